@@ -1,7 +1,7 @@
-// The promotions list print dialog in the program with the program's print catalogue, on a copy
-// of the reference base: "Imprimer" on the promotion list opens it with its counts; its PDF
-// target writes the list, read back with pdftotext; a column taken off the printed side stays
-// off once the base is opened again.
+// The promotions list print dialog in the program with the program's print catalogue, on a copy of
+// the reference base and of a base of school size: "Imprimer" on the promotion list opens it with
+// its counts; its PDF target writes the list, read back with pdftotext; a column taken off the
+// printed side stays off once the base is opened again.
 
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 
@@ -19,17 +19,23 @@ using namespace orv;
 
 TEST(ImpressionListePromotionsBaseOuverte, ImprimerLaListeDesPromotionsEnPdf)
 {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    test::TProgrammeSurBaseEssai programme(mrOk);
-    ASSERT_TRUE(programme.Preparer());
-    test::InstallerCatalogueImpressionListe(programme);
-    const test::TImpressionListeGenre impression = test::ImprimerListeDuGenreEnPdf<TFicheImpDiplomeListe, TFicheListeClasse>(
-        programme, dossier.path(), TypeGenreRessource::Classe, QStringLiteral("PLANNINGS.CLASSES.LISTE"));
-    test::VerifierImpressionListe(impression, programme, QStringLiteral("Impression de la liste des promotions"),
-                                  QStringLiteral("Liste des promotions"));
-    for (const QString& n : impression.Noms)
-        EXPECT_TRUE(impression.Texte.contains(n)) << n.toStdString() << "\n" << impression.Texte.toStdString();
+    const QString ecole = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(ecole.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    // The reference base, then a base of school size.
+    for (const QString& source : {QString(), ecole}) {
+        SCOPED_TRACE(source.isEmpty() ? "reference base" : "school base");
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        test::TProgrammeSurBaseEssai programme(mrOk);
+        ASSERT_TRUE(programme.Preparer(source));
+        test::InstallerCatalogueImpressionListe(programme);
+        const test::TImpressionListeGenre impression = test::ImprimerListeDuGenreEnPdf<TFicheImpDiplomeListe, TFicheListeClasse>(
+            programme, dossier.path(), TypeGenreRessource::Classe, QStringLiteral("PLANNINGS.CLASSES.LISTE"));
+        test::VerifierImpressionListe(impression, programme, QStringLiteral("Impression de la liste des promotions"),
+                                      QStringLiteral("Liste des promotions"));
+        for (const QString& n : impression.Noms)
+            EXPECT_TRUE(impression.Texte.contains(n)) << n.toStdString() << "\n" << impression.Texte.toStdString().substr(0, 2000);
+    }
 }
 
 TEST(ImpressionListePromotionsBaseOuverte, UneColonneRetireeResteRetireeALaReouvertureDeLaBase)

@@ -1,6 +1,6 @@
-// The rooms list print dialog in the program with the program's print catalogue, on a copy of
-// the reference base: "Imprimer" on the room list opens it with its counts; its PDF target
-// writes the list, read back with pdftotext.
+// The rooms list print dialog in the program with the program's print catalogue, on a copy of the
+// reference base and on a base of school size: "Imprimer" on the room list opens it with its
+// counts; its PDF target writes the list, read back with pdftotext.
 
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 
@@ -15,19 +15,25 @@ using namespace orv;
 
 TEST(ImpressionListeSallesBaseOuverte, ImprimerLaListeDesSallesEnPdf)
 {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    test::TProgrammeSurBaseEssai programme(mrOk);
-    ASSERT_TRUE(programme.Preparer());
-    test::InstallerCatalogueImpressionListe(programme);
-    const test::TImpressionListeGenre impression = test::ImprimerListeDuGenreEnPdf<TFicheImpSalleListe, TFicheListeSalle>(
-        programme, dossier.path(), TypeGenreRessource::Salle, QStringLiteral("PLANNINGS.SALLES.LISTE"));
-    test::VerifierImpressionListe(impression, programme, QStringLiteral("Impression de la liste des salles"),
-                                  QStringLiteral("Liste des salles"));
-    // The first resources of the list.
-    int32_t trouvees = 0;
-    for (const QString& n : impression.Noms)
-        if (impression.Texte.contains(n))
-            ++trouvees;
-    EXPECT_GT(trouvees, 0) << impression.Texte.toStdString();
+    const QString ecole = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(ecole.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    // The reference base, then a base of school size.
+    for (const QString& source : {QString(), ecole}) {
+        SCOPED_TRACE(source.isEmpty() ? "reference base" : "school base");
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        test::TProgrammeSurBaseEssai programme(mrOk);
+        ASSERT_TRUE(programme.Preparer(source));
+        test::InstallerCatalogueImpressionListe(programme);
+        const test::TImpressionListeGenre impression = test::ImprimerListeDuGenreEnPdf<TFicheImpSalleListe, TFicheListeSalle>(
+            programme, dossier.path(), TypeGenreRessource::Salle, QStringLiteral("PLANNINGS.SALLES.LISTE"));
+        test::VerifierImpressionListe(impression, programme, QStringLiteral("Impression de la liste des salles"),
+                                      QStringLiteral("Liste des salles"));
+        // The resources of the list: most of them on the school's pages.
+        int32_t trouvees = 0;
+        for (const QString& n : impression.Noms)
+            if (impression.Texte.contains(n))
+                ++trouvees;
+        EXPECT_GT(trouvees, source.isEmpty() ? 0 : int32_t(impression.Noms.size()) / 2) << impression.Texte.toStdString();
+    }
 }

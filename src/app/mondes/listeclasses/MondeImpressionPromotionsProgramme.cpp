@@ -1,12 +1,11 @@
 #include "app/mondes/listeclasses/MondeImpressionPromotionsProgramme.h"
 
+#include "app/mondes/impressionlistes/ListeEcranCourant.h"
 #include "app/mondes/listeclasses/MondeListeClasseProgramme.h"
-#include "display/composition/SXCompositionAffichage.h"
-#include "display/moteur/AccesMoteursAffichage.h"
+#include "business/familles/SelectionFamille.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "timetable/base/BaseXiOV.h"
-#include "users/parametres/AffichageListeOV.h"
 
 #include <utility>
 
@@ -16,10 +15,17 @@ namespace {
 
 std::vector<uint32_t> PromotionsSelectionneesEcranCourant()
 {
-    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
-    TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
-    auto* liste = composition ? dynamic_cast<IAffichageListeOV*>(composition->ListePrimaire()) : nullptr;
-    return liste && liste->GenreListe() == TypeGenreListe::GL_Classe ? liste->GetSelectionTriee() : std::vector<uint32_t>{};
+    return SelectionTrieeEcranCourant(TypeGenreListe::GL_Classe);
+}
+
+std::vector<uint32_t> RelationsPromotions()
+{
+    return RelationsSelectionneesEcranCourant(TypeGenreListe::GL_Classe);
+}
+
+IPtr<ISelectionFamille> ParFamillePromotions()
+{
+    return SelectionParFamilleEcranCourant(TypeGenreListe::GL_Classe);
 }
 
 } // namespace
@@ -36,7 +42,8 @@ TMondeImpressionPromotionsProgramme::TMondeImpressionPromotionsProgramme(std::fu
               return l ? l->Catalogue() : nullptr;
           },
           std::move(ACatalogue)),
-      SelectionEcran(&PromotionsSelectionneesEcranCourant), FListe(std::move(AListe))
+      SelectionEcran(&PromotionsSelectionneesEcranCourant), RelationsEcran(&RelationsPromotions),
+      ParFamilleEcran(&ParFamillePromotions), FListe(std::move(AListe))
 {
 }
 
@@ -63,6 +70,16 @@ TReglagesListePromotions TMondeImpressionPromotionsProgramme::Reglages()
 std::vector<uint32_t> TMondeImpressionPromotionsProgramme::PromotionsSelectionnees() const
 {
     return SelectionEcran ? SelectionEcran() : std::vector<uint32_t>{};
+}
+
+std::vector<uint32_t> TMondeImpressionPromotionsProgramme::RelationsSelectionnees() const
+{
+    return RelationsEcran ? RelationsEcran() : std::vector<uint32_t>{};
+}
+
+IPtr<ISelectionFamille> TMondeImpressionPromotionsProgramme::SelectionParFamille() const
+{
+    return ParFamilleEcran ? ParFamilleEcran() : IPtr<ISelectionFamille>{};
 }
 
 bool TMondeImpressionPromotionsProgramme::GestionParEleves()

@@ -34,11 +34,18 @@ public:
     // The promotions selected in the list the current display shows (none when it shows no
     // promotion list). Tests hand another.
     std::function<std::vector<uint32_t>()> SelectionEcran;
+    // The relations of its selected rows and its promotions selected under each sub-family, as
+    // the promotion list keeps them for the program (none when the current display shows no
+    // promotion list). Tests hand others.
+    std::function<std::vector<uint32_t>()> RelationsEcran;
+    std::function<IPtr<ISelectionFamille>()> ParFamilleEcran;
 
     // The list's context as it stands now, kept here while the row tables read it.
     const TContexteListesRessources& ContexteTable() override;
     TReglagesListePromotions Reglages() override;
     std::vector<uint32_t> PromotionsSelectionnees() const override;
+    std::vector<uint32_t> RelationsSelectionnees() const override;
+    IPtr<ISelectionFamille> SelectionParFamille() const override;
     bool GestionParEleves() override;
     bool ModeCFA() override;
     QString NomFamilleCourante() override;

@@ -1,12 +1,11 @@
 #include "app/mondes/listeprofesseurs/MondeImpressionProfesseursProgramme.h"
 
+#include "app/mondes/impressionlistes/ListeEcranCourant.h"
 #include "app/mondes/listeprofesseurs/MondeListeProfesseurProgramme.h"
-#include "display/composition/SXCompositionAffichage.h"
-#include "display/moteur/AccesMoteursAffichage.h"
+#include "business/familles/SelectionFamille.h"
 #include "domain/enums/Enumerations.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "timetable/base/BaseXiOV.h"
-#include "users/parametres/AffichageListeOV.h"
 
 #include <utility>
 
@@ -16,10 +15,17 @@ namespace {
 
 std::vector<uint32_t> ProfesseursSelectionnesEcranCourant()
 {
-    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
-    TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
-    auto* liste = composition ? dynamic_cast<IAffichageListeOV*>(composition->ListePrimaire()) : nullptr;
-    return liste && liste->GenreListe() == TypeGenreListe::GL_Professeur ? liste->GetSelectionTriee() : std::vector<uint32_t>{};
+    return SelectionTrieeEcranCourant(TypeGenreListe::GL_Professeur);
+}
+
+std::vector<uint32_t> RelationsProfesseurs()
+{
+    return RelationsSelectionneesEcranCourant(TypeGenreListe::GL_Professeur);
+}
+
+IPtr<ISelectionFamille> ParFamilleProfesseurs()
+{
+    return SelectionParFamilleEcranCourant(TypeGenreListe::GL_Professeur);
 }
 
 } // namespace
@@ -36,7 +42,8 @@ TMondeImpressionProfesseursProgramme::TMondeImpressionProfesseursProgramme(
               return l ? l->Catalogue() : nullptr;
           },
           std::move(ACatalogue)),
-      SelectionEcran(&ProfesseursSelectionnesEcranCourant), FListe(std::move(AListe))
+      SelectionEcran(&ProfesseursSelectionnesEcranCourant), RelationsEcran(&RelationsProfesseurs),
+      ParFamilleEcran(&ParFamilleProfesseurs), FListe(std::move(AListe))
 {
 }
 
@@ -61,6 +68,16 @@ TReglagesListeProfesseurs TMondeImpressionProfesseursProgramme::Reglages()
 std::vector<uint32_t> TMondeImpressionProfesseursProgramme::ProfesseursSelectionnes() const
 {
     return SelectionEcran ? SelectionEcran() : std::vector<uint32_t>{};
+}
+
+std::vector<uint32_t> TMondeImpressionProfesseursProgramme::RelationsSelectionnees() const
+{
+    return RelationsEcran ? RelationsEcran() : std::vector<uint32_t>{};
+}
+
+IPtr<ISelectionFamille> TMondeImpressionProfesseursProgramme::SelectionParFamille() const
+{
+    return ParFamilleEcran ? ParFamilleEcran() : IPtr<ISelectionFamille>{};
 }
 
 bool TMondeImpressionProfesseursProgramme::ModeCFA()

@@ -34,11 +34,18 @@ public:
     // The teachers selected in the list the current display shows (none when it shows no teacher
     // list). Tests hand another.
     std::function<std::vector<uint32_t>()> SelectionEcran;
+    // The relations of its selected rows and its teachers selected under each sub-family, as the
+    // teacher list keeps them for the program (none when the current display shows no teacher
+    // list). Tests hand others.
+    std::function<std::vector<uint32_t>()> RelationsEcran;
+    std::function<IPtr<ISelectionFamille>()> ParFamilleEcran;
 
     // The list's context as it stands now, kept here while the row tables read it.
     const TContexteListesRessources& ContexteTable() override;
     TReglagesListeProfesseurs Reglages() override;
     std::vector<uint32_t> ProfesseursSelectionnes() const override;
+    std::vector<uint32_t> RelationsSelectionnees() const override;
+    IPtr<ISelectionFamille> SelectionParFamille() const override;
     bool ModeCFA() override;
     TTextesPeriodeImpressionCFA TextesPeriodeCFA(uint32_t AProfesseur) override;
     bool AffichagePresence() override;

@@ -1,11 +1,10 @@
 #include "app/mondes/listesalles/MondeImpressionSallesProgramme.h"
 
+#include "app/mondes/impressionlistes/ListeEcranCourant.h"
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
-#include "display/composition/SXCompositionAffichage.h"
-#include "display/moteur/AccesMoteursAffichage.h"
+#include "business/familles/SelectionFamille.h"
 #include "domain/enums/Enumerations.h"
 #include "timetable/base/BaseXiOV.h"
-#include "users/parametres/AffichageListeOV.h"
 
 #include <utility>
 
@@ -15,10 +14,17 @@ namespace {
 
 std::vector<uint32_t> SallesSelectionneesEcranCourant()
 {
-    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
-    TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
-    auto* liste = composition ? dynamic_cast<IAffichageListeOV*>(composition->ListePrimaire()) : nullptr;
-    return liste && liste->GenreListe() == TypeGenreListe::GL_Salle ? liste->GetSelectionTriee() : std::vector<uint32_t>{};
+    return SelectionTrieeEcranCourant(TypeGenreListe::GL_Salle);
+}
+
+std::vector<uint32_t> RelationsSalles()
+{
+    return RelationsSelectionneesEcranCourant(TypeGenreListe::GL_Salle);
+}
+
+IPtr<ISelectionFamille> ParFamilleSalles()
+{
+    return SelectionParFamilleEcranCourant(TypeGenreListe::GL_Salle);
 }
 
 } // namespace
@@ -35,7 +41,8 @@ TMondeImpressionSallesProgramme::TMondeImpressionSallesProgramme(std::function<T
               return l ? l->Catalogue() : nullptr;
           },
           std::move(ACatalogue)),
-      SelectionEcran(&SallesSelectionneesEcranCourant), FListe(std::move(AListe))
+      SelectionEcran(&SallesSelectionneesEcranCourant), RelationsEcran(&RelationsSalles),
+      ParFamilleEcran(&ParFamilleSalles), FListe(std::move(AListe))
 {
 }
 
@@ -60,6 +67,16 @@ TReglagesListeSalles TMondeImpressionSallesProgramme::Reglages()
 std::vector<uint32_t> TMondeImpressionSallesProgramme::SallesSelectionnees() const
 {
     return SelectionEcran ? SelectionEcran() : std::vector<uint32_t>{};
+}
+
+std::vector<uint32_t> TMondeImpressionSallesProgramme::RelationsSelectionnees() const
+{
+    return RelationsEcran ? RelationsEcran() : std::vector<uint32_t>{};
+}
+
+IPtr<ISelectionFamille> TMondeImpressionSallesProgramme::SelectionParFamille() const
+{
+    return ParFamilleEcran ? ParFamilleEcran() : IPtr<ISelectionFamille>{};
 }
 
 bool TMondeImpressionSallesProgramme::SitesAffiches()

@@ -65,7 +65,9 @@ void TFicheImpDiplomeListe::RemplirLignes(TTableImpressionPromotion& ATable)
         if (ColonneImprimee(NomColonnePromotion(ColCls(c))))
             visibles.Inclure(c);
     const TReglagesListePromotions reglages = FMonde.Reglages();
-    RemplirTableImpressionPromotion(ATable, FMonde.ContexteTable(), reglages, FMonde.PromotionsSelectionnees(),
+    RemplirTableImpressionPromotion(ATable, FMonde.ContexteTable(), reglages,
+                                    {FMonde.PromotionsSelectionnees(), FMonde.RelationsSelectionnees(),
+                                     FMonde.SelectionParFamille()},
                                     QRVCLImprimante1->ChoixDonnees(), FMonde.GestionParEleves(), FMonde.ModeCFA(), visibles);
     Imprimable()->Init(ATable, reglages.AfficherPartitionDansListe, FMonde.NomFamilleCourante());
 }

@@ -6,6 +6,7 @@
 #include "screens/impression/listes/FicheImpDiplomeListe.h"
 
 #include "business/relations/AccesUtilisateur.h"
+#include "business/familles/SelectionFamille.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Skin.h"
@@ -34,6 +35,7 @@
 #include "screens/listes/ressources/ContexteListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/RelationRessources.h"
 #include "timetable/tables/SousFamille.h"
 
 #include <gtest/gtest.h>
@@ -66,8 +68,8 @@ public:
         f.Nom = QStringLiteral("Niveaux");
         f.Genres = TypeGenresFamilles({TypeGenreFamilles::GF_Classes});
         Niveaux = B.Base->XiFamille()->CreerCS(f);
-        Classer(C6A, QStringLiteral("Cycle 3"));
-        Classer(C5B, QStringLiteral("Cycle 4"));
+        Cycle3 = Classer(C6A, QStringLiteral("Cycle 3"));
+        Cycle4 = Classer(C5B, QStringLiteral("Cycle 4"));
         Contexte.Rubriques = &Deployees;
         Contexte.CursusDeLaPromotion = [this](uint32_t ARessource) {
             return ARessource == C6A ? QStringLiteral("Cursus sixième") : QString();
@@ -98,7 +100,8 @@ public:
         p.CouleurParties = ACouleur;
         B.Base->XiPartition()->ModifierCS(n, p);
     }
-    void Classer(uint32_t AElement, const QString& ASousFamille)
+    // The new sub-family.
+    uint32_t Classer(uint32_t AElement, const QString& ASousFamille)
     {
         TypeSousFamille s;
         B.Base->XiSousFamille()->InitialiserArticle(s);
@@ -111,11 +114,27 @@ public:
         r.NumeroFamille = Niveaux;
         B.Base->XiRelationFamille()->CreerCS(r);
         Deployees.DefinirDeployee(r.NumeroSousFamille, true);
+        return r.NumeroSousFamille;
+    }
+    void AjouterASousFamille(uint32_t AElement, uint32_t ASousFamille)
+    {
+        TypeRelationFamille r;
+        r.NumeroElement = AElement;
+        r.GenreFamille = TypeGenreFamilles::GF_Classes;
+        r.NumeroSousFamille = ASousFamille;
+        r.NumeroFamille = Niveaux;
+        B.Base->XiRelationFamille()->CreerCS(r);
+    }
+    uint32_t Relation(uint32_t AClasse) const
+    {
+        return B.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(AClasse, AClasse);
     }
 
     const TContexteListesRessources& ContexteTable() override { return Contexte; }
     TReglagesListePromotions Reglages() override { return ReglagesEssai; }
     std::vector<uint32_t> PromotionsSelectionnees() const override { return Selection; }
+    std::vector<uint32_t> RelationsSelectionnees() const override { return Relations; }
+    IPtr<ISelectionFamille> SelectionParFamille() const override { return ParFamille; }
     bool GestionParEleves() override { return ParEleves; }
     bool ModeCFA() override { return CFA; }
     QString NomFamilleCourante() override { return QStringLiteral("Niveaux"); }
@@ -125,9 +144,11 @@ public:
     TContexteListesRessources Contexte;
     TReglagesListePromotions ReglagesEssai;
     std::vector<uint32_t> Selection;
+    std::vector<uint32_t> Relations;
+    IPtr<ISelectionFamille> ParFamille;
     bool ParEleves = false;
     bool CFA = false;
-    uint32_t C6A = 0, C5B = 0, Niveaux = 0;
+    uint32_t C6A = 0, C5B = 0, Niveaux = 0, Cycle3 = 0, Cycle4 = 0;
 };
 
 // Only these columns of the print kind printed, in this order, each that many tenths of a
@@ -372,6 +393,54 @@ TEST_F(FicheImpDiplomeListeEssai, PageImprimeeAvecRubriquesEtParties)
     ApercuPromotions(TDPro::impTout);
     ASSERT_FALSE(PremierePage.isNull());
     EXPECT_TRUE(test::ComparerAvecReference(PremierePage, test::DossierReferencesEssai(), QStringLiteral("page-liste-promotions")));
+}
+
+// 6A is under Cycle 3 and Cycle 4. The selection prints promotions only, without headings, in
+// the list's order: under family totals the rows selected under each heading, a promotion
+// selected under one heading only at its place there; by relations alone, or without family
+// totals, a promotion from its first row.
+TEST_F(FicheImpDiplomeListeEssai, LaSelectionSuitLesPromotionsSelectionneesParSousFamille)
+{
+    Monde.AjouterASousFamille(Monde.C6A, Monde.Cycle4);
+    const uint32_t cycle3 = Monde.Cycle3, cycle4 = Monde.Cycle4;
+    struct Cas
+    {
+        const char* Nom;
+        bool ParCumul;
+        std::vector<std::pair<uint32_t, uint32_t>> ParFamille;
+        QStringList Attendu;
+    };
+    const QString c6a = QStringLiteral("6A"), c5b = QStringLiteral("5B");
+    const std::vector<Cas> cas = {
+        {"6A under Cycle 4 only", true, {{cycle4, Monde.C6A}, {cycle4, Monde.C5B}}, {c5b, c6a}},
+        {"6A under both", true, {{cycle3, Monde.C6A}, {cycle4, Monde.C6A}, {cycle4, Monde.C5B}}, {c6a, c5b, c6a}},
+        {"no family selection: the first rows of the relations", true, {}, {c6a, c5b}},
+        {"without family totals", false, {{cycle4, Monde.C6A}, {cycle3, Monde.C5B}}, {c5b, c6a}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.ReglagesEssai = {};
+        if (c.ParCumul) {
+            Monde.ReglagesEssai.AfficherParCumul = true;
+            Monde.ReglagesEssai.IdentFamillePourCumul = Monde.B.Base->XiFamille()->Get(Monde.Niveaux).Ident;
+            Monde.ReglagesEssai.RangFamilleCourante = 1;
+        }
+        Monde.Selection = {Monde.C6A, Monde.C5B};
+        Monde.Relations = {Monde.Relation(Monde.C6A), Monde.Relation(Monde.C5B)};
+        Monde.ParFamille = CreerSelectionFamille();
+        for (const auto& [rubrique, classe] : c.ParFamille)
+            Monde.ParFamille->AjouterUnArticleALaRubrique(rubrique, classe);
+        OuvrirPromotions();
+        ApercuPromotions(TDPro::impSelection);
+        // The code and the name print the same text: a row once.
+        QStringList imprimees;
+        for (const TOpTexte& t : Operations)
+            if ((t.Texte == c6a || t.Texte == c5b || t.Texte.startsWith(QStringLiteral("Cycle")) ||
+                 t.Texte.endsWith(QStringLiteral("TD1"))) &&
+                (imprimees.isEmpty() || imprimees.back() != t.Texte))
+                imprimees << t.Texte;
+        EXPECT_EQ(imprimees, c.Attendu) << imprimees.join(u'|').toStdString();
+    }
 }
 
 } // namespace orv

@@ -103,7 +103,9 @@ void TFicheImpEnseignantListe::RemplirLignes(TTableImpressionProfesseur& ATable)
     options.Presence = FMonde.AffichagePresence();
     options.TextesPeriode = [this](uint32_t AProfesseur) { return FMonde.TextesPeriodeCFA(AProfesseur); };
     RemplirTableImpressionProfesseur(ATable, FMonde.ContexteTable(), FMonde.Reglages(), options,
-                                     FMonde.ProfesseursSelectionnes(), QRVCLImprimante1->ChoixDonnees(), visibles);
+                                     {FMonde.ProfesseursSelectionnes(), FMonde.RelationsSelectionnees(),
+                                      FMonde.SelectionParFamille()},
+                                     QRVCLImprimante1->ChoixDonnees(), visibles);
     Imprimable()->Init(ATable, FMonde.NomFamilleCourante());
 }
 

@@ -2,13 +2,16 @@
 // Martin exactly his, Petit has none; Dupont and Martin in the sub-family "Titulaires" of the
 // family "Statut": the annual gap's colours, the columns offered by the occupation right and
 // the apprenticeship-centre mode, the identity cells only from the presence display, the
-// selection in its order without headings, the headings of a list shown by family totals.
+// selection in its order without headings, the headings of a list shown by family totals, a
+// printed page as a person sees it.
 
 #include "screens/impression/listes/FicheImpEnseignantListe.h"
 
+#include "business/familles/SelectionFamille.h"
 #include "business/relations/AccesUtilisateur.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/matieres/Famille.h"
@@ -21,6 +24,7 @@
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
@@ -31,11 +35,13 @@
 #include "screens/listes/ressources/ContexteListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/RelationRessources.h"
 #include "timetable/tables/SousFamille.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 
 #include <variant>
 
@@ -80,6 +86,29 @@ public:
         for (uint32_t s : {uint32_t(0), Titulaires})
             Deployees.DefinirDeployee(s, true);
     }
+    // A second sub-family of the family, over these teachers.
+    uint32_t SousFamille(const QString& ANom, const std::vector<uint32_t>& AProfesseurs)
+    {
+        TypeSousFamille sf;
+        B.Base->XiSousFamille()->InitialiserArticle(sf);
+        sf.NumeroFamille = Statut;
+        sf.Nom = ANom;
+        const uint32_t n = B.Base->XiSousFamille()->CreerCS(sf);
+        for (uint32_t p : AProfesseurs) {
+            TypeRelationFamille r;
+            r.NumeroElement = p;
+            r.GenreFamille = TypeGenreFamilles::GF_Professeurs;
+            r.NumeroSousFamille = n;
+            r.NumeroFamille = Statut;
+            B.Base->XiRelationFamille()->CreerCS(r);
+        }
+        Deployees.DefinirDeployee(n, true);
+        return n;
+    }
+    uint32_t Relation(uint32_t AProfesseur) const
+    {
+        return B.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(AProfesseur, AProfesseur);
+    }
     uint32_t Prof(const QString& ANom, const QString& ACode, int32_t AService, int32_t AOccupationMinutes)
     {
         const uint32_t p = B.Ressource(TypeGenreRessource::Professeur, ANom);
@@ -103,6 +132,8 @@ public:
     const TContexteListesRessources& ContexteTable() override { return Contexte; }
     TReglagesListeProfesseurs Reglages() override { return ReglagesEssai; }
     std::vector<uint32_t> ProfesseursSelectionnes() const override { return Selection; }
+    std::vector<uint32_t> RelationsSelectionnees() const override { return Relations; }
+    IPtr<ISelectionFamille> SelectionParFamille() const override { return ParFamille; }
     bool ModeCFA() override { return CFA; }
     TTextesPeriodeImpressionCFA TextesPeriodeCFA(uint32_t AProfesseur) override
     {
@@ -117,6 +148,8 @@ public:
     TContexteListesRessources Contexte;
     TReglagesListeProfesseurs ReglagesEssai;
     std::vector<uint32_t> Selection;
+    std::vector<uint32_t> Relations;
+    IPtr<ISelectionFamille> ParFamille;
     bool CFA = false;
     bool Presence = false;
     int32_t PeriodesDemandees = 0;
@@ -167,6 +200,8 @@ struct FicheImpEnseignantListeEssai : ::testing::Test
                 for (const auto& op : ARapport.GetPage(i)->Operations())
                     if (const auto* t = std::get_if<TOpTexte>(&op))
                         Operations.push_back(*t);
+            if (ARapport.NumeroDernierePage() >= 1)
+                PremierePage = test::ImagePage(*ARapport.GetPage(1), QSize(4961, 7016));
             ARapport.LibererPages();
             return false;
         };
@@ -211,6 +246,8 @@ struct FicheImpEnseignantListeEssai : ::testing::Test
     TProprietes Reglages;
     Possede<TFicheImpEnseignantListe> Fiche;
     std::vector<TOpTexte> Operations;
+    // The first page of the last preview as a person sees it.
+    QImage PremierePage;
 };
 
 const QStringList KLignesProfs = {QStringLiteral("Titulaires"), QStringLiteral("Sans rubrique"), QStringLiteral("Dupont"),
@@ -319,11 +356,13 @@ TEST_F(FicheImpEnseignantListeEssai, LaSelectionDansSonOrdreSansRubriqueToutAvec
 {
     Monde.ParStatut();
     Monde.Selection = {Monde.Petit, Monde.Dupont};
+    Monde.Relations = {Monde.Relation(Monde.Petit), Monde.Relation(Monde.Dupont)};
     OuvrirProfs();
     EXPECT_EQ(Fiche->Decompte().GetDecompteChoix(TDProf::impSelection).Total(), 2u);
     EXPECT_EQ(Fiche->Decompte().GetDecompteChoix(TDProf::impTout).Total(), 3u);
     ApercuProfs(TDProf::impSelection);
-    EXPECT_EQ(ParmiProfs(KLignesProfs), (QStringList{QStringLiteral("Petit"), QStringLiteral("Dupont")}));
+    // In the list's order: Dupont under Titulaires, Petit under the last heading.
+    EXPECT_EQ(ParmiProfs(KLignesProfs), (QStringList{QStringLiteral("Dupont"), QStringLiteral("Petit")}));
     ApercuProfs(TDProf::impTout);
     EXPECT_EQ(ParmiProfs(KLignesProfs), (QStringList{QStringLiteral("Titulaires"), QStringLiteral("Dupont"),
                                                      QStringLiteral("Martin"), QStringLiteral("Sans rubrique"),
@@ -339,6 +378,62 @@ TEST(FicheImpEnseignantListe, RienAImprimerSeulementSansAucunEnseignant)
         TMondeImpressionProfesseursEssai monde(avecProfesseurs);
         TFicheImpEnseignantListe fiche(monde);
         EXPECT_EQ(fiche.StrAucuneDonnee().isEmpty(), avecProfesseurs);
+    }
+}
+
+// A printed page with its family headings, the teachers' identity and the annual gap in its
+// colours, as a person sees it.
+TEST_F(FicheImpEnseignantListeEssai, PageImprimeeAvecRubriquesEtEcarts)
+{
+    Monde.ParStatut();
+    Monde.DroitsEssai.EnseignantsOccConsult = true;
+    OuvrirProfs();
+    ApercuProfs(TDProf::impTout);
+    ASSERT_FALSE(PremierePage.isNull());
+    EXPECT_TRUE(test::ComparerAvecReference(PremierePage, test::DossierReferencesEssai(), QStringLiteral("page-liste-enseignants")));
+}
+
+// Dupont is under Titulaires and Vacataires. Under family totals the rows selected under each
+// heading print, a teacher selected under one heading only at his place there; by relations
+// alone, or without family totals, a teacher prints from his first row.
+TEST_F(FicheImpEnseignantListeEssai, SousLesCumulsLaSelectionSuitLesProfesseursSelectionnesParSousFamille)
+{
+    const uint32_t vacataires = Monde.SousFamille(QStringLiteral("Vacataires"), {Monde.Dupont});
+    const uint32_t titulaires = Monde.Titulaires;
+    struct Cas
+    {
+        const char* Nom;
+        bool ParCumul;
+        std::vector<std::pair<uint32_t, uint32_t>> ParFamille;
+        QStringList Attendu;
+    };
+    const QString dupont = QStringLiteral("Dupont"), martin = QStringLiteral("Martin");
+    const std::vector<Cas> cas = {
+        {"Dupont under Vacataires only", true, {{vacataires, Monde.Dupont}, {titulaires, Monde.Martin}}, {martin, dupont}},
+        {"Dupont under both", true, {{titulaires, Monde.Dupont}, {vacataires, Monde.Dupont}, {titulaires, Monde.Martin}},
+         {dupont, martin, dupont}},
+        {"no family selection: the first rows of the relations", true, {}, {dupont, martin}},
+        {"without family totals", false, {{vacataires, Monde.Dupont}, {titulaires, Monde.Martin}}, {dupont, martin}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.ReglagesEssai = {};
+        if (c.ParCumul) {
+            Monde.ParStatut();
+        }
+        Monde.Selection = {Monde.Martin, Monde.Dupont};
+        Monde.Relations = {Monde.Relation(Monde.Martin), Monde.Relation(Monde.Dupont)};
+        Monde.ParFamille = CreerSelectionFamille();
+        for (const auto& [rubrique, professeur] : c.ParFamille)
+            Monde.ParFamille->AjouterUnArticleALaRubrique(rubrique, professeur);
+        OuvrirProfs();
+        ApercuProfs(TDProf::impSelection);
+        QStringList imprimes;
+        for (const TOpTexte& t : Operations)
+            if (t.Texte == dupont || t.Texte == martin || t.Texte == QStringLiteral("Titulaires") ||
+                t.Texte == QStringLiteral("Vacataires"))
+                imprimes << t.Texte;
+        EXPECT_EQ(imprimes, c.Attendu) << imprimes.join(u'|').toStdString();
     }
 }
 

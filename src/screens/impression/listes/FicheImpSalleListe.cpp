@@ -48,7 +48,8 @@ void TFicheImpSalleListe::RemplirLignes(TTableImpressionSalle& ATable)
     for (int32_t c = 1; c < int32_t(TColonnesListe<TypeColonneSalle>::Nombre); ++c)
         if (ColonneImprimee(NomColonneSalle(TypeColonneSalle(c))))
             visibles.Inclure(c);
-    RemplirTableImpressionSalle(ATable, FMonde.ContexteTable(), FMonde.Reglages(), FMonde.SallesSelectionnees(),
+    RemplirTableImpressionSalle(ATable, FMonde.ContexteTable(), FMonde.Reglages(),
+                                {FMonde.SallesSelectionnees(), FMonde.RelationsSelectionnees(), FMonde.SelectionParFamille()},
                                 QRVCLImprimante1->ChoixDonnees(), visibles);
     Imprimable()->Init(ATable, FMonde.NomFamilleCourante());
 }

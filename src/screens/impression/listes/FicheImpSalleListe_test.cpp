@@ -1,11 +1,13 @@
 // The rooms list print dialog over a small base: A101 on the site Nord, B202 on no site, the
 // group Labo (Nord) of Labo 1 and Labo 2, a family heading over A101 and Labo: the selection in
-// its order without headings, the rooms of a group in italics after 5 mm without site, "<<>>"
+// the list's order without headings, under family totals by the rooms selected under each
+// sub-family, the rooms of a group in italics after 5 mm without site, "<<>>"
 // in red, the access mark inside the 5 mm its cell keeps and the owner after it, the site
 // column chosen only while sites are shown.
 
 #include "screens/impression/listes/FicheImpSalleListe.h"
 
+#include "business/familles/SelectionFamille.h"
 #include "business/relations/AccesUtilisateur.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/skin/SXbsSkinData.h"
@@ -34,6 +36,7 @@
 #include "screens/listes/salles/AffichageListeSalle.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/RelationRessources.h"
 #include "domain/referentiel/Site.h"
 #include "timetable/tables/SousFamille.h"
 
@@ -118,6 +121,31 @@ public:
     const TContexteListesRessources& ContexteTable() override { return Contexte; }
     TReglagesListeSalles Reglages() override { return ReglagesEssai; }
     std::vector<uint32_t> SallesSelectionnees() const override { return Selection; }
+    std::vector<uint32_t> RelationsSelectionnees() const override { return Relations; }
+    IPtr<ISelectionFamille> SelectionParFamille() const override { return ParFamille; }
+    uint32_t Relation(uint32_t A, uint32_t B2) const
+    {
+        return B.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(A, B2);
+    }
+    // A second sub-family of the family, over these rooms.
+    uint32_t SousFamille(const QString& ANom, const std::vector<uint32_t>& ASalles)
+    {
+        TypeSousFamille sf;
+        B.Base->XiSousFamille()->InitialiserArticle(sf);
+        sf.NumeroFamille = Batiment;
+        sf.Nom = ANom;
+        const uint32_t n = B.Base->XiSousFamille()->CreerCS(sf);
+        for (uint32_t s : ASalles) {
+            TypeRelationFamille r;
+            r.NumeroElement = s;
+            r.GenreFamille = TypeGenreFamilles::GF_Salles;
+            r.NumeroSousFamille = n;
+            r.NumeroFamille = Batiment;
+            B.Base->XiRelationFamille()->CreerCS(r);
+        }
+        Deployees.DefinirDeployee(n, true);
+        return n;
+    }
     bool SitesAffiches() override { return Sites; }
     QString NomFamilleCourante() override { return QStringLiteral("Bâtiment"); }
 
@@ -126,6 +154,8 @@ public:
     TContexteListesRessources Contexte;
     TReglagesListeSalles ReglagesEssai;
     std::vector<uint32_t> Selection;
+    std::vector<uint32_t> Relations;
+    IPtr<ISelectionFamille> ParFamille;
     bool Sites = true;
     uint32_t Nord = 0, Alice = 0, A101 = 0, B202 = 0, Labo = 0, Labo1 = 0, Labo2 = 0, Batiment = 0, Etage1 = 0;
 };
@@ -231,16 +261,61 @@ const QStringList KLignesSalles = {QStringLiteral("Etage 1"), QStringLiteral("Sa
 
 } // namespace
 
-TEST_F(FicheImpSalleListeEssai, LaSelectionImprimeSesSallesDansSonOrdreSansRubrique)
+TEST_F(FicheImpSalleListeEssai, LaSelectionImprimeSesSallesDansLOrdreDeLaListeSansRubrique)
 {
     Monde.ParBatiment();
     Monde.Selection = {Monde.Labo2, Monde.B202, Monde.A101};
+    Monde.Relations = {Monde.Relation(Monde.Labo, Monde.Labo2), Monde.Relation(Monde.B202, Monde.B202),
+                       Monde.Relation(Monde.A101, Monde.A101)};
     OuvrirSalles();
     ApercuSalles(TDSal::impExtraction);
     const QStringList extraction = ParmiSalles(KLignesSalles);
     EXPECT_TRUE(extraction.contains(QStringLiteral("Etage 1"))) << extraction.join(u'|').toStdString();
     ApercuSalles(TDSal::impSelection);
-    EXPECT_EQ(ParmiSalles(KLignesSalles), (QStringList{QStringLiteral("Labo 2"), QStringLiteral("B202"), QStringLiteral("A101")}));
+    // A101 is under Etage 1, B202 and Labo 2 (a room of its own too) under the last heading.
+    EXPECT_EQ(ParmiSalles(KLignesSalles), (QStringList{QStringLiteral("A101"), QStringLiteral("B202"), QStringLiteral("Labo 2")}));
+}
+
+// A101 is under Etage 1 and Etage 2. Under family totals the rows selected under each heading
+// print, a room selected under one heading only at its place there; by relations alone, or
+// without family totals, a room prints from its first row.
+TEST_F(FicheImpSalleListeEssai, SousLesCumulsLaSelectionSuitLesSallesSelectionneesParSousFamille)
+{
+    const uint32_t etage2 = Monde.SousFamille(QStringLiteral("Etage 2"), {Monde.A101});
+    const uint32_t etage1 = Monde.Etage1;
+    struct Cas
+    {
+        const char* Nom;
+        bool ParCumul;
+        std::vector<std::pair<uint32_t, uint32_t>> ParFamille;
+        QStringList Attendu;
+    };
+    const QString a101 = QStringLiteral("A101"), labo = QStringLiteral("Labo");
+    const std::vector<Cas> cas = {
+        {"A101 under Etage 2 only", true, {{etage2, Monde.A101}, {etage1, Monde.Labo}}, {labo, a101}},
+        {"A101 under both", true, {{etage1, Monde.A101}, {etage2, Monde.A101}, {etage1, Monde.Labo}}, {a101, labo, a101}},
+        {"no family selection: the first rows of the relations", true, {}, {a101, labo}},
+        {"without family totals", false, {{etage2, Monde.A101}, {etage1, Monde.Labo}}, {a101, labo}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.ReglagesEssai = {};
+        if (c.ParCumul) {
+            Monde.ParBatiment();
+        }
+        Monde.Selection = {Monde.Labo, Monde.A101};
+        Monde.Relations = {Monde.Relation(Monde.Labo, Monde.Labo), Monde.Relation(Monde.A101, Monde.A101)};
+        Monde.ParFamille = CreerSelectionFamille();
+        for (const auto& [rubrique, salle] : c.ParFamille)
+            Monde.ParFamille->AjouterUnArticleALaRubrique(rubrique, salle);
+        OuvrirSalles();
+        ApercuSalles(TDSal::impSelection);
+        QStringList imprimees;
+        for (const TOpTexte& t : Operations)
+            if (t.Texte == a101 || t.Texte == labo || t.Texte.startsWith(QStringLiteral("Etage")))
+                imprimees << t.Texte;
+        EXPECT_EQ(imprimees, c.Attendu) << imprimees.join(u'|').toStdString();
+    }
 }
 
 TEST_F(FicheImpSalleListeEssai, UneSalleDeGroupeEnItaliqueSansSiteEtUnSiteIncoherentEnRouge)

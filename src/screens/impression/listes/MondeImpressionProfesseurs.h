@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "core/objet/IPtr.h"
 #include "printing/ficheliste/MondeImpressionListe.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
@@ -22,6 +23,7 @@
 
 namespace orv {
 
+struct ISelectionFamille;
 struct TContexteListesRessources;
 
 // How the user shows the teacher list.
@@ -45,6 +47,11 @@ public:
     virtual TReglagesListeProfesseurs Reglages() = 0;
     // The teachers selected in the teacher list, in the order of its selection.
     virtual std::vector<uint32_t> ProfesseursSelectionnes() const = 0;
+    // The relations of the rows selected in the teacher list, and the teachers it has selected
+    // under each sub-family (null when it keeps none): a teacher under two headings may be
+    // selected under one only.
+    virtual std::vector<uint32_t> RelationsSelectionnees() const = 0;
+    virtual IPtr<ISelectionFamille> SelectionParFamille() const = 0;
     virtual bool ModeCFA() = 0;
     virtual TTextesPeriodeImpressionCFA TextesPeriodeCFA(uint32_t AProfesseur) = 0;
     // The list printed is the teachers' presence display: only the identity columns are filled.

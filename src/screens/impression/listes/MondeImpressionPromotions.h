@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "core/objet/IPtr.h"
 #include "printing/ficheliste/MondeImpressionListe.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
@@ -21,6 +22,7 @@
 
 namespace orv {
 
+struct ISelectionFamille;
 struct TContexteListesRessources;
 
 // How the user shows the promotion list.
@@ -44,6 +46,11 @@ public:
     virtual TReglagesListePromotions Reglages() = 0;
     // The promotions and parts selected in the promotion list, in the order of its selection.
     virtual std::vector<uint32_t> PromotionsSelectionnees() const = 0;
+    // The relations of the rows selected in the promotion list, and the promotions it has
+    // selected under each sub-family (null when it keeps none): a promotion under two headings
+    // may be selected under one only.
+    virtual std::vector<uint32_t> RelationsSelectionnees() const = 0;
+    virtual IPtr<ISelectionFamille> SelectionParFamille() const = 0;
     virtual bool GestionParEleves() = 0;
     virtual bool ModeCFA() = 0;
     // The name of the user's current family of promotions; empty when there is none.

@@ -7,7 +7,6 @@
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
 #include "values/temps/CustomTime.h"
 
-#include <unordered_map>
 
 namespace orv {
 
@@ -112,7 +111,7 @@ void AjouterLigneRessourceProfesseur(TTableImpressionProfesseur& ATable, const T
 
 void RemplirTableImpressionProfesseur(TTableImpressionProfesseur& ATable, const TContexteListesRessources& AContexte,
                                       const TReglagesListeProfesseurs& R, const TOptionsLignesProfesseur& AOptions,
-                                      const std::vector<uint32_t>& ASelection, TypeChoixDonneesImp AChoix,
+                                      const TSelectionListeImpression& ASelection, TypeChoixDonneesImp AChoix,
                                       const TEnsembleColonnesLignes& AVisibles)
 {
     TEnsembleColonnesLignes visibles = AVisibles;
@@ -130,17 +129,15 @@ void RemplirTableImpressionProfesseur(TTableImpressionProfesseur& ATable, const 
     TypeAffichageListeProfesseur element;
     const uint32_t n = affichage.NombreArticlesVisibles();
     if (selection) {
-        // A teacher under two headings is printed once, from his first row.
-        std::unordered_map<uint32_t, uint32_t> rangs;
-        for (uint32_t rang = 1; rang <= n; ++rang)
-            if (affichage.GetElementDeRang(rang, false, element) && element.FNiveauCumul != NiveauEnteteRubrique &&
-                element.Numero != 0)
-                rangs.emplace(element.Numero, rang);
-        for (uint32_t professeur : ASelection) {
-            const auto r = rangs.find(professeur);
-            if (r != rangs.end() && affichage.GetElementDeRang(r->second, true, element))
+        // Under family totals a teacher under two headings is printed under those he is
+        // selected in; his relations stand for the rows the family selection does not name.
+        if (R.AfficherParCumul)
+            affichage.SetSelectionSelonRelationFamille(ASelection.ParFamille.get(), ASelection.Relations, false);
+        else
+            affichage.SetSelectionSelonProfesseurs(ASelection.Ressources);
+        for (uint32_t rang : affichage.GetSelection())
+            if (affichage.GetElementDeRang(rang, true, element) && element.FNiveauCumul != NiveauEnteteRubrique)
                 AjouterLigneRessourceProfesseur(ATable, element, AOptions);
-        }
         return;
     }
     for (uint32_t rang = 1; rang <= n; ++rang) {

@@ -1,7 +1,8 @@
 #pragma once
 // The rows of the teachers list print: one a teacher or a family heading, gathered from a
 // teacher display table before the print, and the builders that append them. A selection
-// prints the selected teachers in the selection's order without headings; the extraction and
+// prints the rows the display table selects, in its order, without headings (under family
+// totals by the teachers selected under each sub-family); the extraction and
 // all print every row of the table, headings unfolded. The hours and occupation cells are
 // filled only with the right to consult the teachers' occupation, the period cells moreover in
 // apprenticeship-centre mode; printed from the presence display a row holds its identity cells
@@ -14,6 +15,7 @@
 
 #include "data/lignes/AffichageLignes.h"
 #include "screens/impression/listes/MondeImpressionProfesseurs.h"
+#include "screens/impression/listes/SelectionListeImpression.h"
 #include "screens/impression/listes/TableLignesImpression.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
@@ -84,11 +86,10 @@ void AjouterLigneRubriqueProfesseur(TTableImpressionProfesseur& ATable, const QS
 void AjouterLigneRessourceProfesseur(TTableImpressionProfesseur& ATable, const TypeAffichageListeProfesseur& AElement,
                                      const TOptionsLignesProfesseur& AOptions);
 // The rows of the data choice from a teacher display table over AContexte, sorted and grouped
-// as AReglages tells, computing the visible columns; ASelection is the teachers selected in the
-// teacher list, in its selection's order.
+// as AReglages tells, computing the visible columns; ASelection is what the teacher list selects.
 void RemplirTableImpressionProfesseur(TTableImpressionProfesseur& ATable, const TContexteListesRessources& AContexte,
                                       const TReglagesListeProfesseurs& AReglages, const TOptionsLignesProfesseur& AOptions,
-                                      const std::vector<uint32_t>& ASelection, TypeChoixDonneesImp AChoix,
+                                      const TSelectionListeImpression& ASelection, TypeChoixDonneesImp AChoix,
                                       const TEnsembleColonnesLignes& AVisibles);
 
 } // namespace orv

@@ -7,8 +7,6 @@
 #include "screens/impression/listes/MondeImpressionPromotions.h"
 #include "screens/listes/ressources/AffichageListePromotion.h"
 
-#include <unordered_map>
-
 namespace orv {
 
 QString NomColonnePromotion(TypeColonneClasse AColonne)
@@ -95,7 +93,7 @@ void AjouterLigneRessourcePromotion(TTableImpressionPromotion& ATable, const Typ
 }
 
 void RemplirTableImpressionPromotion(TTableImpressionPromotion& ATable, const TContexteListesRessources& AContexte,
-                                     const TReglagesListePromotions& R, const std::vector<uint32_t>& ASelection,
+                                     const TReglagesListePromotions& R, const TSelectionListeImpression& ASelection,
                                      TypeChoixDonneesImp AChoix, bool AGestionParEleves, bool AModeCFA,
                                      const TEnsembleColonnesLignes& AVisibles)
 {
@@ -109,35 +107,34 @@ void RemplirTableImpressionPromotion(TTableImpressionPromotion& ATable, const TC
     // Every heading unfolded for this table only (the user's set stays).
     affichage.DeployerToutesLesRubriques(false);
     TypeAffichageListePromotion element;
-    if (AChoix == TypeChoixDonneesImp::impSelection) {
-        // A selected part is printed under its promotion or alone: every promotion unfolded.
-        affichage.PloyerOuDeployerToutPourImpression(true);
-        std::unordered_map<uint32_t, uint32_t> rangs;
-        const uint32_t n = affichage.NombreArticlesAffiches();
-        for (uint32_t rang = 1; rang <= n; ++rang)
-            if (affichage.GetElementDeRang(rang, false, element) && element.FNiveauCumul != NiveauEnteteRubrique &&
-                !element.FEstLignePartition && element.Numero != 0)
-                rangs.emplace(element.Numero, rang);
-        for (uint32_t ressource : ASelection) {
-            const auto r = rangs.find(ressource);
-            if (r != rangs.end() && affichage.GetElementDeRang(r->second, true, element))
-                AjouterLigneRessourcePromotion(ATable, element, AGestionParEleves, AModeCFA);
-        }
-        return;
-    }
-    if (tout)
-        affichage.PloyerOuDeployerToutPourImpression(R.AvecComposantes);
-    const uint32_t n = affichage.NombreArticlesAffiches();
-    for (uint32_t rang = 1; rang <= n; ++rang) {
-        if (!affichage.GetElementDeRang(rang, true, element))
-            continue;
+    auto ajouter = [&]() {
         if (element.FNiveauCumul == NiveauEnteteRubrique)
             AjouterLigneRubriquePromotion(ATable, element.Rubriques);
         else if (element.FEstLignePartition)
             AjouterLignePartitionPromotion(ATable, element.NomPartition);
         else
             AjouterLigneRessourcePromotion(ATable, element, AGestionParEleves, AModeCFA);
+    };
+    if (AChoix == TypeChoixDonneesImp::impSelection) {
+        // A selected part is printed under its promotion or alone: every promotion unfolded.
+        affichage.PloyerOuDeployerToutPourImpression(true);
+        // Under family totals a promotion under two headings is printed under those it is
+        // selected in; its relations stand for the rows the family selection does not name.
+        if (R.AfficherParCumul)
+            affichage.SetSelectionSelonRelationFamille(ASelection.ParFamille.get(), ASelection.Relations, false);
+        else
+            affichage.SetSelectionSelonPromotions(ASelection.Ressources);
+        for (uint32_t rang : affichage.GetSelection())
+            if (affichage.GetElementDeRang(rang, true, element))
+                ajouter();
+        return;
     }
+    if (tout)
+        affichage.PloyerOuDeployerToutPourImpression(R.AvecComposantes);
+    const uint32_t n = affichage.NombreArticlesAffiches();
+    for (uint32_t rang = 1; rang <= n; ++rang)
+        if (affichage.GetElementDeRang(rang, true, element))
+            ajouter();
 }
 
 } // namespace orv

@@ -1,8 +1,9 @@
 #pragma once
 // The rows of the promotions list print: one a promotion, a part (TD or option), a partition
 // title or a family heading, gathered from a promotion display table before the print, and the
-// builders that append them. A selection prints the selected promotions and parts in the
-// selection's order without headings; the extraction and all print every row of the table,
+// builders that append them. A selection prints the rows the display table selects, in its
+// order, without headings (under family totals by the promotions selected under each
+// sub-family); the extraction and all print every row of the table,
 // headings unfolded, and all prints the parts only when the user shows them with their
 // promotions.
 //
@@ -13,6 +14,7 @@
 
 #include "data/lignes/AffichageLignes.h"
 #include "domain/ressources/Ressource.h"
+#include "screens/impression/listes/SelectionListeImpression.h"
 #include "screens/impression/listes/TableLignesImpression.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
@@ -74,10 +76,10 @@ void AjouterLignePartitionPromotion(TTableImpressionPromotion& ATable, const QSt
 void AjouterLigneRessourcePromotion(TTableImpressionPromotion& ATable, const TypeAffichageListePromotion& AElement,
                                     bool AGestionParEleves, bool AModeCFA);
 // The rows of the data choice from a promotion display table over AContexte, sorted and shown
-// as AReglages tells, computing the visible columns; ASelection is the promotions and parts
-// selected in the promotion list, in its selection's order.
+// as AReglages tells, computing the visible columns; ASelection is what the promotion list
+// selects (promotions and parts).
 void RemplirTableImpressionPromotion(TTableImpressionPromotion& ATable, const TContexteListesRessources& AContexte,
-                                     const TReglagesListePromotions& AReglages, const std::vector<uint32_t>& ASelection,
+                                     const TReglagesListePromotions& AReglages, const TSelectionListeImpression& ASelection,
                                      TypeChoixDonneesImp AChoix, bool AGestionParEleves, bool AModeCFA,
                                      const TEnsembleColonnesLignes& AVisibles);
 

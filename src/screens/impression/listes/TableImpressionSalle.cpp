@@ -6,8 +6,6 @@
 #include "screens/impression/listes/MondeImpressionSalles.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
 
-#include <unordered_map>
-
 namespace orv {
 
 TypeColonneSalle ColonneSalleImpressionDeNom(const QString& ANom)
@@ -78,7 +76,7 @@ void AjouterLigneRessourceSalle(TTableImpressionSalle& ATable, const TypeAfficha
 }
 
 void RemplirTableImpressionSalle(TTableImpressionSalle& ATable, const TContexteListesRessources& AContexte,
-                                 const TReglagesListeSalles& R, const std::vector<uint32_t>& ASelection,
+                                 const TReglagesListeSalles& R, const TSelectionListeImpression& ASelection,
                                  TypeChoixDonneesImp AChoix, const TEnsembleColonnesLignes& AVisibles)
 {
     TEnsembleColonnesLignes visibles = AVisibles;
@@ -94,21 +92,19 @@ void RemplirTableImpressionSalle(TTableImpressionSalle& ATable, const TContexteL
     affichage.DeployerToutesLesRubriques(false);
     affichage.PloyerOuDeployerToutPourImpression(true);
     TypeAffichageListeSalle element;
-    const uint32_t n = affichage.NombreArticlesAffiches();
     if (selection) {
-        // A room under two headings is printed once, from its first row.
-        std::unordered_map<uint32_t, uint32_t> rangs;
-        for (uint32_t rang = 1; rang <= n; ++rang)
-            if (affichage.GetElementDeRang(rang, false, element) && element.FNiveauCumul != NiveauEnteteRubrique &&
-                element.Numero != 0)
-                rangs.emplace(element.Numero, rang);
-        for (uint32_t salle : ASelection) {
-            const auto r = rangs.find(salle);
-            if (r != rangs.end() && affichage.GetElementDeRang(r->second, true, element))
+        // Under family totals a room under two headings is printed under those it is selected
+        // in; its relations stand for the rows the family selection does not name.
+        if (R.AfficherParCumul)
+            affichage.SetSelectionSelonRelationFamille(ASelection.ParFamille.get(), ASelection.Relations, false);
+        else
+            affichage.SetSelectionSelonSalles(ASelection.Ressources);
+        for (uint32_t rang : affichage.GetSelection())
+            if (affichage.GetElementDeRang(rang, true, element) && element.FNiveauCumul != NiveauEnteteRubrique)
                 AjouterLigneRessourceSalle(ATable, element);
-        }
         return;
     }
+    const uint32_t n = affichage.NombreArticlesAffiches();
     for (uint32_t rang = 1; rang <= n; ++rang) {
         if (!affichage.GetElementDeRang(rang, true, element))
             continue;

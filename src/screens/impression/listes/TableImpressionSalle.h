@@ -1,15 +1,18 @@
 #pragma once
 // The rows of the rooms list print: one a room or a family heading, gathered from a room display
-// table before the print, and the builders that append them. A selection prints the selected
-// rooms in the selection's order without headings; the extraction and all print every row of
+// table before the print, and the builders that append them. A selection prints the rows the
+// display table selects, in its order, without headings: by the rooms selected under each
+// sub-family while the list shows rooms by family totals, else by the rooms selected; the extraction and all print every row of
 // the table, headings and room groups unfolded. A room of a room group carries no site.
 //
 //   TTableImpressionSalle table;
-//   RemplirTableImpressionSalle(table, contexte, reglages, selection, TypeChoixDonneesImp::impTout, visibles);
+//   RemplirTableImpressionSalle(table, contexte, reglages, {salles, relations, parFamille},
+//                               TypeChoixDonneesImp::impTout, visibles);
 //
 // Threads: the user-interface thread only.
 
 #include "data/lignes/AffichageLignes.h"
+#include "screens/impression/listes/SelectionListeImpression.h"
 #include "screens/impression/listes/TableLignesImpression.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
@@ -65,10 +68,9 @@ void AjouterLigneRubriqueSalle(TTableImpressionSalle& ATable, const QString& ATe
 // A room row from the display table's element (completed for drawing).
 void AjouterLigneRessourceSalle(TTableImpressionSalle& ATable, const TypeAffichageListeSalle& AElement);
 // The rows of the data choice from a room display table over AContexte, sorted and grouped as
-// AReglages tells, computing the visible columns; ASelection is the rooms selected in the room
-// list, in its selection's order.
+// AReglages tells, computing the visible columns; ASelection is what the room list selects.
 void RemplirTableImpressionSalle(TTableImpressionSalle& ATable, const TContexteListesRessources& AContexte,
-                                 const TReglagesListeSalles& AReglages, const std::vector<uint32_t>& ASelection,
+                                 const TReglagesListeSalles& AReglages, const TSelectionListeImpression& ASelection,
                                  TypeChoixDonneesImp AChoix, const TEnsembleColonnesLignes& AVisibles);
 
 } // namespace orv
