@@ -22,13 +22,13 @@
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/lignes/ContexteAffichageListeCours.h"
 #include "screens/impression/listecours/ChoixCoursImprimes.h"
+#include "screens/impression/listecours/CoursDuChoixDonnees.h"
 #include "screens/impression/listecours/GestionnaireColonnesCours.h"
 #include "screens/impression/listecours/ImprimableCoursListe.h"
 #include "screens/impression/listecours/LignesListeCours.h"
 #include "screens/impression/listecours/MondeImpressionCours.h"
 #include "screens/impression/listecours/SourceLignesCoursAffichage.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/requetes/RequetesCours.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 
 #include <QImage>
@@ -264,33 +264,13 @@ void TFicheImpCoursListe::DessinerTitreColonne(TOzMStringList* AListe, int32_t A
 
 std::vector<uint32_t> TFicheImpCoursListe::CoursDesDonnees()
 {
-    const TContexteAffichageListeCours& monde = FMonde.ContexteCours();
-    TBaseXiOV& base = monde.Base;
-    std::vector<uint32_t> cours;
-    const TDC choix = QRVCLImprimante1->ChoixDonnees();
-    if (choix == TDC::impSelection) {
-        cours = FMonde.CoursSelectionnes();
-    } else {
-        // The courses the list would show, extracted or all, read from a table of their own.
-        TContexteAffichageListeCours contexte(base, monde.Parametres);
-        TAffichageListeCours liste(contexte, C::ColCoursBidon, C::ColCoursBidon, {});
-        liste.Initialiser(0, 0, false, choix == TDC::impTout);
-        const uint32_t n = liste.NombreArticlesVisibles();
-        for (uint32_t r = 1; r <= n; ++r)
-            if (const uint32_t c = liste.NumeroDuRang(r); c != 0)
-                cours.push_back(c);
-    }
+    TBaseXiOV& base = FMonde.ContexteCours().Base;
     auto etat = [&base](uint32_t ACours) {
         TypeCours c;
         return base.XiCours()->TryGet(ACours, c) ? c.Etat : TypeEtatCours::EnEchec;
     };
-    auto pere = [&base](uint32_t ACours) {
-        TypeCours c;
-        if (!base.XiCours()->TryGet(ACours, c) || c.ParenteCours != TypeParenteCours::CoursFils)
-            return uint32_t(0);
-        return base.RequetesCours()->NumeroPere(ACours);
-    };
-    return ChoisirCoursImprimes(cours, FOptions.EtatsCoursImprimes, etat, pere);
+    return ChoisirCoursImprimes(CoursDuChoixDonnees(FMonde, QRVCLImprimante1->ChoixDonnees()), FOptions.EtatsCoursImprimes, etat,
+                                [&base](uint32_t ACours) { return PereDuCoursFils(base, ACours); });
 }
 
 void TFicheImpCoursListe::RemplirLignes(TTableImpressionCours& ATable)

@@ -11,13 +11,13 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/lignes/ContexteAffichageListeCours.h"
+#include "screens/impression/listecours/CoursDuChoixDonnees.h"
 #include "screens/impression/listecours/CoursObligatoires.h"
 #include "screens/impression/listecours/GestionnaireColonnesCoursObligatoire.h"
 #include "screens/impression/listecours/ImprimableCoursObligatoire.h"
 #include "screens/impression/listecours/MondeImpressionCours.h"
 #include "screens/impression/listecours/SourceLignesCoursAffichage.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/requetes/RequetesCours.h"
 
 
 namespace orv {
@@ -68,27 +68,9 @@ QString TFicheImpCoursObligatoire::TitrePage() const
 
 std::vector<uint32_t> TFicheImpCoursObligatoire::CoursDesDonnees()
 {
-    const TContexteAffichageListeCours& monde = FMonde.ContexteCours();
-    TBaseXiOV& base = monde.Base;
-    std::vector<uint32_t> cours;
-    const TDC choix = QRVCLImprimante1->ChoixDonnees();
-    if (choix == TDC::impSelection) {
-        cours = FMonde.CoursSelectionnes();
-    } else {
-        TContexteAffichageListeCours contexte(base, monde.Parametres);
-        TAffichageListeCours liste(contexte, C::ColCoursBidon, C::ColCoursBidon, {});
-        liste.Initialiser(0, 0, false, choix == TDC::impTout);
-        const uint32_t n = liste.NombreArticlesVisibles();
-        for (uint32_t r = 1; r <= n; ++r)
-            if (const uint32_t c = liste.NumeroDuRang(r); c != 0)
-                cours.push_back(c);
-    }
-    return RassemblerCoursObligatoires(cours, [&base](uint32_t ACours) {
-        TypeCours c;
-        if (!base.XiCours()->TryGet(ACours, c) || c.ParenteCours != TypeParenteCours::CoursFils)
-            return uint32_t(0);
-        return base.RequetesCours()->NumeroPere(ACours);
-    });
+    TBaseXiOV& base = FMonde.ContexteCours().Base;
+    return RassemblerCoursObligatoires(CoursDuChoixDonnees(FMonde, QRVCLImprimante1->ChoixDonnees()),
+                                       [&base](uint32_t ACours) { return PereDuCoursFils(base, ACours); });
 }
 
 void TFicheImpCoursObligatoire::RemplirLignes(TTableImpressionCours& ATable)
