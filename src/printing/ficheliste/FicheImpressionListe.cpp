@@ -33,7 +33,6 @@ namespace {
 
 using TD = TypeChoixDonneesImp;
 
-constexpr int KHauteurFicheListe = 635;
 constexpr int KLargeurFicheListe = 555;
 constexpr int KHauteurColonnesListe = 190;
 
@@ -141,7 +140,7 @@ void TFicheImpressionListe::DisposerClient()
 void TFicheImpressionListe::Preparer()
 {
     FPrepare = true;
-    SetSize(KHauteurFicheListe, KLargeurFicheListe);
+    SetSize(FDescription.Hauteur, KLargeurFicheListe);
     SetCaption(FDescription.TitreFenetre);
 
     FDroits = FMonde.Droits();
@@ -168,6 +167,7 @@ void TFicheImpressionListe::Preparer()
     FGestionnaire->Initialiser();
     DefinirTitresColonnes();
     QRVCLImprimante1->SetGestionnaireColonnes(IPtr<IGestionnaireColonnes>(FGestionnaire.get()));
+    ReglagesLus();
 }
 
 void TFicheImpressionListe::DefinirTitresColonnes()
@@ -268,6 +268,7 @@ void TFicheImpressionListe::EcrireReglages()
         return;
     reglages->Vider();
     (void)FRapportListe->EcrireOptions(*reglages);
+    EcrireOptionsFiche(*reglages);
 }
 
 void TFicheImpressionListe::ButtonFormatImpClick()
@@ -292,6 +293,7 @@ void TFicheImpressionListe::ButtonFormatImpClick()
         FGestionnaire->InitialiserTriListe();
     DefinirTitresColonnes();
     (void)FRapportListe->LireOptions(*OptionsFiche());
+    ReglagesLus();
 }
 
 } // namespace orv

@@ -17,6 +17,7 @@
 //   IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
 //   QString TitrePage() const override;
 //   bool LancerImpression(bool AApercu) override;   // the rows, then the report's print
+// and, with options of its own, ReglagesLus / EcrireOptionsFiche.
 //
 // Threads: the user-interface thread only.
 
@@ -43,6 +44,7 @@ class TCanevas;
 class TDialoguesCibleImposes;
 class TGestionnaireColonnes;
 class TOzMStringList;
+class TProprietes;
 class TRapportListeOV;
 class TSXSkinImprimanteListe;
 class TSXSkinListeParametrable;
@@ -60,6 +62,8 @@ struct TDescriptionFicheListe
     int32_t NombreTris = 1;
     // The titles of the columns panel on the left, centred in height (centred otherwise).
     bool TitresAGauche = false;
+    // The dialog's height at its first showing (taller for a dialog with options of its own).
+    int32_t Hauteur = 635;
 };
 
 class TFicheImpressionListe : public TSXSkinFormImpression
@@ -103,6 +107,13 @@ protected:
     // The title cell of the columns panel (title row only): bold, the long title or the short
     // one when the long one does not fit, centred or on the left.
     virtual void DessinerTitreColonne(TOzMStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect) const;
+    // A dialog with options of its own reads them here, once the report has read its own: at the
+    // preparation, the column manager given to the panel, and after the print format dialog
+    // reloaded the settings.
+    virtual void ReglagesLus() {}
+    // A dialog with options of its own writes them here, after the report's (the settings
+    // emptied first): when the dialog is closed and before the print format dialog opens.
+    virtual void EcrireOptionsFiche(TProprietes& /*AReglages*/) {}
 
     // The counts of the three data choices; nothing in all tells there is nothing to print.
     void Decompter(uint32_t ASelection, const TypeDecompteImp& AExtraction, const TypeDecompteImp& ATout);

@@ -95,4 +95,15 @@ TypeCelluleCours CelluleCoursObligatoire(const TypeImpressionCours& ALigne, Type
     return CelluleColonneCours(ligne, AColonne, ANoirEtBlanc);
 }
 
+bool BandeFilsSurMoitieHaute(const TTableImpressionCours& ATable, int32_t ARang)
+{
+    for (int32_t r = ARang + 1; r <= ATable.Nombre(); ++r) {
+        const TypeImpressionCours& suivante = ATable.Ligne(r);
+        if (suivante.Marqueur != TypeMarqueurLigneCours::LIGNE_COURS)
+            continue;
+        return suivante.Cours != TypeFamilleLigneCours::Fils && suivante.Cours != TypeFamilleLigneCours::DernierFils;
+    }
+    return false;
+}
+
 } // namespace orv

@@ -3,7 +3,8 @@
 // given, a child's parent gathered before it; the columns it offers (duration, periods, day
 // and hour, state, type, family, subject, teachers, classes, creator, call, cursus), those it
 // cannot go without, the columns kept on a page too narrow for all, and the cell each column
-// writes for a course (a parent without day and hour nor state, a child without duration).
+// writes for a course (a parent without day and hour nor state, a child without duration), and
+// where a child's compactability band ends.
 //
 //   auto cours = RassemblerCoursObligatoires(selection, pere);
 //   auto largeurs = LargeursColonnesQuiTiennent({300, 500, 400}, 1000);   // {300, 500, 200}
@@ -30,5 +31,9 @@ std::vector<int32_t> LargeursColonnesQuiTiennent(const std::vector<int32_t>& ALa
 // The cell a column writes for a course of the list; an offered column only.
 TypeCelluleCours CelluleCoursObligatoire(const TypeImpressionCours& ALigne, TypeColonneCours AColonne,
                                          bool ANoirEtBlanc);
+// The compactability band of the child on row ARang stops at the middle of the row when the
+// next course row is no child (the family ends there with a course after it); it runs the whole
+// row down to the next child, and at the end of the list.
+bool BandeFilsSurMoitieHaute(const TTableImpressionCours& ATable, int32_t ARang);
 
 } // namespace orv

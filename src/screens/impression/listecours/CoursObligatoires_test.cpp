@@ -86,3 +86,32 @@ TEST(CoursObligatoires, ColonnesQuiTiennentSurLaPage)
     for (const Cas& c : cas)
         EXPECT_EQ(LargeursColonnesQuiTiennent(c.Largeurs, c.Visible), c.Attendu) << c.Nom;
 }
+
+// The children's band joins them and ends halfway down the family's last one, unless nothing
+// follows it; a heading between the family and the next course does not count.
+TEST(CoursObligatoires, LaBandeDesEnfantsSArreteAuMilieuDuDernier)
+{
+    using F = TypeFamilleLigneCours;
+    enum : int { Cumul = -1 };
+    struct Cas { const char* Nom; std::vector<int> Lignes; int32_t Rang; bool Moitie; };
+    const Cas cas[] = {
+        {"un enfant suivi d'un enfant", {int(F::Pere), int(F::Fils), int(F::DernierFils), int(F::Simple)}, 2, false},
+        {"le dernier avant un cours", {int(F::Pere), int(F::Fils), int(F::DernierFils), int(F::Simple)}, 3, true},
+        {"le dernier avant une autre famille", {int(F::Pere), int(F::DernierFils), int(F::Pere), int(F::DernierFils)}, 2, true},
+        {"le dernier de la liste", {int(F::Pere), int(F::Fils), int(F::DernierFils)}, 3, false},
+        {"une rubrique avant le cours suivant", {int(F::Pere), int(F::DernierFils), Cumul, int(F::Simple)}, 2, true},
+        {"une rubrique en fin de liste", {int(F::Pere), int(F::DernierFils), Cumul}, 2, false},
+    };
+    for (const Cas& c : cas) {
+        TTableImpressionCours table;
+        for (const int l : c.Lignes) {
+            if (l == Cumul) {
+                AjouterLigneCumulCours(table, QStringLiteral("rubrique"));
+                continue;
+            }
+            table.Fenetre() = LigneCoursObligatoire(F(l));
+            table.Creer();
+        }
+        EXPECT_EQ(BandeFilsSurMoitieHaute(table, c.Rang), c.Moitie) << c.Nom;
+    }
+}

@@ -13,9 +13,6 @@
 #include "editing/etatscours/ChoixEtatsCours.h"
 #include "editing/etatscours/PresentationEtatsCours.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
-#include "printing/dessin/ExceptionsImpression.h"
-#include "printing/formats/FicheFormatImpression.h"
-#include "printing/listes/InfosColonneImp.h"
 #include "printing/listes/TrisImpression.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
@@ -25,23 +22,21 @@
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/lignes/ContexteAffichageListeCours.h"
 #include "screens/impression/listecours/ChoixCoursImprimes.h"
+#include "screens/impression/listecours/CoursDuChoixDonnees.h"
 #include "screens/impression/listecours/GestionnaireColonnesCours.h"
 #include "screens/impression/listecours/ImprimableCoursListe.h"
 #include "screens/impression/listecours/LignesListeCours.h"
 #include "screens/impression/listecours/MondeImpressionCours.h"
 #include "screens/impression/listecours/SourceLignesCoursAffichage.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/requetes/RequetesCours.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 
-#include <QFontMetrics>
-#include <QHideEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QRect>
-#include <QShowEvent>
 
-#include <utility>
+#include <algorithm>
 
 namespace orv {
 
@@ -52,8 +47,6 @@ using TDC = TypeChoixDonneesImp;
 constexpr TypeEnumereListe KListeCours = TypeEnumereListe::ListeImpressionCours;
 
 constexpr int KHauteurFicheCours = 765;
-constexpr int KLargeurFicheCours = 555;
-constexpr int KHauteurColonnesCours = 190;
 
 template <class TControle>
 TControle* Controle(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
@@ -91,61 +84,29 @@ C ColonneTri(int32_t ANumero, C ADefaut)
 } // namespace
 
 TFicheImpCoursListe::TFicheImpCoursListe(IMondeImpressionCours& AMonde, QWidget* AProprietaire)
-    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde)
+    : TFicheImpressionOldListe(AMonde,
+                              {QStringLiteral("FicheImpCoursListe"),
+                               TxtOuDefaut(u"EcrImpCoursListeTitreFenetre", QStringLiteral("Impression de la liste des cours")),
+                               KListeCours, 2, false, KHauteurFicheCours},
+                              AProprietaire),
+      FMonde(AMonde)
 {
-    setObjectName(QStringLiteral("FicheImpCoursListe"));
-    SetAide(false);
-    SetConfiguration(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { close(); };
-    SetCaption(TxtOuDefaut(u"EcrImpCoursListeTitreFenetre", QStringLiteral("Impression de la liste des cours")));
-
-    QRVCLImprimante1 = FairePossede<TSXSkinImprimanteListe>(Client()).release(); // owned by the client zone
-    QRVCLImprimante1->setObjectName(QStringLiteral("QRVCLImprimante1"));
-    QRVCLImprimante1->SetBoutonsVisible(Bouton(TypeBouton::BoutonFermer) | Bouton(TypeBouton::BoutonApercu) |
-                                        Bouton(TypeBouton::BoutonImprimer) | Bouton(TypeBouton::BoutonFormatImpression));
-    QRVCLImprimante1->SetContenu_Affichage(true);
+    // The options tab holds the dialog's own options.
     QRVCLImprimante1->SetOptions_Affichage(true);
-    QRVCLImprimante1->SetTailleFontMin(6);
-    QRVCLImprimante1->SetTailleFontMax(20);
-    SXSkinListeParametrable = FairePossede<TSXSkinListeParametrable>(QRVCLImprimante1).release(); // owned by the panel
-    SXSkinListeParametrable->setObjectName(QStringLiteral("SXSkinListeParametrable"));
-    SXSkinListeParametrable->SetRapportPositionHorsZone(0.8);
-    SXSkinListeParametrable->SetNombreLignesTitre(1);
-    SXSkinListeParametrable->SetNombreTris(2);
-    SXSkinListeParametrable->SetHauteurLigneListe(24);
-    SXSkinListeParametrable->resize(KLargeurFicheCours - 40, KHauteurColonnesCours);
-    SXSkinListeParametrable->FinChargement();
-    QRVCLImprimante1->SetListeParametrable(SXSkinListeParametrable);
     CreerOptions();
-    QRVCLImprimante1->FinChargement();
-    QRVCLImprimante1->OnClickButton = [this](TSXSkinImprimanteListeDesign*, uint32_t ABouton) {
-        QRVCLImprimante1ClickButton(ABouton);
-    };
-    QRVCLImprimante1->FormatImpressionOnClickButton = [this](TSXSkinImprimanteListeDesign*, uint32_t) {
-        ButtonFormatImpClick();
-    };
-    Informer = [](const QString& ATitre, const QString& AMessage) { TExceptionImpression::AfficherMessage(AMessage, ATitre); };
+    QRVCLImprimante1->AffectationOptions(PanelGroupBox, TAlign::alTop);
     ChoisirEtats = [this](TOptionsImpCoursListe::TypeEtats& AEtats) { return ChoisirEtatsCours(AEtats, this); };
 
     const TDecompteCoursImp decompte = FMonde.DecompteCours();
-    FDecompte.Vider();
-    FDecompte.GetDecompteChoix(TDC::impSelection).Initialiser(decompte.Selection);
-    FDecompte.GetDecompteChoix(TDC::impExtraction).Initialiser(decompte.Extraction);
-    FDecompte.GetDecompteChoix(TDC::impTout).Initialiser(decompte.Tout);
+    Decompter(decompte.Selection, decompte.Extraction, decompte.Tout);
+    // Only a base without any course has nothing to print.
     if (decompte.Total == 0)
-        SetStrAucuneDonnee(
-            TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
+        SignalerAucuneDonnee();
+    else
+        SetStrAucuneDonnee(QString());
 }
 
-TFicheImpCoursListe::~TFicheImpCoursListe()
-{
-    // The panel forgets the manager before it goes, then the report with its printable.
-    QRVCLImprimante1->SetGestionnaireColonnes({});
-    FGestionnaire = nullptr;
-    FRapportListe.reset();
-}
+TFicheImpCoursListe::~TFicheImpCoursListe() = default;
 
 void TFicheImpCoursListe::CreerOptions()
 {
@@ -200,65 +161,20 @@ void TFicheImpCoursListe::CreerOptions()
     BoutonChoixEtat->OnClick = [this] { ButtonChoixEtatClick(); };
 }
 
-void TFicheImpCoursListe::showEvent(QShowEvent* AEvenement)
+IPtr<TGestionnaireColonnes> TFicheImpCoursListe::CreerGestionnaire()
 {
-    TSXSkinFormImpression::showEvent(AEvenement);
-    if (!FPrepare)
-        Preparer();
+    auto gestionnaire = CreerPartage<TGestionnaireColonnesCours>(FMonde.Colonnes(), FMonde.Tris(), QRVCLImprimante1->OzmSelection,
+                                                                 SXSkinListeParametrable, FMonde.DroitsColonnes());
+    gestionnaire->SurColonnesChangees = [this] { ActualiserSigneCapacite(); };
+    return gestionnaire;
 }
 
-void TFicheImpCoursListe::hideEvent(QHideEvent* AEvenement)
+QString TFicheImpCoursListe::TitrePage() const
 {
-    TSXSkinFormImpression::hideEvent(AEvenement);
-    if (!AEvenement->spontaneous() && FPrepare)
-        EcrireReglages();
+    return TxtOuDefaut(u"SupConstListe_des_cours3", QStringLiteral("Liste des cours"));
 }
 
-void TFicheImpCoursListe::DisposerClient()
-{
-    if (QRVCLImprimante1)
-        QRVCLImprimante1->setGeometry(Client()->rect());
-}
-
-void TFicheImpCoursListe::Preparer()
-{
-    FPrepare = true;
-    SetSize(KHauteurFicheCours, KLargeurFicheCours);
-    SetCaption(TxtOuDefaut(u"EcrImpCoursListeTitreFenetre", QStringLiteral("Impression de la liste des cours")));
-
-    // The report keeps the rights it is handed: they live here.
-    FDroits = FMonde.Droits();
-    FRapportListe = FairePossede<TRapportOldListeOV>(
-        FMonde.IdentiteRapport(),
-        TServicesRapportListe{FMonde.Imprimante(), FMonde.Dialogues(), FMonde.OptionsCommunes(), FDroits, this});
-    FImprimable = &FRapportListe->CreerImprimable<TImprimableCoursListe>(FMonde.Colonnes(), *SXSkinListeParametrable);
-    FRapportListe->InitInterface(*QRVCLImprimante1);
-    FRapportListe->GetOptionsImprimable().Titre = TxtOuDefaut(u"SupConstListe_des_cours3", QStringLiteral("Liste des cours"));
-    if (TProprietes* reglages = OptionsFiche())
-        (void)FRapportListe->LireOptions(*reglages);
-
-    DisposerClient();
-    QRVCLImprimante1->SetAccesFormatImpression(AccesFormatImpression());
-    QRVCLImprimante1->SetNombreMaxSelection(FDecompte.GetDecompteChoix(TDC::impSelection).Total(), true);
-    QRVCLImprimante1->SetNombreMaxExtraction(FDecompte.GetDecompteChoix(TDC::impExtraction).Total(), true);
-    QRVCLImprimante1->SetNombreMaxTout(FDecompte.GetDecompteChoix(TDC::impTout).Total(), true);
-    QRVCLImprimante1->AffectationOptions(PanelGroupBox, TAlign::alTop);
-    QRVCLImprimante1->AffectationOngletVisible(SXSkinListeParametrable);
-
-    FGestionnaire = CreerPartage<TGestionnaireColonnesCours>(FMonde.Colonnes(), FMonde.Tris(), QRVCLImprimante1->OzmSelection,
-                                                             SXSkinListeParametrable, FMonde.DroitsColonnes());
-    FGestionnaire->SurInformation = [this](const QString& ATitre, const QString& AMessage) {
-        if (Informer)
-            Informer(ATitre, AMessage);
-    };
-    FGestionnaire->SurColonnesChangees = [this] { ActualiserSigneCapacite(); };
-    FGestionnaire->Initialiser();
-    DefinirTitresColonnes();
-    QRVCLImprimante1->SetGestionnaireColonnes(IPtr<IGestionnaireColonnes>(FGestionnaire.get()));
-    LireOptions();
-}
-
-void TFicheImpCoursListe::LireOptions()
+void TFicheImpCoursListe::ReglagesLus()
 {
     if (TProprietes* reglages = OptionsFiche())
         FOptions.Lire(*reglages);
@@ -268,6 +184,11 @@ void TFicheImpCoursListe::LireOptions()
     CocherCaseSansClic(*CheckBoxImprimerSigneCapacite, FOptions.AvecSigneCapacite);
     AfficherEtats();
     ActualiserSigneCapacite();
+}
+
+void TFicheImpCoursListe::EcrireOptionsFiche(TProprietes& AReglages)
+{
+    FOptions.Ecrire(AReglages);
 }
 
 void TFicheImpCoursListe::AfficherEtats()
@@ -292,13 +213,9 @@ void TFicheImpCoursListe::AfficherEtats()
 std::vector<TypeColonneCours> TFicheImpCoursListe::ColonnesImprimees() const
 {
     std::vector<TypeColonneCours> r;
-    for (int32_t c = 1; c < TColonnesCours::Nombre; ++c) {
-        TypeInfosColonne infos;
-        if (TInfosColonneImp::GetByNom(FMonde.Colonnes(), KListeCours, QString::fromLatin1(TColonnesCours::Noms[size_t(c)]),
-                                       infos) &&
-            infos.Attributs.Contient(TypeAttributColonne::ColVisible))
+    for (int32_t c = 1; c < TColonnesCours::Nombre; ++c)
+        if (ColonneImprimee(QString::fromLatin1(TColonnesCours::Noms[size_t(c)])))
             r.push_back(C(c));
-    }
     return r;
 }
 
@@ -318,99 +235,46 @@ void TFicheImpCoursListe::ButtonChoixEtatClick()
     AfficherEtats();
 }
 
-void TFicheImpCoursListe::DefinirTitresColonnes()
-{
-    FGestionnaire->DefinirContenuColonnes(
-        [this](TOzMStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState) {
-            DessinerTitreColonneCours(AListe, ACol, ARow, ARect);
-        });
-}
-
-void TFicheImpCoursListe::DessinerTitreColonneCours(TOzMStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect) const
+void TFicheImpCoursListe::DessinerTitreColonne(TOzMStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect) const
 {
     if (ARow != 0 || !AListe || !AListe->Canevas())
         return;
-    TCanevas& canevas = *AListe->Canevas();
-    canevas.Police.setBold(true);
     const QString nom = AListe->NomColonneAffichee(ACol + 1);
+    const C colonne = TBaseColonneCoursHelper::ChercherTypeColonne(nom);
     // The colour column and a visibility column show their picture, centred.
-    const QString image = TBaseColonneCoursHelper::ChercherTypeColonne(nom) == C::ColCoursCouleur ? QStringLiteral("PaletteDesCouleurs")
-                          : nom == QLatin1String("ColCoursVisible")                             ? QStringLiteral("Oeil")
-                                                                                                : QString();
+    const QString image = colonne == C::ColCoursCouleur              ? QStringLiteral("PaletteDesCouleurs")
+                          : nom == QLatin1String("ColCoursVisible") ? QStringLiteral("Oeil")
+                                                                    : QString();
+    const QString famille = colonne == C::ColCoursFamille ? FMonde.Reglages().NomFamilleCourante : QString();
+    if (image.isEmpty() && famille.isEmpty()) {
+        TFicheImpressionListe::DessinerTitreColonne(AListe, ACol, ARow, ARect);
+        return;
+    }
+    TCanevas& canevas = *AListe->Canevas();
+    canevas.RemplirRectangle(ARect);
     if (!image.isEmpty()) {
         const QImage& dessin = DonnerImageDepuisCache(image);
-        canevas.RemplirRectangle(ARect);
         canevas.DessinerImage(ARect.left() + (ARect.width() - dessin.width()) / 2,
                               ARect.top() + (ARect.height() - dessin.height()) / 2, dessin);
         return;
     }
-    QString libelle;
-    const QString famille = TBaseColonneCoursHelper::ChercherTypeColonne(nom) == C::ColCoursFamille
-                                ? FMonde.Reglages().NomFamilleCourante
-                                : QString();
-    TypeInfosColonne infos;
-    if (!famille.isEmpty())
-        libelle = famille;
-    else if (TInfosColonneImp::GetByNom(FMonde.Colonnes(), KListeCours, nom, infos)) {
-        libelle = infos.LibelleLong;
-        if (QFontMetrics(canevas.Metriques()).horizontalAdvance(libelle) > ARect.width() - 8)
-            libelle = infos.LibelleCourt;
-    }
-    canevas.RemplirRectangle(ARect);
-    canevas.DessinerTexte(QRect(ARect.left() + 1, ARect.top() + 4, ARect.width() - 2, ARect.height() - 4), DT_CENTER, libelle);
+    canevas.Police.setBold(true);
+    canevas.DessinerTexte(QRect(ARect.left() + 1, ARect.top() + 4, ARect.width() - 2, ARect.height() - 4), DT_CENTER, famille);
 }
 
 std::vector<uint32_t> TFicheImpCoursListe::CoursDesDonnees()
 {
-    const TContexteAffichageListeCours& monde = FMonde.ContexteCours();
-    TBaseXiOV& base = monde.Base;
-    std::vector<uint32_t> cours;
-    const TDC choix = QRVCLImprimante1->ChoixDonnees();
-    if (choix == TDC::impSelection) {
-        cours = FMonde.CoursSelectionnes();
-    } else {
-        // The courses the list would show, extracted or all, read from a table of their own.
-        TContexteAffichageListeCours contexte(base, monde.Parametres);
-        TAffichageListeCours liste(contexte, C::ColCoursBidon, C::ColCoursBidon, {});
-        liste.Initialiser(0, 0, false, choix == TDC::impTout);
-        const uint32_t n = liste.NombreArticlesVisibles();
-        for (uint32_t r = 1; r <= n; ++r)
-            if (const uint32_t c = liste.NumeroDuRang(r); c != 0)
-                cours.push_back(c);
-    }
+    TBaseXiOV& base = FMonde.ContexteCours().Base;
     auto etat = [&base](uint32_t ACours) {
         TypeCours c;
         return base.XiCours()->TryGet(ACours, c) ? c.Etat : TypeEtatCours::EnEchec;
     };
-    auto pere = [&base](uint32_t ACours) {
-        TypeCours c;
-        if (!base.XiCours()->TryGet(ACours, c) || c.ParenteCours != TypeParenteCours::CoursFils)
-            return uint32_t(0);
-        return base.RequetesCours()->NumeroPere(ACours);
-    };
-    return ChoisirCoursImprimes(cours, FOptions.EtatsCoursImprimes, etat, pere);
+    return ChoisirCoursImprimes(CoursDuChoixDonnees(FMonde, QRVCLImprimante1->ChoixDonnees()), FOptions.EtatsCoursImprimes, etat,
+                                [&base](uint32_t ACours) { return PereDuCoursFils(base, ACours); });
 }
 
-void TFicheImpCoursListe::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton)
+void TFicheImpCoursListe::RemplirLignes(TTableImpressionCours& ATable)
 {
-    if (!FRapportListe || (ANumeroBouton != 1 && ANumeroBouton != 2))
-        return;
-    FRapportListe->LancerProgression(TSXPatienceOptions(SXPOAvecInterruption | SXPOInfinie));
-    // Stopped before an error reaches the panel.
-    struct TArret
-    {
-        TRapportOldListeOV& Rapport;
-        ~TArret() { Rapport.ArreterProgression(); }
-    } arret{*FRapportListe};
-    // The rows of this run only.
-    struct TLiberation
-    {
-        Possede<TTableImpressionCours>& Table;
-        ~TLiberation() { Table.reset(); }
-    } liberation{FTable};
-    FTable = FairePossede<TTableImpressionCours>();
-    FRapportListe->RecupereInfosBande();
-
     const std::vector<C> imprimees = ColonnesImprimees();
     TEnsembleColonnesLignes colonnes;
     for (const C c : imprimees)
@@ -438,50 +302,23 @@ void TFicheImpCoursListe::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton)
         affichage.DeployerToutesLesRubriques(false);
 
     TypeReglagesSourceLignesCours reglagesSource;
-    reglagesSource.NoirEtBlanc = FImprimable->EstNoirEtBlanc();
+    reglagesSource.NoirEtBlanc = Imprimable()->EstNoirEtBlanc();
     reglagesSource.Colonnes = colonnes;
     reglagesSource.ColonneTri1 = tri1;
     reglagesSource.CoursProtege = contexte.CoursProtege;
     TSourceLignesCoursAffichage source(affichage, contexte.Base, contexte.Parametres, reglagesSource);
 
     TypeReglagesLignesCours reglagesLignes;
-    reglagesLignes.LignesParPage = std::max(1, FImprimable->OptionsOldListe().NombreLignesParPage);
+    reglagesLignes.LignesParPage = std::max(1, Imprimable()->OptionsOldListe().NombreLignesParPage);
     reglagesLignes.Options = FOptions;
     reglagesLignes.SemainesTraitement = contexte.Parametres.DomaineAffichage() & DomainePlein;
-    (void)TLignesListeCours::Construire(*FTable, reglagesLignes, source.Elements(), source);
-    FImprimable->Init(*FTable, FOptions, reglages.NomFamilleCourante);
-    if (FRapportListe->LancementImpression(ANumeroBouton == 1, FTable->Nombre())) {
-        SetDeroulementOK(true);
-        close();
-    }
-}
-
-void TFicheImpCoursListe::EcrireReglages()
-{
-    TProprietes* reglages = OptionsFiche();
-    if (!reglages || !FRapportListe)
-        return;
-    reglages->Vider();
-    (void)FRapportListe->EcrireOptions(*reglages);
-    FOptions.Ecrire(*reglages);
-}
-
-void TFicheImpCoursListe::ButtonFormatImpClick()
-{
-    if (!FRapportListe)
-        return;
-    EcrireReglages();
-    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
-    fiche.SetCleProprietes(CleProprietes());
-    fiche.SetColEnumereListe(KListeCours);
-    fiche.Afficher();
-    if (!fiche.EstParametresRecharges() || !fiche.GetOptionFiche())
-        return;
-    SetOptionsFiche(fiche.GetOptionFiche());
-    FGestionnaire->InitialiserTriListe();
-    DefinirTitresColonnes();
-    (void)FRapportListe->LireOptions(*OptionsFiche());
-    LireOptions();
+    // The report's progress raises the interruption the user asked for, the events processed
+    // meanwhile so that its button can be clicked.
+    (void)TLignesListeCours::Construire(ATable, reglagesLignes, source.Elements(), source, [this] {
+        RapportListe()->Progresser(1);
+        return true;
+    });
+    Imprimable()->Init(ATable, FOptions, reglages.NomFamilleCourante);
 }
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #pragma once
-// TFicheImpCoursListe: the dialog that prints the course list. Its list print panel counts
+// TFicheImpCoursListe: the dialog, on the shell of the list prints (TFicheImpressionListe), that
+// prints the course list. Its list print panel counts
 // what the selection (its courses but the parents), the extraction and all would print, lets
 // the user pick the columns the base's configuration and his rights allow, two sort levels and
 // the target; beside it the detail of a course by period or by session (one or the other), the
@@ -16,57 +17,36 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
-#include "platform/rtl/Possede.h"
-#include "printing/dialogues/SXSkinFormImpression.h"
-#include "printing/listes/DecompteImp.h"
-#include "users/base/DroitsFonctionnels.h"
+#include "printing/ficheliste/FicheImpressionOldListe.h"
 #include "screens/impression/listecours/LignesImpressionCours.h"
 #include "screens/impression/listecours/OptionsImpCoursListe.h"
 
-#include <QString>
-
-#include <cstdint>
 #include <functional>
 #include <vector>
-
-class QHideEvent;
-class QRect;
-class QShowEvent;
 
 namespace orv {
 
 class IMondeImpressionCours;
 class TGestionnaireColonnesCours;
 class TImprimableCoursListe;
-class TOzMStringList;
-class TRapportOldListeOV;
 class TSXFlatBoutonImage;
 class TSXLabel;
 class TSXSkinCheckBox;
 class TSXSkinGroupBox;
-class TSXSkinImprimanteListe;
-class TSXSkinListeParametrable;
 
 inline constexpr char NomClasseFicheImpCoursListe[] = "TFicheImpCoursListe";
 
-class TFicheImpCoursListe : public TSXSkinFormImpression
+class TFicheImpCoursListe
+    : public TFicheImpressionOldListe<TImprimableCoursListe, TTableImpressionCours, TGestionnaireColonnesCours>
 {
 public:
     // The world outlives the dialog. The courses are counted here.
     explicit TFicheImpCoursListe(IMondeImpressionCours& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpCoursListe() override;
 
-    // The report, the settings, the counts and the column manager; done once, at the first showing.
-    void Preparer();
-    // The panel's buttons: 1 the preview, 2 the print; the dialog closes after an output that
-    // went through.
-    void QRVCLImprimante1ClickButton(uint32_t ANumeroBouton);
-    void ButtonFormatImpClick();
     // The states chooser opened on the printed states, then the states shown again.
     void ButtonChoixEtatClick();
 
-    TSXSkinImprimanteListe* QRVCLImprimante1 = nullptr;
-    TSXSkinListeParametrable* SXSkinListeParametrable = nullptr;
     QWidget* PanelGroupBox = nullptr;
     TSXSkinGroupBox* GroupBoxDetaillerCours = nullptr;
     TSXSkinCheckBox* CheckBoxCoursParPeriode = nullptr;
@@ -85,44 +65,30 @@ public:
     TSXLabel* LabelCapaciteInsuffisante = nullptr;
 
     const TOptionsImpCoursListe& Options() const { return FOptions; }
-    const TypeDecompteDonneesImp& Decompte() const { return FDecompte; }
-    // The rows of the last run (none outside a run).
-    const TTableImpressionCours* Table() const { return FTable.get(); }
-    TRapportOldListeOV* RapportListe() const { return FRapportListe.get(); }
-    TImprimableCoursListe* Imprimable() const { return FImprimable; }
-    TGestionnaireColonnesCours* Gestionnaire() const { return FGestionnaire.get(); }
     // The printed columns as the catalogue holds them now.
     std::vector<TypeColonneCours> ColonnesImprimees() const;
     // The states chooser (the program's form unless a test hands one); false when cancelled.
     std::function<bool(TOptionsImpCoursListe::TypeEtats&)> ChoisirEtats;
-    // Shows a refusal of the column manager (the program's message box unless a test hands one).
-    std::function<void(const QString& ATitre, const QString& AMessage)> Informer;
 
 protected:
-    void showEvent(QShowEvent* AEvenement) override;
-    void hideEvent(QHideEvent* AEvenement) override;
-    void DisposerClient() override;
+    IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
+    QString TitrePage() const override;
+    // The rows of the chosen courses, the progress told once a course (the user may interrupt).
+    void RemplirLignes(TTableImpressionCours& ATable) override;
+    // The colour and visibility columns show a picture, the family column the current family.
+    void DessinerTitreColonne(TOzMStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect) const override;
+    void ReglagesLus() override;
+    void EcrireOptionsFiche(TProprietes& AReglages) override;
 
 private:
     void CreerOptions();
-    void LireOptions();
-    void EcrireReglages();
     void AfficherEtats();
     void ActualiserSigneCapacite();
-    void DefinirTitresColonnes();
-    void DessinerTitreColonneCours(TOzMStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect) const;
     // The courses of the data choice whose state is printed, each child's parent before it.
     std::vector<uint32_t> CoursDesDonnees();
 
     IMondeImpressionCours& FMonde;
     TOptionsImpCoursListe FOptions;
-    TypeDroitsFonctionnels FDroits;
-    TypeDecompteDonneesImp FDecompte;
-    Possede<TRapportOldListeOV> FRapportListe;
-    TImprimableCoursListe* FImprimable = nullptr;
-    IPtr<TGestionnaireColonnesCours> FGestionnaire;
-    bool FPrepare = false;
-    Possede<TTableImpressionCours> FTable;
 };
 
 } // namespace orv

@@ -21,12 +21,14 @@
 #include "printing/options/OptionsImpressionCommun.h"
 #include "printing/options/OptionsRapport.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/dessin/ExceptionsImpression.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
+#include "printing/testing/ProgressionEssai.h"
 #include "screens/cours/testing/ListeCoursEssai.h"
 #include "screens/impression/listecours/testing/MondeImpressionCoursEssai.h"
 
@@ -263,6 +265,24 @@ TEST_F(FicheImpCoursListeEssai, ImageDUnePageAvecUneFamille)
     ASSERT_FALSE(PremierePage.isNull());
     EXPECT_TRUE(test::ComparerAvecReference(PremierePage.copy(0, 0, PremierePage.width(), PremierePage.height() / 4),
                                             test::DossierReferencesEssai(), QStringLiteral("page-liste-des-cours")));
+}
+
+// The user interrupts while the rows are built: no page, the waiting box gone, the rows freed,
+// the dialog left open for another try.
+TEST_F(FicheImpCoursListeEssai, UneInterruptionPendantLesLignesNImprimeRien)
+{
+    Ouvrir();
+    auto progression = CreerPartage<test::TProgressionEssai>();
+    progression->InterruptionApres = 2;
+    Fiche->RapportListe()->CreerPatience = [&](TSXPatienceOptions) { return IPtr<IProgression>(progression.get()); };
+    bool apercu = false;
+    Fiche->RapportListe()->AfficherApercu = [&](TRapport&, std::function<bool()>) { return apercu = true; };
+    EXPECT_THROW(Apercu(TDC::impTout), EExceptionImpressionInterruption);
+    EXPECT_FALSE(apercu);
+    EXPECT_EQ(progression->Pas, 2) << "one step a course until the interruption";
+    EXPECT_FALSE(progression->Visible);
+    EXPECT_EQ(Fiche->Table(), nullptr);
+    EXPECT_TRUE(Fiche->isVisible());
 }
 
 TEST_F(FicheImpCoursListeEssai, SansCoursRienAImprimer)

@@ -10,9 +10,11 @@
 #include "core/proprietes/Proprietes.h"
 #include "printing/options/OptionsRapport.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/dessin/ExceptionsImpression.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "printing/testing/PolicesEssai.h"
+#include "printing/testing/ProgressionEssai.h"
 #include "screens/impression/listecours/testing/MondeImpressionCoursEssai.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,13 @@ struct FicheImpCoursObligatoireEssai : ::testing::Test
 
     void Apercu(TDC AChoix)
     {
+        Ouvrir();
+        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
+        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
+        Fiche->QRVCLImprimante1ClickButton(1);
+    }
+    void Ouvrir()
+    {
         Fiche = FairePossede<TFicheImpCoursObligatoire>(Monde);
         Fiche->Init({QStringLiteral("GESTIONAPPELS"), QStringLiteral("GESTIONAPPELS")}, &Reglages, nullptr,
                     QStringLiteral("ImpAbsCoursObligatoire"));
@@ -65,9 +74,6 @@ struct FicheImpCoursObligatoireEssai : ::testing::Test
             ARapport.LibererPages();
             return false;
         };
-        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
-        Fiche->QRVCLImprimante1ClickButton(1);
     }
     bool Imprime(const QString& ATexte) const
     {
@@ -126,6 +132,26 @@ TEST_F(FicheImpCoursObligatoireEssai, LesColonnesQuiTiennentLaDerniereReduite)
                                  {{C::ColCoursProf, 600}, {C::ColCoursClasse, 600}, {C::ColCoursDuree, 150}});
     Apercu(TDC::impSelection);
     EXPECT_TRUE(Imprime(QStringLiteral(" 1h00"))) << "all three fit";
+}
+
+// Interrupted while the lines are gathered: no page, the waiting box gone, the dialog open.
+TEST_F(FicheImpCoursObligatoireEssai, UneInterruptionPendantLesLignesNImprimeRien)
+{
+    Monde.Selection = {Monde.f.B.NonPlace, Monde.f.B.Mobile, Monde.f.B.MathsA};
+    Ouvrir();
+    auto progression = CreerPartage<test::TProgressionEssai>();
+    progression->InterruptionApres = 1;
+    Fiche->RapportListe()->CreerPatience = [&](TSXPatienceOptions) { return IPtr<IProgression>(progression.get()); };
+    bool apercu = false;
+    Fiche->RapportListe()->AfficherApercu = [&](TRapport&, std::function<bool()>) { return apercu = true; };
+    Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
+    Fiche->QRVCLImprimante1->SetChoixDonnees(TDC::impSelection);
+    EXPECT_THROW(Fiche->QRVCLImprimante1ClickButton(1), EExceptionImpressionInterruption);
+    EXPECT_FALSE(apercu);
+    EXPECT_EQ(progression->Pas, 1);
+    EXPECT_FALSE(progression->Visible);
+    EXPECT_EQ(Fiche->Table(), nullptr);
+    EXPECT_TRUE(Fiche->isVisible());
 }
 
 } // namespace orv

@@ -113,7 +113,7 @@ void TImprimableCoursObligatoire::AfficherCellule(int32_t ALigne, TMarque AMarqu
     const int32_t hauteur = ARect.Bottom - ARect.Top;
     TRect texte = ARect;
     // The compactability of a family's duration: the whole cell of a parent, a band at the right
-    // of a child's.
+    // of a child's, joining the children and ending halfway down the family's last.
     if (colonne == C::ColCoursDuree && famille && !noirEtBlanc) {
         const TColor bande = TColor(ligne.TabColFondCouleur[size_t(C::ColCoursDuree)]);
         if (ligne.Cours == TypeFamilleLigneCours::Pere) {
@@ -122,7 +122,7 @@ void TImprimableCoursObligatoire::AfficherCellule(int32_t ALigne, TMarque AMarqu
             texte = TRect{ARect.Left + bord, ARect.Top + bord, ARect.Right - bord, ARect.Bottom - bord};
             AffecterFond(ACanvas, texte, KBlancObligatoire, false);
         } else {
-            const int32_t bas = ligne.Cours == TypeFamilleLigneCours::DernierFils ? ARect.Bottom : ARect.Top + hauteur / 2;
+            const int32_t bas = BandeFilsSurMoitieHaute(*FTable, FRang) ? ARect.Top + hauteur / 2 : ARect.Bottom;
             AffecterFond(ACanvas, TRect{ARect.Right - hauteur / 6, ARect.Top, ARect.Right, bas}, bande, false);
         }
     }
