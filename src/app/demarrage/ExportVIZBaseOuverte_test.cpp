@@ -7,6 +7,7 @@
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "app/demarrage/DocumentsProgrammeEssai.h"
+#include "app/demarrage/LangueProgrammeEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "display/menus/EcrMenus.h"
@@ -65,6 +66,9 @@ struct TExportVIZProgramme
 TExportVIZProgramme ExporterDepuisLeMenu(const QString& ASource, bool AFrancais)
 {
     TExportVIZProgramme r;
+    // The French module is loaded for the whole process: the next tests find the texts they
+    // expect only when it is unloaded again.
+    test::ReinitialiserLangueProgrammeEssai();
     test::TProgrammeSurBaseEssai programme(mrOk);
     if (!programme.Preparer(ASource))
         return r;
@@ -114,6 +118,7 @@ TExportVIZProgramme ExporterDepuisLeMenu(const QString& ASource, bool AFrancais)
         });
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdExporteStarSAClick);
     });
+    test::ReinitialiserLangueProgrammeEssai();
     r.BaseOuverte = programme.BaseOuverte;
     r.Messages = programme.Messages;
     r.Attendus.sort();
