@@ -21,6 +21,10 @@ ORV_RESOURCESTRING(Type_ColonneAppelsNonFaits_RS_L_Matiere, 67312, "Matière")
 ORV_RESOURCESTRING(Type_ColonneAppelsNonFaits_RS_L_Type, 67313, "Type")
 ORV_RESOURCESTRING(Type_ColonneAppelsNonFaits_RS_L_Salle, 67314, "Salle")
 ORV_RESOURCESTRING(EcrImpAppelsNonFaits_RS_TitrePage, 67315, "Liste des appels non faits")
+ORV_RESOURCESTRING(EcrImpAppelsNonFaits_RS_TitreFenetre, 67316, "Impression de la liste des appels non faits par")
+ORV_RESOURCESTRING(EcrImpAppelsNonFaits_RS_Jour, 67317, "jour")
+ORV_RESOURCESTRING(EcrImpAppelsNonFaits_RS_Enseignant, 67318, "enseignant")
+ORV_RESOURCESTRING(EcrImpAppelsNonFaits_RS_ListeParDiplome, 67319, "Une liste par")
 
 void DeclarerResourceStringsImpressionFeuillesPresence();
 

@@ -24,7 +24,11 @@ void DeclarerResourceStringsImpressionFeuillesPresence()
                                                 &Type_ColonneAppelsNonFaits_RS_L_Matiere,
                                                 &Type_ColonneAppelsNonFaits_RS_L_Type,
                                                 &Type_ColonneAppelsNonFaits_RS_L_Salle,
-                                                &EcrImpAppelsNonFaits_RS_TitrePage});
+                                                &EcrImpAppelsNonFaits_RS_TitrePage,
+                                                &EcrImpAppelsNonFaits_RS_TitreFenetre,
+                                                &EcrImpAppelsNonFaits_RS_Jour,
+                                                &EcrImpAppelsNonFaits_RS_Enseignant,
+                                                &EcrImpAppelsNonFaits_RS_ListeParDiplome});
 }
 
 void InitialiserModule_screens_impression_absences()
