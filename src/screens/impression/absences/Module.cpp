@@ -18,7 +18,18 @@ void DeclarerResourceStringsImpressionFeuillesPresence()
                                                 &FicheImpFeuillePresence_RS_Filtres,
                                                 &SelectionRessource_RS_TitrePromotion,
                                                 &SelectionRessource_RS_TitreRegroupement,
-                                                &SelectionRessource_RS_Titre});
+                                                &SelectionRessource_RS_Titre,
+                                                &Type_ColonneAppelsNonFaits_RS_L_Enseignant,
+                                                &Type_ColonneAppelsNonFaits_RS_L_Jour,
+                                                &Type_ColonneAppelsNonFaits_RS_L_Promotion,
+                                                &Type_ColonneAppelsNonFaits_RS_L_Matiere,
+                                                &Type_ColonneAppelsNonFaits_RS_L_Type,
+                                                &Type_ColonneAppelsNonFaits_RS_L_Salle,
+                                                &EcrImpAppelsNonFaits_RS_TitrePage,
+                                                &EcrImpAppelsNonFaits_RS_TitreFenetre,
+                                                &EcrImpAppelsNonFaits_RS_Jour,
+                                                &EcrImpAppelsNonFaits_RS_Enseignant,
+                                                &EcrImpAppelsNonFaits_RS_ListeParDiplome});
 }
 
 void InitialiserModule_screens_impression_absences()
