@@ -4,6 +4,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXSkinPanelArrondi.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
@@ -34,11 +35,6 @@ namespace orv {
 namespace {
 
 const TDimensionsImprimanteListe DimPanneau;
-
-QString EntreBlancs(const QString& ATexte)
-{
-    return QLatin1Char(' ') + ATexte + QLatin1Char(' ');
-}
 
 QString AvecDeuxPoints(const QString& ATexte)
 {

@@ -9,6 +9,7 @@
 #include "controls/listes/TypesListe.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/socle/Canevas.h"
 #include "domain/enums/Enumerations.h"
@@ -40,15 +41,6 @@ using G = TypeGenreRessource;
 constexpr std::array<G, 3> GenresOnglets = {G::Professeur, G::Classe, G::Salle};
 constexpr int32_t Rouge = 0x000000FF;
 constexpr int32_t Noir = 0x00000000;
-
-template <class TControle>
-TControle* Controle(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
-{
-    TControle* c = FairePossede<TControle>(AParent).release();
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->setGeometry(AGeometrie);
-    return c;
-}
 
 TSXbsSkinButton* Bouton(QWidget* AParent, const char* ANom, const QString& ACaption, const QRect& AGeometrie)
 {

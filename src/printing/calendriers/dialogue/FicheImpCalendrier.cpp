@@ -4,6 +4,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/TypesDomaine.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/saisie/SansEvenement.h"
@@ -47,28 +48,6 @@ constexpr int HauteurChoixImpression = 76;
 constexpr int EcartGroupes = 5;
 // The red of the holiday weeks' numbers in the month control.
 constexpr int32_t CouleurSemainesFeriees = 0x000000FF;
-
-template <class TControle>
-TControle* Controle(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
-{
-    TControle* c = FairePossede<TControle>(AParent).release(); // owned by its parent
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->setGeometry(AGeometrie);
-    return c;
-}
-
-TSXSkinGroupBox* Groupe(QWidget* AParent, const char* ANom, const QString& ACaption, const QRect& AGeometrie)
-{
-    auto* g = Controle<TSXSkinGroupBox>(AParent, ANom, AGeometrie);
-    g->SetCaption(ACaption);
-    return g;
-}
-
-// A caption taken from a key: a blank before and after.
-QString EntreBlancs(const QString& ATexte)
-{
-    return QLatin1Char(' ') + ATexte.trimmed() + QLatin1Char(' ');
-}
 
 TDispositionCalendrier Disposition(TypeCalendrierAImprimer ACalendrier)
 {

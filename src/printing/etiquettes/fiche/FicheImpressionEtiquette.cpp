@@ -4,6 +4,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/formes/SXPanelTitre.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXSkinPanelArrondi.h"
@@ -42,22 +43,6 @@ constexpr int LargeurFiche = 600;
 constexpr int HauteurFiche = 470;
 // The printer's group above the pages in the direct printing mode.
 constexpr int HauteurContainer = 110;
-
-template <class TControle>
-TControle* Controle(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
-{
-    TControle* c = FairePossede<TControle>(AParent).release(); // owned by its parent
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->setGeometry(AGeometrie);
-    return c;
-}
-
-TSXSkinGroupBox* Groupe(QWidget* AParent, const char* ANom, const QString& ACaption, const QRect& AGeometrie)
-{
-    auto* g = Controle<TSXSkinGroupBox>(AParent, ANom, AGeometrie);
-    g->SetCaption(QLatin1Char(' ') + ACaption + QLatin1Char(' '));
-    return g;
-}
 
 void Etiquette(QWidget* AParent, const QString& ATexte, int AX, int AY, int ALargeur = 110)
 {
@@ -119,7 +104,7 @@ void TFicheImpressionEtiquette::Construire()
     PageControl->addTab(planche, QStringLiteral("Planche"));
     PageControl->addTab(etiquette, QStringLiteral("Etiquette"));
 
-    GroupBoxOrientation = Groupe(planche, "GroupBoxOrientation", QStringLiteral("Orientation"), QRect(4, 4, 166, 44));
+    GroupBoxOrientation = Groupe(planche, "GroupBoxOrientation", EntreBlancs(QStringLiteral("Orientation")), QRect(4, 4, 166, 44));
     RadioButtonPaysage = Controle<TSXSkinRadioButton>(GroupBoxOrientation, "RadioButtonPaysage", QRect(8, 18, 76, 20));
     RadioButtonPaysage->SetCaption(TxtOuDefaut(u"SupConstPaysage1", QStringLiteral("Paysage")));
     RadioButtonPortrait = Controle<TSXSkinRadioButton>(GroupBoxOrientation, "RadioButtonPortrait", QRect(86, 18, 76, 20));
@@ -133,7 +118,7 @@ void TFicheImpressionEtiquette::Construire()
             OrientationClick(false);
     };
 
-    GroupBoxOrdre = Groupe(planche, "GroupBoxOrdre", QStringLiteral("Ordre"), QRect(174, 4, 228, 44));
+    GroupBoxOrdre = Groupe(planche, "GroupBoxOrdre", EntreBlancs(QStringLiteral("Ordre")), QRect(174, 4, 228, 44));
     RadioButtonOrdreHB = Controle<TSXSkinRadioButton>(GroupBoxOrdre, "RadioButtonOrdreHB", QRect(8, 18, 104, 20));
     RadioButtonOrdreHB->SetCaption(QStringLiteral("De haut en bas"));
     RadioButtonOrdreGD = Controle<TSXSkinRadioButton>(GroupBoxOrdre, "RadioButtonOrdreGD", QRect(112, 18, 114, 20));
@@ -148,7 +133,7 @@ void TFicheImpressionEtiquette::Construire()
     };
 
     GroupBoxDisposition = Groupe(planche, "GroupBoxDisposition",
-                                 TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition")).trimmed(),
+                                 EntreBlancs(TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition"))),
                                  QRect(4, 52, 190, 88));
     Etiquette(GroupBoxDisposition, QStringLiteral("Nombre par lignes :"), 8, 18, 132);
     EditEtiquettesParLigne = Edit(GroupBoxDisposition, "EditEtiquettesParLigne", 142, 18, 2, 40);
@@ -156,13 +141,13 @@ void TFicheImpressionEtiquette::Construire()
     EditEtiquettesParColonne = Edit(GroupBoxDisposition, "EditEtiquettesParColonne", 142, 42, 2, 40);
     LabelTotalEtiquettes = Controle<QLabel>(GroupBoxDisposition, "LabelTotalEtiquettes", QRect(8, 64, 176, 20));
 
-    GroupBoxGouttieres = Groupe(planche, "GroupBoxGouttieres", QStringLiteral("Gouttières (mm)"), QRect(198, 52, 204, 66));
+    GroupBoxGouttieres = Groupe(planche, "GroupBoxGouttieres", EntreBlancs(QStringLiteral("Gouttières (mm)")), QRect(198, 52, 204, 66));
     Etiquette(GroupBoxGouttieres, QStringLiteral("Horizontale :"), 8, 18);
     EditInterLignes = Edit(GroupBoxGouttieres, "EditInterLignes", 122, 18, 3);
     Etiquette(GroupBoxGouttieres, QStringLiteral("Verticale :"), 8, 42);
     EditInterColonnes = Edit(GroupBoxGouttieres, "EditInterColonnes", 122, 42, 3);
 
-    GroupBoxMarges = Groupe(planche, "GroupBoxMarges", QStringLiteral("Marges (mm)"), QRect(4, 144, 398, 44));
+    GroupBoxMarges = Groupe(planche, "GroupBoxMarges", EntreBlancs(QStringLiteral("Marges (mm)")), QRect(4, 144, 398, 44));
     Etiquette(GroupBoxMarges, QStringLiteral("Haut :"), 8, 18, 40);
     EditMargeHaut = Edit(GroupBoxMarges, "EditMargeHaut", 48, 18, 5, 40);
     Etiquette(GroupBoxMarges, QStringLiteral("Bas :"), 100, 18, 32);
@@ -172,13 +157,13 @@ void TFicheImpressionEtiquette::Construire()
     Etiquette(GroupBoxMarges, QStringLiteral("Droite :"), 294, 18, 50);
     EditMargeDroite = Edit(GroupBoxMarges, "EditMargeDroite", 346, 18, 5, 40);
 
-    GroupBoxlTailleEtiquette = Groupe(etiquette, "GroupBoxlTailleEtiquette", QStringLiteral("Taille (mm)"), QRect(4, 4, 190, 66));
+    GroupBoxlTailleEtiquette = Groupe(etiquette, "GroupBoxlTailleEtiquette", EntreBlancs(QStringLiteral("Taille (mm)")), QRect(4, 4, 190, 66));
     Etiquette(GroupBoxlTailleEtiquette, QStringLiteral("Largeur :"), 8, 18);
     EditTailleEtiquetteX = Edit(GroupBoxlTailleEtiquette, "EditTailleEtiquetteX", 122, 18, 5);
     Etiquette(GroupBoxlTailleEtiquette, QStringLiteral("Hauteur :"), 8, 42);
     EditTailleEtiquetteY = Edit(GroupBoxlTailleEtiquette, "EditTailleEtiquetteY", 122, 42, 5);
 
-    GroupBoxPoliceEtiquette = Groupe(etiquette, "GroupBoxPoliceEtiquette", QStringLiteral("Police"), QRect(198, 4, 204, 96));
+    GroupBoxPoliceEtiquette = Groupe(etiquette, "GroupBoxPoliceEtiquette", EntreBlancs(QStringLiteral("Police")), QRect(198, 4, 204, 96));
     Etiquette(GroupBoxPoliceEtiquette, QStringLiteral("Nom :"), 8, 18, 40);
     ComboBoxNomPolice = Controle<TSXbsSkinComboBox>(GroupBoxPoliceEtiquette, "ComboBoxNomPolice", QRect(50, 18, 146, 22));
     Etiquette(GroupBoxPoliceEtiquette, QStringLiteral("Taille souhaitée :"), 8, 44, 100);
@@ -302,7 +287,7 @@ void TFicheImpressionEtiquette::Preparer()
         // The printer above the pages; the rest moves down by it.
         PanelContainer->setGeometry(8, 4, LargeurFiche - 16, HauteurContainer);
         PanelContainer->show();
-        GroupBoxImprimante = Groupe(PanelContainer, "GroupBoxImprimante", QStringLiteral("Imprimante :"),
+        GroupBoxImprimante = Groupe(PanelContainer, "GroupBoxImprimante", EntreBlancs(QStringLiteral("Imprimante :")),
                                     QRect(0, 0, LargeurFiche - 16, HauteurContainer - 4));
         GroupBoxImprimante->show();
         FrameImprimante = FairePossede<TFrameImpGrilleCible>(GroupBoxImprimante).release(); // owned by its group

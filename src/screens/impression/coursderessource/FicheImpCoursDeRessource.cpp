@@ -3,6 +3,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/saisie/SansEvenement.h"
@@ -53,34 +54,6 @@ constexpr int HauteurFiche = 680;
 constexpr int LargeurFiche = 775;
 constexpr int HauteurChoixImpression = 50;
 constexpr int HauteurDomaine = 90;
-
-template <class TControle>
-TControle* Controle(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
-{
-    TControle* c = FairePossede<TControle>(AParent).release(); // owned by its parent
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->setGeometry(AGeometrie);
-    return c;
-}
-
-TSXSkinGroupBox* Groupe(QWidget* AParent, const char* ANom, const QString& ACaption, const QRect& AGeometrie)
-{
-    auto* g = Controle<TSXSkinGroupBox>(AParent, ANom, AGeometrie);
-    g->SetCaption(ACaption);
-    return g;
-}
-
-QString EntreBlancs(const QString& ATexte)
-{
-    return QLatin1Char(' ') + ATexte.trimmed() + QLatin1Char(' ');
-}
-
-TSXSkinCheckBox* Case(QWidget* AParent, const char* ANom, const QString& ACaption, const QRect& AGeometrie)
-{
-    auto* c = Controle<TSXSkinCheckBox>(AParent, ANom, AGeometrie);
-    c->SetCaption(ACaption);
-    return c;
-}
 
 TSXSkinRadioButton* Radio(QWidget* AParent, const char* ANom, const QString& ACaption, const QRect& AGeometrie)
 {

@@ -3,6 +3,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXLabel.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SansEvenement.h"
@@ -47,21 +48,6 @@ using TDC = TypeChoixDonneesImp;
 constexpr TypeEnumereListe KListeCours = TypeEnumereListe::ListeImpressionCours;
 
 constexpr int KHauteurFicheCours = 765;
-
-template <class TControle>
-TControle* Controle(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
-{
-    TControle* c = FairePossede<TControle>(AParent).release(); // owned by its parent
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->setGeometry(AGeometrie);
-    return c;
-}
-
-// A caption taken from a key: a blank before and after.
-QString EntreBlancs(const QString& ATexte)
-{
-    return QLatin1Char(' ') + ATexte.trimmed() + QLatin1Char(' ');
-}
 
 QString LibelleEtat(TypeEtatCours AEtat)
 {
