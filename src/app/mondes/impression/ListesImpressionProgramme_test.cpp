@@ -1,8 +1,8 @@
 // The lists the printings read over the program's answer on the relations test base: the
-// screens' row tables sorted as asked, the selection in display order, promotions with or
-// without their parts by the user's setting, modules and cursus sorted as on screen whatever is
-// asked, the print sort column of the teacher list, and the booking requests of the user and of
-// the user's group.
+// screens' row tables sorted as asked, the selection in display order (by family too),
+// promotions with or without their parts by the user's setting, modules and cursus sorted as on
+// screen whatever is asked, the print sort column of the teacher list, and the booking requests
+// of the user and of the user's group.
 #include "app/mondes/impression/ListesImpressionProgramme.h"
 
 #include "business/testing/BaseEssaiRelations.h"
@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace orv {
@@ -42,12 +43,17 @@ protected:
     ListesImpressionProgrammeEssai()
     {
         ViderSelectionsDesListes();
+        LibererSelectionsParFamille();
         // First names that order the teachers otherwise than their names.
         Prenom(F.Durand, QStringLiteral("Zoé"));
         Prenom(F.Martin, QStringLiteral("Marc"));
         Prenom(F.Petit, QStringLiteral("Alain"));
     }
-    ~ListesImpressionProgrammeEssai() override { ViderSelectionsDesListes(); }
+    ~ListesImpressionProgrammeEssai() override
+    {
+        ViderSelectionsDesListes();
+        LibererSelectionsParFamille();
+    }
 
     void Prenom(uint32_t AProf, const QString& APrenom)
     {
@@ -111,6 +117,42 @@ TEST_F(ListesImpressionProgrammeEssai, SelectionEnOrdreAffichage)
     EXPECT_TRUE(Listes.ConstruireListeDEleve(C::impSelection, T::trimpDefaut, false).empty());
     // No main window: the general planning is not the current display.
     EXPECT_FALSE(Programme.RelationsPlanningGeneral().has_value());
+}
+
+// Printed by family once the screens keep family selections, the selected relations still print
+// their own resources: a relation not filed under a family stands for its resource, never for
+// the resource its number would be.
+TEST_F(ListesImpressionProgrammeEssai, SelectionAvecSelectionsParFamille)
+{
+    CreerSelectionsParFamille();
+    Parametres.SetAvecComposantes(TypeGenreRessource::Classe, false);
+    struct TCas
+    {
+        const char* Nom;
+        GL Genre;
+        VN Ressources;
+        std::function<VN()> Imprimer;
+    };
+    const TCas cas[] = {
+        {"enseignants", GL::GL_Professeur, {F.Martin, F.Petit},
+         [&] { return Listes.ConstruireListeDeProfesseur(C::impSelection, T::trimpDefaut, true, false); }},
+        {"salles", GL::GL_Salle, {F.Salle101, F.Salle102},
+         [&] { return Listes.ConstruireListeDeSalle(C::impSelection, T::trimpDefaut, true, false); }},
+        {"promotions", GL::GL_Classe, {F.Classe6B},
+         [&] { return Listes.ConstruireListeDePromotion(C::impSelection, T::trimpDefaut, true, false); }},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        VN relations;
+        for (const uint32_t r : c.Ressources) {
+            // The fault shows only where a relation's number is not its resource's.
+            ASSERT_NE(Ligne(r), r);
+            relations.push_back(Ligne(r));
+        }
+        Selectionner(c.Genre, relations);
+        ASSERT_NE(InfosListes()[size_t(c.Genre)].SelectionParFamille, nullptr);
+        EXPECT_EQ(c.Imprimer(), c.Ressources);
+    }
 }
 
 // Every row of the promotions: the classes alone, or with their TDs and options as the user shows

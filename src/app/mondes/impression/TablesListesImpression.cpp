@@ -141,9 +141,11 @@ Possede<ITableListeImp> Professeurs(TBaseXiOV& ABase, TParametresUtilisateur& AP
     if (D.AfficherParCumul)
         table->DeployerToutesLesRubriques(false);
     auto t = Programme<TAffichageListeProfesseur>({contexte}, std::move(table));
+    // The selection holds relations: the family selection reads them as such, the plain one
+    // by their resources.
     t->Selection = [&ABase](TAffichageListeProfesseur& T, const std::vector<uint32_t>& S, ISelectionFamille* F) {
         if (F)
-            T.SetSelectionSelonRelationFamille(F, Ressources(ABase, S), false);
+            T.SetSelectionSelonRelationFamille(F, S, false);
         else
             T.SetSelectionSelonProfesseurs(Ressources(ABase, S));
     };
@@ -161,9 +163,11 @@ Possede<ITableListeImp> Promotions(TBaseXiOV& ABase, TParametresUtilisateur& APa
     if (D.AfficherParCumul)
         table->DeployerToutesLesRubriques(false);
     auto t = Programme<TAffichageListePromotion>({contexte}, std::move(table));
+    // The selection holds relations: the family selection reads them as such, the plain one
+    // by their resources.
     t->Selection = [&ABase](TAffichageListePromotion& T, const std::vector<uint32_t>& S, ISelectionFamille* F) {
         if (F)
-            T.SetSelectionSelonRelationFamille(F, Ressources(ABase, S), false);
+            T.SetSelectionSelonRelationFamille(F, S, false);
         else
             T.SetSelectionSelonPromotions(Ressources(ABase, S));
     };
@@ -183,9 +187,11 @@ Possede<ITableListeImp> Salles(TBaseXiOV& ABase, TParametresUtilisateur& AParame
     if (D.AfficherParCumul)
         table->DeployerToutesLesRubriques(false);
     auto t = Programme<TAffichageListeSalle>({contexte}, std::move(table));
+    // The selection holds relations: the family selection reads them as such, the plain one
+    // by their resources.
     t->Selection = [&ABase](TAffichageListeSalle& T, const std::vector<uint32_t>& S, ISelectionFamille* F) {
         if (F)
-            T.SetSelectionSelonRelationFamille(F, Ressources(ABase, S), false);
+            T.SetSelectionSelonRelationFamille(F, S, false);
         else
             T.SetSelectionSelonSalles(Ressources(ABase, S));
     };
