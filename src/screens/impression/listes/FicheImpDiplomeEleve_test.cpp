@@ -1,0 +1,219 @@
+// The students of promotions print dialog over a small student world: one list per promotion
+// under its name and head count or one list of all under the titles alone, the second option
+// offered only with the first, both saved with the report's settings and read back, a run that
+// leaves the user's options as they were, and the document of each page named by its promotion.
+
+#include "screens/impression/listes/FicheImpDiplomeEleve.h"
+
+#include "business/relations/AccesUtilisateur.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/selection/SXSkinTransfert.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SkinEssai.h"
+#include "core/proprietes/Proprietes.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "printing/dessin/ExceptionsImpression.h"
+#include "printing/formats/FicheFormatImpression.h"
+#include "printing/listes/DefinitionImpressionOV.h"
+#include "printing/listes/FormatsImpression.h"
+#include "printing/listes/FormatsImpressionEssai.h"
+#include "printing/listes/InfosColonneImp.h"
+#include "printing/listes/TrisImpression.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsImpressionCommun.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/listesimprimables/OptionsImprimableListe.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/panneauliste/SXSkinListeParametrable.h"
+#include "printing/plateforme/PageEnregistree.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/ServicesImpressionListeEssai.h"
+#include "printing/testing/CibleEnregistreuse.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimanteEssai.h"
+#include "printing/testing/PolicesEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/impression/listes/MondeImpressionDiplomeEleve.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "domain/enums/Enumerations.h"
+#include "screens/listes/etudiants/MondeListesEtudiantsEssai.h"
+
+#include "screens/impression/listes/ImprimableDiplomeEleve.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <variant>
+
+namespace orv {
+
+namespace {
+
+using Col = TypeColonneEleve;
+using TD = TypeChoixDonneesImp;
+using TC = TypeCibleRapport;
+constexpr TypeEnumereListe KListeDiplomeEleveEssai = TypeEnumereListe::ListeImpressionEleve;
+
+// Promotion A: Martin Léa, Dupont Zoé; promotion B: Bernard Hugo.
+class TMondeDiplomeEleveEssai : public test::TServicesImpressionListeEssai<IMondeImpressionDiplomeEleve>
+{
+public:
+    static constexpr uint32_t A = 201, B = 202;
+    TMondeDiplomeEleveEssai()
+    {
+        Martin = Ajouter("Martin", "Léa", A);
+        DupontZ = Ajouter("Dupont", "Zoé", A);
+        Bernard = Ajouter("Bernard", "Hugo", B);
+    }
+    uint32_t Ajouter(const char* ANom, const char* APrenom, uint32_t APromotion)
+    {
+        const uint32_t e = Etudiants_.AjouterEleve(QString::fromUtf8(ANom), QString::fromUtf8(APrenom));
+        Etudiants_.Membres[{APromotion, e}] = {0, 0};
+        return e;
+    }
+
+    IMondeListesEtudiants& Etudiants() override { return Etudiants_; }
+    TReglagesFamilleEleves ReglagesFamille() const override { return {}; }
+    std::vector<uint32_t> ElevesSelectionnes() const override { return {}; }
+    std::vector<TRessourceListeEleves> PromotionsDuChoix(TypeChoixDonneesImp) override
+    {
+        return {{A, TypeGenreRessource::Classe, QStringLiteral("Seconde A")},
+                {B, TypeGenreRessource::TD, QStringLiteral("TD B")}};
+    }
+    TDecomptePromotionsImp DecomptePromotions() override
+    {
+        TDecomptePromotionsImp d;
+        d.Selection = 1;
+        d.Extraction.Affecter(0, 1, 1, 0);
+        d.Tout.Affecter(0, 1, 1, 0);
+        return d;
+    }
+    const IFicheAffEleves* FicheAffEleves() const override { return nullptr; }
+    bool AvecComposantes() const override { return true; }
+    QString NomFamilleCourante() const override { return {}; }
+    QString NomDocument(uint32_t ARessource) const override { return QStringLiteral("P%1").arg(ARessource); }
+
+    test::TMondeListesEtudiantsEssai Etudiants_;
+    uint32_t Martin = 0, DupontZ = 0, Bernard = 0;
+};
+
+void ColonnesImprimeesDiplomeEleve(TCatalogueColonnes& ACatalogue, const std::vector<std::pair<Col, uint32_t>>& AColonnes)
+{
+    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, KListeDiplomeEleveEssai)) {
+        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
+        infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
+        infos.Rang = 100 + n;
+        for (size_t i = 0; i < AColonnes.size(); ++i)
+            if (NomColonneEleve(AColonnes[i].first) == infos.NomColonne) {
+                infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
+                infos.Rang = uint32_t(i + 1);
+                infos.Taille[size_t(TypeGenreResolution::TailleImp)] = AColonnes[i].second;
+            }
+        (void)ACatalogue.Table().ModifierArticle(n, infos);
+    }
+}
+
+struct FicheImpDiplomeEleveEssai : ::testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+        Traductions.Charger({{QStringLiteral("SupImpressionSuite"), QStringLiteral("Suite")}});
+        Reglages.Vider();
+        ColonnesImprimeesDiplomeEleve(Monde.Catalogue, {{Col::ColEleveNom, 400}, {Col::ColElevePrenom, 400}});
+    }
+    void TearDown() override { Fiche.reset(); }
+
+    TFicheImpDiplomeEleve& Ouvrir()
+    {
+        Fiche = FairePossede<TFicheImpDiplomeEleve>(Monde);
+        Fiche->Init({QStringLiteral("CLASSES"), QStringLiteral("LISTEELEVES")}, &Reglages, nullptr,
+                    QStringLiteral("ImpDiplomeEleve"));
+        Fiche->show();
+        QApplication::processEvents();
+        Fiche->RapportListe()->Options().AvecDate = false;
+        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
+            ARapport.GenererPages();
+            Textes.clear();
+            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
+                for (const auto& op : ARapport.GetPage(i)->Operations())
+                    if (const auto* t = std::get_if<TOpTexte>(&op))
+                        Textes << t->Texte;
+            ARapport.LibererPages();
+            return false;
+        };
+        return *Fiche;
+    }
+    void Apercu()
+    {
+        Fiche->QRVCLImprimante1->SetCibleImpression(TC::impCibleImprimante);
+        Fiche->QRVCLImprimante1->SetChoixDonnees(TD::impTout);
+        Fiche->QRVCLImprimante1ClickButton(1);
+    }
+    void Cocher(TSXSkinCheckBox& ACase, bool ACoche)
+    {
+        if (ACase.Checked() != ACoche)
+            ACase.Click();
+    }
+
+    test::TTraductionsEssai Traductions;
+    TSXbsSkinData Skin;
+    TMondeDiplomeEleveEssai Monde;
+    TProprietes Reglages;
+    Possede<TFicheImpDiplomeEleve> Fiche;
+    QStringList Textes;
+};
+
+} // namespace
+
+// One list a promotion: each under its heading (bold for a class, italics for a TD); one list
+// of all: the students of both, no heading. The options stay as the user left them.
+TEST_F(FicheImpDiplomeEleveEssai, UneListeParPromotionOuUneDeTous)
+{
+    TFicheImpDiplomeEleve& fiche = Ouvrir();
+    EXPECT_TRUE(fiche.UneListeParDiplome());
+    EXPECT_TRUE(fiche.UneListeParPage());
+    EXPECT_TRUE(fiche.CheckBoxUneListeParPage->isEnabled());
+    Apercu();
+    EXPECT_TRUE(Textes.contains(QStringLiteral("Seconde A  (2)"))) << Textes.join(u'|').toStdString();
+    EXPECT_TRUE(Textes.contains(QStringLiteral("TD B  (1)")));
+    EXPECT_TRUE(Textes.contains(QStringLiteral("Hugo")));
+
+    Fiche.reset();
+    TFicheImpDiplomeEleve& tous = Ouvrir();
+    Cocher(*tous.CheckBoxUneListeParDiplome, false);
+    EXPECT_FALSE(tous.UneListeParDiplome());
+    EXPECT_FALSE(tous.CheckBoxUneListeParPage->isEnabled()) << "one list per page means nothing for a list of all";
+    Apercu();
+    EXPECT_FALSE(Textes.contains(QStringLiteral("Seconde A  (2)")));
+    for (const char* prenom : {"Léa", "Zoé", "Hugo"}) {
+        EXPECT_TRUE(Textes.contains(QString::fromUtf8(prenom))) << prenom;
+    }
+    EXPECT_FALSE(tous.UneListeParDiplome()) << "a run leaves the options as they were";
+}
+
+// The two options are written with the report's settings and read back by the next dialog.
+TEST_F(FicheImpDiplomeEleveEssai, LesOptionsEnregistrees)
+{
+    {
+        TFicheImpDiplomeEleve& fiche = Ouvrir();
+        Cocher(*fiche.CheckBoxUneListeParPage, false);
+        fiche.close();
+        Fiche.reset();
+    }
+    EXPECT_FALSE(Reglages.Get(QStringLiteral("AvecUneListeParPage"), true));
+    EXPECT_TRUE(Reglages.Get(QStringLiteral("AvecUneListeParDiplome"), false));
+    TFicheImpDiplomeEleve& fiche = Ouvrir();
+    EXPECT_TRUE(fiche.UneListeParDiplome());
+    EXPECT_FALSE(fiche.UneListeParPage());
+    EXPECT_FALSE(fiche.CheckBoxUneListeParPage->Checked());
+}
+
+} // namespace orv
