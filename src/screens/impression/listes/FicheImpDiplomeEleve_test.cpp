@@ -1,7 +1,8 @@
 // The students of promotions print dialog over a small student world: one list per promotion
 // under its name and head count or one list of all under the titles alone, the second option
 // offered only with the first, both saved with the report's settings and read back, a run that
-// leaves the user's options as they were, and the document of each page named by its promotion.
+// leaves the user's options as they were, the document of each page named by its promotion, and one
+// PDF file a promotion printed whatever the options say, the options given back afterwards.
 
 #include "screens/impression/listes/FicheImpDiplomeEleve.h"
 
@@ -43,11 +44,15 @@
 #include "domain/enums/Enumerations.h"
 #include "screens/listes/etudiants/MondeListesEtudiantsEssai.h"
 
+#include "printing/cibles/CibleRapportPDF.h"
+#include "printing/options/OptionsCible.h"
 #include "screens/impression/listes/ImprimableDiplomeEleve.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <variant>
 
@@ -214,6 +219,71 @@ TEST_F(FicheImpDiplomeEleveEssai, LesOptionsEnregistrees)
     EXPECT_TRUE(fiche.UneListeParDiplome());
     EXPECT_FALSE(fiche.UneListeParPage());
     EXPECT_FALSE(fiche.CheckBoxUneListeParPage->Checked());
+}
+
+} // namespace orv
+
+namespace orv {
+
+// Pages of 4 rows: a promotion on pages 1 and 2, the next from page 3, past the rows none. A
+// page opens a document when its first row's promotion is not the previous page's; the
+// document is named by the world.
+TEST_F(FicheImpDiplomeEleveEssai, DocumentDeChaquePage)
+{
+    TFicheImpDiplomeEleve& fiche = Ouvrir();
+    TTableImpressionDiplomeEleve table;
+    for (int32_t i = 1; i <= 10; ++i) {
+        TypeImpressionDiplomeEleve& l = table.Fenetre();
+        l.NumeroLigne = i;
+        l.NumeroRessource = i <= 8 ? TMondeDiplomeEleveEssai::A : TMondeDiplomeEleveEssai::B;
+        table.Creer();
+    }
+    fiche.Imprimable()->NommerDocument = [this](uint32_t R) { return Monde.NomDocument(R); };
+    fiche.Imprimable()->Init(table, 4, QString(), 0x00FFFFFF);
+    const struct
+    {
+        int32_t Page;
+        bool Nouveau;
+        QString Nom;
+    } cas[] = {{1, true, QStringLiteral("P201")}, {2, false, QStringLiteral("P201")}, {3, true, QStringLiteral("P202")},
+               {4, false, QString()}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Page);
+        QString nom = QStringLiteral("x");
+        EXPECT_EQ(fiche.Imprimable()->NouveauDocument(c.Page, nom), c.Nouveau);
+        EXPECT_EQ(nom, c.Nom);
+    }
+}
+
+} // namespace orv
+
+namespace orv {
+
+// One PDF document a promotion although the user chose one list of all: both options forced
+// on for the run, then given back.
+TEST_F(FicheImpDiplomeEleveEssai, UnDocumentParPromotionForceLesOptions)
+{
+    Reglages.Affecter(QStringLiteral("AvecUneListeParDiplome"), TypeValeurProp::DepuisBoolean(false));
+    Reglages.Affecter(QStringLiteral("AvecUneListeParPage"), TypeValeurProp::DepuisBoolean(false));
+    TFicheImpDiplomeEleve& fiche = Ouvrir();
+    ASSERT_FALSE(fiche.UneListeParDiplome());
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    TSXSkinImprimanteListe& panneau = *fiche.QRVCLImprimante1;
+    panneau.SetChoixDonnees(TD::impTout);
+    panneau.SetCibleImpression(TC::impCiblePDF);
+    TCibleRapportPDF* pdf = panneau.GetCiblePDF();
+    ASSERT_NE(pdf, nullptr);
+    pdf->OptionsPDF().Repertoire = dossier.path();
+    pdf->OptionsPDF().ConfirmationRepertoire = false;
+    pdf->OptionsPDF().OuvertureDossier = false;
+    pdf->Options().UnDocumentParRessource = true;
+    fiche.QRVCLImprimante1ClickButton(2);
+    const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    // The page title, then the document of each promotion.
+    EXPECT_EQ(fichiers, (QStringList{QStringLiteral("Liste_des_eleves_P201.pdf"), QStringLiteral("Liste_des_eleves_P202.pdf")}));
+    EXPECT_FALSE(fiche.UneListeParDiplome());
+    EXPECT_FALSE(fiche.UneListeParPage());
 }
 
 } // namespace orv
