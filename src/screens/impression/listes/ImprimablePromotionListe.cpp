@@ -1,5 +1,6 @@
 #include "screens/impression/listes/ImprimablePromotionListe.h"
 
+#include "controls/socle/Canevas.h"
 #include "controls/socle/CacheImages.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/dessin/DessinImp.h"

@@ -1,0 +1,65 @@
+#pragma once
+// TFicheImpDiplomeEleve: the dialog, on the shell of the older list prints
+// (TFicheImpressionOldListe), that prints the students of promotions, TD and options: one list
+// per resource under its name and head count (optionally one list per page), or one list of
+// all their students. Its two options are saved with the report's ("AvecUneListeParDiplome",
+// "AvecUneListeParPage", both on by default); the second is offered only with the first. A
+// target making one document per resource forces both on for its run, the user's choice given
+// back afterwards, also on failure. The rows (TTableImpressionDiplomeEleve) are paginated by
+// the dialog, the report printing the lines a page it measured.
+//
+//   TFicheImpDiplomeEleve fiche(monde, fenetre);
+//   fiche.Init({"CLASSES", "LISTEELEVES"}, reglages, nullptr, QStringLiteral("ImpDiplomeEleve"));
+//   if (fiche.StrAucuneDonnee().isEmpty()) fiche.Afficher();
+//
+// Threads: the user-interface thread only.
+
+#include "core/objet/IPtr.h"
+#include "printing/ficheliste/FicheImpressionOldListe.h"
+#include "screens/impression/listes/TableImpressionDiplomeEleve.h"
+
+namespace orv {
+
+class IMondeImpressionDiplomeEleve;
+class TGestionnaireColonnesDiplomeEleve;
+class TImprimableDiplomeEleve;
+class TSXSkinCheckBox;
+class TSXSkinGroupBox;
+
+inline constexpr char NomClasseFicheImpDiplomeEleve[] = "TFicheImpDiplomeEleve";
+
+class TFicheImpDiplomeEleve : public TFicheImpressionOldListe<TImprimableDiplomeEleve, TTableImpressionDiplomeEleve,
+                                                              TGestionnaireColonnesDiplomeEleve>
+{
+public:
+    // The world outlives the dialog. The promotions and their parts are counted here.
+    explicit TFicheImpDiplomeEleve(IMondeImpressionDiplomeEleve& AMonde, QWidget* AProprietaire = nullptr);
+    ~TFicheImpDiplomeEleve() override;
+
+    void CheckBoxUneListeParDiplomeClick();
+    void CheckBoxUneListeParPageClick();
+
+    bool UneListeParDiplome() const { return FUneListeParDiplome; }
+    bool UneListeParPage() const { return FUneListeParPage; }
+
+    TSXSkinGroupBox* GroupBoxDisposition = nullptr;
+    TSXSkinCheckBox* CheckBoxUneListeParDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxUneListeParPage = nullptr;
+
+protected:
+    IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
+    QString TitrePage() const override;
+    bool LancerImpression(bool AApercu) override;
+    void RemplirLignes(TTableImpressionDiplomeEleve& ATable) override;
+    void ReglagesLus() override;
+    void EcrireOptionsFiche(TProprietes& AReglages) override;
+
+private:
+    void AfficherOptions();
+
+    IMondeImpressionDiplomeEleve& FMonde;
+    bool FUneListeParDiplome = true;
+    bool FUneListeParPage = true;
+};
+
+} // namespace orv
