@@ -89,6 +89,8 @@ public:
     const TContexteListesRessources& ContexteTable() override { return Contexte; }
     TReglagesListePromotions Reglages() override { return {}; }
     std::vector<uint32_t> PromotionsSelectionnees() const override { return {}; }
+    std::vector<uint32_t> RelationsSelectionnees() const override { return {}; }
+    IPtr<ISelectionFamille> SelectionParFamille() const override { return {}; }
     bool GestionParEleves() override { return false; }
     bool ModeCFA() override { return false; }
     QString NomFamilleCourante() override { return {}; }

@@ -121,7 +121,7 @@ protected:
     static QStringList TitresColonnes(const TPageEnregistree& APage)
     {
         std::vector<std::pair<int32_t, QString>> titres;
-        for (const QString& t : {"Enseignant", "Jour", "Promotion", "Matière", "Type", "Salle"})
+        for (const char* t : {"Enseignant", "Jour", "Promotion", "Matière", "Type", "Salle"})
             for (const QPoint& p : test::PositionsTexte(APage, t))
                 titres.emplace_back(p.x(), t);
         std::sort(titres.begin(), titres.end());

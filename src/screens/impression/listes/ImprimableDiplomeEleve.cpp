@@ -207,12 +207,11 @@ bool TImprimableDiplomeEleve::ImprimerImage(TCanevasImp& ACanvas, const TRect& A
     if (EstNoirEtBlanc())
         return false;
     switch (ColE(AIndice)) {
-    case ColE::ColEleveSexe:
-        ImprimerImageCellule(ACanvas, ARect,
-                             ARow.StrSexe.trimmed() == QLatin1StringView("F") ? QStringLiteral("SexeVenus")
-                                                                              : QStringLiteral("SexeMars"),
-                             1);
+    case ColE::ColEleveSexe: {
+        const bool feminin = ARow.StrSexe.trimmed() == QLatin1StringView("F");
+        ImprimerImageCellule(ACanvas, ARect, feminin ? QStringLiteral("SexeVenus") : QStringLiteral("SexeMars"), 1);
         return true;
+    }
     case ColE::ColEleveVisible:
         if (!ARow.BVisible)
             return false;

@@ -89,9 +89,11 @@ TEST_P(PaginationBloc, PlaceLeBlocEtRepeteSonEntete)
     }
     // Nothing but the rows and headings of the list: all its rows once, in order.
     int32_t suivant = 0;
-    for (const std::string& ligne : l.Lignes)
-        if (ligne.rfind("A.", 0) == 0)
+    for (const std::string& ligne : l.Lignes) {
+        if (ligne.rfind("A.", 0) == 0) {
             EXPECT_EQ(ligne, "A." + std::to_string(suivant++));
+        }
+    }
     EXPECT_EQ(suivant, c.Eleves);
 }
 
