@@ -21,7 +21,6 @@
 #include "printing/options/OptionsCible.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimantesEssai.h"
-#include "printing/testing/PolicesEssai.h"
 #include "screens/absences/MondeListeAbsenceEleve.h"
 #include "screens/coursmanques/releve/FicheAffichageReleveAbsences.h"
 #include "screens/impression/absences/ImprimableAbsenceReleve.h"
@@ -53,7 +52,6 @@ QString TextePdf(const QString& AChemin)
 
 TEST(RelevesAbsencesBaseOuverte, ReleveDeLEleveAbsentEnPdf)
 {
-    ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
     InitialiserModule_screens_impression_absences();
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer());
