@@ -695,9 +695,7 @@ void TFicheImpCoursDeRessource::CreerRapport()
     }
     // The heading writes into the options of this report's target.
     if (FFrameEnTeteEmail && FCibleEmail)
-        FFrameEnTeteEmail->Init(FCibleEmail->OptionsEmailOV(), FGenreListe == TypeGenreListe::GL_Eleve
-                                                                   ? TypeGenreRessourceGrilleImp::EleveImp
-                                                                   : TypeGenreRessourceGrilleImp::ProfesseurImp);
+        FFrameEnTeteEmail->Init(FCibleEmail->OptionsEmailOV(), FGenreListe);
     if (mail)
         FRapportListe->InitInterface(*QRVCLImprimante1, std::move(mail));
     else

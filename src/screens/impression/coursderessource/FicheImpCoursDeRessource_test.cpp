@@ -6,6 +6,10 @@
 #include "screens/impression/coursderessource/FicheImpCoursDeRessource.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/saisie/SXSkinMemoScrollBars.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
@@ -317,6 +321,92 @@ TEST_F(FicheImpCoursDeRessourceEssai, CibleEmailSelonGenre)
         EXPECT_EQ(f.FrameEnTeteEmail() != nullptr, k.Cadre);
         Fiche.reset();
     }
+}
+
+// The e-mail heading by list kind and presentation: the kinds each offers in its list, each
+// kind's own subject naming the resource by its tag, the insert button by the kind's tags.
+TEST_F(FicheImpCoursDeRessourceEssai, EnTeteEmailSelonGenre)
+{
+    const struct
+    {
+        const char* Nom;
+        TypeGenreListe Genre;
+        TIC Presentation;
+        QStringList Destinataires;
+        int Onglet;
+        QString Objet;
+        QString Bouton;
+    } cas[] = {
+        {"enseignants, cumul, eux-mêmes", TypeGenreListe::GL_Professeur, TIC::impCumul,
+         {QStringLiteral("Enseignants"), QStringLiteral("Autres")}, 0, QStringLiteral("Vos services"), QString()},
+        {"enseignants, cumul, autres", TypeGenreListe::GL_Professeur, TIC::impCumul,
+         {QStringLiteral("Enseignants"), QStringLiteral("Autres")}, 1,
+         QStringLiteral("Liste des cours de l'enseignant <<NomEnseignant>>"), QStringLiteral("Insérer le nom de l'enseignant")},
+        {"enseignants, en liste", TypeGenreListe::GL_Professeur, TIC::impOZMListe,
+         {QStringLiteral("Enseignants"), QStringLiteral("Autres")}, 0, QStringLiteral("Votre emploi du temps en liste"), QString()},
+        {"promotions, en liste", TypeGenreListe::GL_Classe, TIC::impOZMListe,
+         {QStringLiteral("Étudiants"), QStringLiteral("Enseignants"), QStringLiteral("Autres")}, 1,
+         QStringLiteral("Emploi du temps en liste de la promotion <<NomPromotion/TD/option>>"),
+         QStringLiteral("Insérer le nom de : Promotion/TD/option")},
+        {"étudiants, eux-mêmes", TypeGenreListe::GL_Eleve, TIC::impOZMListe,
+         {QStringLiteral("Étudiants"), QStringLiteral("Responsables de l'étudiant"), QStringLiteral("Autres")}, 0,
+         QStringLiteral("Votre emploi du temps en liste"), QString()},
+        {"étudiants, responsables", TypeGenreListe::GL_Eleve, TIC::impOZMListe,
+         {QStringLiteral("Étudiants"), QStringLiteral("Responsables de l'étudiant"), QStringLiteral("Autres")}, 1,
+         QStringLiteral("Emploi du temps en liste de l'étudiant <<NomEtudiant>>"), QStringLiteral("Insérer")},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        Monde.Genre = k.Genre;
+        Reglages.Vider();
+        TFicheImpCoursDeRessource& f = Ouvrir();
+        if (k.Presentation == TIC::impOZMListe)
+            Cliquer(*f.RadioButtonModeOZM);
+        ASSERT_NE(f.FrameEnTeteEmail(), nullptr);
+        TFrameImpEnTeteEmail& cadre = *f.FrameEnTeteEmail();
+        QStringList destinataires;
+        for (int i = 0; i < cadre.ComboBoxDestinataire->count(); ++i)
+            destinataires << cadre.ComboBoxDestinataire->itemText(i);
+        EXPECT_EQ(destinataires, k.Destinataires);
+        cadre.ComboBoxDestinataire->setCurrentIndex(k.Onglet);
+        EXPECT_EQ(cadre.MemoEMailObjet->Text(), k.Objet);
+        EXPECT_EQ(cadre.ButtonInserer->isVisibleTo(&cadre), !k.Bouton.isEmpty());
+        if (!k.Bouton.isEmpty()) {
+            EXPECT_EQ(cadre.ButtonInserer->Caption(), k.Bouton);
+        }
+        Fiche.reset();
+    }
+}
+
+// The kind shown and each kind's texts live in the presentation's own settings: edited on the
+// timetable list, they come back after a switch and are found in its sub-tree.
+TEST_F(FicheImpCoursDeRessourceEssai, EnTeteEmailGardeSesTextesParPresentation)
+{
+    TFicheImpCoursDeRessource& f = Ouvrir();
+    Cliquer(*f.RadioButtonModeOZM);
+    TFrameImpEnTeteEmail& cadre = *f.FrameEnTeteEmail();
+    cadre.ComboBoxDestinataire->setCurrentIndex(1);
+    cadre.MemoEMailObjet->SetText(QStringLiteral("Pour information : <<NomEnseignant>>"));
+    ASSERT_EQ(f.CibleEmail()->OptionsEmailOV().TextesDeDestinataire(impDestAutre).Objet,
+              QStringLiteral("Pour information : <<NomEnseignant>>"));
+
+    Cliquer(*f.RadioButtonModeCumul);
+    cadre.ComboBoxDestinataire->setCurrentIndex(0);
+    EXPECT_EQ(cadre.MemoEMailObjet->Text(), QStringLiteral("Vos services"));
+    Cliquer(*f.RadioButtonModeOZM);
+    EXPECT_EQ(cadre.ComboBoxDestinataire->currentIndex(), 1);
+    EXPECT_EQ(cadre.DestinataireCourant(), impDestAutre);
+    EXPECT_EQ(cadre.MemoEMailObjet->Text(), QStringLiteral("Pour information : <<NomEnseignant>>"));
+    EXPECT_EQ(f.CibleEmail()->OptionsEmailOV().TextesDeDestinataire(impDestProfesseur).Objet,
+              QStringLiteral("Votre emploi du temps en liste"));
+
+    f.close();
+    TProprietes* emploi = Reglages.Get(QStringLiteral("EmploiDuTemps"), static_cast<TProprietes*>(nullptr));
+    TProprietes* cumul = Reglages.Get(QStringLiteral("CoursCumules"), static_cast<TProprietes*>(nullptr));
+    ASSERT_NE(emploi, nullptr);
+    ASSERT_NE(cumul, nullptr);
+    EXPECT_EQ(emploi->Get(QStringLiteral("FrameEnTeteEmail.Onglet"), int32_t(-1)), 1);
+    EXPECT_EQ(cumul->Get(QStringLiteral("FrameEnTeteEmail.Onglet"), int32_t(-1)), 0);
 }
 
 // Without the print and PDF rights only a teacher list offers the cumulated list; a saved
