@@ -12,6 +12,7 @@
 #include "printing/cibleemail/OptionsEmailOV.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/composants/SXSkinTreeControl.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "core/proprietes/Proprietes.h"
@@ -20,6 +21,7 @@
 #include "platform/rtl/Possede.h"
 #include "printing/cadres/FrameImpEnTeteEmail.h"
 #include "printing/cibleemail/testing/EnvoiCourrielsEnregistreur.h"
+#include "printing/communs/ImpChoixRenduClient.h"
 #include "printing/ical/dialogues/FrameImpDomaine.h"
 #include "printing/listes/DecompteImp.h"
 #include "printing/options/OptionsImpressionCommun.h"
@@ -139,6 +141,7 @@ public:
     }
     bool DialogueEmail(TOptionsEmailOV&, bool) override { return true; }
     QString NomDocument(const TypeRessourceImp&) override { return QStringLiteral("document"); }
+    bool AvecSitesActifs() const override { return Sites; }
     IPeriodeImpression& Periode() override { return FPeriode; }
     void ActualiserAffichage() override { ++Actualisations; }
     TypeDroitsFonctionnels Droits() const override { return Droits_; }
@@ -153,6 +156,7 @@ public:
 
     test::TBaseGrillesEssai F;
     TypeGenreListe Genre = TypeGenreListe::GL_Professeur;
+    bool Sites = false;
     TEtatAffichageImpCoursDeRessource Etat;
     std::optional<TypeDecompteDonneesImp> Decomptes;
     TypeDroitsFonctionnels Droits_;
@@ -540,6 +544,76 @@ TEST_F(FicheImpCoursDeRessourceEssai, CoursApportesSelonGenre)
         EXPECT_TRUE(f.CheckBoxPourRegroupementCoursComposante->Checked());
         Fiche.reset();
     }
+}
+
+// The tree of course items by list kind: the printed resource's own kind is not offered (a
+// teacher's list names no teacher, a student's no promotion), the site only where sites are used.
+TEST_F(FicheImpCoursDeRessourceEssai, ArbreDesInformationsSelonGenre)
+{
+    const struct
+    {
+        const char* Nom;
+        TypeGenreListe Genre;
+        bool Sites;
+        bool Enseignant, DiplomeEtRegroupement, Site;
+    } cas[] = {
+        {"enseignants", TypeGenreListe::GL_Professeur, false, false, true, false},
+        {"promotions", TypeGenreListe::GL_Classe, false, true, true, false},
+        {"étudiants", TypeGenreListe::GL_Eleve, false, true, false, false},
+        {"regroupements avec sites", TypeGenreListe::GL_Groupe, true, true, true, true},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        Monde.Genre = k.Genre;
+        Monde.Sites = k.Sites;
+        Reglages.Vider();
+        TFicheImpCoursDeRessource& f = Ouvrir();
+        EXPECT_EQ(f.ChoixRendu(), nullptr) << "the cumulated list has no tree";
+        Cliquer(*f.RadioButtonModeOZM);
+        ASSERT_NE(f.ChoixRendu(), nullptr);
+        EXPECT_FALSE(f.GroupBoxInformationsDesCours->isHidden());
+        const TImpChoixRenduClient& c = *f.ChoixRendu();
+        const TSXSkinTreeControl& arbre = *f.VCLTreeControl;
+        for (const int32_t toujours : {c.FAffMatiere, c.FAffTypologie, c.FAffDuree, c.FAffDureePonderee, c.FAffPond, c.FAffMemo,
+                                       c.FAffEffectif, c.FAffNumeroSeance, c.FAffSalle})
+            EXPECT_NE(arbre.GetNoeudParIdent(toujours), nullptr) << toujours;
+        EXPECT_EQ(c.FAffProf >= 0, k.Enseignant);
+        EXPECT_EQ(c.FAffDiplome >= 0, k.DiplomeEtRegroupement);
+        EXPECT_EQ(c.FAffRegroupement >= 0, k.DiplomeEtRegroupement);
+        EXPECT_EQ(c.FAffSite >= 0, k.Site);
+        // Not over the other options.
+        EXPECT_GE(f.GroupBoxInformationsDesCours->x(), f.GroupBoxRessource->x() + f.GroupBoxRessource->width());
+        if (!f.GroupBoxCoursAImprimer->isHidden() && f.GroupBoxCoursAImprimer->x() == f.GroupBoxInformationsDesCours->x()) {
+            EXPECT_GE(f.GroupBoxInformationsDesCours->y(), f.GroupBoxCoursAImprimer->y() + f.GroupBoxCoursAImprimer->height());
+        }
+        Fiche.reset();
+    }
+}
+
+// A click in the tree reaches the options the timetable list prints with; it is saved with
+// that presentation and shown again after a switch.
+TEST_F(FicheImpCoursDeRessourceEssai, ArbreDesInformationsVersLesOptions)
+{
+    TFicheImpCoursDeRessource& f = Ouvrir();
+    Cliquer(*f.RadioButtonModeOZM);
+    ASSERT_NE(f.ChoixRendu(), nullptr);
+    const TRenduCoursOV& rendu = f.ImprimableOZM()->OptionsOZM().FRendu;
+    ASSERT_FALSE(rendu.Memo.Actif);
+    ASSERT_TRUE(rendu.Salle.Actif);
+    f.VCLTreeControl->BasculerNoeud(f.VCLTreeControl->GetNoeudParIdent(f.ChoixRendu()->FAffMemo));
+    f.VCLTreeControl->BasculerNoeud(f.VCLTreeControl->GetNoeudParIdent(f.ChoixRendu()->FAffSalle));
+    ASSERT_TRUE(f.VCLTreeControl->OnMouseUp);
+    f.VCLTreeControl->OnMouseUp();
+    EXPECT_TRUE(f.ImprimableOZM()->OptionsOZM().FRendu.Memo.Actif);
+    EXPECT_FALSE(f.ImprimableOZM()->OptionsOZM().FRendu.Salle.Actif);
+
+    Cliquer(*f.RadioButtonModeCumul);
+    Cliquer(*f.RadioButtonModeOZM);
+    ASSERT_NE(f.ChoixRendu(), nullptr);
+    EXPECT_TRUE(f.ImprimableOZM()->OptionsOZM().FRendu.Memo.Actif);
+    EXPECT_FALSE(f.ImprimableOZM()->OptionsOZM().FRendu.Salle.Actif);
+    EXPECT_TRUE(f.VCLTreeControl->GetCheckParIdent(f.ChoixRendu()->FAffMemo));
+    EXPECT_FALSE(f.VCLTreeControl->GetCheckParIdent(f.ChoixRendu()->FAffSalle));
 }
 
 // The panel's counts: promotions and groupings show what each data choice holds by sub-kind
