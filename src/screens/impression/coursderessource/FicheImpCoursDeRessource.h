@@ -86,6 +86,8 @@ public:
 
     TypeImpressionListeCours TypeImpression() const { return FTypeImpression; }
     TypeGenreListe GenreListe() const { return FGenreListe; }
+    // What each data choice holds, as the panel shows it.
+    const TypeDecompteDonneesImp& Decompte() const { return FDecompte; }
     TRapportOldListeOV* Rapport() const { return FRapportListe.get(); }
     TImprimableCoursDeRessource* Imprimable() const { return FImprimable; }
     TImprimableCoursDeRessourceCumul* ImprimableCumul() const;
