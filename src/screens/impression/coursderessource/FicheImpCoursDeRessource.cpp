@@ -399,6 +399,13 @@ void TFicheImpCoursDeRessource::ConstruireOZM(QWidget* AClient)
     CheckBoxOZMDetailComposante =
         Case(GroupBoxOZMGroupe, "CheckBoxOZMDetailComposante",
              TxtOuDefaut(u"EcrImpCoursDeRessourceDetailComposante", QStringLiteral("Détail des composantes")), QRect(10, 18, 340, 18));
+    if (enseignant) {
+        // A teacher's groupings are listed at the foot of his pages.
+        GroupBoxOZMGroupe->resize(GroupBoxOZMGroupe->width(), 62);
+        Controle<QLabel>(GroupBoxOZMGroupe, "LabelBasDePage", QRect(10, 38, 340, 18))
+            ->setText(TxtOuDefaut(u"EcrImpCoursDeRessourceFinLabelBasDePage",
+                                  QStringLiteral("(les regroupements de l'enseignant en fin de liste)")));
+    }
     CheckBoxOZMDetailComposante->OnClick = [this](TSXCustomCBRB& C) {
         if (ImprimableOZM())
             ImprimableOZM()->OptionsOZM().BOZMDetailComposante = C.Checked();
@@ -682,6 +689,9 @@ void TFicheImpCoursDeRessource::Preparer()
 
     TSXSkinImprimanteListe& p = *QRVCLImprimante1;
     p.SetAccesFormatImpression(AccesFormatImpression());
+    // The options page holds the course contents.
+    p.PageControlePpy->setTabText(2, TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu")));
+    p.PageControlePpy->setTabText(4, TxtOuDefaut(u"SupImpressionEmailParametresEmail", QStringLiteral("Paramètres e-mail")));
     AfficherDecomptes();
 }
 

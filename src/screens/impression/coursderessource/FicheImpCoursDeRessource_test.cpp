@@ -15,6 +15,7 @@
 #include "controls/composants/SXSkinTreeControl.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
+#include "controls/mobilier/SXbsSkinPageControl.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/enums/Enumerations.h"
 #include "editing/etatscours/PresentationEtatsCours.h"
@@ -581,6 +582,9 @@ TEST_F(FicheImpCoursDeRessourceEssai, ArbreDesInformationsSelonGenre)
         EXPECT_EQ(c.FAffDiplome >= 0, k.DiplomeEtRegroupement);
         EXPECT_EQ(c.FAffRegroupement >= 0, k.DiplomeEtRegroupement);
         EXPECT_EQ(c.FAffSite >= 0, k.Site);
+        EXPECT_EQ(f.QRVCLImprimante1->PageControlePpy->tabText(2), QStringLiteral("Contenu"));
+        const QLabel* basDePage = f.GroupBoxOZMGroupe->findChild<QLabel*>(QStringLiteral("LabelBasDePage"));
+        EXPECT_EQ(basDePage != nullptr, k.Genre == TypeGenreListe::GL_Professeur) << "a teacher's groupings at the foot";
         // Not over the other options.
         EXPECT_GE(f.GroupBoxInformationsDesCours->x(), f.GroupBoxRessource->x() + f.GroupBoxRessource->width());
         if (!f.GroupBoxCoursAImprimer->isHidden() && f.GroupBoxCoursAImprimer->x() == f.GroupBoxInformationsDesCours->x()) {
