@@ -3,7 +3,8 @@
 // lists is added, is selected in the teachers list and his display of courses shown; "Imprimer"
 // opens the dialog, which writes the timetable as a list to one PDF for the teacher (named after
 // him, his course's subject and its lessons' dates read back with pdftotext), then the
-// cumulated list from the same dialog; the same on the base of school size.
+// cumulated list from the same dialog; the same on the base of school size. There too: the
+// counts of the display's selection the dialog shows, a student's answers and his timetable list.
 
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 
@@ -23,8 +24,21 @@
 #include "values/testing/DomaineEssai.h"
 #include "business/testing/BaseEcoleEssai.h"
 #include "timetable/requetes/RequetesCours.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "domain/eleves/Eleve.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "screens/impression/coursderessource/ListeCoursOZM.h"
+#include "screens/impression/coursderessource/OptionsOZM.h"
+#include "timetable/tables/RelationRessources.h"
+#include "timetable/requetes/RequetesEleves.h"
+#include "timetable/tables/RelationRessourceEleve.h"
 
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <set>
 
 using namespace orv;
 
@@ -201,4 +215,256 @@ TEST(ImpressionCoursRessourceBaseOuverte, SurLaBaseEcole)
         ASSERT_NE(professeur, 0u) << "the school base has a teacher with a placed course";
         ImprimerEnseignant(programme, ANet, ABase, professeur, cours);
     });
+}
+
+namespace {
+
+// A placed course of a subject with weeks, neither a parent course nor unplaced.
+bool CoursPlaceImprimable(const TypeCours& ACours)
+{
+    return (ACours.Etat == TypeEtatCours::Pose || ACours.Etat == TypeEtatCours::Impose) && !ACours.DomaineCours.EstVide() &&
+           ACours.ParenteCours != TypeParenteCours::CoursPere && ACours.NumeroMatiere != 0;
+}
+
+// A student whose class attends placed courses over weeks he stays in it, with one of them.
+struct TEleveAvecCours
+{
+    uint32_t Eleve = 0;
+    uint32_t Classe = 0;
+    uint32_t Cours = 0;
+};
+
+TEleveAvecCours EleveDontLaClasseSuitDesCours(TBaseXiOV& ABase)
+{
+    for (const uint32_t e : ABase.XiEleve()->NumerosArticles()) {
+        if (ABase.XiEleve()->Get(e).Nom.isEmpty())
+            continue;
+        for (const uint32_t p : ABase.XiRelationRessourceEleve()->NumerosArticlesClassesTdsEtOptionsDEleveNumero(e)) {
+            if (!ABase.XiRessource()->Existe(p) || ABase.XiRessource()->GenreRessourceNumero(p) != TypeGenreRessource::Classe)
+                continue;
+            for (const uint32_t c : ABase.RequetesCours()->NumerosCoursDeRessourceNumero(p)) {
+                const TypeCours k = ABase.XiCours()->Get(c);
+                if (CoursPlaceImprimable(k) &&
+                    ABase.RequetesEleves()->LEleveEstPresentDansLaPromoDansLeDomaine(e, p, k.DomaineCours))
+                    return {e, p, c};
+            }
+        }
+    }
+    return {};
+}
+
+// "Imprimer" on the display on show; AInspecter looks at the dialog, which is then closed.
+bool InspecterFiche(test::TProgrammeSurBaseEssai& AProgramme, const std::function<void(TFicheImpCoursDeRessource&)>& AInspecter)
+{
+    test::TPiloteBoites pilote;
+    pilote.DefinirDelaiEchap(60000);
+    bool vue = false;
+    pilote.Puis([&](QWidget& ABoite) {
+        auto* fiche = dynamic_cast<TFicheImpCoursDeRessource*>(&ABoite);
+        vue = fiche != nullptr;
+        if (fiche)
+            AInspecter(*fiche);
+        ABoite.close();
+    });
+    AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
+    return vue;
+}
+
+} // namespace
+
+// The data choice's counts the dialog shows, from the program's lists on the base of school
+// size: the display's own resources (a class with one of its TD parts in the promotions list; a
+// class and a TD part in the groupings list, counted after the groupings) counted by kind
+// under the selection, their number beside it.
+TEST(ImpressionCoursRessourceBaseOuverte, DecomptesDeLaSelectionSurLaBaseEcole)
+{
+    const QString source = test::CheminBaseEcole();
+    ASSERT_TRUE(QFile::exists(source)) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(source));
+    test::InstallerCatalogueImpressionListe(programme);
+    const int32_t codeSortie = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        // A class and one of its TD parts (the class's row that shows the part), a grouping.
+        uint32_t classe = 0, td = 0, groupe = 0;
+        std::vector<uint32_t> classes, tds;
+        for (const uint32_t n : ABase.XiRessource()->NumerosArticles()) {
+            const TypeGenreRessource g = ABase.XiRessource()->GenreRessourceNumero(n);
+            if (g == TypeGenreRessource::Classe)
+                classes.push_back(n);
+            else if (g == TypeGenreRessource::TD)
+                tds.push_back(n);
+            else if (g == TypeGenreRessource::Groupe && groupe == 0)
+                groupe = n;
+        }
+        for (const uint32_t c : classes)
+            for (const uint32_t t : tds)
+                if (classe == 0 && ABase.XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(c, t) != 0) {
+                    classe = c;
+                    td = t;
+                }
+        ASSERT_NE(classe, 0u) << "the school base's classes list their TD parts";
+        ASSERT_NE(groupe, 0u);
+
+        const struct
+        {
+            const char* Nom;
+            TypeGenreListe Genre;
+            const char* Adresse;
+            std::vector<std::pair<uint32_t, uint32_t>> Lignes;
+            std::array<uint32_t, 4> Selection;
+        } cas[] = {
+            {"une classe et son TD", TypeGenreListe::GL_Classe, "ETATS.CLASSES.COURSRESSOURCE", {{classe, classe}, {classe, td}},
+             {1, 1, 0, 0}},
+            {"une classe et un TD d'un regroupement", TypeGenreListe::GL_Groupe, "PLANNINGS.GROUPES.COURSRESSOURCE",
+             {{groupe, classe}, {groupe, td}}, {0, 1, 1, 0}},
+        };
+        for (const auto& k : cas) {
+            SCOPED_TRACE(k.Nom);
+            TEMPLATE_ENSEMBLE<uint32_t> lignes;
+            {
+                IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+                // Rows of the list on show, as the extraction leaves them.
+                for (const auto& [conteneur, composante] : k.Lignes) {
+                    const uint32_t n = test::RelierRessourcesImpression(ABase, conteneur, composante);
+                    TypeRelationRessources ligne = ABase.XiRelationRessources()->Get(n);
+                    ligne.EstExtrait = true;
+                    ligne.EstVisualisable = true;
+                    ABase.XiRelationRessources()->ModifierCS(n, ligne);
+                    (void)lignes.Ajouter(n);
+                }
+                t->Commit();
+            }
+            DefinirGenreListeCourant(k.Genre);
+            TypeInfosListe& liste = SelectionsDesListes()[size_t(k.Genre)];
+            const TEMPLATE_ENSEMBLE<uint32_t> avant = liste.Selection;
+            (void)test::AfficherListeProgrammeEssai<QWidget>(QString::fromLatin1(k.Adresse));
+            // Both rows selected in the list on show, as a click with Ctrl would.
+            liste.Selection = lignes;
+            if (liste.FInfosListe)
+                liste.FInfosListe->SetSelection(lignes);
+            std::array<uint32_t, 4> selection{};
+            QString caption;
+            EXPECT_TRUE(InspecterFiche(programme, [&](TFicheImpCoursDeRessource& AFiche) {
+                selection = AFiche.Decompte().GetDecompteChoix(TypeChoixDonneesImp::impSelection).FDecompte;
+                caption = AFiche.QRVCLImprimante1->ChkBoxSelection->Caption();
+            }));
+            EXPECT_EQ(selection, k.Selection);
+            EXPECT_TRUE(caption.endsWith(QStringLiteral("(2)"))) << caption.toStdString();
+            liste.Selection = avant;
+        }
+    });
+    EXPECT_TRUE(programme.BaseOuverte) << codeSortie << " " << programme.Messages.join(u'|').toStdString();
+}
+
+// A student's answers on the base of school size, for a student whose class attends courses:
+// his address and name from the students table, his promotions from his stays, his presence on
+// the course's day, and the rows of his timetable list: the placed courses of his promotions he
+// stays in, each with its subject.
+TEST(ImpressionCoursRessourceBaseOuverte, ReponsesPourUnEtudiantSurLaBaseEcole)
+{
+    const QString source = test::CheminBaseEcole();
+    ASSERT_TRUE(QFile::exists(source)) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(source));
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        const TEleveAvecCours choisi = EleveDontLaClasseSuitDesCours(ABase);
+        ASSERT_NE(choisi.Eleve, 0u) << "a student of the school base attends his class's courses";
+        const TypeEleve eleve = ABase.XiEleve()->Get(choisi.Eleve);
+        TParametresUtilisateur& parametres = *DonnerParametresUtilisateur();
+        const TSourcesImpressionCoursDeRessource sources(ABase, parametres, TypeGenreListe::GL_Eleve, nullptr);
+        const TSourceImpressionOZM& s = sources.EmploiEnListe();
+        EXPECT_EQ(s.AdresseEleve(choisi.Eleve), eleve.Email.trimmed());
+        EXPECT_TRUE(s.TitreRessource(choisi.Eleve).contains(eleve.Nom)) << s.TitreRessource(choisi.Eleve).toStdString();
+
+        // His promotions: those of his stays, the class among them.
+        TOptionsOZM options(DomainePlein);
+        const std::vector<uint32_t> promotions = s.Liste.RessourcesAssociees(TypeGenreListe::GL_Eleve, choisi.Eleve, options);
+        std::vector<uint32_t> sejours = ABase.XiRelationRessourceEleve()->NumerosArticlesClassesTdsEtOptionsDEleveNumero(choisi.Eleve);
+        std::vector<uint32_t> triees = promotions;
+        std::sort(triees.begin(), triees.end());
+        std::sort(sejours.begin(), sejours.end());
+        sejours.erase(std::unique(sejours.begin(), sejours.end()), sejours.end());
+        EXPECT_EQ(triees, sejours);
+
+        const TypeCours cours = ABase.XiCours()->Get(choisi.Cours);
+        ASSERT_TRUE(s.Liste.ElevePresent);
+        EXPECT_TRUE(s.Liste.ElevePresent(choisi.Eleve, choisi.Classe, s.Liste.Jour(cours.Place), cours.DomaineCours));
+
+        // The rows of the whole year: every placed course of his promotions in weeks he stays
+        // there, and only those.
+        options.FDateDebut = s.Liste.PremiereDate;
+        options.FDateFin = TDateTime(s.Liste.PremiereDate.Valeur() + 7.0 * 53);
+        std::set<uint32_t> attendus;
+        for (const uint32_t p : sejours)
+            for (const uint32_t c : ABase.RequetesCours()->NumerosCoursDeRessourceNumero(p)) {
+                const TypeCours k = ABase.XiCours()->Get(c);
+                if (CoursPlaceImprimable(k) && ABase.RequetesEleves()->LEleveEstPresentDansLaPromoDansLeDomaine(
+                                                   choisi.Eleve, p, k.DomaineCours))
+                    attendus.insert(c);
+            }
+        const TListeCoursOZM liste(TypeGenreListe::GL_Eleve, choisi.Eleve, options, s.Liste, true);
+        std::set<uint32_t> listes;
+        for (const TypeInfosCoursListe& l : liste.Lignes()) {
+            listes.insert(l.NumeroCours);
+            EXPECT_NE(l.NumeroMatiere, 0u) << l.NumeroCours;
+            EXPECT_FALSE(l.LibelleMatiere.isEmpty()) << l.NumeroCours;
+        }
+        EXPECT_TRUE(listes.count(choisi.Cours)) << choisi.Cours;
+        EXPECT_EQ(listes, attendus);
+    });
+    EXPECT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+}
+
+// A student's timetable as a list from the program, on the base of school size: the student
+// selected in the students list and his display of courses shown; "Imprimer" writes one PDF
+// named after him with a course of his class, its subject and its first lesson's dates.
+TEST(ImpressionCoursRessourceBaseOuverte, EmploiEnListeDUnEtudiantSurLaBaseEcole)
+{
+    const QString source = test::CheminBaseEcole();
+    ASSERT_TRUE(QFile::exists(source)) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(source));
+    test::InstallerCatalogueImpressionListe(programme);
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        const TEleveAvecCours choisi = EleveDontLaClasseSuitDesCours(ABase);
+        ASSERT_NE(choisi.Eleve, 0u) << "a student of the school base attends his class's courses";
+        DefinirGenreListeCourant(TypeGenreListe::GL_Eleve);
+        TypeInfosListe& eleves = SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)];
+        const TEMPLATE_ENSEMBLE<uint32_t> avant = eleves.Selection;
+        eleves.Selection.Vider();
+        (void)eleves.Selection.Ajouter(choisi.Eleve);
+        (void)test::AfficherListeProgrammeEssai<QWidget>(QStringLiteral("ETATS.ETUDIANTS.COURSRESSOURCE"));
+
+        TParametresUtilisateur& parametres = *DonnerParametresUtilisateur();
+        const TypeCours cours = ABase.XiCours()->Get(choisi.Cours);
+        QString matiere;
+        {
+            const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(parametres);
+            matiere = DonnerNomMatiereSelonParametres(TContexteMatieres{ABase, *client, {}}, cours.NumeroMatiere,
+                                                      TypeGenreAffichage::GA_Liste);
+        }
+        ASSERT_FALSE(matiere.isEmpty());
+        const QString nom = ABase.XiEleve()->Get(choisi.Eleve).Nom;
+
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const TBilanCoursRessource ozm = ImprimerCoursEnPdf(programme, dossier.path(), TypeImpressionListeCours::impOZMListe);
+        EXPECT_TRUE(ozm.Vue);
+        EXPECT_TRUE(ozm.Fermee);
+        ASSERT_EQ(ozm.Fichiers.size(), 1) << ozm.Fichiers.join(u' ').toStdString() << programme.Messages.join(u'|').toStdString();
+        EXPECT_TRUE(ozm.Fichiers.first().contains(QString(nom).replace(u' ', u'_'))) << ozm.Fichiers.first().toStdString();
+        const QString texte = test::TexteDuPdf(QDir(dossier.path()).filePath(ozm.Fichiers.first()));
+        EXPECT_TRUE(texte.contains(nom)) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(matiere)) << matiere.toStdString() << "\n" << texte.toStdString();
+        const TSourcesImpressionCoursDeRessource sources(ABase, parametres, TypeGenreListe::GL_Eleve, nullptr);
+        const TSourceListeCoursOZM& liste = sources.EmploiEnListe().Liste;
+        const TDateTime premiere = liste.Date(liste.Jour(cours.Place), cours.DomaineCours.PremiereSemaine());
+        bool date = false;
+        for (const char* format : {"dd mmmm", "dd mmm", "dd/mm"})
+            date = date || texte.contains(FormatDateTime(QString::fromLatin1(format), premiere, FormatSettingsFrancais()));
+        EXPECT_TRUE(date) << FormatDateTime(QStringLiteral("dd mmmm"), premiere, FormatSettingsFrancais()).toStdString() << "\n"
+                          << texte.toStdString();
+        eleves.Selection = avant;
+    });
+    EXPECT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
 }

@@ -20,6 +20,7 @@
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/noms/NomsRessources.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/ParametresSite.h"
 #include "users/base/DroitsFonctionnels.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -171,6 +172,11 @@ QString TMondeImpCoursDeRessourceProgramme::NomDocument(const TypeRessourceImp& 
     if (ARessource.Genre == TypeGenreRessourceGrilleImp::EleveImp)
         return DonnerNomEleveSelonParametres(*client, ARessource.Numero);
     return TNomsRessources(FBase, *client).NomRessource(ARessource.Numero, false, TypeGenreAffichage::GA_Liste);
+}
+
+bool TMondeImpCoursDeRessourceProgramme::AvecSitesActifs() const
+{
+    return FBase.ParametresSite() && FBase.ParametresSite()->SitesActifs();
 }
 
 IPeriodeImpression& TMondeImpCoursDeRessourceProgramme::Periode()

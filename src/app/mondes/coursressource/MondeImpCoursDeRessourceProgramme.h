@@ -47,6 +47,7 @@ public:
     Possede<TCibleRapportMailImprimante> CreerCibleEmail(TRapportOldListeOV& ARapport) override;
     bool DialogueEmail(TOptionsEmailOV& AOptions, bool APourPromotion) override;
     QString NomDocument(const TypeRessourceImp& ARessource) override;
+    bool AvecSitesActifs() const override;
     IPeriodeImpression& Periode() override;
     void ActualiserAffichage() override;
     TypeDroitsFonctionnels Droits() const override;

@@ -3,6 +3,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/composants/SXSkinTreeControl.h"
 #include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
@@ -16,6 +17,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "printing/cadres/FrameImpEnTeteEmail.h"
 #include "printing/cibleemail/CibleMailImprimanteOV.h"
+#include "printing/communs/ImpChoixRenduClient.h"
 #include "printing/formats/FicheFormatImpression.h"
 #include "printing/ical/dialogues/FrameImpDomaine.h"
 #include "printing/listes/DecompteImp.h"
@@ -54,6 +56,7 @@ constexpr int HauteurFiche = 680;
 constexpr int LargeurFiche = 775;
 constexpr int HauteurChoixImpression = 50;
 constexpr int HauteurDomaine = 90;
+constexpr int HauteurInformationsDesCours = 320;
 
 TSXSkinRadioButton* Radio(QWidget* AParent, const char* ANom, const QString& ACaption, const QRect& AGeometrie)
 {
@@ -396,12 +399,30 @@ void TFicheImpCoursDeRessource::ConstruireOZM(QWidget* AClient)
     CheckBoxOZMDetailComposante =
         Case(GroupBoxOZMGroupe, "CheckBoxOZMDetailComposante",
              TxtOuDefaut(u"EcrImpCoursDeRessourceDetailComposante", QStringLiteral("Détail des composantes")), QRect(10, 18, 340, 18));
+    if (enseignant) {
+        // A teacher's groupings are listed at the foot of his pages.
+        GroupBoxOZMGroupe->resize(GroupBoxOZMGroupe->width(), 62);
+        Controle<QLabel>(GroupBoxOZMGroupe, "LabelBasDePage", QRect(10, 38, 340, 18))
+            ->setText(TxtOuDefaut(u"EcrImpCoursDeRessourceFinLabelBasDePage",
+                                  QStringLiteral("(les regroupements de l'enseignant en fin de liste)")));
+    }
     CheckBoxOZMDetailComposante->OnClick = [this](TSXCustomCBRB& C) {
         if (ImprimableOZM())
             ImprimableOZM()->OptionsOZM().BOZMDetailComposante = C.Checked();
     };
 
     ConstruireCoursAImprimer(AClient);
+
+    GroupBoxInformationsDesCours = Groupe(
+        AClient, "GroupBoxInformationsDesCours",
+        EntreBlancs(TxtOuDefaut(u"EcrImpCoursDeRessourceInformationDesCours", QStringLiteral("Informations des cours"))),
+        QRect(0, 0, 360, HauteurInformationsDesCours));
+    VCLTreeControl = Controle<TSXSkinTreeControl>(GroupBoxInformationsDesCours, "VCLTreeControl",
+                                                  QRect(6, 18, 348, HauteurInformationsDesCours - 26));
+    VCLTreeControl->OnMouseUp = [this] {
+        if (FChoixRendu && ImprimableOZM())
+            FChoixRendu->InitialiserRenduSelonTree(ImprimableOZM()->OptionsOZM().FRendu);
+    };
 
     GroupBoxDetailCours = Groupe(AClient, "GroupBoxDetailCours",
                                  EntreBlancs(TxtOuDefaut(u"EcrImpCoursDeRessourceDetaillerLesCours", QStringLiteral("Détailler les cours"))),
@@ -433,7 +454,8 @@ void TFicheImpCoursDeRessource::ConstruireOZM(QWidget* AClient)
     for (QWidget* g : std::initializer_list<QWidget*>{GroupBoxNiveauDeploiement, GroupBoxDisposition, GroupBoxCumulTitre,
                                                       GroupBoxColonnes, GroupBoxCumulGroupe, GroupBoxDomaineImpression,
                                                       GroupBoxRessource, GroupBoxOZMTitreDomaineImpression, GroupBoxOZMGroupe,
-                                                      GroupBoxCoursAImprimer, GroupBoxDetailCours, GroupBoxOrdreTri})
+                                                      GroupBoxCoursAImprimer, GroupBoxInformationsDesCours, GroupBoxDetailCours,
+                                                      GroupBoxOrdreTri})
         g->hide();
 }
 
@@ -528,6 +550,39 @@ void TFicheImpCoursDeRessource::ConstruireCoursAImprimer(QWidget* AClient)
                 ImprimableOZM()->OptionsOZM().*option = C.Checked();
         };
     }
+}
+
+void TFicheImpCoursDeRessource::ConstruireArbreContenu()
+{
+    TImprimableCoursDeRessourceOZM* imp = ImprimableOZM();
+    if (!imp)
+        return;
+    // A fresh chooser: each content is registered once, in the order the tree lists them.
+    VCLTreeControl->EffaceTout();
+    FChoixRendu = FairePossede<TImpChoixRenduClient>(VCLTreeControl);
+    TImpChoixRenduClient& choix = *FChoixRendu;
+    choix.AjouterContenuMatiere();
+    choix.AjouterContenuTypologie();
+    choix.AjouterContenuDuree();
+    choix.AjouterContenuDureePonderee();
+    choix.AjouterContenuPonderation();
+    choix.AjouterContenuMemo();
+    choix.AjouterContenuEffectif();
+    choix.AjouterContenuNumeroSeance();
+    const bool enseignant = EstEnseignant(FGenreListe);
+    if (!enseignant)
+        choix.AjouterContenuEnseignant();
+    if (FGenreListe != TypeGenreListe::GL_Eleve) {
+        choix.AjouterContenuDiplome();
+        choix.AjouterContenuRegroupement();
+    }
+    choix.AjouterContenuSalle();
+    if (FMonde.AvecSitesActifs())
+        choix.AjouterContenuSite();
+    TRenduCoursOV& rendu = imp->OptionsOZM().FRendu;
+    choix.DeployerTree(rendu);
+    VCLTreeControl->FullExpand();
+    choix.InitialiserTreeSelonRendu(rendu);
 }
 
 void TFicheImpCoursDeRessource::BoutonChoixEtatClick()
@@ -634,6 +689,9 @@ void TFicheImpCoursDeRessource::Preparer()
 
     TSXSkinImprimanteListe& p = *QRVCLImprimante1;
     p.SetAccesFormatImpression(AccesFormatImpression());
+    // The options page holds the course contents.
+    p.PageControlePpy->setTabText(2, TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu")));
+    p.PageControlePpy->setTabText(4, TxtOuDefaut(u"SupImpressionEmailParametresEmail", QStringLiteral("Paramètres e-mail")));
     AfficherDecomptes();
 }
 
@@ -695,9 +753,7 @@ void TFicheImpCoursDeRessource::CreerRapport()
     }
     // The heading writes into the options of this report's target.
     if (FFrameEnTeteEmail && FCibleEmail)
-        FFrameEnTeteEmail->Init(FCibleEmail->OptionsEmailOV(), FGenreListe == TypeGenreListe::GL_Eleve
-                                                                   ? TypeGenreRessourceGrilleImp::EleveImp
-                                                                   : TypeGenreRessourceGrilleImp::ProfesseurImp);
+        FFrameEnTeteEmail->Init(FCibleEmail->OptionsEmailOV(), FGenreListe);
     if (mail)
         FRapportListe->InitInterface(*QRVCLImprimante1, std::move(mail));
     else
@@ -747,7 +803,8 @@ void TFicheImpCoursDeRessource::ArrangerControles()
     for (QWidget* g : std::initializer_list<QWidget*>{GroupBoxNiveauDeploiement, GroupBoxDisposition, GroupBoxCumulTitre,
                                                       GroupBoxColonnes, GroupBoxCumulGroupe, GroupBoxDomaineImpression,
                                                       GroupBoxRessource, GroupBoxOZMTitreDomaineImpression, GroupBoxOZMGroupe,
-                                                      GroupBoxCoursAImprimer, GroupBoxDetailCours, GroupBoxOrdreTri})
+                                                      GroupBoxCoursAImprimer, GroupBoxInformationsDesCours, GroupBoxDetailCours,
+                                                      GroupBoxOrdreTri})
         g->hide();
     p.SetHauteurPanel(TypePanelInsertion::PanelSousOnglet, cumul ? 0 : HauteurDomaine);
     if (cumul) {
@@ -809,11 +866,21 @@ void TFicheImpCoursDeRessource::ArrangerControles()
             g->show();
             y += g->height() + 5;
         }
+        // The course items on the right, under the courses brought in when they stand there.
+        int yDroite = 0;
         if (aDroite) {
             p.AffectationOptions(GroupBoxCoursAImprimer, TAlign::alNone);
             GroupBoxCoursAImprimer->move(GroupBoxRessource->width() + 10, 0);
             GroupBoxCoursAImprimer->show();
+            yDroite = GroupBoxCoursAImprimer->height() + 5;
         }
+        p.AffectationOptions(GroupBoxInformationsDesCours, TAlign::alNone);
+        GroupBoxInformationsDesCours->setGeometry(GroupBoxRessource->width() + 10, yDroite, GroupBoxRessource->width(),
+                                                  std::max(HauteurInformationsDesCours - yDroite, 200));
+        VCLTreeControl->setGeometry(6, 18, GroupBoxInformationsDesCours->width() - 12,
+                                    GroupBoxInformationsDesCours->height() - 26);
+        GroupBoxInformationsDesCours->show();
+        ConstruireArbreContenu();
         const struct
         {
             TSXSkinCheckBox* Case;

@@ -41,6 +41,7 @@ class ISourcesImpCoursDeRessource;
 class TCibleMailImprimanteOV;
 class TFrameImpDomaine;
 class TFrameImpEnTeteEmail;
+class TImpChoixRenduClient;
 class TImprimableCoursDeRessource;
 class TImprimableCoursDeRessourceCumul;
 class TImprimableCoursDeRessourceOZM;
@@ -52,6 +53,7 @@ class TSXSkinCheckBox;
 class TSXSkinGroupBox;
 class TSXSkinImprimanteListe;
 class TSXSkinRadioButton;
+class TSXSkinTreeControl;
 enum class TypeGenreListe : uint8_t;
 
 inline constexpr char NomClasseFicheImpCoursDeRessource[] = "TFicheImpCoursDeRessource";
@@ -84,6 +86,8 @@ public:
 
     TypeImpressionListeCours TypeImpression() const { return FTypeImpression; }
     TypeGenreListe GenreListe() const { return FGenreListe; }
+    // What each data choice holds, as the panel shows it.
+    const TypeDecompteDonneesImp& Decompte() const { return FDecompte; }
     TRapportOldListeOV* Rapport() const { return FRapportListe.get(); }
     TImprimableCoursDeRessource* Imprimable() const { return FImprimable; }
     TImprimableCoursDeRessourceCumul* ImprimableCumul() const;
@@ -92,6 +96,8 @@ public:
     TCibleMailImprimanteOV* CibleEmail() const { return FCibleEmail; }
     TFrameImpEnTeteEmail* FrameEnTeteEmail() const { return FFrameEnTeteEmail; }
     TFrameImpDomaine* FrameDomaine() const { return FFrameDomaine; }
+    // The tree of the course items the timetable list prints; null before its first showing.
+    TImpChoixRenduClient* ChoixRendu() const { return FChoixRendu.get(); }
     // The cumulated list may be chosen (print or PDF right, or a teacher list).
     bool CumulPermis() const;
 
@@ -153,6 +159,9 @@ public:
     // Groupings: the courses of the components too.
     QWidget* PanelChoixRegroupement = nullptr;
     TSXSkinCheckBox* CheckBoxPourRegroupementCoursComposante = nullptr;
+    // The course items printed, read back into the options on each release of the mouse.
+    TSXSkinGroupBox* GroupBoxInformationsDesCours = nullptr;
+    TSXSkinTreeControl* VCLTreeControl = nullptr;
     TSXSkinGroupBox* GroupBoxDetailCours = nullptr;
     TSXSkinRadioButton* RadioButtonParSeance = nullptr;
     TSXSkinRadioButton* RadioButtonParPeriode = nullptr;
@@ -169,6 +178,8 @@ private:
     void ConstruireCumul(QWidget* AClient);
     void ConstruireOZM(QWidget* AClient);
     void ConstruireCoursAImprimer(QWidget* AClient);
+    // The tree of course items made again from the timetable list's options.
+    void ConstruireArbreContenu();
     // The count of the chosen states and their pictures.
     void AfficherEtats();
     // The panel's counts, and their detail for promotions and groupings.
@@ -205,6 +216,7 @@ private:
     TCibleMailImprimanteOV* FCibleEmail = nullptr;
     TFrameImpDomaine* FFrameDomaine = nullptr;
     TFrameImpEnTeteEmail* FFrameEnTeteEmail = nullptr;
+    Possede<TImpChoixRenduClient> FChoixRendu;
     QLabel* LabelDu = nullptr;
     QLabel* LabelAu = nullptr;
     bool FPrepare = false;

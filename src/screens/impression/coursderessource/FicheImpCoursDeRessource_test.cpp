@@ -6,16 +6,23 @@
 #include "screens/impression/coursderessource/FicheImpCoursDeRessource.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/saisie/SXSkinMemoScrollBars.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/composants/SXSkinTreeControl.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
+#include "controls/mobilier/SXbsSkinPageControl.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/enums/Enumerations.h"
 #include "editing/etatscours/PresentationEtatsCours.h"
 #include "platform/rtl/Possede.h"
 #include "printing/cadres/FrameImpEnTeteEmail.h"
 #include "printing/cibleemail/testing/EnvoiCourrielsEnregistreur.h"
+#include "printing/communs/ImpChoixRenduClient.h"
 #include "printing/ical/dialogues/FrameImpDomaine.h"
 #include "printing/listes/DecompteImp.h"
 #include "printing/options/OptionsImpressionCommun.h"
@@ -135,6 +142,7 @@ public:
     }
     bool DialogueEmail(TOptionsEmailOV&, bool) override { return true; }
     QString NomDocument(const TypeRessourceImp&) override { return QStringLiteral("document"); }
+    bool AvecSitesActifs() const override { return Sites; }
     IPeriodeImpression& Periode() override { return FPeriode; }
     void ActualiserAffichage() override { ++Actualisations; }
     TypeDroitsFonctionnels Droits() const override { return Droits_; }
@@ -149,6 +157,7 @@ public:
 
     test::TBaseGrillesEssai F;
     TypeGenreListe Genre = TypeGenreListe::GL_Professeur;
+    bool Sites = false;
     TEtatAffichageImpCoursDeRessource Etat;
     std::optional<TypeDecompteDonneesImp> Decomptes;
     TypeDroitsFonctionnels Droits_;
@@ -319,6 +328,92 @@ TEST_F(FicheImpCoursDeRessourceEssai, CibleEmailSelonGenre)
     }
 }
 
+// The e-mail heading by list kind and presentation: the kinds each offers in its list, each
+// kind's own subject naming the resource by its tag, the insert button by the kind's tags.
+TEST_F(FicheImpCoursDeRessourceEssai, EnTeteEmailSelonGenre)
+{
+    const struct
+    {
+        const char* Nom;
+        TypeGenreListe Genre;
+        TIC Presentation;
+        QStringList Destinataires;
+        int Onglet;
+        QString Objet;
+        QString Bouton;
+    } cas[] = {
+        {"enseignants, cumul, eux-mêmes", TypeGenreListe::GL_Professeur, TIC::impCumul,
+         {QStringLiteral("Enseignants"), QStringLiteral("Autres")}, 0, QStringLiteral("Vos services"), QString()},
+        {"enseignants, cumul, autres", TypeGenreListe::GL_Professeur, TIC::impCumul,
+         {QStringLiteral("Enseignants"), QStringLiteral("Autres")}, 1,
+         QStringLiteral("Liste des cours de l'enseignant <<NomEnseignant>>"), QStringLiteral("Insérer le nom de l'enseignant")},
+        {"enseignants, en liste", TypeGenreListe::GL_Professeur, TIC::impOZMListe,
+         {QStringLiteral("Enseignants"), QStringLiteral("Autres")}, 0, QStringLiteral("Votre emploi du temps en liste"), QString()},
+        {"promotions, en liste", TypeGenreListe::GL_Classe, TIC::impOZMListe,
+         {QStringLiteral("Étudiants"), QStringLiteral("Enseignants"), QStringLiteral("Autres")}, 1,
+         QStringLiteral("Emploi du temps en liste de la promotion <<NomPromotion/TD/option>>"),
+         QStringLiteral("Insérer le nom de : Promotion/TD/option")},
+        {"étudiants, eux-mêmes", TypeGenreListe::GL_Eleve, TIC::impOZMListe,
+         {QStringLiteral("Étudiants"), QStringLiteral("Responsables de l'étudiant"), QStringLiteral("Autres")}, 0,
+         QStringLiteral("Votre emploi du temps en liste"), QString()},
+        {"étudiants, responsables", TypeGenreListe::GL_Eleve, TIC::impOZMListe,
+         {QStringLiteral("Étudiants"), QStringLiteral("Responsables de l'étudiant"), QStringLiteral("Autres")}, 1,
+         QStringLiteral("Emploi du temps en liste de l'étudiant <<NomEtudiant>>"), QStringLiteral("Insérer")},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        Monde.Genre = k.Genre;
+        Reglages.Vider();
+        TFicheImpCoursDeRessource& f = Ouvrir();
+        if (k.Presentation == TIC::impOZMListe)
+            Cliquer(*f.RadioButtonModeOZM);
+        ASSERT_NE(f.FrameEnTeteEmail(), nullptr);
+        TFrameImpEnTeteEmail& cadre = *f.FrameEnTeteEmail();
+        QStringList destinataires;
+        for (int i = 0; i < cadre.ComboBoxDestinataire->count(); ++i)
+            destinataires << cadre.ComboBoxDestinataire->itemText(i);
+        EXPECT_EQ(destinataires, k.Destinataires);
+        cadre.ComboBoxDestinataire->setCurrentIndex(k.Onglet);
+        EXPECT_EQ(cadre.MemoEMailObjet->Text(), k.Objet);
+        EXPECT_EQ(cadre.ButtonInserer->isVisibleTo(&cadre), !k.Bouton.isEmpty());
+        if (!k.Bouton.isEmpty()) {
+            EXPECT_EQ(cadre.ButtonInserer->Caption(), k.Bouton);
+        }
+        Fiche.reset();
+    }
+}
+
+// The kind shown and each kind's texts live in the presentation's own settings: edited on the
+// timetable list, they come back after a switch and are found in its sub-tree.
+TEST_F(FicheImpCoursDeRessourceEssai, EnTeteEmailGardeSesTextesParPresentation)
+{
+    TFicheImpCoursDeRessource& f = Ouvrir();
+    Cliquer(*f.RadioButtonModeOZM);
+    TFrameImpEnTeteEmail& cadre = *f.FrameEnTeteEmail();
+    cadre.ComboBoxDestinataire->setCurrentIndex(1);
+    cadre.MemoEMailObjet->SetText(QStringLiteral("Pour information : <<NomEnseignant>>"));
+    ASSERT_EQ(f.CibleEmail()->OptionsEmailOV().TextesDeDestinataire(impDestAutre).Objet,
+              QStringLiteral("Pour information : <<NomEnseignant>>"));
+
+    Cliquer(*f.RadioButtonModeCumul);
+    cadre.ComboBoxDestinataire->setCurrentIndex(0);
+    EXPECT_EQ(cadre.MemoEMailObjet->Text(), QStringLiteral("Vos services"));
+    Cliquer(*f.RadioButtonModeOZM);
+    EXPECT_EQ(cadre.ComboBoxDestinataire->currentIndex(), 1);
+    EXPECT_EQ(cadre.DestinataireCourant(), impDestAutre);
+    EXPECT_EQ(cadre.MemoEMailObjet->Text(), QStringLiteral("Pour information : <<NomEnseignant>>"));
+    EXPECT_EQ(f.CibleEmail()->OptionsEmailOV().TextesDeDestinataire(impDestProfesseur).Objet,
+              QStringLiteral("Votre emploi du temps en liste"));
+
+    f.close();
+    TProprietes* emploi = Reglages.Get(QStringLiteral("EmploiDuTemps"), static_cast<TProprietes*>(nullptr));
+    TProprietes* cumul = Reglages.Get(QStringLiteral("CoursCumules"), static_cast<TProprietes*>(nullptr));
+    ASSERT_NE(emploi, nullptr);
+    ASSERT_NE(cumul, nullptr);
+    EXPECT_EQ(emploi->Get(QStringLiteral("FrameEnTeteEmail.Onglet"), int32_t(-1)), 1);
+    EXPECT_EQ(cumul->Get(QStringLiteral("FrameEnTeteEmail.Onglet"), int32_t(-1)), 0);
+}
+
 // Without the print and PDF rights only a teacher list offers the cumulated list; a saved
 // cumulated choice then opens on the timetable list.
 TEST_F(FicheImpCoursDeRessourceEssai, DroitsDuCumul)
@@ -450,6 +545,79 @@ TEST_F(FicheImpCoursDeRessourceEssai, CoursApportesSelonGenre)
         EXPECT_TRUE(f.CheckBoxPourRegroupementCoursComposante->Checked());
         Fiche.reset();
     }
+}
+
+// The tree of course items by list kind: the printed resource's own kind is not offered (a
+// teacher's list names no teacher, a student's no promotion), the site only where sites are used.
+TEST_F(FicheImpCoursDeRessourceEssai, ArbreDesInformationsSelonGenre)
+{
+    const struct
+    {
+        const char* Nom;
+        TypeGenreListe Genre;
+        bool Sites;
+        bool Enseignant, DiplomeEtRegroupement, Site;
+    } cas[] = {
+        {"enseignants", TypeGenreListe::GL_Professeur, false, false, true, false},
+        {"promotions", TypeGenreListe::GL_Classe, false, true, true, false},
+        {"étudiants", TypeGenreListe::GL_Eleve, false, true, false, false},
+        {"regroupements avec sites", TypeGenreListe::GL_Groupe, true, true, true, true},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        Monde.Genre = k.Genre;
+        Monde.Sites = k.Sites;
+        Reglages.Vider();
+        TFicheImpCoursDeRessource& f = Ouvrir();
+        EXPECT_EQ(f.ChoixRendu(), nullptr) << "the cumulated list has no tree";
+        Cliquer(*f.RadioButtonModeOZM);
+        ASSERT_NE(f.ChoixRendu(), nullptr);
+        EXPECT_FALSE(f.GroupBoxInformationsDesCours->isHidden());
+        const TImpChoixRenduClient& c = *f.ChoixRendu();
+        const TSXSkinTreeControl& arbre = *f.VCLTreeControl;
+        for (const int32_t toujours : {c.FAffMatiere, c.FAffTypologie, c.FAffDuree, c.FAffDureePonderee, c.FAffPond, c.FAffMemo,
+                                       c.FAffEffectif, c.FAffNumeroSeance, c.FAffSalle})
+            EXPECT_NE(arbre.GetNoeudParIdent(toujours), nullptr) << toujours;
+        EXPECT_EQ(c.FAffProf >= 0, k.Enseignant);
+        EXPECT_EQ(c.FAffDiplome >= 0, k.DiplomeEtRegroupement);
+        EXPECT_EQ(c.FAffRegroupement >= 0, k.DiplomeEtRegroupement);
+        EXPECT_EQ(c.FAffSite >= 0, k.Site);
+        EXPECT_EQ(f.QRVCLImprimante1->PageControlePpy->tabText(2), QStringLiteral("Contenu"));
+        const QLabel* basDePage = f.GroupBoxOZMGroupe->findChild<QLabel*>(QStringLiteral("LabelBasDePage"));
+        EXPECT_EQ(basDePage != nullptr, k.Genre == TypeGenreListe::GL_Professeur) << "a teacher's groupings at the foot";
+        // Not over the other options.
+        EXPECT_GE(f.GroupBoxInformationsDesCours->x(), f.GroupBoxRessource->x() + f.GroupBoxRessource->width());
+        if (!f.GroupBoxCoursAImprimer->isHidden() && f.GroupBoxCoursAImprimer->x() == f.GroupBoxInformationsDesCours->x()) {
+            EXPECT_GE(f.GroupBoxInformationsDesCours->y(), f.GroupBoxCoursAImprimer->y() + f.GroupBoxCoursAImprimer->height());
+        }
+        Fiche.reset();
+    }
+}
+
+// A click in the tree reaches the options the timetable list prints with; it is saved with
+// that presentation and shown again after a switch.
+TEST_F(FicheImpCoursDeRessourceEssai, ArbreDesInformationsVersLesOptions)
+{
+    TFicheImpCoursDeRessource& f = Ouvrir();
+    Cliquer(*f.RadioButtonModeOZM);
+    ASSERT_NE(f.ChoixRendu(), nullptr);
+    const TRenduCoursOV& rendu = f.ImprimableOZM()->OptionsOZM().FRendu;
+    ASSERT_FALSE(rendu.Memo.Actif);
+    ASSERT_TRUE(rendu.Salle.Actif);
+    f.VCLTreeControl->BasculerNoeud(f.VCLTreeControl->GetNoeudParIdent(f.ChoixRendu()->FAffMemo));
+    f.VCLTreeControl->BasculerNoeud(f.VCLTreeControl->GetNoeudParIdent(f.ChoixRendu()->FAffSalle));
+    ASSERT_TRUE(f.VCLTreeControl->OnMouseUp);
+    f.VCLTreeControl->OnMouseUp();
+    EXPECT_TRUE(f.ImprimableOZM()->OptionsOZM().FRendu.Memo.Actif);
+    EXPECT_FALSE(f.ImprimableOZM()->OptionsOZM().FRendu.Salle.Actif);
+
+    Cliquer(*f.RadioButtonModeCumul);
+    Cliquer(*f.RadioButtonModeOZM);
+    ASSERT_NE(f.ChoixRendu(), nullptr);
+    EXPECT_TRUE(f.ImprimableOZM()->OptionsOZM().FRendu.Memo.Actif);
+    EXPECT_FALSE(f.ImprimableOZM()->OptionsOZM().FRendu.Salle.Actif);
+    EXPECT_TRUE(f.VCLTreeControl->GetCheckParIdent(f.ChoixRendu()->FAffMemo));
+    EXPECT_FALSE(f.VCLTreeControl->GetCheckParIdent(f.ChoixRendu()->FAffSalle));
 }
 
 // The panel's counts: promotions and groupings show what each data choice holds by sub-kind

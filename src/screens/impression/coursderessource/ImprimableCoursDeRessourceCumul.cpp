@@ -65,10 +65,19 @@ void TImprimableCoursDeRessourceCumul::CreerOptions()
     if (!FOptionsEmail)
         return;
     if (FGenreListe == TypeGenreListe::GL_Professeur) {
-        FOptionsEmail->DestinatairesDisponibles = BitDestinataire(impDestProfesseur);
+        FOptionsEmail->DestinatairesDisponibles = BitDestinataire(impDestProfesseur) | BitDestinataire(impDestAutre);
         FOptionsEmail->Destinataires = BitDestinataire(impDestProfesseur);
-        FOptionsEmail->SetObjetTousDestinataires(QStringLiteral("Vos services"));
-        FOptionsEmail->SetContenuTousDestinataires(QStringLiteral("Veuillez trouver vos services."));
+        const QString nom = TImpBalise::GetTexteBaliseType(TypeImpBalise::BaliseImpNomProfesseur);
+        const QString document = QStringLiteral("Service Enseignant ") + nom;
+        FOptionsEmail->SetTextesDeDestinataire(impDestProfesseur, QStringLiteral("Vos services"),
+                                               QStringLiteral("Veuillez trouver vos services."), document);
+        // Other addresses get the services of the teacher named.
+        const QString deLEnseignant =
+            TxtOuDefaut(u"SupImpressionEmailDeLEnseignant", QStringLiteral("de l'enseignant")) + QLatin1Char(' ') + nom;
+        FOptionsEmail->SetTextesDeDestinataire(
+            impDestAutre,
+            TxtOuDefaut(u"EcrImpCoursDeRessourceListeDesCours", QStringLiteral("Liste des cours")) + QLatin1Char(' ') + deLEnseignant,
+            QStringLiteral("Veuillez trouver les services ") + deLEnseignant + QLatin1Char('.'), document);
     } else {
         FOptionsEmail->DestinatairesDisponibles = 0;
         FOptionsEmail->Destinataires = 0;

@@ -50,30 +50,54 @@ void TImprimableCoursDeRessourceOZM::CreerOptions()
     FOptions = FairePossede<TOptionsOZM>(FDomaineAffichage);
     if (!FOptionsEmail)
         return;
-    const QString enListe = QStringLiteral("Emploi du temps en liste");
-    const QString votre = QStringLiteral("Votre emploi du temps en liste");
-    const QString introduction = QStringLiteral("Veuillez trouver votre emploi du temps en liste.");
+    const QString enListe = TxtOuDefaut(u"SupImpCoursDeRessourceOZMListe_RS_OZMListe", QStringLiteral("Emploi du temps en liste"));
+    const QString votre =
+        TxtOuDefaut(u"SupImpCoursDeRessourceOZMListe_RS_TitreEMailOZM", QStringLiteral("Votre emploi du temps en liste"));
+    const QString introduction = TxtOuDefaut(u"SupImpCoursDeRessourceOZMListe_RS_IntroductionEmailOZM",
+                                             QStringLiteral("Veuillez trouver votre emploi du temps en liste."));
+    const QString veuillez = TxtOuDefaut(u"SupImpCoursDeRessourceOZMListe_RS_VeuillezTrouverOZM",
+                                         QStringLiteral("Veuillez trouver l'emploi du temps en liste"));
+    const auto balise = [](TypeImpBalise ABalise) { return TImpBalise::GetTexteBaliseType(ABalise); };
+    // The mails about the resource sent to someone else name it: subject and body end with X.
+    const auto deLaRessource = [&](TypeEmailDestinataireImp ADest, const QString& AX, const QString& ADocument) {
+        FOptionsEmail->SetTextesDeDestinataire(ADest, enListe + QLatin1Char(' ') + AX,
+                                               veuillez + QLatin1Char(' ') + AX + QLatin1Char('.'), ADocument);
+    };
     switch (FGenreListe) {
-    case TypeGenreListe::GL_Professeur:
-        FOptionsEmail->DestinatairesDisponibles = BitDestinataire(impDestProfesseur);
+    case TypeGenreListe::GL_Professeur: {
+        FOptionsEmail->DestinatairesDisponibles = BitDestinataire(impDestProfesseur) | BitDestinataire(impDestAutre);
         FOptionsEmail->Destinataires = BitDestinataire(impDestProfesseur);
-        FOptionsEmail->SetObjetTousDestinataires(votre);
-        FOptionsEmail->SetContenuTousDestinataires(introduction);
+        const QString document = enListe + QLatin1Char(' ') + balise(TypeImpBalise::BaliseImpNomProfesseur);
+        FOptionsEmail->SetTextesDeDestinataire(impDestProfesseur, votre, introduction, document);
+        deLaRessource(impDestAutre,
+                      TxtOuDefaut(u"SupImpressionEmailDeLEnseignant", QStringLiteral("de l'enseignant")) + QLatin1Char(' ') +
+                          balise(TypeImpBalise::BaliseImpNomProfesseur),
+                      document);
         break;
-    case TypeGenreListe::GL_Classe:
+    }
+    case TypeGenreListe::GL_Classe: {
         FOptionsEmail->DestinatairesDisponibles =
-            BitDestinataire(impDestEleve) | BitDestinataire(impDestProfesseur);
+            BitDestinataire(impDestEleve) | BitDestinataire(impDestProfesseur) | BitDestinataire(impDestAutre);
         FOptionsEmail->Destinataires = BitDestinataire(impDestEleve) | BitDestinataire(impDestProfesseur);
-        FOptionsEmail->SetObjetTousDestinataires(enListe);
-        FOptionsEmail->SetContenuTousDestinataires(QStringLiteral("Veuillez trouver l'emploi du temps en liste de la promotion."));
+        const QString diplome = balise(TypeImpBalise::BaliseImpNomDiplomeTDOption);
+        const QString x = TxtOuDefaut(u"SupImpCoursDeRessourceOZMListe_RS_DeLaSalleDeLaPromotion", QStringLiteral("de la promotion")) +
+                          QLatin1Char(' ') + diplome;
+        for (const TypeEmailDestinataireImp d : {impDestEleve, impDestProfesseur, impDestAutre})
+            deLaRessource(d, x, enListe + QLatin1Char(' ') + diplome);
         break;
-    case TypeGenreListe::GL_Eleve:
+    }
+    case TypeGenreListe::GL_Eleve: {
         FOptionsEmail->DestinatairesDisponibles =
-            BitDestinataire(impDestEleve);
+            BitDestinataire(impDestEleve) | BitDestinataire(impDestResponsableEtudiant) | BitDestinataire(impDestAutre);
         FOptionsEmail->Destinataires = BitDestinataire(impDestEleve);
-        FOptionsEmail->SetObjetTousDestinataires(votre);
-        FOptionsEmail->SetContenuTousDestinataires(introduction);
+        const QString document = enListe + QLatin1Char(' ') + balise(TypeImpBalise::BaliseImpNomEleve);
+        FOptionsEmail->SetTextesDeDestinataire(impDestEleve, votre, introduction, document);
+        const QString x = TxtOuDefaut(u"SupImpressionEmailDeLEtudiant", QStringLiteral("de l'étudiant")) + QLatin1Char(' ') +
+                          balise(TypeImpBalise::BaliseImpNomEleve);
+        for (const TypeEmailDestinataireImp d : {impDestResponsableEtudiant, impDestAutre})
+            deLaRessource(d, x, document);
         break;
+    }
     default:
         FOptionsEmail->DestinatairesDisponibles = 0;
         FOptionsEmail->Destinataires = 0;

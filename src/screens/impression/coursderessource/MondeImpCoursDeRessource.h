@@ -96,6 +96,8 @@ public:
     virtual bool DialogueEmail(TOptionsEmailOV& AOptions, bool APourPromotion) = 0;
     // The name of a resource's document (its PDF, its mail's attachment).
     virtual QString NomDocument(const TypeRessourceImp& ARessource) = 0;
+    // The base uses sites: the courses' site may be printed.
+    virtual bool AvecSitesActifs() const { return false; }
     // The period frame's calendars and weeks.
     virtual IPeriodeImpression& Periode() = 0;
     // The display of the courses of a resource built and shown again after a cumulated print.
