@@ -17,6 +17,7 @@
 //                   [--taille 1024x768] [--moteur principal|parametres|preferences]
 //                   [--saisie-indispo grille|planning] [--cfa] [--eleves] [--cours-non-places]
 //                   [--impressions] [--chemin-impression SPECIAL.CALENDRIER] [--impression TFicheImpCalendrier]
+//                   [--impression-sans-donnee TFicheImpAppelsNonFaits]
 //                   [--messagerie] [--export-texte] [--apercu] [--tests-charge] [--tests-services]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
@@ -32,7 +33,9 @@
 // nothing to print, a course grid showing no resource, offers none and is passed over), then the
 // dialog of each --chemin-impression path (SPECIAL.CALENDRIER…), through the program's print
 // catalogue; a dialog that raises or never shows fails, and so do a path without dialog and an
-// --impression class of which no dialog was opened (EtapeImpressions.h). --messagerie opens the
+// --impression class of which no dialog was opened (EtapeImpressions.h); an
+// --impression-sans-donnee class may answer "nothing to print" instead (its display empty on
+// that base), an answer printed apart. --messagerie opens the
 // mail settings dialog from its menu item, checks its fields and buttons shown, and closes it
 // with "Annuler" (EtapeMessagerie.h). --export-texte opens the export dialog from "Export ASCII",
 // checks its kind, preview and buttons shown, and closes it with "Fermer" (EtapeExportTexte.h),
@@ -152,6 +155,8 @@ struct TOptionsTour
     bool Impressions = false;
     QStringList CheminsImpression;
     QStringList ClassesImpression;
+    // The print dialog classes that may answer "nothing to print" on this base (told apart).
+    QStringList ClassesSansDonnee;
     // After the walk, the mail settings dialog opened from its menu item and closed.
     bool Messagerie = false;
     // After the walk, the export dialog opened from "Export ASCII" and closed, then the import
@@ -167,6 +172,8 @@ struct TOptionsTour
     // After the walk, the web pages supervision window and the destination dialog opened from
     // their menu items and closed.
     bool PagesWeb = false;
+    // The print catalogue's information messages, as its Informer tells them.
+    std::shared_ptr<QStringList> MessagesCatalogue = std::make_shared<QStringList>();
 };
 
 // What a run found: the placeholders still shown (address, then classes), and the failures.
@@ -218,7 +225,7 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
     // The tool's print step, after each display, opens that display's print dialog.
     TBilanImpressions impressions;
     const IPtr<IDefinitionImpressionOV> catalogue = DonnerExtension<IDefinitionImpressionOV>();
-    const QString dossierPhotos = AOptions.Dossier;
+    const TVisiteImpressions visite{AOptions.Dossier, AOptions.ClassesSansDonnee, AOptions.MessagesCatalogue};
     if (AOptions.Impressions) {
         if (!catalogue)
             return false;
@@ -226,7 +233,7 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
             // A display with nothing to print now (a course grid showing no resource) offers no
             // print: there is no dialog to visit.
             if (catalogue->ImpressionDisponible())
-                VisiterImpression(*catalogue, catalogue->CleAffichageCourant(), dossierPhotos, impressions);
+                VisiterImpression(*catalogue, catalogue->CleAffichageCourant(), visite, impressions);
             return false;
         };
     }
@@ -267,7 +274,7 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
         for (const QString& chemin : AOptions.CheminsImpression) {
             const QString cle = catalogue->FabriquerCleImpression(catalogue->DecomposerCleImpression(chemin));
             const qsizetype avant = impressions.Ouvertes.size() + impressions.Echecs.size();
-            VisiterImpression(*catalogue, cle, dossierPhotos, impressions);
+            VisiterImpression(*catalogue, cle, visite, impressions);
             if (impressions.Ouvertes.size() + impressions.Echecs.size() == avant)
                 impressions.Echecs << QStringLiteral("!! IMPRESSION ABSENTE %1").arg(chemin);
         }
@@ -277,6 +284,9 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
         std::printf("%lld fiches d'impression ouvertes :\n", static_cast<long long>(impressions.Ouvertes.size()));
         for (const QString& o : impressions.Ouvertes)
             std::printf("  %s\n", qPrintable(o));
+        std::printf("%lld impressions sans donnée sur cette base :\n", static_cast<long long>(impressions.SansDonnee.size()));
+        for (const QString& s : impressions.SansDonnee)
+            std::printf("  %s\n", qPrintable(s));
         ABilan.Echecs << impressions.Echecs;
     }
     if (AOptions.Messagerie) {
@@ -415,6 +425,10 @@ int main(int argc, char** argv)
     const QCommandLineOption impression(QStringLiteral("impression"),
                                         QStringLiteral("Échouer si aucune fiche d'impression de cette classe n'a été ouverte."),
                                         QStringLiteral("classe"));
+    const QCommandLineOption impressionSansDonnee(
+        QStringLiteral("impression-sans-donnee"),
+        QStringLiteral("Accepter que cette classe de fiche d'impression n'ait rien à imprimer sur cette base (réponse notée à part)."),
+        QStringLiteral("classe"));
     const QCommandLineOption messagerie(QStringLiteral("messagerie"),
                                         QStringLiteral("Ouvrir puis fermer la fiche des paramètres de messagerie."));
     const QCommandLineOption exportTexte(QStringLiteral("export-texte"),
@@ -430,7 +444,7 @@ int main(int argc, char** argv)
     const QCommandLineOption pagesWeb(QStringLiteral("pages-web"),
                                       QStringLiteral("Ouvrir puis fermer la supervision des pages Web et la fiche de leur destination."));
     ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, taille, moteur,
-                      saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, messagerie, exportTexte,
+                      saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, impressionSansDonnee, messagerie, exportTexte,
                       apercu, testsCharge, testsServices, pagesWeb});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
@@ -449,7 +463,7 @@ int main(int argc, char** argv)
                                ligne.values(ecran), ligne.isSet(modulesCursus), ligne.isSet(demandes), tailleEcran,
                                ligne.value(moteur), ligne.value(saisieIndispo), ligne.isSet(cfa), ligne.isSet(eleves),
                                ligne.isSet(coursNonPlaces), ligne.isSet(impressions), ligne.values(cheminImpression),
-                               ligne.values(impression), ligne.isSet(messagerie), ligne.isSet(exportTexte),
+                               ligne.values(impression), ligne.values(impressionSansDonnee), ligne.isSet(messagerie), ligne.isSet(exportTexte),
                                ligne.isSet(apercu), ligne.isSet(testsCharge), ligne.isSet(testsServices),
                                ligne.isSet(pagesWeb)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
@@ -485,8 +499,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "--tests-services ne va qu'avec le moteur principal\n");
         return 2;
     }
-    if (!options.Impressions && (!options.CheminsImpression.isEmpty() || !options.ClassesImpression.isEmpty())) {
-        std::fprintf(stderr, "--chemin-impression et --impression vont avec --impressions\n");
+    if (!options.Impressions && (!options.CheminsImpression.isEmpty() || !options.ClassesImpression.isEmpty()
+                                 || !options.ClassesSansDonnee.isEmpty())) {
+        std::fprintf(stderr, "--chemin-impression, --impression et --impression-sans-donnee vont avec --impressions\n");
         return 2;
     }
     if (!options.SaisieIndispo.isEmpty()
@@ -529,9 +544,14 @@ int main(int argc, char** argv)
     // The print catalogue, as the program registers it.
     environnement.Extensions.push_back(
         {{IDefinitionImpression::IID, IDefinitionImpressionOV::IID},
-         [] {
+         [messages = options.MessagesCatalogue] {
              TContexteDefinitionImpression contexte;
              contexte.RessourcesGrilleCours = [] { return RessourcesGrilleCoursAffichee(); };
+             // Nobody reads a message box: the message is printed and kept for the print step.
+             contexte.Informer = [messages](const QString& AMessage, const QString&) {
+                 std::fprintf(stderr, "Message : %s\n", qPrintable(AMessage));
+                 messages->append(AMessage);
+             };
              return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
          }});
     // The self-test floor, as the program registers it: its developer tools and "Tests des services".
