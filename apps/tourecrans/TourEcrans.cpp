@@ -13,7 +13,7 @@
 // settings or preferences window instead, the window shown over its engine as its menu shows it.
 //
 //   orv_tour_ecrans --base lycee.orv [--dossier D] [--adresse PLANNINGS] [--cliquer] [--photos]
-//                   [--ecran TFicRechercheSallesLibres] [--modules-cursus] [--demandes]
+//                   [--ecran TFicRechercheSallesLibres] [--modules-cursus] [--demandes] [--demandes-invite]
 //                   [--taille 1024x768] [--moteur principal|parametres|preferences]
 //                   [--saisie-indispo grille|planning] [--cfa] [--eleves] [--cours-non-places]
 //                   [--impressions] [--chemin-impression SPECIAL.CALENDRIER] [--impression TFicheImpCalendrier]
@@ -22,7 +22,9 @@
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off; --demandes shows the booking-request tab, which
-// only the network editions show otherwise; --cfa puts the open copy in apprenticeship-centre mode
+// only the network editions show otherwise; --demandes-invite makes the copy's first request the
+// guest's own, extracted, his request list showing every state and recipient (committed in the
+// copy: EtapeDemandesInvite.h), so that the request lists and their prints have a request; --cfa puts the open copy in apprenticeship-centre mode
 // (in memory), so that the teachers' apprenticeship displays are offered; --eleves makes the open
 // copy manage students one by one (in memory) and unfolds the student selection list under the
 // promotion and group lists, so that their student displays are offered. --cours-non-places, after
@@ -67,6 +69,7 @@
 #include "EtapeExportVIZ.h"
 #include "EtapeImportLDAP.h"
 #include "EtapeImportTexte.h"
+#include "EtapeDemandesInvite.h"
 #include "EtapeImpressions.h"
 #include "EtapeMessagerie.h"
 #include "EtapePagesWeb.h"
@@ -139,6 +142,8 @@ struct TOptionsTour
     bool ModulesCursus = false;
     // The booking-request tab shown, as a single-user edition shows it with the debug option.
     bool Demandes = false;
+    // The copy's first booking request made the guest's own, his request list showing them all.
+    bool DemandesInvite = false;
     QSize Taille{1280, 1024};
     // "principal" (the main window's engine), "parametres" or "preferences".
     QString Moteur;
@@ -409,6 +414,9 @@ int main(int argc, char** argv)
                                            QStringLiteral("grille|planning"));
     const QCommandLineOption demandes(QStringLiteral("demandes"),
                                       QStringLiteral("Afficher l'onglet des demandes de réservation."));
+    const QCommandLineOption demandesInvite(
+        QStringLiteral("demandes-invite"),
+        QStringLiteral("Faire de la première demande de réservation de la copie une demande de l'invité, toutes montrées."));
     const QCommandLineOption cfa(QStringLiteral("cfa"),
                                  QStringLiteral("Mettre la copie en mode centre de formation d'apprentis."));
     const QCommandLineOption eleves(QStringLiteral("eleves"),
@@ -443,7 +451,7 @@ int main(int argc, char** argv)
         QStringLiteral("En dernier, ouvrir puis fermer la configuration et la fenêtre des tests des services."));
     const QCommandLineOption pagesWeb(QStringLiteral("pages-web"),
                                       QStringLiteral("Ouvrir puis fermer la supervision des pages Web et la fiche de leur destination."));
-    ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, taille, moteur,
+    ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, demandesInvite, taille, moteur,
                       saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, impressionSansDonnee, messagerie, exportTexte,
                       apercu, testsCharge, testsServices, pagesWeb});
     ligne.process(qt);
@@ -460,7 +468,8 @@ int main(int argc, char** argv)
     }
     const QSize tailleEcran(dimensions.captured(1).toInt(), dimensions.captured(2).toInt());
     const TOptionsTour options{ligne.value(dossier), ligne.value(adresse), ligne.isSet(cliquer), ligne.isSet(photos),
-                               ligne.values(ecran), ligne.isSet(modulesCursus), ligne.isSet(demandes), tailleEcran,
+                               ligne.values(ecran), ligne.isSet(modulesCursus), ligne.isSet(demandes),
+                               ligne.isSet(demandesInvite), tailleEcran,
                                ligne.value(moteur), ligne.value(saisieIndispo), ligne.isSet(cfa), ligne.isSet(eleves),
                                ligne.isSet(coursNonPlaces), ligne.isSet(impressions), ligne.values(cheminImpression),
                                ligne.values(impression), ligne.values(impressionSansDonnee), ligne.isSet(messagerie), ligne.isSet(exportTexte),
@@ -587,12 +596,17 @@ int main(int argc, char** argv)
                 p->SetChoixSaisieVoeuxIndispo(options.SaisieIndispo == QStringLiteral("planning")
                                                   ? TypeChoixSaisieVoeuxIndispo::svi_EnPlanning
                                                   : TypeChoixSaisieVoeuxIndispo::svi_EnGrille);
+        // Before the walk, so that the request lists are shown with their request.
+        const QStringList preparation =
+            net && net->GetEstChargee() && options.DemandesInvite ? DonnerDemandeAInvite() : QStringList();
         if (!net || !net->GetEstChargee() || !principal)
             std::fprintf(stderr, "Le programme n'a pas ouvert la base %s.\n", qPrintable(copie));
         else if (!Parcourir(*principal, options, bilan))
             std::fprintf(stderr, "Le tour des écrans n'a pas pu commencer.\n");
-        else
+        else {
+            bilan.Echecs << preparation;
             resultat = bilan.Echecs.isEmpty() ? 0 : 1;
+        }
         application->Terminer();
     });
     const int32_t code = application->Execute();
