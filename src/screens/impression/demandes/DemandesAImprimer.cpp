@@ -22,7 +22,7 @@ std::vector<uint32_t> NumerosEnOrdre(TTable& ATable, const std::unordered_set<ui
     std::vector<uint32_t> r;
     const uint32_t n = ATable.NombreLignes();
     r.reserve(n);
-    typename std::remove_reference_t<decltype(ATable)>::TypeLigne ligne;
+    typename TTable::TypeLigne ligne;
     for (uint32_t rang = 1; rang <= n; ++rang)
         if (ATable.GetIndexTri(rang, ligne) && (!AParmi || AParmi->contains(ligne.Numero)))
             r.push_back(ligne.Numero);
