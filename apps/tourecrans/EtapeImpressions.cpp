@@ -32,7 +32,7 @@ QString NomFichierSur(QString ANom)
 
 } // namespace
 
-void VisiterImpression(IDefinitionImpressionOV& ACatalogue, const QString& ACle, const QString& ADossierPhoto,
+void VisiterImpression(IDefinitionImpressionOV& ACatalogue, const QString& ACle, const TVisiteImpressions& AVisite,
                        TBilanImpressions& ABilan)
 {
     const QString classe = ACatalogue.ClasseFicheImpression(ACle);
@@ -48,9 +48,9 @@ void VisiterImpression(IDefinitionImpressionOV& ACatalogue, const QString& ACle,
         auto* fiche = dynamic_cast<TSXSkinFormImpression*>(modale);
         if (fiche && fiche->isVisible() && fiche->windowHandle() && fiche->windowHandle()->isExposed()) {
             vue = true;
-            if (!ADossierPhoto.isEmpty()) {
+            if (!AVisite.DossierPhoto.isEmpty()) {
                 const QString photo =
-                    QDir(ADossierPhoto).filePath(NomFichierSur(QStringLiteral("impression-%1-%2").arg(ACle, classe)) + QStringLiteral(".png"));
+                    QDir(AVisite.DossierPhoto).filePath(NomFichierSur(QStringLiteral("impression-%1-%2").arg(ACle, classe)) + QStringLiteral(".png"));
                 if (fiche->grab().save(photo))
                     ABilan.Photos << photo;
             }
@@ -59,6 +59,7 @@ void VisiterImpression(IDefinitionImpressionOV& ACatalogue, const QString& ACle,
             modale->close();
     });
     pilote.start();
+    const qsizetype messagesAvant = AVisite.MessagesCatalogue->size();
     bool ouverte = false;
     try {
         ouverte = ACatalogue.OuvrirFicheImpression(ACle, nullptr);
@@ -69,9 +70,16 @@ void VisiterImpression(IDefinitionImpressionOV& ACatalogue, const QString& ACle,
     pilote.stop();
     if (!ouverte)
         ABilan.Echecs << QStringLiteral("!! IMPRESSION NON OUVERTE %1 (%2)").arg(ACle, classe);
-    else if (!vue)
-        ABilan.Echecs << QStringLiteral("!! IMPRESSION NON MONTRÉE %1 (%2)").arg(ACle, classe);
-    else {
+    else if (!vue) {
+        // The catalogue tells the dialog's "nothing to print" text instead of showing it.
+        const QString aucuneDonnee = AVisite.MessagesCatalogue->mid(messagesAvant).join(u' ');
+        if (aucuneDonnee.isEmpty())
+            ABilan.Echecs << QStringLiteral("!! IMPRESSION NON MONTRÉE %1 (%2)").arg(ACle, classe);
+        else if (AVisite.ClassesSansDonnee.contains(classe))
+            ABilan.SansDonnee << QStringLiteral("%1 (%2) : %3").arg(ACle, classe, aucuneDonnee);
+        else
+            ABilan.Echecs << QStringLiteral("!! IMPRESSION NON MONTRÉE %1 (%2) : %3").arg(ACle, classe, aucuneDonnee);
+    } else {
         ABilan.Ouvertes << classe + u' ' + ACle;
         if (!ABilan.Classes.contains(classe))
             ABilan.Classes << classe;

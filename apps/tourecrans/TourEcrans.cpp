@@ -13,15 +13,18 @@
 // settings or preferences window instead, the window shown over its engine as its menu shows it.
 //
 //   orv_tour_ecrans --base lycee.orv [--dossier D] [--adresse PLANNINGS] [--cliquer] [--photos]
-//                   [--ecran TFicRechercheSallesLibres] [--modules-cursus] [--demandes]
+//                   [--ecran TFicRechercheSallesLibres] [--modules-cursus] [--demandes] [--demandes-invite]
 //                   [--taille 1024x768] [--moteur principal|parametres|preferences]
 //                   [--saisie-indispo grille|planning] [--cfa] [--eleves] [--cours-non-places]
 //                   [--impressions] [--chemin-impression SPECIAL.CALENDRIER] [--impression TFicheImpCalendrier]
+//                   [--impression-sans-donnee TFicheImpAppelsNonFaits]
 //                   [--messagerie] [--export-texte] [--apercu] [--tests-charge] [--tests-services]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off; --demandes shows the booking-request tab, which
-// only the network editions show otherwise; --cfa puts the open copy in apprenticeship-centre mode
+// only the network editions show otherwise; --demandes-invite makes the copy's first request the
+// guest's own, extracted, his request list showing every state and recipient (committed in the
+// copy: EtapeDemandesInvite.h), so that the request lists and their prints have a request; --cfa puts the open copy in apprenticeship-centre mode
 // (in memory), so that the teachers' apprenticeship displays are offered; --eleves makes the open
 // copy manage students one by one (in memory) and unfolds the student selection list under the
 // promotion and group lists, so that their student displays are offered. --cours-non-places, after
@@ -32,7 +35,9 @@
 // nothing to print, a course grid showing no resource, offers none and is passed over), then the
 // dialog of each --chemin-impression path (SPECIAL.CALENDRIER…), through the program's print
 // catalogue; a dialog that raises or never shows fails, and so do a path without dialog and an
-// --impression class of which no dialog was opened (EtapeImpressions.h). --messagerie opens the
+// --impression class of which no dialog was opened (EtapeImpressions.h); an
+// --impression-sans-donnee class may answer "nothing to print" instead (its display empty on
+// that base), an answer printed apart. --messagerie opens the
 // mail settings dialog from its menu item, checks its fields and buttons shown, and closes it
 // with "Annuler" (EtapeMessagerie.h). --export-texte opens the export dialog from "Export ASCII",
 // checks its kind, preview and buttons shown, and closes it with "Fermer" (EtapeExportTexte.h),
@@ -64,6 +69,7 @@
 #include "EtapeExportVIZ.h"
 #include "EtapeImportLDAP.h"
 #include "EtapeImportTexte.h"
+#include "EtapeDemandesInvite.h"
 #include "EtapeImpressions.h"
 #include "EtapeMessagerie.h"
 #include "EtapePagesWeb.h"
@@ -136,6 +142,8 @@ struct TOptionsTour
     bool ModulesCursus = false;
     // The booking-request tab shown, as a single-user edition shows it with the debug option.
     bool Demandes = false;
+    // The copy's first booking request made the guest's own, his request list showing them all.
+    bool DemandesInvite = false;
     QSize Taille{1280, 1024};
     // "principal" (the main window's engine), "parametres" or "preferences".
     QString Moteur;
@@ -152,6 +160,8 @@ struct TOptionsTour
     bool Impressions = false;
     QStringList CheminsImpression;
     QStringList ClassesImpression;
+    // The print dialog classes that may answer "nothing to print" on this base (told apart).
+    QStringList ClassesSansDonnee;
     // After the walk, the mail settings dialog opened from its menu item and closed.
     bool Messagerie = false;
     // After the walk, the export dialog opened from "Export ASCII" and closed, then the import
@@ -167,6 +177,8 @@ struct TOptionsTour
     // After the walk, the web pages supervision window and the destination dialog opened from
     // their menu items and closed.
     bool PagesWeb = false;
+    // The print catalogue's information messages, as its Informer tells them.
+    std::shared_ptr<QStringList> MessagesCatalogue = std::make_shared<QStringList>();
 };
 
 // What a run found: the placeholders still shown (address, then classes), and the failures.
@@ -218,7 +230,7 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
     // The tool's print step, after each display, opens that display's print dialog.
     TBilanImpressions impressions;
     const IPtr<IDefinitionImpressionOV> catalogue = DonnerExtension<IDefinitionImpressionOV>();
-    const QString dossierPhotos = AOptions.Dossier;
+    const TVisiteImpressions visite{AOptions.Dossier, AOptions.ClassesSansDonnee, AOptions.MessagesCatalogue};
     if (AOptions.Impressions) {
         if (!catalogue)
             return false;
@@ -226,7 +238,7 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
             // A display with nothing to print now (a course grid showing no resource) offers no
             // print: there is no dialog to visit.
             if (catalogue->ImpressionDisponible())
-                VisiterImpression(*catalogue, catalogue->CleAffichageCourant(), dossierPhotos, impressions);
+                VisiterImpression(*catalogue, catalogue->CleAffichageCourant(), visite, impressions);
             return false;
         };
     }
@@ -267,7 +279,7 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
         for (const QString& chemin : AOptions.CheminsImpression) {
             const QString cle = catalogue->FabriquerCleImpression(catalogue->DecomposerCleImpression(chemin));
             const qsizetype avant = impressions.Ouvertes.size() + impressions.Echecs.size();
-            VisiterImpression(*catalogue, cle, dossierPhotos, impressions);
+            VisiterImpression(*catalogue, cle, visite, impressions);
             if (impressions.Ouvertes.size() + impressions.Echecs.size() == avant)
                 impressions.Echecs << QStringLiteral("!! IMPRESSION ABSENTE %1").arg(chemin);
         }
@@ -277,6 +289,9 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
         std::printf("%lld fiches d'impression ouvertes :\n", static_cast<long long>(impressions.Ouvertes.size()));
         for (const QString& o : impressions.Ouvertes)
             std::printf("  %s\n", qPrintable(o));
+        std::printf("%lld impressions sans donnée sur cette base :\n", static_cast<long long>(impressions.SansDonnee.size()));
+        for (const QString& s : impressions.SansDonnee)
+            std::printf("  %s\n", qPrintable(s));
         ABilan.Echecs << impressions.Echecs;
     }
     if (AOptions.Messagerie) {
@@ -399,6 +414,9 @@ int main(int argc, char** argv)
                                            QStringLiteral("grille|planning"));
     const QCommandLineOption demandes(QStringLiteral("demandes"),
                                       QStringLiteral("Afficher l'onglet des demandes de réservation."));
+    const QCommandLineOption demandesInvite(
+        QStringLiteral("demandes-invite"),
+        QStringLiteral("Faire de la première demande de réservation de la copie une demande de l'invité, toutes montrées."));
     const QCommandLineOption cfa(QStringLiteral("cfa"),
                                  QStringLiteral("Mettre la copie en mode centre de formation d'apprentis."));
     const QCommandLineOption eleves(QStringLiteral("eleves"),
@@ -415,6 +433,10 @@ int main(int argc, char** argv)
     const QCommandLineOption impression(QStringLiteral("impression"),
                                         QStringLiteral("Échouer si aucune fiche d'impression de cette classe n'a été ouverte."),
                                         QStringLiteral("classe"));
+    const QCommandLineOption impressionSansDonnee(
+        QStringLiteral("impression-sans-donnee"),
+        QStringLiteral("Accepter que cette classe de fiche d'impression n'ait rien à imprimer sur cette base (réponse notée à part)."),
+        QStringLiteral("classe"));
     const QCommandLineOption messagerie(QStringLiteral("messagerie"),
                                         QStringLiteral("Ouvrir puis fermer la fiche des paramètres de messagerie."));
     const QCommandLineOption exportTexte(QStringLiteral("export-texte"),
@@ -429,8 +451,8 @@ int main(int argc, char** argv)
         QStringLiteral("En dernier, ouvrir puis fermer la configuration et la fenêtre des tests des services."));
     const QCommandLineOption pagesWeb(QStringLiteral("pages-web"),
                                       QStringLiteral("Ouvrir puis fermer la supervision des pages Web et la fiche de leur destination."));
-    ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, taille, moteur,
-                      saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, messagerie, exportTexte,
+    ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, demandesInvite, taille, moteur,
+                      saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, impressionSansDonnee, messagerie, exportTexte,
                       apercu, testsCharge, testsServices, pagesWeb});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
@@ -446,10 +468,11 @@ int main(int argc, char** argv)
     }
     const QSize tailleEcran(dimensions.captured(1).toInt(), dimensions.captured(2).toInt());
     const TOptionsTour options{ligne.value(dossier), ligne.value(adresse), ligne.isSet(cliquer), ligne.isSet(photos),
-                               ligne.values(ecran), ligne.isSet(modulesCursus), ligne.isSet(demandes), tailleEcran,
+                               ligne.values(ecran), ligne.isSet(modulesCursus), ligne.isSet(demandes),
+                               ligne.isSet(demandesInvite), tailleEcran,
                                ligne.value(moteur), ligne.value(saisieIndispo), ligne.isSet(cfa), ligne.isSet(eleves),
                                ligne.isSet(coursNonPlaces), ligne.isSet(impressions), ligne.values(cheminImpression),
-                               ligne.values(impression), ligne.isSet(messagerie), ligne.isSet(exportTexte),
+                               ligne.values(impression), ligne.values(impressionSansDonnee), ligne.isSet(messagerie), ligne.isSet(exportTexte),
                                ligne.isSet(apercu), ligne.isSet(testsCharge), ligne.isSet(testsServices),
                                ligne.isSet(pagesWeb)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
@@ -485,8 +508,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "--tests-services ne va qu'avec le moteur principal\n");
         return 2;
     }
-    if (!options.Impressions && (!options.CheminsImpression.isEmpty() || !options.ClassesImpression.isEmpty())) {
-        std::fprintf(stderr, "--chemin-impression et --impression vont avec --impressions\n");
+    if (!options.Impressions && (!options.CheminsImpression.isEmpty() || !options.ClassesImpression.isEmpty()
+                                 || !options.ClassesSansDonnee.isEmpty())) {
+        std::fprintf(stderr, "--chemin-impression, --impression et --impression-sans-donnee vont avec --impressions\n");
         return 2;
     }
     if (!options.SaisieIndispo.isEmpty()
@@ -529,9 +553,14 @@ int main(int argc, char** argv)
     // The print catalogue, as the program registers it.
     environnement.Extensions.push_back(
         {{IDefinitionImpression::IID, IDefinitionImpressionOV::IID},
-         [] {
+         [messages = options.MessagesCatalogue] {
              TContexteDefinitionImpression contexte;
              contexte.RessourcesGrilleCours = [] { return RessourcesGrilleCoursAffichee(); };
+             // Nobody reads a message box: the message is printed and kept for the print step.
+             contexte.Informer = [messages](const QString& AMessage, const QString&) {
+                 std::fprintf(stderr, "Message : %s\n", qPrintable(AMessage));
+                 messages->append(AMessage);
+             };
              return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
          }});
     // The self-test floor, as the program registers it: its developer tools and "Tests des services".
@@ -567,12 +596,17 @@ int main(int argc, char** argv)
                 p->SetChoixSaisieVoeuxIndispo(options.SaisieIndispo == QStringLiteral("planning")
                                                   ? TypeChoixSaisieVoeuxIndispo::svi_EnPlanning
                                                   : TypeChoixSaisieVoeuxIndispo::svi_EnGrille);
+        // Before the walk, so that the request lists are shown with their request.
+        const QStringList preparation =
+            net && net->GetEstChargee() && options.DemandesInvite ? DonnerDemandeAInvite() : QStringList();
         if (!net || !net->GetEstChargee() || !principal)
             std::fprintf(stderr, "Le programme n'a pas ouvert la base %s.\n", qPrintable(copie));
         else if (!Parcourir(*principal, options, bilan))
             std::fprintf(stderr, "Le tour des écrans n'a pas pu commencer.\n");
-        else
+        else {
+            bilan.Echecs << preparation;
             resultat = bilan.Echecs.isEmpty() ? 0 : 1;
+        }
         application->Terminer();
     });
     const int32_t code = application->Execute();

@@ -43,6 +43,7 @@
 #include "app/mondes/listegroupes/EcransListeGroupes.h"
 #include "app/mondes/listeparents/EcransListeParents.h"
 #include "app/mondes/listeparents/ImpressionListeParents.h"
+#include "app/mondes/demandes/ImpressionDemandes.h"
 #include "app/mondes/listeclasses/ImpressionListeClasses.h"
 #include "app/mondes/listeprofesseurs/ImpressionListeProfesseurs.h"
 #include "app/mondes/listesalles/ImpressionListeSalles.h"
@@ -623,7 +624,10 @@ void TApplicationRiredivod::Initialize()
         }));
     FEcransDemandes =
         &FFamilles->Ajouter(CreerEcransDemandes(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
-    (void)FFamilles->Ajouter(CreerEcransSuiviDemandes(TRegistreClassesCadres::Programme(), *FEcransDemandes));
+    auto& suiviDemandes = FFamilles->Ajouter(CreerEcransSuiviDemandes(TRegistreClassesCadres::Programme(), *FEcransDemandes));
+    FImpressionDemandes = FairePossede<TImpressionDemandes>(
+        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
+        [this] { return FEcransDemandes ? FEcransDemandes->Monde() : nullptr; }, [&suiviDemandes] { return suiviDemandes.Monde(); });
     FEcransAbsences = &FFamilles->Ajouter(CreerEcransAbsences(
         TRegistreClassesCadres::Programme(),
         [this]() -> IMondeListesEtudiants* { return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr; },
@@ -1210,6 +1214,7 @@ void TApplicationRiredivod::Finalize()
         FImpressionFeuillesPresence.reset();
         FImpressionListeEleves.reset();
         FImpressionListeParents.reset();
+        FImpressionDemandes.reset();
         FImpressionListeClasses.reset();
         FImpressionListeProfesseurs.reset();
         FImpressionListeSalles.reset();

@@ -66,6 +66,7 @@ class TImpressionAbsences;
 class TImpressionFeuillesPresence;
 class TImpressionListeEleves;
 class TImpressionListeParents;
+class TImpressionDemandes;
 class TImpressionListeClasses;
 class TImpressionListeProfesseurs;
 class TImpressionListeSalles;
@@ -214,6 +215,8 @@ private:
     Possede<TImpressionFeuillesPresence> FImpressionFeuillesPresence;
     Possede<TImpressionListeEleves> FImpressionListeEleves;
     Possede<TImpressionListeParents> FImpressionListeParents;
+    // The booking-request list's and follow-up's print dialogs, over their worlds.
+    Possede<TImpressionDemandes> FImpressionDemandes;
     Possede<TImpressionListeClasses> FImpressionListeClasses;
     Possede<TImpressionListeProfesseurs> FImpressionListeProfesseurs;
     Possede<TImpressionListeSalles> FImpressionListeSalles;

@@ -1,6 +1,7 @@
 #include "app/mondes/appels/EcransAppels.h"
 
 #include "app/mondes/ecrans/EcransMonde.h"
+#include "app/mondes/appels/MondeImpAppelsNonFaitsProgramme.h"
 #include "app/mondes/appels/MondeImpFeuillePresenceProgramme.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "printing/listes/DefinitionImpressionOV.h"
@@ -127,6 +128,8 @@ TMondeAppelsDeBase::TMondeAppelsDeBase(TBaseXiOV& ABase, TParametresUtilisateur&
             return !InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.EstVide();
         },
         [this] { return FMondeFeuilleAppel->Date(); });
+    FMondeImpAppelsNonFaits = FairePossede<TMondeImpAppelsNonFaitsProgramme>(ABase, AParametres, *FParametres,
+                                                                             DonnerExtension<IDefinitionImpressionOV>());
 }
 
 TMondeAppelsDeBase::~TMondeAppelsDeBase()

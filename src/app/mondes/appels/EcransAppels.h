@@ -39,6 +39,7 @@ class TParametresUtilisateur;
 class TPublisher;
 class TRegistreClassesCadres;
 struct IParametresUtilisateurClient;
+class TMondeImpAppelsNonFaitsProgramme;
 class TMondeImpFeuillePresenceProgramme;
 struct TMondeAppelsNonFaits;
 struct TMondeEcranFeuilleAppel;
@@ -70,6 +71,8 @@ public:
     TMondeSelecteurPromotionsProfesseurs* MondeSelecteur() { return FMondeSelecteur.get(); }
     // The attendance-sheet dialog's world (TImpressionFeuillesPresence).
     TMondeImpFeuillePresenceProgramme* MondeImpFeuillePresence() { return FMondeImpFeuillePresence.get(); }
+    // The calls-not-made print's world (TImpressionFeuillesPresence as well).
+    TMondeImpAppelsNonFaitsProgramme* MondeImpAppelsNonFaits() { return FMondeImpAppelsNonFaits.get(); }
     TEtatAppels& Etat() { return FEtat; }
 
 private:
@@ -86,6 +89,7 @@ private:
     Possede<TMondeEcranFeuilleAppel> FMondeFeuilleAppel;
     Possede<TMondeSelecteurPromotionsProfesseurs> FMondeSelecteur;
     Possede<TMondeImpFeuillePresenceProgramme> FMondeImpFeuillePresence;
+    Possede<TMondeImpAppelsNonFaitsProgramme> FMondeImpAppelsNonFaits;
     std::function<void()> FSurChangementPeriode;
     bool FAbonne = false;
 };

@@ -1,9 +1,11 @@
 #include "app/mondes/appels/ImpressionFeuillesPresence.h"
 
 #include "app/mondes/appels/EcransAppels.h"
+#include "app/mondes/appels/MondeImpAppelsNonFaitsProgramme.h"
 #include "app/mondes/appels/MondeImpFeuillePresenceProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "printing/dialogues/RegistreFichesImpression.h"
+#include "screens/impression/absences/FicheImpAppelsNonFaits.h"
 #include "screens/impression/absences/FicheImpFeuillePresence.h"
 
 #include <QString>
@@ -14,13 +16,20 @@ namespace orv {
 
 TImpressionFeuillesPresence::TImpressionFeuillesPresence(TRegistreFichesImpression& ARegistre,
                                                          std::function<TMondeAppelsDeBase*()> AMonde)
-    : FRegistre(ARegistre)
+    : FRegistre(ARegistre), FMonde(std::move(AMonde))
 {
     FRegistre.Enregistrer(QString::fromLatin1(NomClasseFicheImpFeuillePresence),
-                          [monde = std::move(AMonde)](QWidget* AProprietaire) -> TSXSkinFormImpression* {
+                          [monde = FMonde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
                               TMondeAppelsDeBase* appels = monde ? monde() : nullptr;
                               TMondeImpFeuillePresenceProgramme* m = appels ? appels->MondeImpFeuillePresence() : nullptr;
                               return m && m->Disponible() ? FairePossede<TFicheImpFeuillePresence>(*m, AProprietaire).release()
+                                                          : nullptr;
+                          });
+    FRegistre.Enregistrer(QString::fromLatin1(NomClasseFicheImpAppelsNonFaits),
+                          [monde = FMonde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
+                              TMondeAppelsDeBase* appels = monde ? monde() : nullptr;
+                              TMondeImpAppelsNonFaitsProgramme* m = appels ? appels->MondeImpAppelsNonFaits() : nullptr;
+                              return m && m->Disponible() ? FairePossede<TFicheImpAppelsNonFaits>(*m, AProprietaire).release()
                                                           : nullptr;
                           });
 }
@@ -28,6 +37,7 @@ TImpressionFeuillesPresence::TImpressionFeuillesPresence(TRegistreFichesImpressi
 TImpressionFeuillesPresence::~TImpressionFeuillesPresence()
 {
     FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpFeuillePresence));
+    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpAppelsNonFaits));
 }
 
 } // namespace orv

@@ -1,8 +1,9 @@
 #pragma once
-// The attendance-sheet dialog in the program: its maker in the registry of print dialogs under
-// "TFicheImpFeuillePresence" (the catalogue opens it for the call sheet, the absence grid and the
-// special path of the timetable grid's and course list's command), over the dialog's world that
-// the calls' world of the open base keeps. Between bases the maker makes nothing: the print is
+// The attendance-sheet dialog and the calls-not-made print in the program: their makers in the
+// registry of print dialogs under "TFicheImpFeuillePresence" (the catalogue opens it for the call
+// sheet, the absence grid and the special path of the timetable grid's and course list's
+// command) and "TFicheImpAppelsNonFaits" (the calls-not-made display), over the dialogs' worlds
+// that the calls' world of the open base keeps. Between bases the maker makes nothing: the print is
 // then not offered.
 //
 //   FImpressionFeuillesPresence = FairePossede<TImpressionFeuillesPresence>(TRegistreFichesImpression::Programme(),
@@ -29,6 +30,7 @@ public:
 
 private:
     TRegistreFichesImpression& FRegistre;
+    std::function<TMondeAppelsDeBase*()> FMonde;
 };
 
 } // namespace orv

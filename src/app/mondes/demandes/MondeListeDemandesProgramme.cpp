@@ -385,4 +385,9 @@ void TMondeListeDemandesProgramme::ChoisirDestinataires(const std::vector<uint32
     });
 }
 
+TCatalogueColonnes* TMondeListeDemandesProgramme::Catalogue()
+{
+    return CatalogueDemandes();
+}
+
 } // namespace orv

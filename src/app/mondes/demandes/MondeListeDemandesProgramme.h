@@ -23,6 +23,7 @@ namespace orv {
 
 class TArticlesCourantsGlobaux;
 class TBaseXiOV;
+class TCatalogueColonnes;
 class TContexteOperationsCoursProgramme;
 class TParametresUtilisateur;
 class TTextesListeDemandesProgramme;
@@ -82,6 +83,8 @@ public:
     // The recipient chooser's context: the users and groups of the users base that may receive
     // requests under the current profile.
     TContexteDestinatairesDemandes ContexteDestinataires() const;
+    // The user's column catalogue of the users file (null without one).
+    static TCatalogueColonnes* Catalogue();
 
 private:
     TBaseXiOV& FBase;

@@ -2,12 +2,6 @@
 
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
-#include "core/proprietes/Proprietes.h"
-#include "printing/cibles/CibleRapportPDF.h"
-#include "printing/cibles/DialoguesCibleImposes.h"
-#include "printing/dessin/ExceptionsImpression.h"
-#include "printing/moteur/CibleRapport.h"
-#include "printing/options/OptionsCible.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/rapportsliste/RapportListeOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -15,10 +9,6 @@
 #include "screens/impression/absences/Messages.h"
 #include "screens/impression/absences/MondeImpAppelsNonFaits.h"
 #include "screens/impression/absences/OptionsAppelsNonFaits.h"
-
-#include <QFileInfo>
-#include <QHideEvent>
-#include <QShowEvent>
 
 #include <vector>
 
@@ -28,8 +18,8 @@ namespace {
 
 using TD = TypeChoixDonneesImp;
 
-constexpr int KLargeurFicheAppels = 555;
 constexpr int KHauteurFicheAppels = 525;
+constexpr int KTailleFontMinAppels = 5;
 
 TSXSkinCheckBox* CaseAppels(QWidget* AParent, const char* ANom, const QString& ATexte, const QRect& AGeometrie)
 {
@@ -43,23 +33,18 @@ TSXSkinCheckBox* CaseAppels(QWidget* AParent, const char* ANom, const QString& A
 } // namespace
 
 TFicheImpAppelsNonFaits::TFicheImpAppelsNonFaits(IMondeImpAppelsNonFaits& AMonde, QWidget* AProprietaire)
-    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FDialogues(FairePossede<TDialoguesCibleImposes>(AMonde.Dialogues()))
+    : TFicheImpressionSansColonnes(AMonde, {QStringLiteral("FicheImpAppelsNonFaits"), KHauteurFicheAppels, KTailleFontMinAppels},
+                                   AProprietaire)
 {
-    setObjectName(QStringLiteral("FicheImpAppelsNonFaits"));
-    SetAide(false);
-    SetConfiguration(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { close(); };
     // The rows as the display shows them now.
-    FTableAffichage = FMonde.CreerTable();
+    FTableAffichage = AMonde.CreerTable();
     const uint32_t lignes = FTableAffichage ? uint32_t(FTableAffichage->NombreArticlesVisibles()) : 0;
-    FDecompte.GetDecompteChoix(TD::impSelection).Initialiser(0);
-    FDecompte.GetDecompteChoix(TD::impExtraction).Initialiser(lignes);
-    FDecompte.GetDecompteChoix(TD::impTout).Initialiser(lignes);
+    TypeDecompteDonneesImp& decompte = DecompteModifiable();
+    decompte.GetDecompteChoix(TD::impSelection).Initialiser(0);
+    decompte.GetDecompteChoix(TD::impExtraction).Initialiser(lignes);
+    decompte.GetDecompteChoix(TD::impTout).Initialiser(lignes);
     if (lignes == 0)
-        SetStrAucuneDonnee(
-            TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
+        SignalerAucuneDonnee();
     SetCaption(LoadResString(EcrImpAppelsNonFaits_RS_TitreFenetre) + TexteGroupement());
     Construire();
 }
@@ -67,7 +52,6 @@ TFicheImpAppelsNonFaits::TFicheImpAppelsNonFaits(IMondeImpAppelsNonFaits& AMonde
 TFicheImpAppelsNonFaits::~TFicheImpAppelsNonFaits()
 {
     FImprimable = nullptr;
-    FRapportListe.reset();
 }
 
 TOptionsAppelsNonFaits& TFicheImpAppelsNonFaits::OptionsAppels() const
@@ -84,17 +68,10 @@ QString TFicheImpAppelsNonFaits::TexteGroupement() const
 
 void TFicheImpAppelsNonFaits::Construire()
 {
-    QRVCLImprimante1 = FairePossede<TSXSkinImprimanteListe>(Client()).release(); // owned by the client zone
-    QRVCLImprimante1->setObjectName(QStringLiteral("QRVCLImprimante1"));
-    QRVCLImprimante1->SetBoutonsVisible(Bouton(TypeBouton::BoutonFermer) | Bouton(TypeBouton::BoutonApercu) |
-                                        Bouton(TypeBouton::BoutonImprimer) | Bouton(TypeBouton::BoutonFormatImpression));
-    QRVCLImprimante1->SetTailleFontMin(5);
-    QRVCLImprimante1->SetTailleFontMax(20);
     QRVCLImprimante1->SetUnPDFParRessource(true);
-
     GBContenu = FairePossede<TSXSkinGroupBox>(this).release(); // owned by the dialog
     GBContenu->setObjectName(QStringLiteral("GBContenu"));
-    GBContenu->setGeometry(QRect(0, 0, KLargeurFicheAppels - 30, 64));
+    GBContenu->setGeometry(QRect(0, 0, Largeur - 30, 64));
     GBContenu->SetCaption(QLatin1Char(' ') + TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu")) +
                           QLatin1Char(' '));
     CBListeParDiplome = CaseAppels(GBContenu, "CBListeParDiplome",
@@ -109,74 +86,22 @@ void TFicheImpAppelsNonFaits::Construire()
         if (!FAffichage)
             CBParPageClick();
     };
-
-    QRVCLImprimante1->FinChargement();
+    TerminerPanneau();
     QRVCLImprimante1->AffectationOptions(GBContenu, TAlign::alTop);
-    QRVCLImprimante1->OnClickButton = [this](TSXSkinImprimanteListeDesign*, uint32_t ABouton) {
-        QRVCLImprimante1ClickButton(ABouton);
-    };
-    QRVCLImprimante1->FormatImpressionOnClickButton = [this](TSXSkinImprimanteListeDesign*, uint32_t) {
-        ButtonFormatImpClick();
-    };
 }
 
-void TFicheImpAppelsNonFaits::showEvent(QShowEvent* AEvenement)
+TImprimable& TFicheImpAppelsNonFaits::CreerImprimable(TRapportListeOV& ARapport)
 {
-    TSXSkinFormImpression::showEvent(AEvenement);
-    if (!FPrepare)
-        Preparer();
+    FImprimable = &ARapport.CreerImprimable<TImprimableAppelsNonFaits>();
+    return *FImprimable;
 }
 
-void TFicheImpAppelsNonFaits::hideEvent(QHideEvent* AEvenement)
+QString TFicheImpAppelsNonFaits::TitrePage() const
 {
-    TSXSkinFormImpression::hideEvent(AEvenement);
-    if (!AEvenement->spontaneous() && FPrepare)
-        EcrireReglages();
+    return LoadResString(EcrImpAppelsNonFaits_RS_TitrePage);
 }
 
-void TFicheImpAppelsNonFaits::DisposerClient()
-{
-    if (QRVCLImprimante1)
-        QRVCLImprimante1->setGeometry(Client()->rect());
-}
-
-void TFicheImpAppelsNonFaits::Preparer()
-{
-    FPrepare = true;
-    SetSize(KHauteurFicheAppels, KLargeurFicheAppels);
-    FDroits = FMonde.Droits();
-    FRapportListe = FairePossede<TRapportListeOV>(
-        FMonde.IdentiteRapport(),
-        TServicesRapportListe{FMonde.Imprimante(), *FDialogues, FMonde.OptionsCommunes(), FDroits, this});
-    FImprimable = &FRapportListe->CreerImprimable<TImprimableAppelsNonFaits>();
-    FRapportListe->InitInterface(*QRVCLImprimante1);
-    // A saved title replaces the default one.
-    FRapportListe->GetOptionsImprimable().Titre = LoadResString(EcrImpAppelsNonFaits_RS_TitrePage);
-    LireReglages();
-    DisposerClient();
-    QRVCLImprimante1->SetAccesFormatImpression(AccesFormatImpression());
-    QRVCLImprimante1->SetNombreMaxSelection(FDecompte.GetDecompteChoix(TD::impSelection).Total(), true);
-    QRVCLImprimante1->SetNombreMaxExtraction(FDecompte.GetDecompteChoix(TD::impExtraction).Total(), true);
-    QRVCLImprimante1->SetNombreMaxTout(FDecompte.GetDecompteChoix(TD::impTout).Total(), true);
-}
-
-void TFicheImpAppelsNonFaits::LireReglages()
-{
-    if (TProprietes* reglages = OptionsFiche())
-        (void)FRapportListe->LireOptions(*reglages);
-    AfficherOptions();
-}
-
-void TFicheImpAppelsNonFaits::EcrireReglages()
-{
-    TProprietes* reglages = OptionsFiche();
-    if (!reglages || !FRapportListe)
-        return;
-    reglages->Vider();
-    (void)FRapportListe->EcrireOptions(*reglages);
-}
-
-void TFicheImpAppelsNonFaits::AfficherOptions()
+void TFicheImpAppelsNonFaits::ReglagesLus()
 {
     const TOptionsAppelsNonFaits& o = OptionsAppels();
     FAffichage = true;
@@ -200,17 +125,10 @@ void TFicheImpAppelsNonFaits::CBParPageClick()
         OptionsAppels().AutoriserSautPageAnticipe = CBParPage->Checked();
 }
 
-void TFicheImpAppelsNonFaits::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton)
+bool TFicheImpAppelsNonFaits::PreparerLignes()
 {
-    if (!FRapportListe || !FTableAffichage || (ANumeroBouton != 1 && ANumeroBouton != 2))
-        return;
-    FRapportListe->LancerProgression(TSXPatienceOptions(SXPOAvecInterruption | SXPOInfinie));
-    struct TArret
-    {
-        TRapportListeOV& Rapport;
-        ~TArret() { Rapport.ArreterProgression(); }
-    } arret{*FRapportListe};
-    // Every group line, in rank order; the panel's data choice changes nothing here.
+    if (!FTableAffichage)
+        return false;
     std::vector<int32_t> cumuls;
     for (int32_t rang = 1; rang <= FTableAffichage->NombreArticlesVisibles(); ++rang) {
         TypeAffichageAppelsNonFaits ligne;
@@ -218,61 +136,7 @@ void TFicheImpAppelsNonFaits::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton
             cumuls.push_back(rang);
     }
     FImprimable->Init(std::move(cumuls), *FTableAffichage);
-    if (FRapportListe->LancementImpression(ANumeroBouton == 1)) {
-        SetDeroulementOK(true);
-        close();
-    }
-}
-
-void TFicheImpAppelsNonFaits::ButtonFormatImpClick()
-{
-    if (!FRapportListe)
-        return;
-    EcrireReglages();
-    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
-    fiche.SetCleProprietes(CleProprietes());
-    fiche.Afficher();
-    if (!fiche.EstParametresRecharges() || !fiche.GetOptionFiche())
-        return;
-    SetOptionsFiche(fiche.GetOptionFiche());
-    LireReglages();
-}
-
-bool TFicheImpAppelsNonFaits::ImprimerVersPdf(const QString& AChemin)
-{
-    if (!FPrepare)
-        Preparer();
-    TCibleRapportPDF* pdf = QRVCLImprimante1->GetCiblePDF();
-    if (!pdf || AChemin.isEmpty())
-        return false;
-    // The file of this run, no question and no folder opened; put back afterwards whatever
-    // happens.
-    TOptionsCiblePDF& options = pdf->OptionsPDF();
-    struct TRetour
-    {
-        TOptionsCiblePDF& Options;
-        TDialoguesCibleImposes& Dialogues;
-        bool Confirmation, Ouverture, UnDocument;
-        ~TRetour()
-        {
-            Options.ConfirmationRepertoire = Confirmation;
-            Options.OuvertureDossier = Ouverture;
-            Options.UnDocumentParRessource = UnDocument;
-            Dialogues.Impose.clear();
-        }
-    } retour{options, *FDialogues, options.ConfirmationRepertoire, options.OuvertureDossier, options.UnDocumentParRessource};
-    QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCiblePDF);
-    options.ConfirmationRepertoire = true;
-    options.OuvertureDossier = false;
-    options.UnDocumentParRessource = false;
-    FDialogues->Impose = AChemin;
-    SetDeroulementOK(false);
-    try {
-        QRVCLImprimante1ClickButton(2);
-    } catch (const EExceptionImpression&) {
-        return false;
-    }
-    return DeroulementOK() && QFileInfo::exists(AChemin);
+    return true;
 }
 
 } // namespace orv

@@ -9,11 +9,6 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "core/proprietes/Proprietes.h"
 #include "grid/standard/DetailSelectionGrille.h"
-#include "printing/cibles/CibleRapportPDF.h"
-#include "printing/cibles/DialoguesCibleImposes.h"
-#include "printing/dessin/ExceptionsImpression.h"
-#include "printing/moteur/CibleRapport.h"
-#include "printing/options/OptionsCible.h"
 #include "printing/options/ProprietesOptions.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/rapportsliste/RapportListeOV.h"
@@ -24,10 +19,7 @@
 #include "screens/impression/absences/OptionsFeuillePresence.h"
 #include "screens/impression/absences/SeancesDeDate.h"
 
-#include <QFileInfo>
-#include <QHideEvent>
 #include <QLabel>
-#include <QShowEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -41,9 +33,9 @@ using O = TypeRessourceOrigine;
 
 const QString CleDeuxColonnes = QStringLiteral("ImprimerSur2Colonnes");
 
-constexpr int KLargeurFiche = 555;
 constexpr int KHauteurFiche = 460;
-constexpr int KLargeurGroupe = KLargeurFiche - 30;
+constexpr int KTailleFontMin = 6;
+constexpr int KLargeurGroupe = TFicheImpressionSansColonnes::Largeur - 30;
 constexpr int KHauteurDate = 56;
 constexpr int KHauteurChoixPromo = 22;
 constexpr int KHauteurLigneMin = 5;
@@ -73,14 +65,10 @@ QString EntreBlancs(const QString& ATexte)
 } // namespace
 
 TFicheImpFeuillePresence::TFicheImpFeuillePresence(IMondeImpFeuillePresence& AMonde, QWidget* AProprietaire)
-    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FDialogues(FairePossede<TDialoguesCibleImposes>(AMonde.Dialogues()))
+    : TFicheImpressionSansColonnes(AMonde, {QStringLiteral("FicheImpFeuillePresence"), KHauteurFiche, KTailleFontMin},
+                                   AProprietaire),
+      FMonde(AMonde)
 {
-    setObjectName(QStringLiteral("FicheImpFeuillePresence"));
-    SetAide(false);
-    SetConfiguration(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { close(); };
     SetCaption(LoadResString(FicheImpFeuillePresence_RS_TitreFenetre));
 
     // The origin and the chosen date from the display the dialog is opened over.
@@ -90,27 +78,26 @@ TFicheImpFeuillePresence::TFicheImpFeuillePresence(IMondeImpFeuillePresence& AMo
     if (affichage == u"FEUILLEAPPEL") {
         FModeImpr = FMonde.FeuilleAppelEnseignant() ? O::troFeuilleEnseignant : O::troFeuillePromotion;
         FDateChoisie = FMonde.DateFeuilleAppel();
-        FDecompte = FMonde.DecompteFeuilleAppel();
+        DecompteModifiable() = FMonde.DecompteFeuilleAppel();
     } else if (affichage == u"GRILLEABSENCES") {
         FModeImpr = FMonde.GrilleParRegroupement() ? O::troGrilleRegroupement : O::troGrillePromotion;
         FRessourcesChoisies = FMonde.RessourcesGrille();
         const uint32_t nombre = FMonde.NombreRessources(FModeImpr == O::troGrilleRegroupement);
-        FDecompte.GetDecompteChoix(TD::impTout).Initialiser(nombre);
+        DecompteModifiable().GetDecompteChoix(TD::impTout).Initialiser(nombre);
     }
     // Nothing to print only for a base without any resource of the kind: an empty list on show
     // still lets the user change the data choice and the date.
     const bool feuille = FModeImpr == O::troFeuillePromotion || FModeImpr == O::troFeuilleEnseignant;
     if (feuille ? FMonde.NombreRessourcesFeuilleAppel(FModeImpr == O::troFeuilleEnseignant) == 0
-                : OrigineParDate(FModeImpr) && FDecompte.GetDecompteChoix(TD::impTout).EstEgal(TypeDecompteImp{}))
-        SetStrAucuneDonnee(
-            TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
+                : OrigineParDate(FModeImpr) && Decompte().GetDecompteChoix(TD::impTout).EstEgal(TypeDecompteImp{}))
+        SignalerAucuneDonnee();
     Construire();
+    DefinirHauteur(KHauteurFiche + GBFiltres->height() + 3);
 }
 
 TFicheImpFeuillePresence::~TFicheImpFeuillePresence()
 {
     FImprimable = nullptr;
-    FRapportListe.reset();
 }
 
 TOptionsFeuillePresence& TFicheImpFeuillePresence::OptionsFeuille() const
@@ -120,12 +107,6 @@ TOptionsFeuillePresence& TFicheImpFeuillePresence::OptionsFeuille() const
 
 void TFicheImpFeuillePresence::Construire()
 {
-    QRVCLImprimante1 = FairePossede<TSXSkinImprimanteListe>(Client()).release(); // owned by the client zone
-    QRVCLImprimante1->setObjectName(QStringLiteral("QRVCLImprimante1"));
-    QRVCLImprimante1->SetBoutonsVisible(Bouton(TypeBouton::BoutonFermer) | Bouton(TypeBouton::BoutonApercu) |
-                                        Bouton(TypeBouton::BoutonImprimer) | Bouton(TypeBouton::BoutonFormatImpression));
-    QRVCLImprimante1->SetTailleFontMin(6);
-    QRVCLImprimante1->SetTailleFontMax(20);
     QRVCLImprimante1->SetOptions_Affichage(true);
 
     GBFiltres = Controle<TSXSkinGroupBox>(this, "GBFiltres", QRect(0, 0, KLargeurGroupe, 150));
@@ -196,15 +177,9 @@ void TFicheImpFeuillePresence::Construire()
     };
 
     Disposer();
-    QRVCLImprimante1->FinChargement();
+    TerminerPanneau();
     QRVCLImprimante1->AffectationPanelInsertion(TypePanelInsertion::PanelSurChoixDonnees, GBFiltres, TAlign::alClient);
     QRVCLImprimante1->AffectationOptions(GBOptions, TAlign::alTop);
-    QRVCLImprimante1->OnClickButton = [this](TSXSkinImprimanteListeDesign*, uint32_t ABouton) {
-        QRVCLImprimante1ClickButton(ABouton);
-    };
-    QRVCLImprimante1->FormatImpressionOnClickButton = [this](TSXSkinImprimanteListeDesign*, uint32_t) {
-        ButtonFormatImpClick();
-    };
 }
 
 // The filter group as the origin wants it: the date and slot only for the origins by date, the
@@ -242,30 +217,8 @@ void TFicheImpFeuillePresence::Disposer()
     QRVCLImprimante1->SetHauteurPanel(TypePanelInsertion::PanelSurChoixDonnees, y + 4);
 }
 
-void TFicheImpFeuillePresence::showEvent(QShowEvent* AEvenement)
+void TFicheImpFeuillePresence::AvantPreparation()
 {
-    TSXSkinFormImpression::showEvent(AEvenement);
-    if (!FPrepare)
-        Preparer();
-}
-
-void TFicheImpFeuillePresence::hideEvent(QHideEvent* AEvenement)
-{
-    TSXSkinFormImpression::hideEvent(AEvenement);
-    if (!AEvenement->spontaneous() && FPrepare)
-        EcrireReglages();
-}
-
-void TFicheImpFeuillePresence::DisposerClient()
-{
-    if (QRVCLImprimante1)
-        QRVCLImprimante1->setGeometry(Client()->rect());
-}
-
-void TFicheImpFeuillePresence::Preparer()
-{
-    FPrepare = true;
-    SetSize(KHauteurFiche + GBFiltres->height() + 3, KLargeurFiche);
     if (FModeImpr == O::troOZMPlanning) {
         const auto* objet = dynamic_cast<const TObjetSelectionGrille*>(ObjetGenerique());
         FDetail = objet ? objet->Detail : nullptr;
@@ -275,44 +228,40 @@ void TFicheImpFeuillePresence::Preparer()
     SaisieDate->SetMinDate(FMonde.PremiereDate());
     SaisieDate->SetMaxDate(FMonde.DerniereDate());
     SaisieDate->InitDate(FDateChoisie);
-    FDroits = FMonde.Droits();
+    // The printable made next depends on it.
     if (TProprietes* reglages = OptionsFiche()) {
         bool deuxColonnes = false;
         LireOptionImp(*reglages, CleDeuxColonnes, deuxColonnes);
         CBImprimerSur2Colonnes->InitialiserChecked(deuxColonnes);
     }
-    InitRapport();
-    LireReglages();
-    DisposerClient();
-    QRVCLImprimante1->SetAccesFormatImpression(AccesFormatImpression());
-    if (FModeImpr == O::troFeuillePromotion || FModeImpr == O::troFeuilleEnseignant) {
-        QRVCLImprimante1->SetNombreMaxSelection(FDecompte.GetDecompteChoix(TD::impSelection).Total(), true);
-        QRVCLImprimante1->SetNombreMaxExtraction(FDecompte.GetDecompteChoix(TD::impExtraction).Total(), true);
-        QRVCLImprimante1->SetNombreMaxTout(FDecompte.GetDecompteChoix(TD::impTout).Total(), true);
-    }
+}
+
+bool TFicheImpFeuillePresence::AvecDecompte() const
+{
+    return FModeImpr == O::troFeuillePromotion || FModeImpr == O::troFeuilleEnseignant;
+}
+
+void TFicheImpFeuillePresence::ApresPreparation()
+{
     AfficherNombreChoisies();
 }
 
-void TFicheImpFeuillePresence::InitRapport()
+TImprimable& TFicheImpFeuillePresence::CreerImprimable(TRapportListeOV& ARapport)
 {
-    FImprimable = nullptr;
-    FRapportListe.reset();
-    FRapportListe = FairePossede<TRapportListeOV>(
-        FMonde.IdentiteRapport(),
-        TServicesRapportListe{FMonde.Imprimante(), *FDialogues, FMonde.OptionsCommunes(), FDroits, this});
     if (CBImprimerSur2Colonnes->Checked())
-        FImprimable = &FRapportListe->CreerImprimable<TImprimableFeuillePresenceSur2Colonnes>(FMonde.Contenu(), FMonde.PlacesParJour());
+        FImprimable = &ARapport.CreerImprimable<TImprimableFeuillePresenceSur2Colonnes>(FMonde.Contenu(), FMonde.PlacesParJour());
     else
-        FImprimable = &FRapportListe->CreerImprimable<TImprimableFeuillePresence>(FMonde.Contenu(), FMonde.PlacesParJour());
-    FRapportListe->InitInterface(*QRVCLImprimante1);
-    // A saved title replaces the default one.
-    FRapportListe->GetOptionsImprimable().Titre = LoadResString(FicheImpFeuillePresence_RS_TitrePage);
+        FImprimable = &ARapport.CreerImprimable<TImprimableFeuillePresence>(FMonde.Contenu(), FMonde.PlacesParJour());
+    return *FImprimable;
 }
 
-void TFicheImpFeuillePresence::LireReglages()
+QString TFicheImpFeuillePresence::TitrePage() const
 {
-    if (TProprietes* reglages = OptionsFiche())
-        (void)FRapportListe->LireOptions(*reglages);
+    return LoadResString(FicheImpFeuillePresence_RS_TitrePage);
+}
+
+void TFicheImpFeuillePresence::ReglagesLus()
+{
     TOptionsFeuillePresence& o = OptionsFeuille();
     const int32_t places = FMonde.PlacesParJour();
     // A saved slot of another grid of hours stays inside this one.
@@ -322,14 +271,9 @@ void TFicheImpFeuillePresence::LireReglages()
     AfficherOptions();
 }
 
-void TFicheImpFeuillePresence::EcrireReglages()
+void TFicheImpFeuillePresence::EcrireOptionsFiche(TProprietes& AReglages)
 {
-    TProprietes* reglages = OptionsFiche();
-    if (!reglages || !FRapportListe)
-        return;
-    reglages->Vider();
-    EcrireOptionImp(*reglages, CleDeuxColonnes, CBImprimerSur2Colonnes->Checked());
-    (void)FRapportListe->EcrireOptions(*reglages);
+    EcrireOptionImp(AReglages, CleDeuxColonnes, CBImprimerSur2Colonnes->Checked());
 }
 
 void TFicheImpFeuillePresence::AfficherOptions()
@@ -401,9 +345,7 @@ void TFicheImpFeuillePresence::CBHauteurLigneEnMmChange()
 
 void TFicheImpFeuillePresence::CBImprimerSur2ColonnesClick()
 {
-    EcrireReglages();
-    InitRapport();
-    LireReglages();
+    RefaireRapport();
 }
 
 void TFicheImpFeuillePresence::RadioButtonTriClick()
@@ -477,85 +419,25 @@ std::vector<TSeanceFeuillePresence> TFicheImpFeuillePresence::ConstruireSeances(
     return seances;
 }
 
-void TFicheImpFeuillePresence::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton)
+bool TFicheImpFeuillePresence::PreparerLignes()
 {
-    if (!FRapportListe || (ANumeroBouton != 1 && ANumeroBouton != 2))
-        return;
-    FRapportListe->LancerProgression(TSXPatienceOptions(SXPOAvecInterruption | SXPOInfinie));
-    // Stopped, and the lessons forgotten, whatever happens.
-    struct TArret
-    {
-        TRapportListeOV& Rapport;
-        TImprimableFeuillePresence& Imprimable;
-        ~TArret()
-        {
-            Rapport.ArreterProgression();
-            Imprimable.Init({});
-        }
-    } arret{*FRapportListe, *FImprimable};
     std::vector<TSeanceFeuillePresence> seances = ConstruireSeances();
-    if (seances.empty()) {
-        FRapportListe->ArreterProgression();
-        FMonde.Informer(TxtOuDefaut(u"SupImpressionImpressionImpossible", QStringLiteral("Impression impossible !")),
-                        TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
-        return;
-    }
+    if (seances.empty())
+        return false;
     FImprimable->Init(std::move(seances));
-    if (FRapportListe->LancementImpression(ANumeroBouton == 1)) {
-        SetDeroulementOK(true);
-        close();
-    }
+    return true;
 }
 
-void TFicheImpFeuillePresence::ButtonFormatImpClick()
+void TFicheImpFeuillePresence::RienAImprimer()
 {
-    if (!FRapportListe)
-        return;
-    EcrireReglages();
-    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
-    fiche.SetCleProprietes(CleProprietes());
-    fiche.Afficher();
-    if (!fiche.EstParametresRecharges() || !fiche.GetOptionFiche())
-        return;
-    SetOptionsFiche(fiche.GetOptionFiche());
-    LireReglages();
+    FMonde.Informer(TxtOuDefaut(u"SupImpressionImpressionImpossible", QStringLiteral("Impression impossible !")),
+                    TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
 }
 
-bool TFicheImpFeuillePresence::ImprimerVersPdf(const QString& AChemin)
+void TFicheImpFeuillePresence::ApresImpression()
 {
-    if (!FPrepare)
-        Preparer();
-    TCibleRapportPDF* pdf = QRVCLImprimante1->GetCiblePDF();
-    if (!pdf || AChemin.isEmpty())
-        return false;
-    // The file of this run, no question and no folder opened; put back afterwards whatever
-    // happens.
-    TOptionsCiblePDF& options = pdf->OptionsPDF();
-    struct TRetour
-    {
-        TOptionsCiblePDF& Options;
-        TDialoguesCibleImposes& Dialogues;
-        bool Confirmation, Ouverture, UnDocument;
-        ~TRetour()
-        {
-            Options.ConfirmationRepertoire = Confirmation;
-            Options.OuvertureDossier = Ouverture;
-            Options.UnDocumentParRessource = UnDocument;
-            Dialogues.Impose.clear();
-        }
-    } retour{options, *FDialogues, options.ConfirmationRepertoire, options.OuvertureDossier, options.UnDocumentParRessource};
-    QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCiblePDF);
-    options.ConfirmationRepertoire = true;
-    options.OuvertureDossier = false;
-    options.UnDocumentParRessource = false;
-    FDialogues->Impose = AChemin;
-    SetDeroulementOK(false);
-    try {
-        QRVCLImprimante1ClickButton(2);
-    } catch (const EExceptionImpression&) {
-        return false;
-    }
-    return DeroulementOK() && QFileInfo::exists(AChemin);
+    if (FImprimable)
+        FImprimable->Init({});
 }
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #pragma once
-// TFicheImpFeuillePresence: the dialog that prints attendance sheets, one a lesson. Its origin is
+// TFicheImpFeuillePresence: the dialog, on the shell of the print dialogs without a column list
+// (TFicheImpressionSansColonnes), that prints attendance sheets, one a lesson. Its origin is
 // fixed when it is made, from the display it is opened over: the call sheet of a teacher or of a
 // promotion and the absence grid by promotion or by grouping take the lessons of a chosen date
 // in a time slot, from the resources of the panel's data choice (call sheet) or ticked in the
@@ -18,33 +19,24 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/DateTime.h"
-#include "platform/rtl/Possede.h"
-#include "printing/dialogues/SXSkinFormImpression.h"
-#include "printing/listes/DecompteImp.h"
+#include "printing/ficheliste/FicheImpressionSansColonnes.h"
 #include "screens/impression/absences/MondeImpFeuillePresence.h"
 #include "screens/impression/absences/SeanceFeuillePresence.h"
-#include "users/base/DroitsFonctionnels.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-class QHideEvent;
 class QLabel;
-class QShowEvent;
 
 namespace orv {
 
 class TDetailSelectionGrille;
-class TDialoguesCibleImposes;
 class TImprimableFeuillePresence;
 class TOptionsFeuillePresence;
-class TRapportListeOV;
 class TSXSkinCheckBox;
 class TSXSkinGroupBox;
-class TSXSkinImprimanteListe;
 class TSXSkinPanel;
 class TSXSkinRadioButton;
 class TSXbsSkinButton;
@@ -53,19 +45,12 @@ class TSXbsSkinDateEdit;
 
 inline constexpr char NomClasseFicheImpFeuillePresence[] = "TFicheImpFeuillePresence";
 
-class TFicheImpFeuillePresence : public TSXSkinFormImpression
+class TFicheImpFeuillePresence : public TFicheImpressionSansColonnes
 {
 public:
     // The world outlives the dialog.
     explicit TFicheImpFeuillePresence(IMondeImpFeuillePresence& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpFeuillePresence() override;
-
-    // The report, the settings and the controls; done once, at the first showing.
-    void Preparer();
-    // 1 the preview, 2 the print.
-    void QRVCLImprimante1ClickButton(uint32_t ANumeroBouton);
-    void ButtonFormatImpClick();
-    bool ImprimerVersPdf(const QString& AChemin) override;
 
     // The lessons of the print as its origin gives them now.
     std::vector<TSeanceFeuillePresence> ConstruireSeances() const;
@@ -82,11 +67,9 @@ public:
     TypeRessourceOrigine Origine() const { return FModeImpr; }
     TDateTime DateChoisie() const { return FDateChoisie; }
     const std::vector<uint32_t>& RessourcesChoisies() const { return FRessourcesChoisies; }
-    TRapportListeOV* RapportListe() const { return FRapportListe.get(); }
     TImprimableFeuillePresence* Imprimable() const { return FImprimable; }
     TOptionsFeuillePresence& OptionsFeuille() const;
 
-    TSXSkinImprimanteListe* QRVCLImprimante1 = nullptr;
     TSXSkinGroupBox* GBFiltres = nullptr;
     TSXSkinPanel* PanelDonnee = nullptr;
     QLabel* LabelFeuilleAppel = nullptr;
@@ -112,16 +95,25 @@ public:
     TSXSkinCheckBox* CBAvecPromos = nullptr;
 
 protected:
-    void showEvent(QShowEvent* AEvenement) override;
-    void hideEvent(QHideEvent* AEvenement) override;
-    void DisposerClient() override;
+    // The one- or two-column printable, as the box says.
+    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override;
+    QString TitrePage() const override;
+    // The lessons of the origin; none: "nothing to print" told, the dialog staying open.
+    bool PreparerLignes() override;
+    void RienAImprimer() override;
+    void ApresImpression() override;
+    // The slot and row height kept inside their lists, then shown.
+    void ReglagesLus() override;
+    void EcrireOptionsFiche(TProprietes& AReglages) override;
+    // The grid's selection read from the generic object, the date's bounds, the two-column box.
+    void AvantPreparation() override;
+    // Counts for the call sheet only.
+    bool AvecDecompte() const override;
+    void ApresPreparation() override;
 
 private:
     void Construire();
     void Disposer();
-    void InitRapport();
-    void LireReglages();
-    void EcrireReglages();
     void AfficherOptions();
     void RemplirHeures();
     void RemplirHauteursLigne();
@@ -132,12 +124,7 @@ private:
     TDateTime FDateChoisie;
     std::vector<uint32_t> FRessourcesChoisies;
     const TDetailSelectionGrille* FDetail = nullptr;
-    TypeDecompteDonneesImp FDecompte;
-    TypeDroitsFonctionnels FDroits;
-    Possede<TDialoguesCibleImposes> FDialogues;
-    Possede<TRapportListeOV> FRapportListe;
     TImprimableFeuillePresence* FImprimable = nullptr;
-    bool FPrepare = false;
     // While the controls show the options, their handlers write nothing back.
     bool FAffichage = false;
 };

@@ -4,20 +4,18 @@
 // by promotion or by grouping and its resources, else the timetable grid or the course list),
 // the year's dates and hours, the courses a resource attends on a week, the courses selected in
 // the course list with the user's display weeks, the students of a course, the order of the
-// course display table, the content the sheets print, and what its report and print format
-// dialog use. The program answers it over the open base (app/mondes/appels); tests hand in a
-// small table of their own.
+// course display table, the content the sheets print, and what every print dialog's report
+// asks (IMondeImpressionRapport). The program answers it over the open base
+// (app/mondes/appels); tests hand in a small table of their own.
 //
 //   std::vector<uint32_t> cours = monde.CoursDeRessource(promotion, semaine);
 //   if (monde.CoursAEleves(12, domaine)) ...
 //
 // Threads: the user-interface thread only.
 
-#include "printing/formats/FicheFormatImpression.h"
+#include "printing/ficheliste/MondeImpressionRapport.h"
 #include "printing/listes/DecompteImp.h"
-#include "printing/rapport/RapportOV.h"
 #include "screens/impression/absences/OptionsFeuillePresence.h"
-#include "users/base/DroitsFonctionnels.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -28,10 +26,7 @@
 namespace orv {
 
 class IContenuFeuillesPresence;
-class IDialoguesCible;
-class IImprimanteCourante;
 class TDateTime;
-class TOptionsImpressionCommunOV;
 struct TypeCours;
 
 // Where the dialog takes its lessons; the first four are by date.
@@ -49,14 +44,9 @@ inline bool OrigineParDate(TypeRessourceOrigine AOrigine)
     return AOrigine != TypeRessourceOrigine::troOZMPlanning && AOrigine != TypeRessourceOrigine::troListeCours;
 }
 
-class IMondeImpFeuillePresence
+class IMondeImpFeuillePresence : public IMondeImpressionRapport
 {
 public:
-    IMondeImpFeuillePresence() = default;
-    virtual ~IMondeImpFeuillePresence() = default;
-    IMondeImpFeuillePresence(const IMondeImpFeuillePresence&) = delete;
-    IMondeImpFeuillePresence& operator=(const IMondeImpFeuillePresence&) = delete;
-
     // ---- the display the dialog is opened over
     // The current display's work group, tab and display (levels 0, 1, 2).
     virtual QString IdentifiantAffichage(int32_t ANiveau) const = 0;
@@ -113,12 +103,6 @@ public:
 
     // ---- the print
     virtual const IContenuFeuillesPresence& Contenu() const = 0;
-    virtual TIdentiteRapportOV IdentiteRapport() const = 0;
-    virtual TypeDroitsFonctionnels Droits() const = 0;
-    virtual IImprimanteCourante& Imprimante() = 0;
-    virtual IDialoguesCible& Dialogues() = 0;
-    virtual TOptionsImpressionCommunOV& OptionsCommunes() = 0;
-    virtual TContexteFicheFormatImpression ContexteFormatImpression() = 0;
     // The message box of "nothing to print".
     virtual void Informer(const QString& ATitre, const QString& AMessage) = 0;
 };

@@ -1,0 +1,103 @@
+#include "app/mondes/appels/MondeImpAppelsNonFaitsProgramme.h"
+
+#include "app/mondes/impressionlistes/MondeImpressionListeProgramme.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "data/utilisateurs/ServicesClient.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "printing/listes/DefinitionImpressionOV.h"
+#include "screens/appels/ecran/IFicheAppelsNonFaits.h"
+#include "screens/appels/tables/AffichageAppelsNonFaits.h"
+#include "screens/impression/absences/TableAffichageAppelsNonFaits.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+namespace orv {
+
+namespace {
+
+// The calls-not-made display in view: the current display or the primary list.
+IFicheAppelsNonFaits* AffichageAppelsNonFaits()
+{
+    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
+    if (!composition)
+        return nullptr;
+    if (auto* fiche = dynamic_cast<IFicheAppelsNonFaits*>(composition->AffichageCourant()))
+        return fiche;
+    return dynamic_cast<IFicheAppelsNonFaits*>(composition->ListePrimaire());
+}
+
+QString TexteCombo(const TSXbsSkinComboBox* ACombo)
+{
+    return ACombo ? ACombo->currentText() : QString();
+}
+
+} // namespace
+
+TMondeImpAppelsNonFaitsProgramme::TMondeImpAppelsNonFaitsProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                                   const IParametresUtilisateurClient& AClient,
+                                                                   IPtr<IDefinitionImpressionOV> ACatalogue)
+    : FBase(ABase), FParametres(AParametres), FClient(AClient), FCatalogue(ACatalogue)
+{
+    TBaseXiOV* base = &ABase;
+    FServices = FairePossede<TServicesImpressionListeProgramme>(
+        [base] { return base; },
+        [catalogue = ACatalogue]() -> TCatalogueColonnes* {
+            const auto* c = dynamic_cast<const TDefinitionImpressionOV*>(catalogue.get());
+            return c ? c->Colonnes() : nullptr;
+        },
+        ACatalogue);
+}
+
+TMondeImpAppelsNonFaitsProgramme::~TMondeImpAppelsNonFaitsProgramme() = default;
+
+bool TMondeImpAppelsNonFaitsProgramme::Disponible() const
+{
+    return bool(FCatalogue);
+}
+
+Possede<ITableAppelsNonFaits> TMondeImpAppelsNonFaitsProgramme::CreerTable()
+{
+    IFicheAppelsNonFaits* fiche = AffichageAppelsNonFaits();
+    if (!fiche)
+        return nullptr;
+    auto table = FairePossede<TAffichageAppelsNonFaits>(TContexteAppelsNonFaits{FBase, FClient});
+    table->SetColonCumul(fiche->GetColonneCumul());
+    table->Initialiser(FParametres.DomaineAffichage(), fiche->GetSemaineEtPlaceDebut().Place,
+                       fiche->GetSemaineEtPlaceFin().Place);
+    return FairePossede<TTableAffichageAppelsNonFaits>(std::move(table), TexteCombo(fiche->GetComboDateDebut()),
+                                                       TexteCombo(fiche->GetComboDateFin()));
+}
+
+TIdentiteRapportOV TMondeImpAppelsNonFaitsProgramme::IdentiteRapport() const
+{
+    return FServices->IdentiteRapport();
+}
+
+TypeDroitsFonctionnels TMondeImpAppelsNonFaitsProgramme::Droits() const
+{
+    return FServices->Droits();
+}
+
+IImprimanteCourante& TMondeImpAppelsNonFaitsProgramme::Imprimante()
+{
+    return FServices->Imprimante();
+}
+
+IDialoguesCible& TMondeImpAppelsNonFaitsProgramme::Dialogues()
+{
+    return FServices->Dialogues();
+}
+
+TOptionsImpressionCommunOV& TMondeImpAppelsNonFaitsProgramme::OptionsCommunes()
+{
+    return FServices->OptionsCommunes();
+}
+
+TContexteFicheFormatImpression TMondeImpAppelsNonFaitsProgramme::ContexteFormatImpression()
+{
+    return FServices->ContexteFormatImpression();
+}
+
+} // namespace orv

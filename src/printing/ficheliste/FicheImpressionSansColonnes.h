@@ -1,0 +1,133 @@
+#pragma once
+// TFicheImpressionSansColonnes: the shell of the print dialogs whose lines are not a column list
+// (the attendance sheets, the calls not made). It lays the list print panel (close, preview,
+// print, print format) over the client area, prepares the dialog at its first showing (the
+// report and its printable, the saved settings over the default page title, the counts on the
+// panel), writes the settings back when it is closed, runs the preview or the print behind the
+// waiting box (the dialog closes after an output that went through), reopens the print format
+// dialog and prints to a PDF file for the display tests.
+//
+// A dialog gives its differences only:
+//   class TFicheImpAppelsNonFaits : public TFicheImpressionSansColonnes
+//   explicit TFicheImpAppelsNonFaits(...) : TFicheImpressionSansColonnes(monde, {nom, 525, 5}, parent) {...}
+//   TImprimable& CreerImprimable(TRapportListeOV&) override;   // the report's one printable
+//   QString TitrePage() const override;
+//   bool PreparerLignes() override;                            // the rows of the run
+// and, with options of its own, ReglagesLus / EcrireOptionsFiche / ApresImpression.
+//
+// Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
+#include "printing/dialogues/SXSkinFormImpression.h"
+#include "printing/listes/DecompteImp.h"
+#include "users/base/DroitsFonctionnels.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class QHideEvent;
+class QShowEvent;
+
+namespace orv {
+
+class IMondeImpressionRapport;
+class TDialoguesCibleImposes;
+class TImprimable;
+class TProprietes;
+class TRapportListeOV;
+class TSXSkinImprimanteListe;
+
+// What tells one such dialog from another at its making.
+struct TDescriptionFicheSansColonnes
+{
+    // The dialog's object name ("FicheImpAppelsNonFaits").
+    QString Nom;
+    // Its height at its first showing; its width is that of every print dialog.
+    int32_t Hauteur = 525;
+    int32_t TailleFontMin = 6;
+};
+
+class TFicheImpressionSansColonnes : public TSXSkinFormImpression
+{
+public:
+    ~TFicheImpressionSansColonnes() override;
+
+    // The report, the settings and the counts; done once, at the first showing.
+    void Preparer();
+    // 1 the preview, 2 the print; the dialog closes after an output that went through.
+    void QRVCLImprimante1ClickButton(uint32_t ANumeroBouton);
+    // "Gestion des paramètres d'impression": the settings written, the print format dialog opened
+    // on the dialog's key; reloaded settings are read again.
+    void ButtonFormatImpClick();
+    // The data choice as it stands into that PDF file, no window shown (the display tests);
+    // false when nothing was written.
+    bool ImprimerVersPdf(const QString& AChemin) override;
+
+    const TypeDecompteDonneesImp& Decompte() const { return FDecompte; }
+    TRapportListeOV* RapportListe() const { return FRapportListe.get(); }
+
+    TSXSkinImprimanteListe* QRVCLImprimante1 = nullptr;
+
+    // The dialog's width at its first showing.
+    static constexpr int32_t Largeur = 555;
+
+protected:
+    // The world outlives the dialog.
+    TFicheImpressionSansColonnes(IMondeImpressionRapport& AMonde, TDescriptionFicheSansColonnes ADescription,
+                                 QWidget* AProprietaire);
+
+    // The report's one printable, made in it (at the preparation, and again by RefaireRapport).
+    virtual TImprimable& CreerImprimable(TRapportListeOV& ARapport) = 0;
+    // The page title a saved one replaces.
+    virtual QString TitrePage() const = 0;
+    // Hands the printable the lines of the run; false when there is nothing to print: the
+    // waiting box is closed, RienAImprimer tells it and the dialog stays open.
+    virtual bool PreparerLignes() = 0;
+    virtual void RienAImprimer() {}
+    // After every run, whatever happened (the printable forgets its lines).
+    virtual void ApresImpression() {}
+    // Options of its own: read once the report read its own (at the preparation, after the
+    // print format dialog reloaded the settings and after RefaireRapport), written before the
+    // report's into the emptied settings.
+    virtual void ReglagesLus() {}
+    virtual void EcrireOptionsFiche(TProprietes& /*AReglages*/) {}
+    // Just before the report is first made (a dialog that reads its object or its world then).
+    virtual void AvantPreparation() {}
+    // At the preparation: whether the panel shows the counts of the three data choices.
+    virtual bool AvecDecompte() const { return true; }
+    // After the preparation (the dialog's own controls brought up to date).
+    virtual void ApresPreparation() {}
+
+    // The counts of the three data choices.
+    TypeDecompteDonneesImp& DecompteModifiable() { return FDecompte; }
+    // "Il n'y a aucune donnée à imprimer." instead of showing.
+    void SignalerAucuneDonnee();
+    // The settings written, the report made again with its printable, the settings read back
+    // (a dialog whose printable changes with one of its options).
+    void RefaireRapport();
+    // The panel's handlers and its place in the dialog, once the dialog added its own controls.
+    void TerminerPanneau();
+    // The height asked at the first showing (a dialog whose controls grow adds to it).
+    void DefinirHauteur(int32_t AHauteur) { FDescription.Hauteur = AHauteur; }
+
+    void showEvent(QShowEvent* AEvenement) override;
+    void hideEvent(QHideEvent* AEvenement) override;
+    void DisposerClient() override;
+
+private:
+    void CreerRapport();
+    void LireReglages();
+    void EcrireReglages();
+
+    IMondeImpressionRapport& FMonde;
+    TDescriptionFicheSansColonnes FDescription;
+    TypeDroitsFonctionnels FDroits;
+    // Made before the report, whose targets refer to them.
+    Possede<TDialoguesCibleImposes> FDialogues;
+    Possede<TRapportListeOV> FRapportListe;
+    TypeDecompteDonneesImp FDecompte;
+    bool FPrepare = false;
+};
+
+} // namespace orv
