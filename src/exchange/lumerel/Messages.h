@@ -36,6 +36,15 @@ ORV_RESOURCESTRING(ExportDBF_RS_Reessayer, 62079,
                    "sous 24h00).")
 ORV_RESOURCESTRING(ExportDBF_RS_Comprehension, 62080, "Merci de votre compréhension.")
 
+// The automatic export's.
+ORV_RESOURCESTRING(SupExportationAutoLumerel_RS_SourceJournal, 62081, "Export automatique LUMEREL")
+ORV_RESOURCESTRING(SupExportationAutoLumerel_RS_Attention, 62082, "Attention")
+ORV_RESOURCESTRING(SupExportationAutoLumerel_RS_AutreBase, 62083,
+                   "Le dernier export automatisé vers LUMEREL concernait la base : %s. Confirmez-vous l'export vers "
+                   "LUMEREL de la base ouverte : %s ? En cas de non confirmation, l'export automatisé vers LUMEREL sera "
+                   "désactivé.")
+ORV_RESOURCESTRING(SupExportationAutoLumerel_RS_Annule, 62084, "L'export vers un serveur hébergé a été annulé")
+
 // Declares the texts above to the program's module (the module initialiser calls it).
 void DeclarerResourceStringsLumerel();
 

@@ -17,7 +17,9 @@ void DeclarerResourceStringsLumerel()
          &ExportDBF_RS_TailleIncorrecte, &ExportDBF_RS_SignatureIncorrecte, &ExportDBF_RS_NomIncorrect,
          &ExportDBF_RS_Maintenance, &ExportDBF_RS_NombreFichiersIncorrect, &ExportDBF_RS_PasConnecte,
          &ExportDBF_RS_DNSInconnu, &ExportDBF_RS_ContacterAdministrateur, &ExportDBF_RS_ConnexionEchouee,
-         &ExportDBF_RS_Indisponible, &ExportDBF_RS_Reessayer, &ExportDBF_RS_Comprehension});
+         &ExportDBF_RS_Indisponible, &ExportDBF_RS_Reessayer, &ExportDBF_RS_Comprehension,
+         &SupExportationAutoLumerel_RS_SourceJournal, &SupExportationAutoLumerel_RS_Attention,
+         &SupExportationAutoLumerel_RS_AutreBase, &SupExportationAutoLumerel_RS_Annule});
 }
 
 void InitialiserModule_exchange_lumerel()
