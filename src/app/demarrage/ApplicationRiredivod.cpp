@@ -101,6 +101,7 @@
 #include "app/fichiers/DialoguesFichiers.h"
 #include "app/demarrage/ExportateurCalendriersIcal.h"
 #include "app/demarrage/ExportateurEchangesTexte.h"
+#include "app/demarrage/ExportateurLumerel.h"
 #include "app/demarrage/ExportateurScriptSQL.h"
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "app/fichiers/FermetureBase.h"
@@ -248,6 +249,7 @@ void TApplicationRiredivod::CompleterEnvironnement()
     if (!fichiers.Exports) {
         FExportsAutomatiques = FairePossede<TExportsAutomatiques>();
         FExportsAutomatiques->Enregistrer(TypeExportAutomatique::SQL, CreerExportateurScriptSQL());
+        FExportsAutomatiques->Enregistrer(TypeExportAutomatique::Lumerel, CreerExportateurLumerel());
         FExportsAutomatiques->Enregistrer(TypeExportAutomatique::ExportsTousTypes, CreerExportateurExportsTexte());
         FExportsAutomatiques->Enregistrer(TypeExportAutomatique::ImportsTousTypes, CreerExportateurImportsTexte());
         FExportsAutomatiques->Enregistrer(TypeExportAutomatique::CalendriersIcal, CreerExportateurCalendriersIcal());

@@ -28,6 +28,8 @@
 #include "exchange/genres/utilisateurs/Module.h"
 #include "exchange/ldap/Module.h"
 #include "exchange/auto/Module.h"
+#include "exchange/lumerel/Module.h"
+#include "exchange/lumerel/dialogues/Module.h"
 #include "exchange/scriptsql/Module.h"
 #include "printing/absences/Module.h"
 #include "printing/apercu/Module.h"
@@ -90,6 +92,8 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_display_parcours();
     // The automatic SQL export registered at start-up, and its dialog: their texts.
     InitialiserModule_exchange_scriptsql();
+    InitialiserModule_exchange_lumerel();
+    InitialiserModule_exchange_lumerel_dialogues();
     // The scheduled text exports and imports registered at start-up: their texts.
     InitialiserModule_exchange_auto();
     // The kinds of data the export dialog offers, registered in the table of kinds.

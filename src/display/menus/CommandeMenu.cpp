@@ -69,8 +69,6 @@ const TCommandeHorsVersion KCommandesHorsVersion[] = {
     {C::CmdExportICALClick, D::ImportExport},
     {C::CmdExportAutomatiqueICALClick, D::ImportExport},
     {C::CmdExporterVersLumerelClick, D::ImportExport},
-    {C::CmdExporterAutoVersLumerelClick, D::ImportExport},
-    {C::CmdExportAutoLumerelHebergeClick, D::ImportExport},
     {C::CmdOptionsDebugClick, D::TestsIntegres},
     {C::CmdTestsServicesClick, D::TestsIntegres},
     {C::CmdTestsChargeClick, D::TestsIntegres},

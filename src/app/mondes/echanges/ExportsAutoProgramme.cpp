@@ -4,9 +4,12 @@
 #include "data/base/NetBase.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/menus/gestion/MondeMenus.h"
+#include "domain/etablissements/Etablissement.h"
+#include "exchange/lumerel/dialogues/FicheExportationAutoLumerel.h"
 #include "exchange/scriptsql/FicheExportAutoSQL.h"
 #include "platform/rtl/Exception.h"
 #include "services/referentiel/InterfacesParametres.h"
+#include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/ParametresParametresTaches.h"
@@ -53,7 +56,93 @@ std::optional<QString> EnregistrerSQL(const TParametresExportAuto& AValeurs)
     return std::nullopt;
 }
 
+// The main establishment of the open base, 0 when it is unknown.
+uint32_t EtablissementPrincipal(const TBaseXiOV& ABase)
+{
+    const TXiEtablissement* etablissements = ABase.XiEtablissement();
+    if (!etablissements || !etablissements->Existe(etablissements->FNumeroEtablissementPrincipal))
+        return 0;
+    return etablissements->FNumeroEtablissementPrincipal;
+}
+
+QString NumeroHebergementOuvert()
+{
+    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const uint32_t etablissement = base ? EtablissementPrincipal(*base) : 0;
+    return etablissement ? base->XiEtablissement()->Get(etablissement).NumeroHebergement.trimmed() : QString();
+}
+
+bool EstLumerel(TypeExportAuto AExport)
+{
+    return AExport == TypeExportAuto::Lumerel || AExport == TypeExportAuto::LumerelHeberge;
+}
+
+// The refusal of a service as the command shows it.
+template <typename F>
+std::optional<QString> AppelerService(F&& AAppel)
+{
+    try {
+        AAppel();
+    } catch (const Exception& e) {
+        return e.Message().isEmpty() ? QStringLiteral("Le service a refusé les réglages.") : e.Message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> EnregistrerLumerel(TypeExportAuto AExport, const TParametresExportAuto& AValeurs)
+{
+    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TParametresParametresTaches* taches = TachesOuvertes();
+    IPtr<IServiceParametresTaches> service =
+        base ? DonnerServiceOV<IServiceParametresTaches>(base->ListeProxies()) : IPtr<IServiceParametresTaches>();
+    if (!taches || !service)
+        return QStringLiteral("Aucune base n'est ouverte.");
+    if (AExport == TypeExportAuto::LumerelHeberge) {
+        const uint32_t etablissement = EtablissementPrincipal(*base);
+        IPtr<IServiceEtablissement> etablissements = DonnerServiceOV<IServiceEtablissement>(base->ListeProxies());
+        if (!etablissement || !etablissements)
+            return QStringLiteral("L'établissement principal de la base est inconnu.");
+        if (std::optional<QString> refus = AppelerService(
+                [&] { etablissements->ModifierNumeroHebergement(etablissement, AValeurs.NumeroHebergement.trimmed()); }))
+            return refus;
+    }
+    const TParametresExportAutoLumerel p = LumerelDepuisExportAuto(AValeurs, taches->ExportationAutoLumerel());
+    return AppelerService([&] {
+        service->ModifierParametresExportationLumerel(p.Repertoire, p.Actif, p.Frequence, p.Heure, p.Intervalle,
+                                                      p.GestionGroupe);
+    });
+}
+
 } // namespace
+
+TParametresExportAuto ExportAutoDepuisLumerel(const TParametresExportAutoLumerel& AParametres,
+                                              const QString& ANumeroHebergement)
+{
+    TParametresExportAuto v;
+    v.Repertoire = AParametres.Repertoire;
+    v.Actif = AParametres.Actif;
+    v.Frequence = int32_t(AParametres.Frequence);
+    v.Intervalle = AParametres.Intervalle;
+    v.Options = int32_t(AParametres.GestionGroupe);
+    v.NumeroHebergement = ANumeroHebergement;
+    return v;
+}
+
+TParametresExportAutoLumerel LumerelDepuisExportAuto(const TParametresExportAuto& AValeurs,
+                                                     const TParametresExportAutoLumerel& AStockes)
+{
+    TParametresExportAutoLumerel p = AStockes;
+    p.Repertoire = AValeurs.Repertoire;
+    p.Actif = AValeurs.Actif;
+    if (AValeurs.Frequence >= 0 && AValeurs.Frequence <= int32_t(TypeFrequenceImportExport::FE_IntervalleRegulier))
+        p.Frequence = TypeFrequenceImportExport(AValeurs.Frequence);
+    p.Intervalle = AValeurs.Intervalle;
+    if (AValeurs.Options == 0 || AValeurs.Options == 1)
+        p.GestionGroupe = TypeGestionGroupeExportVersLumerel(AValeurs.Options);
+    return p;
+}
 
 TParametresExportAuto ExportAutoDepuisSQL(const TParametresExportAutoSQL& AParametres)
 {
@@ -85,12 +174,26 @@ void CompleterExportsAutoProgramme(TEchangesMenus& AEchanges)
 {
     AEchanges.LireExportAuto = [](TypeExportAuto AExport) {
         const TParametresParametresTaches* taches = TachesOuvertes();
-        return AExport == TypeExportAuto::SQL && taches ? ExportAutoDepuisSQL(taches->ExportAutoSQL())
-                                                        : TParametresExportAuto();
+        if (!taches)
+            return TParametresExportAuto();
+        if (EstLumerel(AExport))
+            return ExportAutoDepuisLumerel(taches->ExportationAutoLumerel(), NumeroHebergementOuvert());
+        return AExport == TypeExportAuto::SQL ? ExportAutoDepuisSQL(taches->ExportAutoSQL()) : TParametresExportAuto();
     };
     AEchanges.EditerExportAuto = [](TypeExportAuto AExport,
                                     const TParametresExportAuto& AValeurs) -> std::optional<TParametresExportAuto> {
         const TParametresParametresTaches* taches = TachesOuvertes();
+        if (taches && EstLumerel(AExport)) {
+            const bool heberge = AExport == TypeExportAuto::LumerelHeberge;
+            QString numero;
+            const std::optional<TParametresExportAutoLumerel> saisis = EditerExportationAutoLumerel(
+                LumerelDepuisExportAuto(AValeurs, taches->ExportationAutoLumerel()), heberge,
+                AValeurs.NumeroHebergement.isEmpty() ? NumeroHebergementOuvert() : AValeurs.NumeroHebergement,
+                DossierBaseOuverte(), numero, QApplication::activeWindow());
+            if (!saisis)
+                return std::nullopt;
+            return ExportAutoDepuisLumerel(*saisis, heberge ? numero : NumeroHebergementOuvert());
+        }
         if (AExport != TypeExportAuto::SQL || !taches) {
             SignalerCommandeIndisponible();
             return std::nullopt;
@@ -103,6 +206,8 @@ void CompleterExportsAutoProgramme(TEchangesMenus& AEchanges)
     };
     AEchanges.EnregistrerExportAuto = [](TypeExportAuto AExport,
                                          const TParametresExportAuto& AValeurs) -> std::optional<QString> {
+        if (EstLumerel(AExport))
+            return EnregistrerLumerel(AExport, AValeurs);
         if (AExport != TypeExportAuto::SQL)
             return std::nullopt;
         return EnregistrerSQL(AValeurs);

@@ -59,3 +59,30 @@ TEST(ExportsAutoProgramme, LesReglagesSQLAllerEtRetour)
     EXPECT_EQ(h.Format, stockes.Format);
     EXPECT_EQ(h.Frequence, stockes.Frequence);
 }
+
+TEST(ExportsAutoProgramme, LesReglagesLumerelAllerEtRetour)
+{
+    TParametresExportAutoLumerel stockes;
+    stockes.Repertoire = QStringLiteral("/lumerel/");
+    stockes.Actif = true;
+    stockes.Frequence = TypeFrequenceImportExport::FE_Fermeture;
+    stockes.Heure = 0.25;
+    stockes.Intervalle = 3;
+    stockes.GestionGroupe = TypeGestionGroupeExportVersLumerel::GGEP_Suppression;
+    TParametresExportAuto v = ExportAutoDepuisLumerel(stockes, QStringLiteral("h42"));
+    EXPECT_EQ(v.NumeroHebergement, QStringLiteral("h42"));
+    EXPECT_EQ(v.Options, 0);
+    v.Options = 1;
+    v.Frequence = 1;
+    const TParametresExportAutoLumerel p = LumerelDepuisExportAuto(v, stockes);
+    EXPECT_EQ(p.GestionGroupe, TypeGestionGroupeExportVersLumerel::GGEP_ConservationDansListeGroupe);
+    EXPECT_EQ(p.Frequence, TypeFrequenceImportExport::FE_Enregistrement);
+    EXPECT_DOUBLE_EQ(double(p.Heure), 0.25);
+    EXPECT_EQ(p.Repertoire, QStringLiteral("/lumerel/"));
+    // A value the settings cannot hold leaves the stored one.
+    v.Options = 7;
+    v.Frequence = 9;
+    const TParametresExportAutoLumerel q = LumerelDepuisExportAuto(v, stockes);
+    EXPECT_EQ(q.GestionGroupe, stockes.GestionGroupe);
+    EXPECT_EQ(q.Frequence, stockes.Frequence);
+}

@@ -48,7 +48,10 @@ struct TParametresExportAuto
     QTime Heure2;
     int32_t Intervalle = 0;
     int32_t Format = 0;
+    // Lumerel: what becomes of the groups the export makes (0 dropped, 1 kept).
     int32_t Options = 0;
+    // Lumerel hosted: the main establishment's hosting number (empty: no hosted export).
+    QString NumeroHebergement;
 };
 
 // The print path of the iCalendar export from that tab.
