@@ -96,8 +96,8 @@ struct TListeSalles
     static constexpr Colonne Nom = Colonne::ColSalleNom;
     static QString NomColonne(Colonne AColonne) { return NomColonneSalle(AColonne); }
     static uint32_t Creer(const QString& ACode, const QString& ANom) { return CreerSalleViaService(ACode, ANom, 20); }
-    static void Trier(Fiche& AFiche) { AFiche.ListeSallesSurTrierColonnes(); }
-    static void PublierSelection(Fiche& AFiche) { AFiche.ListeSallesSurSelection(); }
+    static void Trier(Fiche& AFiche) { AFiche.ListeSurTrierColonnes(); }
+    static void PublierSelection(Fiche& AFiche) { AFiche.ListeSurSelection(); }
     static Possede<Courante> Affichee() { return ListeSallesAffichee(); }
 };
 

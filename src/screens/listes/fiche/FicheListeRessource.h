@@ -1,15 +1,15 @@
 #pragma once
 // TFicheListeRessource<TGenre>: the one list screen of the resources listed by relation rows
-// under their families (promotions, teachers), each kind a traits class (TGenreListeClasse in
-// EcrListeClasse.h, TGenreListeProfesseur in EcrListeProfesseur.h) and a final class holding
-// its own columns and commands. The screen carries what the kinds share: the title with the
+// under their families (promotions, teachers, rooms), each kind a traits class
+// (TGenreListeClasse in EcrListeClasse.h, TGenreListeProfesseur in EcrListeProfesseur.h,
+// TGenreListeSalle in EcrListeSalle.h) and a final class holding its own columns and commands. The screen carries what the kinds share: the title with the
 // grouping family's combo, the skinned list with the cumulation button and the family and
 // occupancy panels of the title cells, the row table built from the world's settings, the
 // selection published in the kind's entry of SelectionsDesListes (the base's current resource
 // moved, the rest of the current display refreshed outside the presence display), the creation
 // row and in-place editing offered by the rights, sorting, folding headings, the column widths
 // and order reported to the catalogue, the drop of dragged rows on a timetable grid, the weeks
-// strip's hints of the presence display, and deletion asked once.
+// strip's hints of the presence display, the components' button, and deletion asked once.
 //
 // What a kind gives (the traits class): its types (world, row table, row, column, column
 // parameters, column enumeration, rights, layout), its list genre and catalogue list, its
@@ -67,6 +67,8 @@ public:
     void ActualiserListe() override { ReconstruireLignes(); }
     void DesactiverListe() override {}
     void CreerDefautPopupListe() override;
+    // The selected resources in the rows' order.
+    std::vector<uint32_t> GetSelectionTriee() override;
     void ToutSelectionner() override;
 
     // ---- IAffichageListeTitreOV
@@ -103,6 +105,8 @@ public:
     void BoutonCumulClick();
     void BtnFamilleClick();
     void CBOrdonnerRubriquesChange(int32_t AIndex);
+    // The components' button of the kinds that list them.
+    void ListeBoutonDeploiementClick();
 
     TTable* TableAffichage() const { return FTableAffichage.get(); }
     TSXFlatBoutonImage* BoutonCumul() const { return FBtnCumul; }
@@ -173,6 +177,7 @@ private:
     void RemplirComboFamilles();
     void EvaluerBoutonCumul();
     void MemoriserSelection(bool AActualiser);
+    void MettreAJourBoutonDeploiement();
     void AfficherInfos();
     bool PloyerOuDeployerSurClic(int32_t AX, int32_t AY);
 

@@ -76,7 +76,7 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
     grille->SetOzMOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
     grille->SetFixedCols(0);
     grille->ShowOzMHint = true;
-    grille->LibelleCreationCourt = Txt_(u"SupConstNouveau1");
+    grille->LibelleCreationCourt = Txt_(TGenre::CleCreationCourte);
     grille->LibelleCreationLong = Txt_(TGenre::CleCreation);
     FListe->SetDefaultRowHeight(Disposition.HauteurLigne);
     FListe->SetNombreTris(1);
@@ -93,7 +93,7 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
 
     FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
     DefinirGenreListeCourant(TGenre::Genre);
-    FSurAffichageDomaineDePresence = FMonde.IdentifiantAffichage(2) == QLatin1String("PRESENCE");
+    FSurAffichageDomaineDePresence = TGenre::AvecPresence && FMonde.IdentifiantAffichage(2) == QLatin1String("PRESENCE");
     FBtnCumul = FListe->AjouterUnBouton(Qt::Vertical, 0);
     FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
     FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
@@ -113,6 +113,7 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
     FListe->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t ANumero) { ListeSurTailleColonneChangee(ANumero); };
     FListe->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { ListeColumnMoved(); };
     FListe->OnPreTopLeftChanged = [this](TSXSkinListe*, const TListCoord&, const TListCoord&) { MasquerPanels(); };
+    FListe->OnTopLeftChanged = [this](TSXSkinListe*) { FListe->Liste()->viewport()->update(); };
     FListe->SurTerminerEdition = [this](TOzMStringList*) {
         const QScopedValueRollback<bool> pause(FMettreAJour, FMettreAJour && !TGenre::PauseSurLignesChangees);
         MettreAJourSelection(true);
@@ -124,12 +125,34 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
     FListe->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol, int32_t&) {
         return ListeSurAccederHint(FListe->ColonneGrilleDuHint(AColonne), FListe->LigneGrilleDuHint(ALigne), ANomCol);
     };
-    FListe->SurAutoriserHint = [this](TSXSkinListe*, int32_t, const QString&) { return FHintToujours; };
+    if constexpr (TGenre::HintToujoursRetenu)
+        FListe->SurAutoriserHint = [this](TSXSkinListe*, int32_t, const QString&) { return FHintToujours; };
+    else
+        // A table's hint is shown when it asks to be or does not fit its column.
+        FListe->SurAutoriserHint = [this](TSXSkinListe*, int32_t ALigne, const QString& ANomCol) {
+            if (!FTableAffichage)
+                return false;
+            if (FHintToujours)
+                return true;
+            int32_t marge = 0;
+            bool toujours = false;
+            const QString hint = TGenre::Hint(*FTableAffichage, ANomCol, uint32_t(std::max(0, ALigne)), marge, toujours);
+            if (hint.isEmpty())
+                return false;
+            if (toujours)
+                return true;
+            const int32_t numero = FListe->NumeroColonneParNom(ANomCol);
+            return FListe->LargeurColonne(numero) - 4 < FListe->fontMetrics().horizontalAdvance(hint) + marge;
+        };
     FListe->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
         return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
     };
     FListe->SurAfficherInfos = [this](TSXSkinListe*) { AfficherInfos(); };
     FListe->OnBoutonCleClick = [this](TSXSkinListe*) { BoutonColonnesClick(); };
+    if constexpr (TGenre::AvecDeploiement) {
+        FListe->OnBoutonDeploiementClick = [this](TSXSkinListe*) { ListeBoutonDeploiementClick(); };
+        FListe->SetAvecBouton(TBoutonListe::Deploiement, true);
+    }
     FMonde.DefinirListe(FListe);
 }
 
@@ -146,7 +169,7 @@ TFicheListeRessource<TGenre>::~TFicheListeRessource()
 template <class TGenre>
 bool TFicheListeRessource<TGenre>::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
 {
-    if (AIID == IAffichageListeTitreOV::IID) {
+    if (TGenre::AvecTitreOV && AIID == IAffichageListeTitreOV::IID) {
         *AObjet = static_cast<IAffichageListeTitreOV*>(this);
         _AddRef();
         return true;
@@ -293,6 +316,7 @@ void TFicheListeRessource<TGenre>::CreerColonnes()
         grille->DefinirOrdreCreation(colonne, ordre);
     MettreAJourColonnesListe(false);
     FListe->setVisible(true);
+    MettreAJourBoutonDeploiement();
 }
 
 template <class TGenre>
@@ -496,6 +520,17 @@ void TFicheListeRessource<TGenre>::ToutSelectionner()
 }
 
 template <class TGenre>
+std::vector<uint32_t> TFicheListeRessource<TGenre>::GetSelectionTriee()
+{
+    std::vector<uint32_t> r;
+    if (!FTableAffichage)
+        return r;
+    for (uint32_t rang : FTableAffichage->GetSelection())
+        r.push_back(FTableAffichage->NumeroDuRang(rang));
+    return r;
+}
+
+template <class TGenre>
 void TFicheListeRessource<TGenre>::CreerDefautPopupListe()
 {
     FListe->AjouterMenuGeneral({1, 3, 9, 34, 40});
@@ -567,6 +602,9 @@ void TFicheListeRessource<TGenre>::MemoriserSelection(bool AActualiser)
     const IPtr<IAffichageListeOV> garde = GardeVie();
     TypeInfosListe& entree = fiche_liste_ressource::Entree<TGenre>();
     entree.Selection = GetSelection();
+    // Rows brought up to date may have left the selection: the list shows it again.
+    if (TGenre::ResynchroniserSelection && FListe->NombreLignesSelectionnees() != int32_t(entree.Selection.Count()))
+        MettreAJourSelection(false);
     if (entree.SelectionParFamille)
         FTableAffichage->RenseignerSelectionFamille(*entree.SelectionParFamille);
     TBaseXiOV& base = FMonde.Base();
@@ -717,9 +755,8 @@ void TFicheListeRessource<TGenre>::ListeMouseUp(Qt::MouseButton ABouton, int32_t
     const IPtr<IAffichageListeOV> garde = GardeVie();
     TBaseXiOV& base = FMonde.Base();
     const std::vector<uint32_t> selection = fiche_liste_ressource::VersVecteur(fiche_liste_ressource::Entree<TGenre>().Selection);
-    // A resource merely not extracted still counts: only a vanished relation stops here.
     for (uint32_t r : selection) {
-        if (!base.XiRelationRessources()->Existe(r)) {
+        if (!TGenre::RelationValide(base, r)) {
             if (selection.size() == 1)
                 FMonde.Colonnes().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
             MettreAJourLignesDe(selection, true);
@@ -797,11 +834,15 @@ QString TFicheListeRessource<TGenre>::IndicationSemaineSousPointeur(int32_t ACol
     if (!FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(ARow))), false, L)
         || L.FNiveauCumul == NiveauEnteteRubrique)
         return {};
-    const uint32_t semaine = SemaineSousPointeurHint(*FListe, ACol, ARow);
-    if (semaine == 0)
+    if constexpr (TGenre::AvecPresence) {
+        const uint32_t semaine = SemaineSousPointeurHint(*FListe, ACol, ARow);
+        if (semaine == 0)
+            return {};
+        FHintToujours = true;
+        return FMonde.TexteSemainePresence(L.Numero, semaine);
+    } else {
         return {};
-    FHintToujours = true;
-    return FMonde.TexteSemainePresence(L.Numero, semaine);
+    }
 }
 
 template <class TGenre>
@@ -843,6 +884,32 @@ void TFicheListeRessource<TGenre>::CBOrdonnerRubriquesChange(int32_t AIndex)
         return;
     FMonde.DefinirIdentFamillePourCumul(FTabFamilles[size_t(AIndex)]);
     ReconstruireLignes();
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::ListeBoutonDeploiementClick()
+{
+    if constexpr (TGenre::AvecDeploiement) {
+        if (!TerminerSaisie()) {
+            FMonde.BasculerAvecComposantes();
+            if constexpr (TGenre::RafraichirApresDeploiement) {
+                MettreAJourBoutonDeploiement();
+                FMonde.RafraichirAffichageCourant(true);
+                return;
+            }
+        }
+        MettreAJourBoutonDeploiement();
+    }
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::MettreAJourBoutonDeploiement()
+{
+    if constexpr (TGenre::AvecDeploiement) {
+        const bool avec = FMonde.AvecComposantes();
+        FListe->SetHintBouton(TBoutonListe::Deploiement, Txt_(avec ? TGenre::CleAfficherComposantes : TGenre::CleMasquerComposantes));
+        FListe->SetBoutonActive(TBoutonListe::Deploiement, avec);
+    }
 }
 
 } // namespace orv

@@ -73,6 +73,11 @@ QString TGenreListeProfesseur::NomFantome(TMonde& AMonde, const TLigne& ALigne)
     return nom.isEmpty() ? ALigne.Professeur.Nom : nom;
 }
 
+bool TGenreListeProfesseur::RelationValide(TBaseXiOV& ABase, uint32_t ARelation)
+{
+    return ABase.XiRelationRessources()->Existe(ARelation);
+}
+
 bool TGenreListeProfesseur::Existe(TBaseXiOV& ABase, const TLigne& ALigne)
 {
     return ABase.XiRessource()->Existe(ALigne.Numero);
@@ -161,16 +166,6 @@ void TFicheListeProfesseur::PoserColonnes(bool AConsultation, bool APresence)
     } else {
         AjouterColonne(CP::ColProfPresents, 480, t(u"SupConstSemainesDePresenceAnnuelle"), false);
     }
-}
-
-std::vector<uint32_t> TFicheListeProfesseur::GetSelectionTriee()
-{
-    std::vector<uint32_t> r;
-    if (!FTableAffichage)
-        return r;
-    for (uint32_t rang : FTableAffichage->GetSelection())
-        r.push_back(FTableAffichage->NumeroDuRang(rang));
-    return r;
 }
 
 // The eye and the apprenticeship period's own columns change in consultation too.

@@ -61,6 +61,7 @@ struct TGenreListeProfesseur
     static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageProf;
     static constexpr const char16_t* CleTitre = u"SupConstEnseignants1";
     static constexpr const char16_t* CleTitreParCumul = u"EcrListeEnseignantsTitreOrdonnesPar";
+    static constexpr const char16_t* CleCreationCourte = u"SupConstNouveau1";
     static constexpr const char16_t* CleCreation = u"EcrListeProfesseurCliquez";
     static constexpr TCol ColBidon = TCol::ColProfBidon;
     static constexpr TCol ColNom = TCol::ColProfNom;
@@ -80,6 +81,10 @@ struct TGenreListeProfesseur
     // A table's hint that asks to be shown always is shown.
     static constexpr bool HintToujoursRetenu = true;
     static constexpr bool FamillesALaCreation = false;
+    static constexpr bool AvecPresence = true;
+    static constexpr bool AvecTitreOV = true;
+    static constexpr bool ResynchroniserSelection = false;
+    static constexpr bool AvecDeploiement = false;
 
     static QString NomColonne(TCol AColonne);
     static TCol ColonneDeNom(const QString& ANom);
@@ -97,6 +102,8 @@ struct TGenreListeProfesseur
     static void SelectionPubliee(TMonde& AMonde);
     static QString NomFantome(TMonde& AMonde, const TLigne& ALigne);
     static bool Existe(TBaseXiOV& ABase, const TLigne& ALigne);
+    // A selected relation still there (a teacher merely not extracted still counts).
+    static bool RelationValide(TBaseXiOV& ABase, uint32_t ARelation);
     static QString TexteSelection(const TTable& ATable);
     // Extracted over all teachers.
     static QString TexteExtraction(const TTable& ATable);
@@ -113,8 +120,6 @@ public:
     TFicheListeProfesseur(QWidget* AProprietaire, IMondeListeProfesseur& AMonde);
 
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
-
-    std::vector<uint32_t> GetSelectionTriee() override;
 
     // The pointer over the list: the double-click cursor over the cells that open courses.
     void ListeMouseMove(int32_t AX, int32_t AY);

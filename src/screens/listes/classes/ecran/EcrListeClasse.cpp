@@ -70,6 +70,11 @@ QString TGenreListeClasse::NomFantome(TMonde& AMonde, const TLigne& ALigne)
     return nom.isEmpty() ? ALigne.Nom : nom;
 }
 
+bool TGenreListeClasse::RelationValide(TBaseXiOV& ABase, uint32_t ARelation)
+{
+    return ABase.XiRelationRessources()->Existe(ARelation);
+}
+
 bool TGenreListeClasse::Existe(TBaseXiOV& ABase, const TLigne& ALigne)
 {
     return ALigne.FEstLignePartition ? ABase.XiPartition()->Existe(ALigne.NumeroPartition)
@@ -97,40 +102,15 @@ TFicheListeClasse::TFicheListeClasse(QWidget* AProprietaire, IMondeListeClasse& 
     : TFicheListeRessource(AProprietaire, AMonde)
 {
     FListe->SurRequeteDeplacement = [this](TSXSkinListe*, const TListCoord& C) { return ListeSurRequeteDeplacement(C.Y); };
-    FListe->OnTopLeftChanged = [this](TSXSkinListe*) { FListe->Liste()->viewport()->update(); };
-    // A table's hint is shown when it asks to be or does not fit its column.
-    FListe->SurAutoriserHint = [this](TSXSkinListe*, int32_t ALigne, const QString& ANomCol) {
-        if (!FTableAffichage)
-            return false;
-        if (FHintToujours)
-            return true;
-        int32_t marge = 0;
-        bool toujours = false;
-        const QString hint = FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, ALigne)), marge, toujours);
-        if (hint.isEmpty())
-            return false;
-        if (toujours)
-            return true;
-        const int32_t numero = FListe->NumeroColonneParNom(ANomCol);
-        return FListe->LargeurColonne(numero) - 4 < FListe->fontMetrics().horizontalAdvance(hint) + marge;
-    };
     FListe->SurAccederCouleursFantome = [this](TSXSkinListe* AListe, int32_t& AFond, int32_t& AForme) {
         const bool surListe = AListe && AListe->rect().contains(AListe->mapFromGlobal(QCursor::pos()));
         ListeSurAccederCouleursFantome(surListe, AFond, AForme);
     };
-    FListe->OnBoutonDeploiementClick = [this](TSXSkinListe*) { ListeBoutonDeploiementClick(); };
-    FListe->SetAvecBouton(TBoutonListe::Deploiement, true);
 }
 
 void TFicheListeClasse::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
     EnregistrerEcranMonde<TFicheListeClasse>(ARegistre, NomClasse, AMonde);
-}
-
-void TFicheListeClasse::InitialiserListe()
-{
-    TFicheListeRessource::InitialiserListe();
-    MettreAJourBoutonDeploiement();
 }
 
 void TFicheListeClasse::PoserColonnes(bool AConsultation, bool APresence)
@@ -281,19 +261,5 @@ void TFicheListeClasse::BoutonColonnesClick()
     MettreAJourColonnesListe(false);
 }
 
-void TFicheListeClasse::ListeBoutonDeploiementClick()
-{
-    if (!TerminerSaisie())
-        Monde().BasculerAvecComposantes();
-    MettreAJourBoutonDeploiement();
-}
-
-void TFicheListeClasse::MettreAJourBoutonDeploiement()
-{
-    const bool avec = Monde().AvecComposantes();
-    FListe->SetHintBouton(TBoutonListe::Deploiement, Txt_(avec ? u"EcrClasseBoutonAfficherComposantes"
-                                                             : u"EcrClasseBoutonMasquerComposantes"));
-    FListe->SetBoutonActive(TBoutonListe::Deploiement, avec);
-}
 
 } // namespace orv

@@ -71,7 +71,10 @@ struct TGenreListeClasse
     static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageClasse;
     static constexpr const char16_t* CleTitre = u"SupConstDiplomes2";
     static constexpr const char16_t* CleTitreParCumul = u"EcrListePromotionsTitreOrdonneesPar";
+    static constexpr const char16_t* CleCreationCourte = u"SupConstNouveau1";
     static constexpr const char16_t* CleCreation = u"EcrListeClasseCliquez";
+    static constexpr const char16_t* CleAfficherComposantes = u"EcrClasseBoutonAfficherComposantes";
+    static constexpr const char16_t* CleMasquerComposantes = u"EcrClasseBoutonMasquerComposantes";
     static constexpr TCol ColBidon = TCol::ColClasseBidon;
     static constexpr TCol ColNom = TCol::ColClasseNom;
     static constexpr TCol ColFamille = TCol::ColClasseFamille;
@@ -90,6 +93,12 @@ struct TGenreListeClasse
     // A table's hint that asks to be shown always is still measured when allowed.
     static constexpr bool HintToujoursRetenu = false;
     static constexpr bool FamillesALaCreation = true;
+    static constexpr bool AvecPresence = true;
+    static constexpr bool AvecTitreOV = true;
+    static constexpr bool ResynchroniserSelection = false;
+    // The components' button, which changes the rows alone.
+    static constexpr bool AvecDeploiement = true;
+    static constexpr bool RafraichirApresDeploiement = false;
 
     static QString NomColonne(TCol AColonne);
     static TCol ColonneDeNom(const QString& ANom);
@@ -106,6 +115,8 @@ struct TGenreListeClasse
     static void SelectionPubliee(TMonde&) {}
     static QString NomFantome(TMonde& AMonde, const TLigne& ALigne);
     static bool Existe(TBaseXiOV& ABase, const TLigne& ALigne);
+    // A selected relation still there (a promotion merely not extracted still counts).
+    static bool RelationValide(TBaseXiOV& ABase, uint32_t ARelation);
     static QString TexteSelection(const TTable& ATable);
     // Extracted over all promotions, TDs and options.
     static QString TexteExtraction(const TTable& ATable);
@@ -126,13 +137,11 @@ public:
     // In the timetable display of a base managed by students the student selection list lies
     // below: it takes the lower half when unfolded, else a strip at the bottom.
     void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
-    void InitialiserListe() override;
     std::vector<uint32_t> GetSelectionTriee() override;
 
     bool ListeSurRequeteDeplacement(int32_t ARow);
     // The drag shape's colours; APointeurSurListe: the pointer is over the list itself.
     void ListeSurAccederCouleursFantome(bool APointeurSurListe, int32_t& ACouleurFond, int32_t& ACouleurForme);
-    void ListeBoutonDeploiementClick();
 
 protected:
     void PoserColonnes(bool AConsultation, bool APresence) override;
@@ -142,9 +151,6 @@ protected:
     bool PloyerElement(const TypeAffichageListePromotion& ALigne, const TListCoord& ACellule, int32_t AX) override;
     void ApresSelection() override;
     void ApresColonnes() override;
-
-private:
-    void MettreAJourBoutonDeploiement();
 };
 
 } // namespace orv
