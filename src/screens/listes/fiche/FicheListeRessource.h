@@ -36,10 +36,51 @@ class QWidget;
 
 namespace orv {
 
+class TBaseXiOV;
 class TSXFlatBoutonImage;
 class TSXSkinListe;
 struct TContexteListesRessources;
 struct TListCoord;
+
+// What a kind of the screen takes unless it says otherwise (its traits class derives from it).
+struct TGenreListeRessource
+{
+    static constexpr const char16_t* CleCreationCourte = u"SupConstNouveau1";
+    // The rows are brought up to date on reading the selection before the list is set up too.
+    static constexpr bool MiseAJourAvantInitialisation = true;
+    // Nor while the rows' changes or an in-place edit are being shown.
+    static constexpr bool PauseSurLignesChangees = false;
+    // The selection is published before the list shows it.
+    static constexpr bool PublierAvantDeSelectionner = true;
+    // Rows brought up to date that left the selection are shown left.
+    static constexpr bool ResynchroniserSelection = false;
+    // A table's hint that asks to be shown always is shown without being measured again.
+    static constexpr bool HintToujoursRetenu = false;
+    // The grouping combo is filled as the screen is made.
+    static constexpr bool FamillesALaCreation = false;
+    // The presence display, its weeks strip and its hints.
+    static constexpr bool AvecPresence = true;
+    // The screen answers IAffichageListeTitreOV (its title hidden and read by the display).
+    static constexpr bool AvecTitreOV = true;
+    // The components' button, and whether the current display follows it.
+    static constexpr bool AvecDeploiement = false;
+    static constexpr bool RafraichirApresDeploiement = false;
+
+    // What the world is told once the rows changed, and once a selection was published.
+    template <class TMonde>
+    static void OublierTextes(TMonde&)
+    {
+    }
+    template <class TMonde>
+    static void SelectionPubliee(TMonde&)
+    {
+    }
+    // A selected relation still there (a resource merely not extracted still counts).
+    static bool RelationValide(TBaseXiOV& ABase, uint32_t ARelation);
+    // The row's resource still there.
+    template <class TLigne>
+    static bool Existe(TBaseXiOV& ABase, const TLigne& ALigne);
+};
 
 template <class TGenre>
 class TFicheListeRessource : public TImplFrameAffichageListe, public IAffichageListeTitreOV

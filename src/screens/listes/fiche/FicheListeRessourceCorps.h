@@ -56,6 +56,17 @@ inline TEMPLATE_ENSEMBLE<uint32_t> VersEnsemble(const std::vector<uint32_t>& ALi
 
 } // namespace fiche_liste_ressource
 
+inline bool TGenreListeRessource::RelationValide(TBaseXiOV& ABase, uint32_t ARelation)
+{
+    return ABase.XiRelationRessources()->Existe(ARelation);
+}
+
+template <class TLigne>
+bool TGenreListeRessource::Existe(TBaseXiOV& ABase, const TLigne& ALigne)
+{
+    return ABase.XiRessource()->Existe(ALigne.Numero);
+}
+
 template <class TGenre>
 TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMonde& AMonde)
     : TImplFrameAffichageListe(AProprietaire), FMonde(AMonde)

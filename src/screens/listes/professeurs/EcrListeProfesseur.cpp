@@ -73,16 +73,6 @@ QString TGenreListeProfesseur::NomFantome(TMonde& AMonde, const TLigne& ALigne)
     return nom.isEmpty() ? ALigne.Professeur.Nom : nom;
 }
 
-bool TGenreListeProfesseur::RelationValide(TBaseXiOV& ABase, uint32_t ARelation)
-{
-    return ABase.XiRelationRessources()->Existe(ARelation);
-}
-
-bool TGenreListeProfesseur::Existe(TBaseXiOV& ABase, const TLigne& ALigne)
-{
-    return ABase.XiRessource()->Existe(ALigne.Numero);
-}
-
 QString TGenreListeProfesseur::TexteSelection(const TTable& ATable)
 {
     return QString::number(ATable.NombreProfesseursSelectionnes());

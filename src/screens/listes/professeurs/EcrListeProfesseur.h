@@ -44,7 +44,7 @@ struct TDispositionListeProfesseur
 };
 
 // The teachers as a kind of the resource list screen.
-struct TGenreListeProfesseur
+struct TGenreListeProfesseur : TGenreListeRessource
 {
     using TMonde = IMondeListeProfesseur;
     using TTable = TAffichageListeProfesseur;
@@ -61,7 +61,6 @@ struct TGenreListeProfesseur
     static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageProf;
     static constexpr const char16_t* CleTitre = u"SupConstEnseignants1";
     static constexpr const char16_t* CleTitreParCumul = u"EcrListeEnseignantsTitreOrdonnesPar";
-    static constexpr const char16_t* CleCreationCourte = u"SupConstNouveau1";
     static constexpr const char16_t* CleCreation = u"EcrListeProfesseurCliquez";
     static constexpr TCol ColBidon = TCol::ColProfBidon;
     static constexpr TCol ColNom = TCol::ColProfNom;
@@ -72,19 +71,10 @@ struct TGenreListeProfesseur
     static constexpr TCol ColNbJoursPresent = TCol::ColProfNbJoursPresent;
     static constexpr TypeDroitListeProfesseur DroitCreation = TypeDroitListeProfesseur::Creation;
     static constexpr TypeDroitListeProfesseur DroitSuppression = TypeDroitListeProfesseur::Suppression;
-    // The rows are brought up to date on every reading of the selection but while they are made
-    // again (the period texts of the apprenticeship centre follow each change).
-    static constexpr bool MiseAJourAvantInitialisation = true;
-    static constexpr bool PauseSurLignesChangees = false;
     // The list shows the selection before it is published.
     static constexpr bool PublierAvantDeSelectionner = false;
     // A table's hint that asks to be shown always is shown.
     static constexpr bool HintToujoursRetenu = true;
-    static constexpr bool FamillesALaCreation = false;
-    static constexpr bool AvecPresence = true;
-    static constexpr bool AvecTitreOV = true;
-    static constexpr bool ResynchroniserSelection = false;
-    static constexpr bool AvecDeploiement = false;
 
     static QString NomColonne(TCol AColonne);
     static TCol ColonneDeNom(const QString& ANom);
@@ -101,9 +91,6 @@ struct TGenreListeProfesseur
     // The main window's weeks follow the selection of the apprenticeship follow-up.
     static void SelectionPubliee(TMonde& AMonde);
     static QString NomFantome(TMonde& AMonde, const TLigne& ALigne);
-    static bool Existe(TBaseXiOV& ABase, const TLigne& ALigne);
-    // A selected relation still there (a teacher merely not extracted still counts).
-    static bool RelationValide(TBaseXiOV& ABase, uint32_t ARelation);
     static QString TexteSelection(const TTable& ATable);
     // Extracted over all teachers.
     static QString TexteExtraction(const TTable& ATable);

@@ -70,11 +70,6 @@ QString TGenreListeClasse::NomFantome(TMonde& AMonde, const TLigne& ALigne)
     return nom.isEmpty() ? ALigne.Nom : nom;
 }
 
-bool TGenreListeClasse::RelationValide(TBaseXiOV& ABase, uint32_t ARelation)
-{
-    return ABase.XiRelationRessources()->Existe(ARelation);
-}
-
 bool TGenreListeClasse::Existe(TBaseXiOV& ABase, const TLigne& ALigne)
 {
     return ALigne.FEstLignePartition ? ABase.XiPartition()->Existe(ALigne.NumeroPartition)

@@ -54,7 +54,7 @@ struct TDispositionListeClasse
 };
 
 // The promotions as a kind of the resource list screen.
-struct TGenreListeClasse
+struct TGenreListeClasse : TGenreListeRessource
 {
     using TMonde = IMondeListeClasse;
     using TTable = TAffichageListePromotion;
@@ -71,7 +71,6 @@ struct TGenreListeClasse
     static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageClasse;
     static constexpr const char16_t* CleTitre = u"SupConstDiplomes2";
     static constexpr const char16_t* CleTitreParCumul = u"EcrListePromotionsTitreOrdonneesPar";
-    static constexpr const char16_t* CleCreationCourte = u"SupConstNouveau1";
     static constexpr const char16_t* CleCreation = u"EcrListeClasseCliquez";
     static constexpr const char16_t* CleAfficherComposantes = u"EcrClasseBoutonAfficherComposantes";
     static constexpr const char16_t* CleMasquerComposantes = u"EcrClasseBoutonMasquerComposantes";
@@ -88,17 +87,9 @@ struct TGenreListeClasse
     // while their changes or an in-place edit are being shown.
     static constexpr bool MiseAJourAvantInitialisation = false;
     static constexpr bool PauseSurLignesChangees = true;
-    // The selection is published before the list shows it.
-    static constexpr bool PublierAvantDeSelectionner = true;
-    // A table's hint that asks to be shown always is still measured when allowed.
-    static constexpr bool HintToujoursRetenu = false;
     static constexpr bool FamillesALaCreation = true;
-    static constexpr bool AvecPresence = true;
-    static constexpr bool AvecTitreOV = true;
-    static constexpr bool ResynchroniserSelection = false;
     // The components' button, which changes the rows alone.
     static constexpr bool AvecDeploiement = true;
-    static constexpr bool RafraichirApresDeploiement = false;
 
     static QString NomColonne(TCol AColonne);
     static TCol ColonneDeNom(const QString& ANom);
@@ -111,12 +102,9 @@ struct TGenreListeClasse
     static uint32_t PremiereRelationSelectionnee(TTable& ATable);
     static void SelectionnerRessources(TTable& ATable, const std::vector<uint32_t>& ARessources);
     static QString Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours);
-    static void OublierTextes(TMonde&) {}
-    static void SelectionPubliee(TMonde&) {}
     static QString NomFantome(TMonde& AMonde, const TLigne& ALigne);
+    // The row's promotion, or its part.
     static bool Existe(TBaseXiOV& ABase, const TLigne& ALigne);
-    // A selected relation still there (a promotion merely not extracted still counts).
-    static bool RelationValide(TBaseXiOV& ABase, uint32_t ARelation);
     static QString TexteSelection(const TTable& ATable);
     // Extracted over all promotions, TDs and options.
     static QString TexteExtraction(const TTable& ATable);

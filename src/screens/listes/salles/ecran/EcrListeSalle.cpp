@@ -65,11 +65,6 @@ QString TGenreListeSalle::NomFantome(TMonde& AMonde, const TLigne& ALigne)
     return nom.isEmpty() ? ALigne.Salle.Nom : nom;
 }
 
-bool TGenreListeSalle::Existe(TBaseXiOV& ABase, const TLigne& ALigne)
-{
-    return ABase.XiRessource()->Existe(ALigne.Numero);
-}
-
 bool TGenreListeSalle::RelationValide(TBaseXiOV& ABase, uint32_t ARelation)
 {
     TXiRelationRessources* xi = ABase.XiRelationRessources();

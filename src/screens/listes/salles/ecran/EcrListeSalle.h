@@ -43,7 +43,7 @@ struct TDispositionListeSalle
 };
 
 // The rooms as a kind of the resource list screen.
-struct TGenreListeSalle
+struct TGenreListeSalle : TGenreListeRessource
 {
     using TMonde = IMondeListeSalle;
     using TTable = TAffichageListeSalle;
@@ -76,12 +76,7 @@ struct TGenreListeSalle
     static constexpr TypeDroitListeSalle DroitSuppression = TypeDroitListeSalle::Suppression;
     // The rows are brought up to date on every reading of the selection but while they are made
     // again; rows that left the selection then are shown left.
-    static constexpr bool MiseAJourAvantInitialisation = true;
-    static constexpr bool PauseSurLignesChangees = false;
     static constexpr bool ResynchroniserSelection = true;
-    static constexpr bool PublierAvantDeSelectionner = true;
-    static constexpr bool HintToujoursRetenu = false;
-    static constexpr bool FamillesALaCreation = false;
     static constexpr bool AvecPresence = false;
     static constexpr bool AvecTitreOV = false;
     // The components' button; the current display follows it.
@@ -99,10 +94,7 @@ struct TGenreListeSalle
     static uint32_t PremiereRelationSelectionnee(TTable& ATable);
     static void SelectionnerRessources(TTable& ATable, const std::vector<uint32_t>& ARessources);
     static QString Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours);
-    static void OublierTextes(TMonde&) {}
-    static void SelectionPubliee(TMonde&) {}
     static QString NomFantome(TMonde& AMonde, const TLigne& ALigne);
-    static bool Existe(TBaseXiOV& ABase, const TLigne& ALigne);
     // A selected relation still there, extracted, its room too.
     static bool RelationValide(TBaseXiOV& ABase, uint32_t ARelation);
     static QString TexteSelection(const TTable& ATable);
