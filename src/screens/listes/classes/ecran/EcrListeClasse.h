@@ -125,6 +125,7 @@ public:
     // In the timetable display of a base managed by students the student selection list lies
     // below: it takes the lower half when unfolded, else a strip at the bottom.
     void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
+    // The selected promotions, TDs and options in the rows' order, the parts left out.
     std::vector<uint32_t> GetSelectionTriee() override;
 
     bool ListeSurRequeteDeplacement(int32_t ARow);
