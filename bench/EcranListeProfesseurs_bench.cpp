@@ -52,7 +52,7 @@ void BM_ChangerTri(benchmark::State& AEtat)
     for (auto _ : AEtat) {
         for (TypeColonneProf c : {TypeColonneProf::ColProfApportAnnuel, TypeColonneProf::ColProfNom}) {
             e->Liste()->DefinirColonneTri(1, NomColonneProf(c));
-            e->ListeProfesseursSurTrierColonnes();
+            e->ListeSurTrierColonnes();
         }
     }
     e.reset();

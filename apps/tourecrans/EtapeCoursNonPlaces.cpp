@@ -108,7 +108,7 @@ TBilanCoursNonPlaces VisiterCoursNonPlaces(TEcranPrincipalRiredivod& AEcran, con
         lignes.DeselectionnerLignes();
         if (!lignes.AjouterSelection(uint32_t(rang)))
             continue;
-        liste->ListeProfesseursSurSelection();
+        liste->ListeSurSelection();
         QApplication::processEvents();
         frame = FrameAvecCoursNonPlaces(AEcran);
     }

@@ -147,7 +147,7 @@ TEST(CommandesSelectionBaseOuverte, LaCiviliteChoisieReplaceLEnseignantDansLaLis
         ASSERT_NE(rangAvant, 0u);
         liste->Liste()->DeselectionnerLignes();
         liste->Liste()->AjouterSelection(rangAvant);
-        liste->ListeProfesseursSurSelection();
+        liste->ListeSurSelection();
 
         // The first civility of the dialog (its first row is "no civility").
         QTimer sonde;

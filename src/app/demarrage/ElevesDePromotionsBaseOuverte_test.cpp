@@ -111,7 +111,7 @@ TFicheListeClasse* ClasseSelectionnee(TNetBaseTrans& ANet, TBaseXiOV& ABase, con
         return nullptr;
     liste->Liste()->DeselectionnerLignes();
     liste->Liste()->AjouterSelection(rang);
-    liste->ListeClassesSurSelection();
+    liste->ListeSurSelection();
     QApplication::processEvents();
     return liste;
 }

@@ -151,7 +151,7 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
             ASSERT_NE(rang, 0u) << "a teacher of the test is not listed";
             liste->Liste()->AjouterSelection(rang);
         }
-        liste->ListeProfesseursSurSelection();
+        liste->ListeSurSelection();
         auto& selection = InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection;
         ASSERT_EQ(selection.Count(), 2);
         QTimer::singleShot(20, &garde, [&] {

@@ -105,7 +105,7 @@ TEST(GrilleSalleBaseOuverte, LaSalleChoisieDansLaListeEstMontreeParLaGrille)
             return;
         liste->Liste()->DeselectionnerLignes();
         liste->Liste()->AjouterSelection(rang);
-        liste->ListeSallesSurSelection();
+        liste->ListeSurSelection();
         QApplication::processEvents();
 
         montrees = grille->GetRessources();

@@ -90,7 +90,7 @@ void SelectionnerPromo(TFicheListeClasse& AFiche, uint32_t ARang)
 {
     AFiche.Liste()->DeselectionnerLignes();
     AFiche.Liste()->AjouterSelection(ARang);
-    AFiche.ListeClassesSurSelection();
+    AFiche.ListeSurSelection();
     QApplication::processEvents();
 }
 
@@ -133,7 +133,7 @@ TEST(ListeClassesBaseOuverte, LaListeMontreLaClasseSesTDEtEcritDansLaBase)
         ASSERT_GE(colNom, 0);
         if (RangDeRessourcePromo(table, tds[0]) == 0) {
             const QRect nom = grille.CellRect(colNom, int32_t(rangClasse) + grille.FixedRows() - 1);
-            fiche->ListeClassesMouseUp(Qt::LeftButton, nom.left() + 3, nom.center().y(), false);
+            fiche->ListeMouseUp(Qt::LeftButton, nom.left() + 3, nom.center().y(), false);
         }
         for (uint32_t td : tds)
             EXPECT_GT(RangDeRessourcePromo(table, td), rangClasse) << "le TD est sous sa classe";

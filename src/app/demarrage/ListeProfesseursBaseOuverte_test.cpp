@@ -78,7 +78,7 @@ TEST(ListeProfesseursBaseOuverte, LaListeMontreLesEnseignantsEtEcritDansLaBase)
         // The selected teacher is published for the displays beside the list.
         fiche->Liste()->DeselectionnerLignes();
         fiche->Liste()->AjouterSelection(rang);
-        fiche->ListeProfesseursSurSelection();
+        fiche->ListeSurSelection();
         EXPECT_EQ(SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].NoElementSelectionne, cree);
 
         verifie = true;

@@ -130,7 +130,7 @@ TFicheListeProfesseur* ListeTrieeRetri(CP AColonne)
     if (!liste)
         return nullptr;
     liste->Liste()->DefinirColonneTri(1, NomColonneProf(AColonne));
-    liste->ListeProfesseursSurTrierColonnes();
+    liste->ListeSurTrierColonnes();
     liste->ActualiserListe();
     return liste;
 }
@@ -246,7 +246,7 @@ TEST(ListeProfesseursRetriBaseOuverte, LeProprietaireChangeRetrieLaListeTrieeSur
             const uint32_t rang = test::RangDuProfesseurEssai(*liste->TableAffichage(), prof);
             liste->Liste()->DeselectionnerLignes();
             liste->Liste()->AjouterSelection(int32_t(rang));
-            liste->ListeProfesseursSurSelection();
+            liste->ListeSurSelection();
             ASSERT_EQ(InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.Count(), 1);
 
             QObject garde;

@@ -96,8 +96,8 @@ struct TListeSalles
     static constexpr Colonne Nom = Colonne::ColSalleNom;
     static QString NomColonne(Colonne AColonne) { return NomColonneSalle(AColonne); }
     static uint32_t Creer(const QString& ACode, const QString& ANom) { return CreerSalleViaService(ACode, ANom, 20); }
-    static void Trier(Fiche& AFiche) { AFiche.ListeSallesSurTrierColonnes(); }
-    static void PublierSelection(Fiche& AFiche) { AFiche.ListeSallesSurSelection(); }
+    static void Trier(Fiche& AFiche) { AFiche.ListeSurTrierColonnes(); }
+    static void PublierSelection(Fiche& AFiche) { AFiche.ListeSurSelection(); }
     static Possede<Courante> Affichee() { return ListeSallesAffichee(); }
 };
 
@@ -116,8 +116,8 @@ struct TListeClasses
     static constexpr Colonne Nom = Colonne::ColClasseNom;
     static QString NomColonne(Colonne AColonne) { return NomColonneClasse(AColonne); }
     static uint32_t Creer(const QString& ACode, const QString& ANom) { return CreerClasseViaService(ACode, ANom, 20); }
-    static void Trier(Fiche& AFiche) { AFiche.ListeClassesSurTrierColonnes(); }
-    static void PublierSelection(Fiche& AFiche) { AFiche.ListeClassesSurSelection(); }
+    static void Trier(Fiche& AFiche) { AFiche.ListeSurTrierColonnes(); }
+    static void PublierSelection(Fiche& AFiche) { AFiche.ListeSurSelection(); }
     static Possede<Courante> Affichee() { return ListeClassesAffichee(); }
 };
 
@@ -153,8 +153,8 @@ struct TListeProfesseurs
     {
         return CreerProfesseurViaService(ACode, ANom, QString(), 0);
     }
-    static void Trier(Fiche& AFiche) { AFiche.ListeProfesseursSurTrierColonnes(); }
-    static void PublierSelection(Fiche& AFiche) { AFiche.ListeProfesseursSurSelection(); }
+    static void Trier(Fiche& AFiche) { AFiche.ListeSurTrierColonnes(); }
+    static void PublierSelection(Fiche& AFiche) { AFiche.ListeSurSelection(); }
     static Possede<Courante> Affichee() { return ListeProfesseursAffichee(); }
 };
 

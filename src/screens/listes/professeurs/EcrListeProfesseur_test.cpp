@@ -96,7 +96,7 @@ protected:
         Ecran->Liste()->DeselectionnerLignes();
         for (uint32_t r : ARangs)
             Ecran->Liste()->AjouterSelection(r);
-        Ecran->ListeProfesseursSurSelection();
+        Ecran->ListeSurSelection();
     }
     bool Editer(CP AGenre, uint32_t ARang, TypeToucheDeValidation& ATouche)
     {
@@ -177,7 +177,7 @@ TEST_F(ListeProfesseursEcran, LAffichagePresenceATitreBandeDesSemainesSansCreati
     for (CP absente : {CP::ColProfEmail, CP::ColProfFamille, CP::ColProfMHJ, CP::ColProfT1Periode, CP::ColProfProprietaire})
         EXPECT_LT(Colonne(absente), 0) << NomColonneProf(absente).toStdString();
     Ecran->Liste()->DefinirColonneTri(1, NomColonneProf(CP::ColProfPresents));
-    Ecran->ListeProfesseursSurTrierColonnes();
+    Ecran->ListeSurTrierColonnes();
     EXPECT_EQ(M.Tri, CP::ColProfNbJoursPresent);
     EXPECT_EQ(Table().ColTri(), CP::ColProfNbJoursPresent);
     // The presence display does not follow the selection.
@@ -226,24 +226,24 @@ TEST_F(ListeProfesseursEcran, EnConsultationSeulesLesColonnesVisibleEtPeriodesAc
     M.Commun.AccesSession = TypeAcces::Consultation;
     Creer();
     const int32_t ligne = Ligne(RangDe("Dupont"));
-    EXPECT_FALSE(Ecran->ListeProfesseursSurRequeteCreation());
+    EXPECT_FALSE(Ecran->ListeSurRequeteCreation());
     ASSERT_GE(Colonne(CP::ColProfVisible), 0);
     for (CP c : {CP::ColProfVisible, CP::ColProfT1Periode, CP::ColProfT2ThPeriode, CP::ColProfT2ThRealisePeriode,
                  CP::ColProfT3RealisePeriode})
-        EXPECT_TRUE(Ecran->ListeProfesseursSurRequeteModification(Colonne(c), ligne)) << NomColonneProf(c).toStdString();
+        EXPECT_TRUE(Ecran->ListeSurRequeteModification(Colonne(c), ligne)) << NomColonneProf(c).toStdString();
     for (CP c : {CP::ColProfNom, CP::ColProfCivilite, CP::ColProfApportAnnuel, CP::ColProfSMS})
-        EXPECT_FALSE(Ecran->ListeProfesseursSurRequeteModification(Colonne(c), ligne)) << NomColonneProf(c).toStdString();
+        EXPECT_FALSE(Ecran->ListeSurRequeteModification(Colonne(c), ligne)) << NomColonneProf(c).toStdString();
     // Deletion is refused too.
     Selectionner({RangDe("Dupont")});
-    Ecran->ListeProfesseursSurSuppression();
+    Ecran->ListeSurSuppression();
     EXPECT_TRUE(M.Suppressions.empty());
     // Outside consultation, without the right to modify teachers, the same columns only.
     M.Commun.AccesSession = TypeAcces::Modification;
     M.Droits[TypeDroitListeProfesseur::Modification] = false;
     Creer();
     const int32_t ligneModification = Ligne(RangDe("Dupont"));
-    EXPECT_TRUE(Ecran->ListeProfesseursSurRequeteModification(Colonne(CP::ColProfVisible), ligneModification));
-    EXPECT_FALSE(Ecran->ListeProfesseursSurRequeteModification(Colonne(CP::ColProfNom), ligneModification));
+    EXPECT_TRUE(Ecran->ListeSurRequeteModification(Colonne(CP::ColProfVisible), ligneModification));
+    EXPECT_FALSE(Ecran->ListeSurRequeteModification(Colonne(CP::ColProfNom), ligneModification));
 }
 
 TEST_F(ListeProfesseursEcran, LaColonneMotDePasseEstPourLAdministrateurSeulement)
@@ -281,7 +281,7 @@ TEST_F(ListeProfesseursEcran, UnEnseignantDisparuEstSignaleEtLaListeRafraichie)
     EXPECT_EQ(M.RafraichissementsListe, 1);
     EXPECT_TRUE(M.Espion.Appels.isEmpty());
     // Selected: told again, refused.
-    EXPECT_FALSE(Ecran->ListeProfesseursSurRequeteSelection(Ligne(rang)));
+    EXPECT_FALSE(Ecran->ListeSurRequeteSelection(Ligne(rang)));
     EXPECT_EQ(M.Commun.Alertes.size(), 2);
     EXPECT_EQ(M.RafraichissementsListe, 2);
 }
@@ -292,7 +292,7 @@ TEST_F(ListeProfesseursEcran, UneRelationDisparueAuClicEstSignaleeEtLesLignesRaf
     Selectionner({RangDe("Petit")});
     M.B.Base->XiRelationRessources()->DetruireCS(M.Relation(M.Petit));
     M.B.Base->XiRessource()->DetruireCS(M.Petit);
-    Ecran->ListeProfesseursMouseUp(Qt::LeftButton, 5, 5, false);
+    Ecran->ListeMouseUp(Qt::LeftButton, 5, 5, false);
     EXPECT_EQ(M.Commun.Alertes, QStringList({"N'existe plus"}));
     EXPECT_FALSE(Lignes().contains("Petit"));
     EXPECT_TRUE(SelectionPubliee().empty());
@@ -323,7 +323,7 @@ TEST_F(ListeProfesseursEcran, UnEnteteEstUneBandeGrasseNonEditable)
     TypeToucheDeValidation touche{};
     EXPECT_FALSE(Editer(CP::ColProfCode, 1, touche));
     EXPECT_TRUE(M.Espion.Appels.isEmpty());
-    EXPECT_FALSE(Ecran->ListeProfesseursSurRequeteModification(Colonne(CP::ColProfCode), Ligne(1)));
+    EXPECT_FALSE(Ecran->ListeSurRequeteModification(Colonne(CP::ColProfCode), Ligne(1)));
     const QImage image = Image();
     const QRect entete = Grille().CellRect(Colonne(CP::ColProfCode), Ligne(1));
     // The band runs across the columns: no cell line inside it.
@@ -472,7 +472,7 @@ TEST_F(ListeProfesseursEcran, LePointeurAnnonceLeDoubleClicSurLesHeuresDeLaPerio
         const int32_t col = Colonne(c.Genre);
         ASSERT_GE(col, 0) << int(c.Genre);
         const QPoint centre = Grille().CellRect(col, Ligne(RangDe("Dupont"))).center();
-        Ecran->ListeProfesseursMouseMove(centre.x(), centre.y());
+        Ecran->ListeMouseMove(centre.x(), centre.y());
         EXPECT_EQ(Grille().viewport()->cursor().shape(), c.Forme) << int(c.Genre);
     }
 }

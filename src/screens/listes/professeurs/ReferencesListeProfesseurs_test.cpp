@@ -42,7 +42,7 @@ TEST(ReferencesListeProfesseurs, ListeParFamillesAvecColonnesCFA)
         ecran->ActualiserListe();
         ecran->Liste()->DeselectionnerLignes();
         ecran->Liste()->AjouterSelection(2);
-        ecran->ListeProfesseursSurSelection();
+        ecran->ListeSurSelection();
         EXPECT_TRUE(test::ComparerAvecReference(ecran->grab().toImage(), test::DossierReferencesEssai(),
                                                 QStringLiteral("liste_professeurs_cfa")));
     }

@@ -5,7 +5,7 @@
 // "MATIEREPERSO", "OCCUPATIONMATIERE") and inner list of the call sheets' selector. The promotions
 // with their TDs and options, flat or under the sub-families of one promotion family, the parts
 // as rows of their own when the user asks (TAffichageListePromotion), each column a
-// TInfoColonneOVListeClasse. Every change of selection drops the family headings, publishes the
+// TInfoColonneOVListeClasse: the resource list screen (TFicheListeRessource) over promotions. Every change of selection drops the family headings, publishes the
 // selected relations in the GL_Classe entry of SelectionsDesListes, moves the base's current
 // promotion and, outside the presence display, refreshes the rest of the current display. The
 // user sorts, folds headings, promotions and parts, edits and creates promotions in place,
@@ -17,30 +17,25 @@
 // GenreListeCourant is GL_Classe while the screen exists. The screen is handed its world.
 // Threads: the user-interface thread only.
 
-#include "core/objet/IPtr.h"
-#include "display/cadres/ImplFrameAffichageListe.h"
-#include "platform/rtl/Possede.h"
-#include "users/parametres/AffichageListeTitreOV.h"
+#include "presentation/colonnes/EnumereListe.h"
+#include "screens/listes/classes/ecran/MondeListeClasse.h"
+#include "screens/listes/fiche/FicheListeRessource.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <utility>
 #include <vector>
-
-class QComboBox;
-class QLabel;
-class QWidget;
 
 namespace orv {
 
 class TAffichageListePromotion;
 class TInfoColonneOVListeClasse;
 class TRegistreClassesCadres;
-class TSXFlatBoutonImage;
-class TSXSkinListe;
-struct IMondeListeClasse;
-struct TContexteListesRessources;
+class TBaseXiOV;
+class TEnsembleColonnesLignes;
+struct TParametresColonneListeClasse;
+struct TypeAffichageListePromotion;
 
 // Pixels and colours of the screen.
 struct TDispositionListeClasse
@@ -58,135 +53,93 @@ struct TDispositionListeClasse
     int32_t FormeFantome = 0xFFFFFF;
 };
 
-class TFicheListeClasse : public TImplFrameAffichageListe, public IAffichageListeTitreOV
+// The promotions as a kind of the resource list screen.
+struct TGenreListeClasse : TGenreListeRessource
+{
+    using TMonde = IMondeListeClasse;
+    using TTable = TAffichageListePromotion;
+    using TLigne = TypeAffichageListePromotion;
+    using TColonne = TInfoColonneOVListeClasse;
+    using TParametresColonne = TParametresColonneListeClasse;
+    using TCol = TypeColonneClasse;
+    using TDisposition = TDispositionListeClasse;
+
+    static constexpr const char* NomClasse = "TFicheListeClasse";
+    static constexpr const char* NomPanelTitre = "PanelTitreClasses";
+    static constexpr const char* NomListe = "ListeClasses";
+    static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Classe;
+    static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageClasse;
+    static constexpr const char16_t* CleTitre = u"SupConstDiplomes2";
+    static constexpr const char16_t* CleTitreParCumul = u"EcrListePromotionsTitreOrdonneesPar";
+    static constexpr const char16_t* CleCreation = u"EcrListeClasseCliquez";
+    static constexpr const char16_t* CleAfficherComposantes = u"EcrClasseBoutonAfficherComposantes";
+    static constexpr const char16_t* CleMasquerComposantes = u"EcrClasseBoutonMasquerComposantes";
+    static constexpr TCol ColBidon = TCol::ColClasseBidon;
+    static constexpr TCol ColNom = TCol::ColClasseNom;
+    static constexpr TCol ColFamille = TCol::ColClasseFamille;
+    static constexpr TCol ColOccAnnuel = TCol::ColClasseOccAnnuel;
+    static constexpr TCol ColOccPeriode = TCol::ColClasseOccPeriode;
+    static constexpr TCol ColPresents = TCol::ColClassePresents;
+    static constexpr TCol ColNbJoursPresent = TCol::ColClasseNbJoursPresent;
+    static constexpr TypeDroitListeClasse DroitCreation = TypeDroitListeClasse::Creation;
+    static constexpr TypeDroitListeClasse DroitSuppression = TypeDroitListeClasse::Suppression;
+    // The rows are brought up to date on reading the selection once the list is set up, and not
+    // while their changes or an in-place edit are being shown.
+    static constexpr bool MiseAJourAvantInitialisation = false;
+    static constexpr bool PauseSurLignesChangees = true;
+    static constexpr bool FamillesALaCreation = true;
+    // The components' button, which changes the rows alone.
+    static constexpr bool AvecDeploiement = true;
+
+    static QString NomColonne(TCol AColonne);
+    static TCol ColonneDeNom(const QString& ANom);
+    // On the creation row the user types the name alone.
+    static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {{2, 1}}; }
+    static std::vector<std::pair<uint32_t, QString>> Familles(TMonde& AMonde) { return AMonde.FamillesDeClasses(); }
+    static bool AffichageParCumul(const TTable& ATable);
+    static void Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double ADate);
+    static void DefinirColonnesVisibles(TTable& ATable, TMonde& AMonde, const TEnsembleColonnesLignes& AColonnes);
+    static uint32_t PremiereRelationSelectionnee(TTable& ATable);
+    static void SelectionnerRessources(TTable& ATable, const std::vector<uint32_t>& ARessources);
+    static QString Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours);
+    static QString NomFantome(TMonde& AMonde, const TLigne& ALigne);
+    // The row's promotion, or its part.
+    static bool Existe(TBaseXiOV& ABase, const TLigne& ALigne);
+    static QString TexteSelection(const TTable& ATable);
+    // Extracted over all promotions, TDs and options.
+    static QString TexteExtraction(const TTable& ATable);
+};
+
+extern template class TFicheListeRessource<TGenreListeClasse>;
+
+class TFicheListeClasse final : public TFicheListeRessource<TGenreListeClasse>
 {
 public:
-    static constexpr const char* NomClasse = "TFicheListeClasse";
+    static constexpr const char* NomClasse = TGenreListeClasse::NomClasse;
     using TFournisseurMonde = std::function<IMondeListeClasse*()>;
 
     TFicheListeClasse(QWidget* AProprietaire, IMondeListeClasse& AMonde);
-    ~TFicheListeClasse() override;
 
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
-    // ---- IAffichageListeOV
-    TSXSkinListe* Liste() override { return FListeClasses; }
-    void InitialiserListe() override;
-    void MettreAJourColonnes() override { MettreAJourColonnesClasses(false); }
-    void MettreAJourLignes() override;
-    TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Classe; }
+    // In the timetable display of a base managed by students the student selection list lies
+    // below: it takes the lower half when unfolded, else a strip at the bottom.
     void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
-    TEMPLATE_ENSEMBLE<uint32_t> GetSelection() override;
-    void SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection) override;
-    void SupprimerSelection() override { ListeClassesSurSuppression(); }
-    void ActualiserListe() override { ReconstruireLignes(); }
-    void DesactiverListe() override {}
-    void CreerDefautPopupListe() override;
+    // The selected promotions, TDs and options in the rows' order, the parts left out.
     std::vector<uint32_t> GetSelectionTriee() override;
-    void ToutSelectionner() override;
 
-    // ---- IAffichageListeTitreOV
-    void MasquerTitre() override;
-    QString DonnerTitre() override;
-    QComboBox* DonnerComboOrdonnerRubriques() override { return FCBOrdonnerRubriques; }
-
-    // The user's column settings applied to the list (unless AUniquementLeTri, only the sort
-    // columns repaired and set).
-    void MettreAJourColonnesClasses(bool AUniquementLeTri);
-    void MettreAJourLignesDe(const std::vector<uint32_t>& ARelations, bool AActualiserSelection);
-    void ReconstruireLignes();
-    // The promotions sorted again on the user's sort column (the rows are made again from the
-    // base, which holds the values they sort on), the selection kept.
-    void Retrier();
-    TypeColonneClasse ColonneTri();
-
-    // ---- what the list's events run (public so that the program and tests reach them)
-    void ListeClassesSurSelection();
-    bool ListeClassesSurRequeteCreation();
-    bool ListeClassesSurRequeteModification(int32_t ACol, int32_t ARow);
-    bool ListeClassesSurRequeteSelection(int32_t ARow);
-    bool ListeClassesSurRequeteSuppression(int32_t ARow);
-    bool ListeClassesSurRequeteDeplacement(int32_t ARow);
-    void ListeClassesSurSuppression();
-    void ListeClassesSurTrierColonnes();
-    void ListeClassesSurTailleColonneChangee(int32_t ANumero);
-    void ListeClassesColumnMoved();
-    // A button released at (AX, AY) of the list's viewport.
-    void ListeClassesMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY, bool ADoubleClic);
-    QString ListeClassesSurAccederHint(int32_t AColonne, int32_t ALigne, QString& ANomCol);
-    QString IndicationSemaineSousPointeur(int32_t ACol, int32_t ARow);
+    bool ListeSurRequeteDeplacement(int32_t ARow);
     // The drag shape's colours; APointeurSurListe: the pointer is over the list itself.
-    void ListeClassesSurAccederCouleursFantome(bool APointeurSurListe, int32_t& ACouleurFond, int32_t& ACouleurForme);
-    QString ListeClassesSurAccederInfoFantome(int32_t ARow);
-    void BoutonCumulClick();
-    void BtnFamilleClick();
-    void CBOrdonnerRubriquesChange(int32_t AIndex);
-    void SButtonEditerColonnesClassesClick();
-    void ListeClassesBoutonDeploiementClick();
-
-    TAffichageListePromotion* TableAffichage() const { return FTableAffichage.get(); }
-    TSXFlatBoutonImage* BoutonCumul() const { return FBtnCumul; }
-    QComboBox* ComboFamilles() const { return FCBOrdonnerRubriques; }
-    QString Titre() const;
-    bool SurAffichageDomaineDePresence() const { return FSurAffichageDomaineDePresence; }
-    bool SurAffichageCumulRubriques() const { return FSurAffichageCumulRubriques; }
-    const std::vector<uint32_t>& TabFamilles() const { return FTabFamilles; }
-    // The list's column (by list position from 0) and its promotion column.
-    TInfoColonneOVListeClasse* ColonneAffichee(int32_t ACol) const;
-
-    // The date of the rows (a day number, 0: none): the call-sheet selector writes there the
-    // date chosen; the table then lists the promotions with a lesson that day.
-    double DateListe() const { return FDateListe; }
-    void DefinirDateListe(double ADate) { FDateListe = ADate; }
-
-    TDispositionListeClasse Disposition;
+    void ListeSurAccederCouleursFantome(bool APointeurSurListe, int32_t& ACouleurFond, int32_t& ACouleurForme);
 
 protected:
-    bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override;
-
-private:
-    // The title row as high as its titles (presentation/cellules/TitreColonneLargeur.h).
-    void AjusterLigneTitres();
-    void CreerColonnes();
-    void RemplirComboFamilles();
-    void EvaluerBoutonCumul();
-    void MettreAJourSelection(bool AGererSelection);
-    void MemoriserSelection(bool AActualiser);
-    void MettreAJourBoutonDeploiement();
-    void AfficherInfosListeClasses();
-    void MasquerPanels();
-    bool PloyerOuDeployerSurClic(int32_t AX, int32_t AY);
-    bool TerminerSaisie();
-    int32_t RangDeLigne(int32_t ARow) const;
-    bool EnConsultation();
-    IPtr<IAffichageListeOV> GardeVie();
-
-    IMondeListeClasse& FMonde;
-    TSXSkinListe* FListeClasses = nullptr;
-    QWidget* FPanelTitre = nullptr;
-    QLabel* FTitre = nullptr;
-    QComboBox* FCBOrdonnerRubriques = nullptr;
-    QWidget* FPanelBtnFamille = nullptr;
-    QWidget* FPanelBtnOccupationAnnuelle = nullptr;
-    QWidget* FPanelBtnOccupationPeriode = nullptr;
-    TSXFlatBoutonImage* FBtnCumul = nullptr;
-    bool FSurAffichageCumulRubriques = false;
-    // The screen is initialised: reading the selection may bring its rows up to date first.
-    bool FMettreAJour = false;
-    std::vector<uint32_t> FTabFamilles;
-    bool FSurAffichageDomaineDePresence = false;
-    // The last hint asked is a week of the presence strip: shown even when it fits.
-    bool FHintSemaine = false;
-    bool FTitreMasque = false;
-    bool FRemplissageCombo = false;
-    // The columns are being laid out from the settings: their moves and widths are not the user's.
-    bool FPoseColonnes = false;
-    double FDateListe = 0;
-    Possede<TContexteListesRessources> FContexteTable;
-    Possede<TAffichageListePromotion> FTableAffichage;
+    void PoserColonnes(bool AConsultation, bool APresence) override;
+    bool ColonneModifiable(const TInfoColonneOVListeClasse* AColonne) override;
+    void SupprimerSelectionConfirmee() override;
+    void BoutonColonnesClick() override;
+    bool PloyerElement(const TypeAffichageListePromotion& ALigne, const TListCoord& ACellule, int32_t AX) override;
+    void ApresSelection() override;
+    void ApresColonnes() override;
 };
-
-// The promotion columns the catalogue shows in the promotion list.
-std::vector<TypeColonneClasse> ColonnesClassesVisibles(IMondeListeClasse& AMonde);
 
 } // namespace orv

@@ -99,7 +99,7 @@ protected:
         Ecran->Liste()->DeselectionnerLignes();
         for (uint32_t r : ARangs)
             Ecran->Liste()->AjouterSelection(r);
-        Ecran->ListeClassesSurSelection();
+        Ecran->ListeSurSelection();
     }
     std::vector<uint32_t> SelectionPubliee() const
     {
@@ -196,7 +196,7 @@ TEST_F(ListeClassesEcran, LesReglesDuClicSurLesLignes)
         ASSERT_GE(col, 0);
         const QRect cellule = Grille().CellRect(col, Ligne(rang));
         const uint32_t avant = Table().NombreArticlesAffiches();
-        Ecran->ListeClassesMouseUp(Qt::LeftButton, cellule.left() + c.Decalage, cellule.center().y(), c.DoubleClic);
+        Ecran->ListeMouseUp(Qt::LeftButton, cellule.left() + c.Decalage, cellule.center().y(), c.DoubleClic);
         EXPECT_EQ(Table().NombreArticlesAffiches() < avant ? 1 : 0, c.MoinsDeLignes);
         EXPECT_EQ(int32_t(M->PromotionsBasculees.size()), c.PromotionsBasculees);
         EXPECT_EQ(int32_t(M->PartitionsBasculees.size()), c.PartiesBasculees);
@@ -252,7 +252,7 @@ TEST_F(ListeClassesEcran, LaSuppressionDePromotionsEtDePartiesDemandeUneFois)
             ASSERT_NE(RangDe(l), 0u) << l.toStdString();
             Ecran->Liste()->AjouterSelection(RangDe(l));
         }
-        Ecran->ListeClassesSurSelection();
+        Ecran->ListeSurSelection();
         Ecran->SupprimerSelection();
         EXPECT_EQ(M->Commun.Confirmations, 1);
         EXPECT_EQ(!M->RelationsSupprimees.empty(), c.RessourcesDemandees);
@@ -272,7 +272,7 @@ TEST_F(ListeClassesEcran, LeTriSurLesSemainesDePresenceTrieParJours)
     ASSERT_GE(Colonne(CC::ColClassePresents), 0);
     EXPECT_LT(Colonne(CC::ColClasseFamille), 0) << "the presence display keeps the reduced columns";
     Ecran->Liste()->DefinirColonneTri(1, NomColonneClasse(CC::ColClassePresents));
-    Ecran->ListeClassesSurTrierColonnes();
+    Ecran->ListeSurTrierColonnes();
     EXPECT_EQ(M->Tri, CC::ColClasseNbJoursPresent);
     EXPECT_EQ(Table().ColTri(), CC::ColClasseNbJoursPresent);
     // Nothing is created in the presence display.
@@ -325,7 +325,7 @@ TEST_F(ListeClassesEcran, DesLignesDisparuesAuClicSontSignaleesEtRafraichies)
             Selectionner({RangDe("4C"), RangDe("5B")});
         M->B.Base->XiRelationRessources()->DetruireCS(M->Relation(M->Classe4C, M->Classe4C));
         M->B.Base->XiRessource()->DetruireCS(M->Classe4C);
-        Ecran->ListeClassesMouseUp(Qt::LeftButton, 5, 5, false);
+        Ecran->ListeMouseUp(Qt::LeftButton, 5, 5, false);
         EXPECT_EQ(M->Commun.Alertes.size(), seule ? 1 : 0);
         EXPECT_FALSE(Lignes().contains("4C"));
     }
@@ -337,7 +337,7 @@ TEST_F(ListeClassesEcran, UneLigneDisparueALaSelectionEstDiteEtLaListeRafraichie
     const uint32_t rang = RangDe("4C");
     M->B.Base->XiRelationRessources()->DetruireCS(M->Relation(M->Classe4C, M->Classe4C));
     M->B.Base->XiRessource()->DetruireCS(M->Classe4C);
-    EXPECT_FALSE(Ecran->ListeClassesSurRequeteSelection(Ligne(rang)));
+    EXPECT_FALSE(Ecran->ListeSurRequeteSelection(Ligne(rang)));
     EXPECT_EQ(M->Commun.Alertes, QStringList({"N'existe plus"}));
     EXPECT_EQ(M->RafraichissementsListe, 1);
 }
@@ -431,7 +431,7 @@ TEST_F(ListeClassesEcran, CreationEtSuppressionSelonLAccesEtLAffichage)
         EXPECT_EQ((Grille().OzMOptions() & AvecCreation) != 0, c.Creation);
         EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.Suppression);
         EXPECT_EQ(Grille().FixedRows(), c.LignesFixes);
-        EXPECT_EQ(Ecran->ListeClassesSurRequeteCreation(), c.Creation);
+        EXPECT_EQ(Ecran->ListeSurRequeteCreation(), c.Creation);
     }
 }
 
@@ -447,12 +447,12 @@ TEST_F(ListeClassesEcran, LesCouleursDuFantomeDUnePartie)
         Creer();
         Selectionner({RangDe("<Groupes>")});
         int32_t fond = 0, forme = 0;
-        Ecran->ListeClassesSurAccederCouleursFantome(false, fond, forme);
+        Ecran->ListeSurAccederCouleursFantome(false, fond, forme);
         EXPECT_EQ(fond, consultation ? Ecran->Disposition.FondFantomeSurListe : Ecran->Disposition.FondFantomePartie);
         EXPECT_EQ(forme, Ecran->Disposition.FormeFantome);
-        Ecran->ListeClassesSurAccederCouleursFantome(true, fond, forme);
+        Ecran->ListeSurAccederCouleursFantome(true, fond, forme);
         EXPECT_EQ(fond, Ecran->Disposition.FondFantomeSurListe);
-        EXPECT_EQ(Ecran->ListeClassesSurAccederInfoFantome(Ligne(RangDe("<Groupes>"))), QStringLiteral("Groupes"));
+        EXPECT_EQ(Ecran->ListeSurAccederInfoFantome(Ligne(RangDe("<Groupes>"))), QStringLiteral("Groupes"));
     }
 }
 

@@ -40,7 +40,7 @@ TEST(ReferencesListeClasses, ListeParFamillesAvecParties)
         ecran->ActualiserListe();
         ecran->Liste()->DeselectionnerLignes();
         ecran->Liste()->AjouterSelection(2);
-        ecran->ListeClassesSurSelection();
+        ecran->ListeSurSelection();
         QApplication::processEvents();
         EXPECT_TRUE(test::ComparerAvecReference(ecran->grab().toImage(), test::DossierReferencesEssai(),
                                                 QStringLiteral("liste_promotions_par_familles")));

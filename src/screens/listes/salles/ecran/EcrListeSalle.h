@@ -2,7 +2,8 @@
 // TFicheListeSalle: the room list, primary list of the rooms tab's displays ("LISTE",
 // "INTERVENANT", "GROUPESALLE", "GRILLEINDISPONG", "GRILLEOZMNG", "PLANNINGRESSNG",
 // "PLANNINGHEBDONG", "RESERVATIONSALLE"). The rooms flat or under the sub-families of one room
-// family (TAffichageListeSalle), each column a TInfoColonneOVListeSalle. Every change of
+// family (TAffichageListeSalle), each column a TInfoColonneOVListeSalle: the resource list
+// screen (TFicheListeRessource) over rooms. Every change of
 // selection drops the family headers, publishes the selected relations in the GL_Salle entry
 // of SelectionsDesListes, moves the base's current room and refreshes the rest of the current
 // display, which follows the selected rooms. The user sorts, folds families and room groups,
@@ -13,135 +14,114 @@
 // GenreListeCourant is GL_Salle while the screen exists. The screen is handed its world.
 // Threads: the user-interface thread only.
 
-#include "core/objet/IPtr.h"
-#include "display/cadres/ImplFrameAffichageListe.h"
-#include "platform/rtl/Possede.h"
+#include "presentation/colonnes/EnumereListe.h"
+#include "screens/listes/fiche/FicheListeRessource.h"
+#include "screens/listes/salles/ecran/MondeListeSalle.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <utility>
 #include <vector>
-
-class QComboBox;
-class QLabel;
-class QWidget;
 
 namespace orv {
 
 class TAffichageListeSalle;
-class TRegistreClassesCadres;
-class TRubriquesDeployeesEnMemoire;
-class TSXFlatBoutonImage;
-class TSXSkinListe;
+class TBaseXiOV;
+class TEnsembleColonnesLignes;
 class TInfoColonneOVListeSalle;
-struct IMondeListeSalle;
-struct TContexteListesRessources;
+class TRegistreClassesCadres;
+struct TParametresColonneListeSalle;
+struct TypeAffichageListeSalle;
 
-class TFicheListeSalle : public TImplFrameAffichageListe
+// Pixels of the screen.
+struct TDispositionListeSalle
+{
+    int32_t HauteurTitre = 27;
+    int32_t EcartTitre = 6;
+    int32_t HauteurLigne = 19;
+};
+
+// The rooms as a kind of the resource list screen.
+struct TGenreListeSalle : TGenreListeRessource
+{
+    using TMonde = IMondeListeSalle;
+    using TTable = TAffichageListeSalle;
+    using TLigne = TypeAffichageListeSalle;
+    using TColonne = TInfoColonneOVListeSalle;
+    using TParametresColonne = TParametresColonneListeSalle;
+    using TCol = TypeColonneSalle;
+    using TDisposition = TDispositionListeSalle;
+
+    static constexpr const char* NomClasse = "TFicheListeSalle";
+    static constexpr const char* NomPanelTitre = "PanelTitreSalles";
+    static constexpr const char* NomListe = "ListeSalles";
+    static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Salle;
+    static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageSalle;
+    static constexpr const char16_t* CleTitre = u"SupConstSalles1";
+    static constexpr const char16_t* CleTitreParCumul = u"EcrListeSallesTitreOrdonneesPar";
+    static constexpr const char16_t* CleCreationCourte = u"SupConstNouvelle1";
+    static constexpr const char16_t* CleCreation = u"EcrListeSalleCliquez";
+    static constexpr const char16_t* CleAfficherComposantes = u"EcrSalleBoutonAfficherComposantes";
+    static constexpr const char16_t* CleMasquerComposantes = u"EcrSalleBoutonMasquerComposantes";
+    static constexpr TCol ColBidon = TCol::ColSalleBidon;
+    static constexpr TCol ColNom = TCol::ColSalleNom;
+    static constexpr TCol ColFamille = TCol::ColSalleFamille;
+    static constexpr TCol ColOccAnnuel = TCol::ColSalleOccAnnuelle;
+    static constexpr TCol ColOccPeriode = TCol::ColSalleOccPeriode;
+    // Rooms have no presence display.
+    static constexpr TCol ColPresents = TCol::ColSalleBidon;
+    static constexpr TCol ColNbJoursPresent = TCol::ColSalleBidon;
+    static constexpr TypeDroitListeSalle DroitCreation = TypeDroitListeSalle::Creation;
+    static constexpr TypeDroitListeSalle DroitSuppression = TypeDroitListeSalle::Suppression;
+    // The rows are brought up to date on every reading of the selection but while they are made
+    // again; rows that left the selection then are shown left.
+    static constexpr bool ResynchroniserSelection = true;
+    static constexpr bool AvecPresence = false;
+    static constexpr bool AvecTitreOV = false;
+    // The components' button; the current display follows it.
+    static constexpr bool AvecDeploiement = true;
+    static constexpr bool RafraichirApresDeploiement = true;
+
+    static QString NomColonne(TCol AColonne);
+    static TCol ColonneDeNom(const QString& ANom);
+    // The name is typed first on the creation row, and alone.
+    static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {{2, 1}, {0, 3}}; }
+    static std::vector<std::pair<uint32_t, QString>> Familles(TMonde& AMonde) { return AMonde.FamillesDeSalles(); }
+    static bool AffichageParCumul(const TTable& ATable);
+    static void Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double ADate);
+    static void DefinirColonnesVisibles(TTable& ATable, TMonde& AMonde, const TEnsembleColonnesLignes& AColonnes);
+    static uint32_t PremiereRelationSelectionnee(TTable& ATable);
+    static void SelectionnerRessources(TTable& ATable, const std::vector<uint32_t>& ARessources);
+    static QString Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours);
+    static QString NomFantome(TMonde& AMonde, const TLigne& ALigne);
+    // A selected relation still there, extracted, its room too.
+    static bool RelationValide(TBaseXiOV& ABase, uint32_t ARelation);
+    static QString TexteSelection(const TTable& ATable);
+    // Extracted rooms over all rooms.
+    static QString TexteExtraction(const TTable& ATable);
+};
+
+extern template class TFicheListeRessource<TGenreListeSalle>;
+
+class TFicheListeSalle final : public TFicheListeRessource<TGenreListeSalle>
 {
 public:
-    static constexpr const char* NomClasse = "TFicheListeSalle";
+    static constexpr const char* NomClasse = TGenreListeSalle::NomClasse;
     using TFournisseurMonde = std::function<IMondeListeSalle*()>;
-
-    TFicheListeSalle(QWidget* AProprietaire, IMondeListeSalle& AMonde);
-    ~TFicheListeSalle() override;
+    using TFicheListeRessource::TFicheListeRessource;
 
     // The factory under the class name: the world of the open base, the registry's placeholder
     // without one.
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
-    // ---- IAffichageListeOV
-    TSXSkinListe* Liste() override { return FListeSalles; }
-    void InitialiserListe() override;
-    void MettreAJourColonnes() override { MettreAJourColonnesSalles(false); }
-    void MettreAJourLignes() override;
-    TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Salle; }
-    void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
-    TEMPLATE_ENSEMBLE<uint32_t> GetSelection() override;
-    void SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection) override;
-    void SupprimerSelection() override { ListeSallesSurSuppression(); }
-    void ActualiserListe() override { ReconstruireLignes(); }
-    void DesactiverListe() override {}
-    void CreerDefautPopupListe() override;
-    std::vector<uint32_t> GetSelectionTriee() override;
-    void ToutSelectionner() override;
-
-    // The user's column settings applied to the list (unless AUniquementLeTri, only the sort
-    // column repaired and set).
-    void MettreAJourColonnesSalles(bool AUniquementLeTri);
-    // The rows of those relations brought up to date; the selection published again with
-    // AActualiserSelection.
-    void MettreAJourLignesDe(const std::vector<uint32_t>& ARelations, bool AActualiserSelection);
-    void ReconstruireLignes();
-    // The rooms sorted again on the user's sort column (the rows are made again from the base,
-    // which holds the values they sort on), the selection kept.
-    void Retrier();
-    TypeColonneSalle ColonneTri();
-
-    // ---- what the list's events run (public so that the program and tests reach them)
-    void ListeSallesSurSelection();
-    bool ListeSallesSurRequeteCreation();
-    bool ListeSallesSurRequeteModification(int32_t ACol, int32_t ARow);
-    bool ListeSallesSurRequeteSelection(int32_t ARow);
-    bool ListeSallesSurRequeteSuppression(int32_t ARow);
-    void ListeSallesSurSuppression();
-    void ListeSallesSurTrierColonnes();
-    void ListeSallesSurTailleColonneChangee(int32_t ANumero);
-    void ListeSallesColumnMoved();
-    // A left button released at (AX, AY) of the list's viewport.
-    void ListeSallesMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY, bool ADoubleClic);
-    QString ListeSallesSurAccederHint(int32_t AColonne, int32_t ALigne, QString& ANomCol);
-    void BoutonCumulClick();
-    void BtnFamilleClick();
-    void CBOrdonnerRubriquesChange(int32_t AIndex);
-    void SButtonEditerColonnesSallesClick();
-    void ListeSallesBoutonDeploiementClick();
-
-    TAffichageListeSalle* TableAffichage() const { return FTableAffichage.get(); }
-    TSXFlatBoutonImage* BoutonCumul() const { return FBtnCumul; }
-    QComboBox* ComboFamilles() const { return FCBOrdonnerRubriques; }
-    bool SurAffichageCumulRubriques() const { return FSurAffichageCumulRubriques; }
-    const std::vector<uint32_t>& TabFamilles() const { return FTabFamilles; }
-    // The list's column (by list position from 0) and its room column.
-    TInfoColonneOVListeSalle* ColonneAffichee(int32_t ACol) const;
-
-private:
-    // The title row as high as its titles (presentation/cellules/TitreColonneLargeur.h).
-    void AjusterLigneTitres();
-    void CreerColonnes();
-    void AjouterColonne(TypeColonneSalle AGenre, int32_t ALargeur, const QString& AHint, bool AEditable);
-    void RemplirComboFamilles();
-    void EvaluerBoutonCumul();
-    void MettreAJourSelection(bool AGererSelection);
-    void MemoriserSelection(bool AActualiser);
-    void MettreAJourBoutonDeploiement();
-    void AfficherInfosListeSalles();
-    void MasquerPanels();
-    bool PloyerOuDeployerSurClic(int32_t AX, int32_t AY);
-    // True when an in-place input had to be closed.
-    bool TerminerSaisie();
-    int32_t RangDeLigne(int32_t ARow) const;
-    bool EnConsultation();
-    IPtr<IAffichageListeOV> GardeVie();
-
-    IMondeListeSalle& FMonde;
-    TSXSkinListe* FListeSalles = nullptr;
-    QWidget* FPanelTitre = nullptr;
-    QLabel* FTitre = nullptr;
-    QComboBox* FCBOrdonnerRubriques = nullptr;
-    QWidget* FPanelBtnFamille = nullptr;
-    QWidget* FPanelBtnOccupationAnnuelle = nullptr;
-    QWidget* FPanelBtnOccupationPeriode = nullptr;
-    TSXFlatBoutonImage* FBtnCumul = nullptr;
-    bool FSurAffichageCumulRubriques = false;
-    std::vector<uint32_t> FTabFamilles;
-    Possede<TContexteListesRessources> FContexteTable;
-    Possede<TAffichageListeSalle> FTableAffichage;
-    bool FRemplissageCombo = false;
+protected:
+    void PoserColonnes(bool AConsultation, bool APresence) override;
+    bool ColonneModifiable(const TInfoColonneOVListeSalle* AColonne) override;
+    void SupprimerSelectionConfirmee() override;
+    void BoutonColonnesClick() override;
+    bool PloyerElement(const TypeAffichageListeSalle& ALigne, const TListCoord& ACellule, int32_t AX) override;
+    void ApresColonnes() override;
 };
-
-// The room columns the catalogue shows in the room list.
-std::vector<TypeColonneSalle> ColonnesSallesVisibles(IMondeListeSalle& AMonde);
 
 } // namespace orv

@@ -88,7 +88,7 @@ protected:
         Ecran->Liste()->DeselectionnerLignes();
         for (uint32_t r : ARangs)
             Ecran->Liste()->AjouterSelection(r);
-        Ecran->ListeSallesSurSelection();
+        Ecran->ListeSurSelection();
     }
     // Edits the cell of that column on the row of that rank through the column's procedure.
     bool Editer(CS AGenre, uint32_t ARang, TypeToucheDeValidation& ATouche)
@@ -146,14 +146,14 @@ TEST_F(ListeSallesEcran, PloyerUneRubriqueEnleveSesSallesDeLaSelectionLaDeployer
     Selectionner({RangDe("A101"), RangDe("B202")});
     // A click on the header of "Etage 1" folds it: its room leaves the selection.
     const QRect entete = Grille().CellRect(0, Ligne(1));
-    Ecran->ListeSallesMouseUp(Qt::LeftButton, entete.center().x(), entete.center().y(), false);
+    Ecran->ListeMouseUp(Qt::LeftButton, entete.center().x(), entete.center().y(), false);
     EXPECT_EQ(Lignes(), QStringList({"[Etage 1]", "[Etage 2]", "B202", "[Sans rubrique]", "C303", "Labo", "Labo 1",
                                      "Labo 2"}));
     EXPECT_EQ(SelectionPubliee(), std::vector<uint32_t>({M.Relation(M.B202)}));
     // Unfolded again with the room selected by the program: it stays selected.
     Ecran->SetSelection(
         [&] { TEMPLATE_ENSEMBLE<uint32_t> s; s.AffecterValeurs({M.Relation(M.B202)}); return s; }());
-    Ecran->ListeSallesMouseUp(Qt::LeftButton, entete.center().x(), entete.center().y(), false);
+    Ecran->ListeMouseUp(Qt::LeftButton, entete.center().x(), entete.center().y(), false);
     EXPECT_EQ(Lignes().size(), 10);
     EXPECT_EQ(SelectionPubliee(), std::vector<uint32_t>({M.Relation(M.B202)}));
     EXPECT_EQ(Ecran->Liste()->NombreLignesSelectionnees(), 1);
@@ -178,9 +178,9 @@ TEST_F(ListeSallesEcran, LargeurEtOrdreDesColonnesSontGardesDansLeCatalogue)
     TSXSkinListe& liste = *Ecran->Liste();
     const int32_t numero = liste.NumeroColonneParNom(QStringLiteral("ColSalleEff"));
     liste.ModifierLargeurColonne(numero, 77);
-    Ecran->ListeSallesSurTailleColonneChangee(numero);
+    Ecran->ListeSurTailleColonneChangee(numero);
     Grille().DeplacerColonneParNom(QStringLiteral("ColSalleEff"), 1);
-    Ecran->ListeSallesColumnMoved();
+    Ecran->ListeColumnMoved();
     // A new screen over the same settings shows them again.
     Ecran.reset();
     Creer();
@@ -218,8 +218,8 @@ TEST_F(ListeSallesEcran, RequetesSelonLesDroitsLeModeEtLAffichage)
     M.Droits[TypeDroitListeSalle::Modification] = false;
     Creer();
     const int32_t ligne = Ligne(RangDe("A101"));
-    EXPECT_TRUE(Ecran->ListeSallesSurRequeteModification(Colonne(CS::ColSalleVisible), ligne));
-    EXPECT_FALSE(Ecran->ListeSallesSurRequeteModification(Colonne(CS::ColSalleEff), ligne));
+    EXPECT_TRUE(Ecran->ListeSurRequeteModification(Colonne(CS::ColSalleVisible), ligne));
+    EXPECT_FALSE(Ecran->ListeSurRequeteModification(Colonne(CS::ColSalleEff), ligne));
 }
 
 TEST_F(ListeSallesEcran, UneSalleDisparueEstSignaleeUneFoisEtLesLignesRafraichies)
@@ -229,7 +229,7 @@ TEST_F(ListeSallesEcran, UneSalleDisparueEstSignaleeUneFoisEtLesLignesRafraichie
     const uint32_t relation = M.Relation(M.C303);
     M.B.Base->XiRelationRessources()->DetruireCS(relation);
     M.B.Base->XiRessource()->DetruireCS(M.C303);
-    Ecran->ListeSallesMouseUp(Qt::LeftButton, 5, 5, false);
+    Ecran->ListeMouseUp(Qt::LeftButton, 5, 5, false);
     EXPECT_EQ(M.Commun.Alertes, QStringList({"N'existe plus"}));
     EXPECT_FALSE(Lignes().contains("C303"));
     EXPECT_TRUE(SelectionPubliee().empty());
@@ -350,7 +350,7 @@ TEST_F(ListeSallesEcran, UnEnteteEstUneBandeGrasseNonEditable)
     TypeToucheDeValidation touche{};
     EXPECT_FALSE(Editer(CS::ColSalleEff, 1, touche));
     EXPECT_TRUE(M.Espion.Appels.isEmpty());
-    EXPECT_FALSE(Ecran->ListeSallesSurRequeteModification(Colonne(CS::ColSalleEff), Ligne(1)));
+    EXPECT_FALSE(Ecran->ListeSurRequeteModification(Colonne(CS::ColSalleEff), Ligne(1)));
     Ecran->show();
     const QImage image = Grille().grab().toImage();
     const QRect entete = Grille().CellRect(Colonne(CS::ColSalleEff), Ligne(1));

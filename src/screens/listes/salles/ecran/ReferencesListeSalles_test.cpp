@@ -35,7 +35,7 @@ TEST(ReferencesListeSalles, ListeParFamilles)
         ecran->ActualiserListe();
         ecran->Liste()->DeselectionnerLignes();
         ecran->Liste()->AjouterSelection(2);
-        ecran->ListeSallesSurSelection();
+        ecran->ListeSurSelection();
         EXPECT_TRUE(test::ComparerAvecReference(ecran->grab().toImage(), test::DossierReferencesEssai(),
                                                 QStringLiteral("liste_salles_par_familles")));
     }

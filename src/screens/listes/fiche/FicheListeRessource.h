@@ -1,0 +1,243 @@
+#pragma once
+// TFicheListeRessource<TGenre>: the one list screen of the resources listed by relation rows
+// under their families (promotions, teachers, rooms), each kind a traits class
+// (TGenreListeClasse in EcrListeClasse.h, TGenreListeProfesseur in EcrListeProfesseur.h,
+// TGenreListeSalle in EcrListeSalle.h) and a final class holding its own columns and commands. The screen carries what the kinds share: the title with the
+// grouping family's combo, the skinned list with the cumulation button and the family and
+// occupancy panels of the title cells, the row table built from the world's settings, the
+// selection published in the kind's entry of SelectionsDesListes (the base's current resource
+// moved, the rest of the current display refreshed outside the presence display), the creation
+// row and in-place editing offered by the rights, sorting, folding headings, the column widths
+// and order reported to the catalogue, the drop of dragged rows on a timetable grid, the weeks
+// strip's hints of the presence display, the components' button, and deletion asked once.
+//
+// What a kind gives (the traits class): its types (world, row table, row, column, column
+// parameters, column enumeration, rights, layout), its list genre and catalogue list, its
+// widgets' names and texts, the few columns the shared code names, and what its table and
+// world answer under other names. What a final class gives (virtual members): its columns, the
+// cells the user may edit, the deletion once confirmed, the rows folded within a cell, the
+// column dialog and what follows a selection. The member definitions are in
+// FicheListeRessourceCorps.h, included by each kind's one source file, which instantiates it.
+// Threads: the user-interface thread only.
+
+#include "core/objet/IPtr.h"
+#include "display/cadres/ImplFrameAffichageListe.h"
+#include "platform/rtl/Possede.h"
+#include "users/parametres/AffichageListeTitreOV.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QWidget;
+
+namespace orv {
+
+class TBaseXiOV;
+class TSXFlatBoutonImage;
+class TSXSkinListe;
+struct TContexteListesRessources;
+struct TListCoord;
+
+// What a kind of the screen takes unless it says otherwise (its traits class derives from it).
+struct TGenreListeRessource
+{
+    static constexpr const char16_t* CleCreationCourte = u"SupConstNouveau1";
+    // The rows are brought up to date on reading the selection before the list is set up too.
+    static constexpr bool MiseAJourAvantInitialisation = true;
+    // Nor while the rows' changes or an in-place edit are being shown.
+    static constexpr bool PauseSurLignesChangees = false;
+    // The selection is published before the list shows it.
+    static constexpr bool PublierAvantDeSelectionner = true;
+    // Rows brought up to date that left the selection are shown left.
+    static constexpr bool ResynchroniserSelection = false;
+    // A table's hint that asks to be shown always is shown without being measured again.
+    static constexpr bool HintToujoursRetenu = false;
+    // The grouping combo is filled as the screen is made.
+    static constexpr bool FamillesALaCreation = false;
+    // The presence display, its weeks strip and its hints.
+    static constexpr bool AvecPresence = true;
+    // The screen answers IAffichageListeTitreOV (its title hidden and read by the display).
+    static constexpr bool AvecTitreOV = true;
+    // The components' button, and whether the current display follows it.
+    static constexpr bool AvecDeploiement = false;
+    static constexpr bool RafraichirApresDeploiement = false;
+
+    // What the world is told once the rows changed, and once a selection was published.
+    template <class TMonde>
+    static void OublierTextes(TMonde&)
+    {
+    }
+    template <class TMonde>
+    static void SelectionPubliee(TMonde&)
+    {
+    }
+    // A selected relation still there (a resource merely not extracted still counts).
+    static bool RelationValide(TBaseXiOV& ABase, uint32_t ARelation);
+    // The row's resource still there.
+    template <class TLigne>
+    static bool Existe(TBaseXiOV& ABase, const TLigne& ALigne);
+};
+
+template <class TGenre>
+class TFicheListeRessource : public TImplFrameAffichageListe, public IAffichageListeTitreOV
+{
+public:
+    using TMonde = typename TGenre::TMonde;
+    using TTable = typename TGenre::TTable;
+    using TLigne = typename TGenre::TLigne;
+    using TColonne = typename TGenre::TColonne;
+    using TCol = typename TGenre::TCol;
+
+    TFicheListeRessource(QWidget* AProprietaire, TMonde& AMonde);
+    ~TFicheListeRessource() override;
+
+    // ---- IAffichageListeOV
+    TSXSkinListe* Liste() override { return FListe; }
+    void InitialiserListe() override;
+    void MettreAJourColonnes() override { MettreAJourColonnesListe(false); }
+    void MettreAJourLignes() override;
+    TypeGenreListe GenreListe() override { return TGenre::Genre; }
+    void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
+    TEMPLATE_ENSEMBLE<uint32_t> GetSelection() override;
+    void SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection) override;
+    void SupprimerSelection() override { ListeSurSuppression(); }
+    void ActualiserListe() override { ReconstruireLignes(); }
+    void DesactiverListe() override {}
+    void CreerDefautPopupListe() override;
+    // The selected resources in the rows' order.
+    std::vector<uint32_t> GetSelectionTriee() override;
+    void ToutSelectionner() override;
+
+    // ---- IAffichageListeTitreOV
+    void MasquerTitre() override;
+    QString DonnerTitre() override;
+    QComboBox* DonnerComboOrdonnerRubriques() override { return FCBOrdonnerRubriques; }
+
+    // The user's column settings applied to the list (unless AUniquementLeTri, only the sort
+    // column repaired and set).
+    void MettreAJourColonnesListe(bool AUniquementLeTri);
+    void MettreAJourLignesDe(const std::vector<uint32_t>& ARelations, bool AActualiserSelection);
+    void ReconstruireLignes();
+    // The rows sorted again on the user's sort column (the rows are made again from the base,
+    // which holds the values they sort on), the selection kept.
+    void Retrier();
+    TCol ColonneTri();
+
+    // ---- what the list's events run (public so that the program and tests reach them)
+    void ListeSurSelection();
+    bool ListeSurRequeteCreation();
+    bool ListeSurRequeteModification(int32_t ACol, int32_t ARow);
+    bool ListeSurRequeteSelection(int32_t ARow);
+    bool ListeSurRequeteSuppression(int32_t ARow);
+    void ListeSurSuppression();
+    void ListeSurTrierColonnes();
+    void ListeSurTailleColonneChangee(int32_t ANumero);
+    void ListeColumnMoved();
+    // A button released at (AX, AY) of the list's viewport.
+    void ListeMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY, bool ADoubleClic);
+    QString ListeSurAccederHint(int32_t AColonne, int32_t ALigne, QString& ANomCol);
+    QString IndicationSemaineSousPointeur(int32_t ACol, int32_t ARow);
+    // The drag shape's caption: the row's name per the user's labels.
+    QString ListeSurAccederInfoFantome(int32_t ARow);
+    void BoutonCumulClick();
+    void BtnFamilleClick();
+    void CBOrdonnerRubriquesChange(int32_t AIndex);
+    // The components' button of the kinds that list them.
+    void ListeBoutonDeploiementClick();
+
+    TTable* TableAffichage() const { return FTableAffichage.get(); }
+    TSXFlatBoutonImage* BoutonCumul() const { return FBtnCumul; }
+    QComboBox* ComboFamilles() const { return FCBOrdonnerRubriques; }
+    QString Titre() const;
+    bool SurAffichageDomaineDePresence() const { return FSurAffichageDomaineDePresence; }
+    bool SurAffichageCumulRubriques() const { return FSurAffichageCumulRubriques; }
+    const std::vector<uint32_t>& TabFamilles() const { return FTabFamilles; }
+    // The list's column (by list position from 0) and its kind's column.
+    TColonne* ColonneAffichee(int32_t ACol) const;
+    // The columns the catalogue shows in the kind's list.
+    std::vector<TCol> ColonnesVisibles();
+
+    // The date of the rows (a day number, 0: none), held by the list: the call-sheet selector
+    // writes there the date chosen; the table then lists the resources with a lesson that day.
+    double DateListe() const { return FDateListe; }
+    void DefinirDateListe(double ADate) { FDateListe = ADate; }
+
+    typename TGenre::TDisposition Disposition;
+
+protected:
+    bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override;
+
+    // ---- what each kind lays itself
+    // The kind's columns, added with AjouterColonne.
+    virtual void PoserColonnes(bool AConsultation, bool APresence) = 0;
+    // The row under an editable cell may be edited in that column.
+    virtual bool ColonneModifiable(const TColonne* AColonne) = 0;
+    // The selected rows deleted once the user confirmed (not in consultation, rows built).
+    virtual void SupprimerSelectionConfirmee() = 0;
+    // The column dialog of the list's key button.
+    virtual void BoutonColonnesClick() = 0;
+    // A click at AX in the cell of a row that is no heading: whether it folded something.
+    virtual bool PloyerElement(const TLigne&, const TListCoord&, int32_t) { return false; }
+    // After the user's selection was published.
+    virtual void ApresSelection() {}
+    // After the user's column settings were applied.
+    virtual void ApresColonnes() {}
+
+    void AjouterColonne(TCol AGenre, int32_t ALargeur, const QString& AHint, bool AEditable);
+    // Shows the screen in ACadre: title, list, the title cells' panels.
+    void Poser(const QRect& ACadre);
+    // The name is a column of the list that the catalogue shows.
+    bool ColonneMontree(const QString& ANom) const;
+    void MettreAJourSelection(bool AGererSelection);
+    void MasquerPanels();
+    bool TerminerSaisie();
+    int32_t RangDeLigne(int32_t ARow) const;
+    bool EnConsultation();
+    IPtr<IAffichageListeOV> GardeVie();
+    TMonde& Monde() const { return FMonde; }
+    QWidget* PanelBtnFamille() const { return FPanelBtnFamille; }
+
+    TSXSkinListe* FListe = nullptr;
+    // The table reads its context: it goes first.
+    Possede<TContexteListesRessources> FContexteTable;
+    Possede<TTable> FTableAffichage;
+    // The rows may be brought up to date from the base on reading the selection.
+    bool FMettreAJour = TGenre::MiseAJourAvantInitialisation;
+    // The last hint asked is shown even when it fits its column (the weeks strip's, and for the
+    // kinds that keep it, the table's own hints that say so).
+    bool FHintToujours = false;
+
+private:
+    // The title row as high as its titles (presentation/cellules/TitreColonneLargeur.h).
+    void AjusterLigneTitres();
+    void CreerColonnes();
+    void RemplirComboFamilles();
+    void EvaluerBoutonCumul();
+    void MemoriserSelection(bool AActualiser);
+    void MettreAJourBoutonDeploiement();
+    void AfficherInfos();
+    bool PloyerOuDeployerSurClic(int32_t AX, int32_t AY);
+
+    TMonde& FMonde;
+    QWidget* FPanelTitre = nullptr;
+    QLabel* FTitre = nullptr;
+    QComboBox* FCBOrdonnerRubriques = nullptr;
+    QWidget* FPanelBtnFamille = nullptr;
+    QWidget* FPanelBtnOccupationAnnuelle = nullptr;
+    QWidget* FPanelBtnOccupationPeriode = nullptr;
+    TSXFlatBoutonImage* FBtnCumul = nullptr;
+    bool FSurAffichageCumulRubriques = false;
+    std::vector<uint32_t> FTabFamilles;
+    bool FSurAffichageDomaineDePresence = false;
+    bool FTitreMasque = false;
+    bool FRemplissageCombo = false;
+    // The columns are being laid out from the settings: their moves and widths are not the user's.
+    bool FPoseColonnes = false;
+    double FDateListe = 0;
+};
+
+} // namespace orv

@@ -1,0 +1,926 @@
+#pragma once
+// The members of TFicheListeRessource<TGenre>, included after the kind's headers by the one
+// source file of each kind, which instantiates the screen there.
+
+#include "screens/listes/fiche/FicheListeRessource.h"
+
+#include "controls/boutons/PanelBoutonImage.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
+#include "controls/listeskinnee/InfosLibelle.h"
+#include "controls/listeskinnee/RestaurationVisibilite.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/CacheImages.h"
+#include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/cellules/TitreColonneLargeur.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/ListeColonnesCatalogue.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/colonnes/BandeSemainesPresence.h"
+#include "screens/listes/colonnes/MondeColonnesRessource.h"
+#include "screens/listes/ressources/ContexteListesRessources.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+#include "users/parametres/InfosListes.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <utility>
+
+namespace orv {
+
+namespace fiche_liste_ressource {
+
+template <class TGenre>
+TypeInfosListe& Entree()
+{
+    return SelectionsDesListes()[size_t(TGenre::Genre)];
+}
+
+inline std::vector<uint32_t> VersVecteur(const TEMPLATE_ENSEMBLE<uint32_t>& AEnsemble)
+{
+    return AEnsemble.CopierVersTableau();
+}
+
+inline TEMPLATE_ENSEMBLE<uint32_t> VersEnsemble(const std::vector<uint32_t>& AListe)
+{
+    TEMPLATE_ENSEMBLE<uint32_t> r;
+    r.AffecterValeurs(AListe);
+    return r;
+}
+
+} // namespace fiche_liste_ressource
+
+inline bool TGenreListeRessource::RelationValide(TBaseXiOV& ABase, uint32_t ARelation)
+{
+    return ABase.XiRelationRessources()->Existe(ARelation);
+}
+
+template <class TLigne>
+bool TGenreListeRessource::Existe(TBaseXiOV& ABase, const TLigne& ALigne)
+{
+    return ABase.XiRessource()->Existe(ALigne.Numero);
+}
+
+template <class TGenre>
+TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMonde& AMonde)
+    : TImplFrameAffichageListe(AProprietaire), FMonde(AMonde)
+{
+    setObjectName(QString::fromLatin1(TGenre::NomClasse));
+    FPanelTitre = new QWidget(this);
+    FPanelTitre->setObjectName(QString::fromLatin1(TGenre::NomPanelTitre));
+    FTitre = new QLabel(Txt_(TGenre::CleTitre), FPanelTitre);
+    FCBOrdonnerRubriques = new QComboBox(FPanelTitre);
+    FCBOrdonnerRubriques->setObjectName(QStringLiteral("CBOrdonnerRubriques"));
+    FCBOrdonnerRubriques->hide();
+    QObject::connect(FCBOrdonnerRubriques, &QComboBox::currentIndexChanged, this,
+                     [this](int AIndex) { CBOrdonnerRubriquesChange(AIndex); });
+
+    FListe = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
+    FListe->setObjectName(QString::fromLatin1(TGenre::NomListe));
+    TOzMStringList* grille = FListe->Liste();
+    grille->SetOzMOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
+    grille->SetFixedCols(0);
+    grille->ShowOzMHint = true;
+    grille->LibelleCreationCourt = Txt_(TGenre::CleCreationCourte);
+    grille->LibelleCreationLong = Txt_(TGenre::CleCreation);
+    FListe->SetDefaultRowHeight(Disposition.HauteurLigne);
+    FListe->SetNombreTris(1);
+    FListe->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
+
+    const QImage choixFamille = DonnerImageDepuisCache(QStringLiteral("choixFamille"));
+    FPanelBtnFamille = CreerPanelBoutonImage(FListe, QStringLiteral("PanelBtnFamille"), choixFamille, [this] { BtnFamilleClick(); });
+    FPanelBtnOccupationAnnuelle = CreerPanelBoutonImage(FListe, QStringLiteral("PanelBtnOccupationAnnuelle"), choixFamille, [this] {
+        FMonde.ChoisirOccupation(FPanelBtnOccupationAnnuelle->mapToGlobal(QPoint(0, FPanelBtnOccupationAnnuelle->height())));
+    });
+    FPanelBtnOccupationPeriode = CreerPanelBoutonImage(FListe, QStringLiteral("PanelBtnOccupationPeriode"), choixFamille, [this] {
+        FMonde.ChoisirOccupation(FPanelBtnOccupationPeriode->mapToGlobal(QPoint(0, FPanelBtnOccupationPeriode->height())));
+    });
+
+    FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
+    DefinirGenreListeCourant(TGenre::Genre);
+    FSurAffichageDomaineDePresence = TGenre::AvecPresence && FMonde.IdentifiantAffichage(2) == QLatin1String("PRESENCE");
+    FBtnCumul = FListe->AjouterUnBouton(Qt::Vertical, 0);
+    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
+    FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
+    FBtnCumul->SetGroupIndex(1);
+    FBtnCumul->SetAllowAllUp(true);
+    FBtnCumul->OnClick = [this] { BoutonCumulClick(); };
+    EvaluerBoutonCumul();
+    if constexpr (TGenre::FamillesALaCreation)
+        RemplirComboFamilles();
+
+    FListe->SurSelection = [this](TSXSkinListe*) { ListeSurSelection(); };
+    FListe->SurRequeteCreation = [this](TSXSkinListe*, const TListCoord&) { return ListeSurRequeteCreation(); };
+    FListe->SurRequeteModification = [this](TSXSkinListe*, const TListCoord& C) { return ListeSurRequeteModification(C.X, C.Y); };
+    FListe->SurRequeteSelection = [this](TSXSkinListe*, const TListCoord& C) { return ListeSurRequeteSelection(C.Y); };
+    FListe->SurRequeteSuppression = [this](TSXSkinListe*, const TListCoord& C) { return ListeSurRequeteSuppression(C.Y); };
+    FListe->SurTrierColonnes = [this](TSXSkinListe*, uint8_t) { ListeSurTrierColonnes(); };
+    FListe->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t ANumero) { ListeSurTailleColonneChangee(ANumero); };
+    FListe->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { ListeColumnMoved(); };
+    FListe->OnPreTopLeftChanged = [this](TSXSkinListe*, const TListCoord&, const TListCoord&) { MasquerPanels(); };
+    FListe->OnTopLeftChanged = [this](TSXSkinListe*) { FListe->Liste()->viewport()->update(); };
+    FListe->SurTerminerEdition = [this](TOzMStringList*) {
+        const QScopedValueRollback<bool> pause(FMettreAJour, FMettreAJour && !TGenre::PauseSurLignesChangees);
+        MettreAJourSelection(true);
+        FListe->Liste()->AfficherLigneSelectionnee();
+    };
+    FListe->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX, int32_t AY) {
+        ListeMouseUp(ABouton, AX, AY, false);
+    };
+    FListe->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol, int32_t&) {
+        return ListeSurAccederHint(FListe->ColonneGrilleDuHint(AColonne), FListe->LigneGrilleDuHint(ALigne), ANomCol);
+    };
+    if constexpr (TGenre::HintToujoursRetenu)
+        FListe->SurAutoriserHint = [this](TSXSkinListe*, int32_t, const QString&) { return FHintToujours; };
+    else
+        // A table's hint is shown when it asks to be or does not fit its column.
+        FListe->SurAutoriserHint = [this](TSXSkinListe*, int32_t ALigne, const QString& ANomCol) {
+            if (!FTableAffichage)
+                return false;
+            if (FHintToujours)
+                return true;
+            int32_t marge = 0;
+            bool toujours = false;
+            const QString hint = TGenre::Hint(*FTableAffichage, ANomCol, uint32_t(std::max(0, ALigne)), marge, toujours);
+            if (hint.isEmpty())
+                return false;
+            if (toujours)
+                return true;
+            const int32_t numero = FListe->NumeroColonneParNom(ANomCol);
+            return FListe->LargeurColonne(numero) - 4 < FListe->fontMetrics().horizontalAdvance(hint) + marge;
+        };
+    FListe->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
+        return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
+    };
+    FListe->SurAfficherInfos = [this](TSXSkinListe*) { AfficherInfos(); };
+    FListe->OnBoutonCleClick = [this](TSXSkinListe*) { BoutonColonnesClick(); };
+    if constexpr (TGenre::AvecDeploiement) {
+        FListe->OnBoutonDeploiementClick = [this](TSXSkinListe*) { ListeBoutonDeploiementClick(); };
+        FListe->SetAvecBouton(TBoutonListe::Deploiement, true);
+    }
+    FMonde.DefinirListe(FListe);
+}
+
+template <class TGenre>
+TFicheListeRessource<TGenre>::~TFicheListeRessource()
+{
+    DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+    FMonde.DefinirListe(nullptr);
+    // The columns reach the table: they go with the list first.
+    Possede<TSXSkinListe> liste(std::exchange(FListe, nullptr));
+    liste.reset();
+}
+
+template <class TGenre>
+bool TFicheListeRessource<TGenre>::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
+{
+    if (TGenre::AvecTitreOV && AIID == IAffichageListeTitreOV::IID) {
+        *AObjet = static_cast<IAffichageListeTitreOV*>(this);
+        _AddRef();
+        return true;
+    }
+    return TImplFrameAffichageListe::TrouverInterface(AIID, AObjet);
+}
+
+// The screen stays while one of its handlers runs: a dialog processes the pending events, in
+// which the display may drop its last reference to it.
+template <class TGenre>
+IPtr<IAffichageListeOV> TFicheListeRessource<TGenre>::GardeVie()
+{
+    if (CompteurReferences() == 0)
+        return {};
+    return IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(static_cast<TImplFrameAffichageListe*>(this)));
+}
+
+template <class TGenre>
+bool TFicheListeRessource<TGenre>::EnConsultation()
+{
+    return FMonde.Colonnes().Consultation();
+}
+
+template <class TGenre>
+int32_t TFicheListeRessource<TGenre>::RangDeLigne(int32_t ARow) const
+{
+    return ARow - FListe->Liste()->FixedRows() + 1;
+}
+
+template <class TGenre>
+typename TGenre::TColonne* TFicheListeRessource<TGenre>::ColonneAffichee(int32_t ACol) const
+{
+    TOzMStringList* grille = FListe->Liste();
+    return dynamic_cast<TColonne*>(grille->Colonne(grille->NumeroColonneAffichee(ACol + 1)));
+}
+
+template <class TGenre>
+std::vector<typename TGenre::TCol> TFicheListeRessource<TGenre>::ColonnesVisibles()
+{
+    std::vector<TCol> r;
+    TCatalogueColonnes* catalogue = FMonde.Catalogue();
+    for (size_t c = 1; c < TColonnesListe<TCol>::Nombre; ++c)
+        if (!catalogue || catalogue->ChercherInfosColonneVisible(TGenre::EnumereListe, TGenre::NomColonne(TCol(c))))
+            r.push_back(TCol(c));
+    return r;
+}
+
+template <class TGenre>
+bool TFicheListeRessource<TGenre>::TerminerSaisie()
+{
+    return TerminerSaisieDynamique(false);
+}
+
+// Without a family of the kind there is nothing to group by: the cumulated display goes off, in
+// the user's settings too.
+template <class TGenre>
+void TFicheListeRessource<TGenre>::EvaluerBoutonCumul()
+{
+    const bool actif = !TGenre::Familles(FMonde).empty();
+    FBtnCumul->setEnabled(actif);
+    if (!actif && FSurAffichageCumulRubriques) {
+        FSurAffichageCumulRubriques = false;
+        FMonde.DefinirAffichageParCumul(false);
+    }
+    FBtnCumul->SetDown(actif && FSurAffichageCumulRubriques);
+    FBtnCumul->setToolTip(Txt_(FBtnCumul->Down() ? u"EcrListeAffichageParListeSimple" : u"EcrListeAffichageParCumulRubrique"));
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::MasquerPanels()
+{
+    for (QWidget* p : {FPanelBtnFamille, FPanelBtnOccupationAnnuelle, FPanelBtnOccupationPeriode})
+        p->hide();
+}
+
+// ---- building
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::InitialiserListe()
+{
+    if (!FTableAffichage) {
+        FContexteTable = FairePossede<TContexteListesRessources>(FMonde.ContexteTable());
+        TEnsembleColonnesLignes visibles;
+        for (TCol c : ColonnesVisibles())
+            visibles.Inclure(c);
+        FTableAffichage = FairePossede<TTable>(FMonde.ColonneTri(), visibles, *FContexteTable);
+    }
+    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    CreerColonnes();
+    FMettreAJour = true;
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::AjouterColonne(TCol AGenre, int32_t ALargeur, const QString& AHint, bool AEditable)
+{
+    FListe->AjouterColonne(FairePossede<TColonne>(typename TGenre::TParametresColonne{
+        *FTableAffichage, *FListe, FMonde, AGenre, ALargeur, AHint, AEditable, FPanelBtnFamille,
+        FPanelBtnOccupationAnnuelle, FPanelBtnOccupationPeriode}));
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::CreerColonnes()
+{
+    const QScopedValueRollback<bool> pose(FPoseColonnes, true);
+    FListe->setVisible(false);
+    TOzMStringList* grille = FListe->Liste();
+    const bool consultation = EnConsultation();
+    const bool presence = FSurAffichageDomaineDePresence;
+    const bool grilleOzm = FMonde.IdentifiantAffichage(2) == QLatin1String("GRILLEOZMNG");
+    TOzMOptions options = grille->OzMOptions() | AvecCreation | AvecSuppression;
+    bool fantome = true;
+    if (grilleOzm) {
+        if (consultation)
+            options &= ~AvecCreation;
+    } else if (consultation) {
+        options &= ~(AvecCreation | AvecSuppression);
+        fantome = false;
+    } else if (!FMonde.Droit(TGenre::DroitSuppression)) {
+        options &= ~AvecSuppression;
+    }
+    // The presence display creates nothing.
+    if (presence)
+        options &= ~AvecCreation;
+    grille->SetOzMOptions(options);
+    // Without the creation row (consultation outside the presence display) one title row.
+    const int32_t fixes = consultation && !presence ? 1 : 2;
+    if (FListe->FixedRows() != fixes) {
+        FListe->SetRowCount(std::max(FListe->RowCount(), fixes + 1));
+        FListe->SetFixedRows(fixes);
+    }
+    FListe->SurSuppression = (options & AvecSuppression) != 0
+                                 ? TSXSkinListe::TNotification([this](TSXSkinListe*) { ListeSurSuppression(); })
+                                 : TSXSkinListe::TNotification();
+    if (!fantome)
+        FListe->SurAccederInfoFantome = nullptr;
+    else
+        FListe->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) { return ListeSurAccederInfoFantome(ARow); };
+
+    IPtr<IRestaurationVisibilite> masque = FListe->SupprimerColonnes(true);
+    PoserColonnes(consultation, presence);
+    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    // On the creation row the user types the kind's names in their order.
+    for (const auto& [colonne, ordre] : TGenre::OrdreCreation())
+        grille->DefinirOrdreCreation(colonne, ordre);
+    MettreAJourColonnesListe(false);
+    FListe->setVisible(true);
+    MettreAJourBoutonDeploiement();
+}
+
+template <class TGenre>
+bool TFicheListeRessource<TGenre>::ColonneMontree(const QString& ANom) const
+{
+    return FListe->NumeroColonneParNom(ANom) >= 1 && TListeSkinneeCatalogue(*FListe).ColonneAfficheeParNom(ANom);
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::MettreAJourColonnesListe(bool AUniquementLeTri)
+{
+    const QScopedValueRollback<bool> pose(FPoseColonnes, true);
+    TCatalogueColonnes* catalogue = FMonde.Catalogue();
+    const QString nomTri = TGenre::NomColonne(FMonde.ColonneTri());
+    const QString nomDefaut = TGenre::NomColonne(TGenre::ColNom);
+    QString tri = nomTri;
+    if (catalogue && !AUniquementLeTri) {
+        TListeSkinneeCatalogue controle(*FListe);
+        tri = AppliquerCatalogueColonnes(*catalogue, controle, TGenre::EnumereListe,
+                                         TypeGenreResolution(FMonde.ClasseResolution()), nomTri, nomDefaut);
+    }
+    // A sort column that is not shown gives way to the name.
+    if (!ColonneMontree(tri))
+        tri = nomDefaut;
+    ApresColonnes();
+    TCol colonne = TGenre::ColonneDeNom(tri);
+    // The weeks strip sorts by the number of days of presence.
+    if (colonne == TGenre::ColPresents)
+        colonne = TGenre::ColNbJoursPresent;
+    if (colonne != FMonde.ColonneTri())
+        FMonde.DefinirColonneTri(colonne);
+    FListe->DefinirColonneTri(1, tri);
+    if (FTableAffichage && FMettreAJour) {
+        TEnsembleColonnesLignes visibles;
+        for (TCol c : ColonnesVisibles())
+            visibles.Inclure(c);
+        TGenre::DefinirColonnesVisibles(*FTableAffichage, FMonde, visibles);
+    }
+    if (FTableAffichage && FTableAffichage->ColTri() != colonne)
+        FTableAffichage->SetColTri(colonne);
+    MasquerPanels();
+    AjusterLigneTitres();
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::RemplirComboFamilles()
+{
+    FRemplissageCombo = true;
+    FCBOrdonnerRubriques->clear();
+    FTabFamilles.clear();
+    const std::vector<std::pair<uint32_t, QString>> familles = TGenre::Familles(FMonde);
+    int32_t index = -1;
+    const uint32_t ident = FMonde.IdentFamillePourCumul();
+    for (const auto& [identFamille, nom] : familles) {
+        if (identFamille == ident)
+            index = int32_t(FTabFamilles.size());
+        FTabFamilles.push_back(identFamille);
+        FCBOrdonnerRubriques->addItem(nom);
+    }
+    // A family that no longer groups the kind gives way to the first one.
+    if (index < 0) {
+        index = 0;
+        if (!familles.empty() || ident != 0)
+            FMonde.DefinirIdentFamillePourCumul(familles.empty() ? 0 : familles.front().first);
+    }
+    FCBOrdonnerRubriques->setCurrentIndex(familles.empty() ? -1 : index);
+    FRemplissageCombo = false;
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::ReconstruireLignes()
+{
+    if (!FTableAffichage)
+        return;
+    const IPtr<IAffichageListeOV> garde = GardeVie();
+    TGenre::OublierTextes(FMonde);
+    EvaluerBoutonCumul();
+    RemplirComboFamilles();
+    if (FMettreAJour)
+        TGenre::Initialiser(*FTableAffichage, FMonde, FSurAffichageCumulRubriques, FDateListe);
+    // The rows are new: nothing to bring up to date on reading their selection.
+    const QScopedValueRollback<bool> pause(FMettreAJour, false);
+    FListe->DeselectionnerLignes();
+    TypeInfosListe& entree = fiche_liste_ressource::Entree<TGenre>();
+    FTableAffichage->SetSelectionSelonRelationFamille(entree.SelectionParFamille.get(),
+                                                      fiche_liste_ressource::VersVecteur(entree.Selection), true);
+    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    MettreAJourSelection(true);
+    FListe->Liste()->AfficherLigneSelectionnee();
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::Retrier()
+{
+    if (!FTableAffichage)
+        return;
+    FTableAffichage->SetColTri(FMonde.ColonneTri());
+    ReconstruireLignes();
+}
+
+template <class TGenre>
+typename TGenre::TCol TFicheListeRessource<TGenre>::ColonneTri()
+{
+    return FMonde.ColonneTri();
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::MettreAJourLignes()
+{
+    MettreAJourLignesDe(fiche_liste_ressource::VersVecteur(fiche_liste_ressource::Entree<TGenre>().Selection), true);
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::MettreAJourLignesDe(const std::vector<uint32_t>& ARelations, bool AActualiserSelection)
+{
+    if (!FTableAffichage)
+        return;
+    const QScopedValueRollback<bool> pause(FMettreAJour, FMettreAJour && !TGenre::PauseSurLignesChangees);
+    TGenre::OublierTextes(FMonde);
+    FTableAffichage->MettreAJourLignes(ARelations);
+    FListe->DeselectionnerLignes();
+    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    MettreAJourSelection(AActualiserSelection);
+    FListe->Liste()->AfficherLigneSelectionnee();
+}
+
+// The title row as high as its titles, two lines when one is broken, the buttons at their left
+// counted: none is cut.
+template <class TGenre>
+void TFicheListeRessource<TGenre>::AjusterLigneTitres()
+{
+    if (FListe)
+        AjusterHauteurLigneTitres(*FListe, {{TGenre::NomColonne(TGenre::ColFamille), FPanelBtnFamille},
+                                            {TGenre::NomColonne(TGenre::ColOccAnnuel), FPanelBtnOccupationAnnuelle},
+                                            {TGenre::NomColonne(TGenre::ColOccPeriode), FPanelBtnOccupationPeriode}});
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::RetaillerAffichage(const TypeInfoRetaillage*, QRect& ARect)
+{
+    Poser(ARect);
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::Poser(const QRect& ACadre)
+{
+    AjusterLigneTitres();
+    setGeometry(ACadre);
+    const int32_t haut = FTitreMasque ? 0 : Disposition.HauteurTitre;
+    FPanelTitre->setGeometry(0, 0, ACadre.width(), Disposition.HauteurTitre);
+    FTitre->setGeometry(4, 0, ACadre.width() / 2, Disposition.HauteurTitre);
+    FListe->setGeometry(0, haut + Disposition.EcartTitre, ACadre.width(),
+                        std::max(0, ACadre.height() - haut - Disposition.EcartTitre));
+}
+
+template <class TGenre>
+TEMPLATE_ENSEMBLE<uint32_t> TFicheListeRessource<TGenre>::GetSelection()
+{
+    if (!FTableAffichage)
+        return {};
+    if (FMettreAJour) {
+        FTableAffichage->MettreAJourLignes(FTableAffichage->GetRelationRessourcesSelectionnees());
+        FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    }
+    return fiche_liste_ressource::VersEnsemble(FTableAffichage->GetRelationRessourcesSelectionnees());
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection)
+{
+    if (!FTableAffichage)
+        return;
+    const std::vector<uint32_t> relations = fiche_liste_ressource::VersVecteur(ASelection);
+    if (!relations.empty() && FMettreAJour)
+        FTableAffichage->MettreAJourLignes(relations);
+    TXiRelationRessources* xi = FMonde.Base().XiRelationRessources();
+    std::vector<uint32_t> ressources;
+    for (uint32_t r : relations)
+        if (xi->Existe(r))
+            ressources.push_back(xi->Get(r).NumeroRessource2);
+    std::sort(ressources.begin(), ressources.end());
+    ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
+    TGenre::SelectionnerRessources(*FTableAffichage, ressources);
+    FListe->DeselectionnerLignes();
+    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    MettreAJourSelection(false);
+    FListe->Liste()->AfficherLigneSelectionnee();
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::ToutSelectionner()
+{
+    if (!FTableAffichage)
+        return;
+    FListe->DeselectionnerLignes();
+    const int32_t n = int32_t(FTableAffichage->NombreArticlesVisibles());
+    for (int32_t l = 1; l <= n; ++l)
+        FListe->AjouterSelection(uint32_t(l));
+    ListeSurSelection();
+    FListe->Liste()->update();
+}
+
+template <class TGenre>
+std::vector<uint32_t> TFicheListeRessource<TGenre>::GetSelectionTriee()
+{
+    std::vector<uint32_t> r;
+    if (!FTableAffichage)
+        return r;
+    for (uint32_t rang : FTableAffichage->GetSelection())
+        r.push_back(FTableAffichage->NumeroDuRang(rang));
+    return r;
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::CreerDefautPopupListe()
+{
+    FListe->AjouterMenuGeneral({1, 3, 9, 34, 40});
+}
+
+// ---- title
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::MasquerTitre()
+{
+    FTitreMasque = true;
+    FPanelTitre->hide();
+    QRect r = geometry();
+    RetaillerAffichage(nullptr, r);
+}
+
+template <class TGenre>
+QString TFicheListeRessource<TGenre>::DonnerTitre()
+{
+    AfficherInfos();
+    return FTitre->text();
+}
+
+template <class TGenre>
+QString TFicheListeRessource<TGenre>::Titre() const
+{
+    return FTitre->text();
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::AfficherInfos()
+{
+    if (!FTableAffichage)
+        return;
+    const bool parFamilles = FSurAffichageCumulRubriques;
+    if (FSurAffichageDomaineDePresence)
+        FTitre->setText(Txt_(parFamilles ? u"SupConstTitreSemainesDePrésenceOrdonnéesPar" : u"SupConstSemaines_de_présence4"));
+    else
+        FTitre->setText(Txt_(parFamilles ? TGenre::CleTitreParCumul : TGenre::CleTitre));
+    if (parFamilles) {
+        const int32_t apres = FTitre->x() + FTitre->fontMetrics().horizontalAdvance(FTitre->text()) + 6;
+        FCBOrdonnerRubriques->setGeometry(apres, 2, 160, Disposition.HauteurTitre - 4);
+        FCBOrdonnerRubriques->show();
+    } else {
+        FCBOrdonnerRubriques->hide();
+    }
+    FListe->LibelleSelection().SetCaption(TGenre::TexteSelection(*FTableAffichage));
+    FListe->LibelleExtraction().SetCaption(TGenre::TexteExtraction(*FTableAffichage));
+}
+
+// ---- selection
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::MettreAJourSelection(bool AGererSelection)
+{
+    FListe->DeselectionnerLignes();
+    if (AGererSelection && TGenre::PublierAvantDeSelectionner)
+        MemoriserSelection(true);
+    for (uint32_t rang : FTableAffichage->GetSelection())
+        FListe->AjouterSelection(rang);
+    if (AGererSelection && !TGenre::PublierAvantDeSelectionner)
+        MemoriserSelection(true);
+    FListe->Liste()->update();
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::MemoriserSelection(bool AActualiser)
+{
+    const IPtr<IAffichageListeOV> garde = GardeVie();
+    TypeInfosListe& entree = fiche_liste_ressource::Entree<TGenre>();
+    entree.Selection = GetSelection();
+    // Rows brought up to date may have left the selection: the list shows it again.
+    if (TGenre::ResynchroniserSelection && FListe->NombreLignesSelectionnees() != int32_t(entree.Selection.Count()))
+        MettreAJourSelection(false);
+    if (entree.SelectionParFamille)
+        FTableAffichage->RenseignerSelectionFamille(*entree.SelectionParFamille);
+    TBaseXiOV& base = FMonde.Base();
+    const uint32_t relation = entree.Selection.Count() == 0 ? 0 : TGenre::PremiereRelationSelectionnee(*FTableAffichage);
+    entree.NoElementSelectionne = 0;
+    if (relation != 0 && base.XiRelationRessources()->Existe(relation)) {
+        (void)base.XiRelationRessources()->_Courant()->Acceder(relation);
+        const uint32_t ressource = base.XiRelationRessources()->Get(relation).NumeroRessource2;
+        if (base.XiRessource()->Existe(ressource)) {
+            (void)base.XiRessource()->_Courant()->Acceder(ressource);
+            entree.NoElementSelectionne = ressource;
+        }
+    }
+    TGenre::SelectionPubliee(FMonde);
+    // The presence display does not follow the selection.
+    if (AActualiser && !FSurAffichageDomaineDePresence)
+        FMonde.RafraichirAffichageCourant(false);
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::ListeSurSelection()
+{
+    if (!FTableAffichage)
+        return;
+    std::vector<uint32_t> lignes;
+    std::vector<uint32_t> lignesCumul;
+    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i) {
+        const uint32_t ligne = FListe->LigneSelectionnee(i);
+        TLigne L;
+        if (FTableAffichage->GetElementDeRang(ligne, false, L) && L.FNiveauCumul == NiveauEnteteRubrique)
+            lignesCumul.push_back(ligne);
+        else
+            lignes.push_back(ligne);
+    }
+    for (uint32_t l : lignesCumul)
+        FListe->EnleverSelection(l);
+    FTableAffichage->SetSelection(lignes);
+    MemoriserSelection(true);
+    ApresSelection();
+}
+
+// ---- requests
+
+template <class TGenre>
+bool TFicheListeRessource<TGenre>::ListeSurRequeteCreation()
+{
+    return !EnConsultation() && FMonde.Droit(TGenre::DroitCreation);
+}
+
+template <class TGenre>
+bool TFicheListeRessource<TGenre>::ListeSurRequeteModification(int32_t ACol, int32_t ARow)
+{
+    TLigne L;
+    const int32_t rang = RangDeLigne(ARow);
+    if (!FTableAffichage || rang < 1 || !FTableAffichage->GetElementDeRang(uint32_t(rang), false, L)
+        || L.FNiveauCumul == NiveauEnteteRubrique)
+        return false;
+    return ColonneModifiable(ColonneAffichee(ACol));
+}
+
+template <class TGenre>
+bool TFicheListeRessource<TGenre>::ListeSurRequeteSelection(int32_t ARow)
+{
+    TLigne L;
+    const int32_t rang = RangDeLigne(ARow);
+    if (!FTableAffichage || rang < 1 || !FTableAffichage->GetElementDeRang(uint32_t(rang), false, L)
+        || L.FNiveauCumul == NiveauEnteteRubrique)
+        return false;
+    if (!TGenre::Existe(FMonde.Base(), L)) {
+        FMonde.Colonnes().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
+        FMonde.RafraichirAffichageCourant(true);
+        return false;
+    }
+    return true;
+}
+
+template <class TGenre>
+bool TFicheListeRessource<TGenre>::ListeSurRequeteSuppression(int32_t ARow)
+{
+    TLigne L;
+    const int32_t rang = RangDeLigne(ARow);
+    return FTableAffichage && rang >= 1 && FTableAffichage->GetElementDeRang(uint32_t(rang), false, L)
+           && L.FNiveauCumul != NiveauEnteteRubrique;
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::ListeSurSuppression()
+{
+    // Rows dragged out of the list and released over a timetable grid are the grid's, in
+    // consultation too: it shows the first of them, nothing is deleted.
+    if (!FListe->Liste()->SuppressionClavier && FMonde.CurseurSurGrilleDeLaSelection()) {
+        const std::vector<uint32_t> ressources = GetSelectionTriee();
+        if (!ressources.empty())
+            (void)FMonde.DeposerSurGrille(ressources.front());
+        return;
+    }
+    if (EnConsultation() || !FTableAffichage)
+        return;
+    const IPtr<IAffichageListeOV> garde = GardeVie();
+    SupprimerSelectionConfirmee();
+}
+
+// ---- sorting, columns
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::ListeSurTrierColonnes()
+{
+    (void)TerminerSaisie();
+    if (!FTableAffichage)
+        return;
+    TCol colonne = TGenre::ColonneDeNom(FListe->NomColonneTri(1));
+    // The weeks strip sorts by the number of days of presence.
+    if (FSurAffichageDomaineDePresence && colonne == TGenre::ColPresents)
+        colonne = TGenre::ColNbJoursPresent;
+    FMonde.DefinirColonneTri(colonne);
+    FTableAffichage->SetColTri(colonne);
+    MettreAJourSelection(false);
+    FListe->Liste()->AfficherLigneSelectionnee();
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::ListeSurTailleColonneChangee(int32_t ANumero)
+{
+    TCatalogueColonnes* catalogue = FMonde.Catalogue();
+    if (FPoseColonnes || !catalogue)
+        return;
+    ReporterLargeurColonne(*catalogue, *FListe, TGenre::EnumereListe, ANumero,
+                           TypeGenreResolution(std::max<int32_t>(0, int32_t(FMonde.ClasseResolution()))));
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::ListeColumnMoved()
+{
+    if (TCatalogueColonnes* catalogue = FMonde.Catalogue(); catalogue && !FPoseColonnes) {
+        TListeSkinneeCatalogue controle(*FListe);
+        catalogue->ReporterOrdreColonnes(controle, TGenre::EnumereListe);
+    }
+    MasquerPanels();
+}
+
+// ---- mouse and buttons
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::ListeMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY, bool ADoubleClic)
+{
+    if (!FTableAffichage)
+        return;
+    const IPtr<IAffichageListeOV> garde = GardeVie();
+    TBaseXiOV& base = FMonde.Base();
+    const std::vector<uint32_t> selection = fiche_liste_ressource::VersVecteur(fiche_liste_ressource::Entree<TGenre>().Selection);
+    for (uint32_t r : selection) {
+        if (!TGenre::RelationValide(base, r)) {
+            if (selection.size() == 1)
+                FMonde.Colonnes().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
+            MettreAJourLignesDe(selection, true);
+            return;
+        }
+    }
+    if (ABouton != Qt::LeftButton)
+        return;
+    const TListCoord cellule = FListe->Liste()->MouseCoord(AX, AY);
+    if (cellule.Y == 0 && cellule.X >= 0) {
+        const TColonne* colonne = ColonneAffichee(cellule.X);
+        const TCol genre = colonne ? colonne->Genre() : TGenre::ColBidon;
+        if (genre == TGenre::ColFamille || genre == TGenre::ColOccAnnuel || genre == TGenre::ColOccPeriode) {
+            const QRect titre = FListe->Liste()->CellRect(cellule.X, 0);
+            const QPoint sous = FListe->Liste()->viewport()->mapToGlobal(titre.bottomLeft());
+            FListe->Liste()->ShowOzMHint = false;
+            if (genre == TGenre::ColFamille)
+                FMonde.ChoisirFamille(sous);
+            else
+                FMonde.ChoisirOccupation(sous);
+            ReconstruireLignes();
+            FListe->Liste()->ShowOzMHint = true;
+            return;
+        }
+    }
+    if (!ADoubleClic)
+        (void)PloyerOuDeployerSurClic(AX, AY);
+}
+
+// A heading folds wherever it is clicked; the kind's other rows as the kind says.
+template <class TGenre>
+bool TFicheListeRessource<TGenre>::PloyerOuDeployerSurClic(int32_t AX, int32_t AY)
+{
+    const TListCoord cellule = FListe->Liste()->MouseCoord(AX, AY);
+    const int32_t rang = RangDeLigne(cellule.Y);
+    TLigne L;
+    if (rang < 1 || !FTableAffichage->GetElementDeRang(uint32_t(rang), false, L))
+        return false;
+    if (L.FNiveauCumul != NiveauEnteteRubrique)
+        return PloyerElement(L, cellule, AX);
+    FTableAffichage->PloyerOuDeployerLaRubriqueNumero(L.FNumeroRubrique, !L.FRubriqueDeployee);
+    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 1);
+    MettreAJourSelection(true);
+    return true;
+}
+
+template <class TGenre>
+QString TFicheListeRessource<TGenre>::ListeSurAccederHint(int32_t AColonne, int32_t ALigne, QString& ANomCol)
+{
+    FHintToujours = false;
+    if (!FTableAffichage)
+        return {};
+    const TColonne* colonne = ColonneAffichee(AColonne);
+    if (colonne)
+        ANomCol = colonne->Nom;
+    if (colonne && colonne->Genre() == TGenre::ColPresents)
+        return IndicationSemaineSousPointeur(AColonne, ALigne);
+    int32_t marge = 0;
+    bool toujours = false;
+    const QString hint = TGenre::Hint(*FTableAffichage, ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))), marge, toujours);
+    FHintToujours = toujours && TGenre::HintToujoursRetenu;
+    if (toujours || hint.isEmpty())
+        return hint;
+    const int32_t numero = FListe->NumeroColonneParNom(ANomCol);
+    if (FListe->LargeurColonne(numero) - 4 >= FListe->fontMetrics().horizontalAdvance(hint) + marge)
+        return {};
+    return hint;
+}
+
+// The presence strip tells the week under the pointer; moving along the strip asks again.
+template <class TGenre>
+QString TFicheListeRessource<TGenre>::IndicationSemaineSousPointeur(int32_t ACol, int32_t ARow)
+{
+    TLigne L;
+    if (!FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(ARow))), false, L)
+        || L.FNiveauCumul == NiveauEnteteRubrique)
+        return {};
+    if constexpr (TGenre::AvecPresence) {
+        const uint32_t semaine = SemaineSousPointeurHint(*FListe, ACol, ARow);
+        if (semaine == 0)
+            return {};
+        FHintToujours = true;
+        return FMonde.TexteSemainePresence(L.Numero, semaine);
+    } else {
+        return {};
+    }
+}
+
+template <class TGenre>
+QString TFicheListeRessource<TGenre>::ListeSurAccederInfoFantome(int32_t ARow)
+{
+    TLigne L;
+    if (!FTableAffichage || !FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(ARow))), false, L))
+        return {};
+    return TGenre::NomFantome(FMonde, L);
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::BoutonCumulClick()
+{
+    if (TerminerSaisie()) {
+        FBtnCumul->SetDown(FSurAffichageCumulRubriques);
+        return;
+    }
+    FSurAffichageCumulRubriques = !(FTableAffichage && TGenre::AffichageParCumul(*FTableAffichage));
+    FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
+    FBtnCumul->SetDown(FSurAffichageCumulRubriques);
+    FBtnCumul->setToolTip(Txt_(FSurAffichageCumulRubriques ? u"EcrListeAffichageParListeSimple"
+                                                           : u"EcrListeAffichageParCumulRubrique"));
+    ReconstruireLignes();
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::BtnFamilleClick()
+{
+    (void)TerminerSaisie();
+    FMonde.ChoisirFamille(FPanelBtnFamille->mapToGlobal(QPoint(0, FPanelBtnFamille->height())));
+    ReconstruireLignes();
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::CBOrdonnerRubriquesChange(int32_t AIndex)
+{
+    if (FRemplissageCombo || AIndex < 0 || size_t(AIndex) >= FTabFamilles.size())
+        return;
+    FMonde.DefinirIdentFamillePourCumul(FTabFamilles[size_t(AIndex)]);
+    ReconstruireLignes();
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::ListeBoutonDeploiementClick()
+{
+    if constexpr (TGenre::AvecDeploiement) {
+        if (!TerminerSaisie()) {
+            FMonde.BasculerAvecComposantes();
+            if constexpr (TGenre::RafraichirApresDeploiement) {
+                MettreAJourBoutonDeploiement();
+                FMonde.RafraichirAffichageCourant(true);
+                return;
+            }
+        }
+        MettreAJourBoutonDeploiement();
+    }
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::MettreAJourBoutonDeploiement()
+{
+    if constexpr (TGenre::AvecDeploiement) {
+        const bool avec = FMonde.AvecComposantes();
+        FListe->SetHintBouton(TBoutonListe::Deploiement, Txt_(avec ? TGenre::CleAfficherComposantes : TGenre::CleMasquerComposantes));
+        FListe->SetBoutonActive(TBoutonListe::Deploiement, avec);
+    }
+}
+
+} // namespace orv
