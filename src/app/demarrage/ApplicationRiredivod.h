@@ -65,6 +65,7 @@ class TEcransImpression;
 class TImpressionAbsences;
 class TImpressionFeuillesPresence;
 class TImpressionListeEleves;
+class TImpressionDiplomeEleve;
 class TImpressionListeParents;
 class TImpressionListeClasses;
 class TImpressionListeProfesseurs;
@@ -213,6 +214,7 @@ private:
     Possede<TImpressionAbsences> FImpressionAbsences;
     Possede<TImpressionFeuillesPresence> FImpressionFeuillesPresence;
     Possede<TImpressionListeEleves> FImpressionListeEleves;
+    Possede<TImpressionDiplomeEleve> FImpressionDiplomeEleve;
     Possede<TImpressionListeParents> FImpressionListeParents;
     Possede<TImpressionListeClasses> FImpressionListeClasses;
     Possede<TImpressionListeProfesseurs> FImpressionListeProfesseurs;
