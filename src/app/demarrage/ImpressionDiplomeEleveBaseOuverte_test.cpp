@@ -1,8 +1,10 @@
-// The print of the students of promotions in the program, on a copy of the reference base and of
-// the school-size base managing students: "Imprimer" on the students beside the promotion list
-// opens it over the frame on show; every promotion is printed one a page to PDF, read back with
-// each promotion's heading and students; the entry and exit dates are offered over the whole
-// year and refused while the frame shows a chosen date.
+// The prints of the students of promotions and of groups in the program, on copies of the
+// reference base and of the school-size base managing students: "Imprimer" on the students
+// beside the promotion list opens the first over the frame on show; every promotion is printed
+// one a page to PDF, read back with each promotion's heading and students; the entry and exit
+// dates are offered over the whole year and refused while the frame shows a chosen date. Beside
+// the group list of the school-size base, the second prints the groups' students under their
+// headings.
 
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 
@@ -17,8 +19,10 @@
 #include "core/objet/DictionnaireExtensions.h"
 #include "controls/selection/SXSkinTransfert.h"
 #include "screens/impression/listes/FicheImpDiplomeEleve.h"
+#include "screens/impression/listes/FicheImpGroupeEleve.h"
 #include "screens/listes/classes/ecran/EcrListeClasse.h"
 #include "screens/listes/eleves/FicheAffEleves.h"
+#include "screens/listes/groupes/EcrListeGroupe.h"
 #include "timetable/tables/RelationRessourceEleve.h"
 
 #include <QApplication>
@@ -41,15 +45,16 @@ TFicheAffEleves* FicheAffElevesCourante()
     return composition ? dynamic_cast<TFicheAffEleves*>(composition->AffichageCourant()) : nullptr;
 }
 
-// The classes of the base that have students, with the last names of their students.
-std::map<QString, std::set<QString>> ElevesParClasse(TBaseXiOV& ABase)
+// The resources of that genre (classes, groups) that have students, with the last names of their
+// students.
+std::map<QString, std::set<QString>> ElevesParClasse(TBaseXiOV& ABase, TypeGenreRessource AGenre = TypeGenreRessource::Classe)
 {
     std::map<QString, std::set<QString>> r;
     for (uint32_t e : ABase.XiEleve()->NumerosArticles())
         for (uint32_t c : ABase.XiRelationRessourceEleve()->NumerosRessourcesDEleveNumero(e))
             if (ABase.XiRessource()->Existe(c)) {
                 const TypeRessource classe = ABase.XiRessource()->Get(c);
-                if (classe.Genre == TypeGenreRessource::Classe && !classe.Nom.isEmpty())
+                if (classe.Genre == AGenre && !classe.Nom.isEmpty())
                     r[classe.Nom].insert(ABase.XiEleve()->Get(e).Nom);
             }
     return r;
@@ -139,4 +144,42 @@ TEST(ImpressionDiplomeEleveBaseOuverte, LesElevesDeChaquePromotionUneParPageEnPd
         // One promotion a page at least.
         EXPECT_GE(test::NombrePagesPdf(chemin), int32_t(attendus.size()));
     }
+}
+
+TEST(ImpressionDiplomeEleveBaseOuverte, LesElevesDeChaqueGroupeEnPdf)
+{
+    const QString ecole = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(ecole.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(ecole));
+    test::InstallerCatalogueImpressionListe(programme);
+    QStringList groupes;
+    test::TBilanImpressionListe bilan;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        ABase.ParametresConfiguration()->FGestionParEleves = true;
+        groupes = test::ListerRessourcesDuGenre(ANet, ABase, TypeGenreRessource::Groupe);
+        ASSERT_FALSE(groupes.isEmpty());
+        ASSERT_NE(test::AfficherListeProgrammeEssai<TFicheListeGroupe>(QStringLiteral("PLANNINGS.GROUPES.LISTEELEVES")),
+                  nullptr);
+        TFicheAffEleves* eleves = FicheAffElevesCourante();
+        ASSERT_NE(eleves, nullptr) << "the groups' students are the current display";
+        eleves->BtnTous()->SetChecked(true);
+        QApplication::processEvents();
+        bilan = test::ImprimerListeEnPdf<TFicheImpGroupeEleve>(programme, dossier.path());
+    });
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(bilan.Vue);
+    EXPECT_GT(bilan.Tout, 0u);
+    EXPECT_TRUE(bilan.Fermee) << programme.Messages.join(u'|').toStdString();
+    ASSERT_EQ(bilan.Fichiers.size(), 1) << programme.Messages.join(u'|').toStdString();
+    const QString texte = test::TexteDuPdf(QDir(dossier.path()).filePath(bilan.Fichiers.first()));
+    // Some group has students, printed under its heading with their count.
+    qsizetype entetes = 0;
+    for (const QString& groupe : groupes)
+        if (texte.contains(QRegularExpression(QRegularExpression::escape(groupe) + QStringLiteral("\\s+\\([1-9]\\d*\\)"))))
+            ++entetes;
+    EXPECT_GT(entetes, 0) << texte.left(2000).toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Liste des élèves")));
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The print of the students of promotions in the program: the maker, in the registry of print
-// dialogs, of the dialog the print catalogue names for the promotions tab's students display
-// ("CLASSES.LISTEELEVES", key "ImpDiplomeEleve"), over the world that
+// The prints of the students of promotions and of groups in the program: the makers, in the
+// registry of print dialogs, of the dialogs the print catalogue names for the students displays
+// of the promotions and groups tabs ("CLASSES.LISTEELEVES", key "ImpDiplomeEleve";
+// "GROUPES.LISTEELEVES", key "ImpGroupeEleve"), each over a world that
 // answers it from the student list's world of the open base and the lists the printings read
-// (TMondeImpressionDiplomeEleveProgramme). Between bases the maker makes nothing: the print is
+// (TMondeImpressionDiplomeEleveProgramme, of promotions or of groups). Between bases the makers make nothing: the print is
 // then not offered.
 //
 //   FImpressionDiplomeEleve = FairePossede<TImpressionDiplomeEleve>(TRegistreFichesImpression::Programme(), catalogue,
@@ -35,10 +36,12 @@ public:
     TImpressionDiplomeEleve& operator=(const TImpressionDiplomeEleve&) = delete;
 
     TMondeImpressionDiplomeEleveProgramme& Monde() const { return *FMonde; }
+    TMondeImpressionDiplomeEleveProgramme& MondeGroupes() const { return *FMondeGroupes; }
 
 private:
     TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionDiplomeEleveProgramme> FMonde;
+    Possede<TMondeImpressionDiplomeEleveProgramme> FMondeGroupes;
 };
 
 } // namespace orv

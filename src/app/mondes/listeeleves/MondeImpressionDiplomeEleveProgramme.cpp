@@ -32,8 +32,8 @@ const IFicheAffEleves* FicheAffElevesCourante()
 
 TMondeImpressionDiplomeEleveProgramme::TMondeImpressionDiplomeEleveProgramme(
     std::function<TMondeFicheListeEtudiantsProgramme*()> AListe, IPtr<IDefinitionImpressionOV> ACatalogue,
-    TFabriqueListesImpression AListes)
-    : FicheEcran(&FicheAffElevesCourante), FListe(AListe), FCatalogue(ACatalogue), FListes(std::move(AListes)),
+    TFabriqueListesImpression AListes, TypeGenreListe AGenre)
+    : FicheEcran(&FicheAffElevesCourante), FListe(AListe), FCatalogue(ACatalogue), FListes(std::move(AListes)), FGenre(AGenre),
       FEleves(FairePossede<TMondeImpressionElevesProgramme>(std::move(AListe), std::move(ACatalogue)))
 {
 }
@@ -110,7 +110,7 @@ Possede<IListesImpression> TMondeImpressionDiplomeEleveProgramme::CreerListes()
     return FListes(liste->Base(), liste->Parametres(), FCatalogue ? &FCatalogue->TrisImpression() : nullptr);
 }
 
-// In the order of the promotion list on show, with their parts when the user shows them.
+// In the order of the list on show, with their parts when the user shows them.
 std::vector<TRessourceListeEleves> TMondeImpressionDiplomeEleveProgramme::PromotionsDuChoix(TypeChoixDonneesImp AChoix)
 {
     std::vector<TRessourceListeEleves> r;
@@ -118,8 +118,12 @@ std::vector<TRessourceListeEleves> TMondeImpressionDiplomeEleveProgramme::Promot
     if (!listes)
         return r;
     TBaseXiOV& base = FListe()->Base();
-    for (uint32_t n : TListeImp(*listes).ConstruireListeDePromotion(AChoix, TypeTriPourListeImpression::trimpAffichage,
-                                                                    false, false)) {
+    TListeImp l(*listes);
+    const std::vector<uint32_t> ressources =
+        FGenre == TypeGenreListe::GL_Groupe
+            ? l.ConstruireListeDeRegroupement(AChoix, TypeTriPourListeImpression::trimpAffichage, false)
+            : l.ConstruireListeDePromotion(AChoix, TypeTriPourListeImpression::trimpAffichage, false, false);
+    for (uint32_t n : ressources) {
         if (!base.XiRessource()->Existe(n))
             continue;
         const TypeRessource ressource = base.XiRessource()->Get(n);
@@ -134,7 +138,7 @@ TDecomptePromotionsImp TMondeImpressionDiplomeEleveProgramme::DecomptePromotions
     Possede<IListesImpression> listes = CreerListes();
     if (!listes)
         return r;
-    const TypeDecompteDonneesImp d = TDecompteImp(FListe()->Base(), *listes).CompterRessources(TypeGenreListe::GL_Classe);
+    const TypeDecompteDonneesImp d = TDecompteImp(FListe()->Base(), *listes).CompterRessources(FGenre);
     r.Selection = d.GetDecompteChoix(TypeChoixDonneesImp::impSelection).Total();
     r.Extraction = d.GetDecompteChoix(TypeChoixDonneesImp::impExtraction);
     r.Tout = d.GetDecompteChoix(TypeChoixDonneesImp::impTout);
@@ -149,7 +153,8 @@ const IFicheAffEleves* TMondeImpressionDiplomeEleveProgramme::FicheAffEleves() c
 bool TMondeImpressionDiplomeEleveProgramme::AvecComposantes() const
 {
     TMondeFicheListeEtudiantsProgramme* liste = FListe ? FListe() : nullptr;
-    return liste && liste->Parametres().GetAvecComposantes(TypeGenreRessource::Classe);
+    return liste && liste->Parametres().GetAvecComposantes(FGenre == TypeGenreListe::GL_Groupe ? TypeGenreRessource::Groupe
+                                                                                                : TypeGenreRessource::Classe);
 }
 
 QString TMondeImpressionDiplomeEleveProgramme::NomFamilleCourante() const

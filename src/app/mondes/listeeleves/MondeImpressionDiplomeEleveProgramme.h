@@ -1,11 +1,11 @@
 #pragma once
-// TMondeImpressionDiplomeEleveProgramme: what the print of the students of promotions asks,
-// answered in the program: the students, their grouping, the column catalogue and the services
+// TMondeImpressionDiplomeEleveProgramme: what the print of the students of promotions (or of
+// groups) asks, answered in the program: the students, their grouping, the column catalogue and the services
 // of every list print as the students list print answers them (TMondeImpressionElevesProgramme);
-// the promotions, TD and options of a data choice in the order of the promotion list on show,
-// and their counts, through the lists the printings read (made by the program for each call);
-// the students frame beside the promotions when it is the current display; the user's setting
-// of promotions shown with their parts; the name of the current family of students; a
+// the promotions, TD and options (or the groups) of a data choice in the order of the list on
+// show, and their counts, through the lists the printings read (made by the program for each call);
+// the students frame beside them when it is the current display; the user's setting of
+// promotions (groups) shown with their parts; the name of the current family of students; a
 // promotion's document named by its code and names. Everything is read at each call, so that
 // one object serves the program's life across bases.
 //
@@ -15,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
 #include "screens/impression/listes/MondeImpressionDiplomeEleve.h"
 
@@ -39,9 +40,11 @@ class TMondeImpressionDiplomeEleveProgramme final : public IMondeImpressionDiplo
 {
 public:
     // AListe answers the student list's world of the open base (null between bases); ACatalogue
-    // may be null (no print then); AListes makes the lists of promotions.
+    // may be null (no print then); AListes makes the lists of promotions or groups; AGenre says
+    // which (GL_Classe: promotions with their TD and options; GL_Groupe: groups).
     TMondeImpressionDiplomeEleveProgramme(std::function<TMondeFicheListeEtudiantsProgramme*()> AListe,
-                                          IPtr<IDefinitionImpressionOV> ACatalogue, TFabriqueListesImpression AListes);
+                                          IPtr<IDefinitionImpressionOV> ACatalogue, TFabriqueListesImpression AListes,
+                                          TypeGenreListe AGenre = TypeGenreListe::GL_Classe);
     ~TMondeImpressionDiplomeEleveProgramme() override;
 
     // The students list print could be made and the promotions can be listed.
@@ -75,6 +78,7 @@ private:
     std::function<TMondeFicheListeEtudiantsProgramme*()> FListe;
     IPtr<IDefinitionImpressionOV> FCatalogue;
     TFabriqueListesImpression FListes;
+    TypeGenreListe FGenre;
     Possede<TMondeImpressionElevesProgramme> FEleves;
 };
 
