@@ -71,7 +71,7 @@ TFicheImpGroupeEleve::TFicheImpGroupeEleve(IMondeImpressionDiplomeEleve& AMonde,
     CheckBoxColEmail = ControleGroupeEleve<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColEmail", QRect(330, 18, 140, 18));
     GroupBoxDisposition->SetCaption(EntreBlancsGroupe(TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition"))));
     GroupBoxColonneOptionnelle->SetCaption(
-        EntreBlancsGroupe(TxtOuDefaut(u"SupImpressionColonnesOptionnelles", QStringLiteral("Colonnes optionnelles"))));
+        EntreBlancsGroupe(TxtOuDefaut(u"SupImpressionColonnesOptionnelles", QStringLiteral("Colonnes à imprimer"))));
     CheckBoxUneListeParGroupe->SetCaption(
         FMonde.AvecComposantes()
             ? TxtOuDefaut(u"EcrImpGroupeEleveUneListeParGroupeDIplomeTDOption",
