@@ -3,6 +3,8 @@
 #include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/dialogues/SXSkinFormImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
+#include "controls/socle/MessageOzm.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,6 +61,23 @@ void VisiterImpression(IDefinitionImpressionOV& ACatalogue, const QString& ACle,
             modale->close();
     });
     pilote.start();
+    // The catalogue tells "nothing to print" through the message boxes, which the tour answers.
+    const QString aucuneDonnee =
+        TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer."));
+    bool sansDonnee = false;
+    const TOzmMessage sauve = HookOzmMessage();
+    struct TRetourHook
+    {
+        const TOzmMessage& Sauve;
+        ~TRetourHook() { HookOzmMessage() = Sauve; }
+    } retour{sauve};
+    HookOzmMessage() = [&](bool AModal, const QString& AMessage, const QString& ATitre, TOzMMsgDlgType AType,
+                           TOzMMsgDlgButtons ABoutons, QWidget* AParent, const TOzmFinMessage& AFin, int32_t AAide,
+                           bool AA, bool AB) {
+        sansDonnee = sansDonnee || AMessage == aucuneDonnee;
+        return sauve ? sauve(AModal, AMessage, ATitre, AType, ABoutons, AParent, AFin, AAide, AA, AB)
+                     : ReponseParDefautOzmMessage(AType, ABoutons);
+    };
     bool ouverte = false;
     try {
         ouverte = ACatalogue.OuvrirFicheImpression(ACle, nullptr);
@@ -69,6 +88,8 @@ void VisiterImpression(IDefinitionImpressionOV& ACatalogue, const QString& ACle,
     pilote.stop();
     if (!ouverte)
         ABilan.Echecs << QStringLiteral("!! IMPRESSION NON OUVERTE %1 (%2)").arg(ACle, classe);
+    else if (!vue && sansDonnee)
+        ABilan.SansDonnees << classe + u' ' + ACle;
     else if (!vue)
         ABilan.Echecs << QStringLiteral("!! IMPRESSION NON MONTRÉE %1 (%2)").arg(ACle, classe);
     else {

@@ -1,8 +1,9 @@
 #pragma once
 // The tour's step over the print dialogs: the dialog of a display key opened through the
 // program's print catalogue as the print command opens it, photographed once shown (when asked),
-// then closed. A dialog that raises, that the catalogue cannot make, or that never shows (its
-// "nothing to print" text told instead) is a failure.
+// then closed. A dialog that raises, that the catalogue cannot make, or that never shows is a
+// failure; one whose "nothing to print" text is told instead (a list the base leaves empty) is
+// listed apart, and a dialog the tour must open (--impression) is still a failure then.
 //
 //   TBilanImpressions bilan;
 //   VisiterImpression(*catalogue, catalogue->CleAffichageCourant(), dossier, bilan);
@@ -22,6 +23,8 @@ struct TBilanImpressions
     QStringList Ouvertes;
     QStringList Photos;
     QStringList Echecs;
+    // "<class> <key>" of each dialog that told there was nothing to print.
+    QStringList SansDonnees;
     // The classes of the dialogs shown.
     QStringList Classes;
 };

@@ -277,6 +277,9 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
         std::printf("%lld fiches d'impression ouvertes :\n", static_cast<long long>(impressions.Ouvertes.size()));
         for (const QString& o : impressions.Ouvertes)
             std::printf("  %s\n", qPrintable(o));
+        std::printf("%lld fiches d'impression sans donnée à imprimer :\n", static_cast<long long>(impressions.SansDonnees.size()));
+        for (const QString& o : impressions.SansDonnees)
+            std::printf("  %s\n", qPrintable(o));
         ABilan.Echecs << impressions.Echecs;
     }
     if (AOptions.Messagerie) {
