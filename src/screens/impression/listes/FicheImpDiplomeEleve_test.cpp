@@ -323,3 +323,19 @@ TEST_F(FicheImpDiplomeEleveEssai, PromotionContinueeSurLaPageSuivante)
 }
 
 } // namespace orv
+
+namespace orv {
+
+// Sent to the printer, the job is named as the students lists are.
+TEST_F(FicheImpDiplomeEleveEssai, NomDuTravailImprime)
+{
+    Traductions.Charger({{QStringLiteral("EcrImpDiplomeEleveListeEtudiants"), QStringLiteral("Liste des étudiants")}});
+    TFicheImpDiplomeEleve& fiche = Ouvrir();
+    fiche.QRVCLImprimante1->SetCibleImpression(TC::impCibleImprimante);
+    fiche.QRVCLImprimante1->SetChoixDonnees(TD::impTout);
+    fiche.QRVCLImprimante1ClickButton(2);
+    ASSERT_EQ(Monde.ImprimanteEssai.Travaux.size(), 1u);
+    EXPECT_EQ(Monde.ImprimanteEssai.Travaux[0].Titre, QStringLiteral("Liste des étudiants"));
+}
+
+} // namespace orv

@@ -8,6 +8,7 @@
 #include "printing/listes/TrisImpression.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/options/OptionsRapport.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/impression/listes/IFicheAffEleves.h"
@@ -161,6 +162,8 @@ bool TFicheImpGroupeEleve::LancerImpression(bool AApercu)
     // One document per group needs one list per group, each on pages of its own; the user's
     // choice is given back whatever the run ends with.
     const TOptionsForcees forcees({&FUneListeParGroupe, &FUneListeParPage}, Imprimable()->UnDocParRessource());
+    RapportListe()->Options().NomDuJob =
+        TxtOuDefaut(u"EcrImpDiplomeEleveListeEtudiants", QStringLiteral("Liste des élèves"));
     return TFicheImpressionOldListe::LancerImpression(AApercu);
 }
 
