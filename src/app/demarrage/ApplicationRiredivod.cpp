@@ -67,6 +67,7 @@
 #include "app/mondes/coursressource/ImpressionCoursRessource.h"
 #include "app/mondes/identite/EcransIdentite.h"
 #include "app/mondes/impression/EcransImpression.h"
+#include "app/mondes/impression/ListesImpressionProgramme.h"
 #include "app/mondes/parents/EcransParents.h"
 #include "app/mondes/scolarite/EcransFicheEleve.h"
 #include "app/mondes/services/EcransServices.h"
@@ -76,6 +77,7 @@
 #include "app/mondes/absences/ImpressionAbsences.h"
 #include "app/mondes/appels/ImpressionFeuillesPresence.h"
 #include "app/mondes/listeeleves/ImpressionListeEleves.h"
+#include "app/mondes/listeeleves/ImpressionDiplomeEleve.h"
 #include "app/mondes/absences/MondeListeAbsenceEleveProgramme.h"
 #include "app/mondes/appels/EcransAppels.h"
 #include "app/mondes/coursmanques/EcransCoursManques.h"
@@ -672,6 +674,12 @@ void TApplicationRiredivod::Initialize()
     FImpressionListeEleves = FairePossede<TImpressionListeEleves>(TRegistreFichesImpression::Programme(),
                                                                   DonnerExtension<IDefinitionImpressionOV>(),
                                                                   [&listeEleves] { return listeEleves.Monde(); });
+    FImpressionDiplomeEleve = FairePossede<TImpressionDiplomeEleve>(
+        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
+        [&listeEleves] { return listeEleves.Monde(); },
+        [](TBaseXiOV& ABase, TParametresUtilisateur& AParametres, const TTrisImpression* ATris) -> Possede<IListesImpression> {
+            return FairePossede<TListesImpressionProgramme>(ABase, AParametres, ATris);
+        });
     (void)FFamilles->Ajouter(CreerEcransElevesSelection(TRegistreClassesCadres::Programme(), lignes));
     (void)FFamilles->Ajouter(CreerEcransAffEleves(TRegistreClassesCadres::Programme(), lignes));
     // The student record screen (identity, schooling and parents tabs).
@@ -1215,6 +1223,7 @@ void TApplicationRiredivod::Finalize()
         FImpressionAbsences.reset();
         FImpressionFeuillesPresence.reset();
         FImpressionListeEleves.reset();
+        FImpressionDiplomeEleve.reset();
         FImpressionListeParents.reset();
         FImpressionDemandes.reset();
         FImpressionListeClasses.reset();

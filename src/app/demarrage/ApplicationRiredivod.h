@@ -65,6 +65,7 @@ class TEcransImpression;
 class TImpressionAbsences;
 class TImpressionFeuillesPresence;
 class TImpressionListeEleves;
+class TImpressionDiplomeEleve;
 class TImpressionListeParents;
 class TImpressionDemandes;
 class TImpressionListeClasses;
@@ -214,6 +215,7 @@ private:
     Possede<TImpressionAbsences> FImpressionAbsences;
     Possede<TImpressionFeuillesPresence> FImpressionFeuillesPresence;
     Possede<TImpressionListeEleves> FImpressionListeEleves;
+    Possede<TImpressionDiplomeEleve> FImpressionDiplomeEleve;
     Possede<TImpressionListeParents> FImpressionListeParents;
     // The booking-request list's and follow-up's print dialogs, over their worlds.
     Possede<TImpressionDemandes> FImpressionDemandes;

@@ -84,6 +84,26 @@ TEST(Onglets, UneFeuilleDesactiveeDesactiveSonOnglet)
     EXPECT_TRUE(pages.Barre().EtatOnglet(0).Actif);
 }
 
+// A window disabled for a while (as a waiting box does) and enabled again gives its pages and
+// their tabs back; a page the program disabled stays so.
+TEST(Onglets, UneFenetreReactiveeRendSesFeuilles)
+{
+    TSXbsSkinPageControl pages;
+    auto* a = test::CreerEnfant<TSXbsSkinTabSheet>();
+    auto* b = test::CreerEnfant<TSXbsSkinTabSheet>();
+    pages.addTab(a, QStringLiteral("A"));
+    pages.addTab(b, QStringLiteral("B"));
+    b->setEnabled(false);
+    pages.setEnabled(false);
+    EXPECT_FALSE(a->isEnabled());
+    EXPECT_FALSE(pages.Barre().isTabEnabled(0));
+    pages.setEnabled(true);
+    EXPECT_TRUE(a->isEnabled());
+    EXPECT_TRUE(pages.Barre().isTabEnabled(0));
+    EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(pages.Barre().isTabEnabled(1));
+}
+
 TEST(Onglets, FormeDeLOngletArrondieEnHautADroite)
 {
     const QRegion forme = FormeOnglet(60, 20, 7);

@@ -63,12 +63,14 @@ void TSXbsSkinTabSheet::paintEvent(QPaintEvent*)
 void TSXbsSkinTabSheet::changeEvent(QEvent* AEvenement)
 {
     QWidget::changeEvent(AEvenement);
-    // The tab shows the page's state.
+    // The tab shows the page's state. Only the tab is set: setting the page from here would
+    // disable it for good when the window is disabled for a while (a waiting box), the page
+    // then staying disabled once the window is enabled again.
     if (AEvenement->type() == QEvent::EnabledChange)
         if (TSXbsSkinPageControl* pages = PageControl()) {
             const int indice = pages->indexOf(this);
             if (indice >= 0)
-                pages->setTabEnabled(indice, isEnabled());
+                pages->Barre().setTabEnabled(indice, isEnabled());
         }
 }
 

@@ -157,9 +157,14 @@ void TFicheImpressionListe::Preparer()
     QRVCLImprimante1->SetNombreMaxSelection(FDecompte.GetDecompteChoix(TD::impSelection).Total(), true);
     QRVCLImprimante1->SetNombreMaxExtraction(FDecompte.GetDecompteChoix(TD::impExtraction).Total(), true);
     QRVCLImprimante1->SetNombreMaxTout(FDecompte.GetDecompteChoix(TD::impTout).Total(), true);
-    QRVCLImprimante1->AffectationOngletVisible(SXSkinListeParametrable);
-
     FGestionnaire = CreerGestionnaire();
+    // A dialog that fixes its columns itself shows no columns tab.
+    if (!FGestionnaire) {
+        SXSkinListeParametrable->hide();
+        ReglagesLus();
+        return;
+    }
+    QRVCLImprimante1->AffectationOngletVisible(SXSkinListeParametrable);
     FGestionnaire->SurInformation = [this](const QString& ATitre, const QString& AMessage) {
         if (Informer)
             Informer(ATitre, AMessage);
@@ -172,6 +177,8 @@ void TFicheImpressionListe::Preparer()
 
 void TFicheImpressionListe::DefinirTitresColonnes()
 {
+    if (!FGestionnaire)
+        return;
     FGestionnaire->DefinirContenuColonnes(
         [this](TOzMStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState) {
             DessinerTitreColonne(AListe, ACol, ARow, ARect);
@@ -289,7 +296,7 @@ void TFicheImpressionListe::ButtonFormatImpClick()
     // first; with more, refilling the columns puts the cursors on the template's sort levels
     // once the template's columns are there (a cursor set before, on a column the list does
     // not show yet, would land elsewhere and be taken for the user's choice).
-    if (FDescription.NombreTris == 1)
+    if (FDescription.NombreTris == 1 && FGestionnaire)
         FGestionnaire->InitialiserTriListe();
     DefinirTitresColonnes();
     (void)FRapportListe->LireOptions(*OptionsFiche());

@@ -97,7 +97,8 @@ protected:
 
     // The report with its one printable, over those services (made once, at the preparation).
     [[nodiscard]] virtual Possede<TRapportListeOV> CreerRapport(TServicesRapportListe AServices) = 0;
-    // The column manager over the panel's transfer control and the columns panel.
+    // The column manager over the panel's transfer control and the columns panel; null for a
+    // dialog that fixes its columns itself (no columns tab then).
     virtual IPtr<TGestionnaireColonnes> CreerGestionnaire() = 0;
     // The page title a saved one replaces.
     virtual QString TitrePage() const = 0;

@@ -31,6 +31,8 @@ public:
     ~TMondeFicheListeEtudiantsProgramme() override;
 
     IMondeListesEtudiants& Lignes() override { return FLignes; }
+    // The connected user's settings the lists are shown with.
+    TParametresUtilisateur& Parametres() const { return FParametres; }
     void DefinirListe(TSXSkinListe* AListe) override { FListe = AListe; }
     bool Droit(TypeDroitListeEtudiants ADroit) override;
     TypeColonneEleve ColonneTri(int32_t ANiveau) override;

@@ -8,6 +8,7 @@
 #include "printing/listes/TrisImpression.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/options/OptionsRapport.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/impression/listes/GestionnaireColonnesDiplomeEleve.h"
@@ -127,6 +128,8 @@ bool TFicheImpDiplomeEleve::LancerImpression(bool AApercu)
     // One document per resource needs one list per resource, each on pages of its own; the
     // user's choice is given back whatever the run ends with.
     const TOptionsForcees forcees({&FUneListeParDiplome, &FUneListeParPage}, Imprimable()->UnDocParRessource());
+    RapportListe()->Options().NomDuJob =
+        TxtOuDefaut(u"EcrImpDiplomeEleveListeEtudiants", QStringLiteral("Liste des élèves"));
     return TFicheImpressionOldListe::LancerImpression(AApercu);
 }
 

@@ -287,3 +287,55 @@ TEST_F(FicheImpDiplomeEleveEssai, UnDocumentParPromotionForceLesOptions)
 }
 
 } // namespace orv
+
+namespace orv {
+
+// A promotion longer than a page goes on under its heading marked continued and the titles
+// again, as a person sees the second page.
+TEST_F(FicheImpDiplomeEleveEssai, PromotionContinueeSurLaPageSuivante)
+{
+    for (int32_t i = 1; i <= 70; ++i)
+        Monde.Ajouter(qPrintable(QStringLiteral("Petit%1").arg(i, 2, 10, QLatin1Char('0'))), "Jules", TMondeDiplomeEleveEssai::A);
+    TFicheImpDiplomeEleve& fiche = Ouvrir();
+    QStringList textesPage2;
+    QImage page2;
+    int32_t pages = 0;
+    fiche.RapportListe()->AfficherApercu = [&](TRapport& ARapport, std::function<bool()>) {
+        ARapport.GenererPages();
+        pages = ARapport.NumeroDernierePage();
+        if (pages >= 2) {
+            for (const auto& op : ARapport.GetPage(2)->Operations())
+                if (const auto* t = std::get_if<TOpTexte>(&op))
+                    textesPage2 << t->Texte;
+            page2 = test::ImagePage(*ARapport.GetPage(2), QSize(4961, 7016));
+        }
+        ARapport.LibererPages();
+        return false;
+    };
+    Apercu();
+    // The 72 students of A over two pages, B on a page of its own.
+    ASSERT_EQ(pages, 3) << textesPage2.join(u'|').toStdString();
+    EXPECT_TRUE(textesPage2.contains(QStringLiteral("Seconde A  (72) - Suite"))) << textesPage2.join(u'|').toStdString();
+    EXPECT_FALSE(textesPage2.contains(QStringLiteral("TD B  (1)")));
+    EXPECT_TRUE(textesPage2.contains(QStringLiteral("Petit70")));
+    ASSERT_FALSE(page2.isNull());
+    EXPECT_TRUE(test::ComparerAvecReference(page2, test::DossierReferencesEssai(), QStringLiteral("page-eleves-promotion-suite")));
+}
+
+} // namespace orv
+
+namespace orv {
+
+// Sent to the printer, the job is named as the students lists are.
+TEST_F(FicheImpDiplomeEleveEssai, NomDuTravailImprime)
+{
+    Traductions.Charger({{QStringLiteral("EcrImpDiplomeEleveListeEtudiants"), QStringLiteral("Liste des étudiants")}});
+    TFicheImpDiplomeEleve& fiche = Ouvrir();
+    fiche.QRVCLImprimante1->SetCibleImpression(TC::impCibleImprimante);
+    fiche.QRVCLImprimante1->SetChoixDonnees(TD::impTout);
+    fiche.QRVCLImprimante1ClickButton(2);
+    ASSERT_EQ(Monde.ImprimanteEssai.Travaux.size(), 1u);
+    EXPECT_EQ(Monde.ImprimanteEssai.Travaux[0].Titre, QStringLiteral("Liste des étudiants"));
+}
+
+} // namespace orv

@@ -4,7 +4,8 @@
 // in order, with their genre and name; their counts; the current students display when it is
 // the one shown (null over another display); whether promotions are shown with their TD and
 // options; the name of the user's current family of students; the name of a promotion's
-// document. The program answers it over the promotions tab's worlds; tests hand in their own.
+// document. The print of the students of groups asks the same of its groups (PromotionsDuChoix
+// then gives groups). The program answers it over the open base; tests hand in their own.
 //
 //   for (const TRessourceListeEleves& r : monde.PromotionsDuChoix(choix)) ...
 //

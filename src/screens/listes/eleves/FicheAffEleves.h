@@ -11,6 +11,7 @@
 //
 //   TFicheAffEleves::Enregistrer(registre, [&]() -> IMondeElevesDePromotions* { return monde.get(); });
 //
+// The list prints read the frame through IFicheAffEleves when it is the current display.
 // The frame reads GenreListeCourant to know the list beside and never sets it.
 // Threads: the user-interface thread only.
 
@@ -21,6 +22,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
 #include "screens/listes/eleves/FicheListeEtudiants.h"
+#include "screens/impression/listes/IFicheAffEleves.h"
 #include "screens/listes/etudiants/ColonnesEleve.h"
 
 #include <array>
@@ -62,7 +64,7 @@ struct TDispositionAffEleves
     int32_t HauteurLigne = 19;
 };
 
-class TFicheAffEleves : public TImplFrameAffichageClientGraphique
+class TFicheAffEleves : public TImplFrameAffichageClientGraphique, public IFicheAffEleves
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffEleves";
@@ -75,9 +77,9 @@ public:
 
     // ---- what the list printing and the mail merge read of the frame
     TSXSkinListe* GetListeEleve() const { return FListeEleve; }
-    std::vector<uint32_t> GetEtudiantsSelectionnes() const;
-    bool GetTousLesEtudiants() const;
-    TDateTime GetDateChoisie() const;
+    std::vector<uint32_t> GetEtudiantsSelectionnes() const override;
+    bool GetTousLesEtudiants() const override;
+    TDateTime GetDateChoisie() const override;
 
     // ---- what the controls and the list's events run (public so that tests reach them)
     void BtnAffectationClick();

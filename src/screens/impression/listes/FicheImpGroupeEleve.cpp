@@ -1,0 +1,201 @@
+#include "screens/impression/listes/FicheImpGroupeEleve.h"
+
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
+#include "controls/saisie/SansEvenement.h"
+#include "controls/socle/Skin.h"
+#include "core/proprietes/Proprietes.h"
+#include "printing/listes/TrisImpression.h"
+#include "printing/listesimprimables/OptionsImprimableListe.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/impression/listes/IFicheAffEleves.h"
+#include "screens/impression/listes/ImprimableGroupeEleve.h"
+#include "screens/impression/listes/MondeImpressionDiplomeEleve.h"
+#include "screens/impression/listes/OptionsForcees.h"
+
+#include <QRect>
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+using ColE = TypeColonneEleve;
+constexpr TypeEnumereListe KListeGroupeEleve = TypeEnumereListe::ListeImpressionEleve;
+const QString KCleUneListeParGroupe = QStringLiteral("AvecUneListeParGroupe");
+const QString KCleUneListeParPageGroupe = QStringLiteral("AvecUneListeParPage");
+const QString KCleColTD = QStringLiteral("AvecColTD");
+const QString KCleColOption = QStringLiteral("AvecColOption");
+const QString KCleColEmail = QStringLiteral("AvecColEmail");
+// The dialog's height with the row of the parts' detail; 20 less without it.
+constexpr int32_t KHauteurFicheGroupeEleve = 598;
+constexpr int32_t KHauteurDetailGroupe = 20;
+
+template <class TControle>
+TControle* ControleGroupeEleve(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
+{
+    TControle* c = FairePossede<TControle>(AParent).release(); // owned by its parent
+    c->setObjectName(QString::fromLatin1(ANom));
+    c->setGeometry(AGeometrie);
+    return c;
+}
+
+QString EntreBlancsGroupe(const QString& ATexte)
+{
+    return QLatin1Char(' ') + ATexte + QLatin1Char(' ');
+}
+
+} // namespace
+
+TFicheImpGroupeEleve::TFicheImpGroupeEleve(IMondeImpressionDiplomeEleve& AMonde, QWidget* AProprietaire)
+    : TFicheImpressionOldListe(AMonde,
+                             {QStringLiteral("FicheImpGroupeEleve"),
+                              TxtOuDefaut(u"EcrImpDiplomeEleveTitreFenetre",
+                                          QStringLiteral("Impression des élèves des promotions")),
+                              KListeGroupeEleve, 1, false,
+                              KHauteurFicheGroupeEleve - (AMonde.AvecComposantes() ? 0 : KHauteurDetailGroupe)},
+                             AProprietaire),
+      FMonde(AMonde)
+{
+    QRVCLImprimante1->SetUnDocParRessource(true);
+    GroupBoxDisposition = ControleGroupeEleve<TSXSkinGroupBox>(this, "GroupBoxDisposition", QRect(0, 0, 500, 62));
+    CheckBoxUneListeParGroupe =
+        ControleGroupeEleve<TSXSkinCheckBox>(GroupBoxDisposition, "CheckBoxUneListeParGroupe", QRect(10, 18, 480, 18));
+    CheckBoxUneListeParPage = ControleGroupeEleve<TSXSkinCheckBox>(GroupBoxDisposition, "CheckBoxUneListeParPage", QRect(10, 38, 480, 18));
+    GroupBoxColonneOptionnelle = ControleGroupeEleve<TSXSkinGroupBox>(this, "GroupBoxColonneOptionnelle", QRect(0, 62, 500, 42));
+    CheckBoxColTD = ControleGroupeEleve<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColTD", QRect(10, 18, 140, 18));
+    CheckBoxColOption = ControleGroupeEleve<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColOption", QRect(170, 18, 140, 18));
+    CheckBoxColEmail = ControleGroupeEleve<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColEmail", QRect(330, 18, 140, 18));
+    GroupBoxDisposition->SetCaption(EntreBlancsGroupe(TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition"))));
+    GroupBoxColonneOptionnelle->SetCaption(
+        EntreBlancsGroupe(TxtOuDefaut(u"SupImpressionColonnesOptionnelles", QStringLiteral("Colonnes à imprimer"))));
+    CheckBoxUneListeParGroupe->SetCaption(
+        FMonde.AvecComposantes()
+            ? TxtOuDefaut(u"EcrImpGroupeEleveUneListeParGroupeDIplomeTDOption",
+                          QStringLiteral("Une liste d'élèves par regroupement, promotion, TD et option"))
+            : TxtOuDefaut(u"EcrImpGroupeEleveUneListeParGroupe", QStringLiteral("Une liste d'élèves par regroupement")));
+    CheckBoxUneListeParPage->SetCaption(TxtOuDefaut(u"SupImpressionUneListeParPage", QStringLiteral("Une liste par page")));
+    CheckBoxColTD->SetCaption(TxtOuDefaut(u"SupConstTd2", QStringLiteral("TD")));
+    CheckBoxColOption->SetCaption(TxtOuDefaut(u"SupConstOptions1", QStringLiteral("Options")));
+    CheckBoxColEmail->SetCaption(TxtOuDefaut(u"SupConstEmail", QStringLiteral("E-mail")));
+    CheckBoxUneListeParGroupe->OnClick = [this](TSXCustomCBRB&) { CheckBoxUneListeParGroupeClick(); };
+    CheckBoxUneListeParPage->OnClick = [this](TSXCustomCBRB&) { CheckBoxUneListeParPageClick(); };
+    for (TSXSkinCheckBox* c : {CheckBoxColTD, CheckBoxColOption, CheckBoxColEmail})
+        c->OnClick = [this](TSXCustomCBRB&) { CheckBoxColonneClick(); };
+    // The columns' choice under the layout's, at the top of the first page.
+    QRVCLImprimante1->AffectationOptions(GroupBoxColonneOptionnelle, TAlign::alTop);
+    QRVCLImprimante1->AffectationOptions(GroupBoxDisposition, TAlign::alTop);
+    AfficherOptions();
+
+    const TDecomptePromotionsImp decompte = FMonde.DecomptePromotions();
+    Decompter(decompte.Selection, decompte.Extraction, decompte.Tout);
+}
+
+TFicheImpGroupeEleve::~TFicheImpGroupeEleve() = default;
+
+void TFicheImpGroupeEleve::CheckBoxUneListeParGroupeClick()
+{
+    FUneListeParGroupe = CheckBoxUneListeParGroupe->Checked();
+    AfficherOptions();
+}
+
+void TFicheImpGroupeEleve::CheckBoxUneListeParPageClick()
+{
+    FUneListeParPage = CheckBoxUneListeParPage->Checked();
+}
+
+void TFicheImpGroupeEleve::CheckBoxColonneClick()
+{
+    FAvecTD = CheckBoxColTD->Checked();
+    FAvecOption = CheckBoxColOption->Checked();
+    FAvecEmail = CheckBoxColEmail->Checked();
+}
+
+void TFicheImpGroupeEleve::AfficherOptions()
+{
+    CocherCaseSansClic(*CheckBoxUneListeParGroupe, FUneListeParGroupe);
+    CocherCaseSansClic(*CheckBoxUneListeParPage, FUneListeParPage);
+    CocherCaseSansClic(*CheckBoxColTD, FAvecTD);
+    CocherCaseSansClic(*CheckBoxColOption, FAvecOption);
+    CocherCaseSansClic(*CheckBoxColEmail, FAvecEmail);
+    // One list per page means nothing for a list of all.
+    CheckBoxUneListeParPage->setEnabled(FUneListeParGroupe);
+}
+
+IPtr<TGestionnaireColonnes> TFicheImpGroupeEleve::CreerGestionnaire()
+{
+    return {};
+}
+
+QString TFicheImpGroupeEleve::TitrePage() const
+{
+    return TxtOuDefaut(u"EcrImpDiplomeEleveListeEleves", QStringLiteral("Liste des élèves"));
+}
+
+void TFicheImpGroupeEleve::ReglagesLus()
+{
+    if (TProprietes* reglages = OptionsFiche()) {
+        FUneListeParGroupe = reglages->Get(KCleUneListeParGroupe, true);
+        FUneListeParPage = reglages->Get(KCleUneListeParPageGroupe, true);
+        FAvecTD = reglages->Get(KCleColTD, true);
+        FAvecOption = reglages->Get(KCleColOption, true);
+        FAvecEmail = reglages->Get(KCleColEmail, false);
+    }
+    AfficherOptions();
+}
+
+void TFicheImpGroupeEleve::EcrireOptionsFiche(TProprietes& AReglages)
+{
+    AReglages.Affecter(KCleUneListeParGroupe, TypeValeurProp::DepuisBoolean(FUneListeParGroupe));
+    AReglages.Affecter(KCleUneListeParPageGroupe, TypeValeurProp::DepuisBoolean(FUneListeParPage));
+    AReglages.Affecter(KCleColTD, TypeValeurProp::DepuisBoolean(FAvecTD));
+    AReglages.Affecter(KCleColOption, TypeValeurProp::DepuisBoolean(FAvecOption));
+    AReglages.Affecter(KCleColEmail, TypeValeurProp::DepuisBoolean(FAvecEmail));
+}
+
+bool TFicheImpGroupeEleve::LancerImpression(bool AApercu)
+{
+    // One document per group needs one list per group, each on pages of its own; the user's
+    // choice is given back whatever the run ends with.
+    const TOptionsForcees forcees({&FUneListeParGroupe, &FUneListeParPage}, Imprimable()->UnDocParRessource());
+    RapportListe()->Options().NomDuJob =
+        TxtOuDefaut(u"EcrImpDiplomeEleveListeEtudiants", QStringLiteral("Liste des élèves"));
+    return TFicheImpressionOldListe::LancerImpression(AApercu);
+}
+
+void TFicheImpGroupeEleve::RemplirLignes(TTableImpressionDiplomeEleve& ATable)
+{
+    TParametresImpressionDiplomeEleve p;
+    p.UneListeParRessource = FUneListeParGroupe;
+    p.UneListeParPage = FUneListeParPage;
+    p.LignesParPage = std::max(1, Imprimable()->OptionsOldListe().NombreLignesParPage);
+    if (const IFicheAffEleves* f = FMonde.FicheAffEleves()) {
+        p.AfficherSurTteLAnnee = f->GetTousLesEtudiants();
+        p.DateChoisie = f->GetDateChoisie();
+    }
+    p.Famille = FMonde.ReglagesFamille();
+    const TTriColonnesImpression& tri = FMonde.Tris()[KListeGroupeEleve];
+    const auto colonne = [](int32_t AValeur, ColE ADefaut) {
+        return AValeur > 0 && AValeur < NombreColonnesEleve ? ColE(AValeur) : ADefaut;
+    };
+    p.Tri1 = colonne(tri.Tri1, ColE::ColEleveNom);
+    p.Tri2 = colonne(tri.Tri2, ColE::ColElevePrenom);
+    for (int32_t c = 0; c < NombreColonnesEleve; ++c)
+        if (ColonneImprimee(NomColonneEleve(ColE(c))))
+            p.Visibles.Inclure(ColE(c));
+    // The printed columns' values are computed whatever the list print shows.
+    for (ColE c : {ColE::ColEleveNom, ColE::ColElevePrenom, ColE::ColEleveNaissance, ColE::ColEleveGroupes,
+                   ColE::ColEleveClasse, ColE::ColEleveTD, ColE::ColEleveOption, ColE::ColEleveEmail})
+        p.Visibles.Inclure(c);
+    RemplirTableImpressionDiplomeEleve(ATable, FMonde.Etudiants(), FMonde.PromotionsDuChoix(QRVCLImprimante1->ChoixDonnees()),
+                                       p);
+    Imprimable()->NommerDocument = [this](uint32_t ARessource) { return FMonde.NomDocument(ARessource); };
+    Imprimable()->Init(ATable, p.LignesParPage, {FUneListeParGroupe, FAvecTD, FAvecOption, FAvecEmail},
+                       TColor(CouleurClaireSkinCourant()));
+}
+
+} // namespace orv
