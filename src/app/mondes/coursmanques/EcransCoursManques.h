@@ -33,6 +33,8 @@ class TPublisher;
 class TRegistreClassesCadres;
 struct IParametresUtilisateurClient;
 struct TMondeCoursManques;
+class TMondeImpAbsenceReleveProgramme;
+class TMondeImpressionEmploiProgramme;
 
 using TFournisseurEtudiants = std::function<IMondeListesEtudiants*()>;
 using TFournisseurAbsences = std::function<IMondeListeAbsenceEleve*()>;
@@ -50,6 +52,9 @@ public:
     TMondeCoursManques* CoursManques() { return FMondeCoursManques.get(); }
     // Null while the absence list's world is not made.
     TMondeReleveAbsences* Releve();
+    // The absence statements' print world, made at the first call over the report's world (null
+    // while that one is not made); AEmploi answers the timetable print world.
+    TMondeImpAbsenceReleveProgramme* ImpressionReleve(const std::function<TMondeImpressionEmploiProgramme*()>& AEmploi);
 
 private:
     void Abonner(bool AAbonner);
@@ -62,6 +67,7 @@ private:
     Possede<IParametresUtilisateurClient> FParametres;
     Possede<TMondeCoursManques> FMondeCoursManques;
     Possede<TMondeReleveAbsences> FMondeReleve;
+    Possede<TMondeImpAbsenceReleveProgramme> FImpressionReleve;
     std::function<void()> FSurChangementPeriode;
     bool FAbonne = false;
 };

@@ -20,6 +20,8 @@ ORV_RESOURCESTRING(EcrImpAbsenceReleve_RS_TitreEmailReleveAbs, 67961, "Votre rel
 ORV_RESOURCESTRING(EcrImpAbsenceReleve_RS_IntroductionEmailReleveAbs, 67962, "Veuillez trouver votre relevé d'absence.")
 ORV_RESOURCESTRING(EcrImpAbsenceReleve_RS_TitrEmailRespReleveAbs, 67963, "Le relevé d'absence de")
 ORV_RESOURCESTRING(EcrImpAbsenceReleve_RS_IntroductionEmailRespReleveAbs, 67964, "Veuillez trouver le relevé d'absence de")
+ORV_RESOURCESTRING(EcrImpAbsenceReleve_RS_TitreFenetre, 67965, "Impression des relevés d'absence")
+ORV_RESOURCESTRING(EcrImpAbsenceReleve_RS_TitrePage, 67966, "Relevé d'absences")
 
 void DeclarerResourceStringsRelevesAbsences();
 
