@@ -1,6 +1,7 @@
 #include "app/mondes/coursmanques/EcransCoursManques.h"
 
 #include "app/mondes/coursmanques/MondeImpAbsenceReleveProgramme.h"
+#include "app/mondes/coursmanques/MondeImpCoursManquesProgramme.h"
 #include "app/mondes/ecrans/EcransMonde.h"
 
 #include "core/trace/CallbackNotification.h"
@@ -100,6 +101,14 @@ TMondeCoursManquesDeBase::ImpressionReleve(const std::function<TMondeImpressionE
         if (TMondeReleveAbsences* releve = Releve())
             FImpressionReleve = FairePossede<TMondeImpAbsenceReleveProgramme>(*releve, AEmploi);
     return FImpressionReleve.get();
+}
+
+TMondeImpCoursManquesProgramme&
+TMondeCoursManquesDeBase::ImpressionCoursManques(const std::function<TMondeImpressionEmploiProgramme*()>& AEmploi)
+{
+    if (!FImpressionCoursManques)
+        FImpressionCoursManques = FairePossede<TMondeImpCoursManquesProgramme>(*FMondeCoursManques, AEmploi);
+    return *FImpressionCoursManques;
 }
 
 void TMondeCoursManquesDeBase::Abonner(bool AAbonner)

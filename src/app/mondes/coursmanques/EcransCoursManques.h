@@ -34,6 +34,7 @@ class TRegistreClassesCadres;
 struct IParametresUtilisateurClient;
 struct TMondeCoursManques;
 class TMondeImpAbsenceReleveProgramme;
+class TMondeImpCoursManquesProgramme;
 class TMondeImpressionEmploiProgramme;
 
 using TFournisseurEtudiants = std::function<IMondeListesEtudiants*()>;
@@ -55,6 +56,8 @@ public:
     // The absence statements' print world, made at the first call over the report's world (null
     // while that one is not made); AEmploi answers the timetable print world.
     TMondeImpAbsenceReleveProgramme* ImpressionReleve(const std::function<TMondeImpressionEmploiProgramme*()>& AEmploi);
+    // The missed-courses print world, made at the first call.
+    TMondeImpCoursManquesProgramme& ImpressionCoursManques(const std::function<TMondeImpressionEmploiProgramme*()>& AEmploi);
 
 private:
     void Abonner(bool AAbonner);
@@ -68,6 +71,7 @@ private:
     Possede<TMondeCoursManques> FMondeCoursManques;
     Possede<TMondeReleveAbsences> FMondeReleve;
     Possede<TMondeImpAbsenceReleveProgramme> FImpressionReleve;
+    Possede<TMondeImpCoursManquesProgramme> FImpressionCoursManques;
     std::function<void()> FSurChangementPeriode;
     bool FAbonne = false;
 };
