@@ -5,7 +5,8 @@
 // subjects, the continued pages under their title again). What the statements read of the base
 // is measured with the absence list's own benches; here the rows are handed in, so the figures
 // are the print's own. Ten times the students should cost about ten times the time: each
-// statement is laid out alone.
+// statement is laid out alone. Measured (Release, load about 7): 1.20 ms then 1.31 ms a student,
+// one page each, x10.9 for x10 (fitted exponent 1.04).
 //
 // Run: build with -DORV_BENCH=ON (Release), then build-rel/bench/orv_bench_releves_absences.
 
