@@ -1,6 +1,7 @@
 #include "screens/impression/coursderessource/FicheImpDebutCours.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "platform/rtl/Possede.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/composants/SXbsSkinColorDialog.h"
 #include "controls/mobilier/ControlesFiche.h"
@@ -108,7 +109,7 @@ void TFicheImpDebutCours::Construire()
     pnlCouleurFond = Panneau(GroupColorBox, "pnlCouleurFond", QRect(215, 44, 40, 18));
     pnlCouleurAlternee = Panneau(GroupColorBox, "pnlCouleurAlternee", QRect(260, 44, 40, 18));
     for (QWidget* p : {pnlCouleurPresence, pnlCouleurFond, pnlCouleurAlternee})
-        new TClicPanneau(p, [this, p] { ChoixCouleur(p); }); // owned by its swatch
+        (void)FairePossede<TClicPanneau>(p, [this, p] { ChoixCouleur(p); }).release(); // owned by its swatch
     BtnRetablirCouleur = Controle<TSXbsSkinButton>(GroupColorBox, "BtnRetablirCouleur", QRect(320, 30, 180, 22));
     BtnRetablirCouleur->SetCaption(TxtOuDefaut(u"ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut",
                                                QStringLiteral("Rétablir les couleurs par défaut")));
