@@ -81,6 +81,7 @@
 #include "app/mondes/absences/MondeListeAbsenceEleveProgramme.h"
 #include "app/mondes/appels/EcransAppels.h"
 #include "app/mondes/coursmanques/EcransCoursManques.h"
+#include "app/mondes/coursmanques/ImpressionCoursManques.h"
 #include "app/mondes/messagerie/EcransMessagerie.h"
 #include "app/mondes/typologies/EcransTypologies.h"
 #include "app/mondes/preferences/EcransPreferences.h"
@@ -691,6 +692,10 @@ void TApplicationRiredivod::Initialize()
         TRegistreClassesCadres::Programme(),
         [this]() -> IMondeListesEtudiants* { return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr; },
         [this]() -> IMondeListeAbsenceEleve* { return FEcransAbsences ? FEcransAbsences->Monde() : nullptr; }));
+    // Their print dialogs, over the timetable print dialogs' world.
+    FImpressionCoursManques = FairePossede<TImpressionCoursManques>(
+        TRegistreFichesImpression::Programme(), *FEcransCoursManques,
+        [this] { return FEcransImpression ? FEcransImpression->MondeEmploi() : nullptr; });
     // The mail sending and its settings dialog, over the main window.
     FEcransMessagerie = FairePossede<TEcransMessagerie>([this]() -> QWidget* { return FEcranPrincipal.get(); });
     // The e-mail targets of the print dialogs send through it.
@@ -1216,6 +1221,7 @@ void TApplicationRiredivod::Finalize()
         FEcransDemandes = nullptr;
         FImpressionCoursRessource.reset();
         FEcransCoursRessource = nullptr;
+        FImpressionCoursManques.reset();
         FEcransCoursManques = nullptr;
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);

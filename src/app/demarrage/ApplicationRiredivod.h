@@ -72,6 +72,7 @@ class TImpressionListeClasses;
 class TImpressionListeProfesseurs;
 class TImpressionListeSalles;
 class TImpressionCoursRessource;
+class TImpressionCoursManques;
 class TImpressionListeCours;
 class TMondeListeCoursProgramme;
 class TCalendriersFenetrePrincipale;
@@ -223,6 +224,7 @@ private:
     Possede<TImpressionListeProfesseurs> FImpressionListeProfesseurs;
     Possede<TImpressionListeSalles> FImpressionListeSalles;
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
+    Possede<TImpressionCoursManques> FImpressionCoursManques;
     Possede<TImpressionListeCours> FImpressionListeCours;
     TMondeDeBase<TMondeListeCoursProgramme>* FEcransListeCours = nullptr;
     void CreerEtapeLibelles();

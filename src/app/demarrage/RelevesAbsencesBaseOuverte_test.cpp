@@ -2,9 +2,13 @@
 // first absence made to cover a child course of the student's class (the student kept in his
 // class over the year) and given a subject, the statement content the program answers over the absence report's
 // world: the absence by justification filter, the subjects missed, and the statement printed to
-// one PDF for the student, read back with pdftotext.
+// one PDF for the student, read back with pdftotext; then the program's own road: the student
+// selected in the student list, the absence statement display shown, "Imprimer" opens the
+// statements' dialog, which writes one PDF for the student over the display's period.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
+#include "app/testing/AffichageProgrammeEssai.h"
 #include "app/demarrage/testing/AbsenceCoursManquesEssai.h"
 #include "app/mondes/coursmanques/ContenuRelevesAbsencesProgramme.h"
 #include "app/mondes/coursmanques/EcransCoursManques.h"
@@ -23,11 +27,14 @@
 #include "printing/testing/ImprimantesEssai.h"
 #include "screens/absences/MondeListeAbsenceEleve.h"
 #include "screens/coursmanques/releve/FicheAffichageReleveAbsences.h"
+#include "screens/impression/absences/FicheImpAbsenceReleve.h"
 #include "screens/impression/absences/ImprimableAbsenceReleve.h"
 #include "screens/impression/absences/Module.h"
 #include "screens/impression/absences/OptionsAbsenceReleve.h"
 #include "screens/listes/etudiants/MondeListesEtudiants.h"
 #include "timetable/base/BaseXiOV.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
 
 #include <QDir>
 #include <QProcess>
@@ -147,5 +154,76 @@ TEST(RelevesAbsencesBaseOuverte, ReleveDeLEleveAbsentEnPdf)
         verifie = true;
     });
     EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(verifie);
+}
+
+TEST(RelevesAbsencesBaseOuverte, ImprimerDepuisLAffichageDuReleve)
+{
+    InitialiserModule_screens_impression_absences();
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    test::InstallerCatalogueImpressionListe(programme);
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        const test::TypeAbsenceEssai essai = test::PreparerAbsence(ANet, ABase);
+        ASSERT_NE(essai.Fils, 0u) << "the reference base holds an absence of a student of a class";
+        const uint32_t eleve = essai.Contenu.NumeroEleve;
+        TypeDomaine semaines;
+        semaines.AjouterIntervalle(essai.Contenu.SemaineDebut, essai.Contenu.SemaineFin);
+        TParametresUtilisateur& parametres = *DonnerParametresUtilisateur();
+        const TypeDomaine domaineAvant = parametres.DomaineAffichage();
+        parametres.SetDomaineAffichage(semaines);
+        TypeInfosListe& eleves = SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)];
+        const TEMPLATE_ENSEMBLE<uint32_t> avant = eleves.Selection;
+        eleves.Selection.Vider();
+        (void)eleves.Selection.Ajouter(eleve);
+        eleves.NoElementSelectionne = eleve;
+        (void)test::AfficherListeProgrammeEssai<QWidget>(QStringLiteral("ABSENCES.ETUDIANTS.RELEVEABSENCES"));
+
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(60000);
+        QPointer<TFicheImpAbsenceReleve> fiche;
+        bool vue = false;
+        pilote.Puis([&](QWidget& ABoite) {
+            fiche = dynamic_cast<TFicheImpAbsenceReleve*>(&ABoite);
+            vue = fiche != nullptr;
+            if (!fiche) {
+                ABoite.close();
+                return;
+            }
+            TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
+            panneau.SetChoixDonnees(TypeChoixDonneesImp::impSelection);
+            panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
+            TCibleRapportPDF* pdf = panneau.GetCiblePDF();
+            if (!pdf) {
+                ADD_FAILURE() << "the guest may write PDF files";
+                fiche->close();
+                return;
+            }
+            pdf->OptionsPDF().Repertoire = dossier.path();
+            pdf->OptionsPDF().ConfirmationRepertoire = false;
+            pdf->OptionsPDF().OuvertureDossier = false;
+            pdf->Options().UnDocumentParRessource = true;
+            QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
+        });
+        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
+        EXPECT_TRUE(vue) << "\"Imprimer\" on the statement display opens the statements' dialog";
+        EXPECT_TRUE(fiche.isNull() || !fiche->isVisible()) << "a print that went through closes the dialog";
+        const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        ASSERT_EQ(fichiers.size(), 1) << programme.Messages.join(u'|').toStdString();
+        // Named after the student.
+        const TypeEleve e = ABase.XiEleve()->Get(eleve);
+        EXPECT_TRUE(fichiers.front().contains(e.Nom.section(QLatin1Char(' '), 0, 0))) << fichiers.front().toStdString();
+        const QString texte = test::TexteDuPdf(QDir(dossier.path()).filePath(fichiers.front())).simplified();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Relevé d'absences"))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Absences du"))) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("Aucune absence."))) << texte.toStdString();
+        eleves.Selection = avant;
+        parametres.SetDomaineAffichage(domaineAvant);
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
     EXPECT_TRUE(verifie);
 }

@@ -1,5 +1,7 @@
 #include "app/mondes/coursmanques/EcransCoursManques.h"
 
+#include "app/mondes/coursmanques/MondeImpAbsenceReleveProgramme.h"
+#include "app/mondes/coursmanques/MondeImpCoursManquesProgramme.h"
 #include "app/mondes/ecrans/EcransMonde.h"
 
 #include "core/trace/CallbackNotification.h"
@@ -90,6 +92,23 @@ TMondeReleveAbsences* TMondeCoursManquesDeBase::Releve()
         FMondeReleve->Disposition = [parametres]() -> TProprietes* { return &parametres->AffichageReleveAbsences; };
     }
     return FMondeReleve.get();
+}
+
+TMondeImpAbsenceReleveProgramme*
+TMondeCoursManquesDeBase::ImpressionReleve(const std::function<TMondeImpressionEmploiProgramme*()>& AEmploi)
+{
+    if (!FImpressionReleve)
+        if (TMondeReleveAbsences* releve = Releve())
+            FImpressionReleve = FairePossede<TMondeImpAbsenceReleveProgramme>(*releve, AEmploi);
+    return FImpressionReleve.get();
+}
+
+TMondeImpCoursManquesProgramme&
+TMondeCoursManquesDeBase::ImpressionCoursManques(const std::function<TMondeImpressionEmploiProgramme*()>& AEmploi)
+{
+    if (!FImpressionCoursManques)
+        FImpressionCoursManques = FairePossede<TMondeImpCoursManquesProgramme>(*FMondeCoursManques, AEmploi);
+    return *FImpressionCoursManques;
 }
 
 void TMondeCoursManquesDeBase::Abonner(bool AAbonner)

@@ -33,6 +33,9 @@ class TPublisher;
 class TRegistreClassesCadres;
 struct IParametresUtilisateurClient;
 struct TMondeCoursManques;
+class TMondeImpAbsenceReleveProgramme;
+class TMondeImpCoursManquesProgramme;
+class TMondeImpressionEmploiProgramme;
 
 using TFournisseurEtudiants = std::function<IMondeListesEtudiants*()>;
 using TFournisseurAbsences = std::function<IMondeListeAbsenceEleve*()>;
@@ -50,6 +53,11 @@ public:
     TMondeCoursManques* CoursManques() { return FMondeCoursManques.get(); }
     // Null while the absence list's world is not made.
     TMondeReleveAbsences* Releve();
+    // The absence statements' print world, made at the first call over the report's world (null
+    // while that one is not made); AEmploi answers the timetable print world.
+    TMondeImpAbsenceReleveProgramme* ImpressionReleve(const std::function<TMondeImpressionEmploiProgramme*()>& AEmploi);
+    // The missed-courses print world, made at the first call.
+    TMondeImpCoursManquesProgramme& ImpressionCoursManques(const std::function<TMondeImpressionEmploiProgramme*()>& AEmploi);
 
 private:
     void Abonner(bool AAbonner);
@@ -62,6 +70,8 @@ private:
     Possede<IParametresUtilisateurClient> FParametres;
     Possede<TMondeCoursManques> FMondeCoursManques;
     Possede<TMondeReleveAbsences> FMondeReleve;
+    Possede<TMondeImpAbsenceReleveProgramme> FImpressionReleve;
+    Possede<TMondeImpCoursManquesProgramme> FImpressionCoursManques;
     std::function<void()> FSurChangementPeriode;
     bool FAbonne = false;
 };

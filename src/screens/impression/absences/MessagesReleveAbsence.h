@@ -1,5 +1,5 @@
 #pragma once
-// The texts of the absence statements: resource strings, so that the current language replaces
+// The texts of the absence statements and of the missed-courses print: resource strings, so that the current language replaces
 // them.
 
 #include "runtime/traduction/ResourceString.h"
@@ -20,6 +20,10 @@ ORV_RESOURCESTRING(EcrImpAbsenceReleve_RS_TitreEmailReleveAbs, 67961, "Votre rel
 ORV_RESOURCESTRING(EcrImpAbsenceReleve_RS_IntroductionEmailReleveAbs, 67962, "Veuillez trouver votre relevé d'absence.")
 ORV_RESOURCESTRING(EcrImpAbsenceReleve_RS_TitrEmailRespReleveAbs, 67963, "Le relevé d'absence de")
 ORV_RESOURCESTRING(EcrImpAbsenceReleve_RS_IntroductionEmailRespReleveAbs, 67964, "Veuillez trouver le relevé d'absence de")
+ORV_RESOURCESTRING(EcrImpAbsenceReleve_RS_TitreFenetre, 67965, "Impression des relevés d'absence")
+ORV_RESOURCESTRING(EcrImpAbsenceReleve_RS_TitrePage, 67966, "Relevé d'absences")
+ORV_RESOURCESTRING(EcrImpCoursManques_RS_TitreFenetre, 67967, "Impression de la liste des cours manqués par")
+ORV_RESOURCESTRING(EcrImpCoursManques_RS_TitrePage, 67968, "Liste des cours manqués des étudiants")
 
 void DeclarerResourceStringsRelevesAbsences();
 

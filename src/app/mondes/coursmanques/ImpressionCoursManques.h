@@ -1,0 +1,37 @@
+#pragma once
+// The print dialogs of the missed courses' family in the program: the absence statements'
+// dialog, registered under "TFicheImpAbsenceReleve" in the registry of print dialogs (the
+// catalogue opens it for "ETUDIANTS.RELEVEABSENCES"), over the print world the family's world
+// of the open base keeps. Between bases, or before the timetable print world is there, the maker
+// makes nothing: the print is then not offered.
+//
+//   FImpressionCoursManques = FairePossede<TImpressionCoursManques>(registre, *FEcransCoursManques, emploi);
+//
+// Threads: the user-interface thread only.
+
+#include "app/mondes/ecrans/MondeDeBase.h"
+
+#include <functional>
+
+namespace orv {
+
+class TMondeCoursManquesDeBase;
+class TMondeImpressionEmploiProgramme;
+class TRegistreFichesImpression;
+
+class TImpressionCoursManques
+{
+public:
+    // ARegistre and AFamille outlive this object; AEmploi answers the timetable print world
+    // (null between bases).
+    TImpressionCoursManques(TRegistreFichesImpression& ARegistre, TMondeDeBase<TMondeCoursManquesDeBase>& AFamille,
+                            std::function<TMondeImpressionEmploiProgramme*()> AEmploi);
+    ~TImpressionCoursManques();
+    TImpressionCoursManques(const TImpressionCoursManques&) = delete;
+    TImpressionCoursManques& operator=(const TImpressionCoursManques&) = delete;
+
+private:
+    TRegistreFichesImpression& FRegistre;
+};
+
+} // namespace orv

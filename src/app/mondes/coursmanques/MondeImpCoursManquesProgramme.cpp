@@ -1,0 +1,102 @@
+#include "app/mondes/coursmanques/MondeImpCoursManquesProgramme.h"
+
+#include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "domain/temps/SemaineEtPlace.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "screens/coursmanques/ecran/FicheListeCoursManques.h"
+#include "screens/coursmanques/ecran/IFicheListeCoursManques.h"
+#include "screens/periode/PeriodeComboDate.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
+
+namespace orv {
+
+namespace {
+
+IFicheListeCoursManques* AffichageCoursManquesCourant()
+{
+    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
+    if (!composition)
+        return nullptr;
+    if (auto* fiche = dynamic_cast<IFicheListeCoursManques*>(composition->AffichageCourant()))
+        return fiche;
+    return dynamic_cast<IFicheListeCoursManques*>(composition->ListePrimaire());
+}
+
+} // namespace
+
+TMondeImpCoursManquesProgramme::TMondeImpCoursManquesProgramme(TMondeCoursManques& ACoursManques,
+                                                               std::function<TMondeImpressionEmploiProgramme*()> AEmploi)
+    : Affichage(&AffichageCoursManquesCourant), FCoursManques(ACoursManques), FEmploi(std::move(AEmploi))
+{
+}
+
+TMondeImpCoursManquesProgramme::~TMondeImpCoursManquesProgramme() = default;
+
+bool TMondeImpCoursManquesProgramme::Disponible() const
+{
+    return FEmploi && FEmploi();
+}
+
+TMondeImpressionEmploiProgramme& TMondeImpCoursManquesProgramme::Emploi() const
+{
+    // The dialog is made only while the timetable print world is there (Disponible).
+    return *FEmploi();
+}
+
+TTableImpCoursManques TMondeImpCoursManquesProgramme::CreerTable()
+{
+    TTableImpCoursManques r;
+    IFicheListeCoursManques* fiche = Affichage ? Affichage() : nullptr;
+    if (!fiche || !fiche->GetComboDateDebut() || !fiche->GetComboDateFin())
+        return r;
+    r.DateDebut = fiche->GetComboDateDebut()->currentText();
+    r.DateFin = fiche->GetComboDateFin()->currentText();
+    const TypeDomaine semaines = FCoursManques.Parametres.DomaineAffichage();
+    r.Table = FairePossede<TAffichageListeCoursManques>(
+        TContexteCoursManques{FCoursManques.Base, FCoursManques.Parametres, FCoursManques.EleveVisible});
+    if (semaines.EstVide() || fiche->GetComboDateDebut()->count() == 0 || fiche->GetComboDateFin()->count() == 0)
+        return r;
+    TypeSemaineEtPlace debut = FCoursManques.Base.FactoryTypeSemaineEtPlace()->GetSemaineEtPlace();
+    TypeSemaineEtPlace fin = debut;
+    DonnerDebutPeriodeComboDate(*fiche->GetComboDateDebut(), debut.Parametres, semaines, debut);
+    DonnerFinPeriodeComboDate(*fiche->GetComboDateFin(), fin.Parametres, semaines, fin);
+    r.Table->Initialiser(semaines, debut.Place, fin.Place, fiche->GetColonnesCumul(), fiche->GetNiveauCumul());
+    return r;
+}
+
+TIdentiteRapportOV TMondeImpCoursManquesProgramme::IdentiteRapport() const
+{
+    return Emploi().IdentiteRapport();
+}
+
+TypeDroitsFonctionnels TMondeImpCoursManquesProgramme::Droits() const
+{
+    return Emploi().Droits();
+}
+
+IImprimanteCourante& TMondeImpCoursManquesProgramme::Imprimante()
+{
+    return Emploi().Imprimante();
+}
+
+IDialoguesCible& TMondeImpCoursManquesProgramme::Dialogues()
+{
+    return Emploi().Dialogues();
+}
+
+TOptionsImpressionCommunOV& TMondeImpCoursManquesProgramme::OptionsCommunes()
+{
+    return Emploi().OptionsCommunes();
+}
+
+TContexteFicheFormatImpression TMondeImpCoursManquesProgramme::ContexteFormatImpression()
+{
+    return Emploi().ContexteFormatImpression();
+}
+
+} // namespace orv

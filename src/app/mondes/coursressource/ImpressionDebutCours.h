@@ -1,0 +1,48 @@
+#pragma once
+// The course-start print in the program: its maker in the registry of print dialogs under
+// "TFicheImpDebutCours" (the catalogue opens it for "PROFESSEURS.DEBUTCOURS" and
+// "CLASSES.DEBUTCOURS"), over a world (TMondeImpDebutCoursProgramme) that answers from the
+// course-start display's world of the open base, the user's column catalogue, the lists of the
+// timetable print world and the print catalogue. Between bases, or before the timetable print
+// world is there, the maker makes nothing: the print is then not offered. Start-up does not make
+// it yet: on the reference base the teachers' and promotions' lists hold no row, so the dialog
+// would only say there is nothing to print, which the screen tour's print step takes for a fault.
+//
+//   FImpressionDebutCours = FairePossede<TImpressionDebutCours>(registre, catalogue, *FEcransCoursRessource, emploi);
+//
+// Threads: the user-interface thread only.
+
+#include "app/mondes/ecrans/MondeDeBase.h"
+#include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
+
+#include <functional>
+
+namespace orv {
+
+class TMondeCoursRessourceDeBase;
+class TMondeImpDebutCoursProgramme;
+class TMondeImpressionEmploiProgramme;
+class TRegistreFichesImpression;
+struct IDefinitionImpressionOV;
+
+class TImpressionDebutCours
+{
+public:
+    // ARegistre and AFamille outlive this object; ACatalogue may be null (no print then);
+    // AEmploi answers the timetable print world (null between bases).
+    TImpressionDebutCours(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
+                          TMondeDeBase<TMondeCoursRessourceDeBase>& AFamille,
+                          std::function<TMondeImpressionEmploiProgramme*()> AEmploi);
+    ~TImpressionDebutCours();
+    TImpressionDebutCours(const TImpressionDebutCours&) = delete;
+    TImpressionDebutCours& operator=(const TImpressionDebutCours&) = delete;
+
+    TMondeImpDebutCoursProgramme& Monde() const { return *FMonde; }
+
+private:
+    TRegistreFichesImpression& FRegistre;
+    Possede<TMondeImpDebutCoursProgramme> FMonde;
+};
+
+} // namespace orv

@@ -1,0 +1,244 @@
+// The absence statements' dialog over a small world of its own on the fixture base: the
+// justification boxes never leave both unticked, the e-mail heading and target only for a user
+// allowed to send mail, nothing to print without students, the period of the display in the
+// printed title, and a mailing asked through "Imprimer/Mailer" first (cancelled: nothing sent).
+
+#include "screens/impression/absences/FicheImpAbsenceReleve.h"
+
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/SkinEssai.h"
+#include "core/proprietes/Proprietes.h"
+#include "domain/eleves/Eleve.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
+#include "printing/cibleemail/testing/EnvoiCourrielsEnregistreur.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsImpressionCommun.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/testing/BaseGrillesEssai.h"
+#include "printing/testing/CibleEnregistreuse.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimanteEssai.h"
+#include "printing/testing/PolicesEssai.h"
+#include "screens/impression/absences/CibleMailImprimanteReleveAbsence.h"
+#include "screens/impression/absences/ContenuRelevesAbsences.h"
+#include "screens/impression/absences/Module.h"
+#include "screens/impression/absences/MondeImpAbsenceReleve.h"
+#include "screens/impression/absences/OptionsAbsenceReleve.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace orv {
+
+namespace {
+
+class TContenuFicheReleveEssai : public IContenuRelevesAbsences
+{
+public:
+    std::map<uint32_t, QString> Noms;
+
+    QString LigneEleve(uint32_t ANumeroEleve) const override { return Noms.at(ANumeroEleve) + QStringLiteral(" - 6A"); }
+    QString NomDocumentEleve(uint32_t ANumeroEleve) const override { return Noms.at(ANumeroEleve); }
+    std::vector<TLigneReleveAbsence> AbsencesEleve(uint32_t ANumeroEleve, const TypeDomaine&, int32_t, int32_t,
+                                                   TypeFiltreJustification) const override
+    {
+        return {{QStringLiteral("absence de ") + Noms.at(ANumeroEleve), QStringLiteral("2h00"), QStringLiteral("1h00"),
+                 QStringLiteral("Non")}};
+    }
+    std::vector<TLigneDetailMatiere> MatieresEleve(uint32_t, const TypeDomaine&, int32_t, int32_t) const override
+    {
+        return {};
+    }
+    // Monday 6 September 2027; ten places a day from Monday.
+    TDateTime PremiereDate() const override { return EncodeDate(2027, 9, 6); }
+    TypeJourOV JourDeLaPlace(uint32_t APlace) const override { return TypeJourOV(JourLundi + APlace / 10); }
+};
+
+class TMondeReleveEssai : public IMondeImpAbsenceReleve
+{
+public:
+    TMondeReleveEssai()
+    {
+        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
+        DroitsEssai.ActivationImpressions = true;
+        DroitsEssai.ActivationGenerationPDF = true;
+        DroitsEssai.ActivationEnvoiMails = true;
+        Alice = F.Eleve(QStringLiteral("Alice"));
+        TypeEleve a = F.Base->XiEleve()->Get(Alice);
+        a.Email = QStringLiteral("alice@lycee.fr");
+        F.Base->XiEleve()->ModifierCS(Alice, a);
+        ContenuEssai.Noms[Alice] = QStringLiteral("Alice");
+        ElevesEssai = {Alice};
+        // Weeks 3 to 10, from Tuesday morning to Thursday's end.
+        PeriodeEssai.Domaine.AjouterIntervalle(3, 10);
+        PeriodeEssai.PlaceDebut = 10;
+        PeriodeEssai.PlaceFin = 39;
+    }
+    const IContenuRelevesAbsences& Contenu() override { return ContenuEssai; }
+    std::vector<uint32_t> Eleves(TypeChoixDonneesImp) override { return ElevesEssai; }
+    TypeDecompteDonneesImp Decompte() override
+    {
+        TypeDecompteDonneesImp d;
+        for (const TypeChoixDonneesImp c :
+             {TypeChoixDonneesImp::impSelection, TypeChoixDonneesImp::impExtraction, TypeChoixDonneesImp::impTout})
+            d.GetDecompteChoix(c).Initialiser(uint32_t(ElevesEssai.size()));
+        return d;
+    }
+    std::optional<TPeriodeReleveAbsences> Periode() override { return PeriodeEssai; }
+    Possede<TCibleMailImprimanteReleveAbsence> CreerCibleEmail(TRapport& ARapport) override
+    {
+        return FairePossede<TCibleMailImprimanteReleveAbsence>(ARapport, ImprimanteEssai, *F.Base, &Envoi,
+                                                                ImprimanteEssai, DialoguesEssai);
+    }
+    bool DialogueEmail(TOptionsEmailOV&) override
+    {
+        ++Questions;
+        return Valider;
+    }
+    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
+    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
+    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
+    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
+    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
+    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
+
+    test::TBaseGrillesEssai F;
+    uint32_t Alice = 0;
+    TContenuFicheReleveEssai ContenuEssai;
+    std::vector<uint32_t> ElevesEssai;
+    TPeriodeReleveAbsences PeriodeEssai;
+    test::TEnvoiCourrielsEnregistreur Envoi;
+    int32_t Questions = 0;
+    bool Valider = true;
+    test::TImprimanteEssai ImprimanteEssai;
+    test::TDialoguesCibleEssai DialoguesEssai;
+    TOptionsImpressionCommunOV Communes;
+    TypeDroitsFonctionnels DroitsEssai;
+};
+
+struct FicheImpAbsenceReleveEssai : ::testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+        InitialiserModule_screens_impression_absences();
+        Reglages.Vider();
+    }
+    void TearDown() override { Fiche.reset(); }
+
+    TFicheImpAbsenceReleve& Ouvrir()
+    {
+        Fiche = FairePossede<TFicheImpAbsenceReleve>(Monde);
+        Fiche->Init({QStringLiteral("ETUDIANTS"), QStringLiteral("RELEVEABSENCES")}, &Reglages, nullptr,
+                    QStringLiteral("ImpAbsenceEleveReleve"));
+        if (Fiche->StrAucuneDonnee().isEmpty()) {
+            Fiche->show();
+            QApplication::processEvents();
+        }
+        return *Fiche;
+    }
+    void Fermer()
+    {
+        Fiche->close();
+        Fiche.reset();
+    }
+
+    TSXbsSkinData Skin;
+    TMondeReleveEssai Monde;
+    TProprietes Reglages;
+    Possede<TFicheImpAbsenceReleve> Fiche;
+};
+
+} // namespace
+
+TEST_F(FicheImpAbsenceReleveEssai, UneSorteDAbsencesToujoursCochee)
+{
+    {
+        TFicheImpAbsenceReleve& fiche = Ouvrir();
+        EXPECT_EQ(fiche.Caption(), QStringLiteral("Impression des relevés d'absence"));
+        EXPECT_EQ(fiche.OptionsReleve().FiltreJustification(), TypeFiltreJustification::fjToutes);
+        // Only the unjustified ones: filter 1.
+        fiche.CBAbsencesJustifiees->SetChecked(false);
+        EXPECT_EQ(fiche.OptionsReleve().FiltreJustification(), TypeFiltreJustification::fjNonJustifiees);
+        // Unticking the other one too ticks the justified box again.
+        fiche.CBAbsencesNonJustifiees->SetChecked(false);
+        EXPECT_TRUE(fiche.CBAbsencesJustifiees->Checked());
+        EXPECT_FALSE(fiche.CBAbsencesNonJustifiees->Checked());
+        EXPECT_EQ(fiche.OptionsReleve().FiltreJustification(), TypeFiltreJustification::fjJustifiees);
+        fiche.CBIgnorerVide->SetChecked(false);
+        fiche.CBAvecDetailMatiere->SetChecked(false);
+        Fermer();
+    }
+    // The choices come back with the settings.
+    TFicheImpAbsenceReleve& fiche = Ouvrir();
+    EXPECT_TRUE(fiche.CBAbsencesJustifiees->Checked());
+    EXPECT_FALSE(fiche.CBAbsencesNonJustifiees->Checked());
+    EXPECT_FALSE(fiche.CBIgnorerVide->Checked());
+    EXPECT_FALSE(fiche.CBAvecDetailMatiere->Checked());
+}
+
+TEST_F(FicheImpAbsenceReleveEssai, EnTeteEmailSelonLeDroit)
+{
+    for (const bool droit : {true, false}) {
+        SCOPED_TRACE(droit);
+        Monde.DroitsEssai.ActivationEnvoiMails = droit;
+        TFicheImpAbsenceReleve& fiche = Ouvrir();
+        EXPECT_EQ(fiche.FrameEnTeteEmail() != nullptr, droit);
+        EXPECT_EQ(fiche.CibleEmail() != nullptr, droit);
+        if (droit) {
+            // The statements' own texts before any saved ones.
+            const auto& textes = fiche.CibleEmail()->OptionsEmailOV().TextesDeDestinataire(impDestEleve);
+            EXPECT_EQ(textes.Objet, QStringLiteral("Votre relevé d'absence."));
+        }
+        Fermer();
+    }
+}
+
+TEST_F(FicheImpAbsenceReleveEssai, SansEleveRienAImprimer)
+{
+    Monde.ElevesEssai.clear();
+    TFicheImpAbsenceReleve& fiche = Ouvrir();
+    EXPECT_EQ(fiche.StrAucuneDonnee(), QStringLiteral("Il n'y a aucune donnée à imprimer."));
+}
+
+TEST_F(FicheImpAbsenceReleveEssai, LaPeriodeDeLAffichageDansLeTitre)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString pdf = dossier.filePath(QStringLiteral("releves.pdf"));
+    TFicheImpAbsenceReleve& fiche = Ouvrir();
+    ASSERT_TRUE(fiche.ImprimerVersPdf(pdf));
+    const QString texte = test::TexteDuPdf(pdf).simplified();
+    // Tuesday of week 3, Thursday of week 10.
+    EXPECT_TRUE(texte.contains(QStringLiteral("Absences du 21/09/2027 au 11/11/2027"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("absence de Alice"))) << texte.toStdString();
+}
+
+TEST_F(FicheImpAbsenceReleveEssai, LEnvoiDemandeDAbord)
+{
+    for (const bool valider : {false, true}) {
+        SCOPED_TRACE(valider);
+        Monde.Valider = valider;
+        Monde.Questions = 0;
+        Monde.Envoi = {};
+        TFicheImpAbsenceReleve& fiche = Ouvrir();
+        fiche.QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleMail);
+        ASSERT_EQ(fiche.QRVCLImprimante1->CibleImpression(), TypeCibleRapport::impCibleMail);
+        fiche.CibleEmail()->OptionsEmailOV().Mode = TypeModeEmail::impMail;
+        fiche.CibleEmail()->OptionsEmailOV().Documents = impTypePDF;
+        fiche.CibleEmail()->OptionsEmailOV().ApercuDansEditeur = false;
+        fiche.QRVCLImprimante1ClickButton(2);
+        EXPECT_EQ(Monde.Questions, 1);
+        EXPECT_EQ(Monde.Envoi.Recus.size(), valider ? 1u : 0u);
+        Fermer();
+    }
+}
+
+} // namespace orv

@@ -1,0 +1,209 @@
+#include "screens/impression/coursderessource/FicheImpDebutCours.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "platform/rtl/Possede.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/composants/SXbsSkinColorDialog.h"
+#include "controls/mobilier/ControlesFiche.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/rapportsliste/RapportListeOV.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/impression/coursderessource/GestionnaireColonnesDebutCours.h"
+#include "screens/impression/coursderessource/ImprimableDebutCours.h"
+#include "screens/impression/coursderessource/MondeImpDebutCours.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPalette>
+
+namespace orv {
+
+namespace {
+
+const char* const KProprieteCouleur = "couleurDebutCours";
+
+QColor CouleurQt(TColor ACouleur)
+{
+    return QColor(int(ACouleur & 0xFF), int((ACouleur >> 8) & 0xFF), int((ACouleur >> 16) & 0xFF));
+}
+
+void MontrerCouleur(QWidget& APanneau, TColor ACouleur)
+{
+    APanneau.setProperty(KProprieteCouleur, qlonglong(ACouleur));
+    QPalette p = APanneau.palette();
+    p.setColor(QPalette::Window, CouleurQt(ACouleur));
+    APanneau.setPalette(p);
+}
+
+// A click on a swatch runs its handler.
+class TClicPanneau : public QObject
+{
+public:
+    TClicPanneau(QWidget* APanneau, std::function<void()> AClic) : QObject(APanneau), FClic(std::move(AClic))
+    {
+        APanneau->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override
+    {
+        if (AEvenement->type() == QEvent::MouseButtonRelease) {
+            FClic();
+            return true;
+        }
+        return QObject::eventFilter(AObjet, AEvenement);
+    }
+
+private:
+    std::function<void()> FClic;
+};
+
+QWidget* Panneau(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
+{
+    auto* p = FairePossede<QWidget>(AParent).release(); // owned by its parent
+    p->setObjectName(QString::fromLatin1(ANom));
+    p->setGeometry(AGeometrie);
+    p->setAutoFillBackground(true);
+    return p;
+}
+
+} // namespace
+
+TFicheImpDebutCours::TFicheImpDebutCours(IMondeImpDebutCours& AMonde, QWidget* AProprietaire)
+    : TFicheImpressionListeDe(AMonde,
+                            {QStringLiteral("FicheImpDebutCours"), QStringLiteral("Impression des débuts des cours"),
+                             TypeEnumereListe::ListeImpressionDebutCours, 1, false, 635},
+                            AProprietaire),
+      FMonde(AMonde)
+{
+    const TypeDecompteDonneesImp d = FMonde.Decompte();
+    Decompter(d.GetDecompteChoix(TypeChoixDonneesImp::impSelection).Total(),
+              d.GetDecompteChoix(TypeChoixDonneesImp::impExtraction), d.GetDecompteChoix(TypeChoixDonneesImp::impTout));
+    ChoisirCouleur = [](TColor& ACouleur) {
+        TSXbsSkinColorDialog choix;
+        choix.SetColor(int32_t(ACouleur));
+        if (!choix.Execute(nullptr))
+            return false;
+        ACouleur = TColor(choix.Color());
+        return true;
+    };
+    Construire();
+}
+
+TFicheImpDebutCours::~TFicheImpDebutCours() = default;
+
+void TFicheImpDebutCours::Construire()
+{
+    GroupColorBox = Groupe(this, "GroupColorBox", EntreBlancs(TxtOuDefaut(u"SupConstCouleur1", QStringLiteral("Couleur"))),
+                           QRect(0, 0, 515, 72));
+    auto* presence = FairePossede<QLabel>(GroupColorBox).release(); // owned by the group
+    presence->setObjectName(QStringLiteral("LabelCouleurPresence"));
+    presence->setText(TxtOuDefaut(u"ecrImpDiplomeDomaineDePresenceSemaine", QStringLiteral("Semaines de présence")));
+    presence->setGeometry(10, 20, 200, 18);
+    auto* fond = FairePossede<QLabel>(GroupColorBox).release(); // owned by the group
+    fond->setObjectName(QStringLiteral("LabelFondAlternee"));
+    fond->setText(TxtOuDefaut(u"ecrImpDiplomeDomaineDePresenceFondAlterne", QStringLiteral("Fond alterné")));
+    fond->setGeometry(10, 44, 200, 18);
+    pnlCouleurPresence = Panneau(GroupColorBox, "pnlCouleurPresence", QRect(215, 20, 40, 18));
+    pnlCouleurFond = Panneau(GroupColorBox, "pnlCouleurFond", QRect(215, 44, 40, 18));
+    pnlCouleurAlternee = Panneau(GroupColorBox, "pnlCouleurAlternee", QRect(260, 44, 40, 18));
+    for (QWidget* p : {pnlCouleurPresence, pnlCouleurFond, pnlCouleurAlternee})
+        (void)FairePossede<TClicPanneau>(p, [this, p] { ChoixCouleur(p); }).release(); // owned by its swatch
+    BtnRetablirCouleur = Controle<TSXbsSkinButton>(GroupColorBox, "BtnRetablirCouleur", QRect(320, 30, 180, 22));
+    BtnRetablirCouleur->SetCaption(TxtOuDefaut(u"ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut",
+                                               QStringLiteral("Rétablir les couleurs par défaut")));
+    BtnRetablirCouleur->OnClick = [this] { BtnRetablirCouleurClick(); };
+
+    GroupBoxDisposition = Groupe(this, "GroupBoxDisposition",
+                                 EntreBlancs(TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition"))),
+                                 QRect(0, 0, 515, 44));
+    const bool professeurs = FMonde.GenreListe() == TypeGenreListe::GL_Professeur;
+    CheckBoxUneRessourceParPage =
+        Case(GroupBoxDisposition, "CheckBoxUneRessourceParPage",
+             professeurs ? TxtOuDefaut(u"EcrImpCoursDeRessourceUnProfesseurParPage", QStringLiteral("Un enseignant par page"))
+                         : TxtOuDefaut(u"EcrImpCoursDeRessourceUnDiplomeParPage", QStringLiteral("Une promotion par page")),
+             QRect(10, 18, 300, 18));
+    CheckBoxUneRessourceParPage->OnClick = [this](TSXCustomCBRB&) {
+        if (!FAffichage)
+            CheckBoxUneRessourceParPageClick();
+    };
+    QRVCLImprimante1->AffectationOptions(GroupColorBox, TAlign::alTop);
+    QRVCLImprimante1->AffectationPanelInsertion(TypePanelInsertion::PanelSousChoixCible, GroupBoxDisposition, TAlign::alTop);
+}
+
+Possede<TRapportListeOV> TFicheImpDebutCours::CreerRapport(TServicesRapportListe AServices)
+{
+    auto rapport = FairePossede<TRapportListeOV>(FMonde.IdentiteRapport(), AServices);
+    FImprimable = &rapport->CreerImprimable<TImprimableDebutCours>(FMonde.Source(), FMonde.Colonnes(), FMonde.CouleursParDefaut());
+    return rapport;
+}
+
+IPtr<TGestionnaireColonnes> TFicheImpDebutCours::CreerGestionnaire()
+{
+    return CreerPartage<TGestionnaireColonnesDebutCours>(FMonde.Colonnes(), FMonde.Tris(), QRVCLImprimante1->OzmSelection,
+                                                         SXSkinListeParametrable, FMonde.GenreListe());
+}
+
+QString TFicheImpDebutCours::TitrePage() const
+{
+    return QStringLiteral("Débuts des cours");
+}
+
+bool TFicheImpDebutCours::LancerImpression(bool AApercu)
+{
+    FImprimable->Init(FMonde.Ressources(QRVCLImprimante1->ChoixDonnees()));
+    return RapportListe()->LancementImpression(AApercu);
+}
+
+void TFicheImpDebutCours::ReglagesLus()
+{
+    AfficherCouleurs();
+}
+
+void TFicheImpDebutCours::AfficherCouleurs()
+{
+    if (!FImprimable)
+        return;
+    const TOptionsDebutCours& o = FImprimable->OptionsDebutCours();
+    MontrerCouleur(*pnlCouleurPresence, o.FCouleurPresence);
+    MontrerCouleur(*pnlCouleurFond, o.FCouleurFond);
+    MontrerCouleur(*pnlCouleurAlternee, o.FCouleurAlternee);
+    FAffichage = true;
+    CheckBoxUneRessourceParPage->InitialiserChecked(o.FAvecSautDePage);
+    FAffichage = false;
+}
+
+TColor TFicheImpDebutCours::CouleurPanneau(const QWidget& APanneau)
+{
+    return TColor(APanneau.property(KProprieteCouleur).toLongLong());
+}
+
+void TFicheImpDebutCours::ChoixCouleur(QWidget* APanneau)
+{
+    if (!FImprimable || !APanneau)
+        return;
+    TColor couleur = CouleurPanneau(*APanneau);
+    if (ChoisirCouleur && ChoisirCouleur(couleur))
+        MontrerCouleur(*APanneau, couleur);
+    TOptionsDebutCours& o = FImprimable->OptionsDebutCours();
+    o.FCouleurPresence = CouleurPanneau(*pnlCouleurPresence);
+    o.FCouleurFond = CouleurPanneau(*pnlCouleurFond);
+    o.FCouleurAlternee = CouleurPanneau(*pnlCouleurAlternee);
+}
+
+void TFicheImpDebutCours::BtnRetablirCouleurClick()
+{
+    if (!FImprimable)
+        return;
+    FImprimable->OptionsDebutCours().RetablirCouleurs();
+    AfficherCouleurs();
+}
+
+void TFicheImpDebutCours::CheckBoxUneRessourceParPageClick()
+{
+    if (FImprimable)
+        FImprimable->OptionsDebutCours().FAvecSautDePage = CheckBoxUneRessourceParPage->Checked();
+}
+
+} // namespace orv

@@ -1,0 +1,183 @@
+// The course-start print dialog over a small world of its own on the base of the
+// courses-of-resource tests: nothing to print without resources, the page box kept in the
+// settings, a colour chosen then the skin's dark colour for the weeks taught put back by
+// "Rétablir", the element column offered by genre, and the road to a PDF read back.
+
+#include "screens/impression/coursderessource/FicheImpDebutCours.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/skin/JeuxCouleurs.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/SkinEssai.h"
+#include "core/proprietes/Proprietes.h"
+#include "printing/testing/CibleEnregistreuse.h"
+#include "printing/testing/PolicesEssai.h"
+#include "printing/testing/ServicesImpressionListeEssai.h"
+#include "screens/coursressource/AffichageDebutCours.h"
+#include "screens/impression/coursderessource/GestionnaireColonnesDebutCours.h"
+#include "screens/impression/coursderessource/ImprimableDebutCours.h"
+#include "screens/impression/coursderessource/MondeImpDebutCours.h"
+#include "screens/listes/coursressource/testing/CoursDeRessourceEssai.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+namespace orv {
+
+namespace {
+
+class TMondeDebutCoursEssai : public test::TServicesImpressionListeEssai<IMondeImpDebutCours>, public ISourceDebutCours
+{
+public:
+    TMondeDebutCoursEssai(TBaseXiOV& ABase, TParametresUtilisateur& AParametres) : FBase(ABase), FParametres(AParametres) {}
+
+    TypeGenreListe GenreListe() const override { return Genre; }
+    TypeDecompteDonneesImp Decompte() override
+    {
+        TypeDecompteDonneesImp d;
+        for (const TypeChoixDonneesImp c :
+             {TypeChoixDonneesImp::impSelection, TypeChoixDonneesImp::impExtraction, TypeChoixDonneesImp::impTout})
+            d.GetDecompteChoix(c).Initialiser(uint32_t(RessourcesEssai.size()));
+        return d;
+    }
+    std::vector<uint32_t> Ressources(TypeChoixDonneesImp) override { return RessourcesEssai; }
+    ISourceDebutCours& Source() override { return *this; }
+    TCouleursDebutCours CouleursParDefaut() const override { return CouleursDebutCoursParDefaut(JeuxCouleursReference()); }
+
+    Possede<TAffichageDebutCours> LignesDeRessource(uint32_t ARessource) override
+    {
+        auto t = FairePossede<TAffichageDebutCours>(TContexteDebutCours{FBase, FParametres, {}});
+        t->Initialiser(ARessource, nullptr);
+        return t;
+    }
+    QString NomRessource(uint32_t ARessource) const override { return FBase.XiRessource()->Get(ARessource).Nom; }
+    QString NomDocument(uint32_t ARessource) const override { return NomRessource(ARessource); }
+    TDateTime PremiereDate() const override { return FBase.ParametresTemps()->PremiereDate(); }
+
+    TypeGenreListe Genre = TypeGenreListe::GL_Professeur;
+    std::vector<uint32_t> RessourcesEssai;
+
+private:
+    TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
+};
+
+class FicheImpDebutCoursEssai : public test::CoursDeRessourceEssai
+{
+protected:
+    void SetUp() override
+    {
+        test::CoursDeRessourceEssai::SetUp();
+        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+        const uint32_t c = Cours(E::Pose, Mardi + 4, V::Semaines(3, 5), {Durand, F.Promo});
+        TypeCours cours = F.Base->XiCours()->Get(c);
+        cours.NumeroMatiere = F.Maths;
+        F.Base->XiCours()->ModifierCS(c, cours);
+        Monde.emplace(*F.Base, *Parametres);
+        Monde->RessourcesEssai = {Durand};
+    }
+    void TearDown() override
+    {
+        Fiche.reset();
+        Monde.reset();
+        test::CoursDeRessourceEssai::TearDown();
+    }
+    TFicheImpDebutCours& Ouvrir()
+    {
+        Fiche = FairePossede<TFicheImpDebutCours>(*Monde);
+        Fiche->Init({QStringLiteral("PROFESSEURS"), QStringLiteral("DEBUTCOURS")}, &Reglages, nullptr,
+                    QStringLiteral("ImpEnseignantDebutCours"));
+        if (Fiche->StrAucuneDonnee().isEmpty()) {
+            Fiche->show();
+            QApplication::processEvents();
+        }
+        return *Fiche;
+    }
+    void Fermer()
+    {
+        Fiche->close();
+        Fiche.reset();
+    }
+
+    TSXbsSkinData Skin;
+    std::optional<TMondeDebutCoursEssai> Monde;
+    TProprietes Reglages;
+    Possede<TFicheImpDebutCours> Fiche;
+};
+
+} // namespace
+
+TEST_F(FicheImpDebutCoursEssai, SansRessourceRienAImprimer)
+{
+    Monde->RessourcesEssai.clear();
+    EXPECT_EQ(Ouvrir().StrAucuneDonnee(), QStringLiteral("Il n'y a aucune donnée à imprimer."));
+}
+
+TEST_F(FicheImpDebutCoursEssai, RetablirRendLaCouleurSombreDuSkin)
+{
+    const TColor sombre = TColor(JeuxCouleursReference().CouleurFoncee);
+    {
+        TFicheImpDebutCours& fiche = Ouvrir();
+        EXPECT_EQ(fiche.Caption(), QStringLiteral("Impression des débuts des cours"));
+        EXPECT_EQ(TFicheImpDebutCours::CouleurPanneau(*fiche.pnlCouleurPresence), sombre);
+        fiche.ChoisirCouleur = [](TColor& ACouleur) {
+            ACouleur = 0x000000FF;
+            return true;
+        };
+        fiche.ChoixCouleur(fiche.pnlCouleurPresence);
+        EXPECT_EQ(fiche.Imprimable()->OptionsDebutCours().FCouleurPresence, TColor(0x000000FF));
+        fiche.CheckBoxUneRessourceParPage->SetChecked(true);
+        Fermer();
+    }
+    // The colour and the box come back with the settings; "Rétablir" puts the skin's back.
+    TFicheImpDebutCours& fiche = Ouvrir();
+    EXPECT_EQ(TFicheImpDebutCours::CouleurPanneau(*fiche.pnlCouleurPresence), TColor(0x000000FF));
+    EXPECT_TRUE(fiche.CheckBoxUneRessourceParPage->Checked());
+    fiche.BtnRetablirCouleur->OnClick();
+    EXPECT_EQ(TFicheImpDebutCours::CouleurPanneau(*fiche.pnlCouleurPresence), sombre);
+    EXPECT_EQ(fiche.Imprimable()->OptionsDebutCours().FCouleurPresence, sombre);
+}
+
+TEST(GestionnaireColonnesDebutCours, ColonneDElementSelonLeGenre)
+{
+    struct TCas
+    {
+        TypeGenreListe Genre;
+        const char* Colonne;
+        bool Autorisee;
+        bool Obligatoire;
+    };
+    for (const TCas& c : {TCas{TypeGenreListe::GL_Professeur, "ColPromoDC", true, true},
+                          TCas{TypeGenreListe::GL_Professeur, "ColMatiereDC", false, false},
+                          TCas{TypeGenreListe::GL_Classe, "ColPromoDC", false, false},
+                          TCas{TypeGenreListe::GL_Classe, "ColMatiereDC", true, true},
+                          TCas{TypeGenreListe::GL_Classe, "ColDebutDC", true, true},
+                          TCas{TypeGenreListe::GL_Classe, "ColPeriodeDC", true, false},
+                          TCas{TypeGenreListe::GL_Professeur, "ColBidonDC", false, false}}) {
+        SCOPED_TRACE(c.Colonne);
+        TCatalogueColonnes catalogue;
+        TTrisImpression tris;
+        const TGestionnaireColonnesDebutCours g(catalogue, tris, nullptr, nullptr, c.Genre);
+        EXPECT_EQ(g.Autorisee(QString::fromLatin1(c.Colonne)), c.Autorisee);
+        EXPECT_EQ(g.Obligatoire(QString::fromLatin1(c.Colonne)), c.Obligatoire);
+    }
+}
+
+TEST_F(FicheImpDebutCoursEssai, UnPdfDesDebutsDeCours)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString pdf = dossier.filePath(QStringLiteral("debuts.pdf"));
+    TFicheImpDebutCours& fiche = Ouvrir();
+    ASSERT_TRUE(fiche.ImprimerVersPdf(pdf));
+    const QString texte = test::TexteDuPdf(pdf).simplified();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Débuts des cours"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Durand"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("L1 Info"))) << texte.toStdString();
+}
+
+} // namespace orv

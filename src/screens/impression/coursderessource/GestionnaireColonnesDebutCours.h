@@ -1,0 +1,33 @@
+#pragma once
+// TGestionnaireColonnesDebutCours: the column manager of the course-start print. The element
+// column offered is the promotion for teachers and the subject for promotions; the start date
+// always stays printed, with that element column.
+//
+//   auto g = CreerPartage<TGestionnaireColonnesDebutCours>(catalogue, tris, panneau.OzmSelection, colonnes, genre);
+//
+// Threads: the user-interface thread only.
+
+#include "printing/panneauliste/GestionnaireColonnes.h"
+#include "domain/enums/Enumerations.h"
+
+namespace orv {
+
+class TGestionnaireColonnesDebutCours : public TGestionnaireColonnes
+{
+public:
+    TGestionnaireColonnesDebutCours(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris, TSXSkinTransfert* AOzmSelection,
+                                    TSXSkinListeParametrable* AListe, TypeGenreListe AGenre);
+
+    // What ColonneAutorisee and ColonneObligatoire answer, by name.
+    bool Autorisee(const QString& ANomColonne) const;
+    bool Obligatoire(const QString& ANomColonne) const;
+
+protected:
+    bool ColonneAutorisee(const TypeInfosColonne& AInfosColonne) override;
+    bool ColonneObligatoire(const TypeInfosColonne& AInfosColonne) override;
+
+private:
+    TypeGenreListe FGenre;
+};
+
+} // namespace orv
