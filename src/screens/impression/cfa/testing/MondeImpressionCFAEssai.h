@@ -1,0 +1,50 @@
+#pragma once
+// For the tests and benches of the apprenticeship-centre teacher prints: their world over the
+// teacher lists' world of a small base built in code (TMondeListesProfesseursCFAEssai: Dupont
+// Anne and Martin Paul, each teacher's figures computed from inputs held there), the services of
+// every list print answered in code, the selection as set, every teacher extracted.
+//
+//   test::TMondeImpressionCFAEssai monde;
+//   monde.Listes_.Entrees[monde.Listes_.Dupont].QuotiteT1 = 60000;
+//   TFicheImpEnseignantRecapitulatifAnnuel fiche(monde);
+
+#include "printing/testing/ServicesImpressionListeEssai.h"
+#include "screens/cfa/testing/MondeListesProfesseursCFAEssai.h"
+#include "screens/impression/cfa/MondeImpressionCFA.h"
+
+#include <set>
+#include <vector>
+
+namespace orv::test {
+
+class TMondeImpressionCFAEssai : public TServicesImpressionListeEssai<IMondeImpressionCFA>
+{
+public:
+    std::vector<uint32_t> Professeurs(TypeChoixDonneesImp AChoix) override
+    {
+        ++Demandes;
+        if (AChoix == TypeChoixDonneesImp::impSelection)
+            return Selection;
+        return Tous.empty() ? std::vector<uint32_t>{Listes_.Dupont, Listes_.Martin} : Tous;
+    }
+    uint32_t NombreProfesseurs(TypeChoixDonneesImp AChoix) override { return uint32_t(Professeurs(AChoix).size()); }
+    std::optional<TypeRessource> Professeur(uint32_t ANumero) override
+    {
+        if (Disparus.count(ANumero))
+            return std::nullopt;
+        return Listes_.Lire(ANumero);
+    }
+    bool ModeCFA() override { return CFA; }
+    IMondeListesProfesseursCFA& Listes() override { return Listes_; }
+
+    TMondeListesProfesseursCFAEssai Listes_;
+    std::vector<uint32_t> Selection;
+    // Set: all and the extraction are these teachers (Dupont and Martin otherwise).
+    std::vector<uint32_t> Tous;
+    // Teachers the base no longer holds.
+    std::set<uint32_t> Disparus;
+    bool CFA = true;
+    int Demandes = 0;
+};
+
+} // namespace orv::test
