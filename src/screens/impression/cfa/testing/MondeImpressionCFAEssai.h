@@ -12,6 +12,7 @@
 #include "screens/cfa/testing/MondeListesProfesseursCFAEssai.h"
 #include "screens/impression/cfa/MondeImpressionCFA.h"
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -25,7 +26,7 @@ public:
         ++Demandes;
         if (AChoix == TypeChoixDonneesImp::impSelection)
             return Selection;
-        return Tous.empty() ? std::vector<uint32_t>{Listes_.Dupont, Listes_.Martin} : Tous;
+        return Tous ? *Tous : std::vector<uint32_t>{Listes_.Dupont, Listes_.Martin};
     }
     uint32_t NombreProfesseurs(TypeChoixDonneesImp AChoix) override { return uint32_t(Professeurs(AChoix).size()); }
     std::optional<TypeRessource> Professeur(uint32_t ANumero) override
@@ -40,7 +41,7 @@ public:
     TMondeListesProfesseursCFAEssai Listes_;
     std::vector<uint32_t> Selection;
     // Set: all and the extraction are these teachers (Dupont and Martin otherwise).
-    std::vector<uint32_t> Tous;
+    std::optional<std::vector<uint32_t>> Tous;
     // Teachers the base no longer holds.
     std::set<uint32_t> Disparus;
     bool CFA = true;
