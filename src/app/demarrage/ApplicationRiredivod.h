@@ -68,6 +68,7 @@ class TImpressionListeEleves;
 class TImpressionListeParents;
 class TImpressionListeClasses;
 class TImpressionListeProfesseurs;
+class TImpressionListesProfesseursCFA;
 class TImpressionListeSalles;
 class TImpressionCoursRessource;
 class TImpressionListeCours;
@@ -216,6 +217,7 @@ private:
     Possede<TImpressionListeParents> FImpressionListeParents;
     Possede<TImpressionListeClasses> FImpressionListeClasses;
     Possede<TImpressionListeProfesseurs> FImpressionListeProfesseurs;
+    Possede<TImpressionListesProfesseursCFA> FImpressionListesProfesseursCFA;
     Possede<TImpressionListeSalles> FImpressionListeSalles;
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
     Possede<TImpressionListeCours> FImpressionListeCours;

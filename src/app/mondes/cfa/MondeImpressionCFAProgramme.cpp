@@ -1,0 +1,66 @@
+#include "app/mondes/cfa/MondeImpressionCFAProgramme.h"
+
+#include "app/mondes/cfa/MondeListesProfesseursCFAProgramme.h"
+#include "app/mondes/impression/ListesImpressionProgramme.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "printing/communs/ListeImp.h"
+#include "printing/listes/DefinitionImpressionOV.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <utility>
+
+namespace orv {
+
+TMondeImpressionCFAProgramme::TMondeImpressionCFAProgramme(std::function<TMondeListesProfesseursCFAProgramme*()> AListes,
+                                                           IPtr<IDefinitionImpressionOV> ACatalogue)
+    : TMondeImpressionListeProgramme(
+          [AListes]() -> TBaseXiOV* {
+              TMondeListesProfesseursCFAProgramme* l = AListes ? AListes() : nullptr;
+              return l ? &l->Base() : nullptr;
+          },
+          [AListes]() -> TCatalogueColonnes* {
+              TMondeListesProfesseursCFAProgramme* l = AListes ? AListes() : nullptr;
+              return l ? l->Catalogue() : nullptr;
+          },
+          std::move(ACatalogue)),
+      FListes(std::move(AListes))
+{
+}
+
+bool TMondeImpressionCFAProgramme::Disponible() const
+{
+    return FServices.Disponible() && FListes && FListes();
+}
+
+std::vector<uint32_t> TMondeImpressionCFAProgramme::Professeurs(TypeChoixDonneesImp AChoix)
+{
+    TMondeListesProfesseursCFAProgramme& l = *FListes();
+    TListesImpressionProgramme listes(l.Base(), l.Parametres(), &Tris());
+    return TListeImp(listes).ConstruireListeDeProfesseur(AChoix, TypeTriPourListeImpression::trimpAffichage, false, false);
+}
+
+uint32_t TMondeImpressionCFAProgramme::NombreProfesseurs(TypeChoixDonneesImp AChoix)
+{
+    return uint32_t(Professeurs(AChoix).size());
+}
+
+std::optional<TypeRessource> TMondeImpressionCFAProgramme::Professeur(uint32_t ANumero)
+{
+    TBaseXiOV& base = FListes()->Base();
+    if (!base.XiRessource() || ANumero == 0 || !base.XiRessource()->Existe(ANumero))
+        return std::nullopt;
+    return base.XiRessource()->Get(ANumero);
+}
+
+bool TMondeImpressionCFAProgramme::ModeCFA()
+{
+    TBaseXiOV& base = FListes()->Base();
+    return base.ParametresConfiguration() && base.ParametresConfiguration()->FActivationCFA;
+}
+
+IMondeListesProfesseursCFA& TMondeImpressionCFAProgramme::Listes()
+{
+    return *FListes();
+}
+
+} // namespace orv
