@@ -2,6 +2,7 @@
 
 #include "app/mondes/cfa/MondeListesProfesseursCFAProgramme.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
+#include "business/parcours/Parcours.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "printing/communs/ListeImp.h"
 #include "printing/listes/DefinitionImpressionOV.h"
@@ -41,7 +42,22 @@ std::vector<uint32_t> TMondeImpressionCFAProgramme::Professeurs(TypeChoixDonnees
 
 uint32_t TMondeImpressionCFAProgramme::NombreProfesseurs(TypeChoixDonneesImp AChoix)
 {
-    return uint32_t(Professeurs(AChoix).size());
+    // The extracted teachers (mode 2) and all the listed ones (mode 1), as the teacher list
+    // counts them.
+    switch (AChoix) {
+    case TypeChoixDonneesImp::impSelection:
+        return uint32_t(Professeurs(AChoix).size());
+    case TypeChoixDonneesImp::impExtraction:
+        return NombreRessourcesDeGenre(TypeGenreRessource::Professeur, 2);
+    case TypeChoixDonneesImp::impTout:
+        break;
+    }
+    return NombreRessourcesDeGenre(TypeGenreRessource::Professeur, 1);
+}
+
+uint32_t TMondeImpressionCFAProgramme::NombreProfesseursDeLaBase()
+{
+    return NombreRessourcesDeGenre(TypeGenreRessource::Professeur, 0);
 }
 
 std::optional<TypeRessource> TMondeImpressionCFAProgramme::Professeur(uint32_t ANumero)

@@ -33,6 +33,7 @@ public:
 
     std::vector<uint32_t> Professeurs(TypeChoixDonneesImp AChoix) override;
     uint32_t NombreProfesseurs(TypeChoixDonneesImp AChoix) override;
+    uint32_t NombreProfesseursDeLaBase() override;
     std::optional<TypeRessource> Professeur(uint32_t ANumero) override;
     bool ModeCFA() override;
     // Disponible() holds while a dialog lives.

@@ -43,7 +43,7 @@ TFicheImpressionCFA::TFicheImpressionCFA(IMondeImpressionCFA& AMonde, TDescripti
     for (TD choix : {TD::impSelection, TD::impExtraction, TD::impTout})
         FDecompte.GetDecompteChoix(choix).Initialiser(FMonde.NombreProfesseurs(choix));
     // Only a base without any teacher has nothing to print.
-    if (FDecompte.GetDecompteChoix(TD::impTout).Total() == 0)
+    if (FMonde.NombreProfesseursDeLaBase() == 0)
         SetStrAucuneDonnee(
             TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
     SetCaption(FDescription.TitreFenetre);

@@ -1,7 +1,7 @@
 #pragma once
 // IMondeImpressionCFA: what the prints of the apprenticeship-centre teachers ask of the program
 // beside the services of every list print (IMondeImpressionListe): the teachers of a data choice
-// in the order the teacher list shows them, the counts of the three data choices, a teacher's
+// in the order the teacher list shows them, the counts of the three data choices and of the base's teachers, a teacher's
 // record, whether the base is in apprenticeship-centre mode, and the world of the teacher lists
 // (each teacher's figures computed afresh, the user's settings and rights, the current display,
 // the names of statuses and civilities). The program answers over the open base
@@ -31,6 +31,8 @@ public:
     virtual std::vector<uint32_t> Professeurs(TypeChoixDonneesImp AChoix) = 0;
     // The teachers the selection, the extraction and all would print.
     virtual uint32_t NombreProfesseurs(TypeChoixDonneesImp AChoix) = 0;
+    // Every teacher the base holds, listed or not (none: nothing to print).
+    virtual uint32_t NombreProfesseursDeLaBase() = 0;
     // The teacher's record; nothing for a teacher the base no longer holds.
     virtual std::optional<TypeRessource> Professeur(uint32_t ANumero) = 0;
     // The base's apprenticeship-centre mode.

@@ -29,6 +29,7 @@ public:
         return Tous ? *Tous : std::vector<uint32_t>{Listes_.Dupont, Listes_.Martin};
     }
     uint32_t NombreProfesseurs(TypeChoixDonneesImp AChoix) override { return uint32_t(Professeurs(AChoix).size()); }
+    uint32_t NombreProfesseursDeLaBase() override { return NombreProfesseurs(TypeChoixDonneesImp::impTout); }
     std::optional<TypeRessource> Professeur(uint32_t ANumero) override
     {
         if (Disparus.count(ANumero))
