@@ -1,10 +1,12 @@
 // The apprenticeship-centre teacher print dialogs over two teachers of a small base, their pages
 // recorded through the real report: the headings spanning both lines and the columns under them,
 // the figures in red where the displays mark them, the data choice, the message of a base without
-// teacher, the PDF file read back and a reference picture of a recap page.
+// teacher, the PDF file read back, a reference picture of a recap page, and the unused-time print
+// driven through the report as its dialog drives it.
 
 #include "screens/impression/cfa/FicheImpEnseignantBaseAnnuStat.h"
 #include "screens/impression/cfa/FicheImpEnseignantRecapitulatifAnnuel.h"
+#include "screens/impression/cfa/testing/FicheTempsNonUtiliseEssai.h"
 #include "screens/impression/cfa/testing/MondeImpressionCFAEssai.h"
 
 #include "controls/skin/SXbsSkinData.h"
@@ -221,6 +223,34 @@ TEST_F(FicheImpressionCFAEssai, RecapitulatifEnPdf)
     for (const QString& attendu : {QStringLiteral("Dupont"), QStringLiteral("Martin"), QStringLiteral("610h00"),
                                    QStringLiteral("-10h00"), QStringLiteral("1000h00")})
         EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString();
+}
+
+// The unused-time print through a test dialog over the real report: the row table made, the rows
+// built, the printable laid out, the rows freed after the print.
+TEST_F(FicheImpressionCFAEssai, TempsNonUtiliseParLeRapport)
+{
+    test::TMondeListesProfesseursCFAEssai& L = M.Listes_;
+    // Martin: 90 min of conventional T2 over the realised weeks, none real.
+    L.Entrees[L.Martin].HebdoT2Th.SetValeur(3, 90);
+    L.Entrees[L.Martin].DomaineRealise = TypeDomaine(TypeDomaine::BitsIntervalle(1, 10));
+    L.Entrees[L.Dupont].DomaineRealise = L.Entrees[L.Martin].DomaineRealise;
+    L.Volume = TypeGenreAffichageVolumeRestant::VolumeRestantTheorique;
+    auto& fiche = Ouvrir<test::TFicheTempsNonUtiliseEssai>(QStringLiteral("CFAECARTST3"),
+                                                           QStringLiteral("ImpEnseignantVisualisationTempsNonUtilise"));
+    Apercu(TD::impTout);
+    // The rows are freed once printed.
+    EXPECT_EQ(fiche.Temps().Table(), nullptr);
+    EXPECT_TRUE(Imprime(QStringLiteral("Martin")));
+    EXPECT_TRUE(Imprime(QStringLiteral("- 1h30")));
+    EXPECT_TRUE(Imprime(QStringLiteral("610h00")));
+    // Dupont's theoretical T1 left is negative: nothing printed for it; Martin's 150 centi-hours
+    // of T1 are left whole.
+    EXPECT_FALSE(Imprime(QStringLiteral("-10h00")));
+    EXPECT_TRUE(Imprime(QStringLiteral("1h30")));
+    // Real T2 over minus conventional T2 (shortened to its cell).
+    EXPECT_TRUE(Imprime(QStringLiteral("T2 réal.")));
+    EXPECT_TRUE(std::any_of(Textes.begin(), Textes.end(),
+                            [](const TOpTexte& T) { return T.Texte.startsWith(QStringLiteral("- T2")); }));
 }
 
 } // namespace
