@@ -5,6 +5,7 @@
 #include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/impression/cfa/FicheImpEnseignantBaseAnnuStat.h"
+#include "screens/impression/cfa/FicheImpEnseignantRealiseParSemaine.h"
 #include "screens/impression/cfa/FicheImpEnseignantRecapitulatifAnnuel.h"
 
 #include <QStringList>
@@ -44,12 +45,17 @@ TImpressionListesProfesseursCFA::TImpressionListesProfesseursCFA(
                                                                 NomClasseFicheImpEnseignantRecapitulatifAnnuel,
                                                                 QStringLiteral("CFARECAPANNUEL"),
                                                                 QStringLiteral("ImpEnseignantRecapitulatifAnnuel"));
+    EnregistrerFicheCFA<TFicheImpEnseignantRealiseParSemaine>(FRegistre, ACatalogue.get(), FMonde.get(),
+                                                              NomClasseFicheImpEnseignantRealiseParSemaine,
+                                                              QStringLiteral("CFASUIVIHEBDO"),
+                                                              QStringLiteral("ImpEnseignantRealiseParSemaine"));
 }
 
 TImpressionListesProfesseursCFA::~TImpressionListesProfesseursCFA()
 {
     FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpEnseignantBaseAnnuStat));
     FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpEnseignantRecapitulatifAnnuel));
+    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpEnseignantRealiseParSemaine));
 }
 
 } // namespace orv

@@ -2,7 +2,8 @@
 // The apprenticeship-centre teacher print dialogs in the program: their entries in the print
 // catalogue (the statutory base "PROFESSEURS.CFABASESTATUTAIRE" under the key
 // "ImpEnseignantBaseAnnuStat", the annual recap "PROFESSEURS.CFARECAPANNUEL" under
-// "ImpEnseignantRecapitulatifAnnuel", both of the teachers' print kind) and their makers in the
+// "ImpEnseignantRecapitulatifAnnuel", the weekly follow-up "PROFESSEURS.CFASUIVIHEBDO" under
+// "ImpEnseignantRealiseParSemaine", all of the teachers' print kind) and their makers in the
 // registry of print dialogs, over the world that answers them from the teacher lists' world of
 // the open base (TMondeImpressionCFAProgramme). Between bases the makers make nothing: the
 // prints are then not offered.

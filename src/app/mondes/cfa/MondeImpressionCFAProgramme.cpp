@@ -5,7 +5,12 @@
 #include "business/parcours/Parcours.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "printing/communs/ListeImp.h"
+#include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
+#include "printing/aides/CleUnique.h"
 #include "printing/listes/DefinitionImpressionOV.h"
+#include "screens/cfa/FicheSuiviHebdomadaireCFA.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <utility>
@@ -77,6 +82,29 @@ bool TMondeImpressionCFAProgramme::ModeCFA()
 IMondeListesProfesseursCFA& TMondeImpressionCFAProgramme::Listes()
 {
     return *FListes();
+}
+
+TSuiviHebdomadaireCFA* TMondeImpressionCFAProgramme::SuiviHebdomadaireActif()
+{
+    TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
+    return suivi && suivi->Actif() ? &suivi->Suivi() : nullptr;
+}
+
+std::vector<uint32_t> TMondeImpressionCFAProgramme::LignesSuiviSelectionnees()
+{
+    TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
+    return suivi && suivi->Actif() ? suivi->RangsSelectionnes() : std::vector<uint32_t>{};
+}
+
+QString TMondeImpressionCFAProgramme::PremiereDateAnnee()
+{
+    const TParametresTemps* temps = FListes()->Base().ParametresTemps();
+    return temps ? DateToStr(temps->PremiereDate(), FormatSettingsFrancais()) : QString();
+}
+
+QString TMondeImpressionCFAProgramme::NomDocumentProfesseur(uint32_t AProfesseur)
+{
+    return TCleUnique::StrRessource(AProfesseur, QStringLiteral(" "));
 }
 
 } // namespace orv

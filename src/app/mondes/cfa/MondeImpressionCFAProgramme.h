@@ -38,6 +38,11 @@ public:
     bool ModeCFA() override;
     // Disponible() holds while a dialog lives.
     IMondeListesProfesseursCFA& Listes() override;
+    // The weekly follow-up on screen, while it is the active display.
+    TSuiviHebdomadaireCFA* SuiviHebdomadaireActif() override;
+    std::vector<uint32_t> LignesSuiviSelectionnees() override;
+    QString PremiereDateAnnee() override;
+    QString NomDocumentProfesseur(uint32_t AProfesseur) override;
 
 private:
     std::function<TMondeListesProfesseursCFAProgramme*()> FListes;

@@ -4,10 +4,12 @@
 // title over the page, the column titles of each page's layout, the cumul lines in bold, the
 // week over its limit in red, and one document per teacher.
 
+#include "screens/impression/cfa/FicheImpEnseignantRealiseParSemaine.h"
 #include "screens/impression/cfa/FicheImpressionCFA.h"
 #include "screens/impression/cfa/ImprimableSuiviHebdomadaire.h"
 #include "screens/impression/cfa/testing/MondeImpressionCFAEssai.h"
 
+#include "controls/cases/SXSkinCheckBox.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
@@ -154,6 +156,66 @@ TEST_F(ImprimableSuiviHebdomadaireEssai, UnDocumentParEnseignantAvecSesColonnes)
             if (t.Texte == QStringLiteral("Total") && (t.Style & fsBold))
                 totalGras = true;
     EXPECT_TRUE(totalGras);
+}
+
+// The dialog of the program: the selection-only option offered only while lines of the display
+// are selected, saved with the settings, and then only the selected weeks with the selection's
+// cumul line printed, under no page title.
+TEST_F(ImprimableSuiviHebdomadaireEssai, DialogueLignesSelectionnees)
+{
+    M.Suivi = &Suivi;
+    M.Tous = std::vector<uint32_t>{Dupont, Martin};
+    TProprietes reglages;
+    reglages.Affecter(QStringLiteral("AvecLignesSelectionnees"), TypeValeurProp::DepuisBoolean(true));
+    const auto ouvrir = [&] {
+        auto fiche = FairePossede<TFicheImpEnseignantRealiseParSemaine>(M);
+        fiche->Init({QStringLiteral("PROFESSEURS"), QStringLiteral("CFASUIVIHEBDO")}, &reglages, nullptr,
+                    QStringLiteral("ImpEnseignantRealiseParSemaine"));
+        fiche->show();
+        QApplication::processEvents();
+        return fiche;
+    };
+    {
+        auto fiche = ouvrir();
+        EXPECT_FALSE(fiche->CheckBoxLignesSelection->isEnabled());
+        EXPECT_TRUE(fiche->CheckBoxLignesSelection->Checked());
+        EXPECT_FALSE(fiche->SelectionSeule());
+        EXPECT_FALSE(fiche->RapportListe()->GetOptionsImprimable().AvecTitre);
+    }
+    M.LignesSuivi = {3, 4};
+    Suivi.InitialiserLignesTotauxSuivi(M.LignesSuivi);
+    auto fiche = ouvrir();
+    EXPECT_TRUE(fiche->CheckBoxLignesSelection->isEnabled());
+    EXPECT_TRUE(fiche->SelectionSeule());
+    fiche->RapportListe()->Options().AvecDate = false;
+    QStringList textes;
+    fiche->RapportListe()->AfficherApercu = [&](TRapport& ARapport, std::function<bool()>) {
+        ARapport.GenererPages();
+        for (int32_t p = 1; p <= ARapport.NumeroDernierePage(); ++p)
+            for (const auto& op : ARapport.GetPage(p)->Operations())
+                if (const auto* t = std::get_if<TOpTexte>(&op))
+                    textes << t->Texte;
+        ARapport.LibererPages();
+        return false;
+    };
+    fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
+    fiche->QRVCLImprimante1->SetChoixDonnees(TypeChoixDonneesImp::impTout);
+    fiche->QRVCLImprimante1ClickButton(1);
+    EXPECT_TRUE(textes.contains(QStringLiteral("3")) && textes.contains(QStringLiteral("4")));
+    EXPECT_FALSE(textes.contains(QStringLiteral("5")));
+    // The cumul titles, shortened to the week column.
+    const auto commence = [&textes](const QString& ADebut) {
+        return std::any_of(textes.begin(), textes.end(), [&](const QString& T) { return T.startsWith(ADebut); });
+    };
+    EXPECT_TRUE(commence(QStringLiteral("Sél")));
+    EXPECT_FALSE(textes.contains(QStringLiteral("Total")));
+    EXPECT_FALSE(commence(QStringLiteral("Réa")));
+    // Unticked, the option goes back into the settings when the dialog closes.
+    fiche->CheckBoxLignesSelection->SetChecked(false);
+    EXPECT_FALSE(fiche->SelectionSeule());
+    fiche->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(reglages.Get(QStringLiteral("AvecLignesSelectionnees"), true));
 }
 
 } // namespace

@@ -38,6 +38,10 @@ public:
     }
     bool ModeCFA() override { return CFA; }
     IMondeListesProfesseursCFA& Listes() override { return Listes_; }
+    TSuiviHebdomadaireCFA* SuiviHebdomadaireActif() override { return Suivi; }
+    std::vector<uint32_t> LignesSuiviSelectionnees() override { return LignesSuivi; }
+    QString PremiereDateAnnee() override { return QStringLiteral("01/09/2025"); }
+    QString NomDocumentProfesseur(uint32_t AProfesseur) override { return QStringLiteral("Enseignant %1").arg(AProfesseur); }
 
     TMondeListesProfesseursCFAEssai Listes_;
     std::vector<uint32_t> Selection;
@@ -46,6 +50,9 @@ public:
     // Teachers the base no longer holds.
     std::set<uint32_t> Disparus;
     bool CFA = true;
+    // The weekly follow-up display's model (none: the display is not active) and its selection.
+    TSuiviHebdomadaireCFA* Suivi = nullptr;
+    std::vector<uint32_t> LignesSuivi;
     int Demandes = 0;
 };
 
