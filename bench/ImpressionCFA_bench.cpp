@@ -5,6 +5,8 @@
 //   ApercuBaseStatutaire/n:  the statutory base's preview the same way;
 //   ApercuTempsNonUtilise/n: the unused-time print's preview the same way, through the test
 //                            dialog that drives its rows and printable;
+//   ApercuSuiviHebdomadaire/n: the weekly follow-up's preview of n teachers of the follow-up's
+//                            model (52 week lines and the cumul lines each, a fresh page each);
 //   AffichageRecapitulatif/n: beside them, the annual-recap display's own preparation of the same
 //                            teachers (the list filled, every recap cell of every row computed).
 // Reported: the time per teacher ("par_enseignant") and, after the runs, each size's time as a
@@ -22,7 +24,10 @@
 #include "screens/cfa/ColonnesProfesseursCFA.h"
 #include "screens/cfa/EcrListeProfesseursCFA.h"
 #include "screens/impression/cfa/FicheImpEnseignantBaseAnnuStat.h"
+#include "screens/impression/cfa/FicheImpEnseignantRealiseParSemaine.h"
 #include "screens/impression/cfa/FicheImpEnseignantRecapitulatifAnnuel.h"
+#include "screens/cfa/SuiviHebdomadaireCFA.h"
+#include "screens/cfa/testing/MondeSuiviHebdomadaireCFAEssai.h"
 #include "screens/impression/cfa/testing/FicheTempsNonUtiliseEssai.h"
 #include "screens/impression/cfa/testing/MondeImpressionCFAEssai.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
@@ -94,6 +99,35 @@ void BM_ApercuTempsNonUtilise(benchmark::State& AEtat)
     BM_Apercu<test::TFicheTempsNonUtiliseEssai>(AEtat);
 }
 
+// The weekly follow-up of n teachers: 52 week lines and three cumul lines each, from the
+// follow-up's model, every page laid out.
+void BM_ApercuSuiviHebdomadaire(benchmark::State& AEtat)
+{
+    const uint32_t n = uint32_t(AEtat.range(0));
+    auto monde = MondeImpressionCFABanc(0);
+    test::TMondeSuiviHebdomadaireCFAEssai suivis;
+    std::vector<uint32_t> profs;
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t p = suivis.Ajouter(QStringLiteral("Prof %1").arg(i), 3000 + int32_t(i % 5) * 100);
+        for (uint8_t s = 1; s <= 52; ++s)
+            suivis.Entrees[p].HebdoT1.SetValeur(s, int32_t((i + s) % 20) * 60);
+        if (i % 2)
+            suivis.Profs[p].QuotiteMensuelle = 5000;
+        profs.push_back(p);
+    }
+    suivis.Selection = {profs.front()};
+    TSuiviHebdomadaireCFA suivi(suivis);
+    suivi.InitialiserListes();
+    suivi.PreparerAffichageSuivi(false);
+    suivi.InitialiserLignesTotauxSuivi({});
+    suivi.CalculerTotauxPremierEnseignant();
+    monde->Suivi = &suivi;
+    monde->Tous = profs;
+    TFicheImpEnseignantRealiseParSemaine fiche(*monde);
+    fiche.Init({QStringLiteral("PROFESSEURS"), QStringLiteral("CFASUIVIHEBDO")}, nullptr, nullptr, QStringLiteral("Banc"));
+    bench::MesurerApercuListe(AEtat, fiche, n, "par_enseignant");
+}
+
 void BM_AffichageRecapitulatif(benchmark::State& AEtat)
 {
     using CP = TypeColonneProf;
@@ -123,6 +157,7 @@ void BM_AffichageRecapitulatif(benchmark::State& AEtat)
 BENCHMARK(BM_ApercuRecapitulatif)->Arg(50)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApercuBaseStatutaire)->Arg(50)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApercuTempsNonUtilise)->Arg(50)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApercuSuiviHebdomadaire)->Arg(50)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AffichageRecapitulatif)->Arg(50)->Arg(400)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -135,5 +170,6 @@ int main(int argc, char** argv)
                                      {{"BM_ApercuRecapitulatif", 12, 8},
                                       {"BM_ApercuBaseStatutaire", 12, 8},
                                       {"BM_ApercuTempsNonUtilise", 12, 8},
+                                      {"BM_ApercuSuiviHebdomadaire", 12, 8},
                                       {"BM_AffichageRecapitulatif", 12, 8}});
 }
