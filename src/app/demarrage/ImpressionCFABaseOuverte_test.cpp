@@ -13,9 +13,14 @@
 #include "domain/parametres/ParametresConfiguration.h"
 #include "screens/cfa/ColonnesProfesseursCFA.h"
 #include "screens/cfa/EcrListeProfesseursCFA.h"
+#include "screens/cfa/FicheSuiviHebdomadaireCFA.h"
 #include "screens/impression/cfa/FicheImpEnseignantBaseAnnuStat.h"
+#include "screens/impression/cfa/FicheImpEnseignantRealiseParSemaine.h"
 #include "screens/impression/cfa/FicheImpEnseignantRecapitulatifAnnuel.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
+#include "users/parametres/InfosListes.h"
+
+#include <QCoreApplication>
 
 #include <QTemporaryDir>
 
@@ -101,4 +106,46 @@ TEST(ImpressionCFABaseOuverte, RecapitulatifEtBaseStatutaireEnPdfAvecLesChiffres
         });
         EXPECT_TRUE(verifie);
     }
+}
+
+TEST(ImpressionCFABaseOuverte, SuiviHebdomadaireEnPdfPendantSonAffichage)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    test::InstallerCatalogueImpressionListe(programme);
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        const uint32_t prof = CreerProfesseurViaService(QStringLiteral("CFAHEB"), QStringLiteral("Hebdomadier"),
+                                                        QStringLiteral("Paul"), 0);
+        ASSERT_NE(prof, 0u);
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            ActiverCFAImpression(ABase);
+            ASSERT_TRUE(test::MarquerExtraitesEssai(ABase, {prof}));
+            t->Commit();
+        }
+        auto& selection = InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection;
+        selection.Vider();
+        selection.Ajouter(test::RelationDeRessourceEssai(ABase, prof));
+        ASSERT_NE(test::AfficherListeProgrammeEssai<TFicheListeProfesseursCFA>(QStringLiteral("ETATS.PROFESSEURS.CFASUIVIHEBDO")),
+                  nullptr);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
+        ASSERT_TRUE(suivi && suivi->Actif()) << "the program shows the weekly follow-up";
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const test::TBilanImpressionListe bilan =
+            test::ImprimerListeEnPdf<TFicheImpEnseignantRealiseParSemaine>(programme, dossier.path());
+        EXPECT_TRUE(bilan.Vue) << "\"Imprimer\" opens the weekly follow-up's print dialog";
+        EXPECT_TRUE(bilan.Fermee);
+        ASSERT_FALSE(bilan.Fichiers.isEmpty()) << programme.Messages.join(u'|').toStdString();
+        QString texte;
+        for (const QString& f : bilan.Fichiers)
+            texte += test::TexteDuPdf(QDir(dossier.path()).filePath(f));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Hebdomadier"))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Suivi par semaine"))) << texte.toStdString();
+        verifie = true;
+    });
+    EXPECT_TRUE(verifie);
 }
