@@ -49,6 +49,7 @@
 #include "app/mondes/listesalles/ImpressionListeSalles.h"
 #include "app/mondes/apports/EcransApportMatiere.h"
 #include "app/mondes/cfa/EcransListesProfesseursCFA.h"
+#include "app/mondes/cfa/ImpressionListesProfesseursCFA.h"
 #include "app/mondes/listeeleves/EcransListeEleves.h"
 #include "app/mondes/courriers/EcransArchivesCourriers.h"
 #include "app/mondes/courriers/EcransCourriers.h"
@@ -667,6 +668,8 @@ void TApplicationRiredivod::Initialize()
     FEcransParents = &FFamilles->Ajouter(CreerEcransParents(TRegistreClassesCadres::Programme()));
     auto& cfa = FFamilles->Ajouter(CreerEcransListesProfesseursCFA(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransSuiviHebdomadaireCFA(TRegistreClassesCadres::Programme(), cfa));
+    FImpressionListesProfesseursCFA = FairePossede<TImpressionListesProfesseursCFA>(
+        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(), [&cfa] { return cfa.Monde(); });
     // The student lists, over the row table's world of the student lists.
     const auto lignes = [this]() -> IMondeListesEtudiants* {
         return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr;
@@ -1234,6 +1237,7 @@ void TApplicationRiredivod::Finalize()
         FImpressionDemandes.reset();
         FImpressionListeClasses.reset();
         FImpressionListeProfesseurs.reset();
+        FImpressionListesProfesseursCFA.reset();
         FImpressionListeSalles.reset();
         FImpressionListeCours.reset();
         FEcransListeCours = nullptr;

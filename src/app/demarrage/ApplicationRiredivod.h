@@ -70,6 +70,7 @@ class TImpressionListeParents;
 class TImpressionDemandes;
 class TImpressionListeClasses;
 class TImpressionListeProfesseurs;
+class TImpressionListesProfesseursCFA;
 class TImpressionListeSalles;
 class TImpressionCoursRessource;
 class TImpressionCoursManques;
@@ -222,6 +223,7 @@ private:
     Possede<TImpressionDemandes> FImpressionDemandes;
     Possede<TImpressionListeClasses> FImpressionListeClasses;
     Possede<TImpressionListeProfesseurs> FImpressionListeProfesseurs;
+    Possede<TImpressionListesProfesseursCFA> FImpressionListesProfesseursCFA;
     Possede<TImpressionListeSalles> FImpressionListeSalles;
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
     Possede<TImpressionCoursManques> FImpressionCoursManques;

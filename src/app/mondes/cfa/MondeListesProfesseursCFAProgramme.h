@@ -29,6 +29,9 @@ public:
     TMondeListesProfesseursCFAProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
     ~TMondeListesProfesseursCFAProgramme() override;
 
+    // The user's settings the lists read (the prints read them too).
+    TParametresUtilisateur& Parametres() const { return FParametres; }
+
     TContexteListesRessources ContexteTable() override;
     TFiguresControleCFA FiguresProfesseur(uint32_t AProfesseur) override;
     QString NomStatut(uint32_t ANumeroStatut) override;

@@ -1,0 +1,56 @@
+#pragma once
+// TFicheImpEnseignantRealiseParSemaine: the dialog, on the shell of the apprenticeship-centre
+// teacher prints (TFicheImpressionCFA), that prints the weekly follow-up of the teachers of the
+// data choice while the weekly follow-up display is active: one document per teacher, a line per
+// week (or per week of the display's selected lines, "AvecLignesSelectionnees", offered only
+// when lines are selected), the cumul lines of the settings, three heading lines and no page
+// title (SuiviHebdomadaireImpressionCFA.h, ImprimableSuiviHebdomadaire.h).
+//
+//   TFicheImpEnseignantRealiseParSemaine fiche(monde, fenetre);
+//   fiche.Init({"PROFESSEURS", "CFASUIVIHEBDO"}, reglages, nullptr, QStringLiteral("ImpEnseignantRealiseParSemaine"));
+//
+// Threads: the user-interface thread only.
+
+#include "screens/impression/cfa/FicheImpressionCFA.h"
+#include "screens/impression/cfa/SuiviHebdomadaireImpressionCFA.h"
+
+namespace orv {
+
+class TImprimableSuiviHebdomadaire;
+class TSXSkinCheckBox;
+class TSXSkinGroupBox;
+
+inline constexpr char NomClasseFicheImpEnseignantRealiseParSemaine[] = "TFicheImpEnseignantRealiseParSemaine";
+
+class TFicheImpEnseignantRealiseParSemaine : public TFicheImpressionCFA
+{
+public:
+    // The world outlives the dialog.
+    explicit TFicheImpEnseignantRealiseParSemaine(IMondeImpressionCFA& AMonde, QWidget* AProprietaire = nullptr);
+    ~TFicheImpEnseignantRealiseParSemaine() override;
+
+    // The saved option and the effective selection-only flag become the box's state.
+    void CheckBoxLignesSelectionClick();
+    bool SelectionSeule() const { return FSelectionSeule; }
+    TImprimableSuiviHebdomadaire* Imprimable() const { return FImprimable; }
+
+    TSXSkinGroupBox* GroupBoxOption = nullptr;
+    TSXSkinCheckBox* CheckBoxLignesSelection = nullptr;
+
+protected:
+    void CreerImprimable(TRapportOldListeOV& ARapport) override;
+    int32_t RemplirLignes(TypeChoixDonneesImp AChoix) override;
+    void LibererLignes() override;
+    QString TitrePage() const override;
+    void ReglagesLus() override;
+    void EcrireOptionsFiche(TProprietes& AReglages) override;
+
+private:
+    TImprimableSuiviHebdomadaire* FImprimable = nullptr;
+    Possede<TTableImpressionSuiviHebdo> FTable;
+    TPagesSuiviHebdoCFA FPages;
+    bool FAvecLignesSelectionnees = false;
+    bool FSelectionSeule = false;
+};
+
+} // namespace orv
