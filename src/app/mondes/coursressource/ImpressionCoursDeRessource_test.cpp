@@ -7,6 +7,8 @@
 #include "app/mondes/coursressource/SourcesImpressionCoursDeRessource.h"
 #include "screens/impression/coursderessource/ImprimableCoursDeRessourceOZM.h"
 #include "screens/impression/coursderessource/OptionsOZM.h"
+#include "business/parcours/OperationsDomaine.h"
+#include "business/textes/SeancesCours.h"
 #include "timetable/requetes/RequetesCours.h"
 
 #include "domain/cours/Cours.h"
@@ -644,6 +646,50 @@ TEST_F(ImpressionCoursDeRessource, ReponsesPourLesEtudiants)
     ASSERT_NE(c.NumeroMatiere, 0u);
     EXPECT_EQ(s.Liste.Matiere(trouve, enseignant, false, DomainePlein), c.NumeroMatiere);
     EXPECT_EQ(s.Liste.Matiere(trouve, bernard, true, DomainePlein), 0u);
+}
+
+} // namespace
+
+} // namespace orv
+
+namespace orv {
+
+namespace {
+
+// A lesson's number on the timetable list is the one the lessons' numbering gives in the order
+// the user shows them numbered, by teaching service when he shows none, over all weeks.
+TEST_F(ImpressionCoursDeRessource, NumerosDesSeancesSelonLOrdreDeLUtilisateur)
+{
+    TBaseXiOV& base = *FBase.BaseXi;
+    PreparerEnseignants(base);
+    using O = TypeNumeroOrdreSeance;
+    const std::pair<O, O> cas[] = {{O::TNOS_Sans, O::TNOS_FonctionDuService},
+                                   {O::TNOS_FonctionDuService, O::TNOS_FonctionDuService},
+                                   {O::TNOS_FonctionDePublicMatiere, O::TNOS_FonctionDePublicMatiere},
+                                   {O::TNOS_FonctionDePublicEnseignant, O::TNOS_FonctionDePublicEnseignant}};
+    for (const auto& [reglage, ordre] : cas) {
+        SCOPED_TRACE(int(reglage));
+        TParametresUtilisateur parametres(base);
+        parametres.SetAfficherNumeroOrdreSessionCours(reglage);
+        TSourcesImpressionCoursDeRessource sources(base, parametres, TypeGenreListe::GL_Professeur, nullptr);
+        uint32_t lecons = 0;
+        uint32_t plusGrand = 0;
+        for (const uint32_t c : base.XiCours()->NumerosArticles()) {
+            const TypeCours cours = base.XiCours()->Get(c);
+            if (cours.Etat != TypeEtatCours::Pose && cours.Etat != TypeEtatCours::Impose)
+                continue;
+            for (uint32_t w = 1; w <= 52; ++w) {
+                if (!DomaineContient(cours.DomaineCours, w))
+                    continue;
+                const uint32_t attendu = TCours::GetDatesEtNbrSeances(c, w, ordre);
+                EXPECT_EQ(sources.EmploiEnListe().NumeroSeance(c, w), attendu) << "course " << c << " week " << w;
+                ++lecons;
+                plusGrand = std::max(plusGrand, attendu);
+            }
+        }
+        EXPECT_GT(lecons, 0u);
+        EXPECT_GT(plusGrand, 1u) << "a lesson past the first of its gathering";
+    }
 }
 
 } // namespace

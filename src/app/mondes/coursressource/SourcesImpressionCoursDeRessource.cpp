@@ -2,6 +2,7 @@
 
 #include "business/effectifs/CoursSemaines.h"
 #include "business/feries/JoursFeries.h"
+#include "business/textes/IndexSeances.h"
 #include "business/relations/RelationRessourceMatiereRegles.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/cours/Cours.h"
@@ -36,7 +37,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <bit>
 
 namespace orv {
 
@@ -390,10 +390,20 @@ void TSourcesImpressionCoursDeRessource::RemplirEmploiEnListe()
         const QString memo = base.XiCours()->GetTexteMemo(ACours).trimmed();
         return memo.isEmpty() ? QStringList() : memo.split(u'\n');
     };
-    // The lesson's rank among the course's weeks.
-    FOZM.NumeroSeance = [&base](uint32_t ACours, uint32_t ASemaine) {
-        const TypeDomaine d = base.XiCours()->GetDomaineUtileDuCours(ACours);
-        return uint32_t(std::popcount(d.Masquee() & TypeDomaine::BitsIntervalle(1, ASemaine)));
+    // The lesson's number among those gathered with it in the order the user shows lessons
+    // numbered (by teaching service when he shows none), over all weeks; the index is made once
+    // for the whole print, on its first lesson.
+    FOZM.NumeroSeance = [this](uint32_t ACours, uint32_t ASemaine) {
+        if (!FIndexSeances) {
+            TypeNumeroOrdreSeance ordre = FParametres.AfficherNumeroOrdreSessionCours();
+            if (ordre == TypeNumeroOrdreSeance::TNOS_Sans)
+                ordre = TypeNumeroOrdreSeance::TNOS_FonctionDuService;
+            FIndexSeances = FairePossede<TIndexSeances>(ordre, DomainePlein);
+        }
+        TDateTime debut, fin;
+        uint32_t numero = 0;
+        FIndexSeances->GetDatesEtNbrSeances(ACours, ASemaine, debut, fin, numero);
+        return numero;
     };
     // The dates of a day over the weeks (day 0: from the first to the last working day).
     FOZM.TexteDates = [this](const TypeDomaine& ADomaine, TypeJourOV AJour, const QString& AFormat) {

@@ -26,6 +26,7 @@
 namespace orv {
 
 class TBaseXiOV;
+class TIndexSeances;
 class TLecteurCoursDeRessource;
 class TOptionsEmailOV;
 class TParametresUtilisateur;
@@ -75,6 +76,8 @@ private:
     Possede<TContexteCoursDeRessource> FContexte;
     Possede<TLecteurCoursDeRessource> FLecteur;
     TSourceImpressionOZM FOZM;
+    // Made on the first lesson number asked.
+    mutable Possede<TIndexSeances> FIndexSeances;
 };
 
 } // namespace orv

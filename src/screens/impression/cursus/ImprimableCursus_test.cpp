@@ -1,0 +1,156 @@
+// The printed detail of the cursus on the recording target, over fixed rows: a module written
+// once for its rows and again at the top of a page, a chosen subject indented and its choice
+// heading not, one list for all the cursus headed by all their labels (or one list a cursus),
+// contributions by course type right-justified, the walked columns over a second page band;
+// and the options' keys.
+
+#include "screens/impression/cursus/ImprimableCursus.h"
+
+#include "core/proprietes/Proprietes.h"
+#include "printing/plateforme/PageEnregistree.h"
+#include "printing/testing/CibleEnregistreuse.h"
+#include "printing/testing/PolicesEssai.h"
+#include "printing/testing/RapportEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/impression/cursus/OptionsListeCursus.h"
+#include "screens/impression/cursus/SourceDetailCursus.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace orv {
+
+namespace {
+
+TLigneDetailCursusImp Ligne(const QString& AModule, uint32_t AMatiere, const QString& ANom, bool AAuChoix = false,
+                            bool ALibelleAuChoix = false)
+{
+    TLigneDetailCursusImp l;
+    l.Module = AModule;
+    l.NumeroModule = AModule.size() > 2 ? uint32_t(AModule.back().digitValue()) : 0;
+    l.NumeroMatiere = AMatiere;
+    l.Matiere = ANom;
+    l.Nature = AAuChoix ? QStringLiteral("Au choix") : QStringLiteral("Obligatoire");
+    l.EstMatiereAuChoix = AAuChoix;
+    l.EstLigneLibelleAuChoix = ALibelleAuChoix;
+    l.ECTS = QStringLiteral("6");
+    l.Apports = {{1, QStringLiteral("12h00")}, {2, QStringLiteral("4h30")}};
+    return l;
+}
+
+class CursusImprimes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+        ASSERT_TRUE(FTraductions.Charger({{QStringLiteral("SupConstModule"), QStringLiteral("Module")},
+                                          {QStringLiteral("SupConstMatière2"), QStringLiteral("Matière")},
+                                          {QStringLiteral("SupConstNature"), QStringLiteral("Nature")},
+                                          {QStringLiteral("SupConstECTS"), QStringLiteral("ECTS")}}));
+        Source.LibelleCursus = [](uint32_t C) { return C == 1 ? QStringLiteral("Licence 1") : QStringLiteral("Master 1"); };
+        Source.Types = {{1, QStringLiteral("Magistral"), 0x000000FF}, {2, QStringLiteral("Dirigés"), 0x0000FF00}};
+        Source.Lignes = [this](const std::vector<uint32_t>& ACursus) {
+            std::vector<TLigneDetailCursusImp> r;
+            for (const uint32_t c : ACursus)
+                for (const TLigneDetailCursusImp& l : Lignes[c])
+                    r.push_back(l);
+            return r;
+        };
+        Lignes[1] = {Ligne(QStringLiteral("UE1"), 1, QStringLiteral("Algèbre")),
+                     Ligne(QStringLiteral("UE1"), 2, QStringLiteral("Langue au choix"), true, true),
+                     Ligne(QStringLiteral("UE1"), 3, QStringLiteral("Espagnol"), true),
+                     Ligne(QStringLiteral("UE2"), 4, QStringLiteral("Chimie"))};
+        Lignes[2] = {Ligne(QStringLiteral("UE7"), 5, QStringLiteral("Optique"))};
+    }
+
+    TImprimableCursus& Imprimer(std::vector<uint32_t> ACursus, bool AUneListeParCursus = false)
+    {
+        auto& imp = E.Rapport.CreerImprimable<TImprimableCursus>(Source);
+        imp.OptionsCursus().Titre = QStringLiteral("Cursus");
+        imp.OptionsCursus().FUneListeParCursus = AUneListeParCursus;
+        imp.Init(ACursus);
+        imp.PropagerPolice();
+        E.Cible.Lancer();
+        return imp;
+    }
+
+    test::TTraductionsEssai FTraductions;
+    TSourceDetailCursus Source;
+    std::map<uint32_t, std::vector<TLigneDetailCursusImp>> Lignes;
+    test::TRapportEssai E;
+};
+
+TEST_F(CursusImprimes, ModuleUneFoisEtMatiereAuChoixDecalee)
+{
+    Imprimer({1, 2});
+    ASSERT_EQ(E.Cible.Pages.size(), 1u);
+    const TPageEnregistree& page = E.Cible.Pages[0];
+    const QStringList textes = test::TextesPage(page);
+    // One list for all: its heading names every cursus.
+    EXPECT_TRUE(textes.join(u' ').contains(QStringLiteral("Licence 1, Master 1"))) << textes.join(u'|').toStdString();
+    EXPECT_EQ(test::CompterTexte(page, QStringLiteral("UE1")), 1);
+    EXPECT_EQ(test::CompterTexte(page, QStringLiteral("UE2")), 1);
+    EXPECT_EQ(test::CompterTexte(page, QStringLiteral("UE7")), 1);
+    for (const char* t : {"Module", "Matière", "Nature", "ECTS", "Magistral", "Dirigés"})
+        EXPECT_EQ(test::CompterTexte(page, QString::fromUtf8(t)), 1) << t;
+    // Five rows, each with its two contributions.
+    EXPECT_EQ(test::CompterTexte(page, QStringLiteral("12h00")), 5);
+    EXPECT_EQ(test::CompterTexte(page, QStringLiteral("4h30")), 5);
+    const auto x = [&](const char* ATexte) {
+        const std::vector<QPoint> p = test::PositionsTexte(page, QString::fromUtf8(ATexte));
+        return p.empty() ? -1 : p.front().x();
+    };
+    ASSERT_GT(x("Algèbre"), 0);
+    EXPECT_EQ(x("Langue au choix"), x("Algèbre")) << "a choice's heading line stays in place";
+    EXPECT_GT(x("Espagnol"), x("Algèbre")) << "a subject chosen among others is indented";
+}
+
+TEST_F(CursusImprimes, UneListeParCursus)
+{
+    Imprimer({1, 2}, true);
+    ASSERT_GE(E.Cible.Pages.size(), 1u);
+    QStringList tous;
+    for (const TPageEnregistree& p : E.Cible.Pages)
+        tous << test::TextesPage(p);
+    const QString texte = tous.join(u'|');
+    EXPECT_FALSE(texte.contains(QStringLiteral("Licence 1, Master 1"))) << texte.toStdString();
+    EXPECT_TRUE(tous.contains(QStringLiteral("Licence 1")));
+    EXPECT_TRUE(tous.contains(QStringLiteral("Master 1")));
+    EXPECT_EQ(tous.count(QStringLiteral("Module")), 2) << "each list has its column titles";
+}
+
+TEST_F(CursusImprimes, ModuleRepeteEnHautDeLaPageSuivante)
+{
+    Lignes[1].clear();
+    for (uint32_t m = 1; m <= 120; ++m)
+        Lignes[1].push_back(Ligne(QStringLiteral("UE1"), m, QStringLiteral("Matière %1").arg(m)));
+    Imprimer({1});
+    ASSERT_GE(E.Cible.Pages.size(), 2u);
+    for (const TPageEnregistree& p : E.Cible.Pages)
+        EXPECT_EQ(test::CompterTexte(p, QStringLiteral("UE1")), 1) << "once a page, at its first row";
+}
+
+TEST(OptionsListeCursus, ClesLuesEtEcrites)
+{
+    TOptionsListeCursus o;
+    o.FUneListeParCursus = true;
+    o.FUnePromotionParLigne = true;
+    o.AutoriserSautPageAnticipe = true;
+    TProprietes p;
+    o.EcrireProps(p);
+    TOptionsListeCursus lu;
+    lu.LireProps(p);
+    EXPECT_TRUE(lu.FUneListeParCursus);
+    EXPECT_TRUE(lu.FUnePromotionParLigne);
+    EXPECT_TRUE(lu.AutoriserSautPageAnticipe);
+    // A tree without the keys keeps what the options hold.
+    TProprietes vide;
+    lu.LireProps(vide);
+    EXPECT_TRUE(lu.FUneListeParCursus);
+}
+
+} // namespace
+
+} // namespace orv

@@ -1,0 +1,204 @@
+#include "screens/impression/cursus/ImprimableDiplomeCursus.h"
+
+#include "controls/socle/CacheImages.h"
+#include "printing/blocs/BlocImpression.h"
+#include "printing/plateforme/CanevasImp.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/impression/cursus/ListeCursusDePromo.h"
+
+#include <cmath>
+
+namespace orv {
+
+namespace {
+
+using LP = TListeCursusDePromo;
+
+const QString KCoupurePromo = QStringLiteral(".");
+constexpr TColor KFondTitrePromo = 0x00C0C0C0;
+
+const QImage& CocheVerte()
+{
+    return DonnerImageDepuisCache(QStringLiteral("CocheVerte"));
+}
+
+// The square at the left of a cell, as high as the cell.
+TRect CarreGauche(const TRect& ACellule)
+{
+    return TRect{ACellule.Left, ACellule.Top, ACellule.Left + (ACellule.Bottom - ACellule.Top), ACellule.Bottom};
+}
+
+} // namespace
+
+TImprimableDiplomeCursus::TImprimableDiplomeCursus(TRapport& ARapport, const TSourceCursusDePromo& ASource)
+    : TImprimableListe(ARapport), FSource(ASource)
+{
+}
+
+TImprimableDiplomeCursus::~TImprimableDiplomeCursus() = default;
+
+TListeCursusDePromo* TImprimableDiplomeCursus::ListePromo() const
+{
+    return static_cast<TListeCursusDePromo*>(GetListeCourante());
+}
+
+void TImprimableDiplomeCursus::DebuterImpression()
+{
+    Sources().Vider();
+    const bool blocsEntiers = UnDocParRessource() || OptionsListe().AutoriserSautPageAnticipe;
+    for (const uint32_t p : FListeRessources)
+        Sources().AjouterListe(FairePossede<TListeCursusDePromo>(p, FSource, blocsEntiers), false);
+    TImprimableListe::DebuterImpression();
+}
+
+void TImprimableDiplomeCursus::DefinirColonnesListe(TBlocImpression& ABloc)
+{
+    AffecterPoliceParDefaut(ABloc);
+    if (TListeCursusDePromo* liste = ListePromo())
+        liste->InitialiserColonnes(ABloc);
+}
+
+int32_t TImprimableDiplomeCursus::HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
+{
+    (void)AEstNouvellePage;
+    const TListeCursusDePromo* liste = ListePromo();
+    if (!liste)
+        return 0;
+    AffecterPoliceParDefaut(ABloc);
+    AjusterHauteurCelluleBloc(ABloc, 1);
+    ABloc.Canvas()->Police.Style = fsBold;
+    const int32_t ligne = HauteurLigne(ABloc);
+    const int32_t lignes =
+        NombreLignesTexteMultiligne(ABloc, liste->TitreListe(), ABloc.Rect().Left, ABloc.Rect().Right);
+    return lignes * ABloc.HauteurCellule() + int32_t(std::lround(ligne / 2.0)) + 2 * ligne;
+}
+
+void TImprimableDiplomeCursus::ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
+{
+    (void)AEstNouvellePage;
+    TListeCursusDePromo* liste = ListePromo();
+    if (!liste)
+        return;
+    AffecterPoliceParDefaut(ABloc);
+    AjusterHauteurCelluleBloc(ABloc, 1);
+    TCanevasImp& canvas = *ABloc.Canvas();
+    canvas.Police.Style = fsBold;
+    int32_t lignes = 0;
+    EcrireTexteMultiLigne(ABloc, liste->TitreListe(), taLeftJustify, taCenter, ABloc.Rect().Left, ABloc.Rect().Right,
+                          lignes);
+    ABloc.AvancerLigneRef(lignes, true);
+    ABloc.AvancerLigneRef(0.5);
+    const TColonnesImprimableListe& colonnes = liste->Colonnes();
+    const int32_t ligneBloc = ABloc.NumLigneRef();
+    for (const int32_t i : liste->GetIndicesColonnes()) {
+        const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
+        if (identifiant < LP::KColonneType) {
+            const QString titre = identifiant == LP::KColonneMatiere ? Txt_(u"SupConstMatière2")
+                                  : identifiant == LP::KColonneNature ? Txt_(u"SupConstNature")
+                                                                      : Txt_(u"SupConstECTS");
+            EcrireCelluleTitre(canvas, liste->GetColonneDeLigne(ABloc, i, ligneBloc, 2), titre, KFondTitrePromo, true);
+            continue;
+        }
+        const size_t k = size_t(identifiant - LP::KColonneType);
+        if (k >= FSource.Types.size())
+            continue;
+        const TTypeCoursImp& type = FSource.Types[k];
+        // Row 1: the type, with its colour square unless in black and white.
+        const TRect haut = liste->GetColonneDeLigne(ABloc, i, ligneBloc, 1);
+        ABloc.PeindreRect(haut, KFondTitrePromo);
+        TRect reste = haut;
+        if (!EstNoirEtBlanc()) {
+            const int32_t cote = haut.Bottom - haut.Top;
+            const int32_t carre = int32_t(std::lround(cote * 0.7));
+            const int32_t marge = (cote - carre) / 2;
+            ABloc.PeindreRect(
+                TRect{haut.Left + marge, haut.Top + marge, haut.Left + marge + carre, haut.Top + marge + carre},
+                type.Couleur);
+            reste.Left += cote;
+        }
+        EcrireCelluleTitre(canvas, reste, type.Nom, clNone, false);
+        ABloc.EncadrerRect(haut, impTraitCadre);
+        // Row 2: the green tick in its square, a line on its right, then "Duree".
+        const TRect bas = liste->GetColonneDeLigne(ABloc, i, ligneBloc + 1, 1);
+        ABloc.PeindreRect(bas, KFondTitrePromo);
+        const TRect carre = CarreGauche(bas);
+        DessinerImageSurCanvas(canvas, carre, &CocheVerte(), KFondTitrePromo);
+        ABloc.EncadrerRect(carre, impTraitDroite);
+        EcrireCelluleTitre(canvas, TRect{carre.Right, bas.Top, bas.Right, bas.Bottom}, QStringLiteral("Duree"), clNone,
+                           false);
+        ABloc.EncadrerRect(bas, impTraitCadre);
+    }
+    ABloc.AvancerLigneRef(2, true);
+}
+
+bool TImprimableDiplomeCursus::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)
+{
+    (void)AEstNouvellePage;
+    TListeCursusDePromo* liste = ListePromo();
+    if (!liste || liste->EstEpuise())
+        return false;
+    while (!liste->EstEpuiseVertical() && LigneTient(ABloc)) {
+        ImprimerLigne(ABloc, *liste);
+        liste->AvancerVertical();
+    }
+    liste->Avancer();
+    return true;
+}
+
+void TImprimableDiplomeCursus::ImprimerLigne(TBlocImpression& ABloc, TListeCursusDePromo& AListe)
+{
+    const size_t n = size_t(AListe.IndiceParcoursVertical);
+    if (n >= AListe.Lignes().size())
+        return;
+    const TLigneCursusDePromoImp& ligne = AListe.Lignes()[n];
+    const int32_t hauteur = HauteurLigne(ABloc);
+    AffecterPoliceParDefaut(ABloc);
+    ABloc.SetHauteurCellule(hauteur);
+    TCanevasImp& canvas = *ABloc.Canvas();
+    canvas.Police.Couleur = clBlack;
+    const int32_t ligneBloc = ABloc.NumLigneRef();
+    if (ligne.EstEntete) {
+        const TRect rect = ABloc.GetLignes(ligneBloc, 1);
+        ABloc.PeindreRect(rect, FSource.CouleurEntete);
+        canvas.Police.Style = 0;
+        EcrireTexteAvecMarges(canvas, rect, ligne.CursusEtPeriode, taCenter, taCenter, true, KCoupurePromo);
+        ABloc.EncadrerRect(rect, impTraitCadre);
+        ABloc.AvancerLigneRef(1, true);
+        return;
+    }
+    canvas.Police.Style = 0;
+    const TColonnesImprimableListe& colonnes = AListe.Colonnes();
+    for (const int32_t i : AListe.GetIndicesColonnes()) {
+        const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
+        const TRect cellule = AListe.GetColonneDeLigne(ABloc, i, ligneBloc, 1);
+        switch (identifiant) {
+        case LP::KColonneMatiere: {
+            TRect texte = cellule;
+            if (ligne.EstMatiereAuChoix && !ligne.EstLigneLibelleAuChoix)
+                texte.Left += hauteur;
+            EcrireTexteAvecMarges(canvas, texte, ligne.Matiere, taLeftJustify, taCenter, true, KCoupurePromo);
+            break;
+        }
+        case LP::KColonneNature:
+            EcrireTexteAvecMarges(canvas, cellule, ligne.Nature, taLeftJustify, taCenter, true, KCoupurePromo);
+            break;
+        case LP::KColonneECTS:
+            EcrireTexteAvecMarges(canvas, cellule, ligne.ECTS, taRightJustify, taCenter, true, KCoupurePromo);
+            break;
+        default: {
+            const size_t k = size_t(identifiant - LP::KColonneType);
+            const TApportPromoImp* apport = k < FSource.Types.size() ? ligne.Apport(FSource.Types[k].Numero) : nullptr;
+            if (apport) {
+                if (apport->EstCocheVerte)
+                    DessinerImageSurCanvas(canvas, CarreGauche(cellule), &CocheVerte(), clWhite);
+                EcrireTexteAvecMarges(canvas, cellule, apport->Texte, taRightJustify, taCenter, true, KCoupurePromo);
+            }
+            break;
+        }
+        }
+        ABloc.EncadrerRect(cellule, impTraitCadre);
+    }
+    ABloc.AvancerLigneRef(1, true);
+}
+
+} // namespace orv
