@@ -69,6 +69,7 @@ class TImpressionListeParents;
 class TImpressionListeClasses;
 class TImpressionListeProfesseurs;
 class TImpressionListeSalles;
+class TImpressionListeMatieres;
 class TImpressionCoursRessource;
 class TImpressionListeCours;
 class TMondeListeCoursProgramme;
@@ -219,6 +220,7 @@ private:
     Possede<TImpressionListeSalles> FImpressionListeSalles;
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
     Possede<TImpressionListeCours> FImpressionListeCours;
+    Possede<TImpressionListeMatieres> FImpressionListeMatieres;
     TMondeDeBase<TMondeListeCoursProgramme>* FEcransListeCours = nullptr;
     void CreerEtapeLibelles();
 };

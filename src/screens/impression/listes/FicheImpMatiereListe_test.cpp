@@ -9,6 +9,7 @@
 #include "business/familles/SelectionFamille.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -304,6 +305,16 @@ TEST_F(FicheImpMatiereListeEssai, ASavedSortOnAHiddenColumnSortsOnTheLabel)
     Monde.TrisImp[TypeEnumereListe::ListeImpressionMatiere].Tri1 = int32_t(ColMat::ColMatiereCode);
     ApercuMatieres(TDMat::impTout);
     EXPECT_EQ(Parmi(KMatieres), KMatieres);
+}
+
+TEST_F(FicheImpMatiereListeEssai, ImageDeLaFiche)
+{
+    TFicheImpMatiereListe& fiche = OuvrirMatieres();
+    fiche.SetSXSkinData(&Skin);
+    QApplication::processEvents();
+    EXPECT_EQ(fiche.windowTitle(), QStringLiteral("Impression de la liste des matières"));
+    EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("fiche-impression-liste-matieres")));
 }
 
 TEST_F(FicheImpMatiereListeEssai, NoVisibleSubjectNothingToPrint)
