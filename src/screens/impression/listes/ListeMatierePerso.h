@@ -25,6 +25,7 @@
 namespace orv {
 
 class TOptionsMatierePerso;
+struct TypeMatiere;
 
 // What the lists read of the base; the program answers over the open base, tests in code.
 struct TContexteMatieresPerso
@@ -40,6 +41,10 @@ struct TContexteMatieresPerso
     std::function<QString(uint32_t APromotion)> NomPromotion;
     // The name of the promotion's document.
     std::function<QString(uint32_t APromotion)> NomDocument;
+    // The subject's record; false when it no longer exists.
+    std::function<bool(uint32_t AMatiere, TypeMatiere& AArticle)> LireMatiere;
+    // The subject's name as the user's list display shows it.
+    std::function<QString(uint32_t AMatiere)> NomMatiereListe;
 };
 
 // The personalised subject of disputed promotions.
