@@ -15,8 +15,8 @@ namespace orv {
 
 namespace {
 
-using Col = TypeColonneMatiere;
-using M = TypeMarqueurMatiere;
+using ColMatImp = TypeColonneMatiere;
+using MarqMatImp = TypeMarqueurMatiere;
 
 constexpr TColor KFondTitreMatiere = 0x00C0C0C0;
 constexpr TColor KBlancMatiere = 0x00FFFFFF;
@@ -48,9 +48,9 @@ void TImprimableMatiereListe::DefinirColonnes()
     for (int32_t p = 1; p <= n; ++p) {
         QString nom;
         FListe.NomColonneAffichee(p, nom);
-        const Col colonne = ColonneMatiereImpressionDeNom(nom);
+        const ColMatImp colonne = ColonneMatiereImpressionDeNom(nom);
         // A saved layout may still hold the coefficient outside apprenticeship-centre mode.
-        if (colonne == Col::ColMatiereBidon || (colonne == Col::ColMatiereCoeff && !FModeCFA))
+        if (colonne == ColMatImp::ColMatiereBidon || (colonne == ColMatImp::ColMatiereCoeff && !FModeCFA))
             continue;
         DefinirColonneIndice(
             FListe.LargeurImpressionColonne(p), 0, 255,
@@ -77,7 +77,7 @@ void TImprimableMatiereListe::AfficherCelluleMatiere(int32_t ALigne, TMarque AMa
         return;
     const TypeImpressionMatiere& ligne = FTable->Ligne(FRang);
     switch (ligne.Marqueur) {
-    case M::LigneRubrique: {
+    case MarqMatImp::LigneRubrique: {
         // One cell across the band, whichever column draws it.
         TRect rect = ARect;
         FusionColonnes(rect, 1, int32_t(RecupereNombreColonnes()));
@@ -85,28 +85,28 @@ void TImprimableMatiereListe::AfficherCelluleMatiere(int32_t ALigne, TMarque AMa
                               0, clBlack, true);
         return;
     }
-    case M::LigneRessource: ImprimerCelluleMatiere(ACanvas, ARect, ligne, AIndice); return;
-    case M::Vide: return;
+    case MarqMatImp::LigneRessource: ImprimerCelluleMatiere(ACanvas, ARect, ligne, AIndice); return;
+    case MarqMatImp::Vide: return;
     }
 }
 
 void TImprimableMatiereListe::ImprimerTitreColonneMatiere(TCanevasImp& ACanvas, const TRect& ARect,
                                                           uint32_t AIndice) const
 {
-    const Col colonne = Col(AIndice);
-    const bool image = !EstNoirEtBlanc() && colonne == Col::ColMatiereVisible;
-    if (colonne == Col::ColMatiereCouleur || image) {
+    const ColMatImp colonne = ColMatImp(AIndice);
+    const bool image = !EstNoirEtBlanc() && colonne == ColMatImp::ColMatiereVisible;
+    if (colonne == ColMatImp::ColMatiereCouleur || image) {
         AffecterFond(ACanvas, ARect, KFondTitreMatiere, true);
         AffecterCadre(ACanvas, ARect, KCadreMatiere, clBlack);
         ImprimerImageMatiere(ACanvas, ARect,
-                             colonne == Col::ColMatiereCouleur ? QStringLiteral("PaletteDesCouleurs")
+                             colonne == ColMatImp::ColMatiereCouleur ? QStringLiteral("PaletteDesCouleurs")
                                                                : QStringLiteral("Oeil"));
         return;
     }
     QString libelle;
     AffecterFont(ACanvas, clBlack, fsBold);
     TypeInfosColonne infos;
-    if (colonne == Col::ColMatiereFamille && !FNomFamille.isEmpty()) {
+    if (colonne == ColMatImp::ColMatiereFamille && !FNomFamille.isEmpty()) {
         libelle = FNomFamille;
     } else if (TInfosColonneImp::GetByNom(FCatalogue, TypeEnumereListe::ListeImpressionMatiere,
                                           QString::fromLatin1(NomColonneMatiere(colonne)), infos)) {
@@ -138,15 +138,15 @@ void TImprimableMatiereListe::ImprimerCelluleMatiere(TCanevasImp& ACanvas, const
     };
     QString texte;
     uint32_t format = KGaucheMatiere;
-    switch (Col(AIndice)) {
-    case Col::ColMatiereCouleur:
+    switch (ColMatImp(AIndice)) {
+    case ColMatImp::ColMatiereCouleur:
         AffecterFond(ACanvas, ARect, TColor(ALigne.Couleur), true);
         AffecterCadre(ACanvas, ARect, KCadreMatiere, clBlack);
         return;
-    case Col::ColMatiereCode: texte = ALigne.StrCode; break;
-    case Col::ColMatiereLibelle: texte = ALigne.StrLibCt; break;
-    case Col::ColMatiereFamille: texte = ALigne.StrFamille; break;
-    case Col::ColMatiereImprimable:
+    case ColMatImp::ColMatiereCode: texte = ALigne.StrCode; break;
+    case ColMatImp::ColMatiereLibelle: texte = ALigne.StrLibCt; break;
+    case ColMatImp::ColMatiereFamille: texte = ALigne.StrFamille; break;
+    case ColMatImp::ColMatiereImprimable:
         if (!noirEtBlanc && !ALigne.BNonImprimable) {
             imageEncadree(QStringLiteral("CocheVerte"));
             return;
@@ -154,13 +154,13 @@ void TImprimableMatiereListe::ImprimerCelluleMatiere(TCanevasImp& ACanvas, const
         texte = ALigne.StrImprimable;
         format = KCentreMatiere;
         break;
-    case Col::ColMatiereCoeff: texte = ALigne.StrCoeff; format = KDroiteMatiere; break;
-    case Col::ColMatiereMHJ: texte = ALigne.StrMHJ; format = KDroiteMatiere; break;
-    case Col::ColMatiereMHH: texte = ALigne.StrMHH; format = KDroiteMatiere; break;
-    case Col::ColMatiereLibelleLong: texte = ALigne.StrLibLg; break;
-    case Col::ColMatiereProprietaire: texte = ALigne.StrProprietaire; break;
-    case Col::ColMatiereProfil: texte = ALigne.StrProfil; break;
-    case Col::ColMatiereVisible:
+    case ColMatImp::ColMatiereCoeff: texte = ALigne.StrCoeff; format = KDroiteMatiere; break;
+    case ColMatImp::ColMatiereMHJ: texte = ALigne.StrMHJ; format = KDroiteMatiere; break;
+    case ColMatImp::ColMatiereMHH: texte = ALigne.StrMHH; format = KDroiteMatiere; break;
+    case ColMatImp::ColMatiereLibelleLong: texte = ALigne.StrLibLg; break;
+    case ColMatImp::ColMatiereProprietaire: texte = ALigne.StrProprietaire; break;
+    case ColMatImp::ColMatiereProfil: texte = ALigne.StrProfil; break;
+    case ColMatImp::ColMatiereVisible:
         if (!noirEtBlanc && ALigne.BVisible) {
             imageEncadree(QStringLiteral("Oeil"));
             return;
@@ -168,7 +168,7 @@ void TImprimableMatiereListe::ImprimerCelluleMatiere(TCanevasImp& ACanvas, const
         texte = ALigne.StrVisible;
         format = KCentreMatiere;
         break;
-    case Col::ColMatierePubliable:
+    case ColMatImp::ColMatierePubliable:
         if (ALigne.BEstPubliee && !noirEtBlanc) {
             imageEncadree(QStringLiteral("Publiable"));
             return;
@@ -177,7 +177,7 @@ void TImprimableMatiereListe::ImprimerCelluleMatiere(TCanevasImp& ACanvas, const
             texte = QStringLiteral("X");
         format = KCentreMatiere;
         break;
-    case Col::ColMatiereIdentifiant: texte = ALigne.StrIdentifiant; break;
+    case ColMatImp::ColMatiereIdentifiant: texte = ALigne.StrIdentifiant; break;
     default: return;
     }
     (void)ImprimerCellule(ACanvas, ARect, texte, format, KCadreMatiere, KBlancMatiere, 0, clBlack, true);

@@ -12,7 +12,7 @@ namespace orv {
 
 namespace {
 
-using Col = TypeColonneMatiere;
+using ColMatTab = TypeColonneMatiere;
 
 void ViderLigneImpressionMatiere(TypeImpressionMatiere& ALigne)
 {
@@ -35,11 +35,11 @@ TypeColonneMatiere ColonneMatiereImpressionDeNom(const QString& ANom)
 
 TypeColonneMatiere ColonneTriImpressionMatiere(int32_t ATriSauve, const TEnsembleColonnesLignes& AImprimees)
 {
-    if (ATriSauve <= int32_t(Col::ColMatiereBidon) || ATriSauve >= NombreColonnesMatiere)
-        return Col::ColMatiereLibelle;
-    const Col colonne = Col(ATriSauve);
+    if (ATriSauve <= int32_t(ColMatTab::ColMatiereBidon) || ATriSauve >= NombreColonnesMatiere)
+        return ColMatTab::ColMatiereLibelle;
+    const ColMatTab colonne = ColMatTab(ATriSauve);
     // A saved sort on a column the user no longer prints sorts on the label.
-    return AImprimees.Contient(colonne) ? colonne : Col::ColMatiereLibelle;
+    return AImprimees.Contient(colonne) ? colonne : ColMatTab::ColMatiereLibelle;
 }
 
 QString TexteCoefficientMatiere(uint32_t ACoeffCCCA)
@@ -95,9 +95,9 @@ void RemplirTableImpressionMatiere(TTableImpressionMatiere& ATable, const TConte
 {
     TEnsembleColonnesLignes visibles = AVisibles;
     visibles.Inclure(AColonneTri);
-    visibles.Inclure(Col::ColMatiereLibelle);
+    visibles.Inclure(ColMatTab::ColMatiereLibelle);
     // Visibility and the owner's texts decide marks even when their columns are hidden.
-    visibles.Inclure(Col::ColMatiereVisible);
+    visibles.Inclure(ColMatTab::ColMatiereVisible);
     TAffichageListeMatiere affichage(AColonneTri, visibles, AContexte);
     const bool tout = AChoix == TypeChoixDonneesImp::impTout;
     const bool selection = AChoix == TypeChoixDonneesImp::impSelection;
