@@ -70,6 +70,7 @@ class TImpressionListeClasses;
 class TImpressionListeProfesseurs;
 class TImpressionListeSalles;
 class TImpressionListeMatieres;
+class TImpressionMatierePerso;
 class TImpressionCoursRessource;
 class TImpressionListeCours;
 class TMondeListeCoursProgramme;
@@ -221,6 +222,7 @@ private:
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
     Possede<TImpressionListeCours> FImpressionListeCours;
     Possede<TImpressionListeMatieres> FImpressionListeMatieres;
+    Possede<TImpressionMatierePerso> FImpressionMatierePerso;
     TMondeDeBase<TMondeListeCoursProgramme>* FEcransListeCours = nullptr;
     void CreerEtapeLibelles();
 };
