@@ -70,7 +70,6 @@ class TImpressionListeClasses;
 class TImpressionListeProfesseurs;
 class TImpressionListeSalles;
 class TImpressionListeMatieres;
-class TImpressionMatierePerso;
 class TImpressionCoursRessource;
 class TImpressionListeCours;
 class TMondeListeCoursProgramme;
@@ -222,7 +221,6 @@ private:
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
     Possede<TImpressionListeCours> FImpressionListeCours;
     Possede<TImpressionListeMatieres> FImpressionListeMatieres;
-    Possede<TImpressionMatierePerso> FImpressionMatierePerso;
     TMondeDeBase<TMondeListeCoursProgramme>* FEcransListeCours = nullptr;
     void CreerEtapeLibelles();
 };

@@ -109,7 +109,7 @@ TypeDecompteDonneesImp TMondeImpressionMatierePersoProgramme::DecomptePromotions
 {
     TMondeMatieresProgramme& m = *FMatieres();
     TListesImpressionProgramme listes(m.Base(), m.Parametres(), &Tris());
-    return TDecompteImp(m.Base(), listes).CompterRessources(TypeGenreRessource::Classe);
+    return TDecompteImp(m.Base(), listes).CompterRessources(TypeGenreListe::GL_Classe);
 }
 
 bool TMondeImpressionMatierePersoProgramme::UniquementMatieresDesDiplomes()
