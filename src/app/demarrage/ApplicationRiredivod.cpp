@@ -40,6 +40,7 @@
 #include "app/mondes/listeprofesseurs/EcransListeProfesseurs.h"
 #include "app/mondes/listeclasses/EcransListeClasses.h"
 #include "app/mondes/listematieres/EcransListeMatieres.h"
+#include "app/mondes/listematieres/ImpressionListeMatieres.h"
 #include "app/mondes/listegroupes/EcransListeGroupes.h"
 #include "app/mondes/listeparents/EcransListeParents.h"
 #include "app/mondes/listeparents/ImpressionListeParents.h"
@@ -566,7 +567,10 @@ void TApplicationRiredivod::Initialize()
     FImpressionListeClasses = FairePossede<TImpressionListeClasses>(TRegistreFichesImpression::Programme(),
                                                                     DonnerExtension<IDefinitionImpressionOV>(),
                                                                     [&listeClasses] { return listeClasses.Monde(); });
-    (void)FFamilles->Ajouter(CreerEcransListeMatieres(TRegistreClassesCadres::Programme()));
+    auto& listeMatieres = FFamilles->Ajouter(CreerEcransListeMatieres(TRegistreClassesCadres::Programme()));
+    FImpressionListeMatieres = FairePossede<TImpressionListeMatieres>(TRegistreFichesImpression::Programme(),
+                                                                      DonnerExtension<IDefinitionImpressionOV>(),
+                                                                      [&listeMatieres] { return listeMatieres.Monde(); });
     auto& cursus = FFamilles->Ajouter(CreerEcransListeCursus(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransDetailCursus(TRegistreClassesCadres::Programme(), cursus));
     (void)FFamilles->Ajouter(CreerEcransApportMatiere(TRegistreClassesCadres::Programme()));
@@ -1240,6 +1244,7 @@ void TApplicationRiredivod::Finalize()
         FImpressionListesProfesseursCFA.reset();
         FImpressionListeSalles.reset();
         FImpressionListeCours.reset();
+        FImpressionListeMatieres.reset();
         FEcransListeCours = nullptr;
         FEcransListeSalles = nullptr;
         FEcransParents = nullptr;

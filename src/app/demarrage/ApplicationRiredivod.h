@@ -72,6 +72,7 @@ class TImpressionListeClasses;
 class TImpressionListeProfesseurs;
 class TImpressionListesProfesseursCFA;
 class TImpressionListeSalles;
+class TImpressionListeMatieres;
 class TImpressionCoursRessource;
 class TImpressionCoursManques;
 class TImpressionListeCours;
@@ -228,6 +229,7 @@ private:
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
     Possede<TImpressionCoursManques> FImpressionCoursManques;
     Possede<TImpressionListeCours> FImpressionListeCours;
+    Possede<TImpressionListeMatieres> FImpressionListeMatieres;
     TMondeDeBase<TMondeListeCoursProgramme>* FEcransListeCours = nullptr;
     void CreerEtapeLibelles();
 };

@@ -289,4 +289,19 @@ bool TMondeListeMatieresProgramme::SupprimerMatieres(const std::vector<uint32_t>
     return SupprimerMatieresAvecConfirmation(DonnerDialoguesApplication(), AMatieres);
 }
 
+TCatalogueColonnes* TMondeListeMatieresProgramme::Catalogue()
+{
+    return CatalogueMatieres();
+}
+
+QString TMondeListeMatieresProgramme::NomFamilleCourante()
+{
+    const uint32_t rang = RangFamilleListe(TypeGenreFamilles::GF_Matieres);
+    const std::vector<uint32_t> familles = FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Matieres);
+    TypeFamille f;
+    if (rang >= 1 && rang <= familles.size() && FBase.XiFamille()->TryGet(familles[rang - 1], f))
+        return f.Nom;
+    return {};
+}
+
 } // namespace orv

@@ -17,6 +17,7 @@
 
 namespace orv {
 
+class TCatalogueColonnes;
 class TParametresUtilisateur;
 class TRubriquesDeployeesParametres;
 
@@ -54,6 +55,12 @@ public:
     bool ModifierValeur(uint32_t AMatiere, TypeValeurMatiere AChamp, int32_t AValeur) override;
     void MettreAJourTauxOccupation() override;
     bool SupprimerMatieres(const std::vector<uint32_t>& AMatieres) override;
+
+    // The user's column catalogue of the open base (null before it is read).
+    TCatalogueColonnes* Catalogue();
+    // The name of the subject family of the user's current rank (the family column's); empty
+    // when the base has no family of that rank.
+    QString NomFamilleCourante();
 
 private:
     TBaseXiOV& FBase;

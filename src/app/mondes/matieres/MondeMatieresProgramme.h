@@ -42,6 +42,9 @@ public:
     QString TexteNombreElements(TypeGenreListe AGenre, const std::vector<uint32_t>& ARessources) override;
     std::vector<uint32_t> ChoisirMatieres(bool AMultiple, const QRect& ARect) override;
 
+    // The connected user's settings (the prints of the subject screens read them).
+    TParametresUtilisateur& Parametres() const { return FParametres; }
+
 private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;

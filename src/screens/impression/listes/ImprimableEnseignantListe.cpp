@@ -1,6 +1,7 @@
 #include "screens/impression/listes/ImprimableEnseignantListe.h"
 
 #include "controls/socle/CacheImages.h"
+#include "controls/socle/Canevas.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/dessin/DessinImp.h"
 #include "printing/listes/InfosColonneImp.h"

@@ -1,0 +1,37 @@
+#include "app/mondes/listematieres/ImpressionListeMatieres.h"
+
+#include "app/mondes/listematieres/MondeImpressionMatieresProgramme.h"
+#include "presentation/colonnes/EnumereListe.h"
+#include "printing/dialogues/RegistreFichesImpression.h"
+#include "printing/listes/DefinitionImpressionOV.h"
+#include "screens/impression/listes/FicheImpMatiereListe.h"
+
+#include <QStringList>
+
+#include <utility>
+
+namespace orv {
+
+TImpressionListeMatieres::TImpressionListeMatieres(TRegistreFichesImpression& ARegistre,
+                                                   IPtr<IDefinitionImpressionOV> ACatalogue,
+                                                   std::function<TMondeListeMatieresProgramme*()> AListe)
+    : FRegistre(ARegistre), FMonde(FairePossede<TMondeImpressionMatieresProgramme>(std::move(AListe), ACatalogue))
+{
+    const QString classe = QString::fromLatin1(NomClasseFicheImpMatiereListe);
+    if (ACatalogue)
+        for (const QString& onglet : {QStringLiteral("LISTE"), QStringLiteral("CONTRAINTES")})
+            ACatalogue->AjouterImpressionEnumere(classe, {QStringLiteral("MATIERES"), onglet},
+                                                 TypeEnumereListe::ListeImpressionMatiere,
+                                                 QStringLiteral("ImpListeMatiere"));
+    TMondeImpressionMatieresProgramme* monde = FMonde.get();
+    FRegistre.Enregistrer(classe, [monde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
+        return monde->Disponible() ? FairePossede<TFicheImpMatiereListe>(*monde, AProprietaire).release() : nullptr;
+    });
+}
+
+TImpressionListeMatieres::~TImpressionListeMatieres()
+{
+    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpMatiereListe));
+}
+
+} // namespace orv

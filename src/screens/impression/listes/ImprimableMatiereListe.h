@@ -1,0 +1,59 @@
+#pragma once
+// TImprimableMatiereListe: the older-style printable of the subject list. Its columns are the
+// printed columns of the dialog's column list, in their order and printed widths, the
+// coefficient only in apprenticeship-centre mode; each cell is drawn from the row the band's
+// line shows in the row table: a title, a family heading merged across the band in its colour,
+// or a subject. The colour, printable, visible and published cells hold pictures in colour and
+// texts in black and white; a subject that is not printed leaves its printable cell framed and
+// empty.
+//
+//   auto& imp = rapport.CreerImprimable<TImprimableMatiereListe>(catalogue, liste);
+//   imp.Init(table, nomFamille, modeCFA);
+//   rapport.LancementImpression(false, table.Nombre());
+//
+// Threads: the user-interface thread only.
+
+#include "printing/listesimprimables/ImprimableOldListe.h"
+#include "screens/impression/listes/TableImpressionMatiere.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace orv {
+
+class TCatalogueColonnes;
+class TSXSkinListeParametrable;
+
+class TImprimableMatiereListe : public TImprimableOldListe
+{
+public:
+    // The catalogue and the column list outlive the printable.
+    TImprimableMatiereListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue,
+                            const TSXSkinListeParametrable& AListe);
+
+    // The rows of the next run (the table outlives it), the title of the family column (empty:
+    // the column's own) and whether the coefficients print.
+    void Init(const TTableImpressionMatiere& ATable, const QString& ANomFamille, bool AModeCFA);
+
+protected:
+    void DefinirColonnes() override;
+    bool Lire(int32_t APosition) override;
+
+private:
+    void AfficherCelluleMatiere(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
+                                uint32_t AIndice);
+    void ImprimerTitreColonneMatiere(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;
+    void ImprimerCelluleMatiere(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionMatiere& ALigne,
+                                uint32_t AIndice) const;
+    void ImprimerImageMatiere(TCanevasImp& ACanvas, const TRect& ARect, const QString& AImage) const;
+
+    const TCatalogueColonnes& FCatalogue;
+    const TSXSkinListeParametrable& FListe;
+    const TTableImpressionMatiere* FTable = nullptr;
+    QString FNomFamille;
+    bool FModeCFA = false;
+    int32_t FRang = 0;
+};
+
+} // namespace orv
