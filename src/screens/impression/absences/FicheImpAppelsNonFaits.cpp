@@ -69,6 +69,8 @@ QString TFicheImpAppelsNonFaits::TexteGroupement() const
 void TFicheImpAppelsNonFaits::Construire()
 {
     QRVCLImprimante1->SetUnPDFParRessource(true);
+    // The "Contenu" boxes stand on the options page, which the panel hides unless asked.
+    QRVCLImprimante1->SetOptions_Affichage(true);
     GBContenu = FairePossede<TSXSkinGroupBox>(this).release(); // owned by the dialog
     GBContenu->setObjectName(QStringLiteral("GBContenu"));
     GBContenu->setGeometry(QRect(0, 0, Largeur - 30, 64));

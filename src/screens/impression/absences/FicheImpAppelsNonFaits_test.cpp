@@ -8,7 +8,9 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
+#include "controls/mobilier/SXbsSkinPageControl.h"
 #include "printing/options/OptionsImpressionCommun.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
@@ -164,6 +166,8 @@ TEST_F(FicheImpAppelsNonFaitsEssai, LaCaseParPageGriseeEtGardee)
 {
     {
         TFicheImpAppelsNonFaits& fiche = Ouvrir();
+        // The boxes are reachable: the options page holding them is offered.
+        EXPECT_TRUE(fiche.QRVCLImprimante1->PageControlePpy->isTabVisible(2));
         EXPECT_FALSE(fiche.CBListeParDiplome->Checked());
         EXPECT_FALSE(fiche.CBParPage->isEnabled());
         fiche.CBListeParDiplome->SetChecked(true);
