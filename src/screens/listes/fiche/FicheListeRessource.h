@@ -25,6 +25,7 @@
 #include "platform/rtl/Possede.h"
 #include "users/parametres/AffichageListeTitreOV.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -65,6 +66,8 @@ struct TGenreListeRessource
     // The components' button, and whether the current display follows it.
     static constexpr bool AvecDeploiement = false;
     static constexpr bool RafraichirApresDeploiement = false;
+    // The groups of the program's general items that end the list's context menu.
+    static QList<uint32_t> GroupesMenuGeneral() { return {1, 3, 9, 34, 40}; }
 
     // What the world is told once the rows changed, and once a selection was published.
     template <class TMonde>

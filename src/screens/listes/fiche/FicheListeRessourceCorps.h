@@ -544,7 +544,7 @@ std::vector<uint32_t> TFicheListeRessource<TGenre>::GetSelectionTriee()
 template <class TGenre>
 void TFicheListeRessource<TGenre>::CreerDefautPopupListe()
 {
-    FListe->AjouterMenuGeneral({1, 3, 9, 34, 40});
+    FListe->AjouterMenuGeneral(TGenre::GroupesMenuGeneral());
 }
 
 // ---- title
