@@ -6,6 +6,6 @@
 
 namespace orv {
 
-ORV_RESOURCESTRING(FicheEditerSQL_RS_Titre, 66920, "Editer une Requête SQL")
+ORV_RESOURCESTRING(FicheEditerSQL_RS_Titre, 66914, "Editer une Requête SQL")
 
 } // namespace orv
