@@ -5,6 +5,8 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "app/mondes/appels/LignesSelectionRessourceBase.h"
+
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/testing/BoitesModalesEssai.h"
@@ -241,4 +243,48 @@ TEST(FeuillesPresenceBaseOuverte, ImprimerLesFeuillesDePresenceDeLaBaseEcole)
     const QString source = qEnvironmentVariable("ORV_BASE_ECOLE");
     ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
     ImprimerLesFeuilles(source, 12);
+}
+
+// The selection box's rows over the school-size base, with the promotions' TD and options shown:
+// a promotion folds its parts away (they leave the rows, it stays, folded) and shows them again.
+TEST(FeuillesPresenceBaseOuverte, UnePromotionDeLaBoitePlieSesParties)
+{
+    const QString source = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(source));
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        TParametresUtilisateur& parametres = *DonnerParametresUtilisateur();
+        const bool avant = parametres.GetAvecComposantes(TypeGenreRessource::Classe);
+        parametres.SetAvecComposantes(TypeGenreRessource::Classe, true);
+        TLignesSelectionRessourceBase lignes(ABase, parametres, nullptr, false);
+        parametres.SetAvecComposantes(TypeGenreRessource::Classe, avant);
+        const int32_t total = lignes.NombreLignes();
+        // The first promotion followed by its parts.
+        int32_t promotion = -1, parties = 0;
+        for (int32_t r = 0; r + 1 < total && promotion < 0; ++r)
+            if (lignes.Genre(r) == TypeGenreRessource::Classe && lignes.Genre(r + 1) != TypeGenreRessource::Classe)
+                promotion = r;
+        ASSERT_GE(promotion, 0) << "the school base has a promotion with TD or options";
+        for (int32_t r = promotion + 1; r < total && lignes.Genre(r) != TypeGenreRessource::Classe; ++r)
+            ++parties;
+        const uint32_t numero = lignes.Numero(promotion);
+        const uint32_t suivante = promotion + parties + 1 < total ? lignes.Numero(promotion + parties + 1) : 0;
+        EXPECT_TRUE(lignes.Deploye(promotion));
+        EXPECT_NE(lignes.CouleurPartie(promotion + 1), 0u) << "a TD's row carries its partition's colour";
+        EXPECT_EQ(lignes.CouleurPartie(promotion), 0u);
+
+        lignes.PloyerOuDeployer(promotion);
+        EXPECT_EQ(lignes.NombreLignes(), total - parties);
+        EXPECT_EQ(lignes.Numero(promotion), numero);
+        EXPECT_FALSE(lignes.Deploye(promotion));
+        if (suivante != 0) {
+            EXPECT_EQ(lignes.Numero(promotion + 1), suivante) << "the next promotion follows the folded one";
+        }
+
+        lignes.PloyerOuDeployer(promotion);
+        EXPECT_EQ(lignes.NombreLignes(), total);
+        EXPECT_TRUE(lignes.Deploye(promotion));
+    });
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
 }

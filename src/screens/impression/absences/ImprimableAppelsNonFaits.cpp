@@ -249,9 +249,10 @@ bool TImprimableAppelsNonFaits::ImprimerLignes(TBlocImpression& ABloc, bool AEst
     canvas.Police.Style = 0;
     while (!liste->EstEpuise() && LigneTient(ABloc)) {
         int32_t rang = 0;
-        if (liste->AccederLigneCourante(rang))
+        if (liste->AccederLigneCourante(rang)) {
             ImprimerLigne(ABloc, rang);
-        ABloc.AvancerLigneRef(1, true);
+            ABloc.AvancerLigneRef(1, true);
+        }
         liste->Avancer();
     }
     return true;

@@ -202,6 +202,21 @@ TEST_F(AppelsNonFaitsImprimes, SuiteEtUnDocumentParEnseignant)
     EXPECT_FALSE(test::TextesPage(E.Cible.Pages[0]).contains(QStringLiteral("Enseignant")));
 }
 
+// A group folded on the display hands no course row: with one list per teacher its heading and
+// column titles still print, and the next teacher follows.
+TEST_F(AppelsNonFaitsImprimes, UnGroupeSansLigneImprimeSonEnTeteSeul)
+{
+    Table.Lignes.erase(Table.Lignes.begin() + 1, Table.Lignes.begin() + 3);
+    Imprimer(true, false);
+    ASSERT_EQ(E.Cible.Pages.size(), 1u);
+    const QStringList textes = test::TextesPage(E.Cible.Pages[0]);
+    EXPECT_EQ(textes.count(QStringLiteral("DURAND Paul")), 1);
+    EXPECT_EQ(textes.count(QStringLiteral("Salle")), 2) << "both lists print their column titles";
+    EXPECT_FALSE(textes.contains(QStringLiteral("lundi 7 à 08h00")));
+    EXPECT_LT(textes.indexOf(QStringLiteral("DURAND Paul")), textes.indexOf(QStringLiteral("MARTIN Anne")));
+    EXPECT_EQ(textes.count(QStringLiteral("jeudi 10 à 14h00")), 1);
+}
+
 TEST_F(AppelsNonFaitsImprimes, ParJourSixColonnesEtPdf)
 {
     Table.Cumul = TypeColonCumulAppelsNonFaits::ccJour;

@@ -24,6 +24,8 @@ public:
     virtual uint32_t Numero(int32_t ARow) const = 0;
     virtual TypeGenreRessource Genre(int32_t ARow) const = 0;
     virtual QString Texte(int32_t ARow) const = 0;
+    // The colour of a TD's or option's partition (0 for other rows).
+    virtual uint32_t CouleurPartie(int32_t ARow) const = 0;
     // The row's parts are shown.
     virtual bool Deploye(int32_t ARow) const = 0;
     // Folds or unfolds the row's parts.

@@ -38,6 +38,9 @@ TListeAppelsNonFaits::TListeAppelsNonFaits(std::vector<int32_t> ARangsCumul, boo
     FListeRang = RangsImprimes(FListeRessources, ATable);
     FStrRessource = TexteCumul(FListeRessources, ATable);
     NombreElementsVertical = int32_t(FListeRang.size());
+    // A group without rows (folded on the display) still prints its heading and column titles:
+    // its foot stands in for a row, so the list is not passed over as empty.
+    AvecPiedDeListe = FListeRessources.size() == 1 && FListeRang.empty();
     PositionnementBloc = ASautPage ? TypePositionnementBloc(impActionForcerUtilisationTotalBloc)
                                    : TypePositionnementBloc(impActionForcerAGauche);
 }

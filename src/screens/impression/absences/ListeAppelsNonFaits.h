@@ -1,7 +1,8 @@
 #pragma once
 // TListeAppelsNonFaits: one printed list of calls not made. Over exactly one group line it prints
 // that group's course rows under the group's text (and is the document named after it); over
-// several it prints every visible row, group lines included, under no heading.
+// several it prints every visible row, group lines included, under no heading. A group without
+// rows prints its heading only.
 //
 //   TListeAppelsNonFaits liste({rangCumul}, true, table);
 //   int32_t rang;

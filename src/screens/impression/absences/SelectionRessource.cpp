@@ -1,8 +1,14 @@
 #include "screens/impression/absences/SelectionRessource.h"
 
 #include "controls/selection/SXSelec.h"
+#include "controls/skin/IGestionSkin.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/socle/CacheImages.h"
+#include "controls/socle/Canevas.h"
 #include "screens/impression/absences/LignesSelectionRessource.h"
 #include "screens/impression/absences/Messages.h"
+
+#include <QImage>
 
 #include <algorithm>
 
@@ -17,9 +23,11 @@ bool Contient(const std::vector<uint32_t>& AListe, uint32_t ANumero)
 
 } // namespace
 
-TSelectionRessource::TSelectionRessource(ILignesSelectionRessource& ALignes, TypeGenreRessource AGenre, QWidget* AProprietaire)
+TSelectionRessource::TSelectionRessource(ILignesSelectionRessource& ALignes, TypeGenreRessource AGenre, TSXbsSkinData* ASkin,
+                                         QWidget* AProprietaire)
     : TSXDecoSelecPack(AProprietaire), FLignes(ALignes),
-      FGenreRessource(AGenre == TypeGenreRessource::Groupe ? TypeGenreRessource::Groupe : TypeGenreRessource::Classe)
+      FGenreRessource(AGenre == TypeGenreRessource::Groupe ? TypeGenreRessource::Groupe : TypeGenreRessource::Classe),
+      FSkin(ASkin)
 {
     setObjectName(QStringLiteral("SelectionRessource"));
     resize(width(), 5);
@@ -109,11 +117,54 @@ QString TSelectionRessource::GetTexte(TSXSelec*, int32_t, int32_t ARow, bool, QF
     return retrait + FLignes.Texte(ARow);
 }
 
+bool TSelectionRessource::DessinerCellule(TSXSelec*, int32_t ACol, int32_t ARow, bool, TCanevas& ACanevas, const QRect& ARect)
+{
+    if (ARow < 0) {
+        // No check mark on the title until every row is ticked.
+        if (ACol >= 0 || FTous)
+            return false;
+        ACanevas.RemplirRectangle(ARect);
+        return true;
+    }
+    if (ACol != 0)
+        return false;
+    const int cote = ARect.height();
+    QRect carre(ARect.left(), ARect.top(), cote, cote);
+    const TypeGenreRessource genre = FLignes.Genre(ARow);
+    if (genre == FGenreRessource) {
+        const QString nom = FLignes.Deploye(ARow) ? QStringLiteral("DeployerDetailLigneOuvert")
+                                                  : QStringLiteral("DeployerDetailLigneFerme");
+        const QImage* image = nullptr;
+        if (FSkin != nullptr)
+            image = FSkin->GetImageSkinnee(nom);
+        else if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin())
+            image = gestion->GetImageSkinnee(nom, 0);
+        // The skin's own picture, else the shared one of the picture cache.
+        const QImage& source = image != nullptr && !image->isNull() ? *image : DonnerImageDepuisCache(nom);
+        if (!source.isNull()) {
+            const QImage reduite = source.scaled(cote / 2, cote / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            ACanevas.DessinerImage(carre.left() + (cote - reduite.width()) / 2, carre.top() + (cote - reduite.height()) / 2,
+                                   reduite);
+        }
+    } else {
+        carre.translate(cote, 0);
+        if (genre == TypeGenreRessource::TD || genre == TypeGenreRessource::Option) {
+            const int32_t pinceau = ACanevas.CouleurPinceau;
+            ACanevas.CouleurPinceau = int32_t(FLignes.CouleurPartie(ARow));
+            ACanevas.RemplirRectangle(QRect(carre.left() + cote / 4, carre.top() + cote / 4, cote / 2, cote / 2));
+            ACanevas.CouleurPinceau = pinceau;
+        }
+    }
+    ACanevas.DessinerTexte(QRect(carre.right() + 3, ARect.top(), std::max(0, ARect.right() - carre.right() - 3), ARect.height()),
+                           DT_LEFT | DT_VCENTER | DT_SINGLELINE, FLignes.Texte(ARow));
+    return true;
+}
+
 bool ChoisirRessourcesFeuillePresence(ILignesSelectionRessource& ALignes, TypeGenreRessource AGenre, TSXbsSkinData* ASkin,
                                       std::vector<uint32_t>& AListe,
                                       const std::function<void(TSXSelec&, TSelectionRessource&)>& AAvantExecution)
 {
-    TSelectionRessource deco(ALignes, AGenre);
+    TSelectionRessource deco(ALignes, AGenre, ASkin);
     TSXSelec boite(nullptr, QRect(), ASkin, LoadResString(SelectionRessource_RS_Titre));
     deco.InitialiseSelection(AListe);
     if (AAvantExecution)

@@ -7,15 +7,20 @@
 
 #include "controls/selection/SXSelec.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/CanevasEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "screens/impression/absences/LignesSelectionRessource.h"
 #include "screens/impression/absences/Module.h"
 
 #include <QFont>
+#include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -40,7 +45,8 @@ public:
     uint32_t Numero(int32_t ARow) const override { return Lignes[size_t(ARow)].Numero; }
     G Genre(int32_t ARow) const override { return Lignes[size_t(ARow)].Genre; }
     QString Texte(int32_t ARow) const override { return Lignes[size_t(ARow)].Texte; }
-    bool Deploye(int32_t) const override { return true; }
+    uint32_t CouleurPartie(int32_t ARow) const override { return Lignes[size_t(ARow)].Genre == G::TD ? 0x0000FF00u : 0u; }
+    bool Deploye(int32_t ARow) const override { return std::count(Plies.begin(), Plies.end(), ARow) % 2 == 0; }
     void PloyerOuDeployer(int32_t ARow) override { Plies.push_back(ARow); }
 };
 
@@ -130,6 +136,62 @@ TEST_F(SelectionRessourceEssai, UnTDSeCocheParToutUnePromotionSePlie)
     EXPECT_EQ(groupes.GetTexte(nullptr, 0, -1, false, police, brosse, rect, format, 0), QStringLiteral("Regroupement"));
     TSelectionRessource autre(Lignes, G::Salle);
     EXPECT_EQ(autre.GenreRessource(), G::Classe) << "any other kind stands for promotions";
+}
+
+TEST_F(SelectionRessourceEssai, LesCellulesMontrentLePliageEtLaCouleurDesParties)
+{
+    TSelectionRessource deco(Lignes, G::Classe, &Skin);
+    deco.InitialiseSelection({20});
+    struct TDessin
+    {
+        bool Dessine;
+        std::vector<test::TCanevasEnregistre::TRemplissage> Remplissages;
+        std::vector<test::TCanevasEnregistre::TTexte> Textes;
+        std::vector<test::TCanevasEnregistre::TImage> Images;
+        QImage Pixels;
+    };
+    auto dessiner = [&](int32_t ACol, int32_t ARow) {
+        QImage image(200, 20, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        TDessin d;
+        {
+            QPainter peintre(&image);
+            test::TCanevasEnregistre c(peintre);
+            d.Dessine = deco.DessinerCellule(nullptr, ACol, ARow, false, c, QRect(0, 0, 200, 20));
+            d.Remplissages = c.Remplissages;
+            d.Textes = c.Textes;
+            d.Images = c.Images;
+        }
+        d.Pixels = image.copy(0, 0, 20, 20);
+        return d;
+    };
+    // The title's check cell painted over while not all is ticked; left alone once all is.
+    const TDessin titre = dessiner(-1, -1);
+    EXPECT_TRUE(titre.Dessine);
+    EXPECT_EQ(titre.Remplissages.size(), 1u);
+    // A promotion: the fold picture, a different one once folded, no colour square.
+    const TDessin ouvert = dessiner(0, 0);
+    ASSERT_TRUE(ouvert.Dessine);
+    ASSERT_EQ(ouvert.Images.size(), 1u);
+    EXPECT_LE(ouvert.Images[0].Taille.height(), 10) << "half the row's height";
+    EXPECT_TRUE(ouvert.Remplissages.empty());
+    EXPECT_FALSE(deco.OnRequeteClic(nullptr, 0, 0));
+    const TDessin plie = dessiner(0, 0);
+    ASSERT_EQ(plie.Images.size(), 1u);
+    EXPECT_NE(plie.Pixels, ouvert.Pixels) << "the folded picture differs from the unfolded one";
+    // A TD: its partition's colour, half a square, in the second square; its name after it.
+    const TDessin td = dessiner(0, 1);
+    EXPECT_TRUE(td.Images.empty());
+    ASSERT_EQ(td.Remplissages.size(), 1u);
+    EXPECT_EQ(td.Remplissages[0].Couleur, 0x0000FF00);
+    EXPECT_EQ(td.Remplissages[0].Rect, QRect(25, 5, 10, 10));
+    ASSERT_EQ(td.Textes.size(), 1u);
+    EXPECT_EQ(td.Textes[0].Texte, QStringLiteral("6A1"));
+    EXPECT_GE(td.Textes[0].Rect.left(), 40);
+    // Other columns are the box's.
+    EXPECT_FALSE(dessiner(1, 0).Dessine);
+    deco.InitialiseSelection({10, 11, 20});
+    EXPECT_FALSE(dessiner(-1, -1).Dessine);
 }
 
 TEST_F(SelectionRessourceEssai, AnnulerLaisseLaListeValiderLaRemplace)
