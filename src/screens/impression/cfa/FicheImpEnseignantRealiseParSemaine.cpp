@@ -7,6 +7,7 @@
 #include "core/proprietes/Proprietes.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/listesimprimables/ImprimableOldListe.h"
+#include "printing/options/OptionsRapport.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/cfa/SuiviHebdomadaireCFA.h"
@@ -66,6 +67,9 @@ void TFicheImpEnseignantRealiseParSemaine::ReglagesLus()
         FAvecLignesSelectionnees = reglages->Get(KCleLignesSelectionnees, false);
     // The option means something only while lines of the display are selected.
     const bool lignes = FMonde.SuiviHebdomadaireActif() && !FMonde.LignesSuiviSelectionnees().empty();
+    // No page title: its box stays greyed and unticked whatever the settings said.
+    QRVCLImprimante1->SetChkTitrePageChecked(false);
+    QRVCLImprimante1->SetChkTitrePageEnabled(false);
     CocherCaseSansClic(*CheckBoxLignesSelection, FAvecLignesSelectionnees);
     CheckBoxLignesSelection->setEnabled(lignes);
     FSelectionSeule = lignes && FAvecLignesSelectionnees;
@@ -79,6 +83,8 @@ void TFicheImpEnseignantRealiseParSemaine::EcrireOptionsFiche(TProprietes& ARegl
 bool TFicheImpEnseignantRealiseParSemaine::PreparerLignes()
 {
     const TypeChoixDonneesImp choix = QRVCLImprimante1->ChoixDonnees();
+    RapportListe()->Options().NomDuJob =
+        TxtOuDefaut(u"EcrImpEnseignantRealiseParSemaineNomJob", QStringLiteral("Suivi hebdomadaire des enseignants"));
     FTable = FairePossede<TTableImpressionSuiviHebdo>();
     FPages.clear();
     // Nothing to print while the weekly follow-up is not the active display.

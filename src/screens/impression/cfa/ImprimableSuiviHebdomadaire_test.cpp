@@ -222,6 +222,29 @@ TEST_F(ImprimableSuiviHebdomadaireEssai, DialogueLignesSelectionnees)
     EXPECT_FALSE(reglages.Get(QStringLiteral("AvecLignesSelectionnees"), true));
 }
 
+// Sent to the printer, the job bears the follow-up's name; the page title's box is greyed and
+// unticked.
+TEST_F(ImprimableSuiviHebdomadaireEssai, NomDuTravailEtTitreGrise)
+{
+    ASSERT_TRUE(Traductions.Charger(
+        {{QStringLiteral("EcrImpEnseignantRealiseParSemaineNomJob"), QStringLiteral("Suivi des formateurs")}}));
+    M.Suivi = &Suivi;
+    M.Tous = std::vector<uint32_t>{Dupont, Martin};
+    TProprietes reglages;
+    auto fiche = FairePossede<TFicheImpEnseignantRealiseParSemaine>(M);
+    fiche->Init({QStringLiteral("PROFESSEURS"), QStringLiteral("CFASUIVIHEBDO")}, &reglages, nullptr,
+                QStringLiteral("ImpEnseignantRealiseParSemaine"));
+    fiche->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(fiche->QRVCLImprimante1->ChkTitre->isEnabled());
+    EXPECT_FALSE(fiche->QRVCLImprimante1->ChkTitre->Checked());
+    fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
+    fiche->QRVCLImprimante1->SetChoixDonnees(TypeChoixDonneesImp::impTout);
+    fiche->QRVCLImprimante1ClickButton(2);
+    ASSERT_EQ(M.ImprimanteEssai.Travaux.size(), 1u);
+    EXPECT_EQ(M.ImprimanteEssai.Travaux[0].Titre, QStringLiteral("Suivi des formateurs"));
+}
+
 } // namespace
 
 } // namespace orv
