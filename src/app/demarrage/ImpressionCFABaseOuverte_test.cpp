@@ -21,8 +21,13 @@
 #include "users/parametres/InfosListes.h"
 
 #include <QCoreApplication>
-
+#include <QDir>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +150,85 @@ TEST(ImpressionCFABaseOuverte, SuiviHebdomadaireEnPdfPendantSonAffichage)
             texte += test::TexteDuPdf(QDir(dossier.path()).filePath(f));
         EXPECT_TRUE(texte.contains(QStringLiteral("Hebdomadier"))) << texte.toStdString();
         EXPECT_TRUE(texte.contains(QStringLiteral("Suivi par semaine"))) << texte.toStdString();
+        verifie = true;
+    });
+    EXPECT_TRUE(verifie);
+}
+
+// One PDF per teacher: the two extracted teachers give two files, each named after its teacher and
+// holding that teacher's follow-up alone.
+TEST(ImpressionCFABaseOuverte, SuiviHebdomadaireUnPdfParEnseignant)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    test::InstallerCatalogueImpressionListe(programme);
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        const uint32_t premier = CreerProfesseurViaService(QStringLiteral("CFAUN"), QStringLiteral("Premiervoix"),
+                                                           QStringLiteral("Anne"), 0);
+        const uint32_t second = CreerProfesseurViaService(QStringLiteral("CFADEUX"), QStringLiteral("Secondemain"),
+                                                          QStringLiteral("Bruno"), 0);
+        ASSERT_NE(premier, 0u);
+        ASSERT_NE(second, 0u);
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            ActiverCFAImpression(ABase);
+            ASSERT_TRUE(test::MarquerExtraitesEssai(ABase, {premier, second}));
+            t->Commit();
+        }
+        auto& selection = InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection;
+        selection.Vider();
+        selection.Ajouter(test::RelationDeRessourceEssai(ABase, premier));
+        ASSERT_NE(test::AfficherListeProgrammeEssai<TFicheListeProfesseursCFA>(QStringLiteral("ETATS.PROFESSEURS.CFASUIVIHEBDO")),
+                  nullptr);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
+        ASSERT_TRUE(suivi && suivi->Actif()) << "the program shows the weekly follow-up";
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(60000);
+        QPointer<TFicheImpEnseignantRealiseParSemaine> fiche;
+        pilote.Puis([&](QWidget& ABoite) {
+            fiche = dynamic_cast<TFicheImpEnseignantRealiseParSemaine*>(&ABoite);
+            if (!fiche) {
+                ABoite.close();
+                return;
+            }
+            EXPECT_EQ(fiche->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impExtraction).Total(), 2u);
+            TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
+            panneau.SetChoixDonnees(TypeChoixDonneesImp::impExtraction);
+            panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
+            TCibleRapportPDF* pdf = panneau.GetCiblePDF();
+            if (!pdf) {
+                ADD_FAILURE() << "the guest may write PDF files";
+                fiche->close();
+                return;
+            }
+            pdf->OptionsPDF().Repertoire = dossier.path();
+            pdf->OptionsPDF().ConfirmationRepertoire = false;
+            pdf->OptionsPDF().OuvertureDossier = false;
+            pdf->OptionsPDF().UnDocumentParRessource = true;
+            QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
+        });
+        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
+        EXPECT_TRUE(fiche.isNull() || !fiche->isVisible()) << "a print that went through closes the dialog";
+        const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        ASSERT_EQ(fichiers.size(), 2) << fichiers.join(u'|').toStdString() << " "
+                                      << programme.Messages.join(u'|').toStdString();
+        for (const auto& [nomCas, autre] : {std::pair{QStringLiteral("Premiervoix"), QStringLiteral("Secondemain")},
+                                            std::pair{QStringLiteral("Secondemain"), QStringLiteral("Premiervoix")}}) {
+            const QString nom = nomCas;
+            SCOPED_TRACE(nom.toStdString());
+            const auto f = std::find_if(fichiers.begin(), fichiers.end(),
+                                        [&nom](const QString& F) { return F.contains(nom, Qt::CaseInsensitive); });
+            ASSERT_NE(f, fichiers.end()) << fichiers.join(u'|').toStdString();
+            const QString texte = test::TexteDuPdf(QDir(dossier.path()).filePath(*f));
+            EXPECT_TRUE(texte.contains(nom)) << texte.toStdString();
+            EXPECT_TRUE(texte.contains(QStringLiteral("Suivi par semaine"))) << texte.toStdString();
+            EXPECT_FALSE(texte.contains(autre)) << texte.toStdString();
+        }
         verifie = true;
     });
     EXPECT_TRUE(verifie);

@@ -10,7 +10,8 @@
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
-#include "printing/rapportsliste/RapportListeOV.h"
+#include "printing/listesimprimables/ImprimableOldListe.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QFileInfo>
@@ -111,13 +112,20 @@ void TFicheImpressionSansColonnes::Preparer()
 void TFicheImpressionSansColonnes::CreerRapport()
 {
     FRapportListe.reset();
-    FRapportListe = FairePossede<TRapportListeOV>(
-        FMonde.IdentiteRapport(),
-        TServicesRapportListe{FMonde.Imprimante(), *FDialogues, FMonde.OptionsCommunes(), FDroits, this});
+    TServicesRapportListe services{FMonde.Imprimante(), *FDialogues, FMonde.OptionsCommunes(), FDroits, this};
+    if (FDescription.LignesFixes > 0)
+        FRapportListe = FairePossede<TRapportOldListeOV>(FMonde.IdentiteRapport(), services);
+    else
+        FRapportListe = FairePossede<TRapportListeOV>(FMonde.IdentiteRapport(), services);
     (void)CreerImprimable(*FRapportListe);
     FRapportListe->InitInterface(*QRVCLImprimante1);
     // A saved title replaces the default one.
     FRapportListe->GetOptionsImprimable().Titre = TitrePage();
+}
+
+TRapportOldListeOV* TFicheImpressionSansColonnes::RapportOldListe() const
+{
+    return FDescription.LignesFixes > 0 ? static_cast<TRapportOldListeOV*>(FRapportListe.get()) : nullptr;
 }
 
 void TFicheImpressionSansColonnes::RefaireRapport()
@@ -159,12 +167,18 @@ void TFicheImpressionSansColonnes::QRVCLImprimante1ClickButton(uint32_t ANumeroB
             Fiche.ApresImpression();
         }
     } arret{*this};
+    TRapportOldListeOV* ancien = RapportOldListe();
+    if (ancien) {
+        ancien->GetOptionsOldImprimable().NombreLignesFixes = FDescription.LignesFixes;
+        ancien->RecupereInfosBande();
+    }
     if (!PreparerLignes()) {
         FRapportListe->ArreterProgression();
         RienAImprimer();
         return;
     }
-    if (FRapportListe->LancementImpression(ANumeroBouton == 1)) {
+    const bool apercu = ANumeroBouton == 1;
+    if (ancien ? ancien->LancementImpression(apercu, NombreLignes()) : FRapportListe->LancementImpression(apercu)) {
         SetDeroulementOK(true);
         close();
     }

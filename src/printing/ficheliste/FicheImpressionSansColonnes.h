@@ -13,7 +13,9 @@
 //   TImprimable& CreerImprimable(TRapportListeOV&) override;   // the report's one printable
 //   QString TitrePage() const override;
 //   bool PreparerLignes() override;                            // the rows of the run
-// and, with options of its own, ReglagesLus / EcrireOptionsFiche / ApresImpression.
+// and, with options of its own, ReglagesLus / EcrireOptionsFiche / ApresImpression. A dialog whose
+// description asks heading lines prints through an older-style report of bands over a row table
+// gathered for each run (PreparerLignes fills it, NombreLignes tells how many rows it holds).
 //
 // Threads: the user-interface thread only.
 
@@ -36,6 +38,7 @@ class TDialoguesCibleImposes;
 class TImprimable;
 class TProprietes;
 class TRapportListeOV;
+class TRapportOldListeOV;
 class TSXSkinImprimanteListe;
 
 // What tells one such dialog from another at its making.
@@ -46,6 +49,9 @@ struct TDescriptionFicheSansColonnes
     // Its height at its first showing; its width is that of every print dialog.
     int32_t Hauteur = 525;
     int32_t TailleFontMin = 6;
+    // Above 0: the report is an older-style one with that many heading lines at the top of each
+    // page, its band measured before the rows of each run are gathered.
+    int32_t LignesFixes = 0;
 };
 
 class TFicheImpressionSansColonnes : public TSXSkinFormImpression
@@ -66,6 +72,8 @@ public:
 
     const TypeDecompteDonneesImp& Decompte() const { return FDecompte; }
     TRapportListeOV* RapportListe() const { return FRapportListe.get(); }
+    // The older-style report of a dialog with heading lines (null otherwise).
+    TRapportOldListeOV* RapportOldListe() const;
 
     TSXSkinImprimanteListe* QRVCLImprimante1 = nullptr;
 
@@ -84,6 +92,8 @@ protected:
     // Hands the printable the lines of the run; false when there is nothing to print: the
     // waiting box is closed, RienAImprimer tells it and the dialog stays open.
     virtual bool PreparerLignes() = 0;
+    // With an older-style report: the rows PreparerLignes gathered.
+    virtual int32_t NombreLignes() const { return 0; }
     virtual void RienAImprimer() {}
     // After every run, whatever happened (the printable forgets its lines).
     virtual void ApresImpression() {}

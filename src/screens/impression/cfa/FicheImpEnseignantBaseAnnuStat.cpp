@@ -1,5 +1,6 @@
 #include "screens/impression/cfa/FicheImpEnseignantBaseAnnuStat.h"
 
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/impression/cfa/MondeImpressionCFA.h"
@@ -7,31 +8,37 @@
 namespace orv {
 
 TFicheImpEnseignantBaseAnnuStat::TFicheImpEnseignantBaseAnnuStat(IMondeImpressionCFA& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionCFA(AMonde,
-                          {QStringLiteral("FicheImpEnseignantBaseAnnuStat"),
-                           TxtOuDefaut(u"EcrImpEnseignantBaseAnnuStatTitreFenetre",
-                                       QStringLiteral("Impression de la base annuelle statutaire des enseignants")),
-                           436, 2},
-                          AProprietaire)
+    : TFicheImpressionSansColonnes(AMonde, {QStringLiteral("FicheImpEnseignantBaseAnnuStat"), 436, 6, 2}, AProprietaire), FMonde(AMonde)
 {
+    SetCaption(TxtOuDefaut(u"EcrImpEnseignantBaseAnnuStatTitreFenetre", QStringLiteral("Impression de la base annuelle statutaire des enseignants")));
+    if (!CompterProfesseursCFA(FMonde, DecompteModifiable()))
+        SignalerAucuneDonnee();
+    TerminerPanneau();
 }
 
 TFicheImpEnseignantBaseAnnuStat::~TFicheImpEnseignantBaseAnnuStat() = default;
 
-void TFicheImpEnseignantBaseAnnuStat::CreerImprimable(TRapportOldListeOV& ARapport)
+TImprimable& TFicheImpEnseignantBaseAnnuStat::CreerImprimable(TRapportListeOV& ARapport)
 {
     FImprimable = &ARapport.CreerImprimable<TImprimableBaseAnnuStat>();
+    return *FImprimable;
 }
 
-int32_t TFicheImpEnseignantBaseAnnuStat::RemplirLignes(TypeChoixDonneesImp AChoix)
+bool TFicheImpEnseignantBaseAnnuStat::PreparerLignes()
 {
+    const TypeChoixDonneesImp choix = QRVCLImprimante1->ChoixDonnees();
     FTable = FairePossede<TTableImpressionBaseAnnuStat>();
-    RemplirTableBaseAnnuStat(*FTable, MondeCFA(), AChoix);
-    FImprimable->Init(*FTable, ColonnesBaseAnnuStat(MondeCFA().Colonnes()));
-    return FTable->Nombre();
+    RemplirTableBaseAnnuStat(*FTable, FMonde, choix);
+    FImprimable->Init(*FTable, ColonnesBaseAnnuStat(FMonde.Colonnes()));
+    return true;
 }
 
-void TFicheImpEnseignantBaseAnnuStat::LibererLignes()
+int32_t TFicheImpEnseignantBaseAnnuStat::NombreLignes() const
+{
+    return FTable ? FTable->Nombre() : 0;
+}
+
+void TFicheImpEnseignantBaseAnnuStat::ApresImpression()
 {
     FTable.reset();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // TFicheImpEnseignantBaseAnnuStat: the dialog, on the shell of the apprenticeship-centre teacher
-// prints (TFicheImpressionCFA), that prints the teachers' annual statutory base of the data
+// prints (TFicheImpressionSansColonnes with heading lines), that prints the teachers' annual statutory base of the data
 // choice (BaseAnnuStatCFA.h) with its fourteen fixed columns and two heading lines.
 //
 //   TFicheImpEnseignantBaseAnnuStat fiche(monde, fenetre);
@@ -9,17 +9,19 @@
 //
 // Threads: the user-interface thread only.
 
+#include "printing/ficheliste/FicheImpressionSansColonnes.h"
 #include "screens/impression/cfa/BaseAnnuStatCFA.h"
-#include "screens/impression/cfa/FicheImpressionCFA.h"
 #include "screens/impression/cfa/ImprimableColonnesFixesCFA.h"
 
 namespace orv {
+
+class IMondeImpressionCFA;
 
 inline constexpr char NomClasseFicheImpEnseignantBaseAnnuStat[] = "TFicheImpEnseignantBaseAnnuStat";
 
 using TImprimableBaseAnnuStat = TImprimableColonnesFixesCFA<TypeImpressionBaseAnnuStat>;
 
-class TFicheImpEnseignantBaseAnnuStat : public TFicheImpressionCFA
+class TFicheImpEnseignantBaseAnnuStat : public TFicheImpressionSansColonnes
 {
 public:
     // The world outlives the dialog.
@@ -31,12 +33,14 @@ public:
     const TTableImpressionBaseAnnuStat* Table() const { return FTable.get(); }
 
 protected:
-    void CreerImprimable(TRapportOldListeOV& ARapport) override;
-    int32_t RemplirLignes(TypeChoixDonneesImp AChoix) override;
-    void LibererLignes() override;
+    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override;
+    bool PreparerLignes() override;
+    int32_t NombreLignes() const override;
+    void ApresImpression() override;
     QString TitrePage() const override;
 
 private:
+    IMondeImpressionCFA& FMonde;
     TImprimableBaseAnnuStat* FImprimable = nullptr;
     Possede<TTableImpressionBaseAnnuStat> FTable;
 };

@@ -6,8 +6,9 @@
 #include "controls/saisie/SansEvenement.h"
 #include "core/proprietes/Proprietes.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
-#include "printing/rapportsliste/RapportOldListeOV.h"
 #include "printing/listesimprimables/ImprimableOldListe.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/cfa/SuiviHebdomadaireCFA.h"
 #include "screens/impression/cfa/ImprimableSuiviHebdomadaire.h"
@@ -25,13 +26,11 @@ const QString KCleLignesSelectionnees = QStringLiteral("AvecLignesSelectionnees"
 
 TFicheImpEnseignantRealiseParSemaine::TFicheImpEnseignantRealiseParSemaine(IMondeImpressionCFA& AMonde,
                                                                            QWidget* AProprietaire)
-    : TFicheImpressionCFA(AMonde,
-                          {QStringLiteral("FicheImpEnseignantRealiseParSemaine"),
-                           TxtOuDefaut(u"EcrImpEnseignantRealiseParSemaineTitreFenetre",
-                                       QStringLiteral("Impression du suivi hebdomadaire des enseignants")),
-                           478, 3},
-                          AProprietaire)
+    : TFicheImpressionSansColonnes(AMonde, {QStringLiteral("FicheImpEnseignantRealiseParSemaine"), 478, 6, 3}, AProprietaire), FMonde(AMonde)
 {
+    SetCaption(TxtOuDefaut(u"EcrImpEnseignantRealiseParSemaineTitreFenetre", QStringLiteral("Impression du suivi hebdomadaire des enseignants")));
+    if (!CompterProfesseursCFA(FMonde, DecompteModifiable()))
+        SignalerAucuneDonnee();
     QRVCLImprimante1->SetUnPDFParRessource(true);
     QRVCLImprimante1->SetTailleFontMin(6);
     QRVCLImprimante1->SetTailleFontMax(30);
@@ -43,6 +42,7 @@ TFicheImpEnseignantRealiseParSemaine::TFicheImpEnseignantRealiseParSemaine(IMond
                                    QRect(10, 18, 480, 18));
     CheckBoxLignesSelection->OnClick = [this](TSXCustomCBRB&) { CheckBoxLignesSelectionClick(); };
     QRVCLImprimante1->AffectationOptions(GroupBoxOption, TAlign::alTop);
+    TerminerPanneau();
 }
 
 TFicheImpEnseignantRealiseParSemaine::~TFicheImpEnseignantRealiseParSemaine() = default;
@@ -53,11 +53,12 @@ void TFicheImpEnseignantRealiseParSemaine::CheckBoxLignesSelectionClick()
     FSelectionSeule = FAvecLignesSelectionnees;
 }
 
-void TFicheImpEnseignantRealiseParSemaine::CreerImprimable(TRapportOldListeOV& ARapport)
+TImprimable& TFicheImpEnseignantRealiseParSemaine::CreerImprimable(TRapportListeOV& ARapport)
 {
     FImprimable = &ARapport.CreerImprimable<TImprimableSuiviHebdomadaire>();
     // The teacher's title heads each page: no page title.
     ARapport.GetOptionsImprimable().AvecTitre = false;
+    return *FImprimable;
 }
 
 void TFicheImpEnseignantRealiseParSemaine::ReglagesLus()
@@ -65,7 +66,10 @@ void TFicheImpEnseignantRealiseParSemaine::ReglagesLus()
     if (TProprietes* reglages = OptionsFiche())
         FAvecLignesSelectionnees = reglages->Get(KCleLignesSelectionnees, false);
     // The option means something only while lines of the display are selected.
-    const bool lignes = MondeCFA().SuiviHebdomadaireActif() && !MondeCFA().LignesSuiviSelectionnees().empty();
+    const bool lignes = FMonde.SuiviHebdomadaireActif() && !FMonde.LignesSuiviSelectionnees().empty();
+    // No page title: its box stays greyed and unticked whatever the settings said.
+    QRVCLImprimante1->SetChkTitrePageChecked(false);
+    QRVCLImprimante1->SetChkTitrePageEnabled(false);
     CocherCaseSansClic(*CheckBoxLignesSelection, FAvecLignesSelectionnees);
     CheckBoxLignesSelection->setEnabled(lignes);
     FSelectionSeule = lignes && FAvecLignesSelectionnees;
@@ -76,30 +80,37 @@ void TFicheImpEnseignantRealiseParSemaine::EcrireOptionsFiche(TProprietes& ARegl
     AReglages.Affecter(KCleLignesSelectionnees, TypeValeurProp::DepuisBoolean(FAvecLignesSelectionnees));
 }
 
-int32_t TFicheImpEnseignantRealiseParSemaine::RemplirLignes(TypeChoixDonneesImp AChoix)
+bool TFicheImpEnseignantRealiseParSemaine::PreparerLignes()
 {
+    const TypeChoixDonneesImp choix = QRVCLImprimante1->ChoixDonnees();
+    RapportListe()->Options().NomDuJob =
+        TxtOuDefaut(u"EcrImpEnseignantRealiseParSemaineNomJob", QStringLiteral("Suivi hebdomadaire des enseignants"));
     FTable = FairePossede<TTableImpressionSuiviHebdo>();
     FPages.clear();
     // Nothing to print while the weekly follow-up is not the active display.
-    TSuiviHebdomadaireCFA* suivi = MondeCFA().SuiviHebdomadaireActif();
+    TSuiviHebdomadaireCFA* suivi = FMonde.SuiviHebdomadaireActif();
     if (!suivi)
-        return 0;
-    const int32_t L = RapportListe()->GetOptionsOldImprimable().NombreLignesParPage;
+        return true;
+    const int32_t L = RapportOldListe()->GetOptionsOldImprimable().NombreLignesParPage;
     TDemandeSuiviHebdoCFA demande;
-    demande.Professeurs = MondeCFA().Professeurs(AChoix);
-    demande.RangsSelectionnes = MondeCFA().LignesSuiviSelectionnees();
+    demande.Professeurs = FMonde.Professeurs(choix);
+    demande.RangsSelectionnes = FMonde.LignesSuiviSelectionnees();
     demande.SelectionSeule = FSelectionSeule;
     demande.LignesParPage = L;
-    demande.TextePremiereSemaine = MondeCFA().PremiereDateAnnee();
+    demande.TextePremiereSemaine = FMonde.PremiereDateAnnee();
     demande.NomCourtMois = [](uint32_t AMois) { return QLocale().monthName(int(AMois), QLocale::ShortFormat); };
     RemplirTableSuiviHebdomadaire(*FTable, FPages, *suivi, demande);
-    IMondeImpressionCFA& monde = MondeCFA();
     FImprimable->Init(*FTable, FPages, suivi->Monde().OptionsSuivi(), L,
-                      [&monde](uint32_t AProf) { return monde.NomDocumentProfesseur(AProf); });
-    return FTable->Nombre();
+                      [this](uint32_t AProf) { return FMonde.NomDocumentProfesseur(AProf); });
+    return true;
 }
 
-void TFicheImpEnseignantRealiseParSemaine::LibererLignes()
+int32_t TFicheImpEnseignantRealiseParSemaine::NombreLignes() const
+{
+    return FTable ? FTable->Nombre() : 0;
+}
+
+void TFicheImpEnseignantRealiseParSemaine::ApresImpression()
 {
     FTable.reset();
     FPages.clear();

@@ -1,6 +1,6 @@
 #pragma once
 // TFicheImpEnseignantRealiseParSemaine: the dialog, on the shell of the apprenticeship-centre
-// teacher prints (TFicheImpressionCFA), that prints the weekly follow-up of the teachers of the
+// teacher prints (TFicheImpressionSansColonnes with heading lines), that prints the weekly follow-up of the teachers of the
 // data choice while the weekly follow-up display is active: one document per teacher, a line per
 // week (or per week of the display's selected lines, "AvecLignesSelectionnees", offered only
 // when lines are selected), the cumul lines of the settings, three heading lines and no page
@@ -11,10 +11,12 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/cfa/FicheImpressionCFA.h"
+#include "printing/ficheliste/FicheImpressionSansColonnes.h"
 #include "screens/impression/cfa/SuiviHebdomadaireImpressionCFA.h"
 
 namespace orv {
+
+class IMondeImpressionCFA;
 
 class TImprimableSuiviHebdomadaire;
 class TSXSkinCheckBox;
@@ -22,7 +24,7 @@ class TSXSkinGroupBox;
 
 inline constexpr char NomClasseFicheImpEnseignantRealiseParSemaine[] = "TFicheImpEnseignantRealiseParSemaine";
 
-class TFicheImpEnseignantRealiseParSemaine : public TFicheImpressionCFA
+class TFicheImpEnseignantRealiseParSemaine : public TFicheImpressionSansColonnes
 {
 public:
     // The world outlives the dialog.
@@ -38,14 +40,16 @@ public:
     TSXSkinCheckBox* CheckBoxLignesSelection = nullptr;
 
 protected:
-    void CreerImprimable(TRapportOldListeOV& ARapport) override;
-    int32_t RemplirLignes(TypeChoixDonneesImp AChoix) override;
-    void LibererLignes() override;
+    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override;
+    bool PreparerLignes() override;
+    int32_t NombreLignes() const override;
+    void ApresImpression() override;
     QString TitrePage() const override;
     void ReglagesLus() override;
     void EcrireOptionsFiche(TProprietes& AReglages) override;
 
 private:
+    IMondeImpressionCFA& FMonde;
     TImprimableSuiviHebdomadaire* FImprimable = nullptr;
     Possede<TTableImpressionSuiviHebdo> FTable;
     TPagesSuiviHebdoCFA FPages;

@@ -1,5 +1,6 @@
 #include "screens/impression/cfa/FicheImpEnseignantRecapitulatifAnnuel.h"
 
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/cfa/MondeListesProfesseursCFA.h"
@@ -9,32 +10,38 @@ namespace orv {
 
 TFicheImpEnseignantRecapitulatifAnnuel::TFicheImpEnseignantRecapitulatifAnnuel(IMondeImpressionCFA& AMonde,
                                                                                QWidget* AProprietaire)
-    : TFicheImpressionCFA(AMonde,
-                          {QStringLiteral("FicheImpEnseignantRecapitulatifAnnuel"),
-                           TxtOuDefaut(u"EcrImpEnseignantRecapitulatifAnnuelTitreFenetre",
-                                       QStringLiteral("Impression du récapitulatif annuel des enseignants")),
-                           436, 2},
-                          AProprietaire)
+    : TFicheImpressionSansColonnes(AMonde, {QStringLiteral("FicheImpEnseignantRecapitulatifAnnuel"), 436, 6, 2}, AProprietaire), FMonde(AMonde)
 {
+    SetCaption(TxtOuDefaut(u"EcrImpEnseignantRecapitulatifAnnuelTitreFenetre", QStringLiteral("Impression du récapitulatif annuel des enseignants")));
+    if (!CompterProfesseursCFA(FMonde, DecompteModifiable()))
+        SignalerAucuneDonnee();
+    TerminerPanneau();
 }
 
 TFicheImpEnseignantRecapitulatifAnnuel::~TFicheImpEnseignantRecapitulatifAnnuel() = default;
 
-void TFicheImpEnseignantRecapitulatifAnnuel::CreerImprimable(TRapportOldListeOV& ARapport)
+TImprimable& TFicheImpEnseignantRecapitulatifAnnuel::CreerImprimable(TRapportListeOV& ARapport)
 {
     FImprimable = &ARapport.CreerImprimable<TImprimableRecapitulatifAnnuel>();
+    return *FImprimable;
 }
 
-int32_t TFicheImpEnseignantRecapitulatifAnnuel::RemplirLignes(TypeChoixDonneesImp AChoix)
+bool TFicheImpEnseignantRecapitulatifAnnuel::PreparerLignes()
 {
+    const TypeChoixDonneesImp choix = QRVCLImprimante1->ChoixDonnees();
     FTable = FairePossede<TTableImpressionRecapitulatif>();
-    RemplirTableRecapitulatifAnnuel(*FTable, MondeCFA(), AChoix);
-    IMondeListesProfesseursCFA& listes = MondeCFA().Listes();
+    RemplirTableRecapitulatifAnnuel(*FTable, FMonde, choix);
+    IMondeListesProfesseursCFA& listes = FMonde.Listes();
     FImprimable->Init(*FTable, ColonnesRecapitulatifAnnuel(listes.RecapitulatifAnnuel(), listes.ValeursActualisees()));
-    return FTable->Nombre();
+    return true;
 }
 
-void TFicheImpEnseignantRecapitulatifAnnuel::LibererLignes()
+int32_t TFicheImpEnseignantRecapitulatifAnnuel::NombreLignes() const
+{
+    return FTable ? FTable->Nombre() : 0;
+}
+
+void TFicheImpEnseignantRecapitulatifAnnuel::ApresImpression()
 {
     FTable.reset();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // TFicheImpEnseignantRecapitulatifAnnuel: the dialog, on the shell of the apprenticeship-centre
-// teacher prints (TFicheImpressionCFA), that prints the teachers' annual recap of the data choice
+// teacher prints (TFicheImpressionSansColonnes with heading lines), that prints the teachers' annual recap of the data choice
 // beside their statutory base (RecapitulatifAnnuelCFA.h), its optional columns those of the
 // user's recap setting, two heading lines.
 //
@@ -10,17 +10,19 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/cfa/FicheImpressionCFA.h"
+#include "printing/ficheliste/FicheImpressionSansColonnes.h"
 #include "screens/impression/cfa/ImprimableColonnesFixesCFA.h"
 #include "screens/impression/cfa/RecapitulatifAnnuelCFA.h"
 
 namespace orv {
 
+class IMondeImpressionCFA;
+
 inline constexpr char NomClasseFicheImpEnseignantRecapitulatifAnnuel[] = "TFicheImpEnseignantRecapitulatifAnnuel";
 
 using TImprimableRecapitulatifAnnuel = TImprimableColonnesFixesCFA<TypeImpressionRecapitulatif>;
 
-class TFicheImpEnseignantRecapitulatifAnnuel : public TFicheImpressionCFA
+class TFicheImpEnseignantRecapitulatifAnnuel : public TFicheImpressionSansColonnes
 {
 public:
     // The world outlives the dialog.
@@ -31,12 +33,14 @@ public:
     const TTableImpressionRecapitulatif* Table() const { return FTable.get(); }
 
 protected:
-    void CreerImprimable(TRapportOldListeOV& ARapport) override;
-    int32_t RemplirLignes(TypeChoixDonneesImp AChoix) override;
-    void LibererLignes() override;
+    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override;
+    bool PreparerLignes() override;
+    int32_t NombreLignes() const override;
+    void ApresImpression() override;
     QString TitrePage() const override;
 
 private:
+    IMondeImpressionCFA& FMonde;
     TImprimableRecapitulatifAnnuel* FImprimable = nullptr;
     Possede<TTableImpressionRecapitulatif> FTable;
 };

@@ -124,7 +124,7 @@ protected:
     TSXbsSkinData Skin;
     test::TMondeImpressionCFAEssai M;
     TProprietes Reglages;
-    Possede<TFicheImpressionCFA> Fiche;
+    Possede<TFicheImpressionSansColonnes> Fiche;
     std::vector<TOpTexte> Textes;
     std::vector<TRect> Fonds;
     int32_t Pages = 0;

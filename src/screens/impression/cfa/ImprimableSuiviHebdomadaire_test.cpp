@@ -5,7 +5,6 @@
 // week over its limit in red, and one document per teacher.
 
 #include "screens/impression/cfa/FicheImpEnseignantRealiseParSemaine.h"
-#include "screens/impression/cfa/FicheImpressionCFA.h"
 #include "screens/impression/cfa/ImprimableSuiviHebdomadaire.h"
 #include "screens/impression/cfa/testing/MondeImpressionCFAEssai.h"
 
@@ -13,6 +12,7 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
+#include "printing/ficheliste/FicheImpressionSansColonnes.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsRapport.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
@@ -36,33 +36,37 @@ namespace {
 
 constexpr TColor KRougeSuiviEssai = 0x000000FF;
 
-class TFicheSuiviHebdoEssai : public TFicheImpressionCFA
+class TFicheSuiviHebdoEssai : public TFicheImpressionSansColonnes
 {
 public:
     TFicheSuiviHebdoEssai(IMondeImpressionCFA& AMonde, TSuiviHebdomadaireCFA& ASuivi, std::vector<uint32_t> AProfs)
-        : TFicheImpressionCFA(AMonde, {QStringLiteral("FicheSuiviHebdoEssai"), QStringLiteral("Suivi"), 478, 3}, nullptr),
+        : TFicheImpressionSansColonnes(AMonde, {QStringLiteral("FicheSuiviHebdoEssai"), 478, 6, 3}, nullptr),
           FSuivi(ASuivi), FProfs(std::move(AProfs))
     {
+        SetCaption(QStringLiteral("Suivi"));
+        (void)CompterProfesseursCFA(AMonde, DecompteModifiable());
+        TerminerPanneau();
     }
     TImprimableSuiviHebdomadaire* Imprimable = nullptr;
     TTableImpressionSuiviHebdo Table;
     TPagesSuiviHebdoCFA Pages;
 
 protected:
-    void CreerImprimable(TRapportOldListeOV& ARapport) override
+    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override
     {
         Imprimable = &ARapport.CreerImprimable<TImprimableSuiviHebdomadaire>();
+        return *Imprimable;
     }
-    int32_t RemplirLignes(TypeChoixDonneesImp) override
+    bool PreparerLignes() override
     {
-        const int32_t L = RapportListe()->GetOptionsOldImprimable().NombreLignesParPage;
+        const int32_t L = RapportOldListe()->GetOptionsOldImprimable().NombreLignesParPage;
         Table = TTableImpressionSuiviHebdo{};
         RemplirTableSuiviHebdomadaire(Table, Pages, FSuivi, {.Professeurs = FProfs, .LignesParPage = L});
         Imprimable->Init(Table, Pages, FSuivi.Monde().OptionsSuivi(), L,
                          [](uint32_t AProf) { return QStringLiteral("Enseignant %1").arg(AProf); });
-        return Table.Nombre();
+        return true;
     }
-    void LibererLignes() override {}
+    int32_t NombreLignes() const override { return Table.Nombre(); }
     QString TitrePage() const override { return QStringLiteral("Suivi hebdomadaire"); }
 
 private:
@@ -216,6 +220,29 @@ TEST_F(ImprimableSuiviHebdomadaireEssai, DialogueLignesSelectionnees)
     fiche->close();
     QApplication::processEvents();
     EXPECT_FALSE(reglages.Get(QStringLiteral("AvecLignesSelectionnees"), true));
+}
+
+// Sent to the printer, the job bears the follow-up's name; the page title's box is greyed and
+// unticked.
+TEST_F(ImprimableSuiviHebdomadaireEssai, NomDuTravailEtTitreGrise)
+{
+    ASSERT_TRUE(Traductions.Charger(
+        {{QStringLiteral("EcrImpEnseignantRealiseParSemaineNomJob"), QStringLiteral("Suivi des formateurs")}}));
+    M.Suivi = &Suivi;
+    M.Tous = std::vector<uint32_t>{Dupont, Martin};
+    TProprietes reglages;
+    auto fiche = FairePossede<TFicheImpEnseignantRealiseParSemaine>(M);
+    fiche->Init({QStringLiteral("PROFESSEURS"), QStringLiteral("CFASUIVIHEBDO")}, &reglages, nullptr,
+                QStringLiteral("ImpEnseignantRealiseParSemaine"));
+    fiche->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(fiche->QRVCLImprimante1->ChkTitre->isEnabled());
+    EXPECT_FALSE(fiche->QRVCLImprimante1->ChkTitre->Checked());
+    fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
+    fiche->QRVCLImprimante1->SetChoixDonnees(TypeChoixDonneesImp::impTout);
+    fiche->QRVCLImprimante1ClickButton(2);
+    ASSERT_EQ(M.ImprimanteEssai.Travaux.size(), 1u);
+    EXPECT_EQ(M.ImprimanteEssai.Travaux[0].Titre, QStringLiteral("Suivi des formateurs"));
 }
 
 } // namespace

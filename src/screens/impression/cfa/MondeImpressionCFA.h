@@ -1,6 +1,7 @@
 #pragma once
 // IMondeImpressionCFA: what the prints of the apprenticeship-centre teachers ask of the program
-// beside the services of every list print (IMondeImpressionListe): the teachers of a data choice
+// beside the services of every print dialog without a column list (IMondeImpressionRapport) and
+// the user's column catalogue and print sorts: the teachers of a data choice
 // in the order the teacher list shows them, the counts of the three data choices and of the base's teachers, a teacher's
 // record, whether the base is in apprenticeship-centre mode, and the world of the teacher lists
 // (each teacher's figures computed afresh, the user's settings and rights, the current display,
@@ -15,7 +16,7 @@
 // Threads: the user-interface thread only.
 
 #include "domain/ressources/Ressource.h"
-#include "printing/ficheliste/MondeImpressionListe.h"
+#include "printing/ficheliste/MondeImpressionRapport.h"
 #include "printing/listes/DecompteImp.h"
 
 #include <cstdint>
@@ -25,11 +26,16 @@
 namespace orv {
 
 struct IMondeListesProfesseursCFA;
+class TCatalogueColonnes;
 class TSuiviHebdomadaireCFA;
+class TTrisImpression;
 
-class IMondeImpressionCFA : public IMondeImpressionListe
+class IMondeImpressionCFA : public IMondeImpressionRapport
 {
 public:
+    // The user's column catalogue (the columns' titles) and the print sorts (the teachers' order).
+    virtual TCatalogueColonnes& Colonnes() = 0;
+    virtual TTrisImpression& Tris() = 0;
     // The teachers of that data choice, in the teacher list's order, without headings.
     virtual std::vector<uint32_t> Professeurs(TypeChoixDonneesImp AChoix) = 0;
     // The teachers the selection, the extraction and all would print.
@@ -53,5 +59,15 @@ public:
     // The name of the document of a teacher printed one document per teacher.
     virtual QString NomDocumentProfesseur(uint32_t AProfesseur) = 0;
 };
+
+// The teachers of the three data choices into the counts of a dialog; false when the base holds
+// no teacher at all (nothing to print).
+inline bool CompterProfesseursCFA(IMondeImpressionCFA& AMonde, TypeDecompteDonneesImp& ADecompte)
+{
+    for (TypeChoixDonneesImp choix :
+         {TypeChoixDonneesImp::impSelection, TypeChoixDonneesImp::impExtraction, TypeChoixDonneesImp::impTout})
+        ADecompte.GetDecompteChoix(choix).Initialiser(AMonde.NombreProfesseurs(choix));
+    return AMonde.NombreProfesseursDeLaBase() != 0;
+}
 
 } // namespace orv
