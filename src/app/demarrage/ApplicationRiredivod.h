@@ -72,6 +72,7 @@ class TImpressionListeClasses;
 class TImpressionListeProfesseurs;
 class TImpressionListeSalles;
 class TImpressionCoursRessource;
+class TImpressionDebutCours;
 class TImpressionCoursManques;
 class TImpressionListeCours;
 class TMondeListeCoursProgramme;
@@ -224,6 +225,7 @@ private:
     Possede<TImpressionListeProfesseurs> FImpressionListeProfesseurs;
     Possede<TImpressionListeSalles> FImpressionListeSalles;
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
+    Possede<TImpressionDebutCours> FImpressionDebutCours;
     Possede<TImpressionCoursManques> FImpressionCoursManques;
     Possede<TImpressionListeCours> FImpressionListeCours;
     TMondeDeBase<TMondeListeCoursProgramme>* FEcransListeCours = nullptr;
