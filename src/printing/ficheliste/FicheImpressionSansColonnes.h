@@ -13,7 +13,8 @@
 //   TImprimable& CreerImprimable(TRapportListeOV&) override;   // the report's one printable
 //   QString TitrePage() const override;
 //   bool PreparerLignes() override;                            // the rows of the run
-// and, with options of its own, ReglagesLus / EcrireOptionsFiche / ApresImpression.
+// and, with options of its own, ReglagesLus / EcrireOptionsFiche / ApresImpression; a dialog that
+// mails its output hands its e-mail target through CreerCibleEmail.
 //
 // Threads: the user-interface thread only.
 
@@ -32,6 +33,7 @@ class QShowEvent;
 namespace orv {
 
 class IMondeImpressionRapport;
+class TCibleRapportMailImprimante;
 class TDialoguesCibleImposes;
 class TImprimable;
 class TProprietes;
@@ -98,6 +100,8 @@ protected:
     virtual bool AvecDecompte() const { return true; }
     // After the preparation (the dialog's own controls brought up to date).
     virtual void ApresPreparation() {}
+    // The e-mail target of each report made (null: no mailing offered), handed to the panel.
+    virtual Possede<TCibleRapportMailImprimante> CreerCibleEmail(TRapportListeOV& /*ARapport*/) { return {}; }
 
     // The counts of the three data choices.
     TypeDecompteDonneesImp& DecompteModifiable() { return FDecompte; }
