@@ -67,6 +67,7 @@
 #include "app/mondes/programmes/EcransProgrammes.h"
 #include "app/mondes/coursressource/EcransCoursRessource.h"
 #include "app/mondes/coursressource/ImpressionCoursRessource.h"
+#include "app/mondes/coursressource/ImpressionDebutCours.h"
 #include "app/mondes/identite/EcransIdentite.h"
 #include "app/mondes/impression/EcransImpression.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
@@ -661,6 +662,10 @@ void TApplicationRiredivod::Initialize()
     FImpressionCoursRessource = FairePossede<TImpressionCoursRessource>(
         TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(), *FEcransCoursRessource,
         [this] { return FEcransImpression ? FEcransImpression->MondeEmploi() : nullptr; });
+    // The course starts' print dialog, over the same world.
+    FImpressionDebutCours = FairePossede<TImpressionDebutCours>(
+        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(), *FEcransCoursRessource,
+        [this] { return FEcransImpression ? FEcransImpression->MondeEmploi() : nullptr; });
     // The identity of teachers.
     (void)FFamilles->Ajouter(CreerEcransIdentite(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransListeGroupes(TRegistreClassesCadres::Programme()));
@@ -1226,6 +1231,7 @@ void TApplicationRiredivod::Finalize()
         if (FOperationsCours)
             RetirerCoursNonPlaces(FOperationsCours->Contexte());
         FEcransDemandes = nullptr;
+        FImpressionDebutCours.reset();
         FImpressionCoursRessource.reset();
         FEcransCoursRessource = nullptr;
         FImpressionCoursManques.reset();

@@ -74,6 +74,7 @@ class TImpressionListesProfesseursCFA;
 class TImpressionListeSalles;
 class TImpressionListeMatieres;
 class TImpressionCoursRessource;
+class TImpressionDebutCours;
 class TImpressionCoursManques;
 class TImpressionListeCours;
 class TMondeListeCoursProgramme;
@@ -227,6 +228,7 @@ private:
     Possede<TImpressionListesProfesseursCFA> FImpressionListesProfesseursCFA;
     Possede<TImpressionListeSalles> FImpressionListeSalles;
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
+    Possede<TImpressionDebutCours> FImpressionDebutCours;
     Possede<TImpressionCoursManques> FImpressionCoursManques;
     Possede<TImpressionListeCours> FImpressionListeCours;
     Possede<TImpressionListeMatieres> FImpressionListeMatieres;

@@ -1,6 +1,7 @@
 #include "printing/ficheliste/FicheImpressionSansColonnes.h"
 
 #include "core/proprietes/Proprietes.h"
+#include "printing/cibles/CibleRapportMailImprimante.h"
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/cibles/DialoguesCibleImposes.h"
 #include "printing/dessin/ExceptionsImpression.h"
@@ -118,7 +119,10 @@ void TFicheImpressionSansColonnes::CreerRapport()
     else
         FRapportListe = FairePossede<TRapportListeOV>(FMonde.IdentiteRapport(), services);
     (void)CreerImprimable(*FRapportListe);
-    FRapportListe->InitInterface(*QRVCLImprimante1);
+    if (Possede<TCibleRapportMailImprimante> mail = CreerCibleEmail(*FRapportListe))
+        FRapportListe->InitInterface(*QRVCLImprimante1, std::move(mail));
+    else
+        FRapportListe->InitInterface(*QRVCLImprimante1);
     // A saved title replaces the default one.
     FRapportListe->GetOptionsImprimable().Titre = TitrePage();
 }

@@ -15,7 +15,8 @@
 //   bool PreparerLignes() override;                            // the rows of the run
 // and, with options of its own, ReglagesLus / EcrireOptionsFiche / ApresImpression. A dialog whose
 // description asks heading lines prints through an older-style report of bands over a row table
-// gathered for each run (PreparerLignes fills it, NombreLignes tells how many rows it holds).
+// gathered for each run (PreparerLignes fills it, NombreLignes tells how many rows it holds); a
+// dialog that mails its output hands its e-mail target through CreerCibleEmail.
 //
 // Threads: the user-interface thread only.
 
@@ -34,6 +35,7 @@ class QShowEvent;
 namespace orv {
 
 class IMondeImpressionRapport;
+class TCibleRapportMailImprimante;
 class TDialoguesCibleImposes;
 class TImprimable;
 class TProprietes;
@@ -108,6 +110,8 @@ protected:
     virtual bool AvecDecompte() const { return true; }
     // After the preparation (the dialog's own controls brought up to date).
     virtual void ApresPreparation() {}
+    // The e-mail target of each report made (null: no mailing offered), handed to the panel.
+    virtual Possede<TCibleRapportMailImprimante> CreerCibleEmail(TRapportListeOV& /*ARapport*/) { return {}; }
 
     // The counts of the three data choices.
     TypeDecompteDonneesImp& DecompteModifiable() { return FDecompte; }

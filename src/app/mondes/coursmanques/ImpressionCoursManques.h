@@ -1,8 +1,9 @@
 #pragma once
-// The print dialogs of the missed courses' family in the program: the absence statements'
-// dialog, registered under "TFicheImpAbsenceReleve" in the registry of print dialogs (the
-// catalogue opens it for "ETUDIANTS.RELEVEABSENCES"), over the print world the family's world
-// of the open base keeps. Between bases, or before the timetable print world is there, the maker
+// The print dialogs of the missed courses' family in the program: the absence statements' and
+// the missed courses' dialogs, registered under "TFicheImpAbsenceReleve" and
+// "TFicheImpCoursManques" in the registry of print dialogs (the catalogue opens them for
+// "ETUDIANTS.RELEVEABSENCES" and "ETUDIANTS.COURSMANQUES"), over the print worlds the family's
+// world of the open base keeps. Between bases, or before the timetable print world is there, the maker
 // makes nothing: the print is then not offered.
 //
 //   FImpressionCoursManques = FairePossede<TImpressionCoursManques>(registre, *FEcransCoursManques, emploi);

@@ -4,9 +4,7 @@
 // "CLASSES.DEBUTCOURS"), over a world (TMondeImpDebutCoursProgramme) that answers from the
 // course-start display's world of the open base, the user's column catalogue, the lists of the
 // timetable print world and the print catalogue. Between bases, or before the timetable print
-// world is there, the maker makes nothing: the print is then not offered. Start-up does not make
-// it yet: on the reference base the teachers' and promotions' lists hold no row, so the dialog
-// would only say there is nothing to print, which the screen tour's print step takes for a fault.
+// world is there, the maker makes nothing: the print is then not offered.
 //
 //   FImpressionDebutCours = FairePossede<TImpressionDebutCours>(registre, catalogue, *FEcransCoursRessource, emploi);
 //

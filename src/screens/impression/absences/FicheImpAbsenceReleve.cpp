@@ -5,11 +5,8 @@
 #include "core/proprietes/Proprietes.h"
 #include "printing/cadres/FrameImpEnTeteEmail.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
-#include "printing/cibles/CibleRapportPDF.h"
-#include "printing/cibles/DialoguesCibleImposes.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/moteur/CibleRapport.h"
-#include "printing/options/OptionsCible.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/rapportsliste/RapportListeOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -21,10 +18,6 @@
 #include "screens/impression/absences/OptionsAbsenceReleve.h"
 #include "screens/impression/absences/TextesEmailReleveAbsence.h"
 
-#include <QFileInfo>
-#include <QHideEvent>
-#include <QShowEvent>
-
 #include <utility>
 
 namespace orv {
@@ -32,9 +25,6 @@ namespace orv {
 namespace {
 
 using TD = TypeChoixDonneesImp;
-
-constexpr int KLargeurFicheReleve = 555;
-constexpr int KHauteurFicheReleve = 535;
 
 TSXSkinCheckBox* CaseReleve(QWidget* AParent, const char* ANom, const QString& ATexte, const QRect& AGeometrie)
 {
@@ -48,19 +38,12 @@ TSXSkinCheckBox* CaseReleve(QWidget* AParent, const char* ANom, const QString& A
 } // namespace
 
 TFicheImpAbsenceReleve::TFicheImpAbsenceReleve(IMondeImpAbsenceReleve& AMonde, QWidget* AProprietaire)
-    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FDroits(AMonde.Droits()),
-      FDialogues(FairePossede<TDialoguesCibleImposes>(AMonde.Dialogues()))
+    : TFicheImpressionSansColonnes(AMonde, {QStringLiteral("FicheImpAbsenceReleve"), 535, 5}, AProprietaire),
+      FMonde(AMonde), FAvecEmail(AMonde.Droits().ActivationEnvoiMails)
 {
-    setObjectName(QStringLiteral("FicheImpAbsenceReleve"));
-    SetAide(false);
-    SetConfiguration(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { close(); };
-    FDecompte = FMonde.Decompte();
-    if (FDecompte.GetDecompteChoix(TD::impTout).Total() == 0)
-        SetStrAucuneDonnee(
-            TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
+    DecompteModifiable() = FMonde.Decompte();
+    if (Decompte().GetDecompteChoix(TD::impTout).Total() == 0)
+        SignalerAucuneDonnee();
     SetCaption(LoadResString(EcrImpAbsenceReleve_RS_TitreFenetre));
     Construire();
 }
@@ -69,7 +52,6 @@ TFicheImpAbsenceReleve::~TFicheImpAbsenceReleve()
 {
     FImprimable = nullptr;
     FCibleEmail = nullptr;
-    FRapportListe.reset();
 }
 
 TOptionsAbsenceReleve& TFicheImpAbsenceReleve::OptionsReleve() const
@@ -79,26 +61,20 @@ TOptionsAbsenceReleve& TFicheImpAbsenceReleve::OptionsReleve() const
 
 void TFicheImpAbsenceReleve::Construire()
 {
-    QRVCLImprimante1 = FairePossede<TSXSkinImprimanteListe>(Client()).release(); // owned by the client zone
-    QRVCLImprimante1->setObjectName(QStringLiteral("QRVCLImprimante1"));
-    QRVCLImprimante1->SetBoutonsVisible(Bouton(TypeBouton::BoutonFermer) | Bouton(TypeBouton::BoutonApercu) |
-                                        Bouton(TypeBouton::BoutonImprimer) | Bouton(TypeBouton::BoutonFormatImpression));
-    QRVCLImprimante1->SetTailleFontMin(5);
-    QRVCLImprimante1->SetTailleFontMax(20);
     QRVCLImprimante1->SetUnPDFParRessource(true);
 
     // The e-mail texts only for a user allowed to send mail.
-    if (FDroits.ActivationEnvoiMails) {
+    if (FAvecEmail) {
         FFrameEnTeteEmail = FairePossede<TFrameImpEnTeteEmail>(Client()).release(); // owned by the form until placed
         FFrameEnTeteEmail->setObjectName(QStringLiteral("FrameEnTeteEmail"));
-        FFrameEnTeteEmail->resize(KLargeurFicheReleve - 40, 300);
+        FFrameEnTeteEmail->resize(Largeur - 40, 300);
         FFrameEnTeteEmail->hide();
     }
     QRVCLImprimante1->SetAvecTabParametresEmail(FFrameEnTeteEmail != nullptr);
 
     GBContenu = FairePossede<TSXSkinGroupBox>(this).release(); // owned by the dialog
     GBContenu->setObjectName(QStringLiteral("GBContenu"));
-    GBContenu->setGeometry(QRect(0, 0, KLargeurFicheReleve - 30, 108));
+    GBContenu->setGeometry(QRect(0, 0, Largeur - 30, 108));
     GBContenu->SetCaption(QLatin1Char(' ') + TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu")) +
                           QLatin1Char(' '));
     CBAbsencesJustifiees = CaseReleve(
@@ -124,97 +100,61 @@ void TFicheImpAbsenceReleve::Construire()
     lier(CBIgnorerVide, &TFicheImpAbsenceReleve::CBIgnorerVideClick);
     lier(CBAvecDetailMatiere, &TFicheImpAbsenceReleve::CBAvecDetailMatiereClick);
 
-    QRVCLImprimante1->FinChargement();
+    TerminerPanneau();
     QRVCLImprimante1->AffectationOptions(GBContenu, TAlign::alTop);
-    QRVCLImprimante1->OnClickButton = [this](TSXSkinImprimanteListeDesign*, uint32_t ABouton) {
-        QRVCLImprimante1ClickButton(ABouton);
-    };
-    QRVCLImprimante1->FormatImpressionOnClickButton = [this](TSXSkinImprimanteListeDesign*, uint32_t) {
-        ButtonFormatImpClick();
-    };
 }
 
-void TFicheImpAbsenceReleve::showEvent(QShowEvent* AEvenement)
+TImprimable& TFicheImpAbsenceReleve::CreerImprimable(TRapportListeOV& ARapport)
 {
-    TSXSkinFormImpression::showEvent(AEvenement);
-    if (!FPrepare)
-        Preparer();
+    FImprimable = &ARapport.CreerImprimable<TImprimableAbsenceReleve>(FMonde.Contenu());
+    return *FImprimable;
 }
 
-void TFicheImpAbsenceReleve::hideEvent(QHideEvent* AEvenement)
+QString TFicheImpAbsenceReleve::TitrePage() const
 {
-    TSXSkinFormImpression::hideEvent(AEvenement);
-    if (!AEvenement->spontaneous() && FPrepare)
-        EcrireReglages();
+    return LoadResString(EcrImpAbsenceReleve_RS_TitrePage);
 }
 
-void TFicheImpAbsenceReleve::DisposerClient()
+Possede<TCibleRapportMailImprimante> TFicheImpAbsenceReleve::CreerCibleEmail(TRapportListeOV& ARapport)
 {
-    if (QRVCLImprimante1)
-        QRVCLImprimante1->setGeometry(Client()->rect());
-}
-
-void TFicheImpAbsenceReleve::Preparer()
-{
-    FPrepare = true;
-    SetSize(KHauteurFicheReleve, KLargeurFicheReleve);
-    FRapportListe = FairePossede<TRapportListeOV>(
-        FMonde.IdentiteRapport(),
-        TServicesRapportListe{FMonde.Imprimante(), *FDialogues, FMonde.OptionsCommunes(), FDroits, this});
-    FImprimable = &FRapportListe->CreerImprimable<TImprimableAbsenceReleve>(FMonde.Contenu());
     Possede<TCibleMailImprimanteReleveAbsence> mail =
-        FDroits.ActivationEnvoiMails ? FMonde.CreerCibleEmail(*FRapportListe) : Possede<TCibleMailImprimanteReleveAbsence>();
+        FAvecEmail ? FMonde.CreerCibleEmail(ARapport) : Possede<TCibleMailImprimanteReleveAbsence>();
     FCibleEmail = mail.get();
-    if (mail) {
-        // The default texts, which the saved ones replace.
+    // The default texts, which the saved ones replace.
+    if (mail)
         AppliquerTextesEmailReleveAbsence(mail->OptionsEmailOV());
-        FRapportListe->InitInterface(*QRVCLImprimante1, std::move(mail));
-    } else {
-        FRapportListe->InitInterface(*QRVCLImprimante1);
-    }
-    // A saved title replaces the default one.
-    FRapportListe->GetOptionsImprimable().Titre = LoadResString(EcrImpAbsenceReleve_RS_TitrePage);
-    LireReglages();
-    if (FFrameEnTeteEmail) {
-        if (FCibleEmail) {
-            QRVCLImprimante1->AffectationParametreEmail(FFrameEnTeteEmail, TAlign::alClient);
-            FFrameEnTeteEmail->show();
-        } else {
-            FFrameEnTeteEmail->hide();
-        }
-    }
-    DisposerClient();
-    QRVCLImprimante1->SetAccesFormatImpression(AccesFormatImpression());
-    QRVCLImprimante1->SetNombreMaxSelection(FDecompte.GetDecompteChoix(TD::impSelection).Total(), true);
-    QRVCLImprimante1->SetNombreMaxExtraction(FDecompte.GetDecompteChoix(TD::impExtraction).Total(), true);
-    QRVCLImprimante1->SetNombreMaxTout(FDecompte.GetDecompteChoix(TD::impTout).Total(), true);
+    return mail;
 }
 
-void TFicheImpAbsenceReleve::LireReglages()
+void TFicheImpAbsenceReleve::ReglagesLus()
 {
-    TProprietes* reglages = OptionsFiche();
-    if (reglages) {
-        (void)FRapportListe->LireOptions(*reglages);
-        if (FFrameEnTeteEmail && FCibleEmail)
-            FFrameEnTeteEmail->LireOptions(*reglages);
-    }
-    // The heading writes into the options of this report's target.
     if (FFrameEnTeteEmail && FCibleEmail) {
+        if (TProprietes* reglages = OptionsFiche())
+            FFrameEnTeteEmail->LireOptions(*reglages);
+        // The heading writes into the options of this report's target.
         FFrameEnTeteEmail->Init(FCibleEmail->OptionsEmailOV(), TypeGenreRessourceGrilleImp::EleveImp);
         FFrameEnTeteEmail->ActualiserAffichageAvecOptions();
     }
     AfficherOptions();
 }
 
-void TFicheImpAbsenceReleve::EcrireReglages()
+void TFicheImpAbsenceReleve::EcrireOptionsFiche(TProprietes& AReglages)
 {
-    TProprietes* reglages = OptionsFiche();
-    if (!reglages || !FRapportListe)
-        return;
-    reglages->Vider();
     if (FFrameEnTeteEmail && FCibleEmail)
-        FFrameEnTeteEmail->EcrireOptions(*reglages);
-    (void)FRapportListe->EcrireOptions(*reglages);
+        FFrameEnTeteEmail->EcrireOptions(AReglages);
+}
+
+void TFicheImpAbsenceReleve::ApresPreparation()
+{
+    if (!FFrameEnTeteEmail)
+        return;
+    if (FCibleEmail) {
+        QRVCLImprimante1->AffectationParametreEmail(FFrameEnTeteEmail, TAlign::alClient);
+        FFrameEnTeteEmail->show();
+    } else {
+        FFrameEnTeteEmail->hide();
+    }
+    DisposerClient();
 }
 
 void TFicheImpAbsenceReleve::AfficherOptions()
@@ -256,83 +196,24 @@ void TFicheImpAbsenceReleve::CBAvecDetailMatiereClick()
         OptionsReleve().FAvecDetailMatiere = CBAvecDetailMatiere->Checked();
 }
 
-void TFicheImpAbsenceReleve::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton)
+bool TFicheImpAbsenceReleve::PreparerLignes()
 {
-    if (!FRapportListe || (ANumeroBouton != 1 && ANumeroBouton != 2))
-        return;
     const std::optional<TPeriodeReleveAbsences> periode = FMonde.Periode();
-    if (!periode) {
-        (void)TExceptionImpression::Traiter(EExceptionImpressionAucuneDonnee());
-        return;
-    }
-    FRapportListe->LancerProgression(TSXPatienceOptions(SXPOAvecInterruption | SXPOInfinie));
-    struct TArret
-    {
-        TRapportListeOV& Rapport;
-        ~TArret() { Rapport.ArreterProgression(); }
-    } arret{*FRapportListe};
+    if (!periode)
+        return false;
     // "Imprimer/Mailer" before a mailing; nothing asked for the other targets.
     if (FCibleEmail && QRVCLImprimante1->CibleImpression() == TypeCibleRapport::impCibleMail)
-        FRapportListe->SetDialogueImpression([this] { return FMonde.DialogueEmail(FCibleEmail->OptionsEmailOV()); });
+        RapportListe()->SetDialogueImpression([this] { return FMonde.DialogueEmail(FCibleEmail->OptionsEmailOV()); });
     else
-        FRapportListe->SetDialogueImpression({});
+        RapportListe()->SetDialogueImpression({});
     FImprimable->Init(FMonde.Eleves(QRVCLImprimante1->ChoixDonnees()), periode->PlaceDebut, periode->Domaine,
                       periode->PlaceFin);
-    if (FRapportListe->LancementImpression(ANumeroBouton == 1)) {
-        SetDeroulementOK(true);
-        close();
-    }
+    return true;
 }
 
-void TFicheImpAbsenceReleve::ButtonFormatImpClick()
+void TFicheImpAbsenceReleve::RienAImprimer()
 {
-    if (!FRapportListe)
-        return;
-    EcrireReglages();
-    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
-    fiche.SetCleProprietes(CleProprietes());
-    fiche.Afficher();
-    if (!fiche.EstParametresRecharges() || !fiche.GetOptionFiche())
-        return;
-    SetOptionsFiche(fiche.GetOptionFiche());
-    LireReglages();
-}
-
-bool TFicheImpAbsenceReleve::ImprimerVersPdf(const QString& AChemin)
-{
-    if (!FPrepare)
-        Preparer();
-    TCibleRapportPDF* pdf = QRVCLImprimante1->GetCiblePDF();
-    if (!pdf || AChemin.isEmpty())
-        return false;
-    // The file of this run, no question and no folder opened; put back afterwards whatever
-    // happens.
-    TOptionsCiblePDF& options = pdf->OptionsPDF();
-    struct TRetour
-    {
-        TOptionsCiblePDF& Options;
-        TDialoguesCibleImposes& Dialogues;
-        bool Confirmation, Ouverture, UnDocument;
-        ~TRetour()
-        {
-            Options.ConfirmationRepertoire = Confirmation;
-            Options.OuvertureDossier = Ouverture;
-            Options.UnDocumentParRessource = UnDocument;
-            Dialogues.Impose.clear();
-        }
-    } retour{options, *FDialogues, options.ConfirmationRepertoire, options.OuvertureDossier, options.UnDocumentParRessource};
-    QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCiblePDF);
-    options.ConfirmationRepertoire = true;
-    options.OuvertureDossier = false;
-    options.UnDocumentParRessource = false;
-    FDialogues->Impose = AChemin;
-    SetDeroulementOK(false);
-    try {
-        QRVCLImprimante1ClickButton(2);
-    } catch (const EExceptionImpression&) {
-        return false;
-    }
-    return DeroulementOK() && QFileInfo::exists(AChemin);
+    (void)TExceptionImpression::Traiter(EExceptionImpressionAucuneDonnee());
 }
 
 } // namespace orv

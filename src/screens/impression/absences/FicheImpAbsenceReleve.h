@@ -1,5 +1,6 @@
 #pragma once
-// TFicheImpAbsenceReleve: the dialog that prints one absence statement per student of the
+// TFicheImpAbsenceReleve: the dialog, on the shell of the print dialogs without a column list
+// (TFicheImpressionSansColonnes), that prints one absence statement per student of the
 // panel's data choice over the period of the statement display in view: the list print panel
 // (close, preview, print, print format; one PDF a student) and, under "Contenu", which absences
 // are listed (justified, unjustified, never neither), whether empty statements are skipped and
@@ -14,61 +15,40 @@
 //
 // Threads: the user-interface thread only.
 
-#include "platform/rtl/Possede.h"
-#include "printing/dialogues/SXSkinFormImpression.h"
-#include "printing/listes/DecompteImp.h"
-#include "users/base/DroitsFonctionnels.h"
+#include "printing/ficheliste/FicheImpressionSansColonnes.h"
 
 #include <QString>
-
-#include <cstdint>
-
-class QHideEvent;
-class QShowEvent;
 
 namespace orv {
 
 class IMondeImpAbsenceReleve;
 class TCibleMailImprimanteReleveAbsence;
-class TDialoguesCibleImposes;
 class TFrameImpEnTeteEmail;
 class TImprimableAbsenceReleve;
 class TOptionsAbsenceReleve;
-class TRapportListeOV;
 class TSXSkinCheckBox;
 class TSXSkinGroupBox;
-class TSXSkinImprimanteListe;
 
 inline constexpr char NomClasseFicheImpAbsenceReleve[] = "TFicheImpAbsenceReleve";
 
-class TFicheImpAbsenceReleve : public TSXSkinFormImpression
+class TFicheImpAbsenceReleve : public TFicheImpressionSansColonnes
 {
 public:
     // The world outlives the dialog.
     explicit TFicheImpAbsenceReleve(IMondeImpAbsenceReleve& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpAbsenceReleve() override;
 
-    // The report, its e-mail target, the settings and the boxes; done once, at the first showing.
-    void Preparer();
-    // 1 the preview, 2 the print (or the mailing).
-    void QRVCLImprimante1ClickButton(uint32_t ANumeroBouton);
-    void ButtonFormatImpClick();
-    bool ImprimerVersPdf(const QString& AChemin) override;
-
     void CBAbsencesJustifieesClick();
     void CBAbsencesNonJustifieesClick();
     void CBIgnorerVideClick();
     void CBAvecDetailMatiereClick();
 
-    const TypeDecompteDonneesImp& Decompte() const { return FDecompte; }
     TImprimableAbsenceReleve* Imprimable() const { return FImprimable; }
-    TRapportListeOV* RapportListe() const { return FRapportListe.get(); }
     TOptionsAbsenceReleve& OptionsReleve() const;
     // Null without the right to send mail.
     TCibleMailImprimanteReleveAbsence* CibleEmail() const { return FCibleEmail; }
     TFrameImpEnTeteEmail* FrameEnTeteEmail() const { return FFrameEnTeteEmail; }
 
-    TSXSkinImprimanteListe* QRVCLImprimante1 = nullptr;
     TSXSkinGroupBox* GBContenu = nullptr;
     TSXSkinCheckBox* CBAbsencesJustifiees = nullptr;
     TSXSkinCheckBox* CBAbsencesNonJustifiees = nullptr;
@@ -76,25 +56,26 @@ public:
     TSXSkinCheckBox* CBAvecDetailMatiere = nullptr;
 
 protected:
-    void showEvent(QShowEvent* AEvenement) override;
-    void hideEvent(QHideEvent* AEvenement) override;
-    void DisposerClient() override;
+    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override;
+    QString TitrePage() const override;
+    // The students of the data choice over the display's period; none without a period.
+    bool PreparerLignes() override;
+    void RienAImprimer() override;
+    Possede<TCibleRapportMailImprimante> CreerCibleEmail(TRapportListeOV& ARapport) override;
+    // The e-mail heading's texts after the report's settings, written before them.
+    void ReglagesLus() override;
+    void EcrireOptionsFiche(TProprietes& AReglages) override;
+    void ApresPreparation() override;
 
 private:
     void Construire();
-    void LireReglages();
-    void EcrireReglages();
     void AfficherOptions();
 
     IMondeImpAbsenceReleve& FMonde;
-    TypeDecompteDonneesImp FDecompte;
-    TypeDroitsFonctionnels FDroits;
-    Possede<TDialoguesCibleImposes> FDialogues;
-    Possede<TRapportListeOV> FRapportListe;
+    const bool FAvecEmail;
     TImprimableAbsenceReleve* FImprimable = nullptr;
     TCibleMailImprimanteReleveAbsence* FCibleEmail = nullptr;
     TFrameImpEnTeteEmail* FFrameEnTeteEmail = nullptr;
-    bool FPrepare = false;
     // While the boxes show the options, their handlers write nothing back.
     bool FAffichage = false;
 };

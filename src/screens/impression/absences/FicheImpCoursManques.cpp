@@ -2,22 +2,12 @@
 
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
-#include "core/proprietes/Proprietes.h"
-#include "printing/cibles/CibleRapportPDF.h"
-#include "printing/cibles/DialoguesCibleImposes.h"
-#include "printing/dessin/ExceptionsImpression.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
-#include "printing/moteur/CibleRapport.h"
-#include "printing/options/OptionsCible.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/rapportsliste/RapportListeOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/impression/absences/ImprimableCoursManques.h"
 #include "screens/impression/absences/MessagesReleveAbsence.h"
-
-#include <QFileInfo>
-#include <QHideEvent>
-#include <QShowEvent>
 
 #include <utility>
 #include <vector>
@@ -27,9 +17,6 @@ namespace orv {
 namespace {
 
 using C = TypeColonneCoursManques;
-
-constexpr int KLargeurFicheCoursManques = 555;
-constexpr int KHauteurFicheCoursManques = 450;
 
 // The first level's word and the box's pattern.
 struct TNiveauCoursManques
@@ -54,18 +41,11 @@ TNiveauCoursManques NiveauCoursManques(const TAffichageListeCoursManques* ATable
 } // namespace
 
 TFicheImpCoursManques::TFicheImpCoursManques(IMondeImpCoursManques& AMonde, QWidget* AProprietaire)
-    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FTable(AMonde.CreerTable()), FDroits(AMonde.Droits()),
-      FDialogues(FairePossede<TDialoguesCibleImposes>(AMonde.Dialogues()))
+    : TFicheImpressionSansColonnes(AMonde, {QStringLiteral("FicheImpCoursManques"), 450, 5}, AProprietaire),
+      FTable(AMonde.CreerTable())
 {
-    setObjectName(QStringLiteral("FicheImpCoursManques"));
-    SetAide(false);
-    SetConfiguration(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { close(); };
     if (!FTable.Table || FTable.Table->NombreArticlesVisibles() == 0)
-        SetStrAucuneDonnee(
-            TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
+        SignalerAucuneDonnee();
     SetCaption(LoadResString(EcrImpCoursManques_RS_TitreFenetre) + QLatin1Char(' ') + NiveauCoursManques(Table()).Mot);
     Construire();
 }
@@ -73,23 +53,16 @@ TFicheImpCoursManques::TFicheImpCoursManques(IMondeImpCoursManques& AMonde, QWid
 TFicheImpCoursManques::~TFicheImpCoursManques()
 {
     FImprimable = nullptr;
-    FRapportListe.reset();
 }
 
 void TFicheImpCoursManques::Construire()
 {
-    QRVCLImprimante1 = FairePossede<TSXSkinImprimanteListe>(Client()).release(); // owned by the client zone
-    QRVCLImprimante1->setObjectName(QStringLiteral("QRVCLImprimante1"));
-    QRVCLImprimante1->SetBoutonsVisible(Bouton(TypeBouton::BoutonFermer) | Bouton(TypeBouton::BoutonApercu) |
-                                        Bouton(TypeBouton::BoutonImprimer) | Bouton(TypeBouton::BoutonFormatImpression));
-    QRVCLImprimante1->SetTailleFontMin(5);
-    QRVCLImprimante1->SetTailleFontMax(20);
     // The display's rows are printed whatever a data choice would say.
     QRVCLImprimante1->SetAvecChoixDonnees(false);
 
     GBContenu = FairePossede<TSXSkinGroupBox>(this).release(); // owned by the dialog
     GBContenu->setObjectName(QStringLiteral("GBContenu"));
-    GBContenu->setGeometry(QRect(0, 0, KLargeurFicheCoursManques - 30, 44));
+    GBContenu->setGeometry(QRect(0, 0, Largeur - 30, 44));
     GBContenu->SetCaption(QLatin1Char(' ') + TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu")) +
                           QLatin1Char(' '));
     const TNiveauCoursManques niveau = NiveauCoursManques(Table());
@@ -102,86 +75,38 @@ void TFicheImpCoursManques::Construire()
             CBListeParPageClick();
     };
 
-    QRVCLImprimante1->FinChargement();
+    TerminerPanneau();
     QRVCLImprimante1->AffectationOptions(GBContenu, TAlign::alTop);
-    QRVCLImprimante1->OnClickButton = [this](TSXSkinImprimanteListeDesign*, uint32_t ABouton) {
-        QRVCLImprimante1ClickButton(ABouton);
-    };
-    QRVCLImprimante1->FormatImpressionOnClickButton = [this](TSXSkinImprimanteListeDesign*, uint32_t) {
-        ButtonFormatImpClick();
-    };
 }
 
-void TFicheImpCoursManques::showEvent(QShowEvent* AEvenement)
+TImprimable& TFicheImpCoursManques::CreerImprimable(TRapportListeOV& ARapport)
 {
-    TSXSkinFormImpression::showEvent(AEvenement);
-    if (!FPrepare)
-        Preparer();
+    FImprimable = &ARapport.CreerImprimable<TImprimableCoursManques>();
+    return *FImprimable;
 }
 
-void TFicheImpCoursManques::hideEvent(QHideEvent* AEvenement)
+QString TFicheImpCoursManques::TitrePage() const
 {
-    TSXSkinFormImpression::hideEvent(AEvenement);
-    if (!AEvenement->spontaneous() && FPrepare)
-        EcrireReglages();
+    return LoadResString(EcrImpCoursManques_RS_TitrePage);
 }
 
-void TFicheImpCoursManques::DisposerClient()
+void TFicheImpCoursManques::ReglagesLus()
 {
-    if (QRVCLImprimante1)
-        QRVCLImprimante1->setGeometry(Client()->rect());
-}
-
-void TFicheImpCoursManques::Preparer()
-{
-    FPrepare = true;
-    SetSize(KHauteurFicheCoursManques, KLargeurFicheCoursManques);
-    FRapportListe = FairePossede<TRapportListeOV>(
-        FMonde.IdentiteRapport(),
-        TServicesRapportListe{FMonde.Imprimante(), *FDialogues, FMonde.OptionsCommunes(), FDroits, this});
-    FImprimable = &FRapportListe->CreerImprimable<TImprimableCoursManques>();
-    FRapportListe->InitInterface(*QRVCLImprimante1);
-    // A saved title replaces the default one.
-    FRapportListe->GetOptionsImprimable().Titre = LoadResString(EcrImpCoursManques_RS_TitrePage);
-    LireReglages();
-    DisposerClient();
-    QRVCLImprimante1->SetAccesFormatImpression(AccesFormatImpression());
-}
-
-void TFicheImpCoursManques::LireReglages()
-{
-    if (TProprietes* reglages = OptionsFiche())
-        (void)FRapportListe->LireOptions(*reglages);
     FAffichage = true;
-    CBListeParPage->InitialiserChecked(FRapportListe->GetOptionsImprimable().AutoriserSautPageAnticipe);
+    CBListeParPage->InitialiserChecked(RapportListe()->GetOptionsImprimable().AutoriserSautPageAnticipe);
     FAffichage = false;
-}
-
-void TFicheImpCoursManques::EcrireReglages()
-{
-    TProprietes* reglages = OptionsFiche();
-    if (!reglages || !FRapportListe)
-        return;
-    reglages->Vider();
-    (void)FRapportListe->EcrireOptions(*reglages);
 }
 
 void TFicheImpCoursManques::CBListeParPageClick()
 {
-    if (FRapportListe)
-        FRapportListe->GetOptionsImprimable().AutoriserSautPageAnticipe = CBListeParPage->Checked();
+    if (RapportListe())
+        RapportListe()->GetOptionsImprimable().AutoriserSautPageAnticipe = CBListeParPage->Checked();
 }
 
-void TFicheImpCoursManques::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton)
+bool TFicheImpCoursManques::PreparerLignes()
 {
-    if (!FRapportListe || !FTable.Table || (ANumeroBouton != 1 && ANumeroBouton != 2))
-        return;
-    FRapportListe->LancerProgression(TSXPatienceOptions(SXPOAvecInterruption | SXPOInfinie));
-    struct TArret
-    {
-        TRapportListeOV& Rapport;
-        ~TArret() { Rapport.ArreterProgression(); }
-    } arret{*FRapportListe};
+    if (!FTable.Table)
+        return false;
     // The rows of the first level, in rank order.
     TAffichageListeCoursManques& table = *FTable.Table;
     std::vector<uint32_t> premiers;
@@ -194,61 +119,7 @@ void TFicheImpCoursManques::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton)
         }
     }
     FImprimable->Init(std::move(premiers), table, FTable.DateDebut, FTable.DateFin);
-    if (FRapportListe->LancementImpression(ANumeroBouton == 1)) {
-        SetDeroulementOK(true);
-        close();
-    }
-}
-
-void TFicheImpCoursManques::ButtonFormatImpClick()
-{
-    if (!FRapportListe)
-        return;
-    EcrireReglages();
-    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
-    fiche.SetCleProprietes(CleProprietes());
-    fiche.Afficher();
-    if (!fiche.EstParametresRecharges() || !fiche.GetOptionFiche())
-        return;
-    SetOptionsFiche(fiche.GetOptionFiche());
-    LireReglages();
-}
-
-bool TFicheImpCoursManques::ImprimerVersPdf(const QString& AChemin)
-{
-    if (!FPrepare)
-        Preparer();
-    TCibleRapportPDF* pdf = QRVCLImprimante1->GetCiblePDF();
-    if (!pdf || AChemin.isEmpty())
-        return false;
-    // The file of this run, no question and no folder opened; put back afterwards whatever
-    // happens.
-    TOptionsCiblePDF& options = pdf->OptionsPDF();
-    struct TRetour
-    {
-        TOptionsCiblePDF& Options;
-        TDialoguesCibleImposes& Dialogues;
-        bool Confirmation, Ouverture, UnDocument;
-        ~TRetour()
-        {
-            Options.ConfirmationRepertoire = Confirmation;
-            Options.OuvertureDossier = Ouverture;
-            Options.UnDocumentParRessource = UnDocument;
-            Dialogues.Impose.clear();
-        }
-    } retour{options, *FDialogues, options.ConfirmationRepertoire, options.OuvertureDossier, options.UnDocumentParRessource};
-    QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCiblePDF);
-    options.ConfirmationRepertoire = true;
-    options.OuvertureDossier = false;
-    options.UnDocumentParRessource = false;
-    FDialogues->Impose = AChemin;
-    SetDeroulementOK(false);
-    try {
-        QRVCLImprimante1ClickButton(2);
-    } catch (const EExceptionImpression&) {
-        return false;
-    }
-    return DeroulementOK() && QFileInfo::exists(AChemin);
+    return true;
 }
 
 } // namespace orv

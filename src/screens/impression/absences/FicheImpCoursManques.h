@@ -1,5 +1,6 @@
 #pragma once
-// TFicheImpCoursManques: the dialog that prints the students' missed courses as their display
+// TFicheImpCoursManques: the dialog, on the shell of the print dialogs without a column list
+// (TFicheImpressionSansColonnes), that prints the students' missed courses as their display
 // shows them, with its period, cumulation levels and their order: the list print panel without
 // a data choice (close, preview, print, print format) and, under "Contenu", one list per
 // first-level group on pages of its own ("Une matière par page", "Un étudiant par page"…). The
@@ -12,69 +13,49 @@
 //
 // Threads: the user-interface thread only.
 
-#include "platform/rtl/Possede.h"
-#include "printing/dialogues/SXSkinFormImpression.h"
+#include "printing/ficheliste/FicheImpressionSansColonnes.h"
 #include "screens/impression/absences/MondeImpCoursManques.h"
-#include "users/base/DroitsFonctionnels.h"
 
 #include <QString>
 
-#include <cstdint>
-
-class QHideEvent;
-class QShowEvent;
-
 namespace orv {
 
-class TDialoguesCibleImposes;
 class TImprimableCoursManques;
-class TRapportListeOV;
 class TSXSkinCheckBox;
 class TSXSkinGroupBox;
-class TSXSkinImprimanteListe;
 
 inline constexpr char NomClasseFicheImpCoursManques[] = "TFicheImpCoursManques";
 
-class TFicheImpCoursManques : public TSXSkinFormImpression
+class TFicheImpCoursManques : public TFicheImpressionSansColonnes
 {
 public:
     // The world outlives the dialog.
     explicit TFicheImpCoursManques(IMondeImpCoursManques& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpCoursManques() override;
 
-    // The report, the settings and the box; done once, at the first showing.
-    void Preparer();
-    // 1 the preview, 2 the print.
-    void QRVCLImprimante1ClickButton(uint32_t ANumeroBouton);
-    void ButtonFormatImpClick();
-    bool ImprimerVersPdf(const QString& AChemin) override;
     void CBListeParPageClick();
 
     TAffichageListeCoursManques* Table() const { return FTable.Table.get(); }
     TImprimableCoursManques* Imprimable() const { return FImprimable; }
-    TRapportListeOV* RapportListe() const { return FRapportListe.get(); }
 
-    TSXSkinImprimanteListe* QRVCLImprimante1 = nullptr;
     TSXSkinGroupBox* GBContenu = nullptr;
     TSXSkinCheckBox* CBListeParPage = nullptr;
 
 protected:
-    void showEvent(QShowEvent* AEvenement) override;
-    void hideEvent(QHideEvent* AEvenement) override;
-    void DisposerClient() override;
+    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override;
+    QString TitrePage() const override;
+    // The display's rows, one list a first-level row; none without the display's table.
+    bool PreparerLignes() override;
+    void ReglagesLus() override;
+    // The display's rows are printed whatever a data choice would say: no counts.
+    bool AvecDecompte() const override { return false; }
 
 private:
     void Construire();
-    void LireReglages();
-    void EcrireReglages();
 
-    IMondeImpCoursManques& FMonde;
     TTableImpCoursManques FTable;
-    TypeDroitsFonctionnels FDroits;
-    Possede<TDialoguesCibleImposes> FDialogues;
-    Possede<TRapportListeOV> FRapportListe;
     TImprimableCoursManques* FImprimable = nullptr;
-    bool FPrepare = false;
+    // While the box shows the option, its handler writes nothing back.
     bool FAffichage = false;
 };
 

@@ -2,17 +2,14 @@
 // IMondeImpAbsenceReleve: what the absence statements' dialog asks of the program: what the
 // statements read of the base, the students of the panel's data choice and their counts, the
 // period the statement display in view shows (its two day boxes over the user's display weeks),
-// the e-mail target and "Imprimer/Mailer" before a mailing, the report's stamp, the user's rights,
-// the printers, the file dialogs of the targets, the common print options and what the print
-// format dialog works on.
+// the e-mail target and "Imprimer/Mailer" before a mailing, besides what every print dialog
+// without a column list asks for its report (IMondeImpressionRapport).
 //
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Possede.h"
-#include "printing/formats/FicheFormatImpression.h"
+#include "printing/ficheliste/MondeImpressionRapport.h"
 #include "printing/listes/DecompteImp.h"
-#include "printing/rapport/RapportOV.h"
-#include "users/base/DroitsFonctionnels.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>
@@ -22,11 +19,8 @@
 namespace orv {
 
 class IContenuRelevesAbsences;
-class IDialoguesCible;
-class IImprimanteCourante;
 class TCibleMailImprimanteReleveAbsence;
 class TOptionsEmailOV;
-class TOptionsImpressionCommunOV;
 class TRapport;
 enum class TypeChoixDonneesImp : uint8_t;
 
@@ -40,7 +34,7 @@ struct TPeriodeReleveAbsences
     int32_t PlaceFin = 0;
 };
 
-class IMondeImpAbsenceReleve
+class IMondeImpAbsenceReleve : public IMondeImpressionRapport
 {
 public:
     IMondeImpAbsenceReleve() = default;
@@ -59,13 +53,6 @@ public:
     virtual Possede<TCibleMailImprimanteReleveAbsence> CreerCibleEmail(TRapport& ARapport) = 0;
     // "Imprimer/Mailer" on the target's options: false when the user cancelled.
     virtual bool DialogueEmail(TOptionsEmailOV& AOptions) = 0;
-
-    virtual TIdentiteRapportOV IdentiteRapport() const = 0;
-    virtual TypeDroitsFonctionnels Droits() const = 0;
-    virtual IImprimanteCourante& Imprimante() = 0;
-    virtual IDialoguesCible& Dialogues() = 0;
-    virtual TOptionsImpressionCommunOV& OptionsCommunes() = 0;
-    virtual TContexteFicheFormatImpression ContexteFormatImpression() = 0;
 };
 
 } // namespace orv
