@@ -73,6 +73,7 @@ class TImpressionListeProfesseurs;
 class TImpressionListesProfesseursCFA;
 class TImpressionListeSalles;
 class TImpressionListeMatieres;
+class TImpressionMatierePerso;
 class TImpressionCoursRessource;
 class TImpressionCoursManques;
 class TImpressionListeCours;
@@ -230,6 +231,7 @@ private:
     Possede<TImpressionCoursManques> FImpressionCoursManques;
     Possede<TImpressionListeCours> FImpressionListeCours;
     Possede<TImpressionListeMatieres> FImpressionListeMatieres;
+    Possede<TImpressionMatierePerso> FImpressionMatierePerso;
     TMondeDeBase<TMondeListeCoursProgramme>* FEcransListeCours = nullptr;
     void CreerEtapeLibelles();
 };
