@@ -61,6 +61,7 @@
 #include "app/mondes/parties/EcransParties.h"
 #include "app/mondes/parties/MondeComposantesProgramme.h"
 #include "app/mondes/matieres/EcransMatieres.h"
+#include "app/mondes/matieres/ImpressionMatierePerso.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/modelescours/EcransModelesCours.h"
 #include "app/mondes/familles/EcransFamilles.h"
@@ -599,7 +600,10 @@ void TApplicationRiredivod::Initialize()
     (void)FFamilles->Ajouter(CreerEcransPonderations(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransModelesCours(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransDisponibiliteStandard(TRegistreClassesCadres::Programme()));
-    (void)FFamilles->Ajouter(CreerEcransMatieres(TRegistreClassesCadres::Programme()));
+    auto& ecransMatieres = FFamilles->Ajouter(CreerEcransMatieres(TRegistreClassesCadres::Programme()));
+    FImpressionMatierePerso = FairePossede<TImpressionMatierePerso>(TRegistreFichesImpression::Programme(),
+                                                                    DonnerExtension<IDefinitionImpressionOV>(),
+                                                                    [&ecransMatieres] { return ecransMatieres.Monde(); });
     (void)FFamilles->Ajouter(CreerEcransFamilles(TRegistreClassesCadres::Programme()));
     FEcransCourriers = &FFamilles->Ajouter(CreerEcransCourriers(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransArchivesCourriers(TRegistreClassesCadres::Programme()));
@@ -1251,6 +1255,7 @@ void TApplicationRiredivod::Finalize()
         FImpressionListeSalles.reset();
         FImpressionListeCours.reset();
         FImpressionListeMatieres.reset();
+        FImpressionMatierePerso.reset();
         FEcransListeCours = nullptr;
         FEcransListeSalles = nullptr;
         FEcransParents = nullptr;

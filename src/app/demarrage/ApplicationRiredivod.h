@@ -73,6 +73,7 @@ class TImpressionListeProfesseurs;
 class TImpressionListesProfesseursCFA;
 class TImpressionListeSalles;
 class TImpressionListeMatieres;
+class TImpressionMatierePerso;
 class TImpressionCoursRessource;
 class TImpressionDebutCours;
 class TImpressionCoursManques;
@@ -232,6 +233,7 @@ private:
     Possede<TImpressionCoursManques> FImpressionCoursManques;
     Possede<TImpressionListeCours> FImpressionListeCours;
     Possede<TImpressionListeMatieres> FImpressionListeMatieres;
+    Possede<TImpressionMatierePerso> FImpressionMatierePerso;
     TMondeDeBase<TMondeListeCoursProgramme>* FEcransListeCours = nullptr;
     void CreerEtapeLibelles();
 };

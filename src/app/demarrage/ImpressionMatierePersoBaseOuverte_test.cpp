@@ -1,18 +1,12 @@
-// The personalised subjects print dialog in the program with the program's print catalogue, its
-// maker registered by the test over a subject screens' world of the open base, on a base of
-// school size (the promotions list of the reference base shows no promotion to the guest, so its
-// print has nothing to print): "Imprimer" on the promotions' personalised subjects opens it with
-// its counts; its PDF target writes one list of all the promotions, read back with pdftotext.
+// The personalised subjects print dialog in the program with the program's print catalogue, on a
+// base of school size (the promotions list of the reference base shows no promotion to the guest,
+// so its print has nothing to print): "Imprimer" on the promotions' personalised subjects opens
+// it with its counts; its PDF target writes one list of all the promotions, read back with
+// pdftotext.
 
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 
-#include "app/mondes/matieres/ImpressionMatierePerso.h"
-#include "app/mondes/matieres/MondeMatieresProgramme.h"
-#include "core/objet/DictionnaireExtensions.h"
 #include "display/arbre/InterfacesAffichage.h"
-#include "printing/dialogues/RegistreFichesImpression.h"
-#include "printing/listes/DefinitionImpressionOV.h"
-#include "users/parametres/RegistreParametresUtilisateur.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/impression/listes/FicheImpMatierePerso.h"
 #include "timetable/base/BaseXiOV.h"
@@ -43,9 +37,6 @@ TEST(ImpressionMatierePersoBaseOuverte, ImprimerLesMatieresPersonnaliseesEnPdf)
                     impression.Noms << r.Nom.trimmed();
             }
             ASSERT_FALSE(impression.Noms.isEmpty()) << "the base has classes";
-            TMondeMatieresProgramme matieres(ABase, *DonnerParametresUtilisateur());
-            const TImpressionMatierePerso fabrique(TRegistreFichesImpression::Programme(),
-                                                DonnerExtension<IDefinitionImpressionOV>(), [&matieres] { return &matieres; });
             (void)test::AfficherListeProgrammeEssai<IAffichageListe>(QStringLiteral("PLANNINGS.CLASSES.MATIEREPERSO"));
             impression.Bilan = test::ImprimerListeEnPdf<TFicheImpMatierePerso>(programme, dossier.path());
         });
