@@ -41,6 +41,8 @@
 #include "app/mondes/listeclasses/EcransListeClasses.h"
 #include "app/mondes/listematieres/EcransListeMatieres.h"
 #include "app/mondes/listegroupes/EcransListeGroupes.h"
+#include "app/mondes/listegroupes/ImpressionListeGroupes.h"
+#include "app/mondes/listegroupes/MondeListeGroupeProgramme.h"
 #include "app/mondes/listeparents/EcransListeParents.h"
 #include "app/mondes/listeparents/ImpressionListeParents.h"
 #include "app/mondes/demandes/ImpressionDemandes.h"
@@ -657,7 +659,13 @@ void TApplicationRiredivod::Initialize()
         [this] { return FEcransImpression ? FEcransImpression->MondeEmploi() : nullptr; });
     // The identity of teachers.
     (void)FFamilles->Ajouter(CreerEcransIdentite(TRegistreClassesCadres::Programme()));
-    (void)FFamilles->Ajouter(CreerEcransListeGroupes(TRegistreClassesCadres::Programme()));
+    auto& listeGroupes = FFamilles->Ajouter(CreerEcransListeGroupes(TRegistreClassesCadres::Programme()));
+    FImpressionListeGroupes = FairePossede<TImpressionListeGroupes>(
+        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
+        [&listeGroupes] { return listeGroupes.Monde(); },
+        [](TBaseXiOV& ABase, TParametresUtilisateur& AParametres, const TTrisImpression* ATris) -> Possede<IListesImpression> {
+            return FairePossede<TListesImpressionProgramme>(ABase, AParametres, ATris);
+        });
     auto& listeParents = FFamilles->Ajouter(CreerEcransListeParents(TRegistreClassesCadres::Programme()));
     FImpressionListeParents = FairePossede<TImpressionListeParents>(TRegistreFichesImpression::Programme(),
                                                                     DonnerExtension<IDefinitionImpressionOV>(),
@@ -1229,6 +1237,7 @@ void TApplicationRiredivod::Finalize()
         FImpressionListeClasses.reset();
         FImpressionListeProfesseurs.reset();
         FImpressionListeSalles.reset();
+        FImpressionListeGroupes.reset();
         FImpressionListeCours.reset();
         FEcransListeCours = nullptr;
         FEcransListeSalles = nullptr;

@@ -70,6 +70,7 @@ class TImpressionListeParents;
 class TImpressionDemandes;
 class TImpressionListeClasses;
 class TImpressionListeProfesseurs;
+class TImpressionListeGroupes;
 class TImpressionListeSalles;
 class TImpressionCoursRessource;
 class TImpressionListeCours;
@@ -222,6 +223,7 @@ private:
     Possede<TImpressionListeClasses> FImpressionListeClasses;
     Possede<TImpressionListeProfesseurs> FImpressionListeProfesseurs;
     Possede<TImpressionListeSalles> FImpressionListeSalles;
+    Possede<TImpressionListeGroupes> FImpressionListeGroupes;
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
     Possede<TImpressionListeCours> FImpressionListeCours;
     TMondeDeBase<TMondeListeCoursProgramme>* FEcransListeCours = nullptr;
