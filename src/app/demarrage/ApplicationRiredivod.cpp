@@ -42,6 +42,8 @@
 #include "app/mondes/listematieres/EcransListeMatieres.h"
 #include "app/mondes/listematieres/ImpressionListeMatieres.h"
 #include "app/mondes/listegroupes/EcransListeGroupes.h"
+#include "app/mondes/listegroupes/ImpressionListeGroupes.h"
+#include "app/mondes/listegroupes/MondeListeGroupeProgramme.h"
 #include "app/mondes/listeparents/EcransListeParents.h"
 #include "app/mondes/listeparents/ImpressionListeParents.h"
 #include "app/mondes/demandes/ImpressionDemandes.h"
@@ -672,7 +674,13 @@ void TApplicationRiredivod::Initialize()
         [this] { return FEcransImpression ? FEcransImpression->MondeEmploi() : nullptr; });
     // The identity of teachers.
     (void)FFamilles->Ajouter(CreerEcransIdentite(TRegistreClassesCadres::Programme()));
-    (void)FFamilles->Ajouter(CreerEcransListeGroupes(TRegistreClassesCadres::Programme()));
+    auto& listeGroupes = FFamilles->Ajouter(CreerEcransListeGroupes(TRegistreClassesCadres::Programme()));
+    FImpressionListeGroupes = FairePossede<TImpressionListeGroupes>(
+        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
+        [&listeGroupes] { return listeGroupes.Monde(); },
+        [](TBaseXiOV& ABase, TParametresUtilisateur& AParametres, const TTrisImpression* ATris) -> Possede<IListesImpression> {
+            return FairePossede<TListesImpressionProgramme>(ABase, AParametres, ATris);
+        });
     auto& listeParents = FFamilles->Ajouter(CreerEcransListeParents(TRegistreClassesCadres::Programme()));
     FImpressionListeParents = FairePossede<TImpressionListeParents>(TRegistreFichesImpression::Programme(),
                                                                     DonnerExtension<IDefinitionImpressionOV>(),
@@ -1253,6 +1261,7 @@ void TApplicationRiredivod::Finalize()
         FImpressionListeProfesseurs.reset();
         FImpressionListesProfesseursCFA.reset();
         FImpressionListeSalles.reset();
+        FImpressionListeGroupes.reset();
         FImpressionListeCours.reset();
         FImpressionListeMatieres.reset();
         FImpressionMatierePerso.reset();

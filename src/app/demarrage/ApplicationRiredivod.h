@@ -71,6 +71,7 @@ class TImpressionDemandes;
 class TImpressionListeClasses;
 class TImpressionListeProfesseurs;
 class TImpressionListesProfesseursCFA;
+class TImpressionListeGroupes;
 class TImpressionListeSalles;
 class TImpressionListeMatieres;
 class TImpressionMatierePerso;
@@ -228,6 +229,7 @@ private:
     Possede<TImpressionListeProfesseurs> FImpressionListeProfesseurs;
     Possede<TImpressionListesProfesseursCFA> FImpressionListesProfesseursCFA;
     Possede<TImpressionListeSalles> FImpressionListeSalles;
+    Possede<TImpressionListeGroupes> FImpressionListeGroupes;
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
     Possede<TImpressionDebutCours> FImpressionDebutCours;
     Possede<TImpressionCoursManques> FImpressionCoursManques;

@@ -36,6 +36,8 @@ public:
     TMondeListeGroupeProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
     ~TMondeListeGroupeProgramme() override;
 
+    // The connected user's settings the lists read.
+    TParametresUtilisateur& Parametres() { return FParametres; }
     IMondeColonnesRessource& Colonnes() override { return FColonnes; }
     IEnveloppesColonnesRessource& Enveloppes() override { return FEnveloppes; }
     // The owner dialog over the selected groups, followed by the re-sort of the group list the

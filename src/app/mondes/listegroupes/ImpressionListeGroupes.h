@@ -1,0 +1,41 @@
+#pragma once
+// The groups list print dialog in the program: its maker in the registry of print dialogs (the
+// print catalogue names it for "GROUPES.LISTE" itself), over the world that answers it from the
+// group list's world of the open base (TMondeImpressionGroupesProgramme). Between bases, or
+// before the user's column catalogue is there, the maker makes nothing: the print is then not
+// offered.
+//
+//   FImpressionListeGroupes = FairePossede<TImpressionListeGroupes>(TRegistreFichesImpression::Programme(), catalogue,
+//                                                                     [&ecrans] { return ecrans.Monde(); }, listes);
+//
+// Threads: the user-interface thread only.
+
+#include "app/mondes/listegroupes/MondeImpressionGroupesProgramme.h"
+#include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
+
+#include <functional>
+
+namespace orv {
+
+class TRegistreFichesImpression;
+
+class TImpressionListeGroupes
+{
+public:
+    // ARegistre outlives this object; AListe answers the group list's world of the open base
+    // (null between bases); AListes makes the lists the counts read.
+    TImpressionListeGroupes(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
+                            std::function<TMondeListeGroupeProgramme*()> AListe, TFabriqueListesGroupes AListes);
+    ~TImpressionListeGroupes();
+    TImpressionListeGroupes(const TImpressionListeGroupes&) = delete;
+    TImpressionListeGroupes& operator=(const TImpressionListeGroupes&) = delete;
+
+    TMondeImpressionGroupesProgramme& Monde() const { return *FMonde; }
+
+private:
+    TRegistreFichesImpression& FRegistre;
+    Possede<TMondeImpressionGroupesProgramme> FMonde;
+};
+
+} // namespace orv

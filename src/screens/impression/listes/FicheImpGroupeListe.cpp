@@ -1,0 +1,54 @@
+#include "screens/impression/listes/FicheImpGroupeListe.h"
+
+#include "printing/listes/TrisImpression.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/impression/listes/GestionnaireColonnesGroupeListe.h"
+#include "screens/impression/listes/ImprimableGroupeListe.h"
+#include "screens/impression/listes/MondeImpressionGroupes.h"
+
+namespace orv {
+
+TFicheImpGroupeListe::TFicheImpGroupeListe(IMondeImpressionGroupes& AMonde, QWidget* AProprietaire)
+    : TFicheImpressionOldListe(AMonde,
+                               {QStringLiteral("FicheImpGroupeListe"),
+                                TxtOuDefaut(u"EcrImpGroupeListeTitreFenetre", QStringLiteral("Impression de la liste des groupes")),
+                                TypeEnumereListe::ListeImpressionGroupe, 1},
+                               AProprietaire),
+      FMonde(AMonde)
+{
+    const TDecompteGroupesImp decompte = FMonde.DecompteGroupes();
+    Decompter(decompte.Selection, decompte.Extraction, decompte.Tout);
+    SetStrAucuneDonnee(decompte.Tout.Total() == 0
+                           ? TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer."))
+                           : QString());
+}
+
+TFicheImpGroupeListe::~TFicheImpGroupeListe() = default;
+
+TypeColonneGroupe TFicheImpGroupeListe::ColonneTri() const
+{
+    const int32_t tri = FMonde.Tris()[TypeEnumereListe::ListeImpressionGroupe].Tri1;
+    return tri > 0 && tri < int32_t(TColonnesListe<TypeColonneGroupe>::Nombre) ? TypeColonneGroupe(tri) : TypeColonneGroupe::ColGroupeNom;
+}
+
+IPtr<TGestionnaireColonnes> TFicheImpGroupeListe::CreerGestionnaire()
+{
+    return CreerPartage<TGestionnaireColonnesGroupeListe>(FMonde.Colonnes(), FMonde.Tris(), QRVCLImprimante1->OzmSelection,
+                                                          SXSkinListeParametrable);
+}
+
+QString TFicheImpGroupeListe::TitrePage() const
+{
+    return TxtOuDefaut(u"SupConstListe_des_groupes3", QStringLiteral("Liste des groupes"));
+}
+
+void TFicheImpGroupeListe::RemplirLignes(TTableImpressionGroupe& ATable)
+{
+    RemplirTableImpressionGroupe(ATable, FMonde.ContexteTable(), ColonneTri(), FMonde.RelationsSelectionnees(),
+                                 QRVCLImprimante1->ChoixDonnees());
+    Imprimable()->Init(ATable, FMonde.AvecComposantes());
+}
+
+} // namespace orv

@@ -1,0 +1,56 @@
+#pragma once
+// TImprimableGroupeListe: the older-style printable of the groups list. Its columns are the
+// printed columns of the dialog's column list, in their order and printed widths; each cell is
+// drawn from the row the band's line shows in the row table. A grouping's code and name are
+// bold while groups are shown with their components, its name red when it has no part; a
+// class, TD or option starts 5 mm in, a TD or option then in italics after a square of its
+// partition's parts colour. The visible column shows the eye picture, its mark text in black
+// and white.
+//
+//   auto& imp = rapport.CreerImprimable<TImprimableGroupeListe>(catalogue, liste);
+//   imp.Init(table, avecComposantes);
+//   rapport.LancementImpression(false, table.Nombre());
+//
+// Threads: the user-interface thread only.
+
+#include "printing/listesimprimables/ImprimableOldListe.h"
+#include "screens/impression/listes/TableImpressionGroupe.h"
+
+#include <cstdint>
+
+namespace orv {
+
+class TCatalogueColonnes;
+class TSXSkinListeParametrable;
+
+class TImprimableGroupeListe : public TImprimableOldListe
+{
+public:
+    // The catalogue and the column list outlive the printable.
+    TImprimableGroupeListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue, const TSXSkinListeParametrable& AListe);
+
+    // The rows of the next run (the table outlives it).
+    void Init(const TTableImpressionGroupe& ATable, bool AAvecComposantes);
+
+protected:
+    void DefinirColonnes() override;
+    bool Lire(int32_t APosition) override;
+
+private:
+    void AfficherCelluleGroupe(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice);
+    void ImprimerTitreColonneGroupe(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;
+    void ImprimerTexteCelluleGroupe(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionGroupe& ALigne,
+                                    uint32_t AIndice) const;
+    // The code or name cell with the genre marks.
+    void ImprimerCodeOuNomGroupe(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionGroupe& ALigne,
+                                 const QString& ATexte, TColor ACouleur) const;
+    void ImprimerOeilGroupe(TCanevasImp& ACanvas, const TRect& ARect, TColor AFond) const;
+
+    const TCatalogueColonnes& FCatalogue;
+    const TSXSkinListeParametrable& FListe;
+    const TTableImpressionGroupe* FTable = nullptr;
+    bool FAvecComposantes = false;
+    int32_t FRang = 0;
+};
+
+} // namespace orv
