@@ -39,7 +39,7 @@ using TD = TypeChoixDonneesImp;
 const QString KCleMode = QStringLiteral("ImpCursus");
 const QString KCleListe = QStringLiteral("ImpListeCursus");
 
-constexpr int32_t KHauteurFiche = 720;
+constexpr int32_t KHauteurFicheCursus = 720;
 
 // The cursus column of that catalogue name; false for a name of another list.
 bool ColonneDeNom(const QString& ANom, ColC& AColonne)
@@ -65,7 +65,7 @@ TFicheImpCursus::TFicheImpCursus(IMondeImpressionCursus& AMonde, QWidget* APropr
     : TFicheImpressionListeDe(AMonde,
                               {QStringLiteral("FicheImpCursus"),
                                TxtOuDefaut(u"EcrImpCursusTitreFenetre", QStringLiteral("Impression des cursus")),
-                               TypeEnumereListe::ListeImpressionCursus, 1, false, KHauteurFiche},
+                               TypeEnumereListe::ListeImpressionCursus, 1, false, KHauteurFicheCursus},
                               AProprietaire),
       FMonde(AMonde)
 {
