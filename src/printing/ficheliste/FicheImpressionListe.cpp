@@ -144,13 +144,7 @@ void TFicheImpressionListe::Preparer()
     SetCaption(FDescription.TitreFenetre);
 
     FDroits = FMonde.Droits();
-    FRapportListe = CreerRapport(TServicesRapportListe{FMonde.Imprimante(), *FDialogues, FMonde.OptionsCommunes(), FDroits, this});
-    FRapportListe->InitInterface(*QRVCLImprimante1);
-
-    // A saved title replaces the default one.
-    FRapportListe->GetOptionsImprimable().Titre = TitrePage();
-    if (TProprietes* reglages = OptionsFiche())
-        (void)FRapportListe->LireOptions(*reglages);
+    MonterRapport();
 
     DisposerClient();
     QRVCLImprimante1->SetAccesFormatImpression(AccesFormatImpression());
@@ -172,6 +166,34 @@ void TFicheImpressionListe::Preparer()
     FGestionnaire->Initialiser();
     DefinirTitresColonnes();
     QRVCLImprimante1->SetGestionnaireColonnes(IPtr<IGestionnaireColonnes>(FGestionnaire.get()));
+    ReglagesLus();
+}
+
+void TFicheImpressionListe::MonterRapport()
+{
+    FRapportListe = CreerRapport(TServicesRapportListe{FMonde.Imprimante(), *FDialogues, FMonde.OptionsCommunes(), FDroits, this});
+    FRapportListe->InitInterface(*QRVCLImprimante1);
+    // A saved title replaces the default one.
+    FRapportListe->GetOptionsImprimable().Titre = TitrePage();
+    if (TProprietes* reglages = ReglagesRapport())
+        (void)FRapportListe->LireOptions(*reglages);
+}
+
+TProprietes* TFicheImpressionListe::ReglagesRapport() const
+{
+    return OptionsFiche();
+}
+
+void TFicheImpressionListe::RecreerRapport()
+{
+    if (!FPrepare)
+        return;
+    EcrireReglages();
+    // The panel lets go of the former report and its targets before it goes.
+    QRVCLImprimante1->SetRapport(nullptr);
+    QRVCLImprimante1->ViderCibles();
+    FRapportListe.reset();
+    MonterRapport();
     ReglagesLus();
 }
 
@@ -274,7 +296,13 @@ void TFicheImpressionListe::EcrireReglages()
     if (!reglages || !FRapportListe)
         return;
     reglages->Vider();
-    (void)FRapportListe->EcrireOptions(*reglages);
+    TProprietes* rapport = ReglagesRapport();
+    if (rapport && rapport != reglages) {
+        rapport->Vider();
+        (void)FRapportListe->EcrireOptions(*rapport);
+    } else {
+        (void)FRapportListe->EcrireOptions(*reglages);
+    }
     EcrireOptionsFiche(*reglages);
 }
 
@@ -283,6 +311,10 @@ void TFicheImpressionListe::ButtonFormatImpClick()
     if (!FRapportListe)
         return;
     EcrireReglages();
+    // A print format holds the report's settings with the dialog's own, wherever the report
+    // keeps them between two showings.
+    if (TProprietes* reglages = OptionsFiche(); reglages && ReglagesRapport() != reglages)
+        (void)FRapportListe->EcrireOptions(*reglages);
     TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
     fiche.SetCleProprietes(CleProprietes());
     fiche.SetColEnumereListe(FDescription.Liste);

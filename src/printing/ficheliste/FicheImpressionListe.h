@@ -116,6 +116,15 @@ protected:
     // emptied first): when the dialog is closed and before the print format dialog opens.
     virtual void EcrireOptionsFiche(TProprietes& /*AReglages*/) {}
 
+    // Where the report keeps its settings: the dialog's own tree by default; a dialog with
+    // several kinds of print answers the tree of the kind shown (its own tree then holds only
+    // what EcrireOptionsFiche writes).
+    virtual TProprietes* ReglagesRapport() const;
+    // Another kind of print for a dialog that has several: the settings written, the report
+    // made again by CreerRapport over the panel, the saved settings read (ReglagesRapport) and
+    // ReglagesLus called. Nothing before the preparation.
+    void RecreerRapport();
+
     // The counts of the three data choices; nothing in all tells there is nothing to print.
     void Decompter(uint32_t ASelection, const TypeDecompteImp& AExtraction, const TypeDecompteImp& ATout);
     void Decompter(uint32_t ASelection, uint32_t AExtraction, uint32_t ATout);
@@ -140,6 +149,8 @@ protected:
 private:
     void EcrireReglages();
     void DefinirTitresColonnes();
+    // The report over the panel with the page title, the saved settings read.
+    void MonterRapport();
 
     IMondeImpressionListe& FMonde;
     TDescriptionFicheListe FDescription;

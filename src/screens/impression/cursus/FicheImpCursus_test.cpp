@@ -1,0 +1,208 @@
+// The print dialog of the cursus over fixed rows: each mode keeps its own options under its own
+// key and comes back with them, the mode itself comes back at the next opening, the options
+// shown follow the mode, the list and the detail print to PDF with what they read, and no
+// cursus at all answers "nothing to print".
+
+#include "screens/impression/cursus/FicheImpCursus.h"
+
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "core/proprietes/Proprietes.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "printing/listes/InfosColonneImp.h"
+#include "printing/testing/CibleEnregistreuse.h"
+#include "printing/testing/ServicesImpressionListeEssai.h"
+#include "screens/impression/cursus/MondeImpressionCursus.h"
+#include "screens/impression/cursus/OptionsListeCursus.h"
+#include "screens/impression/cursus/SourceDetailCursus.h"
+#include "screens/impression/cursus/SourceListeCursus.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace orv {
+
+namespace {
+
+using ColC = TypeColonneCursus;
+using TD = TypeChoixDonneesImp;
+
+class TMondeImpressionCursusEssai : public test::TServicesImpressionListeEssai<IMondeImpressionCursus>
+{
+public:
+    TMondeImpressionCursusEssai()
+    {
+        // Print widths a page holds: 40 mm at the test printer's 600 dots an inch.
+        for (uint32_t n : TInfosColonneImp::ListeParRang(Catalogue, TypeEnumereListe::ListeImpressionCursus)) {
+            TypeInfosColonne infos = TInfosColonneImp::Get(Catalogue, n);
+            infos.Taille[size_t(TypeGenreResolution::TailleImp)] = 400;
+            (void)Catalogue.Table().ModifierArticle(n, infos);
+        }
+        TLigneListeCursusImp famille;
+        famille.EstFamille = true;
+        famille.Rubriques = QStringLiteral("Licences");
+        TLigneListeCursusImp licence;
+        licence.Textes[size_t(ColC::ColCursusCode)] = QStringLiteral("LIC1");
+        licence.Textes[size_t(ColC::ColCursusLibelle)] = QStringLiteral("Licence informatique");
+        licence.Textes[size_t(ColC::ColCursusDuree)] = QStringLiteral("120h00");
+        Lignes = {famille, licence};
+
+        TLigneDetailCursusImp ligne;
+        ligne.Module = QStringLiteral("Algorithmique");
+        ligne.Matiere = QStringLiteral("Graphes");
+        ligne.NumeroMatiere = 7;
+        ligne.Nature = QStringLiteral("Cours");
+        ligne.ECTS = QStringLiteral("6");
+        ligne.Apports = {{1, QStringLiteral("12h00")}};
+        Detail.Lignes = [ligne](const std::vector<uint32_t>&) { return std::vector<TLigneDetailCursusImp>{ligne}; };
+        Detail.LibelleCursus = [](uint32_t) { return QStringLiteral("Licence informatique"); };
+        Detail.Types = {{1, QStringLiteral("TD"), clWhite}};
+    }
+
+    bool ActivationCFA() const override { return false; }
+    TypeDecompteDonneesImp Decompte() override
+    {
+        TypeDecompteDonneesImp d;
+        d.GetDecompteChoix(TD::impSelection).Initialiser(Nombre);
+        d.GetDecompteChoix(TD::impExtraction).Initialiser(Nombre);
+        d.GetDecompteChoix(TD::impTout).Initialiser(Nombre);
+        return d;
+    }
+    TProprietes* ReglagesDeCle(const QString& ACle) override { return &Arbres[ACle]; }
+    std::vector<TLigneListeCursusImp> LignesListe(TD) override { return Lignes; }
+    QString TitreColonne(ColC AColonne) override { return QString::fromLatin1(NomColonneCursus(AColonne)); }
+    std::vector<uint32_t> CursusAImprimer(TD) override { return {1}; }
+    const TSourceDetailCursus& SourceDetail() override { return Detail; }
+
+    uint32_t Nombre = 1;
+    std::vector<TLigneListeCursusImp> Lignes;
+    TSourceDetailCursus Detail;
+    std::map<QString, TProprietes> Arbres;
+};
+
+class FicheImpCursus : public ::testing::Test
+{
+protected:
+    TFicheImpCursus& Ouvrir()
+    {
+        Fiche = FairePossede<TFicheImpCursus>(Monde);
+        Fiche->Init({QStringLiteral("MODULESCURSUS"), QStringLiteral("CURSUS")}, &Reglages, nullptr,
+                    QStringLiteral("ImpChoixCursus"));
+        if (Fiche->StrAucuneDonnee().isEmpty()) {
+            Fiche->show();
+            QApplication::processEvents();
+        }
+        return *Fiche;
+    }
+    void Fermer()
+    {
+        Fiche->close();
+        Fiche.reset();
+    }
+    void TearDown() override
+    {
+        if (Fiche)
+            Fermer();
+    }
+
+    TSXbsSkinData Skin;
+    TMondeImpressionCursusEssai Monde;
+    TProprietes Reglages;
+    Possede<TFicheImpCursus> Fiche;
+};
+
+} // namespace
+
+TEST_F(FicheImpCursus, SansCursusRienAImprimer)
+{
+    Monde.Nombre = 0;
+    EXPECT_EQ(Ouvrir().StrAucuneDonnee(), QStringLiteral("Il n'y a aucune donnée à imprimer."));
+}
+
+TEST_F(FicheImpCursus, ChaqueModeGardeSesOptionsSousSaCle)
+{
+    TFicheImpCursus& fiche = Ouvrir();
+    ASSERT_FALSE(fiche.EstDetail());
+    ASSERT_NE(fiche.ImprimableListe(), nullptr);
+    EXPECT_FALSE(fiche.GroupBoxOptionUnePromotionParLigne->isHidden());
+    EXPECT_TRUE(fiche.GroupBoxOption->isHidden());
+    fiche.CheckBoxUnePromotionParLigne->SetChecked(true);
+    EXPECT_TRUE(fiche.Options()->FUnePromotionParLigne);
+
+    fiche.RBFiche->SetChecked(true);
+    ASSERT_TRUE(fiche.EstDetail());
+    ASSERT_NE(fiche.ImprimableDetail(), nullptr);
+    EXPECT_EQ(fiche.ImprimableListe(), nullptr);
+    // The detail's options are its own: nothing of the list's.
+    EXPECT_FALSE(fiche.Options()->FUnePromotionParLigne);
+    EXPECT_FALSE(fiche.GroupBoxOption->isHidden());
+    EXPECT_TRUE(fiche.GroupBoxOptionUnePromotionParLigne->isHidden());
+    // "Une liste par page" waits for "Une liste par cursus".
+    EXPECT_FALSE(fiche.CheckBoxUneListeParPage->isEnabled());
+    fiche.CheckBoxUneListeParCursus->SetChecked(true);
+    EXPECT_TRUE(fiche.CheckBoxUneListeParPage->isEnabled());
+    EXPECT_TRUE(fiche.Options()->FUneListeParCursus);
+
+    fiche.RBListe->SetChecked(true);
+    ASSERT_FALSE(fiche.EstDetail());
+    EXPECT_TRUE(fiche.Options()->FUnePromotionParLigne);
+    EXPECT_TRUE(fiche.CheckBoxUnePromotionParLigne->Checked());
+    EXPECT_FALSE(fiche.Options()->FUneListeParCursus);
+
+    // Each mode's settings under its own key, the dialog's own tree holding the mode only.
+    EXPECT_GT(Monde.Arbres[QStringLiteral("ImpListeCursus")].NbProprietes(), 0);
+    EXPECT_GT(Monde.Arbres[QStringLiteral("ImpCursus")].NbProprietes(), 0);
+    EXPECT_EQ(Reglages.NbProprietes(), 1);
+}
+
+TEST_F(FicheImpCursus, LeModeRevientALaProchaineOuverture)
+{
+    {
+        TFicheImpCursus& fiche = Ouvrir();
+        fiche.RBFiche->SetChecked(true);
+        fiche.CheckBoxUneListeParCursus->SetChecked(true);
+        Fermer();
+    }
+    EXPECT_TRUE(Reglages.ProprieteExiste(QStringLiteral("ImpCursus")));
+    TFicheImpCursus& fiche = Ouvrir();
+    EXPECT_TRUE(fiche.EstDetail());
+    EXPECT_TRUE(fiche.RBFiche->Checked());
+    EXPECT_TRUE(fiche.CheckBoxUneListeParCursus->Checked());
+}
+
+TEST_F(FicheImpCursus, ListeEtDetailEnPdf)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    struct TCas
+    {
+        bool Detail;
+        const char* Fichier;
+        QStringList Attendus;
+    } cas[] = {
+        {false, "liste.pdf", {QStringLiteral("Liste des cursus"), QStringLiteral("Licences"), QStringLiteral("LIC1"),
+                              QStringLiteral("Licence informatique")}},
+        {true, "detail.pdf", {QStringLiteral("Licence informatique"), QStringLiteral("Algorithmique"),
+                              QStringLiteral("Graphes"), QStringLiteral("12h00")}},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Fichier);
+        TFicheImpCursus& fiche = Ouvrir();
+        if (c.Detail)
+            fiche.RBFiche->SetChecked(true);
+        const QString pdf = dossier.filePath(QString::fromLatin1(c.Fichier));
+        ASSERT_TRUE(fiche.ImprimerVersPdf(pdf));
+        const QString texte = test::TexteDuPdf(pdf).simplified();
+        for (const QString& attendu : c.Attendus)
+            EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << " / " << texte.toStdString();
+        Fermer();
+    }
+}
+
+} // namespace orv

@@ -1,0 +1,54 @@
+#pragma once
+// TFicheImpDiplomeCursus: the print dialog of the contributions of the cursus of promotions, on
+// the shell of the prints without a column list (TFicheImpressionSansColonnes): what the cursus
+// of each promotion of the data choice contribute (TImprimableDiplomeCursus), with "one
+// promotion a page", offered only while the data choice holds more than one promotion. With no
+// promotion at all the dialog says so instead of showing.
+//
+//   TFicheImpDiplomeCursus fiche(monde, fenetre);
+//   fiche.Init({"CLASSES", "APPMATIERE"}, reglages, nullptr, QStringLiteral("ImpDiplomeCursus"));
+//   if (fiche.StrAucuneDonnee().isEmpty()) fiche.Afficher();
+//
+// Threads: the user-interface thread only.
+
+#include "printing/ficheliste/FicheImpressionSansColonnes.h"
+
+namespace orv {
+
+class IMondeImpressionDiplomeCursus;
+class TImprimableDiplomeCursus;
+class TSXSkinCheckBox;
+class TSXSkinGroupBox;
+
+inline constexpr char NomClasseFicheImpDiplomeCursus[] = "TFicheImpDiplomeCursus";
+
+class TFicheImpDiplomeCursus : public TFicheImpressionSansColonnes
+{
+public:
+    // The world outlives the dialog. The promotions are counted here.
+    explicit TFicheImpDiplomeCursus(IMondeImpressionDiplomeCursus& AMonde, QWidget* AProprietaire = nullptr);
+    ~TFicheImpDiplomeCursus() override;
+
+    TImprimableDiplomeCursus* Imprimable() const { return FImprimable; }
+    void CheckBoxUnDiplomeParPageClick();
+    // The panel's data choice changed: "one promotion a page" offered again or not.
+    void QRVCLImprimante1ChoixDonneesClick();
+
+    TSXSkinGroupBox* GroupBoxOption = nullptr;
+    TSXSkinCheckBox* CheckBoxUnDiplomeParPage = nullptr;
+
+protected:
+    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override;
+    QString TitrePage() const override;
+    bool PreparerLignes() override;
+    void ReglagesLus() override;
+
+private:
+    void Construire();
+
+    IMondeImpressionDiplomeCursus& FMonde;
+    TImprimableDiplomeCursus* FImprimable = nullptr;
+    bool FAffichage = false;
+};
+
+} // namespace orv

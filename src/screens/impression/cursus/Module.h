@@ -1,0 +1,8 @@
+#pragma once
+// Start-up of the cursus prints: explicit, once.
+
+namespace orv {
+
+void InitialiserModule_screens_impression_cursus();
+
+} // namespace orv
