@@ -239,4 +239,9 @@ bool TFicheImpressionSansColonnes::ImprimerVersPdf(const QString& AChemin)
     return DeroulementOK() && QFileInfo::exists(AChemin);
 }
 
+Possede<TCibleRapportMailImprimante> TFicheImpressionSansColonnes::CreerCibleEmail(TRapportListeOV& /*ARapport*/)
+{
+    return {};
+}
+
 } // namespace orv

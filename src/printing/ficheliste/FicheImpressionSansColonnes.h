@@ -111,7 +111,8 @@ protected:
     // After the preparation (the dialog's own controls brought up to date).
     virtual void ApresPreparation() {}
     // The e-mail target of each report made (null: no mailing offered), handed to the panel.
-    virtual Possede<TCibleRapportMailImprimante> CreerCibleEmail(TRapportListeOV& /*ARapport*/) { return {}; }
+    // Defined where the target is a complete type, so that headers need only its declaration.
+    virtual Possede<TCibleRapportMailImprimante> CreerCibleEmail(TRapportListeOV& ARapport);
 
     // The counts of the three data choices.
     TypeDecompteDonneesImp& DecompteModifiable() { return FDecompte; }

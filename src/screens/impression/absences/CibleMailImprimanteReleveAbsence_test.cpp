@@ -208,9 +208,11 @@ TEST_F(CibleMailReleveEssai, PieceJointeDeChaqueEleve)
         EXPECT_TRUE(c.Pieces[0].Nom.contains(nom)) << c.Pieces[0].Nom.toStdString();
         const QString texte = TexteDuPdfEnMemoire(c.Pieces[0].Contenu);
         EXPECT_TRUE(texte.contains(QStringLiteral("absence de ") + nom)) << texte.toStdString();
-        for (const auto& [eleve, autre] : Contenu.Noms)
-            if (autre != nom)
+        for (const auto& [eleve, autre] : Contenu.Noms) {
+            if (autre != nom) {
                 EXPECT_FALSE(texte.contains(QStringLiteral("absence de ") + autre)) << texte.toStdString();
+            }
+        }
     }
 }
 

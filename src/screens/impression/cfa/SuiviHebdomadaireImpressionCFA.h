@@ -58,16 +58,16 @@ using TPagesSuiviHebdoCFA = std::vector<TPageSuiviHebdoCFA>;
 struct TDemandeSuiviHebdoCFA
 {
     // The teachers of the data choice, in the teacher list's order.
-    std::vector<uint32_t> Professeurs;
+    std::vector<uint32_t> Professeurs{};
     // The display's selected lines (ranks from 1), in selection order.
-    std::vector<uint32_t> RangsSelectionnes;
+    std::vector<uint32_t> RangsSelectionnes{};
     bool SelectionSeule = false;
     // Rows a page (at least one).
     int32_t LignesParPage = 1;
     // The text of week 1 (the first date of the year); empty: the week's number.
-    QString TextePremiereSemaine;
+    QString TextePremiereSemaine{};
     // The short name of a calendar month (1..12).
-    std::function<QString(uint32_t)> NomCourtMois;
+    std::function<QString(uint32_t)> NomCourtMois{};
 };
 
 // The rows, and one layout per page of them.
