@@ -10,6 +10,7 @@
 #include "exchange/lumerel/AffichageDetailExportLumerel.h"
 #include "platform/rtl/Exception.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "services/ressources/ServicesRessourcesOV.h"
 #include "services/testing/EnvironnementServiceCoursEssai.h"
@@ -41,11 +42,23 @@ public:
     bool Lever = false;
 };
 
+// The texts the explanations are made of, so that a missing or swapped part shows.
+QHash<QString, QString> TraductionsDetail()
+{
+    return {{QStringLiteral("EcrAffCoursDetailExportLUMERELNonExporteLUMEREL"), QStringLiteral("Non exporté :")},
+            {QStringLiteral("EcrListeCoursCoursSeulementService"), QStringLiteral("Service seulement")},
+            {QStringLiteral("EcrListeCoursCoursNonPlacePasOZM"), QStringLiteral("non placé")},
+            {QStringLiteral("EcrListeCoursIlNeContientAucunEleve"), QStringLiteral("sans élève")},
+            {QStringLiteral("EcrListeCoursIlNeContientAucunProfesseur"), QStringLiteral("sans professeur")},
+            {QStringLiteral("SupConstà1"), QStringLiteral("à")}};
+}
+
 class DetailExportLumerel : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(Traductions.Charger(TraductionsDetail()));
         CreerServicesRessources(&E.Liste, nullptr, E.F.Base, IPtr<ISourceDroitsUtilisateur>(E.Droits.get()));
         TSetupBaseXi::SetListeProxies(E.F.Base, &E.Liste);
         Professeur = E.F.Ressource(TGD::Professeur, QStringLiteral("Durand"));
@@ -99,6 +112,7 @@ protected:
         return e;
     }
 
+    test::TTraductionsEssai Traductions;
     test::TEnvironnementServiceCoursEssai E;
     TParametresQuiLevent Parametres;
     TAffichageDetailExportLumerel Table;
@@ -121,7 +135,7 @@ TEST_F(DetailExportLumerel, ACourseOnThreeWeeksGivesThreeRowsByDate)
         EXPECT_FALSE(Table.EstExportImpossible(i));
         EXPECT_FALSE(Table.EstExportNotation(i));
         EXPECT_TRUE(Table.StrInformation(i).isEmpty());
-        EXPECT_TRUE(Table.StrPeriode(i).contains(Txt_(u"SupConstà1"))) << Table.StrPeriode(i).toStdString();
+        EXPECT_TRUE(Table.StrPeriode(i).contains(QStringLiteral(" à "))) << Table.StrPeriode(i).toStdString();
         EXPECT_FALSE(Table.StrDureeCours(i).isEmpty());
         EXPECT_TRUE(Table.StrProfesseurDuCours(i).contains(QStringLiteral("Durand")));
         EXPECT_TRUE(Table.StrClasseDuCours(i).contains(QStringLiteral("6A")));
@@ -190,12 +204,10 @@ TEST_F(DetailExportLumerel, AParentListsItsSubCourses)
     // The service-only sub-course: exported, its explanation the service text.
     EXPECT_FALSE(Table.EstExportImpossible(2));
     EXPECT_TRUE(Table.EstExportNotation(2));
-    EXPECT_EQ(Table.StrInformation(2),
-              Txt_(u"EcrListeCoursCoursSeulementService") + u' ' + Txt_(u"EcrListeCoursCoursNonPlacePasOZM"));
+    EXPECT_EQ(Table.StrInformation(2), QStringLiteral("Service seulement non placé"));
     // The other unplaced one cannot be exported and says why.
     EXPECT_TRUE(Table.EstExportImpossible(3));
-    EXPECT_EQ(Table.StrInformation(3),
-              Txt_(u"EcrAffCoursDetailExportLUMERELNonExporteLUMEREL") + u' ' + Txt_(u"EcrListeCoursCoursNonPlacePasOZM"));
+    EXPECT_EQ(Table.StrInformation(3), QStringLiteral("Non exporté : non placé"));
     EXPECT_EQ(Etat(), avant);
 }
 
@@ -217,6 +229,8 @@ TEST_F(DetailExportLumerel, TheBaseIsAsItWasWhenTheDetailRaises)
 TEST(AffichageDetailExportLumerel, RowsByDateThenWeekAndTheirExplanations)
 {
     using I = TypeInfoComplementaireLumerel;
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger(TraductionsDetail()));
     TAffichageDetailExportLumerel t;
     const auto ligne = [](double ADate, uint32_t ASemaine, uint32_t ACours) {
         TypeAffichageDetailExportLumerel l;
