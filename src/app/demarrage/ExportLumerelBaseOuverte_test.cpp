@@ -8,6 +8,7 @@
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
+#include "app/mondes/listecours/CadreDetailExportProgramme.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
@@ -21,6 +22,8 @@
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "domain/temps/ParametresTemps.h"
 #include "exchange/dialogues/export/FrameExportDomaine.h"
+#include "exchange/lumerel/AffichageDetailExportLumerel.h"
+#include "exchange/lumerel/detail/CadreDetailCoursExportLUMEREL.h"
 #include "exchange/lumerel/dialogues/FicheExportationAutoLumerel.h"
 #include "exchange/lumerel/manuel/FicheExportManuelLumerel.h"
 #include "exchange/testing/DbfLuEssai.h"
@@ -202,4 +205,30 @@ TEST(ExportLumerelBaseOuverte, TheHostedCommandStoresTheHostingNumberAndClearsIt
     EXPECT_TRUE(reglages.Repertoire.isEmpty());
     EXPECT_TRUE(apresDesactivation.isEmpty());
     EXPECT_TRUE(programme.Messages.isEmpty()) << programme.Messages.join(u'\n').toStdString();
+}
+
+// The course list's long click on an export status asks the start-up's frame: on the open base
+// every course gets one, which shows only when it has rows, and the simulation leaves the base's
+// courses as they were. The reference base's one course (a sub-course without student or
+// teacher) and its parent have nothing to show.
+TEST(ExportLumerelBaseOuverte, TheExportDetailFrameOfEachCourseOfTheOpenBase)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        const std::vector<uint32_t> avant = ABase.XiCours()->NumerosArticles();
+        ASSERT_FALSE(avant.empty());
+        for (const uint32_t c : avant) {
+            SCOPED_TRACE(c);
+            bool afficher = true;
+            Possede<QWidget> cadre = CreerCadreDetailExportProgramme(c, afficher);
+            ASSERT_TRUE(cadre);
+            auto* detail = cadre->findChild<TCadreDetailCoursExportLUMEREL*>();
+            ASSERT_NE(detail, nullptr);
+            EXPECT_EQ(afficher, detail->Table().NombreLignes() > 0);
+            EXPECT_FALSE(afficher);
+        }
+        EXPECT_EQ(ABase.XiCours()->NumerosArticles(), avant);
+    });
+    EXPECT_EQ(code, 0);
 }
