@@ -48,7 +48,7 @@
 // automatique des cours" and "Import automatique des enseignants", their automatic panel shown,
 // closed without storing (EtapeEchangesPlanifies.h), then the vIZ course export from "Export
 // e*SA", its folder, durations, class choice and buttons shown, closed with "Fermer"
-// (EtapeExportVIZ.h).
+// (EtapeExportVIZ.h), then the export to Lumerel by hand from "Vers LUMEREL" (EtapeExportLumerel.h).
 // --apercu shows the print preview of the first two teachers the lists show, as the print
 // dialogs open it, checks its pages, thumbnails and buttons shown, pages to the end and closes it
 // with "Fermer" (EtapeApercu.h).
@@ -66,6 +66,7 @@
 #include "EtapeCoursNonPlaces.h"
 #include "EtapeEchangesPlanifies.h"
 #include "EtapeExportTexte.h"
+#include "EtapeExportLumerel.h"
 #include "EtapeExportVIZ.h"
 #include "EtapeImportLDAP.h"
 #include "EtapeImportTexte.h"
@@ -332,6 +333,12 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
             std::printf("Fiche d'export vIZ montrée%s%s\n", viz.ExportPossible ? "" : " (export impossible)",
                         viz.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + viz.Photo));
         ABilan.Echecs << viz.Echecs;
+        // Then the export to Lumerel by hand, from "Vers LUMEREL".
+        const TBilanExportLumerel lumerel = VisiterExportLumerel(AOptions.Photos ? AOptions.Dossier : QString());
+        if (lumerel.Montree)
+            std::printf("Fiche d'export vers LUMEREL montrée%s\n",
+                        lumerel.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + lumerel.Photo));
+        ABilan.Echecs << lumerel.Echecs;
     }
     if (AOptions.Apercu) {
         const TBilanApercu apercu = VisiterApercu(AOptions.Photos ? AOptions.Dossier : QString());

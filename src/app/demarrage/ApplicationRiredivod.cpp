@@ -31,6 +31,7 @@
 #include "app/mondes/emploidutemps/EcransEmploiDuTemps.h"
 #include "display/menus/gestion/GestionMenus.h"
 #include "display/menus/gestion/LiaisonGrilleMenus.h"
+#include "app/mondes/listecours/CadreDetailExportProgramme.h"
 #include "app/mondes/listecours/EcransListeCours.h"
 #include "app/mondes/listecours/ImpressionListeCours.h"
 #include "app/commandesmenus/DetailPlaceCoursProgramme.h"
@@ -533,7 +534,7 @@ void TApplicationRiredivod::Initialize()
     TActionsListeCoursProgramme actionsCours{
         .ChoisirFamilles = [] { return ChoisirFamillesListeCourante(); },
         .AfficherDetailPlace = &AfficherDetailPlaceCoursProgramme,
-        .CreerCadreDetailExport = {},
+        .CreerCadreDetailExport = &CreerCadreDetailExportProgramme,
         .SynchroniserCalendrier =
             [this](const TypeFicheCours& AFiche) {
                 if (FCalendriers)

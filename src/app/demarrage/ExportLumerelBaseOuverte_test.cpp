@@ -1,5 +1,6 @@
-// The automatic export to Lumerel on a base the program opened (a copy of the reference base,
-// the guest connected): set from its menu command through its dialog towards a folder, it writes
+// The export to Lumerel on a base the program opened (a copy of the reference base, the guest
+// connected): "Vers LUMEREL" writes the 25 files into the folder chosen in its dialog, over the
+// weeks chosen there (read back by dbfread); the automatic export, set from its menu command through its dialog towards a folder, it writes
 // the 25 files Lumerel reads at the next save (read back by dbfread) and journals one success;
 // the hosted command stores the hosting number on the main establishment, and turning the hosted
 // export off clears it.
@@ -7,6 +8,7 @@
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
+#include "app/mondes/listecours/CadreDetailExportProgramme.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
@@ -16,7 +18,14 @@
 #include "display/menus/EcrMenus.h"
 #include "display/menus/TableItemsMenus.h"
 #include "domain/etablissements/Etablissement.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/domaine/SXSkinObjetDomaine.h"
+#include "domain/temps/ParametresTemps.h"
+#include "exchange/dialogues/export/FrameExportDomaine.h"
+#include "exchange/lumerel/AffichageDetailExportLumerel.h"
+#include "exchange/lumerel/detail/CadreDetailCoursExportLUMEREL.h"
 #include "exchange/lumerel/dialogues/FicheExportationAutoLumerel.h"
+#include "exchange/lumerel/manuel/FicheExportManuelLumerel.h"
 #include "exchange/testing/DbfLuEssai.h"
 #include "runtime/testing/JournauxEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -30,6 +39,7 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -37,9 +47,10 @@ using namespace orv;
 
 namespace {
 
-// Runs a menu command whose dialog of the automatic export to Lumerel AValider fills and
-// validates once it is shown.
-void ExecuterAvecDialogue(TypeCommandeMenu ACommande, const std::function<void(TFicheExportationAutoLumerel&)>& AValider)
+// Runs a menu command whose dialog (of the automatic export to Lumerel, unless told) AValider
+// fills and validates once it is shown.
+template <class TFiche = TFicheExportationAutoLumerel>
+void ExecuterAvecDialogue(TypeCommandeMenu ACommande, const std::type_identity_t<std::function<void(TFiche&)>>& AValider)
 {
     auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
     ASSERT_NE(app, nullptr);
@@ -48,7 +59,7 @@ void ExecuterAvecDialogue(TypeCommandeMenu ACommande, const std::function<void(T
     bool vu = false;
     QObject::connect(&attente, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* fiche = dynamic_cast<TFicheExportationAutoLumerel*>(w);
+            auto* fiche = dynamic_cast<TFiche*>(w);
             if (fiche && fiche->isVisible() && !vu) {
                 vu = true;
                 AValider(*fiche);
@@ -69,6 +80,47 @@ QString NumeroHebergement(TBaseXiOV& ABase)
 }
 
 } // namespace
+
+TEST(ExportLumerelBaseOuverte, VersLumerelWritesTheFilesOfTheChosenWeeksIntoTheChosenFolder)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    const QString dossier = programme.Dossier.filePath(QStringLiteral("manuel"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    TComptesExportLumerel comptes;
+    double premiereDate = 0;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        premiereDate = ABase.ParametresTemps()->PremiereDate().Valeur();
+        ExecuterAvecDialogue<TFicheExportManuelLumerel>(
+            TypeCommandeMenu::CmdExporterVersLumerelClick, [&](TFicheExportManuelLumerel& f) {
+                TSXSkinObjetDomaine& panneau = *f.FrameDomaine()->DomaineImp;
+                panneau.DonnerDomaine(1).SetDomaine(DomainePlein);
+                panneau.SurPostModificationDomaine(panneau, 1);
+                comptes = f.Comptes();
+                f.SetRepertoire(dossier);
+                f.Valider();
+            });
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_GT(comptes.Total, 0u);
+    EXPECT_EQ(comptes.Notation + comptes.Ozm + comptes.NonExporte, comptes.Total);
+    const QStringList fichiers = QDir(dossier).entryList({QStringLiteral("OZM_*.dbf")}, QDir::Files);
+    EXPECT_EQ(fichiers.size(), 25) << programme.Messages.join(u'\n').toStdString();
+    for (const QString& nom : fichiers) {
+        QString erreur;
+        (void)test::LireAvecDbfread(QDir(dossier).filePath(nom), &erreur);
+        EXPECT_TRUE(erreur.isEmpty()) << nom.toStdString() << erreur.toStdString();
+    }
+    // Over the whole year every course that can go has its rows; the reference base's one course
+    // (a sub-course) has neither student nor teacher, so its COURS file holds no row.
+    QString erreur;
+    const test::TDbfLu cours = test::LireAvecDbfread(QDir(dossier).filePath(QStringLiteral("OZM_COURS.dbf")), &erreur);
+    EXPECT_TRUE(erreur.isEmpty()) << erreur.toStdString();
+    EXPECT_EQ(cours.Enregistrements.empty(), comptes.Notation + comptes.Ozm == 0)
+        << "year from " << premiereDate << ", " << comptes.Notation << " + " << comptes.Ozm << " exported";
+    EXPECT_FALSE(cours.Champs.empty()) << "the COURS file keeps its fields";
+}
 
 TEST(ExportLumerelBaseOuverte, TheFolderExportSetFromItsCommandRunsAtTheNextSave)
 {
@@ -153,4 +205,30 @@ TEST(ExportLumerelBaseOuverte, TheHostedCommandStoresTheHostingNumberAndClearsIt
     EXPECT_TRUE(reglages.Repertoire.isEmpty());
     EXPECT_TRUE(apresDesactivation.isEmpty());
     EXPECT_TRUE(programme.Messages.isEmpty()) << programme.Messages.join(u'\n').toStdString();
+}
+
+// The course list's long click on an export status asks the start-up's frame: on the open base
+// every course gets one, which shows only when it has rows, and the simulation leaves the base's
+// courses as they were. The reference base's one course (a sub-course without student or
+// teacher) and its parent have nothing to show.
+TEST(ExportLumerelBaseOuverte, TheExportDetailFrameOfEachCourseOfTheOpenBase)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        const std::vector<uint32_t> avant = ABase.XiCours()->NumerosArticles();
+        ASSERT_FALSE(avant.empty());
+        for (const uint32_t c : avant) {
+            SCOPED_TRACE(c);
+            bool afficher = true;
+            Possede<QWidget> cadre = CreerCadreDetailExportProgramme(c, afficher);
+            ASSERT_TRUE(cadre);
+            auto* detail = cadre->findChild<TCadreDetailCoursExportLUMEREL*>();
+            ASSERT_NE(detail, nullptr);
+            EXPECT_EQ(afficher, detail->Table().NombreLignes() > 0);
+            EXPECT_FALSE(afficher);
+        }
+        EXPECT_EQ(ABase.XiCours()->NumerosArticles(), avant);
+    });
+    EXPECT_EQ(code, 0);
 }

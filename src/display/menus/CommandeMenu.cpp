@@ -68,7 +68,6 @@ const TCommandeHorsVersion KCommandesHorsVersion[] = {
     {C::CmdImportSQLClick, D::ImportExport},
     {C::CmdExportICALClick, D::ImportExport},
     {C::CmdExportAutomatiqueICALClick, D::ImportExport},
-    {C::CmdExporterVersLumerelClick, D::ImportExport},
     {C::CmdOptionsDebugClick, D::TestsIntegres},
     {C::CmdTestsServicesClick, D::TestsIntegres},
     {C::CmdTestsChargeClick, D::TestsIntegres},

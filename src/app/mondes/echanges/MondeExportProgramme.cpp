@@ -2,6 +2,7 @@
 
 #include "app/mondes/echanges/AffichagesExportesProgramme.h"
 #include "app/mondes/echanges/EchangesAutomatiquesProgramme.h"
+#include "app/mondes/echanges/ExportManuelLumerelProgramme.h"
 #include "app/mondes/echanges/MondeExportVIZProgramme.h"
 #include "app/mondes/echanges/MondeImportLDAPProgramme.h"
 #include "app/mondes/echanges/MondeImportProgramme.h"
@@ -539,6 +540,8 @@ bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue)
         return OuvrirImportLDAPProgramme();
     if (ADialogue == TypeDialogueEchange::ExporteStarSA)
         return OuvrirExportVIZProgramme();
+    if (ADialogue == TypeDialogueEchange::ExportLumerelManuel)
+        return OuvrirExportManuelLumerelProgramme();
     const bool automatique =
         ADialogue == TypeDialogueEchange::ExportTexteAuto || ADialogue == TypeDialogueEchange::ImportTexteAuto;
     const bool import = ADialogue == TypeDialogueEchange::ImportTexteFichier ||

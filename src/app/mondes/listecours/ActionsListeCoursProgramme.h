@@ -4,7 +4,7 @@
 //
 //   TActionsListeCoursProgramme{.ChoisirFamilles = [] { return ChoisirFamillesListeCourante(); },
 //                               .AfficherDetailPlace = &AfficherDetailPlaceCoursProgramme,
-//                               .CreerCadreDetailExport = {}};
+//                               .CreerCadreDetailExport = &CreerCadreDetailExportProgramme};
 //
 // Threads: the user-interface thread only.
 
@@ -30,7 +30,7 @@ struct TActionsListeCoursProgramme
     // The detail of a course's occurrences over the year.
     std::function<void(TContexteOperationsCours& AContexte, uint32_t ACours)> AfficherDetailPlace;
     // The export detail frame of a course, shown in the long click's info box; AAfficher false
-    // (or no frame) when it has nothing to show. None until the export screens provide it.
+    // (or no frame) when it has nothing to show.
     std::function<Possede<QWidget>(uint32_t ACours, bool& AAfficher)> CreerCadreDetailExport;
     // The main window's week panel takes a calendar of the sheet's classes and parts.
     std::function<void(const TypeFicheCours& AFiche)> SynchroniserCalendrier;
