@@ -4,6 +4,7 @@
 #include "app/mondes/echanges/EchangesAutomatiquesProgramme.h"
 #include "app/mondes/echanges/MondeExportVIZProgramme.h"
 #include "app/mondes/echanges/MondeImportLDAPProgramme.h"
+#include "app/mondes/echanges/MondeImportSQLProgramme.h"
 #include "app/mondes/echanges/MondeImportProgramme.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
 #include "app/mondes/listegroupes/ContextePersonnesProgramme.h"
@@ -537,6 +538,8 @@ bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue)
 {
     if (ADialogue == TypeDialogueEchange::ImportLDAP)
         return OuvrirImportLDAPProgramme();
+    if (ADialogue == TypeDialogueEchange::ImportSQL)
+        return OuvrirImportSQLProgramme();
     if (ADialogue == TypeDialogueEchange::ExporteStarSA)
         return OuvrirExportVIZProgramme();
     const bool automatique =
