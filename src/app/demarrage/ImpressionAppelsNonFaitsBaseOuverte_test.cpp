@@ -23,6 +23,7 @@
 #include "screens/impression/absences/TableAppelsNonFaits.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QDir>
 #include <QPointer>
@@ -36,7 +37,7 @@ using namespace orv;
 
 namespace {
 
-IFicheAppelsNonFaits* AffichageEnVue()
+IFicheAppelsNonFaits* AppelsNonFaitsEnVue()
 {
     const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
     TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
@@ -71,7 +72,7 @@ TEST(ImpressionAppelsNonFaitsBaseOuverte, LaListeDeLaBaseEcoleEnPdf)
         (void)moteur->MettreAJour(true, true);
         ASSERT_TRUE(moteur->PermuterSur(QStringLiteral("ABSENCES"), QStringLiteral("GESTIONAPPELS"),
                                         QStringLiteral("APPELSNONFAITS"), true));
-        ASSERT_TRUE(QTest::qWaitFor([] { return AffichageEnVue() != nullptr; }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([] { return AppelsNonFaitsEnVue() != nullptr; }, 5000))
             << "the calls-not-made display is in view";
 
         test::TPiloteBoites pilote;

@@ -65,7 +65,6 @@ const TCommandeHorsVersion KCommandesHorsVersion[] = {
     {C::BtnEtiquetteClick, D::CourriersCourrielsSMS},
     {C::BtnSMSClick, D::CourriersCourrielsSMS},
     {C::CmdImprimerCommandeSMSClick, D::CourriersCourrielsSMS},
-    {C::CmdImportSQLClick, D::ImportExport},
     {C::CmdExportICALClick, D::ImportExport},
     {C::CmdExportAutomatiqueICALClick, D::ImportExport},
     {C::CmdOptionsDebugClick, D::TestsIntegres},

@@ -5,6 +5,7 @@
 #include "app/mondes/echanges/ExportManuelLumerelProgramme.h"
 #include "app/mondes/echanges/MondeExportVIZProgramme.h"
 #include "app/mondes/echanges/MondeImportLDAPProgramme.h"
+#include "app/mondes/echanges/MondeImportSQLProgramme.h"
 #include "app/mondes/echanges/MondeImportProgramme.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
 #include "app/mondes/listegroupes/ContextePersonnesProgramme.h"
@@ -538,6 +539,8 @@ bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue)
 {
     if (ADialogue == TypeDialogueEchange::ImportLDAP)
         return OuvrirImportLDAPProgramme();
+    if (ADialogue == TypeDialogueEchange::ImportSQL)
+        return OuvrirImportSQLProgramme();
     if (ADialogue == TypeDialogueEchange::ExporteStarSA)
         return OuvrirExportVIZProgramme();
     if (ADialogue == TypeDialogueEchange::ExportLumerelManuel)

@@ -1,0 +1,121 @@
+// The SQL import in the program, on a copy of the reference base: "Import SQL" opens the dialog
+// over the open base's kinds and imports the teachers of an SQLite file of a temporary folder.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+
+#include "controls/saisie/SXSkinMemo.h"
+#include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "display/menus/EcrMenus.h"
+#include "domain/ressources/Ressource.h"
+#include "exchange/dialogues/import/FrameImportSelectionChamps.h"
+#include "exchange/dialogues/sql/FicheImportSQLOV.h"
+#include "exchange/sql/SourceImportSQL.h"
+#include "exchange/vues/ViewImportBase.h"
+#include "exchange/vues/ViewImportExportTable.h"
+#include "platform/system/MagasinReglages.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QAction>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+class ImportSQLBaseOuverte : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TMagasinReglages::DefinirRacines(FReglages.filePath("machine"), FReglages.filePath("user"));
+        FFichier = FDossier.filePath(QStringLiteral("profs.db"));
+        const QString nom = QStringLiteral("essai_import_sql_programme");
+        {
+            QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
+            base.setDatabaseName(FFichier);
+            ASSERT_TRUE(base.open());
+            for (const char* i : {"CREATE TABLE profs (nom VARCHAR(40), prenom VARCHAR(40))",
+                                  "INSERT INTO profs VALUES ('Zephyrin', 'Anne')",
+                                  "INSERT INTO profs VALUES ('Xavier', 'Paul')"}) {
+                QSqlQuery q(base);
+                ASSERT_TRUE(q.exec(QString::fromUtf8(i))) << i;
+            }
+        }
+        QSqlDatabase::removeDatabase(nom);
+    }
+    void TearDown() override { TMagasinReglages::DefinirRacines(QString(), QString()); }
+
+    static int32_t Champ(const TFicheImportSQL& AFiche, const QString& ANom)
+    {
+        const TViewImportExportTable& table = *AFiche.ViewBase().ViewTable();
+        for (int32_t i = 0; i < table.GetNombreChamps(); ++i) {
+            const QString chemin = table.GetNomChampParPosition(i);
+            if (chemin == ANom || chemin.endsWith(u'~' + ANom))
+                return i;
+        }
+        return -1;
+    }
+    static int32_t Colonne(const TFicheImportSQL& AFiche, const QString& AColonne)
+    {
+        return static_cast<int32_t>(AFiche.Source()->GetListeChamps().indexOf(AColonne));
+    }
+    static uint32_t Professeur(TBaseXiOV& ABase, const QString& ANom, const QString& APrenom)
+    {
+        for (const uint32_t n : ABase.XiRessource()->NumerosArticles()) {
+            const TypeRessource r = ABase.XiRessource()->Get(n);
+            if (r.Genre == TypeGenreRessource::Professeur && r.Nom == ANom && r.Prenom == APrenom)
+                return n;
+        }
+        return 0;
+    }
+
+    QTemporaryDir FReglages;
+    QTemporaryDir FDossier;
+    QString FFichier;
+};
+
+TEST_F(ImportSQLBaseOuverte, ImportSQLImporteLesEnseignantsDUnFichierSQLite)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    bool connecte = false;
+    uint32_t zephyrin = 0, xavier = 0;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        ASSERT_NE(app, nullptr);
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* fiche = dynamic_cast<TFicheImportSQLOV*>(&ABoite);
+            if (!fiche)
+                return;
+            fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Enseignant")));
+            fiche->EditConnectionString->setText(QStringLiteral("Pilote=QSQLITE;Database=") + FFichier);
+            fiche->EditRequeteSQL->setPlainText(QStringLiteral("SELECT nom, prenom FROM profs"));
+            fiche->ExecuterRequete();
+            connecte = fiche->Source() != nullptr;
+            if (!connecte)
+                return fiche->FermerFenetre();
+            TFrameImportSelectionChamps& frame = fiche->FrameChoixChamps();
+            frame.Associer(Colonne(*fiche, QStringLiteral("nom")), Champ(*fiche, QStringLiteral("NOM")));
+            frame.Associer(Colonne(*fiche, QStringLiteral("prenom")), Champ(*fiche, QStringLiteral("PRENOM")));
+            // Closed by the import itself (its box checked).
+            fiche->Importer();
+        });
+        app->FicheMenus()->Executer(TypeCommandeMenu::CmdImportSQLClick, app->FicheMenus()->Item(u"CmdImportSQL"));
+        zephyrin = Professeur(ABase, QStringLiteral("Zephyrin"), QStringLiteral("Anne"));
+        xavier = Professeur(ABase, QStringLiteral("Xavier"), QStringLiteral("Paul"));
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    EXPECT_TRUE(connecte) << messages;
+    EXPECT_NE(zephyrin, 0u) << messages;
+    EXPECT_NE(xavier, 0u) << messages;
+}
+
+} // namespace

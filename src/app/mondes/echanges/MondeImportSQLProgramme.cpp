@@ -1,0 +1,33 @@
+#include "app/mondes/echanges/MondeImportSQLProgramme.h"
+
+#include "core/fichiers/RegistreApplication.h"
+#include "exchange/dialogues/sql/FicheImportSQLOV.h"
+#include "exchange/dialogues/sql/Module.h"
+#include "exchange/sql/Module.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+namespace orv {
+
+QString TMondeImportSQLProgramme::FormatMemoriseSous(const QString& ACle) const { return LireValeurSession(ACle); }
+
+void TMondeImportSQLProgramme::MemoriserFormatSous(const QString& ACle, const QString& AChemin)
+{
+    EcrireValeurSession(ACle, AChemin);
+}
+
+bool OuvrirImportSQLProgramme()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (!base || !parametres)
+        return false;
+    // Their texts declared on first use, so that the current language replaces them.
+    InitialiserModule_exchange_sql();
+    InitialiserModule_exchange_dialogues_sql();
+    TMondeImportSQLProgramme monde(*base, *parametres);
+    TFicheImportSQLOV::AfficherModale(monde);
+    return true;
+}
+
+} // namespace orv

@@ -1,0 +1,484 @@
+#include "exchange/dialogues/sql/FicheImportSQL.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/saisie/SXSkinMemo.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "exchange/dialogues/import/FrameImportSelectionChamps.h"
+#include "exchange/dialogues/sql/FicheEditerSQL.h"
+#include "exchange/dialogues/sql/Messages.h"
+#include "exchange/dialogues/sql/MondeImportSQL.h"
+#include "exchange/formats/ImportExportSauvegardeFormat.h"
+#include "exchange/moteur/CorrespondanceImport.h"
+#include "exchange/moteur/ExceptionsImportExport.h"
+#include "exchange/moteur/Import.h"
+#include "exchange/moteur/OptionsFormatImportExport.h"
+#include "exchange/rapport/ImportAvecRapport.h"
+#include "exchange/sql/SourceImportSQL.h"
+#include "exchange/sql/ViewImportSimulationSQL.h"
+#include "exchange/sql/ViewSourceImportSQL.h"
+#include "exchange/vues/ViewImportBase.h"
+#include "exchange/vues/ViewImportExportTable.h"
+#include "platform/rtl/Exception.h"
+#include "runtime/application/Progression.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include <exception>
+
+namespace orv {
+
+namespace {
+
+// The designed sizes of the dialog, in pixels.
+struct TDimensionsImportSQL
+{
+    int LargeurClient = 900;
+    int HauteurClient = 700;
+    int Marge = 12;
+    int HauteurLigne = 22;
+    int HauteurRequete = 90;
+    int LargeurBouton = 130;
+    int HauteurBouton = 26;
+    int HauteurBoutons = 40;
+    int HautVisualisation = 290;
+    // The rows a preview reads unless all are asked for.
+    int LignesApercu = 10;
+};
+
+const TDimensionsImportSQL& DimensionsSQL()
+{
+    static const TDimensionsImportSQL d;
+    return d;
+}
+
+QString Texte(const TResourceString& AChaine) { return LoadResString(AChaine); }
+
+} // namespace
+
+TFicheImportSQL::TFicheImportSQL(IMondeImportSQL& AMonde, QWidget* AParent)
+    : TSXSkinFormArrondie(AParent), FMonde(AMonde), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
+{
+    setObjectName(QStringLiteral("FicheImportSQL"));
+    SetCaption(Texte(FicheImportSQL_RS_Titre));
+    SetAide(false);
+    SetMaximiser(false);
+    SetFermer(true);
+    SetResizeable(true);
+    OnBoutonFermerTitreClick = [this] { FermerFenetre(); };
+    const TDimensionsImportSQL& d = DimensionsSQL();
+    QWidget* client = Client();
+
+    const auto label = [&](const QString& ATexte, int AX, int AY, int ALargeur) {
+        auto* l = new QLabel(ATexte, client);
+        l->setGeometry(AX, AY, ALargeur, d.HauteurLigne);
+        return l;
+    };
+    const auto edit = [&](const char* ANom, int AX, int AY, int ALargeur) {
+        auto* e = FairePossede<TSXbsSkinEdit>(client).release();
+        e->setObjectName(QString::fromLatin1(ANom));
+        e->setGeometry(AX, AY, ALargeur, d.HauteurLigne);
+        return e;
+    };
+    const auto caseACocher = [&](const char* ANom, const QString& ATexte, int AX, int AY, int ALargeur) {
+        auto* c = FairePossede<TSXSkinCheckBox>(client).release();
+        c->setObjectName(QString::fromLatin1(ANom));
+        c->setGeometry(AX, AY, ALargeur, d.HauteurLigne);
+        c->SetCaption(ATexte);
+        return c;
+    };
+    const auto bouton = [&](const char* ANom, const QString& ATexte, int AX, int AY) {
+        auto* b = FairePossede<TSXbsSkinButton>(client).release();
+        b->setObjectName(QString::fromLatin1(ANom));
+        b->setGeometry(AX, AY, d.LargeurBouton, d.HauteurBouton);
+        b->SetCaption(ATexte);
+        return b;
+    };
+
+    int y = d.Marge;
+    label(Texte(FicheImportSQL_RS_TypeDonnees), d.Marge, y, 180);
+    CBChoixDonnees = FairePossede<TSXbsSkinComboBox>(client).release();
+    CBChoixDonnees->setObjectName(QStringLiteral("CBChoixDonnees"));
+    CBChoixDonnees->setGeometry(d.Marge + 185, y, 220, d.HauteurLigne);
+    label(Texte(FicheImportSQL_RS_FormatImport), 425, y, 110);
+    LabelNomFormat = label(QString(), 535, y, 85);
+    LabelNomFormat->setObjectName(QStringLiteral("LabelNomFormat"));
+    BtnLoadFormat = bouton("BtnLoadFormat", Texte(FicheImportSQL_RS_Ouvrir), 625, y - 2);
+    BtnSaveFormat = bouton("BtnSaveFormat", Texte(FicheImportSQL_RS_Enregistrer), 625 + d.LargeurBouton + 6, y - 2);
+
+    y += 34;
+    label(Texte(FicheImportSQL_RS_Connexion), d.Marge, y, 300);
+    y += 26;
+    label(Texte(FicheImportSQL_RS_ChaineConnexion), d.Marge, y, 150);
+    EditConnectionString = edit("EditConnectionString", d.Marge + 155, y, 700);
+    y += 28;
+    label(Texte(FicheImportSQL_RS_Requete), d.Marge, y, 150);
+    EditRequeteSQL = FairePossede<TSXSkinMemo>(client).release();
+    EditRequeteSQL->setObjectName(QStringLiteral("EditRequeteSQL"));
+    EditRequeteSQL->setGeometry(d.Marge + 155, y, 560, d.HauteurRequete);
+    BtnConnexion = bouton("BtnConnexion", Texte(FicheImportSQL_RS_Executer), d.Marge + 725, y);
+    BtnEditer = bouton("BtnEditer", Texte(FicheImportSQL_RS_Editer), d.Marge + 725, y + d.HauteurBouton + 6);
+    y += d.HauteurRequete + 10;
+    label(QLatin1Char(' ') + Texte(FicheImportSQL_RS_Options) + QLatin1Char(' '), d.Marge, y, 150);
+    y += 26;
+    label(Texte(FicheImportSQL_RS_SeparateurListe), d.Marge, y, 260);
+    EditSeparateurListe = edit("EditSeparateurListe", d.Marge + 265, y, 30);
+    EditSeparateurListe->setMaxLength(1);
+    y += 34;
+    label(Texte(FicheImportSQL_RS_Rubriques), d.Marge, y, 300);
+    CBToutVisualiser = caseACocher("CBToutVisualiser", Texte(FicheImportSQL_RS_ToutVisualiser), d.Marge,
+                                   d.HautVisualisation - 26, 260);
+    PanelFondVisualisation = new QWidget(client);
+    PanelFondVisualisation->setObjectName(QStringLiteral("PanelFondVisualisation"));
+
+    CheckBoxFermerImport = caseACocher("CheckBoxFermerImport", Texte(FicheImportSQL_RS_FermerApresImport), d.Marge, 0, 480);
+    CheckBoxFermerImport->InitialiserChecked(true);
+    BtnImporter = bouton("BtnImporter", Texte(FicheImportSQL_RS_Importer), 0, 0);
+    BtnFermer = bouton("BtnFermer", Texte(FicheImportSQL_RS_Fermer), 0, 0);
+    BtnFermer->SetCancel(true);
+
+    BtnLoadFormat->OnClick = [this] { ChargerFormat(); };
+    BtnSaveFormat->OnClick = [this] { EnregistrerFormat(); };
+    BtnConnexion->OnClick = [this] { ExecuterRequete(); };
+    BtnEditer->OnClick = [this] { EditerRequete(); };
+    BtnImporter->OnClick = [this] { Importer(); };
+    BtnFermer->OnClick = [this] { Fermer(); };
+
+    resize(d.LargeurClient + width() - client->width(), d.HauteurClient + height() - client->height());
+}
+
+TFicheImportSQL::~TFicheImportSQL()
+{
+    // The view lends the source: it goes first.
+    if (FViewSimulation)
+        FViewSimulation->ViewSource()->SetSource(nullptr);
+}
+
+void TFicheImportSQL::Initialiser()
+{
+    FInitialisation = true;
+    FViewBase = CreerViewBase();
+    CBChoixDonnees->InitClear();
+    for (int32_t i = 0; i < FViewBase->GetNombreTables(); ++i)
+        CBChoixDonnees->InitAddStrComboBox(FViewBase->GetLibelleTableParPosition(i));
+    FViewSimulation = FairePossede<TViewImportSimulationSQL>();
+    FViewSimulation->OptionsFormat().SetFermerApresAction(true);
+    FCorrespSauvee = FairePossede<TCorrespondanceImport>(true);
+    FFrameChoixChamps = FairePossede<TFrameImportSelectionChamps>(FMonde, PanelFondVisualisation).release();
+    FFrameChoixChamps->SetListeAvecSupression();
+    FFrameChoixChamps->SetSurListeChange([this] { SetParametresModifies(true); });
+    if (FViewBase->GetNombreTables() > 0)
+        FViewBase->SetTableActive(TableInitiale());
+    CBChoixDonnees->InitIndex(FViewBase->PositionCourante());
+
+    FNomFichierFormatImport = FMonde.FormatMemoriseSous(QStringLiteral("Format Import SQL"));
+    if (FNomFichierFormatImport.isEmpty()) {
+        const QString dossier = FMonde.DossierBase();
+        const QString nom = QStringLiteral("Defaut_ImportSQL.xml");
+        FNomFichierFormatImport = dossier.isEmpty() ? nom : QDir(dossier).filePath(nom);
+    }
+    MontrerNomFormat();
+    LireFormat(FNomFichierFormatImport, true);
+    RemplirControles();
+    DesactiverApercu();
+
+    CBChoixDonnees->OnChange = [this] { ChoisirTable(CBChoixDonnees->ItemIndex()); };
+    CBToutVisualiser->OnClick = [this](TSXCustomCBRB&) {
+        SetParametresModifies(true);
+        FViewSimulation->ViewSource()->SetNombreLignesASimuler(CBToutVisualiser->Checked() ? -1
+                                                                                           : DimensionsSQL().LignesApercu);
+        ActualiserApercu(false);
+    };
+    CheckBoxFermerImport->OnClick = [this](TSXCustomCBRB&) {
+        FViewSimulation->OptionsFormat().SetFermerApresAction(CheckBoxFermerImport->Checked());
+        SetParametresModifies(true);
+    };
+    connect(EditSeparateurListe, &QLineEdit::textChanged, this, [this](const QString& ATexte) {
+        FViewSimulation->OptionsFormat().SetSeparateurListe(ATexte.isEmpty() ? QChar() : ATexte.front());
+        SetParametresModifies(true);
+    });
+    FInitialisation = false;
+    FParametresModifies = false;
+    DisposerClient();
+    ActualiserApercu(true);
+}
+
+void TFicheImportSQL::RemplirControles()
+{
+    const TViewSourceImportSQL& vue = FViewSimulation->ViewSourceSQL();
+    CBToutVisualiser->InitialiserChecked(vue.NombreLignesASimuler() == -1);
+    {
+        const QSignalBlocker bloque(EditConnectionString);
+        EditConnectionString->setText(vue.ConnectionString);
+    }
+    {
+        const QSignalBlocker bloque(EditRequeteSQL);
+        EditRequeteSQL->setPlainText(vue.RequeteSQL);
+    }
+    {
+        const QChar separateur = FViewSimulation->OptionsFormat().SeparateurListe();
+        const QSignalBlocker bloque(EditSeparateurListe);
+        EditSeparateurListe->setText(separateur.isNull() ? QString() : QString(separateur));
+    }
+    CheckBoxFermerImport->InitialiserChecked(FViewSimulation->OptionsFormat().FermerApresAction());
+}
+
+void TFicheImportSQL::CreerSource()
+{
+    TViewSourceImportSQL& vue = FViewSimulation->ViewSourceSQL();
+    vue.SetSource(nullptr);
+    FSourceImport.reset();
+    const QString chaine = EditConnectionString->text().trimmed();
+    const QString requete = EditRequeteSQL->toPlainText().trimmed();
+    if (chaine.isEmpty() || requete.isEmpty())
+        return;
+    vue.ConnectionString = chaine;
+    vue.RequeteSQL = requete;
+    try {
+        FSourceImport = FairePossede<TSourceImportSQL>(chaine, requete, &FViewSimulation->OptionsFormat());
+        vue.SetSource(FSourceImport.get());
+        FSourceImport->InitialiserListeChamps();
+        FSourceImport->InitialiserCorrespondance(FCorrespSauvee);
+        if (FViewBase->ViewTable())
+            FSauvegardeProps->LireLaCorrespondance(FViewBase.get(), FViewSimulation.get(), FCorrespSauvee.get());
+    } catch (const EErreurRechercheSQL& e) {
+        DesactiverApercu();
+        vue.SetSource(nullptr);
+        FSourceImport.reset();
+        FMonde.Message(e.Message(), Texte(FicheImportSQL_RS_TitreConnexion));
+    }
+}
+
+void TFicheImportSQL::ActualiserApercu(bool ACreerSource)
+{
+    try {
+        FMonde.AvecProgression([&](IProgression* AProgression) {
+            if (ACreerSource)
+                CreerSource();
+            FCorrespondance.reset();
+            auto* import = dynamic_cast<TImport*>(FViewBase->GetTable());
+            TViewImportExportTable* table = FViewBase->ViewTable();
+            if (!FSourceImport || !import || !table) {
+                DesactiverApercu();
+                return;
+            }
+            ActiverApercu();
+            FSourceImport->SetProgression(IPtr<IProgression>(AProgression));
+            FSourceImport->SetNombreLignes(CBToutVisualiser->Checked() ? -1 : DimensionsSQL().LignesApercu);
+            FCorrespondance = FairePossede<TCorrespondanceImport>(true);
+            import->PreparerImport(FViewSimulation->OptionsFormat());
+            FMonde.PreparerImport(*import);
+            FFrameChoixChamps->Init(*FViewSimulation, *table, FCorrespSauvee.get(), FCorrespondance, *import,
+                                    FSourceImport.get());
+            FSourceImport->SetProgression(IPtr<IProgression>());
+        });
+    } catch (const Exception& e) {
+        if (FSourceImport)
+            FSourceImport->SetProgression(IPtr<IProgression>());
+        FMonde.Message(e.Message(), QString());
+    }
+}
+
+void TFicheImportSQL::ActiverApercu()
+{
+    PanelFondVisualisation->setEnabled(true);
+    CBToutVisualiser->setEnabled(true);
+    BtnImporter->setEnabled(true);
+    FVisuActive = true;
+}
+
+void TFicheImportSQL::DesactiverApercu()
+{
+    if (FFrameChoixChamps)
+        FFrameChoixChamps->SetListeInvisible();
+    PanelFondVisualisation->setEnabled(false);
+    CBToutVisualiser->setEnabled(false);
+    BtnImporter->setEnabled(false);
+    FVisuActive = false;
+}
+
+void TFicheImportSQL::ExecuterRequete() { ActualiserApercu(true); }
+
+void TFicheImportSQL::EditerRequete()
+{
+    TFicheEditerSQL editeur(FMonde, this);
+    editeur.SetRequeteSql(EditRequeteSQL->toPlainText());
+    if (editeur.Executer() == mrOk)
+        EditRequeteSQL->setPlainText(editeur.RequeteSql());
+}
+
+void TFicheImportSQL::ChoisirTable(int32_t APosition)
+{
+    if (APosition < 0)
+        return;
+    FViewBase->SetTableActive(APosition);
+    CBChoixDonnees->InitIndex(FViewBase->PositionCourante());
+    // The kind's own query: none when the format keeps none for it.
+    FViewSimulation->ViewSourceSQL().RequeteSQL.clear();
+    LireFormat(FNomFichierFormatImport, true);
+    SetParametresModifies(true);
+    RemplirControles();
+    ActualiserApercu(true);
+}
+
+void TFicheImportSQL::LireFormat(const QString& AChemin, bool ASilencieux)
+{
+    FCorrespSauvee->Vider();
+    if (ASilencieux && !QFileInfo::exists(AChemin))
+        return;
+    FSauvegardeProps->LireLesParametresDImport(AChemin, FViewBase.get(), ASilencieux, FCorrespSauvee.get(),
+                                               FViewSimulation.get());
+}
+
+void TFicheImportSQL::Importer()
+{
+    auto* import = dynamic_cast<TImport*>(FViewBase->GetTable());
+    TCorrespondanceImport* correspondance = FFrameChoixChamps->GetCorrespondance();
+    if (!FSourceImport || !import || !correspondance)
+        return;
+    const bool fermer = CheckBoxFermerImport->Checked();
+    if (fermer) {
+        EnregistrerSiModifie();
+        FParametresModifies = false;
+    }
+    try {
+        FMonde.AvecProgression([&](IProgression* AProgression) {
+            FSourceImport->SetNombreLignes(-1);
+            FSourceImport->SetProgression(IPtr<IProgression>(AProgression));
+            correspondance->SetAutoCorrection(true);
+            import->PreparerImport(FViewSimulation->OptionsFormat());
+            FMonde.PreparerImport(*import);
+            import->SetEnSimulation(false);
+            (void)import->LancerImport(*FSourceImport, *correspondance, {});
+            FSourceImport->SetProgression(IPtr<IProgression>());
+            if (auto* rapport = dynamic_cast<TImportAvecRapport*>(import))
+                FMonde.Message(rapport->RecupererRapportFinal(), Texte(FicheImportSQL_RS_RapportImport));
+        });
+    } catch (const EExceptionImportExport&) {
+        // The import's own failures end it without a message.
+    } catch (const Exception& e) {
+        FMonde.Message(e.Message(), QString());
+    } catch (const std::exception& e) {
+        FMonde.Message(QString::fromUtf8(e.what()), QString());
+    }
+    if (FSourceImport)
+        FSourceImport->SetProgression(IPtr<IProgression>());
+    ActualiserApresImport();
+    if (fermer)
+        Terminer(mrOk);
+    else
+        ActualiserApercu(false);
+}
+
+QString TFicheImportSQL::FiltreFormat() const
+{
+    return QStringLiteral("%1 (*.%2)|*.%3").arg(Texte(FicheImportSQL_RS_FichiersFormat), QStringLiteral("xml"), QStringLiteral("xml"));
+}
+
+void TFicheImportSQL::MontrerNomFormat() { LabelNomFormat->setText(QFileInfo(FNomFichierFormatImport).completeBaseName()); }
+
+void TFicheImportSQL::EnregistrerFormat()
+{
+    QString chemin = QFileInfo(FNomFichierFormatImport).dir().filePath(LabelNomFormat->text());
+    if (!FMonde.ChoisirFichierFormat(chemin, FiltreFormat(), true))
+        return;
+    if (QFileInfo(chemin).suffix().isEmpty())
+        chemin += QStringLiteral(".xml");
+    const bool meme = QFileInfo(chemin).completeBaseName().toUpper() == LabelNomFormat->text().toUpper();
+    if (!meme && QFileInfo::exists(chemin) && !FMonde.Confirmer(Texte(FicheImportSQL_RS_Remplacer)))
+        return;
+    TViewSourceImportSQL& vue = FViewSimulation->ViewSourceSQL();
+    vue.ConnectionString = EditConnectionString->text().trimmed();
+    vue.RequeteSQL = EditRequeteSQL->toPlainText().trimmed();
+    vue.SetSource(FSourceImport.get());
+    if (!FSauvegardeProps->EcrireLesParametresDImport(chemin, FViewBase.get(), FFrameChoixChamps->GetCorrespondance(),
+                                                      FViewSimulation.get()))
+        return;
+    FCorrespSauvee->Vider();
+    FSauvegardeProps->LireLaCorrespondance(FViewBase.get(), FViewSimulation.get(), FCorrespSauvee.get());
+    FNomFichierFormatImport = chemin;
+    MontrerNomFormat();
+    FMonde.MemoriserFormatSous(QStringLiteral("Format Import SQL"), chemin);
+    FParametresModifies = false;
+}
+
+void TFicheImportSQL::ChargerFormat()
+{
+    QString chemin = FNomFichierFormatImport;
+    if (!FMonde.ChoisirFichierFormat(chemin, FiltreFormat(), false))
+        return;
+    FNomFichierFormatImport = chemin;
+    MontrerNomFormat();
+    FViewSimulation->ViewSource()->SetSource(nullptr);
+    FSourceImport.reset();
+    LireFormat(chemin, false);
+    FMonde.MemoriserFormatSous(QStringLiteral("Format Import SQL"), chemin);
+    RemplirControles();
+    FParametresModifies = false;
+    ActualiserApercu(true);
+}
+
+void TFicheImportSQL::SetParametresModifies(bool AValeur)
+{
+    if (!FInitialisation)
+        FParametresModifies = AValeur;
+}
+
+void TFicheImportSQL::EnregistrerSiModifie()
+{
+    if (FParametresModifies && ConfirmerSauvegardeFormat())
+        EnregistrerFormat();
+}
+
+void TFicheImportSQL::DisposerClient()
+{
+    if (!BtnFermer || !PanelFondVisualisation)
+        return;
+    const TDimensionsImportSQL& d = DimensionsSQL();
+    const int cw = Client()->width();
+    const int ch = Client()->height();
+    const int yBoutons = ch - d.HauteurBoutons + (d.HauteurBoutons - d.HauteurBouton) / 2;
+    PanelFondVisualisation->setGeometry(d.Marge, d.HautVisualisation, cw - 2 * d.Marge,
+                                        std::max(100, ch - d.HauteurBoutons - 8 - d.HautVisualisation));
+    if (FFrameChoixChamps)
+        FFrameChoixChamps->setGeometry(PanelFondVisualisation->rect());
+    CheckBoxFermerImport->move(d.Marge, yBoutons + 3);
+    BtnFermer->move(cw - d.Marge - d.LargeurBouton, yBoutons);
+    BtnImporter->move(cw - d.Marge - 2 * d.LargeurBouton - 8, yBoutons);
+    Client()->setMinimumSize(BtnSaveFormat->geometry().right() + 1 + 25,
+                             d.HautVisualisation + 100 + d.HauteurBoutons + 8);
+}
+
+int32_t TFicheImportSQL::Executer()
+{
+    FModalResult = mrCancel;
+    if (!FMonde.RestaurerPlacement(*this)) {
+        const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
+        const QScreen* ecran = principale ? principale->screen() : QGuiApplication::primaryScreen();
+        if (ecran)
+            move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    Afficher();
+    return FModalResult;
+}
+
+void TFicheImportSQL::Terminer(int32_t AResultat)
+{
+    FModalResult = AResultat;
+    if (AResultat != mrCancel)
+        EnregistrerSiModifie();
+    FMonde.SauverPlacement(*this);
+    hide();
+}
+
+void TFicheImportSQL::Fermer() { Terminer(mrOk); }
+
+void TFicheImportSQL::FermerFenetre() { Terminer(mrCancel); }
+
+} // namespace orv
