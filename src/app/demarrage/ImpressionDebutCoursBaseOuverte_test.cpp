@@ -43,36 +43,10 @@ TEST(ImpressionDebutCoursBaseOuverte, DebutsDesCoursDUnEnseignantEnPdf)
 
         QTemporaryDir dossier;
         ASSERT_TRUE(dossier.isValid());
-        test::TPiloteBoites pilote;
-        pilote.DefinirDelaiEchap(60000);
-        QPointer<TFicheImpDebutCours> fiche;
-        bool vue = false;
-        QString aucuneDonnee;
-        pilote.Puis([&](QWidget& ABoite) {
-            fiche = dynamic_cast<TFicheImpDebutCours*>(&ABoite);
-            vue = fiche != nullptr;
-            if (!fiche) {
-                ABoite.close();
-                return;
-            }
-            TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
-            panneau.SetChoixDonnees(TypeChoixDonneesImp::impSelection);
-            panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
-            TCibleRapportPDF* pdf = panneau.GetCiblePDF();
-            if (!pdf) {
-                ADD_FAILURE() << "the guest may write PDF files";
-                fiche->close();
-                return;
-            }
-            pdf->OptionsPDF().Repertoire = dossier.path();
-            pdf->OptionsPDF().ConfirmationRepertoire = false;
-            pdf->OptionsPDF().OuvertureDossier = false;
-            QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
-        });
-        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
-        EXPECT_TRUE(vue) << "\"Imprimer\" on the course-start display opens its print dialog "
-                         << programme.Messages.join(u'|').toStdString();
-        const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        const test::TBilanImpressionListe bilan = test::ImprimerSelectionEnPdf<TFicheImpDebutCours>(programme, dossier.path());
+        EXPECT_TRUE(bilan.Vue) << "\"Imprimer\" on the course-start display opens its print dialog "
+                               << programme.Messages.join(u'|').toStdString();
+        const QStringList& fichiers = bilan.Fichiers;
         ASSERT_EQ(fichiers.size(), 1) << programme.Messages.join(u'|').toStdString();
         const QString texte = test::TexteDuPdf(QDir(dossier.path()).filePath(fichiers.front())).simplified();
         EXPECT_TRUE(texte.contains(QStringLiteral("Débuts des cours"))) << texte.toStdString();

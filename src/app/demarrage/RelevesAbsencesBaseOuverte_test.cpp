@@ -183,36 +183,11 @@ TEST(RelevesAbsencesBaseOuverte, ImprimerDepuisLAffichageDuReleve)
 
         QTemporaryDir dossier;
         ASSERT_TRUE(dossier.isValid());
-        test::TPiloteBoites pilote;
-        pilote.DefinirDelaiEchap(60000);
-        QPointer<TFicheImpAbsenceReleve> fiche;
-        bool vue = false;
-        pilote.Puis([&](QWidget& ABoite) {
-            fiche = dynamic_cast<TFicheImpAbsenceReleve*>(&ABoite);
-            vue = fiche != nullptr;
-            if (!fiche) {
-                ABoite.close();
-                return;
-            }
-            TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
-            panneau.SetChoixDonnees(TypeChoixDonneesImp::impSelection);
-            panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
-            TCibleRapportPDF* pdf = panneau.GetCiblePDF();
-            if (!pdf) {
-                ADD_FAILURE() << "the guest may write PDF files";
-                fiche->close();
-                return;
-            }
-            pdf->OptionsPDF().Repertoire = dossier.path();
-            pdf->OptionsPDF().ConfirmationRepertoire = false;
-            pdf->OptionsPDF().OuvertureDossier = false;
-            pdf->Options().UnDocumentParRessource = true;
-            QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
-        });
-        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
-        EXPECT_TRUE(vue) << "\"Imprimer\" on the statement display opens the statements' dialog";
-        EXPECT_TRUE(fiche.isNull() || !fiche->isVisible()) << "a print that went through closes the dialog";
-        const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        const test::TBilanImpressionListe bilan = test::ImprimerSelectionEnPdf<TFicheImpAbsenceReleve>(
+            programme, dossier.path(), [](TCibleRapportPDF& APdf) { APdf.Options().UnDocumentParRessource = true; });
+        EXPECT_TRUE(bilan.Vue) << "\"Imprimer\" on the statement display opens the statements' dialog";
+        EXPECT_TRUE(bilan.Fermee) << "a print that went through closes the dialog";
+        const QStringList& fichiers = bilan.Fichiers;
         ASSERT_EQ(fichiers.size(), 1) << programme.Messages.join(u'|').toStdString();
         // Named after the student.
         const TypeEleve e = ABase.XiEleve()->Get(eleve);

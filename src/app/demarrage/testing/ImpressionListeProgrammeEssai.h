@@ -5,6 +5,7 @@
 //
 //   test::InstallerCatalogueImpressionListe(programme);
 //   const test::TBilanImpressionListe bilan = test::ImprimerListeEnPdf<TFicheImpSalleListe>(programme, dossier);
+//   const test::TBilanImpressionListe choix = test::ImprimerSelectionEnPdf<TFicheImpDebutCours>(programme, dossier);
 //   const test::TImpressionListeGenre l = test::ImprimerListeDuGenreEnPdf<TFicheImpSalleListe, TFicheListeSalle>(
 //       programme, dossier, TypeGenreRessource::Salle, QStringLiteral("PLANNINGS.SALLES.LISTE"));
 
@@ -87,6 +88,45 @@ TBilanImpressionListe ImprimerListeEnPdf(TProgrammeSurBaseEssai& AProgramme, con
         }
         pdf->OptionsPDF().Repertoire = ADossier;
         pdf->OptionsPDF().ConfirmationRepertoire = false;
+        QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
+    });
+    AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
+    bilan.Fermee = fiche.isNull() || !fiche->isVisible();
+    bilan.Fichiers = QDir(ADossier).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    return bilan;
+}
+
+// "Imprimer" on the display on show; the dialog of class TFiche prints the selected rows to PDF
+// into ADossier, its PDF target given AReglage first when there is one.
+template <class TFiche>
+TBilanImpressionListe ImprimerSelectionEnPdf(TProgrammeSurBaseEssai& AProgramme, const QString& ADossier,
+                                             const std::function<void(TCibleRapportPDF&)>& AReglage = {})
+{
+    TBilanImpressionListe bilan;
+    TPiloteBoites pilote;
+    pilote.DefinirDelaiEchap(60000);
+    QPointer<TFiche> fiche;
+    pilote.Puis([&](QWidget& ABoite) {
+        fiche = dynamic_cast<TFiche*>(&ABoite);
+        bilan.Vue = fiche != nullptr;
+        if (!fiche) {
+            ABoite.close();
+            return;
+        }
+        TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
+        panneau.SetChoixDonnees(TypeChoixDonneesImp::impSelection);
+        panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
+        TCibleRapportPDF* pdf = panneau.GetCiblePDF();
+        if (!pdf) {
+            ADD_FAILURE() << "the guest may write PDF files";
+            fiche->close();
+            return;
+        }
+        pdf->OptionsPDF().Repertoire = ADossier;
+        pdf->OptionsPDF().ConfirmationRepertoire = false;
+        pdf->OptionsPDF().OuvertureDossier = false;
+        if (AReglage)
+            AReglage(*pdf);
         QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
     });
     AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
