@@ -24,6 +24,7 @@
 #include "printing/testing/CibleEnregistreuse.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QDir>
 #include <QPointer>
