@@ -65,6 +65,7 @@
 #include "app/mondes/parties/MondeComposantesProgramme.h"
 #include "app/mondes/matieres/EcransMatieres.h"
 #include "app/mondes/matieres/ImpressionMatierePerso.h"
+#include "app/mondes/impression/ImpressionCursus.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/modelescours/EcransModelesCours.h"
 #include "app/mondes/familles/EcransFamilles.h"
@@ -578,6 +579,9 @@ void TApplicationRiredivod::Initialize()
                                                                       [&listeMatieres] { return listeMatieres.Monde(); });
     auto& cursus = FFamilles->Ajouter(CreerEcransListeCursus(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransDetailCursus(TRegistreClassesCadres::Programme(), cursus));
+    FImpressionCursus = FairePossede<TImpressionCursus>(TRegistreFichesImpression::Programme(),
+                                                        DonnerExtension<IDefinitionImpressionOV>(),
+                                                        [&cursus] { return cursus.Monde(); });
     (void)FFamilles->Ajouter(CreerEcransApportMatiere(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerRequetesModulesClient());
     (void)FFamilles->Ajouter(CreerEcransListeModules(TRegistreClassesCadres::Programme()));
@@ -1266,6 +1270,7 @@ void TApplicationRiredivod::Finalize()
         FImpressionListeCours.reset();
         FImpressionListeMatieres.reset();
         FImpressionMatierePerso.reset();
+        FImpressionCursus.reset();
         FEcransListeCours = nullptr;
         FEcransListeSalles = nullptr;
         FEcransParents = nullptr;

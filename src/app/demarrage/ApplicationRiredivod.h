@@ -75,6 +75,7 @@ class TImpressionListeGroupes;
 class TImpressionListeSalles;
 class TImpressionListeMatieres;
 class TImpressionMatierePerso;
+class TImpressionCursus;
 class TImpressionCoursRessource;
 class TImpressionDebutCours;
 class TImpressionCoursManques;
@@ -236,6 +237,7 @@ private:
     Possede<TImpressionListeCours> FImpressionListeCours;
     Possede<TImpressionListeMatieres> FImpressionListeMatieres;
     Possede<TImpressionMatierePerso> FImpressionMatierePerso;
+    Possede<TImpressionCursus> FImpressionCursus;
     TMondeDeBase<TMondeListeCoursProgramme>* FEcransListeCours = nullptr;
     void CreerEtapeLibelles();
 };

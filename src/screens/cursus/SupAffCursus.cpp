@@ -83,6 +83,24 @@ QString TStrCursus::StrPromotionsUtilisantLeCursus(uint32_t ANumeroCursus) const
         SeparateurCursus());
 }
 
+QStringList TStrCursus::ListePromotionsUtilisantLeCursus(uint32_t ANumeroCursus) const
+{
+    if (!C.Base.XiCursus()->Existe(ANumeroCursus))
+        return {};
+    std::set<uint32_t> ressources;
+    for (const uint32_t n : C.Base.XiRessourceCursus()->NumerosRessourcesDeCursusNumero(ANumeroCursus))
+        ressources.insert(n);
+    constexpr TypeGenreAffichage liste = TypeGenreAffichage::GA_Liste;
+    const TRequetesVisuClasse& requetes = *C.Base.RequetesVisuClasse();
+    const TypeParametresAffichage libelles = LibellesCursus(C, TypeCategorieRessource::CR_Diplomes, liste);
+    QStringList textes;
+    for (const uint32_t n : requetes.GetTableauPromotionsTrieesSelonParams(
+             {ressources.begin(), ressources.end()},
+             DonnerChampsTri(C.Parametres.ChampsTri(), TypeCategorieRessource::CR_Diplomes, liste)))
+        textes.append(requetes.GetNomDiplomeTdOptSelonParams(n, libelles, SeparateurCursus()));
+    return textes;
+}
+
 QString TStrCursus::StrProfilUtilisateurDeCursusNumero(uint32_t ANumero) const
 {
     TypeCursus cursus;

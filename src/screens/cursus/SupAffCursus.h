@@ -16,6 +16,7 @@
 #include "timetable/visu/ParametresAffichage.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -52,6 +53,8 @@ public:
     QString StrCursusUtilisantLeModule(uint32_t ANumeroModule) const;
     // The promotions (classes, parts, options) that follow the cursus; empty for no cursus.
     QString StrPromotionsUtilisantLeCursus(uint32_t ANumeroCursus) const;
+    // The same promotions one text each, in the same order (a printout's one line a promotion).
+    QStringList ListePromotionsUtilisantLeCursus(uint32_t ANumeroCursus) const;
     // The name of the user group of the cursus's owner; empty without cursus, owner or group.
     QString StrProfilUtilisateurDeCursusNumero(uint32_t ANumero) const;
 

@@ -164,6 +164,21 @@ TEST_F(SupAffCursus, LiensEtRecherches)
     EXPECT_EQ(NumeroCursusDeLibelleEtCode(*F.Base, QStringLiteral("Licence"), QStringLiteral("L3")), 0u);
 }
 
+// The promotions of a cursus one text each, in the order of the joined text the list shows.
+TEST_F(SupAffCursus, LesPromotionsDuCursusUneParTexte)
+{
+    const uint32_t licence = Cursus(QStringLiteral("Licence"), QStringLiteral("L1"));
+    Suivre(F.Ressource(TypeGenreRessource::Classe, QStringLiteral("L1B")), licence);
+    Suivre(F.Ressource(TypeGenreRessource::Classe, QStringLiteral("L1A")), licence);
+    const TStrCursus textes(C);
+    const QStringList promotions = textes.ListePromotionsUtilisantLeCursus(licence);
+    ASSERT_EQ(promotions.size(), 2) << promotions.join(u'|').toStdString();
+    EXPECT_NE(promotions[0], promotions[1]);
+    const QString joint = textes.StrPromotionsUtilisantLeCursus(licence);
+    EXPECT_LT(joint.indexOf(promotions[0]), joint.indexOf(promotions[1])) << joint.toStdString();
+    EXPECT_TRUE(textes.ListePromotionsUtilisantLeCursus(9999).isEmpty()) << "no cursus, no promotion";
+}
+
 TEST_F(SupAffCursus, TitresDesColonnesDeLAffichage)
 {
     TypeTypologieCours typologie;

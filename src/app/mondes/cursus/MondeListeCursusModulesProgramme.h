@@ -51,6 +51,8 @@ public:
     void PersonnaliserColonnes(TSXSkinListe& AListe) override;
     void ColonnesDeplacees(TSXSkinListe& AListe) override;
     void LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero) override;
+    // The connected user's settings the world reads (the prints of the list read them too).
+    TParametresUtilisateur& Parametres() { return FParametres; }
 
 protected:
     // The table's unfolded headings, kept in the user's settings.
