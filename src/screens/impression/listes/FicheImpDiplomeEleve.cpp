@@ -16,31 +16,20 @@
 #include "screens/impression/listes/ImprimableDiplomeEleve.h"
 #include "screens/impression/listes/MondeImpressionDiplomeEleve.h"
 #include "screens/impression/listes/OptionsForcees.h"
+#include "screens/impression/listes/ParametresFicheEleves.h"
 
 #include <QRect>
-
-#include <algorithm>
 
 namespace orv {
 
 namespace {
 
-using ColE = TypeColonneEleve;
 constexpr TypeEnumereListe KListeDiplomeEleve = TypeEnumereListe::ListeImpressionEleve;
 const QString KCleUneListeParDiplome = QStringLiteral("AvecUneListeParDiplome");
 const QString KCleUneListeParPage = QStringLiteral("AvecUneListeParPage");
 // The dialog's height with the row of the parts' detail; 22 less without it.
 constexpr int32_t KHauteurFicheDiplomeEleve = 680;
 constexpr int32_t KHauteurDetail = 22;
-
-template <class TControle>
-TControle* ControleDiplomeEleve(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
-{
-    TControle* c = FairePossede<TControle>(AParent).release(); // owned by its parent
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->setGeometry(AGeometrie);
-    return c;
-}
 
 } // namespace
 
@@ -55,12 +44,11 @@ TFicheImpDiplomeEleve::TFicheImpDiplomeEleve(IMondeImpressionDiplomeEleve& AMond
       FMonde(AMonde)
 {
     QRVCLImprimante1->SetUnDocParRessource(true);
-    GroupBoxDisposition = ControleDiplomeEleve<TSXSkinGroupBox>(this, "GroupBoxDisposition", QRect(0, 0, 500, 62));
+    GroupBoxDisposition = ControleFicheEleves<TSXSkinGroupBox>(this, "GroupBoxDisposition", QRect(0, 0, 500, 62));
     CheckBoxUneListeParDiplome =
-        ControleDiplomeEleve<TSXSkinCheckBox>(GroupBoxDisposition, "CheckBoxUneListeParDiplome", QRect(10, 18, 480, 18));
-    CheckBoxUneListeParPage = ControleDiplomeEleve<TSXSkinCheckBox>(GroupBoxDisposition, "CheckBoxUneListeParPage", QRect(10, 38, 480, 18));
-    GroupBoxDisposition->SetCaption(QLatin1Char(' ') + TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition"))
-                                    + QLatin1Char(' '));
+        ControleFicheEleves<TSXSkinCheckBox>(GroupBoxDisposition, "CheckBoxUneListeParDiplome", QRect(10, 18, 480, 18));
+    CheckBoxUneListeParPage = ControleFicheEleves<TSXSkinCheckBox>(GroupBoxDisposition, "CheckBoxUneListeParPage", QRect(10, 38, 480, 18));
+    GroupBoxDisposition->SetCaption(EntreBlancsFicheEleves(TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition"))));
     CheckBoxUneListeParDiplome->SetCaption(
         FMonde.AvecComposantes()
             ? TxtOuDefaut(u"EcrImpDiplomeEleveUneListeParDiplomeTDOption",
@@ -135,24 +123,9 @@ bool TFicheImpDiplomeEleve::LancerImpression(bool AApercu)
 
 void TFicheImpDiplomeEleve::RemplirLignes(TTableImpressionDiplomeEleve& ATable)
 {
-    TParametresImpressionDiplomeEleve p;
-    p.UneListeParRessource = FUneListeParDiplome;
-    p.UneListeParPage = FUneListeParPage;
-    p.LignesParPage = std::max(1, Imprimable()->OptionsOldListe().NombreLignesParPage);
-    if (const IFicheAffEleves* f = FMonde.FicheAffEleves()) {
-        p.AfficherSurTteLAnnee = f->GetTousLesEtudiants();
-        p.DateChoisie = f->GetDateChoisie();
-    }
-    p.Famille = FMonde.ReglagesFamille();
-    const TTriColonnesImpression& tri = FMonde.Tris()[KListeDiplomeEleve];
-    const auto colonne = [](int32_t AValeur, ColE ADefaut) {
-        return AValeur > 0 && AValeur < NombreColonnesEleve ? ColE(AValeur) : ADefaut;
-    };
-    p.Tri1 = colonne(tri.Tri1, ColE::ColEleveNom);
-    p.Tri2 = colonne(tri.Tri2, ColE::ColElevePrenom);
-    for (int32_t c = 0; c < NombreColonnesEleve; ++c)
-        if (ColonneImprimee(NomColonneEleve(ColE(c))))
-            p.Visibles.Inclure(ColE(c));
+    TParametresImpressionDiplomeEleve p =
+        ParametresFicheEleves(FMonde, FUneListeParDiplome, FUneListeParPage, Imprimable()->OptionsOldListe().NombreLignesParPage,
+                              [this](const QString& ANom) { return ColonneImprimee(ANom); });
     RemplirTableImpressionDiplomeEleve(ATable, FMonde.Etudiants(), FMonde.PromotionsDuChoix(QRVCLImprimante1->ChoixDonnees()),
                                        p);
     Imprimable()->NommerDocument = [this](uint32_t ARessource) { return FMonde.NomDocument(ARessource); };

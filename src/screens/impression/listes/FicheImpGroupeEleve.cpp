@@ -15,10 +15,9 @@
 #include "screens/impression/listes/ImprimableGroupeEleve.h"
 #include "screens/impression/listes/MondeImpressionDiplomeEleve.h"
 #include "screens/impression/listes/OptionsForcees.h"
+#include "screens/impression/listes/ParametresFicheEleves.h"
 
 #include <QRect>
-
-#include <algorithm>
 
 namespace orv {
 
@@ -35,20 +34,6 @@ const QString KCleColEmail = QStringLiteral("AvecColEmail");
 constexpr int32_t KHauteurFicheGroupeEleve = 598;
 constexpr int32_t KHauteurDetailGroupe = 20;
 
-template <class TControle>
-TControle* ControleGroupeEleve(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
-{
-    TControle* c = FairePossede<TControle>(AParent).release(); // owned by its parent
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->setGeometry(AGeometrie);
-    return c;
-}
-
-QString EntreBlancsGroupe(const QString& ATexte)
-{
-    return QLatin1Char(' ') + ATexte + QLatin1Char(' ');
-}
-
 } // namespace
 
 TFicheImpGroupeEleve::TFicheImpGroupeEleve(IMondeImpressionDiplomeEleve& AMonde, QWidget* AProprietaire)
@@ -62,17 +47,17 @@ TFicheImpGroupeEleve::TFicheImpGroupeEleve(IMondeImpressionDiplomeEleve& AMonde,
       FMonde(AMonde)
 {
     QRVCLImprimante1->SetUnDocParRessource(true);
-    GroupBoxDisposition = ControleGroupeEleve<TSXSkinGroupBox>(this, "GroupBoxDisposition", QRect(0, 0, 500, 62));
+    GroupBoxDisposition = ControleFicheEleves<TSXSkinGroupBox>(this, "GroupBoxDisposition", QRect(0, 0, 500, 62));
     CheckBoxUneListeParGroupe =
-        ControleGroupeEleve<TSXSkinCheckBox>(GroupBoxDisposition, "CheckBoxUneListeParGroupe", QRect(10, 18, 480, 18));
-    CheckBoxUneListeParPage = ControleGroupeEleve<TSXSkinCheckBox>(GroupBoxDisposition, "CheckBoxUneListeParPage", QRect(10, 38, 480, 18));
-    GroupBoxColonneOptionnelle = ControleGroupeEleve<TSXSkinGroupBox>(this, "GroupBoxColonneOptionnelle", QRect(0, 62, 500, 42));
-    CheckBoxColTD = ControleGroupeEleve<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColTD", QRect(10, 18, 140, 18));
-    CheckBoxColOption = ControleGroupeEleve<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColOption", QRect(170, 18, 140, 18));
-    CheckBoxColEmail = ControleGroupeEleve<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColEmail", QRect(330, 18, 140, 18));
-    GroupBoxDisposition->SetCaption(EntreBlancsGroupe(TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition"))));
+        ControleFicheEleves<TSXSkinCheckBox>(GroupBoxDisposition, "CheckBoxUneListeParGroupe", QRect(10, 18, 480, 18));
+    CheckBoxUneListeParPage = ControleFicheEleves<TSXSkinCheckBox>(GroupBoxDisposition, "CheckBoxUneListeParPage", QRect(10, 38, 480, 18));
+    GroupBoxColonneOptionnelle = ControleFicheEleves<TSXSkinGroupBox>(this, "GroupBoxColonneOptionnelle", QRect(0, 62, 500, 42));
+    CheckBoxColTD = ControleFicheEleves<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColTD", QRect(10, 18, 140, 18));
+    CheckBoxColOption = ControleFicheEleves<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColOption", QRect(170, 18, 140, 18));
+    CheckBoxColEmail = ControleFicheEleves<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColEmail", QRect(330, 18, 140, 18));
+    GroupBoxDisposition->SetCaption(EntreBlancsFicheEleves(TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition"))));
     GroupBoxColonneOptionnelle->SetCaption(
-        EntreBlancsGroupe(TxtOuDefaut(u"SupImpressionColonnesOptionnelles", QStringLiteral("Colonnes à imprimer"))));
+        EntreBlancsFicheEleves(TxtOuDefaut(u"SupImpressionColonnesOptionnelles", QStringLiteral("Colonnes à imprimer"))));
     CheckBoxUneListeParGroupe->SetCaption(
         FMonde.AvecComposantes()
             ? TxtOuDefaut(u"EcrImpGroupeEleveUneListeParGroupeDIplomeTDOption",
@@ -169,24 +154,9 @@ bool TFicheImpGroupeEleve::LancerImpression(bool AApercu)
 
 void TFicheImpGroupeEleve::RemplirLignes(TTableImpressionDiplomeEleve& ATable)
 {
-    TParametresImpressionDiplomeEleve p;
-    p.UneListeParRessource = FUneListeParGroupe;
-    p.UneListeParPage = FUneListeParPage;
-    p.LignesParPage = std::max(1, Imprimable()->OptionsOldListe().NombreLignesParPage);
-    if (const IFicheAffEleves* f = FMonde.FicheAffEleves()) {
-        p.AfficherSurTteLAnnee = f->GetTousLesEtudiants();
-        p.DateChoisie = f->GetDateChoisie();
-    }
-    p.Famille = FMonde.ReglagesFamille();
-    const TTriColonnesImpression& tri = FMonde.Tris()[KListeGroupeEleve];
-    const auto colonne = [](int32_t AValeur, ColE ADefaut) {
-        return AValeur > 0 && AValeur < NombreColonnesEleve ? ColE(AValeur) : ADefaut;
-    };
-    p.Tri1 = colonne(tri.Tri1, ColE::ColEleveNom);
-    p.Tri2 = colonne(tri.Tri2, ColE::ColElevePrenom);
-    for (int32_t c = 0; c < NombreColonnesEleve; ++c)
-        if (ColonneImprimee(NomColonneEleve(ColE(c))))
-            p.Visibles.Inclure(ColE(c));
+    TParametresImpressionDiplomeEleve p =
+        ParametresFicheEleves(FMonde, FUneListeParGroupe, FUneListeParPage, Imprimable()->OptionsOldListe().NombreLignesParPage,
+                              [this](const QString& ANom) { return ColonneImprimee(ANom); });
     // The printed columns' values are computed whatever the list print shows.
     for (ColE c : {ColE::ColEleveNom, ColE::ColElevePrenom, ColE::ColEleveNaissance, ColE::ColEleveGroupes,
                    ColE::ColEleveClasse, ColE::ColEleveTD, ColE::ColEleveOption, ColE::ColEleveEmail})
