@@ -1,6 +1,7 @@
 #pragma once
 // IMondeImpressionMatierePerso: what the personalised subjects print asks of the program beside
-// the services of every list print (IMondeImpressionListe): what its lists read of the base,
+// the services of every list print (IMondeImpressionListe, whose report services are also those
+// the shell of its dialog reads, IMondeImpressionRapport): what its lists read of the base,
 // the promotions of a data choice in the display's order, what each data choice would print,
 // and the connected user's choice of listing only the subjects of the promotions' courses.
 // The program answers it over the open base; tests hand in their own.
@@ -10,6 +11,7 @@
 // Threads: the user-interface thread only.
 
 #include "printing/ficheliste/MondeImpressionListe.h"
+#include "printing/ficheliste/MondeImpressionRapport.h"
 #include "printing/listes/DecompteImp.h"
 
 #include <cstdint>
@@ -19,7 +21,7 @@ namespace orv {
 
 struct TContexteMatieresPerso;
 
-class IMondeImpressionMatierePerso : public IMondeImpressionListe
+class IMondeImpressionMatierePerso : public IMondeImpressionListe, public IMondeImpressionRapport
 {
 public:
     // It outlives the lists made over it.
