@@ -9,6 +9,7 @@
 
 #include "data/base/NetBaseTrans.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "runtime/options/OptionsWrapperDebug.h"
 #include "screens/demandes/liste/FicheListeDemandeReservation.h"

@@ -45,10 +45,10 @@ TMondeImpressionCursusProgramme::TMondeImpressionCursusProgramme(std::function<T
       FCursus(std::move(ACursus)),
       FCatalogue(std::move(ACatalogue))
 {
-    FDetail.Lignes = [this](const std::vector<uint32_t>& ACursus) {
+    FDetail.Lignes = [this](const std::vector<uint32_t>& ALesCursus) {
         // The detail as the cursus display shows it for these cursus, a line each.
         TAffichageDetailCursus table(Liste().Cursus());
-        table.Initialiser(ACursus);
+        table.Initialiser(ALesCursus);
         std::vector<TLigneDetailCursusImp> lignes;
         for (int32_t rang = 1; rang <= table.NombreLignes(); ++rang) {
             const TypeAffichageDetailCursus& L = *table.GetElementDeLigne(rang);
@@ -70,8 +70,8 @@ TMondeImpressionCursusProgramme::TMondeImpressionCursusProgramme(std::function<T
         }
         return lignes;
     };
-    FDetail.LibelleCursus = [this](uint32_t ACursus) {
-        return TStrCursus(Liste().Cursus()).StrNomCursusSelonConfig(ACursus, TypeGenreAffichage::GA_Liste);
+    FDetail.LibelleCursus = [this](uint32_t ANumeroCursus) {
+        return TStrCursus(Liste().Cursus()).StrNomCursusSelonConfig(ANumeroCursus, TypeGenreAffichage::GA_Liste);
     };
 }
 
