@@ -19,23 +19,12 @@ using namespace orv;
 
 TEST(ImpressionListePromotionsBaseOuverte, ImprimerLaListeDesPromotionsEnPdf)
 {
-    const QString ecole = qEnvironmentVariable("ORV_BASE_ECOLE");
-    ASSERT_FALSE(ecole.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
-    // The reference base, then a base of school size.
-    for (const QString& source : {QString(), ecole}) {
-        SCOPED_TRACE(source.isEmpty() ? "reference base" : "school base");
-        QTemporaryDir dossier;
-        ASSERT_TRUE(dossier.isValid());
-        test::TProgrammeSurBaseEssai programme(mrOk);
-        ASSERT_TRUE(programme.Preparer(source));
-        test::InstallerCatalogueImpressionListe(programme);
-        const test::TImpressionListeGenre impression = test::ImprimerListeDuGenreEnPdf<TFicheImpDiplomeListe, TFicheListeClasse>(
-            programme, dossier.path(), TypeGenreRessource::Classe, QStringLiteral("PLANNINGS.CLASSES.LISTE"));
-        test::VerifierImpressionListe(impression, programme, QStringLiteral("Impression de la liste des promotions"),
-                                      QStringLiteral("Liste des promotions"));
-        for (const QString& n : impression.Noms)
-            EXPECT_TRUE(impression.Texte.contains(n)) << n.toStdString() << "\n" << impression.Texte.toStdString().substr(0, 2000);
-    }
+    test::VerifierListeDuGenreSurLesDeuxBases<TFicheImpDiplomeListe, TFicheListeClasse>(
+        TypeGenreRessource::Classe, QStringLiteral("PLANNINGS.CLASSES.LISTE"), QStringLiteral("Impression de la liste des promotions"),
+        QStringLiteral("Liste des promotions"), [](const test::TImpressionListeGenre& impression, bool /*ecole*/) {
+            for (const QString& n : impression.Noms)
+                EXPECT_TRUE(impression.Texte.contains(n)) << n.toStdString() << "\n" << impression.Texte.toStdString().substr(0, 2000);
+        });
 }
 
 TEST(ImpressionListePromotionsBaseOuverte, UneColonneRetireeResteRetireeALaReouvertureDeLaBase)

@@ -7,33 +7,20 @@
 #include "screens/impression/listes/FicheImpSalleListe.h"
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace orv;
 
 TEST(ImpressionListeSallesBaseOuverte, ImprimerLaListeDesSallesEnPdf)
 {
-    const QString ecole = qEnvironmentVariable("ORV_BASE_ECOLE");
-    ASSERT_FALSE(ecole.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
-    // The reference base, then a base of school size.
-    for (const QString& source : {QString(), ecole}) {
-        SCOPED_TRACE(source.isEmpty() ? "reference base" : "school base");
-        QTemporaryDir dossier;
-        ASSERT_TRUE(dossier.isValid());
-        test::TProgrammeSurBaseEssai programme(mrOk);
-        ASSERT_TRUE(programme.Preparer(source));
-        test::InstallerCatalogueImpressionListe(programme);
-        const test::TImpressionListeGenre impression = test::ImprimerListeDuGenreEnPdf<TFicheImpSalleListe, TFicheListeSalle>(
-            programme, dossier.path(), TypeGenreRessource::Salle, QStringLiteral("PLANNINGS.SALLES.LISTE"));
-        test::VerifierImpressionListe(impression, programme, QStringLiteral("Impression de la liste des salles"),
-                                      QStringLiteral("Liste des salles"));
-        // The resources of the list: most of them on the school's pages.
-        int32_t trouvees = 0;
-        for (const QString& n : impression.Noms)
-            if (impression.Texte.contains(n))
-                ++trouvees;
-        EXPECT_GT(trouvees, source.isEmpty() ? 0 : int32_t(impression.Noms.size()) / 2) << impression.Texte.toStdString();
-    }
+    test::VerifierListeDuGenreSurLesDeuxBases<TFicheImpSalleListe, TFicheListeSalle>(
+        TypeGenreRessource::Salle, QStringLiteral("PLANNINGS.SALLES.LISTE"), QStringLiteral("Impression de la liste des salles"),
+        QStringLiteral("Liste des salles"), [](const test::TImpressionListeGenre& impression, bool ecole) {
+            // The resources of the list: most of them on the school's pages.
+            int32_t trouvees = 0;
+            for (const QString& n : impression.Noms)
+                if (impression.Texte.contains(n))
+                    ++trouvees;
+            EXPECT_GT(trouvees, ecole ? int32_t(impression.Noms.size()) / 2 : 0) << impression.Texte.toStdString();
+        });
 }

@@ -34,6 +34,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -264,6 +265,30 @@ inline void VerifierImpressionListe(const TImpressionListeGenre& AImpression, co
     EXPECT_TRUE(bilan.Fermee) << "a print that went through closes the dialog";
     ASSERT_EQ(bilan.Fichiers.size(), 1) << AProgramme.Messages.join(u'|').toStdString();
     EXPECT_TRUE(AImpression.Texte.contains(ATitrePage)) << AImpression.Texte.toStdString();
+}
+
+// The list print of one genre run on a copy of the reference base, then on the base of school
+// size (ORV_BASE_ECOLE): each printed as ImprimerListeDuGenreEnPdf does and checked as
+// VerifierImpressionListe does, then handed to AVerifierNoms with whether it is the school base.
+template <class TFiche, class TListe>
+void VerifierListeDuGenreSurLesDeuxBases(TypeGenreRessource AGenre, const QString& AAdresse, const QString& ATitreFenetre,
+                                         const QString& ATitrePage,
+                                         const std::function<void(const TImpressionListeGenre&, bool)>& AVerifierNoms)
+{
+    const QString ecole = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(ecole.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    for (const QString& source : {QString(), ecole}) {
+        SCOPED_TRACE(source.isEmpty() ? "reference base" : "school base");
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        TProgrammeSurBaseEssai programme(mrOk);
+        ASSERT_TRUE(programme.Preparer(source));
+        InstallerCatalogueImpressionListe(programme);
+        const TImpressionListeGenre impression =
+            ImprimerListeDuGenreEnPdf<TFiche, TListe>(programme, dossier.path(), AGenre, AAdresse);
+        VerifierImpressionListe(impression, programme, ATitreFenetre, ATitrePage);
+        AVerifierNoms(impression, !source.isEmpty());
+    }
 }
 
 } // namespace orv::test
