@@ -52,6 +52,8 @@
 #include "app/mondes/listeprofesseurs/ImpressionListeProfesseurs.h"
 #include "app/mondes/listesalles/ImpressionListeSalles.h"
 #include "app/mondes/apports/EcransApportMatiere.h"
+#include "app/mondes/apports/ImpressionDiplomeCursus.h"
+#include "app/mondes/typologies/ImpressionDomainesDePresence.h"
 #include "app/mondes/cfa/EcransListesProfesseursCFA.h"
 #include "app/mondes/cfa/ImpressionListesProfesseursCFA.h"
 #include "app/mondes/listeeleves/EcransListeEleves.h"
@@ -582,7 +584,13 @@ void TApplicationRiredivod::Initialize()
     FImpressionCursus = FairePossede<TImpressionCursus>(TRegistreFichesImpression::Programme(),
                                                         DonnerExtension<IDefinitionImpressionOV>(),
                                                         [&cursus] { return cursus.Monde(); });
-    (void)FFamilles->Ajouter(CreerEcransApportMatiere(TRegistreClassesCadres::Programme()));
+    auto& apports = FFamilles->Ajouter(CreerEcransApportMatiere(TRegistreClassesCadres::Programme()));
+    FImpressionDiplomeCursus = FairePossede<TImpressionDiplomeCursus>(TRegistreFichesImpression::Programme(),
+                                                                      DonnerExtension<IDefinitionImpressionOV>(),
+                                                                      [&apports] { return apports.Monde(); });
+    FImpressionDomainesDePresence = FairePossede<TImpressionDomainesDePresence>(
+        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
+        [this] { return FFamilles ? FFamilles->Base() : nullptr; }, [] { return DonnerParametresUtilisateur(); });
     (void)FFamilles->Ajouter(CreerRequetesModulesClient());
     (void)FFamilles->Ajouter(CreerEcransListeModules(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransDetailModule(TRegistreClassesCadres::Programme()));
@@ -1271,6 +1279,8 @@ void TApplicationRiredivod::Finalize()
         FImpressionListeMatieres.reset();
         FImpressionMatierePerso.reset();
         FImpressionCursus.reset();
+        FImpressionDiplomeCursus.reset();
+        FImpressionDomainesDePresence.reset();
         FEcransListeCours = nullptr;
         FEcransListeSalles = nullptr;
         FEcransParents = nullptr;

@@ -76,6 +76,8 @@ class TImpressionListeSalles;
 class TImpressionListeMatieres;
 class TImpressionMatierePerso;
 class TImpressionCursus;
+class TImpressionDiplomeCursus;
+class TImpressionDomainesDePresence;
 class TImpressionCoursRessource;
 class TImpressionDebutCours;
 class TImpressionCoursManques;
@@ -238,6 +240,8 @@ private:
     Possede<TImpressionListeMatieres> FImpressionListeMatieres;
     Possede<TImpressionMatierePerso> FImpressionMatierePerso;
     Possede<TImpressionCursus> FImpressionCursus;
+    Possede<TImpressionDiplomeCursus> FImpressionDiplomeCursus;
+    Possede<TImpressionDomainesDePresence> FImpressionDomainesDePresence;
     TMondeDeBase<TMondeListeCoursProgramme>* FEcransListeCours = nullptr;
     void CreerEtapeLibelles();
 };

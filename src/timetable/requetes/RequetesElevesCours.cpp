@@ -180,6 +180,15 @@ uint32_t TRequetesElevesCours::NombreJoursDePresenceEtudiantDansDomaine(uint32_t
     return jours.Nombre();
 }
 
+std::array<TypeDomaine, 7> TRequetesElevesCours::JoursDePresenceEleveParJour(uint32_t ANumero, TypeDomaine ADomaine) const
+{
+    detail::TJoursDePresence jours(*FParametresTemps);
+    ParcourirCoursPlacesDeLEleve(ANumero, [&](const TypeCours& ACours, const TypeDomaine& ASemaines) {
+        jours.Ajouter(ACours.Place, ADomaine & ASemaines);
+    });
+    return jours.ParJour();
+}
+
 TypeDomaine TRequetesElevesCours::DomaineDePresenceEleve(uint32_t ANumero, TypeDomaine ADomaine) const
 {
     TypeDomaine presence;

@@ -14,6 +14,7 @@
 #include "domain/enums/Enumerations.h"
 #include "values/temps/Domaine.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
     TypeDomaine GetDomainePresenceEtudiantDansCours(uint32_t ANumeroEleve, uint32_t ANumeroCours) const;
     // The (week, week-day) pairs with a placed lesson of the student within the weeks.
     uint32_t NombreJoursDePresenceEtudiantDansDomaine(uint32_t ANumero, TypeDomaine ADomaine) const;
+    // For each week-day (Monday first), the weeks within ADomaine with a placed lesson of the
+    // student that day.
+    std::array<TypeDomaine, 7> JoursDePresenceEleveParJour(uint32_t ANumero, TypeDomaine ADomaine) const;
     // The weeks with a placed lesson of the student within the weeks.
     TypeDomaine DomaineDePresenceEleve(uint32_t ANumero, TypeDomaine ADomaine) const;
     // The minutes of placed lessons within the weeks; a course reached through two resources

@@ -84,6 +84,14 @@ uint32_t TRequetesRessourcesCours::NombreJoursDePresenceRessourceDansDomaine(uin
         .Nombre();
 }
 
+std::array<TypeDomaine, 7> TRequetesRessourcesCours::JoursDePresenceRessourceParJour(uint32_t ANumero,
+                                                                                   TypeDomaine ADomaine) const
+{
+    return JoursDePresence(FXiRessource, FXiRelationCours, FXiCours, *FRequetesClasses, *FParametresTemps, ANumero,
+                           ADomaine)
+        .ParJour();
+}
+
 TypeDomaine TRequetesRessourcesCours::SemainesDePresenceRessourceDansDomaine(uint32_t ANumero,
                                                                              TypeDomaine ADomaine) const
 {

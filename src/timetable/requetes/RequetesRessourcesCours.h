@@ -9,6 +9,7 @@
 #include "values/conteneurs/EnsembleCardinal.h"
 #include "values/temps/Domaine.h"
 
+#include <array>
 #include <cstdint>
 
 namespace orv {
@@ -31,6 +32,9 @@ public:
     // The (week, week-day) pairs on which the resource, or the class of a part, has at least one
     // placed course within the weeks.
     uint32_t NombreJoursDePresenceRessourceDansDomaine(uint32_t ANumero, TypeDomaine ADomaine) const;
+    // For each week-day (Monday first), the weeks within ADomaine in which the resource, or the
+    // class of a part, has a placed course that day.
+    std::array<TypeDomaine, 7> JoursDePresenceRessourceParJour(uint32_t ANumero, TypeDomaine ADomaine) const;
     // The weeks within ADomaine in which the resource, or the class of a part, has at least one
     // day of presence: the week of each such day, read in one pass over the resource's courses.
     TypeDomaine SemainesDePresenceRessourceDansDomaine(uint32_t ANumero, TypeDomaine ADomaine) const;

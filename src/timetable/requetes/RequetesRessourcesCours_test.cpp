@@ -40,6 +40,13 @@ TEST(PresenceDesRessources, JoursDePresenceDUnePartieEtDeSaClasse)
     EXPECT_EQ(q.SemainesDePresenceRessourceDansDomaine(td, B::Semaines(4, 10)), B::Semaines(4, 5));
     EXPECT_EQ(q.SemainesDePresenceRessourceDansDomaine(classe, B::Semaines(1, 52)), B::Semaines(3, 4));
     EXPECT_TRUE(q.SemainesDePresenceRessourceDansDomaine(999, B::Semaines(1, 52)).EstVide());
+    // The same days by week-day (Monday first): the part has Monday from its class, Tuesday its
+    // own, nothing on Thursday (unplaced or parent courses).
+    const std::array<TypeDomaine, 7> jours = q.JoursDePresenceRessourceParJour(td, B::Semaines(1, 52));
+    EXPECT_EQ(jours[0], B::Semaines(3, 4));
+    EXPECT_EQ(jours[1], B::Semaines(3, 5));
+    EXPECT_TRUE(jours[3].EstVide());
+    EXPECT_EQ(q.JoursDePresenceRessourceParJour(td, B::Semaines(5, 52))[1], B::Semaines(5, 5));
 }
 
 TEST(PresenceDesRessources, PlacesOccupeesEntreDeuxHoraires)

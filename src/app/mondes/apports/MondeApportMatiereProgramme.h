@@ -28,6 +28,9 @@ public:
     TMondeApportMatiereProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
     ~TMondeApportMatiereProgramme() override;
 
+    // The connected user's settings (the print of the cursus of promotions reads them).
+    TParametresUtilisateur& Parametres() const { return FParametres; }
+
     const TContexteCursus& Cursus() override { return *FContexte; }
     std::vector<uint32_t> RessourcesSelectionnees() override;
     QString NomRessource(uint32_t ARessource) override;

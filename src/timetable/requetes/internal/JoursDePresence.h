@@ -38,6 +38,8 @@ public:
             n += d.NombreSemaines();
         return n;
     }
+    // For each week-day (Monday first), its weeks of presence.
+    const std::array<TypeDomaine, 7>& ParJour() const { return FJours; }
     // The weeks with at least one day of presence.
     TypeDomaine Semaines() const
     {
