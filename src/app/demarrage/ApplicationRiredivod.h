@@ -75,6 +75,7 @@ class TImpressionListeGroupes;
 class TImpressionListeSalles;
 class TImpressionListeMatieres;
 class TImpressionMatierePerso;
+class TImpressionEquipePedagogique;
 class TImpressionCursus;
 class TImpressionCoursRessource;
 class TImpressionDebutCours;
@@ -237,6 +238,7 @@ private:
     Possede<TImpressionListeCours> FImpressionListeCours;
     Possede<TImpressionListeMatieres> FImpressionListeMatieres;
     Possede<TImpressionMatierePerso> FImpressionMatierePerso;
+    Possede<TImpressionEquipePedagogique> FImpressionEquipePedagogique;
     Possede<TImpressionCursus> FImpressionCursus;
     TMondeDeBase<TMondeListeCoursProgramme>* FEcransListeCours = nullptr;
     void CreerEtapeLibelles();
