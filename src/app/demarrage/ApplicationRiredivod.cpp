@@ -67,6 +67,7 @@
 #include "app/mondes/parties/MondeComposantesProgramme.h"
 #include "app/mondes/matieres/EcransMatieres.h"
 #include "app/mondes/matieres/ImpressionMatierePerso.h"
+#include "app/mondes/matieres/ImpressionEquipePedagogique.h"
 #include "app/mondes/impression/ImpressionCursus.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/modelescours/EcransModelesCours.h"
@@ -619,6 +620,9 @@ void TApplicationRiredivod::Initialize()
     FImpressionMatierePerso = FairePossede<TImpressionMatierePerso>(TRegistreFichesImpression::Programme(),
                                                                     DonnerExtension<IDefinitionImpressionOV>(),
                                                                     [&ecransMatieres] { return ecransMatieres.Monde(); });
+    FImpressionEquipePedagogique = FairePossede<TImpressionEquipePedagogique>(
+        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
+        [&ecransMatieres] { return ecransMatieres.Monde(); });
     (void)FFamilles->Ajouter(CreerEcransFamilles(TRegistreClassesCadres::Programme()));
     FEcransCourriers = &FFamilles->Ajouter(CreerEcransCourriers(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransArchivesCourriers(TRegistreClassesCadres::Programme()));
@@ -1278,6 +1282,7 @@ void TApplicationRiredivod::Finalize()
         FImpressionListeCours.reset();
         FImpressionListeMatieres.reset();
         FImpressionMatierePerso.reset();
+        FImpressionEquipePedagogique.reset();
         FImpressionCursus.reset();
         FImpressionDiplomeCursus.reset();
         FImpressionDomainesDePresence.reset();

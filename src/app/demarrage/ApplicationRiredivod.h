@@ -75,6 +75,7 @@ class TImpressionListeGroupes;
 class TImpressionListeSalles;
 class TImpressionListeMatieres;
 class TImpressionMatierePerso;
+class TImpressionEquipePedagogique;
 class TImpressionCursus;
 class TImpressionDiplomeCursus;
 class TImpressionDomainesDePresence;
@@ -239,6 +240,7 @@ private:
     Possede<TImpressionListeCours> FImpressionListeCours;
     Possede<TImpressionListeMatieres> FImpressionListeMatieres;
     Possede<TImpressionMatierePerso> FImpressionMatierePerso;
+    Possede<TImpressionEquipePedagogique> FImpressionEquipePedagogique;
     Possede<TImpressionCursus> FImpressionCursus;
     Possede<TImpressionDiplomeCursus> FImpressionDiplomeCursus;
     Possede<TImpressionDomainesDePresence> FImpressionDomainesDePresence;
