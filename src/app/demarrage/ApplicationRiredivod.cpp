@@ -49,6 +49,7 @@
 #include "app/mondes/listeparents/ImpressionListeParents.h"
 #include "app/mondes/demandes/ImpressionDemandes.h"
 #include "app/mondes/listeclasses/ImpressionListeClasses.h"
+#include "app/mondes/listeclasses/MondeListeClasseProgramme.h"
 #include "app/mondes/listeprofesseurs/ImpressionListeProfesseurs.h"
 #include "app/mondes/listesalles/ImpressionListeSalles.h"
 #include "app/mondes/apports/EcransApportMatiere.h"
@@ -64,6 +65,9 @@
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
 #include "app/mondes/parties/EcransParties.h"
+#include "app/mondes/parties/ImpressionDiplomeLiens.h"
+#include "app/mondes/parties/ImpressionGroupeParties.h"
+#include "app/mondes/parties/MondeLiensProgramme.h"
 #include "app/mondes/parties/MondeComposantesProgramme.h"
 #include "app/mondes/matieres/EcransMatieres.h"
 #include "app/mondes/matieres/ImpressionMatierePerso.h"
@@ -611,7 +615,19 @@ void TApplicationRiredivod::Initialize()
         if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
             fiche->Reactualiser();
     }));
-    (void)FFamilles->Ajouter(CreerEcransLiens(TRegistreClassesCadres::Programme()));
+    auto& liens = FFamilles->Ajouter(CreerEcransLiens(TRegistreClassesCadres::Programme()));
+    // The print of the links, over the links display's base and settings and the promotions
+    // list's column catalogue.
+    FImpressionDiplomeLiens = FairePossede<TImpressionDiplomeLiens>(
+        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
+        TSourcesImpressionParties{[&liens]() -> TBaseXiOV* { return liens.Monde() ? &liens.Monde()->Base() : nullptr; },
+                                  [&liens]() -> TParametresUtilisateur* { return liens.Monde() ? &liens.Monde()->Parametres() : nullptr; },
+                                  [&listeClasses]() -> TCatalogueColonnes* {
+                                      return listeClasses.Monde() ? listeClasses.Monde()->Catalogue() : nullptr;
+                                  }},
+        [](TBaseXiOV& ABase, TParametresUtilisateur& AParametres, const TTrisImpression* ATris) -> Possede<IListesImpression> {
+            return FairePossede<TListesImpressionProgramme>(ABase, AParametres, ATris);
+        });
     (void)FFamilles->Ajouter(CreerEcransCalendriers(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransPonderations(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransModelesCours(TRegistreClassesCadres::Programme()));
@@ -695,6 +711,18 @@ void TApplicationRiredivod::Initialize()
     FImpressionListeGroupes = FairePossede<TImpressionListeGroupes>(
         TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
         [&listeGroupes] { return listeGroupes.Monde(); },
+        [](TBaseXiOV& ABase, TParametresUtilisateur& AParametres, const TTrisImpression* ATris) -> Possede<IListesImpression> {
+            return FairePossede<TListesImpressionProgramme>(ABase, AParametres, ATris);
+        });
+    FImpressionGroupeParties = FairePossede<TImpressionGroupeParties>(
+        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
+        TSourcesImpressionParties{[&listeGroupes]() -> TBaseXiOV* { return listeGroupes.Monde() ? &listeGroupes.Monde()->Base() : nullptr; },
+                                  [&listeGroupes]() -> TParametresUtilisateur* {
+                                      return listeGroupes.Monde() ? &listeGroupes.Monde()->Parametres() : nullptr;
+                                  },
+                                  [&listeGroupes]() -> TCatalogueColonnes* {
+                                      return listeGroupes.Monde() ? listeGroupes.Monde()->Catalogue() : nullptr;
+                                  }},
         [](TBaseXiOV& ABase, TParametresUtilisateur& AParametres, const TTrisImpression* ATris) -> Possede<IListesImpression> {
             return FairePossede<TListesImpressionProgramme>(ABase, AParametres, ATris);
         });
@@ -1279,6 +1307,8 @@ void TApplicationRiredivod::Finalize()
         FImpressionListesProfesseursCFA.reset();
         FImpressionListeSalles.reset();
         FImpressionListeGroupes.reset();
+        FImpressionGroupeParties.reset();
+        FImpressionDiplomeLiens.reset();
         FImpressionListeCours.reset();
         FImpressionListeMatieres.reset();
         FImpressionMatierePerso.reset();

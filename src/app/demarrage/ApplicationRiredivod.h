@@ -72,6 +72,8 @@ class TImpressionListeClasses;
 class TImpressionListeProfesseurs;
 class TImpressionListesProfesseursCFA;
 class TImpressionListeGroupes;
+class TImpressionGroupeParties;
+class TImpressionDiplomeLiens;
 class TImpressionListeSalles;
 class TImpressionListeMatieres;
 class TImpressionMatierePerso;
@@ -234,6 +236,10 @@ private:
     Possede<TImpressionListesProfesseursCFA> FImpressionListesProfesseursCFA;
     Possede<TImpressionListeSalles> FImpressionListeSalles;
     Possede<TImpressionListeGroupes> FImpressionListeGroupes;
+    // The print of the parts of groupings, over the group list's base and settings.
+    Possede<TImpressionGroupeParties> FImpressionGroupeParties;
+    // The print of the links between parts, over the links display's base and settings.
+    Possede<TImpressionDiplomeLiens> FImpressionDiplomeLiens;
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
     Possede<TImpressionDebutCours> FImpressionDebutCours;
     Possede<TImpressionCoursManques> FImpressionCoursManques;

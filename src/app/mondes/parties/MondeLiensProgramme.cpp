@@ -45,7 +45,7 @@ bool ConfirmerLiensSelonEleves(const TTableauNumeros& AClasses)
 } // namespace
 
 TMondeLiensProgramme::TMondeLiensProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FClient(ClientParametresUtilisateur(AParametres))
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
 {
 }
 

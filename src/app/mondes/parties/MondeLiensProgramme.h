@@ -27,6 +27,9 @@ public:
     TMondeLiensProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
     ~TMondeLiensProgramme() override;
 
+    // The connected user's settings the links are named by (also those of their print).
+    TParametresUtilisateur& Parametres() const { return FParametres; }
+
     std::vector<uint32_t> RelationsSelectionnees() override;
     bool DroitModificationDiplome() override;
     bool DroitModificationTD() override;
@@ -48,6 +51,7 @@ public:
 
 private:
     TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
     Possede<IParametresUtilisateurClient> FClient;
 };
 

@@ -1,5 +1,8 @@
 #include "screens/impression/listes/FicheImpGroupeListe.h"
 
+#include "controls/listes/OzMStringList.h"
+#include "controls/socle/CacheImages.h"
+#include "controls/socle/Canevas.h"
 #include "printing/listes/TrisImpression.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
@@ -7,6 +10,9 @@
 #include "screens/impression/listes/GestionnaireColonnesGroupeListe.h"
 #include "screens/impression/listes/ImprimableGroupeListe.h"
 #include "screens/impression/listes/MondeImpressionGroupes.h"
+
+#include <QImage>
+#include <QRect>
 
 namespace orv {
 
@@ -42,6 +48,19 @@ IPtr<TGestionnaireColonnes> TFicheImpGroupeListe::CreerGestionnaire()
 QString TFicheImpGroupeListe::TitrePage() const
 {
     return TxtOuDefaut(u"SupConstListe_des_groupes3", QStringLiteral("Liste des groupes"));
+}
+
+void TFicheImpGroupeListe::DessinerTitreColonne(TOzMStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect) const
+{
+    if (ARow != 0 || !AListe || !AListe->Canevas()
+        || AListe->NomColonneAffichee(ACol + 1) != NomColonneGroupeImpression(TypeColonneGroupe::ColGroupeVisible)) {
+        TFicheImpressionOldListe::DessinerTitreColonne(AListe, ACol, ARow, ARect);
+        return;
+    }
+    TCanevas& canevas = *AListe->Canevas();
+    canevas.RemplirRectangle(ARect);
+    const QImage& oeil = DonnerImageDepuisCache(QStringLiteral("Oeil"));
+    canevas.DessinerImage(ARect.left() + (ARect.width() - oeil.width()) / 2, ARect.top() + (ARect.height() - oeil.height()) / 2, oeil);
 }
 
 void TFicheImpGroupeListe::RemplirLignes(TTableImpressionGroupe& ATable)

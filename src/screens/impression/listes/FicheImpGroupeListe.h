@@ -40,6 +40,8 @@ protected:
     IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
     QString TitrePage() const override;
     void RemplirLignes(TTableImpressionGroupe& ATable) override;
+    // The visible column's title is the eye picture, the others' their titles.
+    void DessinerTitreColonne(TOzMStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect) const override;
 
 private:
     IMondeImpressionGroupes& FMonde;

@@ -17,6 +17,7 @@
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsRapport.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "printing/testing/PolicesEssai.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 
 #include <variant>
 
@@ -310,6 +312,31 @@ TEST_F(FicheImpGroupeListeEssai, LOeilOuLeTexteDeLaMarqueEnNoirEtBlanc)
         return !T.Texte.isEmpty() && (T.Texte == infos.LibelleLong || T.Texte == infos.LibelleCourt);
     });
     EXPECT_TRUE(titre) << "the column's title in black and white";
+}
+
+// The dialog's column list titles the visible column with the eye picture (blue), the others
+// with their titles.
+TEST_F(FicheImpGroupeListeEssai, LOeilEnTitreDeLaColonneVisibleDeLaListe)
+{
+    const auto bleus = [this] {
+        const QImage image = Fiche->SXSkinListeParametrable->grab().toImage();
+        int32_t n = 0;
+        for (int32_t y = 0; y < image.height(); ++y)
+            for (int32_t x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() > 150 && c.blue() > c.red() + 80 && c.blue() > c.green() + 30)
+                    ++n;
+            }
+        return n;
+    };
+    OuvrirGroupes();
+    QApplication::processEvents();
+    const int32_t sans = bleus();
+    Fiche.reset();
+    ColonnesGroupeImprimees(Monde.Catalogue, {{ColGrE::ColGroupeNom, 500}, {ColGrE::ColGroupeVisible, 200}});
+    OuvrirGroupes();
+    QApplication::processEvents();
+    EXPECT_GT(bleus(), sans + 10) << "the eye over the visible column";
 }
 
 TEST_F(FicheImpGroupeListeEssai, ColonnesOffertesEtRienAImprimer)

@@ -4,7 +4,6 @@
 #include "controls/socle/Canevas.h"
 #include "domain/enums/Enumerations.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
-#include "printing/aides/CleUnique.h"
 #include "printing/listes/InfosColonneImp.h"
 #include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/plateforme/CanevasImp.h"
@@ -91,15 +90,10 @@ void TImprimableDiplomeEleve::Init(const TTableImpressionDiplomeEleve& ATable, i
 bool TImprimableDiplomeEleve::NouveauDocument(int32_t ANumeroPage, QString& ANomDocument)
 {
     ANomDocument.clear();
-    if (!FTable)
-        return false;
-    std::optional<uint32_t> ressource;
-    const bool nouveau = TPaginationLignesVides::NouveauDocument(
-        ANumeroPage, [this](int32_t APage) { return RessourceDeLaPage(*FTable, APage, FLignesParPage); }, &ressource);
-    if (!ressource)
-        return false;
-    ANomDocument = NommerDocument ? NommerDocument(*ressource) : TCleUnique::StrRessource(*ressource, QStringLiteral(" "));
-    return nouveau;
+    return FTable
+           && TPaginationLignesVides::OuvrirDocument(
+               ANumeroPage, [this](int32_t APage) { return RessourceDeLaPage(*FTable, APage, FLignesParPage); }, NommerDocument,
+               ANomDocument);
 }
 
 void TImprimableDiplomeEleve::DefinirColonnes()

@@ -1,5 +1,7 @@
 #include "screens/impression/listes/PaginationLignesVides.h"
 
+#include "printing/aides/CleUnique.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -91,6 +93,19 @@ bool TPaginationLignesVides::NouveauDocument(int32_t APage,
     if (!ressource)
         return false;
     return APage == 1 || ARessourceDeLaPage(APage - 1) != ressource;
+}
+
+bool TPaginationLignesVides::OuvrirDocument(int32_t APage,
+                                            const std::function<std::optional<uint32_t>(int32_t APage)>& ARessourceDeLaPage,
+                                            const std::function<QString(uint32_t ARessource)>& ANommer, QString& ANomDocument)
+{
+    ANomDocument.clear();
+    std::optional<uint32_t> ressource;
+    const bool nouveau = NouveauDocument(APage, ARessourceDeLaPage, &ressource);
+    if (!ressource)
+        return false;
+    ANomDocument = ANommer ? ANommer(*ressource) : TCleUnique::StrRessource(*ressource, QStringLiteral(" "));
+    return nouveau;
 }
 
 } // namespace orv

@@ -14,6 +14,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -59,11 +61,28 @@ public:
     // the rows) exists and is not that of the previous page. ARessource gets the page's resource.
     static bool NouveauDocument(int32_t APage, const std::function<std::optional<uint32_t>(int32_t APage)>& ARessourceDeLaPage,
                                 std::optional<uint32_t>* ARessource = nullptr);
+    // A printable's document opening for page APage: ANomDocument the name of the page's
+    // resource (ANommer's, else the resource's key text), emptied without one; whether the page
+    // opens a document of its own.
+    static bool OuvrirDocument(int32_t APage, const std::function<std::optional<uint32_t>(int32_t APage)>& ARessourceDeLaPage,
+                               const std::function<QString(uint32_t ARessource)>& ANommer, QString& ANomDocument);
 
 private:
     int32_t FLignesParPage;
     std::function<int32_t()> FNombreLignes;
     std::function<void()> FAjouterLigneVide;
 };
+
+// The resource of the first row of page APage (from 1), ALignesParPage rows a page, in a table
+// whose rows carry the resource they belong to (NumeroRessource, 0 for none); none past the rows.
+template <class TTable>
+std::optional<uint32_t> RessourceDeLaPage(const TTable& ATable, int32_t APage, int32_t ALignesParPage)
+{
+    const int32_t rang = TPaginationLignesVides::RangPremiereLigne(APage, ALignesParPage);
+    if (APage < 1 || rang > ATable.Nombre())
+        return std::nullopt;
+    const uint32_t ressource = ATable.Ligne(rang).NumeroRessource;
+    return ressource != 0 ? std::optional<uint32_t>(ressource) : std::nullopt;
+}
 
 } // namespace orv

@@ -146,13 +146,5 @@ void RemplirTableImpressionDiplomeEleve(TTableImpressionDiplomeEleve& ATable, IM
     TRemplissage(ATable, AEtudiants, AParametres).Executer(ARessources);
 }
 
-std::optional<uint32_t> RessourceDeLaPage(const TTableImpressionDiplomeEleve& ATable, int32_t APage, int32_t ALignesParPage)
-{
-    const int32_t rang = TPaginationLignesVides::RangPremiereLigne(APage, ALignesParPage);
-    if (APage < 1 || rang > ATable.Nombre())
-        return std::nullopt;
-    const uint32_t ressource = ATable.Ligne(rang).NumeroRessource;
-    return ressource != 0 ? std::optional<uint32_t>(ressource) : std::nullopt;
-}
 
 } // namespace orv

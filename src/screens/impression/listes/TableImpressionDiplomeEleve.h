@@ -14,6 +14,7 @@
 #include "data/lignes/AffichageLignes.h"
 #include "platform/rtl/DateTime.h"
 #include "screens/impression/listes/MondeImpressionEleves.h"
+#include "screens/impression/listes/PaginationLignesVides.h"
 #include "screens/impression/listes/TableImpressionEleve.h"
 #include "screens/listes/etudiants/ColonnesEleve.h"
 
@@ -70,8 +71,5 @@ void RemplirTableImpressionDiplomeEleve(TTableImpressionDiplomeEleve& ATable, IM
                                         const std::vector<TRessourceListeEleves>& ARessources,
                                         const TParametresImpressionDiplomeEleve& AParametres);
 
-// The resource of the first row of page APage; none past the rows or on a list of all.
-std::optional<uint32_t> RessourceDeLaPage(const TTableImpressionDiplomeEleve& ATable, int32_t APage,
-                                          int32_t ALignesParPage);
 
 } // namespace orv

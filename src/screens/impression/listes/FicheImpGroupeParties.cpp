@@ -1,0 +1,142 @@
+#include "screens/impression/listes/FicheImpGroupeParties.h"
+
+#include "controls/mobilier/ControlesFiche.h"
+#include "controls/saisie/SansEvenement.h"
+#include "core/proprietes/Proprietes.h"
+#include "printing/listesimprimables/OptionsImprimableListe.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/impression/listes/ImprimableGroupeParties.h"
+#include "screens/impression/listes/MesureTexteRapport.h"
+#include "screens/impression/listes/MondeImpressionGroupeParties.h"
+#include "screens/impression/listes/OptionsForcees.h"
+
+#include <QRect>
+
+namespace orv {
+
+namespace {
+
+const QString KCleAvecCodeParties = QStringLiteral("AvecCode");
+const QString KCleAvecOccParties = QStringLiteral("AvecOcc");
+const QString KCleAvecEffParties = QStringLiteral("AvecEff");
+const QString KCleUnRegroupementParPage = QStringLiteral("AvecUnRegroupementParPage");
+constexpr int32_t KHauteurFicheGroupeParties = 523;
+
+} // namespace
+
+TFicheImpGroupeParties::TFicheImpGroupeParties(IMondeImpressionGroupeParties& AMonde, QWidget* AProprietaire)
+    : TFicheImpressionOldListe(AMonde,
+                               {QStringLiteral("FicheImpGroupeParties"),
+                                TxtOuDefaut(u"EcrImpGroupePartiesTitreFenetre",
+                                            QStringLiteral("Impression des composantes des regroupements")),
+                                TypeEnumereListe::ListeImpressionGroupe, 1, false, KHauteurFicheGroupeParties},
+                               AProprietaire),
+      FMonde(AMonde)
+{
+    QRVCLImprimante1->SetUnDocParRessource(true);
+    GroupBoxOption = Groupe(this, "GroupBoxOption", EntreBlancs(TxtOuDefaut(u"SupConstOption1", QStringLiteral("Option"))),
+                            QRect(0, 0, 500, 42));
+    CheckBoxUnRegroupParPage =
+        Case(GroupBoxOption, "CheckBoxUnRegroupParPage",
+             TxtOuDefaut(u"EcrImpGroupePartiesUnRegroupParPage", QStringLiteral("Un regroupement par page")),
+             QRect(10, 18, 480, 18));
+    GroupBoxInfosRegroup =
+        Groupe(this, "GroupBoxInfosRegroup",
+               EntreBlancs(TxtOuDefaut(u"EcrImpGroupePartiesRegroupInfos", QStringLiteral("Informations sur le regroupement"))),
+               QRect(0, 42, 500, 42));
+    CheckBoxRegroupCode =
+        Case(GroupBoxInfosRegroup, "CheckBoxRegroupCode", TxtOuDefaut(u"SupConstCode1", QStringLiteral("Code")), QRect(10, 18, 140, 18));
+    CheckBoxRegroupOcc = Case(GroupBoxInfosRegroup, "CheckBoxRegroupOcc",
+                              TxtOuDefaut(u"SupConstOccupation1", QStringLiteral("Occupation")), QRect(170, 18, 140, 18));
+    CheckBoxRegroupEff = Case(GroupBoxInfosRegroup, "CheckBoxRegroupEff",
+                              TxtOuDefaut(u"SupConstEffectif1", QStringLiteral("Effectif")), QRect(330, 18, 140, 18));
+    for (TSXSkinCheckBox* c : {CheckBoxUnRegroupParPage, CheckBoxRegroupCode, CheckBoxRegroupOcc, CheckBoxRegroupEff})
+        c->OnClick = [this](TSXCustomCBRB&) { CheckBoxClick(); };
+    // The grouping's texts under the layout's, at the top of the first page.
+    QRVCLImprimante1->AffectationOptions(GroupBoxInfosRegroup, TAlign::alTop);
+    QRVCLImprimante1->AffectationOptions(GroupBoxOption, TAlign::alTop);
+    AfficherOptions();
+
+    // Groupings only: the classes, TD and options among the chosen groups print nothing.
+    const TDecompteRegroupementsImp decompte = FMonde.DecompteRegroupements();
+    Decompter(decompte.Selection, decompte.Extraction, decompte.Tout);
+    SetStrAucuneDonnee(decompte.Tout == 0 ? TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer",
+                                                        QStringLiteral("Il n'y a aucune donnée à imprimer."))
+                                          : QString());
+}
+
+TFicheImpGroupeParties::~TFicheImpGroupeParties() = default;
+
+void TFicheImpGroupeParties::CheckBoxClick()
+{
+    FParametres.UnRegroupementParPage = CheckBoxUnRegroupParPage->Checked();
+    FParametres.AvecCode = CheckBoxRegroupCode->Checked();
+    FParametres.AvecOcc = CheckBoxRegroupOcc->Checked();
+    FParametres.AvecEff = CheckBoxRegroupEff->Checked();
+}
+
+void TFicheImpGroupeParties::AfficherOptions()
+{
+    CocherCaseSansClic(*CheckBoxUnRegroupParPage, FParametres.UnRegroupementParPage);
+    CocherCaseSansClic(*CheckBoxRegroupCode, FParametres.AvecCode);
+    CocherCaseSansClic(*CheckBoxRegroupOcc, FParametres.AvecOcc);
+    CocherCaseSansClic(*CheckBoxRegroupEff, FParametres.AvecEff);
+}
+
+IPtr<TGestionnaireColonnes> TFicheImpGroupeParties::CreerGestionnaire()
+{
+    return {};
+}
+
+QString TFicheImpGroupeParties::TitrePage() const
+{
+    return TxtOuDefaut(u"EcrImpGroupePartiesTitrePage", QStringLiteral("Composantes des regroupements"));
+}
+
+void TFicheImpGroupeParties::ReglagesLus()
+{
+    if (TProprietes* reglages = OptionsFiche()) {
+        FParametres.AvecCode = reglages->Get(KCleAvecCodeParties, true);
+        FParametres.AvecOcc = reglages->Get(KCleAvecOccParties, true);
+        FParametres.AvecEff = reglages->Get(KCleAvecEffParties, true);
+        FParametres.UnRegroupementParPage = reglages->Get(KCleUnRegroupementParPage, false);
+    }
+    AfficherOptions();
+}
+
+void TFicheImpGroupeParties::EcrireOptionsFiche(TProprietes& AReglages)
+{
+    AReglages.Affecter(KCleAvecCodeParties, TypeValeurProp::DepuisBoolean(FParametres.AvecCode));
+    AReglages.Affecter(KCleAvecOccParties, TypeValeurProp::DepuisBoolean(FParametres.AvecOcc));
+    AReglages.Affecter(KCleAvecEffParties, TypeValeurProp::DepuisBoolean(FParametres.AvecEff));
+    AReglages.Affecter(KCleUnRegroupementParPage, TypeValeurProp::DepuisBoolean(FParametres.UnRegroupementParPage));
+}
+
+bool TFicheImpGroupeParties::LancerImpression(bool AApercu)
+{
+    // One document per grouping needs each on pages of its own; the user's choice is given back
+    // whatever the run ends with.
+    const TOptionsForcees forcees({&FParametres.UnRegroupementParPage}, Imprimable()->UnDocParRessource());
+    return TFicheImpressionOldListe::LancerImpression(AApercu);
+}
+
+void TFicheImpGroupeParties::RemplirLignes(TTableImpressionGroupeParties& ATable)
+{
+    FParametres.LignesParPage = Imprimable()->OptionsOldListe().NombreLignesParPage;
+    long double largeurNom = 0, largeurEffectif = 0;
+    {
+        const TMesureTexteRapport mesure(*RapportListe(), TFontStyles(fsBold | fsItalic));
+        TMesuresColonnesGroupeParties mesures([&mesure](const QString& ATexte) { return mesure.Largeur(ATexte); });
+        RemplirTableImpressionGroupeParties(ATable, FMonde, FMonde.GroupesDuChoix(QRVCLImprimante1->ChoixDonnees()), FParametres,
+                                            mesures);
+        largeurNom = mesures.Largeur(0);
+        largeurEffectif = mesures.Largeur(1);
+    }
+    Imprimable()->NommerDocument = [this](uint32_t ARessource) { return FMonde.NomDocument(ARessource); };
+    Imprimable()->Init(ATable, FParametres.LignesParPage, largeurNom, largeurEffectif,
+                       FParametres.AvecOcc || FParametres.AvecEff);
+}
+
+} // namespace orv

@@ -1,0 +1,66 @@
+#pragma once
+// TFicheImpGroupeParties: the dialog, on the shell of the older list prints, that prints the
+// parts of the chosen groupings: each grouping under a heading (its name, by its code when
+// asked, with its occupation and head count when asked), its parts with their head counts, or a
+// line saying it has none; classes, TD and options among the chosen groups give nothing. Its
+// columns are fixed (no column list). Its four options are saved with the report's ("AvecCode",
+// "AvecOcc", "AvecEff", "AvecUnRegroupementParPage"). The panel's counts are of groupings. A
+// target making one document per resource forces one grouping a page for its run, the user's
+// choice given back afterwards, also on failure.
+//
+//   TFicheImpGroupeParties fiche(monde, fenetre);
+//   fiche.Init({"GROUPES", "COMPOSANTE"}, reglages, nullptr, QStringLiteral("ImpGroupeParties"));
+//
+// Threads: the user-interface thread only.
+
+#include "core/objet/IPtr.h"
+#include "printing/ficheliste/FicheImpressionOldListe.h"
+#include "printing/panneauliste/GestionnaireColonnes.h"
+#include "screens/impression/listes/TableImpressionGroupeParties.h"
+
+namespace orv {
+
+class IMondeImpressionGroupeParties;
+class TImprimableGroupeParties;
+class TSXSkinCheckBox;
+class TSXSkinGroupBox;
+
+inline constexpr char NomClasseFicheImpGroupeParties[] = "TFicheImpGroupeParties";
+
+class TFicheImpGroupeParties
+    : public TFicheImpressionOldListe<TImprimableGroupeParties, TTableImpressionGroupeParties, TGestionnaireColonnes>
+{
+public:
+    // The world outlives the dialog. The groupings are counted here.
+    explicit TFicheImpGroupeParties(IMondeImpressionGroupeParties& AMonde, QWidget* AProprietaire = nullptr);
+    ~TFicheImpGroupeParties() override;
+
+    void CheckBoxClick();
+
+    const TParametresGroupeParties& Parametres() const { return FParametres; }
+
+    TSXSkinGroupBox* GroupBoxOption = nullptr;
+    TSXSkinGroupBox* GroupBoxInfosRegroup = nullptr;
+    TSXSkinCheckBox* CheckBoxUnRegroupParPage = nullptr;
+    TSXSkinCheckBox* CheckBoxRegroupCode = nullptr;
+    TSXSkinCheckBox* CheckBoxRegroupOcc = nullptr;
+    TSXSkinCheckBox* CheckBoxRegroupEff = nullptr;
+
+protected:
+    // None: the columns are the screen's.
+    IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
+    QString TitrePage() const override;
+    bool LancerImpression(bool AApercu) override;
+    void RemplirLignes(TTableImpressionGroupeParties& ATable) override;
+    void ReglagesLus() override;
+    void EcrireOptionsFiche(TProprietes& AReglages) override;
+
+private:
+    void AfficherOptions();
+
+    IMondeImpressionGroupeParties& FMonde;
+    // The options; its number of lines a page is that of the run.
+    TParametresGroupeParties FParametres;
+};
+
+} // namespace orv

@@ -1,0 +1,63 @@
+#pragma once
+// TImprimableGroupeParties: the older-style printable of the parts of groupings, on its rows
+// (TTableImpressionGroupeParties). Two columns, the parts' names and their head counts, as wide
+// as their widest texts measured while the rows were made, both shrunk by one factor when
+// together they pass the band. A grouping's heading is bold over both columns, unframed; the
+// title row bold on silver; a part framed, its head count on the right; the no-part row
+// unframed. The page's fixed title line stays empty. With one document per resource, page n
+// opens the document of the grouping of its first row.
+//
+//   auto& imp = rapport.CreerImprimable<TImprimableGroupeParties>(catalogue, liste);
+//   imp.Init(table, lignesParPage, mesures.Largeur(0), mesures.Largeur(1), avecOccOuEff);
+//
+// Threads: the user-interface thread only.
+
+#include "printing/listesimprimables/ImprimableOldListe.h"
+#include "screens/impression/listes/TableImpressionGroupeParties.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace orv {
+
+class TCatalogueColonnes;
+class TSXSkinListeParametrable;
+
+class TImprimableGroupeParties : public TImprimableOldListe
+{
+public:
+    // The catalogue and the column list are the shell's, unused.
+    TImprimableGroupeParties(TRapport& ARapport, const TCatalogueColonnes& ACatalogue, const TSXSkinListeParametrable& AListe);
+
+    // The rows of the next run (the table outlives it), laid out ALignesParPage rows a page; the
+    // two columns' measured widths in tenths of a millimetre; whether headings carry their
+    // occupation or head count.
+    void Init(const TTableImpressionGroupeParties& ATable, int32_t ALignesParPage, long double ALargeurNom,
+              long double ALargeurEffectif, bool AAvecInfos);
+
+    // The name of a grouping's document ("" when unset: the grouping's key text).
+    std::function<QString(uint32_t ARessource)> NommerDocument;
+
+    bool NouveauDocument(int32_t ANumeroPage, QString& ANomDocument) override;
+    // The widths of the last declaration, in tenths of a millimetre.
+    const std::array<long double, 2>& LargeursDefinies() const { return FLargeursDefinies; }
+
+protected:
+    void DefinirColonnes() override;
+    bool Lire(int32_t APosition) override;
+
+private:
+    void AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice);
+
+    const TTableImpressionGroupeParties* FTable = nullptr;
+    int32_t FLignesParPage = 1;
+    std::array<long double, 2> FLargeurs{};
+    std::array<long double, 2> FLargeursDefinies{};
+    bool FAvecInfos = true;
+    int32_t FRang = 0;
+};
+
+} // namespace orv
