@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 namespace orv {
@@ -145,16 +146,18 @@ void TDonneesPublipostage::CompterRepartition(int AFiltre, const std::vector<uin
 
 std::vector<uint32_t> TDonneesPublipostage::ElevesDesRessources(const std::vector<uint32_t>& ARessources) const
 {
-    std::set<uint32_t> ressources(ARessources.begin(), ARessources.end());
+    // The resources with the parts of their groups, each once, in ascending number order.
+    std::vector<uint32_t> ressources(ARessources.begin(), ARessources.end());
     for (const uint32_t r : ARessources) {
         if (FSource.GenreRessource(r) == TypeGenreRessource::Groupe) {
-            for (const uint32_t partie : FSource.PartiesDuGroupe(r)) {
-                ressources.insert(partie);
-            }
+            const std::vector<uint32_t> parties = FSource.PartiesDuGroupe(r);
+            ressources.insert(ressources.end(), parties.begin(), parties.end());
         }
     }
+    std::sort(ressources.begin(), ressources.end());
+    ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
     std::vector<uint32_t> eleves;
-    std::set<uint32_t> vus;
+    std::unordered_set<uint32_t> vus;
     for (const uint32_t r : ressources) {
         for (const uint32_t e : FSource.ElevesDeRessource(r)) {
             if (vus.insert(e).second) {
@@ -171,16 +174,17 @@ namespace {
 template <class R>
 std::vector<uint32_t> TrierParRang(const std::vector<uint32_t>& ANumeros, R ARang)
 {
+    // (rank, position): numbers of one rank keep their order.
     std::vector<std::pair<uint32_t, uint32_t>> rangs;
     rangs.reserve(ANumeros.size());
-    for (const uint32_t n : ANumeros) {
-        rangs.emplace_back(ARang(n), n);
+    for (uint32_t i = 0; i < ANumeros.size(); ++i) {
+        rangs.emplace_back(ARang(ANumeros[i]), i);
     }
-    std::stable_sort(rangs.begin(), rangs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(rangs.begin(), rangs.end());
     std::vector<uint32_t> tries;
     tries.reserve(rangs.size());
-    for (const auto& [rang, n] : rangs) {
-        tries.push_back(n);
+    for (const auto& r : rangs) {
+        tries.push_back(ANumeros[r.second]);
     }
     return tries;
 }
