@@ -1,0 +1,109 @@
+#include "screens/messagerie/email/FicheApercuEmail.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/saisie/SXSkinMemo.h"
+#include "controls/saisie/SXSkinMemoScrollBars.h"
+#include "platform/rtl/Possede.h"
+
+#include <QLabel>
+
+namespace orv {
+
+namespace {
+
+constexpr int Largeur = 520;
+constexpr int Marge = 8;
+constexpr int HauteurLigne = 22;
+constexpr int LargeurBouton = 80;
+constexpr int LargeurFleche = 30;
+// The client area below which the form is never made.
+constexpr int HauteurMinimale = 300;
+
+} // namespace
+
+TFicheApercuEmail::TFicheApercuEmail(QWidget* AParent) : TSXSkinFormArrondie(AParent)
+{
+    setObjectName(QStringLiteral("FicheApercuEmail"));
+    SetAide(false);
+    SetMaximiser(false);
+    SetFermer(true);
+    OnBoutonFermerTitreClick = [this] { hide(); };
+    QWidget* client = Client();
+    LabelObjet = FairePossede<QLabel>(client).release();
+    EditObjet = FairePossede<TSXSkinMemo>(client).release();
+    EditObjet->setObjectName(QStringLiteral("EditObjet"));
+    EditObjet->setReadOnly(true);
+    EditObjet->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoCorpsMessage = FairePossede<TSXSkinMemoScrollBars>(client).release();
+    MemoCorpsMessage->setObjectName(QStringLiteral("MemoCorpsMessage"));
+    MemoCorpsMessage->SetReadOnly(true);
+    MemoCorpsMessage->SetScrollBars(TScrollStyle::ssVertical);
+    ButtonFermer = FairePossede<TSXbsSkinButton>(client).release();
+    ButtonFermer->setObjectName(QStringLiteral("ButtonFermer"));
+    ButtonFermer->OnClick = [this] { hide(); };
+    BtnPrec = FairePossede<TSXbsSkinButton>(client).release();
+    BtnPrec->setObjectName(QStringLiteral("BtnPrec"));
+    BtnPrec->SetCaption(QStringLiteral("<"));
+    BtnPrec->OnClick = [this] { Montrer(FCurrent - 1); };
+    BtnSuiv = FairePossede<TSXbsSkinButton>(client).release();
+    BtnSuiv->setObjectName(QStringLiteral("BtnSuiv"));
+    BtnSuiv->SetCaption(QStringLiteral(">"));
+    BtnSuiv->OnClick = [this] { Montrer(FCurrent + 1); };
+    SetResizeable(true);
+    Client()->setMinimumHeight(HauteurMinimale);
+    Client()->setMinimumWidth(Largeur);
+    Client()->setMaximumWidth(Largeur);
+    SetTailleClient(Largeur, 360);
+}
+
+void TFicheApercuEmail::Ajouter(const QString& AObjet, const QString& ATexte)
+{
+    FObjets.push_back(AObjet);
+    FContenus.push_back(ATexte);
+}
+
+void TFicheApercuEmail::Preparer()
+{
+    SetCaption(QStringLiteral("Aperçu de l'Email"));
+    LabelObjet->setText(QStringLiteral("Objet :"));
+    ButtonFermer->SetCaption(QStringLiteral("Fermer"));
+    const bool plusieurs = FObjets.size() > 1;
+    BtnPrec->setVisible(plusieurs);
+    BtnSuiv->setVisible(plusieurs);
+    Montrer(0);
+}
+
+void TFicheApercuEmail::Executer()
+{
+    Preparer();
+    Afficher();
+}
+
+void TFicheApercuEmail::Montrer(int AIndex)
+{
+    if (AIndex < 0 || AIndex >= int(FObjets.size())) {
+        BtnPrec->setEnabled(false);
+        BtnSuiv->setEnabled(false);
+        return;
+    }
+    FCurrent = AIndex;
+    EditObjet->setPlainText(FObjets[AIndex]);
+    MemoCorpsMessage->SetText(FContenus[AIndex]);
+    BtnPrec->setEnabled(AIndex > 0);
+    BtnSuiv->setEnabled(AIndex + 1 < int(FObjets.size()));
+}
+
+void TFicheApercuEmail::DisposerClient()
+{
+    const QSize taille = Client()->size();
+    const int largeur = taille.width() - 2 * Marge;
+    LabelObjet->setGeometry(Marge, Marge, 60, HauteurLigne);
+    EditObjet->setGeometry(Marge + 64, Marge, largeur - 64, HauteurLigne);
+    const int yBas = taille.height() - Marge - HauteurLigne;
+    MemoCorpsMessage->setGeometry(Marge, 2 * Marge + HauteurLigne, largeur, yBas - 3 * Marge - HauteurLigne);
+    BtnPrec->setGeometry(Marge, yBas, LargeurFleche, HauteurLigne);
+    BtnSuiv->setGeometry(2 * Marge + LargeurFleche, yBas, LargeurFleche, HauteurLigne);
+    ButtonFermer->setGeometry(taille.width() - Marge - LargeurBouton, yBas, LargeurBouton, HauteurLigne);
+}
+
+} // namespace orv
