@@ -44,7 +44,8 @@
 // then the import dialog from "Import ASCII" over a file of two lines, its mapping grid and
 // buttons shown, closed with "Fermer" (EtapeImportTexte.h), then the directory import dialog from
 // "Import LDAP", its fields and buttons shown and its import disabled, closed with "Fermer"
-// (EtapeImportLDAP.h), then the two dialogs of the scheduled exports and imports from "Export
+// (EtapeImportLDAP.h), then the SQL import dialog from "Import SQL", its string, query and
+// buttons shown and its import disabled, closed with "Fermer" (EtapeImportSQL.h), then the two dialogs of the scheduled exports and imports from "Export
 // automatique des cours" and "Import automatique des enseignants", their automatic panel shown,
 // closed without storing (EtapeEchangesPlanifies.h), then the vIZ course export from "Export
 // e*SA", its folder, durations, class choice and buttons shown, closed with "Fermer"
@@ -69,6 +70,7 @@
 #include "EtapeExportLumerel.h"
 #include "EtapeExportVIZ.h"
 #include "EtapeImportLDAP.h"
+#include "EtapeImportSQL.h"
 #include "EtapeImportTexte.h"
 #include "EtapeDemandesInvite.h"
 #include "EtapeImpressions.h"
@@ -320,6 +322,12 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
             std::printf("Fiche d'import LDAP montrée sur « %s »%s\n", qPrintable(importLDAP.Genre),
                         importLDAP.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + importLDAP.Photo));
         ABilan.Echecs << importLDAP.Echecs;
+        // Then the SQL import dialog, from "Import SQL".
+        const TBilanImportSQL importSQL = VisiterImportSQL(AOptions.Photos ? AOptions.Dossier : QString());
+        if (importSQL.Montree)
+            std::printf("Fiche d'import SQL montrée sur « %s »%s\n", qPrintable(importSQL.Genre),
+                        importSQL.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + importSQL.Photo));
+        ABilan.Echecs << importSQL.Echecs;
         // Then the settings of the scheduled exports and imports.
         const TBilanEchangesPlanifies planifies = VisiterEchangesPlanifies(AOptions.Photos ? AOptions.Dossier : QString());
         if (planifies.ExportMontre && planifies.ImportMontre)

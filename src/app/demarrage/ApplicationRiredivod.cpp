@@ -542,7 +542,10 @@ void TApplicationRiredivod::Initialize()
     TActionsListeCoursProgramme actionsCours{
         .ChoisirFamilles = [] { return ChoisirFamillesListeCourante(); },
         .AfficherDetailPlace = &AfficherDetailPlaceCoursProgramme,
-        .CreerCadreDetailExport = &CreerCadreDetailExportProgramme,
+        .CreerCadreDetailExport =
+            [this](uint32_t ACours, bool& AAfficher) {
+                return CreerCadreDetailExportProgramme(ACours, AAfficher, FOperationsCours ? &FOperationsCours->Contexte() : nullptr);
+            },
         .SynchroniserCalendrier =
             [this](const TypeFicheCours& AFiche) {
                 if (FCalendriers)

@@ -1,8 +1,16 @@
 // The SQL import in the program, on a copy of the reference base: "Import SQL" opens the dialog
 // over the open base's kinds and imports the teachers of an SQLite file of a temporary folder.
+// The users list's text import asks the file, then imports a user from a three-line file.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "app/administration/Actualisable.h"
+#include "app/administration/ImportsUtilisateurs.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "exchange/dialogues/utilisateurs/FicheImportAsciiUtilisateurOV.h"
+#include "exchange/genres/utilisateurs/ViewImportBaseUtilisateurs.h"
+#include "users/base/AccesBaseUtilisateurs.h"
+#include "users/base/XiUtilisateur.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/testing/BoitesModalesEssai.h"
@@ -17,6 +25,7 @@
 #include "timetable/base/BaseXiOV.h"
 
 #include <QAction>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -116,6 +125,70 @@ TEST_F(ImportSQLBaseOuverte, ImportSQLImporteLesEnseignantsDUnFichierSQLite)
     EXPECT_TRUE(connecte) << messages;
     EXPECT_NE(zephyrin, 0u) << messages;
     EXPECT_NE(xavier, 0u) << messages;
+}
+
+class TListeUtilisateursRafraichie : public IActualisable
+{
+public:
+    void Actualiser() override { ++Fois; }
+    int Fois = 0;
+};
+
+TEST_F(ImportSQLBaseOuverte, LImportTexteDesUtilisateursCreeUnUtilisateur)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    const QString chemin = FDossier.filePath(QStringLiteral("utilisateurs.txt"));
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Nom;Identifiant;Courriel\r\nAnne Zephyrin;azephyrin;anne.zephyrin@lycee.fr\r\n;sansnom;\r\n");
+    }
+    bool enregistre = false, vue = false;
+    uint32_t cree = 0, sansNom = 0;
+    TListeUtilisateursRafraichie liste;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        const IPtr<IImportsUtilisateurs> imports = DonnerImportsUtilisateurs();
+        enregistre = bool(imports);
+        if (!imports)
+            return;
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        pilote.PuisChoisirFichier(chemin);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* fiche = dynamic_cast<TFicheImportAsciiUtilisateurOV*>(&ABoite);
+            if (!fiche)
+                return;
+            vue = fiche->NomFichierSource() == chemin;
+            fiche->SelPointVirgule->SetChecked(true);
+            const auto champ = [fiche](const char* ANom) {
+                const TViewImportExportTable& table = *fiche->ViewBase().ViewTable();
+                const QString nom = QString::fromLatin1(ANom);
+                for (int32_t i = 0; i < table.GetNombreChamps(); ++i)
+                    if (table.GetNomChampParPosition(i) == nom || table.GetNomChampParPosition(i).endsWith(u'~' + nom))
+                        return i;
+                return int32_t(-1);
+            };
+            TFrameImportSelectionChamps& frame = fiche->FrameChoixChamps();
+            frame.Associer(0, champ("Nom"));
+            frame.Associer(1, champ("Login"));
+            frame.Associer(2, champ("Mail"));
+            // Closed by the import itself (its box checked).
+            fiche->Importer();
+        });
+        imports->AfficherImportTexte(&liste);
+        if (TXiUtilisateur* utilisateurs = DonnerTableUtilisateurs()) {
+            cree = utilisateurs->NumeroDeNom(QStringLiteral("Anne Zephyrin"));
+            sansNom = utilisateurs->NumeroDeNom(QString());
+        }
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    EXPECT_TRUE(enregistre);
+    EXPECT_TRUE(vue) << messages;
+    EXPECT_NE(cree, 0u) << messages;
+    EXPECT_EQ(sansNom, 0u) << "a line without name creates nobody";
+    EXPECT_EQ(liste.Fois, 1);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "app/administration/Actualisable.h"
 #include "app/administration/ImportsUtilisateurs.h"
+#include "app/mondes/echanges/ImportTexteUtilisateursProgramme.h"
 #include "app/mondes/echanges/MondeImportLDAPProgramme.h"
-#include "display/menus/gestion/MondeMenus.h"
 
 namespace orv {
 
@@ -21,8 +21,13 @@ public:
                 AARafraichir->Actualiser();
         });
     }
-    // The users' text import comes later: the button says so, as a command without its work.
-    void AfficherImportTexte(IActualisable*) override { SignalerCommandeIndisponible(); }
+    void AfficherImportTexte(IActualisable* AARafraichir) override
+    {
+        (void)OuvrirImportTexteUtilisateursProgramme([AARafraichir] {
+            if (AARafraichir)
+                AARafraichir->Actualiser();
+        });
+    }
 };
 
 } // namespace

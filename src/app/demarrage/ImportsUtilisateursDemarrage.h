@@ -1,7 +1,7 @@
 #pragma once
-// Start-up of the users list's imports: the program's directory import of users answers
-// IImportsUtilisateurs in the extension dictionary (the list's "Import LDAP" button enabled); the
-// text import, which comes later, tells that it is not available. Withdrawn at shut-down.
+// Start-up of the users list's imports: the program's directory and text imports of users answer
+// IImportsUtilisateurs in the extension dictionary (the list's "Import LDAP" and text import
+// buttons enabled). Withdrawn at shut-down.
 
 namespace orv {
 

@@ -40,6 +40,8 @@ public:
     void SetNombreLignes(int32_t AValeur) { FNombreLignes = AValeur; }
     int32_t NombreLignes() const { return FNombreLignes; }
     const QString& RequeteSQL() const { return FRequeteSQL; }
+    // The string connected with, its password included: handed to the driver only.
+    const QString& ChaineConnexion() const { return FConnectionString; }
     // The Qt driver the connection uses ("QODBC", "QSQLITE", "QMYSQL"…).
     QString Pilote() const;
 

@@ -2,10 +2,13 @@
 
 #include "core/fichiers/RegistreApplication.h"
 #include "exchange/dialogues/sql/FicheImportSQLOV.h"
+#include "exchange/dialogues/sql/FicheMotDePasseSQL.h"
 #include "exchange/dialogues/sql/Module.h"
 #include "exchange/sql/Module.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <QApplication>
 
 namespace orv {
 
@@ -14,6 +17,15 @@ QString TMondeImportSQLProgramme::FormatMemoriseSous(const QString& ACle) const 
 void TMondeImportSQLProgramme::MemoriserFormatSous(const QString& ACle, const QString& AChemin)
 {
     EcrireValeurSession(ACle, AChemin);
+}
+
+bool TMondeImportSQLProgramme::DemanderMotDePasse(const QString& AUtilisateur, QString& AMotDePasse)
+{
+    TFicheMotDePasseSQL boite(AUtilisateur, QApplication::activeWindow());
+    if (!boite.Executer())
+        return false;
+    AMotDePasse = boite.MotDePasse();
+    return true;
 }
 
 bool OuvrirImportSQLProgramme()

@@ -1,6 +1,7 @@
 #pragma once
 // The program's world of the SQL import dialog: the import dialog's world, with the format
-// remembered in the session's settings under the dialog's own name ("Format Import SQL").
+// remembered in the session's settings under the dialog's own name ("Format Import SQL"), and a
+// database user's password asked in the skinned password box.
 //
 // Threads: the user-interface thread only.
 
@@ -40,6 +41,7 @@ public:
     void SauverPlacement(const QWidget& AFenetre) override { FImport.SauverPlacement(AFenetre); }
     QString FormatMemoriseSous(const QString& ACle) const override;
     void MemoriserFormatSous(const QString& ACle, const QString& AChemin) override;
+    bool DemanderMotDePasse(const QString& AUtilisateur, QString& AMotDePasse) override;
 
 private:
     TMondeImportProgramme FImport;

@@ -4,7 +4,8 @@
 //
 //   TActionsListeCoursProgramme{.ChoisirFamilles = [] { return ChoisirFamillesListeCourante(); },
 //                               .AfficherDetailPlace = &AfficherDetailPlaceCoursProgramme,
-//                               .CreerCadreDetailExport = &CreerCadreDetailExportProgramme};
+//                               .CreerCadreDetailExport = [&](uint32_t c, bool& a) {
+//                                   return CreerCadreDetailExportProgramme(c, a, &operations); }};
 //
 // Threads: the user-interface thread only.
 

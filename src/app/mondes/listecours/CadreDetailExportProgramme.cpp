@@ -1,5 +1,9 @@
 #include "app/mondes/listecours/CadreDetailExportProgramme.h"
 
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "operations/cours/SelectionFicheCours.h"
+#include "operations/fiche/ListesCoursFiche.h"
+
 #include "exchange/lumerel/DetailExportLumerel.h"
 #include "exchange/lumerel/detail/CadreDetailCoursExportLUMEREL.h"
 #include "exchange/lumerel/detail/MondeDetailExportLumerel.h"
@@ -18,27 +22,30 @@ namespace {
 class TMondeDetailExportLumerelProgramme : public IMondeDetailExportLumerel
 {
 public:
-    TMondeDetailExportLumerelProgramme(TBaseXiOV& ABase, Possede<IParametresUtilisateurClient> AParametres)
-        : FBase(ABase), FParametres(std::move(AParametres))
+    TMondeDetailExportLumerelProgramme(TBaseXiOV& ABase, Possede<IParametresUtilisateurClient> AParametres,
+                                       std::function<std::function<void()>()> AGarderFiche)
+        : FBase(ABase), FParametres(std::move(AParametres)), FGarderFiche(std::move(AGarderFiche))
     {
     }
     TResultatDetailExportLumerel RemplirDetail(uint32_t ACours, TAffichageDetailExportLumerel& ATable) override
     {
-        const TContexteDetailExportLumerel contexte{FBase, *FParametres, {}};
+        const TContexteDetailExportLumerel contexte{FBase, *FParametres, FGarderFiche};
         return RemplirDetailExportLumerel(contexte, ACours, ATable);
     }
 
 private:
     TBaseXiOV& FBase;
     Possede<IParametresUtilisateurClient> FParametres;
+    std::function<std::function<void()>()> FGarderFiche;
 };
 
 // The frame with the world it reads, which lives as long as it.
 class TCadreDetailExportProgramme : public QWidget
 {
 public:
-    TCadreDetailExportProgramme(TBaseXiOV& ABase, Possede<IParametresUtilisateurClient> AParametres)
-        : FMonde(ABase, std::move(AParametres))
+    TCadreDetailExportProgramme(TBaseXiOV& ABase, Possede<IParametresUtilisateurClient> AParametres,
+                                std::function<std::function<void()>()> AGarderFiche)
+        : FMonde(ABase, std::move(AParametres), std::move(AGarderFiche))
     {
         setObjectName(QStringLiteral("CadreDetailExportProgramme"));
         auto disposition = FairePossede<QVBoxLayout>();
@@ -56,14 +63,32 @@ private:
 
 } // namespace
 
-Possede<QWidget> CreerCadreDetailExportProgramme(uint32_t ACours, bool& AAfficher)
+std::function<std::function<void()>()> GarderFicheCoursProgramme(TContexteOperationsCoursProgramme& AOperations)
+{
+    return [&AOperations]() -> std::function<void()> {
+        const TypeFicheCours* fiche = AOperations.FicheCours();
+        if (!fiche)
+            return {};
+        const std::vector<uint32_t> gardes = ListerCoursFicheSansFilsRedondants(*fiche);
+        return [&AOperations, gardes] {
+            TContexteOperationsCours contexte = AOperations.Contexte();
+            // Loaded back into the sheet; the course list's selection is the user's and stays.
+            SelectionnerCoursDansFicheCours(contexte, gardes, true, false);
+        };
+    };
+}
+
+Possede<QWidget> CreerCadreDetailExportProgramme(uint32_t ACours, bool& AAfficher,
+                                                 TContexteOperationsCoursProgramme* AOperations)
 {
     AAfficher = false;
     TBaseXiOV* base = DonnerBaseXiOVCourante();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!base || !parametres)
         return nullptr;
-    auto cadre = FairePossede<TCadreDetailExportProgramme>(*base, ClientParametresUtilisateur(*parametres));
+    auto cadre = FairePossede<TCadreDetailExportProgramme>(
+        *base, ClientParametresUtilisateur(*parametres),
+        AOperations ? GarderFicheCoursProgramme(*AOperations) : std::function<std::function<void()>()>());
     cadre->Cadre->Initialiser(ACours, AAfficher);
     return cadre;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The export detail frame of a course on the open base, for the long click on the course list's
-// export status: its rows built through the user's display settings.
+// export status: its rows built through the user's display settings. Handed the program's course
+// operations, the courses of the course sheet are noted before the rows' simulation and loaded
+// back into the sheet once it is rolled back, so that the sheet shows what it showed.
 //
 //   bool afficher = false;
-//   Possede<QWidget> cadre = CreerCadreDetailExportProgramme(cours, afficher);
+//   Possede<QWidget> cadre = CreerCadreDetailExportProgramme(cours, afficher, &operations);
 //
 // Threads: the user-interface thread only.
 
@@ -11,11 +13,22 @@
 
 #include <cstdint>
 
+#include <functional>
+
 class QWidget;
 
 namespace orv {
 
+class TContexteOperationsCoursProgramme;
+
 // None without an open base or user settings; AAfficher false when the course has nothing to show.
-Possede<QWidget> CreerCadreDetailExportProgramme(uint32_t ACours, bool& AAfficher);
+// AOperations (none: the sheet is left alone) outlives the call.
+Possede<QWidget> CreerCadreDetailExportProgramme(uint32_t ACours, bool& AAfficher,
+                                                 TContexteOperationsCoursProgramme* AOperations = nullptr);
+
+// The hook of the rows' simulation over the program's course sheet: it notes the sheet's courses
+// (without redundant sub-courses) and answers how to load them back into it; nothing to do
+// without a sheet.
+std::function<std::function<void()>()> GarderFicheCoursProgramme(TContexteOperationsCoursProgramme& AOperations);
 
 } // namespace orv

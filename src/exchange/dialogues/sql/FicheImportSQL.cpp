@@ -7,6 +7,7 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "exchange/dialogues/import/FrameImportSelectionChamps.h"
+#include "exchange/dialogues/sql/FicheConnexionSQL.h"
 #include "exchange/dialogues/sql/FicheEditerSQL.h"
 #include "exchange/dialogues/sql/Messages.h"
 #include "exchange/dialogues/sql/MondeImportSQL.h"
@@ -16,6 +17,7 @@
 #include "exchange/moteur/Import.h"
 #include "exchange/moteur/OptionsFormatImportExport.h"
 #include "exchange/rapport/ImportAvecRapport.h"
+#include "exchange/sql/ChaineConnexionSQL.h"
 #include "exchange/sql/SourceImportSQL.h"
 #include "exchange/sql/ViewImportSimulationSQL.h"
 #include "exchange/sql/ViewSourceImportSQL.h"
@@ -45,6 +47,7 @@ struct TDimensionsImportSQL
     int HauteurLigne = 22;
     int HauteurRequete = 90;
     int LargeurBouton = 130;
+    int LargeurBoutonFormat = 100;
     int HauteurBouton = 26;
     int HauteurBoutons = 40;
     int HautVisualisation = 290;
@@ -93,11 +96,11 @@ TFicheImportSQL::TFicheImportSQL(IMondeImportSQL& AMonde, QWidget* AParent)
         c->SetCaption(ATexte);
         return c;
     };
-    const auto bouton = [&](const char* ANom, const QString& ATexte, int AX, int AY) {
+    const auto bouton = [&](const char* ANom, const QString& ATexte, int AX, int AY, int ALargeur = 0) {
         auto* b = FairePossede<TSXbsSkinButton>(client).release();
         b->setObjectName(QString::fromLatin1(ANom));
-        b->setGeometry(AX, AY, d.LargeurBouton, d.HauteurBouton);
         b->SetCaption(ATexte);
+        b->setGeometry(AX, AY, ALargeur > 0 ? ALargeur : d.LargeurBouton, d.HauteurBouton);
         return b;
     };
 
@@ -107,16 +110,18 @@ TFicheImportSQL::TFicheImportSQL(IMondeImportSQL& AMonde, QWidget* AParent)
     CBChoixDonnees->setObjectName(QStringLiteral("CBChoixDonnees"));
     CBChoixDonnees->setGeometry(d.Marge + 185, y, 220, d.HauteurLigne);
     label(Texte(FicheImportSQL_RS_FormatImport), 425, y, 110);
-    LabelNomFormat = label(QString(), 535, y, 85);
+    LabelNomFormat = label(QString(), 535, y, 150);
     LabelNomFormat->setObjectName(QStringLiteral("LabelNomFormat"));
-    BtnLoadFormat = bouton("BtnLoadFormat", Texte(FicheImportSQL_RS_Ouvrir), 625, y - 2);
-    BtnSaveFormat = bouton("BtnSaveFormat", Texte(FicheImportSQL_RS_Enregistrer), 625 + d.LargeurBouton + 6, y - 2);
+    BtnLoadFormat = bouton("BtnLoadFormat", Texte(FicheImportSQL_RS_Ouvrir), 690, y - 2, d.LargeurBoutonFormat);
+    BtnSaveFormat = bouton("BtnSaveFormat", Texte(FicheImportSQL_RS_Enregistrer), 690 + d.LargeurBoutonFormat + 6, y - 2,
+                           d.LargeurBoutonFormat);
 
     y += 34;
     label(Texte(FicheImportSQL_RS_Connexion), d.Marge, y, 300);
     y += 26;
     label(Texte(FicheImportSQL_RS_ChaineConnexion), d.Marge, y, 150);
-    EditConnectionString = edit("EditConnectionString", d.Marge + 155, y, 700);
+    EditConnectionString = edit("EditConnectionString", d.Marge + 155, y, 560);
+    btnAssistant = bouton("btnAssistant", Texte(FicheImportSQL_RS_Assistant), d.Marge + 725, y - 2);
     y += 28;
     label(Texte(FicheImportSQL_RS_Requete), d.Marge, y, 150);
     EditRequeteSQL = FairePossede<TSXSkinMemo>(client).release();
@@ -132,8 +137,7 @@ TFicheImportSQL::TFicheImportSQL(IMondeImportSQL& AMonde, QWidget* AParent)
     EditSeparateurListe->setMaxLength(1);
     y += 34;
     label(Texte(FicheImportSQL_RS_Rubriques), d.Marge, y, 300);
-    CBToutVisualiser = caseACocher("CBToutVisualiser", Texte(FicheImportSQL_RS_ToutVisualiser), d.Marge,
-                                   d.HautVisualisation - 26, 260);
+    CBToutVisualiser = caseACocher("CBToutVisualiser", Texte(FicheImportSQL_RS_ToutVisualiser), d.Marge + 320, y, 260);
     PanelFondVisualisation = new QWidget(client);
     PanelFondVisualisation->setObjectName(QStringLiteral("PanelFondVisualisation"));
 
@@ -147,6 +151,7 @@ TFicheImportSQL::TFicheImportSQL(IMondeImportSQL& AMonde, QWidget* AParent)
     BtnSaveFormat->OnClick = [this] { EnregistrerFormat(); };
     BtnConnexion->OnClick = [this] { ExecuterRequete(); };
     BtnEditer->OnClick = [this] { EditerRequete(); };
+    btnAssistant->OnClick = [this] { OuvrirAssistant(); };
     BtnImporter->OnClick = [this] { Importer(); };
     BtnFermer->OnClick = [this] { Fermer(); };
 
@@ -229,19 +234,21 @@ void TFicheImportSQL::RemplirControles()
     CheckBoxFermerImport->InitialiserChecked(FViewSimulation->OptionsFormat().FermerApresAction());
 }
 
-void TFicheImportSQL::CreerSource()
+void TFicheImportSQL::CreerSource(const QString& AConnexion)
 {
     TViewSourceImportSQL& vue = FViewSimulation->ViewSourceSQL();
     vue.SetSource(nullptr);
     FSourceImport.reset();
     const QString chaine = EditConnectionString->text().trimmed();
     const QString requete = EditRequeteSQL->toPlainText().trimmed();
-    if (chaine.isEmpty() || requete.isEmpty())
+    if (AConnexion.isEmpty() || requete.isEmpty())
         return;
     vue.ConnectionString = chaine;
     vue.RequeteSQL = requete;
+    bool connecte = false;
     try {
-        FSourceImport = FairePossede<TSourceImportSQL>(chaine, requete, &FViewSimulation->OptionsFormat());
+        FSourceImport = FairePossede<TSourceImportSQL>(AConnexion, requete, &FViewSimulation->OptionsFormat());
+        connecte = true;
         vue.SetSource(FSourceImport.get());
         FSourceImport->InitialiserListeChamps();
         FSourceImport->InitialiserCorrespondance(FCorrespSauvee);
@@ -251,16 +258,32 @@ void TFicheImportSQL::CreerSource()
         DesactiverApercu();
         vue.SetSource(nullptr);
         FSourceImport.reset();
+        // A refused login may be a mistyped password: the next try asks again.
+        if (!connecte) {
+            FMotDePasse.clear();
+            FChaineDuMotDePasse.clear();
+        }
         FMonde.Message(e.Message(), Texte(FicheImportSQL_RS_TitreConnexion));
     }
 }
 
 void TFicheImportSQL::ActualiserApercu(bool ACreerSource)
 {
+    // The password is asked before the progress box shows.
+    QString connexion;
+    const QString chaine = EditConnectionString->text().trimmed();
+    if (ACreerSource && !chaine.isEmpty() && !EditRequeteSQL->toPlainText().trimmed().isEmpty() &&
+        !ChaineAvecMotDePasse(chaine, connexion)) {
+        FViewSimulation->ViewSourceSQL().SetSource(nullptr);
+        FSourceImport.reset();
+        FCorrespondance.reset();
+        DesactiverApercu();
+        return;
+    }
     try {
         FMonde.AvecProgression([&](IProgression* AProgression) {
             if (ACreerSource)
-                CreerSource();
+                CreerSource(connexion);
             FCorrespondance.reset();
             auto* import = dynamic_cast<TImport*>(FViewBase->GetTable());
             TViewImportExportTable* table = FViewBase->ViewTable();
@@ -313,17 +336,47 @@ void TFicheImportSQL::EditerRequete()
         EditRequeteSQL->setPlainText(editeur.RequeteSql());
 }
 
+void TFicheImportSQL::OuvrirAssistant()
+{
+    TFicheConnexionSQL connexion(TFicheConnexionSQL::PilotesInstalles(), this);
+    connexion.SetChaineConnexion(EditConnectionString->text());
+    if (connexion.Executer() != mrOk)
+        return;
+    EditConnectionString->setText(connexion.ChaineConnexion());
+    SetParametresModifies(true);
+}
+
+bool TFicheImportSQL::ChaineAvecMotDePasse(const QString& AChaine, QString& AConnexion)
+{
+    AConnexion = AChaine;
+    if (AMotDePasse(AChaine) || AnalyserChaineConnexionSQL(AChaine).Utilisateur.isEmpty())
+        return true;
+    const QString sans = SansMotDePasse(AChaine);
+    if (FChaineDuMotDePasse != sans || FChaineDuMotDePasse.isEmpty()) {
+        QString motDePasse;
+        if (!FMonde.DemanderMotDePasse(AnalyserChaineConnexionSQL(AChaine).Utilisateur, motDePasse))
+            return false;
+        FMotDePasse = motDePasse;
+        FChaineDuMotDePasse = sans;
+    }
+    AConnexion = AvecMotDePasse(AChaine, FMotDePasse);
+    return true;
+}
+
 void TFicheImportSQL::ChoisirTable(int32_t APosition)
 {
     if (APosition < 0)
         return;
     FViewBase->SetTableActive(APosition);
     CBChoixDonnees->InitIndex(FViewBase->PositionCourante());
-    // The kind's own query: none when the format keeps none for it.
+    // The kind's own query: none when the format keeps none for it. The string is the format's
+    // for every kind: the one shown stays, typed or not yet saved.
+    const QString chaine = EditConnectionString->text();
     FViewSimulation->ViewSourceSQL().RequeteSQL.clear();
     LireFormat(FNomFichierFormatImport, true);
     SetParametresModifies(true);
     RemplirControles();
+    EditConnectionString->setText(chaine);
     ActualiserApercu(true);
 }
 

@@ -5,7 +5,13 @@
 // and the pairings are saved in an import format file (the last one remembered by the world under
 // "Format Import SQL", the default file in the base's folder otherwise); a saved connection and
 // query are tried as soon as the dialog opens, and again when the kind changes or a format is
-// loaded. Only a query that reads is ever run (the source refuses any other).
+// loaded. Only a query that reads is ever run (the source refuses any other). "Assistant" builds
+// the string in a small connection dialog (driver, server, database, user); cancelling it leaves
+// the string as it was.
+//
+// A string that names a user but no password (a saved format never keeps one) gets it asked
+// through the world when connecting; the answer is kept for the dialog's life only, while the
+// string stays the same without its password, and forgotten when the connection fails.
 //
 // A failed connection or query is told once in a box titled "Connexion à la base de données" and
 // leaves the dialog without source; an empty string or query gives no source and no message.
@@ -55,6 +61,8 @@ public:
     // "Exécuter la requête": connects and runs the query shown.
     void ExecuterRequete();
     void EditerRequete();
+    // "Assistant": the connection dialog over the string shown; its string replaces it on OK.
+    void OuvrirAssistant();
     void ChoisirTable(int32_t APosition);
     void Importer();
     void EnregistrerFormat();
@@ -75,6 +83,7 @@ public:
     TSXbsSkinButton* BtnLoadFormat = nullptr;
     TSXbsSkinButton* BtnSaveFormat = nullptr;
     TSXbsSkinEdit* EditConnectionString = nullptr;
+    TSXbsSkinButton* btnAssistant = nullptr;
     TSXSkinMemo* EditRequeteSQL = nullptr;
     TSXbsSkinButton* BtnConnexion = nullptr;
     TSXbsSkinButton* BtnEditer = nullptr;
@@ -96,11 +105,15 @@ protected:
     IMondeImportSQL& FMonde;
 
 private:
-    // The previous source freed; a new one over the string and the query shown when both are
-    // given, its columns read and the saved pairing of the kind made again over them.
-    void CreerSource();
+    // The previous source freed; a new one over AConnexion (the string shown, with its password)
+    // and the query shown when both are given, its columns read and the saved pairing of the
+    // kind made again over them.
+    void CreerSource(const QString& AConnexion);
     // The preview over the source (made again first when asked), disabled without one.
     void ActualiserApercu(bool ACreerSource);
+    // The string to connect with: the one shown, its password asked when it names a user
+    // without one. False when the user cancels the question.
+    bool ChaineAvecMotDePasse(const QString& AChaine, QString& AConnexion);
     void ActiverApercu();
     void DesactiverApercu();
     void RemplirControles();
@@ -119,6 +132,9 @@ private:
     Possede<TSourceImportSQL> FSourceImport;
     TFrameImportSelectionChamps* FFrameChoixChamps = nullptr;
     QString FNomFichierFormatImport;
+    // The password last given, and the string (without password) it was given for.
+    QString FMotDePasse;
+    QString FChaineDuMotDePasse;
     bool FParametresModifies = false;
     bool FVisuActive = false;
     bool FInitialisation = true;

@@ -2,23 +2,36 @@
 // registered alone: a saved format whose database went away tells it once and the dialog stays
 // usable; an empty string or query gives no source and no message; a query that does not only
 // read is refused and the database's table stays as it was; "Visualiser toutes les données"
-// re-reads the same source.
+// re-reads the same source; "Assistant" builds the string, its cancelling leaves the string as it
+// was; a user without password gets it asked once, used but never saved; changing the kind shows
+// and runs that kind's own query.
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "exchange/dialogues/import/FrameImportSelectionChamps.h"
+#include "exchange/dialogues/sql/FicheConnexionSQL.h"
 #include "exchange/dialogues/sql/FicheImportSQLOV.h"
 #include "exchange/dialogues/sql/Module.h"
 #include "exchange/dialogues/sql/MondeImportSQL.h"
 #include "exchange/genres/cours/Module.h"
+#include "exchange/genres/enseignants/Module.h"
+#include "exchange/genres/salles/Module.h"
+#include "exchange/vues/ViewImportBase.h"
 #include "exchange/ov/testing/BaseImportOVEssai.h"
 #include "exchange/ov/vues/RegistreTypesOV.h"
+#include "exchange/sql/ChaineConnexionSQL.h"
 #include "exchange/sql/Messages.h"
 #include "exchange/sql/SourceImportSQL.h"
 #include "screens/testing/HoteEcranEssai.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -56,12 +69,37 @@ public:
     void SauverPlacement(const QWidget&) override {}
     QString FormatMemoriseSous(const QString& ACle) const override { return Formats.value(ACle); }
     void MemoriserFormatSous(const QString& ACle, const QString& AChemin) override { Formats[ACle] = AChemin; }
+    bool DemanderMotDePasse(const QString& AUtilisateur, QString& AMotDePasse) override
+    {
+        UtilisateursDemandes << AUtilisateur;
+        if (MotsDePasse.empty())
+            return false;
+        AMotDePasse = MotsDePasse.front();
+        MotsDePasse.pop_front();
+        return true;
+    }
 
     TContexteTypesOV ContexteTypes;
     std::deque<QString> FichiersFormat;
     QMap<QString, QString> Formats;
     QString Dossier;
+    // The passwords answered in turn (none left: the question is cancelled), the users asked.
+    std::deque<QString> MotsDePasse;
+    QStringList UtilisateursDemandes;
 };
+
+// Run once the next modal window shows: the connection dialog open at that moment.
+void SurDialogueConnexion(const std::function<void(TFicheConnexionSQL&)>& AAction)
+{
+    QTimer::singleShot(0, [AAction] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<TFicheConnexionSQL*>(w); f && f->isVisible()) {
+                AAction(*f);
+                return;
+            }
+        ADD_FAILURE() << "the connection dialog is not shown";
+    });
+}
 
 class FicheImportSQL : public ::testing::Test
 {
@@ -231,6 +269,214 @@ TEST_F(FicheImportSQL, ToutVisualiserRelitLaMemeSource)
     EXPECT_EQ(source->NombreLignes(), -1);
     EXPECT_TRUE(fiche->ParametresModifies());
     EXPECT_TRUE(Monde.Messages.isEmpty()) << Monde.Messages.join(u'\n').toStdString();
+}
+
+TEST_F(FicheImportSQL, LAssistantComposeLaChaineEtSonAnnulationLaLaisse)
+{
+    const QString avant = QStringLiteral("DSN=Scolarite;UID=lecteur");
+    const struct
+    {
+        const char* Cas;
+        std::function<void(TFicheConnexionSQL&)> Fermer;
+        const char* Attendue;
+        bool Modifie;
+    } cas[] = {
+        {"Valider",
+         [](TFicheConnexionSQL& F) {
+             ASSERT_GE(F.ComboPilote->FindItem(QStringLiteral("QSQLITE")), 0);
+             F.ComboPilote->SetItemIndex(F.ComboPilote->FindItem(QStringLiteral("QSQLITE")));
+             F.EditBase->setText(QStringLiteral("/srv/scol.db"));
+             F.EditUtilisateur->setText(QStringLiteral("lecteur"));
+             F.BtnValider->ButtonClick();
+         },
+         "Pilote=QSQLITE;Database=/srv/scol.db;UID=lecteur", true},
+        {"Annuler",
+         [](TFicheConnexionSQL& F) {
+             F.EditBase->setText(QStringLiteral("/srv/autre.db"));
+             F.BtnAnnuler->ButtonClick();
+         },
+         "DSN=Scolarite;UID=lecteur", false},
+        {"fermeture du titre", [](TFicheConnexionSQL& F) { F.OnBoutonFermerTitreClick(); }, "DSN=Scolarite;UID=lecteur",
+         false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        auto fiche = Fiche();
+        fiche->EditConnectionString->setText(avant);
+        ASSERT_FALSE(fiche->ParametresModifies());
+        SurDialogueConnexion([&](TFicheConnexionSQL& F) {
+            // An ODBC string is not of the short form: nothing of it is shown.
+            EXPECT_TRUE(F.EditBase->text().isEmpty());
+            EXPECT_TRUE(F.EditUtilisateur->text().isEmpty());
+            c.Fermer(F);
+        });
+        fiche->btnAssistant->ButtonClick();
+        EXPECT_EQ(fiche->EditConnectionString->text(), QString::fromUtf8(c.Attendue));
+        EXPECT_EQ(fiche->ParametresModifies(), c.Modifie);
+    }
+}
+
+TEST_F(FicheImportSQL, LAssistantRouvreLaChaineCourteQuIlAFaite)
+{
+    auto fiche = Fiche();
+    fiche->EditConnectionString->setText(QStringLiteral("Pilote=QSQLITE;Server=hote;Database=/srv/scol.db;UID=lecteur;PWD=x"));
+    SurDialogueConnexion([](TFicheConnexionSQL& F) {
+        EXPECT_EQ(F.ComboPilote->currentText(), QStringLiteral("QSQLITE"));
+        EXPECT_EQ(F.EditServeur->text(), QStringLiteral("hote"));
+        EXPECT_EQ(F.EditBase->text(), QStringLiteral("/srv/scol.db"));
+        EXPECT_EQ(F.EditUtilisateur->text(), QStringLiteral("lecteur"));
+        F.BtnValider->ButtonClick();
+    });
+    fiche->btnAssistant->ButtonClick();
+    // The dialog never carries the password: it is asked when connecting.
+    EXPECT_EQ(fiche->EditConnectionString->text(), QStringLiteral("Pilote=QSQLITE;Server=hote;Database=/srv/scol.db;UID=lecteur"));
+}
+
+TEST_F(FicheImportSQL, LeMotDePasseDUnUtilisateurEstDemandeUneFoisUtiliseEtJamaisEnregistre)
+{
+    const QString format = Dossier.filePath(QStringLiteral("lecteur.xml"));
+    const QString chaine = Chaine() + QStringLiteral(";UID=lecteur");
+    {
+        auto fiche = Fiche();
+        Renseigner(*fiche, chaine, QStringLiteral("SELECT nom FROM profs"));
+        // Cancelled: no source, no message.
+        fiche->ExecuterRequete();
+        EXPECT_EQ(Monde.UtilisateursDemandes, QStringList{QStringLiteral("lecteur")});
+        EXPECT_EQ(fiche->Source(), nullptr);
+        EXPECT_FALSE(fiche->BtnImporter->isEnabled());
+        EXPECT_TRUE(Monde.Messages.isEmpty()) << Monde.Messages.join(u'\n').toStdString();
+
+        Monde.MotsDePasse.push_back(QStringLiteral("s3cr;et"));
+        fiche->ExecuterRequete();
+        ASSERT_NE(fiche->Source(), nullptr);
+        EXPECT_EQ(AnalyserChaineConnexionSQL(fiche->Source()->ChaineConnexion()).MotDePasse, QStringLiteral("s3cr;et"));
+        EXPECT_EQ(fiche->EditConnectionString->text(), chaine) << "the password is not shown";
+        // Asked once while the string stays the same.
+        fiche->ExecuterRequete();
+        ASSERT_NE(fiche->Source(), nullptr);
+        EXPECT_EQ(Monde.UtilisateursDemandes.size(), 2);
+        Monde.FichiersFormat.push_back(format);
+        fiche->EnregistrerFormat();
+    }
+    QFile fichier(format);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray contenu = fichier.readAll();
+    EXPECT_TRUE(contenu.contains("UID=lecteur"));
+    EXPECT_FALSE(contenu.contains("s3cr")) << contenu.toStdString();
+
+    // Opened again on that format: the password is asked again, a new user asks too.
+    Monde.UtilisateursDemandes.clear();
+    Monde.MotsDePasse = {QStringLiteral("s3cr;et"), QStringLiteral("autre")};
+    auto fiche = Fiche();
+    EXPECT_EQ(Monde.UtilisateursDemandes, QStringList{QStringLiteral("lecteur")});
+    ASSERT_NE(fiche->Source(), nullptr);
+    fiche->EditConnectionString->setText(Chaine() + QStringLiteral(";UID=redacteur"));
+    fiche->ExecuterRequete();
+    EXPECT_EQ(Monde.UtilisateursDemandes, (QStringList{QStringLiteral("lecteur"), QStringLiteral("redacteur")}));
+    ASSERT_NE(fiche->Source(), nullptr);
+    EXPECT_EQ(AnalyserChaineConnexionSQL(fiche->Source()->ChaineConnexion()).MotDePasse, QStringLiteral("autre"));
+    // A password typed in the string is used as it stands: nothing asked.
+    fiche->EditConnectionString->setText(Chaine() + QStringLiteral(";UID=redacteur;PWD=tape"));
+    fiche->ExecuterRequete();
+    EXPECT_EQ(Monde.UtilisateursDemandes.size(), 2);
+    EXPECT_TRUE(Monde.Messages.isEmpty()) << Monde.Messages.join(u'\n').toStdString();
+}
+
+TEST_F(FicheImportSQL, UneConnexionRefuseeOublieLeMotDePasseDonne)
+{
+    auto fiche = Fiche();
+    const QString absente = QStringLiteral("Pilote=QSQLITE;Database=") + Dossier.filePath(QStringLiteral("absente.db")) +
+                            QStringLiteral(";UID=lecteur");
+    Renseigner(*fiche, absente, QStringLiteral("SELECT nom FROM profs"));
+    Monde.MotsDePasse = {QStringLiteral("faux"), QStringLiteral("juste")};
+    fiche->ExecuterRequete();
+    EXPECT_EQ(fiche->Source(), nullptr);
+    ASSERT_EQ(Monde.Messages.size(), 1);
+    EXPECT_EQ(Monde.Messages.first(), LoadResString(ImportSQL_RS_ErreurConnexion));
+    fiche->EditConnectionString->setText(Chaine() + QStringLiteral(";UID=lecteur"));
+    fiche->ExecuterRequete();
+    ASSERT_NE(fiche->Source(), nullptr);
+    EXPECT_EQ(Monde.UtilisateursDemandes.size(), 2);
+    EXPECT_EQ(AnalyserChaineConnexionSQL(fiche->Source()->ChaineConnexion()).MotDePasse, QStringLiteral("juste"));
+}
+
+TEST_F(FicheImportSQL, ChangerDeGenreMontreEtExecuteLaRequeteDeCeGenre)
+{
+    InitialiserModule_exchange_genres_enseignants();
+    InitialiserModule_exchange_genres_salles();
+    EnregistrerTypesEnseignants();
+    EnregistrerTypesSalles();
+    const QString format = Dossier.filePath(QStringLiteral("genres.xml"));
+    const auto position = [](TFicheImportSQL& AFiche, const char* ANom) {
+        TViewImportBase& vue = AFiche.ViewBase();
+        for (int32_t i = 0; i < vue.GetNombreTables(); ++i) {
+            vue.SetTableActive(i);
+            if (vue.GetNomRefTableCourante() == QLatin1String(ANom))
+                return i;
+        }
+        ADD_FAILURE() << ANom << " is not offered";
+        return int32_t(-1);
+    };
+    const struct
+    {
+        const char* Genre;
+        const char* Requete;
+        int32_t Colonnes;
+    } genres[] = {{"Cours", "SELECT nom FROM profs", 1}, {"Enseignant", "SELECT nom, prenom FROM profs", 2}};
+    {
+        auto fiche = Fiche();
+        ASSERT_GE(fiche->ViewBase().GetNombreTables(), 3);
+        fiche->EditConnectionString->setText(Chaine());
+        for (const auto& g : genres) {
+            fiche->ChoisirTable(position(*fiche, g.Genre));
+            fiche->EditRequeteSQL->setPlainText(QString::fromUtf8(g.Requete));
+            Monde.FichiersFormat.push_back(format);
+            fiche->EnregistrerFormat();
+        }
+    }
+    ASSERT_TRUE(Monde.Messages.isEmpty()) << Monde.Messages.join(u'\n').toStdString();
+
+    auto fiche = Fiche();
+    for (int tour = 0; tour < 2; ++tour)
+        for (const auto& g : genres) {
+            SCOPED_TRACE(g.Genre);
+            fiche->ChoisirTable(position(*fiche, g.Genre));
+            EXPECT_EQ(fiche->ViewBase().GetNomRefTableCourante(), QString::fromUtf8(g.Genre));
+            EXPECT_EQ(fiche->CBChoixDonnees->ItemIndex(), fiche->ViewBase().PositionCourante());
+            EXPECT_EQ(fiche->EditRequeteSQL->toPlainText(), QString::fromUtf8(g.Requete));
+            ASSERT_NE(fiche->Source(), nullptr);
+            EXPECT_EQ(fiche->Source()->RequeteSQL(), QString::fromUtf8(g.Requete));
+            EXPECT_EQ(int32_t(fiche->Source()->TousLesChampsSource().size()), g.Colonnes) << "the columns of that query";
+            EXPECT_TRUE(fiche->VisuActive());
+        }
+    // A kind the format keeps no query for: an empty query, no source and no message.
+    fiche->ChoisirTable(position(*fiche, "Salles"));
+    EXPECT_TRUE(fiche->EditRequeteSQL->toPlainText().isEmpty());
+    EXPECT_EQ(fiche->Source(), nullptr);
+    EXPECT_FALSE(fiche->BtnImporter->isEnabled());
+    EXPECT_EQ(fiche->EditConnectionString->text(), Chaine()) << "one string for every kind";
+    EXPECT_TRUE(Monde.Messages.isEmpty()) << Monde.Messages.join(u'\n').toStdString();
+}
+
+// The dialog once the query ran over the three teachers: the string, the query, the options and
+// the mapping grid of the query's columns, at a fixed size.
+TEST_F(FicheImportSQL, ResembleASonImageDeReference)
+{
+    auto fiche = Fiche();
+    TFicheImportSQL& f = *fiche;
+    Renseigner(f, Chaine(), QStringLiteral("SELECT nom, prenom\nFROM profs\nORDER BY nom"));
+    f.ExecuterRequete();
+    ASSERT_NE(f.Source(), nullptr);
+    EXPECT_EQ(f.FrameChoixChamps().NombreColonnes(), 2);
+    EXPECT_EQ(f.FrameChoixChamps().NombreLignesDonnees(), 3);
+    // The string shown names no folder of the test's own, so that the picture stays the same.
+    f.EditConnectionString->setText(QStringLiteral("Pilote=QSQLITE;Database=/srv/scolarite/profs.db"));
+    f.resize(900, 700);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(test::ComparerAvecReference(f.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("fiche_import_sql")));
+    f.FermerFenetre();
 }
 
 } // namespace

@@ -28,6 +28,14 @@ ORV_RESOURCESTRING(FicheImportSQL_RS_FermerApresImport, 66995,
 ORV_RESOURCESTRING(FicheImportSQL_RS_TitreConnexion, 66996, "Connexion à la base de données")
 ORV_RESOURCESTRING(FicheImportSQL_RS_RapportImport, 66997, "Rapport d'import")
 ORV_RESOURCESTRING(FicheImportSQL_RS_FichiersFormat, 66998, "Fichiers de format d'import")
+ORV_RESOURCESTRING(FicheImportSQL_RS_Assistant, 67618, "Assistant")
+ORV_RESOURCESTRING(FicheConnexionSQL_RS_Titre, 67613, "Connexion à une base de données")
+ORV_RESOURCESTRING(FicheConnexionSQL_RS_Pilote, 67614, "Pilote :")
+ORV_RESOURCESTRING(FicheConnexionSQL_RS_Serveur, 67615, "Serveur :")
+ORV_RESOURCESTRING(FicheConnexionSQL_RS_Base, 67616, "Base de données :")
+ORV_RESOURCESTRING(FicheConnexionSQL_RS_Utilisateur, 67617, "Utilisateur :")
+ORV_RESOURCESTRING(FicheMotDePasseSQL_RS_Titre, 67619, "Mot de passe de la base de données")
+ORV_RESOURCESTRING(FicheMotDePasseSQL_RS_Libelle, 67620, "Mot de passe de l'utilisateur %s :")
 ORV_RESOURCESTRING(FicheImportSQL_RS_Remplacer, 66999, "Voulez-vous vraiment remplacer ce fichier par le nouveau format ?")
 
 } // namespace orv

@@ -20,7 +20,9 @@ void InitialiserModule_exchange_dialogues_sql()
         &FicheImportSQL_RS_ToutVisualiser, &FicheImportSQL_RS_Options, &FicheImportSQL_RS_SeparateurListe,
         &FicheImportSQL_RS_Importer, &FicheImportSQL_RS_Fermer, &FicheImportSQL_RS_FermerApresImport,
         &FicheImportSQL_RS_TitreConnexion, &FicheImportSQL_RS_RapportImport, &FicheImportSQL_RS_FichiersFormat,
-        &FicheImportSQL_RS_Remplacer});
+        &FicheImportSQL_RS_Remplacer, &FicheImportSQL_RS_Assistant, &FicheConnexionSQL_RS_Titre,
+        &FicheConnexionSQL_RS_Pilote, &FicheConnexionSQL_RS_Serveur, &FicheConnexionSQL_RS_Base,
+        &FicheConnexionSQL_RS_Utilisateur, &FicheMotDePasseSQL_RS_Titre, &FicheMotDePasseSQL_RS_Libelle});
 }
 
 } // namespace orv

@@ -1,0 +1,13 @@
+#pragma once
+// The users list's text import in the program: the users' text import dialog over the text
+// import's world of the open base (the remembered format, the file choosers, the progress box),
+// changing the registered users base.
+
+#include <functional>
+
+namespace orv {
+
+// AActualiser run after an import; false without a base.
+bool OuvrirImportTexteUtilisateursProgramme(std::function<void()> AActualiser);
+
+} // namespace orv
