@@ -243,7 +243,7 @@ bool TDessinFicheRenseignement::FicheEnseignant(const TFicheEnseignantImp& AEnse
                       AEnseignant.NomJeuneFille, 0, 0);
         Avancer(1);
     }
-    QString naissance = TexteFiche(u"SupImprimableFicheRenseignementNeE", "Né(e)");
+    QString naissance = TexteFiche(u"SupImprimableFicheRenseignementNeOuNee", "Né(e)");
     if (double(AEnseignant.DateNaissance) > 0)
         naissance += QStringLiteral(" le ") + TexteDateFicheDessin(AEnseignant.DateNaissance);
     Ecrire(Cellules(0, 0, 1), naissance);
