@@ -79,6 +79,7 @@ class TImpressionCursus;
 class TImpressionCoursRessource;
 class TImpressionDebutCours;
 class TImpressionCoursManques;
+class TImpressionFichesRenseignement;
 class TImpressionListeCours;
 class TMondeListeCoursProgramme;
 class TCalendriersFenetrePrincipale;
@@ -234,6 +235,7 @@ private:
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
     Possede<TImpressionDebutCours> FImpressionDebutCours;
     Possede<TImpressionCoursManques> FImpressionCoursManques;
+    Possede<TImpressionFichesRenseignement> FImpressionFichesRenseignement;
     Possede<TImpressionListeCours> FImpressionListeCours;
     Possede<TImpressionListeMatieres> FImpressionListeMatieres;
     Possede<TImpressionMatierePerso> FImpressionMatierePerso;
