@@ -2,7 +2,8 @@
 // students' identity display opens the students' sheets dialog, whose PDF target writes one
 // document a student, read back with pdftotext (names and the address of a student the test
 // gives one), on a copy of the reference base and on the school-size base (the selection of the
-// students list there); "Imprimer" on the teachers' identity display prints the teachers' sheets.
+// students list there); "Imprimer" on the teachers' identity display prints the teachers' sheets
+// (their list's rows made as the services make them).
 
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 
@@ -14,7 +15,6 @@
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/eleves/Eleve.h"
-#include "domain/ressources/Ressource.h"
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
@@ -60,6 +60,7 @@ TBilanFiches ImprimerFiches(test::TProgrammeSurBaseEssai& AProgramme, const QStr
         fiche = dynamic_cast<TFiche*>(&ABoite);
         bilan.Vue = fiche != nullptr;
         if (!fiche) {
+            ADD_FAILURE() << "shown instead: " << ABoite.windowTitle().toStdString();
             ABoite.close();
             return;
         }
@@ -179,12 +180,9 @@ TEST(FichesRenseignementBaseOuverte, LesFichesDesEnseignantsEnPdf)
     test::InstallerCatalogueImpressionListe(programme);
     TBilanFiches bilan;
     QStringList noms;
-    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
-        for (uint32_t n : ABase.XiRessource()->NumerosArticles()) {
-            const TypeRessource r = ABase.XiRessource()->Get(n);
-            if (r.Genre == TypeGenreRessource::Professeur && !r.Nom.isEmpty())
-                noms << r.Nom;
-        }
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        // The teachers list's rows as the services make them (the reference base holds none).
+        noms = test::ListerRessourcesDuGenre(ANet, ABase, TypeGenreRessource::Professeur);
         ASSERT_FALSE(noms.isEmpty()) << "the reference base has teachers";
         ASSERT_NE(test::AfficherListeProgrammeEssai<QWidget>(QStringLiteral("PLANNINGS.PROFESSEURS.IDENTITE")), nullptr);
         bilan = ImprimerFiches<TFicheImpEnseignantFicheIdent>(programme, dossier.path(), TypeChoixDonneesImp::impTout);

@@ -52,7 +52,7 @@ TypeDecompteDonneesImp TMondeImpressionFichesRenseignementProgramme::Decompte(Ty
     if (!listes)
         return {};
     const TDecompteImp decompte(FBase, *listes);
-    return AGenre == TypeRessourceFicheImp::rfiEnseignant ? decompte.CompterRessources(TypeGenreRessource::Professeur)
+    return AGenre == TypeRessourceFicheImp::rfiEnseignant ? decompte.CompterRessources(TypeGenreListe::GL_Professeur)
                                                           : decompte.CompterRessources(TypeGenreListe::GL_Eleve);
 }
 
