@@ -81,6 +81,8 @@
 #include "app/mondes/coursressource/ImpressionCoursRessource.h"
 #include "app/mondes/coursressource/ImpressionDebutCours.h"
 #include "app/mondes/identite/EcransIdentite.h"
+#include "app/mondes/identite/ImpressionFichesRenseignement.h"
+#include "app/mondes/scolarite/AppartenancesEleveProgramme.h"
 #include "app/mondes/impression/EcransImpression.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
 #include "app/mondes/parents/EcransParents.h"
@@ -709,7 +711,11 @@ void TApplicationRiredivod::Initialize()
         TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(), *FEcransCoursRessource,
         [this] { return FEcransImpression ? FEcransImpression->MondeEmploi() : nullptr; });
     // The identity of teachers.
-    (void)FFamilles->Ajouter(CreerEcransIdentite(TRegistreClassesCadres::Programme()));
+    auto& identite = FFamilles->Ajouter(CreerEcransIdentite(TRegistreClassesCadres::Programme()));
+    // The information sheets of students and teachers, over the identity family's world.
+    FImpressionFichesRenseignement = FairePossede<TImpressionFichesRenseignement>(
+        TRegistreFichesImpression::Programme(), identite,
+        [this] { return FEcransImpression ? FEcransImpression->MondeEmploi() : nullptr; }, &CreerAppartenancesEleve);
     auto& listeGroupes = FFamilles->Ajouter(CreerEcransListeGroupes(TRegistreClassesCadres::Programme()));
     FImpressionListeGroupes = FairePossede<TImpressionListeGroupes>(
         TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
@@ -1296,6 +1302,7 @@ void TApplicationRiredivod::Finalize()
         FEcransCoursRessource = nullptr;
         FImpressionCoursManques.reset();
         FEcransCoursManques = nullptr;
+        FImpressionFichesRenseignement.reset();
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);
         FEcransImpression.reset();

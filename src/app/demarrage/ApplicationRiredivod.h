@@ -84,6 +84,7 @@ class TImpressionDomainesDePresence;
 class TImpressionCoursRessource;
 class TImpressionDebutCours;
 class TImpressionCoursManques;
+class TImpressionFichesRenseignement;
 class TImpressionListeCours;
 class TMondeListeCoursProgramme;
 class TCalendriersFenetrePrincipale;
@@ -243,6 +244,7 @@ private:
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
     Possede<TImpressionDebutCours> FImpressionDebutCours;
     Possede<TImpressionCoursManques> FImpressionCoursManques;
+    Possede<TImpressionFichesRenseignement> FImpressionFichesRenseignement;
     Possede<TImpressionListeCours> FImpressionListeCours;
     Possede<TImpressionListeMatieres> FImpressionListeMatieres;
     Possede<TImpressionMatierePerso> FImpressionMatierePerso;

@@ -120,6 +120,13 @@ public:
     void Inclure(const TPageEnregistree& ASource, QPoint AOrigine);
     const std::vector<TOperationPage>& Operations() const { return FOperations; }
     void Vider() { FOperations.clear(); }
+    // Only the first ANombre operations kept (a part of the page drawn again replaces its
+    // earlier attempt).
+    void Tronquer(size_t ANombre)
+    {
+        if (ANombre < FOperations.size())
+            FOperations.resize(ANombre);
+    }
 
     // Plays the page onto the painter, every coordinate multiplied by AEchelle (the target's
     // resolution over the reference's) and then by the painter's own transformation. The

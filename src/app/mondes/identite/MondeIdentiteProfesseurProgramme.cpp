@@ -1,5 +1,6 @@
 #include "app/mondes/identite/MondeIdentiteProfesseurProgramme.h"
 
+#include "app/mondes/identite/MondeImpressionFichesRenseignementProgramme.h"
 #include "app/mondes/identite/MondeListeEditionProgramme.h"
 
 #include "business/services/EnveloppesRessources.h"
@@ -53,6 +54,17 @@ TListeReferences EntreesTable(const TXiClientServeur<T>* ATable, TIndexComparais
 TMondeIdentiteProfesseurProgramme::TMondeIdentiteProfesseurProgramme(TBaseXiOV& ABase)
     : THoteEcranProgramme(ABase), FBase(ABase)
 {
+}
+
+TMondeIdentiteProfesseurProgramme::~TMondeIdentiteProfesseurProgramme() = default;
+
+TMondeImpressionFichesRenseignementProgramme&
+TMondeIdentiteProfesseurProgramme::ImpressionFiches(const TFabriqueAppartenancesEleve& AFabrique,
+                                                    const std::function<TMondeImpressionEmploiProgramme*()>& AEmploi)
+{
+    if (!FImpressionFiches)
+        FImpressionFiches = FairePossede<TMondeImpressionFichesRenseignementProgramme>(FBase, AFabrique, AEmploi);
+    return *FImpressionFiches;
 }
 
 bool TMondeIdentiteProfesseurProgramme::ApplicationClient()

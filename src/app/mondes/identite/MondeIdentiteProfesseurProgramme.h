@@ -11,17 +11,30 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/hote/HoteEcranProgramme.h"
+#include "app/mondes/identite/FabriqueAppartenancesEleve.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/MondeIdentitePersonnes.h"
+
+#include <functional>
 
 namespace orv {
 
 class TBaseXiOV;
+class TMondeImpressionEmploiProgramme;
+class TMondeImpressionFichesRenseignementProgramme;
 
 class TMondeIdentiteProfesseurProgramme : public THoteEcranProgramme<IMondeIdentiteProfesseur>
 {
 public:
     // ABase outlives the world.
     explicit TMondeIdentiteProfesseurProgramme(TBaseXiOV& ABase);
+    ~TMondeIdentiteProfesseurProgramme() override;
+
+    // The information sheets' print world over the same base, made when first asked and freed
+    // with this world, before the base closes.
+    TMondeImpressionFichesRenseignementProgramme&
+    ImpressionFiches(const TFabriqueAppartenancesEleve& AFabrique,
+                     const std::function<TMondeImpressionEmploiProgramme*()>& AEmploi);
 
     bool ApplicationClient() override;
     bool AvecProvinces() override;
@@ -52,6 +65,7 @@ public:
 
 private:
     TBaseXiOV& FBase;
+    Possede<TMondeImpressionFichesRenseignementProgramme> FImpressionFiches;
 };
 
 } // namespace orv

@@ -1,0 +1,76 @@
+#include "screens/impression/listes/FicheImpEleveFicheIdent.h"
+
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
+#include "controls/saisie/SansEvenement.h"
+#include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/impression/listes/ImprimableFicheRenseignement.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int32_t KHauteurFicheEleve = 439;
+constexpr int32_t KTailleFontMinFicheEleve = 6;
+const QString KCleHistoriqueFiche = QStringLiteral("HistoriqueChangement");
+
+TSXSkinRadioButton* BoutonOption(QWidget* AParent, const char* ANom, const QString& ATexte, const QRect& AGeometrie)
+{
+    auto* r = FairePossede<TSXSkinRadioButton>(AParent).release(); // owned by its parent
+    r->setObjectName(QString::fromLatin1(ANom));
+    r->setGeometry(AGeometrie);
+    r->SetCaption(ATexte);
+    return r;
+}
+
+} // namespace
+
+TFicheImpEleveFicheIdent::TFicheImpEleveFicheIdent(IMondeImpressionFichesRenseignement& AMonde,
+                                                   QWidget* AProprietaire)
+    : TFicheImpFicheIdent(AMonde, TypeRessourceFicheImp::rfiEtudiant,
+                          {QStringLiteral("FicheImpEleveFicheIdent"), KHauteurFicheEleve, KTailleFontMinFicheEleve},
+                          TxtOuDefaut(u"EcrImpEleveFicheIdentImpressionDesFichesEleves",
+                                      QStringLiteral("Impression des fiches des étudiants")),
+                          AProprietaire)
+{
+    GroupBoxOption = FairePossede<TSXSkinGroupBox>(this).release(); // owned by the dialog
+    GroupBoxOption->setObjectName(QStringLiteral("GroupBoxOption"));
+    GroupBoxOption->setGeometry(QRect(0, 0, Largeur - 30, 64));
+    GroupBoxOption->SetCaption(QStringLiteral(" ") + TxtOuDefaut(u"EcrImpEleveFicheIdentOption", QStringLiteral("Option")) +
+                               QStringLiteral(" "));
+    RBHistorique = BoutonOption(GroupBoxOption, "RBHistorique",
+                                TxtOuDefaut(u"EcrImpEleveFicheIdentHistorique", QStringLiteral("Historique des changements")),
+                                QRect(10, 18, 300, 18));
+    RBListeAffectation = BoutonOption(
+        GroupBoxOption, "RBListeAffectation",
+        TxtOuDefaut(u"EcrImpEleveFicheIdentListeAffectation", QStringLiteral("Liste des affectations")),
+        QRect(10, 40, 300, 18));
+    RBHistorique->OnClick = [this](TSXCustomCBRB&) { RBHistoriqueClick(); };
+    RBListeAffectation->OnClick = [this](TSXCustomCBRB&) { RBHistoriqueClick(); };
+    CocherRadioSansClic(*RBHistorique, true);
+    TerminerPanneau();
+    QRVCLImprimante1->AffectationPremierePage(GroupBoxOption, TAlign::alTop);
+}
+
+void TFicheImpEleveFicheIdent::RBHistoriqueClick()
+{
+    FHistoriqueChangement = RBHistorique->Checked();
+}
+
+void TFicheImpEleveFicheIdent::ReglagesLus()
+{
+    if (const TProprietes* reglages = OptionsFiche())
+        FHistoriqueChangement = reglages->Get(KCleHistoriqueFiche, true);
+    CocherRadioSansClic(*RBHistorique, FHistoriqueChangement);
+    CocherRadioSansClic(*RBListeAffectation, !FHistoriqueChangement);
+}
+
+void TFicheImpEleveFicheIdent::EcrireOptionsFiche(TProprietes& AReglages)
+{
+    AReglages.Affecter(KCleHistoriqueFiche, TypeValeurProp::DepuisBoolean(FHistoriqueChangement));
+}
+
+} // namespace orv
