@@ -111,7 +111,7 @@ void BM_ChangerTri(benchmark::State& AEtat)
     for (auto _ : AEtat) {
         for (TypeColonneEleve c : {TypeColonneEleve::ColElevePrenom, TypeColonneEleve::ColEleveNom}) {
             e->Liste()->DefinirColonneTri(1, NomColonneEleve(c));
-            e->ListeElevesSurTrierColonnes(2);
+            e->ListeSurTrierColonnes(2);
         }
     }
     e.reset();

@@ -474,6 +474,18 @@ void TApplicationRiredivod::Initialize()
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
     FFamilles = FairePossede<TFamillesEcrans>(
         [this](const QString& AFamille, const QString& ARaison) { SignalerFamille(AFamille, ARaison); });
+    // The print dialogs over the print catalogue registered above, first: their world of the open
+    // base (the catalogue handed the base's formats) is there before the other families' worlds,
+    // and goes after them. Their e-mail targets send through the mail sending made below.
+    FEcransImpression = &FFamilles->Ajouter(CreerEcransImpression(
+        TRegistreFichesImpression::Programme(),
+        {.Catalogue = DonnerExtension<IDefinitionImpressionOV>(),
+         .EnvoiCourriels = [this]() -> IEnvoiCourrielsImp* {
+             return FEcransMessagerie ? &FEcransMessagerie->EnvoiImpression() : nullptr;
+         },
+         .DialogueEmail = [this]() -> IDialogueEmailImp* {
+             return FEcransMessagerie ? &FEcransMessagerie->DialogueImpression() : nullptr;
+         }}));
     // The screens of each family, registered with the worlds they are handed: the free-room
     // search over the open base's world (it reads the course sheet's lists), the availability
     // grid over the world made once a base is loaded, the establishment settings pages over one
@@ -537,9 +549,6 @@ void TApplicationRiredivod::Initialize()
     (void)FFamilles->Ajouter(CreerEcransStatutsEnseignants(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransParametresSecurite(TRegistreClassesCadres::Programme()));
     FEcransTypologies = &FFamilles->Ajouter(CreerEcransTypologies(TRegistreClassesCadres::Programme()));
-    // The print dialogs over the print catalogue registered above.
-    FEcransImpression =
-        FairePossede<TEcransImpression>(TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>());
     FMondeListesEtudiants = &FFamilles->Ajouter(CreerMondeListesEtudiants());
     TActionsListeCoursProgramme actionsCours{
         .ChoisirFamilles = [] { return ChoisirFamillesListeCourante(); },
@@ -705,11 +714,11 @@ void TApplicationRiredivod::Initialize()
     // Its print dialog, over the timetable print dialogs' world.
     FImpressionCoursRessource = FairePossede<TImpressionCoursRessource>(
         TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(), *FEcransCoursRessource,
-        [this] { return FEcransImpression ? FEcransImpression->MondeEmploi() : nullptr; });
+        [this] { return ImpressionsEmploi(); });
     // The course starts' print dialog, over the same world.
     FImpressionDebutCours = FairePossede<TImpressionDebutCours>(
         TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(), *FEcransCoursRessource,
-        [this] { return FEcransImpression ? FEcransImpression->MondeEmploi() : nullptr; });
+        [this] { return ImpressionsEmploi(); });
     // The identity of teachers.
     auto& identite = FFamilles->Ajouter(CreerEcransIdentite(TRegistreClassesCadres::Programme()));
     // The information sheets of students and teachers, over the identity family's world.
@@ -773,16 +782,9 @@ void TApplicationRiredivod::Initialize()
     // Their print dialogs, over the timetable print dialogs' world.
     FImpressionCoursManques = FairePossede<TImpressionCoursManques>(
         TRegistreFichesImpression::Programme(), *FEcransCoursManques,
-        [this] { return FEcransImpression ? FEcransImpression->MondeEmploi() : nullptr; });
+        [this] { return ImpressionsEmploi(); });
     // The mail sending and its settings dialog, over the main window.
     FEcransMessagerie = FairePossede<TEcransMessagerie>([this]() -> QWidget* { return FEcranPrincipal.get(); });
-    // The e-mail targets of the print dialogs send through it.
-    FEcransImpression->SetEnvoiCourriels([this]() -> IEnvoiCourrielsImp* {
-        return FEcransMessagerie ? &FEcransMessagerie->EnvoiImpression() : nullptr;
-    });
-    FEcransImpression->SetDialogueEmail([this]() -> IDialogueEmailImp* {
-        return FEcransMessagerie ? &FEcransMessagerie->DialogueImpression() : nullptr;
-    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1152,14 +1154,18 @@ void TApplicationRiredivod::CreerEtapeLibelles()
         });
 }
 
+TMondeImpressionEmploiProgramme* TApplicationRiredivod::ImpressionsEmploi() const
+{
+    TImpressionsDeBase* monde = FEcransImpression ? FEcransImpression->Monde() : nullptr;
+    return monde ? monde->Emploi() : nullptr;
+}
+
 void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperationOuverture AOperation)
 {
     if (AOperation == TypeOperationOuverture::cNotifApresOuverture && !FBaseMondes) {
         FBaseMondes = ABase;
         if (FContexteFiche)
             FContexteFiche->Ouvrir();
-        if (FEcransImpression)
-            FEcransImpression->Ouvrir();
         if (TBaseXiOV* base = dynamic_cast<TBaseXiOV*>(ABase); base && FFamilles)
             FFamilles->Ouvrir(*base, [base] { return ParametresUtilisateurDeLaBase(base); });
         return;
@@ -1173,8 +1179,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FCalendriers->Fermer();
         if (FEcranPrincipal)
             FEcranPrincipal->LibererAffichage();
-        if (FEcransImpression)
-            FEcransImpression->Fermer();
         if (FFamilles)
             FFamilles->Fermer();
         if (FContexteFiche)
@@ -1305,7 +1309,7 @@ void TApplicationRiredivod::Finalize()
         FImpressionFichesRenseignement.reset();
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);
-        FEcransImpression.reset();
+        FEcransImpression = nullptr;
         FImpressionAbsences.reset();
         FImpressionFeuillesPresence.reset();
         FImpressionListeEleves.reset();

@@ -61,7 +61,8 @@ class TMondeCoursRessourceDeBase;
 class TMondeCoursManquesDeBase;
 class TEcransMessagerie;
 class TEtapeLibelles;
-class TEcransImpression;
+class TImpressionsDeBase;
+class TMondeImpressionEmploiProgramme;
 class TImpressionAbsences;
 class TImpressionFeuillesPresence;
 class TImpressionListeEleves;
@@ -222,8 +223,10 @@ private:
     bool FModeExclusif = false;
     // The label step (the print templates and label customisation pages are one of FFamilles).
     Possede<TEtapeLibelles> FEtapeLibelles;
-    // The print dialogs and what the print catalogue uses of the open base.
-    Possede<TEcransImpression> FEcransImpression;
+    // The print dialogs and what the print catalogue uses of the open base (one of FFamilles).
+    TMondeDeBase<TImpressionsDeBase>* FEcransImpression = nullptr;
+    // The timetable print dialogs' world of the open base; null while no base is open.
+    TMondeImpressionEmploiProgramme* ImpressionsEmploi() const;
     // The absence list's print dialog, over the absence list's world.
     Possede<TImpressionAbsences> FImpressionAbsences;
     Possede<TImpressionFeuillesPresence> FImpressionFeuillesPresence;

@@ -87,7 +87,7 @@ TEST(ListeEtudiantsBaseOuverte, LaListeMontreCreeEtSupprimeLesEtudiantsDeLaBase)
         const uint32_t existant = dansLaBase.front();
         fiche->Liste()->DeselectionnerLignes();
         fiche->Liste()->AjouterSelection(RangDeLEleve(table, existant));
-        fiche->ListeElevesSurSelection();
+        fiche->ListeSurSelection();
         const std::vector<uint32_t> publie =
             SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.CopierVersTableau();
         EXPECT_EQ(publie, std::vector<uint32_t>{existant});
@@ -121,7 +121,7 @@ TEST(ListeEtudiantsBaseOuverte, LaListeMontreCreeEtSupprimeLesEtudiantsDeLaBase)
         // Deleted from the list, he leaves the base.
         fiche->Liste()->DeselectionnerLignes();
         fiche->Liste()->AjouterSelection(rang);
-        fiche->ListeElevesSurSelection();
+        fiche->ListeSurSelection();
         fiche->SupprimerSelection();
         EXPECT_FALSE(ABase.XiEleve()->Existe(cree)) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(RangDeLEleve(table, cree), 0u);
@@ -152,7 +152,7 @@ TEST(ListeEtudiantsBaseOuverte, LExtractionDuMenuVideLeChoixAuDessusDeLaListe)
         const uint32_t eleve = table.NumeroDuRang(1);
         fiche->Liste()->DeselectionnerLignes();
         fiche->Liste()->AjouterSelection(1);
-        fiche->ListeElevesSurSelection();
+        fiche->ListeSurSelection();
         QAction item;
         item.setProperty(ProprieteTagItem, 1);
         menus->Executer(TypeCommandeMenu::CmdExtraireClick, &item);
@@ -192,7 +192,7 @@ TEST(ListeEtudiantsBaseOuverte, LaGenerationDesMotsDePasseDuMenuAtteintLEtudiant
         const QString avant = ABase.XiEleve()->Get(eleve).MotDePasse;
         fiche->Liste()->DeselectionnerLignes();
         fiche->Liste()->AjouterSelection(1);
-        fiche->ListeElevesSurSelection();
+        fiche->ListeSurSelection();
         // The length window is validated as it opens.
         QTimer sonde;
         sonde.setInterval(5);

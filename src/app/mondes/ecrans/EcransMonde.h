@@ -27,6 +27,11 @@
 //
 // The world is made by the family's maker: by default TMonde(base, settings) once the user's
 // settings are there, or by the function handed in (null while what it needs is missing).
+// The screens go into the registry of frame classes; a family whose screens live in another
+// registry (the print dialogs', TRegistreFichesImpression) names it first: TEcransMondeDans<
+// TRegistre, TMonde, TEcrans...>, TEcransPermanentsDans<TRegistre, TMonde, TEcrans...>; the
+// registry only needs Retirer(class name), the screens' Enregistrer take it.
+//
 // Included by the family's own source only, where its world and screens are defined: each family
 // instantiates its template once, in its own library.
 //
@@ -110,8 +115,8 @@ inline constexpr bool SansMonde<TEcranSansMonde<TFiche>> = true;
 
 // The screen E registered over what AMonde gives it (called at each request, made over the open
 // base), or over nothing.
-template <class E, class TFournisseur>
-void EnregistrerSurBase(TRegistreClassesCadres& ARegistre, TFournisseur AMonde)
+template <class E, class TRegistre, class TFournisseur>
+void EnregistrerSurBase(TRegistre& ARegistre, TFournisseur AMonde)
 {
     if constexpr (SansMonde<E>)
         E::Fiche::Enregistrer(ARegistre);
@@ -120,8 +125,8 @@ void EnregistrerSurBase(TRegistreClassesCadres& ARegistre, TFournisseur AMonde)
 }
 
 // The screen E registered over its part of a world made for the program's life, or over nothing.
-template <class E, class TMonde>
-void EnregistrerPermanent(TRegistreClassesCadres& ARegistre, TMonde& AMonde)
+template <class E, class TRegistre, class TMonde>
+void EnregistrerPermanent(TRegistre& ARegistre, TMonde& AMonde)
 {
     if constexpr (SansMonde<E>)
         E::Fiche::Enregistrer(ARegistre);
@@ -139,20 +144,20 @@ QString NomFamille()
 }
 
 // A group of screens withdraws itself (every class it registered).
-template <class TFiche>
-concept GroupeEcrans = requires(TRegistreClassesCadres& ARegistre) { TFiche::Retirer(ARegistre); };
+template <class TFiche, class TRegistre>
+concept GroupeEcrans = requires(TRegistre& ARegistre) { TFiche::Retirer(ARegistre); };
 
-template <class TFiche>
-void RetirerEcran(TRegistreClassesCadres& ARegistre)
+template <class TFiche, class TRegistre>
+void RetirerEcran(TRegistre& ARegistre)
 {
-    if constexpr (GroupeEcrans<TFiche>)
+    if constexpr (GroupeEcrans<TFiche, TRegistre>)
         TFiche::Retirer(ARegistre);
     else
         ARegistre.Retirer(QString::fromLatin1(TFiche::NomClasse));
 }
 
-template <class... TEcrans>
-void Retirer(TRegistreClassesCadres& ARegistre)
+template <class... TEcrans, class TRegistre>
+void Retirer(TRegistre& ARegistre)
 {
     (RetirerEcran<typename EcranDe<TEcrans>::Fiche>(ARegistre), ...);
 }
@@ -175,8 +180,8 @@ Effacer(std::function<Possede<TMonde>(TBaseXiOV& ABase, TParametresUtilisateur* 
 
 } // namespace ecrans
 
-template <class TMonde, class... TEcrans>
-class TEcransMonde final : public TMondeDeBase<TMonde>
+template <class TRegistre, class TMonde, class... TEcrans>
+class TEcransMondeDans final : public TMondeDeBase<TMonde>
 {
 public:
     // The world over the open base, or null while what it needs is not there (AParametres is
@@ -184,13 +189,13 @@ public:
     using TFabrique = std::function<Possede<TMonde>(TBaseXiOV& ABase, TParametresUtilisateur* AParametres)>;
 
     // ARegistre outlives the family.
-    explicit TEcransMonde(TRegistreClassesCadres& ARegistre, TFabrique AFabrique = FabriqueParDefaut())
+    explicit TEcransMondeDans(TRegistre& ARegistre, TFabrique AFabrique = FabriqueParDefaut())
         : TMondeDeBase<TMonde>(ecrans::NomFamille<TEcrans...>(), ecrans::Effacer<TMonde>(std::move(AFabrique))),
           FRegistre(ARegistre)
     {
         (ecrans::EnregistrerSurBase<ecrans::EcranDe<TEcrans>>(FRegistre, [this] { return this->Monde(); }), ...);
     }
-    ~TEcransMonde() override
+    ~TEcransMondeDans() override
     {
         // The screens go first: no display asks for the world while it is freed.
         ecrans::Retirer<TEcrans...>(FRegistre);
@@ -206,8 +211,11 @@ public:
     }
 
 private:
-    TRegistreClassesCadres& FRegistre;
+    TRegistre& FRegistre;
 };
+
+template <class TMonde, class... TEcrans>
+using TEcransMonde = TEcransMondeDans<TRegistreClassesCadres, TMonde, TEcrans...>;
 
 template <class TMonde>
 class TMondePartage final : public TMondeDeBase<TMonde>
@@ -222,17 +230,17 @@ public:
     }
 };
 
-template <class TMonde, class... TEcrans>
-class TEcransPermanents final : public TFamilleEcrans
+template <class TRegistre, class TMonde, class... TEcrans>
+class TEcransPermanentsDans final : public TFamilleEcrans
 {
 public:
     // ARegistre outlives the family; AMonde is its screens' world for the program's life.
-    TEcransPermanents(TRegistreClassesCadres& ARegistre, Possede<TMonde> AMonde)
+    TEcransPermanentsDans(TRegistre& ARegistre, Possede<TMonde> AMonde)
         : TFamilleEcrans(ecrans::NomFamille<TEcrans...>()), FRegistre(ARegistre), FMonde(std::move(AMonde))
     {
         (ecrans::EnregistrerPermanent<ecrans::EcranDe<TEcrans>>(FRegistre, *FMonde), ...);
     }
-    ~TEcransPermanents() override { ecrans::Retirer<TEcrans...>(FRegistre); }
+    ~TEcransPermanentsDans() override { ecrans::Retirer<TEcrans...>(FRegistre); }
 
     // The world does not follow the bases.
     void Ouvrir(TBaseXiOV&, const TSourceParametres&) override {}
@@ -241,8 +249,11 @@ public:
     TMonde& Monde() { return *FMonde; }
 
 private:
-    TRegistreClassesCadres& FRegistre;
+    TRegistre& FRegistre;
     Possede<TMonde> FMonde;
 };
+
+template <class TMonde, class... TEcrans>
+using TEcransPermanents = TEcransPermanentsDans<TRegistreClassesCadres, TMonde, TEcrans...>;
 
 } // namespace orv

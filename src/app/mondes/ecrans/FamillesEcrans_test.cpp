@@ -302,5 +302,81 @@ TEST_F(FamillesEcrans, AGroupOfScreensIsLaidAndWithdrawnAsOneEntry)
         EXPECT_FALSE(registre.EstEnregistree(QString::fromLatin1(page))) << page;
 }
 
+// A registry of another kind (as the print dialogs' is): the classes it holds, nothing else.
+struct TRegistreAutre
+{
+    QStringList Classes;
+    void Retirer(const QString& AClasse) { Classes.removeAll(AClasse); }
+};
+
+struct TDialogueEssai
+{
+    static constexpr const char* NomClasse = "TDialogueEssai";
+    static inline std::function<int*()> Fournisseur;
+    static void Enregistrer(TRegistreAutre& ARegistre, std::function<int*()> AMonde)
+    {
+        Fournisseur = std::move(AMonde);
+        ARegistre.Classes << QString::fromLatin1(NomClasse);
+    }
+};
+
+struct TDialoguePermanent
+{
+    static constexpr const char* NomClasse = "TDialoguePermanent";
+    static inline int* Monde = nullptr;
+    static void Enregistrer(TRegistreAutre& ARegistre, int& AMonde)
+    {
+        Monde = &AMonde;
+        ARegistre.Classes << QString::fromLatin1(NomClasse);
+    }
+};
+
+// Two dialogs laid and withdrawn together in the other registry.
+struct TGroupeDialogues
+{
+    static constexpr const char* NomClasse = "dialogues de l'essai";
+    static void Enregistrer(TRegistreAutre& ARegistre, std::function<TMondeEssai*()>)
+    {
+        ARegistre.Classes << QStringLiteral("TDialogueUn") << QStringLiteral("TDialogueDeux");
+    }
+    static void Retirer(TRegistreAutre& ARegistre)
+    {
+        ARegistre.Retirer(QStringLiteral("TDialogueUn"));
+        ARegistre.Retirer(QStringLiteral("TDialogueDeux"));
+    }
+};
+
+TEST_F(FamillesEcrans, AFamilyOfAnotherRegistryRegistersThereAndHandsItsWorldTheSameWay)
+{
+    TRegistreAutre autre;
+    {
+        TFamillesEcrans familles(Signaler());
+        auto& dialogues = familles.Ajouter(
+            FairePossede<TEcransMondeDans<TRegistreAutre, TMondeEssai, TEcranDuMonde<TDialogueEssai, &TMondeEssai::Part>,
+                                          TGroupeDialogues>>(autre));
+        EXPECT_EQ(dialogues.Nom(), QStringLiteral("TDialogueEssai, dialogues de l'essai"));
+        EXPECT_EQ(autre.Classes, (QStringList{"TDialogueEssai", "TDialogueUn", "TDialogueDeux"}));
+        EXPECT_EQ(TDialogueEssai::Fournisseur(), nullptr);
+        familles.Ouvrir(*FBase.Base, FSource);
+        ASSERT_NE(TDialogueEssai::Fournisseur(), nullptr);
+        EXPECT_EQ(*TDialogueEssai::Fournisseur(), 7);
+        familles.Fermer();
+        EXPECT_EQ(TDialogueEssai::Fournisseur(), nullptr);
+        EXPECT_EQ(TMondeEssai::Vivants, 0);
+
+    }
+    EXPECT_TRUE(autre.Classes.isEmpty()) << autre.Classes.join(QStringLiteral(", ")).toStdString();
+    {
+        TEcransPermanentsDans<TRegistreAutre, int, TDialoguePermanent> permanents(autre, FairePossede<int>(3));
+        EXPECT_EQ(autre.Classes, QStringList{QStringLiteral("TDialoguePermanent")});
+        EXPECT_EQ(TDialoguePermanent::Monde, &permanents.Monde());
+    }
+    EXPECT_TRUE(autre.Classes.isEmpty());
+    EXPECT_TRUE(autre.Classes.isEmpty()) << autre.Classes.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(TMondeEssai::Vivants, 0);
+    TDialogueEssai::Fournisseur = nullptr;
+    TDialoguePermanent::Monde = nullptr;
+}
+
 } // namespace
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "app/mondes/impression/EcransImpression.h"
 
+#include "app/mondes/ecrans/EcransMonde.h"
 #include "app/mondes/impression/ExportsICALImpression.h"
 #include "app/mondes/impression/ImpressionsCalendriers.h"
 #include "app/mondes/impression/ImpressionsEtiquettes.h"
@@ -14,11 +15,11 @@
 #include "data/basexi/ListeNetBases.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/StockageColonnes.h"
+#include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "printing/listes/FormatsImpression.h"
 #include "printing/listes/FormatsImpressionBase.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
@@ -26,76 +27,129 @@
 
 namespace orv {
 
-TEcransImpression::TEcransImpression(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue)
-    : FRegistre(ARegistre), FCatalogue(std::move(ACatalogue))
+namespace {
+
+// The dialogs of each print library as entries of the family (registered and withdrawn by their
+// library's functions).
+struct TFichesExportICAL
 {
-    if (FCatalogue) {
-        DeclarerImpressionsExportICAL(*FCatalogue);
-        DeclarerImpressionsEmploi(*FCatalogue);
-        DeclarerImpressionsPlannings(*FCatalogue);
-        DeclarerImpressionsCalendriers(*FCatalogue);
-        DeclarerImpressionsEtiquettes(*FCatalogue);
+    static constexpr const char* NomClasse = NomClasseFicheExportICAL;
+    static void Enregistrer(TRegistreFichesImpression& ARegistre, std::function<TMondeExportICAL*()> AMonde)
+    {
+        EnregistrerFichesExportICAL(ARegistre, std::move(AMonde));
     }
-    EnregistrerFichesExportICAL(FRegistre, [this] { return FMondeExportICAL.get(); });
-    EnregistrerFicheImpressionEmploi(FRegistre, [this] { return FMondeImpressionEmploi.get(); });
-    EnregistrerFichesPlannings(
-        FRegistre, [this] { return FMondeImpressionEmploi.get(); }, [] { return DonnerParametresUtilisateur(); },
-        [this] { return &FJoursPlanning; });
-    EnregistrerFicheCalendriers(FRegistre, [this] { return FMondeImpressionCalendrier.get(); });
-    EnregistrerFicheEtiquettes(FRegistre, [this] { return FMondeImpressionEtiquette.get(); });
-}
+    static void Retirer(TRegistreFichesImpression& ARegistre) { RetirerFichesExportICAL(ARegistre); }
+};
 
-TEcransImpression::~TEcransImpression()
+struct TFicheEmploi
 {
-    Fermer();
-    RetirerFichesExportICAL(FRegistre);
-    RetirerFicheImpressionEmploi(FRegistre);
-    RetirerFichesPlannings(FRegistre);
-    RetirerFicheCalendriers(FRegistre);
-    RetirerFicheEtiquettes(FRegistre);
-}
+    static constexpr const char* NomClasse = NomClasseFicheImpressionEmploi;
+    static void Enregistrer(TRegistreFichesImpression& ARegistre, std::function<TMondeImpressionEmploiProgramme*()> AMonde)
+    {
+        EnregistrerFicheImpressionEmploi(ARegistre, std::move(AMonde));
+    }
+    static void Retirer(TRegistreFichesImpression& ARegistre) { RetirerFicheImpressionEmploi(ARegistre); }
+};
 
-void TEcransImpression::Ouvrir()
+// Over the timetable print world, the user's settings and the days of the planning display.
+struct TFichesPlannings
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base)
-        return;
-    (void)ListesOuvertes();
+    static constexpr const char* NomClasse = NomClasseFicheImpressionPlanningSemaine;
+    static void Enregistrer(TRegistreFichesImpression& ARegistre, std::function<TImpressionsDeBase*()> AMonde)
+    {
+        EnregistrerFichesPlannings(
+            ARegistre,
+            [AMonde]() -> TMondeImpressionEmploiProgramme* {
+                TImpressionsDeBase* monde = AMonde();
+                return monde ? monde->Emploi() : nullptr;
+            },
+            [] { return DonnerParametresUtilisateur(); },
+            [AMonde]() -> const IMondeImpressionPlanning* {
+                TImpressionsDeBase* monde = AMonde();
+                return monde ? monde->JoursPlanning() : nullptr;
+            });
+    }
+    static void Retirer(TRegistreFichesImpression& ARegistre) { RetirerFichesPlannings(ARegistre); }
+};
+
+struct TFicheCalendriers
+{
+    static constexpr const char* NomClasse = NomClasseFicheImpCalendrier;
+    static void Enregistrer(TRegistreFichesImpression& ARegistre, std::function<IMondeImpressionCalendrier*()> AMonde)
+    {
+        EnregistrerFicheCalendriers(ARegistre, std::move(AMonde));
+    }
+    static void Retirer(TRegistreFichesImpression& ARegistre) { RetirerFicheCalendriers(ARegistre); }
+};
+
+struct TFicheEtiquettes
+{
+    static constexpr const char* NomClasse = NomClasseFicheImpressionEtiquette;
+    static void Enregistrer(TRegistreFichesImpression& ARegistre, std::function<IMondeImpressionEtiquette*()> AMonde)
+    {
+        EnregistrerFicheEtiquettes(ARegistre, std::move(AMonde));
+    }
+    static void Retirer(TRegistreFichesImpression& ARegistre) { RetirerFicheEtiquettes(ARegistre); }
+};
+
+using TEcransImpression =
+    TEcransMondeDans<TRegistreFichesImpression, TImpressionsDeBase,
+                     TEcranDuMonde<TFichesExportICAL, &TImpressionsDeBase::ExportICAL>,
+                     TEcranDuMonde<TFicheEmploi, &TImpressionsDeBase::Emploi>, TFichesPlannings,
+                     TEcranDuMonde<TFicheCalendriers, &TImpressionsDeBase::Calendrier>,
+                     TEcranDuMonde<TFicheEtiquettes, &TImpressionsDeBase::Etiquette>>;
+
+} // namespace
+
+TImpressionsDeBase::TImpressionsDeBase(TBaseXiOV& ABase, const TContexteImpressions& AContexte)
+    : FBase(ABase), FCatalogue(AContexte.Catalogue)
+{
+    (void)Listes();
     // The user's settings may come after the base's opening: the lists are made when first asked.
-    FMondeExportICAL = FairePossede<TMondeExportICALProgramme>(*base, [this] { return ListesOuvertes(); }, FCatalogue);
+    FExportICAL = FairePossede<TMondeExportICALProgramme>(FBase, [this] { return Listes(); }, FCatalogue);
     if (!FCatalogue)
         return;
-    FMondeImpressionEmploi = FairePossede<TMondeImpressionEmploiProgramme>(
-        *base, [this] { return ListesOuvertes(); }, FCatalogue, *FMondeExportICAL);
-    FMondeImpressionEmploi->SetEnvoiCourriels([this] { return FEnvoi ? FEnvoi() : nullptr; });
-    FMondeImpressionEmploi->SetDialogueEmail([this] { return FDialogueEmail ? FDialogueEmail() : nullptr; });
-    FMondeImpressionCalendrier = FairePossede<TMondeImpressionCalendrierProgramme>(*base, *FMondeImpressionEmploi);
-    FMondeImpressionEtiquette = FairePossede<TMondeImpressionEtiquetteProgramme>(*FMondeImpressionEmploi);
-    FFormats = FairePossede<TFormatsImpression>(ContexteFormatsImpressionDeBase(*base));
+    FEmploi = FairePossede<TMondeImpressionEmploiProgramme>(FBase, [this] { return Listes(); }, FCatalogue, *FExportICAL);
+    FEmploi->SetEnvoiCourriels([envoi = AContexte.EnvoiCourriels] { return envoi ? envoi() : nullptr; });
+    FEmploi->SetDialogueEmail([dialogue = AContexte.DialogueEmail] { return dialogue ? dialogue() : nullptr; });
+    FCalendrier = FairePossede<TMondeImpressionCalendrierProgramme>(FBase, *FEmploi);
+    FEtiquette = FairePossede<TMondeImpressionEtiquetteProgramme>(*FEmploi);
+    FFormats = FairePossede<TFormatsImpression>(ContexteFormatsImpressionDeBase(FBase));
     auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     FCatalogue->OuvrirBase(FFormats.get(), net ? CatalogueColonnes(*net) : nullptr);
 }
 
-IListesImpression* TEcransImpression::ListesOuvertes()
+TImpressionsDeBase::~TImpressionsDeBase()
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!FListes && base)
+    // The catalogue lets the formats go before they are freed (the members, in reverse order).
+    if (FCatalogue)
+        FCatalogue->FermerBase();
+}
+
+IListesImpression* TImpressionsDeBase::Listes()
+{
+    if (!FListes)
         if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
-            FListes = FairePossede<TListesImpressionProgramme>(*base, *parametres,
+            FListes = FairePossede<TListesImpressionProgramme>(FBase, *parametres,
                                                                FCatalogue ? &FCatalogue->TrisImpression() : nullptr);
     return FListes.get();
 }
 
-void TEcransImpression::Fermer()
+Possede<TMondeDeBase<TImpressionsDeBase>> CreerEcransImpression(TRegistreFichesImpression& ARegistre,
+                                                                 TContexteImpressions AContexte)
 {
-    if (FCatalogue)
-        FCatalogue->FermerBase();
-    FMondeImpressionEtiquette.reset();
-    FMondeImpressionCalendrier.reset();
-    FMondeImpressionEmploi.reset();
-    FMondeExportICAL.reset();
-    FFormats.reset();
-    FListes.reset();
+    if (AContexte.Catalogue) {
+        DeclarerImpressionsExportICAL(*AContexte.Catalogue);
+        DeclarerImpressionsEmploi(*AContexte.Catalogue);
+        DeclarerImpressionsPlannings(*AContexte.Catalogue);
+        DeclarerImpressionsCalendriers(*AContexte.Catalogue);
+        DeclarerImpressionsEtiquettes(*AContexte.Catalogue);
+    }
+    // The world is made as soon as the base opens: the lists wait for the user's settings.
+    return FairePossede<TEcransImpression>(
+        ARegistre, [contexte = std::move(AContexte)](TBaseXiOV& ABase, TParametresUtilisateur*) {
+            return FairePossede<TImpressionsDeBase>(ABase, contexte);
+        });
 }
 
 } // namespace orv

@@ -1,28 +1,30 @@
 #pragma once
-// TEcransImpression: the print dialogs in the program. Made once by start-up, it registers the
-// print dialogs' classes in the registry of print dialogs, each with a maker that hands the
-// dialog the world of the open base, and, while a base is open, hands the print catalogue what it
-// uses of that base: the connected user's print formats (where the dialogs' settings are saved)
-// and his list-column catalogue (the printed columns of list prints). The print dialogs register
-// here as their libraries come, over worlds made by Ouvrir and freed by Fermer: the iCalendar
-// export dialogs (ExportsICALImpression.h), the timetable print dialog (ImpressionsEmploi.h),
-// the planning dialogs (ImpressionsPlannings.h), the calendar print dialog
-// (ImpressionsCalendriers.h) and the label print dialog (ImpressionsEtiquettes.h) so far; every other print is still a print not in this version. While a base is open it also
-// holds the lists the printings read their resources from (Listes: the screens' row tables, the
-// lists' selections, the user's list settings and the catalogue's print sort columns).
+// The print dialogs in the program, as a family of screens whose screens live in the registry of
+// print dialogs (TRegistreFichesImpression): the iCalendar export dialogs
+// (ExportsICALImpression.h), the timetable print dialog (ImpressionsEmploi.h), the planning
+// dialogs (ImpressionsPlannings.h), the calendar print dialog (ImpressionsCalendriers.h) and the
+// label print dialog (ImpressionsEtiquettes.h) so far; every other print is still a print not in
+// this version. CreerEcransImpression declares their prints in the print catalogue and registers
+// each dialog with a maker that hands it its part of the world of the open base
+// (TImpressionsDeBase), made when the base opens and freed before it closes.
 //
-//   FEcransImpression = FairePossede<TEcransImpression>(TRegistreFichesImpression::Programme(), catalogue);
-//   FEcransImpression->Ouvrir();    // a base has opened
-//   FEcransImpression->Fermer();    // before it closes, once its displays are freed
+// While a base is open that world hands the print catalogue what it uses of the base (the
+// connected user's print formats, where the dialogs' settings are saved, and his list-column
+// catalogue, the printed columns of list prints) and holds the lists the printings read their
+// resources from (Listes: the screens' row tables, the lists' selections, the user's list
+// settings and the catalogue's print sort columns).
+//
+//   auto& impression = familles.Ajouter(CreerEcransImpression(TRegistreFichesImpression::Programme(), contexte));
+//   if (TImpressionsDeBase* monde = impression.Monde()) monde->Emploi() ...
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/ecrans/MondeDeBase.h"
 #include "app/mondes/impression/JoursPlanningProgramme.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
 #include <functional>
-#include <memory>
 
 namespace orv {
 
@@ -31,57 +33,62 @@ class IEnvoiCourrielsImp;
 class IListesImpression;
 class IMondeImpressionCalendrier;
 class IMondeImpressionEtiquette;
-class TMondeImpressionEmploiProgramme;
+class TBaseXiOV;
 class TFormatsImpression;
 class TMondeExportICAL;
+class TMondeImpressionEmploiProgramme;
 class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
-class TEcransImpression
+// What the print dialogs' worlds are handed for the program's life.
+struct TContexteImpressions
+{
+    // The print catalogue; null: no print (only the iCalendar export dialogs' world is made).
+    IPtr<IDefinitionImpressionOV> Catalogue;
+    // The sender the e-mail targets of the print dialogs hand their mails to.
+    std::function<IEnvoiCourrielsImp*()> EnvoiCourriels;
+    // "Imprimer/Mailer", asked by the print dialogs before they mail.
+    std::function<IDialogueEmailImp*()> DialogueEmail;
+};
+
+// What the print dialogs ask of the open base.
+class TImpressionsDeBase
 {
 public:
-    // ARegistre outlives this object; ACatalogue may be null (no print then).
-    TEcransImpression(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue);
-    ~TEcransImpression();
-    TEcransImpression(const TEcransImpression&) = delete;
-    TEcransImpression& operator=(const TEcransImpression&) = delete;
+    // ABase outlives the world; the catalogue is handed the base's formats until it goes.
+    TImpressionsDeBase(TBaseXiOV& ABase, const TContexteImpressions& AContexte);
+    ~TImpressionsDeBase();
+    TImpressionsDeBase(const TImpressionsDeBase&) = delete;
+    TImpressionsDeBase& operator=(const TImpressionsDeBase&) = delete;
 
-    void Ouvrir();
-    void Fermer();
-    // The sender the e-mail targets of the print dialogs hand their mails to.
-    void SetEnvoiCourriels(std::function<IEnvoiCourrielsImp*()> AEnvoi) { FEnvoi = std::move(AEnvoi); }
-    // "Imprimer/Mailer", asked by the print dialogs before they mail.
-    void SetDialogueEmail(std::function<IDialogueEmailImp*()> ADialogue) { FDialogueEmail = std::move(ADialogue); }
-
-    // The registry the print dialogs are registered into.
-    TRegistreFichesImpression& Registre() const { return FRegistre; }
-    // The open base's print formats of the connected user; null while no base is open.
+    // The connected user's print formats; null without a catalogue.
     TFormatsImpression* Formats() const { return FFormats.get(); }
-    // The lists of the open base; null while no base (or no user's settings) is open.
-    IListesImpression* Listes() const { return FListes.get(); }
-    // The timetable print dialogs' world of the open base; null while no base is open.
-    TMondeImpressionEmploiProgramme* MondeEmploi() const { return FMondeImpressionEmploi.get(); }
+    // The lists of the base, made once the user's settings are there; null until then.
+    IListesImpression* Listes();
+    TMondeExportICAL* ExportICAL() const { return FExportICAL.get(); }
+    // The timetable print dialogs' world; null without a catalogue.
+    TMondeImpressionEmploiProgramme* Emploi() const { return FEmploi.get(); }
+    IMondeImpressionCalendrier* Calendrier() const { return FCalendrier.get(); }
+    IMondeImpressionEtiquette* Etiquette() const { return FEtiquette.get(); }
+    // The day a planning display shows alone, for the general planning print dialog.
+    const TJoursPlanningProgramme* JoursPlanning() const { return &FJoursPlanning; }
 
 private:
-    // The lists, made when the base and the user's settings are there.
-    IListesImpression* ListesOuvertes();
-
-    TRegistreFichesImpression& FRegistre;
+    TBaseXiOV& FBase;
     IPtr<IDefinitionImpressionOV> FCatalogue;
-    Possede<TFormatsImpression> FFormats;
     Possede<IListesImpression> FListes;
-    // What the iCalendar export dialogs ask of the open base.
-    Possede<TMondeExportICAL> FMondeExportICAL;
-    // What the timetable print dialog asks of the open base.
-    Possede<TMondeImpressionEmploiProgramme> FMondeImpressionEmploi;
-    // What the calendar print dialog asks of the open base (over the timetable print world).
-    Possede<IMondeImpressionCalendrier> FMondeImpressionCalendrier;
-    // What the label print dialog asks of the open base.
-    Possede<IMondeImpressionEtiquette> FMondeImpressionEtiquette;
-    // The day a planning display shows alone, for the general planning print dialog.
+    Possede<TFormatsImpression> FFormats;
+    Possede<TMondeExportICAL> FExportICAL;
+    Possede<TMondeImpressionEmploiProgramme> FEmploi;
+    // Over the timetable print world.
+    Possede<IMondeImpressionCalendrier> FCalendrier;
+    Possede<IMondeImpressionEtiquette> FEtiquette;
     TJoursPlanningProgramme FJoursPlanning;
-    std::function<IEnvoiCourrielsImp*()> FEnvoi;
-    std::function<IDialogueEmailImp*()> FDialogueEmail;
 };
+
+// The family of the print dialogs: their prints declared in AContexte.Catalogue, the dialogs
+// registered in ARegistre (which outlives the family) until the family goes.
+Possede<TMondeDeBase<TImpressionsDeBase>> CreerEcransImpression(TRegistreFichesImpression& ARegistre,
+                                                                 TContexteImpressions AContexte);
 
 } // namespace orv

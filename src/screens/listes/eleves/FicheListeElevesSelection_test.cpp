@@ -355,7 +355,7 @@ TEST_F(ListeElevesSelectionEcran, UneLargeurChangeeIciSeVoitDansLaListeDesEtudia
     EXPECT_EQ(liste->Liste()->LargeurColonne(liste->Liste()->NumeroColonneParNom(NomColonneEleve(CE::ColEleveEmail))), 211);
     const int32_t emailListe = liste->Liste()->NumeroColonneParNom(NomColonneEleve(CE::ColEleveEmail));
     liste->Liste()->ModifierLargeurColonne(emailListe, 133);
-    liste->ListeElevesSurTailleColonneChangee(emailListe);
+    liste->ListeSurTailleColonneChangee(emailListe);
     liste.reset();
 
     Ecran->MettreAJourColonnes();

@@ -5,7 +5,8 @@
 // which students are extracted: every student, every class (group), the students without class
 // (group), or one class (group). The students flat or under the sub-families of one student
 // family (TAffichageListeEtudiant), each column a TInfoColonneOVListeEtudiant, sorted on two
-// levels. Every change of selection drops the family headings, publishes the selected students
+// levels: the resource list screen (TFicheListeRessource) over students, which publishes their
+// own numbers. Every change of selection drops the family headings, publishes the selected students
 // in the GL_Eleve entry of SelectionsDesListes and, outside the presence display, refreshes the
 // rest of the current display. The user edits and creates students in place (four steps on the
 // creation row), deletes them, and customises the columns. In "PRESENCE" the list shows the
@@ -16,30 +17,37 @@
 // GenreListeCourant is GL_Eleve while the screen exists. The screen is handed its world.
 // Threads: the user-interface thread only.
 
-#include "core/objet/IPtr.h"
-#include "display/cadres/ImplFrameAffichageListe.h"
 #include "domain/eleves/Eleve.h"
-#include "platform/rtl/Possede.h"
+#include "presentation/colonnes/EnumereListe.h"
+#include "screens/listes/eleves/MondeFicheListeEtudiants.h"
 #include "screens/listes/etudiants/ColonnesEleve.h"
+#include "screens/listes/fiche/FicheListeRessource.h"
+#include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <utility>
 #include <vector>
 
 class QComboBox;
-class QLabel;
 class QWidget;
 
 namespace orv {
 
 class TAffichageListeEtudiant;
 class TCatalogueColonnes;
+class TEnsembleColonnesLignes;
 class TInfoColonneOVListeEtudiant;
 class TRegistreClassesCadres;
-class TSXFlatBoutonImage;
 class TSXSkinListe;
-struct IMondeFicheListeEtudiants;
+struct TParametresColonneListeEtudiant;
+struct TypeAffichageListeEtudiant;
+
+template <> struct TColonnesListe<TypeColonneEleve>
+{
+    static constexpr size_t Nombre = size_t(NombreColonnesEleve);
+    static constexpr TypeColonneEleve Nom = TypeColonneEleve::ColEleveNom;
+};
 
 // Pixels of the screen.
 struct TDispositionListeEtudiants
@@ -54,12 +62,96 @@ struct TDispositionListeEtudiants
     // The widths the birth-date and national-number columns always take back.
     int32_t LargeurNaissance = 65;
     int32_t LargeurNumeroNational = 100;
+    // From the title to the list: the choice's combos between them.
+    int32_t EcartTitre = EcartCombos + HauteurCombos + EcartListe;
 };
 
-class TFicheListeEtudiants : public TImplFrameAffichageListe
+// The students as a kind of the resource list screen.
+struct TGenreListeEleve : TGenreListeRessource
+{
+    using TMonde = IMondeFicheListeEtudiants;
+    using TTable = TAffichageListeEtudiant;
+    using TLigne = TypeAffichageListeEtudiant;
+    using TColonne = TInfoColonneOVListeEtudiant;
+    using TParametresColonne = TParametresColonneListeEtudiant;
+    using TCol = TypeColonneEleve;
+    using TDisposition = TDispositionListeEtudiants;
+
+    static constexpr const char* NomClasse = "TFicheListeEtudiants";
+    static constexpr const char* NomPanelTitre = "PanelTitreEleves";
+    static constexpr const char* NomListe = "ListeEleves";
+    static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Eleve;
+    static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageEleve;
+    // The title the screen makes of the choice (TitreListe) starts so.
+    static constexpr const char16_t* CleTitre = u"EcrListeEleveConstEleves";
+    static constexpr const char16_t* CleTitreParCumul = u"EcrListeEleveConstEleves";
+    static constexpr const char16_t* CleCreation = u"EcrListeEtudiantCliquez";
+    static constexpr TCol ColBidon = TCol::ColEleveBidon;
+    static constexpr TCol ColNom = TCol::ColEleveNom;
+    static constexpr TCol ColFamille = TCol::ColEleveFamille;
+    // Students have no occupation columns.
+    static constexpr TCol ColOccAnnuel = TCol::ColEleveBidon;
+    static constexpr TCol ColOccPeriode = TCol::ColEleveBidon;
+    static constexpr TCol ColPresents = TCol::ColElevePresents;
+    static constexpr TCol ColNbJoursPresent = TCol::ColEleveNbJoursPresent;
+    static constexpr TypeDroitListeEtudiants DroitCreation = TypeDroitListeEtudiants::Creation;
+    static constexpr TypeDroitListeEtudiants DroitSuppression = TypeDroitListeEtudiants::Suppression;
+    // The selection is published once the list shows it, as the students' own numbers.
+    static constexpr bool PublierAvantDeSelectionner = false;
+    static constexpr bool SelectionParRelations = false;
+    // Only the weeks strip's hints are shown when they fit.
+    static constexpr bool HintToujoursRetenu = true;
+    static constexpr bool AvecTitreOV = false;
+    static constexpr bool AvecOccupation = false;
+    static constexpr bool HauteurTitresAjustee = false;
+    static constexpr int32_t NombreTris = 2;
+    static constexpr bool AffichageReluALInitialisation = true;
+    static constexpr bool TextesPourFantome = true;
+
+    static QString NomColonne(TCol AColonne);
+    static TCol ColonneDeNom(const QString& ANom);
+    // The creation order is set with the columns (AppliquerColonnes).
+    static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {}; }
+    static std::vector<std::pair<uint32_t, QString>> Familles(TMonde& AMonde) { return AMonde.FamillesDEleves(); }
+    static bool AffichageParCumul(const TTable& ATable);
+    static void Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double ADate);
+    static QString Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours);
+    static QString NomFantome(TMonde& AMonde, const TLigne& ALigne);
+    static QString TexteSelection(const TTable& ATable);
+    // Extracted students over all students.
+    static QString TexteExtraction(const TTable& ATable, TMonde& AMonde);
+    // In "GRILLEOZMNG" consultation removes creation, deletion and dragging, and deletion needs
+    // the right; elsewhere consultation removes creation only.
+    static void OptionsDAcces(bool AGrilleOzm, bool AConsultation, bool ADroitSuppression, uint32_t& AOptions, bool& AFantome);
+    static bool Existe(TMonde& AMonde, const TLigne& ALigne);
+
+    static bool Consultation(TMonde& AMonde) { return AMonde.Consultation(); }
+    static void Message(TMonde& AMonde, const QString& ATexte);
+    static QString TexteSemainePresence(TMonde& AMonde, uint32_t AEleve, uint32_t ASemaine);
+    static void CreerTable(Possede<TTable>& ATable, Possede<TContexteListesRessources>& AContexte, TMonde& AMonde,
+                           const TEnsembleColonnesLignes& AVisibles);
+    static void MettreAJourLignes(TTable& ATable, const std::vector<uint32_t>& AEleves);
+    static std::vector<uint32_t> Selectionnes(const TTable& ATable);
+    static void SelectionnerNumeros(TTable& ATable, const std::vector<uint32_t>& AEleves);
+    static uint32_t PremierSelectionne(TTable& ATable);
+    static bool NumeroValide(TMonde& AMonde, uint32_t AEleve);
+
+    // The user's columns (MettreAJourColonnesEleves), the cells editable by default only, and the
+    // table told its sort levels and shown columns.
+    static void AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde, TTable* ATable, bool AUniquementLeTri,
+                                  const TDisposition& ADisposition);
+    // The sort levels the user changed on the list (ATrisChanges: bit 1 the first, bit 2 the
+    // second) kept in his settings and given to the table.
+    static void TrierSelonListe(TTable& ATable, TMonde& AMonde, TSXSkinListe& AListe, uint8_t ATrisChanges, bool APresence);
+    static void TrierTable(TTable& ATable, TMonde& AMonde);
+};
+
+extern template class TFicheListeRessource<TGenreListeEleve>;
+
+class TFicheListeEtudiants final : public TFicheListeRessource<TGenreListeEleve>
 {
 public:
-    static constexpr const char* NomClasse = "TFicheListeEtudiants";
+    static constexpr const char* NomClasse = TGenreListeEleve::NomClasse;
     using TFournisseurMonde = std::function<IMondeFicheListeEtudiants*()>;
 
     TFicheListeEtudiants(QWidget* AProprietaire, IMondeFicheListeEtudiants& AMonde);
@@ -68,24 +160,9 @@ public:
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- IAffichageListeOV
-    TSXSkinListe* Liste() override { return FListeEleves; }
-    void InitialiserListe() override;
-    void MettreAJourColonnes() override { MettreAJourColonnesEcran(false); }
-    void MettreAJourLignes() override;
-    TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Eleve; }
-    void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
-    TEMPLATE_ENSEMBLE<uint32_t> GetSelection() override;
-    void SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection) override;
-    void SupprimerSelection() override { ListeElevesSurSuppression(); }
     void ActualiserListe() override;
+    // The rows and their columns go; the next set-up makes them again.
     void DesactiverListe() override;
-    void CreerDefautPopupListe() override;
-    std::vector<uint32_t> GetSelectionTriee() override;
-    void ToutSelectionner() override;
-
-    void MettreAJourColonnesEcran(bool AUniquementLeTri);
-    void MettreAJourLignesDe(const std::vector<uint32_t>& AEleves, bool AActualiserSelection);
-    void ReconstruireLignes();
 
     // ---- the choice of students
     void RemplirComboRessources(bool ARestaurer);
@@ -93,71 +170,30 @@ public:
     void ComboBoxRessourcesChange(int32_t AIndex);
     void RestaurerChoixRessource();
 
-    // ---- what the list's events run (public so that the program and tests reach them)
-    void ListeElevesSurSelection();
-    bool ListeElevesSurRequeteCreation();
-    bool ListeElevesSurRequeteModification(int32_t ACol, int32_t ARow);
-    bool ListeElevesSurRequeteSelection(int32_t ARow);
-    bool ListeElevesSurRequeteSuppression(int32_t ARow);
-    void ListeElevesSurSuppression();
-    void ListeElevesSurTrierColonnes(uint8_t ATrisChanges);
-    void ListeElevesSurTailleColonneChangee(int32_t ANumero);
-    void ListeElevesColumnMoved();
-    void ListeElevesMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY, bool ADoubleClic);
-    void BoutonCumulClick();
-    void BtnFamilleClick();
-    void CBOrdonnerRubriquesChange(int32_t AIndex);
-    void SButtonEditerColonnesElevesClick();
-
-    TAffichageListeEtudiant* TableAffichage() const { return FTableAffichage.get(); }
     QComboBox* ComboGenre() const { return FComboGenre; }
     QComboBox* ComboRessources() const { return FComboRessources; }
-    QComboBox* ComboFamilles() const { return FCBOrdonnerRubriques; }
-    TSXFlatBoutonImage* BoutonCumul() const { return FBtnCumul; }
-    QString Titre() const;
-    bool SurAffichageDomaineDePresence() const { return FSurAffichageDomaineDePresence; }
-    // The list's column at that position (from 0), or null.
-    TInfoColonneOVListeEtudiant* ColonneAffichee(int32_t ACol) const;
     TypeEleve& EleveSaisi() { return FEleveSaisi; }
 
-    TDispositionListeEtudiants Disposition;
+protected:
+    void PoserColonnes(bool AConsultation, bool APresence) override;
+    bool ColonneModifiable(const TInfoColonneOVListeEtudiant* AColonne) override;
+    void SupprimerSelectionConfirmee() override;
+    void BoutonColonnesClick() override;
+    void ApresInitialisation() override;
+    void ApresEdition() override { RestaurerChoixRessource(); }
+    void ApresLignesChangees() override { RestaurerChoixRessource(); }
+    QString TitreListe(bool AParFamilles) override;
+    void PoserSousLeTitre(int32_t ALargeur) override;
 
 private:
-    void CreerColonnes();
-    QString IndicationSemaineSousPointeur(int32_t ACol, int32_t ARow);
     void AjouterColonne(TypeColonneEleve AGenre, int32_t ALargeur, const QString& AHint, bool AEditable);
     void AppliquerChoixRessource();
-    void RemplirComboFamilles();
-    void EvaluerBoutonCumul();
-    void MettreAJourSelection(bool AGererSelection);
-    void MemoriserSelection(bool AActualiser);
-    void AfficherInfosListeEleves();
-    bool PloyerOuDeployerSurClic(int32_t AX, int32_t AY);
-    bool TerminerSaisie();
-    int32_t RangDeLigne(int32_t ARow) const;
-    IPtr<IAffichageListeOV> GardeVie();
 
-    IMondeFicheListeEtudiants& FMonde;
-    TSXSkinListe* FListeEleves = nullptr;
-    QWidget* FPanelTitre = nullptr;
-    QLabel* FTitre = nullptr;
-    QComboBox* FCBOrdonnerRubriques = nullptr;
     QComboBox* FComboGenre = nullptr;
     QComboBox* FComboRessources = nullptr;
-    QWidget* FPanelBtnFamille = nullptr;
-    TSXFlatBoutonImage* FBtnCumul = nullptr;
     bool FSurInitialisation = false;
-    std::vector<uint32_t> FTabFamilles;
-    bool FSurAffichageCumulRubriques = false;
-    bool FSurAffichageDomaineDePresence = false;
-    // The last hint asked is a week of the presence strip: shown even when it fits.
-    bool FHintSemaine = false;
-    bool FSurActualisation = false;
-    bool FRemplissageCombo = false;
-    // The columns are being laid out from the settings: their moves and widths are not the user's.
-    bool FPoseColonnes = false;
+    bool FRemplissageChoix = false;
     TypeEleve FEleveSaisi;
-    Possede<TAffichageListeEtudiant> FTableAffichage;
 };
 
 // The student columns the catalogue shows in the student list (all but the placeholder when

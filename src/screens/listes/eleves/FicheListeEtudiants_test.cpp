@@ -109,7 +109,7 @@ protected:
         Ecran->Liste()->DeselectionnerLignes();
         for (uint32_t r : ARangs)
             Ecran->Liste()->AjouterSelection(r);
-        Ecran->ListeElevesSurSelection();
+        Ecran->ListeSurSelection();
     }
     // The column's edit on a student row; whether editing goes on.
     bool Editer(CE AGenre, uint32_t ARang, TypeToucheDeValidation* ATouche = nullptr)
@@ -208,7 +208,7 @@ TEST_F(ListeEtudiantsEcran, LesColonnesSuiventLAffichageDeLaPresence)
     EXPECT_EQ(Grille().FixedRows(), 2);
     // Sorting on the weeks sorts by the days of presence.
     Ecran->Liste()->DefinirColonneTri(1, NomColonneEleve(CE::ColElevePresents));
-    Ecran->ListeElevesSurTrierColonnes(2);
+    Ecran->ListeSurTrierColonnes(2);
     EXPECT_EQ(M.Tri1, CE::ColEleveNbJoursPresent);
     EXPECT_EQ(Table().ColTri1(), CE::ColEleveNbJoursPresent);
 }
@@ -486,10 +486,10 @@ TEST_F(ListeEtudiantsEcran, EnConsultationRienNEstSaisiSaufLaVisibilite)
     Creer();
     EXPECT_EQ(Grille().FixedRows(), 1);
     EXPECT_EQ(Grille().OzMOptions() & AvecCreation, 0);
-    EXPECT_FALSE(Ecran->ListeElevesSurRequeteCreation());
+    EXPECT_FALSE(Ecran->ListeSurRequeteCreation());
     const uint32_t rang = RangDe(QStringLiteral("Dupont"));
-    EXPECT_TRUE(Ecran->ListeElevesSurRequeteModification(Colonne(CE::ColEleveVisible), Ligne(rang)));
-    EXPECT_FALSE(Ecran->ListeElevesSurRequeteModification(Colonne(CE::ColEleveNom), Ligne(rang)));
+    EXPECT_TRUE(Ecran->ListeSurRequeteModification(Colonne(CE::ColEleveVisible), Ligne(rang)));
+    EXPECT_FALSE(Ecran->ListeSurRequeteModification(Colonne(CE::ColEleveNom), Ligne(rang)));
     EXPECT_TRUE(Ecran->ColonneAffichee(Colonne(CE::ColEleveVisible))->Editable);
     EXPECT_FALSE(Ecran->ColonneAffichee(Colonne(CE::ColEleveNom))->Editable);
     for (CE c : {CE::ColEleveMotDePasse, CE::ColEleveIdentifiantConnexion, CE::ColEleveFamille, CE::ColEleveProprietaire}) {
@@ -563,6 +563,31 @@ TEST_F(ListeEtudiantsEcran, LaSuppressionRetireLesEtudiantsSelectionnes)
     Ecran->SupprimerSelection();
     EXPECT_EQ(M.Supprimes, std::vector<uint32_t>{Martin});
     EXPECT_FALSE(Lignes().contains(QStringLiteral("Martin")));
+}
+
+// A display that leaves the list frees its rows and their columns; what reaches the list meanwhile
+// does nothing, and set up again it lists the students with the published selection.
+TEST_F(ListeEtudiantsEcran, DesactiveeLaListeLibereSesLignesPuisSeRefait)
+{
+    Creer();
+    Selectionner({RangDe(QStringLiteral("Martin"))});
+    Ecran->DesactiverListe();
+    EXPECT_EQ(Ecran->TableAffichage(), nullptr);
+    EXPECT_EQ(Ecran->ColonneAffichee(0), nullptr);
+    Ecran->ListeSurSelection();
+    Ecran->ListeSurTrierColonnes(2);
+    Ecran->MettreAJourLignes();
+    Ecran->ToutSelectionner();
+    EXPECT_EQ(Ecran->GetSelection().Count(), 0);
+    EXPECT_EQ(SelectionPubliee(), std::vector<uint32_t>{Martin});
+
+    Ecran->InitialiserListe();
+    Ecran->ActualiserListe();
+    ASSERT_NE(Ecran->TableAffichage(), nullptr);
+    EXPECT_EQ(Lignes(), (QStringList{QStringLiteral("Dupont"), QStringLiteral("Martin"), QStringLiteral("Petit")}));
+    EXPECT_GE(Colonne(CE::ColEleveNom), 0);
+    EXPECT_EQ(SelectionPubliee(), std::vector<uint32_t>{Martin});
+    EXPECT_EQ(Ecran->Liste()->NombreLignesSelectionnees(), 1);
 }
 
 // ---- the picture

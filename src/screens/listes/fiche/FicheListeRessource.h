@@ -1,8 +1,10 @@
 #pragma once
-// TFicheListeRessource<TGenre>: the one list screen of the resources listed by relation rows
-// under their families (promotions, teachers, rooms), each kind a traits class
-// (TGenreListeClasse in EcrListeClasse.h, TGenreListeProfesseur in EcrListeProfesseur.h,
-// TGenreListeSalle in EcrListeSalle.h) and a final class holding its own columns and commands. The screen carries what the kinds share: the title with the
+// TFicheListeRessource<TGenre>: the one list screen of the resources listed under their families
+// (promotions, teachers, rooms by relation rows; students by their own numbers), each kind a
+// traits class (TGenreListeClasse in EcrListeClasse.h, TGenreListeProfesseur in
+// EcrListeProfesseur.h, TGenreListeSalle in EcrListeSalle.h, TGenreListeEleve in
+// FicheListeEtudiants.h) and a final class holding its own columns and commands. The screen
+// carries what the kinds share: the title with the
 // grouping family's combo, the skinned list with the cumulation button and the family and
 // occupancy panels of the title cells, the row table built from the world's settings, the
 // selection published in the kind's entry of SelectionsDesListes (the base's current resource
@@ -68,6 +70,27 @@ struct TGenreListeRessource
     static constexpr bool RafraichirApresDeploiement = false;
     // The groups of the program's general items that end the list's context menu.
     static QList<uint32_t> GroupesMenuGeneral() { return {1, 3, 9, 34, 40}; }
+    // The title cells of the occupation columns carry their choice's panel (the column records
+    // are then made with the three panels).
+    static constexpr bool AvecOccupation = true;
+    // The title row is made as high as its titles.
+    static constexpr bool HauteurTitresAjustee = true;
+    // The rows are sorted on that many levels; on two, the kind applies the user's columns and
+    // sorts itself (AppliquerColonnes, TrierSelonListe) and the list names both sort columns.
+    static constexpr int32_t NombreTris = 1;
+    // The selection is the rows' relations (published with the base's current resource moved);
+    // otherwise the rows' own numbers (the kind's Selectionnes, SelectionnerNumeros,
+    // PremierSelectionne, NumeroValide).
+    static constexpr bool SelectionParRelations = true;
+    // The presence display is told (and the cumulated display read) again when the list is set
+    // up, not only when the screen is made.
+    static constexpr bool AffichageReluALInitialisation = false;
+    // The drag caption reads the row with its display texts.
+    static constexpr bool TextesPourFantome = false;
+    // What a user's access leaves of the creation row, the deletion and the dragging of rows:
+    // in "GRILLEOZMNG" consultation only removes creation; elsewhere it removes creation,
+    // deletion and dragging, and deletion needs the right.
+    static void OptionsDAcces(bool AGrilleOzm, bool AConsultation, bool ADroitSuppression, uint32_t& AOptions, bool& AFantome);
 
     // What the world is told once the rows changed, and once a selection was published.
     template <class TMonde>
@@ -81,8 +104,23 @@ struct TGenreListeRessource
     // A selected relation still there (a resource merely not extracted still counts).
     static bool RelationValide(TBaseXiOV& ABase, uint32_t ARelation);
     // The row's resource still there.
-    template <class TLigne>
-    static bool Existe(TBaseXiOV& ABase, const TLigne& ALigne);
+    template <class TMonde, class TLigne>
+    static bool Existe(TMonde& AMonde, const TLigne& ALigne);
+
+    // What the world and the table answer, under the names the resource kinds give them.
+    template <class TMonde>
+    static bool Consultation(TMonde& AMonde);
+    template <class TMonde>
+    static void Message(TMonde& AMonde, const QString& ATexte);
+    template <class TMonde>
+    static QString TexteSemainePresence(TMonde& AMonde, uint32_t ARessource, uint32_t ASemaine);
+    // The row table over the world's settings (its context made first, in AContexte).
+    template <class TTable, class TMonde, class TColonnes>
+    static void CreerTable(Possede<TTable>& ATable, Possede<TContexteListesRessources>& AContexte, TMonde& AMonde,
+                           const TColonnes& AVisibles);
+    // The rows of those relations (or numbers) read again from the base.
+    template <class TTable>
+    static void MettreAJourLignes(TTable& ATable, const std::vector<uint32_t>& ANumeros);
 };
 
 template <class TGenre>
@@ -105,6 +143,7 @@ public:
     void MettreAJourLignes() override;
     TypeGenreListe GenreListe() override { return TGenre::Genre; }
     void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
+    // The selected relations (or the kind's own numbers).
     TEMPLATE_ENSEMBLE<uint32_t> GetSelection() override;
     void SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection) override;
     void SupprimerSelection() override { ListeSurSuppression(); }
@@ -137,7 +176,8 @@ public:
     bool ListeSurRequeteSelection(int32_t ARow);
     bool ListeSurRequeteSuppression(int32_t ARow);
     void ListeSurSuppression();
-    void ListeSurTrierColonnes();
+    // ATrisChanges: the list's sort levels the user changed (bit 1: the first, bit 2: the second).
+    void ListeSurTrierColonnes(uint8_t ATrisChanges = 2);
     void ListeSurTailleColonneChangee(int32_t ANumero);
     void ListeColumnMoved();
     // A button released at (AX, AY) of the list's viewport.
@@ -189,8 +229,22 @@ protected:
     virtual void ApresSelection() {}
     // After the user's column settings were applied.
     virtual void ApresColonnes() {}
+    // After the list was set up (its columns laid).
+    virtual void ApresInitialisation() {}
+    // Before the selection is shown again once an in-place edit ended, or once rows were read
+    // again from the base.
+    virtual void ApresEdition() {}
+    virtual void ApresLignesChangees() {}
+    // The title outside the presence display.
+    virtual QString TitreListe(bool AParFamilles);
+    // Lays what stands between the title and the list (the list below at the layout's gap).
+    virtual void PoserSousLeTitre(int32_t /*ALargeur*/) {}
 
     void AjouterColonne(TCol AGenre, int32_t ALargeur, const QString& AHint, bool AEditable);
+    // A column record the kind made itself (the kinds without occupation columns).
+    void AjouterColonneFaite(Possede<TColonne> AColonne);
+    // The selection as the kind publishes it: relations, or its own numbers.
+    std::vector<uint32_t> Selectionnes() const;
     // Shows the screen in ACadre: title, list, the title cells' panels.
     void Poser(const QRect& ACadre);
     // The name is a column of the list that the catalogue shows.

@@ -61,10 +61,56 @@ inline bool TGenreListeRessource::RelationValide(TBaseXiOV& ABase, uint32_t ARel
     return ABase.XiRelationRessources()->Existe(ARelation);
 }
 
-template <class TLigne>
-bool TGenreListeRessource::Existe(TBaseXiOV& ABase, const TLigne& ALigne)
+template <class TMonde, class TLigne>
+bool TGenreListeRessource::Existe(TMonde& AMonde, const TLigne& ALigne)
 {
-    return ABase.XiRessource()->Existe(ALigne.Numero);
+    return AMonde.Base().XiRessource()->Existe(ALigne.Numero);
+}
+
+inline void TGenreListeRessource::OptionsDAcces(bool AGrilleOzm, bool AConsultation, bool ADroitSuppression,
+                                                uint32_t& AOptions, bool& AFantome)
+{
+    if (AGrilleOzm) {
+        if (AConsultation)
+            AOptions &= ~AvecCreation;
+    } else if (AConsultation) {
+        AOptions &= ~(AvecCreation | AvecSuppression);
+        AFantome = false;
+    } else if (!ADroitSuppression) {
+        AOptions &= ~AvecSuppression;
+    }
+}
+
+template <class TMonde>
+bool TGenreListeRessource::Consultation(TMonde& AMonde)
+{
+    return AMonde.Colonnes().Consultation();
+}
+
+template <class TMonde>
+void TGenreListeRessource::Message(TMonde& AMonde, const QString& ATexte)
+{
+    AMonde.Colonnes().Message(ATexte, QString());
+}
+
+template <class TMonde>
+QString TGenreListeRessource::TexteSemainePresence(TMonde& AMonde, uint32_t ARessource, uint32_t ASemaine)
+{
+    return AMonde.TexteSemainePresence(ARessource, ASemaine);
+}
+
+template <class TTable, class TMonde, class TColonnes>
+void TGenreListeRessource::CreerTable(Possede<TTable>& ATable, Possede<TContexteListesRessources>& AContexte,
+                                      TMonde& AMonde, const TColonnes& AVisibles)
+{
+    AContexte = FairePossede<TContexteListesRessources>(AMonde.ContexteTable());
+    ATable = FairePossede<TTable>(AMonde.ColonneTri(), AVisibles, *AContexte);
+}
+
+template <class TTable>
+void TGenreListeRessource::MettreAJourLignes(TTable& ATable, const std::vector<uint32_t>& ANumeros)
+{
+    ATable.MettreAJourLignes(ANumeros);
 }
 
 template <class TGenre>
@@ -90,17 +136,23 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
     grille->LibelleCreationCourt = Txt_(TGenre::CleCreationCourte);
     grille->LibelleCreationLong = Txt_(TGenre::CleCreation);
     FListe->SetDefaultRowHeight(Disposition.HauteurLigne);
-    FListe->SetNombreTris(1);
+    FListe->SetNombreTris(TGenre::NombreTris);
+    if constexpr (TGenre::NombreTris == 2) {
+        FListe->DefinirLibelleTri(1, Txt_(u"SupConstTri1"));
+        FListe->DefinirLibelleTri(2, Txt_(u"SupConstTri2"));
+    }
     FListe->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
 
     const QImage choixFamille = DonnerImageDepuisCache(QStringLiteral("choixFamille"));
     FPanelBtnFamille = CreerPanelBoutonImage(FListe, QStringLiteral("PanelBtnFamille"), choixFamille, [this] { BtnFamilleClick(); });
-    FPanelBtnOccupationAnnuelle = CreerPanelBoutonImage(FListe, QStringLiteral("PanelBtnOccupationAnnuelle"), choixFamille, [this] {
-        FMonde.ChoisirOccupation(FPanelBtnOccupationAnnuelle->mapToGlobal(QPoint(0, FPanelBtnOccupationAnnuelle->height())));
-    });
-    FPanelBtnOccupationPeriode = CreerPanelBoutonImage(FListe, QStringLiteral("PanelBtnOccupationPeriode"), choixFamille, [this] {
-        FMonde.ChoisirOccupation(FPanelBtnOccupationPeriode->mapToGlobal(QPoint(0, FPanelBtnOccupationPeriode->height())));
-    });
+    if constexpr (TGenre::AvecOccupation) {
+        FPanelBtnOccupationAnnuelle = CreerPanelBoutonImage(FListe, QStringLiteral("PanelBtnOccupationAnnuelle"), choixFamille, [this] {
+            FMonde.ChoisirOccupation(FPanelBtnOccupationAnnuelle->mapToGlobal(QPoint(0, FPanelBtnOccupationAnnuelle->height())));
+        });
+        FPanelBtnOccupationPeriode = CreerPanelBoutonImage(FListe, QStringLiteral("PanelBtnOccupationPeriode"), choixFamille, [this] {
+            FMonde.ChoisirOccupation(FPanelBtnOccupationPeriode->mapToGlobal(QPoint(0, FPanelBtnOccupationPeriode->height())));
+        });
+    }
 
     FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
     DefinirGenreListeCourant(TGenre::Genre);
@@ -120,13 +172,14 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
     FListe->SurRequeteModification = [this](TSXSkinListe*, const TListCoord& C) { return ListeSurRequeteModification(C.X, C.Y); };
     FListe->SurRequeteSelection = [this](TSXSkinListe*, const TListCoord& C) { return ListeSurRequeteSelection(C.Y); };
     FListe->SurRequeteSuppression = [this](TSXSkinListe*, const TListCoord& C) { return ListeSurRequeteSuppression(C.Y); };
-    FListe->SurTrierColonnes = [this](TSXSkinListe*, uint8_t) { ListeSurTrierColonnes(); };
+    FListe->SurTrierColonnes = [this](TSXSkinListe*, uint8_t ATris) { ListeSurTrierColonnes(ATris); };
     FListe->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t ANumero) { ListeSurTailleColonneChangee(ANumero); };
     FListe->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { ListeColumnMoved(); };
     FListe->OnPreTopLeftChanged = [this](TSXSkinListe*, const TListCoord&, const TListCoord&) { MasquerPanels(); };
     FListe->OnTopLeftChanged = [this](TSXSkinListe*) { FListe->Liste()->viewport()->update(); };
     FListe->SurTerminerEdition = [this](TOzMStringList*) {
         const QScopedValueRollback<bool> pause(FMettreAJour, FMettreAJour && !TGenre::PauseSurLignesChangees);
+        ApresEdition();
         MettreAJourSelection(true);
         FListe->Liste()->AfficherLigneSelectionnee();
     };
@@ -201,7 +254,7 @@ IPtr<IAffichageListeOV> TFicheListeRessource<TGenre>::GardeVie()
 template <class TGenre>
 bool TFicheListeRessource<TGenre>::EnConsultation()
 {
-    return FMonde.Colonnes().Consultation();
+    return TGenre::Consultation(FMonde);
 }
 
 template <class TGenre>
@@ -253,7 +306,8 @@ template <class TGenre>
 void TFicheListeRessource<TGenre>::MasquerPanels()
 {
     for (QWidget* p : {FPanelBtnFamille, FPanelBtnOccupationAnnuelle, FPanelBtnOccupationPeriode})
-        p->hide();
+        if (p)
+            p->hide();
 }
 
 // ---- building
@@ -261,24 +315,37 @@ void TFicheListeRessource<TGenre>::MasquerPanels()
 template <class TGenre>
 void TFicheListeRessource<TGenre>::InitialiserListe()
 {
+    if constexpr (TGenre::AffichageReluALInitialisation) {
+        FSurAffichageDomaineDePresence = TGenre::AvecPresence && FMonde.IdentifiantAffichage(2) == QLatin1String("PRESENCE");
+        FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
+        EvaluerBoutonCumul();
+    }
     if (!FTableAffichage) {
-        FContexteTable = FairePossede<TContexteListesRessources>(FMonde.ContexteTable());
         TEnsembleColonnesLignes visibles;
         for (TCol c : ColonnesVisibles())
             visibles.Inclure(c);
-        FTableAffichage = FairePossede<TTable>(FMonde.ColonneTri(), visibles, *FContexteTable);
+        TGenre::CreerTable(FTableAffichage, FContexteTable, FMonde, visibles);
     }
     FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
     CreerColonnes();
     FMettreAJour = true;
+    ApresInitialisation();
 }
 
 template <class TGenre>
 void TFicheListeRessource<TGenre>::AjouterColonne(TCol AGenre, int32_t ALargeur, const QString& AHint, bool AEditable)
 {
-    FListe->AjouterColonne(FairePossede<TColonne>(typename TGenre::TParametresColonne{
-        *FTableAffichage, *FListe, FMonde, AGenre, ALargeur, AHint, AEditable, FPanelBtnFamille,
-        FPanelBtnOccupationAnnuelle, FPanelBtnOccupationPeriode}));
+    // A kind without occupation columns makes its column records itself (AjouterColonneFaite).
+    if constexpr (TGenre::AvecOccupation)
+        FListe->AjouterColonne(FairePossede<TColonne>(typename TGenre::TParametresColonne{
+            *FTableAffichage, *FListe, FMonde, AGenre, ALargeur, AHint, AEditable, FPanelBtnFamille,
+            FPanelBtnOccupationAnnuelle, FPanelBtnOccupationPeriode}));
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::AjouterColonneFaite(Possede<TColonne> AColonne)
+{
+    FListe->AjouterColonne(std::move(AColonne));
 }
 
 template <class TGenre>
@@ -292,15 +359,7 @@ void TFicheListeRessource<TGenre>::CreerColonnes()
     const bool grilleOzm = FMonde.IdentifiantAffichage(2) == QLatin1String("GRILLEOZMNG");
     TOzMOptions options = grille->OzMOptions() | AvecCreation | AvecSuppression;
     bool fantome = true;
-    if (grilleOzm) {
-        if (consultation)
-            options &= ~AvecCreation;
-    } else if (consultation) {
-        options &= ~(AvecCreation | AvecSuppression);
-        fantome = false;
-    } else if (!FMonde.Droit(TGenre::DroitSuppression)) {
-        options &= ~AvecSuppression;
-    }
+    TGenre::OptionsDAcces(grilleOzm, consultation, FMonde.Droit(TGenre::DroitSuppression), options, fantome);
     // The presence display creates nothing.
     if (presence)
         options &= ~AvecCreation;
@@ -340,36 +399,46 @@ template <class TGenre>
 void TFicheListeRessource<TGenre>::MettreAJourColonnesListe(bool AUniquementLeTri)
 {
     const QScopedValueRollback<bool> pose(FPoseColonnes, true);
-    TCatalogueColonnes* catalogue = FMonde.Catalogue();
-    const QString nomTri = TGenre::NomColonne(FMonde.ColonneTri());
-    const QString nomDefaut = TGenre::NomColonne(TGenre::ColNom);
-    QString tri = nomTri;
-    if (catalogue && !AUniquementLeTri) {
-        TListeSkinneeCatalogue controle(*FListe);
-        tri = AppliquerCatalogueColonnes(*catalogue, controle, TGenre::EnumereListe,
-                                         TypeGenreResolution(FMonde.ClasseResolution()), nomTri, nomDefaut);
+    if constexpr (TGenre::NombreTris == 2) {
+        // The kind applies the settings and its two sort levels, and tells its table.
+        TGenre::AppliquerColonnes(*FListe, FMonde, FTableAffichage.get(), AUniquementLeTri, Disposition);
+        ApresColonnes();
+        MasquerPanels();
+        if constexpr (TGenre::HauteurTitresAjustee)
+            AjusterLigneTitres();
+    } else {
+        TCatalogueColonnes* catalogue = FMonde.Catalogue();
+        const QString nomTri = TGenre::NomColonne(FMonde.ColonneTri());
+        const QString nomDefaut = TGenre::NomColonne(TGenre::ColNom);
+        QString tri = nomTri;
+        if (catalogue && !AUniquementLeTri) {
+            TListeSkinneeCatalogue controle(*FListe);
+            tri = AppliquerCatalogueColonnes(*catalogue, controle, TGenre::EnumereListe,
+                                             TypeGenreResolution(FMonde.ClasseResolution()), nomTri, nomDefaut);
+        }
+        // A sort column that is not shown gives way to the name.
+        if (!ColonneMontree(tri))
+            tri = nomDefaut;
+        ApresColonnes();
+        TCol colonne = TGenre::ColonneDeNom(tri);
+        // The weeks strip sorts by the number of days of presence.
+        if (colonne == TGenre::ColPresents)
+            colonne = TGenre::ColNbJoursPresent;
+        if (colonne != FMonde.ColonneTri())
+            FMonde.DefinirColonneTri(colonne);
+        FListe->DefinirColonneTri(1, tri);
+        if (FTableAffichage && FMettreAJour) {
+            TEnsembleColonnesLignes visibles;
+            for (TCol c : ColonnesVisibles())
+                visibles.Inclure(c);
+            TGenre::DefinirColonnesVisibles(*FTableAffichage, FMonde, visibles);
+        }
+        if (FTableAffichage && FTableAffichage->ColTri() != colonne)
+            FTableAffichage->SetColTri(colonne);
+        MasquerPanels();
+        if constexpr (TGenre::HauteurTitresAjustee)
+            AjusterLigneTitres();
     }
-    // A sort column that is not shown gives way to the name.
-    if (!ColonneMontree(tri))
-        tri = nomDefaut;
-    ApresColonnes();
-    TCol colonne = TGenre::ColonneDeNom(tri);
-    // The weeks strip sorts by the number of days of presence.
-    if (colonne == TGenre::ColPresents)
-        colonne = TGenre::ColNbJoursPresent;
-    if (colonne != FMonde.ColonneTri())
-        FMonde.DefinirColonneTri(colonne);
-    FListe->DefinirColonneTri(1, tri);
-    if (FTableAffichage && FMettreAJour) {
-        TEnsembleColonnesLignes visibles;
-        for (TCol c : ColonnesVisibles())
-            visibles.Inclure(c);
-        TGenre::DefinirColonnesVisibles(*FTableAffichage, FMonde, visibles);
-    }
-    if (FTableAffichage && FTableAffichage->ColTri() != colonne)
-        FTableAffichage->SetColTri(colonne);
-    MasquerPanels();
-    AjusterLigneTitres();
 }
 
 template <class TGenre>
@@ -424,14 +493,20 @@ void TFicheListeRessource<TGenre>::Retrier()
 {
     if (!FTableAffichage)
         return;
-    FTableAffichage->SetColTri(FMonde.ColonneTri());
+    if constexpr (TGenre::NombreTris == 2)
+        TGenre::TrierTable(*FTableAffichage, FMonde);
+    else
+        FTableAffichage->SetColTri(FMonde.ColonneTri());
     ReconstruireLignes();
 }
 
 template <class TGenre>
 typename TGenre::TCol TFicheListeRessource<TGenre>::ColonneTri()
 {
-    return FMonde.ColonneTri();
+    if constexpr (TGenre::NombreTris == 2)
+        return FMonde.ColonneTri(1);
+    else
+        return FMonde.ColonneTri();
 }
 
 template <class TGenre>
@@ -447,7 +522,8 @@ void TFicheListeRessource<TGenre>::MettreAJourLignesDe(const std::vector<uint32_
         return;
     const QScopedValueRollback<bool> pause(FMettreAJour, FMettreAJour && !TGenre::PauseSurLignesChangees);
     TGenre::OublierTextes(FMonde);
-    FTableAffichage->MettreAJourLignes(ARelations);
+    TGenre::MettreAJourLignes(*FTableAffichage, ARelations);
+    ApresLignesChangees();
     FListe->DeselectionnerLignes();
     FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
     MettreAJourSelection(AActualiserSelection);
@@ -474,11 +550,13 @@ void TFicheListeRessource<TGenre>::RetaillerAffichage(const TypeInfoRetaillage*,
 template <class TGenre>
 void TFicheListeRessource<TGenre>::Poser(const QRect& ACadre)
 {
-    AjusterLigneTitres();
+    if constexpr (TGenre::HauteurTitresAjustee)
+        AjusterLigneTitres();
     setGeometry(ACadre);
     const int32_t haut = FTitreMasque ? 0 : Disposition.HauteurTitre;
     FPanelTitre->setGeometry(0, 0, ACadre.width(), Disposition.HauteurTitre);
     FTitre->setGeometry(4, 0, ACadre.width() / 2, Disposition.HauteurTitre);
+    PoserSousLeTitre(ACadre.width());
     FListe->setGeometry(0, haut + Disposition.EcartTitre, ACadre.width(),
                         std::max(0, ACadre.height() - haut - Disposition.EcartTitre));
 }
@@ -489,10 +567,19 @@ TEMPLATE_ENSEMBLE<uint32_t> TFicheListeRessource<TGenre>::GetSelection()
     if (!FTableAffichage)
         return {};
     if (FMettreAJour) {
-        FTableAffichage->MettreAJourLignes(FTableAffichage->GetRelationRessourcesSelectionnees());
+        TGenre::MettreAJourLignes(*FTableAffichage, Selectionnes());
         FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
     }
-    return fiche_liste_ressource::VersEnsemble(FTableAffichage->GetRelationRessourcesSelectionnees());
+    return fiche_liste_ressource::VersEnsemble(Selectionnes());
+}
+
+template <class TGenre>
+std::vector<uint32_t> TFicheListeRessource<TGenre>::Selectionnes() const
+{
+    if constexpr (TGenre::SelectionParRelations)
+        return FTableAffichage->GetRelationRessourcesSelectionnees();
+    else
+        return TGenre::Selectionnes(*FTableAffichage);
 }
 
 template <class TGenre>
@@ -501,16 +588,22 @@ void TFicheListeRessource<TGenre>::SetSelection(const TEMPLATE_ENSEMBLE<uint32_t
     if (!FTableAffichage)
         return;
     const std::vector<uint32_t> relations = fiche_liste_ressource::VersVecteur(ASelection);
-    if (!relations.empty() && FMettreAJour)
-        FTableAffichage->MettreAJourLignes(relations);
-    TXiRelationRessources* xi = FMonde.Base().XiRelationRessources();
-    std::vector<uint32_t> ressources;
-    for (uint32_t r : relations)
-        if (xi->Existe(r))
-            ressources.push_back(xi->Get(r).NumeroRessource2);
-    std::sort(ressources.begin(), ressources.end());
-    ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
-    TGenre::SelectionnerRessources(*FTableAffichage, ressources);
+    if constexpr (TGenre::SelectionParRelations) {
+        if (!relations.empty() && FMettreAJour)
+            TGenre::MettreAJourLignes(*FTableAffichage, relations);
+        TXiRelationRessources* xi = FMonde.Base().XiRelationRessources();
+        std::vector<uint32_t> ressources;
+        for (uint32_t r : relations)
+            if (xi->Existe(r))
+                ressources.push_back(xi->Get(r).NumeroRessource2);
+        std::sort(ressources.begin(), ressources.end());
+        ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
+        TGenre::SelectionnerRessources(*FTableAffichage, ressources);
+    } else {
+        if (FMettreAJour)
+            TGenre::MettreAJourLignes(*FTableAffichage, relations);
+        TGenre::SelectionnerNumeros(*FTableAffichage, relations);
+    }
     FListe->DeselectionnerLignes();
     FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
     MettreAJourSelection(false);
@@ -580,7 +673,7 @@ void TFicheListeRessource<TGenre>::AfficherInfos()
     if (FSurAffichageDomaineDePresence)
         FTitre->setText(Txt_(parFamilles ? u"SupConstTitreSemainesDePrésenceOrdonnéesPar" : u"SupConstSemaines_de_présence4"));
     else
-        FTitre->setText(Txt_(parFamilles ? TGenre::CleTitreParCumul : TGenre::CleTitre));
+        FTitre->setText(TitreListe(parFamilles));
     if (parFamilles) {
         const int32_t apres = FTitre->x() + FTitre->fontMetrics().horizontalAdvance(FTitre->text()) + 6;
         FCBOrdonnerRubriques->setGeometry(apres, 2, 160, Disposition.HauteurTitre - 4);
@@ -589,7 +682,13 @@ void TFicheListeRessource<TGenre>::AfficherInfos()
         FCBOrdonnerRubriques->hide();
     }
     FListe->LibelleSelection().SetCaption(TGenre::TexteSelection(*FTableAffichage));
-    FListe->LibelleExtraction().SetCaption(TGenre::TexteExtraction(*FTableAffichage));
+    FListe->LibelleExtraction().SetCaption(TGenre::TexteExtraction(*FTableAffichage, FMonde));
+}
+
+template <class TGenre>
+QString TFicheListeRessource<TGenre>::TitreListe(bool AParFamilles)
+{
+    return Txt_(AParFamilles ? TGenre::CleTitreParCumul : TGenre::CleTitre);
 }
 
 // ---- selection
@@ -597,6 +696,8 @@ void TFicheListeRessource<TGenre>::AfficherInfos()
 template <class TGenre>
 void TFicheListeRessource<TGenre>::MettreAJourSelection(bool AGererSelection)
 {
+    if (!FTableAffichage)
+        return;
     FListe->DeselectionnerLignes();
     if (AGererSelection && TGenre::PublierAvantDeSelectionner)
         MemoriserSelection(true);
@@ -618,16 +719,20 @@ void TFicheListeRessource<TGenre>::MemoriserSelection(bool AActualiser)
         MettreAJourSelection(false);
     if (entree.SelectionParFamille)
         FTableAffichage->RenseignerSelectionFamille(*entree.SelectionParFamille);
-    TBaseXiOV& base = FMonde.Base();
-    const uint32_t relation = entree.Selection.Count() == 0 ? 0 : TGenre::PremiereRelationSelectionnee(*FTableAffichage);
-    entree.NoElementSelectionne = 0;
-    if (relation != 0 && base.XiRelationRessources()->Existe(relation)) {
-        (void)base.XiRelationRessources()->_Courant()->Acceder(relation);
-        const uint32_t ressource = base.XiRelationRessources()->Get(relation).NumeroRessource2;
-        if (base.XiRessource()->Existe(ressource)) {
-            (void)base.XiRessource()->_Courant()->Acceder(ressource);
-            entree.NoElementSelectionne = ressource;
+    if constexpr (TGenre::SelectionParRelations) {
+        TBaseXiOV& base = FMonde.Base();
+        const uint32_t relation = entree.Selection.Count() == 0 ? 0 : TGenre::PremiereRelationSelectionnee(*FTableAffichage);
+        entree.NoElementSelectionne = 0;
+        if (relation != 0 && base.XiRelationRessources()->Existe(relation)) {
+            (void)base.XiRelationRessources()->_Courant()->Acceder(relation);
+            const uint32_t ressource = base.XiRelationRessources()->Get(relation).NumeroRessource2;
+            if (base.XiRessource()->Existe(ressource)) {
+                (void)base.XiRessource()->_Courant()->Acceder(ressource);
+                entree.NoElementSelectionne = ressource;
+            }
         }
+    } else {
+        entree.NoElementSelectionne = entree.Selection.Count() == 0 ? 0 : TGenre::PremierSelectionne(*FTableAffichage);
     }
     TGenre::SelectionPubliee(FMonde);
     // The presence display does not follow the selection.
@@ -684,8 +789,8 @@ bool TFicheListeRessource<TGenre>::ListeSurRequeteSelection(int32_t ARow)
     if (!FTableAffichage || rang < 1 || !FTableAffichage->GetElementDeRang(uint32_t(rang), false, L)
         || L.FNiveauCumul == NiveauEnteteRubrique)
         return false;
-    if (!TGenre::Existe(FMonde.Base(), L)) {
-        FMonde.Colonnes().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
+    if (!TGenre::Existe(FMonde, L)) {
+        TGenre::Message(FMonde, Txt_(u"SupConstArticleNExistePlus"));
         FMonde.RafraichirAffichageCourant(true);
         return false;
     }
@@ -721,17 +826,21 @@ void TFicheListeRessource<TGenre>::ListeSurSuppression()
 // ---- sorting, columns
 
 template <class TGenre>
-void TFicheListeRessource<TGenre>::ListeSurTrierColonnes()
+void TFicheListeRessource<TGenre>::ListeSurTrierColonnes(uint8_t ATrisChanges)
 {
     (void)TerminerSaisie();
     if (!FTableAffichage)
         return;
-    TCol colonne = TGenre::ColonneDeNom(FListe->NomColonneTri(1));
-    // The weeks strip sorts by the number of days of presence.
-    if (FSurAffichageDomaineDePresence && colonne == TGenre::ColPresents)
-        colonne = TGenre::ColNbJoursPresent;
-    FMonde.DefinirColonneTri(colonne);
-    FTableAffichage->SetColTri(colonne);
+    if constexpr (TGenre::NombreTris == 2) {
+        TGenre::TrierSelonListe(*FTableAffichage, FMonde, *FListe, ATrisChanges, FSurAffichageDomaineDePresence);
+    } else {
+        TCol colonne = TGenre::ColonneDeNom(FListe->NomColonneTri(1));
+        // The weeks strip sorts by the number of days of presence.
+        if (FSurAffichageDomaineDePresence && colonne == TGenre::ColPresents)
+            colonne = TGenre::ColNbJoursPresent;
+        FMonde.DefinirColonneTri(colonne);
+        FTableAffichage->SetColTri(colonne);
+    }
     MettreAJourSelection(false);
     FListe->Liste()->AfficherLigneSelectionnee();
 }
@@ -764,12 +873,16 @@ void TFicheListeRessource<TGenre>::ListeMouseUp(Qt::MouseButton ABouton, int32_t
     if (!FTableAffichage)
         return;
     const IPtr<IAffichageListeOV> garde = GardeVie();
-    TBaseXiOV& base = FMonde.Base();
     const std::vector<uint32_t> selection = fiche_liste_ressource::VersVecteur(fiche_liste_ressource::Entree<TGenre>().Selection);
     for (uint32_t r : selection) {
-        if (!TGenre::RelationValide(base, r)) {
+        bool valide = false;
+        if constexpr (TGenre::SelectionParRelations)
+            valide = TGenre::RelationValide(FMonde.Base(), r);
+        else
+            valide = TGenre::NumeroValide(FMonde, r);
+        if (!valide) {
             if (selection.size() == 1)
-                FMonde.Colonnes().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
+                TGenre::Message(FMonde, Txt_(u"SupConstArticleNExistePlus"));
             MettreAJourLignesDe(selection, true);
             return;
         }
@@ -780,13 +893,14 @@ void TFicheListeRessource<TGenre>::ListeMouseUp(Qt::MouseButton ABouton, int32_t
     if (cellule.Y == 0 && cellule.X >= 0) {
         const TColonne* colonne = ColonneAffichee(cellule.X);
         const TCol genre = colonne ? colonne->Genre() : TGenre::ColBidon;
-        if (genre == TGenre::ColFamille || genre == TGenre::ColOccAnnuel || genre == TGenre::ColOccPeriode) {
+        const bool occupation = TGenre::AvecOccupation && (genre == TGenre::ColOccAnnuel || genre == TGenre::ColOccPeriode);
+        if (colonne && (genre == TGenre::ColFamille || occupation)) {
             const QRect titre = FListe->Liste()->CellRect(cellule.X, 0);
             const QPoint sous = FListe->Liste()->viewport()->mapToGlobal(titre.bottomLeft());
             FListe->Liste()->ShowOzMHint = false;
             if (genre == TGenre::ColFamille)
                 FMonde.ChoisirFamille(sous);
-            else
+            else if constexpr (TGenre::AvecOccupation)
                 FMonde.ChoisirOccupation(sous);
             ReconstruireLignes();
             FListe->Liste()->ShowOzMHint = true;
@@ -850,7 +964,7 @@ QString TFicheListeRessource<TGenre>::IndicationSemaineSousPointeur(int32_t ACol
         if (semaine == 0)
             return {};
         FHintToujours = true;
-        return FMonde.TexteSemainePresence(L.Numero, semaine);
+        return TGenre::TexteSemainePresence(FMonde, L.Numero, semaine);
     } else {
         return {};
     }
@@ -860,7 +974,8 @@ template <class TGenre>
 QString TFicheListeRessource<TGenre>::ListeSurAccederInfoFantome(int32_t ARow)
 {
     TLigne L;
-    if (!FTableAffichage || !FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(ARow))), false, L))
+    if (!FTableAffichage
+        || !FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(ARow))), TGenre::TextesPourFantome, L))
         return {};
     return TGenre::NomFantome(FMonde, L);
 }

@@ -78,7 +78,7 @@ QString TGenreListeProfesseur::TexteSelection(const TTable& ATable)
     return QString::number(ATable.NombreProfesseursSelectionnes());
 }
 
-QString TGenreListeProfesseur::TexteExtraction(const TTable& ATable)
+QString TGenreListeProfesseur::TexteExtraction(const TTable& ATable, TMonde&)
 {
     const uint32_t tous = NombreRessourcesDeGenre(TypeGenreRessource::Professeur, 1);
     return QStringLiteral("%1 / %2").arg(ATable.NombreExtrait()).arg(tous);

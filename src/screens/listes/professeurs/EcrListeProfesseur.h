@@ -93,7 +93,7 @@ struct TGenreListeProfesseur : TGenreListeRessource
     static QString NomFantome(TMonde& AMonde, const TLigne& ALigne);
     static QString TexteSelection(const TTable& ATable);
     // Extracted over all teachers.
-    static QString TexteExtraction(const TTable& ATable);
+    static QString TexteExtraction(const TTable& ATable, TMonde& AMonde);
 };
 
 extern template class TFicheListeRessource<TGenreListeProfesseur>;

@@ -70,10 +70,10 @@ QString TGenreListeClasse::NomFantome(TMonde& AMonde, const TLigne& ALigne)
     return nom.isEmpty() ? ALigne.Nom : nom;
 }
 
-bool TGenreListeClasse::Existe(TBaseXiOV& ABase, const TLigne& ALigne)
+bool TGenreListeClasse::Existe(TMonde& AMonde, const TLigne& ALigne)
 {
-    return ALigne.FEstLignePartition ? ABase.XiPartition()->Existe(ALigne.NumeroPartition)
-                                     : ABase.XiRessource()->Existe(ALigne.Numero);
+    TBaseXiOV& base = AMonde.Base();
+    return ALigne.FEstLignePartition ? base.XiPartition()->Existe(ALigne.NumeroPartition) : base.XiRessource()->Existe(ALigne.Numero);
 }
 
 QString TGenreListeClasse::TexteSelection(const TTable& ATable)
@@ -81,7 +81,7 @@ QString TGenreListeClasse::TexteSelection(const TTable& ATable)
     return QString::number(ATable.NombrePromotionsSelectionnees());
 }
 
-QString TGenreListeClasse::TexteExtraction(const TTable& ATable)
+QString TGenreListeClasse::TexteExtraction(const TTable& ATable, TMonde&)
 {
     const QString paire = QStringLiteral("%1/%2");
     const QString classes = paire.arg(ATable.NombreClassesExtraites()).arg(ATable.NombreClassesExtraitesEtNonExtraites());

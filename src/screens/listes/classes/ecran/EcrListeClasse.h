@@ -104,10 +104,10 @@ struct TGenreListeClasse : TGenreListeRessource
     static QString Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours);
     static QString NomFantome(TMonde& AMonde, const TLigne& ALigne);
     // The row's promotion, or its part.
-    static bool Existe(TBaseXiOV& ABase, const TLigne& ALigne);
+    static bool Existe(TMonde& AMonde, const TLigne& ALigne);
     static QString TexteSelection(const TTable& ATable);
     // Extracted over all promotions, TDs and options.
-    static QString TexteExtraction(const TTable& ATable);
+    static QString TexteExtraction(const TTable& ATable, TMonde& AMonde);
 };
 
 extern template class TFicheListeRessource<TGenreListeClasse>;

@@ -76,7 +76,7 @@ QString TGenreListeSalle::TexteSelection(const TTable& ATable)
     return QString::number(ATable.NombreSallesSelectionnees());
 }
 
-QString TGenreListeSalle::TexteExtraction(const TTable&)
+QString TGenreListeSalle::TexteExtraction(const TTable&, TMonde&)
 {
     const uint32_t extraites = NombreRessourcesDeGenre(TypeGenreRessource::Salle, 2);
     const uint32_t salles = NombreRessourcesDeGenre(TypeGenreRessource::Salle, 1);

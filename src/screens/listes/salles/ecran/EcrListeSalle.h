@@ -99,7 +99,7 @@ struct TGenreListeSalle : TGenreListeRessource
     static bool RelationValide(TBaseXiOV& ABase, uint32_t ARelation);
     static QString TexteSelection(const TTable& ATable);
     // Extracted rooms over all rooms.
-    static QString TexteExtraction(const TTable& ATable);
+    static QString TexteExtraction(const TTable& ATable, TMonde& AMonde);
 };
 
 extern template class TFicheListeRessource<TGenreListeSalle>;
