@@ -75,6 +75,8 @@
 #include "app/mondes/coursressource/ImpressionDebutCours.h"
 #include "app/mondes/identite/EcransIdentite.h"
 #include "app/mondes/impression/EcransImpression.h"
+#include "app/mondes/impression/ImpressionEtatsParticuliers.h"
+#include "users/parametres/InfosListes.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
 #include "app/mondes/parents/EcransParents.h"
 #include "app/mondes/scolarite/EcransFicheEleve.h"
@@ -677,6 +679,22 @@ void TApplicationRiredivod::Initialize()
     FImpressionDebutCours = FairePossede<TImpressionDebutCours>(
         TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(), *FEcransCoursRessource,
         [this] { return FEcransImpression ? FEcransImpression->MondeEmploi() : nullptr; });
+    // The special states of the courses the user chose: the course list's selection while it is
+    // the current list, the course sheet's courses otherwise.
+    FImpressionEtatsParticuliers = FairePossede<TImpressionEtatsParticuliers>(
+        TRegistreFichesImpression::Programme(),
+        [this] { return FEcransImpression ? FEcransImpression->MondeEmploi() : nullptr; },
+        [this]() -> std::vector<uint32_t> {
+            std::vector<uint32_t> cours;
+            if (GenreListeCourante() == TypeGenreListe::GL_Cours) {
+                for (const uint32_t n : InfosListes()[size_t(TypeGenreListe::GL_Cours)].Selection)
+                    cours.push_back(n);
+                return cours;
+            }
+            if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
+                cours.assign(fiche->Cours.begin(), fiche->Cours.end());
+            return cours;
+        });
     // The identity of teachers.
     (void)FFamilles->Ajouter(CreerEcransIdentite(TRegistreClassesCadres::Programme()));
     auto& listeGroupes = FFamilles->Ajouter(CreerEcransListeGroupes(TRegistreClassesCadres::Programme()));
@@ -1248,6 +1266,7 @@ void TApplicationRiredivod::Finalize()
         if (FOperationsCours)
             RetirerCoursNonPlaces(FOperationsCours->Contexte());
         FEcransDemandes = nullptr;
+        FImpressionEtatsParticuliers.reset();
         FImpressionDebutCours.reset();
         FImpressionCoursRessource.reset();
         FEcransCoursRessource = nullptr;

@@ -78,6 +78,7 @@ class TImpressionMatierePerso;
 class TImpressionCursus;
 class TImpressionCoursRessource;
 class TImpressionDebutCours;
+class TImpressionEtatsParticuliers;
 class TImpressionCoursManques;
 class TImpressionListeCours;
 class TMondeListeCoursProgramme;
@@ -233,6 +234,7 @@ private:
     Possede<TImpressionListeGroupes> FImpressionListeGroupes;
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
     Possede<TImpressionDebutCours> FImpressionDebutCours;
+    Possede<TImpressionEtatsParticuliers> FImpressionEtatsParticuliers;
     Possede<TImpressionCoursManques> FImpressionCoursManques;
     Possede<TImpressionListeCours> FImpressionListeCours;
     Possede<TImpressionListeMatieres> FImpressionListeMatieres;
