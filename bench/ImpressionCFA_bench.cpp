@@ -26,9 +26,9 @@
 #include "screens/impression/cfa/FicheImpEnseignantBaseAnnuStat.h"
 #include "screens/impression/cfa/FicheImpEnseignantRealiseParSemaine.h"
 #include "screens/impression/cfa/FicheImpEnseignantRecapitulatifAnnuel.h"
+#include "screens/impression/cfa/FicheImpEnseignantVisualisationTempsNonUtilise.h"
 #include "screens/cfa/SuiviHebdomadaireCFA.h"
 #include "screens/cfa/testing/MondeSuiviHebdomadaireCFAEssai.h"
-#include "screens/impression/cfa/testing/FicheTempsNonUtiliseEssai.h"
 #include "screens/impression/cfa/testing/MondeImpressionCFAEssai.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
 #include "users/parametres/InfosListes.h"
@@ -96,7 +96,7 @@ void BM_ApercuBaseStatutaire(benchmark::State& AEtat)
 
 void BM_ApercuTempsNonUtilise(benchmark::State& AEtat)
 {
-    BM_Apercu<test::TFicheTempsNonUtiliseEssai>(AEtat);
+    BM_Apercu<TFicheImpEnseignantVisualisationTempsNonUtilise>(AEtat);
 }
 
 // The weekly follow-up of n teachers: 52 week lines and three cumul lines each, from the

@@ -84,6 +84,8 @@
 #include "app/mondes/identite/ImpressionFichesRenseignement.h"
 #include "app/mondes/scolarite/AppartenancesEleveProgramme.h"
 #include "app/mondes/impression/EcransImpression.h"
+#include "app/mondes/impression/ImpressionEtatsParticuliers.h"
+#include "users/parametres/InfosListes.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
 #include "app/mondes/parents/EcransParents.h"
 #include "app/mondes/scolarite/EcransFicheEleve.h"
@@ -719,12 +721,28 @@ void TApplicationRiredivod::Initialize()
     FImpressionDebutCours = FairePossede<TImpressionDebutCours>(
         TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(), *FEcransCoursRessource,
         [this] { return ImpressionsEmploi(); });
+    // The special states of the courses the user chose: the course list's selection while it is
+    // the current list, the course sheet's courses otherwise.
+    FImpressionEtatsParticuliers = FairePossede<TImpressionEtatsParticuliers>(
+        TRegistreFichesImpression::Programme(),
+        [this] { return ImpressionsEmploi(); },
+        [this]() -> std::vector<uint32_t> {
+            std::vector<uint32_t> cours;
+            if (GenreListeCourante() == TypeGenreListe::GL_Cours) {
+                for (const uint32_t n : InfosListes()[size_t(TypeGenreListe::GL_Cours)].Selection)
+                    cours.push_back(n);
+                return cours;
+            }
+            if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
+                cours.assign(fiche->Cours.begin(), fiche->Cours.end());
+            return cours;
+        });
     // The identity of teachers.
     auto& identite = FFamilles->Ajouter(CreerEcransIdentite(TRegistreClassesCadres::Programme()));
     // The information sheets of students and teachers, over the identity family's world.
     FImpressionFichesRenseignement = FairePossede<TImpressionFichesRenseignement>(
         TRegistreFichesImpression::Programme(), identite,
-        [this] { return FEcransImpression ? FEcransImpression->MondeEmploi() : nullptr; }, &CreerAppartenancesEleve);
+        [this] { return ImpressionsEmploi(); }, &CreerAppartenancesEleve);
     auto& listeGroupes = FFamilles->Ajouter(CreerEcransListeGroupes(TRegistreClassesCadres::Programme()));
     FImpressionListeGroupes = FairePossede<TImpressionListeGroupes>(
         TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
@@ -1301,6 +1319,7 @@ void TApplicationRiredivod::Finalize()
         if (FOperationsCours)
             RetirerCoursNonPlaces(FOperationsCours->Contexte());
         FEcransDemandes = nullptr;
+        FImpressionEtatsParticuliers.reset();
         FImpressionDebutCours.reset();
         FImpressionCoursRessource.reset();
         FEcransCoursRessource = nullptr;

@@ -84,6 +84,7 @@ class TImpressionDiplomeCursus;
 class TImpressionDomainesDePresence;
 class TImpressionCoursRessource;
 class TImpressionDebutCours;
+class TImpressionEtatsParticuliers;
 class TImpressionCoursManques;
 class TImpressionFichesRenseignement;
 class TImpressionListeCours;
@@ -246,6 +247,7 @@ private:
     Possede<TImpressionDiplomeLiens> FImpressionDiplomeLiens;
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
     Possede<TImpressionDebutCours> FImpressionDebutCours;
+    Possede<TImpressionEtatsParticuliers> FImpressionEtatsParticuliers;
     Possede<TImpressionCoursManques> FImpressionCoursManques;
     Possede<TImpressionFichesRenseignement> FImpressionFichesRenseignement;
     Possede<TImpressionListeCours> FImpressionListeCours;

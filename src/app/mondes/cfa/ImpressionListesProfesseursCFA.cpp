@@ -7,6 +7,7 @@
 #include "screens/impression/cfa/FicheImpEnseignantBaseAnnuStat.h"
 #include "screens/impression/cfa/FicheImpEnseignantRealiseParSemaine.h"
 #include "screens/impression/cfa/FicheImpEnseignantRecapitulatifAnnuel.h"
+#include "screens/impression/cfa/FicheImpEnseignantVisualisationTempsNonUtilise.h"
 
 #include <QStringList>
 
@@ -49,6 +50,9 @@ TImpressionListesProfesseursCFA::TImpressionListesProfesseursCFA(
                                                               NomClasseFicheImpEnseignantRealiseParSemaine,
                                                               QStringLiteral("CFASUIVIHEBDO"),
                                                               QStringLiteral("ImpEnseignantRealiseParSemaine"));
+    EnregistrerFicheCFA<TFicheImpEnseignantVisualisationTempsNonUtilise>(
+        FRegistre, ACatalogue.get(), FMonde.get(), NomClasseFicheImpEnseignantVisualisationTempsNonUtilise,
+        QStringLiteral("CFAECARTST3"), QStringLiteral("ImpEnseignantVisualisationTempsNonUtilise"));
 }
 
 TImpressionListesProfesseursCFA::~TImpressionListesProfesseursCFA()
@@ -56,6 +60,7 @@ TImpressionListesProfesseursCFA::~TImpressionListesProfesseursCFA()
     FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpEnseignantBaseAnnuStat));
     FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpEnseignantRecapitulatifAnnuel));
     FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpEnseignantRealiseParSemaine));
+    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpEnseignantVisualisationTempsNonUtilise));
 }
 
 } // namespace orv

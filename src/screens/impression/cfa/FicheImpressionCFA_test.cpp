@@ -6,7 +6,7 @@
 
 #include "screens/impression/cfa/FicheImpEnseignantBaseAnnuStat.h"
 #include "screens/impression/cfa/FicheImpEnseignantRecapitulatifAnnuel.h"
-#include "screens/impression/cfa/testing/FicheTempsNonUtiliseEssai.h"
+#include "screens/impression/cfa/FicheImpEnseignantVisualisationTempsNonUtilise.h"
 #include "screens/impression/cfa/testing/MondeImpressionCFAEssai.h"
 
 #include "controls/skin/SXbsSkinData.h"
@@ -225,8 +225,8 @@ TEST_F(FicheImpressionCFAEssai, RecapitulatifEnPdf)
         EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString();
 }
 
-// The unused-time print through a test dialog over the real report: the row table made, the rows
-// built, the printable laid out, the rows freed after the print.
+// The unused-time print through its dialog over the real report: its caption and page title, the
+// row table made, the rows built, the printable laid out, the rows freed after the print.
 TEST_F(FicheImpressionCFAEssai, TempsNonUtiliseParLeRapport)
 {
     test::TMondeListesProfesseursCFAEssai& L = M.Listes_;
@@ -235,11 +235,14 @@ TEST_F(FicheImpressionCFAEssai, TempsNonUtiliseParLeRapport)
     L.Entrees[L.Martin].DomaineRealise = TypeDomaine(TypeDomaine::BitsIntervalle(1, 10));
     L.Entrees[L.Dupont].DomaineRealise = L.Entrees[L.Martin].DomaineRealise;
     L.Volume = TypeGenreAffichageVolumeRestant::VolumeRestantTheorique;
-    auto& fiche = Ouvrir<test::TFicheTempsNonUtiliseEssai>(QStringLiteral("CFAECARTST3"),
-                                                           QStringLiteral("ImpEnseignantVisualisationTempsNonUtilise"));
+    auto& fiche = Ouvrir<TFicheImpEnseignantVisualisationTempsNonUtilise>(
+        QStringLiteral("CFAECARTST3"), QStringLiteral("ImpEnseignantVisualisationTempsNonUtilise"));
+    EXPECT_EQ(fiche.objectName(), QStringLiteral("FicheImpEnseignantVisualisationTempsNonUtilise"));
+    EXPECT_EQ(fiche.Caption(), QStringLiteral("Impression du temps non utilisé des enseignants"));
     Apercu(TD::impTout);
     // The rows are freed once printed.
-    EXPECT_EQ(fiche.Temps().Table(), nullptr);
+    EXPECT_EQ(fiche.Table(), nullptr);
+    EXPECT_TRUE(Imprime(QStringLiteral("Temps non utilisé des enseignants")));
     EXPECT_TRUE(Imprime(QStringLiteral("Martin")));
     EXPECT_TRUE(Imprime(QStringLiteral("- 1h30")));
     EXPECT_TRUE(Imprime(QStringLiteral("610h00")));

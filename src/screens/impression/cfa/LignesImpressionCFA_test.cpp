@@ -213,9 +213,6 @@ TEST_F(LignesImpressionCFA, TempsNonUtiliseSelonLeVolumeRestant)
     // Dupont: 90 min of theoretical T2 short over the realised weeks.
     L.Entrees[L.Dupont].HebdoT2Th.SetValeur(3, 90);
     L.Entrees[L.Dupont].T2Theorique = [](int32_t) { return 0; };
-    TTempsNonUtiliseCFA temps;
-    temps.RemplirTableImpression(M, TD::impTout);
-    EXPECT_EQ(temps.Table(), nullptr);
     struct TCas
     {
         TypeGenreAffichageVolumeRestant Genre;
@@ -228,12 +225,11 @@ TEST_F(LignesImpressionCFA, TempsNonUtiliseSelonLeVolumeRestant)
         // A programmed A1 and A2 after the realised weeks.
         L.Entrees[L.Martin].HebdoA1.SetValeur(20, HeuresCFA(5));
         L.Entrees[L.Martin].HebdoA2.SetValeur(20, HeuresCFA(3));
-        temps.RecreerTableImpression();
-        temps.RemplirTableImpression(M, TD::impTout);
-        ASSERT_NE(temps.Table(), nullptr);
-        ASSERT_EQ(temps.Table()->Nombre(), 2);
-        const TypeImpressionTempsNonUtilise& d = temps.Table()->Ligne(1);
-        const TypeImpressionTempsNonUtilise& m = temps.Table()->Ligne(2);
+        TTableImpressionTempsNonUtilise table;
+        RemplirTableTempsNonUtilise(table, M, TD::impTout);
+        ASSERT_EQ(table.Nombre(), 2);
+        const TypeImpressionTempsNonUtilise& d = table.Ligne(1);
+        const TypeImpressionTempsNonUtilise& m = table.Ligne(2);
         EXPECT_EQ(d.StrCum_T1, QStringLiteral("610h00"));
         EXPECT_EQ(m.StrVol_A1.isEmpty(), cas.A1A2Vides) << int(cas.Genre);
         EXPECT_EQ(m.StrVol_A2.isEmpty(), cas.A1A2Vides) << int(cas.Genre);
@@ -245,9 +241,6 @@ TEST_F(LignesImpressionCFA, TempsNonUtiliseSelonLeVolumeRestant)
             EXPECT_FALSE(m.BRedVolT1);
         }
     }
-    temps.LibererTableImpression();
-    EXPECT_EQ(temps.Table(), nullptr);
-    temps.LibererTableImpression();
 }
 
 TEST_F(LignesImpressionCFA, TitresDuTempsNonUtilise)
@@ -286,18 +279,17 @@ TEST_F(LignesImpressionCFA, EcartT2NegatifEtRealiseSansSemaine)
     const TFiguresControleCFA f = L.Attendues(L.Martin);
     ASSERT_EQ(f.TempsDisponibleRealise(), -90);
     M.Tous = {L.Martin};
-    TTempsNonUtiliseCFA temps;
-    temps.RecreerTableImpression();
-    temps.RemplirTableImpression(M, TD::impTout);
-    ASSERT_EQ(temps.Table()->Nombre(), 1);
-    EXPECT_EQ(temps.Table()->Ligne(1).StrT2Diff, QStringLiteral("- 1h30"));
+    TTableImpressionTempsNonUtilise table;
+    RemplirTableTempsNonUtilise(table, M, TD::impTout);
+    ASSERT_EQ(table.Nombre(), 1);
+    EXPECT_EQ(table.Ligne(1).StrT2Diff, QStringLiteral("- 1h30"));
 
     // The realised mode of the weeks shown, none shown: nothing realised, no gap, and the
     // programmed volume of the whole year left.
     L.Entrees[L.Martin].DomaineRealise = TypeDomaine();
-    temps.RecreerTableImpression();
-    temps.RemplirTableImpression(M, TD::impTout);
-    const TypeImpressionTempsNonUtilise& l = temps.Table()->Ligne(1);
+    TTableImpressionTempsNonUtilise seconde;
+    RemplirTableTempsNonUtilise(seconde, M, TD::impTout);
+    const TypeImpressionTempsNonUtilise& l = seconde.Ligne(1);
     for (const QString& t : {l.StrCum_T1, l.StrCum_T2Real, l.StrCum_T3, l.StrCum_A1, l.StrCum_Total1, l.StrCum_A2, l.StrT2Diff})
         EXPECT_TRUE(t.isEmpty()) << t.toStdString();
     EXPECT_EQ(l.StrVol_A1, QStringLiteral("60h00"));

@@ -28,20 +28,9 @@ CT Colonne(int32_t APoids, QString LT::*AValeur, bool ADroite, QString ATitre, b
 
 } // namespace
 
-void TTempsNonUtiliseCFA::RecreerTableImpression()
+void RemplirTableTempsNonUtilise(TTableImpressionTempsNonUtilise& ATable, IMondeImpressionCFA& AMonde,
+                                 TypeChoixDonneesImp AChoix)
 {
-    FTable = FairePossede<TTableImpressionTempsNonUtilise>();
-}
-
-void TTempsNonUtiliseCFA::LibererTableImpression()
-{
-    FTable.reset();
-}
-
-void TTempsNonUtiliseCFA::RemplirTableImpression(IMondeImpressionCFA& AMonde, TypeChoixDonneesImp AChoix)
-{
-    if (!FTable)
-        return;
     IMondeListesProfesseursCFA& listes = AMonde.Listes();
     TFormatTextesCFA format;
     format.GenreVolumeRestant = listes.VolumeRestant();
@@ -52,7 +41,7 @@ void TTempsNonUtiliseCFA::RemplirTableImpression(IMondeImpressionCFA& AMonde, Ty
         const TFiguresControleCFA f = listes.FiguresProfesseur(numero);
         const auto texte = [&](CP AColonne) { return TexteColonneCFA(AColonne, f, *prof, format).value_or(QString()); };
         const TVolumesRestantsCFA restants = VolumesRestantsCFA(f, format.GenreVolumeRestant);
-        LT& l = FTable->Fenetre();
+        LT& l = ATable.Fenetre();
         const uint32_t precedente = l.NumeroLigne;
         l = LT{};
         l.NumeroLigne = precedente + 1;
@@ -77,7 +66,7 @@ void TTempsNonUtiliseCFA::RemplirTableImpression(IMondeImpressionCFA& AMonde, Ty
         l.StrVol_T3 = texte(CP::ColProfT3Restant);
         l.StrVol_A1 = texte(CP::ColProfA1Restant);
         l.StrVol_A2 = texte(CP::ColProfA2Restant);
-        FTable->Creer();
+        ATable.Creer();
     }
 }
 

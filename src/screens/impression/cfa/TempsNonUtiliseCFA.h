@@ -1,21 +1,18 @@
 #pragma once
 // The rows, columns and printable of the teachers' unused-time print, which its print dialog
-// fills and frees around each run: one line per teacher with the hours realised over the
+// gathers for each run: one line per teacher with the hours realised over the
 // realised weeks of the user's realised mode (T1, real T2, T3, A1, Total 1, A2), the gap of real
 // over conventional T2 ("- " before a negative one), and the volumes left to do by the user's
 // kind of remaining volume (T1, conventional T2, T3, A1, A2; A1 and A2 only for the programmed
 // kind). A figure of 0 or less prints an empty cell, a negative remaining volume included.
 //
-//   TTempsNonUtiliseCFA temps;
-//   temps.RecreerTableImpression();
-//   temps.RemplirTableImpression(monde, TypeChoixDonneesImp::impTout);
-//   imprimable.Init(*temps.Table(), ColonnesTempsNonUtilise(mode, genre, semaines, dernierJour));
-//   rapport.LancementImpression(false, temps.Table()->Nombre());
-//   temps.LibererTableImpression();
+//   TTableImpressionTempsNonUtilise table;
+//   RemplirTableTempsNonUtilise(table, monde, TypeChoixDonneesImp::impTout);
+//   imprimable.Init(table, ColonnesTempsNonUtilise(mode, genre, semaines, dernierJour));
+//   rapport.LancementImpression(false, table.Nombre());
 //
 // Threads: the user-interface thread only.
 
-#include "platform/rtl/Possede.h"
 #include "screens/impression/cfa/ColonnesFixesCFA.h"
 #include "screens/impression/cfa/ImprimableColonnesFixesCFA.h"
 #include "screens/impression/listes/TableLignesImpression.h"
@@ -47,22 +44,10 @@ struct TypeImpressionTempsNonUtilise
 using TTableImpressionTempsNonUtilise = TTableLignesImpression<TypeImpressionTempsNonUtilise>;
 using TImprimableTempsNonUtilise = TImprimableColonnesFixesCFA<TypeImpressionTempsNonUtilise>;
 
-// The one row table of the print, between a run's start and its end.
-class TTempsNonUtiliseCFA
-{
-public:
-    // The previous table freed, an empty one made.
-    void RecreerTableImpression();
-    // Nothing when there is none.
-    void LibererTableImpression();
-    // One row per teacher of the data choice that the base still holds, in the teacher list's
-    // order, by the user's kind of remaining volume; nothing without a table.
-    void RemplirTableImpression(IMondeImpressionCFA& AMonde, TypeChoixDonneesImp AChoix);
-    const TTableImpressionTempsNonUtilise* Table() const { return FTable.get(); }
-
-private:
-    Possede<TTableImpressionTempsNonUtilise> FTable;
-};
+// One row per teacher of the data choice that the base still holds, in the teacher list's order,
+// by the user's kind of remaining volume.
+void RemplirTableTempsNonUtilise(TTableImpressionTempsNonUtilise& ATable, IMondeImpressionCFA& AMonde,
+                                 TypeChoixDonneesImp AChoix);
 
 // The fourteen columns (weights summing to 2030) under the realised heading of that mode (the
 // last working day of the last week shown for the mode of the weeks shown; empty with none) and
