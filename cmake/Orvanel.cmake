@@ -238,7 +238,11 @@ function(orv_library target)
   # compilation alone takes most of a batch's time would otherwise hold the whole batch back.
   # BATCH and TEST_BATCH give the library's sources, or its tests, smaller batches than
   # ORV_UNITY_BATCH, where a batch of the usual size takes over a minute to compile.
-  cmake_parse_arguments(ARG "GUI" "BATCH;TEST_BATCH" "DEPS;TEST_DEPS;SEPARATE" ${ARGN})
+  # TEST_SHARDS splits the library's tests over that many CTest tests, each running one share of
+  # them (GoogleTest's sharding): a test executable whose run alone takes most of the suite's time
+  # would otherwise hold the whole run back, and near its timeout on a loaded machine. The names
+  # of the CTest tests are left in ${target}_TESTS for properties set after.
+  cmake_parse_arguments(ARG "GUI" "BATCH;TEST_BATCH;TEST_SHARDS" "DEPS;TEST_DEPS;SEPARATE" ${ARGN})
   set(_lot ${ORV_UNITY_BATCH})
   if(ARG_BATCH AND ARG_BATCH LESS _lot)
     set(_lot ${ARG_BATCH})
@@ -340,7 +344,17 @@ function(orv_library target)
     endif()
     target_compile_options(${target}_tests PRIVATE ${ORV_WARNINGS} ${ORV_OPTIONS_TESTS})
     # Every run shuffles the tests: a test that depends on another's leftovers fails in CI.
-    add_test(NAME ${target} COMMAND ${target}_tests --gtest_shuffle)
+    set(_noms_tests ${target})
+    if(ARG_TEST_SHARDS AND ARG_TEST_SHARDS GREATER 1)
+      set(_noms_tests "")
+      foreach(_part RANGE 1 ${ARG_TEST_SHARDS})
+        list(APPEND _noms_tests ${target}_${_part})
+      endforeach()
+    endif()
+    foreach(_nom IN LISTS _noms_tests)
+      add_test(NAME ${_nom} COMMAND ${target}_tests --gtest_shuffle)
+    endforeach()
+    set(${target}_TESTS ${_noms_tests} PARENT_SCOPE)
     set(_env ${ORV_TEST_ENV})
     if(ARG_GUI)
       # Widgets are tested on one 1280x1024 screen at 96 dpi (the default offscreen screen is
@@ -348,8 +362,14 @@ function(orv_library target)
       list(FILTER _env EXCLUDE REGEX "^QT_QPA_PLATFORM=")
       list(APPEND _env "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/cmake/ecran_essai.json")
     endif()
-    set_tests_properties(${target} PROPERTIES
-      ENVIRONMENT "${_env};ORV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}"
-      TIMEOUT 900)
+    set(_part 0)
+    foreach(_nom IN LISTS _noms_tests)
+      set(_env_part "${_env};ORV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}")
+      if(ARG_TEST_SHARDS AND ARG_TEST_SHARDS GREATER 1)
+        string(APPEND _env_part ";GTEST_TOTAL_SHARDS=${ARG_TEST_SHARDS};GTEST_SHARD_INDEX=${_part}")
+      endif()
+      set_tests_properties(${_nom} PROPERTIES ENVIRONMENT "${_env_part}" TIMEOUT 900)
+      math(EXPR _part "${_part} + 1")
+    endforeach()
   endif()
 endfunction()
