@@ -222,8 +222,8 @@ void TImprimableDomaineDePresence::DessinerSexe(TCanevasImp& ACanvas, const TRec
     AffecterCadre(ACanvas, ARect, 15, clBlack);
     TRect carre = TDessinImp::ReductionCarre(ARect, 0.875);
     carre = TRect{carre.Left + 1, carre.Top + 1, carre.Right - 1, carre.Bottom - 1};
-    const QImage& image =
-        DonnerImageDepuisCache(ATexte.trimmed() == QLatin1String("F") ? QStringLiteral("SexeVenus") : QStringLiteral("SexeMars"));
+    const bool feminin = ATexte.trimmed() == QLatin1String("F");
+    const QImage& image = DonnerImageDepuisCache(feminin ? QStringLiteral("SexeVenus") : QStringLiteral("SexeMars"));
     TDessinImp::DessinerImageSurCanvas(ACanvas, carre, &image, false, clNone);
 }
 
