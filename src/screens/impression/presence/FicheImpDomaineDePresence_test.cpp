@@ -410,9 +410,10 @@ TEST_F(FicheImpDomaineDePresenceEssai, UnJourFerieOuvreEstDessineChome)
         Apercu();
         EXPECT_EQ(Pages, 1);
         EXPECT_EQ(Remplis(KJourPresent).size(), ferie ? 51u : 52u);
-        if (!ferie)
+        if (!ferie) {
             EXPECT_TRUE(test::ComparerAvecReference(PremierePage, test::DossierReferencesEssai(),
                                                     QStringLiteral("page-calendrier-presence")));
+        }
     }
 }
 
