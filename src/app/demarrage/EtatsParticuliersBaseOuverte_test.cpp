@@ -70,8 +70,9 @@ TEST(EtatsParticuliersBaseOuverte, ImprimerLesEtatsParticuliersEnPdfNommeLesEnse
             // The reference base's two courses have no potential weeks, so no teacher: there the
             // dialog opens on courses without teacher; the school base names them.
             const bool avecEnseignants = !cours.Cours.empty() && !cours.Professeurs.isEmpty();
-            if (!source.isEmpty())
+            if (!source.isEmpty()) {
                 ASSERT_TRUE(avecEnseignants) << "the school base has placed courses with a teacher";
+            }
             std::vector<uint32_t> choisis = cours.Cours;
             if (choisis.empty())
                 choisis = ABase.XiCours()->NumerosArticles();
@@ -94,8 +95,9 @@ TEST(EtatsParticuliersBaseOuverte, ImprimerLesEtatsParticuliersEnPdfNommeLesEnse
                     ABoite.close();
                     return;
                 }
-                if (avecEnseignants)
+                if (avecEnseignants) {
                     EXPECT_EQ(fiche->Cours().size(), cours.Cours.size());
+                }
                 // A timetable change: every teacher of each course.
                 fiche->ChoisirEtat(TypeEtatAImprimer::ChangementHoraire);
                 TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;

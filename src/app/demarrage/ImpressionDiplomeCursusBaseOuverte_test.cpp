@@ -55,8 +55,9 @@ TEST(ImpressionDiplomeCursusBaseOuverte, ImprimerLesApportsDesPromotionsEnPdfSur
         for (const QString& n : impression.Noms) {
             const bool titree = impression.Texte.contains(n + QStringLiteral(" ("));
             titrees += titree ? 1 : 0;
-            if (source.isEmpty())
+            if (source.isEmpty()) {
                 EXPECT_TRUE(titree) << n.toStdString() << "\n" << impression.Texte.toStdString();
+            }
         }
         EXPECT_GT(titrees, 0) << impression.Texte.toStdString();
         if (!source.isEmpty()) {
