@@ -5,6 +5,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/composants/SXbsSkinColorDialog.h"
 #include "controls/mobilier/ControlesFiche.h"
+#include "controls/mobilier/PastillesCouleur.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/rapportsliste/RapportListeOV.h"
@@ -13,60 +14,13 @@
 #include "screens/impression/coursderessource/ImprimableDebutCours.h"
 #include "screens/impression/coursderessource/MondeImpDebutCours.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QPalette>
 
 namespace orv {
 
 namespace {
 
 const char* const KProprieteCouleur = "couleurDebutCours";
-
-QColor CouleurQt(TColor ACouleur)
-{
-    return QColor(int(ACouleur & 0xFF), int((ACouleur >> 8) & 0xFF), int((ACouleur >> 16) & 0xFF));
-}
-
-void MontrerCouleur(QWidget& APanneau, TColor ACouleur)
-{
-    APanneau.setProperty(KProprieteCouleur, qlonglong(ACouleur));
-    QPalette p = APanneau.palette();
-    p.setColor(QPalette::Window, CouleurQt(ACouleur));
-    APanneau.setPalette(p);
-}
-
-// A click on a swatch runs its handler.
-class TClicPanneau : public QObject
-{
-public:
-    TClicPanneau(QWidget* APanneau, std::function<void()> AClic) : QObject(APanneau), FClic(std::move(AClic))
-    {
-        APanneau->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override
-    {
-        if (AEvenement->type() == QEvent::MouseButtonRelease) {
-            FClic();
-            return true;
-        }
-        return QObject::eventFilter(AObjet, AEvenement);
-    }
-
-private:
-    std::function<void()> FClic;
-};
-
-QWidget* Panneau(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
-{
-    auto* p = FairePossede<QWidget>(AParent).release(); // owned by its parent
-    p->setObjectName(QString::fromLatin1(ANom));
-    p->setGeometry(AGeometrie);
-    p->setAutoFillBackground(true);
-    return p;
-}
 
 } // namespace
 
@@ -105,11 +59,11 @@ void TFicheImpDebutCours::Construire()
     fond->setObjectName(QStringLiteral("LabelFondAlternee"));
     fond->setText(TxtOuDefaut(u"ecrImpDiplomeDomaineDePresenceFondAlterne", QStringLiteral("Fond alterné")));
     fond->setGeometry(10, 44, 200, 18);
-    pnlCouleurPresence = Panneau(GroupColorBox, "pnlCouleurPresence", QRect(215, 20, 40, 18));
-    pnlCouleurFond = Panneau(GroupColorBox, "pnlCouleurFond", QRect(215, 44, 40, 18));
-    pnlCouleurAlternee = Panneau(GroupColorBox, "pnlCouleurAlternee", QRect(260, 44, 40, 18));
+    pnlCouleurPresence = PastilleCouleur(GroupColorBox, "pnlCouleurPresence", QRect(215, 20, 40, 18));
+    pnlCouleurFond = PastilleCouleur(GroupColorBox, "pnlCouleurFond", QRect(215, 44, 40, 18));
+    pnlCouleurAlternee = PastilleCouleur(GroupColorBox, "pnlCouleurAlternee", QRect(260, 44, 40, 18));
     for (QWidget* p : {pnlCouleurPresence, pnlCouleurFond, pnlCouleurAlternee})
-        (void)FairePossede<TClicPanneau>(p, [this, p] { ChoixCouleur(p); }).release(); // owned by its swatch
+        SurClicPastille(p, [this, p] { ChoixCouleur(p); });
     BtnRetablirCouleur = Controle<TSXbsSkinButton>(GroupColorBox, "BtnRetablirCouleur", QRect(320, 30, 180, 22));
     BtnRetablirCouleur->SetCaption(TxtOuDefaut(u"ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut",
                                                QStringLiteral("Rétablir les couleurs par défaut")));
@@ -166,9 +120,9 @@ void TFicheImpDebutCours::AfficherCouleurs()
     if (!FImprimable)
         return;
     const TOptionsDebutCours& o = FImprimable->OptionsDebutCours();
-    MontrerCouleur(*pnlCouleurPresence, o.FCouleurPresence);
-    MontrerCouleur(*pnlCouleurFond, o.FCouleurFond);
-    MontrerCouleur(*pnlCouleurAlternee, o.FCouleurAlternee);
+    MontrerCouleurPastille(*pnlCouleurPresence, KProprieteCouleur, o.FCouleurPresence);
+    MontrerCouleurPastille(*pnlCouleurFond, KProprieteCouleur, o.FCouleurFond);
+    MontrerCouleurPastille(*pnlCouleurAlternee, KProprieteCouleur, o.FCouleurAlternee);
     FAffichage = true;
     CheckBoxUneRessourceParPage->InitialiserChecked(o.FAvecSautDePage);
     FAffichage = false;
@@ -176,7 +130,7 @@ void TFicheImpDebutCours::AfficherCouleurs()
 
 TColor TFicheImpDebutCours::CouleurPanneau(const QWidget& APanneau)
 {
-    return TColor(APanneau.property(KProprieteCouleur).toLongLong());
+    return TColor(CouleurPastille(APanneau, KProprieteCouleur));
 }
 
 void TFicheImpDebutCours::ChoixCouleur(QWidget* APanneau)
@@ -185,7 +139,7 @@ void TFicheImpDebutCours::ChoixCouleur(QWidget* APanneau)
         return;
     TColor couleur = CouleurPanneau(*APanneau);
     if (ChoisirCouleur && ChoisirCouleur(couleur))
-        MontrerCouleur(*APanneau, couleur);
+        MontrerCouleurPastille(*APanneau, KProprieteCouleur, couleur);
     TOptionsDebutCours& o = FImprimable->OptionsDebutCours();
     o.FCouleurPresence = CouleurPanneau(*pnlCouleurPresence);
     o.FCouleurFond = CouleurPanneau(*pnlCouleurFond);

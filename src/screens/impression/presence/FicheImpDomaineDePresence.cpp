@@ -4,6 +4,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/ControlesFiche.h"
+#include "controls/mobilier/PastillesCouleur.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "core/proprietes/Proprietes.h"
 #include "printing/options/ProprietesOptions.h"
@@ -17,11 +18,7 @@
 #include "screens/impression/presence/ImprimableDomaineDePresence.h"
 #include "screens/impression/presence/MondeImpressionDomaineDePresence.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QPalette>
-
-#include <utility>
 
 namespace orv {
 
@@ -31,51 +28,6 @@ using TD = TypeChoixDonneesImp;
 
 const char* const KProprieteCouleurPresence = "couleurDomaineDePresence";
 constexpr int32_t KHauteurFichePresence = 670;
-
-QColor CouleurQtPresence(TColor ACouleur)
-{
-    return QColor(int(ACouleur & 0xFF), int((ACouleur >> 8) & 0xFF), int((ACouleur >> 16) & 0xFF));
-}
-
-void MontrerCouleurPresence(QWidget& APanneau, TColor ACouleur)
-{
-    APanneau.setProperty(KProprieteCouleurPresence, qlonglong(ACouleur));
-    QPalette p = APanneau.palette();
-    p.setColor(QPalette::Window, CouleurQtPresence(ACouleur));
-    APanneau.setPalette(p);
-}
-
-// A click on a swatch runs its handler.
-class TClicPastille : public QObject
-{
-public:
-    TClicPastille(QWidget* APanneau, std::function<void()> AClic) : QObject(APanneau), FClic(std::move(AClic))
-    {
-        APanneau->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override
-    {
-        if (AEvenement->type() == QEvent::MouseButtonRelease) {
-            FClic();
-            return true;
-        }
-        return QObject::eventFilter(AObjet, AEvenement);
-    }
-
-private:
-    std::function<void()> FClic;
-};
-
-QWidget* Pastille(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
-{
-    auto* p = FairePossede<QWidget>(AParent).release(); // owned by its parent
-    p->setObjectName(QString::fromLatin1(ANom));
-    p->setGeometry(AGeometrie);
-    p->setAutoFillBackground(true);
-    return p;
-}
 
 QLabel* Etiquette(QWidget* AParent, const char* ANom, const QString& ATexte, const QRect& AGeometrie)
 {
@@ -145,11 +97,11 @@ void TFicheImpDomaineDePresence::Construire()
     (void)Etiquette(GroupColorBox, "Label2",
                     TxtOuDefaut(u"ecrImpDiplomeDomaineDePresenceFondAlterne", QStringLiteral("Fond alterné")),
                     QRect(10, 44, 200, 18));
-    Panel1 = Pastille(GroupColorBox, "Panel1", QRect(215, 20, 40, 18));
-    Panel2 = Pastille(GroupColorBox, "Panel2", QRect(215, 44, 40, 18));
-    Panel3 = Pastille(GroupColorBox, "Panel3", QRect(260, 44, 40, 18));
+    Panel1 = PastilleCouleur(GroupColorBox, "Panel1", QRect(215, 20, 40, 18));
+    Panel2 = PastilleCouleur(GroupColorBox, "Panel2", QRect(215, 44, 40, 18));
+    Panel3 = PastilleCouleur(GroupColorBox, "Panel3", QRect(260, 44, 40, 18));
     for (QWidget* p : {Panel1, Panel2, Panel3})
-        (void)FairePossede<TClicPastille>(p, [this, p] { ChoixCouleur(p); }).release(); // owned by its swatch
+        SurClicPastille(p, [this, p] { ChoixCouleur(p); });
     Button1 = Controle<TSXbsSkinButton>(GroupColorBox, "Button1", QRect(320, 30, 180, 22));
     Button1->SetCaption(TxtOuDefaut(u"ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut",
                                     QStringLiteral("Rétablir les couleurs par défaut")));
@@ -291,14 +243,14 @@ void TFicheImpDomaineDePresence::MettreAJourControles()
 
 void TFicheImpDomaineDePresence::MontrerCouleurs()
 {
-    MontrerCouleurPresence(*Panel1, FOptions.Couleurs.Presence);
-    MontrerCouleurPresence(*Panel2, FOptions.Couleurs.Fond1);
-    MontrerCouleurPresence(*Panel3, FOptions.Couleurs.Fond2);
+    MontrerCouleurPastille(*Panel1, KProprieteCouleurPresence, FOptions.Couleurs.Presence);
+    MontrerCouleurPastille(*Panel2, KProprieteCouleurPresence, FOptions.Couleurs.Fond1);
+    MontrerCouleurPastille(*Panel3, KProprieteCouleurPresence, FOptions.Couleurs.Fond2);
 }
 
 TColor TFicheImpDomaineDePresence::CouleurPanneau(const QWidget& APanneau)
 {
-    return TColor(APanneau.property(KProprieteCouleurPresence).toLongLong());
+    return TColor(CouleurPastille(APanneau, KProprieteCouleurPresence));
 }
 
 void TFicheImpDomaineDePresence::ChangerDImpression(bool AEstCalendrier)
@@ -345,7 +297,7 @@ void TFicheImpDomaineDePresence::ChoixCouleur(QWidget* APanneau)
         return;
     TColor couleur = CouleurPanneau(*APanneau);
     if (FMonde.ChoisirCouleur(couleur))
-        MontrerCouleurPresence(*APanneau, couleur);
+        MontrerCouleurPastille(*APanneau, KProprieteCouleurPresence, couleur);
     FOptions.Couleurs = {CouleurPanneau(*Panel1), CouleurPanneau(*Panel2), CouleurPanneau(*Panel3)};
 }
 
