@@ -7,7 +7,6 @@
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 
 #include "controls/cases/SXSkinRadioButton.h"
-#include "controls/testing/BoitesModalesEssai.h"
 #include "display/arbre/InterfacesAffichage.h"
 #include "domain/ressources/Ressource.h"
 #include "printing/testing/CibleEnregistreuse.h"
@@ -17,50 +16,11 @@
 #include "timetable/base/BaseXiOV.h"
 
 #include <QDir>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 using namespace orv;
-
-namespace {
-
-// "Imprimer" on the display on show; the dialog of class TFiche prints every row to one PDF a
-// resource into ADossier. The files written.
-template <class TFiche>
-QStringList ImprimerUnPdfParRessource(test::TProgrammeSurBaseEssai& AProgramme, const QString& ADossier)
-{
-    test::TPiloteBoites pilote;
-    pilote.DefinirDelaiEchap(60000);
-    QPointer<TFiche> fiche;
-    pilote.Puis([&](QWidget& ABoite) {
-        fiche = dynamic_cast<TFiche*>(&ABoite);
-        if (!fiche) {
-            ABoite.close();
-            return;
-        }
-        TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
-        panneau.SetChoixDonnees(TypeChoixDonneesImp::impTout);
-        panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
-        TCibleRapportPDF* pdf = panneau.GetCiblePDF();
-        if (!pdf) {
-            ADD_FAILURE() << "the guest may write PDF files";
-            fiche->close();
-            return;
-        }
-        pdf->OptionsPDF().Repertoire = ADossier;
-        pdf->OptionsPDF().ConfirmationRepertoire = false;
-        pdf->OptionsPDF().OuvertureDossier = false;
-        pdf->OptionsPDF().UnDocumentParRessource = true;
-        QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
-    });
-    AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
-    return QDir(ADossier).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-}
-
-} // namespace
 
 TEST(ImpressionDomainesDePresenceBaseOuverte, SemainesPuisCalendriersDesPromotions)
 {
@@ -80,7 +40,11 @@ TEST(ImpressionDomainesDePresenceBaseOuverte, SemainesPuisCalendriersDesPromotio
         impression.Bilan = test::ImprimerListeEnPdf<TFicheImpDiplomeDomaineDePresence>(programme, semaines.path());
         calendrierChoisi = test::ManipulerListe<TFicheImpDiplomeDomaineDePresence>(
             programme, [](TFicheImpDiplomeDomaineDePresence& AFiche) { AFiche.RBCalendrier->SetChecked(true); });
-        fichiers = ImprimerUnPdfParRessource<TFicheImpDiplomeDomaineDePresence>(programme, calendriers.path());
+        fichiers = test::ImprimerSelectionEnPdf<TFicheImpDiplomeDomaineDePresence>(
+                       programme, calendriers.path(),
+                       [](TCibleRapportPDF& APdf) { APdf.OptionsPDF().UnDocumentParRessource = true; },
+                       TypeChoixDonneesImp::impTout)
+                       .Fichiers;
     });
     if (impression.Bilan.Fichiers.size() == 1)
         impression.Texte = test::TexteDuPdf(QDir(semaines.path()).filePath(impression.Bilan.Fichiers.first()));

@@ -97,11 +97,12 @@ TBilanImpressionListe ImprimerListeEnPdf(TProgrammeSurBaseEssai& AProgramme, con
     return bilan;
 }
 
-// "Imprimer" on the display on show; the dialog of class TFiche prints the selected rows to PDF
-// into ADossier, its PDF target given AReglage first when there is one.
+// "Imprimer" on the display on show; the dialog of class TFiche prints the selected rows (or the
+// rows AChoix names) to PDF into ADossier, its PDF target given AReglage first when there is one.
 template <class TFiche>
 TBilanImpressionListe ImprimerSelectionEnPdf(TProgrammeSurBaseEssai& AProgramme, const QString& ADossier,
-                                             const std::function<void(TCibleRapportPDF&)>& AReglage = {})
+                                             const std::function<void(TCibleRapportPDF&)>& AReglage = {},
+                                             TypeChoixDonneesImp AChoix = TypeChoixDonneesImp::impSelection)
 {
     TBilanImpressionListe bilan;
     TPiloteBoites pilote;
@@ -115,7 +116,7 @@ TBilanImpressionListe ImprimerSelectionEnPdf(TProgrammeSurBaseEssai& AProgramme,
             return;
         }
         TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
-        panneau.SetChoixDonnees(TypeChoixDonneesImp::impSelection);
+        panneau.SetChoixDonnees(AChoix);
         panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
         TCibleRapportPDF* pdf = panneau.GetCiblePDF();
         if (!pdf) {
