@@ -5,6 +5,7 @@
 #include <ldap.h>
 
 #include <QRegularExpression>
+#include <QThread>
 
 #include <sys/time.h>
 
@@ -15,6 +16,8 @@ namespace orv {
 namespace {
 
 constexpr const char* KOidStartTLS = "1.3.6.1.4.1.1466.20037";
+constexpr int KEssaisStartTLS = 10;
+constexpr unsigned long KPauseStartTLSMs = 20;
 
 QString TexteErreur(int ACode) { return QString::fromUtf8(ldap_err2string(ACode)); }
 
@@ -122,7 +125,13 @@ void TConnexionLDAP::Ouvrir(const TAdresseLDAP& AAdresse, bool AAnonyme, const Q
             const QList<QByteArray> extensions =
                 LireAttribut(QString(), QStringLiteral("supportedExtension"), QStringLiteral("(objectClass=*)"));
             if (extensions.contains(QByteArray(KOidStartTLS))) {
+                // The server may still be closing the root search on its side when its answer has
+                // arrived, and refuses StartTLS while an operation is outstanding: asked again shortly.
                 rc = ldap_start_tls_s(FLd, nullptr, nullptr);
+                for (int essai = 0; rc == LDAP_OPERATIONS_ERROR && essai < KEssaisStartTLS; ++essai) {
+                    QThread::msleep(KPauseStartTLSMs);
+                    rc = ldap_start_tls_s(FLd, nullptr, nullptr);
+                }
                 if (rc != LDAP_SUCCESS)
                     LeverErreur(rc);
                 FChiffree = true;
