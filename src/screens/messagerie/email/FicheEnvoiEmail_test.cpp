@@ -9,6 +9,7 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/MemoArrondi.h"
 #include "controls/saisie/SXSkinMemo.h"
@@ -23,6 +24,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/messagerie/email/FicheApercuEmail.h"
 #include "screens/messagerie/email/FrameInsererBalises.h"
+#include "screens/messagerie/email/FrameModeleEmail.h"
 #include "screens/messagerie/email/ListeDestinatairesFicheCours.h"
 #include "screens/messagerie/email/PiecesJointesEmail.h"
 
@@ -197,7 +199,7 @@ TEST_F(FicheEnvoiEmailEssai, FicheCoursObjetVideDemandeParCours)
         std::vector<R> Reponses;
         bool Coche;
         int Questions;
-        QStringList Destinataires; // of the mails, in order
+        QStringList Adresses; // of the mails, in order
         bool Ferme;
     };
     const std::vector<Cas> cas = {
@@ -224,17 +226,19 @@ TEST_F(FicheEnvoiEmailEssai, FicheCoursObjetVideDemandeParCours)
         fiche.ButtonEnvoyerProfesseurEleve->ButtonClick();
         EXPECT_EQ(Monde.Confirmations.size(), c.Questions);
         const QList<test::TMessageAiosmtpd> recus = Recus().mid(avant);
-        ASSERT_EQ(recus.size(), c.Destinataires.size());
+        ASSERT_EQ(recus.size(), c.Adresses.size());
         const QStringList salles{QStringLiteral("Salle : B12"), QStringLiteral("Salle : C3")};
         for (int i = 0; i < int(recus.size()); ++i) {
-            EXPECT_EQ(recus[i].Pour, QStringList{c.Destinataires[i]});
+            EXPECT_EQ(recus[i].Pour, QStringList{c.Adresses[i]});
             const QJsonObject lu = test::LireCourrierAvecPython(recus[i].Contenu);
             EXPECT_TRUE(lu["sujet"].toString().isEmpty());
             // The body's tags replaced for that mail's course.
             EXPECT_TRUE(lu["html"].toObject()["texte"].toString().contains(salles[i]));
         }
-        // A result is told only for a batch that left.
+        // A result is told only for a batch that left; a batch left empty is not sent, so no
+        // error follows a No.
         EXPECT_EQ(Monde.Informations.size(), recus.isEmpty() ? 0 : 1);
+        EXPECT_TRUE(Monde.Alertes.isEmpty());
         EXPECT_EQ(fiche.isVisible(), !c.Ferme);
         EXPECT_EQ(Monde.TestObjetVide, !c.Coche);
     }
@@ -269,6 +273,38 @@ TEST_F(FicheEnvoiEmailEssai, FicheCoursUnCoursEtSesCases)
     EXPECT_EQ(Tries(Recus().front().Pour), (QStringList{"lea.durand@ecole.fr", "paul.martin@ecole.fr"}));
     EXPECT_EQ(test::LireCourrierAvecPython(Recus().front().Contenu)["sujet"].toString(), QStringLiteral("Cours en B12"));
     ASSERT_EQ(Monde.Informations.size(), 1);
+}
+
+// A chosen template: its subject and body fill the message; "Enregistrer et envoyer" writes the
+// typed subject back into it and sends; a template gone meanwhile is not saved and nothing leaves.
+TEST_F(FicheEnvoiEmailEssai, ModeleEnregistreEtEnvoye)
+{
+    Monde.Modeles[1] = {TypeCategorieModeleMail::CMM_Divers,
+                        TModeleEmail{QStringLiteral("Rentrée"), QStringLiteral("Ancien objet"), QStringLiteral("Texte")}};
+    Monde.Modeles[2] = {TypeCategorieModeleMail::CMM_FicheCours, TModeleEmail{QStringLiteral("Cours"), {}, {}}};
+    const Possede<TDonneesPublipostage> donnees = DonneesEleves({1});
+    TFicheEnvoiEmail fiche(Monde);
+    fiche.SetMode(M::eModeEleve);
+    fiche.SetDonneesPublipostage(donnees.get());
+    fiche.Preparer();
+    // Only the templates of the lists' category.
+    ASSERT_EQ(fiche.FrameModeles()->Modeles(), std::vector<uint32_t>{1});
+    EXPECT_FALSE(fiche.ButtonEnregistrerEtEnvoyer->isEnabled());
+    fiche.FrameModeles()->ListeMail->AjouterSelection(1);
+    fiche.FrameModeles()->ListeSelection();
+    EXPECT_EQ(fiche.EditObjet->toPlainText(), QStringLiteral("Ancien objet"));
+    EXPECT_EQ(fiche.MemoCorpsMessage->Text(), QStringLiteral("Texte"));
+    EXPECT_TRUE(fiche.ButtonEnregistrer->isEnabled());
+    EXPECT_TRUE(fiche.ButtonEnregistrerEtEnvoyer->isEnabled());
+    fiche.EditObjet->setPlainText(QStringLiteral("Nouvel objet"));
+    fiche.ButtonEnregistrerEtEnvoyer->ButtonClick();
+    EXPECT_EQ(Monde.Modeles.at(1).second.Objet, QStringLiteral("Nouvel objet"));
+    EXPECT_EQ(Monde.ModificationsTexte, 0) << "the body did not change";
+    ASSERT_EQ(Recus().size(), 1);
+    EXPECT_EQ(test::LireCourrierAvecPython(Recus().front().Contenu)["sujet"].toString(), QStringLiteral("Nouvel objet"));
+    Monde.Modeles.erase(1);
+    fiche.ButtonEnregistrerEtEnvoyer->ButtonClick();
+    EXPECT_EQ(Recus().size(), 1);
 }
 
 // Booking requests: one mail per request to its requester, a user or a teacher, with its tags.
