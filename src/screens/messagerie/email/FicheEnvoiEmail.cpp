@@ -11,20 +11,17 @@
 #include "controls/saisie/SXSkinMemoScrollBars.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/TypesBoiteMessage.h"
-#include "core/serialisation/Resultat.h"
 #include "mail/donnees/DonneesPublipostage.h"
 #include "mail/envoi/EnvoiCourriersHtml.h"
-#include "mail/envoi/EnvoiCourriersHtmlOV.h"
 #include "mail/publipostage/ListeDestinataires.h"
-#include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/messagerie/email/EnvoiMail.h"
 #include "screens/messagerie/email/FicheApercuEmail.h"
 #include "screens/messagerie/email/FrameInsererBalises.h"
 #include "screens/messagerie/email/FrameModeleEmail.h"
+#include "screens/messagerie/email/LotCourriersEmail.h"
 #include "screens/messagerie/email/ListeDestinatairesFicheCours.h"
-#include "screens/messagerie/email/Messages.h"
 #include "screens/messagerie/email/MondeEmail.h"
 #include "screens/messagerie/email/PiecesJointesEmail.h"
 
@@ -36,7 +33,6 @@
 #include <QMenu>
 #include <QTextCursor>
 
-#include <exception>
 #include <functional>
 #include <set>
 
@@ -594,40 +590,6 @@ bool TFicheEnvoiEmail::Envoyer()
 
 namespace {
 
-// One batch filled mail after mail by ARemplir (which answers whether the user let it go on),
-// sent when it holds a mail, its result told for the recipients given. False when the user
-// stopped it.
-bool EnvoyerLot(IMondeEmail& AMonde, const std::function<bool(TEnvoiCourriersImagesHtml&, int&)>& ARemplir,
-                const TListeDestinataires* AResultatPremier, const TListeDestinataires* AResultatEleves)
-{
-    AMonde.AfficherProgression(email::TxtEnvoiEmail());
-    bool poursuivi = true;
-    int ajoutes = 0;
-    IPtr<IResultat> resultat;
-    try {
-        TEnvoiCourriersImagesHtml lot(TEnvoiCourriersHtmlOV::NomApplication(), TEnvoiCourriersHtmlOV::NomProduitEtVersion(),
-                                      AMonde.DemandeParametresSmtp());
-        poursuivi = ARemplir(lot, ajoutes);
-        // An empty batch is not sent: nobody had an address, or the user stopped at the first.
-        if (ajoutes > 0) {
-            resultat = lot.EnvoyerTout();
-        }
-    } catch (const EEnvoiCourriersAnnule&) {
-        // The user gave up completing the settings: nothing was sent, nothing to tell.
-    } catch (const Exception& e) {
-        AMonde.Alerter(e.Message());
-    } catch (const std::exception& e) {
-        AMonde.Alerter(QString::fromUtf8(e.what()));
-    }
-    AMonde.MasquerProgression();
-    if (resultat) {
-        TEnvoiMail::AfficherResultat(AMonde, resultat.get(), AResultatPremier, AResultatEleves);
-    } else if (ajoutes == 0 && poursuivi) {
-        AMonde.Informer(Txt_(u"SupMailAucunDestinataireAvecAdresse"));
-    }
-    return poursuivi;
-}
-
 // The list's members that are among ANumeros, under the kind AGenre.
 void AjouterMembres(TListeDestinataires& ADestination, const TListeDestinataires& ASource, G AGenre,
                     const std::vector<uint32_t>& ANumeros)
@@ -668,7 +630,7 @@ bool TFicheEnvoiEmail::EnvoyerFicheCours()
     TListeDestinataires feuille(G::DestProfesseur);
     feuille.AjouterListeDestinataires(d.FListeProfesseur);
     feuille.AjouterListeDestinataires(d.FListeRespSalle);
-    return EnvoyerLot(
+    return EnvoyerLotCourriersEmail(
         FMonde,
         [&](TEnvoiCourriersImagesHtml& ALot, int& AAjoutes) {
             for (const uint32_t cours : FCours) {
@@ -703,7 +665,7 @@ bool TFicheEnvoiEmail::EnvoyerDemandes()
 {
     const std::vector<uint32_t> demandes = DemandesAEnvoyer();
     TListeDestinataires demandeurs(G::DestProfesseur);
-    return EnvoyerLot(
+    return EnvoyerLotCourriersEmail(
         FMonde,
         [&](TEnvoiCourriersImagesHtml& ALot, int& AAjoutes) {
             for (const uint32_t demande : demandes) {

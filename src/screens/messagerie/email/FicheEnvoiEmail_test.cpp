@@ -244,6 +244,42 @@ TEST_F(FicheEnvoiEmailEssai, FicheCoursObjetVideDemandeParCours)
     }
 }
 
+// Several courses and nobody of any course with an address: no batch, the user is told so once;
+// a server that does not answer: one alert, no other message.
+TEST_F(FicheEnvoiEmailEssai, FicheCoursSansDestinataireOuSansServeur)
+{
+    struct Cas
+    {
+        const char* Nom;
+        std::vector<uint32_t> ProfesseursDuCours7;
+        bool ServeurAbsent;
+        int Informations;
+        int Alertes;
+    };
+    const std::vector<Cas> cas = {
+        {"personne dans les cours", {}, false, 1, 0},
+        {"serveur absent", {10}, true, 0, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Informations.clear();
+        Monde.Alertes.clear();
+        Monde.Parametres.PortIpServeur = c.ServeurAbsent ? 1 : FServeur->Port();
+        Monde.Parametres.TimeOut = 2000;
+        Destinataires.ViderDestinataires();
+        TFicheEnvoiEmail fiche(Monde);
+        PreparerFicheCours(fiche, {7, 8});
+        Monde.Membres[7].Professeurs = c.ProfesseursDuCours7;
+        Monde.Membres[8].Professeurs.clear();
+        Ecrire(fiche, QStringLiteral("Objet"), QStringLiteral("Corps"));
+        fiche.ButtonEnvoyerProfesseurEleve->ButtonClick();
+        EXPECT_EQ(Monde.Informations.size(), c.Informations);
+        EXPECT_EQ(Monde.Alertes.size(), c.Alertes);
+        EXPECT_EQ(Monde.Progressions.size(), Monde.Masquages);
+        EXPECT_TRUE(Recus().isEmpty());
+    }
+}
+
 // One course: one mail to the checked people; the room without an address has its box disabled,
 // with the reason as its hint; students are offered only when the base manages them.
 TEST_F(FicheEnvoiEmailEssai, FicheCoursUnCoursEtSesCases)
@@ -401,8 +437,9 @@ TEST_F(FicheEnvoiEmailEssai, PiecesJointes)
         }
     }
     EXPECT_EQ(noms, QStringList{"Programme.pdf"});
-    // Deleting with the whole text selected empties the field.
-    fiche.MemoPieceJointe->selectAll();
+    // A double click selects the whole text, and deleting it empties the field.
+    QTest::mouseDClick(fiche.MemoPieceJointe->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(fiche.MemoPieceJointe->textCursor().selectedText(), fiche.MemoPieceJointe->toPlainText());
     QTest::keyClick(fiche.MemoPieceJointe, Qt::Key_Delete);
     EXPECT_TRUE(fiche.PiecesJointes().isEmpty());
     EXPECT_FALSE(fiche.MemoPieceJointe->isEnabled());
