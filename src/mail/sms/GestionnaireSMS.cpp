@@ -20,6 +20,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace orv {
 
@@ -350,17 +352,33 @@ bool TGestionnaireSMS::EnvoyerSMS(const TypeEnteteSMS& AEntete, int32_t ANombreS
     }
     const int32_t nombre = std::min(ANombreSMS, TypeTabSMS::Capacite);
     AErreur.Titre = TitreEnvoiImpossible();
+    // The statuses of the post under way as they were before it was built: a post the gateway
+    // did not accept gets them back, so that only the SMS of accepted posts say "handed over".
+    std::vector<std::pair<int32_t, QString>> avant;
+    int32_t premier = 1, dernier = 0;
+    const auto retablir = [&] {
+        for (int32_t i = premier; i <= dernier; ++i) {
+            ATabSMS[i].CodeStatut = avant[size_t(i - premier)].first;
+            ATabSMS[i].Erreur = avant[size_t(i - premier)].second;
+        }
+    };
     try {
-        for (int32_t premier = 1; premier <= nombre; premier += FLimites.SMSParEnvoi) {
-            const int32_t dernier = std::min(premier + FLimites.SMSParEnvoi - 1, nombre);
+        for (; premier <= nombre; premier += FLimites.SMSParEnvoi) {
+            dernier = std::min(premier + FLimites.SMSParEnvoi - 1, nombre);
+            avant.clear();
+            for (int32_t i = premier; i <= dernier; ++i)
+                avant.emplace_back(ATabSMS[i].CodeStatut, ATabSMS[i].Erreur);
             CreerEntete(AEntete);
             if (AjouterSMSEnvoi(AEntete, ATabSMS, premier, dernier) == 0)
                 continue;
             EnvoyerRequete(FRequeteEnvoiSMS, QStringLiteral("RequeteSms.xml"), QStringLiteral("ReponseSms.xml"));
-            if (OptionsSMS().Envoyer && !LaReponseEstOK(AErreur))
+            if (OptionsSMS().Envoyer && !LaReponseEstOK(AErreur)) {
+                retablir();
                 return false;
+            }
         }
     } catch (const Exception& e) {
+        retablir();
         EchecCommunication(AErreur, MsgEnvoiEchoue(), e.Message());
         return false;
     }
@@ -486,12 +504,12 @@ Possede<TGestionnaireSMS> CreerGestionnaireSMS(const IBrouilleurSMS* ABrouilleur
 namespace {
 
 template <class TOperation>
-bool ExecuterEtSignaler(const TSignalementSMS& ASignaler, TOperation AOperation)
+bool ExecuterEtSignaler(const TSignalementSMS& ASignaler, const TLimitesSMS& ALimites, TOperation AOperation)
 {
     TErreurSMS erreur;
     bool r = false;
     try {
-        Possede<TGestionnaireSMS> g = CreerGestionnaireSMS();
+        Possede<TGestionnaireSMS> g = CreerGestionnaireSMS(nullptr, ALimites);
         r = AOperation(*g, erreur);
     } catch (const Exception& e) {
         erreur.Texte = e.Message();
@@ -505,25 +523,26 @@ bool ExecuterEtSignaler(const TSignalementSMS& ASignaler, TOperation AOperation)
 } // namespace
 
 bool EnvoyerSMSEtSignaler(const TypeEnteteSMS& AEntete, int32_t ANombreSMS, TypeTabSMS& ATabSMS,
-                          const TSignalementSMS& ASignaler)
+                          const TSignalementSMS& ASignaler, TLimitesSMS ALimites)
 {
-    return ExecuterEtSignaler(ASignaler, [&](TGestionnaireSMS& G, TErreurSMS& E) {
+    return ExecuterEtSignaler(ASignaler, ALimites, [&](TGestionnaireSMS& G, TErreurSMS& E) {
         return G.EnvoyerSMS(AEntete, ANombreSMS, ATabSMS, E);
     });
 }
 
 bool RecupererListeDeSMSEtSignaler(const TypeEnteteSMS& AEntete, int32_t& ANombreSMS, TypeTabSMS& ATabSMS,
-                                   const TSignalementSMS& ASignaler)
+                                   const TSignalementSMS& ASignaler, TLimitesSMS ALimites)
 {
-    return ExecuterEtSignaler(ASignaler, [&](TGestionnaireSMS& G, TErreurSMS& E) {
+    return ExecuterEtSignaler(ASignaler, ALimites, [&](TGestionnaireSMS& G, TErreurSMS& E) {
         return G.RecupererListeDeSMS(AEntete, ANombreSMS, ATabSMS, E);
     });
 }
 
 bool RecupererTousLesSMSEtSignaler(const TypeEnteteSMS& AEntete, int32_t& ANombreSMS, TypeTabSMS& ATabSMS,
-                                   const QDate& ADebut, const QDate& AFin, const TSignalementSMS& ASignaler)
+                                   const QDate& ADebut, const QDate& AFin, const TSignalementSMS& ASignaler,
+                                   TLimitesSMS ALimites)
 {
-    return ExecuterEtSignaler(ASignaler, [&](TGestionnaireSMS& G, TErreurSMS& E) {
+    return ExecuterEtSignaler(ASignaler, ALimites, [&](TGestionnaireSMS& G, TErreurSMS& E) {
         return G.RecupererTousLesSMS(AEntete, ANombreSMS, ATabSMS, ADebut, AFin, E);
     });
 }

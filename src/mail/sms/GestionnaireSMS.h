@@ -72,7 +72,9 @@ public:
     TGestionnaireSMS& operator=(const TGestionnaireSMS&) = delete;
 
     // Sends SMS 1 to ANombreSMS of the table in posts of 100; an SMS without identifier,
-    // number or text is refused locally (status 100) and not sent.
+    // number or text is refused locally (status 100) and not sent. The sending stops at the
+    // first post that fails: the SMS of that post and of the later ones keep the status they
+    // had, so KStatutSMSTransmis marks exactly the SMS of the posts the gateway accepted.
     bool EnvoyerSMS(const TypeEnteteSMS& AEntete, int32_t ANombreSMS, TypeTabSMS& ATabSMS, TErreurSMS& AErreur);
     // Asks the status of SMS 1 to ANombreSMS in requests of 50; on return the table holds the SMS
     // of the replies from position 1 and ANombreSMS their number.
@@ -159,13 +161,15 @@ Possede<TGestionnaireSMS> CreerGestionnaireSMS(const IBrouilleurSMS* ABrouilleur
 // How a failed operation is told to the user: the title and the text (an alert).
 using TSignalementSMS = std::function<void(const QString& ATitre, const QString& ATexte)>;
 
-// A client made, the operation run, the client freed; a failure told through ASignaler.
+// A client made (with those limits), the operation run, the client freed; a failure told
+// through ASignaler.
 bool EnvoyerSMSEtSignaler(const TypeEnteteSMS& AEntete, int32_t ANombreSMS, TypeTabSMS& ATabSMS,
-                          const TSignalementSMS& ASignaler);
+                          const TSignalementSMS& ASignaler, TLimitesSMS ALimites = {});
 bool RecupererListeDeSMSEtSignaler(const TypeEnteteSMS& AEntete, int32_t& ANombreSMS, TypeTabSMS& ATabSMS,
-                                   const TSignalementSMS& ASignaler);
+                                   const TSignalementSMS& ASignaler, TLimitesSMS ALimites = {});
 bool RecupererTousLesSMSEtSignaler(const TypeEnteteSMS& AEntete, int32_t& ANombreSMS, TypeTabSMS& ATabSMS,
-                                   const QDate& ADebut, const QDate& AFin, const TSignalementSMS& ASignaler);
+                                   const QDate& ADebut, const QDate& AFin, const TSignalementSMS& ASignaler,
+                                   TLimitesSMS ALimites = {});
 
 // A contract-date request with test identifiers: true only when the gateway answered and
 // accepted it (a refusal, a bad reply or no answer is false).

@@ -8,7 +8,7 @@
 #include "mail/sms/BrouilleurSMS.h"
 #include "mail/sms/GestionnaireSMSV20.h"
 #include "mail/sms/GestionnaireSMSV30.h"
-#include "mail/testing/ServeurHttpEssai.h"
+#include "mail/sms/testing/PasserelleSMSEssai.h"
 #include "platform/system/MagasinReglages.h"
 
 #include <QCoreApplication>
@@ -28,68 +28,21 @@ using namespace orv;
 
 namespace {
 
-QDomDocument Lire(const QByteArray& ACorps)
-{
-    QDomDocument d;
-    if (ACorps.startsWith("xml="))
-        (void)d.setContent(BrouilleurSMSProgramme().Debrouiller(ACorps.mid(4)));
-    return d;
-}
-
-QByteArray Repondre(const QString& AXml)
-{
-    return "xml=" + BrouilleurSMSProgramme().Brouiller(AXml.toLatin1());
-}
+using test::TPasserelleSMSEssai;
 
 QString ReponseSimple(const QString& AVersion, const QString& AReponse, const QString& AMessage = {},
                       const QString& ASMS = {})
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><QSMS VERSION=\"%1\"><REPONSE>%2</REPONSE>"
-                          "<MESSAGE>%3</MESSAGE>%4</QSMS>")
-        .arg(AVersion, AReponse, AMessage, ASMS);
+    return test::ReponseSMSSimple(AVersion, AReponse, AMessage, ASMS);
 }
-
+QByteArray Repondre(const QString& AXml)
+{
+    return test::RepondreSMS(AXml);
+}
 int32_t NombreSMS(const QDomElement& AParent)
 {
-    int32_t n = 0;
-    for (QDomElement e = AParent.firstChildElement(QStringLiteral("SMS")); !e.isNull();
-         e = e.nextSiblingElement(QStringLiteral("SMS")))
-        ++n;
-    return n;
+    return test::NombreElementsSMS(AParent);
 }
-
-// The gateway: each request unscrambled and answered by the test's function (the raw body
-// when ABrut answers one).
-class TPasserelleSMSEssai
-{
-public:
-    using TReponse = std::function<QString(const QDomDocument& ARequete)>;
-
-    explicit TPasserelleSMSEssai(TReponse AReponse)
-        : FReponse(std::move(AReponse)), FServeur([this](const test::TRequeteHttpEssai& R) {
-              std::lock_guard<std::mutex> l(FVerrou);
-              if (!Brut.isNull())
-                  return test::TReponseHttpEssai{200, Brut};
-              return test::TReponseHttpEssai{200, Repondre(FReponse(Lire(R.Corps)))};
-          })
-    {
-    }
-    bool Demarrer() { return FServeur.Demarrer(); }
-    uint16_t Port() const { return FServeur.Port(); }
-    QList<test::TRequeteHttpEssai> Requetes() const { return FServeur.Requetes(); }
-    QDomDocument Document(qsizetype A) const { return Lire(Requetes().at(A).Corps); }
-    void DefinirBrut(const QByteArray& A)
-    {
-        std::lock_guard<std::mutex> l(FVerrou);
-        Brut = A;
-    }
-
-private:
-    std::mutex FVerrou;
-    QByteArray Brut;
-    TReponse FReponse;
-    test::TServeurHttpEssai FServeur;
-};
 
 class GestionnaireSMS : public ::testing::TestWithParam<int32_t>
 {
@@ -185,6 +138,38 @@ TEST_P(GestionnaireSMS, EnvoiParPostsDeCentEtSMSRefusesLocalement)
             EXPECT_EQ((*tab)[i].Erreur, sansNumero ? QStringLiteral("Numéro de téléphone manquant") : QString());
         }
     }
+}
+
+// A post the gateway refuses, or that never gets its answer, gives its SMS back the status they
+// had: only the SMS of the accepted posts say they were handed over.
+TEST_P(GestionnaireSMS, UnPostEchoueRendSesSMSEtLesSuivantsNonTransmis)
+{
+    int32_t posts = 0;
+    TPasserelleSMSEssai passerelle([this, &posts](const QDomDocument&) {
+        return ReponseSimple(Version(), ++posts == 2 ? "2" : "0");
+    });
+    ASSERT_TRUE(passerelle.Demarrer());
+    Viser(passerelle.Port(), GetParam());
+    auto tab = std::make_unique<TypeTabSMS>();
+    Remplir(*tab, 250);
+    (*tab)[150].CodeStatut = 4;
+    (*tab)[150].Erreur = QStringLiteral("avant");
+    TErreurSMS erreur;
+    EXPECT_FALSE(CreerGestionnaireSMS()->EnvoyerSMS(TypeEnteteSMS{}, 250, *tab, erreur));
+    EXPECT_EQ(passerelle.Requetes().size(), 2);
+    for (int32_t i = 1; i <= 250; ++i) {
+        const int32_t attendu = i <= 100 ? KStatutSMSTransmis : i == 150 ? 4 : 0;
+        ASSERT_EQ((*tab)[i].CodeStatut, attendu) << i;
+    }
+    EXPECT_EQ((*tab)[150].Erreur, QStringLiteral("avant"));
+
+    // No answer at all: the post under way is not counted as handed over either.
+    passerelle.DefinirBrut(QByteArray("pas du XML"));
+    auto tab2 = std::make_unique<TypeTabSMS>();
+    Remplir(*tab2, 3);
+    EXPECT_FALSE(CreerGestionnaireSMS()->EnvoyerSMS(TypeEnteteSMS{}, 3, *tab2, erreur));
+    for (int32_t i = 1; i <= 3; ++i)
+        EXPECT_EQ((*tab2)[i].CodeStatut, 0) << i;
 }
 
 TEST_P(GestionnaireSMS, UnLongTexteEstCoupeA160EtSesCaracteresArriventEntiers)

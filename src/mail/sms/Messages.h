@@ -88,4 +88,14 @@ inline QString MsgErreurCommunication(const QString& ADetail)
 }
 inline QString MsgDelaiDepasse() { return QStringLiteral("le serveur de SMS n'a pas répondu à temps"); }
 
+// ---- SMS jobs
+inline QString MsgSMSTropLong()
+{
+    return QStringLiteral("Les SMS sont limités à 160 caractères. Veuillez réduire la taille de votre message.");
+}
+inline QString GenreSMSEnseignant() { return QStringLiteral("Enseignant"); }
+inline QString GenreSMSEtudiant() { return QStringLiteral("Etudiant"); }
+inline QString GenreSMSParent() { return QStringLiteral("Parent"); }
+inline QString MsgCibleInconnue() { return QStringLiteral("inconnu"); }
+
 } // namespace orv::sms

@@ -12,14 +12,16 @@ namespace orv {
 
 Possede<TMondeDeBase<TMondeListeAbsenceEleveProgramme>> CreerEcransAbsences(TRegistreClassesCadres& ARegistre,
                                                                             std::function<IMondeListesEtudiants*()> ALignes,
-                                                                            std::function<void()> AMasquerFicheCours)
+                                                                            std::function<void()> AMasquerFicheCours,
+                                                                            TDialoguesMessagesProgramme ADialogues)
 {
     return FairePossede<TEcransMonde<TMondeListeAbsenceEleveProgramme, TFicheListeAbsenceEleve>>(
-        ARegistre, [lignes = std::move(ALignes), masquer = std::move(AMasquerFicheCours)](TBaseXiOV& ABase,
-                                                                                           TParametresUtilisateur* AParametres) {
+        ARegistre, [lignes = std::move(ALignes), masquer = std::move(AMasquerFicheCours),
+                    dialogues = std::move(ADialogues)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
             IMondeListesEtudiants* l = lignes ? lignes() : nullptr;
-            return AParametres && l ? FairePossede<TMondeListeAbsenceEleveProgramme>(ABase, *AParametres, *l, masquer)
-                                    : Possede<TMondeListeAbsenceEleveProgramme>();
+            return AParametres && l
+                       ? FairePossede<TMondeListeAbsenceEleveProgramme>(ABase, *AParametres, *l, masquer, dialogues)
+                       : Possede<TMondeListeAbsenceEleveProgramme>();
         });
 }
 

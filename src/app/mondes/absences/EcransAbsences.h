@@ -12,6 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/absences/DialoguesMessagesProgramme.h"
 #include "app/mondes/ecrans/MondeDeBase.h"
 #include "platform/rtl/Possede.h"
 
@@ -25,10 +26,12 @@ class TMondeListeAbsenceEleveProgramme;
 class TRegistreClassesCadres;
 
 // ARegistre outlives the families; ALignes answers the student lists' world of the open base
-// (null between bases); AMasquerFicheCours hides the floating course sheet.
+// (null between bases); AMasquerFicheCours hides the floating course sheet; ADialogues are the
+// messaging screens' template choice and mail-merge dialogs (an empty entry: told unavailable).
 Possede<TMondeDeBase<TMondeListeAbsenceEleveProgramme>> CreerEcransAbsences(TRegistreClassesCadres& ARegistre,
                                                                             std::function<IMondeListesEtudiants*()> ALignes,
-                                                                            std::function<void()> AMasquerFicheCours);
+                                                                            std::function<void()> AMasquerFicheCours,
+                                                                            TDialoguesMessagesProgramme ADialogues = {});
 Possede<TMondeDeBase<TMondeGrilleAbsenceProgramme>>
 CreerEcransGrilleAbsence(TRegistreClassesCadres& ARegistre, TMondeDeBase<TMondeListeAbsenceEleveProgramme>& AAbsences);
 

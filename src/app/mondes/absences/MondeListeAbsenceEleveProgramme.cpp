@@ -5,7 +5,6 @@
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "business/familles/Familles.h"
 #include "business/relations/AccesUtilisateur.h"
-#include "controls/socle/MessageOzm.h"
 #include "core/serialisation/Resultat.h"
 #include "core/serialisation/StatutResultat.h"
 #include "core/trace/PublisherStd.h"
@@ -14,6 +13,8 @@
 #include "data/basexi/PublisherBaseXi.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/matieres/Famille.h"
+#include "mail/publipostage/absences/ModelesAbsences.h"
+#include "mail/publipostage/absences/PublipostageAbsences.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ClasseEcranColonnes.h"
@@ -40,11 +41,6 @@ using CA = TypeColonneAbsenceEleve;
 TCatalogueColonnes* CatalogueAbsences()
 {
     return CatalogueColonnesAbsences();
-}
-
-QString MsgPublipostageIndisponible()
-{
-    return QStringLiteral("Les lettres types et les SMS des absences ne sont pas disponibles dans cette version.");
 }
 
 } // namespace
@@ -80,8 +76,10 @@ std::vector<TypeRefusAbsence> RefusDeSuppression(IResultat* AResultat, const std
 
 TMondeListeAbsenceEleveProgramme::TMondeListeAbsenceEleveProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                                    IMondeListesEtudiants& ALignes,
-                                                                   std::function<void()> AMasquerFicheCours)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FLignes(ALignes), FMasquerFicheCours(std::move(AMasquerFicheCours))
+                                                                   std::function<void()> AMasquerFicheCours,
+                                                                   TDialoguesMessagesProgramme ADialogues)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FLignes(ALignes),
+      FMasquerFicheCours(std::move(AMasquerFicheCours)), FDialogues(std::move(ADialogues))
 {
 }
 
@@ -101,9 +99,9 @@ bool TMondeListeAbsenceEleveProgramme::Droit(TypeDroitAbsences ADroit)
     case TypeDroitAbsences::ImpressionsOuMails:
         return DroitUtilisateurImpressionsOuMails();
     case TypeDroitAbsences::EmissionSMS:
+        return DroitUtilisateurActivationEmissionSMS();
     case TypeDroitAbsences::ModelesMessages:
-        // Neither right is granted while the mail merge is not part of the program.
-        return false;
+        return DroitUtilisateurActivationLettresEtSMSTypes();
     }
     return false;
 }
@@ -255,27 +253,28 @@ std::vector<TypeRefusAbsence> TMondeListeAbsenceEleveProgramme::SupprimerAbsence
                               appel ? MsgEchecSansRaison() : appel.Message());
 }
 
-void TMondeListeAbsenceEleveProgramme::PublipostageIndisponible()
+bool TMondeListeAbsenceEleveProgramme::VerifierImprimante()
 {
-    (void)OzmMessage(true, MsgPublipostageIndisponible(), QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
+    return FDialogues.ImprimanteDisponible();
 }
 
-bool TMondeListeAbsenceEleveProgramme::ChoisirModeles(const std::vector<uint32_t>&, TypeMediaMessage)
+bool TMondeListeAbsenceEleveProgramme::ChoisirModeles(const std::vector<uint32_t>& AAbsences, TypeMediaMessage AMedia)
 {
-    PublipostageIndisponible();
-    return false;
+    return AffecterModelesAbsences(FBase, FDialogues, AAbsences, AMedia);
 }
 
-bool TMondeListeAbsenceEleveProgramme::EnvoyerMessages(const std::vector<uint32_t>&, TypeMediaMessage)
+bool TMondeListeAbsenceEleveProgramme::EnvoyerMessages(const std::vector<uint32_t>& AAbsences, TypeMediaMessage AMedia)
 {
-    PublipostageIndisponible();
-    return false;
+    return PubliposterAbsences(FBase, FDialogues, AAbsences, AMedia);
 }
 
-void TMondeListeAbsenceEleveProgramme::Publiposter(TypeMediaMessage, const std::vector<uint32_t>&,
-                                                   const std::vector<uint32_t>&)
+void TMondeListeAbsenceEleveProgramme::Publiposter(TypeMediaMessage AMedia, const std::vector<uint32_t>& ASelection,
+                                                   const std::vector<uint32_t>& ATous)
 {
-    PublipostageIndisponible();
+    // The dialog offers the selected absences and all those shown.
+    (void)PubliposterDictionnaireAbsences(FBase, FDialogues, AMedia,
+                                          {{TypeFiltrageAffichage::FA_Selection, ModelesMessagesAbsences(FBase, ASelection, AMedia)},
+                                           {TypeFiltrageAffichage::FA_Tous, ModelesMessagesAbsences(FBase, ATous, AMedia)}});
 }
 
 } // namespace orv

@@ -7,10 +7,13 @@
 //
 //   TMondeListeAbsenceEleveProgramme monde(*base, parametres, lignes, masquerFicheCours);
 //
-// Letters and SMS go through the mail merge, which this version does not hold: choosing or sending
-// says so and changes nothing.
+// Letters and SMS of absences go through the absence mail merge: the templates are chosen in the
+// messaging screens' choice box and a run opens the medium's mail-merge dialog, both reached
+// through the dialogs the family hands in (TDialoguesMessagesProgramme); a dialog the program does
+// not offer yet is told unavailable and changes nothing.
 // Threads: the user-interface thread only.
 
+#include "app/mondes/absences/DialoguesMessagesProgramme.h"
 #include "app/mondes/hote/HoteEcranProgramme.h"
 #include "screens/absences/MondeListeAbsenceEleve.h"
 
@@ -29,7 +32,8 @@ class TMondeListeAbsenceEleveProgramme : public THoteEcranProgramme<IMondeListeA
 public:
     // The base, the settings and the rows' world outlive this object.
     TMondeListeAbsenceEleveProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                                     IMondeListesEtudiants& ALignes, std::function<void()> AMasquerFicheCours);
+                                     IMondeListesEtudiants& ALignes, std::function<void()> AMasquerFicheCours,
+                                     TDialoguesMessagesProgramme ADialogues = {});
     ~TMondeListeAbsenceEleveProgramme() override;
     TMondeListeAbsenceEleveProgramme(const TMondeListeAbsenceEleveProgramme&) = delete;
     TMondeListeAbsenceEleveProgramme& operator=(const TMondeListeAbsenceEleveProgramme&) = delete;
@@ -57,14 +61,13 @@ public:
     std::vector<TypeRefusAbsence> SupprimerAbsences(const std::vector<uint32_t>& AAbsences) override;
     bool ChoisirModeles(const std::vector<uint32_t>& AAbsences, TypeMediaMessage AMedia) override;
     bool EnvoyerMessages(const std::vector<uint32_t>& AAbsences, TypeMediaMessage AMedia) override;
-    bool VerifierImprimante() override { return true; }
+    bool VerifierImprimante() override;
     void Publiposter(TypeMediaMessage AMedia, const std::vector<uint32_t>& ASelection,
                      const std::vector<uint32_t>& ATous) override;
 
 private:
     void SurParametre(TPublisher* ASender, const QStringList& AEvenement, void* AArg);
     void Abonner(bool AAbonner);
-    void PublipostageIndisponible();
 
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
@@ -73,6 +76,7 @@ private:
     std::function<void()> FSurChangementPeriode;
     TypeDatesPeriodeAbsences FDates;
     bool FAbonne = false;
+    TDialoguesMessagesAbsencesProgramme FDialogues;
 };
 
 // What a deletion over an array answered, as the absences kept and why: the absences of
