@@ -146,6 +146,15 @@ public:
     uint32_t Dupont = 0, Martin = 0, Petit = 0;
 };
 
+// The names of the creations a fake noted, each the second field of its note.
+QStringList NomsCrees(const QStringList& ACreations, QChar ASeparateur)
+{
+    QStringList r;
+    for (const QString& c : ACreations)
+        r << c.section(ASeparateur, 1, 1);
+    return r;
+}
+
 // The resource kinds' fakes over a base: a resource's name, its row's relation, whether it is
 // still there, the texts typed in a cell scripted through the common columns' world, and the
 // renamings the service wrappers' spy heard.
@@ -199,13 +208,7 @@ struct TKindProfesseurs : TKindBase<TProfesseursEssai>
     static std::vector<uint32_t> ASupprimer(M& AM) { return {AM.Martin, AM.Petit}; }
     static uint32_t ARenommer(M& AM) { return AM.Dupont; }
     static QString Nom(const G::TLigne& L) { return L.Professeur.Nom; }
-    static QStringList CreationsFaites(M& AM)
-    {
-        QStringList r;
-        for (const QString& c : AM.Creations)
-            r << c.section(QLatin1Char('|'), 1, 1);
-        return r;
-    }
+    static QStringList CreationsFaites(M& AM) { return NomsCrees(AM.Creations, QLatin1Char('|')); }
 };
 
 struct TKindSalles : TKindBase<TSallesEssai>
@@ -219,13 +222,7 @@ struct TKindSalles : TKindBase<TSallesEssai>
     static std::vector<uint32_t> ASupprimer(M& AM) { return {AM.A101, AM.C303}; }
     static uint32_t ARenommer(M& AM) { return AM.B202; }
     static QString Nom(const G::TLigne& L) { return L.Salle.Nom; }
-    static QStringList CreationsFaites(M& AM)
-    {
-        QStringList r;
-        for (const QString& c : AM.Creations)
-            r << c.section(QLatin1Char(' '), 1, 1);
-        return r;
-    }
+    static QStringList CreationsFaites(M& AM) { return NomsCrees(AM.Creations, QLatin1Char(' ')); }
 };
 
 // The groups' rows: each group, its components after it while it is unfolded.
@@ -240,13 +237,7 @@ struct TKindGroupes : TKindBase<TGroupesEssai>
     static std::vector<uint32_t> ASupprimer(M& AM) { return {AM.Arts, AM.Vide}; }
     static uint32_t ARenommer(M& AM) { return AM.Vide; }
     static QString Nom(const G::TLigne& L) { return L.Ressource.Nom; }
-    static QStringList CreationsFaites(M& AM)
-    {
-        QStringList r;
-        for (const QString& c : AM.Creations)
-            r << c.section(QLatin1Char(' '), 1, 1);
-        return r;
-    }
+    static QStringList CreationsFaites(M& AM) { return NomsCrees(AM.Creations, QLatin1Char(' ')); }
 };
 
 // The students: their own numbers published, the name typed over the host's scripted input and the
