@@ -54,6 +54,7 @@ void BM_Groupes(benchmark::State& AEtat)
         QRect r(0, 0, 1200, 800);
         e->RetaillerAffichage(nullptr, r);
         e->InitialiserListe();
+        e->ActualiserListe();
         QPainter peintre(&image);
         e->render(&peintre);
     }

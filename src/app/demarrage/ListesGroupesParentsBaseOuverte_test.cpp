@@ -83,7 +83,7 @@ TEST(ListesGroupesParentsBaseOuverte, UnGroupeCreeDansLaListeVaDansLaBaseEtMontr
         // Without components its unfold button changes no row; a rebuild lists it again.
         const uint32_t lignes = table.NombreArticlesAffiches();
         const QRect nom = grille.CellRect(colNom, int32_t(rang) + grille.FixedRows() - 1);
-        fiche->ListeGroupesMouseUp(Qt::LeftButton, nom.left() + 5, nom.center().y(), false);
+        fiche->ListeMouseUp(Qt::LeftButton, nom.left() + 5, nom.center().y(), false);
         EXPECT_EQ(table.NombreArticlesAffiches(), lignes);
         fiche->ActualiserListe();
         EXPECT_NE(table.RangDuNumero(relation), 0u);

@@ -132,8 +132,8 @@ struct TListeGroupes
     static constexpr Colonne Proprietaire = Colonne::ColGroupeProprietaire;
     static QString NomColonne(Colonne AColonne) { return NomColonneGroupe(AColonne); }
     static uint32_t Creer(const QString& ACode, const QString& ANom) { return CreerGroupe(ACode, ANom, 20); }
-    static void Trier(Fiche& AFiche) { AFiche.ListeGroupesSurTrierColonnes(); }
-    static void PublierSelection(Fiche& AFiche) { AFiche.ListeGroupesSurSelection(); }
+    static void Trier(Fiche& AFiche) { AFiche.ListeSurTrierColonnes(); }
+    static void PublierSelection(Fiche& AFiche) { AFiche.ListeSurSelection(); }
     static Possede<Courante> Affichee() { return ListeGroupesAffichee(); }
 };
 

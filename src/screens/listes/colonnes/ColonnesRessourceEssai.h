@@ -174,4 +174,23 @@ public:
     }
 };
 
+// The scripted world reading the records of a list fake's base, held by its pointer's place (the
+// fake may make its base again).
+template <class TBase>
+class TMondeColonnesLectureEssai : public TMondeColonnesEssai
+{
+public:
+    TMondeColonnesLectureEssai(TBase*& ABase, TypeGenreRessource AGenre) : FBase(ABase) { Genre = AGenre; }
+    bool LireRessource(uint32_t ARessource, TypeRessource& ALu) override
+    {
+        if (!FBase->XiRessource()->Existe(ARessource))
+            return false;
+        ALu = FBase->XiRessource()->Get(ARessource);
+        return true;
+    }
+
+private:
+    TBase*& FBase;
+};
+
 } // namespace orv::test

@@ -13,6 +13,7 @@
 #include "screens/listes/eleves/InfoColonneOVListeEtudiant.h"
 #include "screens/listes/eleves/testing/MondeFicheListeEtudiantsEssai.h"
 #include "screens/listes/etudiants/AffichageListeEtudiant.h"
+#include "screens/listes/fiche/testing/EcranListeEssai.h"
 #include "users/parametres/InfosListes.h"
 
 #include <gtest/gtest.h>
@@ -92,33 +93,16 @@ protected:
         return r;
     }
     uint32_t RangDe(const QString& ANom) { return uint32_t(Lignes().indexOf(ANom) + 1); }
-    int32_t Colonne(CE AGenre)
-    {
-        for (int32_t c = 0; c < Grille().ColCount(); ++c)
-            if (auto* col = Ecran->ColonneAffichee(c); col && col->Genre() == AGenre)
-                return c;
-        return -1;
-    }
-    int32_t Ligne(uint32_t ARang) { return int32_t(ARang) + Grille().FixedRows() - 1; }
-    std::vector<uint32_t> SelectionPubliee()
-    {
-        return SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.CopierVersTableau();
-    }
-    void Selectionner(const std::vector<uint32_t>& ARangs)
-    {
-        Ecran->Liste()->DeselectionnerLignes();
-        for (uint32_t r : ARangs)
-            Ecran->Liste()->AjouterSelection(r);
-        Ecran->ListeSurSelection();
-    }
+    int32_t Colonne(CE AGenre) { return test::ColonneDeListe(*Ecran, AGenre); }
+    int32_t Ligne(uint32_t ARang) { return test::LigneDeRang(*Ecran, ARang); }
+    std::vector<uint32_t> SelectionPubliee() { return test::SelectionPublieeDe(TypeGenreListe::GL_Eleve); }
+    void Selectionner(const std::vector<uint32_t>& ARangs) { test::SelectionnerRangs(*Ecran, ARangs); }
     // The column's edit on a student row; whether editing goes on.
     bool Editer(CE AGenre, uint32_t ARang, TypeToucheDeValidation* ATouche = nullptr)
     {
-        const int32_t col = Colonne(AGenre);
-        EXPECT_GE(col, 0) << NomColonneEleve(AGenre).toStdString();
-        bool continuer = true;
-        TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-        Ecran->ColonneAffichee(col)->AppliquerProcedureEdition(col, Ligne(ARang), touche, continuer);
+        EXPECT_GE(Colonne(AGenre), 0) << NomColonneEleve(AGenre).toStdString();
+        TypeToucheDeValidation touche{};
+        const bool continuer = test::EditerCellule(*Ecran, AGenre, Ligne(ARang), touche);
         if (ATouche)
             *ATouche = touche;
         return continuer;

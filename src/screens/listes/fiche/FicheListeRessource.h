@@ -1,9 +1,10 @@
 #pragma once
 // TFicheListeRessource<TGenre>: the one list screen of the resources listed under their families
-// (promotions, teachers, rooms by relation rows; students by their own numbers), each kind a
-// traits class (TGenreListeClasse in EcrListeClasse.h, TGenreListeProfesseur in
-// EcrListeProfesseur.h, TGenreListeSalle in EcrListeSalle.h, TGenreListeEleve in
-// FicheListeEtudiants.h) and a final class holding its own columns and commands. The screen
+// (promotions, teachers, rooms by relation rows; students by their own numbers) or without
+// families (groups by relation rows), each kind a traits class (TGenreListeClasse in
+// EcrListeClasse.h, TGenreListeProfesseur in EcrListeProfesseur.h, TGenreListeSalle in
+// EcrListeSalle.h, TGenreListeEleve in FicheListeEtudiants.h, TGenreListeGroupe in
+// EcrListeGroupe.h) and a final class holding its own columns and commands. The screen
 // carries what the kinds share: the title with the
 // grouping family's combo, the skinned list with the cumulation button and the family and
 // occupancy panels of the title cells, the row table built from the world's settings, the
@@ -68,6 +69,12 @@ struct TGenreListeRessource
     // The components' button, and whether the current display follows it.
     static constexpr bool AvecDeploiement = false;
     static constexpr bool RafraichirApresDeploiement = false;
+    // The kind is grouped under families: the cumulation button, the grouping combo and the
+    // family column's panel (a kind without them has no AffichageParCumul, Familles, ChoisirFamille).
+    static constexpr bool AvecFamilles = true;
+    // A selection handed in is set by its relations themselves, not by their resources (a
+    // resource may stand on several rows).
+    static constexpr bool SelectionParRelationsExactes = false;
     // The groups of the program's general items that end the list's context menu.
     static QList<uint32_t> GroupesMenuGeneral() { return {1, 3, 9, 34, 40}; }
     // The title cells of the occupation columns carry their choice's panel (the column records
@@ -92,6 +99,17 @@ struct TGenreListeRessource
     // deletion and dragging, and deletion needs the right.
     static void OptionsDAcces(bool AGrilleOzm, bool AConsultation, bool ADroitSuppression, uint32_t& AOptions, bool& AFantome);
 
+    // The user's right, as the world answers it.
+    template <class TMonde, class TDroit>
+    static bool Droit(TMonde& AMonde, TDroit ADroit)
+    {
+        return AMonde.Droit(ADroit);
+    }
+    // What the world is told once the components' button switched them.
+    template <class TMonde>
+    static void ComposantesBasculees(TMonde&)
+    {
+    }
     // What the world is told once the rows changed, and once a selection was published.
     template <class TMonde>
     static void OublierTextes(TMonde&)
@@ -121,6 +139,18 @@ struct TGenreListeRessource
     // The rows of those relations (or numbers) read again from the base.
     template <class TTable>
     static void MettreAJourLignes(TTable& ATable, const std::vector<uint32_t>& ANumeros);
+    // The selected rows' relations.
+    template <class TTable>
+    static std::vector<uint32_t> RelationsSelectionnees(const TTable& ATable)
+    {
+        return ATable.GetRelationRessourcesSelectionnees();
+    }
+    // The rows made again select what the list's entry holds (unfolding their families).
+    template <class TTable, class TEntree>
+    static void RestaurerSelection(TTable& ATable, TEntree& AEntree, const std::vector<uint32_t>& ASelection)
+    {
+        ATable.SetSelectionSelonRelationFamille(AEntree.SelectionParFamille.get(), ASelection, true);
+    }
 };
 
 template <class TGenre>
@@ -229,6 +259,8 @@ protected:
     virtual void ApresSelection() {}
     // After the user's column settings were applied.
     virtual void ApresColonnes() {}
+    // After they changed the user's sort column.
+    virtual void ApresColonneTriChangee() {}
     // After the list was set up (its columns laid).
     virtual void ApresInitialisation() {}
     // Before the selection is shown again once an in-place edit ended, or once rows were read

@@ -144,7 +144,8 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
     FListe->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
 
     const QImage choixFamille = DonnerImageDepuisCache(QStringLiteral("choixFamille"));
-    FPanelBtnFamille = CreerPanelBoutonImage(FListe, QStringLiteral("PanelBtnFamille"), choixFamille, [this] { BtnFamilleClick(); });
+    if constexpr (TGenre::AvecFamilles)
+        FPanelBtnFamille = CreerPanelBoutonImage(FListe, QStringLiteral("PanelBtnFamille"), choixFamille, [this] { BtnFamilleClick(); });
     if constexpr (TGenre::AvecOccupation) {
         FPanelBtnOccupationAnnuelle = CreerPanelBoutonImage(FListe, QStringLiteral("PanelBtnOccupationAnnuelle"), choixFamille, [this] {
             FMonde.ChoisirOccupation(FPanelBtnOccupationAnnuelle->mapToGlobal(QPoint(0, FPanelBtnOccupationAnnuelle->height())));
@@ -154,16 +155,18 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
         });
     }
 
-    FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
     DefinirGenreListeCourant(TGenre::Genre);
     FSurAffichageDomaineDePresence = TGenre::AvecPresence && FMonde.IdentifiantAffichage(2) == QLatin1String("PRESENCE");
-    FBtnCumul = FListe->AjouterUnBouton(Qt::Vertical, 0);
-    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
-    FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
-    FBtnCumul->SetGroupIndex(1);
-    FBtnCumul->SetAllowAllUp(true);
-    FBtnCumul->OnClick = [this] { BoutonCumulClick(); };
-    EvaluerBoutonCumul();
+    if constexpr (TGenre::AvecFamilles) {
+        FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
+        FBtnCumul = FListe->AjouterUnBouton(Qt::Vertical, 0);
+        FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
+        FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
+        FBtnCumul->SetGroupIndex(1);
+        FBtnCumul->SetAllowAllUp(true);
+        FBtnCumul->OnClick = [this] { BoutonCumulClick(); };
+        EvaluerBoutonCumul();
+    }
     if constexpr (TGenre::FamillesALaCreation)
         RemplirComboFamilles();
 
@@ -292,14 +295,16 @@ bool TFicheListeRessource<TGenre>::TerminerSaisie()
 template <class TGenre>
 void TFicheListeRessource<TGenre>::EvaluerBoutonCumul()
 {
-    const bool actif = !TGenre::Familles(FMonde).empty();
-    FBtnCumul->setEnabled(actif);
-    if (!actif && FSurAffichageCumulRubriques) {
-        FSurAffichageCumulRubriques = false;
-        FMonde.DefinirAffichageParCumul(false);
+    if constexpr (TGenre::AvecFamilles) {
+        const bool actif = !TGenre::Familles(FMonde).empty();
+        FBtnCumul->setEnabled(actif);
+        if (!actif && FSurAffichageCumulRubriques) {
+            FSurAffichageCumulRubriques = false;
+            FMonde.DefinirAffichageParCumul(false);
+        }
+        FBtnCumul->SetDown(actif && FSurAffichageCumulRubriques);
+        FBtnCumul->setToolTip(Txt_(FBtnCumul->Down() ? u"EcrListeAffichageParListeSimple" : u"EcrListeAffichageParCumulRubrique"));
     }
-    FBtnCumul->SetDown(actif && FSurAffichageCumulRubriques);
-    FBtnCumul->setToolTip(Txt_(FBtnCumul->Down() ? u"EcrListeAffichageParListeSimple" : u"EcrListeAffichageParCumulRubrique"));
 }
 
 template <class TGenre>
@@ -317,7 +322,8 @@ void TFicheListeRessource<TGenre>::InitialiserListe()
 {
     if constexpr (TGenre::AffichageReluALInitialisation) {
         FSurAffichageDomaineDePresence = TGenre::AvecPresence && FMonde.IdentifiantAffichage(2) == QLatin1String("PRESENCE");
-        FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
+        if constexpr (TGenre::AvecFamilles)
+            FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
         EvaluerBoutonCumul();
     }
     if (!FTableAffichage) {
@@ -336,10 +342,15 @@ template <class TGenre>
 void TFicheListeRessource<TGenre>::AjouterColonne(TCol AGenre, int32_t ALargeur, const QString& AHint, bool AEditable)
 {
     // A kind without occupation columns makes its column records itself (AjouterColonneFaite).
-    if constexpr (TGenre::AvecOccupation)
+    // A kind without families has no family panel in its column records.
+    if constexpr (TGenre::AvecOccupation && TGenre::AvecFamilles)
         FListe->AjouterColonne(FairePossede<TColonne>(typename TGenre::TParametresColonne{
             *FTableAffichage, *FListe, FMonde, AGenre, ALargeur, AHint, AEditable, FPanelBtnFamille,
             FPanelBtnOccupationAnnuelle, FPanelBtnOccupationPeriode}));
+    else if constexpr (TGenre::AvecOccupation)
+        FListe->AjouterColonne(FairePossede<TColonne>(typename TGenre::TParametresColonne{
+            *FTableAffichage, *FListe, FMonde, AGenre, ALargeur, AHint, AEditable, FPanelBtnOccupationAnnuelle,
+            FPanelBtnOccupationPeriode}));
 }
 
 template <class TGenre>
@@ -359,7 +370,7 @@ void TFicheListeRessource<TGenre>::CreerColonnes()
     const bool grilleOzm = FMonde.IdentifiantAffichage(2) == QLatin1String("GRILLEOZMNG");
     TOzMOptions options = grille->OzMOptions() | AvecCreation | AvecSuppression;
     bool fantome = true;
-    TGenre::OptionsDAcces(grilleOzm, consultation, FMonde.Droit(TGenre::DroitSuppression), options, fantome);
+    TGenre::OptionsDAcces(grilleOzm, consultation, TGenre::Droit(FMonde, TGenre::DroitSuppression), options, fantome);
     // The presence display creates nothing.
     if (presence)
         options &= ~AvecCreation;
@@ -424,8 +435,10 @@ void TFicheListeRessource<TGenre>::MettreAJourColonnesListe(bool AUniquementLeTr
         // The weeks strip sorts by the number of days of presence.
         if (colonne == TGenre::ColPresents)
             colonne = TGenre::ColNbJoursPresent;
-        if (colonne != FMonde.ColonneTri())
+        if (colonne != FMonde.ColonneTri()) {
             FMonde.DefinirColonneTri(colonne);
+            ApresColonneTriChangee();
+        }
         FListe->DefinirColonneTri(1, tri);
         if (FTableAffichage && FMettreAJour) {
             TEnsembleColonnesLignes visibles;
@@ -444,26 +457,28 @@ void TFicheListeRessource<TGenre>::MettreAJourColonnesListe(bool AUniquementLeTr
 template <class TGenre>
 void TFicheListeRessource<TGenre>::RemplirComboFamilles()
 {
-    FRemplissageCombo = true;
-    FCBOrdonnerRubriques->clear();
-    FTabFamilles.clear();
-    const std::vector<std::pair<uint32_t, QString>> familles = TGenre::Familles(FMonde);
-    int32_t index = -1;
-    const uint32_t ident = FMonde.IdentFamillePourCumul();
-    for (const auto& [identFamille, nom] : familles) {
-        if (identFamille == ident)
-            index = int32_t(FTabFamilles.size());
-        FTabFamilles.push_back(identFamille);
-        FCBOrdonnerRubriques->addItem(nom);
+    if constexpr (TGenre::AvecFamilles) {
+        FRemplissageCombo = true;
+        FCBOrdonnerRubriques->clear();
+        FTabFamilles.clear();
+        const std::vector<std::pair<uint32_t, QString>> familles = TGenre::Familles(FMonde);
+        int32_t index = -1;
+        const uint32_t ident = FMonde.IdentFamillePourCumul();
+        for (const auto& [identFamille, nom] : familles) {
+            if (identFamille == ident)
+                index = int32_t(FTabFamilles.size());
+            FTabFamilles.push_back(identFamille);
+            FCBOrdonnerRubriques->addItem(nom);
+        }
+        // A family that no longer groups the kind gives way to the first one.
+        if (index < 0) {
+            index = 0;
+            if (!familles.empty() || ident != 0)
+                FMonde.DefinirIdentFamillePourCumul(familles.empty() ? 0 : familles.front().first);
+        }
+        FCBOrdonnerRubriques->setCurrentIndex(familles.empty() ? -1 : index);
+        FRemplissageCombo = false;
     }
-    // A family that no longer groups the kind gives way to the first one.
-    if (index < 0) {
-        index = 0;
-        if (!familles.empty() || ident != 0)
-            FMonde.DefinirIdentFamillePourCumul(familles.empty() ? 0 : familles.front().first);
-    }
-    FCBOrdonnerRubriques->setCurrentIndex(familles.empty() ? -1 : index);
-    FRemplissageCombo = false;
 }
 
 template <class TGenre>
@@ -481,8 +496,7 @@ void TFicheListeRessource<TGenre>::ReconstruireLignes()
     const QScopedValueRollback<bool> pause(FMettreAJour, false);
     FListe->DeselectionnerLignes();
     TypeInfosListe& entree = fiche_liste_ressource::Entree<TGenre>();
-    FTableAffichage->SetSelectionSelonRelationFamille(entree.SelectionParFamille.get(),
-                                                      fiche_liste_ressource::VersVecteur(entree.Selection), true);
+    TGenre::RestaurerSelection(*FTableAffichage, entree, fiche_liste_ressource::VersVecteur(entree.Selection));
     FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
     MettreAJourSelection(true);
     FListe->Liste()->AfficherLigneSelectionnee();
@@ -577,7 +591,7 @@ template <class TGenre>
 std::vector<uint32_t> TFicheListeRessource<TGenre>::Selectionnes() const
 {
     if constexpr (TGenre::SelectionParRelations)
-        return FTableAffichage->GetRelationRessourcesSelectionnees();
+        return TGenre::RelationsSelectionnees(*FTableAffichage);
     else
         return TGenre::Selectionnes(*FTableAffichage);
 }
@@ -591,14 +605,18 @@ void TFicheListeRessource<TGenre>::SetSelection(const TEMPLATE_ENSEMBLE<uint32_t
     if constexpr (TGenre::SelectionParRelations) {
         if (!relations.empty() && FMettreAJour)
             TGenre::MettreAJourLignes(*FTableAffichage, relations);
-        TXiRelationRessources* xi = FMonde.Base().XiRelationRessources();
-        std::vector<uint32_t> ressources;
-        for (uint32_t r : relations)
-            if (xi->Existe(r))
-                ressources.push_back(xi->Get(r).NumeroRessource2);
-        std::sort(ressources.begin(), ressources.end());
-        ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
-        TGenre::SelectionnerRessources(*FTableAffichage, ressources);
+        if constexpr (TGenre::SelectionParRelationsExactes) {
+            TGenre::SelectionnerRelations(*FTableAffichage, relations);
+        } else {
+            TXiRelationRessources* xi = FMonde.Base().XiRelationRessources();
+            std::vector<uint32_t> ressources;
+            for (uint32_t r : relations)
+                if (xi->Existe(r))
+                    ressources.push_back(xi->Get(r).NumeroRessource2);
+            std::sort(ressources.begin(), ressources.end());
+            ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
+            TGenre::SelectionnerRessources(*FTableAffichage, ressources);
+        }
     } else {
         if (FMettreAJour)
             TGenre::MettreAJourLignes(*FTableAffichage, relations);
@@ -717,8 +735,9 @@ void TFicheListeRessource<TGenre>::MemoriserSelection(bool AActualiser)
     // Rows brought up to date may have left the selection: the list shows it again.
     if (TGenre::ResynchroniserSelection && FListe->NombreLignesSelectionnees() != int32_t(entree.Selection.Count()))
         MettreAJourSelection(false);
-    if (entree.SelectionParFamille)
-        FTableAffichage->RenseignerSelectionFamille(*entree.SelectionParFamille);
+    if constexpr (TGenre::AvecFamilles)
+        if (entree.SelectionParFamille)
+            FTableAffichage->RenseignerSelectionFamille(*entree.SelectionParFamille);
     if constexpr (TGenre::SelectionParRelations) {
         TBaseXiOV& base = FMonde.Base();
         const uint32_t relation = entree.Selection.Count() == 0 ? 0 : TGenre::PremiereRelationSelectionnee(*FTableAffichage);
@@ -767,7 +786,7 @@ void TFicheListeRessource<TGenre>::ListeSurSelection()
 template <class TGenre>
 bool TFicheListeRessource<TGenre>::ListeSurRequeteCreation()
 {
-    return !EnConsultation() && FMonde.Droit(TGenre::DroitCreation);
+    return !EnConsultation() && TGenre::Droit(FMonde, TGenre::DroitCreation);
 }
 
 template <class TGenre>
@@ -898,10 +917,12 @@ void TFicheListeRessource<TGenre>::ListeMouseUp(Qt::MouseButton ABouton, int32_t
             const QRect titre = FListe->Liste()->CellRect(cellule.X, 0);
             const QPoint sous = FListe->Liste()->viewport()->mapToGlobal(titre.bottomLeft());
             FListe->Liste()->ShowOzMHint = false;
-            if (genre == TGenre::ColFamille)
+            if (genre != TGenre::ColFamille) {
+                if constexpr (TGenre::AvecOccupation)
+                    FMonde.ChoisirOccupation(sous);
+            } else if constexpr (TGenre::AvecFamilles) {
                 FMonde.ChoisirFamille(sous);
-            else if constexpr (TGenre::AvecOccupation)
-                FMonde.ChoisirOccupation(sous);
+            }
             ReconstruireLignes();
             FListe->Liste()->ShowOzMHint = true;
             return;
@@ -983,24 +1004,28 @@ QString TFicheListeRessource<TGenre>::ListeSurAccederInfoFantome(int32_t ARow)
 template <class TGenre>
 void TFicheListeRessource<TGenre>::BoutonCumulClick()
 {
-    if (TerminerSaisie()) {
+    if constexpr (TGenre::AvecFamilles) {
+        if (TerminerSaisie()) {
+            FBtnCumul->SetDown(FSurAffichageCumulRubriques);
+            return;
+        }
+        FSurAffichageCumulRubriques = !(FTableAffichage && TGenre::AffichageParCumul(*FTableAffichage));
+        FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
         FBtnCumul->SetDown(FSurAffichageCumulRubriques);
-        return;
+        FBtnCumul->setToolTip(Txt_(FSurAffichageCumulRubriques ? u"EcrListeAffichageParListeSimple"
+                                                               : u"EcrListeAffichageParCumulRubrique"));
+        ReconstruireLignes();
     }
-    FSurAffichageCumulRubriques = !(FTableAffichage && TGenre::AffichageParCumul(*FTableAffichage));
-    FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
-    FBtnCumul->SetDown(FSurAffichageCumulRubriques);
-    FBtnCumul->setToolTip(Txt_(FSurAffichageCumulRubriques ? u"EcrListeAffichageParListeSimple"
-                                                           : u"EcrListeAffichageParCumulRubrique"));
-    ReconstruireLignes();
 }
 
 template <class TGenre>
 void TFicheListeRessource<TGenre>::BtnFamilleClick()
 {
-    (void)TerminerSaisie();
-    FMonde.ChoisirFamille(FPanelBtnFamille->mapToGlobal(QPoint(0, FPanelBtnFamille->height())));
-    ReconstruireLignes();
+    if constexpr (TGenre::AvecFamilles) {
+        (void)TerminerSaisie();
+        FMonde.ChoisirFamille(FPanelBtnFamille->mapToGlobal(QPoint(0, FPanelBtnFamille->height())));
+        ReconstruireLignes();
+    }
 }
 
 template <class TGenre>
@@ -1008,8 +1033,10 @@ void TFicheListeRessource<TGenre>::CBOrdonnerRubriquesChange(int32_t AIndex)
 {
     if (FRemplissageCombo || AIndex < 0 || size_t(AIndex) >= FTabFamilles.size())
         return;
-    FMonde.DefinirIdentFamillePourCumul(FTabFamilles[size_t(AIndex)]);
-    ReconstruireLignes();
+    if constexpr (TGenre::AvecFamilles) {
+        FMonde.DefinirIdentFamillePourCumul(FTabFamilles[size_t(AIndex)]);
+        ReconstruireLignes();
+    }
 }
 
 template <class TGenre>
@@ -1018,6 +1045,7 @@ void TFicheListeRessource<TGenre>::ListeBoutonDeploiementClick()
     if constexpr (TGenre::AvecDeploiement) {
         if (!TerminerSaisie()) {
             FMonde.BasculerAvecComposantes();
+            TGenre::ComposantesBasculees(FMonde);
             if constexpr (TGenre::RafraichirApresDeploiement) {
                 MettreAJourBoutonDeploiement();
                 FMonde.RafraichirAffichageCourant(true);

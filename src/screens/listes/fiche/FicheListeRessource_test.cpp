@@ -1,6 +1,7 @@
-// The resource list screen over each of its kinds (promotions, teachers, rooms), offscreen on the
-// real list control, over each kind's world fake on a small base built in code. One table of
-// kinds, the same checks for each: the columns the catalogue shows and a row per resource, the
+// The resource list screen over each of its kinds (promotions, teachers, rooms, groups, students),
+// offscreen on the real list control, over each kind's world fake on a small base built in code
+// (the students' over the student rows' own test world). One table of kinds, the same checks for
+// each, the kind saying how its fake names, creates, renames and deletes: the columns the catalogue shows and a row per resource, the
 // creation row creating through the world, Delete asking once for the whole selection and the
 // rows of what the world deleted leaving the list, the context menu holding the general items of
 // the kind's groups only, and a name typed in a row's cell going to the world's services.
@@ -15,6 +16,15 @@
 #include "screens/listes/classes/InfoColonneOVListeClasse.h"
 #include "screens/listes/classes/ecran/EcrListeClasse.h"
 #include "screens/listes/classes/ecran/testing/MondeListeClasseEssai.h"
+#include "screens/listes/eleves/FicheListeEtudiants.h"
+#include "screens/listes/eleves/InfoColonneOVListeEtudiant.h"
+#include "screens/listes/eleves/testing/MondeFicheListeEtudiantsEssai.h"
+#include "screens/listes/fiche/testing/EcranListeEssai.h"
+#include "screens/listes/etudiants/AffichageListeEtudiant.h"
+#include "screens/listes/groupes/EcrListeGroupe.h"
+#include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
+#include "screens/listes/groupes/testing/MondeListeGroupeEssai.h"
+#include "screens/listes/personnes/AffichageListeRegroupement.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
 #include "screens/listes/professeurs/testing/MondeListeProfesseurEssai.h"
@@ -42,19 +52,23 @@
 namespace orv {
 namespace {
 
-// The deletion service of a world: one question for what it is handed, then the relations and
-// their resources out of the base when the user says yes.
+// The deletion service of a world: one question for what it is handed, then, when the user says
+// yes, the relations and their resources out of the base (or the kind's own removal).
 struct TSuppressionEssai
 {
     bool Oui = true;
     int Questions = 0;
     std::vector<std::vector<uint32_t>> Demandes;
 
-    bool Supprimer(TBaseXiOV& ABase, const std::vector<uint32_t>& ARelations)
+    bool Demander(const std::vector<uint32_t>& ANumeros)
     {
         ++Questions;
-        Demandes.push_back(ARelations);
-        if (!Oui)
+        Demandes.push_back(ANumeros);
+        return Oui;
+    }
+    bool Supprimer(TBaseXiOV& ABase, const std::vector<uint32_t>& ARelations)
+    {
+        if (!Demander(ARelations))
             return false;
         for (uint32_t r : ARelations) {
             const uint32_t ressource = ABase.XiRelationRessources()->Get(r).NumeroRessource2;
@@ -103,10 +117,72 @@ public:
     TSuppressionEssai Suppression;
 };
 
+// Two groups without components beside the group of two TD parts, so that two may go at once.
+class TGroupesEssai : public test::TMondeListeGroupeEssai
+{
+public:
+    TGroupesEssai() { Arts = Groupe(QStringLiteral("Arts")); }
+    bool SupprimerGroupes(const std::vector<uint32_t>& ARelations) override { return Suppression.Supprimer(*B.Base, ARelations); }
+    TSuppressionEssai Suppression;
+    uint32_t Arts = 0;
+};
+
+// Three students, one without a class; the deletion asked once.
+class TElevesEssai : public test::TMondeFicheListeEtudiantsEssai
+{
+public:
+    TElevesEssai()
+    {
+        Dupont = L.AjouterEleve(QStringLiteral("Dupont"), QStringLiteral("Léa"));
+        Martin = L.AjouterEleve(QStringLiteral("Martin"), QStringLiteral("Paul"));
+        Petit = L.AjouterEleve(QStringLiteral("Petit"), QStringLiteral("Zoé"));
+        L.Eleves[Petit].Classes = 0;
+    }
+    bool SupprimerEleves(const std::vector<uint32_t>& AEleves) override
+    {
+        return Suppression.Demander(AEleves) && test::TMondeFicheListeEtudiantsEssai::SupprimerEleves(AEleves);
+    }
+    TSuppressionEssai Suppression;
+    uint32_t Dupont = 0, Martin = 0, Petit = 0;
+};
+
+// The names of the creations a fake noted, each the second field of its note.
+QStringList NomsCrees(const QStringList& ACreations, QChar ASeparateur)
+{
+    QStringList r;
+    for (const QString& c : ACreations)
+        r << c.section(ASeparateur, 1, 1);
+    return r;
+}
+
+// The resource kinds' fakes over a base: a resource's name, its row's relation, whether it is
+// still there, the texts typed in a cell scripted through the common columns' world, and the
+// renamings the service wrappers' spy heard.
+template <class TMonde>
+struct TKindBase
+{
+    static constexpr bool TextesComplets = false;
+    static QString NomDe(TMonde& AM, uint32_t ARessource) { return AM.B.Base->XiRessource()->Get(ARessource).Nom; }
+    static uint32_t Publie(TMonde& AM, uint32_t ARessource)
+    {
+        return AM.B.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(ARessource, ARessource);
+    }
+    static bool Existe(TMonde& AM, uint32_t ARessource) { return AM.B.Base->XiRessource()->Existe(ARessource); }
+    template <class TCol>
+    static void Scripter(TMonde& AM, TCol, const QString& ATexte, bool ACreation)
+    {
+        AM.Commun.Creation = ACreation;
+        AM.Commun.Texte = ATexte;
+    }
+    static void FinScript(TMonde& AM) { AM.Commun.Creation = false; }
+    static int Bips(TMonde& AM) { return AM.Commun.Bips; }
+    static QStringList Renommages(TMonde& AM) { return AM.Espion.Appels; }
+};
+
 // What the table gives of each kind: its screen, kind and fake, the columns the catalogue is set
 // to show, the names of its rows as the fake's base lists them, the resources the cases work on,
 // and the name a row shows.
-struct TKindPromotions
+struct TKindPromotions : TKindBase<TPromotionsEssai>
 {
     using F = TFicheListeClasse;
     using G = TGenreListeClasse;
@@ -120,7 +196,7 @@ struct TKindPromotions
     static QStringList CreationsFaites(M& AM) { return AM.Creations; }
 };
 
-struct TKindProfesseurs
+struct TKindProfesseurs : TKindBase<TProfesseursEssai>
 {
     using F = TFicheListeProfesseur;
     using G = TGenreListeProfesseur;
@@ -132,16 +208,10 @@ struct TKindProfesseurs
     static std::vector<uint32_t> ASupprimer(M& AM) { return {AM.Martin, AM.Petit}; }
     static uint32_t ARenommer(M& AM) { return AM.Dupont; }
     static QString Nom(const G::TLigne& L) { return L.Professeur.Nom; }
-    static QStringList CreationsFaites(M& AM)
-    {
-        QStringList r;
-        for (const QString& c : AM.Creations)
-            r << c.section(QLatin1Char('|'), 1, 1);
-        return r;
-    }
+    static QStringList CreationsFaites(M& AM) { return NomsCrees(AM.Creations, QLatin1Char('|')); }
 };
 
-struct TKindSalles
+struct TKindSalles : TKindBase<TSallesEssai>
 {
     using F = TFicheListeSalle;
     using G = TGenreListeSalle;
@@ -152,14 +222,85 @@ struct TKindSalles
     static std::vector<uint32_t> ASupprimer(M& AM) { return {AM.A101, AM.C303}; }
     static uint32_t ARenommer(M& AM) { return AM.B202; }
     static QString Nom(const G::TLigne& L) { return L.Salle.Nom; }
+    static QStringList CreationsFaites(M& AM) { return NomsCrees(AM.Creations, QLatin1Char(' ')); }
+};
+
+// The groups' rows: each group, its components after it while it is unfolded.
+struct TKindGroupes : TKindBase<TGroupesEssai>
+{
+    using F = TFicheListeGroupe;
+    using G = TGenreListeGroupe;
+    using M = TGroupesEssai;
+    using CG = TypeColonneGroupe;
+    static std::vector<CG> Montrees() { return {CG::ColGroupeCode, CG::ColGroupeNom, CG::ColGroupeEffSaisi}; }
+    static QStringList Lignes() { return {"Arts", "Sciences", "6A1", "6A2", "Vide"}; }
+    static std::vector<uint32_t> ASupprimer(M& AM) { return {AM.Arts, AM.Vide}; }
+    static uint32_t ARenommer(M& AM) { return AM.Vide; }
+    static QString Nom(const G::TLigne& L) { return L.Ressource.Nom; }
+    static QStringList CreationsFaites(M& AM) { return NomsCrees(AM.Creations, QLatin1Char(' ')); }
+};
+
+// The students: their own numbers published, the name typed over the host's scripted input and the
+// creation row's four steps (name, first name, birth date, sex), the service's journal of calls.
+struct TKindEleves
+{
+    using F = TFicheListeEtudiants;
+    using G = TGenreListeEleve;
+    using M = TElevesEssai;
+    using CE = TypeColonneEleve;
+    static constexpr bool TextesComplets = true;
+    static std::vector<CE> Montrees() { return {CE::ColEleveNom, CE::ColElevePrenom, CE::ColEleveNaissance, CE::ColEleveSexe}; }
+    static QStringList Lignes() { return {"Dupont", "Martin", "Petit"}; }
+    static std::vector<uint32_t> ASupprimer(M& AM) { return {AM.Martin, AM.Petit}; }
+    static uint32_t ARenommer(M& AM) { return AM.Dupont; }
+    static QString Nom(const G::TLigne& L) { return L.Affiche().Etudiant.Nom; }
+    static std::vector<std::pair<CE, QString>> EtapesCreation(const QString& ANom)
+    {
+        return {{CE::ColEleveNom, ANom}, {CE::ColElevePrenom, QStringLiteral("Léo")}, {CE::ColEleveNaissance, QString()},
+                {CE::ColEleveSexe, QStringLiteral("f")}};
+    }
+    static QString NomDe(M& AM, uint32_t AEleve) { return AM.L.Eleves.at(AEleve).Eleve.Nom; }
+    static uint32_t Publie(M&, uint32_t AEleve) { return AEleve; }
+    static bool Existe(M& AM, uint32_t AEleve) { return AM.L.Eleves.count(AEleve) != 0; }
+    static void Scripter(M& AM, CE AColonne, const QString& ATexte, bool)
+    {
+        if (AColonne == CE::ColEleveNaissance)
+            AM.Dates = {TDateTime(38500.0)};
+        else
+            AM.Textes = {ATexte};
+    }
+    static void FinScript(M&) {}
+    static int Bips(M& AM) { return AM.Bips; }
+    // The service's "Creer(\"Zed\",\"Léo\",…)" as the name created.
     static QStringList CreationsFaites(M& AM)
     {
         QStringList r;
-        for (const QString& c : AM.Creations)
-            r << c.section(QLatin1Char(' '), 1, 1);
+        for (const QString& l : AM.Service->Journal)
+            if (l.startsWith(QLatin1String("Creer(")))
+                r << l.section(QLatin1Char('"'), 1, 1);
+        return r;
+    }
+    // The service's "ModifierNom(5,\"Nouveau nom\")" as the resource kinds' spy says it.
+    static QStringList Renommages(M& AM)
+    {
+        QStringList r;
+        for (const QString& l : AM.Service->Journal)
+            if (l.startsWith(QLatin1String("ModifierNom(")))
+                r << QStringLiteral("Nom %1 %2").arg(l.section(QLatin1Char('('), 1).section(QLatin1Char(','), 0, 0),
+                                                     l.section(QLatin1Char('"'), 1, 1));
         return r;
     }
 };
+
+// The resource kinds type their name alone on the creation row.
+template <class K, class TCol>
+std::vector<std::pair<TCol, QString>> EtapesCreation(const QString& ANom)
+{
+    if constexpr (requires { K::EtapesCreation(ANom); })
+        return K::EtapesCreation(ANom);
+    else
+        return {{K::G::ColNom, ANom}};
+}
 
 template <class K>
 class ListeRessourceParGenre : public ::testing::Test
@@ -211,36 +352,27 @@ protected:
         QStringList r;
         for (uint32_t rang = 1; rang <= Table().NombreArticlesVisibles(); ++rang) {
             typename G::TLigne l;
-            Table().GetElementDeRang(rang, false, l);
+            Table().GetElementDeRang(rang, K::TextesComplets, l);
             r << (l.FNiveauCumul == NiveauEnteteRubrique ? QStringLiteral("[]") : K::Nom(l));
         }
         return r;
     }
     uint32_t RangDe(uint32_t ARessource)
     {
-        const QString nom = M.B.Base->XiRessource()->Get(ARessource).Nom;
-        return uint32_t(Lignes().indexOf(nom) + 1);
+        return uint32_t(Lignes().indexOf(K::NomDe(M, ARessource)) + 1);
     }
-    int32_t Colonne(TCol AGenre)
-    {
-        for (int32_t c = 0; c < Grille().ColCount(); ++c)
-            if (auto* col = Ecran->ColonneAffichee(c); col && col->Genre() == AGenre)
-                return c;
-        return -1;
-    }
-    int32_t Ligne(uint32_t ARang) { return int32_t(ARang) + Grille().FixedRows() - 1; }
-    std::vector<uint32_t> SelectionPubliee() const
-    {
-        return SelectionsDesListes()[size_t(G::Genre)].Selection.CopierVersTableau();
-    }
-    std::vector<uint32_t> Relations(const std::vector<uint32_t>& ARessources) const
+    int32_t Colonne(TCol AGenre) { return test::ColonneDeListe(*Ecran, AGenre); }
+    int32_t Ligne(uint32_t ARang) { return test::LigneDeRang(*Ecran, ARang); }
+    std::vector<uint32_t> SelectionPubliee() const { return test::SelectionPublieeDe(G::Genre); }
+    // What the list publishes of those resources: their rows' relations, or their own numbers.
+    std::vector<uint32_t> Relations(const std::vector<uint32_t>& ARessources)
     {
         std::vector<uint32_t> r;
         for (uint32_t x : ARessources)
-            r.push_back(M.B.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(x, x));
+            r.push_back(K::Publie(M, x));
         return r;
     }
-    std::vector<uint32_t> RelationsTriees(const std::vector<uint32_t>& ARessources) const
+    std::vector<uint32_t> RelationsTriees(const std::vector<uint32_t>& ARessources)
     {
         std::vector<uint32_t> r = Relations(ARessources);
         std::sort(r.begin(), r.end());
@@ -248,10 +380,10 @@ protected:
     }
     void Selectionner(const std::vector<uint32_t>& ARessources)
     {
-        Ecran->Liste()->DeselectionnerLignes();
+        std::vector<uint32_t> rangs;
         for (uint32_t x : ARessources)
-            Ecran->Liste()->AjouterSelection(RangDe(x));
-        Ecran->ListeSurSelection();
+            rangs.push_back(RangDe(x));
+        test::SelectionnerRangs(*Ecran, rangs);
     }
     // Validates the cell of that column on that grid row with the scripted text.
     void Saisir(TCol AGenre, int32_t ALigne, const QString& ATexte, bool ACreation)
@@ -260,13 +392,12 @@ protected:
         ASSERT_GE(col, 0);
         auto* colonne = Ecran->ColonneAffichee(col);
         Grille().ModeState = ACreation ? AvecCreation : 0;
-        M.Commun.Creation = ACreation;
-        M.Commun.Texte = ATexte;
+        K::Scripter(M, AGenre, ATexte, ACreation);
         TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
         bool continuer = true;
         colonne->AppliquerProcedureEdition(col, ALigne, touche, continuer);
         Grille().ModeState = 0;
-        M.Commun.Creation = false;
+        K::FinScript(M);
     }
 
     test::TTraductionsEssai Traductions;
@@ -274,7 +405,7 @@ protected:
     Possede<F> Ecran;
 };
 
-using Genres = ::testing::Types<TKindPromotions, TKindProfesseurs, TKindSalles>;
+using Genres = ::testing::Types<TKindPromotions, TKindProfesseurs, TKindSalles, TKindGroupes, TKindEleves>;
 TYPED_TEST_SUITE(ListeRessourceParGenre, Genres);
 
 TYPED_TEST(ListeRessourceParGenre, LesColonnesDuCatalogueEtUneLigneParRessource)
@@ -292,7 +423,7 @@ TYPED_TEST(ListeRessourceParGenre, LesColonnesDuCatalogueEtUneLigneParRessource)
     EXPECT_EQ(this->Grille().FixedRows(), 2) << "the titles and the creation row";
     EXPECT_EQ(GenreListeCourante(), K::G::Genre);
 
-    // A selection is published as the kind's relations.
+    // A selection is published as the kind's relations (the students' own numbers).
     const std::vector<uint32_t> choisies = K::ASupprimer(this->M);
     this->Selectionner(choisies);
     std::vector<uint32_t> publiees = this->SelectionPubliee();
@@ -305,11 +436,13 @@ TYPED_TEST(ListeRessourceParGenre, LesColonnesDuCatalogueEtUneLigneParRessource)
 TYPED_TEST(ListeRessourceParGenre, LaLigneDeCreationCreeParLeMonde)
 {
     using K = TypeParam;
+    using TCol = typename K::G::TCol;
     this->Creer();
-    this->Saisir(K::G::ColNom, this->Grille().FixedRows() - 1, QStringLiteral("Zed"), true);
+    for (const auto& [colonne, texte] : EtapesCreation<K, TCol>(QStringLiteral("Zed")))
+        this->Saisir(colonne, this->Grille().FixedRows() - 1, texte, true);
     EXPECT_EQ(K::CreationsFaites(this->M), QStringList({"Zed"}));
     EXPECT_TRUE(this->Lignes().contains(QStringLiteral("Zed"))) << this->Lignes().join(' ').toStdString();
-    EXPECT_EQ(this->M.Commun.Bips, 0);
+    EXPECT_EQ(K::Bips(this->M), 0);
 }
 
 // Delete on the list asks the world once for the whole selection; what it deleted leaves the
@@ -325,7 +458,7 @@ TYPED_TEST(ListeRessourceParGenre, SupprimerDemandeUneFoisEtPasseParLeService)
         QStringList restantes = K::Lignes();
         for (uint32_t x : choisies)
             if (oui)
-                restantes.removeAll(this->M.B.Base->XiRessource()->Get(x).Nom);
+                restantes.removeAll(K::NomDe(this->M, x));
         const std::vector<uint32_t> attendues = this->RelationsTriees(choisies);
         this->Selectionner(choisies);
         this->Grille().setFocus();
@@ -336,7 +469,7 @@ TYPED_TEST(ListeRessourceParGenre, SupprimerDemandeUneFoisEtPasseParLeService)
         std::sort(demandees.begin(), demandees.end());
         EXPECT_EQ(demandees, attendues) << oui;
         for (uint32_t x : choisies)
-            EXPECT_EQ(this->M.B.Base->XiRessource()->Existe(x), !oui) << oui;
+            EXPECT_EQ(K::Existe(this->M, x), !oui) << oui;
         EXPECT_EQ(this->Lignes(), restantes) << oui;
     }
 }
@@ -380,7 +513,7 @@ TYPED_TEST(ListeRessourceParGenre, UnNomSaisiDansLaCellulePasseParLeMonde)
     ASSERT_NE(rang, 0u);
     ASSERT_TRUE(this->Ecran->ListeSurRequeteModification(this->Colonne(K::G::ColNom), this->Ligne(rang)));
     this->Saisir(K::G::ColNom, this->Ligne(rang), QStringLiteral("Nouveau nom"), false);
-    EXPECT_EQ(this->M.Espion.Appels, QStringList({QStringLiteral("Nom %1 Nouveau nom").arg(ressource)}));
+    EXPECT_EQ(K::Renommages(this->M), QStringList({QStringLiteral("Nom %1 Nouveau nom").arg(ressource)}));
     EXPECT_TRUE(K::CreationsFaites(this->M).isEmpty());
 }
 

@@ -2,37 +2,38 @@
 // TFicheListeGroupe: the group list, primary list of the groups tab's displays ("LISTE",
 // "LISTEELEVES", "COMPOSANTE", "GRILLEINDISPONG", "GRILLEOZMNG", "COURSRESSOURCE"). The groups
 // of the base (TAffichageListeRegroupement), each followed, when unfolded, by its components
-// (promotions' TDs and options, other resources); each column a TInfoColonneOVListeGroupe.
-// Every change of selection publishes the selected relations in the GL_Groupe entry of
-// SelectionsDesListes, moves the base's current group and refreshes the rest of the current
-// display, which follows the selected groups. The user sorts, folds groups, edits and creates
-// groups in place, deletes them and customises the columns; there is no grouping by families.
+// (promotions' TDs and options, other resources); each column a TInfoColonneOVListeGroupe: the
+// resource list screen (TFicheListeRessource) over groups, without families. Every change of
+// selection publishes the selected relations in the GL_Groupe entry of SelectionsDesListes,
+// moves the base's current group and refreshes the rest of the current display, which follows
+// the selected groups. The user sorts, folds groups, edits and creates groups in place, deletes
+// them and customises the columns.
 //
 //   TFicheListeGroupe::Enregistrer(registre, [&]() -> IMondeListeGroupe* { return monde.get(); });
 //
 // GenreListeCourant is GL_Groupe while the screen exists. The screen is handed its world.
 // Threads: the user-interface thread only.
 
-#include "core/objet/IPtr.h"
-#include "display/cadres/ImplFrameAffichageListe.h"
-#include "platform/rtl/Possede.h"
+#include "presentation/colonnes/EnumereListe.h"
+#include "screens/listes/fiche/FicheListeRessource.h"
+#include "screens/listes/groupes/MondeListeGroupe.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <utility>
 #include <vector>
 
-class QLabel;
 class QWidget;
 
 namespace orv {
 
 class TAffichageListeRegroupement;
+class TEnsembleColonnesLignes;
 class TInfoColonneOVListeGroupe;
 class TRegistreClassesCadres;
-class TSXSkinListe;
-struct IMondeListeGroupe;
+struct TParametresColonneListeGroupe;
+struct TypeAffichageListeRegroupement;
 
 // Pixels of the screen's layout.
 struct TDispositionListeGroupe
@@ -49,99 +50,109 @@ struct TDispositionListeGroupe
     int32_t FormeFantome = 0xFFFFFF;
 };
 
-class TFicheListeGroupe : public TImplFrameAffichageListe
+// The groups as a kind of the resource list screen.
+struct TGenreListeGroupe : TGenreListeRessource
+{
+    using TMonde = IMondeListeGroupe;
+    using TTable = TAffichageListeRegroupement;
+    using TLigne = TypeAffichageListeRegroupement;
+    using TColonne = TInfoColonneOVListeGroupe;
+    using TParametresColonne = TParametresColonneListeGroupe;
+    using TCol = TypeColonneGroupe;
+    using TDisposition = TDispositionListeGroupe;
+
+    static constexpr const char* NomClasse = "TFicheListeGroupe";
+    static constexpr const char* NomPanelTitre = "PanelTitreGroupes";
+    static constexpr const char* NomListe = "ListeGroupes";
+    static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Groupe;
+    static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageGroupe;
+    static constexpr const char16_t* CleTitre = u"SupConstGroupes1";
+    static constexpr const char16_t* CleTitreParCumul = u"SupConstGroupes1";
+    static constexpr const char16_t* CleCreation = u"EcrListeGroupeCliquez";
+    static constexpr const char16_t* CleAfficherComposantes = u"EcrGroupeBoutonAfficherComposantes";
+    static constexpr const char16_t* CleMasquerComposantes = u"EcrGroupBoutonMasquerComposantes";
+    static constexpr TCol ColBidon = TCol::ColGroupeBidon;
+    static constexpr TCol ColNom = TCol::ColGroupeNom;
+    // Groups have no families nor presence display.
+    static constexpr TCol ColFamille = TCol::ColGroupeBidon;
+    static constexpr TCol ColOccAnnuel = TCol::ColGroupeOccAnnuelle;
+    static constexpr TCol ColOccPeriode = TCol::ColGroupeOccPeriode;
+    static constexpr TCol ColPresents = TCol::ColGroupeBidon;
+    static constexpr TCol ColNbJoursPresent = TCol::ColGroupeBidon;
+    // Groups ask no right beyond the access mode.
+    static constexpr int32_t DroitCreation = 0;
+    static constexpr int32_t DroitSuppression = 0;
+    static constexpr bool AvecFamilles = false;
+    static constexpr bool AvecPresence = false;
+    static constexpr bool AvecTitreOV = false;
+    // The selection is published once the list shows it, and set by the relations themselves
+    // (a promotion may be the component of several groups).
+    static constexpr bool PublierAvantDeSelectionner = false;
+    static constexpr bool SelectionParRelationsExactes = true;
+    // The components' button; the current display follows it.
+    static constexpr bool AvecDeploiement = true;
+    static constexpr bool RafraichirApresDeploiement = true;
+
+    template <class TDroit>
+    static bool Droit(TMonde&, TDroit)
+    {
+        return true;
+    }
+    static QString NomColonne(TCol AColonne);
+    static TCol ColonneDeNom(const QString& ANom);
+    // The name is typed first on the creation row, then the code.
+    static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {{2, 1}, {0, 2}}; }
+    static void Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double ADate);
+    static void CreerTable(Possede<TTable>& ATable, Possede<TContexteListesRessources>& AContexte, TMonde& AMonde,
+                           const TEnsembleColonnesLignes& AVisibles);
+    static void DefinirColonnesVisibles(TTable& ATable, TMonde& AMonde, const TEnsembleColonnesLignes& AColonnes);
+    static uint32_t PremiereRelationSelectionnee(TTable& ATable);
+    static std::vector<uint32_t> RelationsSelectionnees(const TTable& ATable);
+    static void SelectionnerRelations(TTable& ATable, const std::vector<uint32_t>& ARelations);
+    template <class TEntree>
+    static void RestaurerSelection(TTable& ATable, TEntree&, const std::vector<uint32_t>& ASelection)
+    {
+        SelectionnerRelations(ATable, ASelection);
+    }
+    // The groups sorted again once their components are shown or hidden.
+    static void ComposantesBasculees(TMonde& AMonde) { AMonde.AppliquerTriGroupes(); }
+    static QString Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours);
+    static QString NomFantome(TMonde& AMonde, const TLigne& ALigne);
+    // The row's group still there.
+    static bool Existe(TMonde& AMonde, const TLigne& ALigne);
+    static QString TexteSelection(const TTable& ATable);
+    // Extracted groups over all groups.
+    static QString TexteExtraction(const TTable& ATable, TMonde& AMonde);
+};
+
+extern template class TFicheListeRessource<TGenreListeGroupe>;
+
+class TFicheListeGroupe final : public TFicheListeRessource<TGenreListeGroupe>
 {
 public:
-    static constexpr const char* NomClasse = "TFicheListeGroupe";
+    static constexpr const char* NomClasse = TGenreListeGroupe::NomClasse;
     using TFournisseurMonde = std::function<IMondeListeGroupe*()>;
 
     TFicheListeGroupe(QWidget* AProprietaire, IMondeListeGroupe& AMonde);
-    ~TFicheListeGroupe() override;
 
     // The factory under the class name: the world of the open base, the registry's placeholder
     // without one.
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
-    // ---- IAffichageListeOV
-    TSXSkinListe* Liste() override { return FListeGroupes; }
-    void InitialiserListe() override;
-    void MettreAJourColonnes() override { MettreAJourColonnesGroupes(false); }
-    void MettreAJourLignes() override;
-    TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Groupe; }
+    // The composition's sizes, and in the timetable display of a base managed by students room
+    // left below for the student selection list.
     void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
-    TEMPLATE_ENSEMBLE<uint32_t> GetSelection() override;
-    void SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection) override;
-    void SupprimerSelection() override { ListeGroupesSurSuppression(); }
-    void ActualiserListe() override { ReconstruireLignes(true); }
-    void DesactiverListe() override {}
-    void CreerDefautPopupListe() override;
-    std::vector<uint32_t> GetSelectionTriee() override;
-    void ToutSelectionner() override;
-
-    // The user's column settings applied to the list (with AUniquementLeTri, only the sort
-    // column repaired and set).
-    void MettreAJourColonnesGroupes(bool AUniquementLeTri);
-    // The rows of those relations brought up to date; the selection published again with
-    // AActualiserSelection.
-    void MettreAJourLignesDe(const std::vector<uint32_t>& ARelations, bool AActualiserSelection);
-    // The table rebuilt from the base, the selection kept.
-    void ReconstruireLignes(bool AGererSelection);
-    // The groups sorted again on the user's sort column (the rows are made again from the base,
-    // which holds the values they sort on), the selection kept.
-    void Retrier();
-    TypeColonneGroupe ColonneTri();
-    void MettreAJourBoutonComposantes();
-
-    // ---- what the list's events run (public so that the program and tests reach them)
-    void ListeGroupesSurSelection();
-    bool ListeGroupesSurRequeteModification(int32_t ACol, int32_t ARow);
-    bool ListeGroupesSurRequeteSelection(int32_t ARow);
-    void ListeGroupesSurSuppression();
-    void ListeGroupesSurTrierColonnes();
-    void ListeGroupesSurTailleColonneChangee(int32_t ANumero);
-    void ListeGroupesColumnMoved();
     // The drag ghost's colours, the pointer over the list or elsewhere.
-    void ListeGroupesSurAccederCouleursFantome(bool APointeurSurListe, int32_t& ACouleurFond, int32_t& ACouleurForme);
-    // A button released at (AX, AY) of the list's viewport.
-    void ListeGroupesMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY, bool ADoubleClic);
-    QString ListeGroupesSurAccederHint(int32_t AColonne, int32_t ALigne, QString& ANomCol);
-    bool ListeGroupesSurAutoriserHint(int32_t ALigne, const QString& ANomCol);
-    void SButtonEditerColonnesGroupesClick();
-    void ListeGroupesBoutonDeploiementClick();
+    void ListeSurAccederCouleursFantome(bool APointeurSurListe, int32_t& ACouleurFond, int32_t& ACouleurForme);
 
-    TAffichageListeRegroupement* TableAffichage() const { return FTableAffichage.get(); }
-    // The list's column (by list position from 0) and its group column.
-    TInfoColonneOVListeGroupe* ColonneAffichee(int32_t ACol) const;
-
-    TDispositionListeGroupe Disposition;
-
-private:
-    // The title row as high as its titles (presentation/cellules/TitreColonneLargeur.h).
-    void AjusterLigneTitres();
-    void CreerColonnes();
-    void AjouterColonne(TypeColonneGroupe AGenre, int32_t ALargeur, const QString& AHint, bool AEditable);
-    void MettreAJourSelection(bool AGererSelection);
-    void MemoriserSelection(bool AActualiser);
-    void AfficherInfosListeGroupes();
-    void MasquerPanels();
-    bool PloyerOuDeployerSurClic(int32_t AX, int32_t AY);
-    // True when an in-place input had to be closed.
-    bool TerminerSaisie();
-    int32_t RangDeLigne(int32_t ARow) const;
-    bool EnConsultation();
-    bool SurGrilleOZM();
-    IPtr<IAffichageListeOV> GardeVie();
-
-    IMondeListeGroupe& FMonde;
-    TSXSkinListe* FListeGroupes = nullptr;
-    QWidget* FPanelTitre = nullptr;
-    QLabel* FTitre = nullptr;
-    QWidget* FPanelBtnOccupationAnnuelle = nullptr;
-    QWidget* FPanelBtnOccupationPeriode = nullptr;
-    Possede<TAffichageListeRegroupement> FTableAffichage;
+protected:
+    void PoserColonnes(bool AConsultation, bool APresence) override;
+    bool ColonneModifiable(const TInfoColonneOVListeGroupe* AColonne) override;
+    void SupprimerSelectionConfirmee() override;
+    void BoutonColonnesClick() override;
+    bool PloyerElement(const TypeAffichageListeRegroupement& ALigne, const TListCoord& ACellule, int32_t AX) override;
+    void ApresColonnes() override;
+    void ApresColonneTriChangee() override { Monde().AppliquerTriGroupes(); }
 };
-
-// The group columns the catalogue shows in the group list.
-std::vector<TypeColonneGroupe> ColonnesGroupesVisibles(IMondeListeGroupe& AMonde);
 
 } // namespace orv

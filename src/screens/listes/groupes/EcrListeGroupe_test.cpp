@@ -8,6 +8,7 @@
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/listes/fiche/testing/EcranListeEssai.h"
 #include "screens/listes/groupes/EcrListeGroupe.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
 #include "screens/listes/groupes/testing/MondeListeGroupeEssai.h"
@@ -58,6 +59,7 @@ protected:
         Ecran->RetaillerAffichage(nullptr, ARect);
         Ecran->show();
         Ecran->InitialiserListe();
+        Ecran->ActualiserListe();
         return Ecran.get();
     }
     TAffichageListeRegroupement& Table() { return *Ecran->TableAffichage(); }
@@ -73,32 +75,13 @@ protected:
         return r;
     }
     uint32_t RangDe(const QString& ANom) { return uint32_t(Lignes().indexOf(ANom) + 1); }
-    int32_t Colonne(CG AGenre)
-    {
-        for (int32_t c = 0; c < Grille().ColCount(); ++c)
-            if (auto* col = Ecran->ColonneAffichee(c); col && col->Genre() == AGenre)
-                return c;
-        return -1;
-    }
-    int32_t Ligne(uint32_t ARang) { return int32_t(ARang) + Grille().FixedRows() - 1; }
-    std::vector<uint32_t> SelectionPubliee()
-    {
-        return SelectionsDesListes()[size_t(TypeGenreListe::GL_Groupe)].Selection.CopierVersTableau();
-    }
-    void Selectionner(const std::vector<uint32_t>& ARangs)
-    {
-        Ecran->Liste()->DeselectionnerLignes();
-        for (uint32_t r : ARangs)
-            Ecran->Liste()->AjouterSelection(r);
-        Ecran->ListeGroupesSurSelection();
-    }
+    int32_t Colonne(CG AGenre) { return test::ColonneDeListe(*Ecran, AGenre); }
+    int32_t Ligne(uint32_t ARang) { return test::LigneDeRang(*Ecran, ARang); }
+    std::vector<uint32_t> SelectionPubliee() { return test::SelectionPublieeDe(TypeGenreListe::GL_Groupe); }
+    void Selectionner(const std::vector<uint32_t>& ARangs) { test::SelectionnerRangs(*Ecran, ARangs); }
     bool Editer(CG AGenre, int32_t ALigne, TypeToucheDeValidation& ATouche)
     {
-        const int32_t col = Colonne(AGenre);
-        bool continuer = true;
-        ATouche = TypeToucheDeValidation::tvRetour;
-        Ecran->ColonneAffichee(col)->AppliquerProcedureEdition(col, ALigne, ATouche, continuer);
-        return continuer;
+        return test::EditerCellule(*Ecran, AGenre, ALigne, ATouche);
     }
     // The share of clearly red pixels in the name cell of that rank.
     int PixelsRouges(uint32_t ARang)
@@ -128,15 +111,15 @@ TEST_F(ListeGroupesEcran, LesGroupesSuivisDeLeursComposantesSePlientAuBouton)
     EXPECT_EQ(Grille().RowCount() - Grille().FixedRows(), 4);
     // A click on the unfold button of the name cell folds the group, a second unfolds it.
     const QRect nom = Grille().CellRect(Colonne(CG::ColGroupeNom), Ligne(RangDe("Sciences")));
-    Ecran->ListeGroupesMouseUp(Qt::LeftButton, nom.left() + 5, nom.center().y(), false);
+    Ecran->ListeMouseUp(Qt::LeftButton, nom.left() + 5, nom.center().y(), false);
     EXPECT_EQ(M.Deploiements, std::vector<uint32_t>({M.Sciences}));
     EXPECT_EQ(Lignes(), QStringList({"Sciences", "Vide"}));
-    Ecran->ListeGroupesMouseUp(Qt::LeftButton, nom.left() + 5, nom.center().y(), false);
+    Ecran->ListeMouseUp(Qt::LeftButton, nom.left() + 5, nom.center().y(), false);
     EXPECT_EQ(Lignes(), QStringList({"Sciences", "6A1", "6A2", "Vide"}));
     // Past the button, or on a component, the click folds nothing.
-    Ecran->ListeGroupesMouseUp(Qt::LeftButton, nom.left() + 40, nom.center().y(), false);
+    Ecran->ListeMouseUp(Qt::LeftButton, nom.left() + 40, nom.center().y(), false);
     const QRect composante = Grille().CellRect(Colonne(CG::ColGroupeNom), Ligne(RangDe("6A1")));
-    Ecran->ListeGroupesMouseUp(Qt::LeftButton, composante.left() + 5, composante.center().y(), false);
+    Ecran->ListeMouseUp(Qt::LeftButton, composante.left() + 5, composante.center().y(), false);
     EXPECT_EQ(M.Deploiements.size(), 2u);
     Ecran.reset();
     EXPECT_EQ(GenreListeCourant(), TypeGenreListe::GL_Aucune);
@@ -320,12 +303,12 @@ TEST_F(ListeGroupesEcran, LeFantomeEstMarineSurLaListe)
     Creer();
     ASSERT_TRUE(Ecran->Liste()->SurAccederCouleursFantome);
     int32_t fond = 0, forme = 0;
-    Ecran->ListeGroupesSurAccederCouleursFantome(true, fond, forme);
+    Ecran->ListeSurAccederCouleursFantome(true, fond, forme);
     EXPECT_EQ(fond, 0x800000);
     EXPECT_EQ(forme, 0xFFFFFF);
     int32_t fondDefaut = 0, formeDefaut = 0;
     Grille().AccederCouleursFantomeParDefaut(fondDefaut, formeDefaut);
-    Ecran->ListeGroupesSurAccederCouleursFantome(false, fond, forme);
+    Ecran->ListeSurAccederCouleursFantome(false, fond, forme);
     EXPECT_EQ(fond, fondDefaut);
     EXPECT_EQ(forme, formeDefaut);
 }
@@ -384,8 +367,8 @@ TEST_F(ListeGroupesEcran, EnConsultationLaGrilleGardeLaSuppressionSansRienSuppri
         M.Suppressions.clear();
     }
     // Only the visible column is modifiable in consultation.
-    EXPECT_TRUE(Ecran->ListeGroupesSurRequeteModification(Colonne(CG::ColGroupeVisible), Ligne(1)));
-    EXPECT_FALSE(Ecran->ListeGroupesSurRequeteModification(Colonne(CG::ColGroupeCode), Ligne(1)));
+    EXPECT_TRUE(Ecran->ListeSurRequeteModification(Colonne(CG::ColGroupeVisible), Ligne(1)));
+    EXPECT_FALSE(Ecran->ListeSurRequeteModification(Colonne(CG::ColGroupeCode), Ligne(1)));
 }
 
 // Rows released over a grid are the grid's: the first group is dropped there and nothing is

@@ -35,9 +35,10 @@ TEST(ReferencesListeGroupes, GroupeDeplie)
         ecran->RetaillerAffichage(nullptr, r);
         ecran->show();
         ecran->InitialiserListe();
+        ecran->ActualiserListe();
         ecran->Liste()->DeselectionnerLignes();
         ecran->Liste()->AjouterSelection(1);
-        ecran->ListeGroupesSurSelection();
+        ecran->ListeSurSelection();
         EXPECT_TRUE(test::ComparerAvecReference(ecran->grab().toImage(), test::DossierReferencesEssai(),
                                                 QStringLiteral("liste_groupes_deplie")));
     }

@@ -7,6 +7,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
+#include "screens/listes/fiche/testing/EcranListeEssai.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
 #include "screens/listes/professeurs/testing/MondeListeProfesseurEssai.h"
@@ -79,33 +80,13 @@ protected:
         return r;
     }
     uint32_t RangDe(const QString& ANom) { return uint32_t(Lignes().indexOf(ANom) + 1); }
-    int32_t Colonne(CP AGenre)
-    {
-        for (int32_t c = 0; c < Grille().ColCount(); ++c)
-            if (auto* col = Ecran->ColonneAffichee(c); col && col->Genre() == AGenre)
-                return c;
-        return -1;
-    }
-    int32_t Ligne(uint32_t ARang) { return int32_t(ARang) + Grille().FixedRows() - 1; }
-    std::vector<uint32_t> SelectionPubliee()
-    {
-        return SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.CopierVersTableau();
-    }
-    void Selectionner(const std::vector<uint32_t>& ARangs)
-    {
-        Ecran->Liste()->DeselectionnerLignes();
-        for (uint32_t r : ARangs)
-            Ecran->Liste()->AjouterSelection(r);
-        Ecran->ListeSurSelection();
-    }
+    int32_t Colonne(CP AGenre) { return test::ColonneDeListe(*Ecran, AGenre); }
+    int32_t Ligne(uint32_t ARang) { return test::LigneDeRang(*Ecran, ARang); }
+    std::vector<uint32_t> SelectionPubliee() { return test::SelectionPublieeDe(TypeGenreListe::GL_Professeur); }
+    void Selectionner(const std::vector<uint32_t>& ARangs) { test::SelectionnerRangs(*Ecran, ARangs); }
     bool Editer(CP AGenre, uint32_t ARang, TypeToucheDeValidation& ATouche)
     {
-        const int32_t col = Colonne(AGenre);
-        auto* colonne = Ecran->ColonneAffichee(col);
-        bool continuer = true;
-        ATouche = TypeToucheDeValidation::tvRetour;
-        colonne->AppliquerProcedureEdition(col, Ligne(ARang), ATouche, continuer);
-        return continuer;
+        return test::EditerCellule(*Ecran, AGenre, Ligne(ARang), ATouche);
     }
     // Validates the creation cell of that column with the scripted text.
     void SaisirCreation(CP AGenre, const QString& ATexte)

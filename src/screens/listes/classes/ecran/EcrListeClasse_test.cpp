@@ -14,6 +14,7 @@
 #include "screens/listes/classes/ecran/EcrListeClasse.h"
 #include "screens/listes/classes/ecran/testing/MondeListeClasseEssai.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
+#include "screens/listes/fiche/testing/EcranListeEssai.h"
 #include "screens/listes/ressources/AffichageListePromotion.h"
 #include "users/parametres/InfosListes.h"
 
@@ -86,25 +87,10 @@ protected:
         return r;
     }
     uint32_t RangDe(const QString& ATexte) { return uint32_t(Lignes().indexOf(ATexte) + 1); }
-    int32_t Ligne(uint32_t ARang) { return int32_t(ARang) + Grille().FixedRows() - 1; }
-    int32_t Colonne(CC AGenre)
-    {
-        for (int32_t c = 0; c < Grille().ColCount(); ++c)
-            if (auto* col = Ecran->ColonneAffichee(c); col && col->Genre() == AGenre)
-                return c;
-        return -1;
-    }
-    void Selectionner(std::initializer_list<uint32_t> ARangs)
-    {
-        Ecran->Liste()->DeselectionnerLignes();
-        for (uint32_t r : ARangs)
-            Ecran->Liste()->AjouterSelection(r);
-        Ecran->ListeSurSelection();
-    }
-    std::vector<uint32_t> SelectionPubliee() const
-    {
-        return SelectionsDesListes()[size_t(TypeGenreListe::GL_Classe)].Selection.CopierVersTableau();
-    }
+    int32_t Ligne(uint32_t ARang) { return test::LigneDeRang(*Ecran, ARang); }
+    int32_t Colonne(CC AGenre) { return test::ColonneDeListe(*Ecran, AGenre); }
+    void Selectionner(std::initializer_list<uint32_t> ARangs) { test::SelectionnerRangs(*Ecran, ARangs); }
+    std::vector<uint32_t> SelectionPubliee() const { return test::SelectionPublieeDe(TypeGenreListe::GL_Classe); }
 
     test::TTraductionsEssai Traductions;
     Possede<test::TMondeListeClasseEssai> M = FairePossede<test::TMondeListeClasseEssai>();

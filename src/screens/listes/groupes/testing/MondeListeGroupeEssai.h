@@ -27,23 +27,6 @@
 
 namespace orv::test {
 
-// The common columns' world reading the records of the base.
-class TMondeColonnesGroupeEssai : public TMondeColonnesEssai
-{
-public:
-    explicit TMondeColonnesGroupeEssai(TBaseXiOV& ABase) : FBase(ABase) { Genre = TypeGenreRessource::Groupe; }
-    bool LireRessource(uint32_t ARessource, TypeRessource& ALu) override
-    {
-        if (!FBase.XiRessource()->Existe(ARessource))
-            return false;
-        ALu = FBase.XiRessource()->Get(ARessource);
-        return true;
-    }
-
-private:
-    TBaseXiOV& FBase;
-};
-
 class TMondeListeGroupeEssai : public THoteEcranEssai<IMondeListeGroupe>
 {
 public:
@@ -138,7 +121,7 @@ public:
     void PersonnaliserColonnes(TSXSkinListe&) override { ++Personnalisations; }
 
     TBaseEssaiVide B;
-    TMondeColonnesGroupeEssai Commun{*B.Base};
+    TMondeColonnesLectureEssai<TBaseXiOV> Commun{B.Base, TypeGenreRessource::Groupe};
     TEnveloppesEspion Espion;
     TParametresUtilisateurEssai Parametres;
     TPreferencesVisibilite Preferences;

@@ -27,27 +27,17 @@
 
 namespace orv::test {
 
-// The common columns' world reading the records of the base.
-class TMondeColonnesProfesseurEssai : public TMondeColonnesEssai
+// The common columns' world reading the records of the base, the messages' titles noted.
+class TMondeColonnesProfesseurEssai : public TMondeColonnesLectureEssai<TBaseXiOV>
 {
 public:
-    explicit TMondeColonnesProfesseurEssai(TBaseXiOV*& ABase) : FBase(ABase) { Genre = TypeGenreRessource::Professeur; }
-    bool LireRessource(uint32_t ARessource, TypeRessource& ALu) override
-    {
-        if (!FBase->XiRessource()->Existe(ARessource))
-            return false;
-        ALu = FBase->XiRessource()->Get(ARessource);
-        return true;
-    }
+    explicit TMondeColonnesProfesseurEssai(TBaseXiOV*& ABase) : TMondeColonnesLectureEssai(ABase, TypeGenreRessource::Professeur) {}
     void Message(const QString& AMessage, const QString& ATitre) override
     {
         TMondeColonnesEssai::Message(AMessage, ATitre);
         Titres << ATitre;
     }
     QStringList Titres;
-
-private:
-    TBaseXiOV*& FBase;
 };
 
 class TMondeListeProfesseurEssai : public THoteEcranEssai<IMondeListeProfesseur>

@@ -6,6 +6,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/listes/fiche/testing/EcranListeEssai.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
 #include "screens/listes/salles/ecran/InfoColonneOVListeSalle.h"
@@ -71,34 +72,14 @@ protected:
         return uint32_t(l.indexOf(ANom) + 1);
     }
     // The list column (position from 0) of a room column, -1 when not shown.
-    int32_t Colonne(CS AGenre)
-    {
-        for (int32_t c = 0; c < Grille().ColCount(); ++c)
-            if (auto* col = Ecran->ColonneAffichee(c); col && col->Genre() == AGenre)
-                return c;
-        return -1;
-    }
-    int32_t Ligne(uint32_t ARang) { return int32_t(ARang) + Grille().FixedRows() - 1; }
-    std::vector<uint32_t> SelectionPubliee()
-    {
-        return SelectionsDesListes()[size_t(TypeGenreListe::GL_Salle)].Selection.CopierVersTableau();
-    }
-    void Selectionner(const std::vector<uint32_t>& ARangs)
-    {
-        Ecran->Liste()->DeselectionnerLignes();
-        for (uint32_t r : ARangs)
-            Ecran->Liste()->AjouterSelection(r);
-        Ecran->ListeSurSelection();
-    }
+    int32_t Colonne(CS AGenre) { return test::ColonneDeListe(*Ecran, AGenre); }
+    int32_t Ligne(uint32_t ARang) { return test::LigneDeRang(*Ecran, ARang); }
+    std::vector<uint32_t> SelectionPubliee() { return test::SelectionPublieeDe(TypeGenreListe::GL_Salle); }
+    void Selectionner(const std::vector<uint32_t>& ARangs) { test::SelectionnerRangs(*Ecran, ARangs); }
     // Edits the cell of that column on the row of that rank through the column's procedure.
     bool Editer(CS AGenre, uint32_t ARang, TypeToucheDeValidation& ATouche)
     {
-        const int32_t col = Colonne(AGenre);
-        auto* colonne = Ecran->ColonneAffichee(col);
-        bool continuer = true;
-        ATouche = TypeToucheDeValidation::tvRetour;
-        colonne->AppliquerProcedureEdition(col, Ligne(ARang), ATouche, continuer);
-        return continuer;
+        return test::EditerCellule(*Ecran, AGenre, Ligne(ARang), ATouche);
     }
 
     test::TTraductionsEssai Traductions;

@@ -27,23 +27,6 @@
 
 namespace orv::test {
 
-// The common columns' world reading the records of the base.
-class TMondeColonnesSalleEssai : public TMondeColonnesEssai
-{
-public:
-    explicit TMondeColonnesSalleEssai(TBaseXiOV*& ABase) : FBase(ABase) {}
-    bool LireRessource(uint32_t ARessource, TypeRessource& ALu) override
-    {
-        if (!FBase->XiRessource()->Existe(ARessource))
-            return false;
-        ALu = FBase->XiRessource()->Get(ARessource);
-        return true;
-    }
-
-private:
-    TBaseXiOV*& FBase;
-};
-
 class TMondeListeSalleEssai : public THoteEcranEssai<IMondeListeSalle>
 {
 public:
@@ -183,7 +166,7 @@ public:
     void PersonnaliserColonnes(TSXSkinListe&) override { ++Personnalisations; }
 
     TBaseEssaiVide B;
-    TMondeColonnesSalleEssai Commun{B.Base};
+    TMondeColonnesLectureEssai<TBaseXiOV> Commun{B.Base, TypeGenreRessource::Salle};
     TEnveloppesEspion Espion;
     TRubriquesDeployeesEnMemoire Deployees;
     TCatalogueColonnes Catalogue_;

@@ -28,23 +28,6 @@
 
 namespace orv::test {
 
-// The common columns' world reading the records of the base.
-class TMondeColonnesClasseLecture : public TMondeColonnesEssai
-{
-public:
-    explicit TMondeColonnesClasseLecture(TBaseXiOV*& ABase) : FBase(ABase) { Genre = TypeGenreRessource::Classe; }
-    bool LireRessource(uint32_t ARessource, TypeRessource& ALu) override
-    {
-        if (!FBase->XiRessource()->Existe(ARessource))
-            return false;
-        ALu = FBase->XiRessource()->Get(ARessource);
-        return true;
-    }
-
-private:
-    TBaseXiOV*& FBase;
-};
-
 class TMondeListeClasseEssai : public THoteEcranEssai<IMondeListeClasse>
 {
 public:
@@ -202,7 +185,7 @@ public:
     void PersonnaliserColonnes(TSXSkinListe&) override {}
 
     TBaseEssaiVide B;
-    TMondeColonnesClasseLecture Commun{B.Base};
+    TMondeColonnesLectureEssai<TBaseXiOV> Commun{B.Base, TypeGenreRessource::Classe};
     TEnveloppesEspion Espion;
     TRubriquesDeployeesEnMemoire Deployees;
     TCatalogueColonnes Catalogue_;
