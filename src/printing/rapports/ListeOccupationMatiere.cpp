@@ -81,10 +81,11 @@ void TListeOccupationMatiere::DefinirColonnesAParcourir(TBlocImpression& ABloc)
     ColonnesFixesDroite.SupprimerColonnes();
     ColonnesAParcourir.SupprimerColonnes();
     ColonnesFixesGauche.AjouterColonne(KColonneMatiere, 4 * w, impHorsCadreAutorise);
-    constexpr TypeOptionsColonne options = impLargeurAdaptative | impHorsCadreAutorise;
+    // Each page takes the week columns that fit at their width: widening them to the page would
+    // leave the walk counting fewer columns than the page printed.
     for (size_t k = 0; k < FSemaines.size(); ++k)
-        ColonnesAParcourir.AjouterColonne(KColonneSemaine + int32_t(k), w, options);
-    ColonnesAParcourir.AjouterColonne(KColonneTotal, w, options);
+        ColonnesAParcourir.AjouterColonne(KColonneSemaine + int32_t(k), w, impHorsCadreAutorise);
+    ColonnesAParcourir.AjouterColonne(KColonneTotal, w, impHorsCadreAutorise);
 }
 
 } // namespace orv
