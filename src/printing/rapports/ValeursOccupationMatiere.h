@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -71,6 +72,11 @@ struct TOccupationMatiere
 
 struct TContexteOccupationMatiereImp
 {
+    TContexteOccupationMatiereImp(TBaseXiOV& ABase, std::vector<uint32_t> APromotions, const TypeDomaine& ADomaine)
+        : Base(ABase), Promotions(std::move(APromotions)), Domaine(ADomaine)
+    {
+    }
+
     TBaseXiOV& Base;
     std::vector<uint32_t> Promotions;
     TypeDomaine Domaine = DomainePlein;
