@@ -91,6 +91,7 @@
 #include "app/mondes/scolarite/EcransFicheEleve.h"
 #include "app/mondes/services/EcransServices.h"
 #include "app/mondes/occupation/EcransOccupation.h"
+#include "app/mondes/occupation/ImpressionOccupationMatiere.h"
 #include "app/mondes/demandes/EcransDemandes.h"
 #include "app/mondes/absences/EcransAbsences.h"
 #include "app/mondes/absences/ImpressionAbsences.h"
@@ -688,6 +689,10 @@ void TApplicationRiredivod::Initialize()
             TContexteOperationsCours contexte = FOperationsCours->Contexte().Contexte();
             AfficherDetailPlacesCoursProgramme(contexte, ACours, ADomaines, AAvecFeries, AAvecNonPlaces);
         }));
+    // The print of the weekly hours by subject, over the open base and the user's settings.
+    FImpressionOccupationMatiere = FairePossede<TImpressionOccupationMatiere>(
+        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
+        [this] { return FFamilles ? FFamilles->Base() : nullptr; }, [] { return DonnerParametresUtilisateur(); });
     FEcransDemandes =
         &FFamilles->Ajouter(CreerEcransDemandes(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
     auto& suiviDemandes = FFamilles->Ajouter(CreerEcransSuiviDemandes(TRegistreClassesCadres::Programme(), *FEcransDemandes));
@@ -1349,6 +1354,7 @@ void TApplicationRiredivod::Finalize()
         FImpressionCursus.reset();
         FImpressionDiplomeCursus.reset();
         FImpressionDomainesDePresence.reset();
+        FImpressionOccupationMatiere.reset();
         FEcransListeCours = nullptr;
         FEcransListeSalles = nullptr;
         FEcransParents = nullptr;

@@ -82,6 +82,7 @@ class TImpressionEquipePedagogique;
 class TImpressionCursus;
 class TImpressionDiplomeCursus;
 class TImpressionDomainesDePresence;
+class TImpressionOccupationMatiere;
 class TImpressionCoursRessource;
 class TImpressionDebutCours;
 class TImpressionEtatsParticuliers;
@@ -257,6 +258,8 @@ private:
     Possede<TImpressionCursus> FImpressionCursus;
     Possede<TImpressionDiplomeCursus> FImpressionDiplomeCursus;
     Possede<TImpressionDomainesDePresence> FImpressionDomainesDePresence;
+    // The weekly hours by subject, printed from the occupancy display.
+    Possede<TImpressionOccupationMatiere> FImpressionOccupationMatiere;
     TMondeDeBase<TMondeListeCoursProgramme>* FEcransListeCours = nullptr;
     void CreerEtapeLibelles();
 };

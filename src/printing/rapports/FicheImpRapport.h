@@ -105,9 +105,13 @@ public:
 protected:
     using TFicheImpRapport::TFicheImpRapport;
 
+    // The printable made in the report, with what it reads
+    // (ARapport.CreerImprimable<TImprimableRapport>(source)).
+    virtual TImprimableRapport& FaireImprimable(TRapportListeOV& ARapport) = 0;
+
     TImprimable& CreerImprimable(TRapportListeOV& ARapport) override
     {
-        FImprimable = &ARapport.template CreerImprimable<TImprimableRapport>();
+        FImprimable = &FaireImprimable(ARapport);
         return *FImprimable;
     }
 
