@@ -19,6 +19,7 @@
 //                   [--impressions] [--chemin-impression SPECIAL.CALENDRIER] [--impression TFicheImpCalendrier]
 //                   [--impression-sans-donnee TFicheImpAppelsNonFaits]
 //                   [--messagerie] [--export-texte] [--apercu] [--tests-charge] [--tests-services]
+//                   [--detail-export-lumerel]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off; --demandes shows the booking-request tab, which
@@ -53,6 +54,10 @@
 // --apercu shows the print preview of the first two teachers the lists show, as the print
 // dialogs open it, checks its pages, thumbnails and buttons shown, pages to the end and closes it
 // with "Fermer" (EtapeApercu.h).
+// --detail-export-lumerel, after the walk, makes the first placed course of the course list with a
+// teacher and students exported to Lumerel (in the copy), shows the list's status column through
+// its key button and fails unless a long click on the course's status icon shows the frame of its
+// weeks, one row a week, and the release takes it away (EtapeDetailExportLumerel.h).
 // --tests-charge opens the load-test window from its menu item, checks its lists and buttons
 // shown, and hides it without running a test (EtapeTestsCharge.h).
 // --pages-web opens "Supervision des pages Web" from its menu item, checks its tabs, list and
@@ -65,6 +70,7 @@
 #include "DocumentsDuTour.h"
 #include "EtapeApercu.h"
 #include "EtapeCoursNonPlaces.h"
+#include "EtapeDetailExportLumerel.h"
 #include "EtapeEchangesPlanifies.h"
 #include "EtapeExportTexte.h"
 #include "EtapeExportLumerel.h"
@@ -180,6 +186,9 @@ struct TOptionsTour
     // After the walk, the web pages supervision window and the destination dialog opened from
     // their menu items and closed.
     bool PagesWeb = false;
+    // After the walk, a course of the copy made exportable to Lumerel, the course list's status
+    // column shown and the long click on its icon showing the frame of its weeks.
+    bool DetailExportLumerel = false;
     // The print catalogue's information messages, as its Informer tells them.
     std::shared_ptr<QStringList> MessagesCatalogue = std::make_shared<QStringList>();
 };
@@ -378,6 +387,15 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
                         nonPlaces.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + nonPlaces.Photo));
         ABilan.Echecs << nonPlaces.Echecs;
     }
+    if (AOptions.DetailExportLumerel) {
+        const TBilanDetailExportLumerel detail =
+            VisiterDetailExportLumerel(AEcran, AOptions.Photos ? AOptions.Dossier : QString());
+        if (detail.Lignes >= 0)
+            std::printf("Détail de l'export LUMEREL du cours %u : %lld lignes%s\n", detail.Cours,
+                        static_cast<long long>(detail.Lignes),
+                        detail.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + detail.Photo));
+        ABilan.Echecs << detail.Echecs;
+    }
     // Nothing after this step: the command closes the open copy.
     if (AOptions.TestsServices) {
         const TBilanTestsServices tests = VisiterTestsServices(AOptions.Photos ? AOptions.Dossier : QString());
@@ -466,9 +484,12 @@ int main(int argc, char** argv)
         QStringLiteral("En dernier, ouvrir puis fermer la configuration et la fenêtre des tests des services."));
     const QCommandLineOption pagesWeb(QStringLiteral("pages-web"),
                                       QStringLiteral("Ouvrir puis fermer la supervision des pages Web et la fiche de leur destination."));
+    const QCommandLineOption detailExportLumerel(
+        QStringLiteral("detail-export-lumerel"),
+        QStringLiteral("Montrer puis fermer le détail de l'export LUMEREL d'un cours par un clic long sur son statut."));
     ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, demandesInvite, taille, moteur,
                       saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, impressionSansDonnee, messagerie, exportTexte,
-                      apercu, testsCharge, testsServices, pagesWeb});
+                      apercu, testsCharge, testsServices, pagesWeb, detailExportLumerel});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
@@ -489,10 +510,14 @@ int main(int argc, char** argv)
                                ligne.isSet(coursNonPlaces), ligne.isSet(impressions), ligne.values(cheminImpression),
                                ligne.values(impression), ligne.values(impressionSansDonnee), ligne.isSet(messagerie), ligne.isSet(exportTexte),
                                ligne.isSet(apercu), ligne.isSet(testsCharge), ligne.isSet(testsServices),
-                               ligne.isSet(pagesWeb)};
+                               ligne.isSet(pagesWeb), ligne.isSet(detailExportLumerel)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
             options.Moteur)) {
         std::fprintf(stderr, "Moteur inconnu : %s\n", qPrintable(options.Moteur));
+        return 2;
+    }
+    if (options.DetailExportLumerel && options.Moteur != QLatin1String("principal")) {
+        std::fprintf(stderr, "--detail-export-lumerel ne va qu'avec le moteur principal\n");
         return 2;
     }
     if (options.CoursNonPlaces && options.Moteur != QLatin1String("principal")) {

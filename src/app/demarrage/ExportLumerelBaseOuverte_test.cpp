@@ -6,6 +6,7 @@
 // export off clears it.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/DetailExportListeCoursEssai.h"
 
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "app/mondes/listecours/CadreDetailExportProgramme.h"
@@ -223,7 +224,8 @@ TEST(ExportLumerelBaseOuverte, TheExportDetailFrameOfEachCourseOfTheOpenBase)
             bool afficher = true;
             Possede<QWidget> cadre = CreerCadreDetailExportProgramme(c, afficher);
             ASSERT_TRUE(cadre);
-            auto* detail = cadre->findChild<TCadreDetailCoursExportLUMEREL*>();
+            // The frames carry no meta-object of their own: findChild would take any widget.
+            TCadreDetailCoursExportLUMEREL* detail = test::CadreDetailExportDe(*cadre);
             ASSERT_NE(detail, nullptr);
             EXPECT_EQ(afficher, detail->Table().NombreLignes() > 0);
             EXPECT_FALSE(afficher);

@@ -344,9 +344,15 @@ bool TMondeListeCoursProgramme::AfficherBoiteInfosExport(uint32_t ACours, const 
         disposition->addWidget(texte.release());
     }
     boite->setLayout(disposition.release());
-    boite->setFixedWidth(taille.Largeur);
+    // The message box has its fixed width; the detail box takes its frame's size, every column
+    // and row of its list in view.
+    if (ABoite.Genre != TBoiteInfosExportLumerel::TGenre::Detail)
+        boite->setFixedWidth(taille.Largeur);
     boite->setMinimumHeight(taille.HauteurMin);
     boite->adjustSize();
+    // adjustSize keeps a window within two thirds of the screen: the frame's list is not cut.
+    if (ABoite.Genre == TBoiteInfosExportLumerel::TGenre::Detail)
+        boite->resize(boite->size().expandedTo(boite->minimumSizeHint()));
     const QRect liste = RectangleEcranListeCours();
     const int x = std::max(liste.isEmpty() ? APosition.x() - boite->width() : liste.left(), APosition.x() - boite->width());
     boite->move(x, APosition.y());
