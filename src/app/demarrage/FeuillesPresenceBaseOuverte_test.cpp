@@ -30,6 +30,7 @@
 #include "timetable/requetes/RequetesElevesCours.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QDir>
 #include <QPointer>
