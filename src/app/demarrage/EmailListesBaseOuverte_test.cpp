@@ -9,7 +9,8 @@
 //   opens nothing;
 // - the course sheet's e-mail opens the window on the people of its course, the course tags
 //   valued from the base;
-// - the teacher identity view's e-mail request runs the list's e-mail command.
+// - the teacher identity view's e-mail request runs the list's e-mail command;
+// - the e-mail templates go through the service's routines.
 // The window itself is stood in for by the test's opener, which sends as the window does.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
@@ -18,6 +19,7 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "app/mondes/messagerie/EcransMessagerie.h"
+#include "app/mondes/messagerie/MondeEmailProgramme.h"
 #include "app/mondes/messagerie/OuvertureFenetreEmail.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "business/services/EnveloppesRessources.h"
@@ -47,6 +49,7 @@
 #include "screens/personnes/panneaux/SXSkinPanelEMail.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -74,6 +77,8 @@ struct TOuvertureVue
     std::vector<uint32_t> Cours;
     QString Matiere;
     QString ProfesseursCours;
+    QString Place;
+    QString CoursComplet;
 };
 
 class EmailListesBaseOuverte : public ::testing::Test
@@ -149,6 +154,10 @@ TOuvreurFenetreEmail OuvreurEssai(TOuvertureVue& AVue, const QString& APiece)
                                                      A.Cours.front());
                 AVue.ProfesseursCours = A.Monde->ValeurBalise(TypeGenreBalise::GenreCoursImp,
                                                               TypeImpBalise::BaliseMelProfesseursCours, A.Cours.front());
+                AVue.Place = A.Monde->ValeurBalise(TypeGenreBalise::GenreCoursImp, TypeImpBalise::BaliseMelPlace,
+                                                   A.Cours.front());
+                AVue.CoursComplet = A.Monde->ValeurBalise(TypeGenreBalise::GenreCoursImp, TypeImpBalise::BaliseMelCours,
+                                                          A.Cours.front());
             }
         }
         if (!A.Donnees)
@@ -288,7 +297,11 @@ TEST_F(EmailListesBaseOuverte, LaFicheCoursOuvreLaFenetreSurSesPersonnes)
         ASSERT_NE(operations, nullptr);
         {
             IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
-            const std::vector<uint32_t> matieres = ABase.XiMatiere()->NumerosArticles();
+            // A subject with its name.
+            std::vector<uint32_t> matieres;
+            for (const uint32_t m : ABase.XiMatiere()->NumerosArticles())
+                if (!ABase.XiMatiere()->Get(m).Libelle.isEmpty())
+                    matieres.push_back(m);
             ASSERT_FALSE(matieres.empty());
             matiere = ABase.XiMatiere()->Get(matieres.front()).Libelle;
             TypeCours c;
@@ -342,6 +355,48 @@ TEST_F(EmailListesBaseOuverte, LaFicheCoursOuvreLaFenetreSurSesPersonnes)
     EXPECT_EQ(vue.Professeurs, std::vector<uint32_t>{prof});
     EXPECT_EQ(vue.Matiere, matiere);
     EXPECT_TRUE(vue.ProfesseursCours.contains(QStringLiteral("ESSAI-MAIL Paul"))) << vue.ProfesseursCours.toStdString();
+    // The placed course has its day and hours; the whole course joins its parts line by line,
+    // the subject first.
+    EXPECT_FALSE(vue.Place.isEmpty());
+    EXPECT_TRUE(vue.CoursComplet.startsWith(matiere + QStringLiteral("\r\n"))) << vue.CoursComplet.toStdString();
+    EXPECT_TRUE(vue.CoursComplet.contains(QStringLiteral("ESSAI-MAIL Paul\r\n"))) << vue.CoursComplet.toStdString();
+    EXPECT_TRUE(vue.CoursComplet.endsWith(vue.Place)) << vue.CoursComplet.toStdString();
+}
+
+// The e-mail templates of the window through the program's world: made, a label already used
+// refused, subject and text written and read back, deleted, each kind of template kept apart.
+TEST_F(EmailListesBaseOuverte, LesModelesEmailPassentParLesRoutinesDuService)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    bool fait = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        TMondeEmailProgramme monde(ABase, *parametres);
+        const TypeCategorieModeleMail divers = TypeCategorieModeleMail::CMM_Divers;
+        uint32_t modele = 0, refuse = 0;
+        ASSERT_TRUE(monde.CreerModeleEmail(divers, QStringLiteral("Réunion"), modele));
+        ASSERT_NE(modele, 0u);
+        EXPECT_FALSE(monde.CreerModeleEmail(divers, QStringLiteral("Réunion"), refuse)) << "a label already used";
+        EXPECT_EQ(refuse, 0u);
+        const std::vector<uint32_t> divers1 = monde.ModelesEmail(divers);
+        EXPECT_EQ(std::count(divers1.begin(), divers1.end(), modele), 1);
+        const std::vector<uint32_t> cours = monde.ModelesEmail(TypeCategorieModeleMail::CMM_FicheCours);
+        EXPECT_EQ(std::count(cours.begin(), cours.end(), modele), 0);
+        ASSERT_TRUE(monde.ModifierObjetModeleEmail(modele, QStringLiteral("Conseil")));
+        ASSERT_TRUE(monde.ModifierTexteModeleEmail(modele, QStringLiteral("Bonjour")));
+        const std::optional<TModeleEmail> lu = monde.ModeleEmail(modele);
+        ASSERT_TRUE(lu.has_value());
+        EXPECT_EQ(lu->Libelle, QStringLiteral("Réunion"));
+        EXPECT_EQ(lu->Objet, QStringLiteral("Conseil"));
+        EXPECT_EQ(lu->Texte, QStringLiteral("Bonjour"));
+        ASSERT_TRUE(monde.SupprimerModeleEmail(modele));
+        EXPECT_FALSE(monde.ModeleEmail(modele).has_value());
+        fait = true;
+    });
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(fait);
 }
 
 // The teacher identity view's e-mail request: the list's e-mail command, on the selected teachers.

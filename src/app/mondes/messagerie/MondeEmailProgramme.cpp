@@ -23,6 +23,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/requetes/RequetesElevesCours.h"
+#include "timetable/visu/RequetesVisuCours.h"
 #include "timetable/tables/RelationRessourceEleve.h"
 #include "timetable/tables/Responsable.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -148,19 +149,31 @@ QString TMondeEmailProgramme::RessourcesDuCours(uint32_t ACours, TypeGenreRessou
 
 QString TMondeEmailProgramme::ValeurBalise(TypeGenreBalise AGenre, TypeImpBalise AType, uint32_t ANumero)
 {
-    // The course tags read the course's subject and resources on the user's display weeks; the
-    // place, date and duration tags and the booking-request tags have no value in this version.
+    // The course tags read the course on the user's display weeks; the booking-request tags have
+    // no value in this version.
     if (AGenre != TypeGenreBalise::GenreCoursImp && AGenre != TypeGenreBalise::GenreEnsemble)
         return {};
     const TypeCours* cours = Article<TypeCours>(FBase.XiCours(), ANumero);
     if (!cours)
         return {};
+    const TRequetesVisuCours& visu = *FBase.RequetesVisuCours();
     const auto matiere = [&] {
         const TypeMatiere* m = Article<TypeMatiere>(FBase.XiMatiere(), cours->NumeroMatiere);
         return m ? m->Libelle : QString();
     };
     switch (AType) {
     case TypeImpBalise::BaliseImpMatiere: return matiere();
+    case TypeImpBalise::BaliseImpJour: return visu.StrPlaceDuCours(ANumero, true, false, false);
+    // The first of the course's dates on those weeks: the start of the first of its runs of
+    // dates ("14 déc. au 06 févr., …").
+    case TypeImpBalise::BaliseImpPeriode:
+        return visu.StrDebutDateDuCours(ANumero, FParametres.DomaineAffichage())
+            .section(QStringLiteral(", "), 0, 0)
+            .section(QStringLiteral(" au "), 0, 0);
+    case TypeImpBalise::BaliseMelDureeCours: return visu.StrDureeDuCours(ANumero);
+    case TypeImpBalise::BaliseMelPlace: return visu.StrPlaceDuCours(ANumero, true, true, true);
+    case TypeImpBalise::BaliseMelHDebut: return visu.StrPlaceDuCours(ANumero, false, true, false);
+    case TypeImpBalise::BaliseMelHFin: return visu.StrPlaceDuCours(ANumero, false, false, true);
     case TypeImpBalise::BaliseMelProfesseursCours: return RessourcesDuCours(ANumero, TypeGenreRessource::Professeur);
     case TypeImpBalise::BaliseMelSallesCours: return RessourcesDuCours(ANumero, TypeGenreRessource::Salle);
     case TypeImpBalise::BaliseMelPromotionsCours: {
@@ -171,13 +184,14 @@ QString TMondeEmailProgramme::ValeurBalise(TypeGenreBalise AGenre, TypeImpBalise
         return promotions.join(QStringLiteral("\r\n"));
     }
     case TypeImpBalise::BaliseMelCours: {
-        QString texte;
-        for (const QString& partie : {matiere(), ValeurBalise(AGenre, TypeImpBalise::BaliseMelProfesseursCours, ANumero),
-                                      ValeurBalise(AGenre, TypeImpBalise::BaliseMelPromotionsCours, ANumero),
-                                      ValeurBalise(AGenre, TypeImpBalise::BaliseMelSallesCours, ANumero)})
-            if (!partie.isEmpty())
-                texte += (texte.isEmpty() ? QString() : QStringLiteral("\r\n")) + partie;
-        return texte;
+        // Each part that is there, one after the other, separated by a line end.
+        QStringList parties;
+        for (const TypeImpBalise t : {TypeImpBalise::BaliseImpMatiere, TypeImpBalise::BaliseMelProfesseursCours,
+                                      TypeImpBalise::BaliseMelPromotionsCours, TypeImpBalise::BaliseMelSallesCours,
+                                      TypeImpBalise::BaliseImpPeriode, TypeImpBalise::BaliseMelPlace})
+            if (const QString partie = ValeurBalise(AGenre, t, ANumero); !partie.isEmpty())
+                parties << partie;
+        return parties.join(QStringLiteral("\r\n"));
     }
     default: return {};
     }
