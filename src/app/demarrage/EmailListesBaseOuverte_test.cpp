@@ -24,6 +24,7 @@
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "business/services/EnveloppesRessources.h"
 #include "data/base/NetBaseTrans.h"
+#include "display/arbre/InterfacesAffichage.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/cours/Cours.h"
@@ -73,6 +74,12 @@ struct TOuvertureVue
     int Nombre = 0;
     TMode Mode = TMode::eModeAucun;
     std::vector<uint32_t> Selection;
+    // Every row's recipients, whether they are the teaching people, how many have an address,
+    // and the promotions among the rows.
+    std::vector<uint32_t> Tout;
+    bool Intervenants = false;
+    uint32_t AvecAdresse = 0;
+    uint32_t Promotions = 0;
     std::vector<uint32_t> Professeurs;
     std::vector<uint32_t> Cours;
     QString Matiere;
@@ -163,6 +170,10 @@ TOuvreurFenetreEmail OuvreurEssai(TOuvertureVue& AVue, const QString& APiece)
         if (!A.Donnees)
             return;
         AVue.Selection = A.Donnees->GetListeAPubliposter(TypeFiltresPublipostage::eListeSelection);
+        AVue.Tout = A.Donnees->GetListeAPubliposter(TypeFiltresPublipostage::eListeTout);
+        AVue.Intervenants = A.Donnees->EstPourIntervenants();
+        AVue.AvecAdresse = A.Donnees->GetNombreDestinatairesAvecEmail(TypeFiltresPublipostage::eListeTout);
+        AVue.Promotions = A.Donnees->GetRepartitionClasses(2);
         if (APiece.isEmpty())
             return;
         TListeDestinataires professeurs(TGenreDestinataire::DestProfesseur);
@@ -259,6 +270,53 @@ TEST_F(EmailListesBaseOuverte, LeBoutonMailDeLaListeDesEnseignantsEnvoieAuxDeuxS
         SCOPED_TRACE(c.Nom);
         EnvoyerAuxDeuxProfesseurs(c.Source, c.CopieCachee);
     }
+}
+
+// On the school-size base, the promotions' teaching team: the mail button gathers the teachers
+// who teach the listed promotions, each once, and counts the promotions.
+TEST_F(EmailListesBaseOuverte, LEquipePedagogiqueDesPromotionsReunitLeursEnseignants)
+{
+    const QString ecole = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(ecole.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(ecole));
+    TOuvertureVue vue;
+    QStringList promotions;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        promotions = test::ListerRessourcesDuGenre(ANet, ABase, TypeGenreRessource::Classe);
+        {
+            // Every teacher has an address.
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            for (const uint32_t n : ABase.XiRessource()->NumerosArticles()) {
+                TypeRessource r = ABase.XiRessource()->Get(n);
+                if (r.Genre == TypeGenreRessource::Professeur) {
+                    r.Email = QStringLiteral("prof%1@lycee.fr").arg(n);
+                    ABase.XiRessource()->ModifierCS(n, r);
+                }
+            }
+            t->Commit();
+        }
+        (void)test::AfficherListeProgrammeEssai<IAffichageListe>(QStringLiteral("PLANNINGS.CLASSES.INTERVENANT"));
+        DefinirGenreListeCourant(TypeGenreListe::GL_Classe);
+        programme.Application->EcransMessagerie()->DefinirOuvreurFenetreEmail(OuvreurEssai(vue, QString()));
+        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::MailBtnClick);
+        programme.Application->EcransMessagerie()->DefinirOuvreurFenetreEmail({});
+        for (const uint32_t p : vue.Tout) {
+            const TypeRessource r = ABase.XiRessource()->Get(p);
+            EXPECT_EQ(r.Genre, TypeGenreRessource::Professeur) << p;
+        }
+    });
+    ASSERT_TRUE(programme.BaseOuverte);
+    ASSERT_FALSE(promotions.isEmpty());
+    ASSERT_EQ(vue.Nombre, 1) << programme.Messages.join(u'|').toStdString();
+    EXPECT_EQ(vue.Mode, TMode::eModeDiplomeIntervenant);
+    EXPECT_TRUE(vue.Intervenants);
+    ASSERT_FALSE(vue.Tout.empty()) << "the promotions of the school have teachers";
+    std::vector<uint32_t> uniques = vue.Tout;
+    std::sort(uniques.begin(), uniques.end());
+    EXPECT_EQ(std::unique(uniques.begin(), uniques.end()), uniques.end()) << "each teacher once";
+    EXPECT_EQ(vue.AvecAdresse, uint32_t(vue.Tout.size()));
+    EXPECT_GE(vue.Promotions, uint32_t(promotions.size()));
 }
 
 // A selection of teachers without address: the information, and no window.
