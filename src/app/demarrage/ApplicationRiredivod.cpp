@@ -103,6 +103,7 @@
 #include "app/mondes/coursmanques/EcransCoursManques.h"
 #include "app/mondes/coursmanques/ImpressionCoursManques.h"
 #include "app/mondes/messagerie/EcransMessagerie.h"
+#include "app/mondes/messagerie/EnvoiMailFicheCoursProgramme.h"
 #include "app/mondes/typologies/EcransTypologies.h"
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "app/mondes/etablissement/EcransEtablissement.h"
@@ -489,6 +490,9 @@ void TApplicationRiredivod::Initialize()
          .DialogueEmail = [this]() -> IDialogueEmailImp* {
              return FEcransMessagerie ? &FEcransMessagerie->DialogueImpression() : nullptr;
          }}));
+    // The e-mail window's world of the open base: the lists' e-mail command and the course sheet
+    // read it.
+    FEmail = &FFamilles->Ajouter(CreerMondeEmail([this]() -> QWidget* { return FEcranPrincipal.get(); }));
     // The screens of each family, registered with the worlds they are handed: the free-room
     // search over the open base's world (it reads the course sheet's lists), the availability
     // grid over the world made once a base is loaded, the establishment settings pages over one
@@ -742,8 +746,11 @@ void TApplicationRiredivod::Initialize()
                 cours.assign(fiche->Cours.begin(), fiche->Cours.end());
             return cours;
         });
-    // The identity of teachers.
-    auto& identite = FFamilles->Ajouter(CreerEcransIdentite(TRegistreClassesCadres::Programme()));
+    // The identity of teachers; its e-mail request runs the lists' e-mail command.
+    auto& identite = FFamilles->Ajouter(CreerEcransIdentite(TRegistreClassesCadres::Programme(), [this] {
+        if (FGestionMenus)
+            (void)FGestionMenus->Gestion().Publipostage().EnvoyerEmailListeCourante(false, false);
+    }));
     // The information sheets of students and teachers, over the identity family's world.
     FImpressionFichesRenseignement = FairePossede<TImpressionFichesRenseignement>(
         TRegistreFichesImpression::Programme(), identite,
@@ -1003,6 +1010,12 @@ void TApplicationRiredivod::CreerFichesPrincipales()
             if (const std::vector<uint32_t> demandes = demandesDesRubriques({ARubrique}); FEcransDemandes && !demandes.empty())
                 VoirCriteresDemande(*FEcransDemandes, demandes.front(), FOperationsCours->FenetreFicheCours().Fenetre());
         };
+    // The sheet's e-mail goes to the people of its rubrics, through the open base's e-mail world.
+    FEnvoiMailFicheCours = FairePossede<TEnvoiMailFicheCoursProgramme>(
+        [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
+        [this] { return FEmail ? FEmail->Monde() : nullptr; },
+        [this] { return FEcransMessagerie ? FEcransMessagerie->OuvreurFenetreEmail() : TOuvreurFenetreEmail(); });
+    FOperationsCours->FenetreFicheCours().ContexteCommandes().Mail = FEnvoiMailFicheCours.get();
     // A line opened for editing goes through the open base's sheet commands.
     FOperationsCours->FenetreFicheCours().ContexteCommandes().EditerRubrique = [this](int32_t AListe, int32_t ALigne) {
         TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr;
@@ -1031,6 +1044,20 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     publipostage.AnnulerDemandes = [this](const std::vector<uint32_t>& ADemandes) {
         if (FEcransDemandes)
             AnnulerDemandesProgramme(*FEcransDemandes, ADemandes);
+    };
+    // The lists' e-mail: the recipients the current display calls for, gathered over the open
+    // base's e-mail world, and the window opened on them.
+    const auto email = [this] { return FEmail ? FEmail->Monde() : nullptr; };
+    publipostage.Nombre = [email](TypeGenreListe AGenre) { return email() ? email()->Nombre(AGenre) : 0; };
+    publipostage.ElevesGeres = [email] { return email() && email()->ElevesGeres(); };
+    publipostage.AvecComposantes = [email] { return email() && email()->AvecComposantes(GenreListeCourante()); };
+    publipostage.DestinatairesAvecAdresse = [email](const TDemandeEmail& ADemande) {
+        return email() ? email()->DestinatairesAvecAdresse(ADemande) : 0;
+    };
+    publipostage.AfficherFenetreEmail = [this, email](const TDemandeEmail& ADemande) {
+        if (TEmailDeBase* e = email())
+            e->AfficherFenetreEmail(ADemande, FEcransMessagerie ? FEcransMessagerie->OuvreurFenetreEmail()
+                                                                : TOuvreurFenetreEmail());
     };
     publipostage.EditerParametresMessagerie = [this] {
         if (FEcransMessagerie)
@@ -1072,9 +1099,11 @@ void TApplicationRiredivod::CreerFichesPrincipales()
                == mrYes;
     };
     environnement.QuitterBaseCourante = [] { return FermerBaseAvecConfirmation(true); };
-    // The print button follows the print catalogue's answer for the current display; the other
-    // quick buttons (e-mail, letters, SMS) have no work in this version.
-    environnement.Disponible = [](TypeDisponibiliteAffichage ADisponibilite) {
+    // The print button follows the print catalogue's answer for the current display, the e-mail
+    // button the lists' e-mail command; the letters and SMS buttons have no work in this version.
+    environnement.Disponible = [this](TypeDisponibiliteAffichage ADisponibilite) {
+        if (ADisponibilite == TypeDisponibiliteAffichage::EnvoiEmail)
+            return FGestionMenus && FGestionMenus->Gestion().Publipostage().EnvoyerEmailListeCourante(true, false);
         const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
         if (!catalogue)
             return false;
@@ -1278,6 +1307,9 @@ void TApplicationRiredivod::LibererFichesPrincipales()
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
     FGestionMenus.reset();
+    if (FOperationsCours)
+        FOperationsCours->FenetreFicheCours().ContexteCommandes().Mail = nullptr;
+    FEnvoiMailFicheCours.reset();
     FCommandesExtraction.reset();
     FEtatMenus.reset();
     FCommandesMenusProgramme.reset();
@@ -1362,6 +1394,7 @@ void TApplicationRiredivod::Finalize()
         FEcransAbsences = nullptr;
         FEcransGenerationSalles = nullptr;
         FEcransComposantes = nullptr;
+        FEmail = nullptr;
         FFamilles.reset();
         // After the families: the label page's world was made over its labels.
         FEtapeLibelles.reset();

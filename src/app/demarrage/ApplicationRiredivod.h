@@ -60,6 +60,8 @@ struct TEtatAppels;
 class TMondeCoursRessourceDeBase;
 class TMondeCoursManquesDeBase;
 class TEcransMessagerie;
+class TEmailDeBase;
+class TEnvoiMailFicheCoursProgramme;
 class TEtapeLibelles;
 class TImpressionsDeBase;
 class TMondeImpressionEmploiProgramme;
@@ -181,6 +183,9 @@ private:
     TMondeDeBase<TMondeCoursManquesDeBase>* FEcransCoursManques = nullptr;
     // The mail sending, its settings dialog and what the support mail asks of it.
     Possede<TEcransMessagerie> FEcransMessagerie;
+    // The e-mail window's world of the open base, and the course sheet's e-mail over it.
+    TMondeDeBase<TEmailDeBase>* FEmail = nullptr;
+    Possede<TEnvoiMailFicheCoursProgramme> FEnvoiMailFicheCours;
     // The course types family (one of FFamilles), whose editors the selection dialog is handed.
     TFamilleEcrans* FEcransTypologies = nullptr;
     // The families of screens, opened over each base in their order and closed in the reverse

@@ -6,12 +6,15 @@
 
 namespace orv {
 
-Possede<TMondeDeBase<TMondeIdentiteProfesseurProgramme>> CreerEcransIdentite(TRegistreClassesCadres& ARegistre)
+Possede<TMondeDeBase<TMondeIdentiteProfesseurProgramme>> CreerEcransIdentite(TRegistreClassesCadres& ARegistre,
+                                                                             std::function<void()> AEnvoyerEmail)
 {
-    return FairePossede<TEcransMonde<TMondeIdentiteProfesseurProgramme, TFicheAffichageInfosProfIdent>>(ARegistre,
-                                                                                                        [](TBaseXiOV& ABase, TParametresUtilisateur*) {
-        return FairePossede<TMondeIdentiteProfesseurProgramme>(ABase);
-    });
+    return FairePossede<TEcransMonde<TMondeIdentiteProfesseurProgramme, TFicheAffichageInfosProfIdent>>(
+        ARegistre, [AEnvoyerEmail](TBaseXiOV& ABase, TParametresUtilisateur*) {
+            auto monde = FairePossede<TMondeIdentiteProfesseurProgramme>(ABase);
+            monde->DefinirEnvoiEmail(AEnvoyerEmail);
+            return monde;
+        });
 }
 
 } // namespace orv

@@ -11,12 +11,16 @@
 #include "app/mondes/ecrans/MondeDeBase.h"
 #include "platform/rtl/Possede.h"
 
+#include <functional>
+
 namespace orv {
 
 class TMondeIdentiteProfesseurProgramme;
 class TRegistreClassesCadres;
 
-// ARegistre outlives the family.
-Possede<TMondeDeBase<TMondeIdentiteProfesseurProgramme>> CreerEcransIdentite(TRegistreClassesCadres& ARegistre);
+// ARegistre outlives the family; AEnvoyerEmail runs the lists' e-mail command for the view's
+// e-mail request.
+Possede<TMondeDeBase<TMondeIdentiteProfesseurProgramme>> CreerEcransIdentite(TRegistreClassesCadres& ARegistre,
+                                                                             std::function<void()> AEnvoyerEmail = {});
 
 } // namespace orv

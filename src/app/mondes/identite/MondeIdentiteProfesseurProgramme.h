@@ -16,6 +16,7 @@
 #include "screens/personnes/identite/MondeIdentitePersonnes.h"
 
 #include <functional>
+#include <utility>
 
 namespace orv {
 
@@ -58,6 +59,13 @@ public:
     TStatut ModifierReceptionEMAIL(uint32_t ANumero, bool AValeur) override;
     bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AProfesseurs, bool AValeur, QString& AMessages) override;
     void EditerIdentite() override;
+    // The lists' e-mail command, handed in by start-up; without it the request does nothing.
+    void EnvoyerEmail() override
+    {
+        if (FEnvoyerEmail)
+            FEnvoyerEmail();
+    }
+    void DefinirEnvoiEmail(std::function<void()> AEnvoyer) { FEnvoyerEmail = std::move(AEnvoyer); }
 
     bool LireProfesseur(uint32_t ANumero, TypeRessource& AProfesseur) override;
     TReponseChampIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteProfesseur AChamp,
@@ -66,6 +74,7 @@ public:
 private:
     TBaseXiOV& FBase;
     Possede<TMondeImpressionFichesRenseignementProgramme> FImpressionFiches;
+    std::function<void()> FEnvoyerEmail;
 };
 
 } // namespace orv

@@ -4,7 +4,8 @@
 // (the stored settings shown, what the user validates stored) and answers what the support mail
 // asks of the mail sending (IMessagerieAssistance): the settings read, completed or tried, and
 // the batch that sends its mails, the settings dialog opening when they are incomplete; and
-// the dialog the print dialogs ask whom a printout's mails go to ("Imprimer/Mailer").
+// the dialog the print dialogs ask whom a printout's mails go to ("Imprimer/Mailer"); and how the
+// e-mail window of the lists and the course sheet is opened (OuvreurFenetreEmail).
 //
 //   FEcransMessagerie = FairePossede<TEcransMessagerie>([this] { return FEcranPrincipal.get(); });
 //   publipostage.EditerParametresMessagerie = [this] { FEcransMessagerie->EditerParametres(); };
@@ -13,9 +14,11 @@
 // Threads: the user-interface thread only.
 
 #include "app/assistance/MessagerieAssistance.h"
+#include "app/mondes/messagerie/EmailDeBase.h"
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QWidget;
 
@@ -40,6 +43,11 @@ public:
     // "Imprimer/Mailer", asked by the print dialogs before they mail a printout.
     IDialogueEmailImp& DialogueImpression();
 
+    // What opens the e-mail window over the lists' data or the course sheet's people; empty
+    // until one is given (the commands are then told unavailable).
+    const TOuvreurFenetreEmail& OuvreurFenetreEmail() const { return FOuvreurFenetreEmail; }
+    void DefinirOuvreurFenetreEmail(TOuvreurFenetreEmail AOuvreur) { FOuvreurFenetreEmail = std::move(AOuvreur); }
+
     // The menu command "Messagerie": the dialog on the stored settings, stored again on Valider.
     // False when the user cancelled (nothing stored) or the store failed (said to him).
     bool EditerParametres();
@@ -60,6 +68,7 @@ private:
     QWidget* Fenetre() const { return FFenetre ? FFenetre() : nullptr; }
 
     std::function<QWidget*()> FFenetre;
+    TOuvreurFenetreEmail FOuvreurFenetreEmail;
     std::unique_ptr<TDemandeParametresInternet> FDemandeImpression;
     std::unique_ptr<TEnvoiCourrielsImpression> FEnvoiImpression;
     std::unique_ptr<TDialogueEmailImpression> FDialogueImpression;

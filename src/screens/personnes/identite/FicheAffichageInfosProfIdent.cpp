@@ -100,6 +100,12 @@ TFicheAffichageInfosProfIdent::TFicheAffichageInfosProfIdent(QWidget* AProprieta
     PanelEmail->SetAccepteEMail(false);
     PanelEmail->SetHintBtnEMail(MsgEnvoyerEMail());
     PanelEmail->SurEditition = [this](TSXSkinPanelEMail&) { EditerIdentite(); };
+    // The panel offers no sending (it accepts none); a request still writes to the list's
+    // teachers, unless it only ended an in-place input.
+    PanelEmail->SurEnvoieEMail = [this](TSXSkinPanelEMail&) {
+        if (!FMonde.TerminerSaisieDynamique())
+            FMonde.EnvoyerEmail();
+    };
 
     PanelGroupBoxIdentiteMultiSel = CreerControleIdentite<QWidget>(PanelProf, "PanelGroupBoxIdentiteMultiSel");
     CheckBoxMultiSMS = CreerControleIdentite<TSXSkinCheckBox>(PanelGroupBoxIdentiteMultiSel, "CheckBoxMultiSMS");

@@ -1,6 +1,6 @@
 // The teacher identity view offscreen over a recording world: nothing selected, one teacher with
 // or without mobile and e-mail, the consent switches, several teachers with the shared SMS box,
-// consultation and the double clicks that open the dialog.
+// consultation, the double clicks that open the dialog and the e-mail panel's request.
 
 #include "screens/personnes/identite/FicheAffichageInfosProfIdent.h"
 
@@ -9,6 +9,7 @@
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
+#include "screens/personnes/panneaux/SXSkinPanelEMail.h"
 #include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
 #include "screens/personnes/identite/TextesIdentite.h"
 
@@ -197,6 +198,22 @@ TEST_F(VueIdentiteProfesseur, DoubleClicksOpenTheDialogUnlessConsultation)
     Fiche->ImgBtnAccepteSMSClick();
     EXPECT_TRUE(Monde.Journal.empty());
     EXPECT_TRUE(Monde.Professeurs[1].AvecReceptionSMS);
+}
+
+// The e-mail panel accepts no sending of its own: its request goes to the world's e-mail of the
+// list, unless it only ended an in-place input.
+TEST_F(VueIdentiteProfesseur, TheEmailRequestRunsTheListsEmailUnlessAnInputWasEnded)
+{
+    Monde.Selection = {1};
+    Vue();
+    ASSERT_TRUE(Fiche->PanelEmail->SurEnvoieEMail);
+    Fiche->PanelEmail->SurEnvoieEMail(*Fiche->PanelEmail);
+    EXPECT_EQ(Monde.Journal, std::vector<QString>{QStringLiteral("EnvoyerEmail")});
+
+    Monde.Journal.clear();
+    Monde.SaisieDynamiqueOuverte = true;
+    Fiche->PanelEmail->SurEnvoieEMail(*Fiche->PanelEmail);
+    EXPECT_TRUE(Monde.Journal.empty());
 }
 
 TEST_F(VueIdentiteProfesseur, WithoutTheRightThePanelIsDisabled)

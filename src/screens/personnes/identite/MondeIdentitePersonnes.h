@@ -94,6 +94,8 @@ struct IMondeIdentiteProfesseur : IMondeIdentitePersonnes, IEnregistreurIdentite
                                              QString& AMessages) = 0;
     // Opens the editing dialog on the current teacher, modal.
     virtual void EditerIdentite() = 0;
+    // The e-mail panel's request: the e-mail of the current list's teachers.
+    virtual void EnvoyerEmail() = 0;
 };
 
 struct IMondeIdentiteEleve : IMondeIdentitePersonnes, IEnregistreurIdentiteEleve

@@ -39,7 +39,9 @@ struct MondeIdentiteCommunEssai : THoteEcranEssai<I>
 
     bool ApplicationClient() override { return Client; }
     bool AvecProvinces() override { return Provinces; }
-    bool TerminerSaisieDynamique() override { return false; }
+    // True: an in-place input was open and is ended by the call.
+    bool SaisieDynamiqueOuverte = false;
+    bool TerminerSaisieDynamique() override { return SaisieDynamiqueOuverte; }
     QString TexteCivilite(uint32_t ANumero) override
     {
         for (const TypeEntreeReference& e : Liste(TypeListeReference::Civilites))
@@ -108,6 +110,7 @@ struct MondeIdentitePersonnesEssai : MondeIdentiteCommunEssai<IMondeIdentiteProf
     std::map<TypeChampIdentiteProfesseur, TReponseChampIdentite> Refus;
 
     std::vector<uint32_t> ProfesseursSelectionnes() override { return Selection; }
+    void EnvoyerEmail() override { Journal.push_back(QStringLiteral("EnvoyerEmail")); }
     QString NomProfesseur(uint32_t ANumero) override
     {
         const auto p = Professeurs.find(ANumero);
