@@ -216,8 +216,11 @@ void TImprimableServiceEnseignant::Titre(int32_t ALigne, TCanevasImp& ACanvas, c
                     const int32_t voisin = d.Numero == CSP::Apport ? place + 1 : place - 1;
                     const bool adjacents = voisin >= 1 && voisin <= int32_t(FDeclarees.size()) &&
                                            FDeclarees[size_t(voisin - 1)].Numero == autre;
+                    // Adjacent: one title over both, drawn by the first.
+                    if (adjacents && voisin < place)
+                        return;
                     if (adjacents)
-                        FusionColonnes(r, std::min(place, voisin), std::max(place, voisin));
+                        FusionColonnes(r, place, voisin);
                     dessiner(r, TxtOuDefaut(u"SupConstApport1", QStringLiteral("Apport")));
                 } else {
                     dessiner(ARect, d.Numero == CSP::Apport ? TxtOuDefaut(u"SupConstDurée", QStringLiteral("Durée"))
@@ -237,6 +240,10 @@ void TImprimableServiceEnseignant::Titre(int32_t ALigne, TCanevasImp& ACanvas, c
             return;
         }
         if (ALigne == 1) {
+            // The family's title over its columns of the band, drawn once by the last of them.
+            if (place < int32_t(FDeclarees.size()) && FDeclarees[size_t(place)].Mobile >= 0 &&
+                FDonnees.Mobiles->Colonnes[size_t(FDeclarees[size_t(place)].Mobile)].NbColFamPrec > 0)
+                return;
             TRect r = ARect;
             FusionColonnes(r, place - m.NbColFamPrec, place);
             dessiner(r, m.NomColonne.section(QLatin1Char('/'), 0, 0));
