@@ -85,6 +85,7 @@ class TImpressionDomainesDePresence;
 class TImpressionCoursRessource;
 class TImpressionDebutCours;
 class TImpressionEtatsParticuliers;
+class TImpressionServices;
 class TImpressionCoursManques;
 class TImpressionFichesRenseignement;
 class TImpressionListeCours;
@@ -248,6 +249,8 @@ private:
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
     Possede<TImpressionDebutCours> FImpressionDebutCours;
     Possede<TImpressionEtatsParticuliers> FImpressionEtatsParticuliers;
+    // The service reports of the services display the user is on.
+    Possede<TImpressionServices> FImpressionServices;
     Possede<TImpressionCoursManques> FImpressionCoursManques;
     Possede<TImpressionFichesRenseignement> FImpressionFichesRenseignement;
     Possede<TImpressionListeCours> FImpressionListeCours;
