@@ -90,6 +90,8 @@
 #include "app/mondes/parents/EcransParents.h"
 #include "app/mondes/scolarite/EcransFicheEleve.h"
 #include "app/mondes/services/EcransServices.h"
+#include "app/mondes/services/ImpressionServices.h"
+#include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
 #include "app/mondes/occupation/EcransOccupation.h"
 #include "app/mondes/occupation/ImpressionOccupationMatiere.h"
 #include "app/mondes/demandes/EcransDemandes.h"
@@ -687,6 +689,9 @@ void TApplicationRiredivod::Initialize()
     (void)FFamilles->Ajouter(
         CreerEcransEmploiDuTemps(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(), std::move(emploiDuTemps)));
     (void)FFamilles->Ajouter(CreerEcransServices(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
+    // Its print dialogs, over the timetable print dialogs' world.
+    FImpressionServices = FairePossede<TImpressionServices>(TRegistreFichesImpression::Programme(),
+                                                            [this]() -> IMondeImpressionEmploi* { return ImpressionsEmploi(); });
     (void)FFamilles->Ajouter(CreerEcransOccupation(
         TRegistreClassesCadres::Programme(), [this](const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines,
                                                     bool AAvecFeries, bool AAvecNonPlaces) {
@@ -1357,6 +1362,7 @@ void TApplicationRiredivod::Finalize()
             RetirerCoursNonPlaces(FOperationsCours->Contexte());
         FEcransDemandes = nullptr;
         FImpressionEtatsParticuliers.reset();
+        FImpressionServices.reset();
         FImpressionDebutCours.reset();
         FImpressionCoursRessource.reset();
         FEcransCoursRessource = nullptr;

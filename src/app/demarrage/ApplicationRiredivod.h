@@ -88,6 +88,7 @@ class TImpressionOccupationMatiere;
 class TImpressionCoursRessource;
 class TImpressionDebutCours;
 class TImpressionEtatsParticuliers;
+class TImpressionServices;
 class TImpressionCoursManques;
 class TImpressionFichesRenseignement;
 class TImpressionListeCours;
@@ -254,6 +255,8 @@ private:
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
     Possede<TImpressionDebutCours> FImpressionDebutCours;
     Possede<TImpressionEtatsParticuliers> FImpressionEtatsParticuliers;
+    // The service reports of the services display the user is on.
+    Possede<TImpressionServices> FImpressionServices;
     Possede<TImpressionCoursManques> FImpressionCoursManques;
     Possede<TImpressionFichesRenseignement> FImpressionFichesRenseignement;
     Possede<TImpressionListeCours> FImpressionListeCours;

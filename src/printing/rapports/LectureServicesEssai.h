@@ -1,0 +1,73 @@
+#pragma once
+// A services display given by hand for the service report tests: its rows, totals, families and
+// settings are plain fields.
+
+#include "printing/rapports/LectureServices.h"
+
+#include <map>
+#include <utility>
+
+namespace orv::test {
+
+class TLectureServicesEssai : public ILectureServices
+{
+public:
+    struct TLigne
+    {
+        TLigneServiceLue Textes{};
+        std::map<int32_t, QString> Ressources{};
+        std::map<QString, QString> SousFamilles{};
+    };
+
+    int32_t NombreLignes() const override { return int32_t(Lignes.size()); }
+    TLigneServiceLue Ligne(int32_t ARang) const override { return Lignes.at(size_t(ARang - 1)).Textes; }
+    QString Ressources(int32_t ARang, int32_t APosition) const override
+    {
+        const auto& r = Lignes.at(size_t(ARang - 1)).Ressources;
+        const auto i = r.find(APosition);
+        return i == r.end() ? QString() : i->second;
+    }
+    QString DureeSousFamille(int32_t ARang, const QString& ANomColonne) const override
+    {
+        const auto& s = Lignes.at(size_t(ARang - 1)).SousFamilles;
+        const auto i = s.find(ANomColonne);
+        return i == s.end() ? QString() : i->second;
+    }
+    TLigneServiceLue Totaux() const override { return LigneTotaux; }
+    QString TotalSousFamille(const QString& ANomColonne) const override
+    {
+        const auto i = TotauxSousFamilles.find(ANomColonne);
+        return i == TotauxSousFamilles.end() ? QString() : i->second;
+    }
+    bool JoursFeriesComptes() const override { return Feries; }
+    bool LibellesPonderation() const override { return Ponderation; }
+    bool Niveau2EstMatiere() const override { return MatiereEnNiveau2; }
+    QString DateDebut() const override { return QStringLiteral("01/09/2026"); }
+    QString DateFin() const override { return QStringLiteral("30/06/2027"); }
+    QString NomFamilleCourante() const override { return FamilleCourante; }
+    std::vector<TFamilleServiceLue> Familles() const override { return ListeFamilles; }
+
+    // A row of that level whose texts name it ("Durand", "Anglais"…).
+    TLigne& Ajouter(uint32_t ANiveau, const QString& ANom)
+    {
+        TLigne l;
+        l.Textes.Niveau = ANiveau;
+        l.Textes.Rubrique = QStringLiteral("Permanents");
+        l.Textes.RessourcePrincipale = ANom;
+        l.Textes.DureeEnseignee = QStringLiteral("10h00");
+        l.Textes.DureeTotale = QStringLiteral("10h00");
+        Lignes.push_back(std::move(l));
+        return Lignes.back();
+    }
+
+    std::vector<TLigne> Lignes;
+    TLigneServiceLue LigneTotaux{};
+    std::map<QString, QString> TotauxSousFamilles;
+    std::vector<TFamilleServiceLue> ListeFamilles;
+    QString FamilleCourante;
+    bool Feries = false;
+    bool Ponderation = false;
+    bool MatiereEnNiveau2 = true;
+};
+
+} // namespace orv::test

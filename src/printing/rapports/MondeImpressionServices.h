@@ -1,0 +1,31 @@
+#pragma once
+// IMondeImpressionServices: what the service report dialogs ask of the program beside the
+// services of every print dialog without a column list (IMondeImpressionRapport): the services
+// display they print (ILectureServices; null away from it), the columns it shows, the print list
+// the user's column choice keeps between dialogs, the user's family choice and the skin's colour
+// set. The program answers over the open services display (app/mondes/services); tests hand in a
+// table of rows.
+//
+// Threads: the user-interface thread only.
+
+#include "controls/skin/JeuxCouleurs.h"
+#include "printing/ficheliste/MondeImpressionRapport.h"
+#include "printing/rapports/ColonnesImpressionService.h"
+
+namespace orv {
+
+class ILectureServices;
+
+class IMondeImpressionServices : public IMondeImpressionRapport
+{
+public:
+    // The services display of the report's genre; null when it is not the one shown.
+    virtual const ILectureServices* Lecture() = 0;
+    virtual TColonnesAffichageService ColonnesAffichage() = 0;
+    // The print list; it outlives every dialog made over this world.
+    virtual TColonnesServiceImp& ColonnesImpression() = 0;
+    virtual TypeFamilleServiceProf FamilleServiceProf() = 0;
+    virtual TJeuxCouleurs Couleurs() = 0;
+};
+
+} // namespace orv
