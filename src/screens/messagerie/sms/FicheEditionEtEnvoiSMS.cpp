@@ -261,11 +261,12 @@ void TFicheEditionEtEnvoiSMS::Preparer()
         BtnEnregistrerEtEnvoyer->hide();
         PanelSMSType->hide();
         PanelSMSDirect->show();
+        // A widget handed to another parent is hidden: the chooser keeps what the merge asked.
+        const bool avecChoix = !PanelContainer->isHidden();
         PanelContainer->setParent(PanelSMSDirect);
         PanelInfosDest->setParent(PanelSMSDirect);
         PanelBoutons->setParent(PanelSMSDirect);
-        PanelContainer->setVisible(PanelContainer->height() > 0 && FFrameChoixDest->GetHeightReduction() >= 0
-                                   && !PanelContainer->isHidden());
+        PanelContainer->setVisible(avecChoix);
         PanelInfosDest->show();
         PanelBoutons->show();
         const int hauteurChoix = PanelContainer->isHidden() ? 0 : PanelContainer->height();
