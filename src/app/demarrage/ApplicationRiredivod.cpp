@@ -60,6 +60,7 @@
 #include "app/mondes/listeeleves/EcransListeEleves.h"
 #include "app/mondes/courriers/EcransArchivesCourriers.h"
 #include "app/mondes/courriers/EcransCourriers.h"
+#include "app/mondes/sms/EcransSMS.h"
 #include "app/mondes/courriers/MondeModelesMessagesProgramme.h"
 #include "screens/messagerie/modeles/FicheAffichageCourrier.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
@@ -665,6 +666,7 @@ void TApplicationRiredivod::Initialize()
     (void)FFamilles->Ajouter(CreerEcransFamilles(TRegistreClassesCadres::Programme()));
     FEcransCourriers = &FFamilles->Ajouter(CreerEcransCourriers(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransArchivesCourriers(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransSMS(TRegistreClassesCadres::Programme()));
     CreerEtapeLibelles();
     // The timetable displays: the grids subscribe the course sheet and the week panel, and the
     // main menu's grid commands act on the shown display's grids.

@@ -1,0 +1,96 @@
+#pragma once
+// TFicheOVSMSEnvoye: the display of the SMS sent, for the recipient kind of the current tab
+// (teachers, students or parents). The gateway keeps that history and serves it as a web page
+// over a period, for this product or every product of the maker, in the colours of the current
+// work group: the frame keeps the product and the period (the whole year or one month, or two
+// dates) and shows the page's address, made again at each change and at each resize (the page
+// takes the height it is shown in); one button hands it to the user's browser through the
+// world's opener (at the user's request only: a resize or a new period opens no browser), the
+// other opens the invoice window (TFicheFacturesSMS).
+//
+//   TFicheOVSMSEnvoye::Enregistrer(registre, [&]() -> IMondeSMSEnvoyes* { return monde.get(); });
+//
+// Threads: the user-interface thread only.
+
+#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/Possede.h"
+
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+namespace orv {
+
+class TPeriodesSMSEnvoyes;
+class TRegistreClassesCadres;
+class TSXbsSkinButton;
+class TSXbsSkinComboBox;
+class TSXbsSkinDateEdit;
+struct IMondeSMSEnvoyes;
+
+class TFicheOVSMSEnvoye : public TImplFrameAffichageClientGraphique
+{
+public:
+    static constexpr const char* NomClasse = "TFicheOVSMSEnvoye";
+    using TFournisseurMonde = std::function<IMondeSMSEnvoyes*()>;
+
+    TFicheOVSMSEnvoye(QWidget* AProprietaire, IMondeSMSEnvoyes& AMonde);
+    ~TFicheOVSMSEnvoye() override;
+
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
+
+    void GetTailleNecessaire(const TypeInfoRetaillage&, QPoint&, bool&) override {}
+    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
+    void Entrer() override {}
+    void Sortir() override {}
+    void ActualiserCadre(bool AActualiserListeSecondaire) override;
+
+    // ---- what the controls run (public so that tests reach them)
+    void ComboBoxProduitChange();
+    void ComboPeriodeChange();
+    void SaisieDateDebutDateChange();
+    void SaisieDateFinDateChange();
+    void BtnAfficherFactureSMSClick();
+    // The page's address made again for the product, period, tab and height.
+    void ActualiserPage();
+    // The address handed to the browser; a refusal shows "about:blank" and the alert.
+    void BtnOuvrirPageClick();
+
+    // The address shown ("about:blank" without one or after a failure).
+    QString AdresseAffichee() const;
+    // The recipient kind of a tab's identifier: 100 teachers, 102 students, 101 parents, else 0.
+    static int32_t GenreDeOnglet(const QString& AIdentifiant);
+
+    QLabel* LabelTitre = nullptr;
+    TSXbsSkinComboBox* ComboBoxProduit = nullptr;
+    QLabel* LabelPeriode = nullptr;
+    QLabel* LabelDu = nullptr;
+    QLabel* LabelAu = nullptr;
+    TSXbsSkinComboBox* ComboPeriode = nullptr;
+    TSXbsSkinDateEdit* SaisieDateDebut = nullptr;
+    TSXbsSkinDateEdit* SaisieDateFin = nullptr;
+    QLabel* LabelAdresse = nullptr;
+    TSXbsSkinButton* BtnOuvrirPage = nullptr;
+    TSXbsSkinButton* BtnAfficherFactureSMS = nullptr;
+
+private:
+    void Disposer();
+    // The dates of the edits; without an event of theirs.
+    void MontrerDates(const QDate& ADebut, const QDate& AFin);
+    QDate DateDe(const TSXbsSkinDateEdit& AEdit) const;
+    // The period combo on the entry of the dates, none when they match none.
+    void MontrerEntreeDesDates();
+
+    IMondeSMSEnvoyes& FMonde;
+    QWidget* PanelSMSEnvoyes = nullptr;
+    QWidget* PanelTitre = nullptr;
+    QWidget* PanelDetail = nullptr;
+    Possede<TPeriodesSMSEnvoyes> FPeriodes;
+    QString FAdresse;
+    bool FEnChargement = false;
+};
+
+} // namespace orv
