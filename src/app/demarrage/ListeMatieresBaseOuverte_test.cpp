@@ -135,7 +135,7 @@ TEST(ListeMatieresBaseOuverte, CreationRenommageEtSuppression)
 
         // Deleted: no course uses it.
         liste->SetSelection(EnsembleMatiere(matiere));
-        liste->ListeMatieresSurSelection();
+        liste->ListeSurSelection();
         liste->SupprimerSelection();
         supprimee = !ABase.XiMatiere()->Existe(matiere) && table.RangDuNumero(matiere) == 0;
 

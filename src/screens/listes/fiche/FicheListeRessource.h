@@ -4,7 +4,8 @@
 // families (groups by relation rows), each kind a traits class (TGenreListeClasse in
 // EcrListeClasse.h, TGenreListeProfesseur in EcrListeProfesseur.h, TGenreListeSalle in
 // EcrListeSalle.h, TGenreListeEleve in FicheListeEtudiants.h, TGenreListeGroupe in
-// EcrListeGroupe.h) and a final class holding its own columns and commands. The screen
+// EcrListeGroupe.h, TGenreListeMatiere in EcrListeMatiere.h for the subjects by their own
+// numbers) and a final class holding its own columns and commands. The screen
 // carries what the kinds share: the title with the
 // grouping family's combo, the skinned list with the cumulation button and the family and
 // occupancy panels of the title cells, the row table built from the world's settings, the
@@ -29,6 +30,7 @@
 #include "users/parametres/AffichageListeTitreOV.h"
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 
 #include <cstdint>
@@ -49,6 +51,40 @@ struct TListCoord;
 // What a kind of the screen takes unless it says otherwise (its traits class derives from it).
 struct TGenreListeRessource
 {
+    // The row table's context, and the grouping family's combo of the title.
+    using TContexte = TContexteListesRessources;
+    using TComboTitre = QComboBox;
+    // The title's left edge; whether the combo takes the title's right half (otherwise it
+    // follows the title's text).
+    static constexpr int32_t GaucheTitre = 4;
+    static constexpr bool ComboMoitieDroite = false;
+    // The world applies the user's column settings and reports their moves and widths itself
+    // (the kind's AppliquerColonnes, ColonnesVisibles, ColonnesDeplacees, LargeurColonneChangee);
+    // otherwise the screen reads and writes the column catalogue.
+    static constexpr bool ColonnesParLeMonde = false;
+    // The title and the counters are written again each time the selection is published (not
+    // only when the list asks, as it paints them).
+    static constexpr bool InfosALaPublication = false;
+    // Rows dragged out and released over a timetable grid are dropped there.
+    static constexpr bool AvecDepotSurGrille = true;
+    // The display's identifier at that level, as the world answers it.
+    template <class TMonde>
+    static QString IdentifiantAffichage(TMonde& AMonde, int32_t ANiveau)
+    {
+        return AMonde.IdentifiantAffichage(ANiveau);
+    }
+    // The world is told the screen's list (nullptr once it goes).
+    template <class TMonde, class TListe>
+    static void DefinirListe(TMonde& AMonde, TListe* AListe)
+    {
+        AMonde.DefinirListe(AListe);
+    }
+    // The family pop-up at that screen point.
+    template <class TMonde>
+    static void ChoisirFamille(TMonde& AMonde, const QPoint& APoint)
+    {
+        AMonde.ChoisirFamille(APoint);
+    }
     static constexpr const char16_t* CleCreationCourte = u"SupConstNouveau1";
     // The rows are brought up to date on reading the selection before the list is set up too.
     static constexpr bool MiseAJourAvantInitialisation = true;
@@ -292,7 +328,7 @@ protected:
 
     TSXSkinListe* FListe = nullptr;
     // The table reads its context: it goes first.
-    Possede<TContexteListesRessources> FContexteTable;
+    Possede<typename TGenre::TContexte> FContexteTable;
     Possede<TTable> FTableAffichage;
     // The rows may be brought up to date from the base on reading the selection.
     bool FMettreAJour = TGenre::MiseAJourAvantInitialisation;

@@ -13,6 +13,7 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/CacheImages.h"
+#include "domain/ressources/Ressource.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/cellules/TitreColonneLargeur.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -23,6 +24,7 @@
 #include "screens/listes/ressources/ContexteListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
+#include "users/parametres/ColonnesListesRessources.h"
 #include "users/parametres/InfosListes.h"
 
 #include <QComboBox>
@@ -121,7 +123,7 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
     FPanelTitre = new QWidget(this);
     FPanelTitre->setObjectName(QString::fromLatin1(TGenre::NomPanelTitre));
     FTitre = new QLabel(Txt_(TGenre::CleTitre), FPanelTitre);
-    FCBOrdonnerRubriques = new QComboBox(FPanelTitre);
+    FCBOrdonnerRubriques = FairePossede<typename TGenre::TComboTitre>(FPanelTitre).release(); // owned by its panel
     FCBOrdonnerRubriques->setObjectName(QStringLiteral("CBOrdonnerRubriques"));
     FCBOrdonnerRubriques->hide();
     QObject::connect(FCBOrdonnerRubriques, &QComboBox::currentIndexChanged, this,
@@ -156,7 +158,7 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
     }
 
     DefinirGenreListeCourant(TGenre::Genre);
-    FSurAffichageDomaineDePresence = TGenre::AvecPresence && FMonde.IdentifiantAffichage(2) == QLatin1String("PRESENCE");
+    FSurAffichageDomaineDePresence = TGenre::AvecPresence && TGenre::IdentifiantAffichage(FMonde, 2) == QLatin1String("PRESENCE");
     if constexpr (TGenre::AvecFamilles) {
         FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
         FBtnCumul = FListe->AjouterUnBouton(Qt::Vertical, 0);
@@ -220,14 +222,14 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
         FListe->OnBoutonDeploiementClick = [this](TSXSkinListe*) { ListeBoutonDeploiementClick(); };
         FListe->SetAvecBouton(TBoutonListe::Deploiement, true);
     }
-    FMonde.DefinirListe(FListe);
+    TGenre::DefinirListe(FMonde, FListe);
 }
 
 template <class TGenre>
 TFicheListeRessource<TGenre>::~TFicheListeRessource()
 {
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
-    FMonde.DefinirListe(nullptr);
+    TGenre::DefinirListe(FMonde, static_cast<TSXSkinListe*>(nullptr));
     // The columns reach the table: they go with the list first.
     Possede<TSXSkinListe> liste(std::exchange(FListe, nullptr));
     liste.reset();
@@ -276,12 +278,16 @@ typename TGenre::TColonne* TFicheListeRessource<TGenre>::ColonneAffichee(int32_t
 template <class TGenre>
 std::vector<typename TGenre::TCol> TFicheListeRessource<TGenre>::ColonnesVisibles()
 {
-    std::vector<TCol> r;
-    TCatalogueColonnes* catalogue = FMonde.Catalogue();
-    for (size_t c = 1; c < TColonnesListe<TCol>::Nombre; ++c)
-        if (!catalogue || catalogue->ChercherInfosColonneVisible(TGenre::EnumereListe, TGenre::NomColonne(TCol(c))))
-            r.push_back(TCol(c));
-    return r;
+    if constexpr (TGenre::ColonnesParLeMonde) {
+        return TGenre::ColonnesVisibles(FMonde);
+    } else {
+        std::vector<TCol> r;
+        TCatalogueColonnes* catalogue = FMonde.Catalogue();
+        for (size_t c = 1; c < TColonnesListe<TCol>::Nombre; ++c)
+            if (!catalogue || catalogue->ChercherInfosColonneVisible(TGenre::EnumereListe, TGenre::NomColonne(TCol(c))))
+                r.push_back(TCol(c));
+        return r;
+    }
 }
 
 template <class TGenre>
@@ -321,7 +327,7 @@ template <class TGenre>
 void TFicheListeRessource<TGenre>::InitialiserListe()
 {
     if constexpr (TGenre::AffichageReluALInitialisation) {
-        FSurAffichageDomaineDePresence = TGenre::AvecPresence && FMonde.IdentifiantAffichage(2) == QLatin1String("PRESENCE");
+        FSurAffichageDomaineDePresence = TGenre::AvecPresence && TGenre::IdentifiantAffichage(FMonde, 2) == QLatin1String("PRESENCE");
         if constexpr (TGenre::AvecFamilles)
             FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
         EvaluerBoutonCumul();
@@ -367,7 +373,7 @@ void TFicheListeRessource<TGenre>::CreerColonnes()
     TOzMStringList* grille = FListe->Liste();
     const bool consultation = EnConsultation();
     const bool presence = FSurAffichageDomaineDePresence;
-    const bool grilleOzm = FMonde.IdentifiantAffichage(2) == QLatin1String("GRILLEOZMNG");
+    const bool grilleOzm = TGenre::IdentifiantAffichage(FMonde, 2) == QLatin1String("GRILLEOZMNG");
     TOzMOptions options = grille->OzMOptions() | AvecCreation | AvecSuppression;
     bool fantome = true;
     TGenre::OptionsDAcces(grilleOzm, consultation, TGenre::Droit(FMonde, TGenre::DroitSuppression), options, fantome);
@@ -410,8 +416,8 @@ template <class TGenre>
 void TFicheListeRessource<TGenre>::MettreAJourColonnesListe(bool AUniquementLeTri)
 {
     const QScopedValueRollback<bool> pose(FPoseColonnes, true);
-    if constexpr (TGenre::NombreTris == 2) {
-        // The kind applies the settings and its two sort levels, and tells its table.
+    if constexpr (TGenre::NombreTris == 2 || TGenre::ColonnesParLeMonde) {
+        // The kind applies the settings (and its sort levels), and tells its table.
         TGenre::AppliquerColonnes(*FListe, FMonde, FTableAffichage.get(), AUniquementLeTri, Disposition);
         ApresColonnes();
         MasquerPanels();
@@ -569,7 +575,9 @@ void TFicheListeRessource<TGenre>::Poser(const QRect& ACadre)
     setGeometry(ACadre);
     const int32_t haut = FTitreMasque ? 0 : Disposition.HauteurTitre;
     FPanelTitre->setGeometry(0, 0, ACadre.width(), Disposition.HauteurTitre);
-    FTitre->setGeometry(4, 0, ACadre.width() / 2, Disposition.HauteurTitre);
+    FTitre->setGeometry(TGenre::GaucheTitre, 0, ACadre.width() / 2, Disposition.HauteurTitre);
+    if constexpr (TGenre::ComboMoitieDroite)
+        FCBOrdonnerRubriques->setGeometry(ACadre.width() / 2, 0, ACadre.width() / 2, Disposition.HauteurTitre);
     PoserSousLeTitre(ACadre.width());
     FListe->setGeometry(0, haut + Disposition.EcartTitre, ACadre.width(),
                         std::max(0, ACadre.height() - haut - Disposition.EcartTitre));
@@ -692,7 +700,9 @@ void TFicheListeRessource<TGenre>::AfficherInfos()
         FTitre->setText(Txt_(parFamilles ? u"SupConstTitreSemainesDePrésenceOrdonnéesPar" : u"SupConstSemaines_de_présence4"));
     else
         FTitre->setText(TitreListe(parFamilles));
-    if (parFamilles) {
+    if (TGenre::ComboMoitieDroite) {
+        FCBOrdonnerRubriques->setVisible(parFamilles);
+    } else if (parFamilles) {
         const int32_t apres = FTitre->x() + FTitre->fontMetrics().horizontalAdvance(FTitre->text()) + 6;
         FCBOrdonnerRubriques->setGeometry(apres, 2, 160, Disposition.HauteurTitre - 4);
         FCBOrdonnerRubriques->show();
@@ -754,6 +764,8 @@ void TFicheListeRessource<TGenre>::MemoriserSelection(bool AActualiser)
         entree.NoElementSelectionne = entree.Selection.Count() == 0 ? 0 : TGenre::PremierSelectionne(*FTableAffichage);
     }
     TGenre::SelectionPubliee(FMonde);
+    if constexpr (TGenre::InfosALaPublication)
+        AfficherInfos();
     // The presence display does not follow the selection.
     if (AActualiser && !FSurAffichageDomaineDePresence)
         FMonde.RafraichirAffichageCourant(false);
@@ -830,11 +842,13 @@ void TFicheListeRessource<TGenre>::ListeSurSuppression()
 {
     // Rows dragged out of the list and released over a timetable grid are the grid's, in
     // consultation too: it shows the first of them, nothing is deleted.
-    if (!FListe->Liste()->SuppressionClavier && FMonde.CurseurSurGrilleDeLaSelection()) {
-        const std::vector<uint32_t> ressources = GetSelectionTriee();
-        if (!ressources.empty())
-            (void)FMonde.DeposerSurGrille(ressources.front());
-        return;
+    if constexpr (TGenre::AvecDepotSurGrille) {
+        if (!FListe->Liste()->SuppressionClavier && FMonde.CurseurSurGrilleDeLaSelection()) {
+            const std::vector<uint32_t> ressources = GetSelectionTriee();
+            if (!ressources.empty())
+                (void)FMonde.DeposerSurGrille(ressources.front());
+            return;
+        }
     }
     if (EnConsultation() || !FTableAffichage)
         return;
@@ -867,17 +881,26 @@ void TFicheListeRessource<TGenre>::ListeSurTrierColonnes(uint8_t ATrisChanges)
 template <class TGenre>
 void TFicheListeRessource<TGenre>::ListeSurTailleColonneChangee(int32_t ANumero)
 {
-    TCatalogueColonnes* catalogue = FMonde.Catalogue();
-    if (FPoseColonnes || !catalogue)
+    if (FPoseColonnes)
         return;
-    ReporterLargeurColonne(*catalogue, *FListe, TGenre::EnumereListe, ANumero,
-                           TypeGenreResolution(std::max<int32_t>(0, int32_t(FMonde.ClasseResolution()))));
+    if constexpr (TGenre::ColonnesParLeMonde) {
+        FMonde.LargeurColonneChangee(*FListe, ANumero);
+    } else {
+        TCatalogueColonnes* catalogue = FMonde.Catalogue();
+        if (!catalogue)
+            return;
+        ReporterLargeurColonne(*catalogue, *FListe, TGenre::EnumereListe, ANumero,
+                               TypeGenreResolution(std::max<int32_t>(0, int32_t(FMonde.ClasseResolution()))));
+    }
 }
 
 template <class TGenre>
 void TFicheListeRessource<TGenre>::ListeColumnMoved()
 {
-    if (TCatalogueColonnes* catalogue = FMonde.Catalogue(); catalogue && !FPoseColonnes) {
+    if constexpr (TGenre::ColonnesParLeMonde) {
+        if (!FPoseColonnes)
+            FMonde.ColonnesDeplacees(*FListe);
+    } else if (TCatalogueColonnes* catalogue = FMonde.Catalogue(); catalogue && !FPoseColonnes) {
         TListeSkinneeCatalogue controle(*FListe);
         catalogue->ReporterOrdreColonnes(controle, TGenre::EnumereListe);
     }
@@ -921,7 +944,7 @@ void TFicheListeRessource<TGenre>::ListeMouseUp(Qt::MouseButton ABouton, int32_t
                 if constexpr (TGenre::AvecOccupation)
                     FMonde.ChoisirOccupation(sous);
             } else if constexpr (TGenre::AvecFamilles) {
-                FMonde.ChoisirFamille(sous);
+                TGenre::ChoisirFamille(FMonde, sous);
             }
             ReconstruireLignes();
             FListe->Liste()->ShowOzMHint = true;
@@ -1023,7 +1046,7 @@ void TFicheListeRessource<TGenre>::BtnFamilleClick()
 {
     if constexpr (TGenre::AvecFamilles) {
         (void)TerminerSaisie();
-        FMonde.ChoisirFamille(FPanelBtnFamille->mapToGlobal(QPoint(0, FPanelBtnFamille->height())));
+        TGenre::ChoisirFamille(FMonde, FPanelBtnFamille->mapToGlobal(QPoint(0, FPanelBtnFamille->height())));
         ReconstruireLignes();
     }
 }

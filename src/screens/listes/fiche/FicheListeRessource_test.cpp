@@ -1,6 +1,7 @@
-// The resource list screen over each of its kinds (promotions, teachers, rooms, groups, students),
+// The resource list screen over each of its kinds (promotions, teachers, rooms, groups, students,
+// subjects),
 // offscreen on the real list control, over each kind's world fake on a small base built in code
-// (the students' over the student rows' own test world). One table of kinds, the same checks for
+// (the students' over the student rows' own test world, the subjects' over their recording world). One table of kinds, the same checks for
 // each, the kind saying how its fake names, creates, renames and deletes: the columns the catalogue shows and a row per resource, the
 // creation row creating through the world, Delete asking once for the whole selection and the
 // rows of what the world deleted leaving the list, the context menu holding the general items of
@@ -24,6 +25,10 @@
 #include "screens/listes/groupes/EcrListeGroupe.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
 #include "screens/listes/groupes/testing/MondeListeGroupeEssai.h"
+#include "screens/listes/matieres/AffichageListeMatiere.h"
+#include "screens/listes/matieres/ecran/EcrListeMatiere.h"
+#include "screens/listes/matieres/ecran/InfoColonneOVListeMatiere.h"
+#include "screens/listes/matieres/ecran/testing/MondeListeMatieresEssai.h"
 #include "screens/listes/personnes/AffichageListeRegroupement.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
@@ -144,6 +149,47 @@ public:
     }
     TSuppressionEssai Suppression;
     uint32_t Dupont = 0, Martin = 0, Petit = 0;
+};
+
+// Three subjects; an optional code, so that the name alone creates; the deletion asked once and
+// done in the base; the renamings noted as the resource kinds' spy says them.
+class TMatieresEssai : public test::TMondeListeMatieresEssai
+{
+public:
+    TMatieresEssai()
+    {
+        CodeFacultatif = true;
+        Algebre = Matiere(QStringLiteral("Algèbre"), QStringLiteral("ALG"));
+        Chimie = Matiere(QStringLiteral("Chimie"), QStringLiteral("CHI"));
+        Optique = Matiere(QStringLiteral("Optique"), QStringLiteral("OPT"));
+    }
+    uint32_t Matiere(const QString& ALibelle, const QString& ACode)
+    {
+        TypeMatiere m;
+        F.Base->XiMatiere()->InitialiserArticle(m);
+        m.Libelle = ALibelle;
+        m.CodeMatiere = ACode;
+        const uint32_t n = F.Base->XiMatiere()->CreerCS(m);
+        P.MarquerExtrait(TypeEnsembleExtraits::Matieres, n, true);
+        return n;
+    }
+    bool SupprimerMatieres(const std::vector<uint32_t>& AMatieres) override
+    {
+        if (!Suppression.Demander(AMatieres))
+            return false;
+        for (uint32_t m : AMatieres)
+            F.Base->XiMatiere()->DetruireCS(m);
+        return true;
+    }
+    bool ModifierTexte(uint32_t AMatiere, TypeChampMatiere AChamp, const QString& AValeur) override
+    {
+        if (AChamp == TypeChampMatiere::Libelle)
+            Renommages << QStringLiteral("Nom %1 %2").arg(AMatiere).arg(AValeur);
+        return test::TMondeListeMatieresEssai::ModifierTexte(AMatiere, AChamp, AValeur);
+    }
+    TSuppressionEssai Suppression;
+    QStringList Renommages;
+    uint32_t Algebre = 0, Chimie = 0, Optique = 0;
 };
 
 // The names of the creations a fake noted, each the second field of its note.
@@ -292,6 +338,44 @@ struct TKindEleves
     }
 };
 
+// The subjects: their own numbers published, the columns the world hides when it applies the
+// settings, the name typed over the host's scripted input, the services' journal of creations.
+struct TKindMatieres
+{
+    using F = TFichelisteMatiere;
+    using G = TGenreListeMatiere;
+    using M = TMatieresEssai;
+    using CM = TypeColonneMatiere;
+    static constexpr bool TextesComplets = false;
+    static std::vector<CM> Montrees() { return {CM::ColMatiereCode, CM::ColMatiereLibelle, CM::ColMatiereFamille}; }
+    static void Montrer(M& AM, const std::vector<CM>& AColonnes)
+    {
+        for (int32_t c = 1; c < NombreColonnesMatiere; ++c)
+            if (std::find(AColonnes.begin(), AColonnes.end(), CM(c)) == AColonnes.end())
+                AM.Cachees << G::NomColonne(CM(c));
+    }
+    static QStringList Lignes() { return {"Algèbre", "Chimie", "Optique"}; }
+    static std::vector<uint32_t> ASupprimer(M& AM) { return {AM.Algebre, AM.Optique}; }
+    static uint32_t ARenommer(M& AM) { return AM.Chimie; }
+    static QString Nom(const G::TLigne& L) { return L.Matiere.Libelle; }
+    static QString NomDe(M& AM, uint32_t AMatiere) { return AM.F.Base->XiMatiere()->Get(AMatiere).Libelle; }
+    static uint32_t Publie(M&, uint32_t AMatiere) { return AMatiere; }
+    static bool Existe(M& AM, uint32_t AMatiere) { return AM.F.Base->XiMatiere()->Existe(AMatiere); }
+    static void Scripter(M& AM, CM, const QString& ATexte, bool) { AM.Saisies = {ATexte}; }
+    static void FinScript(M&) {}
+    static int Bips(M& AM) { return AM.Bips; }
+    // The service's "Creer:code|name" as the name created.
+    static QStringList CreationsFaites(M& AM)
+    {
+        QStringList r;
+        for (const QString& l : AM.Journal)
+            if (l.startsWith(QLatin1String("Creer:")))
+                r << l.section(QLatin1Char('|'), 1);
+        return r;
+    }
+    static QStringList Renommages(M& AM) { return AM.Renommages; }
+};
+
 // The resource kinds type their name alone on the creation row.
 template <class K, class TCol>
 std::vector<std::pair<TCol, QString>> EtapesCreation(const QString& ANom)
@@ -314,10 +398,15 @@ protected:
     {
         ReinitialiserInfosListes();
         DefinirMenuContextuelGeneral(nullptr);
-        for (size_t c = 1; c < TColonnesListe<TCol>::Nombre; ++c) {
-            const bool montree = Contient(K::Montrees(), TCol(c));
-            M.Catalogue_.ModifierAttributsColonne(G::EnumereListe, G::NomColonne(TCol(c)),
-                                                  TypeAttributsColonne({TypeAttributColonne::ColVisible}), montree);
+        // The kinds whose world applies the settings are told; the others' catalogue is set.
+        if constexpr (requires { K::Montrer(M, K::Montrees()); }) {
+            K::Montrer(M, K::Montrees());
+        } else {
+            for (size_t c = 1; c < TColonnesListe<TCol>::Nombre; ++c) {
+                const bool montree = Contient(K::Montrees(), TCol(c));
+                M.Catalogue_.ModifierAttributsColonne(G::EnumereListe, G::NomColonne(TCol(c)),
+                                                      TypeAttributsColonne({TypeAttributColonne::ColVisible}), montree);
+            }
         }
         EXPECT_TRUE(Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")},
                                          {QStringLiteral("SupConstArticleNExistePlus"), QStringLiteral("N'existe plus")}}));
@@ -405,7 +494,7 @@ protected:
     Possede<F> Ecran;
 };
 
-using Genres = ::testing::Types<TKindPromotions, TKindProfesseurs, TKindSalles, TKindGroupes, TKindEleves>;
+using Genres = ::testing::Types<TKindPromotions, TKindProfesseurs, TKindSalles, TKindGroupes, TKindEleves, TKindMatieres>;
 TYPED_TEST_SUITE(ListeRessourceParGenre, Genres);
 
 TYPED_TEST(ListeRessourceParGenre, LesColonnesDuCatalogueEtUneLigneParRessource)

@@ -6,7 +6,9 @@
 // selected subjects after confirmation, folds headings, sorts by a column and chooses the
 // grouping family. Its selection is published in the GL_Matiere entry of SelectionsDesListes
 // (each subject once, whatever the headings it shows under), which the constraints display
-// beside it follows; GenreListeCourante is GL_Matiere while it exists.
+// beside it follows; GenreListeCourante is GL_Matiere while it exists. The resource list
+// screen (TFicheListeRessource) over subjects: selected by their own numbers, the world
+// applying and reporting the column settings, the title's combo on the title's right half.
 //
 //   TFichelisteMatiere::Enregistrer(registre, [&]() -> IMondeListeMatieres* { return monde.get(); });
 //
@@ -14,112 +16,142 @@
 // only the eye column changes, and folding, sorting and the grouping stay open.
 // Threads: the user-interface thread only.
 
-#include "core/objet/IPtr.h"
-#include "display/cadres/ImplFrameAffichageListe.h"
-#include "platform/rtl/Possede.h"
+#include "presentation/colonnes/EnumereListe.h"
+#include "screens/listes/fiche/FicheListeRessource.h"
 #include "screens/listes/matieres/ColonnesMatieres.h"
+#include "screens/listes/matieres/ecran/MondeListeMatieres.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <utility>
 #include <vector>
 
-class QLabel;
 class QWidget;
 
 namespace orv {
 
 class TAffichageListeMatiere;
+class TInfoColonneOVListeMatiere;
 class TRegistreClassesCadres;
 class TSXbsSkinComboBox;
-class TSXFlatBoutonImage;
-class TSXSkinListe;
-struct IMondeListeMatieres;
 struct TContexteAffichageListeMatiere;
+struct TParametresColonneListeMatiere;
+struct TypeAffichageListeMatiere;
 
-class TFichelisteMatiere : public TImplFrameAffichageListe
+// Pixels of the screen's layout.
+struct TDispositionListeMatiere
+{
+    int32_t HauteurTitre = 22;
+    int32_t EcartTitre = 6;
+    int32_t HauteurLigne = 19;
+};
+
+// The subjects as a kind of the resource list screen.
+struct TGenreListeMatiere : TGenreListeRessource
+{
+    using TMonde = IMondeListeMatieres;
+    using TTable = TAffichageListeMatiere;
+    using TLigne = TypeAffichageListeMatiere;
+    using TColonne = TInfoColonneOVListeMatiere;
+    using TParametresColonne = TParametresColonneListeMatiere;
+    using TCol = TypeColonneMatiere;
+    using TDisposition = TDispositionListeMatiere;
+    using TContexte = TContexteAffichageListeMatiere;
+    using TComboTitre = TSXbsSkinComboBox;
+
+    static constexpr const char* NomClasse = "TFichelisteMatiere";
+    static constexpr const char* NomPanelTitre = "PanelTitreMatieres";
+    static constexpr const char* NomListe = "ListeMatieres";
+    static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Matiere;
+    static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageMatiere;
+    static constexpr const char16_t* CleTitre = u"SupConstMatières2";
+    static constexpr const char16_t* CleTitreParCumul = u"EcrListeMatiereTitreOrdonneesPar";
+    static constexpr const char16_t* CleCreationCourte = u"SupConstNouvelle1";
+    static constexpr const char16_t* CleCreation = u"EcrListeMatiereCliquez";
+    static constexpr TCol ColBidon = TCol::ColMatiereBidon;
+    static constexpr TCol ColNom = TCol::ColMatiereLibelle;
+    static constexpr TCol ColFamille = TCol::ColMatiereFamille;
+    // Subjects have no occupation columns nor presence display.
+    static constexpr TCol ColOccAnnuel = TCol::ColMatiereBidon;
+    static constexpr TCol ColOccPeriode = TCol::ColMatiereBidon;
+    static constexpr TCol ColPresents = TCol::ColMatiereBidon;
+    static constexpr TCol ColNbJoursPresent = TCol::ColMatiereBidon;
+    static constexpr TypeDroitListeMatiere DroitCreation = TypeDroitListeMatiere::Creation;
+    static constexpr TypeDroitListeMatiere DroitSuppression = TypeDroitListeMatiere::Suppression;
+    static constexpr bool AvecPresence = false;
+    static constexpr bool AvecTitreOV = false;
+    static constexpr bool AvecOccupation = false;
+    static constexpr bool HauteurTitresAjustee = false;
+    // The table's hint of an owner who left the users base shows even when the name fits.
+    static constexpr bool HintToujoursRetenu = true;
+    static constexpr bool SelectionParRelations = false;
+    static constexpr bool ColonnesParLeMonde = true;
+    static constexpr bool AvecDepotSurGrille = false;
+    static constexpr bool InfosALaPublication = true;
+    static constexpr int32_t GaucheTitre = 0;
+    static constexpr bool ComboMoitieDroite = true;
+
+    static bool Consultation(TMonde& AMonde) { return AMonde.Consultation(); }
+    static void Message(TMonde& AMonde, const QString& ATexte) { AMonde.Message(ATexte, QString()); }
+    // The subject list is shown in no display whose identifier it reads, and hands its list to
+    // nobody.
+    static QString IdentifiantAffichage(TMonde&, int32_t) { return {}; }
+    static void DefinirListe(TMonde&, TSXSkinListe*) {}
+    // The family pop-up offers "Nouveau" outside consultation.
+    static void ChoisirFamille(TMonde& AMonde, const QPoint& APoint);
+    static QString NomColonne(TCol AColonne);
+    static TCol ColonneDeNom(const QString& ANom);
+    // The creation order depends on the code's column: set with the columns.
+    static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {}; }
+    static std::vector<std::pair<uint32_t, QString>> Familles(TMonde& AMonde);
+    static void Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double ADate);
+    static void CreerTable(Possede<TTable>& ATable, Possede<TContexte>& AContexte, TMonde& AMonde,
+                           const TEnsembleColonnesLignes& AVisibles);
+    static std::vector<TCol> ColonnesVisibles(TMonde& AMonde);
+    static void AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde, TTable* ATable, bool AUniquementLeTri,
+                                  const TDisposition& ADisposition);
+    static bool AffichageParCumul(const TTable& ATable);
+    static std::vector<uint32_t> Selectionnes(const TTable& ATable);
+    static void SelectionnerNumeros(TTable& ATable, const std::vector<uint32_t>& AMatieres);
+    static uint32_t PremierSelectionne(TTable& ATable);
+    static bool NumeroValide(TMonde& AMonde, uint32_t AMatiere);
+    // The subject table's cursor follows the first selected subject.
+    static void SelectionPubliee(TMonde& AMonde);
+    static bool Existe(TMonde& AMonde, const TLigne& ALigne);
+    static QString Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours);
+    static QString NomFantome(TMonde& AMonde, const TLigne& ALigne);
+    static QString TexteSelection(const TTable& ATable);
+    // The visible extracted subjects over the visible ones.
+    static QString TexteExtraction(const TTable& ATable, TMonde& AMonde);
+};
+
+extern template class TFicheListeRessource<TGenreListeMatiere>;
+
+class TFichelisteMatiere final : public TFicheListeRessource<TGenreListeMatiere>
 {
 public:
-    static constexpr const char* NomClasse = "TFichelisteMatiere";
+    static constexpr const char* NomClasse = TGenreListeMatiere::NomClasse;
     using TFournisseurMonde = std::function<IMondeListeMatieres*()>;
 
     TFichelisteMatiere(QWidget* AProprietaire, IMondeListeMatieres& AMonde);
-    ~TFichelisteMatiere() override;
 
     // The factory under the class name: the world of the open base, the registry's placeholder
     // without one.
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
-    // ---- IAffichageListeOV
-    TSXSkinListe* Liste() override { return FListeMatieres; }
-    void InitialiserListe() override;
-    void MettreAJourColonnes() override;
-    void MettreAJourLignes() override;
-    TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Matiere; }
-    void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
-    TEMPLATE_ENSEMBLE<uint32_t> GetSelection() override;
-    void SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection) override;
-    void SupprimerSelection() override { ListeMatieresSurSuppression(); }
-    void ActualiserListe() override { ActualiserListeMatieres(true); }
-    void DesactiverListe() override {}
-    void CreerDefautPopupListe() override;
-    std::vector<uint32_t> GetSelectionTriee() override;
-    void ToutSelectionner() override;
-
-    void ActualiserListeMatieres(bool AGererSelection);
-    void MettreAJourLignesDe(const std::vector<uint32_t>& AMatieres, bool AActualiserSelection);
-    // Selects on the list the table's selection; with AGererSelection, publishes it.
-    void MettreAJourSelection(bool AGererSelection);
-
-    // ---- what the list's events run (public so that tests reach them)
-    void ListeMatieresSurSelection();
-    bool ListeMatieresSurRequeteSelection(int32_t ARow);
-    bool ListeMatieresSurRequeteModification(int32_t ACol, int32_t ARow);
-    bool ListeMatieresSurRequeteCreation();
-    void ListeMatieresSurSuppression();
-    void ListeMatieresSurTrierColonnes();
-    // A left button released over a cell (ADoubleClic: the release ends a double click): the
-    // family column's title opens the family pop-up, a heading folds or unfolds.
-    void ListeMatieresMouseUp(int32_t ACol, int32_t ARow, bool ADoubleClic);
-    void BoutonCumulClick();
-    void CBOrdonnerRubriquesChange();
-    void BtnFamilleClick();
-
-    TAffichageListeMatiere* TableAffichage() const { return FTableAffichage.get(); }
-    TSXFlatBoutonImage* BoutonCumul() const { return FBtnCumul; }
-    TSXbsSkinComboBox* ComboRubriques() const { return FCBOrdonnerRubriques; }
-    QLabel* Titre() const { return FTitre; }
-    bool SurAffichageCumulRubriques() const { return FSurAffichageCumulRubriques; }
     // The counter of the list: the visible extracted subjects over the visible ones.
     QString TexteCompteur();
 
-private:
-    void CreerColonnes();
-    void AjouterColonne(TypeColonneMatiere AGenre, int32_t ALargeur, const QString& AHint, bool AEditable);
-    void RemplirComboRubriques();
-    void EvaluerBoutonCumul();
-    void PublierSelection();
-    void AfficherInfos();
-    bool TerminerSaisie();
-    int32_t RangDeLigne(int32_t ARow) const;
-    int32_t LignesFixes() const;
-    IPtr<IAffichageListeOV> GardeVie();
+protected:
+    void PoserColonnes(bool AConsultation, bool APresence) override;
+    bool ColonneModifiable(const TInfoColonneOVListeMatiere* AColonne) override;
+    void SupprimerSelectionConfirmee() override;
+    void BoutonColonnesClick() override;
+    // An input that went on line after line ends here: the frozen order goes.
+    void ApresEdition() override;
 
-    IMondeListeMatieres& FMonde;
-    QWidget* FPanelTitre = nullptr;
-    QLabel* FTitre = nullptr;
-    TSXbsSkinComboBox* FCBOrdonnerRubriques = nullptr;
-    TSXSkinListe* FListeMatieres = nullptr;
-    QWidget* FPanelBtnFamille = nullptr;
-    TSXFlatBoutonImage* FBtnFamille = nullptr;
-    TSXFlatBoutonImage* FBtnCumul = nullptr;
-    std::vector<uint32_t> FTabFamilles;
-    bool FSurAffichageCumulRubriques = false;
-    bool FSurRafraichissement = false;
-    // The table asked that the last hint show even when its text fits.
-    bool FHintToujours = false;
-    Possede<TContexteAffichageListeMatiere> FContexteTable;
-    Possede<TAffichageListeMatiere> FTableAffichage;
+private:
+    void AjouterColonne(TypeColonneMatiere AGenre, int32_t ALargeur, const QString& AHint, bool AEditable);
 };
 
 // Deletes the subjects of the shared GL_Matiere selection after confirmation, then brings the

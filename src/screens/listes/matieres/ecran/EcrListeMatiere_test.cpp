@@ -21,6 +21,7 @@
 #include "screens/listes/matieres/ecran/EcrListeMatiere.h"
 #include "screens/listes/matieres/ecran/InfoColonneOVListeMatiere.h"
 #include "screens/listes/matieres/ecran/MondeListeMatieres.h"
+#include "screens/listes/matieres/ecran/testing/MondeListeMatieresEssai.h"
 #include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
@@ -39,133 +40,7 @@ namespace {
 
 using Col = TypeColonneMatiere;
 
-class TMondeListeMatieresEssai : public test::THoteEcranEssai<IMondeListeMatieres>
-{
-public:
-    TMondeListeMatieresEssai() { JournaliserSaisies = true; }
-    const TContexteMatieres& Matieres() override { return C; }
-    void RenseignerContexteTable(TContexteAffichageListeMatiere& AContexte) override
-    {
-        AContexte.MatiereVisible = [this](uint32_t N) { return Visibles.count(N) != 0; };
-        AContexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
-        AContexte.SousFamillesDeLaMatiere = [this](uint32_t AFamille, uint32_t AMatiere) {
-            return AFamille == 0 ? std::vector<uint32_t>{} : SousFamilles[AMatiere];
-        };
-        AContexte.NomSousFamille = [](uint32_t S) { return QStringLiteral("Rubrique %1").arg(S); };
-        AContexte.TexteSousFamilles = [](uint32_t, uint32_t) { return QString(); };
-        AContexte.CopieUtilisateurExiste = [](uint32_t) { return true; };
-        AContexte.CopieGroupeExiste = [](uint32_t) { return true; };
-        AContexte.RubriqueDeployee = [](uint32_t) { return true; };
-    }
-    bool Droit(TypeDroitListeMatiere ADroit) override { return Droits.count(ADroit) != 0; }
-    TypeColonneMatiere ColonneTri() override { return Tri; }
-    void DefinirColonneTri(TypeColonneMatiere AColonne) override { Tri = AColonne; }
-    void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) override
-    {
-        AfficheesPourImpression = AColonnesAffichees;
-    }
-    bool CodeMatiereFacultatif() override { return CodeFacultatif; }
-    bool AvecCoefficients() override { return false; }
-    std::vector<TFamilleMatiereListe> FamillesMatieres() override { return Familles; }
-    TEnsembleColonnesLignes ColonnesVisibles() override
-    {
-        return {Col::ColMatiereCouleur, Col::ColMatiereCode, Col::ColMatiereLibelle, Col::ColMatiereFamille,
-                Col::ColMatiereMHH, Col::ColMatiereLibelleLong, Col::ColMatiereVisible};
-    }
-    // The catalogue of the test hides the columns it is told to.
-    void AppliquerColonnes(TSXSkinListe& AListe) override
-    {
-        for (const QString& nom : Cachees)
-            AListe.Liste()->AfficherColonneParNom(nom, false);
-    }
-    void PersonnaliserColonnes(TSXSkinListe&) override {}
-    void ColonnesDeplacees(TSXSkinListe&) override { Journal << QStringLiteral("Deplacees"); }
-    void LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero) override
-    {
-        Journal << QStringLiteral("Largeur:") + AListe.Liste()->NomColonne(ANumero);
-    }
-    // The texts typed, one per input; an input with nothing left is cancelled.
-    bool SaisirReel(TOzMCustomAbstractList*, int32_t, int32_t, const QString&, double, double, TypeToucheDeValidation&,
-                    double&) override
-    {
-        return false;
-    }
-    bool ChoisirCouleur(TColor&) override { return false; }
-    std::optional<int32_t> ChoisirLigne(const QString& ACaption, const QStringList& ALignes, const QRect&) override
-    {
-        Journal << QStringLiteral("Choix:") + ACaption;
-        LignesOffertes = ALignes;
-        return LigneChoisie;
-    }
-    bool ChoisirSousFamilles(TSXSkinListe&, int32_t, int32_t) override { return false; }
-    bool ChoisirProprietaire(TSXSkinListe&) override { return false; }
-    void ChoisirFamilleDansPopUp(const QPoint&, bool) override { Journal << QStringLiteral("PopUp"); }
-    void BasculerVisibilite(uint32_t AMatiere) override
-    {
-        if (!Visibles.erase(AMatiere))
-            Visibles.insert(AMatiere);
-    }
-    // The services write the base; "Pris" is refused as a name or a code.
-    uint32_t CreerMatiere(const QString& ACode, const QString& ALibelle) override
-    {
-        Journal << QStringLiteral("Creer:%1|%2").arg(ACode, ALibelle);
-        if (ALibelle == QStringLiteral("Pris"))
-            return 0;
-        TypeMatiere m;
-        F.Base->XiMatiere()->InitialiserArticle(m);
-        m.CodeMatiere = ACode;
-        m.Libelle = ALibelle;
-        return F.Base->XiMatiere()->CreerCS(m);
-    }
-    bool ModifierTexte(uint32_t AMatiere, TypeChampMatiere AChamp, const QString& AValeur) override
-    {
-        if (AValeur == QStringLiteral("Pris"))
-            return false;
-        TypeMatiere m = F.Base->XiMatiere()->Get(AMatiere);
-        if (AChamp == TypeChampMatiere::Code)
-            m.CodeMatiere = AValeur;
-        else if (AChamp == TypeChampMatiere::Libelle)
-            m.Libelle = AValeur;
-        else if (AChamp == TypeChampMatiere::NomComplet)
-            m.NomComplet = AValeur;
-        F.Base->XiMatiere()->ModifierCS(AMatiere, m);
-        return true;
-    }
-    bool ModifierValeur(uint32_t AMatiere, TypeValeurMatiere AChamp, int32_t AValeur) override
-    {
-        Journal << QStringLiteral("Valeur:%1=%2").arg(int(AChamp)).arg(AValeur);
-        TypeMatiere m = F.Base->XiMatiere()->Get(AMatiere);
-        if (AChamp == TypeValeurMatiere::MaxHeuresHebdo)
-            m.MaxHeuresHebdo = uint32_t(AValeur);
-        F.Base->XiMatiere()->ModifierCS(AMatiere, m);
-        return true;
-    }
-    void MettreAJourTauxOccupation() override {}
-    bool SupprimerMatieres(const std::vector<uint32_t>& AMatieres) override
-    {
-        Journal << QStringLiteral("Supprimer:%1").arg(AMatieres.size());
-        return true;
-    }
-
-    test::TBaseEssaiVide F;
-    test::TParametresUtilisateurEssai P;
-    TContexteMatieres C{*F.Base, P, {}};
-    std::set<TypeDroitListeMatiere> Droits{TypeDroitListeMatiere::Creation, TypeDroitListeMatiere::Modification,
-                                           TypeDroitListeMatiere::Suppression};
-    bool CodeFacultatif = false;
-    // The host's settings of the list, under the names the tests use.
-    bool& Cumul = this->Cumuls[TypeGenreFamilles::GF_Matieres];
-    TypeColonneMatiere Tri = Col::ColMatiereLibelle;
-    uint32_t& IdentFamille = this->FamillesCumul[TypeGenreFamilles::GF_Matieres];
-    uint32_t& RangFamille = this->RangsFamille[TypeGenreFamilles::GF_Matieres] = 1;
-    std::vector<TFamilleMatiereListe> Familles;
-    std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
-    std::set<uint32_t> Visibles;
-    QStringList Cachees;
-    std::vector<QString> AfficheesPourImpression;
-    std::optional<int32_t> LigneChoisie;
-    QStringList LignesOffertes;
-};
+using test::TMondeListeMatieresEssai;
 
 void LibererEcranMatieres(QWidget* ACadre)
 {
@@ -210,7 +85,7 @@ protected:
         QRect r(0, 0, 700, 400);
         e->RetaillerAffichage(nullptr, r);
         e->InitialiserListe();
-        e->ActualiserListeMatieres(false);
+        e->ReconstruireLignes();
         return e;
     }
     TAffichageListeMatiere& Table() { return *Ecran->TableAffichage(); }
@@ -281,12 +156,12 @@ TEST_F(ListeMatieresEcran, DroitsEtConsultation)
         M.Visibles.clear();
         Creer();
         EXPECT_EQ(Grille().FixedRows(), c.LignesFixes);
-        EXPECT_EQ(Ecran->ListeMatieresSurRequeteCreation(), c.Cree);
+        EXPECT_EQ(Ecran->ListeSurRequeteCreation(), c.Cree);
         EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.Supprime);
         for (Col col : {Col::ColMatiereCode, Col::ColMatiereLibelle, Col::ColMatiereMHH})
-            EXPECT_EQ(Ecran->ListeMatieresSurRequeteModification(Colonne(col), Ligne(Algebre)), c.Modifie)
+            EXPECT_EQ(Ecran->ListeSurRequeteModification(Colonne(col), Ligne(Algebre)), c.Modifie)
                 << NomColonneMatiere(col);
-        EXPECT_TRUE(Ecran->ListeMatieresSurRequeteModification(Colonne(Col::ColMatiereVisible), Ligne(Algebre)));
+        EXPECT_TRUE(Ecran->ListeSurRequeteModification(Colonne(Col::ColMatiereVisible), Ligne(Algebre)));
 
         // The eye switches the user's visibility, consultation or not.
         Editer(Col::ColMatiereVisible, Ligne(Algebre));
@@ -463,7 +338,7 @@ TEST_F(ListeMatieresEcran, SansFamilleLeGroupementEstDesactiveEtLeCompteurSAffic
     ASSERT_TRUE(Ecran->BoutonCumul()->isEnabled());
     ASSERT_TRUE(Ecran->SurAffichageCumulRubriques());
     M.Familles.clear();
-    Ecran->ActualiserListeMatieres(true);
+    Ecran->ReconstruireLignes();
     EXPECT_FALSE(Ecran->BoutonCumul()->isEnabled());
     EXPECT_FALSE(Ecran->SurAffichageCumulRubriques());
     EXPECT_FALSE(M.Cumul);
@@ -471,7 +346,7 @@ TEST_F(ListeMatieresEcran, SansFamilleLeGroupementEstDesactiveEtLeCompteurSAffic
 
     M.P.MarquerExtrait(TypeEnsembleExtraits::Matieres, Optique, false);
     Matiere(QStringLiteral("Chimie"), QStringLiteral("CHI"));
-    Ecran->ActualiserListeMatieres(true);
+    Ecran->ReconstruireLignes();
     EXPECT_EQ(Ecran->TexteCompteur(), QStringLiteral("2 / 3"));
     EXPECT_EQ(Ecran->Liste()->LibelleExtraction().Caption(), QStringLiteral("2 / 3"));
 
@@ -519,12 +394,18 @@ TEST_F(ListeMatieresEcran, LeTitreDeLaFamilleOuvreLeMenuEtUnClicPlieLaRubrique)
     M.SousFamilles[Algebre] = {1};
     Creer();
     ASSERT_EQ(Table().NombreArticlesVisibles(), 4u);
+    // Clicked where the cells stand on the shown list.
+    Ecran->show();
     M.Journal.clear();
-    Ecran->ListeMatieresMouseUp(Colonne(Col::ColMatiereFamille), 0, false);
+    const auto cliquer = [&](Col AGenre, int32_t ALigne) {
+        const QRect cellule = Grille().CellRect(Colonne(AGenre), ALigne);
+        Ecran->ListeMouseUp(Qt::LeftButton, cellule.left() + 5, cellule.center().y(), false);
+    };
+    cliquer(Col::ColMatiereFamille, 0);
     EXPECT_EQ(M.Journal, QStringList{QStringLiteral("PopUp")});
-    Ecran->ListeMatieresMouseUp(Colonne(Col::ColMatiereLibelle), Grille().FixedRows(), false);
+    cliquer(Col::ColMatiereLibelle, Grille().FixedRows());
     EXPECT_EQ(Table().NombreArticlesVisibles(), 3u);
-    EXPECT_FALSE(Ecran->ListeMatieresSurRequeteSelection(Grille().FixedRows()));
+    EXPECT_FALSE(Ecran->ListeSurRequeteSelection(Grille().FixedRows()));
 }
 
 // How a grouped list looks: the headings in bold across the line, the subjects of no
