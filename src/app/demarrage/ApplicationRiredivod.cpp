@@ -78,6 +78,7 @@
 #include "app/mondes/modelescours/EcransModelesCours.h"
 #include "app/mondes/familles/EcransFamilles.h"
 #include "app/mondes/programmes/EcransProgrammes.h"
+#include "app/mondes/programmes/ImpressionProgramme.h"
 #include "app/mondes/coursressource/EcransCoursRessource.h"
 #include "app/mondes/coursressource/ImpressionCoursRessource.h"
 #include "app/mondes/coursressource/ImpressionDebutCours.h"
@@ -725,7 +726,12 @@ void TApplicationRiredivod::Initialize()
     auto& appels = FFamilles->Ajouter(CreerEcransAppels(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(), *FEtatAppels));
     FImpressionFeuillesPresence = FairePossede<TImpressionFeuillesPresence>(TRegistreFichesImpression::Programme(),
                                                                           [&appels] { return appels.Monde(); });
-    (void)FFamilles->Ajouter(CreerEcransProgrammes(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
+    auto& ecransProgrammes =
+        FFamilles->Ajouter(CreerEcransProgrammes(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
+    // The print of the course programmes, over the programmes display's world of the open base.
+    FImpressionProgramme = FairePossede<TImpressionProgramme>(TRegistreFichesImpression::Programme(),
+                                                              DonnerExtension<IDefinitionImpressionOV>(),
+                                                              [&ecransProgrammes] { return ecransProgrammes.Monde(); });
     // The course starts of the teachers and classes tabs.
     FEcransCoursRessource =
         &FFamilles->Ajouter(CreerEcransCoursRessource(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
@@ -1395,6 +1401,7 @@ void TApplicationRiredivod::Finalize()
         FImpressionDiplomeCursus.reset();
         FImpressionDomainesDePresence.reset();
         FImpressionOccupationMatiere.reset();
+        FImpressionProgramme.reset();
         FEcransListeCours = nullptr;
         FEcransListeSalles = nullptr;
         FEcransParents = nullptr;

@@ -49,7 +49,7 @@ int32_t TListe::NombreColonnesTranche() const
     const TColonnesImprimableListe& colonnes = Colonnes();
     int32_t nombre = 0;
     int32_t largeur = 0;
-    for (int32_t i = IndiceParcoursHorizontal; i < colonnes.GetNbColonnes() && largeur < colonnes.LargeurVisible();
+    for (int32_t i = DebutTranche(); i < colonnes.GetNbColonnes() && largeur < colonnes.LargeurVisible();
          ++i) {
         largeur += colonnes.GetLargeurColonne(i);
         ++nombre;
@@ -155,7 +155,7 @@ std::vector<int32_t> TListe::GetIndicesColonnes() const
     const int32_t nombre = NombreColonnesTranche();
     indices.reserve(size_t(nombre));
     for (int32_t i = 0; i < nombre; ++i)
-        indices.push_back(IndiceParcoursHorizontal + i);
+        indices.push_back(DebutTranche() + i);
     return indices;
 }
 
@@ -163,7 +163,7 @@ TRect TListe::GetColonneDeLigne(const TBlocImpression& ABloc, int32_t ANumCol, i
                                 int32_t ANbLignes) const
 {
     TRect r = ABloc.GetCellulesParNombre(ANumLigne, ANumCol, ANbLignes, 1);
-    const int32_t decalage = Colonnes().GetPositionColonne(IndiceParcoursHorizontal);
+    const int32_t decalage = Colonnes().GetPositionColonne(DebutTranche());
     r.Left -= decalage;
     r.Right -= decalage;
     r.Right = std::min(r.Right, ABloc.Rect().Right);

@@ -80,6 +80,11 @@ public:
     int32_t NombreElementsVertical = 0;
     bool AvecPiedDeListe = false;
 
+protected:
+    // Where the current slice starts in Colonnes(): the walk position for a list that holds all
+    // its columns.
+    virtual int32_t DebutTranche() const { return IndiceParcoursHorizontal; }
+
 private:
     bool MarcheHorizontale() const;
 
@@ -120,6 +125,9 @@ public:
 protected:
     // Fills the three column sets, in pixels of the block's target.
     virtual void DefinirColonnesAParcourir(TBlocImpression& ABloc) = 0;
+    // Colonnes() holds the page's columns alone (rebuilt for each page), so the slice starts at
+    // its first column whatever the walk position.
+    int32_t DebutTranche() const override { return 0; }
 
 private:
     int32_t NombreColonnesParcourues() const;

@@ -256,6 +256,33 @@ TEST_F(ListeImprimable, ColonnesFixesRepeteesSurChaquePage)
     EXPECT_EQ(debuts, (std::vector<int32_t>{0, 0, 0, 0, 3, 3, 3, 3}));
 }
 
+// The columns a page paints are those it composed: on every page (the later ones as the first),
+// all of them, the fixed ones and the slice, placed from the block's left edge side by side.
+TEST_F(ListeImprimable, ChaquePageImprimeSesColonnesDepuisLeBordGauche)
+{
+    TListeFixesEssai liste(1);
+    for (int32_t page = 0; page < 4 && !liste.EstEpuise(); ++page) {
+        SCOPED_TRACE(page);
+        Bloc.SetColonnes(&liste.Colonnes());
+        liste.InitialiserColonnes(Bloc);
+        const int32_t nombre = liste.Colonnes().GetNbColonnes();
+        std::vector<int32_t> attendus;
+        for (int32_t i = 0; i < nombre; ++i)
+            attendus.push_back(i);
+        EXPECT_EQ(liste.GetIndicesColonnes(), attendus);
+        int32_t gauche = Bloc.Rect().Left;
+        for (const int32_t i : liste.GetIndicesColonnes()) {
+            const TRect r = liste.GetColonneDeLigne(Bloc, i, 0, 1);
+            EXPECT_EQ(r.Left, gauche) << i;
+            EXPECT_EQ(r.Right - r.Left, liste.Colonnes().GetLargeurColonne(i)) << i;
+            gauche = r.Right;
+        }
+        liste.AvancerVertical();
+        liste.Avancer();
+    }
+    EXPECT_TRUE(liste.EstEpuise()) << "four pages hold the ten walked columns";
+}
+
 TEST_F(ListeImprimable, ColonnesParcouruesLimiteesParPage)
 {
     TListeFixesEssai liste(1);

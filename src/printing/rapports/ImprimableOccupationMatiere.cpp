@@ -8,7 +8,6 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "values/temps/MethodesCalendrier.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -20,23 +19,6 @@ using LO = TListeOccupationMatiere;
 
 const QString KCoupureOccupation = QStringLiteral(".");
 constexpr TColor KFondTitreOccupation = 0x00C0C0C0;
-
-// The page's columns of a list that walks its columns: its columns are those of the page alone
-// (the fixed ones and the slice), so they are numbered and placed from the page's left edge.
-std::vector<int32_t> ColonnesDeLaPage(const TListeOccupationMatiere& AListe)
-{
-    std::vector<int32_t> indices;
-    for (int32_t i = 0; i < AListe.Colonnes().GetNbColonnes(); ++i)
-        indices.push_back(i);
-    return indices;
-}
-
-TRect CelluleDeLaPage(const TBlocImpression& ABloc, int32_t ANumCol, int32_t ANumLigne, int32_t ANbLignes)
-{
-    TRect r = ABloc.GetCellulesParNombre(ANumLigne, ANumCol, ANbLignes, 1);
-    r.Right = std::min(r.Right, ABloc.Rect().Right);
-    return r;
-}
 
 QDate PremierJourOccupation(const TSourceOccupationMatiere& ASource, uint32_t ASemaine)
 {
@@ -130,13 +112,13 @@ void TImprimableOccupationMatiere::ImprimerTitresColonnes(TBlocImpression& ABloc
     ABloc.AvancerLigneRef(0.5);
     const int32_t ligneBloc = ABloc.NumLigneRef();
     const TColonnesImprimableListe& colonnes = liste->Colonnes();
-    for (const int32_t i : ColonnesDeLaPage(*liste)) {
+    for (const int32_t i : liste->GetIndicesColonnes()) {
         const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
         if (identifiant == LO::KColonneMatiere || identifiant == LO::KColonneTotal) {
             const QString titre = identifiant == LO::KColonneMatiere
                                       ? TxtOuDefaut(u"SupConstMatieres1", QStringLiteral("Matières"))
                                       : TxtOuDefaut(u"SupConstTotal1", QStringLiteral("Total"));
-            EcrireCelluleTitre(canvas, CelluleDeLaPage(ABloc, i, ligneBloc, 2), titre, KFondTitreOccupation, true);
+            EcrireCelluleTitre(canvas, liste->GetColonneDeLigne(ABloc, i, ligneBloc, 2), titre, KFondTitreOccupation, true);
             continue;
         }
         const size_t k = size_t(identifiant - LO::KColonneSemaine);
@@ -144,7 +126,7 @@ void TImprimableOccupationMatiere::ImprimerTitresColonnes(TBlocImpression& ABloc
             continue;
         const QString libelle = TMethodesCalendrier::NumeroSemaineEnChaine(liste->Semaines()[k], FSource.PremiereDate,
                                                                           FSource.SemainesCalendaires);
-        EcrireCelluleTitre(canvas, CelluleDeLaPage(ABloc, i, ligneBloc + 1, 1), libelle, KFondTitreOccupation, true);
+        EcrireCelluleTitre(canvas, liste->GetColonneDeLigne(ABloc, i, ligneBloc + 1, 1), libelle, KFondTitreOccupation, true);
     }
     ImprimerBandeMois(ABloc, *liste, ligneBloc);
     ABloc.AvancerLigneRef(2, true);
@@ -166,12 +148,12 @@ void TImprimableOccupationMatiere::ImprimerBandeMois(TBlocImpression& ABloc, TLi
                            KFondTitreOccupation, true);
     };
     TRect derniere{};
-    for (const int32_t i : ColonnesDeLaPage(AListe)) {
+    for (const int32_t i : AListe.GetIndicesColonnes()) {
         const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
         const size_t k = size_t(identifiant - LO::KColonneSemaine);
         if (identifiant < LO::KColonneSemaine || k >= AListe.Semaines().size())
             continue;
-        const TRect col = CelluleDeLaPage(ABloc, i, ALigne, 1);
+        const TRect col = AListe.GetColonneDeLigne(ABloc, i, ALigne, 1);
         const QDate premier = PremierJourOccupation(FSource, AListe.Semaines()[k]);
         if (!commence) {
             commence = true;
@@ -223,9 +205,9 @@ void TImprimableOccupationMatiere::ImprimerLigne(TBlocImpression& ABloc, TListeO
     const int32_t ligneBloc = ABloc.NumLigneRef();
     const TValeursOccupationMatiere* matiere = AListe.MatiereCourante();
     const TColonnesImprimableListe& colonnes = AListe.Colonnes();
-    for (const int32_t i : ColonnesDeLaPage(AListe)) {
+    for (const int32_t i : AListe.GetIndicesColonnes()) {
         const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
-        const TRect cellule = CelluleDeLaPage(ABloc, i, ligneBloc, 1);
+        const TRect cellule = AListe.GetColonneDeLigne(ABloc, i, ligneBloc, 1);
         canvas.Police.Couleur = clBlack;
         canvas.Police.Style = 0;
         if (identifiant == LO::KColonneMatiere) {

@@ -33,6 +33,9 @@ public:
                               TContexteOperationsCoursProgramme& AOperations);
     ~TMondeProgrammesProgramme() override;
 
+    // The connected user's settings (the print of the programmes reads its lists through them).
+    TParametresUtilisateur& Parametres() const { return FParametres; }
+
     std::vector<uint32_t> ProfesseursSelectionnes() override;
     QString NomProfesseur(uint32_t ARessource) override;
     TNomsAffichageProgramme Noms() override;
