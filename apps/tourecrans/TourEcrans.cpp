@@ -19,7 +19,7 @@
 //                   [--impressions] [--chemin-impression SPECIAL.CALENDRIER] [--impression TFicheImpCalendrier]
 //                   [--impression-sans-donnee TFicheImpAppelsNonFaits]
 //                   [--messagerie] [--export-texte] [--apercu] [--tests-charge] [--tests-services]
-//                   [--detail-export-lumerel]
+//                   [--detail-export-lumerel] [--email-liste]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off; --demandes shows the booking-request tab, which
@@ -58,6 +58,9 @@
 // teacher and students exported to Lumerel (in the copy), shows the list's status column through
 // its key button and fails unless a long click on the course's status icon shows the frame of its
 // weeks, one row a week, and the release takes it away (EtapeDetailExportLumerel.h).
+// --email-liste, after the walk, gives the teachers' list's first two teachers an address (in the
+// copy), runs the list's e-mail command and fails unless the e-mail window shows its fields and
+// buttons and closes with "Fermer" (EtapeEmailListe.h).
 // --tests-charge opens the load-test window from its menu item, checks its lists and buttons
 // shown, and hides it without running a test (EtapeTestsCharge.h).
 // --pages-web opens "Supervision des pages Web" from its menu item, checks its tabs, list and
@@ -72,6 +75,7 @@
 #include "EtapeCoursNonPlaces.h"
 #include "EtapeDetailExportLumerel.h"
 #include "EtapeEchangesPlanifies.h"
+#include "EtapeEmailListe.h"
 #include "EtapeExportTexte.h"
 #include "EtapeExportLumerel.h"
 #include "EtapeExportVIZ.h"
@@ -189,6 +193,8 @@ struct TOptionsTour
     // After the walk, a course of the copy made exportable to Lumerel, the course list's status
     // column shown and the long click on its icon showing the frame of its weeks.
     bool DetailExportLumerel = false;
+    // After the walk, the e-mail window opened from the teachers' list's e-mail command and closed.
+    bool EmailListe = false;
     // The print catalogue's information messages, as its Informer tells them.
     std::shared_ptr<QStringList> MessagesCatalogue = std::make_shared<QStringList>();
 };
@@ -396,6 +402,13 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
                         detail.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + detail.Photo));
         ABilan.Echecs << detail.Echecs;
     }
+    if (AOptions.EmailListe) {
+        const TBilanEmailListe email = VisiterEmailListe(AEcran, AOptions.Photos ? AOptions.Dossier : QString());
+        if (email.Montree)
+            std::printf("Fenêtre d'envoi d'un e-mail montrée depuis la liste des enseignants%s\n",
+                        email.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + email.Photo));
+        ABilan.Echecs << email.Echecs;
+    }
     // Nothing after this step: the command closes the open copy.
     if (AOptions.TestsServices) {
         const TBilanTestsServices tests = VisiterTestsServices(AOptions.Photos ? AOptions.Dossier : QString());
@@ -487,9 +500,12 @@ int main(int argc, char** argv)
     const QCommandLineOption detailExportLumerel(
         QStringLiteral("detail-export-lumerel"),
         QStringLiteral("Montrer puis fermer le détail de l'export LUMEREL d'un cours par un clic long sur son statut."));
+    const QCommandLineOption emailListe(
+        QStringLiteral("email-liste"),
+        QStringLiteral("Ouvrir puis fermer la fenêtre d'envoi d'un e-mail depuis la liste des enseignants."));
     ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, demandesInvite, taille, moteur,
                       saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, impressionSansDonnee, messagerie, exportTexte,
-                      apercu, testsCharge, testsServices, pagesWeb, detailExportLumerel});
+                      apercu, testsCharge, testsServices, pagesWeb, detailExportLumerel, emailListe});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
@@ -510,7 +526,7 @@ int main(int argc, char** argv)
                                ligne.isSet(coursNonPlaces), ligne.isSet(impressions), ligne.values(cheminImpression),
                                ligne.values(impression), ligne.values(impressionSansDonnee), ligne.isSet(messagerie), ligne.isSet(exportTexte),
                                ligne.isSet(apercu), ligne.isSet(testsCharge), ligne.isSet(testsServices),
-                               ligne.isSet(pagesWeb), ligne.isSet(detailExportLumerel)};
+                               ligne.isSet(pagesWeb), ligne.isSet(detailExportLumerel), ligne.isSet(emailListe)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
             options.Moteur)) {
         std::fprintf(stderr, "Moteur inconnu : %s\n", qPrintable(options.Moteur));
@@ -518,6 +534,10 @@ int main(int argc, char** argv)
     }
     if (options.DetailExportLumerel && options.Moteur != QLatin1String("principal")) {
         std::fprintf(stderr, "--detail-export-lumerel ne va qu'avec le moteur principal\n");
+        return 2;
+    }
+    if (options.EmailListe && options.Moteur != QLatin1String("principal")) {
+        std::fprintf(stderr, "--email-liste ne va qu'avec le moteur principal\n");
         return 2;
     }
     if (options.CoursNonPlaces && options.Moteur != QLatin1String("principal")) {

@@ -108,6 +108,7 @@
 #include "app/mondes/coursmanques/ImpressionCoursManques.h"
 #include "app/mondes/messagerie/EcransMessagerie.h"
 #include "app/mondes/messagerie/EnvoiMailFicheCoursProgramme.h"
+#include "app/mondes/messagerie/OuvreurFenetreEmail.h"
 #include "app/mondes/typologies/EcransTypologies.h"
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "app/mondes/etablissement/EcransEtablissement.h"
@@ -828,6 +829,9 @@ void TApplicationRiredivod::Initialize()
         [this] { return ImpressionsEmploi(); });
     // The mail sending and its settings dialog, over the main window.
     FEcransMessagerie = FairePossede<TEcransMessagerie>([this]() -> QWidget* { return FEcranPrincipal.get(); });
+    // The lists' and the course sheet's e-mail open the e-mail window over the main window.
+    FEcransMessagerie->DefinirOuvreurFenetreEmail(
+        OuvreurFenetreEmailProgramme([this]() -> QWidget* { return FEcranPrincipal.get(); }));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,17 +1,18 @@
 // The e-mail of the lists, the course sheet and the teacher identity view in the program, on a
 // copy of the reference base and of the school-size base:
 // - the teachers' list with two teachers selected: the mail button (MailBtnClick) opens the
-//   e-mail window on the list's data in the teachers' mode; the mail it sends from there (the
-//   selection, a subject, a body and a file) reaches a real SMTP server on the loopback (aiosmtpd)
-//   with both addresses, in hidden copy or not as the mail settings say, read back by Python's
-//   mail reader, and the user is told how many teachers had an address;
+//   e-mail window in the teachers' mode; there the selection is chosen, a subject and a body typed
+//   and a file attached through the file dialog, and "Envoyer" sends one mail that reaches a real
+//   SMTP server on the loopback (aiosmtpd) with both addresses, in hidden copy or not as the mail
+//   settings say, read back by Python's mail reader, and the user is told how many teachers had an
+//   address;
 // - a selection whose teacher has no address tells "SupMailAucunDestinataireAvecAdresse" and
 //   opens nothing;
 // - the course sheet's e-mail opens the window on the people of its course, the course tags
 //   valued from the base;
 // - the teacher identity view's e-mail request runs the list's e-mail command;
 // - the e-mail templates go through the service's routines.
-// The window itself is stood in for by the test's opener, which sends as the window does.
+// Where a case reads what the window is handed, the test's opener stands in for the program's.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
@@ -22,6 +23,12 @@
 #include "app/mondes/messagerie/MondeEmailProgramme.h"
 #include "app/mondes/messagerie/OuvertureFenetreEmail.h"
 #include "app/testing/AffichageProgrammeEssai.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/saisie/MemoArrondi.h"
+#include "controls/saisie/SXSkinMemo.h"
+#include "controls/saisie/SXSkinMemoScrollBars.h"
+#include "controls/testing/BoitesModalesEssai.h"
 #include "business/services/EnveloppesRessources.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/InterfacesAffichage.h"
@@ -43,7 +50,7 @@
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
-#include "screens/messagerie/email/EnvoiMail.h"
+#include "screens/messagerie/email/FicheEnvoiEmail.h"
 #include "screens/messagerie/email/ListeDestinatairesFicheCours.h"
 #include "screens/messagerie/email/MondeEmail.h"
 #include "screens/personnes/identite/FicheAffichageInfosProfIdent.h"
@@ -57,6 +64,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 
@@ -144,11 +152,37 @@ std::vector<uint32_t> SelectionnerDeuxProfesseurs(TNetBaseTrans& ANet, TBaseXiOV
     return professeurs;
 }
 
-// The opener of the test: notes what it is handed and, for a list, sends as the window does in
-// the teachers' mode (the selected rows, the subject and body as typed, the attached file).
-TOuvreurFenetreEmail OuvreurEssai(TOuvertureVue& AVue, const QString& APiece)
+// Typed key by key into AChamp, accented letters too (QTest::keyClicks takes ASCII only).
+void Taper(QWidget& AChamp, const QString& ATexte)
 {
-    return [&AVue, APiece](const TOuvertureFenetreEmail& A) {
+    for (const QChar c : ATexte)
+        QTest::sendKeyEvent(QTest::Click, &AChamp, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// The opener of the test, in the program's place while it lives: notes what the window would be
+// handed, and puts the program's opener back as it goes.
+class TOuvreurEssai
+{
+public:
+    TOuvreurEssai(TEcransMessagerie& AEcrans, TOuvertureVue& AVue)
+        : FEcrans(AEcrans), FProgramme(AEcrans.OuvreurFenetreEmail())
+    {
+        FEcrans.DefinirOuvreurFenetreEmail(Noter(AVue));
+    }
+    ~TOuvreurEssai() { FEcrans.DefinirOuvreurFenetreEmail(FProgramme); }
+    TOuvreurEssai(const TOuvreurEssai&) = delete;
+    TOuvreurEssai& operator=(const TOuvreurEssai&) = delete;
+
+private:
+    static TOuvreurFenetreEmail Noter(TOuvertureVue& AVue);
+
+    TEcransMessagerie& FEcrans;
+    TOuvreurFenetreEmail FProgramme;
+};
+
+TOuvreurFenetreEmail TOuvreurEssai::Noter(TOuvertureVue& AVue)
+{
+    return [&AVue](const TOuvertureFenetreEmail& A) {
         ++AVue.Nombre;
         AVue.Mode = A.Mode;
         AVue.Cours = A.Cours;
@@ -174,12 +208,6 @@ TOuvreurFenetreEmail OuvreurEssai(TOuvertureVue& AVue, const QString& APiece)
         AVue.Intervenants = A.Donnees->EstPourIntervenants();
         AVue.AvecAdresse = A.Donnees->GetNombreDestinatairesAvecEmail(TypeFiltresPublipostage::eListeTout);
         AVue.Promotions = A.Donnees->GetRepartitionClasses(2);
-        if (APiece.isEmpty())
-            return;
-        TListeDestinataires professeurs(TGenreDestinataire::DestProfesseur);
-        professeurs.AjouterListeDestinataires(AVue.Selection);
-        (void)TEnvoiMail::EnvoyerTout(*A.Monde, &professeurs, nullptr, false, {APiece},
-                                      QStringLiteral("Bonjour,\r\nRéunion à 17 h."), QStringLiteral("Conseil de classe"));
     };
 }
 
@@ -200,26 +228,47 @@ void EnvoyerAuxDeuxProfesseurs(const QString& ASource, bool ACopieCachee)
 
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(ASource));
-    TOuvertureVue vue;
     std::vector<uint32_t> professeurs;
+    // What the window showed and was given through its widgets.
+    bool montree = false, envoiPossible = false;
+    TMode mode = TMode::eModeAucun;
+    QStringList pieces;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         professeurs = SelectionnerDeuxProfesseurs(ANet, ABase, adresses);
         ASSERT_NE(test::AfficherListeProgrammeEssai<TFicheListeProfesseur>(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE")),
                   nullptr);
         DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
-        programme.Application->EcransMessagerie()->DefinirOuvreurFenetreEmail(OuvreurEssai(vue, piece));
         programme.Messages.clear();
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        // The subject and the body typed, the selection chosen, then the file asked for.
+        pilote.PuisBoite<TFicheEnvoiEmail>([&](TFicheEnvoiEmail& AFiche) {
+            montree = AFiche.isVisible();
+            mode = AFiche.Mode();
+            QTest::mouseClick(AFiche.FrameChoixDest()->RadioButtonSelection, Qt::LeftButton);
+            AFiche.EditObjet->setFocus();
+            Taper(*AFiche.EditObjet, QStringLiteral("Conseil de classe"));
+            AFiche.MemoCorpsMessage->Memo()->setFocus();
+            Taper(*AFiche.MemoCorpsMessage->Memo(), QStringLiteral("Bonjour, réunion à 17 h."));
+            AFiche.BtnPieceJointe->ButtonClick();
+        });
+        pilote.PuisChoisirFichier(piece);
+        // Sent, then closed.
+        pilote.PuisBoite<TFicheEnvoiEmail>([&](TFicheEnvoiEmail& AFiche) {
+            pieces = AFiche.PiecesJointes();
+            envoiPossible = AFiche.ButtonEnvoyerProfesseurEleve->isEnabled();
+            AFiche.ButtonEnvoyerProfesseurEleve->ButtonClick();
+            if (AFiche.isVisible())
+                AFiche.ButtonFermer->ButtonClick();
+        });
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::MailBtnClick);
-        programme.Application->EcransMessagerie()->DefinirOuvreurFenetreEmail({});
     });
     const std::string messages = programme.Messages.join(u'|').toStdString();
     ASSERT_TRUE(programme.BaseOuverte) << messages;
-    ASSERT_EQ(vue.Nombre, 1) << "the mail button opens the window once: " << messages;
-    EXPECT_EQ(vue.Mode, TMode::eModeProfesseur);
-    std::vector<uint32_t> attendus = professeurs, selection = vue.Selection;
-    std::sort(attendus.begin(), attendus.end());
-    std::sort(selection.begin(), selection.end());
-    EXPECT_EQ(selection, attendus) << "the window is handed the two selected teachers";
+    ASSERT_TRUE(montree) << "the mail button opens the window: " << messages;
+    EXPECT_EQ(mode, TMode::eModeProfesseur);
+    EXPECT_TRUE(envoiPossible);
+    EXPECT_EQ(pieces, QStringList{piece}) << "the file chosen in the dialog is attached";
 
     const QList<test::TMessageAiosmtpd> recus = serveur.Messages();
     ASSERT_EQ(recus.size(), 1) << messages;
@@ -232,7 +281,7 @@ void EnvoyerAuxDeuxProfesseurs(const QString& ASource, bool ACopieCachee)
     ASSERT_TRUE(lu.value(QStringLiteral("erreur")).toString().isEmpty()) << lu.value(QStringLiteral("erreur")).toString().toStdString();
     EXPECT_EQ(lu.value(QStringLiteral("sujet")).toString(), QStringLiteral("Conseil de classe"));
     const QString texte = lu.value(QStringLiteral("html")).toObject().value(QStringLiteral("texte")).toString();
-    EXPECT_TRUE(texte.contains(QStringLiteral("Réunion à 17 h."))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Bonjour, réunion à 17 h."))) << texte.toStdString();
     // In hidden copy, neither address shows in the headers; in direct, both are in "To".
     const QString a = QJsonDocument(lu.value(QStringLiteral("a")).toArray()).toJson();
     for (const QString& adresse : adresses)
@@ -298,9 +347,8 @@ TEST_F(EmailListesBaseOuverte, LEquipePedagogiqueDesPromotionsReunitLeursEnseign
         }
         (void)test::AfficherListeProgrammeEssai<IAffichageListe>(QStringLiteral("PLANNINGS.CLASSES.INTERVENANT"));
         DefinirGenreListeCourant(TypeGenreListe::GL_Classe);
-        programme.Application->EcransMessagerie()->DefinirOuvreurFenetreEmail(OuvreurEssai(vue, QString()));
+        const TOuvreurEssai ouvreur(*programme.Application->EcransMessagerie(), vue);
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::MailBtnClick);
-        programme.Application->EcransMessagerie()->DefinirOuvreurFenetreEmail({});
         for (const uint32_t p : vue.Tout) {
             const TypeRessource r = ABase.XiRessource()->Get(p);
             EXPECT_EQ(r.Genre, TypeGenreRessource::Professeur) << p;
@@ -331,10 +379,9 @@ TEST_F(EmailListesBaseOuverte, SansAdresseLaFenetreNeSOuvrePas)
         ASSERT_NE(test::AfficherListeProgrammeEssai<TFicheListeProfesseur>(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE")),
                   nullptr);
         DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
-        programme.Application->EcransMessagerie()->DefinirOuvreurFenetreEmail(OuvreurEssai(vue, QString()));
+        const TOuvreurEssai ouvreur(*programme.Application->EcransMessagerie(), vue);
         programme.Messages.clear();
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::MailBtnClick);
-        programme.Application->EcransMessagerie()->DefinirOuvreurFenetreEmail({});
     });
     ASSERT_TRUE(programme.BaseOuverte);
     EXPECT_EQ(vue.Nombre, 0);
@@ -400,10 +447,9 @@ TEST_F(EmailListesBaseOuverte, LaFicheCoursOuvreLaFenetreSurSesPersonnes)
         TFicheCours* fenetre = gestion->Fenetre();
         ASSERT_NE(fenetre, nullptr);
         disponible = fenetre->DestinatairesMail && fenetre->DestinatairesMail();
-        programme.Application->EcransMessagerie()->DefinirOuvreurFenetreEmail(OuvreurEssai(vue, QString()));
+        const TOuvreurEssai ouvreur(*programme.Application->EcransMessagerie(), vue);
         ASSERT_TRUE(fenetre->SurEnvoyerMail);
         fenetre->SurEnvoyerMail();
-        programme.Application->EcransMessagerie()->DefinirOuvreurFenetreEmail({});
     });
     ASSERT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(disponible) << "the sheet's teacher has an address";
@@ -475,9 +521,8 @@ TEST_F(EmailListesBaseOuverte, LaDemandeDeLaVueIdentiteOuvreLaFenetre)
         auto* identite = dynamic_cast<TFicheAffichageInfosProfIdent*>(cadre.get());
         ASSERT_NE(identite, nullptr);
         ASSERT_TRUE(identite->PanelEmail->SurEnvoieEMail);
-        programme.Application->EcransMessagerie()->DefinirOuvreurFenetreEmail(OuvreurEssai(vue, QString()));
+        const TOuvreurEssai ouvreur(*programme.Application->EcransMessagerie(), vue);
         identite->PanelEmail->SurEnvoieEMail(*identite->PanelEmail);
-        programme.Application->EcransMessagerie()->DefinirOuvreurFenetreEmail({});
         cadre.reset();
     });
     ASSERT_TRUE(programme.BaseOuverte);
