@@ -669,6 +669,10 @@ void TApplicationRiredivod::Initialize()
     FEcransCourriers = &FFamilles->Ajouter(CreerEcransCourriers(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransArchivesCourriers(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransSMS(TRegistreClassesCadres::Programme()));
+    // The SMS dialog's world reads the template displays' world: added after it, closed before.
+    auto& mondeSMS = FFamilles->Ajouter(CreerMondeSMS([this]() -> IMondeModelesMessages* {
+        return FEcransCourriers ? FEcransCourriers->Monde() : nullptr;
+    }));
     CreerEtapeLibelles();
     // The timetable displays: the grids subscribe the course sheet and the week panel, and the
     // main menu's grid commands act on the shown display's grids.
@@ -718,7 +722,8 @@ void TApplicationRiredivod::Initialize()
         [this] {
             if (FOperationsCours)
                 FOperationsCours->FenetreFicheCours().MasquerFicheCours();
-        }));
+        },
+        DialoguesMessagesSMS(mondeSMS)));
     (void)FFamilles->Ajouter(CreerEcransGrilleAbsence(TRegistreClassesCadres::Programme(), *FEcransAbsences));
     FImpressionAbsences = FairePossede<TImpressionAbsences>(TRegistreFichesImpression::Programme(),
                                                             DonnerExtension<IDefinitionImpressionOV>(),

@@ -1,8 +1,8 @@
 #include "app/mondes/sms/MondeSMSEnvoyesProgramme.h"
 
 #include "app/information/OuvreurURL.h"
+#include "app/mondes/sms/ContexteEnvoiSMSProgramme.h"
 #include "controls/skin/JeuxCouleurs.h"
-#include "core/fichiers/RegistreApplication.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/InformationApplication.h"
 #include "data/utilisateurs/ServicesClient.h"
@@ -19,9 +19,6 @@
 namespace orv {
 
 namespace {
-
-// The key of the installation's customer number among the session values.
-const QString CleNumeroClientSMS = QStringLiteral("NumeroClient");
 
 std::array<uint32_t, 7> CouleursDe(const TJeuxCouleurs& AJeu)
 {
@@ -54,7 +51,7 @@ QString TMondeSMSEnvoyesProgramme::NomProduit()
     return information ? information->GetNomProduit() : QString();
 }
 
-QString TMondeSMSEnvoyesProgramme::NumeroClient() { return LireValeurSession(CleNumeroClientSMS); }
+QString TMondeSMSEnvoyesProgramme::NumeroClient() { return NumeroClientSMS(); }
 
 QString TMondeSMSEnvoyesProgramme::IdentifiantOngletCourant()
 {

@@ -13,11 +13,11 @@
 
 #include "controls/selection/ContenuStringsParallele.h"
 #include "domain/messages/EnumerationsMessages.h"
+#include "mail/publipostage/absences/DialoguesMessagesAbsences.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <compare>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,13 +28,8 @@ namespace orv {
 class TSXbsSkinData;
 class TSXSelec;
 
-// The key of one list: a recipient kind and a category (their ordinals).
-struct TypeInfosModele
-{
-    int32_t _genreDestinataire = 0;
-    int32_t _categorie = 0;
-    auto operator<=>(const TypeInfosModele&) const = default;
-};
+// The key of one list (TypeInfosModele, a recipient kind and a category) is the absence mail
+// merge's own, so that the program hands its preselection to the box as it stands.
 
 // The labels of the templates of a pair for a medium, in the order their lines are counted.
 using TLibellesModelesMessage = std::function<QStringList(TypeMediaMessage, const TypeInfosModele&)>;

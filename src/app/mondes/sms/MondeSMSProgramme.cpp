@@ -1,0 +1,131 @@
+#include "app/mondes/sms/MondeSMSProgramme.h"
+
+#include "app/mondes/sms/ContexteEnvoiSMSProgramme.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/utilisateurs/ServicesClient.h"
+#include "display/arbre/SXArbreAffichage.h"
+#include "domain/eleves/AbsenceEleve.h"
+#include "domain/etablissements/Etablissement.h"
+#include "mail/publipostage/EtablissementMessage.h"
+#include "mail/donnees/InfosPublipostageOV.h"
+#include "mail/publipostage/absences/ClientAbsences.h"
+#include "mail/sms/EnvoiSMSOV.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/messagerie/modeles/MondeModelesMessages.h"
+#include "screens/messagerie/sms/FicheEditionEtEnvoiSMS.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <limits>
+
+namespace orv {
+
+namespace {
+
+QString MsgCompteurSMSNonModifie() { return Txt_(u"SupEnvoiSMSCompteurAbsenceNonModifie"); }
+
+} // namespace
+
+TMondeSMSProgramme::TMondeSMSProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, IMondeModelesMessages& AModeles)
+    : THoteEcranProgramme(ABase, AParametres), FModeles(AModeles)
+{
+}
+
+TMondeSMSProgramme::~TMondeSMSProgramme() = default;
+
+bool TMondeSMSProgramme::TDialogue::Ouvrir(TInfosPublipostage& AInfos)
+{
+    auto* infos = dynamic_cast<TInfosPublipostageOV*>(&AInfos);
+    if (!infos)
+        return false;
+    TFicheEditionEtEnvoiSMS fiche(FMonde);
+    fiche.SetInfosPublipostageOV(infos);
+    return fiche.Executer();
+}
+
+// ---- IModelesSMS
+
+std::vector<std::pair<uint32_t, TypeSMSType>> TMondeSMSProgramme::ModelesSMS() { return FModeles.ModelesSMS(); }
+bool TMondeSMSProgramme::SMSTypeExiste(uint32_t ANumero) { return FModeles.SMSTypeExiste(ANumero); }
+TypeSMSType TMondeSMSProgramme::SMSType(uint32_t ANumero) { return FModeles.SMSType(ANumero); }
+bool TMondeSMSProgramme::AbsenceRefereSMSType(uint32_t ANumero) { return FModeles.AbsenceRefereSMSType(ANumero); }
+
+TStatut TMondeSMSProgramme::CreerSMSType(TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie,
+                                         const QString& ALibelle, const TypeOptionsVisibiliteMessage& AOptions,
+                                         uint32_t& ANumero)
+{
+    return FModeles.CreerSMSType(AGenre, ACategorie, ALibelle, AOptions, ANumero);
+}
+
+TStatut TMondeSMSProgramme::ModifierLibelleSMSType(uint32_t ANumero, const QString& ALibelle)
+{
+    return FModeles.ModifierLibelleSMSType(ANumero, ALibelle);
+}
+
+TStatut TMondeSMSProgramme::ModifierTexteSMSType(uint32_t ANumero, const QString& ATexte)
+{
+    return FModeles.ModifierTexteSMSType(ANumero, ATexte);
+}
+
+TStatut TMondeSMSProgramme::ModifierProposeParDefautSMSType(uint32_t ANumero, bool AParDefaut)
+{
+    return FModeles.ModifierProposeParDefautSMSType(ANumero, AParDefaut);
+}
+
+TStatut TMondeSMSProgramme::ModifierProposeParDefautSMSTypes(const std::vector<uint32_t>& ANumeros, bool AParDefaut)
+{
+    return FModeles.ModifierProposeParDefautSMSTypes(ANumeros, AParDefaut);
+}
+
+TStatut TMondeSMSProgramme::SupprimerSMSType(uint32_t ANumero) { return FModeles.SupprimerSMSType(ANumero); }
+int32_t TMondeSMSProgramme::FiltreSMSTypes() { return FModeles.FiltreSMSTypes(); }
+void TMondeSMSProgramme::DefinirFiltreSMSTypes(int32_t ALigne) { FModeles.DefinirFiltreSMSTypes(ALigne); }
+std::optional<size_t> TMondeSMSProgramme::ChoisirGenreSMS(const QStringList& AChoix) { return FModeles.ChoisirGenreSMS(AChoix); }
+void TMondeSMSProgramme::DefinirListeSMS(TFicheListeSMS* AListe) { FModeles.DefinirListeSMS(AListe); }
+TFicheListeSMS* TMondeSMSProgramme::ListeSMS() { return FModeles.ListeSMS(); }
+
+// ---- IMondeSMS
+
+bool TMondeSMSProgramme::DroitModeles() { return FModeles.DroitModeles(); }
+TContexteRubriques TMondeSMSProgramme::ContexteRubriques() { return FModeles.ContexteRubriques(); }
+
+QString TMondeSMSProgramme::NumeroEtablissementPrincipal()
+{
+    const TXiEtablissement* table = Base().XiEtablissement();
+    return table ? TEtablissement::StrNumeroRNE(Base(), table->FNumeroEtablissementPrincipal) : QString();
+}
+
+QString TMondeSMSProgramme::IdentifiantAffichage(int32_t ANiveau)
+{
+    const IPtr<IMoteurAffichage> moteur = DonnerExtension<IMoteurAffichage>();
+    return moteur ? moteur->DonnerIDAffichageCourant(ANiveau) : QString();
+}
+
+TResultatEnvoiSMS TMondeSMSProgramme::EnvoyerSMS(const TDemandeEnvoiSMS& ADemande)
+{
+    TEnvoiSMS_OV job(ContexteEnvoiSMSProgramme(Base()), ADemande.Texte);
+    for (TDestinataire* d : ADemande.Destinataires)
+        (void)job.PubliposterDestinataire(d, ADemande.ModelesPropres);
+    TResultatEnvoiSMS r;
+    r.Succes = job.EnvoyerLesSMS(ADemande.Categorie, ADemande.Libelle);
+    r.NombreEnvoyes = job.NombreSMSCorrectementEnvoyes();
+    return r;
+}
+
+std::optional<uint32_t> TMondeSMSProgramme::CompteurSMSAbsence(uint32_t AAbsence)
+{
+    TXiAbsenceEleve* table = Base().XiAbsenceEleve();
+    const auto* a = table && AAbsence != 0 ? table->GetArticle(AAbsence) : nullptr;
+    if (!a)
+        return std::nullopt;
+    return uint32_t(std::max(a->Contenu.CompteurSMSEnvoyes, 0));
+}
+
+TStatut TMondeSMSProgramme::ModifierCompteurSMSAbsence(uint32_t AAbsence, uint32_t ACompteur)
+{
+    const auto compteur = int32_t(std::min<uint32_t>(ACompteur, uint32_t(std::numeric_limits<int32_t>::max())));
+    if (ModifierCompteurSMSEnvoyesAbsence(Base(), AAbsence, compteur))
+        return TStatut::Succes();
+    return TStatut::Echec(MsgCompteurSMSNonModifie());
+}
+
+} // namespace orv
