@@ -85,6 +85,7 @@ class TImpressionCursus;
 class TImpressionDiplomeCursus;
 class TImpressionDomainesDePresence;
 class TImpressionOccupationMatiere;
+class TImpressionTauxOccupation;
 class TImpressionCoursRessource;
 class TImpressionDebutCours;
 class TImpressionEtatsParticuliers;
@@ -268,6 +269,8 @@ private:
     Possede<TImpressionDomainesDePresence> FImpressionDomainesDePresence;
     // The weekly hours by subject, printed from the occupancy display.
     Possede<TImpressionOccupationMatiere> FImpressionOccupationMatiere;
+    // The occupancy-rate print of the occupancy display shown.
+    Possede<TImpressionTauxOccupation> FImpressionTauxOccupation;
     TMondeDeBase<TMondeListeCoursProgramme>* FEcransListeCours = nullptr;
     void CreerEtapeLibelles();
 };
