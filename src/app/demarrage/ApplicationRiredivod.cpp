@@ -96,6 +96,7 @@
 #include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
 #include "app/mondes/occupation/EcransOccupation.h"
 #include "app/mondes/occupation/ImpressionOccupationMatiere.h"
+#include "app/mondes/occupation/ImpressionTauxOccupation.h"
 #include "app/mondes/demandes/EcransDemandes.h"
 #include "app/mondes/absences/EcransAbsences.h"
 #include "app/mondes/absences/ImpressionAbsences.h"
@@ -708,6 +709,10 @@ void TApplicationRiredivod::Initialize()
         }));
     // The print of the weekly hours by subject, over the open base and the user's settings.
     FImpressionOccupationMatiere = FairePossede<TImpressionOccupationMatiere>(
+        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
+        [this] { return FFamilles ? FFamilles->Base() : nullptr; }, [] { return DonnerParametresUtilisateur(); });
+    // The occupancy-rate print, over the occupancy model the display computed.
+    FImpressionTauxOccupation = FairePossede<TImpressionTauxOccupation>(
         TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
         [this] { return FFamilles ? FFamilles->Base() : nullptr; }, [] { return DonnerParametresUtilisateur(); });
     FEcransDemandes =
@@ -1411,6 +1416,7 @@ void TApplicationRiredivod::Finalize()
         FImpressionDomainesDePresence.reset();
         FImpressionOccupationMatiere.reset();
         FImpressionProgramme.reset();
+        FImpressionTauxOccupation.reset();
         FEcransListeCours = nullptr;
         FEcransListeSalles = nullptr;
         FEcransParents = nullptr;

@@ -86,6 +86,7 @@ class TImpressionDiplomeCursus;
 class TImpressionDomainesDePresence;
 class TImpressionOccupationMatiere;
 class TImpressionProgramme;
+class TImpressionTauxOccupation;
 class TImpressionCoursRessource;
 class TImpressionDebutCours;
 class TImpressionEtatsParticuliers;
@@ -271,6 +272,8 @@ private:
     Possede<TImpressionOccupationMatiere> FImpressionOccupationMatiere;
     // The teachers' course programmes, printed from the programmes display.
     Possede<TImpressionProgramme> FImpressionProgramme;
+    // The occupancy-rate print of the occupancy display shown.
+    Possede<TImpressionTauxOccupation> FImpressionTauxOccupation;
     TMondeDeBase<TMondeListeCoursProgramme>* FEcransListeCours = nullptr;
     void CreerEtapeLibelles();
 };

@@ -228,8 +228,8 @@ TEST(ImpressionListeElevesBaseOuverte, ImprimerLesEtudiantsDeLaBaseEcole)
     EXPECT_EQ(absents, 0);
 }
 
-// The rooms' occupancy is printable, but its print dialog is not in this version: "Imprimer"
-// says so, naming the command, and opens nothing.
+// The diplomas' services are printable, but their print dialog is not in this version:
+// "Imprimer" says so, naming the command, and opens nothing.
 TEST(ImpressionListeElevesBaseOuverte, UnAffichageSansDialogueDImpressionLeDit)
 {
     test::TProgrammeSurBaseEssai programme(mrOk);
@@ -237,7 +237,7 @@ TEST(ImpressionListeElevesBaseOuverte, UnAffichageSansDialogueDImpressionLeDit)
     InstallerCatalogueEleves(programme);
     int32_t boites = 0;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
-        (void)test::AfficherListeProgrammeEssai<IAffichageListe>(QStringLiteral("ETATS.SALLES.OCCUPATION"));
+        (void)test::AfficherListeProgrammeEssai<IAffichageListe>(QStringLiteral("ETATS.CLASSES.SERVICE"));
         IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
         ASSERT_TRUE(catalogue);
         EXPECT_TRUE(catalogue->ImpressionDisponible()) << "the display is in the catalogue";

@@ -1,0 +1,105 @@
+// The occupancy-rate report in the program with the program's print catalogue, on a copy of the
+// reference base and of a base of school size: on the teachers' occupancy display "Imprimer" opens
+// the report, whose PDF target writes a file whose text (read back with pdftotext) names the
+// display's teachers in the display's order.
+
+#include "app/demarrage/ApplicationRiredivod.h"
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
+#include "domain/ressources/Ressource.h"
+#include "printing/rapports/FicheImpTauxOccupation.h"
+#include "screens/occupation/calcul/ModeleOccupation.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+TEST(TauxOccupationImpressionBaseOuverte, ImprimerLOccupationDesEnseignantsEnPdfDansLOrdreDeLAffichage)
+{
+    const QString ecole = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(ecole.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    for (const QString& source : {QString(), ecole}) {
+        SCOPED_TRACE(source.isEmpty() ? "reference base" : "school base");
+        test::TProgrammeSurBaseEssai programme(mrOk);
+        ASSERT_TRUE(programme.Preparer(source));
+        test::InstallerCatalogueImpressionListe(programme);
+        bool verifie = false;
+        (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+            auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+            ASSERT_NE(app, nullptr);
+            TEcranPrincipalRiredivod* principal = app->EcranPrincipal();
+            const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+            ASSERT_TRUE(principal && moteur);
+            principal->resize(1280, 1024);
+            principal->show();
+            (void)moteur->PermuterSurAdresse(QStringLiteral("ETATS.PROFESSEURS.OCCUPATION"), true);
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+            const TModeleOccupation* modele = ModeleOccupationDeLaBase(&ABase);
+            ASSERT_TRUE(modele && modele->Affichage()) << "the occupancy display computed its table";
+            ASSERT_EQ(modele->Genre, TypeGenreListe::GL_Professeur);
+            // The display's teachers in its order.
+            QStringList noms;
+            for (const uint32_t r : modele->RessourcesListe()) {
+                TypeRessource ressource;
+                if (ABase.XiRessource()->TryGet(r, ressource) && !ressource.Nom.isEmpty() && noms.size() < 12)
+                    noms << ressource.Nom;
+            }
+            ASSERT_FALSE(noms.isEmpty()) << "the display's teachers: " << modele->RessourcesListe().size() << " "
+                                           << modele->Affichage()->Nombre();
+
+            QTemporaryDir dossier;
+            ASSERT_TRUE(dossier.isValid());
+            test::TPiloteBoites pilote;
+            pilote.DefinirDelaiEchap(120000);
+            QPointer<TFicheImpTauxOccupation> fiche;
+            bool vue = false;
+            pilote.Puis([&](QWidget& ABoite) {
+                fiche = dynamic_cast<TFicheImpTauxOccupation*>(&ABoite);
+                vue = fiche != nullptr;
+                if (!fiche) {
+                    ABoite.close();
+                    return;
+                }
+                TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
+                panneau.SetChoixDonnees(TypeChoixDonneesImp::impExtraction);
+                panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
+                TCibleRapportPDF* pdf = panneau.GetCiblePDF();
+                if (!pdf) {
+                    ADD_FAILURE() << "the guest may write PDF files";
+                    fiche->close();
+                    return;
+                }
+                pdf->OptionsPDF().Repertoire = dossier.path();
+                pdf->OptionsPDF().ConfirmationRepertoire = false;
+                pdf->OptionsPDF().OuvertureDossier = false;
+                QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
+            });
+            programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
+            ASSERT_TRUE(vue) << "\"Imprimer\" opens the occupancy report: " << programme.Messages.join(u'|').toStdString();
+            EXPECT_TRUE(fiche.isNull() || !fiche->isVisible()) << "a print that went through closes the dialog";
+            const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+            ASSERT_EQ(fichiers.size(), 1) << programme.Messages.join(u'|').toStdString();
+            const QString texte = test::TexteDuPdf(QDir(dossier.path()).filePath(fichiers.first()));
+            EXPECT_TRUE(texte.contains(QStringLiteral("Taux d'occupation des enseignants"))) << texte.left(2000).toStdString();
+            // In the display's order; a name too long for its cell is shortened, its start stays.
+            qsizetype position = 0;
+            for (const QString& nom : noms) {
+                const qsizetype trouve = texte.indexOf(nom.left(6), position);
+                EXPECT_GE(trouve, 0) << nom.toStdString() << "\n" << texte.left(3000).toStdString();
+                if (trouve >= 0)
+                    position = trouve;
+            }
+            verifie = true;
+        });
+        EXPECT_TRUE(verifie);
+    }
+}
