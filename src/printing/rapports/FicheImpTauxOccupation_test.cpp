@@ -269,8 +269,9 @@ TEST_F(FicheImpTauxOccupationEssai, LigneDesTotauxEtSemainesMarquees)
             blancs << t.Texte.trimmed();
         if (t.Texte.trimmed() == QStringLiteral("F")) {
             ++f;
-            if (t.Couleur != clWhite)
+            if (t.Couleur != clWhite) {
                 EXPECT_EQ(t.Couleur, KRouge) << "a holiday week in red in its row";
+            }
         }
     }
     for (const char* attendu : {"-", "F", "38 %"})
