@@ -23,7 +23,7 @@
 #include "screens/messagerie/email/LotCourriersEmail.h"
 #include "screens/messagerie/email/ListeDestinatairesFicheCours.h"
 #include "screens/messagerie/email/MondeEmail.h"
-#include "screens/messagerie/email/PiecesJointesEmail.h"
+#include "screens/messagerie/email/FichiersJointsEmail.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -483,7 +483,7 @@ void TFicheEnvoiEmail::BtnPieceJointeClick()
 
 void TFicheEnvoiEmail::AfficherPiecesJointes()
 {
-    MemoPieceJointe->setPlainText(TextePiecesJointes(FPiecesJointes));
+    MemoPieceJointe->setPlainText(TexteFichiersJoints(FPiecesJointes));
     MemoPieceJointe->setEnabled(!FPiecesJointes.isEmpty());
 }
 
@@ -491,7 +491,7 @@ void TFicheEnvoiEmail::SupprimerPiecesJointesSelectionnees()
 {
     const QTextCursor curseur = MemoPieceJointe->textCursor();
     const std::set<int> entrees =
-        EntreesPiecesJointesSousCurseur(MemoPieceJointe->toPlainText(), curseur.selectionStart(), curseur.selectionEnd());
+        EntreesFichiersJointsSousCurseur(MemoPieceJointe->toPlainText(), curseur.selectionStart(), curseur.selectionEnd());
     for (auto it = entrees.rbegin(); it != entrees.rend(); ++it) {
         if (*it < FPiecesJointes.size()) {
             FPiecesJointes.removeAt(*it);

@@ -26,7 +26,7 @@
 #include "screens/messagerie/email/FrameInsererBalises.h"
 #include "screens/messagerie/email/FrameModeleEmail.h"
 #include "screens/messagerie/email/ListeDestinatairesFicheCours.h"
-#include "screens/messagerie/email/PiecesJointesEmail.h"
+#include "screens/messagerie/email/FichiersJointsEmail.h"
 
 #include <QApplication>
 #include <QFile>
@@ -372,9 +372,9 @@ TEST_F(FicheEnvoiEmailEssai, DemandesAuxDemandeurs)
     EXPECT_TRUE(Monde.Informations.front().contains(QStringLiteral("Utilisateur(s) : 1 / 1")));
 }
 
-TEST(PiecesJointesEmail, EntreesSousLeCurseur)
+TEST(FichiersJointsEmail, EntreesSousLeCurseur)
 {
-    const QString texte = TextePiecesJointes({QStringLiteral("/tmp/a.pdf"), QStringLiteral("/x/b c.pdf")});
+    const QString texte = TexteFichiersJoints({QStringLiteral("/tmp/a.pdf"), QStringLiteral("/x/b c.pdf")});
     ASSERT_EQ(texte, QStringLiteral("a.pdf; b c.pdf;"));
     struct Cas
     {
@@ -394,7 +394,7 @@ TEST(PiecesJointesEmail, EntreesSousLeCurseur)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        EXPECT_EQ(EntreesPiecesJointesSousCurseur(texte, c.Debut, c.Fin), c.Entrees);
+        EXPECT_EQ(EntreesFichiersJointsSousCurseur(texte, c.Debut, c.Fin), c.Entrees);
     }
 }
 

@@ -5,8 +5,8 @@
 // text and the spaces around it left aside, so that the caret just after "b.pdf;" stands in
 // b.pdf's entry.
 //
-//   TextePiecesJointes({"/tmp/a.pdf", "/tmp/b.pdf"});        // "a.pdf; b.pdf;"
-//   EntreesPiecesJointesSousCurseur("a.pdf; b.pdf;", 13, 13);  // {1}
+//   TexteFichiersJoints({"/tmp/a.pdf", "/tmp/b.pdf"});        // "a.pdf; b.pdf;"
+//   EntreesFichiersJointsSousCurseur("a.pdf; b.pdf;", 13, 13);  // {1}
 //
 // Threads: any.
 
@@ -17,10 +17,10 @@
 
 namespace orv {
 
-QString TextePiecesJointes(const QStringList& AFichiers);
+QString TexteFichiersJoints(const QStringList& AFichiers);
 // The entries under the selection [ADebut, AFin) (each selected character counts with the text
 // up to it), or, without a selection, the entry before the caret; none for the caret at the
 // start.
-std::set<int> EntreesPiecesJointesSousCurseur(const QString& ATexte, int ADebut, int AFin);
+std::set<int> EntreesFichiersJointsSousCurseur(const QString& ATexte, int ADebut, int AFin);
 
 } // namespace orv

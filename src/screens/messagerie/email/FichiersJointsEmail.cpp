@@ -1,4 +1,4 @@
-#include "screens/messagerie/email/PiecesJointesEmail.h"
+#include "screens/messagerie/email/FichiersJointsEmail.h"
 
 #include <QFileInfo>
 
@@ -29,7 +29,7 @@ int EntreeAvant(const QString& ATexte, int APosition)
 
 } // namespace
 
-QString TextePiecesJointes(const QStringList& AFichiers)
+QString TexteFichiersJoints(const QStringList& AFichiers)
 {
     QStringList noms;
     for (const QString& f : AFichiers) {
@@ -38,7 +38,7 @@ QString TextePiecesJointes(const QStringList& AFichiers)
     return noms.join(QLatin1Char(' '));
 }
 
-std::set<int> EntreesPiecesJointesSousCurseur(const QString& ATexte, int ADebut, int AFin)
+std::set<int> EntreesFichiersJointsSousCurseur(const QString& ATexte, int ADebut, int AFin)
 {
     std::set<int> entrees;
     const int longueur = int(ATexte.size());
