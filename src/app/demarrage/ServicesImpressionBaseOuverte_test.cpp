@@ -14,9 +14,7 @@
 #include "screens/services/ecran/FicheAffichageServices.h"
 
 #include <QDir>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -62,34 +60,11 @@ TEST(ServicesImpressionBaseOuverte, ImprimerLesServicesDesEnseignantsEnPdfDansLO
 
             QTemporaryDir dossier;
             ASSERT_TRUE(dossier.isValid());
-            test::TPiloteBoites pilote;
-            pilote.DefinirDelaiEchap(120000);
-            QPointer<TFicheimpServiceEnseignant> fiche;
-            bool vue = false;
-            pilote.Puis([&](QWidget& ABoite) {
-                fiche = dynamic_cast<TFicheimpServiceEnseignant*>(&ABoite);
-                vue = fiche != nullptr;
-                if (!fiche) {
-                    ABoite.close();
-                    return;
-                }
-                TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
-                panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
-                TCibleRapportPDF* pdf = panneau.GetCiblePDF();
-                if (!pdf) {
-                    ADD_FAILURE() << "the guest may write PDF files";
-                    fiche->close();
-                    return;
-                }
-                pdf->OptionsPDF().Repertoire = dossier.path();
-                pdf->OptionsPDF().ConfirmationRepertoire = false;
-                pdf->OptionsPDF().OuvertureDossier = false;
-                QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
-            });
-            programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
-            ASSERT_TRUE(vue) << "\"Imprimer\" opens the teacher report: " << programme.Messages.join(u'|').toStdString();
-            EXPECT_TRUE(fiche.isNull() || !fiche->isVisible()) << "a print that went through closes the dialog";
-            const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+            const test::TBilanImpressionListe bilan =
+                test::ImprimerSelectionEnPdf<TFicheimpServiceEnseignant>(programme, dossier.path(), {}, std::nullopt);
+            ASSERT_TRUE(bilan.Vue) << "\"Imprimer\" opens the teacher report: " << programme.Messages.join(u'|').toStdString();
+            EXPECT_TRUE(bilan.Fermee) << "a print that went through closes the dialog";
+            const QStringList& fichiers = bilan.Fichiers;
             ASSERT_EQ(fichiers.size(), 1) << programme.Messages.join(u'|').toStdString();
             const QString texte = test::TexteDuPdf(QDir(dossier.path()).filePath(fichiers.first()));
             // In the display's order; a name too long for its cell is shortened, its start stays.

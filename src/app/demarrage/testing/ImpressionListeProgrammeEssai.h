@@ -38,6 +38,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -98,11 +99,12 @@ TBilanImpressionListe ImprimerListeEnPdf(TProgrammeSurBaseEssai& AProgramme, con
 }
 
 // "Imprimer" on the display on show; the dialog of class TFiche prints the selected rows (or the
-// rows AChoix names) to PDF into ADossier, its PDF target given AReglage first when there is one.
+// rows AChoix names, or those of the dialog's own choice without one) to PDF into ADossier, its PDF
+// target given AReglage first when there is one.
 template <class TFiche>
 TBilanImpressionListe ImprimerSelectionEnPdf(TProgrammeSurBaseEssai& AProgramme, const QString& ADossier,
                                              const std::function<void(TCibleRapportPDF&)>& AReglage = {},
-                                             TypeChoixDonneesImp AChoix = TypeChoixDonneesImp::impSelection)
+                                             std::optional<TypeChoixDonneesImp> AChoix = TypeChoixDonneesImp::impSelection)
 {
     TBilanImpressionListe bilan;
     TPiloteBoites pilote;
@@ -116,7 +118,8 @@ TBilanImpressionListe ImprimerSelectionEnPdf(TProgrammeSurBaseEssai& AProgramme,
             return;
         }
         TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
-        panneau.SetChoixDonnees(AChoix);
+        if (AChoix)
+            panneau.SetChoixDonnees(*AChoix);
         panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
         TCibleRapportPDF* pdf = panneau.GetCiblePDF();
         if (!pdf) {
