@@ -825,9 +825,16 @@ void TApplicationRiredivod::Initialize()
     (void)FFamilles->Ajouter(CreerEcransElevesSelection(TRegistreClassesCadres::Programme(), lignes));
     (void)FFamilles->Ajouter(CreerEcransAffEleves(TRegistreClassesCadres::Programme(), lignes));
     // The student record screen (identity, schooling and parents tabs).
-    (void)FFamilles->Ajouter(CreerEcransFicheEleve(TRegistreClassesCadres::Programme(), [this](QWidget* AParent) {
-        return FEcransParents ? CreerOngletParents(*FEcransParents, AParent) : TCadreParentsEleve{};
-    }));
+    // Its identity tab's e-mail request runs the lists' e-mail command, as the teachers' does.
+    (void)FFamilles->Ajouter(CreerEcransFicheEleve(
+        TRegistreClassesCadres::Programme(),
+        [this](QWidget* AParent) {
+            return FEcransParents ? CreerOngletParents(*FEcransParents, AParent) : TCadreParentsEleve{};
+        },
+        [this] {
+            if (FGestionMenus)
+                (void)FGestionMenus->Gestion().Publipostage().EnvoyerEmailListeCourante(false, false);
+        }));
     // The missed courses and the absence report of the students tab.
     FEcransCoursManques = &FFamilles->Ajouter(CreerEcransCoursManques(
         TRegistreClassesCadres::Programme(),

@@ -10,7 +10,7 @@
 //   opens nothing;
 // - the course sheet's e-mail opens the window on the people of its course, the course tags
 //   valued from the base;
-// - the teacher identity view's e-mail request runs the list's e-mail command;
+// - the teacher and student identity views' e-mail request runs the list's e-mail command;
 // - the e-mail templates go through the service's routines.
 // Where a case reads what the window is handed, the test's opener stands in for the program's.
 
@@ -36,6 +36,7 @@
 #include "display/menus/EcrMenus.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
+#include "domain/eleves/Eleve.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
 #include "mail/donnees/DonneesPublipostage.h"
@@ -53,6 +54,8 @@
 #include "screens/messagerie/email/FicheEnvoiEmail.h"
 #include "screens/messagerie/email/ListeDestinatairesFicheCours.h"
 #include "screens/messagerie/email/MondeEmail.h"
+#include "screens/personnes/fiche/FicheAffichageInfosEleve.h"
+#include "screens/personnes/identite/FicheAffichageInfosEleveIdent.h"
 #include "screens/personnes/identite/FicheAffichageInfosProfIdent.h"
 #include "screens/personnes/panneaux/SXSkinPanelEMail.h"
 #include "timetable/base/BaseXiOV.h"
@@ -531,6 +534,71 @@ TEST_F(EmailListesBaseOuverte, LaDemandeDeLaVueIdentiteOuvreLaFenetre)
     std::sort(professeurs.begin(), professeurs.end());
     std::sort(vue.Selection.begin(), vue.Selection.end());
     EXPECT_EQ(vue.Selection, professeurs);
+}
+
+// The student record's identity tab, its e-mail request: the list's e-mail command on the
+// students selected in the students list, on both bases (two students of the base given an
+// address, two made on a base that has fewer).
+TEST_F(EmailListesBaseOuverte, LaDemandeDeLaVueIdentiteEtudiantOuvreLaFenetreSurLaSelection)
+{
+    const QString ecole = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(ecole.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    for (const QString& source : {QString(), ecole}) {
+        SCOPED_TRACE(source.isEmpty() ? "base de référence" : "base de taille réelle");
+        test::TProgrammeSurBaseEssai programme(mrOk);
+        ASSERT_TRUE(programme.Preparer(source));
+        TOuvertureVue vue;
+        std::vector<uint32_t> eleves;
+        bool demandeLiee = false;
+        (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+            {
+                IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+                for (const uint32_t n : ABase.XiEleve()->NumerosArticles())
+                    if (eleves.size() < 2)
+                        eleves.push_back(n);
+                while (eleves.size() < 2) {
+                    TypeEleve e;
+                    ABase.XiEleve()->InitialiserArticle(e);
+                    e.Nom = QStringLiteral("MAIL%1").arg(eleves.size());
+                    e.Prenom = QStringLiteral("Essai");
+                    eleves.push_back(ABase.XiEleve()->CreerCS(e));
+                }
+                for (size_t i = 0; i < eleves.size(); ++i) {
+                    TypeEleve e = ABase.XiEleve()->Get(eleves[i]);
+                    e.Email = QStringLiteral("etudiant%1@lycee.fr").arg(i);
+                    ABase.XiEleve()->ModifierCS(eleves[i], e);
+                }
+                t->Commit();
+            }
+            ASSERT_NE(test::AfficherListeProgrammeEssai<QWidget>(QStringLiteral("PLANNINGS.ETUDIANTS.IDENTITE")), nullptr);
+            DefinirGenreListeCourant(TypeGenreListe::GL_Eleve);
+            TypeInfosListe& infos = SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)];
+            infos.Selection.AffecterValeurs(eleves);
+            infos.NoElementSelectionne = eleves.front();
+            QWidget ecran;
+            ecran.resize(700, 600);
+            Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+                QString::fromLatin1(TFicheAffichageInfosEleve::NomClasse), &ecran));
+            auto* fiche = dynamic_cast<TFicheAffichageInfosEleve*>(cadre.get());
+            ASSERT_NE(fiche, nullptr);
+            ASSERT_NE(fiche->InfosEleveIdent(), nullptr);
+            TSXSkinPanelEMail& panneau = *fiche->InfosEleveIdent()->PanelEmail;
+            demandeLiee = bool(panneau.SurEnvoieEMail);
+            ASSERT_TRUE(demandeLiee);
+            const TOuvreurEssai ouvreur(*programme.Application->EcransMessagerie(), vue);
+            panneau.SurEnvoieEMail(panneau);
+            cadre.reset();
+            infos.Selection = {};
+            infos.NoElementSelectionne = 0;
+        });
+        ASSERT_TRUE(programme.BaseOuverte);
+        EXPECT_TRUE(demandeLiee);
+        ASSERT_EQ(vue.Nombre, 1) << programme.Messages.join(u'|').toStdString();
+        EXPECT_EQ(vue.Mode, TMode::eModeEleve);
+        std::sort(eleves.begin(), eleves.end());
+        std::sort(vue.Selection.begin(), vue.Selection.end());
+        EXPECT_EQ(vue.Selection, eleves);
+    }
 }
 
 } // namespace

@@ -51,6 +51,9 @@ public:
     bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur, QString& AMessages) override;
     void ActualiserListePrimaire() override;
     void EditerIdentite() override;
+    // The lists' e-mail command, handed in by start-up; without it the request does nothing.
+    void EnvoyerEmail() override { FCommun.EnvoyerEmail(); }
+    void DefinirEnvoiEmail(std::function<void()> AEnvoyer) { FCommun.DefinirEnvoiEmail(std::move(AEnvoyer)); }
 
     bool LireEleve(uint32_t ANumero, TypeEleve& AEleve) override;
     TReponseChampIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteEleve AChamp, const TypeEleve& ACopie) override;

@@ -8,11 +8,13 @@
 namespace orv {
 
 Possede<TMondeDeBase<TMondeFicheEleveProgramme>>
-CreerEcransFicheEleve(TRegistreClassesCadres& ARegistre, TMondeFicheEleveProgramme::TCreateurParents ACreateurParents)
+CreerEcransFicheEleve(TRegistreClassesCadres& ARegistre, TMondeFicheEleveProgramme::TCreateurParents ACreateurParents,
+                      std::function<void()> AEnvoyerEmail)
 {
     return FairePossede<TEcransMonde<TMondeFicheEleveProgramme, TFicheAffichageInfosEleve>>(
-        ARegistre, [createur = std::move(ACreateurParents)](TBaseXiOV& ABase, TParametresUtilisateur*) {
-            return FairePossede<TMondeFicheEleveProgramme>(ABase, createur);
+        ARegistre, [createur = std::move(ACreateurParents), email = std::move(AEnvoyerEmail)](TBaseXiOV& ABase,
+                                                                                               TParametresUtilisateur*) {
+            return FairePossede<TMondeFicheEleveProgramme>(ABase, createur, email);
         });
 }
 

@@ -5,9 +5,11 @@
 
 namespace orv {
 
-TMondeFicheEleveProgramme::TMondeFicheEleveProgramme(TBaseXiOV& ABase, TCreateurParents ACreateurParents)
+TMondeFicheEleveProgramme::TMondeFicheEleveProgramme(TBaseXiOV& ABase, TCreateurParents ACreateurParents,
+                                                     std::function<void()> AEnvoyerEmail)
     : FIdentite(ABase), FScolarite(ABase, FIdentite), FCreateurParents(std::move(ACreateurParents))
 {
+    FIdentite.DefinirEnvoiEmail(std::move(AEnvoyerEmail));
 }
 
 TCadreParentsEleve TMondeFicheEleveProgramme::CreerCadreParents(QWidget* AParent)

@@ -20,8 +20,10 @@ class TMondeFicheEleveProgramme : public IMondeFicheEleve
 public:
     using TCreateurParents = std::function<TCadreParentsEleve(QWidget* AParent)>;
 
-    // ABase outlives the world.
-    TMondeFicheEleveProgramme(TBaseXiOV& ABase, TCreateurParents ACreateurParents);
+    // ABase outlives the world; AEnvoyerEmail runs the lists' e-mail command for the identity
+    // tab's e-mail request (none: the request does nothing).
+    TMondeFicheEleveProgramme(TBaseXiOV& ABase, TCreateurParents ACreateurParents,
+                              std::function<void()> AEnvoyerEmail = {});
 
     std::vector<uint32_t> ElevesSelectionnes() override { return FIdentite.ElevesSelectionnes(); }
     QString NomEleve(uint32_t AEleve) override { return FScolarite.NomEleve(AEleve); }

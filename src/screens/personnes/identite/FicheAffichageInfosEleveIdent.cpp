@@ -140,6 +140,12 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* AProprie
     PanelEmail->SetAccepteEMail(false);
     PanelEmail->SetHintBtnEMail(MsgEnvoyerEMail());
     PanelEmail->SurEditition = [this](TSXSkinPanelEMail&) { EditerIdentite(); };
+    // The panel offers no sending (it accepts none); a request still writes to the list's
+    // students, unless it only ended an in-place input.
+    PanelEmail->SurEnvoieEMail = [this](TSXSkinPanelEMail&) {
+        if (!FMonde.TerminerSaisieDynamique())
+            FMonde.EnvoyerEmail();
+    };
 
     GroupBoxIdentiteMultiSel = CreerControleIdentite<QWidget>(PanelInfosEleveIdent, "GroupBoxIdentiteMultiSel");
     auto libelle = [this](const char* ANom, const QString& ATexte, int AY) {

@@ -15,6 +15,7 @@
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
 #include "screens/personnes/identite/TextesIdentite.h"
+#include "screens/personnes/panneaux/SXSkinPanelEMail.h"
 #include "screens/personnes/panneaux/SXSkinPanelTelephonesVisualisation.h"
 
 #include <QLabel>
@@ -218,6 +219,22 @@ TEST_F(IdentiteEleve, ADoubleClickOnTheDataOpensTheDialog)
     Vue();
     QTest::mouseDClick(Fiche->LabelLieuNaissance, Qt::LeftButton);
     EXPECT_EQ(Monde.Journal, std::vector<QString>{QStringLiteral("EditerIdentite")});
+}
+
+// The e-mail panel accepts no sending of its own: its request goes to the world's e-mail of the
+// list, unless it only ended an in-place input.
+TEST_F(IdentiteEleve, TheEmailRequestRunsTheListsEmailUnlessAnInputWasEnded)
+{
+    Monde.Selection = {1};
+    Vue();
+    ASSERT_TRUE(Fiche->PanelEmail->SurEnvoieEMail);
+    Fiche->PanelEmail->SurEnvoieEMail(*Fiche->PanelEmail);
+    EXPECT_EQ(Monde.Journal, std::vector<QString>{QStringLiteral("EnvoyerEmail")});
+
+    Monde.Journal.clear();
+    Monde.SaisieDynamiqueOuverte = true;
+    Fiche->PanelEmail->SurEnvoieEMail(*Fiche->PanelEmail);
+    EXPECT_TRUE(Monde.Journal.empty());
 }
 
 // ---- the dialog

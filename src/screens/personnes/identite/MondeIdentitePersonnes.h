@@ -123,6 +123,8 @@ struct IMondeIdentiteEleve : IMondeIdentitePersonnes, IEnregistreurIdentiteEleve
     virtual void ActualiserListePrimaire() = 0;
     // Opens the editing dialog on the first selected student, modal.
     virtual void EditerIdentite() = 0;
+    // The e-mail panel's request: the e-mail of the current list's students.
+    virtual void EnvoyerEmail() = 0;
 };
 
 } // namespace orv

@@ -221,6 +221,7 @@ struct MondeIdentiteEleveEssai : MondeIdentiteCommunEssai<IMondeIdentiteEleve>
             .EstSucces();
     }
     void ActualiserListePrimaire() override { Journal.push_back(QStringLiteral("ActualiserListePrimaire")); }
+    void EnvoyerEmail() override { Journal.push_back(QStringLiteral("EnvoyerEmail")); }
 
     bool LireEleve(uint32_t ANumero, TypeEleve& AEleve) override
     {
