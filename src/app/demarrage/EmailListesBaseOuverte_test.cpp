@@ -15,6 +15,7 @@
 // Where a case reads what the window is handed, the test's opener stands in for the program's.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/EmailProgrammeEssai.h"
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
@@ -112,21 +113,6 @@ protected:
 
 };
 
-// The stored mail settings point at the server.
-void ParametrerServeur(const test::TServeurAiosmtpdEssai& AServeur, bool ACopieCachee)
-{
-    TypeParametresSmtp p;
-    p.Confirmes = true;
-    p.NomServeur = QStringLiteral("127.0.0.1");
-    p.PortIpServeur = AServeur.Port();
-    p.NomExpediteur = QStringLiteral("Vie scolaire");
-    p.AdresseExpediteur = QStringLiteral("vs@lycee.fr");
-    p.IgnorerStartTls = true;
-    p.TimeOut = 20000;
-    p.TousEnCopieCachee = ACopieCachee;
-    ASSERT_TRUE(EcrireParametresSmtp(p));
-}
-
 // Two teachers of the base with an address each (made on a base that has fewer), their list rows
 // there; the teachers' list shows them both selected.
 std::vector<uint32_t> SelectionnerDeuxProfesseurs(TNetBaseTrans& ANet, TBaseXiOV& ABase, const QStringList& AAdresses)
@@ -153,13 +139,6 @@ std::vector<uint32_t> SelectionnerDeuxProfesseurs(TNetBaseTrans& ANet, TBaseXiOV
     t->Commit();
     infos.NoElementSelectionne = professeurs.front();
     return professeurs;
-}
-
-// Typed key by key into AChamp, accented letters too (QTest::keyClicks takes ASCII only).
-void Taper(QWidget& AChamp, const QString& ATexte)
-{
-    for (const QChar c : ATexte)
-        QTest::sendKeyEvent(QTest::Click, &AChamp, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 // The opener of the test, in the program's place while it lives: notes what the window would be
@@ -220,7 +199,7 @@ void EnvoyerAuxDeuxProfesseurs(const QString& ASource, bool ACopieCachee)
     test::TServeurAiosmtpdEssai serveur({});
     QString erreur;
     ASSERT_TRUE(serveur.Demarrer(boite.path(), &erreur)) << erreur.toStdString();
-    ParametrerServeur(serveur, ACopieCachee);
+    test::ParametrerServeurEmail(serveur, ACopieCachee);
     const QString piece = boite.filePath(QStringLiteral("ordre-du-jour.txt"));
     {
         QFile f(piece);
@@ -250,9 +229,9 @@ void EnvoyerAuxDeuxProfesseurs(const QString& ASource, bool ACopieCachee)
             mode = AFiche.Mode();
             QTest::mouseClick(AFiche.FrameChoixDest()->RadioButtonSelection, Qt::LeftButton);
             AFiche.EditObjet->setFocus();
-            Taper(*AFiche.EditObjet, QStringLiteral("Conseil de classe"));
+            test::TaperTexte(*AFiche.EditObjet, QStringLiteral("Conseil de classe"));
             AFiche.MemoCorpsMessage->Memo()->setFocus();
-            Taper(*AFiche.MemoCorpsMessage->Memo(), QStringLiteral("Bonjour, réunion à 17 h."));
+            test::TaperTexte(*AFiche.MemoCorpsMessage->Memo(), QStringLiteral("Bonjour, réunion à 17 h."));
             AFiche.BtnPieceJointe->ButtonClick();
         });
         pilote.PuisChoisirFichier(piece);

@@ -1,5 +1,7 @@
 #include "app/mondes/messagerie/MondeEmailProgramme.h"
 
+#include "app/mondes/messagerie/ValeursBalisesDemande.h"
+
 #include "controls/socle/MessageOzm.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "domain/cours/Cours.h"
@@ -149,8 +151,10 @@ QString TMondeEmailProgramme::RessourcesDuCours(uint32_t ACours, TypeGenreRessou
 
 QString TMondeEmailProgramme::ValeurBalise(TypeGenreBalise AGenre, TypeImpBalise AType, uint32_t ANumero)
 {
-    // The course tags read the course on the user's display weeks; the booking-request tags have
-    // no value in this version.
+    // The course tags read the course on the user's display weeks, the booking-request tags the
+    // request.
+    if (AGenre == TypeGenreBalise::GenreDemandeResa || AGenre == TypeGenreBalise::GenreEnsembleResa)
+        return ValeurBaliseDemande(FBase, AType, ANumero);
     if (AGenre != TypeGenreBalise::GenreCoursImp && AGenre != TypeGenreBalise::GenreEnsemble)
         return {};
     const TypeCours* cours = Article<TypeCours>(FBase.XiCours(), ANumero);

@@ -3,10 +3,11 @@
 // answered over the open base and the connected user's settings: the people of each kind of
 // recipient (teachers, students, room managers, parents, the users behind the base's user
 // copies), the members of a course over the whole year, a booking request's requester, the
-// values of the course tags, the e-mail templates through their service routines, the user's
-// two settings of the window, the common e-mail options kept by the print catalogue, the mail
-// settings' hidden-copy choice and the settings dialog a batch opens when they are incomplete,
-// and the program's boxes (message box, confirmation with a check box, waiting box, file dialog).
+// values of the course and booking-request tags, the e-mail templates through their service
+// routines, the user's two settings of the window, the common e-mail options kept by the print
+// catalogue, the mail settings' hidden-copy choice and the settings dialog a batch opens when they
+// are incomplete, and the program's boxes (message box, confirmation with a check box, waiting
+// box, file dialog).
 //
 //   TMondeEmailProgramme monde(base, parametres, [this] { return FEcranPrincipal.get(); });
 //   TEnvoiMail::EnvoyerTout(monde, &professeurs, nullptr, false, {}, "Bonjour", "Réunion");
