@@ -202,8 +202,10 @@
 #include "services/copiesutilisateurs/ServicesCopiesUtilisateurs.h"
 #include "solver/cours/EvaluationPlacesCours.h"
 #include "users/base/AccesBaseUtilisateurs.h"
+#include "users/base/BaseXiUtilisateursOV.h"
 #include "users/base/DroitModificationCours.h"
 #include "users/base/XiProfilServeur.h"
+#include "users/base/XiUtilisateur.h"
 #include "users/ecrans/CrochetsConnexionModeAcces.h"
 #include "users/ecrans/Login.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -498,7 +500,15 @@ void TApplicationRiredivod::Initialize()
          }}));
     // The e-mail window's world of the open base: the lists' e-mail command and the course sheet
     // read it.
-    FEmail = &FFamilles->Ajouter(CreerMondeEmail([this]() -> QWidget* { return FEcranPrincipal.get(); }));
+    // The users' addresses are in the users base the program opened.
+    FEmail = &FFamilles->Ajouter(CreerMondeEmail([this]() -> QWidget* { return FEcranPrincipal.get(); },
+                                                 [this]() -> const TXiUtilisateur* {
+                                                     auto* base = FGestionBaseUtilisateurs
+                                                                      ? dynamic_cast<TBaseXiUtilisateursOV*>(
+                                                                            FGestionBaseUtilisateurs->GetBaseXiUTI())
+                                                                      : nullptr;
+                                                     return base ? base->FXiUtilisateur : nullptr;
+                                                 }));
     // The screens of each family, registered with the worlds they are handed: the free-room
     // search over the open base's world (it reads the course sheet's lists), the availability
     // grid over the world made once a base is loaded, the establishment settings pages over one

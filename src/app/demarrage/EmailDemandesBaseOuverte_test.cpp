@@ -200,6 +200,8 @@ TEST_F(EmailDemandesBaseOuverte, LaDemandeVaASonDemandeurAvecSesBalises)
         QString Genre;
     };
     const TCas cas[] = {
+        {"demande d'un utilisateur", TDemandeur::Utilisateur, QStringLiteral("invite@lycee.fr"),
+         QStringLiteral("Utilisateur(s)")},
         {"demande d'un enseignant", TDemandeur::Enseignant, QStringLiteral("prof.demandeur@lycee.fr"), QString()},
     };
     for (const TCas& c : cas) {
@@ -237,6 +239,23 @@ TEST_F(EmailDemandesBaseOuverte, LaDemandeVaASonDemandeurAvecSesBalises)
         const QString genre = c.Genre.isEmpty() ? envoi.Enseignants : c.Genre;
         EXPECT_FALSE(programme.Messages.filter(genre + QStringLiteral(" : 1 / 1")).isEmpty()) << messages;
     }
+}
+
+// A user without an address in the users base: the information, no window, no mail.
+TEST_F(EmailDemandesBaseOuverte, UnUtilisateurSansAdresseNeRecoitRien)
+{
+    QTemporaryDir boite;
+    test::TServeurAiosmtpdEssai serveur({});
+    QString erreur;
+    ASSERT_TRUE(serveur.Demarrer(boite.path(), &erreur)) << erreur.toStdString();
+    test::ParametrerServeurEmail(serveur, false);
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    const TEnvoiDemande envoi = EnvoyerDemande(programme, TDemandeur::Utilisateur, QStringLiteral("  "));
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_FALSE(envoi.Montree);
+    EXPECT_EQ(programme.Messages, QStringList{envoi.Information});
+    EXPECT_TRUE(serveur.Messages().isEmpty());
 }
 
 } // namespace

@@ -34,9 +34,11 @@ std::optional<TFrameChoixDestinataires::TMode> ModeFenetreEmail(int32_t AGenre)
     }
 }
 
-TEmailDeBase::TEmailDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, std::function<QWidget*()> AFenetre)
-    : FBase(ABase), FParametres(AParametres), FSource(FairePossede<TSourceDonneesPublipostageProgramme>(ABase, AParametres)),
-      FMonde(FairePossede<TMondeEmailProgramme>(ABase, AParametres, std::move(AFenetre)))
+TEmailDeBase::TEmailDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, std::function<QWidget*()> AFenetre,
+                           TTableUtilisateursEmail AUtilisateurs)
+    : FBase(ABase), FParametres(AParametres),
+      FSource(FairePossede<TSourceDonneesPublipostageProgramme>(ABase, AParametres, AUtilisateurs)),
+      FMonde(FairePossede<TMondeEmailProgramme>(ABase, AParametres, std::move(AFenetre), AUtilisateurs))
 {
 }
 
@@ -120,11 +122,13 @@ void TEmailDeBase::AjouterDestinatairesFicheCours(const std::vector<TRubrique*>&
             ADestinataires.AjouterDestinatairesDeRubrique(*r, *FMonde);
 }
 
-Possede<TMondeDeBase<TEmailDeBase>> CreerMondeEmail(std::function<QWidget*()> AFenetre)
+Possede<TMondeDeBase<TEmailDeBase>> CreerMondeEmail(std::function<QWidget*()> AFenetre, TTableUtilisateursEmail AUtilisateurs)
 {
     return FairePossede<TMondePartage<TEmailDeBase>>(
-        QStringLiteral("messagerie électronique"), [AFenetre](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TEmailDeBase>(ABase, *AParametres, AFenetre) : Possede<TEmailDeBase>();
+        QStringLiteral("messagerie électronique"),
+        [AFenetre, AUtilisateurs](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TEmailDeBase>(ABase, *AParametres, AFenetre, AUtilisateurs)
+                               : Possede<TEmailDeBase>();
         });
 }
 

@@ -13,6 +13,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/ecrans/MondeDeBase.h"
+#include "app/mondes/messagerie/UtilisateursEmail.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
 
@@ -42,8 +43,10 @@ using TOuvreurFenetreEmail = std::function<void(const TOuvertureFenetreEmail&)>;
 class TEmailDeBase
 {
 public:
-    // ABase and AParametres outlive this object.
-    TEmailDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, std::function<QWidget*()> AFenetre);
+    // ABase and AParametres outlive this object; AUtilisateurs answers the users base's table the
+    // users' addresses are read from.
+    TEmailDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, std::function<QWidget*()> AFenetre,
+                 TTableUtilisateursEmail AUtilisateurs = {});
     ~TEmailDeBase();
     TEmailDeBase(const TEmailDeBase&) = delete;
     TEmailDeBase& operator=(const TEmailDeBase&) = delete;
@@ -78,7 +81,9 @@ private:
     Possede<TMondeEmailProgramme> FMonde;
 };
 
-// The family: no screen of its own; the menu commands and the course sheet read it.
-Possede<TMondeDeBase<TEmailDeBase>> CreerMondeEmail(std::function<QWidget*()> AFenetre = {});
+// The family: no screen of its own; the menu commands and the course sheet read it. AUtilisateurs
+// answers the table of the users base the program opened.
+Possede<TMondeDeBase<TEmailDeBase>> CreerMondeEmail(std::function<QWidget*()> AFenetre = {},
+                                                    TTableUtilisateursEmail AUtilisateurs = {});
 
 } // namespace orv

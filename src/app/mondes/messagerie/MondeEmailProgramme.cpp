@@ -10,7 +10,6 @@
 #include "domain/messages/MailType.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/referentiel/Civilite.h"
-#include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/ressources/Ressource.h"
 #include "mail/modeles/ClientMailsTypes.h"
@@ -59,8 +58,8 @@ QString Joindre(const QString& A, const QString& B)
 } // namespace
 
 TMondeEmailProgramme::TMondeEmailProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                                           std::function<QWidget*()> AFenetre)
-    : FBase(ABase), FParametres(AParametres), FFenetre(std::move(AFenetre))
+                                           std::function<QWidget*()> AFenetre, TTableUtilisateursEmail AUtilisateurs)
+    : FBase(ABase), FParametres(AParametres), FFenetre(std::move(AFenetre)), FUtilisateurs(std::move(AUtilisateurs))
 {
 }
 
@@ -85,9 +84,9 @@ TPersonneEmail TMondeEmailProgramme::Personne(TGenreDestinataire AGenre, uint32_
             return {true, QString(), QString(), r->EmailResponsable};
         break;
     case G::DestUtilisateur:
-        // The base keeps the copy's name; the users base, not open here, keeps the address.
-        if (const TypeCopieUtilisateur* c = Article<TypeCopieUtilisateur>(FBase.XiCopieUtilisateur(), ANumero))
-            return {true, c->Nom, QString(), QString()};
+        // The copy stands for a user of the users base, whose name and address are there.
+        if (const TUtilisateurEmail u = UtilisateurDeCopie(FBase, FUtilisateurs ? FUtilisateurs() : nullptr, ANumero); u.Existe)
+            return {true, u.Nom, QString(), u.Email};
         break;
     case G::DestProfesseur:
     case G::DestEquipePedagogique:

@@ -2,18 +2,19 @@
 // TMondeEmailProgramme: what the e-mail window, its frames and its sending ask of the program,
 // answered over the open base and the connected user's settings: the people of each kind of
 // recipient (teachers, students, room managers, parents, the users behind the base's user
-// copies), the members of a course over the whole year, a booking request's requester, the
-// values of the course and booking-request tags, the e-mail templates through their service
-// routines, the user's two settings of the window, the common e-mail options kept by the print
-// catalogue, the mail settings' hidden-copy choice and the settings dialog a batch opens when they
-// are incomplete, and the program's boxes (message box, confirmation with a check box, waiting
-// box, file dialog).
+// copies, their names and addresses read in the users base handed in), the members of a course
+// over the whole year, a booking request's requester, the values of the course and
+// booking-request tags, the e-mail templates through their service routines, the user's two
+// settings of the window, the common e-mail options kept by the print catalogue, the mail
+// settings' hidden-copy choice and the settings dialog a batch opens when they are incomplete,
+// and the program's boxes (message box, confirmation with a check box, waiting box, file dialog).
 //
 //   TMondeEmailProgramme monde(base, parametres, [this] { return FEcranPrincipal.get(); });
 //   TEnvoiMail::EnvoyerTout(monde, &professeurs, nullptr, false, {}, "Bonjour", "Réunion");
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/messagerie/UtilisateursEmail.h"
 #include "platform/rtl/Possede.h"
 #include "screens/messagerie/email/MondeEmail.h"
 
@@ -33,8 +34,9 @@ class TMondeEmailProgramme final : public IMondeEmail
 {
 public:
     // ABase and AParametres outlive the world; AFenetre gives the window the dialogs show over
-    // (may answer null).
-    TMondeEmailProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, std::function<QWidget*()> AFenetre = {});
+    // (may answer null); AUtilisateurs the users base's table the users' addresses are in.
+    TMondeEmailProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, std::function<QWidget*()> AFenetre = {},
+                         TTableUtilisateursEmail AUtilisateurs = {});
     ~TMondeEmailProgramme() override;
 
     TPersonneEmail Personne(TGenreDestinataire AGenre, uint32_t ANumero) override;
@@ -82,6 +84,7 @@ private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     std::function<QWidget*()> FFenetre;
+    TTableUtilisateursEmail FUtilisateurs;
     std::unique_ptr<TOptionsEmailCommun> FOptions;
     std::unique_ptr<TDemandeParametresInternet> FDemandeParametres;
     Possede<IFichePatience> FProgression;

@@ -43,8 +43,9 @@ constexpr uint32_t RangAbsent = std::numeric_limits<uint32_t>::max();
 } // namespace
 
 TSourceDonneesPublipostageProgramme::TSourceDonneesPublipostageProgramme(TBaseXiOV& ABase,
-                                                                         TParametresUtilisateur& AParametres)
-    : FBase(ABase), FParametres(AParametres)
+                                                                         TParametresUtilisateur& AParametres,
+                                                                         TTableUtilisateursEmail AUtilisateurs)
+    : FBase(ABase), FParametres(AParametres), FUtilisateurs(std::move(AUtilisateurs))
 {
 }
 
@@ -165,12 +166,13 @@ QString TSourceDonneesPublipostageProgramme::Adresse(TypeAdressePublipostage AGe
             return p->EMail;
         break;
     case A::Demandeur:
-        // A teacher's request reads his address; the users base that keeps a user's is not open
-        // here.
-        if (const TypeDemandeReservation* d = ArticleSource<TypeDemandeReservation>(FBase.XiDemandeReservation(), ANumero);
-            d && d->GenreDemandeur == TypeDemandeurDemandeReservation::ddrProfesseur)
+        // A teacher's request reads his address; a user's, the users base's behind his copy.
+        if (const TypeDemandeReservation* d = ArticleSource<TypeDemandeReservation>(FBase.XiDemandeReservation(), ANumero)) {
+            if (d->GenreDemandeur == TypeDemandeurDemandeReservation::ddrUtilisateur)
+                return UtilisateurDeCopie(FBase, FUtilisateurs ? FUtilisateurs() : nullptr, d->NumeroDemandeur).Email;
             if (const TypeRessource* r = ArticleSource<TypeRessource>(FBase.XiRessource(), d->NumeroDemandeur))
                 return r->Email;
+        }
         break;
     }
     return {};

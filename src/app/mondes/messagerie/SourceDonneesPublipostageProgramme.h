@@ -5,13 +5,15 @@
 // catalogue's sort columns), the student selection list or the students' display beside a list,
 // the teaching-team display and its "Pour l'année" choice, the resources' kinds, parts and
 // students, the display order of the students and resources tables, the teaching team of a
-// resource over the whole year or the user's working weeks, and the stored addresses.
+// resource over the whole year or the user's working weeks, and the stored addresses (a user's,
+// behind his copy, in the users base handed in).
 //
 //   TSourceDonneesPublipostageProgramme source(base, parametres);
 //   auto donnees = TDonneesPublipostageListe::Creer(source, TypeGenreListe::GL_Professeur, false);
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/messagerie/UtilisateursEmail.h"
 #include "mail/donnees/SourceDonneesPublipostage.h"
 #include "platform/rtl/Possede.h"
 
@@ -24,7 +26,8 @@ class TSourceDonneesPublipostageProgramme final : public ISourceDonneesPublipost
 {
 public:
     // Both outlive the source.
-    TSourceDonneesPublipostageProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    TSourceDonneesPublipostageProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                        TTableUtilisateursEmail AUtilisateurs = {});
     ~TSourceDonneesPublipostageProgramme() override;
 
     IListesImpression& Listes() override;
@@ -44,6 +47,7 @@ public:
 private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
+    TTableUtilisateursEmail FUtilisateurs;
     Possede<IListesImpression> FListes;
 };
 
