@@ -1,8 +1,8 @@
-// The modules print dialog in the program with the program's print catalogue, on a base of school
-// size (the reference base's configuration leaves the modules and cursus tab off): "Imprimer" on
-// the modules display opens it with its counts; its PDF target writes the list of every module,
-// read back with pdftotext, naming every module of the base with one of the test's own made in a
-// committed transaction. A first opening may choose the subjects of the modules and close the dialog: the
+// The modules print dialog in the program with the program's print catalogue, on a copy of the
+// reference base (its modules and cursus tab switched on, as the configuration may) and on the
+// base of school size: "Imprimer" on the modules display opens it with its counts; its PDF target
+// writes the list of every module, read back with pdftotext, naming every module of the base with
+// one of the test's own made in a committed transaction. A first opening may choose the subjects of the modules and close the dialog: the
 // next opening prints them, one list headed by every module, with the subject the test put in
 // its module and that subject's hours.
 
@@ -11,11 +11,13 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/InterfacesAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/cursus/ApportCursus.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/MatiereCursus.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/TypologieCours.h"
+#include "domain/parametres/ParametresConfiguration.h"
 #include "printing/rapports/FicheImpModule.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -38,7 +40,7 @@ struct TModulesImprimes
     bool ReglageVu = true;
 };
 
-// On the base ASource: a module of the test's own holding a
+// On the base ASource (the reference base when empty): a module of the test's own holding a
 // subject of the base, every named
 // module (in Impression.Noms), the modules display shown, AReglage (when given) on a first opening
 // of the dialog, then the print of every module to PDF, read back.
@@ -82,6 +84,13 @@ TModulesImprimes ImprimerModules(const QString& ASource, const std::function<voi
         for (const uint32_t n : ABase.XiModule()->NumerosArticles())
             if (TypeModule module; ABase.XiModule()->TryGet(n, module) && !module.Libelle.trimmed().isEmpty())
                 r.Impression.Noms << module.Libelle.trimmed();
+        // The reference base leaves the modules and cursus tab off: on, and the tabs again.
+        if (TParametresConfiguration* configuration = ABase.ParametresConfiguration();
+            configuration && !configuration->FModulesEtCursusActives) {
+            configuration->FModulesEtCursusActives = true;
+            if (const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())
+                (void)moteur->MettreAJour(true, true);
+        }
         (void)test::AfficherListeProgrammeEssai<IAffichageListe>(QStringLiteral("PLANNINGS.MODULESCURSUS.MODULES"));
         if (AReglage)
             r.ReglageVu = test::ManipulerListe<TFicheImpModule>(programme, AReglage);
@@ -101,14 +110,17 @@ QString Ecole()
 
 } // namespace
 
-TEST(ImpressionModulesBaseOuverte, ImprimerLaListeDesModulesEnPdf)
+TEST(ImpressionModulesBaseOuverte, ImprimerLaListeDesModulesEnPdfSurLesDeuxBases)
 {
     ASSERT_FALSE(Ecole().isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
-    const TModulesImprimes r = ImprimerModules(Ecole(), {});
-    // Every module of the base is a line of the list, the test's own with its code.
-    for (const QString& n : r.Impression.Noms)
-        EXPECT_TRUE(r.Impression.Texte.contains(n)) << n.toStdString() << "\n" << r.Impression.Texte.toStdString();
-    EXPECT_TRUE(r.Impression.Texte.contains(QStringLiteral("MIMP"))) << r.Impression.Texte.toStdString();
+    for (const QString& source : {QString(), Ecole()}) {
+        SCOPED_TRACE(source.isEmpty() ? "reference base" : "school base");
+        const TModulesImprimes r = ImprimerModules(source, {});
+        // Every module of the base is a line of the list, the test's own with its code.
+        for (const QString& n : r.Impression.Noms)
+            EXPECT_TRUE(r.Impression.Texte.contains(n)) << n.toStdString() << "\n" << r.Impression.Texte.toStdString();
+        EXPECT_TRUE(r.Impression.Texte.contains(QStringLiteral("MIMP"))) << r.Impression.Texte.toStdString();
+    }
 }
 
 TEST(ImpressionModulesBaseOuverte, LesMatieresChoisiesSontImprimeesALOuvertureSuivante)
