@@ -65,6 +65,7 @@
 #include "screens/messagerie/modeles/FicheAffichageCourrier.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
+#include "app/mondes/modules/ImpressionModules.h"
 #include "app/mondes/parties/EcransParties.h"
 #include "app/mondes/parties/ImpressionDiplomeLiens.h"
 #include "app/mondes/parties/ImpressionGroupeParties.h"
@@ -634,8 +635,14 @@ void TApplicationRiredivod::Initialize()
         TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
         [this] { return FFamilles ? FFamilles->Base() : nullptr; }, [] { return DonnerParametresUtilisateur(); });
     (void)FFamilles->Ajouter(CreerRequetesModulesClient());
-    (void)FFamilles->Ajouter(CreerEcransListeModules(TRegistreClassesCadres::Programme()));
+    auto& modules = FFamilles->Ajouter(CreerEcransListeModules(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransDetailModule(TRegistreClassesCadres::Programme()));
+    // The print of the modules, over the module list's world.
+    FImpressionModules = FairePossede<TImpressionModules>(
+        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(), [&modules] { return modules.Monde(); },
+        [](TBaseXiOV& ABase, TParametresUtilisateur& AParametres, const TTrisImpression* ATris) -> Possede<IListesImpression> {
+            return FairePossede<TListesImpressionProgramme>(ABase, AParametres, ATris);
+        });
     (void)FFamilles->Ajouter(CreerEcransParties(
         TRegistreClassesCadres::Programme(),
         [this](uint32_t ARessource) {
@@ -1429,6 +1436,7 @@ void TApplicationRiredivod::Finalize()
         FImpressionMatierePerso.reset();
         FImpressionEquipePedagogique.reset();
         FImpressionCursus.reset();
+        FImpressionModules.reset();
         FImpressionDiplomeCursus.reset();
         FImpressionDomainesDePresence.reset();
         FImpressionOccupationMatiere.reset();

@@ -82,6 +82,7 @@ class TImpressionListeMatieres;
 class TImpressionMatierePerso;
 class TImpressionEquipePedagogique;
 class TImpressionCursus;
+class TImpressionModules;
 class TImpressionDiplomeCursus;
 class TImpressionDomainesDePresence;
 class TImpressionOccupationMatiere;
@@ -266,6 +267,7 @@ private:
     Possede<TImpressionMatierePerso> FImpressionMatierePerso;
     Possede<TImpressionEquipePedagogique> FImpressionEquipePedagogique;
     Possede<TImpressionCursus> FImpressionCursus;
+    Possede<TImpressionModules> FImpressionModules;
     Possede<TImpressionDiplomeCursus> FImpressionDiplomeCursus;
     Possede<TImpressionDomainesDePresence> FImpressionDomainesDePresence;
     // The weekly hours by subject, printed from the occupancy display.

@@ -145,7 +145,9 @@ void TFicheImpProgramme::CBSdpApresProgClick()
 std::vector<uint32_t> TFicheImpProgramme::ProgrammesAImprimer()
 {
     std::vector<uint32_t> programmes;
-    if (RBLeProgramme->Checked() && RBLeProgramme->isEnabled()) {
+    // Offered only with selected lines; not the button's enabled state, which follows the
+    // dialog's (the waiting box of a run disables it).
+    if (RBLeProgramme->Checked() && FNbPrgSelectionne > 0) {
         for (const uint32_t p : FMonde.ProgrammesDesLignesSelectionnees())
             AjouterProgrammeUneFois(programmes, p);
         return programmes;

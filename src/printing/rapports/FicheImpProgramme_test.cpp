@@ -251,6 +251,10 @@ TEST_F(FicheImpProgrammeEssai, LeProgrammeDeLignesSelectionneesImprimeUneFois)
     EXPECT_FALSE(fiche.CBSdpApresProf->isEnabled());
     EXPECT_FALSE(fiche.RBTout->isEnabled());
     EXPECT_EQ(fiche.ProgrammesAImprimer(), (std::vector<uint32_t>{F.Maths}));
+    // While a run's waiting box disables the dialog, the choice still holds.
+    fiche.setEnabled(false);
+    EXPECT_EQ(fiche.ProgrammesAImprimer(), (std::vector<uint32_t>{F.Maths}));
+    fiche.setEnabled(true);
     Cliquer(*fiche.RBEnseignant);
     EXPECT_EQ(fiche.ProgrammesAImprimer(), (std::vector<uint32_t>{F.Maths, F.Vide}));
 }

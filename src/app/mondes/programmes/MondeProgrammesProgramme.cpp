@@ -18,6 +18,7 @@
 #include "screens/cours/dialogues/FenetreSaisie.h"
 #include "screens/programmes/EcrSelectionProgramme.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/visu/LibellesAffichage.h"
@@ -99,9 +100,14 @@ std::vector<uint32_t> TMondeProgrammesProgramme::ProfesseursSelectionnes()
         selection = entree.FInfosListe->GetSelection();
     if (selection.Count() == 0)
         selection = entree.Selection;
+    // The teachers list files the relations of its rows: their teachers, each once, in order.
     std::vector<uint32_t> numeros;
+    TXiRelationRessources* relations = FBase.XiRelationRessources();
     for (const uint32_t n : selection)
-        numeros.push_back(n);
+        if (TypeRelationRessources r; relations && relations->TryGet(n, r) &&
+                                      r.GenreRessource2 == TypeGenreRessource::Professeur &&
+                                      std::find(numeros.begin(), numeros.end(), r.NumeroRessource2) == numeros.end())
+            numeros.push_back(r.NumeroRessource2);
     if (numeros.empty() && entree.NoElementSelectionne != 0)
         numeros.push_back(entree.NoElementSelectionne);
     return numeros;

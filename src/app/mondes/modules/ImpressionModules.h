@@ -1,0 +1,39 @@
+#pragma once
+// The modules print dialog in the program: its maker in the registry of print dialogs for the
+// catalogue's entry of the modules display ("MODULESCURSUS.MODULES"), over the world that answers
+// it from the module list's world of the open base (TMondeImpressionModulesProgramme). Between
+// bases the maker makes nothing: the print is then not offered.
+//
+//   FImpressionModules = FairePossede<TImpressionModules>(TRegistreFichesImpression::Programme(), catalogue,
+//                                                         [&ecrans] { return ecrans.Monde(); }, fabriqueListes);
+//
+// Threads: the user-interface thread only.
+
+#include "core/objet/IPtr.h"
+#include "app/mondes/modules/MondeImpressionModulesProgramme.h"
+#include "platform/rtl/Possede.h"
+
+#include <functional>
+
+namespace orv {
+
+class TRegistreFichesImpression;
+struct IDefinitionImpressionOV;
+
+class TImpressionModules
+{
+public:
+    // ARegistre outlives this object; ACatalogue may be null; AModules answers the module list's
+    // world of the open base (null between bases); AListes makes the lists the data choices read.
+    TImpressionModules(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
+                       std::function<TMondeListeModulesProgramme*()> AModules, TFabriqueListesModules AListes);
+    ~TImpressionModules();
+    TImpressionModules(const TImpressionModules&) = delete;
+    TImpressionModules& operator=(const TImpressionModules&) = delete;
+
+private:
+    TRegistreFichesImpression& FRegistre;
+    Possede<TMondeImpressionModulesProgramme> FMonde;
+};
+
+} // namespace orv
