@@ -119,7 +119,7 @@ TEST(ListesGroupesParentsBaseOuverte, LaListeDesParentsSupprimeDeLaBase)
 
         fiche->Liste()->DeselectionnerLignes();
         fiche->Liste()->AjouterSelection(rang);
-        fiche->ListeParentsSurSelection();
+        fiche->ListeSurSelection();
         fiche->SupprimerSelection();
         EXPECT_FALSE(ABase.XiResponsable()->Existe(parent)) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(table.RangDuNumero(parent), 0u);
@@ -154,7 +154,7 @@ TEST(ListesGroupesParentsBaseOuverte, LaSuppressionDuMenuSupprimeLeParentSelecti
         ASSERT_NE(rang, 0u);
         fiche->Liste()->DeselectionnerLignes();
         fiche->Liste()->AjouterSelection(rang);
-        fiche->ListeParentsSurSelection();
+        fiche->ListeSurSelection();
         QAction item;
         menus->Executer(TypeCommandeMenu::CmdSupprimerSelectionClick, &item);
         EXPECT_FALSE(ABase.XiResponsable()->Existe(parent)) << programme.Messages.join(QStringLiteral(" | ")).toStdString();

@@ -1,7 +1,8 @@
 #pragma once
-// The controls the grid print dialogs lay on their pages: a control named and placed on its
-// parent, a check box or a radio button with its caption, a group box whose caption is framed by
-// one blank on each side, and a frame's panel lent to one of the dialog's group boxes.
+// The controls the grid print dialogs lay on their pages, over the dialogs' shared makers
+// (controls/mobilier/ControlesFiche.h): a control named and placed on its parent, a check box or
+// a radio button with its caption at the pages' row height, a group box whose caption is framed
+// by one blank on each side, and a frame's panel lent to one of the dialog's group boxes.
 //
 //   auto* c = CaseFiche(page, "CheckBoxVoeux", QStringLiteral("Voeux (++)"), 10, 10);
 //   PreterPanneau(cadre->PanelPolice, GroupBoxPolice);
@@ -10,8 +11,8 @@
 
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
-#include "platform/rtl/Possede.h"
 
 #include <QRect>
 #include <QString>
@@ -19,36 +20,31 @@
 
 namespace orv {
 
+// A control named and placed on its parent, which owns it (ControlesFiche.h's Controle).
 template <class TControle>
 TControle* ControleFiche(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
 {
-    TControle* c = FairePossede<TControle>(AParent).release();
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->setGeometry(AGeometrie);
-    return c;
+    return Controle<TControle>(AParent, ANom, AGeometrie);
 }
 
 inline TSXSkinCheckBox* CaseFiche(QWidget* AParent, const char* ANom, const QString& ACaption, int AX, int AY,
                                   int ALargeur = 300)
 {
-    auto* c = ControleFiche<TSXSkinCheckBox>(AParent, ANom, QRect(AX, AY, ALargeur, 20));
-    c->SetCaption(ACaption);
-    return c;
+    return Case(AParent, ANom, ACaption, QRect(AX, AY, ALargeur, 20));
 }
 
 inline TSXSkinRadioButton* RadioFiche(QWidget* AParent, const char* ANom, const QString& ACaption, int AX, int AY,
                                       int ALargeur = 300)
 {
-    auto* r = ControleFiche<TSXSkinRadioButton>(AParent, ANom, QRect(AX, AY, ALargeur, 20));
+    auto* r = Controle<TSXSkinRadioButton>(AParent, ANom, QRect(AX, AY, ALargeur, 20));
     r->SetCaption(ACaption);
     return r;
 }
 
+// The caption as given (not trimmed), one blank on each side.
 inline TSXSkinGroupBox* GroupeFiche(QWidget* AParent, const char* ANom, const QString& ACaption, const QRect& AGeometrie)
 {
-    auto* g = ControleFiche<TSXSkinGroupBox>(AParent, ANom, AGeometrie);
-    g->SetCaption(QLatin1Char(' ') + ACaption + QLatin1Char(' '));
-    return g;
+    return Groupe(AParent, ANom, QLatin1Char(' ') + ACaption + QLatin1Char(' '), AGeometrie);
 }
 
 // The panel moves into the group, below its caption; nothing when either is missing.

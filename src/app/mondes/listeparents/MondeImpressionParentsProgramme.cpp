@@ -47,12 +47,12 @@ const TContexteListesPersonnes& TMondeImpressionParentsProgramme::ContexteParent
 
 TypeColonneParents TMondeImpressionParentsProgramme::ColonneTri1()
 {
-    return FListe()->ColonneTri1();
+    return FListe()->ColonneTri(1);
 }
 
 TypeColonneParents TMondeImpressionParentsProgramme::ColonneTri2()
 {
-    return FListe()->ColonneTri2();
+    return FListe()->ColonneTri(2);
 }
 
 std::vector<uint32_t> TMondeImpressionParentsProgramme::ParentsSelectionnes() const

@@ -8,7 +8,6 @@
 #include "runtime/application/Dialogues.h"
 #include "screens/planning/traitements/ListeParents.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
-#include "users/parametres/EtatSession.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 namespace orv {
@@ -23,35 +22,22 @@ TypeColonneParents ColonneParentsDe(uint8_t AValeur, TypeColonneParents AParDefa
 } // namespace
 
 TMondeListeParentsProgramme::TMondeListeParentsProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : FBase(ABase), FParametres(AParametres), FContexte(ABase, AParametres)
+    : THoteEcranProgramme(ABase, AParametres), FParametres(AParametres), FContexte(ABase, AParametres)
 {
 }
 
 TMondeListeParentsProgramme::~TMondeListeParentsProgramme() = default;
 
-bool TMondeListeParentsProgramme::Consultation()
+TypeColonneParents TMondeListeParentsProgramme::ColonneTri(int32_t ANiveau)
 {
-    return ModeAcces() == ModeAccesConsultation;
+    return ANiveau == 1 ? ColonneParentsDe(FParametres.TriAffichage.ChampsListeParents1, TypeColonneParents::ColParentsNom)
+                        : ColonneParentsDe(FParametres.TriAffichage.ChampsListeParents2, TypeColonneParents::ColParentsPrenom);
 }
 
-TypeColonneParents TMondeListeParentsProgramme::ColonneTri1()
+void TMondeListeParentsProgramme::DefinirColonneTri(int32_t ANiveau, TypeColonneParents AColonne)
 {
-    return ColonneParentsDe(FParametres.TriAffichage.ChampsListeParents1, TypeColonneParents::ColParentsNom);
-}
-
-TypeColonneParents TMondeListeParentsProgramme::ColonneTri2()
-{
-    return ColonneParentsDe(FParametres.TriAffichage.ChampsListeParents2, TypeColonneParents::ColParentsPrenom);
-}
-
-void TMondeListeParentsProgramme::DefinirColonneTri1(TypeColonneParents AColonne)
-{
-    FParametres.TriAffichage.ChampsListeParents1 = uint8_t(AColonne);
-}
-
-void TMondeListeParentsProgramme::DefinirColonneTri2(TypeColonneParents AColonne)
-{
-    FParametres.TriAffichage.ChampsListeParents2 = uint8_t(AColonne);
+    (ANiveau == 1 ? FParametres.TriAffichage.ChampsListeParents1 : FParametres.TriAffichage.ChampsListeParents2) =
+        uint8_t(AColonne);
 }
 
 TCatalogueColonnes* TMondeListeParentsProgramme::Catalogue()

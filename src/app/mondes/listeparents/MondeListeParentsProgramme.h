@@ -1,12 +1,13 @@
 #pragma once
-// TMondeListeParentsProgramme: the parents list's world over the open base: the row table's
-// context (the user's settings and the students' visibility), the access mode, the user's two
-// sort columns, the column catalogue of the user's settings file, the parents service's
+// TMondeListeParentsProgramme: the parents list's world over the open base: the host's part
+// (THoteEcranProgramme), the row table's context (the user's settings and the students'
+// visibility), the user's two sort columns, the column catalogue of the user's settings file, the parents service's
 // deletion behind the question and the waiting box. Its family (CreerEcransListeParents) makes it when a base
 // has opened and frees it before the base closes.
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "app/mondes/listegroupes/ContextePersonnesProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/listes/parents/MondeListeParents.h"
@@ -18,7 +19,7 @@ namespace orv {
 class TBaseXiOV;
 class TParametresUtilisateur;
 
-class TMondeListeParentsProgramme : public IMondeListeParents
+class TMondeListeParentsProgramme : public THoteEcranProgramme<IMondeListeParents>
 {
 public:
     // Both outlive this object.
@@ -26,11 +27,8 @@ public:
     ~TMondeListeParentsProgramme() override;
 
     const TContexteListesPersonnes& ContexteTable() override { return FContexte.Contexte(); }
-    bool Consultation() override;
-    TypeColonneParents ColonneTri1() override;
-    TypeColonneParents ColonneTri2() override;
-    void DefinirColonneTri1(TypeColonneParents AColonne) override;
-    void DefinirColonneTri2(TypeColonneParents AColonne) override;
+    TypeColonneParents ColonneTri(int32_t ANiveau) override;
+    void DefinirColonneTri(int32_t ANiveau, TypeColonneParents AColonne) override;
     TCatalogueColonnes* Catalogue() override;
     // The main window's screen-size class, which its layouts read widths from.
     int32_t ClasseResolution() override;
@@ -39,7 +37,6 @@ public:
     void PersonnaliserColonnes(TSXSkinListe& AListe) override;
 
 private:
-    TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     TContextePersonnesProgramme FContexte;
 };

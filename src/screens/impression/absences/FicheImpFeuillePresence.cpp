@@ -4,6 +4,7 @@
 #include "controls/calendrier/SXbsSkinDateEdit.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
@@ -41,25 +42,11 @@ constexpr int KHauteurChoixPromo = 22;
 constexpr int KHauteurLigneMin = 5;
 constexpr int KHauteurLigneMax = 30;
 
-template <class TControle>
-TControle* Controle(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
-{
-    TControle* c = FairePossede<TControle>(AParent).release(); // owned by its parent
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->setGeometry(AGeometrie);
-    return c;
-}
-
 QLabel* Libelle(QWidget* AParent, const char* ANom, const QString& ATexte, const QRect& AGeometrie)
 {
     auto* l = Controle<QLabel>(AParent, ANom, AGeometrie);
     l->setText(ATexte);
     return l;
-}
-
-QString EntreBlancs(const QString& ATexte)
-{
-    return QLatin1Char(' ') + ATexte.trimmed() + QLatin1Char(' ');
 }
 
 } // namespace

@@ -279,9 +279,6 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* AProprietaire, IMondeFicheLi
     // The choice above the list comes before it when tabbing.
     QWidget::setTabOrder(FComboGenre, FComboRessources);
     QWidget::setTabOrder(FComboRessources, FListe);
-    // The counters are the screen's: students selected, extracted over all.
-    FListe->LibelleExtraction().Automatique = false;
-    FListe->LibelleSelection().Automatique = false;
 }
 
 TFicheListeEtudiants::~TFicheListeEtudiants()

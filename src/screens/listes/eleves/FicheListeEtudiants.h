@@ -107,6 +107,8 @@ struct TGenreListeEleve : TGenreListeRessource
     static constexpr int32_t NombreTris = 2;
     static constexpr bool AffichageReluALInitialisation = true;
     static constexpr bool TextesPourFantome = true;
+    // The counters are the screen's: students selected, extracted over all.
+    static constexpr bool CompteursALaMain = true;
 
     static QString NomColonne(TCol AColonne);
     static TCol ColonneDeNom(const QString& ANom);

@@ -2,7 +2,7 @@
 
 #include "business/familles/SelectionFamille.h"
 #include "data/lignes/CleTriTexte.h"
-#include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/etudiants/RubriquesLignesEleves.h"
 #include "timetable/requetes/RequetesAbsenceEleve.h"
 
 #include <set>
@@ -42,13 +42,7 @@ TAffichageListeAbsenceEleve::TAffichageListeAbsenceEleve(IMondeListesEtudiants& 
                                                          const TEnsembleColonnesLignes& AColVisibles)
     : TMere(AMonde, AColTri, AColVisibles, TColonnesAbsenceEleve::Nombre)
 {
-    IndexNiveauRubriqueEtAbsence = CreerIndex(false, [](const T& A, const T& B) {
-        if (A.FNiveauCumul != B.FNiveauCumul)
-            return ComparerValeursAbsence(A.FNiveauCumul, B.FNiveauCumul);
-        if (A.FNumeroRubrique != B.FNumeroRubrique)
-            return ComparerValeursAbsence(A.FNumeroRubrique, B.FNumeroRubrique);
-        return ComparerValeursAbsence(A.Numero, B.Numero);
-    });
+    IndexNiveauRubriqueEtAbsence = CreerIndex(false, &ComparerNiveauRubriqueNumero<T>);
 }
 
 // ---- Filling
@@ -153,10 +147,7 @@ void TAffichageListeAbsenceEleve::AjouterLigneAbsence(uint32_t AAbsence)
 
 std::vector<uint32_t> TAffichageListeAbsenceEleve::RubriquesDeLAbsence(const TypeAbsenceEleve& AAbsence) const
 {
-    std::vector<uint32_t> r = FMonde.SousFamillesDEleve(FNumeroFamillePourCumul, AAbsence.NumeroEleve);
-    if (r.empty())
-        r.push_back(0);
-    return r;
+    return RubriquesDEleveCumule(FMonde, FNumeroFamillePourCumul, AAbsence.NumeroEleve);
 }
 
 void TAffichageListeAbsenceEleve::InitialiserPourAffichageAvecCumul(const std::vector<uint32_t>& AAbsences,
@@ -179,34 +170,16 @@ TArticle<TypeAffichageListeAbsenceEleve>* TAffichageListeAbsenceEleve::AjouterLi
                                                                                                   bool ASurModification)
 {
     if (TArticle<T>* entete = GetArticleDeNiveauNumeroRubriqueEtAbsence(NiveauEnteteRubrique, ARubrique, 0)) {
-        const QString nom = ARubrique != 0 ? FMonde.NomSousFamille(ARubrique) : QString();
-        const bool nomChange = ARubrique != 0 && nom != entete->Contenu.Rubriques;
-        if (!(ASurModification && !entete->Contenu.FRubriqueDeployee) && !nomChange)
+        T copie;
+        bool nomChange = false;
+        if (!EnteteRubriqueAJour(FMonde, entete->Contenu, ARubrique, ASurModification, copie, nomChange))
             return entete;
-        T copie = entete->Contenu;
-        copie.EstCalcule = false;
-        if (ARubrique != 0) {
-            copie.Rubriques = nom;
-            copie.CleRubrique = CleTriTexte(nom);
-        } else {
-            copie.FRubriqueDeployee = true;
-            FMonde.DefinirDeployee(0, true);
-        }
         const uint32_t numero = entete->FNumero;
         ModifierArticle(numero, copie);
         MettreAJourAbsencesDeLaRubriquePourAffichage(ARubrique);
         return GetArticle(numero);
     }
-    T entete;
-    entete.FNiveauCumul = NiveauEnteteRubrique;
-    entete.FNumeroRubrique = ARubrique;
-    entete.FVisible = true;
-    entete.FRubriqueDeployee = FMonde.RubriqueDeployee(ARubrique);
-    entete.Rubriques = FMonde.NomSousFamille(ARubrique);
-    if (entete.Rubriques.isEmpty())
-        entete.Rubriques = Txt_(u"SupConstSans_rubrique2");
-    entete.CleRubrique = CleTriTexte(entete.Rubriques);
-    return CreerArticle(entete);
+    return CreerArticle(NouvelleEnteteRubrique<T>(FMonde, ARubrique));
 }
 
 void TAffichageListeAbsenceEleve::AjouterLignesCumulNiveau2(uint32_t AAbsence, uint32_t ARubrique)
@@ -323,27 +296,12 @@ void TAffichageListeAbsenceEleve::MettreAJourLignesDAbsence(const std::vector<ui
 TArticle<TypeAffichageListeAbsenceEleve>* TAffichageListeAbsenceEleve::GetArticleDeNiveauNumeroRubriqueEtAbsence(
     uint8_t ANiveau, uint32_t ARubrique, uint32_t AAbsence)
 {
-    T masque;
-    masque.FNiveauCumul = ANiveau;
-    masque.FNumeroRubrique = ARubrique;
-    masque.Numero = AAbsence;
-    return IndexNiveauRubriqueEtAbsence->TrouverArticle(masque);
+    return ArticleDeNiveauRubrique(*IndexNiveauRubriqueEtAbsence, ANiveau, ARubrique, AAbsence);
 }
 
 std::vector<uint32_t> TAffichageListeAbsenceEleve::GetArticlesDeNiveau2EtNumeroRubrique(uint32_t ARubrique)
 {
-    std::vector<uint32_t> r;
-    T masque;
-    masque.FNiveauCumul = NiveauLigneDeRubrique;
-    masque.FNumeroRubrique = ARubrique;
-    for (uint32_t rang = std::max<uint32_t>(1, IndexNiveauRubriqueEtAbsence->RangDuContenu(masque));
-         rang <= IndexNiveauRubriqueEtAbsence->Count(); ++rang) {
-        const TArticle<T>* a = IndexNiveauRubriqueEtAbsence->ArticleDuRang(rang);
-        if (!a || a->Contenu.FNiveauCumul != NiveauLigneDeRubrique || a->Contenu.FNumeroRubrique != ARubrique)
-            break;
-        r.push_back(a->FNumero);
-    }
-    return r;
+    return LignesDeRubrique(*IndexNiveauRubriqueEtAbsence, ARubrique);
 }
 
 TArticle<TypeAffichageListeAbsenceEleve>* TAffichageListeAbsenceEleve::GetPremierArticleDAbsenceEleve(uint32_t AAbsence,

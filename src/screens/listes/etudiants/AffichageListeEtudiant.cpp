@@ -3,8 +3,8 @@
 #include "business/familles/SelectionFamille.h"
 #include "data/lignes/CleTriTexte.h"
 #include "platform/rtl/Possede.h"
-#include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/etudiants/MondeListesEtudiants.h"
+#include "screens/listes/etudiants/RubriquesLignesEleves.h"
 
 #include <algorithm>
 #include <set>
@@ -41,13 +41,7 @@ TAffichageListeEtudiant::TAffichageListeEtudiant(IMondeListesEtudiants& AMonde, 
     IndexTriSansDeploiement = CreerIndex(false, [](const T& A, const T& B) {
         return ComparerValeursEtudiant(A.FNumeroLigne, B.FNumeroLigne);
     });
-    IndexNiveauRubriqueEtEtudiant = CreerIndex(false, [](const T& A, const T& B) {
-        if (A.FNiveauCumul != B.FNiveauCumul)
-            return ComparerValeursEtudiant(A.FNiveauCumul, B.FNiveauCumul);
-        if (A.FNumeroRubrique != B.FNumeroRubrique)
-            return ComparerValeursEtudiant(A.FNumeroRubrique, B.FNumeroRubrique);
-        return ComparerValeursEtudiant(A.Numero, B.Numero);
-    });
+    IndexNiveauRubriqueEtEtudiant = CreerIndex(false, &ComparerNiveauRubriqueNumero<T>);
     RubriquesDeployees = &AMonde;
 }
 
@@ -276,10 +270,7 @@ bool TAffichageListeEtudiant::EstAffichable(uint32_t AEleve, TypeEleve& AEleveLu
 
 std::vector<uint32_t> TAffichageListeEtudiant::RubriquesDEleve(uint32_t AEleve) const
 {
-    std::vector<uint32_t> rubriques = FMonde.SousFamillesDEleve(FNumeroFamillePourCumul, AEleve);
-    if (rubriques.empty())
-        rubriques.push_back(0);
-    return rubriques;
+    return RubriquesDEleveCumule(FMonde, FNumeroFamillePourCumul, AEleve);
 }
 
 // ---- Rows
@@ -346,19 +337,10 @@ TArticle<TypeAffichageListeEtudiant>* TAffichageListeEtudiant::AjouterLignesCumu
                                                                                            bool ASurModification)
 {
     if (TArticle<T>* entete = GetArticleDeNiveauNumeroRubriqueEtEtudiant(NiveauEnteteRubrique, ARubrique, 0)) {
-        const QString nom = ARubrique != 0 ? FMonde.NomSousFamille(ARubrique) : QString();
-        const bool nomChange = ARubrique != 0 && nom != entete->Contenu.Rubriques;
-        if (!(ASurModification && !entete->Contenu.FRubriqueDeployee) && !nomChange)
+        T copie;
+        bool nomChange = false;
+        if (!EnteteRubriqueAJour(FMonde, entete->Contenu, ARubrique, ASurModification, copie, nomChange))
             return entete;
-        T copie = entete->Contenu;
-        copie.EstCalcule = false;
-        if (ARubrique != 0) {
-            copie.Rubriques = nom;
-            copie.CleRubrique = CleTriTexte(nom);
-        } else {
-            copie.FRubriqueDeployee = true;
-            FMonde.DefinirDeployee(0, true);
-        }
         const uint32_t numero = entete->FNumero;
         if (copie.FRubriqueDeployee && !entete->Contenu.FRubriqueDeployee)
             FRubriquesDeployees.push_back(ARubrique);
@@ -368,17 +350,8 @@ TArticle<TypeAffichageListeEtudiant>* TAffichageListeEtudiant::AjouterLignesCumu
             MettreAJourEtudiantsDeLaRubriquePourAffichage(ARubrique, copie.CleRubrique);
         return GetArticle(numero);
     }
-    T entete;
-    entete.Numero = 0;
-    entete.FNiveauCumul = NiveauEnteteRubrique;
-    entete.FNumeroRubrique = ARubrique;
-    entete.FVisible = true;
-    entete.FRubriqueDeployee = FMonde.RubriqueDeployee(ARubrique);
-    entete.Rubriques = FMonde.NomSousFamille(ARubrique);
-    if (entete.Rubriques.isEmpty())
-        entete.Rubriques = Txt_(u"SupConstSans_rubrique2");
+    T entete = NouvelleEnteteRubrique<T>(FMonde, ARubrique);
     entete.NomComplet = entete.Rubriques;
-    entete.CleRubrique = CleTriTexte(entete.Rubriques);
     return CreerLigne(entete);
 }
 
@@ -544,28 +517,12 @@ TArticle<TypeAffichageListeEtudiant>* TAffichageListeEtudiant::GetArticleDeNivea
         const auto it = repere.find(ANiveau == NiveauEnteteRubrique ? uint64_t(ARubrique) : CleRepere(ARubrique, AEleve));
         return it == repere.end() ? nullptr : GetArticle(it->second);
     }
-    T masque;
-    masque.FNiveauCumul = ANiveau;
-    masque.FNumeroRubrique = ARubrique;
-    masque.Numero = AEleve;
-    return IndexNiveauRubriqueEtEtudiant->TrouverArticle(masque);
+    return ArticleDeNiveauRubrique(*IndexNiveauRubriqueEtEtudiant, ANiveau, ARubrique, AEleve);
 }
 
 std::vector<uint32_t> TAffichageListeEtudiant::GetArticlesDeNiveau2EtNumeroRubrique(uint32_t ARubrique)
 {
-    std::vector<uint32_t> r;
-    T masque;
-    masque.FNiveauCumul = NiveauLigneDeRubrique;
-    masque.FNumeroRubrique = ARubrique;
-    masque.Numero = 0;
-    for (uint32_t rang = std::max<uint32_t>(1, IndexNiveauRubriqueEtEtudiant->RangDuContenu(masque));
-         rang <= IndexNiveauRubriqueEtEtudiant->Count(); ++rang) {
-        const TArticle<T>* a = IndexNiveauRubriqueEtEtudiant->ArticleDuRang(rang);
-        if (!a || a->Contenu.FNiveauCumul != NiveauLigneDeRubrique || a->Contenu.FNumeroRubrique != ARubrique)
-            break;
-        r.push_back(a->FNumero);
-    }
-    return r;
+    return LignesDeRubrique(*IndexNiveauRubriqueEtEtudiant, ARubrique);
 }
 
 TArticle<TypeAffichageListeEtudiant>* TAffichageListeEtudiant::GetPremierArticleDEtudiant(uint32_t AEleve,

@@ -86,6 +86,10 @@ struct TGenreListeRessource
         AMonde.ChoisirFamille(APoint);
     }
     static constexpr const char16_t* CleCreationCourte = u"SupConstNouveau1";
+    // The list offers the "click here to create" row (outside consultation).
+    static constexpr bool AvecLigneCreation = true;
+    // The selection and extraction counters are written by the screen alone (AfficherInfos).
+    static constexpr bool CompteursALaMain = false;
     // The rows are brought up to date on reading the selection before the list is set up too.
     static constexpr bool MiseAJourAvantInitialisation = true;
     // Nor while the rows' changes or an in-place edit are being shown.

@@ -132,7 +132,7 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
     FListe = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListe->setObjectName(QString::fromLatin1(TGenre::NomListe));
     TOzMStringList* grille = FListe->Liste();
-    grille->SetOzMOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
+    grille->SetOzMOptions(AvecMultiSelec | (TGenre::AvecLigneCreation ? AvecCreation : TOzMOptions(0)) | AvecSuppression | AvecModification);
     grille->SetFixedCols(0);
     grille->ShowOzMHint = true;
     grille->LibelleCreationCourt = Txt_(TGenre::CleCreationCourte);
@@ -144,6 +144,10 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
         FListe->DefinirLibelleTri(2, Txt_(u"SupConstTri2"));
     }
     FListe->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
+    if constexpr (TGenre::CompteursALaMain) {
+        FListe->LibelleExtraction().Automatique = false;
+        FListe->LibelleSelection().Automatique = false;
+    }
 
     const QImage choixFamille = DonnerImageDepuisCache(QStringLiteral("choixFamille"));
     if constexpr (TGenre::AvecFamilles)
@@ -377,12 +381,12 @@ void TFicheListeRessource<TGenre>::CreerColonnes()
     TOzMOptions options = grille->OzMOptions() | AvecCreation | AvecSuppression;
     bool fantome = true;
     TGenre::OptionsDAcces(grilleOzm, consultation, TGenre::Droit(FMonde, TGenre::DroitSuppression), options, fantome);
-    // The presence display creates nothing.
-    if (presence)
+    // The presence display creates nothing, nor a kind without a creation row.
+    if (presence || !TGenre::AvecLigneCreation)
         options &= ~AvecCreation;
     grille->SetOzMOptions(options);
     // Without the creation row (consultation outside the presence display) one title row.
-    const int32_t fixes = consultation && !presence ? 1 : 2;
+    const int32_t fixes = !TGenre::AvecLigneCreation || (consultation && !presence) ? 1 : 2;
     if (FListe->FixedRows() != fixes) {
         FListe->SetRowCount(std::max(FListe->RowCount(), fixes + 1));
         FListe->SetFixedRows(fixes);

@@ -1,5 +1,5 @@
 // The resource list screen over each of its kinds (promotions, teachers, rooms, groups, students,
-// subjects),
+// subjects, parents),
 // offscreen on the real list control, over each kind's world fake on a small base built in code
 // (the students' over the student rows' own test world, the subjects' over their recording world). One table of kinds, the same checks for
 // each, the kind saying how its fake names, creates, renames and deletes: the columns the catalogue shows and a row per resource, the
@@ -29,6 +29,10 @@
 #include "screens/listes/matieres/ecran/EcrListeMatiere.h"
 #include "screens/listes/matieres/ecran/InfoColonneOVListeMatiere.h"
 #include "screens/listes/matieres/ecran/testing/MondeListeMatieresEssai.h"
+#include "screens/listes/parents/EcrListeParents.h"
+#include "screens/listes/parents/InfoColonneOVListeParents.h"
+#include "screens/listes/parents/testing/MondeListeParentsEssai.h"
+#include "screens/listes/personnes/AffichageListeParents.h"
 #include "screens/listes/personnes/AffichageListeRegroupement.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
@@ -42,6 +46,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
+#include "timetable/tables/Responsable.h"
 #include "users/parametres/InfosListes.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +195,28 @@ public:
     TSuppressionEssai Suppression;
     QStringList Renommages;
     uint32_t Algebre = 0, Chimie = 0, Optique = 0;
+};
+
+// Three extracted parents and one the user did not extract; the deletion asked once and done in
+// the base.
+class TParentsEssai : public test::TMondeListeParentsEssai
+{
+public:
+    TParentsEssai()
+    {
+        Martin = Parent(QStringLiteral("Martin"));
+        Bernard = Parent(QStringLiteral("Bernard"));
+        Durand = Parent(QStringLiteral("Durand"));
+        (void)Parent(QStringLiteral("Petit"), false);
+    }
+    void SupprimerParents(const std::vector<uint32_t>& AParents) override
+    {
+        if (Suppression.Demander(AParents))
+            for (uint32_t p : AParents)
+                B.Base->XiResponsable()->DetruireCS(p);
+    }
+    TSuppressionEssai Suppression;
+    uint32_t Martin = 0, Bernard = 0, Durand = 0;
 };
 
 // The names of the creations a fake noted, each the second field of its note.
@@ -376,6 +403,40 @@ struct TKindMatieres
     static QStringList Renommages(M& AM) { return AM.Renommages; }
 };
 
+// The parents: their own numbers published, read-only cells and no creation row.
+struct TKindParents
+{
+    using F = TFicheListeParents;
+    using G = TGenreListeParent;
+    using M = TParentsEssai;
+    using CP = TypeColonneParents;
+    static constexpr bool TextesComplets = false;
+    static constexpr bool Editable = false;
+    static std::vector<CP> Montrees() { return {CP::ColParentsCivilite, CP::ColParentsNom, CP::ColParentsPrenom, CP::ColParentsVille}; }
+    static QStringList Lignes() { return {"Bernard", "Durand", "Martin"}; }
+    static std::vector<uint32_t> ASupprimer(M& AM) { return {AM.Bernard, AM.Martin}; }
+    static uint32_t ARenommer(M& AM) { return AM.Durand; }
+    static QString Nom(const G::TLigne& L) { return L.Parent.Nom; }
+    static QString NomDe(M& AM, uint32_t AParent) { return AM.B.Base->XiResponsable()->Get(AParent).Nom; }
+    static uint32_t Publie(M&, uint32_t AParent) { return AParent; }
+    static bool Existe(M& AM, uint32_t AParent) { return AM.B.Base->XiResponsable()->Existe(AParent); }
+    static void Scripter(M& AM, CP, const QString& ATexte, bool) { AM.TexteSaisi = ATexte; }
+    static void FinScript(M& AM) { AM.TexteSaisi = QString(); }
+    static int Bips(M& AM) { return AM.Bips; }
+    static QStringList CreationsFaites(M&) { return {}; }
+    static QStringList Renommages(M& AM) { return AM.NombreSaisies == 0 ? QStringList() : QStringList{QStringLiteral("Saisie")}; }
+};
+
+// Whether the kind's cells are edited in place (and so its creation row offered).
+template <class K>
+constexpr bool Editable()
+{
+    if constexpr (requires { K::Editable; })
+        return K::Editable;
+    else
+        return true;
+}
+
 // The resource kinds type their name alone on the creation row.
 template <class K, class TCol>
 std::vector<std::pair<TCol, QString>> EtapesCreation(const QString& ANom)
@@ -494,7 +555,8 @@ protected:
     Possede<F> Ecran;
 };
 
-using Genres = ::testing::Types<TKindPromotions, TKindProfesseurs, TKindSalles, TKindGroupes, TKindEleves, TKindMatieres>;
+using Genres = ::testing::Types<TKindPromotions, TKindProfesseurs, TKindSalles, TKindGroupes, TKindEleves, TKindMatieres,
+                                TKindParents>;
 TYPED_TEST_SUITE(ListeRessourceParGenre, Genres);
 
 TYPED_TEST(ListeRessourceParGenre, LesColonnesDuCatalogueEtUneLigneParRessource)
@@ -509,7 +571,10 @@ TYPED_TEST(ListeRessourceParGenre, LesColonnesDuCatalogueEtUneLigneParRessource)
     const std::vector<TCol> attendues = K::Montrees();
     EXPECT_EQ(montrees, std::set<TCol>(attendues.begin(), attendues.end()));
     EXPECT_EQ(this->Lignes(), K::Lignes());
-    EXPECT_EQ(this->Grille().FixedRows(), 2) << "the titles and the creation row";
+    if constexpr (K::G::AvecLigneCreation)
+        EXPECT_EQ(this->Grille().FixedRows(), 2) << "the titles and the creation row";
+    else
+        EXPECT_EQ(this->Grille().FixedRows(), 1) << "the titles alone";
     EXPECT_EQ(GenreListeCourante(), K::G::Genre);
 
     // A selection is published as the kind's relations (the students' own numbers).
@@ -527,6 +592,11 @@ TYPED_TEST(ListeRessourceParGenre, LaLigneDeCreationCreeParLeMonde)
     using K = TypeParam;
     using TCol = typename K::G::TCol;
     this->Creer();
+    // A kind without the creation row offers no creation.
+    if constexpr (!K::G::AvecLigneCreation) {
+        EXPECT_FALSE(this->Grille().OzMOptions() & AvecCreation);
+        return;
+    }
     for (const auto& [colonne, texte] : EtapesCreation<K, TCol>(QStringLiteral("Zed")))
         this->Saisir(colonne, this->Grille().FixedRows() - 1, texte, true);
     EXPECT_EQ(K::CreationsFaites(this->M), QStringList({"Zed"}));
@@ -600,9 +670,13 @@ TYPED_TEST(ListeRessourceParGenre, UnNomSaisiDansLaCellulePasseParLeMonde)
     const uint32_t ressource = K::ARenommer(this->M);
     const uint32_t rang = this->RangDe(ressource);
     ASSERT_NE(rang, 0u);
-    ASSERT_TRUE(this->Ecran->ListeSurRequeteModification(this->Colonne(K::G::ColNom), this->Ligne(rang)));
+    // A read-only kind refuses the edit and asks for no input.
+    ASSERT_EQ(this->Ecran->ListeSurRequeteModification(this->Colonne(K::G::ColNom), this->Ligne(rang)), Editable<K>());
     this->Saisir(K::G::ColNom, this->Ligne(rang), QStringLiteral("Nouveau nom"), false);
-    EXPECT_EQ(K::Renommages(this->M), QStringList({QStringLiteral("Nom %1 Nouveau nom").arg(ressource)}));
+    if constexpr (Editable<K>())
+        EXPECT_EQ(K::Renommages(this->M), QStringList({QStringLiteral("Nom %1 Nouveau nom").arg(ressource)}));
+    else
+        EXPECT_TRUE(K::Renommages(this->M).isEmpty());
     EXPECT_TRUE(K::CreationsFaites(this->M).isEmpty());
 }
 

@@ -5,23 +5,26 @@
 // cursors kept in the user's settings; the user selects several, deletes them (after the
 // question) and customises the columns. Every change of selection publishes the selected
 // parents in the GL_Parents entry of SelectionsDesListes, where the mail merge and the deletion
-// of the selection read them.
+// of the selection read them. The resource list screen (TFicheListeRessource) over parents:
+// selected by their own numbers, no families, no creation row, no cell edited, the rows made
+// with the screen and a reload behind a waiting box.
 //
 //   TFicheListeParents::Enregistrer(registre, [&]() -> IMondeListeParents* { return monde.get(); });
 //
 // GenreListeCourant is GL_Parents while the screen exists. The screen is handed its world.
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageListe.h"
-#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/ColonnesParents.h"
+#include "presentation/colonnes/EnumereListe.h"
+#include "screens/listes/fiche/FicheListeRessource.h"
+#include "screens/listes/parents/MondeListeParents.h"
+#include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <utility>
 #include <vector>
 
-class QLabel;
 class QWidget;
 
 namespace orv {
@@ -31,7 +34,14 @@ class TEnsembleColonnesLignes;
 class TInfoColonneOVListeParents;
 class TRegistreClassesCadres;
 class TSXSkinListe;
-struct IMondeListeParents;
+struct TContexteListesPersonnes;
+struct TypeAffichageListeParents;
+
+template <> struct TColonnesListe<TypeColonneParents>
+{
+    static constexpr size_t Nombre = size_t(TColonnesParents::Nombre);
+    static constexpr TypeColonneParents Nom = TypeColonneParents::ColParentsNom;
+};
 
 // Pixels of the screen's layout.
 struct TDispositionListeParents
@@ -41,70 +51,116 @@ struct TDispositionListeParents
     int32_t HauteurLigne = 19;
 };
 
-class TFicheListeParents : public TImplFrameAffichageListe
+// The parents list asks no right: what it offers follows the session's access only.
+enum class TypeDroitListeParents : uint8_t { Aucun };
+
+// The parents as a kind of the resource list screen.
+struct TGenreListeParent : TGenreListeRessource
+{
+    using TMonde = IMondeListeParents;
+    using TTable = TAffichageListeParents;
+    using TLigne = TypeAffichageListeParents;
+    using TColonne = TInfoColonneOVListeParents;
+    using TCol = TypeColonneParents;
+    using TDisposition = TDispositionListeParents;
+    using TContexte = TContexteListesPersonnes;
+
+    static constexpr const char* NomClasse = "TFicheListeParents";
+    static constexpr const char* NomPanelTitre = "PanelTitreParents";
+    static constexpr const char* NomListe = "ListeParents";
+    static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Parents;
+    static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageParents;
+    static constexpr const char16_t* CleTitre = u"EcrOngletDonneeParents";
+    static constexpr const char16_t* CleTitreParCumul = u"EcrOngletDonneeParents";
+    static constexpr const char16_t* CleCreation = u"SupConstNouveau1";
+    static constexpr TCol ColBidon = TCol::ColParentsBidon;
+    static constexpr TCol ColNom = TCol::ColParentsNom;
+    // Parents have no families, occupation columns nor presence display.
+    static constexpr TCol ColFamille = TCol::ColParentsBidon;
+    static constexpr TCol ColOccAnnuel = TCol::ColParentsBidon;
+    static constexpr TCol ColOccPeriode = TCol::ColParentsBidon;
+    static constexpr TCol ColPresents = TCol::ColParentsBidon;
+    static constexpr TCol ColNbJoursPresent = TCol::ColParentsBidon;
+    static constexpr TypeDroitListeParents DroitCreation = TypeDroitListeParents::Aucun;
+    static constexpr TypeDroitListeParents DroitSuppression = TypeDroitListeParents::Aucun;
+    static constexpr bool AvecLigneCreation = false;
+    static constexpr bool AvecFamilles = false;
+    static constexpr bool AvecOccupation = false;
+    static constexpr bool AvecPresence = false;
+    static constexpr bool AvecTitreOV = false;
+    static constexpr bool AvecDepotSurGrille = false;
+    static constexpr bool HauteurTitresAjustee = false;
+    static constexpr bool SelectionParRelations = false;
+    static constexpr bool PublierAvantDeSelectionner = false;
+    static constexpr bool CompteursALaMain = true;
+    static constexpr int32_t NombreTris = 2;
+    static QList<uint32_t> GroupesMenuGeneral() { return {3, 9}; }
+
+    // The parents list is shown in no display whose identifier it reads, hands its list to
+    // nobody and asks no right.
+    static QString IdentifiantAffichage(TMonde&, int32_t) { return {}; }
+    static void DefinirListe(TMonde&, TSXSkinListe*) {}
+    static bool Droit(TMonde&, TypeDroitListeParents) { return true; }
+    static bool Consultation(TMonde& AMonde) { return AMonde.Consultation(); }
+    static void Message(TMonde& AMonde, const QString& ATexte) { AMonde.Message(ATexte, QString()); }
+    static QString TexteSemainePresence(TMonde&, uint32_t, uint32_t) { return {}; }
+
+    static QString NomColonne(TCol AColonne);
+    static TCol ColonneDeNom(const QString& ANom);
+    static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {}; }
+    static void CreerTable(Possede<TTable>& ATable, Possede<TContexte>& AContexte, TMonde& AMonde,
+                           const TEnsembleColonnesLignes& AVisibles);
+    static void Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double ADate);
+    template <class TEntree>
+    static void RestaurerSelection(TTable& ATable, TEntree&, const std::vector<uint32_t>& ASelection)
+    {
+        SelectionnerNumeros(ATable, ASelection);
+    }
+    static std::vector<uint32_t> Selectionnes(const TTable& ATable);
+    static void SelectionnerNumeros(TTable& ATable, const std::vector<uint32_t>& AParents);
+    static uint32_t PremierSelectionne(TTable& ATable);
+    static bool NumeroValide(TMonde& AMonde, uint32_t AParent);
+    static bool Existe(TMonde& AMonde, const TLigne& ALigne);
+    // The table's text of the cell, unmeasured: the screen drops it where it fits its cell.
+    static QString Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours);
+    static QString NomFantome(TMonde& AMonde, const TLigne& ALigne);
+    static QString TexteSelection(const TTable& ATable);
+    // Extracted parents over the visible ones.
+    static QString TexteExtraction(const TTable& ATable, TMonde& AMonde);
+
+    // The user's columns from the catalogue (unless AUniquementLeTri), the first sort column
+    // repaired to the name when hidden, the second to a shown one (ChoisirTriParents), the
+    // user's settings and the table told.
+    static void AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde, TTable* ATable, bool AUniquementLeTri,
+                                  const TDisposition& ADisposition);
+    // The sort cursors the user moved (ATrisChanges: bit 1 the first, bit 2 the second): a
+    // column of no parents field gives way to the name (first) or the first name (second).
+    static void TrierSelonListe(TTable& ATable, TMonde& AMonde, TSXSkinListe& AListe, uint8_t ATrisChanges, bool APresence);
+    static void TrierTable(TTable& ATable, TMonde& AMonde);
+};
+
+extern template class TFicheListeRessource<TGenreListeParent>;
+
+class TFicheListeParents final : public TFicheListeRessource<TGenreListeParent>
 {
 public:
-    static constexpr const char* NomClasse = "TFicheListeParents";
+    static constexpr const char* NomClasse = TGenreListeParent::NomClasse;
     using TFournisseurMonde = std::function<IMondeListeParents*()>;
 
     TFicheListeParents(QWidget* AProprietaire, IMondeListeParents& AMonde);
-    ~TFicheListeParents() override;
 
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- IAffichageListeOV
-    TSXSkinListe* Liste() override { return FListeParents; }
-    void InitialiserListe() override;
-    void MettreAJourColonnes() override { MettreAJourColonnesParents(false); }
-    void MettreAJourLignes() override;
-    TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Parents; }
-    void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
-    TEMPLATE_ENSEMBLE<uint32_t> GetSelection() override;
-    void SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection) override;
-    void SupprimerSelection() override { ListeParentsSurSuppression(); }
+    // A reload waits behind its box, which goes whatever happens while the rows are made.
     void ActualiserListe() override;
-    void DesactiverListe() override {}
-    void CreerDefautPopupListe() override;
-    std::vector<uint32_t> GetSelectionTriee() override;
-    void ToutSelectionner() override;
 
-    // The user's column settings applied to the list (with AUniquementLeTri, only the sort
-    // cursors set).
-    void MettreAJourColonnesParents(bool AUniquementLeTri);
-    // The rows of those parents brought up to date and the selection published again.
-    void MettreAJourLignesDe(const std::vector<uint32_t>& AParents);
-
-    // ---- what the list's events run (public so that the program and tests reach them)
-    void ListeParentsSurSelection();
-    void ListeParentsSurSuppression();
-    // ACurseurs: bit 1 << n for cursor n.
-    void ListeParentsSurTrierColonnes(uint8_t ACurseurs);
-    void ListeParentsSurTailleColonneChangee(int32_t ANumero);
-    void ListeParentsColumnMoved();
-    QString ListeParentsSurAccederHint(int32_t AColonne, int32_t ALigne, QString& ANomCol);
-    void ListeParentsBoutonCleClick();
-    void AfficherInfosListeParents();
-
-    TAffichageListeParents* TableAffichage() const { return FTableAffichage.get(); }
-    TInfoColonneOVListeParents* ColonneAffichee(int32_t ACol) const;
-    QLabel* Titre() const { return FTitre; }
-
-    TDispositionListeParents Disposition;
-
-private:
-    void CreerColonnes();
-    void MettreAJourSelection();
-    void MemoriserSelection();
-    int32_t RangDeLigne(int32_t ARow) const;
-
-    IMondeListeParents& FMonde;
-    TSXSkinListe* FListeParents = nullptr;
-    QWidget* FPanelTitre = nullptr;
-    QLabel* FTitre = nullptr;
-    Possede<TAffichageListeParents> FTableAffichage;
+protected:
+    void PoserColonnes(bool AConsultation, bool APresence) override;
+    bool ColonneModifiable(const TInfoColonneOVListeParents*) override { return false; }
+    void SupprimerSelectionConfirmee() override;
+    void BoutonColonnesClick() override;
+    QString TitreListe(bool AParFamilles) override;
 };
-
-// The parents columns the catalogue shows.
-TEnsembleColonnesLignes ColonnesParentsVisibles(IMondeListeParents& AMonde);
 
 } // namespace orv

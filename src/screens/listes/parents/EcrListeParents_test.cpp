@@ -65,7 +65,7 @@ protected:
         Ecran->Liste()->DeselectionnerLignes();
         for (uint32_t r : ARangs)
             Ecran->Liste()->AjouterSelection(r);
-        Ecran->ListeParentsSurSelection();
+        Ecran->ListeSurSelection();
     }
 
     test::TMondeListeParentsEssai M;
@@ -76,7 +76,7 @@ TEST_F(ListeParentsEcran, LesParentsExtraitsVisiblesEtLeursCompteurs)
 {
     // No parent: both counts are 0.
     Creer();
-    Ecran->AfficherInfosListeParents();
+    (void)Ecran->DonnerTitre();
     EXPECT_EQ(Ecran->Liste()->LibelleExtraction().Caption(), QStringLiteral("0 / 0"));
     EXPECT_EQ(GenreListeCourant(), TypeGenreListe::GL_Parents);
     // Seven parents, three of them extracted.
@@ -89,11 +89,11 @@ TEST_F(ListeParentsEcran, LesParentsExtraitsVisiblesEtLeursCompteurs)
     for (const auto& p : parents)
         (void)M.Parent(QString::fromLatin1(p.Nom), p.Extrait);
     Creer();
-    Ecran->AfficherInfosListeParents();
+    (void)Ecran->DonnerTitre();
     EXPECT_EQ(Noms(), QStringList({"Bernard", "Durand", "Martin"}));
     EXPECT_EQ(Grille().RowCount() - Grille().FixedRows(), 3);
     EXPECT_EQ(Ecran->Liste()->LibelleExtraction().Caption(), QStringLiteral("3 / 7"));
-    EXPECT_EQ(Ecran->Titre()->text(), QStringLiteral("Liste des parents"));
+    EXPECT_EQ(Ecran->Titre(), QStringLiteral("Liste des parents"));
     Ecran.reset();
     EXPECT_EQ(GenreListeCourant(), TypeGenreListe::GL_Aucune);
 }
@@ -155,7 +155,7 @@ TEST_F(ListeParentsEcran, UnCurseurSurUneColonneEtrangereRevientAuNomOuAuPrenom)
         Ecran->Liste()->AjouterColonne(FairePossede<TInfoColonne>(QStringLiteral("ColAutre"), 40));
         Ecran->Liste()->DefinirColonneTri(c.Curseur, QString::fromLatin1(c.Colonne));
         ASSERT_EQ(Ecran->Liste()->NomColonneTri(c.Curseur), QString::fromLatin1(c.Colonne));
-        Ecran->ListeParentsSurTrierColonnes(uint8_t(1u << c.Curseur));
+        Ecran->ListeSurTrierColonnes(uint8_t(1u << c.Curseur));
         EXPECT_EQ(M.Tri1, c.Tri1) << c.Curseur << c.Colonne;
         EXPECT_EQ(M.Tri2, c.Tri2) << c.Curseur << c.Colonne;
         EXPECT_EQ(Table().ColTri1(), c.Tri1);
@@ -241,7 +241,7 @@ TEST_F(ListeParentsEcran, UneSuppressionRefuseeNeChangeRienMaisRafraichitLesLign
     EXPECT_EQ(Noms(), QStringList({"Bernard"}));
     EXPECT_EQ(Entree().Selection.Count(), 0);
     // In consultation nothing is asked.
-    M.ModeConsultation = true;
+    M.AccesSession = TypeAcces::Consultation;
     Creer();
     Selectionner({1});
     Ecran->SupprimerSelection();
@@ -270,9 +270,9 @@ TEST_F(ListeParentsEcran, UnTexteLongSeulMontreUneBulle)
         colNom = g == CP::ColParentsNom ? c : colNom;
     }
     QString nomCol;
-    EXPECT_FALSE(Ecran->ListeParentsSurAccederHint(colNom, 1, nomCol).isEmpty());
+    EXPECT_FALSE(Ecran->ListeSurAccederHint(colNom, 1, nomCol).isEmpty());
     EXPECT_EQ(nomCol, QStringLiteral("ColParentsNom"));
-    EXPECT_TRUE(Ecran->ListeParentsSurAccederHint(colPrenom, 1, nomCol).isEmpty());
+    EXPECT_TRUE(Ecran->ListeSurAccederHint(colPrenom, 1, nomCol).isEmpty());
 }
 
 } // namespace

@@ -1,20 +1,21 @@
 #pragma once
 // IMondeListeParents: what the parents list screen asks outside itself, handed to its
 // constructor: the row table's context (the open base, the user's settings and the students'
-// visibility), the access mode, the user's two sort columns, the column catalogue, the
-// deletion of parents after the user's confirmation, the waiting box of a reload and the
-// list-customisation dialog. The program answers over the open base (app/mondes/listeparents);
-// tests with a recording world.
+// visibility), the user's two sort columns, the column catalogue, the deletion of parents
+// after the user's confirmation, the waiting box of a reload and the list-customisation
+// dialog; the open base, the access, the alert and the refresh of the current display are the
+// host's (IHoteEcran). The program answers over the open base (app/mondes/listeparents); tests
+// with a recording world (testing/MondeListeParentsEssai.h).
 //
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/ColonnesParents.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace orv {
@@ -24,20 +25,14 @@ class TCatalogueColonnes;
 class TSXSkinListe;
 struct TContexteListesPersonnes;
 
-struct IMondeListeParents
+struct IMondeListeParents : IHoteEcran
 {
-    virtual ~IMondeListeParents() = default;
-
     // The row table's context; it outlives the screen.
     virtual const TContexteListesPersonnes& ContexteTable() = 0;
-    // The connection only consults: nothing is deleted from the list.
-    virtual bool Consultation() = 0;
 
-    // ---- the user's two sort columns of the parents list
-    virtual TypeColonneParents ColonneTri1() = 0;
-    virtual TypeColonneParents ColonneTri2() = 0;
-    virtual void DefinirColonneTri1(TypeColonneParents AColonne) = 0;
-    virtual void DefinirColonneTri2(TypeColonneParents AColonne) = 0;
+    // ---- the user's two sort columns of the parents list (ANiveau 1 or 2)
+    virtual TypeColonneParents ColonneTri(int32_t ANiveau) = 0;
+    virtual void DefinirColonneTri(int32_t ANiveau, TypeColonneParents AColonne) = 0;
 
     // ---- the column catalogue (none: the list keeps its columns)
     virtual TCatalogueColonnes* Catalogue() = 0;

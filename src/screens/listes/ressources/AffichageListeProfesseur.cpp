@@ -5,6 +5,7 @@
 #include "data/lignes/CleTriTexte.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/ressources/RequetesListesRessources.h"
+#include "screens/listes/ressources/SelectionLignesRessources.h"
 
 #include <algorithm>
 #include <set>
@@ -418,13 +419,7 @@ void TAffichageListeProfesseur::DeployerToutesLesRubriques(bool ASauverDsParamUt
 void TAffichageListeProfesseur::DefinirProfSaisi()
 {
     FProfSaisi = TypeRessource();
-    if (Selection().Count() != 1)
-        return;
-    const TArticle<T>* a = Selection().Get(0);
-    if (!a)
-        return;
-    if (!R::LireRessource(a->Contenu.Numero, FProfSaisi))
-        FProfSaisi = a->Contenu.Professeur;
+    (void)RessourceDeLaLigneSelectionnee(*this, FProfSaisi, [](const T& ALigne) { return ALigne.Professeur; });
 }
 
 void TAffichageListeProfesseur::SetSelection(const std::vector<uint32_t>& ALignesSelectionnees)
@@ -435,21 +430,13 @@ void TAffichageListeProfesseur::SetSelection(const std::vector<uint32_t>& ALigne
 
 void TAffichageListeProfesseur::SetSelectionSelonProfesseurs(const std::vector<uint32_t>& AProfesseurs)
 {
-    Selection().Vider();
-    for (uint32_t p : AProfesseurs)
-        Selection().Ajouter(GetPremierArticleDeProf(p, true));
+    SelectionnerPremieresLignes(*this, AProfesseurs, [this](uint32_t AProf) { return GetPremierArticleDeProf(AProf, true); });
     DefinirProfSaisi();
 }
 
 std::vector<uint32_t> TAffichageListeProfesseur::GetRelationRessourcesSelectionnees() const
 {
-    std::vector<uint32_t> r;
-    for (uint32_t n : const_cast<TAffichageListeProfesseur*>(this)->Selection().Numeros())
-        if (const TArticle<T>* a = GetArticle(n))
-            r.push_back(a->Contenu.NumeroRelationRessources);
-    std::sort(r.begin(), r.end());
-    r.erase(std::unique(r.begin(), r.end()), r.end());
-    return r;
+    return RelationsDesLignesSelectionnees(*this);
 }
 
 void TAffichageListeProfesseur::RenseignerSelectionFamille(ISelectionFamille& ASelectionParFamille) const

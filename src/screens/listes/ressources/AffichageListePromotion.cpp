@@ -2,12 +2,13 @@
 
 #include "business/cumuls/MiseAJourOccupation.h"
 #include "business/familles/SelectionFamille.h"
-#include "business/ressources/RessourceRegles.h"
 #include "business/parcours/BaseCourante.h"
+#include "business/ressources/RessourceRegles.h"
 #include "data/lignes/CleTriTexte.h"
 #include "domain/ressources/Partition.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/ressources/RequetesListesRessources.h"
+#include "screens/listes/ressources/SelectionLignesRessources.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <algorithm>
@@ -739,13 +740,7 @@ void TAffichageListePromotion::SetSelectionSelonPromotions(const std::vector<uin
 
 std::vector<uint32_t> TAffichageListePromotion::GetRelationRessourcesSelectionnees() const
 {
-    std::vector<uint32_t> r;
-    for (uint32_t n : const_cast<TAffichageListePromotion*>(this)->Selection().Numeros())
-        if (const TArticle<T>* a = GetArticle(n); a && a->Contenu.NumeroRelationRessources != 0)
-            r.push_back(a->Contenu.NumeroRelationRessources);
-    std::sort(r.begin(), r.end());
-    r.erase(std::unique(r.begin(), r.end()), r.end());
-    return r;
+    return RelationsDesLignesSelectionnees(*this);
 }
 
 std::set<uint32_t> TAffichageListePromotion::GetPartitionsSelectionnees() const

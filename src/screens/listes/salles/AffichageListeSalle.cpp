@@ -6,6 +6,7 @@
 #include "data/lignes/CleTriTexte.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/ressources/RequetesListesRessources.h"
+#include "screens/listes/ressources/SelectionLignesRessources.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesSalles.h"
 #include "timetable/visu/RequetesVisuRessources.h"
@@ -652,16 +653,9 @@ void TAffichageListeSalle::SupprimerRubrique(TArticle<T>* AEntete)
 
 void TAffichageListeSalle::DefinirSalleSaisie()
 {
-    BaseOVCourante().XiRessource()->InitialiserRessource(FSalleSaisieCourante, TypeGenreRessource::Salle);
-    if (Selection().Count() != 1)
-        return;
-    const TArticle<T>* a = Selection().Get(0);
     // A header row stands for no room: the empty room record stays.
-    if (!a || a->Contenu.FNiveauCumul == NiveauEnteteRubrique)
-        return;
-    // A room gone meanwhile keeps the record its row copied.
-    if (!R::LireRessource(a->Contenu.Numero, FSalleSaisieCourante))
-        FSalleSaisieCourante = a->Contenu.Salle;
+    BaseOVCourante().XiRessource()->InitialiserRessource(FSalleSaisieCourante, TypeGenreRessource::Salle);
+    (void)RessourceDeLaLigneSelectionnee(*this, FSalleSaisieCourante, [](const T& ALigne) { return ALigne.Salle; });
 }
 
 void TAffichageListeSalle::SetSelection(const std::vector<uint32_t>& ALignesSelectionnees)
@@ -672,10 +666,7 @@ void TAffichageListeSalle::SetSelection(const std::vector<uint32_t>& ALignesSele
 
 void TAffichageListeSalle::SetSelectionSelonSalles(const std::vector<uint32_t>& ASallesSelectionnees)
 {
-    Selection().Vider();
-    for (uint32_t s : ASallesSelectionnees)
-        if (TArticle<T>* a = GetPremierArticleDeSalle(s, true); a && a->Contenu.FNiveauCumul != NiveauEnteteRubrique)
-            Selection().Ajouter(a);
+    SelectionnerPremieresLignes(*this, ASallesSelectionnees, [this](uint32_t ASalle) { return GetPremierArticleDeSalle(ASalle, true); });
     DefinirSalleSaisie();
 }
 
@@ -705,11 +696,7 @@ void TAffichageListeSalle::RenseignerSelectionFamille(ISelectionFamille& ASelect
 
 std::vector<uint32_t> TAffichageListeSalle::GetRelationRessourcesSelectionnees() const
 {
-    std::set<uint32_t> relations;
-    for (uint32_t n : Selection().Numeros())
-        if (const TArticle<T>* a = GetArticle(n); a && a->Contenu.NumeroRelationRessources != 0)
-            relations.insert(a->Contenu.NumeroRelationRessources);
-    return {relations.begin(), relations.end()};
+    return RelationsDesLignesSelectionnees(*this);
 }
 
 uint32_t TAffichageListeSalle::NumeroPremiereRelationRessourceSelectionnee()

@@ -2,7 +2,8 @@
 // For the tests and benches of the parents list screen: a recording world over a base of
 // parents built in code (Parent adds one, extracted or not), the user's settings of the rules'
 // tests, a column catalogue in memory, a deletion that deletes from the base unless refused, and
-// a waiting box that notes when it shows and hides.
+// a waiting box that notes when it shows and hides; the host's part is the screens' one fake
+// (THoteEcranEssai: AccesSession for consultation).
 
 #include "business/relations/AccesUtilisateur.h"
 #include "business/testing/BaseEssaiRelations.h"
@@ -11,6 +12,7 @@
 #include "rules/ressources/VisibiliteElements.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/application/Dialogues.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "screens/listes/parents/MondeListeParents.h"
 #include "screens/listes/personnes/ContexteListesPersonnes.h"
 #include "timetable/base/BaseXiOV.h"
@@ -38,11 +40,12 @@ private:
 };
 
 // Its deletion deletes from the base unless refused.
-class TMondeListeParentsEssai : public IMondeListeParents
+class TMondeListeParentsEssai : public THoteEcranEssai<IMondeListeParents>
 {
 public:
     TMondeListeParentsEssai()
     {
+        BaseOuverte = B.Base;
         Catalogue_.CreerCatalogueColonnes();
         Catalogue_.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
         Catalogue_.InitialiserAutorisationsCatalogue(TypeAcces::Modification, false);
@@ -60,11 +63,11 @@ public:
     }
 
     const TContexteListesPersonnes& ContexteTable() override { return Contexte; }
-    bool Consultation() override { return ModeConsultation; }
-    TypeColonneParents ColonneTri1() override { return Tri1; }
-    TypeColonneParents ColonneTri2() override { return Tri2; }
-    void DefinirColonneTri1(TypeColonneParents AColonne) override { Tri1 = AColonne; }
-    void DefinirColonneTri2(TypeColonneParents AColonne) override { Tri2 = AColonne; }
+    TypeColonneParents ColonneTri(int32_t ANiveau) override { return ANiveau == 1 ? Tri1 : Tri2; }
+    void DefinirColonneTri(int32_t ANiveau, TypeColonneParents AColonne) override
+    {
+        (ANiveau == 1 ? Tri1 : Tri2) = AColonne;
+    }
     TCatalogueColonnes* Catalogue() override { return &Catalogue_; }
     int32_t ClasseResolution() override { return 0; }
     void SupprimerParents(const std::vector<uint32_t>& AParents) override
@@ -86,7 +89,6 @@ public:
     TVisibiliteElements Visibilite{*B.Base, TypeElementVisible::Eleve, Preferences, [] { return false; }};
     TContexteListesPersonnes Contexte{*B.Base, Parametres, Visibilite};
     TCatalogueColonnes Catalogue_;
-    bool ModeConsultation = false;
     bool RefuserSuppression = false;
     TypeColonneParents Tri1 = TypeColonneParents::ColParentsNom;
     TypeColonneParents Tri2 = TypeColonneParents::ColParentsPrenom;
