@@ -18,6 +18,7 @@
 #include "printing/etiquettes/ImprimableEtiquette.h"
 #include "printing/etiquettes/SourcesEtiquettes.h"
 #include "printing/moteur/CibleRapport.h"
+#include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsEtiquette.h"
 #include "printing/options/OptionsRapport.h"
@@ -341,6 +342,36 @@ TEST_F(ImpressionEtiquettesEssai, SansMargeLesEtiquettesDesBordsRestentImprimabl
     EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(travail.TaillePage)).contains(feuille.EtendueTextes))
         << feuille.EtendueTextes.left() << ' ' << feuille.EtendueTextes.top() << ' ' << feuille.EtendueTextes.right() << ' '
         << feuille.EtendueTextes.bottom();
+
+    // At 600 dpi a label is 2480 × 874 pixels; the printer cannot reach about 100 of each edge
+    // (as the engine converts it), the paddings are a seventh of 37 mm (125 pixels).
+    TRapport& rapport = Travail->GetRapport();
+    rapport.GenererPages();
+    const TMarges& nonImprimable = Travail->GetListeCibles().GetCible(TypeCibleRapport::impCibleImprimante)->Options().MargesNonImprimable;
+    const int32_t ni = nonImprimable.GaucheEnPixels();
+    EXPECT_NEAR(ni, 100, 3);
+    EXPECT_EQ(nonImprimable.HautEnPixels(), ni);
+    const TImprimableEtiquette& imprimable = Travail->Imprimable();
+    struct TCas
+    {
+        int32_t Colonne, Ligne;
+        QSize Bloc;
+    };
+    const TCas cas[] = {{1, 1, {2480 - ni, 874 - ni}}, {2, 4, {2480 - ni, 874}}, {1, 8, {2480 - ni, 874 - ni}}};
+    for (const TCas& c : cas) {
+        QSize t(2480, 874);
+        imprimable.RetirerMargesNonImprimables(t, c.Colonne, c.Ligne);
+        EXPECT_EQ(t, c.Bloc) << c.Colonne << ',' << c.Ligne;
+    }
+    // Along an edge the text starts where the padding ends on the paper, elsewhere after the padding.
+    const int32_t p = Travail->OptionsEtiquette().RenduEtiquette().Padding.GaucheEnPixels();
+    EXPECT_NEAR(p, 125, 2);
+    const TRect texte = imprimable.RectTexte(TRect{0, 0, 2480 - ni, 874 - ni}, 1, 1);
+    EXPECT_EQ(texte.Left, p - ni);
+    EXPECT_EQ(texte.Top, p - ni);
+    EXPECT_EQ(texte.Right, 2480 - ni - p);
+    EXPECT_EQ(texte.Bottom, 874 - ni - p);
+    rapport.LibererPages();
 }
 
 TEST_F(ImpressionEtiquettesEssai, VingtQuatreAdressesDansLOrdreDeRemplissage)
