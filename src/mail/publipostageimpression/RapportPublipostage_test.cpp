@@ -358,5 +358,21 @@ TEST_F(RapportPublipostageMailEssai, LeMailSeulNImprimeRienEtLAbandonDesReglages
     }
 }
 
+// Everybody has an address: the mails go and there is no paper copy to print (no failure for
+// missing data once the mails are sent).
+TEST_F(RapportPublipostageMailEssai, ToutLeMondeAdresseRienAImprimer)
+{
+    Destinataires({{QStringLiteral("Durand"), QStringLiteral("durand@lycee.fr")}});
+    TRapportPublipostage rapport(Services());
+    rapport.SetInfosPublipostageOV(Run.get());
+    ASSERT_TRUE(rapport.ChoisirCible(TypeCibleRapport::impCibleMail));
+    rapport.GetOptionsMail().Mode = TypeModeEmail::impMailSinonImprimer;
+    EXPECT_TRUE(rapport.Imprimer());
+    EXPECT_EQ(Serveur->Messages().size(), 1);
+    EXPECT_TRUE(Imprimante.Travaux.empty());
+    ASSERT_EQ(rapport.LettresParties().size(), 1u);
+    EXPECT_EQ(rapport.LettresParties()[0]->Envoi, TypeEnvoiLettre::elAcceptee);
+}
+
 } // namespace
 } // namespace orv
