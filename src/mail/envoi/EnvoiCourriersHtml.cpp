@@ -98,7 +98,8 @@ IPtr<IResultat> TEnvoiCourriersHtml::EnvoyerTout(TCustomTraceur* ATraceur)
         erreur->Add(resultat.get());
         return erreur;
     }
-    for (Possede<TCourrierHtml>& c : FCourriers) {
+    for (size_t indice = 0; indice < FCourriers.size(); ++indice) {
+        Possede<TCourrierHtml>& c = FCourriers[indice];
         PreparerCourrier(*c);
         // The copies' box gets every mail in hidden copy: in the envelope, never in the headers.
         if (parametres.ConserverUneCopie && !parametres.AdresseDesCopies.isEmpty())
@@ -118,7 +119,7 @@ IPtr<IResultat> TEnvoiCourriersHtml::EnvoyerTout(TCustomTraceur* ATraceur)
         if (IPtr<IErreur> e = client.Envoyer(texte, adresses))
             resultat->NouvelEchec(e->GetStrMessage(), adresses);
         else
-            resultat->NouveauSucces();
+            resultat->NouveauSucces(int32_t(indice));
         // A large batch never holds more than the mails still to send.
         c.reset();
     }

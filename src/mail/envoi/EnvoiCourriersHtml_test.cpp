@@ -94,6 +94,13 @@ TEST_F(EnvoiCourriersHtml, UnCourrierRefuseEstCompteEtSonDestinataireNomme)
                                                  "Le destinataire concerné est refuse@lycee.fr."));
     ASSERT_EQ(r->NombreFils(), 1);
     EXPECT_TRUE(r->Fils()[0]->GetStrMessage().contains(QStringLiteral("refuse@lycee.fr")));
+    // Which mails went, by their place in the batch.
+    const auto* resultat = dynamic_cast<const TResultatEnvoiCourriersHtml*>(r.get());
+    ASSERT_NE(resultat, nullptr);
+    EXPECT_TRUE(resultat->EstAccepte(0));
+    EXPECT_FALSE(resultat->EstAccepte(1));
+    EXPECT_TRUE(resultat->EstAccepte(2));
+    EXPECT_FALSE(resultat->EstAccepte(3));
     const auto recus = FServeur->Messages();
     ASSERT_EQ(recus.size(), 2);
     EXPECT_EQ(recus[0].Pour, QStringList{"a@lycee.fr"});

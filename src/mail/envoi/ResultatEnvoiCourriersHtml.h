@@ -7,7 +7,9 @@
 //   "Un courrier électronique sur 3 n'a pas pu être envoyé."
 //   "Le destinataire concerné est eleve@lycee.fr."
 //
-// It is an error as soon as one mail failed. Whoever started the batch tells it once.
+// It is an error as soon as one mail failed. It also tells which mails of the batch, by position,
+// the server accepted, so that a caller counts as sent only those. Whoever started the batch
+// tells it once.
 //
 // Threads: one thread at a time, as every result.
 
@@ -27,18 +29,27 @@ public:
     QString GetStrMessage() override;
     bool GetEstUneErreur() override { return FNombreEchecs > 0; }
 
-    void NouveauSucces() { ++FNombreSucces; }
+    // A mail the server accepted; its position in the batch, when given, is remembered.
+    void NouveauSucces(int32_t AIndiceCourrier = -1)
+    {
+        ++FNombreSucces;
+        if (AIndiceCourrier >= 0)
+            FAcceptes.insert(AIndiceCourrier);
+    }
     // A failed mail: its message as a child error, its recipients among those concerned.
     void NouvelEchec(const QString& AMessage, const QStringList& ADestinataires);
 
     int32_t NombreSucces() const { return FNombreSucces; }
     int32_t NombreEchecs() const { return FNombreEchecs; }
+    // Whether the server accepted the mail at that position of the batch (from 0).
+    bool EstAccepte(int32_t AIndiceCourrier) const { return FAcceptes.count(AIndiceCourrier) != 0; }
     QStringList DestinatairesConcernes() const { return {FDestinatairesConcernes.begin(), FDestinatairesConcernes.end()}; }
 
 private:
     int32_t FNombreSucces = 0;
     int32_t FNombreEchecs = 0;
     std::set<QString> FDestinatairesConcernes;
+    std::set<int32_t> FAcceptes;
 };
 
 } // namespace orv

@@ -54,6 +54,12 @@ bool TGeometrieEtiquettes::EnAdequation(TSensEtiquettes ASens) const
     return total <= longueur * (1.0L + ToleranceAdequation);
 }
 
+bool TGeometrieEtiquettes::EnAdequationDansMargeErreur(TSensEtiquettes ASens) const
+{
+    const int32_t n = Nombre(ASens);
+    return EnAdequation(ASens) && n * Taille(ASens) + (n - 1) * Gouttiere10eMM(ASens) > LongueurSansMarges(ASens);
+}
+
 int32_t TGeometrieEtiquettes::NombreQuiTient(int32_t ALongueur, int32_t ATaille, int32_t AGouttiere)
 {
     if (ALongueur <= 0 || ATaille <= 0)

@@ -39,6 +39,8 @@ public:
     int32_t LongueurDisponible(TSensEtiquettes ASens) const;
     // The labels of a line (or column) and their gutters fit in the paper less the margins.
     bool EnAdequation(TSensEtiquettes ASens) const;
+    // They fit only thanks to the tolerance: their total passes the paper less the margins.
+    bool EnAdequationDansMargeErreur(TSensEtiquettes ASens) const;
     // How many labels of size ASize with gutter AGouttiere fit in ALongueur (at least 1).
     static int32_t NombreQuiTient(int32_t ALongueur, int32_t ATaille, int32_t AGouttiere);
 

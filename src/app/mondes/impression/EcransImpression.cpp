@@ -113,7 +113,7 @@ TImpressionsDeBase::TImpressionsDeBase(TBaseXiOV& ABase, const TContexteImpressi
     FEmploi->SetEnvoiCourriels([envoi = AContexte.EnvoiCourriels] { return envoi ? envoi() : nullptr; });
     FEmploi->SetDialogueEmail([dialogue = AContexte.DialogueEmail] { return dialogue ? dialogue() : nullptr; });
     FCalendrier = FairePossede<TMondeImpressionCalendrierProgramme>(FBase, *FEmploi);
-    FEtiquette = FairePossede<TMondeImpressionEtiquetteProgramme>(*FEmploi);
+    FEtiquette = FairePossede<TMondeImpressionEtiquetteProgramme>(*FEmploi, FBase);
     FFormats = FairePossede<TFormatsImpression>(ContexteFormatsImpressionDeBase(FBase));
     auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     FCatalogue->OuvrirBase(FFormats.get(), net ? CatalogueColonnes(*net) : nullptr);

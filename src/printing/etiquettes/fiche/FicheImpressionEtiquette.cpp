@@ -17,6 +17,7 @@
 #include "platform/rtl/Possede.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/cadres/SXSkinImpressionPrevi.h"
+#include "printing/communs/TableRessourcesImp.h"
 #include "printing/etiquettes/ImpressionEtiquettes.h"
 #include "printing/etiquettes/fiche/MondeImpressionEtiquette.h"
 #include "printing/options/OptionsEtiquette.h"
@@ -268,7 +269,7 @@ void TFicheImpressionEtiquette::Preparer()
     FEstAnnulation = false;
     FDestinataires = dynamic_cast<IDestinatairesEtiquettes*>(ObjetGenerique());
     FAvecImpressionDirecte = ObjetGenerique() != nullptr;
-    FImpEtiquettes = std::make_unique<TImpressionEtiquettes>(FMonde.IdentiteRapport(), FMonde.Imprimante());
+    FImpEtiquettes = std::make_unique<TImpressionEtiquettes>(FMonde.IdentiteRapport(), FMonde.Imprimante(), FMonde.BaseEtiquettes());
     FImpEtiquettes->Alerte = [this](const QString& ATitre, const QString& ATexte) { FMonde.Alerte(ATitre, ATexte); };
     FImpEtiquettes->GetRapport().Options().Orientation = TPrinterOrientation::poPortrait;
     if (const TProprietes* reglages = OptionsFiche()) {
@@ -551,11 +552,12 @@ bool TFicheImpressionEtiquette::ImprimerEtiquettes(bool AApercu)
                                       QStringLiteral("Veuillez engager les planches d'étiquettes dans votre imprimante.\r\n\r\n"
                                                      "Continuer l'impression ?")))
         return false;
-    std::vector<QStringList> adresses;
-    adresses.reserve(size_t(nombre));
-    for (int32_t i = 0; i < nombre; ++i)
-        adresses.push_back(FDestinataires->Adresse(i));
-    return FImpEtiquettes->LancerImpression(adresses, AApercu);
+    TTableRessourcesImp personnes(16);
+    for (int32_t i = 0; i < nombre; ++i) {
+        const TypeRessourceImp p = FDestinataires->Personne(i);
+        personnes.AjouterElement(p.Numero, p.Genre);
+    }
+    return FImpEtiquettes->LancerImpression(&personnes, AApercu);
 }
 
 void TFicheImpressionEtiquette::ButtonAnnulerClick()

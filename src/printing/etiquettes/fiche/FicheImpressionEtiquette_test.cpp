@@ -6,6 +6,7 @@
 
 #include "printing/etiquettes/fiche/FicheImpressionEtiquette.h"
 
+#include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
@@ -42,11 +43,13 @@ public:
     TMondeEtiquetteEssai() { FImprimante.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916}); }
     IImprimanteCourante& Imprimante() override { return Systeme ? ImprimanteCouranteSysteme() : FImprimante; }
     TIdentiteRapportOV IdentiteRapport() const override { return TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("base.orv")}; }
+    const TBaseXiOV* BaseEtiquettes() const override { return BaseEssai.Base; }
     TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
     QStringList PolicesImprimante() override { return {QStringLiteral("Times"), QStringLiteral("Arial")}; }
     void Alerte(const QString& ATitre, const QString&) override { Alertes << ATitre; }
     bool ConfirmerPlanches(const QString&, const QString&) override { return Reponse; }
 
+    test::TBaseEssaiVide BaseEssai;
     test::TImprimanteEssai FImprimante;
     QStringList Alertes;
     bool Reponse = true;
@@ -62,15 +65,29 @@ QString TextePdf(const QString& AChemin)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// A mail merge's recipients: their names, built as many as asked.
+// A mail merge's recipients: students of the world's base, by their names, built as many as
+// asked.
 class TDestinatairesEssai : public IDestinatairesEtiquettes
 {
 public:
+    explicit TDestinatairesEssai(test::TBaseEssaiVide& ABase) : FBase(ABase) {}
     int32_t NombreAffichagesSource() const override { return 1; }
     int32_t NombreFiltres() const override { return 1; }
     int32_t ConstruireListeDestinataires(bool, TFiltre) override { return int32_t(Noms.size()); }
-    QStringList Adresse(int32_t ARang) const override { return {Noms.value(ARang), QStringLiteral("1 rue Haute")}; }
+    TypeRessourceImp Personne(int32_t ARang) const override
+    {
+        return {FEleves.at(size_t(ARang)), TypeGenreRessourceGrilleImp::EleveImp};
+    }
+    void Ajouter(const QString& ANom)
+    {
+        Noms << ANom;
+        FEleves.push_back(FBase.Eleve(ANom));
+    }
     QStringList Noms;
+
+private:
+    test::TBaseEssaiVide& FBase;
+    std::vector<uint32_t> FEleves;
 };
 
 class FicheImpressionEtiquetteEssai : public ::testing::Test
@@ -191,7 +208,7 @@ TEST_F(FicheImpressionEtiquetteEssai, ImageDeReferenceDesReglages)
 
 TEST_F(FicheImpressionEtiquetteEssai, LImpressionDirecteRefuseAucunDestinataireEtImprimeUnePlanche)
 {
-    TDestinatairesEssai destinataires;
+    TDestinatairesEssai destinataires(Monde.BaseEssai);
     TFicheImpressionEtiquette& f = Ouvrir(&destinataires);
     EXPECT_TRUE(f.AvecImpressionDirecte());
     // One display, one filter: no recipients frame, the printer alone above the pages.
@@ -204,7 +221,7 @@ TEST_F(FicheImpressionEtiquetteEssai, LImpressionDirecteRefuseAucunDestinataireE
     EXPECT_TRUE(Monde.FImprimante.Travaux.empty());
 
     for (int i = 1; i <= 24; ++i)
-        destinataires.Noms << QStringLiteral("Nom%1").arg(i);
+        destinataires.Ajouter(QStringLiteral("Nom%1").arg(i));
     Options().RenduPlanche().SetEtiquettesParLigne(3);
     Options().RenduEtiquette().Largeur10eMM = 700;
     Monde.Reponse = false;
@@ -226,9 +243,9 @@ TEST_F(FicheImpressionEtiquetteEssai, UnePlancheDeVingtQuatreAdressesSurLaFileDI
     test::TServeurCupsEssai cups;
     ASSERT_TRUE(cups.Demarrer()) << cups.Erreur().toStdString();
     Monde.Systeme = true;
-    TDestinatairesEssai destinataires;
+    TDestinatairesEssai destinataires(Monde.BaseEssai);
     for (int i = 1; i <= 24; ++i)
-        destinataires.Noms << QStringLiteral("Nom%1").arg(i, 2, 10, QLatin1Char('0'));
+        destinataires.Ajouter(QStringLiteral("Nom%1").arg(i, 2, 10, QLatin1Char('0')));
     TFicheImpressionEtiquette& f = Ouvrir(&destinataires);
     Options().RenduPlanche().SetEtiquettesParLigne(3);
     Options().RenduPlanche().SetEtiquettesParColonne(8);

@@ -1,13 +1,15 @@
 #pragma once
 // What the label print dialog asks outside itself: the printer and the report's identity, the
-// print format dialog's context, the printer's fonts and the boxes it shows; and, handed as the
-// print's object by a mail merge, the recipients of the labels (IDestinatairesEtiquettes). The
+// base the addresses are read from, the print format dialog's context, the printer's fonts and
+// the boxes it shows; and, handed as the print's object by a mail merge, the people of the
+// labels (IDestinatairesEtiquettes). The
 // program answers the world over the open base (app/mondes/impression); tests hand in their own.
 //
 // Threads: the user-interface thread only.
 
 #include "core/objet/Interface.h"
 #include "printing/formats/FicheFormatImpression.h"
+#include "printing/communs/TableRessourcesImp.h"
 #include "printing/rapport/RapportOV.h"
 
 #include <QStringList>
@@ -17,9 +19,10 @@
 namespace orv {
 
 class IImprimanteCourante;
+class TBaseXiOV;
 
 // The recipients of a mail merge's labels: built from the display's selection, its extraction
-// or all its rows; then the address lines of each, in order.
+// or all its rows; then each one's number and print kind (teacher, student, parent), in order.
 class IDestinatairesEtiquettes : public TObject
 {
 public:
@@ -29,7 +32,7 @@ public:
     virtual int32_t NombreFiltres() const = 0;
     // The number of recipients built.
     virtual int32_t ConstruireListeDestinataires(bool ASurSelection, TFiltre AFiltre) = 0;
-    virtual QStringList Adresse(int32_t ARang) const = 0;
+    virtual TypeRessourceImp Personne(int32_t ARang) const = 0;
 };
 
 class IMondeImpressionEtiquette
@@ -38,6 +41,8 @@ public:
     virtual ~IMondeImpressionEtiquette() = default;
     virtual IImprimanteCourante& Imprimante() = 0;
     virtual TIdentiteRapportOV IdentiteRapport() const = 0;
+    // The open base the labels' addresses are read from (none: the labels are empty).
+    virtual const TBaseXiOV* BaseEtiquettes() const = 0;
     virtual TContexteFicheFormatImpression ContexteFormatImpression() = 0;
     // The printer's fonts, sorted.
     virtual QStringList PolicesImprimante() = 0;
