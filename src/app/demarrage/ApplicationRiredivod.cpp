@@ -61,6 +61,7 @@
 #include "app/mondes/courriers/EcransArchivesCourriers.h"
 #include "app/mondes/courriers/EcransCourriers.h"
 #include "app/mondes/sms/EcransSMS.h"
+#include "app/mondes/sms/MondeSMSProgramme.h"
 #include "app/mondes/courriers/MondeModelesMessagesProgramme.h"
 #include "screens/messagerie/modeles/FicheAffichageCourrier.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
@@ -691,6 +692,7 @@ void TApplicationRiredivod::Initialize()
     auto& mondeSMS = FFamilles->Ajouter(CreerMondeSMS([this]() -> IMondeModelesMessages* {
         return FEcransCourriers ? FEcransCourriers->Monde() : nullptr;
     }));
+    FMondeSMS = &mondeSMS;
     CreerEtapeLibelles();
     // The timetable displays: the grids subscribe the course sheet and the week panel, and the
     // main menu's grid commands act on the shown display's grids.
@@ -1151,10 +1153,15 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     };
     environnement.QuitterBaseCourante = [] { return FermerBaseAvecConfirmation(true); };
     // The print button follows the print catalogue's answer for the current display, the e-mail
-    // button the lists' e-mail command; the letters and SMS buttons have no work in this version.
+    // button the lists' e-mail command, the SMS button the SMS command's availability; the
+    // letters button has no work in this version.
     environnement.Disponible = [this](TypeDisponibiliteAffichage ADisponibilite) {
         if (ADisponibilite == TypeDisponibiliteAffichage::EnvoiEmail)
             return FGestionMenus && FGestionMenus->Gestion().Publipostage().EnvoyerEmailListeCourante(true, false);
+        if (ADisponibilite == TypeDisponibiliteAffichage::SMS) {
+            TMondeSMSProgramme* sms = FMondeSMS ? FMondeSMS->Monde() : nullptr;
+            return sms && sms->EnvoiSMSDisponible(true, true);
+        }
         const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
         if (!catalogue)
             return false;

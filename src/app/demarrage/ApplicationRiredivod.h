@@ -109,6 +109,7 @@ class TMondeListeSalleProgramme;
 class TMondeModelesMessagesProgramme;
 class TMondeListesEtudiantsDeBase;
 class TMondeParentsProgramme;
+class TMondeSMSProgramme;
 struct TContexteMondeDisponibilites;
 struct IGestionSkin;
 
@@ -205,6 +206,8 @@ private:
     TMondeDeBase<TMondeListeAbsenceEleveProgramme>* FEcransAbsences = nullptr;
     TMondeDeBase<TMondeGenerationSallesProgramme>* FEcransGenerationSalles = nullptr;
     TMondeDeBase<TMondeComposantesProgramme>* FEcransComposantes = nullptr;
+    // The SMS dialog's world, whose availability of the SMS command the main window's button reads.
+    TMondeDeBase<TMondeSMSProgramme>* FMondeSMS = nullptr;
     void SignalerFamille(const QString& AFamille, const QString& ARaison);
     // The main window's week panel bound to the user's calendars while a base is shown.
     Possede<TCalendriersFenetrePrincipale> FCalendriers;

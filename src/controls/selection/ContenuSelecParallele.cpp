@@ -1,5 +1,7 @@
 #include "controls/selection/ContenuSelecParallele.h"
 
+#include <algorithm>
+
 namespace orv {
 
 TContenuSelecParallele::TContenuSelecParallele(TTableauEntiers ASelectionInitiale)
@@ -12,15 +14,20 @@ int32_t TContenuSelecParallele::SelectionInitiale(int32_t AListe) const
     return AListe >= 0 && size_t(AListe) < FSelectionInitiale.size() ? FSelectionInitiale[size_t(AListe)] : -1;
 }
 
+int32_t TContenuSelecParallele::NombreLignes(int32_t AListe) const
+{
+    const int32_t n = NombreElements(AListe);
+    return n > 0 || FAvecTitresListesVides ? std::max(n, 0) + 1 : 0;
+}
+
 TTableauEntiers TContenuSelecParallele::PremieresLignesDesListes() const
 {
     TTableauEntiers premieres;
     int32_t ligne = 0;
     for (int32_t l = 0; l < NombreListes(); ++l) {
-        const int32_t n = NombreElements(l);
+        const int32_t n = NombreLignes(l);
         premieres.push_back(n > 0 ? ligne : -1);
-        if (n > 0)
-            ligne += n + 1;
+        ligne += n;
     }
     return premieres;
 }
@@ -44,8 +51,7 @@ bool TContenuSelecParallele::RecalculerChoix(TSXSelec*, TTableauEntiers& ASelect
 {
     ANbChoix = 0;
     for (int32_t l = 0; l < NombreListes(); ++l)
-        if (const int32_t n = NombreElements(l); n > 0)
-            ANbChoix += n + 1;
+        ANbChoix += NombreLignes(l);
     if (!AConserverSelection) {
         ASelectionPlus.clear();
         ASelectionMoins.clear();

@@ -1,8 +1,10 @@
 #pragma once
 // A content that shows several lists one after another and picks at most one item in each:
 // every list with items takes a header row (its title) followed by its items; a list without
-// items takes no row. Checking an item unchecks the other items (and the header) of its list.
-// A header is shown checked while its list has no choice.
+// items takes no row, unless the content shows the titles of empty lists (a choice that must
+// say which lists have nothing to offer), when it takes its header alone. Checking an item
+// unchecks the other items (and the header) of its list. A header is shown checked while its
+// list has no choice.
 
 #include "controls/selection/ContenuSelec.h"
 
@@ -19,8 +21,11 @@ public:
 
     virtual int32_t NombreListes() const = 0;
     virtual int32_t NombreElements(int32_t AListe) const = 0;
+    // A list without items still takes its header row.
+    void SetAvecTitresListesVides(bool AAvec) { FAvecTitresListesVides = AAvec; }
+    bool AvecTitresListesVides() const { return FAvecTitresListesVides; }
 
-    // The first row of each list; -1 for a list without items.
+    // The first row of each list; -1 for a list that takes no row.
     TTableauEntiers PremieresLignesDesListes() const;
     // The list and item of a row (from 0): the header of a list gives item -1.
     void LigneEnListeEtElement(int32_t ARow, int32_t& AListe, int32_t& AElement) const;
@@ -35,6 +40,12 @@ public:
 protected:
     TTableauEntiers FSelectionInitiale;
     TTableauEntiers FSelectionFinale;
+
+private:
+    // The rows a list takes: none, or its header and its items.
+    int32_t NombreLignes(int32_t AListe) const;
+
+    bool FAvecTitresListesVides = false;
 };
 
 } // namespace orv

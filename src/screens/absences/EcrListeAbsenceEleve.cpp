@@ -645,16 +645,16 @@ void TFicheListeAbsenceEleve::MettreAJourBoutonsEnvoi()
 {
     const TEnsembleColonnesLignes visibles = FMonde.ColonnesVisibles();
     const bool lignes = FTableAffichage && FTableAffichage->NombreArticlesVisibles() > 0;
-    const auto regler = [lignes](TSXFlatBoutonImage* ABouton, QWidget* APanel, bool AVisible) {
+    const auto regler = [lignes](TSXFlatBoutonImage* ABouton, QWidget* APanel, bool AVisible, bool AActif) {
         ABouton->setVisible(AVisible);
-        ABouton->setEnabled(AVisible && lignes);
+        ABouton->setEnabled(AVisible && lignes && AActif);
         if (!AVisible)
             APanel->hide();
     };
     regler(FBtnLettre, FPanelBtnLettre,
-           FMonde.Droit(TypeDroitAbsences::ImpressionsOuMails) && visibles.Contient(CA::ColAbsenceEleveCourrier));
-    regler(FBtnSMS, FPanelBtnSMS,
-           FMonde.Droit(TypeDroitAbsences::EmissionSMS) && visibles.Contient(CA::ColAbsenceEleveSms));
+           FMonde.Droit(TypeDroitAbsences::ImpressionsOuMails) && visibles.Contient(CA::ColAbsenceEleveCourrier), true);
+    regler(FBtnSMS, FPanelBtnSMS, FMonde.Droit(TypeDroitAbsences::EmissionSMS) && visibles.Contient(CA::ColAbsenceEleveSms),
+           FMonde.EnvoiSMSDisponible());
     FListe->Liste()->update();
 }
 
@@ -784,7 +784,7 @@ std::vector<TypeEntreeMenuAbsences> TFicheListeAbsenceEleve::EntreesMenu()
     r.push_back({absences::MsgChoisirSMSType(), true, modif, [this] { ChoisirModeles(TypeMediaMessage::MM_SMS); }, {}});
     r.push_back({absences::MsgEnvoiCourriers(), FMonde.Droit(TypeDroitAbsences::ImpressionsOuMails), true,
                  [this] { Envoyer(TypeMediaMessage::MM_Lettre); }, {}});
-    r.push_back({absences::MsgEnvoiSMS(), FMonde.Droit(TypeDroitAbsences::EmissionSMS), true,
+    r.push_back({absences::MsgEnvoiSMS(), FMonde.Droit(TypeDroitAbsences::EmissionSMS), FMonde.EnvoiSMSDisponible(),
                  [this] { Envoyer(TypeMediaMessage::MM_SMS); }, {}});
     return r;
 }

@@ -67,6 +67,9 @@ struct IMondeListeAbsenceEleve : IHoteEcran,
 
     // ---- the connected user (the access is the host's, Consultation())
     virtual bool Droit(TypeDroitAbsences ADroit) = 0;
+    // The SMS command applies to the absence list now (the right to send SMS, students managed
+    // one by one, an absence in the current weeks): the send button and entry follow it.
+    virtual bool EnvoiSMSDisponible() = 0;
 
     // ---- the period
     // The user's display weeks.

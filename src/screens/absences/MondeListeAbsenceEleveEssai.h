@@ -72,6 +72,7 @@ public:
     IMondeListesEtudiants& Lignes() override { return Etudiants; }
     bool Consultation() override { return EnConsultation; }
     bool Droit(TypeDroitAbsences) override { return Droits; }
+    bool EnvoiSMSDisponible() override { return Droits && SMSDisponible; }
     TypeDomaine DomaineAffichage() override { return Domaine; }
     const TParametresTemps& Grille() override { return *Grille_; }
     TParametresSemaineEtPlace* ContextePositions() override { return &Contexte; }
@@ -147,6 +148,7 @@ public:
     std::function<void()> SurChangement;
     bool EnConsultation = false;
     bool Droits = true;
+    bool SMSDisponible = true;
     bool& Cumul = Cumuls[TypeGenreFamilles::GF_Eleves];
     bool PresenceObligatoire = true;
     uint32_t& IdentFamille = FamillesCumul[TypeGenreFamilles::GF_Eleves];

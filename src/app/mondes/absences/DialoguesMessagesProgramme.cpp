@@ -33,6 +33,13 @@ TDialoguesMessagesAbsencesProgramme::TDialoguesMessagesAbsencesProgramme(TDialog
 {
 }
 
+std::optional<bool> TDialoguesMessagesAbsencesProgramme::EnvoiSMSDisponible() const
+{
+    if (!FDialogues.EnvoiSMSDisponible)
+        return std::nullopt;
+    return FDialogues.EnvoiSMSDisponible();
+}
+
 bool TDialoguesMessagesAbsencesProgramme::ChoisirModelesMessage(TypeMediaMessage AMedia,
                                                                 const TModelesPreselectionnes& AModeles,
                                                                 std::vector<int32_t>& ASelection)

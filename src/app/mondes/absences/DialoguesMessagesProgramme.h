@@ -15,6 +15,7 @@
 #include "mail/publipostage/absences/DialoguesMessagesAbsences.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace orv {
@@ -25,6 +26,8 @@ struct TDialoguesMessagesProgramme
     std::function<bool(TypeMediaMessage, const TModelesPreselectionnes&, std::vector<int32_t>&)> ChoisirModelesMessage;
     // The mail-merge dialog of a medium (not owned; null: none for that medium).
     std::function<IDialoguePublipostage*(TypeMediaMessage)> DialoguePublipostage;
+    // Whether the SMS command applies to the current display, the user's right included.
+    std::function<bool()> EnvoiSMSDisponible;
 };
 
 class TDialoguesMessagesAbsencesProgramme : public IDialoguesMessagesAbsences, private IDialoguePublipostage
@@ -38,6 +41,8 @@ public:
     bool ImprimanteDisponible() override;
     // The handed-in dialog, else one that says the medium's dialog is not available.
     IDialoguePublipostage* DialoguePublipostage(TypeMediaMessage AMedia) override;
+    // The handed-in answer; none when nothing was handed in.
+    std::optional<bool> EnvoiSMSDisponible() const;
 
 private:
     bool Ouvrir(TInfosPublipostage& AInfos) override;

@@ -106,6 +106,13 @@ bool TMondeListeAbsenceEleveProgramme::Droit(TypeDroitAbsences ADroit)
     return false;
 }
 
+bool TMondeListeAbsenceEleveProgramme::EnvoiSMSDisponible()
+{
+    // Without the SMS dialogs' answer, the right alone: the sending then says it is not there.
+    const std::optional<bool> disponible = FDialogues.EnvoiSMSDisponible();
+    return disponible ? *disponible : Droit(TypeDroitAbsences::EmissionSMS);
+}
+
 TypeDomaine TMondeListeAbsenceEleveProgramme::DomaineAffichage()
 {
     return FParametres.DomaineAffichage();

@@ -41,6 +41,7 @@ public:
     IMondeListesEtudiants& Lignes() override { return FLignes; }
     bool Consultation() override;
     bool Droit(TypeDroitAbsences ADroit) override;
+    bool EnvoiSMSDisponible() override;
     TypeDomaine DomaineAffichage() override;
     const TParametresTemps& Grille() override;
     TParametresSemaineEtPlace* ContextePositions() override;

@@ -39,6 +39,10 @@ TDialoguesMessagesProgramme DialoguesMessagesSMS(TMondeDeBase<TMondeSMSProgramme
         TMondeSMSProgramme* monde = ASMS.Monde();
         return monde ? &monde->DialogueSMS() : nullptr;
     };
+    d.EnvoiSMSDisponible = [&ASMS] {
+        TMondeSMSProgramme* monde = ASMS.Monde();
+        return monde && monde->EnvoiSMSDisponible(true, true);
+    };
     return d;
 }
 

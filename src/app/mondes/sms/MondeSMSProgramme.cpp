@@ -1,6 +1,7 @@
 #include "app/mondes/sms/MondeSMSProgramme.h"
 
 #include "app/mondes/sms/ContexteEnvoiSMSProgramme.h"
+#include "app/mondes/sms/DonneesEnvoiSMSProgramme.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/arbre/SXArbreAffichage.h"
@@ -14,6 +15,7 @@
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
 #include "screens/messagerie/sms/FicheEditionEtEnvoiSMS.h"
 #include "timetable/base/BaseXiOV.h"
+#include "users/parametres/ParametresUtilisateur.h"
 
 #include <limits>
 
@@ -26,8 +28,13 @@ QString MsgCompteurSMSNonModifie() { return Txt_(u"SupEnvoiSMSCompteurAbsenceNon
 } // namespace
 
 TMondeSMSProgramme::TMondeSMSProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, IMondeModelesMessages& AModeles)
-    : THoteEcranProgramme(ABase, AParametres), FModeles(AModeles)
+    : THoteEcranProgramme(ABase, AParametres), FParametres(AParametres), FModeles(AModeles)
 {
+}
+
+bool TMondeSMSProgramme::EnvoiSMSDisponible(bool AVerifierDonnees, bool AAvecParents)
+{
+    return EnvoiSMSDisponibleProgramme(Base(), FParametres.DomaineAffichage(), AVerifierDonnees, AAvecParents);
 }
 
 TMondeSMSProgramme::~TMondeSMSProgramme() = default;

@@ -30,6 +30,9 @@ public:
 
     // The dialog the SMS runs of the mail merges open (the writing dialog on the run).
     IDialoguePublipostage& DialogueSMS() { return FDialogue; }
+    // The connected user may send SMS and the command applies to the current display over the
+    // user's display weeks (EstEnvoiSMSDisponible).
+    bool EnvoiSMSDisponible(bool AVerifierDonnees, bool AAvecParents);
 
     // ---- IModelesSMS: the template displays' world's
     std::vector<std::pair<uint32_t, TypeSMSType>> ModelesSMS() override;
@@ -70,6 +73,7 @@ private:
         IMondeSMS& FMonde;
     };
 
+    TParametresUtilisateur& FParametres;
     IMondeModelesMessages& FModeles;
     TDialogue FDialogue{*this};
 };

@@ -190,7 +190,7 @@ void TFicheListeSMS::InitialiserColonnes()
         infos.NomColonne = QString::fromLatin1(NomColonneCourrier(genre));
         (void)TitresColonneParNom(infos.NomColonne, infos);
         FListeSMS->AjouterColonne(FairePossede<TInfoColonneOVListeSMS>(
-            *FTableSMSTypeOV, *FListeSMS, FMonde, genre, infos, LargeurColonneSMSInitiale, editable,
+            *FTableSMSTypeOV, *FListeSMS, FMonde, FMonde, genre, infos, LargeurColonneSMSInitiale, editable,
             [this](int32_t AGenre, uint32_t ANumero) { Montrer(AGenre, ANumero); }));
     }
     masque.reset();

@@ -4,9 +4,11 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Canevas.h"
+#include "platform/rtl/Locale.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
-#include "screens/messagerie/modeles/MondeModelesMessages.h"
+#include "screens/hote/HoteEcran.h"
+#include "screens/messagerie/modeles/ModelesSMS.h"
 #include "screens/messagerie/modeles/TableAffSMSTypeOV.h"
 
 #include <algorithm>
@@ -40,11 +42,11 @@ std::vector<TypeChoixGenreSMS> ChoixGenresSMS(const TypeGenresIndividuMessage& A
     return r;
 }
 
-TInfoColonneOVListeSMS::TInfoColonneOVListeSMS(TTableAffSMSTypeOV& ATable, TSXSkinListe& AListe, IMondeModelesMessages& AMonde,
-                                               TypeColonneCourrier AGenre, const TypeInfosColonne& AInfos, int32_t ALargeur,
+TInfoColonneOVListeSMS::TInfoColonneOVListeSMS(TTableAffSMSTypeOV& ATable, TSXSkinListe& AListe, IModelesSMS& AModeles,
+                                               IHoteEcran& AHote, TypeColonneCourrier AGenre, const TypeInfosColonne& AInfos, int32_t ALargeur,
                                                bool AEditable, std::function<void(int32_t, uint32_t)> AApresEdition)
     : TInfoColonneOVClientGraphique(QString::fromLatin1(NomColonneCourrier(AGenre)), ALargeur, QString()),
-      FInfosColonne(AInfos), FGenre(AGenre), FTable(ATable), FListe(AListe), FMonde(AMonde),
+      FInfosColonne(AInfos), FGenre(AGenre), FTable(ATable), FListe(AListe), FModeles(AModeles), FHote(AHote),
       FApresEdition(std::move(AApresEdition))
 {
     Editable = AEditable;
@@ -122,8 +124,17 @@ void TInfoColonneOVListeSMS::DessinerCellule(int32_t ACol, int32_t ARow, QRect& 
 
 void TInfoColonneOVListeSMS::Refuser()
 {
-    FMonde.Bip();
-    FMonde.Message(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"), QString());
+    FHote.Bip();
+    FHote.Message(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"), QString());
+}
+
+bool TInfoColonneOVListeSMS::LibellePris(int32_t AGenre, int32_t ACategorie, const QString& ALibelle, uint32_t ASauf)
+{
+    for (const auto& [numero, modele] : FModeles.ModelesSMS())
+        if (numero != ASauf && modele._GenreDestinataire == AGenre && modele._Categorie == ACategorie
+            && CompareTextFr(modele.Libelle, ALibelle) == 0)
+            return true;
+    return false;
 }
 
 void TInfoColonneOVListeSMS::AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
@@ -134,29 +145,33 @@ void TInfoColonneOVListeSMS::AppliquerProcedureEdition(int32_t ACol, int32_t ARo
         if (FGenre == Col::ColCourrierLibelle)
             if (const uint32_t cree = Creer(ACol, ARow, AToucheFinale); cree != 0) {
                 if (FApresEdition)
-                    FApresEdition(FMonde.SMSType(cree)._GenreDestinataire, cree);
-                FMonde.RafraichirAffichageCourant(false);
+                    FApresEdition(FModeles.SMSType(cree)._GenreDestinataire, cree);
+                FHote.RafraichirAffichageCourant(false);
             }
         return;
     }
     TypeAffSMSType L;
     if (!LigneDuRang(ARow, L) || !EstModeleDeLaColonneSMS(L))
         return;
-    if (!FMonde.SMSTypeExiste(L.NumeroArticle)) {
-        FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
-        FMonde.RafraichirAffichageCourant(true);
+    if (!FModeles.SMSTypeExiste(L.NumeroArticle)) {
+        FHote.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
+        FHote.RafraichirAffichageCourant(true);
         return;
     }
     bool fait = false;
     if (FGenre == Col::ColCourrierLibelle) {
         QString texte = L.Libelle;
-        if (!FMonde.SaisirTexte(OzmStringList, ACol, ARow, LongueurMaxLibelleSMSType, true, AToucheFinale, texte))
+        if (!FHote.SaisirTexte(OzmStringList, ACol, ARow, LongueurMaxLibelleSMSType, true, AToucheFinale, texte))
             return;
         while (!texte.isEmpty() && texte.back().isSpace())
             texte.chop(1);
         if (texte.isEmpty() || texte == L.Libelle)
             return;
-        fait = FMonde.ModifierLibelleSMSType(L.NumeroArticle, texte).EstSucces();
+        if (LibellePris(L.GenreDestinataire, int32_t(L.Categorie), texte, L.NumeroArticle)) {
+            Refuser();
+            return;
+        }
+        fait = FModeles.ModifierLibelleSMSType(L.NumeroArticle, texte).EstSucces();
         if (!fait)
             Refuser();
     } else if (FGenre == Col::ColCourrierDefaut) {
@@ -165,14 +180,14 @@ void TInfoColonneOVListeSMS::AppliquerProcedureEdition(int32_t ACol, int32_t ARo
     if (fait) {
         if (FApresEdition)
             FApresEdition(L.GenreDestinataire, L.NumeroArticle);
-        FMonde.RafraichirAffichageCourant(false);
+        FHote.RafraichirAffichageCourant(false);
     }
 }
 
 uint32_t TInfoColonneOVListeSMS::Creer(int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche)
 {
     QString texte;
-    if (!FMonde.SaisirTexte(OzmStringList, ACol, ARow, LongueurMaxLibelleSMSType, true, ATouche, texte))
+    if (!FHote.SaisirTexte(OzmStringList, ACol, ARow, LongueurMaxLibelleSMSType, true, ATouche, texte))
         return 0;
     while (!texte.isEmpty() && texte.back().isSpace())
         texte.chop(1);
@@ -189,7 +204,7 @@ uint32_t TInfoColonneOVListeSMS::Creer(int32_t ACol, int32_t ARow, TypeToucheDeV
         QStringList textes;
         for (const TypeChoixGenreSMS& c : choix)
             textes << c.Texte;
-        const std::optional<size_t> pris = FMonde.ChoisirGenreSMS(textes);
+        const std::optional<size_t> pris = FModeles.ChoisirGenreSMS(textes);
         FLibelleEnCreation.clear();
         if (!pris || *pris >= choix.size())
             return 0;
@@ -198,36 +213,40 @@ uint32_t TInfoColonneOVListeSMS::Creer(int32_t ACol, int32_t ARow, TypeToucheDeV
     const TypeChoixGenreSMS& c = choix[retenu];
     // The group's default is taken before the new template joins it.
     bool avecDefaut = false;
-    for (const auto& [numero, modele] : FMonde.ModelesSMS())
+    for (const auto& [numero, modele] : FModeles.ModelesSMS())
         if (modele._GenreDestinataire == int32_t(c.Genre) && modele._Categorie == int32_t(c.Categorie) && modele.ProposeParDefaut)
             avecDefaut = true;
     TypeOptionsVisibiliteMessage options;
     if (c.Genre != G::GIM_Enseignant)
         options = {TypeOptionVisibiliteMessage::OVM_Etudiants};
+    if (LibellePris(int32_t(c.Genre), int32_t(c.Categorie), texte, 0)) {
+        Refuser();
+        return 0;
+    }
     uint32_t numero = 0;
-    if (!FMonde.CreerSMSType(c.Genre, c.Categorie, texte, options, numero) || numero == 0) {
+    if (!FModeles.CreerSMSType(c.Genre, c.Categorie, texte, options, numero) || numero == 0) {
         Refuser();
         return 0;
     }
     if (!avecDefaut)
-        (void)FMonde.ModifierProposeParDefautSMSType(numero, true);
+        (void)FModeles.ModifierProposeParDefautSMSType(numero, true);
     return numero;
 }
 
 bool TInfoColonneOVListeSMS::RendreParDefaut(uint32_t ANumero)
 {
-    if (!FMonde.SMSTypeExiste(ANumero))
+    if (!FModeles.SMSTypeExiste(ANumero))
         return false;
-    const TypeSMSType modele = FMonde.SMSType(ANumero);
+    const TypeSMSType modele = FModeles.SMSType(ANumero);
     if (modele.ProposeParDefaut)
         return false;
     std::vector<uint32_t> groupe;
-    for (const auto& [numero, autre] : FMonde.ModelesSMS())
+    for (const auto& [numero, autre] : FModeles.ModelesSMS())
         if (autre._GenreDestinataire == modele._GenreDestinataire && autre._Categorie == modele._Categorie)
             groupe.push_back(numero);
     if (groupe.size() > 1)
-        (void)FMonde.ModifierProposeParDefautSMSTypes(groupe, false);
-    return FMonde.ModifierProposeParDefautSMSType(ANumero, true).EstSucces();
+        (void)FModeles.ModifierProposeParDefautSMSTypes(groupe, false);
+    return FModeles.ModifierProposeParDefautSMSType(ANumero, true).EstSucces();
 }
 
 } // namespace orv

@@ -4,9 +4,11 @@
 // a category's title on its clear colour, the label, the recipient kind (an absence template's
 // kind as "Etudiant (absence)" or "Parent (absence)") and the default tick; it creates a
 // template from the creation row (its label typed, its kind and category picked), renames one
-// from its label cell and makes one the default of its group.
+// from its label cell (a label another template of its kind and category has is refused with
+// "Ce nom est déjà dans la liste.") and makes one the default of its group. It serves the
+// template list and the SMS dialog's list alike: the templates and the host are handed in apart.
 //
-//   liste.AjouterColonne(FairePossede<TInfoColonneOVListeSMS>(table, liste, monde,
+//   liste.AjouterColonne(FairePossede<TInfoColonneOVListeSMS>(table, liste, monde, monde,
 //                        TypeColonneCourrier::ColCourrierLibelle, infos, 230, droit, apres));
 //
 // Threads: the user-interface thread only.
@@ -27,7 +29,8 @@ namespace orv {
 
 class TSXSkinListe;
 class TTableAffSMSTypeOV;
-struct IMondeModelesMessages;
+struct IHoteEcran;
+struct IModelesSMS;
 struct TypeAffSMSType;
 
 // Longest label an SMS template takes.
@@ -47,7 +50,8 @@ class TInfoColonneOVListeSMS : public TInfoColonneOVClientGraphique
 {
 public:
     // AApresEdition: the template an edit made or changed (the screen rebuilds and selects it).
-    TInfoColonneOVListeSMS(TTableAffSMSTypeOV& ATable, TSXSkinListe& AListe, IMondeModelesMessages& AMonde,
+    // The four references outlive the column.
+    TInfoColonneOVListeSMS(TTableAffSMSTypeOV& ATable, TSXSkinListe& AListe, IModelesSMS& AModeles, IHoteEcran& AHote,
                            TypeColonneCourrier AGenre, const TypeInfosColonne& AInfos, int32_t ALargeur, bool AEditable,
                            std::function<void(int32_t AGenre, uint32_t ANumero)> AApresEdition);
 
@@ -67,13 +71,16 @@ public:
 private:
     bool EstLigneCreation(int32_t ARow) const;
     bool LigneDuRang(int32_t ARow, TypeAffSMSType& ALigne) const;
+    // Another template of that kind and category already has the label.
+    bool LibellePris(int32_t AGenre, int32_t ACategorie, const QString& ALibelle, uint32_t ASauf);
     void Refuser();
 
     TypeInfosColonne FInfosColonne;
     TypeColonneCourrier FGenre;
     TTableAffSMSTypeOV& FTable;
     TSXSkinListe& FListe;
-    IMondeModelesMessages& FMonde;
+    IModelesSMS& FModeles;
+    IHoteEcran& FHote;
     std::function<void(int32_t, uint32_t)> FApresEdition;
     // The label being created, shown in the creation cell while the kind is picked.
     QString FLibelleEnCreation;

@@ -23,6 +23,8 @@ TContenuModelesMessage::TContenuModelesMessage(TypeMediaMessage ASupport, const 
                                                const TLibellesModelesMessage& ALibelles)
     : TContenuStringsParallele(LignesInitiales(AModeles))
 {
+    // A pair without template shows its title alone: the user sees that nothing is offered there.
+    SetAvecTitresListesVides(true);
     // The association keeps its pairs sorted by kind, then category: the box's order.
     for (const auto& [cle, ligne] : AModeles) {
         FCles.push_back(cle);

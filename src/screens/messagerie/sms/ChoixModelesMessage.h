@@ -2,8 +2,8 @@
 // The choice of one template per pair of recipient kind and message category, for a mail merge
 // that prepares letters or SMS for several kinds at once (the absences': students and parents):
 // a modal selection box of parallel lists, one per pair in recipient kind then category order,
-// each under the title of its kind, one line checked per list; the chosen line of every list
-// (from 0, or -1) comes back in the same order.
+// each under the title of its kind (a pair without template shows its title alone), one line
+// checked per list; the chosen line of every list (from 0, or -1) comes back in the same order.
 //
 //   std::map<TypeInfosModele, int32_t> initiales{{{GIM_Parent, CM_Absence}, 0}};
 //   std::vector<int32_t> choix;

@@ -15,9 +15,11 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/messagerie/editeur/MenuRubriquesEditeur.h"
 #include "screens/messagerie/email/FrameChoixDestinataires.h"
+#include "presentation/colonnes/TitresColonnes.h"
+#include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
+#include "screens/messagerie/modeles/InfoColonneOVListeSMS.h"
 #include "screens/messagerie/modeles/LimitationCaracteresSMS.h"
 #include "screens/messagerie/modeles/TableAffSMSTypeOV.h"
-#include "screens/messagerie/sms/ColonneModelesSMS.h"
 #include "screens/messagerie/sms/MondeSMS.h"
 
 #include <QLabel>
@@ -227,16 +229,45 @@ void TFicheEditionEtEnvoiSMS::ConfigurerListe()
     TOzMStringList* grille = ListeSMS->Liste();
     TOzMOptions options = grille->OzMOptions() & ~(AvecModification | AvecSuppression | AvecCreation | AvecMultiSelec);
     if (droit)
-        options |= AvecSuppression;
+        options |= AvecModification | AvecSuppression | AvecCreation;
     grille->SetOzMOptions(options);
+    grille->LibelleCreationCourt = droit ? Txt_(u"SupConstNouveau1") : QString();
+    grille->LibelleCreationLong = droit ? Txt_(u"EcrListeSMSCliquez") : QString();
     ListeSMS->SetDefaultRowHeight(HauteurLigneSMS);
-    ListeSMS->SetFixedRows(1);
+    // The creation row below the title, for who may create.
+    ListeSMS->SetFixedRows(droit ? 2 : 1);
     ListeSMS->SurSuppression = droit ? TSXSkinListe::TNotification([this](TSXSkinListe*) { SupprimerSMSType(); }) : nullptr;
     ListeSMS->SurSelection = [this](TSXSkinListe*) { ListeSMSSurSelection(); };
     ListeSMS->SurRequeteSelection = [this](TSXSkinListe*, const TListCoord& C) { return ListeSMSSurRequeteSelection(C.Y); };
-    ListeSMS->SurRequeteModification = [](TSXSkinListe*, const TListCoord&) { return false; };
+    ListeSMS->SurRequeteModification = [this](TSXSkinListe*, const TListCoord& C) {
+        return Droit() && ListeSMSSurRequeteSelection(C.Y);
+    };
+    ListeSMS->SurRequeteCreation = [this](TSXSkinListe*, const TListCoord&) { return Droit(); };
+    if (droit)
+        ListeSMS->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) -> QString {
+            TypeAffSMSType L;
+            const int32_t rang = ARow - ListeSMS->Liste()->FixedRows() + 1;
+            if (rang <= 0 || !FTableSMSTypeOV->TryGetSMSTypeDeLigne(uint32_t(rang), L) || !EstModele(L))
+                return {};
+            return L.Libelle + QStringLiteral(" - ") + TTableAffSMSTypeOV::TexteGenre(L.GenreDestinataire);
+        };
+    else
+        ListeSMS->SurAccederInfoFantome = nullptr;
     IPtr<IRestaurationVisibilite> masque = ListeSMS->SupprimerColonnes(true);
-    ListeSMS->AjouterColonne(FairePossede<TColonneModelesSMS>(*FTableSMSTypeOV, *ListeSMS, LargeurListe));
+    TypeInfosColonne infos;
+    infos.Liste = TypeEnumereListe::ListeAffichageCourrier;
+    infos.NomColonne = QString::fromLatin1(NomColonneCourrier(TypeColonneCourrier::ColCourrierLibelle));
+    (void)TitresColonneParNom(infos.NomColonne, infos);
+    // A template made or renamed in place is the one shown after the list is rebuilt.
+    ListeSMS->AjouterColonne(FairePossede<TInfoColonneOVListeSMS>(
+        *FTableSMSTypeOV, *ListeSMS, FMonde, FMonde, TypeColonneCourrier::ColCourrierLibelle, infos, LargeurListe, droit,
+        [this](int32_t AGenre, uint32_t ANumero) { MontrerModele(AGenre, ANumero); }));
+}
+
+void TFicheEditionEtEnvoiSMS::MontrerModele(int32_t AGenre, uint32_t ANumero)
+{
+    FTableSMSTypeOV->DefinirSelection(AGenre, ANumero);
+    Reconstruire(false);
 }
 
 void TFicheEditionEtEnvoiSMS::Preparer()
@@ -354,9 +385,14 @@ void TFicheEditionEtEnvoiSMS::LireSelection()
 
 void TFicheEditionEtEnvoiSMS::Actualiser(bool AInitSelection)
 {
-    const bool avant = std::exchange(FSurRafraichissement, true);
     if (!AInitSelection)
         LireSelection();
+    Reconstruire(AInitSelection);
+}
+
+void TFicheEditionEtEnvoiSMS::Reconstruire(bool AInitSelection)
+{
+    const bool avant = std::exchange(FSurRafraichissement, true);
     FTableSMSTypeOV->Construire();
     ListeSMS->InitialiserNombreLignes(int32_t(FTableSMSTypeOV->NombreExtraits()), 2);
     if (AInitSelection)

@@ -2,7 +2,9 @@
 // TFicheEditionEtEnvoiSMS: the dialog through which a mail merge leaves as SMS. On the left the
 // SMS templates grouped by recipient kind and category (the title rows cannot be selected); on
 // the right the selected template's text to edit, its merge tags inserted from the "Insérer"
-// button and the 160-character notice (red when too long, the limit alone with a tag); below,
+// button and the 160-character notice; with the right to edit templates, the list creates one
+// from its creation row and renames one from its label (through the template routines, a name
+// already taken refused) (red when too long, the limit alone with a tag); below,
 // how many recipients the merge reaches, how many have no mobile number and how many SMS will
 // leave; at the bottom cancel, send, and store the text in the template then send. When each
 // recipient takes the text of its own template (the absence merges) only the recipients and the
@@ -105,7 +107,11 @@ private:
     bool Droit();
     void ChoisirFiltre();
     void ConfigurerListe();
+    // The selected line read first (unless a default is asked), then the list rebuilt.
     void Actualiser(bool AInitSelection);
+    void Reconstruire(bool AInitSelection);
+    // After a template was made or renamed in place: that template selected and shown.
+    void MontrerModele(int32_t AGenre, uint32_t ANumero);
     void LireSelection();
     void AfficherModele();
     void ActualiserDestinataires();

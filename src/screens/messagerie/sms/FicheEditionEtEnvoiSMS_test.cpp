@@ -2,7 +2,9 @@
 // title rows refused, the notice and its red, the send buttons off without text or without a
 // valid number, the refusal without an establishment number, the confirmation, the text stored
 // by "Enregistrer et envoyer" even when the sending is cancelled, each absence reached counted
-// once, the layout where recipients take their own templates, and the reference pictures.
+// once, the layout where recipients take their own templates, the templates created and renamed
+// in the list (a name already taken refused, nothing of it without the right), and the reference
+// pictures.
 
 #include "screens/messagerie/sms/FicheEditionEtEnvoiSMS.h"
 
@@ -13,6 +15,7 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "screens/messagerie/modeles/InfoColonneOVListeSMS.h"
 #include "mail/donnees/InfosPublipostageOV.h"
 #include "mail/publipostage/ContextePublipostage.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -95,7 +98,10 @@ protected:
              {QStringLiteral("SupEditionEtEnvoiSMSNbEnvoisCorrects"), QStringLiteral("%d SMS envoyés")},
              {QStringLiteral("SupAffSMSTypeInfosLimitationCaractereMemo"), QStringLiteral("Les SMS sont limités à %d caractères")},
              {QStringLiteral("SupAffSMSTypeResteNCaracteres"), QStringLiteral(" (il reste %d caractères)")},
-             {QStringLiteral("SupAffSMSTypeNCaracteresEnTrop"), QStringLiteral(" (%d caractères en trop)")}}));
+             {QStringLiteral("SupAffSMSTypeNCaracteresEnTrop"), QStringLiteral(" (%d caractères en trop)")},
+             {QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"), QStringLiteral("Ce nom est déjà dans la liste.")},
+             {QStringLiteral("SupConstNouveau1"), QStringLiteral("Nouveau")},
+             {QStringLiteral("EcrListeSMSCliquez"), QStringLiteral("Cliquez ici pour créer un nouveau SMS type")}}));
         M.BaseOuverte = Base.Base;
         Rentree = M.SMS("Rentrée", G::GIM_Enseignant, CM::CM_Divers, "La rentrée est lundi", true);
         Reunion = M.SMS("Réunion", G::GIM_Enseignant, CM::CM_Divers, "Réunion à 17h");
@@ -314,6 +320,63 @@ TEST_F(FicheEditionEtEnvoiSMSEssai, IncrementerCompteurDUneAbsence)
     EXPECT_EQ(FiltreListeDuFiltrePublipostage(TypeFiltresPublipostage::eListeExtraction), 1);
     EXPECT_EQ(FiltreListeDuFiltrePublipostage(TypeFiltresPublipostage::eListeTout), 2);
     EXPECT_EQ(FiltreListeDuFiltrePublipostage(TypeFiltresPublipostage::eAffSelection), 0);
+}
+
+TEST_F(FicheEditionEtEnvoiSMSEssai, ModelesCreesEtRenommesDansLaListe)
+{
+    Ouvrir();
+    TOzMStringList& grille = *Fiche->ListeSMS->Liste();
+    ASSERT_EQ(grille.FixedRows(), 2) << "the creation row under the title";
+    EXPECT_EQ(grille.LibelleCreationCourt, QStringLiteral("Nouveau"));
+    auto* colonne =
+        dynamic_cast<TInfoColonneOVListeSMS*>(grille.Colonne(grille.NumeroColonneParNom(QStringLiteral("ColCourrierLibelle"))));
+    ASSERT_NE(colonne, nullptr);
+    const auto editer = [&](int32_t ARow, const QString& ATexte) {
+        M.Saisies = {ATexte};
+        TypeToucheDeValidation touche{};
+        bool continuer = true;
+        colonne->AppliquerProcedureEdition(0, ARow, touche, continuer);
+    };
+
+    // Created from the creation row as a teachers' template (picked among the kinds the merge
+    // reaches): selected, shown for editing, its send buttons waiting for a text.
+    M.GenreSMSChoisi = 0;
+    editer(grille.FixedRows() - 1, QStringLiteral("Convocation"));
+    const uint32_t cree = Fiche->NumeroSMSTypeSelectionne();
+    ASSERT_TRUE(cree != 0 && cree != Rentree && cree != Reunion) << M.Journal.join('|').toStdString();
+    EXPECT_EQ(M.SMSType(cree).Libelle, QStringLiteral("Convocation"));
+    EXPECT_EQ(M.SMSType(cree)._GenreDestinataire, int32_t(G::GIM_Enseignant));
+    EXPECT_EQ(M.GenresSMSProposes.size(), 3) << "teachers, parents and parents' absences";
+    EXPECT_EQ(Fiche->PanelTitreEditionSMS->text(), QStringLiteral("SMS type : Convocation"));
+    EXPECT_FALSE(Fiche->BtnEnvoyer->isEnabled()) << "a new template has no text yet";
+    ASSERT_EQ(Fiche->ListeSMS->NombreLignesSelectionnees(), 1);
+    const int32_t ligne = Ligne(Fiche->ListeSMS->LigneSelectionnee(1));
+
+    // Renamed in place: the title follows.
+    editer(ligne, QStringLiteral("Convocation CA"));
+    EXPECT_EQ(M.SMSType(cree).Libelle, QStringLiteral("Convocation CA"));
+    EXPECT_EQ(Fiche->NumeroSMSTypeSelectionne(), cree);
+    EXPECT_EQ(Fiche->PanelTitreEditionSMS->text(), QStringLiteral("SMS type : Convocation CA"));
+
+    // The name of another teachers' template, in other capitals: refused before any call.
+    M.Journal.clear();
+    M.Messages.clear();
+    editer(Ligne(Fiche->ListeSMS->LigneSelectionnee(1)), QStringLiteral("RÉUNION"));
+    EXPECT_EQ(M.SMSType(cree).Libelle, QStringLiteral("Convocation CA"));
+    EXPECT_EQ(M.Messages, QStringList{QStringLiteral("Ce nom est déjà dans la liste.")});
+    EXPECT_TRUE(M.Journal.filter(QStringLiteral("LibelleSMS:")).isEmpty());
+    // The name of a template of another kind is free.
+    editer(Ligne(Fiche->ListeSMS->LigneSelectionnee(1)), QStringLiteral("Retard"));
+    EXPECT_EQ(M.SMSType(cree).Libelle, QStringLiteral("Retard"));
+
+    // Without the right: no creation row, the label not editable.
+    Fiche.reset();
+    M.Droit = false;
+    Ouvrir();
+    TOzMStringList& lecture = *Fiche->ListeSMS->Liste();
+    EXPECT_EQ(lecture.FixedRows(), 1);
+    EXPECT_EQ(lecture.OzMOptions() & (AvecCreation | AvecModification), 0u);
+    EXPECT_FALSE(Fiche->ListeSMS->SurRequeteModification(Fiche->ListeSMS, TListCoord{0, Ligne(3)}));
 }
 
 TEST_F(FicheEditionEtEnvoiSMSEssai, ImagesDeReference)
