@@ -128,6 +128,12 @@ TEST_F(FicheImpCursus, SansCursusRienAImprimer)
 TEST_F(FicheImpCursus, ChaqueModeGardeSesOptionsSousSaCle)
 {
     TFicheImpCursus& fiche = Ouvrir();
+    // The choice between the list and the detail stands above the data choice, on screen.
+    for (const QWidget* w : {static_cast<const QWidget*>(fiche.RBListe), static_cast<const QWidget*>(fiche.RBFiche)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(w->visibleRegion().isEmpty());
+    }
     ASSERT_FALSE(fiche.EstDetail());
     ASSERT_NE(fiche.ImprimableListe(), nullptr);
     EXPECT_FALSE(fiche.GroupBoxOptionUnePromotionParLigne->isHidden());
