@@ -298,8 +298,12 @@ void TSXSkinListeParametrable::SetLargeurPageMM(double AValeur)
     const double ancienne = FEchelle.LargeurPageMM;
     FEchelle.LargeurPageMM = AValeur;
     FPanelZoneImprimee->SetCaption(TexteZoneImprimee());
-    if (AValeur == ancienne || ancienne <= 0)
+    if (AValeur == ancienne)
         return;
+    if (ancienne <= 0) {
+        DonnerLargeursSansPage();
+        return;
+    }
     // Every column keeps its width in millimetres: its pixels are measured at the old scale
     // (the +1 and -1 stand for the grid line after each column).
     const bool visible = FListe->isVisible();
@@ -311,6 +315,23 @@ void TSXSkinListeParametrable::SetLargeurPageMM(double AValeur)
     }
     if (visible)
         FListe->show();
+    StructureChangee();
+    AjusterLargeurPanelZoneImprimee();
+}
+
+void TSXSkinListeParametrable::DonnerLargeursSansPage()
+{
+    // Columns laid out while no page was known (no printer) have no pixels; their millimetres
+    // give them their width now. Columns given their own pixels keep them.
+    TOzMStringList& l = *FListe->Liste();
+    bool change = false;
+    for (int32_t n = 1; n <= NbColTotalListe(); ++n)
+        if (l.LargeurColonne(n) < 1 && l.LargeurMMColonne(n) > 0) {
+            l.ModifierLargeurColonne(n, LargeurDiziemeMMEnLargeurColonne(l.LargeurMMColonne(n)) - 1);
+            change = true;
+        }
+    if (!change)
+        return;
     StructureChangee();
     AjusterLargeurPanelZoneImprimee();
 }

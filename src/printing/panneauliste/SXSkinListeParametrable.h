@@ -93,7 +93,8 @@ public:
     int32_t HauteurLigneListe() const { return FHauteurLigneListe; }
     void SetHauteurLigneListe(int32_t AValeur);
     double LargeurPageMM() const { return FEchelle.LargeurPageMM; }
-    // Every column keeps its width in millimetres when the page width changes (not at the first).
+    // Every column keeps its width in millimetres when the page width changes; at the first
+    // page, only the columns laid out without a page (no pixels) take their millimetres.
     void SetLargeurPageMM(double AValeur);
     int32_t HauteurLigneSeparation() const;
     void SetHauteurLigneSeparation(int32_t AValeur);
@@ -163,6 +164,8 @@ private:
     void PlacerHorsZone(int32_t ALargeurBandeau);
     void SuivreBandeau();
     void StructureChangee();
+    // The columns without pixels take their millimetres once the first page is known.
+    void DonnerLargeursSansPage();
     void ColonneDeplacee(int32_t AAncienne, int32_t ANouvelle);
     void TailleColonneChangee(int32_t ANumero);
     void DefilementHorizontal(int32_t AAncienne, int32_t ANouvelle);

@@ -277,6 +277,31 @@ TEST_F(PanneauColonnes, LaPremiereLargeurDePageNeChangeAucuneColonne)
     EXPECT_EQ(neuf.PanelZoneImprimee()->Caption(), QStringLiteral("Zone imprimée : 190 mm"));
 }
 
+TEST_F(PanneauColonnes, LesColonnesPoseesSansPagePrennentLeursMillimetresALaPage)
+{
+    // No printer: no page, the columns laid out then have no pixels.
+    Panneau->SetLargeurPageMM(0);
+    Definir({{"Nom", 500}, {"Prenom", 300}});
+    EXPECT_EQ(Panneau->PanelZoneImprimee()->Caption(), QStringLiteral("Zone imprimée : 0 mm"));
+    EXPECT_LT(Liste().LargeurColonne(1), 1);
+    // A page known at last (the PDF chosen, another printer), then lost and found again.
+    for (const double page : {190.0, 0.0, 277.0}) {
+        SCOPED_TRACE(page);
+        Panneau->SetLargeurPageMM(page);
+        EXPECT_EQ(Panneau->TexteZoneImprimee(), QStringLiteral("Zone imprimée : %1 mm").arg(int(page)));
+        EXPECT_EQ(Liste().LargeurMMColonne(1), 500);
+        EXPECT_EQ(Liste().LargeurMMColonne(2), 300);
+        if (page <= 0)
+            continue;
+        for (int32_t n = 1; n <= 2; ++n) {
+            SCOPED_TRACE(n);
+            const double mm = (Liste().LargeurColonne(n) + 1) * page / Panneau->LargeurListePIX();
+            EXPECT_NEAR(mm, Liste().LargeurMMColonne(n) / 10.0, page / 400);
+        }
+    }
+    EXPECT_GT(Gestionnaire->Structures, 0);
+}
+
 TEST_F(PanneauColonnes, LeBandeauSuitLeDefilementEtRevientAGauche)
 {
     Definir({{"A", 600}, {"B", 600}, {"C", 600}, {"D", 600}, {"E", 600}});

@@ -116,6 +116,8 @@ void TFicheImpCursus::Construire()
         if (!FAffichage)
             CheckBoxUneListeParPageClick();
     };
+    // The choice of the print above the data choice, as high as its group.
+    QRVCLImprimante1->SetHauteurPanel(TypePanelInsertion::PanelSurChoixDonnees, GBChoix->height());
     QRVCLImprimante1->AffectationPanelInsertion(TypePanelInsertion::PanelSurChoixDonnees, GBChoix, TAlign::alClient);
     QRVCLImprimante1->AffectationOptions(GroupBoxOptionUnePromotionParLigne, TAlign::alTop);
     QRVCLImprimante1->AffectationOptions2(GroupBoxOption, TAlign::alTop);

@@ -1,17 +1,23 @@
 // The print dialog of the cursus over fixed rows: each mode keeps its own options under its own
 // key and comes back with them, the mode itself comes back at the next opening, the options
-// shown follow the mode, the list and the detail print to PDF with what they read, and no
-// cursus at all answers "nothing to print".
+// shown follow the mode, the printed zone is the page's usable width (a PDF's where there is no
+// printer), the list and the detail print to PDF with what they read, and no cursus at all
+// answers "nothing to print".
 
 #include "screens/impression/cursus/FicheImpCursus.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/listes/OzMStringList.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "core/proprietes/Proprietes.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/listes/InfosColonneImp.h"
+#include "printing/moteur/Rapport.h"
+#include "printing/options/Marges.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/ServicesImpressionListeEssai.h"
 #include "screens/impression/cursus/MondeImpressionCursus.h"
@@ -23,6 +29,8 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 #include <map>
 
@@ -128,6 +136,12 @@ TEST_F(FicheImpCursus, SansCursusRienAImprimer)
 TEST_F(FicheImpCursus, ChaqueModeGardeSesOptionsSousSaCle)
 {
     TFicheImpCursus& fiche = Ouvrir();
+    // The choice between the list and the detail stands above the data choice, on screen.
+    for (const QWidget* w : {static_cast<const QWidget*>(fiche.RBListe), static_cast<const QWidget*>(fiche.RBFiche)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(w->visibleRegion().isEmpty());
+    }
     ASSERT_FALSE(fiche.EstDetail());
     ASSERT_NE(fiche.ImprimableListe(), nullptr);
     EXPECT_FALSE(fiche.GroupBoxOptionUnePromotionParLigne->isHidden());
@@ -159,6 +173,33 @@ TEST_F(FicheImpCursus, ChaqueModeGardeSesOptionsSousSaCle)
     EXPECT_GT(Monde.Arbres[QStringLiteral("ImpListeCursus")].NbProprietes(), 0);
     EXPECT_GT(Monde.Arbres[QStringLiteral("ImpCursus")].NbProprietes(), 0);
     EXPECT_EQ(Reglages.NbProprietes(), 1);
+}
+
+TEST_F(FicheImpCursus, LaZoneImprimeeEstLaLargeurUtileDeLaPage)
+{
+    // With the printer's page; without a printer, the PDF's, the columns then given their width.
+    for (const bool imprimante : {true, false}) {
+        SCOPED_TRACE(imprimante);
+        if (!imprimante)
+            Monde.ImprimanteEssai.Imprimante.reset();
+        TFicheImpCursus& fiche = Ouvrir();
+        if (!imprimante)
+            fiche.QRVCLImprimante1->RBSortiePDF->SetChecked(true);
+        const TRapport& rapport = *fiche.QRVCLImprimante1->Rapport();
+        const TMarges& marges = rapport.Options().MargesPage;
+        const double utile = rapport.TaillePapier().width() / 10.0 - double(marges.GaucheEnMillimetres()) -
+                             double(marges.DroiteEnMillimetres());
+        EXPECT_GT(utile, 100);
+        EXPECT_DOUBLE_EQ(fiche.SXSkinListeParametrable->LargeurPageMM(), utile);
+        EXPECT_EQ(fiche.SXSkinListeParametrable->TexteZoneImprimee(),
+                  QStringLiteral("Zone imprimée : %1 mm").arg(std::lround(utile)));
+        const TOzMStringList& liste = *fiche.SXSkinListeParametrable->ListeInterieure();
+        for (int32_t n = 1; n <= liste.TotalColCount(); ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_GT(liste.LargeurColonne(n), 10);
+        }
+        Fermer();
+    }
 }
 
 TEST_F(FicheImpCursus, LeModeRevientALaProchaineOuverture)
