@@ -1,9 +1,10 @@
-// The occupancy-rate report offscreen over a table of texts: more weeks than fit one page repeat
-// the name column on every horizontal page and put the total column after the last week; the
-// weekly totals row ("-" without availability, "F" on a holiday week, rates rounded half to even);
-// a whole unavailable week a small red box, the flagged and holiday weeks in red; the dialog's
-// caption by genre, nothing to print without resource, a period over 52 weeks said on the dialog
-// (against its reference picture) and printed on its first 52 weeks.
+// The occupancy-rate report offscreen over a table of texts: the display's title over every
+// block; more weeks than fit one page repeat the name column on every horizontal page and put
+// the total column after the last week; the weekly totals row ("-" without availability, "F" on
+// a holiday week, rates rounded half to even); a whole unavailable week a small red box, the
+// flagged and holiday weeks in red; the dialog's caption by genre, nothing to print without
+// resource, a period over 52 weeks said on the dialog (against its reference picture) and printed
+// on its first 52 weeks.
 
 #include "printing/rapports/FicheImpTauxOccupation.h"
 #include "printing/rapports/LectureTauxOccupation.h"
@@ -49,7 +50,7 @@ constexpr TColor KRouge = 0x000000FF;
 class TLectureTauxOccupationEssai : public ILectureTauxOccupation
 {
 public:
-    QString TitreGrille() const override { return QStringLiteral("Occupation des salles"); }
+    QString TitreGrille() const override { return Titre; }
     QString NomRessource(uint32_t R) const override { return Noms.value(R); }
     QString TexteTotalDomaine(uint32_t R) const override { return QStringLiteral("T%1").arg(R); }
     QString TexteSemaine(uint32_t R, int32_t AColonne, bool& ACouleur) const override
@@ -70,6 +71,8 @@ public:
     bool SemainesCalendaires() const override { return false; }
     TColor CouleurFonce() const override { return 0x00804000; }
 
+    // The display's title panel.
+    QString Titre = QStringLiteral("Taux d'occupation des salles - toute la grille");
     QMap<uint32_t, QString> Noms{{1, QStringLiteral("Salle A")}, {2, QStringLiteral("Salle B")}};
     QMap<uint32_t, QMap<int32_t, QString>> Textes;
     QMap<uint32_t, QList<int32_t>> Drapeaux;
@@ -232,6 +235,7 @@ TEST_F(FicheImpTauxOccupationEssai, PlusDeSemainesQueNeTientLaPageRepeteLesNomsE
         ASSERT_NE(pages[p].Texte(QStringLiteral("Salle A")), nullptr);
         ASSERT_NE(pages[p].Texte(QStringLiteral("Salle B")), nullptr);
         ASSERT_NE(pages[p].Texte(QStringLiteral("Nom")), nullptr);
+        EXPECT_NE(pages[p].Texte(M.L.Titre), nullptr) << "the display's title over every block";
         // The total column is walked last: only on the last page.
         EXPECT_EQ(pages[p].Texte(QStringLiteral("T1")) != nullptr, p == pages.size() - 1);
     }
