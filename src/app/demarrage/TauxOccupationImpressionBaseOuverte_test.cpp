@@ -1,16 +1,19 @@
 // The occupancy-rate report in the program with the program's print catalogue, on a copy of the
 // reference base and of a base of school size: on the teachers' occupancy display "Imprimer" opens
-// the report, whose PDF target writes a file whose text (read back with pdftotext) names the
-// display's teachers in the display's order.
+// the report, whose PDF target writes a file whose text (read back with pdftotext) carries the
+// display's title panel and names the display's teachers in the display's order.
 
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
+#include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "domain/ressources/Ressource.h"
 #include "printing/rapports/FicheImpTauxOccupation.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "screens/occupation/calcul/ModeleOccupation.h"
+#include "screens/occupation/ecran/FicheListeSallesTauxOccupation.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QDir>
@@ -31,6 +34,16 @@ TEST(TauxOccupationImpressionBaseOuverte, ImprimerLOccupationDesEnseignantsEnPdf
         test::InstallerCatalogueImpressionListe(programme);
         bool verifie = false;
         (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+            // The texts the display's title is made of.
+            test::TTraductionsEssai traductions;
+            ASSERT_TRUE(traductions.Charger(
+                {{QStringLiteral("EcrSalleTauxOccupationTitreTauxOccupationProf"), QStringLiteral("Taux d'occupation des enseignants")},
+                 {QStringLiteral("EcrSalleTauxOccupationTouteLaGrille"), QStringLiteral("toute la grille")},
+                 {QStringLiteral("EcrSalleTauxOccupationPersonalise"), QStringLiteral("grille personnalisée")},
+                 {QStringLiteral("EcrSalleTauxOccupationNonPlace"), QStringLiteral("cours non placés comptabilisés")},
+                 {QStringLiteral("EcrSalleTauxOccupationJoursFerie"), QStringLiteral("jours fériés comptabilisés")},
+                 {QStringLiteral("EcrSalleTauxOccupationJoursFerieEtNonPlace"),
+                  QStringLiteral("jours fériés et cours non placés comptabilisés")}}));
             auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
             ASSERT_NE(app, nullptr);
             TEcranPrincipalRiredivod* principal = app->EcranPrincipal();
@@ -44,6 +57,14 @@ TEST(TauxOccupationImpressionBaseOuverte, ImprimerLOccupationDesEnseignantsEnPdf
             const TModeleOccupation* modele = ModeleOccupationDeLaBase(&ABase);
             ASSERT_TRUE(modele && modele->Affichage()) << "the occupancy display computed its table";
             ASSERT_EQ(modele->Genre, TypeGenreListe::GL_Professeur);
+            // The display's title panel, which the report prints over its grid.
+            auto* composition = moteur->GetCompositionAffichage();
+            const auto* affichage =
+                composition ? dynamic_cast<TFicheListeSallesTauxOccupation*>(composition->ListePrimaire()) : nullptr;
+            ASSERT_NE(affichage, nullptr) << "the teachers' occupancy display is the one shown";
+            const QString titre = affichage->Titre();
+            ASSERT_TRUE(titre.startsWith(QStringLiteral("Taux d'occupation des enseignants - ")) && titre.contains(QStringLiteral("grille")))
+                << "the genre, then the grid used: " << titre.toStdString();
             // The display's teachers in its order.
             QStringList noms;
             for (const uint32_t r : modele->RessourcesListe()) {
@@ -63,7 +84,8 @@ TEST(TauxOccupationImpressionBaseOuverte, ImprimerLOccupationDesEnseignantsEnPdf
             const QStringList& fichiers = bilan.Fichiers;
             ASSERT_EQ(fichiers.size(), 1) << programme.Messages.join(u'|').toStdString();
             const QString texte = test::TexteDuPdf(QDir(dossier.path()).filePath(fichiers.first()));
-            EXPECT_TRUE(texte.contains(QStringLiteral("Taux d'occupation des enseignants"))) << texte.left(2000).toStdString();
+            EXPECT_TRUE(texte.simplified().contains(titre.simplified())) << titre.toStdString() << "\n"
+                                                                        << texte.left(2000).toStdString();
             // In the display's order; a name too long for its cell is shortened, its start stays.
             qsizetype position = 0;
             for (const QString& nom : noms) {

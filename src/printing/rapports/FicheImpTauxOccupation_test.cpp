@@ -1,9 +1,10 @@
-// The occupancy-rate report offscreen over a table of texts: more weeks than fit one page repeat
-// the name column on every horizontal page and put the total column after the last week; the
-// weekly totals row ("-" without availability, "F" on a holiday week, rates rounded half to even);
-// a whole unavailable week a small red box, the flagged and holiday weeks in red; the dialog's
-// caption by genre, nothing to print without resource, a period over 52 weeks said on the dialog
-// (against its reference picture) and printed on its first 52 weeks.
+// The occupancy-rate report offscreen over a table of texts: the display's title over every
+// block; more weeks than fit one page repeat the name column on every horizontal page and put
+// the total column after the last week; the weekly totals row ("-" without availability, "F" on
+// a holiday week, rates rounded half to even); a whole unavailable week a small red box, the
+// flagged and holiday weeks in red; the dialog's caption by genre, nothing to print without
+// resource, a period over 52 weeks said on the dialog (against its reference picture) and printed
+// on its first 52 weeks; one page to PDF, rendered with pdftoppm, against its reference picture.
 
 #include "printing/rapports/FicheImpTauxOccupation.h"
 #include "printing/rapports/LectureTauxOccupation.h"
@@ -21,6 +22,7 @@
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportListeOV.h"
+#include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
@@ -31,6 +33,9 @@
 #include <QDate>
 #include <QLabel>
 #include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <utility>
 
@@ -49,7 +54,7 @@ constexpr TColor KRouge = 0x000000FF;
 class TLectureTauxOccupationEssai : public ILectureTauxOccupation
 {
 public:
-    QString TitreGrille() const override { return QStringLiteral("Occupation des salles"); }
+    QString TitreGrille() const override { return Titre; }
     QString NomRessource(uint32_t R) const override { return Noms.value(R); }
     QString TexteTotalDomaine(uint32_t R) const override { return QStringLiteral("T%1").arg(R); }
     QString TexteSemaine(uint32_t R, int32_t AColonne, bool& ACouleur) const override
@@ -70,6 +75,8 @@ public:
     bool SemainesCalendaires() const override { return false; }
     TColor CouleurFonce() const override { return 0x00804000; }
 
+    // The display's title panel.
+    QString Titre = QStringLiteral("Taux d'occupation des salles - toute la grille");
     QMap<uint32_t, QString> Noms{{1, QStringLiteral("Salle A")}, {2, QStringLiteral("Salle B")}};
     QMap<uint32_t, QMap<int32_t, QString>> Textes;
     QMap<uint32_t, QList<int32_t>> Drapeaux;
@@ -232,6 +239,7 @@ TEST_F(FicheImpTauxOccupationEssai, PlusDeSemainesQueNeTientLaPageRepeteLesNomsE
         ASSERT_NE(pages[p].Texte(QStringLiteral("Salle A")), nullptr);
         ASSERT_NE(pages[p].Texte(QStringLiteral("Salle B")), nullptr);
         ASSERT_NE(pages[p].Texte(QStringLiteral("Nom")), nullptr);
+        EXPECT_NE(pages[p].Texte(M.L.Titre), nullptr) << "the display's title over every block";
         // The total column is walked last: only on the last page.
         EXPECT_EQ(pages[p].Texte(QStringLiteral("T1")) != nullptr, p == pages.size() - 1);
     }
@@ -323,6 +331,39 @@ TEST_F(FicheImpTauxOccupationEssai, UnePeriodeDePlusDe52SemainesLeDitEtEnImprime
                 ++semaine52;
         }
     EXPECT_EQ(semaine52, 2) << "the last week printed once in each row";
+}
+
+TEST_F(FicheImpTauxOccupationEssai, UnePageEnPdfSousLeTitreDeLAffichage)
+{
+    // Six weeks from 7 September: September's band ends inside week 4, October's runs on; week 1
+    // without availability, a holiday week, an unavailable week and a flagged one.
+    M.Domaine = V::Semaines(1, 6);
+    M.L.Titre = QStringLiteral("Taux d'occupation des salles - grille personnalisée");
+    M.L.Totaux = {{1, {0, 0}}, {3, {10, 375}}};
+    M.L.Feriees = {2};
+    M.L.Textes[1] = {{2, QStringLiteral("F")}, {3, QStringLiteral("I")}};
+    M.L.Drapeaux[2] = {5};
+    TFicheImpTauxOccupation& fiche = Ouvrir();
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString chemin = dossier.filePath(QStringLiteral("taux.pdf"));
+    // No date on the page: the picture stays the same from one day to the next.
+    fiche.RapportListe()->Options().AvecDate = false;
+    ASSERT_TRUE(fiche.ImprimerVersPdf(chemin));
+    EXPECT_EQ(test::NombrePagesPdf(chemin), 1);
+    const QString texte = test::TexteDuPdf(chemin).simplified();
+    for (const QString& attendu : {M.L.Titre, QStringLiteral("Septembre"), QStringLiteral("Octobre"), QStringLiteral("Salle A"),
+                                   QStringLiteral("Salle B"), QStringLiteral("T1"), QStringLiteral("38 %")})
+        EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
+    QProcess p;
+    const QString racine = dossier.filePath(QStringLiteral("page"));
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+             QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), chemin, racine});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QImage page(racine + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(test::ComparerAvecReference(page, test::DossierReferencesEssai(), QStringLiteral("page-taux-occupation")));
 }
 
 } // namespace orv

@@ -3,6 +3,7 @@
 #include "printing/blocs/BlocImpression.h"
 #include "printing/options/ProprietesOptions.h"
 #include "printing/plateforme/CanevasImp.h"
+#include "printing/rapports/BandeMoisSemaines.h"
 #include "printing/rapports/ListeOccupationMatiere.h"
 #include "printing/rapports/MondeImpressionOccupationMatiere.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -19,11 +20,6 @@ using LO = TListeOccupationMatiere;
 
 const QString KCoupureOccupation = QStringLiteral(".");
 constexpr TColor KFondTitreOccupation = 0x00C0C0C0;
-
-QDate PremierJourOccupation(const TSourceOccupationMatiere& ASource, uint32_t ASemaine)
-{
-    return ASource.PremiereDate.VersQDate().addDays(7 * (int64_t(ASemaine) - 1));
-}
 
 } // namespace
 
@@ -134,53 +130,15 @@ void TImprimableOccupationMatiere::ImprimerTitresColonnes(TBlocImpression& ABloc
 
 void TImprimableOccupationMatiere::ImprimerBandeMois(TBlocImpression& ABloc, TListeOccupationMatiere& AListe, int32_t ALigne)
 {
-    TCanevasImp& canvas = *ABloc.Canvas();
     const TColonnesImprimableListe& colonnes = AListe.Colonnes();
-    int32_t mois = 0;
-    int32_t debut = 0;
-    int32_t droite = 0;
-    bool commence = false;
-    const auto fermer = [&](int32_t AFin, const TRect& AColonne) {
-        if (!commence || AFin <= debut)
-            return;
-        const TRect cellule{debut, AColonne.Top, AFin, AColonne.Bottom};
-        EcrireCelluleTitre(canvas, cellule, TMethodesCalendrier::StrNumeroMoisEnFrancais(uint8_t(mois), true, true),
-                           KFondTitreOccupation, true);
-    };
-    TRect derniere{};
+    std::vector<TColonneSemaineMois> semaines;
     for (const int32_t i : AListe.GetIndicesColonnes()) {
         const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
         const size_t k = size_t(identifiant - LO::KColonneSemaine);
-        if (identifiant < LO::KColonneSemaine || k >= AListe.Semaines().size())
-            continue;
-        const TRect col = AListe.GetColonneDeLigne(ABloc, i, ALigne, 1);
-        const QDate premier = PremierJourOccupation(FSource, AListe.Semaines()[k]);
-        if (!commence) {
-            commence = true;
-            mois = premier.month();
-            debut = col.Left;
-        } else if (premier.month() != mois) {
-            // The week already starts in the new month.
-            fermer(col.Left, col);
-            mois = premier.month();
-            debut = col.Left;
-        }
-        const QDate septieme = premier.addDays(6);
-        if (septieme.month() != premier.month()) {
-            // The month ends inside the week: after its last day among the six shown.
-            int32_t jours = 0;
-            for (int32_t j = 0; j < 6; ++j)
-                if (premier.addDays(j).month() == premier.month())
-                    ++jours;
-            const int32_t x = col.Left + int32_t(std::lround(double(col.Right - col.Left) * jours / 6.0));
-            fermer(x, col);
-            mois = septieme.month();
-            debut = x;
-        }
-        droite = col.Right;
-        derniere = col;
+        if (identifiant >= LO::KColonneSemaine && k < AListe.Semaines().size())
+            semaines.push_back({AListe.GetColonneDeLigne(ABloc, i, ALigne, 1), AListe.Semaines()[k]});
     }
-    fermer(droite, derniere);
+    ImprimerBandeMoisSemaines(*this, *ABloc.Canvas(), semaines, FSource.PremiereDate.VersQDate(), KFondTitreOccupation);
 }
 
 bool TImprimableOccupationMatiere::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)

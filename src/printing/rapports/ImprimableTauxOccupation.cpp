@@ -2,6 +2,7 @@
 
 #include "printing/blocs/BlocImpression.h"
 #include "printing/plateforme/CanevasImp.h"
+#include "printing/rapports/BandeMoisSemaines.h"
 #include "printing/rapports/LectureTauxOccupation.h"
 #include "printing/rapports/ListeTauxOccupation.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace orv {
 
@@ -117,61 +119,15 @@ void TImprimableTauxOccupation::ImprimerTitresColonnes(TBlocImpression& ABloc, b
 
 void TImprimableTauxOccupation::ImprimerBandeMois(TBlocImpression& ABloc, TListeTauxOccupation& AListe, int32_t ALigne)
 {
-    TCanevasImp& canvas = *ABloc.Canvas();
     const TColonnesImprimableListe& colonnes = AListe.Colonnes();
-    const QDate premiereDate = FLecture.PremiereDate().VersQDate();
-    int32_t mois = 0;
-    int32_t debut = 0;
-    bool ouvert = false;
-    const auto fermer = [&](int32_t AFin, const TRect& AColonne) {
-        if (!ouvert || AFin <= debut)
-            return;
-        EcrireCelluleTitre(canvas, TRect{debut, AColonne.Top, AFin, AColonne.Bottom},
-                           TMethodesCalendrier::StrNumeroMoisEnFrancais(uint8_t(mois), true, true), KFondTitreTauxOccupation, true);
-    };
-    TRect derniere{};
+    std::vector<TColonneSemaineMois> semaines;
     for (int32_t i = 0; i < colonnes.GetNbColonnes(); ++i) {
         const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
         const size_t k = size_t(identifiant - LT::KColonneSemaine);
-        if (identifiant < LT::KColonneSemaine || k >= AListe.Semaines().size())
-            continue;
-        const TRect col = CelluleTauxOccupation(ABloc, i, ALigne, 1);
-        const QDate premier = premiereDate.addDays(7 * (int64_t(AListe.Semaines()[k]) - 1));
-        const QDate dernier = premier.addDays(6);
-        const int32_t unite = int32_t(std::lround((col.Right - col.Left) / 6.0));
-        if (!ouvert) {
-            ouvert = true;
-            mois = premier.month();
-            debut = col.Left;
-        }
-        if (dernier.month() != mois) {
-            int32_t fin = col.Left;
-            int32_t nouveau = premier.month();
-            if (premier.month() == mois) {
-                // The month changes inside the week: after its last day in the week.
-                int32_t j = 6;
-                while (j > 0 && premier.addDays(j).month() != mois)
-                    --j;
-                fin = col.Left + (j + 1) * unite;
-                nouveau = dernier.month();
-            }
-            fermer(fin, col);
-            mois = nouveau;
-            debut = fin;
-            if (nouveau != dernier.month()) {
-                // A week starting in a new month and ending in yet another one.
-                int32_t j = 6;
-                while (j > 0 && premier.addDays(j).month() != mois)
-                    --j;
-                fin = col.Left + (j + 1) * unite;
-                fermer(fin, col);
-                mois = dernier.month();
-                debut = fin;
-            }
-        }
-        derniere = col;
+        if (identifiant >= LT::KColonneSemaine && k < AListe.Semaines().size())
+            semaines.push_back({CelluleTauxOccupation(ABloc, i, ALigne, 1), AListe.Semaines()[k]});
     }
-    fermer(derniere.Right, derniere);
+    ImprimerBandeMoisSemaines(*this, *ABloc.Canvas(), semaines, FLecture.PremiereDate().VersQDate(), KFondTitreTauxOccupation);
 }
 
 bool TImprimableTauxOccupation::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)

@@ -34,6 +34,7 @@ public:
     ILectureTauxOccupation(const ILectureTauxOccupation&) = delete;
     ILectureTauxOccupation& operator=(const ILectureTauxOccupation&) = delete;
 
+    // The display's title panel, written over every block of the report.
     virtual QString TitreGrille() const = 0;
     // The resource's name by the user's display labels.
     virtual QString NomRessource(uint32_t ARessource) const = 0;

@@ -6,6 +6,8 @@
 #include "business/feries/JoursFeries.h"
 #include "controls/skin/IGestionSkin.h"
 #include "data/basexi/ListeNetBases.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/temps/ParametresTemps.h"
 #include "presentation/colonnes/StockageColonnes.h"
@@ -19,6 +21,7 @@
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/occupation/calcul/ModeleOccupation.h"
+#include "screens/occupation/ecran/FicheListeSallesTauxOccupation.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -40,9 +43,11 @@ TCatalogueColonnes* CatalogueTauxOccupation()
 class TLectureTauxOccupationModele final : public ILectureTauxOccupation
 {
 public:
-    TLectureTauxOccupationModele(TBaseXiOV& ABase, const TModeleOccupation& AModele, TParametresUtilisateur& AParametres)
+    // ATitre: the display's title panel; empty when the display is not the one shown.
+    TLectureTauxOccupationModele(TBaseXiOV& ABase, const TModeleOccupation& AModele, TParametresUtilisateur& AParametres,
+                                 QString ATitre)
         : FBase(ABase), FModele(AModele), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
-          FNoms(FairePossede<TNomsRessources>(ABase, *FClient))
+          FNoms(FairePossede<TNomsRessources>(ABase, *FClient)), FTitre(std::move(ATitre))
     {
     }
     ~TLectureTauxOccupationModele() override
@@ -54,6 +59,8 @@ public:
 
     QString TitreGrille() const override
     {
+        if (!FTitre.isEmpty())
+            return FTitre;
         switch (FModele.Genre) {
         case TypeGenreListe::GL_Professeur:
             return TxtOuDefaut(u"EcrImpEnseignantTauxOccupationTauxOccupationProf", QStringLiteral("Taux d'occupation des enseignants"));
@@ -99,7 +106,17 @@ private:
     TParametresUtilisateur& FParametres;
     Possede<IParametresUtilisateurClient> FClient;
     Possede<TNomsRessources> FNoms;
+    QString FTitre;
 };
+
+// The title panel of the occupancy list on show (the current display's primary list); empty on any other display.
+QString TitreAffichageTauxOccupation()
+{
+    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
+    const auto* affichage = composition ? dynamic_cast<TFicheListeSallesTauxOccupation*>(composition->ListePrimaire()) : nullptr;
+    return affichage ? affichage->Titre() : QString();
+}
 
 } // namespace
 
@@ -129,7 +146,7 @@ public:
         FModele = ModeleOccupationDeLaBase(base);
         if (!FModele || !FModele->Affichage() || FModele->Genre == TypeGenreListe::GL_Aucune)
             return false;
-        FLecture = FairePossede<TLectureTauxOccupationModele>(*base, *FModele, *p);
+        FLecture = FairePossede<TLectureTauxOccupationModele>(*base, *FModele, *p, TitreAffichageTauxOccupation());
         return true;
     }
 

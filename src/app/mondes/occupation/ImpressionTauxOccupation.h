@@ -2,8 +2,9 @@
 // The occupancy-rate print in the program: its maker in the registry of print dialogs under
 // "TFicheImpTauxOccupation" (the catalogue opens it for "PROFESSEURS.OCCUPATION",
 // "CLASSES.OCCUPATION" and "SALLES.OCCUPATION", the displays' "Imprimer"), over a world that reads
-// the occupancy model of the open base as last computed for the display shown. Between bases, or
-// before the display computed its table, the maker makes nothing: the print is then not offered.
+// the occupancy model of the open base as last computed for the display shown, under the title
+// panel of that display. Between bases, or before the display computed its table, the maker makes
+// nothing: the print is then not offered.
 //
 //   FImpressionTauxOccupation = FairePossede<TImpressionTauxOccupation>(TRegistreFichesImpression::Programme(),
 //       catalogue, [this] { return FFamilles->Base(); }, [] { return DonnerParametresUtilisateur(); });
