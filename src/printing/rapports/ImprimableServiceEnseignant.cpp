@@ -1,5 +1,6 @@
 #include "printing/rapports/ImprimableServiceEnseignant.h"
 
+#include "controls/socle/Canevas.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
