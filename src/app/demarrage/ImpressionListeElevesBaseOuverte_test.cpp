@@ -228,7 +228,7 @@ TEST(ImpressionListeElevesBaseOuverte, ImprimerLesEtudiantsDeLaBaseEcole)
     EXPECT_EQ(absents, 0);
 }
 
-// The diplomas' services are printable, but their print dialog is not in this version:
+// The subjects' services are printable, but their print dialog is not in this version:
 // "Imprimer" says so, naming the command, and opens nothing.
 TEST(ImpressionListeElevesBaseOuverte, UnAffichageSansDialogueDImpressionLeDit)
 {
@@ -237,7 +237,7 @@ TEST(ImpressionListeElevesBaseOuverte, UnAffichageSansDialogueDImpressionLeDit)
     InstallerCatalogueEleves(programme);
     int32_t boites = 0;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
-        (void)test::AfficherListeProgrammeEssai<IAffichageListe>(QStringLiteral("ETATS.CLASSES.SERVICE"));
+        (void)test::AfficherListeProgrammeEssai<IAffichageListe>(QStringLiteral("ETATS.MATIERES.SERVICE"));
         IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
         ASSERT_TRUE(catalogue);
         EXPECT_TRUE(catalogue->ImpressionDisponible()) << "the display is in the catalogue";
