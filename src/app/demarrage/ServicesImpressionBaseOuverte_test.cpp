@@ -1,7 +1,7 @@
 // The service reports in the program with the program's print catalogue, on a copy of the
 // reference base and of a base of school size: on each services display "Imprimer" opens its
 // report, whose PDF target writes a file whose text (read back with pdftotext) names the
-// display's main resources (teachers, diplomas) in the display's order; where
+// display's main resources (teachers, diplomas, subjects, rooms) in the display's order; where
 // the display has no resource line the report opens and says there is nothing to print.
 
 #include "app/demarrage/ApplicationRiredivod.h"
@@ -11,6 +11,8 @@
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "printing/rapports/FicheimpServiceDiplome.h"
 #include "printing/rapports/FicheimpServiceEnseignant.h"
+#include "printing/rapports/FicheimpServiceMatiere.h"
+#include "printing/rapports/FicheimpServiceSalle.h"
 #include "screens/services/calcul/ModeleServices.h"
 #include "screens/services/calcul/TextesServices.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
@@ -54,6 +56,8 @@ TEST(ServicesImpressionBaseOuverte, ImprimerLesServicesEnPdfDansLOrdreDeLAfficha
     const std::vector<TCasServicesImprimes> cas = {
         {"enseignants", "ETATS.PROFESSEURS.SERVICE", Imprimer<TFicheimpServiceEnseignant>(), false},
         {"promotions", "ETATS.CLASSES.SERVICE", Imprimer<TFicheimpServiceDiplome>(), false},
+        {"matières", "ETATS.MATIERES.SERVICE", Imprimer<TFicheimpServiceMatiere>(), false},
+        {"salles", "ETATS.SALLES.SERVICE", Imprimer<TFicheimpServiceSalle>(), true},
     };
     for (const TCasServicesImprimes& c : cas)
         for (const QString& source : {QString(), ecole}) {
@@ -91,8 +95,9 @@ TEST(ServicesImpressionBaseOuverte, ImprimerLesServicesEnPdfDansLOrdreDeLAfficha
                             noms << nom;
                     }
                 if (noms.isEmpty()) {
-                    // A display without resource lines (the reference base's diplomas): its
-                    // report says there is nothing to print.
+                    // A display without resource lines (the reference base's diplomas, subjects
+                    // and rooms): its report says there is nothing to print, but for the rooms'
+                    // whose dialog opens to print its headings alone.
                     ASSERT_TRUE(source.isEmpty()) << "the school base's courses give service lines";
                     bool vue = false;
                     test::TPiloteBoites pilote;

@@ -8,6 +8,8 @@
 #include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/rapports/FicheimpServiceDiplome.h"
 #include "printing/rapports/FicheimpServiceEnseignant.h"
+#include "printing/rapports/FicheimpServiceMatiere.h"
+#include "printing/rapports/FicheimpServiceSalle.h"
 #include "printing/rapports/MondeImpressionServices.h"
 #include "screens/services/calcul/ModeleServices.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
@@ -159,11 +161,20 @@ TImpressionServices::TImpressionServices(TRegistreFichesImpression& ARegistre,
                 [](IMondeImpressionServices& AMonde, QWidget* AProprietaire) -> TSXSkinFormImpression* {
                     return FairePossede<TFicheimpServiceDiplome>(AMonde, AProprietaire).release();
                 });
+    enregistrer(NomClasseFicheimpServiceMatiere, TypeRapportService::Matiere,
+                [](IMondeImpressionServices& AMonde, QWidget* AProprietaire) -> TSXSkinFormImpression* {
+                    return FairePossede<TFicheimpServiceMatiere>(AMonde, AProprietaire).release();
+                });
+    enregistrer(NomClasseFicheimpServiceSalle, TypeRapportService::Salle,
+                [](IMondeImpressionServices& AMonde, QWidget* AProprietaire) -> TSXSkinFormImpression* {
+                    return FairePossede<TFicheimpServiceSalle>(AMonde, AProprietaire).release();
+                });
 }
 
 TImpressionServices::~TImpressionServices()
 {
-    for (const char* classe : {NomClasseFicheimpServiceEnseignant, NomClasseFicheimpServiceDiplome})
+    for (const char* classe : {NomClasseFicheimpServiceEnseignant, NomClasseFicheimpServiceDiplome,
+                               NomClasseFicheimpServiceMatiere, NomClasseFicheimpServiceSalle})
         FRegistre.Retirer(QString::fromLatin1(classe));
 }
 
