@@ -26,6 +26,7 @@
 #include "domain/eleves/Eleve.h"
 #include "platform/rtl/Possede.h"
 #include "printing/cibles/CibleRapportPDF.h"
+#include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionClientOV.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsCible.h"
@@ -228,8 +229,9 @@ TEST(ImpressionListeElevesBaseOuverte, ImprimerLesEtudiantsDeLaBaseEcole)
     EXPECT_EQ(absents, 0);
 }
 
-// The diplomas' services are printable, but their print dialog is not in this version:
-// "Imprimer" says so, naming the command, and opens nothing.
+// A display of the catalogue whose print dialog is not in this version (the subjects' services
+// with their dialog's maker taken out of the program's registry for this run): "Imprimer" says
+// so, naming the command, and opens nothing.
 TEST(ImpressionListeElevesBaseOuverte, UnAffichageSansDialogueDImpressionLeDit)
 {
     test::TProgrammeSurBaseEssai programme(mrOk);
@@ -237,7 +239,9 @@ TEST(ImpressionListeElevesBaseOuverte, UnAffichageSansDialogueDImpressionLeDit)
     InstallerCatalogueEleves(programme);
     int32_t boites = 0;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
-        (void)test::AfficherListeProgrammeEssai<IAffichageListe>(QStringLiteral("ETATS.CLASSES.SERVICE"));
+        (void)test::AfficherListeProgrammeEssai<IAffichageListe>(QStringLiteral("ETATS.MATIERES.SERVICE"));
+        // The program registers it again when it next starts.
+        TRegistreFichesImpression::Programme().Retirer(QStringLiteral("TFicheimpServiceMatiere"));
         IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
         ASSERT_TRUE(catalogue);
         EXPECT_TRUE(catalogue->ImpressionDisponible()) << "the display is in the catalogue";

@@ -7,21 +7,101 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace orv {
 
 namespace {
 
 using CSP = TypeColonneSP;
+using RS = TypeRapportService;
 
-constexpr std::array<const char*, NombreColonnesSP> KNomsSP = {
-    "ColBidonSP",          "ColFamilleSP",        "ColProfesseurSP",     "ColMatiereSP", "ColDiplomeSP",
-    "ColTypeSP",           "ColDureeEnseigneeSP", "ColDureeSurFeriesSP", "ColDureeNonPlacesSP",
-    "ColDureePondereeSP",  "ColDureeTotaleSP",    "ColApportSP",         "ColEcartApportSP"};
-
-int32_t NumeroSP(const TColonneServiceImp& AColonne)
+// One column of a report's table.
+struct TColonneDuRapport
 {
-    return AColonne.NumeroFamille != 0 ? 0 : int32_t(ColonneSPDeNom(AColonne.Nom));
+    CSP Role;
+    const char* Nom;
+    int32_t Largeur;
+};
+
+// Each report's columns in number order, from number 1.
+constexpr std::array<TColonneDuRapport, 12> KColonnesSP = {{{CSP::Famille, "ColFamilleSP", 200},
+                                                            {CSP::Professeur, "ColProfesseurSP", 200},
+                                                            {CSP::Matiere, "ColMatiereSP", 200},
+                                                            {CSP::Diplome, "ColDiplomeSP", 200},
+                                                            {CSP::Type, "ColTypeSP", 120},
+                                                            {CSP::DureeEnseignee, "ColDureeEnseigneeSP", 120},
+                                                            {CSP::DureeSurFeries, "ColDureeSurFeriesSP", 120},
+                                                            {CSP::DureeNonPlaces, "ColDureeNonPlacesSP", 120},
+                                                            {CSP::DureePonderee, "ColDureePondereeSP", 120},
+                                                            {CSP::DureeTotale, "ColDureeTotaleSP", 120},
+                                                            {CSP::Apport, "ColApportSP", 120},
+                                                            {CSP::EcartApport, "ColEcartApportSP", 120}}};
+constexpr std::array<TColonneDuRapport, 10> KColonnesSC = {{{CSP::Famille, "ColFamilleSC", 176},
+                                                            {CSP::Diplome, "ColDiplomeSC", 176},
+                                                            {CSP::Composante, "ColComposanteSC", 120},
+                                                            {CSP::Matiere, "ColMatiereSC", 176},
+                                                            {CSP::Professeur, "ColProfesseurSC", 176},
+                                                            {CSP::Type, "ColTypeSC", 120},
+                                                            {CSP::DureeEnseignee, "ColDureeEnseigneeSC", 120},
+                                                            {CSP::DureeSurFeries, "ColDureeSurFeriesSC", 120},
+                                                            {CSP::DureeNonPlaces, "ColDureeNonPlacesSC", 120},
+                                                            {CSP::DureeTotale, "ColDureeTotaleSC", 120}}};
+constexpr std::array<TColonneDuRapport, 10> KColonnesSM = {{{CSP::Famille, "ColFamilleSM", 240},
+                                                            {CSP::Matiere, "ColMatiereSM", 240},
+                                                            {CSP::Professeur, "ColProfesseurSM", 240},
+                                                            {CSP::Diplome, "ColDiplomeSM", 240},
+                                                            {CSP::Type, "ColTypeSM", 150},
+                                                            {CSP::DureeEnseignee, "ColDureeEnseigneeSM", 120},
+                                                            {CSP::DureeSurFeries, "ColDureeSurFeriesSM", 120},
+                                                            {CSP::DureeNonPlaces, "ColDureeNonPlacesSM", 120},
+                                                            {CSP::DureePonderee, "ColDureePondereeSM", 120},
+                                                            {CSP::DureeTotale, "ColDureeTotaleSM", 120}}};
+constexpr std::array<TColonneDuRapport, 9> KColonnesSS = {{{CSP::Famille, "ColFamilleSS", 260},
+                                                           {CSP::Salle, "ColSalleSS", 260},
+                                                           {CSP::Matiere, "ColMatiereSS", 260},
+                                                           {CSP::Professeur, "ColProfesseurSS", 260},
+                                                           {CSP::Diplome, "ColDiplomeSS", 260},
+                                                           {CSP::Type, "ColTypeSS", 200},
+                                                           {CSP::DureeEnseignee, "ColDureeEnseigneeSS", 200},
+                                                           {CSP::DureeNonPlaces, "ColNonPlacesSS", 200},
+                                                           {CSP::DureeTotale, "ColDureeTotaleSS", 200}}};
+
+struct TTableDuRapport
+{
+    const TColonneDuRapport* Debut;
+    size_t Nombre;
+};
+
+TTableDuRapport TableDuRapport(RS ARapport)
+{
+    switch (ARapport) {
+    case RS::Diplome: return {KColonnesSC.data(), KColonnesSC.size()};
+    case RS::Matiere: return {KColonnesSM.data(), KColonnesSM.size()};
+    case RS::Salle: return {KColonnesSS.data(), KColonnesSS.size()};
+    case RS::Enseignant: break;
+    }
+    return {KColonnesSP.data(), KColonnesSP.size()};
+}
+
+const TColonneDuRapport* ColonneDuRapport(RS ARapport, CSP ARole)
+{
+    const TTableDuRapport t = TableDuRapport(ARapport);
+    for (size_t i = 0; i < t.Nombre; ++i)
+        if (t.Debut[i].Role == ARole)
+            return &t.Debut[i];
+    return nullptr;
+}
+
+// The key columns, the type and the taught duration: the columns every report prints first.
+bool EstColonneDeTete(CSP ARole)
+{
+    return (ARole >= CSP::Famille && ARole <= CSP::DureeEnseignee) || ARole == CSP::Salle;
+}
+
+CSP RoleSP(const TColonneServiceImp& AColonne, RS ARapport)
+{
+    return AColonne.NumeroFamille != 0 ? CSP::Bidon : ColonneSPDeNom(AColonne.Nom, ARapport);
 }
 
 TColonneServiceImp* ChercherSP(TColonnesServiceImp& AImpression, const QString& ANom)
@@ -29,6 +109,15 @@ TColonneServiceImp* ChercherSP(TColonnesServiceImp& AImpression, const QString& 
     for (TColonneServiceImp& c : AImpression)
         if (c.Nom.compare(ANom, Qt::CaseInsensitive) == 0)
             return &c;
+    return nullptr;
+}
+
+// The display's column of that name (null when the display has none).
+const TColonneAffichageService* ColonneAffichee(const TColonnesAffichageService& AAffichage, const QString& ANom)
+{
+    for (const TColonneAffichageService& a : AAffichage)
+        if (a.Nom.compare(ANom, Qt::CaseInsensitive) == 0)
+            return &a;
     return nullptr;
 }
 
@@ -51,51 +140,166 @@ void TitresSP(TColonneServiceImp& AColonne)
     }
 }
 
-} // namespace
-
-QString NomColonneSP(TypeColonneSP AColonne)
+// The holiday column follows the holiday setting: allowed and shown exactly when holidays are
+// counted, and no longer removable when it was already shown.
+void SuivreJoursFeries(TColonneServiceImp& AColonne, bool AFeries)
 {
-    const auto n = size_t(AColonne);
-    return n < KNomsSP.size() ? QString::fromLatin1(KNomsSP[n]) : QString();
+    const bool etaitVisible = AColonne.Visible;
+    AColonne.Autorisee = AColonne.Visible = AFeries;
+    if (AFeries && etaitVisible)
+        AColonne.Supprimable = false;
 }
 
-TypeColonneSP ColonneSPDeNom(const QString& ANom)
+uint32_t RangLibre(const TColonnesServiceImp& AImpression)
 {
-    for (size_t n = 1; n < KNomsSP.size(); ++n)
-        if (ANom.compare(QLatin1String(KNomsSP[n]), Qt::CaseInsensitive) == 0)
-            return TypeColonneSP(n);
-    return CSP::Bidon;
+    uint32_t plusHaut = 0;
+    for (const TColonneServiceImp& c : AImpression)
+        plusHaut = std::max(plusHaut, c.Rang);
+    return plusHaut + 1;
 }
 
-int32_t LargeurImpressionSP(TypeColonneSP AColonne)
+// Ranks 3 and 4 to the two secondary key columns in the display's level order.
+void RangerClesSecondaires(TColonnesServiceImp& AImpression, RS ARapport, CSP AUne, CSP AAutre, CSP ANiveau2)
 {
-    switch (AColonne) {
-    case CSP::Famille:
-    case CSP::Professeur:
-    case CSP::Matiere:
-    case CSP::Diplome: return 200;
-    case CSP::Bidon: return 120;
-    default: return 120;
+    TColonneServiceImp* une = ChercherSP(AImpression, NomColonneSP(AUne, ARapport));
+    TColonneServiceImp* autre = ChercherSP(AImpression, NomColonneSP(AAutre, ARapport));
+    if (!une || !autre)
+        return;
+    const bool uneDAbord = ANiveau2 == AUne;
+    (uneDAbord ? une : autre)->Rang = 3;
+    (uneDAbord ? autre : une)->Rang = 4;
+}
+
+// The durations of these roles at their display ranks when shown, unplaced otherwise.
+void RangsAffiches(TColonnesServiceImp& AImpression, const TColonnesAffichageService& AAffichage, RS ARapport,
+                   std::initializer_list<CSP> ARoles)
+{
+    for (TColonneServiceImp& c : AImpression)
+        if (std::find(ARoles.begin(), ARoles.end(), RoleSP(c, ARapport)) != ARoles.end())
+            c.Rang = RangAfficheSP(AAffichage, c.Nom);
+}
+
+// The families of one genre as print columns: a family that already has one is allowed again,
+// one with sub-families gets a new one after the others; the other genre's columns are no longer
+// allowed.
+void ColonnesDeFamilles(TColonnesServiceImp& AImpression, const std::vector<TFamilleServiceLue>& AFamilles, bool AMatieres)
+{
+    for (const TFamilleServiceLue& f : AFamilles)
+        if (f.DeMatieres != AMatieres)
+            for (TColonneServiceImp& c : AImpression)
+                if (c.NumeroFamille == f.Numero)
+                    c.Autorisee = false;
+    uint32_t libre = RangLibre(AImpression);
+    for (const TFamilleServiceLue& f : AFamilles) {
+        if (f.DeMatieres != AMatieres)
+            continue;
+        if (TColonneServiceImp* c = ChercherSP(AImpression, f.Nom)) {
+            c->Autorisee = true;
+        } else if (!f.SousFamilles.empty()) {
+            TColonneServiceImp nouvelle;
+            nouvelle.Nom = f.Nom;
+            nouvelle.NumeroFamille = f.Numero;
+            nouvelle.Visible = false;
+            nouvelle.TitreCourt = f.Nom.left(5);
+            nouvelle.TitreLong = f.Nom;
+            nouvelle.Rang = libre++;
+            AImpression.push_back(nouvelle);
+        }
     }
 }
 
-TColonnesServiceImp ColonnesServiceEnseignantParDefaut()
+void SansColonneDeFamille(TColonnesServiceImp& AImpression)
+{
+    for (TColonneServiceImp& c : AImpression)
+        if (c.NumeroFamille != 0)
+            c.Autorisee = false;
+}
+
+// The print widths and the choice's titles.
+void TerminerColonnes(TColonnesServiceImp& AImpression, RS ARapport, bool AFeries)
+{
+    for (TColonneServiceImp& c : AImpression) {
+        if (c.NumeroFamille != 0)
+            c.Largeur = 120;
+        else if (const CSP n = ColonneSPDeNom(c.Nom, ARapport); n != CSP::Bidon)
+            c.Largeur = LargeurImpressionSP(n, ARapport);
+        PreparerTitresColonneService(c, AFeries, ARapport);
+    }
+}
+
+} // namespace
+
+std::vector<TypeColonneSP> ColonnesDuRapportService(TypeRapportService ARapport)
+{
+    const TTableDuRapport t = TableDuRapport(ARapport);
+    std::vector<TypeColonneSP> r;
+    for (size_t i = 0; i < t.Nombre; ++i)
+        r.push_back(t.Debut[i].Role);
+    return r;
+}
+
+QString NomColonneSP(TypeColonneSP AColonne, TypeRapportService ARapport)
+{
+    const TColonneDuRapport* c = ColonneDuRapport(ARapport, AColonne);
+    return c ? QString::fromLatin1(c->Nom) : QString();
+}
+
+TypeColonneSP ColonneSPDeNom(const QString& ANom, TypeRapportService ARapport)
+{
+    const TTableDuRapport t = TableDuRapport(ARapport);
+    for (size_t i = 0; i < t.Nombre; ++i)
+        if (ANom.compare(QLatin1String(t.Debut[i].Nom), Qt::CaseInsensitive) == 0)
+            return t.Debut[i].Role;
+    return CSP::Bidon;
+}
+
+int32_t LargeurImpressionSP(TypeColonneSP AColonne, TypeRapportService ARapport)
+{
+    const TColonneDuRapport* c = ColonneDuRapport(ARapport, AColonne);
+    return c ? c->Largeur : 120;
+}
+
+int32_t TailleBandeService(TypeRapportService ARapport)
+{
+    switch (ARapport) {
+    case RS::Enseignant: return 5;
+    case RS::Diplome: return 4;
+    case RS::Matiere:
+    case RS::Salle: break;
+    }
+    return 0;
+}
+
+TypeColonneSP RoleRessourcePrincipale(TypeRapportService ARapport)
+{
+    switch (ARapport) {
+    case RS::Diplome: return CSP::Diplome;
+    case RS::Matiere: return CSP::Matiere;
+    case RS::Salle: return CSP::Salle;
+    case RS::Enseignant: break;
+    }
+    return CSP::Professeur;
+}
+
+TColonnesServiceImp ColonnesServiceParDefaut(TypeRapportService ARapport)
 {
     TColonnesServiceImp c;
-    for (int32_t n = 1; n < NombreColonnesSP; ++n) {
+    const TTableDuRapport t = TableDuRapport(ARapport);
+    for (size_t i = 0; i < t.Nombre; ++i) {
         TColonneServiceImp colonne;
-        colonne.Nom = NomColonneSP(CSP(n));
-        colonne.Visible = n <= int32_t(CSP::DureeEnseignee);
-        colonne.Rang = uint32_t(n);
+        colonne.Nom = QString::fromLatin1(t.Debut[i].Nom);
+        colonne.Visible = EstColonneDeTete(t.Debut[i].Role);
+        colonne.Rang = uint32_t(i + 1);
+        colonne.Largeur = t.Debut[i].Largeur;
         TitresSP(colonne);
         c.push_back(colonne);
     }
     return c;
 }
 
-void PreparerTitresColonneService(TColonneServiceImp& AColonne, bool AJoursFeriesComptes)
+void PreparerTitresColonneService(TColonneServiceImp& AColonne, bool AJoursFeriesComptes, TypeRapportService ARapport)
 {
-    if (ColonneSPDeNom(AColonne.Nom) != CSP::DureeEnseignee)
+    if (ARapport == RS::Salle || ColonneSPDeNom(AColonne.Nom, ARapport) != CSP::DureeEnseignee)
         return;
     if (AJoursFeriesComptes) {
         AColonne.TitreCourt = TxtOuDefaut(u"SupColonSurOuvresC", QStringLiteral("Ouvrés"));
@@ -105,14 +309,15 @@ void PreparerTitresColonneService(TColonneServiceImp& AColonne, bool AJoursFerie
     }
 }
 
-bool ColonneObligatoireSP(const QString& ANom, bool AJoursFeriesComptes)
+bool ColonneObligatoireSP(const QString& ANom, bool AJoursFeriesComptes, TypeRapportService ARapport)
 {
-    switch (ColonneSPDeNom(ANom)) {
+    switch (ColonneSPDeNom(ANom, ARapport)) {
     case CSP::Famille:
     case CSP::Professeur:
     case CSP::Matiere:
     case CSP::Diplome:
-    case CSP::DureeEnseignee: return true;
+    case CSP::Salle: return true;
+    case CSP::DureeEnseignee: return ARapport != RS::Salle;
     case CSP::DureeSurFeries: return AJoursFeriesComptes;
     default: return false;
     }
@@ -137,76 +342,143 @@ void PreparerColonnesServiceEnseignant(TColonnesServiceImp& AImpression, const T
             c->Rang = ++rang;
     }
     // Attributes: the holiday column follows the holiday setting.
-    uint32_t plusHaut = 0;
     for (TColonneServiceImp& c : AImpression) {
-        const int32_t n = NumeroSP(c);
-        if (n == int32_t(CSP::DureeSurFeries)) {
-            const bool etaitVisible = c.Visible;
-            c.Autorisee = c.Visible = feries;
-            if (feries && etaitVisible)
-                c.Supprimable = false;
+        const CSP n = RoleSP(c, RS::Enseignant);
+        if (n == CSP::DureeSurFeries) {
+            SuivreJoursFeries(c, feries);
         } else {
             c.Autorisee = true;
-            if (n >= int32_t(CSP::Famille) && n <= int32_t(CSP::DureeEnseignee)) {
+            if (n >= CSP::Famille && n <= CSP::DureeEnseignee) {
                 c.Visible = true;
                 c.Supprimable = false;
             }
         }
-        plusHaut = std::max(plusHaut, c.Rang);
     }
-    uint32_t libre = plusHaut + 1;
     // The two key columns in the display's level order.
-    TColonneServiceImp* matiere = ChercherSP(AImpression, NomColonneSP(CSP::Matiere));
-    TColonneServiceImp* diplome = ChercherSP(AImpression, NomColonneSP(CSP::Diplome));
-    if (matiere && diplome) {
-        const bool matiereDAbord = ALecture.Niveau2EstMatiere();
-        (matiereDAbord ? matiere : diplome)->Rang = 3;
-        (matiereDAbord ? diplome : matiere)->Rang = 4;
-    }
+    RangerClesSecondaires(AImpression, RS::Enseignant, CSP::Matiere, CSP::Diplome, ALecture.CleDeNiveau(2));
     // The other durations at their display ranks when shown.
-    for (TColonneServiceImp& c : AImpression) {
-        const int32_t n = NumeroSP(c);
-        if (n >= int32_t(CSP::DureeNonPlaces) && n <= int32_t(CSP::EcartApport))
-            c.Rang = RangAfficheSP(AAffichage, c.Nom);
-    }
+    RangsAffiches(AImpression, AAffichage, RS::Enseignant,
+                  {CSP::DureeNonPlaces, CSP::DureePonderee, CSP::DureeTotale, CSP::Apport, CSP::EcartApport});
     // One column a family of the genre chosen, the other genre's columns no longer allowed.
-    if (AFamille == TypeFamilleServiceProf::SansFamille) {
-        for (TColonneServiceImp& c : AImpression)
-            if (c.NumeroFamille != 0)
-                c.Autorisee = false;
-    } else {
-        const bool matieres = AFamille == TypeFamilleServiceProf::AvecFamilleMatiere;
-        const std::vector<TFamilleServiceLue> familles = ALecture.Familles();
-        for (const TFamilleServiceLue& f : familles)
-            if (f.DeMatieres != matieres)
-                for (TColonneServiceImp& c : AImpression)
-                    if (c.NumeroFamille == f.Numero)
-                        c.Autorisee = false;
-        for (const TFamilleServiceLue& f : familles) {
-            if (f.DeMatieres != matieres)
-                continue;
-            if (TColonneServiceImp* c = ChercherSP(AImpression, f.Nom)) {
-                c->Autorisee = true;
-            } else if (!f.SousFamilles.empty()) {
-                TColonneServiceImp nouvelle;
-                nouvelle.Nom = f.Nom;
-                nouvelle.NumeroFamille = f.Numero;
-                nouvelle.Visible = false;
-                nouvelle.TitreCourt = f.Nom.left(5);
-                nouvelle.TitreLong = f.Nom;
-                nouvelle.Rang = libre++;
-                AImpression.push_back(nouvelle);
+    if (AFamille == TypeFamilleServiceProf::SansFamille)
+        SansColonneDeFamille(AImpression);
+    else
+        ColonnesDeFamilles(AImpression, ALecture.Familles(), AFamille == TypeFamilleServiceProf::AvecFamilleMatiere);
+    TerminerColonnes(AImpression, RS::Enseignant, feries);
+}
+
+void PreparerColonnesServiceDiplome(TColonnesServiceImp& AImpression, const TColonnesAffichageService& AAffichage,
+                                    const ILectureServices& ALecture)
+{
+    const bool feries = ALecture.JoursFeriesComptes();
+    // The report's own columns in number order, each asked of the display.
+    uint32_t rang = 0;
+    for (const CSP n : ColonnesDuRapportService(RS::Diplome)) {
+        const QString nom = NomColonneSP(n, RS::Diplome);
+        TColonneServiceImp* c = ChercherSP(AImpression, nom);
+        if (!c)
+            continue;
+        const TColonneAffichageService* a = ColonneAffichee(AAffichage, nom);
+        const bool montree = a && a->Visible;
+        if (n == CSP::Composante)
+            c->Rang = 0;
+        else if (n == CSP::Famille || n == CSP::Diplome || n == CSP::Matiere || n == CSP::Professeur ||
+                 n == CSP::DureeEnseignee)
+            c->Rang = ++rang;
+        else if (n == CSP::Type)
+            c->Rang = montree ? ++rang : 0;
+        else if (n == CSP::DureeSurFeries && montree && feries)
+            c->Rang = ++rang;
+    }
+    // The part is never printed; the key columns, the type and the taught duration always are.
+    for (TColonneServiceImp& c : AImpression) {
+        const CSP n = RoleSP(c, RS::Diplome);
+        if (n == CSP::Composante) {
+            c.Autorisee = c.Visible = false;
+        } else if (n == CSP::DureeSurFeries) {
+            SuivreJoursFeries(c, feries);
+        } else {
+            c.Autorisee = true;
+            if (EstColonneDeTete(n)) {
+                c.Visible = true;
+                c.Supprimable = false;
             }
         }
     }
-    // The print widths.
+    RangerClesSecondaires(AImpression, RS::Diplome, CSP::Professeur, CSP::Matiere, ALecture.CleDeNiveau(2));
+    RangsAffiches(AImpression, AAffichage, RS::Diplome, {CSP::DureeNonPlaces, CSP::DureeTotale});
+    // The subject families as columns, when the base has any.
+    const std::vector<TFamilleServiceLue> familles = ALecture.Familles();
+    if (std::any_of(familles.begin(), familles.end(), [](const TFamilleServiceLue& F) { return F.DeMatieres; }))
+        ColonnesDeFamilles(AImpression, familles, true);
+    else
+        SansColonneDeFamille(AImpression);
+    TerminerColonnes(AImpression, RS::Diplome, feries);
+}
+
+void PreparerColonnesServiceMatiere(TColonnesServiceImp& AImpression, const TColonnesAffichageService& AAffichage,
+                                    const ILectureServices& ALecture)
+{
+    const bool feries = ALecture.JoursFeriesComptes();
+    const bool matiere = ALecture.AfficherMatierePourServices();
     for (TColonneServiceImp& c : AImpression) {
-        if (c.NumeroFamille != 0)
-            c.Largeur = 120;
-        else if (const CSP n = ColonneSPDeNom(c.Nom); n != CSP::Bidon)
-            c.Largeur = LargeurImpressionSP(n);
-        PreparerTitresColonneService(c, feries);
+        switch (RoleSP(c, RS::Matiere)) {
+        case CSP::Matiere: {
+            // The subject column follows the user's setting; chosen, it can no longer be removed.
+            const bool etaitAutorisee = c.Autorisee;
+            c.Autorisee = matiere;
+            c.Visible = etaitAutorisee && matiere;
+            if (c.Supprimable)
+                c.Supprimable = !matiere;
+            break;
+        }
+        case CSP::Type:
+        case CSP::DureeNonPlaces:
+        case CSP::DureePonderee:
+        case CSP::DureeTotale: c.Autorisee = true; break;
+        case CSP::DureeSurFeries: SuivreJoursFeries(c, feries); break;
+        case CSP::Famille:
+        case CSP::Professeur:
+        case CSP::Diplome:
+        case CSP::DureeEnseignee:
+            c.Autorisee = c.Visible = true;
+            c.Supprimable = false;
+            break;
+        default: break;
+        }
     }
+    // The teacher first when the display shows it before the diploma.
+    const uint32_t rangEnseignant = RangAfficheSP(AAffichage, NomColonneSP(CSP::Professeur, RS::Matiere));
+    const uint32_t rangDiplome = RangAfficheSP(AAffichage, NomColonneSP(CSP::Diplome, RS::Matiere));
+    RangerClesSecondaires(AImpression, RS::Matiere, CSP::Professeur, CSP::Diplome,
+                          rangEnseignant < rangDiplome ? CSP::Professeur : CSP::Diplome);
+    if (feries) {
+        // The holiday column just after the taught duration, then the other durations shown.
+        TColonneServiceImp* enseignee = ChercherSP(AImpression, NomColonneSP(CSP::DureeEnseignee, RS::Matiere));
+        uint32_t rang = enseignee ? enseignee->Rang : 0;
+        for (const CSP n : {CSP::DureeSurFeries, CSP::DureeNonPlaces, CSP::DureePonderee, CSP::DureeTotale})
+            if (TColonneServiceImp* c = ChercherSP(AImpression, NomColonneSP(n, RS::Matiere));
+                c && (n == CSP::DureeSurFeries || (c->Autorisee && c->Visible)))
+                c->Rang = ++rang;
+    }
+    TerminerColonnes(AImpression, RS::Matiere, feries);
+}
+
+void PreparerColonnesServiceSalle(TColonnesServiceImp& AImpression)
+{
+    for (TColonneServiceImp& c : AImpression) {
+        const CSP n = RoleSP(c, RS::Salle);
+        if (c.Autorisee && (n == CSP::Famille || n == CSP::Salle || n == CSP::Matiere || n == CSP::Professeur ||
+                            n == CSP::Diplome)) {
+            c.Visible = true;
+            c.Supprimable = false;
+        }
+    }
+}
+
+uint32_t RangAfficheService(const TColonnesAffichageService& AAffichage, const QString& ANom)
+{
+    return RangAfficheSP(AAffichage, ANom);
 }
 
 std::vector<const TColonneServiceImp*> ColonnesImprimees(const TColonnesServiceImp& AImpression)

@@ -1,9 +1,7 @@
 #include "printing/rapports/FicheimpServiceEnseignant.h"
 
-#include "printing/listesimprimables/OptionsImprimableListe.h"
 #include "printing/rapports/LectureServices.h"
 #include "printing/rapports/MondeImpressionServices.h"
-#include "printing/rapportsliste/RapportOldListeOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 namespace orv {
@@ -11,55 +9,33 @@ namespace orv {
 namespace {
 
 constexpr int32_t KHauteurServiceEnseignant = 428;
-constexpr int32_t KLignesFixesService = 3;
+constexpr int32_t KLignesFixesServiceEnseignant = 3;
 
 } // namespace
 
 TFicheimpServiceEnseignant::TFicheimpServiceEnseignant(IMondeImpressionServices& AMonde, QWidget* AProprietaire)
-    : TFicheImpRapportLignes(AMonde,
-                             {QStringLiteral("ImpServiceEnseignant"), QStringLiteral("Impression des services des enseignants"),
-                              QStringLiteral("Services des enseignants"), KHauteurServiceEnseignant, KLignesFixesService},
-                             AProprietaire),
-      FMonde(AMonde)
+    : TFicheimpService(AMonde, TypeRapportService::Enseignant,
+                       {QStringLiteral("ImpServiceEnseignant"), QStringLiteral("Impression des services des enseignants"),
+                        QStringLiteral("Services des enseignants"), KHauteurServiceEnseignant, KLignesFixesServiceEnseignant},
+                       true, AProprietaire)
 {
-    const ILectureServices* lecture = FMonde.Lecture();
-    if (!lecture || lecture->NombreLignes() == 0)
-        SignalerAucuneDonnee();
-    TerminerPanneau();
 }
 
-TFicheimpServiceEnseignant::~TFicheimpServiceEnseignant() = default;
-
-void TFicheimpServiceEnseignant::AvantPreparation()
+void TFicheimpServiceEnseignant::PreparerColonnes(TColonnesServiceImp& AImpression, const TColonnesAffichageService& AAffichage,
+                                                  const ILectureServices& ALecture)
 {
-    if (const ILectureServices* lecture = FMonde.Lecture())
-        PreparerColonnesServiceEnseignant(FMonde.ColonnesImpression(), FMonde.ColonnesAffichage(), *lecture,
-                                          FMonde.FamilleServiceProf());
+    PreparerColonnesServiceEnseignant(AImpression, AAffichage, ALecture, Monde().FamilleServiceProf());
 }
 
-void TFicheimpServiceEnseignant::RemplirLignes(TTableImpressionService& ATable)
+void TFicheimpServiceEnseignant::ParametrerLignes(TParametresLignesService& AParametres, const TColonnesServiceImp& AImpression,
+                                                  const ILectureServices&)
 {
-    const ILectureServices* lecture = FMonde.Lecture();
-    if (!lecture)
-        return;
-    const TColonnesServiceImp& colonnes = FMonde.ColonnesImpression();
-    FMobiles = FairePossede<TColonnesMobilesService>(
-        ConstruireColonnesMobiles(colonnes, lecture->Familles(), lecture->JoursFeriesComptes()));
-    const TColonneServiceImp* diplome = ColonneService(colonnes, NomColonneSP(TypeColonneSP::Diplome));
-    TParametresLignesService p;
-    p.LignesParPage = RapportOldListe()->GetOptionsOldImprimable().NombreLignesParPage;
-    p.PositionSecondaire = diplome && diplome->Rang > 0 ? int32_t(diplome->Rang) - 1 : 3;
-    p.AvecTotaux = true;
-    p.LibelleTotaux = TxtOuDefaut(u"EcrImpServiceEnseignantTotaux", QStringLiteral("Totaux"));
-    ConstruireLignesService(ATable, *lecture, *FMobiles, p);
-    Imprimable()->Init({&ATable, &colonnes, FMobiles.get(), lecture, FMonde.Couleurs()});
-}
-
-void TFicheimpServiceEnseignant::ApresImpression()
-{
-    Imprimable()->Init({});
-    TFicheImpRapportLignes::ApresImpression();
-    FMobiles.reset();
+    // The diplomas at the key position of their print rank.
+    const TColonneServiceImp* diplome = ColonneService(AImpression, NomColonneSP(TypeColonneSP::Diplome));
+    AParametres.PositionDiplome = diplome && diplome->Rang > 0 ? int32_t(diplome->Rang) - 1 : 3;
+    AParametres.AvecTotaux = true;
+    AParametres.AvecLignesVides = true;
+    AParametres.LibelleTotaux = TxtOuDefaut(u"EcrImpServiceEnseignantTotaux", QStringLiteral("Totaux"));
 }
 
 } // namespace orv

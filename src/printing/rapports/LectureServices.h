@@ -7,6 +7,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "printing/rapports/ColonnesImpressionService.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -26,6 +28,8 @@ struct TLigneServiceLue
     QString TypeCours{};
     // Taught hours, holiday hours added when holidays are not counted apart.
     QString DureeEnseignee{};
+    // Taught and holiday hours together, whatever the holiday setting.
+    QString DureePlacee{};
     QString DureeSurFeries{};
     QString DureeNonPlaces{};
     // The weighting's name on course rows while the display shows weighting names.
@@ -69,8 +73,11 @@ public:
     virtual bool JoursFeriesComptes() const = 0;
     // Course rows of teacher services show their weighting's name.
     virtual bool LibellesPonderation() const = 0;
-    // Whether the display's level-2 key column holds subjects (teachers) or teachers (diplomas).
-    virtual bool Niveau2EstMatiere() const = 0;
+    // The kind of the display's key column at that level (1 the main resource, 2 and 3 the
+    // groupings of its level order): Professeur, Matiere, Diplome or Salle.
+    virtual TypeColonneSP CleDeNiveau(int32_t ANiveau) const = 0;
+    // The subject services show their subject column (the user's setting).
+    virtual bool AfficherMatierePourServices() const = 0;
     // The period as the display's boxes show it.
     virtual QString DateDebut() const = 0;
     virtual QString DateFin() const = 0;

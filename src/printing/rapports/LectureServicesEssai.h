@@ -41,7 +41,11 @@ public:
     }
     bool JoursFeriesComptes() const override { return Feries; }
     bool LibellesPonderation() const override { return Ponderation; }
-    bool Niveau2EstMatiere() const override { return MatiereEnNiveau2; }
+    TypeColonneSP CleDeNiveau(int32_t ANiveau) const override
+    {
+        return ANiveau >= 1 && ANiveau <= int32_t(Cles.size()) ? Cles[size_t(ANiveau - 1)] : TypeColonneSP::Bidon;
+    }
+    bool AfficherMatierePourServices() const override { return AfficherMatiere; }
     QString DateDebut() const override { return QStringLiteral("01/09/2026"); }
     QString DateFin() const override { return QStringLiteral("30/06/2027"); }
     QString NomFamilleCourante() const override { return FamilleCourante; }
@@ -55,6 +59,7 @@ public:
         l.Textes.Rubrique = QStringLiteral("Permanents");
         l.Textes.RessourcePrincipale = ANom;
         l.Textes.DureeEnseignee = QStringLiteral("10h00");
+        l.Textes.DureePlacee = QStringLiteral("10h00");
         l.Textes.DureeTotale = QStringLiteral("10h00");
         Lignes.push_back(std::move(l));
         return Lignes.back();
@@ -67,7 +72,10 @@ public:
     QString FamilleCourante;
     bool Feries = false;
     bool Ponderation = false;
-    bool MatiereEnNiveau2 = true;
+    // The key columns by level, the teachers' order unless told otherwise.
+    std::vector<TypeColonneSP> Cles{TypeColonneSP::Professeur, TypeColonneSP::Matiere, TypeColonneSP::Diplome,
+                                    TypeColonneSP::Salle};
+    bool AfficherMatiere = false;
 };
 
 } // namespace orv::test

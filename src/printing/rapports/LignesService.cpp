@@ -20,15 +20,21 @@ const TFamilleServiceLue* FamilleService(const std::vector<TFamilleServiceLue>& 
     return nullptr;
 }
 
-TypeImpressionService LigneLueService(const TLigneServiceLue& ALue)
+TypeImpressionService LigneLueService(const TLigneServiceLue& ALue, TypeRapportService ARapport)
 {
     TypeImpressionService l;
     l.NiveauAffichage = ALue.Niveau;
     l.Famille = ALue.Rubrique;
-    l.Enseignant = ALue.RessourcePrincipale;
     l.Matiere = ALue.Matiere;
+    switch (ARapport) {
+    case TypeRapportService::Enseignant: l.Enseignant = ALue.RessourcePrincipale; break;
+    case TypeRapportService::Diplome: l.Diplome = ALue.RessourcePrincipale; break;
+    case TypeRapportService::Matiere: l.Matiere = ALue.RessourcePrincipale; break;
+    case TypeRapportService::Salle: l.Salle = ALue.RessourcePrincipale; break;
+    }
     l.Typologie = ALue.TypeCours;
-    l.DureeEnseignee = ALue.DureeEnseignee;
+    // The room report always prints the taught and holiday hours together.
+    l.DureeEnseignee = ARapport == TypeRapportService::Salle ? ALue.DureePlacee : ALue.DureeEnseignee;
     l.DureeCoursSurFeries = ALue.DureeSurFeries;
     l.DureeCoursNonPlaces = ALue.DureeNonPlaces;
     l.DureePonderee = ALue.DureePonderee;
@@ -61,13 +67,15 @@ int32_t TColonnesMobilesService::NombreSurPage(int32_t ANoPageHzt) const
 
 TColonnesMobilesService ConstruireColonnesMobiles(const TColonnesServiceImp& AImpression,
                                                   const std::vector<TFamilleServiceLue>& AFamilles,
-                                                  bool AJoursFeriesComptes, int32_t ATailleBande)
+                                                  bool AJoursFeriesComptes, int32_t ATailleBande,
+                                                  TypeRapportService ARapport)
 {
     TColonnesMobilesService r;
     r.TailleBande = std::max(ATailleBande, 1);
     const int32_t b = r.TailleBande;
     // Every printed column after the anchor column, in rank order.
-    const QString ancre = NomColonneSP(AJoursFeriesComptes ? TypeColonneSP::DureeSurFeries : TypeColonneSP::DureeEnseignee);
+    const QString ancre =
+        NomColonneSP(AJoursFeriesComptes ? TypeColonneSP::DureeSurFeries : TypeColonneSP::DureeEnseignee, ARapport);
     const TColonneServiceImp* a = ColonneService(AImpression, ancre);
     const uint32_t rangAncre = a ? a->Rang : 0;
     int32_t c = 0;
@@ -121,6 +129,7 @@ void ConstruireLignesService(TTableImpressionService& ATable, const ILectureServ
     const int32_t h = std::max(AMobiles.NombrePagesHzt, 1);
     // The teacher report keeps room for its totals line; the others print nothing without rows.
     const int32_t v = AParametres.AvecTotaux ? PlafondService(n + 1, l) : PlafondService(n, l);
+    const TypeRapportService rapport = AParametres.Rapport;
     int32_t no = 0;
     bool premiereLigne = false;
     bool suite = false;
@@ -139,8 +148,11 @@ void ConstruireLignesService(TTableImpressionService& ATable, const ILectureServ
             sousLignes = sousLignesDebut;
             uint32_t dernierNiveau = 0;
             for (int32_t i = s + 1; i <= s + pris; ++i) {
-                TypeImpressionService ligne = LigneLueService(ALecture.Ligne(i));
-                ligne.Diplome = ALecture.Ressources(i, AParametres.PositionSecondaire);
+                TypeImpressionService ligne = LigneLueService(ALecture.Ligne(i), rapport);
+                if (AParametres.PositionEnseignant > 0)
+                    ligne.Enseignant = ALecture.Ressources(i, AParametres.PositionEnseignant);
+                if (AParametres.PositionDiplome > 0)
+                    ligne.Diplome = ALecture.Ressources(i, AParametres.PositionDiplome);
                 for (const TypeImpColMobile& c : AMobiles.Colonnes)
                     ligne.TabStrSsFamille << (c.NoFamille != 0 ? ALecture.DureeSousFamille(i, c.NomColonne) : QString());
                 if (ligne.NiveauAffichage == 2) {
@@ -169,11 +181,12 @@ void ConstruireLignesService(TTableImpressionService& ATable, const ILectureServ
                     premiereLigne = suite = true;
                 }
                 const TLigneServiceLue t = ALecture.Totaux();
-                TypeImpressionService totaux = LigneLueService(t);
+                TypeImpressionService totaux = LigneLueService(t, rapport);
                 totaux.NiveauAffichage = NiveauTotauxService;
                 totaux.Famille = AParametres.LibelleTotaux;
                 totaux.Enseignant.clear();
                 totaux.Matiere.clear();
+                totaux.Diplome.clear();
                 totaux.Typologie.clear();
                 for (const TypeImpColMobile& c : AMobiles.Colonnes)
                     totaux.TabStrSsFamille << (c.NoFamille != 0 ? ALecture.TotalSousFamille(c.NomColonne) : QString());
@@ -184,7 +197,7 @@ void ConstruireLignesService(TTableImpressionService& ATable, const ILectureServ
                 totaux.BLigneBasDePage = no % l == 0;
                 ATable.Ajouter(std::move(totaux));
             }
-            if (pv == v) {
+            if (pv == v && AParametres.AvecLignesVides) {
                 CompleterPageAvecLignesVides(ATable, l);
                 no = ATable.Nombre() > 0 ? ATable.Lignes().back().NoLigne : 0;
             }

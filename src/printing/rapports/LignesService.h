@@ -1,15 +1,18 @@
 #pragma once
-// The printed lines of the teacher service report and its mobile columns, built for each print
-// from the rows the services display shows (ILectureServices):
+// The printed lines of the service reports and the mobile columns of the teacher and diploma
+// reports, built for each print from the rows the services display shows (ILectureServices):
 // - the mobile columns (ConstruireColonnesMobiles): every printed column after the taught
 //   duration (after the holiday column when holidays are counted), a family column expanded into
-//   one column a sub-family, placed in bands of five, one band a horizontal page;
+//   one column a sub-family, placed in bands of five (teachers) or four (diplomas), one band a
+//   horizontal page;
 // - the lines (ConstruireLignesService): each vertical page of L rows printed once a band, the
-//   rows with their group continuation flags, the totals line on the last vertical page and the
-//   filler lines that end it (CompleterPageAvecLignesVides).
+//   rows with their group continuation flags, the teacher totals line on the last vertical page
+//   and the filler lines that end it (CompleterPageAvecLignesVides); the subject and room reports
+//   print their rows once, without totals or filler lines.
 //
-//   const TColonnesMobilesService mobiles = ConstruireColonnesMobiles(colonnes, lecture.Familles(), feries);
-//   ConstruireLignesService(table, lecture, mobiles, {lignesParPage, positionDiplome});
+//   const TColonnesMobilesService mobiles = ConstruireColonnesMobiles(colonnes, lecture.Familles(), feries, 4,
+//                                                                     TypeRapportService::Diplome);
+//   ConstruireLignesService(table, lecture, mobiles, parametres);
 //
 // Threads: any.
 
@@ -40,6 +43,7 @@ struct TypeImpressionService
     QString Enseignant{};
     QString Matiere{};
     QString Diplome{};
+    QString Salle{};
     QString Typologie{};
     QString DureeEnseignee{};
     QString DureeCoursSurFeries{};
@@ -99,19 +103,26 @@ struct TColonnesMobilesService
     int32_t NombreSurPage(int32_t ANoPageHzt) const;
 };
 
-// The mobile columns of the print list, in bands of ATailleBande.
+// The mobile columns of the report's print list, in bands of ATailleBande.
 TColonnesMobilesService ConstruireColonnesMobiles(const TColonnesServiceImp& AImpression,
                                                   const std::vector<TFamilleServiceLue>& AFamilles,
-                                                  bool AJoursFeriesComptes, int32_t ATailleBande = 5);
+                                                  bool AJoursFeriesComptes, int32_t ATailleBande = 5,
+                                                  TypeRapportService ARapport = TypeRapportService::Enseignant);
 
 struct TParametresLignesService
 {
+    // The report: its main resource fills the teacher, diploma, subject or room texts.
+    TypeRapportService Rapport = TypeRapportService::Enseignant;
     // Lines a page (at least 1).
     int32_t LignesParPage = 1;
-    // The key position whose resources fill the secondary column (the diploma's, for teachers).
-    int32_t PositionSecondaire = 2;
+    // The key positions whose resources fill the teacher and diploma texts (0: not read; the
+    // main resource's own text comes from the row).
+    int32_t PositionEnseignant = 0;
+    int32_t PositionDiplome = 0;
     // The totals line of the teacher report.
     bool AvecTotaux = true;
+    // Filler lines end the last page (teacher and diploma reports).
+    bool AvecLignesVides = true;
     // Its label.
     QString LibelleTotaux{};
 };

@@ -1,7 +1,8 @@
-// The teacher service report's print list, mobile columns and lines over a display given by
-// hand: the holiday setting and the family choice on the print list, the bands of mobile
-// columns, the vertical and horizontal pages with the totals line and the filler lines, and the
-// continuation flags of a level-3 group that crosses a page.
+// The service reports' print lists, mobile columns and lines over a display given by hand: the
+// holiday setting and the family choice on the teacher list, the diploma, subject and room lists,
+// the bands of mobile columns, the vertical and horizontal pages with the totals line and the
+// filler lines, the continuation flags of a level-3 group that crosses a page, and what each
+// report prints of a row.
 
 #include "printing/rapports/LignesService.h"
 #include "printing/rapports/LectureServicesEssai.h"
@@ -67,7 +68,7 @@ TEST(ColonnesImpressionService, JoursFeriesEtFamillesSurLaListeImprimee)
     // Holidays no longer counted: the holiday column goes, the taught column is "Placés" again;
     // without families the family column is no longer allowed; prepared twice, no second column.
     lecture.Feries = false;
-    lecture.MatiereEnNiveau2 = false;
+    lecture.Cles = {CSP::Professeur, CSP::Diplome, CSP::Matiere};
     PreparerColonnesServiceEnseignant(impression, affichage, lecture, TypeFamilleServiceProf::AvecFamilleMatiere);
     EXPECT_EQ(impression.size(), size_t(NombreColonnesSP - 1 + 1));
     PreparerColonnesServiceEnseignant(impression, affichage, lecture, TypeFamilleServiceProf::SansFamille);
@@ -83,6 +84,126 @@ TEST(ColonnesImpressionService, JoursFeriesEtFamillesSurLaListeImprimee)
     EXPECT_TRUE(ColonneObligatoireSP(NomColonneSP(CSP::Professeur), false));
     EXPECT_FALSE(ColonneObligatoireSP(NomColonneSP(CSP::DureeSurFeries), false));
     EXPECT_TRUE(ColonneObligatoireSP(NomColonneSP(CSP::DureeSurFeries), true));
+}
+
+TEST(ColonnesImpressionService, ListeDesPromotions)
+{
+    using RS = TypeRapportService;
+    test::TLectureServicesEssai lecture;
+    lecture.Cles = {CSP::Diplome, CSP::Professeur, CSP::Matiere};
+    TColonnesServiceImp impression = ColonnesServiceParDefaut(RS::Diplome);
+    TColonnesAffichageService affichage;
+    for (const CSP n : ColonnesDuRapportService(RS::Diplome))
+        affichage.push_back({NomColonneSP(n, RS::Diplome), n != CSP::Composante && n != CSP::Type});
+    const auto colonne = [&](CSP ARole) -> TColonneServiceImp& {
+        for (TColonneServiceImp& c : impression)
+            if (c.Nom == NomColonneSP(ARole, RS::Diplome))
+                return c;
+        ADD_FAILURE() << int(ARole);
+        return impression.front();
+    };
+    // The user once chose the part: it is never printed.
+    colonne(CSP::Composante).Visible = true;
+    lecture.ListeFamilles = {TFamilleServiceLue{6, QStringLiteral("Niveaux"), false, {QStringLiteral("L1")}}};
+    PreparerColonnesServiceDiplome(impression, affichage, lecture);
+    EXPECT_FALSE(colonne(CSP::Composante).Autorisee);
+    EXPECT_FALSE(colonne(CSP::Composante).Visible);
+    EXPECT_EQ(colonne(CSP::Composante).Rang, 0u);
+    EXPECT_TRUE(ColonnesImprimees(impression).size() > 0);
+    for (const TColonneServiceImp* c : ColonnesImprimees(impression))
+        EXPECT_NE(c->Nom, QStringLiteral("ColComposanteSC"));
+    // Ranks in the report's number order, the two key columns in the display's level order, the
+    // type not shown by the display not placed.
+    EXPECT_EQ(colonne(CSP::Famille).Rang, 1u);
+    EXPECT_EQ(colonne(CSP::Diplome).Rang, 2u);
+    EXPECT_EQ(colonne(CSP::Professeur).Rang, 3u);
+    EXPECT_EQ(colonne(CSP::Matiere).Rang, 4u);
+    EXPECT_EQ(colonne(CSP::Type).Rang, 0u);
+    EXPECT_FALSE(colonne(CSP::Matiere).Supprimable);
+    EXPECT_EQ(colonne(CSP::Famille).Largeur, 176);
+    EXPECT_EQ(colonne(CSP::DureeTotale).Largeur, 120);
+    // No subject family in the base: no family column.
+    EXPECT_EQ(ColonneService(impression, QStringLiteral("Niveaux")), nullptr);
+    // A subject family with sub-families gets its column, in bands of four.
+    lecture.ListeFamilles.push_back(FamilleMatieres(4, QStringLiteral("Pôles"), 6));
+    lecture.Cles = {CSP::Diplome, CSP::Matiere, CSP::Professeur};
+    PreparerColonnesServiceDiplome(impression, affichage, lecture);
+    EXPECT_EQ(colonne(CSP::Matiere).Rang, 3u);
+    EXPECT_EQ(colonne(CSP::Professeur).Rang, 4u);
+    ASSERT_NE(ColonneService(impression, QStringLiteral("Pôles")), nullptr);
+    EXPECT_EQ(ColonneService(impression, QStringLiteral("Pôles"))->Largeur, 120);
+    for (TColonneServiceImp& c : impression)
+        if (c.NumeroFamille != 0)
+            c.Visible = true;
+    colonne(CSP::DureeTotale).Visible = true;
+    const TColonnesMobilesService m =
+        ConstruireColonnesMobiles(impression, lecture.Familles(), false, TailleBandeService(RS::Diplome), RS::Diplome);
+    EXPECT_EQ(m.ParPage, (std::vector<int32_t>{4, 3}));
+    EXPECT_EQ(m.Colonnes.front().NomColonne, QStringLiteral("ColDureeTotaleSC")) << "the total after the taught duration";
+    EXPECT_EQ(TailleBandeService(RS::Enseignant), 5);
+    EXPECT_EQ(TailleBandeService(RS::Matiere), 0);
+}
+
+TEST(ColonnesImpressionService, ListesDesMatieresEtDesSalles)
+{
+    using RS = TypeRapportService;
+    const auto colonne = [](TColonnesServiceImp& AImpression, CSP ARole, RS ARapport) -> TColonneServiceImp& {
+        for (TColonneServiceImp& c : AImpression)
+            if (c.Nom == NomColonneSP(ARole, ARapport))
+                return c;
+        ADD_FAILURE() << int(ARole);
+        return AImpression.front();
+    };
+    test::TLectureServicesEssai lecture;
+    lecture.ListeFamilles = {FamilleMatieres(4, QStringLiteral("Pôles"), 3)};
+    TColonnesServiceImp matieres = ColonnesServiceParDefaut(RS::Matiere);
+    // The display shows the diploma before the teacher, and the unplaced hours.
+    TColonnesAffichageService affichage = {{NomColonneSP(CSP::Famille, RS::Matiere), true},
+                                           {NomColonneSP(CSP::Diplome, RS::Matiere), true},
+                                           {NomColonneSP(CSP::Professeur, RS::Matiere), true},
+                                           {NomColonneSP(CSP::DureeEnseignee, RS::Matiere), true},
+                                           {NomColonneSP(CSP::DureeNonPlaces, RS::Matiere), true}};
+    // Without the subject setting the subject column is not printed.
+    lecture.AfficherMatiere = false;
+    PreparerColonnesServiceMatiere(matieres, affichage, lecture);
+    EXPECT_FALSE(colonne(matieres, CSP::Matiere, RS::Matiere).Autorisee);
+    EXPECT_FALSE(colonne(matieres, CSP::Matiere, RS::Matiere).Visible);
+    EXPECT_EQ(colonne(matieres, CSP::Diplome, RS::Matiere).Rang, 3u);
+    EXPECT_EQ(colonne(matieres, CSP::Professeur, RS::Matiere).Rang, 4u);
+    EXPECT_EQ(matieres.size(), ColonnesDuRapportService(RS::Matiere).size()) << "no family column";
+    // With it, the column comes back only once allowed before; chosen, it can no longer be removed.
+    lecture.AfficherMatiere = true;
+    PreparerColonnesServiceMatiere(matieres, affichage, lecture);
+    EXPECT_TRUE(colonne(matieres, CSP::Matiere, RS::Matiere).Autorisee);
+    EXPECT_FALSE(colonne(matieres, CSP::Matiere, RS::Matiere).Visible);
+    PreparerColonnesServiceMatiere(matieres, affichage, lecture);
+    EXPECT_TRUE(colonne(matieres, CSP::Matiere, RS::Matiere).Visible);
+    EXPECT_FALSE(colonne(matieres, CSP::Matiere, RS::Matiere).Supprimable);
+    // Holidays counted: the holiday column right after the taught duration, the unplaced hours
+    // the user shows after it.
+    lecture.Feries = true;
+    colonne(matieres, CSP::DureeNonPlaces, RS::Matiere).Visible = true;
+    PreparerColonnesServiceMatiere(matieres, affichage, lecture);
+    const uint32_t enseignee = colonne(matieres, CSP::DureeEnseignee, RS::Matiere).Rang;
+    EXPECT_EQ(colonne(matieres, CSP::DureeSurFeries, RS::Matiere).Rang, enseignee + 1);
+    EXPECT_TRUE(colonne(matieres, CSP::DureeSurFeries, RS::Matiere).Visible);
+    EXPECT_EQ(colonne(matieres, CSP::DureeNonPlaces, RS::Matiere).Rang, enseignee + 2);
+    EXPECT_EQ(colonne(matieres, CSP::DureeEnseignee, RS::Matiere).TitreCourt, QStringLiteral("Ouvrés"));
+    EXPECT_EQ(colonne(matieres, CSP::Type, RS::Matiere).Largeur, 150);
+
+    // Rooms: the five key columns printed, a key column the user may no longer print left out.
+    TColonnesServiceImp salles = ColonnesServiceParDefaut(RS::Salle);
+    colonne(salles, CSP::Diplome, RS::Salle).Autorisee = false;
+    colonne(salles, CSP::Diplome, RS::Salle).Visible = false;
+    colonne(salles, CSP::Matiere, RS::Salle).Visible = false;
+    PreparerColonnesServiceSalle(salles);
+    EXPECT_TRUE(colonne(salles, CSP::Matiere, RS::Salle).Visible);
+    EXPECT_FALSE(colonne(salles, CSP::Matiere, RS::Salle).Supprimable);
+    EXPECT_FALSE(colonne(salles, CSP::Diplome, RS::Salle).Visible);
+    EXPECT_EQ(colonne(salles, CSP::DureeNonPlaces, RS::Salle).Nom, QStringLiteral("ColNonPlacesSS"));
+    EXPECT_EQ(colonne(salles, CSP::Salle, RS::Salle).Largeur, 260);
+    EXPECT_FALSE(ColonneObligatoireSP(QStringLiteral("ColDureeEnseigneeSS"), true, RS::Salle));
+    EXPECT_TRUE(ColonneObligatoireSP(QStringLiteral("ColSalleSS"), false, RS::Salle));
 }
 
 struct TCasMobiles
@@ -133,6 +254,21 @@ TEST(ColonnesMobilesService, BandesDeColonnesMobiles)
     }
 }
 
+// The lines' settings of a report as its dialog gives them.
+TParametresLignesService Parametres(TypeRapportService ARapport, int32_t ALignesParPage, int32_t APositionEnseignant,
+                                    int32_t APositionDiplome)
+{
+    TParametresLignesService p;
+    p.Rapport = ARapport;
+    p.LignesParPage = ALignesParPage;
+    p.PositionEnseignant = APositionEnseignant;
+    p.PositionDiplome = APositionDiplome;
+    p.AvecTotaux = ARapport == TypeRapportService::Enseignant;
+    p.AvecLignesVides = ARapport == TypeRapportService::Enseignant || ARapport == TypeRapportService::Diplome;
+    p.LibelleTotaux = QStringLiteral("Totaux");
+    return p;
+}
+
 TColonnesMobilesService DeuxBandes()
 {
     TColonnesMobilesService m;
@@ -155,7 +291,7 @@ TEST(LignesService, PagesVerticalesEtHorizontalesAvecTotaux)
     lecture.TotauxSousFamilles[QStringLiteral("Pôles/SF6")] = QStringLiteral("10h00");
     TTableImpressionService table;
     // N = 2 × L with H = 2.
-    ConstruireLignesService(table, lecture, DeuxBandes(), {2, 3, true, QStringLiteral("Totaux")});
+    ConstruireLignesService(table, lecture, DeuxBandes(), Parametres(TypeRapportService::Enseignant, 2, 0, 3));
     ASSERT_EQ(table.Nombre(), 12);
     const std::vector<QString> attendus = {"Prof1", "Prof2", "Prof1", "Prof2", "Prof3", "Prof4",
                                            "Prof3", "Prof4", "",      "",      "",      ""};
@@ -189,7 +325,7 @@ TEST(LignesService, GroupeDeNiveau3SurDeuxPages)
     TTableImpressionService table;
     TColonnesMobilesService une;
     une.ParPage = {0};
-    ConstruireLignesService(table, lecture, une, {3, 3, true, QStringLiteral("Totaux")});
+    ConstruireLignesService(table, lecture, une, Parametres(TypeRapportService::Enseignant, 3, 0, 3));
     ASSERT_EQ(table.Nombre(), 9);
     // Lines 4..6: the level-3 group continued on page 2, its counter restarted.
     EXPECT_TRUE(table.Ligne(4).B_Niv3SurPremiereLigneDUnePage);
@@ -205,19 +341,84 @@ TEST(LignesService, GroupeDeNiveau3SurDeuxPages)
     EXPECT_TRUE(table.Ligne(7).B_Niv3SurPremiereLigneDUnePage);
 }
 
+struct TCasSansLigne
+{
+    TypeRapportService Rapport;
+    int32_t LignesAttendues;
+};
+
 TEST(LignesService, SansLigneLesTotauxSeulsOuRien)
 {
-    test::TLectureServicesEssai lecture;
-    TColonnesMobilesService une;
-    une.ParPage = {0};
-    TTableImpressionService enseignants;
-    ConstruireLignesService(enseignants, lecture, une, {4, 2, true, QStringLiteral("Totaux")});
-    ASSERT_EQ(enseignants.Nombre(), 4);
-    EXPECT_EQ(enseignants.Ligne(1).NiveauAffichage, NiveauTotauxService);
-    EXPECT_EQ(enseignants.Ligne(4).Marqueur, TypeMarqueurService::Vide);
-    TTableImpressionService sansTotaux;
-    ConstruireLignesService(sansTotaux, lecture, une, {4, 2, false, QString()});
-    EXPECT_EQ(sansTotaux.Nombre(), 0);
+    // The teacher report still prints its totals and fills the page; the others print nothing.
+    for (const TCasSansLigne& c : {TCasSansLigne{TypeRapportService::Enseignant, 4}, {TypeRapportService::Diplome, 0},
+                                   {TypeRapportService::Matiere, 0}, {TypeRapportService::Salle, 0}}) {
+        SCOPED_TRACE(int(c.Rapport));
+        test::TLectureServicesEssai lecture;
+        TColonnesMobilesService une;
+        une.ParPage = {0};
+        TTableImpressionService table;
+        ConstruireLignesService(table, lecture, une, Parametres(c.Rapport, 4, 2, 3));
+        ASSERT_EQ(table.Nombre(), c.LignesAttendues);
+        if (c.LignesAttendues > 0) {
+            EXPECT_EQ(table.Ligne(1).NiveauAffichage, NiveauTotauxService);
+            EXPECT_EQ(table.Ligne(4).Marqueur, TypeMarqueurService::Vide);
+        }
+    }
+}
+
+struct TCasLignesRapport
+{
+    TypeRapportService Rapport;
+    // The texts of the main resource and of the two resources read at positions 2 and 3.
+    QString TypeImpressionService::*Principale;
+    QString TypeImpressionService::*Position2;
+    QString TypeImpressionService::*Position3;
+    // Lines for three rows at two a page (the diploma fills its last page).
+    int32_t Lignes;
+    // The taught duration printed: the row's, or the taught and holiday hours together.
+    QString DureeEnseignee;
+};
+
+TEST(LignesService, CeQueChaqueRapportImprimeDUneLigne)
+{
+    using L = TypeImpressionService;
+    const std::vector<TCasLignesRapport> cas = {
+        {TypeRapportService::Enseignant, &L::Enseignant, &L::Matiere, &L::Diplome, 4, QStringLiteral("8h00")},
+        {TypeRapportService::Diplome, &L::Diplome, &L::Matiere, &L::Enseignant, 4, QStringLiteral("8h00")},
+        {TypeRapportService::Matiere, &L::Matiere, &L::Enseignant, &L::Diplome, 3, QStringLiteral("8h00")},
+        {TypeRapportService::Salle, &L::Salle, &L::Enseignant, &L::Diplome, 3, QStringLiteral("9h30")},
+    };
+    for (const TCasLignesRapport& c : cas) {
+        SCOPED_TRACE(int(c.Rapport));
+        test::TLectureServicesEssai lecture;
+        for (int32_t i = 1; i <= 3; ++i) {
+            auto& l = lecture.Ajouter(3, QStringLiteral("Ressource%1").arg(i));
+            l.Textes.Matiere = QStringLiteral("Anglais");
+            l.Textes.DureeEnseignee = QStringLiteral("8h00");
+            l.Textes.DureePlacee = QStringLiteral("9h30");
+            l.Ressources[2] = QStringLiteral("Deux%1").arg(i);
+            l.Ressources[3] = QStringLiteral("Trois%1").arg(i);
+        }
+        TColonnesMobilesService une;
+        une.ParPage = {0};
+        // The position-2 resource into the second text (the subject of teachers and diplomas is the
+        // row's own), the position-3 one into the third.
+        const bool cleMatiere = c.Rapport == TypeRapportService::Enseignant || c.Rapport == TypeRapportService::Diplome;
+        const int32_t positionEnseignant = c.Position2 == &L::Enseignant ? 2 : c.Position3 == &L::Enseignant ? 3 : 0;
+        const int32_t positionDiplome = c.Position3 == &L::Diplome ? 3 : 0;
+        TTableImpressionService table;
+        ConstruireLignesService(table, lecture, une, Parametres(c.Rapport, 2, positionEnseignant, positionDiplome));
+        ASSERT_EQ(table.Nombre(), c.Lignes);
+        const L& premiere = table.Ligne(1);
+        EXPECT_EQ(premiere.*c.Principale, QStringLiteral("Ressource1"));
+        EXPECT_EQ(premiere.*c.Position2, cleMatiere ? QStringLiteral("Anglais") : QStringLiteral("Deux1"));
+        EXPECT_EQ(premiere.*c.Position3, QStringLiteral("Trois1"));
+        EXPECT_EQ(premiere.DureeEnseignee, c.DureeEnseignee);
+        // The third row ends its page, whatever follows it.
+        EXPECT_TRUE(table.Ligne(3).BLigneBasDePage);
+        EXPECT_FALSE(table.Ligne(1).BLigneBasDePage);
+        EXPECT_EQ(table.Ligne(3).NoLigne, 3);
+    }
 }
 
 } // namespace

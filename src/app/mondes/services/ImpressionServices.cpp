@@ -6,7 +6,10 @@
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "printing/dialogues/RegistreFichesImpression.h"
+#include "printing/rapports/FicheimpServiceDiplome.h"
 #include "printing/rapports/FicheimpServiceEnseignant.h"
+#include "printing/rapports/FicheimpServiceMatiere.h"
+#include "printing/rapports/FicheimpServiceSalle.h"
 #include "printing/rapports/MondeImpressionServices.h"
 #include "screens/services/calcul/ModeleServices.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
@@ -17,51 +20,76 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace orv {
 
-// The world of the service report dialogs: the display read when a dialog is made.
+// The genre of the services display each report prints.
+TypeGenreService GenreDuRapportService(TypeRapportService ARapport)
+{
+    switch (ARapport) {
+    case TypeRapportService::Diplome: return TypeGenreService::ServiceClasse;
+    case TypeRapportService::Matiere: return TypeGenreService::ServiceMatiere;
+    case TypeRapportService::Salle: return TypeGenreService::ServiceSalle;
+    case TypeRapportService::Enseignant: break;
+    }
+    return TypeGenreService::ServiceProf;
+}
+
+// The world of the service report dialogs: the display read when a dialog is made, each report's
+// print list kept for the session.
 class TMondeImpressionServicesProgramme final : public IMondeImpressionServices
 {
 public:
     explicit TMondeImpressionServicesProgramme(std::function<IMondeImpressionEmploi*()> AEmploi)
-        : FEmploi(std::move(AEmploi)), FImpression(ColonnesServiceEnseignantParDefaut())
+        : FEmploi(std::move(AEmploi))
     {
+        for (size_t i = 0; i < FImpressions.size(); ++i)
+            FImpressions[i] = ColonnesServiceParDefaut(TypeRapportService(i));
     }
 
-    // The teacher services display the user is on, shown and computed; null otherwise.
-    static TFicheAffichageServices* AffichageCourant()
+    // The services display of that genre the user is on, shown and computed; null otherwise.
+    static TFicheAffichageServices* AffichageCourant(TypeGenreService AGenre)
     {
         const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
         TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
         auto* services = composition ? dynamic_cast<TFicheAffichageServices*>(composition->AffichageCourant()) : nullptr;
         if (!services || !services->AffichageMontre() || !services->Monde().Modele.TableServices() ||
-            services->Monde().Modele.GenreServiceCourant != TypeGenreService::ServiceProf)
+            services->Monde().Modele.GenreServiceCourant != AGenre)
             return nullptr;
         return services;
     }
 
-    // Reads the display for the next dialog; false when there is nothing to read.
-    bool Preparer()
+    // Reads the display for the next dialog of that report; false when there is nothing to read.
+    bool Preparer(TypeRapportService ARapport)
     {
         FLecture.reset();
         FAffichage = nullptr;
+        FRapport = ARapport;
         if (!FEmploi || !FEmploi())
             return false;
-        FAffichage = AffichageCourant();
+        FAffichage = AffichageCourant(GenreDuRapportService(ARapport));
         if (!FAffichage)
             return false;
         FLecture = FairePossede<TLectureServicesAffichage>(*FAffichage);
         // The print list offers no column choice of its own here: the durations print as the
         // display shows them, and the family columns with them.
         const TColonnesAffichageService affichage = ColonnesAffichage();
-        PreparerColonnesServiceEnseignant(FImpression, affichage, *FLecture, FamilleServiceProf());
-        for (TColonneServiceImp& c : FImpression) {
-            const TypeColonneSP n = ColonneSPDeNom(c.Nom);
+        TColonnesServiceImp& impression = ColonnesImpression();
+        switch (ARapport) {
+        case TypeRapportService::Diplome: PreparerColonnesServiceDiplome(impression, affichage, *FLecture); break;
+        case TypeRapportService::Matiere: PreparerColonnesServiceMatiere(impression, affichage, *FLecture); break;
+        case TypeRapportService::Salle: PreparerColonnesServiceSalle(impression); break;
+        case TypeRapportService::Enseignant:
+            PreparerColonnesServiceEnseignant(impression, affichage, *FLecture, FamilleServiceProf());
+            break;
+        }
+        for (TColonneServiceImp& c : impression) {
+            const TypeColonneSP n = ColonneSPDeNom(c.Nom, ARapport);
             if (c.NumeroFamille != 0)
-                c.Visible = true;
-            else if (n >= TypeColonneSP::DureeNonPlaces && n <= TypeColonneSP::EcartApport)
+                c.Visible = c.Autorisee;
+            else if (c.Autorisee && n >= TypeColonneSP::DureeNonPlaces && n <= TypeColonneSP::EcartApport)
                 c.Visible = std::any_of(affichage.begin(), affichage.end(), [&c](const TColonneAffichageService& A) {
                     return A.Visible && A.Nom.compare(c.Nom, Qt::CaseInsensitive) == 0;
                 });
@@ -82,12 +110,12 @@ public:
         // The shown columns in the display's order, then the others.
         for (const QString& nom : montrees)
             colonnes.push_back({nom, true});
-        for (int32_t n = 1; n < NombreColonnesSP; ++n)
-            if (const QString nom = NomColonneSP(TypeColonneSP(n)); !montrees.contains(nom))
+        for (const TypeColonneSP n : ColonnesDuRapportService(FRapport))
+            if (const QString nom = NomColonneSP(n, FRapport); !montrees.contains(nom))
                 colonnes.push_back({nom, false});
         return colonnes;
     }
-    TColonnesServiceImp& ColonnesImpression() override { return FImpression; }
+    TColonnesServiceImp& ColonnesImpression() override { return FImpressions[size_t(FRapport)]; }
     TypeFamilleServiceProf FamilleServiceProf() override
     {
         return FAffichage ? FAffichage->Monde().Parametres.FamilleServiceProf() : TypeFamilleServiceProf::SansFamille;
@@ -107,7 +135,9 @@ public:
 
 private:
     std::function<IMondeImpressionEmploi*()> FEmploi;
-    TColonnesServiceImp FImpression;
+    // Each report's print list, by report.
+    std::array<TColonnesServiceImp, 4> FImpressions;
+    TypeRapportService FRapport = TypeRapportService::Enseignant;
     TFicheAffichageServices* FAffichage = nullptr;
     Possede<TLectureServicesAffichage> FLecture;
 };
@@ -117,16 +147,35 @@ TImpressionServices::TImpressionServices(TRegistreFichesImpression& ARegistre,
     : FRegistre(ARegistre), FMonde(FairePossede<TMondeImpressionServicesProgramme>(std::move(AEmploi)))
 {
     TMondeImpressionServicesProgramme* monde = FMonde.get();
-    FRegistre.Enregistrer(QString::fromLatin1(NomClasseFicheimpServiceEnseignant),
-                          [monde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
-                              return monde->Preparer() ? FairePossede<TFicheimpServiceEnseignant>(*monde, AProprietaire).release()
-                                                       : nullptr;
-                          });
+    const auto enregistrer = [&](const char* AClasse, TypeRapportService ARapport, auto AFaire) {
+        FRegistre.Enregistrer(QString::fromLatin1(AClasse),
+                              [monde, ARapport, AFaire](QWidget* AProprietaire) -> TSXSkinFormImpression* {
+                                  return monde->Preparer(ARapport) ? AFaire(*monde, AProprietaire) : nullptr;
+                              });
+    };
+    enregistrer(NomClasseFicheimpServiceEnseignant, TypeRapportService::Enseignant,
+                [](IMondeImpressionServices& AMonde, QWidget* AProprietaire) -> TSXSkinFormImpression* {
+                    return FairePossede<TFicheimpServiceEnseignant>(AMonde, AProprietaire).release();
+                });
+    enregistrer(NomClasseFicheimpServiceDiplome, TypeRapportService::Diplome,
+                [](IMondeImpressionServices& AMonde, QWidget* AProprietaire) -> TSXSkinFormImpression* {
+                    return FairePossede<TFicheimpServiceDiplome>(AMonde, AProprietaire).release();
+                });
+    enregistrer(NomClasseFicheimpServiceMatiere, TypeRapportService::Matiere,
+                [](IMondeImpressionServices& AMonde, QWidget* AProprietaire) -> TSXSkinFormImpression* {
+                    return FairePossede<TFicheimpServiceMatiere>(AMonde, AProprietaire).release();
+                });
+    enregistrer(NomClasseFicheimpServiceSalle, TypeRapportService::Salle,
+                [](IMondeImpressionServices& AMonde, QWidget* AProprietaire) -> TSXSkinFormImpression* {
+                    return FairePossede<TFicheimpServiceSalle>(AMonde, AProprietaire).release();
+                });
 }
 
 TImpressionServices::~TImpressionServices()
 {
-    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheimpServiceEnseignant));
+    for (const char* classe : {NomClasseFicheimpServiceEnseignant, NomClasseFicheimpServiceDiplome,
+                               NomClasseFicheimpServiceMatiere, NomClasseFicheimpServiceSalle})
+        FRegistre.Retirer(QString::fromLatin1(classe));
 }
 
 } // namespace orv

@@ -1,8 +1,10 @@
 #pragma once
-// The service report dialogs in the program: the teacher report registered under
-// "TFicheimpServiceEnseignant" in the registry of print dialogs (the catalogue opens it for
-// "PROFESSEURS.SERVICE"), over a world that reads the teacher services display the user is on,
-// keeps the print list between dialogs and takes the report's services from the timetable print
+// The service report dialogs in the program: the teacher, diploma, subject and room reports
+// registered under their class names ("TFicheimpServiceEnseignant"…) in the registry of print
+// dialogs (the catalogue opens them for the "SERVICE" displays of "PROFESSEURS", "CLASSES",
+// "MATIERES" and "SALLES"), over a world that
+// reads the services display of the report's genre the user is on, keeps each report's print list
+// between dialogs and takes the report's services from the timetable print
 // world of the open base. Away from that display, or between bases, the maker makes nothing: the
 // print is then not offered.
 //

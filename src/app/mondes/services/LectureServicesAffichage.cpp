@@ -25,7 +25,7 @@ TLectureServicesAffichage::TLectureServicesAffichage(const TFicheAffichageServic
                 FLignes.push_back(n);
     // The sub-family columns the computation made, grouped by family in their order.
     const TColonnesRubriquesServices rubriques =
-        ColonnesRubriquesServices(monde.Base, monde.Parametres, TypeGenreService::ServiceProf);
+        ColonnesRubriquesServices(monde.Base, monde.Parametres, monde.Modele.GenreServiceCourant);
     for (const TColonneRubriqueService& c : rubriques.Colonnes) {
         const QString famille = c.Nom.section(QLatin1Char('/'), 0, 0);
         if (FFamilles.empty() || FFamilles.back().Nom != famille)
@@ -53,9 +53,13 @@ TLigneServiceLue TLectureServicesAffichage::Ligne(int32_t ARang) const
     l.Niveau = s.NiveauAffichage;
     l.Rubrique = t.NomRubriqueServiceCourant();
     l.RessourcePrincipale = t.TexteColonneRessource(1, QLatin1Char(','));
+    // The subject services name their subject rows by the subject.
+    if (l.RessourcePrincipale.isEmpty() && FAffichage.Monde().Modele.GenreServiceCourant == TypeGenreService::ServiceMatiere)
+        l.RessourcePrincipale = t.NomMatiereServiceCourant();
     l.Matiere = t.NomMatiereServiceCourant();
     l.TypeCours = t.NomTypologieServiceCourant();
     l.DureeEnseignee = JoursFeriesComptes() ? t.TexteDureeEnseignee(KHeure, true, false) : t.TexteDureePlacee(KHeure, true, false);
+    l.DureePlacee = t.TexteDureePlacee(KHeure, true, false);
     l.DureeSurFeries = t.TexteDureeSurFerie(KHeure, true, false);
     l.DureeNonPlaces = t.TexteDureeNonPlaces(KHeure, true, false);
     l.DureePonderee = t.TexteDureePonderee(KHeure, true, false);
@@ -113,9 +117,22 @@ bool TLectureServicesAffichage::LibellesPonderation() const
     return FAffichage.Monde().Modele.AfficherLibellesPonderation;
 }
 
-bool TLectureServicesAffichage::Niveau2EstMatiere() const
+TypeColonneSP TLectureServicesAffichage::CleDeNiveau(int32_t ANiveau) const
 {
-    return FAffichage.Monde().Ordre.A(TypeGenreService::ServiceProf, 3) == TypeColonneCleService::Matiere;
+    const TMondeServices& monde = FAffichage.Monde();
+    switch (monde.Ordre.A(monde.Modele.GenreServiceCourant, uint32_t(ANiveau + 1))) {
+    case TypeColonneCleService::Professeur: return TypeColonneSP::Professeur;
+    case TypeColonneCleService::Matiere: return TypeColonneSP::Matiere;
+    case TypeColonneCleService::Diplome: return TypeColonneSP::Diplome;
+    case TypeColonneCleService::Salle: return TypeColonneSP::Salle;
+    case TypeColonneCleService::Famille: break;
+    }
+    return TypeColonneSP::Famille;
+}
+
+bool TLectureServicesAffichage::AfficherMatierePourServices() const
+{
+    return FAffichage.Monde().Parametres.AfficherMatierePourServices();
 }
 
 QString TLectureServicesAffichage::DateDebut() const

@@ -1,8 +1,8 @@
 #pragma once
-// TLectureServicesAffichage: the teacher services display as the service reports read it: the
+// TLectureServicesAffichage: the services display (of any genre) as the service reports read it: the
 // rows it shows in its order (the extracted rows of the model's table), their texts as its cells
-// write them, the teacher totals, the sub-family columns of the user's family choice, its holiday
-// and weighting settings and its period boxes. Made over the open display for one dialog.
+// write them, the teacher totals, the sub-family columns of the user's family choice, its holiday,
+// weighting and subject-column settings, its key-column order and its period boxes. Made over the open display for one dialog.
 //
 // Threads: the user-interface thread only.
 
@@ -29,7 +29,8 @@ public:
     QString TotalSousFamille(const QString& ANomColonne) const override;
     bool JoursFeriesComptes() const override;
     bool LibellesPonderation() const override;
-    bool Niveau2EstMatiere() const override;
+    TypeColonneSP CleDeNiveau(int32_t ANiveau) const override;
+    bool AfficherMatierePourServices() const override;
     QString DateDebut() const override;
     QString DateFin() const override;
     QString NomFamilleCourante() const override { return QString(); }

@@ -1,4 +1,4 @@
-#include "printing/rapports/ImprimableServiceEnseignant.h"
+#include "printing/rapports/ImprimableService.h"
 
 #include "controls/socle/Canevas.h"
 #include "printing/plateforme/CanevasImp.h"
@@ -26,23 +26,83 @@ constexpr uint32_t KCentreService = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr int32_t KLargeurMobileService = 120;
 constexpr uint32_t KIndiceVideService = 0xFFFFFFFF;
 
+using RS = TypeRapportService;
+
 bool EstFixeService(CSP ANumero, bool AFeries)
 {
     return (ANumero >= CSP::Famille && ANumero <= CSP::DureeEnseignee) || (AFeries && ANumero == CSP::DureeSurFeries);
 }
 
-std::vector<const TColonneServiceImp*> FixesService(const TColonnesServiceImp& AImpression, bool AFeries)
+bool AvecBandesService(RS ARapport)
+{
+    return ARapport == RS::Enseignant || ARapport == RS::Diplome;
+}
+
+std::vector<const TColonneServiceImp*> FixesService(const TColonnesServiceImp& AImpression, bool AFeries, RS ARapport)
 {
     std::vector<const TColonneServiceImp*> r;
     for (const TColonneServiceImp* c : ColonnesImprimees(AImpression))
-        if (c->NumeroFamille == 0 && EstFixeService(ColonneSPDeNom(c->Nom), AFeries))
+        if (c->NumeroFamille == 0 && EstFixeService(ColonneSPDeNom(c->Nom, ARapport), AFeries))
             r.push_back(c);
     return r;
 }
 
+// A column of the subject and room reports: printed or not, and widened by the share of the key
+// columns not shown.
+struct TColonneLargeService
+{
+    bool Imprimee = false;
+    bool Elargie = false;
+};
+
+TColonneLargeService ColonneLargeService(CSP ANumero, RS ARapport, bool AFeries, bool AAfficherMatiere)
+{
+    if (ARapport == RS::Matiere) {
+        switch (ANumero) {
+        case CSP::Famille:
+        case CSP::Professeur:
+        case CSP::Diplome:
+        case CSP::Type: return {true, true};
+        case CSP::Matiere: return {AAfficherMatiere, true};
+        case CSP::DureeEnseignee:
+        case CSP::DureeNonPlaces:
+        case CSP::DureePonderee:
+        case CSP::DureeTotale: return {true, false};
+        case CSP::DureeSurFeries: return {AFeries, false};
+        default: return {};
+        }
+    }
+    switch (ANumero) {
+    case CSP::Famille:
+    case CSP::Salle:
+    case CSP::Matiere:
+    case CSP::Professeur:
+    case CSP::Diplome: return {true, true};
+    case CSP::Type:
+    case CSP::DureeEnseignee:
+    case CSP::DureeNonPlaces:
+    case CSP::DureeTotale: return {true, false};
+    default: return {};
+    }
+}
+
+// The widening share of the subject and room reports: their key columns (four for subjects, five
+// for rooms) over those shown; 0 when none is shown.
+long double PartElargieService(const TColonnesServiceImp& AImpression, RS ARapport)
+{
+    const std::vector<CSP> cles = ARapport == RS::Matiere
+                                      ? std::vector<CSP>{CSP::Famille, CSP::Matiere, CSP::Professeur, CSP::Diplome}
+                                      : std::vector<CSP>{CSP::Famille, CSP::Salle, CSP::Matiere, CSP::Professeur, CSP::Diplome};
+    int32_t montrees = 0;
+    for (const TColonneServiceImp* c : ColonnesImprimees(AImpression))
+        if (c->NumeroFamille == 0 && std::find(cles.begin(), cles.end(), ColonneSPDeNom(c->Nom, ARapport)) != cles.end())
+            ++montrees;
+    return montrees == 0 ? 0 : static_cast<long double>(cles.size()) / montrees;
+}
+
 bool EstTexteService(CSP ANumero)
 {
-    return ANumero >= CSP::Famille && ANumero <= CSP::Type;
+    return (ANumero >= CSP::Famille && ANumero <= CSP::Type) || ANumero == CSP::Salle;
 }
 
 QString TexteService(const TypeImpressionService& ALigne, CSP ANumero)
@@ -60,6 +120,8 @@ QString TexteService(const TypeImpressionService& ALigne, CSP ANumero)
     case CSP::DureeTotale: return ALigne.DureeTotale;
     case CSP::Apport: return ALigne.Apport;
     case CSP::EcartApport: return ALigne.EcartApport;
+    case CSP::Salle: return ALigne.Salle;
+    case CSP::Composante:
     case CSP::Bidon: break;
     }
     return QString();
@@ -68,46 +130,70 @@ QString TexteService(const TypeImpressionService& ALigne, CSP ANumero)
 } // namespace
 
 long double FacteurColonnesService(const TColonnesServiceImp& AImpression, const TColonnesMobilesService& AMobiles,
-                                   bool AJoursFeriesComptes, long double ABandeDixiemes)
+                                   const ILectureServices& ALecture, long double ABandeDixiemes, TypeRapportService ARapport)
 {
+    const bool feries = ALecture.JoursFeriesComptes();
     long double somme = 0;
-    for (const TColonneServiceImp* c : FixesService(AImpression, AJoursFeriesComptes))
-        somme += c->Largeur;
-    somme += AMobiles.NombrePagesHzt >= 2 ? KLargeurMobileService * AMobiles.TailleBande
-                                          : KLargeurMobileService * static_cast<long double>(AMobiles.Colonnes.size());
+    if (AvecBandesService(ARapport)) {
+        for (const TColonneServiceImp* c : FixesService(AImpression, feries, ARapport))
+            somme += c->Largeur;
+        somme += AMobiles.NombrePagesHzt >= 2 ? KLargeurMobileService * AMobiles.TailleBande
+                                              : KLargeurMobileService * static_cast<long double>(AMobiles.Colonnes.size());
+    } else {
+        somme = 1;
+        const long double part = PartElargieService(AImpression, ARapport);
+        for (const TColonneServiceImp* c : ColonnesImprimees(AImpression)) {
+            const TColonneLargeService l = ColonneLargeService(c->NumeroFamille != 0 ? CSP::Bidon : ColonneSPDeNom(c->Nom, ARapport),
+                                                               ARapport, feries, ALecture.AfficherMatierePourServices());
+            if (l.Imprimee)
+                somme += (l.Elargie ? part : 1) * c->Largeur;
+        }
+    }
     return somme <= 0 ? 1 : ABandeDixiemes / somme;
 }
 
-TImprimableServiceEnseignant::TImprimableServiceEnseignant(TRapport& ARapport) : TImprimableOldListe(ARapport) {}
+TImprimableService::TImprimableService(TRapport& ARapport) : TImprimableOldListe(ARapport) {}
 
-void TImprimableServiceEnseignant::Init(const TDonneesImpressionService& ADonnees)
+void TImprimableService::Init(const TDonneesImpressionService& ADonnees)
 {
     FDonnees = ADonnees;
     if (FDonnees.Colonnes && FDonnees.Mobiles && FDonnees.Lecture)
-        FFacteur = FacteurColonnesService(*FDonnees.Colonnes, *FDonnees.Mobiles, FDonnees.Lecture->JoursFeriesComptes(),
-                                          LargeurBande() * 10);
+        FFacteur = FacteurColonnesService(*FDonnees.Colonnes, *FDonnees.Mobiles, *FDonnees.Lecture, LargeurBande() * 10,
+                                          FDonnees.Rapport);
 }
 
-const TypeImpressionService& TImprimableServiceEnseignant::Courante() const
+const TypeImpressionService& TImprimableService::Courante() const
 {
     static const TypeImpressionService vide{TypeMarqueurService::Vide};
     return FDonnees.Table ? FDonnees.Table->Ligne(FRang) : vide;
 }
 
-bool TImprimableServiceEnseignant::Lire(int32_t APosition)
+bool TImprimableService::Lire(int32_t APosition)
 {
     FRang = APosition;
     return FDonnees.Table && APosition >= 1 && APosition <= FDonnees.Table->Nombre();
 }
 
-std::vector<TImprimableServiceEnseignant::TColonneDeclaree> TImprimableServiceEnseignant::ColonnesDePage(int32_t APage) const
+std::vector<TImprimableService::TColonneDeclaree> TImprimableService::ColonnesDePage(int32_t APage) const
 {
     std::vector<TColonneDeclaree> r;
     if (!FDonnees.Colonnes || !FDonnees.Mobiles || !FDonnees.Lecture)
         return r;
     const bool feries = FDonnees.Lecture->JoursFeriesComptes();
-    for (const TColonneServiceImp* c : FixesService(*FDonnees.Colonnes, feries))
-        r.push_back({ColonneSPDeNom(c->Nom), -1, c->Rang, c->Largeur * FFacteur});
+    const RS rapport = FDonnees.Rapport;
+    if (!AvecBandesService(rapport)) {
+        // Every column shown, the key columns widened by the share of those not shown.
+        const long double part = PartElargieService(*FDonnees.Colonnes, rapport);
+        for (const TColonneServiceImp* c : ColonnesImprimees(*FDonnees.Colonnes)) {
+            const CSP n = c->NumeroFamille != 0 ? CSP::Bidon : ColonneSPDeNom(c->Nom, rapport);
+            const TColonneLargeService l = ColonneLargeService(n, rapport, feries, FDonnees.Lecture->AfficherMatierePourServices());
+            if (l.Imprimee)
+                r.push_back({n, -1, c->Rang, (l.Elargie ? part : 1) * c->Largeur * FFacteur});
+        }
+        return r;
+    }
+    for (const TColonneServiceImp* c : FixesService(*FDonnees.Colonnes, feries, rapport))
+        r.push_back({ColonneSPDeNom(c->Nom, rapport), -1, c->Rang, c->Largeur * FFacteur});
     const TColonnesMobilesService& m = *FDonnees.Mobiles;
     const int32_t h = std::max(m.NombrePagesHzt, 1);
     const int32_t page = std::max(APage, 1);
@@ -118,7 +204,7 @@ std::vector<TImprimableServiceEnseignant::TColonneDeclaree> TImprimableServiceEn
         if (!mobile)
             continue;
         const auto index = int32_t(mobile - m.Colonnes.data());
-        const CSP numero = mobile->NoFamille != 0 ? CSP::Bidon : ColonneSPDeNom(mobile->NomColonne);
+        const CSP numero = mobile->NoFamille != 0 ? CSP::Bidon : ColonneSPDeNom(mobile->NomColonne, rapport);
         const TColonneServiceImp* colonne =
             ColonneService(*FDonnees.Colonnes, mobile->NoFamille != 0 ? mobile->NomColonne.section(QLatin1Char('/'), 0, 0)
                                                                       : mobile->NomColonne);
@@ -130,7 +216,7 @@ std::vector<TImprimableServiceEnseignant::TColonneDeclaree> TImprimableServiceEn
     return r;
 }
 
-void TImprimableServiceEnseignant::DefinirColonnes()
+void TImprimableService::DefinirColonnes()
 {
     FDeclarees = ColonnesDePage(int32_t(NoPageEnCourDeCreation()));
     FNombreFixes = 0;
@@ -147,15 +233,7 @@ void TImprimableServiceEnseignant::DefinirColonnes()
     }
 }
 
-int32_t TImprimableServiceEnseignant::PlaceDeNumero(TypeColonneSP ANumero) const
-{
-    for (size_t i = 0; i < FDeclarees.size(); ++i)
-        if (FDeclarees[i].Mobile == -1 && FDeclarees[i].Numero == ANumero)
-            return int32_t(i + 1);
-    return 0;
-}
-
-void TImprimableServiceEnseignant::Cellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
+void TImprimableService::Cellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
                                            uint32_t AIndice)
 {
     if (AIndice == KIndiceVideService || AIndice >= FDeclarees.size())
@@ -172,7 +250,7 @@ void TImprimableServiceEnseignant::Cellule(int32_t ALigne, TMarque AMarque, TCan
     Titre(ALigne, ACanvas, ARect, AIndice);
 }
 
-void TImprimableServiceEnseignant::Bandeau(TCanevasImp& ACanvas, const TRect& ARect)
+void TImprimableService::Bandeau(TCanevasImp& ACanvas, const TRect& ARect)
 {
     TRect r = ARect;
     FusionColonnes(r, 1, int32_t(FDeclarees.size()));
@@ -185,7 +263,7 @@ void TImprimableServiceEnseignant::Bandeau(TCanevasImp& ACanvas, const TRect& AR
     (void)ImprimerCellule(ACanvas, r, texte, KCentreService, 0, clWhite, fsBold, clBlack, true);
 }
 
-void TImprimableServiceEnseignant::Titre(int32_t ALigne, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice)
+void TImprimableService::Titre(int32_t ALigne, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice)
 {
     const TColonneDeclaree& d = FDeclarees[AIndice];
     const int32_t place = int32_t(AIndice) + 1;
@@ -253,7 +331,7 @@ void TImprimableServiceEnseignant::Titre(int32_t ALigne, TCanevasImp& ACanvas, c
         }
         return;
     }
-    const TColonneServiceImp* c = ColonneService(*FDonnees.Colonnes, NomColonneSP(d.Numero));
+    const TColonneServiceImp* c = ColonneService(*FDonnees.Colonnes, NomColonneSP(d.Numero, FDonnees.Rapport));
     if (!c)
         return;
     if (d.Rang == 1) {
@@ -261,12 +339,14 @@ void TImprimableServiceEnseignant::Titre(int32_t ALigne, TCanevasImp& ACanvas, c
         deuxLignes(famille.isEmpty() ? c->TitreLong : famille);
         return;
     }
-    if (feries && d.Numero == CSP::DureeEnseignee) {
+    if (feries && d.Numero == CSP::DureeEnseignee && FDonnees.Rapport != RS::Salle) {
         if (ALigne == 1) {
             TRect r = ARect;
             if (place < int32_t(FDeclarees.size()) && FDeclarees[size_t(place)].Numero == CSP::DureeSurFeries)
                 FusionColonnes(r, place, place + 1);
             dessiner(r, TxtOuDefaut(u"SupConstPlacés2", QStringLiteral("Placés")));
+        } else if (FDonnees.Rapport == RS::Matiere) {
+            dessiner(ARect, titreAjuste(c->TitreCourt, c->TitreLong));
         } else {
             dessiner(ARect, titreAjuste(TxtOuDefaut(u"SupColonSurOuvresC", QStringLiteral("Ouvrés")),
                                         TxtOuDefaut(u"SupColonSurOuvresL", QStringLiteral("Sur jours ouvrés"))));
@@ -281,7 +361,7 @@ void TImprimableServiceEnseignant::Titre(int32_t ALigne, TCanevasImp& ACanvas, c
     deuxLignes(titreAjuste(c->TitreCourt, c->TitreLong));
 }
 
-void TImprimableServiceEnseignant::Contenu(int32_t ALigne, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice)
+void TImprimableService::Contenu(int32_t ALigne, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice)
 {
     const TypeImpressionService& l = Courante();
     if (l.Marqueur == TypeMarqueurService::Vide)
@@ -330,68 +410,62 @@ void TImprimableServiceEnseignant::Contenu(int32_t ALigne, TCanevasImp& ACanvas,
         return;
     const QString texte = TexteService(l, n);
     const uint32_t format = EstTexteService(n) ? KGaucheService : KDroiteService;
-    // The group columns: family, teacher, the level-2 key column, the other key column.
-    const CSP niveau2 = FDonnees.Lecture->Niveau2EstMatiere() ? CSP::Matiere : CSP::Diplome;
-    int32_t role = -1;
-    if (n == CSP::Famille)
-        role = 0;
-    else if (n == CSP::Professeur)
-        role = 1;
-    else if (n == niveau2)
-        role = 2;
-    else if (n == CSP::Matiere || n == CSP::Diplome)
-        role = 3;
+    const RS rapport = FDonnees.Rapport;
+    const int32_t place = int32_t(AIndice) + 1;
+    // The places the group cells take: the family, the main resource and the grouping key
+    // columns, widened over the places after them on the rubric, resource and level-2 lines.
+    const bool avecMatiere = rapport != RS::Matiere || FDonnees.Lecture->AfficherMatierePourServices();
+    const int32_t groupe = rapport == RS::Salle ? 6 : avecMatiere ? 4 : 3;
+    // The group columns of a level-3 line: the family, the main resource and the level-2 key
+    // column (rooms: the room and the subject; subjects without their subject column: both
+    // key columns), the others drawn as ordinary cells.
+    const CSP principale = RoleRessourcePrincipale(rapport);
+    const CSP niveau2 = FDonnees.Lecture->CleDeNiveau(2);
+    bool groupe3 = n == CSP::Famille;
+    if (rapport == RS::Salle)
+        groupe3 = groupe3 || n == CSP::Salle || n == CSP::Matiere;
+    else if (!avecMatiere)
+        groupe3 = groupe3 || n == CSP::Professeur || n == CSP::Diplome;
+    else
+        groupe3 = groupe3 || n == principale || (n == niveau2 && n != CSP::Famille);
     const auto elargi = [&](int32_t ADe, int32_t AA) {
         TRect r = ARect;
         FusionColonnes(r, ADe, std::min<int32_t>(AA, FNombreFixes));
         return r;
     };
-    if (role < 0) {
-        if (n == CSP::DureePonderee && v == 3 && FDonnees.Lecture->LibellesPonderation()) {
+    if (place > groupe || (v > 3 && v != NiveauTotauxService)) {
+        if (n == CSP::DureePonderee && v == 3 && rapport == RS::Enseignant && FDonnees.Lecture->LibellesPonderation()) {
             (void)ImprimerCellule(ACanvas, ARect, texte, format, KTousCotesService, fond(d.Rang), 0, KRougeService, true);
             return;
         }
         dessiner(ARect, texte, KTousCotesService, format, d.Rang);
         return;
     }
-    const bool etiquette = l.B_Niv3SurPremiereLigneDUnePage;
-    switch (v) {
-    case 0:
-    case NiveauTotauxService:
-        if (role == 0)
-            dessiner(elargi(1, 4), texte, KTousCotesService, format, d.Rang);
-        return;
-    case 1:
-        if (role == 0)
+    if (v <= 2 || v == NiveauTotauxService) {
+        // The open cells of the groups above the line, the line's own label over the rest of the
+        // group's places, nothing after it.
+        const int32_t niveau = v == NiveauTotauxService ? 0 : int32_t(v);
+        if (place <= niveau)
             dessiner(ARect, texte, basOuvert, format, d.Rang);
-        else if (role == 1)
-            dessiner(elargi(2, 4), texte, KTousCotesService, format, d.Rang);
+        else if (place == niveau + 1)
+            dessiner(elargi(place, groupe), texte, KTousCotesService, format, d.Rang);
         return;
-    case 2:
-        if (role <= 1)
-            dessiner(ARect, texte, basOuvert, format, d.Rang);
-        else if (role == 2)
-            dessiner(elargi(3, 4), texte, KTousCotesService, format, d.Rang);
-        return;
-    case 3:
-        if (role == 3) {
-            dessiner(ARect, texte, KTousCotesService, format, d.Rang);
-            return;
-        }
-        if (role == 0 && !etiquette && l.NbSsLignesNiv3 > 1) {
-            // The open cell drawn again over the group's lines of this page.
-            TRect r = ARect;
-            const int32_t premiere =
-                std::max<int32_t>(ALigne + (l.B_Niv3SuiteSurPageSuivante ? 1 : 0) - l.NbSsLignesNiv3 + 1,
-                                  int32_t(OptionsOldListe().NombreLignesFixes));
-            FusionLignes(r, premiere, ALigne);
-            AffecterCadre(ACanvas, r, basOuvert, clBlack);
-            return;
-        }
-        dessiner(ARect, etiquette ? texte : QString(), basOuvert, format, d.Rang);
-        return;
-    default: dessiner(ARect, texte, KTousCotesService, format, d.Rang); return;
     }
+    if (!groupe3) {
+        dessiner(ARect, texte, KTousCotesService, format, d.Rang);
+        return;
+    }
+    const bool etiquette = l.B_Niv3SurPremiereLigneDUnePage;
+    if (n == CSP::Famille && !etiquette && l.NbSsLignesNiv3 > 1) {
+        // The open cell drawn again over the group's lines of this page.
+        TRect r = ARect;
+        const int32_t premiere = std::max<int32_t>(ALigne + (l.B_Niv3SuiteSurPageSuivante ? 1 : 0) - l.NbSsLignesNiv3 + 1,
+                                                   int32_t(OptionsOldListe().NombreLignesFixes));
+        FusionLignes(r, premiere, ALigne);
+        AffecterCadre(ACanvas, r, basOuvert, clBlack);
+        return;
+    }
+    dessiner(ARect, etiquette ? texte : QString(), basOuvert, format, d.Rang);
 }
 
 } // namespace orv

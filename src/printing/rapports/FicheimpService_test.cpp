@@ -1,11 +1,15 @@
-// The teacher service report dialog offscreen over a services display given by hand: the pages
-// of a run recorded and painted into pictures — the empty columns that pad the last band, the
-// due-service title over its two adjacent columns, a family title over one then two columns
-// across a band break, the weighting names in red, the group labels repeated in grey at the top
-// of a page that continues a group — no row printing the totals alone, and a PDF page against its
-// reference picture.
+// The service report dialogs offscreen over a services display given by hand: the pages of a run
+// recorded and painted into pictures — the empty columns that pad the last band (bands of five
+// for teachers, four for diplomas), the due-service title over its two adjacent columns, a family
+// title over one then two columns across a band break, the weighting names in red, the group
+// labels repeated in grey at the top of a page that continues a group, the subject and room
+// reports' widened key columns on one page width — no row printing the teacher totals alone, and
+// PDF pages against their reference pictures.
 
+#include "printing/rapports/FicheimpServiceDiplome.h"
 #include "printing/rapports/FicheimpServiceEnseignant.h"
+#include "printing/rapports/FicheimpServiceMatiere.h"
+#include "printing/rapports/FicheimpServiceSalle.h"
 #include "printing/rapports/LectureServicesEssai.h"
 #include "printing/rapports/MondeImpressionServices.h"
 
@@ -49,10 +53,26 @@ public:
         ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
         DroitsEssai.ActivationImpressions = true;
         DroitsEssai.ActivationGenerationPDF = true;
-        for (int32_t n = 1; n < NombreColonnesSP; ++n)
-            Affichage.push_back({NomColonneSP(CSP(n)), n <= int32_t(CSP::DureeEnseignee)});
-        Impression = ColonnesServiceEnseignantParDefaut();
+        Pour(TypeRapportService::Enseignant);
         Jeu = JeuxCouleursReference();
+    }
+
+    // The display and print list of that report: its key columns, type and taught duration shown.
+    void Pour(TypeRapportService ARapport)
+    {
+        Rapport = ARapport;
+        Affichage.clear();
+        for (const CSP n : ColonnesDuRapportService(ARapport))
+            Affichage.push_back({NomColonneSP(n, ARapport), n <= CSP::DureeEnseignee || n == CSP::Salle});
+        Impression = ColonnesServiceParDefaut(ARapport);
+        switch (ARapport) {
+        case TypeRapportService::Diplome: LectureEssai.Cles = {CSP::Diplome, CSP::Matiere, CSP::Professeur, CSP::Salle}; break;
+        case TypeRapportService::Matiere: LectureEssai.Cles = {CSP::Matiere, CSP::Professeur, CSP::Diplome, CSP::Salle}; break;
+        case TypeRapportService::Salle: LectureEssai.Cles = {CSP::Salle, CSP::Matiere, CSP::Professeur, CSP::Diplome}; break;
+        case TypeRapportService::Enseignant:
+            LectureEssai.Cles = {CSP::Professeur, CSP::Matiere, CSP::Diplome, CSP::Salle};
+            break;
+        }
     }
 
     const ILectureServices* Lecture() override { return &LectureEssai; }
@@ -71,13 +91,14 @@ public:
     void Montrer(CSP ANumero)
     {
         for (TColonneAffichageService& a : Affichage)
-            if (a.Nom == NomColonneSP(ANumero))
+            if (a.Nom == NomColonneSP(ANumero, Rapport))
                 a.Visible = true;
         for (TColonneServiceImp& c : Impression)
-            if (c.Nom == NomColonneSP(ANumero))
+            if (c.Nom == NomColonneSP(ANumero, Rapport))
                 c.Visible = true;
     }
 
+    TypeRapportService Rapport = TypeRapportService::Enseignant;
     test::TLectureServicesEssai LectureEssai;
     TColonnesAffichageService Affichage;
     TColonnesServiceImp Impression;
@@ -95,7 +116,7 @@ struct TTexteImprime
     TOpTexte Op;
 };
 
-class FicheimpServiceEnseignantEssai : public ::testing::Test
+class FicheimpServiceEssai : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -130,11 +151,30 @@ protected:
         }
     }
 
-    TFicheimpServiceEnseignant& Ouvrir()
+    TFicheimpService& Ouvrir()
     {
-        Fiche = FairePossede<TFicheimpServiceEnseignant>(M);
-        Fiche->Init({QStringLiteral("PROFESSEURS"), QStringLiteral("SERVICE")}, &Reglages, nullptr,
-                    QStringLiteral("ImpServiceEnseignant"));
+        switch (M.Rapport) {
+        case TypeRapportService::Diplome:
+            Fiche = FairePossede<TFicheimpServiceDiplome>(M);
+            Fiche->Init({QStringLiteral("CLASSES"), QStringLiteral("SERVICE")}, &Reglages, nullptr,
+                        QStringLiteral("ImpServiceDiplome"));
+            break;
+        case TypeRapportService::Matiere:
+            Fiche = FairePossede<TFicheimpServiceMatiere>(M);
+            Fiche->Init({QStringLiteral("MATIERES"), QStringLiteral("SERVICE")}, &Reglages, nullptr,
+                        QStringLiteral("ImpServiceMatiere"));
+            break;
+        case TypeRapportService::Salle:
+            Fiche = FairePossede<TFicheimpServiceSalle>(M);
+            Fiche->Init({QStringLiteral("SALLES"), QStringLiteral("SERVICE")}, &Reglages, nullptr,
+                        QStringLiteral("ImpServiceSalle"));
+            break;
+        case TypeRapportService::Enseignant:
+            Fiche = FairePossede<TFicheimpServiceEnseignant>(M);
+            Fiche->Init({QStringLiteral("PROFESSEURS"), QStringLiteral("SERVICE")}, &Reglages, nullptr,
+                        QStringLiteral("ImpServiceEnseignant"));
+            break;
+        }
         Fiche->show();
         QApplication::processEvents();
         // The family column the user chose in the print list.
@@ -158,6 +198,7 @@ protected:
                         Textes.push_back({p, *t});
                 Images.push_back(test::ImagePage(*ARapport.GetPage(p), QSize(4961, 7016)));
             }
+            ColonnesPage1 = Fiche->Imprimable()->ColonnesDePage(1);
             ColonnesPage3 = Fiche->Imprimable()->ColonnesDePage(3);
             Facteur = Fiche->Imprimable()->Facteur();
             Bande = Fiche->Imprimable()->LargeurBande() * 10;
@@ -194,51 +235,77 @@ protected:
     test::TTraductionsEssai Traductions;
     TMondeServicesEssai M;
     TProprietes Reglages;
-    Possede<TFicheimpServiceEnseignant> Fiche;
+    Possede<TFicheimpService> Fiche;
     std::vector<TTexteImprime> Textes;
     std::vector<QImage> Images;
     int32_t Pages = 0;
-    std::vector<TImprimableServiceEnseignant::TColonneDeclaree> ColonnesPage3;
+    std::vector<TImprimableService::TColonneDeclaree> ColonnesPage1;
+    std::vector<TImprimableService::TColonneDeclaree> ColonnesPage3;
     long double Facteur = 0;
     long double Bande = 0;
 };
 
-TEST_F(FicheimpServiceEnseignantEssai, DerniereBandeCompleteeDeColonnesVides)
+struct TCasDerniereBande
 {
-    Famille(12);
-    Enseignant(QStringLiteral("Durand"), 2);
-    auto& fiche = Ouvrir();
-    Apercu();
-    // One vertical page printed once a band of five: 5, 5 and 2 sub-families.
-    ASSERT_EQ(Pages, 3);
-    EXPECT_EQ(Imprimes(3, QStringLiteral("SF11")).size(), 1u);
-    EXPECT_EQ(Imprimes(3, QStringLiteral("SF12")).size(), 1u);
-    EXPECT_TRUE(Imprimes(3, QStringLiteral("SF10")).empty());
-    EXPECT_EQ(Imprimes(2, QStringLiteral("SF6")).size(), 1u);
-    // Every page shows the teacher and the totals.
-    for (int32_t p = 1; p <= 3; ++p) {
-        EXPECT_FALSE(Imprimes(p, QStringLiteral("Durand")).empty()) << p;
-        EXPECT_EQ(Imprimes(p, QStringLiteral("Totaux")).size(), 1u) << p;
+    TypeRapportService Rapport;
+    int32_t SousFamilles;
+    // The sub-families of the second and last bands.
+    const char* PremiereDeBande2;
+    std::vector<const char*> DerniereBande;
+    const char* HorsDerniereBande;
+    // The empty columns after the last band.
+    size_t Vides;
+    bool Totaux;
+};
+
+TEST_F(FicheimpServiceEssai, DerniereBandeCompleteeDeColonnesVides)
+{
+    // Teachers band by five (5, 5, 2), diplomas by four (4, 4, 2).
+    const std::vector<TCasDerniereBande> cas = {
+        {TypeRapportService::Enseignant, 12, "SF6", {"SF11", "SF12"}, "SF10", 3, true},
+        {TypeRapportService::Diplome, 10, "SF5", {"SF9", "SF10"}, "SF8", 2, false},
+    };
+    for (const TCasDerniereBande& c : cas) {
+        SCOPED_TRACE(int(c.Rapport));
+        M.Pour(c.Rapport);
+        M.LectureEssai.Lignes.clear();
+        Famille(c.SousFamilles);
+        Enseignant(QStringLiteral("Durand"), 2);
+        auto& fiche = Ouvrir();
+        Apercu();
+        // One vertical page printed once a band.
+        ASSERT_EQ(Pages, 3);
+        for (const char* sf : c.DerniereBande)
+            EXPECT_EQ(Imprimes(3, QString::fromLatin1(sf)).size(), 1u) << sf;
+        EXPECT_TRUE(Imprimes(3, QString::fromLatin1(c.HorsDerniereBande)).empty());
+        EXPECT_EQ(Imprimes(2, QString::fromLatin1(c.PremiereDeBande2)).size(), 1u);
+        // Every page shows the row's resource, and the teacher report its totals.
+        for (int32_t p = 1; p <= 3; ++p) {
+            EXPECT_FALSE(Imprimes(p, QStringLiteral("Durand")).empty()) << p;
+            EXPECT_EQ(Imprimes(p, QStringLiteral("Totaux")).size(), c.Totaux ? 1u : 0u) << p;
+        }
+        EXPECT_EQ(Imprimes(1, QStringLiteral("1h30")).size(), 1u) << "the first sub-family's duration";
+        // The last band: its two columns, then empty ones of 120 × the scale up to a full band.
+        const auto& colonnes = ColonnesPage3;
+        const size_t bande = size_t(TailleBandeService(c.Rapport));
+        ASSERT_GE(colonnes.size(), bande);
+        const long double f = Facteur;
+        EXPECT_GT(f, 0);
+        for (size_t i = colonnes.size() - bande; i < colonnes.size(); ++i) {
+            EXPECT_DOUBLE_EQ(double(colonnes[i].Largeur), double(120 * f));
+            EXPECT_EQ(colonnes[i].Mobile < 0, i >= colonnes.size() - c.Vides) << i;
+        }
+        // Every page as wide: the fixed columns and a full band fill it.
+        long double somme = 0;
+        for (const auto& col : colonnes)
+            somme += col.Largeur;
+        EXPECT_NEAR(double(somme), double(Bande), 1.0);
+        EXPECT_EQ(fiche.Mobiles(), nullptr) << "the mobile columns are freed with the run";
+        Fiche.reset();
     }
-    EXPECT_EQ(Imprimes(1, QStringLiteral("1h30")).size(), 1u) << "the first sub-family's duration";
-    // The last band: its two columns, then three empty ones of 120 × the scale.
-    const auto& colonnes = ColonnesPage3;
-    ASSERT_GE(colonnes.size(), 5u);
-    const long double f = Facteur;
-    EXPECT_GT(f, 0);
-    for (size_t i = colonnes.size() - 5; i < colonnes.size(); ++i) {
-        EXPECT_DOUBLE_EQ(double(colonnes[i].Largeur), double(120 * f));
-        EXPECT_EQ(colonnes[i].Mobile < 0, i >= colonnes.size() - 3) << i;
-    }
-    // Every page as wide: the fixed columns and five of the band fill it.
-    long double somme = 0;
-    for (const auto& c : colonnes)
-        somme += c.Largeur;
-    EXPECT_NEAR(double(somme), double(Bande), 1.0);
-    EXPECT_EQ(fiche.Mobiles(), nullptr) << "the mobile columns are freed with the run";
 }
 
-TEST_F(FicheimpServiceEnseignantEssai, TitresSurPlusieursColonnes)
+TEST_F(FicheimpServiceEssai, TitresSurPlusieursColonnes)
 {
     // Unplaced, weighted, due and gap, then three sub-families: the band breaks after the first.
     Famille(3);
@@ -273,7 +340,7 @@ TEST_F(FicheimpServiceEnseignantEssai, TitresSurPlusieursColonnes)
     EXPECT_EQ(Imprimes(1, QStringLiteral("Apport")).size(), 2u);
 }
 
-TEST_F(FicheimpServiceEnseignantEssai, NomsDesPonderationsEnRouge)
+TEST_F(FicheimpServiceEssai, NomsDesPonderationsEnRouge)
 {
     Enseignant(QStringLiteral("Durand"), 1);
     M.Montrer(CSP::DureePonderee);
@@ -292,7 +359,7 @@ TEST_F(FicheimpServiceEnseignantEssai, NomsDesPonderationsEnRouge)
     }
 }
 
-TEST_F(FicheimpServiceEnseignantEssai, EtiquettesEnGrisEnHautDePage)
+TEST_F(FicheimpServiceEssai, EtiquettesEnGrisEnHautDePage)
 {
     // So many courses that the group of one teacher crosses the first page.
     Enseignant(QStringLiteral("Durand"), 120);
@@ -313,7 +380,7 @@ TEST_F(FicheimpServiceEnseignantEssai, EtiquettesEnGrisEnHautDePage)
     EXPECT_LT(EncreSous(1, page1[0]), 40);
 }
 
-TEST_F(FicheimpServiceEnseignantEssai, SansLigneLesTotauxSeulsEtUnePageEnPdf)
+TEST_F(FicheimpServiceEssai, SansLigneLesTotauxSeulsEtUnePageEnPdf)
 {
     auto& vide = Ouvrir();
     EXPECT_FALSE(vide.StrAucuneDonnee().isEmpty());
@@ -343,6 +410,109 @@ TEST_F(FicheimpServiceEnseignantEssai, SansLigneLesTotauxSeulsEtUnePageEnPdf)
     const QImage page(racine + QStringLiteral(".png"));
     ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(test::ComparerAvecReference(page, test::DossierReferencesEssai(), QStringLiteral("page-service-enseignant")));
+}
+
+TEST_F(FicheimpServiceEssai, UnePageDesPromotionsEnPdf)
+{
+    // Diplomas in bands of four: the diploma, its subjects and their teachers, two sub-families.
+    M.Pour(TypeRapportService::Diplome);
+    Famille(2);
+    Enseignant(QStringLiteral("BTS SIO"), 3);
+    Enseignant(QStringLiteral("Licence 1"), 2);
+    for (auto& l : M.LectureEssai.Lignes)
+        if (l.Textes.Niveau == 3)
+            l.Ressources[3] = QStringLiteral("Durand");
+    auto& fiche = Ouvrir();
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString chemin = dossier.filePath(QStringLiteral("promotions.pdf"));
+    fiche.RapportListe()->Options().AvecDate = false;
+    ASSERT_TRUE(fiche.ImprimerVersPdf(chemin));
+    const QString texte = test::TexteDuPdf(chemin);
+    EXPECT_LT(texte.indexOf(QStringLiteral("BTS SIO")), texte.indexOf(QStringLiteral("Licence 1"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Durand"))) << "the teachers at their key position";
+    EXPECT_FALSE(texte.contains(QStringLiteral("Totaux")));
+    QProcess p;
+    const QString racine = dossier.filePath(QStringLiteral("page"));
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+             QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), chemin, racine});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QImage page(racine + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(test::ComparerAvecReference(page, test::DossierReferencesEssai(), QStringLiteral("page-service-promotions")));
+}
+
+struct TCasSansBandes
+{
+    TypeRapportService Rapport;
+    bool AfficherMatiere;
+    // The key columns printed and their widening share.
+    std::vector<CSP> Cles;
+    long double Part;
+    // The type column widened with them (subjects).
+    bool TypeElargi;
+    // A resource of the groupings printed in its own cell.
+    const char* Secondaire;
+};
+
+TEST_F(FicheimpServiceEssai, SansBandesLesColonnesClesElargies)
+{
+    // Subjects and rooms print every column shown on one page width, no mobile column, their key
+    // columns widened by the share of those not shown (the subject column follows the setting).
+    const std::vector<TCasSansBandes> cas = {
+        {TypeRapportService::Matiere, true, {CSP::Famille, CSP::Matiere, CSP::Professeur, CSP::Diplome}, 1, true, "BTS1"},
+        {TypeRapportService::Matiere, false, {CSP::Famille, CSP::Professeur, CSP::Diplome}, 4.0L / 3, true, "Durand"},
+        {TypeRapportService::Salle, false, {CSP::Famille, CSP::Salle, CSP::Matiere, CSP::Professeur, CSP::Diplome}, 1,
+         false, "BTS1"},
+    };
+    for (const TCasSansBandes& c : cas) {
+        SCOPED_TRACE(int(c.Rapport) * 10 + int(c.AfficherMatiere));
+        M.Pour(c.Rapport);
+        M.LectureEssai.AfficherMatiere = c.AfficherMatiere;
+        M.LectureEssai.Lignes.clear();
+        M.LectureEssai.ListeFamilles.clear();
+        // Without its subject column the display shows the teachers and diplomas second and third.
+        if (!c.AfficherMatiere && c.Rapport == TypeRapportService::Matiere)
+            M.Affichage.erase(M.Affichage.begin() + 1);
+        // A subject, its teacher grouping and a course, the resources at positions 2 and 3.
+        auto& principale = M.LectureEssai.Ajouter(1, QStringLiteral("Anglais"));
+        principale.Ressources[2] = QStringLiteral("Anglais");
+        principale.Ressources[3] = QStringLiteral("Anglais");
+        auto& groupe = M.LectureEssai.Ajouter(2, QStringLiteral("Anglais"));
+        groupe.Ressources[2] = QStringLiteral("Durand");
+        auto& cours = M.LectureEssai.Ajouter(3, QStringLiteral("Anglais"));
+        cours.Ressources[2] = QStringLiteral("Durand");
+        cours.Ressources[3] = QStringLiteral("BTS1");
+        Ouvrir();
+        Apercu();
+        ASSERT_EQ(Pages, 1);
+        EXPECT_TRUE(Imprimes(1, QStringLiteral("Totaux")).empty());
+        EXPECT_FALSE(Imprimes(1, QString::fromLatin1(c.Secondaire)).empty());
+        const auto& colonnes = ColonnesPage1;
+        long double somme = 0;
+        std::vector<CSP> cles;
+        for (const auto& col : colonnes) {
+            EXPECT_EQ(col.Mobile, -1);
+            somme += col.Largeur;
+            const TColonneServiceImp* imprimee = ColonneService(M.Impression, NomColonneSP(col.Numero, c.Rapport));
+            ASSERT_NE(imprimee, nullptr);
+            const bool cle = std::find(c.Cles.begin(), c.Cles.end(), col.Numero) != c.Cles.end();
+            if (cle)
+                cles.push_back(col.Numero);
+            if (cle || (c.TypeElargi && col.Numero == CSP::Type)) {
+                EXPECT_NEAR(double(col.Largeur), double(c.Part * imprimee->Largeur * Facteur), 1e-6);
+            } else {
+                EXPECT_NEAR(double(col.Largeur), double(imprimee->Largeur * Facteur), 1e-6);
+            }
+        }
+        EXPECT_EQ(cles, c.Cles);
+        // The page is as wide as the band, less the one unit the scale keeps aside.
+        EXPECT_NEAR(double(somme + Facteur), double(Bande), 1.0);
+        // The level-1 row's label.
+        EXPECT_FALSE(Imprimes(1, QStringLiteral("Anglais")).empty());
+        Fiche.reset();
+    }
 }
 
 } // namespace

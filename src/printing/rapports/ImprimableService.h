@@ -1,13 +1,16 @@
 #pragma once
-// TImprimableServiceEnseignant: the older-style printable of the teacher service report over its
-// row table. A page is the period banner and two title lines, then L lines; its columns are the
-// fixed ones (family to holiday duration) then the band of mobile columns of its horizontal page,
-// padded with empty columns to a full band so that every horizontal page has the same width,
-// all scaled so that a page fills the band. The group cells (family, teacher, the two key
-// columns) stay open at the top and bottom over their group's lines, each level has its tint and
-// weight, and the labels of a group continued from the previous page come back in grey.
+// TImprimableService: the older-style printable of the service reports (by teacher, diploma,
+// subject and room) over their row table. A page is the period banner and two title lines, then
+// L lines. The teacher and diploma reports print their fixed columns (family to holiday
+// duration) then the band of mobile columns of the page's horizontal page, padded with empty
+// columns to a full band so that every horizontal page has the same width; the subject and room
+// reports print every column shown, their key columns widened by the share of the key columns
+// not shown. Widths are scaled so that a page fills the band. The group cells (family, main
+// resource, the key columns of the groupings) stay open at the top and bottom over their group's
+// lines, each level has its tint and weight, and the labels of a group continued from the
+// previous page come back in grey.
 //
-//   imprimable.Init({&table, &colonnes, &mobiles, &lecture, couleurs});
+//   imprimable.Init({&table, &colonnes, &mobiles, &lecture, couleurs, TypeRapportService::Diplome});
 //
 // Threads: the user-interface thread only.
 
@@ -30,17 +33,21 @@ struct TDonneesImpressionService
     const TColonnesMobilesService* Mobiles = nullptr;
     const ILectureServices* Lecture = nullptr;
     TJeuxCouleurs Couleurs{};
+    TypeRapportService Rapport = TypeRapportService::Enseignant;
 };
 
-// The scale that turns the print widths into tenths of a millimetre over ABandeDixiemes: the fixed
-// columns' widths plus 120 a mobile column (a full band of five once there are several bands).
+// The scale that turns the print widths into tenths of a millimetre over ABandeDixiemes. Teachers
+// and diplomas: the fixed columns' widths plus 120 a mobile column (a full band once there are
+// several bands). Subjects and rooms: 1 plus the shown columns' widths, the key columns' (and the
+// type's, for subjects) times their widening share.
 long double FacteurColonnesService(const TColonnesServiceImp& AImpression, const TColonnesMobilesService& AMobiles,
-                                   bool AJoursFeriesComptes, long double ABandeDixiemes);
+                                   const ILectureServices& ALecture, long double ABandeDixiemes,
+                                   TypeRapportService ARapport = TypeRapportService::Enseignant);
 
-class TImprimableServiceEnseignant : public TImprimableOldListe
+class TImprimableService : public TImprimableOldListe
 {
 public:
-    explicit TImprimableServiceEnseignant(TRapport& ARapport);
+    explicit TImprimableService(TRapport& ARapport);
 
     void Init(const TDonneesImpressionService& ADonnees);
     long double Facteur() const { return FFacteur; }
@@ -70,7 +77,6 @@ private:
     void Titre(int32_t ALigne, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice);
     void Contenu(int32_t ALigne, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice);
     const TypeImpressionService& Courante() const;
-    int32_t PlaceDeNumero(TypeColonneSP ANumero) const;
 
     TDonneesImpressionService FDonnees;
     long double FFacteur = 1;

@@ -1,0 +1,64 @@
+#pragma once
+// TFicheimpService: the row-table report dialog that prints the services the services display
+// shows, in its order and at its levels — by teacher (with the teacher totals), diploma, subject
+// or room. The teacher and diploma reports print the columns after the taught duration in bands
+// of five or four, a horizontal page a band (LignesService.h); the pages are painted by
+// TImprimableService. Each showing prepares the report's print list from the display
+// (ColonnesImpressionService.h). Each report is a small dialog of its own over this one
+// (TFicheimpServiceEnseignant, TFicheimpServiceDiplome…).
+//
+//   TFicheimpServiceDiplome fiche(monde, fenetre);
+//   fiche.Init({"CLASSES", "SERVICE"}, reglages, nullptr, QStringLiteral("ImpServiceDiplome"));
+//   fiche.Afficher();
+//
+// Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
+#include "printing/rapports/FicheImpRapport.h"
+#include "printing/rapports/ImprimableService.h"
+#include "printing/rapports/LignesService.h"
+
+namespace orv {
+
+class IMondeImpressionServices;
+
+class TFicheimpService : public TFicheImpRapportLignes<TImprimableService, TTableImpressionService>
+{
+public:
+    ~TFicheimpService() override;
+
+    TypeRapportService Rapport() const { return FRapport; }
+    // The mobile columns of the run under way (null outside a run).
+    const TColonnesMobilesService* Mobiles() const { return FMobiles.get(); }
+
+protected:
+    // The world outlives the dialog. ASansDonneeSignalee: the dialog says there is nothing to
+    // print when the display shows no row.
+    TFicheimpService(IMondeImpressionServices& AMonde, TypeRapportService ARapport, TDescriptionFicheRapport ADescription,
+                     bool ASansDonneeSignalee, QWidget* AProprietaire);
+
+    // The report's own preparation of its print list from the display.
+    virtual void PreparerColonnes(TColonnesServiceImp& AImpression, const TColonnesAffichageService& AAffichage,
+                                  const ILectureServices& ALecture) = 0;
+    // The lines' settings beyond the page size: the key positions read, totals and filler lines.
+    virtual void ParametrerLignes(TParametresLignesService& AParametres, const TColonnesServiceImp& AImpression,
+                                  const ILectureServices& ALecture) = 0;
+
+    IMondeImpressionServices& Monde() { return FMonde; }
+
+    void RemplirLignes(TTableImpressionService& ATable) override;
+    void AvantPreparation() override;
+    bool AvecDecompte() const override { return false; }
+    void ApresImpression() override;
+
+private:
+    IMondeImpressionServices& FMonde;
+    TypeRapportService FRapport;
+    Possede<TColonnesMobilesService> FMobiles;
+};
+
+// The key position (2 or 3) whose resources are of that kind in the display's level order; 0
+// when no grouping is of that kind.
+int32_t PositionDeCleService(const ILectureServices& ALecture, TypeColonneSP ACle);
+
+} // namespace orv
