@@ -17,6 +17,7 @@
 #include "mail/publipostage/absences/InfosPublipostageOVAbsences.h"
 #include "platform/rtl/Format.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/messagerie/email/FrameChoixDestinataires.h"
 #include "screens/messagerie/publipostage/ChoixAffichageLettreType.h"
 #include "screens/messagerie/publipostage/FrameChoixDestinataireDirect.h"
@@ -67,7 +68,7 @@ int FiltreDuFiltrePublipostage(TypeFiltresPublipostage AFiltre)
 } // namespace
 
 TFichePublipostage::TFichePublipostage(IMondePublipostage& AMonde, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent, Txt_(u"EcrPublipostageTitre")), FMonde(AMonde),
+    : TSXSkinFormArrondie(AParent, TxtOuDefaut(u"EcrPublipostageTitre", QStringLiteral("Envoi de courriers"))), FMonde(AMonde),
       FTableAffichageLettreType(FairePossede<TXiChoixAffichageLettreType>())
 {
     setObjectName(QStringLiteral("TFichePublipostage"));

@@ -333,13 +333,14 @@ TEST_F(FichePublipostage, LOuvreurMontreLeDialogueSurLeRunEtRepondSonResultat)
     TDialoguePublipostageCourrier dialogue(M);
     QString titre;
     dialogue.Executer = [&titre](TFichePublipostage& AFiche) {
-        titre = AFiche.windowTitle();
+        titre = AFiche.Caption();
         return AFiche.BtnApercuOuImprimerClick(true);
     };
     TInfosPublipostageOVCours run(Actions);
     run.Init({1});
     run.RemplirDonnees();
     EXPECT_TRUE(dialogue.Ouvrir(run));
+    EXPECT_EQ(titre, QStringLiteral("Envoi de courriers"));
     EXPECT_EQ(M.Sorties.size(), 1u);
     EXPECT_TRUE(M.Sorties.front().Apercu);
     // The label option is written back when the dialog goes.
