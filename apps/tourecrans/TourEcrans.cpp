@@ -19,7 +19,7 @@
 //                   [--impressions] [--chemin-impression SPECIAL.CALENDRIER] [--impression TFicheImpCalendrier]
 //                   [--impression-sans-donnee TFicheImpAppelsNonFaits]
 //                   [--messagerie] [--export-texte] [--apercu] [--tests-charge] [--tests-services]
-//                   [--detail-export-lumerel] [--email-liste]
+//                   [--detail-export-lumerel] [--email-liste] [--publipostage]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off; --demandes shows the booking-request tab, which
@@ -61,6 +61,9 @@
 // --email-liste, after the walk, gives the teachers' list's first two teachers an address (in the
 // copy), runs the list's e-mail command and fails unless the e-mail window shows its fields and
 // buttons and closes with "Fermer" (EtapeEmailListe.h).
+// --publipostage, after the walk, runs the teachers' list's letter command and fails unless the
+// dialog "Envoi de courriers" shows its templates, label choice, target and buttons and closes with
+// "Fermer" (EtapePublipostage.h).
 // --tests-charge opens the load-test window from its menu item, checks its lists and buttons
 // shown, and hides it without running a test (EtapeTestsCharge.h).
 // --pages-web opens "Supervision des pages Web" from its menu item, checks its tabs, list and
@@ -76,6 +79,7 @@
 #include "EtapeDetailExportLumerel.h"
 #include "EtapeEchangesPlanifies.h"
 #include "EtapeEmailListe.h"
+#include "EtapePublipostage.h"
 #include "EtapeExportTexte.h"
 #include "EtapeExportLumerel.h"
 #include "EtapeExportVIZ.h"
@@ -195,6 +199,9 @@ struct TOptionsTour
     bool DetailExportLumerel = false;
     // After the walk, the e-mail window opened from the teachers' list's e-mail command and closed.
     bool EmailListe = false;
+    // After the walk, the letters' mail-merge dialog opened from the teachers' list's letter
+    // command and closed.
+    bool Publipostage = false;
     // The print catalogue's information messages, as its Informer tells them.
     std::shared_ptr<QStringList> MessagesCatalogue = std::make_shared<QStringList>();
 };
@@ -409,6 +416,13 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
                         email.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + email.Photo));
         ABilan.Echecs << email.Echecs;
     }
+    if (AOptions.Publipostage) {
+        const TBilanPublipostage courriers = VisiterPublipostage(AEcran, AOptions.Photos ? AOptions.Dossier : QString());
+        if (courriers.Montree)
+            std::printf("Dialogue « Envoi de courriers » montré depuis la liste des enseignants%s\n",
+                        courriers.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + courriers.Photo));
+        ABilan.Echecs << courriers.Echecs;
+    }
     // Nothing after this step: the command closes the open copy.
     if (AOptions.TestsServices) {
         const TBilanTestsServices tests = VisiterTestsServices(AOptions.Photos ? AOptions.Dossier : QString());
@@ -503,9 +517,12 @@ int main(int argc, char** argv)
     const QCommandLineOption emailListe(
         QStringLiteral("email-liste"),
         QStringLiteral("Ouvrir puis fermer la fenêtre d'envoi d'un e-mail depuis la liste des enseignants."));
+    const QCommandLineOption publipostage(
+        QStringLiteral("publipostage"),
+        QStringLiteral("Ouvrir puis fermer le dialogue d'envoi de courriers depuis la liste des enseignants."));
     ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, demandesInvite, taille, moteur,
                       saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, impressionSansDonnee, messagerie, exportTexte,
-                      apercu, testsCharge, testsServices, pagesWeb, detailExportLumerel, emailListe});
+                      apercu, testsCharge, testsServices, pagesWeb, detailExportLumerel, emailListe, publipostage});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
@@ -526,7 +543,8 @@ int main(int argc, char** argv)
                                ligne.isSet(coursNonPlaces), ligne.isSet(impressions), ligne.values(cheminImpression),
                                ligne.values(impression), ligne.values(impressionSansDonnee), ligne.isSet(messagerie), ligne.isSet(exportTexte),
                                ligne.isSet(apercu), ligne.isSet(testsCharge), ligne.isSet(testsServices),
-                               ligne.isSet(pagesWeb), ligne.isSet(detailExportLumerel), ligne.isSet(emailListe)};
+                               ligne.isSet(pagesWeb), ligne.isSet(detailExportLumerel), ligne.isSet(emailListe),
+                               ligne.isSet(publipostage)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
             options.Moteur)) {
         std::fprintf(stderr, "Moteur inconnu : %s\n", qPrintable(options.Moteur));
@@ -538,6 +556,10 @@ int main(int argc, char** argv)
     }
     if (options.EmailListe && options.Moteur != QLatin1String("principal")) {
         std::fprintf(stderr, "--email-liste ne va qu'avec le moteur principal\n");
+        return 2;
+    }
+    if (options.Publipostage && options.Moteur != QLatin1String("principal")) {
+        std::fprintf(stderr, "--publipostage ne va qu'avec le moteur principal\n");
         return 2;
     }
     if (options.CoursNonPlaces && options.Moteur != QLatin1String("principal")) {

@@ -62,6 +62,7 @@
 #include "app/mondes/courriers/EcransCourriers.h"
 #include "app/mondes/sms/EcransSMS.h"
 #include "app/mondes/sms/MondeSMSProgramme.h"
+#include "app/mondes/publipostage/EcransPublipostage.h"
 #include "app/mondes/courriers/MondeModelesMessagesProgramme.h"
 #include "screens/messagerie/modeles/FicheAffichageCourrier.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
@@ -149,6 +150,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/FicheAffichageNulle.h"
+#include "display/composition/CompositionAffichage.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/moteur/FabriqueMoteursAffichage.h"
@@ -693,6 +695,13 @@ void TApplicationRiredivod::Initialize()
         return FEcransCourriers ? FEcransCourriers->Monde() : nullptr;
     }));
     FMondeSMS = &mondeSMS;
+    // The letters' mail merge, with the SMS runs' dialog of the SMS world.
+    FEcransPublipostage = FairePossede<TEcransPublipostage>(
+        FFamilles->Ajouter(CreerMondePublipostage()),
+        [sms = DialoguesMessagesSMS(mondeSMS).DialoguePublipostage]() -> IDialoguePublipostage* {
+            return sms ? sms(TypeMediaMessage::MM_SMS) : nullptr;
+        });
+    InstallerFabriquePublipostage(true);
     CreerEtapeLibelles();
     // The timetable displays: the grids subscribe the course sheet and the week panel, and the
     // main menu's grid commands act on the shown display's grids.
@@ -747,7 +756,7 @@ void TApplicationRiredivod::Initialize()
             if (FOperationsCours)
                 FOperationsCours->FenetreFicheCours().MasquerFicheCours();
         },
-        DialoguesMessagesSMS(mondeSMS)));
+        FEcransPublipostage->AvecDialogueCourrier(DialoguesMessagesSMS(mondeSMS))));
     (void)FFamilles->Ajouter(CreerEcransGrilleAbsence(TRegistreClassesCadres::Programme(), *FEcransAbsences));
     FImpressionAbsences = FairePossede<TImpressionAbsences>(TRegistreFichesImpression::Programme(),
                                                             DonnerExtension<IDefinitionImpressionOV>(),
@@ -1069,6 +1078,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         [this] { return FEmail ? FEmail->Monde() : nullptr; },
         [this] { return FEcransMessagerie ? FEcransMessagerie->OuvreurFenetreEmail() : TOuvreurFenetreEmail(); });
     FOperationsCours->FenetreFicheCours().ContexteCommandes().Mail = FEnvoiMailFicheCours.get();
+    // The sheet's SMS button: a mail merge of its courses through the SMS dialog.
+    FOperationsCours->FenetreFicheCours().ContexteCommandes().SMS = FEcransPublipostage.get();
     // A line opened for editing goes through the open base's sheet commands.
     FOperationsCours->FenetreFicheCours().ContexteCommandes().EditerRubrique = [this](int32_t AListe, int32_t ALigne) {
         TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr;
@@ -1097,6 +1108,30 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     publipostage.AnnulerDemandes = [this](const std::vector<uint32_t>& ADemandes) {
         if (FEcransDemandes)
             AnnulerDemandesProgramme(*FEcransDemandes, ADemandes);
+    };
+    // The letter, label and SMS mail merges: the current display's actions on the composition.
+    publipostage.PublipostageDisponible = [](TypePublipostage AGenre) {
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        auto* composition = moteur ? dynamic_cast<TCompositionAffichage*>(moteur->GetCompositionAffichage()) : nullptr;
+        if (!composition)
+            return false;
+        switch (AGenre) {
+        case TypePublipostage::Courrier: return composition->PublipostageCourrier();
+        case TypePublipostage::Etiquette: return composition->PublipostageEtiquette();
+        case TypePublipostage::SMS: return composition->PublipostageSMS();
+        }
+        return false;
+    };
+    publipostage.LancerPublipostage = [](TypePublipostage AGenre) {
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        auto* composition = moteur ? dynamic_cast<TCompositionAffichage*>(moteur->GetCompositionAffichage()) : nullptr;
+        if (!composition)
+            return;
+        switch (AGenre) {
+        case TypePublipostage::Courrier: (void)composition->TraitementPublipostageCourrier(); break;
+        case TypePublipostage::Etiquette: (void)composition->TraitementPublipostageEtiquette(); break;
+        case TypePublipostage::SMS: (void)composition->TraitementPublipostageSMS(); break;
+        }
     };
     // The lists' e-mail: the recipients the current display calls for, gathered over the open
     // base's e-mail world, and the window opened on them.
@@ -1153,14 +1188,19 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     };
     environnement.QuitterBaseCourante = [] { return FermerBaseAvecConfirmation(true); };
     // The print button follows the print catalogue's answer for the current display, the e-mail
-    // button the lists' e-mail command, the SMS button the SMS command's availability; the
-    // letters button has no work in this version.
+    // button the lists' e-mail command, the SMS button the SMS command's availability, the
+    // letters button the current display's letter action.
     environnement.Disponible = [this](TypeDisponibiliteAffichage ADisponibilite) {
         if (ADisponibilite == TypeDisponibiliteAffichage::EnvoiEmail)
             return FGestionMenus && FGestionMenus->Gestion().Publipostage().EnvoyerEmailListeCourante(true, false);
         if (ADisponibilite == TypeDisponibiliteAffichage::SMS) {
             TMondeSMSProgramme* sms = FMondeSMS ? FMondeSMS->Monde() : nullptr;
             return sms && sms->EnvoiSMSDisponible(true, true);
+        }
+        if (ADisponibilite == TypeDisponibiliteAffichage::Courrier) {
+            const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+            auto* composition = moteur ? dynamic_cast<TCompositionAffichage*>(moteur->GetCompositionAffichage()) : nullptr;
+            return composition && composition->PublipostageCourrier();
         }
         const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
         if (!catalogue)
@@ -1173,6 +1213,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     };
     FEcranPrincipal = FairePossede<TEcranPrincipalRiredivod>(std::move(environnement));
     FEcranPrincipal->SurFermetureAcceptee = [this] { Terminer(); };
+    InstallerFabriquePublipostage(true);
     SetFichePrincipale(FEcranPrincipal.get(), false);
     CreerFicheSelection();
     if (FChoixRubriques)
@@ -1344,8 +1385,18 @@ void TApplicationRiredivod::Connecter()
 // ---------------------------------------------------------------------------------------------
 // Shut-down
 
+// The main window's composition makes the displays' mailing actions through the mail merges'
+// factory while both exist.
+void TApplicationRiredivod::InstallerFabriquePublipostage(bool AInstaller)
+{
+    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    if (auto* composition = moteur ? dynamic_cast<TCompositionAffichage*>(moteur->GetCompositionAffichage()) : nullptr)
+        composition->SetFabriquePublipostage(AInstaller ? FEcransPublipostage.get() : nullptr);
+}
+
 void TApplicationRiredivod::LibererFichesPrincipales()
 {
+    InstallerFabriquePublipostage(false);
     if (FEcranPrincipal) {
         if (FEcranPrincipal->isVisible()) {
             TypeEtatFenetre etat;
@@ -1365,8 +1416,10 @@ void TApplicationRiredivod::LibererFichesPrincipales()
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
     FGestionMenus.reset();
-    if (FOperationsCours)
+    if (FOperationsCours) {
         FOperationsCours->FenetreFicheCours().ContexteCommandes().Mail = nullptr;
+        FOperationsCours->FenetreFicheCours().ContexteCommandes().SMS = nullptr;
+    }
     FEnvoiMailFicheCours.reset();
     FCommandesExtraction.reset();
     FEtatMenus.reset();

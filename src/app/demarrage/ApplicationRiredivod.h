@@ -62,6 +62,7 @@ class TMondeCoursManquesDeBase;
 class TEcransMessagerie;
 class TEmailDeBase;
 class TEnvoiMailFicheCoursProgramme;
+class TEcransPublipostage;
 class TEtapeLibelles;
 class TImpressionsDeBase;
 class TMondeImpressionEmploiProgramme;
@@ -191,6 +192,9 @@ private:
     // The e-mail window's world of the open base, and the course sheet's e-mail over it.
     TMondeDeBase<TEmailDeBase>* FEmail = nullptr;
     Possede<TEnvoiMailFicheCoursProgramme> FEnvoiMailFicheCours;
+    // The mailing actions of the displays, the course sheet's SMS and the absences' letters.
+    Possede<TEcransPublipostage> FEcransPublipostage;
+    void InstallerFabriquePublipostage(bool AInstaller);
     // The course types family (one of FFamilles), whose editors the selection dialog is handed.
     TFamilleEcrans* FEcransTypologies = nullptr;
     // The families of screens, opened over each base in their order and closed in the reverse

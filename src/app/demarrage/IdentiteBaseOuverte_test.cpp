@@ -494,6 +494,9 @@ TEST(IdentiteBaseOuverte, LesCourriersEtSMSDUneFicheLancentLesActionsDeLAffichag
         ASSERT_NE(composition, nullptr);
         TMondeIdentiteProfesseurProgramme monde(ABase);
 
+        // Without the program's mailing factory the display has no action.
+        composition->SetFabriquePublipostage(nullptr);
+        (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"), false);
         (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.IDENTITE"), false);
         QCoreApplication::sendPostedEvents();
         programme.Messages.clear();

@@ -1,0 +1,301 @@
+#include "app/mondes/publipostage/MondePublipostageProgramme.h"
+
+#include "app/mondes/messagerie/SourceDonneesPublipostageProgramme.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "core/serialisation/FluxSerialisable.h"
+#include "data/utilisateurs/ServicesClient.h"
+#include "display/composition/CompositionAffichage.h"
+#include "domain/cours/RelationCours.h"
+#include "domain/eleves/AbsenceEleve.h"
+#include "domain/eleves/Eleve.h"
+#include "domain/messages/LettreType.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/ressources/Ressource.h"
+#include "mail/courrier/CourrierOV.h"
+#include "mail/donnees/DonneesPublipostage.h"
+#include "mail/donnees/SourceDonneesPublipostage.h"
+#include "mail/modeles/ClientLettresEnvoyees.h"
+#include "mail/publipostage/absences/ClientAbsences.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exception.h"
+#include "printing/listes/DefinitionImpressionOV.h"
+#include "printing/options/OptionsImpressionCommun.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/personnes/fiche/FicheAffichageInfosEleve.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+using G = TypeGenreIndividuMessage;
+
+QString MsgSortieIndisponible()
+{
+    return QStringLiteral("L'impression des courriers n'est pas encore disponible dans cette version d'Orvanel.");
+}
+
+QString MsgEtiquettesIndisponibles()
+{
+    return QStringLiteral("L'impression des étiquettes des courriers n'est pas encore disponible dans cette version "
+                          "d'Orvanel.");
+}
+
+std::optional<TypeGenreRessource> GenreRessourceDeListe(TypeGenreListe AGenre)
+{
+    switch (AGenre) {
+    case TypeGenreListe::GL_Professeur: return TypeGenreRessource::Professeur;
+    case TypeGenreListe::GL_Classe: return TypeGenreRessource::Classe;
+    case TypeGenreListe::GL_Groupe: return TypeGenreRessource::Groupe;
+    case TypeGenreListe::GL_Salle: return TypeGenreRessource::Salle;
+    default: return std::nullopt;
+    }
+}
+
+// The print catalogue the program registered (it outlives every world).
+IDefinitionImpressionOV* Catalogue()
+{
+    const IPtr<IDefinitionImpressionOV> c = DonnerExtension<IDefinitionImpressionOV>();
+    return c.get();
+}
+
+} // namespace
+
+TMondePublipostageProgramme::TMondePublipostageProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+    : THoteEcranProgramme(ABase, AParametres), FParametres(AParametres),
+      FSource(FairePossede<TSourceDonneesPublipostageProgramme>(ABase, AParametres))
+{
+}
+
+TMondePublipostageProgramme::~TMondePublipostageProgramme() = default;
+
+// ---- IMondePublipostage
+
+std::vector<TModeleCourrierPublipostage> TMondePublipostageProgramme::ModelesCourrier()
+{
+    std::vector<TModeleCourrierPublipostage> modeles;
+    TXiLettreType* table = Base().XiLettreType();
+    if (!table)
+        return modeles;
+    for (const uint32_t n : table->NumerosArticles()) {
+        const auto* a = table->GetArticle(n);
+        if (!a)
+            continue;
+        TModeleCourrierPublipostage m;
+        m.Numero = n;
+        m.Titre = a->Contenu.Libelle;
+        m.Genre = EntierStockeEnEnum<G>(a->Contenu._GenreDestinataire);
+        m.Categorie = EntierStockeEnEnum<TypeCategorieMessage>(a->Contenu._Categorie);
+        m.ProposeParDefaut = a->Contenu.ProposeeParDefaut;
+        modeles.push_back(m);
+    }
+    // The rank in the templates' display order: by title.
+    std::vector<size_t> ordre(modeles.size());
+    for (size_t i = 0; i < ordre.size(); ++i)
+        ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(), [&modeles](size_t A, size_t B) {
+        return QString::localeAwareCompare(modeles[A].Titre, modeles[B].Titre) < 0;
+    });
+    for (size_t rang = 0; rang < ordre.size(); ++rang)
+        modeles[ordre[rang]].Rang = uint32_t(rang + 1);
+    return modeles;
+}
+
+bool TMondePublipostageProgramme::ModeleLisible(uint32_t ANumero)
+{
+    TXiLettreType* table = Base().XiLettreType();
+    const auto* a = table ? table->GetArticle(ANumero) : nullptr;
+    if (!a || !a->Contenu.FichierPresent)
+        return false;
+    try {
+        TCourrierOV lettre(TContexteRubriques{&Base(), {}, {}});
+        return lettre.LireCourrierDeLettreTypeNumero(ANumero);
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+bool TMondePublipostageProgramme::DroitImpression()
+{
+    const TypeDroitsFonctionnels droits = DonnerDroitsFonctionnelsUtilisateurConnecte();
+    return droits.ActivationImpressions || droits.ActivationGenerationPDF;
+}
+
+bool TMondePublipostageProgramme::AvecEtiquettes()
+{
+    IDefinitionImpressionOV* catalogue = Catalogue();
+    return catalogue && catalogue->OptionsImpressionCommunOV().PublipostageAvecEtiquettes;
+}
+
+void TMondePublipostageProgramme::DefinirAvecEtiquettes(bool AValeur)
+{
+    if (IDefinitionImpressionOV* catalogue = Catalogue())
+        catalogue->OptionsImpressionCommunOV().PublipostageAvecEtiquettes = AValeur;
+}
+
+bool TMondePublipostageProgramme::CibleEmailDisponible()
+{
+    return DonnerDroitsFonctionnelsUtilisateurConnecte().ActivationEnvoiMails;
+}
+
+bool TMondePublipostageProgramme::ChoisirOptionsEmail(TOptionsEmailPublipostage&)
+{
+    // The print-or-mail dialog comes with the mail-merge report's mail target.
+    return true;
+}
+
+TResultatSortiePublipostage TMondePublipostageProgramme::SortirCourriers(const TSortiePublipostage&)
+{
+    Message(MsgSortieIndisponible(), QString());
+    return {};
+}
+
+QString TMondePublipostageProgramme::NomFichierArchive(G AGenre)
+{
+    return TCourrierOV::GetNomFichierArchiveDeGenreDestinataire(AGenre);
+}
+
+TStatut TMondePublipostageProgramme::EnregistrerLettreEnvoyee(const TLettreEnvoyeePublipostage& ALettre)
+{
+    TFluxSerialisable flux;
+    (void)flux.Write(ALettre.Flux.constData(), ALettre.Flux.size());
+    (void)flux.Seek(0, TSeekOrigin::soBeginning);
+    uint32_t numero = 0;
+    return CreerLettreEnvoyee(ALettre.NomFichier, &flux, ALettre.Genre, ALettre.NomDestinataire, ALettre.NumeroDestinataire,
+                              ALettre.Genre, ALettre.NomDestinataire, QString(), ALettre.NumeroDestinataire,
+                              ALettre.Categorie, TDateTime::DepuisQDateTime(QDateTime::currentDateTime()).Valeur(),
+                              ALettre.LibelleLettreType, ALettre.NumeroLettreType, numero);
+}
+
+TStatut TMondePublipostageProgramme::IncrementerCompteurLettresAbsence(uint32_t AAbsence)
+{
+    TXiAbsenceEleve* table = Base().XiAbsenceEleve();
+    const auto* a = table ? table->GetArticle(AAbsence) : nullptr;
+    if (!a)
+        return TStatut::Succes();
+    if (!ModifierCompteurLettresEnvoyeesAbsence(Base(), AAbsence, a->Contenu.CompteurLettresEnvoyees + 1))
+        return TStatut::Echec(QStringLiteral("Le nombre de courriers envoyés pour cette absence n'a pas pu être mis à jour."));
+    return TStatut::Succes();
+}
+
+void TMondePublipostageProgramme::ImprimerEtiquettes(const std::vector<TPersonneEtiquette>&)
+{
+    Message(MsgEtiquettesIndisponibles(), QString());
+}
+
+void TMondePublipostageProgramme::ConfigurerEtiquettes()
+{
+    if (IDefinitionImpressionOV* catalogue = Catalogue())
+        (void)catalogue->Imprimer({QStringLiteral("SPECIAL"), QStringLiteral("ETIQUETTE")}, nullptr);
+}
+
+QString TMondePublipostageProgramme::IdentifiantAffichage(int32_t ANiveau)
+{
+    const IPtr<IMoteurAffichage> moteur = DonnerExtension<IMoteurAffichage>();
+    return moteur ? moteur->DonnerIDAffichageCourant(ANiveau) : QString();
+}
+
+// ---- IMondeActionsPublipostage
+
+ISourceDonneesPublipostage& TMondePublipostageProgramme::Source() { return *FSource; }
+
+TypeGenreListe TMondePublipostageProgramme::GenreListeCourante() { return orv::GenreListeCourante(); }
+
+bool TMondePublipostageProgramme::AvecComposantes(TypeGenreListe AGenre)
+{
+    const std::optional<TypeGenreRessource> genre = GenreRessourceDeListe(AGenre);
+    return genre && FParametres.GetAvecComposantes(*genre);
+}
+
+bool TMondePublipostageProgramme::ResponsablesAffiches()
+{
+    const IPtr<IMoteurAffichage> moteur = DonnerExtension<IMoteurAffichage>();
+    auto* composition = moteur ? dynamic_cast<TCompositionAffichage*>(moteur->GetCompositionAffichage()) : nullptr;
+    QWidget* zone = composition ? composition->PanelZoneClientDyn() : nullptr;
+    const auto* fiche = zone ? zone->findChild<TFicheAffichageInfosEleve*>() : nullptr;
+    return fiche && fiche->EstAffichageResponsableActif();
+}
+
+TypeDomaine TMondePublipostageProgramme::SemainesTravail() { return FParametres.DomaineAffichage(); }
+
+std::vector<uint32_t> TMondePublipostageProgramme::AbsencesEleve(uint32_t AEleve, const TypeDomaine& ADomaine)
+{
+    std::vector<uint32_t> absences;
+    TXiAbsenceEleve* table = Base().XiAbsenceEleve();
+    if (!table)
+        return absences;
+    for (const uint32_t n : table->NumerosArticlesDEleveNumero(AEleve)) {
+        const auto* a = table->GetArticle(n);
+        if (!a || a->Contenu.SemaineFin < a->Contenu.SemaineDebut)
+            continue;
+        const TypeDomaine semaines(TypeDomaine::BitsIntervalle(a->Contenu.SemaineDebut, a->Contenu.SemaineFin));
+        if (!TypeDomaine::Intersection(semaines, ADomaine).EstVide())
+            absences.push_back(n);
+    }
+    return absences;
+}
+
+bool TMondePublipostageProgramme::GestionParEleves()
+{
+    return Base().ParametresConfiguration() && Base().ParametresConfiguration()->FGestionParEleves;
+}
+
+uint32_t TMondePublipostageProgramme::NombreEleves()
+{
+    return Base().XiEleve() ? uint32_t(Base().XiEleve()->NumerosArticles().size()) : 0;
+}
+
+std::vector<uint32_t> TMondePublipostageProgramme::RessourcesCours(uint32_t ACours, const TypeDomaine& ADomaine)
+{
+    std::vector<uint32_t> ressources;
+    TXiRelationCours* relations = Base().XiRelationCours();
+    if (!relations)
+        return ressources;
+    const TypeListeGenreRessource tous{TypeGenreRessource::Professeur, TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
+                                       TypeGenreRessource::TD,         TypeGenreRessource::Option, TypeGenreRessource::Salle};
+    for (const uint32_t n : relations->ListeRelationsDuCours(ACours, tous, ADomaine))
+        if (const auto* r = relations->GetArticle(n); r && std::find(ressources.begin(), ressources.end(), r->Contenu.NumeroRessource) == ressources.end())
+            ressources.push_back(r->Contenu.NumeroRessource);
+    return ressources;
+}
+
+bool TMondePublipostageProgramme::RessourcesAvecIntervenants()
+{
+    const std::optional<TypeGenreRessource> genre = GenreRessourceDeListe(GenreListeCourante());
+    if (!genre || (*genre != TypeGenreRessource::Classe && *genre != TypeGenreRessource::Salle))
+        return false;
+    const std::optional<TEquipeAffichee> equipe = FSource->EquipeAffichee();
+    const bool pourAnnee = equipe && equipe->PourAnnee;
+    const bool composantes = AvecComposantes(GenreListeCourante());
+    for (const uint32_t n : Base().XiRessource()->NumerosArticles())
+        if (const auto* a = Base().XiRessource()->GetArticle(n); a && a->Contenu.Genre == *genre)
+            if (!FSource->Intervenants(n, composantes, pourAnnee).empty())
+                return true;
+    return false;
+}
+
+bool TMondePublipostageProgramme::SalleAvecEmail()
+{
+    for (const uint32_t n : Base().XiRessource()->NumerosArticles())
+        if (const auto* a = Base().XiRessource()->GetArticle(n);
+            a && a->Contenu.Genre == TypeGenreRessource::Salle && EstAdresseEmailRenseignee(a->Contenu.Email))
+            return true;
+    return false;
+}
+
+bool TMondePublipostageProgramme::OuvrirImpressionEtiquettes(TInfosPublipostage&)
+{
+    // The label dialog reads its people from its own recipient choice.
+    IDefinitionImpressionOV* catalogue = Catalogue();
+    return catalogue && catalogue->Imprimer({QStringLiteral("SPECIAL"), QStringLiteral("ETIQUETTE")}, nullptr);
+}
+
+} // namespace orv

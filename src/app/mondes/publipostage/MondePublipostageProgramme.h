@@ -1,0 +1,78 @@
+#pragma once
+// TMondePublipostageProgramme: the letters' mail-merge dialog's world and what the mail-merge
+// actions read, over the open base, the connected user's settings and the main window: the
+// base's letter templates (readable when their file is there and the letter reads), the print
+// rights and the common labels option, the sent-letter service and the absence service's letter
+// counters, the data source of the list displays, the current display path, the students'
+// absences and the courses' resources within the user's working weeks, and the label print
+// dialog of the print catalogue. The merged letters' output is the mail-merge report's: until it
+// is wired the world tells the user that printing letters is not available yet and nothing is
+// archived. Its family (CreerMondePublipostage) makes it when a base has opened and frees it
+// before the base closes.
+//
+// Threads: the user-interface thread only.
+
+#include "app/mondes/hote/HoteEcranProgramme.h"
+#include "platform/rtl/Possede.h"
+#include "screens/messagerie/publipostage/DialoguePublipostageCourrier.h"
+#include "screens/messagerie/publipostage/MondeActionsPublipostage.h"
+#include "screens/messagerie/publipostage/MondePublipostage.h"
+
+namespace orv {
+
+class TParametresUtilisateur;
+class TSourceDonneesPublipostageProgramme;
+
+class TMondePublipostageProgramme : public THoteEcranProgramme<IMondePublipostage>, public IMondeActionsPublipostage
+{
+public:
+    // Both outlive this object.
+    TMondePublipostageProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    ~TMondePublipostageProgramme() override;
+    TMondePublipostageProgramme(const TMondePublipostageProgramme&) = delete;
+    TMondePublipostageProgramme& operator=(const TMondePublipostageProgramme&) = delete;
+
+    // The dialog the letter runs open ("Envoi de courriers" on the run).
+    IDialoguePublipostage& DialogueCourrier() { return FDialogue; }
+    TDialoguePublipostageCourrier& OuvreurCourrier() { return FDialogue; }
+
+    // ---- IMondePublipostage
+    std::vector<TModeleCourrierPublipostage> ModelesCourrier() override;
+    bool ModeleLisible(uint32_t ANumero) override;
+    bool DroitImpression() override;
+    bool AvecEtiquettes() override;
+    void DefinirAvecEtiquettes(bool AValeur) override;
+    bool CibleEmailDisponible() override;
+    bool ChoisirOptionsEmail(TOptionsEmailPublipostage& AOptions) override;
+    TResultatSortiePublipostage SortirCourriers(const TSortiePublipostage& ASortie) override;
+    QString NomFichierArchive(TypeGenreIndividuMessage AGenre) override;
+    TStatut EnregistrerLettreEnvoyee(const TLettreEnvoyeePublipostage& ALettre) override;
+    TStatut IncrementerCompteurLettresAbsence(uint32_t AAbsence) override;
+    void ImprimerEtiquettes(const std::vector<TPersonneEtiquette>& APersonnes) override;
+    void ConfigurerEtiquettes() override;
+    QString IdentifiantAffichage(int32_t ANiveau) override;
+
+    // ---- IMondeActionsPublipostage
+    TBaseXiOV* BasePublipostage() override { return &Base(); }
+    ISourceDonneesPublipostage& Source() override;
+    bool ModeConsultation() override { return Consultation(); }
+    TypeGenreListe GenreListeCourante() override;
+    QString IdentifiantNiveau(int32_t ANiveau) override { return IdentifiantAffichage(ANiveau); }
+    bool AvecComposantes(TypeGenreListe AGenre) override;
+    bool ResponsablesAffiches() override;
+    TypeDomaine SemainesTravail() override;
+    std::vector<uint32_t> AbsencesEleve(uint32_t AEleve, const TypeDomaine& ADomaine) override;
+    bool GestionParEleves() override;
+    uint32_t NombreEleves() override;
+    std::vector<uint32_t> RessourcesCours(uint32_t ACours, const TypeDomaine& ADomaine) override;
+    bool RessourcesAvecIntervenants() override;
+    bool SalleAvecEmail() override;
+    bool OuvrirImpressionEtiquettes(TInfosPublipostage& AInfos) override;
+
+private:
+    TParametresUtilisateur& FParametres;
+    Possede<TSourceDonneesPublipostageProgramme> FSource;
+    TDialoguePublipostageCourrier FDialogue{*this};
+};
+
+} // namespace orv
