@@ -97,7 +97,7 @@ TFichePublipostage::TFichePublipostage(IMondePublipostage& AMonde, QWidget* APar
     CheckBoxAvecEtiquettes->SetCaption(Txt_(u"EcrPublipostageImprimerEtiquettesCorrespondantes"));
     BtnConfigurerEtiquettes = FairePossede<TSXbsSkinButton>(PanelEtiquette).release(); // owned by its panel
     BtnConfigurerEtiquettes->setObjectName(QStringLiteral("BtnConfigurerEtiquettes"));
-    BtnConfigurerEtiquettes->SetGlyph(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("ParametresEtiquettes")));
+    BtnConfigurerEtiquettes->SetGlyph(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("ImpParametres")));
     BtnConfigurerEtiquettes->setToolTip(Txt_(u"SupConstConfigurer1"));
     BtnConfigurerEtiquettes->OnClick = [this] { FMonde.ConfigurerEtiquettes(); };
 
