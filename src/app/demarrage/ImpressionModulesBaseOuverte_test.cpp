@@ -82,8 +82,8 @@ TModulesImprimes ImprimerModules(const QString& ASource, const std::function<voi
             }
         t->Commit();
         for (const uint32_t n : ABase.XiModule()->NumerosArticles())
-            if (TypeModule module; ABase.XiModule()->TryGet(n, module) && !module.Libelle.trimmed().isEmpty())
-                r.Impression.Noms << module.Libelle.trimmed();
+            if (TypeModule lu; ABase.XiModule()->TryGet(n, lu) && !lu.Libelle.trimmed().isEmpty())
+                r.Impression.Noms << lu.Libelle.trimmed();
         // The reference base leaves the modules and cursus tab off: on, and the tabs again.
         if (TParametresConfiguration* configuration = ABase.ParametresConfiguration();
             configuration && !configuration->FModulesEtCursusActives) {
