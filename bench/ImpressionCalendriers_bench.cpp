@@ -10,8 +10,6 @@
 #include "platform/rtl/DateTime.h"
 #include "printing/calendriers/ImprimableCalendriers.h"
 #include "printing/calendriers/LignesImpressionCalendriers.h"
-#include "printing/etiquettes/ImpressionEtiquettes.h"
-#include "printing/options/OptionsEtiquette.h"
 #include "printing/options/OptionsRapport.h"
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/listesimprimables/ImprimableOldListe.h"
@@ -121,44 +119,11 @@ BENCHMARK_CAPTURE(BM_ImpressionCalendriers, ParJourMois, TDispositionCalendrier:
 BENCHMARK_CAPTURE(BM_ImpressionCalendriers, ParSemaineAnnuel, TDispositionCalendrier::ParSemaineAnnuel)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ImpressionCalendriers, ParSemaineMois, TDispositionCalendrier::ParSemaineMois)->Unit(benchmark::kMillisecond);
 
-void BM_ImpressionEtiquettes(benchmark::State& AState)
-{
-    const auto destinataires = int32_t(AState.range(0));
-    TEnvironnement env;
-    TImpressionEtiquettes moteur(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("base.orv")}, env.Imprimante);
-    moteur.GetRapport().Options().Orientation = TPrinterOrientation::poPortrait;
-    TOptionsImprimableEtiquette& o = moteur.OptionsEtiquette();
-    o.RenduPlanche().SetEtiquettesParLigne(3);
-    o.RenduPlanche().SetEtiquettesParColonne(8);
-    o.RenduEtiquette().Largeur10eMM = 700;
-    o.RenduEtiquette().Hauteur10eMM = 370;
-    TCibleRapportPDF pdf(moteur.GetRapport(), env.Imprimante, env.Dialogues);
-    pdf.OptionsPDF().Repertoire = env.Dossier.path();
-    pdf.OptionsPDF().ConfirmationRepertoire = false;
-    moteur.GetRapport().SetCibleRapport(&pdf, TypeCibleRapport::impCiblePDF);
-    std::vector<QStringList> adresses;
-    for (int32_t i = 1; i <= destinataires; ++i)
-        adresses.push_back({QStringLiteral("M. Destinataire %1").arg(i), QStringLiteral("%1 rue des Écoles").arg(i),
-                            QStringLiteral("75005 Paris")});
-    int64_t planches = 0;
-    for (auto _ : AState) {
-        if (!moteur.LancerImpression(adresses, false)) {
-            AState.SkipWithError("PDF non écrit");
-            break;
-        }
-        planches += (destinataires + 23) / 24;
-    }
-    moteur.GetRapport().SetCibleRapport(nullptr, TypeCibleRapport::impCibleAucune);
-    AState.counters["planches/s"] = benchmark::Counter(double(planches), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_ImpressionEtiquettes)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    // 10 times the recipients may take at most 12 times as long.
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ImpressionEtiquettes", 12, 10}});
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -26,7 +26,7 @@
 #include "printing/options/OptionsImpressionCommun.h"
 #include "printing/options/OptionsRapport.h"
 #include "printing/rapports/ColonnesImpressionService.h"
-#include "printing/rapports/ImprimableServiceEnseignant.h"
+#include "printing/rapports/ImprimableService.h"
 #include "printing/rapports/ImprimableTauxOccupation.h"
 #include "printing/rapports/LectureServicesEssai.h"
 #include "printing/rapports/LectureTauxOccupation.h"
@@ -157,7 +157,7 @@ struct TServicesAffiches
         Table = TTableImpressionService();
         TParametresLignesService p;
         p.LignesParPage = ALignesParPage;
-        p.PositionSecondaire = 3;
+        p.PositionDiplome = 3;
         p.LibelleTotaux = QStringLiteral("Totaux");
         ConstruireLignesService(Table, Lecture, Mobiles, p);
     }
@@ -175,7 +175,7 @@ struct TRapportServicesBanc
     {
         Rapport.CreerPatience = {};
         Rapport.Options().AvecDate = false;
-        Imprimable = &Rapport.CreerImprimable<TImprimableServiceEnseignant>();
+        Imprimable = &Rapport.CreerImprimable<TImprimableService>();
         Rapport.GetOptionsImprimable().Titre = QStringLiteral("Services des enseignants");
         Rapport.SetCibleRapport(&Cible, TypeCibleRapport::impCibleImprimante);
         Rapport.GetOptionsOldImprimable().NombreLignesFixes = KLignesFixesService;
@@ -186,7 +186,7 @@ struct TRapportServicesBanc
     TServicesBanc Services;
     TRapportOldListeOV Rapport{IdentiteBanc(), Services.Services()};
     test::TCibleEnregistreuse Cible{Rapport};
-    TImprimableServiceEnseignant* Imprimable = nullptr;
+    TImprimableService* Imprimable = nullptr;
 };
 
 void BM_LignesServiceEnseignant(benchmark::State& AEtat)
