@@ -76,13 +76,10 @@ QString LibelleRessourceRubrique(TBaseXiOV& ABase, const TNomsRessources& ANoms,
     return libelle;
 }
 
-bool CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes, uint32_t ANumeroModele,
-                          TStatut* AStatut)
+TStatutOu<uint32_t> CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes, uint32_t ANumeroModele)
 {
-    if (AStatut)
-        *AStatut = TStatut::Succes();
     if (!AFiche.ContientAuMoinsUneRessourceValide())
-        return false;
+        return 0u;
     TBaseXiOV& base = AFiche.Base();
     TAssociationCardinalDomaine ressources;
     std::vector<std::pair<uint32_t, TypeDomaine>> tableau;
@@ -101,7 +98,7 @@ bool CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes,
     }
     const uint32_t matiere = AFiche.NumeroPremiereMatiere();
     const uint32_t duree = uint32_t(std::max(0, AFiche.DureeDesCours));
-    TStatut cree =
+    const TStatutOu<uint32_t> cree =
         AFiche.MobiliteFiche != TypeMobiliteCours::Determine
             ? CreerCoursNonPlaceViaService(matiere, duree, ressources,
                                            AFiche.FractionnementFiche != TypeGenreFractionnement::NonFractionnable,
@@ -109,12 +106,9 @@ bool CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes,
                                            AFiche.MobiliteFiche == TypeMobiliteCours::Cumulable)
             : CreerCoursViaService(matiere, duree, ressources, AFiche.DomaineFiche,
                                    AFiche.FractionnementFiche == TypeGenreFractionnement::SansSuperposition);
-    if (!cree) {
-        if (AStatut)
-            *AStatut = std::move(cree);
-        return false;
-    }
-    const uint32_t cours = NumeroCourant(base.XiCours());
+    if (!cree)
+        return cree;
+    const uint32_t cours = cree.Valeur();
     // A later step the service refuses never undoes the creation: the course stays made for the
     // planner to complete, so those refusals are knowingly left unsaid.
     if (avecModele)
@@ -139,7 +133,7 @@ bool CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes,
     }
     DefinirDisponibilitesCoursSelonPlaces(cours, AFiche.DisponibilitesFiche, TypeGenreDisponibilite::GRDisponibilite);
     DefinirDisponibilitesCoursSelonPlaces(cours, AFiche.VoeuxFiche, TypeGenreDisponibilite::GRVoeu);
-    return true;
+    return cours;
 }
 
 } // namespace orv

@@ -13,6 +13,8 @@
 
 #include <QRegularExpression>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace orv {
@@ -54,7 +56,9 @@ protected:
 
 TEST_F(CreationCoursFiche, HeadingsAloneCreateNothing)
 {
-    EXPECT_FALSE(CreerCoursSelonFiche(Fiche, true, 0));
+    const TStatutOu<uint32_t> cree = CreerCoursSelonFiche(Fiche, true, 0);
+    ASSERT_TRUE(cree) << "no refusal: nothing was asked";
+    EXPECT_EQ(cree.Valeur(), 0u);
     EXPECT_TRUE(Services.Cours->Journal.isEmpty());
 }
 
@@ -62,13 +66,35 @@ TEST_F(CreationCoursFiche, NCallsGiveNCoursesWithTheSameSettings)
 {
     AjouterRessources();
     const uint32_t avant = F.Base->XiCours()->NombreArticles();
-    for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(CreerCoursSelonFiche(Fiche, false, 0));
+    const uint32_t courant = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, DomainePlein);
+    ASSERT_TRUE(F.Base->XiCours()->_Courant()->Acceder(courant));
+    std::set<uint32_t> crees;
+    for (int i = 0; i < 3; ++i) {
+        const TStatutOu<uint32_t> cree = CreerCoursSelonFiche(Fiche, false, 0);
+        ASSERT_TRUE(cree) << cree.Message().toStdString();
+        EXPECT_TRUE(F.Base->XiCours()->Existe(cree.Valeur()));
+        crees.insert(cree.Valeur());
+        EXPECT_EQ(F.Base->XiCours()->_Courant()->Numero(), courant) << "the cursor stays where it was";
+    }
+    EXPECT_EQ(crees.size(), 3u);
+    EXPECT_FALSE(crees.count(courant));
     EXPECT_EQ(NombreAppels(QStringLiteral("Creer")), 3);
-    EXPECT_EQ(F.Base->XiCours()->NombreArticles(), avant + 3);
+    EXPECT_EQ(F.Base->XiCours()->NombreArticles(), avant + 4);
     const QStringList creations = Services.Cours->Journal.filter(QRegularExpression(QStringLiteral("^Creer\\(")));
     ASSERT_EQ(creations.size(), 3);
     EXPECT_EQ(creations[0], creations[2]);
+}
+
+// A refused creation answers the service's reason and sets nothing on any course.
+TEST_F(CreationCoursFiche, ARefusedCreationAnswersTheServicesReason)
+{
+    AjouterRessources();
+    Services.Cours->Levee = test::TypeLevee::RefusDroits;
+    const TStatutOu<uint32_t> cree = CreerCoursSelonFiche(Fiche, true, 0);
+    EXPECT_FALSE(cree);
+    EXPECT_EQ(cree.Message(), QStringLiteral("Droits insuffisants"));
+    EXPECT_EQ(NombreAppels(QStringLiteral("ModifierProtection")), 0);
+    EXPECT_EQ(NombreAppels(QStringLiteral("ModifierTypologieTableau")), 0);
 }
 
 TEST_F(CreationCoursFiche, ASuperposableTemplateGivesACumulableCourse)

@@ -181,7 +181,9 @@ uint32_t TMondeSallesLibresProgramme::MatiereReservation()
 
 bool TMondeSallesLibresProgramme::CreerCoursSelonFiche(uint32_t AModele, TStatut& AStatut)
 {
-    return orv::CreerCoursSelonFiche(FFicheRecherche, true, AModele, &AStatut);
+    const TStatutOu<uint32_t> cree = orv::CreerCoursSelonFiche(FFicheRecherche, true, AModele);
+    AStatut = cree.Statut();
+    return cree && cree.Valeur() != 0;
 }
 
 } // namespace orv
