@@ -197,7 +197,7 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
     for (uint32_t exemplaire = 1; exemplaire <= demandes; ++exemplaire) {
         // A copy that fails is skipped: the copies made stay, and the planner is told below, with
         // the service's first reason.
-        const TStatutOu<uint32_t> creation = CreerCoursSelonFiche(ACreation, true, 0);
+        const TStatutOu<uint32_t> creation = CreerCoursSelonFiche(ACreation, AParametres.Proprietes, 0);
         if (!creation) {
             GarderPremierRefus(bilan.RaisonCreation, creation.Statut());
             continue;

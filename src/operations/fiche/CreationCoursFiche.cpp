@@ -39,11 +39,6 @@ void DefinirDisponibilitesCoursSelonPlaces(uint32_t ANumeroCours, const TypeOccu
     }
 }
 
-uint32_t NumeroCourant(const TXiCourant* AXi)
-{
-    return AXi && AXi->GestionCourant() ? AXi->GestionCourant()->Numero() : 0;
-}
-
 } // namespace
 
 QString LibelleRessourceRubrique(TBaseXiOV& ABase, const TNomsRessources& ANoms, const TRubrique* ARubrique,
@@ -76,7 +71,8 @@ QString LibelleRessourceRubrique(TBaseXiOV& ABase, const TNomsRessources& ANoms,
     return libelle;
 }
 
-TStatutOu<uint32_t> CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes, uint32_t ANumeroModele)
+TStatutOu<uint32_t> CreerCoursSelonFiche(TypeFicheCours& AFiche, const TypeProprietesNouveauCours& AProprietes,
+                                         uint32_t ANumeroModele)
 {
     if (!AFiche.ContientAuMoinsUneRessourceValide())
         return 0u;
@@ -114,12 +110,13 @@ TStatutOu<uint32_t> CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecPropr
     if (avecModele)
         (void)AppliquerModeleCoursViaService(cours, ANumeroModele, DomainePlein, true, true);
     else {
-        // The current typology and weightings are a default the new course takes when it can: a
+        // The typology and weightings handed in are a default the new course takes when it can: a
         // refusal leaves the service's own default on the course made, which the planner sees.
-        if (AAvecProprietesCourantes) {
-            (void)ModifierTypologieCoursViaService(cours, NumeroCourant(base.XiTypologieCours()), DomainePlein);
-            (void)ModifierPonderationCoursViaService(cours, NumeroCourant(base.XiPonderation()), DomainePlein);
-            (void)ModifierPonderationT2CoursViaService(cours, NumeroCourant(base.XiPonderation()), DomainePlein);
+        if (AProprietes.Typologie != 0)
+            (void)ModifierTypologieCoursViaService(cours, AProprietes.Typologie, DomainePlein);
+        if (AProprietes.Ponderation != 0) {
+            (void)ModifierPonderationCoursViaService(cours, AProprietes.Ponderation, DomainePlein);
+            (void)ModifierPonderationT2CoursViaService(cours, AProprietes.Ponderation, DomainePlein);
         }
         (void)ModifierProtectionViaService(cours,
                                            AFiche.NbCoursProteges > 0 ? TypeProtectionAcces::AccesProtege

@@ -4,10 +4,11 @@
 // a sheet describes (the creation form, once per copy asked, and the free-place search).
 //
 //   QString l = LibelleRessourceRubrique(base, noms, rubrique, true, libelleDemande);
-//   if (const TStatutOu<uint32_t> c = CreerCoursSelonFiche(fiche, true, 0); c && c.Valeur() != 0) ...
+//   if (const TStatutOu<uint32_t> c = CreerCoursSelonFiche(fiche, {}, 0); c && c.Valeur() != 0) ...
 //
 // Threads: the user-interface thread only.
 
+#include "operations/fiche/ProprietesNouveauCours.h"
 #include "platform/rtl/StatutOu.h"
 
 #include <QString>
@@ -35,9 +36,10 @@ QString LibelleRessourceRubrique(TBaseXiOV& ABase, const TNomsRessources& ANoms,
 // to tell). Nothing is created, and 0 answered, for a sheet without a rubric of an existing
 // resource. The base's table cursors stay where they were. A template that exists gives the
 // splitting and the mobility (a superposable template gives a cumulable course) and is applied
-// to the new course; without one, the current typology and weightings are given when asked, then
+// to the new course; without one, the typology and weightings of AProprietes (those it gives), then
 // the protection, the unplaceable state and the head count of the sheet. The sheet's
 // unavailabilities and wishes become the new course's.
-TStatutOu<uint32_t> CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes, uint32_t ANumeroModele);
+TStatutOu<uint32_t> CreerCoursSelonFiche(TypeFicheCours& AFiche, const TypeProprietesNouveauCours& AProprietes,
+                                         uint32_t ANumeroModele);
 
 } // namespace orv
