@@ -30,7 +30,7 @@ const char16_t* const CleAugmentationFiltre = u"EcrConstAugmentationDuFiltreAvec
 QString TexteCopiesCreees(uint32_t ACrees, uint32_t ADemandes)
 {
     if (ACrees == 0)
-        return QStringLiteral("Aucun cours n'a pu être créé.");
+        return Txt_(u"EcrCreatAucunCoursCree");
     return QStringLiteral("%1 cours créés sur les %2 demandés.").arg(ACrees).arg(ADemandes);
 }
 
