@@ -148,6 +148,9 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
     // The creation form and the access-rights dialog over the open base's sheet; nothing while
     // no base is open.
     case TypeOperationCours::CreerAvecRessourcesSelectionnees:
+        // The form tells a refused creation itself, once, after its count of the copies made:
+        // "Aucun cours n'a pu être créé." and the service's reason (false also says the planner
+        // closed it), so nothing is left to tell here.
         if (TContexteFicheProgramme* f = Fiche())
             (void)f->CreerCours(true);
         return;

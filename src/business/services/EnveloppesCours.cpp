@@ -31,11 +31,12 @@ void ListesDeRessources(const TAssociationCardinalDomaine& ARessources, TTableau
     }
 }
 
-// Calls Creer, then stands the course cursor on the new course. A failure says why: what the
-// look-up or the call raised, or a course made that the cursor could not reach.
-TStatut CreerCoursEtAcceder(uint32_t ANumeroMatiere, uint32_t ADuree, const TAssociationCardinalDomaine& ARessources,
-                            bool AEstVariable, const TypeDomaine& ADomaineCours, const TypeDomaine& ADomainePotentiel,
-                            int32_t ANombreSemaine, bool AEstMobile, bool AEstCumulable) noexcept
+// Calls Creer; the new course's number, or what the look-up or the call raised, or that the
+// service gave no course.
+TStatutOu<uint32_t> CreerCoursDuService(uint32_t ANumeroMatiere, uint32_t ADuree,
+                                        const TAssociationCardinalDomaine& ARessources, bool AEstVariable,
+                                        const TypeDomaine& ADomaineCours, const TypeDomaine& ADomainePotentiel,
+                                        int32_t ANombreSemaine, bool AEstMobile, bool AEstCumulable) noexcept
 {
     try {
         TTableauNumeros ressources;
@@ -46,10 +47,8 @@ TStatut CreerCoursEtAcceder(uint32_t ANumeroMatiere, uint32_t ADuree, const TAss
                                               ADomainePotentiel, ANombreSemaine, AEstMobile, AEstCumulable,
                                               TypeOptionsOrdreCours{}, cree);
         if (cree == 0)
-            return TStatut::Echec(services::MsgEchecServiceSansRaison());
-        if (!BaseOVCourante().XiCours()->_Courant()->Acceder(cree))
-            return TStatut::Echec(acces::MsgCreeNonCourant());
-        return TStatut::Succes();
+            return TStatutOu<uint32_t>::Echec(services::MsgEchecServiceSansRaison());
+        return cree;
     } catch (...) {
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
@@ -58,39 +57,33 @@ TStatut CreerCoursEtAcceder(uint32_t ANumeroMatiere, uint32_t ADuree, const TAss
 } // namespace
 
 // ---- creation
-TStatut CreerCoursNonPlaceViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
-                                     const TAssociationCardinalDomaine& ARessources, bool AEstVariable,
-                                     const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine, bool AEstCumulable)
+TStatutOu<uint32_t> CreerCoursNonPlaceViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
+                                                 const TAssociationCardinalDomaine& ARessources, bool AEstVariable,
+                                                 const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine,
+                                                 bool AEstCumulable)
 {
-    return CreerCoursEtAcceder(ANumeroMatiere, ADuree, ARessources, AEstVariable, DomaineVide, ADomainePotentiel,
+    return CreerCoursDuService(ANumeroMatiere, ADuree, ARessources, AEstVariable, DomaineVide, ADomainePotentiel,
                                ANombreSemaine, true, AEstCumulable);
 }
-TStatut CreerCoursViaService(uint32_t ANumeroMatiere, uint32_t ADuree, const TAssociationCardinalDomaine& ARessources,
-                             const TypeDomaine& ADomaine, bool AEstVariable)
+TStatutOu<uint32_t> CreerCoursViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
+                                         const TAssociationCardinalDomaine& ARessources, const TypeDomaine& ADomaine,
+                                         bool AEstVariable)
 {
-    return CreerCoursEtAcceder(ANumeroMatiere, ADuree, ARessources, AEstVariable, ADomaine, ADomaine,
+    return CreerCoursDuService(ANumeroMatiere, ADuree, ARessources, AEstVariable, ADomaine, ADomaine,
                                int32_t(ADomaine.NombreSemaines()), false, false);
 }
-uint32_t CreerCoursAvecRessourcesViaService(uint32_t ANumeroMatiere, uint32_t ADuree, const TTableauNumeros& ARessources,
-                                            const TypeDomaine& ADomaine, bool AEstVariable, TStatut* AStatut)
+TStatutOu<uint32_t> CreerCoursAvecRessourcesViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
+                                                       const TTableauNumeros& ARessources, const TypeDomaine& ADomaine,
+                                                       bool AEstVariable)
 {
-    if (AStatut)
-        *AStatut = TStatut::Succes();
     try {
         TAssociationCardinalDomaine association;
         for (uint32_t r : ARessources)
             association.SetValeur(r, ADomaine);
-        TStatut cree = CreerCoursEtAcceder(ANumeroMatiere, ADuree, association, AEstVariable, ADomaine, ADomaine,
-                                           int32_t(ADomaine.NombreSemaines()), false, false);
-        if (!cree) {
-            if (AStatut)
-                *AStatut = std::move(cree);
-            return 0;
-        }
-        return BaseOVCourante().XiCours()->_Courant()->Numero();
+        return CreerCoursDuService(ANumeroMatiere, ADuree, association, AEstVariable, ADomaine, ADomaine,
+                                   int32_t(ADomaine.NombreSemaines()), false, false);
     } catch (...) {
-        Remplir(AStatut, std::current_exception());
-        return 0;
+        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
 bool CreerRelationCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,

@@ -21,6 +21,7 @@
 
 #include "business/services/ServiceCours.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <cstdint>
 
@@ -44,21 +45,22 @@ struct TypePointeurAffichageUtilisateurOuGroupe
     bool NonProtegeInterdit = false;
 };
 
-// ---- creation: success when the new course was made and made the current course; a failure
-// says why (what the service raised, else a course made that could not be made current).
+// ---- creation: the new course's number, or why the service refused (what it raised, else that
+// it gave no course). The base's table cursors stay where they were: a caller that wants the new
+// course current says so itself.
 // ARessources: resource → its weeks, sent in key order. Not placed, mobile, weeks to come.
-TStatut CreerCoursNonPlaceViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
-                                     const TAssociationCardinalDomaine& ARessources, bool AEstVariable,
-                                     const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine, bool AEstCumulable);
+TStatutOu<uint32_t> CreerCoursNonPlaceViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
+                                                 const TAssociationCardinalDomaine& ARessources, bool AEstVariable,
+                                                 const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine,
+                                                 bool AEstCumulable);
 // The course and its potential weeks are ADomaine.
-TStatut CreerCoursViaService(uint32_t ANumeroMatiere, uint32_t ADuree, const TAssociationCardinalDomaine& ARessources,
-                             const TypeDomaine& ADomaine, bool AEstVariable);
-// Every resource on ADomaine (a resource listed twice is sent once); the new course's number, 0
-// on failure. AStatut (when given) receives why the service refused (or that the course made
-// could not be made current), for the screen to tell, and success when nothing was refused.
-uint32_t CreerCoursAvecRessourcesViaService(uint32_t ANumeroMatiere, uint32_t ADuree, const TTableauNumeros& ARessources,
-                                            const TypeDomaine& ADomaine, bool AEstVariable,
-                                            TStatut* AStatut = nullptr);
+TStatutOu<uint32_t> CreerCoursViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
+                                         const TAssociationCardinalDomaine& ARessources, const TypeDomaine& ADomaine,
+                                         bool AEstVariable);
+// Every resource on ADomaine (a resource listed twice is sent once).
+TStatutOu<uint32_t> CreerCoursAvecRessourcesViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
+                                                       const TTableauNumeros& ARessources, const TypeDomaine& ADomaine,
+                                                       bool AEstVariable);
 // True when the new relation could be made the current course relation; the service checks the
 // protection of the resource. AStatut as above.
 [[nodiscard]] bool CreerRelationCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroRessource,

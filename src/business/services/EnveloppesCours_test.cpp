@@ -444,24 +444,66 @@ TEST_F(EnveloppesCours, CompacterTousLesCoursPeresEnvoieLesPeresDeLaBase)
 
 // ---- creation
 
-TEST_F(EnveloppesCours, CreationRendLeNouveauCoursCourant)
+// Each creation answers the course the service made and leaves the course cursor where it was; a
+// refusal answers the service's reason.
+TEST_F(EnveloppesCours, CreationRendLeNouveauCoursEtLaisseLeCurseur)
 {
     const TypeDomaine semaines = KSemaines12;
-    FCours.Creation = [&] { return FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, semaines); };
-    const uint32_t cree = CreerCoursAvecRessourcesViaService(3, 2, {8, 7, 8}, semaines, false);
-    ASSERT_NE(cree, 0u);
-    EXPECT_EQ(FBase.Base->XiCours()->_Courant()->Numero(), cree);
-    // A resource listed twice is sent once, in key order; the course's weeks fixed by the wrapper.
-    EXPECT_EQ(FCours.Journal, QStringList{QStringLiteral("Creer(3,2,[7,8],[s{1,2},s{1,2}],faux,s{1,2},s{1,2},i2,faux,faux,e0)")});
-
+    const uint32_t existant = FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, semaines);
     TAssociationCardinalDomaine ressources;
     (void)ressources.AjouterDomaine(9, test::TBaseEssaiVide::Semaines(3, 3));
-    EXPECT_TRUE(CreerCoursNonPlaceViaService(3, 1, ressources, true, semaines, 1, true).EstSucces());
-    EXPECT_EQ(FCours.Journal.last(), QStringLiteral("Creer(3,1,[9],[s{3}],vrai,s{},s{1,2},i1,vrai,vrai,e0)"));
-
-    FCours.Levee = TypeLevee::Refus;
-    EXPECT_EQ(CreerCoursAvecRessourcesViaService(3, 2, {8}, semaines, false), 0u);
-    EXPECT_FALSE(CreerCoursViaService(3, 2, ressources, semaines, false).EstSucces());
+    const struct
+    {
+        const char* Nom;
+        std::function<TStatutOu<uint32_t>()> Creer;
+        QString Appel; // what the service received
+    } cas[] = {
+        // A resource listed twice is sent once, in key order; the course's weeks fixed by the wrapper.
+        {"avec ressources", [&] { return CreerCoursAvecRessourcesViaService(3, 2, {8, 7, 8}, semaines, false); },
+         QStringLiteral("Creer(3,2,[7,8],[s{1,2},s{1,2}],faux,s{1,2},s{1,2},i2,faux,faux,e0)")},
+        {"non place", [&] { return CreerCoursNonPlaceViaService(3, 1, ressources, true, semaines, 1, true); },
+         QStringLiteral("Creer(3,1,[9],[s{3}],vrai,s{},s{1,2},i1,vrai,vrai,e0)")},
+        {"place", [&] { return CreerCoursViaService(3, 2, ressources, semaines, false); },
+         QStringLiteral("Creer(3,2,[9],[s{3}],faux,s{1,2},s{1,2},i2,faux,faux,e0)")},
+    };
+    const struct
+    {
+        TypeLevee Levee;
+        QString Raison;
+    } levees[] = {
+        {TypeLevee::Refus, CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage()},
+        {TypeLevee::RefusDroits, CreerPartage<TResultatBaseDroitsInsuffisants>()->GetStrMessage()},
+        {TypeLevee::Exception, QStringLiteral("Service d'essai en échec")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ASSERT_TRUE(FBase.Base->XiCours()->_Courant()->Acceder(existant));
+        uint32_t fait = 0;
+        FCours.Creation = [&] {
+            fait = FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, semaines);
+            // The service may move the cursor while it makes the course: the answer does not.
+            (void)FBase.Base->XiCours()->_Courant()->Acceder(existant);
+            return fait;
+        };
+        FCours.Journal.clear();
+        const TStatutOu<uint32_t> cree = c.Creer();
+        ASSERT_TRUE(cree) << cree.Message().toStdString();
+        EXPECT_NE(cree.Valeur(), existant);
+        EXPECT_EQ(cree.Valeur(), fait);
+        EXPECT_EQ(FBase.Base->XiCours()->_Courant()->Numero(), existant) << "the cursor stays where it was";
+        EXPECT_EQ(FCours.Journal, QStringList{c.Appel});
+        for (const auto& l : levees) {
+            FCours.Levee = l.Levee;
+            const TStatutOu<uint32_t> refus = c.Creer();
+            EXPECT_FALSE(refus);
+            EXPECT_EQ(refus.Message(), l.Raison);
+            EXPECT_EQ(FBase.Base->XiCours()->_Courant()->Numero(), existant);
+        }
+        FCours.Levee = TypeLevee::Aucune;
+        // A service that answers no number without raising: a failure, never course 0.
+        FCours.Creation = [] { return 0u; };
+        EXPECT_EQ(c.Creer().Message(), services::MsgEchecServiceSansRaison());
+    }
 }
 
 TEST_F(EnveloppesCours, CreationDUneRelationDeCours)
@@ -484,18 +526,8 @@ TEST_F(EnveloppesCours, LesEnveloppesAvecStatutDisentPourquoiLeServiceRefuse)
 {
     const uint32_t cours = FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, KSemaines12);
     const uint32_t ressource = FBase.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
-    const auto nouveauCours = [&] { return FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, KSemaines12); };
     const auto nouvelleRelation = [&] { return FBase.RelationCours(cours, ressource, KSemaines12); };
     const auto unNumero = [] { return 44u; };
-    // A wrapper that answers its status: success is its value, the status goes where it is asked.
-    const auto rendre = [](TStatut* s, TStatut r) {
-        const bool fait = r.EstSucces();
-        if (s)
-            *s = std::move(r);
-        return fait;
-    };
-    TAssociationCardinalDomaine uneRessource;
-    (void)uneRessource.AjouterDomaine(9, KSemaines12);
     TypeParamModifDomaineRessource domaineRessource;
     domaineRessource.Initialiser();
     const struct
@@ -504,12 +536,9 @@ TEST_F(EnveloppesCours, LesEnveloppesAvecStatutDisentPourquoiLeServiceRefuse)
         std::function<uint32_t()> Creation; // what the service makes when it accepts
         std::function<bool(TStatut*)> Reussit; // the call with the status given: its value is not a failure
     } enveloppes[] = {
-        {"CreerCoursAvecRessources", nouveauCours, [](TStatut* s) { return CreerCoursAvecRessourcesViaService(3, 2, {8}, KSemaines12, false, s) != 0; }},
         {"CreerRelationCours", nouvelleRelation, [&](TStatut* s) { return CreerRelationCoursViaService(cours, ressource, KSemaines12, s); }},
         {"RendreNonPlacableTableau", nullptr, [](TStatut* s) { Numeros d; return RendreNonPlacableTableauViaService({1, 2}, d, s) == 2; }},
         {"RendrePlacableTableau", nullptr, [](TStatut* s) { Numeros d; return RendrePlacableTableauViaService({1, 2}, d, s) == 2; }},
-        {"CreerCoursNonPlace", nouveauCours, [&](TStatut* s) { return rendre(s, CreerCoursNonPlaceViaService(3, 1, uneRessource, true, KSemaines12, 1, true)); }},
-        {"CreerCours", nouveauCours, [&](TStatut* s) { return rendre(s, CreerCoursViaService(3, 2, uneRessource, KSemaines12, false)); }},
         {"ModifierMatiere", unNumero, [](TStatut* s) { return ModifierMatiereViaService(5, 6, KSemaines12, s) != 0; }},
         {"ModifierPlaceSurDomaine", unNumero, [](TStatut* s) { return ModifierPlaceSurDomaineViaService(5, 12, TypeEtatCours::Pose, KSemaines12, false, false, false, {}, KSemaines12, false, s) != 0; }},
         {"ModifierPlaceSurDomaineAvecHorsPlacement", unNumero, [](TStatut* s) { uint32_t h = 0; return ModifierPlaceSurDomaineAvecHorsPlacementViaService(5, h, 12, TypeEtatCours::Pose, KSemaines12, false, false, false, {}, KSemaines12, false, s) != 0; }},
@@ -560,19 +589,13 @@ TEST_F(EnveloppesCours, LesEnveloppesAvecStatutDisentPourquoiLeServiceRefuse)
     EXPECT_EQ(ModifierDomaineRessourceTableauViaService(8, {}, domaineRessource, &statut), 0u);
     EXPECT_TRUE(statut.EstSucces());
     EXPECT_TRUE(FCours.Journal.isEmpty());
-    // A course made that the course table does not hold: not made current, and said so.
+    // A relation made that the relation table does not hold: not made current, and said so.
     FCours.Creation = [] { return 999u; };
-    const TStatut nonCourant = CreerCoursViaService(3, 2, uneRessource, KSemaines12, false);
-    EXPECT_EQ(nonCourant.Message(), acces::MsgCreeNonCourant());
-    EXPECT_EQ(CreerCoursAvecRessourcesViaService(3, 2, {9}, KSemaines12, false, &statut), 0u);
-    EXPECT_EQ(statut.Message(), acces::MsgCreeNonCourant());
     statut = TStatut::Succes();
     EXPECT_FALSE(CreerRelationCoursViaService(cours, ressource, KSemaines12, &statut));
     EXPECT_EQ(statut.Message(), acces::MsgCreeNonCourant()) << "a relation made but not reached is no success";
     // A service that answers no number without raising: a failure, not "made but not current".
     FCours.Creation = [] { return 0u; };
-    EXPECT_EQ(CreerCoursViaService(3, 2, uneRessource, KSemaines12, false).Message(),
-              services::MsgEchecServiceSansRaison());
     statut = TStatut::Succes();
     EXPECT_FALSE(CreerRelationCoursViaService(cours, ressource, KSemaines12, &statut));
     EXPECT_EQ(statut.Message(), services::MsgEchecServiceSansRaison());
@@ -730,7 +753,7 @@ TEST_F(EnveloppesCours, SansServiceChaqueEnveloppeRendSaValeurDEchec)
         EXPECT_FALSE(cas.Enveloppe({1, 2, 3}, compte)) << cas.Appel;
     }
     EXPECT_EQ(ModifierMatiereViaService(5, 6, KSemaines12), 0u);
-    EXPECT_EQ(CreerCoursAvecRessourcesViaService(3, 2, {8}, KSemaines12, false), 0u);
+    EXPECT_FALSE(CreerCoursAvecRessourcesViaService(3, 2, {8}, KSemaines12, false));
     Numeros destination{4};
     const TStatut duplication = DupliquerTableauViaService({1}, KSemaines12, destination);
     EXPECT_FALSE(duplication.EstSucces());

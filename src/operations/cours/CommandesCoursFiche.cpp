@@ -155,7 +155,10 @@ bool ModifierProprietesPlacementUnCours(TContexteOperationsCours& AContexte, uin
 uint32_t CreerCoursExtrait(uint32_t AMatiere, uint32_t ADuree, const TListeCours& ARessources,
                            const TypeDomaine& ADomaine, TStatut* AStatut)
 {
-    const uint32_t cours = CreerCoursAvecRessourcesViaService(AMatiere, ADuree, ARessources, ADomaine, false, AStatut);
+    const TStatutOu<uint32_t> cree = CreerCoursAvecRessourcesViaService(AMatiere, ADuree, ARessources, ADomaine, false);
+    if (AStatut)
+        *AStatut = cree.Statut();
+    const uint32_t cours = cree.ValeurOu(0);
     if (cours == 0 || !BaseOVCourante().XiCours()->_Courant()->Acceder(cours))
         return 0;
     TRelationParenteCours::ModifierEstExtraitFamilleCours(cours, true, false);

@@ -30,7 +30,7 @@ const char16_t* const CleAugmentationFiltre = u"EcrConstAugmentationDuFiltreAvec
 QString TexteCopiesCreees(uint32_t ACrees, uint32_t ADemandes)
 {
     if (ACrees == 0)
-        return QStringLiteral("Aucun cours n'a pu être créé.");
+        return Txt_(u"EcrCreatAucunCoursCree");
     return QStringLiteral("%1 cours créés sur les %2 demandés.").arg(ACrees).arg(ADemandes);
 }
 
@@ -197,12 +197,12 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
     for (uint32_t exemplaire = 1; exemplaire <= demandes; ++exemplaire) {
         // A copy that fails is skipped: the copies made stay, and the planner is told below, with
         // the service's first reason.
-        TStatut creation;
-        if (!CreerCoursSelonFiche(ACreation, true, 0, &creation)) {
-            GarderPremierRefus(bilan.RaisonCreation, creation);
+        const TStatutOu<uint32_t> creation = CreerCoursSelonFiche(ACreation, AParametres.Proprietes, 0);
+        if (!creation) {
+            GarderPremierRefus(bilan.RaisonCreation, creation.Statut());
             continue;
         }
-        const uint32_t c = base.XiCours()->_Courant()->Numero();
+        const uint32_t c = creation.Valeur();
         if (c == 0)
             continue;
         bilan.Crees.push_back(c);

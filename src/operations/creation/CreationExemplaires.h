@@ -12,6 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "operations/fiche/ProprietesNouveauCours.h"
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 #include "values/temps/Domaine.h"
@@ -59,6 +60,8 @@ struct TypeParametresCreationCours
     // The owner's group (true) or the personalised authorisations of the access table.
     bool ProtectionGroupeUtilisateur = true;
     uint32_t NoProprietaire = 0; // users file
+    // The course type and weighting the form's choices give each copy.
+    TypeProprietesNouveauCours Proprietes{};
 };
 
 struct TypeBilanCreationCours

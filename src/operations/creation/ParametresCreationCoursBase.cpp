@@ -164,11 +164,6 @@ void TParametresCreationCoursBase::RetenirChoix(uint32_t ATypologie, uint32_t AP
     }
     TypeModeleCours m;
     DefinirIdentModeleCoursCourant(AModele != 0 && FBase.XiModeleCours()->TryGet(AModele, m) ? m.Ident : 0);
-    // The creation gives the new courses the current typology and weighting.
-    if (FBase.XiTypologieCours()->Existe(ATypologie))
-        (void)FBase.XiTypologieCours()->_Courant()->Acceder(ATypologie);
-    if (FBase.XiPonderation()->Existe(APonderation))
-        (void)FBase.XiPonderation()->_Courant()->Acceder(APonderation);
 }
 
 void TParametresCreationCoursBase::RetenirGenreAffectationDispo(TypeGenreDisponibilite AGenre)

@@ -48,7 +48,6 @@ TEST_F(ParametresCreationCoursBaseEssai, TheGridListsAndRememberedChoices)
     EXPECT_FALSE(p.LireModele(0, lu));
     p.RetenirChoix(p.TypologieAucun(), p.PonderationDefaut(), modele);
     EXPECT_EQ(p.ModeleCourant(), modele);
-    EXPECT_EQ(F.Base->XiTypologieCours()->_Courant()->Numero(), p.TypologieAucun());
     p.RetenirChoix(p.TypologieAucun(), p.PonderationDefaut(), 0);
     EXPECT_EQ(p.ModeleCourant(), 0u);
 }

@@ -39,11 +39,6 @@ void DefinirDisponibilitesCoursSelonPlaces(uint32_t ANumeroCours, const TypeOccu
     }
 }
 
-uint32_t NumeroCourant(const TXiCourant* AXi)
-{
-    return AXi && AXi->GestionCourant() ? AXi->GestionCourant()->Numero() : 0;
-}
-
 } // namespace
 
 QString LibelleRessourceRubrique(TBaseXiOV& ABase, const TNomsRessources& ANoms, const TRubrique* ARubrique,
@@ -76,13 +71,11 @@ QString LibelleRessourceRubrique(TBaseXiOV& ABase, const TNomsRessources& ANoms,
     return libelle;
 }
 
-bool CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes, uint32_t ANumeroModele,
-                          TStatut* AStatut)
+TStatutOu<uint32_t> CreerCoursSelonFiche(TypeFicheCours& AFiche, const TypeProprietesNouveauCours& AProprietes,
+                                         uint32_t ANumeroModele)
 {
-    if (AStatut)
-        *AStatut = TStatut::Succes();
     if (!AFiche.ContientAuMoinsUneRessourceValide())
-        return false;
+        return 0u;
     TBaseXiOV& base = AFiche.Base();
     TAssociationCardinalDomaine ressources;
     std::vector<std::pair<uint32_t, TypeDomaine>> tableau;
@@ -101,7 +94,7 @@ bool CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes,
     }
     const uint32_t matiere = AFiche.NumeroPremiereMatiere();
     const uint32_t duree = uint32_t(std::max(0, AFiche.DureeDesCours));
-    TStatut cree =
+    const TStatutOu<uint32_t> cree =
         AFiche.MobiliteFiche != TypeMobiliteCours::Determine
             ? CreerCoursNonPlaceViaService(matiere, duree, ressources,
                                            AFiche.FractionnementFiche != TypeGenreFractionnement::NonFractionnable,
@@ -109,23 +102,21 @@ bool CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes,
                                            AFiche.MobiliteFiche == TypeMobiliteCours::Cumulable)
             : CreerCoursViaService(matiere, duree, ressources, AFiche.DomaineFiche,
                                    AFiche.FractionnementFiche == TypeGenreFractionnement::SansSuperposition);
-    if (!cree) {
-        if (AStatut)
-            *AStatut = std::move(cree);
-        return false;
-    }
-    const uint32_t cours = NumeroCourant(base.XiCours());
+    if (!cree)
+        return cree;
+    const uint32_t cours = cree.Valeur();
     // A later step the service refuses never undoes the creation: the course stays made for the
     // planner to complete, so those refusals are knowingly left unsaid.
     if (avecModele)
         (void)AppliquerModeleCoursViaService(cours, ANumeroModele, DomainePlein, true, true);
     else {
-        // The current typology and weightings are a default the new course takes when it can: a
+        // The typology and weightings handed in are a default the new course takes when it can: a
         // refusal leaves the service's own default on the course made, which the planner sees.
-        if (AAvecProprietesCourantes) {
-            (void)ModifierTypologieCoursViaService(cours, NumeroCourant(base.XiTypologieCours()), DomainePlein);
-            (void)ModifierPonderationCoursViaService(cours, NumeroCourant(base.XiPonderation()), DomainePlein);
-            (void)ModifierPonderationT2CoursViaService(cours, NumeroCourant(base.XiPonderation()), DomainePlein);
+        if (AProprietes.Typologie != 0)
+            (void)ModifierTypologieCoursViaService(cours, AProprietes.Typologie, DomainePlein);
+        if (AProprietes.Ponderation != 0) {
+            (void)ModifierPonderationCoursViaService(cours, AProprietes.Ponderation, DomainePlein);
+            (void)ModifierPonderationT2CoursViaService(cours, AProprietes.Ponderation, DomainePlein);
         }
         (void)ModifierProtectionViaService(cours,
                                            AFiche.NbCoursProteges > 0 ? TypeProtectionAcces::AccesProtege
@@ -139,7 +130,7 @@ bool CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes,
     }
     DefinirDisponibilitesCoursSelonPlaces(cours, AFiche.DisponibilitesFiche, TypeGenreDisponibilite::GRDisponibilite);
     DefinirDisponibilitesCoursSelonPlaces(cours, AFiche.VoeuxFiche, TypeGenreDisponibilite::GRVoeu);
-    return true;
+    return cours;
 }
 
 } // namespace orv

@@ -4,9 +4,12 @@
 // a sheet describes (the creation form, once per copy asked, and the free-place search).
 //
 //   QString l = LibelleRessourceRubrique(base, noms, rubrique, true, libelleDemande);
-//   if (CreerCoursSelonFiche(fiche, true, 0)) ...   // the course table is on the new course
+//   if (const TStatutOu<uint32_t> c = CreerCoursSelonFiche(fiche, {}, 0); c && c.Valeur() != 0) ...
 //
 // Threads: the user-interface thread only.
+
+#include "operations/fiche/ProprietesNouveauCours.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QString>
 
@@ -18,7 +21,6 @@ namespace orv {
 class TBaseXiOV;
 class TNomsRessources;
 class TRubrique;
-class TStatut;
 class TypeFicheCours;
 
 // The caption of a booking request, by its number (the request texts give it).
@@ -30,14 +32,14 @@ using TLibelleDemande = std::function<QString(uint32_t ANumeroDemande)>;
 QString LibelleRessourceRubrique(TBaseXiOV& ABase, const TNomsRessources& ANoms, const TRubrique* ARubrique,
                                  bool AAvecAucun, const TLibelleDemande& ALibelleDemande = {});
 
-// True when a course was created (the course table is then on it). Nothing is created for a
-// sheet without a rubric of an existing resource. AStatut (when given) receives why the service
-// refused the creation, for the command that asked to tell; success otherwise. A template that exists gives the splitting
-// and the mobility (a superposable template gives a cumulable course) and is applied to the
-// new course; without one, the current typology and weightings are given when asked, then the
-// protection, the unplaceable state and the head count of the sheet. The sheet's
+// The new course's number, or why the service refused its creation (for the command that asked
+// to tell). Nothing is created, and 0 answered, for a sheet without a rubric of an existing
+// resource. The base's table cursors stay where they were. A template that exists gives the
+// splitting and the mobility (a superposable template gives a cumulable course) and is applied
+// to the new course; without one, the typology and weightings of AProprietes (those it gives), then
+// the protection, the unplaceable state and the head count of the sheet. The sheet's
 // unavailabilities and wishes become the new course's.
-bool CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes, uint32_t ANumeroModele,
-                          TStatut* AStatut = nullptr);
+TStatutOu<uint32_t> CreerCoursSelonFiche(TypeFicheCours& AFiche, const TypeProprietesNouveauCours& AProprietes,
+                                         uint32_t ANumeroModele);
 
 } // namespace orv

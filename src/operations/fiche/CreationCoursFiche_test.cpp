@@ -4,6 +4,8 @@
 #include "business/testing/ServicesEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/ModeleCours.h"
+#include "domain/matieres/Ponderation.h"
+#include "domain/matieres/TypologieCours.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
 #include "rules/noms/NomsRessources.h"
@@ -12,6 +14,9 @@
 #include "timetable/base/BaseXiOV.h"
 
 #include <QRegularExpression>
+
+#include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -54,7 +59,9 @@ protected:
 
 TEST_F(CreationCoursFiche, HeadingsAloneCreateNothing)
 {
-    EXPECT_FALSE(CreerCoursSelonFiche(Fiche, true, 0));
+    const TStatutOu<uint32_t> cree = CreerCoursSelonFiche(Fiche, {}, 0);
+    ASSERT_TRUE(cree) << "no refusal: nothing was asked";
+    EXPECT_EQ(cree.Valeur(), 0u);
     EXPECT_TRUE(Services.Cours->Journal.isEmpty());
 }
 
@@ -62,13 +69,77 @@ TEST_F(CreationCoursFiche, NCallsGiveNCoursesWithTheSameSettings)
 {
     AjouterRessources();
     const uint32_t avant = F.Base->XiCours()->NombreArticles();
-    for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(CreerCoursSelonFiche(Fiche, false, 0));
+    const uint32_t courant = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, DomainePlein);
+    ASSERT_TRUE(F.Base->XiCours()->_Courant()->Acceder(courant));
+    std::set<uint32_t> crees;
+    for (int i = 0; i < 3; ++i) {
+        const TStatutOu<uint32_t> cree = CreerCoursSelonFiche(Fiche, {}, 0);
+        ASSERT_TRUE(cree) << cree.Message().toStdString();
+        EXPECT_TRUE(F.Base->XiCours()->Existe(cree.Valeur()));
+        crees.insert(cree.Valeur());
+        EXPECT_EQ(F.Base->XiCours()->_Courant()->Numero(), courant) << "the cursor stays where it was";
+    }
+    EXPECT_EQ(crees.size(), 3u);
+    EXPECT_FALSE(crees.count(courant));
     EXPECT_EQ(NombreAppels(QStringLiteral("Creer")), 3);
-    EXPECT_EQ(F.Base->XiCours()->NombreArticles(), avant + 3);
+    EXPECT_EQ(F.Base->XiCours()->NombreArticles(), avant + 4);
     const QStringList creations = Services.Cours->Journal.filter(QRegularExpression(QStringLiteral("^Creer\\(")));
     ASSERT_EQ(creations.size(), 3);
     EXPECT_EQ(creations[0], creations[2]);
+}
+
+// The course type and weighting a new course takes are those handed in, wherever the type and
+// weighting tables' cursors stand; none handed in, none is asked of the service.
+TEST_F(CreationCoursFiche, TheTypeAndWeightingHandedInAreTakenWhateverTheCursors)
+{
+    AjouterRessources();
+    const auto appelsDe = [this](uint32_t ACours, const char* AOperation) {
+        return Services.Cours->Journal.filter(
+            QRegularExpression(QStringLiteral("^%1\\(\\[%2\\],").arg(QLatin1String(AOperation)).arg(ACours)));
+    };
+    const TypeProprietesNouveauCours proprietes{.Typologie = 7, .Ponderation = 9};
+    // The cursors stand elsewhere, as another screen may have left them, or on nothing.
+    const std::function<void()> curseurs[] = {
+        [this] {
+            (void)F.Base->XiTypologieCours()->_Courant()->Acceder(F.Base->XiTypologieCours()->FNumeroTypologieAucun);
+            (void)F.Base->XiPonderation()->_Courant()->Acceder(F.Base->XiPonderation()->FNumeroArticleDefaut);
+        },
+        [this] {
+            (void)F.Base->XiTypologieCours()->_Courant()->Acceder(0);
+            (void)F.Base->XiPonderation()->_Courant()->Acceder(0);
+        },
+    };
+    for (const auto& placer : curseurs) {
+        placer();
+        const TStatutOu<uint32_t> cree = CreerCoursSelonFiche(Fiche, proprietes, 0);
+        ASSERT_TRUE(cree && cree.Valeur() != 0) << cree.Message().toStdString();
+        const uint32_t c = cree.Valeur();
+        const QStringList typologie = appelsDe(c, "ModifierTypologieTableau");
+        ASSERT_EQ(typologie.size(), 1) << Services.Cours->Journal.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(typologie.first().startsWith(QStringLiteral("ModifierTypologieTableau([%1],7,").arg(c)));
+        for (const char* operation : {"ModifierPonderationTableau", "ModifierPonderationT2Tableau"}) {
+            const QStringList ponderation = appelsDe(c, operation);
+            ASSERT_EQ(ponderation.size(), 1) << operation;
+            EXPECT_TRUE(ponderation.first().startsWith(QStringLiteral("%1([%2],9,").arg(QLatin1String(operation)).arg(c)))
+                << ponderation.first().toStdString();
+        }
+    }
+    const TStatutOu<uint32_t> sans = CreerCoursSelonFiche(Fiche, {}, 0);
+    ASSERT_TRUE(sans && sans.Valeur() != 0);
+    EXPECT_TRUE(appelsDe(sans.Valeur(), "ModifierTypologieTableau").isEmpty());
+    EXPECT_TRUE(appelsDe(sans.Valeur(), "ModifierPonderationTableau").isEmpty());
+}
+
+// A refused creation answers the service's reason and sets nothing on any course.
+TEST_F(CreationCoursFiche, ARefusedCreationAnswersTheServicesReason)
+{
+    AjouterRessources();
+    Services.Cours->Levee = test::TypeLevee::RefusDroits;
+    const TStatutOu<uint32_t> cree = CreerCoursSelonFiche(Fiche, {}, 0);
+    EXPECT_FALSE(cree);
+    EXPECT_EQ(cree.Message(), QStringLiteral("Droits insuffisants"));
+    EXPECT_EQ(NombreAppels(QStringLiteral("ModifierProtection")), 0);
+    EXPECT_EQ(NombreAppels(QStringLiteral("ModifierTypologieTableau")), 0);
 }
 
 TEST_F(CreationCoursFiche, ASuperposableTemplateGivesACumulableCourse)
@@ -80,7 +151,7 @@ TEST_F(CreationCoursFiche, ASuperposableTemplateGivesACumulableCourse)
     m.Fractionnement = TypeGenreFractionnement::Superposable;
     m.CoursMobile = false;
     const uint32_t modele = F.Base->XiModeleCours()->CreerArticle(m);
-    EXPECT_TRUE(CreerCoursSelonFiche(Fiche, true, modele));
+    EXPECT_TRUE(CreerCoursSelonFiche(Fiche, {}, modele));
     EXPECT_EQ(Fiche.MobiliteFiche, TypeMobiliteCours::Cumulable);
     ASSERT_FALSE(Services.Cours->Journal.isEmpty());
     // Mobile and cumulable, although the template's course is not mobile.
@@ -90,7 +161,7 @@ TEST_F(CreationCoursFiche, ASuperposableTemplateGivesACumulableCourse)
     EXPECT_EQ(NombreAppels(QStringLiteral("ModifierProtection")), 0);
     // A template that does not exist is no template.
     Fiche.MobiliteFiche = TypeMobiliteCours::Determine;
-    EXPECT_TRUE(CreerCoursSelonFiche(Fiche, false, modele + 100));
+    EXPECT_TRUE(CreerCoursSelonFiche(Fiche, {}, modele + 100));
     EXPECT_EQ(Fiche.MobiliteFiche, TypeMobiliteCours::Determine);
     EXPECT_EQ(NombreAppels(QStringLiteral("ModifierProtection")), 1);
 }

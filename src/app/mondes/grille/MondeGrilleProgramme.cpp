@@ -318,7 +318,9 @@ void TMondeGrilleProgramme::AjouterMesDemandesExtraites(uint32_t ADemande)
 uint32_t TMondeGrilleProgramme::CreerCours(uint32_t AMatiere, uint32_t ADuree, const std::vector<uint32_t>& ARessources,
                                            const TypeDomaine& ASemaines, TStatut& AStatut)
 {
-    return CreerCoursAvecRessourcesViaService(AMatiere, ADuree, ARessources, ASemaines, false, &AStatut);
+    const TStatutOu<uint32_t> cree = CreerCoursAvecRessourcesViaService(AMatiere, ADuree, ARessources, ASemaines, false);
+    AStatut = cree.Statut();
+    return cree.ValeurOu(0);
 }
 
 void TMondeGrilleProgramme::MarquerExtraitFamille(uint32_t ACours)

@@ -6,6 +6,8 @@
 #include "data/basexi/ListeNetBases.h"
 #include "data/xi/XiCourant.h"
 #include "domain/matieres/Matiere.h"
+#include "domain/matieres/Ponderation.h"
+#include "domain/matieres/TypologieCours.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/fiche/CreationCoursFiche.h"
 #include "operations/fiche/FicheCours.h"
@@ -181,7 +183,18 @@ uint32_t TMondeSallesLibresProgramme::MatiereReservation()
 
 bool TMondeSallesLibresProgramme::CreerCoursSelonFiche(uint32_t AModele, TStatut& AStatut)
 {
-    return orv::CreerCoursSelonFiche(FFicheRecherche, true, AModele, &AStatut);
+    // The booking course takes the type and weighting the user last chose for a new course, when
+    // the base still has them.
+    TypeProprietesNouveauCours proprietes;
+    if (const TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur()) {
+        if (const uint32_t t = utilisateur->CreationCours.NumeroTypologie(); FBase.XiTypologieCours()->Existe(t))
+            proprietes.Typologie = t;
+        if (const uint32_t p = utilisateur->CreationCours.NumeroPonderation(); FBase.XiPonderation()->Existe(p))
+            proprietes.Ponderation = p;
+    }
+    const TStatutOu<uint32_t> cree = orv::CreerCoursSelonFiche(FFicheRecherche, proprietes, AModele);
+    AStatut = cree.Statut();
+    return cree && cree.Valeur() != 0;
 }
 
 } // namespace orv

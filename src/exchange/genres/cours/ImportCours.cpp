@@ -397,7 +397,7 @@ bool TImportCours::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport& ACo
     if (duree <= 0)
         duree = std::max(Base().XiTypologieCours()->DureeTypologieAucun(), 1);
 
-    const TStatut cree =
+    const TStatutOu<uint32_t> cree =
         D.NombreSemaines() == N
             ? CreerCoursViaService(matiere.Numero, uint32_t(duree), association, D, false)
             : CreerCoursNonPlaceViaService(matiere.Numero, uint32_t(duree), association, D.NombreSemaines() < N, D,
@@ -405,7 +405,7 @@ bool TImportCours::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport& ACo
     if (!cree)
         return RefuserLigne(CodeImportCoursRefuse, LoadResString(GenresCours_RS_CoursRefuse).arg(cree.Message()),
                             ANumeroLigne, AHandlerErreur);
-    const uint32_t numero = Base().XiCours()->_Courant()->Numero();
+    const uint32_t numero = cree.Valeur();
     CompterCreation(cles_rapport::Cours, true, true);
     AppliquerProprietes(numero, D, ACorrespondance);
     return true;

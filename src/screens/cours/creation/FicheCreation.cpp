@@ -721,9 +721,10 @@ void TFicheCreation::BtnCreerClick()
     const int t = ComboBoxType->currentIndex(), q = ComboBoxPonderation->currentIndex();
     const int m = CBModelesCours->currentIndex();
     const uint32_t modele = m >= 1 && size_t(m) <= FListeModeles.size() ? FListeModeles[size_t(m - 1)] : 0;
-    p.RetenirChoix(t >= 0 && size_t(t) < typologies.size() ? typologies[size_t(t)].Numero : p.TypologieAucun(),
-                   q >= 0 && size_t(q) < ponderations.size() ? ponderations[size_t(q)].Numero : p.PonderationDefaut(),
-                   modele);
+    const uint32_t typologie = t >= 0 && size_t(t) < typologies.size() ? typologies[size_t(t)].Numero : p.TypologieAucun();
+    const uint32_t ponderation =
+        q >= 0 && size_t(q) < ponderations.size() ? ponderations[size_t(q)].Numero : p.PonderationDefaut();
+    p.RetenirChoix(typologie, ponderation, modele);
     GSiteCreation = GetNumeroSiteCoursEnCreation();
 
     BtnCreer->setEnabled(false);
@@ -742,6 +743,8 @@ void TFicheCreation::BtnCreerClick()
     parametres.Protection = CheckBoxProtection->Checked();
     parametres.ProtectionGroupeUtilisateur = RBUtilisateurGroupe->Checked();
     parametres.NoProprietaire = FNoProprietaire;
+    // The copies take the type and weighting chosen here, whatever row their tables stand on.
+    parametres.Proprietes = TypeProprietesNouveauCours{.Typologie = typologie, .Ponderation = ponderation};
     const TypeBilanCreationCours bilan =
         CreerExemplairesCours(f, FContexte.FichePrincipale, parametres, *FContexte.Environnement,
                               *FContexte.SourceProtection, *FContexte.ModificationsProtection, FTableAcces);

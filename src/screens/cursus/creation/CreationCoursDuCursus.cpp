@@ -58,12 +58,12 @@ TypeBilanCreationCoursDuCursus CreerLesCours(TBaseXiOV& ABase, uint32_t ARessour
             ++bilan.Demandes;
             TAssociationCardinalDomaine ressources;
             ressources.SetValeur(ARessource, l.DomainePot);
-            const TStatut cree = l.MB != MobiliteDetermine
+            const TStatutOu<uint32_t> cree = l.MB != MobiliteDetermine
                                      ? CreerCoursNonPlaceViaService(l.NumeroMatiere, duree, ressources, l.SP == 1,
                                                                     l.DomainePot, l.NbSeance, l.MB == MobiliteCumulable)
                                      : CreerCoursViaService(l.NumeroMatiere, duree, ressources, l.DomainePot, l.SP == 1);
-            NoterRaison(cree, bilan);
-            const uint32_t c = cree ? ABase.XiCours()->_Courant()->Numero() : 0;
+            NoterRaison(cree.Statut(), bilan);
+            const uint32_t c = cree.ValeurOu(0);
             if (c == 0)
                 continue;
             TRelationParenteCours::ModifierEstExtraitFamilleCours(c, true, true);
