@@ -229,7 +229,7 @@ TContexteListesRessources TMondeListeSalleProgramme::ContexteTable()
 {
     TContexteListesRessources c;
     RenseignerContexteSelonParametres(c, FParametres, FRubriques, TypeGenreOccupation::GOccup_Salle);
-    CompleterContexteListesRessources(c);
+    CompleterContexteListesRessources(c, FBase);
     return c;
 }
 

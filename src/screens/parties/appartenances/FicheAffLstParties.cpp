@@ -246,7 +246,7 @@ void TFicheAffLstParties::Actualiser()
         return;
     }
     const QString qui = eleves.size() == 1
-                            ? DonnerNomEleveSelonParametres(FMonde.ParametresClient(), eleves.front())
+                            ? DonnerNomEleveSelonParametres(FMonde.Base(), FMonde.ParametresClient(), eleves.front())
                             : TexteNombreElementsDuGenreListe(TypeGenreListe::GL_Eleve,
                                                               std::vector<TypeGenreRessource>(eleves.size()));
     PanelDiplomeEleve->SetCaption(qui + QStringLiteral(" - ") + Txt_(u"FicheAffLstPartiesDiplomeTDOptionDe")
