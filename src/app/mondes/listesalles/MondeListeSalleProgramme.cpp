@@ -363,6 +363,7 @@ void TMondeListeSalleProgramme::EditerDocumentsJoints(uint32_t ASalle)
 {
     TContexteDocumentsJoints contexte = ContexteDocumentsJointsParDefaut();
     TBaseXiOV* base = &FBase;
+    contexte.Base = base;
     contexte.Service = [base] { return DonnerServiceDocumentJoint(base->ListeProxies()); };
     contexte.Ouvrir = [](const QUrl& AUrl) { return QDesktopServices::openUrl(AUrl); };
     contexte.AffichageSalles = true;
