@@ -69,6 +69,7 @@ void BM_PeintureColonnesPromotions(benchmark::State& AEtat)
         visibles.Inclure(c);
     TRubriquesDeployeesEnMemoire deployees;
     TContexteListesRessources contexte;
+    contexte.Base = base.Base;
     contexte.Rubriques = &deployees;
     TAffichageListePromotion table(CC::ColClasseNom, visibles, contexte);
     table.Initialiser(0, 1, true, false, false, 0);

@@ -112,12 +112,12 @@ void BM_ElevesEnCommun(benchmark::State& state)
 
 void BM_CoherenceToutesClasses(benchmark::State& state)
 {
-    (void)Base(uint32_t(state.range(0)));
+    TBaseEleves& b = Base(uint32_t(state.range(0)));
     TContexteElevesListes contexte;
     const TCreationFicheElevesEnCommun creation = [] { return FairePossede<TFicheElevesEnCommunBanc>(); };
     for (auto _ : state) {
         bool trouve = false;
-        benchmark::DoNotOptimize(VerifierCoherenceAffectationToutesClasses(contexte, creation, &trouve));
+        benchmark::DoNotOptimize(VerifierCoherenceAffectationToutesClasses(*b.B.Base, contexte, creation, &trouve));
         benchmark::DoNotOptimize(trouve);
     }
 }
@@ -139,7 +139,7 @@ void BM_RemplirMatieres(benchmark::State& state)
     const Possede<TXiSelecPourMatiere> table = CreerSelectionPourMatiere();
     const TContexteMatieresRessources contexte;
     for (auto _ : state)
-        benchmark::DoNotOptimize(RemplirSelectionMatieres(*table, professeurs, contexte));
+        benchmark::DoNotOptimize(RemplirSelectionMatieres(*b.Base, *table, professeurs, contexte));
     state.counters["lignes"] = double(table->NombreArticles());
 }
 

@@ -83,6 +83,7 @@ public:
             const uint32_t c = Base.Ressource(TypeGenreRessource::Classe, QStringLiteral("Promotion %1").arg(p * 7919 % APromotions));
             Base.Relier(c, c);
         }
+        Contexte.Base = Base.Base;
         Contexte.Rubriques = &Deployees;
     }
 

@@ -80,6 +80,7 @@ struct TBaseSalles
                 B.Base->XiRelationFamille()->CreerCS(r);
             }
         }
+        Contexte.Base = B.Base;
         Contexte.Rubriques = &Deployees;
         for (uint32_t s = 0; s <= NombreSousFamilles + 2; ++s)
             Deployees.DefinirDeployee(s, true);

@@ -75,6 +75,7 @@ struct TBaseListes
             }
             Classer(c, TypeGenreFamilles::GF_Classes, FamilleClasses, SousFamillesClasses[i % NombreSousFamilles]);
         }
+        Contexte.Base = B.Base;
         Contexte.Rubriques = &Deployees;
         for (uint32_t s = 0; s <= 2 * NombreSousFamilles + 2; ++s)
             Deployees.DefinirDeployee(s, true);

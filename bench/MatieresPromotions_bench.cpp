@@ -106,7 +106,7 @@ void BM_MatieresPerso(benchmark::State& state)
                 ABase.B.RelationMatiere(promotion, ABase.Matieres[m], ABase.Matieres[m + 1]);
     });
     TSourceEquipeBase source;
-    TTableMatierePerso table(source);
+    TTableMatierePerso table(*b.B.Base, source);
     TypeParametresMatierePerso parametres;
     for (auto _ : state) {
         table.Remplir(b.Promotions, parametres);
@@ -137,7 +137,7 @@ void BM_ContraintesMatiere(benchmark::State& state)
         return int32_t(matieres->FIndexParLibelleEtCodeMatiere->RangDuNumero(AMatiere));
     };
     for (auto _ : state) {
-        table.Remplir(b.Matieres, tri);
+        table.Remplir(*b.B.Base, b.Matieres, tri);
         benchmark::DoNotOptimize(table.Lignes().size());
     }
     state.counters["lignes"] = double(table.Lignes().size());

@@ -224,7 +224,8 @@ void TExtractionMenusProgramme::ExtraireCours(TypeSourceCoursExtraits ASource, i
 // except after "every student".
 void TExtractionMenusProgramme::ExtraireEleves(int32_t AMode)
 {
-    if (DonnerBaseXiOVCourante() == nullptr)
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (base == nullptr)
         return;
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     TChoixRessourceEleves choix;
@@ -234,7 +235,7 @@ void TExtractionMenusProgramme::ExtraireEleves(int32_t AMode)
     contexte.SelectionEleves = [] {
         return InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.CopierVersTableau();
     };
-    ExecuterExtractionEleves(contexte, AMode);
+    ExecuterExtractionEleves(*base, contexte, AMode);
     if (parametres)
         parametres->SetRangRessourceEleve(choix.Rang);
     FContexte.ActualiserAffichageCourant();

@@ -201,7 +201,7 @@ std::optional<uint32_t> TMondeCommandesSelectionProgramme::ChoisirSite()
 std::optional<uint32_t> TMondeCommandesSelectionProgramme::ChoisirCivilite()
 {
     uint32_t civilite = 0;
-    if (!ChoisirCiviliteDansFicheSelection(nullptr, civilite))
+    if (!ChoisirCiviliteDansFicheSelection(FBase, nullptr, civilite))
         return std::nullopt;
     return civilite;
 }
@@ -336,7 +336,7 @@ TRefusCommandeSelection TMondeCommandesSelectionProgramme::ModifierLiensSelonEle
 
 void TMondeCommandesSelectionProgramme::ModifierMatieres(const std::vector<uint32_t>& AProfesseurs)
 {
-    (void)ModifierMatieresRessources(AProfesseurs, TContexteMatieresRessources{});
+    (void)ModifierMatieresRessources(FBase, AProfesseurs, TContexteMatieresRessources{});
 }
 
 TStatut TMondeCommandesSelectionProgramme::AffecterMatieresEnseignees(const std::vector<uint32_t>& AProfesseurs)

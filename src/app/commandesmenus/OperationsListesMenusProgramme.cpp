@@ -196,7 +196,10 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
         return;
     case TypeOperationListe::Proprietaire: {
         // The menu command updates the rows once this returns.
-        TMondeProprietairesListeProgramme monde;
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        if (base == nullptr)
+            return;
+        TMondeProprietairesListeProgramme monde(*base);
         ModifierProprietairesListeCourante(monde);
         return;
     }
@@ -228,8 +231,9 @@ void TOperationsListesMenusProgramme::AffecterCiviliteEleves()
     contexte.SelectionEleves = [] {
         return InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.CopierVersTableau();
     };
-    AffecterCiviliteElevesSelectionnes(contexte,
-                                       [](uint32_t& ACivilite) { return ChoisirCiviliteDansFicheSelection(nullptr, ACivilite); });
+    TBaseXiOV& base = *DonnerBaseXiOVCourante();
+    AffecterCiviliteElevesSelectionnes(
+        contexte, [&base](uint32_t& ACivilite) { return ChoisirCiviliteDansFicheSelection(base, nullptr, ACivilite); });
     FContexte.MettreAJourLignes(TypeGenreListe::GL_Eleve);
 }
 
@@ -241,7 +245,7 @@ void TOperationsListesMenusProgramme::AffecterCiviliteParents()
         return;
     const TTableauNumeros parents = VersTableau(FContexte.Selection(TypeGenreListe::GL_Parents));
     uint32_t civilite = 0;
-    if (parents.empty() || !ChoisirCiviliteDansFicheSelection(nullptr, civilite))
+    if (parents.empty() || !ChoisirCiviliteDansFicheSelection(*DonnerBaseXiOVCourante(), nullptr, civilite))
         return;
     TStatut statut;
     ExecuterAvecPatience2(Txt_(u"SupConstTraitement_en_cours_...7"), [&] {

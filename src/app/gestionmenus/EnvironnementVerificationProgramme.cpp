@@ -83,7 +83,7 @@ bool TEnvironnementVerificationProgramme::VerifierCoherenceEleves(bool)
         };
     }
     bool trouve = false;
-    (void)VerifierCoherenceAffectationToutesClasses(contexte, FCreationFiche, &trouve);
+    (void)VerifierCoherenceAffectationToutesClasses(FBase, contexte, FCreationFiche, &trouve);
     return trouve;
 }
 

@@ -6,12 +6,11 @@
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Locale.h"
 #include "timetable/base/BaseXiOV.h"
-#include "business/parcours/BaseCourante.h"
 #include "timetable/tables/RelationDocumentJoint.h"
 
 namespace orv {
 
-TAffichageDocumentJoint::TAffichageDocumentJoint()
+TAffichageDocumentJoint::TAffichageDocumentJoint(TBaseXiOV& ABase) : FBase(ABase)
 {
     IndexNoDocumentJoint = CreerIndex(true, [](const TypeAffichageDocumentJoint& A, const TypeAffichageDocumentJoint& B) {
         return A.NoDocumentJoint < B.NoDocumentJoint ? -1 : (A.NoDocumentJoint > B.NoDocumentJoint ? 1 : 0);
@@ -32,7 +31,7 @@ void TAffichageDocumentJoint::Initialiser(uint32_t ANoRessource, uint32_t ANoPro
         if (IndexNoDocumentJoint->TrouverNumeroArticle(cle, existant) && existant != 0)
             continue;
         TypeDocumentJoint d;
-        if (!BaseOVCourante().XiDocumentJoint()->TryGet(document, d))
+        if (!FBase.XiDocumentJoint()->TryGet(document, d))
             continue;
         TypeAffichageDocumentJoint r;
         r.NoProgContenu = ANoProgrammeContenu;
@@ -40,7 +39,7 @@ void TAffichageDocumentJoint::Initialiser(uint32_t ANoRessource, uint32_t ANoPro
         r.NomDocumentJoint = TDocumentJoint::StrNomDocument(document);
         r.Path = d.PathOriginalSurClient;
         r.NoProfesseur = d.NumeroRessource;
-        r.EstCoche = ANoProgrammeContenu != 0 && DocumentJointEstDansProgrammeContenu(document, ANoProgrammeContenu);
+        r.EstCoche = ANoProgrammeContenu != 0 && DocumentJointEstDansProgrammeContenu(FBase, document, ANoProgrammeContenu);
         r.Taille = TDocumentJoint::TailleFichier(document);
         CreerArticle(r);
     }
@@ -68,20 +67,20 @@ bool TAffichageDocumentJoint::EstCocheDocumentJointDeLigne(uint32_t ANoLigne)
 {
     const TypeAffichageDocumentJoint r = Ligne(ANoLigne);
     TypeRessource ressource;
-    if (r.NoProfesseur != 0 && BaseOVCourante().XiRessource()->TryGet(r.NoProfesseur, ressource)
+    if (r.NoProfesseur != 0 && FBase.XiRessource()->TryGet(r.NoProfesseur, ressource)
         && ressource.Genre == TypeGenreRessource::Salle)
         return true;
     return r.EstCoche;
 }
 
-std::vector<uint32_t> ListeProgrammesContenusDuDocumentJoint(uint32_t ADocumentJoint)
+std::vector<uint32_t> ListeProgrammesContenusDuDocumentJoint(TBaseXiOV& ABase, uint32_t ADocumentJoint)
 {
-    return BaseOVCourante().XiRelationDocumentJoint()->NumerosProgrammeContenusDeDocumentJointNumero(ADocumentJoint);
+    return ABase.XiRelationDocumentJoint()->NumerosProgrammeContenusDeDocumentJointNumero(ADocumentJoint);
 }
 
-bool DocumentJointEstDansProgrammeContenu(uint32_t ADocumentJoint, uint32_t AProgrammeContenu)
+bool DocumentJointEstDansProgrammeContenu(TBaseXiOV& ABase, uint32_t ADocumentJoint, uint32_t AProgrammeContenu)
 {
-    return BaseOVCourante().XiRelationDocumentJoint()->NumeroArticleDeDocumentJointEtProgrammeContenu(
+    return ABase.XiRelationDocumentJoint()->NumeroArticleDeDocumentJointEtProgrammeContenu(
                ADocumentJoint, AProgrammeContenu)
            != 0;
 }

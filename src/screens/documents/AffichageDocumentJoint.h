@@ -18,6 +18,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 struct TypeAffichageDocumentJoint
 {
     uint32_t NoProgContenu = 0;
@@ -32,7 +34,8 @@ struct TypeAffichageDocumentJoint
 class TAffichageDocumentJoint : public Table<TypeAffichageDocumentJoint>
 {
 public:
-    TAffichageDocumentJoint();
+    // ABase, the base the documents belong to, outlives the table.
+    explicit TAffichageDocumentJoint(TBaseXiOV& ABase);
 
     // One row per document of the resource not listed yet; calls for several contents add up.
     void Initialiser(uint32_t ANoRessource, uint32_t ANoProgrammeContenu);
@@ -53,10 +56,13 @@ public:
 
     TIndexTable<TypeAffichageDocumentJoint>* IndexNoDocumentJoint = nullptr;
     TIndexTable<TypeAffichageDocumentJoint>* IndexNomDocumentJoint = nullptr;
+
+private:
+    TBaseXiOV& FBase;
 };
 
 // The programme contents tied to a document, in index order.
-std::vector<uint32_t> ListeProgrammesContenusDuDocumentJoint(uint32_t ADocumentJoint);
-bool DocumentJointEstDansProgrammeContenu(uint32_t ADocumentJoint, uint32_t AProgrammeContenu);
+std::vector<uint32_t> ListeProgrammesContenusDuDocumentJoint(TBaseXiOV& ABase, uint32_t ADocumentJoint);
+bool DocumentJointEstDansProgrammeContenu(TBaseXiOV& ABase, uint32_t ADocumentJoint, uint32_t AProgrammeContenu);
 
 } // namespace orv

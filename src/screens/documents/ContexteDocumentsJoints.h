@@ -17,11 +17,15 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 struct IServiceDocumentJoint;
 struct IServiceDocumentJointServeur;
 
 struct TContexteDocumentsJoints
 {
+    // The base the documents belong to (not owned; set before the dialog is made).
+    TBaseXiOV* Base = nullptr;
     std::function<IPtr<IServiceDocumentJoint>()> Service;
     std::function<IPtr<IServiceDocumentJointServeur>()> ServiceServeur;
     // Opens a local file or folder given as a file URL; false when refused or failed.

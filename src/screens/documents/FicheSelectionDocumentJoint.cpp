@@ -200,7 +200,7 @@ private:
 
 TFicheSelectionDocumentJoint::TFicheSelectionDocumentJoint(TContexteDocumentsJoints AContexte, QWidget* AParent)
     : TSXSkinFormArrondie(AParent), FContexte(std::move(AContexte)),
-      FTableAffichage(FairePossede<TAffichageDocumentJoint>())
+      FTableAffichage(FairePossede<TAffichageDocumentJoint>(*FContexte.Base))
 {
     SetCaption(Txt_(u"EcrSelectionDocumentJointCaption"));
     SetFermer(true);

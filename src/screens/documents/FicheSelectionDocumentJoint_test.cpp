@@ -151,6 +151,7 @@ struct DocumentsJointsEssai : ::testing::Test
     TContexteDocumentsJoints Contexte()
     {
         TContexteDocumentsJoints c;
+        c.Base = B.Base;
         c.Service = [this] { return IPtr<IServiceDocumentJoint>(Services.get()); };
         c.ServiceServeur = [this] { return IPtr<IServiceDocumentJointServeur>(Services.get()); };
         c.Ouvrir = [this](const QUrl& AUrl) {

@@ -1,6 +1,5 @@
 #include "screens/matieres/FicheAffEquipePedagogique.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/listes/InfoColonne.h"
@@ -40,9 +39,9 @@ constexpr int32_t KLargeursNecessairesEquipe[7] = {400, 540, 700, 700, 700, 700,
 
 // Whether the base holds a personal subject of a promotion, TD or option: the promotions tab then
 // offers the third level.
-bool BaseAvecMatieresPersoDePromotions()
+bool BaseAvecMatieresPersoDePromotions(TBaseXiOV& ABase)
 {
-    TXiRelationRessourceMatiere* relations = BaseOVCourante().XiRelationRessourceMatiere();
+    TXiRelationRessourceMatiere* relations = ABase.XiRelationRessourceMatiere();
     if (!relations)
         return false;
     for (const uint32_t n : relations->NumerosArticles()) {
@@ -85,7 +84,7 @@ TFicheAffEquipePedagogique::TFicheAffEquipePedagogique(QWidget* AProprietaire, I
 
     TSXSkinListe* L = ListeEquipePedagogique;
     L->Liste()->SetOzMOptions((L->Liste()->OzMOptions() | AvecModification) & ~(AvecCreation | AvecSuppression));
-    FNombreNiveaux = FGenreListe == TypeGenreListe::GL_Classe && BaseAvecMatieresPersoDePromotions() ? 3 : 2;
+    FNombreNiveaux = FGenreListe == TypeGenreListe::GL_Classe && BaseAvecMatieresPersoDePromotions(FMonde.Base()) ? 3 : 2;
     L->SetNombreNiveaux(FNombreNiveaux);
     FNiveau = std::clamp(L->NiveauCourant(), 1, FNombreNiveaux);
     L->SetNiveauCourant(FNiveau);

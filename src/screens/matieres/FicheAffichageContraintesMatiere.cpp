@@ -133,7 +133,7 @@ void TFicheAffichageContraintesMatiere::DefinirColonnes()
             TypeStyleCelluleMatiere style;
             style.FondNonEditable = !selectionnee && !Consultation();
             style.Selectionnee = selectionnee;
-            style.Barre = l->EstAutoContrainte() && AutoContrainteIgnoree(l->NumeroMatiere1);
+            style.Barre = l->EstAutoContrainte() && AutoContrainteIgnoree(FMonde.Base(), l->NumeroMatiere1);
             DessinerMatiereCellule(G, R, premiere ? l->NumeroMatiere1 : l->NumeroMatiere2, FMonde.ChampsMatieres(), style);
         };
         if (premiere) {
@@ -156,7 +156,7 @@ void TFicheAffichageContraintesMatiere::DefinirColonnes()
 void TFicheAffichageContraintesMatiere::ActualiserCadre(bool)
 {
     ListeContraintesMatiere->DeselectionnerLignes();
-    FTable.Remplir(MatieresSelectionnees(), [this](uint32_t AMatiere) { return FMonde.ValeurTriMatiere(AMatiere); });
+    FTable.Remplir(FMonde.Base(), MatieresSelectionnees(), [this](uint32_t AMatiere) { return FMonde.ValeurTriMatiere(AMatiere); });
     ListeContraintesMatiere->InitialiserNombreLignes(int32_t(FTable.Lignes().size()), 2, 0);
     const bool selection = !FMonde.Selection(FMonde.GenreListeCourante()).empty();
     ListeContraintesMatiere->setVisible(selection);
@@ -179,7 +179,7 @@ void TFicheAffichageContraintesMatiere::AfficherInfos()
 QString TFicheAffichageContraintesMatiere::HintLigne(int32_t ARang) const
 {
     const TypeAffichageContrainte* l = FTable.Ligne(ARang);
-    if (l && l->EstAutoContrainte() && AutoContrainteIgnoree(l->NumeroMatiere1))
+    if (l && l->EstAutoContrainte() && AutoContrainteIgnoree(FMonde.Base(), l->NumeroMatiere1))
         return Txt_(u"EcrAffContraintesMatiereContrainteIgnoree");
     return QString();
 }

@@ -115,15 +115,15 @@ TEST_F(EcranContraintes, RemplissageUneFoisParMatiereEtPremiereMatiereSeule)
     Paire(Histoire, Anglais);
     TTableContraintesMatiere table;
     const auto tri = [&](uint32_t AMatiere) { return B.Monde.ValeurTriMatiere(AMatiere); };
-    table.Remplir({Maths, Maths}, tri);
+    table.Remplir(B.Monde.Base(), {Maths, Maths}, tri);
     EXPECT_EQ(table.Lignes().size(), 2u);
-    table.Remplir({Anglais}, tri);
+    table.Remplir(B.Monde.Base(), {Anglais}, tri);
     ASSERT_EQ(table.Lignes().size(), 1u);
     EXPECT_EQ(table.Lignes()[0].NumeroMatiere1, Anglais);
-    table.Remplir({Physique, Anglais, Physique}, tri);
+    table.Remplir(B.Monde.Base(), {Physique, Anglais, Physique}, tri);
     EXPECT_EQ(table.Lignes().size(), 2u);
     // Sorted by the first subject's sort value, then the second's.
-    table.Remplir({Maths, Histoire}, tri);
+    table.Remplir(B.Monde.Base(), {Maths, Histoire}, tri);
     ASSERT_EQ(table.Lignes().size(), 3u);
     for (size_t i = 1; i < table.Lignes().size(); ++i) {
         const auto& a = table.Lignes()[i - 1];

@@ -42,7 +42,7 @@ constexpr int32_t KLargeursNecessairesMatierePerso[7] = {400, 540, 700, 850, 900
 
 TFicheAffichageMatierePerso::TFicheAffichageMatierePerso(QWidget* AProprietaire, IMondeMatieres& AMonde)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FSource(FairePossede<TSourceEquipeBase>()),
-      FTable(FairePossede<TTableMatierePerso>(*FSource))
+      FTable(FairePossede<TTableMatierePerso>(FMonde.Base(), *FSource))
 {
     TitreMatierePerso = FairePossede<TSXSkinPanelTitre>(this).release();
     TitreMatierePerso->setObjectName(QStringLiteral("TitreMatierePerso"));

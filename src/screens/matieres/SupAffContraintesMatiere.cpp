@@ -1,6 +1,5 @@
 #include "screens/matieres/SupAffContraintesMatiere.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "data/acces/Enveloppes.h"
 #include "domain/matieres/Matiere.h"
 #include "services/referentiel/InterfacesReferentiel.h"
@@ -12,10 +11,10 @@
 
 namespace orv {
 
-void TTableContraintesMatiere::Remplir(const std::vector<uint32_t>& AMatieres, const TValeurTri& AValeurTri)
+void TTableContraintesMatiere::Remplir(TBaseXiOV& ABase, const std::vector<uint32_t>& AMatieres, const TValeurTri& AValeurTri)
 {
     FLignes.clear();
-    TXiRelationMatieres* relations = BaseOVCourante().XiRelationMatieres();
+    TXiRelationMatieres* relations = ABase.XiRelationMatieres();
     if (!relations)
         return;
     std::set<uint32_t> faites;
@@ -60,10 +59,10 @@ TStatut RendreMatieresCompatibles(uint32_t AMatiere1, uint32_t AMatiere2)
         [&](IServiceIncompatibiliteMatieres& s) { s.RendreCompatible(AMatiere1, AMatiere2); });
 }
 
-bool AutoContrainteIgnoree(uint32_t AMatiere)
+bool AutoContrainteIgnoree(TBaseXiOV& ABase, uint32_t AMatiere)
 {
     TypeMatiere m;
-    TXiMatiere* matieres = BaseOVCourante().XiMatiere();
+    TXiMatiere* matieres = ABase.XiMatiere();
     return matieres && matieres->TryGet(AMatiere, m) && m.MaxHeuresJour != 0;
 }
 

@@ -4,7 +4,7 @@
 // that create and remove incompatibilities through the open base's incompatibility service.
 //
 //   TTableContraintesMatiere table;
-//   table.Remplir({maths, physique}, valeurTri);        // each subject once
+//   table.Remplir(base, {maths, physique}, valeurTri);        // each subject once
 //   if (!CreerIncompatibiliteMatieres(maths, histoire)) ...  // the service refused
 //
 // Threads: the user-interface thread only.
@@ -16,6 +16,8 @@
 #include <vector>
 
 namespace orv {
+
+class TBaseXiOV;
 
 struct TypeAffichageContrainte
 {
@@ -36,7 +38,7 @@ public:
 
     // The rows of the relations whose first subject is one of AMatieres (a subject given twice
     // counts once), ordered by the first subject's sort value, then the second's.
-    void Remplir(const std::vector<uint32_t>& AMatieres, const TValeurTri& AValeurTri);
+    void Remplir(TBaseXiOV& ABase, const std::vector<uint32_t>& AMatieres, const TValeurTri& AValeurTri);
     void Vider() { FLignes.clear(); }
 
     const std::vector<TypeAffichageContrainte>& Lignes() const { return FLignes; }
@@ -53,6 +55,6 @@ private:
 // The service makes the two subjects compatible again; false when it refused.
 [[nodiscard]] TStatut RendreMatieresCompatibles(uint32_t AMatiere1, uint32_t AMatiere2);
 // Whether the subject's daily maximum makes its constraint with itself ignored.
-bool AutoContrainteIgnoree(uint32_t AMatiere);
+bool AutoContrainteIgnoree(TBaseXiOV& ABase, uint32_t AMatiere);
 
 } // namespace orv

@@ -1,6 +1,5 @@
 #include "screens/matieres/SupAffMatierePerso.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "domain/matieres/Matiere.h"
 #include "rules/selection/EquipePedagogique.h"
 #include "timetable/base/BaseXiOV.h"
@@ -32,7 +31,7 @@ void TTableMatierePerso::Remplir(const std::vector<uint32_t>& ARessources, const
 {
     FLignes.clear();
     FRessources = ARessources;
-    TXiMatiere* matieres = BaseOVCourante().XiMatiere();
+    TXiMatiere* matieres = FBase.XiMatiere();
     if (!matieres || FRessources.empty())
         return;
     std::map<uint32_t, std::set<uint32_t>> enseignees;
@@ -85,7 +84,7 @@ bool TTableMatierePerso::AuMoinsUneMatierePersonnalisee(const std::vector<uint32
 
 bool TTableMatierePerso::IlNYAPasUneMatierePersonnaliseeParLaMatiere(uint32_t AMatiere) const
 {
-    TXiRelationRessourceMatiere* relations = BaseOVCourante().XiRelationRessourceMatiere();
+    TXiRelationRessourceMatiere* relations = FBase.XiRelationRessourceMatiere();
     std::set<uint32_t> utilisatrices;
     if (relations)
         for (const uint32_t n : relations->NumerosArticlesDeMatierePersoNumero(AMatiere)) {

@@ -16,6 +16,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class ISourceEquipePedagogique;
 
 struct TypeAffichageMatierePerso
@@ -39,7 +41,8 @@ struct TypeParametresMatierePerso
 class TTableMatierePerso
 {
 public:
-    explicit TTableMatierePerso(ISourceEquipePedagogique& ASource) : FSource(ASource) {}
+    // ABase and ASource outlive the table.
+    TTableMatierePerso(TBaseXiOV& ABase, ISourceEquipePedagogique& ASource) : FBase(ABase), FSource(ASource) {}
 
     // ARessources: the selected resources, sorted.
     void Remplir(const std::vector<uint32_t>& ARessources, const TypeParametresMatierePerso& AParametres);
@@ -57,6 +60,7 @@ public:
     bool IlNYAPasUneMatierePersonnaliseeParLesMatieres(const std::vector<uint32_t>& AMatieres) const;
 
 private:
+    TBaseXiOV& FBase;
     ISourceEquipePedagogique& FSource;
     std::vector<TypeAffichageMatierePerso> FLignes;
     std::vector<uint32_t> FRessources;

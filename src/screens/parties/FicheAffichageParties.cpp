@@ -1,6 +1,5 @@
 #include "screens/parties/FicheAffichageParties.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/partitions/PartitionRegles.h"
 #include "business/services/EnveloppesRessources.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -61,11 +60,11 @@ QString SansBlancsFinauxParties(QString ATexte)
     return ATexte;
 }
 
-TypeRessource RessourcePartie(uint32_t ANumero)
+TypeRessource RessourcePartie(TBaseXiOV& ABase, uint32_t ANumero)
 {
     TypeRessource r;
     if (ANumero != 0)
-        (void)BaseOVCourante().XiRessource()->TryGet(ANumero, r);
+        (void)ABase.XiRessource()->TryGet(ANumero, r);
     return r;
 }
 
@@ -187,13 +186,13 @@ TFicheAffichageParties::TFicheAffichageParties(QWidget* AProprietaire, IMondePar
     ListeTD->SurParseur = [this](TSXSkinListe*, const QString& ATexte) {
         std::vector<QString> noms;
         for (const TypeAffichageTD& l : FContexte.TableTD())
-            noms.push_back(RessourcePartie(l.PremiereRessource).Nom);
+            noms.push_back(RessourcePartie(FMonde.Base(), l.PremiereRessource).Nom);
         return LignePourParseurParties(noms, ATexte);
     };
     ListeOption->SurParseur = [this](TSXSkinListe*, const QString& ATexte) {
         std::vector<QString> noms;
         for (const TypeAffichageOption& l : FContexte.TableOptions())
-            noms.push_back(RessourcePartie(l.PremiereRessource).Nom);
+            noms.push_back(RessourcePartie(FMonde.Base(), l.PremiereRessource).Nom);
         return LignePourParseurParties(noms, ATexte);
     };
 
@@ -228,7 +227,7 @@ QString TFicheAffichageParties::ColonneHorsEnseignement() const
 
 void TFicheAffichageParties::DefinirColonnes()
 {
-    const TBaseXiOV& base = BaseOVCourante();
+    const TBaseXiOV& base = FMonde.Base();
     FGestionParEleves = base.ParametresConfiguration() && base.ParametresConfiguration()->FGestionParEleves;
     const bool consultation = Consultation();
     for (TSXSkinListe* liste : {ListePartition, ListeTD, ListeOption}) {
@@ -260,13 +259,13 @@ void TFicheAffichageParties::DefinirColonnes()
         ListeTD->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) -> QString {
             const int32_t l = ARow - ListeTD->FixedRows();
             return l >= 0 && l < int32_t(FContexte.TableTD().size())
-                       ? RessourcePartie(FContexte.TableTD()[size_t(l)].PremiereRessource).Nom
+                       ? RessourcePartie(FMonde.Base(), FContexte.TableTD()[size_t(l)].PremiereRessource).Nom
                        : QString();
         };
         ListeOption->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) -> QString {
             const int32_t l = ARow - ListeOption->FixedRows();
             return l >= 0 && l < int32_t(FContexte.TableOptions().size())
-                       ? RessourcePartie(FContexte.TableOptions()[size_t(l)].PremiereRessource).Nom
+                       ? RessourcePartie(FMonde.Base(), FContexte.TableOptions()[size_t(l)].PremiereRessource).Nom
                        : QString();
         };
         ListePartition->Liste()->LibelleCreationCourt = Txt_(u"SupConstNouvelle1");
@@ -411,7 +410,7 @@ void TFicheAffichageParties::DefinirColonnesOptions(bool AEditable)
             if (l < 0 || l >= int32_t(FContexte.TableOptions().size()))
                 return;
             const uint32_t premiere = FContexte.TableOptions()[size_t(l)].PremiereRessource;
-            const TypeRessource r = RessourcePartie(premiere);
+            const TypeRessource r = RessourcePartie(FMonde.Base(), premiere);
             DessinerTexteParties(L, R, TexteCelluleOption(nom, uint32_t(l)),
                                  FContexte.OptionDansToutesLesPromotions(r.Nom, r.Code), nombre,
                                  grise && !(AEtat & EtatCelluleSelectionnee));
@@ -454,7 +453,7 @@ bool TFicheAffichageParties::LigneTDEnGras(uint32_t ALigne) const
     // Every chosen partition holds a TD of the line.
     std::set<uint32_t> partitions;
     for (const uint32_t n : ressources->CopierVersTableau())
-        partitions.insert(BaseOVCourante().XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(n));
+        partitions.insert(FMonde.Base().XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(n));
     return std::all_of(FPartitionsSelectionnees.begin(), FPartitionsSelectionnees.end(),
                        [&](uint32_t p) { return partitions.count(p) != 0; });
 }
@@ -467,14 +466,14 @@ QString TFicheAffichageParties::TexteCelluleTD(const QString& AColonne, uint32_t
     const uint32_t premiere = FContexte.TableTD()[ALigne].PremiereRessource;
     const std::vector<uint32_t> toutes = ressources->CopierVersTableau();
     if (AColonne == QLatin1String("1"))
-        return TypeContexteParties::CodeLigne(premiere);
+        return FContexte.CodeLigne(premiere);
     if (AColonne == QLatin1String("2"))
-        return TypeContexteParties::NomLigne(premiere);
+        return FContexte.NomLigne(premiere);
     if (AColonne == QLatin1String("3")) {
         std::vector<uint32_t> v;
         for (const uint32_t n : toutes)
-            v.push_back(RessourcePartie(n).EffectifSaisi);
-        return ValeursDifferentesParties(v) ? QStringLiteral("*") : TypeContexteParties::EffectifSaisiLigne(premiere);
+            v.push_back(RessourcePartie(FMonde.Base(), n).EffectifSaisi);
+        return ValeursDifferentesParties(v) ? QStringLiteral("*") : FContexte.EffectifSaisiLigne(premiere);
     }
     if (AColonne == QLatin1String("4") && FGestionParEleves) {
         const TypeDomaine semaines = FMonde.SemainesAffichees();
@@ -492,14 +491,14 @@ QString TFicheAffichageParties::TexteCelluleOption(const QString& AColonne, uint
     if (ALigne >= FContexte.TableOptions().size())
         return {};
     const uint32_t premiere = FContexte.TableOptions()[ALigne].PremiereRessource;
-    const TypeRessource r = RessourcePartie(premiere);
+    const TypeRessource r = RessourcePartie(FMonde.Base(), premiere);
     if (AColonne == QLatin1String("1"))
         return r.Code;
     if (AColonne == QLatin1String("2"))
         return r.Nom;
     if (AColonne == QLatin1String("3"))
         return FContexte.EffectifsSaisisOptionsDifferents(r.Nom, r.Code) ? QStringLiteral("*")
-                                                                          : TypeContexteParties::EffectifSaisiLigne(premiere);
+                                                                          : FContexte.EffectifSaisiLigne(premiere);
     if (AColonne == QLatin1String("4") && FGestionParEleves) {
         const TypeDomaine semaines = FMonde.SemainesAffichees();
         return FContexte.EffectifsCalculesOptionsDifferents(r.Nom, r.Code, semaines)
@@ -523,7 +522,7 @@ void TFicheAffichageParties::ActualiserPartitions()
     const std::vector<uint32_t> promotions = FContexte.PromotionsSelectionnees();
     QString titre;
     if (promotions.size() < 2) {
-        const TypeRessource promotion = RessourcePartie(promotions.empty() ? 0 : promotions.front());
+        const TypeRessource promotion = RessourcePartie(FMonde.Base(), promotions.empty() ? 0 : promotions.front());
         titre = promotion.Nom.isEmpty() ? QStringLiteral(" ")
                                         : promotion.Nom + QStringLiteral(" - ") + Txt_(u"EcrAffPartiesPartiesDe");
     } else {
@@ -592,7 +591,7 @@ void TFicheAffichageParties::MettreAJourTitreTD()
     const int32_t lignes = ListePartition->NombreLignesSelectionnees();
     if (lignes == 1 && !FPartitionsSelectionnees.empty()) {
         TypePartition p;
-        (void)BaseOVCourante().XiPartition()->TryGet(FPartitionsSelectionnees.front(), p);
+        (void)FMonde.Base().XiPartition()->TryGet(FPartitionsSelectionnees.front(), p);
         TitreListeTD->setText(p.Nom + QStringLiteral(" - ") + Txt_(u"SupConstParties"));
     } else if (lignes > 1) {
         TitreListeTD->setText(QString::number(lignes) + QLatin1Char(' ') + Txt_(u"SupConstPartitions2")
@@ -689,7 +688,7 @@ void TFicheAffichageParties::EditerPartition(int32_t ARow, TypeToucheDeValidatio
             return;
         std::vector<uint32_t> classes;
         for (const uint32_t p : partitions)
-            classes.push_back(BaseOVCourante().XiPartition()->Get(p).NumeroClasse);
+            classes.push_back(FMonde.Base().XiPartition()->Get(p).NumeroClasse);
         if (!RenommerPartitionPourClasses(classes, ancien, nom)) {
             Refus();
             return;
@@ -774,7 +773,7 @@ void TFicheAffichageParties::EditerPartie(bool ATDs, const QString& AColonne, in
     const std::vector<uint32_t> ressources = ensemble->CopierVersTableau();
     const uint32_t premiere = ATDs ? FContexte.TableTD()[size_t(l)].PremiereRessource
                                    : FContexte.TableOptions()[size_t(l)].PremiereRessource;
-    const TypeRessource r = RessourcePartie(premiere);
+    const TypeRessource r = RessourcePartie(FMonde.Base(), premiere);
     if (r.Ident == 0 && r.Nom.isEmpty()) {
         FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
         FMonde.RafraichirAffichageCourant(false);
@@ -1031,7 +1030,7 @@ void TFicheAffichageParties::PreparerMenu(TSXSkinListe& AListe)
     if (menu.Compter) {
         bool horsEnseignement = false, compte = false;
         for (const uint32_t n : RessourcesDesLignes(AListe, true))
-            (RessourcePartie(n).HorsEnseignement ? horsEnseignement : compte) = true;
+            (RessourcePartie(FMonde.Base(), n).HorsEnseignement ? horsEnseignement : compte) = true;
         menu.Compter->setEnabled(modification && horsEnseignement);
         menu.NePasCompter->setEnabled(modification && compte);
     }

@@ -1,6 +1,5 @@
 #include "screens/parties/FicheCreationComposant.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/partitions/PartitionRegles.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
@@ -178,7 +177,7 @@ void TFicheCreationComposant::Preparer()
                 + QStringLiteral(" - ");
     } else if (FDiplomesSelectionnes.size() == 1) {
         TypeRessource promotion;
-        if (BaseOVCourante().XiRessource()->TryGet(FDiplomesSelectionnes.front(), promotion))
+        if (FMonde.Base().XiRessource()->TryGet(FDiplomesSelectionnes.front(), promotion))
             titre = promotion.Nom + QStringLiteral(" - ");
     }
     if (FCreationTD) {
@@ -338,7 +337,7 @@ void TFicheCreationComposant::EditerPartition(int32_t ARow, TypeToucheDeValidati
     } else {
         std::vector<uint32_t> classes;
         for (const uint32_t p : cibles)
-            classes.push_back(BaseOVCourante().XiPartition()->Get(p).NumeroClasse);
+            classes.push_back(FMonde.Base().XiPartition()->Get(p).NumeroClasse);
         reussi = bool(RenommerPartitionPourClasses(classes, ancien, nom));
     }
     if (!reussi) {
@@ -456,7 +455,7 @@ bool TFicheCreationComposant::BtnValiderClick()
     TStatut statut = TStatut::Succes();
     FMonde.ExecuterSousAttente(Txt_(u"SupConstTraitement_en_cours_...7"), [&] {
         statut = StatutDeAppel(MsgEchecSansRaison(), [&] {
-            (void)DonnerServiceRessource(BaseOVCourante().ListeProxies())
+            (void)DonnerServiceRessource(FMonde.Base().ListeProxies())
                 ->CreationAutomatiqueTDOptions(cbChCodePromotion->Checked(), cbChNomPromotion->Checked(),
                                                FCreationTD && cbChNomPartition->Checked(),
                                                FCreationTD && CheckBoxHorsEnseignement->Checked(), EditCode->text(),

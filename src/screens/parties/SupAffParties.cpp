@@ -1,7 +1,6 @@
 #include "screens/parties/SupAffParties.h"
 
 #include "business/effectifs/EffectifCalcule.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/partitions/PartitionRegles.h"
 #include "business/ressources/RessourceRegles.h"
 #include "business/services/EnveloppesRessources.h"
@@ -48,45 +47,45 @@ bool MemeNomParties(const QString& A, const QString& B)
     return CompareTextFr(A, B) == 0;
 }
 
-bool RessourceParties(uint32_t ANumero, TypeRessource& ARessource)
+bool RessourceParties(TBaseXiOV& ABase, uint32_t ANumero, TypeRessource& ARessource)
 {
-    return ANumero != 0 && BaseOVCourante().XiRessource()->TryGet(ANumero, ARessource);
+    return ANumero != 0 && ABase.XiRessource()->TryGet(ANumero, ARessource);
 }
 
-bool PartitionParties(uint32_t ANumero, TypePartition& APartition)
+bool PartitionParties(TBaseXiOV& ABase, uint32_t ANumero, TypePartition& APartition)
 {
-    return ANumero != 0 && BaseOVCourante().XiPartition()->TryGet(ANumero, APartition);
+    return ANumero != 0 && ABase.XiPartition()->TryGet(ANumero, APartition);
 }
 
-std::vector<uint32_t> PartiesDePartition(uint32_t APartition)
+std::vector<uint32_t> PartiesDePartition(TBaseXiOV& ABase, uint32_t APartition)
 {
-    return BaseOVCourante().XiRelationRessourcePartition()->ListeRessourcesDePartitionNumero(APartition);
+    return ABase.XiRelationRessourcePartition()->ListeRessourcesDePartitionNumero(APartition);
 }
 
-uint32_t RangRessourceParties(uint32_t ARessource)
+uint32_t RangRessourceParties(TBaseXiOV& ABase, uint32_t ARessource)
 {
-    return BaseOVCourante().XiRessource()->FIndexParGenreNomEtCode->RangDuNumero(ARessource);
+    return ABase.XiRessource()->FIndexParGenreNomEtCode->RangDuNumero(ARessource);
 }
 
 // The partition of that name (case ignored) among the promotion's TD partitions; 0 when none.
-uint32_t PartitionDePromotionEtNom(uint32_t APromotion, const QString& ANom)
+uint32_t PartitionDePromotionEtNom(TBaseXiOV& ABase, uint32_t APromotion, const QString& ANom)
 {
     std::vector<uint32_t> partitions;
     TPartition::ListerPartitionsDeClasse(APromotion, TypeGenreRessource::TD, partitions);
     for (const uint32_t p : partitions) {
         TypePartition partition;
-        if (PartitionParties(p, partition) && MemeNomParties(partition.Nom, ANom))
+        if (PartitionParties(ABase, p, partition) && MemeNomParties(partition.Nom, ANom))
             return p;
     }
     return 0;
 }
 
 // The part of the partition of that genre, name and code (case ignored); 0 when none.
-uint32_t PartieDePartition(uint32_t APartition, TypeGenreRessource AGenre, const QString& ANom, const QString& ACode)
+uint32_t PartieDePartition(TBaseXiOV& ABase, uint32_t APartition, TypeGenreRessource AGenre, const QString& ANom, const QString& ACode)
 {
-    for (const uint32_t n : PartiesDePartition(APartition)) {
+    for (const uint32_t n : PartiesDePartition(ABase, APartition)) {
         TypeRessource r;
-        if (RessourceParties(n, r) && r.Genre == AGenre && MemeNomParties(r.Nom, ANom) && MemeNomParties(r.Code, ACode))
+        if (RessourceParties(ABase, n, r) && r.Genre == AGenre && MemeNomParties(r.Nom, ANom) && MemeNomParties(r.Code, ACode))
             return n;
     }
     return 0;
@@ -97,21 +96,21 @@ bool ValeursDifferentes(const std::vector<uint32_t>& AValeurs)
     return std::adjacent_find(AValeurs.begin(), AValeurs.end(), std::not_equal_to<>()) != AValeurs.end();
 }
 
-QString NomPartieParties(uint32_t ARessource)
+QString NomPartieParties(TBaseXiOV& ABase, uint32_t ARessource)
 {
     TypeRessource r;
-    if (!RessourceParties(ARessource, r))
+    if (!RessourceParties(ABase, ARessource, r))
         return {};
     return r.Code.isEmpty() ? r.Nom : r.Nom + QStringLiteral(" (") + r.Code + QLatin1Char(')');
 }
 
-QString NomPartitionParties(uint32_t APartition)
+QString NomPartitionParties(TBaseXiOV& ABase, uint32_t APartition)
 {
     TypePartition p;
-    if (!PartitionParties(APartition, p))
+    if (!PartitionParties(ABase, APartition, p))
         return {};
     TypeRessource promotion;
-    return RessourceParties(p.NumeroClasse, promotion) ? promotion.Nom + QStringLiteral(" : ") + p.Nom : p.Nom;
+    return RessourceParties(ABase, p.NumeroClasse, promotion) ? promotion.Nom + QStringLiteral(" : ") + p.Nom : p.Nom;
 }
 
 // Keeps the items that still exist after a deletion.
@@ -149,14 +148,14 @@ void TypeContexteParties::FixerPromotions(std::vector<uint32_t> APromotions)
 void TypeContexteParties::RemplirTablePartitions()
 {
     FPartitions.clear();
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FMonde.Base();
     std::map<QString, size_t, TComparaisonNomParties> parNom;
     std::vector<uint32_t> partitions;
     for (const uint32_t promotion : PromotionsSelectionnees()) {
         TPartition::ListerPartitionsDeClasse(promotion, TypeGenreRessource::TD, partitions);
         for (const uint32_t p : partitions) {
             TypePartition partition;
-            if (!PartitionParties(p, partition) || parNom.count(partition.Nom))
+            if (!PartitionParties(FMonde.Base(), p, partition) || parNom.count(partition.Nom))
                 continue;
             parNom.emplace(partition.Nom, FPartitions.size());
             FPartitions.push_back({partition.Nom, base.XiPartition()->FIndexParClasseEtNom->RangDuNumero(p), p});
@@ -174,9 +173,9 @@ void TypeContexteParties::RemplirTableTD(const std::vector<uint32_t>& APartition
     FTDs.clear();
     std::map<TCleNomCodeParties, size_t, TComparaisonNomCodeParties> parCle;
     for (const uint32_t p : APartitions) {
-        for (const uint32_t n : PartiesDePartition(p)) {
+        for (const uint32_t n : PartiesDePartition(FMonde.Base(), p)) {
             TypeRessource r;
-            if (!RessourceParties(n, r))
+            if (!RessourceParties(FMonde.Base(), n, r))
                 continue;
             const TCleNomCodeParties cle{r.Nom, r.Code};
             if (const auto i = parCle.find(cle); i != parCle.end()) {
@@ -188,7 +187,7 @@ void TypeContexteParties::RemplirTableTD(const std::vector<uint32_t>& APartition
                 continue;
             }
             TypeAffichageTD ligne;
-            ligne.RangRessource = RangRessourceParties(n);
+            ligne.RangRessource = RangRessourceParties(FMonde.Base(), n);
             ligne.PremiereRessource = n;
             ligne.NumerosRessources.Ajouter(n);
             ligne.HorsEnseignement = r.HorsEnseignement ? TypeEtatCocheParties::Coche : TypeEtatCocheParties::Decoche;
@@ -207,14 +206,14 @@ void TypeContexteParties::RemplirTableOptions(const std::vector<uint32_t>& AProm
     std::map<TCleNomCodeParties, size_t, TComparaisonNomCodeParties> parCle;
     for (const uint32_t promotion : APromotions) {
         TypeRessource r;
-        if (!RessourceParties(promotion, r))
+        if (!RessourceParties(FMonde.Base(), promotion, r))
             break; // a promotion gone ends the walk: the selection is being rebuilt
         const uint32_t partition = TPartition::NumeroPartitionOptionsDeClasse(promotion);
         if (partition == 0)
             continue;
-        for (const uint32_t n : PartiesDePartition(partition)) {
+        for (const uint32_t n : PartiesDePartition(FMonde.Base(), partition)) {
             TypeRessource option;
-            if (!RessourceParties(n, option))
+            if (!RessourceParties(FMonde.Base(), n, option))
                 continue;
             const TCleNomCodeParties cle{option.Nom, option.Code};
             if (const auto i = parCle.find(cle); i != parCle.end()) {
@@ -222,7 +221,7 @@ void TypeContexteParties::RemplirTableOptions(const std::vector<uint32_t>& AProm
                 continue;
             }
             TypeAffichageOption ligne;
-            ligne.RangRessource = RangRessourceParties(n);
+            ligne.RangRessource = RangRessourceParties(FMonde.Base(), n);
             ligne.PremiereRessource = n;
             ligne.NumerosRessources.Ajouter(n);
             parCle.emplace(cle, FOptions.size());
@@ -242,14 +241,14 @@ bool TypeContexteParties::PartitionDansToutesLesPromotions(const QString& ANom) 
     if (promotions.size() < 2)
         return false;
     return std::all_of(promotions.begin(), promotions.end(),
-                       [&](uint32_t p) { return PartitionDePromotionEtNom(p, ANom) != 0; });
+                       [&](uint32_t p) { return PartitionDePromotionEtNom(FMonde.Base(), p, ANom) != 0; });
 }
 
 std::vector<uint32_t> TypeContexteParties::PartitionsDeNom(const QString& ANom) const
 {
     TEMPLATE_ENSEMBLE<uint32_t> r;
     for (const uint32_t p : PromotionsSelectionnees())
-        if (const uint32_t partition = PartitionDePromotionEtNom(p, ANom))
+        if (const uint32_t partition = PartitionDePromotionEtNom(FMonde.Base(), p, ANom))
             r.Ajouter(partition);
     return r.CopierVersTableau();
 }
@@ -277,7 +276,7 @@ bool TypeContexteParties::EffectifsSaisisOptionsDifferents(const QString& ANom, 
     std::vector<uint32_t> effectifs;
     for (const uint32_t n : OptionsDeNomEtCode(ANom, ACode)) {
         TypeRessource r;
-        if (RessourceParties(n, r))
+        if (RessourceParties(FMonde.Base(), n, r))
             effectifs.push_back(r.EffectifSaisi);
     }
     return ValeursDifferentes(effectifs);
@@ -300,7 +299,7 @@ bool TypeContexteParties::PromotionsSansPartition(const QString& ANom, const std
     TEMPLATE_ENSEMBLE<uint32_t> restantes;
     int32_t ont = 0;
     for (const uint32_t p : APromotions) {
-        if (PartitionDePromotionEtNom(p, ANom) != 0)
+        if (PartitionDePromotionEtNom(FMonde.Base(), p, ANom) != 0)
             ++ont;
         else
             restantes.Ajouter(p);
@@ -323,7 +322,7 @@ bool TypeContexteParties::CiblesSansPartie(const QString& ANom, const QString& A
     TEMPLATE_ENSEMBLE<uint32_t> restantes;
     int32_t ont = 0;
     for (const uint32_t p : APartitions) {
-        if (PartieDePartition(p, genre, ANom, ACode) != 0)
+        if (PartieDePartition(FMonde.Base(), p, genre, ANom, ACode) != 0)
             ++ont;
         else
             restantes.Ajouter(p);
@@ -369,22 +368,22 @@ std::vector<uint32_t> TypeContexteParties::PartitionsOptionsDesPromotions() cons
 
 // ---- texts
 
-QString TypeContexteParties::CodeLigne(uint32_t ARessource)
+QString TypeContexteParties::CodeLigne(uint32_t ARessource) const
 {
     TypeRessource r;
-    return RessourceParties(ARessource, r) ? r.Code : QString();
+    return RessourceParties(FMonde.Base(), ARessource, r) ? r.Code : QString();
 }
 
-QString TypeContexteParties::NomLigne(uint32_t ARessource)
+QString TypeContexteParties::NomLigne(uint32_t ARessource) const
 {
     TypeRessource r;
-    return RessourceParties(ARessource, r) ? r.Nom : QString();
+    return RessourceParties(FMonde.Base(), ARessource, r) ? r.Nom : QString();
 }
 
-QString TypeContexteParties::EffectifSaisiLigne(uint32_t ARessource)
+QString TypeContexteParties::EffectifSaisiLigne(uint32_t ARessource) const
 {
     TypeRessource r;
-    return RessourceParties(ARessource, r) && r.EffectifSaisi != 0 ? QString::number(r.EffectifSaisi) : QString();
+    return RessourceParties(FMonde.Base(), ARessource, r) && r.EffectifSaisi != 0 ? QString::number(r.EffectifSaisi) : QString();
 }
 
 QString TypeContexteParties::EffectifCalculeLigne(uint32_t ARessource, const TypeDomaine& ASemaines)
@@ -429,9 +428,9 @@ TypeBilanSuppressionParties TypeContexteParties::SupprimerPartitions(const TEMPL
     FMonde.ExecuterSousAttente(Txt_(u"SupConstTraitement_en_cours_...7"),
                                [&] { (void)orv::SupprimerPartitions(libres); });
     bilan.Effectuee = true;
-    bilan.NonSupprimes = EncorePresents(libres, [](uint32_t p) {
+    bilan.NonSupprimes = EncorePresents(libres, [this](uint32_t p) {
         TypePartition partition;
-        return PartitionParties(p, partition);
+        return PartitionParties(FMonde.Base(), p, partition);
     });
     return bilan;
 }
@@ -467,9 +466,9 @@ TypeBilanSuppressionParties TypeContexteParties::SupprimerParties(const std::vec
     if (TStatut statut; !SupprimerRessources(libres, nullptr, &statut))
         bilan.Raison = statut.Message();
     bilan.Effectuee = true;
-    bilan.NonSupprimes = EncorePresents(libres, [](uint32_t n) {
+    bilan.NonSupprimes = EncorePresents(libres, [this](uint32_t n) {
         TypeRessource r;
-        return RessourceParties(n, r);
+        return RessourceParties(FMonde.Base(), n, r);
     });
     return bilan;
 }
@@ -490,7 +489,7 @@ void TypeContexteParties::SignalerNonSupprimes(const TypeBilanSuppressionParties
         return;
     QStringList noms;
     for (const uint32_t n : ABilan.NonSupprimes)
-        noms << (APartitions ? NomPartitionParties(n) : NomPartieParties(n));
+        noms << (APartitions ? NomPartitionParties(FMonde.Base(), n) : NomPartieParties(FMonde.Base(), n));
     QString texte = Txt_(u"EcrAffPartiesNonSupprimes") + QLatin1Char('\n') + noms.join(QLatin1Char('\n'));
     if (!ABilan.Raison.isEmpty())
         texte += QStringLiteral("\r\n") + ABilan.Raison;

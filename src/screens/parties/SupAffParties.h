@@ -116,9 +116,9 @@ public:
     std::vector<uint32_t> PartitionsOptionsDesPromotions() const;
 
     // ---- texts of a TD or option line (its first resource)
-    static QString CodeLigne(uint32_t ARessource);
-    static QString NomLigne(uint32_t ARessource);
-    static QString EffectifSaisiLigne(uint32_t ARessource);
+    QString CodeLigne(uint32_t ARessource) const;
+    QString NomLigne(uint32_t ARessource) const;
+    QString EffectifSaisiLigne(uint32_t ARessource) const;
     static QString EffectifCalculeLigne(uint32_t ARessource, const TypeDomaine& ASemaines);
 
     // ---- deletions (with their in-use checks and questions)

@@ -85,7 +85,7 @@ TContexteListesRessources TMondeListesProfesseursCFAProgramme::ContexteTable()
 {
     TContexteListesRessources c;
     RenseignerContexteSelonParametres(c, FParametres, FRubriques, TypeGenreOccupation::GOccup_Professeur);
-    CompleterContexteListesRessources(c);
+    CompleterContexteListesRessources(c, FBase);
     return c;
 }
 
@@ -256,7 +256,7 @@ std::optional<QString> TMondeListesProfesseursCFAProgramme::ModifierProfesseur(u
 
 bool TMondeListesProfesseursCFAProgramme::ChoisirCivilite(uint32_t& ACivilite)
 {
-    return ChoisirCiviliteDansFicheSelection(nullptr, ACivilite);
+    return ChoisirCiviliteDansFicheSelection(FBase, nullptr, ACivilite);
 }
 
 // The statuses by name in the shared selection dialog; a click chooses at once.

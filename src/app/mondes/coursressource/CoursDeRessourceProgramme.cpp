@@ -32,9 +32,9 @@ TNomsCoursDeRessource TCoursDeRessourceProgramme::Noms()
         const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(parametres);
         return TNomsRessources(base, *client).NomRessource(ARessource, true, TypeGenreAffichage::GA_Liste);
     };
-    noms.NomEleve = [&parametres](uint32_t AEleve) {
+    noms.NomEleve = [&base, &parametres](uint32_t AEleve) {
         const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(parametres);
-        return DonnerNomEleveSelonParametres(*client, AEleve);
+        return DonnerNomEleveSelonParametres(base, *client, AEleve);
     };
     noms.NomMatiere = [&base, &parametres](uint32_t AMatiere) {
         const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(parametres);

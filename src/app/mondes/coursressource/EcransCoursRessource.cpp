@@ -101,7 +101,7 @@ TMondeCoursRessourceDeBase::TMondeCoursRessourceDeBase(TBaseXiOV& ABase, TParame
             return {};
         const uint32_t r = ASelection.front();
         if (genre == TypeGenreListe::GL_Eleve)
-            return DonnerNomEleveSelonParametres(*client, r);
+            return DonnerNomEleveSelonParametres(*base, *client, r);
         const TNomsRessources noms(*base, *client);
         QString nom = noms.NomRessource(r, true, TypeGenreAffichage::GA_Liste);
         if (base->XiRessource()->GenreRessourceNumero(r) == TypeGenreRessource::Classe &&

@@ -170,7 +170,7 @@ QString TMondeImpCoursDeRessourceProgramme::NomDocument(const TypeRessourceImp& 
 {
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FParametres);
     if (ARessource.Genre == TypeGenreRessourceGrilleImp::EleveImp)
-        return DonnerNomEleveSelonParametres(*client, ARessource.Numero);
+        return DonnerNomEleveSelonParametres(FBase, *client, ARessource.Numero);
     return TNomsRessources(FBase, *client).NomRessource(ARessource.Numero, false, TypeGenreAffichage::GA_Liste);
 }
 

@@ -184,7 +184,7 @@ QString TSourcesImpressionCoursDeRessource::NomImprime(uint32_t ARessource) cons
     if (FGenre != TypeGenreListe::GL_Eleve)
         return NomRessource(ARessource);
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FParametres);
-    return DonnerNomEleveSelonParametres(*client, ARessource);
+    return DonnerNomEleveSelonParametres(FBase, *client, ARessource);
 }
 
 bool TSourcesImpressionCoursDeRessource::Retenue(uint32_t ARessource, TypeCibleEmail AFiltre) const
@@ -435,7 +435,7 @@ void TSourcesImpressionCoursDeRessource::RemplirEmploiEnListe()
         if (AProfesseur != 0)
             return NomRessource(AProfesseur);
         const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FParametres);
-        return DonnerNomEleveSelonParametres(*client, AEleve);
+        return DonnerNomEleveSelonParametres(FBase, *client, AEleve);
     };
 }
 

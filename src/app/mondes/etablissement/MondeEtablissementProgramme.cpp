@@ -117,10 +117,10 @@ public:
     // The students module's own procedures: leaving it deletes every student or makes the
     // mandatory links optional, after its questions; entering it checks the students shared
     // between parts and refuses when the user cancels that check.
-    bool ConfirmerDesactivationGestionEleves() override { return AbandonnerGestionParEleves(ContexteEleves()); }
+    bool ConfirmerDesactivationGestionEleves() override { return AbandonnerGestionParEleves(Base(), ContexteEleves()); }
     bool ActiverGestionEleves() override
     {
-        return VerifierCoherenceAffectationToutesClasses(ContexteEleves(), FEleves.CreationFiche);
+        return VerifierCoherenceAffectationToutesClasses(Base(), ContexteEleves(), FEleves.CreationFiche);
     }
     void AfficherColonneCursusClasses(bool AVisible) override
     {

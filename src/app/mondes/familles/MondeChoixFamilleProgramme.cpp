@@ -219,7 +219,7 @@ bool TMondeProprietairesListeProgramme::ModeConsultation()
 
 void TMondeProprietairesListeProgramme::OuvrirProprietaire(TypeRessourceProprio AGenre)
 {
-    TMondeFicheProprioBase monde({.GenreListe = [] { return GenreListeCourant(); },
+    TMondeFicheProprioBase monde(FBase, {.GenreListe = [] { return GenreListeCourant(); },
                                   .Selection = [] { return SelectionDuGenre(GenreListeCourant()); },
                                   .ModuleCourant = {},
                                   .CursusCourant = {}});

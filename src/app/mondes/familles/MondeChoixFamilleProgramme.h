@@ -15,6 +15,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 struct TypeInfosEdition;
 
 class TMondeChoixFamilleProgramme : public IMondeChoixFamille
@@ -47,11 +49,16 @@ bool ChoisirFamillesListeCourante(const TypeInfosEdition& AEdition);
 class TMondeProprietairesListeProgramme : public IMondeProprietairesListe
 {
 public:
+    // ABase, the open base, outlives the world.
+    explicit TMondeProprietairesListeProgramme(TBaseXiOV& ABase) : FBase(ABase) {}
     TypeGenreListe GenreListeCourante() override;
     int32_t NombreSelectionnes(TypeGenreListe AGenre) override;
     bool ModeConsultation() override;
     void OuvrirProprietaire(TypeRessourceProprio AGenre) override;
     void Trier(TypeGenreListe AGenre) override;
+
+private:
+    TBaseXiOV& FBase;
 };
 
 } // namespace orv

@@ -114,13 +114,14 @@ std::vector<uint32_t> Ressources(TBaseXiOV& ABase, const std::vector<uint32_t>& 
 // The context of the teacher, promotion and room tables: the user's choices, rubrics read as
 // folded and never recorded.
 std::shared_ptr<TContexteListesRessources>
-ContexteRessources(TParametresUtilisateur& AParametres, TypeGenreFamilles AFamilles, TypeGenreOccupation AOccupation)
+ContexteRessources(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TypeGenreFamilles AFamilles,
+                   TypeGenreOccupation AOccupation)
 {
     TRubriquesDeployeesParametres rubriques(AParametres, AFamilles);
     auto c = std::make_shared<TContexteListesRessources>();
     RenseignerContexteSelonParametres(*c, AParametres, rubriques, AOccupation);
     c->Rubriques = nullptr;
-    CompleterContexteListesRessources(*c);
+    CompleterContexteListesRessources(*c, ABase);
     return c;
 }
 
@@ -135,7 +136,7 @@ Possede<ITableListeImp> Professeurs(TBaseXiOV& ABase, TParametresUtilisateur& AP
     using C = TypeColonneProf;
     const C tri = Colonne(D.ColonneTri1, C::ColProfNom, int32_t(TColonnesListe<C>::Nombre));
     auto contexte
-        = ContexteRessources(AParametres, TypeGenreFamilles::GF_Professeurs, TypeGenreOccupation::GOccup_Professeur);
+        = ContexteRessources(ABase, AParametres, TypeGenreFamilles::GF_Professeurs, TypeGenreOccupation::GOccup_Professeur);
     auto table = FairePossede<TAffichageListeProfesseur>(tri, TEnsembleColonnesLignes{C::ColProfNom, tri}, *contexte);
     table->Initialiser(D.IdentFamillePourCumul, D.RangFamilleCourante, D.AfficherParCumul, D.AvecNonExtrait, 0);
     if (D.AfficherParCumul)
@@ -157,7 +158,7 @@ Possede<ITableListeImp> Promotions(TBaseXiOV& ABase, TParametresUtilisateur& APa
 {
     using C = TypeColonneClasse;
     const C tri = Colonne(D.ColonneTri1, C::ColClasseNom, int32_t(TColonnesListe<C>::Nombre));
-    auto contexte = ContexteRessources(AParametres, TypeGenreFamilles::GF_Classes, TypeGenreOccupation::GOccup_Classe);
+    auto contexte = ContexteRessources(ABase, AParametres, TypeGenreFamilles::GF_Classes, TypeGenreOccupation::GOccup_Classe);
     auto table = FairePossede<TAffichageListePromotion>(tri, TEnsembleColonnesLignes{C::ColClasseNom, tri}, *contexte);
     table->Initialiser(D.IdentFamillePourCumul, D.RangFamilleCourante, false, D.AfficherParCumul, D.AvecNonExtrait, 0);
     if (D.AfficherParCumul)
@@ -181,7 +182,7 @@ Possede<ITableListeImp> Salles(TBaseXiOV& ABase, TParametresUtilisateur& AParame
 {
     using C = TypeColonneSalle;
     const C tri = Colonne(D.ColonneTri1, C::ColSalleNom, int32_t(TColonnesListe<C>::Nombre));
-    auto contexte = ContexteRessources(AParametres, TypeGenreFamilles::GF_Salles, TypeGenreOccupation::GOccup_Salle);
+    auto contexte = ContexteRessources(ABase, AParametres, TypeGenreFamilles::GF_Salles, TypeGenreOccupation::GOccup_Salle);
     auto table = FairePossede<TAffichageListeSalle>(tri, TEnsembleColonnesLignes{C::ColSalleNom, tri}, *contexte);
     table->Initialiser(D.IdentFamillePourCumul, D.RangFamilleCourante, D.AfficherParCumul, D.AvecNonExtrait);
     if (D.AfficherParCumul)

@@ -141,7 +141,7 @@ TContexteListesRessources TMondeListeClasseProgramme::ContexteTable()
 {
     TContexteListesRessources c;
     RenseignerContexteSelonParametres(c, FParametres, FRubriques, TypeGenreOccupation::GOccup_Classe);
-    CompleterContexteListesRessources(c);
+    CompleterContexteListesRessources(c, FBase);
     return c;
 }
 
@@ -296,12 +296,12 @@ TDialoguesColonnesRessource TMondeListeClasseProgramme::Dialogues()
     TDialoguesColonnesRessource d;
     // The selected rows get the owner chosen; the list is sorted again afterwards, validated or
     // not, since its order may read the owners.
-    d.ChoisirProprietaire = [] {
+    d.ChoisirProprietaire = [base = &FBase] {
         const std::vector<uint32_t> selection =
             SelectionsDesListes()[size_t(TypeGenreListe::GL_Classe)].Selection.CopierVersTableau();
         if (selection.empty() || ModeAcces() == ModeAccesConsultation)
             return;
-        TMondeFicheProprioBase monde({.GenreListe = [] { return TypeGenreListe::GL_Classe; },
+        TMondeFicheProprioBase monde(*base, {.GenreListe = [] { return TypeGenreListe::GL_Classe; },
                                       .Selection = [selection] { return selection; },
                                       .ModuleCourant = {},
                                       .CursusCourant = {}});

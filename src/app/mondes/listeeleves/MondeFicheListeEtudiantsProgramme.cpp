@@ -182,17 +182,17 @@ void TMondeFicheListeEtudiantsProgramme::AppliquerChoix()
     contexte.Choix = &FChoix;
     const int32_t genre = FChoix.GenreAffichage;
     switch (FChoix.Rang) {
-    case 0: ModifierExtractionElevesVisibles(true); break;
-    case 1: ExtraireElevesAvecClasseOuGroupe(genre); break;
-    case 2: ExtraireElevesSansClasseOuGroupe(genre); break;
+    case 0: ModifierExtractionElevesVisibles(FBase, true); break;
+    case 1: ExtraireElevesAvecClasseOuGroupe(FBase, genre); break;
+    case 2: ExtraireElevesSansClasseOuGroupe(FBase, genre); break;
     default:
         if (FChoix.Rang < KPremiereRessourceChoixProgramme)
             return;
-        ModifierExtractionElevesVisibles(false);
+        ModifierExtractionElevesVisibles(FBase, false);
         if (genre == 1)
-            ExtraireElevesDuGroupeChoisi(contexte);
+            ExtraireElevesDuGroupeChoisi(FBase, contexte);
         else
-            ExtraireElevesDeLaClasseChoisie(contexte);
+            ExtraireElevesDeLaClasseChoisie(FBase, contexte);
         break;
     }
 }
@@ -271,7 +271,7 @@ bool TMondeFicheListeEtudiantsProgramme::EditerPromotions(const std::vector<uint
 
 bool TMondeFicheListeEtudiantsProgramme::ChoisirProprietaire(const std::vector<uint32_t>& AEleves)
 {
-    TMondeFicheProprioBase monde({.GenreListe = [] { return TypeGenreListe::GL_Eleve; },
+    TMondeFicheProprioBase monde(Base(), {.GenreListe = [] { return TypeGenreListe::GL_Eleve; },
                                   .Selection = [AEleves] { return AEleves; },
                                   .ModuleCourant = {},
                                   .CursusCourant = {}});
@@ -285,7 +285,7 @@ bool TMondeFicheListeEtudiantsProgramme::ChoisirFamilleEleve(uint32_t, const Typ
 
 bool TMondeFicheListeEtudiantsProgramme::ChoisirCivilite(uint32_t& ACivilite)
 {
-    return ChoisirCiviliteDansFicheSelection(FListe, ACivilite);
+    return ChoisirCiviliteDansFicheSelection(FBase, FListe, ACivilite);
 }
 
 bool TMondeFicheListeEtudiantsProgramme::ChoisirDateEtAffecter(const std::vector<uint32_t>& ARessources,

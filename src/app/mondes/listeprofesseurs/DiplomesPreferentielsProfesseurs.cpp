@@ -53,7 +53,7 @@ void AffecterDiplomesPreferentielsProfesseurs(TBaseXiOV& ABase, const TDemandeDi
     std::optional<TNomsRessources> noms;
     if (client)
         noms.emplace(ABase, *client);
-    TSourcePartiesDiplomeBase source(parametres != nullptr ? parametres->DomaineAffichage() : DomainePlein,
+    TSourcePartiesDiplomeBase source(ABase, parametres != nullptr ? parametres->DomaineAffichage() : DomainePlein,
                                      noms ? &*noms : nullptr);
     TContexteSelectionDiplomes c;
     c.Source = &source;

@@ -88,12 +88,12 @@ TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
     TDialoguesColonnesRessource d;
     // The selected teachers get the owner chosen; the list is sorted again afterwards, validated
     // or not, since its order may read the owners.
-    d.ChoisirProprietaire = [] {
+    d.ChoisirProprietaire = [base = &FBase] {
         const std::vector<uint32_t> selection =
             SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.CopierVersTableau();
         if (selection.empty() || ModeAcces() == ModeAccesConsultation)
             return;
-        TMondeFicheProprioBase monde({.GenreListe = [] { return TypeGenreListe::GL_Professeur; },
+        TMondeFicheProprioBase monde(*base, {.GenreListe = [] { return TypeGenreListe::GL_Professeur; },
                                       .Selection = [selection] { return selection; },
                                       .ModuleCourant = {},
                                       .CursusCourant = {}});
@@ -101,8 +101,8 @@ TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
         if (const Possede<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
             liste->Retrier();
     };
-    d.ModifierMatieresRessources = [](uint32_t AProfesseur) {
-        if (!ModifierMatieresRessources({AProfesseur}, TContexteMatieresRessources{}))
+    d.ModifierMatieresRessources = [base = &FBase](uint32_t AProfesseur) {
+        if (!ModifierMatieresRessources(*base, {AProfesseur}, TContexteMatieresRessources{}))
             return;
         if (const Possede<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
             liste->MettreAJourLignes(liste->Selection(), true);
@@ -165,7 +165,7 @@ TContexteListesRessources TMondeListeProfesseurProgramme::ContexteTable()
 {
     TContexteListesRessources c;
     RenseignerContexteSelonParametres(c, FParametres, FRubriques, TypeGenreOccupation::GOccup_Professeur);
-    CompleterContexteListesRessources(c);
+    CompleterContexteListesRessources(c, FBase);
     return c;
 }
 

@@ -229,7 +229,7 @@ TContexteListesRessources TMondeListeSalleProgramme::ContexteTable()
 {
     TContexteListesRessources c;
     RenseignerContexteSelonParametres(c, FParametres, FRubriques, TypeGenreOccupation::GOccup_Salle);
-    CompleterContexteListesRessources(c);
+    CompleterContexteListesRessources(c, FBase);
     return c;
 }
 
@@ -363,6 +363,7 @@ void TMondeListeSalleProgramme::EditerDocumentsJoints(uint32_t ASalle)
 {
     TContexteDocumentsJoints contexte = ContexteDocumentsJointsParDefaut();
     TBaseXiOV* base = &FBase;
+    contexte.Base = base;
     contexte.Service = [base] { return DonnerServiceDocumentJoint(base->ListeProxies()); };
     contexte.Ouvrir = [](const QUrl& AUrl) { return QDesktopServices::openUrl(AUrl); };
     contexte.AffichageSalles = true;

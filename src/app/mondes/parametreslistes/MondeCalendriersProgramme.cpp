@@ -158,7 +158,7 @@ bool TMondeCalendriersProgramme::ModifierProprietaires(const std::vector<uint32_
 {
     if (ACalendriers.empty() || !DonnerBaseXiOVCourante())
         return false;
-    TMondeFicheProprioBase monde({});
+    TMondeFicheProprioBase monde(Base(), {});
     return ChoisirProprietaireDesElements(QApplication::activeWindow(), ACalendriers, TypeRessourceProprio::Calendrier,
                                           monde);
 }

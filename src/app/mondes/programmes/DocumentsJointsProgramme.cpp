@@ -19,6 +19,7 @@ void AfficherDocumentsJointsProgramme(TBaseXiOV& ABase, uint32_t AProfesseurCrea
 {
     TContexteDocumentsJoints contexte = ContexteDocumentsJointsParDefaut();
     TBaseXiOV* base = &ABase;
+    contexte.Base = base;
     contexte.Service = [base] { return DonnerServiceDocumentJoint(base->ListeProxies()); };
     contexte.Ouvrir = [](const QUrl& AUrl) { return QDesktopServices::openUrl(AUrl); };
     TFicheSelectionDocumentJoint fiche(std::move(contexte), QApplication::activeWindow());

@@ -246,7 +246,7 @@ std::vector<uint32_t> TMondeScolariteEleveProgramme::ElevesSelectionnes()
 
 QString TMondeScolariteEleveProgramme::NomEleve(uint32_t AEleve)
 {
-    return Parametres() ? DonnerNomEleveSelonParametres(*Parametres(), AEleve) : FIdentite.NomEleve(AEleve);
+    return Parametres() ? DonnerNomEleveSelonParametres(FBase, *Parametres(), AEleve) : FIdentite.NomEleve(AEleve);
 }
 
 bool TMondeScolariteEleveProgramme::LireScolarite(uint32_t AEleve, TypeScolariteEleve& AScolarite)
@@ -262,17 +262,17 @@ bool TMondeScolariteEleveProgramme::LireScolarite(uint32_t AEleve, TypeScolarite
 
 QString TMondeScolariteEleveProgramme::TextePromotions(uint32_t AEleve)
 {
-    return Parametres() ? DonnerNomsClassesEleve(*Parametres(), AEleve) : QString();
+    return Parametres() ? DonnerNomsClassesEleve(FBase, *Parametres(), AEleve) : QString();
 }
 
 QString TMondeScolariteEleveProgramme::TexteTDs(uint32_t AEleve)
 {
-    return Parametres() ? DonnerNomsTDsEleve(*Parametres(), AEleve) : QString();
+    return Parametres() ? DonnerNomsTDsEleve(FBase, *Parametres(), AEleve) : QString();
 }
 
 QString TMondeScolariteEleveProgramme::TexteOptions(uint32_t AEleve)
 {
-    return Parametres() ? DonnerNomsOptionsEleve(*Parametres(), AEleve) : QString();
+    return Parametres() ? DonnerNomsOptionsEleve(FBase, *Parametres(), AEleve) : QString();
 }
 
 // By label, as the pick list shows them.

@@ -129,7 +129,12 @@ public:
     // The figures the world gives that teacher.
     TFiguresControleCFA Attendues(uint32_t AProf) { return CalculerControleCFA(Entrees[AProf]); }
 
-    TContexteListesRessources ContexteTable() override { return {}; }
+    TContexteListesRessources ContexteTable() override
+    {
+        TContexteListesRessources c;
+        c.Base = B.Base;
+        return c;
+    }
     TFiguresControleCFA FiguresProfesseur(uint32_t AProfesseur) override
     {
         ++Calculs;

@@ -70,6 +70,7 @@ public:
         Niveaux = B.Base->XiFamille()->CreerCS(f);
         Cycle3 = Classer(C6A, QStringLiteral("Cycle 3"));
         Cycle4 = Classer(C5B, QStringLiteral("Cycle 4"));
+        Contexte.Base = B.Base;
         Contexte.Rubriques = &Deployees;
         Contexte.CursusDeLaPromotion = [this](uint32_t ARessource) {
             return ARessource == C6A ? QStringLiteral("Cursus sixième") : QString();

@@ -58,6 +58,7 @@ public:
     explicit TMondeImpressionProfesseursEssai(bool AAvecProfesseurs = true)
     {
         DroitsEssai.EnseignantsOccConsult = true;
+        Contexte.Base = B.Base;
         Contexte.Rubriques = &Deployees;
         if (!AAvecProfesseurs)
             return;

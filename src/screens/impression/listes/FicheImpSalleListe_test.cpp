@@ -100,6 +100,7 @@ public:
         }
         for (uint32_t s : {uint32_t(0), Etage1})
             Deployees.DefinirDeployee(s, true);
+        Contexte.Base = B.Base;
         Contexte.Rubriques = &Deployees;
     }
     uint32_t Salle(const QString& ANom, uint32_t ANombre, uint32_t ASite)

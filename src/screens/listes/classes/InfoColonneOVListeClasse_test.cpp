@@ -52,6 +52,7 @@ protected:
         Monde.Commun.Genre = G::Classe;
         TypeRessource r = B.Base->XiRessource()->Get(Classe);
         Monde.Commun.Ressources[Classe] = r;
+        Contexte.Base = B.Base;
         Contexte.Rubriques = &Deployees;
 
         Table = FairePossede<TAffichageListePromotion>(CC::ColClasseNom,

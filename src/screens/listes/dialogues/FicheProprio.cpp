@@ -1,6 +1,5 @@
 #include "screens/listes/dialogues/FicheProprio.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/services/ServiceModeleCours.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
@@ -201,7 +200,7 @@ std::vector<uint32_t> TFicheProprio::Elements()
         return selection;
     // The resource lists select relations: their second resource, once each.
     std::vector<uint32_t> ressources;
-    TXiRelationRessources* relations = BaseOVCourante().XiRelationRessources();
+    TXiRelationRessources* relations = FMonde.BaseDesElements().XiRelationRessources();
     for (const uint32_t n : selection) {
         TypeRelationRessources relation;
         if (relations->TryGet(n, relation) &&
@@ -213,13 +212,13 @@ std::vector<uint32_t> TFicheProprio::Elements()
 
 uint32_t TFicheProprio::ProprietaireCourant()
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FMonde.BaseDesElements();
     const uint32_t premier = FNosElements.empty() ? 0 : FNosElements.front();
     switch (TypeDeRessource) {
     case TypeRessourceProprio::Matiere:
         return ProprietaireDe(base.XiMatiere(), base.XiMatiere()->_Courant()->Numero(), &TypeMatiere::Proprietaire);
     case TypeRessourceProprio::Eleve:
-        return ProprietaireDe(base.XiEleve(), NumeroEleveSelectionneDeRang(FMonde.Selection(), 1),
+        return ProprietaireDe(base.XiEleve(), NumeroEleveSelectionneDeRang(base, FMonde.Selection(), 1),
                               &TypeEleve::Proprietaire);
     case TypeRessourceProprio::Ressource:
         return ProprietaireDe(base.XiRessource(), base.XiRessource()->_Courant()->Numero(),

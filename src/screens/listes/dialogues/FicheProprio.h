@@ -24,6 +24,8 @@ class QLabel;
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TSXbsSkinButton;
 class TSXbsSkinComboBox;
 enum class TypeGenreListe : uint8_t;
@@ -51,6 +53,8 @@ public:
     IMondeFicheProprio(const IMondeFicheProprio&) = delete;
     IMondeFicheProprio& operator=(const IMondeFicheProprio&) = delete;
 
+    // The base the items belong to.
+    virtual TBaseXiOV& BaseDesElements() = 0;
     // Every user of the users file, in the order of their idents.
     virtual std::vector<TypeUtilisateurProprio> Utilisateurs() = 0;
     // The connected user administers the current server profile.

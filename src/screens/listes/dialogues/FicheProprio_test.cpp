@@ -48,7 +48,9 @@ public:
     std::vector<uint32_t> Selection() override { return Selectionnes; }
     uint32_t ModuleCourant() override { return 0; }
     uint32_t CursusCourant() override { return 0; }
+    TBaseXiOV& BaseDesElements() override { return *LaBase; }
 
+    TBaseXiOV* LaBase = nullptr;
     bool Administrateur = true;
     TypeGenreListe Genre = TypeGenreListe::GL_Eleve;
     std::vector<uint32_t> Selectionnes;
@@ -62,6 +64,7 @@ protected:
         Services.EnregistrerTout();
         Services.Enregistrer<IServiceEleve>(Eleve.get());
         Services.Attacher(F.Base);
+        Monde.LaBase = F.Base;
         Martin = EleveDe(QStringLiteral("Martin"), 21);
         Durand = EleveDe(QStringLiteral("Durand"), 22);
         Petit = EleveDe(QStringLiteral("Petit"), 24);

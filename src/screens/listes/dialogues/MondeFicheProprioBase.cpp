@@ -1,6 +1,5 @@
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/referentiel/CopieUtilisateur.h"
@@ -61,7 +60,7 @@ bool TMondeFicheProprioBase::ConnecteAdministrateur()
 
 uint32_t TMondeFicheProprioBase::IdentDeCopie(uint32_t ACopie)
 {
-    TXiCopieUtilisateur* copies = BaseOVCourante().XiCopieUtilisateur();
+    TXiCopieUtilisateur* copies = FBase.XiCopieUtilisateur();
     TXiUtilisateur* utilisateurs = DonnerTableUtilisateurs();
     TypeCopieUtilisateur copie;
     TypeUtilisateur u;
@@ -73,7 +72,7 @@ uint32_t TMondeFicheProprioBase::IdentDeCopie(uint32_t ACopie)
 
 uint32_t TMondeFicheProprioBase::CopieDeNom(const QString& ANom)
 {
-    TXiCopieUtilisateur* copies = BaseOVCourante().XiCopieUtilisateur();
+    TXiCopieUtilisateur* copies = FBase.XiCopieUtilisateur();
     return copies ? copies->GetCopieUtilisateurDeNom(ANom) : 0;
 }
 

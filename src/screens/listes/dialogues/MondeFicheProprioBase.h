@@ -16,6 +16,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 struct TSourcesMondeFicheProprio
 {
     std::function<TypeGenreListe()> GenreListe;
@@ -27,7 +29,12 @@ struct TSourcesMondeFicheProprio
 class TMondeFicheProprioBase : public IMondeFicheProprio
 {
 public:
-    explicit TMondeFicheProprioBase(TSourcesMondeFicheProprio ASources) : FSources(std::move(ASources)) {}
+    // ABase outlives the world.
+    TMondeFicheProprioBase(TBaseXiOV& ABase, TSourcesMondeFicheProprio ASources)
+        : FBase(ABase), FSources(std::move(ASources))
+    {
+    }
+    TBaseXiOV& BaseDesElements() override { return FBase; }
 
     // No users file: nobody.
     std::vector<TypeUtilisateurProprio> Utilisateurs() override;
@@ -40,6 +47,7 @@ public:
     uint32_t CursusCourant() override;
 
 private:
+    TBaseXiOV& FBase;
     TSourcesMondeFicheProprio FSources;
 };
 

@@ -27,7 +27,7 @@ protected:
 
     test::TBaseEssaiRelations F;
     test::TEnvironnementUtilisateursEssai Env;
-    TMondeFicheProprioBase Monde{{}};
+    TMondeFicheProprioBase Monde{*F.Base, {}};
 };
 
 TEST_F(MondeFicheProprioBase, LesModifiantsLInviteEtLeRoleDuConnecte)

@@ -7,7 +7,6 @@
 #include "rules/noms/NomsRessources.h"
 #include "screens/listes/ressources/RequetesListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/tables/SousFamille.h"
 
 #include <algorithm>
@@ -21,29 +20,29 @@ std::vector<TClasseDiplome> TSourcePartiesDiplomeBase::Classes()
 {
     std::vector<TClasseDiplome> classes;
     std::set<uint32_t> vues;
-    std::vector<uint32_t> numeros = R::NumerosRessourcesVisualisablesDuGenre(TypeGenreRessource::Classe, true);
-    for (const uint32_t n : R::NumerosRessourcesVisualisablesDuGenre(TypeGenreRessource::Classe, false))
+    std::vector<uint32_t> numeros = R::NumerosRessourcesVisualisablesDuGenre(FBase, TypeGenreRessource::Classe, true);
+    for (const uint32_t n : R::NumerosRessourcesVisualisablesDuGenre(FBase, TypeGenreRessource::Classe, false))
         numeros.push_back(n);
     // The classes in the relations' order; every part is reached through its class.
     for (const uint32_t n : numeros) {
         TypeRessource r;
-        if (!R::LireRessource(n, r) || r.Genre != TypeGenreRessource::Classe || !vues.insert(n).second)
+        if (!R::LireRessource(FBase, n, r) || r.Genre != TypeGenreRessource::Classe || !vues.insert(n).second)
             continue;
         TClasseDiplome c;
         c.Numero = n;
         c.Rang = uint32_t(classes.size() + 1);
         c.NbEtudiant = TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(n, FSemaines);
-        const std::vector<uint32_t> partitions = R::PartitionsDeClasse(n);
+        const std::vector<uint32_t> partitions = R::PartitionsDeClasse(FBase, n);
         uint32_t rangPartie = 0;
         for (size_t i = 0; i < partitions.size(); ++i) {
             TypePartition p;
-            if (!R::LirePartition(partitions[i], p))
+            if (!R::LirePartition(FBase, partitions[i], p))
                 continue;
             // TDs come from the named partitions, options from the one without name.
             const bool options = p.Nom.isEmpty();
-            for (const uint32_t partie : R::RessourcesDePartition(partitions[i])) {
+            for (const uint32_t partie : R::RessourcesDePartition(FBase, partitions[i])) {
                 TypeRessource rp;
-                if (!R::LireRessource(partie, rp) ||
+                if (!R::LireRessource(FBase, partie, rp) ||
                     rp.Genre != (options ? TypeGenreRessource::Option : TypeGenreRessource::TD))
                     continue;
                 TPartieDiplome d;
@@ -64,13 +63,13 @@ std::vector<TClasseDiplome> TSourcePartiesDiplomeBase::Classes()
 QString TSourcePartiesDiplomeBase::NomClasse(uint32_t AClasse)
 {
     TypeRessource r;
-    return R::LireRessource(AClasse, r) ? r.Nom : QString();
+    return R::LireRessource(FBase, AClasse, r) ? r.Nom : QString();
 }
 
 QString TSourcePartiesDiplomeBase::NomAffiche(uint32_t ARessource)
 {
     TypeRessource r;
-    if (!FNoms || !R::LireRessource(ARessource, r))
+    if (!FNoms || !R::LireRessource(FBase, ARessource, r))
         return NomClasse(ARessource);
     // A TD or option shows under its class: its name leaves the class out.
     return r.Genre == TypeGenreRessource::Classe
@@ -81,7 +80,7 @@ QString TSourcePartiesDiplomeBase::NomAffiche(uint32_t ARessource)
 std::optional<uint32_t> TSourcePartiesDiplomeBase::CouleurPartition(uint32_t APartie)
 {
     TypePartition p;
-    if (!R::LirePartition(R::NumeroPartitionDeRessource(APartie), p) || p.CouleurParties == 0)
+    if (!R::LirePartition(FBase, R::NumeroPartitionDeRessource(FBase, APartie), p) || p.CouleurParties == 0)
         return std::nullopt;
     return uint32_t(p.CouleurParties);
 }
@@ -89,9 +88,7 @@ std::optional<uint32_t> TSourcePartiesDiplomeBase::CouleurPartition(uint32_t APa
 std::vector<TFamilleDiplome> TSourcePartiesDiplomeBase::FamillesClasses()
 {
     std::vector<TFamilleDiplome> familles;
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (base == nullptr)
-        return familles;
+    const TBaseXiOV* base = &FBase;
     TypeFamille f;
     for (const uint32_t n : base->XiFamille()->NumerosArticles())
         if (base->XiFamille()->TryGet(n, f) && f.Genres.Contient(TypeGenreFamilles::GF_Classes))
@@ -101,25 +98,24 @@ std::vector<TFamilleDiplome> TSourcePartiesDiplomeBase::FamillesClasses()
 
 std::vector<uint32_t> TSourcePartiesDiplomeBase::RubriquesDeClasse(int32_t AFamille, uint32_t AClasse)
 {
-    return AFamille > 0 ? R::SousFamillesDeRessource(uint32_t(AFamille), AClasse, TypeGenreFamilles::GF_Classes)
+    return AFamille > 0 ? R::SousFamillesDeRessource(FBase, uint32_t(AFamille), AClasse, TypeGenreFamilles::GF_Classes)
                         : std::vector<uint32_t>{};
 }
 
 QString TSourcePartiesDiplomeBase::NomRubrique(uint32_t ARubrique)
 {
-    return R::NomSousFamille(ARubrique);
+    return R::NomSousFamille(FBase, ARubrique);
 }
 
 int32_t TSourcePartiesDiplomeBase::FamilleDeRubrique(uint32_t ARubrique)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
     TypeSousFamille s;
-    return base != nullptr && base->XiSousFamille()->TryGet(ARubrique, s) ? int32_t(s.NumeroFamille) : 0;
+    return FBase.XiSousFamille()->TryGet(ARubrique, s) ? int32_t(s.NumeroFamille) : 0;
 }
 
 bool TSourcePartiesDiplomeBase::ClasseExtraite(uint32_t AClasse)
 {
-    return R::RessourceEtMereCompatibles(AClasse, true);
+    return R::RessourceEtMereCompatibles(FBase, AClasse, true);
 }
 
 } // namespace orv

@@ -17,14 +17,15 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TNomsRessources;
 
 class TSourcePartiesDiplomeBase : public ISourcePartiesDiplome
 {
 public:
-    // ANoms, when given, outlives the source.
-    explicit TSourcePartiesDiplomeBase(const TypeDomaine& ASemaines, const TNomsRessources* ANoms = nullptr)
-        : FSemaines(ASemaines), FNoms(ANoms)
+    // ABase, and ANoms when given, outlive the source.
+    TSourcePartiesDiplomeBase(TBaseXiOV& ABase, const TypeDomaine& ASemaines, const TNomsRessources* ANoms = nullptr)
+        : FBase(ABase), FSemaines(ASemaines), FNoms(ANoms)
     {
     }
 
@@ -39,6 +40,7 @@ public:
     bool ClasseExtraite(uint32_t AClasse) override;
 
 private:
+    TBaseXiOV& FBase;
     TypeDomaine FSemaines;
     const TNomsRessources* FNoms;
 };

@@ -26,7 +26,7 @@ TEST(SourcePartiesDiplomeBase, NomsSelonLesLibellesDesClasses)
     parametres.Libelles.FPreferences[size_t(TypeCategorieRessource::CR_Diplomes)][size_t(TypeGenreAffichage::GA_Liste)] =
         ParametresAffichageEnCardinal(TypeParametresAffichage({PAI::PAI_Diplome, PAI::PAI_NomDiplome, PAI::PAI_NomTDOpt}));
     const TNomsRessources noms(*f.Base, parametres);
-    TSourcePartiesDiplomeBase source(DomainePlein, &noms);
+    TSourcePartiesDiplomeBase source(*f.Base, DomainePlein, &noms);
     const QString td = source.NomAffiche(f.TD6AG1);
     EXPECT_EQ(source.NomAffiche(f.Classe6A), noms.NomClasse(f.Classe6A, false, TypeGenreAffichage::GA_Liste));
     EXPECT_EQ(td, noms.NomClasseVariante(f.TD6AG1, false, TypeGenreAffichage::GA_Liste));
@@ -34,7 +34,7 @@ TEST(SourcePartiesDiplomeBase, NomsSelonLesLibellesDesClasses)
     EXPECT_FALSE(td.contains(QLatin1Char('<'))) << td.toStdString();
     EXPECT_NE(td, noms.NomRessource(f.TD6AG1, true, TypeGenreAffichage::GA_Liste));
 
-    TSourcePartiesDiplomeBase simple(DomainePlein);
+    TSourcePartiesDiplomeBase simple(*f.Base, DomainePlein);
     EXPECT_EQ(simple.NomAffiche(f.TD6AG1), QStringLiteral("6A G1"));
     EXPECT_EQ(simple.NomAffiche(f.Classe6A), QStringLiteral("6A"));
     EXPECT_EQ(source.NomAffiche(0), QString());

@@ -21,6 +21,7 @@
 namespace orv {
 
 class IListeCouranteRessources;
+class TBaseXiOV;
 class ISaisieCelluleListe;
 
 // Limits of the inputs, in one place.
@@ -49,6 +50,8 @@ struct TEtatEditionListes
 
 struct TContexteEditionListes
 {
+    // The base the list shows (not owned).
+    TBaseXiOV* Base = nullptr;
     IListeCouranteRessources* Liste = nullptr;
     ISaisieCelluleListe* Saisie = nullptr;
     TEtatEditionListes* Etat = nullptr;

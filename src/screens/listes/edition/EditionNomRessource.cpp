@@ -1,6 +1,5 @@
 #include "screens/listes/edition/EditionNomRessource.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/services/EnveloppesRessources.h"
 #include "controls/listes/TypesListe.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -65,7 +64,7 @@ void EditerNomRessourceCFA(const TContexteEditionListes& AContexte, const TypeLi
     TEtatEditionListes& etat = *AContexte.Etat;
     TypeRessource ressource;
     if (!ALigne.Creation) {
-        if (ALigne.RelationMembre || !BaseOVCourante().XiRessource()->TryGet(ALigne.Ressource, ressource)) {
+        if (ALigne.RelationMembre || !AContexte.Base->XiRessource()->TryGet(ALigne.Ressource, ressource)) {
             AContinuerEdition = false;
             return;
         }

@@ -27,6 +27,7 @@ protected:
     {
         Services.EnregistrerTout();
         Services.Attacher(F.Base);
+        Contexte.Base = F.Base;
         Contexte.Liste = &Liste;
         Contexte.Saisie = &Saisie;
         Contexte.Etat = &Etat;

@@ -1,6 +1,5 @@
 #include "screens/listes/edition/EditionQuotitesProfesseur.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/services/EnveloppesRessources.h"
 #include "controls/listes/TypesListe.h"
 #include "platform/rtl/RefusCumules.h"
@@ -15,10 +14,10 @@ namespace orv {
 namespace {
 
 // The teacher's record as the base holds it; an empty record when it is gone.
-TypeRessource ProfesseurDeLaBase(uint32_t AProfesseur)
+TypeRessource ProfesseurDeLaBase(TBaseXiOV& ABase, uint32_t AProfesseur)
 {
     TypeRessource r;
-    (void)BaseOVCourante().XiRessource()->TryGet(AProfesseur, r);
+    (void)ABase.XiRessource()->TryGet(AProfesseur, r);
     return r;
 }
 
@@ -91,7 +90,7 @@ void EditerQuotite(const TContexteEditionListes& AContexte, TypeQuotiteProfesseu
     if (!AContexte.Saisie)
         return;
     const TypeRessource depart = AQuotite == TypeQuotiteProfesseur::Mensuelle || !AContexte.Etat
-                                     ? ProfesseurDeLaBase(AProfesseur)
+                                     ? ProfesseurDeLaBase(*AContexte.Base, AProfesseur)
                                      : AContexte.Etat->ProfesseurCourantCFA;
     int32_t minutes = CentiemesEnMinutes(ValeurQuotite(depart, AQuotite));
     TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
@@ -117,7 +116,7 @@ void EditerNombreMoisDeTravail(const TContexteEditionListes& AContexte, uint32_t
 {
     if (!AContexte.Saisie)
         return;
-    int32_t mois = ProfesseurDeLaBase(AProfesseur).NombreMoisDeTravail;
+    int32_t mois = ProfesseurDeLaBase(*AContexte.Base, AProfesseur).NombreMoisDeTravail;
     TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
     const TypeFinSaisie fin = AContexte.Saisie->SaisirEntier(AContexte.Limites.MoisDeTravailMin,
                                                              AContexte.Limites.MoisDeTravailMax, mois, touche);
@@ -131,7 +130,7 @@ void EditerNombreMoisDeTravail(const TContexteEditionListes& AContexte, uint32_t
 void BasculerModeCalculHS(const TContexteEditionListes& AContexte, uint32_t AProfesseur, bool& AContinuerEdition,
                           TypeToucheDeValidation& AToucheFinale)
 {
-    const TypeModeCalculHS autre = ProfesseurDeLaBase(AProfesseur).ModeCalculHS == TypeModeCalculHS::CalculReel
+    const TypeModeCalculHS autre = ProfesseurDeLaBase(*AContexte.Base, AProfesseur).ModeCalculHS == TypeModeCalculHS::CalculReel
                                        ? TypeModeCalculHS::AvecT3Min
                                        : TypeModeCalculHS::CalculReel;
     if (Stockee(AContexte, ModifierModeCalculHSViaService(AProfesseur, autre)))

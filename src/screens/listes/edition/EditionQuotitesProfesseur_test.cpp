@@ -33,6 +33,7 @@ protected:
         r.NombreMoisDeTravail = 10;
         F.Base->XiRessource()->ModifierArticle(F.Durand, r);
         Etat.ProfesseurCourantCFA = r;
+        Contexte.Base = F.Base;
         Contexte.Liste = &Liste;
         Contexte.Saisie = &Saisie;
         Contexte.Etat = &Etat;

@@ -14,14 +14,16 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class IListeCouranteRessources;
 
 // ARecalculerTotaux runs only when the apprenticeship follow-up is on in the establishment's
 // settings (and when given).
-int32_t AccederLigneProfesseurCFA(const IListeCouranteRessources& AListe, uint32_t ARang,
+int32_t AccederLigneProfesseurCFA(TBaseXiOV& ABase, const IListeCouranteRessources& AListe, uint32_t ARang,
                                   const std::function<void()>& ARecalculerTotaux);
 // The row after the one the relation cursor stands on; past the last row the cursors stay.
-int32_t AvancerLigneProfesseurCFA(const IListeCouranteRessources& AListe,
+int32_t AvancerLigneProfesseurCFA(TBaseXiOV& ABase, const IListeCouranteRessources& AListe,
                                   const std::function<void()>& ARecalculerTotaux);
 
 } // namespace orv

@@ -28,19 +28,19 @@ TEST(LignesProfesseurCFA, LesCurseursSuiventLaLigneEtLaSuivante)
     int calculs = 0;
     const auto recalculer = [&] { ++calculs; };
 
-    EXPECT_EQ(AccederLigneProfesseurCFA(liste, 2, recalculer), 0);
+    EXPECT_EQ(AccederLigneProfesseurCFA(*f.Base, liste, 2, recalculer), 0);
     EXPECT_EQ(relations->_Courant()->Numero(), liste.Lignes[1]);
     EXPECT_EQ(f.Base->XiRessource()->_Courant()->Numero(), f.Martin);
     EXPECT_EQ(calculs, 0) << "the follow-up is off";
 
     f.Base->ParametresConfiguration()->FActivationCFA = true;
-    EXPECT_EQ(AccederLigneProfesseurCFA(liste, 1, recalculer), 0);
+    EXPECT_EQ(AccederLigneProfesseurCFA(*f.Base, liste, 1, recalculer), 0);
     EXPECT_EQ(f.Base->XiRessource()->_Courant()->Numero(), f.Durand);
-    EXPECT_EQ(AvancerLigneProfesseurCFA(liste, recalculer), 0);
+    EXPECT_EQ(AvancerLigneProfesseurCFA(*f.Base, liste, recalculer), 0);
     EXPECT_EQ(f.Base->XiRessource()->_Courant()->Numero(), f.Martin);
     EXPECT_EQ(calculs, 2);
     // Past the last row nothing moves.
-    EXPECT_EQ(AvancerLigneProfesseurCFA(liste, recalculer), 0);
+    EXPECT_EQ(AvancerLigneProfesseurCFA(*f.Base, liste, recalculer), 0);
     EXPECT_EQ(f.Base->XiRessource()->_Courant()->Numero(), f.Martin);
     EXPECT_EQ(calculs, 2);
 }

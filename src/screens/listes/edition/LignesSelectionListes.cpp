@@ -1,6 +1,5 @@
 #include "screens/listes/edition/LignesSelectionListes.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/Civilite.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -8,26 +7,26 @@
 
 namespace orv {
 
-QString TexteLigneCivilite(int32_t ALigne)
+QString TexteLigneCivilite(TBaseXiOV& ABase, int32_t ALigne)
 {
     if (ALigne == 0)
         return Txt_(u"SupConstAucune1");
-    const uint32_t civilite = CiviliteDeLigne(ALigne);
+    const uint32_t civilite = CiviliteDeLigne(ABase, ALigne);
     TypeCivilite c;
-    return civilite != 0 && BaseOVCourante().XiCivilite()->TryGet(civilite, c) ? QString(c.Nom) : QString();
+    return civilite != 0 && ABase.XiCivilite()->TryGet(civilite, c) ? QString(c.Nom) : QString();
 }
 
-uint32_t CiviliteDeLigne(int32_t ALigne)
+uint32_t CiviliteDeLigne(TBaseXiOV& ABase, int32_t ALigne)
 {
     if (ALigne < 0)
         return 0;
-    TXiCivilite* civilites = BaseOVCourante().XiCivilite();
+    TXiCivilite* civilites = ABase.XiCivilite();
     return civilites ? civilites->FIndexParNom->NumeroDuRang(uint32_t(ALigne) + 1) : 0;
 }
 
-QString TexteLigneCalendrier(int32_t ALigne)
+QString TexteLigneCalendrier(TBaseXiOV& ABase, int32_t ALigne)
 {
-    TXiCalendrier* calendriers = BaseOVCourante().XiCalendrier();
+    TXiCalendrier* calendriers = ABase.XiCalendrier();
     if (!calendriers || ALigne < 0)
         return QString();
     const uint32_t numero = calendriers->FIndexParLibelle->NumeroDuRang(uint32_t(ALigne) + 1);

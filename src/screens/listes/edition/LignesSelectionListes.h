@@ -15,15 +15,17 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // Left margins of the two painters, in pixels.
 inline constexpr int32_t MargeLigneCivilite = 8;
 inline constexpr int32_t MargeLigneCalendrier = 7;
 
-QString TexteLigneCivilite(int32_t ALigne);
+QString TexteLigneCivilite(TBaseXiOV& ABase, int32_t ALigne);
 // The civility article of the row (0 when the rank names none); the first row gives the empty
 // civility.
-uint32_t CiviliteDeLigne(int32_t ALigne);
+uint32_t CiviliteDeLigne(TBaseXiOV& ABase, int32_t ALigne);
 // Empty when there is no calendar at that rank.
-QString TexteLigneCalendrier(int32_t ALigne);
+QString TexteLigneCalendrier(TBaseXiOV& ABase, int32_t ALigne);
 
 } // namespace orv

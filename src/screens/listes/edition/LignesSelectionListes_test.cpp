@@ -26,14 +26,14 @@ TEST(LignesSelectionListes, AucuneCivilitePuisLesCivilitesParNom)
     const uint32_t mme = civilite("Mme");
     const uint32_t vide = civilite("");
     const uint32_t m = civilite("M.");
-    EXPECT_EQ(TexteLigneCivilite(0), Txt_(u"SupConstAucune1"));
-    EXPECT_EQ(CiviliteDeLigne(0), vide) << "the first row gives the empty civility";
-    EXPECT_EQ(TexteLigneCivilite(1), QStringLiteral("M."));
-    EXPECT_EQ(CiviliteDeLigne(1), m);
-    EXPECT_EQ(TexteLigneCivilite(2), QStringLiteral("Mme"));
-    EXPECT_EQ(CiviliteDeLigne(2), mme);
-    EXPECT_EQ(CiviliteDeLigne(3), 0u);
-    EXPECT_TRUE(TexteLigneCivilite(3).isEmpty());
+    EXPECT_EQ(TexteLigneCivilite(*f.Base, 0), Txt_(u"SupConstAucune1"));
+    EXPECT_EQ(CiviliteDeLigne(*f.Base, 0), vide) << "the first row gives the empty civility";
+    EXPECT_EQ(TexteLigneCivilite(*f.Base, 1), QStringLiteral("M."));
+    EXPECT_EQ(CiviliteDeLigne(*f.Base, 1), m);
+    EXPECT_EQ(TexteLigneCivilite(*f.Base, 2), QStringLiteral("Mme"));
+    EXPECT_EQ(CiviliteDeLigne(*f.Base, 2), mme);
+    EXPECT_EQ(CiviliteDeLigne(*f.Base, 3), 0u);
+    EXPECT_TRUE(TexteLigneCivilite(*f.Base, 3).isEmpty());
 }
 
 TEST(LignesSelectionListes, LesCalendriersParLibelle)
@@ -49,9 +49,9 @@ TEST(LignesSelectionListes, LesCalendriersParLibelle)
     }
     QStringList lignes;
     for (uint32_t i = 0; i < avant + 2; ++i)
-        lignes << TexteLigneCalendrier(int32_t(i));
+        lignes << TexteLigneCalendrier(*f.Base, int32_t(i));
     EXPECT_LT(lignes.indexOf(QStringLiteral("Alternance")), lignes.indexOf(QString::fromUtf8("Zèbre")));
-    EXPECT_TRUE(TexteLigneCalendrier(int32_t(avant + 2)).isEmpty());
+    EXPECT_TRUE(TexteLigneCalendrier(*f.Base, int32_t(avant + 2)).isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "screens/listes/edition/MatieresRessources.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
@@ -54,14 +53,14 @@ auto AvecAttenteMatieres(F AEtape)
     return AEtape();
 }
 
-uint8_t GenreDesRessources(const std::set<uint32_t>& ARessources)
+uint8_t GenreDesRessources(TBaseXiOV& ABase, const std::set<uint32_t>& ARessources)
 {
     if (ARessources.empty())
         return 0;
-    return uint8_t(BaseOVCourante().XiRessource()->GenreRessourceNumero(*ARessources.begin()));
+    return uint8_t(ABase.XiRessource()->GenreRessourceNumero(*ARessources.begin()));
 }
 
-void DessinerLigneSelectionMatiere(TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant& AFiche, TOzMStringList* AListe,
+void DessinerLigneSelectionMatiere(TBaseXiOV& ABase, TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant& AFiche, TOzMStringList* AListe,
                                    int32_t ACol, QRect& ARect)
 {
     TCanevas& c = *AListe->Canevas();
@@ -87,17 +86,17 @@ void DessinerLigneSelectionMatiere(TFicheSelectionAvecCocheEtDeploiePourMatiereE
         return;
     }
     TypeMatiere m;
-    if (BaseOVCourante().XiMatiere()->TryGet(ligne.NoElement, m))
+    if (ABase.XiMatiere()->TryGet(ligne.NoElement, m))
         c.DessinerTexte(ARect.adjusted(KMargeRubriqueMatiere, 0, 0, 0), DT_LEFT | DT_VCENTER | DT_SINGLELINE,
                         m.Libelle + QLatin1Char(' ') + m.CodeMatiere);
 }
 
 } // namespace
 
-bool RemplirSelectionMatieres(TXiSelecPourMatiere& ATable, const std::set<uint32_t>& ARessources,
+bool RemplirSelectionMatieres(TBaseXiOV& ABase, TXiSelecPourMatiere& ATable, const std::set<uint32_t>& ARessources,
                               const TContexteMatieresRessources& AContexte)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TXiMatiere* matieres = base.XiMatiere();
     // How many of the edited resources teach each subject.
     std::map<uint32_t, uint32_t> enseignants;
@@ -138,10 +137,10 @@ void BasculerCocheOuDeploiementMatiere(TXiSelecPourMatiere& ATable, uint32_t ALi
     ATable.ModifierArticle(ALigne, ligne);
 }
 
-bool AppliquerSelectionMatieres(TXiSelecPourMatiere& ATable, const std::set<uint32_t>& ARessources)
+bool AppliquerSelectionMatieres(TBaseXiOV& ABase, TXiSelecPourMatiere& ATable, const std::set<uint32_t>& ARessources)
 {
     const std::vector<uint32_t> ressources(ARessources.begin(), ARessources.end());
-    const uint8_t genre = GenreDesRessources(ARessources);
+    const uint8_t genre = GenreDesRessources(ABase, ARessources);
     std::vector<uint32_t> aRetirer;
     bool toutReussi = true;
     // The refusals of the additions, each reason once, told together when all is sent.
@@ -176,18 +175,18 @@ bool AppliquerSelectionMatieres(TXiSelecPourMatiere& ATable, const std::set<uint
     return toutReussi;
 }
 
-bool ModifierMatieresRessources(const std::vector<uint32_t>& ARessources, const TContexteMatieresRessources& AContexte)
+bool ModifierMatieresRessources(TBaseXiOV& ABase, const std::vector<uint32_t>& ARessources, const TContexteMatieresRessources& AContexte)
 {
     if (ARessources.empty())
         return false;
     const std::set<uint32_t> ressources(ARessources.begin(), ARessources.end());
     Possede<TXiSelecPourMatiere> table = CreerSelectionPourMatiere();
-    if (!RemplirSelectionMatieres(*table, ressources, AContexte)) {
+    if (!RemplirSelectionMatieres(ABase, *table, ressources, AContexte)) {
         DonnerDialoguesApplication().OzmMessage(Txt_(u"EcrSelecPasElementCorrespondantSelection"), QString(),
                                                 TOzMMsgDlgType::MDTInformation, MDBOK);
         return false;
     }
-    TContexteSelectionPourMatiere contexte{&BaseOVCourante(), AContexte.MatiereExtraiteEtVisible,
+    TContexteSelectionPourMatiere contexte{&ABase, AContexte.MatiereExtraiteEtVisible,
                                            AContexte.MemoriserCaseExtrait};
     TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant fiche(*table, contexte, AContexte.FenetrePrincipale);
     fiche.SetCaption(Txt_(u"SupConstMatières2"));
@@ -195,8 +194,8 @@ bool ModifierMatieresRessources(const std::vector<uint32_t>& ARessources, const 
         auto colonne = FairePossede<TInfoColonneCallbacks>(QString::number(col + 1),
                                                            col == 0 ? KLargeurColonneCocheMatiere
                                                                         : KLargeurColonneNomMatiere);
-        colonne->ProcedureDrawCell = [&fiche](TOzMStringList* L, int32_t ACol, int32_t, QRect& ARect, TListOzMDrawState) {
-            DessinerLigneSelectionMatiere(fiche, L, ACol, ARect);
+        colonne->ProcedureDrawCell = [&ABase, &fiche](TOzMStringList* L, int32_t ACol, int32_t, QRect& ARect, TListOzMDrawState) {
+            DessinerLigneSelectionMatiere(ABase, fiche, L, ACol, ARect);
         };
         colonne->ProcedureDrawCellTitre = [](TOzMStringList*, int32_t, int32_t, QRect&, TListOzMDrawState) {};
         fiche.ListeSelection()->AjouterColonne(std::move(colonne));
@@ -208,7 +207,7 @@ bool ModifierMatieresRessources(const std::vector<uint32_t>& ARessources, const 
             fiche.ActualiserNombreDeLigne();
         },
         [&] {
-            (void)AppliquerSelectionMatieres(*table, ressources);
+            (void)AppliquerSelectionMatieres(ABase, *table, ressources);
             return true;
         },
         AContexte.CaseExtraits);

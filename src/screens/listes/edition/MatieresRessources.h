@@ -7,7 +7,7 @@
 // command of the teacher list.
 //
 //   TContexteMatieresRessources c;                  // defaults: every subject visible
-//   if (ModifierMatieresRessources({durand, martin}, c)) liste.MettreAJourLignes(...);
+//   if (ModifierMatieresRessources(base, {durand, martin}, c)) liste.MettreAJourLignes(...);
 //
 // The three steps are given apart so that a test drives them over a table without the dialog.
 // Threads: the user-interface thread only.
@@ -20,6 +20,8 @@
 class QWidget;
 
 namespace orv {
+
+class TBaseXiOV;
 
 class TXiSelecPourMatiere;
 
@@ -40,7 +42,7 @@ struct TContexteMatieresRessources
 
 // The subject rows for the resources: every subject but the empty one (and, under filtering,
 // the hidden ones). True when the table has rows.
-bool RemplirSelectionMatieres(TXiSelecPourMatiere& ATable, const std::set<uint32_t>& ARessources,
+bool RemplirSelectionMatieres(TBaseXiOV& ABase, TXiSelecPourMatiere& ATable, const std::set<uint32_t>& ARessources,
                               const TContexteMatieresRessources& AContexte);
 // A click on the row ALigne (an article of the table): a subject's tick cycles and the row is
 // marked changed; a rubric folds or unfolds its subjects.
@@ -49,9 +51,9 @@ void BasculerCocheOuDeploiementMatiere(TXiSelecPourMatiere& ATable, uint32_t ALi
 // each (a refused one does not stop the others), the rows left without tick one removal at the
 // end. Each call runs behind the waiting box; the refusals of the additions, with their reasons,
 // are told in one alert at the end. True when every call succeeded.
-bool AppliquerSelectionMatieres(TXiSelecPourMatiere& ATable, const std::set<uint32_t>& ARessources);
+bool AppliquerSelectionMatieres(TBaseXiOV& ABase, TXiSelecPourMatiere& ATable, const std::set<uint32_t>& ARessources);
 
 // The whole dialog; false for no resource, no subject to show (after telling so) or a cancel.
-bool ModifierMatieresRessources(const std::vector<uint32_t>& ARessources, const TContexteMatieresRessources& AContexte);
+bool ModifierMatieresRessources(TBaseXiOV& ABase, const std::vector<uint32_t>& ARessources, const TContexteMatieresRessources& AContexte);
 
 } // namespace orv

@@ -75,7 +75,7 @@ protected:
 
 TEST_F(MatieresRessources, UneMatiereDeLUnDesDeuxCommenceGriseEtCycleAuClic)
 {
-    ASSERT_TRUE(RemplirSelectionMatieres(*Table, Professeurs, Contexte));
+    ASSERT_TRUE(RemplirSelectionMatieres(*F.Base, *Table, Professeurs, Contexte));
     EXPECT_TRUE(Contenu(Maths).EstCocheGris);
     EXPECT_FALSE(Contenu(Maths).EstCocheVerte);
     EXPECT_TRUE(Contenu(Francais).EstCocheVerte);
@@ -85,14 +85,14 @@ TEST_F(MatieresRessources, UneMatiereDeLUnDesDeuxCommenceGriseEtCycleAuClic)
     BasculerCocheOuDeploiementMatiere(*Table, Ligne(Maths));
     EXPECT_FALSE(Contenu(Maths).EstCocheVerte || Contenu(Maths).EstCocheGris);
     EXPECT_TRUE(Contenu(Maths).AEteModifie);
-    ASSERT_TRUE(AppliquerSelectionMatieres(*Table, Professeurs));
+    ASSERT_TRUE(AppliquerSelectionMatieres(*F.Base, *Table, Professeurs));
     const QString profs = QStringLiteral("[%1,%2]").arg(std::min(F.Durand, F.Martin)).arg(std::max(F.Durand, F.Martin));
     EXPECT_EQ(Ressource->Journal, QStringList{QStringLiteral("EnleverMatieresAuTableau(%1,[%2],o1)").arg(profs).arg(Maths)});
 
     Ressource->Journal.clear();
     BasculerCocheOuDeploiementMatiere(*Table, Ligne(Maths));
     EXPECT_TRUE(Contenu(Maths).EstCocheVerte);
-    ASSERT_TRUE(AppliquerSelectionMatieres(*Table, Professeurs));
+    ASSERT_TRUE(AppliquerSelectionMatieres(*F.Base, *Table, Professeurs));
     ASSERT_EQ(Ressource->Journal.size(), 1);
     EXPECT_TRUE(Ressource->Journal.front().startsWith(QStringLiteral("AjouterMatiereAuTableau(%1,%2,").arg(profs).arg(Maths)));
     EXPECT_EQ(Dialogues.Patience.count(QStringLiteral("afficher")), 2) << "each call behind the waiting box";
@@ -100,13 +100,13 @@ TEST_F(MatieresRessources, UneMatiereDeLUnDesDeuxCommenceGriseEtCycleAuClic)
 
 TEST_F(MatieresRessources, UnAjoutRefuseAlerteEtLesAutresMatieresSuivent)
 {
-    ASSERT_TRUE(RemplirSelectionMatieres(*Table, Professeurs, Contexte));
+    ASSERT_TRUE(RemplirSelectionMatieres(*F.Base, *Table, Professeurs, Contexte));
     Ressource->MatiereRefusee = QString::number(Anglais);
     BasculerCocheOuDeploiementMatiere(*Table, Ligne(Anglais)); // none → green, refused
     BasculerCocheOuDeploiementMatiere(*Table, Ligne(Maths));   // grey → none
     BasculerCocheOuDeploiementMatiere(*Table, Ligne(Maths));   // none → green
     BasculerCocheOuDeploiementMatiere(*Table, Ligne(Francais)); // green → none
-    EXPECT_FALSE(AppliquerSelectionMatieres(*Table, Professeurs));
+    EXPECT_FALSE(AppliquerSelectionMatieres(*F.Base, *Table, Professeurs));
     EXPECT_EQ(Ressource->Operations(),
               (QStringList{QStringLiteral("AjouterMatiereAuTableau"), QStringLiteral("AjouterMatiereAuTableau"),
                            QStringLiteral("EnleverMatieresAuTableau")}));
@@ -121,12 +121,12 @@ TEST_F(MatieresRessources, LeFiltrageEtLaCaseDesExtraitesChoisissentLesLignes)
     Contexte.MatiereVisible = [this](uint32_t m) { return m != Anglais; };
     Contexte.CaseExtraits = true;
     Contexte.MatiereExtraiteEtVisible = [this](uint32_t m) { return m == Maths; };
-    ASSERT_TRUE(RemplirSelectionMatieres(*Table, Professeurs, Contexte));
+    ASSERT_TRUE(RemplirSelectionMatieres(*F.Base, *Table, Professeurs, Contexte));
     EXPECT_EQ(Ligne(Anglais), 0u) << "hidden by the filtering";
     EXPECT_TRUE(Contenu(Maths).EstExtrait);
     EXPECT_FALSE(Contenu(Francais).EstExtrait);
     // No resource: nothing to edit.
-    EXPECT_FALSE(ModifierMatieresRessources({}, Contexte));
+    EXPECT_FALSE(ModifierMatieresRessources(*F.Base, {}, Contexte));
 }
 
 } // namespace
@@ -139,7 +139,7 @@ TEST_F(MatieresRessources, SansMatiereAMontrerUneInformationEtRien)
 {
     Contexte.FiltrageActif = true;
     Contexte.MatiereVisible = [](uint32_t) { return false; };
-    EXPECT_FALSE(ModifierMatieresRessources({F.Durand}, Contexte));
+    EXPECT_FALSE(ModifierMatieresRessources(*F.Base, {F.Durand}, Contexte));
     EXPECT_EQ(Dialogues.Textes, QStringList{Txt_(u"EcrSelecPasElementCorrespondantSelection")});
     EXPECT_EQ(Dialogues.Types, QList<TOzMMsgDlgType>{TOzMMsgDlgType::MDTInformation});
     EXPECT_TRUE(Ressource->Journal.isEmpty());

@@ -62,16 +62,16 @@ void DessinerCelluleAccesSalle(TCanevas& ACanevas, const QRect& ARect, const Typ
     ACanevas.CouleurPolice = couleurPolice;
 }
 
-void DessinerLigneCivilite(TCanevas& ACanevas, const QRect& ARect, int32_t ALigne)
+void DessinerLigneCivilite(TBaseXiOV& ABase, TCanevas& ACanevas, const QRect& ARect, int32_t ALigne)
 {
     DessinerTexteCelluleAvecMarges(ACanevas, ARect, MargeLigneCivilite, DT_LEFT | DT_SINGLELINE,
-                                   TexteLigneCivilite(ALigne), KMargeHautCellule);
+                                   TexteLigneCivilite(ABase, ALigne), KMargeHautCellule);
 }
 
-void DessinerLigneCalendrier(TCanevas& ACanevas, const QRect& ARect, int32_t ALigne)
+void DessinerLigneCalendrier(TBaseXiOV& ABase, TCanevas& ACanevas, const QRect& ARect, int32_t ALigne)
 {
     DessinerTexteCelluleAvecMarges(ACanevas, ARect, MargeLigneCalendrier, DT_LEFT | DT_SINGLELINE,
-                                   TexteLigneCalendrier(ALigne), KMargeHautCellule);
+                                   TexteLigneCalendrier(ABase, ALigne), KMargeHautCellule);
 }
 
 } // namespace orv

@@ -16,6 +16,7 @@ class QRect;
 
 namespace orv {
 
+class TBaseXiOV;
 class TCanevas;
 
 // A white cell holding the name being typed, left-aligned with margin 2; nothing outside the
@@ -38,7 +39,7 @@ struct TypeCelluleAccesSalle
 // The font's size and colour are put back afterwards.
 void DessinerCelluleAccesSalle(TCanevas& ACanevas, const QRect& ARect, const TypeCelluleAccesSalle& ACellule);
 
-void DessinerLigneCivilite(TCanevas& ACanevas, const QRect& ARect, int32_t ALigne);
-void DessinerLigneCalendrier(TCanevas& ACanevas, const QRect& ARect, int32_t ALigne);
+void DessinerLigneCivilite(TBaseXiOV& ABase, TCanevas& ACanevas, const QRect& ARect, int32_t ALigne);
+void DessinerLigneCalendrier(TBaseXiOV& ABase, TCanevas& ACanevas, const QRect& ARect, int32_t ALigne);
 
 } // namespace orv

@@ -74,7 +74,7 @@ TEST_F(PeintureCellulesListes, LaCelluleDAccesDUneSalle)
 TEST_F(PeintureCellulesListes, LaPremiereLigneDesCivilitesNeDonneAucune)
 {
     test::TBaseEssaiRelations f;
-    DessinerLigneCivilite(Canevas, Cellule, 0);
+    DessinerLigneCivilite(*f.Base, Canevas, Cellule, 0);
     ASSERT_EQ(Canevas.Textes.size(), 1u);
     EXPECT_EQ(Canevas.Textes[0].Texte, Txt_(u"SupConstAucune1"));
     EXPECT_EQ(Canevas.Textes[0].Rect.left(), Cellule.left() + 8);

@@ -1,6 +1,5 @@
 #include "screens/listes/edition/RechercheLigneRessource.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Locale.h"
 #include "screens/listes/edition/ListeCouranteRessources.h"
@@ -33,9 +32,9 @@ bool AvantCandidat(const TypeCandidat& A, const TypeCandidat& B)
     return A.Relation < B.Relation;
 }
 
-uint32_t NombreRessourcesDuGenre(TypeGenreRessource AGenre)
+uint32_t NombreRessourcesDuGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre)
 {
-    return uint32_t(BaseOVCourante().XiRessource()->NumerosArticlesDeGenre(AGenre, false, false).size());
+    return uint32_t(ABase.XiRessource()->NumerosArticlesDeGenre(AGenre, false, false).size());
 }
 
 // The row of the relation in the list, 0 when the list does not show it.
@@ -58,12 +57,12 @@ const TypeCandidat* PremierApres(std::vector<TypeCandidat>& ACandidats, const QS
 
 } // namespace
 
-uint32_t ChercherLigneRessource(const IListeCouranteRessources& AListe, const QString& ATexte, TypeGenreRessource AGenre)
+uint32_t ChercherLigneRessource(TBaseXiOV& ABase, const IListeCouranteRessources& AListe, const QString& ATexte, TypeGenreRessource AGenre)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     if (AGenre == TypeGenreRessource::TD || AGenre == TypeGenreRessource::Option) {
         const uint32_t courante = base.XiRessource()->_Courant()->Numero();
-        return ChercherLignePartie(AListe, ATexte, AGenre, base.RequetesRessources()->NumeroMere(courante));
+        return ChercherLignePartie(ABase, AListe, ATexte, AGenre, base.RequetesRessources()->NumeroMere(courante));
     }
     // The resources of the kind whose own relation the lists show (extracted and displayable).
     std::vector<TypeCandidat> candidats;
@@ -78,13 +77,13 @@ uint32_t ChercherLigneRessource(const IListeCouranteRessources& AListe, const QS
     }
     const TypeCandidat* trouve = PremierApres(candidats, ATexte);
     const uint32_t ligne = trouve ? LigneDeRelation(AListe, trouve->Relation) : 0;
-    return ligne != 0 ? ligne : NombreRessourcesDuGenre(AGenre);
+    return ligne != 0 ? ligne : NombreRessourcesDuGenre(ABase, AGenre);
 }
 
-uint32_t ChercherLignePartie(const IListeCouranteRessources& AListe, const QString& ATexte, TypeGenreRessource AGenre,
+uint32_t ChercherLignePartie(TBaseXiOV& ABase, const IListeCouranteRessources& AListe, const QString& ATexte, TypeGenreRessource AGenre,
                              uint32_t AClasse)
 {
-    TXiRelationRessources* relations = BaseOVCourante().XiRelationRessources();
+    TXiRelationRessources* relations = ABase.XiRelationRessources();
     std::vector<TypeCandidat> parties;
     for (const uint32_t n : relations->NumerosArticlesDeRessource1Numero(AClasse)) {
         TypeRelationRessources lien;
@@ -92,12 +91,12 @@ uint32_t ChercherLignePartie(const IListeCouranteRessources& AListe, const QStri
             parties.push_back({lien.NomRessource2, lien.CodeRessource2, lien.NumeroRessource2, n});
     }
     if (parties.empty())
-        return NombreRessourcesDuGenre(AGenre);
+        return NombreRessourcesDuGenre(ABase, AGenre);
     const TypeCandidat* trouve = PremierApres(parties, ATexte);
     if (!trouve)
         trouve = &parties.back();
     const uint32_t ligne = LigneDeRelation(AListe, trouve->Relation);
-    return ligne != 0 ? ligne : NombreRessourcesDuGenre(AGenre);
+    return ligne != 0 ? ligne : NombreRessourcesDuGenre(ABase, AGenre);
 }
 
 } // namespace orv

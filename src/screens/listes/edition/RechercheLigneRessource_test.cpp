@@ -33,11 +33,11 @@ TEST(RechercheLigneRessource, LePremierNomQuiNEstPasAvantLeTexte)
         uint32_t Ligne;
     } cas[] = {{"", 1}, {"Mar", 2}, {"martin", 2}, {"Martina", 3}, {"Zorro", 3}};
     for (const auto& c : cas)
-        EXPECT_EQ(ChercherLigneRessource(liste, QString::fromUtf8(c.Texte), TypeGenreRessource::Professeur), c.Ligne)
+        EXPECT_EQ(ChercherLigneRessource(*f.Base, liste, QString::fromUtf8(c.Texte), TypeGenreRessource::Professeur), c.Ligne)
             << c.Texte;
     // After every name: the number of teachers, whatever the list shows.
     liste.Lignes.pop_back();
-    EXPECT_EQ(ChercherLigneRessource(liste, QStringLiteral("Petit"), TypeGenreRessource::Professeur), 3u);
+    EXPECT_EQ(ChercherLigneRessource(*f.Base, liste, QStringLiteral("Petit"), TypeGenreRessource::Professeur), 3u);
 }
 
 TEST(RechercheLigneRessource, LesPartiesSontChercheesDansLeurClasse)
@@ -49,9 +49,9 @@ TEST(RechercheLigneRessource, LesPartiesSontChercheesDansLeurClasse)
     ASSERT_NE(g2, 0u);
     liste.Lignes = {Relation(f, f.Classe6A, f.Classe6A), g1, g2};
     const QString nomG2 = f.Base->XiRessource()->Get(f.TD6AG2).Nom;
-    EXPECT_EQ(ChercherLignePartie(liste, nomG2, TypeGenreRessource::TD, f.Classe6A), 3u);
-    EXPECT_EQ(ChercherLignePartie(liste, QString(), TypeGenreRessource::TD, f.Classe6A), 2u);
-    EXPECT_EQ(ChercherLignePartie(liste, QStringLiteral("zzz"), TypeGenreRessource::TD, f.Classe6A), 3u)
+    EXPECT_EQ(ChercherLignePartie(*f.Base, liste, nomG2, TypeGenreRessource::TD, f.Classe6A), 3u);
+    EXPECT_EQ(ChercherLignePartie(*f.Base, liste, QString(), TypeGenreRessource::TD, f.Classe6A), 2u);
+    EXPECT_EQ(ChercherLignePartie(*f.Base, liste, QStringLiteral("zzz"), TypeGenreRessource::TD, f.Classe6A), 3u)
         << "after every part: the last one";
 }
 

@@ -1,7 +1,6 @@
 #include "screens/listes/edition/TextesProfesseursListes.h"
 
 #include "business/familles/Familles.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "domain/matieres/Famille.h"
 #include "domain/enums/Enumerations.h"
@@ -13,9 +12,9 @@
 
 namespace orv {
 
-QString TexteApportSurDomaine(uint32_t AProfesseur, const TypeDomaine& ASemaines)
+QString TexteApportSurDomaine(TBaseXiOV& ABase, uint32_t AProfesseur, const TypeDomaine& ASemaines)
 {
-    TXiQuotitesProfesseur* quotites = BaseOVCourante().XiQuotitesProfesseur();
+    TXiQuotitesProfesseur* quotites = ABase.XiQuotitesProfesseur();
     const uint32_t article = quotites ? quotites->NumeroArticleDeProfesseurNumero(AProfesseur) : 0;
     TypeQuotitesProfesseur q;
     if (article == 0 || !quotites->TryGet(article, q))
@@ -23,11 +22,11 @@ QString TexteApportSurDomaine(uint32_t AProfesseur, const TypeDomaine& ASemaines
     return TCustomTime::HeureEnChaine(q.Quotites.SommeSurDomaine(ASemaines), false, true);
 }
 
-QString NomFamilleProfesseursCourante(uint32_t ARangFamille)
+QString NomFamilleProfesseursCourante(TBaseXiOV& ABase, uint32_t ARangFamille)
 {
     if (!ExisteFamilleDeGenre(TypeGenreFamilles::GF_Professeurs))
         return Txt_(u"SupConstFamille1");
-    TGardeCurseur garde(BaseOVCourante().XiFamille()->_Courant());
+    TGardeCurseur garde(ABase.XiFamille()->_Courant());
     if (!AccederFamilleDeRangPourGenre(ARangFamille, TypeGenreFamilles::GF_Professeurs))
         return QString();
     return NomFamilleCourante();

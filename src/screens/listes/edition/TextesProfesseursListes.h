@@ -12,13 +12,15 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 struct TypeDomaine;
 
 // The sum of the teacher's weekly contribution values over the weeks, as hours ("12h30");
 // empty when the teacher has no contribution article.
-QString TexteApportSurDomaine(uint32_t AProfesseur, const TypeDomaine& ASemaines);
+QString TexteApportSurDomaine(TBaseXiOV& ABase, uint32_t AProfesseur, const TypeDomaine& ASemaines);
 // The name of the teachers' family at that rank (from 1), the translated word "family" when the
 // base has no teachers' family. The family cursor is kept.
-QString NomFamilleProfesseursCourante(uint32_t ARangFamille);
+QString NomFamilleProfesseursCourante(TBaseXiOV& ABase, uint32_t ARangFamille);
 
 } // namespace orv

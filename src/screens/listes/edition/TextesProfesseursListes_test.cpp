@@ -17,7 +17,7 @@ namespace {
 TEST(TextesProfesseursListes, LApportSommeLesSemainesDemandees)
 {
     test::TBaseEssaiRelations f;
-    EXPECT_TRUE(TexteApportSurDomaine(f.Durand, DomainePlein).isEmpty()) << "no contribution article";
+    EXPECT_TRUE(TexteApportSurDomaine(*f.Base, f.Durand, DomainePlein).isEmpty()) << "no contribution article";
     TXiQuotitesProfesseur* quotites = f.Base->XiQuotitesProfesseur();
     TypeQuotitesProfesseur q;
     quotites->InitialiserArticle(q);
@@ -26,14 +26,14 @@ TEST(TextesProfesseursListes, LApportSommeLesSemainesDemandees)
     q.Quotites.SetValeur(3, 100);
     q.Quotites.SetValeur(9, 1000);
     (void)quotites->CreerCS(q);
-    EXPECT_EQ(TexteApportSurDomaine(f.Durand, test::TBaseEssaiVide::SemainesDe({2, 3})),
+    EXPECT_EQ(TexteApportSurDomaine(*f.Base, f.Durand, test::TBaseEssaiVide::SemainesDe({2, 3})),
               TCustomTime::HeureEnChaine(250, false, true));
 }
 
 TEST(TextesProfesseursListes, SansFamilleDeProfesseursLeMotFamille)
 {
     test::TBaseEssaiRelations f;
-    EXPECT_EQ(NomFamilleProfesseursCourante(1), Txt_(u"SupConstFamille1"));
+    EXPECT_EQ(NomFamilleProfesseursCourante(*f.Base, 1), Txt_(u"SupConstFamille1"));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "screens/listes/eleves/AffectationEleve.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "domain/cours/Cours.h"
 #include "domain/eleves/Eleve.h"
@@ -19,9 +18,9 @@ namespace orv {
 
 namespace {
 
-std::vector<uint32_t> GroupesTries(uint32_t ARessource)
+std::vector<uint32_t> GroupesTries(TBaseXiOV& ABase, uint32_t ARessource)
 {
-    std::vector<uint32_t> g = BaseOVCourante().RequetesRessources()->ListeGroupesDeComposante(ARessource);
+    std::vector<uint32_t> g = ABase.RequetesRessources()->ListeGroupesDeComposante(ARessource);
     std::sort(g.begin(), g.end());
     g.erase(std::unique(g.begin(), g.end()), g.end());
     return g;
@@ -34,9 +33,9 @@ bool EstCoursPlace(const TypeCours& C)
 
 // No placed course of R meets a course of T at the same places in the same weeks (a course that
 // both follow is not a meeting).
-bool CompatiblesSelonCours(uint32_t AR, uint32_t AT)
+bool CompatiblesSelonCours(TBaseXiOV& ABase, uint32_t AR, uint32_t AT)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     const std::vector<uint32_t> coursR = base.RequetesCours()->NumerosCoursDeRessourceNumero(AR);
     std::vector<uint32_t> coursT = base.RequetesCours()->NumerosCoursDeRessourceNumero(AT);
     std::sort(coursT.begin(), coursT.end());
@@ -52,39 +51,39 @@ bool CompatiblesSelonCours(uint32_t AR, uint32_t AT)
     return true;
 }
 
-TypeGenreRessource GenreDe(uint32_t ARessource)
+TypeGenreRessource GenreDe(TBaseXiOV& ABase, uint32_t ARessource)
 {
-    return BaseOVCourante().XiRessource()->GenreRessourceNumero(ARessource);
+    return ABase.XiRessource()->GenreRessourceNumero(ARessource);
 }
 
 } // namespace
 
-bool RessourcesIncompatibles(uint32_t AR, uint32_t AT)
+bool RessourcesIncompatibles(TBaseXiOV& ABase, uint32_t AR, uint32_t AT)
 {
     if (AR == AT)
         return false;
-    const std::vector<uint32_t> groupesR = GroupesTries(AR), groupesT = GroupesTries(AT);
+    const std::vector<uint32_t> groupesR = GroupesTries(ABase, AR), groupesT = GroupesTries(ABase, AT);
     std::vector<uint32_t> communs;
     std::set_intersection(groupesR.begin(), groupesR.end(), groupesT.begin(), groupesT.end(),
                           std::back_inserter(communs));
     if (!communs.empty())
         return true;
-    return !CompatiblesSelonCours(AR, AT);
+    return !CompatiblesSelonCours(ABase, AR, AT);
 }
 
-bool RessourceCouranteIncompatibleAvec(uint32_t AT)
+bool RessourceCouranteIncompatibleAvec(TBaseXiOV& ABase, uint32_t AT)
 {
-    const uint32_t courante = BaseOVCourante().XiRessource()->_Courant()->Numero();
-    return RessourcesIncompatibles(courante, AT);
+    const uint32_t courante = ABase.XiRessource()->_Courant()->Numero();
+    return RessourcesIncompatibles(ABase, courante, AT);
 }
 
-bool VerifierAffectationEleve(uint32_t AEleve, uint32_t ARessource, std::vector<uint32_t>* ARessources,
+bool VerifierAffectationEleve(TBaseXiOV& ABase, uint32_t AEleve, uint32_t ARessource, std::vector<uint32_t>* ARessources,
                               TDateTime ADate)
 {
     if (ARessources)
         ARessources->clear();
-    TBaseXiOV& base = BaseOVCourante();
-    const TypeGenreRessource genre = GenreDe(ARessource);
+    TBaseXiOV& base = ABase;
+    const TypeGenreRessource genre = GenreDe(ABase, ARessource);
     if (genre != TypeGenreRessource::Classe && genre != TypeGenreRessource::TD)
         return true;
     TGardeCurseur garde{base.XiEleve()->_Courant(), base.XiRessource()->_Courant()};
@@ -102,13 +101,13 @@ bool VerifierAffectationEleve(uint32_t AEleve, uint32_t ARessource, std::vector<
             continue;
         const bool compte = requetes->NumeroMere(r) == mere
                                 ? liensSelonEleves && genre != TypeGenreRessource::Classe &&
-                                      GenreDe(r) != TypeGenreRessource::Classe
+                                      GenreDe(ABase, r) != TypeGenreRessource::Classe
                                 : configuration && configuration->FLienSelonAutresClasses;
         if (!compte)
             continue;
         if (ARessources)
             ARessources->push_back(r);
-        if (RessourcesIncompatibles(r, ARessource)) {
+        if (RessourcesIncompatibles(ABase, r, ARessource)) {
             resultat = false;
             break;
         }
@@ -118,29 +117,29 @@ bool VerifierAffectationEleve(uint32_t AEleve, uint32_t ARessource, std::vector<
     return resultat;
 }
 
-bool AffectationEleveEstCoherente(uint32_t AEleve, uint32_t ARessource, TDateTime ADate)
+bool AffectationEleveEstCoherente(TBaseXiOV& ABase, uint32_t AEleve, uint32_t ARessource, TDateTime ADate)
 {
-    return VerifierAffectationEleve(AEleve, ARessource, nullptr, ADate);
+    return VerifierAffectationEleve(ABase, AEleve, ARessource, nullptr, ADate);
 }
 
-bool UneAffectationEleveEstCoherente(uint32_t AEleve, const std::vector<uint32_t>& ARessources, TDateTime ADate)
+bool UneAffectationEleveEstCoherente(TBaseXiOV& ABase, uint32_t AEleve, const std::vector<uint32_t>& ARessources, TDateTime ADate)
 {
     return std::any_of(ARessources.begin(), ARessources.end(),
-                       [&](uint32_t r) { return AffectationEleveEstCoherente(AEleve, r, ADate); });
+                       [&](uint32_t r) { return AffectationEleveEstCoherente(ABase, AEleve, r, ADate); });
 }
 
-bool FiltrerElevesAffectables(std::set<uint32_t>& AEleves, const std::vector<uint32_t>& ARessources, TDateTime ADate)
+bool FiltrerElevesAffectables(TBaseXiOV& ABase, std::set<uint32_t>& AEleves, const std::vector<uint32_t>& ARessources, TDateTime ADate)
 {
     if (AEleves.empty() || ARessources.empty())
         return false;
     const size_t avant = AEleves.size();
-    std::erase_if(AEleves, [&](uint32_t e) { return !UneAffectationEleveEstCoherente(e, ARessources, ADate); });
+    std::erase_if(AEleves, [&](uint32_t e) { return !UneAffectationEleveEstCoherente(ABase, e, ARessources, ADate); });
     return AEleves.size() == avant;
 }
 
-bool ExistentAutresElevesEnCommun(uint32_t AR1, uint32_t AR2, uint32_t AEleve)
+bool ExistentAutresElevesEnCommun(TBaseXiOV& ABase, uint32_t AR1, uint32_t AR2, uint32_t AEleve)
 {
-    const std::vector<uint32_t> communs = BaseOVCourante().RequetesEleves()->NumerosEtudiantsEnCommun(AR1, AR2);
+    const std::vector<uint32_t> communs = ABase.RequetesEleves()->NumerosEtudiantsEnCommun(AR1, AR2);
     return std::any_of(communs.begin(), communs.end(), [&](uint32_t e) { return e != AEleve; });
 }
 

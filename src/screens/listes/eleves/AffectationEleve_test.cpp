@@ -42,38 +42,38 @@ protected:
 TEST_F(AffectationEleve, LesLiensSelonLesElevesRefusentUnTDDuMemeGroupe)
 {
     std::vector<uint32_t> comparees;
-    EXPECT_FALSE(VerifierAffectationEleve(Alice, F.TD6AG2, &comparees, TDateTime(0)));
+    EXPECT_FALSE(VerifierAffectationEleve(*F.Base, Alice, F.TD6AG2, &comparees, TDateTime(0)));
     EXPECT_EQ(comparees, std::vector<uint32_t>{F.TD6AG1}) << "the class itself is not compared";
-    EXPECT_TRUE(RessourcesIncompatibles(F.TD6AG1, F.TD6AG2));
-    EXPECT_FALSE(RessourcesIncompatibles(F.TD6AG1, F.TD6AG1));
+    EXPECT_TRUE(RessourcesIncompatibles(*F.Base, F.TD6AG1, F.TD6AG2));
+    EXPECT_FALSE(RessourcesIncompatibles(*F.Base, F.TD6AG1, F.TD6AG1));
 
     LiensSelonEleves(false);
-    EXPECT_TRUE(VerifierAffectationEleve(Alice, F.TD6AG2, &comparees, TDateTime(0)));
+    EXPECT_TRUE(VerifierAffectationEleve(*F.Base, Alice, F.TD6AG2, &comparees, TDateTime(0)));
     EXPECT_TRUE(comparees.empty());
 }
 
 TEST_F(AffectationEleve, UneRessourceQuiAccepteSuffit)
 {
-    EXPECT_FALSE(UneAffectationEleveEstCoherente(Alice, {F.TD6AG2}, TDateTime(0)));
+    EXPECT_FALSE(UneAffectationEleveEstCoherente(*F.Base, Alice, {F.TD6AG2}, TDateTime(0)));
     // A TD of another class is not compared without the establishment's setting.
-    EXPECT_TRUE(UneAffectationEleveEstCoherente(Alice, {F.TD6AG2, F.TD6BG2}, TDateTime(0)));
-    EXPECT_FALSE(UneAffectationEleveEstCoherente(Alice, {}, TDateTime(0)));
+    EXPECT_TRUE(UneAffectationEleveEstCoherente(*F.Base, Alice, {F.TD6AG2, F.TD6BG2}, TDateTime(0)));
+    EXPECT_FALSE(UneAffectationEleveEstCoherente(*F.Base, Alice, {}, TDateTime(0)));
     // Neither a class nor a TD: nothing to compare.
-    EXPECT_TRUE(AffectationEleveEstCoherente(Alice, F.Salle101, TDateTime(0)));
+    EXPECT_TRUE(AffectationEleveEstCoherente(*F.Base, Alice, F.Salle101, TDateTime(0)));
 }
 
 TEST_F(AffectationEleve, LeFiltreRetireLesElevesQueRienNAccepte)
 {
     std::set<uint32_t> vide;
-    EXPECT_FALSE(FiltrerElevesAffectables(vide, {F.TD6AG2}, TDateTime(0)));
+    EXPECT_FALSE(FiltrerElevesAffectables(*F.Base, vide, {F.TD6AG2}, TDateTime(0)));
     std::set<uint32_t> eleves{Alice, Bruno};
-    EXPECT_FALSE(FiltrerElevesAffectables(eleves, {}, TDateTime(0)));
+    EXPECT_FALSE(FiltrerElevesAffectables(*F.Base, eleves, {}, TDateTime(0)));
     EXPECT_EQ(eleves, (std::set<uint32_t>{Alice, Bruno})) << "no resource: the set is untouched";
 
-    EXPECT_TRUE(FiltrerElevesAffectables(eleves, {F.Salle101}, TDateTime(0)));
+    EXPECT_TRUE(FiltrerElevesAffectables(*F.Base, eleves, {F.Salle101}, TDateTime(0)));
     EXPECT_EQ(eleves.size(), 2u);
 
-    EXPECT_FALSE(FiltrerElevesAffectables(eleves, {F.TD6AG2}, TDateTime(0)));
+    EXPECT_FALSE(FiltrerElevesAffectables(*F.Base, eleves, {F.TD6AG2}, TDateTime(0)));
     EXPECT_EQ(eleves, std::set<uint32_t>{Bruno});
 }
 
@@ -81,8 +81,8 @@ TEST_F(AffectationEleve, DAutresElevesEnCommun)
 {
     F.Inscrire(Bruno, F.TD6AG1);
     F.Inscrire(Bruno, F.TD6AG2);
-    EXPECT_TRUE(ExistentAutresElevesEnCommun(F.TD6AG1, F.TD6AG2, Alice));
-    EXPECT_FALSE(ExistentAutresElevesEnCommun(F.TD6AG1, F.TD6AG2, Bruno));
+    EXPECT_TRUE(ExistentAutresElevesEnCommun(*F.Base, F.TD6AG1, F.TD6AG2, Alice));
+    EXPECT_FALSE(ExistentAutresElevesEnCommun(*F.Base, F.TD6AG1, F.TD6AG2, Bruno));
 }
 
 } // namespace

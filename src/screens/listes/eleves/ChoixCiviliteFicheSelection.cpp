@@ -1,6 +1,5 @@
 #include "screens/listes/eleves/ChoixCiviliteFicheSelection.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/selection/ListeSelection.h"
 #include "domain/referentiel/Civilite.h"
@@ -23,9 +22,9 @@ constexpr int32_t KLargeurColonneCivilite = 140;
 
 } // namespace
 
-bool ChoisirCiviliteDansFicheSelection(QWidget* AListe, uint32_t& ACivilite)
+bool ChoisirCiviliteDansFicheSelection(TBaseXiOV& ABase, QWidget* AListe, uint32_t& ACivilite)
 {
-    TXiCivilite* civilites = BaseOVCourante().XiCivilite();
+    TXiCivilite* civilites = ABase.XiCivilite();
     if (!civilites)
         return false;
     CreerFicheSelection();
@@ -38,14 +37,14 @@ bool ChoisirCiviliteDansFicheSelection(QWidget* AListe, uint32_t& ACivilite)
     l.SetNombreColonnes(1);
     l.SetLargeurColonne(0, KLargeurColonneCivilite);
     l.SetAvecModification(true);
-    l.SetSurTexteCellule([](int32_t, int32_t ALigne) { return TexteLigneCivilite(ALigne); });
+    l.SetSurTexteCellule([base = &ABase](int32_t, int32_t ALigne) { return TexteLigneCivilite(*base, ALigne); });
     const QRect rect = AListe ? QRect(AListe->mapToGlobal(QPoint(0, 0)), AListe->size()) : QRect();
     if (f.Afficher(rect, int32_t(civilites->NombreArticles()), false, false, true, {}, {}) != mrOk)
         return false;
     const QList<int32_t> lignes = l.LignesSelectionnees();
     if (lignes.isEmpty())
         return false;
-    const uint32_t civilite = CiviliteDeLigne(*std::min_element(lignes.begin(), lignes.end()));
+    const uint32_t civilite = CiviliteDeLigne(ABase, *std::min_element(lignes.begin(), lignes.end()));
     if (civilite == 0)
         return false;
     ACivilite = civilite;

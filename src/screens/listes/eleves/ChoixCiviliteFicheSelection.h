@@ -12,8 +12,10 @@ class QWidget;
 
 namespace orv {
 
+class TBaseXiOV;
+
 // False when the dialog was left without a choice; AListe: the list control it opens beside
 // (none: the main window).
-bool ChoisirCiviliteDansFicheSelection(QWidget* AListe, uint32_t& ACivilite);
+bool ChoisirCiviliteDansFicheSelection(TBaseXiOV& ABase, QWidget* AListe, uint32_t& ACivilite);
 
 } // namespace orv

@@ -1,6 +1,5 @@
 #include "screens/listes/eleves/CoherenceAffectation.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/textes/AffichageEleve.h"
 #include "data/acces/EnveloppesEleve.h"
 #include "data/acces/Enveloppes.h"
@@ -89,13 +88,13 @@ bool ExecuterFicheElevesEnCommun(const std::vector<uint32_t>& AClasses, bool ATo
                                   AvecPatienceDes(DonnerDialoguesApplication()));
 }
 
-bool TraiterElevesEnCommunDeToutesLesClasses(TypeBilanElevesEnCommun& ABilan,
+bool TraiterElevesEnCommunDeToutesLesClasses(TBaseXiOV& ABase, TypeBilanElevesEnCommun& ABilan,
                                              const TCreationFicheElevesEnCommun& ACreation)
 {
     if (NombreEleves(KModeTousLesEleves) == 0)
         return false;
     const std::vector<uint32_t> classes =
-        BaseOVCourante().XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Classe, false, false);
+        ABase.XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Classe, false, false);
     if (ExecuterFicheElevesEnCommun(classes, false, ABilan, ACreation))
         return true;
     AlerterRefus(StatutDeAppel(MsgEchecSansRaison(), [] {
@@ -105,7 +104,7 @@ bool TraiterElevesEnCommunDeToutesLesClasses(TypeBilanElevesEnCommun& ABilan,
     return false;
 }
 
-bool VerifierCoherenceAffectationToutesClasses(const TContexteElevesListes& AContexte,
+bool VerifierCoherenceAffectationToutesClasses(TBaseXiOV& ABase, const TContexteElevesListes& AContexte,
                                                const TCreationFicheElevesEnCommun& ACreation, bool* AProblemeTrouve)
 {
     TypeBilanElevesEnCommun bilan;
@@ -124,7 +123,7 @@ bool VerifierCoherenceAffectationToutesClasses(const TContexteElevesListes& ACon
                     P->Masquer();
             }
         } masquage{attente.get()};
-        trouve = TraiterElevesEnCommunDeToutesLesClasses(bilan, ACreation);
+        trouve = TraiterElevesEnCommunDeToutesLesClasses(ABase, bilan, ACreation);
     }
     if (AProblemeTrouve)
         *AProblemeTrouve = trouve;
@@ -141,9 +140,9 @@ bool VerifierCoherenceAffectationDesClasses(const TContexteElevesListes& AContex
     return !bilan.Annule;
 }
 
-bool AbandonnerGestionParEleves(const TContexteElevesListes& AContexte)
+bool AbandonnerGestionParEleves(TBaseXiOV& ABase, const TContexteElevesListes& AContexte)
 {
-    if (!BaseOVCourante().XiEleve())
+    if (!ABase.XiEleve())
         return true;
     bool supprimer = false;
     if (!AContexte.ConfirmerAvecCase ||

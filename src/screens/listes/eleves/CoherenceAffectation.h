@@ -6,7 +6,7 @@
 // mode). AbandonnerGestionParEleves is the way out of management by students.
 //
 //   bool trouve = false;
-//   if (!VerifierCoherenceAffectationToutesClasses(contexte, &trouve)) ... cancelled ...
+//   if (!VerifierCoherenceAffectationToutesClasses(base, contexte, &trouve)) ... cancelled ...
 //
 // Threads: the user-interface thread only.
 
@@ -20,6 +20,8 @@
 #include <vector>
 
 namespace orv {
+
+class TBaseXiOV;
 
 struct IFicheElevesEnCommuns;
 struct TContexteElevesListes;
@@ -41,12 +43,12 @@ bool ExecuterFicheElevesEnCommun(const std::vector<uint32_t>& AClasses, bool ATo
                                  TypeBilanElevesEnCommun& ABilan, const TCreationFicheElevesEnCommun& ACreation);
 // Every class of the base; when no dialog was shown, the optional links of the parts that share
 // students become mandatory. Nothing for a base without students. True when the dialog was shown.
-bool TraiterElevesEnCommunDeToutesLesClasses(TypeBilanElevesEnCommun& ABilan,
+bool TraiterElevesEnCommunDeToutesLesClasses(TBaseXiOV& ABase, TypeBilanElevesEnCommun& ABilan,
                                              const TCreationFicheElevesEnCommun& ACreation);
 
 // The whole check behind the waiting box, then its report: false when the user cancelled the
 // dialog. AProblemeTrouve (when given) tells whether students in common were found.
-bool VerifierCoherenceAffectationToutesClasses(const TContexteElevesListes& AContexte,
+bool VerifierCoherenceAffectationToutesClasses(TBaseXiOV& ABase, const TContexteElevesListes& AContexte,
                                                const TCreationFicheElevesEnCommun& ACreation,
                                                bool* AProblemeTrouve = nullptr);
 // The same over the given classes, each of them checked, without waiting box.
@@ -56,6 +58,6 @@ bool VerifierCoherenceAffectationDesClasses(const TContexteElevesListes& AContex
 // Management by students turned off: after a confirmation, either every student is deleted (the
 // box ticked and a second question confirmed) or the mandatory links become optional. False when
 // the user did not confirm; true at once for a base without a student table.
-bool AbandonnerGestionParEleves(const TContexteElevesListes& AContexte);
+bool AbandonnerGestionParEleves(TBaseXiOV& ABase, const TContexteElevesListes& AContexte);
 
 } // namespace orv

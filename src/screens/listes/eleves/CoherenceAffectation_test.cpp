@@ -134,7 +134,7 @@ protected:
 TEST_F(CoherenceAffectation, ToutesLesClassesNeRegardentQueCellesQuiLientSelonLesEleves)
 {
     bool trouve = true;
-    EXPECT_TRUE(VerifierCoherenceAffectationToutesClasses(Contexte, Creation, &trouve));
+    EXPECT_TRUE(VerifierCoherenceAffectationToutesClasses(*F.Base, Contexte, Creation, &trouve));
     EXPECT_FALSE(trouve);
     EXPECT_EQ(AppelsLiensObligatoires(), 1);
     EXPECT_GE(Dialogues.Patience.count(Txt_(u"SupConstTraitement_en_cours_...7")), 1) << "behind the waiting box";
@@ -144,7 +144,7 @@ TEST_F(CoherenceAffectation, ToutesLesClassesNeRegardentQueCellesQuiLientSelonLe
         B.NbGroupesModifies = 1;
         B.LstGroupeAExt = {77};
     };
-    EXPECT_TRUE(VerifierCoherenceAffectationToutesClasses(Contexte, Creation, &trouve));
+    EXPECT_TRUE(VerifierCoherenceAffectationToutesClasses(*F.Base, Contexte, Creation, &trouve));
     EXPECT_TRUE(trouve);
     EXPECT_EQ(AppelsLiensObligatoires(), 1) << "not after a dialog";
     ASSERT_EQ(Questions.size(), 1);
@@ -196,7 +196,7 @@ TEST_F(CoherenceAffectation, AbandonnerLaGestionParEleves)
         Reponse = c.Reponse;
         Cocher = c.Coche;
         Dialogues.Reponse = c.Seconde;
-        EXPECT_EQ(AbandonnerGestionParEleves(Contexte), c.Resultat);
+        EXPECT_EQ(AbandonnerGestionParEleves(*F.Base, Contexte), c.Resultat);
         QStringList appels = Services.Ressource->Operations();
         for (const QString& a : Eleve->Journal)
             appels << a.left(a.indexOf(QLatin1Char('(')));

@@ -1,6 +1,5 @@
 #include "screens/listes/eleves/ExtractionEleves.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/RelationRessourceEleveRegles.h"
 #include "domain/eleves/Eleve.h"
@@ -23,9 +22,9 @@ namespace {
 // The entries of the resource choice start at rank 3.
 constexpr int32_t KPremierRangChoix = 3;
 
-void MarquerEleveExtrait(uint32_t AEleve, bool AValeur)
+void MarquerEleveExtrait(TBaseXiOV& ABase, uint32_t AEleve, bool AValeur)
 {
-    TXiEleve* eleves = BaseOVCourante().XiEleve();
+    TXiEleve* eleves = ABase.XiEleve();
     TypeEleve e;
     if (eleves->TryGet(AEleve, e) && e.EstExtrait != AValeur) {
         e.EstExtrait = AValeur;
@@ -46,32 +45,32 @@ uint32_t RessourceChoisie(const TContexteElevesListes& AContexte)
 
 // Every student passing the test (on the student cursor) is extracted, after every visible one
 // was taken out.
-void ExtraireSelon(const std::function<bool()>& ATest)
+void ExtraireSelon(TBaseXiOV& ABase, const std::function<bool()>& ATest)
 {
-    ModifierExtractionElevesVisibles(false);
-    TXiEleve* eleves = BaseOVCourante().XiEleve();
+    ModifierExtractionElevesVisibles(ABase, false);
+    TXiEleve* eleves = ABase.XiEleve();
     TGardeCurseur garde(eleves->_Courant());
     for (const uint32_t e : eleves->NumerosArticles())
         if (eleves->_Courant()->Acceder(e) && ATest())
-            MarquerEleveExtrait(e, true);
+            MarquerEleveExtrait(ABase, e, true);
 }
 
 } // namespace
 
-void ModifierExtractionElevesVisibles(bool AValeur)
+void ModifierExtractionElevesVisibles(TBaseXiOV& ABase, bool AValeur)
 {
-    TXiEleve* eleves = BaseOVCourante().XiEleve();
+    TXiEleve* eleves = ABase.XiEleve();
     for (const uint32_t n : eleves->NumerosArticles()) {
         TypeEleve e;
         if (eleves->TryGet(n, e) && e.EstVisualisable)
-            MarquerEleveExtrait(n, AValeur);
+            MarquerEleveExtrait(ABase, n, AValeur);
     }
 }
 
-void ModifierExtractionElevesSelectionnes(const std::vector<uint32_t>& AEleves, bool AValeur)
+void ModifierExtractionElevesSelectionnes(TBaseXiOV& ABase, const std::vector<uint32_t>& AEleves, bool AValeur)
 {
     for (const uint32_t e : std::set<uint32_t>(AEleves.begin(), AEleves.end()))
-        MarquerEleveExtrait(e, AValeur);
+        MarquerEleveExtrait(ABase, e, AValeur);
 }
 
 void AjusterRangRessourceEleve(int32_t& ARang, int32_t AGenre)
@@ -82,9 +81,9 @@ void AjusterRangRessourceEleve(int32_t& ARang, int32_t AGenre)
         ARang = -1;
 }
 
-void ExecuterExtractionEleves(const TContexteElevesListes& AContexte, int32_t AGenre)
+void ExecuterExtractionEleves(TBaseXiOV& ABase, const TContexteElevesListes& AContexte, int32_t AGenre)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TXiEleve* eleves = base.XiEleve();
     if (!eleves)
         return;
@@ -92,16 +91,16 @@ void ExecuterExtractionEleves(const TContexteElevesListes& AContexte, int32_t AG
     const std::vector<uint32_t> selection = ElevesSelectionnes(AContexte);
     switch (AGenre) {
     case 0:
-        ModifierExtractionElevesVisibles(true);
+        ModifierExtractionElevesVisibles(ABase, true);
         if (AContexte.Choix)
             AContexte.Choix->Rang = 0;
         break;
     case 1:
-        ModifierExtractionElevesVisibles(false);
-        ModifierExtractionElevesSelectionnes(selection, true);
+        ModifierExtractionElevesVisibles(ABase, false);
+        ModifierExtractionElevesSelectionnes(ABase, selection, true);
         break;
     case 2:
-        ModifierExtractionElevesSelectionnes(selection, false);
+        ModifierExtractionElevesSelectionnes(ABase, selection, false);
         break;
     default:
         return;
@@ -114,45 +113,45 @@ void ExecuterExtractionEleves(const TContexteElevesListes& AContexte, int32_t AG
         (void)eleves->_Courant()->Acceder(note);
 }
 
-void ExtraireElevesAvecClasseOuGroupe(int32_t AGenre)
+void ExtraireElevesAvecClasseOuGroupe(TBaseXiOV& ABase, int32_t AGenre)
 {
     if (AGenre == 0)
-        ExtraireSelon([] { return EleveCourantAUneClasse(); });
+        ExtraireSelon(ABase, [] { return EleveCourantAUneClasse(); });
     else
-        ExtraireSelon([] { return UneRessourceDeLEleveCouranteEstDansUnGroupe(); });
+        ExtraireSelon(ABase, [] { return UneRessourceDeLEleveCouranteEstDansUnGroupe(); });
 }
 
-void ExtraireElevesSansClasseOuGroupe(int32_t AGenre)
+void ExtraireElevesSansClasseOuGroupe(TBaseXiOV& ABase, int32_t AGenre)
 {
     if (AGenre == 0)
-        ExtraireSelon([] { return EleveCourantSansClasse(); });
+        ExtraireSelon(ABase, [] { return EleveCourantSansClasse(); });
     else
-        ExtraireSelon([] { return AucuneRessourceDeLEleveCouranteDansUnGroupe(); });
+        ExtraireSelon(ABase, [] { return AucuneRessourceDeLEleveCouranteDansUnGroupe(); });
 }
 
-void ExtraireElevesDeLaClasseChoisie(const TContexteElevesListes& AContexte)
+void ExtraireElevesDeLaClasseChoisie(TBaseXiOV& ABase, const TContexteElevesListes& AContexte)
 {
     const uint32_t classe = RessourceChoisie(AContexte);
     if (classe == 0)
         return;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     const TDateTime date = base.ParametresTemps()->NowEntrePremiereEtDerniereDate();
     for (const uint32_t e : base.RequetesEleves()->ListeElevesDeRessourceNumero(classe, date))
-        MarquerEleveExtrait(e, true);
+        MarquerEleveExtrait(ABase, e, true);
 }
 
-void ExtraireElevesDuGroupeChoisi(const TContexteElevesListes& AContexte)
+void ExtraireElevesDuGroupeChoisi(TBaseXiOV& ABase, const TContexteElevesListes& AContexte)
 {
     const uint32_t groupe = RessourceChoisie(AContexte);
     if (groupe == 0)
         return;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     // The group's members other than groups, then every student related to one of them.
     for (const uint32_t membre : base.RequetesRessources()->ListeComposantesDuGroupe(groupe)) {
         if (base.XiRessource()->GenreRessourceNumero(membre) == TypeGenreRessource::Groupe)
             continue;
         for (const uint32_t e : base.XiRelationRessourceEleve()->NumerosElevesDeRessourceNumero(membre))
-            MarquerEleveExtrait(e, true);
+            MarquerEleveExtrait(ABase, e, true);
     }
 }
 

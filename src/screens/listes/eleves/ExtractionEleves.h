@@ -4,7 +4,7 @@
 // the students of the chosen class or group). The flags are written straight into the student
 // table, as every extraction is. The student table's cursor is kept.
 //
-//   ExecuterExtractionEleves(contexte, 1);    // "Extraire la sélection"
+//   ExecuterExtractionEleves(base, contexte, 1);    // "Extraire la sélection"
 //
 // Threads: the user-interface thread only.
 
@@ -13,11 +13,13 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 struct TContexteElevesListes;
 
 // EstExtrait := AValeur on every student that may be shown.
-void ModifierExtractionElevesVisibles(bool AValeur);
-void ModifierExtractionElevesSelectionnes(const std::vector<uint32_t>& AEleves, bool AValeur);
+void ModifierExtractionElevesVisibles(TBaseXiOV& ABase, bool AValeur);
+void ModifierExtractionElevesSelectionnes(TBaseXiOV& ABase, const std::vector<uint32_t>& AEleves, bool AValeur);
 
 // After a change of the extracted students, the resource choice's entry: kind 1 (a student was
 // created and extracted) forgets it (-1) unless it is 0 (every student) or 2 (students without a
@@ -26,14 +28,14 @@ void AjusterRangRessourceEleve(int32_t& ARang, int32_t AGenre);
 
 // The command: 0 every student, 1 only the selected ones, 2 the selected ones taken out. Kind 0
 // sets the choice to every student; kinds 1 and 2 forget it. The list is made again.
-void ExecuterExtractionEleves(const TContexteElevesListes& AContexte, int32_t AGenre);
+void ExecuterExtractionEleves(TBaseXiOV& ABase, const TContexteElevesListes& AContexte, int32_t AGenre);
 
 // The resource choice: AGenre 0 classes, 1 groups. Every visible student is first taken out.
-void ExtraireElevesAvecClasseOuGroupe(int32_t AGenre);
-void ExtraireElevesSansClasseOuGroupe(int32_t AGenre);
+void ExtraireElevesAvecClasseOuGroupe(TBaseXiOV& ABase, int32_t AGenre);
+void ExtraireElevesSansClasseOuGroupe(TBaseXiOV& ABase, int32_t AGenre);
 // The students of the chosen entry (rank 3 and above): present in the class at today's date
 // (kept within the school year), or related to a member of the group; nothing is taken out.
-void ExtraireElevesDeLaClasseChoisie(const TContexteElevesListes& AContexte);
-void ExtraireElevesDuGroupeChoisi(const TContexteElevesListes& AContexte);
+void ExtraireElevesDeLaClasseChoisie(TBaseXiOV& ABase, const TContexteElevesListes& AContexte);
+void ExtraireElevesDuGroupeChoisi(TBaseXiOV& ABase, const TContexteElevesListes& AContexte);
 
 } // namespace orv

@@ -67,19 +67,19 @@ TEST_F(ExtractionElevesBase, LesTroisGenresDeLaCommande)
 {
     ASSERT_TRUE(F.Base->XiEleve()->_Courant()->Acceder(Eleves[2]));
     Choix.Rang = 5;
-    ExecuterExtractionEleves(Contexte, 0);
+    ExecuterExtractionEleves(*F.Base, Contexte, 0);
     EXPECT_EQ(Extraits(), (std::vector<bool>{true, true, true, false})) << "hidden students are left alone";
     EXPECT_EQ(Choix.Rang, 0);
     EXPECT_EQ(Liste.Journal, QStringList{QStringLiteral("ActualiserListe")});
     EXPECT_EQ(F.Base->XiEleve()->_Courant()->Numero(), Eleves[2]) << "the cursor goes back to the noted student";
 
     Choix.Rang = 2;
-    ExecuterExtractionEleves(Contexte, 1);
+    ExecuterExtractionEleves(*F.Base, Contexte, 1);
     EXPECT_EQ(Extraits(), (std::vector<bool>{false, true, false, false}));
     EXPECT_EQ(Choix.Rang, -1);
 
     Choix.Rang = 0;
-    ExecuterExtractionEleves(Contexte, 2);
+    ExecuterExtractionEleves(*F.Base, Contexte, 2);
     EXPECT_EQ(Extraits(), (std::vector<bool>{false, false, false, false}));
     EXPECT_EQ(Choix.Rang, -1);
 }
@@ -88,29 +88,29 @@ TEST_F(ExtractionElevesBase, LesElevesAvecOuSansClasse)
 {
     F.Inscrire(Eleves[0], F.Classe6A);
     F.Inscrire(Eleves[1], F.TD6AG1); // in a part of the group "Langues", without a class
-    ExtraireElevesAvecClasseOuGroupe(0);
+    ExtraireElevesAvecClasseOuGroupe(*F.Base, 0);
     EXPECT_EQ(Extraits(), (std::vector<bool>{true, false, false, false}));
-    ExtraireElevesSansClasseOuGroupe(0);
+    ExtraireElevesSansClasseOuGroupe(*F.Base, 0);
     EXPECT_EQ(Extraits(), (std::vector<bool>{false, true, true, true}))
         << "every student is walked; the hidden one has no class either";
     // Only the visible students are taken out first: the hidden one keeps her mark.
-    ExtraireElevesAvecClasseOuGroupe(1);
+    ExtraireElevesAvecClasseOuGroupe(*F.Base, 1);
     EXPECT_EQ(Extraits(), (std::vector<bool>{false, true, false, true}));
 
     // The chosen group's students are added (those of its members), nothing taken out.
-    ModifierExtractionElevesVisibles(false);
+    ModifierExtractionElevesVisibles(*F.Base, false);
     Choix.Ressources = {F.Langues};
     Choix.Rang = 3;
-    ExtraireElevesDuGroupeChoisi(Contexte);
+    ExtraireElevesDuGroupeChoisi(*F.Base, Contexte);
     EXPECT_EQ(Extraits(), (std::vector<bool>{false, true, false, true}));
     Choix.Rang = 9;
-    ExtraireElevesDuGroupeChoisi(Contexte);
+    ExtraireElevesDuGroupeChoisi(*F.Base, Contexte);
 
     // The chosen class's students present today are added.
-    ModifierExtractionElevesVisibles(false);
+    ModifierExtractionElevesVisibles(*F.Base, false);
     Choix.Ressources = {F.Langues, F.Classe6A};
     Choix.Rang = 4;
-    ExtraireElevesDeLaClasseChoisie(Contexte);
+    ExtraireElevesDeLaClasseChoisie(*F.Base, Contexte);
     EXPECT_EQ(Extraits(), (std::vector<bool>{true, false, false, true}));
 }
 

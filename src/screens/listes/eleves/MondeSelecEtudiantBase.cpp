@@ -112,7 +112,7 @@ QString TMondeSelecEtudiantBase::Texte(uint32_t AEleve, int32_t AColonne, TDateT
     using C = TypeCategorieRessource;
     using G = TypeGenreAffichage;
     if (AColonne == 0)
-        return DonnerNomEleveSelonParametres(FParametres, AEleve);
+        return DonnerNomEleveSelonParametres(FBase, FParametres, AEleve);
     TRequetesVisuEleve* visu = FBase.RequetesVisuEleve();
     const C categorie = AColonne == 4 ? C::CR_Regroupements : C::CR_Diplomes;
     const TypeParametresAffichage libelles = LireChampsLibelleAffichage(FParametres.LibellesAffichage(), categorie, G::GA_Liste);
@@ -130,7 +130,7 @@ uint32_t TMondeSelecEtudiantBase::FiltrerAffectables(std::set<uint32_t>& AEleves
                                                      TDateTime ADate)
 {
     const size_t avant = AEleves.size();
-    (void)FiltrerElevesAffectables(AEleves, APromotions, ADate);
+    (void)FiltrerElevesAffectables(FBase, AEleves, APromotions, ADate);
     return uint32_t(avant - AEleves.size());
 }
 

@@ -1,6 +1,5 @@
 #include "screens/listes/eleves/SelectionEleves.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "domain/eleves/Eleve.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -12,11 +11,11 @@ namespace {
 
 // The rank in the order by name, first name and date of birth of the ARang-th selected student;
 // 0 when there is none.
-uint32_t RangAlphabetique(const std::vector<uint32_t>& ASelection, uint32_t ARang)
+uint32_t RangAlphabetique(TBaseXiOV& ABase, const std::vector<uint32_t>& ASelection, uint32_t ARang)
 {
     if (ARang == 0 || ASelection.size() < ARang)
         return 0;
-    auto* index = BaseOVCourante().XiEleve()->FIndexParNomPrenomEtDateNaissance;
+    auto* index = ABase.XiEleve()->FIndexParNomPrenomEtDateNaissance;
     std::set<uint32_t> rangs;
     for (const uint32_t e : ASelection)
         if (const uint32_t r = index->RangDuNumero(e); r != 0)
@@ -28,16 +27,16 @@ uint32_t RangAlphabetique(const std::vector<uint32_t>& ASelection, uint32_t ARan
 
 } // namespace
 
-uint32_t NumeroEleveSelectionneDeRang(const std::vector<uint32_t>& ASelection, uint32_t ARang)
+uint32_t NumeroEleveSelectionneDeRang(TBaseXiOV& ABase, const std::vector<uint32_t>& ASelection, uint32_t ARang)
 {
-    const uint32_t rang = RangAlphabetique(ASelection, ARang);
-    return rang == 0 ? 0 : BaseOVCourante().XiEleve()->FIndexParNomPrenomEtDateNaissance->NumeroDuRang(rang);
+    const uint32_t rang = RangAlphabetique(ABase, ASelection, ARang);
+    return rang == 0 ? 0 : ABase.XiEleve()->FIndexParNomPrenomEtDateNaissance->NumeroDuRang(rang);
 }
 
-bool AccederEleveSelectionneDeRang(const std::vector<uint32_t>& ASelection, uint32_t ARang)
+bool AccederEleveSelectionneDeRang(TBaseXiOV& ABase, const std::vector<uint32_t>& ASelection, uint32_t ARang)
 {
-    const uint32_t rang = RangAlphabetique(ASelection, ARang);
-    TXiEleve* eleves = BaseOVCourante().XiEleve();
+    const uint32_t rang = RangAlphabetique(ABase, ASelection, ARang);
+    TXiEleve* eleves = ABase.XiEleve();
     return rang != 0 && eleves->_Courant()->AccederParRang(eleves->FIndexParNomPrenomEtDateNaissance, rang);
 }
 

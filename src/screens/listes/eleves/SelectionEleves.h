@@ -2,7 +2,7 @@
 // The n-th selected student in alphabetical order (name, first name, date of birth), not in the
 // order of selection: the record screens and the owner dialog ask for the first one.
 //
-//   uint32_t premier = NumeroEleveSelectionneDeRang(selection, 1);
+//   uint32_t premier = NumeroEleveSelectionneDeRang(base, selection, 1);
 //
 // Threads: the user-interface thread only.
 
@@ -11,9 +11,11 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // 0 when fewer than ARang students are selected (ARang from 1).
-uint32_t NumeroEleveSelectionneDeRang(const std::vector<uint32_t>& ASelection, uint32_t ARang);
+uint32_t NumeroEleveSelectionneDeRang(TBaseXiOV& ABase, const std::vector<uint32_t>& ASelection, uint32_t ARang);
 // The same, the student table's cursor moved onto that student; false when there is none.
-bool AccederEleveSelectionneDeRang(const std::vector<uint32_t>& ASelection, uint32_t ARang);
+bool AccederEleveSelectionneDeRang(TBaseXiOV& ABase, const std::vector<uint32_t>& ASelection, uint32_t ARang);
 
 } // namespace orv

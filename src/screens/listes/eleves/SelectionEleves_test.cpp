@@ -30,13 +30,13 @@ TEST(SelectionEleves, LeNiemeSelectionneSuitLOrdreAlphabetique)
     const std::vector<uint32_t> selection{zoe, bruno, adamJeune, adamAine};
     const uint32_t attendus[] = {adamAine, adamJeune, bruno, zoe, 0};
     for (uint32_t rang = 1; rang <= 5; ++rang)
-        EXPECT_EQ(NumeroEleveSelectionneDeRang(selection, rang), attendus[rang - 1]) << "rank " << rang;
-    EXPECT_EQ(NumeroEleveSelectionneDeRang(selection, 0), 0u);
-    EXPECT_EQ(NumeroEleveSelectionneDeRang({}, 1), 0u);
+        EXPECT_EQ(NumeroEleveSelectionneDeRang(*f.Base, selection, rang), attendus[rang - 1]) << "rank " << rang;
+    EXPECT_EQ(NumeroEleveSelectionneDeRang(*f.Base, selection, 0), 0u);
+    EXPECT_EQ(NumeroEleveSelectionneDeRang(*f.Base, {}, 1), 0u);
 
-    ASSERT_TRUE(AccederEleveSelectionneDeRang(selection, 2));
+    ASSERT_TRUE(AccederEleveSelectionneDeRang(*f.Base, selection, 2));
     EXPECT_EQ(f.Base->XiEleve()->_Courant()->Numero(), adamJeune);
-    EXPECT_FALSE(AccederEleveSelectionneDeRang(selection, 5));
+    EXPECT_FALSE(AccederEleveSelectionneDeRang(*f.Base, selection, 5));
 }
 
 } // namespace

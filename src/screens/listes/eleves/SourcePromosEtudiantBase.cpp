@@ -23,7 +23,7 @@ namespace RPromos = RequetesListesRessources;
 TSourcePromosEtudiantBase::TSourcePromosEtudiantBase(TBaseXiOV& ABase, TContexteListesRessources AContexte)
     : FBase(ABase), FContexte(std::move(AContexte))
 {
-    CompleterContexteListesRessources(FContexte);
+    CompleterContexteListesRessources(FContexte, FBase);
 }
 
 // The base's own tables are read here rather than the list helpers that test an article's
@@ -68,13 +68,13 @@ std::vector<uint32_t> TSourcePromosEtudiantBase::TDsOptionsDePromotion(uint32_t 
 bool TSourcePromosEtudiantBase::Ressource(uint32_t ANumero, TypeRessourcePromoEtudiant& ARessource)
 {
     TypeRessource r;
-    if (!RPromos::LireRessource(ANumero, r))
+    if (!RPromos::LireRessource(FBase, ANumero, r))
         return false;
     ARessource = {};
     ARessource.Genre = r.Genre;
     ARessource.Nom = r.Nom;
     ARessource.Code = r.Code;
-    ARessource.NumeroClasse = r.Genre == TypeGenreRessource::Classe ? ANumero : RPromos::NumeroClasseDeRessource(ANumero);
+    ARessource.NumeroClasse = r.Genre == TypeGenreRessource::Classe ? ANumero : RPromos::NumeroClasseDeRessource(FBase, ANumero);
     if (ARessource.NumeroClasse != 0) {
         TXiRelationRessources* relations = FBase.XiRelationRessources();
         ARessource.NumeroRelation = relations->NumeroArticleDeRessource1EtRessource2(ARessource.NumeroClasse, ANumero);
@@ -85,9 +85,9 @@ bool TSourcePromosEtudiantBase::Ressource(uint32_t ANumero, TypeRessourcePromoEt
     if (r.Genre == TypeGenreRessource::Classe) {
         ARessource.AvecParties = !TDsOptionsDePromotion(ANumero).empty();
     } else {
-        ARessource.NumeroPartition = RPromos::NumeroPartitionDeRessource(ANumero);
+        ARessource.NumeroPartition = RPromos::NumeroPartitionDeRessource(FBase, ANumero);
         TypePartition partition;
-        if (RPromos::LirePartition(ARessource.NumeroPartition, partition)) {
+        if (RPromos::LirePartition(FBase, ARessource.NumeroPartition, partition)) {
             ARessource.NomPartition = partition.Nom;
             ARessource.CouleurPartie = uint32_t(partition.CouleurParties);
         }
@@ -139,7 +139,7 @@ bool TSourcePromosEtudiantBase::FamilleDePromotionsExiste(uint32_t AFamille)
 
 std::vector<uint32_t> TSourcePromosEtudiantBase::RubriquesDeRessource(uint32_t AFamille, uint32_t ARessource)
 {
-    return RPromos::SousFamillesDeRessource(AFamille, ARessource, TypeGenreFamilles::GF_Classes);
+    return RPromos::SousFamillesDeRessource(FBase, AFamille, ARessource, TypeGenreFamilles::GF_Classes);
 }
 
 uint32_t TSourcePromosEtudiantBase::RelationFamille(uint32_t ARubrique, uint32_t ARessource)
@@ -149,7 +149,7 @@ uint32_t TSourcePromosEtudiantBase::RelationFamille(uint32_t ARubrique, uint32_t
 
 QString TSourcePromosEtudiantBase::NomRubrique(uint32_t ARubrique)
 {
-    return RPromos::NomSousFamille(ARubrique);
+    return RPromos::NomSousFamille(FBase, ARubrique);
 }
 
 bool TSourcePromosEtudiantBase::RubriqueDeployee(uint32_t ARubrique)

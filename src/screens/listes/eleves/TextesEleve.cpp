@@ -1,6 +1,5 @@
 #include "screens/listes/eleves/TextesEleve.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/textes/TextesRessource.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "timetable/base/BaseXiOV.h"
@@ -25,9 +24,9 @@ TypeParametresAffichage LibellesDiplomes(const IParametresUtilisateurClient& APa
 }
 
 // The parts in the user's sort of diplomas, one name a line.
-QString NomsParties(const IParametresUtilisateurClient& AParametres, const std::vector<uint32_t>& AParties)
+QString NomsParties(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParametres, const std::vector<uint32_t>& AParties)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     const std::vector<uint32_t> triees = TrierNumerosSelonChampsTri(
         base, C::CR_Diplomes, G::GA_Liste, AParties, DonnerChampsTri(AParametres.ChampsTri(), C::CR_Diplomes, G::GA_Liste));
     QString texte;
@@ -38,15 +37,15 @@ QString NomsParties(const IParametresUtilisateurClient& AParametres, const std::
 
 } // namespace
 
-QString DonnerNomEleveSelonParametres(const IParametresUtilisateurClient& AParametres, uint32_t AEleve)
+QString DonnerNomEleveSelonParametres(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParametres, uint32_t AEleve)
 {
-    return BaseOVCourante().RequetesVisuEleve()->GetNomEtudiantSelonParametres(
+    return ABase.RequetesVisuEleve()->GetNomEtudiantSelonParametres(
         AEleve, LireChampsLibelleAffichage(AParametres.LibellesAffichage(), C::CR_Etudiants, G::GA_Liste));
 }
 
-QString DonnerNomsClassesEleve(const IParametresUtilisateurClient& AParametres, uint32_t AEleve)
+QString DonnerNomsClassesEleve(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParametres, uint32_t AEleve)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     const std::vector<uint32_t> classes = base.XiRelationRessourceEleve()->ListeClassesDeLEleve(AEleve).CopierVersTableau();
     if (classes.empty())
         return QString();
@@ -55,20 +54,20 @@ QString DonnerNomsClassesEleve(const IParametresUtilisateurClient& AParametres, 
         G::GA_Liste, QStringLiteral(" - "));
 }
 
-QString DonnerNomsTDsEleve(const IParametresUtilisateurClient& AParametres, uint32_t AEleve)
+QString DonnerNomsTDsEleve(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParametres, uint32_t AEleve)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     if (base.XiRelationRessourceEleve()->NombreTDsDeLEleve(AEleve) == 0)
         return QString();
-    return NomsParties(AParametres, base.RequetesEleves()->ListeTdDeLEleveNumero(AEleve, TDateTime(0)));
+    return NomsParties(ABase, AParametres, base.RequetesEleves()->ListeTdDeLEleveNumero(AEleve, TDateTime(0)));
 }
 
-QString DonnerNomsOptionsEleve(const IParametresUtilisateurClient& AParametres, uint32_t AEleve)
+QString DonnerNomsOptionsEleve(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParametres, uint32_t AEleve)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     if (base.XiRelationRessourceEleve()->NombreOptionsDeLEleve(AEleve) == 0)
         return QString();
-    return NomsParties(AParametres, base.RequetesEleves()->ListeOptionsDeLEleveNumero(AEleve, TDateTime(0)));
+    return NomsParties(ABase, AParametres, base.RequetesEleves()->ListeOptionsDeLEleveNumero(AEleve, TDateTime(0)));
 }
 
 void AjouterNomClasseOuGroupe(const IParametresUtilisateurClient& AParametres, uint32_t ARessource, QString& ATexte)

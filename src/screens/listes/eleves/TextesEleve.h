@@ -3,7 +3,7 @@
 // them: his name after the user's labels, his classes, his TDs and his options (one name a line).
 // The user's labels and sort fields are handed in (the connected user's: ClientParametresUtilisateur).
 //
-//   const QString tds = DonnerNomsTDsEleve(parametres, eleve);
+//   const QString tds = DonnerNomsTDsEleve(base, parametres, eleve);
 //
 // Threads: the user-interface thread only.
 
@@ -13,16 +13,18 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 struct IParametresUtilisateurClient;
 
 // Civility, name and first name as the user's labels of students in lists ask.
-QString DonnerNomEleveSelonParametres(const IParametresUtilisateurClient& AParametres, uint32_t AEleve);
+QString DonnerNomEleveSelonParametres(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParametres, uint32_t AEleve);
 // The student's classes, ascending, after the user's labels and sort fields of diplomas.
-QString DonnerNomsClassesEleve(const IParametresUtilisateurClient& AParametres, uint32_t AEleve);
+QString DonnerNomsClassesEleve(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParametres, uint32_t AEleve);
 // The student's TDs (options), in the user's sort of diplomas, one name a line without a final
 // line break; empty when he has none.
-QString DonnerNomsTDsEleve(const IParametresUtilisateurClient& AParametres, uint32_t AEleve);
-QString DonnerNomsOptionsEleve(const IParametresUtilisateurClient& AParametres, uint32_t AEleve);
+QString DonnerNomsTDsEleve(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParametres, uint32_t AEleve);
+QString DonnerNomsOptionsEleve(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParametres, uint32_t AEleve);
 // The class's or group's name after the user's labels of diplomas, appended on a line of its own
 // (the text becomes the name when empty).
 void AjouterNomClasseOuGroupe(const IParametresUtilisateurClient& AParametres, uint32_t ARessource, QString& ATexte);

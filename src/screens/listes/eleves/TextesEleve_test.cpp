@@ -27,19 +27,19 @@ TEST(TextesEleve, UneLigneParPartieSansSautFinal)
     AjouterNomClasseOuGroupe(p, f.TD6AG2, g2);
     AjouterNomClasseOuGroupe(p, f.Latin6A, latin);
     ASSERT_FALSE(g1.isEmpty());
-    const QString tds = DonnerNomsTDsEleve(p, alice);
+    const QString tds = DonnerNomsTDsEleve(*f.Base, p, alice);
     EXPECT_EQ(tds.split(QStringLiteral("\r\n")).size(), 2);
     EXPECT_TRUE(tds.contains(g1));
     EXPECT_TRUE(tds.contains(g2));
     EXPECT_FALSE(tds.endsWith(QStringLiteral("\r\n")));
-    EXPECT_TRUE(DonnerNomsOptionsEleve(p, alice).isEmpty());
+    EXPECT_TRUE(DonnerNomsOptionsEleve(*f.Base, p, alice).isEmpty());
 
-    EXPECT_TRUE(DonnerNomsTDsEleve(p, bruno).isEmpty());
-    EXPECT_EQ(DonnerNomsOptionsEleve(p, bruno), latin) << "options without a TD";
+    EXPECT_TRUE(DonnerNomsTDsEleve(*f.Base, p, bruno).isEmpty());
+    EXPECT_EQ(DonnerNomsOptionsEleve(*f.Base, p, bruno), latin) << "options without a TD";
 
-    EXPECT_FALSE(DonnerNomsClassesEleve(p, alice).isEmpty());
-    EXPECT_TRUE(DonnerNomsClassesEleve(p, bruno).isEmpty());
-    EXPECT_TRUE(DonnerNomEleveSelonParametres(p, alice).contains(QStringLiteral("Alice")));
+    EXPECT_FALSE(DonnerNomsClassesEleve(*f.Base, p, alice).isEmpty());
+    EXPECT_TRUE(DonnerNomsClassesEleve(*f.Base, p, bruno).isEmpty());
+    EXPECT_TRUE(DonnerNomEleveSelonParametres(*f.Base, p, alice).contains(QStringLiteral("Alice")));
 
     QString texte = QStringLiteral("x");
     AjouterNomClasseOuGroupe(p, f.TD6AG1, texte);

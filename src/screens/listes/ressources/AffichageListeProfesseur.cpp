@@ -54,13 +54,13 @@ void TAffichageListeProfesseur::Initialiser(uint32_t AIdentFamillePourCumul, uin
     FAffichageParCumul = AAfficherParCumul;
     FRangFamilleCourante = ARangFamilleCourante;
     FDateSeance = ADateSeance;
-    FNumeroFamillePourCumul = R::NumeroFamilleDIdent(AIdentFamillePourCumul);
+    FNumeroFamillePourCumul = R::NumeroFamilleDIdent(BaseListe(), AIdentFamillePourCumul);
     TMere::Initialiser(AAvecNonExtrait);
 }
 
 std::vector<uint32_t> TAffichageListeProfesseur::NumerosArticlesMetier(bool AExtraits)
 {
-    std::vector<uint32_t> profs = R::NumerosRessourcesVisualisablesDuGenre(TypeGenreRessource::Professeur, AExtraits);
+    std::vector<uint32_t> profs = R::NumerosRessourcesVisualisablesDuGenre(BaseListe(), TypeGenreRessource::Professeur, AExtraits);
     if (FDateSeance != 0) {
         std::erase_if(profs, [this](uint32_t p) { return !FContexte.SeanceLeJour || !FContexte.SeanceLeJour(p, FDateSeance); });
         std::sort(profs.begin(), profs.end());
@@ -70,7 +70,7 @@ std::vector<uint32_t> TAffichageListeProfesseur::NumerosArticlesMetier(bool AExt
 
 bool TAffichageListeProfesseur::ArticleExiste(uint32_t ANumero)
 {
-    return R::RessourceExiste(ANumero);
+    return R::RessourceExiste(BaseListe(), ANumero);
 }
 
 void TAffichageListeProfesseur::RemplirLignes()
@@ -99,13 +99,13 @@ bool TAffichageListeProfesseur::PreparerLigneProfesseur(uint32_t ANumeroProfesse
     // The pending figures (occupations) are brought up to date before the record is read.
     MettreAJourRessourceSiMarquee(ANumeroProfesseur);
     TypeRessource prof;
-    if (!R::LireRessource(ANumeroProfesseur, prof) || prof.Nom.isEmpty())
+    if (!R::LireRessource(BaseListe(), ANumeroProfesseur, prof) || prof.Nom.isEmpty())
         return false;
     ALigne = T();
     ALigne.Numero = ANumeroProfesseur;
     ALigne.Professeur = prof;
-    ALigne.NumeroRelationRessources = R::NumeroRelation(ANumeroProfesseur, ANumeroProfesseur);
-    ALigne.EstExtrait = R::RelationEstExtraite(ALigne.NumeroRelationRessources);
+    ALigne.NumeroRelationRessources = R::NumeroRelation(BaseListe(), ANumeroProfesseur, ANumeroProfesseur);
+    ALigne.EstExtrait = R::RelationEstExtraite(BaseListe(), ALigne.NumeroRelationRessources);
     ALigne.CleNom = CleTriTexte(prof.Nom);
     ALigne.ClePrenom = CleTriTexte(prof.Prenom);
     InitialiserValeurNecessairePourColTri(ALigne, ColTri());
@@ -114,14 +114,14 @@ bool TAffichageListeProfesseur::PreparerLigneProfesseur(uint32_t ANumeroProfesse
 
 QString TAffichageListeProfesseur::TitreRubrique(uint32_t ARubrique) const
 {
-    const QString nom = ARubrique == 0 ? QString() : R::NomSousFamille(ARubrique);
+    const QString nom = ARubrique == 0 ? QString() : R::NomSousFamille(BaseListe(), ARubrique);
     return nom.isEmpty() ? Txt_(u"SupConstSans_rubrique2") : nom;
 }
 
 std::vector<uint32_t> TAffichageListeProfesseur::RubriquesDeProfesseur(uint32_t AProfesseur)
 {
     std::vector<uint32_t> r =
-        R::SousFamillesDeRessource(FNumeroFamillePourCumul, AProfesseur, TypeGenreFamilles::GF_Professeurs);
+        R::SousFamillesDeRessource(BaseListe(), FNumeroFamillePourCumul, AProfesseur, TypeGenreFamilles::GF_Professeurs);
     if (r.empty())
         r.push_back(0);
     return r;
@@ -184,7 +184,7 @@ void TAffichageListeProfesseur::AppliquerCumul(const std::vector<uint32_t>& APro
     for (uint32_t p : AProfesseurs) {
         if (Interrompu())
             return;
-        if (!(AvecNonExtrait() || R::RessourceEtMereCompatibles(p, true)))
+        if (!(AvecNonExtrait() || R::RessourceEtMereCompatibles(BaseListe(), p, true)))
             continue;
         if (FContexte.VisibleSelonFiltrage && !FContexte.VisibleSelonFiltrage(p))
             continue;
@@ -253,7 +253,7 @@ void TAffichageListeProfesseur::CalculerCompteurs()
             extraits.insert(l.Numero);
     }
     FNombreExtrait = uint32_t(extraits.size());
-    DefinirNombreExtraitEtNonExtrait(R::NombreRessourcesVisualisablesDuGenre(TypeGenreRessource::Professeur));
+    DefinirNombreExtraitEtNonExtrait(R::NombreRessourcesVisualisablesDuGenre(BaseListe(), TypeGenreRessource::Professeur));
 }
 
 // ---- Order ----
@@ -340,7 +340,7 @@ void TAffichageListeProfesseur::MettreAJourLignes(const std::vector<uint32_t>& A
         AppliquerCumul(FProfsAAjouter, true);
     else
         for (uint32_t p : FProfsAAjouter)
-            if (!GetPremierArticleDeProf(p, false) && R::RessourceEtMereCompatibles(p, true)) {
+            if (!GetPremierArticleDeProf(p, false) && R::RessourceEtMereCompatibles(BaseListe(), p, true)) {
                 T ligne;
                 if (PreparerLigneProfesseur(p, ligne))
                     CreerArticle(ligne);
@@ -356,13 +356,13 @@ void TAffichageListeProfesseur::MettreAJourLignesNumero(uint32_t ANumeroRelation
     const std::vector<TArticle<T>*> lignes = LignesDeRelation(ANumeroRelation);
     uint32_t r1 = 0;
     uint32_t prof = 0;
-    const bool estRelation = R::LireRelation(ANumeroRelation, r1, prof);
+    const bool estRelation = R::LireRelation(BaseListe(), ANumeroRelation, r1, prof);
     if (lignes.empty()) {
         if (estRelation)
             FProfsAAjouter.push_back(prof);
         return;
     }
-    if (estRelation && R::RessourceEtMereCompatibles(prof, true)) {
+    if (estRelation && R::RessourceEtMereCompatibles(BaseListe(), prof, true)) {
         if (!FAffichageParCumul && lignes.size() == 1) {
             T ligne;
             if (PreparerLigneProfesseur(prof, ligne)) {
@@ -419,7 +419,7 @@ void TAffichageListeProfesseur::DeployerToutesLesRubriques(bool ASauverDsParamUt
 void TAffichageListeProfesseur::DefinirProfSaisi()
 {
     FProfSaisi = TypeRessource();
-    (void)RessourceDeLaLigneSelectionnee(*this, FProfSaisi, [](const T& ALigne) { return ALigne.Professeur; });
+    (void)RessourceDeLaLigneSelectionnee(BaseListe(), *this, FProfSaisi, [](const T& ALigne) { return ALigne.Professeur; });
 }
 
 void TAffichageListeProfesseur::SetSelection(const std::vector<uint32_t>& ALignesSelectionnees)
@@ -455,7 +455,7 @@ void TAffichageListeProfesseur::SetSelectionSelonRelationFamille(ISelectionFamil
         [&](uint32_t ARubrique, uint32_t AProf) { return TrouverLigne(niveau, ARubrique, AProf); },
         [](const T& ALigne) { return ALigne.NumeroRelationRessources; },
         [this](uint32_t ARelation, bool AVisibles) {
-            return GetPremierArticleDeProf(R::RessourceDeRelation(ARelation), AVisibles);
+            return GetPremierArticleDeProf(R::RessourceDeRelation(BaseListe(), ARelation), AVisibles);
         });
     if (!ADeployerSiBesoin)
         return;

@@ -156,6 +156,8 @@ private:
     void DefinirProfSaisi();
     QString TitreRubrique(uint32_t ARubrique) const;
 
+    // The base the table shows, handed in by its context.
+    TBaseXiOV& BaseListe() const { return *FContexte.Base; }
     TContexteListesRessources FContexte;
     double FDateSeance = 0;
     bool FAffichageParCumul = false;

@@ -127,9 +127,9 @@ QString TexteDureeSignee(int32_t AMinutes)
 }
 
 
-int32_t JoursDePresence(uint32_t AProf, const TypeDomaine& ADomaine)
+int32_t JoursDePresence(TBaseXiOV& ABase, uint32_t AProf, const TypeDomaine& ADomaine)
 {
-    return int32_t(BaseOVCourante().RequetesRessourcesCours()->NombreJoursDePresenceRessourceDansDomaine(AProf, ADomaine));
+    return int32_t(ABase.RequetesRessourcesCours()->NombreJoursDePresenceRessourceDansDomaine(AProf, ADomaine));
 }
 
 } // namespace
@@ -148,7 +148,7 @@ void TAffichageListeProfesseur::InitialiserValeurNecessairePourColTri(T& ALigne,
     ALigne.CleTri.clear();
     ALigne.ValeurTri = 0;
     ALigne.CleTriVide = false;
-    if (!d || d->Cle == K::Aucune || ALigne.FNiveauCumul == NiveauEnteteRubrique || !R::RessourceExiste(ALigne.Numero))
+    if (!d || d->Cle == K::Aucune || ALigne.FNiveauCumul == NiveauEnteteRubrique || !R::RessourceExiste(BaseListe(), ALigne.Numero))
         return;
     const TypeRessource& p = ALigne.Professeur;
     auto texte = [&](const QString& ATexte) {
@@ -168,7 +168,7 @@ void TAffichageListeProfesseur::InitialiserValeurNecessairePourColTri(T& ALigne,
     case CP::ColProfEmail: texte(p.Email); break;
     case CP::ColProfNomComplet: texte(NomEnseignantSelonLibelles(FContexte, ALigne.Numero)); break;
     case CP::ColProfFamille:
-        texte(R::StrRubriquesRessource(FContexte.NumeroFamilleRubriques, ALigne.Numero, TypeGenreFamilles::GF_Professeurs));
+        texte(R::StrRubriquesRessource(BaseListe(), FContexte.NumeroFamilleRubriques, ALigne.Numero, TypeGenreFamilles::GF_Professeurs));
         break;
     case CP::ColProfMHJ: texte(TexteMaxHeuresJour(ALigne.Numero)); break;
     case CP::ColProfMHH: texte(TexteMaxHeuresHebdo(ALigne.Numero)); break;
@@ -196,7 +196,7 @@ void TAffichageListeProfesseur::InitialiserValeurNecessairePourColTri(T& ALigne,
         break;
     case CP::ColProfNbJoursPresent:
     case CP::ColProfPresents:
-        ALigne.NbJoursPresence = JoursDePresence(ALigne.Numero, FContexte.DomaineAffichage);
+        ALigne.NbJoursPresence = JoursDePresence(BaseListe(), ALigne.Numero, FContexte.DomaineAffichage);
         ALigne.ValeurTri = ALigne.NbJoursPresence;
         break;
     case CP::ColProfVisible:
@@ -215,13 +215,13 @@ void TAffichageListeProfesseur::InitialiserValeurNecessairePourColTri(T& ALigne,
 void TAffichageListeProfesseur::InitialiserValeursCommunesPourAffichage(T& ALigne)
 {
     MettreAJourRessourceSiMarquee(ALigne.Numero);
-    R::LireRessource(ALigne.Numero, ALigne.Professeur);
+    R::LireRessource(BaseListe(), ALigne.Numero, ALigne.Professeur);
 }
 
 void TAffichageListeProfesseur::InitialiserValeursNecessairesPourAffichage(T& ALigne, TypeColonneProf AColonne)
 {
     TypeRessource p;
-    if (!R::LireRessource(ALigne.Numero, p))
+    if (!R::LireRessource(BaseListe(), ALigne.Numero, p))
         return;
     ALigne.Professeur = p;
     switch (AColonne) {
@@ -229,7 +229,7 @@ void TAffichageListeProfesseur::InitialiserValeursNecessairesPourAffichage(T& AL
     case CP::ColProfNomComplet: ALigne.NomComplet = NomEnseignantSelonLibelles(FContexte, ALigne.Numero); break;
     case CP::ColProfFamille:
         ALigne.Rubriques =
-            R::StrRubriquesRessource(FContexte.NumeroFamilleRubriques, ALigne.Numero, TypeGenreFamilles::GF_Professeurs);
+            R::StrRubriquesRessource(BaseListe(), FContexte.NumeroFamilleRubriques, ALigne.Numero, TypeGenreFamilles::GF_Professeurs);
         break;
     case CP::ColProfMHJ: ALigne.MaxHeuresJour = TexteMaxHeuresJour(ALigne.Numero); break;
     case CP::ColProfMHH: ALigne.MaxHeuresHebdo = TexteMaxHeuresHebdo(ALigne.Numero); break;
@@ -253,7 +253,7 @@ void TAffichageListeProfesseur::InitialiserValeursNecessairesPourAffichage(T& AL
         break;
     case CP::ColProfNbJoursPresent:
     case CP::ColProfPresents:
-        ALigne.NbJoursPresence = JoursDePresence(ALigne.Numero, FContexte.DomaineAffichage);
+        ALigne.NbJoursPresence = JoursDePresence(BaseListe(), ALigne.Numero, FContexte.DomaineAffichage);
         ALigne.StrNbJoursPresence = EntierSiPositif(ALigne.NbJoursPresence);
         break;
     case CP::ColProfProprietaire: ALigne.NomProprietaire = NomProprietaireRessource(ALigne.Numero); break;
@@ -264,7 +264,7 @@ void TAffichageListeProfesseur::InitialiserValeursNecessairesPourAffichage(T& AL
         break;
     case CP::ColProfMotDePasse:
         // Masked: the list never shows a password in clear.
-        ALigne.MotDePasse = BaseOVCourante().RequetesVisuProfesseur()->StrMotDePasse(ALigne.Numero, true);
+        ALigne.MotDePasse = BaseListe().RequetesVisuProfesseur()->StrMotDePasse(ALigne.Numero, true);
         break;
     case CP::ColProfVisible: ALigne.Visible = RessourceVisibleListe(FContexte, ALigne.Numero); break;
     case CP::ColProfDiplomes: ALigne.Promotions = StrDiplomesProfesseur(FContexte, ALigne.Numero); break;
@@ -342,7 +342,7 @@ QString TAffichageListeProfesseur::GetHint(const QString& ANomColonne, uint32_t 
     TypeColonneProf colonne{};
     T ligne;
     if (!ColonneDeNom(ANomColonne, colonne) || !GetElementDeRang(ALigne, true, ligne)
-        || ligne.FNiveauCumul == NiveauEnteteRubrique || !R::RessourceExiste(ligne.Numero))
+        || ligne.FNiveauCumul == NiveauEnteteRubrique || !R::RessourceExiste(BaseListe(), ligne.Numero))
         return {};
     const QString texte = TexteColonne(ligne, colonne);
     switch (colonne) {

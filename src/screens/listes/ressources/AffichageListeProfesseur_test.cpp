@@ -46,6 +46,7 @@ protected:
         Classer(Dupont, Titulaires);
         Classer(Martin, Titulaires);
         Classer(Martin, Vacataires);
+        Contexte.Base = B.Base;
         Contexte.Rubriques = &Deployees;
     }
 

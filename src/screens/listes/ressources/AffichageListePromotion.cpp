@@ -118,7 +118,7 @@ TAffichageListePromotion::TAffichageListePromotion(TypeColonneClasse AColTri,
             return ComparerNombresPromo(A.NumeroPartition, B.NumeroPartition);
         },
         [](const T& A) { return A.FEstLignePartition; });
-    BaseOVCourante().XiRessource()->InitialiserRessource(FPromotionSaisie, TypeGenreRessource::Classe);
+    BaseListe().XiRessource()->InitialiserRessource(FPromotionSaisie, TypeGenreRessource::Classe);
 }
 
 // ---- Filling ----
@@ -133,7 +133,7 @@ void TAffichageListePromotion::Initialiser(uint32_t AIdentFamillePourCumul, uint
     FRangFamilleCourante = ARangFamilleCourante;
     FAvecPartitions = AAvecPartitions;
     FAffichageParCumulRubriques = AAfficherParCumul;
-    FNumeroFamillePourCumul = R::NumeroFamilleDIdent(AIdentFamillePourCumul);
+    FNumeroFamillePourCumul = R::NumeroFamilleDIdent(BaseListe(), AIdentFamillePourCumul);
     FNiveauActuel = AAfficherParCumul ? NiveauLigneDeRubrique : NiveauLigneSimple;
     TMere::Initialiser(AAvecNonExtrait);
 }
@@ -143,7 +143,7 @@ void TAffichageListePromotion::SetColClassesVisibles(const TEnsembleColonnesLign
     if (AColonnes == ColonnesVisibles() && AAvecPartitions == FAvecPartitions)
         return;
     SetColonnesVisibles(AColonnes);
-    Initialiser(R::IdentFamille(FNumeroFamillePourCumul), FRangFamilleCourante, AAvecPartitions,
+    Initialiser(R::IdentFamille(BaseListe(), FNumeroFamillePourCumul), FRangFamilleCourante, AAvecPartitions,
                 FAffichageParCumulRubriques, AvecNonExtrait(), FDateSeance);
 }
 
@@ -154,7 +154,7 @@ std::vector<uint32_t> TAffichageListePromotion::NumerosArticlesMetier(bool AExtr
 
 bool TAffichageListePromotion::ArticleExiste(uint32_t ANumero)
 {
-    return R::RessourceExiste(ANumero);
+    return R::RessourceExiste(BaseListe(), ANumero);
 }
 
 bool TAffichageListePromotion::PasseFiltres(uint32_t ARessource)
@@ -167,8 +167,8 @@ bool TAffichageListePromotion::PasseFiltres(uint32_t ARessource)
     if (seance(ARessource))
         return true;
     // A class without a lesson that day still has one through its parts.
-    if (R::NumeroClasseDeRessource(ARessource) == ARessource)
-        for (uint32_t p : R::PartiesDeClasse(ARessource))
+    if (R::NumeroClasseDeRessource(BaseListe(), ARessource) == ARessource)
+        for (uint32_t p : R::PartiesDeClasse(BaseListe(), ARessource))
             if (seance(p))
                 return true;
     return false;
@@ -178,14 +178,14 @@ std::vector<uint32_t> TAffichageListePromotion::Ressources(bool AExtraits, uint3
 {
     std::vector<uint32_t> r;
     if (AClasseSeule == 0)
-        r = R::NumerosRessourcesVisualisablesDuGenre(TypeGenreRessource::Classe, AExtraits);
+        r = R::NumerosRessourcesVisualisablesDuGenre(BaseListe(), TypeGenreRessource::Classe, AExtraits);
     else {
         // The class, then its parts, whose relation row with the class is listed.
         std::vector<uint32_t> candidats{AClasseSeule};
-        for (uint32_t p : R::PartiesDeClasse(AClasseSeule))
+        for (uint32_t p : R::PartiesDeClasse(BaseListe(), AClasseSeule))
             candidats.push_back(p);
         for (uint32_t c : candidats)
-            if (R::RelationVisualisableEtExtraite(R::NumeroRelation(AClasseSeule, c), AExtraits))
+            if (R::RelationVisualisableEtExtraite(BaseListe(), R::NumeroRelation(BaseListe(), AClasseSeule, c), AExtraits))
                 r.push_back(c);
     }
     if (FDateSeance != 0)
@@ -195,8 +195,8 @@ std::vector<uint32_t> TAffichageListePromotion::Ressources(bool AExtraits, uint3
             };
             if (seance(n))
                 return false;
-            if (R::NumeroClasseDeRessource(n) == n)
-                for (uint32_t p : R::PartiesDeClasse(n))
+            if (R::NumeroClasseDeRessource(BaseListe(), n) == n)
+                for (uint32_t p : R::PartiesDeClasse(BaseListe(), n))
                     if (seance(p))
                         return false;
             return true;
@@ -225,7 +225,7 @@ void TAffichageListePromotion::Placer(const std::vector<uint32_t>& ARessources, 
             AjouterLigneRessource(r, NiveauLigneSimple, 0, AEtats);
             continue;
         }
-        if (!(AvecNonExtrait() || R::RessourceEtMereCompatibles(r, false)) || !PasseFiltres(r))
+        if (!(AvecNonExtrait() || R::RessourceEtMereCompatibles(BaseListe(), r, false)) || !PasseFiltres(r))
             continue;
         for (uint32_t s : RubriquesDeRessource(r)) {
             TrouverOuCreerRubrique(s);
@@ -234,7 +234,7 @@ void TAffichageListePromotion::Placer(const std::vector<uint32_t>& ARessources, 
                 || !ligne->Contenu.PromotionEstDeployee)
                 continue;
             // An unfolded class shows the partitions of its parts filed under the rubric.
-            for (uint32_t p : R::PartitionsDeClasse(r))
+            for (uint32_t p : R::PartitionsDeClasse(BaseListe(), r))
                 if (!TrouverLignePartition(NiveauLigneDeRubrique, s, p) && PartitionAppartientARubrique(p, s))
                     AjouterLignePartition(p, NiveauLigneDeRubrique, s, AEtats);
         }
@@ -244,18 +244,18 @@ void TAffichageListePromotion::Placer(const std::vector<uint32_t>& ARessources, 
 
 std::vector<uint32_t> TAffichageListePromotion::RubriquesDeRessource(uint32_t ARessource)
 {
-    std::vector<uint32_t> r = R::SousFamillesDeRessource(FNumeroFamillePourCumul, ARessource, TypeGenreFamilles::GF_Classes);
-    const uint32_t classe = R::NumeroClasseDeRessource(ARessource);
+    std::vector<uint32_t> r = R::SousFamillesDeRessource(BaseListe(), FNumeroFamillePourCumul, ARessource, TypeGenreFamilles::GF_Classes);
+    const uint32_t classe = R::NumeroClasseDeRessource(BaseListe(), ARessource);
     if (r.empty() && classe != 0 && classe != ARessource)
         // A part in no sub-family follows its class.
-        r = R::SousFamillesDeRessource(FNumeroFamillePourCumul, classe, TypeGenreFamilles::GF_Classes);
+        r = R::SousFamillesDeRessource(BaseListe(), FNumeroFamillePourCumul, classe, TypeGenreFamilles::GF_Classes);
     if (r.empty())
         r.push_back(0);
     if (classe == ARessource)
         // A class is also listed under every rubric of its parts.
-        for (uint32_t p : R::PartiesDeClasse(ARessource))
+        for (uint32_t p : R::PartiesDeClasse(BaseListe(), ARessource))
             if (PasseFiltres(p))
-                for (uint32_t s : R::SousFamillesDeRessource(FNumeroFamillePourCumul, p, TypeGenreFamilles::GF_Classes))
+                for (uint32_t s : R::SousFamillesDeRessource(BaseListe(), FNumeroFamillePourCumul, p, TypeGenreFamilles::GF_Classes))
                     r.push_back(s);
     std::sort(r.begin(), r.end());
     r.erase(std::unique(r.begin(), r.end()), r.end());
@@ -265,13 +265,13 @@ std::vector<uint32_t> TAffichageListePromotion::RubriquesDeRessource(uint32_t AR
 bool TAffichageListePromotion::RessourceDansRubrique(uint32_t ARessource, uint32_t ARubrique)
 {
     const std::vector<uint32_t> s =
-        R::SousFamillesDeRessource(FNumeroFamillePourCumul, ARessource, TypeGenreFamilles::GF_Classes);
+        R::SousFamillesDeRessource(BaseListe(), FNumeroFamillePourCumul, ARessource, TypeGenreFamilles::GF_Classes);
     return s.empty() || std::find(s.begin(), s.end(), ARubrique) != s.end();
 }
 
 bool TAffichageListePromotion::PartitionAppartientARubrique(uint32_t APartition, uint32_t ARubrique)
 {
-    for (uint32_t r : R::RessourcesDePartition(APartition))
+    for (uint32_t r : R::RessourcesDePartition(BaseListe(), APartition))
         if (PasseFiltres(r) && RessourceDansRubrique(r, ARubrique))
             return true;
     return false;
@@ -303,7 +303,7 @@ TArticle<TypeAffichageListePromotion>* TAffichageListePromotion::TrouverOuCreerR
 {
     if (TArticle<T>* rubrique = TrouverLigne(NiveauEnteteRubrique, ARubrique, 0))
         return rubrique;
-    const QString nom = ARubrique == 0 ? QString() : R::NomSousFamille(ARubrique);
+    const QString nom = ARubrique == 0 ? QString() : R::NomSousFamille(BaseListe(), ARubrique);
     T ligne;
     ligne.FNiveauCumul = NiveauEnteteRubrique;
     ligne.FNumeroRubrique = ARubrique;
@@ -320,29 +320,29 @@ bool TAffichageListePromotion::PreparerLigne(uint32_t ARessource, uint8_t ANivea
     // The pending figures (occupations) are brought up to date before the record is read.
     MettreAJourRessourceSiMarquee(ARessource);
     TypeRessource r;
-    if (!R::LireRessource(ARessource, r) || r.Nom.isEmpty())
+    if (!R::LireRessource(BaseListe(), ARessource, r) || r.Nom.isEmpty())
         return false;
     ALigne = T();
     ALigne.Numero = ARessource;
     ALigne.Genre = r.Genre;
     ALigne.Nom = r.Nom;
     ALigne.Code = r.Code;
-    ALigne.NumeroClasse = R::NumeroClasseDeRessource(ARessource);
-    ALigne.NumeroRelationRessources = R::NumeroRelation(ALigne.NumeroClasse, ARessource);
-    ALigne.EstExtrait = R::RelationEstExtraite(ALigne.NumeroRelationRessources);
+    ALigne.NumeroClasse = R::NumeroClasseDeRessource(BaseListe(), ARessource);
+    ALigne.NumeroRelationRessources = R::NumeroRelation(BaseListe(), ALigne.NumeroClasse, ARessource);
+    ALigne.EstExtrait = R::RelationEstExtraite(BaseListe(), ALigne.NumeroRelationRessources);
     ALigne.FNiveauCumul = ANiveau;
     ALigne.FNumeroRubrique = ARubrique;
     ALigne.FRubriqueDeployee =
         ANiveau == NiveauLigneSimple || (FContexte.Rubriques && FContexte.Rubriques->EstDeployee(ARubrique));
     if (EstPartiePromo(r.Genre)) {
-        ALigne.NumeroPartition = R::NumeroPartitionDeRessource(ARessource);
+        ALigne.NumeroPartition = R::NumeroPartitionDeRessource(BaseListe(), ARessource);
         TypePartition p;
-        R::LirePartition(ALigne.NumeroPartition, p);
+        R::LirePartition(BaseListe(), ALigne.NumeroPartition, p);
         ALigne.PartitionSansNom = p.Nom.isEmpty();
         ALigne.NomPartition = p.Nom.isEmpty() ? Txt_(u"SupConstOptions1") : p.Nom;
         ALigne.ClePartition = CleTriTexte(ALigne.NomPartition);
     }
-    ALigne.PromotionEstDeployee = R::RessourceEstDeployee(ARessource, FAvecPartitions);
+    ALigne.PromotionEstDeployee = R::RessourceEstDeployee(BaseListe(), ARessource, FAvecPartitions);
     InitialiserValeurNecessairePourColTri(ALigne, ColTri());
     return true;
 }
@@ -388,7 +388,7 @@ void TAffichageListePromotion::AjouterPartitionsDeClasse(uint32_t AClasse, uint8
 {
     if (FContexte.VisibleSelonFiltrage && !FContexte.VisibleSelonFiltrage(AClasse))
         return;
-    for (uint32_t p : R::PartitionsDeClasse(AClasse))
+    for (uint32_t p : R::PartitionsDeClasse(BaseListe(), AClasse))
         AjouterLignePartition(p, ANiveau, ARubrique, AEtats);
 }
 
@@ -400,9 +400,9 @@ TArticle<TypeAffichageListePromotion>* TAffichageListePromotion::AjouterLignePar
     if (TArticle<T>* existante = TrouverLignePartition(ANiveau, ARubrique, APartition))
         return existante;
     TypePartition p;
-    if (!R::LirePartition(APartition, p))
+    if (!R::LirePartition(BaseListe(), APartition, p))
         return nullptr;
-    const bool avecRessources = !R::RessourcesDePartition(APartition).empty();
+    const bool avecRessources = !R::RessourcesDePartition(BaseListe(), APartition).empty();
     if (p.Nom.isEmpty() && !avecRessources)
         return nullptr;
     if (ANiveau != NiveauLigneSimple && !PartitionAppartientARubrique(APartition, ARubrique))
@@ -428,7 +428,7 @@ TArticle<TypeAffichageListePromotion>* TAffichageListePromotion::AjouterLignePar
     ligne.NomPartition = p.Nom.isEmpty() ? Txt_(u"SupConstOptions1") : p.Nom;
     ligne.ClePartition = CleTriTexte(ligne.NomPartition);
     ligne.AfficherTriangleDeploiement = avecRessources;
-    ligne.PromotionEstDeployee = R::RessourceEstDeployee(p.NumeroClasse, FAvecPartitions);
+    ligne.PromotionEstDeployee = R::RessourceEstDeployee(BaseListe(), p.NumeroClasse, FAvecPartitions);
     ligne.PartitionEstDeployee = p.EstDeployee;
     ligne.EstExtrait = p.EstExtrait;
     ligne.ClesClasse = ClesRessource(p.NumeroClasse, ColTri());
@@ -517,7 +517,7 @@ void TAffichageListePromotion::CalculerCompteurs()
                 toutesClasses.insert(r);
                 continue;
             }
-            const uint32_t classe = R::NumeroClasseDeRessource(r);
+            const uint32_t classe = R::NumeroClasseDeRessource(BaseListe(), r);
             if (FContexte.VisibleSelonFiltrage && classe != 0 && !FContexte.VisibleSelonFiltrage(classe))
                 continue;
             (genre == TypeGenreRessource::TD ? tousTds : toutesOptions).insert(r);
@@ -641,7 +641,7 @@ TArticle<TypeAffichageListePromotion>* TAffichageListePromotion::GetPremierArtic
 
 void TAffichageListePromotion::PloyerOuDeployerArticleNumero(uint32_t ANumeroClasse)
 {
-    MettreAJourLignes({R::NumeroRelation(ANumeroClasse, ANumeroClasse)});
+    MettreAJourLignes({R::NumeroRelation(BaseListe(), ANumeroClasse, ANumeroClasse)});
 }
 
 void TAffichageListePromotion::PloyerOuDeployerPartitionNumero(uint32_t ANumeroPartition)
@@ -694,15 +694,15 @@ void TAffichageListePromotion::PloyerOuDeployerToutPourImpression(bool ADeployer
 
 void TAffichageListePromotion::DefinirPromotionSaisie()
 {
-    TXiRessource* ressources = BaseOVCourante().XiRessource();
+    TXiRessource* ressources = BaseListe().XiRessource();
     FPromotionSaisie = TypeRessource();
     ressources->InitialiserRessource(FPromotionSaisie, TypeGenreRessource::Classe);
     if (Selection().Count() != 1)
         return;
     const TArticle<T>* a = Selection().Get(0);
-    if (a && R::LireRessource(a->Contenu.Numero, FPromotionSaisie))
+    if (a && R::LireRessource(BaseListe(), a->Contenu.Numero, FPromotionSaisie))
         return;
-    R::LireRessource(ressources->NumeroArticleVide(TypeGenreRessource::Classe), FPromotionSaisie);
+    R::LireRessource(BaseListe(), ressources->NumeroArticleVide(TypeGenreRessource::Classe), FPromotionSaisie);
 }
 
 void TAffichageListePromotion::SetSelection(const std::vector<uint32_t>& ALignesSelectionnees)
@@ -783,7 +783,7 @@ void TAffichageListePromotion::SetSelectionSelonRelationFamille(ISelectionFamill
         [this](uint32_t ARubrique, uint32_t ARessource) { return TrouverLigne(FNiveauActuel, ARubrique, ARessource); },
         [](const T& ALigne) { return ALigne.NumeroRelationRessources; },
         [this](uint32_t ARelation, bool AVisibles) {
-            return GetPremierArticleDePromotion(R::RessourceDeRelation(ARelation), AVisibles);
+            return GetPremierArticleDePromotion(R::RessourceDeRelation(BaseListe(), ARelation), AVisibles);
         });
     const bool familleVide = !ASelectionFamilles || ASelectionFamilles->EstVide();
     if (!familleVide)
@@ -867,8 +867,8 @@ void TAffichageListePromotion::MettreAJourLignes(const std::vector<uint32_t>& AR
         }
         uint32_t r1 = 0;
         uint32_t r2 = 0;
-        if (R::LireRelation(relation, r1, r2))
-            if (const uint32_t classe = R::NumeroClasseDeRessource(r1); classe != 0)
+        if (R::LireRelation(BaseListe(), relation, r1, r2))
+            if (const uint32_t classe = R::NumeroClasseDeRessource(BaseListe(), r1); classe != 0)
                 classes.insert(classe);
     }
     ReconstruireClasses(classes);
@@ -892,13 +892,13 @@ void TAffichageListePromotion::MettreAJourLignesDePartition(uint32_t ANumeroPart
             relations.push_back(l.NumeroRelationRessources);
     }
     TypePartition p;
-    const bool existe = R::LirePartition(ANumeroPartition, p);
+    const bool existe = R::LirePartition(BaseListe(), ANumeroPartition, p);
     if (existe)
-        for (uint32_t r : R::RessourcesDePartition(ANumeroPartition))
-            if (const uint32_t rel = R::NumeroRelation(p.NumeroClasse, r); rel != 0)
+        for (uint32_t r : R::RessourcesDePartition(BaseListe(), ANumeroPartition))
+            if (const uint32_t rel = R::NumeroRelation(BaseListe(), p.NumeroClasse, r); rel != 0)
                 relations.push_back(rel);
     if (existe && relations.empty())
-        relations.push_back(R::NumeroRelation(p.NumeroClasse, p.NumeroClasse));
+        relations.push_back(R::NumeroRelation(BaseListe(), p.NumeroClasse, p.NumeroClasse));
     std::erase(relations, 0u);
     MettreAJourLignes(relations);
     for (uint32_t n : lignesPartition) {

@@ -208,6 +208,8 @@ private:
     void ReconstruireClasses(const std::set<uint32_t>& AClasses);
     std::vector<TArticle<T>*> CandidatsRecherche();
 
+    // The base the table shows, handed in by its context.
+    TBaseXiOV& BaseListe() const { return *FContexte.Base; }
     TContexteListesRessources FContexte;
     double FDateSeance = 0;
     bool FAvecPartitions = false;

@@ -86,14 +86,14 @@ QString TexteMaxHeuresHebdoPromo(uint32_t ARessource)
     return t;
 }
 
-int32_t JoursDePresencePromo(uint32_t ARessource, const TypeDomaine& ADomaine)
+int32_t JoursDePresencePromo(TBaseXiOV& ABase, uint32_t ARessource, const TypeDomaine& ADomaine)
 {
-    return int32_t(BaseOVCourante().RequetesRessourcesCours()->NombreJoursDePresenceRessourceDansDomaine(ARessource, ADomaine));
+    return int32_t(ABase.RequetesRessourcesCours()->NombreJoursDePresenceRessourceDansDomaine(ARessource, ADomaine));
 }
 
-uint32_t NombreProfsPromo(uint32_t ARessource, const TypeDomaine& ADomaine)
+uint32_t NombreProfsPromo(TBaseXiOV& ABase, uint32_t ARessource, const TypeDomaine& ADomaine)
 {
-    return uint32_t(BaseOVCourante().RequetesCours()->NumerosIntervenantsDePublic(ARessource, ADomaine).size());
+    return uint32_t(ABase.RequetesCours()->NumerosIntervenantsDePublic(ARessource, ADomaine).size());
 }
 
 } // namespace
@@ -117,7 +117,7 @@ TypeClesPromotion TAffichageListePromotion::ClesRessource(uint32_t ARessource, T
 {
     TypeClesPromotion c;
     TypeRessource r;
-    if (!R::LireRessource(ARessource, r))
+    if (!R::LireRessource(BaseListe(), ARessource, r))
         return c;
     c.CleNom = CleTriTexte(r.Nom);
     c.CleCode = CleTriTexte(r.Code);
@@ -131,7 +131,7 @@ TypeClesPromotion TAffichageListePromotion::ClesRessource(uint32_t ARessource, T
     case CC::ColClasseNomComplet: texte(NomClasseSelonGenreEtLibelles(FContexte, ARessource)); break;
     case CC::ColClasseCursus: texte(FContexte.CursusDeLaPromotion ? FContexte.CursusDeLaPromotion(ARessource) : QString()); break;
     case CC::ColClasseFamille:
-        texte(R::StrRubriquesRessource(FContexte.NumeroFamilleRubriques, ARessource, TypeGenreFamilles::GF_Classes));
+        texte(R::StrRubriquesRessource(BaseListe(), FContexte.NumeroFamilleRubriques, ARessource, TypeGenreFamilles::GF_Classes));
         break;
     case CC::ColClasseEffectif:
     case CC::ColClasseEffSaisi: c.ValeurTri = r.EffectifSaisi; break;
@@ -143,15 +143,15 @@ TypeClesPromotion TAffichageListePromotion::ClesRessource(uint32_t ARessource, T
     case CC::ColClasseCalendrier: texte(LibelleCalendrierRessource(ARessource)); break;
     case CC::ColClasseHE: c.ValeurTri = r.HorsEnseignement ? 1 : 0; break;
     case CC::ColClasseNbJoursPresent:
-    case CC::ColClassePresents: c.ValeurTri = JoursDePresencePromo(ARessource, FContexte.DomaineAffichage); break;
-    case CC::ColClasseLibelleLong: texte(BaseOVCourante().RequetesVisuRessources()->StrLibelleLongRessourceNumero(ARessource)); break;
+    case CC::ColClassePresents: c.ValeurTri = JoursDePresencePromo(BaseListe(), ARessource, FContexte.DomaineAffichage); break;
+    case CC::ColClasseLibelleLong: texte(BaseListe().RequetesVisuRessources()->StrLibelleLongRessourceNumero(ARessource)); break;
     case CC::ColClasseProprietaire: texte(NomProprietaireRessource(ARessource)); break;
     case CC::ColClasseProfil: texte(NomGroupeProprietaireRessource(ARessource)); break;
     case CC::ColClasseLiensEleve: c.ValeurTri = r.LiensSelonEleves ? 1 : 0; break;
     case CC::ColClassePubliable: c.ValeurTri = r.EstPublie ? 1 : 0; break;
     case CC::ColClasseVisible: c.ValeurTri = RessourceVisibleListe(FContexte, ARessource) ? 1 : 0; break;
     case CC::ColClasseIdentifiant: texte(r.Identifiant); break;
-    case CC::ColClasseNbProfs: c.ValeurTri = NombreProfsPromo(ARessource, FContexte.DomaineAffichage); break;
+    case CC::ColClasseNbProfs: c.ValeurTri = NombreProfsPromo(BaseListe(), ARessource, FContexte.DomaineAffichage); break;
     default: break;
     }
     return c;
@@ -181,14 +181,14 @@ void TAffichageListePromotion::InitialiserValeurNecessairePourColTri(T& ALigne, 
 void TAffichageListePromotion::InitialiserValeursNecessairesPourAffichage(T& ALigne, TypeColonneClasse AColonne)
 {
     TypeRessource r;
-    if (ALigne.FEstLignePartition || !R::LireRessource(ALigne.Numero, r))
+    if (ALigne.FEstLignePartition || !R::LireRessource(BaseListe(), ALigne.Numero, r))
         return;
     const uint32_t n = ALigne.Numero;
     switch (AColonne) {
     case CC::ColClasseNomComplet: ALigne.NomComplet = NomClasseSelonGenreEtLibelles(FContexte, n); break;
     case CC::ColClasseCursus: ALigne.Cursus = FContexte.CursusDeLaPromotion ? FContexte.CursusDeLaPromotion(n) : QString(); break;
     case CC::ColClasseFamille:
-        ALigne.Rubriques = R::StrRubriquesRessource(FContexte.NumeroFamilleRubriques, n, TypeGenreFamilles::GF_Classes);
+        ALigne.Rubriques = R::StrRubriquesRessource(BaseListe(), FContexte.NumeroFamilleRubriques, n, TypeGenreFamilles::GF_Classes);
         break;
     case CC::ColClasseEffectif:
     case CC::ColClasseEffSaisi:
@@ -216,11 +216,11 @@ void TAffichageListePromotion::InitialiserValeursNecessairesPourAffichage(T& ALi
     case CC::ColClasseHE: ALigne.HorsEnseignement = r.HorsEnseignement; break;
     case CC::ColClasseNbJoursPresent:
     case CC::ColClassePresents:
-        ALigne.NbJoursPresence = JoursDePresencePromo(n, FContexte.DomaineAffichage);
+        ALigne.NbJoursPresence = JoursDePresencePromo(BaseListe(), n, FContexte.DomaineAffichage);
         ALigne.StrNbJoursPresence = ALigne.NbJoursPresence > 0 ? QString::number(ALigne.NbJoursPresence) : QString();
         break;
     case CC::ColClasseLibelleLong:
-        ALigne.LibelleLong = BaseOVCourante().RequetesVisuRessources()->StrLibelleLongRessourceNumero(n);
+        ALigne.LibelleLong = BaseListe().RequetesVisuRessources()->StrLibelleLongRessourceNumero(n);
         break;
     case CC::ColClasseProprietaire:
         ALigne.Proprietaire = r.Proprietaire;
@@ -232,7 +232,7 @@ void TAffichageListePromotion::InitialiserValeursNecessairesPourAffichage(T& ALi
     case CC::ColClasseVisible: ALigne.Visible = RessourceVisibleListe(FContexte, n); break;
     case CC::ColClasseIdentifiant: ALigne.Identifiant = r.Identifiant; break;
     case CC::ColClasseNbProfs:
-        ALigne.NombreProfs = NombreProfsPromo(n, FContexte.DomaineAffichage);
+        ALigne.NombreProfs = NombreProfsPromo(BaseListe(), n, FContexte.DomaineAffichage);
         ALigne.StrNombreProfs = QString::number(ALigne.NombreProfs);
         break;
     default: break;
@@ -243,17 +243,17 @@ bool TAffichageListePromotion::GetElementDeRang(uint32_t ARang, bool ACompleterA
 {
     TArticle<T>* a = GetArticleDeRang(ARang);
     if (a && ACompleterAffichage && !a->Contenu.EstCalcule && a->Contenu.FNiveauCumul != NiveauEnteteRubrique
-        && !a->Contenu.FEstLignePartition && R::RessourceExiste(a->Contenu.Numero)) {
+        && !a->Contenu.FEstLignePartition && R::RessourceExiste(BaseListe(), a->Contenu.Numero)) {
         MettreAJourRessourceSiMarquee(a->Contenu.Numero);
         T ligne = a->Contenu;
         if (ligne.Genre == TypeGenreRessource::Classe) {
             ligne.AfficherTriangleDeploiement =
-                R::NombrePartiesDeRessource(ligne.Numero) > 0
-                || (!FAffichageParCumulRubriques && FAvecPartitions && R::PartitionsDeClasse(ligne.Numero).size() > 1);
+                R::NombrePartiesDeRessource(BaseListe(), ligne.Numero) > 0
+                || (!FAffichageParCumulRubriques && FAvecPartitions && R::PartitionsDeClasse(BaseListe(), ligne.Numero).size() > 1);
             ligne.CouleurPartie = 0;
         } else {
             TypePartition p;
-            ligne.CouleurPartie = R::LirePartition(ligne.NumeroPartition, p) ? uint32_t(p.CouleurParties) : 0;
+            ligne.CouleurPartie = R::LirePartition(BaseListe(), ligne.NumeroPartition, p) ? uint32_t(p.CouleurParties) : 0;
         }
         ModifierArticle(a, ligne);
     }

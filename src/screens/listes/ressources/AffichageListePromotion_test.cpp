@@ -59,6 +59,7 @@ protected:
         Cycle4 = SousFamille(Niveaux, QStringLiteral("Cycle 4"));
         Classer(C6A.Classe, Cycle3);
         Classer(C5B.TD1, Cycle4);
+        Contexte.Base = B.Base;
         Contexte.Rubriques = &Deployees;
         Contexte.Attente = &Attente;
     }

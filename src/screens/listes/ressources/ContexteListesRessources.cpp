@@ -1,6 +1,5 @@
 #include "screens/listes/ressources/ContexteListesRessources.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/partitions/PartitionRegles.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
@@ -16,9 +15,8 @@ namespace orv {
 namespace {
 
 // A lesson of the resource between the first and the last place of the day.
-bool SeanceDeRessourceLeJour(uint32_t ANumeroRessource, double ADate)
+bool SeanceDeRessourceLeJour(TBaseXiOV& base, uint32_t ANumeroRessource, double ADate)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeIntervalSemaineEtPlace intervalle =
         base.FactoryTypeSemaineEtPlace()->GetIntervalSemaineEtPlace(TDateTime(ADate), TDateTime(ADate + 1));
     intervalle.Au.Reculer(1);
@@ -35,26 +33,27 @@ bool SeanceDeRessourceLeJour(uint32_t ANumeroRessource, double ADate)
 
 } // namespace
 
-void CompleterContexteListesRessources(TContexteListesRessources& AContexte)
+void CompleterContexteListesRessources(TContexteListesRessources& AContexte, TBaseXiOV& ABase)
 {
+    AContexte.Base = &ABase;
     if (!AContexte.VisibleSelonFiltrage)
         AContexte.VisibleSelonFiltrage = [](uint32_t ANumero) {
             IPtr<IFiltrageRessourcesUtilisateur> filtrage = DonnerFiltrageRessourcesUtilisateur();
             return !filtrage || filtrage->RessourceEstVisibleSelonFiltrage(ANumero);
         };
     if (!AContexte.SeanceLeJour)
-        AContexte.SeanceLeJour = [](uint32_t ANumero, double ADate) {
-            return BaseOVCourante().XiRessource()->GetArticle(ANumero) != nullptr && SeanceDeRessourceLeJour(ANumero, ADate);
+        AContexte.SeanceLeJour = [&ABase](uint32_t ANumero, double ADate) {
+            return ABase.XiRessource()->GetArticle(ANumero) != nullptr && SeanceDeRessourceLeJour(ABase, ANumero, ADate);
         };
     if (!AContexte.CopieUtilisateurExiste)
-        AContexte.CopieUtilisateurExiste = [](uint32_t ACopie) {
-            return BaseOVCourante().RequetesAdministreUtilisateur()->CopieUtilisateurExisteDansTableUtilisateur(ACopie);
+        AContexte.CopieUtilisateurExiste = [&ABase](uint32_t ACopie) {
+            return ABase.RequetesAdministreUtilisateur()->CopieUtilisateurExisteDansTableUtilisateur(ACopie);
         };
     if (!AContexte.CopieGroupeExiste)
-        AContexte.CopieGroupeExiste = [](uint32_t ACopie) {
+        AContexte.CopieGroupeExiste = [&ABase](uint32_t ACopie) {
             TypeCopieUtilisateur c;
-            return !BaseOVCourante().XiCopieUtilisateur()->TryGet(ACopie, c)
-                   || BaseOVCourante().RequetesAdministreUtilisateur()->CopieGroupeUtilisateurExisteDansTableUtilisateur(
+            return !ABase.XiCopieUtilisateur()->TryGet(ACopie, c)
+                   || ABase.RequetesAdministreUtilisateur()->CopieGroupeUtilisateurExisteDansTableUtilisateur(
                        c.NoCopieGroupe);
         };
 }

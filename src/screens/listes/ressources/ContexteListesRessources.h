@@ -5,7 +5,8 @@
 // a long update, whether an owner is still a user of the base, the cursus text of a promotion
 // and the weeks the period columns count.
 //
-//   TContexteListesRessources c = ContexteListesRessourcesDuConnecte(parametres, GF_Professeurs);
+//   TContexteListesRessources c;
+//   CompleterContexteListesRessources(c, base);
 //   TAffichageListeProfesseur liste(TypeColonneProf::ColProfNom, colonnes, c);
 //
 // A member left empty takes the neutral answer: every resource visible, no lesson, no waiting
@@ -24,6 +25,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 struct TypeLibellesAffichage;
 struct TypeChampsTri;
 
@@ -80,6 +82,8 @@ struct TypeLimitesListesRessources
 
 struct TContexteListesRessources
 {
+    // The base the tables show (not owned; set before a table is made).
+    TBaseXiOV* Base = nullptr;
     // Not owned; none records nothing and reads every rubric as folded.
     IRubriquesDeployeesListe* Rubriques = nullptr;
     IBoiteAttenteListes* Attente = nullptr;
@@ -107,8 +111,8 @@ struct TContexteListesRessources
     TypeLimitesListesRessources Limites;
 };
 
-// The answers over the open base for what the context leaves open: the data filtering
-// registered by the users layer, the lessons of the timetable, the users table.
-void CompleterContexteListesRessources(TContexteListesRessources& AContexte);
+// The base handed in, and the answers over it for what the context leaves open: the data
+// filtering registered by the users layer, the lessons of the timetable, the users table.
+void CompleterContexteListesRessources(TContexteListesRessources& AContexte, TBaseXiOV& ABase);
 
 } // namespace orv

@@ -45,14 +45,14 @@ void SelectionnerPremieresLignes(TTable& ATable, const std::vector<uint32_t>& AR
 // copy ACopie takes from its row); false, ARessource left as it is, unless exactly one row is
 // selected and it is no heading.
 template <class TTable, class FCopie>
-bool RessourceDeLaLigneSelectionnee(const TTable& ATable, TypeRessource& ARessource, FCopie ACopie)
+bool RessourceDeLaLigneSelectionnee(TBaseXiOV& ABase, const TTable& ATable, TypeRessource& ARessource, FCopie ACopie)
 {
     if (ATable.Selection().Count() != 1)
         return false;
     const auto* a = ATable.Selection().Get(0);
     if (!a || a->Contenu.FNiveauCumul == NiveauEnteteRubrique)
         return false;
-    if (!RequetesListesRessources::LireRessource(a->Contenu.Numero, ARessource))
+    if (!RequetesListesRessources::LireRessource(ABase, a->Contenu.Numero, ARessource))
         ARessource = ACopie(a->Contenu);
     return true;
 }

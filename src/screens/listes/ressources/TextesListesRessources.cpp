@@ -1,7 +1,6 @@
 #include "screens/listes/ressources/TextesListesRessources.h"
 
 #include "business/cumuls/TauxOccupation.h"
-#include "business/parcours/BaseCourante.h"
 #include "domain/ressources/Ressource.h"
 #include "presentation/affichage/NomsEtCouleursRessources.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
@@ -40,19 +39,19 @@ TypeParamsChampTri ChampsTriListe(const TContexteListesRessources& AContexte, CR
 
 QString NomEnseignantSelonLibelles(const TContexteListesRessources& AContexte, uint32_t AProfesseur)
 {
-    return BaseOVCourante().RequetesVisuProfesseur()->GetNomEnseignantSelonParametres(
+    return AContexte.Base->RequetesVisuProfesseur()->GetNomEnseignantSelonParametres(
         AProfesseur, ChampsLibelleListe(AContexte, CR::CR_Enseignants), QStringLiteral(" - "));
 }
 
 QString NomClasseSelonGenreEtLibelles(const TContexteListesRessources& AContexte, uint32_t ARessource)
 {
-    return BaseOVCourante().RequetesVisuClasse()->GetNomDiplomeTdOptSelonParams(
+    return AContexte.Base->RequetesVisuClasse()->GetNomDiplomeTdOptSelonParams(
         ARessource, ChampsLibelleListe(AContexte, CR::CR_Diplomes), QStringLiteral(" - "));
 }
 
 QString StrDiplomesProfesseur(const TContexteListesRessources& AContexte, uint32_t AProfesseur)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = *AContexte.Base;
     std::vector<uint32_t> diplomes = base.XiRelationProfesseurDiplome()->NumerosDiplomesDeProfesseurNumero(AProfesseur);
     std::sort(diplomes.begin(), diplomes.end());
     std::vector<uint32_t> groupes;
@@ -80,7 +79,7 @@ void NomsEtCouleursMatieresRessource(const TContexteListesRessources& AContexte,
                                      TListeNomEtCouleur& ANomsEtCouleurs)
 {
     const std::vector<uint32_t> matieres =
-        BaseOVCourante().XiRelationRessourceMatiere()->NumerosMatieresDeRessourceNumero(ARessource);
+        AContexte.Base->XiRelationRessourceMatiere()->NumerosMatieresDeRessourceNumero(ARessource);
     NomsEtCouleursRessources(ChampsLibelleListe(AContexte, CR::CR_Matieres), CR::CR_Matieres, matieres,
                              ANomsEtCouleurs, TypeGenreAffichage::GA_Liste, ChampsTriListe(AContexte, CR::CR_Matieres));
 }

@@ -24,11 +24,6 @@ int32_t CompareNombres(uint64_t A, uint64_t B)
     return A < B ? -1 : (A > B ? 1 : 0);
 }
 
-TRequetesSalles& RequetesSalles()
-{
-    return *BaseOVCourante().RequetesSalles();
-}
-
 // The key of a row by level, sub-family and room (sub-families and rooms are numbers of at
 // most 30 bits in a base).
 uint64_t CleNiveau(uint8_t ANiveau, uint32_t ARubrique, uint32_t ASalle)
@@ -70,7 +65,7 @@ TAffichageListeSalle::TAffichageListeSalle(TypeColonneSalle AColTri, const TEnse
             return CompareNombres(A.Numero, B.Numero);
         },
         [](const T& A) { return A.EstMembreDeGroupe(); });
-    BaseOVCourante().XiRessource()->InitialiserRessource(FSalleSaisieCourante, TypeGenreRessource::Salle);
+    BaseListe().XiRessource()->InitialiserRessource(FSalleSaisieCourante, TypeGenreRessource::Salle);
 }
 
 // ---- Building ----
@@ -83,7 +78,7 @@ void TAffichageListeSalle::Initialiser(uint32_t AIdentFamillePourCumul, uint32_t
     FAffichageParCumulRubriques = AAfficherParCumul;
     FNiveauActuel = AAfficherParCumul ? NiveauLigneDeRubrique : NiveauLigneSimple;
     FRangFamilleCourante = ARangFamilleCourante;
-    FNumeroFamillePourCumul = R::NumeroFamilleDIdent(AIdentFamillePourCumul);
+    FNumeroFamillePourCumul = R::NumeroFamilleDIdent(BaseListe(), AIdentFamillePourCumul);
     FSallesDonnees.reset();
     TMere::Initialiser(AAvecNonExtrait);
 }
@@ -95,7 +90,7 @@ void TAffichageListeSalle::Initialiser(const std::vector<uint32_t>& ANumerosSall
     FAffichageParCumulRubriques = AAfficherParCumul;
     FNiveauActuel = AAfficherParCumul ? NiveauLigneDeRubrique : NiveauLigneSimple;
     FRangFamilleCourante = ARangFamilleCourante;
-    FNumeroFamillePourCumul = R::NumeroFamilleDIdent(AIdentFamillePourCumul);
+    FNumeroFamillePourCumul = R::NumeroFamilleDIdent(BaseListe(), AIdentFamillePourCumul);
     FSallesDonnees = ANumerosSalle;
     TMere::Initialiser(AvecNonExtrait());
     FSallesDonnees.reset();
@@ -106,7 +101,7 @@ std::vector<uint32_t> TAffichageListeSalle::NumerosArticlesMetier(bool AExtraits
     // A room is listed through its own relation or its group's: each room once.
     std::vector<uint32_t> salles;
     std::set<uint32_t> vues;
-    for (uint32_t s : R::NumerosRessourcesVisualisablesDuGenre(TypeGenreRessource::Salle, AExtraits))
+    for (uint32_t s : R::NumerosRessourcesVisualisablesDuGenre(BaseListe(), TypeGenreRessource::Salle, AExtraits))
         if (vues.insert(s).second)
             salles.push_back(s);
     return salles;
@@ -114,7 +109,7 @@ std::vector<uint32_t> TAffichageListeSalle::NumerosArticlesMetier(bool AExtraits
 
 bool TAffichageListeSalle::ArticleExiste(uint32_t ANumero)
 {
-    return R::RessourceExiste(ANumero);
+    return R::RessourceExiste(BaseListe(), ANumero);
 }
 
 void TAffichageListeSalle::RemplirLignes()
@@ -137,7 +132,7 @@ void TAffichageListeSalle::RemplirLignes()
         for (const bool extrait : {true, false})
             for (uint32_t s : NumerosArticlesMetier(extrait))
                 if (vues.insert(s).second)
-                    (R::RessourceEtMereCompatibles(s, true) ? extraits : autres).push_back(s);
+                    (R::RessourceEtMereCompatibles(BaseListe(), s, true) ? extraits : autres).push_back(s);
         DefinirNombreExtraitEtNonExtrait(uint32_t(extraits.size() + autres.size()));
         AjouterSalles(extraits);
         if (AvecNonExtrait())
@@ -169,7 +164,7 @@ void TAffichageListeSalle::AjouterSalles(const std::vector<uint32_t>& ASalles)
 bool TAffichageListeSalle::AjouterArticleSalle(uint32_t ASalle)
 {
     T ligne;
-    if (!RemplirArticleSalle(ASalle, BaseOVCourante().RequetesVisuRessources()->LaRessourceNumeroEstDeployee(ASalle, false),
+    if (!RemplirArticleSalle(ASalle, BaseListe().RequetesVisuRessources()->LaRessourceNumeroEstDeployee(ASalle, false),
                              ligne)
         || ligne.Salle.Nom.isEmpty())
         return false;
@@ -179,16 +174,16 @@ bool TAffichageListeSalle::AjouterArticleSalle(uint32_t ASalle)
 void TAffichageListeSalle::RemplirGroupe(T& ALigne, uint32_t ANiveau, uint32_t ARubrique)
 {
     const uint32_t salle = ALigne.Numero;
-    ALigne.FEstUnGroupeDeSalles = RequetesSalles().EstUnGroupeDeSalles(salle);
-    ALigne.FNumeroGroupeDeSalle = ALigne.FEstUnGroupeDeSalles ? 0 : RequetesSalles().NumeroGroupeDeSalles(salle);
+    ALigne.FEstUnGroupeDeSalles = BaseListe().RequetesSalles()->EstUnGroupeDeSalles(salle);
+    ALigne.FNumeroGroupeDeSalle = ALigne.FEstUnGroupeDeSalles ? 0 : BaseListe().RequetesSalles()->NumeroGroupeDeSalles(salle);
     ALigne.FEstDansUnGroupeDeSalles = ALigne.FNumeroGroupeDeSalle != 0;
     if (ALigne.EstMembreDeGroupe()) {
         const TArticle<T>* groupe = TrouverArticleNiveau(uint8_t(ANiveau), ARubrique, ALigne.FNumeroGroupeDeSalle);
         ALigne.FArticleGroupe = groupe ? groupe->FNumero : 0;
-        ALigne.NumeroRelationRessources = R::NumeroRelation(ALigne.FNumeroGroupeDeSalle, salle);
+        ALigne.NumeroRelationRessources = R::NumeroRelation(BaseListe(), ALigne.FNumeroGroupeDeSalle, salle);
     } else {
         ALigne.FArticleGroupe = 0;
-        ALigne.NumeroRelationRessources = R::NumeroRelation(salle, salle);
+        ALigne.NumeroRelationRessources = R::NumeroRelation(BaseListe(), salle, salle);
     }
 }
 
@@ -199,7 +194,7 @@ bool TAffichageListeSalle::RemplirArticleSalle(uint32_t ASalle, bool AGroupeDepl
     ALigne.Numero = ASalle;
     // The room's pending figures (occupancy, colour) are brought up to date before it is read.
     MettreAJourRessourceSiMarquee(ASalle);
-    if (!R::LireRessource(ASalle, ALigne.Salle))
+    if (!R::LireRessource(BaseListe(), ASalle, ALigne.Salle))
         return false;
     ALigne.FNiveauCumul = NiveauLigneSimple;
     ALigne.FNumeroRubrique = 0;
@@ -217,7 +212,7 @@ void TAffichageListeSalle::RafraichirArticleSalle(TArticle<T>* AArticle, bool AG
         return;
     T ligne = AArticle->Contenu;
     MettreAJourRessourceSiMarquee(ligne.Numero);
-    if (!R::LireRessource(ligne.Numero, ligne.Salle))
+    if (!R::LireRessource(BaseListe(), ligne.Numero, ligne.Salle))
         return;
     ligne.EstCalcule = false;
     RemplirGroupe(ligne, ligne.FNiveauCumul, ligne.FNumeroRubrique);
@@ -228,7 +223,7 @@ void TAffichageListeSalle::RafraichirArticleSalle(TArticle<T>* AArticle, bool AG
 
 QString TAffichageListeSalle::TitreRubrique(uint32_t ARubrique) const
 {
-    const QString nom = ARubrique == 0 ? QString() : R::NomSousFamille(ARubrique);
+    const QString nom = ARubrique == 0 ? QString() : R::NomSousFamille(BaseListe(), ARubrique);
     return nom.isEmpty() ? Txt_(u"SupConstSans_rubrique2") : nom;
 }
 
@@ -236,15 +231,15 @@ std::vector<uint32_t> TAffichageListeSalle::RubriquesDeSalle(uint32_t ASalle, bo
 {
     std::set<uint32_t> rubriques;
     auto ajouter = [&](uint32_t ASalleLue) {
-        const std::vector<uint32_t> r = R::SousFamillesDeRessource(FNumeroFamillePourCumul, ASalleLue, TypeGenreFamilles::GF_Salles);
+        const std::vector<uint32_t> r = R::SousFamillesDeRessource(BaseListe(), FNumeroFamillePourCumul, ASalleLue, TypeGenreFamilles::GF_Salles);
         if (r.empty())
             rubriques.insert(0);
         rubriques.insert(r.begin(), r.end());
     };
     ajouter(ASalle);
     // A room group shows under its own sub-families and under every one of its rooms'.
-    if (AAvecSallesDuGroupe && RequetesSalles().EstUnGroupeDeSalles(ASalle))
-        for (uint32_t m : RequetesSalles().ListeSallesDuGroupeDeSalles(ASalle))
+    if (AAvecSallesDuGroupe && BaseListe().RequetesSalles()->EstUnGroupeDeSalles(ASalle))
+        for (uint32_t m : BaseListe().RequetesSalles()->ListeSallesDuGroupeDeSalles(ASalle))
             ajouter(m);
     return {rubriques.begin(), rubriques.end()};
 }
@@ -254,12 +249,12 @@ void TAffichageListeSalle::AjouterSallesParRubriques(const std::vector<uint32_t>
     for (uint32_t n : ASalles) {
         if (Interrompu())
             return;
-        if (!(AvecNonExtrait() || R::RessourceEtMereCompatibles(n, true)))
+        if (!(AvecNonExtrait() || R::RessourceEtMereCompatibles(BaseListe(), n, true)))
             continue;
         if (FContexte.VisibleSelonFiltrage && !FContexte.VisibleSelonFiltrage(n))
             continue;
         TypeRessource salle;
-        if (!R::LireRessource(n, salle) || salle.Nom.isEmpty())
+        if (!R::LireRessource(BaseListe(), n, salle) || salle.Nom.isEmpty())
             continue;
         for (uint32_t r : RubriquesDeSalle(n, true))
             if (TArticle<T>* entete = DonnerArticleRubrique(r, AMiseAJour))
@@ -303,11 +298,11 @@ TArticle<TypeAffichageListeSalle>* TAffichageListeSalle::DonnerArticleRubrique(u
 TArticle<TypeAffichageListeSalle>* TAffichageListeSalle::AjouterSalleDansRubrique(uint32_t ASalle, TArticle<T>* AEntete,
                                                                                  uint32_t ARubrique, int32_t AProfondeur)
 {
-    if (!AEntete || !R::RessourceExiste(ASalle))
+    if (!AEntete || !R::RessourceExiste(BaseListe(), ASalle))
         return nullptr;
     MettreAJourRessourceSiMarquee(ASalle);
     TypeRessource salle;
-    if (!R::LireRessource(ASalle, salle))
+    if (!R::LireRessource(BaseListe(), ASalle, salle))
         return nullptr;
     TArticle<T>* existante = TrouverArticleNiveau(NiveauLigneDeRubrique, ARubrique, ASalle);
     T ligne;
@@ -318,7 +313,7 @@ TArticle<TypeAffichageListeSalle>* TAffichageListeSalle::AjouterSalleDansRubriqu
         ligne.FNiveauCumul = NiveauLigneDeRubrique;
         ligne.FNumeroRubrique = ARubrique;
         ligne.FRubriqueDeployee = FContexte.Rubriques && FContexte.Rubriques->EstDeployee(ARubrique);
-        ligne.FGroupeDeploye = BaseOVCourante().RequetesVisuRessources()->LaRessourceNumeroEstDeployee(ASalle, false);
+        ligne.FGroupeDeploye = BaseListe().RequetesVisuRessources()->LaRessourceNumeroEstDeployee(ASalle, false);
     }
     ligne.EstCalcule = false;
     ligne.Salle = salle;
@@ -329,7 +324,7 @@ TArticle<TypeAffichageListeSalle>* TAffichageListeSalle::AjouterSalleDansRubriqu
     // The group's row comes first, so that the member row finds it, when the group is listed
     // itself (a group inside a group is not followed further).
     if (ligne.EstMembreDeGroupe() && AProfondeur == 0
-        && (AvecNonExtrait() || R::RessourceEtMereCompatibles(ligne.FNumeroGroupeDeSalle, true))) {
+        && (AvecNonExtrait() || R::RessourceEtMereCompatibles(BaseListe(), ligne.FNumeroGroupeDeSalle, true))) {
         AjouterSalleDansRubrique(ligne.FNumeroGroupeDeSalle, AEntete, ARubrique, AProfondeur + 1);
         RemplirGroupe(ligne, NiveauLigneDeRubrique, ARubrique);
     }
@@ -654,8 +649,8 @@ void TAffichageListeSalle::SupprimerRubrique(TArticle<T>* AEntete)
 void TAffichageListeSalle::DefinirSalleSaisie()
 {
     // A header row stands for no room: the empty room record stays.
-    BaseOVCourante().XiRessource()->InitialiserRessource(FSalleSaisieCourante, TypeGenreRessource::Salle);
-    (void)RessourceDeLaLigneSelectionnee(*this, FSalleSaisieCourante, [](const T& ALigne) { return ALigne.Salle; });
+    BaseListe().XiRessource()->InitialiserRessource(FSalleSaisieCourante, TypeGenreRessource::Salle);
+    (void)RessourceDeLaLigneSelectionnee(BaseListe(), *this, FSalleSaisieCourante, [](const T& ALigne) { return ALigne.Salle; });
 }
 
 void TAffichageListeSalle::SetSelection(const std::vector<uint32_t>& ALignesSelectionnees)
@@ -679,7 +674,7 @@ void TAffichageListeSalle::SetSelectionSelonRelationFamille(ISelectionFamille* A
         [this](uint32_t ARubrique, uint32_t ASalle) { return TrouverArticleNiveau(FNiveauActuel, ARubrique, ASalle); },
         [](const T& ALigne) { return ALigne.NumeroRelationRessources; },
         [this](uint32_t ARelation, bool AVisibles) {
-            const uint32_t salle = R::RessourceDeRelation(ARelation);
+            const uint32_t salle = R::RessourceDeRelation(BaseListe(), ARelation);
             return salle == 0 ? nullptr : GetPremierArticleDeSalle(salle, AVisibles);
         });
     if (!ADeployerSiBesoin)

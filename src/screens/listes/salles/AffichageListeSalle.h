@@ -255,6 +255,8 @@ private:
     int32_t DernierRangDuContexte(const T& AMasque, uint32_t ARangTrouve);
     bool DansLeContexte(const T& ALigne, const T& AMasque) const;
 
+    // The base the table shows, handed in by its context.
+    TBaseXiOV& BaseListe() const { return *FContexte.Base; }
     TContexteListesRessources FContexte;
     TypeMargesHintsListeSalle FMarges;
     bool FAffichageParCumulRubriques = false;

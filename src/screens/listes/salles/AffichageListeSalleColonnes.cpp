@@ -79,14 +79,14 @@ const TypeDescriptionColonneSalle& Description(CS AColonne)
 QString NomSalleSelonLibelles(const TContexteListesRessources& AContexte, uint32_t ASalle)
 {
     const TypeLibellesAffichage libelles = AContexte.Libelles ? *AContexte.Libelles : LibellesAffichageParDefaut();
-    return BaseOVCourante().RequetesVisuSalle()->GetNomSalleSelonParametres(
+    return AContexte.Base->RequetesVisuSalle()->GetNomSalleSelonParametres(
         ASalle, LireChampsLibelleAffichage(libelles, TypeCategorieRessource::CR_Salles, TypeGenreAffichage::GA_Liste),
         QStringLiteral(" - "));
 }
 
 QString TexteRubriques(const TContexteListesRessources& AContexte, uint32_t ASalle)
 {
-    return R::StrRubriquesRessource(AContexte.NumeroFamilleRubriques, ASalle, TypeGenreFamilles::GF_Salles);
+    return R::StrRubriquesRessource(*AContexte.Base, AContexte.NumeroFamilleRubriques, ASalle, TypeGenreFamilles::GF_Salles);
 }
 
 } // namespace
@@ -100,7 +100,7 @@ QString TAffichageListeSalle::TexteTri(uint32_t ASalle, const TypeRessource& ASa
     case CS::ColSalleNom: return ASalleLue.Nom;
     case CS::ColSalleNomComplet: return NomSalleSelonLibelles(FContexte, ASalle);
     case CS::ColSalleSite: return NomEtCouleurSite(ASalleLue.NumeroSite).Nom;
-    case CS::ColSalleLibelleLong: return BaseOVCourante().RequetesVisuRessources()->StrLibelleLongRessourceNumero(ASalle);
+    case CS::ColSalleLibelleLong: return BaseListe().RequetesVisuRessources()->StrLibelleLongRessourceNumero(ASalle);
     case CS::ColSalleFamille: return TexteRubriques(FContexte, ASalle);
     case CS::ColSalleAcces: return NomProprietaireRessource(ASalle);
     case CS::ColSalleProfil: return NomGroupeProprietaireRessource(ASalle);
@@ -154,7 +154,7 @@ void TAffichageListeSalle::InitialiserValeurNecessairePourColTri(T& ALigne, Type
     if (ALigne.EstMembreDeGroupe()) {
         // A member sorts at its group's place: the group's keys, read from the base.
         TypeRessource groupe;
-        if (R::LireRessource(ALigne.FNumeroGroupeDeSalle, groupe))
+        if (R::LireRessource(BaseListe(), ALigne.FNumeroGroupeDeSalle, groupe))
             ALigne.FClesGroupe = ClesTri(ALigne.FNumeroGroupeDeSalle, groupe, AColonne);
     }
     // The columns whose sort value is their text keep it in the row.
@@ -178,7 +178,7 @@ void TAffichageListeSalle::InitialiserValeurNecessairePourColTri(T& ALigne, Type
 void TAffichageListeSalle::InitialiserValeursCommunesPourAffichage(T& ALigne)
 {
     MettreAJourRessourceSiMarquee(ALigne.Numero);
-    if (!R::LireRessource(ALigne.Numero, ALigne.Salle))
+    if (!R::LireRessource(BaseListe(), ALigne.Numero, ALigne.Salle))
         return;
     ALigne.EstProtegee = RessourceProtegeePourUtilisateurConnecte(ALigne.Numero);
 }
@@ -186,7 +186,7 @@ void TAffichageListeSalle::InitialiserValeursCommunesPourAffichage(T& ALigne)
 void TAffichageListeSalle::InitialiserValeursNecessairesPourAffichage(T& ALigne, TypeColonneSalle AColonne)
 {
     // A room gone meanwhile keeps its row without texts.
-    if (!R::RessourceExiste(ALigne.Numero))
+    if (!R::RessourceExiste(BaseListe(), ALigne.Numero))
         return;
     const TypeRessource& s = ALigne.Salle;
     switch (AColonne) {
@@ -196,7 +196,7 @@ void TAffichageListeSalle::InitialiserValeursNecessairesPourAffichage(T& ALigne,
         ALigne.PeindreCouleurSite = s.NumeroSite != 0 && !ALigne.NomEtCouleurSite.Nom.isEmpty();
         break;
     case CS::ColSalleLibelleLong:
-        ALigne.LibelleLong = BaseOVCourante().RequetesVisuRessources()->StrLibelleLongRessourceNumero(ALigne.Numero);
+        ALigne.LibelleLong = BaseListe().RequetesVisuRessources()->StrLibelleLongRessourceNumero(ALigne.Numero);
         break;
     case CS::ColSalleFamille: ALigne.Rubriques = TexteRubriques(FContexte, ALigne.Numero); break;
     case CS::ColSalleEff:
@@ -274,7 +274,7 @@ QString TAffichageListeSalle::GetHint(const QString& ANomColonne, uint32_t ALign
         return {};
     T ligne;
     if (!GetElementDeRang(ALigne, true, ligne) || ligne.FNiveauCumul == NiveauEnteteRubrique
-        || !R::RessourceExiste(ligne.Numero))
+        || !R::RessourceExiste(BaseListe(), ligne.Numero))
         return {};
     const QString texte = TexteColonne(ligne, colonne);
     switch (colonne) {

@@ -22,11 +22,6 @@ namespace R = RequetesListesRessources;
 
 namespace {
 
-TRequetesSalles& GroupesDeSalles()
-{
-    return *BaseOVCourante().RequetesSalles();
-}
-
 // A row as a step was given it: its article, its room and the relation it was listed through.
 struct TypeRepereLigne
 {
@@ -67,7 +62,7 @@ void TAffichageListeSalle::MettreAJourRelations(const std::vector<uint32_t>& ARe
         const std::vector<TArticle<T>*> lignes = ArticlesDeLaRelation(n);
         uint32_t r1 = 0;
         uint32_t salle = 0;
-        const bool existe = R::LireRelation(n, r1, salle);
+        const bool existe = R::LireRelation(BaseListe(), n, r1, salle);
         if (lignes.empty()) {
             if (existe && !EstTraitee(n)) {
                 FRelationsTraitees.insert(n);
@@ -76,15 +71,15 @@ void TAffichageListeSalle::MettreAJourRelations(const std::vector<uint32_t>& ARe
                 if (const std::set<uint32_t> membres = RelationsAfficheesDuGroupe(salle); !membres.empty())
                     MettreAJourRelations({membres.begin(), membres.end()});
             }
-        } else if (existe && R::RessourceEtMereCompatibles(salle, true)) {
+        } else if (existe && R::RessourceEtMereCompatibles(BaseListe(), salle, true)) {
             MettreAJourRelation(lignes, n);
         } else {
             EnleverArticles(lignes);
         }
         // A room of a group changed: the group's rows follow (it is listed under the
         // sub-families of its rooms), whether the room has rows or not.
-        if (existe && r1 != salle && GroupesDeSalles().EstUnGroupeDeSalles(r1))
-            if (const uint32_t propre = R::NumeroRelation(r1, r1); propre != 0 && !EstTraitee(propre))
+        if (existe && r1 != salle && BaseListe().RequetesSalles()->EstUnGroupeDeSalles(r1))
+            if (const uint32_t propre = R::NumeroRelation(BaseListe(), r1, r1); propre != 0 && !EstTraitee(propre))
                 MettreAJourRelations({propre});
     }
     if (aAjouter.empty())
@@ -94,7 +89,7 @@ void TAffichageListeSalle::MettreAJourRelations(const std::vector<uint32_t>& ARe
         return;
     }
     for (uint32_t s : aAjouter) {
-        if (!R::RessourceEtMereCompatibles(s, true))
+        if (!R::RessourceEtMereCompatibles(BaseListe(), s, true))
             continue;
         // A room already listed through another relation is brought up to date instead.
         if (const std::vector<TArticle<T>*> lignes = ArticlesDeLaSalle(s); !lignes.empty()) {
@@ -124,7 +119,7 @@ void TAffichageListeSalle::MettreAJourRelation(const std::vector<TArticle<T>*>& 
         if (!a || a->Contenu.Numero != it->Salle || a->Contenu.NumeroRelationRessources != it->Relation)
             continue;
         if (a->Contenu.Salle.NombreSalles > 1) {
-            const EnsembleCardinal relationsDuGroupe = GroupesDeSalles().ListeRelationsSallesDuGroupeDeSalles(it->Salle);
+            const EnsembleCardinal relationsDuGroupe = BaseListe().RequetesSalles()->ListeRelationsSallesDuGroupeDeSalles(it->Salle);
             if (relationsDuGroupe.EstVide() && a->Contenu.FGroupeDeploye) {
                 // A group without rooms left folds.
                 T ligne = a->Contenu;
@@ -176,7 +171,7 @@ void TAffichageListeSalle::EnleverArticles(const std::vector<TArticle<T>*>& ALig
                 const std::vector<TArticle<T>*> lignesSalle = ArticlesDeLaSalle(m);
                 if (lignesSalle.empty())
                     continue;
-                if (R::RessourceExiste(m)) {
+                if (R::RessourceExiste(BaseListe(), m)) {
                     for (auto l = lignesSalle.rbegin(); l != lignesSalle.rend(); ++l)
                         RafraichirArticleSalle(*l, true);
                 } else {
@@ -200,12 +195,12 @@ void TAffichageListeSalle::EnleverArticles(const std::vector<TArticle<T>*>& ALig
             std::vector<uint32_t> relationsGroupe;
             if (const TArticle<T>* groupe = TrouverArticleNiveau(ligne.FNiveauCumul, ligne.FNumeroRubrique, ligne.FNumeroGroupeDeSalle))
                 relationsGroupe.push_back(groupe->Contenu.NumeroRelationRessources);
-            if (const uint32_t propre = R::NumeroRelation(ligne.FNumeroGroupeDeSalle, ligne.FNumeroGroupeDeSalle); propre != 0)
+            if (const uint32_t propre = R::NumeroRelation(BaseListe(), ligne.FNumeroGroupeDeSalle, ligne.FNumeroGroupeDeSalle); propre != 0)
                 relationsGroupe.push_back(propre);
             MettreAJourRelations(relationsGroupe);
             // A room that left its group stays listed on its own when it still qualifies.
-            if (R::RessourceExiste(it->Salle))
-                if (const uint32_t propre = R::NumeroRelation(it->Salle, it->Salle); propre != 0)
+            if (R::RessourceExiste(BaseListe(), it->Salle))
+                if (const uint32_t propre = R::NumeroRelation(BaseListe(), it->Salle, it->Salle); propre != 0)
                     MettreAJourRelations({propre});
         }
     }
@@ -215,11 +210,11 @@ void TAffichageListeSalle::MettreAJourRelationParRubriques(const std::vector<TAr
 {
     if (EstTraitee(ARelation))
         return;
-    const uint32_t x = R::RessourceDeRelation(ARelation);
-    const bool groupe = GroupesDeSalles().EstUnGroupeDeSalles(x);
+    const uint32_t x = R::RessourceDeRelation(BaseListe(), ARelation);
+    const bool groupe = BaseListe().RequetesSalles()->EstUnGroupeDeSalles(x);
     std::vector<uint32_t> salles;
     if (groupe)
-        for (uint32_t m : GroupesDeSalles().ListeSallesDuGroupeDeSalles(x))
+        for (uint32_t m : BaseListe().RequetesSalles()->ListeSallesDuGroupeDeSalles(x))
             salles.push_back(m);
     const bool seule = salles.empty();
     salles.push_back(x);
@@ -339,7 +334,7 @@ uint32_t TAffichageListeSalle::NombreSallesDuGroupeDansRubrique(uint32_t AGroupe
     // call) no longer holds the group there.
     uint32_t n = 0;
     for (const TArticle<T>* a : MembresDuGroupe(AGroupe, NiveauLigneDeRubrique, ARubrique))
-        if (GroupesDeSalles().NumeroGroupeDeSalles(a->Contenu.Numero) == AGroupe)
+        if (BaseListe().RequetesSalles()->NumeroGroupeDeSalles(a->Contenu.Numero) == AGroupe)
             ++n;
     return n;
 }

@@ -59,6 +59,7 @@ public:
         Classer(B202, Etage2);
         Classer(Labo, Etage1);
         Classer(Labo1, Etage2);
+        Contexte.Base = B.Base;
         Contexte.Rubriques = &Deployees;
         for (uint32_t s : {uint32_t(0), Etage1, Etage2})
             Deployees.DefinirDeployee(s, true);

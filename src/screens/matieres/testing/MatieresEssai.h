@@ -52,6 +52,9 @@ class TMondeMatieresEssai : public THoteEcranEssai<IMondeMatieres>
 public:
     explicit TMondeMatieresEssai(TBaseXiOV*& ABase) : FBase(ABase) {}
 
+    // The test base the fixture made.
+    TBaseXiOV& Base() override { return *FBase; }
+
     std::map<TypeGenreListe, std::vector<uint32_t>> Selections;
     TypeGenreListe GenreCourant = TypeGenreListe::GL_Classe;
     uint32_t MatiereCourante = 1;

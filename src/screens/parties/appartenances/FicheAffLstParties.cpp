@@ -1,6 +1,5 @@
 #include "screens/parties/appartenances/FicheAffLstParties.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
@@ -169,15 +168,15 @@ std::vector<uint32_t> TFicheAffLstParties::RessourcesSelectionnees() const
 
 QString TFicheAffLstParties::NomLigne(const TypeLigneLstParties& ALigne) const
 {
-    const TNomsRessources noms(BaseOVCourante(), FMonde.ParametresClient());
+    const TNomsRessources noms(FMonde.Base(), FMonde.ParametresClient());
     return ALigne.EstClasse ? noms.NomClasse(ALigne.Numero, true, TypeGenreAffichage::GA_Liste)
                             : noms.NomClasseVariante(ALigne.Numero, true, TypeGenreAffichage::GA_Liste);
 }
 
 void TFicheAffLstParties::Construire(const std::vector<uint32_t>& AEleves)
 {
-    const TNomsRessources noms(BaseOVCourante(), FMonde.ParametresClient());
-    FLignes = ConstruireLignesLstParties(BaseOVCourante(), noms, AEleves, FDate);
+    const TNomsRessources noms(FMonde.Base(), FMonde.ParametresClient());
+    FLignes = ConstruireLignesLstParties(FMonde.Base(), noms, AEleves, FDate);
     FNombreEleves = uint32_t(AEleves.size());
 }
 
@@ -208,7 +207,7 @@ void TFicheAffLstParties::DessinerLigne(TSXSkinListe* AListe, int32_t ARow, QRec
         canevas->DessinerTexte(ARect.adjusted(3, 0, -3, 0), DT_LEFT | DT_VCENTER | DT_SINGLELINE,
                                QString(6, QLatin1Char(' ')) + NomLigne(*l));
         // The swatch of the part's partition.
-        TBaseXiOV& base = BaseOVCourante();
+        TBaseXiOV& base = FMonde.Base();
         TypePartition p;
         const uint32_t partition = base.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(l->Numero);
         if (partition != 0 && base.XiPartition()->TryGet(partition, p)) {
@@ -246,7 +245,7 @@ void TFicheAffLstParties::Actualiser()
         return;
     }
     const QString qui = eleves.size() == 1
-                            ? DonnerNomEleveSelonParametres(FMonde.ParametresClient(), eleves.front())
+                            ? DonnerNomEleveSelonParametres(FMonde.Base(), FMonde.ParametresClient(), eleves.front())
                             : TexteNombreElementsDuGenreListe(TypeGenreListe::GL_Eleve,
                                                               std::vector<TypeGenreRessource>(eleves.size()));
     PanelDiplomeEleve->SetCaption(qui + QStringLiteral(" - ") + Txt_(u"FicheAffLstPartiesDiplomeTDOptionDe")

@@ -95,6 +95,7 @@ class EcranLstParties : public ::testing::Test
 protected:
     void SetUp() override
     {
+        Monde.BaseOuverte = B.Base;
         QHash<QString, QString> t;
         for (const char* cle : {"EcrAffLstPartiesSelectionnerEleve", "EcrAffElevesErreurSuppression"})
             t.insert(QString::fromLatin1(cle), QString::fromLatin1(cle));

@@ -1,6 +1,5 @@
 #include "screens/parties/appartenances/FicheAffichageComposantes.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/relations/RelationRessourcesRegles.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/listes/InfoColonne.h"
@@ -155,7 +154,7 @@ void TFicheAffichageComposantes::InitialiserListe()
     };
     ListeComposantes->AjouterColonne(std::move(nom));
     // The head-count is the entered one or the students', as the base says.
-    const TBaseXiOV& base = BaseOVCourante();
+    const TBaseXiOV& base = FMonde.Base();
     const bool saisi = base.ParametresConfiguration() && base.ParametresConfiguration()->FGestionEffectifSaisi;
     auto effectif = grille->CreerColonne(QStringLiteral("2"), 42, 0,
                                          Txt_(saisi ? u"EcrClasseHintEffectifSaisi" : u"EcrAffComposanteHintEffectifEleve"));
@@ -179,7 +178,7 @@ const TypeLigneComposante* TFicheAffichageComposantes::LigneDeRang(int32_t ARow)
 
 QString TFicheAffichageComposantes::NomComposante(uint32_t ARessource) const
 {
-    return TNomsRessources(BaseOVCourante(), FMonde.ParametresClient())
+    return TNomsRessources(FMonde.Base(), FMonde.ParametresClient())
         .NomClasse(ARessource, true, TypeGenreAffichage::GA_Liste);
 }
 
@@ -194,7 +193,7 @@ void TFicheAffichageComposantes::Actualiser()
 {
     ListeComposantes->DeselectionnerLignes();
     const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(FMonde.RelationsSelectionnees());
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FMonde.Base();
     TypeRessource groupe;
     const bool unGroupe = ressources.size() == 1 && base.XiRessource()->TryGet(ressources.front(), groupe)
                           && groupe.Genre == TypeGenreRessource::Groupe;
@@ -319,7 +318,7 @@ bool TFicheAffichageComposantes::SupprimerComposantesAvecConfirmation(const std:
     if (!FMonde.Confirmer(question))
         return false;
     // Each removal is tried; the refusals are told once at the end, each reason once.
-    TXiRelationRessources* relations = BaseOVCourante().XiRelationRessources();
+    TXiRelationRessources* relations = FMonde.Base().XiRelationRessources();
     QStringList raisons;
     bool refus = false;
     for (const uint32_t n : ARelations) {
@@ -365,7 +364,7 @@ void TFicheAffichageComposantes::ListeComposantesSurSuppression()
 {
     if (Consultation() || FGroupe == 0)
         return;
-    TXiRelationRessources* table = BaseOVCourante().XiRelationRessources();
+    TXiRelationRessources* table = FMonde.Base().XiRelationRessources();
     std::vector<uint32_t> relations;
     for (int32_t i = 1; i <= ListeComposantes->NombreLignesSelectionnees(); ++i) {
         const uint32_t l = ListeComposantes->LigneSelectionnee(i);

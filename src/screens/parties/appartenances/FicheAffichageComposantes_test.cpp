@@ -29,7 +29,7 @@ namespace {
 class TMondeComposantesEssai : public test::THoteEcranEssai<IMondeComposantes>
 {
 public:
-    explicit TMondeComposantesEssai(test::TBasePartiesEssai& ABase) : FBase(ABase) {}
+    explicit TMondeComposantesEssai(test::TBasePartiesEssai& ABase) : FBase(ABase) { BaseOuverte = ABase.Base; }
 
     std::vector<uint32_t> Relations;
     test::TParametresUtilisateurEssai Parametres;

@@ -1,6 +1,5 @@
 #include "screens/parties/appartenances/FicheAffichageLiens.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/formes/SXSkinPanelTitre.h"
@@ -178,7 +177,7 @@ void TFicheAffichageLiens::DefinirColonnes(TSXSkinListe& AListe, bool AAutres)
             else if (n == QLatin1String("3"))
                 texte = AAutres ? Txt_(u"EcrAffLiensListeDePartieOuDiplome")
                                 : Txt_(u"EcrAffLiensAutresTDDe") + QLatin1Char(' ')
-                                      + TNomsRessources(BaseOVCourante(), FMonde.ParametresClient())
+                                      + TNomsRessources(FMonde.Base(), FMonde.ParametresClient())
                                             .NomClasse(FPromotion, true, TypeGenreAffichage::GA_Liste);
             canevas->DessinerTexte(R.adjusted(2, 0, -2, 0), DT_CENTER | DT_VCENTER | DT_WORDBREAK, texte);
             canevas->Police.setBold(false);
@@ -194,7 +193,7 @@ void TFicheAffichageLiens::DefinirColonnes(TSXSkinListe& AListe, bool AAutres)
                 return;
             }
             L->Canevas()->RemplirRectangle(R);
-            const TNomsRessources noms(BaseOVCourante(), FMonde.ParametresClient());
+            const TNomsRessources noms(FMonde.Base(), FMonde.ParametresClient());
             if (n == QLatin1String("1")) {
                 const QString s = FDiplomeSelectionne ? noms.NomClasse(FSelection, true, TypeGenreAffichage::GA_Liste)
                                                       : noms.NomClasseSelonGenre(FSelection);
@@ -238,7 +237,7 @@ uint32_t TFicheAffichageLiens::AutreRessource(bool AAutres, size_t ALigne) const
 // Read from the base, not from the rows: a toggle shows at once.
 bool TFicheAffichageLiens::LienDeLigne(bool AAutres, size_t ALigne, bool& AObligatoire) const
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FMonde.Base();
     const uint32_t n = LienEntreRessources(base, FSelection, AutreRessource(AAutres, ALigne));
     AObligatoire = n != 0 && base.XiLiensPartie()->Get(n).Obligatoire;
     return n != 0;
@@ -332,7 +331,7 @@ void TFicheAffichageLiens::Actualiser()
 {
     ListeLiens->DeselectionnerLignes();
     ListePartiesAutresClasses->DeselectionnerLignes();
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FMonde.Base();
     FGestionParEleves = base.ParametresConfiguration() && base.ParametresConfiguration()->FGestionParEleves;
     LabelMessageAucuneSelection->setText(
         Txt_(FGestionParEleves ? u"EcrAffLiensAucuneSelection" : u"EcrAffLiensAucuneSelectionSansDiplome"));
@@ -403,7 +402,7 @@ void TFicheAffichageLiens::CliquerLigne(bool AAutres, int32_t ARow)
 
 void TFicheAffichageLiens::BasculerLien(uint32_t S, uint32_t C)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FMonde.Base();
     bool promotion = false, partie = false;
     for (const uint32_t n : {S, C}) {
         const TypeGenreRessource g = base.XiRessource()->GenreRessourceNumero(n);

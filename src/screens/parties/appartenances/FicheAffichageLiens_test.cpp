@@ -46,7 +46,7 @@ namespace {
 class TMondeLiensEssai : public test::THoteEcranEssai<IMondeLiens>
 {
 public:
-    explicit TMondeLiensEssai(test::TBasePartiesEssai& ABase) : FBase(ABase) {}
+    explicit TMondeLiensEssai(test::TBasePartiesEssai& ABase) : FBase(ABase) { BaseOuverte = ABase.Base; }
 
     std::vector<uint32_t> Relations;
     test::TParametresUtilisateurEssai Parametres;

@@ -1,6 +1,5 @@
 #include "screens/parties/appartenances/FicheParamLiens.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/images/GraphiqueRessource.h"
@@ -53,7 +52,7 @@ TFicheParamLiens::TFicheParamLiens(IMondeLiens& AMonde, uint32_t APromotion, QWi
     };
     LabelLiensSelonEleves = FairePossede<QLabel>(
         Txt_(u"EcrAffLiensGererLiensDiplome") + QLatin1Char(' ')
-            + TNomsRessources(BaseOVCourante(), FMonde.ParametresClient())
+            + TNomsRessources(FMonde.Base(), FMonde.ParametresClient())
                   .NomClasse(FPromotion, true, TypeGenreAffichage::GA_Liste),
         Client()).release();
     colonne->addWidget(LabelLiensSelonEleves);

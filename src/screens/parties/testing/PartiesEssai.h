@@ -159,6 +159,7 @@ public:
         EnregistrerService<IServiceEleve>(Liste, CreerPartage<TServiceElevesRetraitEssai>(Base));
         EnregistrerService<IServiceRessourceCursus>(Liste, CreerPartage<TServiceRessourceCursusEssai>());
         TSetupBaseXi::SetListeProxies(Base, &Liste);
+        Monde.BaseOuverte = Base;
     }
     ~TBasePartiesEssai()
     {

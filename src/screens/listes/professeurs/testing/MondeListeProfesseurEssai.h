@@ -108,6 +108,7 @@ public:
     TContexteListesRessources ContexteTable() override
     {
         TContexteListesRessources c;
+        c.Base = &Base();
         c.Rubriques = &Deployees;
         c.CopieUtilisateurExiste = [this](uint32_t ACopie) { return !CopiesDisparues.count(ACopie); };
         c.CopieGroupeExiste = [this](uint32_t ACopie) { return !CopiesDisparues.count(ACopie); };

@@ -299,7 +299,7 @@ void TInfoColonneOVListeSalle::AppliquerProcedureEdition(int32_t ACol, int32_t A
             return;
         }
         // The rule of the rows: the room exists and is extracted (by its own relation or its mother's).
-        const bool existe = L.FNiveauCumul == NiveauEnteteRubrique || RequetesListesRessources::RessourceEtMereCompatibles(L.Numero, true);
+        const bool existe = L.FNiveauCumul == NiveauEnteteRubrique || RequetesListesRessources::RessourceEtMereCompatibles(FMondeSalle.Base(), L.Numero, true);
         if (!existe) {
             Commun().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
             edition.ContinuerEdition = false;

@@ -99,6 +99,7 @@ public:
     TContexteListesRessources ContexteTable() override
     {
         TContexteListesRessources c;
+        c.Base = &Base();
         c.Rubriques = &Deployees;
         return c;
     }

@@ -134,6 +134,7 @@ public:
     TContexteListesRessources ContexteTable() override
     {
         TContexteListesRessources c;
+        c.Base = &Base();
         c.Rubriques = &Deployees;
         return c;
     }
