@@ -2,7 +2,9 @@
 // the main window's SMS button is enabled on the teachers' list while a teacher is selected and
 // disabled once nobody is, disabled on the rooms' list (a display the command does not apply
 // to); on the absence list, the main window's button and the list's own button and menu entry
-// are enabled over weeks that hold the base's absence and disabled over weeks that hold none.
+// are enabled over weeks that hold the base's absence and disabled over weeks that hold none; on
+// the students' month grid of absences, its own SMS button and menu entry are enabled while the
+// student of the base's absence is selected and the entry disabled once no student is.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
@@ -10,10 +12,15 @@
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "data/base/NetBaseTrans.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "display/principal/EcranPrincipal.h"
+#include "domain/eleves/AbsenceEleve.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/absences/EcrListeAbsenceEleve.h"
 #include "screens/absences/Messages.h"
+#include "screens/absences/grille/FicheAffichageGrilleAbsence.h"
+#include "screens/listes/etudiants/AffichageListeGrilleAbsenceEleve.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
 #include "timetable/base/BaseXiOV.h"
@@ -48,8 +55,9 @@ bool BoutonSMSActif()
     return !ecran->BtnSMS()->isHidden() && ecran->BtnSMS()->isEnabled();
 }
 
-// The list's entry that sends the SMS of the selected absences.
-bool EntreeSMSActive(TFicheListeAbsenceEleve& AListe)
+// The list's (or the grid's) entry that sends the SMS of the selected absences.
+template <typename TFiche>
+bool EntreeSMSActive(TFiche& AListe)
 {
     for (const TypeEntreeMenuAbsences& e : AListe.EntreesMenu())
         if (e.Libelle == absences::MsgEnvoiSMS())
@@ -116,6 +124,43 @@ TEST_F(EnvoiSMSDisponibleBaseOuverte, LeBoutonSMSSuitLesAffichagesDeLaTable)
         EXPECT_FALSE(EntreeSMSActive(*liste)) << "absence list over a week without absence";
         EXPECT_FALSE(liste->BoutonSMS()->isEnabled()) << "absence list over a week without absence";
         parametres->SetDomaineAffichage(annee);
+        verifie = true;
+    });
+    EXPECT_TRUE(verifie);
+    EXPECT_TRUE(programme.BaseOuverte);
+}
+
+TEST_F(EnvoiSMSDisponibleBaseOuverte, LaGrilleDesAbsencesSuitLaSelectionDesEtudiants)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        const std::vector<uint32_t> absences = ABase.XiAbsenceEleve()->NumerosArticles();
+        ASSERT_FALSE(absences.empty()) << "the reference base has an absence";
+        const uint32_t eleve = ABase.XiAbsenceEleve()->Get(absences.front()).NumeroEleve;
+        TypeInfosListe& eleves = SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)];
+        eleves.Selection.Vider();
+        (void)eleves.Selection.Ajouter(eleve);
+
+        (void)test::AfficherListeProgrammeEssai<IAffichageListe>(QStringLiteral("ABSENCES.ABSENCEELEVE.GRILLEABSENCES"));
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        ASSERT_TRUE(moteur);
+        TSXCompositionAffichage* composition = moteur->GetCompositionAffichage();
+        ASSERT_NE(composition, nullptr);
+        auto* grille = dynamic_cast<TFicheAffichageGrilleAbsence*>(composition->AffichageCourant());
+        ASSERT_NE(grille, nullptr) << programme.Messages.join('|').toStdString();
+        DefinirGenreListeCourant(TypeGenreListe::GL_Eleve);
+        grille->ActualiserCadre(true);
+        ASSERT_NE(grille->TableAffichage(), nullptr);
+
+        EXPECT_TRUE(EntreeSMSActive(*grille)) << "the student of the absence selected";
+        if (!grille->BoutonSMS()->isHidden() && grille->TableAffichage()->NombreArticlesVisibles() > 0) {
+            EXPECT_TRUE(grille->BoutonSMS()->isEnabled()) << "the student of the absence selected";
+        }
+        // Nobody to write to any more: the entry asks again and is disabled, the right notwithstanding.
+        eleves.Selection.Vider();
+        EXPECT_FALSE(EntreeSMSActive(*grille)) << "no student selected";
         verifie = true;
     });
     EXPECT_TRUE(verifie);

@@ -10,8 +10,8 @@ Possede<TMondeDeBase<TMondeIdentiteProfesseurProgramme>> CreerEcransIdentite(TRe
                                                                              std::function<void()> AEnvoyerEmail)
 {
     return FairePossede<TEcransMonde<TMondeIdentiteProfesseurProgramme, TFicheAffichageInfosProfIdent>>(
-        ARegistre, [AEnvoyerEmail](TBaseXiOV& ABase, TParametresUtilisateur*) {
-            auto monde = FairePossede<TMondeIdentiteProfesseurProgramme>(ABase);
+        ARegistre, [AEnvoyerEmail](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            auto monde = FairePossede<TMondeIdentiteProfesseurProgramme>(ABase, AParametres);
             monde->DefinirEnvoiEmail(AEnvoyerEmail);
             return monde;
         });

@@ -2,6 +2,7 @@
 
 #include "app/mondes/identite/MondeImpressionFichesRenseignementProgramme.h"
 #include "app/mondes/identite/MondeListeEditionProgramme.h"
+#include "app/mondes/sms/DonneesEnvoiSMSProgramme.h"
 
 #include "business/services/EnveloppesRessources.h"
 #include "business/services/Messages.h"
@@ -26,6 +27,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
 
 
 #include <algorithm>
@@ -51,8 +53,8 @@ TListeReferences EntreesTable(const TXiClientServeur<T>* ATable, TIndexComparais
 
 } // namespace
 
-TMondeIdentiteProfesseurProgramme::TMondeIdentiteProfesseurProgramme(TBaseXiOV& ABase)
-    : THoteEcranProgramme(ABase), FBase(ABase)
+TMondeIdentiteProfesseurProgramme::TMondeIdentiteProfesseurProgramme(TBaseXiOV& ABase, TParametresUtilisateur* AParametres)
+    : THoteEcranProgramme(ABase), FBase(ABase), FParametres(AParametres)
 {
 }
 
@@ -188,6 +190,11 @@ void TMondeIdentiteProfesseurProgramme::Publipostage(TypePublipostageIdentite AG
 bool TMondeIdentiteProfesseurProgramme::DroitModification()
 {
     return DroitUtilisateurModificationDeProf();
+}
+
+bool TMondeIdentiteProfesseurProgramme::EnvoiSMSDisponible()
+{
+    return EnvoiSMSDisponibleProgramme(FBase, FParametres ? FParametres->DomaineAffichage() : TypeDomaine{}, true, true);
 }
 
 // The teachers list's selection (its list's own when it shows one), the current teacher first.

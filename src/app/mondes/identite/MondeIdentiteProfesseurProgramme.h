@@ -22,13 +22,15 @@ namespace orv {
 
 class TBaseXiOV;
 class TMondeImpressionEmploiProgramme;
+class TParametresUtilisateur;
 class TMondeImpressionFichesRenseignementProgramme;
 
 class TMondeIdentiteProfesseurProgramme : public THoteEcranProgramme<IMondeIdentiteProfesseur>
 {
 public:
-    // ABase outlives the world.
-    explicit TMondeIdentiteProfesseurProgramme(TBaseXiOV& ABase);
+    // ABase and AParametres (the user's display weeks, which the SMS command's availability may
+    // count over; none: no weeks) outlive the world.
+    explicit TMondeIdentiteProfesseurProgramme(TBaseXiOV& ABase, TParametresUtilisateur* AParametres = nullptr);
     ~TMondeIdentiteProfesseurProgramme() override;
 
     // The information sheets' print world over the same base, made when first asked and freed
@@ -53,6 +55,7 @@ public:
     void Publipostage(TypePublipostageIdentite AGenre) override;
 
     bool DroitModification() override;
+    bool EnvoiSMSDisponible() override;
     std::vector<uint32_t> ProfesseursSelectionnes() override;
     QString NomProfesseur(uint32_t ANumero) override;
     TStatut ModifierReceptionSMS(uint32_t ANumero, bool AValeur) override;
@@ -73,6 +76,7 @@ public:
 
 private:
     TBaseXiOV& FBase;
+    TParametresUtilisateur* FParametres;
     Possede<TMondeImpressionFichesRenseignementProgramme> FImpressionFiches;
     std::function<void()> FEnvoyerEmail;
 };

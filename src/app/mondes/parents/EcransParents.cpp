@@ -12,8 +12,8 @@ Possede<TMondeDeBase<TMondeParentsProgramme>> CreerEcransParents(TRegistreClasse
 {
     return FairePossede<TEcransMonde<TMondeParentsProgramme, TFicheAffichageInfosEleveResp>>(ARegistre,
                                                                                              [](TBaseXiOV& ABase,
-                                                                                                TParametresUtilisateur*) {
-        return FairePossede<TMondeParentsProgramme>(ABase);
+                                                                                                TParametresUtilisateur* AParametres) {
+        return FairePossede<TMondeParentsProgramme>(ABase, AParametres);
     });
 }
 

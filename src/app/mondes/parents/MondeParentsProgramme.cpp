@@ -64,8 +64,8 @@ TypeGenreListeEdition GenreEdition(TypeReferenceParent AListe)
 
 } // namespace
 
-TMondeParentsProgramme::TMondeParentsProgramme(TBaseXiOV& ABase)
-    : THoteEcranProgramme(ABase), FBase(ABase), FCommun(ABase), FListes(ABase)
+TMondeParentsProgramme::TMondeParentsProgramme(TBaseXiOV& ABase, TParametresUtilisateur* AParametres)
+    : THoteEcranProgramme(ABase), FBase(ABase), FCommun(ABase, AParametres), FListes(ABase)
 {
 }
 

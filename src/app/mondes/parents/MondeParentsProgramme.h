@@ -20,12 +20,13 @@
 namespace orv {
 
 class TBaseXiOV;
+class TParametresUtilisateur;
 
 class TMondeParentsProgramme : public THoteEcranProgramme<IMondeParents>
 {
 public:
-    // ABase outlives the world.
-    explicit TMondeParentsProgramme(TBaseXiOV& ABase);
+    // ABase and AParametres (the user's display weeks; none: no weeks) outlive the world.
+    explicit TMondeParentsProgramme(TBaseXiOV& ABase, TParametresUtilisateur* AParametres = nullptr);
 
     bool ApplicationClient() override { return FCommun.ApplicationClient(); }
     bool AvecProvinces() override { return FCommun.AvecProvinces(); }
@@ -43,6 +44,7 @@ public:
     void Publipostage(TypePublipostageIdentite AGenre) override { FCommun.Publipostage(AGenre); }
 
     bool DroitSMS() override;
+    bool EnvoiSMSDisponible() override { return FCommun.EnvoiSMSDisponible(); }
     bool DroitCourrier() override;
     std::vector<uint32_t> ElevesSelectionnes() override;
     bool LireResponsable(uint32_t ANumero, TypeResponsable& AResponsable) override;

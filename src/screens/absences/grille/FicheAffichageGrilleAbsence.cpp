@@ -437,7 +437,7 @@ std::vector<TypeEntreeMenuAbsences> TFicheAffichageGrilleAbsence::EntreesMenu()
     r.push_back({absences::MsgChoisirSMSType(), true, modif, [this] { ChoisirModeles(TypeMediaMessage::MM_SMS); }, {}});
     r.push_back({absences::MsgEnvoiCourriers(), absences.Droit(TypeDroitAbsences::ImpressionsOuMails), true,
                  [this] { Envoyer(TypeMediaMessage::MM_Lettre); }, {}});
-    r.push_back({absences::MsgEnvoiSMS(), absences.Droit(TypeDroitAbsences::EmissionSMS), true,
+    r.push_back({absences::MsgEnvoiSMS(), absences.Droit(TypeDroitAbsences::EmissionSMS), absences.EnvoiSMSDisponible(),
                  [this] { Envoyer(TypeMediaMessage::MM_SMS); }, {}});
     return r;
 }
@@ -489,17 +489,20 @@ void TFicheAffichageGrilleAbsence::MettreAJourBoutonsEnvoi()
     const TEnsembleColonnesLignes visibles = FMonde.ColonnesVisibles();
     const bool lignes = FTableAffichage && FTableAffichage->NombreArticlesVisibles() > 0;
     const bool eleves = !FEleves.empty();
-    const auto regler = [lignes, eleves](TSXFlatBoutonImage* ABouton, QWidget* APanel, bool AVisible) {
+    const auto regler = [lignes, eleves](TSXFlatBoutonImage* ABouton, QWidget* APanel, bool AVisible, bool AActif) {
         ABouton->setVisible(AVisible);
-        ABouton->setEnabled(AVisible && lignes);
+        ABouton->setEnabled(AVisible && lignes && AActif);
         // Shown by the title of its column once placed there.
         if (!AVisible || !eleves)
             APanel->hide();
     };
     regler(FBtnLettre, FPanelBtnLettre,
-           absences.Droit(TypeDroitAbsences::ImpressionsOuMails) && visibles.Contient(CG::ColGrilleAbsenceEleveCourrier));
+           absences.Droit(TypeDroitAbsences::ImpressionsOuMails) && visibles.Contient(CG::ColGrilleAbsenceEleveCourrier),
+           true);
+    // Shown with the right; enabled only when the SMS command applies to the grid.
     regler(FBtnSMS, FPanelBtnSMS,
-           absences.Droit(TypeDroitAbsences::EmissionSMS) && visibles.Contient(CG::ColGrilleAbsenceEleveSms));
+           absences.Droit(TypeDroitAbsences::EmissionSMS) && visibles.Contient(CG::ColGrilleAbsenceEleveSms),
+           absences.EnvoiSMSDisponible());
     FListe->Liste()->update();
 }
 

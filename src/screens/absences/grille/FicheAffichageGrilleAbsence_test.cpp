@@ -234,16 +234,20 @@ TEST_F(FicheGrilleAbsenceEssai, LesBoutonsDEnvoiSuiventDroitsColonnesEtLignes)
         bool Droits;
         bool SmsAuCatalogue;
         bool AvecAbsence;
+        bool SmsApplicable;
         bool SmsVisible, SmsActif;
     };
     const Cas cas[] = {
-        {"droits et lignes", true, true, true, true, true},
-        {"sans ligne", true, true, false, true, false},
-        {"sans droit", false, true, true, false, false},
-        {"colonne masquée", true, false, true, false, false},
+        {"droits et lignes", true, true, true, true, true, true},
+        {"sans ligne", true, true, false, true, true, false},
+        {"sans droit", false, true, true, true, false, false},
+        {"colonne masquée", true, false, true, true, false, false},
+        // The right alone does not enable it: the SMS command must apply to the grid.
+        {"SMS non applicable", true, true, true, false, true, false},
     };
     for (const Cas& c : cas) {
         Monde.Liste.Droits = c.Droits;
+        Monde.Liste.SMSDisponible = c.SmsApplicable;
         Monde.HorsCatalogue.clear();
         if (!c.SmsAuCatalogue)
             Monde.HorsCatalogue.insert(CG::ColGrilleAbsenceEleveSms);
@@ -254,6 +258,11 @@ TEST_F(FicheGrilleAbsenceEssai, LesBoutonsDEnvoiSuiventDroitsColonnesEtLignes)
         Ouvrir();
         EXPECT_EQ(!Fiche->BoutonSMS()->isHidden(), c.SmsVisible) << c.Nom;
         EXPECT_EQ(Fiche->BoutonSMS()->isEnabled(), c.SmsActif) << c.Nom;
+        const std::vector<TypeEntreeMenuAbsences> menu = Fiche->EntreesMenu();
+        const TypeEntreeMenuAbsences* envoi = Entree(menu, QStringLiteral("Envoi des SMS"));
+        ASSERT_NE(envoi, nullptr) << c.Nom;
+        EXPECT_EQ(envoi->Visible, c.Droits) << c.Nom;
+        EXPECT_EQ(envoi->Actif, c.Droits && c.SmsApplicable) << c.Nom;
         if (!c.SmsVisible) {
             EXPECT_TRUE(Fiche->PanelBtnSMS()->isHidden()) << c.Nom;
         }

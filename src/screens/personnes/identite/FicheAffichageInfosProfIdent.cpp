@@ -250,6 +250,8 @@ void TFicheAffichageInfosProfIdent::Reafficher()
     const QString indicatif =
         p.Telephone.Portable.Indicatif.isEmpty() ? FMonde.IndicatifSMSDefaut() : p.Telephone.Portable.Indicatif;
     PanelTelephone->SetPortableIndicatif(QStringLiteral("+ ") + indicatif);
+    // The mobile row offers the SMS only where the command applies and the user may send one.
+    PanelTelephone->SetGestionSMS(FMonde.EnvoiSMSDisponible());
     PanelTelephone->SetAccepteSMS(p.AvecReceptionSMS);
     PanelEmail->SetMail(p.Email);
     PanelAdresse->SetAdresse({p.Adresse.Adresse1, p.Adresse.Adresse2, p.Adresse.Adresse3, p.Adresse.Adresse4});

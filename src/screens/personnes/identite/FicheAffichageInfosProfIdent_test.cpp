@@ -1,6 +1,7 @@
 // The teacher identity view offscreen over a recording world: nothing selected, one teacher with
 // or without mobile and e-mail, the consent switches, several teachers with the shared SMS box,
-// consultation, the double clicks that open the dialog and the e-mail panel's request.
+// consultation, the double clicks that open the dialog and the e-mail panel's request, the mobile
+// row's SMS button where the SMS command applies.
 
 #include "screens/personnes/identite/FicheAffichageInfosProfIdent.h"
 
@@ -10,6 +11,8 @@
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/panneaux/SXSkinPanelEMail.h"
+#include "screens/personnes/panneaux/SXSkinPanelTelephoneVisualisation.h"
+#include "screens/personnes/panneaux/SXSkinPanelTelephonesVisualisation.h"
 #include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
 #include "screens/personnes/identite/TextesIdentite.h"
 
@@ -91,6 +94,34 @@ TEST_F(VueIdentiteProfesseur, OneTeacherShowsNameDateAndItsSwitches)
     EXPECT_TRUE(Fiche->ImgBtnAccepterMail->Down());
     EXPECT_EQ(Monde.Journal, (std::vector<QString>{QStringLiteral("ModifierReceptionEMAIL"),
                                                    QStringLiteral("ActualiserAffichage")}));
+}
+
+// The mobile row offers the SMS only for a teacher with a mobile number who accepts SMS, and only
+// while the world says the SMS command applies (the right and the current display).
+TEST_F(VueIdentiteProfesseur, TheMobileRowOffersTheSMSWhereTheCommandApplies)
+{
+    struct Cas
+    {
+        const char* Nom;
+        uint32_t Professeur;
+        bool Disponible;
+        bool Bouton;
+    };
+    const Cas cas[] = {
+        {"mobile, consent and command", 1, true, true},
+        {"command not applicable", 1, false, false},
+        {"no mobile", 2, true, false},
+    };
+    for (const Cas& c : cas) {
+        Monde.SMSDisponible = c.Disponible;
+        Monde.Selection = {c.Professeur};
+        Vue();
+        Actualiser();
+        auto* ligne = dynamic_cast<TSXSkinPanelTelephoneVisualisation*>(
+            Fiche->PanelTelephone->Ligne(TypeGenreTelephone::TGTPortable));
+        const bool bouton = ligne && ligne->InfoBtn() && !ligne->InfoBtn()->isHidden() && ligne->InfoBtn()->isEnabled();
+        EXPECT_EQ(bouton, c.Bouton) << c.Nom;
+    }
 }
 
 // The two consent switches show their pictures, so that a user sees them and clicks them: a

@@ -81,6 +81,9 @@ struct IMondeIdentiteProfesseur : IMondeIdentitePersonnes, IEnregistreurIdentite
 {
     // The connected user may change teachers (functional right).
     virtual bool DroitModification() = 0;
+    // The connected user may send SMS and the SMS command applies to the current display (the
+    // mobile row then offers it).
+    virtual bool EnvoiSMSDisponible() = 0;
     // The teachers selected in the teachers list, the current one first.
     virtual std::vector<uint32_t> ProfesseursSelectionnes() = 0;
     // The name as the user's display settings write it.

@@ -43,6 +43,9 @@ struct IMondeParents : IMondeIdentitePersonnes
 {
     // The connected user may send SMS (the view's SMS button).
     virtual bool DroitSMS() = 0;
+    // The connected user may send SMS and the SMS command applies to the current display, the
+    // parents' display counting (the view's mobile row then offers it).
+    virtual bool EnvoiSMSDisponible() = 0;
     // The connected user may print or e-mail letters (the view's envelope).
     virtual bool DroitCourrier() = 0;
     // The students selected in the students list, by increasing number.

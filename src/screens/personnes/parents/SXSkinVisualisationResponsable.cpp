@@ -219,7 +219,7 @@ void TSXSkinVisualisationResponsable::AppliquerDroits()
     const bool modification = FMonde.Acces() == TypeAcces::Modification;
     BtnAccepteSMS->setEnabled(modification && !FInfosResp.TelephonePortable.Numero.isEmpty());
     PanelAdresse->setEnabled(modification);
-    if (FMonde.DroitSMS() && FInfosResp.SMSAutorise) {
+    if (FMonde.EnvoiSMSDisponible() && FInfosResp.SMSAutorise) {
         PanelTelephone->SetGestionSMS(true);
         PanelTelephone->SetSMSHint(MsgEnvoyerSMS());
     } else {

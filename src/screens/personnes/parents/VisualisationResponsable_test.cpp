@@ -63,17 +63,21 @@ TEST_F(VueParent, DroitsEtConsultation)
         const char* Nom;
         TypeAcces Acces;
         bool DroitSMS;
+        bool SMSApplicable;
         bool DroitCourrier;
         bool Crayon;
         bool GestionSMS;
         bool Enveloppe;
     };
-    for (const Cas c : {Cas{"modification", TypeAcces::Modification, true, true, true, true, true},
-                        Cas{"sans droit SMS", TypeAcces::Modification, false, true, true, false, true},
-                        Cas{"sans droit courrier", TypeAcces::Modification, true, false, true, true, false},
-                        Cas{"consultation", TypeAcces::Consultation, true, true, false, true, true}}) {
+    for (const Cas c : {Cas{"modification", TypeAcces::Modification, true, true, true, true, true, true},
+                        Cas{"sans droit SMS", TypeAcces::Modification, false, true, true, true, false, true},
+                        // The right alone: the SMS command must also apply to the current display.
+                        Cas{"SMS non applicable", TypeAcces::Modification, true, false, true, true, false, true},
+                        Cas{"sans droit courrier", TypeAcces::Modification, true, true, false, true, true, false},
+                        Cas{"consultation", TypeAcces::Consultation, true, true, true, false, true, true}}) {
         Monde.AccesSession = c.Acces;
         Monde.SMS = c.DroitSMS;
+        Monde.SMSApplicable = c.SMSApplicable;
         Monde.Courrier = c.DroitCourrier;
         auto v = Vue();
         EXPECT_EQ(v->BtnCrayonIdentite->isVisibleTo(v.get()), c.Crayon) << c.Nom;

@@ -104,6 +104,10 @@ struct MondeIdentiteCommunEssai : THoteEcranEssai<I>
 
 struct MondeIdentitePersonnesEssai : MondeIdentiteCommunEssai<IMondeIdentiteProfesseur>
 {
+    // The SMS command applies to the current display and the user may send SMS.
+    bool SMSDisponible = true;
+    bool EnvoiSMSDisponible() override { return SMSDisponible; }
+
     std::map<uint32_t, TypeRessource> Professeurs;
     std::vector<uint32_t> Selection;
     // The refusal (and the service's reason) answered by field.

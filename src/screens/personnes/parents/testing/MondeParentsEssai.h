@@ -54,6 +54,7 @@ struct MondeParentsEssaiSur : THoteEcranEssai<IMondeParents>
     TListeReferences Professions;
     TListeReferences Situations;
     bool SMS = true;
+    bool SMSApplicable = true;
     bool Courrier = true;
     std::vector<uint32_t> Selection;
     // What was asked, in order ("CreerResponsable", "Alerter:<texte>", "Saisir:1/0/0/1/0" …).
@@ -144,6 +145,8 @@ struct MondeParentsEssaiSur : THoteEcranEssai<IMondeParents>
 
     // ---- the parents' answers
     bool DroitSMS() override { return SMS; }
+    // The right, and the SMS command applies to the current display.
+    bool EnvoiSMSDisponible() override { return SMS && SMSApplicable; }
     bool DroitCourrier() override { return Courrier; }
     std::vector<uint32_t> ElevesSelectionnes() override { return Selection; }
     bool LireResponsable(uint32_t ANumero, TypeResponsable& AResponsable) override
