@@ -1,6 +1,7 @@
 // The mail merges on a base the program opened (a copy of the reference base, and the base of
 // school size): the letter button of the teachers' list opens "Envoi de courriers" on the listed
-// teachers; a teacher identity view's SMS request and the course sheet's SMS button open the SMS
+// teachers, and printing them to PDF writes the letters and archives one sent letter per teacher;
+// a teacher identity view's SMS request and the course sheet's SMS button open the SMS
 // dialog. Each dialog is closed without sending.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
@@ -8,6 +9,7 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "app/mondes/identite/MondeIdentiteProfesseurProgramme.h"
+#include "app/mondes/publipostage/MondePublipostageProgramme.h"
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -19,9 +21,14 @@
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/matieres/Matiere.h"
+#include "domain/messages/LettreEnvoyee.h"
 #include "domain/ressources/Ressource.h"
+#include "core/serialisation/FluxSerialisable.h"
+#include "mail/courrier/CourrierOV.h"
 #include "mail/donnees/InfosPublipostageOV.h"
+#include "mail/modeles/ClientLettresTypes.h"
 #include "operations/fiche/FicheCours.h"
+#include "printing/testing/CiblesEssai.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
@@ -31,6 +38,8 @@
 #include "users/parametres/InfosListes.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +108,75 @@ TEST(PublipostageBaseOuverte, LeBoutonCourrierDeLaListeDesEnseignantsOuvreLEnvoi
         EXPECT_EQ(vu.Titre, QStringLiteral("Envoi de courriers"));
         // On the listed teachers.
         EXPECT_GT(vu.Destinataires, 0);
+    }
+}
+
+TEST(PublipostageBaseOuverte, ImprimerEnPdfArchiveUneLettreParEnseignant)
+{
+    for (const auto& [nom, source] : Bases()) {
+        SCOPED_TRACE(nom);
+        test::TProgrammeSurBaseEssai programme(mrOk);
+        test::InstallerCatalogueImpressionListe(programme);
+        ASSERT_TRUE(programme.Preparer(source));
+        QTemporaryDir dossier;
+        test::TDialoguesCibleEssai dialogues;
+        dialogues.DossierChoisi = dossier.path();
+        dialogues.NomChoisi = QStringLiteral("Courriers");
+        int destinataires = -1;
+        bool imprimable = false;
+        size_t avant = 0, apres = 0;
+        (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+            (void)test::ListerRessourcesDuGenre(ANet, ABase, TypeGenreRessource::Professeur);
+            ASSERT_NE(test::AfficherListeProgrammeEssai<TFicheListeProfesseur>(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE")),
+                      nullptr);
+            DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
+            // A teachers' letter template, proposed by default.
+            {
+                TCourrierOV lettre(TContexteRubriques{&ABase, {}, {}});
+                lettre.Document()->setPlainText(QStringLiteral("Bonjour"));
+                auto flux = FairePossede<TFluxSerialisable>();
+                lettre.EcrireCourrier(flux.get());
+                uint32_t modele = 0;
+                ASSERT_TRUE(CreerLettreType(QStringLiteral("essai.cou"), flux.get(), TypeOrigineCreationLettreType::OCLT_Utilisateur,
+                                            QStringLiteral("Convocation d'essai"), TypeCategorieMessage::CM_Divers, 46000.0,
+                                            TypeGenreIndividuMessage::GIM_Enseignant, TypeGenreIndividuMessage::GIM_Enseignant,
+                                            {}, modele));
+            }
+            avant = ABase.XiLettreEnvoyee()->NumerosArticlesGenreDestinataire(TypeGenreIndividuMessage::GIM_Enseignant).size();
+            test::TPiloteBoites pilote;
+            pilote.DefinirDelaiEchap(60000);
+            pilote.PuisBoite<TFichePublipostage>([&](TFichePublipostage& AFiche) {
+                auto* monde = dynamic_cast<TMondePublipostageProgramme*>(&AFiche.Monde());
+                if (!monde) {
+                    AFiche.BtnFermer->ButtonClick();
+                    return;
+                }
+                monde->DialoguesFichiers = &dialogues;
+                AFiche.ChoisirCible(TypeCiblePublipostage::Pdf);
+                // The first teachers' template when none is proposed by default.
+                for (int32_t ligne = 1; ligne < 40 && !AFiche.BtnImprimer->isEnabled(); ++ligne)
+                    AFiche.CliquerModele(ligne);
+                imprimable = AFiche.BtnImprimer->isEnabled();
+                destinataires = AFiche.ConstruireDestinataires();
+                if (imprimable)
+                    AFiche.BtnImprimer->ButtonClick();
+                else
+                    AFiche.BtnFermer->ButtonClick();
+            });
+            programme.Messages.clear();
+            programme.Application->FicheMenus()->Executer(TypeCommandeMenu::BtnCourrierClick);
+            apres = ABase.XiLettreEnvoyee()->NumerosArticlesGenreDestinataire(TypeGenreIndividuMessage::GIM_Enseignant).size();
+        });
+        const std::string messages = programme.Messages.join(u'|').toStdString();
+        ASSERT_TRUE(programme.BaseOuverte) << messages;
+        ASSERT_GT(destinataires, 0) << messages;
+        ASSERT_TRUE(imprimable) << "the base holds a teachers' letter template";
+        QStringList pdfs;
+        for (QDirIterator it(dossier.path(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            pdfs << it.next();
+        EXPECT_FALSE(pdfs.isEmpty()) << "the letters were written to PDF: " << messages;
+        // One sent letter archived per teacher addressed.
+        EXPECT_EQ(apres - avant, size_t(destinataires)) << messages;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "app/mondes/publipostage/MondePublipostageProgramme.h"
 
+#include "app/mondes/messagerie/DialogueEmailImpression.h"
 #include "app/mondes/messagerie/SourceDonneesPublipostageProgramme.h"
+#include "data/basexi/ListeNetBases.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/serialisation/FluxSerialisable.h"
 #include "data/utilisateurs/ServicesClient.h"
@@ -15,18 +17,33 @@
 #include "mail/donnees/DonneesPublipostage.h"
 #include "mail/donnees/SourceDonneesPublipostage.h"
 #include "mail/modeles/ClientLettresEnvoyees.h"
+#include "mail/publipostage/EtablissementMessage.h"
+#include "mail/publipostageimpression/RapportPublipostage.h"
 #include "mail/publipostage/absences/ClientAbsences.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "printing/apercu/LancerApercu.h"
+#include "printing/cibleemail/DialogueEmailImp.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
+#include "printing/cibles/DialoguesCible.h"
+#include "printing/communs/TableRessourcesImp.h"
+#include "printing/etiquettes/ImpressionEtiquettes.h"
+#include "printing/etiquettes/RenduEtiquetteOV.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "printing/options/OptionsImpressionCommun.h"
+#include "printing/plateforme/ImprimanteCourante.h"
+#include "printing/plateforme/Imprimantes.h"
+#include "printing/rapport/OptionsWrapperImpressionOV.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/messagerie/reglages/DemandeParametresInternet.h"
 #include "screens/personnes/fiche/FicheAffichageInfosEleve.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QWidget>
 
@@ -38,15 +55,13 @@ namespace {
 
 using G = TypeGenreIndividuMessage;
 
-QString MsgSortieIndisponible()
+TypeGenreRessourceGrilleImp GenreImpressionDe(G AGenre)
 {
-    return QStringLiteral("L'impression des courriers n'est pas encore disponible dans cette version d'Orvanel.");
-}
-
-QString MsgEtiquettesIndisponibles()
-{
-    return QStringLiteral("L'impression des étiquettes des courriers n'est pas encore disponible dans cette version "
-                          "d'Orvanel.");
+    switch (AGenre) {
+    case G::GIM_Etudiant: return TypeGenreRessourceGrilleImp::EleveImp;
+    case G::GIM_Parent: return TypeGenreRessourceGrilleImp::ParentImp;
+    default: return TypeGenreRessourceGrilleImp::ProfesseurImp;
+    }
 }
 
 std::optional<TypeGenreRessource> GenreRessourceDeListe(TypeGenreListe AGenre)
@@ -70,9 +85,11 @@ IDefinitionImpressionOV* Catalogue()
 } // namespace
 
 TMondePublipostageProgramme::TMondePublipostageProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : THoteEcranProgramme(ABase, AParametres), FParametres(AParametres),
+    : THoteEcranProgramme(ABase, AParametres), DialoguesFichiers(&DialoguesCibleSysteme()), DialogueEmail(nullptr),
+      FParametres(AParametres), FDialogueEmail(FairePossede<TDialogueEmailImpression>()),
       FSource(FairePossede<TSourceDonneesPublipostageProgramme>(ABase, AParametres))
 {
+    DialogueEmail = FDialogueEmail.get();
 }
 
 TMondePublipostageProgramme::~TMondePublipostageProgramme() = default;
@@ -146,16 +163,101 @@ bool TMondePublipostageProgramme::CibleEmailDisponible()
     return DonnerDroitsFonctionnelsUtilisateurConnecte().ActivationEnvoiMails;
 }
 
-bool TMondePublipostageProgramme::ChoisirOptionsEmail(TOptionsEmailPublipostage&)
+bool TMondePublipostageProgramme::CiblePdfDisponible()
 {
-    // The print-or-mail dialog comes with the mail-merge report's mail target.
+    return DonnerDroitsFonctionnelsUtilisateurConnecte().ActivationGenerationPDF;
+}
+
+namespace {
+
+// "Imprimer/Mailer" on the mail options: no "A l'attention de", no choice of teachers.
+bool ChoisirOptionsMail(IDialogueEmailImp* ADialogue, TOptionsEmailOV& AOptions)
+{
+    if (!ADialogue)
+        return true;
+    TDemandeEmailImp demande;
+    demande.ImpressionPermise = DonnerDroitsFonctionnelsUtilisateurConnecte().ActivationImpressions;
+    demande.AvecOptionTexteImpression = false;
+    demande.AvecSelectionProfesseurs = false;
+    if (IDefinitionImpressionOV* catalogue = Catalogue())
+        demande.Carnet = &catalogue->OptionsImpressionCommunOV().OptionsEmail();
+    return ADialogue->Choisir(AOptions, demande, QApplication::activeWindow());
+}
+
+} // namespace
+
+bool TMondePublipostageProgramme::ChoisirOptionsEmail(TOptionsEmailPublipostage& AOptions)
+{
+    TOptionsEmailOV options(ImprimantesSysteme());
+    options.SetDestinataires(AOptions.Destinataires);
+    options.Mode = AOptions.Mode;
+    if (!ChoisirOptionsMail(DialogueEmail, options))
+        return false;
+    AOptions.Destinataires = options.Destinataires;
+    AOptions.Mode = options.Mode;
     return true;
 }
 
-TResultatSortiePublipostage TMondePublipostageProgramme::SortirCourriers(const TSortiePublipostage&)
+TResultatSortiePublipostage TMondePublipostageProgramme::SortirCourriers(const TSortiePublipostage& ASortie)
 {
-    Message(MsgSortieIndisponible(), QString());
-    return {};
+    TResultatSortiePublipostage resultat;
+    if (!ASortie.Publipostage)
+        return resultat;
+    IDefinitionImpressionOV* catalogue = Catalogue();
+    if (!FDemandeSmtp)
+        FDemandeSmtp = FairePossede<TDemandeParametresInternet>(QApplication::activeWindow());
+
+    TServicesRapportPublipostage services;
+    const INetBase* net = DonnerListeNetBases().GetNetBase(0, nullptr);
+    services.Identite = TIdentiteRapportOV{TEtablissement::StrNomEtablissementPrincipal(Base()),
+                                           net && net->GetEstChargee() ? net->NomFichier() : QString(),
+                                           OptionsImpressionOV().TraceCadre};
+    services.Contexte.Base = &Base();
+    services.Contexte.EstAdministrateurDuProfil = [] {
+        const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
+        return droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
+    };
+    services.Contexte.Aujourdhui = [] { return QDate::currentDate(); };
+    services.Imprimante = &ImprimanteCouranteSysteme();
+    services.OptionsCommunes = catalogue ? &catalogue->OptionsImpressionCommunOV() : nullptr;
+    services.Imprimantes = &ImprimantesSysteme();
+    services.Dialogues = DialoguesFichiers;
+    services.DemandeSmtp = FDemandeSmtp.get();
+    TRapportPublipostage rapport(std::move(services));
+    rapport.SetInfosPublipostageOV(ASortie.Publipostage);
+
+    const TypeCibleRapport cible = ASortie.Cible == TypeCiblePublipostage::Email ? TypeCibleRapport::impCibleMail
+                                   : ASortie.Cible == TypeCiblePublipostage::Pdf ? TypeCibleRapport::impCiblePDF
+                                                                                 : TypeCibleRapport::impCibleImprimante;
+    if (!rapport.ChoisirCible(cible)) {
+        Message(QStringLiteral("Cette sortie des courriers n'est pas disponible."), QString());
+        return resultat;
+    }
+    if (cible == TypeCibleRapport::impCibleMail) {
+        rapport.GetOptionsMail().SetDestinataires(ASortie.OptionsEmail.Destinataires);
+        rapport.GetOptionsMail().Mode = ASortie.OptionsEmail.Mode;
+    }
+    if (ASortie.Apercu) {
+        // Printing from the preview by e-mail asks the print-or-mail choice first.
+        std::function<bool()> dialogue;
+        if (cible == TypeCibleRapport::impCibleMail)
+            dialogue = [this, &rapport] { return ChoisirOptionsMail(DialogueEmail, rapport.GetOptionsMail()); };
+        resultat.Faite = AfficherApercuRapport(rapport, QApplication::activeWindow(), std::move(dialogue));
+    } else {
+        resultat.Faite = rapport.Imprimer();
+    }
+    if (!resultat.Faite)
+        return resultat;
+    for (const TLettrePublipostage* l : rapport.LettresParties()) {
+        if (!l->Flux)
+            continue;
+        TLettreSortie lettre;
+        lettre.Destinataire = l->Destinataire;
+        lettre.Flux = l->Flux->Donnees();
+        lettre.Envoyee = true;
+        resultat.Lettres.push_back(std::move(lettre));
+    }
+    return resultat;
 }
 
 QString TMondePublipostageProgramme::NomFichierArchive(G AGenre)
@@ -186,9 +288,24 @@ TStatut TMondePublipostageProgramme::IncrementerCompteurLettresAbsence(uint32_t 
     return TStatut::Succes();
 }
 
-void TMondePublipostageProgramme::ImprimerEtiquettes(const std::vector<TPersonneEtiquette>&)
+void TMondePublipostageProgramme::ImprimerEtiquettes(const std::vector<TPersonneEtiquette>& APersonnes)
 {
-    Message(MsgEtiquettesIndisponibles(), QString());
+    if (APersonnes.empty())
+        return;
+    IDefinitionImpressionOV* catalogue = Catalogue();
+    const INetBase* net = DonnerListeNetBases().GetNetBase(0, nullptr);
+    const TIdentiteRapportOV identite{TEtablissement::StrNomEtablissementPrincipal(Base()),
+                                      net && net->GetEstChargee() ? net->NomFichier() : QString(),
+                                      OptionsImpressionOV().TraceCadre};
+    TImpressionEtiquettes etiquettes(identite, ImprimanteCouranteSysteme(), &Base());
+    if (catalogue)
+        if (const TProprietes* reglages = catalogue->GetProprietes(QStringLiteral("EtiquettesPublipostage")))
+            etiquettes.LireOptions(*reglages);
+    etiquettes.RenduEtiquette().SetNomPaysIgnoreDuPublipostage();
+    TTableRessourcesImp table(int32_t(APersonnes.size()));
+    for (const TPersonneEtiquette& p : APersonnes)
+        table.AjouterElement(p.Numero, GenreImpressionDe(p.Genre));
+    (void)etiquettes.LancerImpression(&table, false);
 }
 
 void TMondePublipostageProgramme::ConfigurerEtiquettes()

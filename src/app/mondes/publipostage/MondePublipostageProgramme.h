@@ -5,9 +5,9 @@
 // rights and the common labels option, the sent-letter service and the absence service's letter
 // counters, the data source of the list displays, the current display path, the students'
 // absences and the courses' resources within the user's working weeks, and the label print
-// dialog of the print catalogue. The merged letters' output is the mail-merge report's: until it
-// is wired the world tells the user that printing letters is not available yet and nothing is
-// archived. Its family (CreerMondePublipostage) makes it when a base has opened and frees it
+// dialog of the print catalogue. The merged letters go out through the mail-merge report (the
+// printer, a PDF file or e-mail, previewed or not), the labels through the label print job with
+// the settings "EtiquettesPublipostage". Its family (CreerMondePublipostage) makes it when a base has opened and frees it
 // before the base closes.
 //
 // Threads: the user-interface thread only.
@@ -20,6 +20,9 @@
 
 namespace orv {
 
+class IDialogueEmailImp;
+class IDialoguesCible;
+class TDemandeParametresInternet;
 class TParametresUtilisateur;
 class TSourceDonneesPublipostageProgramme;
 
@@ -43,6 +46,7 @@ public:
     bool AvecEtiquettes() override;
     void DefinirAvecEtiquettes(bool AValeur) override;
     bool CibleEmailDisponible() override;
+    bool CiblePdfDisponible() override;
     bool ChoisirOptionsEmail(TOptionsEmailPublipostage& AOptions) override;
     TResultatSortiePublipostage SortirCourriers(const TSortiePublipostage& ASortie) override;
     QString NomFichierArchive(TypeGenreIndividuMessage AGenre) override;
@@ -69,8 +73,15 @@ public:
     bool SalleAvecEmail() override;
     bool OuvrirImpressionEtiquettes(TInfosPublipostage& AInfos) override;
 
+    // The file dialogs of the PDF and mail targets (the program's by default; a test answers
+    // them) and the print-or-mail dialog (the program's by default).
+    IDialoguesCible* DialoguesFichiers;
+    IDialogueEmailImp* DialogueEmail;
+
 private:
     TParametresUtilisateur& FParametres;
+    Possede<IDialogueEmailImp> FDialogueEmail;
+    Possede<TDemandeParametresInternet> FDemandeSmtp;
     Possede<TSourceDonneesPublipostageProgramme> FSource;
     TDialoguePublipostageCourrier FDialogue{*this};
 };

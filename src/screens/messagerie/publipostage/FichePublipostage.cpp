@@ -108,6 +108,11 @@ TFichePublipostage::TFichePublipostage(IMondePublipostage& AMonde, QWidget* APar
     RBCibleImprimante->SetCaption(QStringLiteral("Imprimante"));
     RBCibleImprimante->InitialiserChecked(true);
     RBCibleImprimante->OnClick = [this](TSXCustomCBRB&) { ChoisirCible(TypeCiblePublipostage::Imprimante); };
+    RBCiblePdf = FairePossede<TSXSkinRadioButton>(PanelPrint).release(); // owned by its panel
+    RBCiblePdf->setObjectName(QStringLiteral("RBCiblePdf"));
+    RBCiblePdf->SetCaption(QStringLiteral("PDF"));
+    RBCiblePdf->OnClick = [this](TSXCustomCBRB&) { ChoisirCible(TypeCiblePublipostage::Pdf); };
+    RBCiblePdf->setVisible(FMonde.CiblePdfDisponible());
     RBCibleEmail = FairePossede<TSXSkinRadioButton>(PanelPrint).release(); // owned by its panel
     RBCibleEmail->setObjectName(QStringLiteral("RBCibleEmail"));
     RBCibleEmail->SetCaption(QStringLiteral("E-mail"));
@@ -151,6 +156,7 @@ TFichePublipostage::~TFichePublipostage()
     ListeModeleCourrier->OnMouseDown = nullptr;
     CheckBoxAvecEtiquettes->OnClick = nullptr;
     RBCibleImprimante->OnClick = nullptr;
+    RBCiblePdf->OnClick = nullptr;
     RBCibleEmail->OnClick = nullptr;
     FMonde.DefinirAvecEtiquettes(FAvecImpressionEtiquettes);
 }
@@ -361,6 +367,7 @@ void TFichePublipostage::ChoisirCible(TypeCiblePublipostage ACible)
 {
     FCible = ACible;
     RBCibleImprimante->InitialiserChecked(ACible == TypeCiblePublipostage::Imprimante);
+    RBCiblePdf->InitialiserChecked(ACible == TypeCiblePublipostage::Pdf);
     RBCibleEmail->InitialiserChecked(ACible == TypeCiblePublipostage::Email);
     BtnImprimer->SetCaption(ACible == TypeCiblePublipostage::Email ? Txt_(u"SupImpressionImprimerMailer")
                                                                    : Txt_(u"SupConstImprimer1"));
@@ -560,8 +567,9 @@ void TFichePublipostage::DisposerClient()
     BtnConfigurerEtiquettes->setGeometry(PanelEtiquette->width() - 30, 2, 26, 26);
     y += HauteurEtiquette;
     PanelPrint->setGeometry(Marge, y, t.width() - 2 * Marge, HauteurCible);
-    RBCibleImprimante->setGeometry(0, 5, 140, 20);
-    RBCibleEmail->setGeometry(150, 5, 140, 20);
+    RBCibleImprimante->setGeometry(0, 5, 120, 20);
+    RBCiblePdf->setGeometry(130, 5, 80, 20);
+    RBCibleEmail->setGeometry(220, 5, 120, 20);
     const int yb = t.height() - HauteurBoutons + 5;
     BtnImprimer->setGeometry(t.width() - Marge - LargeurBouton, yb, LargeurBouton, HauteurBoutons - 10);
     BtnFermer->setGeometry(BtnImprimer->x() - Marge - LargeurBouton, yb, LargeurBouton, HauteurBoutons - 10);

@@ -48,6 +48,7 @@ public:
     // Shows the dialog modally; true when it ended with OK.
     bool Executer();
     bool Resultat() const { return FResultat; }
+    IMondePublipostage& Monde() const { return FMonde; }
 
     // ---- what the controls run (public so that tests reach them)
     void MiseAJourEtatBoutons();
@@ -76,6 +77,7 @@ public:
     TSXbsSkinButton* BtnConfigurerEtiquettes = nullptr;
     QWidget* PanelPrint = nullptr;
     TSXSkinRadioButton* RBCibleImprimante = nullptr;
+    TSXSkinRadioButton* RBCiblePdf = nullptr;
     TSXSkinRadioButton* RBCibleEmail = nullptr;
     TSXbsSkinButton* BtnApercu = nullptr;
     TSXbsSkinButton* BtnFermer = nullptr;

@@ -37,7 +37,7 @@ struct TModeleCourrierPublipostage
     uint32_t Rang = 0;
 };
 
-enum class TypeCiblePublipostage : uint8_t { Imprimante, Email };
+enum class TypeCiblePublipostage : uint8_t { Imprimante, Pdf, Email };
 
 // The e-mail options of one output: the recipient kinds present (available and chosen), the
 // mode; no "A l'attention de" line.
@@ -106,6 +106,8 @@ struct IMondePublipostage : IHoteEcran
     virtual void DefinirAvecEtiquettes(bool AValeur) = 0;
     // The user may mail the letters.
     virtual bool CibleEmailDisponible() = 0;
+    // The user may write the letters to a PDF file.
+    virtual bool CiblePdfDisponible() = 0;
     // The print-or-mail dialog on the options; false when cancelled.
     virtual bool ChoisirOptionsEmail(TOptionsEmailPublipostage& AOptions) = 0;
     // The mail-merge report's output.

@@ -32,6 +32,7 @@ public:
     bool AvecEtiquettes() override { return Etiquettes; }
     void DefinirAvecEtiquettes(bool AValeur) override { Etiquettes = AValeur; }
     bool CibleEmailDisponible() override { return true; }
+    bool CiblePdfDisponible() override { return true; }
     bool ChoisirOptionsEmail(TOptionsEmailPublipostage& AOptions) override
     {
         Journal << QStringLiteral("OptionsEmail");
