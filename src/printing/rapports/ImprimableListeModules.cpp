@@ -1,14 +1,9 @@
 #include "printing/rapports/ImprimableListeModules.h"
 
-#include "controls/socle/CacheImages.h"
-#include "controls/socle/Skin.h"
 #include "printing/blocs/BlocImpression.h"
 #include "printing/listesimprimables/ListeImprimable.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/rapports/OptionsListeModules.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace orv {
 
@@ -16,22 +11,10 @@ namespace {
 
 using ColM = TypeColonneModuleImp;
 
-const QString KCoupureListe = QStringLiteral(".");
-constexpr TColor KFondTitreListe = 0x00C0C0C0;
-
-// The eye picture of a visible module, reduced to 0.875 of the cell's square, at its centre.
-TRect CarreOeil(const TRect& ACellule)
-{
-    const int32_t cote = int32_t(std::lround(std::min(ACellule.Right - ACellule.Left, ACellule.Bottom - ACellule.Top) * 0.875));
-    const int32_t x = (ACellule.Left + ACellule.Right - cote) / 2;
-    const int32_t y = (ACellule.Top + ACellule.Bottom - cote) / 2;
-    return TRect{x, y, x + cote, y + cote};
-}
-
 } // namespace
 
 TImprimableListeModules::TImprimableListeModules(TRapport& ARapport, const TSourceListeModules& ASource)
-    : TImprimableListe(ARapport, FairePossede<TOptionsListeModules>()), FSource(ASource)
+    : TImprimableListeFamilles(ARapport, FairePossede<TOptionsListeModules>()), FSource(ASource)
 {
 }
 
@@ -42,107 +25,57 @@ TOptionsListeModules& TImprimableListeModules::OptionsModules() const
     return static_cast<TOptionsListeModules&>(OptionsListe());
 }
 
-void TImprimableListeModules::DebuterImpression()
+int32_t TImprimableListeModules::ChargerLignes()
 {
-    Sources().Vider();
     FLignes = FSource.Lignes ? FSource.Lignes() : std::vector<TLigneListeModuleImp>{};
-    Sources().AjouterListe(FairePossede<TListe>(int32_t(FLignes.size())), false);
-    TImprimableListe::DebuterImpression();
+    return int32_t(FLignes.size());
 }
 
-void TImprimableListeModules::DefinirColonnesListe(TBlocImpression& ABloc)
+std::vector<std::pair<int32_t, int32_t>> TImprimableListeModules::ColonnesImprimees() const
 {
-    AffecterPoliceParDefaut(ABloc);
-    TListe* liste = GetListeCourante();
-    if (!liste)
-        return;
-    TColonnesImprimableListe& colonnes = liste->Colonnes();
-    colonnes.SupprimerColonnes();
+    std::vector<std::pair<int32_t, int32_t>> colonnes;
     for (const auto& [colonne, largeur] : FSource.Colonnes)
-        colonnes.AjouterColonne(int32_t(colonne), largeur, 0);
+        colonnes.emplace_back(int32_t(colonne), largeur);
+    return colonnes;
 }
 
-int32_t TImprimableListeModules::HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
+int32_t TImprimableListeModules::ColonneVisible() const
 {
-    (void)AEstNouvellePage;
-    // What the heading prints: half a row of space and the row of titles.
-    const int32_t standard = TImprimableListe::HauteurLigne(ABloc);
-    return int32_t(std::lround(standard / 2.0)) + standard;
+    return int32_t(ColM::ColModuleVisible);
 }
 
-void TImprimableListeModules::ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
+QString TImprimableListeModules::TitreColonne(int32_t AIdentifiant) const
 {
-    (void)AEstNouvellePage;
-    TListe* liste = GetListeCourante();
-    if (!liste)
+    return FSource.Titre ? FSource.Titre(ColM(AIdentifiant)) : QString();
+}
+
+void TImprimableListeModules::ImprimerLigne(TBlocImpression& ABloc, size_t AIndice)
+{
+    if (AIndice >= FLignes.size())
         return;
+    const TLigneListeModuleImp& ligne = FLignes[AIndice];
     AffecterPoliceParDefaut(ABloc);
     AjusterHauteurCelluleBloc(ABloc, 1);
-    TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Style = fsBold;
-    ABloc.AvancerLigneRef(0.5);
-    const TColonnesImprimableListe& colonnes = liste->Colonnes();
-    const int32_t ligneBloc = ABloc.NumLigneRef();
-    for (const int32_t i : liste->GetIndicesColonnes()) {
-        const ColM colonne = ColM(colonnes.GetColonneParNum(i).Identifiant);
-        const TRect cellule = liste->GetColonneDeLigne(ABloc, i, ligneBloc, 1);
-        if (colonne == ColM::ColModuleVisible) {
-            ABloc.PeindreRect(cellule, KFondTitreListe);
-            DessinerImageSurCanvas(canvas, CarreOeil(cellule), &DonnerImageDepuisCache(QStringLiteral("Oeil")), KFondTitreListe);
-            ABloc.EncadrerRect(cellule, impTraitCadre);
-            continue;
-        }
-        EcrireCelluleTitre(canvas, cellule, FSource.Titre ? FSource.Titre(colonne) : QString(), KFondTitreListe, true);
+    if (ligne.EstFamille) {
+        ImprimerFamille(ABloc, ligne.Rubriques);
+        return;
     }
-    ABloc.AvancerLigneRef(1, true);
-}
-
-bool TImprimableListeModules::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)
-{
-    (void)AEstNouvellePage;
-    TListe* liste = GetListeCourante();
-    if (!liste || liste->EstEpuise())
-        return false;
-    while (!liste->EstEpuise() && LigneTient(ABloc)) {
-        const size_t n = size_t(liste->IndiceParcoursVertical);
-        if (n < FLignes.size())
-            ImprimerLigne(ABloc, FLignes[n]);
-        liste->Avancer();
-    }
-    return true;
-}
-
-void TImprimableListeModules::ImprimerLigne(TBlocImpression& ABloc, const TLigneListeModuleImp& ALigne)
-{
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
     TCanevasImp& canvas = *ABloc.Canvas();
     const TListe& liste = *GetListeCourante();
     const int32_t ligneBloc = ABloc.NumLigneRef();
     canvas.Police.Couleur = clBlack;
-    if (ALigne.EstFamille) {
-        const TRect rect = ABloc.GetLignes(ligneBloc, 1);
-        ABloc.PeindreRect(rect, TColor(CouleurClaireSkinCourant()));
-        canvas.Police.Style = fsBold;
-        EcrireTexteAvecMarges(canvas, rect, ALigne.Rubriques, taLeftJustify, taCenter, true, KCoupureListe);
-        ABloc.EncadrerRect(rect, impTraitCadre);
-        ABloc.AvancerLigneRef(1, true);
-        return;
-    }
     canvas.Police.Style = 0;
     const TColonnesImprimableListe& colonnes = liste.Colonnes();
     for (const int32_t i : liste.GetIndicesColonnes()) {
         const ColM colonne = ColM(colonnes.GetColonneParNum(i).Identifiant);
         const TRect cellule = liste.GetColonneDeLigne(ABloc, i, ligneBloc, 1);
         if (colonne == ColM::ColModuleVisible) {
-            if (ALigne.Visible)
-                DessinerImageSurCanvas(canvas, CarreOeil(cellule), &DonnerImageDepuisCache(QStringLiteral("Oeil")), clWhite);
+            if (ligne.Visible)
+                DessinerOeil(canvas, cellule, clWhite);
         } else if (colonne != ColM::ColModuleBidon) {
-            const QString& texte = ALigne.Textes[size_t(colonne)];
+            const QString& texte = ligne.Textes[size_t(colonne)];
             if (!texte.isEmpty())
-                EcrireTexteAvecMarges(canvas, cellule, texte,
-                                      colonne == ColM::ColModuleDuree ? taRightJustify : taLeftJustify, taCenter, true,
-                                      KCoupureListe);
+                EcrireTexte(canvas, cellule, texte, colonne == ColM::ColModuleDuree ? taRightJustify : taLeftJustify);
         }
         ABloc.EncadrerRect(cellule, impTraitCadre);
     }

@@ -1,14 +1,13 @@
 #pragma once
-// TImprimableListeModules: the list of the modules on paper as the module list shows it: family
-// headings in the skin's light colour over the whole width, then one line a module with the
-// printed columns (its duration on the right, the eye of a module visible to the user). The
-// block's heading is half a row of space and the column titles.
+// TImprimableListeModules: the list of the modules on paper as the module list shows it, laid
+// out by TImprimableListeFamilles: family headings, then one line a module with the printed
+// columns (its duration on the right, the eye of a module visible to the user).
 //
 //   auto& imp = rapport.CreerImprimable<TImprimableListeModules>(source);
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableDeListes.h"
+#include "printing/rapports/ImprimableListeFamilles.h"
 #include "printing/rapports/SourceModulesImp.h"
 
 #include <cstdint>
@@ -18,7 +17,7 @@ namespace orv {
 
 class TOptionsListeModules;
 
-class TImprimableListeModules : public TImprimableListe
+class TImprimableListeModules : public TImprimableListeFamilles
 {
 public:
     // The source outlives the printable.
@@ -26,17 +25,15 @@ public:
     ~TImprimableListeModules() override;
 
     TOptionsListeModules& OptionsModules() const;
-    void DebuterImpression() override;
 
 protected:
-    void DefinirColonnesListe(TBlocImpression& ABloc) override;
-    void ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
-    int32_t HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
-    bool ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
+    int32_t ChargerLignes() override;
+    std::vector<std::pair<int32_t, int32_t>> ColonnesImprimees() const override;
+    int32_t ColonneVisible() const override;
+    QString TitreColonne(int32_t AIdentifiant) const override;
+    void ImprimerLigne(TBlocImpression& ABloc, size_t AIndice) override;
 
 private:
-    void ImprimerLigne(TBlocImpression& ABloc, const TLigneListeModuleImp& ALigne);
-
     const TSourceListeModules& FSource;
     std::vector<TLigneListeModuleImp> FLignes;
 };

@@ -7,21 +7,16 @@
 #include "printing/rapports/SourceModulesImp.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
-#include <cmath>
-
 namespace orv {
 
 namespace {
 
 using L = TListeMatieresModules;
 
-const QString KCoupure = QStringLiteral(".");
-constexpr TColor KFondTitre = 0x00C0C0C0;
-
 } // namespace
 
 TImprimableModules::TImprimableModules(TRapport& ARapport, const TSourceMatieresModules& ASource)
-    : TImprimableListe(ARapport, FairePossede<TOptionsListeModules>()), FSource(ASource)
+    : TImprimableMatieresParType(ARapport, FairePossede<TOptionsListeModules>()), FSource(ASource)
 {
 }
 
@@ -32,120 +27,31 @@ TOptionsListeModules& TImprimableModules::OptionsModules() const
     return static_cast<TOptionsListeModules&>(OptionsListe());
 }
 
-TListeMatieresModules* TImprimableModules::ListeModules() const
+bool TImprimableModules::UneListeParRessource() const
 {
-    return static_cast<TListeMatieresModules*>(GetListeCourante());
+    return OptionsModules().FUneListeParModule;
 }
 
-void TImprimableModules::DebuterImpression()
+Possede<TListeMatieresParType> TImprimableModules::CreerListe(const std::vector<uint32_t>& ARessources,
+                                                              bool ABlocsEntiers) const
 {
-    Sources().Vider();
-    const TOptionsListeModules& o = OptionsModules();
-    if (o.FUneListeParModule || UnDocParRessource()) {
-        const bool blocsEntiers = UnDocParRessource() || o.AutoriserSautPageAnticipe;
-        for (const uint32_t m : FListeRessources)
-            Sources().AjouterListe(FairePossede<TListeMatieresModules>(std::vector<uint32_t>{m}, FSource, blocsEntiers),
-                                   false);
-    } else {
-        Sources().AjouterListe(FairePossede<TListeMatieresModules>(FListeRessources, FSource, true), false);
+    return FairePossede<TListeMatieresModules>(ARessources, FSource, ABlocsEntiers);
+}
+
+QString TImprimableModules::TitreColonne(int32_t AIdentifiant) const
+{
+    switch (AIdentifiant) {
+    case L::KColonneMatiere: return TxtOuDefaut(u"SupConstMatière2", QStringLiteral("Matière"));
+    case L::KColonneNature: return TxtOuDefaut(u"SupConstNature", QStringLiteral("Nature"));
+    default: return TxtOuDefaut(u"SupConstECTS", QStringLiteral("ECTS"));
     }
-    TImprimableListe::DebuterImpression();
 }
 
-void TImprimableModules::DefinirColonnesListe(TBlocImpression& ABloc)
+void TImprimableModules::ImprimerLigne(TBlocImpression& ABloc, bool APremiereDuBloc)
 {
-    AffecterPoliceParDefaut(ABloc);
-    if (TListeMatieresModules* liste = ListeModules())
-        liste->InitialiserColonnes(ABloc);
-}
-
-int32_t TImprimableModules::HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
-{
-    (void)AEstNouvellePage;
-    const TListeMatieresModules* liste = ListeModules();
-    if (!liste)
-        return 0;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
-    ABloc.Canvas()->Police.Style = fsBold;
-    const int32_t ligne = HauteurLigne(ABloc);
-    const int32_t lignes = NombreLignesTexteMultiligne(ABloc, liste->LibellesModules(), ABloc.Rect().Left,
-                                                       ABloc.Rect().Right, QStringLiteral(", "));
-    return lignes * ABloc.HauteurCellule() + int32_t(std::lround(ligne / 2.0)) + ligne;
-}
-
-void TImprimableModules::ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
-{
-    (void)AEstNouvellePage;
-    TListeMatieresModules* liste = ListeModules();
-    if (!liste)
-        return;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
-    TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Style = fsBold;
-    int32_t lignes = 0;
-    EcrireTexteMultiLigne(ABloc, liste->LibellesModules(), taLeftJustify, taCenter, ABloc.Rect().Left,
-                          ABloc.Rect().Right, lignes, QStringLiteral(", "));
-    ABloc.AvancerLigneRef(lignes, true);
-    ABloc.AvancerLigneRef(0.5);
-    const TColonnesImprimableListe& colonnes = liste->Colonnes();
-    const int32_t ligneBloc = ABloc.NumLigneRef();
-    for (const int32_t i : liste->GetIndicesColonnes()) {
-        const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
-        const TRect cellule = liste->GetColonneDeLigne(ABloc, i, ligneBloc, 1);
-        if (identifiant >= L::KColonneType) {
-            const size_t k = size_t(identifiant - L::KColonneType);
-            if (k >= FSource.Types.size())
-                continue;
-            const TTypeCoursModuleImp& type = FSource.Types[k];
-            ABloc.PeindreRect(cellule, KFondTitre);
-            TRect reste = cellule;
-            if (!EstNoirEtBlanc()) {
-                // The type's colour in a square at the left, 0.7 of the cell's height.
-                const int32_t cote = cellule.Bottom - cellule.Top;
-                const int32_t carre = int32_t(std::lround(cote * 0.7));
-                const int32_t marge = (cote - carre) / 2;
-                ABloc.PeindreRect(TRect{cellule.Left + marge, cellule.Top + marge, cellule.Left + marge + carre,
-                                        cellule.Top + marge + carre},
-                                  type.Couleur);
-                reste.Left += cote;
-            }
-            EcrireCelluleTitre(canvas, reste, type.Nom, clNone, false);
-            ABloc.EncadrerRect(cellule, impTraitCadre);
-            continue;
-        }
-        QString titre;
-        switch (identifiant) {
-        case L::KColonneMatiere: titre = TxtOuDefaut(u"SupConstMatière2", QStringLiteral("Matière")); break;
-        case L::KColonneNature: titre = TxtOuDefaut(u"SupConstNature", QStringLiteral("Nature")); break;
-        default: titre = TxtOuDefaut(u"SupConstECTS", QStringLiteral("ECTS")); break;
-        }
-        EcrireCelluleTitre(canvas, cellule, titre, KFondTitre, true);
-    }
-    ABloc.AvancerLigneRef(1, true);
-}
-
-bool TImprimableModules::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)
-{
-    (void)AEstNouvellePage;
-    TListeMatieresModules* liste = ListeModules();
-    if (!liste || liste->EstEpuise())
-        return false;
-    bool premiere = true;
-    while (!liste->EstEpuiseVertical() && LigneTient(ABloc)) {
-        ImprimerLigne(ABloc, *liste, premiere);
-        premiere = false;
-        liste->AvancerVertical();
-    }
-    liste->Avancer();
-    return true;
-}
-
-void TImprimableModules::ImprimerLigne(TBlocImpression& ABloc, TListeMatieresModules& AListe, bool APremiereDuBloc)
-{
-    const std::vector<TLigneMatiereModuleImp>& lignes = AListe.Lignes();
-    const size_t n = size_t(AListe.IndiceParcoursVertical);
+    L& liste = static_cast<L&>(*ListeMatieres());
+    const std::vector<TLigneMatiereModuleImp>& lignes = liste.Lignes();
+    const size_t n = size_t(liste.IndiceParcoursVertical);
     if (n >= lignes.size())
         return;
     const TLigneMatiereModuleImp& ligne = lignes[n];
@@ -159,11 +65,11 @@ void TImprimableModules::ImprimerLigne(TBlocImpression& ABloc, TListeMatieresMod
     TCanevasImp& canvas = *ABloc.Canvas();
     canvas.Police.Couleur = clBlack;
     canvas.Police.Style = 0;
-    const TColonnesImprimableListe& colonnes = AListe.Colonnes();
+    const TColonnesImprimableListe& colonnes = liste.Colonnes();
     const int32_t ligneBloc = ABloc.NumLigneRef();
-    for (const int32_t i : AListe.GetIndicesColonnes()) {
+    for (const int32_t i : liste.GetIndicesColonnes()) {
         const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
-        const TRect cellule = AListe.GetColonneDeLigne(ABloc, i, ligneBloc, 1);
+        const TRect cellule = liste.GetColonneDeLigne(ABloc, i, ligneBloc, 1);
         TypeTraitsCellule traits = impTraitCadre;
         switch (identifiant) {
         case L::KColonneMatiere:
@@ -172,8 +78,7 @@ void TImprimableModules::ImprimerLigne(TBlocImpression& ABloc, TListeMatieresMod
                 TRect texte = cellule;
                 if (identifiant == L::KColonneMatiere && ligne.EstMatiereAuChoix && !ligne.EstLigneLibelleAuChoix)
                     texte.Left += hauteur;
-                EcrireTexteAvecMarges(canvas, texte, identifiant == L::KColonneMatiere ? ligne.Matiere : ligne.Nature,
-                                      taLeftJustify, taCenter, true, KCoupure);
+                EcrireTexte(canvas, texte, identifiant == L::KColonneMatiere ? ligne.Matiere : ligne.Nature);
             }
             traits = impTraitGauche | impTraitDroite;
             if (!commePrecedente)
@@ -181,16 +86,11 @@ void TImprimableModules::ImprimerLigne(TBlocImpression& ABloc, TListeMatieresMod
             if (!commeSuivante)
                 traits |= impTraitBas;
             break;
-        case L::KColonneECTS:
-            EcrireTexteAvecMarges(canvas, cellule, ligne.ECTS, taRightJustify, taCenter, true, KCoupure);
+        case L::KColonneECTS: EcrireNombre(canvas, cellule, ligne.ECTS); break;
+        default:
+            if (const TTypeCoursImp* type = liste.TypeDeColonne(identifiant))
+                EcrireNombre(canvas, cellule, ligne.Apport(type->Numero));
             break;
-        default: {
-            const size_t k = size_t(identifiant - L::KColonneType);
-            if (k < FSource.Types.size())
-                EcrireTexteAvecMarges(canvas, cellule, ligne.Apport(FSource.Types[k].Numero), taRightJustify, taCenter,
-                                      true, KCoupure);
-            break;
-        }
         }
         ABloc.EncadrerRect(cellule, traits);
     }

@@ -1,15 +1,13 @@
 #pragma once
 // TListeMatieresModules: one printed list of the subjects of modules: the detail lines of its
-// modules, with the subject and nature columns fixed on the left of every page and the credits
-// and course-type columns walked over as many pages as they need. Widths: W is " 9999h99 " in
-// the bold list font; subject 4 W, nature 2 W, the others the visible width less 6 W shared by
-// the course types and the credits, kept within W..2 W.
+// modules, with the subject (4 W) and nature (2 W) columns fixed on the left of every page and
+// the credits and course-type columns walked over the pages as TListeMatieresParType lays them.
 //
 //   auto l = FairePossede<TListeMatieresModules>(modules, source, true);   // whole blocks
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ListeImprimable.h"
+#include "printing/rapports/ListeMatieresParType.h"
 #include "printing/rapports/SourceModulesImp.h"
 
 #include <cstdint>
@@ -17,7 +15,7 @@
 
 namespace orv {
 
-class TListeMatieresModules : public TListeParcoursColonnes
+class TListeMatieresModules : public TListeMatieresParType
 {
 public:
     // Column identifiers; the course type of rank k is KColonneType + k.
@@ -29,17 +27,9 @@ public:
     // The source outlives the list.
     TListeMatieresModules(const std::vector<uint32_t>& AModules, const TSourceMatieresModules& ASource, bool ABlocsEntiers);
 
-    const std::vector<uint32_t>& Modules() const { return FModules; }
     const std::vector<TLigneMatiereModuleImp>& Lignes() const { return FLignes; }
-    // The labels of the list's modules joined by ", ".
-    QString LibellesModules() const;
-
-protected:
-    void DefinirColonnesAParcourir(TBlocImpression& ABloc) override;
 
 private:
-    std::vector<uint32_t> FModules;
-    const TSourceMatieresModules& FSource;
     std::vector<TLigneMatiereModuleImp> FLignes;
 };
 

@@ -13,8 +13,8 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/plateforme/CouleursImpression.h"
 #include "printing/rapports/ColonnesModuleImp.h"
+#include "printing/rapports/TypeCoursImp.h"
 
 #include <QString>
 
@@ -63,18 +63,11 @@ struct TLigneMatiereModuleImp
     }
 };
 
-struct TTypeCoursModuleImp
-{
-    uint32_t Numero = 0;
-    QString Nom;
-    TColor Couleur = clWhite;
-};
-
 struct TSourceMatieresModules
 {
     std::function<std::vector<TLigneMatiereModuleImp>(const std::vector<uint32_t>& AModules)> Lignes;
     std::function<QString(uint32_t AModule)> LibelleModule;
-    std::vector<TTypeCoursModuleImp> Types;
+    std::vector<TTypeCoursImp> Types;
 };
 
 } // namespace orv

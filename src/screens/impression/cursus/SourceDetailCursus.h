@@ -12,7 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/plateforme/CouleursImpression.h"
+#include "printing/rapports/TypeCoursImp.h"
 
 #include <QString>
 
@@ -43,13 +43,6 @@ struct TLigneDetailCursusImp
     {
         return NumeroMatiere == AAutre.NumeroMatiere && Module == AAutre.Module && Nature == AAutre.Nature;
     }
-};
-
-struct TTypeCoursImp
-{
-    uint32_t Numero = 0;
-    QString Nom;
-    TColor Couleur = clWhite;
 };
 
 struct TSourceDetailCursus
