@@ -43,6 +43,7 @@
 #include "timetable/visu/LibellesAffichage.h"
 #include "users/base/DroitsFonctionnels.h"
 #include "ExecutionBancs.h"
+#include "RapportsBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,34 +83,12 @@ test::TBaseEssaiGeneree& BaseRapports(uint32_t ACours)
     return g;
 }
 
-// What a report needs beside its printable: a printer, the dialogs of its targets, the common
-// options and the rights.
-struct TServicesBanc
-{
-    TServicesBanc()
-    {
-        Imprimante.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        Droits.ActivationImpressions = true;
-        Droits.ActivationGenerationPDF = true;
-    }
-    TServicesRapportListe Services() { return {Imprimante, Dialogues, Communes, Droits}; }
-
-    test::TImprimanteEssai Imprimante;
-    test::TDialoguesCibleEssai Dialogues;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels Droits;
-};
-
-TIdentiteRapportOV IdentiteBanc()
-{
-    return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")};
-}
+using bench::IdentiteBanc;
+using bench::TServicesBanc;
 
 void CompterParCours(benchmark::State& AEtat, size_t ACours)
 {
-    AEtat.counters["cours"] = double(ACours);
-    AEtat.counters["par_cours"] =
-        benchmark::Counter(double(ACours), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    bench::CompterParUnite(AEtat, ACours, "cours", "par_cours");
 }
 
 // ---- Special states

@@ -41,6 +41,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsFonctionnels.h"
 #include "ExecutionBancs.h"
+#include "RapportsBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,34 +83,12 @@ QString NomRessource(const TBaseXiOV& ABase, uint32_t ARessource)
     return ABase.XiRessource()->TryGet(ARessource, r) ? r.Nom : QString();
 }
 
-// What a report needs beside its printable: a printer, the dialogs of its targets, the common
-// options and the rights.
-struct TServicesBanc
-{
-    TServicesBanc()
-    {
-        Imprimante.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        Droits.ActivationImpressions = true;
-        Droits.ActivationGenerationPDF = true;
-    }
-    TServicesRapportListe Services() { return {Imprimante, Dialogues, Communes, Droits}; }
-
-    test::TImprimanteEssai Imprimante;
-    test::TDialoguesCibleEssai Dialogues;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels Droits;
-};
-
-TIdentiteRapportOV IdentiteBanc()
-{
-    return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")};
-}
+using bench::IdentiteBanc;
+using bench::TServicesBanc;
 
 void CompterParRessource(benchmark::State& AEtat, size_t ARessources)
 {
-    AEtat.counters["ressources"] = double(ARessources);
-    AEtat.counters["par_ressource"] =
-        benchmark::Counter(double(ARessources), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    bench::CompterParUnite(AEtat, ARessources, "ressources", "par_ressource");
 }
 
 // ---- Teacher services
