@@ -49,7 +49,7 @@ bool TCoursDeRessourceProgramme::Construire(const std::vector<uint32_t>& ANumero
                                             TDateTime ADateDebut, TDateTime ADateFin)
 {
     // A construction running (the waiting box lets a refresh through) keeps its table.
-    if (ConstructionCoursDeRessourceEnCours())
+    if (FTable && FTable->ConstructionEnCours())
         return false;
     FTable.reset();
     FTable = FairePossede<TCoursDeRessourceBase>(TContexteCoursDeRessource{FBase, FParametres, FGenre(), {}, {}, {}},

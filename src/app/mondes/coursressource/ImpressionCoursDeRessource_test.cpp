@@ -110,8 +110,6 @@ class ImpressionCoursDeRessource : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ReinitialiserCoursDeRessource();
-        DefinirDonneesCoursDeRessourceActives(&DonneesCoursDeRessource());
         InitialiserModule_storage_baseov();
         ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
         QFile f(CheminBaseReference());
@@ -129,7 +127,6 @@ protected:
     {
         if (FGlobales)
             FGlobales->MettreAJourGlobales(0, nullptr);
-        ReinitialiserCoursDeRessource();
     }
 
     test::TGlobalesBaseOVEssai Globales;

@@ -38,19 +38,6 @@ namespace {
 using R = TypeGenreRessource;
 using E = TypeEtatCours;
 
-struct TEtatCoursDeRessource
-{
-    TDonneesCoursDeRessource Donnees;
-    TDonneesCoursDeRessource* Actives = nullptr;
-    bool EnCours = false;
-};
-
-TEtatCoursDeRessource& Etat()
-{
-    static TEtatCoursDeRessource etat;
-    return etat;
-}
-
 bool ListeOffrantLEcran(TypeGenreListe AGenre)
 {
     return AGenre == TypeGenreListe::GL_Professeur || AGenre == TypeGenreListe::GL_Classe ||
@@ -414,60 +401,26 @@ private:
 TDonneesCoursDeRessource::TDonneesCoursDeRessource() = default;
 TDonneesCoursDeRessource::~TDonneesCoursDeRessource() = default;
 
-TDonneesCoursDeRessource& DonneesCoursDeRessource()
-{
-    return Etat().Donnees;
-}
-
-TDonneesCoursDeRessource* DonneesCoursDeRessourceActives()
-{
-    return Etat().Actives;
-}
-
-void DefinirDonneesCoursDeRessourceActives(TDonneesCoursDeRessource* ADonnees)
-{
-    Etat().Actives = ADonnees;
-}
-
-bool ConstructionCoursDeRessourceEnCours()
-{
-    return Etat().EnCours;
-}
-
-void ReinitialiserCoursDeRessource()
-{
-    TEtatCoursDeRessource& etat = Etat();
-    etat.Donnees.Table.reset();
-    etat.Donnees.DateDebut = TDateTime();
-    etat.Donnees.DateFin = TDateTime();
-    etat.Actives = nullptr;
-    etat.EnCours = false;
-}
-
 // ---- construction
 
-void LibererCoursDeRessource()
+void LibererCoursDeRessource(TDonneesCoursDeRessource& ADonnees)
 {
-    if (TDonneesCoursDeRessource* d = Etat().Actives)
-        d->Table.reset();
+    ADonnees.Table.reset();
 }
 
-void CreerCoursDeRessource()
+void CreerCoursDeRessource(TDonneesCoursDeRessource& ADonnees)
 {
-    LibererCoursDeRessource();
-    if (TDonneesCoursDeRessource* d = Etat().Actives)
-        d->Table = FairePossede<TXiAffichageCoursDeRessource>();
+    LibererCoursDeRessource(ADonnees);
+    ADonnees.Table = FairePossede<TXiAffichageCoursDeRessource>();
 }
 
-void DefinirPeriodeCoursDeRessource(const TContexteCoursDeRessource& AContexte, const TypeDomaine& ASemaines,
-                                    TDateTime ADateDebut, TDateTime ADateFin)
+void DefinirPeriodeCoursDeRessource(TDonneesCoursDeRessource& ADonnees, const TContexteCoursDeRessource& AContexte,
+                                    const TypeDomaine& ASemaines, TDateTime ADateDebut, TDateTime ADateFin)
 {
-    TDonneesCoursDeRessource* d = Etat().Actives;
-    if (!d)
-        return;
+    TDonneesCoursDeRessource& d = ADonnees;
     if (!ListeOffrantLEcran(AContexte.GenreListe) || ASemaines.EstVide()) {
-        d->DateDebut = TDateTime();
-        d->DateFin = TDateTime();
+        d.DateDebut = TDateTime();
+        d.DateFin = TDateTime();
         return;
     }
     const TParametresTemps& temps = *AContexte.Base.ParametresTemps();
@@ -479,31 +432,30 @@ void DefinirPeriodeCoursDeRessource(const TContexteCoursDeRessource& AContexte, 
         ADateDebut = TDateTime(premiere + double(premiereSemaine - 1) * 7);
     if (semaine(ADateFin) != int64_t(derniereSemaine))
         ADateFin = TDateTime(premiere + double(derniereSemaine - 1) * 7 + temps.JoursOuvres().Count() - 1);
-    d->DateDebut = ADateDebut;
-    d->DateFin = ADateFin;
+    d.DateDebut = ADateDebut;
+    d.DateFin = ADateFin;
 }
 
-bool ConstruireCoursDeRessource(const TContexteCoursDeRessource& AContexte, const std::vector<uint32_t>& ANumeros,
+bool ConstruireCoursDeRessource(TDonneesCoursDeRessource& ADonnees, const TContexteCoursDeRessource& AContexte,
+                                const std::vector<uint32_t>& ANumeros,
                                 TypeGenreAffichageCoursDeRessource APresentation, uint32_t AProfondeur,
                                 TypeDeploiementCoursDeRessource ADeploiement, const TypeDomaine& ASemaines,
                                 TDateTime ADateDebut, TDateTime ADateFin)
 {
-    TEtatCoursDeRessource& etat = Etat();
     // The waiting box lets messages through: a refresh they carry must not rebuild the table
     // being filled.
-    if (etat.EnCours)
+    if (ADonnees.EnCours)
         return false;
-    TDonneesCoursDeRessource* donnees = etat.Actives;
-    if (!donnees)
-        return true;
-    etat.EnCours = true;
+    TDonneesCoursDeRessource& donnees = ADonnees;
+    ADonnees.EnCours = true;
     struct TFinConstruction
     {
-        ~TFinConstruction() { Etat().EnCours = false; }
-    } fin;
+        bool& EnCours;
+        ~TFinConstruction() { EnCours = false; }
+    } fin{ADonnees.EnCours};
 
-    CreerCoursDeRessource();
-    DefinirPeriodeCoursDeRessource(AContexte, ASemaines, ADateDebut, ADateFin);
+    CreerCoursDeRessource(ADonnees);
+    DefinirPeriodeCoursDeRessource(ADonnees, AContexte, ASemaines, ADateDebut, ADateFin);
     TBaseXiOV& base = AContexte.Base;
     TGardeCurseur garde{base.XiEleve()->_Courant(), base.XiRessource()->_Courant()};
     bool reussi = false;
@@ -512,7 +464,7 @@ bool ConstruireCoursDeRessource(const TContexteCoursDeRessource& AContexte, cons
             AProgression->SetOptions(SXPOAvecInterruption | SXPOInfinie);
             AProgression->SetChangeTitre(Txt_(u"SupAffCoursDeRessourceConstructionEnCours"));
         }
-        TConstruction construction(AContexte, *donnees->Table, *donnees, APresentation, AProfondeur, ADeploiement,
+        TConstruction construction(AContexte, *donnees.Table, donnees, APresentation, AProfondeur, ADeploiement,
                                    ASemaines);
         reussi = construction.Executer(ANumeros, AProgression);
     };

@@ -1,16 +1,15 @@
 #pragma once
-// The courses of the listed resources, week by week: the process-wide courses-of-resource state
-// (its table and the period computed), its construction over the open base and the routines the
-// construction and the totals share. The courses-of-resource screen points the active state at
-// DonneesCoursDeRessource() when it is entered and clears it when it is left; without an active
-// state every building operation does nothing.
+// The courses of the listed resources, week by week: the courses-of-resource state (its table
+// and the period computed) that each screen, printout or export owns, its construction over the
+// base handed in and the routines the construction and the totals share. Two states never share
+// anything: two screens on two bases build side by side.
 //
-//   DefinirDonneesCoursDeRessourceActives(&DonneesCoursDeRessource());
+//   TDonneesCoursDeRessource donnees;
 //   TContexteCoursDeRessource c{base, parametres, TypeGenreListe::GL_Professeur};
-//   if (ConstruireCoursDeRessource(c, {durand}, TypeGenreAffichageCoursDeRessource::CumulRessource, 4,
+//   if (ConstruireCoursDeRessource(donnees, c, {durand}, TypeGenreAffichageCoursDeRessource::CumulRessource, 4,
 //                                  TypeDeploiementCoursDeRessource::TypologieDeCours, semaines, debut, fin))
-//       lire(*DonneesCoursDeRessource().Table);
-//   LibererCoursDeRessource();
+//       lire(*donnees.Table);
+//   LibererCoursDeRessource(donnees);
 //
 // The construction runs behind the waiting box, which lets window messages through between two
 // resources: a construction asked for meanwhile (from a refresh those messages carry) is refused,
@@ -47,6 +46,8 @@ struct TDonneesCoursDeRessource
     // The period actually computed (0 to 0 for a list that does not offer the screen).
     TDateTime DateDebut;
     TDateTime DateFin;
+    // Raised while a construction fills the table.
+    bool EnCours = false;
 };
 
 // What a construction reads besides the state: the open base, the user's settings, the list in
@@ -65,33 +66,24 @@ struct TContexteCoursDeRessource
     std::function<bool(uint32_t AClasse)> ClasseDeployee;
 };
 
-// ---- state
-
-TDonneesCoursDeRessource& DonneesCoursDeRessource();
-// The state the screen works on; nullptr while the screen is not entered.
-TDonneesCoursDeRessource* DonneesCoursDeRessourceActives();
-void DefinirDonneesCoursDeRessourceActives(TDonneesCoursDeRessource* ADonnees);
-bool ConstructionCoursDeRessourceEnCours();
-// Back to no table, no active state, no construction running.
-void ReinitialiserCoursDeRessource();
-
 // ---- construction
 
-// Rebuilds the table for the resources (students in the students list) of ANumeros: the lines of
-// their courses' weeks in the period and weeks given, then the totals of the presentation. False
-// when refused (a construction runs) or interrupted; true without an active state (nothing built).
-bool ConstruireCoursDeRessource(const TContexteCoursDeRessource& AContexte, const std::vector<uint32_t>& ANumeros,
+// Rebuilds the table of ADonnees for the resources (students in the students list) of ANumeros:
+// the lines of their courses' weeks in the period and weeks given, then the totals of the
+// presentation. False when refused (a construction of ADonnees runs) or interrupted.
+bool ConstruireCoursDeRessource(TDonneesCoursDeRessource& ADonnees, const TContexteCoursDeRessource& AContexte,
+                                const std::vector<uint32_t>& ANumeros,
                                 TypeGenreAffichageCoursDeRessource APresentation, uint32_t AProfondeur,
                                 TypeDeploiementCoursDeRessource ADeploiement, const TypeDomaine& ASemaines,
                                 TDateTime ADateDebut, TDateTime ADateFin);
-// Frees the table of the active state. Nothing without an active state.
-void LibererCoursDeRessource();
-// A new empty table in the active state.
-void CreerCoursDeRessource();
-// Stores the period in the active state: the dates, moved to the first and last week of the weeks
-// given when they fall in other weeks; 0 to 0 for a list that does not offer the screen or no week.
-void DefinirPeriodeCoursDeRessource(const TContexteCoursDeRessource& AContexte, const TypeDomaine& ASemaines,
-                                    TDateTime ADateDebut, TDateTime ADateFin);
+// Frees the table.
+void LibererCoursDeRessource(TDonneesCoursDeRessource& ADonnees);
+// A new empty table.
+void CreerCoursDeRessource(TDonneesCoursDeRessource& ADonnees);
+// Stores the period: the dates, moved to the first and last week of the weeks given when they
+// fall in other weeks; 0 to 0 for a list that does not offer the screen or no week.
+void DefinirPeriodeCoursDeRessource(TDonneesCoursDeRessource& ADonnees, const TContexteCoursDeRessource& AContexte,
+                                    const TypeDomaine& ASemaines, TDateTime ADateDebut, TDateTime ADateFin);
 
 // ---- shared routines
 

@@ -9,48 +9,42 @@ namespace orv {
 TCoursDeRessourceBase::TCoursDeRessourceBase(TContexteCoursDeRessource AContexte, TNomsCoursDeRessource ANoms)
     : FContexte(std::move(AContexte)), FNoms(std::move(ANoms))
 {
-    DefinirDonneesCoursDeRessourceActives(&DonneesCoursDeRessource());
 }
 
-TCoursDeRessourceBase::~TCoursDeRessourceBase()
-{
-    LibererCoursDeRessource();
-    DefinirDonneesCoursDeRessourceActives(nullptr);
-}
+TCoursDeRessourceBase::~TCoursDeRessourceBase() = default;
 
 bool TCoursDeRessourceBase::Construire(const std::vector<uint32_t>& ANumeros,
                                        TypeGenreAffichageCoursDeRessource APresentation, uint32_t AProfondeur,
                                        TypeDeploiementCoursDeRessource ADeploiement, const TypeDomaine& ASemaines,
                                        TDateTime ADateDebut, TDateTime ADateFin)
 {
-    if (!ConstruireCoursDeRessource(FContexte, ANumeros, APresentation, AProfondeur, ADeploiement, ASemaines,
+    if (!ConstruireCoursDeRessource(FDonnees, FContexte, ANumeros, APresentation, AProfondeur, ADeploiement, ASemaines,
                                     ADateDebut, ADateFin))
         return false;
-    FTextes = FairePossede<TTextesCoursDeRessource>(FContexte, FNoms, APresentation, ADeploiement);
+    FTextes = FairePossede<TTextesCoursDeRessource>(FDonnees, FContexte, FNoms, APresentation, ADeploiement);
     return true;
 }
 
 void TCoursDeRessourceBase::Liberer()
 {
     FTextes.reset();
-    LibererCoursDeRessource();
+    LibererCoursDeRessource(FDonnees);
 }
 
 std::vector<uint32_t> TCoursDeRessourceBase::LignesAffichees(bool AExtraitesSeulement)
 {
-    return LignesAfficheesCoursDeRessource(RessourcesAvantMatiereCoursDeRessource(FContexte.Parametres, FContexte.GenreListe),
+    return LignesAfficheesCoursDeRessource(FDonnees, RessourcesAvantMatiereCoursDeRessource(FContexte.Parametres, FContexte.GenreListe),
                                            AExtraitesSeulement);
 }
 
 bool TCoursDeRessourceBase::LireLigne(uint32_t ANumero, TypeAffichageCoursDeRessource& ALigne)
 {
-    return LireLigneCoursDeRessource(ANumero, ALigne);
+    return LireLigneCoursDeRessource(FDonnees, ANumero, ALigne);
 }
 
 void TCoursDeRessourceBase::DefinirExtrait(uint32_t ANumero, bool AExtrait)
 {
-    TDonneesCoursDeRessource* donnees = DonneesCoursDeRessourceActives();
-    TXiAffichageCoursDeRessource* table = donnees ? donnees->Table.get() : nullptr;
+    TXiAffichageCoursDeRessource* table = FDonnees.Table.get();
     TypeAffichageCoursDeRessource ligne;
     if (!table || ANumero == 0 || !table->TryGet(ANumero, ligne) || ligne.EstExtrait == AExtrait)
         return;

@@ -1,9 +1,9 @@
 #pragma once
-// The courses-of-resource table over the open base for its screen, printouts and export: the
-// process-wide state made active while the object lives, the construction and the texts of the
-// presentation and deployment last built.
+// The courses-of-resource table over the base handed in for its screen, printouts and export:
+// the state it owns, the construction and the texts of the presentation and deployment last
+// built.
 //
-//   TCoursDeRessourceBase c(contexte, noms);       // the state is active
+//   TCoursDeRessourceBase c(contexte, noms);
 //   c.Construire({prof}, TypeGenreAffichageCoursDeRessource::OrdreChronologique, 4, ...);
 //
 // Threads: the user-interface thread only.
@@ -21,7 +21,6 @@ class TCoursDeRessourceBase : public ICoursDeRessource
 {
 public:
     TCoursDeRessourceBase(TContexteCoursDeRessource AContexte, TNomsCoursDeRessource ANoms);
-    // Frees the table and leaves no active state.
     ~TCoursDeRessourceBase() override;
     TCoursDeRessourceBase(const TCoursDeRessourceBase&) = delete;
     TCoursDeRessourceBase& operator=(const TCoursDeRessourceBase&) = delete;
@@ -37,7 +36,12 @@ public:
     TColor CouleurType(uint32_t ANumero) override;
     uint32_t NumeroMatiere(uint32_t ANumero) override;
 
+    // Raised while a construction fills the table (the waiting box lets a refresh through).
+    bool ConstructionEnCours() const { return FDonnees.EnCours; }
+    const TDonneesCoursDeRessource& Donnees() const { return FDonnees; }
+
 private:
+    TDonneesCoursDeRessource FDonnees;
     TContexteCoursDeRessource FContexte;
     TNomsCoursDeRessource FNoms;
     Possede<TTextesCoursDeRessource> FTextes;

@@ -38,9 +38,7 @@ protected:
     {
         // The stored layouts the reading of a base file needs (idempotent).
         InitialiserModule_storage_baseov();
-        ReinitialiserCoursDeRessource();
     }
-    void TearDown() override { ReinitialiserCoursDeRessource(); }
 
     TGlobalesBaseOVEssai Globales;
 };

@@ -1,9 +1,14 @@
 #include "screens/listes/coursressource/testing/CoursDeRessourceEssai.h"
 
 #include "core/objet/IPtr.h"
+#include "domain/temps/ParametresTemps.h"
+#include "screens/listes/coursressource/CoursDeRessourceBase.h"
+#include "storage/baseov/Module.h"
+#include "storage/testing/BaseOVNetEssai.h"
 #include "printing/testing/ProgressionEssai.h"
 #include "timetable/requetes/RequetesEleves.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace orv {
@@ -29,13 +34,54 @@ TEST_F(ConstructionCoursDeRessourceEssai, UnTableauVideDonneUneTableVide)
     EXPECT_EQ(Table()->NombreArticles(), 0u);
 }
 
-TEST_F(ConstructionCoursDeRessourceEssai, SansEtatActifRienNEstConstruit)
+// Two tables, each of its own screen on its own base, build side by side: one built inside the
+// other's waiting box is not refused, neither shows the other's lines, and freeing one leaves
+// the other whole.
+TEST_F(ConstructionCoursDeRessourceEssai, DeuxTablesSurDeuxBasesNeSeTouchentPas)
 {
-    DefinirDonneesCoursDeRessourceActives(nullptr);
     Cours(E::Pose, Lundi, V::Semaines(1, 4), {Durand});
-    EXPECT_TRUE(Construire(Contexte(TypeGenreListe::GL_Professeur), {Durand}, A::CumulRessource));
-    EXPECT_EQ(Table(), nullptr);
-    EXPECT_FALSE(ConstructionCoursDeRessourceEnCours());
+    // The second base stands beside the fixture's, which stays the process's open one.
+    InitialiserModule_storage_baseov();
+    TBaseOVNetEssai image;
+    ASSERT_FALSE(image.Nouvelle());
+    TBaseXiOV& baseAutre = *image.BaseXi;
+    TParametresTemps& temps = *baseAutre.ParametresTemps();
+    temps.FPremiereDate = PremiereDate();
+    temps.FPlacesParJour = F.Base->ParametresTemps()->FPlacesParJour;
+    temps.FHeuresParJour = F.Base->ParametresTemps()->FHeuresParJour;
+    TRemplissageBaseEssai autre(&baseAutre);
+    const uint32_t dupont = autre.Ressource(G::Professeur, QStringLiteral("Dupont"));
+    autre.Relier(dupont, dupont);
+    const uint32_t deDupont = autre.Cours(P::CoursSimple, E::Pose, Mardi, 2, V::Semaines(1, 2));
+    autre.RelationCours(deDupont, dupont, V::Semaines(1, 2));
+    TParametresUtilisateur parametresAutre(baseAutre);
+    TContexteCoursDeRessource contexteAutre{baseAutre, parametresAutre, TypeGenreListe::GL_Professeur, {}, {}, {}};
+    contexteAutre.Attente = [](const TTravailProgression& ATravail) { ATravail(nullptr); };
+    contexteAutre.LaisserPasserMessages = [] {};
+
+    const auto construire = [this](ICoursDeRessource& ATable, uint32_t ARessource) {
+        return ATable.Construire({ARessource}, A::OrdreChronologique, 4, TypeDeploiementCoursDeRessource::TypologieDeCours,
+                                 DomainePlein, PremiereDate(), DerniereDate());
+    };
+    const auto semaines = [](ICoursDeRessource& ATable) {
+        uint32_t n = 0;
+        for (uint32_t ligne : ATable.LignesAffichees(false)) {
+            L l;
+            n += ATable.LireLigne(ligne, l) && l.Niveau == 4 ? 1 : 0;
+        }
+        return n;
+    };
+    TCoursDeRessourceBase la(contexteAutre, {});
+    TContexteCoursDeRessource contexteIci = Contexte(TypeGenreListe::GL_Professeur);
+    bool interieure = false;
+    contexteIci.LaisserPasserMessages = [&] { interieure = construire(la, dupont); };
+    auto ici = std::make_unique<TCoursDeRessourceBase>(contexteIci, TNomsCoursDeRessource{});
+    ASSERT_TRUE(construire(*ici, Durand));
+    EXPECT_TRUE(interieure) << "the other screen's construction was refused";
+    EXPECT_EQ(semaines(*ici), 4u);
+    EXPECT_EQ(semaines(la), 2u);
+    ici.reset();
+    EXPECT_EQ(semaines(la), 2u) << "freeing one table emptied the other";
 }
 
 TEST_F(ConstructionCoursDeRessourceEssai, UnCoursPereNeDonneAucuneLigneSesFilsEnDonnent)
@@ -79,14 +125,14 @@ TEST_F(ConstructionCoursDeRessourceEssai, LaPeriodeEtLesFeriesBornentLesSemaines
         EXPECT_EQ(Semaines(Lignes(4, lundi)), c.Lundis);
         EXPECT_EQ(Semaines(Lignes(4, mardi)), c.Mardis);
     }
-    EXPECT_EQ(DonneesCoursDeRessource().DateFin.Valeur(), lundiSemaine12.Valeur());
+    EXPECT_EQ(Donnees.DateFin.Valeur(), lundiSemaine12.Valeur());
 }
 
 TEST_F(ConstructionCoursDeRessourceEssai, UneListeSansEcranNeCompteAucunePeriode)
 {
     Cours(E::Pose, Lundi, V::Semaines(1, 4), {Durand});
     ASSERT_TRUE(Construire(Contexte(TypeGenreListe::GL_Salle), {Durand}, A::OrdreChronologique));
-    EXPECT_EQ(DonneesCoursDeRessource().DateDebut.Valeur(), 0.0);
+    EXPECT_EQ(Donnees.DateDebut.Valeur(), 0.0);
     EXPECT_TRUE(Lignes(4).empty());
 }
 
@@ -161,7 +207,7 @@ TEST_F(ConstructionCoursDeRessourceEssai, UneSecondeConstructionPendantLaPremier
     bool interieure = true;
     c.LaisserPasserMessages = [&] {
         ++interieures;
-        EXPECT_TRUE(ConstructionCoursDeRessourceEnCours());
+        EXPECT_TRUE(Donnees.EnCours);
         interieure = Construire(Contexte(TypeGenreListe::GL_Professeur), {Martin}, A::CumulRessource);
     };
     ASSERT_TRUE(Construire(c, {Durand}, A::CumulRessource));
@@ -169,7 +215,7 @@ TEST_F(ConstructionCoursDeRessourceEssai, UneSecondeConstructionPendantLaPremier
     EXPECT_FALSE(interieure);
     EXPECT_EQ(Lignes(4, deDurand).size(), 2u);
     EXPECT_TRUE(Lignes(4, deMartin).empty()) << "the refused construction changed the table";
-    EXPECT_FALSE(ConstructionCoursDeRessourceEnCours());
+    EXPECT_FALSE(Donnees.EnCours);
 }
 
 // An interruption of the waiting box, and an exception, end the construction with the student and
@@ -188,7 +234,7 @@ TEST_F(ConstructionCoursDeRessourceEssai, UneInterruptionOuUneExceptionRemettent
     EXPECT_FALSE(Construire(c, {Durand, Martin}, A::CumulRessource));
     EXPECT_EQ(F.Base->XiRessource()->_Courant()->Numero(), Sport);
     EXPECT_EQ(F.Base->XiEleve()->_Courant()->Numero(), Alice);
-    EXPECT_FALSE(ConstructionCoursDeRessourceEnCours());
+    EXPECT_FALSE(Donnees.EnCours);
     EXPECT_EQ(Lignes(4).size(), 2u) << "Durand's weeks stay";
     EXPECT_TRUE(Lignes(0).empty()) << "no totals after an interruption";
     EXPECT_TRUE(progression->Interruption());
@@ -202,7 +248,7 @@ TEST_F(ConstructionCoursDeRessourceEssai, UneInterruptionOuUneExceptionRemettent
     EXPECT_THROW(Construire(enEchec, {Durand, Martin}, A::CumulRessource), std::runtime_error);
     EXPECT_EQ(F.Base->XiRessource()->_Courant()->Numero(), Sport);
     EXPECT_EQ(F.Base->XiEleve()->_Courant()->Numero(), Alice);
-    EXPECT_FALSE(ConstructionCoursDeRessourceEnCours());
+    EXPECT_FALSE(Donnees.EnCours);
     EXPECT_TRUE(Construire(Contexte(TypeGenreListe::GL_Professeur), {Durand}, A::CumulRessource))
         << "a construction after the failure runs";
 }

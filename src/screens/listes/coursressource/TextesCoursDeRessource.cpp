@@ -28,12 +28,6 @@ namespace {
 using R = TypeGenreRessource;
 using L = TypeAffichageCoursDeRessource;
 
-TXiAffichageCoursDeRessource* TableActive()
-{
-    TDonneesCoursDeRessource* d = DonneesCoursDeRessourceActives();
-    return d ? d->Table.get() : nullptr;
-}
-
 QString Temps(int64_t ASecondes, const QString& ARemplissage = QString())
 {
     QString texte;
@@ -53,10 +47,11 @@ bool EstDiplomeOuPartie(R AGenre)
 
 } // namespace
 
-std::vector<uint32_t> LignesAfficheesCoursDeRessource(bool ARessourcesAvantMatiere, bool AExtraitesSeulement)
+std::vector<uint32_t> LignesAfficheesCoursDeRessource(const TDonneesCoursDeRessource& ADonnees,
+                                                      bool ARessourcesAvantMatiere, bool AExtraitesSeulement)
 {
     std::vector<uint32_t> lignes;
-    TXiAffichageCoursDeRessource* table = TableActive();
+    TXiAffichageCoursDeRessource* table = ADonnees.Table.get();
     if (!table)
         return lignes;
     for (TypeIter<L> it = table->IndexAffichage(ARessourcesAvantMatiere)->FromStart(); it.Avancer();) {
@@ -70,17 +65,20 @@ std::vector<uint32_t> LignesAfficheesCoursDeRessource(bool ARessourcesAvantMatie
     return lignes;
 }
 
-bool LireLigneCoursDeRessource(uint32_t ANumero, TypeAffichageCoursDeRessource& ALigne)
+bool LireLigneCoursDeRessource(const TDonneesCoursDeRessource& ADonnees, uint32_t ANumero,
+                               TypeAffichageCoursDeRessource& ALigne)
 {
-    TXiAffichageCoursDeRessource* table = TableActive();
+    TXiAffichageCoursDeRessource* table = ADonnees.Table.get();
     return table && ANumero != 0 && table->Existe(ANumero) && table->TryGet(ANumero, ALigne);
 }
 
-TTextesCoursDeRessource::TTextesCoursDeRessource(const TContexteCoursDeRessource& AContexte,
+TTextesCoursDeRessource::TTextesCoursDeRessource(const TDonneesCoursDeRessource& ADonnees,
+                                                 const TContexteCoursDeRessource& AContexte,
                                                  TNomsCoursDeRessource ANoms,
                                                  TypeGenreAffichageCoursDeRessource APresentation,
                                                  TypeDeploiementCoursDeRessource ADeploiement)
-    : FLecteur(FairePossede<TLecteurCoursDeRessource>(AContexte)),
+    : FDonnees(ADonnees),
+      FLecteur(FairePossede<TLecteurCoursDeRessource>(AContexte)),
       FNoms(std::move(ANoms)),
       FPresentation(APresentation),
       FDeploiement(ADeploiement)
@@ -91,7 +89,7 @@ TTextesCoursDeRessource::~TTextesCoursDeRessource() = default;
 
 bool TTextesCoursDeRessource::AccederLigne(uint32_t ANumero) const
 {
-    TXiAffichageCoursDeRessource* table = TableActive();
+    TXiAffichageCoursDeRessource* table = FDonnees.Table.get();
     if (!table || ANumero == 0 || !table->Existe(ANumero))
         return false;
     return table->_Courant()->Acceder(ANumero);
@@ -99,7 +97,7 @@ bool TTextesCoursDeRessource::AccederLigne(uint32_t ANumero) const
 
 const L* TTextesCoursDeRessource::Ligne() const
 {
-    TXiAffichageCoursDeRessource* table = TableActive();
+    TXiAffichageCoursDeRessource* table = FDonnees.Table.get();
     return table ? table->LigneCourante() : nullptr;
 }
 

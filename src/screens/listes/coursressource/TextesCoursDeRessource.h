@@ -1,12 +1,12 @@
 #pragma once
 // The texts of a line of the courses-of-resource table, one per column of the screen, its
-// printouts and the course-summary export. Each reads the line the active table's cursor stands
-// on: the caller walks the display order and positions the cursor first (AccederLigne). A number
+// printouts and the course-summary export. Each reads the line the cursor of the table handed in
+// stands on: the caller walks the display order and positions the cursor first (AccederLigne). A number
 // that names no line any more (a rank kept from before a construction) positions nothing, and
 // every text of "no line" is empty.
 //
-//   TTextesCoursDeRessource textes(contexte, noms, presentation, deploiement);
-//   for (uint32_t n : LignesAfficheesCoursDeRessource(true))
+//   TTextesCoursDeRessource textes(donnees, contexte, noms, presentation, deploiement);
+//   for (uint32_t n : LignesAfficheesCoursDeRessource(donnees, avant, true))
 //       if (textes.AccederLigne(n)) ecrire(textes.TexteRessources(), textes.TexteDuree());
 //
 // Threads: the user-interface thread only.
@@ -26,6 +26,7 @@ namespace orv {
 
 class TLecteurCoursDeRessource;
 struct TContexteCoursDeRessource;
+struct TDonneesCoursDeRessource;
 struct TypeAffichageCoursDeRessource;
 
 // How resources, students and subjects are named (the user's labels, in the program); an empty
@@ -38,23 +39,27 @@ struct TNomsCoursDeRessource
     std::function<QString(uint32_t AMatiere)> NomMatiere;
 };
 
-// The line numbers of the active table in display order (the extracted lines only, or every
-// line); empty without a table.
-std::vector<uint32_t> LignesAfficheesCoursDeRessource(bool ARessourcesAvantMatiere, bool AExtraitesSeulement);
-// The line of that number of the active table; false (the line left alone) when there is none.
-bool LireLigneCoursDeRessource(uint32_t ANumero, TypeAffichageCoursDeRessource& ALigne);
+// The line numbers of the table in display order (the extracted lines only, or every line);
+// empty without a table.
+std::vector<uint32_t> LignesAfficheesCoursDeRessource(const TDonneesCoursDeRessource& ADonnees,
+                                                      bool ARessourcesAvantMatiere, bool AExtraitesSeulement);
+// The line of that number of the table; false (the line left alone) when there is none.
+bool LireLigneCoursDeRessource(const TDonneesCoursDeRessource& ADonnees, uint32_t ANumero,
+                               TypeAffichageCoursDeRessource& ALigne);
 
 class TTextesCoursDeRessource
 {
 public:
-    TTextesCoursDeRessource(const TContexteCoursDeRessource& AContexte, TNomsCoursDeRessource ANoms,
+    // ADonnees outlives this object.
+    TTextesCoursDeRessource(const TDonneesCoursDeRessource& ADonnees, const TContexteCoursDeRessource& AContexte,
+                            TNomsCoursDeRessource ANoms,
                             TypeGenreAffichageCoursDeRessource APresentation,
                             TypeDeploiementCoursDeRessource ADeploiement);
     ~TTextesCoursDeRessource();
     TTextesCoursDeRessource(const TTextesCoursDeRessource&) = delete;
     TTextesCoursDeRessource& operator=(const TTextesCoursDeRessource&) = delete;
 
-    // Positions the active table's cursor on the line; false when the line does not exist.
+    // Positions the table's cursor on the line; false when the line does not exist.
     bool AccederLigne(uint32_t ANumero) const;
 
     QString TexteRessources() const;
@@ -83,6 +88,7 @@ private:
     bool AUnCursus(uint32_t ARessource) const;
     QString TexteDureeCursusAvec(const QString& AHorsDecompte) const;
 
+    const TDonneesCoursDeRessource& FDonnees;
     Possede<TLecteurCoursDeRessource> FLecteur;
     TNomsCoursDeRessource FNoms;
     TypeGenreAffichageCoursDeRessource FPresentation;

@@ -104,7 +104,7 @@ TEST_F(TotauxCoursDeRessourceEssai, UnTotalHorsDecompteTantQueToutesSesLignesLeS
     F.Base->XiRessource()->ModifierCS(G1, td);
     Cours(E::Pose, Lundi, V::Semaines(1, 2), {Durand, G1});
     const TContexteCoursDeRessource contexte = Contexte(TypeGenreListe::GL_Classe);
-    TTextesCoursDeRessource textes(contexte, {}, A::CumulRessource, TypeDeploiementCoursDeRessource::TypologieDeCours);
+    TTextesCoursDeRessource textes(Donnees, contexte, {}, A::CumulRessource, TypeDeploiementCoursDeRessource::TypologieDeCours);
 
     ASSERT_TRUE(Construire(contexte, {F.Promo}, A::CumulRessource));
     for (uint32_t niveau : {3u, 2u, 1u, 0u}) {
@@ -202,7 +202,7 @@ TEST_F(TotauxCoursDeRessourceEssai, LesAutresRessourcesAvantLaMatiereSeulementDa
         Parametres->SetDeploiementCoursDeRessource(c.Deploiement);
         Parametres->SetChoixColonneAffCoursDeRessource(c.Cursus ? TypeParametresChoixColonneAffCoursDeRessource{CC::CACR_ColCursus}
                                                                 : TypeParametresChoixColonneAffCoursDeRessource{});
-        ASSERT_TRUE(ConstruireCoursDeRessource(Contexte(TypeGenreListe::GL_Classe), {F.Promo}, A::CumulRessource, 4,
+        ASSERT_TRUE(ConstruireCoursDeRessource(Donnees, Contexte(TypeGenreListe::GL_Classe), {F.Promo}, A::CumulRessource, 4,
                                                c.Deploiement, DomainePlein, PremiereDate(), DerniereDate()));
         const std::vector<L> niveau2 = Lignes(2);
         ASSERT_EQ(niveau2.size(), c.Niveau2);
@@ -229,7 +229,7 @@ TEST_F(TotauxCoursDeRessourceEssai, LaPonderationEtLEcartALaQuotiteSeLisentDansL
 
     const TContexteCoursDeRessource contexte = Contexte(TypeGenreListe::GL_Professeur);
     ASSERT_TRUE(Construire(contexte, {Durand}, A::OrdreChronologique));
-    TTextesCoursDeRessource textes(contexte, {}, A::OrdreChronologique, TypeDeploiementCoursDeRessource::TypologieDeCours);
+    TTextesCoursDeRessource textes(Donnees, contexte, {}, A::OrdreChronologique, TypeDeploiementCoursDeRessource::TypologieDeCours);
     struct Cas
     {
         uint32_t Niveau;
@@ -283,10 +283,10 @@ TEST_F(TotauxCoursDeRessourceEssai, DeployeParFamilleLesTotauxSuiventLaRubriqueD
     ASSERT_TRUE(Traductions.Charger({{QStringLiteral("SupConstAucune1"), QStringLiteral("aucune")}}));
 
     const TContexteCoursDeRessource contexte = Contexte(TypeGenreListe::GL_Professeur);
-    ASSERT_TRUE(ConstruireCoursDeRessource(contexte, {Durand}, A::CumulRessource, 4,
+    ASSERT_TRUE(ConstruireCoursDeRessource(Donnees, contexte, {Durand}, A::CumulRessource, 4,
                                            TypeDeploiementCoursDeRessource::FamilleDeMatieres, DomainePlein,
                                            PremiereDate(), DerniereDate()));
-    TTextesCoursDeRessource textes(contexte, {}, A::CumulRessource, TypeDeploiementCoursDeRessource::FamilleDeMatieres);
+    TTextesCoursDeRessource textes(Donnees, contexte, {}, A::CumulRessource, TypeDeploiementCoursDeRessource::FamilleDeMatieres);
     const uint32_t rangSciences = b.XiSousFamille()->IndexParFamilleEtNom()->RangDuNumero(sciences);
     std::map<QString, int32_t> parRubrique;
     for (uint32_t n : NumerosDuNiveau(1)) {
@@ -360,7 +360,7 @@ TEST_F(TotauxCoursDeRessourceEssai, LesTextesDesLignesSeRelisentEtUnNumeroPerime
         }
     }
 
-    const uint32_t perime = Table()->NombreArticles() + 3;
+    const uint32_t perime = table.Donnees().Table->NombreArticles() + 3;
     L l;
     EXPECT_FALSE(table.LireLigne(perime, l));
     EXPECT_EQ(table.CouleurType(perime), TColor(0));

@@ -3,7 +3,7 @@
 // quota of 18 hours), a promotion "L1 Info" with its TD "L1 G1", a group "Sport", a student in
 // the promotion and its TD, subjects and a course type; Monday 2 November 2026 (week 10) is a
 // public holiday. Weeks start on Monday 31 August 2026; a day has 20 places, 2 an hour (place 0
-// is Monday, 20 Tuesday). The state is active and reset around each test.
+// is Monday, 20 Tuesday). Each test builds into the fixture's own state.
 
 #include "business/testing/BaseEssaiCursus.h"
 #include "domain/eleves/Eleve.h"
@@ -36,8 +36,6 @@ protected:
 
     void SetUp() override
     {
-        ReinitialiserCoursDeRessource();
-        DefinirDonneesCoursDeRessourceActives(&DonneesCoursDeRessource());
         Durand = AvecLigne(G::Professeur, "Durand");
         Martin = AvecLigne(G::Professeur, "Martin");
         F.Relier(F.Promo, F.Promo);
@@ -59,8 +57,6 @@ protected:
         Parametres->SetComptabiliserJoursFeries(false);
         Parametres->SetChoixColonneAffCoursDeRessource({});
     }
-    void TearDown() override { ReinitialiserCoursDeRessource(); }
-
     uint32_t AvecLigne(G AGenre, const char* ANom)
     {
         const uint32_t r = F.Ressource(AGenre, QString::fromUtf8(ANom));
@@ -98,12 +94,12 @@ protected:
                     const TypeDomaine& ASemaines = DomainePlein, std::optional<TDateTime> ADebut = {},
                     std::optional<TDateTime> AFin = {})
     {
-        return ConstruireCoursDeRessource(AContexte, ANumeros, APresentation, 4,
+        return ConstruireCoursDeRessource(Donnees, AContexte, ANumeros, APresentation, 4,
                                           TypeDeploiementCoursDeRessource::TypologieDeCours, ASemaines,
                                           ADebut.value_or(PremiereDate()), AFin.value_or(DerniereDate()));
     }
 
-    TXiAffichageCoursDeRessource* Table() const { return DonneesCoursDeRessource().Table.get(); }
+    TXiAffichageCoursDeRessource* Table() const { return Donnees.Table.get(); }
 
     // The lines in creation order, of one level (or of a course at level 4).
     std::vector<L> Lignes(uint32_t ANiveau, uint32_t ACours = 0) const
@@ -141,6 +137,7 @@ protected:
     TBaseEssaiCursus F;
     uint32_t Durand = 0, Martin = 0, G1 = 0, Sport = 0, Alice = 0, CM = 0;
     std::optional<TParametresUtilisateur> Parametres;
+    TDonneesCoursDeRessource Donnees;
 };
 
 } // namespace orv::test
