@@ -26,6 +26,7 @@
 #include "app/mondes/extraction/CommandesExtractionCours.h"
 #include "app/mondes/etudiants/EcransListesEtudiants.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
+#include "screens/cours/creation/CreationCours.h"
 #include "editing/commandes/RegroupementFiche.h"
 #include "app/mondes/parametres/EcransParametresEtablissement.h"
 #include "app/mondes/emploidutemps/EcransEmploiDuTemps.h"
@@ -962,6 +963,10 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     menus.Quitter = [this] {
         if (FEcranPrincipal)
             FEcranPrincipal->close();
+    };
+    menus.MettreAJourFicheCreation = [this] {
+        if (TContexteFicheProgramme* fiche = ContexteFiche())
+            MettreAJourFicheCreationSelonLeContexte(fiche->EtatCreation());
     };
     // The menu form first: the window takes its two menus from it.
     TContexteFicheMenus contexteMenus;

@@ -14,7 +14,6 @@
 #include "display/menus/EcrMenus.h"
 #include "display/menus/SXReouvertureBases.h"
 #include "display/menus/TableItemsMenus.h"
-#include "screens/cours/creation/CreationCours.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/ecrans/Login.h"
 #include "users/parametres/EtatSession.h"
@@ -234,7 +233,8 @@ void TCommandesMenusDemarrage::ActualiserEtats()
             }
     }
     // While the creation form is open, its week editor follows the sheet.
-    MettreAJourFicheCreationSelonLeContexte();
+    if (FContexte.MettreAJourFicheCreation)
+        FContexte.MettreAJourFicheCreation();
     // The recent bases follow the opening of a base.
     for (const char16_t* n : {u"RechargerBase", u"RechargerBaseDebut"})
         if (QAction* action = FMenus.Item(n))

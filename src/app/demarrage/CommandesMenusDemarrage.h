@@ -53,6 +53,9 @@ struct TContexteMenusDemarrage
     std::function<void(bool ABaseOuverte)> AdministrerUtilisateurs;
     // Opens the base of that file (a recent base).
     std::function<void(const QString& AFichier)> OuvrirBase;
+    // While the creation form is open, its week editor follows the sheet (called at each idle
+    // pass; empty: nothing).
+    std::function<void()> MettreAJourFicheCreation;
 
     // True where the menu commands' libraries bind open, save, archive and quit with their own
     // checks (an in-place input ended first, the archive folder tried): those items are left to

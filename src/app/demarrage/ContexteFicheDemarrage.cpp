@@ -4,7 +4,6 @@
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
 #include "platform/rtl/Possede.h"
-#include "screens/cours/creation/CreationCours.h"
 #include "operations/fiche/FichesBaseChargee.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
 
@@ -28,7 +27,6 @@ void TContexteFicheDemarrage::Ouvrir()
     // The base's user settings are loaded: the course sheet exists from now on, hidden.
     if (TGestionFicheCours* fiche = FOperations.Ecrans().FicheCours())
         fiche->PreparerFenetre();
-    OublierSiteCreationCours();
     FContexte = FairePossede<TContexteFicheProgramme>(FOperations, [this](TypeFicheBaseChargee AFiche) -> TypeFicheCours* {
         auto* gestion = FGestion ? dynamic_cast<TGestionObjetGraphiqueBaseCharge*>(FGestion()) : nullptr;
         return gestion ? gestion->Fiche(AFiche) : nullptr;
@@ -40,7 +38,6 @@ void TContexteFicheDemarrage::Fermer()
     if (!FContexte)
         return;
     FContexte.reset();
-    OublierSiteCreationCours();
 }
 
 } // namespace orv

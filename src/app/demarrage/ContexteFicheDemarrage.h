@@ -3,7 +3,7 @@
 // access-rights dialog: the program's collaborators of them (TContexteFicheProgramme) over the
 // course operations' context and the loaded base's sheets, made when a base has opened and freed
 // before it closes (the application object calls both, after and before the displays that may
-// use it); the creation form's remembered site is forgotten at both.
+// use it); the creation form's remembered site lives in that context, so it goes with the base.
 //
 //   FContexteFiche = FairePossede<TContexteFicheDemarrage>(FOperationsCours->Contexte(), [this] { ... });
 //   FContexteFiche->Ouvrir();     // a base has opened

@@ -183,7 +183,7 @@ bool TContexteFicheProgramme::CreerCours(const TypePreRemplissageCreation& APreR
             else
                 DelierCalendriersObjetDomaine(objet);
         };
-    return OuvrirFicheCreationCours(c, APreRemplissage);
+    return OuvrirFicheCreationCours(c, FEtatCreation, APreRemplissage);
 }
 
 bool TContexteFicheProgramme::ModifierProtection(bool APourCours)

@@ -15,6 +15,7 @@
 #include "editing/commandes/ContexteCommandesFiche.h"
 #include "operations/cours/ContexteOperationsCours.h"
 #include "platform/rtl/Possede.h"
+#include "screens/cours/creation/CreationCours.h"
 
 #include <functional>
 #include <memory>
@@ -30,7 +31,6 @@ class TSelectionCommandesFicheProgramme;
 class TypeFicheCours;
 struct IEcransExtraction;
 struct IEcransRegroupementFiche;
-struct TypePreRemplissageCreation;
 enum class TypeFicheBaseChargee : uint8_t;
 
 // The records one run of the edit commands takes: the course operations' record over a sheet and
@@ -82,6 +82,9 @@ public:
     IEcransExtraction& EcransListes();
     // What the edit commands share: the sheet window's selected resources and rubrics.
     TEtatCommandesFiche& Etat() { return FEtat; }
+    // The creation form's remembered site and open form: this object lives as long as the base,
+    // so the site is forgotten when the base closes.
+    TEtatCreationCours& EtatCreation() { return FEtatCreation; }
 
 private:
     TypeFicheCours* Fiche(TypeFicheBaseChargee AFiche) const;
@@ -97,6 +100,7 @@ private:
     Possede<TEcransRegroupementFicheProgramme> FRegroupement;
     Possede<TMondeCreationCoursProgramme> FEnvironnementCreation;
     TEtatCommandesFiche FEtat;
+    TEtatCreationCours FEtatCreation;
 };
 
 } // namespace orv

@@ -43,12 +43,6 @@ namespace orv {
 
 namespace {
 
-bool GCreationCoursEnCours = false;
-// The form while its command runs.
-TFicheCreation* GFicheCreation = nullptr;
-// The site chosen at the last creation (0 none), until a base is opened or closed.
-uint32_t GSiteCreation = 0;
-
 // The entered head count: a click edits it in place.
 class TPanelEffectif : public QLabel
 {
@@ -111,20 +105,16 @@ QString TexteEffectifSaisi(uint32_t AValeur) { return AValeur == 0 ? QStringLite
 
 } // namespace
 
-bool CreationCoursEnCours() { return GCreationCoursEnCours; }
-
-void OublierSiteCreationCours() { GSiteCreation = 0; }
-
-void MettreAJourFicheCreationSelonLeContexte()
+void MettreAJourFicheCreationSelonLeContexte(const TEtatCreationCours& AEtat)
 {
-    if (GFicheCreation)
-        GFicheCreation->MettreAJourSelonLeContexte();
+    if (AEtat.Fiche)
+        AEtat.Fiche->MettreAJourSelonLeContexte();
 }
 
 // ---------------------------------------------------------------------------------------------
 
-TFicheCreation::TFicheCreation(TContexteCreationCours& AContexte, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent, QStringLiteral("Création de cours")), FContexte(AContexte)
+TFicheCreation::TFicheCreation(TContexteCreationCours& AContexte, TEtatCreationCours& AEtat, QWidget* AParent)
+    : TSXSkinFormArrondie(AParent, QStringLiteral("Création de cours")), FContexte(AContexte), FEtat(AEtat)
 {
     SetAide(false);
     SetFermer(true);
@@ -378,9 +368,9 @@ void TFicheCreation::InitialiserCaracteristiques()
         for (const TypeElementCreation& e : sites)
             AjouterSite(*ComboBoxSite, e);
         // A remembered site that no longer exists is forgotten.
-        if (GSiteCreation != 0 && RangDe(sites, GSiteCreation) < 0)
-            GSiteCreation = 0;
-        ComboBoxSite->setCurrentIndex(GSiteCreation == 0 ? 0 : RangDe(sites, GSiteCreation) + 1);
+        if (FEtat.Site != 0 && RangDe(sites, FEtat.Site) < 0)
+            FEtat.Site = 0;
+        ComboBoxSite->setCurrentIndex(FEtat.Site == 0 ? 0 : RangDe(sites, FEtat.Site) + 1);
     } else
         ComboBoxSite->setCurrentIndex(-1);
     ComboBoxDuree->clear();
@@ -725,7 +715,7 @@ void TFicheCreation::BtnCreerClick()
     const uint32_t ponderation =
         q >= 0 && size_t(q) < ponderations.size() ? ponderations[size_t(q)].Numero : p.PonderationDefaut();
     p.RetenirChoix(typologie, ponderation, modele);
-    GSiteCreation = GetNumeroSiteCoursEnCreation();
+    FEtat.Site = GetNumeroSiteCoursEnCreation();
 
     BtnCreer->setEnabled(false);
     FContexte.Environnement->ViderSelectionListeCours();
@@ -755,22 +745,24 @@ void TFicheCreation::BtnCreerClick()
 
 // ---------------------------------------------------------------------------------------------
 
-bool OuvrirFicheCreationCours(TContexteCreationCours& AContexte, const TypePreRemplissageCreation& APreRemplissage)
+bool OuvrirFicheCreationCours(TContexteCreationCours& AContexte, TEtatCreationCours& AEtat,
+                              const TypePreRemplissageCreation& APreRemplissage)
 {
     IParametresCreationCours& p = *AContexte.Parametres;
-    GCreationCoursEnCours = true;
+    AEtat.EnCours = true;
     // The form lends its own entry to the selection dialog while it is open, then gives back the
     // one the program installed for the other course sheets.
     struct TBaisser
     {
+        TEtatCreationCours& Etat;
         IEntreeFicheSelection* Precedente = EntreeFicheSelection();
         ~TBaisser()
         {
-            GCreationCoursEnCours = false;
-            GFicheCreation = nullptr;
+            Etat.EnCours = false;
+            Etat.Fiche = nullptr;
             DefinirEntreeFicheSelection(Precedente);
         }
-    } baisser;
+    } baisser{AEtat};
     const TypeDomaine s = p.DomaineTraitement();
     if (s.EstVide() || TypeDomaine(s.Masquee() & ~p.DomaineVerrouillage().Masquee()).EstVide()) {
         OzmMessage(true, Txt_(u"EcrCreatActivezAuMoinsUneSemaine"), Txt_(u"EcrCreatCreationDeCoursImpossible"),
@@ -779,8 +771,8 @@ bool OuvrirFicheCreationCours(TContexteCreationCours& AContexte, const TypePreRe
     }
     TypeFicheCours& f = *AContexte.FicheCreation;
     f.Reinitialiser(s);
-    auto fiche = FairePossede<TFicheCreation>(AContexte);
-    GFicheCreation = fiche.get();
+    auto fiche = FairePossede<TFicheCreation>(AContexte, AEtat);
+    AEtat.Fiche = fiche.get();
     fiche->BtnCreer->setEnabled(true);
     f.ModeUtilisation = TypeModeUtilisationFicheCours::CreationCours;
     fiche->InitialiserCaracteristiques();

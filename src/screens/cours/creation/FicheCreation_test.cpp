@@ -166,7 +166,7 @@ protected:
     {
         const TypeDomaine s = Parametres.Traitement;
         Creation.Reinitialiser(s);
-        auto f = FairePossede<TFicheCreation>(Contexte);
+        auto f = FairePossede<TFicheCreation>(Contexte, Etat);
         Creation.ModeUtilisation = TypeModeUtilisationFicheCours::CreationCours;
         f->InitialiserCaracteristiques();
         Creation.DomaineFiche = Creation.DomainePotentielFiche = Creation.DomaineDeTraitement = s;
@@ -194,6 +194,7 @@ protected:
     test::TSourceProtectionEssai Source;
     test::TModificationsProtectionEssai Modifications;
     TContexteCreationCours Contexte;
+    TEtatCreationCours Etat;
     QStringList Messages;
     uint32_t Maths = 0, Physique = 0;
 };
@@ -203,10 +204,10 @@ TEST_F(FicheCreationEssai, EveryProcessingWeekLockedOpensNoForm)
     Parametres.Verrouillage = Parametres.Traitement;
     test::TPiloteBoites pilote;
     pilote.Puis([](QWidget& ABoite) { ABoite.close(); });
-    EXPECT_FALSE(OuvrirFicheCreationCours(Contexte));
+    EXPECT_FALSE(OuvrirFicheCreationCours(Contexte, Etat));
     EXPECT_EQ(Messages, QStringList{QStringLiteral("EcrCreatCreationDeCoursImpossible")});
     EXPECT_EQ(pilote.NombreBoitesVues(), 0);
-    EXPECT_FALSE(CreationCoursEnCours());
+    EXPECT_FALSE(Etat.EnCours);
 }
 
 TEST_F(FicheCreationEssai, AGroupWithoutPartsIsRefusedAndTheFormOpensWithoutIt)
@@ -221,18 +222,21 @@ TEST_F(FicheCreationEssai, AGroupWithoutPartsIsRefusedAndTheFormOpensWithoutIt)
         auto& f = dynamic_cast<TFicheCreation&>(ABoite);
         groupes = int(f.FicheCreation().NombreRubriquesDuGenre(GR::RubGroupe));
         professeurs = int(f.FicheCreation().NombreRubriquesDuGenre(GR::RubProfesseur));
-        enCours = CreationCoursEnCours() && EntreeFicheSelection() == f.Entree();
-        MettreAJourFicheCreationSelonLeContexte();
+        enCours = Etat.EnCours && Etat.Fiche == &f && EntreeFicheSelection() == f.Entree();
+        MettreAJourFicheCreationSelonLeContexte(Etat);
         f.BtnAnnuler->ButtonClick();
     });
     // The program's entry for the other sheets, lent to the form and given back at its close.
     test::TFicheSelectionEssai autreFiche;
     DefinirEntreeFicheSelection(&autreFiche);
-    EXPECT_FALSE(OuvrirFicheCreationCours(Contexte, p));
+    EXPECT_FALSE(OuvrirFicheCreationCours(Contexte, Etat, p));
     EXPECT_EQ(Messages, QStringList{QStringLiteral("EcrCreatCreationImpossible")});
     EXPECT_EQ(groupes, 1); // the heading alone
     EXPECT_EQ(professeurs, 2);
     EXPECT_TRUE(enCours);
+    EXPECT_FALSE(Etat.EnCours);
+    EXPECT_EQ(Etat.Fiche, nullptr) << "the closed form is still reachable for the menu's update";
+    MettreAJourFicheCreationSelonLeContexte(Etat);
     EXPECT_EQ(EntreeFicheSelection(), &autreFiche);
     DefinirEntreeFicheSelection(nullptr);
     // Hidden, the form leaves an empty sheet for the next opening.
@@ -572,6 +576,28 @@ TEST_F(FicheCreationEssai, WeightingsAndSitesAreOwnerDrawn)
 
 // The closed boxes draw their chosen item as the list does: the chosen site's colour square, the
 // chosen weighting's decimal value in its sub-column; the "none" site no square.
+// The site chosen at the last creation stays in the state handed in from one opening to the
+// next (a new state, for a base opened, starts without any); one that no longer exists is
+// forgotten at the opening.
+TEST_F(FicheCreationEssai, TheRememberedSiteStaysWhileItExists)
+{
+    Parametres.ListeSites = {{5, QStringLiteral("Nord")}, {7, QStringLiteral("Sud")}};
+    struct Cas
+    {
+        const char* Nom;
+        uint32_t Retenu;
+        uint32_t Reste;
+    };
+    const Cas cas[] = {{"no site yet", 0, 0}, {"an existing site", 7, 7}, {"a deleted site", 9, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Etat.Site = c.Retenu;
+        const Possede<TFicheCreation> f = Former();
+        EXPECT_EQ(f->ComboBoxSite->count(), 3);
+        EXPECT_EQ(Etat.Site, c.Reste);
+    }
+}
+
 TEST_F(FicheCreationEssai, TheClosedBoxesDrawTheirChosenItemAsTheListDoes)
 {
     TypeElementCreation demi(2, QStringLiteral("1/2"));

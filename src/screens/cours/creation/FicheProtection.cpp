@@ -289,6 +289,7 @@ void TFicheProtection::BtnValiderClick()
                 return {};
             }
         } aucune;
+        // Every call of TAucuneModification succeeds: the validation cannot be refused here.
         (void)FEtat->Valider(aucune, LignesEmprunteur);
     }
     Fermer(true);

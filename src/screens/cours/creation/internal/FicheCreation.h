@@ -34,13 +34,16 @@ class TSXSkinObjetDomaine;
 class TSXSkinRadioButton;
 class TXiPointeurAffichageUtilisateurOuGroupe;
 
+struct TEtatCreationCours;
+
 class TFicheCreation : public TSXSkinFormArrondie
 {
 public:
     static constexpr int Largeur = 805;
     static constexpr int Hauteur = 675;
 
-    TFicheCreation(TContexteCreationCours& AContexte, QWidget* AParent = nullptr);
+    // AEtat (the site remembered) outlives the form.
+    TFicheCreation(TContexteCreationCours& AContexte, TEtatCreationCours& AEtat, QWidget* AParent = nullptr);
     ~TFicheCreation() override;
 
     // ---- lifecycle
@@ -172,6 +175,7 @@ private:
     int NombreLignesDomaine() const;
 
     TContexteCreationCours& FContexte;
+    TEtatCreationCours& FEtat;
     Possede<TEntreeFicheCreation> FEntree;
     TRubrique* FRubriqueSelection = nullptr;
     Possede<TGlisserGrilleCreation> FGlisser;
