@@ -106,7 +106,7 @@ void BM_RemplirDetailCours(benchmark::State& state)
     // CPU time: the machine the benches run on may be shared.
     const std::clock_t debut = std::clock();
     for (auto _ : state) {
-        RemplirDetailCours(lignes, b.SousFamilles[matieres], DomainePlein, ressource, true);
+        RemplirDetailCours(*b.Generee->Base, lignes, b.SousFamilles[matieres], DomainePlein, ressource, true);
         benchmark::DoNotOptimize(lignes.NombreArticles());
         ++iterations;
     }

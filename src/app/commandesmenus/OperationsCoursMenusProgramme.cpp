@@ -170,7 +170,7 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
         // The status chosen goes to every course of the sheet; the sheet shows them again after.
         // The status dialog opens over the course list when one shows.
         SurContexteCours([](TContexteOperationsCours& C) {
-            ModifierStatusExportLumerel(C, ListeCoursFiche(C), true, [](TypeStatusExportationLumerel& AStatus) {
+            ModifierStatusExportLumerel(C.Fiche->Base(), C, ListeCoursFiche(C), true, [](TypeStatusExportationLumerel& AStatus) {
                 return ChoisirStatusExportLumerel(AStatus, RectangleEcranListeCours());
             });
         });

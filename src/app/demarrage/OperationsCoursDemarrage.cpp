@@ -86,7 +86,7 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
         return true;
     };
     FObjetDomaine = CreerPartage<TObjetDomaineOV>(std::move(panneau));
-    DefinirObjetDomaineOV(FObjetDomaine.get());
+    FContexte->DefinirObjetDomaine(FObjetDomaine.get());
 
     // The line commands: the panel's resource row, the user's rights on the sheet's course.
     TContexteCommandesFicheCours& commandes = FFenetreFiche->ContexteCommandes();
@@ -174,8 +174,7 @@ std::vector<IPtr<IInterface>> TOperationsCoursDemarrage::AbonnesGrilles() const
 
 TOperationsCoursDemarrage::~TOperationsCoursDemarrage()
 {
-    if (DonnerObjetDomaineOV() == FObjetDomaine.get())
-        DefinirObjetDomaineOV(nullptr);
+    FContexte->DefinirObjetDomaine(nullptr);
     // Grids that outlive this object keep the panel: it no longer reads anything here.
     FObjetDomaine->Contexte() = TContexteObjetDomaineOV();
     FContexte.reset();

@@ -48,7 +48,7 @@ public:
     TContexteOperationsCoursProgramme& Contexte() const { return *FContexte; }
     // The course sheet window's four operations; it lasts as long as this object.
     TGestionFicheCours& FenetreFicheCours() const { return *FFenetreFiche; }
-    // The main window's week panel as the grids tell it (DonnerObjetDomaineOV while this lives).
+    // The main window's week panel as the grids tell it (the course operations' week edits follow it while this lives).
     TObjetDomaineOV& ObjetDomaine() const { return *FObjetDomaine; }
     // What every timetable grid of the program subscribes: the course sheet, then the panel.
     std::vector<IPtr<IInterface>> AbonnesGrilles() const;

@@ -989,7 +989,7 @@ bool TFicheAffichageCoursDeRessource::OffreInfosMatierePerso(const TypeAffichage
     if (Genre() == TypeGenreListe::GL_Classe || ALigne.NoCours == 0)
         return false;
     return FMonde.CoursAvecMatierePerso ? FMonde.CoursAvecMatierePerso(ALigne.NoCours)
-                                        : CoursAvecMatierePerso(ALigne.NoCours);
+                                        : CoursAvecMatierePerso(FMonde.Base, ALigne.NoCours);
 }
 
 uint32_t TFicheAffichageCoursDeRessource::CoursMatierePersoSousPoint(int32_t AX, int32_t AY) const
@@ -1034,7 +1034,7 @@ void TFicheAffichageCoursDeRessource::ConstruireBoiteMatierePerso(uint32_t ACour
     auto* cadre = dynamic_cast<TCadreDetailCoursMatierePerso*>(boite->Cadre());
     bool aAfficher = false;
     if (cadre)
-        cadre->Initialiser(ACours, aAfficher);
+        cadre->Initialiser(FMonde.Base, ACours, aAfficher);
     FBoiteEnPreparation = false;
     if (!aAfficher || FFermerBoiteApresConstruction) {
         FFermerBoiteApresConstruction = false;

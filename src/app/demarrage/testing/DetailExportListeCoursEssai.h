@@ -22,6 +22,7 @@
 #include "exchange/lumerel/AffichageDetailExportLumerel.h"
 #include "exchange/lumerel/detail/CadreDetailCoursExportLUMEREL.h"
 #include "operations/cours/ContexteOperationsCours.h"
+#include "operations/fiche/FicheCours.h"
 #include "screens/cours/dialogues/StatutExportLumerel.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/lignes/ExportLumerelCours.h"
@@ -71,10 +72,13 @@ inline uint32_t CoursExportableDeTete(TBaseXiOV& ABase, TAffichageListeCours& AT
     return 0;
 }
 
-// The program's status operation over the course, its dialog answered "exported to OZM".
+// The program's status operation over the course of the context's sheet's base, its dialog
+// answered "exported to OZM"; nothing without a sheet.
 inline void RendreExportableOZM(TContexteOperationsCours AContexte, uint32_t ACours)
 {
-    ModifierStatusExportLumerel(AContexte, {ACours}, true, [](TypeStatusExportationLumerel& AStatus) {
+    if (AContexte.Fiche == nullptr)
+        return;
+    ModifierStatusExportLumerel(AContexte.Fiche->Base(), AContexte, {ACours}, true, [](TypeStatusExportationLumerel& AStatus) {
         AStatus = TypeStatusExportationLumerel::SLM_ExporterOZM;
         return true;
     });

@@ -343,7 +343,7 @@ void TMondeListesProfesseursCFAProgramme::DetailCours(uint32_t AProfesseur, cons
     if (sousFamille == 0 || AProfesseur == 0)
         return;
     const bool recap = IdentifiantAffichage() == QLatin1String("CFARECAPANNUEL");
-    AfficherDetailCoursRubrique(sousFamille, recap ? FParametres.DomaineAffichage() : DomainePlein, {AProfesseur});
+    AfficherDetailCoursRubrique(FBase, sousFamille, recap ? FParametres.DomaineAffichage() : DomainePlein, {AProfesseur});
 }
 
 bool TMondeListesProfesseursCFAProgramme::ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage)

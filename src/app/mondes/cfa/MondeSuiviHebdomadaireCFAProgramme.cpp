@@ -213,7 +213,7 @@ void TMondeSuiviHebdomadaireCFAProgramme::DetailCours(const QString& ASousFamill
     const uint32_t sousFamille = NumeroSousFamilleParNom(ASousFamille, NumeroFamilleParNom(QStringLiteral("CFA")));
     if (sousFamille == 0 || AProfesseurs.empty())
         return;
-    AfficherDetailCoursRubrique(sousFamille, ASemaines, AProfesseurs, true);
+    AfficherDetailCoursRubrique(FBase, sousFamille, ASemaines, AProfesseurs, true);
 }
 
 void TMondeSuiviHebdomadaireCFAProgramme::Alerter(const QString& AMessage)

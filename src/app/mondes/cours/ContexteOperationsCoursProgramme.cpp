@@ -81,6 +81,11 @@ void TContexteOperationsCoursProgramme::DefinirFicheCours(TGestionFicheCours* AF
     FEnvironnementSemaines->DefinirFicheCours(AFiche);
 }
 
+void TContexteOperationsCoursProgramme::DefinirObjetDomaine(TObjetDomaineOV* AObjet)
+{
+    FEnvironnementSemaines->DefinirObjetDomaine(AObjet);
+}
+
 void TContexteOperationsCoursProgramme::ActualiserExtraction(const QString& ATitrePatience)
 {
     FActualisationExtraction->Actualiser(ATitrePatience);

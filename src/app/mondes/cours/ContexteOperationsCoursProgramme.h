@@ -33,6 +33,7 @@ class TEditionSemainesCours;
 class TEditionSemainesCoursSansEffet;
 class TGestionFicheCours;
 class TMondeSemainesCoursProgramme;
+class TObjetDomaineOV;
 class TMondeTriCoursProgramme;
 class TParametresOperationsCoursProgramme;
 class TTriListeCoursProgramme;
@@ -73,6 +74,8 @@ public:
     TEditionSemainesAfficheesProgramme& SemainesAffichees();
     // The program's course sheet window, which the screens show, hide and read (not owned).
     void DefinirFicheCours(TGestionFicheCours* AFiche);
+    // The main window's week panel as the grids tell it (not owned; null: no drag is followed).
+    void DefinirObjetDomaine(TObjetDomaineOV* AObjet);
     // Runs the extraction refresh of the open base behind the waiting box of that caption.
     void ActualiserExtraction(const QString& ATitrePatience);
     // The resources selected on the course sheet, as the sheet's commands keep them (none while

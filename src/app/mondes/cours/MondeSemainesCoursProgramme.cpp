@@ -18,7 +18,7 @@ namespace orv {
 // The place a grid's dragged course is over, as the week panel was told it; otherwise none.
 uint32_t TMondeSemainesCoursProgramme::PlaceDrag() const
 {
-    if (const TObjetDomaineOV* panneau = DonnerObjetDomaineOV(); panneau && panneau->PlaceDragInitialisee())
+    if (const TObjetDomaineOV* panneau = FObjetDomaine; panneau && panneau->PlaceDragInitialisee())
         return panneau->PlaceDrag();
     TBaseXiOV* base = DonnerBaseXiOVCourante();
     return base && base->ParametresTemps() ? base->ParametresTemps()->NONPLACE() : 0;
@@ -28,7 +28,7 @@ uint32_t TMondeSemainesCoursProgramme::PlaceDrag() const
 // weeks the user typed and then withdrew.
 void TMondeSemainesCoursProgramme::ForcerMiseAJourDomaines()
 {
-    if (TObjetDomaineOV* panneau = DonnerObjetDomaineOV(); panneau && panneau->Contexte().DemanderRafraichissement)
+    if (TObjetDomaineOV* panneau = FObjetDomaine; panneau && panneau->Contexte().DemanderRafraichissement)
         panneau->Contexte().DemanderRafraichissement();
 }
 

@@ -15,6 +15,7 @@ namespace orv {
 
 class TActualisationExtractionProgramme;
 class TGestionFicheCours;
+class TObjetDomaineOV;
 
 class TMondeSemainesCoursProgramme : public IMondeSemainesCours
 {
@@ -34,6 +35,8 @@ public:
     }
     // The program's course sheet window (not owned; null: no rubric selected, not shown).
     void DefinirFicheCours(TGestionFicheCours* AFiche) { FFicheCours = AFiche; }
+    // The main window's week panel (not owned; null: no drag followed, no reload asked).
+    void DefinirObjetDomaine(TObjetDomaineOV* AObjet) { FObjetDomaine = AObjet; }
 
     uint32_t PlaceDrag() const override;
     void ForcerMiseAJourDomaines() override;
@@ -51,6 +54,7 @@ private:
     TLignesObjetDomaine FLignes; // the main window's panel
     TActualisationExtractionProgramme& FActualisation;
     TGestionFicheCours* FFicheCours = nullptr;
+    TObjetDomaineOV* FObjetDomaine = nullptr;
 };
 
 } // namespace orv

@@ -226,7 +226,7 @@ bool TMondeListeCoursProgramme::SaisirEffectifDansCellule(TOzMCustomAbstractList
 void TMondeListeCoursProgramme::ModifierStatusExportLumerel(const std::vector<uint32_t>& ACours)
 {
     TContexteOperationsCours contexte = Operations();
-    orv::ModifierStatusExportLumerel(contexte, ACours, true, [](TypeStatusExportationLumerel& AStatus) {
+    orv::ModifierStatusExportLumerel(FBase, contexte, ACours, true, [](TypeStatusExportationLumerel& AStatus) {
         return ChoisirStatusExportLumerel(AStatus, RectangleEcranListeCours());
     });
 }

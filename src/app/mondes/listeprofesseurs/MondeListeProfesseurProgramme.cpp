@@ -119,12 +119,12 @@ TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
     };
     // The courses the cell counts: the teacher's courses of the subjects filed under the
     // apprenticeship sub-family named as the column, over the weeks the cell is computed on.
-    d.DetailCoursTx = [](uint32_t AProfesseur, const QString& AColonne, const TypeInfosEdition&) {
+    d.DetailCoursTx = [base = &FBase](uint32_t AProfesseur, const QString& AColonne, const TypeInfosEdition&) {
         const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         const uint32_t sousFamille = NumeroSousFamilleParNom(AColonne, NumeroFamilleParNom(QStringLiteral("CFA")));
         if (AProfesseur == 0 || sousFamille == 0 || parametres == nullptr)
             return;
-        AfficherDetailCoursRubrique(sousFamille, parametres->DomaineAffichage(), {AProfesseur});
+        AfficherDetailCoursRubrique(*base, sousFamille, parametres->DomaineAffichage(), {AProfesseur});
     };
     // The selected teachers' preferred diplomas, the rows of the list brought up to date after a
     // change.

@@ -1,6 +1,5 @@
 #include "screens/cours/detailcfa/EcrDetailCoursMatierePerso.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/DelegueParcours.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
@@ -140,10 +139,10 @@ namespace {
 // Each class, TD or option of the course (in the display weeks) whose personal subject differs
 // from the course's subject, with that subject, until AFaire answers true; false for a course
 // that does not exist. The cursors are put back.
-bool ParcourirMatieresPersoDuCours(uint32_t ANumeroCours,
+bool ParcourirMatieresPersoDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours,
                                    const std::function<bool(uint32_t AClasse, uint32_t AMatierePerso)>& AFaire)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TGardeCurseur garde{base.XiCours()->_Courant(), base.XiRessource()->_Courant(), base.XiRelationCours()->_Courant()};
     if (!base.XiCours()->_Courant()->Acceder(ANumeroCours))
         return false;
@@ -169,21 +168,22 @@ bool ParcourirMatieresPersoDuCours(uint32_t ANumeroCours,
 
 } // namespace
 
-bool CoursAvecMatierePerso(uint32_t ANumeroCours)
+bool CoursAvecMatierePerso(TBaseXiOV& ABase, uint32_t ANumeroCours)
 {
     bool trouve = false;
-    (void)ParcourirMatieresPersoDuCours(ANumeroCours, [&](uint32_t, uint32_t) { return trouve = true; });
+    (void)ParcourirMatieresPersoDuCours(ABase, ANumeroCours, [&](uint32_t, uint32_t) { return trouve = true; });
     return trouve;
 }
 
-void TCadreDetailCoursMatierePerso::Initialiser(uint32_t ANumeroCours, bool& AAAfficher)
+void TCadreDetailCoursMatierePerso::Initialiser(TBaseXiOV& ABase, uint32_t ANumeroCours, bool& AAAfficher)
 {
+    FBase = &ABase;
     AAAfficher = false;
     FLignes.reset();
     FListe->InitialiserNombreLignes(0, 2, 0);
     auto lignes = FairePossede<TXiDetailCoursMatierePerso>();
     // A class met through two relations keeps its first line (the index is unique).
-    if (!ParcourirMatieresPersoDuCours(ANumeroCours, [&](uint32_t AClasse, uint32_t AMatierePerso) {
+    if (!ParcourirMatieresPersoDuCours(ABase, ANumeroCours, [&](uint32_t AClasse, uint32_t AMatierePerso) {
             (void)lignes->CreerArticle(TypeDetailCoursMatierePerso{AMatierePerso, AClasse});
             return false;
         }))
@@ -211,9 +211,9 @@ void TCadreDetailCoursMatierePerso::FListeSurAcceder(int32_t ARow)
 
 QString TCadreDetailCoursMatierePerso::TexteColonneCourante(const QString& ANomColonne) const
 {
-    if (!FLignes || FLignes->_Courant()->Numero() == 0)
+    if (!FLignes || !FBase || FLignes->_Courant()->Numero() == 0)
         return {};
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = *FBase;
     const TypeDetailCoursMatierePerso& ligne = FLignes->_Courant()->Contenu;
     if (ANomColonne == NomColonneDiplome)
         return base.RequetesVisuClasse()->GetNomDiplomeTdOptSelonParams(
@@ -236,14 +236,14 @@ QString TCadreDetailCoursMatierePerso::TexteCellule(const QString& ANomColonne, 
     return TexteColonneCourante(ANomColonne);
 }
 
-bool AfficherMatieresPersoCours(uint32_t ANumeroCours, QWidget* AParent)
+bool AfficherMatieresPersoCours(TBaseXiOV& ABase, uint32_t ANumeroCours, QWidget* AParent)
 {
     TSXSkinBoiteDeDialogue boite(AParent, nullptr, CreerCadre<TCadreDetailCoursMatierePerso>(),
                                  Txt_(u"SupConstMatierePerso"), BitBouton(TSXBDBouton::SXBFermer));
     auto* cadre = dynamic_cast<TCadreDetailCoursMatierePerso*>(boite.Cadre());
     bool aAfficher = false;
     if (cadre)
-        cadre->Initialiser(ANumeroCours, aAfficher);
+        cadre->Initialiser(ABase, ANumeroCours, aAfficher);
     if (!aAfficher)
         return false;
     (void)boite.Afficher(true);

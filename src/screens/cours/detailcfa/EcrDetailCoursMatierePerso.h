@@ -7,9 +7,9 @@
 //
 //   TCadreDetailCoursMatierePerso cadre(boite);
 //   bool aAfficher = false;
-//   cadre.Initialiser(cours, aAfficher);   // false: every class uses the course's own subject
+//   cadre.Initialiser(base, cours, aAfficher);   // false: every class uses the course's own subject
 //
-// Reads the open base (BaseOVCourante) and changes nothing; the course cursor is put back.
+// Reads the base handed in and changes nothing; the course cursor is put back.
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFrame.h"
@@ -23,6 +23,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TSXSkinListe;
 class TCadreDetailCoursMatierePerso;
 
@@ -73,8 +74,8 @@ public:
 
     // Fills the frame for the course; AAAfficher tells whether there is a line to show. A course
     // that does not exist leaves the frame empty. With lines, a dialog box holding the frame
-    // takes the list's size as its client size.
-    void Initialiser(uint32_t ANumeroCours, bool& AAAfficher);
+    // takes the list's size as its client size. ABase outlives the frame's lines.
+    void Initialiser(TBaseXiOV& ABase, uint32_t ANumeroCours, bool& AAAfficher);
 
     // How resources are labelled (the connected user's when the frame is made).
     TypeLibellesAffichage Libelles;
@@ -89,14 +90,15 @@ public:
     void FListeSurAcceder(int32_t ARow);
 
 private:
+    TBaseXiOV* FBase = nullptr;
     Possede<TXiDetailCoursMatierePerso> FLignes;
 };
 
 // The course has a class, TD or option whose personal subject differs from its subject.
-bool CoursAvecMatierePerso(uint32_t ANumeroCours);
+bool CoursAvecMatierePerso(TBaseXiOV& ABase, uint32_t ANumeroCours);
 
 // Shows the personalised subjects of the course in a dialog box when it has some; answers
 // whether the box was shown.
-bool AfficherMatieresPersoCours(uint32_t ANumeroCours, QWidget* AParent = nullptr);
+bool AfficherMatieresPersoCours(TBaseXiOV& ABase, uint32_t ANumeroCours, QWidget* AParent = nullptr);
 
 } // namespace orv

@@ -59,7 +59,7 @@ protected:
     bool Initialiser(uint32_t ACours)
     {
         bool aAfficher = true;
-        Cadre->Initialiser(ACours, aAfficher);
+        Cadre->Initialiser(*B.Base, ACours, aAfficher);
         return aAfficher;
     }
     uint32_t NombreLignes() const
@@ -125,7 +125,7 @@ TEST_F(EcrDetailCoursMatierePerso, UnCoursInexistantLaisseLeCadreVide)
 TEST_F(EcrDetailCoursMatierePerso, LaBoiteNeSOuvreQuAvecDesLignes)
 {
     Relier({Classe1A});
-    EXPECT_FALSE(AfficherMatieresPersoCours(Cours)) << "nothing personalised: no box";
+    EXPECT_FALSE(AfficherMatieresPersoCours(*B.Base, Cours)) << "nothing personalised: no box";
     (void)B.RelationMatiere(Classe1A, Maths, Algebre);
     int32_t largeur = 0, largeurListe = -1;
     QTimer attente;
@@ -141,7 +141,7 @@ TEST_F(EcrDetailCoursMatierePerso, LaBoiteNeSOuvreQuAvecDesLignes)
         boite->CliquerBouton(TSXBDBouton::SXBFermer);
     });
     attente.start();
-    EXPECT_TRUE(AfficherMatieresPersoCours(Cours));
+    EXPECT_TRUE(AfficherMatieresPersoCours(*B.Base, Cours));
     EXPECT_EQ(largeur, largeurListe) << "the box takes the list's width";
     EXPECT_GE(largeur, 2 * TCadreDetailCoursMatierePerso::LargeurColonne);
 }

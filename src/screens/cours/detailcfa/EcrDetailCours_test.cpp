@@ -176,7 +176,7 @@ protected:
                              std::vector<uint32_t> ARessources = {})
     {
         FFiche = FairePossede<TFicheDetailCours>();
-        FFiche->Definir(ASousFamille, ADomaine, std::move(ARessources), Parametres);
+        FFiche->Definir(*B.Base, ASousFamille, ADomaine, std::move(ARessources), Parametres);
         FFiche->Preparer();
         return *FFiche;
     }
@@ -405,7 +405,7 @@ TEST_F(EcrDetailCours, LOuvreurMontreLaFicheEtLeBoutonLaFerme)
             w->hide();
     });
     garde.start(5000);
-    AfficherDetailCoursRubrique(B.T1, TBaseEssaiVide::Semaines(1, 10), {B.Martin}, Parametres);
+    AfficherDetailCoursRubrique(*B.Base, B.T1, TBaseEssaiVide::Semaines(1, 10), {B.Martin}, Parametres);
     EXPECT_EQ(lignes, 2u) << "Fils2 and Attente";
     EXPECT_EQ(titre.toStdString(), "Détails des cours de 'T1' pour 'Martin'");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -1,7 +1,6 @@
 #include "screens/cours/detailcfa/internal/FicheDetailCours.h"
 
 #include "business/calendriers/Calendriers.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/textes/RequetesCoursTextes.h"
 #include "business/textes/TextesCours.h"
@@ -125,7 +124,7 @@ public:
             return;
         TypeInfosCelluleListe cellule;
         InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-        const TypeCours& cours = BaseOVCourante().XiCours()->_Courant()->Contenu;
+        const TypeCours& cours = FFiche.Base().XiCours()->_Courant()->Contenu;
         const bool selectionnee = (AState & EtatCelluleSelectionnee) != 0;
         switch (FDefinition.Colonne) {
         case TypeColonneDetailCours::Typologie:
@@ -239,9 +238,10 @@ TFicheDetailCours::~TFicheDetailCours()
     liste.reset();
 }
 
-void TFicheDetailCours::Definir(uint32_t ASousFamille, const TypeDomaine& ADomaine,
+void TFicheDetailCours::Definir(TBaseXiOV& ABase, uint32_t ASousFamille, const TypeDomaine& ADomaine,
                                 std::vector<uint32_t> ARessources, const TParametresDetailCours& AParametres)
 {
+    FBase = &ABase;
     FNumeroSousFamille = ASousFamille;
     FDomaine = ADomaine;
     std::erase(ARessources, 0u);
@@ -251,10 +251,10 @@ void TFicheDetailCours::Definir(uint32_t ASousFamille, const TypeDomaine& ADomai
 
 void TFicheDetailCours::Preparer()
 {
-    SetCaption(TitreDetailCours(FNumeroSousFamille, FRessources, FParametres.Libelles));
+    SetCaption(TitreDetailCours(Base(), FNumeroSousFamille, FRessources, FParametres.Libelles));
     DefinirColonnesDetailCours();
     auto lignes = FairePossede<TXiDetailCours>();
-    RemplirDetailCours(*lignes, FNumeroSousFamille, FDomaine, FRessources, FParametres.CompterCoursNonPlaces);
+    RemplirDetailCours(Base(), *lignes, FNumeroSousFamille, FDomaine, FRessources, FParametres.CompterCoursNonPlaces);
     FLignes = std::move(lignes);
     ListeDetail->DeselectionnerLignes();
     ListeDetail->InitialiserNombreLignes(int32_t(FLignes->IndexParValeurTri1_ValeurTri2()->NombreArticles()), 2, 0);
@@ -311,28 +311,28 @@ void TFicheDetailCours::ListeDetailSurAcceder(int32_t ARow)
     const int32_t rang = ARow - ListeDetail->FixedRows() + 1;
     if (rang < 1 || !FLignes->_Courant()->AccederParRang(FLignes->IndexParValeurTri1_ValeurTri2(), uint32_t(rang)))
         return;
-    (void)BaseOVCourante().XiCours()->_Courant()->Acceder(FLignes->_Courant()->Contenu.NumeroCours);
+    (void)Base().XiCours()->_Courant()->Acceder(FLignes->_Courant()->Contenu.NumeroCours);
 }
 
 void TFicheDetailCours::ListeDetailSurSauverPointeurs()
 {
-    FCoursAvantPeinture = BaseOVCourante().XiCours()->_Courant()->Numero();
+    FCoursAvantPeinture = Base().XiCours()->_Courant()->Numero();
 }
 
 void TFicheDetailCours::ListeDetailSurRestaurerPointeurs()
 {
-    (void)BaseOVCourante().XiCours()->_Courant()->Acceder(FCoursAvantPeinture);
+    (void)Base().XiCours()->_Courant()->Acceder(FCoursAvantPeinture);
 }
 
 bool TFicheDetailCours::CoursMobileNonPlaceCourant() const
 {
-    const TypeCours& cours = BaseOVCourante().XiCours()->_Courant()->Contenu;
+    const TypeCours& cours = Base().XiCours()->_Courant()->Contenu;
     return cours.CoursMobile && !EstPlaceDetailCours(cours.Etat);
 }
 
 QString TFicheDetailCours::TexteColonneCourante(TypeColonneDetailCours AColonne) const
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = Base();
     const uint32_t numero = base.XiCours()->_Courant()->Numero();
     if (!FLignes || numero == 0)
         return {};
@@ -410,7 +410,7 @@ QString TFicheDetailCours::TexteCellule(TypeColonneDetailCours AColonne, uint32_
 {
     if (!FLignes)
         return {};
-    TGardeCurseur garde{FLignes->_Courant(), BaseOVCourante().XiCours()->_Courant()};
+    TGardeCurseur garde{FLignes->_Courant(), Base().XiCours()->_Courant()};
     ListeDetailSurAcceder(int32_t(ARang) + ListeDetail->FixedRows() - 1);
     if (FLignes->_Courant()->Numero() == 0)
         return {};
@@ -435,7 +435,7 @@ void TFicheDetailCours::keyPressEvent(QKeyEvent* AEvent)
     TSXSkinFormArrondie::keyPressEvent(AEvent);
 }
 
-void AfficherDetailCoursRubrique(uint32_t ASousFamille, const TypeDomaine& ADomaine,
+void AfficherDetailCoursRubrique(TBaseXiOV& ABase, uint32_t ASousFamille, const TypeDomaine& ADomaine,
                                  const std::vector<uint32_t>& ARessources, const TParametresDetailCours& AParametres)
 {
     Possede<QWidget> creee;
@@ -447,14 +447,14 @@ void AfficherDetailCoursRubrique(uint32_t ASousFamille, const TypeDomaine& ADoma
     if (!dynamic_cast<TFicheDetailCours*>(creee.get()))
         creee = FairePossede<TFicheDetailCours>();
     auto* fiche = static_cast<TFicheDetailCours*>(creee.get());
-    fiche->Definir(ASousFamille, ADomaine, ARessources, AParametres);
+    fiche->Definir(ABase, ASousFamille, ADomaine, ARessources, AParametres);
     fiche->Afficher();
 }
 
-void AfficherDetailCoursRubrique(uint32_t ASousFamille, const TypeDomaine& ADomaine,
+void AfficherDetailCoursRubrique(TBaseXiOV& ABase, uint32_t ASousFamille, const TypeDomaine& ADomaine,
                                  const std::vector<uint32_t>& ARessources, bool ASuiviHebdomadaire)
 {
-    AfficherDetailCoursRubrique(ASousFamille, ADomaine, ARessources, ParametresDetailCoursCourants(ASuiviHebdomadaire));
+    AfficherDetailCoursRubrique(ABase, ASousFamille, ADomaine, ARessources, ParametresDetailCoursCourants(ASuiviHebdomadaire));
 }
 
 } // namespace orv

@@ -1,7 +1,6 @@
 #include "screens/cours/detailcfa/RemplissageDetailCours.h"
 
 #include "business/cumuls/MiseAJourOccupation.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/cours/Cours.h"
@@ -51,9 +50,9 @@ TypeCategorieRessource CategorieDetailCours(TypeGenreRessource AGenre)
 
 } // namespace
 
-TypeDomaine DomaineCoursPourRessource(uint32_t ARessource, uint32_t ACours, const TypeDomaine& ADomaine)
+TypeDomaine DomaineCoursPourRessource(TBaseXiOV& ABase, uint32_t ARessource, uint32_t ACours, const TypeDomaine& ADomaine)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TypeCours cours;
     if (ARessource == 0 || !base.XiCours()->TryGet(ACours, cours))
         return {};
@@ -68,10 +67,10 @@ TypeDomaine DomaineCoursPourRessource(uint32_t ARessource, uint32_t ACours, cons
     return semaines & ADomaine;
 }
 
-void AjouterLigneDetailCours(TXiDetailCours& ATable, const TypeDomaine& ADomaine,
+void AjouterLigneDetailCours(TBaseXiOV& ABase, TXiDetailCours& ATable, const TypeDomaine& ADomaine,
                              const std::vector<uint32_t>& ARessources, bool ACompterNonPlaces)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     const uint32_t numero = base.XiCours()->_Courant()->Numero();
     if (numero == 0)
         return;
@@ -85,7 +84,7 @@ void AjouterLigneDetailCours(TXiDetailCours& ATable, const TypeDomaine& ADomaine
     if (ARessources.empty())
         semaines = cours.DomaineCours & ADomaine;
     for (uint32_t ressource : ARessources)
-        semaines = UnionDomaines(semaines, DomaineCoursPourRessource(ressource, numero, ADomaine));
+        semaines = UnionDomaines(semaines, DomaineCoursPourRessource(base, ressource, numero, ADomaine));
     if (semaines.EstVide())
         return;
     TypeDetailCours ligne;
@@ -96,19 +95,19 @@ void AjouterLigneDetailCours(TXiDetailCours& ATable, const TypeDomaine& ADomaine
     (void)ATable.CreerArticle(ligne);
 }
 
-void RemplirDetailCours(TXiDetailCours& ATable, uint32_t ASousFamille, const TypeDomaine& ADomaine,
+void RemplirDetailCours(TBaseXiOV& ABase, TXiDetailCours& ATable, uint32_t ASousFamille, const TypeDomaine& ADomaine,
                         uint32_t ARessource, bool ACompterNonPlaces)
 {
-    RemplirDetailCours(ATable, ASousFamille, ADomaine,
+    RemplirDetailCours(ABase, ATable, ASousFamille, ADomaine,
                        ARessource != 0 ? std::vector<uint32_t>{ARessource} : std::vector<uint32_t>{},
                        ACompterNonPlaces);
 }
 
-void RemplirDetailCours(TXiDetailCours& ATable, uint32_t ASousFamille, const TypeDomaine& ADomaine,
+void RemplirDetailCours(TBaseXiOV& ABase, TXiDetailCours& ATable, uint32_t ASousFamille, const TypeDomaine& ADomaine,
                         const std::vector<uint32_t>& ARessources, bool ACompterNonPlaces)
 {
     ATable.Vider();
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TypeSousFamille sousFamille;
     if (!base.XiSousFamille()->TryGet(ASousFamille, sousFamille))
         return;
@@ -129,7 +128,7 @@ void RemplirDetailCours(TXiDetailCours& ATable, uint32_t ASousFamille, const Typ
             if (!base.RequetesCours()->LeCoursNumeroEstDeLaMatiereNumero(c, matiere)
                 || !tableCours->_Courant()->Acceder(c))
                 continue;
-            AjouterLigneDetailCours(ATable, ADomaine, ARessources, ACompterNonPlaces);
+            AjouterLigneDetailCours(base, ATable, ADomaine, ARessources, ACompterNonPlaces);
         }
     }
 }
@@ -150,10 +149,10 @@ int32_t DureeMoyenneHebdoCoursMobile(const TypeCours& ACours, uint32_t APlacesPa
     return int32_t(minutes);
 }
 
-QString TitreDetailCours(uint32_t ASousFamille, const std::vector<uint32_t>& ARessources,
+QString TitreDetailCours(TBaseXiOV& ABase, uint32_t ASousFamille, const std::vector<uint32_t>& ARessources,
                          const TypeLibellesAffichage& ALibelles)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TypeSousFamille sousFamille;
     (void)base.XiSousFamille()->TryGet(ASousFamille, sousFamille);
     QString titre = Txt_(u"EcrDetailCoursTitreFenetre") + sousFamille.Nom + QLatin1Char('\'');

@@ -10,7 +10,6 @@
 #include "screens/selection/FicheSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
-#include "business/parcours/BaseCourante.h"
 #include "platform/rtl/RefusCumules.h"
 
 #include <QPushButton>
@@ -93,10 +92,10 @@ bool ChoisirStatusExportLumerel(TypeStatusExportationLumerel& AStatus, const QRe
 namespace {
 
 // Steps up to the service call and what follows it; the caller loads the sheet whatever happens.
-void AppliquerStatusExportLumerel(TContexteOperationsCours& AContexte, const TListeCours& ACours, bool AVerifierPeriode,
-                                  const TChoixStatusExportLumerel& AChoisir)
+void AppliquerStatusExportLumerel(TBaseXiOV& ABase, TContexteOperationsCours& AContexte, const TListeCours& ACours,
+                                  bool AVerifierPeriode, const TChoixStatusExportLumerel& AChoisir)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TSL status = TSL::SLM_ExporterNotation;
     const bool choisi = AChoisir ? AChoisir(status) : ChoisirStatusExportLumerel(status);
     if (!choisi)
@@ -156,10 +155,10 @@ void AppliquerStatusExportLumerel(TContexteOperationsCours& AContexte, const TLi
 
 } // namespace
 
-void ModifierStatusExportLumerel(TContexteOperationsCours& AContexte, const TListeCours& ACours, bool AVerifierPeriode,
-                                 const TChoixStatusExportLumerel& AChoisir)
+void ModifierStatusExportLumerel(TBaseXiOV& ABase, TContexteOperationsCours& AContexte, const TListeCours& ACours,
+                                 bool AVerifierPeriode, const TChoixStatusExportLumerel& AChoisir)
 {
-    AppliquerStatusExportLumerel(AContexte, ACours, AVerifierPeriode, AChoisir);
+    AppliquerStatusExportLumerel(ABase, AContexte, ACours, AVerifierPeriode, AChoisir);
     // In every case the sheet shows the courses given.
     SelectionnerCoursDansFicheCours(AContexte, ACours, true, false);
     AContexte.Ecrans.AfficherFicheCours(false);

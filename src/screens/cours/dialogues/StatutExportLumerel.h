@@ -4,7 +4,7 @@
 // period, one call of the course service, the alerts on what it changed, the course list sorted
 // again on that column, the course sheet loaded in every case).
 //
-//   ModifierStatusExportLumerel(contexte, cours, true);
+//   ModifierStatusExportLumerel(base, contexte, cours, true);
 //
 // Threads: the user-interface thread only.
 
@@ -17,6 +17,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // The shared selection dialog with one line a status, placed over AListePrimaire (the screen
 // rectangle of the current display's primary list; empty: against the main window). True
 // with the status of the line chosen.
@@ -24,10 +26,10 @@ bool ChoisirStatusExportLumerel(TypeStatusExportationLumerel& AStatus, const QRe
 
 using TChoixStatusExportLumerel = std::function<bool(TypeStatusExportationLumerel& AStatus)>;
 
-// AVerifierPeriode: no confirmation when the display weeks are the whole year or hold every
-// potential week of the courses. AChoisir: the status dialog (none: ChoisirStatusExportLumerel
-// over the main window).
-void ModifierStatusExportLumerel(TContexteOperationsCours& AContexte, const TListeCours& ACours, bool AVerifierPeriode,
+// ABase: the base the courses are read from. AVerifierPeriode: no confirmation when the display
+// weeks are the whole year or hold every potential week of the courses. AChoisir: the status
+// dialog (none: ChoisirStatusExportLumerel over the main window).
+void ModifierStatusExportLumerel(TBaseXiOV& ABase, TContexteOperationsCours& AContexte, const TListeCours& ACours, bool AVerifierPeriode,
                                  const TChoixStatusExportLumerel& AChoisir = {});
 
 } // namespace orv

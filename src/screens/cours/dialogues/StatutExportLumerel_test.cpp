@@ -41,7 +41,7 @@ protected:
     // Runs the change with the status chosen (none: the dialog cancelled).
     void Modifier(const TListeCours& ACours, std::optional<S> AChoix, bool AVerifierPeriode = true)
     {
-        ModifierStatusExportLumerel(M.Ops.Contexte, ACours, AVerifierPeriode, [&](S& AStatus) {
+        ModifierStatusExportLumerel(*M.Base.Base, M.Ops.Contexte, ACours, AVerifierPeriode, [&](S& AStatus) {
             ++Choix;
             if (AChoix)
                 AStatus = *AChoix;

@@ -39,12 +39,6 @@ TypeDomaine SansLesSemaines(const TypeDomaine& A, const TypeDomaine& B)
     return TypeDomaine(A.FValeur & ~B.FValeur & TypeDomaine::Masque);
 }
 
-TObjetDomaineOV*& ObjetDomaineOVProgramme()
-{
-    static TObjetDomaineOV* objet = nullptr;
-    return objet;
-}
-
 // The weeks that the course's brothers already take: a child shows no mark there.
 TypeDomaine DomaineParente(TBaseXiOV& ABase, uint32_t ACours)
 {
@@ -56,23 +50,9 @@ TypeDomaine DomaineParente(TBaseXiOV& ABase, uint32_t ACours)
 
 } // namespace
 
-TObjetDomaineOV* DonnerObjetDomaineOV()
-{
-    return ObjetDomaineOVProgramme();
-}
-
-void DefinirObjetDomaineOV(TObjetDomaineOV* AObjet)
-{
-    ObjetDomaineOVProgramme() = AObjet;
-}
-
 TObjetDomaineOV::TObjetDomaineOV(TContexteObjetDomaineOV AContexte) : FContexte(std::move(AContexte)) {}
 
-TObjetDomaineOV::~TObjetDomaineOV()
-{
-    if (ObjetDomaineOVProgramme() == this)
-        ObjetDomaineOVProgramme() = nullptr;
-}
+TObjetDomaineOV::~TObjetDomaineOV() = default;
 
 TSXSkinObjetDomaine* TObjetDomaineOV::Panneau() const
 {

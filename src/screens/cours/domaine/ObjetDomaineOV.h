@@ -9,7 +9,7 @@
 // object only writes marks on it, so it works on whichever panel its context answers.
 //
 //   IPtr<TObjetDomaineOV> panneau = CreerPartage<TObjetDomaineOV>(contexte);
-//   DefinirObjetDomaineOV(panneau.get());               // the program's one subscriber
+//   monde.DefinirObjetDomaine(panneau.get());          // the week edits read the drag from it
 //   abonnes.push_back(IPtr<IInterface>(panneau.get()));  // handed to each grid
 //
 // Threads: the user-interface thread only (grids notify there).
@@ -111,9 +111,5 @@ private:
 // user allows placement on holidays; other relations give nothing. The union over relations.
 TypeDomaine SemainesSalleSansPlace(TBaseXiOV& ABase, TDiagnostics& ADiagnostics, uint32_t ANumeroCours,
                                    bool APlacementSurJourFerie);
-
-// The program's panel subscriber (not owned), null until start-up sets it.
-TObjetDomaineOV* DonnerObjetDomaineOV();
-void DefinirObjetDomaineOV(TObjetDomaineOV* AObjet);
 
 } // namespace orv

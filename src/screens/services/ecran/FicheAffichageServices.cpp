@@ -1137,7 +1137,7 @@ uint32_t TFicheAffichageServices::CoursMatierePersoSousPoint(int32_t AX, int32_t
         return 0;
     const uint32_t n = LigneDeRang(ligne - FListeServices->FixedRows() + 1);
     const uint32_t cours = n != 0 ? FMonde.Modele.TableServices()->Get(n).NoCours : 0;
-    return cours != 0 && CoursAvecMatierePerso(cours) ? cours : 0;
+    return cours != 0 && CoursAvecMatierePerso(FMonde.Base, cours) ? cours : 0;
 }
 
 void TFicheAffichageServices::PresserCellule(int32_t AX, int32_t AY)
@@ -1164,7 +1164,7 @@ void TFicheAffichageServices::ConstruireBoiteMatierePerso(uint32_t ACours, QPoin
     auto* cadre = dynamic_cast<TCadreDetailCoursMatierePerso*>(boite->Cadre());
     bool aAfficher = false;
     if (cadre)
-        cadre->Initialiser(ACours, aAfficher);
+        cadre->Initialiser(FMonde.Base, ACours, aAfficher);
     FBoiteEnPreparation = false;
     if (!aAfficher || FFermerBoiteApresConstruction) {
         FFermerBoiteApresConstruction = false;

@@ -14,6 +14,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TSXbsSkinButton;
 class TSXSkinListe;
 class TXiDetailCours;
@@ -24,8 +25,9 @@ public:
     explicit TFicheDetailCours(QWidget* AParent = nullptr);
     ~TFicheDetailCours() override;
 
-    // ARessources empty: the courses of everyone.
-    void Definir(uint32_t ASousFamille, const TypeDomaine& ADomaine, std::vector<uint32_t> ARessources,
+    // ABase (outliving the form) holds the courses; ARessources empty: the courses of everyone.
+    // Defined before the form is shown.
+    void Definir(TBaseXiOV& ABase, uint32_t ASousFamille, const TypeDomaine& ADomaine, std::vector<uint32_t> ARessources,
                  const TParametresDetailCours& AParametres);
     // What the showing does: title, columns, lines (done again at each showing).
     void Preparer();
@@ -33,6 +35,8 @@ public:
     // The line table of the last preparation (nullptr before).
     TXiDetailCours* Lignes() const { return FLignes.get(); }
     const TParametresDetailCours& Parametres() const { return FParametres; }
+    // The base given by Definir.
+    TBaseXiOV& Base() const { return *FBase; }
     // The text a cell of the column shows on the row of rank ARang (from 1); the picture
     // columns answer the name of what they draw (state, colour as a number). The cursors are
     // put back.
@@ -62,6 +66,7 @@ protected:
 private:
     void DefinirColonnesDetailCours();
 
+    TBaseXiOV* FBase = nullptr;
     TParametresDetailCours FParametres;
     Possede<TXiDetailCours> FLignes;
     // The course table's current article when the list began to paint.
