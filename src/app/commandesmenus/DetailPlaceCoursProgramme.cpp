@@ -63,7 +63,9 @@ TContexteDetailPlaceCours ContexteDetailProgramme(TContexteOperationsCours& ACon
         TListeCours liste{ACours};
         return ModifierDureeCours(AContexte, false, liste, ADuree, false, SemaineSeule(ASemaine));
     };
-    c.ChoisirTypologie = [](uint32_t, uint32_t& ATypologie) { return ChoisirTypologieDansFicheSelection(ATypologie); };
+    c.ChoisirTypologie = [ABase](uint32_t, uint32_t& ATypologie) {
+        return ChoisirTypologieDansFicheSelection(ATypologie, CatalogueTypologies(*ABase));
+    };
     c.ModifierTypologie = [&AContexte](uint32_t ACours, uint32_t ASemaine, uint32_t ATypologie) {
         return ModifierTypologieCours(AContexte, TListeCours{ACours}, ATypologie, SemaineSeule(ASemaine));
     };

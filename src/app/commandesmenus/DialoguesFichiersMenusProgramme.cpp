@@ -30,6 +30,7 @@
 #include "app/mondes/parametres/MondeApportProgramme.h"
 #include "app/mondes/classes/MondeChoixCursusDePromoProgramme.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
@@ -153,19 +154,23 @@ void TDialoguesCommandesMenusProgramme::AvecProgression(const QString& ACle, int
 
 std::optional<int32_t> TDialoguesCommandesMenusProgramme::ChoisirValeur(TypeChoixSelection AChoix, const QString& ACleTitre)
 {
+    // The menus' dialogs are handed no base: the values offered are the open base's.
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!base)
+        return std::nullopt;
     uint32_t valeur = 0;
     bool choisi = false;
     switch (AChoix) {
     case TypeChoixSelection::Ponderation:
     case TypeChoixSelection::PonderationT2:
-        choisi = ChoisirPonderationDansFicheSelection(TexteCleCommandes(ACleTitre), valeur);
+        choisi = ChoisirPonderationDansFicheSelection(TexteCleCommandes(ACleTitre), valeur, CataloguePonderations(*base));
         break;
     case TypeChoixSelection::Typologie:
-        choisi = ChoisirTypologieDansFicheSelection(valeur);
+        choisi = ChoisirTypologieDansFicheSelection(valeur, CatalogueTypologies(*base));
         break;
     case TypeChoixSelection::Site:
         // The "none" line gives 0: the courses lose their site.
-        choisi = ChoisirSiteDansFicheSelection(true, valeur);
+        choisi = ChoisirSiteDansFicheSelection(true, valeur, CatalogueSites());
         break;
     }
     return choisi ? std::optional<int32_t>(int32_t(valeur)) : std::nullopt;

@@ -193,7 +193,7 @@ std::optional<int32_t> TMondeCommandesSelectionProgramme::ChoisirLongueurMotDePa
 std::optional<uint32_t> TMondeCommandesSelectionProgramme::ChoisirSite()
 {
     uint32_t site = 0;
-    if (!ChoisirSiteDansFicheSelection(false, site))
+    if (!ChoisirSiteDansFicheSelection(false, site, CatalogueSites()))
         return std::nullopt;
     return site;
 }
@@ -322,7 +322,7 @@ TRefusCommandeSelection TMondeCommandesSelectionProgramme::ModifierLiensSelonEle
     const TConfirmationLiensClasses verification = [&](const TTableauNumeros& AVerifiees) {
         const TContexteElevesListes contexte;
         refuseeParVerification = !VerifierCoherenceAffectationDesClasses(
-            contexte, std::vector<uint32_t>(AVerifiees.begin(), AVerifiees.end()), {});
+            FBase, contexte, std::vector<uint32_t>(AVerifiees.begin(), AVerifiees.end()), {});
         return !refuseeParVerification;
     };
     const TStatut s = ModifierLiensSelonElevesDuTableauViaService(TTableauNumeros(AClasses.begin(), AClasses.end()),

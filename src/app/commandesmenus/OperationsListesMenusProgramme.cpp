@@ -379,6 +379,9 @@ void TOperationsListesMenusProgramme::AffecterMaxHeuresMatieres(bool AJournalier
         return;
     const TTableauNumeros matieres = VersTableau(FContexte.Selection(TypeGenreListe::GL_Matiere));
     TStatut statut;
+    TParametresTemps* temps = DonnerBaseXiOVCourante()->ParametresTemps();
+    if (!temps)
+        return;
     (void)ChoisirMaxHeuresDansFicheSelection(AJournalier, RectangleListe(TypeGenreListe::GL_Matiere), [&](int32_t AValeur) {
         if (matieres.empty())
             return;
@@ -386,7 +389,7 @@ void TOperationsListesMenusProgramme::AffecterMaxHeuresMatieres(bool AJournalier
             statut = ModifierMatieres(matieres, AJournalier ? TypeModificationMatieres::MHJ : TypeModificationMatieres::MHH,
                                       AValeur);
         });
-    });
+    }, *temps);
     SignalerRefus(statut);
     FContexte.MettreAJourLignes(TypeGenreListe::GL_Matiere);
 }

@@ -576,7 +576,9 @@ void TApplicationRiredivod::Initialize()
     }));
     (void)FFamilles->Ajouter(CreerEcransStatutsEnseignants(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransParametresSecurite(TRegistreClassesCadres::Programme()));
-    FEcransTypologies = &FFamilles->Ajouter(CreerEcransTypologies(TRegistreClassesCadres::Programme()));
+    FEcransTypologies = &FFamilles->Ajouter(CreerEcransTypologies(TRegistreClassesCadres::Programme(), [this] {
+        return FFamilles ? FFamilles->Base() : nullptr;
+    }));
     FMondeListesEtudiants = &FFamilles->Ajouter(CreerMondeListesEtudiants());
     TActionsListeCoursProgramme actionsCours{
         .ChoisirFamilles = [] { return ChoisirFamillesListeCourante(); },

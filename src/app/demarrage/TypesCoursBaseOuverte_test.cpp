@@ -9,6 +9,7 @@
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "app/mondes/typologies/MondeTypologiesProgramme.h"
+#include "screens/hote/HoteEcranRelais.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/composants/FenetreCouleur.h"
@@ -50,18 +51,18 @@ TFicheParametresPrincipaleNouvelle* FenetreParametresOuverte()
 }
 
 // The program's world, the connection allowed to change the base.
-class TMondeTypologiesModifiable final : public IMondeTypologies
+class TMondeTypologiesModifiable final : public THoteEcranRelais<IMondeTypologies>
 {
 public:
-    TMondeTypologiesModifiable() : F(CreerMondeTypologiesProgramme()) {}
+    explicit TMondeTypologiesModifiable(IMondeTypologies& AMonde) : THoteEcranRelais(AMonde), F(AMonde) {}
     bool EnConsultation() override { return false; }
-    bool ChoisirCouleur(TColor& ACouleur) override { return F->ChoisirCouleur(ACouleur); }
-    bool ChoisirDuree(QWidget* AControle, uint32_t& ADuree) override { return F->ChoisirDuree(AControle, ADuree); }
-    void ReafficherAffichageDesTypes() override { F->ReafficherAffichageDesTypes(); }
-    IDialogueSaisiePonderation& SaisiePonderation() override { return F->SaisiePonderation(); }
+    bool ChoisirCouleur(TColor& ACouleur) override { return F.ChoisirCouleur(ACouleur); }
+    bool ChoisirDuree(QWidget* AControle, uint32_t& ADuree) override { return F.ChoisirDuree(AControle, ADuree); }
+    void ReafficherAffichageDesTypes() override { F.ReafficherAffichageDesTypes(); }
+    IDialogueSaisiePonderation& SaisiePonderation() override { return F.SaisiePonderation(); }
 
 private:
-    Possede<IMondeTypologies> F;
+    IMondeTypologies& F;
 };
 
 } // namespace
@@ -103,7 +104,8 @@ TEST(TypesCoursBaseOuverte, UnTypeCreeColoreEtDureeResteDansLaBase)
             pageEnConsultation = enregistree->EnConsultation();
         }
         // The same page over the program's world with the right to change the base.
-        TMondeTypologiesModifiable monde;
+        const Possede<IMondeTypologies> programmeTypes = CreerMondeTypologiesProgramme([&ABase] { return &ABase; });
+        TMondeTypologiesModifiable monde(*programmeTypes);
         Possede<TFicheParametresListeTypes> cadre(
             TImplFrameAffichage::Construire<TFicheParametresListeTypes>(&ecran, monde));
         TFicheParametresListeTypes* page = cadre.get();

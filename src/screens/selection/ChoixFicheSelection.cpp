@@ -1,6 +1,5 @@
 #include "screens/selection/ChoixFicheSelection.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/selection/ListeSelection.h"
 #include "data/xi/IndexXi.h"
@@ -26,11 +25,6 @@ namespace {
 
 constexpr int32_t LargeurColonneChoix = 140;
 constexpr int32_t LargeurColonneMatiere = 510;
-
-TParametresTemps* TempsOuBase(TParametresTemps* ATemps)
-{
-    return ATemps != nullptr ? ATemps : BaseOVCourante().ParametresTemps();
-}
 
 QString TexteDuree(TParametresTemps* ATemps, uint32_t ADemiPlaces)
 {
@@ -87,9 +81,9 @@ std::optional<int32_t> ChoisirTexteDansFicheSelection(const QString& ACaption, c
     return PremiereLigneChoisie(f);
 }
 
-bool ChoisirDureeDansFicheSelection(QWidget* AControle, uint32_t& ADuree, TParametresTemps* ATemps)
+bool ChoisirDureeDansFicheSelection(QWidget* AControle, uint32_t& ADuree, TParametresTemps& ATemps)
 {
-    TParametresTemps* temps = TempsOuBase(ATemps);
+    TParametresTemps* temps = &ATemps;
     TFicheSelection& f = PreparerChoixSimple(Txt_(u"SupConstDurée2"), LargeurColonneChoix, [temps](int32_t i) {
         return TexteDuree(temps, uint32_t(2 * (i + 1)));
     });
@@ -103,9 +97,9 @@ bool ChoisirDureeDansFicheSelection(QWidget* AControle, uint32_t& ADuree, TParam
 }
 
 bool ChoisirMaxHeuresDansFicheSelection(bool AJournalier, const QRect& ARect,
-                                        const std::function<void(int32_t AValeur)>& AModifier, TParametresTemps* ATemps)
+                                        const std::function<void(int32_t AValeur)>& AModifier, TParametresTemps& ATemps)
 {
-    TParametresTemps* temps = TempsOuBase(ATemps);
+    TParametresTemps* temps = &ATemps;
     TypeParametresMaxHeures p;
     p.PlacesParJour = int32_t(temps->PlacesParJour());
     p.PlacesParSemaine = int32_t(temps->PlacesParSemaine());
@@ -146,10 +140,7 @@ int32_t ChoisirMatieresDansFicheSelection(bool AMultiple, std::vector<uint32_t>*
     if (AMultiple && AChoix != nullptr) {
         std::function<uint32_t(uint32_t)> rang = ARangDansIndex;
         if (!rang)
-            rang = [](uint32_t AMatiere) {
-                TXiMatiere* t = BaseOVCourante().XiMatiere();
-                return t->FIndexParLibelleEtCodeMatiere->RangDuNumero(AMatiere);
-            };
+            rang = [](uint32_t AMatiere) { return AMatiere; };
         std::vector<uint32_t> choisies;
         for (int32_t l : lignes)
             choisies.push_back(uint32_t(l + 1));

@@ -3,12 +3,13 @@
 // caption and one column, shows it next to the control that asked and reads the chosen line.
 //
 //   uint32_t duree = 0;
-//   if (ChoisirDureeDansFicheSelection(bouton, duree)) ...           // places
-//   ChoisirMaxHeuresDansFicheSelection(false, rect, [&](int32_t places) { modifier(selection, places); });
+//   if (ChoisirDureeDansFicheSelection(bouton, duree, *base.ParametresTemps())) ...   // places
+//   ChoisirMaxHeuresDansFicheSelection(false, rect, [&](int32_t places) { modifier(selection, places); }, temps);
 //   std::vector<uint32_t> rangs;
 //   if (ChoisirMatieresDansFicheSelection(true, &rangs, rect) == mrOk) ...
 //
-// The time grid is the open base's unless one is given. Threads: the user-interface thread.
+// The durations are counted in the time grid the caller hands in (its base's). Threads: the
+// user-interface thread.
 
 #include <QStringList>
 
@@ -31,18 +32,19 @@ std::optional<int32_t> ChoisirTexteDansFicheSelection(const QString& ACaption, c
 
 // A duration of 1 to the places of a day, chosen next to the control (none: the main window);
 // false when the dialog was left without a choice.
-bool ChoisirDureeDansFicheSelection(QWidget* AControle, uint32_t& ADuree, TParametresTemps* ATemps = nullptr);
+bool ChoisirDureeDansFicheSelection(QWidget* AControle, uint32_t& ADuree, TParametresTemps& ATemps);
 
 // A daily maximum (0 to the places of a day) or a weekly one (0 to the whole hours of a week).
 // When a line is chosen AModifier receives what it stores: places a day, or the places of the
 // whole hours a week; the caller applies it to the subjects selected in its list. True then.
 bool ChoisirMaxHeuresDansFicheSelection(bool AJournalier, const QRect& ARect,
                                         const std::function<void(int32_t AValeur)>& AModifier,
-                                        TParametresTemps* ATemps = nullptr);
+                                        TParametresTemps& ATemps);
 
 // One or several subjects under their letter or sub-family rubrics; the modal result. Several:
 // AChoix receives the ranks, ascending, of the chosen subjects in the subjects' name-and-code
-// order (ARangDansIndex; none: the open base's index). One: ASeule receives the first chosen.
+// order (ARangDansIndex; none: each subject stands for its own rank, the choice answering
+// subject numbers). One: ASeule receives the first chosen.
 int32_t ChoisirMatieresDansFicheSelection(bool AMultiple, std::vector<uint32_t>* AChoix, const QRect& ARect,
                                           uint32_t* ASeule = nullptr,
                                           const std::function<uint32_t(uint32_t AMatiere)>& ARangDansIndex = {});

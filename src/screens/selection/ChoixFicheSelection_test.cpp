@@ -89,21 +89,21 @@ TEST_F(ChoixFicheSelection, MaximumHebdomadaireEtJournalier)
     ASSERT_EQ(Temps.PlacesParSemaine(), 70u);
     int32_t stocke = -1;
     ChoisirLignes({10});
-    EXPECT_TRUE(ChoisirMaxHeuresDansFicheSelection(false, QRect(300, 200, 40, 20), [&](int32_t v) { stocke = v; }, &Temps));
+    EXPECT_TRUE(ChoisirMaxHeuresDansFicheSelection(false, QRect(300, 200, 40, 20), [&](int32_t v) { stocke = v; }, Temps));
     EXPECT_EQ(Offertes, 36);
     EXPECT_EQ(stocke, 20);
 
     // Daily: 0 to the places of a day; line 0 stores 0.
     stocke = -1;
     ChoisirLignes({0});
-    EXPECT_TRUE(ChoisirMaxHeuresDansFicheSelection(true, QRect(300, 200, 40, 20), [&](int32_t v) { stocke = v; }, &Temps));
+    EXPECT_TRUE(ChoisirMaxHeuresDansFicheSelection(true, QRect(300, 200, 40, 20), [&](int32_t v) { stocke = v; }, Temps));
     EXPECT_EQ(Offertes, 15);
     EXPECT_EQ(stocke, 0);
 
     // Left without a choice: nothing stored.
     stocke = -1;
     QTimer::singleShot(0, [] { FicheSelection()->BoutonAnnuler()->click(); });
-    EXPECT_FALSE(ChoisirMaxHeuresDansFicheSelection(true, QRect(300, 200, 40, 20), [&](int32_t v) { stocke = v; }, &Temps));
+    EXPECT_FALSE(ChoisirMaxHeuresDansFicheSelection(true, QRect(300, 200, 40, 20), [&](int32_t v) { stocke = v; }, Temps));
     EXPECT_EQ(stocke, -1);
 }
 
@@ -113,7 +113,7 @@ TEST_F(ChoixFicheSelection, DureeEnPlacesDeLaLigne)
     Temps.SetHeuresParJour(10);
     uint32_t duree = 0;
     ChoisirLignes({2});
-    EXPECT_TRUE(ChoisirDureeDansFicheSelection(nullptr, duree, &Temps));
+    EXPECT_TRUE(ChoisirDureeDansFicheSelection(nullptr, duree, Temps));
     EXPECT_EQ(Offertes, 20);
     EXPECT_EQ(duree, 3u);
 }
@@ -147,7 +147,7 @@ TEST_F(ChoixFicheSelection, UneListeDeSallesApresUneDureeMontreLesNomsDesSalles)
     Temps.SetHeuresParJour(10);
     uint32_t duree = 0;
     ChoisirLignes({0});
-    ASSERT_TRUE(ChoisirDureeDansFicheSelection(nullptr, duree, &Temps));
+    ASSERT_TRUE(ChoisirDureeDansFicheSelection(nullptr, duree, Temps));
 
     const uint32_t salle = Base.Salle(QStringLiteral("A101"));
     TFicheSelection& f = *FicheSelection();

@@ -1,6 +1,5 @@
 #include "screens/selection/ChoixProprietesCours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/sites/Sites.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/selection/ListeSelection.h"
@@ -58,23 +57,28 @@ int32_t LigneChoisieProprieteCours(TFicheSelection& AFiche, int32_t ANombre, con
     return *std::min_element(l.begin(), l.end());
 }
 
-TCatalogueChoixCours CataloguePonderationsBase()
+
+} // namespace
+
+TCatalogueChoixCours CataloguePonderations(TBaseXiOV& ABase)
 {
-    return {[] { return BaseOVCourante().XiPonderation()->FIndexParPONParValeur->NumerosArticles(); },
+    TBaseXiOV* base = &ABase;
+    return {[base] { return base->XiPonderation()->FIndexParPONParValeur->NumerosArticles(); },
             [](uint32_t APonderation) {
                 return LibellePonderation(APonderation, TypeFormatPonderationStr::FPDefaut, false);
             }};
 }
 
-TCatalogueChoixCours CatalogueTypologiesBase()
+TCatalogueChoixCours CatalogueTypologies(TBaseXiOV& ABase)
 {
-    return {{}, [](uint32_t ATypologie) {
+    TBaseXiOV* base = &ABase;
+    return {{}, [base](uint32_t ATypologie) {
                 TypeTypologieCours t;
-                return BaseOVCourante().XiTypologieCours()->TryGet(ATypologie, t) ? t.Nom : QString();
+                return base->XiTypologieCours()->TryGet(ATypologie, t) ? t.Nom : QString();
             }};
 }
 
-TCatalogueChoixCours CatalogueSitesBase()
+TCatalogueChoixCours CatalogueSites()
 {
     return {[] {
                 std::vector<uint32_t> sites;
@@ -89,21 +93,20 @@ TCatalogueChoixCours CatalogueSitesBase()
             }};
 }
 
-TCatalogueChoixCours CatalogueRegroupementsBase()
+TCatalogueChoixCours CatalogueRegroupements(TBaseXiOV& ABase)
 {
-    return {[] { return BaseOVCourante().XiRegroupementCours()->FIndexParNom->NumerosArticles(); },
-            [](uint32_t ARegroupement) {
+    TBaseXiOV* base = &ABase;
+    return {[base] { return base->XiRegroupementCours()->FIndexParNom->NumerosArticles(); },
+            [base](uint32_t ARegroupement) {
                 TypeRegroupementCours r;
-                return BaseOVCourante().XiRegroupementCours()->TryGet(ARegroupement, r) ? QString(r.Nom) : QString();
+                return base->XiRegroupementCours()->TryGet(ARegroupement, r) ? QString(r.Nom) : QString();
             }};
 }
 
-} // namespace
-
 bool ChoisirPonderationDansFicheSelection(const QString& ACaption, uint32_t& APonderation,
-                                         const TCatalogueChoixCours* ACatalogue)
+                                         const TCatalogueChoixCours& ACatalogue)
 {
-    const TCatalogueChoixCours catalogue = ACatalogue ? *ACatalogue : CataloguePonderationsBase();
+    const TCatalogueChoixCours& catalogue = ACatalogue;
     const std::vector<uint32_t> ponderations = catalogue.Numeros();
     TFicheSelection& f =
         PreparerChoixProprieteCours(TypeGenreSelection::SelectionSimple, 0, ACaption, [catalogue, ponderations](int32_t ALigne) {
@@ -117,9 +120,9 @@ bool ChoisirPonderationDansFicheSelection(const QString& ACaption, uint32_t& APo
     return true;
 }
 
-bool ChoisirTypologieDansFicheSelection(uint32_t& ATypologie, const TCatalogueChoixCours* ACatalogue)
+bool ChoisirTypologieDansFicheSelection(uint32_t& ATypologie, const TCatalogueChoixCours& ACatalogue)
 {
-    const TCatalogueChoixCours catalogue = ACatalogue ? *ACatalogue : CatalogueTypologiesBase();
+    const TCatalogueChoixCours& catalogue = ACatalogue;
     // The course types' lines are built by the selection itself; each line points at its type.
     TFicheSelection& f = PreparerChoixProprieteCours(TypeGenreSelection::SelectionTypesPourCours, 1,
                                                     TxtOuDefaut(u"EcrEditionTypes", QStringLiteral("Types de cours")),
@@ -138,9 +141,9 @@ bool ChoisirTypologieDansFicheSelection(uint32_t& ATypologie, const TCatalogueCh
     return true;
 }
 
-bool ChoisirSiteDansFicheSelection(bool AAvecAucun, uint32_t& ASite, const TCatalogueChoixCours* ACatalogue)
+bool ChoisirSiteDansFicheSelection(bool AAvecAucun, uint32_t& ASite, const TCatalogueChoixCours& ACatalogue)
 {
-    const TCatalogueChoixCours catalogue = ACatalogue ? *ACatalogue : CatalogueSitesBase();
+    const TCatalogueChoixCours& catalogue = ACatalogue;
     const std::vector<uint32_t> sites = catalogue.Numeros();
     // The lines before the first site's (the "none" line) stand for no site.
     const int32_t premiereSite = AAvecAucun ? 1 : 0;
@@ -166,9 +169,9 @@ bool ChoisirSiteDansFicheSelection(bool AAvecAucun, uint32_t& ASite, const TCata
 }
 
 bool ChoisirRegroupementCoursDansFicheSelection(uint32_t& ARegroupement, const QRect& ARect,
-                                                const TCatalogueChoixCours* ACatalogue)
+                                                const TCatalogueChoixCours& ACatalogue)
 {
-    const TCatalogueChoixCours catalogue = ACatalogue ? *ACatalogue : CatalogueRegroupementsBase();
+    const TCatalogueChoixCours& catalogue = ACatalogue;
     const std::vector<uint32_t> regroupements = catalogue.Numeros();
     TFicheSelection& f = PreparerChoixProprieteCours(
         TypeGenreSelection::SelectionSimple, 0,

@@ -4,11 +4,12 @@
 // the main window and reads the chosen line; false when the dialog was left without a choice.
 //
 //   uint32_t ponderation = 0;
-//   if (ChoisirPonderationDansFicheSelection(Txt_(u"SupConstPondérations2"), ponderation)) ...
+//   if (ChoisirPonderationDansFicheSelection(Txt_(u"SupConstPondérations2"), ponderation, CataloguePonderations(base))) ...
 //   uint32_t site = 0;   // 0: the "none" line
-//   if (ChoisirSiteDansFicheSelection(true, site)) ...
+//   if (ChoisirSiteDansFicheSelection(true, site, CatalogueSites())) ...
 //
-// What is offered is the open base's unless a catalogue is given (the tests give theirs).
+// What is offered is the catalogue handed in: the caller's base's (Catalogue...(base)), or the
+// tests' own.
 // Threads: the user-interface thread.
 
 #include <QRect>
@@ -20,6 +21,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // The values a picker offers, in their order, and the text of each.
 struct TCatalogueChoixCours
 {
@@ -27,20 +30,28 @@ struct TCatalogueChoixCours
     std::function<QString(uint32_t ANumero)> Texte;
 };
 
+// The catalogues of a base, which outlives them: its weightings in the order of their values,
+// its course types' names, its course groupings in name order; the sites of the program's sites
+// object.
+TCatalogueChoixCours CataloguePonderations(TBaseXiOV& ABase);
+TCatalogueChoixCours CatalogueTypologies(TBaseXiOV& ABase);
+TCatalogueChoixCours CatalogueSites();
+TCatalogueChoixCours CatalogueRegroupements(TBaseXiOV& ABase);
+
 // A weighting, in the order of their values; APonderation receives its number.
 bool ChoisirPonderationDansFicheSelection(const QString& ACaption, uint32_t& APonderation,
-                                         const TCatalogueChoixCours* ACatalogue = nullptr);
+                                         const TCatalogueChoixCours& ACatalogue);
 
 // A course type among those the selection offers (by name, or the cursus' adequate ones when
 // that filter is on); only the catalogue's Texte is read.
-bool ChoisirTypologieDansFicheSelection(uint32_t& ATypologie, const TCatalogueChoixCours* ACatalogue = nullptr);
+bool ChoisirTypologieDansFicheSelection(uint32_t& ATypologie, const TCatalogueChoixCours& ACatalogue);
 
 // A site in name order; with AAvecAucun a first line "none" gives 0.
-bool ChoisirSiteDansFicheSelection(bool AAvecAucun, uint32_t& ASite, const TCatalogueChoixCours* ACatalogue = nullptr);
+bool ChoisirSiteDansFicheSelection(bool AAvecAucun, uint32_t& ASite, const TCatalogueChoixCours& ACatalogue);
 
 // A course grouping in name order, the first line "aucune" giving 0; the dialog shows beside
 // ARect (screen coordinates of the edit it fills; empty: against the main window).
-bool ChoisirRegroupementCoursDansFicheSelection(uint32_t& ARegroupement, const QRect& ARect = QRect(),
-                                                const TCatalogueChoixCours* ACatalogue = nullptr);
+bool ChoisirRegroupementCoursDansFicheSelection(uint32_t& ARegroupement, const QRect& ARect,
+                                                const TCatalogueChoixCours& ACatalogue);
 
 } // namespace orv

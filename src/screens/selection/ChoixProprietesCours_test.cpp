@@ -78,14 +78,14 @@ TEST_F(ChoixProprietesCours, PonderationDeLaLigneChoisie)
     const TCatalogueChoixCours catalogue = Catalogue({7, 3, 9});
     uint32_t ponderation = 0;
     Choisir(1);
-    EXPECT_TRUE(ChoisirPonderationDansFicheSelection(QStringLiteral("Pondérations"), ponderation, &catalogue));
+    EXPECT_TRUE(ChoisirPonderationDansFicheSelection(QStringLiteral("Pondérations"), ponderation, catalogue));
     EXPECT_EQ(Offertes, 3);
     EXPECT_EQ(ponderation, 3u);
     EXPECT_EQ(FicheSelection()->Caption(), QStringLiteral("Pondérations"));
 
     // Left without a choice: the value stays.
     Choisir(-1);
-    EXPECT_FALSE(ChoisirPonderationDansFicheSelection(QStringLiteral("Pondérations"), ponderation, &catalogue));
+    EXPECT_FALSE(ChoisirPonderationDansFicheSelection(QStringLiteral("Pondérations"), ponderation, catalogue));
     EXPECT_EQ(ponderation, 3u);
 }
 
@@ -106,13 +106,13 @@ TEST_F(ChoixProprietesCours, SiteOuAucun)
     for (const auto& c : cas) {
         uint32_t site = 99;
         Choisir(c.Ligne);
-        EXPECT_TRUE(ChoisirSiteDansFicheSelection(c.AvecAucun, site, &catalogue)) << c.Ligne;
+        EXPECT_TRUE(ChoisirSiteDansFicheSelection(c.AvecAucun, site, catalogue)) << c.Ligne;
         EXPECT_EQ(Offertes, c.Offertes) << c.Ligne;
         EXPECT_EQ(site, c.Site) << c.Ligne;
     }
     uint32_t site = 99;
     Choisir(-1);
-    EXPECT_FALSE(ChoisirSiteDansFicheSelection(true, site, &catalogue));
+    EXPECT_FALSE(ChoisirSiteDansFicheSelection(true, site, catalogue));
     EXPECT_EQ(site, 99u);
 }
 
@@ -131,14 +131,14 @@ TEST_F(ChoixProprietesCours, RegroupementOuAucun)
     for (const auto& c : cas) {
         uint32_t regroupement = 99;
         Choisir(c.Ligne);
-        EXPECT_TRUE(ChoisirRegroupementCoursDansFicheSelection(regroupement, QRect(), &catalogue)) << c.Ligne;
+        EXPECT_TRUE(ChoisirRegroupementCoursDansFicheSelection(regroupement, QRect(), catalogue)) << c.Ligne;
         EXPECT_EQ(Offertes, 3) << c.Ligne;
         EXPECT_EQ(regroupement, c.Regroupement) << c.Ligne;
         EXPECT_EQ(FicheSelection()->GenreEdition, TypeGenreEdition::EditionRegroupement);
     }
     uint32_t regroupement = 99;
     Choisir(-1);
-    EXPECT_FALSE(ChoisirRegroupementCoursDansFicheSelection(regroupement, QRect(), &catalogue));
+    EXPECT_FALSE(ChoisirRegroupementCoursDansFicheSelection(regroupement, QRect(), catalogue));
     EXPECT_EQ(regroupement, 99u);
 }
 
@@ -158,12 +158,12 @@ TEST_F(ChoixProprietesCours, TypologieDesLignesDeLaSelection)
     };
     uint32_t typologie = 0;
     Choisir([&] { return ligneDuType(41); });
-    EXPECT_TRUE(ChoisirTypologieDansFicheSelection(typologie, &catalogue));
+    EXPECT_TRUE(ChoisirTypologieDansFicheSelection(typologie, catalogue));
     EXPECT_GE(Offertes, 3);
     EXPECT_EQ(typologie, 41u);
 
     typologie = 0;
     Choisir(-1);
-    EXPECT_FALSE(ChoisirTypologieDansFicheSelection(typologie, &catalogue));
+    EXPECT_FALSE(ChoisirTypologieDansFicheSelection(typologie, catalogue));
     EXPECT_EQ(typologie, 0u);
 }

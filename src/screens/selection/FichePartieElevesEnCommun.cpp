@@ -1,7 +1,6 @@
 #include "screens/selection/internal/FichePartieElevesEnCommun.h"
 
 #include "business/cumuls/ElevesEnCommun.h"
-#include "business/parcours/BaseCourante.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/images/GraphiqueRessource.h"
@@ -35,16 +34,16 @@ uint32_t LigneDeRangee(int32_t ARangee)
     return ARangee < LignesFixes ? 0 : uint32_t(ARangee - LignesFixes + 1);
 }
 
-QString NomRessource(uint32_t ARessource)
+QString NomRessource(TBaseXiOV& ABase, uint32_t ARessource)
 {
     TypeRessource r;
-    return BaseOVCourante().XiRessource()->TryGet(ARessource, r) ? r.Nom : QString();
+    return ABase.XiRessource()->TryGet(ARessource, r) ? r.Nom : QString();
 }
 
-QString NomEleve(uint32_t AEleve)
+QString NomEleve(TBaseXiOV& ABase, uint32_t AEleve)
 {
     TypeEleve e;
-    if (!BaseOVCourante().XiEleve()->TryGet(AEleve, e))
+    if (!ABase.XiEleve()->TryGet(AEleve, e))
         return QString();
     return e.Prenom.isEmpty() ? e.Nom : e.Nom + QLatin1Char(' ') + e.Prenom;
 }
@@ -101,7 +100,7 @@ public:
             c->RemplirRectangle(ARect.adjusted(-1, 0, 1, 0));
             if (Nom == QStringLiteral("1"))
                 c->DessinerTexte(ARect.adjusted(4, 0, 0, 0), DT_LEFT | DT_SINGLELINE,
-                                 p.NumeroClasse != 0 ? NomRessource(p.NumeroClasse)
+                                 p.NumeroClasse != 0 ? NomRessource(FFiche.FBase, p.NumeroClasse)
                                                      : Txt_(u"EcrPartieElevesEnCommunLabelJauneAutresClasses"));
             return;
         }
@@ -120,8 +119,9 @@ public:
             case TypeEtatDuLien::Lien: image = &FFiche.BitmapLienAvecEtudiant; break;
             case TypeEtatDuLien::LienSsBonhomme: image = &FFiche.BitmapLien; break;
             }
-            const bool classes = BaseOVCourante().XiRessource()->GenreRessourceNumero(p.NumeroPartie1) == TypeGenreRessource::Classe &&
-                                 BaseOVCourante().XiRessource()->GenreRessourceNumero(p.NumeroPartie2) == TypeGenreRessource::Classe;
+            TXiRessource* ressources = FFiche.FBase.XiRessource();
+            const bool classes = ressources->GenreRessourceNumero(p.NumeroPartie1) == TypeGenreRessource::Classe &&
+                                 ressources->GenreRessourceNumero(p.NumeroPartie2) == TypeGenreRessource::Classe;
             if (classes && (p.EtatDuLien == TypeEtatDuLien::Rien || p.EtatDuLien == TypeEtatDuLien::LienSsBonhomme)) {
                 image = nullptr;
                 if (!choisie) {
@@ -135,7 +135,7 @@ public:
         }
         c->RemplirRectangle(ARect);
         const uint32_t partie = Nom == QStringLiteral("1") ? p.NumeroPartie1 : p.NumeroPartie2;
-        c->DessinerTexte(ARect.adjusted(18, 2, 0, 0), DT_LEFT | DT_SINGLELINE, NomRessource(partie));
+        c->DessinerTexte(ARect.adjusted(18, 2, 0, 0), DT_LEFT | DT_SINGLELINE, NomRessource(FFiche.FBase, partie));
     }
     void AppliquerProcedureEdition(int32_t, int32_t ARow, TypeToucheDeValidation&, bool& AContinuer) override
     {
@@ -166,8 +166,8 @@ public:
         c->Police.setBold(true);
         AfficherTitre(*c, ARect,
                       Nom == QStringLiteral("1")   ? Txt_(u"SupConstEtudiants")
-                      : Nom == QStringLiteral("2") ? NomRessource(p.NumeroPartie1)
-                                                   : NomRessource(p.NumeroPartie2));
+                      : Nom == QStringLiteral("2") ? NomRessource(FFiche.FBase, p.NumeroPartie1)
+                                                   : NomRessource(FFiche.FBase, p.NumeroPartie2));
     }
     void DessinerCellule(int32_t, int32_t ARow, QRect& ARect, TListOzMDrawState) override
     {
@@ -182,7 +182,7 @@ public:
                 const TypeEtatDuLien etat = EtatDuLienCourant();
                 const bool lie = etat == TypeEtatDuLien::Lien || etat == TypeEtatDuLien::LienSsBonhomme;
                 c->CouleurPolice = lie ? 0 : Rouge;
-                c->DessinerTexte(ARect.adjusted(4, 0, 0, 0), DT_LEFT | DT_SINGLELINE, NomEleve(e.NumeroEleve));
+                c->DessinerTexte(ARect.adjusted(4, 0, 0, 0), DT_LEFT | DT_SINGLELINE, NomEleve(FFiche.FBase, e.NumeroEleve));
             } else {
                 c->CouleurPinceau = 0x00FFFFFF;
                 c->RemplirRectangle(ARect);
@@ -199,8 +199,8 @@ private:
     TFichePartieElevesEnCommun& FFiche;
 };
 
-TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(QWidget* AParent)
-    : TSXSkinFormArrondie(AParent, Txt_(u"EcrPartieElevesEnCommunTitre"))
+TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(TBaseXiOV& ABase, QWidget* AParent)
+    : TSXSkinFormArrondie(AParent, Txt_(u"EcrPartieElevesEnCommunTitre")), FBase(ABase)
 {
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { Fermer(false); };
@@ -425,9 +425,9 @@ void TFichePartieElevesEnCommun::Fermer(bool AValide)
     hide();
 }
 
-Possede<IFicheElevesEnCommuns> CreerFichePartieElevesEnCommun()
+Possede<IFicheElevesEnCommuns> CreerFichePartieElevesEnCommun(TBaseXiOV& ABase)
 {
-    return FairePossede<TFichePartieElevesEnCommun>();
+    return FairePossede<TFichePartieElevesEnCommun>(ABase);
 }
 
 } // namespace orv

@@ -72,7 +72,7 @@ protected:
     // Opens the dialog through the check; AFaire works on it, then closes it itself.
     void Ouvrir(const std::function<void(TFichePartieElevesEnCommun&)>& AFaire)
     {
-        TFichePartieElevesEnCommun fiche;
+        TFichePartieElevesEnCommun fiche(*F.Base);
         test::TPiloteBoites pilote;
         pilote.Puis([&](QWidget& ABoite) {
             auto& f = dynamic_cast<TFichePartieElevesEnCommun&>(ABoite);

@@ -3,7 +3,7 @@
 // one check: it shows the pairs of parts that share students without a link, lets the user
 // restore links or untick the common students, and applies his choices when he validates.
 //
-//   Possede<IFicheElevesEnCommuns> fiche = CreerFichePartieElevesEnCommun();
+//   Possede<IFicheElevesEnCommuns> fiche = CreerFichePartieElevesEnCommun(base);
 //   VerifierElevesEnCommun(classes, dernier, forcer, bilan, fiche.get(), AvecPatienceDes(dialogues));
 //
 // Threads: the user-interface thread only.
@@ -15,6 +15,9 @@
 
 namespace orv {
 
-Possede<IFicheElevesEnCommuns> CreerFichePartieElevesEnCommun();
+class TBaseXiOV;
+
+// ABase, whose parts and students the dialog shows, outlives it.
+Possede<IFicheElevesEnCommuns> CreerFichePartieElevesEnCommun(TBaseXiOV& ABase);
 
 } // namespace orv

@@ -227,7 +227,8 @@ uint32_t TEcransOperationsCoursProgramme::RegroupementDeNom(const QString& ANom)
 
 bool TEcransOperationsCoursProgramme::ChoisirDuree(QWidget* AControle, uint32_t& ADuree)
 {
-    return ChoisirDureeDansFicheSelection(AControle, ADuree);
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    return base && base->ParametresTemps() && ChoisirDureeDansFicheSelection(AControle, ADuree, *base->ParametresTemps());
 }
 
 bool TEcransOperationsCoursProgramme::SaisirMemo(const QString& ALibelle, bool AEditable, QString& AMemo)

@@ -79,7 +79,7 @@ std::optional<int32_t> TMondeCreationCoursDuCursusProgramme::SaisirNombre(const 
 std::optional<int32_t> TMondeCreationCoursDuCursusProgramme::ChoisirDuree(QWidget* AControle)
 {
     uint32_t duree = 0;
-    if (!ChoisirDureeDansFicheSelection(AControle, duree))
+    if (!FBase.ParametresTemps() || !ChoisirDureeDansFicheSelection(AControle, duree, *FBase.ParametresTemps()))
         return std::nullopt;
     return int32_t(duree);
 }

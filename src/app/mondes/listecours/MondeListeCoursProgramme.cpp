@@ -258,11 +258,11 @@ bool TMondeListeCoursProgramme::SaisirNombreSeancesDansCellule(TOzMCustomAbstrac
 bool TMondeListeCoursProgramme::ChoisirValeurColonne(TypeColonneCours AColonne, const QRect& ARect, uint32_t& AValeur)
 {
     switch (AColonne) {
-    case TypeColonneCours::ColCoursTypologie: return ChoisirTypologieDansFicheSelection(AValeur);
-    case TypeColonneCours::ColCoursSite: return ChoisirSiteDansFicheSelection(true, AValeur);
-    case TypeColonneCours::ColCoursPond: return ChoisirPonderationDansFicheSelection(Txt_(u"SupConstPondérations2"), AValeur);
+    case TypeColonneCours::ColCoursTypologie: return ChoisirTypologieDansFicheSelection(AValeur, CatalogueTypologies(FBase));
+    case TypeColonneCours::ColCoursSite: return ChoisirSiteDansFicheSelection(true, AValeur, CatalogueSites());
+    case TypeColonneCours::ColCoursPond: return ChoisirPonderationDansFicheSelection(Txt_(u"SupConstPondérations2"), AValeur, CataloguePonderations(FBase));
     case TypeColonneCours::ColCoursPondT2:
-        return ChoisirPonderationDansFicheSelection(Txt_(u"SupConstPondérationT2"), AValeur);
+        return ChoisirPonderationDansFicheSelection(Txt_(u"SupConstPondérationT2"), AValeur, CataloguePonderations(FBase));
     case TypeColonneCours::ColCoursMatiere: {
         // Each subject stands for its own rank: the choice answers a subject number.
         uint32_t matiere = 0;

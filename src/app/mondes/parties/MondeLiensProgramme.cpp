@@ -33,10 +33,10 @@ namespace {
 
 // Links follow the students: the parts of these promotions that share students are reviewed
 // first; the user may cancel.
-bool ConfirmerLiensSelonEleves(const TTableauNumeros& AClasses)
+bool ConfirmerLiensSelonEleves(TBaseXiOV& ABase, const TTableauNumeros& AClasses)
 {
     TypeBilanElevesEnCommun bilan;
-    const Possede<IFicheElevesEnCommuns> fiche = CreerFichePartieElevesEnCommun();
+    const Possede<IFicheElevesEnCommuns> fiche = CreerFichePartieElevesEnCommun(ABase);
     (void)VerifierElevesEnCommun(AClasses, int32_t(AClasses.size()) - 1, AClasses.empty(), bilan, fiche.get(),
                                  AvecPatienceDes(DonnerDialoguesApplication()));
     return !bilan.Annule;
@@ -126,7 +126,7 @@ bool TMondeLiensProgramme::LienSelonAutresClasses()
 // Declined by the user: a failure without a message; refused by the service: its reason.
 TStatut TMondeLiensProgramme::ModifierLiensSelonEleves(uint32_t APromotion, bool AValeur)
 {
-    if (AValeur && !ConfirmerLiensSelonEleves({APromotion}))
+    if (AValeur && !ConfirmerLiensSelonEleves(FBase, {APromotion}))
         return TStatut::Echec(QString());
     return StatutDeAppel(MsgEchecSansRaison(), [&] {
         const IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceClasse>()->ModifierLiensSelonEleves(APromotion, AValeur);
@@ -142,7 +142,7 @@ TStatut TMondeLiensProgramme::ModifierLiensAutresClasses(bool AValeur)
         return TStatut::Echec(MsgEchecSansRaison());
     if (TStatut s = AppelerService([&] { configuration->ModifierLienSelonAutresClasses(AValeur); }); !s)
         return s;
-    TStatut statut = AValeur && !ConfirmerLiensSelonEleves({}) ? TStatut::Echec(QString()) : TStatut::Succes();
+    TStatut statut = AValeur && !ConfirmerLiensSelonEleves(FBase, {}) ? TStatut::Echec(QString()) : TStatut::Succes();
     if (statut)
         statut = AppelerService([&] { enveloppes::ServiceOuvert<IServiceClasse>()->ModifierLiensAutresClasses(AValeur); });
     // The links were not changed: the base's setting goes back.

@@ -16,8 +16,8 @@ namespace {
 class TMondeEcransTypologies
 {
 public:
-    TMondeEcransTypologies()
-        : FMonde(CreerMondeTypologiesProgramme()), FEditeurs(FairePossede<TEditeursSelectionTypologies>(*FMonde))
+    explicit TMondeEcransTypologies(TSourceBase ABase)
+        : FMonde(CreerMondeTypologiesProgramme(std::move(ABase))), FEditeurs(FairePossede<TEditeursSelectionTypologies>(*FMonde))
     {
         if (TFicheSelection* dialogue = FicheSelection())
             Installer(*dialogue);
@@ -44,9 +44,9 @@ using TEcransTypologies =
 
 } // namespace
 
-Possede<TFamilleEcrans> CreerEcransTypologies(TRegistreClassesCadres& ARegistre)
+Possede<TFamilleEcrans> CreerEcransTypologies(TRegistreClassesCadres& ARegistre, TSourceBase ABase)
 {
-    return FairePossede<TEcransTypologies>(ARegistre, FairePossede<TMondeEcransTypologies>());
+    return FairePossede<TEcransTypologies>(ARegistre, FairePossede<TMondeEcransTypologies>(std::move(ABase)));
 }
 
 void InstallerEditeursTypologies(TFamilleEcrans& AFamille, TFicheSelection& ADialogue)

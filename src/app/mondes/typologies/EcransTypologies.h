@@ -1,16 +1,19 @@
 #pragma once
-// The course-type screens in the program, one family over a world made for the program's life:
+// The course-type screens in the program, one family over a world made for the program's life
+// (the selection dialog keeps its editors from one base to the next) that reads the base open
+// at each call through the source handed in:
 // the settings window's course types page over the course types' world, the tabs' presence
 // display, which asks nothing of it, and the selection dialog's editors that its "Nouveau" opens.
 // The pages are registered under their class names when the family is made and withdrawn when it
 // goes, before their world; the editors leave the dialog with the world.
 //
-//   FEcransTypologies = &familles.Ajouter(CreerEcransTypologies(TRegistreClassesCadres::Programme()));
+//   FEcransTypologies = &familles.Ajouter(CreerEcransTypologies(TRegistreClassesCadres::Programme(), baseOuverte));
 //   InstallerEditeursTypologies(*FEcransTypologies, *FicheSelection());   // once the dialog exists
 //
 // Threads: the user-interface thread only.
 
 #include "app/mondes/ecrans/FamilleEcrans.h"
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 
 namespace orv {
@@ -18,9 +21,9 @@ namespace orv {
 class TFicheSelection;
 class TRegistreClassesCadres;
 
-// ARegistre outlives the family. The editors are handed to the selection dialog at once when it
-// exists already.
-Possede<TFamilleEcrans> CreerEcransTypologies(TRegistreClassesCadres& ARegistre);
+// ARegistre outlives the family; ABase answers the open base (null between bases). The editors
+// are handed to the selection dialog at once when it exists already.
+Possede<TFamilleEcrans> CreerEcransTypologies(TRegistreClassesCadres& ARegistre, TSourceBase ABase);
 // The selection dialog's "Nouveau" opens the editors of AFamille (made by CreerEcransTypologies).
 void InstallerEditeursTypologies(TFamilleEcrans& AFamille, TFicheSelection& ADialogue);
 

@@ -7,6 +7,7 @@
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/ponderations/FichePonderation.h"
 #include "screens/selection/ChoixFicheSelection.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/parametres/EtatSession.h"
 
 #include <QStringList>
@@ -15,9 +16,11 @@ namespace orv {
 
 namespace {
 
-class TMondeTypologiesProgramme : public IMondeTypologies
+class TMondeTypologiesProgramme : public THoteEcranProgramme<IMondeTypologies>
 {
 public:
+    explicit TMondeTypologiesProgramme(TSourceBase ABase) : THoteEcranProgramme(std::move(ABase)) {}
+
     bool EnConsultation() override { return ModeAcces() == ModeAccesConsultation; }
 
     bool ChoisirCouleur(TColor& ACouleur) override
@@ -36,7 +39,8 @@ public:
 
     bool ChoisirDuree(QWidget* AControle, uint32_t& ADuree) override
     {
-        return ChoisirDureeDansFicheSelection(AControle, ADuree);
+        TParametresTemps* temps = Base().ParametresTemps();
+        return temps && ChoisirDureeDansFicheSelection(AControle, ADuree, *temps);
     }
 
     IDialogueSaisiePonderation& SaisiePonderation() override { return FSaisiePonderation; }
@@ -59,9 +63,9 @@ private:
 
 } // namespace
 
-Possede<IMondeTypologies> CreerMondeTypologiesProgramme()
+Possede<IMondeTypologies> CreerMondeTypologiesProgramme(TSourceBase ABase)
 {
-    return FairePossede<TMondeTypologiesProgramme>();
+    return FairePossede<TMondeTypologiesProgramme>(std::move(ABase));
 }
 
 } // namespace orv

@@ -1,13 +1,14 @@
 #pragma once
-// The course-type screens' world in the program: the connection's access mode, the program's
-// shared colour dialog, the duration chooser over the shared selection dialog, and the main
-// window's display shown again when it shows course types. It reads the open base at each call
-// and keeps none.
+// The course-type screens' world in the program: the screens' host over the base ABase answers
+// at each call (Base() raises between bases: the screens are only opened on an open base), the
+// connection's access mode, the program's shared colour dialog, the duration chooser over the
+// shared selection dialog, and the main window's display shown again when it shows course types.
 //
-//   Possede<IMondeTypologies> monde = CreerMondeTypologiesProgramme();   // the family's (CreerEcransTypologies)
+//   Possede<IMondeTypologies> monde = CreerMondeTypologiesProgramme(source);   // the family's (CreerEcransTypologies)
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
 
@@ -15,6 +16,6 @@
 
 namespace orv {
 
-Possede<IMondeTypologies> CreerMondeTypologiesProgramme();
+Possede<IMondeTypologies> CreerMondeTypologiesProgramme(TSourceBase ABase);
 
 } // namespace orv

@@ -113,7 +113,7 @@ void TFicheSaisieGroupementCours::BtnSelectionGroupementCoursClick()
                                          }};
     uint32_t regroupement = 0;
     const QRect voisin(PanelSaisie->mapToGlobal(QPoint(0, 0)), PanelSaisie->size());
-    if (!ChoisirRegroupementCoursDansFicheSelection(regroupement, voisin, &catalogue))
+    if (!ChoisirRegroupementCoursDansFicheSelection(regroupement, voisin, catalogue))
         return;
     TypeRegroupementCours r;
     NomSaisi = regroupement != 0 && table->TryGet(regroupement, r) ? r.Nom : TypeNomRegroupementCours();

@@ -30,9 +30,9 @@ QString LigneBilan(uint32_t ANombre, QStringView ACleSingulier, QStringView ACle
            Txt_(ANombre == 1 ? ACleSingulier : AClePluriel) + QStringLiteral("\r\n");
 }
 
-Possede<IFicheElevesEnCommuns> CreerFiche(const TCreationFicheElevesEnCommun& ACreation)
+Possede<IFicheElevesEnCommuns> CreerFiche(TBaseXiOV& ABase, const TCreationFicheElevesEnCommun& ACreation)
 {
-    return ACreation ? ACreation() : CreerFichePartieElevesEnCommun();
+    return ACreation ? ACreation() : CreerFichePartieElevesEnCommun(ABase);
 }
 
 void AlerterRefus(const TStatut& AStatut)
@@ -78,12 +78,12 @@ void AfficherBilanCoherenceAffectation(const TContexteElevesListes& AContexte, c
         AContexte.ExtraireConcernes(ABilan.LstCoursAExt, ABilan.LstGroupeAExt);
 }
 
-bool ExecuterFicheElevesEnCommun(const std::vector<uint32_t>& AClasses, bool AToutesClasses,
+bool ExecuterFicheElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClasses, bool AToutesClasses,
                                  TypeBilanElevesEnCommun& ABilan, const TCreationFicheElevesEnCommun& ACreation)
 {
     if (AClasses.empty())
         return false;
-    Possede<IFicheElevesEnCommuns> fiche = CreerFiche(ACreation);
+    Possede<IFicheElevesEnCommuns> fiche = CreerFiche(ABase, ACreation);
     return VerifierElevesEnCommun(AClasses, int32_t(AClasses.size()) - 1, AToutesClasses, ABilan, fiche.get(),
                                   AvecPatienceDes(DonnerDialoguesApplication()));
 }
@@ -95,7 +95,7 @@ bool TraiterElevesEnCommunDeToutesLesClasses(TBaseXiOV& ABase, TypeBilanElevesEn
         return false;
     const std::vector<uint32_t> classes =
         ABase.XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Classe, false, false);
-    if (ExecuterFicheElevesEnCommun(classes, false, ABilan, ACreation))
+    if (ExecuterFicheElevesEnCommun(ABase, classes, false, ABilan, ACreation))
         return true;
     AlerterRefus(StatutDeAppel(MsgEchecSansRaison(), [] {
         enveloppes::ServiceOuvert<IServiceRessource>()->TransformerLiensFacultatifsEnObligatoirePourPartiesAvecElevesCommuns();
@@ -131,11 +131,12 @@ bool VerifierCoherenceAffectationToutesClasses(TBaseXiOV& ABase, const TContexte
     return !bilan.Annule;
 }
 
-bool VerifierCoherenceAffectationDesClasses(const TContexteElevesListes& AContexte, const std::vector<uint32_t>& AClasses,
+bool VerifierCoherenceAffectationDesClasses(TBaseXiOV& ABase, const TContexteElevesListes& AContexte,
+                                            const std::vector<uint32_t>& AClasses,
                                             const TCreationFicheElevesEnCommun& ACreation)
 {
     TypeBilanElevesEnCommun bilan;
-    (void)ExecuterFicheElevesEnCommun(AClasses, true, bilan, ACreation);
+    (void)ExecuterFicheElevesEnCommun(ABase, AClasses, true, bilan, ACreation);
     AfficherBilanCoherenceAffectation(AContexte, bilan);
     return !bilan.Annule;
 }

@@ -39,7 +39,7 @@ void AfficherBilanCoherenceAffectation(const TContexteElevesListes& AContexte, c
 
 // The check of the classes (each of them when AToutesClasses, else only those that link their
 // parts by students); true when the dialog was shown (pairs were found).
-bool ExecuterFicheElevesEnCommun(const std::vector<uint32_t>& AClasses, bool AToutesClasses,
+bool ExecuterFicheElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClasses, bool AToutesClasses,
                                  TypeBilanElevesEnCommun& ABilan, const TCreationFicheElevesEnCommun& ACreation);
 // Every class of the base; when no dialog was shown, the optional links of the parts that share
 // students become mandatory. Nothing for a base without students. True when the dialog was shown.
@@ -52,7 +52,8 @@ bool VerifierCoherenceAffectationToutesClasses(TBaseXiOV& ABase, const TContexte
                                                const TCreationFicheElevesEnCommun& ACreation,
                                                bool* AProblemeTrouve = nullptr);
 // The same over the given classes, each of them checked, without waiting box.
-bool VerifierCoherenceAffectationDesClasses(const TContexteElevesListes& AContexte, const std::vector<uint32_t>& AClasses,
+bool VerifierCoherenceAffectationDesClasses(TBaseXiOV& ABase, const TContexteElevesListes& AContexte,
+                                            const std::vector<uint32_t>& AClasses,
                                             const TCreationFicheElevesEnCommun& ACreation);
 
 // Management by students turned off: after a confirmation, either every student is deleted (the

@@ -161,7 +161,7 @@ TEST_F(CoherenceAffectation, LaCaseCocheeExtraitLesCoursEtLesGroupes)
         B.NbGroupesModifies = 1;
         B.LstGroupeAExt = {3};
     };
-    EXPECT_TRUE(VerifierCoherenceAffectationDesClasses(Contexte, {F.Classe6A}, Creation));
+    EXPECT_TRUE(VerifierCoherenceAffectationDesClasses(*F.Base, Contexte, {F.Classe6A}, Creation));
     EXPECT_EQ(Fiches, 1);
     EXPECT_EQ(Cours, (std::vector<uint32_t>{5, 8}));
     EXPECT_EQ(Groupes, std::vector<uint32_t>{3});
@@ -169,7 +169,7 @@ TEST_F(CoherenceAffectation, LaCaseCocheeExtraitLesCoursEtLesGroupes)
     // A cancelled dialog answers false; no report to show.
     Questions.clear();
     Faire = [](TypeBilanElevesEnCommun& B) { B.Annule = true; };
-    EXPECT_FALSE(VerifierCoherenceAffectationDesClasses(Contexte, {F.Classe6A}, Creation));
+    EXPECT_FALSE(VerifierCoherenceAffectationDesClasses(*F.Base, Contexte, {F.Classe6A}, Creation));
     EXPECT_TRUE(Questions.isEmpty());
 }
 

@@ -57,12 +57,6 @@ constexpr uint32_t LongueurLibellePeriode = 12;
 constexpr int32_t NombreMaxEssaisCopie = 100;
 constexpr int HauteurTraitPeriodes = 1;
 
-TFicheCalendrier*& PageVivante()
-{
-    static TFicheCalendrier* page = nullptr;
-    return page;
-}
-
 // Period of editor e (1 to 5): the panel's rows count from the bottom, editor 1 shows period 5.
 size_t IndexPeriodeDeLEditeur(int32_t AEditeur)
 {
@@ -109,7 +103,6 @@ TFicheCalendrier::TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AM
     setObjectName(QString::fromLatin1(NomClasse));
     FTableAffichage = FairePossede<TAffichageListeCalendrier>(*FContexteTable);
     FTableAffichage->Initialiser(false);
-    PageVivante() = this;
     const bool consultation = FMonde.Consultation();
     const bool edition = FMonde.EditionCalendrierAutorisee();
 
@@ -217,8 +210,6 @@ TFicheCalendrier::TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AM
 
 TFicheCalendrier::~TFicheCalendrier()
 {
-    if (PageVivante() == this)
-        PageVivante() = nullptr;
     // The columns reach the table: they go with the list first.
     Possede<TSXSkinListe> liste(std::exchange(FListeCalendrier, nullptr));
     liste.reset();
@@ -232,11 +223,6 @@ void TFicheCalendrier::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisse
 TAffichageListeCalendrier& TFicheCalendrier::TableAffichage() const
 {
     return *FTableAffichage;
-}
-
-TFicheCalendrier* TFicheCalendrier::PageCourante()
-{
-    return PageVivante();
 }
 
 void TFicheCalendrier::CreerColonnes()

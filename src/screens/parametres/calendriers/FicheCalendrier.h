@@ -48,9 +48,6 @@ public:
     ~TFicheCalendrier() override;
 
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
-    // The live page, from its creation to its destruction (the detailed print reads its
-    // selection); null when none.
-    static TFicheCalendrier* PageCourante();
 
     // The rows filled again, the selected calendars kept.
     void Actualiser() override;

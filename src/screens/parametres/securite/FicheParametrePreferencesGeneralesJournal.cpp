@@ -84,6 +84,7 @@ TFicheParametrePreferencesGeneralesJournal::TFicheParametrePreferencesGeneralesJ
     FCheckBoxConserverTrace->setEnabled(modification);
     FComboBoxNbJours->setEnabled(modification);
     const TParametresConfiguration* config = FMonde.Configuration();
+    // Each write below tells its refusal with the reason; the page then shows the stored values.
     if (modification && config && config->FJoursConservationJournaux == 0)
         (void)EcrireSecurite(FMonde, [&] { ServiceOuErreur(FMonde)->ModifierJoursConservationJournaux(JoursParDefaut); });
     MontrerStocke();
@@ -100,6 +101,7 @@ TFicheParametrePreferencesGeneralesJournal::TFicheParametrePreferencesGeneralesJ
 
 TFicheParametrePreferencesGeneralesJournal::~TFicheParametrePreferencesGeneralesJournal()
 {
+    // A refusal has been told with its reason; nothing is left to show on a page that goes.
     if (FMonde.ModificationAutorisee() && FMonde.Configuration())
         (void)EcrireSecurite(FMonde, [&] { ServiceOuErreur(FMonde)->SupprimerLesJournauxInutiles(); });
 }

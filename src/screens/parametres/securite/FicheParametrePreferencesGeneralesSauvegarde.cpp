@@ -153,6 +153,7 @@ void TFicheParametrePreferencesGeneralesSauvegarde::ChoisirRepertoire()
             .trimmed();
     if (choisi.isEmpty())
         return;
+    // A refusal has been told with its reason; the page shows the stored folder again.
     (void)EcrireSecurite(FMonde, [&] { FMonde.ModifierSauvegardeRepertoire(choisi); });
     Rafraichir();
 }

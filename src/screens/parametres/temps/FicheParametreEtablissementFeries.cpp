@@ -253,6 +253,7 @@ void TFicheParametreEtablissementFeries::SupprimerJourFerieSelectionne()
     if (!FListe->isEnabled() || ligne < 0)
         return;
     const uint32_t numero = FFeries[size_t(ligne)].Ident;
+    // A refusal has been told with its reason; the list is shown again from the base either way.
     (void)EcrireTemps(FMonde, [&] {
         IPtr<IServiceJourFerie> service = FMonde.ServiceJourFerie();
         if (!service)

@@ -123,6 +123,7 @@ void TFicheParametreEtablissementVerrouPeriode::MontrerVerrouillage()
 void TFicheParametreEtablissementVerrouPeriode::ModificationDomaine()
 {
     const TypeDomaine saisi = FCtrlDomaineVerrouillage->Domaine();
+    // A refusal has been told with its reason; the lock shown next is the stored one.
     (void)EcrireTemps(FMonde, [&] { ServiceOuErreur(FMonde)->ModifierDomaineVerrouillage(saisi); });
     MontrerVerrouillage();
     FMonde.ActualiserPanneauSemaines(false);
@@ -139,6 +140,7 @@ void TFicheParametreEtablissementVerrouPeriode::ClotureCliquee()
     if (!statut) {
         MontrerVerrouillage();
     } else if (stockee) {
+        // A refusal has been told with its reason; the lock shown next is the stored one.
         (void)EcrireTemps(FMonde, [&] { FMonde.CloturerSemainesEcouleesEtReprogrammer(); });
         MontrerVerrouillage();
         FMonde.ActualiserPanneauSemaines(false);

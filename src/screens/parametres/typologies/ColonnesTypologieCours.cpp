@@ -12,7 +12,6 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/typologies/Messages.h"
 #include "timetable/base/BaseXiOV.h"
-#include "business/parcours/BaseCourante.h"
 
 #include <QImage>
 
@@ -133,7 +132,7 @@ void TColonneTypologieCours::DessinerCellule(int32_t ACol, int32_t ARow, QRect& 
         return;
     case TypeColonneTypologie::Presence: {
         TypeTypologieCours type;
-        if (BaseOVCourante().XiTypologieCours()->TryGet(t, type))
+        if (FContexte.Base().XiTypologieCours()->TryGet(t, type))
             texte = TexteAppelObligatoire(type.AppelObligatoire);
         AfficherChaine(*c, cellule, lectureSeule, texte, DT_LEFT | DT_SINGLELINE);
         return;
@@ -175,7 +174,7 @@ void TColonneTypologieCours::AppliquerProcedureEdition(int32_t ACol, int32_t ARo
         if (creation && !FPresenceEnCreation)
             return;
         // In the creation row, the type just created is the table's current one.
-        const uint32_t t = creation ? BaseOVCourante().XiTypologieCours()->_Courant()->Numero() : Typologie(ARow);
+        const uint32_t t = creation ? FContexte.Base().XiTypologieCours()->_Courant()->Numero() : Typologie(ARow);
         if (t == 0)
             return;
         if (!TypologieCoursModifiable(t)) {

@@ -28,11 +28,14 @@
 namespace orv {
 
 class IDialoguesApplication;
+class TBaseXiOV;
 class TSXSkinListe;
 
 // What the columns ask of the screen they sit in.
 struct TContexteColonnesTypologies
 {
+    // The base whose course types the columns show and edit.
+    std::function<TBaseXiOV&()> Base;
     // The course type of a grid row (0 for none: title, creation or empty row).
     std::function<uint32_t(int32_t ARow)> TypologieDeLigne;
     // The colour dialog on the colour; true when validated.

@@ -1,6 +1,5 @@
 #include "screens/parametres/typologies/EditeursSelectionTypologies.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "domain/etablissements/GenreEtablissement.h"
 #include "domain/matieres/Ponderation.h"
@@ -13,6 +12,7 @@
 #include "screens/selection/FicheSelection.h"
 #include "screens/parametres/typologies/FicheEdition.h"
 #include "domain/temps/ParametresTemps.h"
+#include "screens/hote/HoteEcranRelais.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
@@ -32,17 +32,17 @@ namespace {
 // The editor's world when it is opened over the shared selection dialog: that dialog is already
 // on screen under the editor and cannot serve as the duration chooser too, so the same durations
 // are offered in a drop-down menu next to the control.
-class TMondeEditionSurSelection final : public IMondeTypologies
+class TMondeEditionSurSelection final : public THoteEcranRelais<IMondeTypologies>
 {
 public:
-    explicit TMondeEditionSurSelection(IMondeTypologies& AMonde) : F(AMonde) {}
+    explicit TMondeEditionSurSelection(IMondeTypologies& AMonde) : THoteEcranRelais(AMonde), F(AMonde) {}
     bool EnConsultation() override { return F.EnConsultation(); }
     bool ChoisirCouleur(TColor& ACouleur) override { return F.ChoisirCouleur(ACouleur); }
     void ReafficherAffichageDesTypes() override { F.ReafficherAffichageDesTypes(); }
     IDialogueSaisiePonderation& SaisiePonderation() override { return F.SaisiePonderation(); }
     bool ChoisirDuree(QWidget* AControle, uint32_t& ADuree) override
     {
-        TBaseXiOV& base = BaseOVCourante();
+        TBaseXiOV& base = Base();
         QMenu menu(AControle);
         const uint32_t lignes = base.ParametresTemps()->PlacesParJour();
         for (uint32_t i = 1; i <= lignes; ++i) {
@@ -106,7 +106,7 @@ bool TEditeursSelectionTypologies::Editer(TypeGenreEdition AEdition)
 int32_t TEditeursSelectionTypologies::NombreElements(TypeGenreEdition AEdition)
 {
     using E = TypeGenreEdition;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FMonde.Base();
     switch (AEdition) {
     case E::EditionTypologie:
         return int32_t(base.XiTypologieCours()->NombreArticles());

@@ -2,7 +2,6 @@
 
 #include "business/civilites/EnveloppesCivilites.h"
 #include "business/civilites/ListeCivilitesSkinnee.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/textes/Civilites.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -77,9 +76,9 @@ QString CaptionEdition(G AGenre)
 
 } // namespace
 
-std::vector<uint32_t> EntreesListeEdition(TypeListeEdition AGenre)
+std::vector<uint32_t> EntreesListeEdition(TBaseXiOV& ABase, TypeListeEdition AGenre)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     switch (AGenre) {
     case G::Typologies:
         return TypologiesCoursTriees();
@@ -111,7 +110,7 @@ public:
         TypeInfosCelluleListe cellule;
         InitialiserParametresCellule(cellule, ACol, ARow, ARect, AEtat);
         QString texte;
-        TBaseXiOV& base = BaseOVCourante();
+        TBaseXiOV& base = FFiche.FMonde.Base();
         if (n != 0 && FFiche.FGenre == G::Ponderations) {
             AfficherChaine(*c, cellule, false, QString(), DT_LEFT);
             TGestionCourant<TypePonderation>* courant = base.XiPonderation()->_Courant();
@@ -214,7 +213,7 @@ TFicheEdition::TFicheEdition(TypeListeEdition AGenre, IMondeTypologies& AMonde, 
                 NomCivilite(n, texte);
             else if (FGenre == G::Ponderations)
                 texte = LibellePonderation(n, TypeFormatPonderationStr::FPDefaut, false);
-            else if (TypeGenreEtablissement g; BaseOVCourante().XiGenreEtablissement()->TryGet(n, g))
+            else if (TypeGenreEtablissement g; FMonde.Base().XiGenreEtablissement()->TryGet(n, g))
                 texte = g.Libelle.EnChaine();
             return texte;
         };
@@ -223,6 +222,7 @@ TFicheEdition::TFicheEdition(TypeListeEdition AGenre, IMondeTypologies& AMonde, 
         liste->SetOptions(liste->Options() | goVertLine);
 
     if (typologies) {
+        FContexteColonnes.Base = [this]() -> TBaseXiOV& { return FMonde.Base(); };
         FContexteColonnes.TypologieDeLigne = [this](int32_t ARow) { return EntreeDeLigne(ARow); };
         FContexteColonnes.ChoisirCouleur = [this](TColor& ACouleur) { return FMonde.ChoisirCouleur(ACouleur); };
         FContexteColonnes.ChoisirDuree = [this](uint32_t& ADuree) { return FMonde.ChoisirDuree(this, ADuree); };
@@ -299,7 +299,7 @@ std::vector<uint32_t> TFicheEdition::EntreesSelectionnees() const
 
 void TFicheEdition::Actualiser()
 {
-    FEntrees = EntreesListeEdition(FGenre);
+    FEntrees = EntreesListeEdition(FMonde.Base(), FGenre);
     FListe->InitialiserNombreLignes(int32_t(FEntrees.size()), 0);
     FListe->Liste()->viewport()->update();
     GererSelection();
@@ -309,7 +309,7 @@ void TFicheEdition::GererSelection()
 {
     const std::vector<uint32_t> selection = EntreesSelectionnees();
     if (!selection.empty()) {
-        TBaseXiOV& base = BaseOVCourante();
+        TBaseXiOV& base = FMonde.Base();
         const uint32_t n = selection.front();
         switch (FGenre) {
         case G::Typologies:
@@ -369,10 +369,10 @@ void TFicheEdition::ListeParametresDonneesSurSuppression()
         break;
     case G::GenresEtablissement:
         // Only the first selected kind counts.
-        (void)BaseOVCourante().XiGenreEtablissement()->_Courant()->Acceder(selection.front());
-        if (GenreEtablissementNonSupprimable())
+        (void)FMonde.Base().XiGenreEtablissement()->_Courant()->Acceder(selection.front());
+        if (GenreEtablissementNonSupprimable(FMonde.Base()))
             InformerEdition(LoadResString(EcransTypologies_RS_GenreNonSupprimable), Txt_(u"SupEditeSuppressionImpossible"));
-        else if (const TStatut s = SupprimerGenreEtablissementCourant(); s)
+        else if (const TStatut s = SupprimerGenreEtablissementCourant(FMonde.Base()); s)
             supprime = true;
         else
             InformerEdition(s.Message(), Txt_(u"SupEditeSuppressionImpossible"));
@@ -389,7 +389,7 @@ void TFicheEdition::BtnCrayonDureeClick()
     uint32_t duree = 0;
     if (FGenre != G::Typologies || FConsultation || selection.empty() || !FMonde.ChoisirDuree(this, duree))
         return;
-    TGestionCourant<TypeTypologieCours>* courant = BaseOVCourante().XiTypologieCours()->_Courant();
+    TGestionCourant<TypeTypologieCours>* courant = FMonde.Base().XiTypologieCours()->_Courant();
     courant->Sauver();
     const TStatut statut = ModifierDureeTypologiesCours(selection, int32_t(duree));
     (void)courant->Restaurer();
@@ -402,7 +402,7 @@ void TFicheEdition::BtnCrayonDureeClick()
 void TFicheEdition::EditerGenreEtablissement(int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche, bool& AContinuer)
 {
     const bool creation = (FListe->Liste()->ModeState & AvecCreation) != 0;
-    TXiGenreEtablissement* table = BaseOVCourante().XiGenreEtablissement();
+    TXiGenreEtablissement* table = FMonde.Base().XiGenreEtablissement();
     const uint32_t genre = creation ? 0 : EntreeDeLigne(ARow);
     AContinuer = false;
     if (!creation && genre == 0)

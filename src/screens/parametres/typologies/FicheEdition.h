@@ -24,6 +24,7 @@
 namespace orv {
 
 class IMondeTypologies;
+class TBaseXiOV;
 class TSXFlatBoutonImage;
 class TSXSkinListe;
 class TSXbsSkinButton;
@@ -91,6 +92,6 @@ private:
 
 // The entries of the kind's table in the list's order (all but the first for civilities and
 // establishment kinds).
-std::vector<uint32_t> EntreesListeEdition(TypeListeEdition AGenre);
+std::vector<uint32_t> EntreesListeEdition(TBaseXiOV& ABase, TypeListeEdition AGenre);
 
 } // namespace orv

@@ -26,10 +26,13 @@
 #include "presentation/ponderations/Ponderations.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "services/modeles/ImplServiceTypologieCours.h"
 #include "services/modeles/Module.h"
 #include "services/referentiel/ServicesListesSimples.h"
 #include "timetable/base/BaseXiOV.h"
+#include "data/basexi/ListeNetBases.h"
+#include "timetable/testing/BaseOVEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,10 +50,10 @@ namespace {
 
 using Numeros = std::vector<uint32_t>;
 
-class TMondeEditionEssai : public IMondeTypologies
+class TMondeEditionEssai : public test::THoteEcranEssai<IMondeTypologies>
 {
 public:
-    bool EnConsultation() override { return Consultation; }
+    bool EnConsultation() override { return LectureSeule; }
     bool ChoisirCouleur(TColor&) override { return false; }
     bool ChoisirDuree(QWidget*, uint32_t&) override { return false; }
     void ReafficherAffichageDesTypes() override {}
@@ -66,7 +69,7 @@ public:
         }
         Numeros Proposees;
     } Saisie;
-    bool Consultation = false;
+    bool LectureSeule = false;
 };
 
 class FicheEditionEssai : public ::testing::Test
@@ -83,6 +86,7 @@ protected:
         (void)CreerPartage<TServiceGenreEtablissementOV>(&Liste, nullptr, F.Base);
         (void)CreerPartage<TServiceCiviliteOV>(&Liste, nullptr, F.Base);
         TSetupBaseXi::SetListeProxies(F.Base, &Liste);
+        Monde.BaseOuverte = F.Base;
         Vide = Genre(QString());
         Genres()->FNumeroArticleVide = Vide;
     }
@@ -117,15 +121,50 @@ protected:
     uint32_t Vide = 0;
 };
 
+// The editor works on the base its world hands in: over a second base while the fixture's base
+// is the process's open one, it lists that base's kinds and moves that base's cursor only.
+TEST_F(FicheEditionEssai, LEditeurTravailleSurLaBaseDeSonMonde)
+{
+    (void)Genre(QStringLiteral("Lycée"));
+    (void)DonnerListeNetBases().GetNetBase(1, F.Instanciateur.get());
+    struct TLiberation
+    {
+        ~TLiberation() { DonnerListeNetBases().FreeNetBase(1); }
+    } liberation;
+    TBaseXiOV* autre = F.Instanciateur->Base(1);
+    ASSERT_NE(autre, nullptr);
+    ASSERT_NE(autre, F.Base);
+    for (int32_t i = 0; i < autre->NombreTables(); ++i)
+        test::NumeroterIdents(*autre->Table(i));
+    TXiGenreEtablissement* genres = autre->XiGenreEtablissement();
+    const auto creer = [&](const QString& ALibelle) {
+        TypeGenreEtablissement g;
+        genres->InitialiserArticle(g);
+        g.Libelle = TypeChaineCourte<25>(ALibelle);
+        return genres->CreerCS(g);
+    };
+    genres->FNumeroArticleVide = creer(QString());
+    const uint32_t ecole = creer(QStringLiteral("École")), iut = creer(QStringLiteral("IUT"));
+    const uint32_t courantAvant = Genres()->_Courant()->Numero();
+
+    Monde.BaseOuverte = autre;
+    TFicheEdition fiche(TypeListeEdition::GenresEtablissement, Monde);
+    EXPECT_EQ(fiche.Entrees(), (Numeros{ecole, iut})) << "the second base's kinds, not the open base's";
+    fiche.ListeParametresDonnees()->AjouterSelection(2);
+    fiche.Actualiser();
+    EXPECT_EQ(genres->_Courant()->Numero(), iut);
+    EXPECT_EQ(Genres()->_Courant()->Numero(), courantAvant) << "the open base's cursor stays where it was";
+}
+
 TEST_F(FicheEditionEssai, LesEntreesDeChaqueListeEtLeModeConsultation)
 {
     const uint32_t lycee = Genre(QStringLiteral("Lycée")), college = Genre(QStringLiteral("Collège"));
     if (F.Base->XiCivilite()->NombreArticles() == 0)
         (void)Civilite(QString());
     const uint32_t m = Civilite(QStringLiteral("M.")), mme = Civilite(QStringLiteral("Mme"));
-    EXPECT_EQ(EntreesListeEdition(TypeListeEdition::GenresEtablissement), (Numeros{college, lycee}))
+    EXPECT_EQ(EntreesListeEdition(*F.Base, TypeListeEdition::GenresEtablissement), (Numeros{college, lycee}))
         << "the blank kind is never listed";
-    const Numeros civilites = EntreesListeEdition(TypeListeEdition::Civilites);
+    const Numeros civilites = EntreesListeEdition(*F.Base, TypeListeEdition::Civilites);
     const uint32_t premiere = F.Base->XiCivilite()->FIndexParNom->NumeroDuRang(1);
     EXPECT_EQ(std::count(civilites.begin(), civilites.end(), premiere), 0) << "nor the first civility";
     EXPECT_EQ(int32_t(civilites.size()), int32_t(F.Base->XiCivilite()->NombreArticles()) - 1);
@@ -147,12 +186,12 @@ TEST_F(FicheEditionEssai, LesEntreesDeChaqueListeEtLeModeConsultation)
         {TypeListeEdition::Civilites, false, 1, true},
     };
     for (const Cas& c : cas) {
-        Monde.Consultation = c.Consultation;
+        Monde.LectureSeule = c.Consultation;
         TFicheEdition fiche(c.Genre, Monde);
         TSXSkinListe* liste = fiche.ListeParametresDonnees();
         EXPECT_EQ(liste->FixedRows(), c.LignesFixes) << int(c.Genre) << c.Consultation;
         EXPECT_EQ((liste->Liste()->OzMOptions() & AvecCreation) != 0, c.Creation) << int(c.Genre) << c.Consultation;
-        EXPECT_EQ(fiche.Entrees(), EntreesListeEdition(c.Genre));
+        EXPECT_EQ(fiche.Entrees(), EntreesListeEdition(*F.Base, c.Genre));
         EXPECT_EQ(liste->RowCount(), c.LignesFixes + int32_t(fiche.Entrees().size()));
     }
 }

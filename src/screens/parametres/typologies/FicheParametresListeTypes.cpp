@@ -1,6 +1,5 @@
 #include "screens/parametres/typologies/FicheParametresListeTypes.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/listes/OzMStringList.h"
@@ -70,6 +69,7 @@ TFicheParametresListeTypes::TFicheParametresListeTypes(QWidget* AProprietaire, I
         };
     }
 
+    FContexteColonnes.Base = [this]() -> TBaseXiOV& { return FMonde.Base(); };
     FContexteColonnes.TypologieDeLigne = [this](int32_t ARow) { return TypologieDeLigne(ARow); };
     FContexteColonnes.ChoisirCouleur = [this](TColor& ACouleur) { return FMonde.ChoisirCouleur(ACouleur); };
     FContexteColonnes.ChoisirDuree = [this](uint32_t& ADuree) { return FMonde.ChoisirDuree(this, ADuree); };
@@ -89,9 +89,9 @@ TFicheParametresListeTypes::TFicheParametresListeTypes(QWidget* AProprietaire, I
         return true;
     };
     FListeTypes->SurTerminerEdition = [this](TOzMStringList*) { RafraichirListe(true); };
-    FListeTypes->SurSauverPointeurs = [](TSXSkinListe*) { BaseOVCourante().XiTypologieCours()->_Courant()->Sauver(); };
-    FListeTypes->SurRestaurerPointeurs = [](TSXSkinListe*) {
-        (void)BaseOVCourante().XiTypologieCours()->_Courant()->Restaurer();
+    FListeTypes->SurSauverPointeurs = [this](TSXSkinListe*) { FMonde.Base().XiTypologieCours()->_Courant()->Sauver(); };
+    FListeTypes->SurRestaurerPointeurs = [this](TSXSkinListe*) {
+        (void)FMonde.Base().XiTypologieCours()->_Courant()->Restaurer();
     };
     FListeTypes->SurSelection = [this](TSXSkinListe*) { GererSelectionTypes(); };
 
@@ -161,7 +161,7 @@ void TFicheParametresListeTypes::GererSelectionTypes()
 {
     const TNumerosTypologie selection = TypologiesSelectionnees();
     if (!selection.empty())
-        (void)BaseOVCourante().XiTypologieCours()->_Courant()->Acceder(selection.front());
+        (void)FMonde.Base().XiTypologieCours()->_Courant()->Acceder(selection.front());
     FBtnCrayonDuree->setEnabled(!selection.empty() && !FConsultation);
 }
 
@@ -171,7 +171,7 @@ void TFicheParametresListeTypes::BtnCrayonDureeClick()
     uint32_t duree = 0;
     if (FConsultation || selection.empty() || !FMonde.ChoisirDuree(this, duree))
         return;
-    TGestionCourant<TypeTypologieCours>* courant = BaseOVCourante().XiTypologieCours()->_Courant();
+    TGestionCourant<TypeTypologieCours>* courant = FMonde.Base().XiTypologieCours()->_Courant();
     courant->Sauver();
     const TStatut statut = ModifierDureeTypologiesCours(selection, int32_t(duree));
     (void)courant->Restaurer();

@@ -27,6 +27,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/typologies/FicheSelecAppelObligTypeCours.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "services/modeles/ImplServiceTypologieCours.h"
 #include "services/modeles/Module.h"
 #include "timetable/base/BaseXiOV.h"
@@ -48,10 +49,10 @@ namespace {
 using A = TypeAppelObligTypologieCours;
 using Numeros = std::vector<uint32_t>;
 
-class TMondeTypologiesEssai : public IMondeTypologies
+class TMondeTypologiesEssai : public test::THoteEcranEssai<IMondeTypologies>
 {
 public:
-    bool EnConsultation() override { return Consultation; }
+    bool EnConsultation() override { return LectureSeule; }
     bool ChoisirCouleur(TColor& ACouleur) override
     {
         ACouleur = Couleur;
@@ -71,7 +72,7 @@ public:
     {
         bool Saisir(uint32_t&) override { return false; }
     } SansSaisie;
-    bool Consultation = false;
+    bool LectureSeule = false;
     TColor Couleur = 0x00112233;
     uint32_t Duree = 3;
     int DureesDemandees = 0;
@@ -128,6 +129,7 @@ protected:
         Services.Enregistrer<IServiceCours>(Services.Cours.get());
         (void)CreerPartage<TServiceTypologieCours>(&Services.Liste, nullptr, F.Base);
         Services.Attacher(F.Base);
+        Monde.BaseOuverte = F.Base;
         Defaut = Table()->FNumeroTypologieAucun;
     }
     void TearDown() override
@@ -199,7 +201,7 @@ TEST_F(FicheParametresListeTypesEssai, LesLignesEtLeModeConsultation)
         bool ActionsActives;
     };
     for (const Cas& c : {Cas{false, 3, true, true}, Cas{true, 2, false, false}}) {
-        Monde.Consultation = c.Consultation;
+        Monde.LectureSeule = c.Consultation;
         TFicheParametresListeTypes& page = Ouvrir();
         TSXSkinListe* liste = page.ListeTypes();
         EXPECT_EQ(liste->FixedRows(), c.LignesFixes) << c.Consultation;

@@ -1,6 +1,5 @@
 #include "screens/parametres/typologies/GenresEtablissement.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "data/acces/Enveloppes.h"
 #include "domain/etablissements/Etablissement.h"
 #include "domain/etablissements/GenreEtablissement.h"
@@ -29,18 +28,18 @@ TStatut SupprimerGenreEtablissement(uint32_t AGenre)
     return enveloppes::Modifier<IServiceGenreEtablissement>([&](IServiceGenreEtablissement& s) { s.Supprimer(AGenre); });
 }
 
-TStatut SupprimerGenreEtablissementCourant()
+TStatut SupprimerGenreEtablissementCourant(TBaseXiOV& ABase)
 {
     // The current type's look-up may raise too; a raise without text gets the default reason.
-    return StatutDeAppel(MsgEchecSansRaison(), [] {
-        return SupprimerGenreEtablissement(BaseOVCourante().XiGenreEtablissement()->_Courant()->Numero());
+    return StatutDeAppel(MsgEchecSansRaison(), [&ABase] {
+        return SupprimerGenreEtablissement(ABase.XiGenreEtablissement()->_Courant()->Numero());
     });
 }
 
-bool GenreEtablissementNonSupprimable()
+bool GenreEtablissementNonSupprimable(TBaseXiOV& ABase)
 {
     try {
-        TBaseXiOV& base = BaseOVCourante();
+        TBaseXiOV& base = ABase;
         const uint32_t genre = base.XiGenreEtablissement()->_Courant()->Numero();
         if (genre == 0)
             return true;

@@ -1,5 +1,5 @@
 #pragma once
-// The kinds of establishment over the open base: the client wrappers of their service and the
+// The kinds of establishment of a base: the client wrappers of their service and the
 // test of a kind that cannot go. The wrappers never raise: a refusal is a failure carrying the
 // service's reason, which the screen that asked tells.
 //
@@ -13,6 +13,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // A kind's label holds at most this many characters (the table's capacity).
 inline constexpr int LongueurMaxLibelleGenreEtablissement = 25;
 
@@ -20,8 +22,9 @@ inline constexpr int LongueurMaxLibelleGenreEtablissement = 25;
 TStatut CreerGenreEtablissement(const QString& ALibelle);
 TStatut ModifierLibelleGenreEtablissement(uint32_t AGenre, const QString& ALibelle);
 TStatut SupprimerGenreEtablissement(uint32_t AGenre);
-TStatut SupprimerGenreEtablissementCourant();
-// An establishment is of the current kind, or the table does not let it go.
-bool GenreEtablissementNonSupprimable();
+// The kind current in ABase's table.
+TStatut SupprimerGenreEtablissementCourant(TBaseXiOV& ABase);
+// An establishment of ABase is of the current kind, or the table does not let it go.
+bool GenreEtablissementNonSupprimable(TBaseXiOV& ABase);
 
 } // namespace orv

@@ -1,13 +1,15 @@
 #pragma once
-// What the course-type screens need outside themselves: whether the connected user only
-// consults, the program's colour dialog, the duration chooser over the shared selection dialog,
-// the weighting entry dialog of the small editor, and the main window's display to show again
-// when the types changed. The program answers it
-// over the open base (app/mondes/typologies); the tests with a fake.
+// What the course-type screens need outside themselves: the screens' host (the base they work
+// on, Base(), and the boxes), whether the connected user only consults, the program's colour
+// dialog, the duration chooser over the shared selection dialog, the weighting entry dialog of
+// the small editor, and the main window's display to show again when the types changed. The
+// program answers it over the base open at each call (app/mondes/typologies); the tests with a
+// fake over their own base.
 //
 // Threads: the user-interface thread only.
 
 #include "data/sql/Couleur.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <cstdint>
 
@@ -17,11 +19,9 @@ namespace orv {
 
 class IDialogueSaisiePonderation;
 
-class IMondeTypologies
+class IMondeTypologies : public IHoteEcran
 {
 public:
-    virtual ~IMondeTypologies() = default;
-
     // The connected user works on a read-only connection: nothing may be changed.
     virtual bool EnConsultation() = 0;
     // The colour dialog on ACouleur; true when validated, ACouleur then holding the choice.

@@ -19,6 +19,7 @@ class QLabel;
 
 namespace orv {
 
+class TBaseXiOV;
 class TSXbsSkinButton;
 class TSXSkinListe;
 class TSXSkinPanelTitre;
@@ -26,7 +27,8 @@ class TSXSkinPanelTitre;
 class TFichePartieElevesEnCommun : public TSXSkinFormArrondie, public IFicheElevesEnCommuns
 {
 public:
-    explicit TFichePartieElevesEnCommun(QWidget* AParent = nullptr);
+    // ABase, whose parts and students the dialog shows, outlives it.
+    explicit TFichePartieElevesEnCommun(TBaseXiOV& ABase, QWidget* AParent = nullptr);
     ~TFichePartieElevesEnCommun() override;
 
     void AfficherElevesEnCommun(TypeBilanElevesEnCommun& ABilan) override;
@@ -68,6 +70,7 @@ private:
     void ActualiserValider();
     void Fermer(bool AValide);
 
+    TBaseXiOV& FBase;
     bool FValide = false;
     TypeBilanElevesEnCommun FBilan;
 };
