@@ -338,10 +338,10 @@ int32_t TOperationsListesMenusProgramme::DupliquerClasse(const TRessourceMenus& 
     TBaseXiOV* base = DonnerBaseXiOVCourante();
     if (FContexte.ModeConsultation() || base == nullptr || AClasse.Genre != TypeGenreRessource::Classe)
         return 0;
-    const TStatut statut = DupliquerRessourceViaService(uint32_t(AClasse.Numero), 0);
-    const uint32_t copie = statut ? base->XiRessource()->_Courant()->Numero() : 0;
-    if (copie == 0 || copie == uint32_t(AClasse.Numero)) {
-        SignalerRefus(statut ? TStatut::Echec(MsgEchecSansRaison()) : statut);
+    const TStatutOu<uint32_t> cree = DupliquerRessourceViaService(uint32_t(AClasse.Numero), 0);
+    const uint32_t copie = cree.ValeurOu(0);
+    if (!cree || copie == uint32_t(AClasse.Numero)) {
+        SignalerRefus(cree ? TStatut::Echec(MsgEchecSansRaison()) : cree.Statut());
         return 0;
     }
     if (SurExtraction)

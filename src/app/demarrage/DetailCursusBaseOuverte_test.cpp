@@ -47,9 +47,10 @@ TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
     bool ecran = false, ligne = false, heures = false;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         // A new cursus, and a subject of the base to add to it.
-        uint32_t cursus = 0;
-        if (!CreerCursusEtLeRendreCourant(QStringLiteral("Cursus du détail"), QStringLiteral("CDD"), cursus))
+        const TStatutOu<uint32_t> cree = CreerCursus(QStringLiteral("Cursus du détail"), QStringLiteral("CDD"));
+        if (!cree)
             return;
+        const uint32_t cursus = cree.Valeur();
         uint32_t matiere = 0;
         for (const uint32_t m : ABase.XiMatiere()->FIndexParLibelleEtCodeMatiere->NumerosArticles())
             if (m != ABase.XiMatiere()->FNumeroArticleVide) {

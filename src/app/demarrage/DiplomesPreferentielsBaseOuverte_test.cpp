@@ -48,8 +48,8 @@ TEST(DiplomesPreferentielsBaseOuverte, DecocherUneClasseLaRetireAuProfesseur)
         TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
         ASSERT_NE(menus, nullptr);
         QObject garde;
-        const uint32_t professeur = CreerProfesseurViaService(QStringLiteral("DIPL"), QStringLiteral("DIPL"), QString(), 0);
-        const uint32_t classe = CreerClasseViaService(QStringLiteral("CDIPL"), QStringLiteral("Classe diplôme"), 12);
+        const uint32_t professeur = CreerProfesseurViaService(QStringLiteral("DIPL"), QStringLiteral("DIPL"), QString(), 0).Valeur();
+        const uint32_t classe = CreerClasseViaService(QStringLiteral("CDIPL"), QStringLiteral("Classe diplôme"), 12).Valeur();
         ASSERT_NE(professeur, 0u);
         ASSERT_NE(classe, 0u);
         ASSERT_TRUE(AjouterDiplomePreferentielTableauViaService({professeur}, classe));

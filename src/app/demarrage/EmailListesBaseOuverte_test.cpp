@@ -126,7 +126,7 @@ std::vector<uint32_t> SelectionnerDeuxProfesseurs(TNetBaseTrans& ANet, TBaseXiOV
     while (professeurs.size() < 2)
         professeurs.push_back(CreerProfesseurViaService(QStringLiteral("PM%1").arg(professeurs.size()),
                                                         QStringLiteral("MAIL%1").arg(professeurs.size()),
-                                                        QStringLiteral("Essai"), 0));
+                                                        QStringLiteral("Essai"), 0).Valeur());
     IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
     TypeInfosListe& infos = SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)];
     infos.Selection.Vider();

@@ -59,8 +59,8 @@ TEST(ExtractionRessourcesBaseOuverte, ExtraireParSiteRestreintLaListeDesSalles)
             t->Commit();
         }
         // The rooms through the room service, with their own rows in the room list.
-        salleNord = CreerSalleViaService(QStringLiteral("EXN"), QStringLiteral("Salle essai nord"), 20);
-        salleSud = CreerSalleViaService(QStringLiteral("EXS"), QStringLiteral("Salle essai sud"), 20);
+        salleNord = CreerSalleViaService(QStringLiteral("EXN"), QStringLiteral("Salle essai nord"), 20).Valeur();
+        salleSud = CreerSalleViaService(QStringLiteral("EXS"), QStringLiteral("Salle essai sud"), 20).Valeur();
         ASSERT_TRUE(ModifierSiteViaService(salleNord, nord));
         ASSERT_TRUE(ModifierSiteViaService(salleSud, sud));
         ASSERT_NE(salleNord, 0u);

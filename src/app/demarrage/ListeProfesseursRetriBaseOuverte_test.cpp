@@ -142,7 +142,7 @@ void CreerProfesseursExtraitsRetri(TNetBaseTrans& ANet, TBaseXiOV& ABase)
     std::vector<uint32_t> profs;
     for (const auto& [code, nom] : {std::pair{"RTA", "Retri Alpha"}, std::pair{"RTB", "Retri Bravo"},
                                     std::pair{"RTC", "Retri Charlie"}, std::pair{"RTD", "Retri Delta"}}) {
-        const uint32_t p = CreerProfesseurViaService(QString::fromLatin1(code), QString::fromLatin1(nom), QString(), 0);
+        const uint32_t p = CreerProfesseurViaService(QString::fromLatin1(code), QString::fromLatin1(nom), QString(), 0).Valeur();
         ASSERT_NE(p, 0u) << nom;
         profs.push_back(p);
     }

@@ -78,7 +78,7 @@ TEST(ListesProfesseursCFABaseOuverte, LaBaseStatutaireModifieLesMoisEtLaSupervis
     bool verifie = false;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         const uint32_t prof = CreerProfesseurViaService(QStringLiteral("CFA1"), QStringLiteral("Apprentis"),
-                                                        QStringLiteral("Anne"), 0);
+                                                        QStringLiteral("Anne"), 0).Valeur();
         ASSERT_NE(prof, 0u);
         {
             // The lists show extracted teachers only.
@@ -152,13 +152,12 @@ TEST(ListesProfesseursCFABaseOuverte, CreationStatutEtSeuilsParLeMondeDuProgramm
 
         TMondeListesProfesseursCFAProgramme monde(ABase, *parametres);
         EXPECT_EQ(monde.SeuilsStatut().MaxHSA, 9000);
-        uint32_t prof = 0;
         const int32_t apportAvant = parametres->ApportParDefautProfesseur();
         parametres->SetApportParDefautProfesseur(143500);
-        const std::optional<QString> refus =
-            monde.CreerProfesseur(QStringLiteral("Nouveau"), QStringLiteral("Léa"), prof);
+        const TStatutOu<uint32_t> cree = monde.CreerProfesseur(QStringLiteral("Nouveau"), QStringLiteral("Léa"));
         parametres->SetApportParDefautProfesseur(apportAvant);
-        ASSERT_FALSE(refus.has_value()) << refus->toStdString();
+        ASSERT_TRUE(cree.EstSucces()) << cree.Message().toStdString();
+        const uint32_t prof = cree.Valeur();
         ASSERT_NE(prof, 0u);
         // The list hands the user's default contribution to the teacher service, which sets a
         // new teacher's annual contribution only outside apprenticeship-centre mode: here the
@@ -194,7 +193,7 @@ TEST(ListesProfesseursCFABaseOuverte, LeSuiviHebdomadaireMontreLAnneeEtLApportDu
         TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
         ASSERT_NE(menus, nullptr);
         const uint32_t prof = CreerProfesseurViaService(QStringLiteral("CFA2"), QStringLiteral("Suivi"),
-                                                        QStringLiteral("Paul"), 0);
+                                                        QStringLiteral("Paul"), 0).Valeur();
         ASSERT_NE(prof, 0u);
         {
             IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
@@ -267,7 +266,7 @@ TEST(ListesProfesseursCFABaseOuverte, LaSelectionDeLaListeRafraichitLeSuivi)
     bool verifie = false;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         const uint32_t prof = CreerProfesseurViaService(QStringLiteral("CFA3"), QStringLiteral("Choisi"),
-                                                        QStringLiteral("Marc"), 0);
+                                                        QStringLiteral("Marc"), 0).Valeur();
         ASSERT_NE(prof, 0u);
         {
             IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
@@ -319,9 +318,9 @@ TEST(ListesProfesseursCFABaseOuverte, LeDetailDesCoursDuSuiviNommeChaqueEnseigna
     QString titre;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         const uint32_t un = CreerProfesseurViaService(QStringLiteral("CFA4"), QStringLiteral("Premier"),
-                                                      QStringLiteral("Jean"), 0);
+                                                      QStringLiteral("Jean"), 0).Valeur();
         const uint32_t deux = CreerProfesseurViaService(QStringLiteral("CFA5"), QStringLiteral("Second"),
-                                                        QStringLiteral("Lise"), 0);
+                                                        QStringLiteral("Lise"), 0).Valeur();
         ASSERT_NE(un, 0u);
         ASSERT_NE(deux, 0u);
         {

@@ -95,7 +95,7 @@ struct TListeSalles
     static constexpr Colonne Famille = Colonne::ColSalleFamille;
     static constexpr Colonne Nom = Colonne::ColSalleNom;
     static QString NomColonne(Colonne AColonne) { return NomColonneSalle(AColonne); }
-    static uint32_t Creer(const QString& ACode, const QString& ANom) { return CreerSalleViaService(ACode, ANom, 20); }
+    static uint32_t Creer(const QString& ACode, const QString& ANom) { return CreerSalleViaService(ACode, ANom, 20).Valeur(); }
     static void Trier(Fiche& AFiche) { AFiche.ListeSurTrierColonnes(); }
     static void PublierSelection(Fiche& AFiche) { AFiche.ListeSurSelection(); }
     static Possede<Courante> Affichee() { return ListeSallesAffichee(); }
@@ -115,7 +115,7 @@ struct TListeClasses
     static constexpr Colonne Famille = Colonne::ColClasseFamille;
     static constexpr Colonne Nom = Colonne::ColClasseNom;
     static QString NomColonne(Colonne AColonne) { return NomColonneClasse(AColonne); }
-    static uint32_t Creer(const QString& ACode, const QString& ANom) { return CreerClasseViaService(ACode, ANom, 20); }
+    static uint32_t Creer(const QString& ACode, const QString& ANom) { return CreerClasseViaService(ACode, ANom, 20).Valeur(); }
     static void Trier(Fiche& AFiche) { AFiche.ListeSurTrierColonnes(); }
     static void PublierSelection(Fiche& AFiche) { AFiche.ListeSurSelection(); }
     static Possede<Courante> Affichee() { return ListeClassesAffichee(); }
@@ -131,7 +131,7 @@ struct TListeGroupes
     static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Groupe;
     static constexpr Colonne Proprietaire = Colonne::ColGroupeProprietaire;
     static QString NomColonne(Colonne AColonne) { return NomColonneGroupe(AColonne); }
-    static uint32_t Creer(const QString& ACode, const QString& ANom) { return CreerGroupe(ACode, ANom, 20); }
+    static uint32_t Creer(const QString& ACode, const QString& ANom) { return CreerGroupe(ACode, ANom, 20).Valeur(); }
     static void Trier(Fiche& AFiche) { AFiche.ListeSurTrierColonnes(); }
     static void PublierSelection(Fiche& AFiche) { AFiche.ListeSurSelection(); }
     static Possede<Courante> Affichee() { return ListeGroupesAffichee(); }
@@ -151,7 +151,7 @@ struct TListeProfesseurs
     static QString NomColonne(Colonne AColonne) { return NomColonneProf(AColonne); }
     static uint32_t Creer(const QString& ACode, const QString& ANom)
     {
-        return CreerProfesseurViaService(ACode, ANom, QString(), 0);
+        return CreerProfesseurViaService(ACode, ANom, QString(), 0).Valeur();
     }
     static void Trier(Fiche& AFiche) { AFiche.ListeSurTrierColonnes(); }
     static void PublierSelection(Fiche& AFiche) { AFiche.ListeSurSelection(); }
@@ -530,7 +530,7 @@ TEST(ListesRessourcesCourantesBaseOuverte, LaCelluleDesDiplomesRetireLeDiplomeDe
         MontrerColonnes<TListeProfesseurs>(ANet, {TypeColonneProf::ColProfDiplomes});
         const std::vector<uint32_t> profs = CreerRessourcesExtraites<TListeProfesseurs>(ANet, ABase, "DIP");
         ASSERT_EQ(profs.size(), 4u);
-        const uint32_t classe = CreerClasseViaService(QStringLiteral("CDIPC"), QStringLiteral("Classe de la cellule"), 12);
+        const uint32_t classe = CreerClasseViaService(QStringLiteral("CDIPC"), QStringLiteral("Classe de la cellule"), 12).Valeur();
         ASSERT_NE(classe, 0u);
         const uint32_t prof = profs[0];
         ASSERT_TRUE(AjouterDiplomePreferentielTableauViaService({prof}, classe));

@@ -31,7 +31,7 @@ TEST(TempsNonUtiliseBaseOuverte, ImprimerLeTempsNonUtiliseEnPdf)
         bool verifie = false;
         (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
             const uint32_t prof = CreerProfesseurViaService(QStringLiteral("CFATNU"), QStringLiteral("Inemployé"),
-                                                            QStringLiteral("Lou"), 123400);
+                                                            QStringLiteral("Lou"), 123400).Valeur();
             ASSERT_NE(prof, 0u);
             {
                 IPtr<ITransactionBase> t = ANet.CreerTransaction(false);

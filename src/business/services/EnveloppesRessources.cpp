@@ -47,40 +47,33 @@ bool Positionner(TGestionCourant_* (*ACurseur)(), uint32_t ACree) noexcept
     }
 }
 
-// Create: the operation's out number (Sortie) becomes the current article of the cursor's table.
-// The number, 0 when the look-up or the call raised or the service gave none. AStatut (when
-// given) receives why: the service's reason; or, when the new article cannot be made current,
-// a failure of its own (the number is answered all the same: the article exists).
+// Create: the operation's out number (Sortie), or what the look-up or the call raised, or that
+// the service gave no number. No cursor moves.
 template <class... A>
-uint32_t Creation(TStatut* AStatut, TGestionCourant_* (*ACurseur)(), A&&... AAppel) noexcept
+TStatutOu<uint32_t> Creation(A&&... AAppel) noexcept
 {
-    if (AStatut)
-        *AStatut = TStatut::Succes();
-    uint32_t cree = 0;
     try {
         TContexteAppel c;
+        // The creators answer nothing of their own: the new number comes back in Sortie.
         (void)Appeler(c, std::forward<A>(AAppel)...);
-        cree = c.Sortie;
+        if (c.Sortie == 0)
+            return TStatutOu<uint32_t>::Echec(services::MsgEchecServiceSansRaison());
+        return c.Sortie;
     } catch (...) {
-        Remplir(AStatut, std::current_exception());
-        return 0;
+        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
-    if (cree == 0) {
-        if (AStatut)
-            *AStatut = TStatut::Echec(services::MsgEchecServiceSansRaison());
-        return 0;
-    }
-    if (!Positionner(ACurseur, cree) && AStatut)
-        *AStatut = TStatut::Echec(acces::MsgCreeNonCourant());
-    return cree;
 }
-// Create, answering only what happened: the failure of Creation.
+// Create a label: the new article becomes the current article of the cursor's table; a failure
+// says why (the service's reason, or a label made that could not be made current).
 template <class... A>
 TStatut CreationPositionnee(TGestionCourant_* (*ACurseur)(), A&&... AAppel) noexcept
 {
-    TStatut statut;
-    (void)Creation(&statut, ACurseur, std::forward<A>(AAppel)...);
-    return statut;
+    TStatutOu<uint32_t> cree = Creation(std::forward<A>(AAppel)...);
+    if (!cree)
+        return std::move(cree).Statut();
+    if (!Positionner(ACurseur, cree.Valeur()))
+        return TStatut::Echec(acces::MsgCreeNonCourant());
+    return TStatut::Succes();
 }
 
 // Call with flags: as StatutAppel; ARefusPourDroits (when given) says whether what was raised is
@@ -189,13 +182,13 @@ bool SuiviPublicationHTMLActif()
 
 // ---- create
 // clang-format off
-uint32_t CreerClasseViaService(const QString& c, const QString& n, uint32_t e, TStatut* s) { return Creation(s, CurseurRessources, &C::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifClasseParDefaut), Sortie); }
-uint32_t CreerGroupe(const QString& c, const QString& n, uint32_t e, TStatut* s) { return Creation(s, CurseurRessources, &G::Creer, c, n, e, Sortie); }
-uint32_t CreerOptionViaService(const QString& c, const QString& n, uint32_t p, uint32_t e, TStatut* s) { return Creation(s, CurseurRessources, &O::Creer, c, n, p, e, Sortie); }
-uint32_t CreerProfesseurViaService(const QString& c, const QString& n, const QString& p, int32_t a, TStatut* s) { return Creation(s, CurseurRessources, &P::Creer, c, n, p, a, Sortie); }
-uint32_t CreerSalleViaService(const QString& c, const QString& n, uint32_t e, TStatut* s) { return Creation(s, CurseurRessources, &Sa::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifSallesParDefaut), Sortie); }
-uint32_t CreerTDViaService(const QString& c, const QString& n, uint32_t p, bool r, uint32_t e, TStatut* s) { return Creation(s, CurseurRessources, &T::Creer, c, n, p, r, e, Sortie); }
-TStatut DupliquerRessourceViaService(uint32_t r, uint32_t p) { return CreationPositionnee(CurseurRessources, &R::Dupliquer, r, p, Sortie); }
+TStatutOu<uint32_t> CreerClasseViaService(const QString& c, const QString& n, uint32_t e) { return Creation(&C::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifClasseParDefaut), Sortie); }
+TStatutOu<uint32_t> CreerGroupe(const QString& c, const QString& n, uint32_t e) { return Creation(&G::Creer, c, n, e, Sortie); }
+TStatutOu<uint32_t> CreerOptionViaService(const QString& c, const QString& n, uint32_t p, uint32_t e) { return Creation(&O::Creer, c, n, p, e, Sortie); }
+TStatutOu<uint32_t> CreerProfesseurViaService(const QString& c, const QString& n, const QString& p, int32_t a) { return Creation(&P::Creer, c, n, p, a, Sortie); }
+TStatutOu<uint32_t> CreerSalleViaService(const QString& c, const QString& n, uint32_t e) { return Creation(&Sa::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifSallesParDefaut), Sortie); }
+TStatutOu<uint32_t> CreerTDViaService(const QString& c, const QString& n, uint32_t p, bool r, uint32_t e) { return Creation(&T::Creer, c, n, p, r, e, Sortie); }
+TStatutOu<uint32_t> DupliquerRessourceViaService(uint32_t r, uint32_t p) { return Creation(&R::Dupliquer, r, p, Sortie); }
 TStatut AjouterLibelleClasseViaService(uint32_t r, const QString& l) { return CreationPositionnee(CurseurLibellesClasses, &R::AjouterLibelleClasse, r, l, false, Sortie); }
 TStatut AjouterLibelleSalleViaService(uint32_t r, const QString& l) { return CreationPositionnee(CurseurLibellesSalles, &Sa::AjouterLibelleSalle, r, l, false, Sortie); }
 TStatut CreerOptionsPourPartitionsViaService(const QString& c, const QString& n, const TTableauNumeros& t, uint32_t e, TTableauNumeros& r) { return TableauCreation(t, r, &O::CreerPourTableauPartition, c, n, t, e, KContinuer, r); }

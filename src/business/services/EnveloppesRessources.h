@@ -3,11 +3,11 @@
 // takes the service from the open base at every call, fixes the options of that use, and turns
 // the outcome into a plain value. Their families:
 //
-//   create        the new article becomes the current article of its table (resources, class or
-//                 room labels); the created number (0 when nothing was created) and an optional
-//                 TStatut* with the service's reason, or a TStatut for the copy, the labels and
-//                 the parts made for partitions; an article made but not made current is a
-//                 failure of its own
+//   create        a resource or its copy: a TStatutOu with the new resource's number, or the
+//                 service's reason; the resource cursor stays where it was. A class or room
+//                 label becomes the current label of its table (a label made but not made
+//                 current is a failure of its own); the parts made for partitions answer a
+//                 TStatut and their numbers
 //   call          a TStatut: success, or failure with the service's reason (what the look-up or
 //                 the call raised, or the result it answered that is an error)
 //   call with flags   as call; optional out flags say whether the refusal is for lack of rights,
@@ -34,6 +34,7 @@
 #include "business/services/ServicesRessources.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QString>
 
@@ -65,21 +66,20 @@ bool SuiviPublicationHTMLActif();
 using TConfirmationLiensClasses = std::function<bool(const TTableauNumeros& AClasses)>;
 
 // ---- create
-// AStatut (when given) receives why nothing was created, with the service's reason, or that the
-// new article could not be made current (its number is answered all the same).
-uint32_t CreerClasseViaService(const QString& ACode, const QString& ANom, uint32_t AEffectif,
-                               TStatut* AStatut = nullptr);
-uint32_t CreerGroupe(const QString& ACode, const QString& ANom, uint32_t AEffectif, TStatut* AStatut = nullptr);
-uint32_t CreerOptionViaService(const QString& ACode, const QString& ANom, uint32_t ANumeroPartition, uint32_t AEffectif,
-                               TStatut* AStatut = nullptr);
-uint32_t CreerProfesseurViaService(const QString& ACode, const QString& ANom, const QString& APrenom,
-                                   int32_t AApportAnnuel, TStatut* AStatut = nullptr);
-uint32_t CreerSalleViaService(const QString& ACode, const QString& ANom, uint32_t AEffectif,
-                              TStatut* AStatut = nullptr);
-uint32_t CreerTDViaService(const QString& ACode, const QString& ANom, uint32_t ANumeroPartition,
-                           bool ACreerRelationsTDs, uint32_t AEffectif, TStatut* AStatut = nullptr);
-// The copy made the current resource, or why not.
-TStatut DupliquerRessourceViaService(uint32_t ANumeroRessource, uint32_t ANumeroPartition);
+// The new resource's number, or why nothing was created: the service's reason (what it raised,
+// else that it gave no number). The base's resource cursor stays where it was: a caller that
+// wants the new resource current says so itself.
+TStatutOu<uint32_t> CreerClasseViaService(const QString& ACode, const QString& ANom, uint32_t AEffectif);
+TStatutOu<uint32_t> CreerGroupe(const QString& ACode, const QString& ANom, uint32_t AEffectif);
+TStatutOu<uint32_t> CreerOptionViaService(const QString& ACode, const QString& ANom, uint32_t ANumeroPartition,
+                                          uint32_t AEffectif);
+TStatutOu<uint32_t> CreerProfesseurViaService(const QString& ACode, const QString& ANom, const QString& APrenom,
+                                              int32_t AApportAnnuel);
+TStatutOu<uint32_t> CreerSalleViaService(const QString& ACode, const QString& ANom, uint32_t AEffectif);
+TStatutOu<uint32_t> CreerTDViaService(const QString& ACode, const QString& ANom, uint32_t ANumeroPartition,
+                                      bool ACreerRelationsTDs, uint32_t AEffectif);
+// The copy's number, as above.
+TStatutOu<uint32_t> DupliquerRessourceViaService(uint32_t ANumeroRessource, uint32_t ANumeroPartition);
 // The new label made the current label of its table, or why not.
 TStatut AjouterLibelleClasseViaService(uint32_t ANumeroRessource, const QString& ALibelle);
 TStatut AjouterLibelleSalleViaService(uint32_t ANumeroRessource, const QString& ALibelle);

@@ -386,35 +386,42 @@ TEST_F(EnveloppesRessources, SupprimerRessourcesDitPourquoi)
 
 // ---- create
 
-// The creations that answer a number, each with the status it fills.
-const std::function<uint32_t(TStatut*)> KCreations[] = {
-    [](TStatut* s) { return CreerClasseViaService(QStringLiteral("c"), QStringLiteral("n"), 20, s); },
-    [](TStatut* s) { return CreerGroupe(QStringLiteral("c"), QStringLiteral("n"), 20, s); },
-    [](TStatut* s) { return CreerOptionViaService(QStringLiteral("c"), QStringLiteral("n"), 3, 20, s); },
-    [](TStatut* s) { return CreerProfesseurViaService(QStringLiteral("c"), QStringLiteral("n"), QStringLiteral("p"), -4, s); },
-    [](TStatut* s) { return CreerSalleViaService(QStringLiteral("c"), QStringLiteral("n"), 20, s); },
-    [](TStatut* s) { return CreerTDViaService(QStringLiteral("c"), QStringLiteral("n"), 3, true, 20, s); },
+// The creations that answer a number: each kind of resource, and a resource's copy.
+const struct
+{
+    const char* Genre;
+    std::function<TStatutOu<uint32_t>()> Creer;
+} KCreations[] = {
+    {"classe", [] { return CreerClasseViaService(QStringLiteral("c"), QStringLiteral("n"), 20); }},
+    {"groupe", [] { return CreerGroupe(QStringLiteral("c"), QStringLiteral("n"), 20); }},
+    {"option", [] { return CreerOptionViaService(QStringLiteral("c"), QStringLiteral("n"), 3, 20); }},
+    {"professeur", [] { return CreerProfesseurViaService(QStringLiteral("c"), QStringLiteral("n"), QStringLiteral("p"), -4); }},
+    {"salle", [] { return CreerSalleViaService(QStringLiteral("c"), QStringLiteral("n"), 20); }},
+    {"TD", [] { return CreerTDViaService(QStringLiteral("c"), QStringLiteral("n"), 3, true, 20); }},
+    {"copie", [] { return DupliquerRessourceViaService(1, 2); }},
 };
 
-TEST_F(EnveloppesRessources, CreationRendLaRessourceCouranteEtSonNumero)
+// The new resource's number is answered and the resource cursor stays on the row it was on: a
+// caller that read the cursor after a creation would take the wrong resource.
+TEST_F(EnveloppesRessources, CreationRepondLeNumeroSansBougerLeCurseur)
 {
+    const uint32_t avant = FBase.Ressource(TypeGenreRessource::Salle, QStringLiteral("Avant"));
     uint32_t derniere = 0;
     PourTous([&](TComportementServiceEssai& s) {
         s.Creation = [&] { return derniere = FBase.Ressource(TypeGenreRessource::Groupe, QStringLiteral("R")); };
     });
     for (const auto& creation : KCreations) {
-        TStatut statut = TStatut::Echec(QStringLiteral("avant"));
-        const uint32_t n = creation(&statut);
-        EXPECT_EQ(n, derniere);
-        EXPECT_TRUE(statut.EstSucces()) << statut.Message().toStdString();
-        EXPECT_EQ(FBase.Base->XiRessource()->_Courant()->Numero(), n);
-        EXPECT_NE(creation(nullptr), 0u) << "no status asked";
+        SCOPED_TRACE(creation.Genre);
+        ASSERT_TRUE(FBase.Base->XiRessource()->_Courant()->Acceder(avant));
+        const TStatutOu<uint32_t> n = creation.Creer();
+        ASSERT_TRUE(n.EstSucces()) << n.Message().toStdString();
+        EXPECT_EQ(n.Valeur(), derniere);
+        EXPECT_NE(n.Valeur(), avant);
+        EXPECT_EQ(FBase.Base->XiRessource()->_Courant()->Numero(), avant);
     }
-    EXPECT_TRUE(DupliquerRessourceViaService(1, 2).EstSucces());
-    EXPECT_EQ(FBase.Base->XiRessource()->_Courant()->Numero(), derniere);
 }
 
-// A refused creation answers 0 and the service's reason, whatever the refusal.
+// A refused creation answers the service's reason, whatever the refusal, and no number.
 TEST_F(EnveloppesRessources, CreationRefuseeDitLaRaisonDuService)
 {
     const struct
@@ -433,12 +440,13 @@ TEST_F(EnveloppesRessources, CreationRefuseeDitLaRaisonDuService)
             s.NumeroCree = 7;
         });
         for (const auto& creation : KCreations) {
-            TStatut statut;
-            EXPECT_EQ(creation(&statut), 0u);
-            EXPECT_EQ(statut.Message(), c.Raison);
-            EXPECT_EQ(creation(nullptr), 0u);
+            SCOPED_TRACE(creation.Genre);
+            const TStatutOu<uint32_t> n = creation.Creer();
+            EXPECT_FALSE(n.EstSucces());
+            EXPECT_EQ(n.Message(), c.Raison);
+            EXPECT_EQ(n.ValeurOu(0), 0u);
         }
-        for (const TStatut& s : {DupliquerRessourceViaService(1, 2), AjouterLibelleClasseViaService(1, QStringLiteral("l")),
+        for (const TStatut& s : {AjouterLibelleClasseViaService(1, QStringLiteral("l")),
                                  AjouterLibelleSalleViaService(1, QStringLiteral("l"))})
             EXPECT_EQ(s.Message(), c.Raison);
         Numeros crees{9};
@@ -450,29 +458,22 @@ TEST_F(EnveloppesRessources, CreationRefuseeDitLaRaisonDuService)
     }
 }
 
-// A creation the service answers with a number the table does not hold is made but not current:
-// the number and a failure of its own; one answered without a number made nothing.
-TEST_F(EnveloppesRessources, CreationQuiNePeutDevenirCouranteEstUnEchec)
+// A service that answers no number made nothing: a failure that says so, not a number 0 taken
+// for a resource. A label the table does not hold cannot be made current: a failure of its own.
+TEST_F(EnveloppesRessources, CreationSansNumeroOuLibelleNonCourantEstUnEchec)
 {
-    const uint32_t avant = FBase.Ressource(TypeGenreRessource::Salle, QStringLiteral("Avant"));
-    ASSERT_TRUE(FBase.Base->XiRessource()->_Courant()->Acceder(avant));
-    PourTous([](TComportementServiceEssai& s) { s.NumeroCree = 999; });
-    for (const auto& creation : KCreations) {
-        TStatut statut;
-        EXPECT_EQ(creation(&statut), 999u);
-        EXPECT_EQ(statut.Message(), acces::MsgCreeNonCourant());
-    }
-    for (const TStatut& s : {DupliquerRessourceViaService(1, 2), AjouterLibelleClasseViaService(1, QStringLiteral("l")),
-                             AjouterLibelleSalleViaService(1, QStringLiteral("l"))})
-        EXPECT_EQ(s.Message(), acces::MsgCreeNonCourant());
-
     PourTous([](TComportementServiceEssai& s) { s.NumeroCree = 0; });
     for (const auto& creation : KCreations) {
-        TStatut statut;
-        EXPECT_EQ(creation(&statut), 0u);
-        EXPECT_EQ(statut.Message(), services::MsgEchecServiceSansRaison());
+        SCOPED_TRACE(creation.Genre);
+        const TStatutOu<uint32_t> n = creation.Creer();
+        EXPECT_FALSE(n.EstSucces());
+        EXPECT_EQ(n.Message(), services::MsgEchecServiceSansRaison());
     }
-    EXPECT_EQ(DupliquerRessourceViaService(1, 2).Message(), services::MsgEchecServiceSansRaison());
+
+    PourTous([](TComportementServiceEssai& s) { s.NumeroCree = 999; });
+    for (const TStatut& s : {AjouterLibelleClasseViaService(1, QStringLiteral("l")),
+                             AjouterLibelleSalleViaService(1, QStringLiteral("l"))})
+        EXPECT_EQ(s.Message(), acces::MsgCreeNonCourant());
 }
 
 // The parts made for partitions: the first refusal of a partition says why, not the account's
@@ -500,6 +501,7 @@ TEST_F(EnveloppesRessources, EffectifParDefautDesClassesEtDesSalles)
 {
     const IPtr<TParametresRessourcesEssai> p = CreerPartage<TParametresRessourcesEssai>();
     TSingletonDictionnaireExtensions::AjouterExtension(IParametresUtilisateurRessources::IID, p.get());
+    // Only what the services were sent matters here: the journals below tell it.
     (void)CreerClasseViaService(QStringLiteral("6C"), QStringLiteral("6C"), 0);
     (void)CreerClasseViaService(QStringLiteral("6D"), QStringLiteral("6D"), 31);
     (void)CreerSalleViaService(QStringLiteral("S"), QStringLiteral("S"), 0);
@@ -616,7 +618,7 @@ TEST_F(EnveloppesRessources, SansServiceChaqueEnveloppeEchoue)
         EXPECT_FALSE(cas.Enveloppe()) << cas.Appel;
     for (const TCasTableauRessource& cas : KCasTableauRessource)
         EXPECT_FALSE(cas.Enveloppe({1})) << cas.Appel;
-    EXPECT_EQ(CreerClasseViaService(QStringLiteral("c"), QStringLiteral("n"), 1), 0u);
+    EXPECT_FALSE(CreerClasseViaService(QStringLiteral("c"), QStringLiteral("n"), 1).EstSucces());
     EXPECT_FALSE(AjouterLibelleSalleViaService(1, QStringLiteral("l")).EstSucces());
 }
 

@@ -8,13 +8,14 @@
 //
 //   if (const TStatut s = enveloppes::Modifier<IServiceEleve>([&](IServiceEleve& e) { e.ModifierNom(n, nom); }); !s)
 //       monde.Alerter(s.Message(), titre);
-//   TStatut s = enveloppes::Creer<IServiceProvince>(QStringLiteral("TXiProvince"), numero,
-//                                                   [&](IServiceProvince& p, uint32_t& n) { p.Creer(nom, n); });
+//   TStatutOu<uint32_t> cree = enveloppes::Creer<IServiceEleve>([&](IServiceEleve& e, uint32_t& n) {
+//       e.Creer(nom, prenom, naissance, sexe, n); });
 //   TStatut s = enveloppes::Tableau<IServiceEleve>(eleves, [&](IServiceEleve& e, TypeOptionOperationTableau o) {
 //       return e.ModifierSexeTableau(eleves, true, o); });
 //
-// A creation makes the new article the current article of its table's cursor and answers the
-// cursor's answer; an array operation is not called for an empty array.
+// A creation answers the new article's number and leaves every table cursor where it was; the
+// form that also makes it the current article of its table is for the callers that read it from
+// the cursor. An array operation is not called for an empty array.
 
 #include "core/serialisation/Resultat.h"
 #include "core/serialisation/StatutResultat.h"
@@ -24,6 +25,7 @@
 #include "data/basexi/BaseXi.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 #include "platform/rtl/StatutException.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 #include "values/conteneurs/StatutTableau.h"
@@ -87,9 +89,28 @@ template <class I, class F>
     }
 }
 
-// Creation: AAppel(service, out number); the new article becomes the current article of the
-// table named ANomTable (no table name: nothing is made current). ANumero is 0 on failure; an
-// article made but not made current is a failure of its own.
+// Creation: AAppel(service, out number). The new article's number, or why there is none: the
+// message of what the look-up or the call raised, else that the service gave no number. No table
+// cursor moves.
+template <class I, class F>
+TStatutOu<uint32_t> Creer(F&& AAppel) noexcept
+{
+    try {
+        const IPtr<I> service = ServiceOuvert<I>();
+        uint32_t numero = 0;
+        AAppel(*service, numero);
+        if (numero == 0)
+            return TStatutOu<uint32_t>::Echec(MsgEchecSansRaison());
+        return numero;
+    } catch (...) {
+        return StatutDeException(std::current_exception(), MsgEchecSansRaison());
+    }
+}
+
+// Creation for the callers that read the new article from its table's cursor: as above, then the
+// new article becomes the current article of the table named ANomTable (no table name: nothing
+// is made current, and a service that gives no number is no failure). ANumero is 0 on failure;
+// an article made but not made current is a failure of its own.
 template <class I, class F>
 [[nodiscard]] TStatut Creer(const QString& ANomTable, uint32_t& ANumero, F&& AAppel) noexcept
 {

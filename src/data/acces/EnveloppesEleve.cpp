@@ -9,16 +9,11 @@ namespace orv {
 using enveloppes::Modifier;
 using enveloppes::Tableau;
 
-TStatut TEnveloppesEleve::Creer(const QString& ANom, const QString& APrenom, TDateTime ADateNaissance, bool ASexe,
-                             uint32_t* ANumeroCree)
+TStatutOu<uint32_t> TEnveloppesEleve::Creer(const QString& ANom, const QString& APrenom, TDateTime ADateNaissance,
+                                            bool ASexe)
 {
-    uint32_t numero = 0;
-    TStatut statut = enveloppes::Creer<IServiceEleve>(QStringLiteral("TXiEleve"), numero, [&](IServiceEleve& s, uint32_t& n) {
-        s.Creer(ANom, APrenom, ADateNaissance, ASexe, n);
-    });
-    if (ANumeroCree)
-        *ANumeroCree = numero;
-    return statut;
+    return enveloppes::Creer<IServiceEleve>(
+        [&](IServiceEleve& s, uint32_t& n) { s.Creer(ANom, APrenom, ADateNaissance, ASexe, n); });
 }
 
 TStatut TEnveloppesEleve::ModifierNumeroNational(uint32_t ANumeroEleve, const QString& ANumeroNational)

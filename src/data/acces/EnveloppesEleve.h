@@ -6,6 +6,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QString>
 
@@ -20,10 +21,9 @@ public:
     TEnveloppesEleve() = delete;
     using TTableau = std::vector<uint32_t>;
 
-    // The new student becomes the current student of TXiEleve; ANumeroCree (when given) gets its
-    // number, 0 on failure.
-    [[nodiscard]] static TStatut Creer(const QString& ANom, const QString& APrenom, TDateTime ADateNaissance, bool ASexe,
-                      uint32_t* ANumeroCree = nullptr);
+    // The new student's number, or the service's reason; the student cursor stays where it was.
+    static TStatutOu<uint32_t> Creer(const QString& ANom, const QString& APrenom, TDateTime ADateNaissance,
+                                     bool ASexe);
 
     [[nodiscard]] static TStatut ModifierNom(uint32_t ANumeroEleve, const QString& ANom);
     [[nodiscard]] static TStatut ModifierNomJF(uint32_t ANumeroEleve, const QString& ANom);

@@ -9,12 +9,10 @@ namespace orv {
 using enveloppes::Modifier;
 using enveloppes::Tableau;
 
-uint32_t TEnveloppesResponsable::CreerSurModele(TypeResponsable& AResponsable)
+TStatutOu<uint32_t> TEnveloppesResponsable::CreerSurModele(TypeResponsable& AResponsable)
 {
-    uint32_t numero = 0;
-    (void)enveloppes::Creer<IServiceResponsable>(QStringLiteral("TXiResponsable"), numero,
-                                           [&](IServiceResponsable& s, uint32_t& n) { s.CreerSurModele(AResponsable, n); });
-    return numero;
+    return enveloppes::Creer<IServiceResponsable>(
+        [&](IServiceResponsable& s, uint32_t& n) { s.CreerSurModele(AResponsable, n); });
 }
 
 TStatut TEnveloppesResponsable::Modifier(uint32_t ANumeroResponsable, TypeResponsable& AResponsable)

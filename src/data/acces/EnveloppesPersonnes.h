@@ -4,6 +4,7 @@
 // calls nothing and succeeds.
 
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,9 +19,8 @@ public:
     TEnveloppesResponsable() = delete;
     using TTableau = std::vector<uint32_t>;
 
-    // The new parent becomes the current parent of TXiResponsable; its number, 0 when the
-    // creation failed or the cursor refused it.
-    [[nodiscard]] static uint32_t CreerSurModele(TypeResponsable& AResponsable);
+    // The new parent's number, or the service's reason; the parent cursor stays where it was.
+    static TStatutOu<uint32_t> CreerSurModele(TypeResponsable& AResponsable);
     [[nodiscard]] static TStatut Modifier(uint32_t ANumeroResponsable, TypeResponsable& AResponsable);
     [[nodiscard]] static TStatut ModifierAutorisationEmailTableau(const TTableau& AResponsables, bool AValeur);
     [[nodiscard]] static TStatut ModifierAutorisationSMSTableau(const TTableau& AResponsables, bool AValeur);

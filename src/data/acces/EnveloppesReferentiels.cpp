@@ -21,13 +21,10 @@ const QString KTableRelationCursusModule = QStringLiteral("TXiRelationCursusModu
 using enveloppes::Modifier;
 using enveloppes::Tableau;
 
-uint32_t CreerLienParenteSurModele(TypeLienParente& ALienParente)
+TStatutOu<uint32_t> CreerLienParenteSurModele(TypeLienParente& ALienParente)
 {
-    uint32_t numero = 0;
-    (void)enveloppes::Creer<IServiceLienParente>(KTableLienParente, numero, [&](IServiceLienParente& s, uint32_t& n) {
-        s.CreerSurModele(ALienParente, n);
-    });
-    return numero;
+    return enveloppes::Creer<IServiceLienParente>(
+        [&](IServiceLienParente& s, uint32_t& n) { s.CreerSurModele(ALienParente, n); });
 }
 
 TStatut CreerLienParente(const QString& ALibelle)
@@ -46,11 +43,9 @@ TStatut SupprimerLiensParenteTableau(const TTableauNumerosEnveloppes& ALiensPare
 
 // ---------------------------------------------------------------------------------------------
 
-uint32_t CreerLieu(const QString& ALibelle)
+TStatutOu<uint32_t> CreerLieu(const QString& ALibelle)
 {
-    uint32_t numero = 0;
-    (void)enveloppes::Creer<IServiceLieu>(QString(), numero, [&](IServiceLieu& s, uint32_t& n) { s.Creer(ALibelle, 0, n); });
-    return numero;
+    return enveloppes::Creer<IServiceLieu>([&](IServiceLieu& s, uint32_t& n) { s.Creer(ALibelle, 0, n); });
 }
 
 TStatut ModifierLibelleLieu(uint32_t ANumeroLieu, const QString& ALibelle)
@@ -145,13 +140,10 @@ TStatut SupprimerPaysCourant()
 
 // ---------------------------------------------------------------------------------------------
 
-uint32_t CreerProfessionSurModele(TypeProfession& AProfession)
+TStatutOu<uint32_t> CreerProfessionSurModele(TypeProfession& AProfession)
 {
-    uint32_t numero = 0;
-    (void)enveloppes::Creer<IServiceProfession>(KTableProfession, numero, [&](IServiceProfession& s, uint32_t& n) {
-        s.CreerSurModele(AProfession, n);
-    });
-    return numero;
+    return enveloppes::Creer<IServiceProfession>(
+        [&](IServiceProfession& s, uint32_t& n) { s.CreerSurModele(AProfession, n); });
 }
 
 TStatut CreerProfession(const QString& ALibelle)

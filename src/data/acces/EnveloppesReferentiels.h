@@ -6,6 +6,7 @@
 // table.
 
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 #include "values/numerique/ChaineCourte.h"
 
 #include <QString>
@@ -20,13 +21,14 @@ struct TypeProfession;
 
 using TTableauNumerosEnveloppes = std::vector<uint32_t>;
 
-// Parental links (TXiLienParente).
-[[nodiscard]] uint32_t CreerLienParenteSurModele(TypeLienParente& ALienParente);
+// Parental links (TXiLienParente). A creation on a model answers the new link's number, or the
+// service's reason; no cursor moves.
+TStatutOu<uint32_t> CreerLienParenteSurModele(TypeLienParente& ALienParente);
 [[nodiscard]] TStatut CreerLienParente(const QString& ALibelle);
 [[nodiscard]] TStatut SupprimerLiensParenteTableau(const TTableauNumerosEnveloppes& ALiensParente);
 
-// Places: the new place's number (without country), 0 on failure; not made current.
-[[nodiscard]] uint32_t CreerLieu(const QString& ALibelle);
+// Places: the new place's number (without country), or the service's reason; not made current.
+TStatutOu<uint32_t> CreerLieu(const QString& ALibelle);
 [[nodiscard]] TStatut ModifierLibelleLieu(uint32_t ANumeroLieu, const QString& ALibelle);
 [[nodiscard]] TStatut SupprimerLieu(uint32_t ANumeroLieu);
 
@@ -63,8 +65,8 @@ template <int N>
 [[nodiscard]] TStatut ModifierCodePaysCourant(const QString& ACode);
 [[nodiscard]] TStatut SupprimerPaysCourant();
 
-// Professions (TXiProfession).
-[[nodiscard]] uint32_t CreerProfessionSurModele(TypeProfession& AProfession);
+// Professions (TXiProfession). As for the parental links.
+TStatutOu<uint32_t> CreerProfessionSurModele(TypeProfession& AProfession);
 [[nodiscard]] TStatut CreerProfession(const QString& ALibelle);
 [[nodiscard]] TStatut SupprimerProfessionsTableau(const TTableauNumerosEnveloppes& AProfessions);
 

@@ -3,6 +3,7 @@
 #include "data/acces/EnveloppesReferentiels.h"
 #include "data/testing/AccesEssai.h"
 #include "data/acces/ServicesOV.h"
+#include "platform/rtl/StatutException.h"
 
 #include "values/conteneurs/ResultatOperationTableau.h"
 #include "values/testing/TexteQtEssai.h"
@@ -219,32 +220,40 @@ TEST_F(EnveloppesEleve, UnTableauVideNAppelleRienEtReussit)
     EXPECT_TRUE(FEleves->Journal.isEmpty());
 }
 
-TEST_F(EnveloppesEleve, LaCreationRendLEleveCourantSaufSiLeServiceEchoue)
+// The new student's number is answered and the student cursor stays on the row it was on; a
+// refusal answers the service's reason, and a service that gives no number is a failure too.
+TEST_F(EnveloppesEleve, LaCreationRepondLeNumeroSansBougerLeCurseur)
 {
-    FEleves->Creation = [this] { return CreerDans(FBase->Eleves, QStringLiteral("Dupont")); };
-    uint32_t numero = 99;
-    EXPECT_TRUE(TEnveloppesEleve::Creer("Dupont", "Jean", TDateTime(36000), false, &numero));
+    const uint32_t avant = CreerDans(FBase->Eleves, QStringLiteral("Avant"));
+    ASSERT_TRUE(FBase->Eleves->_Courant()->Acceder(avant));
+    uint32_t faite = 0;
+    FEleves->Creation = [&] { return faite = CreerDans(FBase->Eleves, QStringLiteral("Dupont")); };
+    const TStatutOu<uint32_t> cree = TEnveloppesEleve::Creer("Dupont", "Jean", TDateTime(36000), false);
+    ASSERT_TRUE(cree.EstSucces()) << cree.Message().toStdString();
     EXPECT_EQ(FEleves->Journal, QStringList{"Creer(\"Dupont\",\"Jean\",d36000,faux)"});
-    EXPECT_EQ(numero, 1u);
-    EXPECT_EQ(FBase->Eleves->_Courant()->Numero(), 1u);
+    EXPECT_EQ(cree.Valeur(), faite);
+    EXPECT_NE(faite, avant);
+    EXPECT_EQ(FBase->Eleves->_Courant()->Numero(), avant);
 
-    // The service raises: its reason, number 0, the cursor stays where it was.
-    CreerDans(FBase->Eleves, QStringLiteral("Martin"));
-    FEleves->Lever = true;
-    const TStatut refus = TEnveloppesEleve::Creer("Martin", "Léa", TDateTime(36000), true, &numero);
-    EXPECT_FALSE(refus);
-    EXPECT_EQ(refus.Message(), QStringLiteral("refusé"));
-    EXPECT_EQ(numero, 0u);
-    EXPECT_EQ(FBase->Eleves->_Courant()->Numero(), 1u);
-
-    // A number the cursor cannot reach: a failure that says so, and 0.
-    FEleves->Lever = false;
     FEleves->Creation = nullptr;
-    FEleves->NumeroCree = 40;
-    const TStatut nonCourant = TEnveloppesEleve::Creer("Absent", "X", TDateTime(36000), true, &numero);
-    EXPECT_FALSE(nonCourant);
-    EXPECT_EQ(nonCourant.Message(), QStringLiteral("L'article a été créé mais n'a pas pu devenir l'article courant."));
-    EXPECT_EQ(numero, 0u);
+    const struct
+    {
+        const char* Nom;
+        bool Lever;
+        QString Raison;
+    } refus[] = {
+        {"le service lève", true, QStringLiteral("refusé")},
+        {"aucun numéro", false, MsgEchecSansRaison()},
+    };
+    for (const auto& c : refus) {
+        SCOPED_TRACE(c.Nom);
+        FEleves->Lever = c.Lever;
+        FEleves->NumeroCree = 0;
+        const TStatutOu<uint32_t> n = TEnveloppesEleve::Creer("Martin", "Léa", TDateTime(36000), true);
+        EXPECT_FALSE(n.EstSucces());
+        EXPECT_EQ(n.Message(), c.Raison);
+        EXPECT_EQ(FBase->Eleves->_Courant()->Numero(), avant);
+    }
 }
 
 TEST_F(EnveloppesEleve, LaReceptionSMSEchoueAvecLeMessageDuService)

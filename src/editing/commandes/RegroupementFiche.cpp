@@ -58,12 +58,12 @@ void NommerRegroupement(TContexteCommandesFiche& AContexte, IEcransRegroupementF
         ops.Dialogues.Information(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
         return;
     }
-    TStatut statut;
-    const uint32_t groupe = CreerGroupe(QString(), nom, 0, &statut);
-    if (groupe == 0) {
-        ops.Dialogues.Information(statut.Message(), Txt_(u"SupConstCreationModificationImpossible"));
+    const TStatutOu<uint32_t> cree = CreerGroupe(QString(), nom, 0);
+    if (!cree) {
+        ops.Dialogues.Information(cree.Message(), Txt_(u"SupConstCreationModificationImpossible"));
         return;
     }
+    const uint32_t groupe = cree.Valeur();
     AEcrans.MarquerRessourceExtraite(groupe);
     const std::vector<uint32_t> gardes = ListerCoursFicheSansFilsRedondants(fiche);
     const uint32_t cours = fiche.Cours.empty() ? 0 : *fiche.Cours.begin();

@@ -123,7 +123,8 @@ void RegrouperRessourcesDuCours(TContexteExportLumerel& AContexte, uint32_t ACou
             TypeRessource seul;
             if (B.XiRessource()->TryGet(*composants.begin(), seul) && !AIndex.NomPris(seul.Nom)) {
                 nom = seul.Nom;
-                groupe = CreerGroupe(QString(), nom, 0);
+                // A refused name gives way to the next one below.
+                groupe = CreerGroupe(QString(), nom, 0).ValeurOu(0);
             }
         }
         // A name a group of the base bears, or that the service refuses, gives way to the next
@@ -132,7 +133,7 @@ void RegrouperRessourcesDuCours(TContexteExportLumerel& AContexte, uint32_t ACou
         for (uint32_t essais = 0; groupe == 0 && essais < KEssaisNomGroupe; ++essais) {
             nom = QString::asprintf("_GR_%.5u", ACompteur++);
             if (!AIndex.NomPris(nom))
-                groupe = CreerGroupe(QString(), nom, 0);
+                groupe = CreerGroupe(QString(), nom, 0).ValeurOu(0);
         }
         if (groupe == 0)
             return;

@@ -274,11 +274,10 @@ bool TCadreListeProfesseursCFA::ListeSurTerminerCreation()
 {
     if (FMonde.Consultation() || FNomCree.isEmpty())
         return false;
-    uint32_t professeur = 0;
-    if (const std::optional<QString> refus = FMonde.CreerProfesseur(FNomCree, FPrenomCree, professeur)) {
+    if (const TStatutOu<uint32_t> cree = FMonde.CreerProfesseur(FNomCree, FPrenomCree); !cree) {
         // The typed texts stay for another try.
         FMonde.Bip();
-        FMonde.Message(*refus, QString());
+        FMonde.Message(cree.Message(), QString());
         return false;
     }
     FNomCree.clear();

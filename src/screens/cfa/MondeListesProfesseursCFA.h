@@ -10,6 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Possede.h"
+#include "platform/rtl/StatutOu.h"
 #include "screens/hote/HoteEcran.h"
 #include "users/parametres/ColonnesListesRessources.h"
 #include "users/parametres/EnumerationsParametresUtilisateur.h"
@@ -94,9 +95,9 @@ struct IMondeListesProfesseursCFA : IHoteEcran
     virtual bool ConfirmerStatut(bool& ARepercuter) = 0;
     // The teacher's status changed; nothing when the service took it, else its refusal text.
     virtual std::optional<QString> ModifierStatut(uint32_t AProfesseur, uint32_t AStatut, bool ARepercuter) = 0;
-    // A new teacher with the user's default contribution, marked extracted, in ANumero; nothing
-    // when the service made him, else its refusal text.
-    virtual std::optional<QString> CreerProfesseur(const QString& ANom, const QString& APrenom, uint32_t& ANumero) = 0;
+    // A new teacher with the user's default contribution, marked extracted: his number, or the
+    // service's refusal.
+    virtual TStatutOu<uint32_t> CreerProfesseur(const QString& ANom, const QString& APrenom) = 0;
     // The courses of that rubric of the course family "CFA" ("T1", "A1", "A2") of the teacher
     // (over the displayed weeks in the annual recap).
     virtual void DetailCours(uint32_t AProfesseur, const QString& ASousFamille) = 0;

@@ -94,6 +94,7 @@ TEST_F(RegistreParametresUtilisateurEssai, NouvelleClasseAvecLEffectifParDefaut)
     services.EnregistrerTout();
     services.Attacher(f.Base);
     Ouvrir(*f.Base).SetEffectifClasseParDefaut(28);
+    // The fake service gives no number: only what it was sent matters, its journal tells it.
     (void)CreerClasseViaService(QStringLiteral("6C"), QStringLiteral("6C"), 0);
     LibererParametresUtilisateurDeLaBase(f.Base);
     (void)CreerClasseViaService(QStringLiteral("6D"), QStringLiteral("6D"), 0);

@@ -316,23 +316,22 @@ std::optional<QString> TMondeListesProfesseursCFAProgramme::ModifierStatut(uint3
 }
 
 // Made with the user's default contribution and marked extracted, so the list shows him.
-std::optional<QString> TMondeListesProfesseursCFAProgramme::CreerProfesseur(const QString& ANom, const QString& APrenom,
-                                                                            uint32_t& ANumero)
+TStatutOu<uint32_t> TMondeListesProfesseursCFAProgramme::CreerProfesseur(const QString& ANom, const QString& APrenom)
 {
-    TStatut statut;
-    // Made current or not, he is made: the list does not follow the resource cursor.
-    ANumero = CreerProfesseurViaService(QString(), ANom, APrenom, FParametres.ApportParDefautProfesseur(), &statut);
-    if (ANumero == 0)
-        return statut.Message();
+    TStatutOu<uint32_t> cree =
+        CreerProfesseurViaService(QString(), ANom, APrenom, FParametres.ApportParDefautProfesseur());
+    if (!cree)
+        return cree;
+    const uint32_t professeur = cree.Valeur();
     TXiRelationRessources* relations = FBase.XiRelationRessources();
-    if (const uint32_t r = relations->NumeroArticleDeRessource1EtRessource2(ANumero, ANumero); r != 0) {
+    if (const uint32_t r = relations->NumeroArticleDeRessource1EtRessource2(professeur, professeur); r != 0) {
         TypeRelationRessources relation = relations->Get(r);
         if (!relation.EstExtrait) {
             relation.EstExtrait = true;
             relations->ModifierCS(r, relation);
         }
     }
-    return std::nullopt;
+    return cree;
 }
 
 // The teacher's courses of that rubric: over the displayed weeks in the annual recap, over the

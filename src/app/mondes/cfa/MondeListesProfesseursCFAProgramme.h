@@ -62,7 +62,7 @@ public:
     bool ChoisirStatut(uint32_t& AStatut) override;
     bool ConfirmerStatut(bool& ARepercuter) override;
     std::optional<QString> ModifierStatut(uint32_t AProfesseur, uint32_t AStatut, bool ARepercuter) override;
-    std::optional<QString> CreerProfesseur(const QString& ANom, const QString& APrenom, uint32_t& ANumero) override;
+    TStatutOu<uint32_t> CreerProfesseur(const QString& ANom, const QString& APrenom) override;
     void DetailCours(uint32_t AProfesseur, const QString& ASousFamille) override;
     bool ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage) override;
     void SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) override;

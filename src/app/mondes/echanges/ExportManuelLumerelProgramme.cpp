@@ -48,10 +48,10 @@ bool ConserverGroupesExportManuel(const TListeGroupesEtCompositions& AGroupes)
 TStatut RecreerGroupesExportManuel(const TListeGroupesEtCompositions& AGroupes)
 {
     for (const TGroupeEtComposition& g : AGroupes) {
-        TStatut s;
-        const uint32_t groupe = CreerGroupe(g.FNomGroupe, g.FNomGroupe, 0, &s);
-        if (!s || groupe == 0)
-            return s ? TStatut::Echec(g.FNomGroupe) : s;
+        const TStatutOu<uint32_t> cree = CreerGroupe(g.FNomGroupe, g.FNomGroupe, 0);
+        if (!cree)
+            return cree.Statut();
+        const uint32_t groupe = cree.Valeur();
         for (const uint32_t composant : g.FTableComposants)
             if (TStatut a = AjouterComposanteGroupe(composant, groupe); !a)
                 return a;

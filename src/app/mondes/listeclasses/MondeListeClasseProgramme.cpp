@@ -117,9 +117,9 @@ TStatut TMondeListeClasseProgramme::RenommerPartition(uint32_t APartition, const
     return RenommerPartitionPourClasses({partition.NumeroClasse}, partition.Nom, ANom);
 }
 
-uint32_t TMondeListeClasseProgramme::CreerPromotion(const QString& ACode, const QString& ANom, TStatut& AStatut)
+TStatutOu<uint32_t> TMondeListeClasseProgramme::CreerPromotion(const QString& ACode, const QString& ANom)
 {
-    return CreerClasseViaService(ACode, ANom, FParametres.EffectifClasseParDefaut(), &AStatut);
+    return CreerClasseViaService(ACode, ANom, FParametres.EffectifClasseParDefaut());
 }
 
 // The new promotion is listed at once: its own row is marked extracted for this user's list.

@@ -50,7 +50,7 @@ public:
                                      int32_t ALargeur) override;
     bool ChoisirCursusDePromo(uint32_t APromotion, uint32_t ANumeroCalendrier) override;
     TStatut RenommerPartition(uint32_t APartition, const QString& ANom) override;
-    uint32_t CreerPromotion(const QString& ACode, const QString& ANom, TStatut& AStatut) override;
+    TStatutOu<uint32_t> CreerPromotion(const QString& ACode, const QString& ANom) override;
     void MarquerPromotionExtraite(uint32_t APromotion) override;
 
     // ---- IMondeListeClasse

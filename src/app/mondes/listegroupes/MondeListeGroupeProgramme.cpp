@@ -149,11 +149,12 @@ TCatalogueColonnes* TMondeListeGroupeProgramme::Catalogue()
 }
 
 // The new group is listed at once: its own row is marked extracted for this user's list.
-uint32_t TMondeListeGroupeProgramme::CreerGroupe(const QString& ACode, const QString& ANom, TStatut& AStatut)
+TStatutOu<uint32_t> TMondeListeGroupeProgramme::CreerGroupe(const QString& ACode, const QString& ANom)
 {
-    const uint32_t groupe = orv::CreerGroupe(ACode, ANom, 0, &AStatut);
-    if (groupe == 0)
-        return 0;
+    TStatutOu<uint32_t> cree = orv::CreerGroupe(ACode, ANom, 0);
+    if (!cree)
+        return cree;
+    const uint32_t groupe = cree.Valeur();
     TXiRelationRessources* relations = FBase.XiRelationRessources();
     if (const uint32_t r = relations->NumeroArticleDeRessource1EtRessource2(groupe, groupe); r != 0) {
         TypeRelationRessources relation = relations->Get(r);

@@ -60,7 +60,7 @@ public:
     // The main window's screen-size class, which its layouts read widths from.
     int32_t ClasseResolution() override;
     void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) override;
-    uint32_t CreerGroupe(const QString& ACode, const QString& ANom, TStatut& AStatut) override;
+    TStatutOu<uint32_t> CreerGroupe(const QString& ACode, const QString& ANom) override;
     void BasculerDeploiementGroupe(uint32_t AGroupe) override;
     // Any grid frame under the pointer takes the rows released there.
     bool CurseurSurGrilleDeLaSelection() override;

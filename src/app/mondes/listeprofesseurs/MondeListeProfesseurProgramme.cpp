@@ -285,12 +285,13 @@ TCatalogueColonnes* TMondeListeProfesseurProgramme::Catalogue()
 }
 
 // The new teacher is listed at once: his own row is marked extracted for this user's list.
-uint32_t TMondeListeProfesseurProgramme::CreerProfesseur(const QString& ACode, const QString& ANom,
-                                                         const QString& APrenom, int32_t AApport, TStatut& AStatut)
+TStatutOu<uint32_t> TMondeListeProfesseurProgramme::CreerProfesseur(const QString& ACode, const QString& ANom,
+                                                                    const QString& APrenom, int32_t AApport)
 {
-    const uint32_t prof = CreerProfesseurViaService(ACode, ANom, APrenom, AApport, &AStatut);
-    if (prof == 0)
-        return 0;
+    TStatutOu<uint32_t> cree = CreerProfesseurViaService(ACode, ANom, APrenom, AApport);
+    if (!cree)
+        return cree;
+    const uint32_t prof = cree.Valeur();
     TXiRelationRessources* relations = FBase.XiRelationRessources();
     if (const uint32_t r = relations->NumeroArticleDeRessource1EtRessource2(prof, prof); r != 0) {
         TypeRelationRessources relation = relations->Get(r);

@@ -78,8 +78,8 @@ public:
     TCatalogueColonnes* Catalogue() override;
     // The main window's screen-size class, which its layouts read widths from.
     int32_t ClasseResolution() override;
-    uint32_t CreerProfesseur(const QString& ACode, const QString& ANom, const QString& APrenom, int32_t AApport,
-                             TStatut& AStatut) override;
+    TStatutOu<uint32_t> CreerProfesseur(const QString& ACode, const QString& ANom, const QString& APrenom,
+                                        int32_t AApport) override;
     // Any grid frame under the pointer takes the rows released there.
     bool CurseurSurGrilleDeLaSelection() override;
     bool DeposerSurGrille(uint32_t ARessource) override;

@@ -328,12 +328,13 @@ TCatalogueColonnes* TMondeListeSalleProgramme::Catalogue()
 }
 
 // The new room is listed at once: its own row is marked extracted for this user's list.
-uint32_t TMondeListeSalleProgramme::CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif,
-                                               TStatut& AStatut)
+TStatutOu<uint32_t> TMondeListeSalleProgramme::CreerSalle(const QString& ACode, const QString& ANom,
+                                                          uint32_t AEffectif)
 {
-    const uint32_t salle = CreerSalleViaService(ACode, ANom, AEffectif, &AStatut);
-    if (salle == 0)
-        return 0;
+    TStatutOu<uint32_t> cree = CreerSalleViaService(ACode, ANom, AEffectif);
+    if (!cree)
+        return cree;
+    const uint32_t salle = cree.Valeur();
     TXiRelationRessources* relations = FBase.XiRelationRessources();
     if (const uint32_t r = relations->NumeroArticleDeRessource1EtRessource2(salle, salle); r != 0) {
         TypeRelationRessources relation = relations->Get(r);
@@ -345,16 +346,13 @@ uint32_t TMondeListeSalleProgramme::CreerSalle(const QString& ACode, const QStri
     return salle;
 }
 
-// A refusal or an exception answers false, AMessage receiving the service's reason (empty on
-// success).
-bool TMondeListeSalleProgramme::ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur, QString& AMessage)
+// A refusal or an exception fails with the service's reason.
+TStatut TMondeListeSalleProgramme::ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur)
 {
-    const TStatut statut = enveloppes::Modifier<IServiceSalle>([&](IServiceSalle& AService) {
+    return enveloppes::Modifier<IServiceSalle>([&](IServiceSalle& AService) {
         return AService.ModifierAccessibleALaReservationTableau(TTableauNumeros{ASalle}, AValeur,
                                                                 TypeOptionOperationTableau::OOT_ContinuerSiErreur);
     });
-    AMessage = statut.Message();
-    return statut.EstSucces();
 }
 
 // The attached-documents dialog over the room's own documents (no programme content to tick),

@@ -100,8 +100,8 @@ public:
     // The main window's screen-size class, which its layouts read widths from.
     int32_t ClasseResolution() override;
     void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) override;
-    uint32_t CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif, TStatut& AStatut) override;
-    bool ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur, QString& AMessage) override;
+    TStatutOu<uint32_t> CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif) override;
+    TStatut ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur) override;
     void EditerDocumentsJoints(uint32_t ASalle) override;
     // Any grid frame under the pointer takes the rows released there.
     bool CurseurSurGrilleDeLaSelection() override;

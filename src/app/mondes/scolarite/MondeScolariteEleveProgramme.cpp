@@ -191,19 +191,14 @@ std::vector<uint32_t> TMondeScolariteEleveProgramme::DatesInchangees(const std::
     return inchangees;
 }
 
-// The relations left unchanged tell the screen which ones the service refused, ARefus why.
-std::vector<uint32_t> TMondeScolariteEleveProgramme::ModifierDatesEntree(const std::vector<uint32_t>& ARelations,
-                                                                         TDateTime ADate, TStatut& ARefus)
+TStatut TMondeScolariteEleveProgramme::ModifierDatesEntree(const std::vector<uint32_t>& ARelations, TDateTime ADate)
 {
-    ARefus = TEnveloppesEleve::ModifierDateEntreeDansTableauPromoEleve(ARelations, ADate);
-    return DatesInchangees(ARelations, ADate, true);
+    return TEnveloppesEleve::ModifierDateEntreeDansTableauPromoEleve(ARelations, ADate);
 }
 
-std::vector<uint32_t> TMondeScolariteEleveProgramme::ModifierDatesSortie(const std::vector<uint32_t>& ARelations,
-                                                                         TDateTime ADate, TStatut& ARefus)
+TStatut TMondeScolariteEleveProgramme::ModifierDatesSortie(const std::vector<uint32_t>& ARelations, TDateTime ADate)
 {
-    ARefus = TEnveloppesEleve::ModifierDateSortieDansTableauPromoEleve(ARelations, ADate);
-    return DatesInchangees(ARelations, ADate, false);
+    return TEnveloppesEleve::ModifierDateSortieDansTableauPromoEleve(ARelations, ADate);
 }
 
 TStatut TMondeScolariteEleveProgramme::SupprimerRelations(const std::vector<uint32_t>& ARelations)
@@ -323,32 +318,29 @@ QString TMondeScolariteEleveProgramme::RaisonParDefaut(uint32_t AEleve)
     return QString();
 }
 
-// ARaison: the service's reason of a refusal; when the service gave none, what the world can
-// tell (rights, a student gone).
-bool TMondeScolariteEleveProgramme::Raison(const TStatut& AStatut, uint32_t AEleve, QString& ARaison)
+// A refusal carries the service's reason; when the service gave none, what the world can tell
+// (rights, a student gone).
+TStatut TMondeScolariteEleveProgramme::Raison(const TStatut& AStatut, uint32_t AEleve)
 {
-    ARaison.clear();
     if (AStatut)
-        return true;
-    ARaison = RaisonDonnee(AStatut);
-    if (ARaison.isEmpty())
-        ARaison = RaisonParDefaut(AEleve);
-    return false;
+        return AStatut;
+    const QString raison = RaisonDonnee(AStatut);
+    return TStatut::Echec(raison.isEmpty() ? RaisonParDefaut(AEleve) : raison);
 }
 
-bool TMondeScolariteEleveProgramme::ModifierCursus(uint32_t AEleve, const QString& ACursus, QString& ARaison)
+TStatut TMondeScolariteEleveProgramme::ModifierCursus(uint32_t AEleve, const QString& ACursus)
 {
-    return Raison(TEnveloppesEleve::ModifierCursus(AEleve, ACursus), AEleve, ARaison);
+    return Raison(TEnveloppesEleve::ModifierCursus(AEleve, ACursus), AEleve);
 }
 
-bool TMondeScolariteEleveProgramme::ModifierRedoublant(uint32_t AEleve, bool ARedoublant, QString& ARaison)
+TStatut TMondeScolariteEleveProgramme::ModifierRedoublant(uint32_t AEleve, bool ARedoublant)
 {
-    return Raison(TEnveloppesEleve::ModifierRedoublant(AEleve, ARedoublant), AEleve, ARaison);
+    return Raison(TEnveloppesEleve::ModifierRedoublant(AEleve, ARedoublant), AEleve);
 }
 
-bool TMondeScolariteEleveProgramme::ModifierModaliteAdmission(uint32_t AEleve, uint32_t AModalite, QString& ARaison)
+TStatut TMondeScolariteEleveProgramme::ModifierModaliteAdmission(uint32_t AEleve, uint32_t AModalite)
 {
-    return Raison(TEnveloppesEleve::ModifierModaliteAdmission(AEleve, AModalite), AEleve, ARaison);
+    return Raison(TEnveloppesEleve::ModifierModaliteAdmission(AEleve, AModalite), AEleve);
 }
 
 void TMondeScolariteEleveProgramme::EditerScolarite()

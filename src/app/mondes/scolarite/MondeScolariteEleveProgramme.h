@@ -44,10 +44,10 @@ public:
     TDateTime Aujourdhui() override;
     TStatut ModifierDateEntree(uint32_t ARelation, TDateTime ADate) override;
     TStatut ModifierDateSortie(uint32_t ARelation, TDateTime ADate) override;
-    std::vector<uint32_t> ModifierDatesEntree(const std::vector<uint32_t>& ARelations, TDateTime ADate,
-                                              TStatut& ARefus) override;
-    std::vector<uint32_t> ModifierDatesSortie(const std::vector<uint32_t>& ARelations, TDateTime ADate,
-                                              TStatut& ARefus) override;
+    TStatut ModifierDatesEntree(const std::vector<uint32_t>& ARelations, TDateTime ADate) override;
+    TStatut ModifierDatesSortie(const std::vector<uint32_t>& ARelations, TDateTime ADate) override;
+    std::vector<uint32_t> DatesInchangees(const std::vector<uint32_t>& ARelations, TDateTime ADate,
+                                          bool AEntree) override;
     TStatut SupprimerRelations(const std::vector<uint32_t>& ARelations) override;
     bool SaisirDateCellule(TOzMStringList* AListe, int32_t ACol, int32_t ARow, TDateTime ADateMax,
                            TypeToucheDeValidation& ATouche, TDateTime& ADate) override;
@@ -66,21 +66,19 @@ public:
     uint32_t EditerModalitesAdmission() override;
     TStatut ModifierRedoublantTableau(const std::vector<uint32_t>& AEleves, bool ARedoublant) override;
     TStatut ModifierModaliteAdmissionTableau(const std::vector<uint32_t>& AEleves, uint32_t AModalite) override;
-    bool ModifierCursus(uint32_t AEleve, const QString& ACursus, QString& ARaison) override;
-    bool ModifierRedoublant(uint32_t AEleve, bool ARedoublant, QString& ARaison) override;
-    bool ModifierModaliteAdmission(uint32_t AEleve, uint32_t AModalite, QString& ARaison) override;
+    TStatut ModifierCursus(uint32_t AEleve, const QString& ACursus) override;
+    TStatut ModifierRedoublant(uint32_t AEleve, bool ARedoublant) override;
+    TStatut ModifierModaliteAdmission(uint32_t AEleve, uint32_t AModalite) override;
     void EditerScolarite() override;
     void EditerPromotions(uint32_t AEleve) override;
     void ActualiserListePrimaire() override;
 
 private:
-    // The relations whose entry (exit) date is not ADate once the service answered.
-    std::vector<uint32_t> DatesInchangees(const std::vector<uint32_t>& ARelations, TDateTime ADate, bool AEntree);
     IParametresUtilisateurClient* Parametres();
     // The reason of a refusal the service did not give.
     QString RaisonParDefaut(uint32_t AEleve);
-    // Whether the change went through; ARaison receives why not.
-    bool Raison(const TStatut& AStatut, uint32_t AEleve, QString& ARaison);
+    // The change's outcome; a refusal without the service's reason takes the world's (RaisonParDefaut).
+    TStatut Raison(const TStatut& AStatut, uint32_t AEleve);
 
     TBaseXiOV& FBase;
     IMondeIdentiteEleve& FIdentite;

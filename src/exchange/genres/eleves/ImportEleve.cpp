@@ -463,7 +463,8 @@ void TImportEleve::ImporterResponsable(uint32_t AEleve, const TChampsImportRespo
     }
     uint32_t parent = trouve;
     if (trouve == 0) {
-        parent = TEnveloppesResponsable::CreerSurModele(r);
+        // A refused parent is counted as ignored; the student's line goes on without him.
+        parent = TEnveloppesResponsable::CreerSurModele(r).ValeurOu(0);
         if (parent == 0) {
             AjouterCreationEntite(cles_rapport::RespIgnore, false);
             return;
@@ -534,13 +535,13 @@ bool TImportEleve::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport& ACo
         const bool sexe = ACorrespondance.ConcerneChamp(FSexe) && FSexe->Val();
         const TDateTime naissance = EstDonne(FDateNaissance) ? FDateNaissance->Val() : TDateTime();
         const QString prenom = EstDonne(FPrenom) ? FPrenom->Val() : QString();
-        if (const TStatut cree = TEnveloppesEleve::Creer(FNom->Val(), prenom, naissance, sexe); !cree)
+        // The number the service answers: a look-up by name and birth date would find a
+        // homonym made before.
+        const TStatutOu<uint32_t> cree = TEnveloppesEleve::Creer(FNom->Val(), prenom, naissance, sexe);
+        if (!cree)
             return RefuserLigne(CodeImportEleveRefuse, LoadResString(GenresEleves_RS_CreationRefusee).arg(cree.Message()),
                                 ANumeroLigne, AHandlerErreur);
-        eleve = eleves->NumeroArticleDeNomPrenomEtDateNaissance(FNom->Val(), prenom, naissance);
-        if (eleve == 0)
-            return RefuserLigne(CodeImportEleveRefuse, LoadResString(GenresEleves_RS_EleveIntrouvable), ANumeroLigne,
-                                AHandlerErreur);
+        eleve = cree.Valeur();
         AjouterCreationEntite(designe->Homonyme ? cles_rapport::EleveHomonyme : cles_rapport::Eleve, true);
     } else if (FDetruireAffectationEtudiant) {
         for (const uint32_t r : b.XiRelationRessourceEleve()->NumerosArticlesClassesTdsEtOptionsDEleveNumero(eleve))

@@ -66,13 +66,13 @@ bool TImportParent::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport& AC
     if (!existe) {
         // The new parent takes the line's values at once: a homonym then differs from the
         // parents of its name by its address or civility, which the parents' table keeps unique.
-        const uint32_t cree = TEnveloppesResponsable::CreerSurModele(r);
-        if (cree == 0)
+        const TStatutOu<uint32_t> creation = TEnveloppesResponsable::CreerSurModele(r);
+        if (!creation)
             return RefuserLigne(CodeImportParentRefuse, LoadResString(GenresParents_RS_CreationRefusee).arg(r.Nom),
                                 ANumeroLigne, AHandlerErreur);
         AjouterCreationEntite(cles_rapport::Responsable, true);
         if (FMarquageParentCree)
-            FMarquageParentCree(cree);
+            FMarquageParentCree(creation.Valeur());
         return true;
     }
     if (!modifie)

@@ -227,13 +227,12 @@ public:
         Modifier(AProfesseur, [&](TypeRessource& R) { R.NumeroStatut = AStatut; });
         return std::nullopt;
     }
-    std::optional<QString> CreerProfesseur(const QString& ANom, const QString& APrenom, uint32_t& ANumero) override
+    TStatutOu<uint32_t> CreerProfesseur(const QString& ANom, const QString& APrenom) override
     {
         Creations << ANom + QLatin1Char('/') + APrenom;
         if (RefusCreation)
-            return *RefusCreation;
-        ANumero = Prof(ANom, APrenom);
-        return std::nullopt;
+            return TStatutOu<uint32_t>::Echec(*RefusCreation);
+        return Prof(ANom, APrenom);
     }
     void DetailCours(uint32_t AProfesseur, const QString& ASousFamille) override
     {

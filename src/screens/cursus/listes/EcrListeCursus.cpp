@@ -59,9 +59,9 @@ const QString& TGenreListeCursus::TexteAutre(const TLigne& ALigne)
     return ALigne.PromotionsDuCursus;
 }
 
-bool TGenreListeCursus::Creer(const QString& ALibelle, uint32_t& ANumero)
+TStatutOu<uint32_t> TGenreListeCursus::Creer(const QString& ALibelle)
 {
-    return bool(CreerCursusEtLeRendreCourant(ALibelle, QString(), ANumero));
+    return CreerCursus(ALibelle, QString());
 }
 
 bool TGenreListeCursus::ModifierCode(uint32_t ANumero, const QString& ACode)

@@ -10,6 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/StatutOu.h"
 #include "presentation/colonnes/EnumereListe.h"
 #include "screens/cursus/ColonnesCursus.h"
 #include "screens/cursus/listes/FicheListeCursusModules.h"
@@ -74,7 +75,7 @@ struct TGenreListeCursus
     static const TypeCursus& Element(const TLigne& ALigne);
     static const QString& TexteAutre(const TLigne& ALigne);
     // The service's creation and changes; false when it refused (it told why).
-    static bool Creer(const QString& ALibelle, uint32_t& ANumero);
+    static TStatutOu<uint32_t> Creer(const QString& ALibelle);
     static bool ModifierCode(uint32_t ANumero, const QString& ACode);
     static bool ModifierLibelle(uint32_t ANumero, const QString& ALibelle);
     // The record made or changed joins the user's extraction.

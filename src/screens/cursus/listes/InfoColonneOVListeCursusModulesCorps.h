@@ -298,13 +298,14 @@ bool TInfoColonneOVListeCursusModules<TGenre>::EditerLibelle(const TLigne& L, bo
         // An input left by a click elsewhere creates nothing.
         if (!cursusmodules::FinieParUneTouche(ATouche))
             return false;
-        uint32_t cree = 0;
-        if (!TGenre::Creer(texte, cree)) {
+        const TStatutOu<uint32_t> creation = TGenre::Creer(texte);
+        if (!creation) {
             // A record is one name and one code: a second one without code is refused.
             Refuser();
             ATouche = TypeToucheDeValidation::tvAucune;
             return true;
         }
+        const uint32_t cree = creation.Valeur();
         TGenre::MarquerExtrait(FMonde, cree);
         if (FMontrerElements)
             FMontrerElements({cree});

@@ -88,9 +88,9 @@ const QString& TGenreListeModules::TexteAutre(const TLigne& ALigne)
     return ALigne.CursusDuModule;
 }
 
-bool TGenreListeModules::Creer(const QString& ALibelle, uint32_t& ANumero)
+TStatutOu<uint32_t> TGenreListeModules::Creer(const QString& ALibelle)
 {
-    return bool(CreerModule(ALibelle, ANumero));
+    return CreerModule(ALibelle);
 }
 
 bool TGenreListeModules::ModifierCode(uint32_t ANumero, const QString& ACode)

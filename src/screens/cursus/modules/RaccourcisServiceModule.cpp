@@ -5,17 +5,15 @@
 
 namespace orv {
 
-TStatut CreerModule(const QString& ALibelle, uint32_t& ANumero)
+TStatutOu<uint32_t> CreerModule(const QString& ALibelle)
 {
-    return enveloppes::Creer<IServiceModule>(QString(), ANumero,
-                                             [&](IServiceModule& s, uint32_t& n) { s.Creer(ALibelle, n); });
+    return enveloppes::Creer<IServiceModule>([&](IServiceModule& s, uint32_t& n) { s.Creer(ALibelle, n); });
 }
 
-TStatut CreerModuleAvecCode(const QString& ALibelle, const QString& ACode, uint32_t& ANumero)
+TStatutOu<uint32_t> CreerModuleAvecCode(const QString& ALibelle, const QString& ACode)
 {
-    return enveloppes::Creer<IServiceModule>(QStringLiteral("TXiModule"), ANumero, [&](IServiceModule& s, uint32_t& n) {
-        s.CreerAvecCode(ALibelle, ACode, n);
-    });
+    return enveloppes::Creer<IServiceModule>(
+        [&](IServiceModule& s, uint32_t& n) { s.CreerAvecCode(ALibelle, ACode, n); });
 }
 
 TStatut ModifierLibelleModule(uint32_t ANumeroModule, const QString& ALibelle)

@@ -5,10 +5,9 @@
 
 namespace orv {
 
-TStatut CreerCursusEtLeRendreCourant(const QString& ALibelle, const QString& ACode, uint32_t& ANumero)
+TStatutOu<uint32_t> CreerCursus(const QString& ALibelle, const QString& ACode)
 {
-    return enveloppes::Creer<IServiceCursus>(QStringLiteral("TXiCursus"), ANumero,
-                                             [&](IServiceCursus& s, uint32_t& n) { s.Creer(ALibelle, ACode, n); });
+    return enveloppes::Creer<IServiceCursus>([&](IServiceCursus& s, uint32_t& n) { s.Creer(ALibelle, ACode, n); });
 }
 
 TStatut ModifierLibelleCursus(uint32_t ANumeroCursus, const QString& ALibelle)

@@ -1,7 +1,7 @@
 #pragma once
 // The changes of a cursus that the cursus screens make through the cursus service of the open
-// base, each answering a TStatut (a service that raises, or answers an error, gives a failure
-// carrying its reason; nothing is shown).
+// base, each answering a TStatut, or the new cursus's number (a service that raises, or answers
+// an error, gives a failure carrying its reason; nothing is shown).
 //
 //   if (!ModifierLibelleCursus(cursus, nom))
 //       ...;  // the screen beeps and tells the refusal
@@ -9,6 +9,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QString>
 
@@ -17,9 +18,8 @@
 
 namespace orv {
 
-// Creates the cursus (name, code); the new cursus becomes the current article of the cursus
-// table. ANumero receives it (0 on failure).
-TStatut CreerCursusEtLeRendreCourant(const QString& ALibelle, const QString& ACode, uint32_t& ANumero);
+// Creates the cursus (name, code): its number; the cursus cursor stays where it was.
+TStatutOu<uint32_t> CreerCursus(const QString& ALibelle, const QString& ACode);
 TStatut ModifierLibelleCursus(uint32_t ANumeroCursus, const QString& ALibelle);
 TStatut ModifierCodeCursus(uint32_t ANumeroCursus, const QString& ACode);
 // The owner (a user copy) of every cursus of the array; true at once for an empty array.

@@ -195,9 +195,7 @@ TEST_F(TextesCursus, RaccourcisDuServiceCursus)
     EXPECT_FALSE(ModifierLibelleCursus(1, QStringLiteral("Refusé")));
     // An operation the service does not offer raises: false.
     EXPECT_FALSE(ModifierCodeCursus(1, QStringLiteral("L1")));
-    uint32_t cree = 5;
-    EXPECT_FALSE(CreerCursusEtLeRendreCourant(QStringLiteral("Nouveau"), QString(), cree));
-    EXPECT_EQ(cree, 0u);
+    EXPECT_FALSE(CreerCursus(QStringLiteral("Nouveau"), QString()).EstSucces());
 }
 
 } // namespace

@@ -48,11 +48,10 @@ public:
         return TStatut::Succes();
     }
     // Refuses every creation with RaisonRefus.
-    uint32_t CreerPromotion(const QString& ACode, const QString& ANom, TStatut& AStatut) override
+    TStatutOu<uint32_t> CreerPromotion(const QString& ACode, const QString& ANom) override
     {
         Creations << ACode + QLatin1Char('/') + ANom;
-        AStatut = TStatut::Echec(RaisonRefus);
-        return 0;
+        return TStatutOu<uint32_t>::Echec(RaisonRefus);
     }
     QString RaisonRefus = QStringLiteral("Refus du service d'essai");
     void MarquerPromotionExtraite(uint32_t) override {}

@@ -453,11 +453,11 @@ void TInfoColonneOVListeClasse::CreerPromotionSaisie(TypeInfosEdition& AEdition)
         TypeRessource& saisie = FTableAffichage.PromotionSaisie();
         // A promotion of that code and name is refused with the list's own text. The typed values
         // stay for another try.
-        if (const uint32_t promotion =
+        if (const TStatutOu<uint32_t> cree =
                 CreerRessourceSaisie(Commun(), *FMonde.Base().XiRessource(), TypeGenreRessource::Classe, saisie,
                                      Txt_(u"EcrClasseRessourceExistante"),
-                                     [&](TStatut& S) { return FMonde.CreerPromotion(saisie.Code, saisie.Nom, S); });
-            promotion != 0) {
+                                     [&] { return FMonde.CreerPromotion(saisie.Code, saisie.Nom); })) {
+            const uint32_t promotion = cree.Valeur();
             const uint32_t relation =
                 FMonde.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(promotion, promotion);
             FMonde.MarquerPromotionExtraite(promotion);

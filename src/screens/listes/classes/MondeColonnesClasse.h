@@ -9,6 +9,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 #include "screens/hote/HoteEcran.h"
 #include "users/parametres/ColonnesListesRessources.h"
 #include "values/temps/Domaine.h"
@@ -44,9 +45,9 @@ struct IMondeColonnesClasse : IHoteEcran
     virtual bool ChoisirCursusDePromo(uint32_t APromotion, uint32_t ANumeroCalendrier) = 0;
     // The part service's rename, with the service's reason on refusal.
     virtual TStatut RenommerPartition(uint32_t APartition, const QString& ANom) = 0;
-    // A promotion made by the class service with the user's default head-count; 0 when refused.
-    // AStatut receives why it failed (the service's reason).
-    virtual uint32_t CreerPromotion(const QString& ACode, const QString& ANom, TStatut& AStatut) = 0;
+    // A promotion made by the class service with the user's default head-count: its number, or
+    // why it was refused (the service's reason).
+    virtual TStatutOu<uint32_t> CreerPromotion(const QString& ACode, const QString& ANom) = 0;
     virtual void MarquerPromotionExtraite(uint32_t APromotion) = 0;
     // The presence strip of the presence display: the weeks in which a promotion or part has
     // courses, those in which it is wholly unavailable (crossed), and one week's hint.

@@ -2,7 +2,6 @@
 
 #include "domain/ressources/CleRessource.h"
 #include "domain/ressources/Ressource.h"
-#include "platform/rtl/Statut.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/MondeColonnesRessource.h"
 #include "services/base/Messages.h"
@@ -10,28 +9,36 @@
 
 namespace orv {
 
-uint32_t CreerRessourceSaisie(IMondeColonnesRessource& AMonde, TXiRessource_Base& ATable, TypeGenreRessource AGenre,
-                              const TypeRessource& ASaisie, const QString& ATexteExistante,
-                              const std::function<uint32_t(TStatut& AStatut)>& ACreer)
+namespace {
+
+TStatutOu<uint32_t> CreationDeLaSaisie(TXiRessource_Base& ATable, TypeGenreRessource AGenre,
+                                       const TypeRessource& ASaisie, const QString& ATexteExistante,
+                                       const std::function<TStatutOu<uint32_t>()>& ACreer)
 {
-    TStatut statut;
-    uint32_t numero = 0;
     // The name as the service keeps it (trimmed, pasted control characters blanked); only
     // teachers have a first name in their key.
     const QString nom = NomSaisi(ASaisie.Nom);
     const QString prenom = AGenre == TypeGenreRessource::Professeur ? NomSaisi(ASaisie.Prenom) : QString();
     if (nom.isEmpty())
-        statut = TStatut::Echec(servicesbase::MsgNomObligatoire());
-    else if (NumeroRessourceDeCle(ATable, AGenre, nom, prenom, ASaisie.Code) != 0)
-        statut = TStatut::Echec(ATexteExistante);
-    else
-        numero = ACreer(statut);
-    // Made but not made current: the row is there all the same, nothing to tell.
-    if (numero == 0 && !statut) {
+        return TStatutOu<uint32_t>::Echec(servicesbase::MsgNomObligatoire());
+    if (NumeroRessourceDeCle(ATable, AGenre, nom, prenom, ASaisie.Code) != 0)
+        return TStatutOu<uint32_t>::Echec(ATexteExistante);
+    return ACreer();
+}
+
+} // namespace
+
+TStatutOu<uint32_t> CreerRessourceSaisie(IMondeColonnesRessource& AMonde, TXiRessource_Base& ATable,
+                                         TypeGenreRessource AGenre, const TypeRessource& ASaisie,
+                                         const QString& ATexteExistante,
+                                         const std::function<TStatutOu<uint32_t>()>& ACreer)
+{
+    TStatutOu<uint32_t> cree = CreationDeLaSaisie(ATable, AGenre, ASaisie, ATexteExistante, ACreer);
+    if (!cree) {
         AMonde.Bip();
-        AMonde.Message(statut.Message(), Txt_(u"SupConstCreationModificationImpossible"));
+        AMonde.Message(cree.Message(), Txt_(u"SupConstCreationModificationImpossible"));
     }
-    return numero;
+    return cree;
 }
 
 } // namespace orv

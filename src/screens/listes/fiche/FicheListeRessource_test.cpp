@@ -101,7 +101,7 @@ public:
         AConfirme = Suppression.Oui;
         return Suppression.Supprimer(*B.Base, ARelations);
     }
-    uint32_t CreerPromotion(const QString&, const QString& ANom, TStatut&) override
+    TStatutOu<uint32_t> CreerPromotion(const QString&, const QString& ANom) override
     {
         Creations << ANom;
         return Promotion(ANom);

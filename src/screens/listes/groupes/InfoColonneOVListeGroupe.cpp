@@ -294,11 +294,11 @@ void TInfoColonneOVListeGroupe::CreerGroupeSaisi(TypeInfosEdition& E)
     if (!abandon && SurLigneCreation()) {
         TypeRessource& saisie = FTableAffichage.FRegroupementSaisi;
         // A group of that code and name is refused with the list's own text.
-        if (const uint32_t groupe =
+        if (const TStatutOu<uint32_t> cree =
                 CreerRessourceSaisie(Commun(), *FMondeGroupe.Base().XiRessource(), TypeGenreRessource::Groupe, saisie,
                                      Txt_(u"EcrGroupeRessourceExistante"),
-                                     [&](TStatut& S) { return FMondeGroupe.CreerGroupe(saisie.Code, saisie.Nom, S); });
-            groupe != 0) {
+                                     [&] { return FMondeGroupe.CreerGroupe(saisie.Code, saisie.Nom); })) {
+            const uint32_t groupe = cree.Valeur();
             const uint32_t relation =
                 FMondeGroupe.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(groupe, groupe);
             MettreAJourAffichage({relation});

@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/StatutOu.h"
 #include "screens/hote/HoteEcran.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
@@ -24,7 +25,6 @@ namespace orv {
 class TBaseXiOV;
 class TCatalogueColonnes;
 class TSXSkinListe;
-class TStatut;
 struct IEnveloppesColonnesRessource;
 struct IMondeColonnesRessource;
 struct TContexteListesPersonnes;
@@ -75,9 +75,9 @@ struct IMondeListeGroupe : IHoteEcran
     virtual void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) = 0;
 
     // ---- the group services the list calls itself
-    // A new group with that code and name, marked extracted; 0 when refused. AStatut receives
-    // why it failed (the service's reason).
-    virtual uint32_t CreerGroupe(const QString& ACode, const QString& ANom, TStatut& AStatut) = 0;
+    // A new group with that code and name, marked extracted: its number, or why it was refused
+    // (the service's reason).
+    virtual TStatutOu<uint32_t> CreerGroupe(const QString& ACode, const QString& ANom) = 0;
     // The group's components shown or hidden in the resource display (their relations'
     // extraction switched).
     virtual void BasculerDeploiementGroupe(uint32_t AGroupe) = 0;

@@ -398,14 +398,14 @@ void TInfoColonneOVListeProfesseur::CreerProfesseurSaisi(TypeInfosEdition& E)
         TypeRessource& saisie = FTableAffichage.ProfSaisi();
         // A teacher of that name, first name and code is refused with the list's own text. The
         // typed values stay for another try.
-        if (const uint32_t prof = CreerRessourceSaisie(
+        if (const TStatutOu<uint32_t> cree = CreerRessourceSaisie(
                 Commun(), *FMondeProfesseur.Base().XiRessource(), TypeGenreRessource::Professeur, saisie,
                 Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"),
-                [&](TStatut& S) {
+                [&] {
                     return FMondeProfesseur.CreerProfesseur(saisie.Code, saisie.Nom, saisie.Prenom,
-                                                            FMondeProfesseur.ApportParDefaut(), S);
-                });
-            prof != 0) {
+                                                            FMondeProfesseur.ApportParDefaut());
+                })) {
+            const uint32_t prof = cree.Valeur();
             const uint32_t relation =
                 FMondeProfesseur.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(prof, prof);
             MettreAJourLignesEtNombre({relation});

@@ -10,6 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/StatutOu.h"
 #include "screens/hote/HoteEcran.h"
 #include "users/parametres/ColonnesListesRessources.h"
 #include "values/temps/Domaine.h"
@@ -28,7 +29,6 @@ namespace orv {
 class TBaseXiOV;
 class TCatalogueColonnes;
 class TSXSkinListe;
-class TStatut;
 struct IEnveloppesColonnesRessource;
 struct IMondeColonnesRessource;
 struct TContexteListesRessources;
@@ -99,10 +99,9 @@ struct IMondeListeProfesseur : IHoteEcran, TParametresListeHote<IMondeListeProfe
     virtual int32_t ClasseResolution() = 0;
 
     // ---- the teacher services the list calls itself
-    // A new teacher, marked extracted; 0 when refused. AStatut receives why it failed (the
-    // service's reason).
-    virtual uint32_t CreerProfesseur(const QString& ACode, const QString& ANom, const QString& APrenom,
-                                     int32_t AApport, TStatut& AStatut) = 0;
+    // A new teacher, marked extracted: his number, or why he was refused (the service's reason).
+    virtual TStatutOu<uint32_t> CreerProfesseur(const QString& ACode, const QString& ANom, const QString& APrenom,
+                                                int32_t AApport) = 0;
     // The pointer is over a timetable grid: rows dragged out of the list and released there are the
     // grid's, and the list deletes nothing.
     virtual bool CurseurSurGrilleDeLaSelection() = 0;

@@ -213,20 +213,18 @@ void TFicheAffichageInfosEleveScolaEdition::Enregistrer()
     if (FNoEleve != 0 && FModifiable) {
         // Each value in its own operation; a refusal does not stop the others, and the first
         // reason the service gave is told.
-        QString raison;
         QString premiere;
         bool echec = false;
-        const auto noter = [&](bool AReussi) {
-            if (!AReussi) {
-                echec = true;
-                if (premiere.isEmpty())
-                    premiere = raison;
-            }
-            raison.clear();
+        const auto noter = [&](const TStatut& AStatut) {
+            if (AStatut)
+                return;
+            echec = true;
+            if (premiere.isEmpty())
+                premiere = AStatut.Message();
         };
-        noter(FMonde.ModifierCursus(FNoEleve, FCursus, raison));
-        noter(FMonde.ModifierRedoublant(FNoEleve, FRedoublant, raison));
-        noter(FMonde.ModifierModaliteAdmission(FNoEleve, FModalite, raison));
+        noter(FMonde.ModifierCursus(FNoEleve, FCursus));
+        noter(FMonde.ModifierRedoublant(FNoEleve, FRedoublant));
+        noter(FMonde.ModifierModaliteAdmission(FNoEleve, FModalite));
         if (echec) {
             FMonde.Bip();
             FMonde.Message(premiere.isEmpty() ? MsgEnregistrementScolariteImpossible() : premiere, MsgScolarite());

@@ -238,9 +238,10 @@ void TFrameListeAffectationsPromosEtudiants::ModifierDatesSelection(bool AEntree
     TDateTime date = std::clamp<double>(FMonde.Aujourdhui(), FMonde.PremiereDate(), FMonde.DerniereDate());
     if (!FMonde.SaisirDate(MsgModifierDateAffectation(), libelle, date))
         return;
-    TStatut refus;
-    const std::vector<uint32_t> inchangees = AEntree ? FMonde.ModifierDatesEntree(relations, date, refus)
-                                                     : FMonde.ModifierDatesSortie(relations, date, refus);
+    const TStatut refus =
+        AEntree ? FMonde.ModifierDatesEntree(relations, date) : FMonde.ModifierDatesSortie(relations, date);
+    // The service may refuse some and change the others: the relations left as they were say which.
+    const std::vector<uint32_t> inchangees = FMonde.DatesInchangees(relations, date, AEntree);
     FTableAffichage->MettreAJourLignes(relations);
     RemettreNombreLignes();
     ResynchroniserSelection();

@@ -75,12 +75,14 @@ struct IMondeAffectationsEleve : IMondeAppartenancesEleve, IHoteEcran
     // One relation's date; success, or the service's reason.
     virtual TStatut ModifierDateEntree(uint32_t ARelation, TDateTime ADate) = 0;
     virtual TStatut ModifierDateSortie(uint32_t ARelation, TDateTime ADate) = 0;
-    // Several relations at once; the answer is the relations whose date the service left
-    // unchanged, ARefus the service's refusal (a success when it refused none).
-    virtual std::vector<uint32_t> ModifierDatesEntree(const std::vector<uint32_t>& ARelations, TDateTime ADate,
-                                                      TStatut& ARefus) = 0;
-    virtual std::vector<uint32_t> ModifierDatesSortie(const std::vector<uint32_t>& ARelations, TDateTime ADate,
-                                                      TStatut& ARefus) = 0;
+    // Several relations at once; success, or the service's refusal (it may have changed the
+    // others).
+    virtual TStatut ModifierDatesEntree(const std::vector<uint32_t>& ARelations, TDateTime ADate) = 0;
+    virtual TStatut ModifierDatesSortie(const std::vector<uint32_t>& ARelations, TDateTime ADate) = 0;
+    // Those of ARelations whose entry (AEntree) or leaving date is not ADate: after a change of
+    // several, the ones the service left as they were.
+    virtual std::vector<uint32_t> DatesInchangees(const std::vector<uint32_t>& ARelations, TDateTime ADate,
+                                                  bool AEntree) = 0;
     // Success, or the service's reason.
     virtual TStatut SupprimerRelations(const std::vector<uint32_t>& ARelations) = 0;
 
@@ -132,10 +134,10 @@ struct IMondeScolariteEleve : IMondeAffectationsEleve
     // reasons.
     virtual TStatut ModifierRedoublantTableau(const std::vector<uint32_t>& AEleves, bool ARedoublant) = 0;
     virtual TStatut ModifierModaliteAdmissionTableau(const std::vector<uint32_t>& AEleves, uint32_t AModalite) = 0;
-    // One student's value; false with the service's reason (empty when it gave none).
-    virtual bool ModifierCursus(uint32_t AEleve, const QString& ACursus, QString& ARaison) = 0;
-    virtual bool ModifierRedoublant(uint32_t AEleve, bool ARedoublant, QString& ARaison) = 0;
-    virtual bool ModifierModaliteAdmission(uint32_t AEleve, uint32_t AModalite, QString& ARaison) = 0;
+    // One student's value; success, or the service's reason (empty when it gave none).
+    virtual TStatut ModifierCursus(uint32_t AEleve, const QString& ACursus) = 0;
+    virtual TStatut ModifierRedoublant(uint32_t AEleve, bool ARedoublant) = 0;
+    virtual TStatut ModifierModaliteAdmission(uint32_t AEleve, uint32_t AModalite) = 0;
 
     // Opens the schooling dialog of the first selected student, modal.
     virtual void EditerScolarite() = 0;

@@ -88,13 +88,12 @@ public:
     TCatalogueColonnes* Catalogue() override { return &Catalogue_; }
     int32_t ClasseResolution() override { return 0; }
     void ReparerTriImpression(const std::vector<QString>&) override {}
-    uint32_t CreerGroupe(const QString& ACode, const QString& ANom, TStatut& AStatut) override
+    TStatutOu<uint32_t> CreerGroupe(const QString& ACode, const QString& ANom) override
     {
         Creations << QStringLiteral("%1 %2").arg(ACode, ANom);
-        if (!RefuserCreation)
-            return Groupe(ANom);
-        AStatut = TStatut::Echec(RaisonRefus);
-        return 0;
+        if (RefuserCreation)
+            return TStatutOu<uint32_t>::Echec(RaisonRefus);
+        return Groupe(ANom);
     }
     void BasculerDeploiementGroupe(uint32_t AGroupe) override
     {

@@ -144,14 +144,12 @@ public:
     QString NomProfesseurSelonLibelles(uint32_t AProf) override { return Lire(AProf).Nom; }
     TCatalogueColonnes* Catalogue() override { return AvecCatalogue ? &Catalogue_ : nullptr; }
     int32_t ClasseResolution() override { return 0; }
-    uint32_t CreerProfesseur(const QString& ACode, const QString& ANom, const QString& APrenom, int32_t AApport,
-                             TStatut& AStatut) override
+    TStatutOu<uint32_t> CreerProfesseur(const QString& ACode, const QString& ANom, const QString& APrenom,
+                                        int32_t AApport) override
     {
         Creations << QStringLiteral("%1|%2|%3|%4").arg(ACode, ANom, APrenom).arg(AApport);
-        if (RefuserCreation) {
-            AStatut = TStatut::Echec(RaisonRefus);
-            return 0;
-        }
+        if (RefuserCreation)
+            return TStatutOu<uint32_t>::Echec(RaisonRefus);
         return Prof(ANom, APrenom);
     }
     bool CurseurSurGrilleDeLaSelection() override { return SurGrille; }

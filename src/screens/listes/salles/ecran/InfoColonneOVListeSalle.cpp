@@ -401,19 +401,19 @@ void TInfoColonneOVListeSalle::EditerAccessibleALaReservation(const TypeAffichag
         return;
     }
     E.ContinuerEdition = false;
-    QString message;
-    bool fait = false;
+    TStatut statut;
     try {
-        fait = FMondeSalle.ModifierAccessibleALaReservation(L.Numero, !L.Salle.AccessibleALAReservation, message);
+        statut = FMondeSalle.ModifierAccessibleALaReservation(L.Numero, !L.Salle.AccessibleALAReservation);
     } catch (const std::exception& e) {
-        message = QString::fromLocal8Bit(e.what());
+        statut = TStatut::Echec(QString::fromLocal8Bit(e.what()));
     }
-    if (fait) {
+    if (statut) {
         E.ToucheFinale = TypeToucheDeValidation::tvRetour;
         return;
     }
     E.ToucheFinale = TypeToucheDeValidation::tvAucune;
     Commun().Bip();
+    const QString& message = statut.Message();
     Commun().Message(message.isEmpty() ? colonnesressource::MsgTitreModificationImpossible() : message,
                    colonnesressource::MsgTitreModificationImpossible());
 }
@@ -437,13 +437,11 @@ void TInfoColonneOVListeSalle::CreerSalleSaisie(TypeInfosEdition& E)
     if (!abandon && SurLigneCreation()) {
         TypeRessource& saisie = FTableAffichage.SalleSaisie();
         // A room of that code and name is refused with the list's own text.
-        if (const uint32_t salle = CreerRessourceSaisie(
+        if (const TStatutOu<uint32_t> cree = CreerRessourceSaisie(
                 Commun(), *FMondeSalle.Base().XiRessource(), TypeGenreRessource::Salle, saisie,
                 Txt_(u"EcrSalleRessourceExistante"),
-                [&](TStatut& S) {
-                    return FMondeSalle.CreerSalle(saisie.Code, saisie.Nom, FMondeSalle.EffectifSallesParDefaut(), S);
-                });
-            salle != 0) {
+                [&] { return FMondeSalle.CreerSalle(saisie.Code, saisie.Nom, FMondeSalle.EffectifSallesParDefaut()); })) {
+            const uint32_t salle = cree.Valeur();
             const uint32_t relation =
                 FMondeSalle.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(salle, salle);
             MettreAJourLignesEtNombre({relation});

@@ -10,6 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/StatutOu.h"
 #include "screens/hote/HoteEcran.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
@@ -26,7 +27,6 @@ namespace orv {
 class TBaseXiOV;
 class TCatalogueColonnes;
 class TSXSkinListe;
-class TStatut;
 struct IEnveloppesColonnesRessource;
 struct IMondeColonnesRessource;
 struct TContexteListesRessources;
@@ -79,11 +79,11 @@ struct IMondeListeSalle : IHoteEcran, TParametresListeHote<IMondeListeSalle, Typ
     virtual void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) = 0;
 
     // ---- the room services the list calls itself
-    // A new room with that code, name and capacity, marked extracted; 0 when refused. AStatut
-    // receives why it failed (the service's reason).
-    virtual uint32_t CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif, TStatut& AStatut) = 0;
-    // The room's booking flag set; false on a refusal (AMessage: the service's reason).
-    virtual bool ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur, QString& AMessage) = 0;
+    // A new room with that code, name and capacity, marked extracted: its number, or why it was
+    // refused (the service's reason).
+    virtual TStatutOu<uint32_t> CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif) = 0;
+    // The room's booking flag set; success, or the service's reason.
+    virtual TStatut ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur) = 0;
     // The attached-documents dialog of the room.
     virtual void EditerDocumentsJoints(uint32_t ASalle) = 0;
     // The pointer is over a timetable grid: rows dragged out of the list and released there are the

@@ -123,32 +123,28 @@ public:
     TCatalogueColonnes* Catalogue() override { return AvecCatalogue ? &Catalogue_ : nullptr; }
     int32_t ClasseResolution() override { return 0; }
     void ReparerTriImpression(const std::vector<QString>&) override {}
-    uint32_t CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif, TStatut& AStatut) override
+    TStatutOu<uint32_t> CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif) override
     {
         Creations << QStringLiteral("%1 %2 %3").arg(ACode, ANom).arg(AEffectif);
-        if (RefuserCreation) {
-            AStatut = TStatut::Echec(RaisonRefus);
-            return 0;
-        }
+        if (RefuserCreation)
+            return TStatutOu<uint32_t>::Echec(RaisonRefus);
         const uint32_t s = Salle(ANom);
         TypeRessource r = Lire(s);
         r.EffectifSaisi = AEffectif;
         B.Base->XiRessource()->ModifierCS(s, r);
         return s;
     }
-    bool ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur, QString& AMessage) override
+    TStatut ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur) override
     {
         ++AppelsReservation;
         if (ExceptionReservation)
             throw std::runtime_error("service indisponible");
-        if (RefuserReservation) {
-            AMessage = QStringLiteral("Refusé par le service");
-            return false;
-        }
+        if (RefuserReservation)
+            return TStatut::Echec(QStringLiteral("Refusé par le service"));
         TypeRessource r = Lire(ASalle);
         r.AccessibleALAReservation = AValeur;
         B.Base->XiRessource()->ModifierCS(ASalle, r);
-        return true;
+        return TStatut::Succes();
     }
     void EditerDocumentsJoints(uint32_t ASalle) override { Documents.push_back(ASalle); }
     bool CurseurSurGrilleDeLaSelection() override { return SurGrille; }

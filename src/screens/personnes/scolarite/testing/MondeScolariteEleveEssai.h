@@ -116,25 +116,26 @@ struct MondeScolariteEleveEssai : THoteEcranEssai<IMondeScolariteEleve>
     }
     TStatut ModifierDateEntree(uint32_t ARelation, TDateTime ADate) override { return ModifierDate(ARelation, ADate, true); }
     TStatut ModifierDateSortie(uint32_t ARelation, TDateTime ADate) override { return ModifierDate(ARelation, ADate, false); }
-    std::vector<uint32_t> ModifierDates(const std::vector<uint32_t>& ARelations, TDateTime ADate, bool AEntree,
-                                        TStatut& ARefus)
+    // Goes on past a refusal, as the service does; the last refusal.
+    TStatut ModifierDates(const std::vector<uint32_t>& ARelations, TDateTime ADate, bool AEntree)
+    {
+        TStatut refus;
+        for (const uint32_t r : ARelations)
+            if (TStatut s = ModifierDate(r, ADate, AEntree); !s)
+                refus = std::move(s);
+        return refus;
+    }
+    TStatut ModifierDatesEntree(const std::vector<uint32_t>& A, TDateTime D) override { return ModifierDates(A, D, true); }
+    TStatut ModifierDatesSortie(const std::vector<uint32_t>& A, TDateTime D) override { return ModifierDates(A, D, false); }
+    // A relation the fake does not hold is left as it was too.
+    std::vector<uint32_t> DatesInchangees(const std::vector<uint32_t>& ARelations, TDateTime ADate, bool AEntree) override
     {
         std::vector<uint32_t> inchangees;
-        ARefus = TStatut::Succes();
         for (const uint32_t r : ARelations)
-            if (const TStatut s = ModifierDate(r, ADate, AEntree); !s) {
+            if (const auto i = Relations.find(r);
+                i == Relations.end() || (AEntree ? i->second.DateEntree : i->second.DateSortie) != ADate)
                 inchangees.push_back(r);
-                ARefus = s;
-            }
         return inchangees;
-    }
-    std::vector<uint32_t> ModifierDatesEntree(const std::vector<uint32_t>& A, TDateTime D, TStatut& ARefus) override
-    {
-        return ModifierDates(A, D, true, ARefus);
-    }
-    std::vector<uint32_t> ModifierDatesSortie(const std::vector<uint32_t>& A, TDateTime D, TStatut& ARefus) override
-    {
-        return ModifierDates(A, D, false, ARefus);
     }
     TStatut SupprimerRelations(const std::vector<uint32_t>& ARelations) override
     {
@@ -223,29 +224,26 @@ struct MondeScolariteEleveEssai : THoteEcranEssai<IMondeScolariteEleve>
         return TStatut::Succes();
     }
     template <class V>
-    bool ModifierScolarite(const char* AOperation, uint32_t AEleve, V TypeScolariteEleve::*AChamp, const V& AValeur,
-                           QString& ARaison)
+    TStatut ModifierScolarite(const char* AOperation, uint32_t AEleve, V TypeScolariteEleve::*AChamp, const V& AValeur)
     {
         Journal.push_back(QString::fromLatin1(AOperation));
-        if (!RaisonRefusScolarite.isNull()) {
-            ARaison = RaisonRefusScolarite;
-            return false;
-        }
+        if (!RaisonRefusScolarite.isNull())
+            return TStatut::Echec(RaisonRefusScolarite);
         Scolarites[AEleve].*AChamp = AValeur;
-        return true;
+        return TStatut::Succes();
     }
-    bool ModifierCursus(uint32_t AEleve, const QString& ACursus, QString& ARaison) override
+    TStatut ModifierCursus(uint32_t AEleve, const QString& ACursus) override
     {
-        return ModifierScolarite("ModifierCursus", AEleve, &TypeScolariteEleve::Cursus, ACursus, ARaison);
+        return ModifierScolarite("ModifierCursus", AEleve, &TypeScolariteEleve::Cursus, ACursus);
     }
-    bool ModifierRedoublant(uint32_t AEleve, bool ARedoublant, QString& ARaison) override
+    TStatut ModifierRedoublant(uint32_t AEleve, bool ARedoublant) override
     {
-        return ModifierScolarite("ModifierRedoublant", AEleve, &TypeScolariteEleve::Redoublant, ARedoublant, ARaison);
+        return ModifierScolarite("ModifierRedoublant", AEleve, &TypeScolariteEleve::Redoublant, ARedoublant);
     }
-    bool ModifierModaliteAdmission(uint32_t AEleve, uint32_t AModalite, QString& ARaison) override
+    TStatut ModifierModaliteAdmission(uint32_t AEleve, uint32_t AModalite) override
     {
         return ModifierScolarite("ModifierModaliteAdmission", AEleve, &TypeScolariteEleve::NumeroModaliteAdmission,
-                                 AModalite, ARaison);
+                                 AModalite);
     }
     void EditerScolarite() override { Journal.push_back(QStringLiteral("EditerScolarite")); }
     void EditerPromotions(uint32_t) override { Journal.push_back(QStringLiteral("EditerPromotions")); }

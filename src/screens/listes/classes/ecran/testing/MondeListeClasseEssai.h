@@ -122,10 +122,9 @@ public:
     bool CurseurSurBoutonDeploiement(const TOzMCustomAbstractList&, int32_t, int32_t, int32_t) override { return false; }
     bool ChoisirCursusDePromo(uint32_t, uint32_t) override { return false; }
     TStatut RenommerPartition(uint32_t, const QString&) override { return TStatut::Echec(QString()); }
-    uint32_t CreerPromotion(const QString&, const QString&, TStatut& AStatut) override
+    TStatutOu<uint32_t> CreerPromotion(const QString&, const QString&) override
     {
-        AStatut = TStatut::Echec(QStringLiteral("Refus d'essai"));
-        return 0;
+        return TStatutOu<uint32_t>::Echec(QStringLiteral("Refus d'essai"));
     }
     void MarquerPromotionExtraite(uint32_t) override {}
 
