@@ -56,7 +56,10 @@ public:
     bool VerrouillageImposeActif() const override { return false; }
     void AjouterMesDemandesExtraites(uint32_t) override {}
     const TAccesDemandesReservation& AccesDemandes() override { return FAcces; }
-    uint32_t CreerCours(uint32_t, uint32_t, const std::vector<uint32_t>&, const TypeDomaine&, TStatut&) override { return 0; }
+    TStatutOu<uint32_t> CreerCours(uint32_t, uint32_t, const std::vector<uint32_t>&, const TypeDomaine&) override
+    {
+        return 0u;
+    }
     bool SupprimerCours(uint32_t) override { return true; }
     void MarquerExtraitFamille(uint32_t) override {}
     uint32_t PremiereMatiereProfesseur(uint32_t) const override { return 1; }
@@ -169,7 +172,7 @@ void BM_TraiterCoursSansEffet(benchmark::State& state)
     for (auto _ : state) {
         vus = 0;
         (void)TraiterCours(
-            m.Ops.Contexte,
+            *m.Base.Base, m.Ops.Contexte,
             [&](uint32_t) {
                 ++vus;
                 return false;

@@ -37,13 +37,13 @@ void Calculer(benchmark::State& AState, bool AEnTaux)
 {
     test::TBaseEssaiGeneree& base = test::BaseGenereeUnique(uint32_t(AState.range(0)) * RelationsParSalle);
     ReinitialiserParametresOccupation();
-    TModeleOccupation modele;
+    TModeleOccupation modele(*base.Base);
     modele.Genre = TypeGenreListe::GL_Salle;
     TReglagesOccupation reglages;
     reglages.Domaine = TypeDomaine{};
     reglages.Domaine.AjouterIntervalle(1, 40);
     reglages.EnTaux = AEnTaux;
-    const TContexteOccupation contexte{*base.Base, reglages, {},
+    const TContexteOccupation contexte{reglages, {},
                                        [](const TTravailProgression& ATravail) { ATravail(nullptr); }, [] {}};
     for (auto _ : AState)
         benchmark::DoNotOptimize(modele.CalculerOccupation(contexte));
@@ -70,12 +70,12 @@ void BM_OccupationSallesFiltre(benchmark::State& AState)
         ++cachees;
     }
     ReinitialiserParametresOccupation();
-    TModeleOccupation modele;
+    TModeleOccupation modele(*base.Base);
     modele.Genre = TypeGenreListe::GL_Salle;
     TReglagesOccupation reglages;
     reglages.Domaine = TypeDomaine{};
     reglages.Domaine.AjouterIntervalle(1, 40);
-    const TContexteOccupation contexte{*base.Base, reglages, {},
+    const TContexteOccupation contexte{reglages, {},
                                        [](const TTravailProgression& ATravail) { ATravail(nullptr); }, [] {}};
     for (auto _ : AState)
         benchmark::DoNotOptimize(modele.CalculerOccupation(contexte));

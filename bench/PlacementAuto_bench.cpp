@@ -104,7 +104,7 @@ void PlacementAutoBench(benchmark::State& AState, bool AAvecFenetre)
         const TContextePlacementAuto contexte = ContexteBenchPlacementAuto();
         // One choice of the next course, the non-urgencies known.
         {
-            TPlacementAuto p(nullptr, {}, DomainePlein, DomaineVide, false, contexte);
+            TPlacementAuto p(base, nullptr, {}, DomainePlein, DomaineVide, false, contexte);
             (void)p.CoursLePlusUrgent();
             const auto debut = HorlogePlacementAuto::now();
             benchmark::DoNotOptimize(p.CoursLePlusUrgent());
@@ -117,14 +117,14 @@ void PlacementAutoBench(benchmark::State& AState, bool AAvecFenetre)
         if (AAvecFenetre) {
             TContexteFicheCalcul c;
             c.Placement = contexte;
-            fiche = FairePossede<TFicheCalcul>(c);
+            fiche = FairePossede<TFicheCalcul>(base, c);
             fiche->Fenetre()->show();
             recepteur = IPtr<IProgressionCalculCours>(fiche.get());
         }
         AState.ResumeTiming();
 
         const auto debut = HorlogePlacementAuto::now();
-        LancerPlacementAutomatique(recepteur, {}, DomainePlein, contexte);
+        LancerPlacementAutomatique(base, recepteur, {}, DomainePlein, contexte);
         duree += std::chrono::duration<double>(HorlogePlacementAuto::now() - debut).count();
 
         AState.PauseTiming();

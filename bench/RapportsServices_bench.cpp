@@ -220,12 +220,12 @@ TypeDomaine SemainesBanc()
 class TLectureTauxOccupationBanc final : public ILectureTauxOccupation
 {
 public:
-    explicit TLectureTauxOccupationBanc(TBaseXiOV& ABase) : FBase(ABase)
+    explicit TLectureTauxOccupationBanc(TBaseXiOV& ABase) : FBase(ABase), FModele(ABase)
     {
         FModele.Genre = TypeGenreListe::GL_Salle;
         TReglagesOccupation r;
         r.Domaine = SemainesBanc();
-        FPret = FModele.CalculerOccupation(TContexteOccupation{ABase, r, {}, {}, [] {}});
+        FPret = FModele.CalculerOccupation(TContexteOccupation{r, {}, {}, [] {}});
     }
     bool Pret() const { return FPret; }
     const std::vector<uint32_t>& Ressources() const { return FModele.RessourcesListe(); }

@@ -61,7 +61,7 @@ struct TEnvironnementBench : IMondeSallesLibres
     void MasquerPatience() override { --Patiences; }
     uint32_t PremiereDemandeSelectionnee() const override { return 0; }
     uint32_t MatiereReservation() override { return 0; }
-    bool CreerCoursSelonFiche(uint32_t, TStatut&) override { return false; }
+    TStatutOu<uint32_t> CreerCoursSelonFiche(uint32_t) override { return 0u; }
     void VerifierLiensSalles(uint32_t) override {}
 
     int32_t Patiences = 0;

@@ -285,7 +285,7 @@ void TExtractionMenusProgramme::ExtraireRessourcesOccupeesPlusDe100()
             TExtractionRessources extraction(C);
             // The computation polls the waiting box already shown.
             const TContexteOccupation contexte{
-                C.Base, ReglagesOccupationUtilisateur(*parametres), {},
+                ReglagesOccupationUtilisateur(*parametres), {},
                 [](const TTravailProgression& ATravail) { ATravail(ProgressionCourante().get()); }, {}};
             CalculerRessourcesSurOccupees(*modele, contexte, extraction);
         });

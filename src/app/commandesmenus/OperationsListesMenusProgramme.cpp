@@ -461,13 +461,14 @@ void TOperationsListesMenusProgramme::AffecterSalleSelonCriteres()
 void TOperationsListesMenusProgramme::AffecterSallesDesDemandes()
 {
     TContexteOperationsCoursProgramme* operations = OperationsCours ? OperationsCours() : nullptr;
-    if (FContexte.ModeConsultation() || DonnerBaseXiOVCourante() == nullptr || operations == nullptr)
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (FContexte.ModeConsultation() || base == nullptr || operations == nullptr)
         return;
     const TTableauNumeros demandes = VersTableau(FContexte.Selection(TypeGenreListe::GL_DemandeReservation));
     if (demandes.empty())
         return;
     int32_t faites = 0;
-    const TStatut statut = CopierSallesDansCoursAssocies(AccesDemandesReservationBaseOuverte(), demandes, faites);
+    const TStatut statut = CopierSallesDansCoursAssocies(AccesDemandesReservationDeBase(*base), demandes, faites);
     TContexteOperationsCours contexte = operations->Contexte();
     if (!contexte.Fiche)
         return;

@@ -69,6 +69,15 @@ void MontrerNonExtraits()
         EtatSelection().OptionsSelectionParGenre[size_t(g)].UniquementExtraites = false;
 }
 
+// The free-room frame the program shows, by its class name among the windows' children.
+TFicRechercheSallesLibres* EcranSallesLibresMontre()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = w->findChild<TFicRechercheSallesLibres*>(QString::fromLatin1(TFicRechercheSallesLibres::NomClasse)))
+            return f;
+    return nullptr;
+}
+
 // The item of that name in the main window's menus.
 QAction* ItemMenuPrincipal(const QString& ANom)
 {
@@ -318,8 +327,8 @@ TEST(CreationCoursBaseOuverte, LesEcransAgissentSurLaBaseOuverteEnSuite)
         const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
         ASSERT_TRUE(moteur);
         (void)moteur->PermuterSur(QStringLiteral("PLANNINGS"), QStringLiteral("COURS"), QStringLiteral("RESERVATIONSALLE"), true);
-        (void)QTest::qWaitFor([] { return TFicRechercheSallesLibres::Instance() != nullptr; }, 5000);
-        fermeture.Ecran = TFicRechercheSallesLibres::Instance();
+        (void)QTest::qWaitFor([] { return EcranSallesLibresMontre() != nullptr; }, 5000);
+        fermeture.Ecran = EcranSallesLibresMontre();
         ecranAvant = !fermeture.Ecran.isNull();
 
         ouverte = TGestionnaireFichier::OuvrirBaseDansInterface(autre);

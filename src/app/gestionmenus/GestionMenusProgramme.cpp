@@ -205,7 +205,7 @@ void RemplirContexteCalculProgramme(C& AContexte, TContexteOperationsCours& AOpe
     AContexte.RafraichirAffichageCourant = [ecrans] { ecrans->RafraichirAffichageCourant(0, 0, 0, 0); };
 }
 
-void OuvrirFicheSolutioneur(TContexteOperationsCoursProgramme& AProgramme)
+void OuvrirFicheSolutioneur(TContexteOperationsCoursProgramme& AProgramme, const TBaseXiOV& ABase)
 {
     TContexteOperationsCours operations = AProgramme.Contexte();
     TFenetreFicheCoursMenus fiche(AProgramme.Ecrans().FicheCours());
@@ -216,7 +216,7 @@ void OuvrirFicheSolutioneur(TContexteOperationsCoursProgramme& AProgramme)
         if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
             p->SetFractionnerCoursFixes(AValeur);
     };
-    TFicheSolutioneur fenetre(c);
+    TFicheSolutioneur fenetre(ABase, c);
     fenetre.Fenetre()->Afficher();
 }
 
@@ -279,7 +279,7 @@ void OuvrirFicheCalcul(TContexteOperationsCoursProgramme& AProgramme)
                 return TRegistreClassesCadres::Programme().Creer(QLatin1String(classe), AParent);
         return nullptr;
     };
-    TFicheCalcul fenetre(c);
+    TFicheCalcul fenetre(*base, c);
     fenetreCalcul = &fenetre;
     fenetre.Fenetre()->Afficher();
 }
@@ -294,8 +294,9 @@ TPlacementMenus PlacementProgramme(const TSurExtractionProgramme& ASurExtraction
                 OuvrirFicheCalcul(*programme);
         };
         p.ResoudreEchecs = [AOperations] {
-            if (TContexteOperationsCoursProgramme* programme = AOperations(); programme && DonnerBaseXiOVCourante())
-                OuvrirFicheSolutioneur(*programme);
+            TBaseXiOV* base = DonnerBaseXiOVCourante();
+            if (TContexteOperationsCoursProgramme* programme = AOperations(); programme && base)
+                OuvrirFicheSolutioneur(*programme, *base);
         };
     }
     if (ASurExtraction) {

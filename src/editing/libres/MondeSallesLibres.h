@@ -10,6 +10,7 @@
 #include "business/evaluation/PonderationsCalculateur.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
+#include "platform/rtl/StatutOu.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -20,7 +21,6 @@
 
 namespace orv {
 
-class TStatut;
 
 // The week editor of a room row, in which the user adjusts the weeks taken in the room.
 class IEditeurSemainesSalle
@@ -70,9 +70,9 @@ struct IMondeSallesLibres
     // ---- booking mode and after a move
     // The booking subject made current (created when missing); 0 when there is none.
     virtual uint32_t MatiereReservation() = 0;
-    // The booking course created from the sheet with the template (0 none). AStatut receives
-    // success, else why the service refused the creation.
-    virtual bool CreerCoursSelonFiche(uint32_t AModele, TStatut& AStatut) = 0;
+    // The booking course created from the sheet with the template (0 none): its number, 0 when
+    // the sheet holds no resource to make it with, else why the service refused the creation.
+    virtual TStatutOu<uint32_t> CreerCoursSelonFiche(uint32_t AModele) = 0;
     // The room-link check of the moved course, with corrections allowed.
     virtual void VerifierLiensSalles(uint32_t ACours) = 0;
 };

@@ -354,11 +354,11 @@ bool DeplacerCoursALaPlaceChoisie(TRechercheSallesLibres& ARecherche, TContexteO
                                            TypeGenreRubrique::RubMatiere, 0);
         d.InsererSallesChoisies(ASalle);
         // A creation the service refused is told with its reason.
-        TStatut statut;
-        const bool cree = AEnvironnement.CreerCoursSelonFiche(AModele, statut);
-        if (!statut)
-            d.Informer(TexteAvecRaison(Txt_(u"EcrCoursAucunCoursCree"), statut), Txt_(u"SupLibreModificationImpossible"));
-        return cree;
+        const TStatutOu<uint32_t> cree = AEnvironnement.CreerCoursSelonFiche(AModele);
+        if (!cree)
+            d.Informer(TexteAvecRaison(Txt_(u"EcrCoursAucunCoursCree"), cree.Statut()),
+                       Txt_(u"SupLibreModificationImpossible"));
+        return cree && cree.Valeur() != 0;
     }
 
     if (fiche.Cours.size() != 1) {

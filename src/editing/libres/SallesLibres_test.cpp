@@ -83,10 +83,11 @@ struct TMondeSallesLibresEssai : IMondeSallesLibres
     void MasquerPatience() override { --Patiences; }
     uint32_t PremiereDemandeSelectionnee() const override { return Demande; }
     uint32_t MatiereReservation() override { return 0; }
-    bool CreerCoursSelonFiche(uint32_t, TStatut& AStatut) override
+    TStatutOu<uint32_t> CreerCoursSelonFiche(uint32_t) override
     {
-        AStatut = RefusCreation;
-        return RefusCreation.EstSucces();
+        if (!RefusCreation)
+            return RefusCreation;
+        return 1u;
     }
     TStatut RefusCreation; // success: the course is created
     void VerifierLiensSalles(uint32_t) override {}

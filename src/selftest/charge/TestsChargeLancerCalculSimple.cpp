@@ -64,7 +64,7 @@ TEnvironnementCalculCharge EnvironnementCalculChargeProgramme()
         // gives it back: leaving it is the next test's work.
         if (EnvironnementModeExclusifApplication().Info(TypeInfoModeExclusif::IME_ExclusifOn))
             contexte.ChangeModeExclusif = [](bool, const QString&) { return true; };
-        LancerPlacementAutomatique(AProgression, {}, ADomaine, contexte);
+        LancerPlacementAutomatique(BaseTestsCharge(), AProgression, {}, ADomaine, contexte);
     };
     return e;
 }

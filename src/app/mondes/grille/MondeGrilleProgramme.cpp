@@ -12,6 +12,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
+#include "platform/rtl/StatutException.h"
 #include "screens/cours/amenagement/FichePlacerEtAmenager.h"
 #include "editing/placement/SourceDomainePlacement.h"
 #include "operations/fiche/FicheCours.h"
@@ -235,11 +236,15 @@ bool TMondeGrilleProgramme::LesCoursSontPermutables(uint32_t ACours1, uint32_t A
     return FPermutation.LesCoursSontPermutables(ACours1, ACours2, ADomaine, AAvecPbMatiere);
 }
 
-bool TMondeGrilleProgramme::ChangerDuree(uint32_t ANumeroCours, bool ADebutDeplace, uint32_t ADuree,
-                                         const TypeDomaine& ADomaine, TStatut& AStatut)
+TStatut TMondeGrilleProgramme::ChangerDuree(uint32_t ANumeroCours, bool ADebutDeplace, uint32_t ADuree,
+                                            const TypeDomaine& ADomaine)
 {
     TTableauNumeros dest;
-    return ModifierDureeTableauViaService({ANumeroCours}, ADuree, ADebutDeplace, false, ADomaine, dest, &AStatut) > 0;
+    TStatut statut;
+    if (ModifierDureeTableauViaService({ANumeroCours}, ADuree, ADebutDeplace, false, ADomaine, dest, &statut) > 0)
+        return TStatut::Succes();
+    // Nothing changed without a reason from the service is a failure all the same.
+    return statut ? TStatut::Echec(MsgEchecSansRaison()) : statut;
 }
 
 bool TMondeGrilleProgramme::PlacerEtAmenager(uint32_t ANumeroCours, uint32_t APlace, bool& AInterrompu)
@@ -315,12 +320,11 @@ void TMondeGrilleProgramme::AjouterMesDemandesExtraites(uint32_t ADemande)
     FParametres.MesDemandesExtraites.Ajouter(ADemande);
 }
 
-uint32_t TMondeGrilleProgramme::CreerCours(uint32_t AMatiere, uint32_t ADuree, const std::vector<uint32_t>& ARessources,
-                                           const TypeDomaine& ASemaines, TStatut& AStatut)
+TStatutOu<uint32_t> TMondeGrilleProgramme::CreerCours(uint32_t AMatiere, uint32_t ADuree,
+                                                      const std::vector<uint32_t>& ARessources,
+                                                      const TypeDomaine& ASemaines)
 {
-    const TStatutOu<uint32_t> cree = CreerCoursAvecRessourcesViaService(AMatiere, ADuree, ARessources, ASemaines, false);
-    AStatut = cree.Statut();
-    return cree.ValeurOu(0);
+    return CreerCoursAvecRessourcesViaService(AMatiere, ADuree, ARessources, ASemaines, false);
 }
 
 void TMondeGrilleProgramme::MarquerExtraitFamille(uint32_t ACours)

@@ -85,8 +85,8 @@ public:
     void RemplacerDansSelection(uint32_t AAncien, uint32_t ANouveau) override;
     bool LesCoursSontPermutables(uint32_t ACours1, uint32_t ACours2, const TypeDomaine& ADomaine,
                                  bool& AAvecPbMatiere) override;
-    bool ChangerDuree(uint32_t ANumeroCours, bool ADebutDeplace, uint32_t ADuree, const TypeDomaine& ADomaine,
-                      TStatut& AStatut) override;
+    TStatut ChangerDuree(uint32_t ANumeroCours, bool ADebutDeplace, uint32_t ADuree,
+                         const TypeDomaine& ADomaine) override;
     bool PlacerEtAmenager(uint32_t ANumeroCours, uint32_t APlace, bool& AInterrompu) override;
     TStatut RemplacerRessource(uint32_t ANumeroCours, const TypeRessourceEx& AAncienne, const TypeDomaine& ADomaine,
                                const TypeRessourceEx& ANouvelle) override;
@@ -99,8 +99,8 @@ public:
     uint32_t CopieUtilisateurConnecte() const override;
     bool VerrouillageImposeActif() const override;
     void AjouterMesDemandesExtraites(uint32_t ADemande) override;
-    uint32_t CreerCours(uint32_t AMatiere, uint32_t ADuree, const std::vector<uint32_t>& ARessources,
-                        const TypeDomaine& ASemaines, TStatut& AStatut) override;
+    TStatutOu<uint32_t> CreerCours(uint32_t AMatiere, uint32_t ADuree, const std::vector<uint32_t>& ARessources,
+                                   const TypeDomaine& ASemaines) override;
     void MarquerExtraitFamille(uint32_t ACours) override;
     uint32_t PremiereMatiereProfesseur(uint32_t AProfesseur) const override;
     uint32_t MatiereDeNom(const QString& ANom) override;

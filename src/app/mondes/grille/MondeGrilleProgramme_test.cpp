@@ -13,6 +13,7 @@
 #include "operations/fiche/FicheCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "platform/rtl/Possede.h"
+#include "platform/rtl/StatutException.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/conteneurs/RessourceEx.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -137,6 +138,35 @@ TEST_F(MondeGrilleProgramme, UnRemplacementRefuseRendSaRaisonSansRienDire)
     EXPECT_TRUE(O.Dialogues.Textes.isEmpty());
     EXPECT_EQ(services.Cours->Operations(), (QStringList{QStringLiteral("RemplacerRessourcesPourTableau"),
                                                          QStringLiteral("RemplacerRessourcesPourTableau")}));
+}
+
+// A placing or a week extension the course service answers with no course and no reason is a
+// failure all the same, which says it was given no reason: the grid tells it instead of going on
+// with a course that did not move. With a course answered, the world answers it.
+TEST_F(MondeGrilleProgramme, UnServiceQuiNeRendAucunCoursEstUnEchec)
+{
+    test::TServicesEssai services;
+    services.EnregistrerTout();
+    services.Attacher(B.Base);
+    services.Cours->Sorties = {0, 0};
+    services.Cours->Destination = TTableauNumeros{};
+    const TStatutOu<TypeCoursPlaces> place = M->ModifierPlaceSurDomaine(B.MathsA, 12, true, DomainePlein, false);
+    EXPECT_FALSE(place);
+    EXPECT_EQ(place.Message(), MsgEchecSansRaison());
+    const TStatutOu<uint32_t> etendu = M->EtendreDomaine(B.MathsA, 12, DomaineVide, DomainePlein, DomaineVide);
+    EXPECT_FALSE(etendu);
+    EXPECT_EQ(etendu.Message(), MsgEchecSansRaison());
+
+    services.Cours->Sorties = {B.MathsA, B.FrancaisB};
+    services.Cours->Destination = TTableauNumeros{B.MathsA};
+    const TStatutOu<TypeCoursPlaces> placeApres = M->ModifierPlaceSurDomaine(B.MathsA, 12, true, DomainePlein, false);
+    ASSERT_TRUE(placeApres) << placeApres.Message().toStdString();
+    EXPECT_EQ(placeApres.Valeur().Cours, B.MathsA);
+    EXPECT_EQ(placeApres.Valeur().HorsPlacement, B.FrancaisB);
+    const TStatutOu<uint32_t> etenduApres = M->EtendreDomaine(B.MathsA, 12, DomaineVide, DomainePlein, DomaineVide);
+    ASSERT_TRUE(etenduApres) << etenduApres.Message().toStdString();
+    EXPECT_EQ(etenduApres.Valeur(), B.MathsA);
+    EXPECT_TRUE(O.Dialogues.Textes.isEmpty()) << O.Dialogues.Textes.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(MondeGrilleProgramme, DroitsDesParametresDesOperations)

@@ -181,7 +181,7 @@ uint32_t TMondeSallesLibresProgramme::MatiereReservation()
     return CreerMatiere(QString(), nom) ? matieres->_Courant()->Numero() : 0;
 }
 
-bool TMondeSallesLibresProgramme::CreerCoursSelonFiche(uint32_t AModele, TStatut& AStatut)
+TStatutOu<uint32_t> TMondeSallesLibresProgramme::CreerCoursSelonFiche(uint32_t AModele)
 {
     // The booking course takes the type and weighting the user last chose for a new course, when
     // the base still has them.
@@ -192,9 +192,7 @@ bool TMondeSallesLibresProgramme::CreerCoursSelonFiche(uint32_t AModele, TStatut
         if (const uint32_t p = utilisateur->CreationCours.NumeroPonderation(); FBase.XiPonderation()->Existe(p))
             proprietes.Ponderation = p;
     }
-    const TStatutOu<uint32_t> cree = orv::CreerCoursSelonFiche(FFicheRecherche, proprietes, AModele);
-    AStatut = cree.Statut();
-    return cree && cree.Valeur() != 0;
+    return orv::CreerCoursSelonFiche(FFicheRecherche, proprietes, AModele);
 }
 
 } // namespace orv

@@ -45,7 +45,7 @@ public:
     bool PatienceVisible() const { return bool(FPatience); }
     uint32_t PremiereDemandeSelectionnee() const override;
     uint32_t MatiereReservation() override;
-    bool CreerCoursSelonFiche(uint32_t AModele, TStatut& AStatut) override;
+    TStatutOu<uint32_t> CreerCoursSelonFiche(uint32_t AModele) override;
     void VerifierLiensSalles(uint32_t) override {}
 
 private:

@@ -2,7 +2,6 @@
 // for the course-detail window.
 #include "screens/occupation/calcul/ModeleOccupation.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/RelationCoursRessource.h"
 #include "domain/cours/Cours.h"
@@ -20,7 +19,7 @@ TModeleOccupation::TDetailCours TModeleOccupation::DetailCours(uint32_t ANumeroR
     TDetailCours detail;
     if (!FAffichage || ASemaines.EstVide())
         return detail;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FBase;
     std::map<uint32_t, TypeDomaine> semainesParCours;
     const auto ajouterLigne = [&](const TypeAffOccupation& ALigne) {
         const bool groupe = EstGroupeDeSallesDeLaListe(ALigne.NumeroRessource);

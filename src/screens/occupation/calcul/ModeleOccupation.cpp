@@ -3,7 +3,6 @@
 #include "business/cumuls/ParametresOccupation.h"
 #include "business/cumuls/TauxOccupation.h"
 #include "business/feries/JoursFeries.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/parcours/Parcours.h"
@@ -63,7 +62,7 @@ class TModeleOccupation::TCalcul
 {
 public:
     TCalcul(TModeleOccupation& AModele, const TContexteOccupation& AContexte, IProgression* AProgression)
-        : M(AModele), X(AContexte), B(AContexte.Base), FProgression(AProgression), R(AContexte.Reglages)
+        : M(AModele), X(AContexte), B(AModele.FBase), FProgression(AProgression), R(AContexte.Reglages)
     {
     }
 
@@ -84,7 +83,7 @@ public:
         if (!FInterrompu && !R.Domaine.EstVide()) {
             if (Interrompre())
                 return;
-            TTraiterCalculTotal calcul(R.Domaine, ParametresOccupation().FOccupationTotale, R.EnTaux,
+            TTraiterCalculTotal calcul(B, R.Domaine, ParametresOccupation().FOccupationTotale, R.EnTaux,
                                        genre == G::Salle, [this] { return Interrompre(); });
             for (TypeAffOccupation& ligne : table.Lignes())
                 if (calcul.TraiterArticle(ligne))
@@ -240,7 +239,7 @@ private:
     std::set<uint32_t> FListe;
 };
 
-TModeleOccupation::TModeleOccupation() : Genre(TypeGenreListe::GL_Aucune) {}
+TModeleOccupation::TModeleOccupation(TBaseXiOV& ABase) : Genre(TypeGenreListe::GL_Aucune), FBase(ABase) {}
 TModeleOccupation::~TModeleOccupation() = default;
 
 TypeGenreRessource TModeleOccupation::GenreRessource() const
@@ -266,7 +265,6 @@ bool TModeleOccupation::CalculerOccupation(const TContexteOccupation& AContexte)
     FCalculEnCours = true;
     FInterrompu = false;
     FFermetureDemandee = false;
-    FBase = &AContexte.Base;
     FReglages = AContexte.Reglages;
     FAffichage = FairePossede<TAffichageOccupation>();
     FTotalHebdoDureeCours.fill(0);
@@ -344,7 +342,7 @@ int64_t TModeleOccupation::TotalHebdoDisponibilite(uint32_t ASemaine) const
 TModeleOccupation::TPlacesSemaine TModeleOccupation::PlacesSemaine(uint32_t ANumeroRessource, uint32_t ASemaine) const
 {
     TPlacesSemaine p;
-    if (!BaseOVCourante().XiRessource()->_Courant()->Acceder(ANumeroRessource))
+    if (!FBase.XiRessource()->_Courant()->Acceder(ANumeroRessource))
         return p;
     const TypeDomaine semaine = UneSemaine(ASemaine);
     p.P = PlacesDuDomaine(semaine);
@@ -355,8 +353,8 @@ TModeleOccupation::TPlacesSemaine TModeleOccupation::PlacesSemaine(uint32_t ANum
 
 uint32_t TModeleOccupation::Capacite(uint32_t ANumeroRessource, const TypeDomaine& ADomaine) const
 {
-    TGardeCurseur garde{BaseOVCourante().XiRessource()->_Courant()};
-    if (!BaseOVCourante().XiRessource()->_Courant()->Acceder(ANumeroRessource))
+    TGardeCurseur garde{FBase.XiRessource()->_Courant()};
+    if (!FBase.XiRessource()->_Courant()->Acceder(ANumeroRessource))
         return 0;
     return PlacesDisponiblesDuDomaine(ADomaine);
 }
@@ -364,7 +362,7 @@ uint32_t TModeleOccupation::Capacite(uint32_t ANumeroRessource, const TypeDomain
 bool TModeleOccupation::EstGroupeDeSallesDeLaListe(uint32_t ANumeroRessource) const
 {
     TypeRessource r;
-    return Genre == TypeGenreListe::GL_Salle && BaseOVCourante().XiRessource()->TryGet(ANumeroRessource, r)
+    return Genre == TypeGenreListe::GL_Salle && FBase.XiRessource()->TryGet(ANumeroRessource, r)
            && EstGroupeDeSalles(r);
 }
 
@@ -382,7 +380,7 @@ void TModeleOccupation::CalculerTotalHebdomadaireDeLaSemainePourLesRessource(uin
     ADureeCours = 0;
     if (!FAffichage || ASemaine < 1 || ASemaine > 52)
         return;
-    TGardeCurseur garde{BaseOVCourante().XiRessource()->_Courant()};
+    TGardeCurseur garde{FBase.XiRessource()->_Courant()};
     const bool total = ParametresOccupation().FOccupationTotale;
     for (uint32_t r : ARessources) {
         const TypeAffOccupation* l = FAffichage->GetArticleDeNumeroRessource(r);
@@ -404,7 +402,7 @@ std::vector<uint32_t> TModeleOccupation::RessourcesSurOccupees() const
     std::vector<uint32_t> trouvees;
     if (!FAffichage)
         return trouvees;
-    TGardeCurseur garde{BaseOVCourante().XiRessource()->_Courant()};
+    TGardeCurseur garde{FBase.XiRessource()->_Courant()};
     const bool total = ParametresOccupation().FOccupationTotale;
     for (uint32_t r : FRessources) {
         const TypeAffOccupation* l = FAffichage->GetArticleDeNumeroRessource(r);
@@ -438,13 +436,13 @@ std::map<const TBaseXiOV*, Possede<TModeleOccupation>>& Modeles()
 
 } // namespace
 
-TModeleOccupation* ModeleOccupationDeLaBase(const TBaseXiOV* ABase)
+TModeleOccupation* ModeleOccupationDeLaBase(TBaseXiOV* ABase)
 {
     if (!ABase)
         return nullptr;
     Possede<TModeleOccupation>& modele = Modeles()[ABase];
     if (!modele)
-        modele = FairePossede<TModeleOccupation>();
+        modele = FairePossede<TModeleOccupation>(*ABase);
     return modele.get();
 }
 

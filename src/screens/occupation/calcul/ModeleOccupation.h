@@ -6,12 +6,14 @@
 // total per week over all of them. The "OCCUPATION" displays show it; the list sorts and the
 // booking requests read a resource's row through TrouverOccupationRessource.
 //
-//   TContexteOccupation c{base, ReglagesOccupationUtilisateur(parametres)};
+//   TModeleOccupation modele(base);
+//   TContexteOccupation c{ReglagesOccupationUtilisateur(parametres)};
 //   modele.Genre = TypeGenreListe::GL_Salle;
 //   if (modele.CalculerOccupation(c))
 //       texte = modele.TexteOccupationSemaine(salle, 1, surOccupe);
 //
-// The computation reads the in-memory base and writes nothing to it. It runs inside the waiting
+// The model reads the base handed in at its construction, which outlives it; the computation
+// reads the in-memory base and writes nothing to it. It runs inside the waiting
 // box, lets window messages through once per course and resource and once per week of each row,
 // and stops when the box is interrupted. Those messages may ask for a refresh or a sort: while a
 // computation runs a second one is refused, and freeing the table waits for its end.
@@ -59,7 +61,6 @@ TReglagesOccupation ReglagesOccupationUtilisateur(const TParametresUtilisateur& 
 // What a computation reads besides its model; the hooks left empty take the default.
 struct TContexteOccupation
 {
-    TBaseXiOV& Base;
     TReglagesOccupation Reglages;
     // The two display texts of a resource by the user's sort fields; empty: its name and code.
     std::function<std::pair<QString, QString>(uint32_t ARessource)> Libelles;
@@ -72,7 +73,8 @@ struct TContexteOccupation
 class TModeleOccupation
 {
 public:
-    TModeleOccupation();
+    // ABase outlives the model.
+    explicit TModeleOccupation(TBaseXiOV& ABase);
     ~TModeleOccupation();
     TModeleOccupation(const TModeleOccupation&) = delete;
     TModeleOccupation& operator=(const TModeleOccupation&) = delete;
@@ -124,6 +126,7 @@ public:
     // The week number of the AColonne-th week (from 1) of the period; 0 beyond it.
     uint32_t SemaineDeColonne(uint32_t AColonne) const;
     const TReglagesOccupation& Reglages() const { return FReglages; }
+    TBaseXiOV& Base() const { return FBase; }
 
     // ---- the courses behind a cell (for the course-detail window)
 
@@ -168,14 +171,14 @@ private:
     std::array<int64_t, 53> FTotalHebdoDisponibilite{};
     std::vector<uint32_t> FRessources;
     TReglagesOccupation FReglages;
-    TBaseXiOV* FBase = nullptr;
+    TBaseXiOV& FBase;
     bool FCalculEnCours = false;
     bool FInterrompu = false;
     bool FFermetureDemandee = false;
 };
 
 // The model of the base, made at its first use; nullptr for no base.
-TModeleOccupation* ModeleOccupationDeLaBase(const TBaseXiOV* ABase);
+TModeleOccupation* ModeleOccupationDeLaBase(TBaseXiOV* ABase);
 // Frees the model of the base; nothing when it has none.
 void LibererModeleOccupationDeLaBase(const TBaseXiOV* ABase);
 // Frees every model (the reset of the process-wide state).

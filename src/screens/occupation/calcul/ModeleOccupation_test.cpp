@@ -39,6 +39,7 @@ protected:
     void SetUp() override { NouvelleBase(); }
     void TearDown() override
     {
+        FModele.reset();
         FBase.reset();
         ReinitialiserParametresOccupation();
     }
@@ -46,11 +47,13 @@ protected:
     // A new base with the teacher Durand alone, the settings back to a new user's.
     void NouvelleBase()
     {
+        FModele.reset();
         FBase.reset();
         ReinitialiserParametresOccupation();
         FBase.emplace();
+        FModele.emplace(*FBase->Base);
         Durand = Prof("Durand");
-        Modele.Genre = TypeGenreListe::GL_Professeur;
+        Modele().Genre = TypeGenreListe::GL_Professeur;
         Reglages = {};
         Reglages.Domaine = V::Semaines(4, 5);
     }
@@ -88,19 +91,22 @@ protected:
             TMethodesBitSet::IncludeBit(places, uint16_t(p));
     }
 
-    TContexteOccupation Contexte() { return TContexteOccupation{*F().Base, Reglages, {}, {}, [] {}}; }
-    bool Calculer() { return Modele.CalculerOccupation(Contexte()); }
-    std::optional<int32_t> Total(uint32_t ARessource) const { return Modele.TotalOccupation(ARessource); }
+    TContexteOccupation Contexte() { return TContexteOccupation{Reglages, {}, {}, [] {}}; }
+    bool Calculer() { return Modele().CalculerOccupation(Contexte()); }
+    std::optional<int32_t> Total(uint32_t ARessource) const { return Modele().TotalOccupation(ARessource); }
     QString Cellule(uint32_t ARessource, uint32_t AColonne) const
     {
         bool sur = false;
-        return Modele.TexteOccupationSemaine(ARessource, AColonne, sur);
+        return Modele().TexteOccupationSemaine(ARessource, AColonne, sur);
     }
 
     std::optional<V> FBase;
     uint32_t Durand = 0;
     TReglagesOccupation Reglages;
-    TModeleOccupation Modele;
+    // Over the base of the test, made again with it.
+    std::optional<TModeleOccupation> FModele;
+    TModeleOccupation& Modele() { return *FModele; }
+    const TModeleOccupation& Modele() const { return *FModele; }
 };
 
 TEST_F(OccupationEssai, UnePeriodeVideDonneUneLigneParRessourceSansRien)
@@ -109,14 +115,14 @@ TEST_F(OccupationEssai, UnePeriodeVideDonneUneLigneParRessourceSansRien)
     CoursDe(Durand, 0, 4, V::Semaines(1, 52));
     Reglages.Domaine = DomaineVide;
     ASSERT_TRUE(Calculer());
-    ASSERT_EQ(Modele.Affichage()->Nombre(), 2u) << "a row per resource of the list";
+    ASSERT_EQ(Modele().Affichage()->Nombre(), 2u) << "a row per resource of the list";
     for (uint32_t r : {Durand, martin}) {
         EXPECT_EQ(Total(r), -1) << r;
-        EXPECT_EQ(Modele.TexteOccupationPeriode(r), QString());
+        EXPECT_EQ(Modele().TexteOccupationPeriode(r), QString());
     }
     for (uint32_t s = 1; s <= 52; ++s) {
-        EXPECT_EQ(Modele.TotalHebdoDureeCours(s), 0) << s;
-        EXPECT_EQ(Modele.TotalHebdoDisponibilite(s), 0) << s;
+        EXPECT_EQ(Modele().TotalHebdoDureeCours(s), 0) << s;
+        EXPECT_EQ(Modele().TotalHebdoDisponibilite(s), 0) << s;
     }
 }
 
@@ -151,8 +157,8 @@ TEST_F(OccupationEssai, TauxParSemaineEtMoyenneSelonLeMode)
         EXPECT_EQ(Cellule(Durand, 1), c.Semaine4);
         EXPECT_EQ(Cellule(Durand, 2), c.Semaine5);
         EXPECT_EQ(Total(Durand), c.Total);
-        EXPECT_EQ(Modele.TexteOccupationPeriode(Durand), c.Periode);
-        EXPECT_EQ(Modele.StrTotalOccupationHebdomadaire(5), c.TotalSemaine5);
+        EXPECT_EQ(Modele().TexteOccupationPeriode(Durand), c.Periode);
+        EXPECT_EQ(Modele().StrTotalOccupationHebdomadaire(5), c.TotalSemaine5);
     }
 }
 
@@ -163,8 +169,8 @@ TEST_F(OccupationEssai, UneRessourceSansCoursAUnTotalNegatif)
     ASSERT_TRUE(Calculer());
     EXPECT_EQ(Total(martin), -1);
     EXPECT_EQ(Cellule(martin, 1), QString());
-    EXPECT_EQ(Modele.TexteOccupationPeriode(martin), QString());
-    EXPECT_EQ(Modele.TexteOccupationPeriode(9999), QStringLiteral("?")) << "a resource without row";
+    EXPECT_EQ(Modele().TexteOccupationPeriode(martin), QString());
+    EXPECT_EQ(Modele().TexteOccupationPeriode(9999), QStringLiteral("?")) << "a resource without row";
 }
 
 // Week 10 is a public holiday from Monday to Sunday.
@@ -177,13 +183,13 @@ TEST_F(OccupationEssai, UneSemaineFerieeNonCompteeEstHorsDesMoyennes)
     EXPECT_EQ(Cellule(Durand, 1), QStringLiteral("  2 %"));
     EXPECT_EQ(Cellule(Durand, 2), QStringLiteral("F"));
     EXPECT_EQ(Total(Durand), 2) << "the holiday week counts in no mean";
-    EXPECT_EQ(Modele.StrTotalOccupationHebdomadaire(10), QStringLiteral("F"));
-    EXPECT_EQ(Modele.TotalHebdoDisponibilite(10), 0);
+    EXPECT_EQ(Modele().StrTotalOccupationHebdomadaire(10), QStringLiteral("F"));
+    EXPECT_EQ(Modele().TotalHebdoDisponibilite(10), 0);
 
     ParametresOccupation().FOccupationCompterJoursFeries = true;
     ASSERT_TRUE(Calculer());
     EXPECT_NE(Cellule(Durand, 2), QStringLiteral("F"));
-    EXPECT_EQ(Modele.TotalHebdoDisponibilite(10), 1);
+    EXPECT_EQ(Modele().TotalHebdoDisponibilite(10), 1);
 }
 
 TEST_F(OccupationEssai, UnCoursPereEtSesFilsComptentUneFois)
@@ -198,7 +204,7 @@ TEST_F(OccupationEssai, UnCoursPereEtSesFilsComptentUneFois)
     ASSERT_TRUE(Calculer());
     EXPECT_EQ(Total(Durand), 52 * 60) << "one hour a week, through the children";
     TypeAffOccupation ligne;
-    ASSERT_TRUE(Modele.TrouverOccupationRessource(Durand, ligne));
+    ASSERT_TRUE(Modele().TrouverOccupationRessource(Durand, ligne));
     EXPECT_EQ(ligne.NumerosCours, (std::set<uint32_t>{fils1, fils2}));
     EXPECT_EQ(ligne.TauxOccupation[30], 60);
 }
@@ -216,11 +222,11 @@ TEST_F(OccupationEssai, LesSemainesAuDelaDeLaCapaciteSontSurOccupees)
         Reglages.EnTaux = enTaux;
         ASSERT_TRUE(Calculer());
         bool sur = false;
-        Modele.TexteOccupationSemaine(Durand, 2, sur);
+        Modele().TexteOccupationSemaine(Durand, 2, sur);
         EXPECT_TRUE(sur);
-        Modele.TexteOccupationSemaine(Durand, 1, sur);
+        Modele().TexteOccupationSemaine(Durand, 1, sur);
         EXPECT_FALSE(sur);
-        EXPECT_EQ(Modele.RessourcesSurOccupees(), std::vector<uint32_t>{Durand});
+        EXPECT_EQ(Modele().RessourcesSurOccupees(), std::vector<uint32_t>{Durand});
     }
     EXPECT_EQ(Cellule(Durand, 1), QStringLiteral(" 2h00 / 60h00")) << "the minutes and the capacity of the week";
     Reglages.DureeBrute = true;
@@ -234,11 +240,11 @@ TEST(OccupationSallesEssai, UnGroupeDeSallesCompteSesSallesOccupees)
 {
     ReinitialiserParametresOccupation();
     test::TBaseEssaiRelations f;
-    TModeleOccupation modele;
+    TModeleOccupation modele(*f.Base);
     modele.Genre = TypeGenreListe::GL_Salle;
     TReglagesOccupation reglages;
     reglages.Domaine = V::Semaines(1, 2);
-    ASSERT_TRUE(modele.CalculerOccupation(TContexteOccupation{*f.Base, reglages, {}, {}, [] {}}));
+    ASSERT_TRUE(modele.CalculerOccupation(TContexteOccupation{reglages, {}, {}, [] {}}));
     bool sur = false;
     EXPECT_EQ(modele.TexteOccupationSemaine(f.Labo, 1, sur), QStringLiteral(" 3"));
     EXPECT_EQ(modele.TexteOccupationPeriode(f.Labo), QStringLiteral(" 3/ 3"));
@@ -277,11 +283,11 @@ TEST(OccupationSallesEssai, SeulesLesSallesSurOccupeesRestentExtraites)
     test::TExtractionEssai<test::TParametresUtilisateurEssai> e{*f.Base};
     e.Ecrans.Liste = TypeGenreListe::GL_Salle;
     TExtractionRessources extraction(e.Contexte);
-    TModeleOccupation modele;
+    TModeleOccupation modele(*f.Base);
     modele.Genre = TypeGenreListe::GL_Salle;
     TReglagesOccupation reglages;
     reglages.Domaine = V::Semaines(1, 2);
-    ASSERT_TRUE(CalculerRessourcesSurOccupees(modele, TContexteOccupation{*f.Base, reglages, {}, {}, [] {}}, extraction));
+    ASSERT_TRUE(CalculerRessourcesSurOccupees(modele, TContexteOccupation{reglages, {}, {}, [] {}}, extraction));
     EXPECT_TRUE(modele.TotalOccupation(f.Salle102).has_value()) << "the room taken out was computed too";
     EXPECT_TRUE(extraite(f.Salle101));
     for (uint32_t s : {f.Salle102, f.Labo, f.Labo1})
@@ -332,12 +338,12 @@ protected:
 
     test::TBaseEssaiRelations F;
     TReglagesOccupation Reglages;
-    TModeleOccupation Modele;
+    TModeleOccupation Modele{*F.Base};
 };
 
 TEST_F(OccupationClassesEssai, ParNomLesGroupesSuiventLeurClassePuisLesOptions)
 {
-    ASSERT_TRUE(Modele.CalculerOccupation(TContexteOccupation{*F.Base, Reglages, {}, {}, [] {}}));
+    ASSERT_TRUE(Modele.CalculerOccupation(TContexteOccupation{Reglages, {}, {}, [] {}}));
     EXPECT_EQ(Ordre(Modele.Affichage()->GetIndexParRang()),
               (std::vector<uint32_t>{F.Classe6A, F.TD6AG1, F.TD6AG2, F.Latin6A, F.Classe6B, F.TD6BG1, F.TD6BG2,
                                      F.Allemand6B}));
@@ -345,7 +351,7 @@ TEST_F(OccupationClassesEssai, ParNomLesGroupesSuiventLeurClassePuisLesOptions)
 
 TEST_F(OccupationClassesEssai, ParTotalLesPartiesRestentSousLeurClasse)
 {
-    ASSERT_TRUE(Modele.CalculerOccupation(TContexteOccupation{*F.Base, Reglages, {}, {}, [] {}}));
+    ASSERT_TRUE(Modele.CalculerOccupation(TContexteOccupation{Reglages, {}, {}, [] {}}));
     Modele.Affichage()->ChangerColonneTri(QStringLiteral("Total"));
     const std::vector<uint32_t> ordre = Ordre(Modele.Affichage()->GetIndexParRang());
     ASSERT_EQ(ordre.size(), 8u);
@@ -384,12 +390,12 @@ TEST_F(OccupationEssai, UnCalculInterrompuRendFauxEtLeSuivantRecalcule)
     progression->InterruptionApres = 2;
     TContexteOccupation c = Contexte();
     c.Attente = [&](const TTravailProgression& ATravail) { ATravail(progression.get()); };
-    EXPECT_FALSE(Modele.CalculerOccupation(c));
-    EXPECT_TRUE(Modele.DernierCalculInterrompu());
-    EXPECT_EQ(Modele.TotalHebdoDisponibilite(4), 0) << "no weekly total after an interruption";
+    EXPECT_FALSE(Modele().CalculerOccupation(c));
+    EXPECT_TRUE(Modele().DernierCalculInterrompu());
+    EXPECT_EQ(Modele().TotalHebdoDisponibilite(4), 0) << "no weekly total after an interruption";
 
     EXPECT_TRUE(Calculer());
-    EXPECT_FALSE(Modele.DernierCalculInterrompu());
+    EXPECT_FALSE(Modele().DernierCalculInterrompu());
     EXPECT_EQ(Total(Durand), 8);
 }
 
@@ -402,18 +408,18 @@ TEST_F(OccupationEssai, UnRafraichissementPendantLeCalculEstRefuseEtLaFermetureA
     int refus = 0;
     TContexteOccupation c = Contexte();
     c.LaisserPasserMessages = [&] {
-        if (!Modele.CalculerOccupation(Contexte()))
+        if (!Modele().CalculerOccupation(Contexte()))
             ++refus;
         TypeAffOccupation ligne;
-        Modele.TrouverOccupationRessource(Durand, ligne);
-        Modele.FermerAffichageOccupation();
-        EXPECT_NE(Modele.Affichage(), nullptr);
+        Modele().TrouverOccupationRessource(Durand, ligne);
+        Modele().FermerAffichageOccupation();
+        EXPECT_NE(Modele().Affichage(), nullptr);
     };
-    EXPECT_FALSE(Modele.CalculerOccupation(c)) << "the table asked to be freed is gone";
+    EXPECT_FALSE(Modele().CalculerOccupation(c)) << "the table asked to be freed is gone";
     EXPECT_GT(refus, 0);
-    EXPECT_EQ(Modele.Affichage(), nullptr);
-    EXPECT_FALSE(Modele.CalculEnCours());
-    EXPECT_FALSE(Modele.TotalOccupation(Durand).has_value());
+    EXPECT_EQ(Modele().Affichage(), nullptr);
+    EXPECT_FALSE(Modele().CalculEnCours());
+    EXPECT_FALSE(Modele().TotalOccupation(Durand).has_value());
 
     EXPECT_TRUE(Calculer()) << "the next computation runs";
     EXPECT_EQ(Total(Durand), 5);

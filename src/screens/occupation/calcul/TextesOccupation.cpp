@@ -4,7 +4,6 @@
 
 #include "business/cumuls/ParametresOccupation.h"
 #include "business/cumuls/TauxOccupation.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Ressource.h"
@@ -41,7 +40,7 @@ QString TModeleOccupation::TexteDuree(int64_t ASecondes) const
 
 int64_t TModeleOccupation::SecondesDePlaces(int64_t APlaces) const
 {
-    const TParametresTemps& temps = *BaseOVCourante().ParametresTemps();
+    const TParametresTemps& temps = *FBase.ParametresTemps();
     if (!temps.PlacesParHeureValides())
         return 0;
     return APlaces * 3600 / int64_t(temps.PlacesParHeure());
@@ -62,7 +61,7 @@ QString TModeleOccupation::TexteOccupationSemaine(uint32_t ANumeroRessource, uin
         return QStringLiteral("?");
     if (SemaineFerieeNonComptee(semaine))
         return QStringLiteral("F");
-    TGardeCurseur garde{BaseOVCourante().XiRessource()->_Courant()};
+    TGardeCurseur garde{FBase.XiRessource()->_Courant()};
     if (!ParametresOccupation().FOccupationTotale && PlacesSemaine(ANumeroRessource, semaine).Indisponible())
         return QStringLiteral("I");
     const int32_t valeur = l->TauxOccupation[semaine];
@@ -90,7 +89,7 @@ QString TModeleOccupation::TexteOccupationPeriode(uint32_t ANumeroRessource) con
     if (l->Total < 0)
         return QString();
     if (EstGroupeDeSallesDeLaListe(ANumeroRessource)) {
-        const TypeRessource& r = BaseOVCourante().XiRessource()->Get(ANumeroRessource);
+        const TypeRessource& r = FBase.XiRessource()->Get(ANumeroRessource);
         return Format(QStringLiteral("%2d/%2d"), {l->Total, int32_t(r.NombreSalles)});
     }
     if (FReglages.EnTaux)

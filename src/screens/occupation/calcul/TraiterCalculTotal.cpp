@@ -3,7 +3,6 @@
 #include "business/cumuls/ParametresOccupation.h"
 #include "business/cumuls/TauxOccupation.h"
 #include "business/feries/JoursFeries.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/ressources/Ressource.h"
@@ -21,16 +20,16 @@ int32_t ArrondirOccupation(double AValeur)
     return int32_t(std::nearbyint(AValeur));
 }
 
-TTraiterCalculTotal::TTraiterCalculTotal(const TypeDomaine& ADomaine, bool AModeCalculTotal, bool AEnTaux,
-                                         bool AListeSalles, std::function<bool()> AInterrompre)
-    : FDomaine(ADomaine), FNbSemaines(ADomaine.NombreSemaines()), FModeCalculTotal(AModeCalculTotal),
+TTraiterCalculTotal::TTraiterCalculTotal(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool AModeCalculTotal,
+                                         bool AEnTaux, bool AListeSalles, std::function<bool()> AInterrompre)
+    : FBase(ABase), FDomaine(ADomaine), FNbSemaines(ADomaine.NombreSemaines()), FModeCalculTotal(AModeCalculTotal),
       FEnTaux(AEnTaux), FListeSalles(AListeSalles), FInterrompre(std::move(AInterrompre))
 {
 }
 
 bool TTraiterCalculTotal::TraiterArticle(TypeAffOccupation& ALigne)
 {
-    TBaseXiOV& b = BaseOVCourante();
+    TBaseXiOV& b = FBase;
     TGardeCurseur garde{b.XiRessource()->_Courant()};
     if (!b.XiRessource()->_Courant()->Acceder(ALigne.NumeroRessource))
         return false;

@@ -17,13 +17,15 @@
 
 namespace orv {
 
+class TBaseXiOV;
 struct TypeAffOccupation;
 
 class TTraiterCalculTotal
 {
 public:
-    // AInterrompre: lets messages through and answers whether the computation must stop.
-    TTraiterCalculTotal(const TypeDomaine& ADomaine, bool AModeCalculTotal, bool AEnTaux, bool AListeSalles,
+    // The rows are resources of ABase, which outlives the object. AInterrompre: lets messages
+    // through and answers whether the computation must stop.
+    TTraiterCalculTotal(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool AModeCalculTotal, bool AEnTaux, bool AListeSalles,
                         std::function<bool()> AInterrompre);
 
     // Changes the row in place; true when the computation was interrupted (the row's total is
@@ -31,6 +33,7 @@ public:
     bool TraiterArticle(TypeAffOccupation& ALigne);
 
 private:
+    TBaseXiOV& FBase;
     TypeDomaine FDomaine;
     uint32_t FNbSemaines;
     bool FModeCalculTotal;

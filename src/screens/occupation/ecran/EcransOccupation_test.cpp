@@ -106,7 +106,7 @@ protected:
     test::TBaseEssaiRelations F;
     QString Onglet = QStringLiteral("SALLES");
     std::optional<TParametresUtilisateur> Parametres;
-    TModeleOccupation Modele;
+    TModeleOccupation Modele{*F.Base};
     std::optional<TMondeOccupation> FMonde;
     Possede<TFicheListeSallesTauxOccupation> Fiche;
 };

@@ -1,6 +1,5 @@
 #include "screens/occupation/ecran/FicheAffichageParametreTauxOccupation.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
@@ -57,10 +56,10 @@ TSXSkinRadioButton* CreerRadio(QWidget* AParent, const char* ANom, const QString
 
 } // namespace
 
-TDispositionGrillePlacesExclues DispositionGrillePlacesExcluesDeBase(TypeGenreListe AGenreListe)
+TDispositionGrillePlacesExclues DispositionGrillePlacesExcluesDeBase(const TBaseXiOV& ABase, TypeGenreListe AGenreListe)
 {
     TDispositionGrillePlacesExclues d;
-    const TBaseXiOV& base = BaseOVCourante();
+    const TBaseXiOV& base = ABase;
     const TParametresTemps& temps = *base.ParametresTemps();
     d.NombreJours = uint32_t(temps.JoursOuvres().Count());
     d.PlacesParJour = temps.PlacesParJour();

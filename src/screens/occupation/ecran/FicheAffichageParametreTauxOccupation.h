@@ -18,6 +18,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TParametresUtilisateur;
 class TSXbsSkinButton;
 class TSXSkinCheckBox;
@@ -85,9 +86,9 @@ private:
     TSXbsSkinButton* FBtnAnnuler = nullptr;
 };
 
-// The grid of the open base's time grid: its working days, places per day, their titles, the
+// The grid of the base's time grid: its working days, places per day, their titles, the
 // half-day and the lunch window when the lunch break concerns the list of that genre (the
 // courses list, or a list whose resources take the break).
-TDispositionGrillePlacesExclues DispositionGrillePlacesExcluesDeBase(TypeGenreListe AGenreListe);
+TDispositionGrillePlacesExclues DispositionGrillePlacesExcluesDeBase(const TBaseXiOV& ABase, TypeGenreListe AGenreListe);
 
 } // namespace orv

@@ -68,7 +68,7 @@ TSXSkinListe* CreerListe(QWidget* AParent, const char* ANom)
 
 TContexteOccupation TMondeOccupation::ContexteCalcul() const
 {
-    return TContexteOccupation{Base, ReglagesOccupationUtilisateur(Parametres), Libelles, Attente, LaisserPasserMessages};
+    return TContexteOccupation{ReglagesOccupationUtilisateur(Parametres), Libelles, Attente, LaisserPasserMessages};
 }
 
 TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(QWidget* AProprietaire, TMondeOccupation& AMonde)
@@ -378,7 +378,7 @@ void TFicheListeSallesTauxOccupation::ActualiserListe()
     QString titre = genre == TypeGenreListe::GL_Professeur ? Txt_(u"EcrSalleTauxOccupationTitreTauxOccupationProf")
                     : genre == TypeGenreListe::GL_Classe   ? Txt_(u"EcrSalleTauxOccupationTitreTauxOccupationClasse")
                                                            : Txt_(u"EcrSalleTauxOccupationTitreTauxOccupation");
-    TDispositionGrillePlacesExclues d = DispositionGrillePlacesExcluesDeBase(GenreListe());
+    TDispositionGrillePlacesExclues d = DispositionGrillePlacesExcluesDeBase(FMonde.Base, GenreListe());
     const TGrillePlacesExclues grille(d, FMonde.Parametres.DisponibiliteTauxOccupationSalle);
     titre += QStringLiteral(" - ") + (grille.AuMoinsUneExclue() ? Txt_(u"EcrSalleTauxOccupationPersonalise")
                                                                 : Txt_(u"EcrSalleTauxOccupationTouteLaGrille"));
@@ -555,7 +555,7 @@ void TFicheListeSallesTauxOccupation::BtnParamClick()
 {
     bool valide = false;
     {
-        TFicheAffichageParametreTauxOccupation fiche({FMonde.Parametres, DispositionGrillePlacesExcluesDeBase(GenreListe())}, this);
+        TFicheAffichageParametreTauxOccupation fiche({FMonde.Parametres, DispositionGrillePlacesExcluesDeBase(FMonde.Base, GenreListe())}, this);
         if (FMonde.MontrerParametres)
             FMonde.MontrerParametres(fiche);
         else

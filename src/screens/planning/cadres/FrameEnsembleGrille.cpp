@@ -47,12 +47,6 @@ const TypeMarquesBloc MarquesPermutation{TypeMarqueBloc::cBlocSelectionne, TypeM
 
 } // namespace
 
-uint32_t& CoursNonPlaceAvantModification()
-{
-    static uint32_t cours = 0;
-    return cours;
-}
-
 TFrameEnsembleGrille::TFrameEnsembleGrille(QWidget* AOwner, Possede<TInfoCommuneGrilleCours> AInfoCommune,
                                            TBaseXiOV* ABaseXiOV, TParametresUtilisateur* AParametresUtilisateur,
                                            IMondeCadresGrille& AContexte)
@@ -440,11 +434,11 @@ void TFrameEnsembleGrille::OnChangeCours_ClientServeur(const QStringList& AEvene
             MarquerGrillesAReconstruire(numero);
         break;
     case TypeOperation::cNotifAvantModification:
-        CoursNonPlaceAvantModification() = EstPlace(c) ? 0 : numero;
+        FCoursNonPlaceAvantModification = EstPlace(c) ? 0 : numero;
         break;
     case TypeOperation::cNotifApresModification:
         // Unplaced before and still unplaced: no grid shows it.
-        if (!EstPlace(c) && CoursNonPlaceAvantModification() == numero)
+        if (!EstPlace(c) && FCoursNonPlaceAvantModification == numero)
             break;
         MarquerGrillesAReconstruire(numero);
         break;

@@ -119,6 +119,9 @@ private:
     IMondeCadresGrille& FContexte;
     int32_t FGroupesActualisation = 0;
     bool FActualisationDemandee = false;
+    // The course this set's base announced as unplaced before its modification (0: none): a
+    // course unplaced before and after concerns no grid.
+    uint32_t FCoursNonPlaceAvantModification = 0;
 };
 
 // A group of refreshes of a set, done once when it goes.
@@ -136,8 +139,5 @@ public:
 private:
     TFrameEnsembleGrille& FEnsemble;
 };
-
-// The course remembered as unplaced before its modification, for every set of the program.
-uint32_t& CoursNonPlaceAvantModification();
 
 } // namespace orv

@@ -19,6 +19,7 @@
 #include "controls/mobilier/SXbsSkinTabControl.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "core/trace/PublisherStd.h"
 #include "data/basexi/PublisherBaseXi.h"
 #include "domain/cours/Cours.h"
 #include "grid/standard/DetailSelectionGrille.h"
@@ -173,13 +174,11 @@ protected:
     void SetUp() override
     {
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
-        CoursNonPlaceAvantModification() = 0;
         Ecran.resize(806, 600);
         Ensemble = test::CreerEnfant<TFrameEnsembleGrille>(&Ecran, FairePossede<TInfoCommuneGrilleCoursEmploiJour>(f.Base, TypeAbonnes{}, nullptr),
                                             f.Base, &Parametres, Contexte);
         Ensemble->resize(806, 600);
     }
-    void TearDown() override { CoursNonPlaceAvantModification() = 0; }
 
     TBaseEssaiRelations f;
     TParametresUtilisateur Parametres{*f.Base};
@@ -414,6 +413,33 @@ TEST_F(FrameEnsembleGrilleTest, UneModificationNeReconstruitQueLesGrillesConcern
     modifier(f.MathsA, TypeEtatCours::Pose);
     EXPECT_TRUE(marquee(durand));
     EXPECT_FALSE(marquee(martin));
+}
+
+// Two sets each remember what their own notifications said: what another set is told between the
+// notifications around a modification is no business of this one, which still knows its course
+// was unplaced before and after (the other set is handed a notification of its own directly).
+TEST_F(FrameEnsembleGrilleTest, DeuxEnsemblesSuiventChacunLeurCours)
+{
+    TParametresUtilisateur parametresAutre{*f.Base};
+    TMondeCadresEssai contexteAutre;
+    QWidget ecranAutre;
+    auto* ensembleAutre = test::CreerEnfant<TFrameEnsembleGrille>(
+        &ecranAutre, FairePossede<TInfoCommuneGrilleCoursEmploiJour>(f.Base, TypeAbonnes{}, nullptr), f.Base,
+        &parametresAutre, contexteAutre);
+    auto* durand = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
+    durand->SetRessourcesEtDomaine({test::Prof(f.Durand)}, DomainePlein);
+    durand->Grille()->AnnulerReconstruction();
+    TPublisherBaseXi& p = *f.Base->Publisher();
+    p.NotifierXiCS(f.Base->XiCours(), TypeOperation::cNotifAvantModification, f.NonPlace, nullptr);
+    // The other set hears of a placed course of its own base meanwhile.
+    ensembleAutre->OnChangeCours_ClientServeur(
+        {ComposanteEvenement(TypeOperation::cNotifAvantModification), QString::number(f.MathsA)});
+    TypeCours c = f.Base->XiCours()->Get(f.NonPlace);
+    c.Etat = TypeEtatCours::EnEchec;
+    f.Base->XiCours()->ModifierCS(f.NonPlace, c);
+    p.NotifierXiCS(f.Base->XiCours(), TypeOperation::cNotifApresModification, f.NonPlace, nullptr);
+    EXPECT_EQ(durand->Grille()->AReconstruire(), TypeReconstruction::cReconstruireInutile)
+        << "the set forgot its own unplaced course";
 }
 
 TEST_F(FrameEnsembleGrilleTest, SelectionDUnCoursNonPlaceCreeLesGrillesDesOnglets)

@@ -1,6 +1,5 @@
 #include "screens/planning/calcul/EtatsCalcul.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
@@ -11,10 +10,10 @@
 
 namespace orv {
 
-TTableEtatsCalcul CompterEtatsCalcul(const TypeDomaine& ADomaineTravail, bool AFractionnerCoursFixes)
+TTableEtatsCalcul CompterEtatsCalcul(TBaseXiOV& ABase, const TypeDomaine& ADomaineTravail, bool AFractionnerCoursFixes)
 {
     TTableEtatsCalcul t;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TXiCours* table = base.XiCours();
     const TypeDomaine verrouillees = base.ParametresTemps()->DomaineVerrouillage();
     TIndexComparaison<TypeCours>* index = table->FIndexParVisualisableEtDansDomaine;

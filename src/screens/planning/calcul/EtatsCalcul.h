@@ -4,10 +4,10 @@
 // ones, in numbers of places. Parent courses and courses that cannot be placed are not counted,
 // nor a course with no potential week left in the working weeks once the locked weeks are out.
 //
-//   TTableEtatsCalcul t = CompterEtatsCalcul(semaines, fractionnerFixes);
+//   TTableEtatsCalcul t = CompterEtatsCalcul(base, semaines, fractionnerFixes);
 //   t.Durees[1][size_t(TypeEtatCours::APoser)];   // extracted, still to place
 //
-// The courses are read in the open base (BaseOVCourante).
+// The courses are read in the base handed in.
 // Threads: the user-interface thread only.
 
 #include "values/temps/Domaine.h"
@@ -16,6 +16,8 @@
 #include <cstdint>
 
 namespace orv {
+
+class TBaseXiOV;
 
 struct TTableEtatsCalcul
 {
@@ -26,6 +28,6 @@ struct TTableEtatsCalcul
     bool AvecExtraits = false;
 };
 
-TTableEtatsCalcul CompterEtatsCalcul(const TypeDomaine& ADomaineTravail, bool AFractionnerCoursFixes);
+TTableEtatsCalcul CompterEtatsCalcul(TBaseXiOV& ABase, const TypeDomaine& ADomaineTravail, bool AFractionnerCoursFixes);
 
 } // namespace orv

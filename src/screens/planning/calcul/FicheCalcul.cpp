@@ -20,7 +20,6 @@
 #include "solver/placement/EnvironnementSolveur.h"
 #include "solver/placement/PlacementCours.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 
 #include <QApplication>
@@ -53,7 +52,7 @@ int64_t HorlogeProcessusCalcul()
     return depart.elapsed();
 }
 
-TContexteFicheCalcul CompleterContexteCalcul(TContexteFicheCalcul C)
+TContexteFicheCalcul CompleterContexteCalcul(TBaseXiOV& ABase, TContexteFicheCalcul C)
 {
     if (!C.DomainePeriodeActive)
         C.DomainePeriodeActive = [] { return DomainePlein; };
@@ -72,9 +71,9 @@ TContexteFicheCalcul CompleterContexteCalcul(TContexteFicheCalcul C)
     if (!C.RafraichirAffichageCourant)
         C.RafraichirAffichageCourant = [] {};
     if (!C.Lancer)
-        C.Lancer = [P = C.Placement](const IPtr<IProgressionCalculCours>& AProgression, TypeInfosModeCalcul AMode,
-                                     const TypeDomaine& ADomaine) {
-            LancerPlacementAutomatique(AProgression, AMode, ADomaine, P);
+        C.Lancer = [base = &ABase, P = C.Placement](const IPtr<IProgressionCalculCours>& AProgression,
+                                                     TypeInfosModeCalcul AMode, const TypeDomaine& ADomaine) {
+            LancerPlacementAutomatique(*base, AProgression, AMode, ADomaine, P);
         };
     if (!C.Horloge)
         C.Horloge = &HorlogeProcessusCalcul;
@@ -100,6 +99,8 @@ using TFormeCalcul = TFormePilotee<TFicheCalcul>;
 
 struct TFicheCalcul::TImpl
 {
+    explicit TImpl(TBaseXiOV& ABase) : Base(ABase) {}
+    TBaseXiOV& Base;
     TContexteFicheCalcul Contexte;
     Possede<TFormeCalcul> Forme;
     QWidget* PanelCriteres = nullptr;
@@ -127,9 +128,9 @@ struct TFicheCalcul::TImpl
     int OngletCourant = -1;
 };
 
-TFicheCalcul::TFicheCalcul(const TContexteFicheCalcul& AContexte) : F(FairePossede<TImpl>())
+TFicheCalcul::TFicheCalcul(TBaseXiOV& ABase, const TContexteFicheCalcul& AContexte) : F(FairePossede<TImpl>(ABase))
 {
-    F->Contexte = CompleterContexteCalcul(AContexte);
+    F->Contexte = CompleterContexteCalcul(ABase, AContexte);
     F->Forme = FairePossede<TFormeCalcul>(*this, QSize(KLargeurCalcul, KHauteurCalcul), &TFicheCalcul::EnCalcul);
     TFormeCalcul& forme = *F->Forme;
     QWidget* client = forme.Client();
@@ -298,7 +299,7 @@ void TFicheCalcul::ActiverOnglet(int AIndex)
 
 bool TFicheCalcul::MAJTableEtatCalcul(const TypeDomaine& ADomaineTravail)
 {
-    F->Table = CompterEtatsCalcul(ADomaineTravail, F->Contexte.FractionnerCoursFixes());
+    F->Table = CompterEtatsCalcul(F->Base, ADomaineTravail, F->Contexte.FractionnerCoursFixes());
     return F->Table.AvecExtraits;
 }
 
@@ -312,7 +313,7 @@ void TFicheCalcul::AfficherEtatCalcul()
     F->GaugeCalculateur->InitialiserLimites(0, int(t.DureeTotaleExtraite), int(t.DureeTotaleExtraite - reste));
     const TypeEtatCours colonnes[] = {TypeEtatCours::EnEchec, TypeEtatCours::Impose, TypeEtatCours::Pose,
                                       TypeEtatCours::APoser};
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = &F->Base;
     for (int c = 0; c < 4; ++c)
         for (int e = 0; e < 2; ++e) {
             const uint32_t duree = t.Durees[size_t(e)][size_t(colonnes[c])];

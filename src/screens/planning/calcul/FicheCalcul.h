@@ -9,7 +9,7 @@
 // stops that phase at once and asks whether the whole run must stop. Every other window is
 // disabled while it shows; closing is refused while it calculates.
 //
-//   TFicheCalcul fiche(contexte);
+//   TFicheCalcul fiche(base, contexte);
 //   fiche.Fenetre()->Afficher();       // modal
 //
 // The pages of the settings tabs come from the context's factory (a placeholder without one).
@@ -36,6 +36,7 @@ class QWidget;
 namespace orv {
 
 class IFenetreFicheCours;
+class TBaseXiOV;
 class TSXSkinCheckBox;
 class TSXSkinFormArrondie;
 class TSXbsSkinButton;
@@ -77,7 +78,7 @@ struct TContexteFicheCalcul
     // The course list sorted again when it is sorted on the empty column.
     std::function<void()> RetrierListeCours;
     std::function<void()> RafraichirAffichageCourant;
-    // The run (default: LancerPlacementAutomatique over Placement).
+    // The run (default: LancerPlacementAutomatique over the window's base and Placement).
     std::function<void(const IPtr<IProgressionCalculCours>& AProgression, TypeInfosModeCalcul AMode,
                        const TypeDomaine& ADomaine)>
         Lancer;
@@ -92,7 +93,8 @@ struct TContexteFicheCalcul
 class TFicheCalcul final : public virtual IProgressionCalculCours, public virtual IProgressionSolutionneur
 {
 public:
-    explicit TFicheCalcul(const TContexteFicheCalcul& AContexte);
+    // The window counts and places the courses of ABase, which outlives it.
+    TFicheCalcul(TBaseXiOV& ABase, const TContexteFicheCalcul& AContexte);
     ~TFicheCalcul();
     TFicheCalcul(const TFicheCalcul&) = delete;
     TFicheCalcul& operator=(const TFicheCalcul&) = delete;

@@ -88,7 +88,7 @@ TEST_F(FicheCalculEssai, SansCoursExtraitLeCalculNePeutPasPartir)
 {
     const uint32_t c = AExtraire();
     F.ModifierCours(c, [](TypeCours& x) { x.EstExtrait = false; });
-    TFicheCalcul fiche(Contexte);
+    TFicheCalcul fiche(*F.Base, Contexte);
     fiche.Fenetre()->show();
     EXPECT_FALSE(fiche.BoutonLancerCalcul()->isEnabled());
     EXPECT_FALSE(Autre.isEnabled());
@@ -105,7 +105,7 @@ TEST_F(FicheCalculEssai, LeCalculPlaceLesCoursExtraitsEtLesCompteursSuivent)
     const uint32_t a = AExtraire(2);
     const uint32_t b = AExtraire(1);
     Contexte.Lancer = nullptr; // the real run
-    TFicheCalcul fiche(Contexte);
+    TFicheCalcul fiche(*F.Base, Contexte);
     fiche.Fenetre()->show();
     ASSERT_TRUE(fiche.BoutonLancerCalcul()->isEnabled());
     EXPECT_EQ(fiche.TableauEtats().Durees[1][size_t(TypeEtatCours::APoser)], 30u);
@@ -133,7 +133,7 @@ TEST_F(FicheCalculEssai, LeCompteurDeReclassementChangeToutesLesDixValeurs)
     };
     const TCas cas[] = {{25, false, ""}, {20, false, "20"}, {19, false, "20"}, {11, false, "20"},
                         {10, false, "10"}, {9, true, "9"},   {8, false, "8"}};
-    TFicheCalcul fiche(Contexte);
+    TFicheCalcul fiche(*F.Base, Contexte);
     fiche.Fenetre()->show();
     fiche.SetEnEtat(EtatCalcul::epcCalculReevaluation, true);
     Dialogues.Reponse = mrNo;
@@ -147,7 +147,7 @@ TEST_F(FicheCalculEssai, LeCompteurDeReclassementChangeToutesLesDixValeurs)
 
 TEST_F(FicheCalculEssai, LaResolutionDUnCoursSArreteApresCinqMinutes)
 {
-    TFicheCalcul fiche(Contexte);
+    TFicheCalcul fiche(*F.Base, Contexte);
     fiche.Fenetre()->show();
     Maintenant = 5'000'000'000; // past what a 32-bit tick count holds
     fiche.SetEnEtat(EtatCalcul::epcCalculResoluteur, true);
@@ -191,7 +191,7 @@ TEST_F(FicheCalculEssai, NonAuStopArreteLaPhaseMaisPasLeCalcul)
         {EtatCalcul::epcCalculResoluteur, mrYes, QStringLiteral("Arrêter la résolution ?"), true},
     };
     for (const TCas& k : cas) {
-        TFicheCalcul fiche(Contexte);
+        TFicheCalcul fiche(*F.Base, Contexte);
         fiche.Fenetre()->show();
         Dialogues.Textes.clear();
         Dialogues.Reponse = k.Reponse;
@@ -208,7 +208,7 @@ TEST_F(FicheCalculEssai, NonAuStopArreteLaPhaseMaisPasLeCalcul)
 
 TEST_F(FicheCalculEssai, UnArretPendantLePlacementDemandeConfirmation)
 {
-    TFicheCalcul fiche(Contexte);
+    TFicheCalcul fiche(*F.Base, Contexte);
     fiche.Fenetre()->show();
     fiche.SetEnEtat(EtatCalcul::epcCalculReevaluation, true);
     fiche.SetEnEtat(EtatCalcul::epcCalculReevaluation, false);
@@ -240,7 +240,7 @@ TEST_F(FicheCalculEssai, LaFermetureAttendLaFinDuCalculEtLeCoursEnEchecVaDansLaF
         AProgression->SetValeur(42);
     };
     FicheCours.Visible = false;
-    TFicheCalcul f(Contexte);
+    TFicheCalcul f(*F.Base, Contexte);
     fiche = &f;
     f.Fenetre()->show();
     f.CheckInit()->SetChecked(true);
@@ -263,7 +263,7 @@ TEST_F(FicheCalculEssai, UnePanneDuCalculRendLaFenetreEtSeMontre)
         AProgression->SetEnEtat(EtatCalcul::epcCalculResoluteur, true);
         throw std::runtime_error("panne du solveur");
     };
-    TFicheCalcul fiche(Contexte);
+    TFicheCalcul fiche(*F.Base, Contexte);
     fiche.Fenetre()->show();
     fiche.BoutonLancerCalculClick();
     EXPECT_FALSE(fiche.EnCalcul());
@@ -287,7 +287,7 @@ TEST_F(FicheCalculEssai, LesOngletsPrennentLeursPagesDeLaFabrique)
         page->setObjectName(AIdentifiant);
         return page;
     };
-    TFicheCalcul fiche(Contexte);
+    TFicheCalcul fiche(*F.Base, Contexte);
     fiche.Fenetre()->show();
     ASSERT_EQ(fiche.ControleOnglets()->count(), 4);
     ASSERT_NE(fiche.PageOnglet(), nullptr);

@@ -22,7 +22,6 @@
 #include "solver/resolution/ResolutionEchecs.h"
 #include "solver/placement/PlacementCours.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 
@@ -54,6 +53,8 @@ TContexteFicheSolutioneur CompleterContexteSolut(TContexteFicheSolutioneur C)
         C.RafraichirAffichageCourant = [] {};
     if (!C.Resoudre)
         C.Resoudre = [](const IPtr<IProgressionSolutionneur>& AProgression, const TypeDomaine& ADomaine) {
+            // Whether every failure was solved is what the window reads afterwards: it counts the
+            // failures left in the weeks and tells them, so the run's own answer adds nothing.
             (void)LancerResolutionEchecs(AProgression, ADomaine, 0, 0);
         };
     return C;
@@ -73,6 +74,8 @@ using TFormeSolutioneur = TFormePilotee<TFicheSolutioneur>;
 
 struct TFicheSolutioneur::TImpl
 {
+    explicit TImpl(const TBaseXiOV& ABase) : Base(ABase) {}
+    const TBaseXiOV& Base;
     TContexteFicheSolutioneur Contexte;
     Possede<TFormeSolutioneur> Forme;
     TSXbsSkinButton* BtnLancer = nullptr;
@@ -99,7 +102,8 @@ struct TFicheSolutioneur::TImpl
     Possede<TDesactivationFenetres> Desactivation;
 };
 
-TFicheSolutioneur::TFicheSolutioneur(const TContexteFicheSolutioneur& AContexte) : F(FairePossede<TImpl>())
+TFicheSolutioneur::TFicheSolutioneur(const TBaseXiOV& ABase, const TContexteFicheSolutioneur& AContexte)
+    : F(FairePossede<TImpl>(ABase))
 {
     F->Contexte = CompleterContexteSolut(AContexte);
     F->Forme = FairePossede<TFormeSolutioneur>(*this, QSize(KLargeurSolut, KHauteurSolut), &TFicheSolutioneur::EnRecherche);
@@ -195,7 +199,7 @@ int32_t TFicheSolutioneur::_Release()
 QString TFicheSolutioneur::TexteDuree(uint32_t ADuree) const
 {
     QString texte;
-    if (TBaseXiOV* base = DonnerBaseXiOVCourante(); base && base->RequetesVisuParametresTemps())
+    if (const TBaseXiOV* base = &F->Base; base->RequetesVisuParametresTemps())
         base->RequetesVisuParametresTemps()->LongueDureeEnChaine(2 * ADuree, texte, QString());
     else
         texte = QString::number(ADuree);
@@ -325,7 +329,7 @@ void TFicheSolutioneur::AfficherEtat(uint32_t ADureeEchecsDepart, uint32_t ADure
                                      uint32_t ADureeEchec, uint32_t ADureeEchecsEnCours)
 {
     uint32_t placesParHeure = 1;
-    if (TBaseXiOV* base = DonnerBaseXiOVCourante(); base && base->ParametresTemps()
+    if (const TBaseXiOV* base = &F->Base; base->ParametresTemps()
                                                     && base->ParametresTemps()->PlacesParHeureValides())
         placesParHeure = base->ParametresTemps()->PlacesParHeure();
     F->JaugeEchecs->SetMaxValue(int(ADureeEchecsEnCours / placesParHeure));

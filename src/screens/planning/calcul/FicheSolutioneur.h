@@ -6,7 +6,7 @@
 // minute). The resolver reads a confirmed stop through Interruption; closing the window is
 // refused while it searches, so that the stop button stays the way out.
 //
-//   TFicheSolutioneur fiche(contexte);
+//   TFicheSolutioneur fiche(base, contexte);
 //   fiche.Fenetre()->Afficher();       // modal; "Lancer la recherche de solutions" runs it
 //
 // The window (a skinned rounded form) lives in the source, so that this header stays free of Qt
@@ -27,6 +27,7 @@ class QTimer;
 namespace orv {
 
 class IFenetreFicheCours;
+class TBaseXiOV;
 class TSXSkinCheckBox;
 class TSXSkinFormArrondie;
 class TSXbsSkinButton;
@@ -55,7 +56,8 @@ struct TContexteFicheSolutioneur
 class TFicheSolutioneur : public virtual IProgressionSolutionneur
 {
 public:
-    explicit TFicheSolutioneur(const TContexteFicheSolutioneur& AContexte);
+    // The durations are written with the time grid of ABase, which outlives the window.
+    TFicheSolutioneur(const TBaseXiOV& ABase, const TContexteFicheSolutioneur& AContexte);
     ~TFicheSolutioneur();
     TFicheSolutioneur(const TFicheSolutioneur&) = delete;
     TFicheSolutioneur& operator=(const TFicheSolutioneur&) = delete;

@@ -86,7 +86,7 @@ protected:
 
 TEST_F(FicheSolutioneurEssai, SansEchecLaRechercheNePeutPasPartir)
 {
-    TFicheSolutioneur fiche(Contexte);
+    TFicheSolutioneur fiche(*F.Base, Contexte);
     fiche.Fenetre()->show();
     EXPECT_EQ(fiche.Label1()->text(), QStringLiteral("Aucun cours en échec"));
     EXPECT_FALSE(fiche.BtnLancer()->isEnabled());
@@ -119,7 +119,7 @@ TEST_F(FicheSolutioneurEssai, LeMessageDeFinSuitLaDureeRestante)
             if (k.Resolu)
                 F.ModifierCours(c, [](TypeCours& x) { x.Etat = TypeEtatCours::Pose; });
         };
-        TFicheSolutioneur fiche(Contexte);
+        TFicheSolutioneur fiche(*F.Base, Contexte);
         fiche.Fenetre()->show();
         ASSERT_TRUE(fiche.BtnLancer()->isEnabled());
         fiche.BtnLancer()->ButtonClick();
@@ -155,7 +155,7 @@ TEST_F(FicheSolutioneurEssai, NonAuStopLaisseChercherEtLaFermetureAttendLaFin)
         fiche->BtnInterrompre()->ButtonClick();
         EXPECT_TRUE(AProgression->Interruption());
     };
-    TFicheSolutioneur f(Contexte);
+    TFicheSolutioneur f(*F.Base, Contexte);
     fiche = &f;
     f.Fenetre()->show();
     f.BtnLancer()->ButtonClick();
@@ -170,7 +170,7 @@ TEST_F(FicheSolutioneurEssai, NonAuStopLaisseChercherEtLaFermetureAttendLaFin)
 TEST_F(FicheSolutioneurEssai, LeResoluteurPlaceLEchecEtLaFenetreSuitSesPasses)
 {
     const uint32_t c = EnEchec(1, EssaiSolut::Semaines(1, 10));
-    TFicheSolutioneur fiche(Contexte);
+    TFicheSolutioneur fiche(*F.Base, Contexte);
     fiche.Fenetre()->show();
     fiche.CheckInit()->SetChecked(true);
     fiche.BtnLancer()->ButtonClick();
@@ -187,7 +187,7 @@ TEST_F(FicheSolutioneurEssai, LeResoluteurPlaceLEchecEtLaFenetreSuitSesPasses)
 
 TEST_F(FicheSolutioneurEssai, LeTempsEcouleChangeUneFoisParMinute)
 {
-    TFicheSolutioneur fiche(Contexte);
+    TFicheSolutioneur fiche(*F.Base, Contexte);
     fiche.Fenetre()->show();
     EXPECT_TRUE(fiche.LabelTemps()->text().isEmpty());
     for (int i = 0; i < 29; ++i)
@@ -205,7 +205,7 @@ TEST_F(FicheSolutioneurEssai, LeTempsEcouleChangeUneFoisParMinute)
 TEST_F(FicheSolutioneurEssai, LaCaseDeFractionnementEcritLeReglage)
 {
     Fractionner = true;
-    TFicheSolutioneur fiche(Contexte);
+    TFicheSolutioneur fiche(*F.Base, Contexte);
     fiche.Fenetre()->show();
     EXPECT_TRUE(fiche.CheckBoxFractionnerFixes()->Checked());
     fiche.CheckBoxFractionnerFixes()->SetChecked(false);

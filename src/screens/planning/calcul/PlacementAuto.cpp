@@ -1,7 +1,6 @@
 #include "screens/planning/calcul/PlacementAuto.h"
 
 #include "business/cumuls/MiseAJourOccupation.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/Compactage.h"
 #include "business/services/EnveloppesCours.h"
@@ -75,18 +74,18 @@ IPtr<IProgressionCalculCours> CreerProgressionCalculMuette()
     return IPtr<IProgressionCalculCours>(CreerPartage<TProgressionCalculMuette>().get());
 }
 
-TContextePlacementAuto CompleterContextePlacementAuto(TContextePlacementAuto AContexte)
+TContextePlacementAuto CompleterContextePlacementAuto(TBaseXiOV& ABase, TContextePlacementAuto AContexte)
 {
+    TBaseXiOV* base = &ABase;
     if (!AContexte.OuvrirOperation)
-        AContexte.OuvrirOperation = [](TypeOperationUtilisateur AOperation) {
-            TBaseXiOV& base = BaseOVCourante();
-            return TOuvertureOperation::SetOperationUtilisateurConnecte(AOperation, base.XiCours(),
-                                                                        base.XiCopieUtilisateur());
+        AContexte.OuvrirOperation = [base](TypeOperationUtilisateur AOperation) {
+            return TOuvertureOperation::SetOperationUtilisateurConnecte(AOperation, base->XiCours(),
+                                                                        base->XiCopieUtilisateur());
         };
     if (!AContexte.CompacterCoursPeres)
         // Tidying after the run: a parent the service does not compact keeps the lessons the run
         // gave it, and the run's own account is what the planner reads.
-        AContexte.CompacterCoursPeres = [] { (void)CompacterTousLesCoursPeres(BaseOVCourante()); };
+        AContexte.CompacterCoursPeres = [base] { (void)CompacterTousLesCoursPeres(*base); };
     if (!AContexte.MettreAJourTauxOccupation)
         AContexte.MettreAJourTauxOccupation = [] { MettreAJourTauxOccupationRessources(); };
     if (!AContexte.ActualiserListePrimaire)
@@ -98,14 +97,15 @@ TContextePlacementAuto CompleterContextePlacementAuto(TContextePlacementAuto ACo
     return AContexte;
 }
 
-TPlacementAuto::TPlacementAuto(const IPtr<IProgressionCalculCours>& AInterface, TypeInfosModeCalcul AModeCalcul,
-                               const TypeDomaine& ADomaineDeTravail, const TypeDomaine& ADomaineVerrouillage,
-                               bool AFractionnerFixesSurDomaineDeTravail, const TContextePlacementAuto& AContexte)
-    : FDomaineTravail(DifferenceDomaines(ADomaineDeTravail, ADomaineVerrouillage)),
+TPlacementAuto::TPlacementAuto(TBaseXiOV& ABase, const IPtr<IProgressionCalculCours>& AInterface,
+                               TypeInfosModeCalcul AModeCalcul, const TypeDomaine& ADomaineDeTravail,
+                               const TypeDomaine& ADomaineVerrouillage, bool AFractionnerFixesSurDomaineDeTravail,
+                               const TContextePlacementAuto& AContexte)
+    : FBase(ABase), FDomaineTravail(DifferenceDomaines(ADomaineDeTravail, ADomaineVerrouillage)),
       FDomaineVerrouillage(ADomaineVerrouillage & DomainePlein),
       FInterface(AInterface ? AInterface : CreerProgressionCalculMuette()),
       FFractionnementFixesSurDomaineVerrouillage(AFractionnerFixesSurDomaineDeTravail), FModeCalcul(AModeCalcul),
-      FContexte(CompleterContextePlacementAuto(AContexte))
+      FContexte(CompleterContextePlacementAuto(ABase, AContexte))
 {
     if (FModeCalcul.Contient(TypeInfoModeCalcul::ResoluteurIntegre)) {
         FInterfaceSolutionneur = Supports<IProgressionSolutionneur>(FInterface);
@@ -132,7 +132,7 @@ bool TPlacementAuto::EstCoursAPlacer(const TypeCours& ACours) const
 std::vector<uint32_t> TPlacementAuto::ListeCoursAPlacer()
 {
     std::vector<uint32_t> liste;
-    TXiCours* table = BaseOVCourante().XiCours();
+    TXiCours* table = FBase.XiCours();
     for (uint32_t r = 1; r <= table->NombreArticles(); ++r) {
         const uint32_t n = table->NumeroDuRang(r);
         const TypeCours c = table->Get(n);
@@ -150,7 +150,7 @@ int32_t TPlacementAuto::NonUrgence(uint32_t ACours) const
 
 void TPlacementAuto::ReinitialiserEchecs(const std::vector<uint32_t>& ACours)
 {
-    TXiCours* table = BaseOVCourante().XiCours();
+    TXiCours* table = FBase.XiCours();
     for (uint32_t n : ACours) {
         TypeCours c;
         if (!table->TryGet(n, c) || c.Etat != TypeEtatCours::EnEchec)
@@ -163,7 +163,7 @@ void TPlacementAuto::ReinitialiserEchecs(const std::vector<uint32_t>& ACours)
 
 void TPlacementAuto::EvaluerNonUrgence(uint32_t ACours, std::set<uint32_t>& AFaits)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FBase;
     TypeCours c;
     if (!base.XiCours()->TryGet(ACours, c) || c.Duree == 0)
         return;
@@ -219,7 +219,7 @@ std::vector<uint32_t> TPlacementAuto::CoursAPoserDansIndex()
 {
     // The index runs visible, in domain, extracted first, then by state and kinship: the block of
     // the courses to place starts at the first child to place.
-    TXiCours* table = BaseOVCourante().XiCours();
+    TXiCours* table = FBase.XiCours();
     TIndexComparaison<TypeCours>* index = table->FIndexParVisualisableEtDansDomaine;
     TypeCours masque;
     table->InitialiserArticle(masque);
@@ -255,7 +255,7 @@ uint32_t TPlacementAuto::NombreCoursUrgents()
 
 uint32_t TPlacementAuto::CoursLePlusUrgent()
 {
-    TXiCours* table = BaseOVCourante().XiCours();
+    TXiCours* table = FBase.XiCours();
     uint32_t meilleur = 0;
     int32_t valeur = 0;
     for (uint32_t n : CoursAPoserDansIndex()) {
@@ -290,7 +290,7 @@ void TPlacementAuto::Executer(const std::vector<uint32_t>& ACours)
     FDomaineTravail = DifferenceDomaines(FDomaineTravail, FDomaineVerrouillage);
     if (FDomaineTravail.EstVide())
         return;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FBase;
     TXiCours* table = base.XiCours();
     IEnvironnementSolveur& env = DonnerEnvironnementSolveur();
     const bool fractionner = FFractionnementFixesSurDomaineVerrouillage;
@@ -426,18 +426,19 @@ private:
 
 } // namespace
 
-void LancerPlacementAutomatique(const IPtr<IProgressionCalculCours>& AInterface, TypeInfosModeCalcul AModeCalcul,
-                                const TypeDomaine& ADomaineDeTravail, const TContextePlacementAuto& AContexte)
+void LancerPlacementAutomatique(TBaseXiOV& ABase, const IPtr<IProgressionCalculCours>& AInterface,
+                                TypeInfosModeCalcul AModeCalcul, const TypeDomaine& ADomaineDeTravail,
+                                const TContextePlacementAuto& AContexte)
 {
-    const TContextePlacementAuto contexte = CompleterContextePlacementAuto(AContexte);
-    TBaseXiOV& base = BaseOVCourante();
+    const TContextePlacementAuto contexte = CompleterContextePlacementAuto(ABase, AContexte);
+    TBaseXiOV& base = ABase;
     const TypeDomaine verrouillees = base.ParametresTemps()->DomaineVerrouillage();
     const TGardeCurseur curseurs({base.XiRessource()->_Courant(), base.XiCours()->_Courant()});
     IEnvironnementSolveur& env = DonnerEnvironnementSolveur();
     env.DeselectionnerListeCours();
     TSuspensionPlacement suspension;
     {
-        TPlacementAuto placement(AInterface, AModeCalcul, ADomaineDeTravail, verrouillees, env.FractionnerCoursFixes(),
+        TPlacementAuto placement(ABase, AInterface, AModeCalcul, ADomaineDeTravail, verrouillees, env.FractionnerCoursFixes(),
                                  contexte);
         placement.LancerCalcul(placement.ListeCoursAPlacer());
     }

@@ -7,12 +7,12 @@
 // at most ParametresPlacementAuto::MaxCoursUrgents) or at once after a course the resolver
 // placed. When no course is left, the placed courses are rearranged (AmenagerCoursPlaces).
 //
-//   TPlacementAuto p(fenetre, mode, semaines, verrouillees, fractionnerFixes);
+//   TPlacementAuto p(base, fenetre, mode, semaines, verrouillees, fractionnerFixes);
 //   p.LancerCalcul(p.ListeCoursAPlacer());
 //
 // The run brackets itself with the user operation of the automatic placement and exclusive
 // mode (given back on every path); the entry LancerPlacementAutomatique prepares the base around
-// it. Every course is read in the open base (BaseOVCourante).
+// it. Every course is read in the base handed in, the open base the solver works on.
 // Threads: the user-interface thread only; pending events are processed once per course.
 
 #include "core/objet/IPtr.h"
@@ -30,6 +30,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 struct TypeCours;
 
 // The limits of the run, with their defaults.
@@ -60,15 +61,15 @@ struct TContextePlacementAuto
     TParametresPlacementAuto Parametres;
 };
 
-// The context with every empty entry filled with its default.
-TContextePlacementAuto CompleterContextePlacementAuto(TContextePlacementAuto AContexte);
+// The context with every empty entry filled with its default over ABase, which outlives it.
+TContextePlacementAuto CompleterContextePlacementAuto(TBaseXiOV& ABase, TContextePlacementAuto AContexte);
 
 class TPlacementAuto
 {
 public:
-    // AInterface may be null: a receiver that does nothing stands in. ResoluteurIntegre is
-    // dropped from the mode when the receiver does not follow the resolver.
-    TPlacementAuto(const IPtr<IProgressionCalculCours>& AInterface, TypeInfosModeCalcul AModeCalcul,
+    // ABase outlives the run. AInterface may be null: a receiver that does nothing stands in.
+    // ResoluteurIntegre is dropped from the mode when the receiver does not follow the resolver.
+    TPlacementAuto(TBaseXiOV& ABase, const IPtr<IProgressionCalculCours>& AInterface, TypeInfosModeCalcul AModeCalcul,
                    const TypeDomaine& ADomaineDeTravail, const TypeDomaine& ADomaineVerrouillage,
                    bool AFractionnerFixesSurDomaineDeTravail, const TContextePlacementAuto& AContexte = {});
     ~TPlacementAuto();
@@ -99,6 +100,7 @@ private:
     // The visible, in-domain, extracted courses to place, in the order of the course index.
     std::vector<uint32_t> CoursAPoserDansIndex();
 
+    TBaseXiOV& FBase;
     TypeDomaine FDomaineTravail;
     TypeDomaine FDomaineVerrouillage;
     IPtr<IProgressionCalculCours> FInterface;
@@ -115,7 +117,7 @@ private:
 // compacting suspended for its time; then every parent course compacted, the rates computed
 // again and the primary list refreshed. The permission and the compacting lock come back on
 // every path, and the cursors of the course and resource tables are put back.
-void LancerPlacementAutomatique(const IPtr<IProgressionCalculCours>& AInterface, TypeInfosModeCalcul AModeCalcul,
+void LancerPlacementAutomatique(TBaseXiOV& ABase, const IPtr<IProgressionCalculCours>& AInterface, TypeInfosModeCalcul AModeCalcul,
                                 const TypeDomaine& ADomaineDeTravail, const TContextePlacementAuto& AContexte = {});
 
 // A receiver of the placement's progress that shows nothing and never interrupts.

@@ -194,7 +194,7 @@ protected:
     void Lancer(const IPtr<IProgressionCalculCours>& AProgression, TypeInfosModeCalcul AMode = {},
                 const TypeDomaine& ADomaine = Essai::Semaines(1, 10))
     {
-        LancerPlacementAutomatique(AProgression, AMode, ADomaine, Contexte);
+        LancerPlacementAutomatique(*F.Base, AProgression, AMode, ADomaine, Contexte);
     }
 
     Essai F;
@@ -284,13 +284,13 @@ TEST_F(PlacementAutoEssai, LeResoluteurIntegreNeSeMontreQuAUnRecepteurQuiLeSuit)
     Impossible(c);
     const TypeInfosModeCalcul mode{TypeInfoModeCalcul::ResoluteurIntegre};
 
-    TPlacementAuto sans(Progression, mode, DomainePlein, DomaineVide, false, Contexte);
+    TPlacementAuto sans(*F.Base, Progression, mode, DomainePlein, DomaineVide, false, Contexte);
     EXPECT_FALSE(sans.ModeCalcul().Contient(TypeInfoModeCalcul::ResoluteurIntegre));
     Lancer(Progression, mode);
     EXPECT_FALSE(Progression->Evenements.contains(QStringLiteral("+Resoluteur")));
 
     auto suivi = CreerPartage<TProgressionCalculEtResolutionEssai>();
-    TPlacementAuto avec(IPtr<IProgressionCalculCours>(suivi.get()), mode, DomainePlein, DomaineVide, false, Contexte);
+    TPlacementAuto avec(*F.Base, IPtr<IProgressionCalculCours>(suivi.get()), mode, DomainePlein, DomaineVide, false, Contexte);
     EXPECT_TRUE(avec.ModeCalcul().Contient(TypeInfoModeCalcul::ResoluteurIntegre));
     Lancer(IPtr<IProgressionCalculCours>(suivi.get()), mode);
     const int32_t debut = int32_t(suivi->Evenements.indexOf(QStringLiteral("+Resoluteur")));
@@ -321,7 +321,7 @@ TEST_F(PlacementAutoEssai, UnCoursFixeSurUneSemaineVerrouilleeAttendLeFractionne
     const uint32_t c = AExtraire(1, semaines);
     for (const TCas& k : cas) {
         F.ModifierCours(c, [&](TypeCours& x) { x.Fractionnement = k.Fractionnement; });
-        TPlacementAuto p(Progression, {}, DomainePlein, k.Verrouillees, k.FractionnerFixes, Contexte);
+        TPlacementAuto p(*F.Base, Progression, {}, DomainePlein, k.Verrouillees, k.FractionnerFixes, Contexte);
         EXPECT_EQ(p.EstCoursAPlacer(Lire(c)), k.APlacer) << int(k.Fractionnement) << k.FractionnerFixes;
         EXPECT_EQ(p.ListeCoursAPlacer() == std::vector<uint32_t>{c}, k.APlacer);
     }
@@ -331,12 +331,12 @@ TEST_F(PlacementAutoEssai, AUrgenceEgaleLePremierDeLIndexPasseDAbord)
 {
     const uint32_t a = AExtraire();
     const uint32_t b = AExtraire();
-    TPlacementAuto p(Progression, {}, DomainePlein, DomaineVide, false, Contexte);
+    TPlacementAuto p(*F.Base, Progression, {}, DomainePlein, DomaineVide, false, Contexte);
     EXPECT_EQ(p.CoursLePlusUrgent(), a);
     EXPECT_EQ(p.NonUrgence(a), p.NonUrgence(b));
     // A course with fewer places to go to is harder: it goes first.
     F.IndispoCours(b, 0, 60, DomainePlein);
-    TPlacementAuto q(Progression, {}, DomainePlein, DomaineVide, false, Contexte);
+    TPlacementAuto q(*F.Base, Progression, {}, DomainePlein, DomaineVide, false, Contexte);
     EXPECT_EQ(q.CoursLePlusUrgent(), b);
     EXPECT_LT(q.NonUrgence(b), q.NonUrgence(a));
 }

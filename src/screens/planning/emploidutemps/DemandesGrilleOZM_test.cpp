@@ -158,7 +158,6 @@ protected:
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
         ASSERT_TRUE(Traductions.Charger(test::TextesEmploiDuTempsEssai()));
         ReinitialiserInfosListes();
-        CoursNonPlaceAvantModification() = 0;
         DefinirGenreListeCourant(TypeGenreListe::GL_DemandeReservation);
         Monde.Parametres().SetDomaineAffichage(test::TBaseEssaiRelations::Semaines(1, 52));
         Ecran.resize(900, 700);
@@ -170,7 +169,6 @@ protected:
         Possede<TFicheAffichageGrilleOZMDemandeReservation>(std::exchange(Fiche, nullptr)).reset();
         ReinitialiserInfosListes();
         DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
-        CoursNonPlaceAvantModification() = 0;
     }
     void Selectionner(std::initializer_list<uint32_t> ADemandes)
     {

@@ -39,7 +39,6 @@ void ReinitialiserListes()
 {
     ReinitialiserInfosListes();
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
-    CoursNonPlaceAvantModification() = 0;
 }
 
 class FicheAffichageGrilleOZMTest : public ::testing::Test

@@ -45,7 +45,6 @@ protected:
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
         ASSERT_TRUE(Traductions.Charger(test::TextesEmploiDuTempsEssai()));
         ReinitialiserInfosListes();
-        CoursNonPlaceAvantModification() = 0;
         DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
         Ecran.resize(900, 700);
     }
@@ -54,7 +53,6 @@ protected:
         Possede<TFicheAffichageGrilleOZM>(std::exchange(Fiche, nullptr)).reset();
         ReinitialiserInfosListes();
         DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
-        CoursNonPlaceAvantModification() = 0;
     }
     // The display showing that teacher (none: 0) over those weeks.
     TFrameGrille& Afficher(uint32_t AProf, const TypeDomaine& ASemaines)

@@ -543,14 +543,16 @@ uint32_t TActionneurGrilleCours::PlacerCoursSurCible(uint32_t ACours, const Type
             creees.Demande = demande;
             resultat = coursCree;
         } else {
-            TStatut statut;
-            resultat = FMonde.CreerCours(K.NumeroMatiere, D, NumerosRessources(ressources), K.DomainePotentiel, statut);
-            if (resultat == 0) {
+            const TStatutOu<uint32_t> cree =
+                FMonde.CreerCours(K.NumeroMatiere, D, NumerosRessources(ressources), K.DomainePotentiel);
+            if (!cree) {
                 // The drop looked like nothing happened: the service's reason is told.
-                if (!statut)
-                    AlerteActionneur(MsgCoursNonCree() + CRLFActionneur + statut.Message());
+                AlerteActionneur(MsgCoursNonCree() + CRLFActionneur + cree.Message());
                 return 0;
             }
+            resultat = cree.Valeur();
+            if (resultat == 0)
+                return 0;
             operation = TypeOperationGrille::ogCreationEtPlacement;
             creees.Cours = resultat;
         }

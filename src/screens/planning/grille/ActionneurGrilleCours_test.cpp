@@ -97,14 +97,12 @@ public:
     bool VerrouillageImposeActif() const override { return false; }
     void AjouterMesDemandesExtraites(uint32_t ADemande) override { MesDemandes.push_back(ADemande); }
     const TAccesDemandesReservation& AccesDemandes() override { return Acces; }
-    uint32_t CreerCours(uint32_t, uint32_t ADuree, const std::vector<uint32_t>&, const TypeDomaine& ASemaines,
-                        TStatut& AStatut) override
+    TStatutOu<uint32_t> CreerCours(uint32_t, uint32_t ADuree, const std::vector<uint32_t>&,
+                                   const TypeDomaine& ASemaines) override
     {
         ++NbCreations;
-        if (!RefusCreationCours.isEmpty()) {
-            AStatut = TStatut::Echec(RefusCreationCours);
-            return 0;
-        }
+        if (!RefusCreationCours.isEmpty())
+            return TStatutOu<uint32_t>::Echec(RefusCreationCours);
         return FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, ADuree, ASemaines);
     }
     bool SupprimerCours(uint32_t ACours) override

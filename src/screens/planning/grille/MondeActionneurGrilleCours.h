@@ -10,6 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/StatutOu.h"
 #include "screens/hote/HoteEcran.h"
 #include "solver/diagnostic/Symptomes.h"
 #include "values/conteneurs/RessourceEx.h"
@@ -23,7 +24,6 @@
 namespace orv {
 
 class TBaseXiOV;
-class TStatut;
 struct TAccesDemandesReservation;
 
 // The host's base is the open base: courses, relations, requests; local courses are made in its
@@ -43,10 +43,10 @@ public:
 
     // ---- services
     virtual const TAccesDemandesReservation& AccesDemandes() = 0;
-    // A real course (course creation of the course operations); 0 on failure, AStatut then
-    // says why the service refused (success when it gave no reason), for the grid to tell.
-    virtual uint32_t CreerCours(uint32_t AMatiere, uint32_t ADuree, const std::vector<uint32_t>& ARessources,
-                                const TypeDomaine& ASemaines, TStatut& AStatut) = 0;
+    // A real course (course creation of the course operations): its number, else why the
+    // service refused, for the grid to tell.
+    virtual TStatutOu<uint32_t> CreerCours(uint32_t AMatiere, uint32_t ADuree, const std::vector<uint32_t>& ARessources,
+                                           const TypeDomaine& ASemaines) = 0;
     // Deletes the course over all its weeks; false on failure.
     virtual bool SupprimerCours(uint32_t ACours) = 0;
     // The course and its family marked extracted.

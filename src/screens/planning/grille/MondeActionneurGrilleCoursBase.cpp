@@ -6,7 +6,7 @@
 namespace orv {
 
 TMondeActionneurGrilleCoursBase::TMondeActionneurGrilleCoursBase(TBaseXiOV& AXiB, const TypeReglagesPermutation& AReglages)
-    : FXiB(AXiB), FAcces(AccesDemandesReservationBaseOuverte()), FPermutation(AXiB, AReglages)
+    : FXiB(AXiB), FAcces(AccesDemandesReservationDeBase(AXiB)), FPermutation(AXiB, AReglages)
 {
 }
 

@@ -11,6 +11,7 @@
 #include "domain/enums/Enumerations.h"
 #include "grid/cours/PreferencesGrilleCours.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "values/conteneurs/RessourceEx.h"
 #include "values/temps/Domaine.h"
@@ -21,8 +22,6 @@
 #include <vector>
 
 namespace orv {
-
-class TStatut;
 
 // The kinds of a grid operation, in this order.
 enum class TypeOperationGrille : uint8_t { ogCreationEtPlacement, ogPlacement, ogDeplacement, ogCreationDemande };
@@ -49,6 +48,13 @@ struct TypeReponseDomainePlacement
     bool DepositionnementNecessaire = false;
     // The weeks where the course can go.
     TypeDomaine Domaine;
+};
+
+// What a placing gives: the placed course and the residual course (0 for none).
+struct TypeCoursPlaces
+{
+    uint32_t Cours = 0;
+    uint32_t HorsPlacement = 0;
 };
 
 // The diagnosis of the course sheet at a place, over the course's whole weeks.
@@ -116,30 +122,28 @@ public:
     virtual bool LesCoursSontPermutables(uint32_t ACours1, uint32_t ACours2, const TypeDomaine& ADomaine,
                                          bool& AAvecPbMatiere) = 0;
 
-    // ---- services; each answers false (or 0) when the service refused or raised
-    // The resulting course; AHorsPlacement the residual course, 0 for none. ACreerResidus false:
-    // the part of the course outside ADomaine is deleted (the residual lessons the planner
-    // declined when creating a course); true keeps it. AStatut receives success, else the
-    // service's reason, for the grid to tell.
-    virtual uint32_t ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t APlace, bool ACreerResidus,
-                                             const TypeDomaine& ADomaine, bool AImpose, uint32_t& AHorsPlacement,
-                                             TStatut& AStatut) = 0;
-    // AStatut receives why the service refused the weeks (0 answered), for the grid to tell.
-    virtual uint32_t EtendreDomaine(uint32_t ANumeroCours, uint32_t APlace, const TypeDomaine& APotentielAjoute,
-                                    const TypeDomaine& AAjoute, const TypeDomaine& AEnleve, TStatut& AStatut) = 0;
-    // A failure carries the service's reason, for the grid to tell.
+    // ---- services; a failure carries the service's reason (or says it gave none), for the
+    // grid to tell
+    // The placed course and the residual one. ACreerResidus false: the part of the course
+    // outside ADomaine is deleted (the residual lessons the planner declined when creating a
+    // course); true keeps it. A placing that gives no course is a failure.
+    virtual TStatutOu<TypeCoursPlaces> ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t APlace,
+                                                               bool ACreerResidus, const TypeDomaine& ADomaine,
+                                                               bool AImpose) = 0;
+    // The course that holds the weeks afterwards; one that gives no course is a failure.
+    virtual TStatutOu<uint32_t> EtendreDomaine(uint32_t ANumeroCours, uint32_t APlace,
+                                               const TypeDomaine& APotentielAjoute, const TypeDomaine& AAjoute,
+                                               const TypeDomaine& AEnleve) = 0;
     virtual TStatut AppliquerModeleCours(uint32_t ANumeroCours, uint32_t AModele, const TypeDomaine& ADomaine) = 0;
-    // AStatut receives why the service refused the duration (false answered), for the grid to tell.
-    virtual bool ChangerDuree(uint32_t ANumeroCours, bool ADebutDeplace, uint32_t ADuree, const TypeDomaine& ADomaine,
-                              TStatut& AStatut) = 0;
-    // A failure carries the service's reason, for the grid to tell.
+    // A change that leaves the duration as it was is a failure.
+    virtual TStatut ChangerDuree(uint32_t ANumeroCours, bool ADebutDeplace, uint32_t ADuree,
+                                 const TypeDomaine& ADomaine) = 0;
     virtual TStatut Permuter(uint32_t ACours1, uint32_t ACours2, const TypeDomaine& ADomaine, uint32_t& APremier,
                              std::vector<uint32_t>& ACours) = 0;
     // Place and arrange behind its progress window: true on success; AInterrompu when the user
     // stopped it.
     virtual bool PlacerEtAmenager(uint32_t ANumeroCours, uint32_t APlace, bool& AInterrompu) = 0;
-    // The course's old resource replaced by the new one over the weeks. A failure carries the
-    // service's reason, for the grid to tell.
+    // The course's old resource replaced by the new one over the weeks.
     virtual TStatut RemplacerRessource(uint32_t ANumeroCours, const TypeRessourceEx& AAncienne,
                                        const TypeDomaine& ADomaine, const TypeRessourceEx& ANouvelle) = 0;
 

@@ -5,6 +5,8 @@
 #include "editing/placement/DomainePlacement.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <utility>
+
 namespace orv {
 
 TMondeTraitementGrilleBase::TMondeTraitementGrilleBase(TBaseXiOV& AXiB, ISourceDomainePlacement& ASource)
@@ -57,23 +59,30 @@ TypeReponseDomainePlacement TMondeTraitementGrilleBase::DomainePlacement(uint32_
     return r;
 }
 
-uint32_t TMondeTraitementGrilleBase::ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t APlace, bool ACreerResidus,
-                                                            const TypeDomaine& ADomaine, bool AImpose,
-                                                            uint32_t& AHorsPlacement, TStatut& AStatut)
+TStatutOu<TypeCoursPlaces> TMondeTraitementGrilleBase::ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t APlace,
+                                                                              bool ACreerResidus,
+                                                                              const TypeDomaine& ADomaine, bool AImpose)
 {
     const TypeReglagesTraitementGrille& r = Reglages();
     // Lessons left out of the placing make a residual course unless the planner declined them:
     // the service then deletes the part outside the placed weeks. The user's setting of
     // splitting fixed courses has no part in a placement at a chosen place (only the solver's
     // analysis of failures reads it), so the service has no parameter for it.
-    return ModifierPlaceSurDomaineAvecHorsPlacementViaService(
-        ANumeroCours, AHorsPlacement, APlace, r.EtatPourCoursPoseManuellement, ADomaine, AImpose, AImpose,
-        r.PlacementSurJourFerie, r.EtatsOuLeVerrouillageEstActif, DomaineSeance(), !ACreerResidus, &AStatut);
+    TypeCoursPlaces places;
+    TStatut statut;
+    places.Cours = ModifierPlaceSurDomaineAvecHorsPlacementViaService(
+        ANumeroCours, places.HorsPlacement, APlace, r.EtatPourCoursPoseManuellement, ADomaine, AImpose, AImpose,
+        r.PlacementSurJourFerie, r.EtatsOuLeVerrouillageEstActif, DomaineSeance(), !ACreerResidus, &statut);
+    // No course answered without a reason is a failure all the same: the reason then says none
+    // was given.
+    if (places.Cours == 0)
+        return TStatutOu<TypeCoursPlaces>(std::move(statut));
+    return places;
 }
 
-uint32_t TMondeTraitementGrilleBase::EtendreDomaine(uint32_t ANumeroCours, uint32_t APlace,
-                                                   const TypeDomaine& APotentielAjoute, const TypeDomaine& AAjoute,
-                                                   const TypeDomaine& AEnleve, TStatut& AStatut)
+TStatutOu<uint32_t> TMondeTraitementGrilleBase::EtendreDomaine(uint32_t ANumeroCours, uint32_t APlace,
+                                                              const TypeDomaine& APotentielAjoute,
+                                                              const TypeDomaine& AAjoute, const TypeDomaine& AEnleve)
 {
     TypeParamModifExistenceCours p;
     p.DPAAjouter = APotentielAjoute;
@@ -85,8 +94,10 @@ uint32_t TMondeTraitementGrilleBase::EtendreDomaine(uint32_t ANumeroCours, uint3
     p.DeplacementDomaineAEnleverVersDomaineAJouter = true;
     p.PeriodeAffichage = Reglages().DomaineAffichage;
     TTableauNumeros dest;
-    AStatut = ModifierDomainesTableauViaService({ANumeroCours}, p, dest);
-    return AStatut && !dest.empty() ? dest.front() : 0;
+    TStatut statut = ModifierDomainesTableauViaService({ANumeroCours}, p, dest);
+    if (!statut || dest.empty() || dest.front() == 0)
+        return TStatutOu<uint32_t>(std::move(statut));
+    return dest.front();
 }
 
 TStatut TMondeTraitementGrilleBase::AppliquerModeleCours(uint32_t ANumeroCours, uint32_t AModele,

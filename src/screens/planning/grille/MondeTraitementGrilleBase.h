@@ -29,11 +29,10 @@ public:
                                                  uint32_t ADuree, const TypeDomaine& AUneSemaine,
                                                  const TypeDomaine& APeriodeActive, bool AImpose) override;
 
-    uint32_t ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t APlace, bool ACreerResidus,
-                                     const TypeDomaine& ADomaine, bool AImpose, uint32_t& AHorsPlacement,
-                                     TStatut& AStatut) override;
-    uint32_t EtendreDomaine(uint32_t ANumeroCours, uint32_t APlace, const TypeDomaine& APotentielAjoute,
-                            const TypeDomaine& AAjoute, const TypeDomaine& AEnleve, TStatut& AStatut) override;
+    TStatutOu<TypeCoursPlaces> ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t APlace, bool ACreerResidus,
+                                                       const TypeDomaine& ADomaine, bool AImpose) override;
+    TStatutOu<uint32_t> EtendreDomaine(uint32_t ANumeroCours, uint32_t APlace, const TypeDomaine& APotentielAjoute,
+                                       const TypeDomaine& AAjoute, const TypeDomaine& AEnleve) override;
     TStatut AppliquerModeleCours(uint32_t ANumeroCours, uint32_t AModele, const TypeDomaine& ADomaine) override;
     TStatut Permuter(uint32_t ACours1, uint32_t ACours2, const TypeDomaine& ADomaine, uint32_t& APremier,
                      std::vector<uint32_t>& ACours) override;

@@ -10,6 +10,7 @@
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QStringList>
 
@@ -95,38 +96,32 @@ public:
         APb = PbMatiere;
         return Permutables;
     }
-    uint32_t ModifierPlaceSurDomaine(uint32_t n, uint32_t APlace, bool AGarderHors, const TypeDomaine&, bool,
-                                     uint32_t& AHors, TStatut& AStatut) override
+    TStatutOu<TypeCoursPlaces> ModifierPlaceSurDomaine(uint32_t n, uint32_t APlace, bool AGarderHors,
+                                                       const TypeDomaine&, bool) override
     {
         ++NbPlacements;
         HorsGarde = AGarderHors;
         if (ServiceLeve)
             throw Exception(QStringLiteral("service en panne"));
-        AStatut = RefusPlacement;
         if (!RefusPlacement)
-            return 0;
-        AHors = 0;
+            return RefusPlacement;
         Cours[n].Place = APlace;
-        return n;
+        return TypeCoursPlaces{n, 0};
     }
-    uint32_t EtendreDomaine(uint32_t n, uint32_t, const TypeDomaine&, const TypeDomaine&, const TypeDomaine&,
-                            TStatut& AStatut) override
+    TStatutOu<uint32_t> EtendreDomaine(uint32_t n, uint32_t, const TypeDomaine&, const TypeDomaine&,
+                                       const TypeDomaine&) override
     {
-        if (!RefusSemaines.isEmpty()) {
-            AStatut = TStatut::Echec(RefusSemaines);
-            return 0;
-        }
+        if (!RefusSemaines.isEmpty())
+            return TStatutOu<uint32_t>::Echec(RefusSemaines);
         return n;
     }
     TStatut AppliquerModeleCours(uint32_t, uint32_t, const TypeDomaine&) override { return RefusModele; }
-    bool ChangerDuree(uint32_t n, bool ADebutDeplace, uint32_t ADuree, const TypeDomaine&, TStatut& AStatut) override
+    TStatut ChangerDuree(uint32_t n, bool ADebutDeplace, uint32_t ADuree, const TypeDomaine&) override
     {
         Durees << QStringLiteral("%1:%2:%3").arg(n).arg(ADuree).arg(ADebutDeplace ? QStringLiteral("debut") : QStringLiteral("fin"));
-        if (!RefusDuree.isEmpty()) {
-            AStatut = TStatut::Echec(RefusDuree);
-            return false;
-        }
-        return true;
+        if (!RefusDuree.isEmpty())
+            return TStatut::Echec(RefusDuree);
+        return TStatut::Succes();
     }
     TStatut Permuter(uint32_t c1, uint32_t c2, const TypeDomaine&, uint32_t& APremier,
                      std::vector<uint32_t>& ACours) override

@@ -352,12 +352,13 @@ uint32_t EtendreDomaineCours(IMondeTraitementGrille& AMonde, uint32_t ANumeroCou
                              const TypeDomaine& APotentielAjoute, const TypeDomaine& ADomaineCible,
                              const TypeDomaine& ADomaineSource)
 {
-    TStatut statut;
-    const uint32_t c = AMonde.EtendreDomaine(ANumeroCours, APlace, APotentielAjoute, ADomaineCible, ADomaineSource, statut);
+    const TStatutOu<uint32_t> c = AMonde.EtendreDomaine(ANumeroCours, APlace, APotentielAjoute, ADomaineCible, ADomaineSource);
     // The placement stops here: the planner reads why, once.
-    if (c == 0 && !statut)
-        Message(statut.Message(), TitrePlacementImpossible(), TOzMMsgDlgType::MDTAlerte);
-    return c;
+    if (!c) {
+        Message(c.Message(), TitrePlacementImpossible(), TOzMMsgDlgType::MDTAlerte);
+        return 0;
+    }
+    return c.Valeur();
 }
 
 uint32_t PlacerCoursAvecAttente(IMondeTraitementGrille& AMonde, uint32_t ANumeroCours, uint32_t APlace,
@@ -371,11 +372,13 @@ uint32_t PlacerCoursAvecAttente(IMondeTraitementGrille& AMonde, uint32_t ANumero
     uint32_t resultat = 0;
     {
         TAttenteTraitement attente;
-        TStatut statut;
-        resultat = AMonde.ModifierPlaceSurDomaine(ANumeroCours, APlace, ACreerResidus, ADomaine, AImpose,
-                                                  ACoursHorsPlacement, statut);
-        if (resultat == 0) {
-            refus = std::move(statut);
+        const TStatutOu<TypeCoursPlaces> places =
+            AMonde.ModifierPlaceSurDomaine(ANumeroCours, APlace, ACreerResidus, ADomaine, AImpose);
+        if (places) {
+            resultat = places.Valeur().Cours;
+            ACoursHorsPlacement = places.Valeur().HorsPlacement;
+        } else {
+            refus = places.Statut();
             resultat = ANumeroCours;
         }
         TypeCours hors;
@@ -417,11 +420,10 @@ uint32_t ChangerDureeCours(IMondeTraitementGrille& AMonde, uint32_t ANumeroCours
         + T(u"SupGrillNouvelleDureeCours", "Confirmez-vous la nouvelle durée du cours ?");
     if (!AMonde.ConfirmerOuiNon(question, false))
         return 0;
-    if (TStatut statut; !AMonde.ChangerDuree(ANumeroCours, ADebutDeplace, ADuree, ADomaine, statut)) {
-        // The course keeps its duration: the planner reads why, once, when the service said.
-        if (!statut)
-            Message(statut.Message(), T(u"SupTraitementModificationDuree", "Modification de la durée"),
-                    TOzMMsgDlgType::MDTAlerte);
+    if (const TStatut statut = AMonde.ChangerDuree(ANumeroCours, ADebutDeplace, ADuree, ADomaine); !statut) {
+        // The course keeps its duration: the planner reads why, once.
+        Message(statut.Message(), T(u"SupTraitementModificationDuree", "Modification de la durée"),
+                TOzMMsgDlgType::MDTAlerte);
         return 0;
     }
     AMonde.RafraichirListeCourante();

@@ -35,8 +35,6 @@ namespace orv {
 
 namespace {
 
-TFicRechercheSallesLibres* FicheRechercheSallesLibres = nullptr;
-
 QString T(const char16_t* ACle, const char16_t* ADefaut)
 {
     return TxtOuDefaut(ACle, QString::fromUtf16(ADefaut));
@@ -134,7 +132,6 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* AProprietaire, IMo
                                                      const TReglagesEcranSallesLibres& AReglages)
     : TImplFrameAffichageClientGraphique(AProprietaire), D(FairePossede<TDonnees>(AMonde, AReglages))
 {
-    FicheRechercheSallesLibres = this;
     setObjectName(QString::fromLatin1(NomClasse));
     const TypeGenreListe genre = AMonde.GenreListeCourant();
     D->ModeRecherche = genre == TypeGenreListe::GL_Salle ? TypeRechercheSalle::tr_ReservationSalle : TypeRechercheSalle::tr_RechercheSallePourCours;
@@ -471,18 +468,11 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* AProprietaire, IMo
 TFicRechercheSallesLibres::~TFicRechercheSallesLibres()
 {
     D->Monde.DefinirLibresAuMoinsUneSemaine(D->LibresAuMoinsUneSemaine->isChecked());
-    if (FicheRechercheSallesLibres == this)
-        FicheRechercheSallesLibres = nullptr;
 }
 
 void TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
     EnregistrerEcranMonde<TFicRechercheSallesLibres>(ARegistre, NomClasse, AMonde);
-}
-
-TFicRechercheSallesLibres* TFicRechercheSallesLibres::Instance()
-{
-    return FicheRechercheSallesLibres;
 }
 
 TypeRechercheSalle TFicRechercheSallesLibres::Mode() const

@@ -3,7 +3,9 @@
 // course sheet (a selected course or booking request) or for a room booking still to be
 // created. The user gives the criteria, searches, picks a start place in the place grid and
 // ticks rooms in the list of that place; the course is then placed, or created, in those rooms.
-// Its mode is fixed at creation from the current list's genre; one instance at a time.
+// Its mode is fixed at creation from the current list's genre; every state it keeps is its own
+// or its world's, so that two frames over two worlds never meet. The frame is named after its
+// class (NomClasse) among its parent's children.
 //
 //   TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [] { return monde; });
 //
@@ -37,8 +39,6 @@ public:
 
     // Registers the class under its name, its world given by AMonde.
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
-    // The instance shown, null when none.
-    static TFicRechercheSallesLibres* Instance();
 
     TypeRechercheSalle Mode() const;
     TResultatSallesLibres& Resultat();

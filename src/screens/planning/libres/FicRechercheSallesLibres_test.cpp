@@ -550,9 +550,43 @@ TEST_F(SallesLibresEcran, LeRegistreOuvreLEcranSousSonNom)
     QWidget proprietaire;
     QWidget* cadre = registre.Creer(QStringLiteral("TFicRechercheSallesLibres"), &proprietaire);
     EXPECT_NE(dynamic_cast<TFicRechercheSallesLibres*>(cadre), nullptr);
-    EXPECT_EQ(TFicRechercheSallesLibres::Instance(), cadre);
+    EXPECT_EQ(proprietaire.findChild<TFicRechercheSallesLibres*>(QStringLiteral("TFicRechercheSallesLibres")), cadre);
     Possede<QWidget>(cadre).reset();
-    EXPECT_EQ(TFicRechercheSallesLibres::Instance(), nullptr);
+}
+
+// Two frames over two worlds in one process: each keeps its own mode, searches and placings in
+// its own world, and the one that goes writes its setting back to its own world only.
+TEST_F(SallesLibresEcran, DeuxEcransSurDeuxMondesNeSeTouchentPas)
+{
+    Monde autre;
+    autre.SallesEssai = FMonde.SallesEssai;
+    autre.Genre = TypeGenreListe::GL_Salle;
+    autre.AuMoinsUneSemaine = false;
+    FMonde.AuMoinsUneSemaine = true;
+    Ouvrir();
+    QWidget parentAutre;
+    parentAutre.resize(1000, 700);
+    auto* second = TImplFrameAffichage::Construire<TFicRechercheSallesLibres>(&parentAutre, autre);
+    parentAutre.show();
+    second->AfficherDansParent(&parentAutre);
+    second->setGeometry(0, 0, 1000, 700);
+    second->Actualiser();
+    EXPECT_EQ(FFiche->Mode(), TypeRechercheSalle::tr_RechercheSallePourCours);
+    EXPECT_EQ(second->Mode(), TypeRechercheSalle::tr_ReservationSalle);
+
+    Rechercher();
+    ASSERT_EQ(FMonde.Recherches.size(), 1u);
+    EXPECT_TRUE(autre.Recherches.empty());
+    EXPECT_EQ(FMonde.Recherches[0].Mode, TypeRechercheSalle::tr_RechercheSallePourCours);
+
+    // The second frame goes: its world takes its setting back, the first one's is untouched.
+    autre.AuMoinsUneSemaine = true;
+    second->findChild<QCheckBox*>(QStringLiteral("LibresAuMoinsUneSemaine"))->setChecked(false);
+    Possede<QWidget>(second).reset();
+    EXPECT_FALSE(autre.AuMoinsUneSemaine);
+    EXPECT_TRUE(FMonde.AuMoinsUneSemaine);
+    EXPECT_TRUE(autre.Recherches.empty());
+    EXPECT_EQ(FFiche->Mode(), TypeRechercheSalle::tr_RechercheSallePourCours);
 }
 
 TEST(SallesLibresRegistre, SansMondeLAffichageMontreLeCadreProvisoire)
@@ -565,7 +599,6 @@ TEST(SallesLibresRegistre, SansMondeLAffichageMontreLeCadreProvisoire)
     ASSERT_NE(provisoire, nullptr);
     EXPECT_EQ(provisoire->Classe(), QStringLiteral("TFicRechercheSallesLibres"));
     EXPECT_EQ(cadre->parent(), &proprietaire);
-    EXPECT_EQ(TFicRechercheSallesLibres::Instance(), nullptr);
 }
 
 // The sort byte of the user's settings: 0 is the settings' empty column and sorts by name.

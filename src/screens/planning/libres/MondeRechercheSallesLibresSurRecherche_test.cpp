@@ -55,7 +55,7 @@ struct TEnvironnementEcranEssai : IMondeSallesLibres
     void MasquerPatience() override {}
     uint32_t PremiereDemandeSelectionnee() const override { return 0; }
     uint32_t MatiereReservation() override { return 0; }
-    bool CreerCoursSelonFiche(uint32_t, TStatut&) override { return true; }
+    TStatutOu<uint32_t> CreerCoursSelonFiche(uint32_t) override { return 1u; }
     void VerifierLiensSalles(uint32_t) override {}
 };
 

@@ -1,7 +1,6 @@
 #include "screens/planning/traitements/AppelsDemandeReservation.h"
 
 #include "core/serialisation/StatutResultat.h"
-#include "data/acces/Enveloppes.h"
 #include "data/acces/ServicesOV.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/reservations/DemandeReservation.h"
@@ -9,7 +8,6 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/StatutException.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 
 #include <utility>
@@ -88,13 +86,13 @@ QString MsgDemandeNonRetiree()
     return QStringLiteral("La demande de réservation créée pour ce placement n'a pas pu être retirée.");
 }
 
-TAccesDemandesReservation AccesDemandesReservationBaseOuverte()
+TAccesDemandesReservation AccesDemandesReservationDeBase(TBaseXiOV& ABase)
 {
     TAccesDemandesReservation a;
-    a.Service = [] { return enveloppes::ServiceOuvert<IServiceDemandeReservation>(); };
-    a.DemandeExiste = [](uint32_t ANumero) {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
-        return base && base->XiDemandeReservation() && base->XiDemandeReservation()->Existe(ANumero);
+    TBaseXiOV* base = &ABase;
+    a.Service = [base] { return DonnerServiceDemandeReservation(base->ListeProxies()); };
+    a.DemandeExiste = [base](uint32_t ANumero) {
+        return base->XiDemandeReservation() && base->XiDemandeReservation()->Existe(ANumero);
     };
     return a;
 }

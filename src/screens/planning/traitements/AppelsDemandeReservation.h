@@ -1,5 +1,5 @@
 #pragma once
-// The booking-request calls of the screens: thin wrappers over the request service of the open
+// The booking-request calls of the screens: thin wrappers over the request service of a
 // base. Each takes the service, calls one operation and answers a TStatut: success when the
 // service's answer is not an error, else the failure with its reason (the message of what the
 // service raised or of its error answer), which the screen that asked shows; nothing is shown
@@ -11,7 +11,7 @@
 // which the caller shows. The other array calls get an answer only when something failed, so
 // none means every request went through.
 //
-//   TAccesDemandesReservation acces = AccesDemandesReservationBaseOuverte();
+//   TAccesDemandesReservation acces = AccesDemandesReservationDeBase(base);
 //   int32_t n = 0;
 //   if (TStatut s = ModifierEtatDemandes(acces, demandes, TypeEtatDemandeReservation::tdrDemandeValidee, 0, n); !s)
 //       ... s.Message() ...
@@ -30,6 +30,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 struct IServiceDemandeReservation;
 enum class TypeDemandeurDemandeReservation : uint8_t;
 enum class TypeEtatDemandeReservation : uint8_t;
@@ -53,8 +54,8 @@ QString MsgCompteDemandesAbsent();
 QString MsgDemandeNonCreee();
 QString MsgDemandeNonRetiree();
 
-// The service and the requests table of the open base.
-TAccesDemandesReservation AccesDemandesReservationBaseOuverte();
+// The service and the requests table of the base handed in, which outlives the answer.
+TAccesDemandesReservation AccesDemandesReservationDeBase(TBaseXiOV& ABase);
 
 // A success when the created request exists afterwards.
 TStatut CreerDemandeAvecCours(const TAccesDemandesReservation& AAcces, TypeDemandeurDemandeReservation AGenreDemandeur,

@@ -1,6 +1,5 @@
 #include "screens/planning/traitements/SupTraiterCours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/Protections.h"
 #include "business/textes/ListesCours.h"
@@ -137,11 +136,12 @@ private:
 
 } // namespace
 
-bool CoursConcernesTousProteges(TContexteOperationsCours& AContexte, const TOptionsTraiterCours& AOptions)
+bool CoursConcernesTousProteges(TBaseXiOV& ABase, TContexteOperationsCours& AContexte,
+                                const TOptionsTraiterCours& AOptions)
 {
     if ((AOptions.Options & KTraiterCoursRefusProteges) == 0)
         return false;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     uint32_t concernes = 0;
     bool tousProteges = true;
     if (AOptions.DepuisFiche) {
@@ -178,12 +178,12 @@ bool CoursConcernesTousProteges(TContexteOperationsCours& AContexte, const TOpti
     return true;
 }
 
-bool TraiterCours(TContexteOperationsCours& AContexte, const TOperationTraiterCours& AOperation,
+bool TraiterCours(TBaseXiOV& ABase, TContexteOperationsCours& AContexte, const TOperationTraiterCours& AOperation,
                   const std::function<void()>& AApresOperation, const TOptionsTraiterCours& AOptions)
 {
-    if (CoursConcernesTousProteges(AContexte, AOptions))
+    if (CoursConcernesTousProteges(ABase, AContexte, AOptions))
         return false;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TGardeCurseur garde{base.XiCours()->_Courant()};
 
     const std::vector<uint32_t> fiche =

@@ -7,9 +7,10 @@
 //   TOptionsTraiterCours o;
 //   o.DepuisFiche = o.AvecBilan = true;
 //   o.Options = KTraiterCoursRefusProteges;
-//   TraiterCours(ctx, [&](uint32_t c) { return ChangerQuelqueChose(c); }, {}, o);
+//   TraiterCours(base, ctx, [&](uint32_t c) { return ChangerQuelqueChose(c); }, {}, o);
 //
-// The operation runs with its course made current in the course table and answers true when it
+// The courses are those of the base handed in (the operations' base). The operation runs with
+// its course made current in the course table and answers true when it
 // changed the course; it must not reorder the course table. Pending events are let through
 // before each course. Threads: the user-interface thread only.
 
@@ -19,6 +20,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 struct TContexteOperationsCours;
 
 // The bits of TOptionsTraiterCours::Options.
@@ -47,11 +49,12 @@ struct TOptionsTraiterCours
 using TOperationTraiterCours = std::function<bool(uint32_t ANumeroCours)>;
 
 // False when the batch was refused for protection (its message shown, nothing done).
-bool TraiterCours(TContexteOperationsCours& AContexte, const TOperationTraiterCours& AOperation,
+bool TraiterCours(TBaseXiOV& ABase, TContexteOperationsCours& AContexte, const TOperationTraiterCours& AOperation,
                   const std::function<void()>& AApresOperation, const TOptionsTraiterCours& AOptions);
 
 // With the refusal asked: true, after its message, when the batch must not run because every
 // course concerned is protected, or because no course is concerned at all.
-bool CoursConcernesTousProteges(TContexteOperationsCours& AContexte, const TOptionsTraiterCours& AOptions);
+bool CoursConcernesTousProteges(TBaseXiOV& ABase, TContexteOperationsCours& AContexte,
+                                const TOptionsTraiterCours& AOptions);
 
 } // namespace orv

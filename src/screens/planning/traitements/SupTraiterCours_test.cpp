@@ -23,7 +23,7 @@ protected:
     {
         std::vector<uint32_t> vus;
         const bool r = TraiterCours(
-            O.Contexte,
+            *F.Base, O.Contexte,
             [&](uint32_t c) {
                 vus.push_back(c);
                 return AModifies.contains(c);
