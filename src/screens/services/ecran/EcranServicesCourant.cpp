@@ -13,27 +13,27 @@ TFicheAffichageServices* AffichageServicesCourant()
     return composition ? dynamic_cast<TFicheAffichageServices*>(composition->AffichageCourant()) : nullptr;
 }
 
-bool AffichageServicesMontre()
+bool AffichageServicesMontre(TFicheAffichageServices* AEcran)
 {
-    const TFicheAffichageServices* f = AffichageServicesCourant();
+    const TFicheAffichageServices* f = AEcran;
     return f && f->AffichageMontre();
 }
 
-bool LignesServicesSelectionnees()
+bool LignesServicesSelectionnees(TFicheAffichageServices* AEcran)
 {
-    const TFicheAffichageServices* f = AffichageServicesCourant();
+    const TFicheAffichageServices* f = AEcran;
     return f && f->AffichageMontre() && f->LignesSelectionnees();
 }
 
-std::vector<uint32_t> CoursDesLignesServicesSelectionnees()
+std::vector<uint32_t> CoursDesLignesServicesSelectionnees(TFicheAffichageServices* AEcran)
 {
-    const TFicheAffichageServices* f = AffichageServicesCourant();
+    const TFicheAffichageServices* f = AEcran;
     return f && f->AffichageMontre() ? f->CoursDesLignesSelectionnees() : std::vector<uint32_t>{};
 }
 
-void ExtraireTousLesServicesAffiches()
+void ExtraireTousLesServicesAffiches(TFicheAffichageServices* AEcran)
 {
-    if (TFicheAffichageServices* f = AffichageServicesCourant())
+    if (TFicheAffichageServices* f = AEcran)
         f->ExtraireTousLesServices();
 }
 
