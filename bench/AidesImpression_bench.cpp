@@ -42,13 +42,13 @@ TypeOptionsFiltreCours FiltreBanc(std::initializer_list<TypeOptionFiltreCours> A
     return TypeOptionsFiltreCours(r);
 }
 
-void RessourcesDesGrilles(benchmark::State& AState, const std::vector<uint32_t>& ARessources,
+void RessourcesDesGrilles(benchmark::State& AState, TBaseXiOV& ABase, const std::vector<uint32_t>& ARessources,
                           TypeOptionsFiltreCours AFiltre)
 {
     TypeRessourcesParGrille grilles;
     size_t utiles = 0;
     for (auto _ : AState) {
-        DeterminerRessourcesParGrilleDeRessources(ARessources, AFiltre, true, grilles);
+        DeterminerRessourcesParGrilleDeRessources(ABase, ARessources, AFiltre, true, grilles);
         utiles = 0;
         for (const TypeRessourceGrille& g : grilles)
             utiles += g.RessourcesUtiles.size();
@@ -63,14 +63,14 @@ void RessourcesDesGrilles(benchmark::State& AState, const std::vector<uint32_t>&
 void BM_RessourcesClasses(benchmark::State& AState)
 {
     test::TBaseEssaiGeneree& g = test::BaseGenereeUnique(RelationsPourClasses(AState.range(0)));
-    RessourcesDesGrilles(AState, g.Classes,
+    RessourcesDesGrilles(AState, *g.Base, g.Classes,
                          FiltreBanc({impAvecClassePourClasse, impAvecPartiePourClasse, impAvecOptionPourClasse}));
 }
 
 void BM_RessourcesGroupes(benchmark::State& AState)
 {
     test::TBaseEssaiGeneree& g = test::BaseGenereeUnique(RelationsPourClasses(AState.range(0)));
-    RessourcesDesGrilles(AState, g.Groupes, FiltreBanc({impAvecComposantePourGroupe}));
+    RessourcesDesGrilles(AState, *g.Base, g.Groupes, FiltreBanc({impAvecComposantePourGroupe}));
 }
 
 void BM_Titre(benchmark::State& AState)
@@ -100,7 +100,7 @@ void BM_Titre(benchmark::State& AState)
     const TypeDomaine semaines = test::TBaseEssaiVide::Semaines(2, 6);
     QString t;
     for (auto _ : AState) {
-        t = titre.RemplacerBalises(eleve, semaines, 0, 0, 4, TypeLongueurLibelle::tiLibelleLong, false, false);
+        t = titre.RemplacerBalises(*g.Base, eleve, semaines, 0, 0, 4, TypeLongueurLibelle::tiLibelleLong, false, false);
         benchmark::DoNotOptimize(t.constData());
     }
     AState.counters["caracteres"] = double(t.size());

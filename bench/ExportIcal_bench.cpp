@@ -82,9 +82,9 @@ std::vector<uint32_t> RangsEnseignants(TBaseXiOV& ABase)
     return r;
 }
 
-Possede<TExportIcalOV> ExportBanc(const TRenduCoursOV& ARendu, const QString& ADossier)
+Possede<TExportIcalOV> ExportBanc(TBaseXiOV& ABase, const TRenduCoursOV& ARendu, const QString& ADossier)
 {
-    auto e = FairePossede<TExportIcalOV>(DomainePlein, &ARendu, ADossier, false, true, false, false);
+    auto e = FairePossede<TExportIcalOV>(ABase, DomainePlein, &ARendu, ADossier, false, true, false, false);
     e->SetFuseauHoraire("Europe/Paris");
     e->SetHorloge([] { return QDateTime(QDate(2026, 9, 1), QTime(10, 0), QTimeZone::utc()); });
     return e;
@@ -103,7 +103,7 @@ void BM_Memoire(benchmark::State& AState)
     test::TBaseEssaiGeneree& g = BaseBanc(AState.range(0));
     const std::vector<uint32_t> rangs = RangsEnseignants(*g.Base);
     TRenduCoursOV rendu;
-    auto e = ExportBanc(rendu, QString());
+    auto e = ExportBanc(*g.Base, rendu, QString());
     QStringList textes;
     for (auto _ : AState) {
         e->GenererFluxICAL(rangs, 0, textes);
@@ -120,7 +120,7 @@ void BM_Fichiers(benchmark::State& AState)
     test::TBaseEssaiGeneree& g = BaseBanc(AState.range(0));
     QTemporaryDir dossier;
     TRenduCoursOV rendu;
-    auto e = ExportBanc(rendu, dossier.path());
+    auto e = ExportBanc(*g.Base, rendu, dossier.path());
     for (auto _ : AState) {
         if (!e->GenererICALTableauRessource(g.Professeurs, 0, false, true))
             AState.SkipWithError("dossier temporaire refusé");
@@ -136,11 +136,11 @@ void BM_Fichiers(benchmark::State& AState)
 class TMondeBancExportICAL : public test::TMondeExportICALEssai
 {
 public:
-    explicit TMondeBancExportICAL(std::vector<uint32_t> ARangs) : FRangs(std::move(ARangs)) {}
+    TMondeBancExportICAL(TBaseXiOV& ABase, std::vector<uint32_t> ARangs) : FBase(ABase), FRangs(std::move(ARangs)) {}
 
     bool GenererIcal(const TDemandeExportIcal& ADemande) override
     {
-        TExportIcalOV e(ADemande.Semaines, ADemande.Rendu, ADemande.Repertoire, ADemande.AjoutDateNomFichier,
+        TExportIcalOV e(FBase, ADemande.Semaines, ADemande.Rendu, ADemande.Repertoire, ADemande.AjoutDateNomFichier,
                         ADemande.GestionFuseauHoraire, false, ADemande.IgnorerCalendrierVide);
         e.SetFuseauHoraire("Europe/Paris");
         e.SetHorloge([] { return QDateTime(QDate(2026, 9, 1), QTime(10, 0), QTimeZone::utc()); });
@@ -149,6 +149,7 @@ public:
     }
 
 private:
+    TBaseXiOV& FBase;
     std::vector<uint32_t> FRangs;
 };
 
@@ -170,7 +171,7 @@ void BM_Dialogue(benchmark::State& AState)
     test::TBaseEssaiGeneree& g = BaseBanc(AState.range(0));
     const std::vector<uint32_t> rangs = RangsEnseignants(*g.Base);
     QTemporaryDir dossier;
-    TMondeBancExportICAL monde(rangs);
+    TMondeBancExportICAL monde(*g.Base, rangs);
     monde.DossierChoisi = dossier.path();
     const QString cle = QStringLiteral("ImpEnseignantIcal");
     for (auto _ : AState) {

@@ -14,7 +14,6 @@
 #include "app/mondes/cours/EcransSuppressionSelectionProgramme.h"
 #include "app/mondes/cours/TriListeCoursProgramme.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/services/EnveloppesCours.h"
 #include "business/services/MobiliteCours.h"
@@ -81,8 +80,7 @@ TListeNumeros TOperationsCoursMenusProgramme::CoursFiche(bool AAvecFils)
     SurContexteCours([&](TContexteOperationsCours& C) {
         std::vector<uint32_t> cours = ListerCoursFicheSansFilsRedondants(*C.Fiche);
         if (AAvecFils)
-            if (TBaseXiOV* base = DonnerBaseXiOVCourante())
-                cours = RemplacerCoursPeresParLeursFils(*base, cours);
+            cours = RemplacerCoursPeresParLeursFils(C.Fiche->Base(), cours);
         for (const uint32_t c : cours)
             numeros << int32_t(c);
     });
@@ -290,7 +288,8 @@ void TOperationsCoursMenusProgramme::ModifierProprietesPlacement(const TListeNum
 void TOperationsCoursMenusProgramme::AjouterSeance(int32_t ACours)
 {
     SurContexteCours([&](TContexteOperationsCours& C) {
-        TBaseXiOV& base = BaseOVCourante();
+        // The base of the sheet the operation runs on.
+        TBaseXiOV& base = C.Fiche->Base();
         TypeCours cours;
         if (!base.XiCours()->TryGet(uint32_t(ACours), cours))
             return;
@@ -341,7 +340,7 @@ void TOperationsCoursMenusProgramme::CreerCoursParRessource(const TListeRessourc
 void TOperationsCoursMenusProgramme::RechargerFiche(const TListeNumeros& ACours)
 {
     SurContexteCours([&](TContexteOperationsCours& C) {
-        TGardeCurseur garde{BaseOVCourante().XiCours()->_Courant()};
+        TGardeCurseur garde{C.Fiche->Base().XiCours()->_Courant()};
         SelectionnerCoursDansFicheCours(C, VersListeCours(ACours), true, true);
     });
 }
@@ -356,7 +355,7 @@ std::optional<TRegroupementSousPere> TOperationsCoursMenusProgramme::RegrouperSo
 {
     std::optional<TRegroupementSousPere> bilan;
     SurContexteCours([&](TContexteOperationsCours& C) {
-        TBaseXiOV& base = BaseOVCourante();
+        TBaseXiOV& base = C.Fiche->Base();
         TEMPLATE_ENSEMBLE<uint32_t> ensemble;
         for (const int32_t c : ACours)
             ensemble.Ajouter(uint32_t(c));

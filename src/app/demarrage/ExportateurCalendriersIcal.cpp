@@ -7,6 +7,8 @@
 #include "printing/ical/ExportIcalAutomatique.h"
 #include "runtime/application/Progression.h"
 #include "runtime/patience/PatienceSkinnee.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
@@ -17,6 +19,11 @@ class TExportateurCalendriersIcal : public IExportateurAutomatique
 public:
     void ExporterAutomatiquement(int32_t AFrequence) override
     {
+        // The base being saved or closed: the start-up's open base, the one the files manager runs
+        // the exports for.
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        if (!base || !base->ParametresTaches())
+            return;
         TContexteExportIcalAutomatique contexte;
         // The course texts and file options saved under the kind's key in the print catalogue
         // (the automatic export dialog's); none without a catalogue or a declared key.
@@ -29,7 +36,7 @@ public:
         // being written.
         const IPtr<IProgression> progression = CreerPatienceSkinnee(QString(), SXPOPourcentageProgression);
         contexte.Progression = progression.get();
-        ExporterIcalAutomatiqueTousGenres(AFrequence == FrequenceExportFermeture
+        ExporterIcalAutomatiqueTousGenres(*base, AFrequence == FrequenceExportFermeture
                                               ? TypeFrequenceImportExport::FE_Fermeture
                                               : TypeFrequenceImportExport::FE_Enregistrement,
                                           false, contexte);

@@ -44,6 +44,7 @@
 #include "screens/services/calcul/ModeleServices.h"
 #include "screens/services/calcul/TableServices.h"
 #include "screens/services/calcul/TextesServices.h"
+#include "screens/services/ecran/EcranServicesCourant.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -115,7 +116,7 @@ TEST_F(ExportsAffichagesBaseOuverte, LesServicesDesEnseignantsSExportentLigneALi
         auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
         ASSERT_NE(app, nullptr);
         Afficher(*app, QStringLiteral("ETATS.PROFESSEURS.SERVICE"));
-        TFicheAffichageServices* services = TFicheAffichageServices::Instance();
+        TFicheAffichageServices* services = AffichageServicesCourant();
         ASSERT_TRUE(services && services->AffichageMontre()) << "the services display is shown";
         TModeleServices& modele = services->Monde().Modele;
         ASSERT_NE(modele.TableServices(), nullptr);
@@ -180,7 +181,7 @@ TEST_F(ExportsAffichagesBaseOuverte, LaCopieDesServicesDesEnseignantsPrendLesCha
         auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
         ASSERT_NE(app, nullptr);
         Afficher(*app, QStringLiteral("ETATS.PROFESSEURS.SERVICE"));
-        TFicheAffichageServices* services = TFicheAffichageServices::Instance();
+        TFicheAffichageServices* services = AffichageServicesCourant();
         ASSERT_TRUE(services && services->AffichageMontre()) << "the services display is shown";
         TModeleServices& modele = services->Monde().Modele;
         ASSERT_NE(modele.TableServices(), nullptr);

@@ -14,6 +14,7 @@
 #include "screens/cfa/ColonnesProfesseursCFA.h"
 #include "screens/cfa/EcrListeProfesseursCFA.h"
 #include "screens/cfa/FicheSuiviHebdomadaireCFA.h"
+#include "screens/cfa/SuiviHebdomadaireCFACourant.h"
 #include "screens/impression/cfa/FicheImpEnseignantBaseAnnuStat.h"
 #include "screens/impression/cfa/FicheImpEnseignantRealiseParSemaine.h"
 #include "screens/impression/cfa/FicheImpEnseignantRecapitulatifAnnuel.h"
@@ -136,7 +137,7 @@ TEST(ImpressionCFABaseOuverte, SuiviHebdomadaireEnPdfPendantSonAffichage)
                   nullptr);
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
-        TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
+        TFicheSuiviHebdomadaireCFA* suivi = SuiviHebdomadaireCFACourant();
         ASSERT_TRUE(suivi && suivi->Actif()) << "the program shows the weekly follow-up";
         QTemporaryDir dossier;
         ASSERT_TRUE(dossier.isValid());
@@ -183,7 +184,7 @@ TEST(ImpressionCFABaseOuverte, SuiviHebdomadaireUnPdfParEnseignant)
                   nullptr);
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
-        TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
+        TFicheSuiviHebdomadaireCFA* suivi = SuiviHebdomadaireCFACourant();
         ASSERT_TRUE(suivi && suivi->Actif()) << "the program shows the weekly follow-up";
         QTemporaryDir dossier;
         ASSERT_TRUE(dossier.isValid());

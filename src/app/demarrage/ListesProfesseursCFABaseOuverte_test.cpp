@@ -31,6 +31,7 @@
 #include "screens/cfa/EcrListeProfesseursCFA.h"
 #include "screens/cfa/FicheSaisieQuotite.h"
 #include "screens/cfa/FicheSuiviHebdomadaireCFA.h"
+#include "screens/cfa/SuiviHebdomadaireCFACourant.h"
 #include "screens/cfa/MondeSuiviHebdomadaireCFA.h"
 #include "screens/cfa/SuiviHebdomadaireCFA.h"
 #include "screens/cfa/testing/MondeListesProfesseursCFAEssai.h"
@@ -210,7 +211,7 @@ TEST(ListesProfesseursCFABaseOuverte, LeSuiviHebdomadaireMontreLAnneeEtLApportDu
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
         // The follow-up on screen once the display is built.
-        TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
+        TFicheSuiviHebdomadaireCFA* suivi = SuiviHebdomadaireCFACourant();
         ASSERT_NE(suivi, nullptr) << "le programme n'affiche pas le suivi hebdomadaire";
         ASSERT_TRUE(suivi->Actif());
         suivi->Actualiser();
@@ -281,7 +282,7 @@ TEST(ListesProfesseursCFABaseOuverte, LaSelectionDeLaListeRafraichitLeSuivi)
         ASSERT_NE(liste, nullptr);
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
-        TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
+        TFicheSuiviHebdomadaireCFA* suivi = SuiviHebdomadaireCFACourant();
         ASSERT_NE(suivi, nullptr);
         EXPECT_TRUE(suivi->Suivi().Professeurs().empty());
 
@@ -297,7 +298,7 @@ TEST(ListesProfesseursCFABaseOuverte, LaSelectionDeLaListeRafraichitLeSuivi)
         liste->ListeSurSelection();
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
-        suivi = TFicheSuiviHebdomadaireCFA::Instance();
+        suivi = SuiviHebdomadaireCFACourant();
         ASSERT_NE(suivi, nullptr);
         EXPECT_EQ(suivi->Suivi().Professeurs(), std::vector<uint32_t>{prof});
         EXPECT_TRUE(suivi->MessageAucuneSelection()->isHidden());
@@ -342,7 +343,7 @@ TEST(ListesProfesseursCFABaseOuverte, LeDetailDesCoursDuSuiviNommeChaqueEnseigna
                   nullptr);
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
-        TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
+        TFicheSuiviHebdomadaireCFA* suivi = SuiviHebdomadaireCFACourant();
         ASSERT_NE(suivi, nullptr);
         suivi->Actualiser();
         std::vector<uint32_t> choisis = suivi->Suivi().Professeurs();

@@ -138,8 +138,8 @@ TEST(ServicesBaseOuverte, LesServicesChargentLaFicheEtExtraientLesRessources)
         TFicheMenus* menus = FicheMenusProgramme();
         ASSERT_NE(menus, nullptr);
         // What the Extract menu reads of the services display.
-        ASSERT_TRUE(AffichageServicesMontre());
-        ASSERT_EQ(CoursDesLignesServicesSelectionnees(), selection);
+        ASSERT_TRUE(AffichageServicesMontre(fiche));
+        ASSERT_EQ(CoursDesLignesServicesSelectionnees(fiche), selection);
         {
             // Made extracted with its course: taken out first, so that only the command puts it back.
             IPtr<ITransactionBase> t = ANet.CreerTransaction(false);

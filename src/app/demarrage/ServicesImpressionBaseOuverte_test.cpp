@@ -15,6 +15,7 @@
 #include "printing/rapports/FicheimpServiceSalle.h"
 #include "screens/services/calcul/ModeleServices.h"
 #include "screens/services/calcul/TextesServices.h"
+#include "screens/services/ecran/EcranServicesCourant.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
 
 #include <QDir>
@@ -76,7 +77,7 @@ TEST(ServicesImpressionBaseOuverte, ImprimerLesServicesEnPdfDansLOrdreDeLAfficha
                 principal->show();
                 (void)moteur->PermuterSurAdresse(QString::fromLatin1(c.Adresse), true);
                 QCoreApplication::processEvents();
-                TFicheAffichageServices* services = TFicheAffichageServices::Instance();
+                TFicheAffichageServices* services = AffichageServicesCourant();
                 ASSERT_TRUE(services && services->AffichageMontre()) << "the services display is shown";
                 // Deployed down to the main resources (the second level button).
                 services->ClicNiveau(2);

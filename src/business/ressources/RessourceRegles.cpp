@@ -53,17 +53,6 @@ std::vector<uint32_t> EnTableau(const std::set<uint32_t>& AEnsemble)
     return {AEnsemble.begin(), AEnsemble.end()};
 }
 
-// The resources of the genre in the order of genre, name and code, empty articles left out.
-std::vector<uint32_t> RessourcesDeGenreParNom(TBaseXiOV& ABase, TypeGenreRessource AGenre)
-{
-    TXiRessource* table = ABase.XiRessource();
-    TypeRessource masque;
-    masque.Genre = AGenre;
-    std::vector<uint32_t> numeros = table->FIndexParGenreNomEtCode->TrouverNumeros(masque, 1);
-    std::erase_if(numeros, [table](uint32_t n) { return table->EstUnNumeroArticleVide(n); });
-    return numeros;
-}
-
 bool VisiterRessources(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumeros, const TMethodeParcours& AMethode,
                        void* AParametre)
 {
@@ -81,6 +70,16 @@ bool VisiterRessources(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumeros, 
 }
 
 } // namespace
+
+std::vector<uint32_t> RessourcesDeGenreParNom(TBaseXiOV& ABase, TypeGenreRessource AGenre)
+{
+    TXiRessource* table = ABase.XiRessource();
+    TypeRessource masque;
+    masque.Genre = AGenre;
+    std::vector<uint32_t> numeros = table->FIndexParGenreNomEtCode->TrouverNumeros(masque, 1);
+    std::erase_if(numeros, [table](uint32_t n) { return table->EstUnNumeroArticleVide(n); });
+    return numeros;
+}
 
 // ---- TRessource
 

@@ -90,6 +90,7 @@ int32_t ListerOptionsDeClasse(uint32_t ANumeroClasse, std::vector<uint32_t>& APa
 uint32_t NumeroOptionDeClasseParNomEtCode(uint32_t ANumeroClasse, const QString& ANom, const QString& ACode);
 // The resources of the genre but its empty article, by genre, name and code.
 void ListerRessourcesDeGenre(TypeGenreRessource AGenre, std::vector<uint32_t>& AListe);
+std::vector<uint32_t> RessourcesDeGenreParNom(TBaseXiOV& ABase, TypeGenreRessource AGenre);
 // The same by genre, code and name; their count.
 int32_t ListerRessourcesDeGenreParCode(TypeGenreRessource AGenre, std::vector<uint32_t>& AListe);
 // The subjects of the resource's courses over the year, ascending, once.

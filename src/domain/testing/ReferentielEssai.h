@@ -7,8 +7,8 @@
 
 namespace orv::test {
 
-// Answers the number the test sets; the rest of the connected user is an anonymous user with no
-// rights.
+// Answers the number and ident the test sets; the rest of the connected user is an anonymous user
+// with no rights.
 class TUtilisateurConnecteFactice : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte
 {
 public:
@@ -16,7 +16,7 @@ public:
     uint32_t GetNumero() override { return Numero; }
     uint8_t GetGenre() override { return 0; }
     TypeLoginCrypte GetLogin() override { return {}; }
-    uint32_t GetIdent() override { return 0; }
+    uint32_t GetIdent() override { return Ident; }
     void SetIdentSiNecessaire() override {}
     uint8_t GetGenreConnexion() override { return 0; }
     void SetGenreConnexion(uint8_t) override {}
@@ -33,6 +33,7 @@ public:
     }
 
     uint32_t Numero = 0;
+    uint32_t Ident = 0;
 };
 
 // Gives the table a persistence that numbers its idents (held by the table).

@@ -2,7 +2,6 @@
 
 #include "printing/aides/LibellesLongs.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
@@ -27,9 +26,9 @@ bool AvecChoix(uint8_t AChoix, uint8_t AElement)
     return (AChoix >> AElement) & 1u;
 }
 
-bool LireRessourceChoix(uint32_t ANumero, TypeRessource& ARessource)
+bool LireRessourceChoix(TBaseXiOV& ABase, uint32_t ANumero, TypeRessource& ARessource)
 {
-    return ANumero != 0 && BaseOVCourante().XiRessource()->TryGet(ANumero, ARessource);
+    return ANumero != 0 && ABase.XiRessource()->TryGet(ANumero, ARessource);
 }
 
 // A class under a choice, with the long label already looked up (empty when not).
@@ -45,9 +44,8 @@ void AjouterElementsClasse(TypeParametresAffichage& AElements, uint8_t AChoix, c
 }
 
 // The class of a part's partition, 0 when none.
-uint32_t ClasseDePartie(uint32_t ANumeroPartie)
+uint32_t ClasseDePartie(TBaseXiOV& base, uint32_t ANumeroPartie)
 {
-    TBaseXiOV& base = BaseOVCourante();
     const uint32_t partition = base.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ANumeroPartie);
     TypePartition p;
     return partition != 0 && base.XiPartition()->TryGet(partition, p) ? p.NumeroClasse : 0;
@@ -55,13 +53,13 @@ uint32_t ClasseDePartie(uint32_t ANumeroPartie)
 
 // With PAI_Diplome asked, the part's class under the class choice (no long label), then
 // PAI_Diplome; PAI_Partition when asked.
-void AjouterClasseDePartie(TypeParametresAffichage& AElements, uint32_t ANumeroPartie, uint8_t AChoixClasse,
+void AjouterClasseDePartie(TBaseXiOV& ABase, TypeParametresAffichage& AElements, uint32_t ANumeroPartie, uint8_t AChoixClasse,
                            const TypeParametresAffichage& AParamAffichage)
 {
     if (AParamAffichage.Contient(PAI::PAI_Diplome)) {
         TypeRessource classe;
-        const uint32_t numeroClasse = ClasseDePartie(ANumeroPartie);
-        const QString code = LireRessourceChoix(numeroClasse, classe) ? classe.Code.trimmed() : QString();
+        const uint32_t numeroClasse = ClasseDePartie(ABase, ANumeroPartie);
+        const QString code = LireRessourceChoix(ABase, numeroClasse, classe) ? classe.Code.trimmed() : QString();
         AjouterElementsClasse(AElements, AChoixClasse, code, QString());
         AElements.Inclure(PAI::PAI_Diplome);
     }
@@ -69,11 +67,11 @@ void AjouterClasseDePartie(TypeParametresAffichage& AElements, uint32_t ANumeroP
         AElements.Inclure(PAI::PAI_Partition);
 }
 
-void AjouterElementsPartie(TypeParametresAffichage& AElements, const TypeRessource& APartie, uint32_t ANumeroPartie,
+void AjouterElementsPartie(TBaseXiOV& ABase, TypeParametresAffichage& AElements, const TypeRessource& APartie, uint32_t ANumeroPartie,
                            uint8_t AChoixClasse, uint8_t AChoixPartie, const QString& ALibelleLong,
                            const TypeParametresAffichage& AParamAffichage)
 {
-    AjouterClasseDePartie(AElements, ANumeroPartie, AChoixClasse, AParamAffichage);
+    AjouterClasseDePartie(ABase, AElements, ANumeroPartie, AChoixClasse, AParamAffichage);
     if (AvecChoix(AChoixPartie, impAffCode))
         AElements.Inclure(PAI::PAI_CodeTDOpt);
     if (AvecChoix(AChoixPartie, impAffLibLong))
@@ -82,18 +80,17 @@ void AjouterElementsPartie(TypeParametresAffichage& AElements, const TypeRessour
         AElements.Inclure(PAI::PAI_NomTDOpt);
 }
 
-QString TexteDiplome(uint32_t ANumero, const TypeParametresAffichage& AElements)
+QString TexteDiplome(TBaseXiOV& ABase, uint32_t ANumero, const TypeParametresAffichage& AElements)
 {
-    return BaseOVCourante().RequetesVisuClasse()->GetNomDiplomeTdOptSelonParams(ANumero, AElements,
-                                                                              SeparateurChoixRendu);
+    return ABase.RequetesVisuClasse()->GetNomDiplomeTdOptSelonParams(ANumero, AElements, SeparateurChoixRendu);
 }
 
 } // namespace
 
-QString TImpChoixRendu::StrEnseignantSelonRendu(uint32_t ANumero, TypeRenduProf ARendu)
+QString TImpChoixRendu::StrEnseignantSelonRendu(TBaseXiOV& ABase, uint32_t ANumero, TypeRenduProf ARendu)
 {
     TypeRessource r;
-    if (!LireRessourceChoix(ANumero, r))
+    if (!LireRessourceChoix(ABase, ANumero, r))
         return {};
     TypeParametresAffichage e;
     if (AvecChoix(ARendu, impAffProfCode))
@@ -109,18 +106,18 @@ QString TImpChoixRendu::StrEnseignantSelonRendu(uint32_t ANumero, TypeRenduProf 
         e.Inclure(PAI::PAI_Prenom);
     if (AvecChoix(ARendu, impAffProfInitialePrenom))
         e.Inclure(PAI::PAI_InitialeDuPrenom);
-    return BaseOVCourante().RequetesVisuProfesseur()->GetNomEnseignantSelonParametres(ANumero, e, SeparateurChoixRendu);
+    return ABase.RequetesVisuProfesseur()->GetNomEnseignantSelonParametres(ANumero, e, SeparateurChoixRendu);
 }
 
-QString TImpChoixRendu::StrDiplomeSelonRenduEtParams(uint32_t ANumero, TypeRenduDiplome ARendu,
+QString TImpChoixRendu::StrDiplomeSelonRenduEtParams(TBaseXiOV& ABase, uint32_t ANumero, TypeRenduDiplome ARendu,
                                                      const TypeParametresAffichage& AParamAffichage)
 {
     TypeRessource r;
-    if (!LireRessourceChoix(ANumero, r))
+    if (!LireRessourceChoix(ABase, ANumero, r))
         return {};
     TypeParametresAffichage e;
     if (r.Genre == TypeGenreRessource::TD || r.Genre == TypeGenreRessource::Option)
-        AjouterClasseDePartie(e, ANumero, ARendu, AParamAffichage);
+        AjouterClasseDePartie(ABase, e, ANumero, ARendu, AParamAffichage);
     if (AvecChoix(ARendu, impAffCode)) {
         e.Inclure(PAI::PAI_CodeTDOpt);
         e.Inclure(PAI::PAI_CodeDiplome);
@@ -129,57 +126,57 @@ QString TImpChoixRendu::StrDiplomeSelonRenduEtParams(uint32_t ANumero, TypeRendu
     if (AvecChoix(ARendu, impAffLibLong)) {
         e.Inclure(PAI::PAI_LibelleLongTDOpt);
         e.Inclure(PAI::PAI_LibelleLongDiplome);
-        libelleLong = DonnerLibelleLongClasse(ANumero).trimmed();
+        libelleLong = DonnerLibelleLongClasse(ABase, ANumero).trimmed();
     }
     if (AvecChoix(ARendu, impAffLibelle) || (r.Code.trimmed().isEmpty() && libelleLong.isEmpty())) {
         e.Inclure(PAI::PAI_NomTDOpt);
         e.Inclure(PAI::PAI_NomDiplome);
     }
     e.Inclure(PAI::PAI_SansChevrons);
-    return TexteDiplome(ANumero, e);
+    return TexteDiplome(ABase, ANumero, e);
 }
 
-QString TImpChoixRendu::StrDiplomeTDOptionSelonRenduEtParams(uint32_t ANumero, const TRenduCoursOV& ARendu,
+QString TImpChoixRendu::StrDiplomeTDOptionSelonRenduEtParams(TBaseXiOV& ABase, uint32_t ANumero, const TRenduCoursOV& ARendu,
                                                              const TypeParametresAffichage& AParamAffichage)
 {
     TypeRessource r;
-    if (!LireRessourceChoix(ANumero, r))
+    if (!LireRessourceChoix(ABase, ANumero, r))
         return {};
-    const QString libelleLong = DonnerLibelleLongClasse(ANumero).trimmed();
+    const QString libelleLong = DonnerLibelleLongClasse(ABase, ANumero).trimmed();
     TypeParametresAffichage e;
     switch (r.Genre) {
     case TypeGenreRessource::Classe:
         AjouterElementsClasse(e, ARendu.RenduDiplome, r.Code.trimmed(), libelleLong);
         break;
     case TypeGenreRessource::TD:
-        AjouterElementsPartie(e, r, ANumero, ARendu.RenduDiplome, ARendu.RenduTD, libelleLong, AParamAffichage);
+        AjouterElementsPartie(ABase, e, r, ANumero, ARendu.RenduDiplome, ARendu.RenduTD, libelleLong, AParamAffichage);
         break;
     case TypeGenreRessource::Option:
-        AjouterElementsPartie(e, r, ANumero, ARendu.RenduDiplome, ARendu.RenduOption, libelleLong, AParamAffichage);
+        AjouterElementsPartie(ABase, e, r, ANumero, ARendu.RenduDiplome, ARendu.RenduOption, libelleLong, AParamAffichage);
         break;
     default: break;
     }
     e.Inclure(PAI::PAI_SansChevrons);
-    return TexteDiplome(ANumero, e);
+    return TexteDiplome(ABase, ANumero, e);
 }
 
-QString TImpChoixRendu::StrRegroupementSelonRendu(uint32_t ANumero, TypeRenduGroupe ARendu)
+QString TImpChoixRendu::StrRegroupementSelonRendu(TBaseXiOV& ABase, uint32_t ANumero, TypeRenduGroupe ARendu)
 {
     TypeRessource r;
-    if (!LireRessourceChoix(ANumero, r))
+    if (!LireRessourceChoix(ABase, ANumero, r))
         return {};
     TypeParametresAffichage e;
     if (AvecChoix(ARendu, impAffCode))
         e.Inclure(PAI::PAI_Code);
     if (AvecChoix(ARendu, impAffLibelle) || r.Code.trimmed().isEmpty())
         e.Inclure(PAI::PAI_Nom);
-    return BaseOVCourante().RequetesVisuGroupe()->GetNomRegroupementSelonParametres(ANumero, e, SeparateurChoixRendu);
+    return ABase.RequetesVisuGroupe()->GetNomRegroupementSelonParametres(ANumero, e, SeparateurChoixRendu);
 }
 
-QString TImpChoixRendu::StrMatiereSelonRendu(uint32_t ANumero, TypeRenduMatiere ARendu)
+QString TImpChoixRendu::StrMatiereSelonRendu(TBaseXiOV& ABase, uint32_t ANumero, TypeRenduMatiere ARendu)
 {
     TypeMatiere m;
-    if (ANumero == 0 || !BaseOVCourante().XiMatiere()->TryGet(ANumero, m))
+    if (ANumero == 0 || !ABase.XiMatiere()->TryGet(ANumero, m))
         return {};
     TypeParametresAffichage e;
     QString code;
@@ -194,13 +191,13 @@ QString TImpChoixRendu::StrMatiereSelonRendu(uint32_t ANumero, TypeRenduMatiere 
     }
     if (AvecChoix(ARendu, impAffLibelle) || (code.trimmed().isEmpty() && libelleLong.trimmed().isEmpty()))
         e.Inclure(PAI::PAI_Nom);
-    return BaseOVCourante().RequetesVisuMatiere()->GetNomMatiereSelonParametres(ANumero, e, SeparateurChoixRendu);
+    return ABase.RequetesVisuMatiere()->GetNomMatiereSelonParametres(ANumero, e, SeparateurChoixRendu);
 }
 
-QString TImpChoixRendu::StrSalleSelonRendu(uint32_t ANumero, TypeRenduSalle ARendu)
+QString TImpChoixRendu::StrSalleSelonRendu(TBaseXiOV& ABase, uint32_t ANumero, TypeRenduSalle ARendu)
 {
     TypeRessource r;
-    if (!LireRessourceChoix(ANumero, r))
+    if (!LireRessourceChoix(ABase, ANumero, r))
         return {};
     TypeParametresAffichage e;
     QString code;
@@ -211,11 +208,11 @@ QString TImpChoixRendu::StrSalleSelonRendu(uint32_t ANumero, TypeRenduSalle ARen
     }
     if (AvecChoix(ARendu, impAffLibLong)) {
         e.Inclure(PAI::PAI_LibelleLong);
-        libelleLong = DonnerLibelleLongSalle(ANumero).trimmed();
+        libelleLong = DonnerLibelleLongSalle(ABase, ANumero).trimmed();
     }
     if (AvecChoix(ARendu, impAffLibelle) || (code.trimmed().isEmpty() && libelleLong.isEmpty()))
         e.Inclure(PAI::PAI_Nom);
-    return BaseOVCourante().RequetesVisuSalle()->GetNomSalleSelonParametres(ANumero, e, SeparateurChoixRendu);
+    return ABase.RequetesVisuSalle()->GetNomSalleSelonParametres(ANumero, e, SeparateurChoixRendu);
 }
 
 } // namespace orv

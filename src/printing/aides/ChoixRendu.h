@@ -15,18 +15,20 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TImpChoixRendu
 {
 public:
-    static QString StrEnseignantSelonRendu(uint32_t ANumero, TypeRenduProf ARendu);
-    static QString StrDiplomeSelonRenduEtParams(uint32_t ANumero, TypeRenduDiplome ARendu,
+    static QString StrEnseignantSelonRendu(TBaseXiOV& ABase, uint32_t ANumero, TypeRenduProf ARendu);
+    static QString StrDiplomeSelonRenduEtParams(TBaseXiOV& ABase, uint32_t ANumero, TypeRenduDiplome ARendu,
                                                 const TypeParametresAffichage& AParamAffichage);
-    static QString StrDiplomeTDOptionSelonRenduEtParams(uint32_t ANumero, const TRenduCoursOV& ARendu,
+    static QString StrDiplomeTDOptionSelonRenduEtParams(TBaseXiOV& ABase, uint32_t ANumero, const TRenduCoursOV& ARendu,
                                                         const TypeParametresAffichage& AParamAffichage);
-    static QString StrRegroupementSelonRendu(uint32_t ANumero, TypeRenduGroupe ARendu);
+    static QString StrRegroupementSelonRendu(TBaseXiOV& ABase, uint32_t ANumero, TypeRenduGroupe ARendu);
     // ANumero is a subject number.
-    static QString StrMatiereSelonRendu(uint32_t ANumero, TypeRenduMatiere ARendu);
-    static QString StrSalleSelonRendu(uint32_t ANumero, TypeRenduSalle ARendu);
+    static QString StrMatiereSelonRendu(TBaseXiOV& ABase, uint32_t ANumero, TypeRenduMatiere ARendu);
+    static QString StrSalleSelonRendu(TBaseXiOV& ABase, uint32_t ANumero, TypeRenduSalle ARendu);
 };
 
 } // namespace orv

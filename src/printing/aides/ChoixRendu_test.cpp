@@ -71,32 +71,32 @@ TEST_F(ChoixRenduEssai, ElementsDemandes)
     };
     const std::vector<Cas> cas = {
         {"enseignant sans code, prénom : nom et prénom",
-         [&] { return TImpChoixRendu::StrEnseignantSelonRendu(F.Martin, Choix({impAffProfPrenom})); },
+         [&] { return TImpChoixRendu::StrEnseignantSelonRendu(*F.Base, F.Martin, Choix({impAffProfPrenom})); },
          [&] { return Professeur(F.Martin, {PA::PAI_Nom, PA::PAI_Prenom}); }},
         {"enseignant avec code, prénom : prénom seul",
-         [&] { return TImpChoixRendu::StrEnseignantSelonRendu(F.Durand, Choix({impAffProfPrenom})); },
+         [&] { return TImpChoixRendu::StrEnseignantSelonRendu(*F.Base, F.Durand, Choix({impAffProfPrenom})); },
          [&] { return Professeur(F.Durand, {PA::PAI_Prenom}); }},
         {"majuscules sans le nom : rien",
-         [&] { return TImpChoixRendu::StrEnseignantSelonRendu(F.Durand, Choix({impAffProfNomMajuscule, impAffProfCode})); },
+         [&] { return TImpChoixRendu::StrEnseignantSelonRendu(*F.Base, F.Durand, Choix({impAffProfNomMajuscule, impAffProfCode})); },
          [&] { return Professeur(F.Durand, {PA::PAI_Code}); }},
         {"majuscules avec le nom",
-         [&] { return TImpChoixRendu::StrEnseignantSelonRendu(F.Durand, Choix({impAffProfNomMajuscule, impAffProfNom})); },
+         [&] { return TImpChoixRendu::StrEnseignantSelonRendu(*F.Base, F.Durand, Choix({impAffProfNomMajuscule, impAffProfNom})); },
          [&] { return Professeur(F.Durand, {PA::PAI_Nom, PA::PAI_EnMajuscule}); }},
         {"matière sans code : son nom",
-         [&] { return TImpChoixRendu::StrMatiereSelonRendu(matiere, Choix({impAffCode})); },
+         [&] { return TImpChoixRendu::StrMatiereSelonRendu(*F.Base, matiere, Choix({impAffCode})); },
          [&] {
              return F.Base->RequetesVisuMatiere()->GetNomMatiereSelonParametres(matiere, {PA::PAI_Code, PA::PAI_Nom},
                                                                                QStringLiteral(" - "));
          }},
         {"salle sans libellé long : son nom",
-         [&] { return TImpChoixRendu::StrSalleSelonRendu(F.Salle101, Choix({impAffLibLong})); },
+         [&] { return TImpChoixRendu::StrSalleSelonRendu(*F.Base, F.Salle101, Choix({impAffLibLong})); },
          [&] { return Salle(F.Salle101, {PA::PAI_LibelleLong, PA::PAI_Nom}); }},
         {"salle, code et libellé long absent : le code",
-         [&] { return TImpChoixRendu::StrSalleSelonRendu(F.Salle101, Choix({impAffCode, impAffLibLong})); },
+         [&] { return TImpChoixRendu::StrSalleSelonRendu(*F.Base, F.Salle101, Choix({impAffCode, impAffLibLong})); },
          [&] { return Salle(F.Salle101, {PA::PAI_Code, PA::PAI_LibelleLong}); }},
         {"partie avec sa classe",
          [&] {
-             return TImpChoixRendu::StrDiplomeSelonRenduEtParams(F.TD6AG1, Choix({impAffLibelle}), {PA::PAI_Diplome});
+             return TImpChoixRendu::StrDiplomeSelonRenduEtParams(*F.Base, F.TD6AG1, Choix({impAffLibelle}), {PA::PAI_Diplome});
          },
          [&] {
              return F.Base->RequetesVisuClasse()->GetNomDiplomeTdOptSelonParams(
@@ -110,7 +110,7 @@ TEST_F(ChoixRenduEssai, ElementsDemandes)
         EXPECT_FALSE(obtenu.isEmpty());
         EXPECT_EQ(obtenu, c.Attendu());
     }
-    const QString partie = TImpChoixRendu::StrDiplomeSelonRenduEtParams(F.TD6AG1, Choix({impAffLibelle}),
+    const QString partie = TImpChoixRendu::StrDiplomeSelonRenduEtParams(*F.Base, F.TD6AG1, Choix({impAffLibelle}),
                                                                        {PA::PAI_Diplome});
     EXPECT_TRUE(partie.contains(F.Base->XiRessource()->Get(F.Classe6A).Nom)) << partie.toStdString();
 }
@@ -118,14 +118,14 @@ TEST_F(ChoixRenduEssai, ElementsDemandes)
 TEST_F(ChoixRenduEssai, NumeroInconnu)
 {
     TRenduCoursOV rendu;
-    EXPECT_EQ(TImpChoixRendu::StrEnseignantSelonRendu(99999, rendu.RenduProf), QString());
-    EXPECT_EQ(TImpChoixRendu::StrDiplomeSelonRenduEtParams(99999, rendu.RenduDiplome, {}), QString());
-    EXPECT_EQ(TImpChoixRendu::StrDiplomeTDOptionSelonRenduEtParams(99999, rendu, {}), QString());
-    EXPECT_EQ(TImpChoixRendu::StrRegroupementSelonRendu(0, rendu.RenduGroupe), QString());
-    EXPECT_EQ(TImpChoixRendu::StrMatiereSelonRendu(99999, rendu.RenduMatiere), QString());
-    EXPECT_EQ(TImpChoixRendu::StrSalleSelonRendu(99999, rendu.RenduSalle), QString());
-    EXPECT_FALSE(TImpChoixRendu::StrDiplomeTDOptionSelonRenduEtParams(F.Latin6A, rendu, {PA::PAI_Diplome}).isEmpty());
-    EXPECT_FALSE(TImpChoixRendu::StrRegroupementSelonRendu(F.Langues, rendu.RenduGroupe).isEmpty());
+    EXPECT_EQ(TImpChoixRendu::StrEnseignantSelonRendu(*F.Base, 99999, rendu.RenduProf), QString());
+    EXPECT_EQ(TImpChoixRendu::StrDiplomeSelonRenduEtParams(*F.Base, 99999, rendu.RenduDiplome, {}), QString());
+    EXPECT_EQ(TImpChoixRendu::StrDiplomeTDOptionSelonRenduEtParams(*F.Base, 99999, rendu, {}), QString());
+    EXPECT_EQ(TImpChoixRendu::StrRegroupementSelonRendu(*F.Base, 0, rendu.RenduGroupe), QString());
+    EXPECT_EQ(TImpChoixRendu::StrMatiereSelonRendu(*F.Base, 99999, rendu.RenduMatiere), QString());
+    EXPECT_EQ(TImpChoixRendu::StrSalleSelonRendu(*F.Base, 99999, rendu.RenduSalle), QString());
+    EXPECT_FALSE(TImpChoixRendu::StrDiplomeTDOptionSelonRenduEtParams(*F.Base, F.Latin6A, rendu, {PA::PAI_Diplome}).isEmpty());
+    EXPECT_FALSE(TImpChoixRendu::StrRegroupementSelonRendu(*F.Base, F.Langues, rendu.RenduGroupe).isEmpty());
 }
 
 } // namespace orv

@@ -1,8 +1,9 @@
 #include "printing/aides/CleUnique.h"
 
-#include "business/parcours/BaseCourante.h"
-#include "business/textes/AffichageEleve.h"
+#include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/visu/ParametresAffichage.h"
 #include "timetable/visu/RequetesVisuClasse.h"
@@ -13,26 +14,25 @@
 
 namespace orv {
 
-QString TCleUnique::StrEleve(uint32_t ANumeroEleve, const QString& ASeparateur)
+QString TCleUnique::StrEleve(TBaseXiOV& ABase, uint32_t ANumeroEleve, const QString& ASeparateur)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    QString r = base.RequetesVisuEleve()
+    QString r = ABase.RequetesVisuEleve()
                     ->GetNomEtudiantSelonParametres(ANumeroEleve, {TypeParametreAffichage::PAI_Nom,
                                                                    TypeParametreAffichage::PAI_Prenom})
                     .trimmed();
-    QString date;
-    TexteDateEleve(ANumeroEleve, date);
-    date = date.trimmed();
-    if (!date.isEmpty())
-        r += ASeparateur + date;
+    TypeEleve eleve;
+    if (ABase.XiEleve()->TryGet(ANumeroEleve, eleve) && eleve.InfoNaissance.Date.Valeur() > 0) {
+        const QString date = DateToStr(eleve.InfoNaissance.Date, FormatSettingsFrancais()).trimmed();
+        if (!date.isEmpty())
+            r += ASeparateur + date;
+    }
     return r;
 }
 
-QString TCleUnique::StrRessource(uint32_t ANumeroRessource, const QString& ASeparateur)
+QString TCleUnique::StrRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, const QString& ASeparateur)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeRessource r;
-    if (ANumeroRessource == 0 || !base.XiRessource()->TryGet(ANumeroRessource, r))
+    if (ANumeroRessource == 0 || !ABase.XiRessource()->TryGet(ANumeroRessource, r))
         return {};
     using P = TypeParametreAffichage;
     TypeParametresAffichage elements{P::PAI_Code,     P::PAI_Nom,       P::PAI_Prenom,
@@ -40,17 +40,17 @@ QString TCleUnique::StrRessource(uint32_t ANumeroRessource, const QString& ASepa
                                      P::PAI_NomTDOpt,  P::PAI_CodeDiplome, P::PAI_NomDiplome};
     switch (r.Genre) {
     case TypeGenreRessource::Professeur:
-        return base.RequetesVisuProfesseur()->GetNomEnseignantSelonParametres(ANumeroRessource, elements, ASeparateur);
+        return ABase.RequetesVisuProfesseur()->GetNomEnseignantSelonParametres(ANumeroRessource, elements, ASeparateur);
     case TypeGenreRessource::TD:
         elements.Exclure(P::PAI_CodeDiplome);
-        return base.RequetesVisuClasse()->GetNomDiplomeTdOptSelonParams(ANumeroRessource, elements, ASeparateur);
+        return ABase.RequetesVisuClasse()->GetNomDiplomeTdOptSelonParams(ANumeroRessource, elements, ASeparateur);
     case TypeGenreRessource::Classe:
     case TypeGenreRessource::Option:
-        return base.RequetesVisuClasse()->GetNomDiplomeTdOptSelonParams(ANumeroRessource, elements, ASeparateur);
+        return ABase.RequetesVisuClasse()->GetNomDiplomeTdOptSelonParams(ANumeroRessource, elements, ASeparateur);
     case TypeGenreRessource::Salle:
-        return base.RequetesVisuSalle()->GetNomSalleSelonParametres(ANumeroRessource, elements, ASeparateur);
+        return ABase.RequetesVisuSalle()->GetNomSalleSelonParametres(ANumeroRessource, elements, ASeparateur);
     case TypeGenreRessource::Groupe:
-        return base.RequetesVisuGroupe()->GetNomRegroupementSelonParametres(ANumeroRessource, elements, ASeparateur);
+        return ABase.RequetesVisuGroupe()->GetNomRegroupementSelonParametres(ANumeroRessource, elements, ASeparateur);
     }
     return {};
 }

@@ -8,13 +8,15 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TCleUnique
 {
 public:
     // Name and first name, then ASeparateur and the date of birth when the student has one.
-    static QString StrEleve(uint32_t ANumeroEleve, const QString& ASeparateur);
+    static QString StrEleve(TBaseXiOV& ABase, uint32_t ANumeroEleve, const QString& ASeparateur);
     // The code, names and class of the resource joined by ASeparateur, as its genre shows them.
-    static QString StrRessource(uint32_t ANumeroRessource, const QString& ASeparateur);
+    static QString StrRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, const QString& ASeparateur);
 };
 
 } // namespace orv

@@ -1,6 +1,5 @@
 #include "printing/aides/LibellesLongs.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/services/EnveloppesRessources.h"
 #include "domain/etablissements/LibelleClasse.h"
@@ -12,10 +11,10 @@ namespace orv {
 
 namespace {
 
-bool RessourceExiste(uint32_t ANumeroRessource, TypeRessource* ARessource = nullptr)
+bool RessourceExiste(TBaseXiOV& ABase, uint32_t ANumeroRessource, TypeRessource* ARessource = nullptr)
 {
     TypeRessource r;
-    const bool existe = ANumeroRessource != 0 && BaseOVCourante().XiRessource()->TryGet(ANumeroRessource, r);
+    const bool existe = ANumeroRessource != 0 && ABase.XiRessource()->TryGet(ANumeroRessource, r);
     if (existe && ARessource)
         *ARessource = r;
     return existe;
@@ -23,54 +22,48 @@ bool RessourceExiste(uint32_t ANumeroRessource, TypeRessource* ARessource = null
 
 } // namespace
 
-QString DonnerLibelleLongClasseCourante()
+QString DonnerLibelleLongClasseCourante(TBaseXiOV& ABase)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TGardeCurseur garde(base.XiLibelleClasse()->_Courant());
-    return base.XiLibelleClasse()->NomCompletDeClasseNumero(base.XiRessource()->_Courant()->Numero());
+    const TGardeCurseur garde(ABase.XiLibelleClasse()->_Courant());
+    return ABase.XiLibelleClasse()->NomCompletDeClasseNumero(ABase.XiRessource()->_Courant()->Numero());
 }
 
-QString DonnerLibelleLongSalleCourante()
+QString DonnerLibelleLongSalleCourante(TBaseXiOV& ABase)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TGardeCurseur garde(base.XiLibelleSalle()->_Courant());
-    return base.XiLibelleSalle()->NomCompletDeSalleNumero(base.XiRessource()->_Courant()->Numero());
+    const TGardeCurseur garde(ABase.XiLibelleSalle()->_Courant());
+    return ABase.XiLibelleSalle()->NomCompletDeSalleNumero(ABase.XiRessource()->_Courant()->Numero());
 }
 
-QString DonnerLibelleLongClasse(uint32_t ANumeroRessource)
+QString DonnerLibelleLongClasse(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    if (!RessourceExiste(ANumeroRessource))
+    if (!RessourceExiste(ABase, ANumeroRessource))
         return {};
-    TBaseXiOV& base = BaseOVCourante();
-    const TGardeCurseur garde{base.XiRessource()->_Courant(), base.XiLibelleClasse()->_Courant()};
-    return base.XiLibelleClasse()->NomCompletDeClasseNumero(ANumeroRessource);
+    const TGardeCurseur garde{ABase.XiRessource()->_Courant(), ABase.XiLibelleClasse()->_Courant()};
+    return ABase.XiLibelleClasse()->NomCompletDeClasseNumero(ANumeroRessource);
 }
 
-QString DonnerLibelleLongSalle(uint32_t ANumeroRessource)
+QString DonnerLibelleLongSalle(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    if (!RessourceExiste(ANumeroRessource))
+    if (!RessourceExiste(ABase, ANumeroRessource))
         return {};
-    TBaseXiOV& base = BaseOVCourante();
-    const TGardeCurseur garde{base.XiRessource()->_Courant(), base.XiLibelleSalle()->_Courant()};
-    return base.XiLibelleSalle()->NomCompletDeSalleNumero(ANumeroRessource);
+    const TGardeCurseur garde{ABase.XiRessource()->_Courant(), ABase.XiLibelleSalle()->_Courant()};
+    return ABase.XiLibelleSalle()->NomCompletDeSalleNumero(ANumeroRessource);
 }
 
-uint32_t NumeroLibelleDeClasse(uint32_t ANumeroClasse)
+uint32_t NumeroLibelleDeClasse(TBaseXiOV& ABase, uint32_t ANumeroClasse)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TGardeCurseur garde(base.XiLibelleClasse()->_Courant());
-    return base.XiLibelleClasse()->NumeroArticleDeClasseNumero(ANumeroClasse);
+    const TGardeCurseur garde(ABase.XiLibelleClasse()->_Courant());
+    return ABase.XiLibelleClasse()->NumeroArticleDeClasseNumero(ANumeroClasse);
 }
 
-void CreerLibelleSalleSiAbsent(uint32_t ANumeroSalle)
+void CreerLibelleSalleSiAbsent(TBaseXiOV& ABase, uint32_t ANumeroSalle)
 {
     TypeRessource salle;
-    if (!RessourceExiste(ANumeroSalle, &salle) || salle.Genre != TypeGenreRessource::Salle)
+    if (!RessourceExiste(ABase, ANumeroSalle, &salle) || salle.Genre != TypeGenreRessource::Salle)
         return;
-    TBaseXiOV& base = BaseOVCourante();
-    if (base.XiLibelleSalle()->NumeroArticleDeSalleNumero(ANumeroSalle) != 0)
+    if (ABase.XiLibelleSalle()->NumeroArticleDeSalleNumero(ANumeroSalle) != 0)
         return;
-    const TGardeCurseur garde{base.XiRessource()->_Courant(), base.XiLibelleSalle()->_Courant()};
+    const TGardeCurseur garde{ABase.XiRessource()->_Courant(), ABase.XiLibelleSalle()->_Courant()};
     // Without a label the room is printed by its name: a refused label changes only that.
     (void)AjouterLibelleSalleViaService(ANumeroSalle, QString());
 }

@@ -50,22 +50,22 @@ TEST_F(LibellesLongsEssai, LibellesDesClassesEtDesSalles)
     TBaseXiOV& base = *F.Base;
     ASSERT_TRUE(base.XiRessource()->_Courant()->Acceder(F.Durand));
     ASSERT_TRUE(base.XiLibelleSalle()->_Courant()->Acceder(FLibelle101));
-    EXPECT_EQ(DonnerLibelleLongClasse(F.Classe6A), QStringLiteral("Sixième A "));
-    EXPECT_EQ(DonnerLibelleLongClasse(F.Classe6B), QString());
-    EXPECT_EQ(DonnerLibelleLongClasse(99999), QString());
-    EXPECT_EQ(DonnerLibelleLongSalle(F.Salle101), QStringLiteral("Salle de sciences"));
-    EXPECT_EQ(DonnerLibelleLongSalle(F.Salle102), QString());
-    EXPECT_EQ(NumeroLibelleDeClasse(F.Classe6A), FLibelleClasse);
-    EXPECT_EQ(NumeroLibelleDeClasse(F.Classe6B), 0u);
+    EXPECT_EQ(DonnerLibelleLongClasse(*F.Base, F.Classe6A), QStringLiteral("Sixième A "));
+    EXPECT_EQ(DonnerLibelleLongClasse(*F.Base, F.Classe6B), QString());
+    EXPECT_EQ(DonnerLibelleLongClasse(*F.Base, 99999), QString());
+    EXPECT_EQ(DonnerLibelleLongSalle(*F.Base, F.Salle101), QStringLiteral("Salle de sciences"));
+    EXPECT_EQ(DonnerLibelleLongSalle(*F.Base, F.Salle102), QString());
+    EXPECT_EQ(NumeroLibelleDeClasse(*F.Base, F.Classe6A), FLibelleClasse);
+    EXPECT_EQ(NumeroLibelleDeClasse(*F.Base, F.Classe6B), 0u);
     // The cursors of the resources and of the labels stay where they were.
     EXPECT_EQ(base.XiRessource()->_Courant()->Numero(), F.Durand);
     EXPECT_EQ(base.XiLibelleSalle()->_Courant()->Numero(), FLibelle101);
 
     ASSERT_TRUE(base.XiRessource()->_Courant()->Acceder(F.Classe6A));
-    EXPECT_EQ(DonnerLibelleLongClasseCourante(), QStringLiteral("Sixième A "));
+    EXPECT_EQ(DonnerLibelleLongClasseCourante(*F.Base), QStringLiteral("Sixième A "));
     ASSERT_TRUE(base.XiRessource()->_Courant()->Acceder(F.Salle101));
-    EXPECT_EQ(DonnerLibelleLongSalleCourante(), QStringLiteral("Salle de sciences"));
-    EXPECT_EQ(DonnerLibelleLongClasseCourante(), QString());
+    EXPECT_EQ(DonnerLibelleLongSalleCourante(*F.Base), QStringLiteral("Salle de sciences"));
+    EXPECT_EQ(DonnerLibelleLongClasseCourante(*F.Base), QString());
     EXPECT_EQ(base.XiRessource()->_Courant()->Numero(), F.Salle101);
 }
 
@@ -95,7 +95,7 @@ TEST_F(LibellesLongsEssai, CreerLibelleSalleSiAbsent)
         FServices.Salle->Creation = [&] { return LibellerSalle(c.Ressource, QString()); };
         ASSERT_TRUE(base.XiRessource()->_Courant()->Acceder(F.Martin));
         ASSERT_TRUE(base.XiLibelleSalle()->_Courant()->Acceder(FLibelle101));
-        CreerLibelleSalleSiAbsent(c.Ressource);
+        CreerLibelleSalleSiAbsent(*F.Base, c.Ressource);
         if (c.Demande) {
             EXPECT_EQ(FServices.Salle->Journal,
                       QStringList{QStringLiteral("AjouterLibelleSalle(%1,\"\",faux)").arg(c.Ressource)});
@@ -108,7 +108,7 @@ TEST_F(LibellesLongsEssai, CreerLibelleSalleSiAbsent)
     }
     // Once made, the label is not asked for again.
     FServices.Salle->Journal.clear();
-    CreerLibelleSalleSiAbsent(F.Salle102);
+    CreerLibelleSalleSiAbsent(*F.Base, F.Salle102);
     EXPECT_TRUE(FServices.Salle->Journal.isEmpty());
 }
 
@@ -119,15 +119,15 @@ TEST_F(LibellesLongsEssai, UnRefusDuServiceLaisseLaSalleSansLibelle)
         FServices.Salle->Levee = levee;
         FServices.Salle->Journal.clear();
         ASSERT_TRUE(base.XiRessource()->_Courant()->Acceder(F.Petit));
-        CreerLibelleSalleSiAbsent(F.Salle102);
+        CreerLibelleSalleSiAbsent(*F.Base, F.Salle102);
         EXPECT_EQ(FServices.Salle->Journal.size(), 1);
         EXPECT_EQ(base.XiLibelleSalle()->NumeroArticleDeSalleNumero(F.Salle102), 0u);
         EXPECT_EQ(base.XiRessource()->_Courant()->Numero(), F.Petit);
     }
     // Without a label service at all, nothing is made and nothing is raised.
     FServices.Liste.Vider();
-    CreerLibelleSalleSiAbsent(F.Salle102);
-    EXPECT_EQ(DonnerLibelleLongSalle(F.Salle102), QString());
+    CreerLibelleSalleSiAbsent(*F.Base, F.Salle102);
+    EXPECT_EQ(DonnerLibelleLongSalle(*F.Base, F.Salle102), QString());
 }
 
 } // namespace orv

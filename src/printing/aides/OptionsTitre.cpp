@@ -4,9 +4,7 @@
 #include "printing/options/ProprietesOptions.h"
 
 #include "business/effectifs/EffectifCalcule.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
-#include "business/relations/RelationRessourceEleveRegles.h"
 #include "business/relations/RelationRessourcesRegles.h"
 #include "business/textes/AffichageEleve.h"
 #include "business/textes/Civilites.h"
@@ -23,12 +21,15 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesEleves.h"
 #include "timetable/requetes/RequetesProfesseurs.h"
+#include "timetable/tables/RelationRessourceEleve.h"
 #include "timetable/visu/RequetesVisuEleve.h"
 #include "timetable/visu/RequetesVisuRessources.h"
 #include "values/temps/MethodesCalendrier.h"
 #include "values/temps/MethodesDomaine.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -49,9 +50,9 @@ QString T(TypeImpBalise AType)
     return TImpBalise::GetTexteBaliseType(AType);
 }
 
-bool LireRessourceTitre(uint32_t ANumero, TypeRessource& ARessource)
+bool LireRessourceTitre(TBaseXiOV& ABase, uint32_t ANumero, TypeRessource& ARessource)
 {
-    return ANumero != 0 && BaseOVCourante().XiRessource()->TryGet(ANumero, ARessource);
+    return ANumero != 0 && ABase.XiRessource()->TryGet(ANumero, ARessource);
 }
 
 // The elements of a student's class asked for by a kind of tag: code, name, long label.
@@ -77,24 +78,27 @@ TElementsClasse ElementsClasseDe(TypeImpBalise AType)
 }
 
 // The classes the student belongs to over the printed weeks and days, as the tag asks.
-QString ClassesDeLEleve(uint32_t AEleve, TypeImpBalise AType, const TypeDomaine& ADomaine, int32_t AJourDeb,
-                        int32_t AJourFin)
+QString ClassesDeLEleve(TBaseXiOV& ABase, uint32_t AEleve, TypeImpBalise AType, const TypeDomaine& ADomaine,
+                        int32_t AJourDeb, int32_t AJourFin)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    // The student's relations in ascending record number: the classes keep the order they were given.
+    TypeRelationRessourceEleve masque;
+    masque.NumeroEleve = AEleve;
+    std::vector<uint32_t> relations =
+        ABase.XiRelationRessourceEleve()->IndexParEleveEtRessource()->TrouverNumeros(masque, 1);
+    std::sort(relations.begin(), relations.end());
     std::vector<uint32_t> ressources;
-    ParcourirToutesRessourcesDeLEleve(
-        AEleve,
-        [&ressources](void*) {
-            ressources.push_back(BaseOVCourante().XiRessource()->_Courant()->Numero());
-            return false;
-        },
-        nullptr);
+    for (const uint32_t n : relations) {
+        TypeRelationRessourceEleve relation;
+        if (ABase.XiRelationRessourceEleve()->TryGet(n, relation))
+            ressources.push_back(relation.NumeroRessource);
+    }
     const TElementsClasse elements = ElementsClasseDe(AType);
     QString r;
     for (const uint32_t numero : ressources) {
         TypeRessource classe;
-        if (!LireRessourceTitre(numero, classe) ||
-            !base.RequetesEleves()->LEleveEstPresentDansLaPromoDansLeDomaine(AEleve, numero, ADomaine,
+        if (!LireRessourceTitre(ABase, numero, classe) ||
+            !ABase.RequetesEleves()->LEleveEstPresentDansLaPromoDansLeDomaine(AEleve, numero, ADomaine,
                                                                            uint32_t(std::max(0, AJourDeb)),
                                                                            uint32_t(std::max(0, AJourFin))))
             continue;
@@ -111,7 +115,7 @@ QString ClassesDeLEleve(uint32_t AEleve, TypeImpBalise AType, const TypeDomaine&
             nomUtilise = true;
         }
         if (elements.LibelleLong) {
-            const QString libelle = DonnerLibelleLongClasse(numero).trimmed();
+            const QString libelle = DonnerLibelleLongClasse(ABase, numero).trimmed();
             if (!libelle.isEmpty())
                 morceaux << libelle;
             else if (!nomUtilise)
@@ -127,15 +131,15 @@ QString ClassesDeLEleve(uint32_t AEleve, TypeImpBalise AType, const TypeDomaine&
 }
 
 // The name of the period of the resource's calendar whose weeks are exactly the printed ones.
-bool NomPeriodeCalendrierDuDomaine(const TypeDomaine& ADomaine, uint32_t ANumeroRessource, QString& ANom)
+bool NomPeriodeCalendrierDuDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine, uint32_t ANumeroRessource, QString& ANom)
 {
     TypeRessource r;
-    if (!LireRessourceTitre(ANumeroRessource, r) || r.NumeroCalendrier == 0 ||
+    if (!LireRessourceTitre(ABase, ANumeroRessource, r) || r.NumeroCalendrier == 0 ||
         (r.Genre != TypeGenreRessource::Classe && r.Genre != TypeGenreRessource::TD &&
          r.Genre != TypeGenreRessource::Option))
         return false;
     TypeCalendrier calendrier;
-    if (!BaseOVCourante().XiCalendrier()->TryGet(r.NumeroCalendrier, calendrier))
+    if (!ABase.XiCalendrier()->TryGet(r.NumeroCalendrier, calendrier))
         return false;
     for (size_t p = 0; p < calendrier.Calendrier.size(); ++p)
         if (calendrier.Calendrier[p] == ADomaine) {
@@ -287,10 +291,9 @@ void TOptionsTitre::Analyse()
     }
 }
 
-QString TOptionsTitre::ValeurBaliseRessource(const TImpBalise& ABalise, uint32_t ANumeroRessource,
+QString TOptionsTitre::ValeurBaliseRessource(TBaseXiOV& ABase, const TImpBalise& ABalise, uint32_t ANumeroRessource,
                                              const TypeDomaine& ADomaine, int32_t AJourDeb, int32_t AJourFin)
 {
-    TBaseXiOV& base = BaseOVCourante();
     const G genre = ABalise.GenreBalise();
     const bool eleve = genre == G::GenreEleveImp;
     const auto nom = [&]() {
@@ -298,8 +301,8 @@ QString TOptionsTitre::ValeurBaliseRessource(const TImpBalise& ABalise, uint32_t
         if (genre == G::GenreProfesseurImp)
             return NomCompletRessource(ANumeroRessource, false, false);
         if (eleve)
-            return base.RequetesVisuEleve()->StrNom(ANumeroRessource);
-        return base.RequetesVisuRessources()->StrNomRessource(ANumeroRessource);
+            return ABase.RequetesVisuEleve()->StrNom(ANumeroRessource);
+        return ABase.RequetesVisuRessources()->StrNomRessource(ANumeroRessource);
     };
     QString t;
     TypeRessource r;
@@ -326,34 +329,34 @@ QString TOptionsTitre::ValeurBaliseRessource(const TImpBalise& ABalise, uint32_t
         return t;
     case B::BaliseImpMatiere: {
         QStringList matieres;
-        for (const uint32_t m : base.RequetesProfesseurs()->ListeMatieres(ANumeroRessource)) {
+        for (const uint32_t m : ABase.RequetesProfesseurs()->ListeMatieres(ANumeroRessource)) {
             TypeMatiere matiere;
-            if (base.XiMatiere()->TryGet(m, matiere))
+            if (ABase.XiMatiere()->TryGet(m, matiere))
                 matieres << matiere.Libelle;
         }
         return matieres.join(QStringLiteral(", "));
     }
     case B::BaliseImpLibLong:
         if (genre == G::GenreClasseImp)
-            t = DonnerLibelleLongClasse(ANumeroRessource).trimmed();
+            t = DonnerLibelleLongClasse(ABase, ANumeroRessource).trimmed();
         else if (genre == G::GenreSalleImp)
-            t = DonnerLibelleLongSalle(ANumeroRessource).trimmed();
+            t = DonnerLibelleLongSalle(ABase, ANumeroRessource).trimmed();
         if (t.isEmpty() && !AvecNomDansTitre)
             t = nom();
         return t;
     case B::BaliseImpEffectif:
-        if (!LireRessourceTitre(ANumeroRessource, r))
+        if (!LireRessourceTitre(ABase, ANumeroRessource, r))
             return {};
         return QString::number(TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(ANumeroRessource, ADomaine));
     case B::BaliseImpCapacite:
-        return LireRessourceTitre(ANumeroRessource, r) && r.EffectifSaisi != 0 ? QString::number(r.EffectifSaisi)
+        return LireRessourceTitre(ABase, ANumeroRessource, r) && r.EffectifSaisi != 0 ? QString::number(r.EffectifSaisi)
                                                                                : QString();
     case B::BaliseImpNbSalle: return NombreSallesRessource(ANumeroRessource);
     case B::BaliseImpGroupeSalle: {
-        const TGardeCurseur garde(base.XiRessource()->_Courant());
+        const TGardeCurseur garde(ABase.XiRessource()->_Courant());
         for (const uint32_t groupe :
              TRelationRessources::ListeRessourcesDeGenreLieesA(ANumeroRessource, TypeGenreRessource::Salle))
-            if (groupe != ANumeroRessource && LireRessourceTitre(groupe, r))
+            if (groupe != ANumeroRessource && LireRessourceTitre(ABase, groupe, r))
                 return r.Nom;
         return {};
     }
@@ -364,15 +367,15 @@ QString TOptionsTitre::ValeurBaliseRessource(const TImpBalise& ABalise, uint32_t
     case B::BaliseImpCodLlgDiplome:
     case B::BaliseImpNomLlgDiplome:
     case B::BaliseImpCodNomLlgDiplome:
-        return ClassesDeLEleve(ANumeroRessource, ABalise.TypeBalise(), ADomaine, AJourDeb, AJourFin);
+        return ClassesDeLEleve(ABase, ANumeroRessource, ABalise.TypeBalise(), ADomaine, AJourDeb, AJourFin);
     default: return {};
     }
 }
 
-QString TOptionsTitre::DatesDesSemaines(const TypeDomaine& ADomaine, int32_t AJourDeb, int32_t AJourFin,
+QString TOptionsTitre::DatesDesSemaines(TBaseXiOV& ABase, const TypeDomaine& ADomaine, int32_t AJourDeb, int32_t AJourFin,
                                         TypeLongueurLibelle ALongueur) const
 {
-    const TParametresTemps& temps = *BaseOVCourante().ParametresTemps();
+    const TParametresTemps& temps = *ABase.ParametresTemps();
     QString format;
     switch (ALongueur) {
     case TypeLongueurLibelle::tiLibelleLong: format = QStringLiteral("dd mmmm yyyy"); break;
@@ -385,11 +388,11 @@ QString TOptionsTitre::DatesDesSemaines(const TypeDomaine& ADomaine, int32_t AJo
                                            QStringLiteral("duau ") + format);
 }
 
-QString TOptionsTitre::ValeurBaliseDomaine(TypeImpBalise AType, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
+QString TOptionsTitre::ValeurBaliseDomaine(TBaseXiOV& ABase, TypeImpBalise AType, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
                                            uint8_t AMoisGrille, int32_t AJourDeb, int32_t AJourFin,
                                            TypeLongueurLibelle ALongueur, bool AAvecSemainesCalendaires) const
 {
-    const TDateTime premiereDate = BaseOVCourante().ParametresTemps()->PremiereDate();
+    const TDateTime premiereDate = ABase.ParametresTemps()->PremiereDate();
     const bool sansSemaine = (ADomaine & DomainePlein).EstVide();
     switch (AType) {
     case B::BaliseImpDate:
@@ -399,7 +402,7 @@ QString TOptionsTitre::ValeurBaliseDomaine(TypeImpBalise AType, uint32_t ANumero
             const TypeNombreMois mois = TMethodesCalendrier::GetNumeroMoisAbsolu(AMoisGrille, premiereDate);
             return mois >= 1 && mois <= 12 ? FormatSettingsFrancais().LongMonthNames[mois - 1] : QString();
         }
-        return DatesDesSemaines(ADomaine, AJourDeb, AJourFin, ALongueur);
+        return DatesDesSemaines(ABase, ADomaine, AJourDeb, AJourFin, ALongueur);
     case B::BaliseImpSemaine:
         if (!AvecSemaineDansTitreActif)
             return {};
@@ -410,15 +413,15 @@ QString TOptionsTitre::ValeurBaliseDomaine(TypeImpBalise AType, uint32_t ANumero
         if (!AvecPeriodeDansTitreActif)
             return {};
         QString nom;
-        if (NomPeriodeCalendrierDuDomaine(ADomaine, ANumeroRessource, nom))
+        if (NomPeriodeCalendrierDuDomaine(ABase, ADomaine, ANumeroRessource, nom))
             return nom;
-        return DatesDesSemaines(ADomaine, AJourDeb, AJourFin, ALongueur);
+        return DatesDesSemaines(ABase, ADomaine, AJourDeb, AJourFin, ALongueur);
     }
     default: return {};
     }
 }
 
-QString TOptionsTitre::RemplacerBalises(uint32_t ANumeroRessource, const TypeDomaine& ADomaineRessource,
+QString TOptionsTitre::RemplacerBalises(TBaseXiOV& ABase, uint32_t ANumeroRessource, const TypeDomaine& ADomaineRessource,
                                         uint8_t AMoisGrille, int32_t AJourDeb, int32_t AJourFin,
                                         TypeLongueurLibelle ALongueur, bool, bool AAvecSemainesCalendaires)
 {
@@ -431,20 +434,20 @@ QString TOptionsTitre::RemplacerBalises(uint32_t ANumeroRessource, const TypeDom
             continue;
         const QString valeur =
             balise.GenreBalise() == G::GenreDomaineImp
-                ? ValeurBaliseDomaine(balise.TypeBalise(), ANumeroRessource, ADomaineRessource, AMoisGrille, AJourDeb,
+                ? ValeurBaliseDomaine(ABase, balise.TypeBalise(), ANumeroRessource, ADomaineRessource, AMoisGrille, AJourDeb,
                                       AJourFin, ALongueur, AAvecSemainesCalendaires)
-                : ValeurBaliseRessource(balise, ANumeroRessource, ADomaineRessource, AJourDeb, AJourFin);
+                : ValeurBaliseRessource(ABase, balise, ANumeroRessource, ADomaineRessource, AJourDeb, AJourFin);
         r.replace(texte, valeur, Qt::CaseSensitive);
     }
     return r;
 }
 
-QString TOptionsTitre::RemplacerBalisesPlanningAvecJours(const TypeDomaine& ADomaineRessource,
+QString TOptionsTitre::RemplacerBalisesPlanningAvecJours(TBaseXiOV& ABase, const TypeDomaine& ADomaineRessource,
                                                          const TypeEnsembleJoursOV& AListeJours,
                                                          TypeLongueurLibelle ALongueur, bool,
                                                          bool AAvecSemainesCalendaires)
 {
-    const TJoursOuvres& jours = BaseOVCourante().ParametresTemps()->JoursOuvres();
+    const TJoursOuvres& jours = ABase.ParametresTemps()->JoursOuvres();
     const TypeJourOV premier = TJourOV::ChercherLePremierJour(AListeJours);
     const TypeJourOV dernier = TJourOV::ChercherLeDernierJour(AListeJours);
     const TypeJourOV premierOuvre = jours.RecupererLePremierJourOuvre();
@@ -477,7 +480,7 @@ QString TOptionsTitre::RemplacerBalisesPlanningAvecJours(const TypeDomaine& ADom
             continue;
         const QString valeur = balise.TypeBalise() == B::BaliseImpJour
                                    ? texteJours
-                                   : ValeurBaliseDomaine(balise.TypeBalise(), 0, ADomaineRessource, 0, jourDeb,
+                                   : ValeurBaliseDomaine(ABase, balise.TypeBalise(), 0, ADomaineRessource, 0, jourDeb,
                                                          jourFin, ALongueur, AAvecSemainesCalendaires);
         r.replace(texte, valeur, Qt::CaseSensitive);
     }

@@ -10,7 +10,7 @@
 //   TOptionsTitre titre;
 //   titre.LireProps(arbre);
 //   titre.Init(TypeGenreRessourceGrille::RG_Professeur, QStringLiteral("GRILLEOZMNG"));
-//   titre.RemplacerBalises(durand, semaines, 0, 0, 4, TypeLongueurLibelle::tiLibelleLong, false, false);
+//   titre.RemplacerBalises(base, durand, semaines, 0, 0, 4, TypeLongueurLibelle::tiLibelleLong, false, false);
 //   // "M. DURAND - du 07 septembre 2026 au 11 septembre 2026"
 
 #include "printing/aides/BalisesImpression.h"
@@ -25,6 +25,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TProprietes;
 struct TypeEnsembleJoursOV;
 
@@ -70,13 +71,13 @@ public:
     void Init(TypeGenreRessourceGrille AGenre, const QString& AIDAffichageCourant);
     void Analyse();
 
-    // The title of one printed resource over the weeks (or, without weeks, the month of a month
+    // The title of one printed resource of ABase over the weeks (or, without weeks, the month of a month
     // layout), from day AJourDeb to AJourFin (positions among the grid's working days).
-    QString RemplacerBalises(uint32_t ANumeroRessource, const TypeDomaine& ADomaineRessource, uint8_t AMoisGrille,
+    QString RemplacerBalises(TBaseXiOV& ABase, uint32_t ANumeroRessource, const TypeDomaine& ADomaineRessource, uint8_t AMoisGrille,
                              int32_t AJourDeb, int32_t AJourFin, TypeLongueurLibelle ALongueur,
                              bool AAvecLimiteDomaineDiscontinu, bool AAvecSemainesCalendaires);
     // The title of a planning of the days of the set: the day tag names them.
-    QString RemplacerBalisesPlanningAvecJours(const TypeDomaine& ADomaineRessource, const TypeEnsembleJoursOV& AListeJours,
+    QString RemplacerBalisesPlanningAvecJours(TBaseXiOV& ABase, const TypeDomaine& ADomaineRessource, const TypeEnsembleJoursOV& AListeJours,
                                               TypeLongueurLibelle ALongueur, bool AAvecLimiteDomaineDiscontinu,
                                               bool AAvecSemainesCalendaires);
 
@@ -84,12 +85,12 @@ private:
     void AjouterBalisesRessource(TypeGenreBalise AGenre);
     void AjouterBalisesDomaine();
     QString TitreParDefaut() const;
-    QString ValeurBaliseRessource(const TImpBalise& ABalise, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
+    QString ValeurBaliseRessource(TBaseXiOV& ABase, const TImpBalise& ABalise, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
                                   int32_t AJourDeb, int32_t AJourFin);
-    QString ValeurBaliseDomaine(TypeImpBalise AType, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
+    QString ValeurBaliseDomaine(TBaseXiOV& ABase, TypeImpBalise AType, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
                                 uint8_t AMoisGrille, int32_t AJourDeb, int32_t AJourFin, TypeLongueurLibelle ALongueur,
                                 bool AAvecSemainesCalendaires) const;
-    QString DatesDesSemaines(const TypeDomaine& ADomaine, int32_t AJourDeb, int32_t AJourFin,
+    QString DatesDesSemaines(TBaseXiOV& ABase, const TypeDomaine& ADomaine, int32_t AJourDeb, int32_t AJourFin,
                              TypeLongueurLibelle ALongueur) const;
 
     bool FAvecDateDansTitre = false;

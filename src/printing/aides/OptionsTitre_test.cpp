@@ -67,7 +67,7 @@ protected:
     QString Titre(TOptionsTitre& ATitre, const QString& ATexte, uint32_t ARessource)
     {
         ATitre.TexteTitre = ATexte;
-        return ATitre.RemplacerBalises(ARessource, test::TBaseEssaiVide::Semaines(2, 2), 0, 0, 4,
+        return ATitre.RemplacerBalises(*F.Base, ARessource, test::TBaseEssaiVide::Semaines(2, 2), 0, 0, 4,
                                        TypeLongueurLibelle::tiLibelleLong, false, false);
     }
 
@@ -142,25 +142,24 @@ TEST_F(OptionsTitreEssai, JoursDUnPlanning)
     TOptionsTitre titre;
     titre.Init(RGT::RG_Classe, QStringLiteral("PLANNINGRESSNG"));
     titre.TexteTitre = QStringLiteral("<<Jour>>");
-    EXPECT_EQ(titre.RemplacerBalisesPlanningAvecJours(DomainePlein, TypeEnsembleJoursOV{1, 2, 3},
+    EXPECT_EQ(titre.RemplacerBalisesPlanningAvecJours(*F.Base, DomainePlein, TypeEnsembleJoursOV{1, 2, 3},
                                                       TypeLongueurLibelle::tiLibelleLong, false, false),
               QStringLiteral("Lundi - Mercredi"));
-    EXPECT_EQ(titre.RemplacerBalisesPlanningAvecJours(DomainePlein, TypeEnsembleJoursOV{1, 3},
+    EXPECT_EQ(titre.RemplacerBalisesPlanningAvecJours(*F.Base, DomainePlein, TypeEnsembleJoursOV{1, 3},
                                                       TypeLongueurLibelle::tiLibelleLong, false, false),
               QStringLiteral("Lundi, Mercredi"));
-    EXPECT_EQ(titre.RemplacerBalisesPlanningAvecJours(DomainePlein, TypeEnsembleJoursOV{2},
+    EXPECT_EQ(titre.RemplacerBalisesPlanningAvecJours(*F.Base, DomainePlein, TypeEnsembleJoursOV{2},
                                                       TypeLongueurLibelle::tiLibelleLong, false, false),
               QStringLiteral("Mardi"));
     titre.AvecJourDansTitreActif = false;
-    EXPECT_EQ(titre.RemplacerBalisesPlanningAvecJours(DomainePlein, TypeEnsembleJoursOV{1, 3},
+    EXPECT_EQ(titre.RemplacerBalisesPlanningAvecJours(*F.Base, DomainePlein, TypeEnsembleJoursOV{1, 3},
                                                       TypeLongueurLibelle::tiLibelleLong, false, false),
               QString());
 
     // The default titles: the general planning offers no day tag, and its title holds none.
     TOptionsTitre general;
     general.Init(RGT::RG_Classe, QStringLiteral("PLANNINGGENERALNG"));
-    const QString imprime = general.RemplacerBalisesPlanningAvecJours(
-        test::TBaseEssaiVide::Semaines(2, 2), TypeEnsembleJoursOV{1, 2}, TypeLongueurLibelle::tiLibelleLong, false, false);
+    const QString imprime = general.RemplacerBalisesPlanningAvecJours(*F.Base, test::TBaseEssaiVide::Semaines(2, 2), TypeEnsembleJoursOV{1, 2}, TypeLongueurLibelle::tiLibelleLong, false, false);
     EXPECT_FALSE(imprime.contains(QStringLiteral("<<"))) << imprime.toStdString();
     EXPECT_TRUE(imprime.startsWith(QStringLiteral("Planning "))) << imprime.toStdString();
     TOptionsTitre ressources;
@@ -176,12 +175,12 @@ TEST_F(OptionsTitreEssai, Remplacements)
 
     // The period tag, shown, empties the date tag.
     titre.TexteTitre = QStringLiteral("[<<Date>>][<<Période>>]");
-    const QString avecPeriode = titre.RemplacerBalises(F.Classe6A, semaine, 0, 0, 4, TypeLongueurLibelle::tiLibelleLong,
+    const QString avecPeriode = titre.RemplacerBalises(*F.Base, F.Classe6A, semaine, 0, 0, 4, TypeLongueurLibelle::tiLibelleLong,
                                                        false, false);
     EXPECT_TRUE(avecPeriode.startsWith(QStringLiteral("[][")));
     EXPECT_GT(avecPeriode.size(), 5);
     titre.AvecPeriodeDansTitreActif = false;
-    const QString sansPeriode = titre.RemplacerBalises(F.Classe6A, semaine, 0, 0, 4,
+    const QString sansPeriode = titre.RemplacerBalises(*F.Base, F.Classe6A, semaine, 0, 0, 4,
                                                        TypeLongueurLibelle::tiLibelleLong, false, false);
     EXPECT_TRUE(sansPeriode.endsWith(QStringLiteral("][]")));
     EXPECT_EQ(sansPeriode.mid(1, sansPeriode.size() - 4), avecPeriode.mid(3, avecPeriode.size() - 4));
@@ -189,7 +188,7 @@ TEST_F(OptionsTitreEssai, Remplacements)
     // A tag the display does not offer stays as written; the others are replaced.
     titre.TexteTitre = QStringLiteral("<<NomObjet>> <<Jour>> <<Effectif>>");
     const QString nom = F.Base->RequetesVisuRessources()->StrNomRessource(F.Classe6A);
-    EXPECT_TRUE(titre.RemplacerBalises(F.Classe6A, semaine, 0, 0, 4, TypeLongueurLibelle::tiLibelleLong, false, false)
+    EXPECT_TRUE(titre.RemplacerBalises(*F.Base, F.Classe6A, semaine, 0, 0, 4, TypeLongueurLibelle::tiLibelleLong, false, false)
                     .startsWith(nom + QStringLiteral(" <<Jour>> ")));
 }
 
@@ -205,13 +204,13 @@ TEST_F(OptionsTitreEssai, CodeSansCodeDonneLeNom)
     titre.Init(RGT::RG_Professeur, QStringLiteral("GRILLEOZMNG"));
     const TypeDomaine semaine = test::TBaseEssaiVide::Semaines(2, 2);
     titre.TexteTitre = QStringLiteral("<<Code>>");
-    EXPECT_EQ(titre.RemplacerBalises(F.Durand, semaine, 0, 0, 4, TypeLongueurLibelle::tiLibelleLong, false, false), nom);
+    EXPECT_EQ(titre.RemplacerBalises(*F.Base, F.Durand, semaine, 0, 0, 4, TypeLongueurLibelle::tiLibelleLong, false, false), nom);
     // With the name in the title, the code stays empty and the name tag still gives the name.
     titre.TexteTitre = QStringLiteral("<<Code>>/<<Nom>>");
-    EXPECT_EQ(titre.RemplacerBalises(F.Durand, semaine, 0, 0, 4, TypeLongueurLibelle::tiLibelleLong, false, false),
+    EXPECT_EQ(titre.RemplacerBalises(*F.Base, F.Durand, semaine, 0, 0, 4, TypeLongueurLibelle::tiLibelleLong, false, false),
               QStringLiteral("/") + nom);
     titre.TexteTitre = QStringLiteral("<<Nom>>-<<Code>>");
-    EXPECT_EQ(titre.RemplacerBalises(F.Martin, semaine, 0, 0, 4, TypeLongueurLibelle::tiLibelleLong, false, false),
+    EXPECT_EQ(titre.RemplacerBalises(*F.Base, F.Martin, semaine, 0, 0, 4, TypeLongueurLibelle::tiLibelleLong, false, false),
               NomCompletRessource(F.Martin, false, false) + QLatin1Char('-') + CodeRessource(F.Martin).trimmed());
 }
 

@@ -1,6 +1,5 @@
 #include "printing/aides/RessourcesGrille.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
 #include "business/relations/RelationRessourceEleveRegles.h"
@@ -29,21 +28,20 @@ void SupprimerDoublonsRessources(std::vector<uint32_t>& ARessources)
 }
 
 // Appends the current resource to the list at every call.
-TMethodeParcours AjouterRessourceCouranteA(std::vector<uint32_t>& AListe)
+TMethodeParcours AjouterRessourceCouranteA(TBaseXiOV& ABase, std::vector<uint32_t>& AListe)
 {
-    return [&AListe](void*) {
-        AListe.push_back(BaseOVCourante().XiRessource()->_Courant()->Numero());
+    return [&ABase, &AListe](void*) {
+        AListe.push_back(ABase.XiRessource()->_Courant()->Numero());
         return false;
     };
 }
 
 // The procedure of the current resource; AGroupesVus keeps a group that holds itself, directly
 // or not, from being expanded forever.
-void AjouterRessourcesUtiles(std::vector<uint32_t>& ARessources, TypeOptionsFiltreCours AFiltre,
+void AjouterRessourcesUtiles(TBaseXiOV& ABase, std::vector<uint32_t>& ARessources, TypeOptionsFiltreCours AFiltre,
                              std::unordered_set<uint32_t>& AGroupesVus)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRessource& ressources = *base.XiRessource();
+    TXiRessource& ressources = *ABase.XiRessource();
     const uint32_t numero = ressources._Courant()->Numero();
     const TypeGenreRessource genre = ressources._Courant()->Contenu.Genre;
     std::vector<uint32_t> liees;
@@ -53,15 +51,15 @@ void AjouterRessourcesUtiles(std::vector<uint32_t>& ARessources, TypeOptionsFilt
     case TypeGenreRessource::Groupe:
         ARessources.push_back(numero);
         if (ContientImp(AFiltre, impAvecComposantePourGroupe))
-            TRelationRessources::ParcourirMembresEtSousGroupesDuGroupe(numero, AjouterRessourceCouranteA(liees), nullptr);
+            TRelationRessources::ParcourirMembresEtSousGroupesDuGroupe(numero, AjouterRessourceCouranteA(ABase, liees), nullptr);
         break;
     case TypeGenreRessource::Classe:
         if (ContientImp(AFiltre, impAvecClassePourClasse))
             ARessources.push_back(numero);
         if (ContientImp(AFiltre, impAvecPartiePourClasse))
-            ParcourirPartiesDeClasseDeGenre(TypeGenreRessource::TD, numero, AjouterRessourceCouranteA(liees), nullptr);
+            ParcourirPartiesDeClasseDeGenre(TypeGenreRessource::TD, numero, AjouterRessourceCouranteA(ABase, liees), nullptr);
         if (ContientImp(AFiltre, impAvecOptionPourClasse))
-            ParcourirPartiesDeClasseDeGenre(TypeGenreRessource::Option, numero, AjouterRessourceCouranteA(liees),
+            ParcourirPartiesDeClasseDeGenre(TypeGenreRessource::Option, numero, AjouterRessourceCouranteA(ABase, liees),
                                             nullptr);
         break;
     case TypeGenreRessource::TD:
@@ -69,9 +67,9 @@ void AjouterRessourcesUtiles(std::vector<uint32_t>& ARessources, TypeOptionsFilt
         const bool partie = genre == TypeGenreRessource::TD;
         ARessources.push_back(numero);
         if (ContientImp(AFiltre, partie ? impAvecClassePourPartie : impAvecClassePourOption))
-            ParcourirRessourcesLieesDeGenre(TypeGenreRessource::Classe, AjouterRessourceCouranteA(liees), nullptr);
+            ParcourirRessourcesLieesDeGenre(TypeGenreRessource::Classe, AjouterRessourceCouranteA(ABase, liees), nullptr);
         if (ContientImp(AFiltre, partie ? impAvecPartiePourPartie : impAvecPartiePourOption))
-            TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(false, AjouterRessourceCouranteA(liees),
+            TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(false, AjouterRessourceCouranteA(ABase, liees),
                                                                             nullptr);
         break;
     }
@@ -81,33 +79,34 @@ void AjouterRessourcesUtiles(std::vector<uint32_t>& ARessources, TypeOptionsFilt
         const TGardeCurseur garde(ressources._Courant());
         for (const uint32_t membre : liees)
             if (ressources._Courant()->Acceder(membre))
-                AjouterRessourcesUtiles(ARessources, AFiltre, AGroupesVus);
+                AjouterRessourcesUtiles(ABase, ARessources, AFiltre, AGroupesVus);
     }
     SupprimerDoublonsRessources(ARessources);
 }
 
 // The filter of a resource's grid: with ADeployer, a class the lists show collapsed takes its
 // parts and options.
-TypeOptionsFiltreCours FiltreDeRessource(uint32_t ANumero, TypeGenreRessource AGenre, TypeOptionsFiltreCours AFiltre,
+TypeOptionsFiltreCours FiltreDeRessource(TBaseXiOV& ABase, uint32_t ANumero, TypeGenreRessource AGenre, TypeOptionsFiltreCours AFiltre,
                                          bool ADeployer)
 {
     if (ADeployer && AGenre == TypeGenreRessource::Classe &&
-        !BaseOVCourante().RequetesVisuRessources()->LaRessourceNumeroEstDeployee(ANumero, false))
+        !ABase.RequetesVisuRessources()->LaRessourceNumeroEstDeployee(ANumero, false))
         return TypeOptionsFiltreCours(AFiltre | BitEnsembleImp(impAvecPartiePourClasse) |
                                       BitEnsembleImp(impAvecOptionPourClasse));
     return AFiltre;
 }
 
-std::vector<uint32_t> RessourcesUtilesDe(uint32_t ANumero, TypeOptionsFiltreCours AFiltre, bool ADeployer)
+std::vector<uint32_t> RessourcesUtilesDe(TBaseXiOV& ABase, uint32_t ANumero, TypeOptionsFiltreCours AFiltre,
+                                         bool ADeployer)
 {
-    TXiRessource& ressources = *BaseOVCourante().XiRessource();
+    TXiRessource& ressources = *ABase.XiRessource();
     const TGardeCurseur garde(ressources._Courant());
     std::vector<uint32_t> utiles;
     if (!ressources._Courant()->Acceder(ANumero))
         return utiles;
     const TypeOptionsFiltreCours filtre =
-        FiltreDeRessource(ANumero, ressources._Courant()->Contenu.Genre, AFiltre, ADeployer);
-    AjouterRessourcesUtilesDeRessourceCourante(utiles, filtre);
+        FiltreDeRessource(ABase, ANumero, ressources._Courant()->Contenu.Genre, AFiltre, ADeployer);
+    AjouterRessourcesUtilesDeRessourceCourante(ABase, utiles, filtre);
     return utiles;
 }
 
@@ -138,18 +137,18 @@ private:
 
 } // namespace
 
-void AjouterRessourcesUtilesDeRessourceCourante(std::vector<uint32_t>& ARessources, TypeOptionsFiltreCours AFiltre)
+void AjouterRessourcesUtilesDeRessourceCourante(TBaseXiOV& ABase, std::vector<uint32_t>& ARessources,
+                                                 TypeOptionsFiltreCours AFiltre)
 {
     std::unordered_set<uint32_t> groupesVus;
-    AjouterRessourcesUtiles(ARessources, AFiltre, groupesVus);
+    AjouterRessourcesUtiles(ABase, ARessources, AFiltre, groupesVus);
 }
 
-void DeterminerRessourcesParGrille(const std::vector<uint32_t>& ARangs, TypeOptionsFiltreCours AFiltre, bool ADeployer,
-                                   TypeRessourcesParGrille& AResultat)
+void DeterminerRessourcesParGrille(TBaseXiOV& ABase, const std::vector<uint32_t>& ARangs, TypeOptionsFiltreCours AFiltre,
+                                   bool ADeployer, TypeRessourcesParGrille& AResultat)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRelationRessources& relations = *base.XiRelationRessources();
-    const TGardeCurseur garde(base.XiRessource()->_Courant());
+    TXiRelationRessources& relations = *ABase.XiRelationRessources();
+    const TGardeCurseur garde(ABase.XiRessource()->_Courant());
     const TGardeCurseurEtOrdre gardeRelation(*relations._Courant());
     TIndexXi* ordre = relations._Courant()->IndexCourant();
     const bool regrouper = ContientImp(AFiltre, impRegrouperRessourcesMemeClasse);
@@ -161,9 +160,9 @@ void DeterminerRessourcesParGrille(const std::vector<uint32_t>& ARangs, TypeOpti
             continue;
         const TypeRelationRessources relation = relations._Courant()->Contenu;
         TypeRessource ressource;
-        if (!base.XiRessource()->TryGet(relation.NumeroRessource2, ressource))
+        if (!ABase.XiRessource()->TryGet(relation.NumeroRessource2, ressource))
             continue;
-        std::vector<uint32_t> utiles = RessourcesUtilesDe(relation.NumeroRessource2, AFiltre, ADeployer);
+        std::vector<uint32_t> utiles = RessourcesUtilesDe(ABase, relation.NumeroRessource2, AFiltre, ADeployer);
         if (regrouper) {
             const auto grille = std::find_if(AResultat.begin(), AResultat.end(), [&](const TypeRessourceGrille& g) {
                 return g.NumeroRessourcePrincipale == relation.NumeroRessource1;
@@ -180,29 +179,28 @@ void DeterminerRessourcesParGrille(const std::vector<uint32_t>& ARangs, TypeOpti
     }
 }
 
-void DeterminerRessourcesParGrilleDeRessources(const std::vector<uint32_t>& ANumeros, TypeOptionsFiltreCours AFiltre,
-                                               bool ADeployer, TypeRessourcesParGrille& AResultat)
+void DeterminerRessourcesParGrilleDeRessources(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumeros,
+                                               TypeOptionsFiltreCours AFiltre, bool ADeployer,
+                                               TypeRessourcesParGrille& AResultat)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TGardeCurseur garde(base.XiRessource()->_Courant());
-    const TGardeCurseurEtOrdre gardeRelation(*base.XiRelationRessources()->_Courant());
+    const TGardeCurseur garde(ABase.XiRessource()->_Courant());
+    const TGardeCurseurEtOrdre gardeRelation(*ABase.XiRelationRessources()->_Courant());
     AResultat.assign(ANumeros.size(), TypeRessourceGrille());
     for (size_t i = 0; i < ANumeros.size(); ++i) {
         TypeRessource ressource;
-        if (ANumeros[i] == 0 || !base.XiRessource()->TryGet(ANumeros[i], ressource))
+        if (ANumeros[i] == 0 || !ABase.XiRessource()->TryGet(ANumeros[i], ressource))
             continue;
         AResultat[i].NumeroRessourcePrincipale = ANumeros[i];
-        AResultat[i].RessourcesUtiles = RessourcesUtilesDe(ANumeros[i], AFiltre, ADeployer);
+        AResultat[i].RessourcesUtiles = RessourcesUtilesDe(ABase, ANumeros[i], AFiltre, ADeployer);
     }
 }
 
-std::vector<uint32_t> RessourcesDeLEleveCourantSurDomaine(const TypeDomaine& ASemaines)
+std::vector<uint32_t> RessourcesDeLEleveCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ASemaines)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRessource& ressources = *base.XiRessource();
-    const TGardeCurseur garde{ressources._Courant(), base.XiRelationRessourceEleve()->_Courant()};
+    TXiRessource& ressources = *ABase.XiRessource();
+    const TGardeCurseur garde{ressources._Courant(), ABase.XiRelationRessourceEleve()->_Courant()};
     std::vector<uint32_t> ressourcesEleve;
-    ParcourirRessourcesDeLEleveCourant(AjouterRessourceCouranteA(ressourcesEleve), nullptr);
+    ParcourirRessourcesDeLEleveCourant(AjouterRessourceCouranteA(ABase, ressourcesEleve), nullptr);
     std::vector<uint32_t> r;
     for (const uint32_t numero : ressourcesEleve) {
         if (!ressources._Courant()->Acceder(numero))

@@ -48,7 +48,7 @@ protected:
     std::vector<uint32_t> Utiles(uint32_t ARessource, TypeOptionsFiltreCours AFiltre, bool ADeployer = false)
     {
         TypeRessourcesParGrille grilles;
-        DeterminerRessourcesParGrilleDeRessources({ARessource}, AFiltre, ADeployer, grilles);
+        DeterminerRessourcesParGrilleDeRessources(*F.Base, {ARessource}, AFiltre, ADeployer, grilles);
         return grilles.at(0).RessourcesUtiles;
     }
 
@@ -132,7 +132,7 @@ TEST_F(RessourcesGrilleEssai, GrillesDesRelationsEtCurseurs)
     const uint32_t relationCourante = relations._Courant()->Numero();
 
     TypeRessourcesParGrille grilles;
-    DeterminerRessourcesParGrille(rangs, Filtre({impAvecClassePourPartie}), false, grilles);
+    DeterminerRessourcesParGrille(*F.Base, rangs, Filtre({impAvecClassePourPartie}), false, grilles);
     ASSERT_EQ(grilles.size(), 3u);
     EXPECT_EQ(grilles[0].NumeroRessourcePrincipale, F.TD6AG1);
     EXPECT_EQ(grilles[0].RangRelationRessource, rangs[0]);
@@ -143,7 +143,7 @@ TEST_F(RessourcesGrilleEssai, GrillesDesRelationsEtCurseurs)
     EXPECT_TRUE(grilles[2].RessourcesUtiles.empty());
 
     // One grid per class, gathering the resources of both relations.
-    DeterminerRessourcesParGrille(rangs, Filtre({impAvecClassePourPartie, impRegrouperRessourcesMemeClasse}), false,
+    DeterminerRessourcesParGrille(*F.Base, rangs, Filtre({impAvecClassePourPartie, impRegrouperRessourcesMemeClasse}), false,
                                   grilles);
     ASSERT_EQ(grilles.size(), 1u);
     EXPECT_EQ(grilles[0].NumeroRessourcePrincipale, F.Classe6A);
@@ -151,7 +151,7 @@ TEST_F(RessourcesGrilleEssai, GrillesDesRelationsEtCurseurs)
     EXPECT_EQ(EnEnsemble(grilles[0].RessourcesUtiles), (std::set<uint32_t>{F.TD6AG1, F.TD6AG2, F.Classe6A}));
     EXPECT_EQ(grilles[0].RessourcesUtiles.size(), 3u);
 
-    DeterminerRessourcesParGrilleDeRessources({F.Langues, 99999}, Filtre({impAvecComposantePourGroupe}), false, grilles);
+    DeterminerRessourcesParGrilleDeRessources(*F.Base, {F.Langues, 99999}, Filtre({impAvecComposantePourGroupe}), false, grilles);
     ASSERT_EQ(grilles.size(), 2u);
     EXPECT_EQ(grilles[1].NumeroRessourcePrincipale, 0u);
 
@@ -160,7 +160,7 @@ TEST_F(RessourcesGrilleEssai, GrillesDesRelationsEtCurseurs)
     EXPECT_EQ(relations._Courant()->Numero(), relationCourante);
     EXPECT_EQ(relations._Courant()->IndexCourant(), ordre);
     std::vector<uint32_t> utiles;
-    AjouterRessourcesUtilesDeRessourceCourante(utiles, Filtre({}));
+    AjouterRessourcesUtilesDeRessourceCourante(*F.Base, utiles, Filtre({}));
     EXPECT_EQ(utiles, std::vector<uint32_t>{F.Durand});
     EXPECT_EQ(base.XiRessource()->_Courant()->Numero(), F.Durand);
 }
@@ -172,9 +172,9 @@ TEST_F(RessourcesGrilleEssai, RessourcesDeLEleve)
     F.Inscrire(eleve, F.Latin6A);
     ASSERT_TRUE(F.Base->XiEleve()->_Courant()->Acceder(eleve));
     ASSERT_TRUE(F.Base->XiRessource()->_Courant()->Acceder(F.Martin));
-    EXPECT_EQ(EnEnsemble(RessourcesDeLEleveCourantSurDomaine(test::TBaseEssaiVide::Semaines(1, 26))),
+    EXPECT_EQ(EnEnsemble(RessourcesDeLEleveCourantSurDomaine(*F.Base, test::TBaseEssaiVide::Semaines(1, 26))),
               (std::set<uint32_t>{F.Classe6A, F.Latin6A}));
-    EXPECT_EQ(RessourcesDeLEleveCourantSurDomaine(test::TBaseEssaiVide::Semaines(27, 52)),
+    EXPECT_EQ(RessourcesDeLEleveCourantSurDomaine(*F.Base, test::TBaseEssaiVide::Semaines(27, 52)),
               std::vector<uint32_t>{F.Classe6A});
     EXPECT_EQ(F.Base->XiRessource()->_Courant()->Numero(), F.Martin);
 }
@@ -182,12 +182,12 @@ TEST_F(RessourcesGrilleEssai, RessourcesDeLEleve)
 TEST_F(RessourcesGrilleEssai, ClesUniques)
 {
     const uint32_t eleve = F.Eleve(QStringLiteral("Bernard"));
-    const QString cle = TCleUnique::StrEleve(eleve, QStringLiteral("_"));
+    const QString cle = TCleUnique::StrEleve(*F.Base, eleve, QStringLiteral("_"));
     EXPECT_TRUE(cle.startsWith(QStringLiteral("Bernard"))) << cle.toStdString();
     EXPECT_FALSE(cle.contains(QLatin1Char('_')));
-    EXPECT_EQ(TCleUnique::StrRessource(99999, QStringLiteral(" ")), QString());
-    EXPECT_TRUE(TCleUnique::StrRessource(F.Durand, QStringLiteral(" ")).contains(QStringLiteral("Durand")));
-    const QString partie = TCleUnique::StrRessource(F.TD6AG1, QStringLiteral(" "));
+    EXPECT_EQ(TCleUnique::StrRessource(*F.Base, 99999, QStringLiteral(" ")), QString());
+    EXPECT_TRUE(TCleUnique::StrRessource(*F.Base, F.Durand, QStringLiteral(" ")).contains(QStringLiteral("Durand")));
+    const QString partie = TCleUnique::StrRessource(*F.Base, F.TD6AG1, QStringLiteral(" "));
     EXPECT_TRUE(partie.contains(QStringLiteral("6A"))) << partie.toStdString();
 }
 

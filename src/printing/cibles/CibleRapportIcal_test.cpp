@@ -159,7 +159,7 @@ protected:
     }
     Possede<TExportIcal> CreerExportIcal() override
     {
-        auto e = FairePossede<TExportIcalOV>(test::TBaseEssaiVide::Semaines(1, 10), &FRendu,
+        auto e = FairePossede<TExportIcalOV>(*FBase.Base, test::TBaseEssaiVide::Semaines(1, 10), &FRendu,
                                              OptionsICAL().Repertoire, OptionsICAL().AjoutDateNomFichier,
                                              OptionsICAL().GestionFuseauHoraire, false, false);
         e->SetHorloge([] { return QDateTime(QDate(2026, 9, 1), QTime(10, 0), QTimeZone::utc()); });

@@ -637,7 +637,7 @@ QString TImpChoixRenduClient::StrRessourceTitre(TBaseXiOV& ABase, uint32_t ANume
     case TypeGenreRessource::TD:
     case TypeGenreRessource::Option: {
         const TypeOptionsTitreRessourcePlanning t = AOptions.GetRessourceTitre(1);
-        const QString libelleLong = DonnerLibelleLongClasse(ANumero).trimmed();
+        const QString libelleLong = DonnerLibelleLongClasse(ABase, ANumero).trimmed();
         if (ContientTitre(t, impRessCode)) {
             e.Inclure(ParamAff::PAI_CodeTDOpt);
             e.Inclure(ParamAff::PAI_CodeDiplome);
@@ -654,7 +654,7 @@ QString TImpChoixRenduClient::StrRessourceTitre(TBaseXiOV& ABase, uint32_t ANume
     }
     case TypeGenreRessource::Salle: {
         const TypeOptionsTitreRessourcePlanning t = AOptions.GetRessourceTitre(2);
-        const QString libelleLong = DonnerLibelleLongSalle(ANumero).trimmed();
+        const QString libelleLong = DonnerLibelleLongSalle(ABase, ANumero).trimmed();
         if (ContientTitre(t, impRessCode))
             e.Inclure(ParamAff::PAI_Code);
         if (ContientTitre(t, impRessLibLong))

@@ -357,19 +357,19 @@ TypeInfosCours TCoursDansGrilleOV::GenererContenu(const TOptionsImprimableGrille
             if (rendu.Matiere.Actif) {
                 const uint32_t matiere =
                     TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(FEstEleve, grille, domaine, numeroCours);
-                AjouterInfoCours(infos, code, 8, TImpChoixRendu::StrMatiereSelonRendu(matiere, rendu.RenduMatiere),
+                AjouterInfoCours(infos, code, 8, TImpChoixRendu::StrMatiereSelonRendu(base, matiere, rendu.RenduMatiere),
                                  rendu.Matiere.Style);
             }
             break;
         case TypeContenu::impContenuEnseignant:
             if (rendu.Enseignant.Actif)
                 for (const uint32_t n : sans(ressources[G::Professeur], !FEstEleve && genreGrille == G::Professeur))
-                    AjouterInfoCours(infos, code, 1, TImpChoixRendu::StrEnseignantSelonRendu(n, rendu.RenduProf),
+                    AjouterInfoCours(infos, code, 1, TImpChoixRendu::StrEnseignantSelonRendu(base, n, rendu.RenduProf),
                                      rendu.Enseignant.Style);
             break;
         case TypeContenu::impContenuRegroupement:
             for (const uint32_t n : ressources[G::Groupe])
-                AjouterInfoCours(infos, code, 2, TImpChoixRendu::StrRegroupementSelonRendu(n, rendu.RenduGroupe),
+                AjouterInfoCours(infos, code, 2, TImpChoixRendu::StrRegroupementSelonRendu(base, n, rendu.RenduGroupe),
                                  rendu.Regroupement.Style);
             break;
         case TypeContenu::impContenuDiplome:
@@ -384,7 +384,7 @@ TypeInfosCours TCoursDansGrilleOV::GenererContenu(const TOptionsImprimableGrille
             } else {
                 for (const uint32_t n : ressources[G::Classe])
                     AjouterInfoCours(infos, code, 3,
-                                     TImpChoixRendu::StrDiplomeTDOptionSelonRenduEtParams(n, rendu, parametres),
+                                     TImpChoixRendu::StrDiplomeTDOptionSelonRenduEtParams(base, n, rendu, parametres),
                                      rendu.Diplome.Style);
             }
             break;
@@ -392,20 +392,20 @@ TypeInfosCours TCoursDansGrilleOV::GenererContenu(const TOptionsImprimableGrille
             if (rendu.TD.Actif)
                 for (const uint32_t n : sans(ressources[G::TD], !FEstEleve))
                     AjouterInfoCours(infos, code, 4,
-                                     TImpChoixRendu::StrDiplomeTDOptionSelonRenduEtParams(n, rendu, parametres),
+                                     TImpChoixRendu::StrDiplomeTDOptionSelonRenduEtParams(base, n, rendu, parametres),
                                      rendu.TD.Style);
             break;
         case TypeContenu::impContenuOption:
             if (rendu.Option.Actif)
                 for (const uint32_t n : sans(ressources[G::Option], !FEstEleve))
                     AjouterInfoCours(infos, code, 5,
-                                     TImpChoixRendu::StrDiplomeTDOptionSelonRenduEtParams(n, rendu, parametres),
+                                     TImpChoixRendu::StrDiplomeTDOptionSelonRenduEtParams(base, n, rendu, parametres),
                                      rendu.Option.Style);
             break;
         case TypeContenu::impContenuSalle:
             if (rendu.Salle.Actif)
                 for (const uint32_t n : sans(ressources[G::Salle], true))
-                    AjouterInfoCours(infos, code, 6, TImpChoixRendu::StrSalleSelonRendu(n, rendu.RenduSalle),
+                    AjouterInfoCours(infos, code, 6, TImpChoixRendu::StrSalleSelonRendu(base, n, rendu.RenduSalle),
                                      rendu.Salle.Style);
             break;
         case TypeContenu::impContenuDateSeance:

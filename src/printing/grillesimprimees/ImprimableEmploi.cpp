@@ -245,8 +245,8 @@ bool TImprimableEmploi::NouveauDocument(int32_t ANumeroPage, QString& ANomDocume
     const uint32_t ressource = grilles.GetRessourcesPrincipalPageNumero(ANumeroPage);
     const QString separateur = QStringLiteral(" ");
     ANomDocument = ressource == 0 ? QString()
-                   : grilles.GenreImp() == G::EleveImp ? TCleUnique::StrEleve(ressource, separateur)
-                                                       : TCleUnique::StrRessource(ressource, separateur);
+                   : grilles.GenreImp() == G::EleveImp ? TCleUnique::StrEleve(Contexte().Base(), ressource, separateur)
+                                                       : TCleUnique::StrRessource(Contexte().Base(), ressource, separateur);
     return ANumeroPage == 1 || ressource != grilles.GetRessourcesPrincipalPageNumero(ANumeroPage - 1);
 }
 

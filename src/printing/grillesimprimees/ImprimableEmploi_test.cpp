@@ -61,8 +61,8 @@ TEST_F(ImprimableEmploiEssai, UnDocumentParRessourceNommeParSaCle)
     ASSERT_TRUE(E.Cible.Lancer());
     // Two weeks of two teachers, a grid a page.
     ASSERT_EQ(E.Cible.Pages.size(), 4u);
-    const QString durand = TCleUnique::StrRessource(F.Durand, QStringLiteral(" "));
-    const QString martin = TCleUnique::StrRessource(F.Martin, QStringLiteral(" "));
+    const QString durand = TCleUnique::StrRessource(*F.Base, F.Durand, QStringLiteral(" "));
+    const QString martin = TCleUnique::StrRessource(*F.Base, F.Martin, QStringLiteral(" "));
     EXPECT_FALSE(durand.isEmpty());
     EXPECT_NE(durand, martin);
     ASSERT_EQ(E.Cible.Documents.size(), 2u);

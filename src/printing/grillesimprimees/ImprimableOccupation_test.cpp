@@ -154,7 +154,7 @@ TEST_F(ImprimableOccupationEssai, UneGrilleParPageSansCoursAvecPied)
     // Two weeks of two teachers, a grid a page, one document a teacher.
     ASSERT_EQ(E.Cible.Pages.size(), 4u);
     ASSERT_EQ(E.Cible.Documents.size(), 2u);
-    EXPECT_EQ(E.Cible.Documents[0].Nom, TCleUnique::StrRessource(F.Durand, QStringLiteral(" ")).trimmed());
+    EXPECT_EQ(E.Cible.Documents[0].Nom, TCleUnique::StrRessource(*F.Base, F.Durand, QStringLiteral(" ")).trimmed());
     for (const TPageEnregistree& page : E.Cible.Pages) {
         const QStringList textes = test::TextesPage(page);
         EXPECT_EQ(textes.count(QStringLiteral("Occupation des salles")), 1);

@@ -121,7 +121,7 @@ int32_t TJoursGrilles::RemplirSourcesGrilles(const TOptionsImprimableGrille& AOp
             if (relation == 0 || !base.XiRelationRessources()->TryGet(relation, r))
                 continue;
             TypeRessourcesParGrille grilles;
-            DeterminerRessourcesParGrilleDeRessources({r.NumeroRessource2}, options->FiltreCours, false, grilles);
+            DeterminerRessourcesParGrilleDeRessources(base, {r.NumeroRessource2}, options->FiltreCours, false, grilles);
             if (grilles.empty() || grilles.front().RessourcesUtiles.empty())
                 continue;
             const uint32_t principale = regrouper ? r.NumeroRessource1 : r.NumeroRessource2;
@@ -338,7 +338,7 @@ QString TJoursGrilles::StrTitreGrilleCourante(const TOptionsImprimableGrille& AO
     const TGardeCurseur garde(Base().XiRessource()->_Courant());
     // Replacing the tags parses the template into the title's own tag list first.
     auto& titre = const_cast<TOptionsTitre&>(options->OptionsTitre);
-    return titre.RemplacerBalisesPlanningAvecJours(g->DomaineJoursGrille, g->JoursGrille, ALongueur,
+    return titre.RemplacerBalisesPlanningAvecJours(Base(), g->DomaineJoursGrille, g->JoursGrille, ALongueur,
                                                    AAvecLimiteDomaineDiscontinu, options->AvecSemainesCalendaires);
 }
 

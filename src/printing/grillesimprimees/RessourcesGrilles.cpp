@@ -177,7 +177,7 @@ int32_t TRessourcesGrilles::RemplirSourcesGrilles(const TOptionsImprimableGrille
             const uint32_t eleve = infos->GetIndice(i);
             if (eleve == 0 || !base.XiEleve()->Existe(eleve) || !base.XiEleve()->_Courant()->Acceder(eleve))
                 continue;
-            const std::vector<uint32_t> utiles = RessourcesDeLEleveCourantSurDomaine(options->GetDomaineActif());
+            const std::vector<uint32_t> utiles = RessourcesDeLEleveCourantSurDomaine(base, options->GetDomaineActif());
             AjouterGrillesDeRessource(*options, eleve, TypeGenreRessourceGrilleImp::EleveImp, utiles);
         }
     } else {
@@ -196,7 +196,7 @@ int32_t TRessourcesGrilles::RemplirSourcesGrilles(const TOptionsImprimableGrille
                 !base.XiRessource()->Existe(r.NumeroRessource2))
                 continue;
             TypeRessourcesParGrille grilles;
-            DeterminerRessourcesParGrilleDeRessources({r.NumeroRessource2}, options->FiltreCours, false, grilles);
+            DeterminerRessourcesParGrilleDeRessources(base, {r.NumeroRessource2}, options->FiltreCours, false, grilles);
             std::vector<uint32_t> utiles = grilles.empty() ? std::vector<uint32_t>() : grilles.front().RessourcesUtiles;
             const uint32_t principale = regrouper ? r.NumeroRessource1 : r.NumeroRessource2;
             auto entree = std::find_if(entrees.begin(), entrees.end(),

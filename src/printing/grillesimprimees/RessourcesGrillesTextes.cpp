@@ -247,7 +247,7 @@ QString TRessourcesGrilles::StrTitreGrilleCourante(const TOptionsImprimableGrill
     const int32_t dernier = jours.empty() ? 0 : int32_t(*std::max_element(jours.begin(), jours.end()));
     // Replacing the tags parses the template into the title's own tag list first.
     auto& titre = const_cast<TOptionsTitre&>(options->OptionsTitre);
-    return titre.RemplacerBalises(g->NumeroRessourceGrille, g->DomaineRessourceGrille, g->MoisRessourceGrille, premier,
+    return titre.RemplacerBalises(Base(), g->NumeroRessourceGrille, g->DomaineRessourceGrille, g->MoisRessourceGrille, premier,
                                   dernier, ALongueur, AAvecLimiteDomaineDiscontinu, options->AvecSemainesCalendaires);
 }
 

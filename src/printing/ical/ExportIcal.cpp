@@ -7,7 +7,6 @@
 #include "printing/ical/Messages.h"
 #include "printing/ical/MethodesFuseauHoraire.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
 #include "data/xi/IndexXi.h"
@@ -98,10 +97,11 @@ TDateTime TExportIcal::VersUtcSouple(TDateTime ALocal) const
 
 // ---- TExportIcalOV: calendars of a list
 
-TExportIcalOV::TExportIcalOV(const TypeDomaine& ADomaine, const TRenduCoursOV* ARenduCours, QString ARepertoire,
-                             bool AAvecDateCreation, bool AGestionFuseauHoraire, bool AEstEleve,
+TExportIcalOV::TExportIcalOV(TBaseXiOV& ABase, const TypeDomaine& ADomaine, const TRenduCoursOV* ARenduCours,
+                             QString ARepertoire, bool AAvecDateCreation, bool AGestionFuseauHoraire, bool AEstEleve,
                              bool AIgnorerCalendrierVide)
     : TExportIcal(ADomaine, std::move(ARepertoire), AAvecDateCreation, AGestionFuseauHoraire),
+      FBase(ABase),
       FEstEleve(AEstEleve),
       FRenduCours(ARenduCours),
       FIgnorerCalendrierVide(AIgnorerCalendrierVide)
@@ -115,11 +115,11 @@ TypeParametresAffichage TExportIcalOV::GetParamAffichage() const
     return TypeParametresAffichage{TypeParametreAffichage::PAI_NomTDOpt, TypeParametreAffichage::PAI_NomDiplome};
 }
 
-QString TExportIcalOV::TitreProgressionExportIcal(bool AEstEleve, uint32_t ANumeroRessource)
+QString TExportIcalOV::TitreProgressionExportIcal(TBaseXiOV& ABase, bool AEstEleve, uint32_t ANumeroRessource)
 {
     if (AEstEleve)
         return LoadResString(ExportIcal_RS_ProgressionEtudiants);
-    switch (BaseOVCourante().XiRessource()->GenreRessourceNumero(ANumeroRessource)) {
+    switch (ABase.XiRessource()->GenreRessourceNumero(ANumeroRessource)) {
     case TypeGenreRessource::Professeur: return LoadResString(ExportIcal_RS_ProgressionEnseignants);
     case TypeGenreRessource::Classe: return LoadResString(ExportIcal_RS_ProgressionPromotions);
     case TypeGenreRessource::Salle: return LoadResString(ExportIcal_RS_ProgressionSalles);
@@ -151,12 +151,12 @@ void TExportIcalOV::ParcourirCalendriers(const std::vector<uint32_t>& ANumeros,
             AAction(c);
         return;
     }
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FBase;
     const TGardeCurseur garde{base.XiEleve()->_Courant()};
     for (const uint32_t eleve : ANumeros) {
         if (!base.XiEleve()->_Courant()->Acceder(eleve))
             continue;
-        AAction(TypeCalendrier{eleve, RessourcesDeLEleveCourantSurDomaine(FDomaine)});
+        AAction(TypeCalendrier{eleve, RessourcesDeLEleveCourantSurDomaine(base, FDomaine)});
     }
 }
 
@@ -168,7 +168,7 @@ bool TExportIcalOV::EcrireCalendriers(const std::vector<uint32_t>& ANumeros, con
         return false;
     OublierRepetitions();
     const uint32_t premier = FEstEleve ? 0 : (AEntrees.empty() ? 0 : AEntrees.front().NumeroRessourcePrincipale);
-    TGardeProgression progression(FProgression, TitreProgressionExportIcal(FEstEleve, premier),
+    TGardeProgression progression(FProgression, TitreProgressionExportIcal(FBase, FEstEleve, premier),
                                   uint32_t(FEstEleve ? ANumeros.size() : AEntrees.size()));
     ParcourirCalendriers(ANumeros, AEntrees, [this, &progression](const TypeCalendrier& ACalendrier) {
         InitialiserTableCours();
@@ -188,7 +188,7 @@ bool TExportIcalOV::GenererICAL(const TListeExportIcal& AListeAExporter, TypeOpt
     FNomFichierAvecCleUnique = ANomFichierAvecCleUnique;
     TypeRessourcesParGrille grilles;
     if (!FEstEleve)
-        DeterminerRessourcesParGrille(numeros, AFiltreCours, true, grilles);
+        DeterminerRessourcesParGrille(FBase, numeros, AFiltreCours, true, grilles);
     return EcrireCalendriers(numeros, EnCalendriers(grilles));
 }
 
@@ -200,7 +200,7 @@ bool TExportIcalOV::GenererICALTableauRessource(const std::vector<uint32_t>& ALi
     FNomFichierAvecCleUnique = ANomFichierAvecCleUnique;
     TypeRessourcesParGrille grilles;
     if (!FEstEleve)
-        DeterminerRessourcesParGrilleDeRessources(AListeAExporter, AFiltreCours, true, grilles);
+        DeterminerRessourcesParGrilleDeRessources(FBase, AListeAExporter, AFiltreCours, true, grilles);
     return EcrireCalendriers(AListeAExporter, EnCalendriers(grilles));
 }
 
@@ -209,7 +209,7 @@ bool TExportIcalOV::GenererFluxICAL(const std::vector<uint32_t>& AListeAExporter
 {
     TypeRessourcesParGrille grilles;
     if (!FEstEleve)
-        DeterminerRessourcesParGrille(AListeAExporter, AFiltreCours, false, grilles);
+        DeterminerRessourcesParGrille(FBase, AListeAExporter, AFiltreCours, false, grilles);
     std::set<QString> flux;
     FNombreEvenementsTotal = 0;
     OublierRepetitions();
@@ -287,14 +287,14 @@ QString TExportIcalOV::NomUniqueDansLExport(const QString& ANom)
 QString TExportIcalOV::CleRessource(uint32_t ANumeroRessource, const QString& ASeparateur) const
 {
     // A missing last element leaves a separator at the end: no file name or UID ends with a blank.
-    return (FEstEleve ? TCleUnique::StrEleve(ANumeroRessource, ASeparateur)
-                      : TCleUnique::StrRessource(ANumeroRessource, ASeparateur))
+    return (FEstEleve ? TCleUnique::StrEleve(FBase, ANumeroRessource, ASeparateur)
+                      : TCleUnique::StrRessource(FBase, ANumeroRessource, ASeparateur))
         .trimmed();
 }
 
 QString TExportIcalOV::NomFichierGenere(uint32_t ANumeroRessourcePrincipale, const QString& ASeparateur) const
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FBase;
     QString s;
     if (FNomFichierAvecUID) {
         if (FEstEleve) {
@@ -332,14 +332,14 @@ QString TExportIcalOV::NomFichierGenere(uint32_t ANumeroRessourcePrincipale, con
 
 TDateTime TExportIcalOV::PremierJourExporte() const
 {
-    const TParametresTemps& temps = *BaseOVCourante().ParametresTemps();
+    const TParametresTemps& temps = *FBase.ParametresTemps();
     return TJourOV::DateDuJourOVEtDeLaSemaineNumero(temps.JoursOuvres().RecupererLePremierJourOuvre(),
                                                     int32_t(FDomaine.PremiereSemaine()), temps.PremiereDate());
 }
 
 TDateTime TExportIcalOV::DernierJourExporte() const
 {
-    const TParametresTemps& temps = *BaseOVCourante().ParametresTemps();
+    const TParametresTemps& temps = *FBase.ParametresTemps();
     return TJourOV::DateDuJourOVEtDeLaSemaineNumero(temps.JoursOuvres().RecupererLeDernierJourOuvre(),
                                                     int32_t(FDomaine.DerniereSemaine()), temps.PremiereDate());
 }
@@ -375,10 +375,10 @@ QByteArray TExportIcalOV::GenererCalendrier(uint32_t ANumeroRessourcePrincipale,
     if (FEstEleve && !ARessources.empty()) {
         QStringList cles;
         for (const uint32_t r : ARessources)
-            cles << TCleUnique::StrRessource(r, QStringLiteral(" ")).trimmed();
+            cles << TCleUnique::StrRessource(FBase, r, QStringLiteral(" ")).trimmed();
         nom += QStringLiteral(" (") + cles.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
-    const TParametresTemps& temps = *BaseOVCourante().ParametresTemps();
+    const TParametresTemps& temps = *FBase.ParametresTemps();
     const TDateTime debutPremiereSemaine(temps.PremiereDate().Valeur() + 7.0 * (int32_t(FDomaine.PremiereSemaine()) - 1));
     const TDateTime debutDerniereSemaine(temps.PremiereDate().Valeur() + 7.0 * (int32_t(FDomaine.DerniereSemaine()) - 1));
     nom += QStringLiteral(" - ") +
@@ -395,7 +395,7 @@ QByteArray TExportIcalOV::GenererCalendrier(uint32_t ANumeroRessourcePrincipale,
 
 void TExportIcalOV::AjouterEvenements(const std::vector<uint32_t>& ARessources)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FBase;
     for (uint32_t semaine = 1; semaine <= 55; ++semaine) {
         TypeDomaine uneSemaine;
         uneSemaine.Ajouter(semaine);

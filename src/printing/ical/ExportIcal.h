@@ -5,7 +5,7 @@
 // or holiday period of the exported weeks, clipped to them. The calendars go to files of a
 // folder (one ".ics" file per calendar, UTF-8 without byte-order mark) or stay in memory.
 //
-//   TExportIcalOV e(DomainePlein, &rendu, dossier, false, true, false, false);
+//   TExportIcalOV e(base, DomainePlein, &rendu, dossier, false, true, false, false);
 //   e.SetFuseauHoraire("Europe/Paris");          // times in UTC, from Paris time
 //   e.GenererICALTableauRessource({durand, martin}, filtre, false, true);
 //
@@ -16,8 +16,9 @@
 // calendar that cannot be written (a full disk, a folder at its name) stops nothing: its earlier
 // file stays whole, the others are written, and EchecsEcriture says each one with its reason.
 // The file names of one export are each used once ("_2", "_3"... before ".ics"), hold no control
-// character and are cut to the file system's 255 bytes. The cursors of the base the export moves
-// are put back.
+// character and are cut to the file system's 255 bytes. The calendars are read from the base
+// handed in by the caller (the program world, the menu command or the save that runs the
+// export); the cursors of that base the export moves are put back.
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Possede.h"
@@ -43,6 +44,7 @@ class QDateTime;
 
 namespace orv {
 
+class TBaseXiOV;
 class TLignesIcal;
 class TListeExportIcal;
 class TRenduCoursOV;
@@ -124,8 +126,9 @@ public:
     // The (course, week, calendar) triples already written, each once.
     using TXiCoursExport = std::set<TypeCoursExport>;
 
-    // ARenduCours is not owned and outlives the writer.
-    TExportIcalOV(const TypeDomaine& ADomaine, const TRenduCoursOV* ARenduCours, QString ARepertoire,
+    // ABase (the base the calendars are written from) and ARenduCours are not owned and outlive
+    // the writer.
+    TExportIcalOV(TBaseXiOV& ABase, const TypeDomaine& ADomaine, const TRenduCoursOV* ARenduCours, QString ARepertoire,
                   bool AAvecDateCreation, bool AGestionFuseauHoraire, bool AEstEleve, bool AIgnorerCalendrierVide);
     ~TExportIcalOV() override;
 
@@ -152,7 +155,7 @@ public:
     virtual TypeParametresAffichage GetParamAffichage() const;
 
     // The progress caption of a kind of calendar: students, or the kind of the resource.
-    static QString TitreProgressionExportIcal(bool AEstEleve, uint32_t ANumeroRessource);
+    static QString TitreProgressionExportIcal(TBaseXiOV& ABase, bool AEstEleve, uint32_t ANumeroRessource);
 
 private:
     // Runs AAction on each calendar, the student current for students' calendars.
@@ -176,6 +179,7 @@ private:
     TDateTime PremierJourExporte() const;
     TDateTime DernierJourExporte() const;
 
+    TBaseXiOV& FBase;
     TXiCoursExport FTableXiCours;
     // The file names the export has used, in lower case.
     std::set<QString> FNomsDeLExport;

@@ -6,7 +6,6 @@
 #include "printing/grille/OptionsImprimableGrille.h"
 #include "printing/options/OptionsCible.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/ressources/RessourceRegles.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/proprietes/Proprietes.h"
@@ -57,7 +56,7 @@ TypeOptionsFiltreCours LireFiltreCours(const TProprietes& AReglages)
 
 // Runs the export of the genre once its settings said it must run; false when there was
 // nothing to export.
-bool Exporter(TypeGenreRessourceGrilleImp AGenre, const TParametresExportAutoICAL& AParametres,
+bool Exporter(TBaseXiOV& ABase, TypeGenreRessourceGrilleImp AGenre, const TParametresExportAutoICAL& AParametres,
               const TContexteExportIcalAutomatique& AContexte)
 {
     TRenduCoursOV rendu;
@@ -78,16 +77,13 @@ bool Exporter(TypeGenreRessourceGrilleImp AGenre, const TParametresExportAutoICA
     }
 
     const bool eleves = AGenre == TypeGenreRessourceGrilleImp::EleveImp;
-    TBaseXiOV& base = BaseOVCourante();
-    std::vector<uint32_t> numeros;
-    if (eleves)
-        numeros = base.XiEleve()->NumerosArticles();
-    else
-        ListerRessourcesDeGenre(TConvertGenreImp::GenreImpToGenreRessource(AGenre), numeros);
+    const std::vector<uint32_t> numeros =
+        eleves ? ABase.XiEleve()->NumerosArticles()
+               : RessourcesDeGenreParNom(ABase, TConvertGenreImp::GenreImpToGenreRessource(AGenre));
     if (numeros.empty())
         return false;
 
-    TExportIcalOV exportIcal(DomainePlein, &rendu, AParametres.Repertoire, false, cible.GestionFuseauHoraire, eleves,
+    TExportIcalOV exportIcal(ABase, DomainePlein, &rendu, AParametres.Repertoire, false, cible.GestionFuseauHoraire, eleves,
                              cible.IgnorerCalendrierVide);
     exportIcal.SetFuseauHoraire(AContexte.FuseauHoraire);
     if (AContexte.Horloge)
@@ -117,12 +113,12 @@ QString CleReglagesExportIcalAutomatique(TypeGenreRessourceGrilleImp AGenre)
     }
 }
 
-void ExporterIcalAutomatiqueGenre(TypeGenreRessourceGrilleImp AGenre, TypeFrequenceImportExport AFrequence,
+void ExporterIcalAutomatiqueGenre(TBaseXiOV& ABase, TypeGenreRessourceGrilleImp AGenre, TypeFrequenceImportExport AFrequence,
                                   bool AForcer, const TContexteExportIcalAutomatique& AContexte)
 {
     if (CleReglagesExportIcalAutomatique(AGenre).isEmpty())
         return;
-    const TParametresExportAutoICAL parametres = BaseOVCourante().ParametresTaches()->GetExportAutoICAL(int32_t(AGenre));
+    const TParametresExportAutoICAL parametres = ABase.ParametresTaches()->GetExportAutoICAL(int32_t(AGenre));
     if (!AForcer) {
         using F = TypeFrequenceImportExport;
         if (!parametres.Actif || parametres.Frequence != AFrequence || parametres.Frequence == F::FE_HeureFixe ||
@@ -131,7 +127,7 @@ void ExporterIcalAutomatiqueGenre(TypeGenreRessourceGrilleImp AGenre, TypeFreque
     }
     bool fait = false;
     try {
-        fait = Exporter(AGenre, parametres, AContexte);
+        fait = Exporter(ABase, AGenre, parametres, AContexte);
     } catch (const Exception& e) {
         Journaliser(false, e.Message());
         throw;
@@ -146,13 +142,13 @@ void ExporterIcalAutomatiqueGenre(TypeGenreRessourceGrilleImp AGenre, TypeFreque
         Journaliser(true, QString());
 }
 
-void ExporterIcalAutomatiqueTousGenres(TypeFrequenceImportExport AFrequence, bool AForcer,
+void ExporterIcalAutomatiqueTousGenres(TBaseXiOV& ABase, TypeFrequenceImportExport AFrequence, bool AForcer,
                                        const TContexteExportIcalAutomatique& AContexte)
 {
     for (int32_t g = 0; g < NombreExportsICAL; ++g) {
         // Already journalled: the calendars of one kind do not hold back those of the others.
         try {
-            ExporterIcalAutomatiqueGenre(static_cast<TypeGenreRessourceGrilleImp>(g), AFrequence, AForcer, AContexte);
+            ExporterIcalAutomatiqueGenre(ABase, static_cast<TypeGenreRessourceGrilleImp>(g), AFrequence, AForcer, AContexte);
         } catch (...) {
         }
     }

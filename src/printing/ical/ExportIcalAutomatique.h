@@ -1,12 +1,13 @@
 #pragma once
-// The automatic iCalendar export of a base: for each kind of timetable whose settings of the
+// The automatic iCalendar export of a base (handed in by the save or the settings screen that
+// runs it): for each kind of timetable whose settings of the
 // base ask for it (teachers, classes, rooms, students), the calendars of every resource of that
 // kind are rewritten into the settings' folder when the base is saved or closed, with the
 // course texts and file options of the print settings saved under that kind's key.
 //
 //   TContexteExportIcalAutomatique contexte;
 //   contexte.LireReglagesImpression = [&](const QString& ACle) { return catalogue.Copie(ACle); };
-//   ExporterIcalAutomatiqueTousGenres(TypeFrequenceImportExport::FE_Fermeture, false, contexte);
+//   ExporterIcalAutomatiqueTousGenres(base, TypeFrequenceImportExport::FE_Fermeture, false, contexte);
 //
 // The event journal says "Informations" for an export done and "Anomalie" for one that failed
 // (then the error goes on to the caller of one genre); a kind without iCalendar export, whose
@@ -24,6 +25,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TProprietes;
 
 struct TContexteExportIcalAutomatique
@@ -45,11 +47,11 @@ QString CleReglagesExportIcalAutomatique(TypeGenreRessourceGrilleImp AGenre);
 
 // AForcer runs the export whatever its settings say of activity and frequency (the settings
 // screen's test). A failure is journalled, then raised.
-void ExporterIcalAutomatiqueGenre(TypeGenreRessourceGrilleImp AGenre, TypeFrequenceImportExport AFrequence,
-                                  bool AForcer, const TContexteExportIcalAutomatique& AContexte = {});
+void ExporterIcalAutomatiqueGenre(TBaseXiOV& ABase, TypeGenreRessourceGrilleImp AGenre,
+                                  TypeFrequenceImportExport AFrequence, bool AForcer, const TContexteExportIcalAutomatique& AContexte = {});
 // Every kind in order. A kind that fails is journalled and does not keep the others from
 // running; nothing is raised, so that a save or a close goes on.
-void ExporterIcalAutomatiqueTousGenres(TypeFrequenceImportExport AFrequence, bool AForcer,
+void ExporterIcalAutomatiqueTousGenres(TBaseXiOV& ABase, TypeFrequenceImportExport AFrequence, bool AForcer,
                                        const TContexteExportIcalAutomatique& AContexte = {});
 
 } // namespace orv

@@ -118,14 +118,14 @@ TEST_F(ExportIcalAutomatiqueEssai, EnseignantsALaFermeture)
     Activer(GI::GroupeImp, F::FE_Fermeture, Dossier(QStringLiteral("groupes")));
     Activer(GI::EleveImp, F::FE_HeureFixe, Dossier(QStringLiteral("eleves")));
 
-    ExporterIcalAutomatiqueTousGenres(F::FE_Enregistrement, false, FContexte);
+    ExporterIcalAutomatiqueTousGenres(*B.Base, F::FE_Enregistrement, false, FContexte);
     EXPECT_TRUE(Fichiers(dossier).isEmpty());
     // The rooms were set to the save.
     EXPECT_EQ(Fichiers(Dossier(QStringLiteral("salles"))).size(), 6);
     EXPECT_EQ(FJournaux->Traces, QStringList({Succes}));
     FJournaux->Traces.clear();
 
-    ExporterIcalAutomatiqueTousGenres(F::FE_Fermeture, false, FContexte);
+    ExporterIcalAutomatiqueTousGenres(*B.Base, F::FE_Fermeture, false, FContexte);
     const QStringList fichiers = Fichiers(dossier);
     EXPECT_EQ(fichiers.size(), 3); // Durand, Martin, Petit
     for (const QString& f : fichiers) {
@@ -147,7 +147,7 @@ TEST_F(ExportIcalAutomatiqueEssai, BoiteDeProgression)
     TProgressionExportAutoEssai progression;
     FContexte.Progression = &progression;
     Activer(GI::ProfesseurImp, F::FE_Enregistrement, Dossier(QStringLiteral("enseignants")));
-    ExporterIcalAutomatiqueTousGenres(F::FE_Enregistrement, false, FContexte);
+    ExporterIcalAutomatiqueTousGenres(*B.Base, F::FE_Enregistrement, false, FContexte);
     EXPECT_EQ(progression.Journal,
               QStringList({QStringLiteral("Export des emplois du temps des enseignants au format iCal en cours"),
                            QStringLiteral("max 3"), QStringLiteral("afficher"), QStringLiteral("masquer")}));
@@ -160,15 +160,15 @@ TEST_F(ExportIcalAutomatiqueEssai, ExportForce)
 {
     const QString dossier = Dossier(QStringLiteral("classes"));
     Activer(GI::ClasseImp, F::FE_IntervalleRegulier, dossier, false);
-    ExporterIcalAutomatiqueGenre(GI::ClasseImp, F::FE_Enregistrement, false, FContexte);
+    ExporterIcalAutomatiqueGenre(*B.Base, GI::ClasseImp, F::FE_Enregistrement, false, FContexte);
     EXPECT_TRUE(Fichiers(dossier).isEmpty());
     EXPECT_TRUE(FJournaux->Traces.isEmpty());
-    ExporterIcalAutomatiqueGenre(GI::ClasseImp, F::FE_Enregistrement, true, FContexte);
+    ExporterIcalAutomatiqueGenre(*B.Base, GI::ClasseImp, F::FE_Enregistrement, true, FContexte);
     EXPECT_EQ(Fichiers(dossier).size(), 2); // 6A, 6B
     EXPECT_EQ(FJournaux->Traces, QStringList({Succes}));
     // A kind without automatic iCalendar export does nothing, even forced.
     FJournaux->Traces.clear();
-    ExporterIcalAutomatiqueGenre(GI::GroupeImp, F::FE_Enregistrement, true, FContexte);
+    ExporterIcalAutomatiqueGenre(*B.Base, GI::GroupeImp, F::FE_Enregistrement, true, FContexte);
     EXPECT_TRUE(FJournaux->Traces.isEmpty());
     EXPECT_TRUE(FClesLues.endsWith(QStringLiteral("ImpDiplomeAutoIcal")));
 }
@@ -184,13 +184,13 @@ TEST_F(ExportIcalAutomatiqueEssai, EchecJournaliseSansArreterLesAutres)
     Activer(GI::ProfesseurImp, F::FE_Fermeture, fichier + QStringLiteral("/calendriers"));
     Activer(GI::SalleImp, F::FE_Fermeture, Dossier(QStringLiteral("salles")));
 
-    EXPECT_THROW(ExporterIcalAutomatiqueGenre(GI::ProfesseurImp, F::FE_Fermeture, false, FContexte), EExceptionExportIcal);
+    EXPECT_THROW(ExporterIcalAutomatiqueGenre(*B.Base, GI::ProfesseurImp, F::FE_Fermeture, false, FContexte), EExceptionExportIcal);
     ASSERT_EQ(FJournaux->Traces.size(), 1);
     EXPECT_TRUE(FJournaux->Traces.at(0).startsWith(
         QStringLiteral("Export des emplois du temps au format ical : Échec de l'opération : Le dossier")));
     FJournaux->Traces.clear();
 
-    EXPECT_NO_THROW(ExporterIcalAutomatiqueTousGenres(F::FE_Fermeture, false, FContexte));
+    EXPECT_NO_THROW(ExporterIcalAutomatiqueTousGenres(*B.Base, F::FE_Fermeture, false, FContexte));
     ASSERT_EQ(FJournaux->Traces.size(), 2);
     EXPECT_TRUE(FJournaux->Traces.at(0).contains(QStringLiteral("Échec de l'opération")));
     EXPECT_EQ(FJournaux->Traces.at(1), Succes);
@@ -203,14 +203,14 @@ TEST_F(ExportIcalAutomatiqueEssai, UnCalendrierNonEcritEstUnEchec)
 {
     const QString dossier = Dossier(QStringLiteral("enseignants"));
     Activer(GI::ProfesseurImp, F::FE_Fermeture, dossier);
-    ExporterIcalAutomatiqueGenre(GI::ProfesseurImp, F::FE_Fermeture, false, FContexte);
+    ExporterIcalAutomatiqueGenre(*B.Base, GI::ProfesseurImp, F::FE_Fermeture, false, FContexte);
     const QStringList fichiers = Fichiers(dossier);
     ASSERT_EQ(fichiers.size(), 3);
     FJournaux->Traces.clear();
     const QString bloque = QDir(dossier).filePath(fichiers.at(1));
     ASSERT_TRUE(QFile::remove(bloque));
     ASSERT_TRUE(QDir().mkdir(bloque));
-    EXPECT_THROW(ExporterIcalAutomatiqueGenre(GI::ProfesseurImp, F::FE_Fermeture, false, FContexte), EExceptionExportIcal);
+    EXPECT_THROW(ExporterIcalAutomatiqueGenre(*B.Base, GI::ProfesseurImp, F::FE_Fermeture, false, FContexte), EExceptionExportIcal);
     EXPECT_EQ(Fichiers(dossier), (QStringList{fichiers.at(0), fichiers.at(2)}));
     ASSERT_EQ(FJournaux->Traces.size(), 1);
     EXPECT_EQ(FJournaux->Traces.at(0),
@@ -227,7 +227,7 @@ TEST_F(ExportIcalAutomatiqueEssai, ReglagesDuCatalogue)
     Activer(GI::SalleImp, F::FE_Fermeture, dossier);
     FReglages = FairePossede<TProprietes>();
     FReglages->Affecter(QStringLiteral("IgnorerCalendrierVide"), TypeValeurProp::DepuisBoolean(true));
-    ExporterIcalAutomatiqueTousGenres(F::FE_Fermeture, false, FContexte);
+    ExporterIcalAutomatiqueTousGenres(*B.Base, F::FE_Fermeture, false, FContexte);
     // The room group and four rooms have courses; "Labo 1"… are booked through the group only.
     const int32_t avecCours = int32_t(Fichiers(dossier).size());
     EXPECT_LT(avecCours, 6);
@@ -236,7 +236,7 @@ TEST_F(ExportIcalAutomatiqueEssai, ReglagesDuCatalogue)
     QDir(dossier).removeRecursively();
     FJournaux->Traces.clear();
     FReglages->Affecter(QStringLiteral("FiltreCours"), TypeValeurProp::DepuisChaine(QStringLiteral("pas un ensemble")));
-    ExporterIcalAutomatiqueTousGenres(F::FE_Fermeture, false, FContexte);
+    ExporterIcalAutomatiqueTousGenres(*B.Base, F::FE_Fermeture, false, FContexte);
     EXPECT_EQ(int32_t(Fichiers(dossier).size()), avecCours);
     EXPECT_EQ(FJournaux->Traces, QStringList({Succes}));
 }

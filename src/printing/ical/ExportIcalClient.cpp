@@ -4,11 +4,11 @@
 
 namespace orv {
 
-TExportIcalClientOV::TExportIcalClientOV(const TypeDomaine& ADomaine, const TRenduCoursOV* ARenduCours,
+TExportIcalClientOV::TExportIcalClientOV(TBaseXiOV& ABase, const TypeDomaine& ADomaine, const TRenduCoursOV* ARenduCours,
                                          QString ARepertoire, bool AAvecDateCreation, bool AGestionFuseauHoraire,
                                          bool AEstEleve, bool AIgnorerCalendrierVide,
                                          const TypeLibellesAffichage& ALibellesUtilisateur)
-    : TExportIcalOV(ADomaine, ARenduCours, std::move(ARepertoire), AAvecDateCreation, AGestionFuseauHoraire,
+    : TExportIcalOV(ABase, ADomaine, ARenduCours, std::move(ARepertoire), AAvecDateCreation, AGestionFuseauHoraire,
                     AEstEleve, AIgnorerCalendrierVide),
       FLibellesUtilisateur(ALibellesUtilisateur)
 {

@@ -11,7 +11,6 @@
 #include "printing/ical/MethodesFuseauHoraire.h"
 
 #include "business/effectifs/CoursSemaines.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
 #include "business/relations/MemoCoursRegles.h"
@@ -57,7 +56,7 @@ QString JoindreNonVides(const QStringList& ATextes, const QString& ASeparateur)
 }
 
 // The names of the current course's resources of a genre over the weeks, joined by ", ".
-QStringList NomsRessourcesDuCours(TypeGenreRessource AGenre, const TypeDomaine& ASemaines,
+QStringList NomsRessourcesDuCours(TBaseXiOV& ABase, TypeGenreRessource AGenre, const TypeDomaine& ASemaines,
                                   const std::function<QString(uint32_t)>& ANom)
 {
     QStringList noms;
@@ -65,8 +64,8 @@ QStringList NomsRessourcesDuCours(TypeGenreRessource AGenre, const TypeDomaine& 
         return noms;
     ParcourirRessourcesDuCoursCourantDeGenre(
         AGenre,
-        [&noms, &ANom](void*) {
-            const QString n = ANom(BaseOVCourante().XiRessource()->_Courant()->Numero());
+        [&ABase, &noms, &ANom](void*) {
+            const QString n = ANom(ABase.XiRessource()->_Courant()->Numero());
             if (!n.trimmed().isEmpty())
                 noms << n;
             return false;
@@ -99,7 +98,7 @@ QString TExportIcalOV::HeureCours(TDateTime ADate, const QString& ALibelleHeure)
 
 void TExportIcalOV::AjouterEvenementCours(uint32_t ANumeroCours, uint32_t ASemaine, uint32_t ARessourceTrouvee)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FBase;
     const TGardeCurseur garde{base.XiCours()->_Courant()};
     if (!base.XiCours()->_Courant()->Acceder(ANumeroCours))
         return;
@@ -160,7 +159,7 @@ void TExportIcalOV::AjouterEvenementCours(uint32_t ANumeroCours, uint32_t ASemai
 
 void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine, uint32_t ARessourceTrouvee)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FBase;
     const TypeCours cours = base.XiCours()->_Courant()->Contenu;
     const TRenduCoursOV& rendu = *FRenduCours;
     TypeDomaine semaines;
@@ -176,8 +175,8 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
     if (!FEstEleve) {
         if (!semaines.EstVide())
             ParcourirRessourcesDuCoursCourant(
-                [&cle](void*) {
-                    std::get<3>(cle).push_back(BaseOVCourante().XiRelationCours()->_Courant()->Numero());
+                [&base, &cle](void*) {
+                    std::get<3>(cle).push_back(base.XiRelationCours()->_Courant()->Numero());
                     return false;
                 },
                 nullptr, true, semaines, false);
@@ -191,23 +190,23 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
 
     using G = TypeGenreRessource;
     const TypeParametresAffichage params = GetParamAffichage();
-    const auto noms = [&semaines](bool AActif, G AGenre, const std::function<QString(uint32_t)>& ANom) {
-        return AActif ? NomsRessourcesDuCours(AGenre, semaines, ANom) : QStringList();
+    const auto noms = [&base, &semaines](bool AActif, G AGenre, const std::function<QString(uint32_t)>& ANom) {
+        return AActif ? NomsRessourcesDuCours(base, AGenre, semaines, ANom) : QStringList();
     };
-    const QStringList enseignants = noms(rendu.Enseignant.Actif, G::Professeur, [&rendu](uint32_t n) {
-        return TImpChoixRendu::StrEnseignantSelonRendu(n, rendu.RenduProf);
+    const QStringList enseignants = noms(rendu.Enseignant.Actif, G::Professeur, [&base, &rendu](uint32_t n) {
+        return TImpChoixRendu::StrEnseignantSelonRendu(base, n, rendu.RenduProf);
     });
-    const QStringList groupes = noms(rendu.Regroupement.Actif, G::Groupe, [&rendu](uint32_t n) {
-        return TImpChoixRendu::StrRegroupementSelonRendu(n, rendu.RenduGroupe);
+    const QStringList groupes = noms(rendu.Regroupement.Actif, G::Groupe, [&base, &rendu](uint32_t n) {
+        return TImpChoixRendu::StrRegroupementSelonRendu(base, n, rendu.RenduGroupe);
     });
-    const auto diplome = [&rendu, &params](uint32_t n) {
-        return TImpChoixRendu::StrDiplomeTDOptionSelonRenduEtParams(n, rendu, params);
+    const auto diplome = [&base, &rendu, &params](uint32_t n) {
+        return TImpChoixRendu::StrDiplomeTDOptionSelonRenduEtParams(base, n, rendu, params);
     };
     const QStringList promotions = noms(rendu.Diplome.Actif, G::Classe, diplome);
     const QStringList parties = noms(rendu.TD.Actif, G::TD, diplome);
     const QStringList options = noms(rendu.Option.Actif, G::Option, diplome);
-    const QStringList salles = noms(rendu.Salle.Actif, G::Salle, [&rendu](uint32_t n) {
-        return TImpChoixRendu::StrSalleSelonRendu(n, rendu.RenduSalle);
+    const QStringList salles = noms(rendu.Salle.Actif, G::Salle, [&base, &rendu](uint32_t n) {
+        return TImpChoixRendu::StrSalleSelonRendu(base, n, rendu.RenduSalle);
     });
     const G genreTrouve = base.XiRessource()->GenreRessourceNumero(ARessourceTrouvee);
     QStringList sites;
@@ -222,7 +221,7 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
     }
     const uint32_t matiere = TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(
         FEstEleve, FNumeroRessourcePrincipale, semaines, ANumeroCours);
-    const QString texteMatiere = TImpChoixRendu::StrMatiereSelonRendu(matiere, rendu.RenduMatiere).trimmed();
+    const QString texteMatiere = TImpChoixRendu::StrMatiereSelonRendu(base, matiere, rendu.RenduMatiere).trimmed();
 
     const QString virgule = QStringLiteral(", ");
     const QString langue = ParametreLangue();

@@ -129,7 +129,7 @@ protected:
     Possede<TExportIcalOV> Export(const TypeDomaine& ASemaines, bool AUtc, bool AEstEleve = false,
                                   bool AIgnorerVide = false, bool AAvecDate = false)
     {
-        auto e = FairePossede<TExportIcalOV>(ASemaines, &Rendu, FDossier.path(), AAvecDate, AUtc, AEstEleve,
+        auto e = FairePossede<TExportIcalOV>(*F.Base, ASemaines, &Rendu, FDossier.path(), AAvecDate, AUtc, AEstEleve,
                                              AIgnorerVide);
         e->SetFuseauHoraire("Europe/Paris");
         e->SetHorloge(&InstantEssai);
@@ -211,7 +211,7 @@ TEST_F(ExportIcalEssai, CalendriersDeDeuxEnseignants)
 
     const QByteArray durand = Lire(QDir(FDossier.path()).filePath(e->NomFichierGenere(Durand, QStringLiteral(" "))));
     // One event per week of the course, in UTC (Paris summer time), told apart by the week alone.
-    const QString cle = TCleUnique::StrRessource(Durand, QStringLiteral(" ")).trimmed();
+    const QString cle = TCleUnique::StrRessource(*F.Base, Durand, QStringLiteral(" ")).trimmed();
     EXPECT_EQ(Lignes(durand, QStringLiteral("UID:%1-").arg(lundi)),
               QStringList({QStringLiteral("UID:%1-%2-3@orvanel").arg(lundi).arg(cle),
                            QStringLiteral("UID:%1-%2-5@orvanel").arg(lundi).arg(cle)}));
@@ -363,7 +363,7 @@ TEST_F(ExportIcalEssai, EleveLimiteASonSejour)
     EXPECT_EQ(Lignes(texte, QStringLiteral("UID:%1-").arg(vendredi)).size(), 0);
     EXPECT_EQ(Lignes(texte, QStringLiteral("DTSTART:")), QStringList({"DTSTART:20260831T080000"}));
     EXPECT_EQ(fichiers.at(0), e->NomFichierGenere(eleve, QStringLiteral(" ")));
-    EXPECT_TRUE(fichiers.at(0).startsWith(TCleUnique::StrEleve(eleve, QStringLiteral(" ")).left(5)));
+    EXPECT_TRUE(fichiers.at(0).startsWith(TCleUnique::StrEleve(*F.Base, eleve, QStringLiteral(" ")).left(5)));
 }
 
 // File names from the identifier and the unique key; characters a file name cannot hold.
@@ -373,8 +373,8 @@ TEST_F(ExportIcalEssai, NomsDeFichiers)
     r.Identifiant = QStringLiteral("id<7>/a:b?c");
     F.Base->XiRessource()->ModifierArticle(Durand, r);
     auto e = Export(DomainePlein, false);
-    const QString cleDurand = TCleUnique::StrRessource(Durand, QStringLiteral(" ")).trimmed();
-    const QString cleMartin = TCleUnique::StrRessource(Martin, QStringLiteral(" ")).trimmed();
+    const QString cleDurand = TCleUnique::StrRessource(*F.Base, Durand, QStringLiteral(" ")).trimmed();
+    const QString cleMartin = TCleUnique::StrRessource(*F.Base, Martin, QStringLiteral(" ")).trimmed();
     ASSERT_FALSE(cleMartin.isEmpty());
     const struct
     {
@@ -453,7 +453,7 @@ TEST_F(ExportIcalEssai, UnCalendrierImpossibleNArretePasLesAutres)
     test::TPetitDisqueEssai disque(FDossier.filePath(QStringLiteral("disque")), 256 * 1024);
     if (!disque.Monte())
         GTEST_SKIP() << "no tmpfs can be mounted here";
-    TExportIcalOV plein(test::TBaseEssaiVide::Semaines(1, 10), &Rendu, disque.Chemin(QStringLiteral("ical")), false,
+    TExportIcalOV plein(*F.Base, test::TBaseEssaiVide::Semaines(1, 10), &Rendu, disque.Chemin(QStringLiteral("ical")), false,
                         false, false, false);
     ASSERT_TRUE(QDir().mkpath(disque.Chemin(QStringLiteral("ical"))));
     const QString precedent = disque.Chemin(QStringLiteral("ical/") + e->NomFichierGenere(Durand, QStringLiteral(" ")));
@@ -508,7 +508,7 @@ TEST_F(ExportIcalEssai, CalendrierVideEtDossierImpossible)
     QFile f(fichier);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    TExportIcalOV impossible(DomainePlein, &Rendu, fichier + QStringLiteral("/sous-dossier"), false, false, false, false);
+    TExportIcalOV impossible(*F.Base, DomainePlein, &Rendu, fichier + QStringLiteral("/sous-dossier"), false, false, false, false);
     EXPECT_FALSE(impossible.GenererICALTableauRessource({Durand}, 0, false, true));
     EXPECT_FALSE(QFileInfo::exists(fichier + QStringLiteral("/sous-dossier")));
 }
@@ -600,12 +600,12 @@ TEST_F(ExportIcalEssai, LeClientNommeLesPartiesCommeLUtilisateur)
         const QString texte = Flux(AExport, {Durand}).value(0).replace(QStringLiteral("\r\n "), QString());
         return Lignes(texte.toUtf8(), QStringLiteral("DESCRIPTION")).value(0);
     };
-    TExportIcalClientOV client(test::TBaseEssaiVide::Semaines(1, 4), &Rendu, FDossier.path(), false, false, false,
+    TExportIcalClientOV client(*F.Base, test::TBaseEssaiVide::Semaines(1, 4), &Rendu, FDossier.path(), false, false, false,
                                false, libelles);
     const QString avecClasse = description(client);
     EXPECT_TRUE(avecClasse.contains(QStringLiteral("G1"))) << avecClasse.toStdString();
     EXPECT_TRUE(avecClasse.contains(QStringLiteral("Terminal"))) << avecClasse.toStdString();
-    TExportIcalOV automatique(test::TBaseEssaiVide::Semaines(1, 4), &Rendu, FDossier.path(), false, false, false,
+    TExportIcalOV automatique(*F.Base, test::TBaseEssaiVide::Semaines(1, 4), &Rendu, FDossier.path(), false, false, false,
                               false);
     const QString sansClasse = description(automatique);
     EXPECT_TRUE(sansClasse.contains(QStringLiteral("G1"))) << sansClasse.toStdString();

@@ -197,6 +197,8 @@ TStatut TFormatsImpression::LireDocumentFormat(const QByteArray& AOctets, TPropr
 Possede<TProprietes> TFormatsImpression::LireProprietesFormatImpression(uint32_t ANumero)
 {
     auto arbre = FairePossede<TProprietes>();
+    // This form answers the tree alone: a format missing or unreadable gives an empty tree, and the
+    // print keeps its defaults (the callers that tell the reason use the form that answers it).
     (void)LireProprietesFormatImpression(ANumero, *arbre);
     return arbre;
 }

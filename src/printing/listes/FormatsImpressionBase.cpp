@@ -12,8 +12,9 @@ TContexteFormatsImpression ContexteFormatsImpressionDeBase(TBaseXiOV& ABase)
     TContexteFormatsImpression contexte;
     contexte.Table = ABase.XiFormatImpression();
     contexte.Service = [&ABase] { return DonnerServiceOV<IServiceFormatImpression>(ABase.ListeProxies()); };
-    contexte.UtilisateurConnecte = [](uint8_t& AGenre, uint32_t& AIdent) {
-        const IPtr<IGestionUtilisateurConnecte> utilisateur = DonnerGestionUtilisateurConnecte();
+    // The user the base was opened for: the one its tables record as connected.
+    contexte.UtilisateurConnecte = [&ABase](uint8_t& AGenre, uint32_t& AIdent) {
+        IGestionUtilisateurConnecte* utilisateur = ABase.InfosUtilisateurConnecte();
         AGenre = utilisateur ? utilisateur->GetGenre() : 0;
         AIdent = utilisateur ? utilisateur->GetIdent() : 0;
     };

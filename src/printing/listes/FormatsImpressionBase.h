@@ -1,6 +1,7 @@
 #pragma once
 // The print formats of an open base as the program reaches them: the base's print-format table,
-// its print-format service, and the connected user whose personal format it is.
+// its print-format service, and the connected user whose personal format it is (the user the base
+// holds as connected).
 //
 //   TFormatsImpression formats(ContexteFormatsImpressionDeBase(base));
 //

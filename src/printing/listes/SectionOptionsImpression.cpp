@@ -98,6 +98,7 @@ bool TSectionOptionsImpression::LireAncien(TStream* AStream, const TypeVersionPa
 {
     // Before 5.0.99 the section held four trees of settings that no dialog reads any more.
     if (AVersion.Avant(5, 0, 99)) {
+        // A failure of the base's part is journalled and told by the catalogue.
         (void)FCatalogue->LireProprietes(nullptr, AVersion, FFormats);
         FReglagesLus = true;
         return true;
@@ -113,6 +114,7 @@ void TSectionOptionsImpression::ApresChargement(bool)
     if (!FReglagesLus) {
         FArbre = FairePossede<TProprietes>();
         FCatalogue->Reinitialiser();
+        // A failure of the base's part is journalled and told by the catalogue.
         (void)FCatalogue->LireProprietes(nullptr, VersionEcritureParametres, FFormats);
     }
     FReglagesLus = false;

@@ -151,6 +151,8 @@ void CopierPublication(const TRepertoirePublication& AAncien, const TRepertoireP
 {
     const QString nouveau = ANouveau.RepertoireHTML();
     QDir().mkpath(nouveau);
+    // The copy is offered as a convenience: a file that cannot be copied is left out of the new
+    // folder (the next publication writes the pages there), and the others are still copied.
     (void)CopierFichierEntier(AAncien.FichierRacine(), ANouveau.FichierRacine());
     const QDir ancien(AAncien.RepertoireHTML());
     for (const QFileInfo& entree : ancien.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
@@ -164,6 +166,7 @@ void CopierPublication(const TRepertoirePublication& AAncien, const TRepertoireP
             continue;
         }
         const QString extension = ExtensionMajuscule(entree.fileName());
+        // Left out when it cannot be copied, as the root file above.
         if (extension == QStringLiteral(".JS") || extension == QStringLiteral(".CSS") || estGenre)
             (void)CopierFichierEntier(entree.filePath(), cible);
     }

@@ -135,6 +135,7 @@ bool TCiblePublicationHTMLEmploi::Lancer()
     options.GestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
     // The shared pages describe what is on disk, also after a failure.
     const auto fin = qScopeGuard([&] {
+        // A skipped file or a failed write is told to the user by GenererPages itself.
         (void)GenererPages(GenreDeImpression(DonnerRessourcesGrilles(Rapport()).GenreImp()), repertoire,
                            FMonde.Ressources(), FMonde.ParametresBase().Version, FMonde.DialoguesPublication());
         options.RenvoisSontDelegues = false;
@@ -337,6 +338,7 @@ void TCiblePublicationHTMLEmploi::RegenererDepuisParametres(TypeGenreRessource A
     options.GestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
     const auto fin = qScopeGuard([&] { DonnerOptionsImprimable(rapport).RenvoisSontDelegues = false; });
     GenererEtPublierPages();
+    // A skipped file or a failed write is told to the user by GenererPages itself.
     (void)GenererPages(AGenre, FMonde.Repertoire(), FMonde.Ressources(), FMonde.ParametresBase().Version,
                        FMonde.DialoguesPublication());
 }

@@ -108,7 +108,8 @@ Possede<TExportIcal> TCibleRapportICALOV::CreerExportIcal()
         ignorerVides = emploi.IgnorerGrillesVides;
     const bool eleves = DonnerGenreImp(rapport) == TypeGenreRessourceGrilleImp::EleveImp;
     const TOptionsCibleICAL& options = OptionsICAL();
-    return FairePossede<TExportIcalClientOV>(emploi.GetDomaineActif(), &emploi.RenduCoursOV(), options.Repertoire,
+    return FairePossede<TExportIcalClientOV>(DonnerImprimableGrilleOV(rapport).Contexte().Base(),
+                                             emploi.GetDomaineActif(), &emploi.RenduCoursOV(), options.Repertoire,
                                              options.AjoutDateNomFichier, options.GestionFuseauHoraire, eleves,
                                              ignorerVides, FLibellesUtilisateur);
 }

@@ -42,12 +42,6 @@ constexpr int32_t KSuiviMoisRealise = 9568145;   // RGB 145, 255, 145
 constexpr int32_t KSuiviMoisAVenir = 13158600;   // RGB 200, 200, 200
 constexpr int32_t KSuiviApportMax = 50000000;
 
-QPointer<TFicheSuiviHebdomadaireCFA>& InstanceSuivi()
-{
-    static QPointer<TFicheSuiviHebdomadaireCFA> instance;
-    return instance;
-}
-
 int32_t VersBGRSuivi(const QColor& ACouleur)
 {
     return ACouleur.red() | (ACouleur.green() << 8) | (ACouleur.blue() << 16);
@@ -64,7 +58,6 @@ TFicheSuiviHebdomadaireCFA::TFicheSuiviHebdomadaireCFA(QWidget* AProprietaire, I
     : TImplFrameAffichageClientGraphique(AProprietaire), FSuivi(FairePossede<TSuiviHebdomadaireCFA>(AMonde))
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    InstanceSuivi() = this;
 
     FPanelSuivi = new QWidget(this); // owned by the screen
     FPanelSuivi->setObjectName(QStringLiteral("PanelSuiviHebdomadaireCFA"));
@@ -145,8 +138,6 @@ TFicheSuiviHebdomadaireCFA::TFicheSuiviHebdomadaireCFA(QWidget* AProprietaire, I
 
 TFicheSuiviHebdomadaireCFA::~TFicheSuiviHebdomadaireCFA()
 {
-    if (InstanceSuivi() == this)
-        InstanceSuivi() = nullptr;
     // The columns reach the screen: they go with the lists first.
     Possede<TSXSkinListe> semaines(std::exchange(FListeSemaines, nullptr));
     Possede<TSXSkinListe> totaux(std::exchange(FListeTotaux, nullptr));
@@ -159,10 +150,6 @@ void TFicheSuiviHebdomadaireCFA::Enregistrer(TRegistreClassesCadres& ARegistre, 
     EnregistrerEcranMonde<TFicheSuiviHebdomadaireCFA>(ARegistre, NomClasse, AMonde);
 }
 
-TFicheSuiviHebdomadaireCFA* TFicheSuiviHebdomadaireCFA::Instance()
-{
-    return InstanceSuivi().data();
-}
 
 // ---- the display's life
 

@@ -9,9 +9,11 @@
 // cell opens that week's courses; the title's button opens the settings.
 //
 //   TFicheSuiviHebdomadaireCFA::Enregistrer(registre, [&]() -> IMondeSuiviHebdomadaireCFA* { return monde.get(); });
-//   if (auto* f = TFicheSuiviHebdomadaireCFA::Instance(); f && f->Actif()) f->AffecterApportSemainesSelectionnees();
+//   if (auto* f = SuiviHebdomadaireCFACourant(); f && f->Actif()) f->AffecterApportSemainesSelectionnees();
 //
-// One follow-up exists at a time (Instance). Threads: the user-interface thread only.
+// The screen keeps no record of itself: the program finds the follow-up the user is on among the
+// displays (SuiviHebdomadaireCFACourant.h), so that two follow-ups over two worlds never meet.
+// Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/Possede.h"
@@ -45,8 +47,6 @@ public:
     ~TFicheSuiviHebdomadaireCFA() override;
 
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
-    // The follow-up on screen, or nullptr.
-    static TFicheSuiviHebdomadaireCFA* Instance();
 
     // ---- what the menus and the program ask
     // Between entering and leaving the display.

@@ -184,39 +184,70 @@ TEST_F(EcranSuiviHebdomadaireCFA, ApportSaisiSurPlaceEtEnConsultation)
     EXPECT_EQ(M.Appels.size(), 1u);
     // Nor does the menu's command open its dialog.
     Fiche->ListeSemaines()->AjouterSelection(5);
-    EXPECT_TRUE(AffecterApportSuiviHebdomadaireCFA());
+    EXPECT_TRUE(AffecterApportSuiviHebdomadaireCFA(Fiche.get()));
     EXPECT_TRUE(M.DepartsDialogue.empty());
     EXPECT_EQ(M.Appels.size(), 1u);
 }
 
 TEST_F(EcranSuiviHebdomadaireCFA, LaCommandeDuMenuTravailleSurLesLignesSelectionnees)
 {
-    EXPECT_FALSE(SuiviHebdomadaireCFAAffiche());
-    EXPECT_FALSE(AffecterApportSuiviHebdomadaireCFA());
+    EXPECT_FALSE(SuiviHebdomadaireCFAAffiche(Fiche.get()));
+    EXPECT_FALSE(AffecterApportSuiviHebdomadaireCFA(Fiche.get()));
     Entrer();
-    EXPECT_TRUE(SuiviHebdomadaireCFAAffiche());
-    EXPECT_FALSE(LignesSuiviHebdomadaireCFASelectionnees());
+    EXPECT_TRUE(SuiviHebdomadaireCFAAffiche(Fiche.get()));
+    EXPECT_FALSE(LignesSuiviHebdomadaireCFASelectionnees(Fiche.get()));
     Fiche->ListeSemaines()->AjouterSelection(7);
     Fiche->ListeSemaines()->AjouterSelection(8);
-    EXPECT_TRUE(LignesSuiviHebdomadaireCFASelectionnees());
+    EXPECT_TRUE(LignesSuiviHebdomadaireCFASelectionnees(Fiche.get()));
 
     // Cancelled: no call, the rows as they were.
     M.DialogueValide = false;
-    EXPECT_TRUE(AffecterApportSuiviHebdomadaireCFA());
+    EXPECT_TRUE(AffecterApportSuiviHebdomadaireCFA(Fiche.get()));
     EXPECT_TRUE(M.Appels.empty());
     EXPECT_EQ(LignesDonnees(), 52);
     EXPECT_EQ(Fiche->Suivi().TexteApportSemaine(7), QStringLiteral("35h00"));
 
     M.DialogueValide = true;
     M.ValeurDialogue = 2000;
-    EXPECT_TRUE(AffecterApportSuiviHebdomadaireCFA());
+    EXPECT_TRUE(AffecterApportSuiviHebdomadaireCFA(Fiche.get()));
     ASSERT_EQ(M.Appels.size(), 1u);
     EXPECT_EQ(M.Appels[0].Semaines.EnTableau(), (std::vector<uint32_t>{7, 8}));
     EXPECT_EQ(Fiche->Suivi().TexteApportSemaine(8), QStringLiteral("20h00"));
 
     static_cast<TImplFrameAffichage*>(Fiche.get())->Retirer();
-    EXPECT_FALSE(SuiviHebdomadaireCFAAffiche());
-    EXPECT_FALSE(AffecterApportSuiviHebdomadaireCFA());
+    EXPECT_FALSE(SuiviHebdomadaireCFAAffiche(Fiche.get()));
+    EXPECT_FALSE(AffecterApportSuiviHebdomadaireCFA(Fiche.get()));
+}
+
+// Two follow-ups over two worlds in one process: the screen keeps no record of itself, so the menu's
+// command on one reaches that one's world alone, and leaving one leaves the other entered.
+TEST_F(EcranSuiviHebdomadaireCFA, DeuxSuivisSurDeuxMondesNeSeTouchentPas)
+{
+    test::TMondeSuiviHebdomadaireCFAEssai autreMonde;
+    const uint32_t durand = autreMonde.Ajouter(QStringLiteral("Durand"));
+    autreMonde.Selection = {durand};
+    QWidget autreParent;
+    autreParent.resize(1200, 700);
+    Possede<TFicheSuiviHebdomadaireCFA> autre(
+        TImplFrameAffichage::Construire<TFicheSuiviHebdomadaireCFA>(nullptr, autreMonde));
+    Entrer();
+    static_cast<TImplFrameAffichage*>(autre.get())->AfficherDansParent(&autreParent);
+    autre->Actualiser();
+    ASSERT_TRUE(SuiviHebdomadaireCFAAffiche(Fiche.get()));
+    ASSERT_TRUE(SuiviHebdomadaireCFAAffiche(autre.get()));
+
+    autre->ListeSemaines()->AjouterSelection(4);
+    autreMonde.ValeurDialogue = 1500;
+    EXPECT_TRUE(AffecterApportSuiviHebdomadaireCFA(autre.get()));
+    ASSERT_EQ(autreMonde.Appels.size(), 1u);
+    EXPECT_TRUE(M.Appels.empty()) << "the first world is not asked";
+    EXPECT_FALSE(LignesSuiviHebdomadaireCFASelectionnees(Fiche.get()));
+
+    static_cast<TImplFrameAffichage*>(autre.get())->Retirer();
+    EXPECT_FALSE(SuiviHebdomadaireCFAAffiche(autre.get()));
+    EXPECT_TRUE(SuiviHebdomadaireCFAAffiche(Fiche.get()));
+    autre.reset();
+    EXPECT_TRUE(SuiviHebdomadaireCFAAffiche(Fiche.get()));
 }
 
 TEST_F(EcranSuiviHebdomadaireCFA, LeSuiviRemplacePendantLeDialogueNePerdPasLApport)
@@ -228,9 +259,9 @@ TEST_F(EcranSuiviHebdomadaireCFA, LeSuiviRemplacePendantLeDialogueNePerdPasLAppo
     M.ValeurDialogue = 2200;
     // The display is replaced while the dialog is shown: the frame goes with its model.
     M.PendantDialogue = [this] { Fiche.reset(); };
-    EXPECT_TRUE(AffecterApportSuiviHebdomadaireCFA());
+    EXPECT_TRUE(AffecterApportSuiviHebdomadaireCFA(Fiche.get()));
     EXPECT_EQ(Fiche, nullptr);
-    EXPECT_FALSE(SuiviHebdomadaireCFAAffiche());
+    EXPECT_FALSE(SuiviHebdomadaireCFAAffiche(Fiche.get()));
     // The validated value still reached the base, and the refusal was told.
     EXPECT_EQ(M.Profs[Dupont].Quotites[8], 2200);
     ASSERT_EQ(M.Alertes.size(), 1);

@@ -1,33 +1,41 @@
 #include "screens/cfa/SuiviHebdomadaireCFACourant.h"
 
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "screens/cfa/FicheSuiviHebdomadaireCFA.h"
 
 namespace orv {
 
 namespace {
 
-TFicheSuiviHebdomadaireCFA* SuiviEntre()
+TFicheSuiviHebdomadaireCFA* SuiviEntre(TFicheSuiviHebdomadaireCFA* ASuivi)
 {
-    TFicheSuiviHebdomadaireCFA* f = TFicheSuiviHebdomadaireCFA::Instance();
-    return f && f->Actif() ? f : nullptr;
+    return ASuivi && ASuivi->Actif() ? ASuivi : nullptr;
 }
 
 } // namespace
 
-bool SuiviHebdomadaireCFAAffiche()
+TFicheSuiviHebdomadaireCFA* SuiviHebdomadaireCFACourant()
 {
-    return SuiviEntre() != nullptr;
+    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    const TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
+    return composition ? dynamic_cast<TFicheSuiviHebdomadaireCFA*>(composition->AffichageCourant()) : nullptr;
 }
 
-bool LignesSuiviHebdomadaireCFASelectionnees()
+bool SuiviHebdomadaireCFAAffiche(TFicheSuiviHebdomadaireCFA* ASuivi)
 {
-    const TFicheSuiviHebdomadaireCFA* f = SuiviEntre();
+    return SuiviEntre(ASuivi) != nullptr;
+}
+
+bool LignesSuiviHebdomadaireCFASelectionnees(TFicheSuiviHebdomadaireCFA* ASuivi)
+{
+    const TFicheSuiviHebdomadaireCFA* f = SuiviEntre(ASuivi);
     return f && f->LignesSelectionnees();
 }
 
-bool AffecterApportSuiviHebdomadaireCFA()
+bool AffecterApportSuiviHebdomadaireCFA(TFicheSuiviHebdomadaireCFA* ASuivi)
 {
-    TFicheSuiviHebdomadaireCFA* f = SuiviEntre();
+    TFicheSuiviHebdomadaireCFA* f = SuiviEntre(ASuivi);
     if (!f)
         return false;
     f->AffecterApportSemainesSelectionnees();

@@ -11,6 +11,7 @@
 #include "printing/aides/CleUnique.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/cfa/FicheSuiviHebdomadaireCFA.h"
+#include "screens/cfa/SuiviHebdomadaireCFACourant.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <utility>
@@ -86,13 +87,13 @@ IMondeListesProfesseursCFA& TMondeImpressionCFAProgramme::Listes()
 
 TSuiviHebdomadaireCFA* TMondeImpressionCFAProgramme::SuiviHebdomadaireActif()
 {
-    TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
+    TFicheSuiviHebdomadaireCFA* suivi = SuiviHebdomadaireCFACourant();
     return suivi && suivi->Actif() ? &suivi->Suivi() : nullptr;
 }
 
 std::vector<uint32_t> TMondeImpressionCFAProgramme::LignesSuiviSelectionnees()
 {
-    TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
+    TFicheSuiviHebdomadaireCFA* suivi = SuiviHebdomadaireCFACourant();
     return suivi && suivi->Actif() ? suivi->RangsSelectionnes() : std::vector<uint32_t>{};
 }
 
@@ -104,7 +105,8 @@ QString TMondeImpressionCFAProgramme::PremiereDateAnnee()
 
 QString TMondeImpressionCFAProgramme::NomDocumentProfesseur(uint32_t AProfesseur)
 {
-    return TCleUnique::StrRessource(AProfesseur, QStringLiteral(" "));
+    TBaseXiOV* base = FServices.Base();
+    return base ? TCleUnique::StrRessource(*base, AProfesseur, QStringLiteral(" ")) : QString();
 }
 
 } // namespace orv

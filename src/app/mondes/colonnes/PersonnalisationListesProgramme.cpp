@@ -14,6 +14,7 @@
 #include "presentation/colonnes/StockageColonnes.h"
 #include "screens/parametres/colonnes/ColonnesFamillesServices.h"
 #include "screens/parametres/colonnes/ContexteEditionDesListes.h"
+#include "screens/services/ecran/EcranServicesCourant.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/AffichageListeOV.h"
@@ -96,7 +97,7 @@ void OuvrirPersonnalisationDesListesProgramme(TypeEnumereListe AGenre, bool ALis
     Possede<TListeSkinneeCatalogue> liste;
     Possede<TListeSkinneeCatalogue> totaux;
     Possede<TColonnesFamillesServices> familles;
-    TFicheAffichageServices* services = AListeServices ? TFicheAffichageServices::Instance() : nullptr;
+    TFicheAffichageServices* services = AListeServices ? AffichageServicesCourant() : nullptr;
     if (services && services->AffichageMontre()) {
         c.AffichageServicesActif = true;
         c.GenreService = GenreServiceDeListe(AGenre);

@@ -14,6 +14,7 @@
 #include "screens/cours/dialogues/SaisiesCours.h"
 #include "screens/cours/domaine/TestsAffichageCourant.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
+#include "screens/services/ecran/EcranServicesCourant.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "controls/socle/MessageOzm.h"
@@ -146,14 +147,14 @@ bool TEcransOperationsCoursProgramme::EcranCoursParRessourceOuvert() const
 
 bool TEcransOperationsCoursProgramme::EcranServicesActif() const
 {
-    const TFicheAffichageServices* services = TFicheAffichageServices::Instance();
+    const TFicheAffichageServices* services = AffichageServicesCourant();
     return services && services->AffichageMontre();
 }
 
 void TEcransOperationsCoursProgramme::ActualiserEcranServices()
 {
     // Courses changed: the shown services are computed again.
-    if (TFicheAffichageServices* services = TFicheAffichageServices::Instance(); services && services->AffichageMontre())
+    if (TFicheAffichageServices* services = AffichageServicesCourant(); services && services->AffichageMontre())
         services->Actualiser();
 }
 

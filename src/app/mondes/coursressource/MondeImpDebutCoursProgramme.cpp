@@ -98,7 +98,8 @@ QString TMondeImpDebutCoursProgramme::NomRessource(uint32_t ARessource) const
 
 QString TMondeImpDebutCoursProgramme::NomDocument(uint32_t ARessource) const
 {
-    return TCleUnique::StrRessource(ARessource, QStringLiteral(" "));
+    TBaseXiOV* base = FServices.Base();
+    return base ? TCleUnique::StrRessource(*base, ARessource, QStringLiteral(" ")) : QString();
 }
 
 TDateTime TMondeImpDebutCoursProgramme::PremiereDate() const

@@ -3,6 +3,7 @@
 #include "app/mondes/extraction/MondeExtractionCoursProgramme.h"
 #include "screens/listes/extraction/ActionsExtractionServices.h"
 #include "screens/listes/extraction/FicheExtractionService.h"
+#include "screens/services/ecran/EcranServicesCourant.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/BaseXiUtilisateursOV.h"
@@ -35,7 +36,7 @@ private:
 
 bool OuvrirExtractionServiceProgramme(TBaseXiOV& ABase, QWidget* AFenetre)
 {
-    TFicheAffichageServices* ecran = TFicheAffichageServices::Instance();
+    TFicheAffichageServices* ecran = AffichageServicesCourant();
     if (!ecran)
         return false;
     TActionsServicesProgramme actions(*ecran);

@@ -156,7 +156,7 @@ bool TMondeExportICALProgramme::GenererIcal(const TDemandeExportIcal& ADemande)
     if (TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur())
         libelles = ClientParametresUtilisateur(*utilisateur)->LibellesAffichage();
     TRenduCoursOV renduParDefaut;
-    TExportIcalClientOV ecrivain(ADemande.Semaines, ADemande.Rendu ? ADemande.Rendu : &renduParDefaut,
+    TExportIcalClientOV ecrivain(FBase, ADemande.Semaines, ADemande.Rendu ? ADemande.Rendu : &renduParDefaut,
                                  ADemande.Repertoire, ADemande.AjoutDateNomFichier, ADemande.GestionFuseauHoraire,
                                  eleves, ADemande.IgnorerCalendrierVide, libelles);
     bool resultat = false;
@@ -213,7 +213,7 @@ TStatut TMondeExportICALProgramme::TesterExportAuto(TypeGenreRessourceGrilleImp 
             const TProprietes* reglages = catalogue ? catalogue->GetProprietes(ACle) : nullptr;
             return reglages ? reglages->CreerCopie() : Possede<TProprietes>();
         };
-        ExporterIcalAutomatiqueGenre(AGenre, TypeFrequenceImportExport::FE_Enregistrement, true, contexte);
+        ExporterIcalAutomatiqueGenre(FBase, AGenre, TypeFrequenceImportExport::FE_Enregistrement, true, contexte);
         return TStatut::Succes();
     });
 }

@@ -44,6 +44,8 @@ public:
 
     // A base is open with the user's column catalogue and the print catalogue is there.
     bool Disponible() const;
+    // The open base, null between bases.
+    TBaseXiOV* Base() const { return FBase ? FBase() : nullptr; }
     TCatalogueColonnes& Colonnes();
     TTrisImpression& Tris();
     TIdentiteRapportOV IdentiteRapport() const;

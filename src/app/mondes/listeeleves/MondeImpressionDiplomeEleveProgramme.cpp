@@ -171,7 +171,8 @@ QString TMondeImpressionDiplomeEleveProgramme::NomFamilleCourante() const
 
 QString TMondeImpressionDiplomeEleveProgramme::NomDocument(uint32_t ARessource) const
 {
-    return TCleUnique::StrRessource(ARessource, QStringLiteral(" "));
+    TMondeFicheListeEtudiantsProgramme* liste = FListe ? FListe() : nullptr;
+    return liste ? TCleUnique::StrRessource(liste->Base(), ARessource, QStringLiteral(" ")) : QString();
 }
 
 } // namespace orv

@@ -175,7 +175,8 @@ std::vector<TLigneEquipeImp> TMondeImpressionEquipePedagogiqueProgramme::Equipe(
 
 QString TMondeImpressionEquipePedagogiqueProgramme::NomDocument(uint32_t ARessource)
 {
-    return TCleUnique::StrRessource(ARessource, QStringLiteral(" "));
+    TBaseXiOV* base = FServices.Base();
+    return base ? TCleUnique::StrRessource(*base, ARessource, QStringLiteral(" ")) : QString();
 }
 
 } // namespace orv

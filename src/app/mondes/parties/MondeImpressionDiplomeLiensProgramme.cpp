@@ -94,7 +94,8 @@ std::optional<TLiensRessourceImp> TMondeImpressionDiplomeLiensProgramme::LiensRe
 
 QString TMondeImpressionDiplomeLiensProgramme::NomDocument(uint32_t ARessource) const
 {
-    return TCleUnique::StrRessource(ARessource, QStringLiteral(" "));
+    TBaseXiOV* base = FServices.Base();
+    return base ? TCleUnique::StrRessource(*base, ARessource, QStringLiteral(" ")) : QString();
 }
 
 } // namespace orv

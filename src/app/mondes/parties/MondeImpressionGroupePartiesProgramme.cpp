@@ -104,7 +104,8 @@ std::optional<TRegroupementImp> TMondeImpressionGroupePartiesProgramme::Regroupe
 
 QString TMondeImpressionGroupePartiesProgramme::NomDocument(uint32_t AGroupe) const
 {
-    return TCleUnique::StrRessource(AGroupe, QStringLiteral(" "));
+    TBaseXiOV* base = FServices.Base();
+    return base ? TCleUnique::StrRessource(*base, AGroupe, QStringLiteral(" ")) : QString();
 }
 
 } // namespace orv

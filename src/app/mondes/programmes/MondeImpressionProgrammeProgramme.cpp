@@ -78,7 +78,10 @@ TMondeImpressionProgrammeProgramme::TMondeImpressionProgrammeProgramme(
             titre += u' ' + services;
         return titre;
     };
-    FSource.CleEnseignant = [](uint32_t AEnseignant) { return TCleUnique::StrRessource(AEnseignant, QStringLiteral(" ")); };
+    FSource.CleEnseignant = [this](uint32_t AEnseignant) {
+        TBaseXiOV* base = Base();
+        return base ? TCleUnique::StrRessource(*base, AEnseignant, QStringLiteral(" ")) : QString();
+    };
 }
 
 TBaseXiOV* TMondeImpressionProgrammeProgramme::Base() const

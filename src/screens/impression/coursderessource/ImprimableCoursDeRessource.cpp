@@ -3,7 +3,6 @@
 #include "controls/socle/Canevas.h"
 #include "domain/temps/JourOV.h"
 #include "platform/rtl/FormatSettings.h"
-#include "printing/aides/CleUnique.h"
 #include "printing/calendriers/DessinCalendrier.h"
 #include "printing/dessin/DessinImp.h"
 #include "printing/dessin/FontSauvegarde.h"
@@ -139,10 +138,6 @@ bool TImprimableCoursDeRessource::NouveauDocument(int32_t ANumeroPage, QString& 
         return false;
     if (NommerDocument)
         ANomDocument = NommerDocument(ressource);
-    else if (ressource.Genre == TypeGenreRessourceGrilleImp::EleveImp)
-        ANomDocument = TCleUnique::StrEleve(ressource.Numero, QStringLiteral(" "));
-    else
-        ANomDocument = TCleUnique::StrRessource(ressource.Numero, QStringLiteral(" "));
     if (ANumeroPage == 1)
         return true;
     return !(FConstructeur->RessourcePageNumero(uint32_t(ANumeroPage - 1)) == ressource);

@@ -65,7 +65,8 @@ public:
 
     // The mail target's dialog, shown before a mailing's run; true on OK. Empty: no mailing.
     std::function<bool()> DialogueEmail;
-    // The document name of a resource; empty: its unique key (students by name and birth date).
+    // The document name of a resource, which the screen asks its world (that holds the base);
+    // unset, documents carry no name.
     std::function<QString(const TypeRessourceImp&)> NommerDocument;
 
     virtual void CalculerLignesFixes() = 0;

@@ -39,7 +39,7 @@ public:
     void Init(const TTableImpressionDiplomeEleve& ATable, int32_t ALignesParPage, const QString& ANomFamille,
               TColor ACouleurRubrique);
 
-    // The name of a resource's document ("" when unset: the resource's key text).
+    // The name of a resource's document (the screen asks its world; unset: none is named).
     std::function<QString(uint32_t ARessource)> NommerDocument;
 
     bool NouveauDocument(int32_t ANumeroPage, QString& ANomDocument) override;

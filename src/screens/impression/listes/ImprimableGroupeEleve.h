@@ -54,7 +54,7 @@ public:
     void Init(const TTableImpressionDiplomeEleve& ATable, int32_t ALignesParPage, const TColonnesGroupeEleve& AColonnes,
               TColor ACouleurRubrique);
 
-    // The name of a group's document ("" when unset: the group's key text).
+    // The name of a group's document (the screen asks its world; unset: none is named).
     std::function<QString(uint32_t ARessource)> NommerDocument;
 
     bool NouveauDocument(int32_t ANumeroPage, QString& ANomDocument) override;

@@ -38,7 +38,7 @@ public:
     void Init(const TTableImpressionGroupeParties& ATable, int32_t ALignesParPage, long double ALargeurNom,
               long double ALargeurEffectif, bool AAvecInfos);
 
-    // The name of a grouping's document ("" when unset: the grouping's key text).
+    // The name of a grouping's document (the screen asks its world; unset: none is named).
     std::function<QString(uint32_t ARessource)> NommerDocument;
 
     bool NouveauDocument(int32_t ANumeroPage, QString& ANomDocument) override;

@@ -1,6 +1,5 @@
 #include "screens/impression/listes/PaginationLignesVides.h"
 
-#include "printing/aides/CleUnique.h"
 
 #include <algorithm>
 #include <utility>
@@ -104,7 +103,8 @@ bool TPaginationLignesVides::OuvrirDocument(int32_t APage,
     const bool nouveau = NouveauDocument(APage, ARessourceDeLaPage, &ressource);
     if (!ressource)
         return false;
-    ANomDocument = ANommer ? ANommer(*ressource) : TCleUnique::StrRessource(*ressource, QStringLiteral(" "));
+    if (ANommer)
+        ANomDocument = ANommer(*ressource);
     return nouveau;
 }
 

@@ -62,7 +62,7 @@ public:
     static bool NouveauDocument(int32_t APage, const std::function<std::optional<uint32_t>(int32_t APage)>& ARessourceDeLaPage,
                                 std::optional<uint32_t>* ARessource = nullptr);
     // A printable's document opening for page APage: ANomDocument the name of the page's
-    // resource (ANommer's, else the resource's key text), emptied without one; whether the page
+    // resource as ANommer (the screen's world) gives it, empty without a namer or a resource; whether the page
     // opens a document of its own.
     static bool OuvrirDocument(int32_t APage, const std::function<std::optional<uint32_t>(int32_t APage)>& ARessourceDeLaPage,
                                const std::function<QString(uint32_t ARessource)>& ANommer, QString& ANomDocument);

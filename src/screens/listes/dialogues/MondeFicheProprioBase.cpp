@@ -12,10 +12,10 @@ namespace orv {
 
 namespace {
 
-// The users-file number of the connected user, 0 when nobody is connected.
-uint32_t NumeroUtilisateurConnecte(TXiUtilisateur& AUtilisateurs)
+// The users-file number of the user the base holds as connected, 0 when nobody is connected.
+uint32_t NumeroUtilisateurConnecte(TBaseXiOV& ABase, TXiUtilisateur& AUtilisateurs)
 {
-    const IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
+    IGestionUtilisateurConnecte* connecte = ABase.InfosUtilisateurConnecte();
     const uint32_t ident = connecte ? connecte->GetIdent() : 0;
     if (ident == 0)
         return 0;
@@ -53,7 +53,7 @@ bool TMondeFicheProprioBase::ConnecteAdministrateur()
     TXiAffectationUtilisateur* affectations = DonnerTableAffectationsUtilisateurs();
     if (!utilisateurs || !affectations)
         return false;
-    const uint32_t connecte = NumeroUtilisateurConnecte(*utilisateurs);
+    const uint32_t connecte = NumeroUtilisateurConnecte(FBase, *utilisateurs);
     return connecte != 0 &&
            affectations->LUtilisateurEstAdministrateurDuProfilServeur(connecte, DonnerNumeroProfilServeurCourant());
 }

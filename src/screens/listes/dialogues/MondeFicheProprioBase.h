@@ -1,6 +1,6 @@
 #pragma once
 // The owner dialog's world over the program: the users file and its assignments to the current
-// server profile, the connected user, the open base's copies of users; the current list's
+// server profile, the connected user (the one the base handed in holds), the base's copies of users; the current list's
 // selection and the screens' current module and cursus come from the functions it is handed
 // (none: no list, no module, no cursus).
 //

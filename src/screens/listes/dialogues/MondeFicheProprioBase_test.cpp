@@ -5,6 +5,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/testing/UtilisateursEssai.h"
 
@@ -23,6 +24,12 @@ protected:
         const auto it = std::find_if(AListe.begin(), AListe.end(),
                                      [&](const TypeUtilisateurProprio& u) { return u.Nom == ANom; });
         return it == AListe.end() ? nullptr : &*it;
+    }
+    // The user logs in: the users file's connected user, and the one the base was opened for.
+    void Connecter(uint32_t AUtilisateur)
+    {
+        Env.Connecter(AUtilisateur);
+        F.Connecte->Ident = Env.Connecte->Ident;
     }
 
     test::TBaseEssaiRelations F;
@@ -52,11 +59,11 @@ TEST_F(MondeFicheProprioBase, LesModifiantsLInviteEtLeRoleDuConnecte)
                                    return a.Ident < b.Ident;
                                }));
 
-    Env.Connecter(dupont);
+    Connecter(dupont);
     EXPECT_FALSE(Monde.ConnecteAdministrateur());
-    Env.Connecter(chef);
+    Connecter(chef);
     EXPECT_TRUE(Monde.ConnecteAdministrateur());
-    Env.Connecter(0);
+    Connecter(0);
     EXPECT_FALSE(Monde.ConnecteAdministrateur());
 }
 

@@ -1,30 +1,39 @@
 #include "screens/services/ecran/EcranServicesCourant.h"
 
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
 
 namespace orv {
 
-bool AffichageServicesMontre()
+TFicheAffichageServices* AffichageServicesCourant()
 {
-    const TFicheAffichageServices* f = TFicheAffichageServices::Instance();
+    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    const TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
+    return composition ? dynamic_cast<TFicheAffichageServices*>(composition->AffichageCourant()) : nullptr;
+}
+
+bool AffichageServicesMontre(TFicheAffichageServices* AEcran)
+{
+    const TFicheAffichageServices* f = AEcran;
     return f && f->AffichageMontre();
 }
 
-bool LignesServicesSelectionnees()
+bool LignesServicesSelectionnees(TFicheAffichageServices* AEcran)
 {
-    const TFicheAffichageServices* f = TFicheAffichageServices::Instance();
+    const TFicheAffichageServices* f = AEcran;
     return f && f->AffichageMontre() && f->LignesSelectionnees();
 }
 
-std::vector<uint32_t> CoursDesLignesServicesSelectionnees()
+std::vector<uint32_t> CoursDesLignesServicesSelectionnees(TFicheAffichageServices* AEcran)
 {
-    const TFicheAffichageServices* f = TFicheAffichageServices::Instance();
+    const TFicheAffichageServices* f = AEcran;
     return f && f->AffichageMontre() ? f->CoursDesLignesSelectionnees() : std::vector<uint32_t>{};
 }
 
-void ExtraireTousLesServicesAffiches()
+void ExtraireTousLesServicesAffiches(TFicheAffichageServices* AEcran)
 {
-    if (TFicheAffichageServices* f = TFicheAffichageServices::Instance())
+    if (TFicheAffichageServices* f = AEcran)
         f->ExtraireTousLesServices();
 }
 

@@ -77,11 +77,6 @@ std::vector<TFamilleColonnesServices> FamillesDesRubriques(const TBaseXiOV& ABas
     return familles;
 }
 
-QPointer<TFicheAffichageServices>& InstanceServices()
-{
-    static QPointer<TFicheAffichageServices> instance;
-    return instance;
-}
 
 using C = TypeColonneCleService;
 using G = TypeGenreService;
@@ -410,7 +405,6 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* AProprietaire, TMondeS
       FTextes(FairePossede<TTextesServices>(AMonde.Modele, FContexteTextes))
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    InstanceServices() = this;
     FPanelServices = new QWidget(this);
     FPanelTitre = new QWidget(FPanelServices);
     FLabelTitre = new QLabel(Txt_(u"SupConstServices_des_enseignants_du4"), FPanelTitre);
@@ -492,18 +486,11 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* AProprietaire, TMondeS
 TFicheAffichageServices::~TFicheAffichageServices()
 {
     FBoiteInfos.reset();
-    if (InstanceServices() == this)
-        InstanceServices() = nullptr;
 }
 
 void TFicheAffichageServices::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
     EnregistrerEcranMonde<TFicheAffichageServices>(ARegistre, NomClasse, AMonde);
-}
-
-TFicheAffichageServices* TFicheAffichageServices::Instance()
-{
-    return InstanceServices().data();
 }
 
 TypeGenreService TFicheAffichageServices::GenreDeOnglet(const QString& AOnglet)

@@ -9,8 +9,9 @@
 //   TFicheAffichageServices::Enregistrer(registre, [&]() -> TMondeServices* { return monde.get(); });
 //
 // The screen reaches the base, the user's settings, the services model and the key-column order
-// through its world (TMondeServices); the program answers the menus' questions through its
-// instance (Instance, LignesSelectionnees, CoursDesLignesSelectionnees).
+// through its world (TMondeServices). The screen keeps no record of itself: the program answers the
+// menus' questions (LignesSelectionnees, CoursDesLignesSelectionnees) from the services display the
+// user is on (EcranServicesCourant.h), so that two services screens over two worlds never meet.
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
@@ -103,8 +104,6 @@ public:
     ~TFicheAffichageServices() override;
 
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
-    // The one services screen, or nullptr.
-    static TFicheAffichageServices* Instance();
 
     // The genre of a tab's key; subjects for any other key.
     static TypeGenreService GenreDeOnglet(const QString& AOnglet);

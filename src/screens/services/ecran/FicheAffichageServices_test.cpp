@@ -1,3 +1,4 @@
+#include "screens/services/ecran/EcranServicesCourant.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
 
 #include "controls/listes/InfoColonne.h"
@@ -161,7 +162,8 @@ TEST_F(FicheAffichageServicesEssai, EntrerSansActionCalculeTousLesCours)
     ASSERT_TRUE(Modele.Actions().EstVide());
     Entrer();
     EXPECT_TRUE(Actif);
-    EXPECT_EQ(TFicheAffichageServices::Instance(), Fiche);
+    // The screen records itself nowhere: without a display engine no services display is current.
+    EXPECT_EQ(AffichageServicesCourant(), nullptr);
     EXPECT_EQ(Modele.GenreServiceCourant, TypeGenreService::ServiceProf);
     ASSERT_EQ(Modele.Actions().Nombre(), 1u) << "a replace action with an empty selection";
     const TypeActionService& a = Modele.Actions().Get(Modele.Actions().Numeros().front());
