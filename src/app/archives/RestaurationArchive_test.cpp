@@ -367,6 +367,7 @@ TEST(RestaurationAuxiliaire, DISABLED_RestaurerLentement)
     } fichiers;
     TContexteRestauration contexte;
     contexte.Fichiers = &fichiers;
+    // The process is ended while the restoration waits: it never answers.
     (void)TRestaurationArchive(contexte).Restaurer(qEnvironmentVariable("ORV_TEST_RESTAURATION_ARCHIVE"),
                                                    qEnvironmentVariable("ORV_TEST_RESTAURATION_BASE"));
 }

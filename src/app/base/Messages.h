@@ -1,6 +1,8 @@
 #pragma once
 // The texts of the base object of the graphical client and of its lock-failure messages.
 
+#include "runtime/traduction/TxtOuDefaut.h"
+
 #include <QString>
 
 namespace orv::appbase {
@@ -85,6 +87,12 @@ namespace orv::appbase {
 inline QString MsgReparationBaseNecessaire()
 {
     return QStringLiteral("La base a dû être réparée à la lecture : enregistrez-la pour garder les corrections.");
+}
+// %1: why the attached documents could not follow the base.
+inline QString MsgDocumentsJointsNonCopies()
+{
+    return TxtOuDefaut(u"SupFichiDocumentsJointsNonCopies",
+                       QStringLiteral("La base a été enregistrée, mais ses documents joints n'ont pas suivi : %1"));
 }
 inline QString MsgExtraireCoursRepares() { return QStringLiteral("Voulez-vous extraire les cours réparés ?"); }
 

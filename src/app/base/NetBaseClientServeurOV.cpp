@@ -298,7 +298,14 @@ bool TNetBaseClientServeurOV::DemanderNomEnregistrerSous(const QString& ADossier
 void TNetBaseClientServeurOV::FaireApresEnregistrerSous(const QString& AAncienNom, IProgression* AProgression)
 {
     TSupNetBaseUtilisateur::FaireApresEnregistrerSous(AAncienNom, AProgression);
-    (void)CopierDocumentsJoints(AAncienNom, GetNomBase());
+    // The base is saved under its new name; documents that did not follow are told, not lost
+    // (the former folder keeps them).
+    if (const TStatut copie = CopierDocumentsJoints(AAncienNom, GetNomBase()); !copie) {
+        IDialoguesApplication& dialogues =
+            FEnvironnement.Dialogues ? *FEnvironnement.Dialogues : DonnerDialoguesApplication();
+        (void)dialogues.OzmMessage(appbase::MsgDocumentsJointsNonCopies().arg(copie.Message()), QString(),
+                                   TOzMMsgDlgType::MDTAlerte, TOzMMsgDlgButtons(MDBOK));
+    }
 }
 
 void TNetBaseClientServeurOV::TraiterFichiersManquants(const std::vector<TNetFichier*>& AManquants)

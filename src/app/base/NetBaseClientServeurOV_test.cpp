@@ -32,6 +32,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -298,6 +299,39 @@ TEST_F(NetBaseClientServeur, NomChoisiPourEnregistrerSous)
 
 // The base object carries the connected user's settings; what its users layer has to tell about
 // the settings file goes to the message box handed in, never to a blocking one.
+// After a save-as the attached documents follow the base; those that cannot are told, once, as
+// an alert, and the former folder keeps them.
+TEST_F(NetBaseClientServeur, DocumentsJointsQuiNeSuiventPasSontDits)
+{
+    QTemporaryDir d;
+    const QDir dossier(d.path());
+    const auto ecrire = [&](const QString& ANom, const QByteArray& AOctets) {
+        ASSERT_TRUE(dossier.mkpath(QFileInfo(dossier.filePath(ANom)).path()));
+        QFile f(dossier.filePath(ANom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(AOctets);
+    };
+    ecrire(QStringLiteral("lycee/plan.pdf"), "plan");
+    // A file where the new documents folder must go: the folder cannot be made.
+    ecrire(QStringLiteral("bloque"), "pas un dossier");
+
+    ASSERT_TRUE(Net->SetNomBase(dossier.filePath(QStringLiteral("bloque.orv")), false));
+    Net->FaireApresEnregistrerSous(dossier.filePath(QStringLiteral("lycee.orv")), nullptr);
+    ASSERT_EQ(Dialogues.Textes.size(), 1);
+    EXPECT_TRUE(Dialogues.Textes.front().startsWith(
+        QStringLiteral("La base a été enregistrée, mais ses documents joints n'ont pas suivi : ")))
+        << Dialogues.Textes.front().toStdString();
+    EXPECT_TRUE(Dialogues.Textes.front().contains(QStringLiteral("bloque"))) << Dialogues.Textes.front().toStdString();
+    EXPECT_EQ(Dialogues.Types.front(), TOzMMsgDlgType::MDTAlerte);
+    EXPECT_TRUE(QFileInfo::exists(dossier.filePath(QStringLiteral("lycee/plan.pdf"))));
+
+    // Documents that follow say nothing.
+    ASSERT_TRUE(Net->SetNomBase(dossier.filePath(QStringLiteral("copie.orv")), false));
+    Net->FaireApresEnregistrerSous(dossier.filePath(QStringLiteral("lycee.orv")), nullptr);
+    EXPECT_EQ(Dialogues.Textes.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(dossier.filePath(QStringLiteral("copie/plan.pdf"))));
+}
+
 TEST_F(NetBaseClientServeur, ParametresDeLUtilisateurSignalesDansLaBoiteDonnee)
 {
     QTemporaryDir d;
@@ -426,10 +460,10 @@ TEST_F(NetBaseClientServeur, ResultatDeLectureMontreAuDeveloppeur)
         Net->ErreurApresChargement = c.Erreur;
         Net->AbandonApresChargement = c.Abandon;
         montres.clear();
-        if (c.Abandon)
+        if (c.Abandon) // the reading raises: it answers nothing
             EXPECT_THROW((void)Net->LireBase(nullptr), EExceptionAbandonLecture) << c.Nom;
         else
-            (void)Net->LireBase(nullptr);
+            (void)Net->LireBase(nullptr); // what the reading showed is checked below
         ASSERT_EQ(montres.size(), c.Montres) << c.Nom;
         if (c.Montres) {
             EXPECT_TRUE(montres.front().startsWith(QStringLiteral("Erreur Base de données: "))) << c.Nom;
@@ -453,6 +487,7 @@ TEST_F(NetBaseClientServeur, BaseReinitialiseeEtDiagnosticLibere)
     Net->ReInitialiserBaseChargee();
     EXPECT_TRUE(charges.isEmpty()) << "no base loaded";
     Net->ActiverEtatBase(TypeEtatBase::ebBaseChargee);
+    // Only the steps it runs are checked here.
     (void)Net->FaireApresChargementUtilisateur();
     Net->ReInitialiserBaseChargee();
     EXPECT_EQ(charges, QList<bool>{false});

@@ -65,6 +65,7 @@ template <class T>
 TypeFabrique Service()
 {
     return [](TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXi* ABaseXi) {
+        // Cannot be lost: the service registers itself with the list, which keeps it.
         (void)CreerPartage<T>(AListe, ANetBase, ABaseXi);
     };
 }

@@ -146,6 +146,7 @@ TEST_F(SupNetBaseRiredivod, EcransAutourDeLaLectureEtDeLaFermeture)
 
     journal.clear();
     Net->ActiverEtatBase(TypeEtatBase::ebBaseChargee);
+    // Only the steps it runs are checked here.
     (void)Net->FaireApresChargementUtilisateur();
     Net->FermerBase();
     EXPECT_EQ(journal, (QStringList{QStringLiteral("menu"), QStringLiteral("panneau"), QStringLiteral("avant fermeture")}));

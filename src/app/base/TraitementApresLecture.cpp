@@ -304,6 +304,8 @@ void RecalculerCouleursPartitions(TBaseXiOV& ABase, ISessionDeTravail* ASession)
         if (!ABase.XiRessource()->TryGet(n, r) || r.Genre != TypeGenreRessource::Classe)
             continue;
         try {
+            // Colours only tell the partitions apart: a refused one keeps the former colour and
+            // is set again at the next change of the class's partitions.
             (void)TPartition::CouleursPartitionsDeClasse(n);
         } catch (const std::exception&) {
         }

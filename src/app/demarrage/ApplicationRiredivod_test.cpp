@@ -128,7 +128,11 @@ public:
         TCmdLine::DefinirArguments(QStringList{QStringLiteral("orvanel")} + AArguments);
         Possede<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(FEnvironnement);
         TApplicationRiredivod* app = cree.get();
-        (void)TApplicationSarvex::Enregistrer(std::move(cree));
+        // Refused, the program would go with its argument and the test run a freed object.
+        if (!TApplicationSarvex::Enregistrer(std::move(cree))) {
+            ADD_FAILURE() << "a program was left registered by an earlier test";
+            return -1;
+        }
         // Bound to this call: a loop that never ran (a start-up stopped before it) leaves no step
         // for the next one.
         QObject garde;
@@ -397,7 +401,8 @@ TEST_F(ApplicationRiredivod, LesCrochetsDesCouchesBassesViventAvecLeProgramme)
             ASSERT_NE(base, nullptr);
             voeux = bool(CreerVoeuxEtIndispo(base->ParametresTemps(), base->RequetesCours(), base->RequetesRessources(),
                                              base->XiDisponibiliteCours(), base->XiDisponibiliteRessource()));
-            // The failure resolution takes exclusive mode and gives it back.
+            // The failure resolution takes exclusive mode and gives it back; whether it placed
+            // anything does not matter here.
             (void)LancerResolutionEchecs(nullptr, DomainePlein, 0, 1);
             exclusifApres = AApp.IsModeExclusifInfo(TypeInfoModeExclusif::IME_ExclusifOn);
             // A long operation lets the running loop handle its timers.

@@ -327,6 +327,7 @@ TEST(CreationCoursBaseOuverte, LesEcransAgissentSurLaBaseOuverteEnSuite)
         const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
         ASSERT_TRUE(moteur);
         (void)moteur->PermuterSur(QStringLiteral("PLANNINGS"), QStringLiteral("COURS"), QStringLiteral("RESERVATIONSALLE"), true);
+        // A screen that did not show is told by the checks below.
         (void)QTest::qWaitFor([] { return EcranSallesLibresMontre() != nullptr; }, 5000);
         fermeture.Ecran = EcranSallesLibresMontre();
         ecranAvant = !fermeture.Ecran.isNull();

@@ -67,6 +67,7 @@ TEST(DetailModuleBaseOuverte, UneMatiereAjouteeAuModuleEtSesHeures)
         (void)moteur->MettreAJour(true, true);
         ASSERT_TRUE(moteur->PermuterSur(QStringLiteral("PLANNINGS"), QStringLiteral("MODULESCURSUS"),
                                         QStringLiteral("MODULES"), true));
+        // A list that did not show is told by the checks below.
         (void)QTest::qWaitFor([] { return GenreListeCourante() == TypeGenreListe::GL_Module; }, 5000);
         auto* liste = dynamic_cast<TFicheListeModules*>(InfosListes()[size_t(TypeGenreListe::GL_Module)].FInfosListe.get());
         ASSERT_NE(liste, nullptr);

@@ -94,7 +94,7 @@ TEST_F(ExtensionsDemarrage, PendantLaVieDuProgrammeSeulement)
                                 QStringLiteral("-autologin")});
     Possede<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(FEnvironnement);
     TApplicationRiredivod* app = cree.get();
-    (void)TApplicationSarvex::Enregistrer(std::move(cree));
+    ASSERT_TRUE(TApplicationSarvex::Enregistrer(std::move(cree))) << "a program was left registered by an earlier test";
     bool memeObjet = false;
     bool ficheSelection = false;
     bool exportsRemis = false;

@@ -121,6 +121,7 @@ void TInstanciateurBaseRiredivod::CreerServicesLocaux(TNetBase* ANetBase)
         // rows; the letter, attached-document and print-format services write their files through
         // it. It changes nothing outside that folder, and files are staged only when the base
         // keeps its changes until saved.
+        // Cannot be lost: the service registers itself with the list, which keeps it.
         if (ov->XiFichierExterne())
             (void)CreerPartage<TServiceFichierExterne>(liste.get(), base, static_cast<IControleBase*>(ANetBase),
                                                        ov->XiFichierExterne());

@@ -72,6 +72,7 @@ TEST(ListeModulesBaseOuverte, ModuleTapeEtOeilRelusALOuvertureSuivante)
         (void)moteur->MettreAJour(true, true);
         const bool permute = moteur->PermuterSur(QStringLiteral("PLANNINGS"), QStringLiteral("MODULESCURSUS"),
                                                  QStringLiteral("MODULES"), true);
+        // A list that did not show is told by the checks below.
         (void)QTest::qWaitFor([] { return GenreListeCourante() == TypeGenreListe::GL_Module; }, 5000);
         EXPECT_TRUE(permute);
         auto* liste =

@@ -23,6 +23,8 @@
 #include "users/ecrans/Login.h"
 #include "users/parametres/EtatSession.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -98,7 +100,12 @@ public:
         Possede<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(Environnement);
         TApplicationRiredivod* app = cree.get();
         Application = app;
-        (void)TApplicationSarvex::Enregistrer(std::move(cree));
+        // Refused, the program would go with its argument and the test run a freed object.
+        if (!TApplicationSarvex::Enregistrer(std::move(cree))) {
+            ADD_FAILURE() << "a program was left registered by an earlier test";
+            Application = nullptr;
+            return -1;
+        }
         BaseOuverte = false;
         QObject garde;
         QTimer::singleShot(0, &garde, [this, app, APendant] {

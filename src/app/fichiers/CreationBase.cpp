@@ -57,11 +57,17 @@ bool TGestionnaireFichier::CreerBase(const QString& ANomFichier, IParametrageCre
             ident = connecte->GetIdent();
             genre = connecte->GetGenre();
         }
-        (void)FNetBase->CreerBaseAvecFichiers(ANomFichier, {}, nullptr, ident, genre, nullptr, AParametrage);
+        const IPtr<IErreur> nonCrees =
+            FNetBase->CreerBaseAvecFichiers(ANomFichier, {}, nullptr, ident, genre, nullptr, AParametrage);
         if (FNetBase->GetNomBase() != FNomFichier)
             ReprendreNomEtVersion();
         TerminerCreationBase();
         MAJApresChargementDeBase();
+        // The base is created; the initial articles it could not take are named.
+        if (nonCrees)
+            (void)DonnerDialoguesApplication().OzmMessage(
+                fichiers::MsgArticlesInitiauxNonCrees().arg(MessageErreurComplet(nonCrees.get(), QStringLiteral("\n"))),
+                QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
         return true;
     } catch (const Exception&) {
         (void)DonnerDialoguesApplication().OzmMessage(MessageEchecCourant(),

@@ -55,6 +55,16 @@ void Alerter(const QString& AMessage, const QString& ATitre = QString())
         (void)DonnerDialoguesApplication().OzmMessage(AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
+// The journal keeps why a backup copy taken before a save is missing (nothing when ACause is empty).
+void JournaliserSauvegardeManquante(const QString& ASauvegarde, const QString& ACause, const QString& ABase)
+{
+    if (ACause.isEmpty())
+        return;
+    if (IPtr<IJournauxEvenements> journaux = DonnerExtension<IJournauxEvenements>())
+        journaux->TracerEvenement(fichiers::CategorieJournal(), fichiers::PrioriteAvertissement(),
+                                  fichiers::MsgSauvegardePrealableImpossible().arg(ASauvegarde, ACause), ABase, 1);
+}
+
 bool ConfirmerRemplacement()
 {
     return DonnerDialoguesApplication().OzmMessage(fichiers::MsgFichierExisteDeja(), QString(),
@@ -266,11 +276,7 @@ void TGestionnaireFichier::PreparerEnregistrement()
     } catch (const Exception&) {
         cause = MessageCourant();
     }
-    if (cause.isEmpty())
-        return;
-    if (IPtr<IJournauxEvenements> journaux = DonnerExtension<IJournauxEvenements>())
-        journaux->TracerEvenement(fichiers::CategorieJournal(), fichiers::PrioriteAvertissement(),
-                                  fichiers::MsgSauvegardePrealableImpossible().arg(sauvegarde, cause), FNomFichier, 1);
+    JournaliserSauvegardeManquante(sauvegarde, cause, FNomFichier);
 }
 
 void TGestionnaireFichier::TerminerEnregistrement()
@@ -288,11 +294,15 @@ bool TGestionnaireFichier::EnregistrerLaBaseSous(const QString& ANomRepertoire)
         TInfosFichierEnregistrerSous choix;
         choix.InitChoixUtilisateur(ANomRepertoire);
         const TUtilisateur u = UtilisateurConnecte();
-        (void)FNetBase->EnregistrerSous({}, nullptr, nullptr, &choix, true, true, ExtensionsIgnorees(), u.Ident, u.Genre);
+        const IPtr<IErreur> nonCopies =
+            FNetBase->EnregistrerSous({}, nullptr, nullptr, &choix, true, true, ExtensionsIgnorees(), u.Ident, u.Genre);
         if (FNetBase->GetNomBase() != FNomFichier)
             ReprendreNomEtVersion();
         TerminerEnregistrementSous();
         MAJApresChargementDeBase();
+        // The base is saved; the files that go with it and could not follow are named.
+        if (nonCopies)
+            Alerter(fichiers::MsgFichiersJointsNonCopies().arg(MessageErreurComplet(nonCopies.get(), QStringLiteral("\n"))));
         return true;
     } catch (const EExceptionEcritureFichier&) {
         Alerter(fichiers::MsgEcritureImpossible());
@@ -306,10 +316,16 @@ void TGestionnaireFichier::PreparerEnregistrementSous()
     if (!FNetBase->EtatActif(TypeEtatBase::ebEnConversion) || FNomFichier.isEmpty())
         return;
     const QString versionne = NomVersionne(FNomFichier, FNetBase->GetVersionLue());
-    (void)FNetBase->CopierBase(versionne, ExtensionsIgnorees(), false, true);
-    const QString dossier = TNetBase::DossierBase(FNomFichier);
-    if (QFileInfo(dossier).isDir())
-        (void)TNetBase::CopierFichiersBase(FNomFichier, versionne, true, false, {}, false);
+    // As before a save, the save-as goes on without the copy of the former version, and the
+    // journal keeps why it is missing.
+    QStringList causes;
+    if (const IPtr<IErreur> erreur = FNetBase->CopierBase(versionne, ExtensionsIgnorees(), false, true))
+        causes << MessageErreurComplet(erreur.get(), QStringLiteral(" / "));
+    if (QFileInfo(TNetBase::DossierBase(FNomFichier)).isDir()) {
+        if (const IPtr<IErreur> erreur = TNetBase::CopierFichiersBase(FNomFichier, versionne, true, false, {}, false))
+            causes << MessageErreurComplet(erreur.get(), QStringLiteral(" / "));
+    }
+    JournaliserSauvegardeManquante(versionne, causes.join(QStringLiteral(" / ")), FNomFichier);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -64,6 +64,18 @@ inline QString TitreModificationsNonRelues() { return QStringLiteral("Dernières
 inline QString TitreLectureImpossible() { return QStringLiteral("Lecture de la base impossible"); }
 inline QString MsgEcritureImpossible() { return QStringLiteral("Ecriture du fichier en erreur"); }
 inline QString MsgErreurCopieDeLaBase() { return QStringLiteral("Impossible de copier la base de données"); }
+// %1: the companion files that could not be copied, one a line.
+inline QString MsgFichiersJointsNonCopies()
+{
+    return Texte("SupFichiFichiersJointsNonCopies",
+                 QStringLiteral("La base a été enregistrée, mais ces fichiers qui l'accompagnent n'ont pas pu être copiés :\n%1"));
+}
+// %1: the initial articles that could not be created, one a line.
+inline QString MsgArticlesInitiauxNonCrees()
+{
+    return Texte("SupFichiArticlesInitiauxNonCrees",
+                 QStringLiteral("La base a été créée, mais ces données initiales n'ont pas pu l'être :\n%1"));
+}
 inline QString TitreCreationImpossible() { return QStringLiteral("Création base impossible"); }
 // %1: the backup's name; %2: why the copy failed.
 inline QString MsgSauvegardePrealableImpossible()

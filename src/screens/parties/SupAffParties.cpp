@@ -425,6 +425,7 @@ TypeBilanSuppressionParties TypeContexteParties::SupprimerPartitions(const TEMPL
         if (!FMonde.Confirmer(question))
             return bilan;
     }
+    // What the deletion refused is what is still there, counted below for the caller to name.
     FMonde.ExecuterSousAttente(Txt_(u"SupConstTraitement_en_cours_...7"),
                                [&] { (void)orv::SupprimerPartitions(libres); });
     bilan.Effectuee = true;

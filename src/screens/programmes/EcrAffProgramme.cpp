@@ -438,6 +438,7 @@ void TFicheAffichageProgramme::BoutonDeploiementClick(bool ADeploye)
     for (int32_t rang = 1; rang <= FTable->NombreLignes(); ++rang)
         if (const TypeAffichageProgramme* L = FTable->Ligne(rang); L && L->EstLigneProgramme())
             programmes.insert(L->NumeroProgramme);
+    // The user's own display: a refusal shows what the base holds once redrawn below.
     for (const uint32_t p : programmes)
         (void)ModifierDeploiementProgramme(p, ADeploye);
     ActualiserProgrammes();
@@ -456,8 +457,10 @@ void TFicheAffichageProgramme::DeplacerContenu(int32_t ADelta)
     const uint32_t programme = L->NumeroProgramme;
     const uint32_t contenu = L->NumeroContenu;
     const int32_t ordre = L->NoOrdre + ADelta;
-    if (ordre > 0)
-        (void)ModifierNoOrdreContenuProgramme(contenu, ordre, true);
+    if (ordre > 0) {
+        if (const TStatut deplace = ModifierNoOrdreContenuProgramme(contenu, ordre, true); !deplace)
+            FMonde.Message(MessageOuSansRaison(deplace), QString());
+    }
     ActualiserProgrammes();
     FListeProgramme->DeselectionnerLignes();
     FSelection.clear();
@@ -482,17 +485,23 @@ void TFicheAffichageProgramme::AjouterContenus(int32_t ATag)
         return;
     const int32_t ordre = L->NoOrdre;
     const uint32_t programme = L->NumeroProgramme;
+    // The user's own display: a refusal leaves the programme folded, its new contents still made.
     if (!ProgrammeEstDeploye(programme))
         (void)ModifierDeploiementProgramme(programme, true);
     std::vector<uint32_t> crees;
-    if (!CreerXNouveauxContenusProgramme(programme, nombre, Txt_(u"SupConstNouveau1"), crees) || crees.empty()) {
+    const TStatut creation = CreerXNouveauxContenusProgramme(programme, nombre, Txt_(u"SupConstNouveau1"), crees);
+    if (!creation)
+        FMonde.Message(MessageOuSansRaison(creation), QString());
+    if (!creation || crees.empty()) {
         ActualiserProgrammes();
         return;
     }
     if (ATag == 1 && ordre > 0) {
-        // Every content from that order on moves one place down, the new one takes the order.
+        // Every content from that order on moves one place down, the new one takes the order;
+        // refused, it stays last and the user is told why.
         DecalerOrdresContenusAPartirDe(programme, ordre);
-        (void)ModifierNoOrdreContenuProgramme(crees.front(), ordre, false);
+        if (const TStatut place = ModifierNoOrdreContenuProgramme(crees.front(), ordre, false); !place)
+            FMonde.Message(MessageOuSansRaison(place), QString());
     }
     ActualiserProgrammes();
     FListeProgramme->DeselectionnerLignes();

@@ -18,6 +18,7 @@
 #include "core/serialisation/Erreur.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/programmes/EcrAffProgrammeService.h"
@@ -35,6 +36,7 @@
 #include <QSplitter>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace orv {
@@ -286,6 +288,65 @@ TEST_F(EcranProgrammes, SuppressionRefuseeNommeLesRestesUneFois)
     EXPECT_TRUE(F.Base->XiProgramme()->Existe(p));
     EXPECT_EQ(Monde.Messages, QStringList{QStringLiteral("Restent :\nLatin, Maths\r\nProgramme verrouillé.")});
     EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 2);
+}
+
+// The content service of the base, but for new contents and moves, which it refuses.
+class TServiceContenuRefusant : public TObjetInterfacable, public virtual IServiceProgrammeContenu
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceProgrammeContenu)
+    explicit TServiceContenuRefusant(IPtr<IServiceProgrammeContenu> AReel) : Reel(std::move(AReel)) {}
+
+    void Creer(uint32_t AProgramme, const QString& ANom, uint32_t& ANumero) override { Reel->Creer(AProgramme, ANom, ANumero); }
+    void CreerXNouveaux(uint32_t, int32_t, const QString&, std::vector<uint32_t>&) override
+    {
+        throw Exception(QStringLiteral("Programme plein."));
+    }
+    void ModifierNom(uint32_t ANumero, const QString& ANom) override { Reel->ModifierNom(ANumero, ANom); }
+    void ModifierDescription(uint32_t ANumero, const QString& ADescription) override
+    {
+        Reel->ModifierDescription(ANumero, ADescription);
+    }
+    void ModifierNoOrdre(uint32_t, int32_t, bool) override { throw Exception(QStringLiteral("Ordre verrouillé.")); }
+    void ModifierNbSeance(uint32_t ANumero, int32_t ANombre) override { Reel->ModifierNbSeance(ANumero, ANombre); }
+    IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>& AContenus, TypeOptionOperationTableau AOption) override
+    {
+        return Reel->SupprimerTableau(AContenus, AOption);
+    }
+
+    IPtr<IServiceProgrammeContenu> Reel;
+};
+
+// A refused new content or move is told with the service's reason, once, and changes nothing.
+TEST_F(EcranProgrammes, AjoutOuDeplacementRefuseEstDit)
+{
+    const uint32_t p = F.Programme(F.Durand, QStringLiteral("Maths"));
+    const uint32_t a = F.Contenu(p, QStringLiteral("A"));
+    const uint32_t b = F.Contenu(p, QStringLiteral("B"));
+    auto refusant = CreerPartage<TServiceContenuRefusant>(F.Contenus);
+    IPtr<TProxyServiceLocal> proxy = CreerPartage<TProxyServiceLocal>();
+    proxy->SetService(IServiceProgrammeContenu::IID);
+    proxy->SetServiceImpl(static_cast<IServiceProgrammeContenu*>(refusant.get()));
+    F.Liste.DefinirProxy(IServiceProgrammeContenu::IID, proxy.get());
+    Ouvrir();
+    struct TCas
+    {
+        const char* Nom;
+        std::function<void()> Action;
+        const char* Message;
+    };
+    for (const TCas& c : {TCas{"ajout au-dessus", [&] { Fiche->AjouterContenus(1); }, "Programme plein."},
+                          TCas{"ajout a la fin", [&] { Fiche->AjouterContenus(0); }, "Programme plein."},
+                          TCas{"descendre", [&] { Fiche->DeplacerContenu(1); }, "Ordre verrouillé."}}) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Messages.clear();
+        Selectionner(p, a);
+        c.Action();
+        EXPECT_EQ(Monde.Messages, QStringList{QString::fromUtf8(c.Message)});
+        EXPECT_EQ(F.Base->XiProgrammeContenu()->NumerosArticlesDeProgrammeNumero(p), (std::vector<uint32_t>{a, b}));
+        EXPECT_EQ(NoOrdreContenuProgramme(a), 1);
+        EXPECT_EQ(NoOrdreContenuProgramme(b), 2);
+    }
 }
 
 TEST_F(EcranProgrammes, UnClicDeploieAussiEnConsultation)

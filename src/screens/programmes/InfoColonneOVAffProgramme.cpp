@@ -4,6 +4,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/programmes/MondeProgrammes.h"
 #include "screens/programmes/SupAffProgramme.h"
@@ -281,10 +282,14 @@ bool TInfoColonneOVAffProgramme::CreerProgrammes(const QString& ANom)
         if (FMonde.SaisirNombre(Txt_(u"EcrAffProgrammeTitreCreationNbContenu"), Txt_(u"EcrAffProgrammeLibelleCreationNbContenu"),
                                 nombre, 0, NombreMaxContenusCrees)
             && nombre > 0) {
+            // The user's own display: a refusal leaves the new programme folded.
             if (!ProgrammeEstDeploye(programme))
                 (void)ModifierDeploiementProgramme(programme, true);
+            // The programme is made; contents refused are told, the programme stays without them.
             std::vector<uint32_t> crees;
-            (void)CreerXNouveauxContenusProgramme(programme, nombre, Txt_(u"SupConstNouveau1"), crees);
+            if (const TStatut contenus = CreerXNouveauxContenusProgramme(programme, nombre, Txt_(u"SupConstNouveau1"), crees);
+                !contenus)
+                FMonde.Message(MessageOuSansRaison(contenus), QString());
         }
     }
     return true;

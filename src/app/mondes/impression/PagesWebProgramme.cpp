@@ -82,6 +82,7 @@ void TMondePagesWebProgramme::RegenererPages(TypeGenreRessource AGenre, uint32_t
 
 void TMondePagesWebProgramme::GenererPagesGenre(TypeGenreRessource AGenre)
 {
+    // Told inside: the publication's dialogs name the skipped parameter files and the page not written.
     (void)GenererPages(AGenre, FPublication.Repertoire(), FPublication.Ressources(), FPublication.ParametresBase().Version,
                        FPublication.DialoguesPublication());
 }

@@ -97,6 +97,7 @@ TStatut TMondeLiensProgramme::SupprimerLien(uint32_t S, uint32_t C)
 uint32_t TMondeLiensProgramme::AjouterLiens(uint32_t S, const std::vector<uint32_t>& ARessources)
 {
     uint32_t faits = 0;
+    // Told by the screen: fewer links made than asked is its alert.
     (void)AppelerServiceTableau(ARessources, [&] {
         return enveloppes::ServiceOuvert<IServiceRessource>()->AjouterLiensAvecTableau(
             ARessources, S, faits, false, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
@@ -145,7 +146,8 @@ TStatut TMondeLiensProgramme::ModifierLiensAutresClasses(bool AValeur)
     TStatut statut = AValeur && !ConfirmerLiensSelonEleves(FBase, {}) ? TStatut::Echec(QString()) : TStatut::Succes();
     if (statut)
         statut = AppelerService([&] { enveloppes::ServiceOuvert<IServiceClasse>()->ModifierLiensAutresClasses(AValeur); });
-    // The links were not changed: the base's setting goes back.
+    // The links were not changed: the base's setting goes back. The refusal told is the first
+    // one; putting back the value the service has just accepted to change cannot be refused.
     if (!statut)
         (void)AppelerService([&] { configuration->ModifierLienSelonAutresClasses(!AValeur); });
     return statut;

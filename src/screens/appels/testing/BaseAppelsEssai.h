@@ -110,6 +110,7 @@ protected:
     {
         Transactions = CreerPartage<TBaseTransEssai>(F.Base);
         TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(Transactions.get()));
+        // Cannot be lost: each service registers itself with the list, which keeps it.
         (void)CreerPartage<TServiceAbsenceEleve>(&Liste, nullptr, F.Base);
         (void)CreerPartage<TServiceAppel>(&Liste, nullptr, F.Base);
         Services = CreerPartage<TServicesAppelsEssai>(DonnerServiceAbsenceEleve(&Liste), DonnerServiceAppel(&Liste));

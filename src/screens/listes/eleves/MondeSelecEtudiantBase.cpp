@@ -139,6 +139,7 @@ std::set<uint32_t> TMondeSelecEtudiantBase::Affecter(const std::vector<uint32_t>
 {
     // Every student counts as refused unless the account says otherwise.
     std::set<uint32_t> refuses(AEleves.begin(), AEleves.end());
+    // A call that raised leaves every student refused, and the screen names the refused.
     (void)StatutDeAppel(MsgEchecSansRaison(), [&] {
         IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceEleve>()->InsererTableauDansTableauRessource(
             AEleves, APromotions, ADate, TypeOptionOperationTableau::OOT_ContinuerSiErreur);

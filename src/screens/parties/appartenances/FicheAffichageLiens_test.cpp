@@ -329,8 +329,9 @@ TEST_F(EcranLiens, PlusieursAjoutsDontUnRefuse)
         Monde.Refusees = c.Refusees;
         // Each case starts without links.
         for (const uint32_t r : {G2, Dessin, Latin})
-            if (LienEntreRessources(*B.Base, G1, r) != 0)
-                (void)Monde.SupprimerLiens(G1, {r});
+            if (LienEntreRessources(*B.Base, G1, r) != 0) {
+                ASSERT_TRUE(Monde.SupprimerLiens(G1, {r}));
+            }
         Ecran().AjouterLiensAvecMessages(G1, c.Ressources);
         if (c.Titre)
             EXPECT_EQ(Monde.Alertes, QStringList{QString::fromLatin1(c.Titre)
