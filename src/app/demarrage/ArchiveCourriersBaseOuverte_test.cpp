@@ -5,6 +5,7 @@
 // deletion from the list reaches the base.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/ArchiveLettresProgrammeEssai.h"
 
 #include "business/relations/RelationRessourceEleveRegles.h"
 #include "business/testing/BaseEcoleEssai.h"
@@ -41,25 +42,6 @@ using namespace orv;
 namespace {
 
 using G = TypeGenreIndividuMessage;
-
-// The archive list the composition shows under the main window, once the display at that
-// address is chosen as a click on its button does.
-TFicheListeLettresEnvoyees* ArchiveMontree(test::TProgrammeSurBaseEssai& AProgramme, const QString& AAdresse)
-{
-    TEcranPrincipalRiredivod* principal = AProgramme.Application ? AProgramme.Application->EcranPrincipal() : nullptr;
-    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
-    if (!principal || !moteur)
-        return nullptr;
-    principal->resize(1280, 1024);
-    principal->show();
-    (void)moteur->PermuterSurAdresse(AAdresse, true);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    for (QWidget* enfant : principal->findChildren<QWidget*>())
-        if (auto* liste = dynamic_cast<TFicheListeLettresEnvoyees*>(enfant))
-            return liste;
-    return nullptr;
-}
 
 template <class F>
 F* CadreMontre(QWidget& AParent)
@@ -109,7 +91,7 @@ void ArchiveDesElevesSurLaBase(const QString& ASource)
         // A base of one student: both letters to him.
         if (eleves.size() < 2)
             eleves.push_back(eleves.front());
-        TFicheListeLettresEnvoyees* liste = ArchiveMontree(programme, QStringLiteral("COURRIERSSMS.ETUDIANTS.ARCHIVELETTRETYPE"));
+        TFicheListeLettresEnvoyees* liste = test::ArchiveLettresMontree(programme, QStringLiteral("COURRIERSSMS.ETUDIANTS.ARCHIVELETTRETYPE"));
         ASSERT_NE(liste, nullptr) << "the students' archive shows the placeholder";
         ASSERT_EQ(liste->GenreDestinataire(), G::GIM_Etudiant);
         if (!liste->BoutonPeriodeActive()->isChecked())

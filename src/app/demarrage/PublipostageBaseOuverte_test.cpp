@@ -1,7 +1,7 @@
 // The mail merges on a base the program opened (a copy of the reference base, and the base of
 // school size): the letter button of the teachers' list opens "Envoi de courriers" on the listed
-// teachers, and printing them to PDF writes the letters and archives one sent letter per teacher;
-// a teacher identity view's SMS request and the course sheet's SMS button open the SMS
+// teachers, and printing them to PDF writes the letters and archives one sent letter per teacher,
+// which the teachers' archive display then lists; a teacher identity view's SMS request and the course sheet's SMS button open the SMS
 // dialog. Each dialog is closed without sending.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
@@ -10,6 +10,7 @@
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "app/mondes/identite/MondeIdentiteProfesseurProgramme.h"
 #include "app/mondes/publipostage/MondePublipostageProgramme.h"
+#include "app/demarrage/testing/ArchiveLettresProgrammeEssai.h"
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -32,6 +33,7 @@
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
+#include "screens/messagerie/archives/AffichageListeLettresEnvoyees.h"
 #include "screens/messagerie/publipostage/FichePublipostage.h"
 #include "screens/messagerie/sms/FicheEditionEtEnvoiSMS.h"
 #include "timetable/base/BaseXiOV.h"
@@ -40,6 +42,8 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -124,7 +128,7 @@ TEST(PublipostageBaseOuverte, ImprimerEnPdfArchiveUneLettreParEnseignant)
         dialogues.NomChoisi = QStringLiteral("Courriers");
         int destinataires = -1;
         bool imprimable = false;
-        size_t avant = 0, apres = 0;
+        size_t avant = 0, apres = 0, listees = 0;
         (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
             (void)test::ListerRessourcesDuGenre(ANet, ABase, TypeGenreRessource::Professeur);
             ASSERT_NE(test::AfficherListeProgrammeEssai<TFicheListeProfesseur>(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE")),
@@ -163,9 +167,25 @@ TEST(PublipostageBaseOuverte, ImprimerEnPdfArchiveUneLettreParEnseignant)
                 else
                     AFiche.BtnFermer->ButtonClick();
             });
+            const std::vector<uint32_t> archiveesAvant =
+                ABase.XiLettreEnvoyee()->NumerosArticlesGenreDestinataire(TypeGenreIndividuMessage::GIM_Enseignant);
             programme.Messages.clear();
             programme.Application->FicheMenus()->Executer(TypeCommandeMenu::BtnCourrierClick);
-            apres = ABase.XiLettreEnvoyee()->NumerosArticlesGenreDestinataire(TypeGenreIndividuMessage::GIM_Enseignant).size();
+            const std::vector<uint32_t> archivees =
+                ABase.XiLettreEnvoyee()->NumerosArticlesGenreDestinataire(TypeGenreIndividuMessage::GIM_Enseignant);
+            apres = archivees.size();
+
+            // The teachers' archive display lists every letter the run archived.
+            TFicheListeLettresEnvoyees* archive =
+                test::ArchiveLettresMontree(programme, QStringLiteral("COURRIERSSMS.PROFESSEURS.ARCHIVELETTRETYPE"));
+            ASSERT_NE(archive, nullptr) << "the teachers' archive shows the placeholder";
+            archive->RBTousClick();
+            ASSERT_NE(archive->TableAffichage(), nullptr);
+            for (const uint32_t n : archivees)
+                if (std::find(archiveesAvant.begin(), archiveesAvant.end(), n) == archiveesAvant.end()) {
+                    ++listees;
+                    EXPECT_FALSE(archive->TableAffichage()->ArticlesDuNumero(n).empty()) << "letter " << n << " not listed";
+                }
         });
         const std::string messages = programme.Messages.join(u'|').toStdString();
         ASSERT_TRUE(programme.BaseOuverte) << messages;
@@ -177,6 +197,7 @@ TEST(PublipostageBaseOuverte, ImprimerEnPdfArchiveUneLettreParEnseignant)
         EXPECT_FALSE(pdfs.isEmpty()) << "the letters were written to PDF: " << messages;
         // One sent letter archived per teacher addressed.
         EXPECT_EQ(apres - avant, size_t(destinataires)) << messages;
+        EXPECT_EQ(listees, apres - avant);
     }
 }
 

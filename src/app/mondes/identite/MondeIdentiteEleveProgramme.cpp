@@ -14,8 +14,8 @@
 
 namespace orv {
 
-TMondeIdentiteEleveProgramme::TMondeIdentiteEleveProgramme(TBaseXiOV& ABase)
-    : THoteEcranProgramme(ABase), FBase(ABase), FCommun(ABase)
+TMondeIdentiteEleveProgramme::TMondeIdentiteEleveProgramme(TBaseXiOV& ABase, TParametresUtilisateur* AParametres)
+    : THoteEcranProgramme(ABase), FBase(ABase), FCommun(ABase, AParametres)
 {
 }
 

@@ -20,8 +20,8 @@ namespace orv {
 class TMondeIdentiteEleveProgramme : public THoteEcranProgramme<IMondeIdentiteEleve>
 {
 public:
-    // ABase outlives the world.
-    explicit TMondeIdentiteEleveProgramme(TBaseXiOV& ABase);
+    // ABase outlives the world; AParametres (may be null) give the user's display weeks.
+    explicit TMondeIdentiteEleveProgramme(TBaseXiOV& ABase, TParametresUtilisateur* AParametres = nullptr);
 
     bool ApplicationClient() override { return FCommun.ApplicationClient(); }
     bool AvecProvinces() override { return FCommun.AvecProvinces(); }
@@ -37,6 +37,7 @@ public:
     uint32_t EditerListe(TypeListeEditable AListe) override { return FCommun.EditerListe(AListe); }
     void MettreAJourLignesSelection() override;
     void Publipostage(TypePublipostageIdentite AGenre) override { FCommun.Publipostage(AGenre); }
+    bool EnvoiSMSDisponible() override { return FCommun.EnvoiSMSDisponible(); }
 
     bool DroitModification() override;
     std::vector<uint32_t> ElevesSelectionnes() override;

@@ -4,6 +4,7 @@
 #include "app/mondes/identite/MondeListeEditionProgramme.h"
 #include "app/mondes/sms/DonneesEnvoiSMSProgramme.h"
 
+#include "business/relations/RelationRessourcesRegles.h"
 #include "business/services/EnveloppesRessources.h"
 #include "business/services/Messages.h"
 #include "business/textes/TextesRessource.h"
@@ -206,9 +207,15 @@ std::vector<uint32_t> TMondeIdentiteProfesseurProgramme::ProfesseursSelectionnes
         selection = entree.FInfosListe->GetSelection();
     if (selection.Count() == 0)
         selection = entree.Selection;
+    // The list's rows are relations: each one stands for its teacher (a number that is no
+    // relation is taken as the teacher himself).
     std::vector<uint32_t> numeros;
-    for (const uint32_t n : selection)
-        numeros.push_back(n);
+    for (const uint32_t n : selection) {
+        const uint32_t relation = TRelationRessources::NumeroRessourceExistanteDeRelation(n);
+        const uint32_t professeur = relation != 0 ? relation : n;
+        if (std::find(numeros.begin(), numeros.end(), professeur) == numeros.end())
+            numeros.push_back(professeur);
+    }
     const uint32_t courant = entree.NoElementSelectionne;
     const auto c = std::find(numeros.begin(), numeros.end(), courant);
     if (c != numeros.end())

@@ -232,6 +232,8 @@ TStatut TMondeListeEditionProgramme::Supprimer(TypeGenreListeEdition AGenre, uin
 
 void TMondeListeEditionProgramme::RendreCourant(TypeGenreListeEdition AGenre, uint32_t ANumero)
 {
+    // Only the current row of the table follows the list: an entry deleted meanwhile leaves the
+    // previous one current, which the list's next refresh shows; there is nothing to tell.
     (void)enveloppes::RendreCourant(NomTable(AGenre), ANumero);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/mondes/messagerie/DialogueEmailImpression.h"
 #include "app/mondes/messagerie/SourceDonneesPublipostageProgramme.h"
+#include "app/mondes/publipostage/DestinatairesEtiquettesPublipostage.h"
 #include "data/basexi/ListeNetBases.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/serialisation/FluxSerialisable.h"
@@ -54,15 +55,6 @@ namespace orv {
 namespace {
 
 using G = TypeGenreIndividuMessage;
-
-TypeGenreRessourceGrilleImp GenreImpressionDe(G AGenre)
-{
-    switch (AGenre) {
-    case G::GIM_Etudiant: return TypeGenreRessourceGrilleImp::EleveImp;
-    case G::GIM_Parent: return TypeGenreRessourceGrilleImp::ParentImp;
-    default: return TypeGenreRessourceGrilleImp::ProfesseurImp;
-    }
-}
 
 std::optional<TypeGenreRessource> GenreRessourceDeListe(TypeGenreListe AGenre)
 {
@@ -246,10 +238,10 @@ TResultatSortiePublipostage TMondePublipostageProgramme::SortirCourriers(const T
     } else {
         resultat.Faite = rapport.Imprimer();
     }
-    if (!resultat.Faite)
-        return resultat;
     for (const TLettrePublipostage* l : rapport.LettresParties()) {
-        if (!l->Flux)
+        // After a failed or cancelled output only the mails the server accepted went out: the
+        // pages laid out for a preview or a print that failed never left.
+        if (!l->Flux || (!resultat.Faite && l->Envoi != TypeEnvoiLettre::elAcceptee))
             continue;
         TLettreSortie lettre;
         lettre.Destinataire = l->Destinataire;
@@ -304,7 +296,7 @@ void TMondePublipostageProgramme::ImprimerEtiquettes(const std::vector<TPersonne
     etiquettes.RenduEtiquette().SetNomPaysIgnoreDuPublipostage();
     TTableRessourcesImp table(int32_t(APersonnes.size()));
     for (const TPersonneEtiquette& p : APersonnes)
-        table.AjouterElement(p.Numero, GenreImpressionDe(p.Genre));
+        table.AjouterElement(p.Numero, GenreImpressionPublipostage(p.Genre));
     (void)etiquettes.LancerImpression(&table, false);
 }
 
@@ -408,11 +400,12 @@ bool TMondePublipostageProgramme::SalleAvecEmail()
     return false;
 }
 
-bool TMondePublipostageProgramme::OuvrirImpressionEtiquettes(TInfosPublipostage&)
+bool TMondePublipostageProgramme::OuvrirImpressionEtiquettes(TInfosPublipostage& AInfos)
 {
-    // The label dialog reads its people from its own recipient choice.
+    // The label dialog prints the run's recipients: the run goes in as the dialog's data.
     IDefinitionImpressionOV* catalogue = Catalogue();
-    return catalogue && catalogue->Imprimer({QStringLiteral("SPECIAL"), QStringLiteral("ETIQUETTE")}, nullptr);
+    TDestinatairesEtiquettesPublipostage destinataires(AInfos);
+    return catalogue && catalogue->Imprimer({QStringLiteral("SPECIAL"), QStringLiteral("ETIQUETTE")}, &destinataires);
 }
 
 } // namespace orv

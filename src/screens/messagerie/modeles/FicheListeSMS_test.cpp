@@ -312,6 +312,15 @@ TEST_F(FicheListeSMSEssai, RenommerEtRendreParDefaut)
     EXPECT_TRUE(M.SMSType(autreRetard).ProposeParDefaut);
     EXPECT_FALSE(M.SMSType(Retard).ProposeParDefaut);
     EXPECT_FALSE(M.SMSType(Reunion).ProposeParDefaut) << "another group is left alone";
+
+    // The service refuses to take the group's default off: told once, and no second default.
+    M.Messages.clear();
+    M.Journal.clear();
+    M.RefusSMS = QStringLiteral("base en lecture seule");
+    EXPECT_FALSE(Colonne(Col::ColCourrierLibelle)->RendreParDefaut(Retard));
+    EXPECT_EQ(M.Messages, QStringList{QStringLiteral("base en lecture seule")});
+    EXPECT_FALSE(M.Journal.contains(QStringLiteral("DefautSMS:%1:1").arg(Retard)));
+    M.RefusSMS.clear();
 }
 
 TEST_F(FicheListeSMSEssai, SansLeDroitNiCreationNiModification)

@@ -228,8 +228,11 @@ uint32_t TInfoColonneOVListeSMS::Creer(int32_t ACol, int32_t ARow, TypeToucheDeV
         Refuser();
         return 0;
     }
+    // The first template of its kind and category is proposed by default; a refusal leaves it
+    // made, without the default, and is told.
     if (!avecDefaut)
-        (void)FModeles.ModifierProposeParDefautSMSType(numero, true);
+        if (const TStatut s = FModeles.ModifierProposeParDefautSMSType(numero, true); !s)
+            FHote.Message(s.Message(), QString());
     return numero;
 }
 
@@ -244,8 +247,12 @@ bool TInfoColonneOVListeSMS::RendreParDefaut(uint32_t ANumero)
     for (const auto& [numero, autre] : FModeles.ModelesSMS())
         if (autre._GenreDestinataire == modele._GenreDestinataire && autre._Categorie == modele._Categorie)
             groupe.push_back(numero);
+    // The group's default is single: while the others keep theirs, this one does not take it.
     if (groupe.size() > 1)
-        (void)FModeles.ModifierProposeParDefautSMSTypes(groupe, false);
+        if (const TStatut s = FModeles.ModifierProposeParDefautSMSTypes(groupe, false); !s) {
+            FHote.Message(s.Message(), QString());
+            return false;
+        }
     return FModeles.ModifierProposeParDefautSMSType(ANumero, true).EstSucces();
 }
 

@@ -456,9 +456,11 @@ bool TFichePublipostage::BtnApercuOuImprimerClick(bool AApercu)
     sortie.Cible = FCible;
     sortie.OptionsEmail = FOptionsEmail;
     const TResultatSortiePublipostage resultat = FMonde.SortirCourriers(sortie);
+    // The letters that went out are archived even when the output failed later on (a mail the
+    // server refused after others it accepted): they reached their recipients.
+    EnregistrerLettres(resultat);
     if (!resultat.Faite)
         return false;
-    EnregistrerLettres(resultat);
     if (FAvecImpressionEtiquettes) {
         const TypeModeEmail mode = FCible == TypeCiblePublipostage::Email ? FOptionsEmail.Mode : TypeModeEmail::impImprimerDoubleMail;
         if (mode != TypeModeEmail::impMail)

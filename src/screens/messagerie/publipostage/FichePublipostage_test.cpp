@@ -266,21 +266,28 @@ TEST_F(FichePublipostage, SortiesEtArchivage)
         TypeModeEmail mode;
         QStringList archives;
         int etiquettes; // -1: not offered
+        // When the output failed: the letters that went out all the same.
+        QStringList partisMalgreEchec;
     } const cas[] = {
         {"impression", false, true, {}, TypeCiblePublipostage::Imprimante, TypeModeEmail::impMail,
-         {"Durand", "Martin", "Bernard", "Thomas"}, 4},
-        {"apercu annule", true, false, {}, TypeCiblePublipostage::Imprimante, TypeModeEmail::impMail, {}, -1},
+         {"Durand", "Martin", "Bernard", "Thomas"}, 4, {}},
+        {"apercu annule", true, false, {}, TypeCiblePublipostage::Imprimante, TypeModeEmail::impMail, {}, -1, {}},
         {"mails seuls", false, true, {}, TypeCiblePublipostage::Email, TypeModeEmail::impMail,
-         {"Durand", "Martin", "Bernard", "Thomas"}, -1},
+         {"Durand", "Martin", "Bernard", "Thomas"}, -1, {}},
         // Only those without an address get paper, so only they get a label; a mail that failed
         // is neither archived nor counted as sent.
         {"mail sinon papier", false, true, {"Thomas"}, TypeCiblePublipostage::Email, TypeModeEmail::impMailSinonImprimer,
-         {"Durand", "Martin", "Bernard"}, 3},
+         {"Durand", "Martin", "Bernard"}, 3, {}},
+        // A mail refused fails the output; the mails accepted before went out and are archived,
+        // and no label follows a failed output.
+        {"un mail refuse", false, false, {}, TypeCiblePublipostage::Email, TypeModeEmail::impMailSinonImprimer,
+         {"Durand", "Bernard"}, -1, {"Durand", "Bernard"}},
     };
     for (const TCas& c : cas) {
         M.Etiquettes = true;
         M.Faite = c.faite;
         M.NonEnvoyes = c.nonEnvoyes;
+        M.PartisMalgreEchec = c.partisMalgreEchec;
         M.ModeEmail = c.mode;
         M.Archives.clear();
         M.Etiquettees.clear();

@@ -71,6 +71,8 @@ struct TResultatSortiePublipostage
     // The output was done: a print that succeeded, a preview that ended with OK. False when
     // cancelled or failed (the output told the user why).
     bool Faite = false;
+    // The letters of the output; those that went out are marked so even when the output failed
+    // (the mails the server accepted before one it refused).
     std::vector<TLettreSortie> Lettres;
 };
 

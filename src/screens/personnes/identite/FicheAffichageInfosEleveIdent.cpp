@@ -359,6 +359,8 @@ void TFicheAffichageInfosEleveIdent::Reafficher()
     const QString indicatif =
         e.Telephone.Portable.Indicatif.isEmpty() ? FMonde.IndicatifSMSDefaut() : e.Telephone.Portable.Indicatif;
     PanelTelephone->SetPortableIndicatif(QStringLiteral("+ ") + indicatif);
+    // The mobile row offers the SMS only where the command applies and the user may send one.
+    PanelTelephone->SetGestionSMS(FMonde.EnvoiSMSDisponible());
     PanelTelephone->SetAccepteSMS(e.AvecReceptionSMS);
     PanelEmail->SetMail(e.Email);
     PanelAdresse->SetAdresse({e.Adresse.Adresse1, e.Adresse.Adresse2, e.Adresse.Adresse3, e.Adresse.Adresse4});

@@ -16,6 +16,7 @@
 #include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
 #include "screens/personnes/identite/TextesIdentite.h"
 #include "screens/personnes/panneaux/SXSkinPanelEMail.h"
+#include "screens/personnes/panneaux/SXSkinPanelTelephoneVisualisation.h"
 #include "screens/personnes/panneaux/SXSkinPanelTelephonesVisualisation.h"
 
 #include <QLabel>
@@ -107,6 +108,41 @@ TEST_F(IdentiteEleve, NoMobileDisablesSmsWithItsHintAndKeepsTheAbsenceSwitch)
     EXPECT_EQ(Fiche->ImgBtnAccepteSMS->toolTip(), identite::MsgSMSImpossible());
     EXPECT_TRUE(Fiche->ImgDestinataireAbsence->isEnabled());
     EXPECT_TRUE(Fiche->LabelDateNaissance->text().isEmpty());
+}
+
+// The mobile row offers the SMS only for a student with a mobile number who accepts SMS, and only
+// while the world says the SMS command applies (the right and the current display); its click
+// asks the world for the SMS of the selection.
+TEST_F(IdentiteEleve, TheMobileRowOffersTheSMSWhereTheCommandApplies)
+{
+    struct Cas
+    {
+        const char* Nom;
+        uint32_t Eleve;
+        bool Disponible;
+        bool Bouton;
+    };
+    const Cas cas[] = {
+        {"mobile, consent and command", 1, true, true},
+        {"command not applicable", 1, false, false},
+        {"no mobile", 2, true, false},
+        {"command applies again", 1, true, true},
+    };
+    for (const Cas& c : cas) {
+        Monde.SMSDisponible = c.Disponible;
+        Monde.Selection = {c.Eleve};
+        Vue();
+        Actualiser();
+        auto* ligne = dynamic_cast<TSXSkinPanelTelephoneVisualisation*>(
+            Fiche->PanelTelephone->Ligne(TypeGenreTelephone::TGTPortable));
+        const bool bouton = ligne && ligne->InfoBtn() && !ligne->InfoBtn()->isHidden() && ligne->InfoBtn()->isEnabled();
+        EXPECT_EQ(bouton, c.Bouton) << c.Nom;
+        if (bouton) {
+            Monde.Journal.clear();
+            QTest::mouseClick(ligne->InfoBtn(), Qt::LeftButton);
+            EXPECT_EQ(Monde.Journal, std::vector<QString>{QStringLiteral("PublipostageSMS")}) << c.Nom;
+        }
+    }
 }
 
 TEST_F(IdentiteEleve, ALongNameIsCutWithTheFullNameAsHint)

@@ -75,15 +75,15 @@ struct IMondeIdentitePersonnes : IHoteEcran
     // The current display's primary list updates the lines of its selection.
     virtual void MettreAJourLignesSelection() = 0;
     virtual void Publipostage(TypePublipostageIdentite AGenre) = 0;
+    // The connected user may send SMS and the SMS command applies to the current display (the
+    // mobile row then offers it).
+    virtual bool EnvoiSMSDisponible() = 0;
 };
 
 struct IMondeIdentiteProfesseur : IMondeIdentitePersonnes, IEnregistreurIdentiteProfesseur
 {
     // The connected user may change teachers (functional right).
     virtual bool DroitModification() = 0;
-    // The connected user may send SMS and the SMS command applies to the current display (the
-    // mobile row then offers it).
-    virtual bool EnvoiSMSDisponible() = 0;
     // The teachers selected in the teachers list, the current one first.
     virtual std::vector<uint32_t> ProfesseursSelectionnes() = 0;
     // The name as the user's display settings write it.

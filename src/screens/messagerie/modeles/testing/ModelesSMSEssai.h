@@ -100,6 +100,7 @@ public:
     }
     TStatut ModifierProposeParDefautSMSTypes(const std::vector<uint32_t>& ANumeros, bool AParDefaut) override
     {
+        // Each one's refusal is the shared one answered below.
         for (uint32_t n : ANumeros)
             (void)ModifierProposeParDefautSMSType(n, AParDefaut);
         return RefusSMS.isEmpty() ? TStatut::Succes() : TStatut::Echec(RefusSMS);

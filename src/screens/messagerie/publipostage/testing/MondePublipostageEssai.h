@@ -2,7 +2,7 @@
 // For tests: the world of the letters' mail-merge dialog over templates held in memory (those
 // in Illisibles cannot be read), a host fake, an output that keeps every request and answers as
 // scripted (Faite, and for each recipient a letter that went out unless its name is in
-// NonEnvoyes), and the archive, absence counters, labels and e-mail options recorded.
+// NonEnvoyes; when the output failed, only those in PartisMalgreEchec went out), and the archive, absence counters, labels and e-mail options recorded.
 //
 //   test::TMondePublipostageEssai M;
 //   M.Modeles = {{1, "Convocation", GIM_Enseignant, CM_Divers, true, 1}};
@@ -52,7 +52,8 @@ public:
         for (int i = 0; i < run.NombreDestinataires(); ++i) {
             TDestinataire* d = run.Destinataire(i);
             NomsSortis << d->Nom();
-            r.Lettres.push_back({d, QByteArray("lettre ") + d->Nom().toUtf8(), !NonEnvoyes.contains(d->Nom())});
+            const bool envoyee = Faite ? !NonEnvoyes.contains(d->Nom()) : PartisMalgreEchec.contains(d->Nom());
+            r.Lettres.push_back({d, QByteArray("lettre ") + d->Nom().toUtf8(), envoyee});
         }
         return r;
     }
@@ -86,6 +87,7 @@ public:
     bool Etiquettes = false;
     bool Faite = true;
     QStringList NonEnvoyes;
+    QStringList PartisMalgreEchec;
     bool OptionsEmailAcceptees = true;
     std::optional<TypeModeEmail> ModeEmail;
     QString Onglet = QStringLiteral("PROFESSEURS");

@@ -100,14 +100,14 @@ struct MondeIdentiteCommunEssai : THoteEcranEssai<I>
     }
     bool DroitModification() override { return Droit; }
     void EditerIdentite() override { Journal.push_back(QStringLiteral("EditerIdentite")); }
+
+    // The SMS command applies to the current display and the user may send SMS.
+    bool SMSDisponible = true;
+    bool EnvoiSMSDisponible() override { return SMSDisponible; }
 };
 
 struct MondeIdentitePersonnesEssai : MondeIdentiteCommunEssai<IMondeIdentiteProfesseur>
 {
-    // The SMS command applies to the current display and the user may send SMS.
-    bool SMSDisponible = true;
-    bool EnvoiSMSDisponible() override { return SMSDisponible; }
-
     std::map<uint32_t, TypeRessource> Professeurs;
     std::vector<uint32_t> Selection;
     // The refusal (and the service's reason) answered by field.

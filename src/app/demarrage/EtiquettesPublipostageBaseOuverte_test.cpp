@@ -1,0 +1,104 @@
+// The label command of a list on a base the program opened (a copy of the reference base and the
+// base of school size), a print server on the loopback: with teachers selected in the
+// teachers' list, the main window's label button opens the label print dialog on the run's
+// recipients (the direct printing mode, its printer shown), and "Imprimer" prints one label a
+// teacher on the queue, each teacher's name read back from the printed file.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
+
+#include "app/testing/AffichageProgrammeEssai.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "data/base/NetBaseTrans.h"
+#include "display/menus/EcrMenus.h"
+#include "domain/ressources/Ressource.h"
+#include "printing/etiquettes/fiche/FicheImpressionEtiquette.h"
+#include "printing/testing/ServeurCupsEssai.h"
+#include "screens/listes/professeurs/EcrListeProfesseur.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/InfosListes.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+class EtiquettesPublipostageBaseOuverte : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        ReinitialiserInfosListes();
+        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+    }
+};
+
+QString TexteEtiquettesPdf(const QString& AChemin)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), AChemin, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(EtiquettesPublipostageBaseOuverte, LeBoutonEtiquettesImprimeUneEtiquetteParEnseignantSelectionne)
+{
+    const QString ecole = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(ecole.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    for (const QString& source : {QString(), ecole}) {
+        SCOPED_TRACE(source.isEmpty() ? "reference base" : "school-size base");
+        test::TServeurCupsEssai cups;
+        ASSERT_TRUE(cups.Demarrer()) << cups.Erreur().toStdString();
+        test::TProgrammeSurBaseEssai programme(mrYes);
+        test::InstallerCatalogueImpressionListe(programme);
+        ASSERT_TRUE(programme.Preparer(source));
+        QStringList noms;
+        bool montre = false, directe = false;
+        (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+            (void)test::ListerRessourcesDuGenre(ANet, ABase, TypeGenreRessource::Professeur);
+            ASSERT_NE(test::AfficherListeProgrammeEssai<TFicheListeProfesseur>(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE")),
+                      nullptr);
+            DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
+            // Up to two teachers with a name, selected in the list.
+            TypeInfosListe& infos = SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)];
+            infos.Selection.Vider();
+            for (const uint32_t n : ABase.XiRessource()->NumerosArticles()) {
+                const TypeRessource r = ABase.XiRessource()->Get(n);
+                if (r.Genre != TypeGenreRessource::Professeur || r.Nom.trimmed().isEmpty() || noms.size() >= 2)
+                    continue;
+                noms << r.Nom.trimmed();
+                (void)infos.Selection.Ajouter(test::RelierRessourcesImpression(ABase, n, n));
+                infos.NoElementSelectionne = n;
+            }
+            ASSERT_FALSE(noms.isEmpty()) << "the base has a named teacher";
+
+            test::TPiloteBoites pilote;
+            pilote.DefinirDelaiEchap(60000);
+            pilote.PuisBoite<TFicheImpressionEtiquette>([&](TFicheImpressionEtiquette& AFiche) {
+                montre = AFiche.isVisible();
+                directe = AFiche.AvecImpressionDirecte();
+                if (directe)
+                    AFiche.ButtonValiderClick(false);
+                else
+                    AFiche.ButtonAnnulerClick();
+            });
+            programme.Messages.clear();
+            programme.Application->FicheMenus()->Executer(TypeCommandeMenu::BtnEtiquetteClick);
+        });
+        const std::string messages = programme.Messages.join(u'|').toStdString();
+        ASSERT_TRUE(programme.BaseOuverte) << messages;
+        ASSERT_TRUE(montre) << "the label button opens the label print dialog: " << messages;
+        ASSERT_TRUE(directe) << "the dialog has the run's recipients as its data";
+        const QStringList fichiers = cups.AttendreFichiers(1);
+        ASSERT_EQ(fichiers.size(), 1) << cups.Journal().toStdString() << messages;
+        const QString texte = TexteEtiquettesPdf(fichiers[0]);
+        for (const QString& nom : noms)
+            EXPECT_TRUE(texte.contains(nom, Qt::CaseInsensitive)) << nom.toStdString() << " in " << texte.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+// The letters of an absence on a base the program opened (a copy of the reference base, its one
+// absence's student made a recipient of the absence letters and the absence given a students'
+// absence template, its parents none), a print server on the loopback so that the printer check
+// passes: the absence list's letter button opens "Envoi de courriers" on the absence's one
+// recipient; a preview closed without printing archives no letter and counts none on the
+// absence; printing to PDF then archives the student's letter and counts it once on the absence.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
+
+#include "app/mondes/publipostage/MondePublipostageProgramme.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "core/serialisation/FluxSerialisable.h"
+#include "data/acces/EnveloppesEleve.h"
+#include "data/base/NetBaseTrans.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "domain/eleves/AbsenceEleve.h"
+#include "domain/messages/LettreEnvoyee.h"
+#include "mail/courrier/CourrierOV.h"
+#include "mail/modeles/ClientLettresTypes.h"
+#include "mail/publipostage/absences/ClientAbsences.h"
+#include "platform/rtl/Possede.h"
+#include "printing/apercu/FicheApercuImp.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ServeurCupsEssai.h"
+#include "screens/absences/EcrListeAbsenceEleve.h"
+#include "screens/listes/etudiants/AffichageListeAbsenceEleve.h"
+#include "screens/messagerie/publipostage/FichePublipostage.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+using G = TypeGenreIndividuMessage;
+
+// What the dialog showed and what each way out left in the base.
+struct TBilanDialogue
+{
+    bool Montre = false;
+    QString Titre;
+    int Destinataires = -1;
+    bool ApercuVu = false;
+    size_t LettresApresApercu = 0;
+    int32_t CompteurApresApercu = -1;
+    bool Imprime = false;
+};
+
+TEST(PublipostageAbsencesBaseOuverte, LeBoutonCourrierDeLaListeDesAbsencesOuvreLEnvoiDeCourriers)
+{
+    test::TServeurCupsEssai cups;
+    ASSERT_TRUE(cups.Demarrer()) << cups.Erreur().toStdString();
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    test::InstallerCatalogueImpressionListe(programme);
+    ASSERT_TRUE(programme.Preparer());
+    QTemporaryDir dossier;
+    test::TDialoguesCibleEssai dialogues;
+    dialogues.DossierChoisi = dossier.path();
+    dialogues.NomChoisi = QStringLiteral("Absences");
+    TBilanDialogue bilan;
+    size_t lettresAvant = 0, lettresApres = 0;
+    int32_t compteurAvant = -1, compteurApres = -1;
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        TypeDomaine annee;
+        annee.AjouterIntervalle(1, 52);
+        parametres->SetDomaineAffichage(annee);
+
+        const std::vector<uint32_t> absences = ABase.XiAbsenceEleve()->NumerosArticles();
+        ASSERT_FALSE(absences.empty()) << "the reference base has an absence";
+        const uint32_t absence = absences.front();
+        const uint32_t eleve = ABase.XiAbsenceEleve()->Get(absence).NumeroEleve;
+        ASSERT_TRUE(TEnveloppesEleve::ModifierDestinataireEnvoiInfo(eleve, true).EstSucces());
+
+        // A students' absence letter template, chosen for the absence; none for the parents.
+        uint32_t modele = 0;
+        {
+            TCourrierOV lettre(TContexteRubriques{&ABase, {}, {}});
+            lettre.Document()->setPlainText(QStringLiteral("Une absence a été relevée."));
+            TFluxSerialisable flux;
+            ASSERT_TRUE(lettre.EcrireCourrier(&flux));
+            ASSERT_TRUE(CreerLettreType(QStringLiteral("absence_essai.cou"), &flux, TypeOrigineCreationLettreType::OCLT_Utilisateur,
+                                        QStringLiteral("Absence d'essai"), TypeCategorieMessage::CM_Absence, 46000.0,
+                                        G::GIM_Etudiant, G::GIM_Etudiant, {}, modele));
+        }
+        ASSERT_TRUE(ModifierLettreTypeEleveAbsence(ABase, absence, modele));
+        ASSERT_TRUE(ModifierLettreTypeResponsableAbsence(ABase, absence, 0));
+        compteurAvant = ABase.XiAbsenceEleve()->Get(absence).CompteurLettresEnvoyees;
+        lettresAvant = ABase.XiLettreEnvoyee()->NumerosArticles().size();
+
+        QWidget ecran;
+        ecran.resize(1200, 600);
+        Possede<QWidget> cadre(
+            TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheListeAbsenceEleve::NomClasse), &ecran));
+        auto* liste = dynamic_cast<TFicheListeAbsenceEleve*>(cadre.get());
+        ASSERT_NE(liste, nullptr) << "the display still shows the placeholder";
+        liste->InitialiserListe();
+        QRect r = ecran.rect();
+        liste->RetaillerAffichage(nullptr, r);
+        liste->ActualiserListe();
+        ASSERT_NE(liste->TableAffichage(), nullptr);
+        liste->TableAffichage()->SetSelectionSelonAbsenceEleves({absence});
+
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(60000);
+        pilote.PuisBoite<TFichePublipostage>([&](TFichePublipostage& AFiche) {
+            bilan.Montre = AFiche.isVisible();
+            bilan.Titre = AFiche.Caption();
+            bilan.Destinataires = AFiche.ConstruireDestinataires();
+            auto* monde = dynamic_cast<TMondePublipostageProgramme*>(&AFiche.Monde());
+            if (!monde || bilan.Destinataires <= 0 || !AFiche.BtnApercu->isEnabled()) {
+                AFiche.BtnFermer->ButtonClick();
+                return;
+            }
+            monde->DialoguesFichiers = &dialogues;
+            // The preview, closed without printing.
+            AFiche.ChoisirCible(TypeCiblePublipostage::Imprimante);
+            EXPECT_FALSE(AFiche.BtnApercuOuImprimerClick(true)) << "nothing went out from the closed preview";
+            bilan.LettresApresApercu = ABase.XiLettreEnvoyee()->NumerosArticles().size();
+            bilan.CompteurApresApercu = ABase.XiAbsenceEleve()->Get(absence).CompteurLettresEnvoyees;
+            // Then printed to PDF.
+            AFiche.ChoisirCible(TypeCiblePublipostage::Pdf);
+            bilan.Imprime = AFiche.BtnApercuOuImprimerClick(false);
+            AFiche.BtnFermer->ButtonClick();
+        });
+        pilote.PuisBoite<TFicheApercuImp>([&](TFicheApercuImp& AApercu) {
+            bilan.ApercuVu = true;
+            AApercu.BtnFermer->ButtonClick();
+        });
+        // The dialog back on top after the preview: left to the action that is still running.
+        pilote.PuisBoite<TFichePublipostage>([](TFichePublipostage&) {});
+        programme.Messages.clear();
+        liste->BtnLettreClick();
+        lettresApres = ABase.XiLettreEnvoyee()->NumerosArticles().size();
+        compteurApres = ABase.XiAbsenceEleve()->Get(absence).CompteurLettresEnvoyees;
+        verifie = true;
+    });
+    const std::string messages = programme.Messages.join(u'|').toStdString();
+    ASSERT_TRUE(programme.BaseOuverte) << messages;
+    ASSERT_TRUE(verifie);
+    ASSERT_TRUE(bilan.Montre) << "the letter button opens the mail-merge dialog: " << messages;
+    EXPECT_EQ(bilan.Titre, QStringLiteral("Envoi de courriers"));
+    EXPECT_EQ(bilan.Destinataires, 1) << "the absence's student alone: " << messages;
+
+    EXPECT_TRUE(bilan.ApercuVu) << messages;
+    EXPECT_EQ(bilan.LettresApresApercu, lettresAvant) << "a cancelled preview archives nothing";
+    EXPECT_EQ(bilan.CompteurApresApercu, compteurAvant) << "a cancelled preview counts nothing";
+
+    EXPECT_TRUE(bilan.Imprime) << messages;
+    QStringList pdfs;
+    for (QDirIterator it(dossier.path(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        pdfs << it.next();
+    EXPECT_FALSE(pdfs.isEmpty()) << "the letter was written to PDF: " << messages;
+    EXPECT_EQ(lettresApres, lettresAvant + 1) << messages;
+    EXPECT_EQ(compteurApres, compteurAvant + 1) << messages;
+}
+
+} // namespace
