@@ -9,6 +9,66 @@
 //   ActualiserApresVisibilite(contexte);            // after a change of visibility
 //
 // Threads: the user-interface thread only.
+//
+// Visibility, preferred diplomas and the common columns:
+// - **Visibility (`screens/listes/visibilite`).** The courses' derived flag `EstVisualisable`, the
+//   main menu's data-filtering commands and the list-reduction screen's owner preferences read and
+//   write the user's visibility tables handed in a `TContexteVisibilite` (resources and course
+//   templates through `TVisibilites`, students, subjects and cursus through `TVisibiliteElements`; a
+//   table left null counts as "everything visible"), with the data filter, the user's weeks and the
+//   redraw of the display as functions. The routines work by course number and move no table cursor.
+//   A family of courses is computed once from its parent (a child whose parent record is missing
+//   stands alone). Modules keep no visibility table yet: their tests answer no and their changes do
+//   nothing. The program builds the context over the open base with `ContexteVisibiliteProgramme`
+//   (`app/commandesmenus`), for the three menu commands (`ModifierBooleen` of the visibility,
+//   `RendreTousVisibles`, then `ActualiserApresVisibilite`) and for the menu state
+//   (`EtatMenusDemarrage`: "make visible" needs a hidden element in the selection, "hide" a visible
+//   one, "show everything" a hidden element of the list's kind). The start-up recomputes every flag
+//   once a base is loaded (`SurBaseChargee`, before the screens show courses); a course created or
+//   changed, or one of its resource links, has its family's flag recomputed by
+//   `TActionsClientsVisibilite::MettreAJourVisualisableCours` (`app/base`), which writes only a
+//   changed flag, so the write's own notice ends there. The list-reduction screen is not built: its
+//   closing recompute waits for it.
+//
+// - **Tick-and-expand dialog (`screens/listes/diplomes`).** The rows live in `TXiPartieAffecte`, a
+//   plain table with its lookup, class-group and display orders, testable without widgets; the
+//   dialog composes the shared check-list form (`TFicheSelectionAvecCoche`) as the source of its
+//   rows and puts the sort's words, name and tick under the list. What it reads of the base comes
+//   through `ISourcePartiesDiplome` (`TSourcePartiesDiplomeBase` over the open base; the tests a
+//   table); the teachers, their preferred diplomas, the two service calls, the alert, the waiting
+//   box, the list's refresh and the sort kept between dialogs come in `TContexteSelectionDiplomes`.
+//   Each service call answers the teachers it could not change; the dialog names them in one alert
+//   after all rows are done, and the others keep their change. "Affecter un diplôme préférentiel"
+//   (`TypeOperationListe::DiplomePreferentiel`) opens the teacher variant on the selected teachers;
+//   the program finds the teachers a tableau call left unchanged by reading their links again. A
+//   click on a row is taken on the button's release in the list's viewport: the list's own click
+//   notice comes twice for one press, which would tick and untick at once.
+//
+// - **Common columns (`screens/listes/colonnes`).** `TInfoColonneOVListeRessource` holds the
+//   drawings and one table of editors (`TypeEditeurRessource` → creation row, consultation,
+//   protection, group rule, rights, `ContinuerEdition` before the input) run by the common rules,
+//   then each column's input and service call. It asks the program through `IMondeColonnesRessource`
+//   (mode, list state, rights, protection, records, settings, in-place inputs, the selection dialog,
+//   messages), stores through `IEnveloppesColonnesRessource` (the client wrappers; tests a spy,
+//   `ColonnesRessourceEssai.h`), and opens other screens' dialogs (owner, access rights, family
+//   choice, subject ticks, preferred diplomas, SMS refresh, apprenticeship detail) through the
+//   entries of `TDialoguesColonnesRessource`. Limits are in `TParametresColonnesRessource`.
+//   `ModifierEffectifAvecControle` refuses a room capacity below its room group's; the room count
+//   goes through the room rules of `rules/noms` (`ModifierNombreSallesAvecControle`: success only
+//   when the service stored it, else the room rules' or the service's reason, which the column tells
+//   once). The program's side is ready in the library: `TEnveloppesColonnesRessourceServices` (the
+//   client wrappers; the name and code wrappers fill a flag saying a refusal for lack of rights,
+//   which ends the edit; the key and login look-ups, `RessourceDeCle` and
+//   `RessourceDIdentifiantConnexion`, decide whether a refusal is told after the column's "already
+//   in the list" or by its reason alone) and the in-place inputs over a list's cell
+//   (`SaisiesCelluleRessource.h`, through `controls/editioncellule`; an input not validated counts
+//   as abandoned). The world over the open base and the list is for the per-list column screens that
+//   use the class.
+//
+// - **Build cost**: the headers declare the world, the wrappers and the context records with forward
+//   declarations; the base, the translation and the list controls stay in the sources. The courses
+//   and their resource links are read in place: copying each record took the growth to ×6, and
+//   looking up every child's parent again to find the orphans cost another index search per child.
 
 #include <cstdint>
 

@@ -10,6 +10,44 @@
 //   TFicheParametresModeleImpression::Enregistrer(registre, [&]() -> IMondeModelesImpression* { return monde; });
 //
 // Threads: the user-interface thread only.
+//
+// Print templates and the establishment's words:
+// - `TFormatsImpression` (`printing/listes`, beside the print catalogue that keeps each user's print
+//   settings in his personal format) is the client side of the base's print formats: the
+//   print-format service's six operations guarded (a refusal answers a `TStatut` with the service's
+//   reason), the template and personal-format trees read and written as the document
+//   "FormatImpression" (`docs/formats.md`), and the table of the 71 print identifiers
+//   (`IdentificationsImpression.h`). It is handed its collaborators (`TContexteFormatsImpression`:
+//   the table, the service, the connected user), so the list printing and the tests make their own.
+//   No read raises: a missing, refused or malformed file reads as an empty tree and `EtatFormat`
+//   says why. The templates page (`TFicheParametresModeleImpression`, AUT.MODELEIMP) shows such a
+//   template in red with that reason, and renames in place (the input offered again after a blank or
+//   taken name, or a refusal told with its reason).
+//
+// - `TModificationTraductionOV` rewrites every text of the translation dictionary with the base's
+//   customised words, always from a module loaded afresh (so brackets never stack), then removes the
+//   "$R§" tags. The keys of the four words are the tagged texts of their resource strings as the
+//   module holds them, captured by `TLibellesPersonnalisables` right after each fresh load and never
+//   read back from the customised dictionary. The customisation page
+//   (`TFicheParametreModificationTraduction`, GEN.TRADUCTION) stores the mode when it goes; a
+//   refused mode is told and the buttons show the stored one.
+//
+// - `CreerEcransPersonnalisation` (`app/mondes/personnalisation`, one of the application's families)
+//   registers both pages over worlds of the open base; `TEtapeLibelles` (the same folder, made by
+//   start-up and handed where the open base is read) runs the label step and keeps the labels the
+//   customisation page's world reads: start-up applies the base's words once a base's user settings
+//   are loaded, and the graphical client's actions apply them again after each stored change (the
+//   menus, the display engine, the column titles and the quick buttons then take their texts again).
+//   The module's texts are kept aside at the first step (`TTextesDeLangue`) and put back at the next
+//   ones; while no base has customised a word the step changes nothing. The French texts that name
+//   one of the four words carry its tag ("Fiche $R§enseignant"), with three kinds left untagged: the
+//   grouping of courses (under a parent, a manual block, a placement preference) and the room groups
+//   are other senses of "regroupement"; the unaccented "matieres" of a few menu texts matches no
+//   key; the customisation page's two examples show the default word as it stands. Right after
+//   start-up loads the language, `PreparerTextesDeLangue` keeps the module's texts and the words'
+//   keys aside and removes the tags in place, before the main window takes a text. It loads nothing
+//   again and tells no language change, so nothing already built is rebuilt; the label step at base
+//   opening starts again from the texts kept aside, with their tags.
 
 #include "display/cadres/ImplFrameAffichageParametre.h"
 
