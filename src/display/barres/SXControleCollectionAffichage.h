@@ -37,11 +37,6 @@
 //   than leaving it without parent, so that freeing the panel frees it. A list frame leaving its
 //   display also clears its own kind's entry of `InfosListes` when it still holds it, so the table
 //   never keeps a frame the panel frees.
-//
-// - A screen made over the world of the open base registers through `EnregistrerEcranMonde`
-//   (`display/cadres/EnregistrementEcranMonde.h`): with no world (no base open) the display gets the
-//   registry's labelled placeholder (`TRegistreClassesCadres::CreerProvisoire`), never an empty
-//   area.
 
 #include "display/barres/GraphicTab.h"
 

@@ -30,20 +30,6 @@
 //   `ChoisirAppelObligatoireTypologiesCours`, `screens/parametres/typologies`), the texts and
 //   durations of a type, and `DessinerNomEtCouleur` / `DessinerCelluleTypologieCours` on `TCanevas`,
 //   the swatch and name that course lists, grids and printouts draw.
-//
-// - `screens/parametres/typologies` holds the four course-type list columns
-//   (`AjouterColonnesTypologieCours`, their edits reaching the screen through
-//   `TContexteColonnesTypologies`), the course types page (`TFicheParametresListeTypes`, AUT.TYPE),
-//   the small editor of course types, weightings, civilities and establishment kinds
-//   (`TFicheEdition`) that the selection dialog's "Nouveau" opens through
-//   `TEditeursSelectionTypologies` (the shared selection dialog being under it, the editor chooses
-//   its durations from a drop-down menu of the same durations), the compulsory-presence dialog
-//   (`SaisirAppelObligatoire`), the weekly tracking options dialog and the frame of the tabs'
-//   PRESENCE display, which owns the life of the presence week editors. The screens reach the
-//   program through `IMondeTypologies` (consultation mode, colour dialog, duration chooser, the main
-//   window's display shown again); `app/mondes/typologies` answers it and makes their family
-//   (`CreerEcransTypologies`, one `TEcransPermanents` whose presence display asks nothing of the
-//   world: `TEcranSansMonde`).
 
 #include "data/sql/Couleur.h"
 #include "platform/rtl/Statut.h"

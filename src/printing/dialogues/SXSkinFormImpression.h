@@ -95,14 +95,6 @@
 //   always differs. The tree keeps each level sorted by name, so two trees written in another order
 //   compare equal.
 //
-// - Tests: `printing/listes` over a test base with the in-memory print-format service
-//   (`FormatsImpressionEssai.h`) and `test::TFicheImpressionEssai` (`printing/testing`, a print
-//   dialog that does what it is told); the program test `ImpressionBaseOuverte_test.cpp` over the
-//   reference base. The screen tour's `--impressions` opens, photographs and closes the dialog of
-//   each display that has one, then of each `--chemin-impression`, and fails on a dialog that raises
-//   or never shows, on a path without dialog and on an `--impression` class never opened (CTest
-//   `TourEcransImpressions`; each print dialog adds its `--impression`).
-//
 // - The reading parses the document once (it was parsed twice, 284 ms for 90 keys).
 
 #include "controls/formes/SXSkinFormArrondie.h"

@@ -47,9 +47,6 @@
 //   meanwhile re-initialises the model and the title then says that there is no course. The title
 //   shows the course number on the developer flag `NumeroCoursDansFicheCours`.
 //
-// - **The current-display tests** (`screens/cours/domaine/TestsAffichageCourant.h`) read the display
-//   engine's level-2 identifier; a form taking the identifier serves tests.
-//
 // - **The sheet and the week panel as the grids' subscribers.** `TAbonneDiagnosticFicheCours` (held
 //   by `TGestionFicheCours`, counted because grids keep their subscribers) puts marked courses on
 //   the sheet, takes out those no block marks any more, empties and hides the sheet on a complete

@@ -39,11 +39,6 @@
 // - **A refused change of credits** tells the service's reason (or a text of its own when there is
 //   none) after the beep; the line keeps its credits.
 //
-// - **The dialogs** of a duration and of credits (`screens/cursus/choix`) open their in-place editor
-//   at once in the value panel of the small dialogs (`TPanelSaisieValeur`, moved to
-//   `controls/boutons` with `CreerFicheSkinnee` to `controls/formes` so both libraries share them);
-//   credits never keep more than one decimal (a half goes to the even tenth).
-//
 // - **The choice of what is added** (`ChoisirElementsDuCursus`, from the creation row) shows the
 //   modules not in every selected cursus, or, switched by its frame, the subjects not in every one
 //   (`TAffichageSelecModules`, `TAffichageSelecMatieres`); the typed search lands on the first row

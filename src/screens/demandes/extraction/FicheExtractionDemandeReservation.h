@@ -25,18 +25,6 @@
 //   "Valider" never extracts on a date the user did not see; "mine" without a connected user's copy
 //   finds nothing.
 //
-// - **The follow-up** (`screens/demandes/suivi`, rows in `screens/demandes/lignes`):
-//   `TAffichageListeSuiviDeDemandes` lists the connected user's own requests that are in his
-//   `MesDemandesExtraites` and counts them all; texts come from the same `ITextesListeDemandes` as
-//   the request list's. Type-ahead on the period and slot columns (whose keys are numbers the typed
-//   text does not give) looks for the first row whose shown text starts with the typed text (-1 when
-//   none), never reading a place list; the other columns halve the sorted rows. The program
-//   registers `TFicheListeSuiviDeDemandes` for "HISTORIQUE" over `TMondeSuiviDemandesProgramme`,
-//   which borrows the request list's world for the texts, access, course sheet and boxes.
-//
-// - **The criteria dialog** (`screens/demandes/criteres`) shows a `TCriteresDemande` record; the
-//   course sheet's command that opens it is not wired yet.
-//
 // - **The splitting and mobility rules of courses**
 //   (`business/services/ReglesFractionnementCours.h`) take the base and read the course and its
 //   children's list, moving no cursor; the course service asks them through

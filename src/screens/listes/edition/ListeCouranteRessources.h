@@ -39,13 +39,6 @@
 //   the rows, so a test drives them without the dialog. A refused addition shows the wrapper's alert
 //   and the next subjects go on.
 //
-// - **Students.** `screens/listes/eleves` works on the open base (the rules' own way) and gets the
-//   rest in `TContexteElevesListes`: the selected students, the student list's resource choice and
-//   its entry (`TChoixRessourceEleves`, kept by the program), the questions with a check box and the
-//   extraction of the courses and groups the students-in-common report lists. Whether a TD may be
-//   joined compares placed courses with `CoursSeChevauchent` of `rules/ressources` and linked
-//   groups.
-//
 // - **Refusals are told.** A civility refused for some students, an owner refused for some items, a
 //   deletion refused: one alert says how many kept their former state (with the service's reason
 //   when it gave one); the others keep their change. The owner dialog keeps "Valider" disabled until

@@ -94,6 +94,14 @@
 //   without a date, a partial refusal, rights), the program over the reference base switched to
 //   management by students (`app/demarrage/ElevesDePromotionsBaseOuverte_test.cpp`) and the tour
 //   `TourEcransEleves`.
+//
+// Editing the resource lists: cells, students, owners:
+// - **Students.** `screens/listes/eleves` works on the open base (the rules' own way) and gets the
+//   rest in `TContexteElevesListes`: the selected students, the student list's resource choice and
+//   its entry (`TChoixRessourceEleves`, kept by the program), the questions with a check box and the
+//   extraction of the courses and groups the students-in-common report lists. Whether a TD may be
+//   joined compares placed courses with `CoursSeChevauchent` of `rules/ressources` and linked
+//   groups.
 
 #include "data/lignes/TableLignes.h"
 #include "platform/rtl/DateTime.h"

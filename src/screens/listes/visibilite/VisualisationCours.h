@@ -30,41 +30,6 @@
 //   changed flag, so the write's own notice ends there. The list-reduction screen is not built: its
 //   closing recompute waits for it.
 //
-// - **Tick-and-expand dialog (`screens/listes/diplomes`).** The rows live in `TXiPartieAffecte`, a
-//   plain table with its lookup, class-group and display orders, testable without widgets; the
-//   dialog composes the shared check-list form (`TFicheSelectionAvecCoche`) as the source of its
-//   rows and puts the sort's words, name and tick under the list. What it reads of the base comes
-//   through `ISourcePartiesDiplome` (`TSourcePartiesDiplomeBase` over the open base; the tests a
-//   table); the teachers, their preferred diplomas, the two service calls, the alert, the waiting
-//   box, the list's refresh and the sort kept between dialogs come in `TContexteSelectionDiplomes`.
-//   Each service call answers the teachers it could not change; the dialog names them in one alert
-//   after all rows are done, and the others keep their change. "Affecter un diplôme préférentiel"
-//   (`TypeOperationListe::DiplomePreferentiel`) opens the teacher variant on the selected teachers;
-//   the program finds the teachers a tableau call left unchanged by reading their links again. A
-//   click on a row is taken on the button's release in the list's viewport: the list's own click
-//   notice comes twice for one press, which would tick and untick at once.
-//
-// - **Common columns (`screens/listes/colonnes`).** `TInfoColonneOVListeRessource` holds the
-//   drawings and one table of editors (`TypeEditeurRessource` → creation row, consultation,
-//   protection, group rule, rights, `ContinuerEdition` before the input) run by the common rules,
-//   then each column's input and service call. It asks the program through `IMondeColonnesRessource`
-//   (mode, list state, rights, protection, records, settings, in-place inputs, the selection dialog,
-//   messages), stores through `IEnveloppesColonnesRessource` (the client wrappers; tests a spy,
-//   `ColonnesRessourceEssai.h`), and opens other screens' dialogs (owner, access rights, family
-//   choice, subject ticks, preferred diplomas, SMS refresh, apprenticeship detail) through the
-//   entries of `TDialoguesColonnesRessource`. Limits are in `TParametresColonnesRessource`.
-//   `ModifierEffectifAvecControle` refuses a room capacity below its room group's; the room count
-//   goes through the room rules of `rules/noms` (`ModifierNombreSallesAvecControle`: success only
-//   when the service stored it, else the room rules' or the service's reason, which the column tells
-//   once). The program's side is ready in the library: `TEnveloppesColonnesRessourceServices` (the
-//   client wrappers; the name and code wrappers fill a flag saying a refusal for lack of rights,
-//   which ends the edit; the key and login look-ups, `RessourceDeCle` and
-//   `RessourceDIdentifiantConnexion`, decide whether a refusal is told after the column's "already
-//   in the list" or by its reason alone) and the in-place inputs over a list's cell
-//   (`SaisiesCelluleRessource.h`, through `controls/editioncellule`; an input not validated counts
-//   as abandoned). The world over the open base and the list is for the per-list column screens that
-//   use the class.
-//
 // - **Build cost**: the headers declare the world, the wrappers and the context records with forward
 //   declarations; the base, the translation and the list controls stay in the sources. The courses
 //   and their resource links are read in place: copying each record took the growth to ×6, and

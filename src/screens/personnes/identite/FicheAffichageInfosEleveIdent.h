@@ -40,16 +40,6 @@
 //   teachers' e-mail consent (client application only) only with an address; the value sent is the
 //   box's and the channel's presence together.
 //
-// - **Pick lists** (`screens/personnes/listes`): the model `TListeEdition` (rows in index order, a
-//   country's code, name and nationality asked in turn, renames, deletions asked first or refused
-//   while the entry is used, 8 to 12 rows shown) is apart from its dialog `TFicheListeEdition` (a
-//   skinned list with its creation row, cells edited in place through a replaceable input), so both
-//   are tested without a modal loop. A refused rename beeps and shows the service's reason (the
-//   program's world `TMondeListeEditionProgramme` keeps it from the exception), the row keeping its
-//   text. The pickers of parents' references keep their chosen number in `TChoixReference`; the
-//   selection box shows them through `TContenuSelecReference` (`ChoisirLienParente`,
-//   `ChoisirProfession`, `ChoisirSituation`), whose text input is replaceable for tests.
-//
 // - **The students' world** (`TMondeIdentiteEleveProgramme`) goes through the student wrappers,
 //   which answer no reason: after a refusal it reads the reason from the base (the user's right, a
 //   national number or an identity of name, first name and birth date another student has). The
