@@ -59,15 +59,6 @@
 //   file, whose passwords are only scrambled, is added only when the user answers yes to a question
 //   that names it. The support address ("AssistanceEMail") and the customer reference
 //   ("NumeroClient") are session settings, empty by default.
-//
-// - Release, load average 6 on the 8 cores, two alternated pairs: 588 and 519 ms without the checks,
-//   554 and 534 ms with them (CPU 435 and 367 ms against 412 and 382 ms), 230 to 272 MB/s: the
-//   checks cost between -6 % and +3 %, inside the noise and under the 5 % asked. The archive of the
-//   reference base and of a base of 10,000 courses goes through the whole-file writer; the bench
-//   sets the writer's time against QSaveFile's on the same bytes (Release, load 15 to 20 on 15
-//   cores): 5.80 ms for the reference base, x1.015 the time it took with QSaveFile, and 50.8 ms for
-//   10,000 courses, x1.000; the writer does not flush the folder after its rename, which cost a
-//   third more for small files.
 
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"

@@ -94,17 +94,6 @@
 // - **Cursors**: each cursor answers the result of its own last move or of its table's last change
 //   (`Resultat()`), so that walks of two tables or two threads never read each other's;
 //   `AccederAuDernier` and `Reculer` use the index's own count, never the table's.
-//
-// - **Speed** (`bench/Tables_bench.cpp`, whose header holds the full table and how it was measured).
-//   Creating 10^4, 10^5, 10^6 articles with one unique text index and two non-unique ones: before
-//   these structures 18 / 257 / 5,000 ms in key order and 19.5 / 519 / 13,400 ms shuffled (×19.6 and
-//   ×25.8 from 10^5 to 10^6); now 14.4 / 164 / 1,260 ms and 17 / 234 / 2,281 ms on a loaded machine,
-//   and exactly ×10.6 then ×11.0 to ×11.2 in instructions, as N log N predicts. A loop {begin,
-//   modify 3 articles, rollback} went from 13.4 / 99 µs (10^4 / 10^6) to 13.7 / 31.9 µs with key
-//   changes and stays at 1.3 / 4.0 µs without; its instruction count is flat (×1.12 and ×1.01): what
-//   remains at 10^6 is cache misses (23 per loop at 10^4, 291 at 10^6 in a cache simulation) on the
-//   runs and articles it touches, which no index layout removes for articles picked at random.
-//   SQLite's same loop goes from 37 to 86 µs.
 
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "data/stockagexi/CollectionTransactionnelle.h"

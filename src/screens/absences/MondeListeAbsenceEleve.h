@@ -48,10 +48,6 @@
 //   `CreerEcransAbsences` (`TDialoguesMessagesProgramme`, the template choice and the SMS dialog
 //   from `DialoguesMessagesSMS`); the letters' dialog, not handed in yet, says it is not available
 //   and changes nothing.
-//
-// - In instructions (callgrind, December 2026) the fill costs 32.2 M and 342 M for 2,000 and 20,000
-//   absences (x10.6); a run on a loaded machine gave x14.3 in CPU time, the larger list outgrowing
-//   the shared caches. The bench holds the fill to n log n (x13 for x10).
 
 #include "data/lignes/AffichageLignes.h"
 #include "domain/enums/Enumerations.h"

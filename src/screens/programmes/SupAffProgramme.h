@@ -47,9 +47,6 @@
 //   application-wide hint pause to change), the skin's level colours (the list's own are used), and
 //   reference pictures of the services frame and of the choice dialog (the programmes list has one,
 //   `references/liste_programmes.png`).
-//
-// - Check build (sanitizers, load about 5): filling 96 and 1,039 ms (1,480 and 14,440 rows, ×10.8),
-//   numbering 0.67 and 7.8 ms (×11.6) in one pass over the rows; Release figures still to take.
 
 #include <QString>
 

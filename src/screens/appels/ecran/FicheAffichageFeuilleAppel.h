@@ -41,17 +41,6 @@
 //
 // - **Tests** run over `screens/appels/testing` (`BaseAppelsEssai.h`): an empty base with the real
 //   absence and call services behind a service that can refuse every change.
-//
-// - In instructions (callgrind on the Release bench, one iteration; December 2026, the machine too
-//   loaded for CPU times to compare): 601 M for 500 courses and 7.34 G for 5,000 (x12.2), half of it
-//   in the sort, whose comparison looked the text of the rows without a teacher up in the dictionary
-//   each time; that text read once per sort: 497 M and 5.57 G (x11.2); the rows then sorted on
-//   numeric keys (a teacher text's place among the teachers, found by sorting the distinct texts
-//   once) and moved once: 416 M and 4.28 G (x10.3), the simulated cache misses growing alike (x9.6
-//   to x10.8). The bench's bound is n log n in the 12,000 and 120,000 occurrences it sorts (x12.5
-//   for x10). Its CPU times still grew x13.8: the 5,000-course base runs a single iteration, which
-//   paid alone for the heap's first growth to its rows; with one untimed pass first, 49 and 578 ms
-//   (x11.8), then x9.7 in a second run at load 25.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/Possede.h"

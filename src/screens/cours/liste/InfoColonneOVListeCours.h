@@ -122,44 +122,12 @@
 //   base (sorted by day and time then teacher, a parent over its two children, one course selected)
 //   with `references/liste_cours_ecran.png`.
 //
-// - **Measured** (`bench/ListeCoursEcran_bench.cpp`, Release, offscreen, generated bases with every
-//   course extracted, fake course service; the machine shared, load average about 20 on 8 cores, so
-//   CPU times are given, wall times were about twice). CPU ms for 500 / 750 / 3,000 / 12,000
-//   courses, then the growth per x4 (750 to 3,000, 3,000 to 12,000):
-//
-// | what | 500 | 750 | 3,000 | 12,000 | x4 | x4 | |---|---|---|---|---|---|---| | screen made, list
-// filled, painted at 1,200 x 800 | 2.7 | 3.1 | 10.3 | 197 | x3.3 | x19 | | select-all, the sheet
-// loaded with every course | | 3.2 | 17.7 | 123 | x5.5 | x6.9 | | in-place duration edit, 100
-// courses selected | | 1.3 | 6.2 | 21.5 | x4.8 | x3.5 | | first sort key changed, 100 courses
-// reloaded | | 4.4 | 7.7 | 32.0 | x1.7 | x4.2 |
-//
-// A second run gave the same shape (building 10.6 / 192 ms, edit 1.1 / 5.1 / 21.2 ms). The
-// building's x19 from 3,000 to 12,000 courses is memory, not the list's work: a profile of the
-// 12,000 run puts 42 % of the time on the row allocator's first write into a new row
-// (`TAllocateurParBloc::Allouer`, the owner slot) and 10 % more in the kernel's page faults, the 13
-// MB of rows being fresh pages at every build; the sort and the painting stay a few percent. The
-// edit of 100 courses grows with the base (about 1.8 us a course of the base) as the row table's
-// update of 100 courses does in its own bench (docs/measured.md).
-//
-// | what | 750 | 3,000 | 12,000 | x4 | x4 | |---|---|---|---|---|---| | select-all, before | 25.8 M
-// | 115 M | 553 M | x4.4 | x4.8 | | select-all, after | 25.6 M | 110 M | 477 M | x4.3 | x4.3 | |
-// edit of 100 courses, before | 9.4 M | 31.0 M | 121 M | x3.3 | x3.9 | | edit of 100 courses, after
-// | 4.4 M | 10.4 M | 3.9 M | x2.4 | x0.4 |
-//
-// The select-all loads every course into the sheet, and the sheet looked for a resource's rubric by
-// walking the rubrics of its kind at each course (`TListeRubriques::ChercherRubrique`, x14.7 per x4
-// at the end); it keeps how many rubrics each resource has, and the one when there is one. The edit
-// stamped every row with its rank on entering the edit mode, unstamped every row on leaving it and
-// sorted the whole list again, and the update of the 100 rows recomputed the visibility of every
-// row and suspended the sort index (a sort of the whole list when it comes back). The course list's
-// edit mode now freezes only the rows it changes (`TAffichageLignes::EditerALaModification`: a
-// changed row compares as it was when the mode began, a row made meanwhile after the others, the
-// same order the stamped ranks gave), the update recomputes the visibility of its own rows, and a
-// batch of at most one row in 32 with no parent or child course is placed row by row; a larger
-// batch, or one with parents and children (a child compares through its parent's row), still sorts
-// once, which is why the two smaller bases still cost their sort. In CPU time, the edit of 100
-// courses of 12,000 went from 27 ms to 0.63 ms; the select-all's medians of five runs 3.0 / 14.7 /
-// 72.2 ms (x4.9 per x4, within the bench's x5). The other lists' edit modes still stamp every row.
+// - **The edit mode freezes only the rows it changes** (`TAffichageLignes::EditerALaModification`:
+//   a changed row compares as it was when the mode began, a row made meanwhile after the others),
+//   the update recomputes the visibility of its own rows, and a batch of at most one row in 32 with
+//   no parent or child course is placed row by row; a larger batch, or one with parents and
+//   children, sorts once. The sheet keeps how many rubrics each resource has, so a select-all does
+//   not walk the rubrics at each course.
 
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/ColonnesCours.h"

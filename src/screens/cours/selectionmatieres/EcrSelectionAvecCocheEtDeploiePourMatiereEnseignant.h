@@ -56,12 +56,6 @@
 //
 // - **Build cost**: the public headers include no Qt Widgets but the dialog's own base; the frame's
 //   header is in `internal/`, included by its source and its tests.
-//
-// - Speed: `bench/CursusCours_bench.cpp` builds the cursus dialog's rows for 100, 400 and 1,600
-//   cursus over 50 courses and the subject dialog's rows for 200, 800 and 3,200 subjects. First
-//   Release figures (load about 2): the cursus rows take 1.23 / 9.0 / 89 ms (×7.3 then ×9.9 for ×4
-//   cursus, 12 to 56 µs a cursus), faster than linear and still to look at; the subject rows 0.26 /
-//   1.05 / 4.7 ms (×4.1, ×4.5), by name or by code alike.
 
 #include "controls/formes/SXSkinFormArrondie.h"
 

@@ -51,15 +51,6 @@
 // - **Not built yet**: the user's column choice of the detail (widths, order and the column dialog),
 //   the visibility filter of subjects in the choice (every subject is offered).
 //
-// - Release, December 2026, in instructions (callgrind, one iteration; the machine too loaded for
-//   CPU times): the detail of 1, 10, 50 cursus cost 3.4 M, 40.7 M (x12.0), 252 M (x6.2 for x5) while
-//   each cursus added to a shared line named all the line's cursus again (sorting them by name each
-//   time) and each line asked every selected cursus whether it holds the subject; a line now names
-//   its cursus once complete, and the question is asked once per subject, nature and label (once per
-//   module for a module): 3.5 M, 27.9 M (x8.0), 140 M (x5.0). A shared line also sorts by the names
-//   of all its cursus (its sort key was made from its first cursus alone). The subject choice: 0.056
-//   and 0.56 ms of CPU for 300 and 3,000 subjects (x10.1).
-//
 // The module detail:
 // The detail frame of the module display (`TFicheAffichageModule`) shows the subjects of the
 // modules the module list publishes (`GL_Module`): one line per subject entry, optional subjects

@@ -57,13 +57,6 @@
 // - **Build cost**: `AffichageListeRubriques.h` is header-only over `AffichageLignes.h`; the cursus
 //   headers include no Qt Widgets but the frame's base (`EcrListeCursus.h`) and the column base.
 //
-// - Speed: `bench/ListeCursus_bench.cpp` (grouped table of 200 and 2,000 cursus under 20
-//   sub-families; one cursus updated; one heading folded and unfolded). First Release figures, CPU
-//   time, medians of 3, a busy machine (load 22 to 40 on 8 cores): building 0.61 / 7.2 ms (×11.7 for
-//   ×10 cursus); one cursus updated 6.3 / 8.7 µs (the indexes' logarithm only); a heading folded and
-//   unfolded 13 / 152 µs, which grows with the heading's rows (9 / 90) since folding reaches only
-//   them by index (it used to walk every row of the table).
-//
 // - **One screen over two kinds**: the cursus list and the module list are one class template,
 //   `TFicheListeCursusModules<TGenre>` (`screens/cursus/listes/FicheListeCursusModules.h`), with one
 //   column template (`TInfoColonneOVListeCursusModules<TGenre>`) and one world interface

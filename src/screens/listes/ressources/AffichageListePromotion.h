@@ -69,28 +69,6 @@
 //
 // - **Build cost**: the headers include `data/lignes/AffichageLignes.h`, the resource record and the
 //   column ordinals only; the base queries stay in the sources.
-//
-// - **Speed** (measured): `bench/ListesRessources_bench.cpp`, Release, CPU time, a busy machine
-//   (load average 23 to 35 on 8 cores, a full build running beside), so the figures are rough:
-//
-// | | n | n x 4 | n x 16 | |---|---|---|---| | teachers, plain (500, 2,000, 8,000) | 1.1 ms | 5.3
-// ms | 112 ms | | teachers, rubrics | 2.5 ms | 13 ms | 92 ms | | promotions with partition rows,
-// plain (100, 400, 1,600 classes; 7 rows a class) | 7.3 ms | 41 ms | 134 ms | | promotions, rubrics
-// | 8.8 ms | 41 ms | 172 ms |
-//
-// An update of 100 changed teachers in 2,000 costs 1.0 ms, of 100 changed classes in 400 (rubric
-// layout, partition rows) 12.7 ms; a type-ahead in 8,000 teachers 0.19 ms. The growth per x4 is x4
-// to x5.6 but for the plain teacher table, whose runs disagree under that load (x4.6 then x21 in
-// one run, x13 then x2.2 in the next; the Check build gives x3.5 then x4.6): it is to be measured
-// again on a quiet machine. A profile of the 8,000-teacher build spends a fifth of its time in the
-// row allocator of the in-memory tables (`TAllocateurParBloc::Allouer`; a row copies the whole
-// resource record), the first place to look if the growth holds.
-//
-// - **Folding** (`bench/EcranListePromotions_bench.cpp`, every heading of the cumulated promotion
-//   list folded then unfolded; callgrind, Release, December 2026): 54.1 M instructions for 500
-//   promotions and 604 M for 5,000 (x11.2; 2,000 and 20,000 rows, each folded row placed again in
-//   the sorted index); a run on a loaded machine gave x13.8 in CPU time, the larger list outgrowing
-//   the shared caches. The bench holds it to n log n in the rows (x13 for x10).
 
 #include "data/lignes/AffichageLignes.h"
 #include "domain/enums/Enumerations.h"
