@@ -8,7 +8,7 @@
 // - The teaching teams of 30 and 300 promotions of twelve teachers each, down to their
 //   personalised subjects, over the user's weeks (the ruler of weeks and months drawn): reported
 //   per promotion, also linear.
-// Release, on a machine loaded by other builds and tests: see docs/architecture.md ("Measured").
+// Release, on a machine loaded by other builds and tests: see docs/measured.md.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_fiches_renseignement.
 

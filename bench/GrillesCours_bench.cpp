@@ -4,7 +4,7 @@
 // evaluation for the course under diagnosis).
 //
 // Measured (Release, machine shared, load average about 20 on 8 cores), CPU time:
-// see docs/architecture.md, "Course grids over the open base".
+// see docs/measured.md.
 
 #include "grid/cours/DiagnosticGrilleCours.h"
 #include "grid/cours/InfoGrilleCoursEmploi.h"

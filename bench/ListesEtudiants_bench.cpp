@@ -15,7 +15,7 @@
 // about ×4, ×5 at most. An update of 100 rows costs their placing (a search among the others
 // each, the others keeping their keys), not the list: x2 at most for x4 rows in the list (what
 // grows is the merge of the changed entries into the sorted indexes, a move of memory). The
-// figures are in docs/architecture.md, "Measured".
+// figures are in docs/measured.md.
 //
 // Measured (Release, GCC, load about 10, CPU time): 100 students brought up to date among 8,000
 // and 32,000 in 7.9 and 60 ms (x7.6) while every update checked and numbered the whole order

@@ -11,7 +11,7 @@
 // window, the shares of the evaluations of the non-urgencies (part_evaluations) and of the
 // rearrangement at the end (part_amenagement). The base is made and reset outside the timing.
 //
-// Measured: see docs/architecture.md ("The automatic placement").
+// Measured: see docs/measured.md.
 
 #include "business/testing/GenerateurBaseEssai.h"
 #include "core/objet/ObjetInterfacable.h"

@@ -15,7 +15,7 @@
 // the base's 40 subjects): at most x12 for x10 courses. Measured (Release, load about 5): rows
 // 33 to 55 us a course, x9.0 to x11.1; list pages about 4.7 ms each, one-course pages 0.32 ms,
 // both x10; the single weekly-hours list of every class x13 (its title names every class and is
-// wrapped on each page); the figures are in docs/architecture.md.
+// wrapped on each page); the figures are in docs/measured.md.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build-rel/bench/orv_bench_rapports_cours.
 

@@ -14,7 +14,7 @@
 // Lines, lists and pages grow with the resources alone: at most x12 for x10. Measured (Release,
 // load about 20): lines 12 to 14 us a teacher, x11.2; their pages 3.6 to 4.1 ms each, x11.1; the
 // occupancy list 57 us a room, x10.4; its pages 6.1 to 7.5 ms each, x11.1; the figures are in
-// docs/architecture.md.
+// docs/measured.md.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build-rel/bench/orv_bench_rapports_services.
 

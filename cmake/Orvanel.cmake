@@ -42,15 +42,14 @@ if(ORV_SANITIZE)
   add_link_options(-fsanitize=${ORV_SANITIZE} $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
   # Under clang, AddressSanitizer's checks are calls into its runtime instead of inline code:
   # the same checks, less code to optimise and generate in every sanitized object (with clang,
-  # the cold build costs 30 % less than GCC's with inline checks: docs/architecture.md,
-  # "Measured"). GCC folders keep their inline checks, so that the compiler cache they filled
+  # the cold build costs 30 % less than GCC's with inline checks: docs/measured.md). GCC folders keep their inline checks, so that the compiler cache they filled
   # still serves them.
   if(ORV_SANITIZE MATCHES "address" AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options("SHELL:-mllvm -asan-instrumentation-with-call-threshold=0")
     # The tests run with detect_stack_use_after_return=0 (ORV_TEST_ENV below), so the fake
     # stack frames that clang otherwise compiles into every function with a local array or an
     # object whose address escapes serve nothing in Check: without them a sanitized object is
-    # smaller and cheaper to compile (docs/architecture.md, "Measured"). Debug keeps them, for
+    # smaller and cheaper to compile (docs/measured.md). Debug keeps them, for
     # a developer who turns the detection on by hand.
     if(CMAKE_BUILD_TYPE STREQUAL "Check")
       add_compile_options(-fsanitize-address-use-after-return=never)
@@ -71,7 +70,7 @@ endif()
 # What the test sources (the test files, the test main, the corpus replays) are compiled with
 # beyond their configuration's flags. Release compiles them at -O1: the libraries and the program
 # they test stay at -O2, as shipped, and GCC's -O2 warnings still stop their build, while the
-# test bodies, which ship nowhere, cost 15 % less to compile (docs/architecture.md, "Measured").
+# test bodies, which ship nowhere, cost 15 % less to compile (docs/measured.md).
 # The Release tests still run without sanitizers against the -O2 libraries, which is what they
 # are there for.
 set(ORV_OPTIONS_TESTS ${ORV_SANITIZE_TESTS})

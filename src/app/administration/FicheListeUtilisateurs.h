@@ -11,6 +11,20 @@
 // Leaving the screen brings the open timetable base's copies of users in line with the users
 // file.
 // Threads: the user-interface thread only.
+//
+// The user administration window:
+// The window sits on the app floor because its work group is the main window's own
+// (`TGroupeDeTravailOV`, `display/principal/groupes`). The main menu's command calls
+// `AfficherAdministrationUtilisateurs(baseOuverte)`; what the window and the users list reach
+// outside (the users file and its manager, the password confirmation, the file dialog, the folder
+// of older versions, the open base's services, the end of the program) comes through
+// `TContexteAdministrationUtilisateurs`, which tests fill with their own. The users list's rows
+// (`TXiAffUtilisateur`) belong to the screen rather than to the process, and leaving the screen
+// synchronises the open base's user copies. The folder where older versions kept their users file
+// is the setting "DossierAnciennesVersions" (the home folder without it). The screens of profiles,
+// assignments and the base's users are made by class name through `TRegistreClassesCadres`, and the
+// LDAP and text imports through `IImportsUtilisateurs`, registered by their libraries (the import
+// buttons stay disabled until then).
 
 #include "app/administration/Actualisable.h"
 #include "app/administration/ContexteAdministrationUtilisateurs.h"

@@ -14,6 +14,51 @@
 //
 // Multi-disk archives, zip64 and encrypted entries are refused with a message.
 // Threads: one reader is used by one thread at a time.
+//
+// Archives and the support mail:
+// `TModuleZip` packs a base, its companion files and the annex folders the user ticks into one zip
+// through `TCompresseurAbZipper` over the archive writer of `data/cycle`, and restores one under a
+// new name with `TLecteurZip`, a reader of our own over zlib (stored and deflate entries).
+//
+// - **A restored archive is outside input.** Every offset, size and count of its directory is
+//   checked against the bytes the file holds, an entry never inflates beyond the size it declares
+//   and its CRC-32 is checked; every entry name is checked before anything is written, and one that
+//   would leave the target folder ("..", an absolute path, a drive) refuses the whole archive.
+//
+// - **A restore is bounded, and whole or nothing** (`TRestaurationArchive`). Before a byte is
+//   written, the sizes the archive declares are checked against one record of limits with their
+//   defaults (`TLimitesRestauration`: 65,535 entries, 512 MiB an entry, 4 GiB in all, an inflated
+//   size at most 200 times the stored one for entries beyond 1 MiB) and against the free space of
+//   the target's disk (with 16 MiB to spare); a refusal names the limit and the entry. The reader
+//   counts the bytes it inflates and stops an entry at its declared size, so the declared sizes
+//   bound what is written; the inflated entries together are held to the same ratio, so that many
+//   small entries below the threshold make no bomb either. Every entry is written, flushed, into a
+//   hidden folder beside the base (`.<base>.restauration-XXXXXX`, mode 0700, its files 0600), and
+//   only once all are written and checked do they move into the target by renames
+//   (`TMiseEnPlaceRestauration`): a replaced file exchanges its place with its restored one in one
+//   step (`TSystemeFichiers::Echanger`, `renameat2` with `RENAME_EXCHANGE`; two renames where the
+//   file system has none), then goes aside into the hidden folder, so that a program killed at any
+//   move leaves a whole base at its name, and a failed move puts everything back. Any failure (a
+//   refused or damaged entry, a full disk, a cancel from the waiting box's button, which the restore
+//   looks at between entries and every megabyte) removes the hidden folder and the folders made for
+//   the restore, and leaves the target as it was; a full disk is told as such ("Disque plein") with
+//   the folder, never as an unreadable entry. The file calls go through `TSystemeFichiers`, so that
+//   the tests make a disk fill up at any write; the free space is asked through the context too.
+//
+// - **The old name is replaced only where it names the base**: a path component that is the old
+//   name, or begins with it followed by "." or "_" (a base "A" leaves "Annexe" alone); the base file
+//   itself takes exactly the name the user chose.
+//
+// - **Collaborators are handed in**: the file dialogs (`IDialoguesArchives`, the platform's plain
+//   dialogs by default), the open base (`IAccesBasesArchives`, the current base of the list of open
+//   bases by default) and the waiting boxes; the program's mail sending reaches the support mail
+//   through `IMessagerieAssistance`, which the mail layer answers once it is wired in.
+//
+// - **The support mail's zip** is made in a private folder of the user (mode 0700, in the user's
+//   runtime folder, never the shared temporary folder) that goes with the mail object; the users
+//   file, whose passwords are only scrambled, is added only when the user answers yes to a question
+//   that names it. The support address ("AssistanceEMail") and the customer reference
+//   ("NumeroClient") are session settings, empty by default.
 
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"

@@ -19,6 +19,74 @@
 //
 //   (void)TApplicationSarvex::Enregistrer(Creer<TApplicationRiredivod>(TEnvironnementDemarrage{}));
 //   return DonnerApplicationSarvex()->Execute();
+//
+// The program and its base files:
+// `apps/orvanel/main.cpp` starts Qt, runs `InitialiserModule_app_demarrage` (every library below
+// the application object, in dependency order) and `TApplicationRiredivod::Execute`. The `app/`
+// floor sits above `display/`, since the start-up builds the main window with its composition.
+//
+// - **Collaborators are handed in.** The application object takes a `TEnvironnementDemarrage`
+//   (screen size, update check, language, folder of the users file, the base objects' and the file
+//   manager's collaborators); tests give their own and drive the real object offscreen. The
+//   application object is the factory of the base-file managers (`IFabriqueGestionnaireFichier`,
+//   `CreerGestionnaireFichier` over the virtual `InstancierGestionnaireFichier`); the managers'
+//   class methods find it through the registered application, else a default factory with an empty
+//   environment.
+//
+// - **The course sheets and the processing weeks** are made by `TFichesCoursDemarrage`: it registers
+//   the factory of the sheets of the loaded base before the inherited steps ask for it, chains
+//   itself onto the base environment's hooks to open the processing weeks once the user's settings
+//   are read and close them before the base closes, and meanwhile puts in front of the solver's
+//   environment one that answers the processing weeks.
+//
+// - **Every start-up failure ends through `Finalize` with a failure code**, the update installer's
+//   start included; `Finalize` tolerates what was never made, closes each loaded base before the
+//   list of bases frees it (so that whoever follows openings and closings lets it go), then the
+//   users base, and withdraws every registration and hook it installed, so the program can run again
+//   in one process.
+//
+// - **Opening a base makes its services**: `TInstanciateurBaseRiredivod::SurOuvertureBase` builds
+//   the list of local services from the rows of `LignesServicesLocauxOV`, then binds the course-side
+//   services' proxies to the base's tables.
+//
+// - **The user's colours** (`app/demarrage/CouleursUtilisateurDemarrage`): the instantiator hands
+//   every base object the program's sources of default colour choices (the colour sets of skin data
+//   1 and 3, one entry per work group of the main display engine; they keep nothing and read the
+//   registered skin manager and engine at each call), and chains itself onto the base environment's
+//   hook after the settings are read, so that the work groups take the window colour set and the set
+//   each one's entry names.
+//
+// - **The selection dialog's choices** are reset before each base read
+//   (`ReinitialiserOptionsSelection` of `rules/selection`, chained by `TFichesCoursDemarrage` onto
+//   the base environment's hook).
+//
+// - **Backups and saves.** A backup that cannot be made before a save is written to the event
+//   journal and the save goes on (the base file itself is replaced only once complete). Answering
+//   yes to saving before a close, a failed save stops the close: the base stays open with its
+//   changes. The manager never changes the process's current folder; names are made whole first. A
+//   new base over an existing file moves the former files to the "_ancien" name first, so the new
+//   base is never written over the former bytes.
+//
+// - **No visible screen, no waiting box.** On the offscreen and minimal platforms the program's
+//   messages go to its log with their default answer (a second start then ends at once with its
+//   message on the terminal).
+//
+// - **Cost.** `bench/GestionnaireFichier_bench.cpp`: opening, saving with backup and a plain copy on
+//   bases of 2,000 and 20,000 courses (figures in its header).
+//
+// - **The search for base files** (`app/recherche`) walks the folders level by level with its own
+//   walker (`TParcoursRecherche`, which never walks into a link to a folder, so a link to an
+//   ancestor cannot make it endless) and keeps the results in a private in-memory table with a
+//   sorted index per column (`TXiLigne`); its screen reaches the base-file manager, the folder
+//   dialog and the deletion through `TContexteRechercheBase`, which tests fill with fakes. A deleted
+//   file leaves the list and the table; a deletion that fails is told.
+//
+// Timetables as iCalendar files:
+// `app/demarrage` registers it with the automatic exports (`ExportateurCalendriersIcal.h`). Tests
+// read every calendar back with libical (`ValidationIcalEssai.h`) and compare two teachers' files
+// with `testdata/` (`ORV_REFERENCES=ecrire` writes them). What repeats from week to week is
+// computed once an export: a course's texts for one set of its relations in force, the UTC text of
+// each local time, the calendar's key and stamp.
 
 #include "app/demarrage/EnvironnementDemarrage.h"
 #include "app/fichiers/FabriqueGestionnaireFichier.h"

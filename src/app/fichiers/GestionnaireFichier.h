@@ -13,6 +13,18 @@
 //   CreerGestionnaireFichier(QString(), NetBaseCourante())->EnregistrerLaBaseCourante();
 //
 // Threads: the user-interface thread only.
+//
+// The program and its base files:
+// - **Automatic exports and the neighbours' stand-ins.** The exports run after each save and at a
+//   closing from the window are `TExportsAutomatiques` (`app/fichiers`), which the application
+//   object owns and hands to the managers: the export and import libraries register one exporter per
+//   kind, run in the kinds' order; one that fails is journalled and the save or close goes on. The
+//   libraries above the application object that it registers at start-up are handed in as
+//   `TEnvironnementDemarrage::Extensions` (the print catalogue of `printing/listes`, from `main`),
+//   withdrawn by `Finalize`; the shared selection dialog of `screens/selection` is made with the
+//   main forms and freed with them. The comparator of two bases (`TInstanciateurComparateurBasesOV`)
+//   sits in `app/fichiers`, below the diagnostic tools that will show it. A base being closed has
+//   its background checking switched off first, so no idle check walks tables as they are freed.
 
 #include "app/fichiers/EnvironnementFichiers.h"
 #include "core/objet/ObjetInterfacable.h"

@@ -12,6 +12,14 @@
 // Header of 316 bytes: the single-file header of 276 bytes (signature, layout version and
 // sub-version, the version of the base), then 40 bytes holding the base identifier as a length
 // byte and at most 39 characters.
+//
+// The graphical client's base object:
+// A timetable base file is read through the list of formats of `app/formats`
+// (`TListeNetFormatterClassOV`): the first format whose recognition accepts the file's first bytes
+// reads it; new files are always written in the current single-file format (signature 0x0848). The
+// old ".smp" header is tried first, which is safe because the signatures of the newer formats are
+// all far above its version number (at most 7). The formats of older files decode their strings in
+// Windows-1252, whatever the system.
 
 #include "core/serialisation/NetFormatter.h"
 

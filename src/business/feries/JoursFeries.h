@@ -8,6 +8,15 @@
 // Weeks: week w starts on the grid's first date + 7 × (w − 1); days of the week are numbered
 // 1 (Monday) to 7. Week sets are walked by their set bits.
 // Threads: the user-interface thread only.
+//
+// Courses on public holidays:
+// `CoursSurJoursFeries.h` turns the holiday periods into the weeks of a set that hold one, with a
+// 52-byte table of the holiday days of each week, and walks the placed courses taught on one of
+// those days by a resource other than a room, handing each to a function of the caller with the
+// course cursor on it (a guard puts the cursor back on every path). It sits with the other holiday
+// rules rather than with the course screens because the course extraction (`rules/extraction`,
+// "Extraire les cours sur jours fériés") walks through it. Holiday periods are read in date order
+// from the first day of the set's first week: one that starts earlier is not taken.
 
 #include "business/parcours/DelegueParcours.h"
 #include "domain/matieres/JourFerie.h"

@@ -18,6 +18,69 @@
 // at start, filled by RemplirGrilleAnnuelleRessourceCourante and read right after.
 //
 // Threads: the user-interface thread only.
+//
+// Occupation, rooms and head-counts:
+// `business/occupation`, `business/ressources`, `business/effectifs` and `business/rubriques` read
+// the open base of rank 0 like the other business rules (one cursor discipline, walks gather
+// first). Decisions:
+//
+// - **Places stop at the end of the week.** Every routine that walks the places of a record or a
+//   course (`RemplirGrilleAnnuelleRessourceCourante`, `CalculerRubriqueSurDomaine`, the
+//   record-by-record builders, `CoursSimultanesDansSalleCourante`) clips them to the week's last
+//   place, so a record or a course left beyond the grid by a change of grid or an import never
+//   writes outside its array.
+//
+// - **A room group counts every booking**: its yearly grid walks the courses of the group and of its
+//   rooms without grouping a multi-room's run, so a course that books the group three times uses
+//   three rooms at that place; the summary keeps the greatest count of a week.
+//
+// - **Related resources share one array**: `CalculerRubriqueSurDomaine` with related resources keeps
+//   the course numbers already written by the resources computed before (only the flags of each
+//   resource's records are added), then marks its own courses.
+//
+// - **Writing availabilities is all or nothing.** `EcrireDisponibilitesRessource` and
+//   `EcrireDisponibilitesCoursDeGenre` run the deletion and the additions in one base transaction,
+//   rolled back when a call is refused (or raises) and answered `false`. They write through the
+//   resource and course services' client wrappers (`business/services`), behind
+//   `IEcritureDisponibilites`, which tests replace (`DefinirEcritureDisponibilites`). The marking of
+//   changed resource weeks calls `MettreAJourDomaineModifieViaService` behind
+//   `IMarquageDomaineModifie` the same way (`DefinirMarquageDomaineModifie`). A conversion of the
+//   time grid is under way when `ConversionGrilleHoraire()` holds the former grid
+//   (`AnciennesPlacesParJour` not 0); `ConvertirIntervallePlaces` is `ConvertirIntervalleGrille`.
+//
+// - **Head-counts**: the table of intervals is an in-memory table (`TXiC`) ordered by resource, then
+//   entry date (`FIndexParNoRessource`), not a stored table: a lookup reads the intervals of one
+//   resource, a recomputation deletes and creates that resource's articles only. A group's
+//   head-count keeps a visited set: each group is expanded once and each component counted once, so
+//   a group reaching itself through another group ends. A date is taken on its day (a time of day on
+//   the last day of an interval still counts). `Actualiser` always drops the resource's intervals
+//   first, so no mode computes them twice; a relation moved to another resource recomputes both (the
+//   former resource is remembered before the modification, as before a deletion). A rollback notice
+//   of the relations or resources table recomputes the whole table. The subscriptions are taken on
+//   the base's publisher, which the stored tables feed; the tests publish as the stored tables
+//   would. The open/close event is `DonnerEvenementOuvertureFermetureBase()` (`business/effectifs`),
+//   fired by the start-up and base-file layer; a full computation runs behind the waiting box
+//   `TCacheEffectifCalcule::Initialiser` is handed (`TAvecPatience`; the graphical client's base
+//   object hands a box of the dialogues installed when the computation runs, since the table
+//   outlives it), and the table opens none itself. `TCacheEffectifCalcule::Reinitialiser` is
+//   registered with the reset of the timetable base's fixture (it forgets the base without
+//   unsubscribing: the publisher went with the base).
+//
+// - **Genre walks** (`ParcourirRessourcesDeGenre...`, `ListerRessourcesDeGenre`) leave out the empty
+//   articles, wherever they sort, instead of skipping the first article of the genre.
+//
+// - **Rubrics** own their week editor unless it is the shared one (`DefinirEditeurDomainePartage`):
+//   a rubric given the shared editor keeps it without ownership.
+//   `ParcourirRessourceEtRessourcesApparenteesPourRubrique` is the related-resources walk whose
+//   callback also receives the rubric it was started for.
+//
+// - **Room service refusals** (`business/ressources/ResultatsSalles.h`): one result class per
+//   refusing room check code, known by name; `ResultatVerificationNombreSalles` gives the one to
+//   raise (none for the codes 0 to 4).
+//
+// - **Speed**: `bench/Occupation_bench.cpp` fills the yearly grid and the rubric of a room group
+//   over 10^3 and 10^4 course relations, and updates the head-count cache after one relation changes
+//   with 10^3 and 10^5 students.
 
 #include "platform/rtl/Possede.h"
 #include "values/numerique/BitSet.h"

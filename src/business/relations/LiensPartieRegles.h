@@ -7,6 +7,49 @@
 //
 // A holder of class operations, never instantiated.
 // Threads: the user-interface thread only.
+//
+// Timetable queries:
+// The query objects (`src/timetable/requetes`) read the tables and never change them. Decisions:
+//
+// - **Week loops walk the set bits** of the 64-bit week set (`internal/Semaines.h`), never weeks 1
+//   to 52 one by one.
+//
+// - **Classes and parts reached through a group of the course**
+//   (`ListeRessourcesEtDomaineDeCoursNumeroSansComposanteDeRegroupement`): a class or part with
+//   several relations in the course is taken with the union of their weeks; each group containing it
+//   takes its weeks away in turn, and one left without weeks is dropped.
+//
+// - **The weeks of a stay are kept within the school year**: a stay that began before the first date
+//   or ends after the last keeps its weeks inside the year (the conversion of two dates alone would
+//   give none).
+//
+// - **A stay is outside a span of dates** (`IlYADesAffectationsHorsDate`) when it ends before its
+//   start or begins after its end, 0 dates being open.
+//
+// - **The site of a room in a room group without a site** is the room's own.
+//
+// - **A child whose parent link is gone** agrees with its family (the agreement tests answer true).
+//
+// - **Wishes and unavailabilities** of courses (`IVoeuxEtIndispo`, `VoeuxEtIndispo.h`) are made by
+//   the business layer through the factory it installs (`DefinirFabriqueVoeuxEtIndispo`); without a
+//   factory the grouping check (`LesCoursPeuventEtreRegroupesSousLePere`) leaves them out of its
+//   comparison. Tests install a stand-in and remove it.
+//
+// - **The grouping check** compares every course with the first one's own record, a child standing
+//   for its parent (the parent's record and weeks); a child whose parent link is gone stands for
+//   itself and names no parent.
+//
+// - **The users base** is asked of one interface, `IDroitsBaseUtilisateurs`
+//   (`DroitsBaseUtilisateurs.h`), which the users layer registers in the extension registry
+//   (`DonnerDroitsBaseUtilisateurs`): whether a user or group is still there, the current server
+//   profile, who administers a profile, a user's group for a profile, whether the connected user
+//   administers a profile, whether an administered party and a user copy are the same user. The
+//   queries and the business rules (the protections of `business/relations`) both read it. Without
+//   it nobody administers any profile, every copy's original is taken to exist, nobody has a group,
+//   and a party is the same as a copy when it names that copy as a user.
+//   `TRequetesAdministreUtilisateur` implements `IRequetesAdministreUtilisateur` over it;
+//   `TDroitsUtilisateursEssai` (`DroitsUtilisateursEssai.h`) registers the one stand-in for the life
+//   of a test.
 
 #include <cstdint>
 #include <vector>

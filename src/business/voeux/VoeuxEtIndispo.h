@@ -16,6 +16,33 @@
 // Holds references to tables and queries of the open base, which it does not own. Installed
 // behind IVoeuxEtIndispo (timetable/requetes) by the module initialiser.
 // Threads: the user-interface thread only.
+//
+// Display pieces and settings lists:
+// `business/voeux`, `presentation/affichage` and `business/civilites` give the screens what they
+// draw and the settings lists' client side. Decisions:
+//
+// - **Wishes and unavailabilities are installed, not linked**: `InitialiserModule_business_voeux`
+//   installs the factory behind `IVoeuxEtIndispo` (`timetable/requetes/VoeuxEtIndispoRequetes.h`),
+//   so the program's start-up must call it; tests that replace the factory put it back with
+//   `InstallerFabriqueVoeuxEtIndispo`.
+//
+// - **A place is wholly unavailable (wished) only when some weeks say so and they cover the weeks
+//   asked**: the records of one resource at a place are united before that test (two records sharing
+//   the year cover it), as a group unites its members'; with no week asked, nothing is set.
+//
+// - **Drawing is layout, then paint**: each routine computes its rectangles from the font metrics
+//   (`Disposition...`), which the tests check, then paints on a `QPainter` and puts its brush and
+//   pen back. Rectangles are built from their edges, right and bottom excluded.
+//
+// - **Marks are outlined in the contrasting colour** of the controls (`CouleurTexteSurFond`,
+//   `controls/socle/Couleurs.h`), after a system colour (an absent site's `clBtnFace`) is resolved
+//   through the desktop scheme (`ContrasteDeCouleur`, `EnQColor` in
+//   `presentation/affichage/CouleursAffichage.h`).
+//
+// - **Civility names stay within their 5 characters**: a longer text reaching the in-place edit is
+//   refused with the alert of a refused name, never cut into another name. The list layer implements
+//   `IListeCivilites` (its in-place editor); the message boxes are those of
+//   `DonnerDialoguesApplication`.
 
 #include "core/objet/ObjetInterfacable.h"
 #include "domain/ressources/GenreDisponibilite.h"

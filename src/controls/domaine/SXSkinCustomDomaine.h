@@ -7,6 +7,33 @@
 //
 // Colours are 0x00BBGGRR values. Every week-set writer does nothing when the value is unchanged
 // and repaints only what shows it. Week i is the 7-day block from PremierJour + 7 (i - 1).
+//
+// The week-set editor and its panel:
+// The week-set editor and the multi-row panel live on the controls floor (`controls/domaine`), so
+// that every screen of the presentation floor reaches them directly; the main window's week panel
+// (`presentation/panneaux`) and the presence column (`presentation/presence`) use them as they are.
+// The business floor cannot include Qt Widgets: a course-sheet rubric holds its editor behind
+// `IEditeurDomaineRubrique` (`business/rubriques/EditeurDomaineRubriques.h`), an interface that
+// only says the rubric owns or shares it; the screen that lays the sheet out implements it over the
+// real editor. An editor narrower than its number of weeks has a cell width of 0: no cell is drawn
+// and no week lies under the pointer, so a cell of the presence column being laid out never divides
+// by zero. The modal edit of the panel disables the application's other visible windows through a
+// guard (`TGardeFenetresDesactivees`) that enables them again when the edit ends, when the panel
+// goes and when a validation handler throws. With the buttons on top (`ObHaut`), the validation
+// strip and the calendar panel share an 18-pixel strip along the panel's top and the rows take the
+// rest below it. The week sets stay those of `values/temps` (weeks 1 to 52, months 1 to 13): a row
+// of 52 weeks never reaches further.
+//
+// The calendars of a week-set widget come from above: `LierCalendriersObjetDomaine`
+// (`editing/semaines`) fills its calendar list with the labels of the calendars the user's
+// visibility lets through, chooses his current calendar (its periods go on the period buttons),
+// makes a calendar picked in the list his current one and gives each week cell its hint
+// (`TexteSemaineAvecDates`). Start-up binds the main window's week panel once the window shows a
+// base and unbinds it before the base closes (`TCalendriersFenetrePrincipale`); the creation form,
+// on the operations floor, is handed the binding in its context
+// (`TContexteCreationCours::LierCalendriers`) by the course sheet's program context. The course
+// extraction dialog's week editor tells the date of a hovered week itself, from the base's first
+// date.
 
 #include "controls/domaine/TypesDomaine.h"
 #include "controls/skin/Skinnable.h"

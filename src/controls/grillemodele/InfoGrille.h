@@ -11,6 +11,59 @@
 // (which holds it as its context) is freed with it.
 //
 // Threads: the user-interface thread only.
+//
+// The timetable grid's model:
+// `controls/grillemodele` is what every timetable grid stands on, without a widget: it sits first
+// on the controls floor and links Qt Core only, so that the grid views and the course grids above
+// build on it.
+//
+// - **Ownership.** The common information (`TInfoCommuneGrille`) owns its course set; a course
+//   information counts the grids that declared it (`AddRef`/`DecRef`, not the interfaced count) and
+//   the last grid that lets it go frees it (`LibererInfoCours`, which also frees the markers that
+//   follow it). Blocks belong to their course; grids, the layout and notifications only point at
+//   them. `AjouterCours` and `EnregistrerInfoCours` take a `Possede` and answer the information
+//   kept. A temporary course handed to `SetCoursManuel`, `SetCoursSimule`, `SetCoursNonPlace` (or to
+//   `Diagnostiquer` for an unplaced course) is taken over unless the set already holds it; one let
+//   go while a marker still follows it waits, forgotten, until the markers go
+//   (`DetruireMarqueursDiagnostic`), so a marker never points at a freed course.
+//
+// - **Class references** are factories: the diagnosis engine's class is a
+//   `TFabriqueDiagnosticGrille` given to the common information, the model of a grid's tab view a
+//   `TFabriqueInfoGrille`. The course set is ordered by the information's C++ class (a fixed order
+//   within a run), then course number.
+//
+// - **The controller** is owned by its grid: `InstallerActionneur<T>(grille, …)` makes it and hands
+//   it over. A message the controller posts to its view is a `TEvenementMessageGrille` (a registered
+//   program event type carrying the message number and two parameters) posted to the target
+//   `QObject` through the event loop; the target is held by a `QPointer`, so a view already gone
+//   receives nothing. Cursors are numbers (`CurseursApplication.h`: standard cursors negative,
+//   registered ones by their resource numbers); the view turns them into cursors. Key states at a
+//   press are the `ss…` flags of `ActionneurGrille.h`.
+//
+// - **Refresh codes** merge with `FusionnerMajGrille`: a new code replaces the accumulated one only
+//   when nothing was accumulated yet or it is `cMajComplete`, which is never replaced.
+//
+// - **Layout cost.** The layout keeps, per slice, the pairs of blocks that cannot stand side by side
+//   (`TGrapheComplementaire`), between classes of blocks at the same place (day, rows and lanes):
+//   the blocks of a cell over many weeks share a class, so the pairs grow with the places met, not
+//   with the square of a cell's blocks. They are found by a sweep of each day in starting row, each
+//   lane keeping the classes still running on it. Its partition and greedy cliques give the dense
+//   graph's groups and tabs node for node (the bit matrix, `Partitionner` in anti-relation mode and
+//   `TSousGraphe::ExtraireCliques` stay as the rule's reference, and tests compare the two on a
+//   table of block sets and on random grids): the partition follows the rule's first pass and merges
+//   with a heap of the places of the groups met and a union-find; each clique follows the
+//   include-first search, its first pivot's filter done as the search does it and each later pivot's
+//   by the places of the candidates it rejects (the others stay in place but for the first rejected
+//   places, filled from the end). A group of k blocks dealt into w tabs costs about k × w, read by
+//   cheap array steps.
+//
+// - **Options.** `TOptionsGrille` keeps the system highlight and button-face colours as system
+//   colour values (`CouleurSystemeSurbrillance`, `CouleurSystemeFaceBouton`, negative like the
+//   stored colours); the view resolves them from its palette.
+//
+// Course grids over the open base:
+// The `grid/` floor fills the timetable grid's model (`controls/grillemodele`) and view
+// (`controls/grillevue`) from the open base.
 
 #include "controls/grillemodele/AbonneDiagnostic.h"
 #include "controls/grillemodele/CelluleGrille.h"

@@ -15,6 +15,38 @@
 //   g->Reconstruire();
 //
 // Threads: the user-interface thread only.
+//
+// Working on the grid:
+// The grid view's interactive pieces in `controls/grillevue`, and the decisions behind them:
+//
+// - **Dragging a template stays in the program.** No system drag and drop: the grid that received
+//   the press keeps the pointer (Qt's implicit grab while a button is held), and once the pointer
+//   has moved `QApplication::startDragDistance()` the drag (`TDragGabarit`) begins; every move is
+//   then a drag step of the template's own grid (`GlisserGabarit`), even over the template or the
+//   grid's scroll bars. A click that does not move never starts a drag, so a click on a stretch edge
+//   does not place the course. The drag names its template by serial number: a template freed under
+//   it ends the drag as cancelled.
+//
+// - **Cursors** are the numbers of `CurseursApplication.h`; the grid shows a positive number as the
+//   shared registered cursor of that index (`CurseurPartage`, `controls/listes`), which is why the
+//   grid view links the list library.
+//
+// - **The template refresh codes** (`cMajGabarits`, `cMajGabaritsEtFond`) lay the templates out
+//   again in every grid of the multi-grid (`ActualiserGabarits`), so a template follows its marker
+//   at each drag step.
+//
+// - **Skinned scroll bars** are child `QScrollBar`s made and freed with the need (and made again
+//   across when the orientation turns). Qt counts the page inside the range, so a bar's maximum is
+//   the rows (or slices) less the page: its end is the last allowed first row. Positions set by the
+//   grid are set with the bar's signals blocked, so that they never scroll a second time.
+//
+// - **The expanded view's model class** is the source model's factory
+//   (`GetClasseInfoGrilleVueOnglets`, a `TFabriqueInfoGrille`) called on the expanded view's common
+//   information; an answer that is not a `TInfoGrilleVueOnglets` is refused. The model owns that
+//   common information through a base laid before `TInfoGrille`, so the common information outlives
+//   the model's own teardown. The grid is of the source grid's class through the virtual
+//   `CreerGrilleSemblable`. The popup supplier's expanding item uses `CreerGrilleVueOnglets` unless
+//   given a factory of its own.
 
 #include "controls/grillevue/ControleGrille.h"
 #include "controls/grillevue/GeometrieGrille.h"

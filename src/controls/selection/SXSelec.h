@@ -12,6 +12,26 @@
 //
 // With check marks the box keeps two change sets against the content's initial states: the
 // items the user checked (SelectionPlus) and those he unchecked (SelectionMoins).
+//
+// Picking from lists:
+// The selection box (`TSXSelec`, `controls/selection`) is a rounded skinned form that waits in its
+// own `QEventLoop` until a result is set; a box run with `cSelecAutodetruire` is deleted at the end
+// of the entry point that ran it (`ExecuterSaisie`, `ExecuterSaisieSimple`,
+// `ExecuterSaisieMultiple`), with its content, so callers make it with `new` and never touch it
+// after the call. It opens 5 pixels right of and below the rectangle of the control that asked for
+// it, within `QScreen::availableGeometry()` of the screen holding that rectangle. Its check marks,
+// and those of the check-list form, are drawn by the program (`ImagesCoche.h`).
+//
+// The transfer control and the stacked lists live in `controls/selection`, not in
+// `controls/listes`: they stand on the skinned panel of `controls/mobilier` and the skinned list of
+// `controls/listeskinnee`, both listed after `controls/listes`. A stacked list (`TSXMListe`) keeps
+// its rows shown at most and its hosted controls itself: the skinned list makes its inner list in
+// its own constructor, where a derived list's factory would not be called.
+//
+// The check-list form (`TFicheSelectionAvecCoche`) asks its rows of a narrow interface,
+// `ISourceSelectionCoche`; its table of elements (`TXiSelec`, an in-memory table of `data/xi`) is
+// in `data/selectioncoche`, since `data/` is above the controls. The caller owns the table for one
+// use of the form (`CreerXiSelec` hands it over) instead of a table kept by the library.
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "controls/selection/ContenuSelec.h"

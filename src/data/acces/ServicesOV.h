@@ -16,6 +16,42 @@
 // that implement them complete each interface with its further operations, in slot order.
 //
 // Threads: the lists, the services and their accessors are used on the user-interface thread.
+//
+// Services and their client side:
+// Screens reach services through `data/acces`: `DonnerServiceEleve(liste)` and its siblings look
+// the interface up by GUID at every call (nothing is cached). The wrappers work on the open
+// timetable base, `BaseXiOV()`, a variable the program's table variables keep up to date
+// (`TMajGlobalesTablesXi::AjouterBaseXi(0, VariableBaseXiOV())`). A wrapper that makes a created
+// article current finds its table in the open base by class name (`TableOuverte("TXiEleve")`, the
+// class or one of its ancestors), since the domain tables live in a higher layer. The service
+// interfaces are declared here with the operations the wrappers call, in the services' slot order;
+// the layers that implement them complete them. The records the wrappers only pass through
+// (`TypeResponsable`, `TypeLienParente`, `TypeProfession`) are forward-declared here and defined
+// with their tables.
+//
+// What the client-side functions need of higher layers (the user's extracted modules, the current
+// display, the user's visibility, questions on modules) are narrow interfaces of
+// `data/acces/InterfacesClient.h`, registered by those layers in the extension registry; without a
+// registration the functions do the least (nothing added, everything visible).
+//
+// The client side of a service is named in one pattern, whatever its floor:
+//
+// - `Services<Concept>.h` declares the service interfaces as the client calls them, with their
+//   accessors (`DonnerService...`): `data/acces/ServicesEleves.h`, `ServicesCursus.h`,
+//   `ServicesPersonnes.h`, `ServicesReferentiels.h`, `business/programmes/ServicesProgrammes.h`,
+//   `business/documents/ServicesDocuments.h`, `business/services/ServicesRessources.h`; the one
+//   interface the resource services share is `data/acces/ServiceRessource.h`;
+//
+// - `Enveloppes<Concept>.h/.cpp` hold the wrappers, one function per operation over the open base,
+//   which turn a refused operation into a `TStatut` carrying the service's reason:
+//   `data/acces/Enveloppes*.h`, `business/services/EnveloppesCours.h`, `EnveloppesRessources.h`
+//   (written with the wrapper templates of `ModelesEnveloppes.h`),
+//   `business/civilites/EnveloppesCivilites.h`;
+//
+// - a reference list whose client side also holds its look-ups, texts and confirmed deletion keeps
+//   them, wrappers included, in the file named after the list in its own library
+//   (`business/calendriers/Calendriers.h`, `business/familles/Familles.h`,
+//   `presentation/ponderations/Ponderations.h`).
 
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"

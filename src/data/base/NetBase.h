@@ -23,6 +23,138 @@
 // thread for the open bases) and takes no lock; its states, its files, its data items and its
 // service lists are plain members. Its files are shared with other processes through the
 // file locks of their opening modes, never with other threads of this one.
+//
+// The base file and its journal:
+// An open base is a pair: the in-memory base (`TBaseXi`) and its database object (`TNetBase`, for a
+// base of the product `TNetBaseMonoFichier`), made by an instantiator and kept by the list of open
+// bases. The database object owns its files (one for a single-file base), its data items (the
+// parameter blocks' "PARAMBASE" and one stored table per in-memory table that exists in the base's
+// version) and the service lists. Reading takes the whole file into memory, parses it and replays
+// its commands; writing builds the whole image and replaces the file by a complete, flushed new one
+// (see `docs/formats.md`).
+//
+// Decisions:
+//
+// - **Every outermost commit is journalled**: the save-modifications switch is on from the start;
+//   the commit appends its "CMD" records in one append and flushes them, so that a crash loses no
+//   committed change. A whole save writes the base without commands.
+//
+// - **A journal that cannot be written never loses the change in memory nor stops the program**: the
+//   failed append is cut back, the base stays open, appends nothing more, answers `GetEstModifiee`
+//   and raises `EExceptionEcritureFichier` whose message asks the user to save the base (under
+//   another name if need be); the next whole save clears that state.
+//
+// - **A base never written has no journal**: until its first whole save its commands are dropped and
+//   the base reports itself modified.
+//
+// - **A rollback always ends its transaction**: whatever the undo raised, the parent becomes current
+//   again and a simulation's lock is released; the error then goes to the caller. Ending a
+//   transaction twice is refused (`EInvalidOperation`) without touching the open ones.
+//
+// - **A parameter block that cannot be backed up refuses the change** (its setter raises before
+//   storing the value).
+//
+// - **Loading checks references**: articles and replayed commands go in without the checked
+//   operations, so `LireBase` reports every article whose references are broken (100 listed a table,
+//   then a count).
+//
+// - **Files of a later layout version with commands are refused** with a message naming the version
+//   to save them with (`EExceptionLectureCommandesSurConversion`), before any command is replayed.
+//
+// - **A failure that stops a reading is raised once**: the steps of a reading (data items, stored
+//   tables, articles, commands) answer the errors that let it go on and let a failure that stops it
+//   go up untouched; the reading of the file raises it once (`EExceptionLectureFichier`), its own
+//   error, as made where the reading broke, under the file's context.
+//
+// - `LireBase` and `EcrireBase` read and write every file of the base; the life of a base on disk
+//   (below) is built over them.
+//
+// - **A command holds its article as bytes**: an article command made by a change writes the article
+//   once, when it is made, as the block it will carry in the commands file (UTF-8), and keeps that
+//   array of bytes; it decodes it into a carrier (the article in the table's containers) only when
+//   its ident or article is asked for, as a received command does with the block it read. A
+//   transaction that collects many commands then holds one array each instead of one carrier with
+//   its own containers manager each (ten heap objects or more), whose growth of the heap made the
+//   first array operation over 10^4 articles in an enclosing transaction about 18 times dearer than
+//   without (see docs/measured.md). The block is copied out as it is when the writer's encoding is the
+//   block's, else decoded and written again; the bytes in the file are the same either way.
+//
+// The life of a base on disk:
+// `TNetBase` opens, creates, saves, copies and deletes its base (`data/base`:
+// `NetBaseOuverture.cpp`, `NetBaseEnregistrement.cpp`, `NetBaseInfosUtilisateur.cpp`); the
+// application's bases change its behaviour through virtual hooks (`VerifierAnalyseFichier`,
+// `StrategiesOuvertureParDefaut`, `TraiterFichiersManquants`, `GereInfosUtilisateur` and the users'
+// settings readers, `DeterminerMessageChargementImpossible`, `DemanderNomEnregistrerSous`,
+// `CreateCopie`...).
+//
+// - **Analysis before locking.** `AnalyserFichierPourOuverture` refuses a missing file ("Le fichier
+//   n'existe pas !"), a file another process holds exclusively ("Le fichier est utilisé par un autre
+//   processus"), an unrecognised one ("Fichier invalide") and a later version ("Lecture de base
+//   ultérieure impossible") before anything is locked. `TNetBase` itself accepts no format: each
+//   application base accepts the files it reads (`VerifierAnalyseFichier` deciding, with no
+//   refusal).
+//
+// - **Locking under a list of modes.** `VerrouillerFichiers` tries each opening mode in turn; a
+//   failed attempt releases every lock it took and deletes every file it created, then tells the
+//   outcome handler (the call's, else the base's) which mode comes next (`GOF_Aucun` after the
+//   last); the handler raises to stop or returns to let the next mode be tried.
+//
+// - **What a reading could not read is never dropped.** `LireBaseDepuisFichiers` answers the
+//   warnings of the reading (lost articles, broken references, unknown data) and journals them; the
+//   first save of such a base asks `ConfirmerEcritureApresLectureIncomplete` first (the application
+//   asks the user; refusing raises `EExceptionAbandonUtilisateur` and the file stays as it was).
+//
+// - **A failed save is a failed save.** A write that reports errors leaves the base modified, keeps
+//   the former layout's files, and `SauvegarderBaseAvecInfosUtilisateurs` raises
+//   `EExceptionEcritureFichier` with the errors. The files of a former layout (`FichiersObsoletes`)
+//   are deleted only after every new file is written and flushed.
+//
+// - **No journal into a file the base cannot write.** A base read in another version (its files are
+//   of the former layout until the next save) and a base opened read-only do not append commands:
+//   their changes stay in memory, the base reports itself modified, and its next save writes it
+//   whole.
+//
+// - **Creation leaves nothing behind.** `CreerFichiersBase` deletes every file it created when any
+//   step fails.
+//
+// - **Commits dropped at the opening are told at once.** When a reading drops the unreadable end of
+//   a journal (`FinJournalEcartee`, `data/base`), the program shows the warning in a message box
+//   (the offset, the file the bytes were kept in) besides journalling it, and the automatic save of
+//   that run does not write over an existing `<base>_SAUV.orv` (`TSauvegardeAutomatiqueBaseOV`,
+//   journalled once): that copy may hold the commits dropped. Damage followed by whole frames is
+//   never cut: the base is refused (see `docs/formats.md`).
+//
+// - **A refusal says why first.** The file library's refusals name their cause before what was
+//   refused (held by another process and how, access refused, not a file, read-only folder, full
+//   disk "Disque plein"); the program shows a failure's causes before the steps and files it failed
+//   in (`MessageCausesDAbord`, `core/serialisation/CausesErreur.h`), and no internal name (class or
+//   method) reaches a user's message. A full disk is read from the failed write itself (its `errno`)
+//   wherever a base, a copy or a journal record is written, so creating, saving, copying and
+//   journalling all say "Disque plein" first; the journal's second try on a reopened file only
+//   follows the first cause. Tests mount a real small tmpfs for these cases where the machine allows
+//   it (`platform/testing/PetitDisqueEssai.h`), the failing file system standing in elsewhere.
+//
+// - **Stored booleans are checked.** A boolean field of a stored article is one byte, 0 or 1; any
+//   other byte refuses the file with the field's name (`TSerialisateurNetBooleen`, `data/donnees`),
+//   never loaded into a `bool` as it is.
+//
+// - **Compaction, once.** A file that still carries commands and comes from an earlier version is
+//   compacted by the base's compaction service (`TCompactageNetBase`, `data/cycle`) and read again
+//   once; a second `CommandeSurConversion` abandons the reading. Conversion libraries are loaded
+//   from the program's folder only (see `docs/formats.md`); none exists on Linux, so such a base is
+//   refused with a message naming the version to save it with, and left untouched.
+//
+// - **Settings held elsewhere are waited for within the shared file's bound**
+//   (`TFichierReseau::AttenteOuverture`), then left at their initial values.
+//
+// - **The users file** ("Orvanel2011.profils" beside the executable) is opened read-write, else
+//   read-only when another instance writes it; a read-only users base is never written
+//   (`EnregistrerSiModifiable` answers `LectureSeuleNonEnregistre`), a missing or unreadable file is
+//   never taken for an empty users base, and an import writes over the users file only a users base
+//   that was read.
+//
+// - **Launching with raised rights** (`LancerAvecDroitsAdministrateur`) is not available on this
+//   platform: it answers false with a message.
 
 #include "core/objet/MulticastEvent.h"
 #include "core/objet/TypeProduitSarvex.h"

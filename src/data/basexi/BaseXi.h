@@ -20,6 +20,22 @@
 // belong to the thread that made it (the user-interface thread for the open bases); nothing is
 // locked, and lookups change it too (TableDeriveeDe caches what it found). The tables follow
 // the same rule (Xi.h).
+//
+// Notifications of an in-memory base:
+// Stored changes are published before and after on ("XICS", table class, operation, article)
+// (`data/basexi/PublisherBaseXi.h`). A subscription with the generic operation and an article
+// number is refused (`EArgumentException`): no notification has that topic.
+//
+// **Rollback.** A rollback publishes one table-level notice per table it restored: topic ("XICS",
+// table class) with the generic operation, no article and no argument, after every table and
+// singleton of the transaction is back. Subscribers that keep anything derived from a table
+// (occupations, head-counts, display lists) subscribe to the table as a whole and treat that notice
+// as "reload". Tables the transaction did not change get nothing; a simulation publishes nothing
+// (its changes were never published either).
+//
+// **Initial articles.** `TBaseXi::GererArticlesInitiaux` goes on with the other tables when a
+// manager fails and answers every failure gathered in one error ("Des articles initiaux n'ont pas
+// pu être créés ou retrouvés", one child per table), for the opening of the base to show once.
 
 #include "core/objet/MetaClasse.h"
 #include "core/objet/MetaClasseHorsLigne.h"

@@ -20,6 +20,90 @@
 // keeping the rows already made.
 //
 // Threads: the user-interface thread only.
+//
+// Display row tables:
+// Every list of the program (courses, teachers, students, absences, column choices, ...) keeps the
+// lines it shows in a table of row records of its own, `Table<T>` (`data/lignes/TableLignes.h`), a
+// private in-memory table of `data/xi`; the screen asks it for the count of visible lines, the row
+// at a rank and a cell's hint, never sorting the business tables itself. Decisions:
+//
+// - **Floor.** The generic needs only the in-memory tables, so it sits on the data floor, where the
+//   lists of every higher floor (presentation, grid, editing, screens) can reach it. The display
+//   classes of the individual lists (their row record, columns, sort chain) sit with the screens or
+//   printouts that use them.
+//
+// - **One template for every list.** The lists of the resource, cursus and module screens use the
+//   same generic under the same names: `Table<T>`, `TIndexTable<T>`, `TIterateur<T>`,
+//   `TListeArticles<T>` here, `TArticle<T>` (its record in `Contenu`, its number in `FNumero`) and
+//   `TypeIter<T>` of `data/xi/XiType.h`; the comparison and filter types are
+//   `TMethodeComparaison<T>` and `TMethodeFiltre<T>` (`MethodesLignes.h`). There is no separate
+//   `IXiType<T>`: indexes and lists are made on the table itself (`TXi*`). Never write a second
+//   row-table template for a list.
+//
+// - **Indexes** (`TIndexTable<T>`) are comparison indexes whose mode routine answers "not indexed"
+//   when the index is off or its filter rejects the row; equal rows keep article-number order, in a
+//   reversed index too. `Recalculer` offers every row again (after a change of sort column or of
+//   what the filter answers); the index sorts at its next read.
+//
+// - **Selections** (`TListeArticles<T>`) are table hooks: a destroyed row leaves the list at once, a
+//   transaction level keeps a copy of the entries and a rollback takes it back. Beside the ordered
+//   entries the list keeps a hash of occurrence counts, so `Contient` never walks the rows. The
+//   table owns a list from its creation; its owner calls `Liberer` (outside an open level).
+//
+// - **Rebuilds never nest** (`TReconstructionDifferee`): a fill processes pending events while it
+//   walks the business table, and one of them may ask the same list to rebuild; the request waits
+//   for the current rebuild to end, requests run in the order they came, and a rebuild that raises
+//   drops those recorded during it.
+//
+// - **The display classes' shared shape** is `TAffichageLignes<T, C>` (`AffichageLignes.h`): a
+//   `Table<T>` whose row record starts with `TypeLigneAffichage` (business number, completion flag,
+//   rubric level, rubric, deployed and visible flags, the rank frozen by the edit mode), sorted by
+//   `IndexTri` (a partial index on the visible rows) on two columns of the list's enumeration `C`
+//   then the list's fixed chain, with the index by business number, `Initialiser` and
+//   `MettreAJourLignes` through `TReconstructionDifferee`, rows completed on first draw, selection
+//   by ranks and by business numbers, hints by column name, the type-ahead search, the edit mode and
+//   rubric folding (recorded through `IRubriquesDeployees`). A list answers a few virtual questions
+//   (business numbers, a column's sort and display values, a column's comparison and name, the
+//   search mask); lists with their own fill or order override `RemplirLignes` and `CompareIndexTri`.
+//   Text sort values are collation keys computed once per row (`CleTriTexte.h`), compared as bytes.
+//   A list that keeps its sort values its own way (the course list keeps one key per column) stores
+//   its columns with `DefinirColonnesTri` once its values are ready; what a row shows whatever the
+//   columns is computed by `InitialiserValeursCommunesPourAffichage`, before its columns. The common
+//   record's `Numero` and `EstCalcule` are the course list's `NumeroCours` and `FEstCalcule`.
+//
+// - **Edit mode** freezes the order by writing each line's rank into its row (`FRangFige`) and
+//   comparing those first; lines made meanwhile come last; leaving it sorts again. A list may ask
+//   instead (`EditerParListeFigee`, the group list) for a frozen copy of the shown rows with the
+//   sort index off: ranks are then entries of that copy, rows made meanwhile wait for the end of the
+//   mode, a destroyed row drops out, and `Initialiser` freezes the new rows again.
+//
+// - **New columns**: rows already complete get the columns newly shown; a list may ask that every
+//   row gets them (`CalculerNouvellesColonnesPartout`, the parents and group lists).
+//
+// - **Rubric helpers** shared by the lists grouped by rubric: the order of two rubrics with rubric 0
+//   last (`CompareRubriqueZeroEnDernier`, over the rows' `CleRubrique`), the selection by a family
+//   selection with its fallback on business numbers (`SelectionnerSelonFamille`), the folded rubrics
+//   of the selection (`RubriquesPlieesDeLaSelection`) and the family selection filled from the
+//   selected rows (`RenseignerSelectionFamilleDesLignes`); the selection type is a template
+//   parameter, so the data floor does not include the families' library.
+//
+// - **Build cost**: header-only templates; the headers include `data/xi/XiType.h`,
+//   `platform/rtl/Locale.h` and the standard library only, nothing of Qt Gui or Widgets.
+//
+// The grouped lists:
+// - **One heading shape for the grouped lists.** `TAffichageListeRubriques<T, C>`
+//   (`data/lignes/AffichageListeRubriques.h`) is a `TAffichageLignes<T, C>` that files each element
+//   under one heading row per sub-family it belongs to (the heading of rubric 0, "Sans rubrique",
+//   last; two sub-families of one title kept apart by their numbers), keeps the headings' child
+//   counts, removes a heading with its last element (and from the user's unfolded set), rewrites a
+//   renamed heading (its rows computed again), unfolds a folded heading 0 when an update files an
+//   element there, restores the selection under the heading each row was selected under, and keeps a
+//   typed search within the heading of the selection. It adds the index over every row in display
+//   order (`IndexTriSansDeploiement`) and the one by level, rubric and element
+//   (`IndexNiveauRubriqueEtElement`); the rows carry their heading's title key (`CleRubrique`), so a
+//   comparison never reads a third row. The module list is meant to use it too. The selection by a
+//   family selection is a template on the selection's type (the data floor does not include
+//   `business/familles`).
 
 #include "data/lignes/CleTriTexte.h"
 #include "data/lignes/ReconstructionDifferee.h"

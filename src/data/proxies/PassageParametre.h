@@ -18,6 +18,57 @@
 // array or a value of at most 4 bytes on the wire, otherwise 5; a non-const reference 7, or 6 when
 // declared out-only. Wire sizes keep the 32-bit figures the descriptions carry (TaillePile): a
 // pointer, a text, an interface and a dynamic array take 4 bytes, an open array 8.
+//
+// The data services of the timetable base:
+// `data/proxies` sits after `data/reseau` and below `data/services`, since every data service
+// registers through it. It holds the serialisers of article-number parameters
+// (`SerialisateurNumeroArticle.h`: a number travels as its article's ident and is read back as the
+// number of that ident in the reader's copy; a number-and-genre parameter travels as its genre byte
+// then its number, converted by that genre's table, raw when the genre has none; on the wire a
+// serialiser is its tables' stored names, found again among the objects the reader's serialisation
+// context knows), `TDictionnaireFlux`, and the automatic proxy.
+//
+// **The automatic proxy** (`data/proxies`). C++ keeps no run-time description of an interface, so
+// each interface's operations are declared once, in slot order, as a `TOperationsService`
+// (`OperationsDeclarees.h`): a name, a member-function pointer and the parameters' names (an
+// out-only reference marked `Sortant`, since C++ does not tell out from in-out). The template
+// adapter made from the member-function pointer describes the operation (`Decrire`: "Result" first,
+// modes 1/3/5/6/7, the 32-bit `TaillePile` and `ResultatDansEax` that the wire carries), serves a
+// request (`PreparerCadre`, then `Executer` on the implementation) and relays a call (`Relayer`).
+// How each C++ parameter type lives in a call's frame is `PassageParametre.h`: a frame is fixed
+// slots of 32 bytes (slot 0 the result), each holding the value in its serialiser's form or the
+// address of the holder's value; plain values are their bytes, records that describe themselves go
+// field by field through the stored-article serialiser, `QString`, `IPtr<I>`, `std::vector` as an
+// open array (const&) or a dynamic array (by reference). The frame layout is each process's own;
+// only the numbers of a description (modes, stack sizes, result register) travel on the wire and
+// are fixed. `TProxyGeneriqueServiceInvocable::InvoquerLocalement` and `InvoquerADistance` go
+// through the binary formatter (UTF-8) and empty their holders by a guard, so a failure on either
+// side leaves nothing behind. The calling side's implementation of an interface is a small class
+// per interface whose every method is one `Relayer` (no executable stubs); the operation list names
+// it (`DefinirConcentrateur`), the proxy owns it as a part (its references are the proxy's) and
+// answers the interface's GUID with it. A proxy read from the wire has its descriptions and binds
+// its genre parameters, but serves only once given its operation list (`AttacherOperations`). The
+// bindings live in `services/liaisons`, above the service libraries: the operation lists of
+// `IServiceCours` (56), `IServiceModeleCours`, `IServicePonderation`, `IServiceTypologieCours`,
+// `IServiceAbsenceEleve`, `IServiceAppel`, `IServiceCalendrier` and `IServiceJourFerie`, their
+// relaying classes and the tables each parameter is bound to. The services keep registering local
+// proxies; `LierServicesDonnees(liste, base)` replaces each such registration by the bound
+// automatic proxy over the same implementation and visibility, and the base's list of local
+// services calls it once the services exist. In-process callers still receive the implementing
+// object; no part of this edition marshals a call. The four change lists of the users base are
+// those of `users/services/ChangementsBaseUtilisateurs.h`.
+//
+// **Unavailabilities and wishes** are kept by one interval algebra in `TServiceDonnee`
+// (`ServiceDonneeIntervalles.cpp`, one template over the resources' and the courses' tables): for
+// one owner and one kind no two records overlap and two touching records have different weeks. An
+// add handles the first record it meets and hands the rest to a recursive add, each in its own
+// nested transaction; a removal re-creates the parts it cuts off. **Decisions:** a record that
+// holds none of the weeks removed keeps its places whole (cutting it would only split equal
+// neighbours); a range without weeks is not stored; a removal that took away what was asked reports
+// `RMI_OK` (`RMI_Partielle` where a room group keeps weeks its rooms need) and is counted in the
+// array forms. The changes by rectangles, the rooms of a room group and the locked weeks are in
+// `ServiceDonneeDisponibilites.cpp`; whether a resource is protected against the connected user is
+// a test handed in (`DefinirTestProtection`), by default the protection records.
 
 #include "core/objet/IPtr.h"
 #include "core/objet/ObjetInterfacable.h"

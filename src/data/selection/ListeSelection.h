@@ -12,6 +12,29 @@
 // The list is the multi-column list of the list screens (controls/listes); a screen or a test may
 // install another factory (DefinirFabriqueListeSelection). A list is a child widget of its parent
 // and belongs to whoever holds it: freed first, it leaves its parent.
+//
+// Selection pop-up:
+// `TSrvFicheSelection` (`data/selection`) is a `Qt::Tool` window, stay-on-top, with its own
+// `QEventLoop`: `Afficher` returns the modal result once one is set, when the window loses the
+// focus (cancel), or when the application ends (the application object told to end, or Qt ending
+// every loop: cancel). It is sized within `QScreen::availableGeometry()` of the screen that holds
+// the clicked place: at most two thirds of its height, at least 200 pixels, with the caption and
+// frame heights of the style. A validation callback that refuses the choice keeps the window open.
+// Its list is reached through `IListeSelection`; the list controls install their multi-column list
+// with `DefinirFabriqueListeSelection`.
+//
+// What the dialog's rows ask of the connected user and of the teaching teams (the
+// `TCrochetsSourceSelection` hooks of `TSourceSelectionBase`: subjects visible under the data
+// filter and extracted, resources hidden by the user's visibility, a public's teaching team) is
+// answered on the program's side by `RemplirCrochetsSelectionProgramme`
+// (`app/mondes/fiche/CrochetsSelectionProgramme`), which looks up the open base, the user's
+// settings and the visibility at each question (the subjects' visibility is the table of the
+// "VisibiliteMatieres" section of the open base's settings). Start-up (`TChoixRubriquesDemarrage`)
+// fills both sources the program makes, the dialog's own (handed to it by `DefinirSource`) and the
+// course sheet's columns (`TFicheEditeeCours::CrochetsSource`), so that a filter answers the same
+// whichever road opened the dialog. Without a base every subject passes and no team is known.
+// Widget tests run on the offscreen screen of `cmake/ecran_essai.json` (1280x1024 at 96 dpi), which
+// `orv_library(... GUI)` gives their tests.
 
 #include "platform/rtl/Possede.h"
 

@@ -24,6 +24,18 @@
 // while the base is open for temporary consultation, bit 8 while it is in exclusive mode.
 //
 // Threads: services run on the user-interface thread; a service object takes no lock.
+//
+// Services and their client side:
+// A service is an object of a class derived from `TServicesBaseTransactionnel` (`data/services`),
+// created over the base's service list: its `DefinirProxies` registers one proxy per interface it
+// implements as soon as the constructor returns, and the list's proxies keep it alive. A
+// registration that fails takes its proxies out again, so that no proxy points to a service that
+// never finished its construction. `CommitOuRollbackSelonResultat` rolls back a result that is an
+// error (`GetEstUneErreur`) and commits anything else: a `TErreurAnnulation` is an error and rolls
+// back; a result that only reports a cancellation commits.
+//
+// Connection passwords (`TCustomCodage::GetRandomString`) are drawn from
+// `QRandomGenerator::system()`, never from a generator another part of the process can seed.
 
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "core/objet/ObjetInterfacable.h"

@@ -12,6 +12,23 @@
 //           return nomVide(n) ? GenerationErreurStandard("Nom vide", n) : IPtr<IErreur>();
 //       }
 //   };
+//
+// Verification of a base:
+// A base verifier (`TVerificateurBase`, `data/verification`) runs one table verifier per checked
+// table: references first, then the rules of the trade; a problem switches its background checking
+// off, a check asked by the user runs anyway. `TSingletonVerifiables` runs the registered verifiers
+// of the calling thread in the application's idle slot and broadcasts their errors on
+// `TErreurVerificationEvent`.
+//
+// Giving way to the user: Qt has no public query of pending input, so an event filter installed on
+// the application with the service raises a flag on key, mouse and wheel events
+// (`EntreeUtilisateur.h`). A background piece (neither correcting nor asked by the user) reads and
+// clears it after each table and, within a table's rules, every 150 article numbers, and stops
+// there. **Decision:** the next background piece resumes at the table and article where the last
+// one gave way (with the articles already found in error), instead of starting again from the first
+// table, so that a large base is checked piece by piece while the user works; a pass that reached
+// its end, or found a problem, starts again from the beginning. A table's rules that apply to the
+// whole table wait for the piece that ends that table's walk.
 
 #include "core/objet/IPtr.h"
 #include "core/objet/ObjetInterfacable.h"

@@ -20,6 +20,80 @@
 // bases) and takes no lock. Even its const reads are not to be shared between threads: the
 // field catalogue is built at its first request, and the sets of holes and index keys remember
 // the last block they reached.
+//
+// In-memory tables:
+// Every entity lives in an in-memory table of fixed-layout records (articles), numbered from 1 with
+// freed numbers reused smallest first (`data/xi/Xi.h`). Code uses the typed layer
+// (`data/xi/XiType.h`, `data/xi/XiClientServeurType.h`):
+//
+// | type | what | |---|---| | `TXiT<T>` | a private table over record type T, no cursor (C++ cannot
+// give the untyped `TXi` and a class template one name) | | `TXiC<T>` | a private table with a
+// cursor, `_Courant()` | | `TXiClientServeur<T>` | the table of a persistent entity: idents,
+// references, checked operations `CreerCS`/`ModifierCS`/`DetruireCS` | | `TIndexComparaison<T>` | a
+// comparison index: `CreerIndex(unique, {"Nom", "!Date", "Adresse.Ville"})` | | `TypeIter<T>` | a
+// walk over an index: `for (auto it = index->FromStart(); it.Avancer();)` |
+//
+// A record type describes its fields with a static `TypeInfo()` (`ORV_RECORD`,
+// `DescripteurType.h`); indexes by field names and references go through that description. A table
+// of a persistent entity costs one class with one macro line, plus its indexes and references, and
+// three lines in its source (the client-server instances and the class's meta-class, compiled there
+// once: see "Build cost"):
+//
+//   extern template class TOperationsTypeesXi<TypeMatiere, TXiClientServeur_>;     // the header
+//   extern template class TXiClientServeur<TypeMatiere>;
+//   class TXiMatiere_Base : public TXiClientServeur<TypeMatiere>
+//   {
+//   public:
+//       ORV_TABLE_XI(TXiMatiere_Base, TXiClientServeur<TypeMatiere>)
+//       TIndexComparaison<TypeMatiere>* IndexParLibelle = CreerIndex(true, {"Libelle"});
+//       void InitialiserReferencement() override { DeclarerReference("NumeroFamille", familles, true); }
+//   };
+//
+//   template class TOperationsTypeesXi<TypeMatiere, TXiClientServeur_>;            // the source
+//   template class TXiClientServeur<TypeMatiere>;
+//   ORV_TABLE_XI_DEFINIE(TXiMatiere_Base, TXiClientServeur<TypeMatiere>)
+//
+// Decisions:
+//
+// - **Ownership.** A table owns its hooks (indexes, article collections): `CreerIndex` answers a
+//   pointer the table keeps valid for its life. A base owns its tables, parameter blocks and
+//   queries; tables are freed last registered first, so a table goes before those it points to.
+//   Persistence links, base transactions and instantiators are counted (`IPtr`).
+//
+// - **Construction in two steps.** Virtual calls do not reach derived classes from a C++
+//   constructor: typed tables install their cursor and ident index at the end of their own
+//   constructor, and a base is made with `TBaseXi::CreerBase<B>(rang)`, which runs the factories
+//   (parameter blocks, tables, genre association, references, queries) once the object exists.
+//
+// - **Hooks are fixed while a level is open.** Adding or removing a hook while one of the table's
+//   transaction levels is open raises `EInvalidOperation` (the level keeps one backup per hook, by
+//   position); with begins only pending it is allowed.
+//
+// - **An index created on a table that already holds articles** takes them all (placed at the next
+//   read).
+//
+// - **Transaction levels** are identified by their depth in the table (tags 2 x depth + 1 and + 2);
+//   ending a level rewrites every tag it gave. The ident counter is restored by a rollback as it was
+//   when the level opened (an ident taken just before is not given back).
+//
+// - **Sorted lists** of indexes and the hole set store their values in runs of 4 KB
+//   (`SequenceParBlocs.h`: 1,024 numbers, 256 index entries), with the runs' sizes summed in a
+//   Fenwick tree and their last values side by side: inserting or deleting anywhere moves at most
+//   one run and updates log2(runs) sums, and a search bisects the runs' last values, then one run.
+//   The article list stays one array (lookup by number is one access).
+//
+// - **Abbreviated keys** (`CleIndexXi.h`): each entry of a comparison index is 16 bytes, the
+//   article's number, its mode and the first 11 bytes of its key in a byte-comparable form (a text
+//   field's French collation key from ICU, `CleCollationFr`; integers big-endian with the sign
+//   flipped; "!" fields inverted). Searches and insertions compare those bytes and read an article's
+//   content only when they do not decide (a longer shared start, a real or date field, a comparison
+//   routine of the index's own). The bytes are part of the entry, so the list's undo journal
+//   restores them with the numbers: after a rollback every entry holds the key of the content its
+//   article got back, and `xi.verifindexes` checks that too.
+//
+// - **Cursors**: each cursor answers the result of its own last move or of its table's last change
+//   (`Resultat()`), so that walks of two tables or two threads never read each other's;
+//   `AccederAuDernier` and `Reculer` use the index's own count, never the table's.
 
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "data/stockagexi/CollectionTransactionnelle.h"

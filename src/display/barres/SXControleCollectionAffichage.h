@@ -2,6 +2,41 @@
 // The work-group bar: one painted tab per visible object of a collection, names or short names
 // by the room available, the window asked before any change and told after it. The tab-and-
 // display bar derives from it.
+//
+// Bars, engines and frames:
+// - The bars' tabs are child widgets whose mask is their drawn outline (`TGraphicTab::Forme`, a
+//   `QPainterPath`): a press, a hover or a tolerated strip is tested against that path, never
+//   against window regions. Tabs and display buttons rebuilt while one of them may be inside its own
+//   handler are hidden and freed with `deleteLater`; a closed tab menu frees itself the same way.
+//
+// - One hover timer serves every bar (`TUTabTimer::Programme()`, or one handed to a bar with
+//   `SetMinuterie`); it reads the cursor through `PositionCurseur`, closes the innermost open menu
+//   with `QMenu::close()`, and tests reset it with `Reinitialiser`. While display buttons unfold a
+//   process-wide flag refuses every activation of every bar; it is always cleared when the laying
+//   out ends, even for a tab without a current display.
+//
+// - The current tab of the tab-and-display bar is as wide as its text and its display buttons as
+//   they are laid out (`LargeurOngletAvecBoutons`): per visible display the gap and one cell of its
+//   picture strip, then the pocket drawn under the down button and the rounded corner; the measures
+//   are `TMesuresBoutonsAffichage`. A fixed 18 + 10 pixels a button let 24-pixel buttons 34 pixels
+//   apart cover the next tab's name.
+//
+// - The engines' interfaces live in `data/utilisateurs/ServicesClient.h` (the application registers
+//   the engines through `IFabriqueMoteursAffichage`); they name display types by forward declaration
+//   only. `display/moteur/FabriqueMoteursAffichage.h` is the factory; the program registers it with
+//   `EnregistrerFabriqueMoteursAffichage`, handing in the settings and preferences trees and the
+//   events manager. The menu of displays is a `QMenu`: the entry that starts a new column carries
+//   the property `TMoteurAffichageMenu::ProprieteCesure`.
+//
+// - `MettreAJour` of every engine looks at its own composition's display and switches its own bars,
+//   so the settings and preferences engines never move the main window's display.
+//
+// - Display frames count their own references (`TImplFrameAffichage`, made by `Construire`, which
+//   completes construction); the last release frees the frame at the next pass of the event loop,
+//   and the client panel still owns it otherwise. `Retirer` gives the frame back to its owner rather
+//   than leaving it without parent, so that freeing the panel frees it. A list frame leaving its
+//   display also clears its own kind's entry of `InfosListes` when it still holds it, so the table
+//   never keeps a frame the panel frees.
 
 #include "display/barres/GraphicTab.h"
 

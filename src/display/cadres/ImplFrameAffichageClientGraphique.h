@@ -2,6 +2,12 @@
 // The base of the frames of the main window's displays: the composition asks the room the frame
 // needs (a fixed frame makes its display fixed, without separator), lays it out in the room it
 // gets and refreshes it; the frame reaches the current display through the main engine.
+//
+// Bars, engines and frames:
+// - A screen made over the world of the open base registers through `EnregistrerEcranMonde`
+//   (`display/cadres/EnregistrementEcranMonde.h`): with no world (no base open) the display gets the
+//   registry's labelled placeholder (`TRegistreClassesCadres::CreerProvisoire`), never an empty
+//   area.
 
 #include "display/arbre/InterfacesAffichage.h"
 #include "display/cadres/ImplFrameAffichage.h"

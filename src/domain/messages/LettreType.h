@@ -7,6 +7,32 @@
 //
 // The fields whose names begin with "_" keep enumeration values as 32-bit integers
 // (EnumerationsMessages.h); their names are the stored ones.
+//
+// Timetable tables:
+// `src/timetable/tables` holds the tables the timetable base adds over the domain libraries: travel
+// times between sites (`TXiTrajetSite`, with the reading of a stored duration as places, days or
+// weeks in `DureeTrajetSite.h`, which the sites object calls), parent-child course links, student
+// stays, subject incompatibilities, teacher diplomas, resource-to-resource relations, the resources
+// and groups of teaching programmes (`TXiRelationProgrammeRessource`, whose `IndexParIdent()` is
+// its index on the group number `IdentRPR`, the ident index staying reachable through
+// `TXiClientServeur<...>::IndexParIdent()`), the documents of programme contents, the subjects of
+// resources (with a personal subject) and the partition of each part of a class. Each takes the
+// tables it refers to in its constructor and declares its references in `InitialiserReferencement`;
+// the tests build them over the domain test fixtures (`CoursEssai.h`, `RessourcesEssai.h`,
+// `ElevesEssai.h`, `CursusEssai.h`; `ResponsablesEssai.h` and `DemandesReservationEssai.h` here add
+// the parents and the booking requests). The sent SMS (`TXiSMSEnvoyeOV`) and the SMS templates of
+// the base (`TXiSMSTypeOV`) live with the other message tables in `domain/messages`. A student's
+// last exit date from a class is 0 while one of its stays there has no end.
+//
+// Sub-families (`TXiSousFamille`) keep in memory only the apprenticeship sub-families that the
+// initial-articles manager registers (`AjouterSousFamilleCFA`): while the base's apprenticeship
+// mode is on, those still in the apprenticeship family are neither deletable nor modifiable;
+// `Vider` forgets them. Family memberships (`TXiRelationFamille`), like the other tables whose
+// element depends on a kind, check the element against the table the base associates with the value
+// of `TypeGenreFamilles`, so a test declares that association before `InitialiserReferencement`.
+// The parents (`TXiResponsable`, `TXiSituation`, `TXiRelationEleveResponsable`) and the rooms and
+// sub-families named by booking requests (`TXiRelationDemandeReservationSalleInitiale` with its
+// `TypeEtatRessourceDemande`, `TXiRelationDemandeReservationSousFamille`) complete the folder.
 
 #include "data/xi/XiClientServeurType.h"
 #include "domain/messages/EnumerationsMessages.h"

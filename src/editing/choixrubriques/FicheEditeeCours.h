@@ -12,6 +12,10 @@
 //
 // The sheets are looked up at each call: a base load rebuilds them. Threads: the user-interface
 // thread only.
+//
+// `editing/choixrubriques`, listed after `editing/semaines`, answers `IFicheEditeeChoix` and the
+// rows' `IEntreeFicheSelection` over the open base's course sheets (the creation or extraction
+// form's while they use theirs, the shared one otherwise); the start-up installs both.
 
 #include "platform/rtl/Possede.h"
 #include "rules/fiche/ChoixRubriqueFiche.h"

@@ -17,6 +17,17 @@
 //   ConfirmerRemplacementRessourceFicheCours(ctx, {salle}, 0, false, true, code, true);
 //
 // Threads: the user-interface thread only.
+//
+// `editing/commandes`, listed after `editing/semaines`, holds the edit commands of the course
+// sheet: the rooms or other resources added, replaced or removed on every course of the sheet
+// (parents as their children) in one array call of the course service, the room requests asked or
+// answered from the sheet, the clicks on the sheet's lines (`EditerRubriqueFicheCours`) and the
+// grouping named from the sheet's course. What they ask outside the base comes in one record beside
+// the course operations' context (`TContexteCommandesFiche`: the connected user's rights and
+// protections, the selection dialog as the commands open and read it, the waiting box, hidden on
+// every path by a scope guard, and the state the commands share with the sheet window, its two
+// selections included); the group-name dialog (`SaisirNomGroupe`, `screens/cours/amenagement`)
+// answers the grouping commands' `IEcransRegroupementFiche` in the program.
 
 #include "domain/enums/Enumerations.h"
 #include "rules/fiche/OuvertureSelectionFiche.h"

@@ -12,6 +12,11 @@
 // The permission tests and the group check read the open base (BaseOVCourante), which is the
 // service's own in this in-process edition; the free weeks read the service's base.
 // Threads: the user-interface thread, inside the service's operations.
+//
+// `editing/editioncours`, listed after it, is the course editing the course service answers through
+// while a base is open (`CreerEditionCoursProgramme`, over the permission tests, the free weeks of
+// `TSemainesRessourceCours` and the group check of `TGroupesDuCours`); start-up hands it to the
+// open base's course service and puts the service's defaults back when the base closes.
 
 #include "core/objet/IPtr.h"
 

@@ -9,6 +9,16 @@
 // TChoixEtatsCours is the choice behind the form (its table of lines, the working set and the
 // three answers the form asks for); ChoisirEtatsCours makes the form and runs it.
 // Threads: the user-interface thread only.
+//
+// Course states:
+// `PresentationEtatsCours.h` gives each of the five course states its text key, picture and sort
+// rank from one table (placed, to place, in failure, not placeable, imposed); the pictures come
+// from the picture cache ("EtatEnEchec" is drawn by `scripts/images-controles` with the others), a
+// value outside the five draws nothing. `ChoixEtatsCours.h` is the check-mark form that chooses a
+// set of states: `TChoixEtatsCours` keeps the form's table and the working set (an empty set starts
+// as placed only; the last ticked line cannot be unticked; the caller's set changes only on
+// validation), `ChoisirEtatsCours` runs the form. The library sits on the editing floor so that
+// prints and screens both reach it; only its form source includes Qt Widgets.
 
 #include "platform/rtl/Possede.h"
 #include "timetable/requetes/RequetesCours.h"

@@ -16,6 +16,20 @@
 // place is tested by array reads; the eligibility of a place (solver's answer, public holidays)
 // is computed once per search.
 // Threads: the user-interface thread only.
+//
+// `editing/libres`, after it, is the free-room search behind the free-room screen
+// (`TRechercheSallesLibres`, one object the screen owns rather than process-wide state): the
+// sheet's course evaluated in a simulation of the open base rolled back on every path, one
+// occupation array per room and tested week set, the eligibility of each place computed once per
+// search, and the rooms met and the rooms free per place kept in two tables of `data/xi`, whose
+// place rows name their room row by rank once the search is over (ranks move while rows are added).
+// Placing at the place found (`DeplacerCoursALaPlaceChoisie`) runs the unplacing, the change of
+// weeks, the rooms and the placement in one transaction of the open base, rolled back when the
+// placement is refused, so the course keeps its place and weeks. What the screen, the user's
+// settings and the booking requests give comes through `IMondeSallesLibres`, each room row's week
+// editor through `IEditeurSemainesSalle`, which `TEditeurSemainesSalleSkinne` answers over the
+// skinned week-set editor of `controls/domaine` (kept behind a pimpl, and never freed twice when
+// the screen's list goes first).
 
 #include "editing/libres/TablesSallesLibres.h"
 #include "platform/rtl/Possede.h"

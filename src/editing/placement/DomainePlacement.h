@@ -14,6 +14,16 @@
 //
 // Reads the course and its brothers by number; moves no table's current article.
 // Threads: the user-interface thread only.
+//
+// `editing/placement`, listed after the course sheet, says where a dropped course would go
+// (`TDomainePlacement`), reading the sheet's evaluation cache and diagnostics through
+// `ISourceDomainePlacement` so that tests hand in a table of weeks, and which precisions a course
+// block shows (`TPrecisionsDuCours`). It also answers which courses can trade places on a grid
+// (`TPermutationGrille`): every trial runs in simulation transactions of the open base rolled back
+// on every path, under the compacting lock, and one evaluation of the initial course screens all
+// the candidates; and it makes the local courses the course grids draw, which live in memory only
+// under negative idents, and keeps the course list's column catalogue in step with the list shown
+// (through `ICatalogueColonnesCours` and `IListeColonnesCours`, which the screens answer).
 
 #include "editing/placement/InfosDeRecherche.h"
 #include "values/temps/Domaine.h"

@@ -14,6 +14,14 @@
 // Every question is asked before any course is changed: a No to any of them leaves every course
 // as it was, and the summary counts what the service applied.
 // Holds one edit at a time. Threads: the user-interface thread only.
+//
+// `editing/semaines`, listed after the course operations, turns the edits of the week-set widget
+// into changes of the sheet's courses (`TEditionSemainesCours`, the end-of-edit entry
+// `IEditionSemainesCours` of the course operations, with the display weeks and their event); it
+// asks every question before the first change is sent, so a No leaves every course as it was, and
+// reads the widget through `IMondeSemainesCours` (`TLignesObjetDomaine` answers the rows over the
+// main window's panel). Its `TSemainesRessourceCours` gives the weeks of a resource in courses,
+// free or taken, for the sheet editing and the course service.
 
 #include "business/services/ServiceCours.h"
 #include "core/objet/MulticastEvent.h"

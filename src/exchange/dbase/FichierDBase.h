@@ -20,6 +20,17 @@
 // Every count a file read back gives is checked against the file's size before it is used: a
 // file that is not such a table is refused with the reason (EDBError), never read past its end.
 // Threads: one caller at a time, on the user-interface thread.
+//
+// `exchange/dbase` writes and reads dBase III tables byte for byte (docs/formats.md): the file
+// model `TFichierDBase` (header, descriptors, one record buffer; texts through code page 850 by the
+// program's named encoding, Qt's converter), its field classes behind the write interfaces
+// `IChampExportChaine` … `IChampExportMemo`, the dBase target of the export runs
+// (`TCibleExportDBase`, which keeps names unique and widths within the format, and reports a number
+// that does not fit as its line's error, code 22), the builder of a named file in memory
+// (`IExportDBase`) and the flows of an export that produces several files with their collection
+// (`ICollectionFluxImportExport`, names unique without regard to case). Every count a file read
+// back gives is checked against its size (`fuzz/FichierDBase_fuzz.cpp`); the tests have every file
+// they write read back by Debian's python3-dbfread.
 
 #include "core/objet/ObjetInterfacable.h"
 #include "exchange/dbase/EncodageDBase.h"

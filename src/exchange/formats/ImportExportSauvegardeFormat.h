@@ -21,6 +21,9 @@
 //   format.LireLesParametresDExport(chemin, &base, false, &cible);   // after the table was made active
 //   ...
 //   format.EcrireLesParametresDExport(chemin, &base, &cible);
+//
+// `exchange/formats` saves and loads a format as one property tree under the root "EXPORT" or
+// "IMPORT" (docs/formats.md), its failures shown in the message box.
 
 #include "core/objet/Interface.h"
 #include "platform/rtl/Possede.h"

@@ -14,6 +14,15 @@
 // turns the automatic export off.
 //
 // Threads: the user-interface thread, inside the save or the closing of the base.
+//
+// `exchange/lumerel` is the export of the timetable to Lumerel: handed the base and a parameter
+// record (period, weeks, what becomes of the groups, the version, the waiting box, the question to
+// the user), it prepares the courses inside a simulation transaction with compacting locked (one
+// course a week through the course service's split, a group of exactly the classes and parts of a
+// course, found through an index of the groups by their components or made), builds the 25 files,
+// rolls everything back on every path and answers a status that whoever asked tells once; the files
+// go into a hidden temporary folder of the target and are moved into place only once all are
+// written.
 
 #include "core/objet/IPtr.h"
 #include "core/objet/TypeVersion.h"

@@ -14,6 +14,11 @@
 // The kind gives its sentences once (InitialiserTexteRapport) and counts with
 // AjouterCreationEntite and AjouterModificationEntite; a kind that overrides InitialiserImport
 // calls this one first.
+//
+// Above the engine stand three libraries. `exchange/rapport` is the base of every import kind's
+// report (entities created and modified, the other entities created along the way, ignored and
+// failed lines), of the directory and data-source sources whose columns are chosen among outside
+// fields, and the error statuses (`TErreurStatut`, an error result with flags).
 
 #include "exchange/moteur/Import.h"
 #include "exchange/rapport/EntitePourRapport.h"

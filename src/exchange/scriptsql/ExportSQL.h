@@ -20,6 +20,43 @@
 // find the structures their foreign keys name.
 //
 // Threads: the thread that owns the base, while nothing changes it.
+//
+// `exchange/scriptsql` writes the SQL script that rebuilds the whole base elsewhere (generic SQL,
+// MySQL, Oracle; layout in docs/formats.md, "SQL script of a base"): each stored table and
+// parameter block describes itself (`IGestionStructure`, `IGestionStructureParam` of `data/sql`)
+// into a `TStructureTableSQL`, which makes its statements; `TExportSQL` walks the tables in the
+// base's order, gathers the lines in batches of 101 and hands each batch to its output, the file
+// being a `TFichierEntier` of mode 0600 put in place once whole, so a failure half-way leaves the
+// earlier script. `ExecuterExportAutoSQL` runs it at a save or a closing as the open base's tasks
+// block says, behind a waiting box the caller makes, and tells the event journal ("Export
+// automatique SQL"); `TFicheExportAutoSQL` is its settings dialog (the one widget library of the
+// floor), opened by `app/mondes/echanges` for the menu command. Its tests load the generic script
+// into SQLite and the MySQL one into a MariaDB server they start on the loopback
+// (`exchange/testing/ServeurMariaDBEssai.h`: about 0.15 s to accept connections, no system
+// service). The weeks of each course were a fifth of the time while each was formatted by
+// `QString::arg`; they are two digits each now.
+//
+// The kinds of data of the timetable (courses, teachers, students, rooms...) stand on
+// `exchange/ov/base` and `exchange/ov/recherche`. `TExportOV` and `TImportOV` are the engine's
+// export and import with report over a timetable base that the view making the kind hands in
+// (`SetXiBase`), never the process's open base: a kind is made by its meta-class, its fields
+// declared before any base is known, so fields read the base from their kind. An exporter knows
+// whether it runs unattended (every article) or for the user (his extraction) and answers which of
+// its fields show a list column's data; an importer loads the 38 rows of report sentences, one per
+// key of `ClesRapportOV.h` ("Salle", "ProfHomonyme", "RespIgnore"...), counts what a look-up
+// created as other data, and refuses a line with its own code (100 and above,
+// `CodesErreurImportOV.h`) and reason through the handler before the engine's 32. The options of
+// every format (`TOptionsFormatExportOV`, `TOptionsFormatImportOV`) read and write their keys at
+// the top of the target's settings; a key absent or an enumeration out of its range reads as the
+// key's default, and the export period is never saved. The look-ups (`exchange/ov/recherche`) find
+// what a line names by the base's sorted keys, or create it through its service over the base of
+// their context (`TContexteRechercheImport`: the base, the user's extraction that receives what is
+// created, the user's defaults), and answer the article, whether they created it, its report key,
+// and the reason of a service that refused (`TypeReponseRecherche`). A text is looked for as its
+// table keeps it (a civility's five characters), so that the line after the one that created it
+// finds it. The resource service refuses a second resource of the same genre, name, first name and
+// code in one partition, and a part without partition: such a homonym, or an option whose line
+// names a partition its promotion lacks, answers none with that reason.
 
 #include "data/sql/StructureTable.h"
 #include "platform/rtl/Statut.h"

@@ -18,6 +18,13 @@
 // Settings (the "GENERAL" section of an import format): "AVECENTETE" (Boolean, true), "LIGNESENTETE"
 // (integer, 1) and "SEPARATEUR" (integer, the character's code, 9: the tab) for text and clipboard
 // sources; "TOUTVOIR" (Boolean, false: 10 lines are previewed, true: all).
+//
+// `exchange/simulation` is the import preview: `TImportSimulation` runs the engine over plain text
+// fields, one per source column, hands each text to the real field without auto-correction (so that
+// every fault raises the error naming what the correction would be) and each line to the real
+// import's validation, with the real import flagged as simulating and nothing transferred;
+// `TViewImportSimulation` keeps the diagnostics of each cell and line and makes the text or
+// clipboard source, and `TCibleExportSimul` is the export preview's table in memory.
 
 #include "core/objet/Interface.h"
 #include "exchange/champs/ExceptionsImportStatut.h"

@@ -11,6 +11,9 @@
 //
 // While LibelleEnEchec is set, the subject of that label raises as its values are read, as a
 // table that fails half-way through the script does (the tests that set it clear it).
+//
+// `exchange/testing` holds a scripted source, a recording target and handler, plain text fields and
+// two small test kinds (`ImportEssai.h`, `ExportEssai.h`).
 
 #include "data/base/NetBaseTrans.h"
 #include "data/sql/StructureTable.h"

@@ -8,6 +8,17 @@
 //   TSourceImportTxt source(flux, u';', 1, options);
 //   source.InitialiserCorrespondance(correspondance);    // columns "1", "2"...
 //   import->LancerImport(source, *correspondance, handler);
+//
+// `exchange/texte` turns text into tuples and back: one reader of text streams (byte-order marks;
+// unmarked valid UTF-8 read as UTF-8), separated text whose quoted values may span lines, fixed
+// columns, XML with valid names, and the clipboard through Qt Gui's (the only reason the floor
+// links Qt Gui). Export files are written whole through `TFichierSortieExport`, the one place that
+// opens and commits them. `selftest/` is the floor of the program's own tests and diagnostic tools,
+// above the program: it drives the program's services and files and opens windows of its own, and
+// nothing below it includes it. The program reaches it through one interface that
+// `app/gestionmenus` declares (`IOutilsTestsProgramme`), answered by `selftest/programme` and
+// registered by `apps/orvanel/main.cpp` among the start-up's extensions; without it the developer
+// commands it answers say that they are not available.
 
 #include "exchange/moteur/SourceImport.h"
 #include "exchange/texte/TextStreamReader.h"

@@ -7,6 +7,11 @@
 //
 // The export choice always follows the display order: a field added to it goes after the chosen
 // fields displayed before it.
+//
+// `exchange/vues` binds the engine to the dialogs and to saved settings (property trees): a
+// product's tables, the active table's available fields (display names, categories from the
+// declared composites, widths) and its export choice, always in the display order, the export
+// target's settings, and the sections of a format's tree.
 
 #include "core/objet/Interface.h"
 #include "exchange/vues/TypesViewImportExport.h"

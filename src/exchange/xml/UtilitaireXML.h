@@ -12,6 +12,12 @@
 //
 // Loading goes through ChargerDocumentXML (core/proprietes/DocumentXML.h), with its limits of
 // size and depth; validation through libxml2's XML Schema validator, which Qt lacks.
+//
+// Three more stand on those. `exchange/xml` is the XML document utility the saved formats load and
+// write through: free functions over `QDomDocument` that answer error statuses, loading through the
+// settings loader (`ChargerDocumentXML`, with its limits of size and depth and the parser's line,
+// reason and code traced), and validating against an XML schema with libxml2 (Qt has no schema
+// validator; libxml2 is included by the library's internal source alone, the network never used).
 
 #include "core/objet/IPtr.h"
 

@@ -18,6 +18,16 @@
 // (ReduireSiUneSeuleSection) writes that child in its place.
 //
 // Threads: an entity belongs to one thread at a time; writing changes nothing in it.
+//
+// `mail/mime` writes every message: `TObjetMime` turns a tree of MIME entities into seven-bit text
+// (parameters folded at "; ", words beyond ASCII as RFC 2047 encoded words in UTF-8, a quoted name
+// encoded whole, no encoded word beyond 75 characters, base64 in lines of 76); `TCourrierHtml` is
+// the HTML mail (the page with every character beyond ASCII as its HTML 4.01 entity,
+// `TEntitesHtml`; recipients by kind, hidden copies only in the envelope, each address once;
+// attached files typed by their extension), `TCourrierImagesHtml` the mail whose page shows images
+// by content identifier, and RFC 822 dates are written in a time zone handed in. Nothing a caller
+// gives becomes a header line or a command: header values lose CR and LF, an address holding them
+// or an angle bracket fails the mail with its name, and image captions and tool tips are escaped.
 
 #include "platform/rtl/Possede.h"
 

@@ -11,6 +11,14 @@
 //   run.ConstruireListeDestinataires(0, FA_Selection);   // each call starts from no recipient
 //
 // Threads: the user-interface thread.
+//
+// `mail/publipostage` is its model: a run (`TInfosPublipostage`, handed the base its recipients
+// read) owns its source entries, its recipients (`TDestinataireEnseignant`,
+// `TDestinataireEtudiant`, `TDestinataireResponsable`) and the contexts their messages are about; a
+// mobile number is valid with 10 characters, or 9 under "+212", and the base's calling code (kept
+// without its "+") is answered in its "+" form; the command that starts a run
+// (`TSXActionPublipostage`) opens the dialog a screen hands in through `IDialoguePublipostage`,
+// never one it fetches.
 
 #include "domain/messages/EnumerationsMessages.h"
 #include "mail/publipostage/ContextePublipostage.h"

@@ -17,6 +17,13 @@
 // leaves its field as it was.
 //
 // Threads: plain values; one thread at a time.
+//
+// `mail/reglages` holds the user's mail and Internet settings (`TypeParametresSmtp`,
+// `TypeParametresProxy`), read and written under the user's root of the settings store (key
+// "Software\Sarvex\Parametres SMTP", the older version's "Software\Sarvex\Internet" read when the
+// program has none of its own); the other mail programs of Windows offer nothing on Linux. The
+// password is kept through the program's cipher, which only hides it at a glance: the file is the
+// user's alone (mode 0600) and the password is never traced.
 
 #include "mail/reglages/TableEmailDestinataires.h"
 

@@ -8,6 +8,14 @@
 //   catalogue.Init(GIM_Parent, CM_Absence, MM_Lettre);
 //   catalogue.FillMenu(menu);                       // the editor's QMenu behind IMenuRubriques
 //   catalogue.InstancierBalises(lettre, destinataire);
+//
+// `mail/rubriques` holds the merge fields: a tag is a name between "«" and "»", its French text a
+// key of the language file ("RubriqueCourrierOV_…"); `TRubriquesMessageOV` builds the families of a
+// recipient kind, category and medium, fills an editor's menu through `IMenuRubriques` (a `QMenu`
+// behind it in the screens), and replaces the tags through the template's holder
+// (`IBaliseInstanciable`); the spell checker's ignore list (`TBaliseIgnore`) is built by the
+// catalogue and kept by the editor that asks for it, the identifiers-and-passwords family feeding
+// only that list.
 
 #include "domain/messages/EnumerationsMessages.h"
 #include "mail/rubriques/RubriqueItem.h"

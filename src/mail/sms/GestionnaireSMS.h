@@ -20,6 +20,16 @@
 // TLimitesSMS::DelaiReponse.
 //
 // Threads: the user-interface thread (or any thread with an event loop); one client, one caller.
+//
+// `mail/sms` is the client of the maker's SMS gateway (`TGestionnaireSMS`, protocols 2.0 and 3.0):
+// QtXml documents in ISO-8859-1 scrambled by a pair behind `IBrouilleurSMS` (the gateway's own
+// constants are not known: docs/formats.md) and posted through `QNetworkAccessManager`, through the
+// system's proxy or the program's own (the developer option `UtiliserWinInet`), each post waiting
+// for its answer with the user's input held. Protocol data never follow the regional settings, a
+// reply with more SMS than asked or than the table's 10,000 has the extra ones ignored and said,
+// and the identifiers' counter runs on for the process, so two jobs of one second never share one.
+// Its options are the `SMS` section of `TypeOptionsCommunProduits` (`display/parametres`), read on
+// every use.
 
 #include "mail/sms/TypesSMS.h"
 #include "platform/rtl/Exception.h"

@@ -24,6 +24,22 @@
 // (CR, LF, "<" or ">") fails the message before anything is sent.
 //
 // Threads: the user-interface thread (or any thread with an event loop), one send at a time.
+//
+// `mail/smtp` is the SMTP client (`TClientSmtp`) over a Qt socket: the greeting (a proxy's first,
+// then the server's when the first announces no ESMTP), EHLO or HELO, STARTTLS when offered and not
+// refused or TLS from the first byte, AUTH LOGIN, then any number of messages in one connection
+// (RSET between them), each failure naming its recipients. Every wait runs a `QEventLoop` with a
+// timer for the time-out, so a screen's handler may call `Interrompre` and the send stops with a
+// cancellation, told apart from an error; failures are `IErreur` results, told once by the screen
+// that asked, and no dialog opens here (the internal sender's confirmation is a callback). A reply
+// is read to its last "ddd " line, so a reply in two reads or two replies in one never shift the
+// dialogue; the message's line ends become CR LF before its lines are dot-stuffed. With
+// authentication and "encrypted on the server's offer", a server that offers no STARTTLS is
+// refused: only the explicit "not encrypted" sends the password in clear, and the trace writes the
+// AUTH LOGIN lines as "****". Its tests play scripted dialogues on a loopback server of a test
+// thread (`test::TServeurSmtpEssai`, as `test::TServeurSoapEssai` serves HTTP) and deliver to the
+// real aiosmtpd (Debian's python3-aiosmtpd) started by the test on a loopback port with
+// certificates made by openssl, reading the delivered message back with Python's own mail reader.
 
 #include "core/objet/IPtr.h"
 #include "mail/reglages/ParametresSmtp.h"

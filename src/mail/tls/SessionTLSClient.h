@@ -24,6 +24,18 @@
 // (0x<code> - <text>)" or the certificate message; the caller then calls Abandonner.
 //
 // Threads: a session belongs to one thread at a time.
+//
+// `mail/tls` is the client side of a TLS connection over OpenSSL (`TSessionTLSClient`): it does no
+// input or output; its exchange states tell the caller to send a token, to read from the peer or to
+// collect decrypted bytes, and OpenSSL works on two memory buffers (every whole record of a read
+// decrypted, a partial one kept for its end, a handshake end and a record in one read both
+// handled). OpenSSL is included by one internal source (`mail/tls/internal/MoteurOpenSSL.cpp`), as
+// libqpdf is in `printing/cibles`. The server is checked as a browser checks it, its chain against
+// the system's authorities (or a PEM file of the options) and its name against the host name; a
+// client certificate is an optional PEM or PKCS#12 file, and without one a server that demands it
+// fails with the authorities it accepts. The negotiated connection is described in the traces'
+// names (`DescriptionConnexionTLS`: TLS 1.3 and AES-GCM take the "unknown" forms with their
+// values).
 
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"

@@ -3,6 +3,33 @@
 // course or per whole-base run, over the run record its entry point hands in. Its passes live in the files named after
 // them (ControleCoherence*.cpp); the entry points are in VerificationCoherence.h.
 // Threads: the user-interface thread.
+//
+// `operations/coherence` checks courses and resources for consistency and repairs them through the
+// course and resource wrappers, each check over a run record of its own (`TParcoursCoherence`:
+// repair, continuation, the courses to collect and the waiting box in; the causes met and the first
+// refused repair out) that its caller makes, so that two runs share nothing;
+// `operations/verification`, listed after it, is the program's layer over the engine of
+// `data/verification`: the table verifiers declared as one table (`VerificateursTablesOV.cpp`), the
+// verifier start-up gives each base (`TVerificateurBaseOV`), and the test service (`TServiceTests`)
+// that runs both passes and writes the ".LOG" repair report. The checks of `operations/coherence`
+// share one walker (`TControleCoherence`, private to the library), its passes in files named after
+// them (fields and kinship, weeks of families, resource relations and superposition, resources, the
+// base-wide passes over availabilities, families, relations between resources, part links and the
+// half-board); a failed repair keeps its cause and is logged under "orv.coherence". The
+// superposition walk gathers the resources' occupations by place once per walk (all of them for the
+// whole base), so a whole-base run stays linear in the courses. The screens start a whole-base
+// verification through `VerifierBaseAvecPatience`, handing in what they keep of the course sheet
+// and the students' check (`IEnvironnementVerificationBase`) and the waiting box it runs behind
+// (`TAvecPatience`; the menus hand the program's). `IServiceTests` is declared with the resource
+// rules, its genre (`TypeGenreVerification`) with the domain enumerations so that both libraries
+// see one definition; its verification takes the run's collaborators as a parameter record
+// (`TCollaborateursVerificationBase`: the waiting box) and answers a `TResultatVerificationBase`
+// (found, the courses repaired or concerned, the first refused repair). The service registers
+// itself behind an automatic proxy whose repaired courses travel as numbers of the courses table; a
+// call through the proxy carries no collaborators (a function of the caller does not cross a
+// process), so a remote run shows no waiting box, and the refusal comes back as its text
+// (`IServiceTests::VerifierBaseADistance` is the operation that travels). The service keeps the
+// causes of its last verification for the ".LOG" report.
 
 #include "business/relations/Compactage.h"
 #include "domain/enums/Enumerations.h"

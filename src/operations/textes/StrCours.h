@@ -14,6 +14,51 @@
 // painted after its course was deleted) gives empty texts, never an exception. Every cursor
 // moved is put back.
 // Threads: the user-interface thread only.
+//
+// The course texts (`operations/textes`, `TStrCours`) are made over the base and the user's
+// settings they are handed, on top of the routines of `business/textes`; a course number that no
+// longer exists reads empty, since a list row may be painted after its course was deleted. The sort
+// of the course list lives with the resource sorts in `rules/tri`: one key function per column, the
+// state of the sort (`TEtatTriCours`) kept by whoever shows the list, and what the sort asks of the
+// floors above (keeping the course sheet across a sort through the course operations, the refresh
+// of the current display's list) through `IMondeTriCours`, which start-up installs and tests fake;
+// the waiting box a long sort runs behind is the caller's too, handed in as a `TAvecPatience`
+// (`runtime/application/AvecPatience.h`; empty: no box), so the sorts open no dialog. The
+// extraction commands (`rules/extraction`) write their marks straight into the in-memory tables and
+// the user's sets, never through a service; what they need of the screens (the course sheet, the
+// waiting box, the display engine, the week editor) comes in through `IEcransExtraction` and
+// `IEditionSemainesAffichees`, handed in a `TContexteExtraction`. The same library holds the
+// working state of the room-group composition screen (`TCompositionGroupeSalles`): the group's
+// needs on two yearly grids, its 100 list rows on a `TTableauCardinaux`, the candidate rooms, the
+// user's course extraction kept in a family member while the group's courses are shown, and the new
+// composition sent through the room-service wrappers; the screen owns it while shown and forwards
+// `RestaurerExtractionGeneration` to it. The date dialog of the extractions of a day
+// (`screens/selection`, `TFicheSaisieDate`) keeps Qt Widgets in its sources and internal header;
+// its public header only declares `SaisirJourExtraction`, and `ExtraireDuJour` runs the day's
+// extraction once a date is validated. The placement-property and course-state dialogs
+// (`screens/cours/creation`) keep Qt Widgets in their sources and internal headers: the public
+// headers only declare `ChoisirProprietesPlacement`, `ChoisirModificationEtatCours`; the
+// enumeration of the state actions (`TypeModificationEtatCours`) lives in `business/services`, read
+// by both the dialog and the course operations. The protection of courses and rooms
+// (`operations/protection`) keeps the access-rights dialog's state without widgets
+// (`TEtatProtection`: the lines of users and groups, their marks and toggling, the changes sent on
+// validation) over what it reads (`ISourceProtection`, answered over the open base and the users
+// base by `TSourceProtectionBase`) and what it changes (`IModificationsProtection`, over the open
+// base's course and resource services; each change answers a `TStatut` with the service's reason,
+// the validation goes on past a refusal and answers how many were refused and the first reason,
+// which the dialog shows and the creation of copies tells per copy); the rules of the course
+// creation form (`operations/creation`: validation, weeks carried to the rubrics, head counts and
+// weekly excesses, grid drags, the creation of the copies, the selection dialog's entry
+// `TEntreeFicheCreation`) read the resources through `IRessourcesCreation` and everything else the
+// form needs through `IParametresCreationCours` and `IMondeCreationCours`, handed in a
+// `TContexteCreationCours` (the program reads the base and the user's settings through
+// `TParametresCreationCoursBase`, the resources through `TRessourcesCreationBase`); both lie below
+// `screens/cours/creation`, whose `TFicheProtection` and `TFicheCreation` lay them out. The
+// program's answers to `TContexteOperationsCours` and to `IMondeTriCours` live in
+// `app/mondes/cours` (the user's settings and rights, the message box and confirmation panels, the
+// two dialogs, the sort over `TrierLesCours`, the placeable-lessons cache); start-up
+// (`app/demarrage/OperationsCoursDemarrage`) makes and installs them with the application object
+// and removes them at its end.
 
 #include "domain/enums/Enumerations.h"
 #include "timetable/visu/ParametresAffichage.h"

@@ -6,8 +6,8 @@
 // It does what std::unique_ptr<T> does with the default deleter, and is used instead of it
 // because the code names owned pointers of several thousand classes: libstdc++'s unique_ptr (a
 // tuple of the pointer and its deleter, with the constraints every deleter needs) costs about
-// twice as much to compile for each class it is instantiated for (docs/architecture.md, "Build
-// cost", has the figures). The standard one stays where a deleter or an array is needed.
+// twice as much to compile for each class it is instantiated for (docs/measured.md has the
+// figures). The standard one stays where a deleter or an array is needed.
 
 #include <cstddef>
 #include <type_traits>

@@ -8,6 +8,27 @@
 //   (void)TFile::Delete(chemin);     // a failure knowingly ignored says so
 //
 // Threads: a status belongs to its caller; nothing is kept per thread or per process.
+//
+// Unique indexes: collation of string keys:
+// String keys of indexes compare with the program's fixed French collation (`platform/rtl`,
+// `QCollator` on ICU, French locale), case-insensitive and accent-sensitive, identical on every
+// machine. Two names that compare equal cannot both be in a unique index. The answers, pinned by
+// `IndexXi.CollationDesClesChaines`:
+//
+// | pair | answer | |---|---| | "ELEVE" / "eleve", "Élève" / "élève", "Dupont" / "DUPONT" | equal
+// (case ignored) | | "élève" / "eleve", "e" / "é" | different (accents count; unaccented first) | |
+// "cote" < "coté" < "côte" < "côté" | accents weigh from the first letter (no French backward
+// accents) | | "œuvre" / "oeuvre", "Œuvre" / "OEUVRE", "æ" / "ae" | different (ligature after the
+// two letters) | | "Straße" / "Strasse" | different ("ß" after "ss") | | "a b" / "ab", " ab" /
+// "ab", "ab " / "ab", "a-b" / "ab", "l'eau" / "leau" | different (blanks and punctuation count;
+// they sort first) | | "10" < "9", "2" > "10" | digits compare as characters, not as numbers | |
+// "Ça" / "ca" | different (cedilla counts) |
+//
+// Indexes compare the byte keys of that same collation (`CleCollationFr`: the ICU collator behind
+// the French `QCollator`, opened with the settings it gives it, secondary strength); the pairs
+// above and the order of their keys are pinned again by
+// `Locale.ClesDeCollationOrdonnentCommeLaCollation`, and an index whose collator cannot make keys
+// compares texts with `CompareTextFr` alone.
 
 #include <QString>
 

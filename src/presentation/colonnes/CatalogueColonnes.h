@@ -17,6 +17,62 @@
 // changes nothing. A build frees every entry: no caller keeps an entry or a position across it.
 //
 // Threads: the user-interface thread only.
+//
+// The list-column catalogue:
+// Every list of the program takes its columns from one catalogue, `TCatalogueColonnes`
+// (`presentation/colonnes/CatalogueColonnes.h`), which owns the table `TXiInfosColonne` with the
+// eight column helpers registered and a current entry. Decisions:
+//
+// - **The catalogue lives in the user's settings file of each base**: `TSectionColonnesListes`
+//   (`StockageColonnes.h`) is the `TypeSectionExterne::ColonnesListes` section, registered by the
+//   start-up (`app/demarrage/InstanciateurBaseRiredivod.cpp`) with the connection's access mode and
+//   the families' Idents handed in (`TContexteCatalogueColonnes`). Screens reach it through
+//   `CatalogueColonnes(net)` or are handed it; nothing process-wide.
+//
+// - **The 45 list kinds are stored ordinals** (`EnumereListe.h`): never reorder them; the names of
+//   the column sets (`JeuxColonnes.cpp`) are stored keys, including the teacher column
+//   "ColProfDemiJoursParSemaineMaxi" whose enumeration value is `ColProfDemiJoursParSemaineMaximum`.
+//
+// - **Names**: the catalogue's lookups ignore case (the unique index compares with
+//   `AnsiCompareText`); the column-set tests, the titles and the name-to-index functions compare
+//   exactly.
+//
+// - **The current entry is a copy**: a lookup that fails leaves no current entry, so that
+//   `EnregistrerCourant` after a forgotten test changes nothing (a failed lookup used to leave the
+//   cursor on the next entry). The order-taking and numbering walks read their list of entries
+//   before changing any rank.
+//
+// - **Stored block**: the current layout is written through the settings file's formatter (kind and
+//   list as cardinals, attributes one byte, eight widths as integers). The older fixed records (108
+//   and 124 bytes) are read from hand-checked offsets; a count beyond the bytes left, a length byte
+//   above its field, a kind beyond 44 or a wrong record size answer false with the message
+//   (`MessageErreur()` of the section), leave the stream after the block when its size is known, and
+//   the settings reader rebuilds the defaults; the sections after it still read.
+//
+// - **Applying the catalogue to a list** is one function, `AppliquerCatalogueColonnes`
+//   (`ListeColonnesCatalogue.h`), over `IListeColonnesCatalogue`; the skinned list answers it with
+//   `TListeSkinneeCatalogue` (`presentation/cellules`). The course lists keep their own routine
+//   (`editing/placement/ColonnesListeCours.h`: it also repairs the user's course sort columns and
+//   withdraws the teacher column without the right to see teachers) over the same catalogue:
+//   `TCatalogueColonnesCours` and `TListeColonnesCoursCatalogue` (`CatalogueColonnesCours.h`) adapt
+//   the catalogue and a list control to it, and the program hands the open base's catalogue through
+//   `AppliquerColonnesListeCoursProgramme` / `ColonnesCoursVisiblesProgramme`
+//   (`app/mondes/cours/ColonnesListeCoursProgramme.h`), so a course column the user moved is found
+//   so in the course lists.
+//
+// - **Painting**: `TInfoColonneOVCommun` sits between `TSXInfoColonneSkinnee` and
+//   `TInfoColonneOVClientGraphique`; text formats stay the canvas's `DT_` flags
+//   (`controls/socle/Canevas.h`) like every other cell routine. The ticks, eyes and palette are
+//   drawn by `scripts/images-cellules`. Titles are chosen by width through
+//   `ChoisirTitreSelonLargeur`, which keeps the text widths per font (at most eight fonts).
+//
+// - **Titles** are translation keys with their French text (`TxtOuDefaut`), so a program started
+//   without its language module shows French titles. The section registers a notifiable of the
+//   language change (`LangueTitresColonnes.h`) that titles the catalogue again.
+//
+// - **Build cost**: the headers of the catalogue include no Qt Widgets; the column-set tables are
+//   one `.cpp` of constant arrays (no static constructors); the title table is indexed once in a
+//   `QHash` on first use.
 
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/EnumereListe.h"

@@ -15,6 +15,21 @@
 //       Alerter(s.Message());
 //
 // Threads: the user-interface thread only.
+//
+// Course types:
+// - `presentation/typologies` holds what every screen does with a course type over the open base:
+//   the course-type service's wrappers (a `TStatut` with the service's reason, never raising; the
+//   name's creation and rename fill an optional flag saying the name was refused as another type's),
+//   the deletion (`MessageSuppressionTypologiesCours` builds the text, `SupprimerTypologiesCours`
+//   deletes and answers a `TStatut` with the service's reason; the screens ask and tell through
+//   `SupprimerTypologiesCoursAvecConfirmation`, `screens/planning/traitements`), the compulsory
+//   presence (`ModifierAppelObligatoireAvecReport` stores it and answers the count of types left
+//   unchanged and the question that carries it over to the courses;
+//   `ReporterAppelObligatoireSurCours` sets the courses' mandatory-call flag through the course
+//   service; the screens tell and ask through `EditerAppelObligatoireTypologieCours` /
+//   `ChoisirAppelObligatoireTypologiesCours`, `screens/parametres/typologies`), the texts and
+//   durations of a type, and `DessinerNomEtCouleur` / `DessinerCelluleTypologieCours` on `TCanevas`,
+//   the swatch and name that course lists, grids and printouts draw.
 
 #include "data/sql/Couleur.h"
 #include "platform/rtl/Statut.h"

@@ -12,6 +12,23 @@
 //   titre.Init(TypeGenreRessourceGrille::RG_Professeur, QStringLiteral("GRILLEOZMNG"));
 //   titre.RemplacerBalises(base, durand, semaines, 0, 0, 4, TypeLongueurLibelle::tiLibelleLong, false, false);
 //   // "M. DURAND - du 07 septembre 2026 au 11 septembre 2026"
+//
+// What a printout says about courses and resources:
+// `printing/aides` stands above the grid model and reads the open base. The print tags
+// (`TImpBalise`, `TImpBaliseListe`) have three texts each, most from the translation dictionary (a
+// key the dictionary lacks gives no tag at all, never "<<>>"). `TOptionsTitre` offers the tags of
+// the display and kind of resource printed, proposes a default title (the general planning's leaves
+// out the day tag it does not offer, so that no tag is printed as written) and replaces the tags
+// for each resource and period: dates through the domain formatter with the French settings, days
+// and months by name. `TRenduCoursOV` (a `TRenduCours`) keeps which informations of a course are
+// printed and their order; `TImpChoixRendu` turns each choice into the display elements of the
+// display queries. The resources of a grid (`RessourcesGrille.h`) follow the course filter of the
+// grid options over the business floor's walks (a group's members, sub-groups included and each
+// expanded once, through `TRelationRessources::ParcourirMembresEtSousGroupesDuGroupe`); every walk
+// saves and restores the cursors it moves, and the relation cursor also gets its order back, since
+// the callers' ranks refer to it (a plain restore forgets the order). Lists of resource numbers are
+// `std::vector<uint32_t>`, owned by the caller. Tests run on `business/testing`'s small hand-built
+// base with the translations they need loaded.
 
 #include "printing/aides/BalisesImpression.h"
 #include "printing/grille/SourcesGrilles.h"

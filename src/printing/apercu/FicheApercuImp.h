@@ -14,6 +14,26 @@
 //   rapport.LibererApercu();
 //
 // Threads: the user-interface thread only.
+//
+// The print preview:
+// `TFicheApercuImp` shows the pages a report rendered for its current target (the screen target's
+// layout for PDF and publication, the printer's resolution for the printer) one at a time; every
+// print dialog reaches it through `AfficherApercuRapport` (render, hide the progress box, show,
+// release the preview's pages on every way out), which answers whether the output was launched.
+// Page field ("Page 7" of 5 shows 5) and zoom field ("250%" gives 240) read through `ZoomApercu.h`;
+// the zoom modes (fit the page, real size, fit the width) are a group of three picture buttons,
+// recomputed when the view is resized; the fitted page leaves room for the picture's 10-pixel
+// border so that it needs no scroll bar. The page is played from its recording at paint time, never
+// from a pointer kept, so pages released by an e-mail or publication output are never drawn.
+// Thumbnails (`TMiniaturesApercu`) are drawn when their row is first painted and kept per page
+// until the row size changes (a 300-page report scrolled through draws 300). The print button
+// configures the target, asks the caller's further form (`std::function<bool()>`, the recipients of
+// an e-mail), then releases the preview for e-mail and publication or sets the page range for the
+// others, and launches; a print failure closes the window with Cancel through
+// `TExceptionImpression::Traiter`, any other exception is carried out of the modal loop and raised
+// again by `Executer`. The placement is kept under "Windows\Print" of the program's settings key
+// (`RestaurerPositionFenetre`/`SauverPositionFenetre`), one value for portrait and one for
+// landscape reports.
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "printing/moteur/CibleRapport.h"

@@ -16,6 +16,86 @@
 //   if (rien) SetStrAucuneDonnee(Txt_(u"SupImpressionAucuneDonneeAImprimer"));
 //
 // Threads: the user-interface thread only.
+//
+// The print catalogue:
+// Every print goes through one object, the print catalogue, registered at start-up under
+// `IDefinitionImpression` (`display/moteur/AccesMoteursAffichage.h`: the operations the menus and
+// screens below the printing floor call) and `IDefinitionImpressionOV` (`printing/listes`: the
+// program's extension). `TDefinitionImpression` keeps the entries, the declared property keys with
+// one settings tree each and the common options; `TDefinitionImpressionOV` adds the user's saved
+// settings and the current display; `TDefinitionImpressionClientOV` is the program's, made by
+// `main` (and the tour) through `TEnvironnementDemarrage::Extensions`.
+//
+// - **Keys.** A display key is its identifiers (tab and display, or a special print) trimmed and
+//   joined by "." (`FabriquerCleImpression`), empty ones left out: "PROFESSEURS.GRILLEOZMNG",
+//   "SPECIAL.CALENDRIER", "EXPORTICAL". The current display's key is the main engine's levels 1 and
+//   2, with "INDISPOSPLANNING" after "GRILLEINDISPONG" for a user who enters unavailabilities on
+//   plannings (`CleAffichageCourant`). Entry keys and property keys compare without regard to case,
+//   first registered first found; identifiers inside an entry compare exactly.
+//
+// - **Entries name dialogs by class.** An entry binds a display key to a dialog class name, a
+//   property key and a list kind (`AjouterImpression`, `AjouterImpressionEnumere` for list prints).
+//   The dialogs themselves are makers in `TRegistreFichesImpression` (`printing/dialogues`, like the
+//   frame classes of `display/arbre`): a print dialog's library registers its class there over the
+//   world the program hands it; the family of `CreerEcransImpression` (`app/mondes/impression`, on
+//   the registrar template with the print dialogs' registry, first of start-up's families) is where
+//   the program registers them, and its world of the open base (`TImpressionsDeBase`) hands the
+//   catalogue the base's print formats and list-column catalogue (`OuvrirBase`). An entry whose
+//   class nobody registered is a print not in this version: `Imprimer` and
+//   `ImprimerAffichageCourant` answer false, and the menus say so. The catalogue registers every
+//   printable display of the program when it is made (`EntreesCatalogueImpression.h`: the table in
+//   group order, with the five keys no display names declared after their group's entry); the
+//   libraries of the landed dialogs register their entries again with the same class and key (the
+//   first wins), and `DeclarerImpressionsEmploi` alone registers the course and booking-request
+//   grids ("COURS.GRILLEOZMNG", "DEMANDE.GRILLEOZMNG", no saved settings), which have no print while
+//   they show no resource.
+//
+// - **List prints.** The absence list print (`printing/absences`, `TFicheImpAbsenceListe`) is the
+//   list print every other follows: the list print panel with its columns panel, a `TRapportListeOV`
+//   of one `TImprimableListe`, a `TGestionnaireColonnes` subclass saying which columns may and must
+//   be printed, the counts, the print format dialog. It reads its rows through its world
+//   (`IMondeImpressionAbsences`: an absence table built for each print, its rows' texts by column),
+//   so that it stays on the printing floor; the program answers that world over the absence list's
+//   world and the list shown (`app/mondes/absences`, `TImpressionAbsences` declaring the entry
+//   "ABSENCEELEVE.ABSENCEELEVE" of kind `ListeImpressionAbsenceEleve` under "ImpAbsenceEleveListe").
+//   After a print template is applied the columns are shown again before the report reads the
+//   settings: the report's refresh of the panel makes the columns panel report its order and widths
+//   to the catalogue, which would otherwise put the former ones back.
+//
+// - **Opening a dialog** (`TDefinitionImpressionClientOV::OuvrirFicheImpression`): made through the
+//   registry and the skin manager, print-format access offered; for a list print the kind's saved
+//   printed columns loaded into the list-column catalogue (`TInfosColonneImp`, with the print sort
+//   columns `TTrisImpression` the catalogue keeps); `Init` with the key's identifiers, the key's
+//   tree (the catalogue keeps it; the dialog reads and writes it), the caller's object and the key;
+//   the dialog's `StrAucuneDonnee` told instead of showing it, else the dialog shown modally, the
+//   printed columns written back, and every tree saved into the user's print format when the key's
+//   tree differs from the copy taken before (`ProprietesDifferentes`); after a publication that went
+//   through ("PUBLIHTML") the supervision window opens (a hook, empty for now). **No printer is
+//   needed to open a dialog**: a dialog may print to PDF, the preview or calendar files, and only
+//   its printer target asks (`ImprimanteDisponible`: "Aucune imprimante n'est disponible",
+//   "Impression impossible !").
+//
+// - **The base form** `TSXSkinFormImpression` (`printing/dialogues`, over `TSXSkinFormArrondie`)
+//   carries only what the catalogue hands a dialog and what it reports (`StrAucuneDonnee`,
+//   `ObjetGenerique`, `OptionsFiche`, `CleProprietes`, `Identifiants`, `DeroulementOK`,
+//   `AccesFormatImpression`), with `SetSize` inside the desktop and `ChaineDansIdentifiants`.
+//
+// - **Saved settings.** The common options live in the last section of the user's settings file
+//   (`TSectionOptionsImpression`), the dialogs' trees in his personal print format of the base
+//   (`TFormatsImpression`, docs/formats.md): read once the file is read (also without a file), the
+//   format made when he has none, trees of keys nobody declared kept and written back with the
+//   others, a 6.x file's trees moved into the base. Reads and writes answer a `TStatut`; a failure
+//   is journalled ("Impression", "Anomalie", with the user's format name and the step) and told once
+//   until the next reading; a malformed format is not written over at the reading. The developer
+//   option "ReinitialisationParametres" is a function of the catalogue's context
+//   (`TContexteDefinitionImpression`), which also hands the printers, the message box, the registry,
+//   the current display and the dialogs' window (the program's when empty).
+//
+// - **Trees differ position by position**: names exactly, kinds, values, sub-trees; a missing tree
+//   always differs. The tree keeps each level sorted by name, so two trees written in another order
+//   compare equal.
+//
+// - The reading parses the document once (it was parsed twice, 284 ms for 90 keys).
 
 #include "controls/formes/SXSkinFormArrondie.h"
 

@@ -14,6 +14,15 @@
 //   IPtr<TDefinitionImpressionClientOV> c = CreerPartage<TDefinitionImpressionClientOV>();
 //
 // Threads: the user-interface thread only.
+//
+// The print catalogue:
+// - Tests: `printing/listes` over a test base with the in-memory print-format service
+//   (`FormatsImpressionEssai.h`) and `test::TFicheImpressionEssai` (`printing/testing`, a print
+//   dialog that does what it is told); the program test `ImpressionBaseOuverte_test.cpp` over the
+//   reference base. The screen tour's `--impressions` opens, photographs and closes the dialog of
+//   each display that has one, then of each `--chemin-impression`, and fails on a dialog that raises
+//   or never shows, on a path without dialog and on an `--impression` class never opened (CTest
+//   `TourEcransImpressions`; each print dialog adds its `--impression`).
 
 #include "core/objet/ObjetInterfacable.h"
 #include "display/moteur/AccesMoteursAffichage.h"

@@ -21,6 +21,48 @@
 // second generation asked meanwhile is refused.
 //
 // Threads: the user-interface thread only.
+//
+// The print engine: pages, units, drawing, settings, blocks and reports:
+// Every printout is drawn once on recorded pages and played wherever it goes. A page
+// (`TPageEnregistree`) is a list of drawing operations (lines, rectangles, fills, polygons,
+// ellipses, text runs with their face, pixel size, styles, colour and angle, pictures, clips, world
+// transformations) in device pixels of the page's reference device; `Rejouer(QPainter&, echelle)`
+// plays it onto a `QImage`, a `QPdfWriter` or a `QPrinter`, the scale being the target's resolution
+// over the reference's. The canvas that records it (`TCanevasImp`) holds the pen, the brush and the
+// font the drawing routines set and restore, and measures texts with the font's measures at the
+// page's resolution (unhinted, so every device lays a text out as it was measured); the measures
+// are kept per face, size, style and resolution (`CacheMetriquesPolices.h`). Its drawing operations
+// are virtual, so that a test canvas can fail in the middle of a text. Rectangles are `TRect`,
+// right and bottom edges outside, never a `QRect` in the routines' arithmetic.
+//
+// The printers come through `IImprimantes` (`ImprimantesSysteme()` over `QPrinterInfo`/`QPrinter`,
+// a fake in tests): the default printer's resolution, sheet, printable area (its top-left corner is
+// the physical offset) and paper formats with their Windows paper numbers (`FormatsPapier.h`, over
+// Qt's own numbering). No printer is a normal state: the default printer is absent and converters
+// take the screen's resolution. `TConvertisseurUnitesImp` converts centimetres, inches, points and
+// tenths of a millimetre to a device's pixels and screen pixels (rounding halves to even); a
+// resolution of 0 or less is no device (the screen's, 96 in tests), so that no conversion divides
+// by 0. While pages are generated the report publishes its converter for its lifetime
+// (`TPublicationConvertisseur`); `DonnerConvertisseurCourant` raises outside a generation.
+//
+// `TDessinImp` is a namespace of drawing routines over that canvas; every routine that changes the
+// pen, brush or font for its own drawing restores them through the guards of `FontSauvegarde.h`,
+// also when drawing raises. The print failures are one family under `EExceptionImpression` (and
+// `EAbortImpression` under the silent abort); a print command ends with
+// `TExceptionImpression::Traiter`, which shows the user's message through the program's message box
+// and answers whether it was a print failure. `TListeDocuments` splits a job's pages into named
+// documents and the single document, with the page range. Tests measure with Liberation Sans
+// (Arial's metrics) loaded from its files and substituted for "Arial"
+// (`printing/testing/PolicesEssai.h`), at a reference resolution of 600.
+//
+// **Pinned fonts.** Tests and the screen tour never leave a font to the system's matching, so that
+// reference pictures hold on any machine (one with the URW fonts of Xvfb or ImageMagick draws the
+// same pixels): `scripts/setup` extracts DejaVu and Liberation Sans from their Debian packages into
+// `/usr/local/share/orvanel/polices-essai` (never installed system-wide); the test main of widget
+// tests and the tour load every file of it by path, draw every family the program names ("Arial",
+// "Tahoma", "Verdana", "MS Sans Serif", "Times", "Courier"…) with the matching DejaVu face and set
+// the application's font to DejaVu Sans 9 (`controls/testing/PolicesFigeesEssai.h`); print tests
+// then draw "Arial" with Liberation Sans. A family the program starts naming goes into that list.
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"

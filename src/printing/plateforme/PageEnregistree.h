@@ -10,6 +10,19 @@
 //   QImage image(827, 1169, QImage::Format_RGB32);      // the same page at 100 pixels per inch
 //   QPainter p(&image);
 //   page.Rejouer(p, 100.0 / 600.0);
+//
+// Each note below describes one library or family; it moves, shortened, to the comment block at the
+// top of that library's main header, and leaves this file.
+//
+// `printing/` is the floor of the print engine, below the screens: it reads the base and every
+// floor below it but no screen, so that any screen, the program and the print dialogs can print.
+// Its platform library (`printing/plateforme`) records pages and reaches the printers, its drawing
+// library (`printing/dessin`) draws on them; the list printing (`printing/listes`) and the print
+// dialogs stand above them on the same floor as long as they need no screen, and a print dialog
+// that does goes with the screens that open it.
+//
+// `mail/` is the floor of mail delivery, between the print engine (whose e-mail target mails its
+// pages) and the screens: it knows no widget and opens no dialog.
 
 #include "printing/plateforme/OutilsCanevas.h"
 #include "printing/plateforme/PoliceCanevas.h"

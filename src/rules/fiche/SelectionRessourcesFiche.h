@@ -7,6 +7,21 @@
 //   if (!lignes) return;   // cancelled
 //
 // Threads: the user-interface thread only.
+//
+// `rules/fiche` chooses the resources of a rubric of an edited sheet through the form the sheet
+// hands in (`IFicheEditeeChoix::Selection`, an `ISelectionRessourcesFiche` answering the chosen
+// rows or a cancel, which the program answers with `TSelectionRessourcesDialogue` of
+// `screens/selection` over the shared dialog, opened by `OuvrirSelectionPourFiche`, and its tests
+// with a fake), describes the dialog's columns by genre as plain data (`ColonnesSelectionFiche`:
+// the widths and the drawing of a cell, which the dialog lays out), draws the rows' name cells on a
+// `TCanevas`, and applies the chosen resources to the rubrics on `TListeRubriques`, reading the
+// resources through `IRessourcesChoixFiche`, so it runs without a base in its tests;
+// `ChoisirRessourcesRubrique` does the whole choice for a rubric over the sheet `IFicheEditeeChoix`
+// names, and the cells of the site, capacity, number, occupancy, hours and head-count columns are
+// drawn there too. The dialog's sort and mode menus, families tree and keys are its own; its
+// "Nouveau" asks `IEditeursSelection`, which the list editors will answer, and its occupation and
+// hour-volume choices go through `TReglagesFicheSelection` hooks that the start-up points at the
+// user's settings.
 
 #include "rules/selection/TypesSelection.h"
 

@@ -12,6 +12,30 @@
 //   TexteSousFamilles(..., p->RangFamilleCourante(TypeGenreFamilles::GF_Professeurs));
 //
 // Threads: the user-interface thread only.
+//
+// Visibility of students, subjects and cursus in the user's settings file:
+// `rules/ressources/SectionsVisibiliteElements` registers, with each base the program makes
+// (`app/demarrage/InstanciateurBaseRiredivod`), the three sections "VisibiliteEleves",
+// "VisibiliteMatieres" and "VisibiliteCursus" of the user's settings file; each holds its
+// `TVisibiliteElements`. Decisions:
+//
+// - **Made again with the settings.** The tables hold the user's visibility preferences of one load;
+//   the net base counts its settings' generations (`GenerationParametres`) and the tables are made
+//   again when the count moved (an address compare would be fooled by an allocator that hands the
+//   new settings the old address). `TableVisibiliteElements(net, genre)` answers the current table
+//   (none for a secondary base or a closed one): the selection rows and the extractions ask it
+//   `EstVisibleSelonFiltrage`.
+//
+// - **A block not read is made from the owners** once the settings are loaded
+//   (`ISectionParametresUtilisateur::ApresChargement`): no settings file, a file older than the
+//   cursus block, or a refused block.
+//
+// - **Sections without an owner are kept.** A visibility section read while no owner is registered
+//   is kept with its bytes (its two Cardinals and count × 5 bytes: an ident and a flag per record in
+//   the formatter's encoding, whatever the record size 8 written in front says; count × size for
+//   another size) and written back unchanged; the print settings, last in the file, are kept to its
+//   end likewise. Skipping count × 8 bytes read the next section at the wrong place. The planning
+//   choices and the list columns carry no length: they need their owner.
 
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"

@@ -5,6 +5,20 @@
 //
 // Lists of articles come in the order the builds walk them (subjects by name, resources of a
 // genre by genre, name and code); the first one of each list is the table's empty article.
+//
+// The rows of the shared selection dialog (`rules/selection`) are built from two narrow views
+// handed in on a context (`TContexteSelection`): what they read of the open base
+// (`ISourceSelection`, answered over the in-memory tables by `TSourceSelectionBase`, whose
+// user-layer parts, such as visibility, extracted subjects and the public's teaching team, are
+// hooks) and what they read of the course sheet being edited (`IEntreeFicheSelection`: the free
+// classification of the sheet's courses per resource, the resource being replaced, the creation
+// form's rubric, site and weekly excesses), which the course-sheet and creation-form libraries
+// answer and the tests fake. The row table `TXiSelection`, the 13 per-kind option records and the
+// open rubrics live in one `TEtatSelection` (`EtatSelection()` for the program), whose options go
+// back to their defaults through `ReinitialiserOptionsSelection`, called before each base load. The
+// sort menu and families tree are plain data the dialog turns into widgets. Teaching teams
+// (`TEquipePedagogique`) read `ISourceEquipePedagogique` the same way (`TSourceEquipeBase` over the
+// base).
 
 #include "domain/enums/Enumerations.h"
 

@@ -8,6 +8,40 @@
 // Threads: the language state has its own lock, so a text looked up from another thread never
 // sees a half-made switch; the switch itself and its notifications run on the user-interface
 // thread.
+//
+// The French language module:
+// The program's texts are looked up by key (`Txt_` and its companions, the key tables of menus,
+// columns, captions and rights) in the translation base "CHAINES" of the language module that
+// "Config.lng" names beside the program. Decisions:
+//
+// - **Readable source, made by the build.** The French texts are kept in
+//   `src/runtime/traduction/francais/Chaines.txt`, one `KEY=TEXT` a line ("\n" a line break, "\\" a
+//   backslash), sorted by key. `scripts/module-langue` turns it into the module "Orvanel_fr.lng"
+//   (the layout of `runtime/traduction/LangueFichier.h`, entries escaped as XML) and writes
+//   "Config.lng" (`Defaut=Orvanel_fr.lng`) beside the program (`apps/orvanel`: a custom target the
+//   program depends on), and beside the translation tests, which load it and compare every line's
+//   text with what `Txt_` answers. A file is rewritten only when its bytes change, so an unchanged
+//   source costs nothing to the build; the script is standard-library Python, which the build
+//   already needs.
+//
+// - **Every key has its text.** `scripts/cles-traduction` lists the keys the code asks for: every
+//   string literal inside the key argument of `Txt_`, `TxtXml_`, `TxtFormat_`, `TxtOuDefaut` and the
+//   start-up's `Texte` (both keys of a choice such as `Txt_(n == 1 ? u"A" : u"B")`), and every
+//   literal of the program's sources written like a key of the families "Sup…", "Ecr…", "Ecran…"
+//   followed by a capital (the key tables); tests and test helpers are not read, and a few literals
+//   of those families that are not keys are listed in the script. The test `orv_cles_traduction`
+//   runs it with `--check` and names each key without its French text, so a new screen brings its
+//   texts with it. Keys differing only by case are one key (the dictionary compares without regard
+//   to case).
+//
+// - **The texts.** Where the code gives a French fall-back (`TxtOuDefaut`, the start-up's texts, the
+//   column titles) the module holds that text; elsewhere a short French text of the screen's
+//   vocabulary. Texts used as format strings keep their placeholders: "%s", "%d" for `Format` and
+//   `TxtFormat_`, "%1" where the code completes them with `arg`. Day names are lower case (the day
+//   routines capitalise them where asked).
+//
+// - **Tests keep their own world.** A test executable has no "Config.lng" in its folder, so `Txt_`
+//   answers empty there unless the test loads a module itself (`TraductionsEssai.h`).
 
 #include "core/objet/IPtr.h"
 #include "runtime/traduction/LangueFichier.h"

@@ -11,6 +11,43 @@
 // tells the user.
 //
 // Threads: the user-interface thread only.
+//
+// The students' absence list on screen:
+// `TFicheListeAbsenceEleve` is the primary list of the "ABSENCEELEVE" display, registered as
+// "TFicheListeAbsenceEleve" by its family (`CreerEcransAbsences`) while a base is open; its rows
+// are a `TAffichageListeAbsenceEleve`, its columns `TInfoColonneOVListeAbsenceEleve` over the
+// absence lists' column base `TInfoColonneOVListeAbsence` (a template cell ends in a 44-pixel send
+// zone with the number sent and the medium's picture; `CurseurDansZoneEnvoi` tells a click there).
+// Decisions:
+//
+// - **A world handed in.** The screen asks `IMondeListeAbsenceEleve`: the rows' world of the student
+//   lists, access and rights, the display weeks with their change event and the time grid the period
+//   boxes list (`screens/periode`), the user's list settings, the catalogue, the absence service's
+//   justification and deletion, and the letters and SMS. The program's answer is
+//   `TMondeListeAbsenceEleveProgramme` (`app/mondes/absences`), made over the student lists' world
+//   of `CreerMondeListesEtudiants` and freed before it; tests use a recording fake.
+//
+// - **The days chosen are the world's**, kept while the base is open: when the display weeks move,
+//   each box chooses the same weekday again.
+//
+// - **The cumulation is settled before the list is filled**: without a family of students the button
+//   is disabled, the setting cleared, and the list is filled flat, never under headings of a family
+//   that does not exist.
+//
+// - **Refusals are told.** A deletion goes on past the absences the service refuses
+//   (`OOT_ContinuerSiErreur`); the world answers the absences still in the base, each with the
+//   reason the service's account gives (`RefusDeSuppression`), and the screen names them in one
+//   alert after the others are gone. A justification refused is told with its reason and the rows
+//   show the base as it is.
+//
+// - **Consultation** removes the deletion, makes no cell editable and disables the menu's changes.
+//
+// - **Letters and SMS**: the program's world chooses the templates and starts the absence mail merge
+//   (`mail/publipostage/absences`) under the user's rights to SMS and to message templates; the
+//   template-choice box and the mail-merge dialogs are the messaging screens', handed to
+//   `CreerEcransAbsences` (`TDialoguesMessagesProgramme`, the template choice and the SMS dialog
+//   from `DialoguesMessagesSMS`); the letters' dialog, not handed in yet, says it is not available
+//   and changes nothing.
 
 #include "data/lignes/AffichageLignes.h"
 #include "domain/enums/Enumerations.h"

@@ -14,6 +14,53 @@
 // The screen keeps no record of itself: the program finds the follow-up the user is on among the
 // displays (SuiviHebdomadaireCFACourant.h), so that two follow-ups over two worlds never meet.
 // Threads: the user-interface thread only.
+//
+// The apprenticeship-centre teacher lists:
+// The teachers' apprenticeship displays ("CFABASESTATUTAIRE", "CFASUIVIHEBDO", "CFARECAPANNUEL" and
+// "CFAECARTST3", offered in apprenticeship-centre mode with `EnseignantsOccConsult`) have two
+// primary lists over the teacher row table (`TAffichageListeProfesseur`). Decisions:
+//
+// - **One frame, two lists.** `TCadreListeProfesseursCFA` holds what both share: the title panel and
+//   its configuration button, the skinned list, the teacher selection of every teacher list (the
+//   `GL_Professeur` entry of `SelectionsDesListes`, by resource relations, so that the selection
+//   follows the user from one teacher display to another), deletion, sorting, resized widths kept in
+//   the catalogue, and the in-place edits. `TFicheListeProfesseursCFA` (statutory base, weekly
+//   follow-up's names, annual recap with `TFicheParamRecapitulatifAnnuelCFA` and the base menu) and
+//   `TFicheListeEcartsT3ProfesseursCFA` (realised and remaining hours, with
+//   `TFicheParamSupervisionEcartsT3CFA`) define their columns, cells, titles and widths.
+//
+// - **Columns as values.** `ColonnesProfesseursCFA` and `ColonnesEcartsT3CFA` say which columns a
+//   display defines, what a cell shows (text, red, non-editable colour, alignment) and how the title
+//   rows group the columns (identity columns over both rows; the base, the year's figures, the
+//   realised and the remaining hours as groups); the screens and their tests share them. The lists
+//   keep their own column order under the catalogue (whose ranks are the general teacher list's), so
+//   that the groups stay contiguous; the catalogue still gives visibility and widths.
+//
+// - **A figure belongs to its row.** Every cell asks the world for its row's teacher's figures
+//   (`FiguresProfesseur`: `ChargerEntreesControleCFA` then `CalculerControleCFA`, a value); nothing
+//   is kept between cells, so the order of painting, a print or an export never reads another
+//   teacher's figures. The cost is one computation per figure cell painted (measured by
+//   `bench/ListeProfesseursCFA_bench.cpp`, per page).
+//
+// - **Refusals are told.** The edits (`SaisirCelluleCFA`) take the value over the cell, refuse a
+//   protected teacher's contribution with its message and send nothing out of bounds (months 1 to
+//   12); the program's world calls the teacher service itself rather than its wrapper, so that a
+//   refusal shows the service's own text in the single message box, and the row then reads the
+//   stored value again. A negative remaining volume of the supervision shows its minus sign in red.
+//
+// - The program registers both frame classes at start-up (`CreerEcransListesProfesseursCFA`,
+//   `CreerEcransSuiviHebdomadaireCFA`); the screen tour visits them with `--cfa`.
+//
+// - **Widgets over title cells are placed with the columns**, never while the list paints: the base
+//   menu's picture button of the recap follows its title cell when the columns take their widths,
+//   the list scrolls or its viewport changes size (`ColonnesPlacees`), so that a picture of the
+//   frame taken in one pass (`QWidget::grab`, the tour, the reference pictures) shows it in its
+//   cell.
+//
+// - **A teacher made on the creation row** goes through the teacher service with the user's default
+//   contribution; the service sets a new teacher's annual contribution only outside
+//   apprenticeship-centre mode, so in these lists a new teacher starts from the table's initial
+//   record and his contribution is typed in the statutory base.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/Possede.h"

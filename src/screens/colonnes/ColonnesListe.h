@@ -16,6 +16,25 @@
 //
 // The columns are found by identifier through an index, so that filling, walking and copying a
 // list of n columns costs n, not its square: a column's identifier is not changed once added.
+//
+// Column choice, attached documents and the detail of occurrences:
+// `TColonnes` (`screens/colonnes/ColonnesListe.h`) keeps the columns a user may rearrange in a list
+// (identifier, titles, rank, shown, hidden by the screen, width) and their saved form: one sub-tree
+// per column ("Rang", "Visible", "Largeur") in a property of the user's settings. Decisions:
+//
+// - **A damaged settings file never stops a screen**: a saved value of another type (a string under
+//   "Rang", a value where a sub-tree belongs) is ignored like a missing key and logged once per
+//   read; entries naming no column are ignored. Sub-trees are plain `TProprietes` (a tree frees its
+//   sub-trees as that class).
+//
+// - **The choice dialog edits a copy** (`TFicheChoixColonne`, run by `ChoisirColonnesListe`): the
+//   caller's object changes only on validation, through `CopierVers`, so it keeps its identity. Its
+//   two lists draw from two `Table<T>` of `data/lignes` (`TAffichageChoixColonne`), one read by
+//   position, one by rank; equal ranks (a damaged file) stay listed, by position.
+//
+// The memo of a course in its line forms (`TMemoCours`, `screens/cours/lignes/TexteMemoCours.h`)
+// and the texts of one occurrence (`TTextesPlaceCours`) sit with the course rows, which already
+// reach the course texts of `operations/textes`.
 
 #include "platform/rtl/Possede.h"
 

@@ -14,6 +14,30 @@
 // The rows come from the courses-of-resource table (ICoursDeRessource), which the screen builds
 // on each refresh and frees when it is left; tests hand in a fake table.
 // Threads: the user-interface thread only.
+//
+// The courses of a resource and the course starts:
+// The "COURSRESSOURCE" display (`TFicheAffichageCoursDeRessource`) is handed a
+// `TMondeCoursDeRessource`: the user's settings, the courses-of-resource table as
+// `ICoursDeRessource` (built on each refresh, freed when the display is left; tests hand in a fake
+// of rows), the state that outlives the screen (`TEtatCoursDeRessource`: the cumulation level and
+// the period's two days, kept by the program for its whole run), and hooks for the list's
+// selection, the title's names, a lesson's place text, a class's curriculum and the course sheet.
+// The screen only rewrites a row's shown flag (`ICoursDeRessource::DefinirExtrait`) when a level
+// button or a click folds the tree; the chronological order sorts the rows itself (resource, level,
+// date, place, course). A lesson's row shows its state's picture; the level-1 column a course type
+// after its colour's swatch, 20 pixels in; the subject column the subject's name and colour mark as
+// the user labels subjects (the table answers the row's subject), with the subject information's
+// picture on a lesson that offers it; the gap of a class whose curriculum is not met the program's
+// "ATTENTION" picture (drawn by `scripts/images-cellules`). The column widths come from
+// `LargeursCoursDeRessource` for the screen-size class the world hands in (`ClasseEcran`; the
+// program's world answers the class the display composition noted at its last layout), raised to
+// 1152 × 864 when smaller, the list then scrolling both ways; a layout at another class sets the
+// columns again. Its settings dialog (`TFicheParamCoursDeRessource`) writes each choice at once.
+// The "DEBUTCOURS" display (`TFicheAffichageDebutCours`, handed a `TMondeDebutCours`) reads the
+// base directly through `TAffichageDebutCours`: one line per (promotion, subject), found by its key
+// in a map and sorted by the subject's sort value; a line's week ruler is made the first time its
+// cell is drawn and hidden on scroll, so a long list makes rulers only for the rows shown, and
+// printing fills the same table without rulers.
 
 #include "data/sql/Couleur.h"
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"

@@ -15,6 +15,12 @@
 // belongs to at least one of the courses.
 //
 // Threads: the user-interface thread only.
+//
+// Cursus routines, the cursus of the selected courses and the subject check list:
+// `screens/cursus` holds what the cursus screens share (`SupAffCursus.h`: `TStrCursus`, the
+// lookups, `ListerCursusSelonFiltre`, `DupliquerCursusSelectionnes`, `TitreColonneAffichageCursus`)
+// and the dialog that adds or removes cursus for a set of courses
+// (`ModifierCursusAssociesAuxCours`, rows in `TAffichageSelecCursusDuCours`, frame in `internal/`).
 
 #include "data/lignes/TableLignes.h"
 #include "screens/cursus/ColonnesCursus.h"

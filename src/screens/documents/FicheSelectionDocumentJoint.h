@@ -12,6 +12,22 @@
 //   if (fiche.ActualiserListeDocumentJoint()) fiche.Executer();
 //
 // Threads: the user-interface thread only.
+//
+// Column choice, attached documents and the detail of occurrences:
+// `TFicheSelectionDocumentJoint` (`screens/documents`) lists a resource's attached documents and
+// acts on them through the document services. What it needs of the session is handed in a
+// `TContexteDocumentsJoints`: the services, the program's checked opener (a file URL), the file
+// dialogs (`controls/composants`, starting in the user's documents folder), the question after a
+// retrieval and the in-place name input; tests script each. Decisions:
+//
+// - **Deletion takes every selected document** after one question that says how many, and names the
+//   documents still in the base afterwards (those the service refused); update and retrieval act on
+//   one document, their buttons and menu items disabled otherwise.
+//
+// - **Files**: read whole through `QFile` (10,000,000 bytes at most, a setting of the context); a
+//   retrieval is written through `QSaveFile`, so a failure leaves a former file whole, and only
+//   after the user agreed to replace it. There is no open-with dialog: the second choice after a
+//   retrieval opens the file's folder.
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "platform/rtl/Possede.h"

@@ -16,6 +16,51 @@
 //
 // A pattern or a number refused leaves the dialog open on what was typed.
 // Threads: the user-interface thread only.
+//
+// The parts of promotions:
+// The promotions tab's display "COMPOSANTE" shows the TD partitions, TDs and options of the
+// promotions selected in the promotions list (`TFicheAffichageParties`), and its two buttons open
+// the automatic creation of TDs or options (`TFicheCreationComposant`). Decisions:
+//
+// - **One context a client.** The merged tables (`TypeContexteParties`: partitions by name, TDs and
+//   options by name and code, compared with `CompareTextFr`) belong to the screen or to the dialog
+//   that fills them; nothing designates "the context in use" process-wide. The dialog's context
+//   works on the promotions it was handed (`FixerPromotions`), the screen's asks the world at each
+//   use. Filling keeps one map from the item's key to its line, so it is near linear in the items
+//   whatever the number of promotions (`bench/PartiesPromotions_bench.cpp`: 1, 10 and 100 promotions
+//   of 3 partitions and 8 TDs).
+//
+// - **A world handed in** (`IMondeParties`): the selected promotions, session access and rights over
+//   TDs, the boxes and the waiting box, the user's displayed weeks and automatic-creation choices,
+//   extraction marks, refreshes, the in-place inputs and the modal run of the dialog. The program's
+//   answer (`TMondePartiesProgramme`) reads the promotions among the GL_Classe entry of
+//   `InfosListes` (rows are resource relations; a promotion is kept once); its family
+//   (`CreerEcransParties`) registers the frame class while a base is open. Tests use
+//   `screens/parties/testing`, an open test base with the real resource, TD, option and partition
+//   services on its service list and a recording world.
+//
+// - **Changes go through the services**: partitions through the partition clients of
+//   `rules/ressources` (`CreerPartitionPourClasses`, `RenommerPartitionPourClasses`,
+//   `SupprimerPartitions`), TDs and options through the array wrappers of `business/services`, the
+//   automatic creation through `IServiceRessource::CreationAutomatiqueTDOptions` (error mode
+//   "continue, answer the successes"), whose out list counts what was made.
+//
+// - **Deletions say what they left.** A deletion answers a `TypeBilanSuppressionParties`: whether it
+//   was sent, and the items sent that still exist afterwards (refused by the service); the screen
+//   refreshes, then names them once (`SignalerNonSupprimes`).
+//
+// - **A refused pattern keeps the dialog open**: an empty name pattern or a number that is not one
+//   is told and leaves the dialog on what was typed.
+//
+// - **Promotions without an options partition** (the reference base's) get one before options are
+//   made for them (`PartitionsOptionsDesPromotions`), on the creation line as in the dialog.
+//
+// - Not built yet: the menus' head-count item for the selection (the shared head-count dialog of the
+//   resource lists does not exist yet).
+//
+// - Seen by `PartiesBaseOuverte_test` (a TD typed on the creation line and three options made by the
+//   dialog on a copy of the reference base), `references/parties_td_fusionnes.png` and the screen
+//   tour.
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "screens/parties/SupAffParties.h"

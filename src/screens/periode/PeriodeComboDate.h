@@ -10,6 +10,9 @@
 //   DonnerDebutPeriodeComboDate(comboDebut, &contexte, domaine, p);   // first place of the day
 //
 // Threads: the user-interface thread only.
+//
+// The teaching services:
+// `screens/periode` turns two combo boxes of working days into the bounds of a period.
 
 #include "domain/temps/JourOV.h"
 

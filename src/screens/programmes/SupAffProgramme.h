@@ -13,6 +13,40 @@
 // Ranks are 1-based in the display order. The table is a private copy: it is filled again from
 // the base after every change.
 // Threads: the user-interface thread only.
+//
+// The programmes display:
+// The "PROGRAMME" display of the teachers tab (`TFicheAffichageProgramme`) shows the one selected
+// teacher's programmes and contents on the left and his services and lessons on the right
+// (`TFicheAffichageProgrammeService`). Both read private row tables rebuilt from the base after
+// every change: `TXiAffichageProgramme` (programme, content and no-programme rows, shown rows
+// first) and `TXiAffichageProgrammeService` (service rows and lesson rows, unique by teachers,
+// subject, public, date, level, course and ordinal). They are plain sorted vectors owned by the
+// screen, not unit-wide instances; the programme choice dialog (`TFicheSelectionProgramme`) works
+// on the screen's programme rows and only ever changes what they show. Decisions:
+//
+// - **The world** (`IMondeProgrammes`): the selected teachers, the access, boxes and inputs, the
+//   attached-documents dialog, the programme choice, the association and its removal (the program
+//   goes through `AssocierService`/`DesassocierService` of `operations/cours`, which ask before
+//   replacing an association and report on it), the course sheet and the saved splitter width. Until
+//   the teachers list screen exists, the program answers the teachers list's published selection
+//   (`InfosListes`); tests use `MondeProgrammesEssai.h` over the small base with the real programme
+//   services (`screens/programmes/testing`).
+//
+// - **Lessons are walked only over weeks that exist**: a course whose domain holds no week (an
+//   unplaced superposable course without potential weeks) gives no lesson row, so the walk round the
+//   potential weeks always ends. Lessons are numbered service by service whatever is shown, so
+//   hidden lessons keep their service's numbers when shown again.
+//
+// - **A drag of programme rows** is the list's deletion by dragging out; released over the services
+//   list it associates the one dragged programme with the service row under the point and deletes
+//   nothing. A new content's row is brought into view before its name input is opened by the
+//   simulated double click, so the input always opens on that row. A failed deletion names the rows
+//   left once, after the refresh.
+//
+// - **Not built yet**: keeping hints shown while the display is up (the program has no
+//   application-wide hint pause to change), the skin's level colours (the list's own are used), and
+//   reference pictures of the services frame and of the choice dialog (the programmes list has one,
+//   `references/liste_programmes.png`).
 
 #include <QString>
 

@@ -8,6 +8,14 @@
 //   ChoisirRessourcesRubrique(selection, fiche, TypeGenreRubrique::RubSalle, 0, bouton, OptionAjouterRubrique);
 //
 // Threads: the user-interface thread only.
+//
+// The dialog itself, `TFicheSelection` (`screens/selection`, on the screens floor), keeps its
+// widgets in its source behind a pimpl: it builds its rows through `rules/selection` on a context
+// whose base and sheet a caller or a test may hand in (`DefinirSource`, `DefinirEntreeFiche`),
+// shows the pop-up list of `data/selection` (`IListeSelection`) in a tool window with its own event
+// loop, and places and sizes itself by the plain arithmetic of `GeometrieFicheSelection.h` against
+// the main window. Its ready-made pickers (durations, maximum hours, subjects) sit beside it; the
+// course operations' duration entry calls the duration picker.
 
 #include "rules/fiche/SelectionRessourcesFiche.h"
 

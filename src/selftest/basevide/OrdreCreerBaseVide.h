@@ -16,6 +16,15 @@
 // FinaliserCacheStreamBaseVide or the end of the process.
 //
 // Threads: the user-interface thread only (the list of open bases is its own).
+//
+// `selftest/basevide` makes base number N the empty base of the service tests
+// (`TOrdreCreerBaseVide`, a network request processed at once by the local party): the base of that
+// rank closed and freed, a new one created with its files as "BaseVideTests.orv" in a temporary
+// folder of the process (`QTemporaryDir`: two programs never share it), saving its modifications as
+// the replaced base did; with the cache the first creation keeps the image (name, then the base
+// serialised) in memory (`CacheBaseVide`, freed by `FinaliserCacheStreamBaseVide`), and later ones
+// read the same base object back from it without touching the disk (the connected user's part is
+// then the caller's). `TOrdreGetStreamBase` answers a base as a stream.
 
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "data/reseau/OrdreReseau.h"

@@ -16,6 +16,53 @@
 //
 // Errors of a write or a comparison are records, not exceptions; a container that cannot be
 // written raises EConteneurBase, which EcrireBase keeps.
+//
+// `selftest/basexml` is the machinery of the XML test bases that solver regression cases are kept
+// in. A correspondence (`TCorrespondanceBaseXML`) holds one container per resource and kind,
+// numbered 1, 2, … within the kind (the abstract number, the only number a document carries), and
+// per kind four mappings to the outside numberings; a container class is a `TConteneur` with its
+// class operations as static members, its class reference `ClasseConteneur<T>()`, made by a
+// `TGenerateurConteneur` with its secondary parts as children. Writing a base writes each container
+// on the first demand for its base number, whoever makes it, at most once; a demand for a container
+// whose own write is under way (a cycle of references) answers 0 instead of recursing. An
+// `EConteneurBase` ends `EcrireBase` and is kept, and `EcrireEchecXML` writes only what raises it
+// again, the exception's kind in an order drawn from the run time's generator so that a shuffled
+// search replays from its seed. **Decisions:** a comparison's error records name the compared
+// transfer's abstract number and the base number it was written under, read without writing
+// anything; a part of the compared transfer that the read-back container lacks (a diagnostic that
+// vanished) is an "Objet manquant" record, not passed over. Number-set texts refuse what the writer
+// never produces ("1,2,", "3..", a number past 32 bits). Dates are always "dd/MM/yyyy"; the
+// document is written by a writer of its own that puts each element's attributes in a fixed order
+// (QtXml keeps none), so a test base is the same bytes on every machine. `TInfoBaseOVXML` reads the
+// "InfoBase" element, refusing pause, site and travel numbers outside their bounds, takes it from
+// an in-memory base (`LireBaseXi`), and creates a base through the application's base-file manager,
+// then applies the rest through the new base's services (`AppliquerABase`); the maximum site
+// changes, which the document does not carry, are applied only when read from a base. Creating a
+// base over the base open in the interface closes that base first (with the question on unsaved
+// changes), as the program's own creation does: its screens would otherwise keep reading what the
+// new base frees. The resource containers (`TConteneurClasse`, `TConteneurPartition`,
+// `TConteneurGroupeOptionTD`, `TConteneurMatiere`, `TConteneurProf`, `TConteneurSalle`,
+// `TConteneurGroupeSalle`; kind names in `GenresConteneurs.h`) hold the XML side and the comparison
+// of each kind; their edition classes (`TConteneurSalleOV`, `TConteneurGroupeSalleOV`,
+// `TConteneurProfOV` so far) read the base named by its rank in the list of open bases
+// (`BaseOVDeRang`) and write through its services, a room joined to its group once the group is
+// written; the room service's checks read the open base, so a test base is written into the base
+// open at that rank; every reference they read, the linked options and tutorial groups included, is
+// translated from its document id to its abstract number. The diagnostic kinds
+// (`GenresDiagnostics.h`: `TypeGenreDiagnosticAbs`, named so beside the solver's own
+// `TypeGenreDiagnostic`, and `TypeDiagnosticAbs`) are written under their own names and texts, the
+// site causes "interdiction" and "incoherence" included, so each of the solver's 28 causes reads
+// back at its own position. `TConteneurDiagnostic` writes and reads a course's "Diagnostic" element
+// and compares it entry by entry with the diagnostics of another base. `TConteneurDispo` turns an
+// owner's availability articles into day patterns per week set (days with the same places and weeks
+// in one entry, a whole day marked) and back into one article per maximal run of places; a whole
+// day read from a document matches a whole day when compared. The edition's correspondence
+// `TCorrespondanceBaseXMLOV` lists the generators of every kind, or those of a 16-bit selection
+// mask (`MasqueBaseXML`; fixed masks 1023 to read, 767 to write without diagnostics, 2047 with
+// teachers' names in ROT13, which is no anonymisation: applied again it gives the names back).
+// `TGenerateurAbsOV` makes them and takes what it needs of the program in
+// `TEnvironnementGenerateurAbsOV` (the course list's selection, the dialog of the mask, the opening
+// and closing of a base file, through `TGestionnaireFichier` unless replaced).
 
 #include "selftest/basexml/Conteneur.h"
 #include "selftest/basexml/EnsemblesTextes.h"

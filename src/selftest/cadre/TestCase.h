@@ -22,6 +22,24 @@
 // check's message: the test then counts as failed, any other exception as an error.
 //
 // Threads: the thread that runs the tests.
+//
+// `selftest/cadre` is the framework the program's built-in tests stand on (GoogleTest stays the
+// project's own test tool; this one ships in the program): a test class publishes its methods in
+// order through one macro (`ORV_TESTS_PUBLIES`), a suite made from it holds one test case per
+// method (`TTestSuite::DeClasse`), each run between `SetUp` and `TearDown` (also after a failed
+// set-up); a failed check raises `ETestFailure` and counts as a failure, any other exception as an
+// error; a result (`TTestResult`) counts them, runs, and tells its listeners (`ITestListener`) in a
+// fixed order; a disabled test is not run. Their data is drawn from the run time's one generator
+// (`platform/rtl/Random.h`: the linear congruential sequence x × 134775813 + 1 modulo 2^32, whose
+// whole state is the 32-bit seed, also behind `TXi::NumeroDArticleAleatoire`); `TTestCaseSarvex`
+// keeps the seed as its set-up ends, and a failed check records it under the test's full name
+// ("unit.class.method", the unit being the file that declares the class) and says it first
+// ("RandSeedSetup: 1234 …"), so that the next set-up of that test, in this run or a later one,
+// draws the same data once more. The records live in "UnitTestRandSeeds.txt" (beside the program,
+// else in the user's data folder; CR LF, Windows-1252, ordinal order, unreadable lines passed
+// over): loaded by the floor's initialisation, written back whole as the application ends when test
+// cases were built, left alone otherwise. Tests that touch the generator put its seed back in their
+// fixture. `TRandomMot::GetMot` draws the pronounceable words of the test data from it.
 
 #include "selftest/cadre/Test.h"
 

@@ -9,6 +9,21 @@
 //   const uint32_t cours = CreerCoursPlace(0, 2, Semaines(1, 20), {salle}, 3);
 //
 // Threads: the user-interface thread only.
+//
+// `selftest/calcul` computes room occupation by local simulation (`CalculerOccupationSalles`): a
+// temporary course with the rooms (and one with their groups) made in a simulation transaction of
+// the open base, compacting locked, the solver's diagnosis of each start place read per room; the
+// simulation is rolled back and compacting unlocked on every way out (a guard object), which its
+// tests check after a refused room list and after a service failing mid-way. Their pattern is
+// written once (`TTestServiceReferentiel`: the creation guard "Création simple impossible" and its
+// duplicate "Doublon non déclenché", the guards "Problème sur test modification : " and the like
+// followed by what they caught, a refusal checked by `DoitRefuser`), their fixed texts in
+// `MessagesTestsReferentiel.h`. The operations of each covered interface are declared beside it
+// (`OperationsIServiceCalendrier`…) for the missing-test report; at start-up the mail-template
+// suite's missing tests go to the debugger's output. A case a service fails is that service's
+// fault: the suite is never weakened to pass; the e-mail test draws an address with its "@" since
+// the student service refuses one without. Each class is also run against a service breaking one of
+// its rules (FautesReferentiel_test.cpp).
 
 #include "selftest/services/TestService.h"
 

@@ -10,6 +10,26 @@
 // an unattended run never blocks. One test at a time captures, process-wide; a test that starts
 // while another captures writes nothing of its own boxes.
 // Threads: the user-interface thread only.
+//
+// `selftest/charge` holds the load tests: objects that drive the data services of the open base
+// with many generated articles and keep a verdict (`TTestDeCharge`: a counter off, ready, ok,
+// failed or with warnings; wall-clock start and end; a duration measured on the steady clock;
+// detail lines whose first characters say their weight, " OK:", "!!WARN:", "??ERR :", "!!ERR:",
+// "!!! MESSAGE OZM"). The standard kinds create articles until a target (remembering their idents,
+// so that a later run only tops the list up), modify, last first, those one or more creation tests
+// remember, and delete those one creation test remembers, forgetting each deleted or no longer
+// found; a refusal of a service (`EResultat`) is written word for word, any other exception as
+// "??ERR : Exception " and its message, and a run never stops on an article. While a test runs, the
+// two message-box hooks of `controls/socle` answer every box (OK for an information, Yes otherwise)
+// and log it among the test's lines; one test at a time captures, and the hooks are put back on
+// every way out. Their random values come from the run time's generator, so a seed replays a run.
+// The window `TFicheTestsCharge` (single, modeless, on top) is their runner (`ITesteurDeCharge`):
+// one list per access mode, a pass running the list of the mode the edition answers now
+// (`IGestionnaireTestsCharge`, asked again before every test), every test whatever the ones before
+// it gave, the application's events processed between tests (no thread); once, or every few minutes
+// through `TTacheTestsCharge` (a save task of `runtime/application` whose saved object is itself),
+// which resumes each list where the previous pass stopped. The per-entity tests and the menu
+// command register their tests on it.
 
 #include "controls/socle/MessageOzm.h"
 #include "core/objet/ObjetInterfacable.h"

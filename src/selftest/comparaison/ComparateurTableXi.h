@@ -20,6 +20,39 @@
 // different fields; none is raised.
 //
 // Threads: the thread of the two bases.
+//
+// `selftest/comparaison` compares two bases table by table ("Comparer 2 Bases", the dialog
+// "Comparaison de 2 bases", `TComparer2BasesForm`): it tells whether an import, a conversion or a
+// repair changed what it should not have. Two bases holding the same data need not number their
+// articles alike, so each article of the first base (the source) is paired with the article of the
+// second equal to it on its key fields (the destination table's first unique index beside the
+// ident's whose key holds no reference to the table itself, else every compared field), and the
+// pair recorded (`TTranslateurReference`, one source and one destination per pair); before an
+// article is paired, every reference it holds is translated into the destination's numbering
+// through the pairs of the tables compared before it (a reference by ident through the idents of
+// the destination's table), so a reference to a table compared later is reported. A table that
+// refers to itself is gone through twice: the first pass pairs its articles, the second compares
+// them with those references translated. The fields left out and shown come from the product's
+// comparator of `app/fichiers` (`TComparateurBasesOV`: "Ident", "EstExtrait", "EstExtraite",
+// "Ordre" left out everywhere; one field shown counts as none, so an article is described by all
+// its fields, as the source base holds it). The two files are read read-only, each into the lowest
+// free rank above 0 of the list of open bases (`TNetChargeurNetBases`): rank 0 is the user's base,
+// open or not, whose reading applies the user's settings and view; the ranks are freed at the end
+// of each run, also when it raises, and the current rank put back. They are made by the program's
+// instantiator of bases without what the program hooks on the user's base (the screens, the
+// settings, the repairs after reading), and the process-wide event of the opening and closing of
+// bases is fired for rank 0 alone (`app/base`), so that the screens' worlds and the caches of
+// computed values stay with the user's base. The reports go to "ComparaisonBases" in the program's
+// folder, or in the user's data folder when the program's cannot be written, in UTF-8 with a
+// byte-order mark, each written whole: one "<class>.txt" per table that differs (its error and its
+// article-level lines; the name made of the class name alone) and the summary "Output.txt", which
+// keeps every line of the run: what each reading gave (a file that cannot be read is said there,
+// its rank closed, the comparison going on), then "Debut comparaison des Tables" and one line per
+// differing table. A failure of the run (a folder or report that cannot be written, an exception,
+// the waiting window hidden first) is told once at the end. Articles equal on every compared field
+// are paired in the order the index finds them, so two such articles may be paired crosswise and
+// what refers to them then differs: the generated bases' courses, told apart by their relations
+// alone, are given a colour each by the bench.
 
 #include "core/objet/IPtr.h"
 #include "core/objet/MetaClasse.h"

@@ -7,6 +7,14 @@
 //       TCorrespondanceBaseXMLOV c(*m);
 //
 // Threads: the user-interface thread only.
+//
+// `selftest/duplicationxml` is the window "Duplication/XML" and the dialog "Informations Choisies";
+// its file dialogs, warnings, suite runner and folders come in `TEnvironnementDuplicationXML`; the
+// test bases' folder is the setting "DossierBasesTest" of the option file "Options Duplication
+// XML.xml" (`TOptionsWrapperDuplicationXML`, shown in "Options dynamiques"; empty: "BasesTest"
+// under the user's documents). "Creer Automatiquement XML sur Bases ..." offers the program's own
+// base files (the generator's filter). A base file that "Creer Automatiquement XML sur Bases ..."
+// cannot open is named in a warning and leaves no document.
 
 #include <QDialog>
 

@@ -11,6 +11,19 @@
 // The tables found empty are remembered for the process (TablesVidesMemorisees): a table once
 // seen with articles is never reported empty again, until the developer asks to forget them.
 // Threads: the user-interface thread only.
+//
+// `selftest/identite` is the serialisation identity check (`TIdentiteSerialiserDeserialiser`):
+// every article of every stored table of a loaded base is turned into its stored article, back, and
+// into a stored article again, and the two stored articles are compared by the bytes the base file
+// would hold for them (their memory holds strings, whose pointers say nothing); then the stored
+// article is written in the file's article format, read back and written again, and the two byte
+// images compared. A difference or an exception is one line of the report and the check goes on
+// with the next article; the tables no check of the process has found an article in are remembered
+// (`TablesVidesMemorisees`, forgotten when the developer answers Yes to the question of the next
+// check) and listed. The report is written in Windows-1252 with CR LF line ends, beside the program
+// under its name and ".verificateurDeserialiserSerialiser.txt", replaced only once whole; one that
+// cannot be written is said and not opened. An error a conversion answers is written with its
+// details on the line ("… TXiRessource - Article inexistant TXiSite - …").
 
 #include "platform/rtl/Possede.h"
 

@@ -16,6 +16,10 @@
 // once the test in progress is over.
 //
 // Threads: the user-interface thread only.
+//
+// `selftest/lanceur` is the runner window (`TGUITestRunnerSarvex`, `RunTestGUI`): the tree of tests
+// with tick boxes and pictures, the failure list captioned by the test's path, the not-implemented
+// square apart from errors.
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "platform/rtl/Possede.h"

@@ -7,6 +7,20 @@
 //   if (w.AfficherOptionsModal(QStringLiteral("Jeux de tests"), false) == mrOk) w.Valider();
 //
 // Threads: the user-interface thread only.
+//
+// `selftest/options` is the developer options window (`TSXFicheParametrageSarvex`): the options of
+// one or several option wrappers in four columns, a value that is not its default in bold, a
+// Boolean toggled by a double-click and any other kind asked in a small dialog
+// (`TFrameDeSaisieDiverse`, refusing a text that does not read and saying so), the selected options
+// or all of them reset, the wrapper's file saved or deleted (a file that cannot be written is
+// said). Modeless ("Options dynamiques") it owns its wrappers and writes every change into the
+// program's records at once; modal, as the demonstration's "Exemple" (`TOptionsWrapperTest` over
+// `TypeTestOptionsParametrables`), it changes only the wrapper's trees, written back when it
+// answers "Ok". The option records are read at start-up
+// (`app/demarrage/OptionsDeveloppeurDemarrage.h`): "Options Librairies.xml" first, since the
+// program's debug switches and the course grids' colours follow its `debug` switch (the grids' file
+// is read only in debug), then "Options CommunProduits.xml"; the common record's `SMS` section
+// (`TypeOptionsSMS`) is the one the SMS client of the mail floor is to read.
 
 #include "runtime/options/OptionsWrapper.h"
 #include "platform/rtl/DateTime.h"

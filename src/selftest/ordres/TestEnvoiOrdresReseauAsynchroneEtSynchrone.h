@@ -17,6 +17,15 @@
 // gets the behaviour's refusal as its immediate result, dropped, and no response.
 // Threads: the user-interface thread only (timers and responses come through the event loop; a
 // synchronous order blocks it while its processing waits). The class-wide state is unguarded.
+//
+// `selftest/ordres` is the network-order sequence test: numbered test orders
+// (`TTestEnvoiOrdresReseauAsynchroneEtSynchrone` and three classes of their own names, registered
+// by name so that a received order is rebuilt) sent synchronously or asynchronously, at once or
+// when their timer fires, each step an indented line of the trace memo and the test over when no
+// order is outstanding. In this edition the only party is the local one, which processes orders
+// synchronously: an asynchronous order gets the behaviour's refusal, dropped, and no response, so a
+// test with one never ends by itself. The window `TTestEnvoiOrdresReseau` drives four orders (by
+// hand, drawn, or in a loop); no command of the program opens it.
 
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "data/reseau/OrdreReseau.h"

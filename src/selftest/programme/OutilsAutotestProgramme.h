@@ -11,6 +11,16 @@
 //   environnement.Extensions.push_back(ExtensionOutilsAutotest());
 //
 // Threads: the user-interface thread only.
+//
+// `selftest/programme` is what the program reaches of the floor: `TOutilsAutotestProgramme` answers
+// `IOutilsTestsProgramme` (the options window over the wrappers the program's
+// `OutilDeveloppeurProgramme` makes: the libraries', the common options, the debug switches and the
+// grids' colours; the identity check of the loaded base, its report opened by the desktop's viewer;
+// the comparison dialog, which the exchange commands' dispatcher of `app/gestionmenus` opens for
+// "Comparer 2 Bases"), and its module initialiser starts the program's libraries, declares the test
+// orders by name and loads the seeds file. `apps/orvanel/main.cpp` registers it with
+// `ExtensionOutilsAutotest()`; a test of the program registers its own, with the report in its
+// folder and an opener that records.
 
 #include "app/demarrage/EnvironnementDemarrage.h"
 #include "app/gestionmenus/OutilsTestsProgramme.h"

@@ -5,6 +5,16 @@
 // run and the runner window as not implemented. Every other exception is an error as usual.
 //
 // Threads: the thread that runs the tests.
+//
+// `selftest/rapport` writes the NUnit 2.x result file of an unattended run (`RunTestXML`): a
+// binding over QtXml (`TXMLResultType`, `TXMLTestsuiteType`, `TXMLTestcaseType`, …) written by a
+// writer of its own, QtXml keeping attributes in no order, so that each element's attributes come
+// in the order build servers expect; durations in seconds with "." whatever the locale, dates in
+// the French formats. The old report goes as testing starts and the new one is written whole
+// through the whole-file writer; "failures" counts errors too, a failed test's suites all read
+// "False", and a report that cannot be written is journalled and adds one to the exit code, which
+// `TApplicationSarvex::AjouterCodeSortie` caps at 255 (an exit status holds 8 bits). Tests raising
+// `ETestNonImplemente` are neither errors nor failures (`TIgnorableTestResult`).
 
 #include "selftest/cadre/TestResult.h"
 

@@ -22,6 +22,19 @@
 //   }
 //
 // Threads: the user-interface thread only.
+//
+// `selftest/referentiel` holds the per-entity suites on `TTestServiceOV`, one class per service
+// (calendars to course types, cursus and programmes), in the registry's order, with the description
+// of each covered interface (`DescripteursServicesReferentiel`); `selftest/cours` the absence and
+// course suites (`DescripteursServicesCours`). The registry `TTestsServices`
+// (`selftest/services/registres`) holds the 27 classes in their fixed order, each added through
+// `TTestService::AjouterSuite` (the class's own `Suite()` when it has child suites) with the
+// operations its tests leave uncovered; asked for them, it saves the list as a temporary "TU" file
+// (Windows-1252) and hands it to the opener given, also when a row fails. Its provider
+// (`TFournisseurTestsServices`) is the program's (`FournisseurSuitesTestsProgramme`), so the menu
+// command and "-UnitTests services" run the 27 suites under "TTestsServices"; "Tests du
+// calculateur" runs `TTestsCalcul` (the room-search scenarios of `selftest/calcul`) in the runner,
+// the user's base closed first and the configuration in force applied again.
 
 #include "selftest/services/TestServiceOV.h"
 

@@ -8,6 +8,15 @@
 //   TTestResult r;  r.Run(*s);
 //
 // Threads: the thread that runs the tests (the user-interface thread: bases open in it).
+//
+// `selftest/regressionsxml` holds the operations on test bases (`RoutinesBaseXML.h`) and
+// `TTestCreationBase`, the check of one document as a test case of the floor's framework; a check
+// that could not be made (the choice cancelled, no base created) answers false with a record, never
+// true, and the window's check reads the document with its diagnostics so that it compares them.
+// The repository's test bases are `src/selftest/basexml/testdata/*.xml`; the test
+// `RegressionsXMLDuDepot` runs the suite over them in the program on a copy of the reference base,
+// so a solver change that alters a diagnostic fails it; `ORV_REGENERER_BASES_XML=1` writes them
+// again from the current solver first.
 
 #include "selftest/cadre/TestCase.h"
 #include "selftest/cadre/TestSuite.h"

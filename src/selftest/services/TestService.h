@@ -24,6 +24,23 @@
 //   TTestService::AjouterSuite<TTestCalendriers>(*racine, DescripteurServiceCalendrier(), manquants);
 //
 // Threads: the user-interface thread only; the configuration is an unguarded process-wide value.
+//
+// `selftest/services` is the service-test base (`TTestService`): the run is configured once
+// (`InitialiserGlobal`, or the dialog `TFicheConfigurationTestService`); in transaction mode base 0
+// is made the empty base once and every test runs in a transaction rolled back by `TearDown` (a
+// transaction the test left open is rolled back first and the test fails); in standard mode every
+// `SetUp` makes a new empty base. `TearDown` runs the base verifier and, when asked, writes the
+// base. Caught exceptions go to the error file
+// "ErreursTestsUnitaires/ErreursTestsUnitaires<application>.txt" (Windows-1252) once the run is
+// configured. C++ cannot list an interface's operations: a service interface tested declares them
+// once (`TDescripteurServiceTeste`), compared with the test class's published names ("Tester" +
+// operation, "Tableau" optional) for the missing-test report. The suites of a run come from
+// `IFournisseurSuitesTests`; `selftest/programme` answers the program's "Tests des services"
+// (`IOutilsTestsProgramme`): the user's base is offered to save and closed first (cancelling stops
+// the run), then the dialog and the runner, or, with "OutputPathTestXML", the transaction mode and
+// the report "TestServicesInvocables.XML" whose errors and failures go to the exit code; after the
+// run the test base is closed, so no base is open. The "UnitTests" value is read as a comma text
+// (`ElementsTexteVirgules`, display/menus).
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"

@@ -17,6 +17,21 @@
 // The shapes of one operation and of an array operation are in OperationsService.h. Every call
 // checks the connected user's rights (Droits() is computed afresh at each call).
 // Threads: services run on the user-interface thread, one call at a time.
+//
+// The data services of the timetable base:
+// `services/base` gives every service of the timetable base its base (`TServiceOV`: the base's two
+// objects and the source of the connected user's rights, handed in;
+// `SourceDroitsUtilisateurConnecte` by default) and its shapes (`OperationsService.h`): a setter
+// that finds the value already there returns before the rights are asked and opens no transaction;
+// the rights are checked at every call, by genre for resources (`DroitsParGenre.h`: a group needs
+// none); a change runs in a transaction of its own, undone when it raises. An array operation under
+// `OOT_AnnulerSiErreur` always opens one enclosing transaction, nested in the caller's, so that its
+// first failure undoes the articles done before; the two other options keep each article's own
+// outcome. The refusals of the services are `ResultatsBaseOV.h`, known by name; the room service's
+// are those of `business/ressources`.
+//
+// Services register their interface with a local proxy (`EnregistrerProxy`); the list answers the
+// service object itself.
 
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"

@@ -7,6 +7,29 @@
 //
 // Each operation raises on failure (the refusals of services/base/ResultatsBaseOV.h and
 // data/base/ResultatsBase.h).
+//
+// The timetable base's copies of users:
+// The timetable base names users and groups only through its own copies (`TXiCopieUtilisateur`,
+// `TXiCopieGroupeUtilisateur`); their services live in `services/copiesutilisateurs`, a services
+// library, because they derive from `TServiceOV` and hand a copy's data to the services of
+// subjects, resources, courses and the rest. Decisions:
+//
+// - **The users base is handed in** (`TSourceUtilisateurs`: the base and the current server profile,
+//   the users layer's by default), so tests and benches synchronise against a users base they build.
+//
+// - **Synchronisation never deletes a copy**: a user gone from the users file leaves a detached copy
+//   (original 0) that still owns its data, and a later user of the same name takes it over. It opens
+//   no transaction: it runs at start-up and when the administration screens close.
+//
+// - **A copy's deletion is one transaction**: its course and resource protections and its
+//   booking-request recipients go through their services inside it, so a refusal of any of them puts
+//   everything back. The hand-over of a copy's data opens none: each kind's service commits on its
+//   own, what moved stays moved, and the end reports "Modification impossible" when the copy still
+//   owns something.
+//
+// - The queries' stored-form conversion
+//   (`TRequetesAdministreUtilisateur::AdministreEnNetAdministre`) refuses a number that names no
+//   copy, 0 included; the stored tables keep their own conversion, where 0 is written as no party.
 
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"

@@ -10,6 +10,101 @@
 //   IPtr<IServiceCours> s = DonnerServiceCours(liste);
 //
 // Threads: the user-interface thread, one call at a time.
+//
+// The course service:
+// `TServiceCours` is one class whose operations live in one source file per group
+// (`ProtectionsCours.cpp`, `ProprietesCours.cpp`, `RelationsCours.cpp`, `RessourcesCours.cpp`,
+// `DomaineRessourceCours.cpp`, `DomainesCours.cpp`, `SuppressionCours.cpp`,
+// `FractionnementCours.cpp`, `CreationCours.cpp`, `DuplicationCours.cpp`, `CursusCours.cpp`,
+// `ValeursCours.cpp`, `EffectifsCours.cpp`, `DisponibilitesCours.cpp`, `PoseCours.cpp`,
+// `EtatsCours.cpp`, `ProprietesPlacementCours.cpp`); `ImplServiceCours.cpp` only registers the
+// service and keeps the collaborators handed in. Routines several groups share sit in their own
+// files: the change of a value on the processed weeks (`SemainesTraitees.h`, taking the setter),
+// the memo writes (`EcritureMemoCours.h`), the compaction and the rebuilding of a parent
+// (`CompactageCours.h`), the links carried from one course to another (`ReportsCours.h`), the
+// compacting lock held for a block (`VerrouCompactage.h`).
+//
+// - **Course editing is handed in.** What the service asks of course editing (whether the user may
+//   add or remove a resource, on which weeks a resource is free for a course) is the narrow
+//   interface `IEditionCours`; `DefinirEditionCours` hands one in, and without one the defaults of
+//   `EditionCoursParDefaut.h` answer from the protections and from the other placed courses of the
+//   resource. Tests hand a fake (`services/testing/EnvironnementServiceCoursEssai.h`). The same
+//   interface runs course editing's check of a course's group relations after the weeks of a group,
+//   class, TD or option changed in it; the default does nothing, the check living on the editing
+//   floor above.
+//
+// - **Failed courses are reported.** The room replacement records a course whose change fails as a
+//   failed element under the course's number (with its result), the passes still counted as
+//   successes under the new resources' numbers; a course without the old resource is skipped
+//   silently. A refused child inside its parent's whole deletion fails the parent's deletion with
+//   the child's result, instead of leaving an orphan; the deletion of a relation with its children's
+//   goes or stays as one transaction.
+//
+// - **Merging keeps a lock.** A merged course that was locked leaves the course it merges into
+//   locked (its state is read before it is set down).
+//
+// - **A fixed family loses weeks on every child** when weeks are taken away from it; a lesson count
+//   applies to its first child.
+//
+// - **Week changes place the course again.** `ModifierDomainesTableau` takes a placed course off
+//   when it loses or gains course weeks or lessons, changes it, puts it back at its old place on the
+//   weeks it keeps and places it on the weeks it gains (at its old place or at the place asked)
+//   where the place evaluation finds them neither blocked nor public holidays, unless the order
+//   forces the placement. The relations follow the added weeks where their resources are free; a
+//   mobile child passes the weeks it gains or loses to its siblings' potential weeks.
+//
+// - **The solver's evaluation and the placement rules are handed in.** The drop of a course
+//   (`ModifierPlaceSurDomaine`) and the placement of added weeks ask `IEvaluationPlacement`
+//   (`EvaluationPlacement.h`: the impossible, blocking and public-holiday weeks of one place) — the
+//   solver's own evaluation by default, a fake in tests
+//   (`services/testing/EvaluationPlacementEssai.h`). The solver's evaluation keeps its place values
+//   and diagnosis of the week from one drop to the next (cleared for each), since allocating them
+//   for each drop cost more than the evaluation in a small base. Which mobilities a course may take
+//   is `IReglesProprietesPlacement` (`ReglesProprietesPlacement.h`), without restriction until the
+//   rules' owner hands its own. The deletion of a grouping its last course leaves is a function
+//   handed in (`DefinirSuppressionRegroupement`); by default the grouping is deleted from its table
+//   when no course carries it.
+//
+// - **Every value change is one transaction per element, and refusals reach the caller.** The cursus
+//   links (`AffecterCursus`, `ModifierCursus`), the break rule of each course of an array with its
+//   children, a course type with the compulsory call it sets: each runs in a transaction of its own,
+//   so a failure leaves nothing half changed. A course template is applied in one transaction and
+//   its refusal is raised after the rollback. A direct availability whose addition is refused
+//   raises.
+//
+// - **Every change of a course needs the right to modify courses.** The cursus links, the break rule
+//   and the swap of two courses check it too, as the other operations do, rather than change courses
+//   for a user who may not.
+//
+// - **A swap is named as a change of access rights.** `Permuter` opens and reports its courses under
+//   `TO_CoursDroitsAcces`, not `TO_CoursPermutation`, whose label is the unknown operation's.
+//
+// - **Relations carried in a merge are the union.** When two children merge, or when a fixed family
+//   becomes mobile and each child takes its siblings' relations, the receiving relation is written
+//   as the union of the weeks, not clipped to the receiving course's weeks (which may not hold the
+//   other's yet).
+//
+// - **A deleted course refuses its booking requests first.** `DetruireCours` refuses the course's
+//   requests through the booking-request service of the base's list before it takes anything of the
+//   course away, so that the snapshot each request keeps describes the course as it stood; without
+//   that service, or when a request cannot be refused, the course stays ("Suppression impossible")
+//   and the deletion's transaction takes the refusals back. Compaction and splitting move the
+//   requests to the course that carries them, so they never refuse them.
+//
+// - **Calls follow their course.** Until the call service lands, the course service moves, copies
+//   and deletes a course's calls in their table itself.
+//
+// The data services of the timetable base:
+// The course operations have their own array shape (`services/cours/OperationCours.h`) beside the
+// one of `services/base`: each element runs in its own transaction, so under `OOT_AnnulerSiErreur`
+// the elements done before the failure stay done (no enclosing transaction), and the out array
+// receives each element's destination (its own number for a failed element), cleaned of the courses
+// deleted on the way. Services whose operations name no user operation (templates, weightings) pass
+// `TO_OperationNulle`. The tracking extension (`ISuiviOperationsCours`) is handed to the course
+// service, none by default. Deleting a course template runs in one transaction and a refusal
+// reaches the caller (a failed element in `SupprimerTableau`), so a template the base keeps also
+// keeps its rights. A weighting still named by a course template is kept by the table's references
+// (the deletion fails) rather than left dangling.
 
 #include "business/services/ServiceCours.h"
 #include "services/base/ServiceDonnee.h"

@@ -13,6 +13,35 @@
 // genre through the base's association of TypeGenreApport values with the cursus and modules
 // tables. The connected user's right to change cursus is checked at every call.
 // Threads: the user-interface thread, one call at a time.
+//
+// The data services of the timetable base:
+// **The cursus services** (`services/cursus`): `TServiceMatiereCursus` (the subjects a cursus or a
+// module brings, their elective labels and quotas), `TServiceRessourceCursus` (the cursus classes,
+// TD and options follow, and their ticks), `TServiceCursus` and `TServiceModule`, created together
+// by `CreerServicesCursus`. Their interfaces are complete in `data/acces/ServicesCursus.h`, each
+// operation a service does not offer answering `EServiceOperationAbsente`, so the client side's
+// stand-ins write only what they serve. The element of a subject entry is found by its genre
+// through the base's association of `TypeGenreApport` values with the cursus and modules tables;
+// the family service is looked up at each call and its steps are left out while the list holds
+// none. **Decisions:**
+//
+// - **Every operation checks a right**: the changes of entries and labels `ModificationDeCursus`,
+//   the copy of an element's entries `CreationDeCursus`, the ticks and removals of a resource's
+//   cursus the right of the resource's kind (taking all of a resource's cursus away, a step of its
+//   deletion, accepts the kind's deletion right as well).
+//
+// - **Array operations keep the shape of `services/base`**: under `OOT_AnnulerSiErreur` one
+//   enclosing transaction, also for the loops whose element makes several calls or hands its own
+//   array result (`BoucleTableau.h`); a step given up without error (a tick asked for a course type
+//   without quota) counts among the successes there.
+//
+// - **A label text is never empty**, at its creation as at its change.
+//
+// - **The clash checks of a module put into a cursus** look each subject and label text of the
+//   module up by its placements (indexes), so they cost the same whatever the cursus holds, and a
+//   cursus's duplication grows linearly with its modules (`bench/ServicesCursus_bench.cpp`).
+//
+// - The ticks copied with a resource's cursus leave alone those the destination already has.
 
 #include "data/acces/ServicesCursus.h"
 #include "services/base/ServiceOV.h"

@@ -9,6 +9,20 @@
 //   s->Creer("absence.rtf", &flux, TypeOrigineCreationLettreType::OCLT_Utilisateur, "Absence", ...);
 //   s->ModifierNomFichier(n, "relance.rtf");     // label "relance"
 // Threads: the user-interface thread, one call at a time.
+//
+// The data services of the timetable base:
+// **The letter, mail and SMS services** (`services/messages`): one class per service over
+// `TServiceMessagesBase` (the transactional service base with the base's tables and the
+// external-file service taken from the list at each call); only this application's services exist,
+// so the shared and application layers are one class each, the reference clean-up a virtual step of
+// the deletion. Letter documents go through the external-file service (kinds 2 and 3), which
+// confines their paths and stages their previous content until the base is saved; the shipped copy
+// of a template is looked for by its bare file name in the folder of shipped letters only. They
+// check no functional right (the tables' own protections stand). `RecupererStreamFichier` of the
+// two server interfaces is served locally; the special authorisations of remote calls are not
+// bound, since this edition makes none. The template interfaces of `storage/messages` carry their
+// own GUIDs, so a new stored base creates its four letter templates and its SMS example through
+// these services.
 
 #include "platform/rtl/Possede.h"
 #include "services/messages/ServiceMessagesBase.h"

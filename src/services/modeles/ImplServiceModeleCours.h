@@ -8,6 +8,26 @@
 //   DonnerServiceModeleCours(liste)->Creer(QStringLiteral("TP"), numero);
 //
 // Threads: the user-interface thread, one call at a time.
+//
+// The data services of the timetable base:
+// **Course types, absences, calls, calendars, holidays** (`services/modeles`, `services/absences`,
+// `services/calendrier`). `TServiceTypologieCours` lets the table refuse the name and call rule of
+// a type named "Aucun" in any case (`VerifierModifiable`), while its colour and duration stay plain
+// values; a type in use, or the base's own "Aucun", is a cancellation (`TRequetesTypologieCours`).
+// The absence service's period changes go through `TMergeHandler` (`MergeHandler.h`), which works
+// on positions as one number (week × places of a week + place) and cuts the period around the
+// locked weeks. **Decisions:** each period change (`AjouterPeriode`, `SupprimerPeriode`,
+// `ModifierReglement`) runs in one transaction, because the merge deletes the absences it touches
+// before writing their replacement: a refused write (an unknown student or template, a template the
+// table refuses) gives them back. The interfaces of the absence and call services are in
+// `data/acces/ServicesAbsences.h` under their own GUIDs, so the dated absence grid reaches the real
+// service. `SupprimerHorsDates` clips every holiday to the school year (one running past both ends
+// is cut at both) and deletes those wholly outside; the holiday service computes its changes with
+// the routines of `business/feries`, which read the open base, so it refuses to work on another
+// base. `ModifierParDefaut` in a base without default calendar makes the given calendar the
+// default, and moves the default in one transaction (never two defaults, never none once there was
+// one); a calendar that a resource or a curriculum names, and the default calendar, are not
+// deleted.
 
 #include "business/services/ServiceModeleCours.h"
 #include "services/base/ServiceOV.h"

@@ -17,6 +17,27 @@
 // follow the students are asked of the resource service. Whether two resources' courses clash
 // is a test handed in (DefinirTestConflitCours); none clash without it.
 // Threads: the user-interface thread, one call at a time.
+//
+// The data services of the timetable base:
+// **The student and parent services** (`services/personnes`): `TServiceEleve` writes the student
+// records (`ServiceEleveOV.cpp`) and the memberships (`AppartenancesEleve.cpp`, the date changes in
+// `DatesAppartenance.cpp`, the arithmetic of periods in `PeriodesAppartenance.h`: 0 is an open
+// bound, both dates are included). `TServiceResponsable` and `TServiceRelationEleveResponsable`
+// keep the parents and their ties; `CreerServicesPersonnes` creates the three after the resource
+// services. **Decisions:** a new entry or exit date that would make a period share a day with
+// another period of the same student in that resource is refused
+// (`TResultatBaseModificationImpossible`) before anything changes; `ANumeroCree` of an insertion is
+// 0 when an existing period was extended or moved back; the array operations follow the shape of
+// `services/base` (one enclosing transaction under `OOT_AnnulerSiErreur`). Whether two resources'
+// courses clash is a test handed in (`DefinirTestConflitCours`) until course editing hands its own,
+// none clash without it; whether two resources share another student is read from the memberships.
+// Passwords are drawn by `TCustomCodage::GetRandomString` at the publication's length (8 when it
+// sets none) and never logged. The deletion of a student or a parent calls the family, letter, SMS,
+// absence and tie services it finds in the list; a service the list does not hold is a step left
+// out. `IServiceEleve`, `IServiceResponsable`, the sent letters' and SMS' and the templates'
+// interfaces gained their remaining operations with bodies that report them absent, so the
+// stand-ins of other tests keep compiling; the absence service's interface is the one of
+// `data/acces/ServicesAbsences.h` (the dated grid includes it from there).
 
 #include "data/acces/ServicesEleves.h"
 #include "services/base/ServiceOV.h"

@@ -12,6 +12,17 @@
 // for the next number; any other refusal ends the call with it, the contents created before it
 // kept and returned.
 // Threads: the user-interface thread, one call at a time.
+//
+// The data services of the timetable base:
+// **The programme services** (`services/programmes`): `TServiceProgramme`,
+// `TServiceProgrammeContenu` and `TServiceDocumentJoint` are created by `CreerServicesProgrammes`
+// beside the resource services, which reach them by GUID. Their refusals raise; the document
+// operations that answer a result answer none on success. A document's file goes through the base's
+// external-files service (kind 1, "<teacher's ident>\<name>"); a teacher protected against the
+// connected user is refused. **Decisions:** `CreerXNouveaux` checks the programme first, skips only
+// the names in use (the next number is tried) and ends on any other refusal, the contents made so
+// far returned in ascending order; every change runs in a transaction of its own even where none is
+// required, so that it is undone whole when it fails.
 
 #include "business/programmes/ServicesProgrammes.h"
 #include "services/base/ServiceOV.h"

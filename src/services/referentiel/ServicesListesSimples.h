@@ -14,6 +14,30 @@
 // The services that own the pointing records (teachers, students, parents, student–parent
 // relations) are taken from the base's service list when there is a record to hand over; a
 // deletion that cannot hand them over is refused and undone.
+//
+// The data services of the timetable base:
+// **The reference-data services** (`services/referentiel`): the short reference lists are one
+// family over `TServiceListeSimple`; each member's checks are one row of `ReglesListesSimples.h`
+// (modifiable, exists, deletable, own transaction) and its deletion rule is written beside it: the
+// records that point to a deleted article are handed to their owning service (teachers, students,
+// parents, student–parent relations), taken from the base's service list only when there is a
+// record to hand over, or the deletion is refused while a query says the article is in use. The
+// array deletions of the lists open no enclosing transaction. `CreerServicesReferentiel` creates
+// them with the families, the subjects, the establishments, the print formats and the six parameter
+// services. **Decisions:** a deletion whose pointing records exist and whose owning service the
+// list does not hold (or does not offer the operation) is refused and undone rather than leaving
+// dangling numbers; the operations these services call on the persons' services
+// (`ModifierCiviliteTableau`, `ModifierProfessionTableau`, `ModifierSituationTableau`,
+// `ModifierTelephonePortableIndicatifTableau`) are those of the persons' interfaces
+// (`data/acces/ServicesEleves.h`, `ServicesPersonnes.h`, where `IServiceRelationEleveResponsable`
+// is declared too); the establishment's creation from a rank and an RNE is `CreerAvecRangEtRNE`, so
+// that services offering only the initial articles' `Creer` hide nothing; kind 0 given to an
+// establishment stores the kind table's empty article, which stands for "no kind"; the default SMS
+// prefix is compared raw ("+33" differs from "33") so that the persons' prefixes are rewritten,
+// while the block itself keeps its digits and sends no order for the same digits; a subject "not
+// deletable" is one that does not exist, that its table keeps or that a course teaches (booking
+// requests name no subject); the school header's logo is given as the picture's bytes. The
+// task-journal extension is absent: deleting old journals does nothing.
 
 #include "data/acces/ServicesReferentiels.h"
 #include "domain/referentiel/ServiceCivilite.h"

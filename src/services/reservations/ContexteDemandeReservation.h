@@ -7,6 +7,45 @@
 // base and users base by default); tests hand their own.
 //
 // Threads: the user-interface thread, one call at a time.
+//
+// The booking-request and time-grid services:
+// `TServiceDemandeReservation` writes the request tables only: every change of a course (creation,
+// protections, type, site, head-count, place, rooms, unlocking, deletion) is a call of the course
+// service taken from the base's list, so tests hand a course service that writes what it is asked.
+// Its operations live in one file per group (`CreationDemandeReservation.cpp`,
+// `DecisionDemandeReservation.cpp`, `SallesDemandeReservation.cpp`).
+//
+// - **Who is connected is handed in.** The connected user's copy, his right to make requests,
+//   whether he administers the profile, the protections of rooms, the users base's supervisor and
+//   administration group, the publication's holiday setting and the reservation subject's name are
+//   the interface `IContexteDemandeReservation`; `TContexteDemandeReservationBase` answers them over
+//   the open base and users base.
+//
+// - **Steps given up are told.** A recipient that cannot be linked, a protection that cannot be
+//   made, the placement of a teacher's new course and the deletion of a cancelled request's course
+//   do not fail the request; each failure goes to the event journal and joins the answer of the
+//   array operations as a `TResultatEtapeAbandonnee` (an information, neither error nor
+//   cancellation).
+//
+// - **A creation that records no request is cancelled** with an error
+//   (`TResultatBaseAnnulationTraitementAvecErreur`) and leaves nothing; problem rooms given by the
+//   caller are recorded `erd_InitialProblemes`. A request without a subject checks the reservation
+//   subject itself ("Article inexistant") before asking the course service for anything.
+//
+// - **A new first date is one transaction.** `TServiceParametresTemps::ModifierPremiereDate` moves
+//   the date, empties the locked weeks, cuts holidays and memberships and deletes every booking
+//   request (the first refusal cancels the deletion) in one transaction, rolled back whole and
+//   raised on any failure; the current first date changes nothing. The closing of elapsed weeks
+//   reads today from a clock handed to the service.
+//
+// - **The hour-label interface sits low.** `IServiceLibelleHeure` is declared in
+//   `data/acces/ServicesOV.h`, where the service below the grids can implement it; its flag arrays
+//   hold the start flags of the places, then their end flags.
+//
+// - **A deleted course refuses its requests through this service.** `DetruireCours` calls
+//   `ModifierEtatDemandeTableau` (the course's requests, `tdrDemandeRefusee`, the teacher making the
+//   change when a teacher makes it, no course deletion, forced, `OOT_AnnulerSiErreur`) inside its
+//   transaction; an error answer, returned or raised, fails the deletion ("Suppression impossible").
 
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"

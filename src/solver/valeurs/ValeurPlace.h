@@ -11,6 +11,68 @@
 //
 // Additions saturate at the infinities (TMethodesMathematique), so that a place marked
 // forbidden stays so.
+//
+// - **A cousinage is a record the diagnoses name** (`solver/valeurs/Cousinage.h`), so that
+//   `TDiagnosticPlace::AjouterCousinage` sits with the diagnoses; its application-level form
+//   (`TCousinageOV`) and the evaluated resources live in `solver/contexte`.
+//
+// - **Contexts own their master unless shared**: `TContexteEval` takes the master as a `Possede`
+//   (owned) or by reference (shared with other contexts); `_DetacherContexteMaster` hands an owned
+//   master back.
+//
+// - **Constraint families are constant objects** (`TMetaContrainteClasse` is a pointer to one);
+//   evaluator configurations list them in order.
+//
+// - **A cousin without a place adds no day**: the yearly-days family ignores a cousinage outside the
+//   evaluated weeks whose course has no place (the evaluated course not yet placed), instead of
+//   marking a day from the null coordinate.
+//
+// - **The yearly-days family counts once for the week**: every cousin counts at every place on all
+//   its weeks, so one counter serves every place and the days worked per week are computed once per
+//   evaluation (results as with one counter per place).
+//
+// - **Blockers of a threshold cause** are listed oldest contribution first (each contribution,
+//   newest first, is put at the head of the element's list).
+//
+// - **An evaluation weighs place values with its own weighting**: `TEvaluationCours` takes its
+//   coefficients from its master context's weighting when place values are activated (the program's
+//   default table otherwise, as it stands when the evaluation is made), and `RemplirValPlaces` from
+//   the weighting it is given; `DeclarerCoefs` sets only the default, so a course's best place never
+//   depends on which screen evaluated last.
+//
+// - **Place diagnoses are memorised per (place, weeks)** by the evaluation
+//   (`TEvaluation::DiagnosticPlaceMemorise`): the week choice and the place-value filling share
+//   them, and a week evaluator completing a diagnosis (the yearly presence, in residue mode) makes
+//   the evaluation forget them. The driver's per-place tables of best and impossible weeks are kept
+//   from one evaluation to the next. Counters of evaluations, cousinages, constraints applied and
+//   places diagnosed (`CompteursEvaluation.h`) serve benches and traces.
+//
+// - **Test and bench helpers of the solver live in `solver/testing`**, linked by tests and benches
+//   only.
+//
+// The placement and the search follow these decisions:
+//
+// - **A refused placement is not a success.** `PoserCours` answers the course given when it wrote
+//   nothing (blockers that may not go, weeks outside the potential weeks), as it does after a
+//   placement; every caller that must know asks `CoursPoseSurSemaines` (the course or its placed
+//   part in the state, at the place, on weeks within those asked), and the search counts a trial
+//   failed otherwise.
+//
+// - **Trials nest in the open base's transactions.** The search opens its transactions through
+//   `TBaseXi::CreerTransaction` of the open base, so that the stored base and the tests' stand-in
+//   (`essaixi::TBaseTransEssai`) serve alike; a failed trial rolls back and reopens.
+//
+// - **Failure loads are taken once.** The resolution records the load each course brings to the
+//   remaining total and takes it back when the course leaves the work list (placed, gone or
+//   irremediable); totals never go below 0, so a full success answers true.
+//
+// - **The rearrangement never returns.** Besides the (course, place, weeks) it moves a course to, it
+//   records the one the course leaves; the table lives for one rearrangement.
+//
+// - **The failure analysis** counts each resource's own loads (its related resources are not
+//   combined yet); a fixed course that may be split keeps the weeks free at some start; a course
+//   with no potential week among the processing weeks is not analysable (the search decides, and
+//   fails at once).
 
 #include "business/evaluation/PonderationsCalculateur.h"
 #include "values/numerique/VecteurSemaine.h"

@@ -19,6 +19,44 @@
 // over, and the table says how many were stored. The mobile country code loses its leading
 // "+" (bases before 7.0.2 had none and receive "+33"). Extracted and visible are never stored:
 // a student read from the file is visible and not extracted, a modification keeps both.
+//
+// Person and curriculum tables:
+// `storage/personnes` (students, parents and their links, civilities, situations, professions,
+// kinships, admission modes, countries, provinces, places) and `storage/cursus` (subjects and
+// subject pairs, cursus, modules and their relations, subjects of cursus, labels, contributions,
+// personalisations, programmes) give one `TypeEnregistrementNetXi` row per table
+// (`EnregistrementEleve()`, `EnregistrementMatiere()`...), listed by the stored timetable base in
+// its registration order. What they rely on from around them:
+//
+// - **Summary lines** (`TResumeLecture`, `storage/base/ResumeLecture.h`, the one home of the
+//   summaries of every stored table): a relation table whose required reference (student, parent,
+//   cursus, module, subject, course, resource, subject of cursus, contribution, class's cursus) is 0
+//   or cannot be found leaves the article out (`TErreurAbandonLectureArticle`) and adds one line for
+//   all of them to the reading's result; the students of the layouts before 8.0.99 count the
+//   passwords that are not taken over the same way.
+//
+// - **Owners of old layouts**: the layouts before 8.0 name an owner by a user code or a scrambled
+//   login, turned into user copies by `storage/utilisateurs` (`CopieUtilisateurDeNom`,
+//   `CopieUtilisateurDeLoginAncien`); an article whose login cannot be read is kept without owner
+//   and counted in the table's summary, a block of zeros is no owner.
+//
+// - **Services** of the initial articles, declared here until the reference-data services exist:
+//   `IServiceCivilite` (`domain/referentiel/ServiceCivilite.h`, with the civilities table) for the
+//   blank civility and M, Mlle, Mme, `IServiceMatiere` (`storage/cursus/ServiceMatiere.h`) for the
+//   blank subject. A failing creation raises, and the base reports it with its initial articles.
+//
+// - **Positions**: the layouts before 7.0 refer to countries, places, admission modes, subjects,
+//   cursus and modules by the position at which each was read; the stored base gives those tables
+//   (and the tables read after them) its `IGestionCleEtrangereALaPosition`.
+//
+// - **Programmes before 8.0.4** record their subject in `TXiProgramme`'s conversion map, which the
+//   opening of a base creates around the reading (`TConversionProgrammesPendantLecture`); the
+//   programme-resource relations of those layouts take it from there.
+//
+// - **Logins** of students read from layouts without them: the first login made from a surname comes
+//   from `TXiEleve::StrIdentifiantConnexionUniqueDEleve`; the homonyms that follow continue from the
+//   suffix last given (a map kept while the table is read), each candidate checked in the login
+//   index, so a table of many homonyms reads in n log n (`bench/StoredBase_bench.cpp`).
 
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "storage/base/EnregistrementNetXi.h"

@@ -9,6 +9,70 @@
 // back to the base's state; once the table is written, the undo information is dropped, unless
 // the base is a copy that does not own its data. Structure "ORV_FICHIEREXTERNE", unique on kind
 // and path as the table is.
+//
+// Publication, external files, messages and booking requests:
+// `storage/publication` (publication settings, external files, attached documents and their links,
+// print formats), `storage/messages` (letter templates and sent letters, mail templates, SMS
+// templates and sent SMS) and `storage/reservations` (booking requests, their course histories and
+// their five relation tables) give one `TypeEnregistrementNetXi` row per table
+// (`EnregistrementPublicationSurInternet()`, `EnregistrementLettreType()`...), listed by
+// `RegistreNetTablesOV`. Decisions:
+//
+// - **A registration may act on the stored base**: `TypeEnregistrementNetXi::ApresInstanciation`
+//   runs once the table is registered, with the stored base. The external files reset their
+//   configuration with the base's name there (unless the base is a non-owner copy), the publication
+//   settings register their manager with the version read and the program's version, the SMS
+//   templates learn whether the base is new (no version read), and the initial rooms add the
+//   requests' converter to a base before 8.0.99.
+//
+// - **Tables shared with the maker's other products** (letters, mails, SMS, external files) derive
+//   from `TNetXiCommunProduitsType` / `TNetXiCommunProduitsTypeAncien` (`storage/base`): an ident
+//   read above the table's counter raises the counter without the warning.
+//
+// - **External files follow the base file**: after a table of the program's own version is read (not
+//   from a stream) the external-files service rolls the files back; after it is written the undo
+//   information is dropped, unless the base is a non-owner copy. Without the service in the base's
+//   list nothing is called.
+//
+// - **The default publication tree is data** (`ArbrePublicationInitial`: depth, kind, name, index,
+//   value, published flag, whether it is created as changed), declared in order by
+//   `TGestionnaireArticlesInitiauxPublicationSurInternet` through `IServicePublicationSurInternet`
+//   in one outer transaction. Nodes no longer declared are deleted children first, and only when the
+//   base's version read is not later than the program's (a later version's nodes are kept); looking
+//   up only changes nothing; a base whose service list has no publication service keeps its tree as
+//   read.
+//
+// - **Predefined letter templates** come from the letters folder (`DossierLettresTypesPredefinies`,
+//   the program's "Courrier" folder unless set; tests set and reset it). A missing folder or file is
+//   no error; a file that cannot be read or a creation the service refuses is raised once the four
+//   were tried, and the base reports it with its initial articles. Every number (0 for a missing
+//   template) is registered as pre-existing.
+//
+// - **The four delivered letters are written by the project**, their bodies readable in
+//   `apps/courrier/*.rtf` (UTF-8 RTF of the letters' subset, the French tags in full);
+//   `scripts/lettres-livrees` gives each its letter header (label, kind, category, header and
+//   envelope on, date 0, not modifiable) and its body in 7-bit RTF, into "Courrier" beside the
+//   program (`orv_lettres_livrees` in `apps/CMakeLists.txt`). A base lacking them takes them as it
+//   opens. The program tests read the same folder (`ORV_DOSSIER_LETTRES_LIVREES`) and check every
+//   tag of the four against the letters' known tags.
+//
+// - **The SMS example is made in a new base only**, while the template table is empty; a user who
+//   deleted every template does not get it back. A refusal of the service is raised.
+//
+// - **Booking requests of bases before 8.0.99**: a waiting request without course is dropped and
+//   `calDemandeAvecPasDeCoursAssocieAvant900` recorded for every one of them (not only those a room
+//   names); a waiting request keeps its first room and records `calDemandeAvecPlusieurSalleAvant900`
+//   for the others; answered requests get their course history and history resources through
+//   `IServiceDemandeReservation` (`CreerHistoriqueCours`,
+//   `CreerRelationReservationHistoriqueCoursRessource`, `data/acces/ServicesOV.h`). Once the base is
+//   read, `ConfirmerConvertionDemandesReservation` puts the converter's text as a yes/no question
+//   through a callback the opening code gives.
+//
+// - **Histories across a grid change** (`TraduireDemandeReservationHistoriqueCours`): a history
+//   without duration counts one place when checking that it ends within the new day; a former grid
+//   without places per hour or per day leaves the history as read.
+//
+// - **The SQL export of the requests fills "EFFECTIF"** from the head-count; "OBJET" has no source.
 
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/fichierexterne/FichierExterne.h"

@@ -8,6 +8,35 @@
 // While the base is converted to another time grid, the hour limits are rescaled from the former
 // places per hour to the new ones, bounded by the new day and week, and a teacher's day limits
 // by the working days of the new grid (TraduireRessource).
+//
+// Resource tables:
+// `storage/ressources` gives the rows of the resources (`EnregistrementRessource()`: the current
+// layout and five older ones), their relations (resources, students, subjects, partitions),
+// protections, availabilities and teacher quotas. What they rely on:
+//
+// - **Shared records**: the availabilities use the course availabilities' `TypeNetDisponibilite` and
+//   `TypeNetDisponibiliteAvant7_0_0`, the protections the course protections' `TypeNetAdministre`
+//   and its conversions (`storage/cours`). A resource protection written without its party (its copy
+//   gone) is reported ("Numero d'administré invalide !").
+//
+// - **Summary lines**: relations, protections and availabilities whose required reference is 0 once
+//   read are left out through `TNetAvecResume` (`storage/ressources/LectureAvecResume.h`, on
+//   `TResumeLecture`), one line per table.
+//
+// - **Blank resources**: `TGestionnaireArticlesInitiauxRessourceOV` finds the resource with an empty
+//   name of each kind or creates it through `IServiceRessource::CreerRessource`; a refused creation
+//   leaves that kind without blank article and is reported by kind with the others.
+//
+// - **Old bases**: the layouts before 8.0 carry a class's partition and cursus in the record; the
+//   reading collects them (`TInfosConversionAvant8`): a class's cursus becomes its resource-cursus
+//   article as it is read; once the whole base is read, `ConvertirPartitionsRessourcesAnciennes`
+//   (called by the opening, after the loading) hands the partitions to
+//   `IServiceRessource::AjouterPartitionsAuTableau` and answers a refusal.
+//
+// - **Registered** in `RegistreNetTablesOV` with the reference tables (`storage/referentiel`). A
+//   group is stored with the calendar it has (0 for none) and read with the default calendar when
+//   that ident is 0, so a new base's blank group gets the default calendar at its first reading; the
+//   reference file holds a base read once.
 
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "platform/rtl/Possede.h"

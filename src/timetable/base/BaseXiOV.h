@@ -13,6 +13,37 @@
 // interface: the globals manager (MajGlobalesTablesXiOV.h) makes it the current one.
 //
 // Threads: the user-interface thread only.
+//
+// Timetable base:
+// `TBaseXiOV` (`timetable/base`) is made with `TBaseXi::CreerBase<TBaseXiOV>(rang,
+// utilisateurConnecte)` and creates, in this order: the nine parameter blocks (time grid first, the
+// hour labels and the lunch break over it), the 80 tables (each given the tables and blocks it
+// refers to, all created before it), the association of the seven genre enumerations with their
+// tables (booking requesters, kinds of contribution, families, administrators, resources, message
+// recipients, modifiers), the 24 queries with the week-and-place factory between the
+// booking-request and the lesson queries, then the 16 display queries. The factory belongs to no
+// list: the base frees it first. Every object is read through an accessor named after it
+// (`XiCours()`, `RequetesVisuGroupe()`; the course memos' is `XiMemoCOurs()`); the message tables
+// are the application's subclasses (`TXiLettreTypeOV`…), registered under their own class. The
+// connected-user manager is held counted; the external files' configuration instantiator is given
+// to the table by the base's instantiator, not by the base.
+//
+// **Globals.** `TMajGlobalesTablesXiOV`, installed in the list of bases by the application object
+// of the base layer (`TApplicationOVBase::Initialize`, through the factory the base library's
+// module initialiser installs; removed by `Finalize`), keeps three kinds of process-wide references
+// on the base of rank 0: `DonnerBaseXiOVCourante()`, the client side's `BaseXiOV()`, and the sites
+// object's site and travel-time tables. Each has one slot: **a base of another rank (a second base
+// of the built-in tests) leaves them untouched** when it is created and when it is freed. The
+// manager keeps the sites object it registered alive, so that freeing the singleton never leaves it
+// writing into a freed object.
+//
+// **Sites.** The base layer declares the sites object (`ISites`, `DonnerSites()` made at first use
+// by an installed factory, `LibererSites()`); `business/sites` implements it (`TSites`) with the
+// reading of `DureeTrajetSite.h` at the places per hour of the current base's grid and installs it
+// from `InitialiserModule_business_sites`. The texts of travel durations are read through `Txt_`
+// under the "SupTrajetSite..." keys (`CleStrDureeTrajet` gives the key and the number of days), a
+// positive duration under half a place reading as no delay although it counts as one place of
+// travel. Without that module there is no sites object, and the base reference still follows.
 
 #include "core/objet/IPtr.h"
 #include "core/objet/MetaClasseHorsLigne.h"

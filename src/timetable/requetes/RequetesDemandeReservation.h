@@ -10,6 +10,46 @@
 // administers the current server profile) comes through IRequetesAdministreUtilisateur, which
 // the administered-party queries answer; without it every copy's original is taken to exist and
 // nobody to administer the profile.
+//
+// Display queries:
+// `src/timetable/visu` holds the display-query objects (`TRequetesVisu...`, one file pair per
+// class) that build the texts shown for resources, persons, courses and booking requests from the
+// display parameters (`TypeParametresAffichage`, a 32-bit set) and the sort criteria
+// (`TypeParamsChampTri`). They only read the tables and queries the timetable base gives them.
+// Decisions:
+//
+// - **Sort keys are built once, one per article.** A multi-value sort (`TypeTriRessource`, or
+//   `TClesTriArticles` for a list sorted once) appends the French collation key (`CleCollationFr`)
+//   of each value to the article's one contiguous key when the value is added: a collation key ends
+//   with its only zero byte, so the concatenations compare byte by byte as the values do one after
+//   the other. The keys are sorted in one block by small entries holding their first eight bytes
+//   (`OrdreDesClesOctets`). Students are sorted by name the same way
+//   (`TrierElevesParNomPrenomEtDateNaissance`, the order of the student index), the table's index
+//   serving only on a machine without a French collator.
+//
+// - **Keys of different lengths compare safely.** `TComparerRessource` compares the values both keys
+//   have, then puts the shorter key first, then the smaller article number: a room without a site
+//   (two values) sorts among rooms with a site (three values) without reading past a key, and the
+//   order is total.
+//
+// - **A mixed list of classes and parts skips what is neither**: a group or an unknown number in the
+//   middle of the list is left out and the numbers after it are still sorted.
+//
+// - **Absence lines** (`TRequetesVisuAbsenceEleve`) count the course time an absence covers in whole
+//   milliseconds before dropping the seconds, so that hours summed from places never read one minute
+//   short ("1h59" for two hours).
+//
+// - **Person names** follow one rule for teachers, students and parents (`NomEtPrenomSelonMode`, 21
+//   modes, `ModeNomEtPrenom.h`); letters reach any person through `IRequetesVisuIndividuMessage`.
+//
+// The booking-request queries (`timetable/requetes/RequetesDemandeReservation.h`) combine the room
+// states of several requests whatever their order: all covered gives `AffectationSalle_Couverte`,
+// all without rooms `AffectationSalle_AucuneSalle`, any mixture `AffectationSalle_NonCouverte`,
+// grey states count only when nothing else does. What they need of the users file (whether a copy's
+// user or group still exists, whether a user administers the current server profile, the name of a
+// copy) comes through `IRequetesAdministreUtilisateur`, which the administered-party queries
+// (`TRequetesAdministreUtilisateur`) implement over the users base's rights; without an open users
+// base every copy's original counts as existing and nobody as administrator.
 
 #include "core/objet/Interface.h"
 #include "data/basexi/BaseXi.h"

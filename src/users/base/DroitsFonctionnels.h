@@ -7,6 +7,22 @@
 //   1. bits 6-23, 26, 30-32, 54 and 103;  2. with bit 1, bits 27 and 33;  3. with bit 2, 24 and 25.
 //
 // The masks per authorisation kind and the default sets of a new group are the constants below.
+//
+// The users base and the rights:
+// `users/base` holds the users base of the program (`TBaseXiUtilisateursOV`, the abstract
+// `TBaseXiUtilisateurs` of `data/utilisateurs` made concrete): users, groups, server profiles and
+// assignments. Logins are enciphered and compared trimmed and case-folded; a password is never
+// logged, shown or compared in clear outside its enciphered form. The rest of the program reaches
+// the base through the registered users-base management (`DonnerTableUtilisateurs` ... answer none
+// without it). The merge deletes what the other base no longer holds, assignments first, so that no
+// deletion is refused for a reference still held.
+//
+// The 52 functional rights (`DroitsFonctionnels.h`) are derived per call from the connected user's
+// group for the current profile (`DroitsUtilisateur.h`): what the derivation reads is one record
+// (`TypeContexteDroits`) that tests build by hand; the `DroitUtilisateur...` accessors read it from
+// the program. A group's set is kept within its kind's mask before and after an old set (without
+// bit 54) is upgraded: no group holds a right outside its kind's mask. A stored set shorter than 32
+// bytes is read to its end only, the missing bytes counting as no right.
 
 #include "data/utilisateurs/GenreAutorisation.h"
 

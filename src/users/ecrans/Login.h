@@ -8,6 +8,15 @@
 //
 // Passwords are never kept, logged or shown: they go from the field to their enciphered form.
 // Threads: the user-interface thread only.
+//
+// The connected user's settings:
+// The login (`users/ecrans`) checks the pair through the connected-user manager, never keeps a
+// password beyond the dialog's field and never logs or shows one. With "autologin" the dialog is
+// not shown, so an empty login (no "u" and no login remembered) ends the login at once with nobody
+// connected instead of asking again for ever. The two connection hooks (the access mode put back
+// before, set and announced after) are handed in by start-up (`DefinirCrochetsConnexion`); the
+// process-wide state of the login (last login, connected flag, modification allowed) is reset by
+// tests with `ReinitialiserEtatLogin`.
 
 #include "values/numerique/LoginCrypte.h"
 

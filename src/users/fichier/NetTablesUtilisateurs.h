@@ -18,6 +18,24 @@
 // from an earlier version has its rights adapted, and a profile from a version before 2 is
 // adapted (the base's interventions decide how). Every change applied to an article asks the
 // base to write the whole file (TNetBaseUtilisateursOV::EcrireApresModification).
+//
+// The users file and the users-base services:
+// The users file (`users/fichier`) is a single-file base of four stored tables, written whole after
+// every applied change (`TNetBaseUtilisateursOV`); it keeps no journal of commands. Decisions:
+//
+// - **A change inside a transaction is written at the outermost commit**, not article by article: a
+//   rollback never leaves half a deletion in the file (the write rides on the transaction as a
+//   supplementary object whose commit writes and whose rollback does nothing).
+//
+// - **A write that fails is never lost**: the change stays in memory, the failure is reported once
+//   per run of failures (message box and event journal), and the file is written again at the next
+//   change and when the base is closed (`FermerBase`).
+//
+// - The old fixed-record layout is read by a formatter of its own that loads everything in its
+//   header step; its initial articles are handled once the whole file is loaded.
+//
+// - The product name of the file's version is checked after the header is read, by the reading
+//   formatter of the current layout (`TNetFormatterFichierUtilisateurs`).
 
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "data/monofichier/NetXiMonoFichier.h"

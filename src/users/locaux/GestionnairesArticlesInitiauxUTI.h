@@ -12,6 +12,23 @@
 //                 bit 0); kept and pre-existing. A new groups table also gets the examples
 //                 "Modification" and "Consultation" (by name, not pre-existing)
 //   assignments   the supervisor and the guest to "Administration" on the single profile
+//
+// The users file and the users-base services:
+// The instantiation (`users/locaux`) gives the users base its own service list (with the service
+// that hands a kind of client its proxies, `TServiceGestionProxies` of `data/reseau`), the
+// annex-data manager (`SIMULATION` or nothing, anything else refused before a transaction opens)
+// and the managers of its initial articles. No password is built in: the supervisor's first
+// password comes from the machine's settings, where it is kept enciphered
+// (`TParametresArticlesInitiauxUTI`), and is empty without it. The stored form of passwords is the
+// format's reversible cipher, not a hash.
+//
+// The connected user's settings:
+// While a users base is open, `TEnregistrementsBaseUtilisateurs` (`users/locaux`) registers what
+// the lower floors ask of it: the rights of the queries and protections
+// (`IDroitsBaseUtilisateurs`), the current server profile (`IProfilServeurCourant`) and the origin
+// of the user copies (`DefinirTablesUtilisateursOrigine`). Start-up makes it after the file is
+// opened and drops it at the close; the objects read the base through the management at each call
+// (a released base answers none) and its end withdraws only what is still its own.
 
 #include "data/basexi/GestionnaireArticlesInitiaux.h"
 #include "data/utilisateurs/GenreAutorisation.h"

@@ -20,6 +20,41 @@
 // One object per open base (RegistreParametresUtilisateur.h), made when the base's user
 // information is initialised and freed at the base's close; the base and its tables outlive it.
 // Threads: the user-interface thread only.
+//
+// The connected user's settings:
+// `users/parametres` holds the connected user's preferences for the open base
+// (`TParametresUtilisateur`), the sort-field record with its rules and the stored form of the label
+// and sort-field records, and the state of each kind of list (`InfosListes`). Decisions:
+//
+// - **One settings object per open base, kept by the registry of the layer**
+//   (`RegistreParametresUtilisateur.h`): storing it registers it behind the lower layers' interfaces
+//   (`IParametresUtilisateurCours`, `IParametresUtilisateurRessources`,
+//   `IParametresUtilisateurVoeux`, `ITextesCoursUtilisateur`, `IModulesExtraitsUtilisateur`) and
+//   copies the values that `business/calendriers` and `business/cumuls` keep (again at each change
+//   of those values); releasing it at the close withdraws the registrations and puts those layers
+//   back to a new user's values. An interface already registered by someone else is left alone. The
+//   solver's environment reads `ParametresSolveurUtilisateur`, empty without settings.
+//
+// - **Layers above read the settings directly**: `presentation/confirmations` and
+//   `presentation/cellules` answer from `DonnerParametresUtilisateur()` while a base is open and
+//   from their own process-wide value otherwise; the family kind of the current list follows the
+//   current list genre of `InfosListes`.
+//
+// - **The label rules sit with the display queries** (`timetable/visu/LibellesAffichage.h`), low
+//   enough for the settings to validate sort fields against them; the names and colours drawn from
+//   them stay in `presentation/affichage` (`NomsEtCouleursRessources.h`).
+//
+// - **What the settings need of the skin manager and the display engine** (colour-set names and
+//   work-group identifiers, when they are initialised) comes through `ISourcesChoixCouleurSkin`,
+//   handed in; the list display of a kind of list (`IAffichageListeOV`) is declared here until the
+//   display engine lands.
+//
+// - **Property trees tell their changes** (`TProprietes::DefinirNotificationChangement`): the
+//   display states of screens (`TProprietesAvecEtats`) know whether they were changed without being
+//   compared, so reading `SontModifies` costs the same whatever the trees hold.
+//
+// - **The sites' activation is handed in** to the sort-field rules (`ASitesActifs`); the rooms' site
+//   field is refused while the base's sites are off.
 
 #include "business/evaluation/PonderationsCalculateur.h"
 #include "business/textes/SeancesCours.h"

@@ -9,6 +9,22 @@
 // that has no host yet and unloads any loaded profile; nothing else passes those checks.
 // Deleting a profile deletes its assignments through the assignment service, then the profile,
 // in one transaction.
+//
+// The users file and the users-base services:
+// The services (`users/services`) check no functional right; every check comes before the write.
+// The deletions of a user, a group and a server profile each run in one transaction (the profile's
+// too: a failure half-way puts back the assignments already deleted). The four change lists are one
+// object (`TChangementsBaseUtilisateurs`) handed to the services, the program's by default. The
+// import answers the reading's error for an unreadable stream and merges nothing; each element it
+// could not merge is a child of its answer. The server-profile operations that name a connection
+// identify its sender through the connections registry of a serving process (`IRegistreConnexions`,
+// `users/services/RegistreConnexions.h`, an extension giving each connection's IPv4 socket address
+// and told of loadings and service changes); the sender is the profile's host when its port and
+// address are the host's, a loopback address standing for the machine's own addresses
+// (`AdressesIPv4PosteLocal`, looked up from the host name only then, and replaceable by tests).
+// This program serves no planning and registers no registry, so every sender other than the local
+// caller is unknown; the users-base built-in tests on a client workstation's base register one of
+// their own that names their connection.
 
 #include "data/acces/ServicesOV.h"
 #include "users/services/ServiceBaseUtilisateurs.h"

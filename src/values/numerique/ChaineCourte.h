@@ -9,6 +9,55 @@
 // Generic code reaches their comparer, serialiser and text through the registries by type:
 //   TInfosGlobalesSerialiseurs::GetInfo(TypeInfoChaineCourte<30>(), 62)
 //       (TypeModeSerialisation::mSerialise, &valeur, formatter);   // WriteString of the text
+//
+// Short strings (`TypeChaineCourteN`, `TypeChaineCourteNAnsi`) are a plain value type used in
+// records of every layer: they stay in `values/numerique`.
+//
+// The stored parameter blocks read and write the layout of their format version
+// (`TNetParametresBaseOV::VersionFormat`): the section reader gives them the version of the
+// section's header, the writer the base's writing version, which it also puts in the header (the
+// blocks and the header always agree). Writing an older branch serves the tests and the fuzz
+// corpus. Readers of a parameter section never pass a count or a size larger than the bytes left
+// (the logo, the label customisations), and the grid read (`VerifierGrilleUtilisable`: 1 to 144
+// places a day, at least one hour, 1 to 60 places an hour) is checked before any label is read and
+// before any division by places per hour. The layout of versions 2 to 6 is refused
+// (`EExceptionAbandonLecture`, `VersionTropAncienne`) until the base-file layer reads it. A
+// parameter block's setter called with the held value sends nothing and opens no transaction copy;
+// the establishment header's logo is backed up like every other value (a rollback gives the former
+// logo back). The default logo is the Qt resource ":/orvanel/LogoParDefaut.png" (84 high).
+//
+// The connected user (whose account lives in the users file) reaches the tables through
+// `IGestionUtilisateurConnecte` (`data/utilisateurs/IGestionUtilisateurConnecte.h`, one declaration
+// for every layer, found with `DonnerGestionUtilisateurConnecte`), implemented by the users layer
+// (`TGestionUtilisateurConnecte`); tests give a stand-in (`test::TUtilisateurConnecteFactice` in
+// `domain/testing/ReferentielEssai.h`). Reference tables answer their lookups by the index of the
+// key (every key field compared), so among equal keys the lowest article number answers.
+//
+// Resource strings declared with `ORV_RESOURCESTRING` take their identifiers in ranges per library
+// so that they stay unique in the program module: 62100–62199 for `domain/temps`, 62200–62299 for
+// `timetable/parametres`, 62300–62399 for `domain/cours`, 62500–62599 for `domain/etablissements`,
+// 62600–62699 for `timetable/requetes`, 62700–62799 for `timetable/visu`, 64100–64199 for
+// `business/familles`, 64200–64299 for `presentation/ponderations`.
+//
+// The core timetable tables follow these decisions:
+//
+// - **Initial articles are numbers the table keeps** (`FNumeroArticleVide` of subjects and, per
+//   kind, of resources; `FNumeroArticleDefaut` of weightings; `FNumeroTypologieAucun` of course
+//   types; `FNumeroFamilleCFA` of families), set by the initial-articles managers when a base is
+//   created or read; until then every article may be changed. A new course takes the blank subject,
+//   never a fixed article number: while the blank subject is unknown its subject is 0, which its
+//   required reference refuses.
+//
+// - **References by kind** (a course's creator and last modifier by `TypeGenreModifiant`, an
+//   administrator by `TypeGenreAdministre`) resolve through the base's genre association, which the
+//   timetable base fills: user copies and resources, group copies and user copies.
+//
+// - **The connection identifier of resources** is in its index only when it is not empty, and unique
+//   there (collation of string keys, so case is ignored).
+//
+// - **A quota spread over no week says so**: `TXiQuotitesProfesseur::InitialiserPourProfesseur`
+//   answers false, every week 0, when the apprenticeship-centre mode finds no week of application
+//   (an empty status, or no status at all) instead of dividing by zero.
 
 #include "core/serialisation/AttributsType.h"
 #include "core/serialisation/BaseComparer.h"

@@ -13,6 +13,25 @@
 //   ModifierPonderationCours(ctx, cours, 3);
 //
 // Threads: the user-interface thread only.
+//
+// `app/mondes/cours` is listed after `editing/semaines` and `rules/extraction`: while a base is
+// open its week editor is `TEditionSemainesCours` over `TMondeSemainesCoursProgramme` (the main
+// window's panel, the user's display weeks and room right), its sort keeps courses in the display
+// weeks through the free `GarderCoursDansDomaine` of `editing/semaines`, and the refresh after a
+// deletion or a change of display weeks runs `TActualisationExtraction` behind the waiting box over
+// the program's `IEcransExtraction` and `IEcransActualisationExtraction` (a test hands fakes in
+// through `TSourcesContexteOperationsCours`); between bases the week editor keeps every course. The
+// program's answers to the course sheet's edit commands (`TContexteCommandesFiche`: the connected
+// user's rights, protections, copy and display weeks, the selection dialog over the program's
+// dialog, the skinned waiting box, the grouping screens), to the creation form's
+// `IMondeCreationCours` and the pre-fill of that form from the current list's selection live in
+// `app/mondes/fiche`, listed right after `app/mondes/cours`, whose context and week editor it uses;
+// start-up (`app/demarrage/ContexteFicheDemarrage`) makes and installs its
+// `TContexteFicheProgramme` when a base has opened and removes it before the base closes, and the
+// menu commands "CmdNouveauCoursClick" and the two access-rights commands run over it. The creation
+// form's lists reach the sheet's edit command (`EditerRubriqueFicheCours`, `editing/commandes`)
+// through the function its `TContexteCreationCours` carries; on a creation sheet that command hands
+// the line to the resource choice of the edited sheet.
 
 #include "operations/cours/ContexteOperationsCours.h"
 #include "platform/rtl/Possede.h"

@@ -5,6 +5,12 @@
 // the table last built, and without one reads as "no line". Its texts name resources, students
 // and subjects by the user's labels.
 // Threads: the user-interface thread only.
+//
+// The courses of a resource and the course starts:
+// `app/mondes/coursressource` (`CreerEcransCoursRessource`, a family on `TEcransMonde`) registers
+// both frame classes over the open base; its `TCoursDeRessourceProgramme` makes the table over the
+// list kind current at each construction (the screen serves four tabs), naming resources, students
+// and subjects by the user's labels, and feeds the menu state's `AffichageCoursDeRessourceActif`.
 
 #include "platform/rtl/Possede.h"
 #include "screens/listes/coursressource/ICoursDeRessource.h"

@@ -8,6 +8,51 @@
 // A pending request whose course is missing gives empty course texts; nothing here raises for
 // a request or a course gone meanwhile.
 // Threads: the user-interface thread only.
+//
+// The booking-request list:
+// `TFicheListeDemandeReservation` is the primary list of the "DEMANDE" tab's displays ("LISTE",
+// "RESERVATIONSALLE", "GRILLEOZMNG"), registered under its class name. Decisions:
+//
+// - **Rows of the shared shape** (`screens/demandes/lignes`): `TAffichageListeDemandeReservation` is
+//   a `TAffichageLignes` on one sort column of `TypeColonneDemandeReservation` (the second is
+//   `ColBidonDR`), filled by state and by recipient (every request, or those addressed to the
+//   connected user's copy or to his group's copy). A new row holds the request's copy and its sort
+//   key; its texts come on first read, and again after a rebuild or a change of sort column. The
+//   texts ask `ITextesListeDemandes`, answered over the open base by `TTextesListeDemandesProgramme`
+//   and by maps in tests (`TextesListeDemandesEssai.h`).
+//
+// - **No course is read for a pending request without one** (`NumeroCours` 0): its slot, duration,
+//   type, subject, assigned rooms and room match stay empty, at the table and in the program's texts
+//   (which also check that the course exists).
+//
+// - **Updates follow the user's state filter now**, the count the filter of the filling: the
+//   requests counted are kept as a set brought up to date with the numbers given, so an update of a
+//   few rows does not walk the request table (unless the list shows only the user's requests). The
+//   sort index stays on during an update and places the changed rows at its next read: switched off
+//   and on, it offered every row again, which made an update of 10 rows grow with the table (2.3 ms
+//   in 1,000 rows, 36 ms in 10,000); it is switched off only while a filling makes every row, then
+//   sorts once.
+//
+// - **The screen is handed its world** (`IMondeListeDemandes`): session access, the profile's
+//   administration, the list's settings, the catalogue, the course sheet, the boxes, the processing;
+//   `TMondeListeDemandesProgramme` answers it with the request operations of `operations/demandes`
+//   (the state cell passes the operations no second question) and its family of screens
+//   (`CreerEcransDemandes`) makes it while a base is open; the menus' validate, refuse, cancel and
+//   transfer commands run over that family (`ValiderDemandesProgramme` and its siblings). The
+//   menu-state pass feeds `DemandesModifiables`, `DemandesAnnulables`, `UneDemandeSelectionnee` and
+//   `SalleAffectable` from the selected requests (`EtatMenusDemandes`); the menus' deletion on the
+//   "DEMANDE" tab goes to the list's own deletion.
+//
+// - **The recipient chooser** (`screens/demandes/destinataires`): `TCandidatsDestinataires` holds
+//   the candidates (users who administer or modify under the profile, groups of those rights: users
+//   without a group first, then each group and its users), their initial ticks and what a validation
+//   sends; `TFrameDecoSelecDestinataire` is the frame with the reason memo beside the selection box.
+//   Every failure of the service is told once, in one message, after the others were tried; a failed
+//   addition removes no recipient; the list is refreshed in every case.
+//
+// - **Not built yet**: the customisation dialog of the columns and the storing of moved or resized
+//   columns (the world does nothing), the printed list's own sort setting (kept in the world for the
+//   session).
 
 #include "operations/demandes/ContexteDemandes.h"
 #include "platform/rtl/Possede.h"

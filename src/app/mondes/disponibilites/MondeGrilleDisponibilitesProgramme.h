@@ -7,6 +7,16 @@
 // base of the moment, so that a frame kept past a close answers empty.
 //
 // Threads: the user-interface thread only.
+//
+// `app/mondes/disponibilites` answers that world over the open base
+// (`TMondeGrilleDisponibilitesProgramme`): the selection of the current list, the rights of its
+// genre and the access mode, the user's weeks, pen and entry mode, year grids read from the
+// availability and course tables, and writes through the resource and course services with their
+// refusals told; `app/demarrage` makes it when a base opens and drops it at the close, and hands it
+// the processing weeks, the display refresh and the waiting box. The user's table of block
+// information lines (`TXiInfoAfficheePlanning`) is owned by its section of the user's settings file
+// (`TSectionInfosAfficheesPlanning`), which the start-up registers with the users base and whose
+// table the grid frames hand to the block source: no process-wide table.
 
 #include "screens/planning/jourshoraires/MondeGrilleDisponibilites.h"
 

@@ -14,6 +14,11 @@
 // read makes new sheets).
 //
 // Threads: the user-interface thread only.
+//
+// `app/mondes/grille` holds the program's world of the course grids (`TMondeGrilleProgramme`): one
+// object answers both the placement operations and the course grid controller over the open base,
+// reading the main window's course sheet, the connected user's rights and settings (writing back
+// the two the operations change) and asking through the course operations' dialogues.
 
 #include "app/mondes/hote/HoteEcranProgramme.h"
 #include "screens/planning/grille/MondeActionneurGrilleCoursBase.h"

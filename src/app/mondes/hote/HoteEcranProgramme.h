@@ -18,6 +18,77 @@
 // answers both.
 //
 // Threads: the user-interface thread only.
+//
+// The screens' host in detail: A screen's world derives from the host (`struct IMondeListeCursus :
+// IHoteEcran`) and declares only what its own screen needs; a list's world reads its kind's
+// settings under the list's own names through `TParametresListeHote<IMondeX,
+// TypeGenreFamilles::GF_…>` (`AffichageParCumul`, `IdentFamillePourCumul`, `RangFamilleCourante`:
+// the class, teacher, room, student, subject, cursus, module, course and students' absence lists),
+// so no list world declares them again. The program answers the host once, in
+// `THoteEcranProgramme<IMondeX>` (`app/mondes/hote`: a mixin the program world derives from, handed
+// the base and the user's settings, or the base alone for a world made without them, whose
+// questions are then always asked; its members call functions made once rather than once per
+// world); a world whose screen was answered otherwise keeps its own member (the programmes screens'
+// and the components' questions are always asked, whatever the user's setting; the
+// families page's boxes are information boxes; the pick lists', parents' and schooling screens'
+// questions read the connected user's setting when asked). The tests answer it once too, in
+// `test::THoteEcranEssai<IMondeX>` (`screens/testing`): the base handed in, the access, the answers
+// of the questions (one `ReponseConfirmation`, or a queue `Reponses`) and of the inputs (one
+// `TexteSaisi`, null for a cancelled input, or a queue `Saisies`) scripted, and every call counted,
+// listed and written in order in `Journal`; a world's fake derives from it and writes only its own
+// members. Pages whose tests read the host's calls among their own in one journal, in short words
+// ("Question …", "Message …", "Bip", "Rafraichir"), use `test::THoteEcranJournalEssai<IMondeX>`
+// (the calendars and course-template pages); the persons' fakes keep their own journal and add the
+// host's calls to it. A world fake that a bench or another library's test uses stands in a
+// `testing/` library of its screen's folder. Two worlds ask nothing of the host and name their own
+// member for what it does: the course creation's environment (`IMondeCreationCours`, on the
+// operations floor below the host: `RafraichirListePrimaire`) and the grids' frames
+// (`IMondeCadresGrille`, every answer optional: the configuration dialog shows the display again
+// itself once accepted). `scripts/check-deps` refuses a world that declares one of the host's
+// services again; no world is left aside.
+//
+// A screen reads the base its host or world answers (`Base()`), never the process-wide current base
+// (`BaseOVCourante()`): the list tables of `screens/listes` read it from their context
+// (`TContexteListesRessources::Base`, set by `CompleterContexteListesRessources(contexte, base)`),
+// the list helpers (`RequetesListesRessources`, the students' texts, extractions and checks, the
+// cell painters, the civility picker, the subjects-of-resources dialog) and the attached-documents,
+// subject-constraint and personal-subject tables are handed it; the owner dialog's world answers it
+// as `BaseDesElements` (that world is no screen's host).
+//
+// The parents world (`IMondeListeParents`) is on the screens' host now: its consultation is the
+// host's, its sort columns are one pair `ColonneTri(niveau)` / `DefinirColonneTri(niveau, …)`; it
+// keeps the row table's context, the catalogue and screen-size class, the deletion behind its
+// question, the waiting box of a reload and the column dialog. Its program world is on
+// `THoteEcranProgramme`, its fake on `THoteEcranEssai`. The hooks it brought, each a default that
+// changes nothing for the kinds before it: `AvecLigneCreation` (true; the parents list has no
+// creation row and one title row, whatever the access) and `CompteursALaMain` (false; the selection
+// and extraction counters written by the screen alone — the students now say it there too). The
+// rest are the kind's answers: no display identifier, no list handed out, no right (`Droit` answers
+// yes), its two-level sort through `ChoisirTriParents` (`AppliquerColonnes`, `TrierSelonListe`),
+// the rows made in the final class's constructor, the waiting box around `ActualiserListe`,
+// deletion through the world's question and the rows read again whatever it answered, hints
+// measured against their cell, the sort labels "Premier tri" / "Second tri" laid with the columns,
+// `GroupesMenuGeneral` {3, 9}. Where the parents copy differed for no reason its screen gives, the
+// shared screen keeps: a published selection is followed by the refresh of the rest of the current
+// display, as every list does (the parents list refreshed nothing); a row whose parent has gone
+// since is refused with "L'article n'existe plus." when clicked and the display refreshed (the
+// parents list let it be selected); a click after the selection's parents were deleted elsewhere
+// reads their rows again; the list repainted when it scrolls and hidden while its columns are laid;
+// widths and moves reported to the catalogue only when the user makes them; the drag caption off in
+// consultation. Its tests are unchanged in what they assert (they call the shared handler names,
+// and consultation is the host's access), and the typed suite runs its cases over the parents too:
+// no creation row, no cell edited and no input asked, Delete asking the world once.
+//
+// The row tables' folds: the heading rows of the lists grouped under a student family
+// (`etudiants/RubriquesLignesEleves.h`: a student's rubrics, a new heading, what an existing
+// heading becomes when rows come under it, the level-rubric-number index, its lookups) serve the
+// student rows and the absence rows; the selection of the resource tables
+// (`ressources/SelectionLignesRessources.h`: the selected rows' relations each once, the first row
+// of each resource, the resource of the one selected row read again) serves the teacher, promotion
+// and room tables (the teacher table dropped a heading's relation 0 already in practice: headings
+// are never kept selected). The print dialogs' control makers are one: the attendance-sheet dialog
+// and the grid print dialogs' `ControlesFicheGrille.h` lay their controls through
+// `controls/mobilier/ControlesFiche.h` (`Controle`, `Case`, `Groupe`, `EntreBlancs`).
 
 #include "screens/hote/HoteEcran.h"
 

@@ -11,6 +11,35 @@
 // before the base closes.
 //
 // Threads: the user-interface thread only.
+//
+// In the program both worlds are `TMondePublipostageProgramme` (`app/mondes/publipostage`, a family
+// of no screen made by `CreerMondePublipostage`). Start-up makes `TEcransPublipostage` over that
+// family: it is the composition's `IFabriqueActionsPublipostage` (the letter, SMS and label actions
+// of every display that names the program's list run, each made over the world of the open base
+// when it is asked or run), the course sheet's SMS (`IPublipostageSMSFicheCours`: a course run
+// through the SMS world's dialog) and the absence list's letter dialog (`AvecDialogueCourrier`).
+// The menus' `PublipostageDisponible` and `LancerPublipostage` ask and run the composition's
+// actions. The merged letters' output (`SortirCourriers`) is a `TRapportPublipostage` on the
+// printer, a PDF file or e-mail (previewed through `AfficherApercuRapport`), whose letters that
+// went out (`LettresParties`) the dialog archives and counts on their absences; the print-or-mail
+// choice is the program's "Imprimer/Mailer" (`TDialogueEmailImpression`), and the matching labels a
+// `TImpressionEtiquettes` read from the catalogue's tree "EtiquettesPublipostage".
+//
+// `exchange/` is the floor of the imports and exports, between the screens and the program: its
+// kinds of data read the screens' list tables and the course export findings, and its dialogs are
+// screens whose worlds the program answers, so no screen includes it. The engine
+// (`exchange/moteur`) links Qt Core alone: a kind declares a tree of named fields, a correspondence
+// binds them to a source's columns or orders them as an export's columns, and a run moves tuples
+// between a source or a target and the fields, never stopping on a bad tuple (its errors go to the
+// caller's handler with a code). Numbers and dates are converted with the symbols the format
+// options carry (French unless a caller gives others), never the machine's. The typed fields every
+// kind is made of are `exchange/champs`: the import fields (integer, text, real, date, duration,
+// lists, accepted values, boolean, sex, family, rooms, telephone) each either correct a bad value
+// (auto-correction) or raise a validation error that names the correction
+// (`TypeSolutionErreurImportation`), and the export fields write their values in the four list
+// layouts. A family field bound to several columns makes one sub-field per column before each run;
+// the columns bound to the sub-fields of the run before are first bound back to the family field,
+// so that no binding outlives its field.
 
 #include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"

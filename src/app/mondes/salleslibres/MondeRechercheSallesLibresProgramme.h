@@ -10,6 +10,25 @@
 //   TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [&] { return &monde; });
 //
 // Threads: the user-interface thread only.
+//
+// `app/mondes/salleslibres` holds the program's world (`TMondeRechercheSallesLibresProgramme`): it
+// owns the search sheet beside the main course sheet and answers over the open base, the lists'
+// state and the connected user; its family (`CreerEcransSallesLibres`), added by start-up,
+// registers the screen's frame class, makes that world when a base has opened and frees it before
+// the base closes, once the displays made over it are gone, and between bases the free-room display
+// shows the registry's labelled placeholder. Each screen is handed that world and lives no longer
+// than its base. The world shows the program's skinned endless waiting box while a search runs
+// (hidden on every path, also when the search raises), and gives a booking its subject: the base's
+// subject named "Réservation de salles" (whatever its code), created through the subject service
+// when the base has none, so that booking from the room list works on a fresh base. The developers'
+// grid colours are one process-wide record, like the other debug options; a colour text of its
+// option file that is not a number keeps the key's built-in colour and is reported in the log
+// ("orv.options"), so that a hand-edited file never stops the grids painting. The course grid
+// controller (`TActionneurGrilleCours`) reaches the program through a third interface,
+// `IMondeActionneurGrilleCours` (rights, connection mode, course creation and deletion, subjects,
+// diagnoses of a resource), beside the placement operations' world; the frames, menus and list
+// screens it does not see come through small interfaces of their own (`IFrameGrillePopup`,
+// `IFrameGrilleDepot`, `IEcransSuppressionSelection`).
 
 #include "platform/rtl/Possede.h"
 #include "screens/planning/libres/MondeRechercheSallesLibresSurRecherche.h"

@@ -10,6 +10,12 @@
 //   exp->SetProfesseursExtraits(professeursDeLaListe);
 //   exp->SetQuotitesActualisees(calcul);      // when the user shows actualised values
 //   exp->LancerExport(cible, correspondance, handler, nullptr);
+//
+// `exchange/genres/basestatutaire` is the teachers' statutory base of an apprenticeship centre: the
+// export writes the stored quotas, or those the follow-up actualises when the export dialog's world
+// hands in that computation (`SetQuotitesActualisees`, from the user's setting and the annual recap
+// display); the import updates teachers found by name and first name through the resource wrappers,
+// never creating one, and accepts a line that changes nothing without a report.
 
 #include "exchange/ov/base/ExportOV.h"
 

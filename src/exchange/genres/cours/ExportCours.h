@@ -14,6 +14,19 @@
 // The options of the target (TOptionsFormatExportOV) choose the weeks and the dates exported,
 // the lines per lesson or per resource and how names are written; a target with plain engine
 // options exports every week with the default options.
+//
+// `exchange/genres/cours` is the first: `TExportCours` walks the courses the dialog hands it (the
+// user's course list, in its order, `SetCoursExtraits`) or, unattended, every course in number
+// order, never a parent course, and writes one line a course, a lesson (`FDetailParSeance`) or a
+// resource (`FDeployerLesRessources`), the line number carrying the sub-line; a target whose
+// options are the engine's plain ones exports every week with the default timetable options. It
+// maps a course-list column by its name (`ColCoursDuree`...) to the fields of the same data.
+// `TImportCours` creates one course a line through the course service's wrappers (a fixed course
+// when the lessons are the weeks, else a mobile one, variable and cumulable when the lessons
+// outnumber the weeks), after finding or creating through the look-ups what the line names; the
+// user's weeks, the extraction and the defaults of the look-ups are handed in. A refused creation
+// refuses the line with code 160 and the service's reason; a line without subject with 150. The
+// import has no key: its report's title says that a file imported twice creates its courses twice.
 
 #include "exchange/ov/base/ExportOV.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"

@@ -17,6 +17,21 @@
 // already carries refuses the line before anything of it is written, counted "Mauvais NNI".
 // The student service is the open base's (the wrappers of data/acces), so the base handed in is
 // the open one.
+//
+// `exchange/genres/eleves` and `exchange/genres/parents` are the students' and parents' kinds.
+// `TImportEleve` matches a line by CAS identifier, UID-identifier, or name, first name and birth
+// date, and writes each given value that differs through the student service's wrappers
+// (`TEnveloppesEleve`), stopping at the first refusal, which refuses the line with code 180 and the
+// service's reason; a national number carried by another student is checked before anything of the
+// line is written (code 181, "Mauvais NNI"), so a refused line never leaves its student half
+// changed. Memberships go through the student service, parents through the parents' wrappers, the
+// ties through the client-side operations of `OperationsRelationEleveResponsable.h`. The import
+// fields of one parent and what a line does to a parent's record (`TChampsImportResponsable`) are
+// the parents' library's, shared by both imports.
+//
+// `screens/` is the floor of the timetable's screens, between the display tree (whose frames they
+// fill) and the program (whose start-up installs them): they use the display tree and every floor
+// below.
 
 #include "exchange/genres/parents/ChampsImportResponsable.h"
 #include "exchange/ov/base/ImportOV.h"

@@ -8,6 +8,18 @@
 //   champ.SetXiBase(&base);                            // the kind, before its run
 //   champ.SetRangFamilleUtilisateur(parametres.RangFamille(genre));
 //   importFamilles.SetContexte(&contexte);            // the look-ups' context
+//
+// `exchange/ov/champs` holds the field types of the timetable's kinds: the promotion notation
+// (`NotationPromotion.h`: `[group]`, `<promotion>option`, `<promotion><partition>TD`, written by
+// `NomRessourceAvecDiplome` over the base it is handed and read by `DecomposerNomDiplome`), and the
+// fields that know the base, each handed what it reads rather than finding a current base: export
+// setters take the base (subjects, the resources of a course by category over weeks, promotions,
+// TDs and options, rooms with their group, a student's promotions, the students of a course, small
+// reference tables, long labels, sites, cursus, families by rank), durations take the grid's places
+// per hour, the week-set field the first date and the week numbering, the owner field an
+// `IUtilisateursImportOV` (over the base's copies of the users and the users base's rights, or a
+// fake in tests), the import families field the look-ups' context, and the occupation fields the
+// program's occupation formatter.
 
 #include "domain/enums/Enumerations.h"
 #include "exchange/champs/ChampExportFamille.h"

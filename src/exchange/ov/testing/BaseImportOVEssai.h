@@ -13,6 +13,8 @@
 //   test::EnregistrerService<IServicePays>(b.Liste, fauxService);     // a stand-in in its place
 //
 // Threads: one thread, the test's.
+//
+// `exchange/ov/testing` is the test base with the real services.
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/objet/IPtr.h"

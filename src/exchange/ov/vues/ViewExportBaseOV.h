@@ -12,6 +12,21 @@
 //   const int32_t position = vue->ChoisirTableSelonContexte(u"CLASSES"_s, u"MATIEREPERSO"_s, false);
 //   if (TStatut s = vue->ActiverTable(position); !s)
 //       ... tell s.Message() once ...
+//
+// `exchange/ov/vues` is the table of kinds (`TableTypesOV.h`: 24 exports, 14 imports, each with its
+// title, file key, condition and options) and the four timetable views. The classes that make the
+// kinds are registered by name (`RegistreTypesOV.h`) from the kinds' own libraries, so a row is
+// offered only once its kind exists; what decides the rows (modules and cursus, students, the
+// Italian version, the administrator of the server profile) and the base the kinds are handed come
+// in a `TContexteTypesOV` from the dialog's world. The export view picks the kind of the display
+// from the display's identifiers (never read from the display engine), answers a refusal as a
+// `TStatut` that the dialog tells once, and builds a list screen's correspondence from the list's
+// column titles, which the dialog's world reads from its `TSXSkinListe` (the floor stays free of
+// widgets). The import preview writes the ".log" and ".err" of an import whole when it ends, and a
+// line that could not be read is logged like a refused one rather than stopping the run.
+//
+// The kinds of data stand in `exchange/genres/<kind>`, each library registering its exporter and
+// importer in the table of kinds from its module initialiser.
 
 #include "exchange/ov/base/TypesOptionsOV.h"
 #include "exchange/ov/vues/ContexteTypesOV.h"

@@ -10,6 +10,37 @@
 //   TFicheAffichageFeuilleAppel::Enregistrer(registre, [&]() -> TMondeEcranFeuilleAppel* { return monde.get(); });
 //
 // Threads: the user-interface thread only.
+//
+// Calls: the call sheet and the calls not made:
+// `screens/appels/ecran` holds the two frames, "TFicheAffichageFeuilleAppel" and
+// "TFicheAppelsNonFaits", which `CreerEcransAppels` (`app/mondes/appels`, a family on
+// `TEcransMonde`) registers over the open base. Decisions:
+//
+// - **Every change goes through the services** (`IServiceAbsenceEleve`, `IServiceAppel`), and a
+//   refusal is told: the list is read again from the base and the service's reason goes to the
+//   world's one message box. A locked week refuses silently (the box goes back, the cursor says so);
+//   consultation disables the boxes and drags.
+//
+// - **The call-done box shows the base**: after a change it shows whether the call is recorded, so a
+//   refused creation or removal leaves it as the base holds it; never two calls a course and week.
+//
+// - **The day is a course grid of one column** (`TFrameGrilleAvecFleche` in a grid-frame set, over
+//   `TInfoGrilleCoursEmploiJourUnique`): the resource's timetable on the chosen week-day and week,
+//   the hours growing with the screen, no pop-up menu, a click selecting every block of a course.
+//   The grid model answers that its blocks show the calls
+//   (`IContexteGrilleCours::EstAffichageAppels`): a placed course whose call is recorded for the
+//   week gets the green tick and the hint "L'appel est terminé", and no lock or protection mark. The
+//   screen hears the selection through a small subscriber the grid's shared information keeps
+//   (`IAbonneDiagnostic`), which it tells to forget it when it goes, so the grid never holds the
+//   screen itself. The world hands the grid frames' answers (`IMondeCadresGrille`: block texts,
+//   colours, pictures) and the user's settings; without a selector the program's world answers the
+//   teacher (else the class) selected in its list.
+//
+// - **Texts** come from the strings table with French fall-backs (`TxtOuDefaut`), so the tables and
+//   their tests read the same texts without a language module.
+//
+// - **Tests** run over `screens/appels/testing` (`BaseAppelsEssai.h`): an empty base with the real
+//   absence and call services behind a service that can refuse every change.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/Possede.h"

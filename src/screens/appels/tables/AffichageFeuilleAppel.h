@@ -10,6 +10,16 @@
 //   for (int32_t r = 1; r <= t.Count(); ++r) ... t.Ligne(r)->Etudiant ...
 //
 // Threads: the user-interface thread only.
+//
+// Calls: the call sheet and the calls not made:
+// `screens/appels/tables` holds what the two displays of calls do without widgets. The call sheet's
+// attendance list (`TAffichageFeuilleAppel`) holds the students of one course on one day (surname,
+// first name and birth date without regard to case, then making order), each with its absences that
+// meet the day; `TModeleFeuilleAppel` is the call sheet's behaviour over its world
+// (`TMondeFeuilleAppel`): the chosen date's week and week-day, the brush, the row boxes, the drag
+// across places, the call-done box and the count of absent students. The calls not made
+// (`TAffichageAppelsNonFaits`) are the occurrences of compulsory-attendance courses over a period
+// without a call, grouped by teacher ("Sans enseignant" first) or by day under foldable head lines.
 
 #include "domain/cours/Cours.h"
 #include "screens/appels/tables/FeuilleAppel.h"

@@ -14,6 +14,11 @@
 // interfaces never frees it. The interruption flag is never reset: a new search uses a new window.
 //
 // Threads: the user-interface thread only; a click only sets the flag.
+//
+// `screens/cours/amenagement` holds the resolver's progress window (`TFichePlacerEtAmenager`)
+// behind the solver's progress interfaces; it disables the other windows through a scope guard
+// while it shows, so that they come back even when the search raised. block shows
+// (`TPrecisionsDuCours`).
 
 #include "platform/rtl/Possede.h"
 #include "solver/placement/InterfacesCalculateur.h"

@@ -6,6 +6,25 @@
 // window into its closing message for the rest of its life.
 //
 // Threads: the user-interface thread only.
+//
+// Column choice, attached documents and the detail of occurrences:
+// `TFicheDetailPlaceCours` (`screens/cours/detail`) shows one row per course and week. The rows and
+// their order are built without widgets (`TConstructionDetailPlaceCours`), so tests and the bench
+// reach them; the window is handed a `TContexteDetailPlaceCours` (base, label settings, the user's
+// saved layout, the per-week changes and their dialogs, holidays). The program answers it over its
+// course operations (`app/commandesmenus/DetailPlaceCoursProgramme.h`) for "Détail du cours", and
+// the occupancy displays open it on several courses, each over its weeks (with the filter of the
+// places the user's occupation counts as available). The content column shows each lesson's
+// programme contents with the paperclip, and a double click there opens the documents dialog.
+// `app/demarrage/DetailCoursBaseOuverte_test.cpp` runs "Détail du cours" in the program over a copy
+// of the reference base (the weeks listed, a memo typed in the memo form stored for its one week).
+// A test pilot (`controls/testing/BoitesModalesEssai.h`) does not fire again while its own action
+// runs: a box opened from inside an action needs a pilot of its own. Not built yet: the detail of
+// several courses from the service screens.
+//
+// - **Build cost**: `ColonnesListe.h`, `ChoixColonnesListe.h`, `ContexteDocumentsJoints.h`,
+//   `ContexteDetailPlaceCours.h` and `DetailPlaceCours.h` include no Qt Widgets header; the forms'
+//   headers are included by their sources, their tests and the bench.
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "platform/rtl/Possede.h"

@@ -9,6 +9,27 @@
 //   if (SaisirNomGroupementCours(base, selection, nom)) ...   // nom empty: ungroup
 //
 // Threads: the user-interface thread only.
+//
+// Small course dialogs:
+// The inputs about the selected courses and the export status, each a skinned rounded form made
+// through the skin manager for one call and freed at its end (`internal/CreationFicheSkinnee.h`):
+// the head-count dialog (`SaisirEffectifCours`, and `SaisirEffectifDansCellule` over a list cell),
+// the grouping-name dialog (`SaisirNomGroupementCours`, handed the base and the courses selected in
+// the current list; the "..." button lists the base's groupings in the shared selection dialog, its
+// first line standing for no grouping), the number window (`SaisirNombreDansFenetre`, "XXX" for
+// several values) and the text window (`SaisirTexteDansFenetre`, masked by "*" for a password).
+// Their values show in `TPanelSaisieValeur`, a skinned panel whose click opens the in-place editor
+// of `controls/editioncellule`; a dialog posts that click itself on its first showing or
+// activation, so its input opens at once. The status change (`ModifierStatusExportLumerel`) runs
+// over the course operations' record (`TContexteOperationsCours`): its boxes, settings, sort and
+// screens; the status dialog is handed in (by default `ChoisirStatusExportLumerel` on the shared
+// selection dialog), so tests script the choice. The alert of a partial change shows the number of
+// courses left unchanged over the number given. The sheet is loaded with the given courses on every
+// path, a cancel included.
+//
+// - **Build cost**: the public headers hold only declarations (`FenetreSaisie.h`, `SaisiesCours.h`,
+//   `StatutExportLumerel.h`); the forms' classes are in `internal/` headers that only their sources
+//   and tests include.
 
 #include <QString>
 

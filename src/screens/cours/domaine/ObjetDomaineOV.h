@@ -13,6 +13,10 @@
 //   abonnes.push_back(IPtr<IInterface>(panneau.get()));  // handed to each grid
 //
 // Threads: the user-interface thread only (grids notify there).
+//
+// The course sheet window:
+// - **The current-display tests** (`screens/cours/domaine/TestsAffichageCourant.h`) read the display
+//   engine's level-2 identifier; a form taking the identifier serves tests.
 
 #include "controls/grillemodele/AbonneDiagnostic.h"
 #include "controls/grillevue/AbonneSurvolSouris.h"

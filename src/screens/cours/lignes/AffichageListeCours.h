@@ -21,6 +21,61 @@
 // Rebuilds never nest: an Initialiser or MettreAJourLignes asked while one runs (from the
 // pending events a long update processes) runs once the current one ends.
 // Threads: the user-interface thread only.
+//
+// Course list rows:
+// `TAffichageListeCours` is the display table behind every list of courses (the course list, the
+// unplaced-courses screen, the printed course lists, the course export): the common shape of
+// `data/lignes` (`TAffichageLignes`) over `TypeAffichageListeCours` rows, handed its world in a
+// `TContexteAffichageListeCours` (the base, the user's settings as the rules read them, the user's
+// set of unfolded rubrics of course families, and the screen's answers: users still in the users
+// file, protection, pending events and interruption of a long update). Decisions:
+//
+// - **One sort chain, one set of keys.** A row keeps, per column it was asked for, the integer key
+//   of the course sort of `rules/tri` (`ClesTriCours`): the two sort columns and the state are
+//   computed when a row is made, a new sort column for every row when it is chosen. Comparisons read
+//   two integers; there is no second copy of the keys here. A child compares through its parent's
+//   row (at the same level and rubric): against another block the parent's keys stand for it, within
+//   its block the parent leads; a child whose parent has no row compares equal to everything (its
+//   article number places it).
+//
+// - **The sort index is suspended during a batch.** `MettreAJourLignes` and a change of sort column
+//   take the rows out of the sort index (`IndexTri`) and let it sort once at the end: a child's
+//   place depends on its parent's row, which changes in the same batch, so re-placing rows one by
+//   one would search an index whose order is being broken. Parents are processed before their
+//   children (the list widened to both when not complete).
+//
+// - **Rubrics.** A heading row per sub-family of the chosen course family, the heading of courses
+//   without rubric ("SupConstSans_rubrique2") last whatever its text; headings and the rows under
+//   them carry the collation key of the rubric's name; two rubrics of the same name stay apart. The
+//   user's set of unfolded rubrics is read when a heading is made and written when the user folds,
+//   unfolds or selects a course under a folded rubric; the heading of a rubric's last course goes
+//   with it and leaves the set. The set is never pruned otherwise, so a new sub-family that reuses a
+//   number inherits its folding state.
+//
+// - **Edit mode** is the common one (frozen ranks); rows rebuilt while it is on keep their rank.
+//
+// - **Rebuilds never nest**: the public `Initialiser` and `MettreAJourLignes` go through a
+//   `TReconstructionDifferee`; the internal fill calls the internal update directly.
+//
+// - **Type-ahead** walks the candidate lines in order and compares the typed text with the value of
+//   the first sort column (its display text by collation key for the text columns, a time of day
+//   such as "8h30" as places for the durations, an integer for the counts); a child is read through
+//   its parent's row, as it is sorted.
+//
+// - **Not built yet** (left for the course list screens): the site cell values
+//   (`NomsEtCouleursSites`, coherence flags), the number of placeable sessions, the course colour by
+//   the user's colouring choice (the subject's colour stands for it).
+//
+// - **Export to Lumerel** (`ExportLumerelCours.h`): the findings of a course as the set
+//   `TypeInfosComplementairesLumerel` (`TICL_Exportable` set last, when none of the ten blocking or
+//   partial findings is), the picture name of its status, whether it takes place between two dates
+//   and the counts of the export screen (`TComptesExportLumerel`). They take the base as an
+//   argument; the fixed sets of findings (blocking, partial, forbidding, not placed, to detail) are
+//   constants of the header, not masks in the code. Students and teachers are counted week by week
+//   over the course's weeks from one read of its relations.
+//
+// - **Build cost**: the header includes `data/lignes`, the course record and the sort keys' header;
+//   Qt Gui and Widgets stay out. The values, the selection and the building are three sources.
 
 #include "data/lignes/ReconstructionDifferee.h"
 #include "platform/rtl/Possede.h"

@@ -16,6 +16,46 @@
 // base is positioned on its subject.
 //
 // Threads: the user-interface thread only.
+//
+// Cursus routines, the cursus of the selected courses and the subject check list:
+// `screens/cours/selectionmatieres` holds the check list of subjects under folding headings that
+// the teacher list opens. Decisions:
+//
+// - **Collaborators handed in.** The routines read the base and the user's settings through a
+//   `TContexteCursus` (base, `IParametresUtilisateurClient`, the cursus visibility filter); the
+//   program makes it over the open base for one command (`SurContexteCursusProgramme`,
+//   `app/mondes/cours`, used by the course menu's command and by the course list's cursus column).
+//   The cursus service is `DonnerServiceCursus` of `data/acces`, reused. The duplication's screens
+//   (selection, alert, the list's update) are functions of `TEcransDuplicationCursus`.
+//
+// - **A duplication fails only when its result says so**: an error result or an array result that
+//   counts failed cursus shows the alert; a result reporting successes or an information does not.
+//   The cursus created are extracted and shown in every case.
+//
+// - **The cursus dialog keeps its own states.** The box's change sets stay empty: a click toggles
+//   the line's `EtatCoche` (a heading folds instead) and the box shows the rows' states; validation
+//   sends the cursus whose lines changed, checked ones added and the others removed (a cursus under
+//   two headings may be both), in one `ModifierCursusTableau`. Ticking a filter box rebuilds the
+//   rows, and the states set before are lost (kept as the dialog always did). Heading lines are
+//   found by value through a hash, so the display index's filter never reads another index while the
+//   table places a line; the display index is off during a fill.
+//
+// - **The subject rows belong to the opener** (`CreerSelectionPourMatiere` answers an owned table)
+//   rather than to a program-wide table; only the sort chosen last is kept for the run
+//   (`TriSelectionPourMatiere`, reset by the tests). Headings are the first character in US-ASCII:
+//   canonical decomposition without its combining marks, æ, œ and ß by their first letter, "?" for
+//   anything else outside US-ASCII.
+//
+// - **A refused validation keeps the subject dialog open**: the validate button carries no modal
+//   result; the dialog closes only when the opener's validation accepts.
+//
+// - **The cursus list's columns**: `ColonnesCursusVisibles` reads each value's name in the column
+//   catalogue (list kind 4). Not built yet: `AppliquerCatalogueColonnesCursus`, which only the
+//   cursus list screen calls, and the teacher list that opens the subject dialog (a test opener
+//   stands in); both come with those screens.
+//
+// - **Build cost**: the public headers include no Qt Widgets but the dialog's own base; the frame's
+//   header is in `internal/`, included by its source and its tests.
 
 #include "controls/formes/SXSkinFormArrondie.h"
 

@@ -18,6 +18,14 @@
 // levels and current level.
 //
 // Threads: the user-interface thread only.
+//
+// Missed courses:
+// `screens/coursmanques/calcul` holds what the missed courses and a student's absence report
+// compute without widgets. `TAffichageListeCoursManques` lists, for every absence meeting a period,
+// each lesson of the student's courses the absence covers, with the part missed and its duration,
+// grouped under one to four cumulation levels (student, subject, course type, teacher, promotion)
+// with their totals; `TAffichageListeAbsenceEleveMatiere` sums one student's missed and planned
+// time per subject, for the selected absences and for all those of the period.
 
 #include "screens/coursmanques/calcul/CoursManques.h"
 #include "values/temps/Domaine.h"

@@ -9,6 +9,45 @@
 //   TFicheListeCoursManques::Enregistrer(registre, [&]() -> TMondeCoursManques* { return monde.get(); });
 //
 // Threads: the user-interface thread only.
+//
+// Missed courses:
+// `screens/coursmanques/ecran` holds the "COURSMANQUES" frame, its columns and the levels dialog;
+// `CreerEcransCoursManques` (`app/mondes/coursmanques`, a family on `TEcransMonde`) registers it
+// over the open base. Decisions:
+//
+// - **The period is filtered twice**: absences by position, lessons by week (the display weeks, gaps
+//   kept) and by day (from the start day of the first week, up to the end day of the last).
+//   Justified and unjustified absences count alike.
+//
+// - **Groups follow the display order**: a level's text is its group key (exact comparison); texts
+//   that differ only in case sort together, then case-sensitively, so each group stays whole and its
+//   total is the sum of its lessons. A head line carries empty keys below its level and the year's
+//   first position, and sorts before its group even against a lesson at that position.
+//
+// - **Durations** read the grid's hour labels (end of the last place minus start of the first); a
+//   grid whose labels cannot be read counts the places at its places per hour. Totals are hours and
+//   minutes past 24 ("30h00").
+//
+// - **Type-ahead**: on the type, teacher and promotion levels the first row not before the typed
+//   text in display order; on the student and subject levels (ordered by rank, not by name) the
+//   first row whose name begins with it.
+//
+// - **Stored levels are checked**: unknown values and repeats are dropped and the list cut to four;
+//   nothing left reads as student, subject, type, teacher. The dialog never empties the levels nor
+//   takes a fifth.
+//
+// - **The per-subject shares stay in the rows**, so a change of the selected absences sums them
+//   again without reading the base.
+//
+// - **Tests** run over `screens/appels/testing` (`BaseAppelsEssai.h`); the program test keeps the
+//   reference base's absent student in his class over the year (he left it before) and gives him a
+//   child course under his absence.
+//
+// - **The absence report** (`screens/coursmanques/releve`, "RELEVEABSENCES") shows the absence
+//   list's rows and columns (`TAffichageListeAbsenceEleve`, `TInfoColonneOVListeAbsenceEleve`) over
+//   the absence list's world, beside the per-subject table; selecting every absence from its menu
+//   updates the per-subject detail as a row click does, and justification goes through the world's
+//   `ModifierReglementTableau`, the rows then read again.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/DateTime.h"

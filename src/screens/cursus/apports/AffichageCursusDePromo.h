@@ -15,6 +15,46 @@
 // Rows are found again through hashes of their keys, so filling grows with resources × subjects;
 // the shown order is sorted once after each change. Lines are 1-based.
 // Threads: the user-interface thread only.
+//
+// The subject contributions of promotions:
+// The frame of the display "APPMATIERE" (`TFicheAffichageApportMatiere`) shows, for the promotions,
+// TDs and options the classes list publishes (`GL_Classe`, relations turned into their resources),
+// the cursus they follow by period and, per subject, the hours of each course type with a check
+// telling whether the resources take them (`TAffichageCursusDePromo`). Its world
+// (`IMondeApportMatiere`) is answered over the open base by `TMondeApportMatiereProgramme`, made
+// and registered by `TEcransApportMatiere`. Decisions:
+//
+// - **Merging through hashes**: a heading is keyed by (cursus, calendar, period), a subject row by
+//   that and its subject-in-cursus, a label row by that and the label's text and credits; a resource
+//   that follows the same cursus in the same calendar and period only joins the rows, so filling
+//   grows with resources × subjects. A contribution taken by some of a row's resources only is grey.
+//
+// - **Label rows stay under their own cursus**: two cursus of one period using the same label text
+//   each show the label above their own subjects.
+//
+// - **A heading names its resources in its hint** unless they are the selected ones, compared as
+//   sets (the list publishes its selection in its own order).
+//
+// - **Course-type columns** show only when some subject row has hours of that type, whatever the
+//   user's saved layout says; the layout (`AffichageTypesCursusDePromo`) keeps ranks and widths.
+//
+// - **Refusals told**: a cell's or a header's check refused by the service gives
+//   "SupEditeModificationImpossible"; the per-type menu command and the removal of a cursus go on
+//   after a refusal, rebuild the rows from the base and then tell in one message what was refused,
+//   with the service's reason.
+//
+// - The check zone of a cell is its left 20 pixels; the screen reads where the mouse is through
+//   `PositionSouris`, which tests replace.
+//
+// - The service outcome is read with `AppelerServiceCursus` of the cursus detail
+//   (`screens/cursus/detail/IssueServiceCursus`).
+//
+// - **Its print** ("CLASSES.APPMATIERE", `TFicheImpDiplomeCursus`) is registered by
+//   `TImpressionDiplomeCursus` over `TMondeImpressionDiplomeCursusProgramme`: the promotions of the
+//   data choice in the promotions display's order, each printed from a throw-away
+//   `TAffichageCursusDePromo` made for it alone with every heading unfolded, titled with its name by
+//   the user's class labels and its calendar. The library sits after `app/mondes/impression`, whose
+//   list builders give the promotions.
 
 #include "domain/cursus/GenreApport.h"
 #include "platform/rtl/Possede.h"

@@ -11,6 +11,12 @@
 //   t.NumerosMatieresCochees();                 // the subjects newly checked
 //
 // Ranks are 1-based positions among the rows shown. Threads: the user-interface thread only.
+//
+// The cursus detail:
+// - **The dialogs** of a duration and of credits (`screens/cursus/choix`) open their in-place editor
+//   at once in the value panel of the small dialogs (`TPanelSaisieValeur`, moved to
+//   `controls/boutons` with `CreerFicheSkinnee` to `controls/formes` so both libraries share them);
+//   credits never keep more than one decimal (a half goes to the even tenth).
 
 #include "domain/cursus/GenreApport.h"
 #include "screens/cursus/AffichageSelecCursusDuCours.h"

@@ -13,6 +13,55 @@
 //   l.Liste().AccederAuIemeElement(1)->NbSeance;   // 20 sessions of 1 h 30 for 30 h
 //
 // Threads: the user-interface thread only.
+//
+// Course creation from a cursus:
+// For the promotion, TD or option current in the base, the dialog
+// `TFicheListeCreationCoursDuCursus` proposes the courses still to create to meet the hours of its
+// cursus and creates those the planner keeps. Decisions:
+//
+// - **The lines are plain classes** (`TLignesCreationCoursDuCursus` over `TListeAffichage` of
+//   `TAffichageCreationCoursDuCursus`): building, gap, checks, order, adding and removing lines, the
+//   period text, the number of sessions typed for a line, the placement rules and the week edits
+//   over several lines are there and tested without a widget; the dialog only routes the user's
+//   gestures to them. They read the base through a `TContexteCreationCoursDuCursus` (the cursus
+//   context with the user's labels, the resource, the ident of the user's current course template).
+//
+// - **Read once per build**: the resource's courses are walked once per `ConstruireLignes` and
+//   summed by (subject, type), each counted for its own subject and for the personal subject the
+//   resource shows instead; the cursus hours are summed by (subject, type) the same way. A line
+//   added later reads the same sums (the base does not change while the dialog is open).
+//
+// - **A course type without duration** (0, or unreadable) gives a line of 0 sessions, unchecked,
+//   that creates nothing, instead of a division by zero.
+//
+// - **The run tells what it did**: `CreerLesCours` answers a `TypeBilanCreationCoursDuCursus`
+//   (copies asked, courses made, courses left without their type, template or cursus); a copy the
+//   service refuses is skipped and the others are made, each through the course wrappers in its own
+//   transaction; the dialog shows one message when the account is not complete ("2 cours créés sur
+//   les 3 demandés.", then the incomplete courses by subject and type).
+//
+// - **The dialog is handed its world** (`IMondeCreationCoursDuCursus`: session access, the user's
+//   confirmation setting, the message box, the numeric input, the duration chooser, the
+//   placement-properties dialog, the course-template choice, the waiting box and the selection of
+//   the created courses). The program's answer is `TMondeCreationCoursDuCursusProgramme`;
+//   `OuvrirCreationCoursDuCursus(ressource, selection)` opens the dialog over the open base. The
+//   subject-contribution screen, which will call it, is not built yet; the caller hands the
+//   selection of the created courses (the course sheet's, through its operations context).
+//
+// - **Course-template choice** (`SupSelectionModeleCours`): a content of the shared selection box,
+//   "none" first, then the templates the user copy may apply, those hidden by the data filtering
+//   left out; it is handed the base, the user copy and the filter.
+//
+// - **The week editor** is bound by the world to the user's calendars (`LierCalendriers`: the
+//   calendar list, the periods of the current calendar, the dates of a hovered week) and unbound
+//   when the dialog goes; the tests' world leaves it unbound.
+//
+// - Simplified for now: the in-place editors of the sessions and copies cells are the list's integer
+//   editor opened by the click; the pencils stand in the header by their column's position; the
+//   calendar list selects the user's current calendar rather than the resource's.
+//
+// - Speed: `bench/CreationCoursCursus_bench.cpp` (5 cursus × 40 subjects × 3 types, all
+//   personalised; 150 and 600 existing courses): the build and the recompute of every course line.
 
 #include "platform/rtl/Possede.h"
 #include "values/temps/Domaine.h"

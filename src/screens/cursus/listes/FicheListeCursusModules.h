@@ -18,6 +18,64 @@
 // IMondeListeCursusModules (MondeListeCursusModules.h). The member definitions are in FicheListeCursusModulesCorps.h, included
 // by the one source file of each kind, which instantiates the screen.
 // Threads: the user-interface thread only.
+//
+// The cursus list:
+// The cursus list of the modules tab (display "CURSUS") shows the user's extracted cursus, grouped
+// or not under the sub-families of a cursus family. Decisions:
+//
+// - **The cursus table** (`TAffichageListeCursus`) is handed a `TContexteAffichageListeCursus`: the
+//   `TContexteCursus`, the families (ident to family, sub-families of a cursus, names, the family
+//   column's text), the connected user's cursus visibility, whether an owner (group) copy is still a
+//   user of the users base, and the user's unfolded cursus headings;
+//   `CompleterContexteAffichageListeCursus` fills what is left empty from the open base. A column
+//   newly shown is computed in every row (`CalculerNouvellesColonnesPartout`).
+//
+// - **The screen is handed its world** (`IMondeListeCursus`): session access and rights, the user's
+//   sort column, grouping and grouping family, the cursus families, the catalogue, the boxes, the
+//   in-place text input, the dialogs of the cells, the visibility switch, the refresh and the
+//   confirmed deletion. The program's answer is `TMondeListeCursusProgramme` (`app/mondes/cursus`),
+//   made by its family (`CreerEcransListeCursus`) while a base is open; start-up registers the frame
+//   class `TFicheListeCursus`. The session access is read at every set-up: in consultation the list
+//   has one fixed row, no creation, no deletion, and only the eye column changes.
+//
+// - **An input that goes on line after line** keeps the table's frozen order until the list ends its
+//   input (`SurTerminerEdition` ends the edit mode), not only until the last cell's procedure.
+//
+// - **Deletion**: the list's delete key acts while the cursus display is current (the detail frame
+//   is not built yet: the world answers by the current display); the menus' deletion of the
+//   selection (`IEcransSuppressionSelection::SupprimerCursus`) calls `SupprimerCursusSelectionnes`,
+//   the confirmed deletion of the shared GL_Cursus selection
+//   (`rules/ressources/SuppressionCursus.h`).
+//
+// - Not built yet: the dialog that files cursus under sub-families, the owner dialog and the list
+//   customisation dialog (the world answers "not confirmed" / does nothing), the cursus detail
+//   frame.
+//
+// - The screen tour asks for `TFicheListeCursus` and turns the modules and cursus on in its copy
+//   (`--modules-cursus`), which the reference base has off.
+//
+// - **Build cost**: `AffichageListeRubriques.h` is header-only over `AffichageLignes.h`; the cursus
+//   headers include no Qt Widgets but the frame's base (`EcrListeCursus.h`) and the column base.
+//
+// - **One screen over two kinds**: the cursus list and the module list are one class template,
+//   `TFicheListeCursusModules<TGenre>` (`screens/cursus/listes/FicheListeCursusModules.h`), with one
+//   column template (`TInfoColonneOVListeCursusModules<TGenre>`) and one world interface
+//   (`IMondeListeCursusModules<TCol, TContexteTable, AFamilles>`). A kind is a traits class
+//   (`TGenreListeCursus` in `EcrListeCursus.h`, `TGenreListeModules` in `EcrListeModule.h`): its
+//   types, list genre, widgets' object-name suffix, columns (genre, hint key, when editable), texts,
+//   general menu groups (cursus `{4}`, modules `{1, 3, 9, 34, 40}`), whether the duration is
+//   centred, and what the two read of the base differently (existence, the phantom's name, the
+//   extraction label, the service's creation and changes). `TFicheListeCursus` and
+//   `TFicheListeModules` are the two final classes under the registry's names; in the program,
+//   `TMondeListeCursusModulesProgramme<TProgramme>` (`app/mondes/cursus`) answers what both worlds
+//   answer alike (rights, sort column, families, catalogue, unfolded headings), each kind's world
+//   (`TProgrammeListeCursus`, `TProgrammeListeModules`) adding its filter, visibility, dialogs,
+//   detail and deletion. The members are in `…Corps.h` headers that each kind's source file includes
+//   and instantiates once. Where the two copies differed for no reason the shared code keeps: the
+//   table's "always show" hint (an owner who left the users base) on both lists; the column's
+//   reported key (Return once the service took the value, none when it refused it or nothing was
+//   typed). The composition's size class stays the cursus list's (`AvecComposition`: only the cursus
+//   world keeps catalogue widths by size class).
 
 #include "core/objet/IPtr.h"
 #include "display/cadres/ImplFrameAffichageListe.h"

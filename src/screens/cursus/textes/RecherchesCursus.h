@@ -7,6 +7,13 @@
 //   NomModuleSelonParametres(c, module, TypeGenreAffichage::GA_Liste);   // "M1 - Algèbre"
 //
 // Threads: the user-interface thread only.
+//
+// The cursus list:
+// - **Cursus texts and shortcuts** (`screens/cursus/textes`): `TStrMatiereCursus`,
+//   `TStrRessourceCursus` (one text per period, the whole year first, whatever the order of the
+//   links; a second cursus of one period replaces the first), the look-ups in the cursus-module
+//   relations and the modules, the modules' names by the user's labels, and the four service
+//   shortcuts over `data/acces/Enveloppes.h` (an empty owner array calls nothing).
 
 #include "timetable/visu/ParametresAffichage.h"
 

@@ -10,6 +10,10 @@
 //
 // It may be resized, never below 200 × 120; the families' value widens with it.
 // Threads: the user-interface thread only.
+//
+// The requester's booking requests: extraction, follow-up, criteria:
+// - **The criteria dialog** (`screens/demandes/criteres`) shows a `TCriteresDemande` record; the
+//   course sheet's command that opens it is not wired yet.
 
 #include "controls/formes/SXSkinFormArrondie.h"
 

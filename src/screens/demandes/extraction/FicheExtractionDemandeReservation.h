@@ -11,6 +11,28 @@
 // A typed date outside the school year is refused with an alert naming the year's first and last
 // dates; the field then shows today and the date kept is the previous one.
 // Threads: the user-interface thread only.
+//
+// The requester's booking requests: extraction, follow-up, criteria:
+// Decisions:
+//
+// - **The extraction by date** (`screens/demandes/extraction`): "Définir l'extraction" with the
+//   request list current runs `ExtraireDemandesReservation` over `IMondeExtractionDemandes`, which
+//   `TMondeListeDemandesProgramme` also answers (`ExtraireDemandesProgramme`, handed to the menus'
+//   extraction by start-up). The dialog keeps its values; "Valider" stores the recipient choice and
+//   the states in the user's two list settings, then `ExtraireDemandesAvantDate`
+//   (`operations/demandes`) clears every request's mark and marks those the request queries find,
+//   straight in the request table. A typed date the check refuses keeps the dialog open, so that
+//   "Valider" never extracts on a date the user did not see; "mine" without a connected user's copy
+//   finds nothing.
+//
+// - **The splitting and mobility rules of courses**
+//   (`business/services/ReglesFractionnementCours.h`) take the base and read the course and its
+//   children's list, moving no cursor; the course service asks them through
+//   `DonnerReglesProprietesPlacementCours` (handed in when a base opens, the defaults again when it
+//   closes) and the course operations through `TParametresOperationsCoursProgramme`.
+//
+// - **Speed**: `bench/SuiviDemandes_bench.cpp` (the follow-up's rows opened over 1,000 and 10,000
+//   generated requests, one in ten the user's, and the type-ahead per letter); not measured yet.
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "domain/reservations/EnumerationsDemandeReservation.h"

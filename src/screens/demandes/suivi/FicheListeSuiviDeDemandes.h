@@ -8,6 +8,16 @@
 //   TFicheListeSuiviDeDemandes::Enregistrer(registre, [&]() -> IMondeSuiviDemandes* { return monde.get(); });
 //
 // Threads: the user-interface thread only.
+//
+// The requester's booking requests: extraction, follow-up, criteria:
+// - **The follow-up** (`screens/demandes/suivi`, rows in `screens/demandes/lignes`):
+//   `TAffichageListeSuiviDeDemandes` lists the connected user's own requests that are in his
+//   `MesDemandesExtraites` and counts them all; texts come from the same `ITextesListeDemandes` as
+//   the request list's. Type-ahead on the period and slot columns (whose keys are numbers the typed
+//   text does not give) looks for the first row whose shown text starts with the typed text (-1 when
+//   none), never reading a place list; the other columns halve the sorted rows. The program
+//   registers `TFicheListeSuiviDeDemandes` for "HISTORIQUE" over `TMondeSuiviDemandesProgramme`,
+//   which borrows the request list's world for the texts, access, course sheet and boxes.
 
 #include "core/objet/IPtr.h"
 #include "display/cadres/ImplFrameAffichageListe.h"

@@ -12,6 +12,28 @@
 //   if (fiche.StrAucuneDonnee().isEmpty()) fiche.Afficher();
 //
 // Threads: the user-interface thread only.
+//
+// The teaching-team print:
+// `TFicheImpEquipePedagogique` prints the teaching team of promotions (CLASSES.INTERVENANT) or of
+// rooms (SALLES.INTERVENANT), the list kind current at its opening choosing its caption, texts and
+// defaults. It stands on `TFicheImpressionSansColonnes` with an older-style report: one fixed line
+// a page over the whole year ("Année complète"), five over the user's weeks, where
+// `TRegletteEquipe` draws the 52 numbered weeks (the period's in red) and the months. A run
+// prepares the report's test canvas, on which a `TFormateurColonne` cuts the names heading into
+// lines of the page (bold) and measures the three columns once (1.2 times the widest text, shrunk
+// together to the band; the duration column only with the right to see teachers' hours, else the
+// teacher's line covers the subject column). `RemplirTableImpressionEquipe` lays the rows out in
+// pages of the measured height (`TPaginationLignesVides`): a resource whose team shows no line adds
+// nothing, a list shorter than a page is not cut, a page starting inside a list repeats its title
+// line (and its names marked "(suite)" with one list per resource), one list for all is padded with
+// undrawn lines up to its number of resources; page n's resource names its document. The world
+// (`IMondeImpressionEquipePedagogique`) hands the resources of the data choice with their relation
+// rows and heading names, what the teaching-team display shows (whole year, deployment level) and
+// the team's shown lines already named; the program answers it
+// (`TMondeImpressionEquipePedagogiqueProgramme`) with `TEquipePedagogique` over
+// `TSourceEquipeBase`, the TD and options counted with their class when promotions are shown
+// without them, and its registrar `TImpressionEquipePedagogique` enters the dialog in the print
+// dialogs' registry.
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"

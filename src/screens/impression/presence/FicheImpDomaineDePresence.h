@@ -14,6 +14,33 @@
 //   if (fiche.StrAucuneDonnee().isEmpty()) fiche.Afficher();
 //
 // Threads: the user-interface thread only.
+//
+// The presence prints:
+// The three dialogs of the "PRESENCE" displays of the classes, students and teachers tabs are one
+// class, `TFicheImpDomaineDePresence`, told apart by a constant record (`TGenreDomaineDePresence`:
+// names, texts, list kind, obligatory and further columns, calendar defaults); the three named
+// classes only hand their record in. One printable (`TImprimableDomaineDePresence`) prints both the
+// weeks list and the calendars (a page a resource: the report is asked rows × rows a page lines and
+// a page's lines stand for its row). Decisions:
+//
+// - **Each print keeps its branch**: the dialog holds copies of "SemainePresence" and "Calendrier"
+//   and answers the report's settings tree with the shown print's copy, because the shell empties
+//   the dialog's tree before writing it back; both branches and "EstCalendrier" are written back
+//   together.
+//
+// - **A calendar day is present** when the resource's placed courses (the student's through his
+//   resources) meet that week-day in that week: the program asks `JoursDePresenceRessourceParJour` /
+//   `JoursDePresenceEleveParJour` once a page (seven week sets) instead of walking the courses for
+//   each day.
+//
+// - **A row's bottom side** is drawn on the list's last row and a page's last line, also when that
+//   row is a page's first.
+//
+// - The program's world (`TMondeImpressionDomaineDePresenceProgramme`, one a genre) reads the
+//   promotions' and teachers' weeks from the presence display's table, so a resource it does not
+//   hold prints no week; the students' from their placed lessons. The hidden month editor of the
+//   students' and teachers' dialogs is not built: the months to print are kept in the settings only,
+//   the two layouts draw every month.
 
 #include "printing/ficheliste/FicheImpressionListe.h"
 #include "printing/plateforme/CouleursImpression.h"

@@ -14,6 +14,40 @@
 //       table, liste, monde, TypeColonneClasse::ColClasseNom, 92, QString(), true}));
 //
 // Threads: the user-interface thread only.
+//
+// The cursus of promotions and the promotion list's columns:
+// The dialog that gives promotions sharing a calendar their cursus for the year and each period,
+// and the columns of the promotion list. Decisions:
+//
+// - **The lines know no dialog.** `TAffichageChoixCursusDePromo` keeps one line for the whole year
+//   and one per period of the calendar that holds weeks, each with the cursus the promotions follow
+//   there and the promotions of each; choosing a cursus moves it off the lines it can no longer
+//   stand on (the year clears the periods, a period clears the year, a cursus stands on one period
+//   only), and cursus 0 is sent as "none" for that period. It reads the base through the cursus
+//   routines' `TContexteCursus` and never writes it.
+//
+// - **The dialog asks one world.** `TFicheChoixCursusDePromo` reaches the access mode, the width
+//   remembered in the user's settings, the resource-cursus service, the pick list of one cursus
+//   (`SelectionnerUnCursus`, the visible cursus by the user's sort field, then name ignoring case,
+//   then number) and the message box through `IMondeChoixCursusDePromo`;
+//   `TMondeChoixCursusDePromoProgramme` (`app/mondes/classes`) answers it over the open base and
+//   `ChoisirCursusDePromosProgramme` runs it for the main menu's "Affecter un cursus" (the program's
+//   operations on lists now read a class's calendar from the base, so the command opens the dialog
+//   for classes that share one).
+//
+// - **Refusals are told.** Validation sends each promotion's six cursus (the year, then the
+//   calendar's five periods) in one call; a promotion the service refuses is named with the reason
+//   in one alert after the others are sent, which keep what was sent.
+//
+// - **The promotion columns** (`TInfoColonneOVListeClasse`) paint and edit over the promotion row
+//   table and the common columns, and ask `IMondeColonnesClasse` for the rest (whether the mouse
+//   lies on the unfold zone, the refresh of the display, the cursus dialog, the part rename, the
+//   class service's creation); `DefinitionsColonnesListeClasse` says which columns the list makes
+//   from the base's configuration. A refused part rename beeps and says why; the part keeps its
+//   name. The promotion list screen that makes these columns is not built yet, so the columns are
+//   reached from the tests and the bench only.
+//
+// - The Release figures are still to be taken.
 
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/listes/colonnes/InfoColonneOVListeRessource.h"

@@ -17,6 +17,28 @@
 //   colonne.EditerNomRessource(salle, edition, saisie);
 //
 // Threads: the user-interface thread only.
+//
+// Visibility, preferred diplomas and the common columns:
+// - **Common columns (`screens/listes/colonnes`).** `TInfoColonneOVListeRessource` holds the
+//   drawings and one table of editors (`TypeEditeurRessource` → creation row, consultation,
+//   protection, group rule, rights, `ContinuerEdition` before the input) run by the common rules,
+//   then each column's input and service call. It asks the program through `IMondeColonnesRessource`
+//   (mode, list state, rights, protection, records, settings, in-place inputs, the selection dialog,
+//   messages), stores through `IEnveloppesColonnesRessource` (the client wrappers; tests a spy,
+//   `ColonnesRessourceEssai.h`), and opens other screens' dialogs (owner, access rights, family
+//   choice, subject ticks, preferred diplomas, SMS refresh, apprenticeship detail) through the
+//   entries of `TDialoguesColonnesRessource`. Limits are in `TParametresColonnesRessource`.
+//   `ModifierEffectifAvecControle` refuses a room capacity below its room group's; the room count
+//   goes through the room rules of `rules/noms` (`ModifierNombreSallesAvecControle`: success only
+//   when the service stored it, else the room rules' or the service's reason, which the column tells
+//   once). The program's side is ready in the library: `TEnveloppesColonnesRessourceServices` (the
+//   client wrappers; the name and code wrappers fill a flag saying a refusal for lack of rights,
+//   which ends the edit; the key and login look-ups, `RessourceDeCle` and
+//   `RessourceDIdentifiantConnexion`, decide whether a refusal is told after the column's "already
+//   in the list" or by its reason alone) and the in-place inputs over a list's cell
+//   (`SaisiesCelluleRessource.h`, through `controls/editioncellule`; an input not validated counts
+//   as abandoned). The world over the open base and the list is for the per-list column screens that
+//   use the class.
 
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "screens/listes/colonnes/MondeColonnesRessource.h"

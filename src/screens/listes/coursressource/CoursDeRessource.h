@@ -16,6 +16,43 @@
 // and an interruption stops it with the lines made so far and no totals. On every path, an
 // exception's too, the student and resource cursors are put back and the running flag cleared.
 // Threads: the user-interface thread only.
+//
+// The courses of a resource, week by week:
+// `screens/listes/coursressource` builds, without widgets, the table the courses-of-resource
+// screen, its printouts and the course-summary export read: for the teachers, promotions, students
+// or groups handed in, one line per week of each of their courses inside a period and a set of
+// weeks (level 4), then the totals of the chosen presentation — one per resource in chronological
+// order, or per other resources, subject, course type (or subject rubric) and resource when
+// cumulated — with the expected hours (a teacher's service quota, a promotion's cursus) and the
+// gap, and lines for quotas and cursus contributions that no course fills. The table
+// (`TXiAffichageCoursDeRessource`, a `TXiC` with eight orders) lives in one process-wide state
+// (`DonneesCoursDeRessource`), made active by whoever shows it (`TCoursDeRessourceBase`, the
+// `ICoursDeRessource` of the screen, printouts and export) and reset by
+// `ReinitialiserCoursDeRessource`. Decisions:
+//
+// - **Ranks, not numbers.** Lines name resources, relations, students, subjects, types and rubrics
+//   by their rank in the base's name orders at construction time (`TLecteurCoursDeRessource`), so
+//   that the display orders sort by name; a rank that no longer names anything reads as nothing.
+//
+// - **One construction at a time.** `ConstruireCoursDeRessource` runs behind the waiting box and
+//   lets window messages through between two resources (the context's `LaisserPasserMessages`, by
+//   default `TraiterMessagesEnAttente`); a construction asked for meanwhile is refused, an
+//   interruption stops with the lines made so far and no totals, and on every path (an exception's
+//   too) the student and resource cursors are put back and the running flag cleared.
+//
+// - **Found, never scanned.** A week already met is found through the order by resource, level,
+//   date, place and course; a total through the key orders; the grouping phases walk snapshots of
+//   line numbers, so the totals they add are not summed again.
+//
+// - **No line, no text.** A line number from before the last construction, or after the table was
+//   freed, reads as "no line": `LireLigne` answers false and every text is empty.
+//
+// - **Names from the program.** The texts name resources, students and subjects through the hooks of
+//   `TNomsCoursDeRessource` (the user's labels, in the program); empty hooks give the stored names.
+//
+// - The other resources and rooms of a course's week are asked once per construction (the students
+//   of a promotion share them), which halved the students' time. The Release figures are the lead's
+//   to take.
 
 #include "platform/rtl/Possede.h"
 #include "runtime/application/ProceduresAttente.h"

@@ -16,6 +16,21 @@
 //   t.Cliquer(1, TypeColonnePartie::Coche, true);
 //
 // Threads: the user-interface thread only.
+//
+// Visibility, preferred diplomas and the common columns:
+// - **Tick-and-expand dialog (`screens/listes/diplomes`).** The rows live in `TXiPartieAffecte`, a
+//   plain table with its lookup, class-group and display orders, testable without widgets; the
+//   dialog composes the shared check-list form (`TFicheSelectionAvecCoche`) as the source of its
+//   rows and puts the sort's words, name and tick under the list. What it reads of the base comes
+//   through `ISourcePartiesDiplome` (`TSourcePartiesDiplomeBase` over the open base; the tests a
+//   table); the teachers, their preferred diplomas, the two service calls, the alert, the waiting
+//   box, the list's refresh and the sort kept between dialogs come in `TContexteSelectionDiplomes`.
+//   Each service call answers the teachers it could not change; the dialog names them in one alert
+//   after all rows are done, and the others keep their change. "Affecter un diplôme préférentiel"
+//   (`TypeOperationListe::DiplomePreferentiel`) opens the teacher variant on the selected teachers;
+//   the program finds the teachers a tableau call left unchanged by reading their links again. A
+//   click on a row is taken on the button's release in the list's viewport: the list's own click
+//   notice comes twice for one press, which would tick and untick at once.
 
 #include <QString>
 

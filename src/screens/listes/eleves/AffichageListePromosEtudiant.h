@@ -15,6 +15,93 @@
 // row and a row under a heading the heading's title and unfolded state; they are refreshed on
 // every row concerned when they change.
 // Threads: the user-interface thread only.
+//
+// Promotions of students and the family choice:
+// - `TAffichageListePromosEtudiant` (screens/listes/eleves) holds, on `Table<T>`, the promotions
+//   with their TD and options for selected students at a date: the tick each row starts with (all,
+//   some or none of the students, `Coche`/`Mixte`/`Decoche`), the ticks and the entries or leavings
+//   the user marks, read back by `GetEtatCoches` into the four lists of the student service. A tick
+//   never returns to `Mixte`; a row ticked back to its start is read into no list; a date mark goes
+//   only on a row whose tick is unchanged, and a marked row keeps its tick. Under the rubrics of a
+//   family a promotion stands under every rubric of its TD and options, so a TD always has its
+//   promotion's row above it. Comparisons read two rows only: a part row carries its promotion's
+//   sort keys and a row under a heading its heading's title and folding, refreshed when they change;
+//   after such a change the two sort indexes are placed again whole, since rows changed one after
+//   the other disagree for a moment. What the table asks of the base comes through
+//   `ISourcePromosEtudiant`; `TSourcePromosEtudiantBase` answers over the open base from its own
+//   tables (a promotion without its own relation row still stands, as not extracted; parts come
+//   through their partitions), the user's choices through the lists' context.
+//
+// - `TFicheSelectionPromoEtudiant` (screens/listes/dialogues; it opens the change dialog of the same
+//   library, which the table's library cannot reach) shows that table, opens on today kept within
+//   the school year, drops the marks on a change of date and keeps them on a change of sort or of
+//   the extracted-only box, edits nothing in consultation, and sends every mark in one call; a
+//   failed student gives one message and the others keep their change. Its world is
+//   `IMondeSelectionPromoEtudiant` (`TMondeSelectionPromoEtudiantBase` over the open base); the menu
+//   command "Modifier un diplôme" opens it on the student list's selection.
+//
+// - `TFicheSelectionFamille` / `ChoisirRubriques` offer the base's families with their rubrics and
+//   fill the chosen rubrics and the at-least-one flag whatever button closed them; the Placement
+//   menu's extraction by families runs `ExtraireDonneesDeFamilles` when the user chose "Extraire".
+//   `TFicheChoixChangementAffectation` asks entry on D or leaving on the day before.
+//
+// - `TFicheSelecEtudiant` (screens/listes/eleves) decorates the selection box to assign students to
+//   chosen promotions from a date (`AffecterEtudiantsAuxPromotions`, which hands back the date
+//   chosen last): the students not yet in every target at the date, by kind and resource, for a
+//   single TD optionally without those of a sibling TD. Those no target can take and those the
+//   student service refuses are counted in one message ("SupAffEleveAffectationImpossible"); the
+//   others stay assigned and are selected in the student list. Its world is `IMondeSelecEtudiant`
+//   (`TMondeSelecEtudiantBase` over the open base). The student list's creation row, which opens it,
+//   is not built yet.
+//
+// The student selection list and the students of promotions:
+// Two student lists that follow the promotion or group list beside them, on the student list's
+// columns, column settings and row table (`TAffichageListeEtudiant`). Decisions:
+//
+// - **One world for both, built on the student list's.** `IMondeElevesDePromotions` extends
+//   `IMondeFicheListeEtudiants` (a virtual base, so that `TMondeElevesDePromotionsProgramme` derives
+//   from the student list's program world and adds only what is new): the resources of the relations
+//   the promotion and group lists publish, their names and count, the school year, the display
+//   weeks, the unfolding setting, the layout and the frame refresh of the current display, the
+//   primary list's rows, and the removals from promotions. Their families
+//   (`CreerEcransElevesSelection`, `CreerEcransAffEleves`) register both classes, each over a world
+//   of its own, so that neither hands the other's list to the in-place inputs. Tests answer it with
+//   `MondeElevesDePromotionsEssai.h` (the student list's fake is a template over its interface for
+//   that).
+//
+// - **The selection list** (`TFicheListeElevesSelection`, secondary list of "GRILLEOZMNG" of the
+//   promotions and groups tabs when the base manages students) lists the students of the resources
+//   selected above over the user's display weeks. Active only when unfolded in that display: it is
+//   then the GL_Eleve entry's list display and answers `IFicheAffichageLstSelectionEtudiants`,
+//   through which the timetable's world (`TMondeEmploiDuTempsProgramme::SelectionEtudiantsActive`)
+//   shows the picked student instead of the promotion. It never sets `GenreListeCourant` and, when
+//   it leaves, lets go of its own entry only. A pick refreshes the frame alone
+//   (`ActualiserAffichageCourant(false, false)`); the promotion and group lists' refresh now reaches
+//   the secondary list (`RafraichirAffichageCourant` asks the composition for it), which rebuilds
+//   and then refreshes the frame. The list fits the rectangle the composition gives it; it does not
+//   narrow it to its columns.
+//
+// - **The students of promotions** (`TFicheAffEleves`, frame of "LISTEELEVES") shows the year (entry
+//   and exit dates beside promotions, no creation) or a date (class, TD, option, group columns);
+//   several resources force the dated view. Beside groups nothing is assigned or taken out and the
+//   context menu is empty. Taking students out asks leaving at a date or never having been in them,
+//   runs the student service under a waiting box, tells a refusal with the service's reason and
+//   rebuilds the rows in every case.
+//
+// - **Tests**: both screens offscreen over the fake (rows by selection beside, folding, inactivity
+//   outside the timetable, headings out of the selection, counts, shared column widths, sorts during
+//   column creation; column sets by view and list beside, forced dated view, removals with and
+//   without a date, a partial refusal, rights), the program over the reference base switched to
+//   management by students (`app/demarrage/ElevesDePromotionsBaseOuverte_test.cpp`) and the tour
+//   `TourEcransEleves`.
+//
+// Editing the resource lists: cells, students, owners:
+// - **Students.** `screens/listes/eleves` works on the open base (the rules' own way) and gets the
+//   rest in `TContexteElevesListes`: the selected students, the student list's resource choice and
+//   its entry (`TChoixRessourceEleves`, kept by the program), the questions with a check box and the
+//   extraction of the courses and groups the students-in-common report lists. Whether a TD may be
+//   joined compares placed courses with `CoursSeChevauchent` of `rules/ressources` and linked
+//   groups.
 
 #include "data/lignes/TableLignes.h"
 #include "platform/rtl/DateTime.h"

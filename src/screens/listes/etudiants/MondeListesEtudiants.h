@@ -7,6 +7,73 @@
 //
 // Every question about an article that no longer exists answers empty (false, 0, "").
 // Threads: the user-interface thread only.
+//
+// Student and absence list rows:
+// The row tables of the student lists (`TAffichageListeEtudiant`), of the student absence list
+// (`TAffichageListeAbsenceEleve`) and of the list beside the monthly absence grid
+// (`TAffichageListeGrilleAbsenceEleve`) are `TAffichageLignes<T, C>` of `data/lignes`; their
+// screens come later. Decisions:
+//
+// - **One world.** They ask the base and the user through `IMondeListesEtudiants` (students,
+//   promotions and their members at a date or over weeks, the grouping family's sub-families, the
+//   cells' texts, absences, templates, hours, the user's unfolded student rubrics, which it also
+//   records as the shared shape's `IRubriquesDeployees`). Their tests and bench answer it with
+//   `MondeListesEtudiantsEssai.h`; the program answers it with `TMondeListesEtudiantsProgramme`
+//   (`app/mondes/etudiants`) over the open base, the user's settings as the rules read them
+//   (`IParametresUtilisateurClient`: labels and sort fields of the classes, groups and students,
+//   display weeks, data filter, current family rank), the user's set of unfolded student rubrics
+//   (`RubriquesDeployeesDeFamilleCourante[GF_Eleves]`, written as the lists fold) and the students'
+//   visibility of the user's settings file. Start-up's `CreerMondeListesEtudiants` makes that world
+//   when a base has opened and frees it before the base closes (after the free-room search's); the
+//   screens of the student lists take it from there
+//   (`TApplicationRiredivod::EcransListesEtudiants`).
+//
+// - **Small student rows.** A student row keeps its numbers, its names' collation keys, the keys or
+//   numbers of its two sort columns and a few number values (about 250 bytes); the student copy and
+//   the texts of the shown columns (`TypeAffichageEtudiantDessine`, read through `Affiche()`) are
+//   made when the row is first drawn and shared by the copies of the row, a change writing a new
+//   block. A text sort column keeps only its key until the row is drawn. Rows used to copy the whole
+//   student record and some twenty texts (1.3 KB each).
+//
+// - **Columns.** The student columns (`TypeColonneEleve`, `ColonnesEleve.h`) are this library's; the
+//   two absence lists use the catalogue's enumerations (`presentation/colonnes`) and the message
+//   media of `timetable/requetes`, so the stored column names stay those of the catalogue.
+//
+// - **Student order stored as line numbers.** The student list's sort index compares `FNumeroLigne`,
+//   a key spaced by 65,536 from one row to the next when the whole order is numbered (rubric
+//   headings, the heading of rubric 0 last, the two sort columns, last and first names, article
+//   number). An update notes the rows it makes or changes in their sort values; the numbering then
+//   takes them out of the order and finds each its place among the others by a binary search, giving
+//   it a key between its neighbours', so that updating m rows of n costs m log n comparisons and the
+//   others keep their keys (folded rows included, so a row made or changed under a folded heading is
+//   in its place when the heading opens). A change of the whole order (sort columns, a refill), many
+//   changed rows (over an eighth) or two neighbours without room between their keys number every row
+//   again, after a check of the whole order. The update also notes only the rows of its students and
+//   the headings before its first write, and computes the visibility of the rows it touched and of
+//   those under the headings it unfolded. Edit mode leaves the keys alone until it ends; the rows
+//   changed meanwhile are placed by the next update.
+//
+// - **Rubric names in the rows.** A row under a heading keeps the collation key of its heading's
+//   name (`CleRubrique`), written again when the sub-family is renamed, so that the comparisons of
+//   an index never look another row up.
+//
+// - **Text sort values are collation keys** computed when the value is (`CleTriTexte.h`): the
+//   student rows keep one per text sort column, the absence rows one for their sort column.
+//
+// - **What the two absence lists share** is `TAffichageAbsencesEleve<T, C>`
+//   (`AffichageAbsencesEleve.h`) over `TextesAbsenceEleve.h`: the absence fields of a row, the hours
+//   (once per row; zero is "    -" in the absence list and "00h00" beside the grid), the template
+//   texts and hints, the selection by absences, the absences shown and the four questions of the
+//   mailing screens. Edit mode is the shared shape's frozen ranks.
+//
+// - **A failed update** of the student list restores the selection (through a family selection, so
+//   each student keeps the rubric it was selected under), the visibility and the numbering before
+//   the failure goes on.
+//
+// - **Build cost**: the headers include `data/lignes`, the catalogue's column headers and the domain
+//   records; the message media stay an opaque enumeration in the headers.
+//
+// - **Speed** (`bench/ListesEtudiants_bench.cpp`): see docs/measured.md.
 
 #include "data/lignes/AffichageLignes.h"
 #include "domain/eleves/AbsenceEleve.h"

@@ -18,6 +18,34 @@
 // subject row's sub-families in the family the family column shows.
 // While a cell is edited (SetModeEdition) ranks are those of the rows shown when the mode began.
 // Threads: the user-interface thread only.
+//
+// The subject list:
+// `TFichelisteMatiere` is the primary list of the subjects tab's displays "LISTE" and
+// "CONTRAINTES", registered as "TFichelisteMatiere" by `TEcransListeMatieres` over the world of the
+// open base. Decisions:
+//
+// - **One set of subject display routines.** `AffichageMatieres.h` names (by the user's labels),
+//   colours, sorts and times subjects for every list, sheet, grid and printout, over a
+//   `TContexteMatieres` (the base, `IParametresUtilisateurClient`, the visibility filter) so that
+//   tests hand in their settings; the colour is read without moving the subject table's cursor. The
+//   grouping order of the service lists is computed from a rank lookup into a record the caller
+//   holds (`TOrdreRegroupementsServices`), not a process-wide table; a rank beyond the five levels
+//   writes nothing.
+//
+// - **The rows are the grouped lists' shape.** `TAffichageListeMatiere` is a
+//   `TAffichageListeRubriques` of `data/lignes`, like the module list: a subject in two sub-families
+//   has two rows, the heading of no sub-family goes last, the selection is rows and survives
+//   re-sorts and updates, and an edit reads ranks from a frozen copy of the order. A type-ahead on
+//   the coefficient that is not a whole number matches nothing rather than raising.
+//
+// - **A world handed in.** The screen and its columns ask `IMondeListeMatieres` (settings, rights,
+//   catalogue, boxes, in-place inputs, colour dialog, pickers, owner and family dialogs, the subject
+//   services through `rules/ressources/ClientsMatieres.h`, the confirmed deletion of
+//   `rules/selection`); the program answers with `TMondeListeMatieresProgramme`, tests with a
+//   recording world whose services write the test base.
+//
+// - **The screen repairs the sort column**: a sort column the catalogue hides gives way to the name,
+//   in the user's settings and in the table.
 
 #include "data/lignes/AffichageListeRubriques.h"
 #include "domain/matieres/Matiere.h"

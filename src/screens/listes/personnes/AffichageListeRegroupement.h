@@ -17,6 +17,43 @@
 // began: rows made meanwhile wait for its end, a destroyed row drops out.
 //
 // Threads: the user-interface thread only.
+//
+// The parents and group lists' rows:
+// `TAffichageListeParents` and `TAffichageListeRegroupement` are the row tables of the parents list
+// (and its printout) and of the group list, both `TAffichageLignes` of `data/lignes`. They are
+// handed their world as one record, `TContexteListesPersonnes` (the open base, the user's settings
+// through `IParametresUtilisateurClient`, the students' visibility `TVisibiliteElements`,
+// optionally the resources' `TVisibilites` and the occupancy display choice); nothing is read from
+// a global but what the business rules they call read themselves (occupation updates, the
+// head-count cache, the number of parts). Their column enumerations are the ones the settings and
+// the column catalogue already hold (`TypeColonneParents` of `presentation/colonnes`,
+// `TypeColonneGroupe` of `users/parametres`). Decisions:
+//
+// - **Who is listed.** `NumerosParentsSelonExtraction` gives the parents of the user's extracted set
+//   (or the others) that pass `ParentVisibleSelonFiltrage`: with the data filter on, a parent passes
+//   when one of his students is visible, so a parent without students never does. A parent without a
+//   name gets no row and is counted out of `NombreExtraitEtNonExtrait`.
+//
+// - **New parents get their row on update.** `MettreAJourLignes` makes the row of a parent that has
+//   none when he exists, passes the filter and is extracted (a parent created from another screen
+//   used to stay invisible until the list was rebuilt); a parent that has a row never gets a second.
+//
+// - **Sort keys stay put until the sort changes.** Each row keeps the collation keys of its sort
+//   values, computed when it is made and when a sort column is written (which also marks it
+//   incomplete); drawing a row fills its display texts (the address joined by " - ", the calling
+//   code with its "+", a translatable text) but never moves it. A hint reads the row as stored,
+//   without completing it. A parent whose name is emptied loses his row at the next update, as he
+//   would at a rebuild.
+//
+// - **The group order is a key of each row.** A member row carries a copy of its group row's keys;
+//   the order compares (group keys, group, group row first, own keys), a pure function of the two
+//   rows, so the index never depends on another row's content. When a group row changes (made again,
+//   folded, a new sort column) its members are brought in step one by one. A member whose group has
+//   no row stands among the groups by its own values. Folding writes the members' visible flag;
+//   their rows and their selection stay.
+//
+// - **Build cost**: the headers include `AffichageLignes.h`, the parents' or the resources' record
+//   and the column enumeration; the queries, rules and translation stay in the sources.
 
 #include "data/lignes/AffichageLignes.h"
 #include "domain/ressources/Ressource.h"

@@ -8,6 +8,40 @@
 // the open base (app/mondes/listeprofesseurs); tests with MondeListeProfesseurEssai.h.
 //
 // Threads: the user-interface thread only.
+//
+// The teacher list on screen:
+// `TFicheListeProfesseur` is the primary list of the teachers tab's displays, registered as
+// "TFicheListeProfesseur" by `TEcransListeProfesseurs` while a base is open (start-up does not make
+// that object yet: with the real list on the teachers tab, two program tests that set the teacher
+// selection or the column settings behind the list's back still fail); its rows are a
+// `TAffichageListeProfesseur` (`screens/listes/ressources`), its columns
+// `TInfoColonneOVListeProfesseur`. It is built like the room list. Decisions:
+//
+// - **A world handed in** (`IMondeListeProfesseur`), as for the rooms; the program's answer
+//   `TMondeListeProfesseurProgramme` reuses the room list's common-columns world, told the teacher
+//   kinds, the base's civilities and the teachers' password length.
+//
+// - **Two column sets.** "PRESENCE" shows the weeks strip (`ColProfPresents`, sorted by the days of
+//   presence) and creates nothing; the other displays show the identity, quota, apprenticeship
+//   period and ownership columns. The password column exists only for an administrator of the
+//   current server profile; the occupancy and quota columns only with the right to see them.
+//
+// - **Creation ends on the last typed cell**: after the first name, or after the name when the
+//   first-name column is hidden; a refusal beeps, tells why and keeps the typed values.
+//
+// - **The apprenticeship period texts are computed once per teacher** between two changes of the
+//   rows (the program's world keeps them; every rebuild or line update forgets them), not for every
+//   painted cell.
+//
+// - **`IAffichageListeTitreOV`** (`users/parametres/AffichageListeTitreOV.h`) lets a screen that
+//   shows two lists take over the list's title and family combo.
+//
+// - **Measured** in `bench/EcranListeProfesseurs_bench.cpp` (100, 400 and 4,000 teachers with the
+//   apprenticeship columns; a sort change).
+//
+// - **Not built yet**: the call-sheet date is held by the screen (`DefinirDateListe`), not by the
+//   list control; the week hints of the weeks strip; the main window's week-set refresh flag (the
+//   main window keeps no week-set object).
 
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/StatutOu.h"

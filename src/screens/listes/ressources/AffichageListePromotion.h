@@ -15,6 +15,60 @@
 // tells whether the rubric is unfolded. Each row carries the sort keys of its class, so that
 // the order of two rows reads those two rows only.
 // Threads: the user-interface thread only.
+//
+// Teacher and promotion list tables:
+// `TAffichageListeProfesseur` and `TAffichageListePromotion` are the row tables behind the teacher
+// and promotion lists, both `TAffichageLignes` of `data/lignes` (no second row template).
+// Decisions:
+//
+// - **Collaborators handed in.** A table takes a `TContexteListesRessources` when made: the user's
+//   unfolded rubrics of the family kind (`IRubriquesDeployeesListe`, read when rubric rows are made,
+//   written when they fold, unfold or go), the data filtering, whether a resource has a lesson on a
+//   day, the waiting box of a long update, whether an owner is still a user, the cursus text of a
+//   promotion, the displayed weeks, and the limits (`TypeLimitesListesRessources`: the waiting box
+//   above 1,000 relation numbers, the 99,999-minute cap of a typed duration, the hint margins 15 and
+//   35). `CompleterContexteListesRessources` fills what is left empty from the open base. Tests hand
+//   in fakes (lessons, waiting box, cursus) and an in-memory rubric set.
+//
+// - **Order reads two rows only.** The sorted indexes compare stored contents, so a comparison may
+//   not look at a third row: every row carries the sort keys of its sort column (a collation key or
+//   a number), its name and first name (or name and code) keys, its rubric's title key and, on the
+//   promotion list, its class's keys and its partition's name key. Rubric 0 (no sub-family) comes
+//   last; two sub-families of one title, and two classes of equal keys, are kept apart by their
+//   numbers, so that the rows of one never mix with the other's. Under a class the rows follow the
+//   class, each named partition (by name) with its TDs, then the options partition and its options,
+//   whatever the sort column. A change of sort column switches the second order index off while the
+//   keys change.
+//
+// - **Folding reads links by index.** Visibility looks up a row's rubric, class and partition rows
+//   by (level, rubric, number) indexes rather than by stored article numbers, so a part made before
+//   its partition row folds with it once that row exists, and a reused article number never links a
+//   row to a stranger.
+//
+// - **Promotion updates rebuild the touched classes.** `MettreAJourLignes` gathers the classes of
+//   the relation numbers (of their rows and of the relations themselves), destroys those classes'
+//   rows and makes them again from the base, keeping the frozen rank of the edit mode and the
+//   unfolded state of each partition row; rubric rows left empty go (and leave the user's set). The
+//   selection survives through its relation numbers and its family selection (partitions included).
+//   The teacher table updates row by row as its own rules say.
+//
+// - **Texts on first draw.** A new or refreshed row fills only the sort value of the sort column;
+//   the column texts of the shown columns are filled when the row is first drawn (`FEstCalcule`),
+//   from the resource texts of `business/textes` (hour maxima, service quota, owners, profiles,
+//   calendars, subjects) and from `TextesListesRessources.h`: complete names by the user's labels, a
+//   teacher's diplomas, subjects with their colours, occupancy texts in the user's display kind
+//   (value over available time, rate or duration alone), the visible flag. The password column is
+//   always masked. A resource's pending figures are brought up to date before its row is made or
+//   completed. The apprenticeship totals stay empty (their services are not built yet).
+//
+// - **The user's choices** come through the context: `TRubriquesDeployeesParametres` keeps the
+//   unfolded rubrics in the user's settings (marking them modified), and
+//   `RenseignerContexteSelonParametres` hands in the display weeks, the occupancy kind, the labels
+//   and the sort fields. The promotion counters count every resource of the three genres
+//   (`ListerRessourcesDeGenre`) that passes the filters.
+//
+// - **Build cost**: the headers include `data/lignes/AffichageLignes.h`, the resource record and the
+//   column ordinals only; the base queries stay in the sources.
 
 #include "data/lignes/AffichageLignes.h"
 #include "domain/enums/Enumerations.h"

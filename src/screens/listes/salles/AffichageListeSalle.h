@@ -24,6 +24,54 @@
 // began.
 //
 // Threads: the user-interface thread only.
+//
+// The room list's rows:
+// `TAffichageListeSalle` is the row table behind the room list and its printouts, a
+// `TAffichageLignes` of `data/lignes` handed the teacher lists' `TContexteListesRessources` (the
+// user's unfolded room rubrics, data filtering, owners, labels, display weeks). Decisions:
+//
+// - **Groups order by copied keys.** A room group's row is followed by its member rooms' rows
+//   (listed through the relation (group, room)), in the sort column's order among themselves,
+//   whatever their own values. Each member row carries a copy of its group's sort keys, and each row
+//   under a header the title key of its sub-family, so the order compares two rows and never looks a
+//   third one up. Text columns sort on collation keys (`CleTriTexte`), the identifier with case
+//   (`AnsiCompareStr`), the family text with empty texts last; ties go to name, then code.
+//
+// - **The display filter is a row flag written locally.** A row is shown when its header is unfolded
+//   and, for a member, when its group's row is unfolded or missing; the flag is written when the row
+//   is, and again on the rows of a header or of a group whose folding changes (an index of member
+//   rows by group, level and sub-family finds them), so an update never walks the whole table.
+//
+// - **Line updates by relation** follow the rows of the relations given, of the groups and the
+//   headers involved, through mutually recursive steps ended by the set of relations handled. A step
+//   remembers the article number, room and relation of the rows it was given and checks them again
+//   before touching them (a step it called may have destroyed them). A member row goes before its
+//   group's row is brought up to date, so a group listed under a sub-family for that room alone
+//   leaves it; a room that left its group is listed again on its own relation; a change of a room
+//   brings its group's rows along, and a group without a row of its own brings its rooms' rows (they
+//   sort at its place). A group keeps a row under a sub-family only for the rooms the base still
+//   puts in it.
+//
+// - **One rule of extraction.** A room is extracted when its own relation is, in a build as in an
+//   update (a member is not extracted by its group's relation), and a group's row is made for its
+//   rooms only when the group itself is listed. The tests check random sequences of changes (names,
+//   sub-families, extraction, new rooms, rooms into and out of a group, some headers folded) against
+//   a rebuild after every step.
+//
+// - **Edit mode** is the frozen copy of the shown rows (`EditerParListeFigee`).
+//
+// - **Build cost**: the header includes the shared shape, the resource record and the column
+//   enumeration; the base queries stay in the sources.
+//
+// - **A build sorts nothing row by row.** Rows are found by (level, sub-family, room) through a side
+//   table kept as rows are made and destroyed (an entry is checked against the row it names), and
+//   the display filter is written once every row is made: a lookup through an index while rows are
+//   being made placed the pending rows at each read, one sorted insertion each, which made the build
+//   quadratic.
+//
+// - A profile of the build spends most of its time in the row allocator of the in-memory tables
+//   (page faults as the table grows) and in the base's lookups, as the teacher table does; no index
+//   is sorted before the end of the build.
 
 #include "data/lignes/AffichageLignes.h"
 #include "domain/ressources/Ressource.h"

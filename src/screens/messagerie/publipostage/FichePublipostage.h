@@ -12,6 +12,23 @@
 //   const bool ok = fiche.Executer();
 //
 // Threads: the user-interface thread only.
+//
+// The letters' mail merge (`screens/messagerie/publipostage`) has two worlds. The dialog "Envoi de
+// courriers" (`TFichePublipostage`, opened on a run by `TDialoguePublipostageCourrier`) asks
+// `IMondePublipostage`: the letter templates and whether each can be read, the print rights and the
+// labels option, the print-or-mail dialog, the output of the merged letters (`SortirCourriers`: the
+// mail-merge report merges, previews, prints or mails them and answers, letter by letter, whether
+// each went out: printed, or mailed and accepted by the server), the sent-letter archive, the
+// absences' letter counters and the labels. Only the letters that went out are archived, and each
+// absence they are about is counted once per output, whatever the number of its recipients. The
+// mail-merge actions (`TSXActionPublipostageCourrierOV`, `TSXActionPublipostageSMSOV`,
+// `TSXActionPublipostageEtiquette`) and the runs they fill (`TInfosPublipostageOVListe` from a list
+// display, `TInfosPublipostageOVCours` from the course sheet: one template per kind, recipients
+// ticked one by one in `TFrameOVChoixDestinataireDirect`, each person addressed once, every student
+// of a group not yet addressed reached) ask `IMondeActionsPublipostage`: the mail-merge data's
+// source, the session's mode, the current list and display path, the working weeks, the students'
+// absences and the courses' resources, the checks of the groups a display offers and the label
+// dialog.
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "platform/rtl/Possede.h"

@@ -16,6 +16,28 @@
 //   fiche.Executer();
 //
 // Threads: the user-interface thread only.
+//
+// The SMS screens (`screens/messagerie/sms`) read and write the program through two worlds. The
+// writing and sending dialog (`TFicheEditionEtEnvoiSMS`) is handed the merge description and its
+// world `IMondeSMS` (the SMS templates of `IModelesSMS`, the template right, the merge tags'
+// context, the establishment's number, the sending of the merged SMS, the absences' counters of SMS
+// sent): it builds the merge's recipients itself, counts those with a valid mobile number, asks the
+// number and the confirmation, hands the recipients to `EnvoyerSMS` and raises each absence reached
+// once (`IncrementerCompteurSMSAbsence`). Its template list is the SMS-template list's label column
+// (`TInfoColonneOVListeSMS`, handed the templates and the host apart): with the template right it
+// creates a template from its creation row and renames one in place through the template routines,
+// a label another template of the same kind and category has refused before any call, and shows the
+// template it made or renamed. Whether the SMS command applies to the current display is
+// `EstEnvoiSMSDisponible`: a table by list kind and display identifier, and, when the data are
+// verified, what the display must hold to write to (selected teachers, classes, groups, rooms or
+// parents, students concerned, teachers of the selected classes' or rooms' courses over the current
+// weeks, an absence in them), read through `IDonneesEnvoiSMS`. The page of SMS sent
+// (`TFicheOVSMSEnvoye`, registered by the family `CreerEcransSMS` of `app/mondes/sms` under the
+// class the three SMS archive displays name) and the invoice window (`TFicheFacturesSMS`) ask
+// `IMondeSMSEnvoyes`: the gateway's pages are shown in the user's browser, through the program's
+// `OuvrirURLAutorisee` (http and https only), never inside the program; the frame keeps the product
+// and period, shows the address it makes at each change and resize, and hands it to the browser
+// only when the user asks.
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "mail/donnees/DonneesPublipostage.h"

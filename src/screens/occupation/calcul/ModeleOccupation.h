@@ -20,6 +20,28 @@
 // The settings of the business layer (ParametresOccupation: holidays, unplaced courses, total
 // mode, the excluded places) are read as they stand.
 // Threads: the user-interface thread only.
+//
+// The occupancy of teachers, classes and rooms:
+// `screens/occupation/calcul` computes, without widgets, how busy each resource of the teachers,
+// classes (with their TD parts and options) or rooms list is in each displayed week:
+// `TModeleOccupation` fills a `TAffichageOccupation` (one row per resource, found by resource, read
+// by rank by names or, on "Total", by the class's total with its parts kept under it), turns each
+// row's minutes into rates (`TTraiterCalculTotal`: against the grid's free places in total mode,
+// the resource's available places in partial mode; holiday weeks, weeks all excluded and weeks
+// where the resource is unavailable everywhere count in no mean) and sums the weeks over the
+// resources. It reads the business layer's copy of the user's occupancy settings
+// (`ParametresOccupation`) and the display's own choices (`TReglagesOccupation`). One model belongs
+// to each open base (`ModeleOccupationDeLaBase`), freed by its family's world
+// (`TMondeOccupationDeBase`) before the base closes; the list sorts read its row totals through
+// `TotalOccupationAffichee` while the display holds a table. As with the services, the computation
+// runs inside the waiting box and polls it; while it runs a second computation is refused and
+// freeing the table waits for its end, since the messages it lets through may carry a refresh or a
+// sort. `CalculerRessourcesSurOccupees` extracts every resource of the current list, computes, and
+// leaves extracted exactly those over capacity in some week (the Extract menu's command).
+// `TModeleOccupationMatiere` gives the minutes of each subject week by week for the classes
+// selected in the class list (a folded class carries its parts' courses), which the
+// "OCCUPATIONMATIERE" display (`TFicheAffichageOccupationMatiere`, handed a
+// `TMondeOccupationMatiere`, with its settings dialog `TFicheParametreOccupationMatiere`) shows.
 
 #include "platform/rtl/Possede.h"
 #include "runtime/application/ProceduresAttente.h"

@@ -14,6 +14,16 @@
 // Every refresh computes again over the base; an interrupted computation leaves the lists hidden
 // and the next refresh starts over.
 // Threads: the user-interface thread only.
+//
+// The occupancy of teachers, classes and rooms:
+// `screens/occupation/ecran` holds the "OCCUPATION" list (`TFicheListeSallesTauxOccupation`, handed
+// a `TMondeOccupation`): a names list with each resource's total, a week list whose columns are 44,
+// 88 or 132 pixels wide by mode (a single zero-wide "Total" column for an empty period) a row of
+// weekly totals and a band naming the months over the weeks (`TPanelMois`), scrolled together; and
+// its settings dialog (`TFicheAffichageParametreTauxOccupation`, the excluded places painted on
+// `TGrillePlacesExclues`, a working copy written by the close button). Not built yet: the
+// course-detail dialog on a double-click, the names list's deploy buttons and the eye button, the
+// hints and pointers of the cells.
 
 #include "display/cadres/ImplFrameAffichageListe.h"
 #include "platform/rtl/Possede.h"

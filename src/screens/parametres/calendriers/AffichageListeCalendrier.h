@@ -9,6 +9,37 @@
 //   const uint32_t calendrier = table.NumeroDuRang(1);
 //
 // Threads: the user-interface thread only.
+//
+// The calendars and weightings pages:
+// - Both pages are made over a world of their own (`IMondeCalendriers`, `IMondeListePonderations`),
+//   which their families (`CreerEcransCalendriers`, `CreerEcransPonderations`) make when a base
+//   opens and frees before it closes. The weighting entry dialog is handed to each edit by the world
+//   of the screen that edits (the weightings page's `TMondeListePonderationsProgramme`, the
+//   course-type editor's `IMondeTypologies`), each holding a `TDialogueSaisiePonderation`; nothing
+//   installs it process-wide, and tests hand their own. Tests run the calendars page over
+//   `MondeCalendriersEssai.h`.
+//
+// - An in-place edit of a weighting's value (the page's row, the small editor of
+//   `screens/parametres/typologies`) goes through `EditerValeurPonderation`
+//   (`ValeurPonderationEditee.h`): the weighting rules open the entry dialog and store the value
+//   (`SaisirValeurPonderation`), answering a weighting the table will not change or a value already
+//   in the list as a `TStatut` with its text; the screen's side tells it once as an alert.
+//
+// - The calendar list's rows are a `TAffichageLignes` sorted by the collation key of the name; a
+//   calendar hidden under the user's data filtering has no row, so refreshing a row after its eye
+//   was closed drops it. Editor e of the week panel shows period 6 - e. The user's current calendar
+//   is forgotten only once the deletion really removed it (an answer No keeps it), and a cell of a
+//   calendar that vanished tells so, refreshes the display and does nothing more.
+//
+// - The weighting entry computes on 64 bits (`ApercuPonderation.h`): a fraction whose quotient lies
+//   beyond the stored range is still seen whole, shown in red and refused by OK; its texts follow
+//   `FormaterPonderation`, which a test checks. The denominator's entry lets 0 through so that the
+//   division by zero is told in words.
+//
+// - The detailed calendar prints through the print catalogue's entry ("SPECIAL", "CALENDRIER",
+//   `CheminImpressionCalendrierDetaille`): the program's world asks the catalogue, and while no
+//   dialog is registered for that path the page says the print is not in this version. The owner
+//   dialog of the lists is not built yet: the owner column and menu change nothing.
 
 #include "data/lignes/AffichageLignes.h"
 

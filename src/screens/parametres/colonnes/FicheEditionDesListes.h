@@ -10,6 +10,35 @@
 // (ContexteEditionDesListes.h).
 //
 // Threads: the user-interface thread only.
+//
+// The list-column dialog, the family columns and the list preferences:
+// `TFicheEditionDesListes` ("Personnalisation des listes", `screens/parametres/colonnes`) edits one
+// list kind of the column catalogue through the transfer control: every change goes to the
+// catalogue and to the list at once inside one catalogue transaction, which "Fermer" commits and
+// "Annuler" or the title bar's cross rolls back (the list then applies the catalogue again; the
+// services display is built again from it). It is handed a `TContexteEditionDesListes`: the
+// catalogue, the list kind, the list control as `IListeColonnesCatalogue` (none when the list is
+// not on screen: only the catalogue changes), the services display's state, the user's settings it
+// touches and what to refresh; `OuvrirPersonnalisationDesListesProgramme` (`app/mondes/colonnes`)
+// fills it over the open base for the menu command and for the services display's key button,
+// `OuvrirPersonnalisationDesListesSurListe` for a list screen's own key button (the course and
+// cursus lists; the screen applies its columns again afterwards). Decisions:
+//
+// - **Ranks outside the services display** keep the shown order strict: two ranks in the wrong order
+//   are exchanged, equal ranks push the lower column and those after it down by one.
+//
+// - **Sorts**: after a change of the shown set, each sort of the list whose column is no longer
+//   shown goes back to the list's default column (`ReinitialiserTrisMasques`), whatever the
+//   catalogue's cursor.
+//
+// - **Default widths** are those of a catalogue built afresh, looked up by (kind, name).
+//
+// - **Family columns** (`TColonnesFamillesServices`): a family of the services' rubric columns
+//   stands in the catalogue as one entry named after its first sub-family column, hidden until
+//   shown; the services display hands its families to `AppliquerColonnesFamilles` after applying the
+//   catalogue, which places the family's columns together at the entry's place and gives them its
+//   visibility. The totals list, which lacks the key columns, takes the same order shifted by the
+//   columns it lacks.
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"

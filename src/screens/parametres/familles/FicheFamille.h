@@ -10,6 +10,32 @@
 //
 // The page reads and writes through its world (handed in, not owned), which outlives it.
 // Threads: the user-interface thread only.
+//
+// The families page, the family chooser and the owner change:
+// - `TFicheFamille` is the settings page "AUT"/"FAMILLE": the family list (`TInfoColonneOVFamille`
+//   draws and edits its six columns from the users library's `TAffichageListeFamille`) and the
+//   sub-families of the single selected family. Its world, `IMondeFamilles`, answers the base's
+//   families and sub-families, the family services with their reasons (`TStatut`), the confirmed
+//   deletions of the business layer, the owner dialog and the user's settings;
+//   `TMondeFamillesProgramme` answers it over the open base and its family of screens
+//   (`CreerEcransFamilles`, in the application object's list) registers the page. An edit on a
+//   family another user deleted is told and stops. When the page goes, the user's current family of
+//   each kind follows the family it showed (else the first one, or none) and the family counted for
+//   totals stays one of the kind.
+//
+// - `TFrameDecoSelecGenreFamille` is the content of the shared selection box in which a family's
+//   kinds are ticked (`ChoisirGenresFamille`); a refusal is told once the box has closed.
+//
+// - `TFicheChoixFamille` classifies the current list's selected elements under sub-families: the
+//   ticks (`TMatriceChoixFamille`: each element and sub-family asked once) and one service call on
+//   validation. Its world, `IMondeChoixFamille`, is answered by `TMondeChoixFamilleProgramme`;
+//   `DemandeChoixFamilleListeCourante` makes its request (resources of the selected rows less the
+//   protected ones, counted in the message; courses that are not parent courses). The menu command
+//   "Affecter une famille..." opens it through `ChoisirFamillesListeCourante`.
+//
+// - `ModifierProprietairesListeCourante` opens the lists' owner dialog (`screens/listes/dialogues`)
+//   on the current list's selection and sorts the teacher, class or group list again; the program's
+//   world rebuilds that list's rows, since the lists sort themselves when built.
 
 #include "controls/listes/TypesListe.h"
 #include "display/cadres/ImplFrameAffichageParametre.h"

@@ -10,6 +10,33 @@
 //   const uint32_t modele = table.NumeroDuRang(1);
 //
 // Threads: the user-interface thread only.
+//
+// Course templates and the default availability:
+// - `TFicheParametresModeleCours` (AUT.MODELECOURS) keeps the course templates: the list's rows
+//   (`TAffichageListeModeleCours`, a template the connected user may not apply drawn grey with the
+//   hint saying so) and the detail of the one selected template. The page calls the open base's
+//   course-template service itself; every call goes through one routine that tells a refusal with
+//   the service's reason and shows the stored template again, so the detail never shows what the
+//   base does not hold. The "..." buttons open another settings window over an engine of its own
+//   (`OuvrirAutreFenetreParametres`, display/parametres) and fill the combos again when it closes; a
+//   column's action on a template that vanished tells so and stops. The detail's two separator lines
+//   take the dark shade of the skin's colour set (the menus' separator colour) when the skin reaches
+//   them; the placement help button's hint is the help sheet's own text. What the page asks outside
+//   itself (access mode, access to a template, course sites, visibility, owner and access-rights
+//   dialogs, help sheets, boxes, in-place input) comes through `IMondeModelesCours`.
+//
+// - `TFicheStandard` (AUT.DISPO) paints the week of the standard teacher or promotion (the blank
+//   resource of the kind, whose intervals the resource service copies into a new resource). A stroke
+//   (`TTraitDisponibiliteStandard`) starts again from the week as it was at the press at each move,
+//   sets or clears only the pen's pair of flags, and is written at the release in one transaction
+//   (`EcrireDisponibilitesRessource`); a refused write is told once and the grid reads the base
+//   again. Its world is `IMondeDisponibiliteStandard`.
+//
+// - Their families (`CreerEcransModelesCours`, `CreerEcransDisponibiliteStandard`) register both
+//   pages and hold their worlds while a base is open. The free-room search's template button and the
+//   creation form's "..." buttons open the settings window on their pages (the form's through
+//   `IParametresCreationCours::OuvrirParametres`) and fill their lists again, keeping the choices
+//   that still exist.
 
 #include "data/lignes/AffichageLignes.h"
 

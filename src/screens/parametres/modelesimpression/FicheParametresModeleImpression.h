@@ -10,6 +10,27 @@
 //   TFicheParametresModeleImpression::Enregistrer(registre, [&]() -> IMondeModelesImpression* { return monde; });
 //
 // Threads: the user-interface thread only.
+//
+// Print templates and the establishment's words:
+// - `TFormatsImpression` (`printing/listes`, beside the print catalogue that keeps each user's print
+//   settings in his personal format) is the client side of the base's print formats: the
+//   print-format service's six operations guarded (a refusal answers a `TStatut` with the service's
+//   reason), the template and personal-format trees read and written as the document
+//   "FormatImpression" (`docs/formats.md`), and the table of the 71 print identifiers
+//   (`IdentificationsImpression.h`). It is handed its collaborators (`TContexteFormatsImpression`:
+//   the table, the service, the connected user), so the list printing and the tests make their own.
+//   No read raises: a missing, refused or malformed file reads as an empty tree and `EtatFormat`
+//   says why. The templates page (`TFicheParametresModeleImpression`, AUT.MODELEIMP) shows such a
+//   template in red with that reason, and renames in place (the input offered again after a blank or
+//   taken name, or a refusal told with its reason).
+//
+// - `TModificationTraductionOV` rewrites every text of the translation dictionary with the base's
+//   customised words, always from a module loaded afresh (so brackets never stack), then removes the
+//   "$R§" tags. The keys of the four words are the tagged texts of their resource strings as the
+//   module holds them, captured by `TLibellesPersonnalisables` right after each fresh load and never
+//   read back from the customised dictionary. The customisation page
+//   (`TFicheParametreModificationTraduction`, GEN.TRADUCTION) stores the mode when it goes; a
+//   refused mode is told and the buttons show the stored one.
 
 #include "display/cadres/ImplFrameAffichageParametre.h"
 

@@ -8,6 +8,21 @@
 //
 // In consultation mode the list has no creation row and nothing can be changed.
 // The page reads and writes through its world (handed in, not owned), which outlives it.
+//
+// Course types:
+// - `screens/parametres/typologies` holds the four course-type list columns
+//   (`AjouterColonnesTypologieCours`, their edits reaching the screen through
+//   `TContexteColonnesTypologies`), the course types page (`TFicheParametresListeTypes`, AUT.TYPE),
+//   the small editor of course types, weightings, civilities and establishment kinds
+//   (`TFicheEdition`) that the selection dialog's "Nouveau" opens through
+//   `TEditeursSelectionTypologies` (the shared selection dialog being under it, the editor chooses
+//   its durations from a drop-down menu of the same durations), the compulsory-presence dialog
+//   (`SaisirAppelObligatoire`), the weekly tracking options dialog and the frame of the tabs'
+//   PRESENCE display, which owns the life of the presence week editors. The screens reach the
+//   program through `IMondeTypologies` (consultation mode, colour dialog, duration chooser, the main
+//   window's display shown again); `app/mondes/typologies` answers it and makes their family
+//   (`CreerEcransTypologies`, one `TEcransPermanents` whose presence display asks nothing of the
+//   world: `TEcranSansMonde`).
 
 #include "display/cadres/ImplFrameAffichageParametre.h"
 #include "presentation/typologies/TypologiesCours.h"

@@ -9,6 +9,17 @@
 //   if (liste.Valider()) …   // the base table's current entry is the chosen one
 //
 // Threads: the user-interface thread only.
+//
+// The identity of students and teachers:
+// - **Pick lists** (`screens/personnes/listes`): the model `TListeEdition` (rows in index order, a
+//   country's code, name and nationality asked in turn, renames, deletions asked first or refused
+//   while the entry is used, 8 to 12 rows shown) is apart from its dialog `TFicheListeEdition` (a
+//   skinned list with its creation row, cells edited in place through a replaceable input), so both
+//   are tested without a modal loop. A refused rename beeps and shows the service's reason (the
+//   program's world `TMondeListeEditionProgramme` keeps it from the exception), the row keeping its
+//   text. The pickers of parents' references keep their chosen number in `TChoixReference`; the
+//   selection box shows them through `TContenuSelecReference` (`ChoisirLienParente`,
+//   `ChoisirProfession`, `ChoisirSituation`), whose text input is replaceable for tests.
 
 #include "screens/personnes/listes/MondeListeEdition.h"
 

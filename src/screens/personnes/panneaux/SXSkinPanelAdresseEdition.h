@@ -8,6 +8,59 @@
 // (line to line, the last line to the postcode, the postcode to the town list). A line always
 // tells its change, the postcode only when it differs. Texts are trimmed of the characters
 // below 33.
+//
+// Person panels and the platform's edit masks:
+// The identity screens of students, parents and teachers embed three reusable panels, each in an
+// edit and a view form: the postal address (`TSXSkinPanelAdresseEdition`,
+// `TSXSkinPanelAdresseVisualisation`), the e-mail address (`TSXSkinPanelEMail`) and the telephones
+// (`TSXSkinPanelTelephonesEdition`, `TSXSkinPanelTelephonesVisualisation`, over the rows
+// `TSXSkinPanelTelephoneEdition` and `TSXSkinPanelTelephoneVisualisation` and the value object
+// `TTelephones`). They hold no link to the base: the host writes texts and lists, reads them back
+// and reacts to their events (plain `std::function` members named as the events), so the library
+// links only the controls floor. Texts typed or given are trimmed of the characters below 33
+// (`RognerTexte`).
+//
+// - **In-place editing of the address.** A line or the postcode is edited with the program's
+//   one-line in-place editor (`SaisirTexte`, `controls/editioncellule`). Enter or Tab moves on to
+//   the next field, whose editor opens from the same loop in `EditerChamp` rather than from inside
+//   the editor that just ended, so a long chain of fields never nests event loops.
+//
+// - **Drop-down lists** are filled with the combo box's event-free setters; a user's choice (or a
+//   "..." handler's refill, told on purpose) runs the one change routine that sets "Aucune" /
+//   "Aucun" and fires the number event or the text event.
+//
+// - **The e-mail request** goes to the host's `SurEnvoieEMail`, else to a replaceable opener
+//   (`OuvreurLien`, `QDesktopServices::openUrl` by default) with the link `mailto:` + address +
+//   `?subject= &body=`. The address is set as the link's path, so a "?" or "&" typed in it cannot
+//   add fields (an attachment) to the message; when the opener refuses (no mail program), the user
+//   is told instead of waiting for a window that never opens.
+//
+// - **The view telephone panel** gives the mobile row its prefix whenever the mobile has a number:
+//   rows are built once at run time, when the panel is still empty, and a prefix decided only then
+//   would never show.
+//
+// - **Edit masks.** The masks the panels and other screens give (`"!99 99 99 99 99 99;0;-"`,
+//   `"999;0; "`...) are the platform's: "0" a required digit and "9" an optional one (the reverse of
+//   Qt), "!" puts the blanks of untyped optional positions in front, the second field "0" leaves the
+//   literals out of the value, the third names the blank character. `TEditMask`
+//   (`controls/saisie/EditMask.h`) reads one and gives Qt's input mask for the same typing, the
+//   value read from what the field shows (`Texte`), what the field shows for a value (`EditText`)
+//   and `FormatMaskText`, the pure formatting the view rows use. It sits on the controls floor
+//   because the masked edit itself (`TSXbsSkinMaskEdit::SetEditMask`, `Texte`, `SetTexte`) uses it:
+//   every screen that gives a mask gets the platform's reading, not Qt's. Fields are split at the
+//   unescaped ";" separators, so the prefix mask `"!\+999;0;-;"` stores the digits alone, as
+//   `"999;0; "` does.
+//
+// - **Tests** drive the real widgets offscreen: keys typed into masked fields (a table of keystrokes
+//   and stored values), focus moves that leave a field, in-place editors answered by timers as they
+//   open one after the other, and the three view panels compared with reference pictures
+//   (`references/`). Recording containers live in the fixtures, declared before the window: a field
+//   that loses the focus as its window goes still reports.
+//
+// - **Build cost.** Headers forward-declare every control; only `SXSkinPanel.h` (the panel base) and
+//   `EditMask.h` (a `QString` and a vector) are included from headers. The bench
+//   `bench/PanneauxPersonnes_bench.cpp` makes, fills and lays out the three view panels 1,000 times
+//   and times `FormatMaskText` over texts of 10 to 1,000 characters.
 
 #include "screens/personnes/panneaux/ChoixAdresse.h"
 

@@ -7,6 +7,41 @@
 //   uint32_t parent = IdentifierResponsable(monde, tape, autre);   // 0: none, new or cancelled
 //
 // Threads: the user-interface thread only.
+//
+// The parents of a student:
+// A student has at most two parents, each a parent record tied to the student at level 1 or 2. The
+// identification, the form, the view and the parents tab are handed one world, `IMondeParents` (the
+// identity screens' shared answers plus the parents and their ties, the candidates of a name, the
+// reference pickers, the parents' and ties' service operations with the service's reason of a
+// refusal, the mail merges for one parent and the opening of the form and of the identification
+// dialog, so that the tab and the view are tested without modal boxes). Decisions:
+//
+// - **The search walks the index.** `ChercherCandidatsResponsables` starts at the lower bound of the
+//   parents' index by name, first names, first address line and civility and stops at the first
+//   other name: its cost follows the parents of that name, not the table.
+//
+// - **Nothing typed is lost.** A refused save keeps the form open on the values typed and tells the
+//   service's reason; a parent created before a refused tie is kept in the form, so the next
+//   "Valider" links it instead of creating it again.
+//
+// - **The view's SMS switch stores.** It sets the parent's consent through the parents' service and
+//   shows the stored value again; its envelope asks the letter mail merge for that parent.
+//
+// - **The tab shows the base after every change.** A refused detachment or consent change is told in
+//   one message; the boxes of several students keep their lists until the next refresh, so a grey
+//   box given back gives each parent the value it had.
+//
+// - The tests run the real frames over a world of small tables (`MondeParentsEssai.h`, over the
+//   parents' tables of `timetable/testing`), which applies accepted changes and refuses, with a
+//   reason, the operations a test names.
+//
+// - The program's world (`app/mondes/parents`, `TMondeParentsProgramme`) calls the parents' and
+//   ties' services directly to keep the reason a service gives (the client wrappers only answer
+//   success); the common identity answers are the teachers' world's.
+//
+// - Start-up makes `TEcransParents`, which registers the tab's frame class
+//   "TFicheAffichageInfosEleveResp" over the open base's world, so the student record makes its
+//   parents tab through the frame-class registry without knowing the world.
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "timetable/tables/Responsable.h"

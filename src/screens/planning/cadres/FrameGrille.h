@@ -11,6 +11,18 @@
 // CreerGrille at the end of its constructor.
 //
 // Threads: the user-interface thread only.
+//
+// `screens/planning/cadres` holds the grid frames of every timetable screen: the set
+// (`TFrameEnsembleGrille`) lays out one to four frames, owns the grids' shared information and
+// multi-grid, and, on a course's notification, marks only the views the course concerns (served at
+// their next paint); the tabbed frames make a tab's grid when it is first shown. The grid
+// controllers, pop-up menus, the planning configuration dialog, the course list and the placement
+// world are reached through `IMondeCadresGrille`, whose defaults do nothing; the program's context
+// installs the course grid controller and menus over a world made per base and course sheet (kept
+// while grids may hold it), and opens the configuration dialog over the user's settings and the
+// open base's block-lines table. The frames answer the menus (`IFrameGrillePopup`) and list drops
+// (`IFrameGrilleDepot`) themselves. Frames filled one after the other refresh the set once
+// (`TActualisationGroupee`).
 
 #include "screens/planning/cadres/MondeCadresGrille.h"
 #include "screens/planning/grille/DepotRessourceGrille.h"

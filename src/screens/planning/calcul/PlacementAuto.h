@@ -14,6 +14,45 @@
 // mode (given back on every path); the entry LancerPlacementAutomatique prepares the base around
 // it. Every course is read in the base handed in, the open base the solver works on.
 // Threads: the user-interface thread only; pending events are processed once per course.
+//
+// The automatic placement:
+// `TPlacementAuto` places the extracted courses still to place in the working weeks one at a time,
+// the hardest first, through the solver's own entries (non-urgency, best place, placement, the
+// resolver of failures, the rearrangement at the end); `LancerPlacementAutomatique` prepares the
+// base around one run. `TFicheCalcul` (the calculation window) and `TFicheSolutioneur` (the
+// resolver over the failed courses of the active period) are the solver's progress receivers
+// (`IProgressionCalculCours`, `IProgressionSolutionneur` of
+// `solver/placement/InterfacesCalculateur.h`, which also holds the phases
+// `TypeEtatProgressionCalcul` and the run's mode `TypeInfosModeCalcul`). Decisions:
+//
+// - **Everything comes back on every path.** Exclusive mode is given back when it was granted, the
+//   user operation ends, compacting is unlocked and the permission for placements to take off locked
+//   courses is restored by guards, an exception included; a run given no receiver uses one that does
+//   nothing. The calculation window leaves its phases (cursor, waiting box, counter colours),
+//   re-enables its buttons and tells the error of a run that raised; both windows refuse to close
+//   while they work, so their stop button stays the way out.
+//
+// - **Collaborators in records.** The run's outside (user operation, exclusive mode, parents'
+//   compacting, occupation rates, refresh of the primary list) and its limits
+//   (`TParametresPlacementAuto`: 100 urgent courses at most, resolver passes) are one context
+//   record; the solver's environment gives the user's settings and the processing of events. The
+//   windows take the course sheet, the active period, the user's settings, the sheet's courses, the
+//   run itself, a 64-bit millisecond clock and the pages of the settings tabs from their context
+//   (`TContexteFicheCalcul`, `TContexteFicheSolutioneur`); `app/gestionmenus` fills them for the
+//   Placement menu's two commands. The tab pages come from `CreerPageOnglet` (a placeholder with the
+//   tab's name without one), so the preference frames plug in there.
+//
+// - **A stop during a resolution holds.** The resolution phase's poll keeps a stop asked with the
+//   button as well as the end of the five minutes (the gauge counts milliseconds since the start of
+//   the course's resolution, never a wrapping tick count).
+//
+// - **Not built yet**: the program-level test over a copy of the reference base (the Placement
+//   menu's command placing unplaced extracted courses) and the screen tour's visit of both windows;
+//   the settings tabs' real frames (the factory is there, the program gives none yet); the work
+//   group "PRNCP" with skinned tabs (a plain tab bar stands for it).
+//
+// - **Build cost**: the window headers include no Qt Widgets header; `PlacementAuto.h` includes only
+//   the solver's interfaces and week sets.
 
 #include "core/objet/IPtr.h"
 #include "domain/enums/Enumerations.h"

@@ -10,6 +10,14 @@
 //   TFrameChoixChampsAffichageEnseignants frame(hote, parametres, TypeGenreAffichage::GA_Grille);
 //
 // Threads: the user-interface thread only.
+//
+// `screens/planning/config` holds how timetables are drawn as each user likes: the field-choice
+// frames of resource labels, the course information order frame over that same table, the planning
+// configuration dialog and the column widenings of lists, with the grid position and the direct
+// entry of hour labels over a grid's row title. What they read and write of the connected user's
+// settings goes through `IParametresAffichagePlanning`, answered over `TParametresUtilisateur` by
+// `TParametresAffichagePlanningUtilisateur` and by a fake that can refuse a write in the tests; a
+// frame whose write is refused shows the stored state again.
 
 #include "domain/temps/JourOV.h"
 #include "timetable/visu/LibellesAffichage.h"

@@ -6,6 +6,16 @@
 // The screens hand in the implementation over the open base; tests a fake.
 //
 // Threads: the user-interface thread only.
+//
+// `screens/planning/grille` holds the courses on the timetable grid. What it needs of the screens
+// and sessions that hold the open base, the course sheet, the connected user and the course layer's
+// confirmations comes through two interfaces the screens answer: the world of the placement
+// operations (`IMondeTraitementGrille`) and the source of the course blocks' texts, colours, badges
+// and pictures (`ISourceBlocsCours`); tests answer them with scripted fakes. Their parts over the
+// open base are built here: `TSourceBlocsCoursBase` (colours, texts, badges, requests) and
+// `TMondeTraitementGrilleBase` (courses, placement domains, the course services through their
+// client wrappers), from which the screen's world derives for the course sheet, the rights and the
+// confirmations.
 
 #include "domain/cours/Cours.h"
 #include "domain/enums/Enumerations.h"

@@ -10,6 +10,49 @@
 // TInfoGrilleCoursEmploiHebdoNormal is the class the weekly planning frame makes.
 //
 // Threads: the user-interface thread only.
+//
+// The weekly planning:
+// One small timetable per week of the display weeks, side by side: the weekly model's slices are
+// week numbers (1 to 55; a week set holds weeks 1 to 52 only, so a slice beyond the school year
+// belongs to no set), its day-ranges the working days (the day-range number is the day of the week)
+// and its rows the places of a day. Decisions:
+//
+// - **Per-week caches, rebuilt whole.** Each week keeps its own colouring of the resources' wishes
+//   and unavailabilities and its total of course durations; both are rebuilt when the resource, the
+//   weeks, the dimensions (colourings) or the blocks (totals) change, never patched. A room booked
+//   twice by one course in a week counts twice in the room's total; a student's grid never reads a
+//   student's number as a room's.
+//
+// - **The drag colours are a rule over week sets.** `EtatCelluleDeplacementHebdo` takes the sets
+//   (cell, course, siblings, selection, locked, grid, the place's blocking, tolerated and best
+//   weeks) and answers 0 to 3; the view gathers them from the diagnosis the grid keeps and paints
+//   them through the course view's margin (`EvaluerCelluleDiagnostic` is virtual for this), so the
+//   rule is tested apart from painting.
+//
+// - **Every shown week is evaluated.** The course diagnosis asks its grid model which weeks to
+//   evaluate (`TInfoGrilleCours::GetDomaineEvaluation`, handed the grid's weeks); a course grid
+//   leaves out the locked weeks and the course's weeks outside the selection, the weekly grid keeps
+//   every week asked, since it tells the locked and already-held weeks apart week by week.
+//
+// - **Blocks, not courses, are selected.** The frame installs its controller through
+//   `IMondeCadresGrille::InstallerActionneurParBloc` (by default the frames' usual controller).
+//
+// - **The base frame is reusable.** `TFrameGrilleCustomPlanningHebdomadaire` fixes the planning
+//   sizes, the days, the date hint and the configuration button; the weekly planning frame adds the
+//   model, view, controller, message and swap; the weekly unavailability grid is to derive from it.
+//
+// - **A screen's world.** The display form asks `IMondePlanningHebdo` for the base, the settings,
+//   the frames' world, the current list's element, the course sheet, the menus and the waiting box;
+//   the program's answer (`TMondePlanningHebdoProgramme`) is made by its family
+//   (`CreerEcransPlanningHebdo`) once a base has opened, which registers the form under
+//   "TFicheAffichageGrillePlanningHebdomadaire".
+//
+// - **Build cost.** The weekly headers include no Qt Widgets header beyond what the frames and the
+//   view already need; the model's headers stay on the course grid model's.
+//
+// - Growth from 10 to 52 weeks: x3 to x5 to build, x2.2 to x2.9 to paint, x2.6 a drag step. The
+//   inputs a cell's colour shares with the others (the course, its siblings, the selection, the
+//   locked weeks) are read once a paint.
 
 #include "screens/planning/hebdo/InfoCommuneGrilleCoursHebdo.h"
 

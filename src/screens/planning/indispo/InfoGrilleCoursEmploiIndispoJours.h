@@ -16,6 +16,15 @@
 //   g.SetRessourceGrille({prof}, semaines);
 //
 // Threads: the user-interface thread only.
+//
+// `screens/planning/indispo` paints unavailabilities and wishes on by-day grids: the resources'
+// model (`TInfoGrilleCoursEmploiIndispoJours`) and the courses' (`TInfoGrilleIndispoCours`) redraw
+// each step of a gesture from the table as last read, store the finished rectangle in one service
+// call for every resource or course shown, and read the base again afterwards. What they ask of the
+// session (rights, the connection, protections, the two services, the information box, the
+// translations) comes through `IMondeGrilleIndispo`, handed to their shared information; a call
+// that fails is told to the user with its reason and the grid shows the base again, never the codes
+// that were painted.
 
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
 #include "screens/planning/indispo/InfoGrilleImplementIndispo.h"

@@ -19,6 +19,50 @@
 //   g.SetRessourceGrille({prof}, semaines);
 //
 // Threads: the user-interface thread only.
+//
+// The unavailability displays:
+// `TFicheAffichageGrilleIndispo` is the "GRILLEINDISPONG" display of the teachers', classes',
+// groups' and rooms' tabs, `TFicheAffichageGrilleIndispoCours` the same display beside the course
+// list. They lay out a `TFrameEnsembleGrille` of one frame over the painting models of
+// `screens/planning/indispo`: `TFrameGrilleIndisposOZMRessource` (the resources by day),
+// `TFrameGrilleIndisposHebdo` (the resources week by week, on the weekly planning's frame base) or
+// `TFrameGrilleIndisposOZMCours` (the courses by day). Each frame's grid lies under a brush panel
+// (`TPanelBoutonIndispo`) on a background panel; the views (`TSXGrilleCoursIndispo` and its three
+// kinds) draw occupation blocks (`TSXBlocOccupationIndispo`, over the landed `TSXBlocIndispo`) that
+// count the courses of a room group shown alone and show the course-sheet picture otherwise.
+// Decisions:
+//
+// - **The change of grid kind is posted.** The brush panel's combo posts the change to the first
+//   parent that answers `IChangementSaisieIndispo` (the display form) through a queued call on that
+//   form, so the frame that owns the panel is freed only once the combo's handler has returned; the
+//   form then makes the set of the other kind, stores the kind in the user's settings and refreshes
+//   it with the same selection. The call dies with the form.
+//
+// - **A weekly drag is a run of places, not a rectangle.** `TInfoGrilleCoursEmploiIndispoHebdo`
+//   orders the two corners by day and place; the first day is covered from its place, the last up to
+//   its place, the days between whole (`JoursZoneHebdo`, tested apart); days that are not worked and
+//   locked weeks are neither previewed nor written. The preview starts again from the colours last
+//   read from the base (`FIndisposRef`, a deep copy per week), through the weekly model's
+//   `IndisposAffichees`.
+//
+// - **A refused write is told.** The weekly grid writes one call a working day through the session's
+//   `EcrireDispoRessources`; the first failure stops the writing and is told with its reason
+//   (`MessageEchecEcritureDispo`, as the grids by day), and the grid reads the base again.
+//
+// - **A group's grid has no controller**: its brushes stay up, its unavailability label is disabled
+//   and the cursor over its cells is the no-entry one. The view keeps the cursor of the cell under
+//   the pointer: the grid unsets it at each move over bare cells.
+//
+// - **A world handed in.** The forms ask `IMondeAffichageIndispo` for the base, the settings, the
+//   frames' world, the painting session (`IMondeGrilleIndispo`), the current list's kind and
+//   selection and the course list's selection; their family (`CreerEcransGrilleIndispo`) registers
+//   both forms and makes `TMondeAffichageIndispoProgramme` once a base has opened. The tests use
+//   `MondeAffichageIndispoEssai.h`.
+//
+// - **Seen by the tour in both kinds**: `TourEcrans` walks the displays on the grid kind
+//   (`--saisie-indispo grille`), `TourEcransIndispoPlanning` the teachers' display on the weekly
+//   kind. `EcransIndispo_test` compares a teacher's display of each kind with
+//   `references/indispo_grille_enseignant.png` and `indispo_planning_enseignant.png`.
 
 #include "screens/planning/hebdo/InfoGrilleCoursEmploiHebdo.h"
 

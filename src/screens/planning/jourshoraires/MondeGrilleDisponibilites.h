@@ -3,6 +3,19 @@
 // the selection of the current tab, its year grids, the rights, the user's settings, and the
 // writes through the resource and course services. The program answers it over the open base;
 // tests answer it with a scripted fake.
+//
+// `screens/planning/jourshoraires` holds the day-by-time grids: the zoom grid (`TCustomGrilleZoom`)
+// and its title routines read the base's time grid through one plain record (`TTempsJoursHoraires`,
+// filled by `TempsJoursHorairesDeBase`), so that tests and other screens build grids without an
+// open base; `PreparerGrilleJoursHoraires` sets up any skinned cell grid the same way. The course
+// extraction dialog fills the criteria record of `rules/extraction` and the extraction state its
+// caller keeps, and runs the extraction handed in (`IExtractionCoursSelonCriteres`, answered in the
+// program over `TExtractionCoursCriteres` by `app/demarrage`; none leaves its actions disabled).
+// The availability grid frame reaches the selection, the rights, the user's pen and mode and the
+// resource and course services through `IMondeGrilleDisponibilites`, which the program hands in
+// when it registers the frame class and the tests script; while a drag lasts only the selection's
+// year grid changes, and the release writes once (grid mode) or once a day over the unlocked weeks
+// (planning mode).
 
 #include "screens/planning/jourshoraires/EcritureDisponibilites.h"
 #include "screens/planning/jourshoraires/PinceauDisponibilites.h"

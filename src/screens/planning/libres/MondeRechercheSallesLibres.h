@@ -6,6 +6,18 @@
 // in a fake that returns prepared tables.
 //
 // Threads: the user-interface thread only.
+//
+// `screens/planning/libres` holds the free-room search screen (`TFicRechercheSallesLibres`),
+// registered in the frame-class registry under its class name, in the mode the current list's genre
+// gives (a course of the sheet, or a room booking to create). Its rules on the result (the chosen
+// place and its block, each grid cell's count and colour, the order of a place's rooms, ticks
+// limited by room groups and protected rooms, the enabling of the placing) live apart from the
+// widgets in `TResultatSallesLibres`; the room list draws each room's free weeks in its rows, so no
+// week editor is made per row. Everything it asks of the open base, the selection, the user and the
+// search goes through `IMondeRechercheSallesLibres`; its search part is answered over the free-room
+// search by `TMondeRechercheSallesLibresSurRecherche`, from which the program's world derives, and
+// tests hand in a world of prepared tables. The place grid is titled by the day-by-time grids'
+// title functions of `screens/planning/jourshoraires` over the base's time grid.
 
 #include "domain/enums/Enumerations.h"
 #include "domain/reservations/EnumerationsDemandeReservation.h"

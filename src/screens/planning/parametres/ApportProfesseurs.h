@@ -10,6 +10,17 @@
 // answer (CreerMondeApportProgramme) reads the open base; tests hand a spy.
 //
 // Threads: the user-interface thread only.
+//
+// `screens/planning/parametres` holds the establishment settings pages (half-days and lunch break,
+// over a grid made by `PreparerGrilleJoursHoraires`; sites with their breaks, maximum site changes
+// and travel delays) and the contribution dialog of the teachers. The pages write each change at
+// once and read everything through `IMondeParametresEtablissement` (rights, time grid, the
+// lunch-break block and service, the sites catalogue `ICatalogueSites` over the business layer's
+// `TSites`, the boxes), the dialog through `IMondeApport`; the start-up registers both pages in the
+// frame-class registry over the world it makes for them (`app/mondes/parametres`), and the menu
+// command opens the dialog with `SaisirApportProfesseurs` over a world made for the run. A refused
+// write puts the page back on what the base holds and says why; teachers whose contribution was
+// refused are named once the others are done.
 
 #include "platform/rtl/Statut.h"
 

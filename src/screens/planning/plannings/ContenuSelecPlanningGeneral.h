@@ -12,6 +12,59 @@
 //   contenu.Selection();   // the resources chosen once validated
 //
 // Threads: the user-interface thread only.
+//
+// The resource and general plannings:
+// `TFicheAffichageGrillePlanningRessource` is the "PLANNINGRESSNG" display of the teachers',
+// classes' and rooms' tabs; `TFicheAffichageGrillePlanningGeneral` the "PLANNINGGENERALNG" display
+// of the courses' tab. Both lay out one frame over a `TFrameEnsembleGrille` whose shared
+// information is a `TInfoCommuneGrilleCoursPlanning` (rows titled by `TNomsRessourcesPlanning`):
+// the resource planning's `TFrameGrillePlanningRessource` (one tab a day shown in plannings, or one
+// for the week), and the general planning's `TFrameGrillePlanningGeneral`, which derives from it
+// and adds a foot of buttons and the "Enlever" item of its grids' menus
+// (`TFournisseurPopupGrilleGeneralCours`). Decisions:
+//
+// - **A world handed in.** Both forms ask `IMondePlannings` for the base, the settings, the frames'
+//   world, the rows selected in the current list, the course sheet, the general planning's selection
+//   box, the menus and the waiting box; their family (`CreerEcransPlannings`) registers both classes
+//   and makes `TMondePlanningsProgramme` once a base has opened.
+//
+// - **The collection is a set of resource relations.** A resource of the general planning is kept as
+//   the relation that names it (its class → a part, its room group → a room, itself → itself,
+//   `RelationsPlanningGeneral.h`) and shown in the order of the relations by kind and name of both
+//   resources, whatever the order it was added in; a relation that went is passed over. The frame
+//   keeps relation numbers, not ranks, so that a change of the table while the display is up cannot
+//   make a rank name another resource. Nothing new added draws nothing again
+//   (`TFrameGrillePlanningGeneral::NombreAffichages`).
+//
+// - **Kept in the user's settings for the session.** The view (per day with its tab, or per week)
+//   goes to `AfficherPlanningEnJourEnSemaine`, the collection to `ListeRessourcesPlanningGeneral`,
+//   when a form goes; the settings file has no place for the collection, so it lasts as long as the
+//   base stays open.
+//
+// - **The selection box** (`ChoisirRessourcesPlanningGeneral`) runs `TContenuSelecPlanningGeneral`
+//   with the "extracted only" strip `TFrameDecoExtraits`: teachers sorted by name, capacity,
+//   occupation or site are a flat list with type-ahead; classes, rooms and every family sort are the
+//   rows of `TAffichageSelecPlanningGeneral` (headings per sub-family, the one without rubric last;
+//   classes over their parts and room groups over their rooms, foldable; ticked rows). A parent row
+//   is made only for a parent the box offers, so a class already shown is never offered to reach its
+//   parts. The sort and the strip come back in `TMemoireSelecPlanningGeneral` even from a cancelled
+//   box, one memory per kind for the frame's life.
+//
+// - **The grid frames' two hooks** added for these frames: `TFrameGrille::HauteurPied` (room kept
+//   under the grids for a foot) and `ApresPreparationVue` (a frame's own menus after the world
+//   prepared a new view).
+//
+// - **Seen by tests and the tour.** `EcransPlannings_test` drives both forms over a world of its own
+//   (`references/planning_general_semaine.png`), `SelecPlanningGeneral_test` the box's rows and a
+//   real box run headless; `PlanningGeneralBaseOuverte_test` ticks two teachers in the box of the
+//   program on the reference base
+//   (`app/demarrage/references/planning_general_deux_enseignants.png`); `TourEcrans` fails unless
+//   both displays show for real.
+//
+// - **Speed** (`bench/PlanningsRessources_bench.cpp`): the planning of 5, 20 and 80 of 80 teachers
+//   sharing 3,000 courses, built and painted per day and per week, and the box's rows for 200, 800
+//   and 3,200 rooms under a family of 8 wings (every heading unfolded, one room group opened).
+//   Folding a heading or a group re-sorts the visible rows once at the next read.
 
 #include "screens/planning/plannings/AffichageSelecPlanningGeneral.h"
 #include "screens/planning/plannings/MondePlannings.h"

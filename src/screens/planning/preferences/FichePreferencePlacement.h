@@ -18,6 +18,25 @@
 //   auto* page = TImplFrameAffichage::Construire<TFichePreferencePlacementAuto>(onglet, c);
 //
 // Threads: the user-interface thread only.
+//
+// `screens/planning/preferences` holds the placement preferences (`TFichePreferencePlacement`, and
+// `TFichePreferencePlacementAuto` without the manual group for the calculation window's tab), the
+// page of the gaps between courses (`TFicheParametresListeIntercours`) and the preferences window
+// (`TFichePreference`). The pages are made from a parent and one context record, so that another
+// window can host them: the placement page reads and writes the user's settings through
+// `IParametresPlacement` (`TParametresPlacementUtilisateur` over `TParametresUtilisateur`, whose
+// setters publish; each writer says whether the value was taken, and a refused one shows the stored
+// value again) and tells the calculation window through `SurFractionnerCoursFixes`; the gaps page
+// reads the lunch-break block and writes through `IMondeParametresEtablissement`'s service, one
+// call a change, a refusal putting the page back on the base's values with the reason, and a
+// collision never written for a user who may not change the breaks. The preferences window derives
+// from the settings form, which asks `FermetureAutorisee` before its close button hides it; the
+// display floor cannot name it, so `FenetrePreferencesProgramme()` (`display/parametres`) holds the
+// form and the opener that `app/mondes/preferences` (the preferences family
+// `CreerEcransPreferences`, one of the application's families, handed the course sheet's window)
+// registers while its world lives, and the preferences menu and `OuvrirFenetrePreferences` use
+// them, falling back on the generic form. A failure while the window opens is journalled and told
+// once.
 
 #include "screens/planning/preferences/ImplFrameAffichagePreference.h"
 

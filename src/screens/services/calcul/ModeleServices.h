@@ -16,6 +16,21 @@
 // computation is refused and freeing the table waits for its end: the messages let through may
 // well ask for either.
 // Threads: the user-interface thread only.
+//
+// The teaching services:
+// `screens/services/calcul` computes the teaching services without widgets: `TModeleServices` holds
+// the table of service rows (`TXiAffService`, one of four kinds chosen by the genre, with its
+// display order and the unique order that finds a mother row), the teacher totals, the deployment
+// levels and the recorded extraction actions (`TXiActionService`). One model belongs to each open
+// base (`ModeleServicesDeLaBase`, freed by its family's world, `TMondeServicesDeBase`, before the
+// base closes), so the actions live and die with the base. `CalculerServices` reads the base and
+// the user's settings through a `TContexteServices` (hooks for the teachers' consultation right,
+// the data filter, the waiting box and the messages let through), runs inside the waiting box and
+// polls it between courses. While it runs, a second computation is refused and
+// `LibererTableServices` waits for its end: the messages the waiting box lets through may carry a
+// refresh. Resources are named in the rows by their position in the lists' order (genre, then name)
+// and subjects by their rank by label, both computed at each run; the cell texts
+// (`TTextesServices`) map them back and take the display names from a hook.
 
 #include "platform/rtl/Possede.h"
 #include "runtime/application/ProceduresAttente.h"

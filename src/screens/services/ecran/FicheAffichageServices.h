@@ -13,6 +13,18 @@
 // menus' questions (LignesSelectionnees, CoursDesLignesSelectionnees) from the services display the
 // user is on (EcranServicesCourant.h), so that two services screens over two worlds never meet.
 // Threads: the user-interface thread only.
+//
+// The teaching services:
+// `screens/services/ecran` holds the "SERVICE" display (`TFicheAffichageServices`, handed a
+// `TMondeServices`) and its settings dialog; the program's menus ask it through
+// `EcranServicesCourant.h` only. Its columns bear the column catalogue's names
+// ("ColProfesseurSP"…), so the world's `AppliquerColonnes` applies the user's catalogue to them;
+// the rubric-result columns (one a sub-family, `ColonnesRubriquesServices`) are the computation's
+// and the screen's alike. The course sheet is reached through the world's hooks only (load, show,
+// hide, a child course as its parent): the program's world loads it through the course operations'
+// selection, the tests record the calls. A press on a subject cell opens the personal-subject frame
+// of `screens/cours/detailcfa` in a box that lives until the release. A course's relations are read
+// once for all its rows. One walk over 8,800 rows 0.2 ms.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/Possede.h"

@@ -8,6 +8,35 @@
 // (app/mondes/listesalles); tests with MondeListeSalleEssai.h.
 //
 // Threads: the user-interface thread only.
+//
+// The room list on screen:
+// `TFicheListeSalle` is the primary list of the rooms tab's displays, registered as
+// "TFicheListeSalle" by `TEcransListeSalles` while a base is open; its rows are a
+// `TAffichageListeSalle`, its columns `TInfoColonneOVListeSalle` (the common resource columns'
+// editors, the room's own booking-flag and attached-documents edits, the creation cell). Decisions:
+//
+// - **A world handed in.** The screen and its columns ask `IMondeListeSalle`: the base, the common
+//   columns' world and wrappers (`IMondeColonnesRessource`, `IEnveloppesColonnesRessource`), the row
+//   table's context, the user's room-list settings, rights, the current display, the column
+//   catalogue, the room services (creation, booking flag, deletion) and the pop-ups. The program's
+//   answer is `TMondeListeSalleProgramme`, with `TMondeColonnesSallesProgramme` (the common columns'
+//   world over the room list shown: inputs over its cells, the selection dialog through
+//   `ChoisirTexteDansFicheSelection`, the boxes); tests use `screens/listes/salles/testing`.
+//
+// - **The catalogue is the user's, applied by the shared routine** (`AppliquerCatalogueColonnes`); a
+//   width dragged or a column moved is written back at once, so the next screen shows it.
+//
+// - **A refused booking flag is read again and told**: the service's refusal or exception leaves the
+//   base as it was; the line update that follows every edit re-reads the row, and the user hears a
+//   beep and reads the service's message.
+//
+// - **The selection is published as relations** in the `GL_Salle` entry of `SelectionsDesListes`;
+//   header rows never stay selected; the base's current relation and room follow the first selected
+//   row, and the current display is refreshed in place.
+//
+// - **Not built yet**: the attached-documents dialog (the program says so), the list-customisation
+//   dialog (its key button does nothing more), the drag ghost's colours, the grey of a profile whose
+//   user group is gone.
 
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/StatutOu.h"

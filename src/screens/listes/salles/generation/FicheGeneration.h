@@ -11,6 +11,36 @@
 //   TFicheGeneration::Enregistrer(registre, [&]() -> IMondeGenerationGroupeSalles* { return monde; });
 //
 // Threads: the user-interface thread only.
+//
+// The room-group screen:
+// `TFicheGeneration` is the frame of the rooms tab's display "GROUPESALLE", registered as
+// "TFicheGeneration" by its family (`CreerEcransGenerationSalles`) while a base is open. On the one
+// room group selected in the room list it shows the group's rooms (a red line for each room still
+// missing), the rooms totally free for it and those partially free for it, and moves rooms between
+// them. Decisions:
+//
+// - **The editing is rules/extraction's.** The slots, the missing rooms, the free rooms and the
+//   writing of the composition are `TCompositionGroupeSalles`'; the screen asks them through
+//   `IMondeGenerationGroupeSalles`, which the program answers over the open base
+//   (`TMondeGenerationSallesProgramme`, with names and occupation texts through the room list's
+//   world) and tests script.
+//
+// - **Every move is written at once**, then the display is refreshed, which restarts the editing
+//   from the base: there is no validation step. Once written, the rooms that joined the group count
+//   as its rooms, so that taking one out makes it leave the group again; a room taken out and put
+//   back during one editing is one of the group's rooms again. A write a service refused is told.
+//
+// - **Drag and drop is the skinned list's** (Qt's drag started past the system's threshold); the
+//   ghost (`TObjetFantome`) follows the pointer inside the frame, navy, green over a list that takes
+//   the room. A click on a missing room's line or a double-click that moved a room starts no drag (a
+//   flag of the screen, not of the process).
+//
+// - **The user's course extraction comes back** when the screen is left, and before any course
+//   extraction command of the menus runs while a group is edited (start-up hands the menus'
+//   extraction commands `TMondeGenerationSallesProgramme::RestaurerExtractionGeneration`).
+//
+// - **Not built yet**: the rooms are not re-sorted after "Répartir les cours" beyond the display's
+//   own refresh.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 
