@@ -105,6 +105,32 @@ void ModifierPortable(TNetBaseTrans& ANet, TTable& ATable, uint32_t ANumero, con
     t->Commit();
 }
 
+// Selects the list's first person row as a click does and answers that person's number (0 when the
+// list shows nobody); heading rows of a list by families are passed over.
+template <typename TLigne, typename TListe>
+uint32_t SelectionnerPremierePersonne(TListe& AListe)
+{
+    AListe.ActualiserListe();
+    uint32_t numero = 0, rang = 0;
+    TLigne ligne;
+    for (uint32_t r = 1; numero == 0 && r <= AListe.TableAffichage()->NombreArticlesVisibles(); ++r) {
+        if (!AListe.TableAffichage()->GetElementDeRang(r, false, ligne) || ligne.Numero == 0)
+            continue;
+        if constexpr (requires { ligne.FNiveauCumul; })
+            if (ligne.FNiveauCumul == NiveauEnteteRubrique)
+                continue;
+        numero = ligne.Numero;
+        rang = r;
+    }
+    if (numero == 0)
+        return 0;
+    AListe.Liste()->DeselectionnerLignes();
+    AListe.Liste()->AjouterSelection(rang);
+    AListe.ListeSurSelection();
+    QCoreApplication::processEvents();
+    return numero;
+}
+
 TEST_F(EnvoiSMSIdentiteBaseOuverte, LaVueIdentiteEnseignantOffreLeSMSSelonLePortable)
 {
     for (const QString& source : BasesIdentiteSMS()) {
@@ -119,20 +145,8 @@ TEST_F(EnvoiSMSIdentiteBaseOuverte, LaVueIdentiteEnseignantOffreLeSMSSelonLePort
                 // The display as the teachers' tab shows it, a teacher selected in its list as a click does.
                 auto* liste = test::AfficherListeProgrammeEssai<TFicheListeProfesseur>(QStringLiteral("PLANNINGS.PROFESSEURS.IDENTITE"));
                 ASSERT_NE(liste, nullptr);
-                liste->ActualiserListe();
-                uint32_t professeur = 0, rang = 0;
-                TypeAffichageListeProfesseur ligne;
-                for (uint32_t r = 1; professeur == 0 && r <= liste->TableAffichage()->NombreArticlesVisibles(); ++r)
-                    if (liste->TableAffichage()->GetElementDeRang(r, false, ligne) && ligne.Numero != 0 &&
-                        ligne.FNiveauCumul != NiveauEnteteRubrique) {
-                        professeur = ligne.Numero;
-                        rang = r;
-                    }
+                const uint32_t professeur = SelectionnerPremierePersonne<TypeAffichageListeProfesseur>(*liste);
                 ASSERT_NE(professeur, 0u) << "the list shows a teacher";
-                liste->Liste()->DeselectionnerLignes();
-                liste->Liste()->AjouterSelection(rang);
-                liste->ListeSurSelection();
-                QCoreApplication::processEvents();
                 auto* fiche = CadreIdentiteCourant<TFicheAffichageInfosProfIdent>();
                 ASSERT_NE(fiche, nullptr) << "the teachers' identity display shows its frame";
                 ModifierPortable<TypeRessource>(ANet, *ABase.XiRessource(), professeur, c.Numero);
@@ -162,19 +176,8 @@ TEST_F(EnvoiSMSIdentiteBaseOuverte, LaVueIdentiteEtudiantOffreLeSMSSelonLePortab
                 // The display as the students' tab shows it, its first student selected as a click does.
                 auto* liste = test::AfficherListeProgrammeEssai<TFicheListeEtudiants>(QStringLiteral("PLANNINGS.ETUDIANTS.IDENTITE"));
                 ASSERT_NE(liste, nullptr);
-                liste->ActualiserListe();
-                uint32_t eleve = 0, rang = 0;
-                TypeAffichageListeEtudiant ligne;
-                for (uint32_t r = 1; eleve == 0 && r <= liste->TableAffichage()->NombreArticlesVisibles(); ++r)
-                    if (liste->TableAffichage()->GetElementDeRang(r, false, ligne) && ligne.Numero != 0) {
-                        eleve = ligne.Numero;
-                        rang = r;
-                    }
+                const uint32_t eleve = SelectionnerPremierePersonne<TypeAffichageListeEtudiant>(*liste);
                 ASSERT_NE(eleve, 0u) << "the list shows a student";
-                liste->Liste()->DeselectionnerLignes();
-                liste->Liste()->AjouterSelection(rang);
-                liste->ListeSurSelection();
-                QCoreApplication::processEvents();
                 auto* fiche = CadreIdentiteCourant<TFicheAffichageInfosEleve>();
                 ASSERT_NE(fiche, nullptr) << "the students' identity display shows the record";
                 ModifierPortable<TypeEleve>(ANet, *ABase.XiEleve(), eleve, c.Numero);

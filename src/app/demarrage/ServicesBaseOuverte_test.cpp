@@ -10,13 +10,12 @@
 #include "app/testing/CoursProgrammeEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
-#include "platform/rtl/Possede.h"
 #include "timetable/tables/RelationRessources.h"
 #include "data/base/NetBaseTrans.h"
 #include "operations/cours/CommandesCoursFiche.h"
 #include "controls/listeskinnee/SXSkinListe.h"
-#include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/ImplFrameAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
@@ -29,7 +28,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
-#include <QWidget>
+#include <QCoreApplication>
 
 #include <memory>
 #include <set>
@@ -80,17 +79,20 @@ TEST(ServicesBaseOuverte, LesServicesChargentLaFicheEtExtraientLesRessources)
         ASSERT_NE(CreerCoursExtrait(matiere, 2, {durand, classe}, semaines), 0u);
         ASSERT_NE(CreerCoursExtrait(matiere, 1, {classe}, semaines), 0u);
 
-        QWidget ecran;
-        ecran.resize(1000, 700);
-        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
-            QString::fromLatin1(TFicheAffichageServices::NomClasse), &ecran));
-        auto* fiche = dynamic_cast<TFicheAffichageServices*>(cadre.get());
-        ASSERT_NE(fiche, nullptr) << "the display still shows the placeholder frame";
-        // The teachers tab's display.
-        fiche->Monde().OngletCourant = [] { return QStringLiteral("PROFESSEURS"); };
+        // The teachers' services display as the user reaches it: the Extract menu reads the display
+        // the user is on.
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        ASSERT_NE(app, nullptr);
+        TEcranPrincipalRiredivod* principal = app->EcranPrincipal();
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        ASSERT_TRUE(principal && moteur);
+        principal->resize(1280, 1024);
+        principal->show();
+        (void)moteur->PermuterSurAdresse(QStringLiteral("ETATS.PROFESSEURS.SERVICE"), true);
+        QCoreApplication::processEvents();
+        TFicheAffichageServices* fiche = AffichageServicesCourant();
+        ASSERT_NE(fiche, nullptr) << "the services display is the current display";
         fiche->Monde().Parametres.SetComptabiliserCoursNonPlaces(true);
-        fiche->setGeometry(ecran.rect());
-        static_cast<TImplFrameAffichage*>(fiche)->AfficherDansParent(&ecran);
         fiche->Actualiser();
         EXPECT_TRUE(fiche->AffichageMontre());
 
@@ -155,9 +157,6 @@ TEST(ServicesBaseOuverte, LesServicesChargentLaFicheEtExtraientLesRessources)
         EXPECT_TRUE(ABase.XiRelationRessources()->Get(relationDurand).EstExtrait)
             << "the teacher of the selected row is extracted in the base";
 
-        static_cast<TImplFrameAffichage*>(fiche)->Retirer();
-        fiche->Monde().OngletCourant = nullptr;
-        cadre.reset();
         verifie = true;
     });
     EXPECT_TRUE(programme.BaseOuverte);
