@@ -30,13 +30,8 @@ constexpr uint32_t PlacesParSemaine = 120;
 
 struct TCoursDeRessourceBench
 {
-    TCoursDeRessourceBench() : Parametres(*Base.Base)
-    {
-        ReinitialiserCoursDeRessource();
-        DefinirDonneesCoursDeRessourceActives(&DonneesCoursDeRessource());
-        Parametres.SetComptabiliserCoursNonPlaces(true);
-    }
-    ~TCoursDeRessourceBench() { ReinitialiserCoursDeRessource(); }
+    TCoursDeRessourceBench() : Parametres(*Base.Base) { Parametres.SetComptabiliserCoursNonPlaces(true); }
+    ~TCoursDeRessourceBench() { LibererCoursDeRessource(Donnees); }
 
     uint32_t AvecLigne(TypeGenreRessource AGenre, const QString& ANom)
     {
@@ -59,13 +54,14 @@ struct TCoursDeRessourceBench
         TContexteCoursDeRessource c{*Base.Base, Parametres, AListe, {}, {}, {}};
         c.Attente = [](const TTravailProgression& ATravail) { ATravail(nullptr); };
         c.LaisserPasserMessages = [] {};
-        return ConstruireCoursDeRessource(c, ANumeros, APresentation, 4, TypeDeploiementCoursDeRessource::TypologieDeCours,
+        return ConstruireCoursDeRessource(Donnees, c, ANumeros, APresentation, 4, TypeDeploiementCoursDeRessource::TypologieDeCours,
                                           DomainePlein, Base.Base->ParametresTemps()->PremiereDate(),
                                           Base.Base->ParametresTemps()->DerniereDate());
     }
 
     test::TBaseEssaiVide Base;
     TParametresUtilisateur Parametres;
+    TDonneesCoursDeRessource Donnees;
 };
 
 void ConstruireProfesseur(benchmark::State& AState, TypeGenreAffichageCoursDeRessource APresentation)
@@ -76,7 +72,7 @@ void ConstruireProfesseur(benchmark::State& AState, TypeGenreAffichageCoursDeRes
     b.Cours(uint32_t(AState.range(0)) / SemainesParCours, {prof, classe});
     for (auto _ : AState)
         benchmark::DoNotOptimize(b.Construire(TypeGenreListe::GL_Professeur, {prof}, APresentation));
-    AState.counters["lignes"] = double(DonneesCoursDeRessource().Table->NombreArticles());
+    AState.counters["lignes"] = double(b.Donnees.Table->NombreArticles());
 }
 
 void BM_CoursDeRessourceProfesseurChronologique(benchmark::State& AState)
@@ -106,7 +102,7 @@ void BM_CoursDeRessourceEleves(benchmark::State& AState)
     }
     for (auto _ : AState)
         benchmark::DoNotOptimize(b.Construire(TypeGenreListe::GL_Eleve, eleves, TypeGenreAffichageCoursDeRessource::CumulRessource));
-    AState.counters["lignes"] = double(DonneesCoursDeRessource().Table->NombreArticles());
+    AState.counters["lignes"] = double(b.Donnees.Table->NombreArticles());
 }
 BENCHMARK(BM_CoursDeRessourceEleves)->Arg(200)->Unit(benchmark::kMillisecond);
 

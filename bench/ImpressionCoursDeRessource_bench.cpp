@@ -36,8 +36,6 @@ struct TImpressionCoursBench
 {
     explicit TImpressionCoursBench(uint32_t AEnseignants) : Parametres(*Base.Base)
     {
-        ReinitialiserCoursDeRessource();
-        DefinirDonneesCoursDeRessourceActives(&DonneesCoursDeRessource());
         Parametres.SetComptabiliserCoursNonPlaces(true);
         const uint32_t classe = Base.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
         Base.Relier(classe, classe);
@@ -56,8 +54,6 @@ struct TImpressionCoursBench
         Options.FDateDebut = Base.Base->ParametresTemps()->PremiereDate();
         Options.FDateFin = Base.Base->ParametresTemps()->DerniereDate();
     }
-    ~TImpressionCoursBench() { ReinitialiserCoursDeRessource(); }
-
     TContexteCoursDeRessource Contexte()
     {
         TContexteCoursDeRessource c{*Base.Base, Parametres, TypeGenreListe::GL_Professeur, {}, {}, {}};

@@ -13,6 +13,7 @@
 #include "presentation/typologies/DessinTypologieCours.h"
 #include "screens/parametres/typologies/FicheParametresListeTypes.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "ExecutionBancs.h"
 
@@ -29,7 +30,7 @@ using namespace orv;
 
 namespace {
 
-class TMondeTypologiesBanc : public IMondeTypologies
+class TMondeTypologiesBanc : public test::THoteEcranEssai<IMondeTypologies>
 {
 public:
     bool EnConsultation() override { return false; }
@@ -81,6 +82,7 @@ void BM_PageTypesCours(benchmark::State& AEtat)
     test::TBaseEssaiVide base;
     (void)CreerTypes(*base.Base, int(AEtat.range(0)));
     TMondeTypologiesBanc monde;
+    monde.BaseOuverte = base.Base;
     for (auto _ : AEtat) {
         auto page = FairePossede<TFicheParametresListeTypes>(nullptr, monde);
         page->resize(823, 537);

@@ -15,6 +15,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "data/base/NetBaseTrans.h"
 #include "data/basexi/ListeNetBases.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/CmdLine.h"
@@ -22,8 +23,6 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/ecrans/Login.h"
 #include "users/parametres/EtatSession.h"
-
-#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,10 +100,10 @@ public:
         TApplicationRiredivod* app = cree.get();
         Application = app;
         // Refused, the program would go with its argument and the test run a freed object.
+        // Raised rather than asserted: benches and self-tests drive this helper without gtest.
         if (!TApplicationSarvex::Enregistrer(std::move(cree))) {
-            ADD_FAILURE() << "a program was left registered by an earlier test";
             Application = nullptr;
-            return -1;
+            throw Exception(QStringLiteral("TProgrammeSurBaseEssai: a program was left registered by an earlier test"));
         }
         BaseOuverte = false;
         QObject garde;

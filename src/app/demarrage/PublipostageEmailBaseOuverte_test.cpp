@@ -145,8 +145,8 @@ TEST_F(PublipostageEmailBaseOuverte, SeulesLesLettresAccepteesParLeServeurSontAr
             }
             monde->DialogueEmail = &dialogueMail;
             AFiche.ChoisirCible(TypeCiblePublipostage::Email);
-            for (int32_t ligne = 1; ligne < 40 && !AFiche.BtnImprimer->isEnabled(); ++ligne)
-                AFiche.CliquerModele(ligne);
+            for (int32_t rang = 1; rang < 40 && !AFiche.BtnImprimer->isEnabled(); ++rang)
+                AFiche.CliquerModele(rang);
             imprimable = AFiche.BtnImprimer->isEnabled();
             destinataires = AFiche.ConstruireDestinataires();
             if (imprimable)
