@@ -9,7 +9,10 @@
 #include <QTcpServer>
 #include <QThread>
 
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace orv::test {
@@ -34,6 +37,20 @@ int PortLibre()
         return serveur.listen(QHostAddress::LocalHost, 0) ? int(serveur.serverPort()) : 0;
     }();
     return port;
+}
+
+// libcups keeps the server it first read from CUPS_SERVER for the rest of the process: a print
+// dialog or printer list asked before this server started would keep asking the system's.
+// Once the printing plugin has loaded libcups, its server is read again from the environment.
+void RelireServeurCups()
+{
+    void* cups = ::dlopen("libcups.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!cups)
+        return;
+    using TDefinirServeur = void (*)(const char*);
+    if (auto definir = reinterpret_cast<TDefinirServeur>(::dlsym(cups, "cupsSetServer")))
+        definir(nullptr);
+    ::dlclose(cups);
 }
 
 } // namespace
@@ -61,6 +78,9 @@ TServeurCupsEssai::~TServeurCupsEssai()
         qputenv("CUPS_SERVER", FAncienServeur);
     else
         qunsetenv("CUPS_SERVER");
+    RelireServeurCups();
+    if (FVerrou >= 0)
+        ::close(FVerrou);
 }
 
 QString TServeurCupsEssai::Serveur() const
@@ -110,6 +130,13 @@ bool TServeurCupsEssai::Outil(const QString& AProgramme, const QStringList& AArg
 
 bool TServeurCupsEssai::Demarrer()
 {
+    if (FVerrou < 0) {
+        FVerrou = ::open("/tmp/orv-cups-pdf.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (FVerrou < 0 || ::flock(FVerrou, LOCK_EX) != 0) {
+            FErreur = QStringLiteral("verrou du dossier de cups-pdf impossible (/tmp/orv-cups-pdf.lock)");
+            return false;
+        }
+    }
     const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin")});
     if (cupsd.isEmpty() || !QFileInfo::exists(QStringLiteral("/usr/lib/cups/backend/cups-pdf")) ||
         !QFileInfo::exists(KPpdCupsPdf)) {
@@ -177,6 +204,7 @@ bool TServeurCupsEssai::Demarrer()
         !Outil(QStringLiteral("lpadmin"), {QStringLiteral("-d"), NomFile()}))
         return false;
     qputenv("CUPS_SERVER", Serveur().toLocal8Bit());
+    RelireServeurCups();
     FErreur.clear();
     return true;
 }

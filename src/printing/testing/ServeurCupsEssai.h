@@ -52,6 +52,10 @@ private:
     bool Outil(const QString& AProgramme, const QStringList& AArguments, QString* ASortie = nullptr);
     QStringList NouveauxFichiers() const;
 
+    // cups-pdf writes every server's jobs into the user's one folder: the processes of a parallel
+    // test run take turns on it (an exclusive lock on a file of the temporary folder, held from
+    // Demarrer to the destructor and let go by the system if the process dies).
+    int FVerrou = -1;
     QTemporaryDir FDossier;
     QProcess FCupsd;
     int FPort = 0;
