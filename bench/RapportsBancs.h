@@ -10,6 +10,7 @@
 #include "printing/options/OptionsImpressionCommun.h"
 #include "printing/rapport/RapportOV.h"
 #include "printing/rapportsliste/RapportListeOV.h"
+#include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "users/base/DroitsFonctionnels.h"
@@ -47,6 +48,25 @@ inline void CompterParUnite(benchmark::State& AEtat, size_t AUnites, const char*
     AEtat.counters[ANom] = double(AUnites);
     AEtat.counters[ANomParUnite] =
         benchmark::Counter(double(AUnites), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Times the report's printing on a target that records its pages, the recorded pages cleared
+// outside the timing; answers the pages of one printing.
+inline size_t MesurerPagesImprimees(benchmark::State& AEtat, TRapportListeOV& ARapport)
+{
+    test::TCibleEnregistreuse cible(ARapport);
+    ARapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleImprimante);
+    size_t pages = 0;
+    for (auto _ : AEtat) {
+        if (!ARapport.LancementImpression(false))
+            AEtat.SkipWithError("pages non faites");
+        AEtat.PauseTiming();
+        pages = cible.Pages.size();
+        cible.Pages.clear();
+        cible.Documents.clear();
+        AEtat.ResumeTiming();
+    }
+    return pages;
 }
 
 } // namespace orv::bench

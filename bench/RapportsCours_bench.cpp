@@ -84,6 +84,7 @@ test::TBaseEssaiGeneree& BaseRapports(uint32_t ACours)
 }
 
 using bench::IdentiteBanc;
+using bench::MesurerPagesImprimees;
 using bench::TServicesBanc;
 
 void CompterParCours(benchmark::State& AEtat, size_t ACours)
@@ -318,18 +319,7 @@ void BM_PagesOccupationMatiere(benchmark::State& AEtat)
     imprimable.OptionsOccupation().FUneListeParDiplome = parPromotion;
     rapport.GetOptionsImprimable().Titre = QStringLiteral("Volume horaire par matière et par semaine");
     imprimable.Init(g.Classes, AnneeBanc());
-    test::TCibleEnregistreuse cible(rapport);
-    rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleImprimante);
-    size_t pages = 0;
-    for (auto _ : AEtat) {
-        if (!rapport.LancementImpression(false))
-            AEtat.SkipWithError("pages non faites");
-        AEtat.PauseTiming();
-        pages = cible.Pages.size();
-        cible.Pages.clear();
-        cible.Documents.clear();
-        AEtat.ResumeTiming();
-    }
+    const size_t pages = MesurerPagesImprimees(AEtat, rapport);
     AEtat.counters["classes"] = double(g.Classes.size());
     AEtat.counters["lignes"] = double(lignes);
     AEtat.counters["pages"] = double(pages);

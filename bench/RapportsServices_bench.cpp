@@ -84,6 +84,7 @@ QString NomRessource(const TBaseXiOV& ABase, uint32_t ARessource)
 }
 
 using bench::IdentiteBanc;
+using bench::MesurerPagesImprimees;
 using bench::TServicesBanc;
 
 void CompterParRessource(benchmark::State& AEtat, size_t ARessources)
@@ -280,18 +281,7 @@ void BM_PagesTauxOccupation(benchmark::State& AEtat)
     auto& imprimable = rapport.CreerImprimable<TImprimableTauxOccupation>(lecture);
     rapport.GetOptionsImprimable().Titre = QStringLiteral("Taux d'occupation des salles");
     imprimable.Init(lecture.Ressources(), TypeGenreRessource::Salle, SemainesBanc());
-    test::TCibleEnregistreuse cible(rapport);
-    rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleImprimante);
-    size_t pages = 0;
-    for (auto _ : AEtat) {
-        if (!rapport.LancementImpression(false))
-            AEtat.SkipWithError("pages non faites");
-        AEtat.PauseTiming();
-        pages = cible.Pages.size();
-        cible.Pages.clear();
-        cible.Documents.clear();
-        AEtat.ResumeTiming();
-    }
+    const size_t pages = MesurerPagesImprimees(AEtat, rapport);
     AEtat.counters["pages"] = double(pages);
     AEtat.counters["par_page"] =
         benchmark::Counter(double(pages), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
