@@ -98,10 +98,7 @@ TCadreDetailCoursMatierePerso::TCadreDetailCoursMatierePerso(QWidget* AOwner) : 
     QFont police(QStringLiteral("Tahoma"));
     police.setPixelSize(11);
     setFont(police);
-    if (const TParametresUtilisateur* u = DonnerParametresUtilisateur())
-        Libelles = u->LibellesAffichage;
-    else
-        Libelles = LibellesAffichageParDefaut();
+    Libelles = LibellesAffichageParDefaut();
 
     FListe = FairePossede<TSXSkinListe>(this).release();
     auto* disposition = FairePossede<QVBoxLayout>(this).release();
@@ -148,7 +145,7 @@ bool ParcourirMatieresPersoDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours,
         return false;
     const uint32_t matiere = base.XiCours()->_Courant()->Contenu.NumeroMatiere;
     TypeDomaine semaines = DomainePlein;
-    if (const TParametresUtilisateur* u = DonnerParametresUtilisateur())
+    if (const TParametresUtilisateur* u = ParametresUtilisateurDeLaBase(&base))
         semaines = u->DomaineAffichage();
     bool arrete = false;
     (void)ParcourirRessourcesDuCoursCourant(
@@ -178,6 +175,8 @@ bool CoursAvecMatierePerso(TBaseXiOV& ABase, uint32_t ANumeroCours)
 void TCadreDetailCoursMatierePerso::Initialiser(TBaseXiOV& ABase, uint32_t ANumeroCours, bool& AAAfficher)
 {
     FBase = &ABase;
+    if (const TParametresUtilisateur* u = ParametresUtilisateurDeLaBase(&ABase))
+        Libelles = u->LibellesAffichage;
     AAAfficher = false;
     FLignes.reset();
     FListe->InitialiserNombreLignes(0, 2, 0);

@@ -77,7 +77,8 @@ public:
     // takes the list's size as its client size. ABase outlives the frame's lines.
     void Initialiser(TBaseXiOV& ABase, uint32_t ANumeroCours, bool& AAAfficher);
 
-    // How resources are labelled (the connected user's when the frame is made).
+    // How resources are labelled: the connected user's settings of the base the frame is
+    // initialised over (the defaults while it has none).
     TypeLibellesAffichage Libelles;
 
     TSXSkinListe* FListe = nullptr;

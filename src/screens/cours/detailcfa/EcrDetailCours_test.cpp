@@ -425,7 +425,7 @@ TEST_F(EcrDetailCours, ParametresDuUtilisateurConnecteEtDeLaClasseDeTaille)
     } remise{B.Base};
     ReinitialiserEtatSession();
     MetriquesAffichage().GenreTailleColonneCourant = 12;
-    TParametresDetailCours p = ParametresDetailCoursCourants(true);
+    TParametresDetailCours p = ParametresDetailCoursCourants(*B.Base, true);
     EXPECT_EQ(p.GenreTailleColonne, 6) << "a class beyond the table takes the last";
     EXPECT_TRUE(p.SuiviHebdomadaire);
     EXPECT_TRUE(p.CompterCoursNonPlaces) << "a new user's value without settings";
@@ -433,7 +433,7 @@ TEST_F(EcrDetailCours, ParametresDuUtilisateurConnecteEtDeLaClasseDeTaille)
     TParametresUtilisateur& u = RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*B.Base));
     u.SetOccupationCompterCoursNonPlaces(false);
     MetriquesAffichage().GenreTailleColonneCourant = 2;
-    p = ParametresDetailCoursCourants(false);
+    p = ParametresDetailCoursCourants(*B.Base, false);
     EXPECT_FALSE(p.CompterCoursNonPlaces);
     EXPECT_EQ(p.GenreTailleColonne, 2);
     EXPECT_EQ(p.Largeur(TypeColonneDetailCours::Dates), 90);

@@ -454,7 +454,7 @@ void AfficherDetailCoursRubrique(TBaseXiOV& ABase, uint32_t ASousFamille, const 
 void AfficherDetailCoursRubrique(TBaseXiOV& ABase, uint32_t ASousFamille, const TypeDomaine& ADomaine,
                                  const std::vector<uint32_t>& ARessources, bool ASuiviHebdomadaire)
 {
-    AfficherDetailCoursRubrique(ABase, ASousFamille, ADomaine, ARessources, ParametresDetailCoursCourants(ASuiviHebdomadaire));
+    AfficherDetailCoursRubrique(ABase, ASousFamille, ADomaine, ARessources, ParametresDetailCoursCourants(ABase, ASuiviHebdomadaire));
 }
 
 } // namespace orv

@@ -16,13 +16,13 @@ int32_t TParametresDetailCours::Largeur(TypeColonneDetailCours AColonne) const
     return Largeurs[size_t(AColonne)][classe];
 }
 
-TParametresDetailCours ParametresDetailCoursCourants(bool ASuiviHebdomadaire)
+TParametresDetailCours ParametresDetailCoursCourants(const TBaseXiOV& ABase, bool ASuiviHebdomadaire)
 {
     TParametresDetailCours p;
     p.SuiviHebdomadaire = ASuiviHebdomadaire;
     const int32_t classe = MetriquesAffichage().GenreTailleColonneCourant;
     p.GenreTailleColonne = uint8_t(std::clamp(classe, 0, NombreClassesTaille - 1));
-    if (const TParametresUtilisateur* u = DonnerParametresUtilisateur()) {
+    if (const TParametresUtilisateur* u = ParametresUtilisateurDeLaBase(&ABase)) {
         p.CompterCoursNonPlaces = u->OccupationCompterCoursNonPlaces();
         p.Libelles = u->LibellesAffichage;
         p.ChampsTriSalles =

@@ -5,7 +5,7 @@
 // display (its dialog then shows average weekly durations), the screen-size class and the
 // figures of the list (font, row height, column widths per size class, with their defaults).
 //
-//   TParametresDetailCours p = ParametresDetailCoursCourants(false);
+//   TParametresDetailCours p = ParametresDetailCoursCourants(base, false);
 //   p.Largeur(TypeColonneDetailCours::Duree);   // 40 in the size classes from 1024 pixels on
 //
 // Threads: the user-interface thread only.
@@ -18,6 +18,8 @@
 #include <cstdint>
 
 namespace orv {
+
+class TBaseXiOV;
 
 enum class TypeGenreAffichageCouleurCours : uint8_t;
 
@@ -76,8 +78,8 @@ struct TParametresDetailCours
     int32_t Largeur(TypeColonneDetailCours AColonne) const;
 };
 
-// The connected user's settings (a new user's without one) and the current size class of the
-// main window's display zone.
-TParametresDetailCours ParametresDetailCoursCourants(bool ASuiviHebdomadaire);
+// The connected user's settings of the base (a new user's without one) and the current size
+// class of the main window's display zone.
+TParametresDetailCours ParametresDetailCoursCourants(const TBaseXiOV& ABase, bool ASuiviHebdomadaire);
 
 } // namespace orv

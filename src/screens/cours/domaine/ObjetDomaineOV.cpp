@@ -100,7 +100,7 @@ void TObjetDomaineOV::ReconstruireSiBesoin(const TypeFicheCours& AFiche)
     const bool avecPotentiel = e.NombreAvecPotentiel != 0;
     if ((panneau->NombreDomaines() == 4) == avecPotentiel)
         return;
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&AFiche.Base());
     TSingletonObjetDomaine::InitialiserRangDomaine(avecPotentiel);
     TSingletonObjetDomaine::InitialiserObjetDomaine(
         avecPotentiel, e.NombreAvecDomaineCours != 0, e.NombreAvecEditeurSessions != 0,
@@ -229,7 +229,7 @@ void TObjetDomaineOV::DiagnostiquerDrag(TFournisseurMarqueursGrille& AFournisseu
                                 || c.Etat == TypeEtatCours::Pose);
         if (libres) {
             const TypeDomaine horsCours = SansLesSemaines(SansLesSemaines(semainesGrille, c.DomaineCours), parente);
-            const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+            const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&base);
             cours->SetDomaineUnePlaceLibreDansSemaineHorsDomaine(
                 ADiagnostics.DomaineUnePlaceLibre(semainesGrille, TypeGenreDomaine::DToutDomaine) & horsCours);
             cours->SetDomaineUnePlaceLibreAvecProblemeSalleHorsDomaine(SansLesSemaines(
