@@ -371,7 +371,7 @@ bool TRechercheSallesLibres::EvaluerCoursDeLaFiche(TEtatRecherche& AEtat)
         base.XiCours()->ModifierCS(numero, cours);
         (void)base.XiCours()->_Courant()->Acceder(numero);
         TypeEvaluationCours resultat;
-        EvaluerPlacesCours(numero, AEtat.SemainesDiagnostic, AEtat.ValPlaces.get(), AEtat.Diagnostics.get(), false,
+        EvaluerPlacesCours(base, numero, AEtat.SemainesDiagnostic, AEtat.ValPlaces.get(), AEtat.Diagnostics.get(), false,
                            false, FOperations.Parametres.PlacementSurJourFerie(), 0, FEnvironnement.Ponderations(),
                            resultat);
         return true;

@@ -83,7 +83,7 @@ void TDiagnosticGrilleCours::Diagnostiquer(TInfoCours* AInfoCours, const TypePos
     e.ValPlaces = FairePossede<TValPlaces>(places);
     e.Evaluation = {};
     const TypePreferencesGrilleCours p = g->ParametresUtilisateur();
-    EvaluerCours(AInfoCours->NumeroRef, DomaineAEvaluer(AInfoCours), duree, e.ValPlaces.get(), e.Diagnostics.get(), true,
+    EvaluerCours(*g->XiB(), AInfoCours->NumeroRef, DomaineAEvaluer(AInfoCours), duree, e.ValPlaces.get(), e.Diagnostics.get(), true,
                  false, p.PlacementSurJourFerie, 0, DomaineVide, TContexteMasterOV::PonderationsParDefaut(), e.Evaluation);
     ++FNbEvaluations;
 }

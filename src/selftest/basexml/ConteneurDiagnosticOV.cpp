@@ -66,7 +66,7 @@ void TConteneurDiagnosticOV::EvaluerCours(uint32_t AIBase, uint32_t ACours, cons
     FDiagnostics = FairePossede<TDiagnostics>(placesSemaine);
     IEnvironnementSolveur& environnement = DonnerEnvironnementSolveur();
     TypeEvaluationCours resultat;
-    EvaluerPlacesCours(ACours, ASemaines, &valeurs, FDiagnostics.get(), false, false, environnement.PlacementSurJourFerie(),
+    EvaluerPlacesCours(BaseOVDeRang(AIBase), ACours, ASemaines, &valeurs, FDiagnostics.get(), false, false, environnement.PlacementSurJourFerie(),
                        FlagsEtatsVerrouillage(environnement.EtatsOuLeVerrouillageEstActif()),
                        environnement.PonderationsCalculateur(), resultat);
 }

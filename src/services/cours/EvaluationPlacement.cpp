@@ -38,7 +38,7 @@ public:
         }
         TypeEvaluationCours resultat;
         // The lock flags of the states are the evaluation's options, as the placement reads them.
-        EvaluerPlacesCours(ACours, ASemaines, FValeurs.get(), FDiagnostics.get(), false, false, APlacementSurJourFerie,
+        EvaluerPlacesCours(BaseOVCourante(), ACours, ASemaines, FValeurs.get(), FDiagnostics.get(), false, false, APlacementSurJourFerie,
                            FlagsEtatsVerrouillage(AEtats), DonnerEnvironnementSolveur().PonderationsCalculateur(),
                            resultat);
         if (APlace >= places)

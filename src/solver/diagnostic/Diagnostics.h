@@ -29,6 +29,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 enum class TypeGenreDiagnostic : uint8_t { DiagnoPourCours, DiagnoPourRessource };
 enum class TypeGenreDomaine : uint8_t { DToutDomaine, DHorsDomaineCours, DDomaineCours, DDomainePotentiel };
 
