@@ -118,7 +118,7 @@ void BM_RemplirValPlacesEtDiagnostics(benchmark::State& state)
     TBaseBench base;
     const uint32_t places = uint32_t(state.range(0));
     TValPlaces valeurs(places);
-    TDiagnostics diagnostics(places);
+    TDiagnostics diagnostics(*base.Instanciateur->Base(0), places);
     TypeIntegerParSemaine ligne{};
     for (size_t i = 0; i < ligne.size(); ++i)
         ligne[i] = int32_t(i % 7) - 3;
@@ -307,7 +307,7 @@ void BM_BalayageEvaluerCours(benchmark::State& state)
     TBaseEvaluationBench base(int32_t(state.range(0)));
     const uint32_t places = uint32_t(TBaseEvaluationBench::Jours * TBaseEvaluationBench::Places);
     TValPlaces valeurs(places);
-    TDiagnostics diagnostics(places);
+    TDiagnostics diagnostics(*base.Base, places);
     const TypePonderationsCalculateur ponderations = TContexteMasterOV::PonderationsParDefaut();
     RemettreAZeroCompteursEvaluation();
     double balayage = 0;

@@ -292,7 +292,7 @@ public:
         }
         TypeDomaine w = SemainesSansCelles(Fiche.DomaineFiche, Temps.DomaineVerrouillage());
         TValPlaces valeurs(places);
-        TDiagnostics diagnostics(places);
+        TDiagnostics diagnostics(Base, places);
         const bool ferie = O.Parametres.PlacementSurJourFerie();
         try {
             TypeEvaluationCours resultat;

@@ -351,7 +351,7 @@ bool TRechercheSallesLibres::EvaluerCoursDeLaFiche(TEtatRecherche& AEtat)
     const uint32_t numero = *fiche.Cours.begin();
     TCurseurSallesLibres<TXiCours> curseur(base.XiCours());
     AEtat.ValPlaces = FairePossede<TValPlaces>(AEtat.PlacesParSemaine);
-    AEtat.Diagnostics = FairePossede<TDiagnostics>(AEtat.PlacesParSemaine);
+    AEtat.Diagnostics = FairePossede<TDiagnostics>(AEtat.Base, AEtat.PlacesParSemaine);
     try {
         TSimulationSallesLibres simulation(base);
         TypeCours cours;

@@ -283,7 +283,7 @@ void TPermutationGrille::FiltrerPermutables(const std::vector<uint32_t>& ACandid
 
     TVerrouCompactageRecherche verrou;
     TValPlaces valPlaces(nonPlace);
-    TDiagnostics diagnostics(nonPlace);
+    TDiagnostics diagnostics(FBase, nonPlace);
     TSimulationAnnulee simulation(FBase);
 
     std::vector<uint32_t> restants;

@@ -79,7 +79,7 @@ void TDiagnosticGrilleCours::Diagnostiquer(TInfoCours* AInfoCours, const TypePos
     if (duree > 0 && e.Diagnostics)
         return;
     const uint32_t places = g->XiB()->ParametresTemps()->PlacesParSemaine();
-    e.Diagnostics = FairePossede<TDiagnostics>(places);
+    e.Diagnostics = FairePossede<TDiagnostics>(*g->XiB(), places);
     e.ValPlaces = FairePossede<TValPlaces>(places);
     e.Evaluation = {};
     const TypePreferencesGrilleCours p = g->ParametresUtilisateur();

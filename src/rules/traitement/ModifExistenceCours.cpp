@@ -184,7 +184,7 @@ uint8_t ConsequencesCoursSimple(TContexteConsequencesExistence& ACtx, uint32_t A
         ACtx.Ponderations ? *ACtx.Ponderations : DonnerEnvironnementSolveur().PonderationsCalculateur();
     const uint8_t options = FlagsEtatsVerrouillage(P.EtatsOuLeVerrouillageEstActifEnMono);
     TValPlaces valeurs(places);
-    TDiagnostics diagnostics(places);
+    TDiagnostics diagnostics(base, places);
     TypeEvaluationCours evaluation;
     EvaluerPlacesCours(base, ANumero, UnionExistence(n, c.DomainePotentiel & ACtx.DomaineAffichage), &valeurs,
                        &diagnostics, false, false, P.PlacementSurJourFerie, options, ponderations, evaluation);
@@ -213,7 +213,7 @@ uint8_t ConsequencesCoursSimple(TContexteConsequencesExistence& ACtx, uint32_t A
                 DeposerCours(base, k, DomainePlein, {}, deposees, pose);
                 const TypeCours relu = base.XiCours()->Get(k);
                 TValPlaces valeursK(places);
-                TDiagnostics diagnosticsK(places);
+                TDiagnostics diagnosticsK(base, places);
                 TypeEvaluationCours evaluationK;
                 EvaluerPlacesCours(base, k, relu.DomainePotentiel, &valeursK, &diagnosticsK, false, false,
                                    P.PlacementSurJourFerie, options, ponderations, evaluationK);

@@ -29,7 +29,7 @@ public:
         // week's size and cleared for each evaluation, rather than allocated for each drop.
         if (!FDiagnostics || FDiagnostics->NombrePlaces() != places) {
             FValeurs = FairePossede<TValPlaces>(places);
-            FDiagnostics = FairePossede<TDiagnostics>(places);
+            FDiagnostics = FairePossede<TDiagnostics>(BaseOVCourante(), places);
         } else {
             FValeurs->Init();
             FDiagnostics->Initialiser(false);

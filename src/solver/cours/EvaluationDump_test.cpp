@@ -69,7 +69,7 @@ TEST_F(DumpEvaluationCours, ValeursEtDiagnosticDUnCours)
     ponderations[TypeGenrePonderationCalculateur::VoeuCours] = 50;
 
     TValPlaces valeurs(12);
-    TDiagnostics diagnostics(12);
+    TDiagnostics diagnostics(*f.Base, 12);
     TypeEvaluationCours r;
     EvaluerCours(*f.Base, c, DomainePlein, 0, &valeurs, &diagnostics, true, false, false, 0, DomaineVide, ponderations, r);
 

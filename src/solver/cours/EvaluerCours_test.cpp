@@ -84,7 +84,7 @@ TEST_F(PiloteEvaluation, AucuneSemaineCommuneNeToucheRien)
     TValPlaces valeurs(PlacesParSemaine());
     valeurs.Init();
     valeurs.Interdire(3, DomainePlein, TypeDiagnostic::DOccupe, TypeGenreDiagnostic::DiagnoPourCours, nullptr, 0, 0);
-    TDiagnostics diagnostics(PlacesParSemaine());
+    TDiagnostics diagnostics(*f.Base, PlacesParSemaine());
     diagnostics.Initialiser(false);
     diagnostics.Ajouter(3, DomainePlein, TypeDiagnostic::DOccupe, TypeGenreDiagnostic::DiagnoPourCours, 0, 0);
     TypeEvaluationCours r;
@@ -108,7 +108,7 @@ TEST_F(PiloteEvaluation, MeilleurePlaceValeursEtDiagnostic)
     const uint32_t moitie = f.CoursPose(TBaseFamillesEssai::Place(0, 2), 1, TBaseEssaiVide::Semaines(1, 5), {f.Prof});
     const uint32_t c = f.CoursAPoser(2, dix, {f.Prof});
     TValPlaces valeurs(PlacesParSemaine());
-    TDiagnostics diagnostics(PlacesParSemaine());
+    TDiagnostics diagnostics(*f.Base, PlacesParSemaine());
     TypeEvaluationCours r;
     RemettreAZeroCompteursEvaluation();
     EvaluerCours(*f.Base, c, DomainePlein, 0, &valeurs, &diagnostics, true, false, false, 0, DomaineVide, Defaut(), r);

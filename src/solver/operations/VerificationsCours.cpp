@@ -76,7 +76,7 @@ void MesurerCoursCourant(TBaseXiOV& ABase, bool AIndispoInterdites, const TypeDo
     if (evaluation && APlacesParSemaine > 0 && cours.Place < APlacesParSemaine) {
         TValPlaces valeurs(APlacesParSemaine);
         valeurs.Init();
-        TDiagnostics diagnostics(APlacesParSemaine);
+        TDiagnostics diagnostics(ABase, APlacesParSemaine);
         diagnostics.Initialiser(false);
         evaluation->EvaluerPlacesCoursCourant(ABase, semaines, valeurs, AIndispoInterdites ? nullptr : &diagnostics);
         const TypeDiagnostics occupations{TypeDiagnostic::DOccupe, TypeDiagnostic::DOccupeVerrouille,

@@ -4,7 +4,6 @@
 #include "core/outils/MethodesMathematique.h"
 #include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 
 #include <algorithm>

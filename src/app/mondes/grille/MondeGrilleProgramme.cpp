@@ -59,7 +59,7 @@ TSupportMondeGrille::TSupportMondeGrille(TBaseXiOV& ABase, TypeFicheCours& AFich
 {
     FDiagnostics = DiagnosticsCoursCourant();
     if (FDiagnostics == nullptr) {
-        FDiagnosticsPropres = FairePossede<TDiagnostics>(ABase.ParametresTemps()->PlacesParSemaine());
+        FDiagnosticsPropres = FairePossede<TDiagnostics>(ABase, ABase.ParametresTemps()->PlacesParSemaine());
         FDiagnostics = FDiagnosticsPropres.get();
     }
     FSource = FairePossede<TSourceDomainePlacementCache>(AFiche.CacheEvaluation(), *FDiagnostics);
