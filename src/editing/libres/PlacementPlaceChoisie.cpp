@@ -296,7 +296,8 @@ public:
         const bool ferie = O.Parametres.PlacementSurJourFerie();
         try {
             TypeEvaluationCours resultat;
-            EvaluerPlacesCours(Base, ACours, w, &valeurs, &diagnostics, false, false, ferie, 0, E.Ponderations(), resultat);
+            EvaluerPlacesCours(Base, ACours, w, &valeurs, &diagnostics, false, false, ferie, 0, E.Ponderations(),
+                               resultat);
         } catch (const std::exception&) {
             Informer(Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie"));
             return false;

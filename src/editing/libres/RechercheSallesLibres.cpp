@@ -371,9 +371,9 @@ bool TRechercheSallesLibres::EvaluerCoursDeLaFiche(TEtatRecherche& AEtat)
         base.XiCours()->ModifierCS(numero, cours);
         (void)base.XiCours()->_Courant()->Acceder(numero);
         TypeEvaluationCours resultat;
-        EvaluerPlacesCours(base, numero, AEtat.SemainesDiagnostic, AEtat.ValPlaces.get(), AEtat.Diagnostics.get(), false,
-                           false, FOperations.Parametres.PlacementSurJourFerie(), 0, FEnvironnement.Ponderations(),
-                           resultat);
+        EvaluerPlacesCours(base, numero, AEtat.SemainesDiagnostic, AEtat.ValPlaces.get(), AEtat.Diagnostics.get(),
+                           false, false, FOperations.Parametres.PlacementSurJourFerie(), 0,
+                           FEnvironnement.Ponderations(), resultat);
         return true;
     } catch (const std::exception&) {
         // The simulation is rolled back; an evaluation that failed finds no place.

@@ -83,8 +83,9 @@ void TDiagnosticGrilleCours::Diagnostiquer(TInfoCours* AInfoCours, const TypePos
     e.ValPlaces = FairePossede<TValPlaces>(places);
     e.Evaluation = {};
     const TypePreferencesGrilleCours p = g->ParametresUtilisateur();
-    EvaluerCours(*g->XiB(), AInfoCours->NumeroRef, DomaineAEvaluer(AInfoCours), duree, e.ValPlaces.get(), e.Diagnostics.get(), true,
-                 false, p.PlacementSurJourFerie, 0, DomaineVide, TContexteMasterOV::PonderationsParDefaut(), e.Evaluation);
+    EvaluerCours(*g->XiB(), AInfoCours->NumeroRef, DomaineAEvaluer(AInfoCours), duree, e.ValPlaces.get(),
+                 e.Diagnostics.get(), true, false, p.PlacementSurJourFerie, 0, DomaineVide,
+                 TContexteMasterOV::PonderationsParDefaut(), e.Evaluation);
     ++FNbEvaluations;
 }
 

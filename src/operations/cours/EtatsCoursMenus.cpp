@@ -88,7 +88,9 @@ bool RendreNonPlacableCours(TContexteOperationsCours& AContexte, TListeCours& AC
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::RendreNonPlacable, false}, ACours,
         [](uint32_t c) { return VerifierRendreNonPlacableCours(BaseOVCourante(), c); },
-        [](const TListeCours& t, TListeCours& dest, TStatut* s) { return RendreNonPlacableTableauViaService(t, dest, s); });
+        [](const TListeCours& t, TListeCours& dest, TStatut* s) {
+            return RendreNonPlacableTableauViaService(t, dest, s);
+        });
 }
 
 bool RendrePlacableCours(TContexteOperationsCours& AContexte, TListeCours& ACours)
@@ -96,7 +98,9 @@ bool RendrePlacableCours(TContexteOperationsCours& AContexte, TListeCours& ACour
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::RendrePlacable, false}, ACours,
         [](uint32_t c) { return VerifierRendrePlacableCours(BaseOVCourante(), c); },
-        [](const TListeCours& t, TListeCours& dest, TStatut* s) { return RendrePlacableTableauViaService(t, dest, s); });
+        [](const TListeCours& t, TListeCours& dest, TStatut* s) {
+            return RendrePlacableTableauViaService(t, dest, s);
+        });
 }
 
 bool VerrouillerCours(TContexteOperationsCours& AContexte, TListeCours& ACours, TypeEnsembleEtatCours AEtats)

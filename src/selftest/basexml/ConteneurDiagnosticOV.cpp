@@ -66,7 +66,8 @@ void TConteneurDiagnosticOV::EvaluerCours(uint32_t AIBase, uint32_t ACours, cons
     FDiagnostics = FairePossede<TDiagnostics>(BaseOVDeRang(AIBase), placesSemaine);
     IEnvironnementSolveur& environnement = DonnerEnvironnementSolveur();
     TypeEvaluationCours resultat;
-    EvaluerPlacesCours(BaseOVDeRang(AIBase), ACours, ASemaines, &valeurs, FDiagnostics.get(), false, false, environnement.PlacementSurJourFerie(),
+    EvaluerPlacesCours(BaseOVDeRang(AIBase), ACours, ASemaines, &valeurs, FDiagnostics.get(), false, false,
+                       environnement.PlacementSurJourFerie(),
                        FlagsEtatsVerrouillage(environnement.EtatsOuLeVerrouillageEstActif()),
                        environnement.PonderationsCalculateur(), resultat);
 }

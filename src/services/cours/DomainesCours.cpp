@@ -203,7 +203,8 @@ uint32_t TServiceCours::ReposerCours(uint32_t ACours, const TypeCours& AAvant, T
     uint32_t ajoutees = ACours;
     const auto poser = [&](uint32_t ANumero, uint32_t APlace, const TypeDomaine& ASemaines, TypeOptionsPose AOptions) {
         TypeResultatPose r;
-        courant = PoserCours(*BaseXiOV(), ANumero, AAvant.Etat, APlace, ASemaines, AOptions, drapeaux, ASemaines, true, r);
+        courant =
+            PoserCours(*BaseXiOV(), ANumero, AAvant.Etat, APlace, ASemaines, AOptions, drapeaux, ASemaines, true, r);
         if (r.NumCoursHorsFraction != 0 && cours->Existe(r.NumCoursHorsFraction))
             ajoutees = r.NumCoursHorsFraction;
         else if (cours->Existe(courant))

@@ -38,9 +38,9 @@ public:
         }
         TypeEvaluationCours resultat;
         // The lock flags of the states are the evaluation's options, as the placement reads them.
-        EvaluerPlacesCours(BaseOVCourante(), ACours, ASemaines, FValeurs.get(), FDiagnostics.get(), false, false, APlacementSurJourFerie,
-                           FlagsEtatsVerrouillage(AEtats), DonnerEnvironnementSolveur().PonderationsCalculateur(),
-                           resultat);
+        EvaluerPlacesCours(BaseOVCourante(), ACours, ASemaines, FValeurs.get(), FDiagnostics.get(), false, false,
+                           APlacementSurJourFerie, FlagsEtatsVerrouillage(AEtats),
+                           DonnerEnvironnementSolveur().PonderationsCalculateur(), resultat);
         if (APlace >= places)
             return {};
         return {FValeurs->DomaineImpossible(APlace),

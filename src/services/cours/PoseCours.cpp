@@ -78,7 +78,8 @@ void TServiceCours::ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t& ANu
         PlacementInteractif() = 1;
         TypeResultatPose r;
         (void)PoserCours(base, ANumeroCours, etat, APlace, ADomaine, {TypeOptionPose::cExtraireCours},
-                         FlagsEtatsVerrouillage(AEtatsouLeVerrouillageEstActif), ADomaineTraitement, AForcerSurRouge, r);
+                         FlagsEtatsVerrouillage(AEtatsouLeVerrouillageEstActif), ADomaineTraitement, AForcerSurRouge,
+                         r);
         dest = r.NumCoursPose;
         hors = r.NumCoursHorsFraction;
         if (ASupprimerCoursHorsFraction && hors != 0 && cours->Existe(hors)) {
@@ -123,8 +124,10 @@ void TServiceCours::Permuter(uint32_t ANumeroCours, uint32_t ANumeroCours2, cons
             // No family is merged back before both courses have their new places.
             TVerrouCompactage verrou;
             TypeResultatPose r;
-            a2 = PoserCours(base, ANumeroCours, TypeEtatCours::APoser, nonPlace, semaines, {}, drapeaux, semaines, false, r);
-            b2 = PoserCours(base, ANumeroCours2, TypeEtatCours::APoser, nonPlace, semaines, {}, drapeaux, semaines, false, r);
+            a2 = PoserCours(base, ANumeroCours, TypeEtatCours::APoser, nonPlace, semaines, {}, drapeaux, semaines,
+                            false, r);
+            b2 = PoserCours(base, ANumeroCours2, TypeEtatCours::APoser, nonPlace, semaines, {}, drapeaux, semaines,
+                            false, r);
             a2 = PoserCours(base, a2, a.Etat, b.Place, semaines, {}, drapeaux, semaines, false, r);
             b2 = PoserCours(base, b2, b.Etat, a.Place, semaines, {}, drapeaux, semaines, false, r);
         }

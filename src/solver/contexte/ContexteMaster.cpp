@@ -126,13 +126,14 @@ void TContexteMaster::Deposer(const std::vector<uint32_t>& ACours, const TypeDom
 TContexteMasterOV::TContexteMasterOV(TBaseXiOV& ABase, int32_t ANbJours, int32_t ANbHoraires,
                                      const TypeDomaine& ADomaineEvaluation)
     : TContexteMaster(
-          [&] {
-              TypeGrille g;
-              g.InitTaille(ANbJours, ANbHoraires);
-              return g;
-          }(),
-          ADomaineEvaluation),
-      PonderationsCalculateur(PonderationsParDefaut()), FBase(&ABase)
+        [&] {
+            TypeGrille g;
+            g.InitTaille(ANbJours, ANbHoraires);
+            return g;
+        }(),
+        ADomaineEvaluation),
+      PonderationsCalculateur(PonderationsParDefaut()),
+      FBase(&ABase)
 {
 }
 

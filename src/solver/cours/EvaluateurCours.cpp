@@ -139,9 +139,10 @@ Possede<TContexteMasterOV> TEvaluateurCours::MasterDeLaBase(TBaseXiOV& ABase, co
     return MasterEvaluation(ABase, int32_t(jours), int32_t(parJour), ADomaine);
 }
 
-Possede<TEvaluation> TEvaluateurCours::CreerEvaluationMaster(
-    TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, TypeOptionsContrainteOV AOptions,
-    const TypePonderationsCalculateur& APonderationsCalculateur)
+Possede<TEvaluation>
+TEvaluateurCours::CreerEvaluationMaster(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                        TypeOptionsContrainteOV AOptions,
+                                        const TypePonderationsCalculateur& APonderationsCalculateur)
 {
     Possede<TContexteMasterOV> master = MasterDeLaBase(ABase, ADomaine);
     if (AOptions.Contient(TypeOptionContrainteOV::oeAvecValeursPlaces))
@@ -149,7 +150,8 @@ Possede<TEvaluation> TEvaluateurCours::CreerEvaluationMaster(
     return CreateComplet()->CreerEvaluation(ACours, std::move(master), 0);
 }
 
-Possede<TEvaluation> TEvaluateurCours::CreerEvaluationSimple(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+Possede<TEvaluation> TEvaluateurCours::CreerEvaluationSimple(TBaseXiOV& ABase, uint32_t ACours,
+                                                             const TypeDomaine& ADomaine,
                                                              const TMetaContrainteClassDynArray& AMetaContraintes,
                                                              const TypeGrille& AGrille)
 {
@@ -160,15 +162,17 @@ Possede<TEvaluation> TEvaluateurCours::CreerEvaluationSimple(TBaseXiOV& ABase, u
     return evaluateur->CreerEvaluation(ACours, std::move(master), 0);
 }
 
-Possede<TEvaluation> TEvaluateurCours::CreerEvaluationPlaceUnique(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
-                                                                  uint32_t APlace, TypeOptionsContrainteOV)
+Possede<TEvaluation> TEvaluateurCours::CreerEvaluationPlaceUnique(TBaseXiOV& ABase, uint32_t ACours,
+                                                                  const TypeDomaine& ADomaine, uint32_t APlace,
+                                                                  TypeOptionsContrainteOV)
 {
     Possede<TContexteMasterOV> master = MasterDeLaBase(ABase, ADomaine);
     master->SetGrillePlaceUnique(APlace);
     return CreateComplet()->CreerEvaluation(ACours, std::move(master), 0);
 }
 
-TypeNumerosEtDomaines TEvaluateurCours::GetGenantsDirects(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlace)
+TypeNumerosEtDomaines TEvaluateurCours::GetGenantsDirects(TBaseXiOV& ABase, uint32_t ACours,
+                                                          const TypeDomaine& ADomaine, uint32_t APlace)
 {
     Possede<TContexteMasterOV> master = MasterDeLaBase(ABase, ADomaine);
     master->SetGrillePlaceUnique(APlace);
@@ -177,10 +181,11 @@ TypeNumerosEtDomaines TEvaluateurCours::GetGenantsDirects(TBaseXiOV& ABase, uint
     return e->GetGenantsDirects(coord, ADomaine);
 }
 
-Possede<TEvaluation> TEvaluateurCours::CreerEvaluationPourPlacement(
-    TBaseXiOV& ABase, uint32_t ACours, int32_t ANbJours, int32_t ANbHoraires, const TypeDomaine& ADomaineEvaluation, int32_t ADuree,
-    const TMetaContrainteClassDynArray& AExclusions, uint32_t ACoursADeposer,
-    const TypePonderationsCalculateur& APonderationsCalculateur)
+Possede<TEvaluation>
+TEvaluateurCours::CreerEvaluationPourPlacement(TBaseXiOV& ABase, uint32_t ACours, int32_t ANbJours, int32_t ANbHoraires,
+                                               const TypeDomaine& ADomaineEvaluation, int32_t ADuree,
+                                               const TMetaContrainteClassDynArray& AExclusions, uint32_t ACoursADeposer,
+                                               const TypePonderationsCalculateur& APonderationsCalculateur)
 {
     Possede<TContexteMasterOV> master = MasterEvaluation(ABase, ANbJours, ANbHoraires, ADomaineEvaluation);
     master->ActiverValeursPlaces(APonderationsCalculateur);

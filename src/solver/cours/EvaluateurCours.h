@@ -74,22 +74,24 @@ public:
                                                       const TypeGrille& AGrille);
     // The user grid reduced to the place; complete configuration. The options are taken but
     // not acted on: place values are never activated here.
-    static Possede<TEvaluation> CreerEvaluationPlaceUnique(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
-                                                           uint32_t APlace, TypeOptionsContrainteOV AOptions);
+    static Possede<TEvaluation> CreerEvaluationPlaceUnique(TBaseXiOV& ABase, uint32_t ACours,
+                                                           const TypeDomaine& ADomaine, uint32_t APlace,
+                                                           TypeOptionsContrainteOV AOptions);
     // The courses that occupy the course's resources at the place, with their weeks (the
     // superposition configuration's direct blockers).
-    static TypeNumerosEtDomaines GetGenantsDirects(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlace);
+    static TypeNumerosEtDomaines GetGenantsDirects(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                                   uint32_t APlace);
     // ANbJours × ANbHoraires over the weeks, place values with the weighting; ACoursADeposer
     // (when it is an existing course) is taken off its place for the evaluation; the complete
     // configuration minus AExclusions.
-    static Possede<TEvaluation> CreerEvaluationPourPlacement(
-        TBaseXiOV& ABase, uint32_t ACours, int32_t ANbJours, int32_t ANbHoraires, const TypeDomaine& ADomaineEvaluation, int32_t ADuree,
-        const TMetaContrainteClassDynArray& AExclusions, uint32_t ACoursADeposer,
-        const TypePonderationsCalculateur& APonderationsCalculateur);
+    static Possede<TEvaluation>
+    CreerEvaluationPourPlacement(TBaseXiOV& ABase, uint32_t ACours, int32_t ANbJours, int32_t ANbHoraires,
+                                 const TypeDomaine& ADomaineEvaluation, int32_t ADuree,
+                                 const TMetaContrainteClassDynArray& AExclusions, uint32_t ACoursADeposer,
+                                 const TypePonderationsCalculateur& APonderationsCalculateur);
     // The same without place values and without a course taken off.
     static Possede<TEvaluation> CreerEvaluationSansValeurs(TBaseXiOV& ABase, uint32_t ACours, int32_t ANbJours,
-                                                           int32_t ANbHoraires,
-                                                           const TypeDomaine& ADomaineEvaluation,
+                                                           int32_t ANbHoraires, const TypeDomaine& ADomaineEvaluation,
                                                            const TMetaContrainteClassDynArray& AExclusions);
 };
 

@@ -158,8 +158,9 @@ TEST_F(MeilleurePlaceCours, QueDesConflits)
     // The teacher is unavailable at every place of the week.
     const uint32_t c = f.CoursAPoser(2, DomainePlein, {f.Prof});
     f.IndispoRessource(f.Prof, 0, f.Base->ParametresTemps()->PlacesParSemaine() - 1, DomainePlein);
-    Possede<TEvaluation> e = TEvaluateurCours::CreerEvaluationSimple(*f.Base, 
-        c, DomainePlein, {&TMetaContrainteIndispo::Classe()}, TEvaluateurCours::MasterDeLaBase(*f.Base, DomainePlein)->FGrilleMaster);
+    Possede<TEvaluation> e =
+        TEvaluateurCours::CreerEvaluationSimple(*f.Base, c, DomainePlein, {&TMetaContrainteIndispo::Classe()},
+                                                TEvaluateurCours::MasterDeLaBase(*f.Base, DomainePlein)->FGrilleMaster);
     TypeCoordGrille coord;
     TypeDomaine domaine;
     EXPECT_FALSE(Cours(e).MeilleurePlaceCours(DomainePlein, 52, {}, coord, domaine));
@@ -174,8 +175,8 @@ TEST_F(MeilleurePlaceCours, CoursMobileLimiteAuxSeancesDemandees)
         ACours.CoursMobile = true;
         ACours.NombreSemaines = 10;
     });
-    Possede<TEvaluation> e = TEvaluateurCours::CreerEvaluationMaster(*f.Base, 
-        c, dix, {TypeOptionContrainteOV::oeAvecValeursPlaces}, TContexteMasterOV::PonderationsParDefaut());
+    Possede<TEvaluation> e = TEvaluateurCours::CreerEvaluationMaster(
+        *f.Base, c, dix, {TypeOptionContrainteOV::oeAvecValeursPlaces}, TContexteMasterOV::PonderationsParDefaut());
     const TypeGrille grille = e->Contexte().FGrilleEval;
     TypeDomaineParPlace choisies, impossibles;
     choisies.Init(grille);
@@ -213,8 +214,8 @@ TEST_F(MeilleurePlaceCours, CoefficientsDeLaPonderationDonnee)
     // Whatever another screen left in the program's table, the weighting given decides.
     for (const int32_t voeuCoursProgramme : {0, 50, -50}) {
         TValeurPlaceCours::DeclarerCoefs(voeuCoursProgramme, 0, 0, 0);
-        Possede<TEvaluation> e = TEvaluateurCours::CreerEvaluationMaster(*f.Base, 
-            c, semaines, {TypeOptionContrainteOV::oeAvecValeursPlaces}, ponderations);
+        Possede<TEvaluation> e = TEvaluateurCours::CreerEvaluationMaster(
+            *f.Base, c, semaines, {TypeOptionContrainteOV::oeAvecValeursPlaces}, ponderations);
         TypeCoordGrille coord;
         TypeDomaine domaine;
         EXPECT_TRUE(Cours(e).MeilleurePlaceCours(semaines, 4, {}, coord, domaine));

@@ -8,8 +8,8 @@
 
 namespace orv {
 
-void TEvaluationPlacesCours::EvaluerPlacesCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine, TValPlaces& AValPlaces,
-                                                       TDiagnostics* ADiagnostics)
+void TEvaluationPlacesCours::EvaluerPlacesCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine,
+                                                       TValPlaces& AValPlaces, TDiagnostics* ADiagnostics)
 {
     const uint32_t cours = ABase.XiCours()->_Courant()->Numero();
     TypeEvaluationCours resultat;

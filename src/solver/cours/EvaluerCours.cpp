@@ -148,10 +148,11 @@ int32_t NombreSemainesRestantAPlacer(TBaseXiOV& ABase, uint32_t ACours, TypeDoma
     return n;
 }
 
-void EvaluerCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, int32_t ADuree, TValPlaces* AValPlaces,
-                  TDiagnostics* ADiagnostics, bool AChercherMeilleurePlace, bool AAvecDomaineResidu,
-                  bool AIgnorerJoursFeries, uint8_t AOptions, const TypeDomaine& ADomaineRestriction,
-                  const TypePonderationsCalculateur& APonderationsCalculateur, TypeEvaluationCours& AResultat)
+void EvaluerCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, int32_t ADuree,
+                  TValPlaces* AValPlaces, TDiagnostics* ADiagnostics, bool AChercherMeilleurePlace,
+                  bool AAvecDomaineResidu, bool AIgnorerJoursFeries, uint8_t AOptions,
+                  const TypeDomaine& ADomaineRestriction, const TypePonderationsCalculateur& APonderationsCalculateur,
+                  TypeEvaluationCours& AResultat)
 {
     AResultat.PereNonDeplacable = false;
     TypeCours c;
@@ -265,8 +266,9 @@ void EvaluerMeilleurePlace(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine&
                            APonderationsCalculateur, AResultat);
 }
 
-int32_t EvaluerPlacabilite(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries, uint8_t AOptions,
-                           int32_t& APlacablesMemePlace, int32_t& APlacablesTotal, int32_t& ANbSeances)
+int32_t EvaluerPlacabilite(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries,
+                           uint8_t AOptions, int32_t& APlacablesMemePlace, int32_t& APlacablesTotal,
+                           int32_t& ANbSeances)
 {
     APlacablesMemePlace = 0;
     APlacablesTotal = 0;
@@ -330,7 +332,8 @@ int32_t UrgenceCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADoma
     return score;
 }
 
-bool PlacementAcceptable(TBaseXiOV& ABase, const TypeEvaluationCours& AEvaluation, const TypeDomaine& ADomaine, bool AMobileAussi)
+bool PlacementAcceptable(TBaseXiOV& ABase, const TypeEvaluationCours& AEvaluation, const TypeDomaine& ADomaine,
+                         bool AMobileAussi)
 {
     TypeCours c;
     if (!LireCours(ABase, AEvaluation.NumeroCours, c) || !AEvaluation.MeilleurePlacePossible
@@ -349,7 +352,8 @@ bool PlacementAcceptable(TBaseXiOV& ABase, const TypeEvaluationCours& AEvaluatio
 TypeDomaine DomaineAPoser(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AForcer)
 {
     TypeCours c;
-    const bool fractionnable = LireCours(ABase, ACours, c) && c.Fractionnement != TypeGenreFractionnement::NonFractionnable;
+    const bool fractionnable =
+        LireCours(ABase, ACours, c) && c.Fractionnement != TypeGenreFractionnement::NonFractionnable;
     if (fractionnable || AForcer)
         return ADomaine;
     const TParametresTemps* temps = ABase.ParametresTemps();
@@ -374,8 +378,8 @@ TypeDomainesParRessource DomainesRessourcesDuCours(TBaseXiOV& ABase, uint32_t AC
     return association;
 }
 
-EnsembleCardinal CoursDesRessources(TBaseXiOV& ABase, const TypeDomainesParRessource& AAssociation, const TypeDomaine& ADomaine,
-                                    bool AAvecNonPlaces)
+EnsembleCardinal CoursDesRessources(TBaseXiOV& ABase, const TypeDomainesParRessource& AAssociation,
+                                    const TypeDomaine& ADomaine, bool AAvecNonPlaces)
 {
     EnsembleCardinal cours;
     TXiRelationCours* relations = ABase.XiRelationCours();
@@ -386,8 +390,8 @@ EnsembleCardinal CoursDesRessources(TBaseXiOV& ABase, const TypeDomainesParResso
         for (uint32_t numero : relations->ListeRelationsDeRessource(ressource, w)) {
             TypeRelationCours a;
             TypeCours c;
-            if (!LireRelation(ABase, numero, a) || (a.DomaineRelation & w).EstVide() || !LireCours(ABase, a.NumeroCours, c)
-                || EstPere(c))
+            if (!LireRelation(ABase, numero, a) || (a.DomaineRelation & w).EstVide()
+                || !LireCours(ABase, a.NumeroCours, c) || EstPere(c))
                 continue;
             if (AAvecNonPlaces || c.Place != ABase.ParametresTemps()->NONPLACE())
                 cours.Ajouter(a.NumeroCours);

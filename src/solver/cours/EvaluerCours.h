@@ -78,10 +78,11 @@ private:
 // into AResultat. A local copy of a course is evaluated with the course it copies taken off.
 // AOptions: OptionEvaluationImposesComptes. ADomaineRestriction (when not empty) restricts the
 // weeks the best place may take.
-void EvaluerCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, int32_t ADuree, TValPlaces* AValPlaces,
-                  TDiagnostics* ADiagnostics, bool AChercherMeilleurePlace, bool AAvecDomaineResidu,
-                  bool AIgnorerJoursFeries, uint8_t AOptions, const TypeDomaine& ADomaineRestriction,
-                  const TypePonderationsCalculateur& APonderationsCalculateur, TypeEvaluationCours& AResultat);
+void EvaluerCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, int32_t ADuree,
+                  TValPlaces* AValPlaces, TDiagnostics* ADiagnostics, bool AChercherMeilleurePlace,
+                  bool AAvecDomaineResidu, bool AIgnorerJoursFeries, uint8_t AOptions,
+                  const TypeDomaine& ADomaineRestriction, const TypePonderationsCalculateur& APonderationsCalculateur,
+                  TypeEvaluationCours& AResultat);
 void EvaluerPlacesCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, TValPlaces* AValPlaces,
                         TDiagnostics* ADiagnostics, bool AChercherMeilleurePlace, bool AAvecDomaineResidu,
                         bool AIgnorerJoursFeries, uint8_t AOptions,
@@ -91,8 +92,8 @@ void EvaluerPlacesCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& AD
 void EvaluerMeilleurePlace(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, TValPlaces* AValPlaces,
                            bool AIgnorerJoursFeries, uint8_t AOptions,
                            const TypePonderationsCalculateur& APonderationsCalculateur, TypeEvaluationCours& AResultat);
-inline void EvaluerMeilleurePlaceCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, TValPlaces* AValPlaces,
-                                       bool AIgnorerJoursFeries, uint8_t AOptions,
+inline void EvaluerMeilleurePlaceCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                       TValPlaces* AValPlaces, bool AIgnorerJoursFeries, uint8_t AOptions,
                                        const TypePonderationsCalculateur& APonderationsCalculateur,
                                        TypeEvaluationCours& AResultat)
 {
@@ -105,8 +106,9 @@ inline void EvaluerMeilleurePlaceCours(TBaseXiOV& ABase, uint32_t ACours, const 
 int32_t NombreSemainesRestantAPlacer(TBaseXiOV& ABase, uint32_t ACours, TypeDomaine& ADomaine, bool AImposeCompte);
 // 0 nothing to place; 1 only some of the lessons can be placed and the course cannot spread
 // them; 2 otherwise (the counts tell how many can).
-int32_t EvaluerPlacabilite(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries, uint8_t AOptions,
-                           int32_t& APlacablesMemePlace, int32_t& APlacablesTotal, int32_t& ANbSeances);
+int32_t EvaluerPlacabilite(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries,
+                           uint8_t AOptions, int32_t& APlacablesMemePlace, int32_t& APlacablesTotal,
+                           int32_t& ANbSeances);
 // Smaller means harder to place (saturating arithmetic); 0 for a course that does not exist or
 // has no week in ADomaine.
 int32_t UrgenceCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries,
@@ -117,7 +119,8 @@ inline int32_t NonUrgenceCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDoma
     return UrgenceCours(ABase, ACours, ADomaine, AIgnorerJoursFeries, APonderationsCalculateur);
 }
 // Whether the evaluated best place is worth applying.
-bool PlacementAcceptable(TBaseXiOV& ABase, const TypeEvaluationCours& AEvaluation, const TypeDomaine& ADomaine, bool AMobileAussi);
+bool PlacementAcceptable(TBaseXiOV& ABase, const TypeEvaluationCours& AEvaluation, const TypeDomaine& ADomaine,
+                         bool AMobileAussi);
 // ADomaine for a fractionable course or when forced; otherwise the whole year but the base's
 // locked weeks.
 TypeDomaine DomaineAPoser(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AForcer);
@@ -136,8 +139,8 @@ inline TypeDomainesParRessource RessourcesTouchees(TBaseXiOV& ABase, uint32_t AC
 }
 // The courses (never parents; placed ones only unless AAvecNonPlaces) of those resources in
 // their weeks.
-EnsembleCardinal CoursDesRessources(TBaseXiOV& ABase, const TypeDomainesParRessource& AAssociation, const TypeDomaine& ADomaine,
-                                    bool AAvecNonPlaces);
+EnsembleCardinal CoursDesRessources(TBaseXiOV& ABase, const TypeDomainesParRessource& AAssociation,
+                                    const TypeDomaine& ADomaine, bool AAvecNonPlaces);
 inline EnsembleCardinal CoursTouchesParRessources(TBaseXiOV& ABase, const TypeDomainesParRessource& AAssociation,
                                                   const TypeDomaine& ADomaine, bool AAvecNonPlaces)
 {

@@ -89,8 +89,8 @@ TEST_F(PiloteEvaluation, AucuneSemaineCommuneNeToucheRien)
     diagnostics.Ajouter(3, DomainePlein, TypeDiagnostic::DOccupe, TypeGenreDiagnostic::DiagnoPourCours, 0, 0);
     TypeEvaluationCours r;
     r.CoursAReplacer = r.MeilleurePlacePossible = r.PlacePossibleToutesSemaines = true;
-    EvaluerCours(*f.Base, c, TBaseEssaiVide::Semaines(20, 30), 0, &valeurs, &diagnostics, true, false, false, 0, DomaineVide,
-                 Defaut(), r);
+    EvaluerCours(*f.Base, c, TBaseEssaiVide::Semaines(20, 30), 0, &valeurs, &diagnostics, true, false, false, 0,
+                 DomaineVide, Defaut(), r);
     EXPECT_EQ(r.NumeroCours, c);
     EXPECT_EQ(r.MeilleurePlace, PlacesParSemaine());
     EXPECT_TRUE(r.MeilleurDomaine.EstVide());
@@ -145,7 +145,8 @@ TEST_F(PiloteEvaluation, MeilleurePlaceValeursEtDiagnostic)
     TypeEvaluationCours inchange;
     inchange.NumeroCours = 4242;
     TValPlaces seules(PlacesParSemaine());
-    EvaluerCours(*f.Base, c, DomainePlein, 0, &seules, nullptr, false, false, false, 0, DomaineVide, Defaut(), inchange);
+    EvaluerCours(*f.Base, c, DomainePlein, 0, &seules, nullptr, false, false, false, 0, DomaineVide, Defaut(),
+                 inchange);
     EXPECT_EQ(inchange.NumeroCours, 4242u);
     EXPECT_EQ(seules.DomaineImpossible(TBaseFamillesEssai::Place(0, 1)), dix);
 
@@ -221,7 +222,8 @@ TEST_F(PiloteEvaluation, UrgenceCours)
     const auto attendu = [](int32_t T) { return 10 * -10 * (31 * 2 + 1) + 10 * T * T + 10 * (52 - 10); };
     EXPECT_EQ(UrgenceCours(*f.Base, libre, DomainePlein, false, Defaut()), attendu(tLibre));
     EXPECT_EQ(UrgenceCours(*f.Base, gene, DomainePlein, false, Defaut()), attendu(tGene));
-    EXPECT_LT(UrgenceCours(*f.Base, gene, DomainePlein, false, Defaut()), UrgenceCours(*f.Base, libre, DomainePlein, false, Defaut()));
+    EXPECT_LT(UrgenceCours(*f.Base, gene, DomainePlein, false, Defaut()),
+              UrgenceCours(*f.Base, libre, DomainePlein, false, Defaut()));
     EXPECT_EQ(NonUrgenceCours(*f.Base, gene, DomainePlein, false, Defaut()), attendu(tGene));
     EXPECT_EQ(UrgenceCours(*f.Base, libre, TBaseEssaiVide::Semaines(30, 40), false, Defaut()), 0);
     EXPECT_EQ(UrgenceCours(*f.Base, 99999, DomainePlein, false, Defaut()), 0);
@@ -342,8 +344,8 @@ TEST_F(PiloteEvaluation, PereRestrictionEtGenantsDirects)
 
     // A restriction limits the weeks of the best place, not the lessons to place.
     const uint32_t c = f.CoursAPoser(1, dix, {f.Prof2});
-    EvaluerCours(*f.Base, c, DomainePlein, 0, nullptr, nullptr, true, false, false, 0, TBaseEssaiVide::Semaines(1, 3), Defaut(),
-                 r);
+    EvaluerCours(*f.Base, c, DomainePlein, 0, nullptr, nullptr, true, false, false, 0, TBaseEssaiVide::Semaines(1, 3),
+                 Defaut(), r);
     EXPECT_TRUE(r.MeilleurePlacePossible);
     EXPECT_EQ(r.MeilleurDomaine, TBaseEssaiVide::Semaines(1, 3));
     EXPECT_FALSE(r.PlacePossibleToutesSemaines);

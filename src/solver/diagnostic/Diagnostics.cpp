@@ -25,7 +25,9 @@ Possede<TDiagnostics>& DiagnosticsGlobal()
 } // namespace
 
 TDiagnostics::TDiagnostics(TBaseXiOV& ABase, uint32_t ANombrePlaces)
-    : FBase(&ABase), FNombrePlaces(ANombrePlaces), FDiagnosticCours(FairePossede<TDiagnostic>(ANombrePlaces)),
+    : FBase(&ABase),
+      FNombrePlaces(ANombrePlaces),
+      FDiagnosticCours(FairePossede<TDiagnostic>(ANombrePlaces)),
       FCumulDiagnosticsRessources(FairePossede<TDiagnostic>(ANombrePlaces)),
       FCumulDiagnosticsRessourcesSansSalle(FairePossede<TDiagnostic>(ANombrePlaces)),
       FCumulTousDiagnoSurDomaineCours(FairePossede<TDiagnostic>(ANombrePlaces))

@@ -165,7 +165,8 @@ TEST_F(DiagnosticsCours, UneRessourceInconnueOuUnDomaineVideNeChangeRien)
     }
     // A getter for a resource without diagnosis answers empty (filtered) and creates nothing.
     EXPECT_TRUE(FDiag().DomaineProbleme(1, FProf, 3, GDom::DHorsDomaineCours).EstVide());
-    EXPECT_TRUE(FDiag().DomaineParDiagnosticsRessource(1, TypeDiagnostics{D::DOccupe}, DomainePlein, FProf, 3).EstVide());
+    EXPECT_TRUE(
+        FDiag().DomaineParDiagnosticsRessource(1, TypeDiagnostics{D::DOccupe}, DomainePlein, FProf, 3).EstVide());
     EXPECT_EQ(FDiag().NombreDiagnosticsRessources(), 0);
 }
 

@@ -54,7 +54,8 @@ public:
 Possede<TContexteMaster> MasterEval(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
     TParametresTemps* temps = ABase.ParametresTemps();
-    return FairePossede<TContexteMasterOV>(ABase, temps->JoursOuvres().Count(), int32_t(temps->PlacesParJour()), ADomaine);
+    return FairePossede<TContexteMasterOV>(ABase, temps->JoursOuvres().Count(), int32_t(temps->PlacesParJour()),
+                                           ADomaine);
 }
 
 TypeDomaine SemEval(uint32_t ADebut, uint32_t AFin)

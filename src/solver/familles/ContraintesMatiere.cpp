@@ -146,9 +146,8 @@ int32_t TContrainteMaxHoraireSemaineMatiere::CalculerSeuil()
 TypeListeContraintes TMetaContrainteMatiere::GenererContraintes(TContexteEval& AContexte) const
 {
     TypeListeContraintes l;
-    const EnsembleCardinal matieres =
-        CalculerMatieresConcernees(BaseDuContexte(AContexte),
-                                   static_cast<TContexteEvalCours&>(AContexte).FContenuCoursEvalue.NumeroMatiere);
+    const EnsembleCardinal matieres = CalculerMatieresConcernees(
+        BaseDuContexte(AContexte), static_cast<TContexteEvalCours&>(AContexte).FContenuCoursEvalue.NumeroMatiere);
     if (matieres.EstVide())
         return l;
     for (TRessourceEvaluee* r : AContexte.FRessourcesEvaluees)
@@ -164,7 +163,8 @@ const TMetaContrainteIncompatibiliteMatiere& TMetaContrainteIncompatibiliteMatie
     return classe;
 }
 
-EnsembleCardinal TMetaContrainteIncompatibiliteMatiere::CalculerMatieresConcernees(TBaseXiOV& ABase, uint32_t ANumeroMatiere) const
+EnsembleCardinal TMetaContrainteIncompatibiliteMatiere::CalculerMatieresConcernees(TBaseXiOV& ABase,
+                                                                                   uint32_t ANumeroMatiere) const
 {
     EnsembleCardinal r;
     if (ANumeroMatiere == 0)
@@ -185,7 +185,8 @@ const TMetaContrainteMaxHoraireJourMatiere& TMetaContrainteMaxHoraireJourMatiere
     return classe;
 }
 
-EnsembleCardinal TMetaContrainteMaxHoraireJourMatiere::CalculerMatieresConcernees(TBaseXiOV& ABase, uint32_t ANumeroMatiere) const
+EnsembleCardinal TMetaContrainteMaxHoraireJourMatiere::CalculerMatieresConcernees(TBaseXiOV& ABase,
+                                                                                  uint32_t ANumeroMatiere) const
 {
     return MatiereSiLimitee(ABase, ANumeroMatiere, true);
 }
@@ -202,7 +203,8 @@ const TMetaContrainteMaxHoraireSemaineMatiere& TMetaContrainteMaxHoraireSemaineM
     return classe;
 }
 
-EnsembleCardinal TMetaContrainteMaxHoraireSemaineMatiere::CalculerMatieresConcernees(TBaseXiOV& ABase, uint32_t ANumeroMatiere) const
+EnsembleCardinal TMetaContrainteMaxHoraireSemaineMatiere::CalculerMatieresConcernees(TBaseXiOV& ABase,
+                                                                                     uint32_t ANumeroMatiere) const
 {
     return MatiereSiLimitee(ABase, ANumeroMatiere, false);
 }

@@ -55,8 +55,8 @@ bool TContrainteSite::AccepterCousinage(const TCousinage& ACousinage, TypeDepend
 {
     if (!TContrainteCousins::AccepterCousinage(ACousinage, ADependance) || !EstGenreAvecSites(RessourceOV()->Genre()))
         return false;
-    return Base().RequetesSites()->GetSitesConcernesParCours(ACousinage.NumeroCousin,
-                                                                       ACousinage.DomaineCousinage, FSitesDuCousin, false);
+    return Base().RequetesSites()->GetSitesConcernesParCours(ACousinage.NumeroCousin, ACousinage.DomaineCousinage,
+                                                             FSitesDuCousin, false);
 }
 
 Possede<TAssociationCardinalDomaine> TContrainteSite::GetSitesConcernesCoursEvalue(TContexteEval& AContexte)

@@ -15,8 +15,14 @@ namespace orv {
 
 namespace {
 
-TGestionCourant<TypeCours>* CurseurCours(TBaseXiOV& ABase) { return ABase.XiCours()->_Courant(); }
-const TypeCours& CoursCourant(TBaseXiOV& ABase) { return CurseurCours(ABase)->Contenu; }
+TGestionCourant<TypeCours>* CurseurCours(TBaseXiOV& ABase)
+{
+    return ABase.XiCours()->_Courant();
+}
+const TypeCours& CoursCourant(TBaseXiOV& ABase)
+{
+    return CurseurCours(ABase)->Contenu;
+}
 
 bool EstPere(const TypeCours& ACours) { return ACours.ParenteCours == TypeParenteCours::CoursPere; }
 bool EtatNonPose(TypeEtatCours AEtat)
@@ -58,8 +64,9 @@ uint8_t CodeEtatDepositionnement(const TypeCours& ACours)
 }
 
 // The reaches of one placed course; the limits become the smaller of themselves and them.
-void MesurerCoursCourant(TBaseXiOV& ABase, bool AIndispoInterdites, const TypeDomaine& ADomaine, uint32_t APlacesParJour,
-                         uint32_t APlacesParSemaine, uint32_t& ALimiteHaut, uint32_t& ALimiteBas)
+void MesurerCoursCourant(TBaseXiOV& ABase, bool AIndispoInterdites, const TypeDomaine& ADomaine,
+                         uint32_t APlacesParJour, uint32_t APlacesParSemaine, uint32_t& ALimiteHaut,
+                         uint32_t& ALimiteBas)
 {
     const TypeCours cours = CoursCourant(ABase);
     if (EtatNonPose(cours.Etat))
@@ -155,8 +162,8 @@ uint32_t DureeAtteignableCours(TBaseXiOV& ABase, bool AParLeHaut, bool AIndispoI
 }
 
 // ---- checks
-uint8_t VerifierModificationDureeCours(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANouvelleDuree, bool AParLeHaut,
-                                       bool AAutoriseSurIndisp, const TypeDomaine& ADomaineTraitement)
+uint8_t VerifierModificationDureeCours(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANouvelleDuree,
+                                       bool AParLeHaut, bool AAutoriseSurIndisp, const TypeDomaine& ADomaineTraitement)
 {
     TGardeCurseur garde(CurseurCours(ABase));
     if (!CurseurCours(ABase)->Acceder(ANumeroCours))
@@ -179,7 +186,8 @@ uint8_t VerifierModificationDureeCours(TBaseXiOV& ABase, uint32_t ANumeroCours, 
     return partiel ? KVerifHorsSemainesTraitees : KVerifOK;
 }
 
-uint8_t VerifierDepositionnementCours(TBaseXiOV& ABase, uint32_t ANumeroCours, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif)
+uint8_t VerifierDepositionnementCours(TBaseXiOV& ABase, uint32_t ANumeroCours,
+                                      TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif)
 {
     TGardeCurseur garde(CurseurCours(ABase));
     if (!CurseurCours(ABase)->Acceder(ANumeroCours))
@@ -206,8 +214,8 @@ uint8_t VerifierRendreNonPlacableCours(TBaseXiOV& ABase, uint32_t ANumeroCours)
     if (!CurseurCours(ABase)->Acceder(ANumeroCours))
         return KVerifInexistant;
     const TypeCours c = CoursCourant(ABase);
-    if (c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose ||
-        (EstPere(c) && !UnFilsVerifie([&] { return CoursCourantNonPoseNonPere(ABase); })))
+    if (c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose
+        || (EstPere(c) && !UnFilsVerifie([&] { return CoursCourantNonPoseNonPere(ABase); })))
         return KVerifPlace;
     if (c.Etat == TypeEtatCours::NonPlacable)
         return KVerifDejaNonPlacable;
@@ -220,7 +228,8 @@ uint8_t VerifierRendrePlacableCours(TBaseXiOV& ABase, uint32_t ANumeroCours)
     if (!CurseurCours(ABase)->Acceder(ANumeroCours))
         return KVerifInexistant;
     const TypeCours c = CoursCourant(ABase);
-    if (c.Etat != TypeEtatCours::NonPlacable && (!EstPere(c) || !UnFilsVerifie([&] { return CoursCourantPereOuNonPlacable(ABase); })))
+    if (c.Etat != TypeEtatCours::NonPlacable
+        && (!EstPere(c) || !UnFilsVerifie([&] { return CoursCourantPereOuNonPlacable(ABase); })))
         return KVerifPasNonPlacable;
     return CoursCourantProtegePourUtilisateurConnecte() ? KVerifProtege : KVerifOK;
 }
@@ -240,11 +249,13 @@ uint8_t VerifierVerrou(TBaseXiOV& ABase, uint32_t ANumeroCours, TypeEnsembleEtat
     if (AVerrouillage) {
         if (c.Etat == TypeEtatCours::Impose || (pere && !UnFilsVerifie([&] { return CoursCourantPoseNonPere(ABase); })))
             return KVerifImpose;
-    } else if ((!pere && c.Etat == TypeEtatCours::Pose) || (pere && !UnFilsVerifie([&] { return CoursCourantImposeNonPere(ABase); }))) {
+    } else if ((!pere && c.Etat == TypeEtatCours::Pose)
+               || (pere && !UnFilsVerifie([&] { return CoursCourantImposeNonPere(ABase); }))) {
         return KVerifNonImpose;
     }
-    if (!AEtats.EstVide() && ((!pere && !AEtats.Contient(c.Etat)) ||
-                              (pere && !UnFilsVerifie([&] { return CoursCourantPereOuEtatDans(ABase, AEtats); }))))
+    if (!AEtats.EstVide()
+        && ((!pere && !AEtats.Contient(c.Etat))
+            || (pere && !UnFilsVerifie([&] { return CoursCourantPereOuEtatDans(ABase, AEtats); }))))
         return KVerifInexistant;
     return CoursCourantProtegePourUtilisateurConnecte() ? KVerifProtege : KVerifOK;
 }

@@ -67,10 +67,11 @@ inline IPtr<IDroitModificationCours> DonnerDroitModificationCours() { return Don
 inline IPtr<IEvaluationPlacesCours> DonnerEvaluationPlacesCours() { return DonnerExtension<IEvaluationPlacesCours>(); }
 
 // ---- checks: 15, 16, 14, 4, 2, then 1 or 0
-uint8_t VerifierModificationDureeCours(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANouvelleDuree, bool AParLeHaut,
-                                       bool AAutoriseSurIndisp, const TypeDomaine& ADomaineTraitement);
+uint8_t VerifierModificationDureeCours(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANouvelleDuree,
+                                       bool AParLeHaut, bool AAutoriseSurIndisp, const TypeDomaine& ADomaineTraitement);
 // 15, then 5 (only while the lock set holds Impose), 8 or 9, then 4, else 0.
-uint8_t VerifierDepositionnementCours(TBaseXiOV& ABase, uint32_t ANumeroCours, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif);
+uint8_t VerifierDepositionnementCours(TBaseXiOV& ABase, uint32_t ANumeroCours,
+                                      TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif);
 // 15, 7, 11, 4, else 0.
 uint8_t VerifierRendreNonPlacableCours(TBaseXiOV& ABase, uint32_t ANumeroCours);
 // 15, 10, 4, else 0.

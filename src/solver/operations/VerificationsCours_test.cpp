@@ -169,7 +169,8 @@ TEST_F(VerificationsCours, IndisponibilitesAutoriseesOuNon)
     FEvaluation->Occupees = {22};
     ASSERT_TRUE(FBase.Base->XiCours()->_Courant()->Acceder(cours));
     EXPECT_EQ(DureeAtteignableCours(*FBase.Base, true, true, KAnnee), 2u) << "an unavailability stops the growth";
-    EXPECT_EQ(DureeAtteignableCours(*FBase.Base, true, false, KAnnee), 4u) << "allowed: only the occupied place stops it";
+    EXPECT_EQ(DureeAtteignableCours(*FBase.Base, true, false, KAnnee), 4u)
+        << "allowed: only the occupied place stops it";
     EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, 4, true, true, KAnnee), KVerifOK);
     EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, 4, true, false, KAnnee), KVerifDureeInatteignable);
 }
@@ -223,7 +224,8 @@ TEST_F(VerificationsCours, ChangementDeDureeSurUnePartieDesSemaines)
     for (const TCas& c : cas) {
         const uint32_t cours = Cours(c.Parente, c.Etat, 0, 2);
         Modifier(cours, [&](TypeCours& r) { r.Fractionnement = c.Fractionnement; });
-        EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, 2, false, false, KPremierSemestre), c.Code) << c.Nom;
+        EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, 2, false, false, KPremierSemestre), c.Code)
+            << c.Nom;
         // A child's change is always limited to its own weeks.
         EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, 2, false, false, KAnnee),
                   c.Parente == P::CoursFils ? KVerifHorsSemainesTraitees : KVerifOK)
@@ -250,7 +252,8 @@ TEST_F(VerificationsCours, DepositionnementSelonLEtatEtLeVerrou)
         EXPECT_EQ(VerifierDepositionnementCours(*FBase.Base, cours, {E::Pose}), c.SansVerrou) << int(c.Etat);
     }
     // A parent takes the first non-zero code of its children.
-    EXPECT_EQ(VerifierDepositionnementCours(*FBase.Base, Pere({E::Pose, E::APoser, E::Impose}), verrou), KVerifNonPlace);
+    EXPECT_EQ(VerifierDepositionnementCours(*FBase.Base, Pere({E::Pose, E::APoser, E::Impose}), verrou),
+              KVerifNonPlace);
     EXPECT_EQ(VerifierDepositionnementCours(*FBase.Base, Pere({E::Pose, E::Impose, E::APoser}), verrou), KVerifImpose);
     EXPECT_EQ(VerifierDepositionnementCours(*FBase.Base, Pere({E::Pose, E::Impose}), {}), KVerifOK);
     EXPECT_EQ(VerifierDepositionnementCours(*FBase.Base, 4242, {}), KVerifInexistant);

@@ -32,8 +32,8 @@ Possede<TEvaluation> TEvaluationCoursPilote::CreerEvaluation(uint32_t ACours,
 }
 
 TypeMeilleurePlace TEvaluationCoursPilote::EvaluerMeilleurePlace(TBaseXiOV& ABase, uint32_t ACours,
-                                                                 const TypeDomaine& ADomaine,
-                                                                 bool AIgnorerJoursFeries, uint8_t AOptions,
+                                                                 const TypeDomaine& ADomaine, bool AIgnorerJoursFeries,
+                                                                 uint8_t AOptions,
                                                                  const TypePonderationsCalculateur& APonderations)
 {
     TypeEvaluationCours r;

@@ -53,7 +53,8 @@ public:
                                                      const TypePonderationsCalculateur& APonderations) = 0;
     // The non-parent courses of ABase other than the course that share a resource with it on the
     // weeks.
-    virtual std::vector<uint32_t> CoursPartageantRessources(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine) = 0;
+    virtual std::vector<uint32_t> CoursPartageantRessources(TBaseXiOV& ABase, uint32_t ACours,
+                                                            const TypeDomaine& ADomaine) = 0;
 };
 
 // The evaluation through the course evaluation driver.
@@ -80,6 +81,7 @@ Possede<TContexteMasterOV> CreerMasterSolveur(TBaseXiOV& ABase, const TypeDomain
 
 // The courses that occupy the course's resources at the place over the weeks, with their weeks
 // (the superposition configuration over that single place).
-TypeNumerosEtDomaines DonnerGenantsDirects(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlace);
+TypeNumerosEtDomaines DonnerGenantsDirects(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                           uint32_t APlace);
 
 } // namespace orv

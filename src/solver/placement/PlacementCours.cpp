@@ -100,7 +100,9 @@ void ReinitialiserDrapeauxPlacement()
 
 TPlacementCours::TPlacementCours(TBaseXiOV& ABase, bool AAutoriserDeposeCoursVerrouilles,
                                  const TypeDomaine& ADomaineTraitement)
-    : FBase(ABase), FAutoriserDeposeCoursVerrouilles(AAutoriserDeposeCoursVerrouilles), FDomaineTraitement(ADomaineTraitement)
+    : FBase(ABase),
+      FAutoriserDeposeCoursVerrouilles(AAutoriserDeposeCoursVerrouilles),
+      FDomaineTraitement(ADomaineTraitement)
 {
     VerrouillerCompactage();
 }
@@ -310,9 +312,9 @@ TypeResultatPose TPlacementCours::PoserCoursPere(uint32_t ANumeroCours, TypeEtat
     return resultat;
 }
 
-uint32_t PoserCours(TBaseXiOV& ABase, uint32_t ACours, TypeEtatCours AEtatChoisi, uint32_t ANP, const TypeDomaine& ADomaineChoisi,
-                    TypeOptionsPose AOptions, uint8_t AFlags, const TypeDomaine& ADomaineTraitement,
-                    bool ADeposerGenants, TypeResultatPose& AResultat)
+uint32_t PoserCours(TBaseXiOV& ABase, uint32_t ACours, TypeEtatCours AEtatChoisi, uint32_t ANP,
+                    const TypeDomaine& ADomaineChoisi, TypeOptionsPose AOptions, uint8_t AFlags,
+                    const TypeDomaine& ADomaineTraitement, bool ADeposerGenants, TypeResultatPose& AResultat)
 {
     AResultat = {};
     TBaseXiOV& base = ABase;
@@ -350,7 +352,8 @@ void DeposerCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine
                                                  AOptions, false);
 }
 
-bool CoursPoseSurSemaines(TBaseXiOV& ABase, uint32_t ACours, TypeEtatCours AEtat, uint32_t APlace, const TypeDomaine& ASemaines)
+bool CoursPoseSurSemaines(TBaseXiOV& ABase, uint32_t ACours, TypeEtatCours AEtat, uint32_t APlace,
+                          const TypeDomaine& ASemaines)
 {
     TypeCours c;
     if (ACours == 0 || !ABase.XiCours()->TryGet(ACours, c))

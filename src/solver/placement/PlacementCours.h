@@ -83,9 +83,9 @@ private:
 };
 
 // The entry point: AFlags 2 forbids taking off locked courses; answers AResultat.NumCoursPose.
-uint32_t PoserCours(TBaseXiOV& ABase, uint32_t ACours, TypeEtatCours AEtatChoisi, uint32_t ANP, const TypeDomaine& ADomaineChoisi,
-                    TypeOptionsPose AOptions, uint8_t AFlags, const TypeDomaine& ADomaineTraitement,
-                    bool ADeposerGenants, TypeResultatPose& AResultat);
+uint32_t PoserCours(TBaseXiOV& ABase, uint32_t ACours, TypeEtatCours AEtatChoisi, uint32_t ANP,
+                    const TypeDomaine& ADomaineChoisi, TypeOptionsPose AOptions, uint8_t AFlags,
+                    const TypeDomaine& ADomaineTraitement, bool ADeposerGenants, TypeResultatPose& AResultat);
 
 // Takes a simple or child course off its place (locked courses included); ADomaineDepose
 // receives the weeks asked (the whole course for a course that cannot be split). Nothing for
@@ -95,6 +95,7 @@ void DeposerCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine
 
 // Whether the course exists, is in the state at the place, and holds weeks all within
 // ASemaines: what a placement asked for actually happened.
-bool CoursPoseSurSemaines(TBaseXiOV& ABase, uint32_t ACours, TypeEtatCours AEtat, uint32_t APlace, const TypeDomaine& ASemaines);
+bool CoursPoseSurSemaines(TBaseXiOV& ABase, uint32_t ACours, TypeEtatCours AEtat, uint32_t APlace,
+                          const TypeDomaine& ASemaines);
 
 } // namespace orv

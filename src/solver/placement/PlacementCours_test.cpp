@@ -26,7 +26,8 @@ protected:
                    uint8_t AFlags = 0)
     {
         TypeResultatPose r;
-        return PoserCours(*F.Base, ACours, TypeEtatCours::Pose, APlace, ASemaines, {}, AFlags, DomainePlein, ADeposerGenants, r);
+        return PoserCours(*F.Base, ACours, TypeEtatCours::Pose, APlace, ASemaines, {}, AFlags, DomainePlein,
+                          ADeposerGenants, r);
     }
 
     TBaseFamillesEssai F;
@@ -104,9 +105,10 @@ TEST(PlacementCoursGenants, LesGenantsSontDeposesSelonLesDroitsDuPlacement)
                                             k.GenantImpose ? TypeEtatCours::Impose : TypeEtatCours::Pose);
         const uint32_t c = f.CoursAPoser(2, TBaseFamillesEssai::Semaines(1, 10), {f.Prof});
         TypeResultatPose r;
-        const uint32_t pose = PoserCours(*f.Base, c, TypeEtatCours::Pose, place, TBaseFamillesEssai::Semaines(1, 10), {},
-                                         k.Flags, DomainePlein, k.Deposer, r);
-        EXPECT_EQ(CoursPoseSurSemaines(*f.Base, pose, TypeEtatCours::Pose, place, TBaseFamillesEssai::Semaines(1, 10)), k.Place);
+        const uint32_t pose = PoserCours(*f.Base, c, TypeEtatCours::Pose, place, TBaseFamillesEssai::Semaines(1, 10),
+                                         {}, k.Flags, DomainePlein, k.Deposer, r);
+        EXPECT_EQ(CoursPoseSurSemaines(*f.Base, pose, TypeEtatCours::Pose, place, TBaseFamillesEssai::Semaines(1, 10)),
+                  k.Place);
         const TypeCours g = f.Base->XiCours()->Get(genant);
         EXPECT_EQ(g.Place == place, !k.Place);
         if (k.Place) {
@@ -171,8 +173,8 @@ TEST_F(PlacementCoursEssai, UnPerePlaceSesFilsEtUnFilsMobilePrendLesPremieresSem
     }
     const uint32_t place = TBaseFamillesEssai::Place(1, 0);
     TypeResultatPose r;
-    EXPECT_EQ(PoserCours(*F.Base, pere, TypeEtatCours::Pose, place, TBaseFamillesEssai::Semaines(1, 10), {}, 0, DomainePlein,
-                         false, r),
+    EXPECT_EQ(PoserCours(*F.Base, pere, TypeEtatCours::Pose, place, TBaseFamillesEssai::Semaines(1, 10), {}, 0,
+                         DomainePlein, false, r),
               pere);
     EXPECT_EQ(Lire(fils1).DomaineCours, TBaseFamillesEssai::Semaines(1, 3));
     EXPECT_EQ(Lire(fils2).DomaineCours, TBaseFamillesEssai::Semaines(4, 6));

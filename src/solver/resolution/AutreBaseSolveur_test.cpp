@@ -52,8 +52,7 @@ protected:
     void SetUp() override
     {
         ReinitialiserDrapeauxPlacement();
-        DansCourante = {F.CoursPose(Essai::Place(1, 3), 1, Semaines, {F.Prof}),
-                        F.CoursAPoser(1, Semaines, {F.Prof})};
+        DansCourante = {F.CoursPose(Essai::Place(1, 3), 1, Semaines, {F.Prof}), F.CoursAPoser(1, Semaines, {F.Prof})};
         (void)DonnerListeNetBases().GetNetBase(1, F.Instanciateur.get());
         S.Base = F.Instanciateur->Base(1);
         ASSERT_NE(S.Base, nullptr);

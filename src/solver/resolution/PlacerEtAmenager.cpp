@@ -20,8 +20,8 @@
 
 namespace orv {
 
-bool PlacerEtAmenagerCours(TBaseXiOV& ABase, const IPtr<IProgressionOptimiseur>& AInterface, uint32_t& ACours, uint32_t APlace,
-                           const TypeDomaine& ADomaine)
+bool PlacerEtAmenagerCours(TBaseXiOV& ABase, const IPtr<IProgressionOptimiseur>& AInterface, uint32_t& ACours,
+                           uint32_t APlace, const TypeDomaine& ADomaine)
 {
     TBaseXiOV& base = ABase;
     TypeCours c;
@@ -46,8 +46,8 @@ bool PlacerEtAmenagerCours(TBaseXiOV& ABase, const IPtr<IProgressionOptimiseur>&
             if (r.NumCoursPose != 0)
                 cours = r.NumCoursPose;
         }
-        TRecherchePlace recherche(base, TypeModeResolution::mrPlacerEtAmenager, AInterface, IPtr<IInterruptible>(AInterface.get()),
-                                  d);
+        TRecherchePlace recherche(base, TypeModeResolution::mrPlacerEtAmenager, AInterface,
+                                  IPtr<IInterruptible>(AInterface.get()), d);
         uint32_t n = 1;
         bool limiteAtteinte = true;
         while (!InterruptionDemandee(AInterface.get()) && n <= 10 && limiteAtteinte && !succes) {
@@ -110,14 +110,14 @@ TypeMeilleurePlace MeilleurePlacePourAmenagement(TBaseXiOV& ABase, uint32_t ACou
 {
     IEnvironnementSolveur& env = DonnerEnvironnementSolveur();
     return DonnerEvaluationCoursSolveur().EvaluerMeilleurePlace(
-        ABase, ACours, ADomaine, env.PlacementSurJourFerie(), FlagsEtatsVerrouillage(env.EtatsOuLeVerrouillageEstActif()),
-        env.PonderationsCalculateur());
+        ABase, ACours, ADomaine, env.PlacementSurJourFerie(),
+        FlagsEtatsVerrouillage(env.EtatsOuLeVerrouillageEstActif()), env.PonderationsCalculateur());
 }
 
 } // namespace
 
-void DeplacerVersMeilleurePlace(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, std::set<uint32_t>& ACoursAReexaminer,
-                                bool& AModifie, TPlacesTraitees& APlacesTraitees)
+void DeplacerVersMeilleurePlace(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                std::set<uint32_t>& ACoursAReexaminer, bool& AModifie, TPlacesTraitees& APlacesTraitees)
 {
     TBaseXiOV& base = ABase;
     TypeCours c;
@@ -142,7 +142,8 @@ void DeplacerVersMeilleurePlace(TBaseXiOV& ABase, uint32_t ACours, const TypeDom
     PoserPourAmenagement(base, ACours, b.Place, b.Domaine, w);
 }
 
-void AmenagerCoursPlaces(TBaseXiOV& ABase, const IPtr<IProgressionCalculCours>& AProgression, const TypeDomaine& ADomaine)
+void AmenagerCoursPlaces(TBaseXiOV& ABase, const IPtr<IProgressionCalculCours>& AProgression,
+                         const TypeDomaine& ADomaine)
 {
     TBaseXiOV& base = ABase;
     TXiCours* table = base.XiCours();

@@ -45,7 +45,8 @@ void AmenagerCoursPlaces(TBaseXiOV& ABase, const IPtr<IProgressionCalculCours>& 
                          const TypeDomaine& ADomaine);
 // One move of the rearrangement: the courses sharing a resource with a course that moved join
 // ACoursAReexaminer and AModifie becomes true.
-void DeplacerVersMeilleurePlace(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, std::set<uint32_t>& ACoursAReexaminer,
-                                bool& AModifie, TPlacesTraitees& APlacesTraitees);
+void DeplacerVersMeilleurePlace(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                std::set<uint32_t>& ACoursAReexaminer, bool& AModifie,
+                                TPlacesTraitees& APlacesTraitees);
 
 } // namespace orv

@@ -56,7 +56,8 @@ void ViderListeCours(TypeListeCoursATraiter& AListe)
     AListe.FArray.clear();
 }
 
-bool AjouterCoursATraiter(TBaseXiOV& ABase, TypeListeCoursATraiter& AListe, uint32_t ANumeroCours, bool APlacementPartiel)
+bool AjouterCoursATraiter(TBaseXiOV& ABase, TypeListeCoursATraiter& AListe, uint32_t ANumeroCours,
+                          bool APlacementPartiel)
 {
     for (const TypeCoursATraiter& c : AListe.FArray)
         if (c.NumeroCours == ANumeroCours)
@@ -107,10 +108,12 @@ std::set<uint32_t> EnsembleDesCours(const TypeListeCoursATraiter& AListe)
 TRecherchePlace::TRecherchePlace(TBaseXiOV& ABase, TypeModeResolution AModeResolution,
                                  IPtr<IProgressionOptimiseur> AInterfaceProgression,
                                  IPtr<IInterruptible> AInterfaceInterruption, const TypeDomaine& ADomaineTraitement)
-    : FBase(ABase), FInterfaceInterruption(std::move(AInterfaceInterruption)),
+    : FBase(ABase),
+      FInterfaceInterruption(std::move(AInterfaceInterruption)),
       FInterfaceProgression(std::move(AInterfaceProgression)),
       FDomaineCloture(ABase.ParametresTemps()->DomaineVerrouillage()),
-      FDomaineTraitement(ADomaineTraitement), FModeResolution(AModeResolution)
+      FDomaineTraitement(ADomaineTraitement),
+      FModeResolution(AModeResolution)
 {
 }
 
@@ -227,9 +230,9 @@ uint32_t TRecherchePlace::Poser(uint32_t ACours, uint32_t APlace, const TypeDoma
     ++StatistiquesRecherche().Essais;
     IEnvironnementSolveur& env = DonnerEnvironnementSolveur();
     TypeResultatPose r;
-    const uint32_t pose = PoserCours(FBase, ACours, TypeEtatCours::Pose, APlace, ASemaines, {},
-                                     FlagsEtatsVerrouillage(env.EtatsOuLeVerrouillageEstActif()),
-                                     env.DomaineTraitement(), false, r);
+    const uint32_t pose =
+        PoserCours(FBase, ACours, TypeEtatCours::Pose, APlace, ASemaines, {},
+                   FlagsEtatsVerrouillage(env.EtatsOuLeVerrouillageEstActif()), env.DomaineTraitement(), false, r);
     return CoursPoseSurSemaines(FBase, pose, TypeEtatCours::Pose, APlace, ASemaines) ? pose : 0;
 }
 

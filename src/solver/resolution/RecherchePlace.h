@@ -55,7 +55,8 @@ struct TypeListeCoursATraiter
 
 void ViderListeCours(TypeListeCoursATraiter& AListe);
 // False, nothing added, when the course is already in the list; its parent is read in ABase.
-bool AjouterCoursATraiter(TBaseXiOV& ABase, TypeListeCoursATraiter& AListe, uint32_t ANumeroCours, bool APlacementPartiel);
+bool AjouterCoursATraiter(TBaseXiOV& ABase, TypeListeCoursATraiter& AListe, uint32_t ANumeroCours,
+                          bool APlacementPartiel);
 // The first entry of the course; the others keep their order.
 void RetirerCoursATraiter(TypeListeCoursATraiter& AListe, uint32_t ANumeroCours);
 // Every entry of the other list, duplicates included.
@@ -77,8 +78,9 @@ class TRecherchePlace
 public:
     // Searches the courses of ABase, which must outlive the search. Either interface may be
     // null. The locked weeks are read from the base now.
-    TRecherchePlace(TBaseXiOV& ABase, TypeModeResolution AModeResolution, IPtr<IProgressionOptimiseur> AInterfaceProgression,
-                    IPtr<IInterruptible> AInterfaceInterruption, const TypeDomaine& ADomaineTraitement);
+    TRecherchePlace(TBaseXiOV& ABase, TypeModeResolution AModeResolution,
+                    IPtr<IProgressionOptimiseur> AInterfaceProgression, IPtr<IInterruptible> AInterfaceInterruption,
+                    const TypeDomaine& ADomaineTraitement);
     ~TRecherchePlace();
     TRecherchePlace(const TRecherchePlace&) = delete;
     TRecherchePlace& operator=(const TRecherchePlace&) = delete;

@@ -45,8 +45,8 @@ uint32_t Ajouter(uint32_t ATotal, uint32_t AValeur)
 }
 
 // Compacting held for the time of the resolution, then the courses modified compacted.
-bool ResoudreAvecCompactage(TBaseXiOV& ABase, const IPtr<IProgressionSolutionneur>& AInterface, const TypeDomaine& ADomaine,
-                            uint32_t ACours, uint32_t ANombreMaxPasses)
+bool ResoudreAvecCompactage(TBaseXiOV& ABase, const IPtr<IProgressionSolutionneur>& AInterface,
+                            const TypeDomaine& ADomaine, uint32_t ACours, uint32_t ANombreMaxPasses)
 {
     std::set<uint32_t> modifies;
     bool resultat = false;
@@ -81,7 +81,8 @@ std::vector<uint32_t> ListerCoursEnEchec(TBaseXiOV& ABase, const TypeDomaine& AD
     return l;
 }
 
-uint32_t ChargeEchecs(TBaseXiOV& ABase, const std::vector<uint32_t>& ACours, const TypeDomaine& ADomaine, bool AFractionnerCoursFixes)
+uint32_t ChargeEchecs(TBaseXiOV& ABase, const std::vector<uint32_t>& ACours, const TypeDomaine& ADomaine,
+                      bool AFractionnerCoursFixes)
 {
     uint32_t total = 0;
     for (uint32_t c : ACours)
@@ -114,8 +115,9 @@ void ReinitialiserRaisonsEchecDomaine(TBaseXiOV& ABase, const TypeDomaine& ADoma
     ReinitialiserRaisonsEchec(ABase, ListerCoursEnEchec(ABase, ADomaine), ADomaine);
 }
 
-bool ResoudreCoursEnEchec(TBaseXiOV& ABase, const IPtr<IProgressionSolutionneur>& AInterface, const TypeDomaine& ADomaine,
-                          uint32_t ACours, uint32_t ANombreMaxPasses, std::set<uint32_t>& ACoursModifies)
+bool ResoudreCoursEnEchec(TBaseXiOV& ABase, const IPtr<IProgressionSolutionneur>& AInterface,
+                          const TypeDomaine& ADomaine, uint32_t ACours, uint32_t ANombreMaxPasses,
+                          std::set<uint32_t>& ACoursModifies)
 {
     IEnvironnementSolveur& env = DonnerEnvironnementSolveur();
     env.SetOperation(TypeOperationUtilisateur::TO_CoursResolutionEchecs);
@@ -123,8 +125,8 @@ bool ResoudreCoursEnEchec(TBaseXiOV& ABase, const IPtr<IProgressionSolutionneur>
     TBaseXiOV& base = ABase;
     TXiCours* table = base.XiCours();
     const uint32_t nonPlace = base.ParametresTemps()->NONPLACE();
-    TRecherchePlace recherche(base, TypeModeResolution::mrResoluteurEchecs, nullptr, IPtr<IInterruptible>(AInterface.get()),
-                              ADomaine);
+    TRecherchePlace recherche(base, TypeModeResolution::mrResoluteurEchecs, nullptr,
+                              IPtr<IInterruptible>(AInterface.get()), ADomaine);
     auto interrompu = [&] { return InterruptionDemandee(AInterface.get()); };
     auto afficher = [&](uint32_t ADepart, uint32_t AReste, uint32_t AIrrem, uint32_t ATraite, uint32_t APasse) {
         if (AInterface)
@@ -245,8 +247,8 @@ bool ResoudreCoursEnEchec(TBaseXiOV& ABase, const IPtr<IProgressionSolutionneur>
     return resultat;
 }
 
-bool LancerResolutionEchecs(TBaseXiOV& ABase, const IPtr<IProgressionSolutionneur>& AInterface, const TypeDomaine& ADomaine,
-                            uint32_t ACours, uint32_t ANombreMaxPasses)
+bool LancerResolutionEchecs(TBaseXiOV& ABase, const IPtr<IProgressionSolutionneur>& AInterface,
+                            const TypeDomaine& ADomaine, uint32_t ACours, uint32_t ANombreMaxPasses)
 {
     IEnvironnementSolveur& env = DonnerEnvironnementSolveur();
     if (!env.ChangeModeExclusif(true))
@@ -261,8 +263,8 @@ bool LancerResolutionEchecs(TBaseXiOV& ABase, const IPtr<IProgressionSolutionneu
     return ResoudreAvecCompactage(ABase, AInterface, ADomaine, ACours, ANombreMaxPasses);
 }
 
-bool ResoudreEchecsPlacementAuto(TBaseXiOV& ABase, const IPtr<IProgressionSolutionneur>& AProgression, const TypeDomaine& ADomaine,
-                                 uint32_t ACours, uint32_t ANombreMaxPasses)
+bool ResoudreEchecsPlacementAuto(TBaseXiOV& ABase, const IPtr<IProgressionSolutionneur>& AProgression,
+                                 const TypeDomaine& ADomaine, uint32_t ACours, uint32_t ANombreMaxPasses)
 {
     return ResoudreAvecCompactage(ABase, AProgression, ADomaine, ACours, ANombreMaxPasses);
 }

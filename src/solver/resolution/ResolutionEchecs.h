@@ -31,7 +31,8 @@ class TBaseXiOV;
 std::vector<uint32_t> ListerCoursEnEchec(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
 // Weeks × duration of each failed non-parent course (its potential weeks, within ADomaine when
 // it may be split or fixed courses may be).
-uint32_t ChargeEchecs(TBaseXiOV& ABase, const std::vector<uint32_t>& ACours, const TypeDomaine& ADomaine, bool AFractionnerCoursFixes);
+uint32_t ChargeEchecs(TBaseXiOV& ABase, const std::vector<uint32_t>& ACours, const TypeDomaine& ADomaine,
+                      bool AFractionnerCoursFixes);
 // Clears the reason and the resource of failure of the failed non-parent courses.
 void ReinitialiserRaisonsEchec(TBaseXiOV& ABase, const std::vector<uint32_t>& ACours, const TypeDomaine& ADomaine);
 uint32_t ChargeEchecsDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool AFractionnerCoursFixes);
@@ -39,8 +40,8 @@ void ReinitialiserRaisonsEchecDomaine(TBaseXiOV& ABase, const TypeDomaine& ADoma
 
 // ACours 0: every failed course of ADomaine; ANombreMaxPasses 0: no limit. True when nothing
 // remains and nothing was found impossible.
-[[nodiscard]] bool ResoudreCoursEnEchec(TBaseXiOV& ABase, const IPtr<IProgressionSolutionneur>& AInterface, const TypeDomaine& ADomaine,
-                                        uint32_t ACours, uint32_t ANombreMaxPasses,
+[[nodiscard]] bool ResoudreCoursEnEchec(TBaseXiOV& ABase, const IPtr<IProgressionSolutionneur>& AInterface,
+                                        const TypeDomaine& ADomaine, uint32_t ACours, uint32_t ANombreMaxPasses,
                                         std::set<uint32_t>& ACoursModifies);
 // The solver window's entry: exclusive mode (false at once when refused), compacting held, the
 // list of courses deselected, then the courses modified compacted.
@@ -49,7 +50,6 @@ void ReinitialiserRaisonsEchecDomaine(TBaseXiOV& ABase, const TypeDomaine& ADoma
 // The automatic placement's entry (one course, one or two passes): compacting held, then the
 // courses modified compacted.
 [[nodiscard]] bool ResoudreEchecsPlacementAuto(TBaseXiOV& ABase, const IPtr<IProgressionSolutionneur>& AProgression,
-                                               const TypeDomaine& ADomaine, uint32_t ACours,
-                                               uint32_t ANombreMaxPasses);
+                                               const TypeDomaine& ADomaine, uint32_t ACours, uint32_t ANombreMaxPasses);
 
 } // namespace orv

@@ -153,7 +153,8 @@ TEST_F(ResolutionEssai, UnePasseAutoriseLeNiveauDeuxSansAnalyseEtUnSuccesComplet
 {
     Construire(false);
     std::set<uint32_t> modifies;
-    EXPECT_TRUE(ResoudreCoursEnEchec(*F.Base, IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 1, modifies));
+    EXPECT_TRUE(
+        ResoudreCoursEnEchec(*F.Base, IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 1, modifies));
     EXPECT_EQ(Lire(A).Place, P0);
     EXPECT_EQ(Lire(B).Place, P1);
     EXPECT_EQ(NombreTraces(QStringLiteral("*** COURS %1 passe 1 (niveau autorisé 2)").arg(A)), 1);
@@ -197,7 +198,8 @@ TEST_F(ResolutionEssai, UnCoursSansSolutionEstIrremediable)
 TEST_F(ResolutionEssai, UneListeVideDonneUnSeulEtatEtVrai)
 {
     std::set<uint32_t> modifies;
-    EXPECT_TRUE(ResoudreCoursEnEchec(*F.Base, IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 0, modifies));
+    EXPECT_TRUE(
+        ResoudreCoursEnEchec(*F.Base, IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 0, modifies));
     EXPECT_TRUE(Progression->Passes.empty());
     EXPECT_EQ(Progression->Etats.size(), 1u);
     // a course given that is not a failed course is skipped
@@ -243,7 +245,8 @@ TEST_F(ResolutionEssai, UneInterruptionEnAttenteDansLaFileDEvenementsArreteLaRes
 {
     Construire(true);
     QTimer::singleShot(0, QCoreApplication::instance(), [this] { Progression->Interrompre = true; });
-    EXPECT_FALSE(LancerResolutionEchecs(*F.Base, IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 2));
+    EXPECT_FALSE(
+        LancerResolutionEchecs(*F.Base, IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 2));
     EXPECT_TRUE(Progression->Interrompre);
     EXPECT_EQ(Lire(A).Etat, TypeEtatCours::EnEchec);
     EXPECT_EQ(Lire(B).Place, P0);

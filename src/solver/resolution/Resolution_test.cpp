@@ -263,8 +263,8 @@ TEST(RecherchePlaceInterruption, UneInterruptionLaisseLaBaseCommeAvantLaRecherch
         f.SeulementA(b, {P0, P1});
         const auto avant = f.EtatDesCours();
         auto interruption = CreerPartage<test::TInterruptionApres>(k);
-        TRecherchePlace r(*f.Base, TypeModeResolution::mrResoluteurEchecs, nullptr, IPtr<IInterruptible>(interruption.get()),
-                          DomainePlein);
+        TRecherchePlace r(*f.Base, TypeModeResolution::mrResoluteurEchecs, nullptr,
+                          IPtr<IInterruptible>(interruption.get()), DomainePlein);
         TypeListeCoursATraiter l;
         AjouterCoursATraiter(*f.Base, l, a, false);
         const bool place = r.RechercheMeilleurePlace(2, l, f.NonPlace(), f.NonPlace(), false);

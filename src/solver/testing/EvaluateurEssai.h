@@ -53,7 +53,8 @@ public:
 inline Possede<TContexteMaster> MasterDeLaBase(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
     TParametresTemps* temps = ABase.ParametresTemps();
-    return FairePossede<TContexteMasterOV>(ABase, temps->JoursOuvres().Count(), int32_t(temps->PlacesParJour()), ADomaine);
+    return FairePossede<TContexteMasterOV>(ABase, temps->JoursOuvres().Count(), int32_t(temps->PlacesParJour()),
+                                           ADomaine);
 }
 
 } // namespace orv::test

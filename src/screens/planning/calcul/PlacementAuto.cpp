@@ -343,9 +343,9 @@ void TPlacementAuto::Executer(const std::vector<uint32_t>& ACours)
         if (PlacementAcceptable(FBase, evaluation, FDomaineTravail, fractionner)) {
             traites[cours] = UnionDomaines(traites[cours], evaluation.MeilleurDomaine);
             traitement = DomaineTraitementCours(FBase, cours, FDomaineTravail, fractionner);
-            const uint32_t pose = PoserCours(FBase, cours, TypeEtatCours::Pose, evaluation.MeilleurePlace,
-                                             evaluation.MeilleurDomaine, {TypeOptionPose::cExtraireCours}, flags,
-                                             traitement, false, resultat);
+            const uint32_t pose =
+                PoserCours(FBase, cours, TypeEtatCours::Pose, evaluation.MeilleurePlace, evaluation.MeilleurDomaine,
+                           {TypeOptionPose::cExtraireCours}, flags, traitement, false, resultat);
             CumulerRessourcesModifiees(RessourcesTouchees(FBase, pose, evaluation.MeilleurDomaine));
         } else {
             traites[cours] = UnionDomaines(traites[cours], FDomaineTravail);
@@ -360,7 +360,8 @@ void TPlacementAuto::Executer(const std::vector<uint32_t>& ACours)
                                                      parametres.PassesResoluteurIntegre);
                 FInterface->SetEnEtat(TypeEtatProgressionCalcul::epcCalculResoluteur, false);
             } else {
-                resolu = ResoudreEchecsPlacementAuto(FBase, nullptr, FDomaineTravail, echec, parametres.PassesResoluteurSeul);
+                resolu = ResoudreEchecsPlacementAuto(FBase, nullptr, FDomaineTravail, echec,
+                                                     parametres.PassesResoluteurSeul);
             }
             if (resolu) {
                 CumulerRessourcesModifiees(RessourcesTouchees(FBase, echec, evaluation.MeilleurDomaine));
