@@ -1,6 +1,5 @@
 #include "solver/resolution/RecherchePlace.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
