@@ -43,10 +43,10 @@ bool FilsUniformes(bool AGarde, F&& AValeur)
     TBaseXiOV& base = BaseOVCourante();
     TGardeCurseur garde{base.XiCours()->_Courant(), base.XiRelationParenteCours()->_Courant()};
     if (CoursCourantLu().ParenteCours == TypeParenteCours::CoursFils)
-        (void)TRelationParenteCours::AccederCoursPereDuCoursCourant();
+        (void)TRelationParenteCours::AccederCoursPereDuCoursCourant(base);
     const auto reference = AValeur();
     bool differe = false;
-    (void)TRelationParenteCours::ParcourirFilsDuCoursCourant(
+    (void)TRelationParenteCours::ParcourirFilsDuCoursCourant(base,
         [&](void*) {
             differe = !(AValeur() == reference);
             return differe;
@@ -126,7 +126,7 @@ uint32_t PereOuSoiMeme(uint32_t ANumeroCours)
 
 bool RessourceAuCoursSelonMatiere(uint32_t ANumeroCours, uint32_t ANumeroRessource)
 {
-    return RessourceDansCoursSurDomaine(ANumeroRessource, ANumeroCours, DomainePlein, false);
+    return RessourceDansCoursSurDomaine(BaseOVCourante(), ANumeroRessource, ANumeroCours, DomainePlein, false);
 }
 
 // Not a parent, or a parent whose children share its subject.
@@ -149,7 +149,7 @@ bool FilsOntMemeDuree()
 bool FilsOntMemeMemo()
 {
     return FilsUniformes(GardeCompactabilite(TypeGenreCompactabilite::NonCompactable),
-                         [] { return DonnerMemoCoursCourant(1); });
+                         [] { return DonnerMemoCoursCourant(BaseOVCourante(), 1); });
 }
 
 bool FilsOntMemeTypologie()

@@ -146,7 +146,7 @@ TColor GetCouleurPersonnalisee(uint32_t ANumeroCours, const TypeRessourceEx& ARe
     const TypeCours c = LireCours(ANumeroCours);
     uint32_t matiere = c.NumeroMatiere;
     if (AAffichageCouleurDansPlanning == TypeGenreAffichageCouleurCours::ACP_Matiere) {
-        const uint32_t perso = TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(
+        const uint32_t perso = TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(BaseOVCourante(),
             ARessourceEx.Genre == TypeGenreRessourceEx::EleveEx, ARessourceEx.Numero, ADomaine, ANumeroCours);
         if (perso != 0)
             matiere = perso;

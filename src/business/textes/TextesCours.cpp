@@ -131,7 +131,7 @@ void TextePlaceCoursCourant(bool AAvecFin, QString& ATexte)
 void NomRegroupementCoursCourant(QString& ATexte)
 {
     const uint32_t regroupement = CurseurCours()->Contenu.NumeroRegroupement;
-    ATexte = regroupement == 0 ? QString() : NomRegroupementCours(regroupement);
+    ATexte = regroupement == 0 ? QString() : NomRegroupementCours(BaseOVCourante(), regroupement);
 }
 
 uint32_t NombreLignesMemoCoursCourant()
@@ -220,7 +220,7 @@ void TexteSallesCoursCourant(const TypeDomaine& ADomaine, const TypeParametresAf
         while (i + n < salles.size() && salles[i + n] == salle)
             ++n;
         i += n;
-        if (base.XiRessource()->_Courant()->Acceder(salle) && RessourceCouranteProtegeePourUtilisateurConnecte())
+        if (base.XiRessource()->_Courant()->Acceder(salle) && RessourceCouranteProtegeePourUtilisateurConnecte(base))
             AProtegee = true;
         QString nom = base.RequetesVisuSalle()->GetNomSalleSelonParametres(salle, AParametres, SeparateurNom);
         if (n > 1)

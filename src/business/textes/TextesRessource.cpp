@@ -164,7 +164,7 @@ QString NomClasseDe(const TypeRessource& R, uint32_t ANumero)
 {
     if (!EstPartieOuOption(R.Genre))
         return QString();
-    const uint32_t classe = TRelationRessources::NumeroClasseDeRessource(ANumero);
+    const uint32_t classe = TRelationRessources::NumeroClasseDeRessource(BaseOVCourante(), ANumero);
     TypeRessource c;
     if (classe == 0 || !BaseOVCourante().XiRessource()->TryGet(classe, c))
         return QString();
@@ -244,7 +244,7 @@ QString LibellesMatieresDe(const TypeRessource& R, uint32_t ANumero)
 {
     TBaseXiOV& base = BaseOVCourante();
     std::vector<uint32_t> matieres;
-    (void)ParcourirMatieresDeRessource(
+    (void)ParcourirMatieresDeRessource(base,
         R.Genre, ANumero,
         [&](void*) {
             matieres.push_back(base.XiMatiere()->_Courant()->Numero());

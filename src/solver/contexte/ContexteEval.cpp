@@ -205,7 +205,8 @@ void TContexteEvalCours::CreerCousinages()
             continue;
 
         const std::vector<uint32_t> apparentees =
-            RessourcesApparentees(rov->FNumero, AvecParties | ElargirAuxPartiesLieesHorsDiplome | AvecSallesDuGroupe);
+            RessourcesApparentees(base, rov->FNumero,
+                                  AvecParties | ElargirAuxPartiesLieesHorsDiplome | AvecSallesDuGroupe);
         // One relation of a related resource to a course.
         const auto relation = [&](uint32_t ANumeroRelation, uint32_t ANumeroCours, uint32_t ANumeroRessource,
                                   const TypeDomaine& ADomaineRelation) {

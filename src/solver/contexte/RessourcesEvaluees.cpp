@@ -93,7 +93,7 @@ void TCousinageOV::Initialiser(TRessourceEvaluee* ARessourceEvaluee, TRessourceC
     FNumeroRelation = ANumeroRelation;
     FContenuCours = AContenuCours;
     FCousinProtege = AContenuCours.Protection == TypeProtectionAcces::AccesProtege
-                     && CoursProtegePourUtilisateurConnecte(ANumeroCours);
+                     && CoursProtegePourUtilisateurConnecte(BaseOVCourante(), ANumeroCours);
 }
 
 } // namespace orv

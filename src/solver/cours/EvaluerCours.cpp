@@ -367,7 +367,8 @@ TypeDomainesParRessource DomainesRessourcesDuCours(uint32_t ACours, const TypeDo
         const TypeDomaine semaines = a.DomaineRelation & ADomaine;
         if (semaines.EstVide())
             continue;
-        for (uint32_t ressource : RessourcesApparentees(a.NumeroRessource, OptionsApparenteesDriver)) {
+        for (uint32_t ressource : RessourcesApparentees(BaseOVCourante(), a.NumeroRessource,
+                                                        OptionsApparenteesDriver)) {
             TypeDomaine& d = association[ressource];
             d = UnionDomaines(d, semaines);
         }
@@ -405,7 +406,7 @@ EnsembleCardinal CoursPartageantRessources(uint32_t ACours, const TypeDomaine& A
         TypeRelationCours a;
         if (!LireRelation(numeroA, a) || a.Genre == TypeGenreRessource::Groupe)
             continue;
-        for (uint32_t ressource : RessourcesApparentees(a.NumeroRessource, OptionsApparenteesDriver))
+        for (uint32_t ressource : RessourcesApparentees(BaseOVCourante(), a.NumeroRessource, OptionsApparenteesDriver))
             for (uint32_t numeroB : relations->ListeRelationsDeRessource(ressource, ADomaine)) {
                 TypeRelationCours b;
                 TypeCours c;

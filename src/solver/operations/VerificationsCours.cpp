@@ -34,7 +34,8 @@ bool AHorsDe(const TypeDomaine& ADomaine, const TypeDomaine& AReference)
 template <class F>
 bool UnFilsVerifie(F APredicat)
 {
-    return TRelationParenteCours::ParcourirFilsDuCoursCourant([&](void*) { return APredicat(); }, nullptr, false);
+    return TRelationParenteCours::ParcourirFilsDuCoursCourant(BaseOVCourante(), [&](void*) { return APredicat(); },
+                                                              nullptr, false);
 }
 
 bool DroitModification()
@@ -166,7 +167,7 @@ uint8_t VerifierModificationDureeCours(uint32_t ANumeroCours, uint32_t ANouvelle
         return KVerifDroitModification;
     if (ANouvelleDuree == 0 || ANouvelleDuree > BaseOVCourante().ParametresTemps()->FPlacesParJour)
         return KVerifDureeInvalide;
-    if (CoursCourantProtegePourUtilisateurConnecte())
+    if (CoursCourantProtegePourUtilisateurConnecte(BaseOVCourante()))
         return KVerifProtege;
     if (ANouvelleDuree > DureeAtteignableCours(AParLeHaut, !AAutoriseSurIndisp, ADomaineTraitement))
         return KVerifDureeInatteignable;
@@ -196,7 +197,7 @@ uint8_t VerifierDepositionnementCours(uint32_t ANumeroCours, TypeEnsembleEtatCou
     }
     if (code == KVerifImpose && !AEtatsouLeVerrouillageEstActif.Contient(TypeEtatCours::Impose))
         code = KVerifOK;
-    if (code == KVerifOK && CoursCourantProtegePourUtilisateurConnecte())
+    if (code == KVerifOK && CoursCourantProtegePourUtilisateurConnecte(BaseOVCourante()))
         code = KVerifProtege;
     return code;
 }
@@ -212,7 +213,7 @@ uint8_t VerifierRendreNonPlacableCours(uint32_t ANumeroCours)
         return KVerifPlace;
     if (c.Etat == TypeEtatCours::NonPlacable)
         return KVerifDejaNonPlacable;
-    return CoursCourantProtegePourUtilisateurConnecte() ? KVerifProtege : KVerifOK;
+    return CoursCourantProtegePourUtilisateurConnecte(BaseOVCourante()) ? KVerifProtege : KVerifOK;
 }
 
 uint8_t VerifierRendrePlacableCours(uint32_t ANumeroCours)
@@ -223,7 +224,7 @@ uint8_t VerifierRendrePlacableCours(uint32_t ANumeroCours)
     const TypeCours c = CoursCourant();
     if (c.Etat != TypeEtatCours::NonPlacable && (!EstPere(c) || !UnFilsVerifie(CoursCourantPereOuNonPlacable)))
         return KVerifPasNonPlacable;
-    return CoursCourantProtegePourUtilisateurConnecte() ? KVerifProtege : KVerifOK;
+    return CoursCourantProtegePourUtilisateurConnecte(BaseOVCourante()) ? KVerifProtege : KVerifOK;
 }
 
 namespace {
@@ -247,7 +248,7 @@ uint8_t VerifierVerrou(uint32_t ANumeroCours, TypeEnsembleEtatCours AEtats, bool
     if (!AEtats.EstVide() && ((!pere && !AEtats.Contient(c.Etat)) ||
                               (pere && !UnFilsVerifie([&] { return CoursCourantPereOuEtatDans(AEtats); }))))
         return KVerifInexistant;
-    return CoursCourantProtegePourUtilisateurConnecte() ? KVerifProtege : KVerifOK;
+    return CoursCourantProtegePourUtilisateurConnecte(BaseOVCourante()) ? KVerifProtege : KVerifOK;
 }
 
 } // namespace
