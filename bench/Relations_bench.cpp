@@ -58,7 +58,7 @@ void BM_RessourcesApparentees(benchmark::State& state)
     int64_t appels = 0;
     for (auto _ : state)
         for (uint32_t r : g.Ressources) {
-            benchmark::DoNotOptimize(RessourcesApparentees(r, AvecParties | ElargirAuxPartiesLieesHorsDiplome |
+            benchmark::DoNotOptimize(RessourcesApparentees(*g.Base, r, AvecParties | ElargirAuxPartiesLieesHorsDiplome |
                                                                   AvecGroupeDeLaSalle | AvecSallesDuGroupe));
             ++appels;
         }

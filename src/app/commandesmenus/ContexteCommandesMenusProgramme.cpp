@@ -124,11 +124,11 @@ void TContexteCommandesMenusProgramme::DefinirSelection(TypeGenreListe AGenre, c
 TListeRessourcesMenus TContexteCommandesMenusProgramme::RessourcesSelectionnees(TypeGenreListe AGenre)
 {
     TListeRessourcesMenus ressources;
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
     if (!base || !base->XiRessource() || !ListeDeRelations(AGenre))
         return ressources;
     for (const uint32_t relation : InfosListes()[size_t(AGenre)].Selection) {
-        const uint32_t numero = TRelationRessources::NumeroRessourceDeRelation(relation);
+        const uint32_t numero = TRelationRessources::NumeroRessourceDeRelation(*base, relation);
         TypeRessource ressource;
         if (numero != 0 && base->XiRessource()->TryGet(numero, ressource))
             ressources << TRessourceMenus{ressource.Genre, int32_t(numero)};
@@ -138,7 +138,8 @@ TListeRessourcesMenus TContexteCommandesMenusProgramme::RessourcesSelectionnees(
 
 bool TContexteCommandesMenusProgramme::RessourceProtegeePourUtilisateur(const TRessourceMenus& ARessource)
 {
-    return RessourceProtegeePourUtilisateurConnecte(uint32_t(ARessource.Numero));
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    return base && RessourceProtegeePourUtilisateurConnecte(*base, uint32_t(ARessource.Numero));
 }
 
 bool TContexteCommandesMenusProgramme::ModeConsultation()

@@ -124,7 +124,7 @@ bool TMondeCommandesSelectionProgramme::Droit(TypeDroitCommandeSelection ADroit)
 
 bool TMondeCommandesSelectionProgramme::Protegee(uint32_t ARessource)
 {
-    return RessourceProtegeePourUtilisateurConnecte(ARessource);
+    return RessourceProtegeePourUtilisateurConnecte(FBase, ARessource);
 }
 
 uint32_t TMondeCommandesSelectionProgramme::GroupeDeSalle(uint32_t ASalle)

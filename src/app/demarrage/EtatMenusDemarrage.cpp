@@ -56,7 +56,7 @@ void RemplirFiche(const TypeFicheCours* AFiche, TContexteEtatMenus& C)
 
 void RemplirBase(TContexteEtatMenus& C)
 {
-    const TBaseXiOV* base = C.BaseChargee ? DonnerBaseXiOVCourante() : nullptr;
+    TBaseXiOV* base = C.BaseChargee ? DonnerBaseXiOVCourante() : nullptr;
     if (!base)
         return;
     if (const TParametresConfiguration* configuration = base->ParametresConfiguration()) {
@@ -71,7 +71,7 @@ void RemplirBase(TContexteEtatMenus& C)
         C.ClasseSelectionnee = false;
         for (const uint32_t relation : InfosListes()[size_t(TypeGenreListe::GL_Classe)].Selection) {
             TypeRessource ressource;
-            const uint32_t numero = TRelationRessources::NumeroRessourceDeRelation(relation);
+            const uint32_t numero = TRelationRessources::NumeroRessourceDeRelation(*base, relation);
             if (numero != 0 && base->XiRessource()->TryGet(numero, ressource) && ressource.Genre == TypeGenreRessource::Classe) {
                 C.ClasseSelectionnee = true;
                 break;

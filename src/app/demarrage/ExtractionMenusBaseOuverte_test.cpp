@@ -90,7 +90,7 @@ TEST(ExtractionMenusBaseOuverte, ChoisirToutesLesFamillesRemarqueLesCours)
 
         ExecuterAvecTag(*menus, TypeCommandeMenu::CmdChoisirFamilleClick, 0);
         tousExtraits = Extrait(ABase, retire) && Extrait(ABase, garde);
-        TRelationParenteCours::ModifierEstExtraitFamilleCours(retire, false, true);
+        TRelationParenteCours::ModifierEstExtraitFamilleCours(ABase, retire, false, true);
         retireRetire = !Extrait(ABase, retire);
         ExecuterAvecTag(*menus, TypeCommandeMenu::CmdChoisirFamilleClick, 0);
         retireRevient = Extrait(ABase, retire);

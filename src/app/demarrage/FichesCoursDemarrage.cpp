@@ -38,10 +38,15 @@ public:
     explicit TContexteProgramme(const TTraitementBaseOuverte& ATraitement) : FTraitement(ATraitement) {}
 
     bool PeutConsulterEnseignants() const override { return DroitUtilisateurEnseignantsConsult(); }
-    bool CoursProtege(uint32_t ANumeroCours) const override { return CoursProtegePourUtilisateurConnecte(ANumeroCours); }
+    bool CoursProtege(uint32_t ANumeroCours) const override
+    {
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base && CoursProtegePourUtilisateurConnecte(*base, ANumeroCours);
+    }
     bool RessourceProtegee(uint32_t ANumeroRessource) const override
     {
-        return RessourceProtegeePourUtilisateurConnecte(ANumeroRessource);
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base && RessourceProtegeePourUtilisateurConnecte(*base, ANumeroRessource);
     }
     TypeDomaine DomaineAffichage() const override
     {

@@ -147,7 +147,8 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
     };
     commandes.CoursCourantProtege = [this] {
         TypeFicheCours* fiche = FicheCours();
-        return fiche && !fiche->Cours.empty() && CoursProtegePourUtilisateurConnecte(*fiche->Cours.begin());
+        return fiche && !fiche->Cours.empty() && CoursProtegePourUtilisateurConnecte(fiche->Base(),
+                                                                                     *fiche->Cours.begin());
     };
     // The memo button: the memo of the sheet's courses, asked as the course menu asks it.
     commandes.ModifierMemo = [this] {

@@ -304,7 +304,10 @@ TPlacementMenus PlacementProgramme(const TSurExtractionProgramme& ASurExtraction
             ASurExtraction([AExtraction](const TContexteExtraction& C) { ExtractionSpeciale(C, AExtraction); });
         };
         p.ExtraireGroupes = [ASurExtraction](TypeGenreListe, const std::vector<uint32_t>& ARelations) {
-            const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(ARelations);
+            TBaseXiOV* base = DonnerBaseXiOVCourante();
+            if (!base)
+                return;
+            const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(*base, ARelations);
             ASurExtraction([&ressources](const TContexteExtraction& C) {
                 TExtractionRessources(C).ExtraireLesGroupesDeLaSelection(ressources);
             });
@@ -407,7 +410,10 @@ std::optional<TypeEleve> Eleve(uint32_t ANumero)
 TIdentifiantsMenus IdentifiantsProgramme()
 {
     TIdentifiantsMenus i;
-    i.RessourceDeRelation = [](uint32_t ARelation) { return TRelationRessources::NumeroRessourceDeRelation(ARelation); };
+    i.RessourceDeRelation = [](uint32_t ARelation) {
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? TRelationRessources::NumeroRessourceDeRelation(*base, ARelation) : 0u;
+    };
     i.GenreRessource = [](uint32_t ANumero) -> std::optional<TypeGenreRessource> {
         if (const std::optional<TypeRessource> r = Ressource(ANumero))
             return r->Genre;

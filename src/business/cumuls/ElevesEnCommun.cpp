@@ -64,7 +64,7 @@ void AjouterCouple(uint32_t AClasse, uint32_t APartie1, uint32_t APartie2, const
 
 void ExaminerCouple(uint32_t AClasse, uint32_t A, uint32_t B)
 {
-    if (TLiensPartie::SontRessourcesLieesParPartie(A, B))
+    if (TLiensPartie::SontRessourcesLieesParPartie(BaseOVCourante(), A, B))
         return;
     const std::vector<uint32_t> eleves = BaseOVCourante().RequetesEleves()->NumerosEtudiantsEnCommun(A, B);
     if (!eleves.empty())

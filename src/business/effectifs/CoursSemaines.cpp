@@ -89,7 +89,7 @@ void ParcourirPublicDeLaSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t AR
                 groupes.push_back(r);
             } else if (genre == G::Classe || genre == G::TD || genre == G::Option) {
                 dansUnGroupe = std::any_of(groupes.begin(), groupes.end(),
-                                           [](uint32_t g) { return TRelationRessources::RessourceCouranteDansGroupe(g); });
+                                           [&ABase](uint32_t g) { return TRelationRessources::RessourceCouranteDansGroupe(ABase, g); });
             }
             AAction(genre, r, dansUnGroupe);
             return false;
@@ -234,7 +234,7 @@ void MarquerRelationCourante(TBaseXiOV& ABase, const TypeDemandeMarquage& ADeman
         return;
     const TypeDomaine semaines =
         ADemande.Mode == 1 ? r->Contenu.DomaineRelation : (r->Contenu.DomaineRelation & ADemande.Domaine);
-    for (uint32_t n : RessourcesApparentees(r->Contenu.NumeroRessource, AvecParties))
+    for (uint32_t n : RessourcesApparentees(ABase, r->Contenu.NumeroRessource, AvecParties))
         (void)Marquage().MettreAJourDomaineModifie(n, true, semaines);
 }
 

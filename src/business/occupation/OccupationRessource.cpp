@@ -291,7 +291,7 @@ void CalculerRubriqueSurDomaine(const TypeDomaine& ADomaineDeTraitement, TypeTab
         CalculerRubriqueRessourceCourante(base, ADomaineDeTraitement, ATableau);
         return;
     }
-    ParcourirRessourceEtRessourcesApparentees(
+    ParcourirRessourceEtRessourcesApparentees(base,
         true, false,
         [&](void*) {
             CalculerRubriqueRessourceCourante(base, ADomaineDeTraitement, ATableau);
@@ -308,14 +308,14 @@ void CalculerOccupationRessourceCourante(bool AAvecCoursDesParties, const TypeDo
     TGardeCurseur garde(curseur);
     const TypeGenreRessource genreInitial = base.XiRessource()->GenreRessourceNumero(curseur->Numero());
     if (genreInitial == TypeGenreRessource::TD || genreInitial == TypeGenreRessource::Option)
-        TRelationRessources::AccederRessourceMere();
+        TRelationRessources::AccederRessourceMere(base);
     const uint32_t ressource = curseur->Numero();
     const TypeGenreRessource genre = base.XiRessource()->GenreRessourceNumero(ressource);
     CalculerRubriqueSurDomaine(ADomaine1 & ADomaine2, ATableau, genre != TypeGenreRessource::Classe);
     if (!AAvecCoursDesParties || genre == TypeGenreRessource::Professeur || genre == TypeGenreRessource::Salle)
         return;
     EffacerNumerosOccupation(ATableau);
-    for (uint32_t r : RessourcesApparentees(ressource, 0))
+    for (uint32_t r : RessourcesApparentees(base, ressource, 0))
         for (uint32_t c : ListerCoursDeRessourceSurDomaine(r, false, false, false, 0, false, ADomaine2))
             AjouterCoursAuTableauParPlace(c, r, ATableau, ADomaine2);
 }

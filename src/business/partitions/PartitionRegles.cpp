@@ -186,7 +186,7 @@ void DeployerPartition(uint32_t APartition, bool ADeployer)
     }
     TXiRelationRessources* relations = base.XiRelationRessources();
     for (uint32_t r : RessourcesDePartition(APartition)) {
-        const uint32_t classe = TRelationRessources::NumeroClasseDeRessource(r);
+        const uint32_t classe = TRelationRessources::NumeroClasseDeRessource(base, r);
         const uint32_t n = classe == 0 ? 0 : relations->NumeroArticleDeRessource1EtRessource2(classe, r);
         if (n == 0)
             continue;
@@ -239,7 +239,7 @@ void BasculerDeploiementClasse(uint32_t AClasse, bool AAvecPartitions)
         relations->ModifierArticle(ARelation, rel);
     };
     for (uint32_t r : ressources) {
-        if (TRelationRessources::AccederRelationRessources(AClasse, r))
+        if (TRelationRessources::AccederRelationRessources(base, AClasse, r))
             montrer(relations->_Courant()->Numero());
         // A room's own row follows its relation.
         const uint32_t courante = relations->_Courant()->Numero();

@@ -137,16 +137,16 @@ void TRessource::GetRessourceAssociee(const std::vector<uint32_t>& ARessources, 
                 ensemble.insert(mere);
         }
         if (f & AssocieGroupeDeSallesAvecSalles)
-            ajouter(RessourcesApparentees(n, AvecSallesDuGroupe));
+            ajouter(RessourcesApparentees(base, n, AvecSallesDuGroupe));
         if (f & (AssocieClasseAvecParties | AssocieGroupeAvecMembres))
-            ajouter(RessourcesApparentees(n, AvecParties));
+            ajouter(RessourcesApparentees(base, n, AvecParties));
         if ((f & AssociePartieAvecClasse) && (f & AssociePartieAvecLiees)) {
-            ajouter(RessourcesApparentees(n, AvecParties));
+            ajouter(RessourcesApparentees(base, n, AvecParties));
         } else if (f & AssociePartieAvecClasse) {
             if (const uint32_t mere = base.RequetesRessources()->NumeroMere(n))
                 ensemble.insert(mere);
         } else if (f & AssociePartieAvecLiees) {
-            ajouter(RessourcesApparentees(n, AvecParties));
+            ajouter(RessourcesApparentees(base, n, AvecParties));
             const uint32_t mere = base.RequetesRessources()->NumeroMere(n);
             if (mere != n)
                 ensemble.erase(mere);
@@ -394,7 +394,7 @@ void ListerRelationsExtraitesDeGenre(TypeGenreRessource AGenre, bool AEstExtrait
 
 uint32_t ClasseDeRessource(uint32_t ANumeroRessource)
 {
-    return TRelationRessources::NumeroClasseDeRessource(ANumeroRessource);
+    return TRelationRessources::NumeroClasseDeRessource(BaseOVCourante(), ANumeroRessource);
 }
 
 // ---- in use
@@ -430,7 +430,8 @@ bool RessourceEstUtilisee(uint32_t ANumeroRessource)
     curseur->Acceder(ANumeroRessource);
     if (r->Genre != TypeGenreRessource::Classe)
         return RessourceCouranteEstUtilisee();
-    return ParcourirRessourceEtRessourcesApparentees(true, false, [](void*) { return RessourceCouranteEstUtilisee(); },
+    return ParcourirRessourceEtRessourcesApparentees(base, true, false,
+                                                     [](void*) { return RessourceCouranteEstUtilisee(); },
                                                     nullptr);
 }
 
@@ -468,7 +469,7 @@ bool ParcourirPartiesDeClasseDeGenre(TypeGenreRessource AGenre, uint32_t ANumero
     if (!EstPartie(AGenre) || !classe || classe->Genre != TypeGenreRessource::Classe)
         return false;
     std::vector<uint32_t> parties;
-    for (uint32_t p : RessourcesApparentees(ANumeroClasse, 0)) {
+    for (uint32_t p : RessourcesApparentees(base, ANumeroClasse, 0)) {
         const TypeRessource* r = ArticleRessource(base, p);
         if (r && r->Genre == AGenre)
             parties.push_back(p);

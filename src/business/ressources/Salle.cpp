@@ -43,7 +43,8 @@ uint32_t RessourceCourante(TBaseXiOV& ABase)
 // The room counts for the group: the group itself, or a room the group is linked to.
 bool SalleDuGroupe(uint32_t AGroupe, uint32_t ASalle)
 {
-    return ASalle == AGroupe || (ASalle != 0 && TRelationRessources::NumeroRelationEntreRessources(AGroupe, ASalle) != 0);
+    return ASalle == AGroupe || (ASalle != 0 && TRelationRessources::NumeroRelationEntreRessources(BaseOVCourante(),
+                                                                                                   AGroupe, ASalle) != 0);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TypeDomaine DifferenceAvecLesFils(TGestionCourant<TypeCours>* ACurseur, const Ty
 {
     const TypeDomaine propre = APere.*AChamp;
     TypeDomaine commun = propre;
-    TRelationParenteCours::ParcourirFilsDuCoursCourant(
+    TRelationParenteCours::ParcourirFilsDuCoursCourant(BaseOVCourante(),
         [&](void*) {
             commun = TypeDomaine::Intersection(commun, ACurseur->Contenu.*AChamp);
             return commun.EstVide();
@@ -59,10 +59,10 @@ void CalculerCours(TBaseXiOV& ABase, TGestionCourant<TypeCours>* ACurseur, TypeE
     const bool fils = c.ParenteCours == P::CoursFils;
     const bool superposable = c.Fractionnement == TypeGenreFractionnement::Superposable;
     // The father (the course itself for a father), read once; none for a simple course.
-    const TypeDomaine domainePere = TRelationParenteCours::DomaineCoursDuPere();
-    const TypeDomaine potentielPere = TRelationParenteCours::DomainePotentielDuPere();
-    const uint32_t semainesPere = TRelationParenteCours::NombreSemainesDuPere();
-    const uint32_t nombreFils = pere ? TRelationParenteCours::NombreFilsDuCoursCourant() : 0;
+    const TypeDomaine domainePere = TRelationParenteCours::DomaineCoursDuPere(ABase);
+    const TypeDomaine potentielPere = TRelationParenteCours::DomainePotentielDuPere(ABase);
+    const uint32_t semainesPere = TRelationParenteCours::NombreSemainesDuPere(ABase);
+    const uint32_t nombreFils = pere ? TRelationParenteCours::NombreFilsDuCoursCourant(ABase) : 0;
 
     if (c.CoursMobile) {
         E.NombreAvecPotentiel = pere ? nombreFils : 1;
@@ -83,7 +83,7 @@ void CalculerCours(TBaseXiOV& ABase, TGestionCourant<TypeCours>* ACurseur, TypeE
     const bool aDesSemaines = !c.DomaineCours.EstVide();
     if (aDesSemaines) {
         E.NombreAvecDomaineCours =
-            pere ? (c.CoursMobile ? TRelationParenteCours::NombreFilsPlacesDuCoursCourant() : nombreFils) : 1;
+            pere ? (c.CoursMobile ? TRelationParenteCours::NombreFilsPlacesDuCoursCourant(ABase) : nombreFils) : 1;
         E.CumulDomaineCours = TypeDomaine(c.DomaineCours.Masquee());
         if (!lectureSeule && c.Persistance == TypePersistance::epBase && !pere) {
             TypeDomaine editable;
@@ -105,7 +105,7 @@ void CalculerCours(TBaseXiOV& ABase, TGestionCourant<TypeCours>* ACurseur, TypeE
     } else {
         E.MinimumNbSessions = EstPlace(c.Etat) ? c.DomaineCours.NombreSemaines() : 1;
         if (fils) {
-            const uint32_t freres = TRelationParenteCours::NombreSemainesDesFreres();
+            const uint32_t freres = TRelationParenteCours::NombreSemainesDesFreres(ABase);
             E.MaximumNbSessions = freres < MaximumSessions ? MaximumSessions - freres : 0;
         } else {
             E.MaximumNbSessions = MaximumSessions;

@@ -8,7 +8,7 @@ bool ParcourirRessourceEtRessourcesApparenteesPourRubrique(bool AAvecParties, bo
                                                           const TMethodeParcoursRubrique& AMethode, void* AObjet,
                                                           TRubrique* ARubrique)
 {
-    return ParcourirRessourceEtRessourcesApparentees(
+    return ParcourirRessourceEtRessourcesApparentees(BaseOVCourante(),
         AAvecParties, AElargir, [&AMethode, ARubrique](void* AParametre) {
             return AMethode ? AMethode(AParametre, ARubrique) : false;
         },

@@ -70,7 +70,7 @@ bool TIndexSeances::CoursDansGroupe(uint32_t ANumeroCours, const TypeCle& ACle) 
     const uint32_t premier = !ACle.Public.empty() ? ACle.Public.front()
                              : !ACle.Professeurs.empty() ? ACle.Professeurs.front()
                                                          : 0;
-    return premier == 0 || NumeroRelationCoursEtRessource(ANumeroCours, premier) != 0;
+    return premier == 0 || NumeroRelationCoursEtRessource(FBase, ANumeroCours, premier) != 0;
 }
 
 TIndexSeances::TIndexSeances(TBaseXiOV& ABase, TypeNumeroOrdreSeance ANumeroOrdreSeance,

@@ -41,10 +41,10 @@ bool FilsUniformes(TBaseXiOV& ABase, bool AGarde, F&& AValeur)
         return true;
     TGardeCurseur garde{ABase.XiCours()->_Courant(), ABase.XiRelationParenteCours()->_Courant()};
     if (CoursCourantLu(ABase).ParenteCours == TypeParenteCours::CoursFils)
-        (void)TRelationParenteCours::AccederCoursPereDuCoursCourant();
+        (void)TRelationParenteCours::AccederCoursPereDuCoursCourant(ABase);
     const auto reference = AValeur();
     bool differe = false;
-    (void)TRelationParenteCours::ParcourirFilsDuCoursCourant(
+    (void)TRelationParenteCours::ParcourirFilsDuCoursCourant(ABase,
         [&](void*) {
             differe = !(AValeur() == reference);
             return differe;
@@ -122,9 +122,9 @@ uint32_t PereOuSoiMeme(TBaseXiOV& ABase, uint32_t ANumeroCours)
     return pere == 0 ? ANumeroCours : pere;
 }
 
-bool RessourceAuCoursSelonMatiere(uint32_t ANumeroCours, uint32_t ANumeroRessource)
+bool RessourceAuCoursSelonMatiere(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource)
 {
-    return RessourceDansCoursSurDomaine(ANumeroRessource, ANumeroCours, DomainePlein, false);
+    return RessourceDansCoursSurDomaine(ABase, ANumeroRessource, ANumeroCours, DomainePlein, false);
 }
 
 // Not a parent, or a parent whose children share its subject.
@@ -147,7 +147,7 @@ bool FilsOntMemeDuree(TBaseXiOV& ABase)
 bool FilsOntMemeMemo(TBaseXiOV& ABase)
 {
     return FilsUniformes(ABase, GardeCompactabilite(ABase, TypeGenreCompactabilite::NonCompactable),
-                         [] { return DonnerMemoCoursCourant(1); });
+                         [&] { return DonnerMemoCoursCourant(ABase, 1); });
 }
 
 bool FilsOntMemeTypologie(TBaseXiOV& ABase)
@@ -366,7 +366,7 @@ bool CoursDeMatiereAvecRessource(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32
     if (!TableCours(ABase)->TryGet(ANumeroCours, c))
         return false;
     return MatiereUniqueDansLeCours(ABase, ANumeroCours, c) && c.NumeroMatiere == ANumeroMatiere
-           && RessourceAuCoursSelonMatiere(ANumeroCours, ANumeroRessource);
+           && RessourceAuCoursSelonMatiere(ABase, ANumeroCours, ANumeroRessource);
 }
 
 uint32_t CompterCoursDeMatiereEtRessource(TBaseXiOV& ABase, uint32_t ANumeroMatiere, uint32_t ANumeroRessource)
@@ -391,7 +391,7 @@ bool MatiereCouranteAvecUneRessource(TBaseXiOV& ABase, const TypeTableauIndices&
             || !MatiereUniqueDansLeCours(ABase, cours, c))
             continue;
         for (uint32_t i = 1; i <= ARessources.NombreElements; ++i)
-            if (RessourceAuCoursSelonMatiere(cours, ARessources[i]))
+            if (RessourceAuCoursSelonMatiere(ABase, cours, ARessources[i]))
                 return true;
     }
     return false;

@@ -148,7 +148,7 @@ TColor GetCouleurPersonnalisee(TBaseXiOV& ABase, uint32_t ANumeroCours, const Ty
     const TypeCours c = LireCours(ABase, ANumeroCours);
     uint32_t matiere = c.NumeroMatiere;
     if (AAffichageCouleurDansPlanning == TypeGenreAffichageCouleurCours::ACP_Matiere) {
-        const uint32_t perso = TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(
+        const uint32_t perso = TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(ABase,
             ARessourceEx.Genre == TypeGenreRessourceEx::EleveEx, ARessourceEx.Numero, ADomaine, ANumeroCours);
         if (perso != 0)
             matiere = perso;

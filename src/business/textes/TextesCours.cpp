@@ -130,7 +130,7 @@ void TextePlaceCoursCourant(TBaseXiOV& ABase, bool AAvecFin, QString& ATexte)
 void NomRegroupementCoursCourant(TBaseXiOV& ABase, QString& ATexte)
 {
     const uint32_t regroupement = CurseurCours(ABase)->Contenu.NumeroRegroupement;
-    ATexte = regroupement == 0 ? QString() : NomRegroupementCours(regroupement);
+    ATexte = regroupement == 0 ? QString() : NomRegroupementCours(ABase, regroupement);
 }
 
 uint32_t NombreLignesMemoCoursCourant(TBaseXiOV& ABase)
@@ -226,7 +226,7 @@ void TexteSallesCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine, cons
         while (i + n < salles.size() && salles[i + n] == salle)
             ++n;
         i += n;
-        if (ABase.XiRessource()->_Courant()->Acceder(salle) && RessourceCouranteProtegeePourUtilisateurConnecte())
+        if (ABase.XiRessource()->_Courant()->Acceder(salle) && RessourceCouranteProtegeePourUtilisateurConnecte(ABase))
             AProtegee = true;
         QString nom = ABase.RequetesVisuSalle()->GetNomSalleSelonParametres(salle, AParametres, SeparateurNom);
         if (n > 1)

@@ -163,7 +163,7 @@ QString NomClasseDe(TBaseXiOV& ABase, const TypeRessource& R, uint32_t ANumero)
 {
     if (!EstPartieOuOption(R.Genre))
         return QString();
-    const uint32_t classe = TRelationRessources::NumeroClasseDeRessource(ANumero);
+    const uint32_t classe = TRelationRessources::NumeroClasseDeRessource(ABase, ANumero);
     TypeRessource c;
     if (classe == 0 || !ABase.XiRessource()->TryGet(classe, c))
         return QString();
@@ -242,7 +242,7 @@ QString MasquerEmail(const QString& ATexte, bool AMasque)
 QString LibellesMatieresDe(TBaseXiOV& ABase, const TypeRessource& R, uint32_t ANumero)
 {
     std::vector<uint32_t> matieres;
-    (void)ParcourirMatieresDeRessource(
+    (void)ParcourirMatieresDeRessource(ABase,
         R.Genre, ANumero,
         [&](void*) {
             matieres.push_back(ABase.XiMatiere()->_Courant()->Numero());

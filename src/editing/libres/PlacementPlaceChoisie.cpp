@@ -266,7 +266,7 @@ public:
             if (r->NumeroRessource() == 0)
                 continue;
             const TypeDomaine w = r->DomaineRubrique() & Fiche.DomainePotentielFiche;
-            if (w.EstVide() || RessourceDansCoursSurDomaine(r->NumeroRessource(), ACours, w, false))
+            if (w.EstVide() || RessourceDansCoursSurDomaine(Base, r->NumeroRessource(), ACours, w, false))
                 continue;
             TypeParamModifDomaineRessource p;
             p.DRCAAjouter = w;

@@ -80,7 +80,7 @@ TListeCours GarderCoursDansDomaine(TBaseXiOV& ABase, const TListeCours& ACours,
         const uint32_t n = *it;
         if (n == 0 || !ABase.XiCours()->Existe(n))
             continue;
-        TRelationParenteCours::MettreAJourDansDomaineCours(n);
+        TRelationParenteCours::MettreAJourDansDomaineCours(ABase, n);
         if (AMettreAJourTri)
             AMettreAJourTri(n);
         if (ABase.XiCours()->Get(n).DansDomaine)
@@ -408,7 +408,7 @@ TEditionSemainesCours::TypeReponseConsequences TEditionSemainesCours::ConfirmerC
         TypeCours c;
         if (!base.XiCours()->TryGet(numero, c))
             continue;
-        if (CoursProtegePourUtilisateurConnecte(numero)
+        if (CoursProtegePourUtilisateurConnecte(base, numero)
             || (c.Etat == TypeEtatCours::Impose && P.EtatsOuLeVerrouillageEstActifEnMono.Contient(TypeEtatCours::Impose))) {
             Ajouter(AX, numero);
             continue;

@@ -25,21 +25,21 @@ bool RessourceCouranteEstSalle()
 bool PeutAjouterRessourceCouranteAuCoursCourant(bool AAccesSallesDesCoursProteges)
 {
     if (RessourceCouranteEstSalle()) {
-        if (RessourceCouranteProtegeePourUtilisateurConnecte())
+        if (RessourceCouranteProtegeePourUtilisateurConnecte(BaseOVCourante()))
             return false;
         if (AAccesSallesDesCoursProteges)
             return true;
     }
-    return !CoursCourantProtegePourUtilisateurConnecte();
+    return !CoursCourantProtegePourUtilisateurConnecte(BaseOVCourante());
 }
 
 bool PeutRetirerRessourceCouranteDuCoursCourant(bool AAccesSallesDesCoursProteges)
 {
-    if (!CoursCourantProtegePourUtilisateurConnecte())
+    if (!CoursCourantProtegePourUtilisateurConnecte(BaseOVCourante()))
         return true;
     if (!RessourceCouranteEstSalle())
         return false;
-    return !RessourceCouranteProtegeePourUtilisateurConnecte() && AAccesSallesDesCoursProteges;
+    return !RessourceCouranteProtegeePourUtilisateurConnecte(BaseOVCourante()) && AAccesSallesDesCoursProteges;
 }
 
 bool AjoutRessourceInterdit(uint32_t ANumeroRessource, bool AAccesSallesDesCoursProteges)

@@ -161,7 +161,7 @@ uint32_t CreerCoursExtrait(uint32_t AMatiere, uint32_t ADuree, const TListeCours
     const uint32_t cours = cree.ValeurOu(0);
     if (cours == 0 || !BaseOVCourante().XiCours()->_Courant()->Acceder(cours))
         return 0;
-    TRelationParenteCours::ModifierEstExtraitFamilleCours(cours, true, false);
+    TRelationParenteCours::ModifierEstExtraitFamilleCours(BaseOVCourante(), cours, true, false);
     return cours;
 }
 

@@ -151,7 +151,7 @@ bool DupliquerCours(TContexteOperationsCours& AContexte, const TListeCours& ACou
     TListeCours existants;
     for (uint32_t c : nouveaux)
         if (base.XiCours()->Existe(c)) {
-            TRelationParenteCours::ModifierEstExtraitFamilleCours(c, true, false);
+            TRelationParenteCours::ModifierEstExtraitFamilleCours(base, c, true, false);
             existants.push_back(c);
         }
     if (existants.empty()) {

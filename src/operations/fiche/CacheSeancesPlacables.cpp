@@ -95,7 +95,7 @@ public:
         if (Valeurs.empty() || !Base || ARessource == 0)
             return;
         std::set<uint32_t> ressources{ARessource};
-        for (uint32_t r : RessourcesApparentees(ARessource, OptionsRessourcesContraignantes))
+        for (uint32_t r : RessourcesApparentees(*Base, ARessource, OptionsRessourcesContraignantes))
             ressources.insert(r);
         TXiRelationCours* relations = Base->XiRelationCours();
         for (uint32_t r : ressources) {

@@ -1096,7 +1096,7 @@ void TypeFicheCours::BasculeListeCoursPresentDesRessourcesSurLaPeriode(int32_t A
         }
         const bool concerne =
             std::any_of(liste.begin(), liste.end(),
-                        [&](uint32_t r) { return RessourceParticipeAuCoursSurDomaine(r, c, ADomaine); })
+                        [&](uint32_t r) { return RessourceParticipeAuCoursSurDomaine(FBase, r, c, ADomaine); })
             || (demandes && demandes->UneDesSalleEstDansLesDemandesDuCours(liste, c, ADomaine));
         if (concerne)
             gardes.push_back(c);

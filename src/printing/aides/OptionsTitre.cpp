@@ -355,7 +355,7 @@ QString TOptionsTitre::ValeurBaliseRessource(TBaseXiOV& ABase, const TImpBalise&
     case B::BaliseImpGroupeSalle: {
         const TGardeCurseur garde(ABase.XiRessource()->_Courant());
         for (const uint32_t groupe :
-             TRelationRessources::ListeRessourcesDeGenreLieesA(ANumeroRessource, TypeGenreRessource::Salle))
+             TRelationRessources::ListeRessourcesDeGenreLieesA(ABase, ANumeroRessource, TypeGenreRessource::Salle))
             if (groupe != ANumeroRessource && LireRessourceTitre(ABase, groupe, r))
                 return r.Nom;
         return {};

@@ -51,7 +51,8 @@ void AjouterRessourcesUtiles(TBaseXiOV& ABase, std::vector<uint32_t>& ARessource
     case TypeGenreRessource::Groupe:
         ARessources.push_back(numero);
         if (ContientImp(AFiltre, impAvecComposantePourGroupe))
-            TRelationRessources::ParcourirMembresEtSousGroupesDuGroupe(numero, AjouterRessourceCouranteA(ABase, liees), nullptr);
+            TRelationRessources::ParcourirMembresEtSousGroupesDuGroupe(ABase, numero, AjouterRessourceCouranteA(ABase,
+                                                                                                                liees), nullptr);
         break;
     case TypeGenreRessource::Classe:
         if (ContientImp(AFiltre, impAvecClassePourClasse))
@@ -69,7 +70,8 @@ void AjouterRessourcesUtiles(TBaseXiOV& ABase, std::vector<uint32_t>& ARessource
         if (ContientImp(AFiltre, partie ? impAvecClassePourPartie : impAvecClassePourOption))
             ParcourirRessourcesLieesDeGenre(TypeGenreRessource::Classe, AjouterRessourceCouranteA(ABase, liees), nullptr);
         if (ContientImp(AFiltre, partie ? impAvecPartiePourPartie : impAvecPartiePourOption))
-            TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(false, AjouterRessourceCouranteA(ABase, liees),
+            TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(ABase, false,
+                                                                             AjouterRessourceCouranteA(ABase, liees),
                                                                             nullptr);
         break;
     }
@@ -200,7 +202,7 @@ std::vector<uint32_t> RessourcesDeLEleveCourantSurDomaine(TBaseXiOV& ABase, cons
     TXiRessource& ressources = *ABase.XiRessource();
     const TGardeCurseur garde{ressources._Courant(), ABase.XiRelationRessourceEleve()->_Courant()};
     std::vector<uint32_t> ressourcesEleve;
-    ParcourirRessourcesDeLEleveCourant(AjouterRessourceCouranteA(ABase, ressourcesEleve), nullptr);
+    ParcourirRessourcesDeLEleveCourant(ABase, AjouterRessourceCouranteA(ABase, ressourcesEleve), nullptr);
     std::vector<uint32_t> r;
     for (const uint32_t numero : ressourcesEleve) {
         if (!ressources._Courant()->Acceder(numero))

@@ -338,7 +338,7 @@ std::vector<TypeDomaine> TRessourcesGrilles::PeriodesIdentiques(const TOptionsIm
             const uint32_t debut = c.Place % placesParJour, fin = debut + c.Duree - 1;
             if (fin < rendu.HeureDebut || debut > rendu.HeureFin)
                 continue;
-            const TypeDomaine d = actif & DomaineRessourceDansCours(ressource, numeroCours, true, false, false);
+            const TypeDomaine d = actif & DomaineRessourceDansCours(base, ressource, numeroCours, true, false, false);
             if (d.EstVide())
                 continue;
             if (periodes.empty())
@@ -358,7 +358,8 @@ std::vector<TypeDomaine> TRessourcesGrilles::PeriodesIdentiques(const TOptionsIm
             for (const TypeGenreRessource genre : GenresDecoupants(r.Genre, AEstEleve))
                 for (const auto& [g, autre] : autres)
                     if (g == genre) {
-                        const TypeDomaine ds = d & DomaineRessourceDansCours(autre, numeroCours, true, false, false);
+                        const TypeDomaine ds = d & DomaineRessourceDansCours(base, autre, numeroCours, true, false,
+                                                                             false);
                         if (!ds.EstVide())
                             periodes = Raffiner(periodes, ds, actif);
                     }

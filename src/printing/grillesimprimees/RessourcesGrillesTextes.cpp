@@ -67,7 +67,7 @@ void AjouterRessourcesDisponibilite(TBaseXiOV& ABase, uint32_t ARessource, std::
         if (!AGroupesVus.insert(ARessource).second)
             return;
         std::vector<uint32_t> membres;
-        TRelationRessources::ParcourirMembresDuGroupe(
+        TRelationRessources::ParcourirMembresDuGroupe(ABase,
             ARessource,
             [&](void*) {
                 membres.push_back(ABase.XiRessource()->_Courant()->Numero());
@@ -80,7 +80,7 @@ void AjouterRessourcesDisponibilite(TBaseXiOV& ABase, uint32_t ARessource, std::
     }
     case TypeGenreRessource::TD:
     case TypeGenreRessource::Option: {
-        const uint32_t classe = TRelationRessources::NumeroClasseDeRessource(ARessource);
+        const uint32_t classe = TRelationRessources::NumeroClasseDeRessource(ABase, ARessource);
         if (classe != 0)
             AResultat.insert(classe);
         break;
@@ -260,7 +260,7 @@ QString TRessourcesGrilles::GetTextesComposantesRegroupementCourant() const
         !base.XiRessource()->TryGet(g->NumeroRessourceGrille, r) || r.Genre != TypeGenreRessource::Groupe)
         return {};
     QStringList noms;
-    TRelationRessources::ParcourirMembresDuGroupe(
+    TRelationRessources::ParcourirMembresDuGroupe(base,
         g->NumeroRessourceGrille,
         [&](void*) {
             noms.append(base.XiRessource()->_Courant()->Contenu.Nom);

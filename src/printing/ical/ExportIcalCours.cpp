@@ -166,7 +166,8 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
     semaines.Ajouter(ASemaine);
     semaines = semaines & cours.DomaineCours & DomainePlein;
     if (!FEstEleve)
-        semaines = semaines & DomaineRessourceDansCours(FNumeroRessourcePrincipale, ANumeroCours, false, false, true);
+        semaines = semaines & DomaineRessourceDansCours(base, FNumeroRessourcePrincipale, ANumeroCours, false, false,
+                                                        true);
 
     // The texts change only with the relations of the course in force that week: computed once
     // for each set of them. A student's subject follows his stays, week by week: not kept.
@@ -219,7 +220,7 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
         for (const uint32_t s : numeros)
             sites << tsites->GetNomSite(s);
     }
-    const uint32_t matiere = TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(
+    const uint32_t matiere = TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(base,
         FEstEleve, FNumeroRessourcePrincipale, semaines, ANumeroCours);
     const QString texteMatiere = TImpChoixRendu::StrMatiereSelonRendu(base, matiere, rendu.RenduMatiere).trimmed();
 
@@ -288,7 +289,7 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
             break;
         case C::impContenuMemo:
             if (rendu.Memo.Actif) {
-                const QString memo = DonnerMemoCoursCourant(1);
+                const QString memo = DonnerMemoCoursCourant(base, 1);
                 if (!memo.isEmpty())
                     ajouter(Txt_(u"SupConstMemo1"), memo);
             }

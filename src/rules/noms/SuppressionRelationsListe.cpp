@@ -75,7 +75,7 @@ bool SupprimerRelationsDeLaListe(const std::vector<uint32_t>& ARelations, TypeGe
         TypeRelationRessources r;
         if (!base.XiRelationRessources()->TryGet(numero, r))
             continue;
-        if (RessourceProtegeePourUtilisateurConnecte(r.NumeroRessource2))
+        if (RessourceProtegeePourUtilisateurConnecte(base, r.NumeroRessource2))
             ++protegees;
         else if (listeGroupes && r.GenreRessource1 != r.GenreRessource2)
             liens.emplace_back(r.NumeroRessource1, r.NumeroRessource2);
@@ -110,7 +110,7 @@ bool SupprimerRelationsDeLaListe(const std::vector<uint32_t>& ARelations, TypeGe
                                Txt_(u"SupAffRessourceConfirmezSuppressionRegroupements")
                          : Txt_(u"SupConstVoulez-vous_supprimer_la_sélection_?8");
         if (AEcrans.Confirmer(question)) {
-            const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(supprimables);
+            const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(base, supprimables);
             TTableauNumeros refusees;
             TStatut statut;
             if (SupprimerRessources(ressources, &refusees, &statut)) {

@@ -65,7 +65,8 @@ bool EstPlace(const TypeCours& ACours)
 
 std::vector<uint32_t> GroupesDe(uint32_t ARessource)
 {
-    std::vector<uint32_t> g = TRelationRessources::ListeGroupesDeRessource(GenreDe(ARessource), ARessource);
+    std::vector<uint32_t> g = TRelationRessources::ListeGroupesDeRessource(BaseOVCourante(), GenreDe(ARessource),
+                                                                           ARessource);
     std::sort(g.begin(), g.end());
     g.erase(std::unique(g.begin(), g.end()), g.end());
     return g;
@@ -80,7 +81,7 @@ bool GroupeContientRessource(uint32_t ARessource, uint32_t AGroupe)
 // Whether the second part takes part in the course, or, for a child, in a brother that overlaps it.
 bool CoursPartage(uint32_t ACours, const TypeCours& C, uint32_t APartie2)
 {
-    if (RessourceParticipeAuCoursSurDomaine(APartie2, ACours, DomainePlein))
+    if (RessourceParticipeAuCoursSurDomaine(BaseOVCourante(), APartie2, ACours, DomainePlein))
         return true;
     if (C.ParenteCours != TypeParenteCours::CoursFils)
         return false;
@@ -93,7 +94,7 @@ bool CoursPartage(uint32_t ACours, const TypeCours& C, uint32_t APartie2)
         if (frere == ACours || !base.XiCours()->TryGet(frere, f))
             continue;
         const bool chevauche = !(uint64_t(f.Place) + f.Duree <= C.Place || f.Place >= uint64_t(C.Place) + C.Duree);
-        if (chevauche && RessourceParticipeAuCoursSurDomaine(APartie2, frere, DomainePlein))
+        if (chevauche && RessourceParticipeAuCoursSurDomaine(base, APartie2, frere, DomainePlein))
             return true;
     }
     return false;

@@ -106,7 +106,7 @@ std::vector<uint32_t> TSourceEquipeBase::RessourcesLiees(uint32_t AClasse)
 
 std::vector<uint32_t> TSourceEquipeBase::RessourcesApparentees(uint32_t ARessource)
 {
-    return orv::RessourcesApparentees(ARessource, 0);
+    return orv::RessourcesApparentees(BaseOVCourante(), ARessource, 0);
 }
 
 std::vector<uint32_t> TSourceEquipeBase::PartiesDeGenre(uint32_t AClasse, TypeGenreRessource AGenre)
@@ -120,7 +120,8 @@ std::vector<uint32_t> TSourceEquipeBase::PartiesDeGenre(uint32_t AClasse, TypeGe
 
 uint32_t TSourceEquipeBase::MatierePerso(uint32_t ARessource, uint32_t AMatiere)
 {
-    return TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(ARessource, AMatiere, false);
+    return TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(BaseOVCourante(), ARessource, AMatiere,
+                                                                             false);
 }
 
 void TSourceEquipeBase::ValeursTriProfesseur(uint32_t AProfesseur, QString& ATexte1, QString& ATexte2)

@@ -155,7 +155,7 @@ bool TSourceSelectionBase::RessourceExtraite(uint32_t ARessource)
 
 bool TSourceSelectionBase::RessourceProtegee(uint32_t ARessource)
 {
-    return RessourceProtegeePourUtilisateurConnecte(ARessource);
+    return RessourceProtegeePourUtilisateurConnecte(BaseSel(), ARessource);
 }
 
 uint32_t TSourceSelectionBase::Proprietaire(uint32_t ARessource) { return RessourceSel(ARessource).Proprietaire; }

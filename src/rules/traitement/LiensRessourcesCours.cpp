@@ -84,7 +84,7 @@ bool CoursEnCollision(uint32_t ARessource, uint32_t AAutre, TOccupationsLien& AO
         if (base.XiCours()->EstPlace(rel.NumeroCours)) {
             if (AOccupations.OccupeSur(w, c.Place, std::max<uint32_t>(c.Duree, 1)))
                 return true;
-        } else if (RessourceDansCoursSurDomaine(AAutre, rel.NumeroCours, w, false)) {
+        } else if (RessourceDansCoursSurDomaine(base, AAutre, rel.NumeroCours, w, false)) {
             return true;
         }
     }
@@ -96,7 +96,7 @@ std::vector<uint32_t> GroupesLien(TBaseXiOV& ABase, uint32_t ARessource)
     const G g = ABase.XiRessource()->GenreRessourceNumero(ARessource);
     if (!EstClasseOuPartieLien(g))
         return {};
-    return TRelationRessources::ListeGroupesDeRessource(g, ARessource);
+    return TRelationRessources::ListeGroupesDeRessource(ABase, g, ARessource);
 }
 
 } // namespace
@@ -111,7 +111,7 @@ std::set<uint32_t> TLiensRessourcesCours::RessourcesLiees(uint32_t ANumeroRessou
     TGardeCurseur garde{curseur};
     if (!curseur->Acceder(ANumeroRessource))
         return liees;
-    TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(
+    TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(base,
         true,
         [&](void*) {
             liees.insert(curseur->Numero());
@@ -251,13 +251,13 @@ TypeCodeAjoutGroupe TLiensRessourcesCours::TesterAjoutComposanteGroupe(uint32_t 
 bool TLiensRessourcesCours::PartieSupprimable(uint32_t A)
 {
     TBaseXiOV& base = BaseOVCourante();
-    return !(TRelationRessources::NombrePartiesDeRessource(A) == 1
+    return !(TRelationRessources::NombrePartiesDeRessource(base, A) == 1
              && !base.XiRelationCours()->NumerosArticlesDeRessourceNumero(A).empty());
 }
 
 bool TLiensRessourcesCours::SansPartie()
 {
-    return TRelationRessources::NombrePartiesDeRessourceCourante() == 0;
+    return TRelationRessources::NombrePartiesDeRessourceCourante(BaseOVCourante()) == 0;
 }
 
 bool TLiensRessourcesCours::MemesRessourcesLiees(uint32_t A, uint32_t B)

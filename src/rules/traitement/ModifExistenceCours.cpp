@@ -254,7 +254,7 @@ int32_t TesterModifExistenceCours(TypeParamModifExistenceCours& AParam, bool AGa
     if (numero == 0 || !base.XiCours()->Existe(numero))
         return cModifExistenceRefusee;
     const TypeCours cours = base.XiCours()->Get(numero);
-    if (CoursCourantProtegePourUtilisateurConnecte())
+    if (CoursCourantProtegePourUtilisateurConnecte(base))
         return cModifExistenceRefusee;
     if (cours.Etat == TypeEtatCours::Impose && AParam.EtatsOuLeVerrouillageEstActifEnMono.Contient(TypeEtatCours::Impose))
         return cModifExistenceRefusee;

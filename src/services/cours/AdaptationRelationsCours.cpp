@@ -87,7 +87,7 @@ void TServiceCours::AdapterRelationCours(uint32_t ACours, uint32_t ARelation, co
     const TypeRelationCours relation = base.XiRelationCours()->Get(ARelation);
     const uint32_t ressource = relation.NumeroRessource;
     const bool affichee = !(relation.DomaineRelation & AOrdre.PeriodeAffichage).EstVide();
-    const bool protegee = RessourceProtegeePourUtilisateurConnecte(ressource);
+    const bool protegee = RessourceProtegeePourUtilisateurConnecte(base, ressource);
     const auto libres = [&](const TypeDomaine& ASemaines) {
         return EditionCours().DomaineAffectableRessourceAuCours(ACours, ressource, ASemaines, ARelation);
     };

@@ -134,7 +134,7 @@ bool AbsorberCours(TServiceCours& AService, uint32_t AGarde, uint32_t AAbsorbe, 
                    TypeDifferencesCours& ARaisons)
 {
     AResultat = 0;
-    ARaisons = DifferencesEntreCours(AGarde, AAbsorbe, 32767);
+    ARaisons = DifferencesEntreCours(*AService.BaseXiOV(), AGarde, AAbsorbe, 32767);
     if (ARaisons != 0)
         return false;
     TBaseXiOV& base = *AService.BaseXiOV();

@@ -60,7 +60,7 @@ void TServiceCours::ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t& ANu
     ExecuterOperationCours(*this, TypeOperationUtilisateur::TO_CoursPlacement, ANumeroCours, nullptr, [&] {
         VerifierModifiable(cours, ANumeroCours);
         VerifierDroit(Droits(), &TypeDroitsFonctionnels::ModificationDeCours);
-        if (CoursProtegePourUtilisateurConnecte(ANumeroCours))
+        if (CoursProtegePourUtilisateurConnecte(base, ANumeroCours))
             DeclencherDroitsInsuffisants();
         const bool forcerSurBleu = AForcerSurBleu || AForcerSurRouge;
         TypeEtatCours etat = AEtat;

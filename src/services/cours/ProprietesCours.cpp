@@ -38,7 +38,7 @@ void VerifierDroitModification(TServiceCours& AService)
 void VerifierCoursModifiable(TServiceCours& AService, uint32_t ACours)
 {
     VerifierDroitModification(AService);
-    if (CoursProtegePourUtilisateurConnecte(ACours))
+    if (CoursProtegePourUtilisateurConnecte(*AService.BaseXiOV(), ACours))
         DeclencherDroitsInsuffisants();
 }
 

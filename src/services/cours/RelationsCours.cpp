@@ -66,7 +66,7 @@ void TServiceCours::CreerRelationCours(uint32_t ANumeroCours, uint32_t ANumeroRe
 {
     TBaseXiOV& base = *BaseXiOV();
     ExecuterOperationCours(*this, TypeOperationUtilisateur::TO_CoursPeriode, ANumeroCours, nullptr, [&] {
-        if (ATesterSiRessourceProtegee && RessourceProtegeePourUtilisateurConnecte(ANumeroRessource))
+        if (ATesterSiRessourceProtegee && RessourceProtegeePourUtilisateurConnecte(base, ANumeroRessource))
             DeclencherDroitsInsuffisants();
         VerifierModifiable(base.XiCours(), ANumeroCours);
         const TypeCours c = base.XiCours()->Get(ANumeroCours);

@@ -160,7 +160,7 @@ IPtr<IResultat> TServiceCours::SupprimerCours(uint32_t ACours, TypeDomaine ADoma
         VerifierModifiable(cours, ACours);
         const TypeCours s = cours->Get(ACours);
         const bool pere = s.ParenteCours == TypeParenteCours::CoursPere;
-        if ((!AForcerLesDroits && !Droits().SuppressionDeCours) || CoursProtegePourUtilisateurConnecte(ACours)
+        if ((!AForcerLesDroits && !Droits().SuppressionDeCours) || CoursProtegePourUtilisateurConnecte(base, ACours)
             || s.Etat == TypeEtatCours::Impose) {
             transaction->Rollback();
             return Nouveau<TResultatBaseSuppressionElementImpossible>();

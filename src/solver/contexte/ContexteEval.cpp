@@ -165,7 +165,7 @@ TCousinageOV* TContexteEvalCours::CreerCousinage(TRessourceEvaluee* ARessourceEv
     TCousinageOV* c = FAllocateurCousinages.Nouveau();
     const TypeCoordGrille coord = EtatPlaceContexte(AContenuCours.Etat) ? ContexteMaster().PlaceEnCoord(AContenuCours.Place)
                                                                         : TypeCoordGrille::Nulle();
-    c->Initialiser(ARessourceEvaluee, ARessourceCousine, ANumeroRelation, ANumeroCours, coord, ADomaineCousinage,
+    c->Initialiser(Base(), ARessourceEvaluee, ARessourceCousine, ANumeroRelation, ANumeroCours, coord, ADomaineCousinage,
                    AContenuCours);
     ARessourceEvaluee->DeclarerCousinage(c, ADependance);
     ++FNombreCousinages;
@@ -204,7 +204,8 @@ void TContexteEvalCours::CreerCousinages()
             continue;
 
         const std::vector<uint32_t> apparentees =
-            RessourcesApparentees(rov->FNumero, AvecParties | ElargirAuxPartiesLieesHorsDiplome | AvecSallesDuGroupe);
+            RessourcesApparentees(base, rov->FNumero,
+                                  AvecParties | ElargirAuxPartiesLieesHorsDiplome | AvecSallesDuGroupe);
         // One relation of a related resource to a course.
         const auto relation = [&](uint32_t ANumeroRelation, uint32_t ANumeroCours, uint32_t ANumeroRessource,
                                   const TypeDomaine& ADomaineRelation) {

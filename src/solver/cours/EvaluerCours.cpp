@@ -370,7 +370,8 @@ TypeDomainesParRessource DomainesRessourcesDuCours(TBaseXiOV& ABase, uint32_t AC
         const TypeDomaine semaines = a.DomaineRelation & ADomaine;
         if (semaines.EstVide())
             continue;
-        for (uint32_t ressource : RessourcesApparentees(a.NumeroRessource, OptionsApparenteesDriver)) {
+        for (uint32_t ressource : RessourcesApparentees(ABase, a.NumeroRessource,
+                                                        OptionsApparenteesDriver)) {
             TypeDomaine& d = association[ressource];
             d = UnionDomaines(d, semaines);
         }
@@ -408,7 +409,7 @@ EnsembleCardinal CoursPartageantRessources(TBaseXiOV& ABase, uint32_t ACours, co
         TypeRelationCours a;
         if (!LireRelation(ABase, numeroA, a) || a.Genre == TypeGenreRessource::Groupe)
             continue;
-        for (uint32_t ressource : RessourcesApparentees(a.NumeroRessource, OptionsApparenteesDriver))
+        for (uint32_t ressource : RessourcesApparentees(ABase, a.NumeroRessource, OptionsApparenteesDriver))
             for (uint32_t numeroB : relations->ListeRelationsDeRessource(ressource, ADomaine)) {
                 TypeRelationCours b;
                 TypeCours c;

@@ -131,7 +131,8 @@ void TContrainteIndispoOV::CollecterIndispos()
         AjouterDisponibilitesRessource(dispos->ListeDisponibilitesDeRessource(r->FNumero, FContexte->FDomaineEvalue));
         return;
     }
-    for (uint32_t classe : TRelationRessources::ListeRessourcesDeGenreLieesA(r->FNumero, TypeGenreRessource::Classe))
+    for (uint32_t classe : TRelationRessources::ListeRessourcesDeGenreLieesA(base, r->FNumero,
+                                                                             TypeGenreRessource::Classe))
         AjouterDisponibilitesRessource(dispos->ListeDisponibilitesDeRessource(classe, FContexte->FDomaineEvalue));
 }
 

@@ -37,9 +37,10 @@ bool AHorsDe(const TypeDomaine& ADomaine, const TypeDomaine& AReference)
 
 // Some child of the current parent satisfies the predicate (the cursor back on the parent).
 template <class F>
-bool UnFilsVerifie(F APredicat)
+bool UnFilsVerifie(TBaseXiOV& ABase, F APredicat)
 {
-    return TRelationParenteCours::ParcourirFilsDuCoursCourant([&](void*) { return APredicat(); }, nullptr, false);
+    return TRelationParenteCours::ParcourirFilsDuCoursCourant(ABase, [&](void*) { return APredicat(); },
+                                                              nullptr, false);
 }
 
 bool DroitModification()
@@ -153,7 +154,7 @@ uint32_t DureeAtteignableCours(TBaseXiOV& ABase, bool AParLeHaut, bool AIndispoI
     if (!EstPere(CoursCourant(ABase))) {
         MesurerCoursCourant(ABase, AIndispoInterdites, ADomaine, placesParJour, placesParSemaine, haut, bas);
     } else {
-        (void)UnFilsVerifie([&] {
+        (void)UnFilsVerifie(ABase, [&] {
             MesurerCoursCourant(ABase, AIndispoInterdites, ADomaine, placesParJour, placesParSemaine, haut, bas);
             return false;
         });
@@ -172,7 +173,7 @@ uint8_t VerifierModificationDureeCours(TBaseXiOV& ABase, uint32_t ANumeroCours, 
         return KVerifDroitModification;
     if (ANouvelleDuree == 0 || ANouvelleDuree > ABase.ParametresTemps()->FPlacesParJour)
         return KVerifDureeInvalide;
-    if (CoursCourantProtegePourUtilisateurConnecte())
+    if (CoursCourantProtegePourUtilisateurConnecte(ABase))
         return KVerifProtege;
     if (ANouvelleDuree > DureeAtteignableCours(ABase, AParLeHaut, !AAutoriseSurIndisp, ADomaineTraitement))
         return KVerifDureeInatteignable;
@@ -196,14 +197,14 @@ uint8_t VerifierDepositionnementCours(TBaseXiOV& ABase, uint32_t ANumeroCours,
     if (!EstPere(CoursCourant(ABase))) {
         code = CodeEtatDepositionnement(CoursCourant(ABase));
     } else {
-        (void)UnFilsVerifie([&] {
+        (void)UnFilsVerifie(ABase, [&] {
             code = CodeEtatDepositionnement(CoursCourant(ABase));
             return code != KVerifOK;
         });
     }
     if (code == KVerifImpose && !AEtatsouLeVerrouillageEstActif.Contient(TypeEtatCours::Impose))
         code = KVerifOK;
-    if (code == KVerifOK && CoursCourantProtegePourUtilisateurConnecte())
+    if (code == KVerifOK && CoursCourantProtegePourUtilisateurConnecte(ABase))
         code = KVerifProtege;
     return code;
 }
@@ -215,11 +216,11 @@ uint8_t VerifierRendreNonPlacableCours(TBaseXiOV& ABase, uint32_t ANumeroCours)
         return KVerifInexistant;
     const TypeCours c = CoursCourant(ABase);
     if (c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose
-        || (EstPere(c) && !UnFilsVerifie([&] { return CoursCourantNonPoseNonPere(ABase); })))
+        || (EstPere(c) && !UnFilsVerifie(ABase, [&] { return CoursCourantNonPoseNonPere(ABase); })))
         return KVerifPlace;
     if (c.Etat == TypeEtatCours::NonPlacable)
         return KVerifDejaNonPlacable;
-    return CoursCourantProtegePourUtilisateurConnecte() ? KVerifProtege : KVerifOK;
+    return CoursCourantProtegePourUtilisateurConnecte(ABase) ? KVerifProtege : KVerifOK;
 }
 
 uint8_t VerifierRendrePlacableCours(TBaseXiOV& ABase, uint32_t ANumeroCours)
@@ -229,9 +230,9 @@ uint8_t VerifierRendrePlacableCours(TBaseXiOV& ABase, uint32_t ANumeroCours)
         return KVerifInexistant;
     const TypeCours c = CoursCourant(ABase);
     if (c.Etat != TypeEtatCours::NonPlacable
-        && (!EstPere(c) || !UnFilsVerifie([&] { return CoursCourantPereOuNonPlacable(ABase); })))
+        && (!EstPere(c) || !UnFilsVerifie(ABase, [&] { return CoursCourantPereOuNonPlacable(ABase); })))
         return KVerifPasNonPlacable;
-    return CoursCourantProtegePourUtilisateurConnecte() ? KVerifProtege : KVerifOK;
+    return CoursCourantProtegePourUtilisateurConnecte(ABase) ? KVerifProtege : KVerifOK;
 }
 
 namespace {
@@ -247,17 +248,17 @@ uint8_t VerifierVerrou(TBaseXiOV& ABase, uint32_t ANumeroCours, TypeEnsembleEtat
     if (!pere && EtatNonPose(c.Etat))
         return KVerifNonPlace;
     if (AVerrouillage) {
-        if (c.Etat == TypeEtatCours::Impose || (pere && !UnFilsVerifie([&] { return CoursCourantPoseNonPere(ABase); })))
+        if (c.Etat == TypeEtatCours::Impose || (pere && !UnFilsVerifie(ABase, [&] { return CoursCourantPoseNonPere(ABase); })))
             return KVerifImpose;
     } else if ((!pere && c.Etat == TypeEtatCours::Pose)
-               || (pere && !UnFilsVerifie([&] { return CoursCourantImposeNonPere(ABase); }))) {
+               || (pere && !UnFilsVerifie(ABase, [&] { return CoursCourantImposeNonPere(ABase); }))) {
         return KVerifNonImpose;
     }
     if (!AEtats.EstVide()
         && ((!pere && !AEtats.Contient(c.Etat))
-            || (pere && !UnFilsVerifie([&] { return CoursCourantPereOuEtatDans(ABase, AEtats); }))))
+            || (pere && !UnFilsVerifie(ABase, [&] { return CoursCourantPereOuEtatDans(ABase, AEtats); }))))
         return KVerifInexistant;
-    return CoursCourantProtegePourUtilisateurConnecte() ? KVerifProtege : KVerifOK;
+    return CoursCourantProtegePourUtilisateurConnecte(ABase) ? KVerifProtege : KVerifOK;
 }
 
 } // namespace

@@ -212,6 +212,7 @@ bool AnalyserChargeRessource(TypeContexteAnalyse& AC, uint32_t ARessource, const
     options.ChargesMatiere = lm != 0;
     options.ComptesMatieresLiees = commeClasse;
     options.Semaines = w;
+    options.Base = &base;
     CombinerRessourcesConcernees(options);
     const TypeRessourceConcernee g = TableRessourcesConcernees()->Premier();
     const TypeTableauAnnuelDuree& bloquees = charges.Bloquees;

@@ -228,15 +228,15 @@ TypeResultatPose TPlacementCours::PoserCoursSimpleOuFils(uint32_t ANumeroCours, 
     table.ModifierCS(numero, c);
 
     const uint32_t pere = base.RequetesCours()->NumeroPere(numero);
-    TRelationParenteCours::MettreAJourDansDomaineCours(numero);
+    TRelationParenteCours::MettreAJourDansDomaineCours(base, numero);
     if (pere != 0 && pere != numero)
         for (uint32_t f : base.RequetesCours()->ListeFils(pere))
             if (f != numero)
-                TRelationParenteCours::MettreAJourDansDomaineCours(f);
+                TRelationParenteCours::MettreAJourDansDomaineCours(base, f);
     c = table.Get(numero);
 
     if (AOptions.Contient(TypeOptionPose::cExtraireCours) && !c.EstExtrait)
-        TRelationParenteCours::ModifierEstExtraitFamilleCours(numero, true, false);
+        TRelationParenteCours::ModifierEstExtraitFamilleCours(base, numero, true, false);
 
     if (transition != 3 && c.ParenteCours == TypeParenteCours::CoursFils)
         RecalculerEtatPere(base, numero);
@@ -251,7 +251,7 @@ TypeResultatPose TPlacementCours::PoserCoursSimpleOuFils(uint32_t ANumeroCours, 
 
     if (transition != 0 && c.ParenteCours == TypeParenteCours::CoursFils && c.CoursMobile
         && c.Fractionnement != TypeGenreFractionnement::Superposable)
-        TRelationParenteCours::RecalculerDomainesPotentielsDesFils(numero);
+        TRelationParenteCours::RecalculerDomainesPotentielsDesFils(base, numero);
 
     // The course is placed: a compaction the service refuses leaves its lessons as they are, the
     // placement stands, and the course given is kept.

@@ -88,7 +88,9 @@ bool LieeATousCombinaison(const TypeOptionsCombinaison& AOptions, uint32_t ARess
                           const std::vector<uint32_t>& APrises)
 {
     return std::all_of(APrises.begin(), APrises.end(), [&](uint32_t p) {
-        return AOptions.Liees ? AOptions.Liees(ARessource, p) : TRelationRessources::RessourcesLiees(ARessource, p);
+        if (AOptions.Liees)
+            return AOptions.Liees(ARessource, p);
+        return AOptions.Base != nullptr && TRelationRessources::RessourcesLiees(*AOptions.Base, ARessource, p);
     });
 }
 
@@ -149,7 +151,7 @@ void RecenserRessourcesConcernees(TBaseXiOV& ABase, const TypeChargesConcernees&
     {
         TGardeCurseur garde(curseur);
         if (curseur->Acceder(ARessource))
-            (void)ParcourirRessourceEtRessourcesApparentees(
+            (void)ParcourirRessourceEtRessourcesApparentees(ABase,
                 true, true,
                 [&](void*) {
                     const uint32_t r = curseur->Numero();

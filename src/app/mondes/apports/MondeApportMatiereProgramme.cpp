@@ -36,7 +36,7 @@ TMondeApportMatiereProgramme::~TMondeApportMatiereProgramme() = default;
 // second ends.
 std::vector<uint32_t> TMondeApportMatiereProgramme::RessourcesSelectionnees()
 {
-    return TRelationRessources::RelationsEnRessources(
+    return TRelationRessources::RelationsEnRessources(FBase,
         InfosListes()[size_t(TypeGenreListe::GL_Classe)].Selection.CopierVersTableau());
 }
 

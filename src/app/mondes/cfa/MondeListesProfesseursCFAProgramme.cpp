@@ -347,7 +347,7 @@ void TMondeListesProfesseursCFAProgramme::DetailCours(uint32_t AProfesseur, cons
 
 bool TMondeListesProfesseursCFAProgramme::ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage)
 {
-    if (!RessourceProtegeePourUtilisateurConnecte(AProfesseur))
+    if (!RessourceProtegeePourUtilisateurConnecte(FBase, AProfesseur))
         return false;
     TypeRessource p;
     (void)FBase.XiRessource()->TryGet(AProfesseur, p);

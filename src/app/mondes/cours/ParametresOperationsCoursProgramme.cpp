@@ -111,7 +111,7 @@ QString TParametresOperationsCoursProgramme::NomMatiereSelonParametres(uint32_t 
 
 bool TParametresOperationsCoursProgramme::CoursCourantProtege() const
 {
-    return CoursCourantProtegePourUtilisateurConnecte();
+    return CoursCourantProtegePourUtilisateurConnecte(BaseOVCourante());
 }
 
 bool TParametresOperationsCoursProgramme::CoursEstFractionnable(uint32_t ACours) const
@@ -129,7 +129,9 @@ TypeMobiliteCours TParametresOperationsCoursProgramme::DonnerMobiliteCours(uint3
 bool TParametresOperationsCoursProgramme::CoursModifiable(uint32_t ACours) const
 {
     TypeCours c;
-    return LireCoursProgramme(ACours, c) && DroitModificationCours() && !CoursProtegePourUtilisateurConnecte(ACours);
+    return LireCoursProgramme(ACours,
+                              c) && DroitModificationCours() && !CoursProtegePourUtilisateurConnecte(BaseOVCourante(),
+                                                                                                     ACours);
 }
 
 // The splitting may change when the course may become not splittable (a course that is not

@@ -192,11 +192,11 @@ std::vector<TRessourceGrilleDispo> TMondeGrilleDisponibilitesProgramme::Selectio
             continue;
         TRessourceGrilleDispo d;
         d.Numero = n;
-        d.Protegee = RessourceProtegeePourUtilisateurConnecte(n);
+        d.Protegee = RessourceProtegeePourUtilisateurConnecte(*base, n);
         d.EstSalle = r.Genre == TypeGenreRessource::Salle;
         d.NombreSalles = std::max(r.NombreSalles, 1u);
         if (d.EstSalle && d.NombreSalles < 2 && SalleDansGroupeDeSalles(n))
-            for (uint32_t a : RessourcesApparentees(n, AvecGroupeDeLaSalle)) {
+            for (uint32_t a : RessourcesApparentees(*base, n, AvecGroupeDeLaSalle)) {
                 TypeRessource g;
                 if (a != n && base->XiRessource()->TryGet(a, g) && g.Genre == TypeGenreRessource::Salle &&
                     g.NombreSalles >= 2) {
@@ -235,9 +235,10 @@ TypePtrGrilleOzMSurLAnnee TMondeGrilleDisponibilitesProgramme::GrilleRessource(u
 std::vector<uint32_t> TMondeGrilleDisponibilitesProgramme::SallesDuGroupe(uint32_t AGroupe)
 {
     std::vector<uint32_t> salles;
-    if (!DonnerBaseXiOVCourante())
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!base)
         return salles;
-    for (uint32_t n : RessourcesApparentees(AGroupe, AvecSallesDuGroupe))
+    for (uint32_t n : RessourcesApparentees(*base, AGroupe, AvecSallesDuGroupe))
         if (n != AGroupe && std::find(salles.begin(), salles.end(), n) == salles.end())
             salles.push_back(n);
     return salles;

@@ -125,7 +125,7 @@ uint32_t TMondeExtractionRessourceProgramme::Proprietaire(uint32_t ARessource) c
 
 bool TMondeExtractionRessourceProgramme::InaccessibleA(uint32_t ARessource, uint32_t ACopie) const
 {
-    return RessourceProtegeePourUtilisateur(ARessource, ACopie);
+    return RessourceProtegeePourUtilisateur(C.Base, ARessource, ACopie);
 }
 
 std::vector<uint32_t> TMondeExtractionRessourceProgramme::FamillesDuGenre() const

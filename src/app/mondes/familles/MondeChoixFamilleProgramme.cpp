@@ -169,8 +169,9 @@ TDemandeChoixFamille DemandeChoixFamilleListeCourante()
         return d;
     }
     TSourcesDemandeChoixFamille sources;
-    sources.RessourceDeRelation = [](uint32_t ARelation) { return TRelationRessources::NumeroRessourceDeRelation(ARelation); };
-    sources.RessourceProtegee = [](uint32_t ARessource) { return RessourceProtegeePourUtilisateurConnecte(ARessource); };
+    sources.RessourceDeRelation = [base](uint32_t ARelation) { return TRelationRessources::NumeroRessourceDeRelation(*base, ARelation); };
+    sources.RessourceProtegee = [base](uint32_t ARessource) { return RessourceProtegeePourUtilisateurConnecte(*base,
+                                                                                                              ARessource); };
     sources.CoursPere = [base](uint32_t ACours) { return base->XiCours()->EstPere(ACours); };
     sources.NomElement = [base](TypeGenreFamilles AGenre, uint32_t AElement) { return NomElement(*base, AGenre, AElement); };
     return DemandeChoixFamille(liste, SelectionDuGenre(liste), sources);

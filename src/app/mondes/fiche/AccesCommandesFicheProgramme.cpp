@@ -17,12 +17,14 @@ bool TAccesCommandesFicheProgramme::ModificationsAutorisees() const
 
 bool TAccesCommandesFicheProgramme::CoursProtege(uint32_t ACours) const
 {
-    return DonnerBaseXiOVCourante() != nullptr && CoursProtegePourUtilisateurConnecte(ACours);
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    return base != nullptr && CoursProtegePourUtilisateurConnecte(*base, ACours);
 }
 
 bool TAccesCommandesFicheProgramme::RessourceProtegee(uint32_t ARessource) const
 {
-    return DonnerBaseXiOVCourante() != nullptr && RessourceProtegeePourUtilisateurConnecte(ARessource);
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    return base != nullptr && RessourceProtegeePourUtilisateurConnecte(*base, ARessource);
 }
 
 bool TAccesCommandesFicheProgramme::DroitAccesSallesDesCoursProteges() const

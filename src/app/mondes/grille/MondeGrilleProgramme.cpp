@@ -144,7 +144,7 @@ bool TMondeGrilleProgramme::GestionDemandeReservation() const
 
 bool TMondeGrilleProgramme::CoursProtegePourUtilisateur(uint32_t ANumeroCours) const
 {
-    return CoursProtegePourUtilisateurConnecte(ANumeroCours);
+    return CoursProtegePourUtilisateurConnecte(FBase, ANumeroCours);
 }
 
 bool TMondeGrilleProgramme::RessourceProtegeePourUtilisateur(const TypeRessourceEx& ARessource) const
@@ -152,7 +152,7 @@ bool TMondeGrilleProgramme::RessourceProtegeePourUtilisateur(const TypeRessource
     // A student's number is not a resource's: students carry no protection.
     if (ARessource.EstInvalide() || ARessource.Genre == TypeGenreRessourceEx::EleveEx)
         return false;
-    return RessourceProtegeePourUtilisateurConnecte(ARessource.Numero);
+    return RessourceProtegeePourUtilisateurConnecte(FBase, ARessource.Numero);
 }
 
 // ---- course sheet
@@ -330,7 +330,7 @@ TStatutOu<uint32_t> TMondeGrilleProgramme::CreerCours(uint32_t AMatiere, uint32_
 
 void TMondeGrilleProgramme::MarquerExtraitFamille(uint32_t ACours)
 {
-    TRelationParenteCours::ModifierEstExtraitFamilleCours(ACours, true, true);
+    TRelationParenteCours::ModifierEstExtraitFamilleCours(FBase, ACours, true, true);
 }
 
 uint32_t TMondeGrilleProgramme::PremiereMatiereProfesseur(uint32_t AProfesseur) const

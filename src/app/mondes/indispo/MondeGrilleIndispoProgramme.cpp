@@ -10,6 +10,7 @@
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "services/base/ServiceOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/EtatSession.h"
 
 namespace orv {
@@ -62,7 +63,8 @@ bool TMondeGrilleIndispoProgramme::ModificationAutorisee() const
 
 bool TMondeGrilleIndispoProgramme::RessourceProtegee(uint32_t ANumeroRessource) const
 {
-    return RessourceProtegeePourUtilisateurConnecte(ANumeroRessource);
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    return base && RessourceProtegeePourUtilisateurConnecte(*base, ANumeroRessource);
 }
 
 TypeEcritureDispo TMondeGrilleIndispoProgramme::EcrireDispoRessources(const TypeRectangleDispo& R, bool AEnlever)

@@ -126,7 +126,7 @@ TSalleGeneration TMondeGenerationSallesProgramme::Salle(uint32_t ASalle)
         s.Occupation = TexteOccupationListe(contexte, ASalle, r.TauxOccupation2, contexte.DomaineAffichage);
     }
     s.AccesProtege = r.Protection == TypeProtectionAcces::AccesProtege;
-    s.Protegee = RessourceProtegeePourUtilisateurConnecte(ASalle);
+    s.Protegee = RessourceProtegeePourUtilisateurConnecte(FBase, ASalle);
     s.Proprietaire = NomProprietaireRessource(FBase, ASalle);
     return s;
 }

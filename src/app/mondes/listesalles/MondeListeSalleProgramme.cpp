@@ -92,7 +92,7 @@ bool TMondeColonnesSallesProgramme::Droit(TypeDroitColonne ADroit)
 
 bool TMondeColonnesSallesProgramme::RessourceProtegee(uint32_t ARessource)
 {
-    return RessourceProtegeePourUtilisateurConnecte(ARessource);
+    return RessourceProtegeePourUtilisateurConnecte(FBase, ARessource);
 }
 
 QString TMondeColonnesSallesProgramme::NomRessource(uint32_t ARessource)

@@ -79,8 +79,8 @@ TMondeImpressionMatierePersoProgramme::TMondeImpressionMatierePersoProgramme(
         MatieresDesCoursDeRessource(APromotion, matieres);
         return std::find(matieres.begin(), matieres.end(), AMatiere) != matieres.end();
     };
-    FContexte.MatierePerso = [](uint32_t APromotion, uint32_t AMatiere) {
-        return TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(APromotion, AMatiere, false);
+    FContexte.MatierePerso = [base](uint32_t APromotion, uint32_t AMatiere) {
+        return TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(base(), APromotion, AMatiere, false);
     };
     FContexte.NomPromotion = [base](uint32_t APromotion) {
         TypeRessource r;

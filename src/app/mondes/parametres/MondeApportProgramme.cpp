@@ -45,7 +45,8 @@ public:
     }
     uint32_t ProfesseurDeRelation(uint32_t ARelation) const override
     {
-        return TRelationRessources::NumeroRessourceExistanteDeRelation(ARelation);
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? TRelationRessources::NumeroRessourceExistanteDeRelation(*base, ARelation) : 0u;
     }
     QString NomProfesseur(uint32_t AProfesseur) const override
     {

@@ -96,12 +96,12 @@ TypeEtatCours TMondeSallesLibresProgramme::EtatPourCoursPoseManuellement() const
 
 bool TMondeSallesLibresProgramme::CoursProtege(uint32_t ACours) const
 {
-    return CoursProtegePourUtilisateurConnecte(ACours);
+    return CoursProtegePourUtilisateurConnecte(FBase, ACours);
 }
 
 bool TMondeSallesLibresProgramme::RessourceProtegee(uint32_t ARessource) const
 {
-    return RessourceProtegeePourUtilisateurConnecte(ARessource);
+    return RessourceProtegeePourUtilisateurConnecte(FBase, ARessource);
 }
 
 bool TMondeSallesLibresProgramme::SalleVisible(uint32_t ASalle) const

@@ -157,7 +157,7 @@ bool ParcourirMatieresPersoDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours,
             if (!EstPublicMatierePerso(base.XiRessource()->GenreRessourceNumero(ressource)))
                 return false;
             const uint32_t perso =
-                TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(ressource, matiere, true);
+                TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(base, ressource, matiere, true);
             if (perso != matiere && AFaire(ressource, perso))
                 arrete = true;
             return arrete;

@@ -165,7 +165,8 @@ int32_t TLignesCreationCoursDuCursus::DureeCoursExistants(uint32_t ANumeroMatier
             auto p = perso.find(cours.NumeroMatiere);
             if (p == perso.end())
                 p = perso
-                        .emplace(cours.NumeroMatiere, TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(
+                        .emplace(cours.NumeroMatiere,
+                                 TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(base,
                                                           r, cours.NumeroMatiere, true))
                         .first;
             if (p->second != cours.NumeroMatiere)

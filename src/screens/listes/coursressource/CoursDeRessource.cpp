@@ -105,7 +105,7 @@ private:
         if (r.Genre == R::Classe && !L.ClasseDeployee(ARessource)) {
             RessourcesLiees = true;
             std::vector<uint32_t> liees;
-            TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(
+            TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(B,
                 false,
                 [&](void*) {
                     liees.push_back(B.XiRessource()->_Courant()->Numero());

@@ -287,7 +287,7 @@ void TAffichageListeRegroupement::InitialiserValeursNecessairesPourAffichage(T& 
     case ColG::ColGroupeNom:
         if (L.EstLigneGroupe()) {
             L.Nom = L.Ressource.Nom;
-            L.NombreParties = TRelationRessources::NombrePartiesDeRessource(r);
+            L.NombreParties = TRelationRessources::NombrePartiesDeRessource(FContexte.Base, r);
         } else {
             TypeParametresAffichage p = LireChampsLibelleAffichage(FContexte.Parametres.LibellesAffichage(),
                                                                    TypeCategorieRessource::CR_Diplomes,

@@ -180,7 +180,7 @@ void TAffichageListeSalle::InitialiserValeursCommunesPourAffichage(T& ALigne)
     MettreAJourRessourceSiMarquee(ALigne.Numero);
     if (!R::LireRessource(BaseListe(), ALigne.Numero, ALigne.Salle))
         return;
-    ALigne.EstProtegee = RessourceProtegeePourUtilisateurConnecte(ALigne.Numero);
+    ALigne.EstProtegee = RessourceProtegeePourUtilisateurConnecte(BaseListe(), ALigne.Numero);
 }
 
 void TAffichageListeSalle::InitialiserValeursNecessairesPourAffichage(T& ALigne, TypeColonneSalle AColonne)

@@ -104,7 +104,7 @@ void TModeleOccupationMatiere::AjouterCours(const TContexteOccupationMatiere& AC
             return;
     }
     const uint32_t matiere =
-        TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(ARessource, cours.NumeroMatiere, true);
+        TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(b, ARessource, cours.NumeroMatiere, true);
     auto it = FParMatiere.find(matiere);
     if (it == FParMatiere.end()) {
         it = FParMatiere.emplace(matiere, uint32_t(FLignes.size())).first;

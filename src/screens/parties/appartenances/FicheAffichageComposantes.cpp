@@ -192,7 +192,8 @@ void TFicheAffichageComposantes::ActualiserCadre(bool)
 void TFicheAffichageComposantes::Actualiser()
 {
     ListeComposantes->DeselectionnerLignes();
-    const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(FMonde.RelationsSelectionnees());
+    const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(FMonde.Base(),
+                                                                                        FMonde.RelationsSelectionnees());
     TBaseXiOV& base = FMonde.Base();
     TypeRessource groupe;
     const bool unGroupe = ressources.size() == 1 && base.XiRessource()->TryGet(ressources.front(), groupe)

@@ -383,7 +383,7 @@ void TPlacementAuto::Executer(const std::vector<uint32_t>& ACours)
     for (const auto& [cours, semaines] : traites) {
         if (!table->_Courant()->Acceder(cours))
             continue;
-        TRelationParenteCours::AccederCoursPereDuCoursCourant();
+        TRelationParenteCours::AccederCoursPereDuCoursCourant(base);
         TCours::MarquerRessourcesDuCoursCourant(TypeDemandeMarquage{1, semaines}, true);
     }
 }

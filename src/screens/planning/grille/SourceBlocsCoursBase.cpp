@@ -116,7 +116,7 @@ TypeParenteCours TSourceBlocsCoursBase::Parente(uint32_t ACours) const
 
 bool TSourceBlocsCoursBase::CoursProtege(uint32_t ACours) const
 {
-    return CoursProtegePourUtilisateurConnecte(ACours);
+    return CoursProtegePourUtilisateurConnecte(FXiB, ACours);
 }
 
 bool TSourceBlocsCoursBase::AppelFait(uint32_t ACours, uint32_t ASemaine) const

@@ -153,10 +153,10 @@ bool CoursConcernesTousProteges(TBaseXiOV& ABase, TContexteOperationsCours& ACon
         TGardeCurseur garde{base.XiCours()->_Courant()};
         for (uint32_t c : CoursConcernesTable(base, traitement, AOptions.DepuisListe)) {
             ++concernes;
-            if (CoursProtegePourUtilisateurConnecte(c))
+            if (CoursProtegePourUtilisateurConnecte(base, c))
                 continue;
             if ((AOptions.Options & KTraiterCoursRessourcesProtegees) != 0 && base.XiCours()->_Courant()->Acceder(c)
-                && CoursCourantAUneRessourceProtegee(traitement))
+                && CoursCourantAUneRessourceProtegee(base, traitement))
                 continue;
             tousProteges = false;
             break;
