@@ -51,7 +51,7 @@ TColor CouleurSelonMode(const TypeCours& ACours, uint32_t ANumeroCours, uint32_t
         return BaseOVCourante().XiTypologieCours()->TryGet(ACours.NumeroTypologie, t) ? t.Couleur : CouleurBlanche;
     }
     case TypeGenreAffichageCouleurCours::ACP_Site:
-        return TSite::CouleurSiteDuCours(ANumeroCours, ADomaine & ACours.DomaineCours, false);
+        return TSite::CouleurSiteDuCours(BaseOVCourante(), ANumeroCours, ADomaine & ACours.DomaineCours, false);
     }
     return CouleurBlanche;
 }
