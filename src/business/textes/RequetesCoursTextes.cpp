@@ -103,7 +103,8 @@ std::vector<uint32_t> ListePublic(uint32_t ANumeroCours, const TypeDomaine& ADom
             r.push_back(rel.NumeroRessource);
             break;
         case TypeGenreRessource::Groupe: {
-            const std::vector<uint32_t> membres = TGroupe::ListeComposantesDeGroupeNumero(rel.NumeroRessource);
+            const std::vector<uint32_t> membres =
+                TGroupe::ListeComposantesDeGroupeNumero(BaseOVCourante(), rel.NumeroRessource);
             r.insert(r.end(), membres.begin(), membres.end());
             break;
         }
