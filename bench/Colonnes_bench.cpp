@@ -44,7 +44,7 @@ void BM_EditabiliteCours(benchmark::State& state)
         TypeEditabiliteCours e;
         InitialiserEditabilite(e);
         for (size_t i = 0; i < nombre; ++i)
-            AjouterEditabiliteCoursNumero(e, g.Cours[i], i == 0);
+            AjouterEditabiliteCoursNumero(*g.Base, e, g.Cours[i], i == 0);
         benchmark::DoNotOptimize(e);
         cours += int64_t(nombre);
     }

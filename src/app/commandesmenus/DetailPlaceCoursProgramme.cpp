@@ -76,7 +76,7 @@ TContexteDetailPlaceCours ContexteDetailProgramme(TContexteOperationsCours& ACon
         return ModifierMemoCours(AContexte, TListeCours{ACours}, AMemo, SemaineSeule(ASemaine));
     };
     c.PeutModifierCours = [&AContexte] { return AContexte.Parametres.DroitModificationCours(); };
-    c.EstJourFerie = [](const TDateTime& ADate) { return EstJourFerie(ADate); };
+    c.EstJourFerie = [ABase](const TDateTime& ADate) { return ABase && EstJourFerie(*ABase, ADate); };
     // The teaching content of an occurrence: its teachers' programme contents for that lesson.
     c.TexteContenu = [ABase](uint32_t ACours, uint32_t ASemaine) {
         return TexteContenusProgrammeDeLaSeance(*ABase, ACours, ASemaine, false);

@@ -150,12 +150,12 @@ TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<Type
         c.SelectionPartielle = m.SelectionPartielle;
         if (const TypeFicheCours* fiche = m.BaseOuverte ? FFicheCours() : nullptr)
             c.Editabilite = fiche->EditabiliteFiche;
-        if (const TBaseXiOV* base = m.BaseOuverte ? DonnerBaseXiOVCourante() : nullptr)
+        if (TBaseXiOV* base = m.BaseOuverte ? DonnerBaseXiOVCourante() : nullptr)
             if (TParametresTemps* temps = base->ParametresTemps()) {
                 c.DomaineVerrouillage = temps->DomaineVerrouillage();
                 if (temps->PremiereDate().Valeur() > 0)
                     c.PremierJour = DateToStr(temps->PremiereDate(), FormatSettingsFrancais());
-                c.SemainesFeriees = SemainesFerieesDuDomaine(DomainePlein);
+                c.SemainesFeriees = SemainesFerieesDuDomaine(*base, DomainePlein);
                 // The one course of the sheet, placed: the weeks in which the day of its place is
                 // a public holiday.
                 const TypeFicheCours* fiche = FFicheCours();
@@ -164,7 +164,7 @@ TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<Type
                     base->XiCours()->TryGet(*fiche->Cours.begin(), cours) && cours.Place < temps->NONPLACE()) {
                     c.UnCoursPlace = true;
                     const TypeJourOV jour = TRequetesParametresTemps(temps).PlaceDansLaGrilleEnJourOV(cours.Place);
-                    c.FeriesCoursPlace = DomaineFerieDuJour(jour, cours.DomainePotentiel, temps->PremiereDate());
+                    c.FeriesCoursPlace = DomaineFerieDuJour(*base, jour, cours.DomainePotentiel, temps->PremiereDate());
                 }
             }
         if (const TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {

@@ -158,7 +158,10 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
     };
     // The week cells of the lines: the week's dates, a public holiday, the resource's load.
     commandes.InfoSemaine.TexteSemaine = [](uint32_t ASemaine) { return TexteSemaineAvecDates(ASemaine); };
-    commandes.InfoSemaine.SemaineFeriee = [](uint32_t ASemaine) { return SemaineFeriee(ASemaine); };
+    commandes.InfoSemaine.SemaineFeriee = [this](uint32_t ASemaine) {
+        const TypeFicheCours* fiche = FicheCours();
+        return fiche && SemaineFeriee(fiche->Base(), ASemaine);
+    };
     commandes.InfoSemaine.ChargeRessource = [](uint32_t ASemaine, uint32_t ARessource) {
         return TexteChargeRessourceSemaine(ASemaine, ARessource);
     };

@@ -164,7 +164,7 @@ void RepartirServiceCoursCourant(const TypeDomaine& ASemaines, TypeFixedArrayOfV
     if (place) {
         semaines = semaines & cours.DomaineCours;
         jour = grille->JoursOuvres().IJourDansLaGrilleEnIJourOV(int32_t(cours.Place / grille->FPlacesParJour));
-        feries = DomaineFerieDuJour(jour, semaines, grille->PremiereDate());
+        feries = DomaineFerieDuJour(b, jour, semaines, grille->PremiereDate());
     } else if (cours.CoursMobile) {
         semaines = semaines & cours.DomainePotentiel;
         const uint32_t potentielles = cours.DomainePotentiel.NombreSemaines();

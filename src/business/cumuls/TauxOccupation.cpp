@@ -135,7 +135,8 @@ uint32_t PlacesExcluesSemaine(const TypeDomaine& ADomaine)
             if (!jours.EstUnJourOuvre(jour))
                 continue;
             int64_t reste = p.FOccupationTotale || !dp ? 0 : int64_t(dp->DureeService());
-            if (!p.FOccupationCompterJoursFeries && !p.FOccupationTotale && EstJourFerie(DateDuJour(jour, ASemaine))) {
+            if (!p.FOccupationCompterJoursFeries && !p.FOccupationTotale &&
+                EstJourFerie(b, DateDuJour(jour, ASemaine))) {
                 total += parJour;
             } else {
                 for (uint32_t place = 0; place < parJour; ++place) {
@@ -208,7 +209,7 @@ uint32_t PlacesIndisponibles(const TypeDomaine& ADomaine)
             const uint32_t placeDuJour = place % parJour;
             if (concernee) {
                 PourChaqueSemaineDe(semaines, [&](uint32_t s) {
-                    if (!feriesComptent && EstJourFerie(DateDuJour(jour, s)))
+                    if (!feriesComptent && EstJourFerie(b, DateDuJour(jour, s)))
                         return;
                     int32_t& budget = BudgetDemiPension()[std::min<uint32_t>(rangJour, 6)][s - 1];
                     if (dp && placeDuJour >= dp->Debut() && placeDuJour < dp->Fin() && budget > 0)
@@ -217,7 +218,9 @@ uint32_t PlacesIndisponibles(const TypeDomaine& ADomaine)
                         ++total;
                 });
             } else {
-                const uint32_t feriees = feriesComptent ? 0 : DomaineFerieDuJour(jour, semaines, Grille().PremiereDate()).NombreSemaines();
+                const uint32_t feriees =
+                    feriesComptent ? 0
+                                   : DomaineFerieDuJour(b, jour, semaines, Grille().PremiereDate()).NombreSemaines();
                 total += semaines.NombreSemaines() - feriees;
             }
         }
@@ -227,7 +230,7 @@ uint32_t PlacesIndisponibles(const TypeDomaine& ADomaine)
         uint32_t joursFeries = 0;
         if (!feriesComptent) {
             const TDateTime dateFin(Grille().PremiereDate().Valeur() + 7.0 * ADomaine.DerniereSemaine() - 1.0);
-            joursFeries = NombreJoursOuvresFeriesSurDomaine(ADomaine, dateFin, Grille().PremiereDate());
+            joursFeries = NombreJoursOuvresFeriesSurDomaine(b, ADomaine, dateFin, Grille().PremiereDate());
         }
         total += duree * (jours - std::min(jours, joursFeries));
     }
@@ -308,8 +311,8 @@ int32_t VolumeCoursCourantSurDomaine(const TypeDomaine& ADomaine, bool ACompterN
     const TypeJourOV jour = place ? JourDePlace(c.Place) : TypeJourOV(1);
     uint32_t semainesFeriees = 0;
     if (pose && !feriesComptent && place)
-        semainesFeriees = NombreSemainesOuJourEstFerie(jour, semaines, Grille().JoursOuvres().Valeur(),
-                                                        Grille().PremiereDate());
+        semainesFeriees =
+            NombreSemainesOuJourEstFerie(b, jour, semaines, Grille().JoursOuvres().Valeur(), Grille().PremiereDate());
     n -= semainesFeriees;
     int64_t volume = n * m + x * (m + 1);
     if (ARetirerExclues && pose && place) {

@@ -29,7 +29,7 @@ class TMarquageViaService : public IMarquageDomaineModifie
 public:
     bool MettreAJourDomaineModifie(uint32_t ANumeroRessource, bool AAjout, const TypeDomaine& ADomaine) override
     {
-        return MettreAJourDomaineModifieViaService(ANumeroRessource, AAjout, ADomaine).EstSucces();
+        return MettreAJourDomaineModifieViaService(BaseOVCourante(), ANumeroRessource, AAjout, ADomaine).EstSucces();
     }
 };
 

@@ -1,6 +1,5 @@
 #include "business/rubriques/EditabiliteCours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/AccesUtilisateur.h"
@@ -202,42 +201,42 @@ void InitialiserEditabilite(TypeEditabiliteCours& AEditabilite)
     AEditabilite = TypeEditabiliteCours();
 }
 
-void CalculerEditabiliteCoursCourant(TypeEditabiliteCours& AEditabilite)
+void CalculerEditabiliteCoursCourant(TBaseXiOV& ABase, TypeEditabiliteCours& AEditabilite)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGestionCourant<TypeCours>* curseur = base.XiCours()->_Courant();
+    TGestionCourant<TypeCours>* curseur = ABase.XiCours()->_Courant();
     TGardeCurseur garde{curseur};
-    CalculerCours(base, curseur, AEditabilite);
+    CalculerCours(ABase, curseur, AEditabilite);
 }
 
-void AjouterEditabiliteCours(TypeEditabiliteCours& AEditabilite, bool ARemplacer)
+void AjouterEditabiliteCours(TBaseXiOV& ABase, TypeEditabiliteCours& AEditabilite, bool ARemplacer)
 {
     TypeEditabiliteCours cours;
-    CalculerEditabiliteCoursCourant(cours);
+    CalculerEditabiliteCoursCourant(ABase, cours);
     if (ARemplacer) {
         AEditabilite = cours;
         return;
     }
-    TBaseXiOV& base = BaseOVCourante();
     TypeCours c;
-    const bool pere = base.XiCours()->TryGet(base.XiCours()->_Courant()->Numero(), c) && c.ParenteCours == P::CoursPere;
+    const bool pere =
+        ABase.XiCours()->TryGet(ABase.XiCours()->_Courant()->Numero(), c) && c.ParenteCours == P::CoursPere;
     Fusionner(AEditabilite, cours, pere);
 }
 
-bool AjouterEditabiliteCoursNumero(TypeEditabiliteCours& AEditabilite, uint32_t ANumeroCours, bool ARemplacer)
+bool AjouterEditabiliteCoursNumero(TBaseXiOV& ABase, TypeEditabiliteCours& AEditabilite, uint32_t ANumeroCours,
+                                   bool ARemplacer)
 {
-    TGestionCourant<TypeCours>* curseur = BaseOVCourante().XiCours()->_Courant();
+    TGestionCourant<TypeCours>* curseur = ABase.XiCours()->_Courant();
     TGardeCurseur garde{curseur};
     if (ANumeroCours == 0 || !curseur->Acceder(ANumeroCours))
         return false;
-    AjouterEditabiliteCours(AEditabilite, ARemplacer);
+    AjouterEditabiliteCours(ABase, AEditabilite, ARemplacer);
     return true;
 }
 
-void SoustraireEditabiliteCours(TypeEditabiliteCours& AEditabilite)
+void SoustraireEditabiliteCours(TBaseXiOV& ABase, TypeEditabiliteCours& AEditabilite)
 {
     TypeEditabiliteCours cours;
-    CalculerEditabiliteCoursCourant(cours);
+    CalculerEditabiliteCoursCourant(ABase, cours);
     AEditabilite.NombreAvecPotentiel = SoustraireBorne(AEditabilite.NombreAvecPotentiel, cours.NombreAvecPotentiel);
     AEditabilite.NombreAvecDomaineCours =
         SoustraireBorne(AEditabilite.NombreAvecDomaineCours, cours.NombreAvecDomaineCours);

@@ -51,7 +51,7 @@ TColor CouleurSelonMode(TBaseXiOV& ABase, const TypeCours& ACours, uint32_t ANum
         return ABase.XiTypologieCours()->TryGet(ACours.NumeroTypologie, t) ? t.Couleur : CouleurBlanche;
     }
     case TypeGenreAffichageCouleurCours::ACP_Site:
-        return TSite::CouleurSiteDuCours(ANumeroCours, ADomaine & ACours.DomaineCours, false);
+        return TSite::CouleurSiteDuCours(BaseOVCourante(), ANumeroCours, ADomaine & ACours.DomaineCours, false);
     }
     return CouleurBlanche;
 }
@@ -105,7 +105,8 @@ std::vector<uint32_t> ListePublic(TBaseXiOV& ABase, uint32_t ANumeroCours, const
             r.push_back(rel.NumeroRessource);
             break;
         case TypeGenreRessource::Groupe: {
-            const std::vector<uint32_t> membres = TGroupe::ListeComposantesDeGroupeNumero(rel.NumeroRessource);
+            const std::vector<uint32_t> membres =
+                TGroupe::ListeComposantesDeGroupeNumero(BaseOVCourante(), rel.NumeroRessource);
             r.insert(r.end(), membres.begin(), membres.end());
             break;
         }

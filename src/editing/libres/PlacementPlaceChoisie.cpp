@@ -307,7 +307,7 @@ public:
         const TypeDiagnostics causes = diagnostics.DiagnosticsCumulSurDomainePlaceParDomaine(place, w);
         if (!TypeDiagnostics(causes.FBits & ~DiagnosticsAdmisAuDeplacement().FBits).EstVide()) {
             const bool jourFerie = !ferie && Temps.PlacesParJour() != 0 &&
-                                   JourFerieDansDomaine(int32_t(place / Temps.PlacesParJour()), w);
+                                   JourFerieDansDomaine(Base, int32_t(place / Temps.PlacesParJour()), w);
             Informer(jourFerie ? Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisieCauseJourFerie")
                                : Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie"));
             return false;

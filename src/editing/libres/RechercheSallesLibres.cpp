@@ -433,7 +433,7 @@ bool TRechercheSallesLibres::RechercherPlacesLibres(TypeRechercheSalle AMode, co
         }
     } else if (!ferie) {
         for (uint32_t w : fiche->DomainePotentielFiche.EnTableau())
-            if (SemaineFeriee(w)) {
+            if (SemaineFeriee(base, w)) {
                 Informer(fin, QStringLiteral("La période de recherche contient au moins une semaine fériée."));
                 return false;
             }
@@ -442,7 +442,7 @@ bool TRechercheSallesLibres::RechercherPlacesLibres(TypeRechercheSalle AMode, co
     // Which places may take a room: the solver's answer and the public holidays, once per search.
     e.PlaceEligible.assign(e.PlacesParSemaine, false);
     for (uint32_t d = 0; d < e.JoursOuvres; ++d) {
-        const bool jourFerie = !ferie && JourFerieDansDomaine(int32_t(d), e.SemainesDiagnostic);
+        const bool jourFerie = !ferie && JourFerieDansDomaine(base, int32_t(d), e.SemainesDiagnostic);
         for (uint32_t s = 0; s < e.PlacesParJour; ++s) {
             const uint32_t p = d * e.PlacesParJour + s;
             if (p >= e.PlacesParSemaine || jourFerie)

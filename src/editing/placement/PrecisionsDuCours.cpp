@@ -118,7 +118,7 @@ std::vector<uint32_t> Precisions(TypeGenrePrecision AGenre, uint32_t ACours, con
         TGardeCurseur garde{base.XiRessource()->_Courant()};
         if (salle)
             base.XiRessource()->_Courant()->Acceder(ARessource);
-        return TSite::SitesDuCours(ACours, ADomaine, salle);
+        return TSite::SitesDuCours(base, ACours, ADomaine, salle);
     }
     }
     return {};

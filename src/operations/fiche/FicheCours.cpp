@@ -304,7 +304,7 @@ void TypeFicheCours::AjouterCoursDansLaFiche(uint32_t ANumeroCours, bool AActual
     const bool filsDeParentPresent =
         cours.ParenteCours == TypeParenteCours::CoursFils && Cours.contains(requetes->NumeroPere(ANumeroCours));
     if (!filsDeParentPresent)
-        AjouterEditabiliteCoursNumero(EditabiliteFiche, ANumeroCours, Cours.size() == 1);
+        AjouterEditabiliteCoursNumero(FBase, EditabiliteFiche, ANumeroCours, Cours.size() == 1);
     if (AActualiserDomaines)
         ActualiserDomaines(true);
     if (AActualiserDisponibilites)
@@ -444,7 +444,7 @@ void TypeFicheCours::RecalculerEditabilite()
     InitialiserEditabilite(EditabiliteFiche);
     bool premier = true;
     for (uint32_t c : Cours)
-        if (AjouterEditabiliteCoursNumero(EditabiliteFiche, c, premier))
+        if (AjouterEditabiliteCoursNumero(FBase, EditabiliteFiche, c, premier))
             premier = false;
 }
 

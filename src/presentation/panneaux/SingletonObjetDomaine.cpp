@@ -1,6 +1,7 @@
 #include "presentation/panneaux/SingletonObjetDomaine.h"
 
 #include "business/feries/JoursFeries.h"
+#include "business/parcours/BaseCourante.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "data/basexi/ListeNetBases.h"
 #include "domain/temps/ParametresTemps.h"
@@ -101,7 +102,7 @@ void ParametrerEditeurDomaine(TSXSkinCustomDomaine& AEditeur, bool AAvecFeries)
     if (AAvecFeries) {
         AEditeur.SetCouleurPoliceFerie(CouleurPoliceFerieDomaine);
         AEditeur.SetTraitementCouleurPoliceFerie(TTraitementCouleur::Tc_Correspondante);
-        AEditeur.SetDomaineFerie(SemainesFerieesDuDomaine(DomainePlein));
+        AEditeur.SetDomaineFerie(SemainesFerieesDuDomaine(BaseOVCourante(), DomainePlein));
     }
     AEditeur.update();
 }

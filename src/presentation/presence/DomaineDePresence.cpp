@@ -2,6 +2,7 @@
 
 #include "business/calendriers/Calendriers.h"
 #include "business/feries/JoursFeries.h"
+#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
 #include "platform/rtl/Possede.h"
@@ -334,7 +335,7 @@ void TexteSemaineDomaineDePresence(uint32_t ASemaine, uint32_t ANumeroRessource,
     semaine.Ajouter(ASemaine);
     if (ASemaine >= 1 && ASemaine <= 55 && !(AIndisponibiliteTotale & semaine).EstVide())
         ATexte += QStringLiteral(" - ") + Txt_(u"SupConstTotalementIndispo");
-    if (!semaine.EstVide() && !(SemainesFerieesDuDomaine(DomainePlein) & semaine).EstVide())
+    if (!semaine.EstVide() && !(SemainesFerieesDuDomaine(BaseOVCourante(), DomainePlein) & semaine).EstVide())
         ATexte += QStringLiteral(" - ") + Txt_(u"SupConstTotalementFerie");
 }
 
@@ -388,7 +389,7 @@ void PreparerCelluleDomaineDePresence(int32_t AValeur, const TypeDomaine& ADomai
     cellule->SetGriserSiInerte(false);
     cellule->SetSeparateursMois(true);
     cellule->SetPremierJourTexte(PremierJourDeLAnnee());
-    cellule->SetDomaineFerie(SemainesFerieesDuDomaine(DomainePlein));
+    cellule->SetDomaineFerie(SemainesFerieesDuDomaine(BaseOVCourante(), DomainePlein));
     cellule->SetDomaineCroixDures(AIndisponibiliteTotale);
     cellule->show();
 }

@@ -58,10 +58,11 @@ void AjouterRessourcesUtiles(TBaseXiOV& ABase, std::vector<uint32_t>& ARessource
         if (ContientImp(AFiltre, impAvecClassePourClasse))
             ARessources.push_back(numero);
         if (ContientImp(AFiltre, impAvecPartiePourClasse))
-            ParcourirPartiesDeClasseDeGenre(TypeGenreRessource::TD, numero, AjouterRessourceCouranteA(ABase, liees), nullptr);
+            ParcourirPartiesDeClasseDeGenre(ABase, TypeGenreRessource::TD, numero,
+                                            AjouterRessourceCouranteA(ABase, liees), nullptr);
         if (ContientImp(AFiltre, impAvecOptionPourClasse))
-            ParcourirPartiesDeClasseDeGenre(TypeGenreRessource::Option, numero, AjouterRessourceCouranteA(ABase, liees),
-                                            nullptr);
+            ParcourirPartiesDeClasseDeGenre(ABase, TypeGenreRessource::Option, numero,
+                                            AjouterRessourceCouranteA(ABase, liees), nullptr);
         break;
     case TypeGenreRessource::TD:
     case TypeGenreRessource::Option: {

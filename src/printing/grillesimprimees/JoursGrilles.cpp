@@ -324,7 +324,7 @@ QString TJoursGrilles::TexteJourFerie(TypeTrancheImp, int32_t AJourDansGrille,
         return Txt_(u"SupGrilleFerie");
     const TypeJourOV jour = JourOVDuJourGrille(Base(), AJourDansGrille);
     const TypeDomaine feries =
-        DomaineFerieDuJour(jour, g->DomaineJoursGrille, Base().ParametresTemps()->PremiereDate());
+        DomaineFerieDuJour(Base(), jour, g->DomaineJoursGrille, Base().ParametresTemps()->PremiereDate());
     return !g->DomaineJoursGrille.EstVide() && feries == g->DomaineJoursGrille ? Txt_(u"SupGrilleFerie") : QString();
 }
 

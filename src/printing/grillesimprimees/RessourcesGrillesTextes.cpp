@@ -132,17 +132,17 @@ QString TRessourcesGrilles::TexteJourFerie(TypeTrancheImp ATranche, int32_t AJou
     bool ferie = false;
     switch (Layout(AOptionsGrille)) {
     case TypeGrille::impUneLigneParSemaine:
-        ferie = EstJourFerie(DateDuJourGrille(base, AJourDansGrille, ATranche));
+        ferie = EstJourFerie(base, DateDuJourGrille(base, AJourDansGrille, ATranche));
         break;
     case TypeGrille::impUneGrilleParMois: {
         TDateTime date;
-        ferie = DateDuJourDuMois(base, g->MoisRessourceGrille, ATranche, date) && EstJourFerie(date);
+        ferie = DateDuJourDuMois(base, g->MoisRessourceGrille, ATranche, date) && EstJourFerie(base, date);
         break;
     }
     default: {
         const std::vector<uint32_t> semaines = g->DomaineRessourceGrille.EnTableau();
         ferie = !semaines.empty() && std::all_of(semaines.begin(), semaines.end(), [&](uint32_t s) {
-            return EstJourFerie(DateDuJourGrille(base, ATranche, int32_t(s)));
+            return EstJourFerie(base, DateDuJourGrille(base, ATranche, int32_t(s)));
         });
         break;
     }

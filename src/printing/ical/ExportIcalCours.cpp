@@ -216,7 +216,7 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
         const TGardeCurseur garde{base.XiRessource()->_Courant()};
         base.XiRessource()->_Courant()->Acceder(ARessourceTrouvee);
         std::set<uint32_t> numeros;
-        TSite::SitesDuCoursCourant(numeros, semaines, genreTrouve == G::Salle);
+        TSite::SitesDuCoursCourant(base, numeros, semaines, genreTrouve == G::Salle);
         for (const uint32_t s : numeros)
             sites << tsites->GetNomSite(s);
     }

@@ -456,7 +456,7 @@ int32_t TCompositionGroupeSalles::ClasserSalleCandidate(uint32_t ANumeroSalle, u
         return 0;
     if (salle.NombreSalles >= 2)
         return 0;
-    if (NumeroSiteDeSalle(ANumeroSalle) != ASiteGroupe)
+    if (NumeroSiteDeSalle(C.Base, ANumeroSalle) != ASiteGroupe)
         return 0;
     if (salle.EffectifSaisi != 0 && salle.EffectifSaisi < ACapaciteGroupe)
         return 0;
@@ -496,7 +496,7 @@ void TCompositionGroupeSalles::ListerSallesCandidates(bool AExtraitesSeulement, 
     TGardeCurseur garde{ressources->_Courant(), relations->_Courant()};
     TypeRessource groupe;
     const uint32_t capacite = ressources->TryGet(FGroupe, groupe) ? groupe.EffectifSaisi : 0;
-    const uint32_t site = NumeroSiteDeSalle(FGroupe);
+    const uint32_t site = NumeroSiteDeSalle(C.Base, FGroupe);
     for (auto it = relations->Numeros(); it.Suivant();) {
         TypeRelationRessources rel;
         if (!relations->TryGet(it.Courant(), rel) || rel.GenreRessource1 != GR::Salle ||

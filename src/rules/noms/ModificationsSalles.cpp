@@ -14,7 +14,7 @@ namespace orv {
 
 TStatut ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombreSalles, int32_t* AVerdict)
 {
-    const int32_t verdict = VerifierNombreSalles(ASalle, ANombreSalles);
+    const int32_t verdict = VerifierNombreSalles(BaseOVCourante(), ASalle, ANombreSalles);
     if (AVerdict)
         *AVerdict = verdict;
     if (VerificationNombreSallesAcceptee(verdict))
@@ -24,7 +24,7 @@ TStatut ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombreSalles
         TBaseXiOV& base = BaseOVCourante();
         TGardeCurseur garde{base.XiRessource()->_Courant()};
         base.XiRessource()->_Courant()->Acceder(ASalle);
-        necessaires = NombreSallesNecessairesGroupe();
+        necessaires = NombreSallesNecessairesGroupe(base);
     }
     return TStatut::Echec(TexteVerificationNombreSalles(verdict, necessaires));
 }

@@ -79,7 +79,7 @@ bool SupprimerRelationsDeLaListe(const std::vector<uint32_t>& ARelations, TypeGe
             ++protegees;
         else if (listeGroupes && r.GenreRessource1 != r.GenreRessource2)
             liens.emplace_back(r.NumeroRessource1, r.NumeroRessource2);
-        else if (!listeGroupes && RessourceEstUtilisee(r.NumeroRessource2))
+        else if (!listeGroupes && RessourceEstUtilisee(base, r.NumeroRessource2))
             ++utilisees;
         else
             supprimables.push_back(numero);

@@ -45,7 +45,7 @@ public:
     TTestModifExistence(TBaseXiOV& ABase, const TypeCours& ACours, uint32_t ANumero)
         : FCours(ACours)
     {
-        CalculerEditabiliteCoursCourant(FEditabilite);
+        CalculerEditabiliteCoursCourant(ABase, FEditabilite);
         if (FCours.ParenteCours == TypeParenteCours::CoursFils) {
             const uint32_t pere = ABase.XiRelationParenteCours()->NumeroDuPere(ANumero);
             if (pere != 0 && ABase.XiCours()->Existe(pere)) {
@@ -191,7 +191,7 @@ uint8_t ConsequencesCoursSimple(TContexteConsequencesExistence& ACtx, uint32_t A
 
     TypeDomaine bloquees = diagnostics.DomaineBloquantCours(p, TypeGenreDomaine::DToutDomaine) & n;
     const TypeJourOV jour = grille->JoursOuvres().IJourDansLaGrilleEnIJourOV(int32_t(p / grille->PlacesParJour()));
-    const TypeDomaine feriees = DomaineFerieDuJour(jour, n, grille->PremiereDate()) & n;
+    const TypeDomaine feriees = DomaineFerieDuJour(base, jour, n, grille->PremiereDate()) & n;
     if (!P.PlacementSurJourFerie)
         bloquees = UnionExistence(bloquees, feriees);
     const uint32_t nb = (bloquees & n).NombreSemaines();

@@ -331,7 +331,7 @@ void TFicheCreationComposant::EditerPartition(int32_t ARow, TypeToucheDeValidati
         const TStatut statut = CreerPartitionPourClasses(nom, cibles);
         reussi = true;
         for (const uint32_t p : cibles)
-            if (TPartition::NumeroPartitionDeClasseEtNom(p, nom) == 0)
+            if (TPartition::NumeroPartitionDeClasseEtNom(FMonde.Base(), p, nom) == 0)
                 reussi = false;
         (void)statut; // the partitions present afterwards tell what the promotions have
     } else {

@@ -64,8 +64,8 @@ void TServiceSalle::ModifierNombreSalles(uint32_t ANumeroRessource, uint32_t ANo
         Refuser<TResultatBaseModificationImpossible>();
     if (r.Genre != TypeGenreRessource::Salle)
         Refuser<TResultatBaseContexteIncorrect>();
-    if (const IPtr<TResultatBase> refus = ResultatVerificationNombreSalles(VerifierNombreSalles(ANumeroRessource,
-                                                                                                ANombreSalles)))
+    if (const IPtr<TResultatBase> refus =
+            ResultatVerificationNombreSalles(VerifierNombreSalles(*FBaseXiOV, ANumeroRessource, ANombreSalles)))
         refus->DeclencherException();
     r.NombreSalles = ANombreSalles;
     ressources->ModifierCS(ANumeroRessource, r);

@@ -112,7 +112,7 @@ TMondeCoursRessourceDeBase::TMondeCoursRessourceDeBase(TBaseXiOV& ABase, TParame
     };
     m.TextePlace = [base](const TypeAffichageCoursDeRessource& ALigne) { return TextePlaceCoursDeRessource(*base, ALigne); };
     m.EstFerie = [base](const TypeAffichageCoursDeRessource& ALigne) {
-        return ALigne.Place < base->ParametresTemps()->NONPLACE() && EstJourFerie(ALigne.Date);
+        return ALigne.Place < base->ParametresTemps()->NONPLACE() && EstJourFerie(*base, ALigne.Date);
     };
     m.ClasseAvecCursus = [this, base](const TypeAffichageCoursDeRessource& ALigne) {
         const uint32_t r = FTable ? FTable->RessourceDeRang(ALigne.RangRelRessource) : 0;

@@ -199,7 +199,7 @@ TSourceCumul TSourcesImpressionCoursDeRessource::Cumul(ICoursDeRessource& ATable
     TBaseXiOV* base = &FBase;
     s.RessourceRetenue = [this](uint32_t R, TypeCibleEmail AFiltre) { return Retenue(R, AFiltre); };
     s.TextePlace = [base](const TypeAffichageCoursDeRessource& ALigne) { return TextePlaceCoursDeRessource(*base, ALigne); };
-    s.EstFerie = [](TDateTime ADate) { return EstJourFerie(ADate); };
+    s.EstFerie = [base](TDateTime ADate) { return EstJourFerie(*base, ADate); };
     s.NomRessource = [this](uint32_t R) { return NomImprime(R); };
     // The groupings among the line's other resources (a teacher's), or the grouping listed.
     ICoursDeRessource* table = &ATable;
@@ -337,7 +337,7 @@ void TSourcesImpressionCoursDeRessource::RemplirEmploiEnListe()
         const QString memo = base.XiCours()->GetTexteMemo(ACours);
         return memo.trimmed().isEmpty() ? 0u : uint32_t(memo.trimmed().split(u'\n').size());
     };
-    l.EstFerie = [](TDateTime ADate) { return EstJourFerie(ADate); };
+    l.EstFerie = [&base](TDateTime ADate) { return EstJourFerie(base, ADate); };
 
     FOZM.RessourceRetenue = [this](uint32_t R, TypeCibleEmail AFiltre) { return Retenue(R, AFiltre); };
     FOZM.AdresseProfesseur = [&base](uint32_t P) {

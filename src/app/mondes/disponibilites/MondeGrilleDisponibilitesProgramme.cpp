@@ -195,7 +195,7 @@ std::vector<TRessourceGrilleDispo> TMondeGrilleDisponibilitesProgramme::Selectio
         d.Protegee = RessourceProtegeePourUtilisateurConnecte(*base, n);
         d.EstSalle = r.Genre == TypeGenreRessource::Salle;
         d.NombreSalles = std::max(r.NombreSalles, 1u);
-        if (d.EstSalle && d.NombreSalles < 2 && SalleDansGroupeDeSalles(n))
+        if (d.EstSalle && d.NombreSalles < 2 && SalleDansGroupeDeSalles(*base, n))
             for (uint32_t a : RessourcesApparentees(*base, n, AvecGroupeDeLaSalle)) {
                 TypeRessource g;
                 if (a != n && base->XiRessource()->TryGet(a, g) && g.Genre == TypeGenreRessource::Salle &&
@@ -388,7 +388,8 @@ bool TMondeGrilleDisponibilitesProgramme::BulleDatePlanning()
 
 bool TMondeGrilleDisponibilitesProgramme::EstJourFerie(const TDateTime& ADate)
 {
-    return DonnerBaseXiOVCourante() && orv::EstJourFerie(ADate);
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    return base && orv::EstJourFerie(*base, ADate);
 }
 
 QString TMondeGrilleDisponibilitesProgramme::TexteSemaine(uint32_t ASemaine)

@@ -193,7 +193,7 @@ std::vector<uint32_t> TMondeExtractionRessourceProgramme::Options(uint32_t ARess
     std::vector<uint32_t> options;
     TypeRessource r;
     if (C.Base.XiRessource()->TryGet(ARessource, r) && r.Genre == TypeGenreRessource::Classe)
-        (void)ListerOptionsDeClasse(ARessource, options);
+        (void)ListerOptionsDeClasse(C.Base, ARessource, options);
     return options;
 }
 

@@ -89,8 +89,8 @@ TypeDomaine TMondeGrilleProgramme::DomaineFerieDuJour(uint32_t APlace) const
 {
     if (FBase.RequetesParametresTemps() == nullptr)
         return {};
-    return orv::DomaineFerieDuJour(FBase.RequetesParametresTemps()->PlaceDansLaGrilleEnJourOV(APlace), DomainePlein,
-                                   FBase.ParametresTemps()->PremiereDate());
+    return orv::DomaineFerieDuJour(FBase, FBase.RequetesParametresTemps()->PlaceDansLaGrilleEnJourOV(APlace),
+                                   DomainePlein, FBase.ParametresTemps()->PremiereDate());
 }
 
 TypeDomaine TMondeGrilleProgramme::DomaineSeance() const

@@ -247,12 +247,12 @@ QString TMondeListeClasseProgramme::NomClasseSelonLibelles(uint32_t AClasse)
 
 void TMondeListeClasseProgramme::BasculerDeploiementPromotion(uint32_t AClasse, bool AAvecPartitions)
 {
-    TPartition::BasculerDeploiementClasse(AClasse, AAvecPartitions);
+    TPartition::BasculerDeploiementClasse(FBase, AClasse, AAvecPartitions);
 }
 
 void TMondeListeClasseProgramme::ModifierDeploiementPartition(uint32_t APartition, bool ADeployee)
 {
-    TPartition::DeployerPartition(APartition, ADeployee);
+    TPartition::DeployerPartition(FBase, APartition, ADeployee);
 }
 
 bool TMondeListeClasseProgramme::SupprimerRessourcesAvecConfirmation(const std::vector<uint32_t>& ARelations,

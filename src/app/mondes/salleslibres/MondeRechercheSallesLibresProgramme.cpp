@@ -155,7 +155,7 @@ TTempsJoursHoraires TMondeRechercheSallesLibresProgramme::TempsJoursHoraires() c
 
 TypeDomaine TMondeRechercheSallesLibresProgramme::SemainesFeriees() const
 {
-    return SemainesFerieesDuDomaine(DomainePlein);
+    return SemainesFerieesDuDomaine(FSources.Base, DomainePlein);
 }
 
 // ---- the current list and the connected user

@@ -112,8 +112,8 @@ TLigneDomaineDePresence TMondeImpressionDomaineDePresenceProgramme::LigneRessour
         if (AAvecComposantes) {
             l.Style = r.Genre == TypeGenreRessource::Classe ? TypeStyleNomPresence::Promotion : TypeStyleNomPresence::Composante;
             TypePartition p;
-            if (l.Style == TypeStyleNomPresence::Composante
-                && base.XiPartition()->TryGet(NumeroPartitionDeRessourceExistante(ANumero), p))
+            if (l.Style == TypeStyleNomPresence::Composante &&
+                base.XiPartition()->TryGet(NumeroPartitionDeRessourceExistante(base, ANumero), p))
                 l.CouleurPartie = TColor(p.CouleurParties);
         }
     } else {
@@ -202,7 +202,7 @@ TAnneeCalendrier TMondeImpressionDomaineDePresenceProgramme::Annee()
     annee.PremiereDate = temps->PremiereDate();
     const TJoursOuvres* jours = &temps->JoursOuvres();
     annee.EstOuvre = [jours](TDateTime ADate) { return jours->EstUnJourOuvre(ADate); };
-    annee.EstFerie = [](TDateTime ADate) { return EstJourFerie(ADate); };
+    annee.EstFerie = [base = FBase()](TDateTime ADate) { return EstJourFerie(*base, ADate); };
     return annee;
 }
 

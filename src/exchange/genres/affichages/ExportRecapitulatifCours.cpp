@@ -176,7 +176,7 @@ bool TExportRecapitulatifCours::ProchainTupleExport(TCibleExport&, TCorrespondan
     return true;
 }
 
-QString TExportRecapitulatifCours::TextePlace(const TBaseXiOV& ABase, const TypeAffichageCoursDeRessource& ALigne,
+QString TExportRecapitulatifCours::TextePlace(TBaseXiOV& ABase, const TypeAffichageCoursDeRessource& ALigne,
                                               bool AChronologique)
 {
     const bool seance = AChronologique ? ALigne.Niveau > 0 : ALigne.Niveau >= NiveauCoursDeRessourceSemaine;
@@ -200,7 +200,7 @@ QString TExportRecapitulatifCours::TextePlace(const TBaseXiOV& ABase, const Type
                                  : QString();
         texte = FormatDateTime(QStringLiteral("ddd dd/mm "), ALigne.Date, FormatSettingsFrancais()) + heure;
     }
-    if (EstJourFerie(ALigne.Date))
+    if (EstJourFerie(ABase, ALigne.Date))
         texte += QStringLiteral(" (F)");
     return texte;
 }

@@ -149,7 +149,7 @@ void TObjetDomaineOV::ApresSelectionOuMarque(TFournisseurMarqueursGrille* AFourn
         return;
     const TypeCours& c = base.XiCours()->GetArticleEx(numero)->Contenu;
     cours->SetCouleurPoliceFerie(CouleurFerieCoursPlace);
-    cours->SetDomaineFerie(DomaineFerieDuJour(base.RequetesParametresTemps()->PlaceDansLaGrilleEnJourOV(c.Place),
+    cours->SetDomaineFerie(DomaineFerieDuJour(base, base.RequetesParametresTemps()->PlaceDansLaGrilleEnJourOV(c.Place),
                                               c.DomainePotentiel, base.ParametresTemps()->PremiereDate()));
     if (TSXSkinCustomDomaine* potentiel = EditeurDuRang(RD_Potentiel))
         potentiel->SetDomaineFerie(DomaineVide);

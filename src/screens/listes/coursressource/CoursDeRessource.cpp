@@ -321,7 +321,7 @@ private:
         if (AEleve != 0)
             semaines = semaines & ASemainesEleve;
         if (place && !CompterFeries && !semaines.EstVide())
-            semaines = TypeDomaine(semaines.Masquee() & ~DomaineFerieDuJour(jour, semaines, PremiereDate).Masquee());
+            semaines = TypeDomaine(semaines.Masquee() & ~DomaineFerieDuJour(B, jour, semaines, PremiereDate).Masquee());
         if (semaines.EstVide())
             return;
 

@@ -509,7 +509,7 @@ void TAffichageListePromotion::CalculerCompteurs()
     std::set<uint32_t> toutesClasses, tousTds, toutesOptions;
     std::vector<uint32_t> ressources;
     for (TypeGenreRessource genre : {TypeGenreRessource::Classe, TypeGenreRessource::TD, TypeGenreRessource::Option}) {
-        ListerRessourcesDeGenre(genre, ressources);
+        ListerRessourcesDeGenre(BaseListe(), genre, ressources);
         for (uint32_t r : ressources) {
             if (!PasseFiltres(r))
                 continue;

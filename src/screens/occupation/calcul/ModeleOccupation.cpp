@@ -218,8 +218,8 @@ private:
         if (ressource.Genre == G::Option)
             ligne.ValeurTriPartition = TriPartitionOption;
         else if (ressource.Genre == G::TD)
-            ligne.ValeurTriPartition =
-                TPartition::NomPartitionBrut(B.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ARessource));
+            ligne.ValeurTriPartition = TPartition::NomPartitionBrut(
+                B, B.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ARessource));
         return ligne;
     }
 
@@ -368,7 +368,7 @@ bool TModeleOccupation::EstGroupeDeSallesDeLaListe(uint32_t ANumeroRessource) co
 
 bool TModeleOccupation::SemaineFerieeNonComptee(uint32_t ASemaine) const
 {
-    return !ParametresOccupation().FOccupationCompterJoursFeries && SemaineFeriee(ASemaine);
+    return !ParametresOccupation().FOccupationCompterJoursFeries && SemaineFeriee(FBase, ASemaine);
 }
 
 void TModeleOccupation::CalculerTotalHebdomadaireDeLaSemainePourLesRessource(uint32_t ASemaine,

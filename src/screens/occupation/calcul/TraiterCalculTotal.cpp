@@ -58,7 +58,7 @@ bool TTraiterCalculTotal::TraiterArticle(TypeAffOccupation& ALigne)
             total += valeur;
             continue;
         }
-        if (!feriesComptent && SemaineFeriee(s)) {
+        if (!feriesComptent && SemaineFeriee(b, s)) {
             ++exclues;
             continue;
         }

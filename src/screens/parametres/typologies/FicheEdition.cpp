@@ -157,7 +157,7 @@ public:
             TListeCivilitesSkinnee liste(*FFiche.FListe, ACol, [this](int32_t ARangee) { return FFiche.EntreeDeLigne(ARangee); });
             // The edit answers why it changed nothing; the screen tells it once.
             QString titre;
-            if (const TStatut s = EditerNomCivilite(liste, ARow, accepte, deplace, &titre); !s)
+            if (const TStatut s = EditerNomCivilite(FFiche.FMonde.Base(), liste, ARow, accepte, deplace, &titre); !s)
                 (void)DonnerDialoguesApplication().OzmMessage(s.Message(), titre, TOzMMsgDlgType::MDTAlerte, MDBOK);
             break;
         }
@@ -365,7 +365,7 @@ void TFicheEdition::ListeParametresDonneesSurSuppression()
         supprime = SupprimerPonderationsAvecConfirmation(DonnerDialoguesApplication(), selection);
         break;
     case G::Civilites:
-        supprime = SupprimerCivilitesAvecConfirmation(DonnerDialoguesApplication(), selection);
+        supprime = SupprimerCivilitesAvecConfirmation(FMonde.Base(), DonnerDialoguesApplication(), selection);
         break;
     case G::GenresEtablissement:
         // Only the first selected kind counts.

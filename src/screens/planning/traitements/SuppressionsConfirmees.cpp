@@ -100,13 +100,14 @@ bool SupprimerPonderationsAvecConfirmation(IDialoguesApplication& ADialogues,
     return ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerPonderations(m.ASupprimer); });
 }
 
-bool SupprimerCivilitesAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACivilites)
+bool SupprimerCivilitesAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
+                                        const std::vector<uint32_t>& ACivilites)
 {
     if (ACivilites.empty())
         return false;
     const TypeMessageSuppressionCivilites m = MessageSuppressionCivilites(ACivilites);
     return ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question),
-                                [&] { return SupprimerCivilites(m.ASupprimer); });
+                                [&] { return SupprimerCivilites(ABase, m.ASupprimer); });
 }
 
 bool SupprimerTypologiesCoursAvecConfirmation(IDialoguesApplication& ADialogues,

@@ -19,6 +19,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class IDialoguesApplication;
 
 // What a confirmed deletion shows: the question, or the alert that deletes nothing; a waiting box
@@ -80,7 +82,8 @@ bool SupprimerFamillesAvecConfirmation(IDialoguesApplication& ADialogues, const 
 bool SupprimerPonderationsAvecConfirmation(IDialoguesApplication& ADialogues,
                                            const std::vector<uint32_t>& APonderations);
 // Those in use set aside.
-bool SupprimerCivilitesAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACivilites);
+bool SupprimerCivilitesAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
+                                        const std::vector<uint32_t>& ACivilites);
 // The default type and those in use set aside; when nothing can be deleted, an information under
 // its title.
 bool SupprimerTypologiesCoursAvecConfirmation(IDialoguesApplication& ADialogues,

@@ -365,7 +365,8 @@ private:
                 const TypeRessource& r = Ressource(ARessource);
                 sansFeries = sansFeries || (r.Genre == R::TD && r.HorsEnseignement);
             }
-            const TypeDomaine feries = sansFeries ? DomaineVide : DomaineFerieDuJour(JourDeLaPlace(ACours.Place), AW, PremiereDate);
+            const TypeDomaine feries =
+                sansFeries ? DomaineVide : DomaineFerieDuJour(B, JourDeLaPlace(ACours.Place), AW, PremiereDate);
             for (uint32_t w = 1; w <= 52; ++w) {
                 if (!SemaineDansDomaine(AW, w))
                     continue;
