@@ -115,7 +115,7 @@ bool ParcourirRessourceEtRessourcesApparentees(bool AAvecParties, bool AElargir,
         return TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(AElargirClasse, siNouvelle, nullptr);
     };
     const auto partie = [&]() {
-        if (ParcourirRessourcesLieesDeGenre(G::Classe, AMethode, AObjet))
+        if (ParcourirRessourcesLieesDeGenre(base, G::Classe, AMethode, AObjet))
             return true;
         return TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(AElargir, siNouvelle, nullptr);
     };
@@ -146,7 +146,7 @@ bool ParcourirRessourceEtRessourcesApparentees(bool AAvecParties, bool AElargir,
         return classe(AElargir);
     case G::TD:
     case G::Option:
-        if (ParcourirRessourcesLieesDeGenre(G::Classe, AMethode, AObjet))
+        if (ParcourirRessourcesLieesDeGenre(base, G::Classe, AMethode, AObjet))
             return true;
         if (AAvecParties)
             return TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(AElargir, siNouvelle, nullptr);

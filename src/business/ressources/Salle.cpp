@@ -217,7 +217,7 @@ uint32_t UtilisationMaxSalleParCoursCourant(const TypeDomaine& ADomaine)
 uint32_t UtilisationMaxSalleCouranteParCours()
 {
     uint32_t max = 0;
-    ParcourirCoursDeRessourceCourante(
+    ParcourirCoursDeRessourceCourante(BaseOVCourante(), 
         [&max](void*) {
             max = std::max(max, UtilisationMaxSalleParCoursCourant(DomainePlein));
             return false;
@@ -232,7 +232,7 @@ bool CoursSimultanesDansSalleCourante()
     const uint32_t places = base.ParametresTemps()->PlacesParSemaine();
     // One week set per place of the week: the weeks already taken there.
     std::vector<TypeDomaine> prises(places);
-    return ParcourirCoursDeRessourceCourante(
+    return ParcourirCoursDeRessourceCourante(base, 
         [&](void*) {
             const TArticle<TypeCours>* a = base.XiCours()->GetArticle(base.XiCours()->_Courant()->Numero());
             const TArticle<TypeRelationCours>* r =
@@ -263,14 +263,14 @@ uint32_t NombreSallesNecessairesGroupe()
     TBaseXiOV& base = BaseOVCourante();
     const uint32_t groupe = RessourceCourante(base);
     uint32_t membres = 0;
-    ParcourirSallesLieesDeSalleCourante(
+    ParcourirSallesLieesDeSalleCourante(base, 
         [&membres](void*) {
             ++membres;
             return false;
         },
         nullptr);
     uint32_t parCours = 0;
-    ParcourirCoursDeRessourceCourante(
+    ParcourirCoursDeRessourceCourante(base, 
         [&](void*) {
             parCours = std::max(parCours, NombreSallesDuGroupeDansCoursCourant(groupe));
             return false;
@@ -283,8 +283,8 @@ uint32_t NombreSallesNecessairesGroupe()
 
 uint32_t OccupationMaxSurPlaces(const TypeDomaine& ADomaine, uint32_t APremierePlace, uint32_t ADernierePlace)
 {
-    TypePtrTableauParPlace tableau = AllouerTableauParPlace();
-    CalculerRubriqueSurDomaine(ADomaine, *tableau, false);
+    TypePtrTableauParPlace tableau = AllouerTableauParPlace(BaseOVCourante());
+    CalculerRubriqueSurDomaine(BaseOVCourante(), ADomaine, *tableau, false);
     uint32_t max = 0;
     const uint32_t fin = std::min<uint64_t>(uint64_t(ADernierePlace) + 1, tableau->size());
     for (uint32_t p = APremierePlace; p < fin; ++p)
@@ -294,8 +294,8 @@ uint32_t OccupationMaxSurPlaces(const TypeDomaine& ADomaine, uint32_t APremiereP
 
 uint32_t OccupationMaxHorsPlaces(const TypeDomaine& ADomaine, const TypeOccupation& APlaces)
 {
-    TypePtrTableauParPlace tableau = AllouerTableauParPlace();
-    CalculerRubriqueSurDomaine(ADomaine, *tableau, false);
+    TypePtrTableauParPlace tableau = AllouerTableauParPlace(BaseOVCourante());
+    CalculerRubriqueSurDomaine(BaseOVCourante(), ADomaine, *tableau, false);
     uint32_t max = 0;
     for (uint32_t p = 0; p < tableau->size(); ++p)
         if (!TMethodesBitSet::BitIsIncluded(APlaces, uint16_t(p)))

@@ -182,9 +182,9 @@ bool FilsOntMemeEffectifCalcule(const TypeDomaine& ADomaine)
     if (!base.XiCours()->Existe(courant))
         return true;
     const uint32_t pere = PereOuSoiMeme(courant);
-    const uint32_t reference = EffectifCalculeCours(pere, ADomaine);
+    const uint32_t reference = EffectifCalculeCours(base, pere, ADomaine);
     for (uint32_t fils : base.RequetesCours()->ListeFils(pere))
-        if (EffectifCalculeCours(fils, ADomaine) != reference)
+        if (EffectifCalculeCours(base, fils, ADomaine) != reference)
             return false;
     return true;
 }

@@ -267,7 +267,7 @@ uint32_t ProgrammeDeLaSeance(uint32_t ANumeroCours, uint32_t ANumeroSemaine, uin
     if (!AIgnorerEtat && !EstImposeOuPose(c))
         return 0;
     const TypeDomaine d = UneSemaine(ANumeroSemaine);
-    return ProgrammeDuServiceDeRessource(ANumeroProfesseur, TCours::ProfesseursDuCours(ANumeroCours, d), c.NumeroMatiere,
+    return ProgrammeDuServiceDeRessource(BaseOVCourante(), ANumeroProfesseur, TCours::ProfesseursDuCours(ANumeroCours, d), c.NumeroMatiere,
                                          TCours::ListePublic(ANumeroCours, d));
 }
 
@@ -304,7 +304,7 @@ uint32_t ContenuProgrammeDeLaSeance(uint32_t ANumeroCours, uint32_t ANumeroSemai
     const uint32_t p = ProgrammeDeLaSeance(ANumeroCours, ANumeroSemaine, ANumeroProfesseur, false);
     if (p == 0)
         return 0;
-    return ContenuDeLaSeance(int32_t(RangSeanceDansProgramme(ANumeroCours, ANumeroSemaine, ANumeroProfesseur)), p);
+    return ContenuDeLaSeance(BaseOVCourante(), int32_t(RangSeanceDansProgramme(ANumeroCours, ANumeroSemaine, ANumeroProfesseur)), p);
 }
 
 QString TexteContenusProgrammeDeLaSeance(uint32_t ANumeroCours, uint32_t ANumeroSemaine, bool AAvecDescription)
@@ -317,9 +317,9 @@ QString TexteContenusProgrammeDeLaSeance(uint32_t ANumeroCours, uint32_t ANumero
             continue;
         if (!texte.isEmpty())
             texte += QStringLiteral(", ");
-        texte += NomContenuProgramme(contenu);
+        texte += NomContenuProgramme(BaseOVCourante(), contenu);
         if (AAvecDescription)
-            texte += QStringLiteral(" - ") + DescriptionContenuProgramme(contenu);
+            texte += QStringLiteral(" - ") + DescriptionContenuProgramme(BaseOVCourante(), contenu);
     }
     return texte;
 }
@@ -328,7 +328,7 @@ bool SeanceAvecDocumentsJoints(uint32_t ANumeroCours, uint32_t ANumeroSemaine)
 {
     for (uint32_t prof : TCours::ProfesseursDuCours(ANumeroCours, UneSemaine(ANumeroSemaine))) {
         const uint32_t contenu = ContenuProgrammeDeLaSeance(ANumeroCours, ANumeroSemaine, prof);
-        if (contenu != 0 && !DocumentsJointsDuContenu(contenu).empty())
+        if (contenu != 0 && !DocumentsJointsDuContenu(BaseOVCourante(), contenu).empty())
             return true;
     }
     return false;

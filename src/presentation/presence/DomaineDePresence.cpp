@@ -2,6 +2,7 @@
 
 #include "business/calendriers/Calendriers.h"
 #include "business/feries/JoursFeries.h"
+#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
 #include "platform/rtl/Possede.h"
@@ -108,7 +109,7 @@ void CalculerDomainesDePresence(TBaseXiOV& ABase, TXiAffichageDomaineDePresence&
         if (!cours->_Courant()->Acceder(numero))
             continue;
         const int32_t minutes = int32_t(c.Duree * 60 / placesParHeure);
-        ParcourirRessourcesDuCoursCourant(
+        ParcourirRessourcesDuCoursCourant(ABase, 
             [&](void*) {
                 TypeRelationCours r;
                 if (!relations->TryGet(relations->_Courant()->Numero(), r))
@@ -323,7 +324,7 @@ void TexteVolumeSemaine(uint32_t ASemaine, uint32_t ANumeroRessource, QString& A
 void TexteSemaineDomaineDePresence(uint32_t ASemaine, uint32_t ANumeroRessource,
                                    const TypeDomaine& AIndisponibiliteTotale, QString& ATexte)
 {
-    ATexte = TexteSemaineAvecDates(ASemaine);
+    ATexte = TexteSemaineAvecDates(BaseOVCourante(), ASemaine);
     // A week without presence is told by its minutes: its text depends on the hour character.
     if (MinutesSemaineDomaineDePresence(ASemaine, ANumeroRessource) != 0) {
         QString volume;

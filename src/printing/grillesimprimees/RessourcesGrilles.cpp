@@ -326,7 +326,7 @@ std::vector<TypeDomaine> TRessourcesGrilles::PeriodesIdentiques(const TOptionsIm
         if (!base.XiRessource()->TryGet(ressource, r))
             continue;
         for (const uint32_t numeroCours :
-             ListerCoursDeRessourceSurDomaine(ressource, false, false, false, 0, false, actif)) {
+             ListerCoursDeRessourceSurDomaine(base, ressource, false, false, false, 0, false, actif)) {
             TypeCours c;
             if (!base.XiCours()->TryGet(numeroCours, c) || c.DomaineCours.EstVide() ||
                 c.ParenteCours == TypeParenteCours::CoursPere ||
@@ -348,7 +348,7 @@ std::vector<TypeDomaine> TRessourcesGrilles::PeriodesIdentiques(const TOptionsIm
             // The other resources of the course cut the periods too.
             std::vector<std::pair<TypeGenreRessource, uint32_t>> autres;
             if (base.XiCours()->_Courant()->Acceder(numeroCours))
-                ParcourirRessourcesDuCoursCourant(
+                ParcourirRessourcesDuCoursCourant(base, 
                     [&](void*) {
                         const auto* courant = base.XiRessource()->_Courant();
                         autres.emplace_back(courant->Contenu.Genre, courant->Numero());

@@ -62,7 +62,7 @@ QStringList NomsRessourcesDuCours(TBaseXiOV& ABase, TypeGenreRessource AGenre, c
     QStringList noms;
     if (ASemaines.EstVide())
         return noms;
-    ParcourirRessourcesDuCoursCourantDeGenre(
+    ParcourirRessourcesDuCoursCourantDeGenre(ABase, 
         AGenre,
         [&ABase, &noms, &ANom](void*) {
             const QString n = ANom(ABase.XiRessource()->_Courant()->Numero());
@@ -174,7 +174,7 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
                                                                          FNumeroRessourcePrincipale, {}};
     if (!FEstEleve) {
         if (!semaines.EstVide())
-            ParcourirRessourcesDuCoursCourant(
+            ParcourirRessourcesDuCoursCourant(base, 
                 [&base, &cle](void*) {
                     std::get<3>(cle).push_back(base.XiRelationCours()->_Courant()->Numero());
                     return false;
@@ -295,7 +295,7 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
             break;
         case C::impContenuEffectif:
             if (rendu.Effectif.Actif) {
-                const QString effectif = TCours::TexteEffectifCoursCourant(DomainePlein);
+                const QString effectif = TCours::TexteEffectifCoursCourant(base, DomainePlein);
                 if (!effectif.isEmpty() && effectif != QStringLiteral("-"))
                     ajouter(Txt_(effectif == QStringLiteral("1") ? u"SupConstEtudiant1" : u"SupConstMajEtudiants"),
                             effectif);

@@ -2,6 +2,7 @@
 
 #include "business/effectifs/CoursSemaines.h"
 #include "business/feries/CoursSurJoursFeries.h"
+#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/RelationParenteCoursRegles.h"
 #include "domain/cours/Cours.h"
@@ -399,7 +400,7 @@ void TExtractionCours::ExtraireLesCoursAyantUnProblemeDeCapacite()
         for (uint32_t n : cours->NumerosArticles()) {
             TypeCours c;
             if (cours->TryGet(n, c) && c.ParenteCours != P::CoursPere && !c.EstExtrait &&
-                TCours::CoursDepasseCapacite(n, affiches, 0))
+                TCours::CoursDepasseCapacite(BaseOVCourante(), n, affiches, 0))
                 MarquerCours(n, true, false);
         }
     });

@@ -381,7 +381,7 @@ void TCadreListeProfesseursCFA::AfficherInfos()
     FTitre->setText(Txt_(CleTitre()));
     FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2")
                                                .arg(FTable ? FTable->NombreArticlesVisibles() : 0)
-                                               .arg(NombreRessourcesDeGenre(TypeGenreRessource::Professeur, 1)));
+                                               .arg(NombreRessourcesDeGenre(*FMonde.ContexteTable().Base, TypeGenreRessource::Professeur, 1)));
 }
 
 // ---- layout

@@ -19,7 +19,7 @@ using G = TypeGenreRessource;
 } // namespace
 
 TContrainteValeurPlace::TContrainteValeurPlace(TContexteEval& AContexte, TRessourceEvaluee* ARessource)
-    : TContrainteCousins(AContexte, ARessource), FEvalRess(FairePossede<TEvalRess>())
+    : TContrainteCousins(AContexte, ARessource), FEvalRess(FairePossede<TEvalRess>(BaseOVCourante()))
 {
     const auto* r = static_cast<const TRessourceEvalueeOV*>(ARessource);
     FEvalRess->Initialiser(r->Genre());

@@ -54,7 +54,7 @@ void ActualiserApresReceptionSMS(IListeCouranteRessources* AListe)
         AListe->Retrier();
 }
 
-void InitialiserNombreLignesListeCourante(IListeCouranteRessources* AListe)
+void InitialiserNombreLignesListeCourante(TBaseXiOV& ABase, IListeCouranteRessources* AListe)
 {
     if (!AListe)
         return;
@@ -64,7 +64,7 @@ void InitialiserNombreLignesListeCourante(IListeCouranteRessources* AListe)
     }
     const TypeGenreRessource genre = AListe->GenreRessource();
     const bool avecParties = genre == TypeGenreRessource::Groupe || genre == TypeGenreRessource::Classe;
-    AListe->InitialiserNombreLignes(NombreRessourcesDeGenreOuDeClasse(genre, KModeLignesAffichees, avecParties));
+    AListe->InitialiserNombreLignes(NombreRessourcesDeGenreOuDeClasse(ABase, genre, KModeLignesAffichees, avecParties));
 }
 
 void BasculerAvecComposantes(const TContexteComposantes& AContexte)

@@ -288,7 +288,7 @@ void TFicheListeSallesTauxOccupation::ConstruireColonnes()
             const QString nom = QStringLiteral("Occ%1").arg(i);
             const uint32_t semaine = domaine.NiemeSemaine(i);
             FListeSemaines->AjouterColonne(
-                colonne(nom, QString::number(semaine), largeur, false, KDroite, TexteSemaineAvecDates(semaine)));
+                colonne(nom, QString::number(semaine), largeur, false, KDroite, TexteSemaineAvecDates(FMonde.Base, semaine)));
             FListeTotaux->AjouterColonne(colonne(nom, QString(), largeur, true, formatTotaux));
         }
     }

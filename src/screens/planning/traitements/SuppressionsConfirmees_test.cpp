@@ -1,5 +1,6 @@
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
 
+#include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/DialoguesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 
@@ -93,9 +94,10 @@ TEST(SuppressionsConfirmees, UneSuppressionQuiLeveNeLaissePasLaBoiteDAttente)
 TEST(SuppressionsConfirmees, UneSelectionVideNeDemandeRien)
 {
     test::TDialoguesEssai dialogues;
+    test::TBaseEssaiVide base;
     EXPECT_FALSE(SupprimerStatutsAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerSousFamillesAvecConfirmation(dialogues, {}));
-    EXPECT_FALSE(SupprimerCalendriersAvecConfirmation(dialogues, {}));
+    EXPECT_FALSE(SupprimerCalendriersAvecConfirmation(*base.Base, dialogues, {}));
     EXPECT_FALSE(SupprimerFamillesAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerPonderationsAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerCivilitesAvecConfirmation(dialogues, {}));
