@@ -333,7 +333,7 @@ int32_t DureeRessourceSurSemaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, ui
     TGardeCurseur garde{ABase.XiRessource()->_Courant(), ABase.XiCours()->_Courant(), ABase.XiRelationCours()->_Courant()};
     if (!ABase.XiRessource()->_Courant()->Acceder(ANumeroRessource))
         return 0;
-    (void)ParcourirCoursDeRessourceCourante(ABase, 
+    (void)ParcourirCoursDeRessourceCourante(ABase,
         [&](void*) {
             const TypeCours& c = ABase.XiCours()->_Courant()->Contenu;
             if (c.ParenteCours == TypeParenteCours::CoursPere || c.Persistance == TypePersistance::epLocale)

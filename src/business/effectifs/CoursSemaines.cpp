@@ -75,7 +75,7 @@ template <class F>
 void ParcourirPublicDeLaSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ARessourceExclue, F AAction)
 {
     std::vector<uint32_t> groupes;
-    ParcourirRessourcesDuCoursCourant(ABase, 
+    ParcourirRessourcesDuCoursCourant(ABase,
         [&](void*) {
             const uint32_t r = ABase.XiRessource()->_Courant()->Numero();
             const TArticle<TypeRessource>* a = ABase.XiRessource()->GetArticle(r);
@@ -242,7 +242,7 @@ void TCours::MarquerRessourcesDuCoursCourant(TBaseXiOV& ABase, const TypeDemande
     if (!c || !(AForcer || EstPlace(c->Etat)))
         return;
     const TypeDomaine semaines = c->DomaineCours;
-    ParcourirRessourcesDuCoursCourant(ABase, 
+    ParcourirRessourcesDuCoursCourant(ABase,
         [&](void*) {
             MarquerRelationCourante(ABase, ADemande);
             return false;

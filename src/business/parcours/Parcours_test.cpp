@@ -157,7 +157,7 @@ TEST_F(Parcours, UnCallbackQuiLeveLaisseLesCurseursEnPlace)
     SurRessource(F.Durand);
     SurCours(F.NonPlace);
     const TEtatCurseursParcours avant = EtatCurseursParcours(B);
-    EXPECT_THROW(ParcourirCoursDeRessourceCourante(B, 
+    EXPECT_THROW(ParcourirCoursDeRessourceCourante(B,
                      [&](void*) -> bool {
                          B.XiRessource()->_Courant()->Acceder(F.Salle102);
                          throw std::runtime_error("échec");
@@ -185,7 +185,7 @@ TEST_F(Parcours, UneMultisalleReserveeTroisFoisEstVisiteeUneFois)
     const Numeros relationsLabo = B.XiRelationCours()->NumerosArticlesDeCoursEtRessource(F.TPLabo, F.Labo);
     ASSERT_EQ(relationsLabo.size(), 3u);
     uint32_t relationVue = 0;
-    ParcourirRessourcesDuCoursCourantDeGenre(B, 
+    ParcourirRessourcesDuCoursCourantDeGenre(B,
         G::Salle,
         [&](void*) {
             relationVue = B.XiRelationCours()->_Courant()->Numero();
@@ -204,7 +204,7 @@ TEST_F(Parcours, LesRessourcesDuCoursSontRelueesParLeCoursApresChaqueAppel)
 {
     SurCours(F.MathsA);
     Numeros cours;
-    ParcourirRessourcesDuCoursCourant(B, 
+    ParcourirRessourcesDuCoursCourant(B,
         [&](void*) {
             cours.push_back(CoursCourant());
             B.XiCours()->_Courant()->Acceder(F.FrancaisB);
@@ -219,7 +219,7 @@ TEST_F(Parcours, LesCoursDeLaRessourcePositionnentRelationEtCours)
     SurRessource(F.Martin);
     Numeros vus;
     std::vector<bool> coherents;
-    ParcourirCoursDeRessourceCourante(B, 
+    ParcourirCoursDeRessourceCourante(B,
         [&](void*) {
             vus.push_back(CoursCourant());
             const TypeRelationCours r = B.XiRelationCours()->_Courant()->Contenu;
@@ -235,7 +235,7 @@ TEST_F(Parcours, LesCoursDeLaRessourcePositionnentRelationEtCours)
 
     // The plain-procedure form.
     int compte = 0;
-    EXPECT_FALSE(TesterRelationsRessourceSurDomaine(B, 
+    EXPECT_FALSE(TesterRelationsRessourceSurDomaine(B,
         [](void* p) {
             ++*static_cast<int*>(p);
             return false;
@@ -250,7 +250,7 @@ TEST_F(Parcours, LesSallesDuGroupeEtLesSallesLiees)
     F.RelationCours(coursLabo2, F.Labo2, DomainePlein);
     SurRessource(F.Labo);
     Numeros salles, cours;
-    ParcourirCoursDesSallesDuGroupeCourant(B, 
+    ParcourirCoursDesSallesDuGroupeCourant(B,
         [&](void*) {
             salles.push_back(RessourceCourante());
             cours.push_back(CoursCourant());
@@ -289,7 +289,7 @@ TEST_F(Parcours, ClassesPartitionsEtRessourcesLiees)
 
     const auto partitions = [&](G AGenre) {
         Numeros p;
-        ParcourirPartitionsDeClasseCourante(B, 
+        ParcourirPartitionsDeClasseCourante(B,
             AGenre,
             [&](void*) {
                 p.push_back(B.XiPartition()->_Courant()->Numero());
@@ -330,7 +330,7 @@ TEST_F(Parcours, LesLiensDePartieSeLisentDesDeuxCotesSelonLaMere)
 TEST_F(Parcours, LesLignesDUnGenreEtLeursNombres)
 {
     Numeros vus;
-    ParcourirRessourcesDeGenre(B, 
+    ParcourirRessourcesDeGenre(B,
         0, G::Professeur,
         [&](void*) {
             vus.push_back(B.XiRelationRessources()->_Courant()->Contenu.NumeroRessource2);
@@ -344,7 +344,7 @@ TEST_F(Parcours, LesLignesDUnGenreEtLeursNombres)
     // come with AbTous only.
     const auto lignesClasse = [&](bool ATous) {
         uint32_t n = 0;
-        ParcourirRessourcesDeGenre(B, 
+        ParcourirRessourcesDeGenre(B,
             0, G::Classe,
             [&](void*) {
                 ++n;

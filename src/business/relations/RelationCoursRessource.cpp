@@ -245,7 +245,7 @@ uint32_t NombrePublicsDuCours(uint32_t ANumeroCours)
     if (!base.XiCours()->Existe(ANumeroCours) || !curseur->Acceder(ANumeroCours))
         return 0;
     uint32_t n = 0;
-    ParcourirRessourcesDuCoursCourant(base, 
+    ParcourirRessourcesDuCoursCourant(base,
         [&](void*) {
             switch (base.XiRelationCours()->_Courant()->Contenu.Genre) {
             case G::Classe:
@@ -267,7 +267,7 @@ uint32_t NombreRessourcesEffectivesDuCoursCourant()
     TBaseXiOV& base = BaseOVCourante();
     const TypeCours c = base.XiCours()->_Courant()->Contenu;
     uint32_t n = 0;
-    ParcourirRessourcesDuCoursCourant(base, 
+    ParcourirRessourcesDuCoursCourant(base,
         [&](void*) {
             const TypeRelationCours& r = base.XiRelationCours()->_Courant()->Contenu;
             if (r.Genre != G::Groupe && (c.CoursMobile || DomainesSeRencontrent(r.DomaineRelation, c.DomaineCours)))

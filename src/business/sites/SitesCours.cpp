@@ -34,7 +34,7 @@ void TSites::AjouterSitesDesSallesDuCoursCourant(TUsedSites& AUsedSites, uint32_
         return;
     TXiRessource* ressources = base->XiRessource();
     TXiRelationCours* relations = base->XiRelationCours();
-    ParcourirRessourcesDuCoursCourantDeGenre(*base, 
+    ParcourirRessourcesDuCoursCourantDeGenre(*base,
         TypeGenreRessource::Salle,
         [&](void*) {
             const uint32_t salle = ressources->_Courant()->Numero();

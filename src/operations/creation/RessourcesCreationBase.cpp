@@ -69,7 +69,7 @@ std::vector<uint32_t> TRessourcesCreationBase::GroupesDe(uint32_t ARessource)
     TGardeCurseur garde{curseur};
     if (!curseur->Acceder(ARessource))
         return groupes;
-    ParcourirRessourcesLieesDeGenre(FBase, 
+    ParcourirRessourcesLieesDeGenre(FBase,
         TypeGenreRessource::Groupe,
         [&](void*) {
             groupes.push_back(curseur->Numero());

@@ -206,7 +206,7 @@ std::vector<uint32_t> RessourcesDeLEleveCourantSurDomaine(TBaseXiOV& ABase, cons
         if (!ressources._Courant()->Acceder(numero))
             continue;
         bool avecCours = false;
-        ParcourirCoursDeRessourceCourante(ABase, 
+        ParcourirCoursDeRessourceCourante(ABase,
             [&avecCours](void*) {
                 avecCours = true;
                 return true;
