@@ -157,7 +157,9 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
             (void)AffecterMemoCoursFiche(contexte, false);
     };
     // The week cells of the lines: the week's dates, a public holiday, the resource's load.
-    commandes.InfoSemaine.TexteSemaine = [](uint32_t ASemaine) { return TexteSemaineAvecDates(BaseOVCourante(), ASemaine); };
+    commandes.InfoSemaine.TexteSemaine = [](uint32_t ASemaine) {
+        return TexteSemaineAvecDates(BaseOVCourante(), ASemaine);
+    };
     commandes.InfoSemaine.SemaineFeriee = [](uint32_t ASemaine) { return SemaineFeriee(ASemaine); };
     commandes.InfoSemaine.ChargeRessource = [](uint32_t ASemaine, uint32_t ARessource) {
         return TexteChargeRessourceSemaine(BaseOVCourante(), ASemaine, ARessource);

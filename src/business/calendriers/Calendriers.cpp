@@ -120,13 +120,14 @@ TStatut SupprimerCalendriers(TBaseXiOV& ABase, const TNumerosCalendrier& ACalend
     if (ACalendriers.empty())
         return TStatut::Succes();
     return StatutDeAppel(MsgEchecServiceCalendriers(), [&] {
-        const IPtr<IResultat> r =
-            ServiceCalendrierOuvert(ABase)->SupprimerTableau(ACalendriers, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        const IPtr<IResultat> r = ServiceCalendrierOuvert(ABase)->SupprimerTableau(
+            ACalendriers, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         return StatutDeResultat(r.get(), MsgEchecServiceCalendriers());
     });
 }
 
-TypeMessageSuppressionCalendriers MessageSuppressionCalendriers(TBaseXiOV& ABase, const TNumerosCalendrier& ACalendriers)
+TypeMessageSuppressionCalendriers MessageSuppressionCalendriers(TBaseXiOV& ABase,
+                                                                const TNumerosCalendrier& ACalendriers)
 {
     TypeMessageSuppressionCalendriers m;
     const uint32_t parDefaut = TableCalendriers(ABase)->NumeroDuCalendrierParDefaut();
@@ -177,7 +178,8 @@ bool AccederCalendrierParLibelle(TBaseXiOV& ABase, const QString& ALibelle)
     return false;
 }
 
-bool DomaineDePeriodeParNoms(TBaseXiOV& ABase, const QString& ACalendrier, const QString& APeriode, TypeDomaine& ADomaine)
+bool DomaineDePeriodeParNoms(TBaseXiOV& ABase, const QString& ACalendrier, const QString& APeriode,
+                             TypeDomaine& ADomaine)
 {
     ADomaine = DomaineVide;
     TXiCalendrier* t = TableCalendriers(ABase);
@@ -259,7 +261,8 @@ QString NomPeriodeCourante(TBaseXiOV& ABase, TypeGenreCalendrier APeriode)
     return NomDePeriode(c->Contenu, APeriode);
 }
 
-QString TStrCalendrier::StrPeriodeDuCalendrierNumero(TBaseXiOV& ABase, uint32_t ACalendrier, TypeGenreCalendrier APeriode)
+QString TStrCalendrier::StrPeriodeDuCalendrierNumero(TBaseXiOV& ABase, uint32_t ACalendrier,
+                                                     TypeGenreCalendrier APeriode)
 {
     TypeCalendrier c;
     if (!TableCalendriers(ABase)->TryGet(ACalendrier, c))
@@ -267,7 +270,8 @@ QString TStrCalendrier::StrPeriodeDuCalendrierNumero(TBaseXiOV& ABase, uint32_t 
     return NomDePeriode(c, APeriode);
 }
 
-bool PeriodeDeRessource(TBaseXiOV& ABase, const TypeDomaine& ADomaine, uint32_t ANumeroRessource, TypeGenreCalendrier& APeriode)
+bool PeriodeDeRessource(TBaseXiOV& ABase, const TypeDomaine& ADomaine, uint32_t ANumeroRessource,
+                        TypeGenreCalendrier& APeriode)
 {
     const uint32_t calendrier = CalendrierDeRessource(ABase, ANumeroRessource);
     if (calendrier == 0 || ADomaine.EstVide())
@@ -309,18 +313,20 @@ void PeriodesDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, QStringLis
 
 QString TexteSemaineAvecDates(TBaseXiOV& ABase, uint32_t ASemaine)
 {
-    const QString numero = TMethodesCalendrier::NumeroSemaineEnChaine(
-        ASemaine, ABase.ParametresTemps()->PremiereDate(), NumerotationSemainesCalendaire());
+    const QString numero = TMethodesCalendrier::NumeroSemaineEnChaine(ASemaine, ABase.ParametresTemps()->PremiereDate(),
+                                                                      NumerotationSemainesCalendaire());
     return Txt_(u"SupConstSemaine1") + QLatin1Char(' ') + numero + QStringLiteral(" (") + Txt_(u"SupConstDuDate")
-           + QLatin1Char(' ') + TexteDate(DateJourSemaine(ABase, ASemaine, false)) + QLatin1Char(' ') + Txt_(u"SupConstAuDate")
-           + QLatin1Char(' ') + TexteDate(DateJourSemaine(ABase, ASemaine, true)) + QLatin1Char(')');
+           + QLatin1Char(' ') + TexteDate(DateJourSemaine(ABase, ASemaine, false)) + QLatin1Char(' ')
+           + Txt_(u"SupConstAuDate") + QLatin1Char(' ') + TexteDate(DateJourSemaine(ABase, ASemaine, true))
+           + QLatin1Char(')');
 }
 
 QString TexteDuAuSemaine(TBaseXiOV& ABase, uint32_t ASemaine, const QString& AFormatDate)
 {
     const TFormatSettings& reglages = FormatSettingsFrancais();
-    return Txt_(u"SupConstDuDate") + QLatin1Char(' ') + FormatDateTime(AFormatDate, DateJourSemaine(ABase, ASemaine, false), reglages)
-           + QLatin1Char(' ') + Txt_(u"SupConstAuDate") + QLatin1Char(' ')
+    return Txt_(u"SupConstDuDate") + QLatin1Char(' ')
+           + FormatDateTime(AFormatDate, DateJourSemaine(ABase, ASemaine, false), reglages) + QLatin1Char(' ')
+           + Txt_(u"SupConstAuDate") + QLatin1Char(' ')
            + FormatDateTime(AFormatDate, DateJourSemaine(ABase, ASemaine, true), reglages);
 }
 

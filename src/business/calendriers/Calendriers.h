@@ -55,7 +55,8 @@ struct TypeMessageSuppressionCalendriers
     bool Question = false;
     TNumerosCalendrier ASupprimer;
 };
-TypeMessageSuppressionCalendriers MessageSuppressionCalendriers(TBaseXiOV& ABase, const TNumerosCalendrier& ACalendriers);
+TypeMessageSuppressionCalendriers MessageSuppressionCalendriers(TBaseXiOV& ABase,
+                                                                const TNumerosCalendrier& ACalendriers);
 
 // ---- look-ups
 
@@ -63,7 +64,8 @@ TypeMessageSuppressionCalendriers MessageSuppressionCalendriers(TBaseXiOV& ABase
 bool AccederCalendrierParLibelle(TBaseXiOV& ABase, const QString& ALibelle);
 // The weeks of the period named APeriode (trimmed, case ignored, stored names only) of the
 // calendar labelled ACalendrier; false and no weeks when either is not found.
-bool DomaineDePeriodeParNoms(TBaseXiOV& ABase, const QString& ACalendrier, const QString& APeriode, TypeDomaine& ADomaine);
+bool DomaineDePeriodeParNoms(TBaseXiOV& ABase, const QString& ACalendrier, const QString& APeriode,
+                             TypeDomaine& ADomaine);
 // Some class, TD part or option names the calendar.
 bool CalendrierEstUtilise(TBaseXiOV& ABase, uint32_t ANumeroCalendrier);
 // 5 with AbToutes, otherwise the periods that have weeks.
@@ -81,7 +83,8 @@ QString StrPeriodeDuCalendrierNumero(TBaseXiOV& ABase, uint32_t ACalendrier, Typ
 
 // For a class, TD part or option whose calendar exists and a non-empty set: the first period
 // whose weeks are exactly ADomaine. The calendar table stays on the resource's calendar.
-bool PeriodeDeRessource(TBaseXiOV& ABase, const TypeDomaine& ADomaine, uint32_t ANumeroRessource, TypeGenreCalendrier& APeriode);
+bool PeriodeDeRessource(TBaseXiOV& ABase, const TypeDomaine& ADomaine, uint32_t ANumeroRessource,
+                        TypeGenreCalendrier& APeriode);
 QString NomPeriodeDeRessource(TBaseXiOV& ABase, const TypeDomaine& ADomaine, uint32_t ANumeroRessource);
 // For a class, TD part or option with a calendar: per period, "name : dates of its weeks".
 void PeriodesDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, QStringList& ALignes);

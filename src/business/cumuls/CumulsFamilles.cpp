@@ -45,7 +45,8 @@ uint32_t RessourceCourante(TBaseXiOV& ABase)
 
 // The record of the current resource for the family and rubric named, none when a name
 // designates nothing or the table does not exist.
-const TypeCumulFamille* CumulNomme(TBaseXiOV& ABase, bool ASurRessource, const QString& AFamille, const QString* ARubrique)
+const TypeCumulFamille* CumulNomme(TBaseXiOV& ABase, bool ASurRessource, const QString& AFamille,
+                                   const QString* ARubrique)
 {
     TXiCumulFamille* table = CumulsFamilles();
     if (!table)
@@ -140,7 +141,8 @@ void ViderCumulsRessourceCourante(TBaseXiOV& ABase)
 
 // ---- spreading
 
-void RepartirServiceCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ASemaines, TypeFixedArrayOfValeurHebdomadaire& AHebdo1,
+void RepartirServiceCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ASemaines,
+                                 TypeFixedArrayOfValeurHebdomadaire& AHebdo1,
                                  TypeFixedArrayOfValeurHebdomadaire& AHebdo2, TFixedArrayOfValeurMensuelle& AMensuel1,
                                  TFixedArrayOfValeurMensuelle& AMensuel2)
 {
@@ -208,8 +210,8 @@ void RepartirServiceCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ASemaines,
 
 // ---- cumulation
 
-void CumulerCoursCourant(TBaseXiOV& ABase, uint32_t AProfesseur, uint32_t AMatiere, uint32_t ADureePeriode, uint32_t ADureePeriodePonderee,
-                         uint32_t ADureeAnnuelle, uint32_t ADureeAnnuellePonderee,
+void CumulerCoursCourant(TBaseXiOV& ABase, uint32_t AProfesseur, uint32_t AMatiere, uint32_t ADureePeriode,
+                         uint32_t ADureePeriodePonderee, uint32_t ADureeAnnuelle, uint32_t ADureeAnnuellePonderee,
                          const TypeFixedArrayOfValeurHebdomadaire& AHebdo1,
                          const TypeFixedArrayOfValeurHebdomadaire& AHebdo2,
                          const TFixedArrayOfValeurMensuelle& AMensuel1, const TFixedArrayOfValeurMensuelle& AMensuel2)
@@ -221,8 +223,9 @@ void CumulerCoursCourant(TBaseXiOV& ABase, uint32_t AProfesseur, uint32_t AMatie
     for (uint32_t famille : FamillesCumulees()) {
         if (!ABase.XiFamille()->EstUneFamilleDuGenre(famille, TypeGenreFamilles::GF_Matieres))
             continue;
-        const std::vector<uint32_t> rubriques = ABase.XiRelationFamille()->NumerosSousFamillesDeFamilleDElementNumeroEtGenre(
-            famille, AMatiere, TypeGenreFamilles::GF_Matieres);
+        const std::vector<uint32_t> rubriques =
+            ABase.XiRelationFamille()->NumerosSousFamillesDeFamilleDElementNumeroEtGenre(
+                famille, AMatiere, TypeGenreFamilles::GF_Matieres);
         if (rubriques.empty())
             continue;
         const uint32_t rubrique = *std::min_element(rubriques.begin(), rubriques.end());
@@ -263,43 +266,43 @@ void CumulerCoursCourant(TBaseXiOV& ABase, uint32_t AProfesseur, uint32_t AMatie
 
 // ---- readers
 
-void CumulHebdomadaireFamille(TBaseXiOV& ABase, bool ASurRessource, const TypeDomaine& ASemaines, const QString& AFamille,
-                              TypeFixedArrayOfValeurHebdomadaire& ACumul)
+void CumulHebdomadaireFamille(TBaseXiOV& ABase, bool ASurRessource, const TypeDomaine& ASemaines,
+                              const QString& AFamille, TypeFixedArrayOfValeurHebdomadaire& ACumul)
 {
     const TypeCumulFamille* c = CumulNomme(ABase, ASurRessource, AFamille, nullptr);
     HebdomadaireSurSemaines(c ? &c->CumulHebdomadaire : nullptr, ASemaines, ACumul);
 }
 
-TFixedArrayOfValeurMensuelle CumulMensuelFamille(TBaseXiOV& ABase, bool ASurRessource, const TypeDomaineMensuel& AFiltre,
-                                                 const QString& AFamille)
+TFixedArrayOfValeurMensuelle CumulMensuelFamille(TBaseXiOV& ABase, bool ASurRessource,
+                                                 const TypeDomaineMensuel& AFiltre, const QString& AFamille)
 {
     const TypeCumulFamille* c = CumulNomme(ABase, ASurRessource, AFamille, nullptr);
     return MensuelSurFiltre(c ? c->CumulMensuel.get() : nullptr, AFiltre);
 }
 
-void CumulHebdomadaireRubrique(TBaseXiOV& ABase, const TypeDomaine& ASemaines, const QString& AFamille, const QString& ARubrique,
-                               TypeFixedArrayOfValeurHebdomadaire& ACumul)
+void CumulHebdomadaireRubrique(TBaseXiOV& ABase, const TypeDomaine& ASemaines, const QString& AFamille,
+                               const QString& ARubrique, TypeFixedArrayOfValeurHebdomadaire& ACumul)
 {
     const TypeCumulFamille* c = CumulNomme(ABase, true, AFamille, &ARubrique);
     HebdomadaireSurSemaines(c ? &c->CumulHebdomadaire : nullptr, ASemaines, ACumul);
 }
 
-void CumulHebdomadairePondereRubrique(TBaseXiOV& ABase, const TypeDomaine& ASemaines, const QString& AFamille, const QString& ARubrique,
-                                      TypeFixedArrayOfValeurHebdomadaire& ACumul)
+void CumulHebdomadairePondereRubrique(TBaseXiOV& ABase, const TypeDomaine& ASemaines, const QString& AFamille,
+                                      const QString& ARubrique, TypeFixedArrayOfValeurHebdomadaire& ACumul)
 {
     const TypeCumulFamille* c = CumulNomme(ABase, true, AFamille, &ARubrique);
     HebdomadaireSurSemaines(c ? &c->CumulHebdomadairePondere : nullptr, ASemaines, ACumul);
 }
 
-TFixedArrayOfValeurMensuelle CumulMensuelRubrique(TBaseXiOV& ABase, const TypeDomaineMensuel& AFiltre, const QString& AFamille,
-                                                  const QString& ARubrique)
+TFixedArrayOfValeurMensuelle CumulMensuelRubrique(TBaseXiOV& ABase, const TypeDomaineMensuel& AFiltre,
+                                                  const QString& AFamille, const QString& ARubrique)
 {
     const TypeCumulFamille* c = CumulNomme(ABase, true, AFamille, &ARubrique);
     return MensuelSurFiltre(c ? c->CumulMensuel.get() : nullptr, AFiltre);
 }
 
-TFixedArrayOfValeurMensuelle CumulMensuelPondereRubrique(TBaseXiOV& ABase, const TypeDomaineMensuel& AFiltre, const QString& AFamille,
-                                                         const QString& ARubrique)
+TFixedArrayOfValeurMensuelle CumulMensuelPondereRubrique(TBaseXiOV& ABase, const TypeDomaineMensuel& AFiltre,
+                                                         const QString& AFamille, const QString& ARubrique)
 {
     const TypeCumulFamille* c = CumulNomme(ABase, true, AFamille, &ARubrique);
     return MensuelSurFiltre(c ? c->CumulMensuelPondere.get() : nullptr, AFiltre);

@@ -104,7 +104,9 @@ TEST_F(CumulsFamillesEssai, LesLecteursSontVidesAvantLaTable)
     h.SetValeur(1, 5);
     CumulHebdomadaireFamille(B(), true, DomainePlein, QStringLiteral("CFA"), h);
     EXPECT_EQ(h.SommeSurDomaine(DomainePlein), 0);
-    EXPECT_EQ(CumulMensuelRubrique(B(), TousLesMois(), QStringLiteral("CFA"), QStringLiteral("T1")).Cumuler(TousLesMois()), 0);
+    EXPECT_EQ(
+        CumulMensuelRubrique(B(), TousLesMois(), QStringLiteral("CFA"), QStringLiteral("T1")).Cumuler(TousLesMois()),
+        0);
     MettreAJourTauxOccupationRessources(B());
     EXPECT_EQ(CumulsFamilles(), nullptr);
 }

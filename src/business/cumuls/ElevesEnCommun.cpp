@@ -35,7 +35,8 @@ uint32_t PartitionDe(TBaseXiOV& ABase, uint32_t APartie)
 }
 
 // Records one pair and its students; the header row of the class is made once.
-void AjouterCouple(TBaseXiOV& ABase, uint32_t AClasse, uint32_t APartie1, uint32_t APartie2, const std::vector<uint32_t>& AEleves)
+void AjouterCouple(TBaseXiOV& ABase, uint32_t AClasse, uint32_t APartie1, uint32_t APartie2,
+                   const std::vector<uint32_t>& AEleves)
 {
     TXiPartieEleveEnCommun& parties = *Tables().Parties;
     TypePartieEleveEnCommun entete;
@@ -136,8 +137,8 @@ void LibererElevesEnCommun()
     Tables().Eleves.reset();
 }
 
-bool DetecterElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClasses, int32_t ADernierIndice, bool AForcer,
-                            TypeCompteursElevesEnCommun& ACompteurs, IAffichageElevesEnCommun* AAffichage,
+bool DetecterElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClasses, int32_t ADernierIndice,
+                            bool AForcer, TypeCompteursElevesEnCommun& ACompteurs, IAffichageElevesEnCommun* AAffichage,
                             const TAvecPatience& APatience)
 {
     ACompteurs = TypeCompteursElevesEnCommun{};
@@ -190,7 +191,8 @@ bool DetecterElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClas
     return trouve;
 }
 
-bool ExisteElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClasses, int32_t ADernierIndice, const TAvecPatience& APatience)
+bool ExisteElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClasses, int32_t ADernierIndice,
+                          const TAvecPatience& APatience)
 {
     TypeCompteursElevesEnCommun compteurs;
     return DetecterElevesEnCommun(ABase, AClasses, ADernierIndice, false, compteurs, nullptr, APatience);

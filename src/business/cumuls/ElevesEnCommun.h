@@ -145,8 +145,8 @@ public:
 // the classes and TD groups of the base; true when pairs were found, the display then shown.
 // The search and the display run behind the waiting box the caller hands in (empty: no box);
 // the tables are freed when it ends or raises.
-bool DetecterElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClasses, int32_t ADernierIndice, bool AForcer,
-                            TypeCompteursElevesEnCommun& ACompteurs, IAffichageElevesEnCommun* AAffichage,
+bool DetecterElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClasses, int32_t ADernierIndice,
+                            bool AForcer, TypeCompteursElevesEnCommun& ACompteurs, IAffichageElevesEnCommun* AAffichage,
                             const TAvecPatience& APatience);
 bool ExisteElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClasses, int32_t ADernierIndice,
                           const TAvecPatience& APatience);

@@ -155,7 +155,8 @@ TEST_F(ElevesEnCommunEssai, LaBoiteDAttenteEstCelleDeLAppelant)
 
     boites.clear();
     TAffichageEssai enPanne([] { throw std::runtime_error("dialogue en panne"); });
-    EXPECT_THROW((void)DetecterElevesEnCommun(B(), {Classe}, 0, true, compteurs, &enPanne, patience), std::runtime_error);
+    EXPECT_THROW((void)DetecterElevesEnCommun(B(), {Classe}, 0, true, compteurs, &enPanne, patience),
+                 std::runtime_error);
     EXPECT_EQ(boites, (QStringList{texte, QStringLiteral("fin")}));
     EXPECT_EQ(PartiesElevesEnCommun(), nullptr) << "the tables are freed when the work raises";
 }

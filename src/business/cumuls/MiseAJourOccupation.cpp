@@ -70,8 +70,8 @@ bool CumulerRelationCourante(TBaseXiOV& ABase, void* AParametre)
     const TypeRelationCours& rel = ABase.XiRelationCours()->_Courant()->Contenu;
     const TParametresOccupation& p = ParametresOccupation();
     const TypeDomaine semaines = rel.DomaineRelation & c.DomainePotentiel;
-    const int32_t affiche = DureePlaceeCoursCourantSurDomaine(ABase, semaines & p.FDomaineAffichage,
-                                                              p.FOccupationCompterCoursNonPlaces);
+    const int32_t affiche =
+        DureePlaceeCoursCourantSurDomaine(ABase, semaines & p.FDomaineAffichage, p.FOccupationCompterCoursNonPlaces);
     const int32_t annuel = DureePlaceeCoursCourantSurDomaine(ABase, semaines, p.FOccupationCompterCoursNonPlaces);
     TEtatMiseAJour& e = Etat();
     e.TotalAffiche += affiche;
@@ -179,7 +179,8 @@ void MarquerRessourcesDesCoursDeLaFamille(TBaseXiOV& ABase, uint32_t ANumeroRela
     TGardeCurseur garde{cours->_Courant()};
     for (uint32_t n : cours->FIndexParMatiere->TrouverNumeros(masque))
         if (cours->_Courant()->Acceder(n))
-            ParcourirRessourcesDuCoursCourant(ABase, std::bind_front(&MarquerRessourceCourante, std::ref(ABase)), nullptr, false, DomainePlein, true);
+            ParcourirRessourcesDuCoursCourant(ABase, std::bind_front(&MarquerRessourceCourante, std::ref(ABase)),
+                                              nullptr, false, DomainePlein, true);
 }
 
 void ViderRessourcesAMettreAJour()
@@ -203,8 +204,7 @@ void MettreAJourRessourceCouranteSiMarquee(TBaseXiOV& ABase)
 {
     TypeEnregistrementMiseAJour& e = MiseAJourOccupations();
     TGestionCourant_* c = ABase.XiRessource()->_Courant();
-    if (e.Traitement && c->Numero() != 0 && ABase.XiRessource()->Existe(c->Numero())
-        && EstMarquee(c->Numero()))
+    if (e.Traitement && c->Numero() != 0 && ABase.XiRessource()->Existe(c->Numero()) && EstMarquee(c->Numero()))
         e.Traitement(ABase);
 }
 
@@ -232,7 +232,8 @@ void MettreAJourDerniereRessourceMarquee(TBaseXiOV& ABase)
     RetirerDeTableauIndices(n, e.Ressources);
 }
 
-void MettreAJourRessourcesMarquees(TBaseXiOV& ABase, TypeEnregistrementMiseAJour& AEnregistrement, const TAvecPatience& APatience)
+void MettreAJourRessourcesMarquees(TBaseXiOV& ABase, TypeEnregistrementMiseAJour& AEnregistrement,
+                                   const TAvecPatience& APatience)
 {
     if (AEnregistrement.Ressources.NombreElements == 0)
         return;
@@ -313,7 +314,8 @@ void MettreAJourTauxOccupationRessources(TBaseXiOV& ABase)
 
 // ---- texts
 
-QString TexteOccupationPonderee(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat, const QString& AUniteHeure)
+QString TexteOccupationPonderee(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat,
+                                const QString& AUniteHeure)
 {
     MettreAJourRessourceSiMarquee(ABase, ANumeroRessource);
     TypeRessource r;
@@ -330,16 +332,19 @@ int32_t DureeRessourceSurSemaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, ui
     semaine.Ajouter(ASemaine);
     const bool nonPlaces = ParametresOccupation().FOccupationCompterCoursNonPlaces;
     int32_t total = 0;
-    TGardeCurseur garde{ABase.XiRessource()->_Courant(), ABase.XiCours()->_Courant(), ABase.XiRelationCours()->_Courant()};
+    TGardeCurseur garde{ABase.XiRessource()->_Courant(), ABase.XiCours()->_Courant(),
+                        ABase.XiRelationCours()->_Courant()};
     if (!ABase.XiRessource()->_Courant()->Acceder(ANumeroRessource))
         return 0;
-    (void)ParcourirCoursDeRessourceCourante(ABase,
+    (void)ParcourirCoursDeRessourceCourante(
+        ABase,
         [&](void*) {
             const TypeCours& c = ABase.XiCours()->_Courant()->Contenu;
             if (c.ParenteCours == TypeParenteCours::CoursPere || c.Persistance == TypePersistance::epLocale)
                 return false;
             const TypeRelationCours& rel = ABase.XiRelationCours()->_Courant()->Contenu;
-            total += DureePlaceeCoursCourantSurDomaine(ABase, rel.DomaineRelation & c.DomainePotentiel & semaine, nonPlaces);
+            total +=
+                DureePlaceeCoursCourantSurDomaine(ABase, rel.DomaineRelation & c.DomainePotentiel & semaine, nonPlaces);
             return false;
         },
         nullptr, false, true, semaine);

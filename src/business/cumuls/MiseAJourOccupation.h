@@ -65,7 +65,8 @@ void MettreAJourRessourceSiMarquee(TBaseXiOV& ABase, uint32_t ANumeroRessource);
 void MettreAJourDerniereRessourceMarquee(TBaseXiOV& ABase);
 // Every marked resource, behind the waiting box the caller hands in (empty: no box), titled
 // with the record's name.
-void MettreAJourRessourcesMarquees(TBaseXiOV& ABase, TypeEnregistrementMiseAJour& AEnregistrement, const TAvecPatience& APatience);
+void MettreAJourRessourcesMarquees(TBaseXiOV& ABase, TypeEnregistrementMiseAJour& AEnregistrement,
+                                   const TAvecPatience& APatience);
 
 // ---- recomputation
 
@@ -80,7 +81,8 @@ void DefinirSignalementTriRessources(std::function<void(TypeGenreRessource)> ASi
 
 // ---- texts (the resource is first brought up to date)
 
-QString TexteOccupationPonderee(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat, const QString& AUniteHeure);
+QString TexteOccupationPonderee(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat,
+                                const QString& AUniteHeure);
 // The minutes of the resource's courses in that week, counted as its occupations count them
 // (its course relations on that week, parents and local courses left out); 0 for a week outside
 // 1 to 52 or a missing resource. Computed from the courses, so no occupation needs recomputing.

@@ -42,8 +42,10 @@ struct TEtatBaseOuverte
 
 TEtatBaseOuverte EtatDe(TBaseXiOV& ABase)
 {
-    TEtatBaseOuverte e{ABase.XiRessource()->_Courant()->Numero(), ABase.XiCours()->_Courant()->Numero(),
-                       ABase.XiRelationCours()->_Courant()->Numero(), {}};
+    TEtatBaseOuverte e{ABase.XiRessource()->_Courant()->Numero(),
+                       ABase.XiCours()->_Courant()->Numero(),
+                       ABase.XiRelationCours()->_Courant()->Numero(),
+                       {}};
     for (uint32_t r : ABase.XiRessource()->NumerosArticles())
         e.Occupations.push_back(ABase.XiRessource()->Get(r).TauxOccupation1);
     return e;
@@ -109,8 +111,8 @@ TEST_F(ReglesSurUneAutreBase, ChaqueRegleRepondLesLignesDeLaBaseDonnee)
     const Cas cas[] = {
         {"les cours d'une ressource",
          [&](TBaseXiOV& ABaseDemandee, uint32_t ARessource) {
-             return enTexte(
-                 ListerCoursDeRessourceSurDomaine(ABaseDemandee, ARessource, false, false, false, 0, false, DomainePlein));
+             return enTexte(ListerCoursDeRessourceSurDomaine(ABaseDemandee, ARessource, false, false, false, 0, false,
+                                                             DomainePlein));
          },
          QString::number(Cours)},
         {"les ressources du cours courant",
@@ -150,7 +152,8 @@ TEST_F(ReglesSurUneAutreBase, ChaqueRegleRepondLesLignesDeLaBaseDonnee)
              return places.join(u',');
          },
          QStringLiteral("2=%1,3=%1,4=%1,5=%1").arg(Cours)},
-        {"le texte d'une semaine", [](TBaseXiOV& ABaseDemandee, uint32_t) { return TexteSemaineAvecDates(ABaseDemandee, 1); },
+        {"le texte d'une semaine",
+         [](TBaseXiOV& ABaseDemandee, uint32_t) { return TexteSemaineAvecDates(ABaseDemandee, 1); },
          TexteSemaineAvecDates(Autre, 1)},
         {"les documents joints",
          [](TBaseXiOV& ABaseDemandee, uint32_t ARessource) {

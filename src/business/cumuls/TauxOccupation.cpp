@@ -122,7 +122,8 @@ uint32_t PlacesExcluesSemaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
     const TParametresOccupation& p = ParametresOccupation();
     const TypeRessource& ressource = ABase.XiRessource()->_Courant()->Contenu;
-    const bool concernee = ABase.XiRessource()->_Courant()->Numero() != 0 && ConcerneeParDemiPension(ABase, ressource.Genre);
+    const bool concernee =
+        ABase.XiRessource()->_Courant()->Numero() != 0 && ConcerneeParDemiPension(ABase, ressource.Genre);
     TParametresDemiPension* dp = ABase.DemiPension();
     const uint32_t parJour = Grille(ABase).FPlacesParJour;
     const TJoursOuvres& jours = Grille(ABase).JoursOuvres();
@@ -133,7 +134,8 @@ uint32_t PlacesExcluesSemaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
             if (!jours.EstUnJourOuvre(jour))
                 continue;
             int64_t reste = p.FOccupationTotale || !dp ? 0 : int64_t(dp->DureeService());
-            if (!p.FOccupationCompterJoursFeries && !p.FOccupationTotale && EstJourFerie(DateDuJour(ABase, jour, ASemaine))) {
+            if (!p.FOccupationCompterJoursFeries && !p.FOccupationTotale
+                && EstJourFerie(DateDuJour(ABase, jour, ASemaine))) {
                 total += parJour;
             } else {
                 for (uint32_t place = 0; place < parJour; ++place) {
@@ -214,7 +216,9 @@ uint32_t PlacesIndisponibles(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
                         ++total;
                 });
             } else {
-                const uint32_t feriees = feriesComptent ? 0 : DomaineFerieDuJour(jour, semaines, Grille(ABase).PremiereDate()).NombreSemaines();
+                const uint32_t feriees =
+                    feriesComptent ? 0
+                                   : DomaineFerieDuJour(jour, semaines, Grille(ABase).PremiereDate()).NombreSemaines();
                 total += semaines.NombreSemaines() - feriees;
             }
         }
@@ -272,7 +276,8 @@ int32_t MinutesDePlaces(TBaseXiOV& ABase, int32_t ANombre, uint32_t APlaces)
     return ANombre * int32_t(APlaces * 60 / Grille(ABase).PlacesParHeure());
 }
 
-int32_t VolumeCoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool ACompterNonPlaces, bool ARetirerExclues)
+int32_t VolumeCoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool ACompterNonPlaces,
+                                     bool ARetirerExclues)
 {
     if (!Grille(ABase).PlacesParHeureValides() || ABase.XiCours()->_Courant()->Numero() == 0)
         return 0;
@@ -305,7 +310,7 @@ int32_t VolumeCoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomai
     uint32_t semainesFeriees = 0;
     if (pose && !feriesComptent && place)
         semainesFeriees = NombreSemainesOuJourEstFerie(jour, semaines, Grille(ABase).JoursOuvres().Valeur(),
-                                                        Grille(ABase).PremiereDate());
+                                                       Grille(ABase).PremiereDate());
     n -= semainesFeriees;
     int64_t volume = n * m + x * (m + 1);
     if (ARetirerExclues && pose && place) {
@@ -340,7 +345,8 @@ int32_t VolumeRessourceSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANu
     }
     TGardeCurseur garde{ABase.XiCours()->_Courant()};
     int32_t total = 0;
-    for (uint32_t cours : ListerCoursDeRessourceSurDomaine(ABase, ANumeroRessource, false, false, false, 0, false, semaine))
+    for (uint32_t cours :
+         ListerCoursDeRessourceSurDomaine(ABase, ANumeroRessource, false, false, false, 0, false, semaine))
         if (ABase.XiCours()->_Courant()->Acceder(cours))
             total += VolumeCoursCourant(ABase, semaine);
     return total;
@@ -363,8 +369,9 @@ QString TexteDureeOccupation(int32_t AMinutes, const QString& AUniteHeure, bool 
     return TexteSecondes(int64_t(AMinutes) * 60, AUniteHeure, AFormat, AEnCentiemes);
 }
 
-QString FormaterValeurPonderee(TBaseXiOV& ABase, uint32_t ANumeroRessource, int32_t AValeur, const TypeDomaine& ADomaine,
-                               const QString& AUniteHeure, bool AFormat, bool AEnCentiemes, int32_t AMode)
+QString FormaterValeurPonderee(TBaseXiOV& ABase, uint32_t ANumeroRessource, int32_t AValeur,
+                               const TypeDomaine& ADomaine, const QString& AUniteHeure, bool AFormat, bool AEnCentiemes,
+                               int32_t AMode)
 {
     if (AValeur == 0)
         return QString();
@@ -387,8 +394,8 @@ QString FormaterValeurPonderee(TBaseXiOV& ABase, uint32_t ANumeroRessource, int3
     return valeur + QLatin1Char('/') + TexteSecondes(disponible, AUniteHeure, AFormat, AEnCentiemes);
 }
 
-QString TexteValeurPondereeRessourceCourante(TBaseXiOV& ABase, int32_t AValeur, const TypeDomaine& ADomaine, const QString& AUniteHeure,
-                                             bool AFormat, bool AEnCentiemes, int32_t AMode)
+QString TexteValeurPondereeRessourceCourante(TBaseXiOV& ABase, int32_t AValeur, const TypeDomaine& ADomaine,
+                                             const QString& AUniteHeure, bool AFormat, bool AEnCentiemes, int32_t AMode)
 {
     return FormaterValeurPonderee(ABase, ABase.XiRessource()->_Courant()->Numero(), AValeur, ADomaine, AUniteHeure,
                                   AFormat, AEnCentiemes, AMode);

@@ -38,7 +38,8 @@ int32_t MinutesDePlaces(TBaseXiOV& ABase, int32_t ANombre, uint32_t APlaces);
 // The minutes of the current course over the weeks of the set: courses that are failed, to
 // place or unplaceable count only with ACompterNonPlaces; with ARetirerExclues, the places of
 // the course left out by the user are taken away.
-int32_t VolumeCoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool ACompterNonPlaces, bool ARetirerExclues);
+int32_t VolumeCoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool ACompterNonPlaces,
+                                     bool ARetirerExclues);
 // The same with the user's rule for unplaced courses and the places left out taken away.
 int32_t VolumeCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
 
@@ -57,10 +58,12 @@ inline constexpr int32_t ModeTaux = 1;
 // hours and minutes with AUniteHeure, or with AFormat the long duration text), followed in mode
 // 0 by "/" and the available time, or replaced in mode 1 by the rate "%3d %" ("-" without any
 // available time).
-QString FormaterValeurPonderee(TBaseXiOV& ABase, uint32_t ANumeroRessource, int32_t AValeur, const TypeDomaine& ADomaine,
-                               const QString& AUniteHeure, bool AFormat, bool AEnCentiemes, int32_t AMode);
-QString TexteValeurPondereeRessourceCourante(TBaseXiOV& ABase, int32_t AValeur, const TypeDomaine& ADomaine, const QString& AUniteHeure,
-                                             bool AFormat, bool AEnCentiemes, int32_t AMode);
+QString FormaterValeurPonderee(TBaseXiOV& ABase, uint32_t ANumeroRessource, int32_t AValeur,
+                               const TypeDomaine& ADomaine, const QString& AUniteHeure, bool AFormat, bool AEnCentiemes,
+                               int32_t AMode);
+QString TexteValeurPondereeRessourceCourante(TBaseXiOV& ABase, int32_t AValeur, const TypeDomaine& ADomaine,
+                                             const QString& AUniteHeure, bool AFormat, bool AEnCentiemes,
+                                             int32_t AMode);
 // A duration of AMinutes as FormaterValeurPonderee writes it.
 QString TexteDureeOccupation(int32_t AMinutes, const QString& AUniteHeure, bool AFormat, bool AEnCentiemes);
 // The explanation of the calculation.

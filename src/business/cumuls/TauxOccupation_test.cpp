@@ -92,12 +92,15 @@ TEST_F(TauxOccupationEssai, DixHeuresSurUneSemaineDeTrenteCinqHeures)
     EXPECT_EQ(volume, 600);
     SurDurand();
     EXPECT_EQ(PlacesDisponiblesDuDomaine(B(), Semaine5), 70u) << "capped by MaxHeuresHebdo";
-    EXPECT_EQ(FormaterValeurPonderee(B(), Durand, volume, Semaine5, QString(), false, false, ModeTaux), QStringLiteral(" 29 %"));
+    EXPECT_EQ(FormaterValeurPonderee(B(), Durand, volume, Semaine5, QString(), false, false, ModeTaux),
+              QStringLiteral(" 29 %"));
     EXPECT_EQ(FormaterValeurPonderee(B(), Durand, volume, Semaine5, QString(), false, false, ModeValeurSurDisponible),
               QStringLiteral("10h00/35h00"));
-    EXPECT_EQ(FormaterValeurPonderee(B(), Durand, volume, Semaine5, QString(), false, false, 2), QStringLiteral("10h00"));
+    EXPECT_EQ(FormaterValeurPonderee(B(), Durand, volume, Semaine5, QString(), false, false, 2),
+              QStringLiteral("10h00"));
     EXPECT_EQ(FormaterValeurPonderee(B(), Durand, 0, Semaine5, QString(), false, false, ModeTaux), QString());
-    EXPECT_EQ(FormaterValeurPonderee(B(), Durand, volume, DomaineVide, QString(), false, false, ModeTaux), QStringLiteral("-"))
+    EXPECT_EQ(FormaterValeurPonderee(B(), Durand, volume, DomaineVide, QString(), false, false, ModeTaux),
+              QStringLiteral("-"))
         << "no available time";
 }
 

@@ -36,7 +36,8 @@ bool NomDocumentJointAcceptable(const QString& ANomDocumentJoint)
     return true;
 }
 
-bool IlYAUnDocumentJointDeProfesseurEtNom(TBaseXiOV& ABase, uint32_t ANumeroProfesseur, const QString& ANomDocumentJoint)
+bool IlYAUnDocumentJointDeProfesseurEtNom(TBaseXiOV& ABase, uint32_t ANumeroProfesseur,
+                                          const QString& ANomDocumentJoint)
 {
     if (!NomDocumentJointAcceptable(ANomDocumentJoint))
         return true;

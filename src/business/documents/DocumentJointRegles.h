@@ -25,7 +25,8 @@ std::vector<uint32_t> ListeDocumentsJointsDeRessource(TBaseXiOV& ABase, uint32_t
 // A name that is not a plain file name (empty, "." or "..", holding "\" or "/", a drive prefix
 // or a control character) is answered as taken before any path is built, so that the screens
 // refuse it. An unknown teacher raises as the resource table does.
-bool IlYAUnDocumentJointDeProfesseurEtNom(TBaseXiOV& ABase, uint32_t ANumeroProfesseur, const QString& ANomDocumentJoint);
+bool IlYAUnDocumentJointDeProfesseurEtNom(TBaseXiOV& ABase, uint32_t ANumeroProfesseur,
+                                          const QString& ANomDocumentJoint);
 // Whether the name can name a file of the teacher's folder (the test above).
 bool NomDocumentJointAcceptable(const QString& ANomDocumentJoint);
 // The name of the document's file; empty for a missing document.

@@ -45,13 +45,16 @@ TEST_F(DocumentsJointsTest, ListesNomsCheminsEtTailles)
     const uint32_t exercices = Document(Durand, QStringLiteral("exercices.odt"), 300);
     Document(Martin, QStringLiteral("autre.pdf"), 5);
 
-    EXPECT_EQ(TDocumentJoint::ListeDocumentsJointsDeRessource(*Base.Base, Durand), (std::vector<uint32_t>{cours, exercices}));
-    EXPECT_EQ(TDocumentJoint::StrDocumentsJointsRessourceNumero(*Base.Base, Durand), QStringLiteral("cours.pdf, exercices.odt"));
+    EXPECT_EQ(TDocumentJoint::ListeDocumentsJointsDeRessource(*Base.Base, Durand),
+              (std::vector<uint32_t>{cours, exercices}));
+    EXPECT_EQ(TDocumentJoint::StrDocumentsJointsRessourceNumero(*Base.Base, Durand),
+              QStringLiteral("cours.pdf, exercices.odt"));
     EXPECT_EQ(TDocumentJoint::StrNomDocument(*Base.Base, exercices), QStringLiteral("exercices.odt"));
     EXPECT_EQ(TDocumentJoint::TailleFichier(*Base.Base, cours), 1200);
     const QString ident = QString::number(Base.Base->XiRessource()->Get(Durand).Ident);
     EXPECT_EQ(TDocumentJoint::CheminRelatifDocument(*Base.Base, cours, false), ident + QStringLiteral("\\cours.pdf"));
-    EXPECT_NE(TDocumentJoint::RangDocumentJoint(*Base.Base, cours), TDocumentJoint::RangDocumentJoint(*Base.Base, exercices));
+    EXPECT_NE(TDocumentJoint::RangDocumentJoint(*Base.Base, cours),
+              TDocumentJoint::RangDocumentJoint(*Base.Base, exercices));
     // A missing document has no name, path, size or rank.
     EXPECT_TRUE(TDocumentJoint::StrNomDocument(*Base.Base, 9999).isEmpty());
     EXPECT_TRUE(TDocumentJoint::CheminRelatifDocument(*Base.Base, 9999, true).isEmpty());
@@ -83,7 +86,8 @@ TEST_F(DocumentsJointsTest, UnNomQuiNEstPasUnNomDeFichierEstRefuseCommePris)
         {QStringLiteral("plan\n.pdf"), true},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(TDocumentJoint::IlYAUnDocumentJointDeProfesseurEtNom(*Base.Base, Durand, c.Nom), c.Pris) << c.Nom.toStdString();
+        EXPECT_EQ(TDocumentJoint::IlYAUnDocumentJointDeProfesseurEtNom(*Base.Base, Durand, c.Nom), c.Pris)
+            << c.Nom.toStdString();
     // The same name is free in another teacher's folder.
     EXPECT_FALSE(TDocumentJoint::IlYAUnDocumentJointDeProfesseurEtNom(*Base.Base, Martin, QStringLiteral("cours.pdf")));
 }

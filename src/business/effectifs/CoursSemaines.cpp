@@ -58,8 +58,7 @@ TypeDomaine UneSemaine(uint32_t ASemaine)
 
 // Runs AAction with the course cursor on the course (false, without calling, when it does not
 // exist); the cursor is put back.
-template <class F>
-auto SurCours(TBaseXiOV& ABase, uint32_t ANumeroCours, F AAction) -> decltype(AAction())
+template <class F> auto SurCours(TBaseXiOV& ABase, uint32_t ANumeroCours, F AAction) -> decltype(AAction())
 {
     TGestionCourant_* curseur = ABase.XiCours()->_Courant();
     TGardeCurseur garde(curseur);
@@ -75,7 +74,8 @@ template <class F>
 void ParcourirPublicDeLaSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ARessourceExclue, F AAction)
 {
     std::vector<uint32_t> groupes;
-    ParcourirRessourcesDuCoursCourant(ABase,
+    ParcourirRessourcesDuCoursCourant(
+        ABase,
         [&](void*) {
             const uint32_t r = ABase.XiRessource()->_Courant()->Numero();
             const TArticle<TypeRessource>* a = ABase.XiRessource()->GetArticle(r);
@@ -120,7 +120,8 @@ bool TCours::CoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomain
     const TypeCours* c = CoursCourant(ABase);
     if (!c)
         return false;
-    const TypeDomaine semaines = c->ParenteCours == TypeParenteCours::CoursPere ? c->DomainePotentiel : DomaineDuCoursCourant(ABase);
+    const TypeDomaine semaines =
+        c->ParenteCours == TypeParenteCours::CoursPere ? c->DomainePotentiel : DomaineDuCoursCourant(ABase);
     return DomainesSeRencontrent(semaines, ADomaine);
 }
 
@@ -194,16 +195,19 @@ bool TCours::DepassementCapaciteCoursCourant(TBaseXiOV& ABase, const TypeDomaine
     return depasse;
 }
 
-bool TCours::DepassementCapaciteCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t ARessourceExclue,
-                                      TypeDomaine& ASemaines, TypeIntegerParSemaine& AValeurs)
+bool TCours::DepassementCapaciteCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                      uint32_t ARessourceExclue, TypeDomaine& ASemaines,
+                                      TypeIntegerParSemaine& AValeurs)
 {
     ASemaines = TypeDomaine();
     AValeurs.fill(0);
-    return SurCours(ABase, ANumeroCours,
-                    [&] { return DepassementCapaciteCoursCourant(ABase, ADomaine, ARessourceExclue, ASemaines, AValeurs); });
+    return SurCours(ABase, ANumeroCours, [&] {
+        return DepassementCapaciteCoursCourant(ABase, ADomaine, ARessourceExclue, ASemaines, AValeurs);
+    });
 }
 
-bool TCours::CoursDepasseCapacite(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t ARessourceExclue)
+bool TCours::CoursDepasseCapacite(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                  uint32_t ARessourceExclue)
 {
     TypeDomaine semaines;
     TypeIntegerParSemaine valeurs{};
@@ -242,7 +246,8 @@ void TCours::MarquerRessourcesDuCoursCourant(TBaseXiOV& ABase, const TypeDemande
     if (!c || !(AForcer || EstPlace(c->Etat)))
         return;
     const TypeDomaine semaines = c->DomaineCours;
-    ParcourirRessourcesDuCoursCourant(ABase,
+    ParcourirRessourcesDuCoursCourant(
+        ABase,
         [&](void*) {
             MarquerRelationCourante(ABase, ADemande);
             return false;
@@ -250,7 +255,8 @@ void TCours::MarquerRessourcesDuCoursCourant(TBaseXiOV& ABase, const TypeDemande
         nullptr, true, semaines, false);
 }
 
-void TCours::MarquerRessourcesDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDemandeMarquage& ADemande, bool AForcer)
+void TCours::MarquerRessourcesDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDemandeMarquage& ADemande,
+                                      bool AForcer)
 {
     SurCours(ABase, ANumeroCours, [&] { MarquerRessourcesDuCoursCourant(ABase, ADemande, AForcer); });
 }
@@ -263,7 +269,8 @@ void TCours::MarquerRessourcesDesCours(TBaseXiOV& ABase, const std::vector<uint3
 
 void TCours::MarquerRessourcesDeRelationCourante(TBaseXiOV& ABase, const TypeDemandeMarquage& ADemande, bool AForcer)
 {
-    const TArticle<TypeRelationCours>* r = ABase.XiRelationCours()->GetArticle(ABase.XiRelationCours()->_Courant()->Numero());
+    const TArticle<TypeRelationCours>* r =
+        ABase.XiRelationCours()->GetArticle(ABase.XiRelationCours()->_Courant()->Numero());
     if (!r)
         return;
     TGestionCourant_* curseurCours = ABase.XiCours()->_Courant();
@@ -275,7 +282,8 @@ void TCours::MarquerRessourcesDeRelationCourante(TBaseXiOV& ABase, const TypeDem
         MarquerRelationCourante(ABase, ADemande);
 }
 
-void TCours::MarquerRessourcesDeRelation(TBaseXiOV& ABase, uint32_t ANumeroRelation, const TypeDemandeMarquage& ADemande, bool AForcer)
+void TCours::MarquerRessourcesDeRelation(TBaseXiOV& ABase, uint32_t ANumeroRelation,
+                                         const TypeDemandeMarquage& ADemande, bool AForcer)
 {
     TGestionCourant_* curseur = ABase.XiRelationCours()->_Courant();
     TGardeCurseur garde(curseur);

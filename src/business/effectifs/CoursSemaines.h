@@ -63,22 +63,25 @@ QString TexteEffectifCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 // public) minus the capacities of its rooms, ARessourceExclue left out. A room of capacity 0
 // makes the week undetermined (never overflowing). AValeurs holds each overflowing week's
 // students without a seat (0 elsewhere); ASemaines those weeks. True when a week overflows.
-bool DepassementCapaciteCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine, uint32_t ARessourceExclue, TypeDomaine& ASemaines,
-                                     TypeIntegerParSemaine& AValeurs);
-bool DepassementCapaciteCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t ARessourceExclue,
-                              TypeDomaine& ASemaines, TypeIntegerParSemaine& AValeurs);
-bool CoursDepasseCapacite(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t ARessourceExclue);
+bool DepassementCapaciteCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine, uint32_t ARessourceExclue,
+                                     TypeDomaine& ASemaines, TypeIntegerParSemaine& AValeurs);
+bool DepassementCapaciteCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                              uint32_t ARessourceExclue, TypeDomaine& ASemaines, TypeIntegerParSemaine& AValeurs);
+bool CoursDepasseCapacite(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                          uint32_t ARessourceExclue);
 // A room of that capacity would seat the students left without a seat in every week given.
 bool CapaciteSuffisante(uint32_t ACapacite, const TypeIntegerParSemaine& AValeurs, const TypeDomaine& ADomaine);
 
 // Marks the weeks of the course's relations (of the current relation) on their resources and
 // related resources; a course neither imposed nor placed only when forced.
 void MarquerRessourcesDuCoursCourant(TBaseXiOV& ABase, const TypeDemandeMarquage& ADemande, bool AForcer);
-void MarquerRessourcesDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDemandeMarquage& ADemande, bool AForcer);
+void MarquerRessourcesDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDemandeMarquage& ADemande,
+                              bool AForcer);
 // Each course with Mode 1, not forced.
 void MarquerRessourcesDesCours(TBaseXiOV& ABase, const std::vector<uint32_t>& ACours);
 void MarquerRessourcesDeRelationCourante(TBaseXiOV& ABase, const TypeDemandeMarquage& ADemande, bool AForcer);
-void MarquerRessourcesDeRelation(TBaseXiOV& ABase, uint32_t ANumeroRelation, const TypeDemandeMarquage& ADemande, bool AForcer);
+void MarquerRessourcesDeRelation(TBaseXiOV& ABase, uint32_t ANumeroRelation, const TypeDemandeMarquage& ADemande,
+                                 bool AForcer);
 
 } // namespace TCours
 

@@ -42,9 +42,7 @@ TypeGrilleEvalRess GrilleEvalRessDeLaBase(TBaseXiOV& ABase)
     return g;
 }
 
-TEvalRess::TEvalRess(TBaseXiOV& ABase) : TEvalRess(GrilleEvalRessDeLaBase(ABase))
-{
-}
+TEvalRess::TEvalRess(TBaseXiOV& ABase) : TEvalRess(GrilleEvalRessDeLaBase(ABase)) {}
 
 TEvalRess::TEvalRess(const TypeGrilleEvalRess& AGrille)
     : FNombre(AGrille.PlacesParJour * AGrille.NombreJours), FPlacesParJour(AGrille.PlacesParJour),

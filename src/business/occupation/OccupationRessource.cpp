@@ -169,8 +169,10 @@ void RemplirGrilleAnnuelleRessourceCourante(TBaseXiOV& ABase, bool AAvecDisponib
             MarquerDisponibiliteDansGrille(ABase, grille, multi);
             return false;
         };
-        ParcourirDisponibilitesRessourceCourante(ABase, marquer, nullptr, TypeGenreDisponibilite::GRDisponibilite, domaine, false);
-        ParcourirDisponibilitesRessourceCourante(ABase, marquer, nullptr, TypeGenreDisponibilite::GRVoeu, domaine, false);
+        ParcourirDisponibilitesRessourceCourante(ABase, marquer, nullptr, TypeGenreDisponibilite::GRDisponibilite,
+                                                 domaine, false);
+        ParcourirDisponibilitesRessourceCourante(ABase, marquer, nullptr, TypeGenreDisponibilite::GRVoeu, domaine,
+                                                 false);
     }
 
     if (ARoutine) {
@@ -279,8 +281,8 @@ void CalculerRubriqueRessourceCourante(TBaseXiOV& ABase, const TypeDomaine& ADom
 
 } // namespace
 
-void CalculerRubriqueSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaineDeTraitement, TypeTableauParPlace& ATableau,
-                                bool AAvecRessourcesApparentees)
+void CalculerRubriqueSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaineDeTraitement,
+                                TypeTableauParPlace& ATableau, bool AAvecRessourcesApparentees)
 {
     ViderTableauParPlace(&ATableau);
     if (!AAvecRessourcesApparentees) {
@@ -315,11 +317,10 @@ void CalculerOccupationRessourceCourante(TBaseXiOV& ABase, bool AAvecCoursDesPar
             AjouterCoursAuTableauParPlace(ABase, c, r, ATableau, ADomaine2);
 }
 
-void AjouterDisponibiliteAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroDisponibilite, TypeTableauParPlace& ATableau,
-                                           const TypeDomaine& ADomaine)
+void AjouterDisponibiliteAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroDisponibilite,
+                                           TypeTableauParPlace& ATableau, const TypeDomaine& ADomaine)
 {
-    const TArticle<TypeDisponibiliteRessource>* a =
-        ABase.XiDisponibiliteRessource()->GetArticle(ANumeroDisponibilite);
+    const TArticle<TypeDisponibiliteRessource>* a = ABase.XiDisponibiliteRessource()->GetArticle(ANumeroDisponibilite);
     if (!a)
         return;
     const TypeDisponibiliteRessource& d = a->Contenu;
@@ -337,19 +338,20 @@ void AjouterDisponibiliteAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroDis
     });
 }
 
-void AjouterDisponibilitesRessourceAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroRessource, TypeTableauParPlace& ATableau,
-                                                     const TypeDomaine& ADomaine)
+void AjouterDisponibilitesRessourceAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                     TypeTableauParPlace& ATableau, const TypeDomaine& ADomaine)
 {
     uint32_t ressource = ANumeroRessource;
     const TypeGenreRessource genre = ABase.XiRessource()->GenreRessourceNumero(ressource);
-    if (ABase.XiRessource()->Existe(ressource) && (genre == TypeGenreRessource::TD || genre == TypeGenreRessource::Option))
+    if (ABase.XiRessource()->Existe(ressource)
+        && (genre == TypeGenreRessource::TD || genre == TypeGenreRessource::Option))
         ressource = ABase.RequetesRessources()->NumeroMere(ressource);
     for (uint32_t n : ABase.XiDisponibiliteRessource()->ListeDisponibilitesDeRessource(ressource, ADomaine))
         AjouterDisponibiliteAuTableauParPlace(ABase, n, ATableau, ADomaine);
 }
 
-void AjouterCoursAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource, TypeTableauParPlace& ATableau,
-                                   const TypeDomaine& ADomaine)
+void AjouterCoursAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                   TypeTableauParPlace& ATableau, const TypeDomaine& ADomaine)
 {
     const TArticle<TypeCours>* a = ABase.XiCours()->GetArticle(ANumeroCours);
     if (!a)
@@ -357,7 +359,8 @@ void AjouterCoursAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroCours, uint
     const TypeCours& c = a->Contenu;
     if (c.Place == ABase.ParametresTemps()->NONPLACE())
         return;
-    const std::vector<uint32_t> relations = ABase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(ANumeroCours, ANumeroRessource);
+    const std::vector<uint32_t> relations =
+        ABase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(ANumeroCours, ANumeroRessource);
     if (relations.empty())
         return;
     const TypeRelationCours& r = ABase.XiRelationCours()->GetArticle(relations.front())->Contenu;
@@ -366,7 +369,8 @@ void AjouterCoursAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroCours, uint
     PourChaquePlaceDuCours(c, uint32_t(ATableau.size()), [&](uint32_t p) { MarquerCours(ATableau[p], ANumeroCours); });
 }
 
-void PlacesDisponibiliteCoursDeGenre(TBaseXiOV& ABase, uint32_t ANumeroCours, TypeOccupation& APlaces, TypeGenreDisponibilite AGenre)
+void PlacesDisponibiliteCoursDeGenre(TBaseXiOV& ABase, uint32_t ANumeroCours, TypeOccupation& APlaces,
+                                     TypeGenreDisponibilite AGenre)
 {
     if (APlaces.size() != size_t(ABase.ParametresTemps()->BitsetsParSemaine()))
         InitialiserOccupation(ABase, APlaces);

@@ -54,8 +54,8 @@ void RemplirGrilleAnnuelleRessourceCourante(TBaseXiOV& ABase, bool AAvecDisponib
 // a class with its parts, a part with its class) over the processing weeks, in one array: the
 // flags of its records, and the course number (MasqueNumeroOccupation for several courses). A
 // room group gives the summary of its yearly grid (the greatest number of bookings at once).
-void CalculerRubriqueSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaineDeTraitement, TypeTableauParPlace& ATableau,
-                                bool AAvecRessourcesApparentees);
+void CalculerRubriqueSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaineDeTraitement,
+                                TypeTableauParPlace& ATableau, bool AAvecRessourcesApparentees);
 // CalculerRubriqueSurDomaine over ADomaine1 ∩ ADomaine2 for the current resource (a TD part or an
 // option: its class), with related resources unless a class is computed; then, with
 // AAvecCoursDesParties and for a resource neither teacher nor room, the numbers come again from
@@ -65,17 +65,18 @@ void CalculerOccupationRessourceCourante(TBaseXiOV& ABase, bool AAvecCoursDesPar
 
 // Record-by-record builders. The "every week" flag of a record's genre comes from that record
 // alone (ADomaine minus its weeks is empty); a later record overwrites it.
-void AjouterDisponibiliteAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroDisponibilite, TypeTableauParPlace& ATableau,
-                                           const TypeDomaine& ADomaine);
+void AjouterDisponibiliteAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroDisponibilite,
+                                           TypeTableauParPlace& ATableau, const TypeDomaine& ADomaine);
 // The records of the resource (of its class for a TD part or an option) meeting the weeks.
-void AjouterDisponibilitesRessourceAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroRessource, TypeTableauParPlace& ATableau,
-                                                     const TypeDomaine& ADomaine);
+void AjouterDisponibilitesRessourceAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                     TypeTableauParPlace& ATableau, const TypeDomaine& ADomaine);
 // The places of the placed course whose relation with the resource holds in the weeks.
-void AjouterCoursAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource, TypeTableauParPlace& ATableau,
-                                   const TypeDomaine& ADomaine);
+void AjouterCoursAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                   TypeTableauParPlace& ATableau, const TypeDomaine& ADomaine);
 
 // The places covered by the course's records of the genre (the set sized for the base).
-void PlacesDisponibiliteCoursDeGenre(TBaseXiOV& ABase, uint32_t ANumeroCours, TypeOccupation& APlaces, TypeGenreDisponibilite AGenre);
+void PlacesDisponibiliteCoursDeGenre(TBaseXiOV& ABase, uint32_t ANumeroCours, TypeOccupation& APlaces,
+                                     TypeGenreDisponibilite AGenre);
 
 // The writer of availability records: by default the client wrappers of the resource and course
 // services (AjouterDisponibiliteRessourceViaService...); tests install their own. Each answers

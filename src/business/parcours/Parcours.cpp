@@ -147,8 +147,9 @@ bool VisiterCoursDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, const 
     return resultat;
 }
 
-bool VisiterRessourcesDuCours(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre, const TypeGenreRessource* AGenre,
-                              bool AbDetailler, const TypeDomaine& ADomaine, bool AbSansFiltre)
+bool VisiterRessourcesDuCours(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre,
+                              const TypeGenreRessource* AGenre, bool AbDetailler, const TypeDomaine& ADomaine,
+                              bool AbSansFiltre)
 {
     TGestionCourant_* curseurRessource = ABase.XiRessource()->_Courant();
     TGestionCourant_* curseurCours = ABase.XiCours()->_Courant();
@@ -177,8 +178,9 @@ uint32_t RessourceCourante(TBaseXiOV& ABase)
 
 } // namespace
 
-std::vector<uint32_t> ListerCoursDeRessourceSurDomaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AbSansRegroupementMultiSalle,
-                                                       bool AbSansFiltre, bool AbPresenceEleve, uint32_t ANumeroEleve,
+std::vector<uint32_t> ListerCoursDeRessourceSurDomaine(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                       bool AbSansRegroupementMultiSalle, bool AbSansFiltre,
+                                                       bool AbPresenceEleve, uint32_t ANumeroEleve,
                                                        bool AbPlacesSeulement, const TypeDomaine& ADomaine)
 {
     std::vector<uint32_t> liste;
@@ -203,8 +205,8 @@ bool TesterRelationsRessourceSurDomaine(TBaseXiOV& ABase, TProcedureParcours APr
                                         bool AbSansRegroupementMultiSalle, bool AbSansFiltre,
                                         const TypeDomaine& ADomaine)
 {
-    return ParcourirCoursDeRessourceCourante(ABase, ProcedureEnMethode(AProcedure), AParametre, AbSansRegroupementMultiSalle,
-                                             AbSansFiltre, ADomaine);
+    return ParcourirCoursDeRessourceCourante(ABase, ProcedureEnMethode(AProcedure), AParametre,
+                                             AbSansRegroupementMultiSalle, AbSansFiltre, ADomaine);
 }
 
 bool ParcourirCoursDesSallesDuGroupeCourant(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre,
@@ -264,11 +266,13 @@ bool ParcourirSallesLieesDeSalleCourante(TBaseXiOV& ABase, const TMethodeParcour
 bool ParcourirRessourcesDuCoursCourant(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre,
                                        bool AbDetaillerMultiSalles, const TypeDomaine& ADomaine, bool AbSansFiltre)
 {
-    return VisiterRessourcesDuCours(ABase, AMethode, AParametre, nullptr, AbDetaillerMultiSalles, ADomaine, AbSansFiltre);
+    return VisiterRessourcesDuCours(ABase, AMethode, AParametre, nullptr, AbDetaillerMultiSalles, ADomaine,
+                                    AbSansFiltre);
 }
 
-bool ParcourirRessourcesDuCoursCourantDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
-                                              void* AParametre, const TypeDomaine& ADomaine, bool AbSansFiltre)
+bool ParcourirRessourcesDuCoursCourantDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre,
+                                              const TMethodeParcours& AMethode, void* AParametre,
+                                              const TypeDomaine& ADomaine, bool AbSansFiltre)
 {
     return VisiterRessourcesDuCours(ABase, AMethode, AParametre, &AGenre, false, ADomaine, AbSansFiltre);
 }
@@ -320,8 +324,8 @@ bool ParcourirPartitionsDeClasseCourante(TBaseXiOV& ABase, TypeGenreRessource AG
     return false;
 }
 
-bool ParcourirRessourcesDeGenre(TBaseXiOV& ABase, int32_t AMode, TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
-                                void* AParametre, bool AbTous)
+bool ParcourirRessourcesDeGenre(TBaseXiOV& ABase, int32_t AMode, TypeGenreRessource AGenre,
+                                const TMethodeParcours& AMethode, void* AParametre, bool AbTous)
 {
     TXiRelationRessources* relations = ABase.XiRelationRessources();
     TGestionCourant_* curseurRelation = relations->_Courant();
@@ -355,8 +359,9 @@ bool ParcourirRessourcesDeGenre(TBaseXiOV& ABase, int32_t AMode, TypeGenreRessou
     return false;
 }
 
-bool ParcourirRessourcesLieesParLiensPartieDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, const TMethodeParcours& AMethode,
-                                                       void* AParametre, bool AbMemeMere, bool AbAutreMere)
+bool ParcourirRessourcesLieesParLiensPartieDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                       const TMethodeParcours& AMethode, void* AParametre,
+                                                       bool AbMemeMere, bool AbAutreMere)
 {
     TXiLiensPartie* liens = ABase.XiLiensPartie();
     TGestionCourant_* curseurRessource = ABase.XiRessource()->_Courant();
@@ -389,14 +394,15 @@ bool ParcourirRessourcesLieesParLiensPartieDeRessource(TBaseXiOV& ABase, uint32_
     return passe(liens->NumerosArticlesDeRessource2Numero(ANumeroRessource), false);
 }
 
-bool ParcourirRessourcesLieesParLiensPartie(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre, bool AbMemeMere,
-                                            bool AbAutreMere)
+bool ParcourirRessourcesLieesParLiensPartie(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre,
+                                            bool AbMemeMere, bool AbAutreMere)
 {
     return ParcourirRessourcesLieesParLiensPartieDeRessource(ABase, RessourceCourante(ABase), AMethode, AParametre,
                                                              AbMemeMere, AbAutreMere);
 }
 
-bool ParcourirRessourcesLieesDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirRessourcesLieesDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
+                                     void* AParametre)
 {
     TXiRessource* ressources = ABase.XiRessource();
     TXiRelationRessources* relations = ABase.XiRelationRessources();
@@ -459,7 +465,8 @@ uint32_t NombreGroupesExtraits(TBaseXiOV& ABase)
     return NombreRessourcesDeGenre(ABase, TypeGenreRessource::Groupe, 2);
 }
 
-uint32_t NombreRessourcesDeGenreOuDeClasse(TBaseXiOV& ABase, TypeGenreRessource AGenre, int32_t AMode, bool AbAvecParties)
+uint32_t NombreRessourcesDeGenreOuDeClasse(TBaseXiOV& ABase, TypeGenreRessource AGenre, int32_t AMode,
+                                           bool AbAvecParties)
 {
     if (!AbAvecParties)
         return NombreRessourcesDeGenre(ABase, AGenre, AMode);
@@ -467,9 +474,9 @@ uint32_t NombreRessourcesDeGenreOuDeClasse(TBaseXiOV& ABase, TypeGenreRessource 
     case TypeGenreRessource::Groupe:
         return NombreGroupesExtraits(ABase);
     case TypeGenreRessource::Classe:
-        return NombreRessourcesDeGenre(ABase, TypeGenreRessource::Classe, AMode) +
-               NombreRessourcesDeGenre(ABase, TypeGenreRessource::TD, AMode) +
-               NombreRessourcesDeGenre(ABase, TypeGenreRessource::Option, AMode);
+        return NombreRessourcesDeGenre(ABase, TypeGenreRessource::Classe, AMode)
+               + NombreRessourcesDeGenre(ABase, TypeGenreRessource::TD, AMode)
+               + NombreRessourcesDeGenre(ABase, TypeGenreRessource::Option, AMode);
     default:
         return 0;
     }

@@ -44,8 +44,9 @@ class TBaseXiOV;
 // cut to the weeks in which the student ANumeroEleve is present in that course for that
 // resource (not for the grouped run of a multi-room); with AbPlacesSeulement, only placed
 // courses (Place other than the grid's no-place value).
-std::vector<uint32_t> ListerCoursDeRessourceSurDomaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AbSansRegroupementMultiSalle,
-                                                       bool AbSansFiltre, bool AbPresenceEleve, uint32_t ANumeroEleve,
+std::vector<uint32_t> ListerCoursDeRessourceSurDomaine(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                       bool AbSansRegroupementMultiSalle, bool AbSansFiltre,
+                                                       bool AbPresenceEleve, uint32_t ANumeroEleve,
                                                        bool AbPlacesSeulement, const TypeDomaine& ADomaine);
 
 // The course relations of the current resource: before each call the relation cursor stands on
@@ -74,8 +75,9 @@ bool ParcourirSallesLieesDeSalleCourante(TBaseXiOV& ABase, const TMethodeParcour
 bool ParcourirRessourcesDuCoursCourant(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre,
                                        bool AbDetaillerMultiSalles, const TypeDomaine& ADomaine, bool AbSansFiltre);
 // The same for the resources of one genre, a multi-room's run always visited once.
-bool ParcourirRessourcesDuCoursCourantDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
-                                              void* AParametre, const TypeDomaine& ADomaine, bool AbSansFiltre);
+bool ParcourirRessourcesDuCoursCourantDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre,
+                                              const TMethodeParcours& AMethode, void* AParametre,
+                                              const TypeDomaine& ADomaine, bool AbSansFiltre);
 
 // ---- classes, partitions and rows
 
@@ -89,18 +91,20 @@ bool ParcourirPartitionsDeClasseCourante(TBaseXiOV& ABase, TypeGenreRessource AG
 // The resource-relation rows whose first genre is AGenre, the relation cursor on each: mode 0
 // all of them, 1 the visible ones, 2 the visible and extracted ones, in list order; without
 // AbTous only the rows of the resources themselves (both genres equal).
-bool ParcourirRessourcesDeGenre(TBaseXiOV& ABase, int32_t AMode, TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
-                                void* AParametre, bool AbTous);
+bool ParcourirRessourcesDeGenre(TBaseXiOV& ABase, int32_t AMode, TypeGenreRessource AGenre,
+                                const TMethodeParcours& AMethode, void* AParametre, bool AbTous);
 // The part links of the current resource (as first end, then as second end), the resource
 // cursor on the other end, the resource itself left out; AbMemeMere keeps the resources of the
 // same mother, AbAutreMere those of another. The second pass is skipped once a call stopped.
-bool ParcourirRessourcesLieesParLiensPartie(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre, bool AbMemeMere,
-                                            bool AbAutreMere);
-bool ParcourirRessourcesLieesParLiensPartieDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, const TMethodeParcours& AMethode,
-                                                       void* AParametre, bool AbMemeMere, bool AbAutreMere);
+bool ParcourirRessourcesLieesParLiensPartie(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre,
+                                            bool AbMemeMere, bool AbAutreMere);
+bool ParcourirRessourcesLieesParLiensPartieDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                       const TMethodeParcours& AMethode, void* AParametre,
+                                                       bool AbMemeMere, bool AbAutreMere);
 // The rows whose second end is the current resource and whose first end has the genre: the
 // resource cursor on the first end.
-bool ParcourirRessourcesLieesDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, const TMethodeParcours& AMethode, void* AParametre);
+bool ParcourirRessourcesLieesDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
+                                     void* AParametre);
 
 // ---- positioning and counting
 
@@ -114,7 +118,8 @@ uint32_t NombreRessourcesDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, in
 uint32_t NombreGroupesExtraits(TBaseXiOV& ABase);
 // Without AbAvecParties NombreRessourcesDeGenre; with it, for Groupe NombreGroupesExtraits, for
 // Classe the classes, TD and options counted in the mode, 0 for other genres.
-uint32_t NombreRessourcesDeGenreOuDeClasse(TBaseXiOV& ABase, TypeGenreRessource AGenre, int32_t AMode, bool AbAvecParties);
+uint32_t NombreRessourcesDeGenreOuDeClasse(TBaseXiOV& ABase, TypeGenreRessource AGenre, int32_t AMode,
+                                           bool AbAvecParties);
 uint32_t NombreRelationsDeCours(TBaseXiOV& ABase, uint32_t ANumeroCours);
 uint32_t NombreRessourcesDePartition(TBaseXiOV& ABase, uint32_t ANumeroPartition);
 

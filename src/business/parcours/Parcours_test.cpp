@@ -109,7 +109,9 @@ TEST_F(Parcours, UnArretAuPremierAppelRepondVraiEtRemetChaqueCurseur)
     const TypeDomaine annee = DomainePlein;
     const Cas cas[] = {
         {"cours de la ressource", F.Durand, F.TPLabo,
-         [&](const TMethodeParcours& m) { return ParcourirCoursDeRessourceCourante(B, m, nullptr, false, false, annee); }},
+         [&](const TMethodeParcours& m) {
+             return ParcourirCoursDeRessourceCourante(B, m, nullptr, false, false, annee);
+         }},
         {"cours des salles du groupe", F.Labo, F.MathsA,
          [&](const TMethodeParcours& m) {
              return ParcourirCoursDesSallesDuGroupeCourant(B, m, nullptr, false, false, annee);
@@ -117,7 +119,9 @@ TEST_F(Parcours, UnArretAuPremierAppelRepondVraiEtRemetChaqueCurseur)
         {"salles liées", F.Labo, F.MathsA,
          [&](const TMethodeParcours& m) { return ParcourirSallesLieesDeSalleCourante(B, m, nullptr); }},
         {"ressources du cours", F.Martin, F.TPLabo,
-         [&](const TMethodeParcours& m) { return ParcourirRessourcesDuCoursCourant(B, m, nullptr, false, annee, false); }},
+         [&](const TMethodeParcours& m) {
+             return ParcourirRessourcesDuCoursCourant(B, m, nullptr, false, annee, false);
+         }},
         {"ressources du cours d'un genre", F.Martin, F.TPLabo,
          [&](const TMethodeParcours& m) {
              return ParcourirRessourcesDuCoursCourantDeGenre(B, G::Salle, m, nullptr, annee, false);
@@ -129,7 +133,9 @@ TEST_F(Parcours, UnArretAuPremierAppelRepondVraiEtRemetChaqueCurseur)
         {"lignes d'un genre", F.Durand, F.MathsA,
          [&](const TMethodeParcours& m) { return ParcourirRessourcesDeGenre(B, 0, G::Professeur, m, nullptr, false); }},
         {"liens de partie", F.Latin6A, F.MathsA,
-         [&](const TMethodeParcours& m) { return ParcourirRessourcesLieesParLiensPartie(B, m, nullptr, false, false); }},
+         [&](const TMethodeParcours& m) {
+             return ParcourirRessourcesLieesParLiensPartie(B, m, nullptr, false, false);
+         }},
         {"ressources liées d'un genre", F.TD6AG1, F.MathsA,
          [&](const TMethodeParcours& m) { return ParcourirRessourcesLieesDeGenre(B, G::Groupe, m, nullptr); }},
     };
@@ -157,7 +163,8 @@ TEST_F(Parcours, UnCallbackQuiLeveLaisseLesCurseursEnPlace)
     SurRessource(F.Durand);
     SurCours(F.NonPlace);
     const TEtatCurseursParcours avant = EtatCurseursParcours(B);
-    EXPECT_THROW(ParcourirCoursDeRessourceCourante(B,
+    EXPECT_THROW(ParcourirCoursDeRessourceCourante(
+                     B,
                      [&](void*) -> bool {
                          B.XiRessource()->_Courant()->Acceder(F.Salle102);
                          throw std::runtime_error("échec");
@@ -185,8 +192,8 @@ TEST_F(Parcours, UneMultisalleReserveeTroisFoisEstVisiteeUneFois)
     const Numeros relationsLabo = B.XiRelationCours()->NumerosArticlesDeCoursEtRessource(F.TPLabo, F.Labo);
     ASSERT_EQ(relationsLabo.size(), 3u);
     uint32_t relationVue = 0;
-    ParcourirRessourcesDuCoursCourantDeGenre(B,
-        G::Salle,
+    ParcourirRessourcesDuCoursCourantDeGenre(
+        B, G::Salle,
         [&](void*) {
             relationVue = B.XiRelationCours()->_Courant()->Numero();
             return false;
@@ -204,7 +211,8 @@ TEST_F(Parcours, LesRessourcesDuCoursSontRelueesParLeCoursApresChaqueAppel)
 {
     SurCours(F.MathsA);
     Numeros cours;
-    ParcourirRessourcesDuCoursCourant(B,
+    ParcourirRessourcesDuCoursCourant(
+        B,
         [&](void*) {
             cours.push_back(CoursCourant());
             B.XiCours()->_Courant()->Acceder(F.FrancaisB);
@@ -219,7 +227,8 @@ TEST_F(Parcours, LesCoursDeLaRessourcePositionnentRelationEtCours)
     SurRessource(F.Martin);
     Numeros vus;
     std::vector<bool> coherents;
-    ParcourirCoursDeRessourceCourante(B,
+    ParcourirCoursDeRessourceCourante(
+        B,
         [&](void*) {
             vus.push_back(CoursCourant());
             const TypeRelationCours r = B.XiRelationCours()->_Courant()->Contenu;
@@ -235,7 +244,8 @@ TEST_F(Parcours, LesCoursDeLaRessourcePositionnentRelationEtCours)
 
     // The plain-procedure form.
     int compte = 0;
-    EXPECT_FALSE(TesterRelationsRessourceSurDomaine(B,
+    EXPECT_FALSE(TesterRelationsRessourceSurDomaine(
+        B,
         [](void* p) {
             ++*static_cast<int*>(p);
             return false;
@@ -250,7 +260,8 @@ TEST_F(Parcours, LesSallesDuGroupeEtLesSallesLiees)
     F.RelationCours(coursLabo2, F.Labo2, DomainePlein);
     SurRessource(F.Labo);
     Numeros salles, cours;
-    ParcourirCoursDesSallesDuGroupeCourant(B,
+    ParcourirCoursDesSallesDuGroupeCourant(
+        B,
         [&](void*) {
             salles.push_back(RessourceCourante());
             cours.push_back(CoursCourant());
@@ -289,8 +300,8 @@ TEST_F(Parcours, ClassesPartitionsEtRessourcesLiees)
 
     const auto partitions = [&](G AGenre) {
         Numeros p;
-        ParcourirPartitionsDeClasseCourante(B,
-            AGenre,
+        ParcourirPartitionsDeClasseCourante(
+            B, AGenre,
             [&](void*) {
                 p.push_back(B.XiPartition()->_Courant()->Numero());
                 return false;
@@ -330,22 +341,23 @@ TEST_F(Parcours, LesLiensDePartieSeLisentDesDeuxCotesSelonLaMere)
 TEST_F(Parcours, LesLignesDUnGenreEtLeursNombres)
 {
     Numeros vus;
-    ParcourirRessourcesDeGenre(B,
-        0, G::Professeur,
+    ParcourirRessourcesDeGenre(
+        B, 0, G::Professeur,
         [&](void*) {
             vus.push_back(B.XiRelationRessources()->_Courant()->Contenu.NumeroRessource2);
             return false;
         },
         nullptr, false);
     EXPECT_EQ(vus, (Numeros{F.Durand, F.Martin, F.Petit}));
-    EXPECT_FALSE(ParcourirRessourcesDeGenre(B, 3, G::Professeur, [](void*) { return true; }, nullptr, true));
+    EXPECT_FALSE(ParcourirRessourcesDeGenre(
+        B, 3, G::Professeur, [](void*) { return true; }, nullptr, true));
 
     // Without AbTous only the rows of the resources themselves: a class's rows to its parts
     // come with AbTous only.
     const auto lignesClasse = [&](bool ATous) {
         uint32_t n = 0;
-        ParcourirRessourcesDeGenre(B,
-            0, G::Classe,
+        ParcourirRessourcesDeGenre(
+            B, 0, G::Classe,
             [&](void*) {
                 ++n;
                 return false;
@@ -399,19 +411,19 @@ TEST_F(Parcours, LesCollecteursGardentChaqueRessourceUneFois)
 {
     SurCours(F.MathsA);
     TypeTableauIndices toutes;
-    ParcourirRessourcesDuCoursCourant(B, std::bind_front(&AjouterRessourceCouranteDansTableauIndices, std::ref(B)), &toutes, false,
-                                      DomainePlein, false);
+    ParcourirRessourcesDuCoursCourant(B, std::bind_front(&AjouterRessourceCouranteDansTableauIndices, std::ref(B)),
+                                      &toutes, false, DomainePlein, false);
     EXPECT_EQ(TableauIndicesVersCardinaux(toutes), (Numeros{F.Durand, F.Classe6A, F.Salle101}));
 
     TypeTableauIndices publics;
-    ParcourirRessourcesDuCoursCourant(B, std::bind_front(&AjouterClasseOuPartieCouranteDansTableauIndices, std::ref(B)), &publics,
-                                      false, DomainePlein, false);
+    ParcourirRessourcesDuCoursCourant(B, std::bind_front(&AjouterClasseOuPartieCouranteDansTableauIndices, std::ref(B)),
+                                      &publics, false, DomainePlein, false);
     EXPECT_EQ(TableauIndicesVersCardinaux(publics), Numeros{F.Classe6A});
 
     TypeTableauIndices groupes;
     SurCours(F.LanguesCours);
-    ParcourirRessourcesDuCoursCourant(B, std::bind_front(&AjouterGroupeCourantDansTableauIndices, std::ref(B)), &groupes, false,
-                                      DomainePlein, false);
+    ParcourirRessourcesDuCoursCourant(B, std::bind_front(&AjouterGroupeCourantDansTableauIndices, std::ref(B)),
+                                      &groupes, false, DomainePlein, false);
     EXPECT_EQ(TableauIndicesVersCardinaux(groupes), Numeros{F.Langues});
 }
 

@@ -145,7 +145,8 @@ void AttacherDocumentsDe(TBaseXiOV& ABase, uint32_t AOrigine, uint32_t ACopie)
 
 // The copy of AOrigine's description, lessons and documents onto ACopie, and its order when
 // asked.
-void CopierContenu(TBaseXiOV& ABase, const TypeProgrammeContenu& AOrigine, uint32_t ANumeroOrigine, uint32_t ACopie, bool AAvecOrdre)
+void CopierContenu(TBaseXiOV& ABase, const TypeProgrammeContenu& AOrigine, uint32_t ANumeroOrigine, uint32_t ACopie,
+                   bool AAvecOrdre)
 {
     // Each change is the service's to refuse; the copy goes on with the others.
     (void)ModifierDescriptionContenuProgramme(ACopie, AOrigine.Description);
@@ -421,7 +422,8 @@ bool AccederProgrammeParNom(TBaseXiOV& ABase, const QString& ANom, uint32_t ANum
 
 bool ProgrammeAUnServiceAssocie(TBaseXiOV& ABase, uint32_t ANumeroProgramme)
 {
-    const std::vector<uint32_t> relations = RelationsProgramme(ABase)->NumerosArticlesDeProgrammeNumero(ANumeroProgramme);
+    const std::vector<uint32_t> relations =
+        RelationsProgramme(ABase)->NumerosArticlesDeProgrammeNumero(ANumeroProgramme);
     return !relations.empty() && RelationsProgramme(ABase)->_Courant()->Acceder(relations.front());
 }
 
@@ -436,8 +438,8 @@ std::vector<uint32_t> ProgrammesDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRe
     return r;
 }
 
-std::vector<uint32_t> RessourcesDuServiceAssocie(TBaseXiOV& ABase, uint32_t ANumeroProgramme, uint32_t AIdentRPR, uint32_t ANumeroMatiere,
-                                                 bool AProfesseurs)
+std::vector<uint32_t> RessourcesDuServiceAssocie(TBaseXiOV& ABase, uint32_t ANumeroProgramme, uint32_t AIdentRPR,
+                                                 uint32_t ANumeroMatiere, bool AProfesseurs)
 {
     TypeRelationProgrammeRessource masque;
     masque.NumeroProgramme = ANumeroProgramme;
@@ -487,7 +489,8 @@ void ParcourirServicesConformes(TBaseXiOV& ABase, uint32_t AMatiere, const std::
 
 } // namespace
 
-std::vector<uint32_t> ProgrammesDuService(TBaseXiOV& ABase, uint32_t ANumeroMatiere, const std::vector<uint32_t>& ARessources,
+std::vector<uint32_t> ProgrammesDuService(TBaseXiOV& ABase, uint32_t ANumeroMatiere,
+                                          const std::vector<uint32_t>& ARessources,
                                           const std::vector<uint32_t>& AProfesseurs)
 {
     std::vector<uint32_t> r;
@@ -500,8 +503,9 @@ std::vector<uint32_t> ProgrammesDuService(TBaseXiOV& ABase, uint32_t ANumeroMati
     return r;
 }
 
-uint32_t ProgrammeDuServiceDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, const std::vector<uint32_t>& AProfesseurs,
-                                       uint32_t ANumeroMatiere, const std::vector<uint32_t>& ARessources)
+uint32_t ProgrammeDuServiceDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                       const std::vector<uint32_t>& AProfesseurs, uint32_t ANumeroMatiere,
+                                       const std::vector<uint32_t>& ARessources)
 {
     uint32_t trouve = 0;
     ParcourirServicesConformes(ABase, ANumeroMatiere, ARessources, AProfesseurs,
@@ -529,8 +533,8 @@ uint32_t IdentServiceDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, co
     return trouve;
 }
 
-bool ParcourirContenusDuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, int32_t AOrdreMax, const TMethodeParcours& AMethode,
-                                  void* AParametre)
+bool ParcourirContenusDuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, int32_t AOrdreMax,
+                                  const TMethodeParcours& AMethode, void* AParametre)
 {
     std::vector<uint32_t> contenus;
     for (uint32_t n : Contenus(ABase)->NumerosArticlesDeProgrammeNumero(ANumeroProgramme))
@@ -540,9 +544,11 @@ bool ParcourirContenusDuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, i
     return ParcourirNumeros(Contenus(ABase)->_Courant(), contenus, AMethode, AParametre);
 }
 
-bool ParcourirProgrammesDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, void* AValeur, const TMethodeParcours& AMethode)
+bool ParcourirProgrammesDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, void* AValeur,
+                                    const TMethodeParcours& AMethode)
 {
-    return ParcourirNumeros(Programmes(ABase)->_Courant(), ProgrammesPossedes(ABase, ANumeroRessource), AMethode, AValeur);
+    return ParcourirNumeros(Programmes(ABase)->_Courant(), ProgrammesPossedes(ABase, ANumeroRessource), AMethode,
+                            AValeur);
 }
 
 bool ParcourirProgrammesDeRessourcePourImpression(TBaseXiOV& ABase, uint32_t ANumeroRessource, void* AParametre,

@@ -96,22 +96,25 @@ bool ProgrammeAUnServiceAssocie(TBaseXiOV& ABase, uint32_t ANumeroProgramme);
 std::vector<uint32_t> ProgrammesDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AProfesseur);
 // The resources of one association (programme, subject, group), teachers only or all others,
 // ascending.
-std::vector<uint32_t> RessourcesDuServiceAssocie(TBaseXiOV& ABase, uint32_t ANumeroProgramme, uint32_t AIdentRPR, uint32_t ANumeroMatiere,
-                                                 bool AProfesseurs);
+std::vector<uint32_t> RessourcesDuServiceAssocie(TBaseXiOV& ABase, uint32_t ANumeroProgramme, uint32_t AIdentRPR,
+                                                 uint32_t ANumeroMatiere, bool AProfesseurs);
 // The programmes of subject M associated through a group whose other resources are exactly
 // ARessources and whose teachers are exactly AProfesseurs (both ascending sets), ascending.
-std::vector<uint32_t> ProgrammesDuService(TBaseXiOV& ABase, uint32_t ANumeroMatiere, const std::vector<uint32_t>& ARessources,
+std::vector<uint32_t> ProgrammesDuService(TBaseXiOV& ABase, uint32_t ANumeroMatiere,
+                                          const std::vector<uint32_t>& ARessources,
                                           const std::vector<uint32_t>& AProfesseurs);
-uint32_t ProgrammeDuServiceDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, const std::vector<uint32_t>& AProfesseurs,
-                                       uint32_t ANumeroMatiere, const std::vector<uint32_t>& ARessources);
+uint32_t ProgrammeDuServiceDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                       const std::vector<uint32_t>& AProfesseurs, uint32_t ANumeroMatiere,
+                                       const std::vector<uint32_t>& ARessources);
 uint32_t IdentServiceDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, const std::vector<uint32_t>& AProfesseurs,
                                  uint32_t ANumeroMatiere, const std::vector<uint32_t>& ARessources);
 
 // Walks (gathered first, ascending numbers, the cursor on each; true stops).
 // Only the contents of order below AOrdreMax unless it is 0.
-bool ParcourirContenusDuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, int32_t AOrdreMax, const TMethodeParcours& AMethode,
-                                  void* AParametre);
-bool ParcourirProgrammesDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, void* AValeur, const TMethodeParcours& AMethode);
+bool ParcourirContenusDuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, int32_t AOrdreMax,
+                                  const TMethodeParcours& AMethode, void* AParametre);
+bool ParcourirProgrammesDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, void* AValeur,
+                                    const TMethodeParcours& AMethode);
 // Every programme of the resource by name, the cursor on it, without stopping; the last answer.
 using TMethodeImpressionProgramme = std::function<bool(void* AFiche, void* AParametre)>;
 bool ParcourirProgrammesDeRessourcePourImpression(TBaseXiOV& ABase, uint32_t ANumeroRessource, void* AParametre,

@@ -301,10 +301,12 @@ TEST_F(ProgrammesTest, DecalagesDesOrdres)
     const uint32_t c2 = Contenu(p, QStringLiteral("Deux"), 2, 1);
     const uint32_t c3 = Contenu(p, QStringLiteral("Trois"), 3, 1);
     DecalerOrdresContenusAPartirDe(b(), p, 2);
-    EXPECT_EQ((std::vector<int32_t>{NoOrdreContenuProgramme(b(), c1), NoOrdreContenuProgramme(b(), c2), NoOrdreContenuProgramme(b(), c3)}),
+    EXPECT_EQ((std::vector<int32_t>{NoOrdreContenuProgramme(b(), c1), NoOrdreContenuProgramme(b(), c2),
+                                    NoOrdreContenuProgramme(b(), c3)}),
               (std::vector<int32_t>{1, 3, 4}));
     DecalerOrdresContenusApres(b(), p, 1);
-    EXPECT_EQ((std::vector<int32_t>{NoOrdreContenuProgramme(b(), c1), NoOrdreContenuProgramme(b(), c2), NoOrdreContenuProgramme(b(), c3)}),
+    EXPECT_EQ((std::vector<int32_t>{NoOrdreContenuProgramme(b(), c1), NoOrdreContenuProgramme(b(), c2),
+                                    NoOrdreContenuProgramme(b(), c3)}),
               (std::vector<int32_t>{1, 2, 3}));
 }
 

@@ -134,7 +134,8 @@ std::vector<uint32_t> ListeCoursProtegesDeRessourceCourante()
 {
     std::vector<uint32_t> r;
     TBaseXiOV& base = BaseOVCourante();
-    ParcourirCoursDeRessourceCourante(base,
+    ParcourirCoursDeRessourceCourante(
+        base,
         [&](void*) {
             if (CoursCourantProtegePourUtilisateurConnecte()) {
                 const uint32_t c = base.XiCours()->_Courant()->Numero();

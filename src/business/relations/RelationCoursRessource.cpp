@@ -67,8 +67,8 @@ void AjouterRessourcesLieesDeClasse(TBaseXiOV& ABase, uint32_t AClasse, TypeTabl
 
 void AjouterPartiesLieesDeMemeMere(TBaseXiOV& ABase, uint32_t APartie, TypeTableauIndices& AEnsemble)
 {
-    ParcourirRessourcesLieesParLiensPartieDeRessource(ABase, APartie, CollecterRessourceCourante(ABase, AEnsemble), nullptr,
-                                                      true, false);
+    ParcourirRessourcesLieesParLiensPartieDeRessource(ABase, APartie, CollecterRessourceCourante(ABase, AEnsemble),
+                                                      nullptr, true, false);
 }
 
 } // namespace
@@ -245,7 +245,8 @@ uint32_t NombrePublicsDuCours(uint32_t ANumeroCours)
     if (!base.XiCours()->Existe(ANumeroCours) || !curseur->Acceder(ANumeroCours))
         return 0;
     uint32_t n = 0;
-    ParcourirRessourcesDuCoursCourant(base,
+    ParcourirRessourcesDuCoursCourant(
+        base,
         [&](void*) {
             switch (base.XiRelationCours()->_Courant()->Contenu.Genre) {
             case G::Classe:
@@ -267,7 +268,8 @@ uint32_t NombreRessourcesEffectivesDuCoursCourant()
     TBaseXiOV& base = BaseOVCourante();
     const TypeCours c = base.XiCours()->_Courant()->Contenu;
     uint32_t n = 0;
-    ParcourirRessourcesDuCoursCourant(base,
+    ParcourirRessourcesDuCoursCourant(
+        base,
         [&](void*) {
             const TypeRelationCours& r = base.XiRelationCours()->_Courant()->Contenu;
             if (r.Genre != G::Groupe && (c.CoursMobile || DomainesSeRencontrent(r.DomaineRelation, c.DomaineCours)))
@@ -282,7 +284,8 @@ bool AjouterRessourcesDuCoursCourant(void* AParametre)
 {
     TypeRessourcesEtDomaine* p = static_cast<TypeRessourcesEtDomaine*>(AParametre);
     TBaseXiOV& base = BaseOVCourante();
-    ParcourirRessourcesDuCoursCourant(base, std::bind_front(&AjouterRessourceCouranteDansTableauIndices, std::ref(base)),
+    ParcourirRessourcesDuCoursCourant(base,
+                                      std::bind_front(&AjouterRessourceCouranteDansTableauIndices, std::ref(base)),
                                       p->Ensemble, false, p->Domaine, false);
     return false;
 }

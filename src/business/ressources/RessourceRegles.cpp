@@ -348,7 +348,8 @@ void MatieresDesCoursDeRessource(uint32_t ANumeroRessource, std::vector<uint32_t
 {
     TBaseXiOV& base = BaseOVCourante();
     std::set<uint32_t> matieres;
-    for (uint32_t c : ListerCoursDeRessourceSurDomaine(base, ANumeroRessource, false, false, false, 0, false, DomainePlein))
+    for (uint32_t c :
+         ListerCoursDeRessourceSurDomaine(base, ANumeroRessource, false, false, false, 0, false, DomainePlein))
         if (const TArticle<TypeCours>* cours = base.XiCours()->GetArticle(c))
             matieres.insert(cours->Contenu.NumeroMatiere);
     AMatieres = EnTableau(matieres);
@@ -539,7 +540,8 @@ bool RessourceACoursSurDomaine(uint32_t ANumeroRessource, const TypeDomaine& ADo
     TBaseXiOV& base = BaseOVCourante();
     if (!base.XiRessource()->Existe(ANumeroRessource))
         return false;
-    for (uint32_t c : ListerCoursDeRessourceSurDomaine(base, ANumeroRessource, false, false, false, 0, false, ADomaine)) {
+    for (uint32_t c :
+         ListerCoursDeRessourceSurDomaine(base, ANumeroRessource, false, false, false, 0, false, ADomaine)) {
         const TArticle<TypeCours>* a = base.XiCours()->GetArticle(c);
         if (!a)
             continue;

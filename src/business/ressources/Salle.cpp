@@ -217,7 +217,8 @@ uint32_t UtilisationMaxSalleParCoursCourant(const TypeDomaine& ADomaine)
 uint32_t UtilisationMaxSalleCouranteParCours()
 {
     uint32_t max = 0;
-    ParcourirCoursDeRessourceCourante(BaseOVCourante(),
+    ParcourirCoursDeRessourceCourante(
+        BaseOVCourante(),
         [&max](void*) {
             max = std::max(max, UtilisationMaxSalleParCoursCourant(DomainePlein));
             return false;
@@ -232,7 +233,8 @@ bool CoursSimultanesDansSalleCourante()
     const uint32_t places = base.ParametresTemps()->PlacesParSemaine();
     // One week set per place of the week: the weeks already taken there.
     std::vector<TypeDomaine> prises(places);
-    return ParcourirCoursDeRessourceCourante(base,
+    return ParcourirCoursDeRessourceCourante(
+        base,
         [&](void*) {
             const TArticle<TypeCours>* a = base.XiCours()->GetArticle(base.XiCours()->_Courant()->Numero());
             const TArticle<TypeRelationCours>* r =
@@ -263,14 +265,16 @@ uint32_t NombreSallesNecessairesGroupe()
     TBaseXiOV& base = BaseOVCourante();
     const uint32_t groupe = RessourceCourante(base);
     uint32_t membres = 0;
-    ParcourirSallesLieesDeSalleCourante(base,
+    ParcourirSallesLieesDeSalleCourante(
+        base,
         [&membres](void*) {
             ++membres;
             return false;
         },
         nullptr);
     uint32_t parCours = 0;
-    ParcourirCoursDeRessourceCourante(base,
+    ParcourirCoursDeRessourceCourante(
+        base,
         [&](void*) {
             parCours = std::max(parCours, NombreSallesDuGroupeDansCoursCourant(groupe));
             return false;

@@ -34,8 +34,8 @@ void TSites::AjouterSitesDesSallesDuCoursCourant(TUsedSites& AUsedSites, uint32_
         return;
     TXiRessource* ressources = base->XiRessource();
     TXiRelationCours* relations = base->XiRelationCours();
-    ParcourirRessourcesDuCoursCourantDeGenre(*base,
-        TypeGenreRessource::Salle,
+    ParcourirRessourcesDuCoursCourantDeGenre(
+        *base, TypeGenreRessource::Salle,
         [&](void*) {
             const uint32_t salle = ressources->_Courant()->Numero();
             TypeRessource r;

@@ -267,7 +267,8 @@ uint32_t ProgrammeDeLaSeance(uint32_t ANumeroCours, uint32_t ANumeroSemaine, uin
     if (!AIgnorerEtat && !EstImposeOuPose(c))
         return 0;
     const TypeDomaine d = UneSemaine(ANumeroSemaine);
-    return ProgrammeDuServiceDeRessource(BaseOVCourante(), ANumeroProfesseur, TCours::ProfesseursDuCours(ANumeroCours, d), c.NumeroMatiere,
+    return ProgrammeDuServiceDeRessource(BaseOVCourante(), ANumeroProfesseur,
+                                         TCours::ProfesseursDuCours(ANumeroCours, d), c.NumeroMatiere,
                                          TCours::ListePublic(ANumeroCours, d));
 }
 
@@ -304,7 +305,8 @@ uint32_t ContenuProgrammeDeLaSeance(uint32_t ANumeroCours, uint32_t ANumeroSemai
     const uint32_t p = ProgrammeDeLaSeance(ANumeroCours, ANumeroSemaine, ANumeroProfesseur, false);
     if (p == 0)
         return 0;
-    return ContenuDeLaSeance(BaseOVCourante(), int32_t(RangSeanceDansProgramme(ANumeroCours, ANumeroSemaine, ANumeroProfesseur)), p);
+    return ContenuDeLaSeance(BaseOVCourante(),
+                             int32_t(RangSeanceDansProgramme(ANumeroCours, ANumeroSemaine, ANumeroProfesseur)), p);
 }
 
 QString TexteContenusProgrammeDeLaSeance(uint32_t ANumeroCours, uint32_t ANumeroSemaine, bool AAvecDescription)

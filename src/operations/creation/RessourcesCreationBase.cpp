@@ -69,8 +69,8 @@ std::vector<uint32_t> TRessourcesCreationBase::GroupesDe(uint32_t ARessource)
     TGardeCurseur garde{curseur};
     if (!curseur->Acceder(ARessource))
         return groupes;
-    ParcourirRessourcesLieesDeGenre(FBase,
-        TypeGenreRessource::Groupe,
+    ParcourirRessourcesLieesDeGenre(
+        FBase, TypeGenreRessource::Groupe,
         [&](void*) {
             groupes.push_back(curseur->Numero());
             return false;

@@ -806,7 +806,8 @@ void TypeFicheCours::MAJDisponibilites()
 {
     const bool creation = ModeUtilisation == TypeModeUtilisationFicheCours::CreationCours;
     if (Cours.size() == 1) {
-        PlacesDisponibiliteCoursDeGenre(FBase, *Cours.begin(), DisponibilitesFiche, TypeGenreDisponibilite::GRDisponibilite);
+        PlacesDisponibiliteCoursDeGenre(FBase, *Cours.begin(), DisponibilitesFiche,
+                                        TypeGenreDisponibilite::GRDisponibilite);
         PlacesDisponibiliteCoursDeGenre(FBase, *Cours.begin(), VoeuxFiche, TypeGenreDisponibilite::GRVoeu);
         MAJDisponibilitesDesRubriques();
     } else if (Cours.empty() && creation)

@@ -109,7 +109,8 @@ void CalculerDomainesDePresence(TBaseXiOV& ABase, TXiAffichageDomaineDePresence&
         if (!cours->_Courant()->Acceder(numero))
             continue;
         const int32_t minutes = int32_t(c.Duree * 60 / placesParHeure);
-        ParcourirRessourcesDuCoursCourant(ABase,
+        ParcourirRessourcesDuCoursCourant(
+            ABase,
             [&](void*) {
                 TypeRelationCours r;
                 if (!relations->TryGet(relations->_Courant()->Numero(), r))

@@ -67,7 +67,8 @@ void AjouterRessourcesUtiles(TBaseXiOV& ABase, std::vector<uint32_t>& ARessource
         const bool partie = genre == TypeGenreRessource::TD;
         ARessources.push_back(numero);
         if (ContientImp(AFiltre, partie ? impAvecClassePourPartie : impAvecClassePourOption))
-            ParcourirRessourcesLieesDeGenre(ABase, TypeGenreRessource::Classe, AjouterRessourceCouranteA(ABase, liees), nullptr);
+            ParcourirRessourcesLieesDeGenre(ABase, TypeGenreRessource::Classe, AjouterRessourceCouranteA(ABase, liees),
+                                            nullptr);
         if (ContientImp(AFiltre, partie ? impAvecPartiePourPartie : impAvecPartiePourOption))
             TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(false, AjouterRessourceCouranteA(ABase, liees),
                                                                             nullptr);
@@ -206,7 +207,8 @@ std::vector<uint32_t> RessourcesDeLEleveCourantSurDomaine(TBaseXiOV& ABase, cons
         if (!ressources._Courant()->Acceder(numero))
             continue;
         bool avecCours = false;
-        ParcourirCoursDeRessourceCourante(ABase,
+        ParcourirCoursDeRessourceCourante(
+            ABase,
             [&avecCours](void*) {
                 avecCours = true;
                 return true;

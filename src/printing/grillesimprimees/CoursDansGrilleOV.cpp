@@ -69,7 +69,8 @@ TypeRessourcesDuCours RessourcesDuCours(TBaseXiOV& ABase, uint32_t ACours, const
     const TGardeCurseur garde{cours._Courant(), ABase.XiRessource()->_Courant(), ABase.XiRelationCours()->_Courant()};
     if (!cours._Courant()->Acceder(ACours))
         return resultat;
-    ParcourirRessourcesDuCoursCourant(ABase,
+    ParcourirRessourcesDuCoursCourant(
+        ABase,
         [&](void*) {
             const auto* courant = ABase.XiRessource()->_Courant();
             auto& liste = resultat[courant->Contenu.Genre];

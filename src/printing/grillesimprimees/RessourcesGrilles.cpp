@@ -348,7 +348,8 @@ std::vector<TypeDomaine> TRessourcesGrilles::PeriodesIdentiques(const TOptionsIm
             // The other resources of the course cut the periods too.
             std::vector<std::pair<TypeGenreRessource, uint32_t>> autres;
             if (base.XiCours()->_Courant()->Acceder(numeroCours))
-                ParcourirRessourcesDuCoursCourant(base,
+                ParcourirRessourcesDuCoursCourant(
+                    base,
                     [&](void*) {
                         const auto* courant = base.XiRessource()->_Courant();
                         autres.emplace_back(courant->Contenu.Genre, courant->Numero());

@@ -62,8 +62,8 @@ QStringList NomsRessourcesDuCours(TBaseXiOV& ABase, TypeGenreRessource AGenre, c
     QStringList noms;
     if (ASemaines.EstVide())
         return noms;
-    ParcourirRessourcesDuCoursCourantDeGenre(ABase,
-        AGenre,
+    ParcourirRessourcesDuCoursCourantDeGenre(
+        ABase, AGenre,
         [&ABase, &noms, &ANom](void*) {
             const QString n = ANom(ABase.XiRessource()->_Courant()->Numero());
             if (!n.trimmed().isEmpty())
@@ -174,7 +174,8 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
                                                                          FNumeroRessourcePrincipale, {}};
     if (!FEstEleve) {
         if (!semaines.EstVide())
-            ParcourirRessourcesDuCoursCourant(base,
+            ParcourirRessourcesDuCoursCourant(
+                base,
                 [&base, &cle](void*) {
                     std::get<3>(cle).push_back(base.XiRelationCours()->_Courant()->Numero());
                     return false;

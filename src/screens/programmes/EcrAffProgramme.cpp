@@ -404,7 +404,8 @@ void TFicheAffichageProgramme::EvaluerBoutons()
     if (!Consultation() && rangs.size() == 1)
         if (const TypeAffichageProgramme* L = FTable->Ligne(rangs.front())) {
             haut = L->NoOrdre >= 2;
-            bas = L->NoOrdre != 0 && uint32_t(L->NoOrdre) != NombreContenusDuProgramme(FMonde.Base(), L->NumeroProgramme);
+            bas =
+                L->NoOrdre != 0 && uint32_t(L->NoOrdre) != NombreContenusDuProgramme(FMonde.Base(), L->NumeroProgramme);
         }
     FBtnUp->setEnabled(haut);
     FBtnDown->setEnabled(bas);
@@ -674,7 +675,8 @@ std::vector<TEntreeMenuProgramme> TFicheAffichageProgramme::EntreesMenu()
         {u"EcrAffProgrammeMenuPopupInversionAvant", unContenu, modification && unContenu && une->NoOrdre != 1,
          [this] { DeplacerContenu(-1); }},
         {u"EcrAffProgrammeMenuPopupInversionApres", unContenu,
-         modification && unContenu && uint32_t(une->NoOrdre) != NombreContenusDuProgramme(FMonde.Base(), une->NumeroProgramme),
+         modification && unContenu
+             && uint32_t(une->NoOrdre) != NombreContenusDuProgramme(FMonde.Base(), une->NumeroProgramme),
          [this] { DeplacerContenu(1); }},
     };
 }

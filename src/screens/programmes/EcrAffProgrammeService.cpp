@@ -220,7 +220,8 @@ void TFicheAffichageProgrammeService::ListeServiceSurSuppression()
                 services.push_back(*L);
     QStringList refus;
     for (const TypeAffichageProgrammeService& s : services) {
-        const uint32_t ident = IdentServiceDeRessource(FMonde.Base(), s.NumeroProfesseur, s.NoProfesseurs, s.NumeroMatiere, s.NoPublics);
+        const uint32_t ident =
+            IdentServiceDeRessource(FMonde.Base(), s.NumeroProfesseur, s.NoProfesseurs, s.NumeroMatiere, s.NoPublics);
         if (const QString r = FMonde.DesassocierService(ident); !r.isEmpty() && !refus.contains(r))
             refus << r;
     }

@@ -142,7 +142,7 @@ void TInfoColonneOVAffProgramme::DessinerCellule(int32_t ACol, int32_t ARow, QRe
             AfficherChaine(*canevas, cellule, false, L->DescrContenu, DT_LEFT | DT_WORDBREAK);
     } else if (Nom == ColNbSeance) {
         canevas->RemplirRectangle(cellule.Rect);
-        const QString texte = programme ? TexteContenusEtSeances(FMonde.Base(), L->NumeroProgramme)
+        const QString texte = programme              ? TexteContenusEtSeances(FMonde.Base(), L->NumeroProgramme)
                               : L->EstLigneContenu() ? QString::number(L->NbSeance)
                                                      : QString();
         AfficherChaine(*canevas, cellule, false, texte, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);

@@ -237,7 +237,9 @@ QString TexteServicesDuProgramme(TBaseXiOV& ABase, uint32_t AProgramme, bool AAv
 
 QString TexteContenusEtSeances(TBaseXiOV& ABase, uint32_t AProgramme)
 {
-    return QStringLiteral("%1/%2").arg(NombreContenusDuProgramme(ABase, AProgramme)).arg(NombreSeancesDuProgramme(ABase, AProgramme));
+    return QStringLiteral("%1/%2")
+        .arg(NombreContenusDuProgramme(ABase, AProgramme))
+        .arg(NombreSeancesDuProgramme(ABase, AProgramme));
 }
 
 } // namespace orv

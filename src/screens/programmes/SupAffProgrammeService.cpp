@@ -186,7 +186,8 @@ void TXiAffichageProgrammeService::AjouterLigneService(int32_t ANiveauLigne, uin
         if (!groupes.empty())
             L.NomPublicAAffic = NomsRessources(groupes);
     }
-    L.NumeroProgramme = ProgrammeDuServiceDeRessource(FBase, AProfesseur, L.NoProfesseurs, cours.NumeroMatiere, L.NoPublics);
+    L.NumeroProgramme =
+        ProgrammeDuServiceDeRessource(FBase, AProfesseur, L.NoProfesseurs, cours.NumeroMatiere, L.NoPublics);
 
     if (seance) {
         L.NumeroCoursPourNonPlace = ACours;

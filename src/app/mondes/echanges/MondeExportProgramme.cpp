@@ -91,12 +91,13 @@ TypeRectangle RectangleDe(const QRect& ARect)
 TFormateurOccupationOV FormateurOccupation(TBaseXiOV& ABase)
 {
     return [&ABase](uint32_t ARessource, int32_t ATaux, const TypeDomaine& ASemaines, TypeAffichageOccupation AGenre,
-              bool AEnDecimal) {
+                    bool AEnDecimal) {
         // A mode past the two of FormaterValeurPonderee writes the duration alone.
         const int32_t mode = AGenre == TypeAffichageOccupation::AOccup_Taux    ? ModeTaux
                              : AGenre == TypeAffichageOccupation::AOccup_Duree ? ModeTaux + 1
                                                                                : ModeValeurSurDisponible;
-        return FormaterValeurPonderee(ABase, ARessource, ATaux, ASemaines, QStringLiteral("h"), false, AEnDecimal, mode);
+        return FormaterValeurPonderee(ABase, ARessource, ATaux, ASemaines, QStringLiteral("h"), false, AEnDecimal,
+                                      mode);
     };
 }
 
@@ -315,8 +316,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
     if (auto* promotions = dynamic_cast<TExportPromotion*>(&AExport)) {
         const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         const TypeDomaine affichees = parametres ? parametres->DomaineAffichage() : TypeDomaine();
-        promotions->SetFormateurOccupation(FormateurOccupation(FBase),
-                                           affichees.EstVide() ? DomainePlein : affichees);
+        promotions->SetFormateurOccupation(FormateurOccupation(FBase), affichees.EstVide() ? DomainePlein : affichees);
         promotions->SetEffectifCalcule(
             [](uint32_t ARessource, const TypeDomaine& ASemaines) { return TCacheEffectifCalcule::Get(ARessource, ASemaines); });
         if (parametres)
@@ -362,7 +362,8 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         seules.insert(seules.end(), groupees.begin(), groupees.end());
         salles->SetSallesExtraites(std::move(seules));
         const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-        salles->SetFormateurOccupation(FormateurOccupation(FBase), parametres ? parametres->DomaineAffichage() : TypeDomaine());
+        salles->SetFormateurOccupation(FormateurOccupation(FBase),
+                                       parametres ? parametres->DomaineAffichage() : TypeDomaine());
         if (parametres)
             salles->SetGenreAffichageOccupation(parametres->GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Salle));
         return;

@@ -115,7 +115,10 @@ public:
         const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         return parametres && parametres->AfficherSemainesCalendaires();
     }
-    QString TexteSemaineAvecDates(uint32_t ASemaine) const override { return orv::TexteSemaineAvecDates(BaseOVCourante(), ASemaine); }
+    QString TexteSemaineAvecDates(uint32_t ASemaine) const override
+    {
+        return orv::TexteSemaineAvecDates(BaseOVCourante(), ASemaine);
+    }
 
     void Alerter(const QString& AMessage) override
     {

@@ -397,8 +397,9 @@ QString TFicheDetailPlaceCours::Hint(const QString& ANomColonne, uint32_t ALigne
     if (r.NumeroCours == 0)
         return {};
     if (ANomColonne == ColJourHeureDate)
-        return EstPlace(r.EtatCours) ? r.Jour + TexteDate(r.Date) + r.Heure
-                                      : Txt_(u"SupConstNon_placé3") + u' ' + TexteSemaineAvecDates(*FContexte.Base, r.NumeroSemaine);
+        return EstPlace(r.EtatCours)
+                   ? r.Jour + TexteDate(r.Date) + r.Heure
+                   : Txt_(u"SupConstNon_placé3") + u' ' + TexteSemaineAvecDates(*FContexte.Base, r.NumeroSemaine);
     if (ANomColonne == ColDuree)
         return r.DureeArrondie ? r.Duree + QStringLiteral(" : ") + Txt_(u"EcrDetailPlaceCoursExplicationArrondi") : r.Duree;
     if (ANomColonne == ColType)

@@ -151,7 +151,8 @@ bool ParcourirMatieresPersoDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours,
     if (const TParametresUtilisateur* u = DonnerParametresUtilisateur())
         semaines = u->DomaineAffichage();
     bool arrete = false;
-    (void)ParcourirRessourcesDuCoursCourant(base,
+    (void)ParcourirRessourcesDuCoursCourant(
+        base,
         [&](void*) {
             const uint32_t ressource = base.XiRessource()->_Courant()->Numero();
             if (!EstPublicMatierePerso(base.XiRessource()->GenreRessourceNumero(ressource)))

@@ -74,8 +74,8 @@ QString TStrRessourceCursus::StrNomCursusEtPeriode(const TContexteCursus& AConte
     QString texte;
     TypeCalendrier calendrier;
     if (lien.NumeroCalendrier != 0 && AContexte.Base.XiCalendrier()->TryGet(lien.NumeroCalendrier, calendrier))
-        texte = QStringLiteral("<") + calendrier.Libelle + QStringLiteral("> ") + TextePeriodeDuLien(AContexte.Base, lien)
-                + QStringLiteral(" : ");
+        texte = QStringLiteral("<") + calendrier.Libelle + QStringLiteral("> ")
+                + TextePeriodeDuLien(AContexte.Base, lien) + QStringLiteral(" : ");
     return texte + NomCursusDuLien(AContexte, lien);
 }
 

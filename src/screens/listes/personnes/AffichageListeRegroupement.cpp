@@ -299,10 +299,12 @@ void TAffichageListeRegroupement::InitialiserValeursNecessairesPourAffichage(T& 
         }
         break;
     case ColG::ColGroupeOccAnnuelle:
-        L.OccAnnuelle = FormaterValeurPonderee(FContexte.Base, r, L.Ressource.TauxOccupation1, DomainePlein, heures, false, false, mode);
+        L.OccAnnuelle = FormaterValeurPonderee(FContexte.Base, r, L.Ressource.TauxOccupation1, DomainePlein, heures,
+                                               false, false, mode);
         break;
     case ColG::ColGroupeOccPeriode:
-        L.OccupationPeriode = FormaterValeurPonderee(FContexte.Base, r, L.Ressource.TauxOccupation2, semaines, heures, false, false, mode);
+        L.OccupationPeriode = FormaterValeurPonderee(FContexte.Base, r, L.Ressource.TauxOccupation2, semaines, heures,
+                                                     false, false, mode);
         break;
     case ColG::ColGroupeEffSaisi:
         L.EffectifSaisi = L.Ressource.EffectifSaisi == 0 ? QString() : QString::number(L.Ressource.EffectifSaisi);

@@ -106,7 +106,8 @@ QString TAffichageListeSalle::TexteTri(uint32_t ASalle, const TypeRessource& ASa
     case CS::ColSalleProfil: return NomGroupeProprietaireRessource(ASalle);
     case CS::ColSalleIdentifiant: return ASalleLue.Identifiant;
     case CS::ColSalleEmailResp: return ASalleLue.EmailResponsable;
-    case CS::ColSalleDocumentJoint: return TDocumentJoint::StrDocumentsJointsRessourceNumero(BaseListe(), ASalle);
+    case CS::ColSalleDocumentJoint:
+        return TDocumentJoint::StrDocumentsJointsRessourceNumero(BaseListe(), ASalle);
     default: return {};
     }
 }

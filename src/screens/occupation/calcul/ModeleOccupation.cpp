@@ -121,8 +121,8 @@ private:
     {
         M.FRessources.clear();
         std::set<uint32_t> vus;
-        ParcourirRessourcesDeGenre(B,
-            2, AGenre,
+        ParcourirRessourcesDeGenre(
+            B, 2, AGenre,
             [&](void*) {
                 const uint32_t r = B.XiRelationRessources()->_Courant()->Contenu.NumeroRessource2;
                 if (r != 0 && vus.insert(r).second)
@@ -162,8 +162,8 @@ private:
         if (AGenre == G::Classe)
             genres.insert(genres.end(), {G::TD, G::Option});
         for (G g : genres) {
-            ParcourirRessourcesDuCoursCourantDeGenre(B,
-                g, [this, &cours](void*) { return AjouterOccupationRessourceDuCours(cours); }, nullptr, R.Domaine,
+            ParcourirRessourcesDuCoursCourantDeGenre(
+                B, g, [this, &cours](void*) { return AjouterOccupationRessourceDuCours(cours); }, nullptr, R.Domaine,
                 true);
             if (FInterrompu)
                 return;
@@ -189,10 +189,12 @@ private:
         TypeAffOccupation& ligne = existante ? *existante : NouvelleLigne(r);
         if (groupe) {
             // A room group counts once, over the whole period: its rooms in use at once.
-            PourChaqueSemaineDe(R.Domaine, [&](uint32_t s) { ligne.TauxOccupation[s] += VolumeRessourceSemaine(B, s, r); });
+            PourChaqueSemaineDe(R.Domaine,
+                                [&](uint32_t s) { ligne.TauxOccupation[s] += VolumeRessourceSemaine(B, s, r); });
         } else {
             const TypeDomaine semaines = R.Domaine & relation & ACours.DomainePotentiel;
-            PourChaqueSemaineDe(semaines, [&](uint32_t s) { ligne.TauxOccupation[s] += VolumeCoursCourant(B, UneSemaine(s)); });
+            PourChaqueSemaineDe(semaines,
+                                [&](uint32_t s) { ligne.TauxOccupation[s] += VolumeCoursCourant(B, UneSemaine(s)); });
         }
         ligne.NumerosCours.insert(cours);
         return false;
