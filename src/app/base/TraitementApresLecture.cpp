@@ -425,7 +425,7 @@ TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const 
     if (ABase.ParametresTemps() && ABase.ParametresTemps()->ClotureAutomatique())
         Appeler(crochets.ArmerClotureAutomatique);
     if (baseCourante)
-        MettreAJourTauxOccupationRessources();
+        MettreAJourTauxOccupationRessources(ABase);
     return r;
 }
 

@@ -224,7 +224,7 @@ TEST(CommandesFicheCoursBaseOuverte, LeMemoDeLaFicheEtLesCellulesDesLignes)
             if (uint32_t& premiere = SemaineFeriee(ABase, s) ? semaineFeriee : ordinaire; premiere == 0)
                 premiere = s;
         ASSERT_NE(ordinaire, 0u);
-        dates = TexteSemaineAvecDates(ordinaire);
+        dates = TexteSemaineAvecDates(ABase, ordinaire);
         infoSemaine = editeur->SurAccederInfoFantome(*editeur, int32_t(ordinaire));
         if (semaineFeriee != 0)
             infoFeriee = editeur->SurAccederInfoFantome(*editeur, int32_t(semaineFeriee));

@@ -2,6 +2,7 @@
 
 #include "app/base/EnvironnementBaseClient.h"
 #include "business/effectifs/CoursSemaines.h"
+#include "business/parcours/BaseCourante.h"
 #include "business/relations/Protections.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/basexi/ListeNetBases.h"
@@ -94,7 +95,7 @@ public:
     {
         TypeDomaine semaines;
         TypeIntegerParSemaine places{};
-        (void)TCours::DepassementCapaciteCours(ANumeroCours, DomainePlein, 0, semaines, places);
+        (void)TCours::DepassementCapaciteCours(BaseOVCourante(), ANumeroCours, DomainePlein, 0, semaines, places);
         return semaines;
     }
     // The owner a course created through a sheet is given when its protection is set: without

@@ -2,6 +2,7 @@
 
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "business/parcours/BaseCourante.h"
 #include "operations/fiche/FichesBaseChargee.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationSarvex.h"
@@ -157,13 +158,16 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
             (void)AffecterMemoCoursFiche(contexte, false);
     };
     // The week cells of the lines: the week's dates, a public holiday, the resource's load.
-    commandes.InfoSemaine.TexteSemaine = [](uint32_t ASemaine) { return TexteSemaineAvecDates(ASemaine); };
+    commandes.InfoSemaine.TexteSemaine = [this](uint32_t ASemaine) {
+        const TypeFicheCours* fiche = FicheCours();
+        return fiche ? TexteSemaineAvecDates(fiche->Base(), ASemaine) : QString();
+    };
     commandes.InfoSemaine.SemaineFeriee = [this](uint32_t ASemaine) {
         const TypeFicheCours* fiche = FicheCours();
         return fiche && SemaineFeriee(fiche->Base(), ASemaine);
     };
     commandes.InfoSemaine.ChargeRessource = [](uint32_t ASemaine, uint32_t ARessource) {
-        return TexteChargeRessourceSemaine(ASemaine, ARessource);
+        return TexteChargeRessourceSemaine(BaseOVCourante(), ASemaine, ARessource);
     };
     commandes.SemainesCalendaires = [] {
         const TParametresUtilisateur* p = DonnerParametresUtilisateur();

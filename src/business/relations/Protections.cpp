@@ -159,6 +159,7 @@ std::vector<uint32_t> ListeCoursProtegesDeRessourceCourante(TBaseXiOV& ABase)
 {
     std::vector<uint32_t> r;
     ParcourirCoursDeRessourceCourante(
+        base,
         [&](void*) {
             if (CoursCourantProtegePourUtilisateurConnecte(ABase)) {
                 const uint32_t c = ABase.XiCours()->_Courant()->Numero();

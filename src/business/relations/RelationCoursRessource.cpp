@@ -67,8 +67,8 @@ void AjouterRessourcesLieesDeClasse(TBaseXiOV& ABase, uint32_t AClasse, TypeTabl
 
 void AjouterPartiesLieesDeMemeMere(TBaseXiOV& ABase, uint32_t APartie, TypeTableauIndices& AEnsemble)
 {
-    ParcourirRessourcesLieesParLiensPartieDeRessource(APartie, CollecterRessourceCourante(ABase, AEnsemble), nullptr,
-                                                      true, false);
+    ParcourirRessourcesLieesParLiensPartieDeRessource(ABase, APartie, CollecterRessourceCourante(ABase, AEnsemble),
+                                                      nullptr, true, false);
 }
 
 } // namespace
@@ -242,6 +242,7 @@ uint32_t NombrePublicsDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours)
         return 0;
     uint32_t n = 0;
     ParcourirRessourcesDuCoursCourant(
+        base,
         [&](void*) {
             switch (ABase.XiRelationCours()->_Courant()->Contenu.Genre) {
             case G::Classe:
@@ -263,6 +264,7 @@ uint32_t NombreRessourcesEffectivesDuCoursCourant(TBaseXiOV& ABase)
     const TypeCours c = ABase.XiCours()->_Courant()->Contenu;
     uint32_t n = 0;
     ParcourirRessourcesDuCoursCourant(
+        base,
         [&](void*) {
             const TypeRelationCours& r = ABase.XiRelationCours()->_Courant()->Contenu;
             if (r.Genre != G::Groupe && (c.CoursMobile || DomainesSeRencontrent(r.DomaineRelation, c.DomaineCours)))
@@ -276,8 +278,10 @@ uint32_t NombreRessourcesEffectivesDuCoursCourant(TBaseXiOV& ABase)
 bool AjouterRessourcesDuCoursCourant(TBaseXiOV& ABase, void* AParametre)
 {
     TypeRessourcesEtDomaine* p = static_cast<TypeRessourcesEtDomaine*>(AParametre);
-    ParcourirRessourcesDuCoursCourant(ProcedureEnMethode(&AjouterRessourceCouranteDansTableauIndices), p->Ensemble,
-                                      false, p->Domaine, false);
+    TBaseXiOV& base = BaseOVCourante();
+    ParcourirRessourcesDuCoursCourant(base,
+                                      std::bind_front(&AjouterRessourceCouranteDansTableauIndices, std::ref(base)),
+                                      p->Ensemble, false, p->Domaine, false);
     return false;
 }
 

@@ -343,7 +343,8 @@ int32_t ListerRessourcesDeGenreParCode(TBaseXiOV& ABase, TypeGenreRessource AGen
 void MatieresDesCoursDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, std::vector<uint32_t>& AMatieres)
 {
     std::set<uint32_t> matieres;
-    for (uint32_t c : ListerCoursDeRessourceSurDomaine(ANumeroRessource, false, false, false, 0, false, DomainePlein))
+    for (uint32_t c :
+         ListerCoursDeRessourceSurDomaine(ABase, ANumeroRessource, false, false, false, 0, false, DomainePlein))
         if (const TArticle<TypeCours>* cours = ABase.XiCours()->GetArticle(c))
             matieres.insert(cours->Contenu.NumeroMatiere);
     AMatieres = EnTableau(matieres);
@@ -528,7 +529,8 @@ bool RessourceACoursSurDomaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, cons
 {
     if (!ABase.XiRessource()->Existe(ANumeroRessource))
         return false;
-    for (uint32_t c : ListerCoursDeRessourceSurDomaine(ANumeroRessource, false, false, false, 0, false, ADomaine)) {
+    for (uint32_t c :
+         ListerCoursDeRessourceSurDomaine(ABase, ANumeroRessource, false, false, false, 0, false, ADomaine)) {
         const TArticle<TypeCours>* a = ABase.XiCours()->GetArticle(c);
         if (!a)
             continue;

@@ -214,6 +214,7 @@ uint32_t UtilisationMaxSalleCouranteParCours(TBaseXiOV& ABase)
 {
     uint32_t max = 0;
     ParcourirCoursDeRessourceCourante(
+        ABase,
         [&ABase, &max](void*) {
             max = std::max(max, UtilisationMaxSalleParCoursCourant(ABase, DomainePlein));
             return false;
@@ -228,6 +229,7 @@ bool CoursSimultanesDansSalleCourante(TBaseXiOV& ABase)
     // One week set per place of the week: the weeks already taken there.
     std::vector<TypeDomaine> prises(places);
     return ParcourirCoursDeRessourceCourante(
+        base,
         [&](void*) {
             const TArticle<TypeCours>* a = ABase.XiCours()->GetArticle(ABase.XiCours()->_Courant()->Numero());
             const TArticle<TypeRelationCours>* r =
@@ -258,6 +260,7 @@ uint32_t NombreSallesNecessairesGroupe(TBaseXiOV& ABase)
     const uint32_t groupe = RessourceCourante(ABase);
     uint32_t membres = 0;
     ParcourirSallesLieesDeSalleCourante(
+        base,
         [&membres](void*) {
             ++membres;
             return false;
@@ -265,6 +268,7 @@ uint32_t NombreSallesNecessairesGroupe(TBaseXiOV& ABase)
         nullptr);
     uint32_t parCours = 0;
     ParcourirCoursDeRessourceCourante(
+        base,
         [&](void*) {
             parCours = std::max(parCours, NombreSallesDuGroupeDansCoursCourant(ABase, groupe));
             return false;
@@ -277,8 +281,8 @@ uint32_t NombreSallesNecessairesGroupe(TBaseXiOV& ABase)
 
 uint32_t OccupationMaxSurPlaces(const TypeDomaine& ADomaine, uint32_t APremierePlace, uint32_t ADernierePlace)
 {
-    TypePtrTableauParPlace tableau = AllouerTableauParPlace();
-    CalculerRubriqueSurDomaine(ADomaine, *tableau, false);
+    TypePtrTableauParPlace tableau = AllouerTableauParPlace(BaseOVCourante());
+    CalculerRubriqueSurDomaine(BaseOVCourante(), ADomaine, *tableau, false);
     uint32_t max = 0;
     const uint32_t fin = std::min<uint64_t>(uint64_t(ADernierePlace) + 1, tableau->size());
     for (uint32_t p = APremierePlace; p < fin; ++p)
@@ -288,8 +292,8 @@ uint32_t OccupationMaxSurPlaces(const TypeDomaine& ADomaine, uint32_t APremiereP
 
 uint32_t OccupationMaxHorsPlaces(const TypeDomaine& ADomaine, const TypeOccupation& APlaces)
 {
-    TypePtrTableauParPlace tableau = AllouerTableauParPlace();
-    CalculerRubriqueSurDomaine(ADomaine, *tableau, false);
+    TypePtrTableauParPlace tableau = AllouerTableauParPlace(BaseOVCourante());
+    CalculerRubriqueSurDomaine(BaseOVCourante(), ADomaine, *tableau, false);
     uint32_t max = 0;
     for (uint32_t p = 0; p < tableau->size(); ++p)
         if (!TMethodesBitSet::BitIsIncluded(APlaces, uint16_t(p)))

@@ -170,7 +170,7 @@ TEST_F(Salles, VerificationDuNombreDeSalles)
     EXPECT_EQ(OccupationMaxSurPlaces(DomainePlein, 0, 9), 0u);
     EXPECT_EQ(OccupationMaxSurPlaces(DomainePlein, 11, 11), 3u);
     TypeOccupation places;
-    InitialiserOccupation(places);
+    InitialiserOccupation(B, places);
     TMethodesBitSet::IncludeBit(places, 10);
     TMethodesBitSet::IncludeBit(places, 11);
     EXPECT_EQ(OccupationMaxHorsPlaces(DomainePlein, places), 0u);

@@ -18,7 +18,7 @@
 //
 //   test::TBaseEssaiRelations f;
 //   TBaseXiOV& b = *f.Base;
-//   ListerCoursDeRessourceSurDomaine(f.Durand, false, false, false, 0, false, DomainePlein);
+//   ListerCoursDeRessourceSurDomaine(b, f.Durand, false, false, false, 0, false, DomainePlein);
 //
 // Tests may add articles through the helpers below.
 // Threads: one thread, the test's.

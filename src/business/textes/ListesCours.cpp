@@ -179,9 +179,9 @@ bool FilsOntMemeEffectifCalcule(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
     if (!ABase.XiCours()->Existe(courant))
         return true;
     const uint32_t pere = PereOuSoiMeme(ABase, courant);
-    const uint32_t reference = EffectifCalculeCours(pere, ADomaine);
+    const uint32_t reference = EffectifCalculeCours(ABase, pere, ADomaine);
     for (uint32_t fils : ABase.RequetesCours()->ListeFils(pere))
-        if (EffectifCalculeCours(fils, ADomaine) != reference)
+        if (EffectifCalculeCours(ABase, fils, ADomaine) != reference)
             return false;
     return true;
 }

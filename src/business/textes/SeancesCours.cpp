@@ -270,9 +270,8 @@ uint32_t ProgrammeDeLaSeance(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t A
     if (!AIgnorerEtat && !EstImposeOuPose(c))
         return 0;
     const TypeDomaine d = UneSemaine(ANumeroSemaine);
-    return ProgrammeDuServiceDeRessource(ANumeroProfesseur, TCours::ProfesseursDuCours(ABase, ANumeroCours, d),
-                                         c.NumeroMatiere,
-                                         TCours::ListePublic(ABase, ANumeroCours, d));
+    return ProgrammeDuServiceDeRessource(ABase, ANumeroProfesseur, TCours::ProfesseursDuCours(ABase, ANumeroCours, d),
+                                         c.NumeroMatiere, TCours::ListePublic(ABase, ANumeroCours, d));
 }
 
 uint32_t NombreSeancesAvantDate(TBaseXiOV& ABase, uint32_t ANumeroMatiere, uint32_t ANumeroProfesseur,
@@ -311,8 +310,8 @@ uint32_t ContenuProgrammeDeLaSeance(TBaseXiOV& ABase, uint32_t ANumeroCours, uin
     const uint32_t p = ProgrammeDeLaSeance(ABase, ANumeroCours, ANumeroSemaine, ANumeroProfesseur, false);
     if (p == 0)
         return 0;
-    return ContenuDeLaSeance(int32_t(RangSeanceDansProgramme(ABase, ANumeroCours, ANumeroSemaine, ANumeroProfesseur)),
-                             p);
+    return ContenuDeLaSeance(ABase,
+                             int32_t(RangSeanceDansProgramme(ABase, ANumeroCours, ANumeroSemaine, ANumeroProfesseur)), p);
 }
 
 QString TexteContenusProgrammeDeLaSeance(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
@@ -327,9 +326,9 @@ QString TexteContenusProgrammeDeLaSeance(TBaseXiOV& ABase, uint32_t ANumeroCours
             continue;
         if (!texte.isEmpty())
             texte += QStringLiteral(", ");
-        texte += NomContenuProgramme(contenu);
+        texte += NomContenuProgramme(BaseOVCourante(), contenu);
         if (AAvecDescription)
-            texte += QStringLiteral(" - ") + DescriptionContenuProgramme(contenu);
+            texte += QStringLiteral(" - ") + DescriptionContenuProgramme(BaseOVCourante(), contenu);
     }
     return texte;
 }
@@ -338,7 +337,7 @@ bool SeanceAvecDocumentsJoints(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t
 {
     for (uint32_t prof : TCours::ProfesseursDuCours(ABase, ANumeroCours, UneSemaine(ANumeroSemaine))) {
         const uint32_t contenu = ContenuProgrammeDeLaSeance(ABase, ANumeroCours, ANumeroSemaine, prof);
-        if (contenu != 0 && !DocumentsJointsDuContenu(contenu).empty())
+        if (contenu != 0 && !DocumentsJointsDuContenu(ABase, contenu).empty())
             return true;
     }
     return false;

@@ -574,12 +574,12 @@ void TRechercheSallesLibres::RechercherPlacesLibresDeSalle(TEtatRecherche& AEtat
     if (!ressources->_Courant()->Acceder(ASalle))
         return;
     AEtat.Occupation.assign(AEtat.PlacesParSemaine, 0);
-    CalculerRubriqueSurDomaine(ASemaines, AEtat.Occupation, true);
+    CalculerRubriqueSurDomaine(base, ASemaines, AEtat.Occupation, true);
     const uint32_t groupe = base.RequetesSalles()->NumeroGroupeDeSalles(ASalle);
     uint32_t nombreGroupe = 0;
     if (groupe != 0 && ressources->_Courant()->Acceder(groupe)) {
         AEtat.OccupationGroupe.assign(AEtat.PlacesParSemaine, 0);
-        CalculerRubriqueSurDomaine(ASemaines, AEtat.OccupationGroupe, true);
+        CalculerRubriqueSurDomaine(base, ASemaines, AEtat.OccupationGroupe, true);
         nombreGroupe = ressources->Get(groupe).NombreSalles;
         (void)ressources->_Courant()->Acceder(ASalle);
     }

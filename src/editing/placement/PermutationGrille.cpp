@@ -226,7 +226,7 @@ std::vector<uint32_t> TPermutationGrille::ListerCandidats(uint32_t ARessource, u
 
     std::vector<uint32_t> candidats;
     for (uint32_t ressource : ressources)
-        for (uint32_t c : ListerCoursDeRessourceSurDomaine(ressource, false, false, false, 0, false, ADomaine)) {
+        for (uint32_t c : ListerCoursDeRessourceSurDomaine(FBase, ressource, false, false, false, 0, false, ADomaine)) {
             TypeCours x;
             if (c == ACoursInitial || !xiCours->TryGet(c, x) || x.ParenteCours == TypeParenteCours::CoursPere
                 || !AEtatCours.Contient(x.Etat))

@@ -47,9 +47,9 @@ bool ChercherServiceAssocie(uint32_t ARessource, uint32_t AMatiere, const TListe
     std::vector<uint32_t> profs(AAutre.begin(), AAutre.end());
     std::sort(public_.begin(), public_.end());
     std::sort(profs.begin(), profs.end());
-    if (ProgrammeDuServiceDeRessource(ARessource, profs, AMatiere, public_) == 0)
+    if (ProgrammeDuServiceDeRessource(BaseOVCourante(), ARessource, profs, AMatiere, public_) == 0)
         return false;
-    AService = IdentServiceDeRessource(ARessource, profs, AMatiere, public_);
+    AService = IdentServiceDeRessource(BaseOVCourante(), ARessource, profs, AMatiere, public_);
     return true;
 }
 
@@ -68,7 +68,7 @@ bool AssocierService(TContexteOperationsCours& AContexte, uint32_t AMatiere, con
         AContexte.Dialogues.Information(Txt_(u"SupAffCoursPublicVide"), Txt_(u"SupEditeModificationImpossible"));
         return false;
     }
-    const uint32_t professeur = RessourceDuProgramme(AProgramme);
+    const uint32_t professeur = RessourceDuProgramme(BaseOVCourante(), AProgramme);
     uint32_t service = 0;
     // One replacement at most: a service still there after its dissociation is not asked again.
     if (ChercherServiceAssocie(professeur, AMatiere, APublic, service, AAutre)) {
@@ -131,9 +131,9 @@ uint32_t NombreSeancesPoseesPourPublic(uint32_t AMatiere, uint32_t ARessource, c
 void AfficherBilanAssociation(TContexteOperationsCours& AContexte, uint32_t AMatiere, const TListeCours& APublic,
                               uint32_t AProgramme)
 {
-    const uint32_t professeur = RessourceDuProgramme(AProgramme);
+    const uint32_t professeur = RessourceDuProgramme(BaseOVCourante(), AProgramme);
     const auto a = int32_t(NombreSeancesPoseesPourPublic(AMatiere, professeur, APublic));
-    const int32_t b = NombreSeancesDuProgramme(AProgramme);
+    const int32_t b = NombreSeancesDuProgramme(BaseOVCourante(), AProgramme);
     const QString matiere = AContexte.Parametres.NomMatiereSelonParametres(AMatiere);
     const QString prof = AContexte.Parametres.NomRessource(professeur);
     const QString classes = AContexte.Parametres.NomsRessources(APublic);

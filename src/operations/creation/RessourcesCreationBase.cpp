@@ -70,7 +70,7 @@ std::vector<uint32_t> TRessourcesCreationBase::GroupesDe(uint32_t ARessource)
     if (!curseur->Acceder(ARessource))
         return groupes;
     ParcourirRessourcesLieesDeGenre(
-        TypeGenreRessource::Groupe,
+        FBase, TypeGenreRessource::Groupe,
         [&](void*) {
             groupes.push_back(curseur->Numero());
             return false;

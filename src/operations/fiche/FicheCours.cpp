@@ -806,8 +806,9 @@ void TypeFicheCours::MAJDisponibilites()
 {
     const bool creation = ModeUtilisation == TypeModeUtilisationFicheCours::CreationCours;
     if (Cours.size() == 1) {
-        PlacesDisponibiliteCoursDeGenre(*Cours.begin(), DisponibilitesFiche, TypeGenreDisponibilite::GRDisponibilite);
-        PlacesDisponibiliteCoursDeGenre(*Cours.begin(), VoeuxFiche, TypeGenreDisponibilite::GRVoeu);
+        PlacesDisponibiliteCoursDeGenre(FBase, *Cours.begin(), DisponibilitesFiche,
+                                        TypeGenreDisponibilite::GRDisponibilite);
+        PlacesDisponibiliteCoursDeGenre(FBase, *Cours.begin(), VoeuxFiche, TypeGenreDisponibilite::GRVoeu);
         MAJDisponibilitesDesRubriques();
     } else if (Cours.empty() && creation)
         MAJDisponibilitesDesRubriques();

@@ -248,7 +248,8 @@ QString TStrCours::StrCursusDuCours(uint32_t ANumeroCours) const
 QString TStrCours::StrEffectifCalculeDuCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                              int32_t& AValeurEffectifCalcule) const
 {
-    AValeurEffectifCalcule = Existe(ANumeroCours) ? int32_t(TCours::EffectifCalculeCours(ANumeroCours, ADomaine)) : 0;
+    AValeurEffectifCalcule =
+        Existe(ANumeroCours) ? int32_t(TCours::EffectifCalculeCours(FBase, ANumeroCours, ADomaine)) : 0;
     return AValeurEffectifCalcule == 0 ? QString() : QString::number(AValeurEffectifCalcule);
 }
 

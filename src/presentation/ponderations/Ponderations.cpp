@@ -344,7 +344,7 @@ TStatut SaisirValeurPonderation(IDialogueSaisiePonderation& ADialogue, IListePon
                 ADeplace = true;
             else if (rangApres > rangAvant)
                 ADeplace = false;
-            MettreAJourTauxOccupationRessources();
+            MettreAJourTauxOccupationRessources(BaseOVCourante());
         }
     }
     if (!reussi) {

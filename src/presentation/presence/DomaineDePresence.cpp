@@ -110,6 +110,7 @@ void CalculerDomainesDePresence(TBaseXiOV& ABase, TXiAffichageDomaineDePresence&
             continue;
         const int32_t minutes = int32_t(c.Duree * 60 / placesParHeure);
         ParcourirRessourcesDuCoursCourant(
+            ABase,
             [&](void*) {
                 TypeRelationCours r;
                 if (!relations->TryGet(relations->_Courant()->Numero(), r))
@@ -324,7 +325,7 @@ void TexteVolumeSemaine(uint32_t ASemaine, uint32_t ANumeroRessource, QString& A
 void TexteSemaineDomaineDePresence(uint32_t ASemaine, uint32_t ANumeroRessource,
                                    const TypeDomaine& AIndisponibiliteTotale, QString& ATexte)
 {
-    ATexte = TexteSemaineAvecDates(ASemaine);
+    ATexte = TexteSemaineAvecDates(BaseOVCourante(), ASemaine);
     // A week without presence is told by its minutes: its text depends on the hour character.
     if (MinutesSemaineDomaineDePresence(ASemaine, ANumeroRessource) != 0) {
         QString volume;

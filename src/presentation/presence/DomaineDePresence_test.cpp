@@ -158,7 +158,7 @@ TEST_F(DomaineDePresenceEssai, LaBulleDUneSemaine)
     for (const auto& c : cas) {
         QString texte;
         TexteSemaineDomaineDePresence(c.Semaine, Leroy, test::TBaseEssaiVide::SemainesDe({12}), texte);
-        EXPECT_EQ(texte, TexteSemaineAvecDates(c.Semaine) + c.Suite) << c.Semaine;
+        EXPECT_EQ(texte, TexteSemaineAvecDates(*F.Base, c.Semaine) + c.Suite) << c.Semaine;
     }
 }
 

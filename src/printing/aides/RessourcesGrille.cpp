@@ -69,7 +69,8 @@ void AjouterRessourcesUtiles(TBaseXiOV& ABase, std::vector<uint32_t>& ARessource
         const bool partie = genre == TypeGenreRessource::TD;
         ARessources.push_back(numero);
         if (ContientImp(AFiltre, partie ? impAvecClassePourPartie : impAvecClassePourOption))
-            ParcourirRessourcesLieesDeGenre(TypeGenreRessource::Classe, AjouterRessourceCouranteA(ABase, liees), nullptr);
+            ParcourirRessourcesLieesDeGenre(ABase, TypeGenreRessource::Classe, AjouterRessourceCouranteA(ABase, liees),
+                                            nullptr);
         if (ContientImp(AFiltre, partie ? impAvecPartiePourPartie : impAvecPartiePourOption))
             TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(ABase, false,
                                                                              AjouterRessourceCouranteA(ABase, liees),
@@ -210,6 +211,7 @@ std::vector<uint32_t> RessourcesDeLEleveCourantSurDomaine(TBaseXiOV& ABase, cons
             continue;
         bool avecCours = false;
         ParcourirCoursDeRessourceCourante(
+            ABase,
             [&avecCours](void*) {
                 avecCours = true;
                 return true;

@@ -70,6 +70,7 @@ TypeRessourcesDuCours RessourcesDuCours(TBaseXiOV& ABase, uint32_t ACours, const
     if (!cours._Courant()->Acceder(ACours))
         return resultat;
     ParcourirRessourcesDuCoursCourant(
+        ABase,
         [&](void*) {
             const auto* courant = ABase.XiRessource()->_Courant();
             auto& liste = resultat[courant->Contenu.Genre];
@@ -475,7 +476,7 @@ TypeInfosCours TCoursDansGrilleOV::GenererContenu(const TOptionsImprimableGrille
                 {
                     const TGardeCurseur garde(base.XiCours()->_Courant());
                     if (base.XiCours()->_Courant()->Acceder(numeroCours))
-                        effectif = TCours::TexteEffectifCoursCourant(domaine).trimmed();
+                        effectif = TCours::TexteEffectifCoursCourant(base, domaine).trimmed();
                 }
                 if (!effectif.isEmpty() && effectif != QStringLiteral("-")) {
                     const QString texte = effectif == QStringLiteral("1")

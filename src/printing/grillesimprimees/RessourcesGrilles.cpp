@@ -326,7 +326,7 @@ std::vector<TypeDomaine> TRessourcesGrilles::PeriodesIdentiques(const TOptionsIm
         if (!base.XiRessource()->TryGet(ressource, r))
             continue;
         for (const uint32_t numeroCours :
-             ListerCoursDeRessourceSurDomaine(ressource, false, false, false, 0, false, actif)) {
+             ListerCoursDeRessourceSurDomaine(base, ressource, false, false, false, 0, false, actif)) {
             TypeCours c;
             if (!base.XiCours()->TryGet(numeroCours, c) || c.DomaineCours.EstVide() ||
                 c.ParenteCours == TypeParenteCours::CoursPere ||
@@ -349,6 +349,7 @@ std::vector<TypeDomaine> TRessourcesGrilles::PeriodesIdentiques(const TOptionsIm
             std::vector<std::pair<TypeGenreRessource, uint32_t>> autres;
             if (base.XiCours()->_Courant()->Acceder(numeroCours))
                 ParcourirRessourcesDuCoursCourant(
+                    base,
                     [&](void*) {
                         const auto* courant = base.XiRessource()->_Courant();
                         autres.emplace_back(courant->Contenu.Genre, courant->Numero());

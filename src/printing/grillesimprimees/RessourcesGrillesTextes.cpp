@@ -386,7 +386,8 @@ Possede<TMatriceDisponibilites> TRessourcesGrillesDisponibilites::GetMatriceDisp
             // The placed courses of the resource over the slot's weeks, each once.
             std::vector<TypeCours> cours;
             std::set<uint32_t> vus;
-            for (const uint32_t n : ListerCoursDeRessourceSurDomaine(utile, false, false, false, 0, true, semaines)) {
+            for (const uint32_t n :
+                 ListerCoursDeRessourceSurDomaine(base, utile, false, false, false, 0, true, semaines)) {
                 TypeCours c;
                 if (vus.insert(n).second && base.XiCours()->TryGet(n, c) &&
                     (c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose) &&

@@ -63,7 +63,7 @@ QStringList NomsRessourcesDuCours(TBaseXiOV& ABase, TypeGenreRessource AGenre, c
     if (ASemaines.EstVide())
         return noms;
     ParcourirRessourcesDuCoursCourantDeGenre(
-        AGenre,
+        ABase, AGenre,
         [&ABase, &noms, &ANom](void*) {
             const QString n = ANom(ABase.XiRessource()->_Courant()->Numero());
             if (!n.trimmed().isEmpty())
@@ -176,6 +176,7 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
     if (!FEstEleve) {
         if (!semaines.EstVide())
             ParcourirRessourcesDuCoursCourant(
+                base,
                 [&base, &cle](void*) {
                     std::get<3>(cle).push_back(base.XiRelationCours()->_Courant()->Numero());
                     return false;
@@ -296,7 +297,7 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
             break;
         case C::impContenuEffectif:
             if (rendu.Effectif.Actif) {
-                const QString effectif = TCours::TexteEffectifCoursCourant(DomainePlein);
+                const QString effectif = TCours::TexteEffectifCoursCourant(base, DomainePlein);
                 if (!effectif.isEmpty() && effectif != QStringLiteral("-"))
                     ajouter(Txt_(effectif == QStringLiteral("1") ? u"SupConstEtudiant1" : u"SupConstMajEtudiants"),
                             effectif);

@@ -3,6 +3,7 @@
 
 #include "business/occupation/Occupation.h"
 #include "business/occupation/OccupationRessource.h"
+#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/ressources/TableauCardinaux.h"
 #include "business/services/EnveloppesRessources.h"
@@ -100,7 +101,7 @@ void TCompositionGroupeSalles::PreparerCompositionGroupe()
     TypeRessource groupe;
     FNombreSallesMax = C.Base.XiRessource()->TryGet(FGroupe, groupe) ? groupe.NombreSalles : 0;
 
-    RemplirGrilleAnnuelleRessourceCourante(true, DomainePlein);
+    RemplirGrilleAnnuelleRessourceCourante(BaseOVCourante(), true, DomainePlein);
     if (const TypePtrGrilleOzMSurLAnnee& annuelle = GrilleAnnuelleCourante()) {
         // The copies keep the processing weeks as their own week set.
         for (size_t s = 0; s < annuelle->OzM.size() && s < etat->Annuelle->OzM.size(); ++s)

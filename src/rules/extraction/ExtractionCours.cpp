@@ -2,6 +2,7 @@
 
 #include "business/effectifs/CoursSemaines.h"
 #include "business/feries/CoursSurJoursFeries.h"
+#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/RelationParenteCoursRegles.h"
 #include "domain/cours/Cours.h"
@@ -398,8 +399,8 @@ void TExtractionCours::ExtraireLesCoursAyantUnProblemeDeCapacite()
         const TypeDomaine affiches = C.Parametres.DomaineAffichage();
         for (uint32_t n : cours->NumerosArticles()) {
             TypeCours c;
-            if (cours->TryGet(n, c) && c.ParenteCours != P::CoursPere && !c.EstExtrait &&
-                TCours::CoursDepasseCapacite(n, affiches, 0))
+            if (cours->TryGet(n, c) && c.ParenteCours != P::CoursPere && !c.EstExtrait
+                && TCours::CoursDepasseCapacite(BaseOVCourante(), n, affiches, 0))
                 MarquerCours(n, true, false);
         }
     });

@@ -74,19 +74,19 @@ bool ChargerEntreesControleCFA(uint32_t AProfesseur, const IParametresUtilisateu
     {
         TGardeCurseur garde{base.XiRessource()->_Courant()};
         base.XiRessource()->_Courant()->Acceder(AProfesseur);
-        CumulHebdomadaireRubrique(DomainePlein, FamilleCFA, QStringLiteral("T1"), E.HebdoT1);
-        CumulHebdomadairePondereRubrique(DomainePlein, FamilleCFA, QStringLiteral("T1"), E.HebdoT1Pondere);
-        CumulHebdomadaireRubrique(DomainePlein, FamilleCFA, QStringLiteral("T2"), E.HebdoT2);
-        CumulHebdomadaireRubrique(DomainePlein, FamilleCFA, QStringLiteral("T3"), E.HebdoT3);
-        CumulHebdomadaireRubrique(DomainePlein, FamilleCFA, QStringLiteral("A1"), E.HebdoA1);
-        CumulHebdomadaireRubrique(DomainePlein, FamilleCFA, QStringLiteral("A2"), E.HebdoA2);
-        CumulHebdomadaireFamille(true, DomainePlein, FamilleCFA, E.HebdoT2Th);
+        CumulHebdomadaireRubrique(base, DomainePlein, FamilleCFA, QStringLiteral("T1"), E.HebdoT1);
+        CumulHebdomadairePondereRubrique(base, DomainePlein, FamilleCFA, QStringLiteral("T1"), E.HebdoT1Pondere);
+        CumulHebdomadaireRubrique(base, DomainePlein, FamilleCFA, QStringLiteral("T2"), E.HebdoT2);
+        CumulHebdomadaireRubrique(base, DomainePlein, FamilleCFA, QStringLiteral("T3"), E.HebdoT3);
+        CumulHebdomadaireRubrique(base, DomainePlein, FamilleCFA, QStringLiteral("A1"), E.HebdoA1);
+        CumulHebdomadaireRubrique(base, DomainePlein, FamilleCFA, QStringLiteral("A2"), E.HebdoA2);
+        CumulHebdomadaireFamille(base, true, DomainePlein, FamilleCFA, E.HebdoT2Th);
         const TypeDomaineMensuel tous{TypeDomaineMensuel::Masque};
-        E.MoisT1 = CumulMensuelRubrique(tous, FamilleCFA, QStringLiteral("T1"));
-        E.MoisT3 = CumulMensuelRubrique(tous, FamilleCFA, QStringLiteral("T3"));
-        E.MoisA1 = CumulMensuelRubrique(tous, FamilleCFA, QStringLiteral("A1"));
-        E.MoisA2 = CumulMensuelRubrique(tous, FamilleCFA, QStringLiteral("A2"));
-        E.MoisT2Th = CumulMensuelFamille(true, tous, FamilleCFA);
+        E.MoisT1 = CumulMensuelRubrique(base, tous, FamilleCFA, QStringLiteral("T1"));
+        E.MoisT3 = CumulMensuelRubrique(base, tous, FamilleCFA, QStringLiteral("T3"));
+        E.MoisA1 = CumulMensuelRubrique(base, tous, FamilleCFA, QStringLiteral("A1"));
+        E.MoisA2 = CumulMensuelRubrique(base, tous, FamilleCFA, QStringLiteral("A2"));
+        E.MoisT2Th = CumulMensuelFamille(base, true, tous, FamilleCFA);
     }
 
     const TDateTime premiere = base.ParametresTemps() ? base.ParametresTemps()->PremiereDate() : TDateTime(0.0);

@@ -206,9 +206,10 @@ bool VerifierElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADern
     ABilan.Refus.clear();
     TypeCompteursElevesEnCommun compteurs;
     if (!AFiche)
-        return DetecterElevesEnCommun(AClasses, ADernierIndice, AForcer, compteurs, nullptr, APatience);
+        return DetecterElevesEnCommun(BaseOVCourante(), AClasses, ADernierIndice, AForcer, compteurs, nullptr,
+                                      APatience);
     TPontFicheElevesEnCommun pont(*AFiche, ABilan);
-    return DetecterElevesEnCommun(AClasses, ADernierIndice, AForcer, compteurs, &pont, APatience);
+    return DetecterElevesEnCommun(BaseOVCourante(), AClasses, ADernierIndice, AForcer, compteurs, &pont, APatience);
 }
 
 bool PaireDeDeuxClasses()

@@ -83,7 +83,8 @@ uint32_t TSourceEquipeBase::DureePlaceeSurSemaines(uint32_t ACours, TSemainesEqu
     TGardeCurseur garde{cours->_Courant()};
     if (!cours->_Courant()->Acceder(ACours))
         return 0;
-    const int32_t d = DureePlaceeCoursCourantSurDomaine(TypeDomaine(ASemaines), CompterCoursNonPlaces);
+    const int32_t d =
+        DureePlaceeCoursCourantSurDomaine(BaseOVCourante(), TypeDomaine(ASemaines), CompterCoursNonPlaces);
     return d > 0 ? uint32_t(d) : 0;
 }
 

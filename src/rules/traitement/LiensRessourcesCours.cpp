@@ -53,7 +53,7 @@ public:
             TGardeCurseur garde{base.XiRessource()->_Courant()};
             TypeTableauParPlace t(base.ParametresTemps()->PlacesParSemaine(), 0);
             if (base.XiRessource()->_Courant()->Acceder(FRessource))
-                CalculerRubriqueSurDomaine(AW, t, true);
+                CalculerRubriqueSurDomaine(base, AW, t, true);
             it = FParDomaine.emplace(AW.Masquee(), std::move(t)).first;
         }
         const TypeTableauParPlace& t = it->second;

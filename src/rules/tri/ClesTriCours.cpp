@@ -284,9 +284,10 @@ int32_t RangEtatTriCours(TypeEtatCours AEtat)
 
 TContexteTriCours::TContexteTriCours(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParametres)
     : Base(ABase), Parametres(AParametres), NumeroCoursDansColonne(OptionsDebug().NumeroCoursDansColonne),
-      ProtegePourUtilisateurConnecte([&ABase](uint32_t ACours) { return CoursProtegePourUtilisateurConnecte(ABase,
-                                                                                                            ACours); }),
-      EffectifCalcule([](uint32_t ACours, const TypeDomaine& ADomaine) { return TCours::EffectifCalculeCours(ACours, ADomaine); }),
+      ProtegePourUtilisateurConnecte([&ABase](uint32_t ACours) { return CoursProtegePourUtilisateurConnecte(ABase, ACours); }),
+      EffectifCalcule([&ABase](uint32_t ACours, const TypeDomaine& ADomaine) {
+          return TCours::EffectifCalculeCours(ABase, ACours, ADomaine);
+      }),
       DomaineAffichage(AParametres.DomaineAffichage()), NombreCours(int32_t(ABase.XiCours()->NombreArticles())),
       NombreMatieres(int32_t(ABase.XiMatiere()->NombreArticles())),
       NombreTypologies(int32_t(ABase.XiTypologieCours()->NombreArticles())),

@@ -329,7 +329,7 @@ uint32_t TAffichageDebutCours::NumeroDeLigne(int32_t N) const
 
 QString TAffichageDebutCours::TexteSemaine(int32_t ASemaine) const
 {
-    return ASemaine < 1 ? QString() : TexteSemaineAvecDates(uint32_t(ASemaine));
+    return ASemaine < 1 ? QString() : TexteSemaineAvecDates(FContexte.Base, uint32_t(ASemaine));
 }
 
 } // namespace orv

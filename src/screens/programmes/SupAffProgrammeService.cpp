@@ -186,7 +186,8 @@ void TXiAffichageProgrammeService::AjouterLigneService(int32_t ANiveauLigne, uin
         if (!groupes.empty())
             L.NomPublicAAffic = NomsRessources(groupes);
     }
-    L.NumeroProgramme = ProgrammeDuServiceDeRessource(AProfesseur, L.NoProfesseurs, cours.NumeroMatiere, L.NoPublics);
+    L.NumeroProgramme =
+        ProgrammeDuServiceDeRessource(FBase, AProfesseur, L.NoProfesseurs, cours.NumeroMatiere, L.NoPublics);
 
     if (seance) {
         L.NumeroCoursPourNonPlace = ACours;
@@ -202,7 +203,7 @@ void TXiAffichageProgrammeService::AjouterLigneService(int32_t ANiveauLigne, uin
                          + QLatin1Char(' ') + Txt_(u"SupConstà1") + QLatin1Char(' ')
                          + LibelleHeureDePlace(FBase, cours.Place);
         else
-            L.NomPlace = TexteSemaineAvecDates(ASemaine);
+            L.NomPlace = TexteSemaineAvecDates(FBase, ASemaine);
         L.NomSalle = NomsRessources(TCours::ListeRessourcesDeCoursNumeroPourAffichage(
             FBase, ACours, TypeListeGenreRessource{TypeGenreRessource::Salle}, semaine, true));
     }
@@ -239,12 +240,12 @@ void TXiAffichageProgrammeService::NumeroterSeances()
         TEtatService& etat = services[std::make_tuple(l.CleProfesseur, l.RangTriMatiere, l.ClePublic)];
         if (l.EstLigneService()) {
             etat = TEtatService{};
-            l.NomContenu = l.NumeroProgramme != 0 ? NomProgramme(l.NumeroProgramme) : QString();
+            l.NomContenu = l.NumeroProgramme != 0 ? NomProgramme(FBase, l.NumeroProgramme) : QString();
             int32_t fin = 0;
             if (l.NumeroProgramme != 0)
                 for (const uint32_t c : FBase.XiProgrammeContenu()->NumerosArticlesDeProgrammeNumero(l.NumeroProgramme)) {
-                    fin += std::max(0, NbSeanceContenuProgramme(c));
-                    etat.Couverture.emplace_back(fin, NomContenuProgramme(c));
+                    fin += std::max(0, NbSeanceContenuProgramme(FBase, c));
+                    etat.Couverture.emplace_back(fin, NomContenuProgramme(FBase, c));
                 }
             continue;
         }

@@ -89,7 +89,7 @@ void TServiceCours::ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t& ANu
             dest = cours->Existe(ANumeroCours) ? ANumeroCours : 0;
         }
         if (dest != 0 && cours->Existe(dest))
-            TCours::MarquerRessourcesDuCours(dest, TypeDemandeMarquage{}, false);
+            TCours::MarquerRessourcesDuCours(base, dest, TypeDemandeMarquage{}, false);
         if (Suivi())
             Suivi()->SignalerOperationCours(TypeOperationUtilisateur::TO_CoursPlacement, true, dest);
     });

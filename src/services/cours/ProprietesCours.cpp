@@ -147,7 +147,7 @@ IPtr<IResultat> TServiceCours::ModifierDureeTableau(const TTableauNumeros& ATabl
         }
         k.Duree = ADuree;
         cours->ModifierCS(n, k);
-        TCours::MarquerRessourcesDuCours(n, TypeDemandeMarquage{}, false);
+        TCours::MarquerRessourcesDuCours(base, n, TypeDemandeMarquage{}, false);
     };
     return ExecuterTableauCours(
         *this, TypeOperationUtilisateur::TO_CoursDuree, cours, cours, ATableauCours, &ATableauCoursDest, Genre::Modification,

@@ -18,7 +18,7 @@ using G = TypeGenreRessource;
 } // namespace
 
 TContrainteValeurPlace::TContrainteValeurPlace(TContexteEval& AContexte, TRessourceEvaluee* ARessource)
-    : TContrainteCousins(AContexte, ARessource), FEvalRess(FairePossede<TEvalRess>())
+    : TContrainteCousins(AContexte, ARessource), FEvalRess(FairePossede<TEvalRess>(Base()))
 {
     const auto* r = static_cast<const TRessourceEvalueeOV*>(ARessource);
     FEvalRess->Initialiser(r->Genre());

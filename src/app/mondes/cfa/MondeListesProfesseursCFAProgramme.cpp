@@ -200,7 +200,7 @@ TypeDomaine TMondeListesProfesseursCFAProgramme::DomaineAffichage()
 
 QString TMondeListesProfesseursCFAProgramme::TexteDernierJourOuvre(uint32_t ASemaine)
 {
-    return TexteDernierJourSemaine(ASemaine);
+    return TexteDernierJourSemaine(FBase, ASemaine);
 }
 
 // The teacher service is called here rather than through its wrapper, which keeps only whether

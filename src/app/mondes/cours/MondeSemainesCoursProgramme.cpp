@@ -68,7 +68,7 @@ bool TMondeSemainesCoursProgramme::EstAffichageGrilleEmploiDuTemps() const
 void TMondeSemainesCoursProgramme::MarquerRessourcesAActualiser()
 {
     if (TBaseXiOV* base = DonnerBaseXiOVCourante())
-        MarquerRessources(base->XiRessource()->NumerosArticles());
+        MarquerRessources(*base, base->XiRessource()->NumerosArticles());
 }
 
 void TMondeSemainesCoursProgramme::ActualiserExtractionApresChangementDomaine(const QString& ATitrePatience)

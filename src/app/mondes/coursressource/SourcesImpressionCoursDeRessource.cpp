@@ -140,7 +140,7 @@ QString TextePlaceCoursDeRessource(TBaseXiOV& ABase, const TypeAffichageCoursDeR
         if (cours.CoursMobile)
             return {};
         const double jours = ALigne.Date.Valeur() - temps.PremiereDate().Valeur();
-        return jours < 0 ? QString() : TexteDuAuSemaine(uint32_t(jours / 7) + 1, QStringLiteral("dd/mm"));
+        return jours < 0 ? QString() : TexteDuAuSemaine(ABase, uint32_t(jours / 7) + 1, QStringLiteral("dd/mm"));
     }
     const uint32_t parJour = std::max<uint32_t>(temps.PlacesParJour(), 1);
     const QString heure = ABase.LibelleHeure()
@@ -385,7 +385,7 @@ void TSourcesImpressionCoursDeRessource::RemplirEmploiEnListe()
             return QStringLiteral("-");
         if (c.EffectifCours > 0)
             return QString::number(c.EffectifCours);
-        const uint32_t calcule = TCours::EffectifCalculeCours(ACours, ADomaine);
+        const uint32_t calcule = TCours::EffectifCalculeCours(base, ACours, ADomaine);
         return calcule > 0 ? QString::number(calcule) : QStringLiteral("-");
     };
     FOZM.Memo = [&base](uint32_t ACours) {

@@ -253,14 +253,14 @@ std::vector<bool> TMondeGrilleDisponibilitesProgramme::PlacesCours(TypeGenreDisp
 {
     if (const auto i = FPlacesCoursEnCours.find(AGenre); i != FPlacesCoursEnCours.end())
         return i->second;
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
     if (!base || !base->ParametresTemps() || !OngletCours())
         return {};
     std::vector<bool> places(base->ParametresTemps()->PlacesParSemaine(), false);
     TypeOccupation occupation;
     // Several courses show the places of any of them.
     for (uint32_t cours : CoursSelectionnes()) {
-        PlacesDisponibiliteCoursDeGenre(cours, occupation, AGenre);
+        PlacesDisponibiliteCoursDeGenre(*base, cours, occupation, AGenre);
         for (size_t p = 0; p < places.size(); ++p)
             if (TMethodesBitSet::BitIsIncluded(occupation, uint16_t(p)))
                 places[p] = true;
@@ -394,7 +394,8 @@ bool TMondeGrilleDisponibilitesProgramme::EstJourFerie(const TDateTime& ADate)
 
 QString TMondeGrilleDisponibilitesProgramme::TexteSemaine(uint32_t ASemaine)
 {
-    return DonnerBaseXiOVCourante() ? TexteSemaineAvecDates(ASemaine) : QString();
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    return base ? TexteSemaineAvecDates(*base, ASemaine) : QString();
 }
 
 bool TMondeGrilleDisponibilitesProgramme::ConfigurerAffichage(bool APlanning)

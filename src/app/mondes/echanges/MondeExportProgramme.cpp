@@ -88,15 +88,16 @@ TypeRectangle RectangleDe(const QRect& ARect)
 }
 
 // The occupation texts of the program's lists: a rate, a duration or a volume over its weeks.
-TFormateurOccupationOV FormateurOccupation()
+TFormateurOccupationOV FormateurOccupation(TBaseXiOV& ABase)
 {
-    return [](uint32_t ARessource, int32_t ATaux, const TypeDomaine& ASemaines, TypeAffichageOccupation AGenre,
-              bool AEnDecimal) {
+    return [&ABase](uint32_t ARessource, int32_t ATaux, const TypeDomaine& ASemaines, TypeAffichageOccupation AGenre,
+                    bool AEnDecimal) {
         // A mode past the two of FormaterValeurPonderee writes the duration alone.
         const int32_t mode = AGenre == TypeAffichageOccupation::AOccup_Taux    ? ModeTaux
                              : AGenre == TypeAffichageOccupation::AOccup_Duree ? ModeTaux + 1
                                                                                : ModeValeurSurDisponible;
-        return FormaterValeurPonderee(ARessource, ATaux, ASemaines, QStringLiteral("h"), false, AEnDecimal, mode);
+        return FormaterValeurPonderee(ABase, ARessource, ATaux, ASemaines, QStringLiteral("h"), false, AEnDecimal,
+                                      mode);
     };
 }
 
@@ -282,7 +283,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         professeurs->SetProfesseursExtraits(ProfesseursDeLaListe());
         if (TypeQuotitesActualisees calcul = QuotitesActualisees())
             professeurs->SetQuotitesActualisees(std::move(calcul));
-        professeurs->SetFormateurOccupation(FormateurOccupation());
+        professeurs->SetFormateurOccupation(FormateurOccupation(FBase));
         // The follow-up's figures as the teachers list's columns compute them.
         if (FBase.ParametresConfiguration() && FBase.ParametresConfiguration()->FActivationCFA) {
             if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {
@@ -315,8 +316,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
     if (auto* promotions = dynamic_cast<TExportPromotion*>(&AExport)) {
         const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         const TypeDomaine affichees = parametres ? parametres->DomaineAffichage() : TypeDomaine();
-        promotions->SetFormateurOccupation(FormateurOccupation(),
-                                           affichees.EstVide() ? DomainePlein : affichees);
+        promotions->SetFormateurOccupation(FormateurOccupation(FBase), affichees.EstVide() ? DomainePlein : affichees);
         promotions->SetEffectifCalcule(
             [](uint32_t ARessource, const TypeDomaine& ASemaines) { return TCacheEffectifCalcule::Get(ARessource, ASemaines); });
         if (parametres)
@@ -362,7 +362,8 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         seules.insert(seules.end(), groupees.begin(), groupees.end());
         salles->SetSallesExtraites(std::move(seules));
         const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-        salles->SetFormateurOccupation(FormateurOccupation(), parametres ? parametres->DomaineAffichage() : TypeDomaine());
+        salles->SetFormateurOccupation(FormateurOccupation(FBase),
+                                       parametres ? parametres->DomaineAffichage() : TypeDomaine());
         if (parametres)
             salles->SetGenreAffichageOccupation(parametres->GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Salle));
         return;
@@ -379,7 +380,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         groupes->SetSemainesReference(SemainesAffichees());
         groupes->SetEffectifCalcule(
             [](uint32_t ARessource, const TypeDomaine& ASemaines) { return TCacheEffectifCalcule::Get(ARessource, ASemaines); });
-        groupes->SetFormateurOccupation(FormateurOccupation());
+        groupes->SetFormateurOccupation(FormateurOccupation(FBase));
         if (parametres)
             groupes->SetGenreAffichageOccupation(parametres->GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Groupe));
         return;

@@ -274,7 +274,7 @@ TypeDomaine TMondeListesEtudiantsProgramme::DomaineDePresence(uint32_t AEleve) c
 
 QString TMondeListesEtudiantsProgramme::TexteSemainePresence(uint32_t AEleve, uint32_t ASemaine) const
 {
-    QString texte = TexteSemaineAvecDates(ASemaine);
+    QString texte = TexteSemaineAvecDates(FBase, ASemaine);
     if (!EleveExiste(AEleve) || !FBase.RequetesVisuEleve())
         return texte;
     TypeDomaine semaine;

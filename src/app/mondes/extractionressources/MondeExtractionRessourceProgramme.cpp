@@ -111,7 +111,7 @@ std::vector<bool> TMondeExtractionRessourceProgramme::OccupationSemaine(uint32_t
     if (places == 0 || !ressources->_Courant()->Acceder(ARessource))
         return r;
     TypeTableauParPlace tableau(places, 0);
-    CalculerRubriqueSurDomaine(ASemaines, tableau, false);
+    CalculerRubriqueSurDomaine(C.Base, ASemaines, tableau, false);
     for (uint32_t p = 0; p < places && p < tableau.size(); ++p)
         r[p] = NumeroOccupation(tableau[p]) != 0 || (tableau[p] & BitIndisponibleExtraction) != 0;
     return r;

@@ -281,7 +281,7 @@ bool TMondeListeMatieresProgramme::ModifierValeur(uint32_t AMatiere, TypeValeurM
 
 void TMondeListeMatieresProgramme::MettreAJourTauxOccupation()
 {
-    MettreAJourTauxOccupationRessources();
+    MettreAJourTauxOccupationRessources(FBase);
 }
 
 bool TMondeListeMatieresProgramme::SupprimerMatieres(const std::vector<uint32_t>& AMatieres)

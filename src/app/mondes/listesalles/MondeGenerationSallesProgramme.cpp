@@ -214,7 +214,7 @@ void TMondeGenerationSallesProgramme::SallesDisponibles(bool AExtraites, std::ve
 
 uint32_t TMondeGenerationSallesProgramme::NombreSallesVisibles(bool AExtraites)
 {
-    return NombreRessourcesDeGenre(TypeGenreRessource::Salle, AExtraites ? 2 : 1);
+    return NombreRessourcesDeGenre(FBase, TypeGenreRessource::Salle, AExtraites ? 2 : 1);
 }
 
 bool TMondeGenerationSallesProgramme::AjouterSalle(uint32_t ASalle)

@@ -94,7 +94,7 @@ Possede<TContextePreferencesListes> ContextePreferencesListesProgramme()
     c->Affichage = std::make_shared<TParametresAffichagePlanningUtilisateur>(*parametres, &RafraichirAffichageCourant);
     c->Parametres = std::make_shared<TParametresPreferencesListesUtilisateur>(*parametres);
     c->ActivationCFA = base->ParametresConfiguration() && base->ParametresConfiguration()->FActivationCFA;
-    c->RecalculerTauxOccupation = [] { MettreAJourTauxOccupationRessources(); };
+    c->RecalculerTauxOccupation = [base] { MettreAJourTauxOccupationRessources(*base); };
     c->OngletListePrimaire = [] { return ListePrimaireCourante() ? IdentifiantAffichage(1) : QString(); };
     c->ReinitialiserListePrimaire = [] {
         if (IAffichageListeOV* liste = ListePrimaireCourante())

@@ -1,6 +1,7 @@
 #include "app/mondes/temps/MondesParametresTempsProgramme.h"
 
 #include "business/calendriers/Calendriers.h"
+#include "business/parcours/BaseCourante.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/referentiel/StatutProfesseur.h"
@@ -114,7 +115,10 @@ public:
         const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         return parametres && parametres->AfficherSemainesCalendaires();
     }
-    QString TexteSemaineAvecDates(uint32_t ASemaine) const override { return orv::TexteSemaineAvecDates(ASemaine); }
+    QString TexteSemaineAvecDates(uint32_t ASemaine) const override
+    {
+        return orv::TexteSemaineAvecDates(BaseOVCourante(), ASemaine);
+    }
 
     void Alerter(const QString& AMessage) override
     {

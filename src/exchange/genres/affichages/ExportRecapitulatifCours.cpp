@@ -192,7 +192,7 @@ QString TExportRecapitulatifCours::TextePlace(TBaseXiOV& ABase, const TypeAffich
         const double jours = ALigne.Date.Valeur() - temps.PremiereDate().Valeur();
         if (jours < 0)
             return {};
-        texte = TexteDuAuSemaine(uint32_t(jours / 7) + 1, QStringLiteral("dd/mm"));
+        texte = TexteDuAuSemaine(ABase, uint32_t(jours / 7) + 1, QStringLiteral("dd/mm"));
     } else {
         const uint32_t parJour = std::max<uint32_t>(temps.PlacesParJour(), 1);
         const QString heure =

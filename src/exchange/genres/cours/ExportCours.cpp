@@ -366,7 +366,7 @@ void TExportCours::RemplirTout(uint32_t ACours, const TypeCours& c)
     }
     FMemo->SetVal(texteMemo);
     FEffectifSaisi->SetVal(int32_t(c.EffectifCours));
-    FEffectifCalcule->SetVal(int32_t(TCours::EffectifCalculeCours(ACours, d)));
+    FEffectifCalcule->SetVal(int32_t(TCours::EffectifCalculeCours(b, ACours, d)));
     FDateModif->SetVal(c.DateModif);
     FAvecAppel->SetVal(c.AppelOblig);
     FCursus->SetValeurs(b, ACours, {P::PAI_Nom});

@@ -152,6 +152,7 @@ bool ParcourirMatieresPersoDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours,
         semaines = u->DomaineAffichage();
     bool arrete = false;
     (void)ParcourirRessourcesDuCoursCourant(
+        base,
         [&](void*) {
             const uint32_t ressource = base.XiRessource()->_Courant()->Numero();
             if (!EstPublicMatierePerso(base.XiRessource()->GenreRessourceNumero(ressource)))

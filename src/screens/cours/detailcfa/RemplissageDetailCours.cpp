@@ -91,7 +91,7 @@ void AjouterLigneDetailCours(TBaseXiOV& ABase, TXiDetailCours& ATable, const Typ
     ligne.NumeroCours = numero;
     ligne.ValeurTri1 = cours.ValeurTri1;
     ligne.ValeurTri2 = cours.ValeurTri2;
-    ligne.CumulEnMn = DureePlaceeCoursCourantSurDomaine(semaines, ACompterNonPlaces);
+    ligne.CumulEnMn = DureePlaceeCoursCourantSurDomaine(base, semaines, ACompterNonPlaces);
     (void)ATable.CreerArticle(ligne);
 }
 

@@ -249,7 +249,8 @@ void TSourceLignesCoursAffichage::TDetails::RemplirDetails(TypeImpressionCours& 
     if (!pere && r.Colonnes.Contient(C::ColCoursSalle)) {
         TypeDomaine semaines;
         TypeIntegerParSemaine places{};
-        ALigne.BImpSignePbCapacite = TCours::DepassementCapaciteCours(L.Numero, DomainePlein, 0, semaines, places);
+        ALigne.BImpSignePbCapacite =
+            TCours::DepassementCapaciteCours(FSource.FBase, L.Numero, DomainePlein, 0, semaines, places);
     }
     ALigne.BPause = c.RespecterPauses;
 }

@@ -64,7 +64,7 @@ void InitialiserNombreLignesListeCourante(TBaseXiOV& ABase, IListeCouranteRessou
     }
     const TypeGenreRessource genre = AListe->GenreRessource();
     const bool avecParties = genre == TypeGenreRessource::Groupe || genre == TypeGenreRessource::Classe;
-    AListe->InitialiserNombreLignes(NombreRessourcesDeGenreOuDeClasse(genre, KModeLignesAffichees, avecParties));
+    AListe->InitialiserNombreLignes(NombreRessourcesDeGenreOuDeClasse(ABase, genre, KModeLignesAffichees, avecParties));
 }
 
 void BasculerAvecComposantes(const TContexteComposantes& AContexte)

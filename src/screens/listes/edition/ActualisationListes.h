@@ -13,6 +13,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class IListeCouranteRessources;
 class TBaseXiOV;
 

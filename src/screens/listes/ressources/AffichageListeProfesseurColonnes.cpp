@@ -214,7 +214,7 @@ void TAffichageListeProfesseur::InitialiserValeurNecessairePourColTri(T& ALigne,
 
 void TAffichageListeProfesseur::InitialiserValeursCommunesPourAffichage(T& ALigne)
 {
-    MettreAJourRessourceSiMarquee(ALigne.Numero);
+    MettreAJourRessourceSiMarquee(BaseListe(), ALigne.Numero);
     R::LireRessource(BaseListe(), ALigne.Numero, ALigne.Professeur);
 }
 

@@ -318,7 +318,7 @@ TArticle<TypeAffichageListePromotion>* TAffichageListePromotion::TrouverOuCreerR
 bool TAffichageListePromotion::PreparerLigne(uint32_t ARessource, uint8_t ANiveau, uint32_t ARubrique, T& ALigne)
 {
     // The pending figures (occupations) are brought up to date before the record is read.
-    MettreAJourRessourceSiMarquee(ARessource);
+    MettreAJourRessourceSiMarquee(BaseListe(), ARessource);
     TypeRessource r;
     if (!R::LireRessource(BaseListe(), ARessource, r) || r.Nom.isEmpty())
         return false;

@@ -244,7 +244,7 @@ bool TAffichageListePromotion::GetElementDeRang(uint32_t ARang, bool ACompleterA
     TArticle<T>* a = GetArticleDeRang(ARang);
     if (a && ACompleterAffichage && !a->Contenu.EstCalcule && a->Contenu.FNiveauCumul != NiveauEnteteRubrique
         && !a->Contenu.FEstLignePartition && R::RessourceExiste(BaseListe(), a->Contenu.Numero)) {
-        MettreAJourRessourceSiMarquee(a->Contenu.Numero);
+        MettreAJourRessourceSiMarquee(BaseListe(), a->Contenu.Numero);
         T ligne = a->Contenu;
         if (ligne.Genre == TypeGenreRessource::Classe) {
             ligne.AfficherTriangleDeploiement =

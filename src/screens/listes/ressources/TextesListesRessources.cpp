@@ -94,7 +94,8 @@ QString TexteOccupationListe(const TContexteListesRessources& AContexte, uint32_
     case TypeAffichageOccupation::AOccup_Duree: mode = ModeTaux + 1; break;
     case TypeAffichageOccupation::AOccup_Volume: break;
     }
-    return FormaterValeurPonderee(ARessource, AMinutes, ASemaines, QStringLiteral("h"), false, false, mode);
+    return FormaterValeurPonderee(*AContexte.Base, ARessource, AMinutes, ASemaines, QStringLiteral("h"), false, false,
+                                  mode);
 }
 
 bool RessourceVisibleListe(const TContexteListesRessources& AContexte, uint32_t ARessource)

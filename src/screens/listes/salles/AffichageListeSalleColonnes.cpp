@@ -106,7 +106,8 @@ QString TAffichageListeSalle::TexteTri(uint32_t ASalle, const TypeRessource& ASa
     case CS::ColSalleProfil: return NomGroupeProprietaireRessource(BaseListe(), ASalle);
     case CS::ColSalleIdentifiant: return ASalleLue.Identifiant;
     case CS::ColSalleEmailResp: return ASalleLue.EmailResponsable;
-    case CS::ColSalleDocumentJoint: return TDocumentJoint::StrDocumentsJointsRessourceNumero(ASalle);
+    case CS::ColSalleDocumentJoint:
+        return TDocumentJoint::StrDocumentsJointsRessourceNumero(BaseListe(), ASalle);
     default: return {};
     }
 }
@@ -177,7 +178,7 @@ void TAffichageListeSalle::InitialiserValeurNecessairePourColTri(T& ALigne, Type
 
 void TAffichageListeSalle::InitialiserValeursCommunesPourAffichage(T& ALigne)
 {
-    MettreAJourRessourceSiMarquee(ALigne.Numero);
+    MettreAJourRessourceSiMarquee(BaseListe(), ALigne.Numero);
     if (!R::LireRessource(BaseListe(), ALigne.Numero, ALigne.Salle))
         return;
     ALigne.EstProtegee = RessourceProtegeePourUtilisateurConnecte(BaseListe(), ALigne.Numero);
@@ -216,7 +217,7 @@ void TAffichageListeSalle::InitialiserValeursNecessairesPourAffichage(T& ALigne,
                                                                                        ALigne.Numero); break;
     case CS::ColSalleVisible: ALigne.Visible = RessourceVisibleListe(FContexte, ALigne.Numero); break;
     case CS::ColSalleDocumentJoint:
-        ALigne.StrNomDocumentJoint = TDocumentJoint::StrDocumentsJointsRessourceNumero(ALigne.Numero);
+        ALigne.StrNomDocumentJoint = TDocumentJoint::StrDocumentsJointsRessourceNumero(BaseListe(), ALigne.Numero);
         break;
     default: break;
     }

@@ -87,7 +87,7 @@ TContextePlacementAuto CompleterContextePlacementAuto(TBaseXiOV& ABase, TContext
         // gave it, and the run's own account is what the planner reads.
         AContexte.CompacterCoursPeres = [base] { (void)CompacterTousLesCoursPeres(*base); };
     if (!AContexte.MettreAJourTauxOccupation)
-        AContexte.MettreAJourTauxOccupation = [] { MettreAJourTauxOccupationRessources(); };
+        AContexte.MettreAJourTauxOccupation = [base] { MettreAJourTauxOccupationRessources(*base); };
     if (!AContexte.ActualiserListePrimaire)
         AContexte.ActualiserListePrimaire = [] {};
     if (!AContexte.ChangeModeExclusif)
@@ -384,7 +384,7 @@ void TPlacementAuto::Executer(const std::vector<uint32_t>& ACours)
         if (!table->_Courant()->Acceder(cours))
             continue;
         TRelationParenteCours::AccederCoursPereDuCoursCourant(base);
-        TCours::MarquerRessourcesDuCoursCourant(TypeDemandeMarquage{1, semaines}, true);
+        TCours::MarquerRessourcesDuCoursCourant(base, TypeDemandeMarquage{1, semaines}, true);
     }
 }
 

@@ -69,14 +69,14 @@ bool SupprimerSousFamillesAvecConfirmation(IDialoguesApplication& ADialogues,
                                 [&] { return SupprimerSousFamilles(m.ASupprimer); });
 }
 
-bool SupprimerCalendriersAvecConfirmation(IDialoguesApplication& ADialogues,
+bool SupprimerCalendriersAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
                                           const std::vector<uint32_t>& ACalendriers)
 {
     if (ACalendriers.empty())
         return false;
-    const TypeMessageSuppressionCalendriers m = MessageSuppressionCalendriers(ACalendriers);
+    const TypeMessageSuppressionCalendriers m = MessageSuppressionCalendriers(ABase, ACalendriers);
     return ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question),
-                                [&] { return SupprimerCalendriers(m.ASupprimer); });
+                                [&] { return SupprimerCalendriers(ABase, m.ASupprimer); });
 }
 
 bool SupprimerFamillesAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AFamilles)

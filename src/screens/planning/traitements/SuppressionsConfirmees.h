@@ -73,7 +73,7 @@ bool SupprimerStatutsAvecConfirmation(IDialoguesApplication& ADialogues, const s
 bool SupprimerSousFamillesAvecConfirmation(IDialoguesApplication& ADialogues,
                                            const std::vector<uint32_t>& ASousFamilles);
 // Those in use and the default one set aside, the others deleted once the user said yes.
-bool SupprimerCalendriersAvecConfirmation(IDialoguesApplication& ADialogues,
+bool SupprimerCalendriersAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
                                           const std::vector<uint32_t>& ACalendriers);
 // Behind a waiting box; when nothing can be deleted the text is an information.
 bool SupprimerFamillesAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AFamilles);

@@ -97,7 +97,7 @@ TEST(SuppressionsConfirmees, UneSelectionVideNeDemandeRien)
     test::TBaseEssaiVide base;
     EXPECT_FALSE(SupprimerStatutsAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerSousFamillesAvecConfirmation(dialogues, {}));
-    EXPECT_FALSE(SupprimerCalendriersAvecConfirmation(dialogues, {}));
+    EXPECT_FALSE(SupprimerCalendriersAvecConfirmation(*base.Base, dialogues, {}));
     EXPECT_FALSE(SupprimerFamillesAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerPonderationsAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerCivilitesAvecConfirmation(*base.Base, dialogues, {}));

@@ -599,7 +599,7 @@ private:
 
     std::vector<uint32_t> CoursDeRessource(uint32_t ARessource) const
     {
-        return ListerCoursDeRessourceSurDomaine(ARessource, false, false, false, 0, false, DomaineAffichage);
+        return ListerCoursDeRessourceSurDomaine(B, ARessource, false, false, false, 0, false, DomaineAffichage);
     }
 
     std::vector<uint32_t> CoursDeLAction(const TypeActionService& AAction) const
