@@ -78,6 +78,7 @@ class TMondePonderationsTroisDemis final : public IMondeListePonderations
 {
 public:
     explicit TMondePonderationsTroisDemis(TBaseXiOV& ABase) : F(ABase) {}
+    TBaseXiOV& Base() override { return F.Base(); }
     TXiPonderation& TablePonderations() override { return F.TablePonderations(); }
     bool Consultation() override { return F.Consultation(); }
     bool SupprimerPonderations(const std::vector<uint32_t>& APonderations) override

@@ -22,6 +22,7 @@ public:
     explicit TMondeListePonderationsProgramme(TBaseXiOV& ABase);
     ~TMondeListePonderationsProgramme() override;
 
+    TBaseXiOV& Base() override { return FBase; }
     TXiPonderation& TablePonderations() override;
     bool Consultation() override;
     bool SupprimerPonderations(const std::vector<uint32_t>& APonderations) override;

@@ -84,6 +84,7 @@ class TMondeListePonderationsEssai : public IMondeListePonderations
 {
 public:
     TMondeListePonderationsEssai(TBaseXiOV& ABase, IDialogueSaisiePonderation& ASaisie) : FBase(ABase), FSaisie(ASaisie) {}
+    TBaseXiOV& Base() override { return FBase; }
     TXiPonderation& TablePonderations() override { return *FBase.XiPonderation(); }
     IDialogueSaisiePonderation& SaisiePonderation() override { return FSaisie; }
     bool Consultation() override { return EnConsultation; }

@@ -1,9 +1,9 @@
 #pragma once
 // IMondeListePonderations: what the weightings page asks outside itself, handed to its
-// constructor: the weighting table of the open base (rows in value order), whether the connected
+// constructor: the base it shows and its weighting table (rows in value order), whether the connected
 // user only consults the base, the confirmed deletion and the weighting entry dialog its edits
 // open. The edits, the drawing of a row and
-// the texts are the open base's weighting routines. The program answers it over the open base
+// the texts are the weighting routines over that base. The program answers it over the open base
 // (app/mondes/parametreslistes); tests over a small base.
 //
 // Threads: the user-interface thread only.
@@ -14,13 +14,16 @@
 namespace orv {
 
 class IDialogueSaisiePonderation;
+class TBaseXiOV;
 class TXiPonderation;
 
 struct IMondeListePonderations
 {
     virtual ~IMondeListePonderations() = default;
 
-    // The open base's weightings; never null while the page lives.
+    // The base the page shows; lives as long as the world.
+    virtual TBaseXiOV& Base() = 0;
+    // That base's weightings; never null while the page lives.
     virtual TXiPonderation& TablePonderations() = 0;
     // Read when the page is made and at each edit and context menu.
     virtual bool Consultation() = 0;

@@ -1,5 +1,6 @@
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
 
+#include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/DialoguesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 
@@ -92,14 +93,15 @@ TEST(SuppressionsConfirmees, UneSuppressionQuiLeveNeLaissePasLaBoiteDAttente)
 
 TEST(SuppressionsConfirmees, UneSelectionVideNeDemandeRien)
 {
+    test::TBaseEssaiVide f;
     test::TDialoguesEssai dialogues;
     EXPECT_FALSE(SupprimerStatutsAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerSousFamillesAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerCalendriersAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerFamillesAvecConfirmation(dialogues, {}));
-    EXPECT_FALSE(SupprimerPonderationsAvecConfirmation(dialogues, {}));
+    EXPECT_FALSE(SupprimerPonderationsAvecConfirmation(*f.Base, dialogues, {}));
     EXPECT_FALSE(SupprimerCivilitesAvecConfirmation(dialogues, {}));
-    EXPECT_FALSE(SupprimerTypologiesCoursAvecConfirmation(dialogues, {}));
+    EXPECT_FALSE(SupprimerTypologiesCoursAvecConfirmation(*f.Base, dialogues, {}));
     EXPECT_FALSE(SupprimerMatieresAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerCursusAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(EnleverDesCursusAvecConfirmation(dialogues, {3}, {}, {}, {}));
