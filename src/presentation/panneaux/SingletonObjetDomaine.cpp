@@ -9,7 +9,6 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
@@ -177,8 +176,8 @@ void InitialiserRangDomaine(bool AvecCoursMobile)
     }
 }
 
-void InitialiserObjetDomaine(bool AvecPotentiel, bool AvecEditionDomaine, bool AvecEditionValeur,
-                             int32_t ACouleurSelection, bool APlacementJourFerie)
+void InitialiserObjetDomaine(const TBaseXiOV* ABase, bool AvecPotentiel, bool AvecEditionDomaine,
+                             bool AvecEditionValeur, int32_t ACouleurSelection, bool APlacementJourFerie)
 {
     (void)APlacementJourFerie;
     TSXSkinObjetDomaine* panneau = ObjetDomainePrincipal();
@@ -250,10 +249,8 @@ void InitialiserObjetDomaine(bool AvecPotentiel, bool AvecEditionDomaine, bool A
         ressource->SurAccederValeurCellule = surValeur;
     }
 
-    if (EstNetBaseChargee(0)) {
-        if (TBaseXiOV* base = DonnerBaseXiOVCourante(); base && base->ParametresTemps())
-            panneau->SetPremierJourTexte(DateToStr(base->ParametresTemps()->PremiereDate(), FormatSettingsFrancais()));
-    }
+    if (ABase && ABase->ParametresTemps() && EstNetBaseChargee(0))
+        panneau->SetPremierJourTexte(DateToStr(ABase->ParametresTemps()->PremiereDate(), FormatSettingsFrancais()));
     panneau->SetSur1Chiffre(false);
     panneau->setVisible(visible);
 }

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace orv {
 namespace {
 
@@ -356,6 +358,57 @@ TEST_F(PonderationsEssai, LaModificationRecalculeLesOccupations)
     saisie.Valeur = 54000;
     EXPECT_EQ(SaisirValeurPonderation(B(), saisie, liste, accepte, deplace).Message(), QStringLiteral("Déjà dans la liste."));
     EXPECT_EQ(B().XiPonderation()->Get(Double).Valeur, 45000u);
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+// The weighting helpers read the base they are handed: a second base answers its own
+// weightings and their use while the current base, which does not hold them, is left as it was.
+TEST_F(PonderationsEssai, UneSecondeBaseRepondSesPropresPonderations)
+{
+    test::TBaseEssaiSeconde seconde(F);
+    TBaseXiOV& S = *seconde.Base;
+    const auto creer = [&](uint32_t AValeur) {
+        TypePonderation p;
+        S.XiPonderation()->InitialiserArticle(p);
+        p.Valeur = AValeur;
+        return S.XiPonderation()->CreerCS(p);
+    };
+    // Numbers the current base holds are taken by other values first.
+    for (uint32_t v = 600; S.XiPonderation()->NombreArticles() < B().XiPonderation()->NombreArticles(); v += 600)
+        (void)creer(v); // filler: its number is all that matters
+    const uint32_t n = creer(54000);
+    ASSERT_FALSE(B().XiPonderation()->Existe(n)) << "the number is unknown to the current base";
+    const uint32_t cours = seconde.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 0, 2, DomainePlein);
+    TypeCours c = S.XiCours()->Get(cours);
+    c.NumeroPonderationT2 = n;
+    S.XiCours()->ModifierCS(cours, c);
+    const uint32_t courantAvant = B().XiPonderation()->_Courant()->Numero();
+    const auto oui = [](bool AValeur) { return AValeur ? QStringLiteral("oui") : QStringLiteral("non"); };
+
+    const struct
+    {
+        const char* Nom;
+        std::function<QString(TBaseXiOV&)> Lire;
+        QString Seconde;
+        QString Courante;
+    } cas[] = {
+        {"the value", [&](TBaseXiOV& X) { return LibellePonderation(X, n, F::FPValeur, false); },
+         QStringLiteral("54000"), QString()},
+        {"the reduced fraction", [&](TBaseXiOV& X) { return LibellePonderation(X, n, F::FPFractionSimplifiee, true); },
+         QStringLiteral("3/2"), QString()},
+        {"in use by a course", [&](TBaseXiOV& X) { return oui(PonderationEstUtilisee(X, n)); }, QStringLiteral("oui"),
+         QStringLiteral("non")},
+    };
+    for (const auto& k : cas) {
+        EXPECT_EQ(k.Lire(S), k.Seconde) << k.Nom;
+        EXPECT_EQ(k.Lire(B()), k.Courante) << k.Nom;
+    }
+    EXPECT_EQ(B().XiPonderation()->_Courant()->Numero(), courantAvant) << "the current base's cursor stays";
 }
 
 } // namespace

@@ -9,10 +9,14 @@
 #include "domain/temps/ParametresTemps.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/socle/Skin.h"
+#include "platform/rtl/DateTime.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "values/temps/CustomTime.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <QRect>
 #include <QWidget>
@@ -278,6 +282,49 @@ TEST(TableDomainesDePresence, UneLigneParRessourceEtDesVolumesPartages)
         EXPECT_EQ(copie.VolumeHoraire->Valeur(4), 90);
     }
     EXPECT_TRUE(volume.expired());
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+// The presence column reads the base it is handed: the header's first day and the rows of a
+// second base's resources, while the current base stays the current one.
+TEST_F(DomaineDePresenceEssai, UneSecondeBaseRepondSesPropresDonnees)
+{
+    test::TBaseEssaiSeconde seconde(F);
+    TBaseXiOV& S = *seconde.Base;
+    S.ParametresTemps()->FPremiereDate = EncodeDate(2027, 9, 6);
+    ASSERT_FALSE(S.XiRessource()->Existe(Leroy));
+    DefinirGenreListeRessourcesCourante(GenreListeProfesseurs);
+    ReconstruireDomainesDePresence(*F.Base, {});
+    QWidget liste;
+
+    const struct
+    {
+        const char* Nom;
+        std::function<QString(TBaseXiOV&)> Lire;
+        QString Seconde;
+        QString Courante;
+    } cas[] = {
+        {"the header's first day",
+         [&](TBaseXiOV& B) {
+             PreparerEnteteDomaineDePresence(B, QRect(0, 0, 300, 30), liste);
+             return ObjetDomaineDePresence(0)->PremierJourTexte();
+         },
+         QStringLiteral("06/09/2027"), QStringLiteral("31/08/2026")},
+        {"a resource the base does not hold has no row",
+         [&](TBaseXiOV& B) { return QString::number(NumeroArticleDomaineDePresence(B, Leroy)); }, QStringLiteral("0"),
+         QString::number(NumeroArticleDomaineDePresence(*F.Base, Leroy))},
+    };
+    for (const auto& k : cas) {
+        EXPECT_EQ(k.Lire(S), k.Seconde) << k.Nom;
+        EXPECT_EQ(k.Lire(*F.Base), k.Courante) << k.Nom;
+    }
+    EXPECT_NE(NumeroArticleDomaineDePresence(*F.Base, Leroy), 0u) << "the current base's teacher keeps his row";
+    EXPECT_EQ(DonnerBaseXiOVCourante(), F.Base);
 }
 
 } // namespace

@@ -375,3 +375,67 @@ TEST_F(TypologiesCoursEssai, LesTextesDUnType)
 
 } // namespace
 } // namespace orv
+
+namespace orv {
+namespace {
+
+// The course-type helpers read the base they are handed: a second base answers its own types
+// while the current base, which holds none of them, is left as it was.
+TEST_F(TypologiesCoursEssai, UneSecondeBaseRepondSesPropresTypes)
+{
+    test::TBaseEssaiSeconde seconde(F);
+    TBaseXiOV& S = *seconde.Base;
+    TypeTypologieCours tp;
+    S.XiTypologieCours()->InitialiserArticle(tp);
+    tp.Nom = QStringLiteral("TP");
+    tp.Duree = 3;
+    tp.AppelObligatoire = A::aotcOui;
+    const uint32_t t = S.XiTypologieCours()->CreerCS(tp);
+    ASSERT_FALSE(Table()->Existe(t)) << "the number is unknown to the current base";
+    const uint32_t cours = seconde.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 0, 2, DomainePlein);
+    TypeCours c = S.XiCours()->Get(cours);
+    c.NumeroTypologie = t;
+    S.XiCours()->ModifierCS(cours, c);
+    const uint32_t courantAvant = Table()->_Courant()->Numero();
+    const auto oui = [](bool AValeur) { return AValeur ? QStringLiteral("oui") : QStringLiteral("non"); };
+
+    const struct
+    {
+        const char* Nom;
+        std::function<QString(TBaseXiOV&)> Lire;
+        QString Seconde;
+        QString Courante;
+    } cas[] = {
+        {"the name", [&](TBaseXiOV& B) { return NomTypologieCours(B, t, false); }, QStringLiteral("TP"), QString()},
+        {"the types in name order", [&](TBaseXiOV& B) { return QString::number(TypologiesCoursTriees(B).size()); },
+         QStringLiteral("2"), QStringLiteral("1")},
+        {"may be changed", [&](TBaseXiOV& B) { return oui(TypologieCoursModifiable(B, t)); }, QStringLiteral("oui"),
+         QStringLiteral("non")},
+        {"the duration",
+         [&](TBaseXiOV& B) {
+             QString texte;
+             DureeTypologieCoursEnChaine(B, t, texte);
+             return texte;
+         },
+         [&] {
+             QString texte;
+             S.RequetesVisuParametresTemps()->DureeEnChaine(6, texte, QString());
+             return texte;
+         }(),
+         QString()},
+        {"the presence the dialog opens on",
+         [&](TBaseXiOV& B) { return TexteAppelObligatoire(AppelObligatoireInitial(B, {t})); }, StrOuiNon(true),
+         TexteAppelObligatoire(A::aotcNonRenseignee)},
+        {"the courses of the type",
+         [&](TBaseXiOV& B) { return QString::number(CoursDesTypologies(B, {t}).size()); }, QStringLiteral("1"),
+         QStringLiteral("0")},
+    };
+    for (const auto& k : cas) {
+        EXPECT_EQ(k.Lire(S), k.Seconde) << k.Nom;
+        EXPECT_EQ(k.Lire(*F.Base), k.Courante) << k.Nom;
+    }
+    EXPECT_EQ(Table()->_Courant()->Numero(), courantAvant) << "the current base's cursor stays";
+}
+
+} // namespace
+} // namespace orv

@@ -11,7 +11,7 @@
 namespace orv {
 
 TMondeListePonderationsProgramme::TMondeListePonderationsProgramme(TBaseXiOV& ABase)
-    : FBase(ABase), FSaisie(FairePossede<TDialogueSaisiePonderation>())
+    : THoteEcranProgramme(ABase), FBase(ABase), FSaisie(FairePossede<TDialogueSaisiePonderation>())
 {
 }
 

@@ -145,7 +145,7 @@ public:
                 FFiche.Parametres().Libelles, TypeCategorieRessource::CR_Matieres, TypeGenreAffichage::GA_Liste);
             canevas->Peintre().save();
             canevas->Peintre().setFont(canevas->Police);
-            DessinerNomsEtCouleursRessource(canevas->Peintre(), cellule.Rect.adjusted(2, 0, -2, 0), champs, 0,
+            DessinerNomsEtCouleursRessource(FFiche.Base(), canevas->Peintre(), cellule.Rect.adjusted(2, 0, -2, 0), champs, 0,
                                             TypeGenreAffichage::GA_Liste, cours.NumeroMatiere,
                                             TypeCategorieRessource::CR_Matieres);
             canevas->Peintre().restore();
