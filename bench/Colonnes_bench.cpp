@@ -65,7 +65,7 @@ void BM_CatalogueColonnes(benchmark::State& state)
         catalogue.RegisterHelper(ClasseHelper<TColonneAbsenceEleveHelper>());
         catalogue.RegisterHelper(ClasseHelper<TColonneParentsHelper>());
         catalogue.RegisterHelper(ClasseHelper<TColonneGrilleAbsenceEleveHelper>());
-        catalogue.CreerColonnesParDefaut(TypeAcces::Modification, false);
+        catalogue.CreerColonnesParDefaut(TypeAcces::Modification, false, false);
         entrees += catalogue.NombreArticles();
     }
     state.counters["par_entree"] =

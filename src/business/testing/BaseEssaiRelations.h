@@ -95,6 +95,25 @@ public:
     IPtr<TUtilisateurConnecteFactice> Connecte;
 };
 
+// A second base, of rank 1, beside the open one (ACourante, which stays the current base), with
+// the same initial articles and the same helpers; freed with the object, before ACourante.
+//
+//   test::TBaseEssaiVide courante;
+//   test::TBaseEssaiSeconde seconde(courante);
+//   EXPECT_EQ(NomTypologieCours(*seconde.Base, t, false), QStringLiteral("TP"));
+class TBaseEssaiSeconde : public TRemplissageBaseEssai
+{
+public:
+    static constexpr uint32_t RangSeconde = 1;
+    explicit TBaseEssaiSeconde(TBaseEssaiVide& ACourante);
+    ~TBaseEssaiSeconde();
+    TBaseEssaiSeconde(const TBaseEssaiSeconde&) = delete;
+    TBaseEssaiSeconde& operator=(const TBaseEssaiSeconde&) = delete;
+
+private:
+    TBaseEssaiVide& FCourante;
+};
+
 class TBaseEssaiRelations : public TBaseEssaiVide
 {
 public:

@@ -257,8 +257,8 @@ QString TStrCours::StrPonderationT2DuCours(uint32_t ANumeroCours) const
 {
     if (!Existe(ANumeroCours))
         return {};
-    return LibellePonderation(FBase.XiCours()->Get(ANumeroCours).NumeroPonderationT2, TypeFormatPonderationStr::FPDefaut,
-                              false);
+    return LibellePonderation(FBase, FBase.XiCours()->Get(ANumeroCours).NumeroPonderationT2,
+                              TypeFormatPonderationStr::FPDefaut, false);
 }
 
 QString TStrCours::StrDerniereModifDuCours(uint32_t ANumeroCours) const

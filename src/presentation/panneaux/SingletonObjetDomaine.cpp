@@ -10,7 +10,6 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
@@ -178,8 +177,8 @@ void InitialiserRangDomaine(bool AvecCoursMobile)
     }
 }
 
-void InitialiserObjetDomaine(bool AvecPotentiel, bool AvecEditionDomaine, bool AvecEditionValeur,
-                             int32_t ACouleurSelection, bool APlacementJourFerie)
+void InitialiserObjetDomaine(const TBaseXiOV* ABase, bool AvecPotentiel, bool AvecEditionDomaine,
+                             bool AvecEditionValeur, int32_t ACouleurSelection, bool APlacementJourFerie)
 {
     (void)APlacementJourFerie;
     TSXSkinObjetDomaine* panneau = ObjetDomainePrincipal();
@@ -251,10 +250,8 @@ void InitialiserObjetDomaine(bool AvecPotentiel, bool AvecEditionDomaine, bool A
         ressource->SurAccederValeurCellule = surValeur;
     }
 
-    if (EstNetBaseChargee(0)) {
-        if (TBaseXiOV* base = DonnerBaseXiOVCourante(); base && base->ParametresTemps())
-            panneau->SetPremierJourTexte(DateToStr(base->ParametresTemps()->PremiereDate(), FormatSettingsFrancais()));
-    }
+    if (ABase && ABase->ParametresTemps() && EstNetBaseChargee(0))
+        panneau->SetPremierJourTexte(DateToStr(ABase->ParametresTemps()->PremiereDate(), FormatSettingsFrancais()));
     panneau->SetSur1Chiffre(false);
     panneau->setVisible(visible);
 }

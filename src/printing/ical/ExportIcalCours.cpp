@@ -283,7 +283,7 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
         case C::impContenuPonderation:
             if (rendu.Ponderation.Actif) {
                 QString ponderation;
-                LibellePonderationCoursCourant(false, ponderation);
+                LibellePonderationCoursCourant(base, false, ponderation);
                 if (!ponderation.isEmpty())
                     ajouter(Txt_(u"SupConstPondération2"), ponderation);
             }

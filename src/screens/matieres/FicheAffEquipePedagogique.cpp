@@ -250,7 +250,7 @@ void TFicheAffEquipePedagogique::DessinerCellule(int32_t AColonne, int32_t ARow,
     }
     case 2:
         style.Gras = l.CNiveau == 2 && FNombreNiveaux == 3;
-        DessinerMatiereCellule(G, ARect, l.CNiveau == 2 ? l.CNumeroMatiere : l.CNiveau == 3 ? l.CNoMatierePerso : 0,
+        DessinerMatiereCellule(FMonde.Base(), G, ARect, l.CNiveau == 2 ? l.CNumeroMatiere : l.CNiveau == 3 ? l.CNoMatierePerso : 0,
                                FMonde.ChampsMatieres(), style);
         break;
     default:

@@ -41,7 +41,7 @@ void TServiceCours::DefinirEvaluationPlacement(IPtr<IEvaluationPlacement> AEvalu
 IEvaluationPlacement& TServiceCours::EvaluationPlacement()
 {
     if (!FEvaluation)
-        FEvaluation = DonnerEvaluationPlacementParDefaut();
+        FEvaluation = DonnerEvaluationPlacementParDefaut(*BaseXiOV());
     return *FEvaluation;
 }
 

@@ -93,7 +93,7 @@ TypeDomaine TMondeListeClasseProgramme::DomaineIndisponibiliteTotale(uint32_t AR
 
 QString TMondeListeClasseProgramme::TexteSemainePresence(uint32_t ARessource, uint32_t ASemaine)
 {
-    return TexteSemainePresenceRessource(ARessource, ASemaine, DomaineIndisponibiliteTotale(ARessource));
+    return TexteSemainePresenceRessource(FBase, ARessource, ASemaine, DomaineIndisponibiliteTotale(ARessource));
 }
 
 bool TMondeListeClasseProgramme::CurseurSurBoutonDeploiement(const TOzMCustomAbstractList& AListe, int32_t ACol,

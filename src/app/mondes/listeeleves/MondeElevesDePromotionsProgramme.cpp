@@ -113,7 +113,7 @@ void TMondeElevesDePromotionsProgramme::RafraichirCadreCourant()
 
 bool TMondeElevesDePromotionsProgramme::ConfirmerSortie(TDateTime& ADate, bool& ASortir)
 {
-    return ConfirmerSortiePromotion(ADate, ASortir, QString()) == mrYes;
+    return ConfirmerSortiePromotion(FBaseEleves, ADate, ASortir, QString()) == mrYes;
 }
 
 void TMondeElevesDePromotionsProgramme::ExecuterSousAttente(const std::function<void()>& ATravail)

@@ -270,7 +270,7 @@ TypeDomaine TMondeListeProfesseurProgramme::DomaineIndisponibiliteTotale(uint32_
 
 QString TMondeListeProfesseurProgramme::TexteSemainePresence(uint32_t AProfesseur, uint32_t ASemaine)
 {
-    return TexteSemainePresenceRessource(AProfesseur, ASemaine, DomaineIndisponibiliteTotale(AProfesseur));
+    return TexteSemainePresenceRessource(FBase, AProfesseur, ASemaine, DomaineIndisponibiliteTotale(AProfesseur));
 }
 
 QString TMondeListeProfesseurProgramme::NomProfesseurSelonLibelles(uint32_t AProfesseur)

@@ -51,7 +51,7 @@ TDateTime TMondeAffLstPartiesProgramme::DateDuJourDansAnnee()
 
 bool TMondeAffLstPartiesProgramme::ConfirmerSortie(TDateTime& ADate, bool& ASortir)
 {
-    return ConfirmerSortiePromotion(ADate, ASortir, QString()) == mrYes;
+    return ConfirmerSortiePromotion(FBase, ADate, ASortir, QString()) == mrYes;
 }
 
 void TMondeAffLstPartiesProgramme::Alerte(const QString& AMessage)

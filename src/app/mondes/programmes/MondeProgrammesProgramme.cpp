@@ -50,7 +50,7 @@ TNomsAffichageProgramme TMondeProgrammesProgramme::Noms()
     TNomsAffichageProgramme noms;
     noms.NomMatiere = [this](uint32_t AMatiere) {
         TListeNomEtCouleur liste;
-        NomsEtCouleursRessources(LireChampsLibelleAffichage(FParametres.LibellesAffichage,
+        NomsEtCouleursRessources(FBase, LireChampsLibelleAffichage(FParametres.LibellesAffichage,
                                                             TypeCategorieRessource::CR_Matieres,
                                                             TypeGenreAffichage::GA_Liste),
                                  TypeCategorieRessource::CR_Matieres, {AMatiere}, liste, TypeGenreAffichage::GA_Liste,

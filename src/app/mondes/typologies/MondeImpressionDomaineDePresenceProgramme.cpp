@@ -146,7 +146,7 @@ TLigneDomaineDePresence TMondeImpressionDomaineDePresenceProgramme::LigneRessour
         l.Textes.insert(c, t);
     }
     // The presence display's table: a resource it does not hold has no week.
-    DomaineDePresenceRessource(ANumero, l.Presence);
+    DomaineDePresenceRessource(base, ANumero, l.Presence);
     return l;
 }
 

@@ -351,9 +351,9 @@ void TExportCours::RemplirTout(uint32_t ACours, const TypeCours& c)
     FMatiereCode->SetValeur(b, c.NumeroMatiere, TypeInfoRessourceExterne::tireCode);
     FMatiereNom->SetValeur(b, c.NumeroMatiere, TypeInfoRessourceExterne::tireNom);
     FMatiereId->SetValeur(b, c.NumeroMatiere, TypeInfoRessourceExterne::tireId);
-    FPonderation->SetVal(LibellePonderation(c.NumeroPonderation, TypeFormatPonderationStr::FPDefaut, false));
+    FPonderation->SetVal(LibellePonderation(b, c.NumeroPonderation, TypeFormatPonderationStr::FPDefaut, false));
     if (FPonderationT2 != nullptr)
-        FPonderationT2->SetVal(LibellePonderation(c.NumeroPonderationT2, TypeFormatPonderationStr::FPDefaut, false));
+        FPonderationT2->SetVal(LibellePonderation(b, c.NumeroPonderationT2, TypeFormatPonderationStr::FPDefaut, false));
     TypeCopieUtilisateur proprietaire;
     FProprietaire->SetVal(c.Proprietaire != 0 && b.XiCopieUtilisateur()->TryGet(c.Proprietaire, proprietaire)
                               ? proprietaire.Nom

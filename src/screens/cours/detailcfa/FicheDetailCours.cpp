@@ -145,7 +145,7 @@ public:
                 FFiche.Parametres().Libelles, TypeCategorieRessource::CR_Matieres, TypeGenreAffichage::GA_Liste);
             canevas->Peintre().save();
             canevas->Peintre().setFont(canevas->Police);
-            DessinerNomsEtCouleursRessource(canevas->Peintre(), cellule.Rect.adjusted(2, 0, -2, 0), champs, 0,
+            DessinerNomsEtCouleursRessource(FFiche.Base(), canevas->Peintre(), cellule.Rect.adjusted(2, 0, -2, 0), champs, 0,
                                             TypeGenreAffichage::GA_Liste, cours.NumeroMatiere,
                                             TypeCategorieRessource::CR_Matieres);
             canevas->Peintre().restore();
@@ -171,7 +171,7 @@ private:
         // The course type as every course list shows it: its swatch, then its name.
         ACanevas.RemplirRectangle(ACellule.Rect);
         DessinerCelluleTypologieCours(
-            ACanevas, ACellule.Rect.adjusted(MargeTypologieDetailCours, 0, -MargeTypologieDetailCours, 0), ATypologie,
+            FFiche.Base(), ACanevas, ACellule.Rect.adjusted(MargeTypologieDetailCours, 0, -MargeTypologieDetailCours, 0), ATypologie,
             DT_LEFT | DT_VCENTER, 0, true);
     }
 
@@ -353,7 +353,7 @@ QString TFicheDetailCours::TexteColonneCourante(TypeColonneDetailCours AColonne)
         texte = DureeEnTexteDetailCours(ligne.CumulEnMn);
         break;
     case TypeColonneDetailCours::Ponderation:
-        LibellePonderationCoursCourant(false, texte);
+        LibellePonderationCoursCourant(base, false, texte);
         break;
     case TypeColonneDetailCours::Dates:
         texte = base.RequetesVisuCours()->StrDebutDateDuCours(numero, FDomaine);

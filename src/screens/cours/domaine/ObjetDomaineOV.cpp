@@ -103,7 +103,7 @@ void TObjetDomaineOV::ReconstruireSiBesoin(const TypeFicheCours& AFiche)
     const TParametresUtilisateur* p = DonnerParametresUtilisateur();
     TSingletonObjetDomaine::InitialiserRangDomaine(avecPotentiel);
     TSingletonObjetDomaine::InitialiserObjetDomaine(
-        avecPotentiel, e.NombreAvecDomaineCours != 0, e.NombreAvecEditeurSessions != 0,
+        &AFiche.Base(), avecPotentiel, e.NombreAvecDomaineCours != 0, e.NombreAvecEditeurSessions != 0,
         p ? p->ChoixCouleurSkin.Get(QStringLiteral("Domaine"), int32_t(0xFFFFFF)) : int32_t(0xFFFFFF),
         p && p->PlacementSurJourFerie());
     if (TSXSkinCustomDomaine* filtre = EditeurDuRang(RD_PeriodeActive))

@@ -96,7 +96,7 @@ protected:
         ReinitialiserObjetDomaine();
         DefinirObjetDomainePrincipal(&Panneau);
         TSingletonObjetDomaine::InitialiserRangDomaine(false);
-        TSingletonObjetDomaine::InitialiserObjetDomaine(false, true, false, 0xFFFFFF, false);
+        TSingletonObjetDomaine::InitialiserObjetDomaine(nullptr, false, true, false, 0xFFFFFF, false);
         Contexte.Base = F.Base;
         TContexteObjetDomaineOV c;
         c.Fiche = [this] { return &Modele; };

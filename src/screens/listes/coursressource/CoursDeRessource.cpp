@@ -277,7 +277,7 @@ private:
         std::vector<uint32_t> ressources;
         TypeDomaine semaine;
         semaine.Ajouter(ASemaine);
-        TPrecisionsDuCours::ChercherPrecisionsDuCours(AGenre, ACours, ressources, semaine, ARessource);
+        TPrecisionsDuCours::ChercherPrecisionsDuCours(B, AGenre, ACours, ressources, semaine, ARessource);
         ReinitialiserTableauIndices(ARangs);
         for (uint32_t r : ressources)
             if (const uint32_t rang = L.RangRessource(r))

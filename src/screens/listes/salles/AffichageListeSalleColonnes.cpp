@@ -99,7 +99,7 @@ QString TAffichageListeSalle::TexteTri(uint32_t ASalle, const TypeRessource& ASa
     case CS::ColSalleCode: return ASalleLue.Code;
     case CS::ColSalleNom: return ASalleLue.Nom;
     case CS::ColSalleNomComplet: return NomSalleSelonLibelles(FContexte, ASalle);
-    case CS::ColSalleSite: return NomEtCouleurSite(ASalleLue.NumeroSite).Nom;
+    case CS::ColSalleSite: return NomEtCouleurSite(BaseListe(), ASalleLue.NumeroSite).Nom;
     case CS::ColSalleLibelleLong: return BaseListe().RequetesVisuRessources()->StrLibelleLongRessourceNumero(ASalle);
     case CS::ColSalleFamille: return TexteRubriques(FContexte, ASalle);
     case CS::ColSalleAcces: return NomProprietaireRessource(BaseListe(), ASalle);
@@ -193,7 +193,7 @@ void TAffichageListeSalle::InitialiserValeursNecessairesPourAffichage(T& ALigne,
     switch (AColonne) {
     case CS::ColSalleNomComplet: ALigne.NomComplet = NomSalleSelonLibelles(FContexte, ALigne.Numero); break;
     case CS::ColSalleSite:
-        ALigne.NomEtCouleurSite = NomEtCouleurSite(s.NumeroSite);
+        ALigne.NomEtCouleurSite = NomEtCouleurSite(BaseListe(), s.NumeroSite);
         ALigne.PeindreCouleurSite = s.NumeroSite != 0 && !ALigne.NomEtCouleurSite.Nom.isEmpty();
         break;
     case CS::ColSalleLibelleLong:

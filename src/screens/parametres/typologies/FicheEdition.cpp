@@ -81,7 +81,7 @@ std::vector<uint32_t> EntreesListeEdition(TBaseXiOV& ABase, TypeListeEdition AGe
     TBaseXiOV& base = ABase;
     switch (AGenre) {
     case G::Typologies:
-        return TypologiesCoursTriees();
+        return TypologiesCoursTriees(base);
     case G::Ponderations:
         return EntreesDansLOrdre(base.XiPonderation(), base.XiPonderation()->FIndexParPONParValeur, 1);
     case G::Civilites:
@@ -116,7 +116,7 @@ public:
             TGestionCourant<TypePonderation>* courant = base.XiPonderation()->_Courant();
             courant->Sauver();
             if (courant->Acceder(n))
-                DessinerCellulePonderation(c->Peintre(), ARect);
+                DessinerCellulePonderation(base, c->Peintre(), ARect);
             (void)courant->Restaurer();
             return;
         }
@@ -150,7 +150,8 @@ public:
                 bool EnCreation() override { return Creation; }
                 uint32_t NumeroLigneCourante() override { return F.EntreeDeLigne(Row); }
             } liste(FFiche, creation, ARow);
-            EditerValeurPonderation(DonnerDialoguesApplication(), FFiche.FMonde.SaisiePonderation(), liste, accepte, deplace);
+            EditerValeurPonderation(FFiche.FMonde.Base(), DonnerDialoguesApplication(), FFiche.FMonde.SaisiePonderation(),
+                                    liste, accepte, deplace);
             break;
         }
         case G::Civilites: {
@@ -208,11 +209,11 @@ TFicheEdition::TFicheEdition(TypeListeEdition AGenre, IMondeTypologies& AMonde, 
             const uint32_t n = EntreeDeLigne(ARow);
             QString texte;
             if (FGenre == G::Typologies)
-                texte = NomTypologieCours(n, false);
+                texte = NomTypologieCours(FMonde.Base(), n, false);
             else if (FGenre == G::Civilites)
                 NomCivilite(FMonde.Base(), n, texte);
             else if (FGenre == G::Ponderations)
-                texte = LibellePonderation(n, TypeFormatPonderationStr::FPDefaut, false);
+                texte = LibellePonderation(FMonde.Base(), n, TypeFormatPonderationStr::FPDefaut, false);
             else if (TypeGenreEtablissement g; FMonde.Base().XiGenreEtablissement()->TryGet(n, g))
                 texte = g.Libelle.EnChaine();
             return texte;
@@ -359,10 +360,10 @@ void TFicheEdition::ListeParametresDonneesSurSuppression()
     bool supprime = false;
     switch (FGenre) {
     case G::Typologies:
-        supprime = SupprimerTypologiesCoursAvecConfirmation(DonnerDialoguesApplication(), selection);
+        supprime = SupprimerTypologiesCoursAvecConfirmation(FMonde.Base(), DonnerDialoguesApplication(), selection);
         break;
     case G::Ponderations:
-        supprime = SupprimerPonderationsAvecConfirmation(DonnerDialoguesApplication(), selection);
+        supprime = SupprimerPonderationsAvecConfirmation(FMonde.Base(), DonnerDialoguesApplication(), selection);
         break;
     case G::Civilites:
         supprime = SupprimerCivilitesAvecConfirmation(FMonde.Base(), DonnerDialoguesApplication(), selection);

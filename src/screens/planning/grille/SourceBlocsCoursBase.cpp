@@ -89,10 +89,10 @@ QStringList TSourceBlocsCoursBase::Elements(TypeGenreAAfficher AGenre, uint32_t 
     std::vector<uint32_t> numeros;
     const TypeGenrePrecision g = GenrePrecision(AGenre);
     if (ARessource.Genre == TypeGenreRessourceEx::EleveEx)
-        TPrecisionsDuCours::ChercherPrecisionsDuCoursPourLEleveNumero(g, ARessource.Numero, numeros,
+        TPrecisionsDuCours::ChercherPrecisionsDuCoursPourLEleveNumero(FXiB, g, ARessource.Numero, numeros,
                                                                       ASemaines & c.DomaineCours, ACours);
     else
-        TPrecisionsDuCours::ChercherPrecisionsDuCours(g, ACours, numeros, ASemaines, ARessource.Numero);
+        TPrecisionsDuCours::ChercherPrecisionsDuCours(FXiB, g, ACours, numeros, ASemaines, ARessource.Numero);
     QStringList noms;
     for (uint32_t n : numeros) {
         if (AGenre == TypeGenreAAfficher::AffSite) {

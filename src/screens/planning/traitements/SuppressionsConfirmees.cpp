@@ -89,15 +89,15 @@ bool SupprimerFamillesAvecConfirmation(IDialoguesApplication& ADialogues, const 
     return ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerFamilles(m.ASupprimer); });
 }
 
-bool SupprimerPonderationsAvecConfirmation(IDialoguesApplication& ADialogues,
+bool SupprimerPonderationsAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
                                            const std::vector<uint32_t>& APonderations)
 {
     if (APonderations.empty())
         return false;
-    const TypeMessageSuppressionPonderations m = MessageSuppressionPonderations(APonderations);
+    const TypeMessageSuppressionPonderations m = MessageSuppressionPonderations(ABase, APonderations);
     const TypeDemandeSuppression demande =
         TypeDemandeSuppression::De(m.Texte, m.Question).AlerteDite(TOzMMsgDlgType::MDTAlerte, m.Titre);
-    return ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerPonderations(m.ASupprimer); });
+    return ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerPonderations(ABase, m.ASupprimer); });
 }
 
 bool SupprimerCivilitesAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
@@ -110,12 +110,12 @@ bool SupprimerCivilitesAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication&
                                 [&] { return SupprimerCivilites(ABase, m.ASupprimer); });
 }
 
-bool SupprimerTypologiesCoursAvecConfirmation(IDialoguesApplication& ADialogues,
+bool SupprimerTypologiesCoursAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
                                               const std::vector<uint32_t>& ATypologies)
 {
     if (ATypologies.empty())
         return false;
-    const TypeMessageSuppressionTypologiesCours m = MessageSuppressionTypologiesCours(ATypologies);
+    const TypeMessageSuppressionTypologiesCours m = MessageSuppressionTypologiesCours(ABase, ATypologies);
     const TypeDemandeSuppression demande =
         TypeDemandeSuppression::De(m.Texte, m.Question).AlerteDite(TOzMMsgDlgType::MDTInformation, m.Titre);
     return ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerTypologiesCours(m.ASupprimer); });

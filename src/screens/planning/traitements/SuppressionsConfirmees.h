@@ -22,6 +22,7 @@ namespace orv {
 class TBaseXiOV;
 
 class IDialoguesApplication;
+class TBaseXiOV;
 
 // What a confirmed deletion shows: the question, or the alert that deletes nothing; a waiting box
 // while the deletion runs when it may be long; how its refusal is told.
@@ -79,14 +80,14 @@ bool SupprimerCalendriersAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplicatio
 bool SupprimerFamillesAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AFamilles);
 // Those in use or refused by the table set aside; when nothing can be deleted, an alert under its
 // title.
-bool SupprimerPonderationsAvecConfirmation(IDialoguesApplication& ADialogues,
+bool SupprimerPonderationsAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
                                            const std::vector<uint32_t>& APonderations);
 // Those in use set aside.
 bool SupprimerCivilitesAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
                                         const std::vector<uint32_t>& ACivilites);
 // The default type and those in use set aside; when nothing can be deleted, an information under
 // its title.
-bool SupprimerTypologiesCoursAvecConfirmation(IDialoguesApplication& ADialogues,
+bool SupprimerTypologiesCoursAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
                                               const std::vector<uint32_t>& ATypologies);
 // AMettreAJourLignes (may be empty) is handed the selection when its one subject had gone.
 bool SupprimerMatieresAvecConfirmation(

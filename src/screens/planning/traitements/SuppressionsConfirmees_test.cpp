@@ -99,9 +99,9 @@ TEST(SuppressionsConfirmees, UneSelectionVideNeDemandeRien)
     EXPECT_FALSE(SupprimerSousFamillesAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerCalendriersAvecConfirmation(*base.Base, dialogues, {}));
     EXPECT_FALSE(SupprimerFamillesAvecConfirmation(dialogues, {}));
-    EXPECT_FALSE(SupprimerPonderationsAvecConfirmation(dialogues, {}));
+    EXPECT_FALSE(SupprimerPonderationsAvecConfirmation(*base.Base, dialogues, {}));
     EXPECT_FALSE(SupprimerCivilitesAvecConfirmation(*base.Base, dialogues, {}));
-    EXPECT_FALSE(SupprimerTypologiesCoursAvecConfirmation(dialogues, {}));
+    EXPECT_FALSE(SupprimerTypologiesCoursAvecConfirmation(*base.Base, dialogues, {}));
     EXPECT_FALSE(SupprimerMatieresAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerCursusAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(EnleverDesCursusAvecConfirmation(dialogues, {3}, {}, {}, {}));

@@ -409,7 +409,7 @@ private:
     {
         std::vector<uint32_t> liste;
         if (SecondairesClasses) {
-            TPrecisionsDuCours::ChercherPrecisionsDuCours(TypeGenrePrecision::PrecisionClasse, ACours, liste,
+            TPrecisionsDuCours::ChercherPrecisionsDuCours(B, TypeGenrePrecision::PrecisionClasse, ACours, liste,
                                                           DomaineAffichage, APrincipale);
             std::erase_if(liste, [&](uint32_t r) {
                 return !RessourceExiste(r) || !EstPublic(Ressource(r).Genre)
