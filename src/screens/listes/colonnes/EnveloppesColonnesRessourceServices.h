@@ -8,9 +8,14 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TEnveloppesColonnesRessourceServices : public IEnveloppesColonnesRessource
 {
 public:
+    // The room rules read ABase.
+    explicit TEnveloppesColonnesRessourceServices(TBaseXiOV& ABase) : FBase(ABase) {}
+
     TStatut ModifierCode(uint32_t ARessource, const QString& ACode, TypeRefusCle& ARefus) override;
     TStatut ModifierNom(uint32_t ARessource, const QString& ANom, TypeRefusCle& ARefus) override;
     TStatut ModifierEffectifSaisi(uint32_t ARessource, uint32_t AEffectif) override;
@@ -36,6 +41,9 @@ public:
     TStatut ModifierJoursParSemaineMaximum(uint32_t AProfesseur, int32_t AValeur) override;
     TStatut ModifierDemiJoursParSemaineMaximum(uint32_t AProfesseur, int32_t AValeur) override;
     TStatut ModifierReceptionSMS(uint32_t AProfesseur, bool AValeur) override;
+
+private:
+    TBaseXiOV& FBase;
 };
 
 } // namespace orv
