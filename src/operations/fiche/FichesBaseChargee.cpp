@@ -83,7 +83,7 @@ void TGestionObjetGraphiqueBaseCharge::ReconstruireFiches(TBaseXiOV* ABase)
 IPtr<IInterface> TFabriqueGestionObjetGraphiqueBaseCharge::CreerGestionObjetGraphiqueBaseCharge()
 {
     IPtr<TGestionObjetGraphiqueBaseCharge> g =
-        Partager(Creer<TGestionObjetGraphiqueBaseCharge>(*DonnerListeNetBases().Publisher(), FContexte));
+        Partager(Creer<TGestionObjetGraphiqueBaseCharge>(*DonnerListeNetBases().Publisher(), FContexte, FBase));
     return IPtr<IInterface>(static_cast<IInterface*>(g.get()));
 }
 

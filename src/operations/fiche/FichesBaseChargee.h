@@ -80,11 +80,18 @@ class TFabriqueGestionObjetGraphiqueBaseCharge : public TObjetInterfacable,
 public:
     ORV_INTERFACES(TObjetInterfacable, IFabriqueGestionObjetGraphiqueBaseCharge)
 
-    explicit TFabriqueGestionObjetGraphiqueBaseCharge(const IContexteFicheCours& AContexte) : FContexte(AContexte) {}
+    // ABase: the base the managers it makes rebuild their sheets over (none: the base whose
+    // reading ended).
+    explicit TFabriqueGestionObjetGraphiqueBaseCharge(const IContexteFicheCours& AContexte,
+                                                      TGestionObjetGraphiqueBaseCharge::TFonctionBase ABase = {})
+        : FContexte(AContexte), FBase(std::move(ABase))
+    {
+    }
     IPtr<IInterface> CreerGestionObjetGraphiqueBaseCharge() override;
 
 private:
     const IContexteFicheCours& FContexte;
+    TGestionObjetGraphiqueBaseCharge::TFonctionBase FBase;
 };
 
 } // namespace orv
