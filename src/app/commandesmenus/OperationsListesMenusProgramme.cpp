@@ -91,7 +91,8 @@ QString TOperationsListesMenusProgramme::ModifierBooleen(TypeProprieteRessource 
             DefinirVisibiliteSelection(contexte, AGenre, VersTableau(ASelection), AValeur);
         return {};
     }
-    if (DonnerBaseXiOVCourante() == nullptr)
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (base == nullptr)
         return {};
     const TTableauNumeros selection = VersTableau(ASelection);
     TTableauNumeros ressources;
@@ -103,7 +104,7 @@ QString TOperationsListesMenusProgramme::ModifierBooleen(TypeProprieteRessource 
     switch (APropriete) {
     case TypeProprieteRessource::Publication:
         statut = eleves                               ? TEnveloppesEleve::ModifierPublicationTableau(selection, AValeur)
-                 : AGenre == TypeGenreListe::GL_Matiere ? ModifierMatieres(selection, TypeModificationMatieres::Publication,
+                 : AGenre == TypeGenreListe::GL_Matiere ? ModifierMatieres(*base, selection, TypeModificationMatieres::Publication,
                                                                            AValeur ? 1 : 0)
                                                         : ModifierPublicationTableauViaService(ressources, AValeur);
         break;
@@ -327,9 +328,10 @@ QColor TOperationsListesMenusProgramme::CouleurMatiereCourante()
 
 void TOperationsListesMenusProgramme::AffecterCouleurMatieres(const TListeNumeros& AMatieres, const QColor& ACouleur)
 {
-    if (FContexte.ModeConsultation() || DonnerBaseXiOVCourante() == nullptr || AMatieres.isEmpty())
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (FContexte.ModeConsultation() || base == nullptr || AMatieres.isEmpty())
         return;
-    SignalerRefus(ModifierMatieres(VersTableau(AMatieres), TypeModificationMatieres::Couleur, CouleurDepuisQColor(ACouleur)));
+    SignalerRefus(ModifierMatieres(*base, VersTableau(AMatieres), TypeModificationMatieres::Couleur, CouleurDepuisQColor(ACouleur)));
 }
 
 // A copy of the class, extracted so that the class list shows it; its own relation answers it.
@@ -375,18 +377,19 @@ void TOperationsListesMenusProgramme::RestaurerCourants()
 // selected in the subject list behind the waiting box; the list's rows follow.
 void TOperationsListesMenusProgramme::AffecterMaxHeuresMatieres(bool AJournalier)
 {
-    if (FContexte.ModeConsultation() || DonnerBaseXiOVCourante() == nullptr)
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (FContexte.ModeConsultation() || base == nullptr)
         return;
     const TTableauNumeros matieres = VersTableau(FContexte.Selection(TypeGenreListe::GL_Matiere));
     TStatut statut;
-    TParametresTemps* temps = DonnerBaseXiOVCourante()->ParametresTemps();
+    TParametresTemps* temps = base->ParametresTemps();
     if (!temps)
         return;
     (void)ChoisirMaxHeuresDansFicheSelection(AJournalier, RectangleListe(TypeGenreListe::GL_Matiere), [&](int32_t AValeur) {
         if (matieres.empty())
             return;
         ExecuterAvecPatience2(Txt_(u"SupConstTraitement_en_cours_...7"), [&] {
-            statut = ModifierMatieres(matieres, AJournalier ? TypeModificationMatieres::MHJ : TypeModificationMatieres::MHH,
+            statut = ModifierMatieres(*base, matieres, AJournalier ? TypeModificationMatieres::MHJ : TypeModificationMatieres::MHH,
                                       AValeur);
         });
     }, *temps);

@@ -31,7 +31,8 @@ TChoixRubriquesDemarrage::TChoixRubriquesDemarrage(TFonctionGestionBaseChargee A
     // The dialog's own rows and the sheet's columns answer the user's visibility, extracted
     // subjects and teaching teams alike.
     RemplirCrochetsSelectionProgramme(FFiche->CrochetsSource());
-    FSource = FairePossede<TSourceSelectionBase>();
+    // The dialog outlives the bases: its rows follow the base open at each call.
+    FSource = FairePossede<TSourceSelectionBase>(TSourceSelectionBase::BaseOuverte());
     RemplirCrochetsSelectionProgramme(FSource->Crochets);
 }
 

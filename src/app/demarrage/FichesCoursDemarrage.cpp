@@ -168,7 +168,8 @@ TFichesCoursDemarrage::TFichesCoursDemarrage(TEnvironnementBaseClient& AEnvironn
             FReinitialiserSelectionPrecedent();
         ReinitialiserOptionsSelection();
     };
-    FFabrique = Partager(Creer<TFabriqueGestionObjetGraphiqueBaseCharge>(*FContexte));
+    // The sheets are rebuilt over the base the start-up has just made the open one.
+    FFabrique = Partager(Creer<TFabriqueGestionObjetGraphiqueBaseCharge>(*FContexte, [] { return DonnerBaseXiOVCourante(); }));
     TSingletonDictionnaireExtensions::AjouterExtension(IFabriqueGestionObjetGraphiqueBaseCharge::IID,
                                                        IPtr<IInterface>(FFabrique.get()));
 }

@@ -58,7 +58,9 @@ public:
 
     void VerifierGroupesCours(uint32_t ACours) override
     {
-        (void)TGroupesDuCours::VerifierGroupesDuCours(ACours, &FService);
+        // The groups are checked on the base the course service works on.
+        if (TBaseXiOV* base = FService.BaseXiOV())
+            (void)TGroupesDuCours::VerifierGroupesDuCours(*base, ACours, &FService);
     }
 
 private:

@@ -295,7 +295,7 @@ bool TEditionSemainesCours::ModifierDomainesCoursFiche(TypeParamModifExistenceCo
             if (!base.XiCours()->_Courant()->Acceder(c))
                 continue;
             TypeParamModifExistenceCours essai = AParam;
-            switch (TesterModifExistenceCours(essai, false)) {
+            switch (TesterModifExistenceCours(base, essai, false)) {
             case cModifExistenceRefusee:
                 Ajouter(x, c);
                 break;

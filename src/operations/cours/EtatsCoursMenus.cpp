@@ -39,7 +39,7 @@ bool ExecuterTravailleurEtat(TContexteOperationsCours& AContexte, const TypeEtat
 {
     if (ACours.empty())
         return false;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     const TypeTravailleurCours& travailleur = TravailleurCours(AEtat.Genre);
     TGardeCurseur garde{base.XiCours()->_Courant()};
     const TListeCours cours = AContexte.Tri.GarderCoursDansDomaine(RemplacerCoursPeresParLeursFils(base, ACours));
@@ -195,13 +195,13 @@ bool ExecuterActionEtat(TContexteOperationsCours& AContexte, TypeModificationEta
 bool CommandeEtatCours(TContexteOperationsCours& AContexte, TypeModificationEtatCours AAction, bool ASelection,
                        bool ASansConfirmation)
 {
-    TListeCours cours = ASelection ? ListeCoursFiche(AContexte) : ListerCoursExtraits();
+    TListeCours cours = ASelection ? ListeCoursFiche(AContexte) : ListerCoursExtraits(AContexte.Base());
     if (cours.empty())
         return false;
     if (!ASansConfirmation) {
         int32_t verrouilles = 0;
         if (AAction == TypeModificationEtatCours::MEC_Depositionner) {
-            const TXiCours& xi = *BaseOVCourante().XiCours();
+            const TXiCours& xi = *AContexte.Base().XiCours();
             for (uint32_t c : cours)
                 if (xi.EstVerrouille(c))
                     ++verrouilles;
@@ -234,7 +234,7 @@ bool CommandeEtatCours(TContexteOperationsCours& AContexte, TypeModificationEtat
 TypeSetModificationsEtatCours ActionsEtatAutorisees(const TContexteOperationsCours& AContexte, uint32_t ACours)
 {
     TypeCours cours;
-    if (!BaseOVCourante().XiCours()->TryGet(ACours, cours))
+    if (!AContexte.Base().XiCours()->TryGet(ACours, cours))
         return {};
     const auto n = [](TypeModificationEtatCours a) { return a; };
     switch (cours.Etat) {

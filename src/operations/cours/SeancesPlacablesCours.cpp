@@ -63,9 +63,10 @@ TEvaluateurSeancesPlacables EvaluateurSeancesPlacablesSolveur(const IParametresO
 void CalculerSeancesPlacables(TContexteOperationsCours& AContexte, uint32_t ACours, const TypeDomaine& ADomaine,
                               TypeResultNbSeancesPlacables& AResultat, const TEvaluateurSeancesPlacables& AEvaluateur)
 {
-    ICacheSeancesPlacables* cache = AContexte.CacheSeancesPlacables;
+    // The cells are kept for the sheet's base; without a sheet nothing is kept.
+    ICacheSeancesPlacables* cache = AContexte.Fiche ? AContexte.CacheSeancesPlacables : nullptr;
     TypeResultNbSeancesPlacables lu;
-    if (cache && cache->Lire(ACours, lu) && !lu.Libelle.isEmpty()) {
+    if (cache && cache->Lire(AContexte.Base(), ACours, lu) && !lu.Libelle.isEmpty()) {
         AResultat = lu;
         return;
     }
@@ -73,7 +74,7 @@ void CalculerSeancesPlacables(TContexteOperationsCours& AContexte, uint32_t ACou
         AEvaluateur ? AEvaluateur : EvaluateurSeancesPlacablesSolveur(AContexte.Parametres);
     AResultat = CelluleSeancesPlacables(evaluer(ACours, ADomaine));
     if (cache)
-        cache->Ecrire(ACours, AResultat);
+        cache->Ecrire(AContexte.Base(), ACours, AResultat);
 }
 
 } // namespace orv

@@ -141,7 +141,7 @@ bool ExecuterTravailleurCours(TContexteOperationsCours& AContexte, const TypeTra
 {
     if (ACours.empty())
         return false;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     TGardeCurseur garde{base.XiCours()->_Courant()};
     const TListeCours liste = ListeCoursFiche(AContexte);
     const TListeCours peres = PeresDeListe(liste);
@@ -255,7 +255,7 @@ bool ModifierAppelObligatoireCours(TContexteOperationsCours& AContexte, const TL
 {
     if (ACours.empty())
         return false;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     uint8_t raisons = 0;
     uint32_t refuses = 0;
     {
@@ -296,7 +296,7 @@ bool ModifierDureeCours(TContexteOperationsCours& AContexte, bool AAutoriseSurIn
 {
     if (ACours.empty())
         return false;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     const TypeTravailleurCours& travailleur = TravailleurCours(TypeGenreTravailleur::Duree);
     const TListeCours liste = ListeCoursFiche(AContexte);
     const TListeCours peres = PeresDeListe(liste);
@@ -353,7 +353,7 @@ bool ModifierProprietesPlacementCours(TContexteOperationsCours& AContexte, const
 {
     if (ACours.empty())
         return false;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     const TypeTravailleurCours& travailleur = TravailleurCours(TypeGenreTravailleur::ProprietesPlacement);
     TGardeCurseur garde{base.XiCours()->_Courant()};
     TListeCours gardes;

@@ -18,7 +18,7 @@ namespace orv {
 
 QString TexteSiteCours(const TContexteOperationsCours& AContexte, uint32_t ACours)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     TGardeCurseur garde{base.XiCours()->_Courant()};
     if (!base.XiCours()->_Courant()->Acceder(ACours))
         return {};
@@ -42,9 +42,9 @@ QString TexteSiteCours(const TContexteOperationsCours& AContexte, uint32_t ACour
     return sites->GetNomSite(site);
 }
 
-QString NomGroupeProprietaireCours(uint32_t ACours)
+QString NomGroupeProprietaireCours(TBaseXiOV& ABase, uint32_t ACours)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TypeCours cours;
     TypeCopieUtilisateur proprietaire;
     TypeCopieGroupeUtilisateur groupe;
@@ -57,7 +57,7 @@ QString NomGroupeProprietaireCours(uint32_t ACours)
 
 QString TexteMatiereCoursCourant(const TContexteOperationsCours& AContexte)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     TypeCours cours;
     if (!base.XiCours()->TryGet(base.XiCours()->_Courant()->Numero(), cours) || cours.NumeroMatiere <= 1)
         return {};

@@ -345,7 +345,7 @@ void TExtractionRessources::ExtraireEnseignantsDepassementT1(bool AParCycle)
                 rel.NumeroRessource1 == rel.NumeroRessource2)
                 professeurs.push_back(rel.NumeroRessource1);
         }
-        TControleCFA cfa(C.Parametres, [] { return THorloge::Maintenant(); });
+        TControleCFA cfa(C.Base, C.Parametres, [] { return THorloge::Maintenant(); });
         for (uint32_t p : professeurs) {
             // A computation refused (the apprenticeship mode is off) would leave the previous
             // teacher's figures: that teacher is left out rather than judged on them.

@@ -61,10 +61,9 @@ QString TexteRessourcesNonSupprimees(uint32_t ANombreProtegees, uint32_t ANombre
     return texte;
 }
 
-bool SupprimerRelationsDeLaListe(const std::vector<uint32_t>& ARelations, TypeGenreListe AGenreListe,
+bool SupprimerRelationsDeLaListe(TBaseXiOV& ABase, const std::vector<uint32_t>& ARelations, TypeGenreListe AGenreListe,
                                  IEcransListesRessources& AEcrans)
 {
-    TBaseXiOV& base = BaseOVCourante();
     const bool listeGroupes = AGenreListe == TypeGenreListe::GL_Groupe;
     uint32_t protegees = 0;
     uint32_t utilisees = 0;
@@ -73,7 +72,7 @@ bool SupprimerRelationsDeLaListe(const std::vector<uint32_t>& ARelations, TypeGe
     std::vector<std::pair<uint32_t, uint32_t>> liens;
     for (uint32_t numero : ARelations) {
         TypeRelationRessources r;
-        if (!base.XiRelationRessources()->TryGet(numero, r))
+        if (!ABase.XiRelationRessources()->TryGet(numero, r))
             continue;
         if (RessourceProtegeePourUtilisateurConnecte(base, r.NumeroRessource2))
             ++protegees;

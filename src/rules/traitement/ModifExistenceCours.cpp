@@ -247,9 +247,9 @@ uint8_t ConsequencesCoursSimple(TContexteConsequencesExistence& ACtx, uint32_t A
 
 } // namespace
 
-int32_t TesterModifExistenceCours(TypeParamModifExistenceCours& AParam, bool AGarderParam)
+int32_t TesterModifExistenceCours(TBaseXiOV& ABase, TypeParamModifExistenceCours& AParam, bool AGarderParam)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     const uint32_t numero = base.XiCours()->_Courant()->Numero();
     if (numero == 0 || !base.XiCours()->Existe(numero))
         return cModifExistenceRefusee;

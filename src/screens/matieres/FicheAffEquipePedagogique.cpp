@@ -57,7 +57,7 @@ bool BaseAvecMatieresPersoDePromotions(TBaseXiOV& ABase)
 } // namespace
 
 TFicheAffEquipePedagogique::TFicheAffEquipePedagogique(QWidget* AProprietaire, IMondeMatieres& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FSource(FairePossede<TSourceEquipeBase>()),
+    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FSource(FairePossede<TSourceEquipeBase>(AMonde.Base())),
       FEquipe(FairePossede<TEquipePedagogique>(*FSource)),
       FGenreListe(AMonde.GenreListeCourante() == TypeGenreListe::GL_Salle ? TypeGenreListe::GL_Salle
                                                                            : TypeGenreListe::GL_Classe)

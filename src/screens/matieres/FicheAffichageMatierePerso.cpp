@@ -41,7 +41,7 @@ constexpr int32_t KLargeursNecessairesMatierePerso[7] = {400, 540, 700, 850, 900
 } // namespace
 
 TFicheAffichageMatierePerso::TFicheAffichageMatierePerso(QWidget* AProprietaire, IMondeMatieres& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FSource(FairePossede<TSourceEquipeBase>()),
+    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FSource(FairePossede<TSourceEquipeBase>(AMonde.Base())),
       FTable(FairePossede<TTableMatierePerso>(FMonde.Base(), *FSource))
 {
     TitreMatierePerso = FairePossede<TSXSkinPanelTitre>(this).release();

@@ -359,7 +359,7 @@ std::vector<uint32_t> TypeContexteParties::PartitionsOptionsDesPromotions() cons
         if (TPartition::NumeroPartitionOptionsDeClasse(FMonde.Base(), p) == 0)
             sans.push_back(p);
     if (!sans.empty())
-        (void)CreerPartitionPourClasses(QString(), sans); // a refusal leaves those promotions out below
+        (void)CreerPartitionPourClasses(FMonde.Base(), QString(), sans); // a refusal leaves those promotions out below
     std::vector<uint32_t> partitions;
     for (const uint32_t p : promotions)
         if (const uint32_t partition = TPartition::NumeroPartitionOptionsDeClasse(FMonde.Base(), p))
@@ -428,7 +428,7 @@ TypeBilanSuppressionParties TypeContexteParties::SupprimerPartitions(const TEMPL
     }
     // What the deletion refused is what is still there, counted below for the caller to name.
     FMonde.ExecuterSousAttente(Txt_(u"SupConstTraitement_en_cours_...7"),
-                               [&] { (void)orv::SupprimerPartitions(libres); });
+                               [&] { (void)orv::SupprimerPartitions(FMonde.Base(), libres); });
     bilan.Effectuee = true;
     bilan.NonSupprimes = EncorePresents(libres, [this](uint32_t p) {
         TypePartition partition;

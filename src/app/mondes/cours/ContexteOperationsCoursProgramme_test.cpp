@@ -162,15 +162,15 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LesCellulesSontCellesDuCacheDuProg
     tenue.Libelle = QStringLiteral("3/5");
     tenue.AvecCouleur = true;
     tenue.Couleur = 6737151;
-    TCacheSeancesPlacables::SetCache(F.MathsA, tenue);
+    TCacheSeancesPlacables::SetCache(*F.Base, F.MathsA, tenue);
 
     TContexteOperationsCours ctx = Programme.Contexte();
     ASSERT_NE(ctx.CacheSeancesPlacables, nullptr);
     TypeResultNbSeancesPlacables lu;
-    ASSERT_TRUE(ctx.CacheSeancesPlacables->Lire(F.MathsA, lu));
+    ASSERT_TRUE(ctx.CacheSeancesPlacables->Lire(*F.Base, F.MathsA, lu));
     EXPECT_EQ(lu.Libelle, tenue.Libelle);
     EXPECT_EQ(lu.Couleur, tenue.Couleur);
-    EXPECT_FALSE(ctx.CacheSeancesPlacables->Lire(F.FrancaisB, lu)) << "no cell for a course never evaluated";
+    EXPECT_FALSE(ctx.CacheSeancesPlacables->Lire(*F.Base, F.FrancaisB, lu)) << "no cell for a course never evaluated";
 
     // A held cell is answered without evaluating; another is evaluated once and kept.
     int evaluations = 0;
@@ -184,7 +184,7 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LesCellulesSontCellesDuCacheDuProg
     EXPECT_EQ(evaluations, 0);
     CalculerSeancesPlacables(ctx, F.FrancaisB, DomainePlein, r, evaluer);
     EXPECT_EQ(evaluations, 1);
-    EXPECT_EQ(TCacheSeancesPlacables::Get(F.FrancaisB).Libelle, QStringLiteral("-"));
+    EXPECT_EQ(TCacheSeancesPlacables::Get(*F.Base, F.FrancaisB).Libelle, QStringLiteral("-"));
 }
 
 // Between bases (no sheet) the context hands out the editor that keeps every course; while a

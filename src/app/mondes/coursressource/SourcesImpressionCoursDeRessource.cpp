@@ -288,12 +288,11 @@ void TSourcesImpressionCoursDeRessource::RemplirEmploiEnListe()
     };
     // The subject the printed resource (a student as a student) sees the course with; none when
     // it is not printed.
-    l.Matiere = [&base](const TypeCoursTrouveOZM& ACours, uint32_t ARessourcePrincipale, bool AEleve,
-                        const TypeDomaine& ADomaine) {
-        const uint32_t matiere =
-            TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(base, AEleve, ARessourcePrincipale, ADomaine,
-                                                                   ACours.NumeroCours);
-        return matiere == 0 || MatiereNonImprimable(matiere) ? 0u : matiere;
+    l.Matiere = [this](const TypeCoursTrouveOZM& ACours, uint32_t ARessourcePrincipale, bool AEleve,
+                       const TypeDomaine& ADomaine) {
+        const uint32_t matiere = TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(
+            FBase, AEleve, ARessourcePrincipale, ADomaine, ACours.NumeroCours);
+        return matiere == 0 || MatiereNonImprimable(FBase, matiere) ? 0u : matiere;
     };
     l.LibelleMatiere = [this](uint32_t AMatiere, TypeRenduMatiere) {
         const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FParametres);

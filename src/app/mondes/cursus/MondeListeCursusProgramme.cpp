@@ -141,7 +141,7 @@ bool TMondeListeCursusProgramme::DetailExiste()
 
 bool TMondeListeCursusProgramme::Supprimer(const std::vector<uint32_t>& ACursus)
 {
-    return SupprimerCursusAvecConfirmation(DonnerDialoguesApplication(), ACursus, [this] { RafraichirAffichageCourant(true); });
+    return SupprimerCursusAvecConfirmation(Base(), DonnerDialoguesApplication(), ACursus, [this] { RafraichirAffichageCourant(true); });
 }
 
 } // namespace orv

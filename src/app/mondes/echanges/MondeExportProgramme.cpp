@@ -237,9 +237,9 @@ TypeQuotitesActualisees TMondeExportProgramme::QuotitesActualisees() const
         (cfa && IdAffichage().compare(QLatin1StringView("CFARECAPANNUEL"), Qt::CaseInsensitive) != 0))
         return {};
     std::shared_ptr<IParametresUtilisateurClient> client(ClientParametresUtilisateur(*parametres).release());
-    return [client](uint32_t AProfesseur, int32_t& AT1, int32_t& AT2, int32_t& AT3) {
+    return [client, base = &FBase](uint32_t AProfesseur, int32_t& AT1, int32_t& AT2, int32_t& AT3) {
         TEntreesControleCFA entrees;
-        if (!ChargerEntreesControleCFA(AProfesseur, *client, Now(), entrees))
+        if (!ChargerEntreesControleCFA(*base, AProfesseur, *client, Now(), entrees))
             return false;
         const TFiguresControleCFA figures = CalculerControleCFA(entrees);
         AT1 = figures.QuotiteT1Actualisee;
@@ -288,9 +288,9 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         if (FBase.ParametresConfiguration() && FBase.ParametresConfiguration()->FActivationCFA) {
             if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {
                 std::shared_ptr<IParametresUtilisateurClient> client(ClientParametresUtilisateur(*parametres).release());
-                professeurs->SetFiguresCFA([client](uint32_t AProfesseur, TFiguresControleCFA& AFigures) {
+                professeurs->SetFiguresCFA([client, base = &FBase](uint32_t AProfesseur, TFiguresControleCFA& AFigures) {
                     TEntreesControleCFA entrees;
-                    if (!ChargerEntreesControleCFA(AProfesseur, *client, Now(), entrees))
+                    if (!ChargerEntreesControleCFA(*base, AProfesseur, *client, Now(), entrees))
                         return false;
                     AFigures = CalculerControleCFA(entrees);
                     return true;

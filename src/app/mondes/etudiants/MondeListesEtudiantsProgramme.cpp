@@ -212,7 +212,7 @@ QString TMondeListesEtudiantsProgramme::TexteEleve(TypeColonneEleve AColonne, ui
         TexteDateEleve(FBase, AEleve, texte);
         return texte;
     case ColEleve::ColEleveFamille:
-        return TexteSousFamillesDeRessource(FParametres.RangFamilleCourante(TypeGenreFamilles::GF_Eleves), AEleve,
+        return TexteSousFamillesDeRessource(FBase, FParametres.RangFamilleCourante(TypeGenreFamilles::GF_Eleves), AEleve,
                                             TypeGenreFamilles::GF_Eleves, false);
     case ColEleve::ColEleveProprietaire: {
         TypeCopieUtilisateur copie;

@@ -153,7 +153,7 @@ bool TContexteFicheProgramme::CreerCours(const TypePreRemplissageCreation& APreR
     };
     TRessourcesCreationBase ressources(*base);
     TSourceProtectionBase source(*base, false);
-    TModificationsProtectionServices modifications;
+    TModificationsProtectionServices modifications(*base);
 
     TContexteCreationCours c;
     c.FicheCreation = creation;
@@ -204,7 +204,7 @@ bool TContexteFicheProgramme::ModifierProtection(bool APourCours)
     if (articles.empty())
         return false;
     TSourceProtectionBase source(*base, !APourCours);
-    TModificationsProtectionServices modifications;
+    TModificationsProtectionServices modifications(*base);
     return ModifierProtectionSelection(APourCours, articles, source, modifications,
                                        [this, APourCours] { ApresProtection(APourCours); });
 }

@@ -44,9 +44,10 @@ void RemplirCrochetsSelectionProgramme(TCrochetsSourceSelection& ACrochets)
         return v != nullptr && !v->EstVisibleSelonFiltrage(TypeArticleVisible::Ressource, ARessource);
     };
     ACrochets.EquipeDuPublic = [](uint32_t APublic) {
-        if (DonnerBaseXiOVCourante() == nullptr)
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        if (base == nullptr)
             return TNumerosSelection{};
-        TSourceEquipeBase equipe;
+        TSourceEquipeBase equipe(*base);
         const TParametresUtilisateur* p = DonnerParametresUtilisateur();
         equipe.CompterCoursNonPlaces = p == nullptr || p->OccupationCompterCoursNonPlaces();
         return EnseignantsDeRessource(equipe, APublic, true, SemainesAnnee, false);

@@ -114,7 +114,7 @@ TStatut TMondeListeClasseProgramme::RenommerPartition(uint32_t APartition, const
     TypePartition partition;
     if (!FBase.XiPartition()->TryGet(APartition, partition))
         return TStatut::Echec(Txt_(u"SupConstArticleNExistePlus"));
-    return RenommerPartitionPourClasses({partition.NumeroClasse}, partition.Nom, ANom);
+    return RenommerPartitionPourClasses(FBase, {partition.NumeroClasse}, partition.Nom, ANom);
 }
 
 TStatutOu<uint32_t> TMondeListeClasseProgramme::CreerPromotion(const QString& ACode, const QString& ANom)
@@ -283,7 +283,7 @@ bool TMondeListeClasseProgramme::SupprimerPartiesAvecConfirmation(const std::vec
         return false;
     if (!ADejaConfirme && !FColonnes.ConfirmerAvecTitre(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
-    const TStatut statut = SupprimerPartitions(AParties);
+    const TStatut statut = SupprimerPartitions(FBase, AParties);
     if (!statut) {
         FColonnes.Message(statut.Message(), QString());
         return false;

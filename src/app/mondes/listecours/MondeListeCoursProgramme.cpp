@@ -285,7 +285,7 @@ bool TMondeListeCoursProgramme::ChoisirFamillesCours()
 void TMondeListeCoursProgramme::EditerProtectionCours(uint32_t ACours)
 {
     TSourceProtectionBase source(FBase, false);
-    TModificationsProtectionServices modifications;
+    TModificationsProtectionServices modifications(FBase);
     (void)ModifierProtectionSelection(true, {ACours}, source, modifications,
                                       [] { orv::RafraichirAffichageCourant(false, true); });
 }

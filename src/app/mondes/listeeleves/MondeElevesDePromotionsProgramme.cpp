@@ -141,7 +141,7 @@ TStatut TMondeElevesDePromotionsProgramme::SortirElevesALaDate(const std::vector
 TStatut TMondeElevesDePromotionsProgramme::RetirerEleves(const std::vector<uint32_t>& AEleves,
                                                          const std::vector<uint32_t>& ARessources)
 {
-    return RetirerElevesDesRessources(AEleves, ARessources);
+    return RetirerElevesDesRessources(FBaseEleves, AEleves, ARessources);
 }
 
 } // namespace orv

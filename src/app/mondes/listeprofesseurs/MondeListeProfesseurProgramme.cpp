@@ -77,7 +77,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeColonnesProfesseursProgramme::Ci
 TMondeListeProfesseurProgramme::TMondeListeProfesseurProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
     : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Professeurs),
       FColonnes(ABase), FClient(ClientParametresUtilisateur(AParametres)),
-      FControleCFA(FairePossede<TControleCFA>(*FClient, [] { return Now(); }))
+      FControleCFA(FairePossede<TControleCFA>(ABase, *FClient, [] { return Now(); }))
 {
 }
 

@@ -407,7 +407,7 @@ TDialoguesColonnesRessource TMondeListeSalleProgramme::Dialogues()
         if (ASalle == 0 || base == nullptr)
             return false;
         TSourceProtectionBase source(*base, true);
-        TModificationsProtectionServices modifications;
+        TModificationsProtectionServices modifications(*base);
         return ModifierProtectionSelection(false, {ASalle}, source, modifications, [] {
             if (const Possede<TListeCouranteSalles> liste = ListeSallesAffichee())
                 liste->MettreAJourLignes(liste->Selection(), true);

@@ -145,7 +145,7 @@ std::vector<TLigneEquipeImp> TMondeImpressionEquipePedagogiqueProgramme::Equipe(
                                                                                int32_t ANiveau)
 {
     TMondeMatieresProgramme& m = Matieres();
-    TSourceEquipeBase source;
+    TSourceEquipeBase source(m.Base());
     source.CompterCoursNonPlaces = m.CompterCoursNonPlaces();
     source.ClasseEstDeployee = [&m](uint32_t AClasse) { return m.ClasseDeployee(AClasse); };
     TEquipePedagogique equipe(source);

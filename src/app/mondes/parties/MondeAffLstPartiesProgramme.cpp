@@ -84,7 +84,7 @@ TStatut TMondeAffLstPartiesProgramme::SortirElevesALaDate(const std::vector<uint
 TStatut TMondeAffLstPartiesProgramme::RetirerEleves(const std::vector<uint32_t>& AEleves,
                                                     const std::vector<uint32_t>& ARessources)
 {
-    return RetirerElevesDesRessources(AEleves, ARessources);
+    return RetirerElevesDesRessources(FBase, AEleves, ARessources);
 }
 
 void TMondeAffLstPartiesProgramme::OuvrirSelectionPromoEtudiant(const std::vector<uint32_t>& AEleves)

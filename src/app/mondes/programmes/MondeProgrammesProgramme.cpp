@@ -175,7 +175,7 @@ bool TMondeProgrammesProgramme::AssocierService(uint32_t AProgramme, uint32_t AM
 
 QString TMondeProgrammesProgramme::DesassocierService(uint32_t AIdentService)
 {
-    const TStatut statut = orv::DesassocierService(AIdentService);
+    const TStatut statut = orv::DesassocierService(FBase, AIdentService);
     return statut ? QString() : statut.Message();
 }
 

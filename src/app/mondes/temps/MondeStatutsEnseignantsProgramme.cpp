@@ -1,5 +1,6 @@
 #include "app/mondes/temps/MondesParametresTempsProgramme.h"
 
+#include "business/parcours/BaseCourante.h"
 #include "business/calendriers/Calendriers.h"
 #include "business/parcours/BaseCourante.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -71,26 +72,26 @@ public:
         const TBaseXiOV* base = DonnerBaseXiOVCourante();
         return base && base->XiStatutProfesseur() && base->XiStatutProfesseur()->EstModifiable(AStatut);
     }
-    QString TexteCoefficient(uint32_t AStatut) const override { return TexteCoefficientStatut(AStatut); }
-    uint32_t StatutDeNom(const QString& ANom) const override { return NumeroStatutDeNom(ANom); }
+    QString TexteCoefficient(uint32_t AStatut) const override { return TexteCoefficientStatut(BaseOVCourante(), AStatut); }
+    uint32_t StatutDeNom(const QString& ANom) const override { return NumeroStatutDeNom(BaseOVCourante(), ANom); }
     TStatut CreerStatut(const QString& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3) override
     {
-        return orv::CreerStatut(ANom, AQuotite, AT1, AT3);
+        return orv::CreerStatut(BaseOVCourante(), ANom, AQuotite, AT1, AT3);
     }
-    TStatut ModifierNomStatut(uint32_t AStatut, const QString& ANom) override { return orv::ModifierNomStatut(AStatut, ANom); }
+    TStatut ModifierNomStatut(uint32_t AStatut, const QString& ANom) override { return orv::ModifierNomStatut(BaseOVCourante(), AStatut, ANom); }
     TStatut ModifierChampStatut(uint32_t AStatut, TypeChampStatut AChamp, int32_t AValeur) override
     {
-        return orv::ModifierChampStatut(AStatut, AChamp, AValeur);
+        return orv::ModifierChampStatut(BaseOVCourante(), AStatut, AChamp, AValeur);
     }
     TStatut ModifierDomainesStatuts(const std::vector<uint32_t>& AStatuts, const TypeDomaine& AAjouter,
                                     const TypeDomaine& AEnlever) override
     {
-        return ModifierDomaineApplicationStatuts(AStatuts, AAjouter, AEnlever);
+        return ModifierDomaineApplicationStatuts(BaseOVCourante(), AStatuts, AAjouter, AEnlever);
     }
-    TStatut DefinirStatutParDefaut(uint32_t AStatut) override { return orv::DefinirStatutParDefaut(AStatut); }
+    TStatut DefinirStatutParDefaut(uint32_t AStatut) override { return orv::DefinirStatutParDefaut(BaseOVCourante(), AStatut); }
     bool SupprimerStatutsAvecConfirmation(const std::vector<uint32_t>& AStatuts) override
     {
-        return orv::SupprimerStatutsAvecConfirmation(DonnerDialoguesApplication(), AStatuts);
+        return orv::SupprimerStatutsAvecConfirmation(BaseOVCourante(), DonnerDialoguesApplication(), AStatuts);
     }
 
     const TParametresStatutProfesseur* ParametresStatut() const override

@@ -35,7 +35,7 @@ TStatut TEnveloppesColonnesRessourceServices::ModifierNombreSallesAvecControle(u
 {
     // The room rules first (a room of a group, a group lowered below what its courses use...);
     // the rooms service only when they allow it.
-    return orv::ModifierNombreSallesAvecControle(ASalle, ANombre);
+    return orv::ModifierNombreSallesAvecControle(FBase, ASalle, ANombre);
 }
 
 } // namespace orv

@@ -251,7 +251,7 @@ private:
         if (FamilleMatieres == 0 || ACours.NumeroMatiere == 0)
             return 0;
         TNumerosSousFamilles rubriques;
-        ListerSousFamillesDeRessource(FamilleMatieres, ACours.NumeroMatiere, TypeGenreFamilles::GF_Matieres, rubriques);
+        ListerSousFamillesDeRessource(B, FamilleMatieres, ACours.NumeroMatiere, TypeGenreFamilles::GF_Matieres, rubriques);
         return rubriques.empty() ? 0 : L.RangRubrique(rubriques.front());
     }
 

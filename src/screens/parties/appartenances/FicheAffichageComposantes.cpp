@@ -264,7 +264,7 @@ bool SoustraireComposanteAvecControle(IMondeComposantes& AMonde, uint32_t ACompo
 
 TStatut TFicheAffichageComposantes::AjouterComposante(uint32_t AComposante, uint32_t AGroupe)
 {
-    switch (TLiensRessourcesCours::TesterAjoutComposanteGroupe(AComposante, AGroupe)) {
+    switch (TLiensRessourcesCours::TesterAjoutComposanteGroupe(FMonde.Base(), AComposante, AGroupe)) {
     case TypeCodeAjoutGroupe::Autorise:
         break;
     case TypeCodeAjoutGroupe::DejaDansLeGroupe:

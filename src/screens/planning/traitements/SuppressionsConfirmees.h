@@ -70,8 +70,8 @@ bool ConfirmerSuppression(IDialoguesApplication& ADialogues, const TypeDemandeSu
                           const std::function<TStatut()>& ASupprimer);
 
 // The confirmed deletions of the resource rules; each answers false at once for an empty selection.
-bool SupprimerStatutsAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AStatuts);
-bool SupprimerSousFamillesAvecConfirmation(IDialoguesApplication& ADialogues,
+bool SupprimerStatutsAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AStatuts);
+bool SupprimerSousFamillesAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
                                            const std::vector<uint32_t>& ASousFamilles);
 // Those in use and the default one set aside, the others deleted once the user said yes.
 bool SupprimerCalendriersAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
@@ -90,14 +90,14 @@ bool SupprimerCivilitesAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication&
 bool SupprimerTypologiesCoursAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
                                               const std::vector<uint32_t>& ATypologies);
 // AMettreAJourLignes (may be empty) is handed the selection when its one subject had gone.
-bool SupprimerMatieresAvecConfirmation(
+bool SupprimerMatieresAvecConfirmation(TBaseXiOV& ABase,
     IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AMatieres,
     const std::function<void(const std::vector<uint32_t>&)>& AMettreAJourLignes = {});
 // AActualiser (may be empty) refreshes the current display when every selected cursus had gone.
-bool SupprimerCursusAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACursus,
+bool SupprimerCursusAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACursus,
                                      const std::function<void()>& AActualiser = {});
 // False at once when there is nothing to remove.
-bool EnleverDesCursusAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACursus,
+bool EnleverDesCursusAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACursus,
                                       const std::vector<uint32_t>& AModules,
                                       const std::vector<uint32_t>& AMatieresCursus,
                                       const std::vector<uint32_t>& ALibelles);

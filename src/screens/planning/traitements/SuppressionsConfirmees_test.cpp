@@ -95,16 +95,17 @@ TEST(SuppressionsConfirmees, UneSelectionVideNeDemandeRien)
 {
     test::TDialoguesEssai dialogues;
     test::TBaseEssaiVide base;
-    EXPECT_FALSE(SupprimerStatutsAvecConfirmation(dialogues, {}));
-    EXPECT_FALSE(SupprimerSousFamillesAvecConfirmation(dialogues, {}));
-    EXPECT_FALSE(SupprimerCalendriersAvecConfirmation(*base.Base, dialogues, {}));
+    TBaseXiOV& b = *base.Base;
+    EXPECT_FALSE(SupprimerStatutsAvecConfirmation(b, dialogues, {}));
+    EXPECT_FALSE(SupprimerSousFamillesAvecConfirmation(b, dialogues, {}));
+    EXPECT_FALSE(SupprimerCalendriersAvecConfirmation(b, dialogues, {}));
     EXPECT_FALSE(SupprimerFamillesAvecConfirmation(dialogues, {}));
-    EXPECT_FALSE(SupprimerPonderationsAvecConfirmation(*base.Base, dialogues, {}));
-    EXPECT_FALSE(SupprimerCivilitesAvecConfirmation(*base.Base, dialogues, {}));
-    EXPECT_FALSE(SupprimerTypologiesCoursAvecConfirmation(*base.Base, dialogues, {}));
-    EXPECT_FALSE(SupprimerMatieresAvecConfirmation(dialogues, {}));
-    EXPECT_FALSE(SupprimerCursusAvecConfirmation(dialogues, {}));
-    EXPECT_FALSE(EnleverDesCursusAvecConfirmation(dialogues, {3}, {}, {}, {}));
+    EXPECT_FALSE(SupprimerPonderationsAvecConfirmation(b, dialogues, {}));
+    EXPECT_FALSE(SupprimerCivilitesAvecConfirmation(b, dialogues, {}));
+    EXPECT_FALSE(SupprimerTypologiesCoursAvecConfirmation(b, dialogues, {}));
+    EXPECT_FALSE(SupprimerMatieresAvecConfirmation(b, dialogues, {}));
+    EXPECT_FALSE(SupprimerCursusAvecConfirmation(b, dialogues, {}));
+    EXPECT_FALSE(EnleverDesCursusAvecConfirmation(b, dialogues, {3}, {}, {}, {}));
     EXPECT_TRUE(dialogues.Textes.isEmpty());
 }
 
