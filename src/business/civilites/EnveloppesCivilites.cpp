@@ -117,7 +117,7 @@ TStatut EditerNomCivilite(TBaseXiOV& ABase, IListeCivilites& AListe, int32_t ALi
     const bool creation = AListe.EnCreation();
     QString texte;
     if (!creation)
-        NomCiviliteCourante(BaseOVCourante(), texte);
+        NomCiviliteCourante(ABase, texte);
     const bool valide = AListe.SaisirTexteDansCellule(ALigne, texte, LongueurMaxNomCivilite);
     AAccepte = creation && valide;
     if (!valide)

@@ -64,7 +64,7 @@ void AjouterCouple(TBaseXiOV& ABase, uint32_t AClasse, uint32_t APartie1, uint32
 
 void ExaminerCouple(TBaseXiOV& ABase, uint32_t AClasse, uint32_t A, uint32_t B)
 {
-    if (TLiensPartie::SontRessourcesLieesParPartie(BaseOVCourante(), A, B))
+    if (TLiensPartie::SontRessourcesLieesParPartie(ABase, A, B))
         return;
     const std::vector<uint32_t> eleves = ABase.RequetesEleves()->NumerosEtudiantsEnCommun(A, B);
     if (!eleves.empty())

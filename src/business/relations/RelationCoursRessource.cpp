@@ -278,7 +278,7 @@ uint32_t NombreRessourcesEffectivesDuCoursCourant(TBaseXiOV& ABase)
 bool AjouterRessourcesDuCoursCourant(TBaseXiOV& ABase, void* AParametre)
 {
     TypeRessourcesEtDomaine* p = static_cast<TypeRessourcesEtDomaine*>(AParametre);
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     ParcourirRessourcesDuCoursCourant(base,
                                       std::bind_front(&AjouterRessourceCouranteDansTableauIndices, std::ref(base)),
                                       p->Ensemble, false, p->Domaine, false);

@@ -51,7 +51,7 @@ TColor CouleurSelonMode(TBaseXiOV& ABase, const TypeCours& ACours, uint32_t ANum
         return ABase.XiTypologieCours()->TryGet(ACours.NumeroTypologie, t) ? t.Couleur : CouleurBlanche;
     }
     case TypeGenreAffichageCouleurCours::ACP_Site:
-        return TSite::CouleurSiteDuCours(BaseOVCourante(), ANumeroCours, ADomaine & ACours.DomaineCours, false);
+        return TSite::CouleurSiteDuCours(ABase, ANumeroCours, ADomaine & ACours.DomaineCours, false);
     }
     return CouleurBlanche;
 }
@@ -106,7 +106,7 @@ std::vector<uint32_t> ListePublic(TBaseXiOV& ABase, uint32_t ANumeroCours, const
             break;
         case TypeGenreRessource::Groupe: {
             const std::vector<uint32_t> membres =
-                TGroupe::ListeComposantesDeGroupeNumero(BaseOVCourante(), rel.NumeroRessource);
+                TGroupe::ListeComposantesDeGroupeNumero(ABase, rel.NumeroRessource);
             r.insert(r.end(), membres.begin(), membres.end());
             break;
         }

@@ -326,9 +326,9 @@ QString TexteContenusProgrammeDeLaSeance(TBaseXiOV& ABase, uint32_t ANumeroCours
             continue;
         if (!texte.isEmpty())
             texte += QStringLiteral(", ");
-        texte += NomContenuProgramme(BaseOVCourante(), contenu);
+        texte += NomContenuProgramme(ABase, contenu);
         if (AAvecDescription)
-            texte += QStringLiteral(" - ") + DescriptionContenuProgramme(BaseOVCourante(), contenu);
+            texte += QStringLiteral(" - ") + DescriptionContenuProgramme(ABase, contenu);
     }
     return texte;
 }

@@ -29,16 +29,16 @@ bool PeutAjouterRessourceCouranteAuCoursCourant(TBaseXiOV& ABase, bool AAccesSal
         if (AAccesSallesDesCoursProteges)
             return true;
     }
-    return !CoursCourantProtegePourUtilisateurConnecte(BaseOVCourante());
+    return !CoursCourantProtegePourUtilisateurConnecte(ABase);
 }
 
 bool PeutRetirerRessourceCouranteDuCoursCourant(TBaseXiOV& ABase, bool AAccesSallesDesCoursProteges)
 {
-    if (!CoursCourantProtegePourUtilisateurConnecte(BaseOVCourante()))
+    if (!CoursCourantProtegePourUtilisateurConnecte(ABase))
         return true;
     if (!RessourceCouranteEstSalle(ABase))
         return false;
-    return !RessourceCouranteProtegeePourUtilisateurConnecte(BaseOVCourante()) && AAccesSallesDesCoursProteges;
+    return !RessourceCouranteProtegeePourUtilisateurConnecte(ABase) && AAccesSallesDesCoursProteges;
 }
 
 bool AjoutRessourceInterdit(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AAccesSallesDesCoursProteges)

@@ -47,9 +47,9 @@ bool ChercherServiceAssocie(TBaseXiOV& ABase, uint32_t ARessource, uint32_t AMat
     std::vector<uint32_t> profs(AAutre.begin(), AAutre.end());
     std::sort(public_.begin(), public_.end());
     std::sort(profs.begin(), profs.end());
-    if (ProgrammeDuServiceDeRessource(BaseOVCourante(), ARessource, profs, AMatiere, public_) == 0)
+    if (ProgrammeDuServiceDeRessource(ABase, ARessource, profs, AMatiere, public_) == 0)
         return false;
-    AService = IdentServiceDeRessource(BaseOVCourante(), ARessource, profs, AMatiere, public_);
+    AService = IdentServiceDeRessource(ABase, ARessource, profs, AMatiere, public_);
     return true;
 }
 
@@ -68,7 +68,7 @@ bool AssocierService(TContexteOperationsCours& AContexte, uint32_t AMatiere, con
         AContexte.Dialogues.Information(Txt_(u"SupAffCoursPublicVide"), Txt_(u"SupEditeModificationImpossible"));
         return false;
     }
-    const uint32_t professeur = RessourceDuProgramme(BaseOVCourante(), AProgramme);
+    const uint32_t professeur = RessourceDuProgramme(AContexte.Base(), AProgramme);
     uint32_t service = 0;
     // One replacement at most: a service still there after its dissociation is not asked again.
     if (ChercherServiceAssocie(AContexte.Base(), professeur, AMatiere, APublic, service, AAutre)) {

@@ -167,7 +167,7 @@ uint32_t CreerCoursExtrait(TBaseXiOV& ABase, uint32_t AMatiere, uint32_t ADuree,
     const uint32_t cours = cree.ValeurOu(0);
     if (cours == 0 || !ABase.XiCours()->_Courant()->Acceder(cours))
         return 0;
-    TRelationParenteCours::ModifierEstExtraitFamilleCours(BaseOVCourante(), cours, true, false);
+    TRelationParenteCours::ModifierEstExtraitFamilleCours(ABase, cours, true, false);
     return cours;
 }
 

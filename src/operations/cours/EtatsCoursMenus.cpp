@@ -77,7 +77,7 @@ bool DepositionnerCours(TContexteOperationsCours& AContexte, TListeCours& ACours
     const TypeDomaine traitement = AContexte.Parametres.DomaineTraitement();
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Depositionner, true}, ACours,
-        [&](uint32_t c) { return VerifierDepositionnementCours(BaseOVCourante(), c, etats); },
+        [&](uint32_t c) { return VerifierDepositionnementCours(AContexte.Base(), c, etats); },
         [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
             return DepositionnerTableauViaService(t, etats, traitement, dest, s);
         });
@@ -87,7 +87,7 @@ bool RendreNonPlacableCours(TContexteOperationsCours& AContexte, TListeCours& AC
 {
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::RendreNonPlacable, false}, ACours,
-        [](uint32_t c) { return VerifierRendreNonPlacableCours(BaseOVCourante(), c); },
+        [&AContexte](uint32_t c) { return VerifierRendreNonPlacableCours(AContexte.Base(), c); },
         [](const TListeCours& t, TListeCours& dest, TStatut* s) {
             return RendreNonPlacableTableauViaService(t, dest, s);
         });
@@ -97,7 +97,7 @@ bool RendrePlacableCours(TContexteOperationsCours& AContexte, TListeCours& ACour
 {
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::RendrePlacable, false}, ACours,
-        [](uint32_t c) { return VerifierRendrePlacableCours(BaseOVCourante(), c); },
+        [&AContexte](uint32_t c) { return VerifierRendrePlacableCours(AContexte.Base(), c); },
         [](const TListeCours& t, TListeCours& dest, TStatut* s) {
             return RendrePlacableTableauViaService(t, dest, s);
         });
@@ -107,7 +107,7 @@ bool VerrouillerCours(TContexteOperationsCours& AContexte, TListeCours& ACours, 
 {
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Verrouiller, false}, ACours,
-        [&](uint32_t c) { return VerifierVerrouillageCours(BaseOVCourante(), c, AEtats); },
+        [&](uint32_t c) { return VerifierVerrouillageCours(AContexte.Base(), c, AEtats); },
         [](const TListeCours& t, TListeCours&, TStatut* s) {
             // The courses that went through count also when others were refused.
             int32_t n = 0;
@@ -121,7 +121,7 @@ bool DeverrouillerCours(TContexteOperationsCours& AContexte, const TListeCours& 
     TListeCours cours = ACours;
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Deverrouiller, false}, cours,
-        [&](uint32_t c) { return VerifierDeverrouillageCours(BaseOVCourante(), c, AEtats); },
+        [&](uint32_t c) { return VerifierDeverrouillageCours(AContexte.Base(), c, AEtats); },
         [](const TListeCours& t, TListeCours&, TStatut* s) {
             // The courses that went through count also when others were refused.
             int32_t n = 0;

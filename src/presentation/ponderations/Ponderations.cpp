@@ -341,7 +341,7 @@ TStatut SaisirValeurPonderation(TBaseXiOV& ABase, IDialogueSaisiePonderation& AD
                 ADeplace = true;
             else if (rangApres > rangAvant)
                 ADeplace = false;
-            MettreAJourTauxOccupationRessources(BaseOVCourante());
+            MettreAJourTauxOccupationRessources(ABase);
         }
     }
     if (!reussi) {

@@ -320,7 +320,7 @@ void TexteVolumeSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRes
 void TexteSemaineDomaineDePresence(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRessource,
                                    const TypeDomaine& AIndisponibiliteTotale, QString& ATexte)
 {
-    ATexte = TexteSemaineAvecDates(BaseOVCourante(), ASemaine);
+    ATexte = TexteSemaineAvecDates(ABase, ASemaine);
     // A week without presence is told by its minutes: its text depends on the hour character.
     if (MinutesSemaineDomaineDePresence(ABase, ASemaine, ANumeroRessource) != 0) {
         QString volume;
@@ -331,7 +331,7 @@ void TexteSemaineDomaineDePresence(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t
     semaine.Ajouter(ASemaine);
     if (ASemaine >= 1 && ASemaine <= 55 && !(AIndisponibiliteTotale & semaine).EstVide())
         ATexte += QStringLiteral(" - ") + Txt_(u"SupConstTotalementIndispo");
-    if (!semaine.EstVide() && !(SemainesFerieesDuDomaine(BaseOVCourante(), DomainePlein) & semaine).EstVide())
+    if (!semaine.EstVide() && !(SemainesFerieesDuDomaine(ABase, DomainePlein) & semaine).EstVide())
         ATexte += QStringLiteral(" - ") + Txt_(u"SupConstTotalementFerie");
 }
 

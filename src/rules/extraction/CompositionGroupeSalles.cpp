@@ -101,7 +101,7 @@ void TCompositionGroupeSalles::PreparerCompositionGroupe()
     TypeRessource groupe;
     FNombreSallesMax = C.Base.XiRessource()->TryGet(FGroupe, groupe) ? groupe.NombreSalles : 0;
 
-    RemplirGrilleAnnuelleRessourceCourante(BaseOVCourante(), true, DomainePlein);
+    RemplirGrilleAnnuelleRessourceCourante(C.Base, true, DomainePlein);
     if (const TypePtrGrilleOzMSurLAnnee& annuelle = GrilleAnnuelleCourante()) {
         // The copies keep the processing weeks as their own week set.
         for (size_t s = 0; s < annuelle->OzM.size() && s < etat->Annuelle->OzM.size(); ++s)

@@ -400,7 +400,7 @@ void TExtractionCours::ExtraireLesCoursAyantUnProblemeDeCapacite()
         for (uint32_t n : cours->NumerosArticles()) {
             TypeCours c;
             if (cours->TryGet(n, c) && c.ParenteCours != P::CoursPere && !c.EstExtrait
-                && TCours::CoursDepasseCapacite(BaseOVCourante(), n, affiches, 0))
+                && TCours::CoursDepasseCapacite(C.Base, n, affiches, 0))
                 MarquerCours(n, true, false);
         }
     });

@@ -14,7 +14,7 @@ namespace orv {
 
 TStatut ModifierNombreSallesAvecControle(TBaseXiOV& ABase, uint32_t ASalle, uint32_t ANombreSalles, int32_t* AVerdict)
 {
-    const int32_t verdict = VerifierNombreSalles(BaseOVCourante(), ASalle, ANombreSalles);
+    const int32_t verdict = VerifierNombreSalles(ABase, ASalle, ANombreSalles);
     if (AVerdict)
         *AVerdict = verdict;
     if (VerificationNombreSallesAcceptee(verdict))

@@ -83,11 +83,11 @@ bool ChargerEntreesControleCFA(TBaseXiOV& ABase, uint32_t AProfesseur, const IPa
         CumulHebdomadaireRubrique(ABase, DomainePlein, FamilleCFA, QStringLiteral("A2"), E.HebdoA2);
         CumulHebdomadaireFamille(ABase, true, DomainePlein, FamilleCFA, E.HebdoT2Th);
         const TypeDomaineMensuel tous{TypeDomaineMensuel::Masque};
-        E.MoisT1 = CumulMensuelRubrique(base, tous, FamilleCFA, QStringLiteral("T1"));
-        E.MoisT3 = CumulMensuelRubrique(base, tous, FamilleCFA, QStringLiteral("T3"));
-        E.MoisA1 = CumulMensuelRubrique(base, tous, FamilleCFA, QStringLiteral("A1"));
-        E.MoisA2 = CumulMensuelRubrique(base, tous, FamilleCFA, QStringLiteral("A2"));
-        E.MoisT2Th = CumulMensuelFamille(base, true, tous, FamilleCFA);
+        E.MoisT1 = CumulMensuelRubrique(ABase, tous, FamilleCFA, QStringLiteral("T1"));
+        E.MoisT3 = CumulMensuelRubrique(ABase, tous, FamilleCFA, QStringLiteral("T3"));
+        E.MoisA1 = CumulMensuelRubrique(ABase, tous, FamilleCFA, QStringLiteral("A1"));
+        E.MoisA2 = CumulMensuelRubrique(ABase, tous, FamilleCFA, QStringLiteral("A2"));
+        E.MoisT2Th = CumulMensuelFamille(ABase, true, tous, FamilleCFA);
     }
 
     const TDateTime premiere = ABase.ParametresTemps() ? ABase.ParametresTemps()->PremiereDate() : TDateTime(0.0);

@@ -81,7 +81,7 @@ bool GroupeContientRessource(TBaseXiOV& ABase, uint32_t ARessource, uint32_t AGr
 // Whether the second part takes part in the course, or, for a child, in a brother that overlaps it.
 bool CoursPartage(TBaseXiOV& ABase, uint32_t ACours, const TypeCours& C, uint32_t APartie2)
 {
-    if (RessourceParticipeAuCoursSurDomaine(BaseOVCourante(), APartie2, ACours, DomainePlein))
+    if (RessourceParticipeAuCoursSurDomaine(ABase, APartie2, ACours, DomainePlein))
         return true;
     if (C.ParenteCours != TypeParenteCours::CoursFils)
         return false;
@@ -203,10 +203,10 @@ bool VerifierElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClas
     ABilan.Refus.clear();
     TypeCompteursElevesEnCommun compteurs;
     if (!AFiche)
-        return DetecterElevesEnCommun(BaseOVCourante(), AClasses, ADernierIndice, AForcer, compteurs, nullptr,
+        return DetecterElevesEnCommun(ABase, AClasses, ADernierIndice, AForcer, compteurs, nullptr,
                                       APatience);
     TPontFicheElevesEnCommun pont(*AFiche, ABilan);
-    return DetecterElevesEnCommun(BaseOVCourante(), AClasses, ADernierIndice, AForcer, compteurs, &pont, APatience);
+    return DetecterElevesEnCommun(ABase, AClasses, ADernierIndice, AForcer, compteurs, &pont, APatience);
 }
 
 bool PaireDeDeuxClasses(TBaseXiOV& ABase)

@@ -86,7 +86,7 @@ uint32_t TSourceEquipeBase::DureePlaceeSurSemaines(uint32_t ACours, TSemainesEqu
     if (!cours->_Courant()->Acceder(ACours))
         return 0;
     const int32_t d =
-        DureePlaceeCoursCourantSurDomaine(BaseOVCourante(), TypeDomaine(ASemaines), CompterCoursNonPlaces);
+        DureePlaceeCoursCourantSurDomaine(FBase, TypeDomaine(ASemaines), CompterCoursNonPlaces);
     return d > 0 ? uint32_t(d) : 0;
 }
 
@@ -109,7 +109,7 @@ std::vector<uint32_t> TSourceEquipeBase::RessourcesLiees(uint32_t AClasse)
 
 std::vector<uint32_t> TSourceEquipeBase::RessourcesApparentees(uint32_t ARessource)
 {
-    return orv::RessourcesApparentees(BaseOVCourante(), ARessource, 0);
+    return orv::RessourcesApparentees(FBase, ARessource, 0);
 }
 
 std::vector<uint32_t> TSourceEquipeBase::PartiesDeGenre(uint32_t AClasse, TypeGenreRessource AGenre)
@@ -123,7 +123,7 @@ std::vector<uint32_t> TSourceEquipeBase::PartiesDeGenre(uint32_t AClasse, TypeGe
 
 uint32_t TSourceEquipeBase::MatierePerso(uint32_t ARessource, uint32_t AMatiere)
 {
-    return TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(BaseOVCourante(), ARessource, AMatiere,
+    return TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(FBase, ARessource, AMatiere,
                                                                              false);
 }
 

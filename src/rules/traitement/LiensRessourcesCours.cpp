@@ -249,7 +249,7 @@ bool TLiensRessourcesCours::PartieSupprimable(TBaseXiOV& ABase, uint32_t A)
 
 bool TLiensRessourcesCours::SansPartie(TBaseXiOV& ABase)
 {
-    return TRelationRessources::NombrePartiesDeRessourceCourante(BaseOVCourante()) == 0;
+    return TRelationRessources::NombrePartiesDeRessourceCourante(ABase) == 0;
 }
 
 bool TLiensRessourcesCours::MemesRessourcesLiees(TBaseXiOV& ABase, uint32_t A, uint32_t B)
