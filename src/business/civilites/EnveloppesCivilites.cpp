@@ -1,5 +1,6 @@
 #include "business/civilites/EnveloppesCivilites.h"
 
+#include "business/parcours/BaseCourante.h"
 #include "business/textes/Civilites.h"
 #include "core/serialisation/StatutResultat.h"
 #include "platform/rtl/StatutException.h"

@@ -163,7 +163,7 @@ void RepartirServiceCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ASemaines,
     if (place) {
         semaines = semaines & cours.DomaineCours;
         jour = grille->JoursOuvres().IJourDansLaGrilleEnIJourOV(int32_t(cours.Place / grille->FPlacesParJour));
-        feries = DomaineFerieDuJour(b, jour, semaines, grille->PremiereDate());
+        feries = DomaineFerieDuJour(ABase, jour, semaines, grille->PremiereDate());
     } else if (cours.CoursMobile) {
         semaines = semaines & cours.DomainePotentiel;
         const uint32_t potentielles = cours.DomainePotentiel.NombreSemaines();

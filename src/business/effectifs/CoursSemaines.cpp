@@ -1,6 +1,7 @@
 #include "business/effectifs/CoursSemaines.h"
 
 #include "business/effectifs/EffectifCalcule.h"
+#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/parcours/Parcours.h"

@@ -289,7 +289,7 @@ void CalculerRubriqueSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaineDeT
         CalculerRubriqueRessourceCourante(ABase, ADomaineDeTraitement, ATableau);
         return;
     }
-    ParcourirRessourceEtRessourcesApparentees(base,
+    ParcourirRessourceEtRessourcesApparentees(ABase,
         true, false,
         [&](void*) {
             CalculerRubriqueRessourceCourante(ABase, ADomaineDeTraitement, ATableau);
@@ -305,7 +305,7 @@ void CalculerOccupationRessourceCourante(TBaseXiOV& ABase, bool AAvecCoursDesPar
     TGardeCurseur garde(curseur);
     const TypeGenreRessource genreInitial = ABase.XiRessource()->GenreRessourceNumero(curseur->Numero());
     if (genreInitial == TypeGenreRessource::TD || genreInitial == TypeGenreRessource::Option)
-        TRelationRessources::AccederRessourceMere(base);
+        TRelationRessources::AccederRessourceMere(ABase);
     const uint32_t ressource = curseur->Numero();
     const TypeGenreRessource genre = ABase.XiRessource()->GenreRessourceNumero(ressource);
     CalculerRubriqueSurDomaine(ABase, ADomaine1 & ADomaine2, ATableau, genre != TypeGenreRessource::Classe);

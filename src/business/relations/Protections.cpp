@@ -159,7 +159,7 @@ std::vector<uint32_t> ListeCoursProtegesDeRessourceCourante(TBaseXiOV& ABase)
 {
     std::vector<uint32_t> r;
     ParcourirCoursDeRessourceCourante(
-        base,
+        ABase,
         [&](void*) {
             if (CoursCourantProtegePourUtilisateurConnecte(ABase)) {
                 const uint32_t c = ABase.XiCours()->_Courant()->Numero();

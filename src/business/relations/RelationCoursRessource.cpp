@@ -242,7 +242,7 @@ uint32_t NombrePublicsDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours)
         return 0;
     uint32_t n = 0;
     ParcourirRessourcesDuCoursCourant(
-        base,
+        ABase,
         [&](void*) {
             switch (ABase.XiRelationCours()->_Courant()->Contenu.Genre) {
             case G::Classe:
@@ -264,7 +264,7 @@ uint32_t NombreRessourcesEffectivesDuCoursCourant(TBaseXiOV& ABase)
     const TypeCours c = ABase.XiCours()->_Courant()->Contenu;
     uint32_t n = 0;
     ParcourirRessourcesDuCoursCourant(
-        base,
+        ABase,
         [&](void*) {
             const TypeRelationCours& r = ABase.XiRelationCours()->_Courant()->Contenu;
             if (r.Genre != G::Groupe && (c.CoursMobile || DomainesSeRencontrent(r.DomaineRelation, c.DomaineCours)))

@@ -114,7 +114,7 @@ bool ParcourirRessourceEtRessourcesApparentees(TBaseXiOV& ABase, bool AAvecParti
                                                                                 nullptr);
     };
     const auto partie = [&]() {
-        if (ParcourirRessourcesLieesDeGenre(base, G::Classe, AMethode, AObjet))
+        if (ParcourirRessourcesLieesDeGenre(ABase, G::Classe, AMethode, AObjet))
             return true;
         return TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(ABase, AElargir, siNouvelle, nullptr);
     };
@@ -145,7 +145,7 @@ bool ParcourirRessourceEtRessourcesApparentees(TBaseXiOV& ABase, bool AAvecParti
         return classe(AElargir);
     case G::TD:
     case G::Option:
-        if (ParcourirRessourcesLieesDeGenre(base, G::Classe, AMethode, AObjet))
+        if (ParcourirRessourcesLieesDeGenre(ABase, G::Classe, AMethode, AObjet))
             return true;
         if (AAvecParties)
             return TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(ABase, AElargir, siNouvelle,

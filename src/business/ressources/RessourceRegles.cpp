@@ -1,5 +1,6 @@
 #include "business/ressources/RessourceRegles.h"
 
+#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/parcours/Parcours.h"

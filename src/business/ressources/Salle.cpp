@@ -2,6 +2,7 @@
 
 #include "business/occupation/Occupation.h"
 #include "business/occupation/OccupationRessource.h"
+#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/parcours/Parcours.h"
@@ -229,7 +230,7 @@ bool CoursSimultanesDansSalleCourante(TBaseXiOV& ABase)
     // One week set per place of the week: the weeks already taken there.
     std::vector<TypeDomaine> prises(places);
     return ParcourirCoursDeRessourceCourante(
-        base,
+        ABase,
         [&](void*) {
             const TArticle<TypeCours>* a = ABase.XiCours()->GetArticle(ABase.XiCours()->_Courant()->Numero());
             const TArticle<TypeRelationCours>* r =
@@ -260,7 +261,7 @@ uint32_t NombreSallesNecessairesGroupe(TBaseXiOV& ABase)
     const uint32_t groupe = RessourceCourante(ABase);
     uint32_t membres = 0;
     ParcourirSallesLieesDeSalleCourante(
-        base,
+        ABase,
         [&membres](void*) {
             ++membres;
             return false;
@@ -268,7 +269,7 @@ uint32_t NombreSallesNecessairesGroupe(TBaseXiOV& ABase)
         nullptr);
     uint32_t parCours = 0;
     ParcourirCoursDeRessourceCourante(
-        base,
+        ABase,
         [&](void*) {
             parCours = std::max(parCours, NombreSallesDuGroupeDansCoursCourant(ABase, groupe));
             return false;

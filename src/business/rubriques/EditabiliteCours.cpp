@@ -1,5 +1,6 @@
 #include "business/rubriques/EditabiliteCours.h"
 
+#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/AccesUtilisateur.h"

@@ -1,5 +1,6 @@
 #include "business/rubriques/ParcoursRubrique.h"
 
+#include "business/parcours/BaseCourante.h"
 #include "business/relations/RessourcesApparentees.h"
 
 namespace orv {

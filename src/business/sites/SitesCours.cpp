@@ -32,7 +32,7 @@ void TSites::AjouterSitesDesSallesDuCoursCourant(TUsedSites& AUsedSites, uint32_
     TXiRessource* ressources = FBase->XiRessource();
     TXiRelationCours* relations = FBase->XiRelationCours();
     ParcourirRessourcesDuCoursCourantDeGenre(
-        *base, TypeGenreRessource::Salle,
+        *FBase, TypeGenreRessource::Salle,
         [&](void*) {
             const uint32_t salle = ressources->_Courant()->Numero();
             TypeRessource r;

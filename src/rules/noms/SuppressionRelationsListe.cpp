@@ -74,11 +74,11 @@ bool SupprimerRelationsDeLaListe(TBaseXiOV& ABase, const std::vector<uint32_t>& 
         TypeRelationRessources r;
         if (!ABase.XiRelationRessources()->TryGet(numero, r))
             continue;
-        if (RessourceProtegeePourUtilisateurConnecte(base, r.NumeroRessource2))
+        if (RessourceProtegeePourUtilisateurConnecte(ABase, r.NumeroRessource2))
             ++protegees;
         else if (listeGroupes && r.GenreRessource1 != r.GenreRessource2)
             liens.emplace_back(r.NumeroRessource1, r.NumeroRessource2);
-        else if (!listeGroupes && RessourceEstUtilisee(base, r.NumeroRessource2))
+        else if (!listeGroupes && RessourceEstUtilisee(ABase, r.NumeroRessource2))
             ++utilisees;
         else
             supprimables.push_back(numero);
@@ -109,7 +109,7 @@ bool SupprimerRelationsDeLaListe(TBaseXiOV& ABase, const std::vector<uint32_t>& 
                                Txt_(u"SupAffRessourceConfirmezSuppressionRegroupements")
                          : Txt_(u"SupConstVoulez-vous_supprimer_la_sélection_?8");
         if (AEcrans.Confirmer(question)) {
-            const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(base, supprimables);
+            const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(ABase, supprimables);
             TTableauNumeros refusees;
             TStatut statut;
             if (SupprimerRessources(ressources, &refusees, &statut)) {

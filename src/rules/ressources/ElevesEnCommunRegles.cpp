@@ -93,7 +93,7 @@ bool CoursPartage(TBaseXiOV& ABase, uint32_t ACours, const TypeCours& C, uint32_
         if (frere == ACours || !ABase.XiCours()->TryGet(frere, f))
             continue;
         const bool chevauche = !(uint64_t(f.Place) + f.Duree <= C.Place || f.Place >= uint64_t(C.Place) + C.Duree);
-        if (chevauche && RessourceParticipeAuCoursSurDomaine(base, APartie2, frere, DomainePlein))
+        if (chevauche && RessourceParticipeAuCoursSurDomaine(ABase, APartie2, frere, DomainePlein))
             return true;
     }
     return false;

@@ -167,7 +167,7 @@ bool TSourceSelectionBase::RessourceExtraite(uint32_t ARessource)
 
 bool TSourceSelectionBase::RessourceProtegee(uint32_t ARessource)
 {
-    return RessourceProtegeePourUtilisateurConnecte(BaseSel(), ARessource);
+    return RessourceProtegeePourUtilisateurConnecte(BaseLue(), ARessource);
 }
 
 uint32_t TSourceSelectionBase::Proprietaire(uint32_t ARessource) { return RessourceSel(BaseLue(), ARessource).Proprietaire; }

@@ -83,7 +83,7 @@ bool CoursEnCollision(TBaseXiOV& ABase, uint32_t ARessource, uint32_t AAutre, TO
         if (ABase.XiCours()->EstPlace(rel.NumeroCours)) {
             if (AOccupations.OccupeSur(w, c.Place, std::max<uint32_t>(c.Duree, 1)))
                 return true;
-        } else if (RessourceDansCoursSurDomaine(base, AAutre, rel.NumeroCours, w, false)) {
+        } else if (RessourceDansCoursSurDomaine(ABase, AAutre, rel.NumeroCours, w, false)) {
             return true;
         }
     }
@@ -109,7 +109,7 @@ std::set<uint32_t> TLiensRessourcesCours::RessourcesLiees(TBaseXiOV& ABase, uint
     TGardeCurseur garde{curseur};
     if (!curseur->Acceder(ANumeroRessource))
         return liees;
-    TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(base,
+    TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(ABase,
         true,
         [&](void*) {
             liees.insert(curseur->Numero());
