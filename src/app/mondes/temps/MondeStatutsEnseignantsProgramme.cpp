@@ -1,5 +1,4 @@
 #include "app/mondes/temps/MondesParametresTempsProgramme.h"
-
 #include "business/calendriers/Calendriers.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "domain/parametres/ParametresConfiguration.h"
@@ -14,7 +13,6 @@
 #include "services/referentiel/InterfacesParametres.h"
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -27,6 +25,7 @@ namespace {
 class TMondeStatutsEnseignantsProgramme final : public IMondeStatutsEnseignants
 {
 public:
+    explicit TMondeStatutsEnseignantsProgramme(std::function<TBaseXiOV*()> ABase) : FBase(std::move(ABase)) {}
     bool AdministrateurProfil() const override
     {
         const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
@@ -35,13 +34,13 @@ public:
     bool ModificationAutorisee() const override { return ModeAcces() == ModeAccesModification; }
     bool ActivationCFA() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = FBase();
         return base && base->ParametresConfiguration() && base->ParametresConfiguration()->FActivationCFA;
     }
     TStatut ModifierActivationCFA(bool AActive) override
     {
         return StatutDeAppel(MsgEchecSansRaison(), [&] {
-            const TBaseXiOV* base = DonnerBaseXiOVCourante();
+            const TBaseXiOV* base = FBase();
             IPtr<IServiceParametresConfiguration> service =
                 base ? DonnerServiceOV<IServiceParametresConfiguration>(base->ListeProxies()) : IPtr<IServiceParametresConfiguration>();
             if (!service)
@@ -54,7 +53,7 @@ public:
     std::vector<TypeStatutProfesseur> Statuts() const override
     {
         std::vector<TypeStatutProfesseur> statuts;
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = FBase();
         TXiStatutProfesseur* table = base ? base->XiStatutProfesseur() : nullptr;
         if (!table)
             return statuts;
@@ -67,7 +66,7 @@ public:
     }
     bool NomModifiable(uint32_t AStatut) const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = FBase();
         return base && base->XiStatutProfesseur() && base->XiStatutProfesseur()->EstModifiable(AStatut);
     }
     QString TexteCoefficient(uint32_t AStatut) const override { return TexteCoefficientStatut(AStatut); }
@@ -94,19 +93,19 @@ public:
 
     const TParametresStatutProfesseur* ParametresStatut() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = FBase();
         return base ? base->ParametresStatutProfesseur() : nullptr;
     }
     IPtr<IServiceParametresStatutProfesseur> ServiceParametresStatut() override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = FBase();
         return base ? DonnerServiceOV<IServiceParametresStatutProfesseur>(base->ListeProxies())
                     : IPtr<IServiceParametresStatutProfesseur>();
     }
 
     TDateTime PremierLundi() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = FBase();
         return base && base->ParametresTemps() ? base->ParametresTemps()->PremiereDate() : TDateTime();
     }
     bool SemainesCalendaires() const override
@@ -121,13 +120,16 @@ public:
         (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
     }
     QString Traduire(QStringView ACle) const override { return Txt_(ACle); }
+
+private:
+    std::function<TBaseXiOV*()> FBase;
 };
 
 } // namespace
 
-Possede<IMondeStatutsEnseignants> CreerMondeStatutsEnseignantsProgramme()
+Possede<IMondeStatutsEnseignants> CreerMondeStatutsEnseignantsProgramme(std::function<TBaseXiOV*()> ABase)
 {
-    return FairePossede<TMondeStatutsEnseignantsProgramme>();
+    return FairePossede<TMondeStatutsEnseignantsProgramme>(std::move(ABase));
 }
 
 } // namespace orv
