@@ -129,7 +129,7 @@ void BM_DiagnosticsGlissement(benchmark::State& AEtat)
     DefinirObjetDomainePrincipal(&panneau);
     TSingletonObjetDomaine::InitialiserRangDomaine(false);
     TSingletonObjetDomaine::InitialiserObjetDomaine(false, true, false, 0xFFFFFF, false);
-    TDiagnostics diagnostics(banc.Base.Base->ParametresTemps()->PlacesParSemaine());
+    TDiagnostics diagnostics(*banc.Base.Base, banc.Base.Base->ParametresTemps()->PlacesParSemaine());
     diagnostics.Initialiser(false);
 
     TContexteDiagnosticFicheCours c;

@@ -207,7 +207,7 @@ void RemplirContexteCalculProgramme(C& AContexte, TContexteOperationsCours& AOpe
     AContexte.RafraichirAffichageCourant = [ecrans] { ecrans->RafraichirAffichageCourant(0, 0, 0, 0); };
 }
 
-void OuvrirFicheSolutioneur(TContexteOperationsCoursProgramme& AProgramme, const TBaseXiOV& ABase)
+void OuvrirFicheSolutioneur(TContexteOperationsCoursProgramme& AProgramme, TBaseXiOV& ABase)
 {
     TContexteOperationsCours operations = AProgramme.Contexte();
     TFenetreFicheCoursMenus fiche(AProgramme.Ecrans().FicheCours());

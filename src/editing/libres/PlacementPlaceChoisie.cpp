@@ -292,11 +292,12 @@ public:
         }
         TypeDomaine w = SemainesSansCelles(Fiche.DomaineFiche, Temps.DomaineVerrouillage());
         TValPlaces valeurs(places);
-        TDiagnostics diagnostics(places);
+        TDiagnostics diagnostics(Base, places);
         const bool ferie = O.Parametres.PlacementSurJourFerie();
         try {
             TypeEvaluationCours resultat;
-            EvaluerPlacesCours(ACours, w, &valeurs, &diagnostics, false, false, ferie, 0, E.Ponderations(), resultat);
+            EvaluerPlacesCours(Base, ACours, w, &valeurs, &diagnostics, false, false, ferie, 0, E.Ponderations(),
+                               resultat);
         } catch (const std::exception&) {
             Informer(Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie"));
             return false;

@@ -351,7 +351,7 @@ bool TRechercheSallesLibres::EvaluerCoursDeLaFiche(TEtatRecherche& AEtat)
     const uint32_t numero = *fiche.Cours.begin();
     TCurseurSallesLibres<TXiCours> curseur(base.XiCours());
     AEtat.ValPlaces = FairePossede<TValPlaces>(AEtat.PlacesParSemaine);
-    AEtat.Diagnostics = FairePossede<TDiagnostics>(AEtat.PlacesParSemaine);
+    AEtat.Diagnostics = FairePossede<TDiagnostics>(AEtat.Base, AEtat.PlacesParSemaine);
     try {
         TSimulationSallesLibres simulation(base);
         TypeCours cours;
@@ -371,9 +371,9 @@ bool TRechercheSallesLibres::EvaluerCoursDeLaFiche(TEtatRecherche& AEtat)
         base.XiCours()->ModifierCS(numero, cours);
         (void)base.XiCours()->_Courant()->Acceder(numero);
         TypeEvaluationCours resultat;
-        EvaluerPlacesCours(numero, AEtat.SemainesDiagnostic, AEtat.ValPlaces.get(), AEtat.Diagnostics.get(), false,
-                           false, FOperations.Parametres.PlacementSurJourFerie(), 0, FEnvironnement.Ponderations(),
-                           resultat);
+        EvaluerPlacesCours(base, numero, AEtat.SemainesDiagnostic, AEtat.ValPlaces.get(), AEtat.Diagnostics.get(),
+                           false, false, FOperations.Parametres.PlacementSurJourFerie(), 0,
+                           FEnvironnement.Ponderations(), resultat);
         return true;
     } catch (const std::exception&) {
         // The simulation is rolled back; an evaluation that failed finds no place.

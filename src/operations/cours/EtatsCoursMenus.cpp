@@ -77,7 +77,7 @@ bool DepositionnerCours(TContexteOperationsCours& AContexte, TListeCours& ACours
     const TypeDomaine traitement = AContexte.Parametres.DomaineTraitement();
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Depositionner, true}, ACours,
-        [&](uint32_t c) { return VerifierDepositionnementCours(c, etats); },
+        [&](uint32_t c) { return VerifierDepositionnementCours(BaseOVCourante(), c, etats); },
         [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
             return DepositionnerTableauViaService(t, etats, traitement, dest, s);
         });
@@ -87,23 +87,27 @@ bool RendreNonPlacableCours(TContexteOperationsCours& AContexte, TListeCours& AC
 {
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::RendreNonPlacable, false}, ACours,
-        [](uint32_t c) { return VerifierRendreNonPlacableCours(c); },
-        [](const TListeCours& t, TListeCours& dest, TStatut* s) { return RendreNonPlacableTableauViaService(t, dest, s); });
+        [](uint32_t c) { return VerifierRendreNonPlacableCours(BaseOVCourante(), c); },
+        [](const TListeCours& t, TListeCours& dest, TStatut* s) {
+            return RendreNonPlacableTableauViaService(t, dest, s);
+        });
 }
 
 bool RendrePlacableCours(TContexteOperationsCours& AContexte, TListeCours& ACours)
 {
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::RendrePlacable, false}, ACours,
-        [](uint32_t c) { return VerifierRendrePlacableCours(c); },
-        [](const TListeCours& t, TListeCours& dest, TStatut* s) { return RendrePlacableTableauViaService(t, dest, s); });
+        [](uint32_t c) { return VerifierRendrePlacableCours(BaseOVCourante(), c); },
+        [](const TListeCours& t, TListeCours& dest, TStatut* s) {
+            return RendrePlacableTableauViaService(t, dest, s);
+        });
 }
 
 bool VerrouillerCours(TContexteOperationsCours& AContexte, TListeCours& ACours, TypeEnsembleEtatCours AEtats)
 {
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Verrouiller, false}, ACours,
-        [&](uint32_t c) { return VerifierVerrouillageCours(c, AEtats); },
+        [&](uint32_t c) { return VerifierVerrouillageCours(BaseOVCourante(), c, AEtats); },
         [](const TListeCours& t, TListeCours&, TStatut* s) {
             // The courses that went through count also when others were refused.
             int32_t n = 0;
@@ -117,7 +121,7 @@ bool DeverrouillerCours(TContexteOperationsCours& AContexte, const TListeCours& 
     TListeCours cours = ACours;
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Deverrouiller, false}, cours,
-        [&](uint32_t c) { return VerifierDeverrouillageCours(c, AEtats); },
+        [&](uint32_t c) { return VerifierDeverrouillageCours(BaseOVCourante(), c, AEtats); },
         [](const TListeCours& t, TListeCours&, TStatut* s) {
             // The courses that went through count also when others were refused.
             int32_t n = 0;

@@ -1,5 +1,6 @@
 #include "operations/cours/SeancesPlacablesCours.h"
 
+#include "business/parcours/BaseCourante.h"
 #include "solver/cours/EvaluerCours.h"
 
 namespace orv {
@@ -49,8 +50,9 @@ TEvaluateurSeancesPlacables EvaluateurSeancesPlacablesSolveur(const IParametresO
         const uint8_t options = AParametres.EtatsVerrouillage(true).Contient(TypeEtatCours::Impose)
                                     ? uint8_t(OptionEvaluationImposesComptes)
                                     : uint8_t(0);
-        const int32_t verdict = EvaluerPlacabilite(ACours, ADomaine, AParametres.PlacementSurJourFerie(), options,
-                                                   e.MemePlace, e.Total, e.NbSeances);
+        const int32_t verdict =
+            EvaluerPlacabilite(BaseOVCourante(), ACours, ADomaine, AParametres.PlacementSurJourFerie(), options,
+                               e.MemePlace, e.Total, e.NbSeances);
         e.Verdict = verdict == 0   ? TypeVerdictSeancesPlacables::NonEvaluable
                     : verdict == 1 ? TypeVerdictSeancesPlacables::Partiel
                                    : TypeVerdictSeancesPlacables::Complet;

@@ -314,7 +314,8 @@ bool ModifierDureeCours(TContexteOperationsCours& AContexte, bool AAutoriseSurIn
         const TypeDomaine semaines = (pere || place) ? cours.DomaineCours : cours.DomainePotentiel;
         if ((semaines & ADomaine).EstVide())
             continue;
-        const uint8_t verdict = VerifierModificationDureeCours(c, ADuree, AParLeHaut, AAutoriseSurIndisp, ADomaine);
+        const uint8_t verdict =
+            VerifierModificationDureeCours(base, c, ADuree, AParLeHaut, AAutoriseSurIndisp, ADomaine);
         if (verdict == KVerifOK || verdict == KVerifHorsSemainesTraitees)
             gardes.push_back(c);
     }

@@ -184,9 +184,9 @@ uint8_t ConsequencesCoursSimple(TContexteConsequencesExistence& ACtx, uint32_t A
         ACtx.Ponderations ? *ACtx.Ponderations : DonnerEnvironnementSolveur().PonderationsCalculateur();
     const uint8_t options = FlagsEtatsVerrouillage(P.EtatsOuLeVerrouillageEstActifEnMono);
     TValPlaces valeurs(places);
-    TDiagnostics diagnostics(places);
+    TDiagnostics diagnostics(base, places);
     TypeEvaluationCours evaluation;
-    EvaluerPlacesCours(ANumero, UnionExistence(n, c.DomainePotentiel & ACtx.DomaineAffichage), &valeurs,
+    EvaluerPlacesCours(base, ANumero, UnionExistence(n, c.DomainePotentiel & ACtx.DomaineAffichage), &valeurs,
                        &diagnostics, false, false, P.PlacementSurJourFerie, options, ponderations, evaluation);
 
     TypeDomaine bloquees = diagnostics.DomaineBloquantCours(p, TypeGenreDomaine::DToutDomaine) & n;
@@ -210,12 +210,12 @@ uint8_t ConsequencesCoursSimple(TContexteConsequencesExistence& ACtx, uint32_t A
                 const uint32_t k = modifies.front();
                 TypeDomaine deposees;
                 TypeResultatPose pose;
-                DeposerCours(k, DomainePlein, {}, deposees, pose);
+                DeposerCours(base, k, DomainePlein, {}, deposees, pose);
                 const TypeCours relu = base.XiCours()->Get(k);
                 TValPlaces valeursK(places);
-                TDiagnostics diagnosticsK(places);
+                TDiagnostics diagnosticsK(base, places);
                 TypeEvaluationCours evaluationK;
-                EvaluerPlacesCours(k, relu.DomainePotentiel, &valeursK, &diagnosticsK, false, false,
+                EvaluerPlacesCours(base, k, relu.DomainePotentiel, &valeursK, &diagnosticsK, false, false,
                                    P.PlacementSurJourFerie, options, ponderations, evaluationK);
                 TypeDomaine tolerees = diagnosticsK.DomaineTolereCours(p, TypeGenreDomaine::DToutDomaine) & n;
                 const TypeDomaine meilleures = valeursK.MeilleurDomaine(p);

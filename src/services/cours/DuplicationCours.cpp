@@ -145,8 +145,8 @@ uint32_t TServiceCours::DupliquerCours(uint32_t ASource, const TypeDomaine& ARef
     }
     if (!(fils && APere != 0)) {
         TypeResultatPose pose;
-        (void)PoserCours(n, TypeEtatCours::APoser, base.ParametresTemps()->NONPLACE(), cours->Get(n).DomainePotentiel, {}, 0,
-                         DomainePlein, false, pose);
+        (void)PoserCours(base, n, TypeEtatCours::APoser, base.ParametresTemps()->NONPLACE(),
+                         cours->Get(n).DomainePotentiel, {}, 0, DomainePlein, false, pose);
     }
     return n;
 }

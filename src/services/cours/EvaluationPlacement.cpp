@@ -29,7 +29,7 @@ public:
         // week's size and cleared for each evaluation, rather than allocated for each drop.
         if (!FDiagnostics || FDiagnostics->NombrePlaces() != places) {
             FValeurs = FairePossede<TValPlaces>(places);
-            FDiagnostics = FairePossede<TDiagnostics>(places);
+            FDiagnostics = FairePossede<TDiagnostics>(BaseOVCourante(), places);
         } else {
             FValeurs->Init();
             FDiagnostics->Initialiser(false);
@@ -38,9 +38,9 @@ public:
         }
         TypeEvaluationCours resultat;
         // The lock flags of the states are the evaluation's options, as the placement reads them.
-        EvaluerPlacesCours(ACours, ASemaines, FValeurs.get(), FDiagnostics.get(), false, false, APlacementSurJourFerie,
-                           FlagsEtatsVerrouillage(AEtats), DonnerEnvironnementSolveur().PonderationsCalculateur(),
-                           resultat);
+        EvaluerPlacesCours(BaseOVCourante(), ACours, ASemaines, FValeurs.get(), FDiagnostics.get(), false, false,
+                           APlacementSurJourFerie, FlagsEtatsVerrouillage(AEtats),
+                           DonnerEnvironnementSolveur().PonderationsCalculateur(), resultat);
         if (APlace >= places)
             return {};
         return {FValeurs->DomaineImpossible(APlace),

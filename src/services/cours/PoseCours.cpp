@@ -77,8 +77,9 @@ void TServiceCours::ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t& ANu
         }
         PlacementInteractif() = 1;
         TypeResultatPose r;
-        (void)PoserCours(ANumeroCours, etat, APlace, ADomaine, {TypeOptionPose::cExtraireCours},
-                         FlagsEtatsVerrouillage(AEtatsouLeVerrouillageEstActif), ADomaineTraitement, AForcerSurRouge, r);
+        (void)PoserCours(base, ANumeroCours, etat, APlace, ADomaine, {TypeOptionPose::cExtraireCours},
+                         FlagsEtatsVerrouillage(AEtatsouLeVerrouillageEstActif), ADomaineTraitement, AForcerSurRouge,
+                         r);
         dest = r.NumCoursPose;
         hors = r.NumCoursHorsFraction;
         if (ASupprimerCoursHorsFraction && hors != 0 && cours->Existe(hors)) {
@@ -123,10 +124,12 @@ void TServiceCours::Permuter(uint32_t ANumeroCours, uint32_t ANumeroCours2, cons
             // No family is merged back before both courses have their new places.
             TVerrouCompactage verrou;
             TypeResultatPose r;
-            a2 = PoserCours(ANumeroCours, TypeEtatCours::APoser, nonPlace, semaines, {}, drapeaux, semaines, false, r);
-            b2 = PoserCours(ANumeroCours2, TypeEtatCours::APoser, nonPlace, semaines, {}, drapeaux, semaines, false, r);
-            a2 = PoserCours(a2, a.Etat, b.Place, semaines, {}, drapeaux, semaines, false, r);
-            b2 = PoserCours(b2, b.Etat, a.Place, semaines, {}, drapeaux, semaines, false, r);
+            a2 = PoserCours(base, ANumeroCours, TypeEtatCours::APoser, nonPlace, semaines, {}, drapeaux, semaines,
+                            false, r);
+            b2 = PoserCours(base, ANumeroCours2, TypeEtatCours::APoser, nonPlace, semaines, {}, drapeaux, semaines,
+                            false, r);
+            a2 = PoserCours(base, a2, a.Etat, b.Place, semaines, {}, drapeaux, semaines, false, r);
+            b2 = PoserCours(base, b2, b.Etat, a.Place, semaines, {}, drapeaux, semaines, false, r);
         }
         ANumeroCoursPermuter1 = CompacterCours(*this, a2);
         ANumeroCoursPermuter2 = CompacterCours(*this, b2);

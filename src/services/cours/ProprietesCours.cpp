@@ -161,7 +161,8 @@ IPtr<IResultat> TServiceCours::ModifierDureeTableau(const TTableauNumeros& ATabl
                 const bool place = EstPlace(c);
                 const uint8_t verification =
                     ADuree == 0 ? KVerifDureeInvalide
-                                : VerifierModificationDureeCours(n, ADuree, AParLeHaut, AAutoriseSurIndisp, ADomaineTraitement);
+                                : VerifierModificationDureeCours(base, n, ADuree, AParLeHaut, AAutoriseSurIndisp,
+                                                                 ADomaineTraitement);
                 if (ADuree == 0 || (!pere && !place && (ADomaineTraitement & c.DomainePotentiel).EstVide())
                     || ((pere || place) && (ADomaineTraitement & c.DomaineCours).EstVide())
                     || (verification != KVerifOK && verification != KVerifHorsSemainesTraitees))

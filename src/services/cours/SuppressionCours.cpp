@@ -193,8 +193,9 @@ IPtr<IResultat> TServiceCours::SupprimerCours(uint32_t ACours, TypeDomaine ADoma
                 if (EstPlace(s)) {
                     TVerrouCompactage verrou;
                     TypeResultatPose pose;
-                    aDetruire = PoserCours(ACours, TypeEtatCours::APoser, base.ParametresTemps()->NONPLACE(), s.DomainePotentiel,
-                                           {}, AEtats.Contient(TypeEtatCours::Impose) ? 2 : 0, ADomaineTraitement, true, pose);
+                    aDetruire = PoserCours(base, ACours, TypeEtatCours::APoser, base.ParametresTemps()->NONPLACE(),
+                                           s.DomainePotentiel, {}, AEtats.Contient(TypeEtatCours::Impose) ? 2 : 0,
+                                           ADomaineTraitement, true, pose);
                 }
                 if (cours->EstFils(aDetruire))
                     pereRestant = base.RequetesCours()->NumeroPere(aDetruire);

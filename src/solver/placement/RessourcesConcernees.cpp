@@ -218,7 +218,7 @@ void CumulerChargesCours(TBaseXiOV& ABase, const TypeChargesConcernees& AC, cons
     for (uint32_t numero : AT.Cours) {
         const TypeCours k = ABase.XiCours()->Get(numero);
         const bool memeMatiere = k.NumeroMatiere == c.NumeroMatiere;
-        const bool liee = MatieresLiees(c.NumeroMatiere, k.NumeroMatiere);
+        const bool liee = MatieresLiees(ABase, c.NumeroMatiere, k.NumeroMatiere);
         const uint32_t jour = AC.PPJ == 0 ? 1 : k.Place / AC.PPJ + 1;
         for (const TypeRessourceExDomaine& rd : ABase.RequetesCours()->ListeRessourcesEtDomaineDeCoursNumero(numero)) {
             const uint32_t n = table.NumeroArticleDeRessource(rd.RessourceEx.Numero);

@@ -59,7 +59,7 @@ TSupportMondeGrille::TSupportMondeGrille(TBaseXiOV& ABase, TypeFicheCours& AFich
 {
     FDiagnostics = DiagnosticsCoursCourant();
     if (FDiagnostics == nullptr) {
-        FDiagnosticsPropres = FairePossede<TDiagnostics>(ABase.ParametresTemps()->PlacesParSemaine());
+        FDiagnosticsPropres = FairePossede<TDiagnostics>(ABase, ABase.ParametresTemps()->PlacesParSemaine());
         FDiagnostics = FDiagnosticsPropres.get();
     }
     FSource = FairePossede<TSourceDomainePlacementCache>(AFiche.CacheEvaluation(), *FDiagnostics);
@@ -259,7 +259,8 @@ bool TMondeGrilleProgramme::PlacerEtAmenager(uint32_t ANumeroCours, uint32_t APl
     TFichePlacerEtAmenager fenetre(contexte);
     fenetre.Afficher();
     uint32_t cours = ANumeroCours;
-    const bool succes = PlacerEtAmenagerCours(IPtr<IProgressionOptimiseur>(&fenetre), cours, APlace, c.DomaineCours);
+    const bool succes =
+        PlacerEtAmenagerCours(FBase, IPtr<IProgressionOptimiseur>(&fenetre), cours, APlace, c.DomaineCours);
     AInterrompu = fenetre.Interruption();
     fenetre.Masquer();
     return succes;

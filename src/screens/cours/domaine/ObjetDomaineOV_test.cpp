@@ -155,7 +155,7 @@ protected:
     test::TBaseEssaiRelations F;
     test::TContexteFicheCoursEssai ContexteFiche;
     TypeFicheCours Modele{*F.Base, ContexteFiche};
-    TDiagnostics Diagnostics{120};
+    TDiagnostics Diagnostics{*F.Base, 120};
     TSXSkinObjetDomaine Panneau;
     TContexteGrillePanneau Contexte;
     TFournisseurMarqueursGrille Fournisseur;
