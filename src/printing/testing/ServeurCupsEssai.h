@@ -17,7 +17,8 @@
 #include "platform/rtl/Possede.h"
 
 #include <QProcess>
-#include <QSet>
+#include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -60,7 +61,10 @@ private:
     QProcess FCupsd;
     int FPort = 0;
     QString FErreur;
-    QSet<QString> FFichiersAvant;
+    // The folder's files when the server started, with their last change: a fresh server numbers
+    // its jobs from 1 again, so a job's file may take the name of a file left there before and is
+    // new when it changed since.
+    QHash<QString, QDateTime> FFichiersAvant;
     QByteArray FAncienServeur;
     bool FAvaitServeur = false;
 };
