@@ -76,13 +76,15 @@ TContexteDetailPlaceCours ContexteDetailProgramme(TContexteOperationsCours& ACon
     c.PeutModifierCours = [&AContexte] { return AContexte.Parametres.DroitModificationCours(); };
     c.EstJourFerie = [](const TDateTime& ADate) { return EstJourFerie(ADate); };
     // The teaching content of an occurrence: its teachers' programme contents for that lesson.
-    c.TexteContenu = [](uint32_t ACours, uint32_t ASemaine) {
-        return TexteContenusProgrammeDeLaSeance(ACours, ASemaine, false);
+    c.TexteContenu = [ABase](uint32_t ACours, uint32_t ASemaine) {
+        return TexteContenusProgrammeDeLaSeance(*ABase, ACours, ASemaine, false);
     };
-    c.AvecDocumentJoint = [](uint32_t ACours, uint32_t ASemaine) { return SeanceAvecDocumentsJoints(ACours, ASemaine); };
+    c.AvecDocumentJoint = [ABase](uint32_t ACours, uint32_t ASemaine) {
+        return SeanceAvecDocumentsJoints(*ABase, ACours, ASemaine);
+    };
     // Nothing is sent from an occurrence: its contents' documents are listed when there are any.
     c.AfficherDocuments = [ABase](uint32_t ACours, uint32_t ASemaine) {
-        AfficherDocumentsJointsProgramme(*ABase, 0, ContenusSeance(ACours, ASemaine), false);
+        AfficherDocumentsJointsProgramme(*ABase, 0, ContenusSeance(*ABase, ACours, ASemaine), false);
     };
     // On the occupation display, an occurrence lying wholly on places the user's occupation counts
     // as available has no row.

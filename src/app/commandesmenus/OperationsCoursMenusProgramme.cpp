@@ -413,11 +413,12 @@ bool TOperationsCoursMenusProgramme::AfficherDetailService(const TListeNumeros& 
             TypeDomaine(C.Parametres.DomaineAffichage().Masquee() & C.Fiche->DomaineFiche.Masquee());
         if (cours.empty() || semaines.EstVide())
             return;
-        unService = TCours::ToutesLesSeancesSontDuMemeService(cours, semaines);
+        unService = TCours::ToutesLesSeancesSontDuMemeService(C.Fiche->Base(), cours, semaines);
         if (!unService)
             return;
         std::vector<uint32_t> seances, semainesSeances;
-        TCours::GetListeSeancesDuMemeService(cours.front(), semaines.PremiereSemaine(), seances, semainesSeances);
+        TCours::GetListeSeancesDuMemeService(C.Fiche->Base(), cours.front(), semaines.PremiereSemaine(), seances,
+                                             semainesSeances);
         std::vector<TypeDomaine> domaines;
         domaines.reserve(semainesSeances.size());
         for (const uint32_t s : semainesSeances) {

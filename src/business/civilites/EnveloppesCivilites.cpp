@@ -81,7 +81,7 @@ TypeMessageSuppressionCivilites MessageSuppressionCivilites(const TNumerosCivili
 {
     TypeMessageSuppressionCivilites m;
     for (uint32_t c : ACivilites)
-        if (!CiviliteUtilisee(c))
+        if (!CiviliteUtilisee(BaseOVCourante(), c))
             m.ASupprimer.push_back(c);
     const size_t n = ACivilites.size(), d = m.ASupprimer.size(), k = n - d;
     const QString espace = QStringLiteral(" "), ligne = QStringLiteral("\r\n");
@@ -117,7 +117,7 @@ TStatut EditerNomCivilite(IListeCivilites& AListe, int32_t ALigne, bool& AAccept
     const bool creation = AListe.EnCreation();
     QString texte;
     if (!creation)
-        NomCiviliteCourante(texte);
+        NomCiviliteCourante(BaseOVCourante(), texte);
     const bool valide = AListe.SaisirTexteDansCellule(ALigne, texte, LongueurMaxNomCivilite);
     AAccepte = creation && valide;
     if (!valide)

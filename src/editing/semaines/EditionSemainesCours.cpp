@@ -543,11 +543,11 @@ bool TEditionSemainesCours::ModifierPresenceRessourceCoursFiche(const TypeEtatLi
         return false;
     TypeTableauIndices l1;
     (void)TableauIndicesDepuisTableau(l1, ListerCoursFiche());
-    const TypeTableauIndices l2 = TCours::CoursPeresDeListeCours(l1, true);
+    const TypeTableauIndices l2 = TCours::CoursPeresDeListeCours(base, l1, true);
     const auto nombre = uint32_t(RemplacerCoursPeresParLeursFils(base, c).size());
     TStatut statut;
     const uint32_t modifies = ModifierDomaineRessourceTableauViaService(ressource, c, z, &statut);
-    TCours::CombinerListesCours(l1, l2);
+    TCours::CombinerListesCours(base, l1, l2);
     // The count of courses changed, then why the service refused the others.
     AfficherBilanOperationCours(FContexte, TableauIndicesVersCardinaux(l1), modifies, nombre, true, false,
                                 statut ? QString() : statut.Message());

@@ -126,13 +126,13 @@ TListeCours ListeCoursFiche(const TContexteOperationsCours& AContexte)
 
 TListeCours PeresDeListe(const TListeCours& AListe)
 {
-    return TableauIndicesVersCardinaux(TCours::CoursPeresDeListeCours(VersIndices(AListe), false));
+    return TableauIndicesVersCardinaux(TCours::CoursPeresDeListeCours(BaseOVCourante(), VersIndices(AListe), false));
 }
 
 TListeCours CombinerAvecPeres(const TListeCours& AListe, const TListeCours& APeres)
 {
     TypeTableauIndices l = VersIndices(AListe);
-    TCours::CombinerListesCours(l, VersIndices(APeres));
+    TCours::CombinerListesCours(BaseOVCourante(), l, VersIndices(APeres));
     return TableauIndicesVersCardinaux(l);
 }
 
@@ -357,7 +357,7 @@ bool ModifierProprietesPlacementCours(TContexteOperationsCours& AContexte, const
     const TypeTravailleurCours& travailleur = TravailleurCours(TypeGenreTravailleur::ProprietesPlacement);
     TGardeCurseur garde{base.XiCours()->_Courant()};
     TListeCours gardes;
-    for (uint32_t c : TableauIndicesVersCardinaux(TCours::CoursPeresDeListeCours(VersIndices(ACours), true))) {
+    for (uint32_t c : TableauIndicesVersCardinaux(TCours::CoursPeresDeListeCours(base, VersIndices(ACours), true))) {
         if (!base.XiCours()->_Courant()->Acceder(c) || AContexte.Parametres.CoursCourantProtege())
             continue;
         if (AContexte.Parametres.ProprietesPlacementModifiables(c, AFractionnable, AMobilite))

@@ -34,7 +34,8 @@ QString TexteSiteCours(const TContexteOperationsCours& AContexte, uint32_t ACour
         return Txt_(u"EcrCoursAffSiteAucunAvecIncohérence");
     if (desSalles) {
         QString salles;
-        TCours::TexteSallesCours(ACours, semaines, TypeParametresAffichage{TypeParametreAffichage::PAI_Site}, salles,
+        TCours::TexteSallesCours(base, ACours, semaines, TypeParametresAffichage{TypeParametreAffichage::PAI_Site},
+                                 salles,
                                  TypeParamsChampTri{});
         return QStringLiteral("<<") + salles + QStringLiteral(">>");
     }

@@ -143,7 +143,7 @@ TContexteGrillesImp::~TContexteGrillesImp() = default;
 const TIndexSeances& TContexteGrillesImp::IndexSeances()
 {
     if (!FIndex) {
-        FIndex = FairePossede<TIndexSeances>(TypeNumeroOrdreSeance(OrdreSeances), DomainePlein);
+        FIndex = FairePossede<TIndexSeances>(FBase, TypeNumeroOrdreSeance(OrdreSeances), DomainePlein);
         ++FNbIndex;
     }
     return *FIndex;

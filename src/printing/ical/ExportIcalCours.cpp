@@ -239,7 +239,7 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
         resume = texteMatiere;
     if (rendu.Typologie.Actif) {
         const QString typologie = base.RequetesVisuTypologieCours()->StrTypologieNumero(
-            TCours::GetNumeroTypologie(ANumeroCours), true);
+            TCours::GetNumeroTypologie(base, ANumeroCours), true);
         if (!typologie.trimmed().isEmpty())
             resume += QStringLiteral(" - ") + typologie;
     }

@@ -61,9 +61,9 @@ private:
     QProcess FCupsd;
     int FPort = 0;
     QString FErreur;
-    // The folder's files when the server started, with their last change: a fresh server numbers
-    // its jobs from 1 again, so a job's file may take the name of a file left there before and is
-    // new when it changed since.
+    // The folder's files before the start, with their last change: cups-pdf names a file after
+    // the job's title and number, so a later server's job 1 of the same title writes over the file
+    // an earlier run left, and only its new time tells it apart.
     QHash<QString, QDateTime> FFichiersAvant;
     QByteArray FAncienServeur;
     bool FAvaitServeur = false;

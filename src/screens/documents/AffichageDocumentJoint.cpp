@@ -55,7 +55,7 @@ TypeAffichageDocumentJoint TAffichageDocumentJoint::Ligne(uint32_t ANoLigne)
 QString TAffichageDocumentJoint::StrProfesseurDocumentJointDeLigne(uint32_t ANoLigne)
 {
     const uint32_t ressource = NumeroProfesseurDeLigne(ANoLigne);
-    return ressource == 0 ? QString() : NomCompletRessource(ressource, false, true);
+    return ressource == 0 ? QString() : NomCompletRessource(FBase, ressource, false, true);
 }
 
 QString TAffichageDocumentJoint::StrTailleDocumentJointDeLigne(uint32_t ANoLigne)

@@ -163,7 +163,7 @@ void TXiAffichageProgrammeService::AjouterLigneService(int32_t ANiveauLigne, uin
     L.EstExtrait = ANiveauLigne < ANiveauAffichage;
     L.Niveau = ANiveauLigne;
     L.Etat = cours.Etat;
-    L.NoProfesseurs = TCours::ProfesseursDuCours(ACours, semaine);
+    L.NoProfesseurs = TCours::ProfesseursDuCours(FBase, ACours, semaine);
     L.NumeroProfesseur = AProfesseur;
     L.NomProfesseur = NomsRessources(L.NoProfesseurs);
     L.NumeroCours = ACours;
@@ -177,12 +177,12 @@ void TXiAffichageProgrammeService::AjouterLigneService(int32_t ANiveauLigne, uin
     else if (TypeMatiere m; FBase.XiMatiere()->TryGet(cours.NumeroMatiere, m))
         L.NomMatiere = m.CodeMatiere.isEmpty() ? m.Libelle : m.CodeMatiere + QStringLiteral(" - ") + m.Libelle;
 
-    L.NoPublics = TCours::ListePublic(ACours, semaine);
+    L.NoPublics = TCours::ListePublic(FBase, ACours, semaine);
     L.NomPublicATrier = NomsRessources(L.NoPublics);
     L.NomPublicAAffic = L.NomPublicATrier;
     if (seance) {
         const std::vector<uint32_t> groupes = TCours::ListeRessourcesDeCoursNumeroPourAffichage(
-            ACours, TypeListeGenreRessource{TypeGenreRessource::Groupe}, semaine, true);
+            FBase, ACours, TypeListeGenreRessource{TypeGenreRessource::Groupe}, semaine, true);
         if (!groupes.empty())
             L.NomPublicAAffic = NomsRessources(groupes);
     }
@@ -193,17 +193,18 @@ void TXiAffichageProgrammeService::AjouterLigneService(int32_t ANiveauLigne, uin
         L.NomDuree = FTextes.NomDuree ? FTextes.NomDuree(ACours)
                      : FBase.RequetesVisuCours() ? FBase.RequetesVisuCours()->StrDureeDuCours(ACours)
                                                  : QString();
-        L.Date = DateHeureSeance(ACours, ASemaine).Valeur();
+        L.Date = DateHeureSeance(FBase, ACours, ASemaine).Valeur();
         if (FTextes.NomPlace)
             L.NomPlace = FTextes.NomPlace(ACours, ASemaine);
         else if (EstPlace(cours.Etat))
-            L.NomPlace = FormatDateTime(QStringLiteral("dddd dd mmm"), DateSeance(ACours, ASemaine), FormatSettingsFrancais())
+            L.NomPlace = FormatDateTime(QStringLiteral("dddd dd mmm"), DateSeance(FBase, ACours, ASemaine),
+                                        FormatSettingsFrancais())
                          + QLatin1Char(' ') + Txt_(u"SupConstà1") + QLatin1Char(' ')
                          + LibelleHeureDePlace(FBase, cours.Place);
         else
             L.NomPlace = TexteSemaineAvecDates(ASemaine);
         L.NomSalle = NomsRessources(TCours::ListeRessourcesDeCoursNumeroPourAffichage(
-            ACours, TypeListeGenreRessource{TypeGenreRessource::Salle}, semaine, true));
+            FBase, ACours, TypeListeGenreRessource{TypeGenreRessource::Salle}, semaine, true));
     }
     L.CleProfesseur = CleTriTexte(L.NomProfesseur);
     L.ClePublic = CleTriTexte(L.NomPublicATrier);

@@ -142,7 +142,7 @@ QString TMondeArchivesCourriersProgramme::NomPersonne(G AGenre, uint32_t ANumero
     switch (AGenre) {
     case G::GIM_Etudiant: {
         QString nom;
-        NomPrenomEleve(ANumero, nom);
+        NomPrenomEleve(FBase, ANumero, nom);
         return nom;
     }
     case G::GIM_Parent: {

@@ -398,7 +398,7 @@ void TSourcesImpressionCoursDeRessource::RemplirEmploiEnListe()
             TypeNumeroOrdreSeance ordre = FParametres.AfficherNumeroOrdreSessionCours();
             if (ordre == TypeNumeroOrdreSeance::TNOS_Sans)
                 ordre = TypeNumeroOrdreSeance::TNOS_FonctionDuService;
-            FIndexSeances = FairePossede<TIndexSeances>(ordre, DomainePlein);
+            FIndexSeances = FairePossede<TIndexSeances>(FBase, ordre, DomainePlein);
         }
         TDateTime debut, fin;
         uint32_t numero = 0;

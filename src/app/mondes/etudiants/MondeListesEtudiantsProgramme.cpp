@@ -203,13 +203,13 @@ QString TMondeListesEtudiantsProgramme::TexteEleve(TypeColonneEleve AColonne, ui
     case ColEleve::ColEleveGroupes:
         return visu.StrGroupesDeLEleveNumero(AEleve, ADate, libellesDe(groupes), triDe(groupes));
     case ColEleve::ColEleveMajeur:
-        TexteMajoriteEleve(AEleve, texte);
+        TexteMajoriteEleve(FBase, AEleve, texte);
         return texte;
     case ColEleve::ColEleveCivilite:
-        CiviliteEleve(AEleve, texte);
+        CiviliteEleve(FBase, AEleve, texte);
         return texte;
     case ColEleve::ColEleveNaissance:
-        TexteDateEleve(AEleve, texte);
+        TexteDateEleve(FBase, AEleve, texte);
         return texte;
     case ColEleve::ColEleveFamille:
         return TexteSousFamillesDeRessource(FParametres.RangFamilleCourante(TypeGenreFamilles::GF_Eleves), AEleve,

@@ -227,7 +227,7 @@ std::vector<uint32_t> TMondeIdentiteProfesseurProgramme::ProfesseursSelectionnes
 
 QString TMondeIdentiteProfesseurProgramme::NomProfesseur(uint32_t ANumero)
 {
-    return NomCompletRessource(ANumero, false, true);
+    return NomCompletRessource(FBase, ANumero, false, true);
 }
 
 TStatut TMondeIdentiteProfesseurProgramme::ModifierReceptionSMS(uint32_t ANumero, bool AValeur)

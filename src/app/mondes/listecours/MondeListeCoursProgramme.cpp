@@ -307,7 +307,7 @@ void TMondeListeCoursProgramme::ChoisirFamilleDansPopUp(const QPoint& APoint)
 TypeCompteursCours TMondeListeCoursProgramme::CompteursCours()
 {
     TypeCompteursCours n;
-    TCours::CompterCoursParCategorie(n);
+    TCours::CompterCoursParCategorie(FBase, n);
     return n;
 }
 

@@ -115,7 +115,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeFicheListeEtudiantsProgramme::Re
     const TypeGenreRessource genre = AGenre == 1 ? TypeGenreRessource::Groupe : TypeGenreRessource::Classe;
     for (uint32_t n : FBase.XiRessource()->NumerosArticlesDeGenre(genre, false, false)) {
         QString nom;
-        AjouterNomClasseOuGroupe(*FClient, n, nom);
+        AjouterNomClasseOuGroupe(FBase, *FClient, n, nom);
         r.emplace_back(n, nom);
     }
     std::stable_sort(r.begin(), r.end(),

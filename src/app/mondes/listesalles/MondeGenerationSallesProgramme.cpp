@@ -127,7 +127,7 @@ TSalleGeneration TMondeGenerationSallesProgramme::Salle(uint32_t ASalle)
     }
     s.AccesProtege = r.Protection == TypeProtectionAcces::AccesProtege;
     s.Protegee = RessourceProtegeePourUtilisateurConnecte(ASalle);
-    s.Proprietaire = NomProprietaireRessource(ASalle);
+    s.Proprietaire = NomProprietaireRessource(FBase, ASalle);
     return s;
 }
 

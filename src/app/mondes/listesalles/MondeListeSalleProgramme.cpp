@@ -101,7 +101,7 @@ QString TMondeColonnesSallesProgramme::NomRessource(uint32_t ARessource)
 
 QString TMondeColonnesSallesProgramme::NomProprietaire(uint32_t ARessource)
 {
-    return NomProprietaireRessource(ARessource);
+    return NomProprietaireRessource(FBase, ARessource);
 }
 
 bool TMondeColonnesSallesProgramme::LireRessource(uint32_t ARessource, TypeRessource& ALu)

@@ -115,7 +115,7 @@ std::vector<uint32_t> TMondeProgrammesProgramme::ProfesseursSelectionnes()
 
 QString TMondeProgrammesProgramme::NomProfesseur(uint32_t ARessource)
 {
-    return NomCompletRessource(ARessource, false, true);
+    return NomCompletRessource(FBase, ARessource, false, true);
 }
 
 void TMondeProgrammesProgramme::Information(const QString& AMessage, const QString& ATitre)

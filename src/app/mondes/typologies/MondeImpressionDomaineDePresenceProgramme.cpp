@@ -162,17 +162,17 @@ TLigneDomaineDePresence TMondeImpressionDomaineDePresenceProgramme::LigneEleve(u
     for (const QString& c : AColonnes) {
         QString t;
         if (c == u"ColEleveNom")
-            NomEleve(ANumero, t);
+            NomEleve(base, ANumero, t);
         else if (c == u"ColElevePrenom")
-            PrenomEleve(ANumero, t);
+            PrenomEleve(base, ANumero, t);
         else if (c == u"ColEleveNaissance")
-            TexteDateEleve(ANumero, t);
+            TexteDateEleve(base, ANumero, t);
         else if (c == u"ColEleveCivilite")
-            CiviliteEleve(ANumero, t);
+            CiviliteEleve(base, ANumero, t);
         else if (c == u"ColEleveSexe")
-            SexeEleve(ANumero, t);
+            SexeEleve(base, ANumero, t);
         else if (c == u"ColEleveIdentifiant") {
-            IdentifiantEleve(ANumero, t);
+            IdentifiantEleve(base, ANumero, t);
             t = t.trimmed();
         } else if (c == u"ColEleveNbJoursPresent")
             t = QString::number(

@@ -135,7 +135,7 @@ public:
             break;
         case TypeColonneDetailCours::Couleur:
             AfficherCouleur(*canevas, cellule,
-                            int32_t(TCours::GetCouleur(lignes->_Courant()->Contenu.NumeroCours,
+                            int32_t(TCours::GetCouleur(FFiche.Base(), lignes->_Courant()->Contenu.NumeroCours,
                                                        FFiche.Parametres().GenreCouleur,
                                                        FFiche.Parametres().DomaineAffichage)));
             break;
@@ -359,7 +359,7 @@ QString TFicheDetailCours::TexteColonneCourante(TypeColonneDetailCours AColonne)
         texte = base.RequetesVisuCours()->StrDebutDateDuCours(numero, FDomaine);
         break;
     case TypeColonneDetailCours::Place:
-        TCours::TextePlaceCoursCourant(false, texte);
+        TCours::TextePlaceCoursCourant(base, false, texte);
         break;
     case TypeColonneDetailCours::Typologie:
         texte = base.RequetesVisuTypologieCours()->StrTypologieNumero(cours.NumeroTypologie, true);
@@ -368,7 +368,8 @@ QString TFicheDetailCours::TexteColonneCourante(TypeColonneDetailCours AColonne)
         texte = TexteEtatCours(cours.Etat);
         break;
     case TypeColonneDetailCours::Couleur:
-        texte = QString::number(TCours::GetCouleur(numero, FParametres.GenreCouleur, FParametres.DomaineAffichage));
+        texte = QString::number(TCours::GetCouleur(base, numero, FParametres.GenreCouleur,
+                                                   FParametres.DomaineAffichage));
         break;
     case TypeColonneDetailCours::Matiere:
         texte = base.RequetesVisuMatiere()->GetNomMatiereSelonParametres(
@@ -380,7 +381,7 @@ QString TFicheDetailCours::TexteColonneCourante(TypeColonneDetailCours AColonne)
     case TypeColonneDetailCours::Classes: {
         TypeListeGenreRessource genres;
         TCours::TextePublicCoursCourant(
-            FDomaine,
+            base, FDomaine,
             LireChampsLibelleAffichage(FParametres.Libelles, TypeCategorieRessource::CR_Diplomes,
                                        TypeGenreAffichage::GA_Liste),
             LireChampsLibelleAffichage(FParametres.Libelles, TypeCategorieRessource::CR_Regroupements,
@@ -390,13 +391,13 @@ QString TFicheDetailCours::TexteColonneCourante(TypeColonneDetailCours AColonne)
     }
     case TypeColonneDetailCours::Salles:
         TCours::TexteSallesCoursCourantSelonParametres(
-            FDomaine,
+            base, FDomaine,
             LireChampsLibelleAffichage(FParametres.Libelles, TypeCategorieRessource::CR_Salles,
                                        TypeGenreAffichage::GA_Liste),
             FParametres.ChampsTriSalles, texte);
         break;
     case TypeColonneDetailCours::Enseignants:
-        TCours::TexteEnseignantsCoursCourant(FDomaine,
+        TCours::TexteEnseignantsCoursCourant(base, FDomaine,
                                              LireChampsLibelleAffichage(FParametres.Libelles,
                                                                         TypeCategorieRessource::CR_Enseignants,
                                                                         TypeGenreAffichage::GA_Liste),

@@ -54,12 +54,12 @@ void ActualiserApresReceptionSMS(IListeCouranteRessources* AListe)
         AListe->Retrier();
 }
 
-void InitialiserNombreLignesListeCourante(IListeCouranteRessources* AListe)
+void InitialiserNombreLignesListeCourante(TBaseXiOV& ABase, IListeCouranteRessources* AListe)
 {
     if (!AListe)
         return;
     if (AListe->GenreListe() == TypeGenreListe::GL_Eleve) {
-        AListe->InitialiserNombreLignes(NombreEleves(KModeLignesAffichees));
+        AListe->InitialiserNombreLignes(NombreEleves(ABase, KModeLignesAffichees));
         return;
     }
     const TypeGenreRessource genre = AListe->GenreRessource();

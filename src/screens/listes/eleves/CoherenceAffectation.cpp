@@ -91,7 +91,7 @@ bool ExecuterFicheElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& 
 bool TraiterElevesEnCommunDeToutesLesClasses(TBaseXiOV& ABase, TypeBilanElevesEnCommun& ABilan,
                                              const TCreationFicheElevesEnCommun& ACreation)
 {
-    if (NombreEleves(KModeTousLesEleves) == 0)
+    if (NombreEleves(ABase, KModeTousLesEleves) == 0)
         return false;
     const std::vector<uint32_t> classes =
         ABase.XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Classe, false, false);

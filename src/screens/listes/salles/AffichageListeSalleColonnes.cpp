@@ -102,8 +102,8 @@ QString TAffichageListeSalle::TexteTri(uint32_t ASalle, const TypeRessource& ASa
     case CS::ColSalleSite: return NomEtCouleurSite(ASalleLue.NumeroSite).Nom;
     case CS::ColSalleLibelleLong: return BaseListe().RequetesVisuRessources()->StrLibelleLongRessourceNumero(ASalle);
     case CS::ColSalleFamille: return TexteRubriques(FContexte, ASalle);
-    case CS::ColSalleAcces: return NomProprietaireRessource(ASalle);
-    case CS::ColSalleProfil: return NomGroupeProprietaireRessource(ASalle);
+    case CS::ColSalleAcces: return NomProprietaireRessource(BaseListe(), ASalle);
+    case CS::ColSalleProfil: return NomGroupeProprietaireRessource(BaseListe(), ASalle);
     case CS::ColSalleIdentifiant: return ASalleLue.Identifiant;
     case CS::ColSalleEmailResp: return ASalleLue.EmailResponsable;
     case CS::ColSalleDocumentJoint: return TDocumentJoint::StrDocumentsJointsRessourceNumero(ASalle);
@@ -200,7 +200,7 @@ void TAffichageListeSalle::InitialiserValeursNecessairesPourAffichage(T& ALigne,
         break;
     case CS::ColSalleFamille: ALigne.Rubriques = TexteRubriques(FContexte, ALigne.Numero); break;
     case CS::ColSalleEff:
-        ALigne.Effectif = EffectifRessource(ALigne.Numero);
+        ALigne.Effectif = EffectifRessource(BaseListe(), ALigne.Numero);
         ALigne.ValeurEffectif = int32_t(s.EffectifSaisi);
         break;
     case CS::ColSalleNb: ALigne.NombreSalles = QString::number(s.NombreSalles); break;
@@ -211,8 +211,9 @@ void TAffichageListeSalle::InitialiserValeursNecessairesPourAffichage(T& ALigne,
         ALigne.ValeurOccPeriode = s.TauxOccupation2;
         ALigne.OccPeriode = TexteOccupationListe(FContexte, ALigne.Numero, s.TauxOccupation2, FContexte.DomaineAffichage);
         break;
-    case CS::ColSalleAcces: ALigne.NomProprietaire = NomProprietaireRessource(ALigne.Numero); break;
-    case CS::ColSalleProfil: ALigne.ProfilUtilisateur = NomGroupeProprietaireRessource(ALigne.Numero); break;
+    case CS::ColSalleAcces: ALigne.NomProprietaire = NomProprietaireRessource(BaseListe(), ALigne.Numero); break;
+    case CS::ColSalleProfil: ALigne.ProfilUtilisateur = NomGroupeProprietaireRessource(BaseListe(),
+                                                                                       ALigne.Numero); break;
     case CS::ColSalleVisible: ALigne.Visible = RessourceVisibleListe(FContexte, ALigne.Numero); break;
     case CS::ColSalleDocumentJoint:
         ALigne.StrNomDocumentJoint = TDocumentJoint::StrDocumentsJointsRessourceNumero(ALigne.Numero);

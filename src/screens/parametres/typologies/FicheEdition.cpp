@@ -121,7 +121,7 @@ public:
             return;
         }
         if (n != 0 && FFiche.FGenre == G::Civilites)
-            NomCivilite(n, texte);
+            NomCivilite(base, n, texte);
         if (n != 0 && FFiche.FGenre == G::GenresEtablissement) {
             TypeGenreEtablissement g;
             if (base.XiGenreEtablissement()->TryGet(n, g))
@@ -210,7 +210,7 @@ TFicheEdition::TFicheEdition(TypeListeEdition AGenre, IMondeTypologies& AMonde, 
             if (FGenre == G::Typologies)
                 texte = NomTypologieCours(n, false);
             else if (FGenre == G::Civilites)
-                NomCivilite(n, texte);
+                NomCivilite(FMonde.Base(), n, texte);
             else if (FGenre == G::Ponderations)
                 texte = LibellePonderation(n, TypeFormatPonderationStr::FPDefaut, false);
             else if (TypeGenreEtablissement g; FMonde.Base().XiGenreEtablissement()->TryGet(n, g))

@@ -51,7 +51,7 @@ bool TSourceBlocsCoursBase::SitesActifs() const
 TypeCouleurGrille TSourceBlocsCoursBase::CouleurCours(uint32_t ACours, const TypeRessourceEx& ARessource,
                                                       const TypeDomaine&) const
 {
-    return TypeCouleurGrille(TCours::GetCouleurPersonnalisee(ACours, ARessource, FReglages.GenreCouleur,
+    return TypeCouleurGrille(TCours::GetCouleurPersonnalisee(FXiB, ACours, ARessource, FReglages.GenreCouleur,
                                                              FReglages.DomaineAffichage));
 }
 
@@ -128,7 +128,7 @@ uint32_t TSourceBlocsCoursBase::NumeroSeance(uint32_t ACours, uint32_t ASemaine)
 {
     if (FReglages.NumeroOrdreSeance == TypeNumeroOrdreSeance::TNOS_Sans)
         return 0;
-    return TCours::GetDatesEtNbrSeances(ACours, ASemaine, FReglages.NumeroOrdreSeance);
+    return TCours::GetDatesEtNbrSeances(FXiB, ACours, ASemaine, FReglages.NumeroOrdreSeance);
 }
 
 TypeDemandesBloc TSourceBlocsCoursBase::Demandes(uint32_t ASalle, uint32_t ACours, const TypeDomaine& ASemaines) const

@@ -190,7 +190,7 @@ bool TraiterCours(TBaseXiOV& ABase, TContexteOperationsCours& AContexte, const T
         AContexte.Fiche ? ListerCoursFicheSansFilsRedondants(*AContexte.Fiche) : std::vector<uint32_t>();
     TypeTableauIndices ficheIndices;
     (void)TableauIndicesDepuisTableau(ficheIndices, fiche);
-    const TypeTableauIndices peres = TCours::CoursPeresDeListeCours(ficheIndices, false);
+    const TypeTableauIndices peres = TCours::CoursPeresDeListeCours(base, ficheIndices, false);
     const std::vector<uint32_t> lot = LotTraiterCours(AContexte, base, fiche, AOptions);
 
     AContexte.Ecrans.MasquerFicheCours();
@@ -206,7 +206,7 @@ bool TraiterCours(TBaseXiOV& ABase, TContexteOperationsCours& AContexte, const T
     }
     if (AApresOperation)
         AApresOperation();
-    TCours::CombinerListesCours(ficheIndices, peres);
+    TCours::CombinerListesCours(base, ficheIndices, peres);
     const std::vector<uint32_t> ficheApres = TableauIndicesVersCardinaux(ficheIndices);
 
     if (AOptions.AvecBilan)
