@@ -13,7 +13,6 @@
 #include "domain/ressources/Ressource.h"
 #include "screens/services/ecran/EcranServicesCourant.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
@@ -124,7 +123,7 @@ void TContexteCommandesMenusProgramme::DefinirSelection(TypeGenreListe AGenre, c
 TListeRessourcesMenus TContexteCommandesMenusProgramme::RessourcesSelectionnees(TypeGenreListe AGenre)
 {
     TListeRessourcesMenus ressources;
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     if (!base || !base->XiRessource() || !ListeDeRelations(AGenre))
         return ressources;
     for (const uint32_t relation : InfosListes()[size_t(AGenre)].Selection) {
@@ -149,7 +148,7 @@ bool TContexteCommandesMenusProgramme::ModeConsultation()
 
 bool TContexteCommandesMenusProgramme::ModeCentreApprentissage()
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = Base();
     const TParametresConfiguration* configuration = base ? base->ParametresConfiguration() : nullptr;
     return configuration && configuration->FActivationCFA;
 }

@@ -16,7 +16,6 @@
 #include "screens/cours/detail/ContexteDetailPlaceCours.h"
 #include "screens/cours/detail/DetailPlaceCours.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "values/numerique/BitSet.h"
@@ -36,15 +35,14 @@ TypeDomaine SemaineSeule(uint32_t ASemaine)
 
 } // namespace
 
-void AfficherDetailCoursFiche(TContexteOperationsCours& AContexte)
+void AfficherDetailCoursFiche(TBaseXiOV& ABase, TContexteOperationsCours& AContexte)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres || !AContexte.Fiche)
+    if (!parametres || !AContexte.Fiche)
         return;
     const std::vector<uint32_t> cours = ListerCoursFicheSansFilsRedondants(*AContexte.Fiche);
     if (cours.size() == 1)
-        AfficherDetailPlaceCoursProgramme(AContexte, cours.front());
+        AfficherDetailPlaceCoursProgramme(ABase, AContexte, cours.front());
 }
 
 namespace {
@@ -101,27 +99,25 @@ TContexteDetailPlaceCours ContexteDetailProgramme(TContexteOperationsCours& ACon
 
 } // namespace
 
-void AfficherDetailPlaceCoursProgramme(TContexteOperationsCours& AContexte, uint32_t ACoursMontre)
+void AfficherDetailPlaceCoursProgramme(TBaseXiOV& ABase, TContexteOperationsCours& AContexte, uint32_t ACoursMontre)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres || !base->XiCours()->Existe(ACoursMontre))
+    if (!parametres || !ABase.XiCours()->Existe(ACoursMontre))
         return;
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
-    const TContexteDetailPlaceCours c = ContexteDetailProgramme(AContexte, base, parametres, client.get());
+    const TContexteDetailPlaceCours c = ContexteDetailProgramme(AContexte, &ABase, parametres, client.get());
     AfficherDetailPlaceCours(c, ACoursMontre, DomainePlein, true, true);
 }
 
-void AfficherDetailPlacesCoursProgramme(TContexteOperationsCours& AContexte, const std::vector<uint32_t>& ACours,
-                                        const std::vector<TypeDomaine>& ADomaines, bool AAvecCoursSurFerie,
-                                        bool AAvecCoursNonPlaces)
+void AfficherDetailPlacesCoursProgramme(TBaseXiOV& ABase, TContexteOperationsCours& AContexte,
+                                        const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines,
+                                        bool AAvecCoursSurFerie, bool AAvecCoursNonPlaces)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres || ACours.empty() || ACours.size() != ADomaines.size())
+    if (!parametres || ACours.empty() || ACours.size() != ADomaines.size())
         return;
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
-    const TContexteDetailPlaceCours c = ContexteDetailProgramme(AContexte, base, parametres, client.get());
+    const TContexteDetailPlaceCours c = ContexteDetailProgramme(AContexte, &ABase, parametres, client.get());
     AfficherDetailPlacesCours(c, ACours, ADomaines, AAvecCoursSurFerie, AAvecCoursNonPlaces);
 }
 

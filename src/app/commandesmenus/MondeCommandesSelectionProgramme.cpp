@@ -312,7 +312,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeCommandesSelectionProgramme::Cal
 
 bool TMondeCommandesSelectionProgramme::ChoisirFamilles()
 {
-    return ChoisirFamillesListeCourante();
+    return ChoisirFamillesListeCourante(FBase);
 }
 
 TRefusCommandeSelection TMondeCommandesSelectionProgramme::ModifierLiensSelonEleves(const std::vector<uint32_t>& AClasses,

@@ -92,7 +92,7 @@ void RemplirBase(TContexteEtatMenus& C)
     }
     // The data-filtering commands: making visible needs a hidden element in the selection,
     // hiding a visible one, showing everything a hidden element of the list's kind.
-    if (const TContexteVisibilite visibilite = ContexteVisibiliteProgramme(); visibilite.Base) {
+    if (const TContexteVisibilite visibilite = ContexteVisibiliteProgramme(base); visibilite.Base) {
         std::vector<uint32_t> selection;
         for (const uint32_t n : InfosListes()[size_t(C.Genre)].Selection)
             selection.push_back(n);

@@ -33,11 +33,14 @@
 namespace orv {
 
 TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage& AFiches,
-                                                     TFonctionGestionBaseChargee AGestion)
+                                                     TFonctionGestionBaseChargee AGestion,
+                                                     std::function<TBaseXiOV*()> ABase)
     : FGestion(std::move(AGestion))
 {
-    FContexte = FairePossede<TContexteOperationsCoursProgramme>(TSourcesContexteOperationsCours{
-        [&AFiches] { return AFiches.DomaineTraitement(); }, [this] { return FicheCours(); }});
+    FContexte = FairePossede<TContexteOperationsCoursProgramme>(
+        TSourcesContexteOperationsCours{.DomaineTraitement = [&AFiches] { return AFiches.DomaineTraitement(); },
+                                        .FicheCours = [this] { return FicheCours(); },
+                                        .Base = std::move(ABase)});
     // The sheet stays above the program's main form, whichever it is when the sheet is made.
     FFenetreFiche = FairePossede<TGestionFicheCours>(
         [] {

@@ -24,7 +24,6 @@
 #include "screens/planning/grille/SectionInfosAfficheesPlanning.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
@@ -103,7 +102,7 @@ TMondeGrilleDisponibilitesProgramme::TMondeGrilleDisponibilitesProgramme(TContex
 
 TTempsJoursHoraires TMondeGrilleDisponibilitesProgramme::Temps()
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = Base();
     return base && base->ParametresTemps() ? TempsJoursHorairesDeBase(*base) : TTempsJoursHoraires();
 }
 
@@ -119,7 +118,7 @@ bool TMondeGrilleDisponibilitesProgramme::OngletCours()
 
 bool TMondeGrilleDisponibilitesProgramme::AutoriseModification()
 {
-    if (!DonnerBaseXiOVCourante() || ModeAcces() == ModeAccesConsultation)
+    if (!Base() || ModeAcces() == ModeAccesConsultation)
         return false;
     const TypeDroitsFonctionnels droits = DonnerDroitsFonctionnelsUtilisateurConnecte();
     switch (GenreListeCourant()) {
@@ -150,7 +149,7 @@ TypeDomaine TMondeGrilleDisponibilitesProgramme::SemainesAffichage()
 
 TypeDomaine TMondeGrilleDisponibilitesProgramme::SemainesVerrouillees()
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = Base();
     return base && base->ParametresTemps() ? base->ParametresTemps()->DomaineVerrouillage() : TypeDomaine();
 }
 
@@ -175,7 +174,7 @@ std::vector<uint32_t> TMondeGrilleDisponibilitesProgramme::NumerosSelectionnes()
 
 std::vector<uint32_t> TMondeGrilleDisponibilitesProgramme::CoursSelectionnes() const
 {
-    if (!DonnerBaseXiOVCourante() || GenreListeCourant() != TypeGenreListe::GL_Cours)
+    if (!Base() || GenreListeCourant() != TypeGenreListe::GL_Cours)
         return {};
     return FContexte.CoursSelectionnes ? FContexte.CoursSelectionnes() : NumerosSelectionnes();
 }
@@ -183,7 +182,7 @@ std::vector<uint32_t> TMondeGrilleDisponibilitesProgramme::CoursSelectionnes() c
 std::vector<TRessourceGrilleDispo> TMondeGrilleDisponibilitesProgramme::Selection()
 {
     std::vector<TRessourceGrilleDispo> selection;
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     if (!base || !base->XiRessource() || !ListeDeRessources(GenreListeCourant()))
         return selection;
     for (uint32_t n : NumerosSelectionnes()) {
@@ -211,7 +210,7 @@ std::vector<TRessourceGrilleDispo> TMondeGrilleDisponibilitesProgramme::Selectio
 
 QString TMondeGrilleDisponibilitesProgramme::TitreSelection()
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     const std::vector<uint32_t> numeros = NumerosSelectionnes();
     if (!base || !base->XiRessource() || numeros.empty())
         return QString();
@@ -228,14 +227,14 @@ QString TMondeGrilleDisponibilitesProgramme::TitreSelection()
 TypePtrGrilleOzMSurLAnnee TMondeGrilleDisponibilitesProgramme::GrilleRessource(uint32_t ANumero,
                                                                               const TypeDomaine& ASemaines)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     return base ? GrilleAnnuelleDisponibilitesRessource(*base, ANumero, ASemaines, !ModePlanning()) : nullptr;
 }
 
 std::vector<uint32_t> TMondeGrilleDisponibilitesProgramme::SallesDuGroupe(uint32_t AGroupe)
 {
     std::vector<uint32_t> salles;
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     if (!base)
         return salles;
     for (uint32_t n : RessourcesApparentees(*base, AGroupe, AvecSallesDuGroupe))
@@ -253,7 +252,7 @@ std::vector<bool> TMondeGrilleDisponibilitesProgramme::PlacesCours(TypeGenreDisp
 {
     if (const auto i = FPlacesCoursEnCours.find(AGenre); i != FPlacesCoursEnCours.end())
         return i->second;
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     if (!base || !base->ParametresTemps() || !OngletCours())
         return {};
     std::vector<bool> places(base->ParametresTemps()->PlacesParSemaine(), false);
@@ -271,7 +270,7 @@ std::vector<bool> TMondeGrilleDisponibilitesProgramme::PlacesCours(TypeGenreDisp
 std::vector<bool> TMondeGrilleDisponibilitesProgramme::PlacesOccupeesCours()
 {
     const std::vector<uint32_t> cours = CoursSelectionnes();
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = Base();
     if (cours.size() != 1 || !base || !base->ParametresTemps() || !base->XiCours())
         return {};
     TypeCours c;
@@ -388,13 +387,13 @@ bool TMondeGrilleDisponibilitesProgramme::BulleDatePlanning()
 
 bool TMondeGrilleDisponibilitesProgramme::EstJourFerie(const TDateTime& ADate)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     return base && orv::EstJourFerie(*base, ADate);
 }
 
 QString TMondeGrilleDisponibilitesProgramme::TexteSemaine(uint32_t ASemaine)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     return base ? TexteSemaineAvecDates(*base, ASemaine) : QString();
 }
 

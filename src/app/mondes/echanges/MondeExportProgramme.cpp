@@ -536,16 +536,16 @@ bool TMondeExportProgramme::EditerCalendriers()
     return true;
 }
 
-bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue)
+bool OuvrirDialogueEchangeProgramme(TBaseXiOV& ABase, TypeDialogueEchange ADialogue)
 {
     if (ADialogue == TypeDialogueEchange::ImportLDAP)
-        return OuvrirImportLDAPProgramme();
+        return OuvrirImportLDAPProgramme(ABase);
     if (ADialogue == TypeDialogueEchange::ImportSQL)
-        return OuvrirImportSQLProgramme();
+        return OuvrirImportSQLProgramme(ABase);
     if (ADialogue == TypeDialogueEchange::ExporteStarSA)
-        return OuvrirExportVIZProgramme();
+        return OuvrirExportVIZProgramme(ABase);
     if (ADialogue == TypeDialogueEchange::ExportLumerelManuel)
-        return OuvrirExportManuelLumerelProgramme();
+        return OuvrirExportManuelLumerelProgramme(ABase);
     const bool automatique =
         ADialogue == TypeDialogueEchange::ExportTexteAuto || ADialogue == TypeDialogueEchange::ImportTexteAuto;
     const bool import = ADialogue == TypeDialogueEchange::ImportTexteFichier ||
@@ -554,9 +554,7 @@ bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue)
     if (!import && !automatique && ADialogue != TypeDialogueEchange::ExportTexteFichier &&
         ADialogue != TypeDialogueEchange::ExportTextePressePapier)
         return false;
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base)
-        return false;
+    TBaseXiOV* base = &ABase;
     // The settings of the scheduled exports (the courses first) or imports (the teachers first).
     if (ADialogue == TypeDialogueEchange::ExportTexteAuto) {
         TMondeExportProgramme monde(*base);

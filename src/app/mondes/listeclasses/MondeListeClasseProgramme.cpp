@@ -106,7 +106,7 @@ bool TMondeListeClasseProgramme::CurseurSurBoutonDeploiement(const TOzMCustomAbs
 
 bool TMondeListeClasseProgramme::ChoisirCursusDePromo(uint32_t APromotion, uint32_t ANumeroCalendrier)
 {
-    return ChoisirCursusDePromosProgramme({APromotion}, ANumeroCalendrier);
+    return ChoisirCursusDePromosProgramme(FBase, {APromotion}, ANumeroCalendrier);
 }
 
 TStatut TMondeListeClasseProgramme::RenommerPartition(uint32_t APartition, const QString& ANom)
@@ -311,8 +311,8 @@ TDialoguesColonnesRessource TMondeListeClasseProgramme::Dialogues()
     };
     // Listed by families, the promotions given another family move under other headers: the
     // list is made again.
-    d.ChoisirFamille = [](uint32_t, const TypeInfosEdition& AEdition) {
-        if (!ChoisirFamillesListeCourante(AEdition))
+    d.ChoisirFamille = [this](uint32_t, const TypeInfosEdition& AEdition) {
+        if (!ChoisirFamillesListeCourante(FBase, AEdition))
             return false;
         if (const Possede<TListeCouranteClasses> liste = ListeClassesAffichee())
             liste->ActualiserListe();

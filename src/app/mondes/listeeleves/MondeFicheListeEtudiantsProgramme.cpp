@@ -280,7 +280,7 @@ bool TMondeFicheListeEtudiantsProgramme::ChoisirProprietaire(const std::vector<u
 
 bool TMondeFicheListeEtudiantsProgramme::ChoisirFamilleEleve(uint32_t, const TypeInfosEdition&)
 {
-    return ChoisirFamillesListeCourante();
+    return ChoisirFamillesListeCourante(FBase);
 }
 
 bool TMondeFicheListeEtudiantsProgramme::ChoisirCivilite(uint32_t& ACivilite)

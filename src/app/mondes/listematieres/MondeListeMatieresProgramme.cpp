@@ -231,7 +231,7 @@ std::optional<int32_t> TMondeListeMatieresProgramme::ChoisirLigne(const QString&
 // The family chooser over the published subject selection (the subject list is the current list).
 bool TMondeListeMatieresProgramme::ChoisirSousFamilles(TSXSkinListe&, int32_t, int32_t)
 {
-    return ChoisirFamillesListeCourante();
+    return ChoisirFamillesListeCourante(FBase);
 }
 
 bool TMondeListeMatieresProgramme::ChoisirProprietaire(TSXSkinListe& AListe)

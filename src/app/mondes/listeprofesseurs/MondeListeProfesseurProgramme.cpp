@@ -35,7 +35,6 @@
 #include "screens/listes/ressources/TextesListesRessources.h"
 #include "screens/planning/cadres/FrameGrille.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "timetable/requetes/RequetesRessourcesCours.h"
 #include "timetable/tables/RelationRessources.h"
@@ -110,8 +109,8 @@ TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
     d.ActualiserApresReceptionSMS = [] { ActualiserApresReceptionSMS(ListeProfesseursAffichee().get()); };
     // Listed by families, the teachers given another family move under other headers: the list
     // is made again.
-    d.ChoisirFamille = [](uint32_t, const TypeInfosEdition& AEdition) {
-        if (!ChoisirFamillesListeCourante(AEdition))
+    d.ChoisirFamille = [this](uint32_t, const TypeInfosEdition& AEdition) {
+        if (!ChoisirFamillesListeCourante(FBase, AEdition))
             return false;
         if (const Possede<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
             liste->ActualiserListe();
@@ -128,10 +127,7 @@ TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
     };
     // The selected teachers' preferred diplomas, the rows of the list brought up to date after a
     // change.
-    d.EditerDiplomes = [tri = FTriDiplomes](uint32_t) {
-        TBaseXiOV* base = DonnerBaseXiOVCourante();
-        if (base == nullptr)
-            return;
+    d.EditerDiplomes = [base = &FBase, tri = FTriDiplomes](uint32_t) {
         TDemandeDiplomesProfesseurs demande;
         for (const uint32_t relation :
              SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.CopierVersTableau())

@@ -38,7 +38,6 @@
 #include "screens/listes/colonnes/SaisiesCelluleRessource.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -395,16 +394,15 @@ TDialoguesColonnesRessource TMondeListeSalleProgramme::Dialogues()
     TDialoguesColonnesRessource d;
     // Listed by families, the rooms given another family move under other headers: the list
     // is made again.
-    d.ChoisirFamille = [](uint32_t, const TypeInfosEdition& AEdition) {
-        if (!ChoisirFamillesListeCourante(AEdition))
+    d.ChoisirFamille = [this](uint32_t, const TypeInfosEdition& AEdition) {
+        if (!ChoisirFamillesListeCourante(FBase, AEdition))
             return false;
         if (const Possede<TListeCouranteSalles> liste = ListeSallesAffichee())
             liste->ActualiserListe();
         return true;
     };
-    d.EditerDroitsAcces = [](uint32_t ASalle) {
-        TBaseXiOV* base = DonnerBaseXiOVCourante();
-        if (ASalle == 0 || base == nullptr)
+    d.EditerDroitsAcces = [base = &FBase](uint32_t ASalle) {
+        if (ASalle == 0)
             return false;
         TSourceProtectionBase source(*base, true);
         TModificationsProtectionServices modifications(*base);

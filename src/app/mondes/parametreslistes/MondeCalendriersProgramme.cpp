@@ -14,7 +14,6 @@
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -156,7 +155,7 @@ bool TMondeCalendriersProgramme::SupprimerCalendriers(const std::vector<uint32_t
 // The owner dialog over the calendars: the calendar service takes the owner chosen.
 bool TMondeCalendriersProgramme::ModifierProprietaires(const std::vector<uint32_t>& ACalendriers)
 {
-    if (ACalendriers.empty() || !DonnerBaseXiOVCourante())
+    if (ACalendriers.empty())
         return false;
     TMondeFicheProprioBase monde(Base(), {});
     return ChoisirProprietaireDesElements(QApplication::activeWindow(), ACalendriers, TypeRessourceProprio::Calendrier,
