@@ -137,7 +137,7 @@ TListeRessourcesMenus TContexteCommandesMenusProgramme::RessourcesSelectionnees(
 
 bool TContexteCommandesMenusProgramme::RessourceProtegeePourUtilisateur(const TRessourceMenus& ARessource)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     return base && RessourceProtegeePourUtilisateurConnecte(*base, uint32_t(ARessource.Numero));
 }
 

@@ -305,8 +305,8 @@ TPlacementMenus PlacementProgramme(const TSourceBaseMenus& ABase, const TSurExtr
         p.Extraire = [ASurExtraction](TypeExtractionSpeciale AExtraction) {
             ASurExtraction([AExtraction](const TContexteExtraction& C) { ExtractionSpeciale(C, AExtraction); });
         };
-        p.ExtraireGroupes = [ASurExtraction](TypeGenreListe, const std::vector<uint32_t>& ARelations) {
-            TBaseXiOV* base = DonnerBaseXiOVCourante();
+        p.ExtraireGroupes = [ABase, ASurExtraction](TypeGenreListe, const std::vector<uint32_t>& ARelations) {
+            TBaseXiOV* base = ABase ? ABase() : nullptr;
             if (!base)
                 return;
             const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(*base, ARelations);

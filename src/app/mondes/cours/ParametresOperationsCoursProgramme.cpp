@@ -109,7 +109,8 @@ QString TParametresOperationsCoursProgramme::NomMatiereSelonParametres(uint32_t 
 
 bool TParametresOperationsCoursProgramme::CoursCourantProtege() const
 {
-    return CoursCourantProtegePourUtilisateurConnecte(BaseOVCourante());
+    TBaseXiOV* base = Base();
+    return base != nullptr && CoursCourantProtegePourUtilisateurConnecte(*base);
 }
 
 bool TParametresOperationsCoursProgramme::CoursEstFractionnable(uint32_t ACours) const

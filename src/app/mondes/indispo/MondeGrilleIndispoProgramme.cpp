@@ -63,8 +63,7 @@ bool TMondeGrilleIndispoProgramme::ModificationAutorisee() const
 
 bool TMondeGrilleIndispoProgramme::RessourceProtegee(uint32_t ANumeroRessource) const
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    return base && RessourceProtegeePourUtilisateurConnecte(*base, ANumeroRessource);
+    return RessourceProtegeePourUtilisateurConnecte(FBase, ANumeroRessource);
 }
 
 TypeEcritureDispo TMondeGrilleIndispoProgramme::EcrireDispoRessources(const TypeRectangleDispo& R, bool AEnlever)

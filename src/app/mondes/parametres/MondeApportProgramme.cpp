@@ -45,8 +45,7 @@ public:
     }
     uint32_t ProfesseurDeRelation(uint32_t ARelation) const override
     {
-        TBaseXiOV* base = DonnerBaseXiOVCourante();
-        return base ? TRelationRessources::NumeroRessourceExistanteDeRelation(*base, ARelation) : 0u;
+        return TRelationRessources::NumeroRessourceExistanteDeRelation(FBase, ARelation);
     }
     QString NomProfesseur(uint32_t AProfesseur) const override
     {
