@@ -1,6 +1,5 @@
 #include "business/civilites/EnveloppesCivilites.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/textes/Civilites.h"
 #include "core/serialisation/StatutResultat.h"
 #include "platform/rtl/StatutException.h"
@@ -77,11 +76,11 @@ TStatut SupprimerCivilites(TBaseXiOV& ABase, const TNumerosCivilite& ACivilites)
 
 // ---- confirmed deletion
 
-TypeMessageSuppressionCivilites MessageSuppressionCivilites(const TNumerosCivilite& ACivilites)
+TypeMessageSuppressionCivilites MessageSuppressionCivilites(TBaseXiOV& ABase, const TNumerosCivilite& ACivilites)
 {
     TypeMessageSuppressionCivilites m;
     for (uint32_t c : ACivilites)
-        if (!CiviliteUtilisee(BaseOVCourante(), c))
+        if (!CiviliteUtilisee(ABase, c))
             m.ASupprimer.push_back(c);
     const size_t n = ACivilites.size(), d = m.ASupprimer.size(), k = n - d;
     const QString espace = QStringLiteral(" "), ligne = QStringLiteral("\r\n");

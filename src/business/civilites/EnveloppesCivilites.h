@@ -50,7 +50,7 @@ struct TypeMessageSuppressionCivilites
     bool Question = false;
     TNumerosCivilite ASupprimer;
 };
-TypeMessageSuppressionCivilites MessageSuppressionCivilites(const TNumerosCivilite& ACivilites);
+TypeMessageSuppressionCivilites MessageSuppressionCivilites(TBaseXiOV& ABase, const TNumerosCivilite& ACivilites);
 
 // ---- in-place edit
 

@@ -227,7 +227,7 @@ TEST_F(EnveloppesCivilites, LaSuppressionEcarteLesCivilitesUtilisees)
     };
     for (const Cas& c : cas) {
         Service->Appels.clear();
-        const TypeMessageSuppressionCivilites m = MessageSuppressionCivilites(c.Civilites);
+        const TypeMessageSuppressionCivilites m = MessageSuppressionCivilites(B(), c.Civilites);
         EXPECT_EQ(m.Texte, c.Texte);
         EXPECT_EQ(m.Question, c.Question) << c.Texte.toStdString();
         if (m.Question)
@@ -236,7 +236,7 @@ TEST_F(EnveloppesCivilites, LaSuppressionEcarteLesCivilitesUtilisees)
             EXPECT_TRUE(m.ASupprimer.empty()) << c.Texte.toStdString();
         EXPECT_EQ(Service->Appels.join("|"), c.Suppression);
     }
-    EXPECT_TRUE(MessageSuppressionCivilites({}).Texte.isEmpty()) << "an empty set asks nothing";
+    EXPECT_TRUE(MessageSuppressionCivilites(B(), {}).Texte.isEmpty()) << "an empty set asks nothing";
 }
 
 TEST_F(EnveloppesCivilites, EditionEnPlace)

@@ -105,7 +105,7 @@ bool SupprimerCivilitesAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication&
 {
     if (ACivilites.empty())
         return false;
-    const TypeMessageSuppressionCivilites m = MessageSuppressionCivilites(ACivilites);
+    const TypeMessageSuppressionCivilites m = MessageSuppressionCivilites(ABase, ACivilites);
     return ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question),
                                 [&] { return SupprimerCivilites(ABase, m.ASupprimer); });
 }
