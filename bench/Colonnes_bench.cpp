@@ -44,7 +44,7 @@ void BM_EditabiliteCours(benchmark::State& state)
         TypeEditabiliteCours e;
         InitialiserEditabilite(e);
         for (size_t i = 0; i < nombre; ++i)
-            AjouterEditabiliteCoursNumero(e, g.Cours[i], i == 0);
+            AjouterEditabiliteCoursNumero(*g.Base, e, g.Cours[i], i == 0);
         benchmark::DoNotOptimize(e);
         cours += int64_t(nombre);
     }
@@ -65,7 +65,7 @@ void BM_CatalogueColonnes(benchmark::State& state)
         catalogue.RegisterHelper(ClasseHelper<TColonneAbsenceEleveHelper>());
         catalogue.RegisterHelper(ClasseHelper<TColonneParentsHelper>());
         catalogue.RegisterHelper(ClasseHelper<TColonneGrilleAbsenceEleveHelper>());
-        catalogue.CreerColonnesParDefaut(TypeAcces::Modification, false);
+        catalogue.CreerColonnesParDefaut(TypeAcces::Modification, false, false);
         entrees += catalogue.NombreArticles();
     }
     state.counters["par_entree"] =

@@ -205,7 +205,7 @@ void SuppressionMatieres(benchmark::State& AEtat)
     TypeInfosListe& matieres = InfosListes()[size_t(TypeGenreListe::GL_Matiere)];
     matieres.Selection = selection;
     for (auto _ : AEtat)
-        benchmark::DoNotOptimize(SupprimerMatieresSelectionnees());
+        benchmark::DoNotOptimize(SupprimerMatieresSelectionnees(*base.B.Base));
     matieres.Selection = TEMPLATE_ENSEMBLE<uint32_t>();
     Compter(AEtat, base.Matiere->Compte);
 }

@@ -32,7 +32,7 @@ void BM_RecalculToutesRessources(benchmark::State& state)
 {
     test::TBaseEssaiGeneree& g = BaseCumuls(uint32_t(state.range(0)));
     for (auto _ : state)
-        MettreAJourTauxOccupationRessources();
+        MettreAJourTauxOccupationRessources(*g.Base);
     state.counters["par_cours"] =
         benchmark::Counter(double(g.Cours.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["cours"] = double(g.Cours.size());
@@ -43,7 +43,8 @@ void BM_ElevesEnCommun(benchmark::State& state)
     test::TBaseEssaiGeneree& g = BaseCumuls(uint32_t(state.range(0)));
     TypeCompteursElevesEnCommun compteurs;
     for (auto _ : state)
-        benchmark::DoNotOptimize(DetecterElevesEnCommun(g.Classes, int32_t(g.Classes.size()) - 1, true, compteurs, nullptr, {}));
+        benchmark::DoNotOptimize(
+            DetecterElevesEnCommun(*g.Base, g.Classes, int32_t(g.Classes.size()) - 1, true, compteurs, nullptr, {}));
     state.counters["classes"] = double(g.Classes.size());
 }
 

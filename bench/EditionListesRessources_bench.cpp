@@ -105,7 +105,7 @@ void BM_ElevesEnCommun(benchmark::State& state)
     for (auto _ : state) {
         TypeBilanElevesEnCommun bilan;
         benchmark::DoNotOptimize(
-            VerifierElevesEnCommun(b.Classes, int32_t(b.Classes.size()) - 1, false, bilan, &fiche, {}));
+            VerifierElevesEnCommun(*b.B.Base, b.Classes, int32_t(b.Classes.size()) - 1, false, bilan, &fiche, {}));
     }
     state.counters["classes"] = double(b.Classes.size());
 }

@@ -95,7 +95,7 @@ void BM_GlissementFicheCours(benchmark::State& AEtat)
         charger();
     }
     const uint32_t places = base.Base->ParametresTemps()->PlacesParSemaine();
-    TDiagnostics diagnostics(places);
+    TDiagnostics diagnostics(*base.Base, places);
     diagnostics.Initialiser(false);
 
     QWidget principale;

@@ -128,8 +128,8 @@ void BM_DiagnosticsGlissement(benchmark::State& AEtat)
     TSXSkinObjetDomaine panneau;
     DefinirObjetDomainePrincipal(&panneau);
     TSingletonObjetDomaine::InitialiserRangDomaine(false);
-    TSingletonObjetDomaine::InitialiserObjetDomaine(false, true, false, 0xFFFFFF, false);
-    TDiagnostics diagnostics(banc.Base.Base->ParametresTemps()->PlacesParSemaine());
+    TSingletonObjetDomaine::InitialiserObjetDomaine(nullptr, false, true, false, 0xFFFFFF, false);
+    TDiagnostics diagnostics(*banc.Base.Base, banc.Base.Base->ParametresTemps()->PlacesParSemaine());
     diagnostics.Initialiser(false);
 
     TContexteDiagnosticFicheCours c;

@@ -70,18 +70,18 @@ void BM_InvaliderUnProfesseur(benchmark::State& state)
     TypeResultNbSeancesPlacables valeur;
     valeur.Libelle = QStringLiteral("2/2");
     for (uint32_t c : g.Cours)
-        TCacheSeancesPlacables::SetCache(c, valeur);
+        TCacheSeancesPlacables::SetCache(*g.Base, c, valeur);
     const uint32_t professeur = g.Professeurs.front();
     // The courses one invalidation drops, put back between two measures.
     std::vector<uint32_t> retires;
     TCacheSeancesPlacables::InvaliderPourRessource(professeur, DomainePlein);
     for (uint32_t c : g.Cours)
-        if (TCacheSeancesPlacables::Get(c).Libelle.isEmpty())
+        if (TCacheSeancesPlacables::Get(*g.Base, c).Libelle.isEmpty())
             retires.push_back(c);
     for (auto _ : state) {
         state.PauseTiming();
         for (uint32_t c : retires)
-            TCacheSeancesPlacables::SetCache(c, valeur);
+            TCacheSeancesPlacables::SetCache(*g.Base, c, valeur);
         state.ResumeTiming();
         TCacheSeancesPlacables::InvaliderPourRessource(professeur, DomainePlein);
     }

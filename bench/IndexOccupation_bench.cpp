@@ -37,7 +37,7 @@ void BM_CreerCousinages(benchmark::State& state)
     const auto jours = int32_t(temps->PlacesParSemaine()) / placesParJour;
     int64_t cousinages = 0, n = 0;
     for (auto _ : state) {
-        auto master = FairePossede<TContexteMasterOV>(jours, placesParJour, DomainePlein);
+        auto master = FairePossede<TContexteMasterOV>(*g.Base, jours, placesParJour, DomainePlein);
         TContexteEvalCours ctx(std::move(master), g.Cours[size_t(n) % g.Cours.size()], 1);
         ctx.SetAvecIndexOccupation(avecIndex);
         ctx.CreerCousinages();

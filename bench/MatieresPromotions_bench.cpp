@@ -88,7 +88,7 @@ void BM_EquipePedagogique(benchmark::State& state)
 {
     TBaseMatieresBanc& b = BaseBanc("equipe", uint32_t(state.range(0)), KMatieresBanc,
                                     [](TBaseMatieresBanc& ABase) { ABase.AjouterCours(); });
-    TSourceEquipeBase source;
+    TSourceEquipeBase source(*b.B.Base);
     TEquipePedagogique equipe(source);
     equipe.SetNiveau(3);
     for (auto _ : state) {
@@ -105,7 +105,7 @@ void BM_MatieresPerso(benchmark::State& state)
             for (size_t m = 0; m + 1 < ABase.Matieres.size(); m += 2)
                 ABase.B.RelationMatiere(promotion, ABase.Matieres[m], ABase.Matieres[m + 1]);
     });
-    TSourceEquipeBase source;
+    TSourceEquipeBase source(*b.B.Base);
     TTableMatierePerso table(*b.B.Base, source);
     TypeParametresMatierePerso parametres;
     for (auto _ : state) {

@@ -96,7 +96,7 @@ void BM_GrilleGroupe(benchmark::State& state)
     TBaseGroupe& b = *BaseGroupe(uint32_t(state.range(0)));
     b.F.Base->XiRessource()->_Courant()->Acceder(b.Groupe);
     for (auto _ : state)
-        RemplirGrilleAnnuelleRessourceCourante(true, DomainePlein);
+        RemplirGrilleAnnuelleRessourceCourante(*b.F.Base, true, DomainePlein);
     state.counters["relations"] = double(state.range(0));
 }
 
@@ -104,9 +104,9 @@ void BM_RubriqueGroupe(benchmark::State& state)
 {
     TBaseGroupe& b = *BaseGroupe(uint32_t(state.range(0)));
     b.F.Base->XiRessource()->_Courant()->Acceder(b.Groupe);
-    TypePtrTableauParPlace tableau = AllouerTableauParPlace();
+    TypePtrTableauParPlace tableau = AllouerTableauParPlace(*b.F.Base);
     for (auto _ : state)
-        CalculerRubriqueSurDomaine(DomainePlein, *tableau, false);
+        CalculerRubriqueSurDomaine(*b.F.Base, DomainePlein, *tableau, false);
     state.counters["relations"] = double(state.range(0));
 }
 

@@ -192,16 +192,16 @@ TypeMesurePlacementBench PlacerBaseBench(benchmark::State& AState, const test::T
     const auto debut = HorlogeBench::now();
     std::vector<std::pair<int32_t, uint32_t>> ordre;
     for (uint32_t c : aPlacer)
-        ordre.emplace_back(UrgenceCours(c, DomainePlein, false, ponderations), c);
+        ordre.emplace_back(UrgenceCours(base, c, DomainePlein, false, ponderations), c);
     std::stable_sort(ordre.begin(), ordre.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
     PlacementInteractif() = 0;
     for (const auto& [urgence, c] : ordre) {
-        const TypeMeilleurePlace p = evaluation.EvaluerMeilleurePlace(c, DomainePlein, false, 0, ponderations);
+        const TypeMeilleurePlace p = evaluation.EvaluerMeilleurePlace(base, c, DomainePlein, false, 0, ponderations);
         TypeResultatPose r;
         if (p.Trouvee)
-            PoserCours(c, TypeEtatCours::Pose, p.Place, p.Domaine, {TypeOptionPose::cExtraireCours}, 0, DomainePlein,
-                       false, r);
-        if (!p.Trouvee || !CoursPoseSurSemaines(r.NumCoursPose, TypeEtatCours::Pose, p.Place, p.Domaine)) {
+            PoserCours(base, c, TypeEtatCours::Pose, p.Place, p.Domaine, {TypeOptionPose::cExtraireCours}, 0,
+                       DomainePlein, false, r);
+        if (!p.Trouvee || !CoursPoseSurSemaines(base, r.NumCoursPose, TypeEtatCours::Pose, p.Place, p.Domaine)) {
             TypeCours x = base.XiCours()->Get(c);
             x.Etat = TypeEtatCours::EnEchec;
             base.XiCours()->ModifierCS(c, x);
@@ -215,7 +215,7 @@ TypeMesurePlacementBench PlacerBaseBench(benchmark::State& AState, const test::T
 
     const auto debutResolution = HorlogeBench::now();
     auto budget = CreerPartage<TBudgetBench>(debutResolution + ABudgetResolution);
-    (void)ResoudreEchecsPlacementAuto(IPtr<IProgressionSolutionneur>(budget.get()), DomainePlein, 0, APasses);
+    (void)ResoudreEchecsPlacementAuto(base, IPtr<IProgressionSolutionneur>(budget.get()), DomainePlein, 0, APasses);
     const auto fin = HorlogeBench::now();
 
     AState.PauseTiming();

@@ -45,7 +45,8 @@ void BM_CoursDeRessource(benchmark::State& state)
     int64_t appels = 0;
     for (auto _ : state)
         for (uint32_t r : g.Ressources) {
-            benchmark::DoNotOptimize(ListerCoursDeRessourceSurDomaine(r, false, false, false, 0, false, DomainePlein));
+            benchmark::DoNotOptimize(
+                ListerCoursDeRessourceSurDomaine(*g.Base, r, false, false, false, 0, false, DomainePlein));
             ++appels;
         }
     state.counters["par_appel"] = benchmark::Counter(double(appels), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -58,7 +59,7 @@ void BM_RessourcesApparentees(benchmark::State& state)
     int64_t appels = 0;
     for (auto _ : state)
         for (uint32_t r : g.Ressources) {
-            benchmark::DoNotOptimize(RessourcesApparentees(r, AvecParties | ElargirAuxPartiesLieesHorsDiplome |
+            benchmark::DoNotOptimize(RessourcesApparentees(*g.Base, r, AvecParties | ElargirAuxPartiesLieesHorsDiplome |
                                                                   AvecGroupeDeLaSalle | AvecSallesDuGroupe));
             ++appels;
         }

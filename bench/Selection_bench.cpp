@@ -135,7 +135,7 @@ void BM_SallesFiltreesParVisibilite(benchmark::State& state)
         base.Relier(salle, salle, true);
         (void)visibilites.CreerVisibilite(TypeArticleVisible::Ressource, salle, i % 3 != 0);
     }
-    TSourceSelectionBase source;
+    TSourceSelectionBase source(*base.Base);
     source.Crochets.RessourceMasquee = [&visibilites](uint32_t ASalle) {
         return !visibilites.EstVisibleSelonFiltrage(TypeArticleVisible::Ressource, ASalle);
     };

@@ -118,7 +118,7 @@ void BM_RemplirValPlacesEtDiagnostics(benchmark::State& state)
     TBaseBench base;
     const uint32_t places = uint32_t(state.range(0));
     TValPlaces valeurs(places);
-    TDiagnostics diagnostics(places);
+    TDiagnostics diagnostics(*base.Instanciateur->Base(0), places);
     TypeIntegerParSemaine ligne{};
     for (size_t i = 0; i < ligne.size(); ++i)
         ligne[i] = int32_t(i % 7) - 3;
@@ -272,8 +272,8 @@ void BM_EvaluationCours(benchmark::State& state)
     double creation = 0;
     for (auto _ : state) {
         const auto debut = std::chrono::steady_clock::now();
-        auto master = FairePossede<TContexteMasterOV>(TBaseEvaluationBench::Jours, TBaseEvaluationBench::Places,
-                                                      DomainePlein);
+        auto master = FairePossede<TContexteMasterOV>(*base.Base, TBaseEvaluationBench::Jours,
+                                                      TBaseEvaluationBench::Places, DomainePlein);
         master->ActiverValeursPlaces(TContexteMasterOV::PonderationsParDefaut());
         Possede<TEvaluation> e = evaluateur.CreerEvaluation(base.Evalue, std::move(master), 2);
         creation += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count();
@@ -307,7 +307,7 @@ void BM_BalayageEvaluerCours(benchmark::State& state)
     TBaseEvaluationBench base(int32_t(state.range(0)));
     const uint32_t places = uint32_t(TBaseEvaluationBench::Jours * TBaseEvaluationBench::Places);
     TValPlaces valeurs(places);
-    TDiagnostics diagnostics(places);
+    TDiagnostics diagnostics(*base.Base, places);
     const TypePonderationsCalculateur ponderations = TContexteMasterOV::PonderationsParDefaut();
     RemettreAZeroCompteursEvaluation();
     double balayage = 0;
@@ -316,8 +316,8 @@ void BM_BalayageEvaluerCours(benchmark::State& state)
         const auto debut = std::chrono::steady_clock::now();
         for (uint32_t c : base.CoursPoses) {
             TypeEvaluationCours r;
-            EvaluerCours(c, DomainePlein, 0, &valeurs, &diagnostics, true, false, false, 0, DomaineVide, ponderations,
-                         r);
+            EvaluerCours(*base.Base, c, DomainePlein, 0, &valeurs, &diagnostics, true, false, false, 0, DomaineVide,
+                         ponderations, r);
             possibles += r.MeilleurePlacePossible ? 1 : 0;
         }
         balayage += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();

@@ -35,7 +35,7 @@ void BM_NumeroterToutesLesSeances(benchmark::State& state)
     uint64_t seances = 0;
     for (auto _ : state) {
         seances = 0;
-        const TIndexSeances index(TypeNumeroOrdreSeance::TNOS_FonctionDuService, DomainePlein);
+        const TIndexSeances index(*g.Base, TypeNumeroOrdreSeance::TNOS_FonctionDuService, DomainePlein);
         for (uint32_t k : g.Cours)
             PourChaqueSemaineDe(cours->Get(k).DomaineCours, [&](uint32_t w) {
                 TDateTime debut, fin;

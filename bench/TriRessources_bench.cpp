@@ -34,7 +34,7 @@ void BM_TrierProfsCFA(benchmark::State& state)
     test::TBaseEssaiGeneree& g = BaseDe(uint32_t(state.range(0)));
     g.Base->ParametresConfiguration()->FActivationCFA = true;
     test::TParametresUtilisateurEssai parametres;
-    TControleCFA cfa(parametres, [] { return TDateTime(46300.0); });
+    TControleCFA cfa(*g.Base, parametres, [] { return TDateTime(46300.0); });
     TContexteCleTri contexte(*g.Base, parametres, &cfa);
     for (auto _ : state)
         TrierProfs(contexte, TypeColonneProf::ColProfHSA);

@@ -71,8 +71,8 @@ void BM_DessinCellulesTypologies(benchmark::State& AEtat)
     TCanevas canevas(peintre);
     for (auto _ : AEtat)
         for (int i = 0; i < 1000; ++i)
-            DessinerCelluleTypologieCours(canevas, QRect(0, 19 * (i % 50), 120, 19), types[size_t(i) % types.size()],
-                                          DT_LEFT | DT_VCENTER, uint8_t(i % 3), true);
+            DessinerCelluleTypologieCours(*base.Base, canevas, QRect(0, 19 * (i % 50), 120, 19),
+                                          types[size_t(i) % types.size()], DT_LEFT | DT_VCENTER, uint8_t(i % 3), true);
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * 1000);
 }
 BENCHMARK(BM_DessinCellulesTypologies)->Unit(benchmark::kMicrosecond);

@@ -35,7 +35,12 @@ int main(int argc, char** argv)
          [] {
              orv::TContexteDefinitionImpression contexte;
              contexte.ReinitialisationParametres = [] { return orv::OptionsImpressionOV().ReinitialisationParametres; };
-             contexte.OuvrirSupervisionPagesWeb = [] { orv::AfficherSupervisionPagesWebBaseOuverte(); };
+             // Over the base the application object's screens were opened over; nothing between bases.
+             contexte.OuvrirSupervisionPagesWeb = [] {
+                 auto* application = dynamic_cast<orv::TApplicationRiredivod*>(orv::DonnerApplicationSarvex());
+                 if (orv::TBaseXiOV* base = application ? application->BaseOuverte() : nullptr)
+                     orv::AfficherSupervisionPagesWebBaseOuverte(*base);
+             };
              contexte.RessourcesGrilleCours = [] { return orv::RessourcesGrilleCoursAffichee(); };
              return orv::IPtr<orv::IInterface>(orv::CreerPartage<orv::TDefinitionImpressionClientOV>(std::move(contexte)).get());
          }});

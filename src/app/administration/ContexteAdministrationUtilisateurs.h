@@ -8,6 +8,7 @@
 //   TContexteAdministrationUtilisateurs c = TContexteAdministrationUtilisateurs::Programme();
 //   c.ConfirmerMotDePasse = [](const QString&, const QString&) { return numero; };
 
+#include "core/objet/IPtr.h"
 #include "core/objet/TypeVersion.h"
 #include "data/fichier/FichierReseau.h"
 #include "platform/rtl/Statut.h"
@@ -19,6 +20,7 @@
 
 namespace orv {
 
+struct IGestionUtilisateurConnecte;
 class TBaseXiOV;
 class TBaseXiUtilisateursOV;
 class TListeProxiesServicesInvocables;
@@ -53,6 +55,9 @@ struct TContexteAdministrationUtilisateurs
     std::function<QString()> NomProgramme;
     // The program still has a connected user; when not, the main window is closed.
     std::function<bool()> Connecte;
+    // The connected user's manager, whose login the password confirmation asks (empty or null:
+    // nobody is connected). The start-up hands the session's in.
+    std::function<IPtr<IGestionUtilisateurConnecte>()> UtilisateurConnecte;
     std::function<void()> FermerFenetrePrincipale;
 
     // The program's collaborators.

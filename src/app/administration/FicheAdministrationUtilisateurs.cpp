@@ -224,7 +224,8 @@ bool AfficherAdministrationUtilisateurs(bool ABaseOuverte, const TContexteAdmini
                    TOzMMsgDlgType::MDTAlerte, MDBOK);
         return false;
     }
-    const IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
+    const IPtr<IGestionUtilisateurConnecte> connecte =
+        AContexte.UtilisateurConnecte ? AContexte.UtilisateurConnecte() : IPtr<IGestionUtilisateurConnecte>();
     const QString login = connecte ? connecte->GetLogin().EnChaine() : QString();
     const uint32_t numero =
         AContexte.ConfirmerMotDePasse ? AContexte.ConfirmerMotDePasse(administration::TitreConfirmationMotDePasse(), login) : 0;

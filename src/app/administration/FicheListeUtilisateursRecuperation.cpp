@@ -55,7 +55,8 @@ bool TFicheListeUtilisateurs::RecupererProfil(const QString& AFichierParDefaut)
 void TFicheListeUtilisateurs::BtnValiderClick()
 {
     const QString fichierParDefaut = FichierParDefautVersion(CBVersions->currentText());
-    const IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
+    const IPtr<IGestionUtilisateurConnecte> connecte =
+        FContexte.UtilisateurConnecte ? FContexte.UtilisateurConnecte() : IPtr<IGestionUtilisateurConnecte>();
     const QString login = connecte ? connecte->GetLogin().EnChaine() : QString();
     if (!RecupererProfil(fichierParDefaut))
         return;

@@ -150,8 +150,8 @@ void TActionsClientsVisibilite::MettreAJourDansDomaineCours(uint32_t ACours)
     if (base == nullptr || !base->XiCours()->TryGet(ACours, c))
         return;
     // Written only when it changes: the write notifies this course again.
-    if (TRelationParenteCours::CalculerDansDomaineCours(ACours, c) != c.DansDomaine)
-        TRelationParenteCours::MettreAJourDansDomaineCours(ACours);
+    if (TRelationParenteCours::CalculerDansDomaineCours(*base, ACours, c) != c.DansDomaine)
+        TRelationParenteCours::MettreAJourDansDomaineCours(*base, ACours);
 }
 
 } // namespace orv

@@ -237,7 +237,7 @@ bool TNetBaseClientServeurOV::TerminerChargement(const TypeVersion& AVersionLue,
     // The cumulated families follow the configuration of the base read (they are the open
     // base's, so only when this base is the open one).
     if (DonnerBaseXiOVCourante() == BaseXiOV())
-        PreparerFamillesCumulees();
+        PreparerFamillesCumulees(*BaseXiOV());
     if (FEnvironnement.SynchroniserUtilisateurs)
         FEnvironnement.SynchroniserUtilisateurs(AVersionLue);
     const bool conversionGrille = EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire);

@@ -306,7 +306,7 @@ void RecalculerCouleursPartitions(TBaseXiOV& ABase, ISessionDeTravail* ASession)
         try {
             // Colours only tell the partitions apart: a refused one keeps the former colour and
             // is set again at the next change of the class's partitions.
-            (void)TPartition::CouleursPartitionsDeClasse(n);
+            (void)TPartition::CouleursPartitionsDeClasse(ABase, n);
         } catch (const std::exception&) {
         }
     }
@@ -425,7 +425,7 @@ TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const 
     if (ABase.ParametresTemps() && ABase.ParametresTemps()->ClotureAutomatique())
         Appeler(crochets.ArmerClotureAutomatique);
     if (baseCourante)
-        MettreAJourTauxOccupationRessources();
+        MettreAJourTauxOccupationRessources(ABase);
     return r;
 }
 

@@ -10,7 +10,6 @@
 #include "printing/publication/RepertoirePublication.h"
 #include "runtime/application/Dialogues.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 #include <optional>
 
@@ -19,10 +18,9 @@ namespace orv {
 namespace {
 
 // The root file of the open base's publication; none without a base.
-std::optional<TRepertoirePublication> RepertoireBaseOuverte()
+std::optional<TRepertoirePublication> RepertoireBaseOuverte(const TBaseXiOV* ABase)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
-    const QString racine = base ? FichierRacineHTMLBase(*base) : QString();
+    const QString racine = ABase ? FichierRacineHTMLBase(*ABase) : QString();
     if (racine.isEmpty())
         return std::nullopt;
     return TRepertoirePublication(racine);
@@ -33,8 +31,9 @@ std::optional<TRepertoirePublication> RepertoireBaseOuverte()
 bool TCommandesIndisponiblesProgramme::RepertoireDisponible()
 {
     InitialiserModule_printing_publication();
-    const std::optional<TRepertoirePublication> repertoire = RepertoireBaseOuverte();
-    TDialoguesPublicationProgramme dialogues;
+    TBaseXiOV* base = FBase ? FBase() : nullptr;
+    const std::optional<TRepertoirePublication> repertoire = RepertoireBaseOuverte(base);
+    TDialoguesPublicationProgramme dialogues(base);
     if (!repertoire) {
         dialogues.Alerter(LoadResString(Publication_RS_GestionImpossible), LoadResString(Publication_RS_SansDestination));
         return false;
@@ -45,8 +44,9 @@ bool TCommandesIndisponiblesProgramme::RepertoireDisponible()
 void TCommandesIndisponiblesProgramme::PreparerRepertoire(bool AGarderAnciennes)
 {
     InitialiserModule_printing_publication();
-    if (const std::optional<TRepertoirePublication> repertoire = RepertoireBaseOuverte()) {
-        TDialoguesPublicationProgramme dialogues;
+    TBaseXiOV* base = FBase ? FBase() : nullptr;
+    if (const std::optional<TRepertoirePublication> repertoire = RepertoireBaseOuverte(base)) {
+        TDialoguesPublicationProgramme dialogues(base);
         TraiterPagesHTMLObsoletes(*repertoire, AGarderAnciennes, dialogues);
     }
 }

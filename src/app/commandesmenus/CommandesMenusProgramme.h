@@ -58,6 +58,9 @@ public:
     void FermerFenetrePrincipale() override;
     void ActiverPourImpression(bool AActif) override;
 
+    // The base of the open session (null between bases).
+    TBaseXiOV* Base() const { return FContexte.Base ? FContexte.Base() : nullptr; }
+
 private:
     TFicheMenus& FMenus;
     const TContexteProgrammeCommandesMenus& FContexte;
@@ -66,6 +69,8 @@ private:
 class TDialoguesCommandesMenusProgramme : public IDialoguesCommandesMenus
 {
 public:
+    // ABase answers the base of the open session (null between bases).
+    explicit TDialoguesCommandesMenusProgramme(std::function<TBaseXiOV*()> ABase) : FBase(std::move(ABase)) {}
     int32_t Message(const QString& ACle, const QString& ACleTitre, TOzMMsgDlgType AType, TOzMMsgDlgButtons ABoutons,
                     bool AToujours, const QString& ASuite) override;
     void AvecPatience(const QString& ACle, const std::function<void()>& ATravail) override;
@@ -81,6 +86,11 @@ public:
     void AfficherPagesHTML() override;
     void AfficherApport(std::optional<TypeSaisieApport> AGenre) override;
     void AfficherCursusParPeriode(const TListeRessourcesMenus& AClasses, int32_t ACalendrier) override;
+
+private:
+    TBaseXiOV* Base() const { return FBase ? FBase() : nullptr; }
+
+    std::function<TBaseXiOV*()> FBase;
 };
 
 class TFichiersBaseMenusProgramme : public IFichiersBaseMenus
@@ -100,11 +110,12 @@ public:
 class TOperationsCoursMenusProgramme : public IOperationsCoursMenus
 {
 public:
-    // AOperations: the program's context of the course operations; AFiche: the course sheet's
-    // collaborators of the open base (null between bases).
-    TOperationsCoursMenusProgramme(std::function<TContexteOperationsCoursProgramme*()> AOperations,
+    // ABase: the base of the open session; AOperations: the program's context of the course
+    // operations; AFiche: the course sheet's collaborators of the open base (null between bases).
+    TOperationsCoursMenusProgramme(std::function<TBaseXiOV*()> ABase,
+                                   std::function<TContexteOperationsCoursProgramme*()> AOperations,
                                    std::function<TContexteFicheProgramme*()> AFiche)
-        : FOperations(std::move(AOperations)), FFiche(std::move(AFiche))
+        : FBase(std::move(ABase)), FOperations(std::move(AOperations)), FFiche(std::move(AFiche))
     {
     }
 
@@ -138,7 +149,9 @@ private:
     template <typename TOperation>
     void SurContexteCours(TOperation&& AOperation);
     TContexteFicheProgramme* Fiche() const { return FFiche ? FFiche() : nullptr; }
+    TBaseXiOV* Base() const { return FBase ? FBase() : nullptr; }
 
+    std::function<TBaseXiOV*()> FBase;
     std::function<TContexteOperationsCoursProgramme*()> FOperations;
     std::function<TContexteFicheProgramme*()> FFiche;
     TSurExtraction FSurExtraction;
@@ -159,9 +172,14 @@ public:
 class TCommandesIndisponiblesProgramme : public IPublicationMenus
 {
 public:
+    // ABase answers the base of the open session (null between bases).
+    explicit TCommandesIndisponiblesProgramme(std::function<TBaseXiOV*()> ABase) : FBase(std::move(ABase)) {}
     bool RepertoireDisponible() override;
     void PreparerRepertoire(bool AGarderAnciennes) override;
     void OuvrirCommandeSMS() override;
+
+private:
+    std::function<TBaseXiOV*()> FBase;
 };
 
 // The resource-list operations over the open base: the rooms' accessibility through the rooms
@@ -175,7 +193,11 @@ public:
 class TOperationsListesMenusProgramme : public IOperationsListesMenus
 {
 public:
-    explicit TOperationsListesMenusProgramme(IContexteCommandesMenus& AContexte) : FContexte(AContexte) {}
+    // ABase answers the base of the open session (null between bases: the operations do nothing).
+    TOperationsListesMenusProgramme(IContexteCommandesMenus& AContexte, std::function<TBaseXiOV*()> ABase)
+        : FContexte(AContexte), FBase(std::move(ABase))
+    {
+    }
     QString ModifierBooleen(TypeProprieteRessource, TypeGenreListe, const TListeNumeros&, const TListeRessourcesMenus&,
                             bool) override;
     void RendreTousVisibles(TypeGenreListe) override;
@@ -225,8 +247,10 @@ private:
     void AffecterSallesDesDemandes();
     // The screen rectangle of the list of that kind (empty when none shows).
     static QRect RectangleListe(TypeGenreListe AGenre);
+    TBaseXiOV* Base() const { return FBase ? FBase() : nullptr; }
 
     IContexteCommandesMenus& FContexte;
+    std::function<TBaseXiOV*()> FBase;
     // The sort the user chose last in the preferred-diploma dialog, kept for the next one.
     int32_t FTriDiplomes = 0;
     // The current subject, student and resource kept around each bulk change, innermost last.

@@ -13,7 +13,6 @@
 #include "domain/ressources/Ressource.h"
 #include "screens/services/ecran/EcranServicesCourant.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
@@ -124,11 +123,11 @@ void TContexteCommandesMenusProgramme::DefinirSelection(TypeGenreListe AGenre, c
 TListeRessourcesMenus TContexteCommandesMenusProgramme::RessourcesSelectionnees(TypeGenreListe AGenre)
 {
     TListeRessourcesMenus ressources;
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     if (!base || !base->XiRessource() || !ListeDeRelations(AGenre))
         return ressources;
     for (const uint32_t relation : InfosListes()[size_t(AGenre)].Selection) {
-        const uint32_t numero = TRelationRessources::NumeroRessourceDeRelation(relation);
+        const uint32_t numero = TRelationRessources::NumeroRessourceDeRelation(*base, relation);
         TypeRessource ressource;
         if (numero != 0 && base->XiRessource()->TryGet(numero, ressource))
             ressources << TRessourceMenus{ressource.Genre, int32_t(numero)};
@@ -138,7 +137,8 @@ TListeRessourcesMenus TContexteCommandesMenusProgramme::RessourcesSelectionnees(
 
 bool TContexteCommandesMenusProgramme::RessourceProtegeePourUtilisateur(const TRessourceMenus& ARessource)
 {
-    return RessourceProtegeePourUtilisateurConnecte(uint32_t(ARessource.Numero));
+    TBaseXiOV* base = Base();
+    return base && RessourceProtegeePourUtilisateurConnecte(*base, uint32_t(ARessource.Numero));
 }
 
 bool TContexteCommandesMenusProgramme::ModeConsultation()
@@ -148,7 +148,7 @@ bool TContexteCommandesMenusProgramme::ModeConsultation()
 
 bool TContexteCommandesMenusProgramme::ModeCentreApprentissage()
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = Base();
     const TParametresConfiguration* configuration = base ? base->ParametresConfiguration() : nullptr;
     return configuration && configuration->FActivationCFA;
 }

@@ -16,7 +16,6 @@
 #include "screens/cours/detail/ContexteDetailPlaceCours.h"
 #include "screens/cours/detail/DetailPlaceCours.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "values/numerique/BitSet.h"
@@ -36,15 +35,14 @@ TypeDomaine SemaineSeule(uint32_t ASemaine)
 
 } // namespace
 
-void AfficherDetailCoursFiche(TContexteOperationsCours& AContexte)
+void AfficherDetailCoursFiche(TBaseXiOV& ABase, TContexteOperationsCours& AContexte)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres || !AContexte.Fiche)
+    if (!parametres || !AContexte.Fiche)
         return;
     const std::vector<uint32_t> cours = ListerCoursFicheSansFilsRedondants(*AContexte.Fiche);
     if (cours.size() == 1)
-        AfficherDetailPlaceCoursProgramme(AContexte, cours.front());
+        AfficherDetailPlaceCoursProgramme(ABase, AContexte, cours.front());
 }
 
 namespace {
@@ -76,15 +74,17 @@ TContexteDetailPlaceCours ContexteDetailProgramme(TContexteOperationsCours& ACon
         return ModifierMemoCours(AContexte, TListeCours{ACours}, AMemo, SemaineSeule(ASemaine));
     };
     c.PeutModifierCours = [&AContexte] { return AContexte.Parametres.DroitModificationCours(); };
-    c.EstJourFerie = [](const TDateTime& ADate) { return EstJourFerie(ADate); };
+    c.EstJourFerie = [ABase](const TDateTime& ADate) { return ABase && EstJourFerie(*ABase, ADate); };
     // The teaching content of an occurrence: its teachers' programme contents for that lesson.
-    c.TexteContenu = [](uint32_t ACours, uint32_t ASemaine) {
-        return TexteContenusProgrammeDeLaSeance(ACours, ASemaine, false);
+    c.TexteContenu = [ABase](uint32_t ACours, uint32_t ASemaine) {
+        return TexteContenusProgrammeDeLaSeance(*ABase, ACours, ASemaine, false);
     };
-    c.AvecDocumentJoint = [](uint32_t ACours, uint32_t ASemaine) { return SeanceAvecDocumentsJoints(ACours, ASemaine); };
+    c.AvecDocumentJoint = [ABase](uint32_t ACours, uint32_t ASemaine) {
+        return SeanceAvecDocumentsJoints(*ABase, ACours, ASemaine);
+    };
     // Nothing is sent from an occurrence: its contents' documents are listed when there are any.
     c.AfficherDocuments = [ABase](uint32_t ACours, uint32_t ASemaine) {
-        AfficherDocumentsJointsProgramme(*ABase, 0, ContenusSeance(ACours, ASemaine), false);
+        AfficherDocumentsJointsProgramme(*ABase, 0, ContenusSeance(*ABase, ACours, ASemaine), false);
     };
     // On the occupation display, an occurrence lying wholly on places the user's occupation counts
     // as available has no row.
@@ -99,27 +99,25 @@ TContexteDetailPlaceCours ContexteDetailProgramme(TContexteOperationsCours& ACon
 
 } // namespace
 
-void AfficherDetailPlaceCoursProgramme(TContexteOperationsCours& AContexte, uint32_t ACoursMontre)
+void AfficherDetailPlaceCoursProgramme(TBaseXiOV& ABase, TContexteOperationsCours& AContexte, uint32_t ACoursMontre)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres || !base->XiCours()->Existe(ACoursMontre))
+    if (!parametres || !ABase.XiCours()->Existe(ACoursMontre))
         return;
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
-    const TContexteDetailPlaceCours c = ContexteDetailProgramme(AContexte, base, parametres, client.get());
+    const TContexteDetailPlaceCours c = ContexteDetailProgramme(AContexte, &ABase, parametres, client.get());
     AfficherDetailPlaceCours(c, ACoursMontre, DomainePlein, true, true);
 }
 
-void AfficherDetailPlacesCoursProgramme(TContexteOperationsCours& AContexte, const std::vector<uint32_t>& ACours,
-                                        const std::vector<TypeDomaine>& ADomaines, bool AAvecCoursSurFerie,
-                                        bool AAvecCoursNonPlaces)
+void AfficherDetailPlacesCoursProgramme(TBaseXiOV& ABase, TContexteOperationsCours& AContexte,
+                                        const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines,
+                                        bool AAvecCoursSurFerie, bool AAvecCoursNonPlaces)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres || ACours.empty() || ACours.size() != ADomaines.size())
+    if (!parametres || ACours.empty() || ACours.size() != ADomaines.size())
         return;
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
-    const TContexteDetailPlaceCours c = ContexteDetailProgramme(AContexte, base, parametres, client.get());
+    const TContexteDetailPlaceCours c = ContexteDetailProgramme(AContexte, &ABase, parametres, client.get());
     AfficherDetailPlacesCours(c, ACours, ADomaines, AAvecCoursSurFerie, AAvecCoursNonPlaces);
 }
 

@@ -3,7 +3,7 @@
 // course (or of a course given) over the whole year, its edits going through the course operations of the open base,
 // its layout kept in the connected user's settings.
 //
-//   SurContexteCours([](TContexteOperationsCours& C) { AfficherDetailCoursFiche(C); });
+//   SurContexteCours([&base](TContexteOperationsCours& C) { AfficherDetailCoursFiche(base, C); });
 
 #include "values/temps/Domaine.h"
 
@@ -12,16 +12,18 @@
 
 namespace orv {
 
+class TBaseXiOV;
 struct TContexteOperationsCours;
 
-// Nothing unless the sheet holds exactly one course once redundant children are dropped.
-void AfficherDetailCoursFiche(TContexteOperationsCours& AContexte);
+// ABase: the base the sheet's courses are in. Nothing unless the sheet holds exactly one course
+// once redundant children are dropped.
+void AfficherDetailCoursFiche(TBaseXiOV& ABase, TContexteOperationsCours& AContexte);
 // The same for one course of the base (the day-and-time cell of the course list).
-void AfficherDetailPlaceCoursProgramme(TContexteOperationsCours& AContexte, uint32_t ACoursMontre);
+void AfficherDetailPlaceCoursProgramme(TBaseXiOV& ABase, TContexteOperationsCours& AContexte, uint32_t ACoursMontre);
 // Several courses, each over its weeks (the occupancy display's cells); ACours and ADomaines of
 // equal length, nothing otherwise.
-void AfficherDetailPlacesCoursProgramme(TContexteOperationsCours& AContexte, const std::vector<uint32_t>& ACours,
-                                        const std::vector<TypeDomaine>& ADomaines, bool AAvecCoursSurFerie,
-                                        bool AAvecCoursNonPlaces);
+void AfficherDetailPlacesCoursProgramme(TBaseXiOV& ABase, TContexteOperationsCours& AContexte,
+                                        const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines,
+                                        bool AAvecCoursSurFerie, bool AAvecCoursNonPlaces);
 
 } // namespace orv

@@ -57,7 +57,7 @@ TEST_F(DetailCoursProgrammeEssai, LesSemainesDuCoursEtLeMemoDUneSeance)
         fiche->BtnFermer->ButtonClick();
     });
     TContexteOperationsCours contexte = Contexte();
-    AfficherDetailCoursFiche(contexte);
+    AfficherDetailCoursFiche(*F.Base, contexte);
     EXPECT_EQ(pilote.NombreBoitesVues(), 1);
     EXPECT_EQ(lignes, 26u) << "weeks 1 to 26";
     EXPECT_EQ(semaine, 3u);
@@ -72,7 +72,7 @@ TEST_F(DetailCoursProgrammeEssai, RienSansUnSeulCoursSurLaFiche)
     test::TPiloteBoites pilote;
     pilote.Puis([](QWidget& ABoite) { ABoite.hide(); });
     TContexteOperationsCours contexte = Contexte();
-    AfficherDetailCoursFiche(contexte);
+    AfficherDetailCoursFiche(*F.Base, contexte);
     EXPECT_EQ(pilote.NombreBoitesVues(), 0);
 }
 
@@ -123,7 +123,7 @@ TEST_F(DetailCoursProgrammeEssai, ChaqueSeanceMontreLeContenuDeSonProgramme)
         fiche->BtnFermer->ButtonClick();
     });
     TContexteOperationsCours contexte = Contexte();
-    AfficherDetailCoursFiche(contexte);
+    AfficherDetailCoursFiche(*F.Base, contexte);
     EXPECT_EQ(contenus, (QStringList{QStringLiteral("Nombres"), QStringLiteral("Nombres"), QStringLiteral("Fractions")}));
     EXPECT_FALSE(document);
     EXPECT_EQ(pilote.NombreBoitesVues(), 1) << "no document dialog without documents";

@@ -30,7 +30,6 @@
 #include "app/mondes/parametres/MondeApportProgramme.h"
 #include "app/mondes/classes/MondeChoixCursusDePromoProgramme.h"
 #include "runtime/traduction/TxtOuDefaut.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
@@ -154,8 +153,8 @@ void TDialoguesCommandesMenusProgramme::AvecProgression(const QString& ACle, int
 
 std::optional<int32_t> TDialoguesCommandesMenusProgramme::ChoisirValeur(TypeChoixSelection AChoix, const QString& ACleTitre)
 {
-    // The menus' dialogs are handed no base: the values offered are the open base's.
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    // The values offered are the open session's base's.
+    TBaseXiOV* base = Base();
     if (!base)
         return std::nullopt;
     uint32_t valeur = 0;
@@ -247,7 +246,8 @@ void TDialoguesCommandesMenusProgramme::AfficherAPropos()
 
 void TDialoguesCommandesMenusProgramme::AfficherPagesHTML()
 {
-    AfficherSupervisionPagesWebBaseOuverte();
+    if (TBaseXiOV* base = Base())
+        AfficherSupervisionPagesWebBaseOuverte(*base);
 }
 
 TypeGenreSaisie GenreSaisieApport(std::optional<TypeSaisieApport> AGenre)
@@ -276,7 +276,10 @@ TypeGenreSaisie GenreSaisieApport(std::optional<TypeSaisieApport> AGenre)
 void TDialoguesCommandesMenusProgramme::AfficherApport(std::optional<TypeSaisieApport> AGenre)
 {
     // The dialog applies the value to the selected teachers itself and names those refused.
-    const Possede<IMondeApport> monde = CreerMondeApportProgramme();
+    TBaseXiOV* base = Base();
+    if (!base)
+        return;
+    const Possede<IMondeApport> monde = CreerMondeApportProgramme(*base);
     (void)SaisirApportProfesseurs(*monde, GenreSaisieApport(AGenre));
 }
 
@@ -288,8 +291,9 @@ void TDialoguesCommandesMenusProgramme::AfficherCursusParPeriode(const TListeRes
     for (const TRessourceMenus& r : AClasses)
         if (r.Numero > 0)
             promotions.push_back(uint32_t(r.Numero));
-    if (!promotions.empty() && ACalendrier >= 0)
-        (void)ChoisirCursusDePromosProgramme(promotions, uint32_t(ACalendrier));
+    TBaseXiOV* base = Base();
+    if (base && !promotions.empty() && ACalendrier >= 0)
+        (void)ChoisirCursusDePromosProgramme(*base, promotions, uint32_t(ACalendrier));
 }
 
 // ---- base files

@@ -4,13 +4,12 @@
 #include "app/commandesmenus/CommandesMenusProgramme.h"
 
 #include "app/mondes/listeprofesseurs/DiplomesPreferentielsProfesseurs.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
 void TOperationsListesMenusProgramme::AffecterDiplomePreferentiel()
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     const TListeRessourcesMenus ressources = FContexte.RessourcesSelectionnees(TypeGenreListe::GL_Professeur);
     if (base == nullptr || ressources.isEmpty())
         return;

@@ -27,7 +27,6 @@
 #include "screens/occupation/calcul/RessourcesSurOccupees.h"
 #include "screens/services/ecran/EcranServicesCourant.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -96,9 +95,11 @@ private:
 } // namespace
 
 TExtractionMenusProgramme::TExtractionMenusProgramme(IContexteCommandesMenus& AContexte,
+                                                     std::function<TBaseXiOV*()> ABase,
                                                      std::function<void()> AOuvrirExtractionCours,
                                                      std::function<TContexteOperationsCoursProgramme*()> AOperations)
-    : FContexte(AContexte), FOuvrirExtractionCours(std::move(AOuvrirExtractionCours)), FOperations(std::move(AOperations)),
+    : FContexte(AContexte), FBase(std::move(ABase)), FOuvrirExtractionCours(std::move(AOuvrirExtractionCours)),
+      FOperations(std::move(AOperations)),
       FEtat(FairePossede<TEtatExtraction>()), FEtatMatieres(FairePossede<TEtatExtractionMatieres>())
 {
 }
@@ -107,7 +108,7 @@ TExtractionMenusProgramme::~TExtractionMenusProgramme() = default;
 
 void TExtractionMenusProgramme::SurExtraction(const std::function<void(const TContexteExtraction&)>& ATravail)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     TContexteOperationsCoursProgramme* operations = FOperations ? FOperations() : nullptr;
     if (!base || !parametres || !operations)
@@ -140,7 +141,7 @@ void TExtractionMenusProgramme::OuvrirDialogue(TypeDialogueExtraction ADialogue)
         });
         return;
     case TypeDialogueExtraction::Services:
-        if (TBaseXiOV* base = DonnerBaseXiOVCourante(); !base || !OuvrirExtractionServiceProgramme(*base, QApplication::activeWindow()))
+        if (TBaseXiOV* base = Base(); !base || !OuvrirExtractionServiceProgramme(*base, QApplication::activeWindow()))
             SignalerCommandeIndisponible(QStringLiteral("Définir l'extraction"));
         return;
     case TypeDialogueExtraction::DemandesReservation:
@@ -224,7 +225,7 @@ void TExtractionMenusProgramme::ExtraireCours(TypeSourceCoursExtraits ASource, i
 // except after "every student".
 void TExtractionMenusProgramme::ExtraireEleves(int32_t AMode)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     if (base == nullptr)
         return;
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();

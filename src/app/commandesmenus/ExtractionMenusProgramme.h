@@ -17,6 +17,7 @@
 namespace orv {
 
 class IContexteCommandesMenus;
+class TBaseXiOV;
 class TContexteOperationsCoursProgramme;
 struct TContexteExtraction;
 struct TEtatExtraction;
@@ -28,7 +29,8 @@ public:
     // AContexte: the current list and its selection; AOuvrirExtractionCours opens the course
     // extraction dialog (empty: the command says it is not available); AOperations: the
     // program's context of the course operations (null or empty: no extraction runs).
-    TExtractionMenusProgramme(IContexteCommandesMenus& AContexte, std::function<void()> AOuvrirExtractionCours,
+    TExtractionMenusProgramme(IContexteCommandesMenus& AContexte, std::function<TBaseXiOV*()> ABase,
+                              std::function<void()> AOuvrirExtractionCours,
                               std::function<TContexteOperationsCoursProgramme*()> AOperations);
     ~TExtractionMenusProgramme() override;
 
@@ -59,7 +61,10 @@ public:
 
 private:
 
+    TBaseXiOV* Base() const { return FBase ? FBase() : nullptr; }
+
     IContexteCommandesMenus& FContexte;
+    std::function<TBaseXiOV*()> FBase;
     std::function<void()> FOuvrirExtractionCours;
     std::function<TContexteOperationsCoursProgramme*()> FOperations;
     // Kept from one command to the next: the mode, the family, the dialog's ticks.

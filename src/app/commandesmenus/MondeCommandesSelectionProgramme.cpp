@@ -124,7 +124,7 @@ bool TMondeCommandesSelectionProgramme::Droit(TypeDroitCommandeSelection ADroit)
 
 bool TMondeCommandesSelectionProgramme::Protegee(uint32_t ARessource)
 {
-    return RessourceProtegeePourUtilisateurConnecte(ARessource);
+    return RessourceProtegeePourUtilisateurConnecte(FBase, ARessource);
 }
 
 uint32_t TMondeCommandesSelectionProgramme::GroupeDeSalle(uint32_t ASalle)
@@ -134,7 +134,7 @@ uint32_t TMondeCommandesSelectionProgramme::GroupeDeSalle(uint32_t ASalle)
 
 int32_t TMondeCommandesSelectionProgramme::VerifierNombreSalles(uint32_t ASalle, uint32_t ANombre)
 {
-    return orv::VerifierNombreSalles(ASalle, ANombre);
+    return orv::VerifierNombreSalles(FBase, ASalle, ANombre);
 }
 
 uint32_t TMondeCommandesSelectionProgramme::PlacesParJour()
@@ -312,7 +312,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeCommandesSelectionProgramme::Cal
 
 bool TMondeCommandesSelectionProgramme::ChoisirFamilles()
 {
-    return ChoisirFamillesListeCourante();
+    return ChoisirFamillesListeCourante(FBase);
 }
 
 TRefusCommandeSelection TMondeCommandesSelectionProgramme::ModifierLiensSelonEleves(const std::vector<uint32_t>& AClasses,
@@ -325,8 +325,8 @@ TRefusCommandeSelection TMondeCommandesSelectionProgramme::ModifierLiensSelonEle
             FBase, contexte, std::vector<uint32_t>(AVerifiees.begin(), AVerifiees.end()), {});
         return !refuseeParVerification;
     };
-    const TStatut s = ModifierLiensSelonElevesDuTableauViaService(TTableauNumeros(AClasses.begin(), AClasses.end()),
-                                                                  AAvecEleves, verification);
+    const TStatut s = ModifierLiensSelonElevesDuTableauViaService(
+        FBase, TTableauNumeros(AClasses.begin(), AClasses.end()), AAvecEleves, verification);
     // The user turned the check down: nothing to report. Otherwise (a base not managed by
     // students, a refusal of the service) every class kept its links, for that reason.
     if (s || refuseeParVerification)

@@ -55,7 +55,7 @@ void TMondeReductionListeProgramme::SetFiltrageDonneesActif(bool AValeur)
 
 std::vector<TypePreferenceVisibilite> TMondeReductionListeProgramme::Preferences() const
 {
-    const TContexteVisibilite c = ContexteVisibiliteProgramme();
+    const TContexteVisibilite c = ContexteVisibiliteProgramme(Base());
     return c.Ressources != nullptr ? c.Ressources->Preferences.Enregistrements() : std::vector<TypePreferenceVisibilite>{};
 }
 
@@ -83,7 +83,7 @@ std::optional<QString> TMondeReductionListeProgramme::LoginUtilisateur(uint32_t 
 
 bool TMondeReductionListeProgramme::VisibilitePersonnalisee(TypeGenreAdministre AGenre, uint32_t AIdent) const
 {
-    const TContexteVisibilite c = ContexteVisibiliteProgramme();
+    const TContexteVisibilite c = ContexteVisibiliteProgramme(Base());
     if (c.Base == nullptr)
         return false;
     return AGenre == TypeGenreAdministre::Grp
@@ -93,7 +93,7 @@ bool TMondeReductionListeProgramme::VisibilitePersonnalisee(TypeGenreAdministre 
 
 bool TMondeReductionListeProgramme::InverserInteret(TypeGenreAdministre AGenre, uint32_t AIdent)
 {
-    const TContexteVisibilite c = ContexteVisibiliteProgramme();
+    const TContexteVisibilite c = ContexteVisibiliteProgramme(Base());
     const uint32_t n = NumeroAdministre(AGenre, AIdent);
     if (c.Ressources == nullptr || n == 0)
         return false;
@@ -103,7 +103,7 @@ bool TMondeReductionListeProgramme::InverserInteret(TypeGenreAdministre AGenre, 
 
 void TMondeReductionListeProgramme::AppliquerVisibiliteDonnees(TypeGenreAdministre AGenre, uint32_t AIdent, bool AVisible)
 {
-    const TContexteVisibilite c = ContexteVisibiliteProgramme();
+    const TContexteVisibilite c = ContexteVisibiliteProgramme(Base());
     if (c.Base == nullptr)
         return;
     if (AGenre == TypeGenreAdministre::Grp) {
@@ -117,7 +117,7 @@ void TMondeReductionListeProgramme::AppliquerVisibiliteDonnees(TypeGenreAdminist
 
 void TMondeReductionListeProgramme::AppliquerFiltrageDonnees()
 {
-    const TContexteVisibilite c = ContexteVisibiliteProgramme([] { RafraichirAffichageCourant(false, true); });
+    const TContexteVisibilite c = ContexteVisibiliteProgramme(Base(), [] { RafraichirAffichageCourant(false, true); });
     if (c.Base != nullptr)
         ActualiserApresVisibilite(c);
 }

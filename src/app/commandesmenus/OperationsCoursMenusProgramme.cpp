@@ -41,7 +41,6 @@
 #include "screens/cours/liste/RectangleListeCours.h"
 #include "screens/cursus/SelecCursusDuCours.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/RequetesCoursProtectionDemande.h"
 
 #include <algorithm>
@@ -99,7 +98,7 @@ QString TOperationsCoursMenusProgramme::TexteDomaineFiche()
 
 std::optional<int32_t> TOperationsCoursMenusProgramme::NombreSeancesCommun(const TListeNumeros& ACours)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     if (base == nullptr)
         return std::nullopt;
     std::optional<int32_t> commun;
@@ -118,7 +117,7 @@ int32_t TOperationsCoursMenusProgramme::GenreCours(int32_t ACours)
 {
     // The course's state: failed, to place and not placeable courses (0, 3, 4) have their rooms
     // replaced, imposed and placed ones follow the dialog's choice.
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     TypeCours cours;
     return base != nullptr && base->XiCours()->TryGet(uint32_t(ACours), cours) ? int32_t(cours.Etat) : 0;
 }
@@ -175,7 +174,7 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
         return;
     case TypeOperationCours::DetailsCours:
         // The occurrences of the sheet's one course, week by week.
-        SurContexteCours([](TContexteOperationsCours& C) { AfficherDetailCoursFiche(C); });
+        SurContexteCours([](TContexteOperationsCours& C) { AfficherDetailCoursFiche(C.Fiche->Base(), C); });
         return;
     case TypeOperationCours::ReactiverFiche:
         // The sheet shows again over the courses it holds, after a change made from the menu.
@@ -210,7 +209,7 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
             const std::vector<uint32_t> cours = ListerCoursFicheSansFilsRedondants(*C.Fiche);
             if (!cours.empty())
                 SurContexteCursusProgramme(
-                    [&](const TContexteCursus& AC) { ModifierCursusAssociesAuxCours(C, AC, cours); });
+                    C.Fiche->Base(), [&](const TContexteCursus& AC) { ModifierCursusAssociesAuxCours(C, AC, cours); });
         });
         return;
     default:
@@ -414,11 +413,12 @@ bool TOperationsCoursMenusProgramme::AfficherDetailService(const TListeNumeros& 
             TypeDomaine(C.Parametres.DomaineAffichage().Masquee() & C.Fiche->DomaineFiche.Masquee());
         if (cours.empty() || semaines.EstVide())
             return;
-        unService = TCours::ToutesLesSeancesSontDuMemeService(cours, semaines);
+        unService = TCours::ToutesLesSeancesSontDuMemeService(C.Fiche->Base(), cours, semaines);
         if (!unService)
             return;
         std::vector<uint32_t> seances, semainesSeances;
-        TCours::GetListeSeancesDuMemeService(cours.front(), semaines.PremiereSemaine(), seances, semainesSeances);
+        TCours::GetListeSeancesDuMemeService(C.Fiche->Base(), cours.front(), semaines.PremiereSemaine(), seances,
+                                             semainesSeances);
         std::vector<TypeDomaine> domaines;
         domaines.reserve(semainesSeances.size());
         for (const uint32_t s : semainesSeances) {
@@ -426,7 +426,7 @@ bool TOperationsCoursMenusProgramme::AfficherDetailService(const TListeNumeros& 
             semaine.Ajouter(s);
             domaines.push_back(semaine);
         }
-        AfficherDetailPlacesCoursProgramme(C, seances, domaines, false, false);
+        AfficherDetailPlacesCoursProgramme(C.Fiche->Base(), C, seances, domaines, false, false);
     });
     return unService;
 }

@@ -47,7 +47,6 @@
 #include "screens/listes/visibilite/VisibiliteListeCourante.h"
 #include "screens/listes/visibilite/VisualisationCours.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "screens/cfa/SuiviHebdomadaireCFACourant.h"
@@ -86,12 +85,13 @@ QString TOperationsListesMenusProgramme::ModifierBooleen(TypeProprieteRessource 
                                                          const TListeRessourcesMenus& ARessources, bool AValeur)
 {
     if (APropriete == TypeProprieteRessource::Visibilite) {
-        const TContexteVisibilite contexte = ContexteVisibiliteProgramme();
+        const TContexteVisibilite contexte = ContexteVisibiliteProgramme(Base());
         if (contexte.Base != nullptr)
             DefinirVisibiliteSelection(contexte, AGenre, VersTableau(ASelection), AValeur);
         return {};
     }
-    if (DonnerBaseXiOVCourante() == nullptr)
+    TBaseXiOV* base = Base();
+    if (base == nullptr)
         return {};
     const TTableauNumeros selection = VersTableau(ASelection);
     TTableauNumeros ressources;
@@ -103,7 +103,7 @@ QString TOperationsListesMenusProgramme::ModifierBooleen(TypeProprieteRessource 
     switch (APropriete) {
     case TypeProprieteRessource::Publication:
         statut = eleves                               ? TEnveloppesEleve::ModifierPublicationTableau(selection, AValeur)
-                 : AGenre == TypeGenreListe::GL_Matiere ? ModifierMatieres(selection, TypeModificationMatieres::Publication,
+                 : AGenre == TypeGenreListe::GL_Matiere ? ModifierMatieres(*base, selection, TypeModificationMatieres::Publication,
                                                                            AValeur ? 1 : 0)
                                                         : ModifierPublicationTableauViaService(ressources, AValeur);
         break;
@@ -130,7 +130,7 @@ QString TOperationsListesMenusProgramme::ModifierBooleen(TypeProprieteRessource 
 
 std::optional<int32_t> TOperationsListesMenusProgramme::Calendrier(const TRessourceMenus& ARessource)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = Base();
     TypeRessource r;
     if (!base || !base->XiRessource() || ARessource.Numero <= 0
         || !base->XiRessource()->TryGet(uint32_t(ARessource.Numero), r))
@@ -140,14 +140,15 @@ std::optional<int32_t> TOperationsListesMenusProgramme::Calendrier(const TRessou
 
 void TOperationsListesMenusProgramme::RendreTousVisibles(TypeGenreListe AGenre)
 {
-    const TContexteVisibilite contexte = ContexteVisibiliteProgramme();
+    const TContexteVisibilite contexte = ContexteVisibiliteProgramme(Base());
     if (contexte.Base != nullptr)
         DefinirVisibiliteListeCourante(contexte, AGenre, true);
 }
 
 void TOperationsListesMenusProgramme::ActualiserApresChangementVisibilite()
 {
-    const TContexteVisibilite contexte = ContexteVisibiliteProgramme([this] { FContexte.ActualiserAffichageCourant(); });
+    const TContexteVisibilite contexte =
+        ContexteVisibiliteProgramme(Base(), [this] { FContexte.ActualiserAffichageCourant(); });
     if (contexte.Base != nullptr)
         ActualiserApresVisibilite(contexte);
 }
@@ -196,7 +197,7 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
         return;
     case TypeOperationListe::Proprietaire: {
         // The menu command updates the rows once this returns.
-        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        TBaseXiOV* base = Base();
         if (base == nullptr)
             return;
         TMondeProprietairesListeProgramme monde(*base);
@@ -225,13 +226,13 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
 // The civility chosen beside the student list given to the selected students; their rows follow.
 void TOperationsListesMenusProgramme::AffecterCiviliteEleves()
 {
-    if (DonnerBaseXiOVCourante() == nullptr || FContexte.ModeConsultation())
+    if (Base() == nullptr || FContexte.ModeConsultation())
         return;
     TContexteElevesListes contexte;
     contexte.SelectionEleves = [] {
         return InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.CopierVersTableau();
     };
-    TBaseXiOV& base = *DonnerBaseXiOVCourante();
+    TBaseXiOV& base = *Base();
     AffecterCiviliteElevesSelectionnes(
         contexte, [&base](uint32_t& ACivilite) { return ChoisirCiviliteDansFicheSelection(base, nullptr, ACivilite); });
     FContexte.MettreAJourLignes(TypeGenreListe::GL_Eleve);
@@ -241,11 +242,11 @@ void TOperationsListesMenusProgramme::AffecterCiviliteEleves()
 // parents service; a refusal is told with its reason and the rows follow.
 void TOperationsListesMenusProgramme::AffecterCiviliteParents()
 {
-    if (DonnerBaseXiOVCourante() == nullptr || FContexte.ModeConsultation())
+    if (Base() == nullptr || FContexte.ModeConsultation())
         return;
     const TTableauNumeros parents = VersTableau(FContexte.Selection(TypeGenreListe::GL_Parents));
     uint32_t civilite = 0;
-    if (parents.empty() || !ChoisirCiviliteDansFicheSelection(*DonnerBaseXiOVCourante(), nullptr, civilite))
+    if (parents.empty() || !ChoisirCiviliteDansFicheSelection(*Base(), nullptr, civilite))
         return;
     TStatut statut;
     ExecuterAvecPatience2(Txt_(u"SupConstTraitement_en_cours_...7"), [&] {
@@ -261,7 +262,7 @@ void TOperationsListesMenusProgramme::AffecterCiviliteParents()
 // the menu command updates the student rows once this returns.
 void TOperationsListesMenusProgramme::ModifierPromotionsEleves()
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     if (base == nullptr)
         return;
     const std::vector<uint32_t> eleves = InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.CopierVersTableau();
@@ -272,7 +273,7 @@ void TOperationsListesMenusProgramme::ModifierPromotionsEleves()
 
 void TOperationsListesMenusProgramme::AffecterEffectifRessources(const std::vector<uint32_t>& ARessources)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     if (FContexte.ModeConsultation() || base == nullptr)
         return;
     TMondeCommandesSelectionProgramme monde(FContexte, *base, OperationsCours ? OperationsCours() : nullptr);
@@ -282,7 +283,7 @@ void TOperationsListesMenusProgramme::AffecterEffectifRessources(const std::vect
 // The commands that change one field on every selected resource, over the open base.
 void TOperationsListesMenusProgramme::ExecuterCommandeSelection(TypeOperationListe AOperation)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     if (FContexte.ModeConsultation() || base == nullptr)
         return;
     TMondeCommandesSelectionProgramme monde(FContexte, *base, OperationsCours ? OperationsCours() : nullptr);
@@ -316,7 +317,7 @@ void TOperationsListesMenusProgramme::ExecuterCommandeSelection(TypeOperationLis
 
 QColor TOperationsListesMenusProgramme::CouleurMatiereCourante()
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = Base();
     const TypeInfosListe& entree = InfosListes()[size_t(TypeGenreListe::GL_Matiere)];
     uint32_t matiere = entree.NoElementSelectionne;
     if (matiere == 0 && !entree.Selection.EstVide())
@@ -327,15 +328,16 @@ QColor TOperationsListesMenusProgramme::CouleurMatiereCourante()
 
 void TOperationsListesMenusProgramme::AffecterCouleurMatieres(const TListeNumeros& AMatieres, const QColor& ACouleur)
 {
-    if (FContexte.ModeConsultation() || DonnerBaseXiOVCourante() == nullptr || AMatieres.isEmpty())
+    TBaseXiOV* base = Base();
+    if (FContexte.ModeConsultation() || base == nullptr || AMatieres.isEmpty())
         return;
-    SignalerRefus(ModifierMatieres(VersTableau(AMatieres), TypeModificationMatieres::Couleur, CouleurDepuisQColor(ACouleur)));
+    SignalerRefus(ModifierMatieres(*base, VersTableau(AMatieres), TypeModificationMatieres::Couleur, CouleurDepuisQColor(ACouleur)));
 }
 
 // A copy of the class, extracted so that the class list shows it; its own relation answers it.
 int32_t TOperationsListesMenusProgramme::DupliquerClasse(const TRessourceMenus& AClasse)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     if (FContexte.ModeConsultation() || base == nullptr || AClasse.Genre != TypeGenreRessource::Classe)
         return 0;
     const TStatutOu<uint32_t> cree = DupliquerRessourceViaService(uint32_t(AClasse.Numero), 0);
@@ -358,7 +360,7 @@ void TOperationsListesMenusProgramme::Trier(TypeGenreListe AGenre)
 
 void TOperationsListesMenusProgramme::MemoriserCourants()
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     FCourants.push_back(base ? FairePossede<TGardeCurseur>(std::initializer_list<TGestionCourant_*>{
                                    base->XiMatiere()->_Courant(), base->XiEleve()->_Courant(),
                                    base->XiRessource()->_Courant()})
@@ -375,18 +377,19 @@ void TOperationsListesMenusProgramme::RestaurerCourants()
 // selected in the subject list behind the waiting box; the list's rows follow.
 void TOperationsListesMenusProgramme::AffecterMaxHeuresMatieres(bool AJournalier)
 {
-    if (FContexte.ModeConsultation() || DonnerBaseXiOVCourante() == nullptr)
+    TBaseXiOV* base = Base();
+    if (FContexte.ModeConsultation() || base == nullptr)
         return;
     const TTableauNumeros matieres = VersTableau(FContexte.Selection(TypeGenreListe::GL_Matiere));
     TStatut statut;
-    TParametresTemps* temps = DonnerBaseXiOVCourante()->ParametresTemps();
+    TParametresTemps* temps = base->ParametresTemps();
     if (!temps)
         return;
     (void)ChoisirMaxHeuresDansFicheSelection(AJournalier, RectangleListe(TypeGenreListe::GL_Matiere), [&](int32_t AValeur) {
         if (matieres.empty())
             return;
         ExecuterAvecPatience2(Txt_(u"SupConstTraitement_en_cours_...7"), [&] {
-            statut = ModifierMatieres(matieres, AJournalier ? TypeModificationMatieres::MHJ : TypeModificationMatieres::MHH,
+            statut = ModifierMatieres(*base, matieres, AJournalier ? TypeModificationMatieres::MHJ : TypeModificationMatieres::MHH,
                                       AValeur);
         });
     }, *temps);
@@ -397,7 +400,7 @@ void TOperationsListesMenusProgramme::AffecterMaxHeuresMatieres(bool AJournalier
 // The module service duplicates the selected modules; the copies become the list's selection.
 void TOperationsListesMenusProgramme::DupliquerModulesSelectionnes()
 {
-    if (FContexte.ModeConsultation() || DonnerBaseXiOVCourante() == nullptr)
+    if (FContexte.ModeConsultation() || Base() == nullptr)
         return;
     const TTableauNumeros modules = VersTableau(FContexte.Selection(TypeGenreListe::GL_Module));
     if (modules.empty())
@@ -416,7 +419,8 @@ void TOperationsListesMenusProgramme::DupliquerModulesSelectionnes()
 // list's selection when it shows on the modules tab.
 void TOperationsListesMenusProgramme::DupliquerCursusSelectionnes()
 {
-    if (FContexte.ModeConsultation() || DonnerBaseXiOVCourante() == nullptr)
+    TBaseXiOV* base = Base();
+    if (FContexte.ModeConsultation() || base == nullptr)
         return;
     TEcransDuplicationCursus ecrans;
     ecrans.CursusSelectionnes = [this] { return VersTableau(FContexte.Selection(TypeGenreListe::GL_Cursus)); };
@@ -436,14 +440,15 @@ void TOperationsListesMenusProgramme::DupliquerCursusSelectionnes()
         FContexte.DefinirSelection(TypeGenreListe::GL_Cursus, selection);
         liste->MettreAJourLignes();
     };
-    SurContexteCursusProgramme([&](const TContexteCursus& C) { (void)orv::DupliquerCursusSelectionnes(C, ecrans); });
+    SurContexteCursusProgramme(*base,
+                               [&](const TContexteCursus& C) { (void)orv::DupliquerCursusSelectionnes(C, ecrans); });
 }
 
 // Of the selected requests, those the user may change; exactly one: the search of the rooms
 // that meet its criteria, over its weeks not yet covered.
 void TOperationsListesMenusProgramme::AffecterSalleSelonCriteres()
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     TContexteFicheProgramme* fiche = ContexteFiche ? ContexteFiche() : nullptr;
     if (FContexte.ModeConsultation() || base == nullptr || fiche == nullptr || !base->RequetesDemandeReservation())
         return;
@@ -461,7 +466,7 @@ void TOperationsListesMenusProgramme::AffecterSalleSelonCriteres()
 void TOperationsListesMenusProgramme::AffecterSallesDesDemandes()
 {
     TContexteOperationsCoursProgramme* operations = OperationsCours ? OperationsCours() : nullptr;
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     if (FContexte.ModeConsultation() || base == nullptr || operations == nullptr)
         return;
     const TTableauNumeros demandes = VersTableau(FContexte.Selection(TypeGenreListe::GL_DemandeReservation));
@@ -494,7 +499,7 @@ void TOperationsListesMenusProgramme::AffecterApportHebdomadaire()
 
 void TOperationsListesMenusProgramme::ModifierAccessibleALaReservation(const TListeNumeros& ASalles, bool AAccessible)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = Base();
     const IPtr<IServiceSalle> service = base ? DonnerServiceSalle(base->ListeProxies()) : IPtr<IServiceSalle>();
     if (!service)
         return;

@@ -11,10 +11,10 @@ namespace orv {
 struct TProgrammeCommandesMenus::TDonnees
 {
     TDonnees(TFicheMenus& AMenus, TContexteProgrammeCommandesMenus AContexte)
-        : Contexte(std::move(AContexte)), ContexteCommandes(AMenus, Contexte),
-          Cours(Contexte.OperationsCours, Contexte.ContexteFiche),
-          Extraction(ContexteCommandes, Contexte.OuvrirExtractionCours, Contexte.OperationsCours),
-          Listes(ContexteCommandes)
+        : Contexte(std::move(AContexte)), ContexteCommandes(AMenus, Contexte), Dialogues(Contexte.Base),
+          Cours(Contexte.Base, Contexte.OperationsCours, Contexte.ContexteFiche), Indisponibles(Contexte.Base),
+          Extraction(ContexteCommandes, Contexte.Base, Contexte.OuvrirExtractionCours, Contexte.OperationsCours),
+          Listes(ContexteCommandes, Contexte.Base)
     {
         Listes.TransfererDemandes = Contexte.TransfererDemandes;
         Extraction.ExtraireDemandesReservation = Contexte.ExtraireDemandesReservation;

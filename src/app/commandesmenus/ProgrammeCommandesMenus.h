@@ -9,6 +9,7 @@
 // message saying the command is not available yet.
 //
 //   TContexteProgrammeCommandesMenus c;
+//   c.Base = [&] { return familles.Base(); };
 //   c.Quitter = [&] { ecran.close(); };
 //   FCommandes = FairePossede<TProgrammeCommandesMenus>(menus, std::move(c));
 //
@@ -22,6 +23,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TContexteFicheProgramme;
 class TContexteOperationsCoursProgramme;
 class TFicheMenus;
@@ -30,6 +32,9 @@ struct TContexteExtraction;
 
 struct TContexteProgrammeCommandesMenus
 {
+    // The base of the open session, read at each command (empty or null: no base is open and the
+    // commands over a base do nothing).
+    std::function<TBaseXiOV*()> Base;
     // Closes the main window (its own closing rules end the program).
     std::function<void()> Quitter;
     // Enables or disables the main window around a print.

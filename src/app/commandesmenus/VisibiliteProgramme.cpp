@@ -3,7 +3,6 @@
 #include "data/basexi/ListeNetBases.h"
 #include "rules/ressources/SectionVisibiliteModules.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -11,11 +10,11 @@
 
 namespace orv {
 
-TContexteVisibilite ContexteVisibiliteProgramme(std::function<void()> ARedessiner)
+TContexteVisibilite ContexteVisibiliteProgramme(TBaseXiOV* ABase, std::function<void()> ARedessiner)
 {
     TContexteVisibilite c;
     auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
-    c.Base = net != nullptr ? DonnerBaseXiOVCourante() : nullptr;
+    c.Base = net != nullptr ? ABase : nullptr;
     if (c.Base == nullptr)
         return c;
     c.Ressources = net->Visibilites();

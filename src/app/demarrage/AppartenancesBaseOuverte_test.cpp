@@ -78,7 +78,7 @@ TEST(AppartenancesBaseOuverte, EleveSortiDUnePromotion)
             const std::vector<uint32_t> eleves = ABase.XiEleve()->NumerosArticles();
             ASSERT_FALSE(eleves.empty()) << "la base de référence n'a pas d'élève";
             eleve = eleves.front();
-            const TStatut s = InsererEleveDansRessource(eleve, promotion, TDateTime(0));
+            const TStatut s = InsererEleveDansRessource(ABase, eleve, promotion, TDateTime(0));
             ASSERT_TRUE(s) << s.Message().toStdString();
         }
         InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.AffecterValeurs({eleve});
@@ -134,7 +134,7 @@ TEST(AppartenancesBaseOuverte, ComposanteAjouteeAuRegroupement)
         ASSERT_NE(relation(groupe, groupe), 0u);
         for (const uint32_t r : ABase.XiRessource()->NumerosArticles())
             if (ABase.XiRessource()->Get(r).Genre == TypeGenreRessource::Classe && relation(groupe, r) == 0
-                && TLiensRessourcesCours::TesterAjoutComposanteGroupe(r, groupe) == TypeCodeAjoutGroupe::Autorise) {
+                && TLiensRessourcesCours::TesterAjoutComposanteGroupe(ABase, r, groupe) == TypeCodeAjoutGroupe::Autorise) {
                 promotion = r;
                 break;
             }

@@ -363,6 +363,11 @@ TContexteFicheProgramme* TApplicationRiredivod::ContexteFiche() const
     return FContexteFiche ? FContexteFiche->Contexte() : nullptr;
 }
 
+TBaseXiOV* TApplicationRiredivod::BaseOuverte() const
+{
+    return FFamilles ? FFamilles->Base() : nullptr;
+}
+
 QString TApplicationRiredivod::GetNomCommercial()
 {
     return demarrage::NomCommercial();
@@ -440,8 +445,9 @@ void TApplicationRiredivod::Initialize()
         FFichesCours = FairePossede<TFichesCoursDemarrage>(FEnvironnement.Base);
         FGlobalesGraphiques = FairePossede<TGlobalesGraphiquesDemarrage>(FEnvironnement.Base);
         FOperationsCours = FairePossede<TOperationsCoursDemarrage>(
-            *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); });
-        FChoixRubriques = FairePossede<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
+            *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); }, SourceBaseOuverte());
+        FChoixRubriques = FairePossede<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); },
+                                                                 SourceBaseOuverte());
         FContexteFiche = FairePossede<TContexteFicheDemarrage>(FOperationsCours->Contexte(),
                                                                [this] { return GestionObjetGraphiqueBaseCharge(); });
         // The worlds of the screens follow the opening and closing of bases from here on.
@@ -555,7 +561,7 @@ void TApplicationRiredivod::Initialize()
                                        : TContexteChangementDeLangue();
     };
     // The general display page's content reduction, applied to the lists when the page goes.
-    preferences.Reduction = std::make_shared<TMondeReductionListeProgramme>();
+    preferences.Reduction = std::make_shared<TMondeReductionListeProgramme>(SourceBaseOuverte());
     (void)FFamilles->Ajouter(CreerEcransPreferences(TRegistreClassesCadres::Programme(), std::move(preferences)));
     // The report of the students shared between parts extracts what it lists through the
     // Extract menu's state, as the base verification does.
@@ -574,18 +580,19 @@ void TApplicationRiredivod::Initialize()
         if (FEtatMenus)
             FEtatMenus->ObjetDomaine().DomaineAChanger = true;
     }));
-    (void)FFamilles->Ajouter(CreerEcransStatutsEnseignants(TRegistreClassesCadres::Programme()));
-    (void)FFamilles->Ajouter(CreerEcransParametresSecurite(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransStatutsEnseignants(TRegistreClassesCadres::Programme(), SourceBaseOuverte()));
+    (void)FFamilles->Ajouter(CreerEcransParametresSecurite(TRegistreClassesCadres::Programme(), SourceBaseOuverte()));
     FEcransTypologies = &FFamilles->Ajouter(CreerEcransTypologies(TRegistreClassesCadres::Programme(), [this] {
         return FFamilles ? FFamilles->Base() : nullptr;
     }));
     FMondeListesEtudiants = &FFamilles->Ajouter(CreerMondeListesEtudiants());
     TActionsListeCoursProgramme actionsCours{
-        .ChoisirFamilles = [] { return ChoisirFamillesListeCourante(); },
+        .ChoisirFamilles = [](TBaseXiOV& ABase) { return ChoisirFamillesListeCourante(ABase); },
         .AfficherDetailPlace = &AfficherDetailPlaceCoursProgramme,
         .CreerCadreDetailExport =
-            [this](uint32_t ACours, bool& AAfficher) {
-                return CreerCadreDetailExportProgramme(ACours, AAfficher, FOperationsCours ? &FOperationsCours->Contexte() : nullptr);
+            [this](TBaseXiOV& ABase, uint32_t ACours, bool& AAfficher) {
+                return CreerCadreDetailExportProgramme(ABase, ACours, AAfficher,
+                                                       FOperationsCours ? &FOperationsCours->Contexte() : nullptr);
             },
         .SynchroniserCalendrier =
             [this](const TypeFicheCours& AFiche) {
@@ -735,8 +742,11 @@ void TApplicationRiredivod::Initialize()
     (void)FFamilles->Ajouter(CreerEcransOccupation(
         TRegistreClassesCadres::Programme(), [this](const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines,
                                                     bool AAvecFeries, bool AAvecNonPlaces) {
+            TBaseXiOV* base = BaseOuverte();
+            if (!base)
+                return;
             TContexteOperationsCours contexte = FOperationsCours->Contexte().Contexte();
-            AfficherDetailPlacesCoursProgramme(contexte, ACours, ADomaines, AAvecFeries, AAvecNonPlaces);
+            AfficherDetailPlacesCoursProgramme(*base, contexte, ACours, ADomaines, AAvecFeries, AAvecNonPlaces);
         }));
     // The print of the weekly hours by subject, over the open base and the user's settings.
     FImpressionOccupationMatiere = FairePossede<TImpressionOccupationMatiere>(
@@ -953,7 +963,7 @@ void TApplicationRiredivod::OuvrirFichierUtilisateurs()
         throw Exception(demarrage::MsgProblemeFichierProfils() + QLatin1Char('\n') + s.Message());
     FEnregistrementsUtilisateurs = FairePossede<TEnregistrementsBaseUtilisateurs>(FGestionBaseUtilisateurs);
     EnregistrerDroitModificationCours();
-    EnregistrerImportsUtilisateurs();
+    EnregistrerImportsUtilisateurs(SourceBaseOuverte());
     TSingletonDictionnaireExtensions::AjouterExtension(
         IGestionUtilisateurConnecte::IID,
         IPtr<IInterface>(CreerPartage<TGestionUtilisateurConnecte>(FGestionBaseUtilisateurs).get()));
@@ -980,6 +990,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     };
     FFicheMenus = FairePossede<TFicheMenus>(std::move(contexteMenus));
     TContexteProgrammeCommandesMenus commandes;
+    commandes.Base = SourceBaseOuverte();
     commandes.Quitter = menus.Quitter;
     commandes.ActiverFenetre = [this](bool AActif) {
         if (FEcranPrincipal)
@@ -1096,7 +1107,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
             EditerRubriqueFicheCours(edition->Contexte, uint32_t(AListe), uint32_t(ALigne));
     };
     FGestionMenus = FairePossede<TGestionMenusProgramme>(
-        *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
+        *FFicheMenus, TSessionMenusProgramme{SourceBaseOuverte(), [] { return DonnerGestionUtilisateurConnecte(); }},
+        [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
         [this](const std::function<void(const TContexteExtraction&)>& ATravail) {
             if (FCommandesMenusProgramme)
                 FCommandesMenusProgramme->SurExtraction(ATravail);
@@ -1180,7 +1192,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
                                              GestionObjetGraphiqueBaseCharge());
                                          return gestion ? gestion->Fiche(TypeFicheBaseChargee::Extraction) : nullptr;
                                      },
-                                     restaurerExtractionGeneration});
+                                     restaurerExtractionGeneration, SourceBaseOuverte()});
     // The global module is made first so that the window is handed it; it shows nothing.
     FFicheGlobales = FairePossede<TFicheGlobales>();
     DefinirFicheGlobales(FFicheGlobales.get());
@@ -1242,7 +1254,7 @@ void TApplicationRiredivod::SurBaseChargee()
     // The courses' visualisable flag follows the user's visibility settings, which may have
     // changed since the base was saved (another user, data filtering switched): recomputed once
     // before anything shows the courses.
-    const TContexteVisibilite visibilite = ContexteVisibiliteProgramme();
+    const TContexteVisibilite visibilite = ContexteVisibiliteProgramme(DonnerBaseXiOVCourante());
     if (visibilite.Base)
         RecalculerVisibilites(visibilite);
     // The base just opened heads the recent bases.

@@ -94,6 +94,7 @@
 #include "platform/rtl/Possede.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace orv {
@@ -119,6 +120,7 @@ class TContexteFicheDemarrage;
 class TContexteFicheProgramme;
 class TContexteOperationsCoursProgramme;
 class TBaseXi;
+class TBaseXiOV;
 enum class TypeOperationOuverture : uint8_t;
 class TRenvoiAvertissementsJournal;
 class TSingletonMenuContextuelOV;
@@ -210,6 +212,13 @@ public:
     // and the screens' worlds are handed them.
     TContexteOperationsCoursProgramme* OperationsCours() const;
     TContexteFicheProgramme* ContexteFiche() const;
+    // The base the screen families were opened over (null between bases), and where the
+    // program's menus and worlds read it at each call.
+    TBaseXiOV* BaseOuverte() const;
+    std::function<TBaseXiOV*()> SourceBaseOuverte() const
+    {
+        return [this] { return BaseOuverte(); };
+    }
     // The student and absence lists' world of the open base (none between bases).
     IMondeListesEtudiants* MondeListesEtudiants() const;
     // What the calls' displays keep from one base to the next (the call sheet's date).

@@ -403,7 +403,7 @@ TEST_F(ApplicationRiredivod, LesCrochetsDesCouchesBassesViventAvecLeProgramme)
                                              base->XiDisponibiliteCours(), base->XiDisponibiliteRessource()));
             // The failure resolution takes exclusive mode and gives it back; whether it placed
             // anything does not matter here.
-            (void)LancerResolutionEchecs(nullptr, DomainePlein, 0, 1);
+            (void)LancerResolutionEchecs(*base, nullptr, DomainePlein, 0, 1);
             exclusifApres = AApp.IsModeExclusifInfo(TypeInfoModeExclusif::IME_ExclusifOn);
             // A long operation lets the running loop handle its timers.
             QTimer minuterie;

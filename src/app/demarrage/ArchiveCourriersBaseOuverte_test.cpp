@@ -82,7 +82,7 @@ void ArchiveDesElevesSurLaBase(const QString& ASource)
         std::vector<uint32_t> eleves;
         const std::vector<uint32_t> tous = ABase.XiEleve()->NumerosArticles();
         for (uint32_t e : tous)
-            if (NumeroClasseDeLEleve(e) != 0 && eleves.size() < 2)
+            if (NumeroClasseDeLEleve(ABase, e) != 0 && eleves.size() < 2)
                 eleves.push_back(e);
         ASSERT_FALSE(eleves.empty()) << "the base holds no student with a class";
         for (uint32_t e : tous)
@@ -114,7 +114,7 @@ void ArchiveDesElevesSurLaBase(const QString& ASource)
             ASSERT_FALSE(lignes.empty());
             for (const auto* a : lignes) {
                 EXPECT_EQ(a->Contenu.Niveau, NiveauCumulLettre);
-                EXPECT_TRUE(EleveDansClasse(eleves[i], a->Contenu.NumeroClasse) || a->Contenu.NumeroClasse == 0);
+                EXPECT_TRUE(EleveDansClasse(ABase, eleves[i], a->Contenu.NumeroClasse) || a->Contenu.NumeroClasse == 0);
             }
         }
         TypeAffichageListeLettresEnvoyees premiere;

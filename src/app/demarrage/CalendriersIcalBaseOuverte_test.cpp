@@ -47,7 +47,7 @@ TEST(CalendriersIcalBaseOuverte, EnseignantsExportesALaFermeture)
         p.Repertoire = dossier;
         p.NomFichierAvecCleUnique = true;
         std::vector<uint32_t> liste;
-        ListerRessourcesDeGenre(TypeGenreRessource::Professeur, liste);
+        ListerRessourcesDeGenre(ABase, TypeGenreRessource::Professeur, liste);
         enseignants = liste.size();
 
         enregistree = CreerGestionnaireFichier(QString(), &ANet)->EnregistrerLaBaseCourante();

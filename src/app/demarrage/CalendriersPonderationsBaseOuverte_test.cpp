@@ -74,10 +74,10 @@ public:
 };
 
 // The program's weightings world with the entry answering 3/2 handed in its place.
-class TMondePonderationsTroisDemis final : public IMondeListePonderations
+class TMondePonderationsTroisDemis final : public THoteEcranProgramme<IMondeListePonderations>
 {
 public:
-    explicit TMondePonderationsTroisDemis(TBaseXiOV& ABase) : F(ABase) {}
+    explicit TMondePonderationsTroisDemis(TBaseXiOV& ABase) : THoteEcranProgramme(ABase), F(ABase) {}
     TXiPonderation& TablePonderations() override { return F.TablePonderations(); }
     bool Consultation() override { return F.Consultation(); }
     bool SupprimerPonderations(const std::vector<uint32_t>& APonderations) override

@@ -17,7 +17,8 @@
 
 namespace orv {
 
-TChoixRubriquesDemarrage::TChoixRubriquesDemarrage(TFonctionGestionBaseChargee AGestion) : FGestion(std::move(AGestion))
+TChoixRubriquesDemarrage::TChoixRubriquesDemarrage(TFonctionGestionBaseChargee AGestion, std::function<TBaseXiOV*()> ABase)
+    : FGestion(std::move(AGestion))
 {
     FSelection = FairePossede<TSelectionRessourcesDialogue>([] { return FicheSelection(); });
     FFiche = FairePossede<TFicheEditeeCours>(
@@ -30,9 +31,10 @@ TChoixRubriquesDemarrage::TChoixRubriquesDemarrage(TFonctionGestionBaseChargee A
     DefinirEntreeFicheSelection(&FFiche->EntreeSelection());
     // The dialog's own rows and the sheet's columns answer the user's visibility, extracted
     // subjects and teaching teams alike.
-    RemplirCrochetsSelectionProgramme(FFiche->CrochetsSource());
-    FSource = FairePossede<TSourceSelectionBase>();
-    RemplirCrochetsSelectionProgramme(FSource->Crochets);
+    RemplirCrochetsSelectionProgramme(FFiche->CrochetsSource(), ABase);
+    // The dialog outlives the bases: its rows follow the base open at each call.
+    FSource = FairePossede<TSourceSelectionBase>(TSourceSelectionBase::BaseOuverte());
+    RemplirCrochetsSelectionProgramme(FSource->Crochets, std::move(ABase));
 }
 
 TChoixRubriquesDemarrage::~TChoixRubriquesDemarrage()

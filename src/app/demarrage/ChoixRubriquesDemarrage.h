@@ -20,6 +20,7 @@
 namespace orv {
 
 struct IInterface;
+class TBaseXiOV;
 class TFicheEditeeCours;
 class TFicheSelection;
 class TSelectionRessourcesDialogue;
@@ -31,7 +32,8 @@ public:
     // The manager of the loaded base's graphical objects (null before it is made and after).
     using TFonctionGestionBaseChargee = std::function<IInterface*()>;
 
-    explicit TChoixRubriquesDemarrage(TFonctionGestionBaseChargee AGestion);
+    // ABase answers the open base (null between bases).
+    TChoixRubriquesDemarrage(TFonctionGestionBaseChargee AGestion, std::function<TBaseXiOV*()> ABase);
     ~TChoixRubriquesDemarrage();
     TChoixRubriquesDemarrage(const TChoixRubriquesDemarrage&) = delete;
     TChoixRubriquesDemarrage& operator=(const TChoixRubriquesDemarrage&) = delete;

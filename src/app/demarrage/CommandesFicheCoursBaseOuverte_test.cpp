@@ -221,10 +221,10 @@ TEST(CommandesFicheCoursBaseOuverte, LeMemoDeLaFicheEtLesCellulesDesLignes)
         ASSERT_TRUE(editeur->SurAccederInfoFantome);
         uint32_t ordinaire = 0;
         for (uint32_t s = 1; s <= 52; ++s)
-            if (uint32_t& premiere = SemaineFeriee(s) ? semaineFeriee : ordinaire; premiere == 0)
+            if (uint32_t& premiere = SemaineFeriee(ABase, s) ? semaineFeriee : ordinaire; premiere == 0)
                 premiere = s;
         ASSERT_NE(ordinaire, 0u);
-        dates = TexteSemaineAvecDates(ordinaire);
+        dates = TexteSemaineAvecDates(ABase, ordinaire);
         infoSemaine = editeur->SurAccederInfoFantome(*editeur, int32_t(ordinaire));
         if (semaineFeriee != 0)
             infoFeriee = editeur->SurAccederInfoFantome(*editeur, int32_t(semaineFeriee));

@@ -11,6 +11,7 @@
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/recherche/FicheRechercherBase.h"
 #include "data/basexi/ListeNetBases.h"
+#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "display/menus/EcrMenus.h"
 #include "display/menus/SXReouvertureBases.h"
 #include "display/menus/TableItemsMenus.h"
@@ -119,6 +120,7 @@ void CompleterContexte(TContexteMenusDemarrage& AContexte)
         const auto quitter = c.Quitter;
         c.AdministrerUtilisateurs = [quitter](bool ABaseOuverte) {
             TContexteAdministrationUtilisateurs contexte = TContexteAdministrationUtilisateurs::Programme();
+            contexte.UtilisateurConnecte = [] { return DonnerGestionUtilisateurConnecte(); };
             contexte.FermerFenetrePrincipale = [quitter] {
                 if (quitter)
                     quitter();

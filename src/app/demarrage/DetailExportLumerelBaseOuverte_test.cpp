@@ -153,7 +153,8 @@ TEST(DetailExportLumerelBaseOuverte, LaFicheCoursRetrouveSesCoursEtLaSelectionDe
         selectionApres = liste->TableAffichage()->GetCoursSelectionnesSansCoursFils();
 
         // Without a sheet there is nothing to note and nothing to load back.
-        TContexteOperationsCoursProgramme sansFicheCours({[] { return TypeDomaine(); }, [] { return nullptr; }});
+        TContexteOperationsCoursProgramme sansFicheCours(
+            {.DomaineTraitement = [] { return TypeDomaine(); }, .FicheCours = [] { return nullptr; }, .Base = {}});
         sansFiche = !GarderFicheCoursProgramme(sansFicheCours)();
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(u'|').toStdString();

@@ -261,6 +261,7 @@ TEST_F(DisponibilitesBaseOuverte, PlacesDuCoursSelectionneSeulEtPlace)
         std::vector<uint32_t> selection;
         TContexteMondeDisponibilites contexte;
         contexte.CoursSelectionnes = [&selection] { return selection; };
+        contexte.Base = [&ABase] { return &ABase; };
         TMondeGrilleDisponibilitesProgramme monde(contexte);
 
         selection = {place};

@@ -56,7 +56,7 @@ void RemplirFiche(const TypeFicheCours* AFiche, TContexteEtatMenus& C)
 
 void RemplirBase(TContexteEtatMenus& C)
 {
-    const TBaseXiOV* base = C.BaseChargee ? DonnerBaseXiOVCourante() : nullptr;
+    TBaseXiOV* base = C.BaseChargee ? DonnerBaseXiOVCourante() : nullptr;
     if (!base)
         return;
     if (const TParametresConfiguration* configuration = base->ParametresConfiguration()) {
@@ -71,7 +71,7 @@ void RemplirBase(TContexteEtatMenus& C)
         C.ClasseSelectionnee = false;
         for (const uint32_t relation : InfosListes()[size_t(TypeGenreListe::GL_Classe)].Selection) {
             TypeRessource ressource;
-            const uint32_t numero = TRelationRessources::NumeroRessourceDeRelation(relation);
+            const uint32_t numero = TRelationRessources::NumeroRessourceDeRelation(*base, relation);
             if (numero != 0 && base->XiRessource()->TryGet(numero, ressource) && ressource.Genre == TypeGenreRessource::Classe) {
                 C.ClasseSelectionnee = true;
                 break;
@@ -92,7 +92,7 @@ void RemplirBase(TContexteEtatMenus& C)
     }
     // The data-filtering commands: making visible needs a hidden element in the selection,
     // hiding a visible one, showing everything a hidden element of the list's kind.
-    if (const TContexteVisibilite visibilite = ContexteVisibiliteProgramme(); visibilite.Base) {
+    if (const TContexteVisibilite visibilite = ContexteVisibiliteProgramme(base); visibilite.Base) {
         std::vector<uint32_t> selection;
         for (const uint32_t n : InfosListes()[size_t(C.Genre)].Selection)
             selection.push_back(n);
@@ -150,12 +150,12 @@ TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<Type
         c.SelectionPartielle = m.SelectionPartielle;
         if (const TypeFicheCours* fiche = m.BaseOuverte ? FFicheCours() : nullptr)
             c.Editabilite = fiche->EditabiliteFiche;
-        if (const TBaseXiOV* base = m.BaseOuverte ? DonnerBaseXiOVCourante() : nullptr)
+        if (TBaseXiOV* base = m.BaseOuverte ? DonnerBaseXiOVCourante() : nullptr)
             if (TParametresTemps* temps = base->ParametresTemps()) {
                 c.DomaineVerrouillage = temps->DomaineVerrouillage();
                 if (temps->PremiereDate().Valeur() > 0)
                     c.PremierJour = DateToStr(temps->PremiereDate(), FormatSettingsFrancais());
-                c.SemainesFeriees = SemainesFerieesDuDomaine(DomainePlein);
+                c.SemainesFeriees = SemainesFerieesDuDomaine(*base, DomainePlein);
                 // The one course of the sheet, placed: the weeks in which the day of its place is
                 // a public holiday.
                 const TypeFicheCours* fiche = FFicheCours();
@@ -164,7 +164,7 @@ TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<Type
                     base->XiCours()->TryGet(*fiche->Cours.begin(), cours) && cours.Place < temps->NONPLACE()) {
                     c.UnCoursPlace = true;
                     const TypeJourOV jour = TRequetesParametresTemps(temps).PlaceDansLaGrilleEnJourOV(cours.Place);
-                    c.FeriesCoursPlace = DomaineFerieDuJour(jour, cours.DomainePotentiel, temps->PremiereDate());
+                    c.FeriesCoursPlace = DomaineFerieDuJour(*base, jour, cours.DomainePotentiel, temps->PremiereDate());
                 }
             }
         if (const TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {

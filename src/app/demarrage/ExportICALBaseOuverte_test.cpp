@@ -85,9 +85,9 @@ TEST(ExportICALBaseOuverte, LaCommandeDesEnseignantsEcritUnCalendrierParEnseigna
     bool vue = false, fermee = false;
     QString choisi;
     uint32_t enseignants = 0;
-    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         std::vector<uint32_t> numeros;
-        ListerRessourcesDeGenre(TypeGenreRessource::Professeur, numeros);
+        ListerRessourcesDeGenre(ABase, TypeGenreRessource::Professeur, numeros);
         enseignants = uint32_t(numeros.size());
         Afficher(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"));
         test::TPiloteBoites pilote;
@@ -136,7 +136,7 @@ TEST(ExportICALBaseOuverte, LExportAutomatiqueAChaqueEnregistrementEcritALaSauve
     QStringList avantSauvegarde;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         std::vector<uint32_t> numeros;
-        ListerRessourcesDeGenre(TypeGenreRessource::Professeur, numeros);
+        ListerRessourcesDeGenre(ABase, TypeGenreRessource::Professeur, numeros);
         enseignants = uint32_t(numeros.size());
         Afficher(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"));
         test::TPiloteBoites pilote;

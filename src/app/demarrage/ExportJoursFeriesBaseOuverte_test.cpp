@@ -89,8 +89,8 @@ TEST(ExportJoursFeriesBaseOuverte, StatutDeLExportDeDeuxCoursDeLaFiche)
             t->Commit();
         }
         const TypeDomaine semaines = operations->Contexte().Parametres.DomaineTraitement();
-        const uint32_t a = CreerCoursExtrait(matiere, 1, {classe}, semaines);
-        const uint32_t b = CreerCoursExtrait(matiere, 2, {classe}, semaines);
+        const uint32_t a = CreerCoursExtrait(ABase, matiere, 1, {classe}, semaines);
+        const uint32_t b = CreerCoursExtrait(ABase, matiere, 2, {classe}, semaines);
         ASSERT_NE(a, 0u);
         ASSERT_NE(b, 0u);
         TypeFicheCours* fiche = operations->FicheCours();

@@ -222,7 +222,7 @@ TEST(ExportLumerelBaseOuverte, TheExportDetailFrameOfEachCourseOfTheOpenBase)
         for (const uint32_t c : avant) {
             SCOPED_TRACE(c);
             bool afficher = true;
-            Possede<QWidget> cadre = CreerCadreDetailExportProgramme(c, afficher);
+            Possede<QWidget> cadre = CreerCadreDetailExportProgramme(ABase, c, afficher);
             ASSERT_TRUE(cadre);
             // The frames carry no meta-object of their own: findChild would take any widget.
             TCadreDetailCoursExportLUMEREL* detail = test::CadreDetailExportDe(*cadre);

@@ -2,6 +2,7 @@
 
 #include "app/base/EnvironnementBaseClient.h"
 #include "business/effectifs/CoursSemaines.h"
+#include "business/parcours/BaseCourante.h"
 #include "business/relations/Protections.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/basexi/ListeNetBases.h"
@@ -38,10 +39,15 @@ public:
     explicit TContexteProgramme(const TTraitementBaseOuverte& ATraitement) : FTraitement(ATraitement) {}
 
     bool PeutConsulterEnseignants() const override { return DroitUtilisateurEnseignantsConsult(); }
-    bool CoursProtege(uint32_t ANumeroCours) const override { return CoursProtegePourUtilisateurConnecte(ANumeroCours); }
+    bool CoursProtege(uint32_t ANumeroCours) const override
+    {
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base && CoursProtegePourUtilisateurConnecte(*base, ANumeroCours);
+    }
     bool RessourceProtegee(uint32_t ANumeroRessource) const override
     {
-        return RessourceProtegeePourUtilisateurConnecte(ANumeroRessource);
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base && RessourceProtegeePourUtilisateurConnecte(*base, ANumeroRessource);
     }
     TypeDomaine DomaineAffichage() const override
     {
@@ -89,7 +95,7 @@ public:
     {
         TypeDomaine semaines;
         TypeIntegerParSemaine places{};
-        (void)TCours::DepassementCapaciteCours(ANumeroCours, DomainePlein, 0, semaines, places);
+        (void)TCours::DepassementCapaciteCours(BaseOVCourante(), ANumeroCours, DomainePlein, 0, semaines, places);
         return semaines;
     }
     // The owner a course created through a sheet is given when its protection is set: without
@@ -162,7 +168,8 @@ TFichesCoursDemarrage::TFichesCoursDemarrage(TEnvironnementBaseClient& AEnvironn
             FReinitialiserSelectionPrecedent();
         ReinitialiserOptionsSelection();
     };
-    FFabrique = Partager(Creer<TFabriqueGestionObjetGraphiqueBaseCharge>(*FContexte));
+    // The sheets are rebuilt over the base the start-up has just made the open one.
+    FFabrique = Partager(Creer<TFabriqueGestionObjetGraphiqueBaseCharge>(*FContexte, [] { return DonnerBaseXiOVCourante(); }));
     TSingletonDictionnaireExtensions::AjouterExtension(IFabriqueGestionObjetGraphiqueBaseCharge::IID,
                                                        IPtr<IInterface>(FFabrique.get()));
 }

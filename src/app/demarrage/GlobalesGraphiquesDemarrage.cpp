@@ -38,7 +38,7 @@ void TGlobalesGraphiquesDemarrage::Ouvrir(TParametresUtilisateur& AParametres)
     TBaseXiOV& base = AParametres.Base();
     if (!base.ParametresTemps())
         return;
-    FGlobales->InitialiserGlobalesGraphiquesBase(base.ParametresTemps()->PlacesParSemaine());
+    FGlobales->InitialiserGlobalesGraphiquesBase(base, base.ParametresTemps()->PlacesParSemaine());
     FArticlesCourants = FairePossede<TArticlesCourantsGlobaux>(base);
 }
 

@@ -14,29 +14,38 @@ class TImportsUtilisateursProgramme : public TObjetInterfacable, public virtual 
 public:
     ORV_INTERFACES(TObjetInterfacable, IImportsUtilisateurs)
 
+    explicit TImportsUtilisateursProgramme(std::function<TBaseXiOV*()> ABase) : FBase(std::move(ABase)) {}
+
+    // Nothing without an open base.
     void AfficherImportLDAP(IActualisable* AARafraichir) override
     {
-        (void)OuvrirImportLDAPUtilisateursProgramme([AARafraichir] {
-            if (AARafraichir)
-                AARafraichir->Actualiser();
-        });
+        if (TBaseXiOV* base = FBase ? FBase() : nullptr)
+            (void)OuvrirImportLDAPUtilisateursProgramme(*base, [AARafraichir] {
+                if (AARafraichir)
+                    AARafraichir->Actualiser();
+            });
     }
     void AfficherImportTexte(IActualisable* AARafraichir) override
     {
-        (void)OuvrirImportTexteUtilisateursProgramme([AARafraichir] {
-            if (AARafraichir)
-                AARafraichir->Actualiser();
-        });
+        if (TBaseXiOV* base = FBase ? FBase() : nullptr)
+            (void)OuvrirImportTexteUtilisateursProgramme(*base, [AARafraichir] {
+                if (AARafraichir)
+                    AARafraichir->Actualiser();
+            });
     }
+
+private:
+    std::function<TBaseXiOV*()> FBase;
 };
 
 } // namespace
 
-void EnregistrerImportsUtilisateurs()
+void EnregistrerImportsUtilisateurs(std::function<TBaseXiOV*()> ABase)
 {
     TSingletonDictionnaireExtensions::AjouterExtension(
         IImportsUtilisateurs::IID,
-        IPtr<IInterface>(static_cast<IImportsUtilisateurs*>(CreerPartage<TImportsUtilisateursProgramme>().get())));
+        IPtr<IInterface>(
+            static_cast<IImportsUtilisateurs*>(CreerPartage<TImportsUtilisateursProgramme>(std::move(ABase)).get())));
 }
 
 void RetirerImportsUtilisateurs() { TSingletonDictionnaireExtensions::SupprimerExtension(IImportsUtilisateurs::IID); }

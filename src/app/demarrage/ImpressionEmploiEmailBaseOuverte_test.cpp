@@ -95,7 +95,7 @@ void EnvoyerEmploisDesEnseignants(const QString& ASource, int32_t ANouveauxEnsei
         }
         // Every teacher gets an address of his own.
         std::vector<uint32_t> enseignants;
-        ListerRessourcesDeGenre(TypeGenreRessource::Professeur, enseignants);
+        ListerRessourcesDeGenre(ABase, TypeGenreRessource::Professeur, enseignants);
         for (const uint32_t n : enseignants) {
             TypeRessource r = ABase.XiRessource()->Get(n);
             r.Email = QStringLiteral("prof%1@lycee.fr").arg(n);

@@ -120,8 +120,9 @@ struct TBilanImpression
 // "Imprimer" on the display of AAdresse of the school-size base; the dialog of class TFiche is
 // given AAvant, then prints every resource to PDF, one file each, into a folder of its own.
 template <class TFiche>
-TBilanImpression ImprimerEnPdf(const QString& AAdresse, const QString& ADossier, const std::function<void(TFiche&)>& AAvant = {},
-                               const std::function<void()>& AApresAffichage = {})
+TBilanImpression ImprimerEnPdf(const QString& AAdresse, const QString& ADossier,
+                               const std::function<void(TFiche&)>& AAvant = {},
+                               const std::function<void(TBaseXiOV&)>& AApresAffichage = {})
 {
     TBilanImpression bilan;
     const QString source = qEnvironmentVariable("ORV_BASE_ECOLE");
@@ -132,10 +133,10 @@ TBilanImpression ImprimerEnPdf(const QString& AAdresse, const QString& ADossier,
         return bilan;
     }
     InstallerCataloguePlannings(programme);
-    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         AfficherAdressePlannings(AAdresse);
         if (AApresAffichage)
-            AApresAffichage();
+            AApresAffichage(ABase);
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(60000);
         QPointer<TFiche> fiche;
@@ -249,11 +250,11 @@ TEST(ImpressionPlanningsBaseOuverte, ImprimerLesPlanningsAffichesLeMercrediSeulE
             auto* pdf = static_cast<TCibleRapportPDF*>(AFiche.Cibles()->GetCible(TypeCibleRapport::impCiblePDF));
             pdf->OptionsPDF().UnDocumentParRessource = false;
         };
-        const auto apresAffichage = [&] {
+        const auto apresAffichage = [&](TBaseXiOV& ABase) {
             if (c.General) {
                 // The collection of the general planning: the school's first 25 teachers.
                 std::vector<uint32_t> professeurs;
-                ListerRessourcesDeGenre(TypeGenreRessource::Professeur, professeurs);
+                ListerRessourcesDeGenre(ABase, TypeGenreRessource::Professeur, professeurs);
                 if (professeurs.size() < 25) {
                     ADD_FAILURE() << "the school-size base has fewer than 25 teachers";
                     return;
@@ -266,7 +267,7 @@ TEST(ImpressionPlanningsBaseOuverte, ImprimerLesPlanningsAffichesLeMercrediSeulE
             } else {
                 mercrediAffiche = MontrerJourSeul<TFicheAffichageGrillePlanningRessource>(JourMercredi);
                 std::vector<uint32_t> professeurs;
-                ListerRessourcesDeGenre(TypeGenreRessource::Professeur, professeurs);
+                ListerRessourcesDeGenre(ABase, TypeGenreRessource::Professeur, professeurs);
                 ressources = qsizetype(professeurs.size());
             }
         };

@@ -146,7 +146,7 @@ TEST(ListeCursusBaseOuverte, CreeParLaLigneDeCreationEtSupprimeApresConfirmation
         }
 
         // The menus' deletion of the selection, confirmed (the boxes answer Yes).
-        SupprimerCursusSelectionnes([&] { liste->ActualiserListe(); });
+        SupprimerCursusSelectionnes(ABase, [&] { liste->ActualiserListe(); });
         supprime = !ABase.XiCursus()->Existe(cree);
         horsDeLaListe = liste->TableAffichage()->RangDuNumero(cree) == 0;
         liste->Retirer();

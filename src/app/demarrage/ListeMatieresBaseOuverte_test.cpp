@@ -142,7 +142,7 @@ TEST(ListeMatieresBaseOuverte, CreationRenommageEtSuppression)
         // A subject that courses use is refused, with its message.
         uint32_t utilisee = 0;
         for (const uint32_t n : ABase.XiMatiere()->NumerosArticles())
-            if (n != ABase.XiMatiere()->FNumeroArticleVide && table.RangDuNumero(n) != 0 && MatiereEstReferencee(n)) {
+            if (n != ABase.XiMatiere()->FNumeroArticleVide && table.RangDuNumero(n) != 0 && MatiereEstReferencee(ABase, n)) {
                 utilisee = n;
                 break;
             }

@@ -51,7 +51,10 @@ struct TKindCursusEssai
     {
         return NumeroCursusDeLibelleEtCode(ABase, ANom, QString());
     }
-    static void SupprimerSelection(F& AFiche) { SupprimerCursusSelectionnes([&] { AFiche.ActualiserListe(); }); }
+    static void SupprimerSelection(TBaseXiOV& ABase, F& AFiche)
+    {
+        SupprimerCursusSelectionnes(ABase, [&] { AFiche.ActualiserListe(); });
+    }
 };
 
 struct TKindModulesEssai
@@ -65,7 +68,7 @@ struct TKindModulesEssai
     {
         return TrouverModuleParLibelleEtCode(ABase, ANom, QString());
     }
-    static void SupprimerSelection(F& AFiche) { (void)SupprimerModulesSelectionnes([&] { AFiche.ActualiserListe(); }); }
+    static void SupprimerSelection(TBaseXiOV&, F& AFiche) { (void)SupprimerModulesSelectionnes([&] { AFiche.ActualiserListe(); }); }
 };
 
 template <class K>
@@ -143,7 +146,7 @@ TYPED_TEST(ListesCursusModulesBaseOuverte, ColonnesLignesCreationEditionMenuEtSu
 
         // The deletion of the selection: one question, then out of the base and of the list.
         programme.Messages.clear();
-        K::SupprimerSelection(*fiche);
+        K::SupprimerSelection(ABase, *fiche);
         EXPECT_EQ(programme.Messages.size(), 1) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
         EXPECT_FALSE(K::Existe(ABase, cree));
         EXPECT_EQ(table.RangDuNumero(cree), 0u);

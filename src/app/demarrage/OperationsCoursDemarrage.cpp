@@ -2,6 +2,7 @@
 
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "business/parcours/BaseCourante.h"
 #include "operations/fiche/FichesBaseChargee.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationSarvex.h"
@@ -32,11 +33,14 @@
 namespace orv {
 
 TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage& AFiches,
-                                                     TFonctionGestionBaseChargee AGestion)
+                                                     TFonctionGestionBaseChargee AGestion,
+                                                     std::function<TBaseXiOV*()> ABase)
     : FGestion(std::move(AGestion))
 {
-    FContexte = FairePossede<TContexteOperationsCoursProgramme>(TSourcesContexteOperationsCours{
-        [&AFiches] { return AFiches.DomaineTraitement(); }, [this] { return FicheCours(); }});
+    FContexte = FairePossede<TContexteOperationsCoursProgramme>(
+        TSourcesContexteOperationsCours{.DomaineTraitement = [&AFiches] { return AFiches.DomaineTraitement(); },
+                                        .FicheCours = [this] { return FicheCours(); },
+                                        .Base = std::move(ABase)});
     // The sheet stays above the program's main form, whichever it is when the sheet is made.
     FFenetreFiche = FairePossede<TGestionFicheCours>(
         [] {
@@ -147,7 +151,8 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
     };
     commandes.CoursCourantProtege = [this] {
         TypeFicheCours* fiche = FicheCours();
-        return fiche && !fiche->Cours.empty() && CoursProtegePourUtilisateurConnecte(*fiche->Cours.begin());
+        return fiche && !fiche->Cours.empty() && CoursProtegePourUtilisateurConnecte(fiche->Base(),
+                                                                                     *fiche->Cours.begin());
     };
     // The memo button: the memo of the sheet's courses, asked as the course menu asks it.
     commandes.ModifierMemo = [this] {
@@ -156,10 +161,16 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
             (void)AffecterMemoCoursFiche(contexte, false);
     };
     // The week cells of the lines: the week's dates, a public holiday, the resource's load.
-    commandes.InfoSemaine.TexteSemaine = [](uint32_t ASemaine) { return TexteSemaineAvecDates(ASemaine); };
-    commandes.InfoSemaine.SemaineFeriee = [](uint32_t ASemaine) { return SemaineFeriee(ASemaine); };
+    commandes.InfoSemaine.TexteSemaine = [this](uint32_t ASemaine) {
+        const TypeFicheCours* fiche = FicheCours();
+        return fiche ? TexteSemaineAvecDates(fiche->Base(), ASemaine) : QString();
+    };
+    commandes.InfoSemaine.SemaineFeriee = [this](uint32_t ASemaine) {
+        const TypeFicheCours* fiche = FicheCours();
+        return fiche && SemaineFeriee(fiche->Base(), ASemaine);
+    };
     commandes.InfoSemaine.ChargeRessource = [](uint32_t ASemaine, uint32_t ARessource) {
-        return TexteChargeRessourceSemaine(ASemaine, ARessource);
+        return TexteChargeRessourceSemaine(BaseOVCourante(), ASemaine, ARessource);
     };
     commandes.SemainesCalendaires = [] {
         const TParametresUtilisateur* p = DonnerParametresUtilisateur();

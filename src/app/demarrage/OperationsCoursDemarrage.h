@@ -23,6 +23,7 @@
 namespace orv {
 
 struct IInterface;
+class TBaseXiOV;
 class TContexteOperationsCoursProgramme;
 class TGestionFicheCours;
 class TObjetDomaineOV;
@@ -36,8 +37,10 @@ public:
     // (null before it is made and after it is freed).
     using TFonctionGestionBaseChargee = std::function<IInterface*()>;
 
-    // AFiches outlives this object.
-    TOperationsCoursDemarrage(const TFichesCoursDemarrage& AFiches, TFonctionGestionBaseChargee AGestion);
+    // AFiches outlives this object; ABase answers the open base the course operations work on
+    // (null between bases).
+    TOperationsCoursDemarrage(const TFichesCoursDemarrage& AFiches, TFonctionGestionBaseChargee AGestion,
+                              std::function<TBaseXiOV*()> ABase);
     ~TOperationsCoursDemarrage();
     TOperationsCoursDemarrage(const TOperationsCoursDemarrage&) = delete;
     TOperationsCoursDemarrage& operator=(const TOperationsCoursDemarrage&) = delete;

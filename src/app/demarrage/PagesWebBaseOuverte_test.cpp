@@ -165,15 +165,21 @@ TEST(PagesWebBaseOuverte, PublierPuisSuperviser)
     ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set";
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(source));
-    programme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
+    // The supervision opens over the base the run below opens.
+    TBaseXiOV* ouverte = nullptr;
+    programme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [&ouverte] {
         TContexteDefinitionImpression contexte;
-        contexte.OuvrirSupervisionPagesWeb = [] { AfficherSupervisionPagesWebBaseOuverte(); };
+        contexte.OuvrirSupervisionPagesWeb = [&ouverte] {
+            if (ouverte)
+                AfficherSupervisionPagesWebBaseOuverte(*ouverte);
+        };
         return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
     }});
     const QString racine = programme.Dossier.filePath(QStringLiteral("site/index.htm"));
     bool cible = false;
     size_t lignes = 0;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        ouverte = &ABase;
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_TRUE(parametres);
         TMondePagesWebProgramme monde(ABase, *parametres);

@@ -27,8 +27,9 @@ TEST(ParametresSecuriteBaseOuverte, LongueurDesMotsDePasseEtFrequenceRestentDans
     uint32_t longueurAvant = 0, longueurEcrite = 0, longueurApres = 0, frequenceApres = 99;
     QString fichier;
     QStringList refus;
-    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
-        const Possede<IMondeParametresSecurite> monde = CreerMondeParametresSecuriteProgramme();
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABaseOuverte) {
+        const Possede<IMondeParametresSecurite> monde =
+            CreerMondeParametresSecuriteProgramme([&ABaseOuverte] { return &ABaseOuverte; });
         fichier = monde->FichierBase();
         longueurAvant = monde->LongueurMotDePasseProfesseur();
         const uint32_t frequence = monde->SauvegardeAutomatique().Frequence == 1 ? 3 : 1;
@@ -50,8 +51,9 @@ TEST(ParametresSecuriteBaseOuverte, LongueurDesMotsDePasseEtFrequenceRestentDans
     EXPECT_NE(frequenceApres, 99u);
 
     uint32_t longueurRelue = 0;
-    const int32_t code2 = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
-        const Possede<IMondeParametresSecurite> monde = CreerMondeParametresSecuriteProgramme();
+    const int32_t code2 = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABaseOuverte) {
+        const Possede<IMondeParametresSecurite> monde =
+            CreerMondeParametresSecuriteProgramme([&ABaseOuverte] { return &ABaseOuverte; });
         longueurRelue = monde->LongueurMotDePasseProfesseur();
     });
     EXPECT_EQ(code2, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();

@@ -151,7 +151,8 @@ TEST(ProgrammesBaseOuverte, UnProgrammeDeposeSurUnServiceYEstAssocie)
         ASSERT_TRUE(liste->isVisible());
         const QRect cellule = liste->Liste()->CellRect(1, liste->FixedRows());
         fiche->ListeProgrammeSurSuppression(liste->Liste()->viewport()->mapToGlobal(cellule.center()));
-        EXPECT_TRUE(ProgrammeAUnServiceAssocie(p)) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(ProgrammeAUnServiceAssocie(ABase, p))
+            << programme.Messages.join(QStringLiteral(" | ")).toStdString();
         EXPECT_TRUE(ABase.XiProgramme()->Existe(p));
         EXPECT_EQ(services->Table().Ligne(1)->NumeroProgramme, p);
         cadre.reset();

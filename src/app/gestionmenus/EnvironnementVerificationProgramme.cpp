@@ -42,7 +42,7 @@ std::vector<uint32_t> TEnvironnementVerificationProgramme::ListerCoursFicheSansF
         if (!table->TryGet(numero, c))
             continue;
         if (c.ParenteCours == TypeParenteCours::CoursFils && table->_Courant()->Acceder(numero) &&
-            dansFiche.count(TRelationParenteCours::NumeroCoursPereDuCoursCourant()) > 0)
+            dansFiche.count(TRelationParenteCours::NumeroCoursPereDuCoursCourant(FBase)) > 0)
             continue;
         cours.push_back(numero);
     }

@@ -85,7 +85,6 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/FenetreSaisie.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/base/XiUtilisateur.h"
@@ -106,6 +105,9 @@
 namespace orv {
 
 namespace {
+
+// Where a command reads the open base (empty or null between bases).
+using TSourceBaseMenus = std::function<TBaseXiOV*()>;
 
 IAffichageListeOV* ListeDuGenre(TypeGenreListe AGenre)
 {
@@ -205,7 +207,7 @@ void RemplirContexteCalculProgramme(C& AContexte, TContexteOperationsCours& AOpe
     AContexte.RafraichirAffichageCourant = [ecrans] { ecrans->RafraichirAffichageCourant(0, 0, 0, 0); };
 }
 
-void OuvrirFicheSolutioneur(TContexteOperationsCoursProgramme& AProgramme, const TBaseXiOV& ABase)
+void OuvrirFicheSolutioneur(TContexteOperationsCoursProgramme& AProgramme, TBaseXiOV& ABase)
 {
     TContexteOperationsCours operations = AProgramme.Contexte();
     TFenetreFicheCoursMenus fiche(AProgramme.Ecrans().FicheCours());
@@ -220,11 +222,9 @@ void OuvrirFicheSolutioneur(TContexteOperationsCoursProgramme& AProgramme, const
     fenetre.Fenetre()->Afficher();
 }
 
-void OuvrirFicheCalcul(TContexteOperationsCoursProgramme& AProgramme)
+void OuvrirFicheCalcul(TBaseXiOV& ABase, TContexteOperationsCoursProgramme& AProgramme)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base)
-        return;
+    TBaseXiOV* base = &ABase;
     TContexteOperationsCours operations = AProgramme.Contexte();
     TFenetreFicheCoursMenus fiche(AProgramme.Ecrans().FicheCours());
     TEnvironnementVerificationProgramme environnement(*base, [&AProgramme] { return AProgramme.FicheCours(); });
@@ -284,17 +284,19 @@ void OuvrirFicheCalcul(TContexteOperationsCoursProgramme& AProgramme)
     fenetre.Fenetre()->Afficher();
 }
 
-TPlacementMenus PlacementProgramme(const TSurExtractionProgramme& ASurExtraction, const TOperationsCoursProgramme& AOperations)
+TPlacementMenus PlacementProgramme(const TSourceBaseMenus& ABase, const TSurExtractionProgramme& ASurExtraction,
+                                   const TOperationsCoursProgramme& AOperations)
 {
     TPlacementMenus p;
-    // Both windows need the course operations' context of the open base.
+    // Both windows need the open base and the course operations' context over it.
     if (AOperations) {
-        p.LancerCalcul = [AOperations] {
-            if (TContexteOperationsCoursProgramme* programme = AOperations())
-                OuvrirFicheCalcul(*programme);
+        p.LancerCalcul = [ABase, AOperations] {
+            TBaseXiOV* base = ABase ? ABase() : nullptr;
+            if (TContexteOperationsCoursProgramme* programme = AOperations(); programme && base)
+                OuvrirFicheCalcul(*base, *programme);
         };
-        p.ResoudreEchecs = [AOperations] {
-            TBaseXiOV* base = DonnerBaseXiOVCourante();
+        p.ResoudreEchecs = [ABase, AOperations] {
+            TBaseXiOV* base = ABase ? ABase() : nullptr;
             if (TContexteOperationsCoursProgramme* programme = AOperations(); programme && base)
                 OuvrirFicheSolutioneur(*programme, *base);
         };
@@ -303,16 +305,19 @@ TPlacementMenus PlacementProgramme(const TSurExtractionProgramme& ASurExtraction
         p.Extraire = [ASurExtraction](TypeExtractionSpeciale AExtraction) {
             ASurExtraction([AExtraction](const TContexteExtraction& C) { ExtractionSpeciale(C, AExtraction); });
         };
-        p.ExtraireGroupes = [ASurExtraction](TypeGenreListe, const std::vector<uint32_t>& ARelations) {
-            const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(ARelations);
+        p.ExtraireGroupes = [ABase, ASurExtraction](TypeGenreListe, const std::vector<uint32_t>& ARelations) {
+            TBaseXiOV* base = ABase ? ABase() : nullptr;
+            if (!base)
+                return;
+            const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(*base, ARelations);
             ASurExtraction([&ressources](const TContexteExtraction& C) {
                 TExtractionRessources(C).ExtraireLesGroupesDeLaSelection(ressources);
             });
         };
         // The families dialog over the open base; the extraction by the rubrics chosen, when the
         // user asked for it (the menu refreshes the display then).
-        p.ExtraireDonneesDeRubrique = [ASurExtraction, AOperations] {
-            TBaseXiOV* base = DonnerBaseXiOVCourante();
+        p.ExtraireDonneesDeRubrique = [ABase, ASurExtraction, AOperations] {
+            TBaseXiOV* base = ABase ? ABase() : nullptr;
             if (!base)
                 return false;
             const auto masquerFiche = [AOperations] {
@@ -386,35 +391,39 @@ TPlacementMenus PlacementProgramme(const TSurExtractionProgramme& ASurExtraction
     return p;
 }
 
-std::optional<TypeRessource> Ressource(uint32_t ANumero)
+std::optional<TypeRessource> Ressource(const TSourceBaseMenus& ABase, uint32_t ANumero)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = ABase ? ABase() : nullptr;
     TypeRessource r;
     if (!base || !base->XiRessource() || !base->XiRessource()->TryGet(ANumero, r))
         return std::nullopt;
     return r;
 }
 
-std::optional<TypeEleve> Eleve(uint32_t ANumero)
+std::optional<TypeEleve> Eleve(const TSourceBaseMenus& ABase, uint32_t ANumero)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = ABase ? ABase() : nullptr;
     TypeEleve e;
     if (!base || !base->XiEleve() || !base->XiEleve()->TryGet(ANumero, e))
         return std::nullopt;
     return e;
 }
 
-TIdentifiantsMenus IdentifiantsProgramme()
+TIdentifiantsMenus IdentifiantsProgramme(const TSessionMenusProgramme& ASession)
 {
     TIdentifiantsMenus i;
-    i.RessourceDeRelation = [](uint32_t ARelation) { return TRelationRessources::NumeroRessourceDeRelation(ARelation); };
-    i.GenreRessource = [](uint32_t ANumero) -> std::optional<TypeGenreRessource> {
-        if (const std::optional<TypeRessource> r = Ressource(ANumero))
+    const TSourceBaseMenus base = ASession.Base;
+    i.RessourceDeRelation = [base](uint32_t ARelation) {
+        TBaseXiOV* b = base ? base() : nullptr;
+        return b ? TRelationRessources::NumeroRessourceDeRelation(*b, ARelation) : 0u;
+    };
+    i.GenreRessource = [base](uint32_t ANumero) -> std::optional<TypeGenreRessource> {
+        if (const std::optional<TypeRessource> r = Ressource(base, ANumero))
             return r->Genre;
         return std::nullopt;
     };
-    i.IdentifiantConnexionRessource = [](uint32_t ANumero) {
-        const std::optional<TypeRessource> r = Ressource(ANumero);
+    i.IdentifiantConnexionRessource = [base](uint32_t ANumero) {
+        const std::optional<TypeRessource> r = Ressource(base, ANumero);
         return r ? r->IdentifiantConnexion : QString();
     };
     i.SaisirTexte = [](const QString& ATitre, const QString& ALibelle, const QString& AValeur) -> std::optional<QString> {
@@ -422,8 +431,8 @@ TIdentifiantsMenus IdentifiantsProgramme()
         QString texte = AValeur;
         return SaisirTexteDansFenetre(ATitre, 0, ALibelle, false, texte) ? std::optional<QString>(texte) : std::nullopt;
     };
-    i.IdentifiantConnexionEleve = [](uint32_t ANumero) {
-        const std::optional<TypeEleve> e = Eleve(ANumero);
+    i.IdentifiantConnexionEleve = [base](uint32_t ANumero) {
+        const std::optional<TypeEleve> e = Eleve(base, ANumero);
         return e ? e->IdentifiantConnexion : QString();
     };
     i.ModifierIdentifiantConnexionRessource = [](uint32_t ARessource, const QString& AIdentifiant, bool& ADoublon) {
@@ -449,23 +458,24 @@ TIdentifiantsMenus IdentifiantsProgramme()
         }
         return TEnveloppesEleve::EffacerIdentifiantTableau(AEleves);
     };
-    i.RessourceExiste = [](uint32_t ARessource) { return Ressource(ARessource).has_value(); };
-    i.ReporterUIDVersCASRessource = [](uint32_t ARessource) {
-        if (const std::optional<TypeRessource> r = Ressource(ARessource))
+    i.RessourceExiste = [base](uint32_t ARessource) { return Ressource(base, ARessource).has_value(); };
+    i.ReporterUIDVersCASRessource = [base](uint32_t ARessource) {
+        if (const std::optional<TypeRessource> r = Ressource(base, ARessource))
             return ModifierIdentifiantCASViaService(ARessource, r->Identifiant);
         return TStatut::Succes(); // gone since the selection: nothing to carry over
     };
-    i.EleveExiste = [](uint32_t AEleve) { return Eleve(AEleve).has_value(); };
-    i.ReporterUIDVersCASEleve = [](uint32_t AEleve) {
-        if (const std::optional<TypeEleve> e = Eleve(AEleve))
+    i.EleveExiste = [base](uint32_t AEleve) { return Eleve(base, AEleve).has_value(); };
+    i.ReporterUIDVersCASEleve = [base](uint32_t AEleve) {
+        if (const std::optional<TypeEleve> e = Eleve(base, AEleve))
             return TEnveloppesEleve::ModifierIdentifiantCAS(AEleve, e->Identifiant);
         return TStatut::Succes(); // gone since the selection: nothing to carry over
     };
-    i.UtilisateurConnecte = []() -> uint32_t {
-        const IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
-        return connecte && EstConnecte() ? connecte->GetNumero() : 0;
+    const std::function<IPtr<IGestionUtilisateurConnecte>()> connecte = ASession.UtilisateurConnecte;
+    i.UtilisateurConnecte = [connecte]() -> uint32_t {
+        const IPtr<IGestionUtilisateurConnecte> utilisateur = connecte ? connecte() : IPtr<IGestionUtilisateurConnecte>();
+        return utilisateur && EstConnecte() ? utilisateur->GetNumero() : 0;
     };
-    i.BaseChargee = [] { return DonnerBaseXiOVCourante() != nullptr; };
+    i.BaseChargee = [base] { return base && base() != nullptr; };
     i.FichierBase = [] { return EstNetBaseAssignee(0) ? DonnerNomFichierNetBase(0) : QString(); };
     i.QuitterBaseCourante = [] { return FermerBaseAvecConfirmation(false); };
     i.VersionApplication = [] { return QCoreApplication::applicationVersion(); };
@@ -476,17 +486,17 @@ TIdentifiantsMenus IdentifiantsProgramme()
             (void)ReconnecterLogin(utilisateurs->Get(AUtilisateur).LoginUtilisateur, false);
     };
     i.OuvrirBase = [](const QString& AFichier) { (void)TGestionnaireFichier::OuvrirBaseDansInterface(AFichier); };
-    i.ModifierMotDePasse = [] {
-        TEcranMotDePasse ecran(DonnerBaseUtilisateurs(), DonnerGestionUtilisateurConnecte(), QApplication::activeWindow());
+    i.ModifierMotDePasse = [connecte] {
+        TEcranMotDePasse ecran(DonnerBaseUtilisateurs(), connecte ? connecte() : IPtr<IGestionUtilisateurConnecte>(),
+                               QApplication::activeWindow());
         ecran.exec();
     };
     return i;
 }
 
 // The password of the connected user given again; another user's password confirms nothing.
-bool ConfirmerMotDePasseConnecte()
+bool ConfirmerMotDePasseConnecte(const IPtr<IGestionUtilisateurConnecte>& connecte)
 {
-    const IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
     if (!connecte || !EstConnecte())
         return false;
     uint32_t numero = 0;
@@ -497,12 +507,13 @@ bool ConfirmerMotDePasseConnecte()
 // The exchange dialogs this edition has: the text export (to a file or the clipboard), the
 // comparison of two bases, from the self-test floor when the program registered it; the others
 // say that they are not available here.
-void OuvrirDialogueEchange(TypeDialogueEchange ADialogue)
+void OuvrirDialogueEchange(TBaseXiOV* ABase, TypeDialogueEchange ADialogue)
 {
-    if (OuvrirDialogueEchangeProgramme(ADialogue))
+    if (ABase && OuvrirDialogueEchangeProgramme(*ABase, ADialogue))
         return;
     if (ADialogue == TypeDialogueEchange::RepertoireDestinationWeb) {
-        AfficherRepertoireDestinationWebBaseOuverte();
+        if (ABase)
+            AfficherRepertoireDestinationWebBaseOuverte(*ABase);
         return;
     }
     if (ADialogue == TypeDialogueEchange::Comparer2Bases)
@@ -513,17 +524,18 @@ void OuvrirDialogueEchange(TypeDialogueEchange ADialogue)
     SignalerCommandeIndisponible();
 }
 
-TEchangesMenus EchangesProgramme()
+TEchangesMenus EchangesProgramme(const TSessionMenusProgramme& ASession)
 {
     TEchangesMenus e;
-    e.OuvrirDialogue = &OuvrirDialogueEchange;
+    const TSourceBaseMenus base = ASession.Base;
+    e.OuvrirDialogue = [base](TypeDialogueEchange ADialogue) { OuvrirDialogueEchange(base ? base() : nullptr, ADialogue); };
     // The iCalendar exports are dialogs of the print catalogue; one not in this version is told so.
     e.OuvrirImpression = [](const QString& AChemin) {
         const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
         if (!catalogue || !catalogue->Imprimer(catalogue->DecomposerCleImpression(AChemin), nullptr))
             SignalerCommandeIndisponible();
     };
-    CompleterExportsAutoProgramme(e);
+    CompleterExportsAutoProgramme(e, base);
     e.PreparerRepertoireArchive = [] {
         const QString dossier = Txt_(u"EcrAffEnvoiBaseAssitanceRepertoire");
         if (dossier.isEmpty() || !QDir().mkpath(dossier))
@@ -545,7 +557,9 @@ TEchangesMenus EchangesProgramme()
             gestion->SetStatut(statut);
         EcrireModeInfosDynamiques(statut);
     };
-    e.ConfirmerMotDePasse = &ConfirmerMotDePasseConnecte;
+    e.ConfirmerMotDePasse = [connecte = ASession.UtilisateurConnecte] {
+        return ConfirmerMotDePasseConnecte(connecte ? connecte() : IPtr<IGestionUtilisateurConnecte>());
+    };
     e.MAJAutomatiqueActive = [] { return TMajLogicielSW::AlerteMajActive(); };
     e.DefinirMAJAutomatique = [](bool AActive) { TMajLogicielSW::SetAlerteMajActive(AActive); };
     e.SessionModifiee = [] {
@@ -672,21 +686,22 @@ void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
     }
 }
 
-TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
+TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, const TSourceBaseMenus& ABase,
+                                         std::function<TypeFicheCours*()> AFicheCours,
                                          const TSurExtractionProgramme& ASurExtraction)
 {
     TVerificationMenus v;
-    v.VerifierBase = [AFicheCours, ASurExtraction](TStatut* AStatut) {
-        TBaseXiOV* base = DonnerBaseXiOVCourante();
+    v.VerifierBase = [ABase, AFicheCours, ASurExtraction](TStatut* AStatut) {
+        TBaseXiOV* base = ABase ? ABase() : nullptr;
         if (!base)
             return false;
         TEnvironnementVerificationProgramme environnement(*base, AFicheCours, ASurExtraction);
         return VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecExtraction,
                                         AvecPatienceDes(DonnerDialoguesApplication()), nullptr, &environnement, AStatut);
     };
-    v.ReparerBase = [AFicheCours, ASurExtraction] {
+    v.ReparerBase = [ABase, AFicheCours, ASurExtraction] {
         TResultatReparation resultat;
-        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        TBaseXiOV* base = ABase ? ABase() : nullptr;
         if (!base)
             return resultat;
         TEnvironnementVerificationProgramme environnement(*base, AFicheCours, ASurExtraction);
@@ -698,13 +713,13 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<Type
         resultat.CoursRepares.assign(cours.begin(), cours.end());
         return resultat;
     };
-    v.TerminerReparation = [] {
-        if (TBaseXiOV* base = DonnerBaseXiOVCourante())
+    v.TerminerReparation = [ABase] {
+        if (TBaseXiOV* base = ABase ? ABase() : nullptr)
             DemanderEcritureInfosVerifications(*base);
     };
     // The sheet's one course, or the parent of its first when it holds several.
-    v.VerifierCoursFiche = [AFicheCours]() -> std::optional<bool> {
-        TBaseXiOV* base = DonnerBaseXiOVCourante();
+    v.VerifierCoursFiche = [ABase, AFicheCours]() -> std::optional<bool> {
+        TBaseXiOV* base = ABase ? ABase() : nullptr;
         const TypeFicheCours* fiche = AFicheCours ? AFicheCours() : nullptr;
         if (!base || !fiche || fiche->Cours.empty())
             return std::nullopt;
@@ -714,8 +729,8 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<Type
                 cours = pere;
         return VerifierCoherenceCours(*base, cours, false);
     };
-    v.VerifierCoherenceCours = [](const std::vector<uint32_t>& ACours) {
-        TBaseXiOV* base = DonnerBaseXiOVCourante();
+    v.VerifierCoherenceCours = [ABase](const std::vector<uint32_t>& ACours) {
+        TBaseXiOV* base = ABase ? ABase() : nullptr;
         return !base || VerifierListeCours(*base, ACours, false);
     };
     v.ValeurParametre = [](const QString& AOption, QString& AValeur) { return TCmdLine::ValeurParam(AOption, AValeur); };
@@ -774,24 +789,26 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<Type
 
 } // namespace
 
-TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
+TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, const TSessionMenusProgramme& ASession,
+                                                    std::function<TypeFicheCours*()> AFicheCours,
                                                     TSurExtractionProgramme ASurExtraction,
                                                     TOperationsCoursProgramme AOperations)
 {
     TContexteGestionMenus c;
     c.Monde = MondeProgramme(AMenus);
-    c.Placement = PlacementProgramme(ASurExtraction, AOperations);
-    c.Identifiants = IdentifiantsProgramme();
-    c.Echanges = EchangesProgramme();
-    c.Verification = VerificationProgramme(AMenus, std::move(AFicheCours), ASurExtraction);
+    c.Placement = PlacementProgramme(ASession.Base, ASurExtraction, AOperations);
+    c.Identifiants = IdentifiantsProgramme(ASession);
+    c.Echanges = EchangesProgramme(ASession);
+    c.Verification = VerificationProgramme(AMenus, ASession.Base, std::move(AFicheCours), ASurExtraction);
     return c;
 }
 
-TGestionMenusProgramme::TGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
+TGestionMenusProgramme::TGestionMenusProgramme(TFicheMenus& AMenus, const TSessionMenusProgramme& ASession,
+                                               std::function<TypeFicheCours*()> AFicheCours,
                                                TSurExtractionProgramme ASurExtraction,
                                                TOperationsCoursProgramme AOperations)
     : FGestion(FairePossede<TGestionMenus>(
-          AMenus, ContexteGestionMenusProgramme(AMenus, std::move(AFicheCours), std::move(ASurExtraction),
+          AMenus, ContexteGestionMenusProgramme(AMenus, ASession, std::move(AFicheCours), std::move(ASurExtraction),
                                                 std::move(AOperations))))
 {
 }

@@ -4,13 +4,15 @@
 // with the program's own where this edition has it; the others stay empty, and their commands
 // say that they are not available on this system.
 //
-//   TGestionMenusProgramme gestion(menus, [&] { return operations->FicheCours(); },
+//   TGestionMenusProgramme gestion(menus, {[&] { return familles.Base(); }, [] { return connecte; }},
+//                                  [&] { return operations->FicheCours(); },
 //                                  [&](const auto& ATravail) { commandes->SurExtraction(ATravail); });
 //
 // Made by the start-up after its own commands (it binds some of the same handlers with the
 // checks they lack), and destroyed before the menu form.
 // Threads: the user-interface thread only.
 
+#include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
 #include <functional>
@@ -18,12 +20,23 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TContexteOperationsCoursProgramme;
 class TFicheMenus;
 class TGestionMenus;
 class TypeFicheCours;
 struct TContexteExtraction;
+struct IGestionUtilisateurConnecte;
 struct TContexteGestionMenus;
+
+// Where the program's menus read the session, at each command: the open base (empty or null
+// between bases: the commands over a base do nothing) and the connected user's manager (empty or
+// null before the users file is open).
+struct TSessionMenusProgramme
+{
+    std::function<TBaseXiOV*()> Base{};
+    std::function<IPtr<IGestionUtilisateurConnecte>()> UtilisateurConnecte{};
+};
 
 // Runs a work over the open base's extraction context (nothing between bases).
 using TSurExtractionProgramme = std::function<void(const std::function<void(const TContexteExtraction&)>& ATravail)>;
@@ -31,17 +44,20 @@ using TSurExtractionProgramme = std::function<void(const std::function<void(cons
 // nothing).
 using TOperationsCoursProgramme = std::function<TContexteOperationsCoursProgramme*()>;
 
-// The program's collaborators; AFicheCours: the course sheet of the open base (nullptr: none);
+// The program's collaborators; ASession: the open base and connected user; AFicheCours: the
+// course sheet of the open base (nullptr: none);
 // ASurExtraction: the extraction context of the Extract menu (empty: the special extractions
 // are not available); AOperations: the course operations' context.
-TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
+TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, const TSessionMenusProgramme& ASession,
+                                                    std::function<TypeFicheCours*()> AFicheCours,
                                                     TSurExtractionProgramme ASurExtraction = {},
                                                     TOperationsCoursProgramme AOperations = {});
 
 class TGestionMenusProgramme
 {
 public:
-    TGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
+    TGestionMenusProgramme(TFicheMenus& AMenus, const TSessionMenusProgramme& ASession,
+                           std::function<TypeFicheCours*()> AFicheCours,
                            TSurExtractionProgramme ASurExtraction = {}, TOperationsCoursProgramme AOperations = {});
     ~TGestionMenusProgramme();
 

@@ -47,7 +47,7 @@ protected:
         contexte.TerminerSaisie = [] { return false; };
         contexte.MenuSarvexVisible = [] { return true; };
         Menus = FairePossede<TFicheMenus>(contexte);
-        Programme = FairePossede<TGestionMenusProgramme>(*Menus, [] { return nullptr; });
+        Programme = FairePossede<TGestionMenusProgramme>(*Menus, TSessionMenusProgramme{}, [] { return nullptr; });
     }
     ~GestionMenusProgramme() override
     {

@@ -85,6 +85,7 @@ public:
         };
         Contexte.ServicesBaseOuverte = [] { return static_cast<TListeProxiesServicesInvocables*>(nullptr); };
         Contexte.Connecte = [] { return true; };
+        Contexte.UtilisateurConnecte = [this] { return IPtr<IGestionUtilisateurConnecte>(Connecte.get()); };
         Contexte.FermerFenetrePrincipale = [this] { ++FermeturesFenetrePrincipale; };
         Contexte.DossierAnciennesVersions = [this] { return Dossier.path(); };
         Contexte.NomProgramme = [] { return QStringLiteral("Orvanel"); };

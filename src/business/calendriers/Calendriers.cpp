@@ -1,6 +1,5 @@
 #include "business/calendriers/Calendriers.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/referentiel/Calendrier.h"
@@ -22,14 +21,14 @@ namespace {
 
 bool GNumerotationCalendaire = false;
 
-TXiCalendrier* TableCalendriers()
+TXiCalendrier* TableCalendriers(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiCalendrier();
+    return ABase.XiCalendrier();
 }
 
-IPtr<IServiceCalendrier> ServiceCalendrierOuvert()
+IPtr<IServiceCalendrier> ServiceCalendrierOuvert(TBaseXiOV& ABase)
 {
-    return DonnerServiceCalendrier(BaseOVCourante().ListeProxies());
+    return DonnerServiceCalendrier(ABase.ListeProxies());
 }
 
 constexpr TypeGenreCalendrier PeriodesCalendrier[] = {TypeGenreCalendrier::P1, TypeGenreCalendrier::P2,
@@ -49,17 +48,17 @@ bool EstRessourceACalendrier(TypeGenreRessource AGenre)
 }
 
 // The calendar of a class, TD part or option, 0 for any other resource or a missing calendar.
-uint32_t CalendrierDeRessource(uint32_t ANumeroRessource)
+uint32_t CalendrierDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
     TypeRessource r;
-    if (!BaseOVCourante().XiRessource()->TryGet(ANumeroRessource, r) || !EstRessourceACalendrier(r.Genre))
+    if (!ABase.XiRessource()->TryGet(ANumeroRessource, r) || !EstRessourceACalendrier(r.Genre))
         return 0;
-    return TableCalendriers()->Existe(r.NumeroCalendrier) ? r.NumeroCalendrier : 0;
+    return TableCalendriers(ABase)->Existe(r.NumeroCalendrier) ? r.NumeroCalendrier : 0;
 }
 
-TDateTime DateJourSemaine(uint32_t ASemaine, bool ADernier)
+TDateTime DateJourSemaine(TBaseXiOV& ABase, uint32_t ASemaine, bool ADernier)
 {
-    TParametresTemps* grille = BaseOVCourante().ParametresTemps();
+    TParametresTemps* grille = ABase.ParametresTemps();
     const TJoursOuvres& jours = grille->JoursOuvres();
     const TypeJourOV jour = ADernier ? jours.RecupererLeDernierJourOuvre() : jours.RecupererLePremierJourOuvre();
     return TJourOV::DateDuJourOVEtDeLaSemaineNumero(jour, int32_t(ASemaine), grille->PremiereDate());
@@ -97,45 +96,46 @@ void ReinitialiserCalendriers()
 
 // ---- service wrappers
 
-TStatut CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, bool AEstParDefaut)
+TStatut CreerCalendrier(TBaseXiOV& ABase, const QString& ALibelle, uint32_t ANumeroModele, bool AEstParDefaut)
 {
     return StatutDeAppel(MsgEchecServiceCalendriers(), [&] {
         uint32_t numero = 0;
-        ServiceCalendrierOuvert()->Creer(ALibelle, ANumeroModele, AEstParDefaut, numero);
-        return TableCalendriers()->_Courant()->Acceder(numero)
+        ServiceCalendrierOuvert(ABase)->Creer(ALibelle, ANumeroModele, AEstParDefaut, numero);
+        return TableCalendriers(ABase)->_Courant()->Acceder(numero)
                    ? TStatut::Succes()
                    : TStatut::Echec(QStringLiteral("L'article créé est introuvable."));
     });
 }
 
-TStatut ModifierCalendrierViaService(uint32_t ANumeroCalendrier, const TypeCalendrier& ACalendrier)
+TStatut ModifierCalendrierViaService(TBaseXiOV& ABase, uint32_t ANumeroCalendrier, const TypeCalendrier& ACalendrier)
 {
     return StatutDeAppel(MsgEchecServiceCalendriers(), [&] {
-        ServiceCalendrierOuvert()->Modifier(ANumeroCalendrier, ACalendrier);
+        ServiceCalendrierOuvert(ABase)->Modifier(ANumeroCalendrier, ACalendrier);
         return TStatut::Succes();
     });
 }
 
-TStatut SupprimerCalendriers(const TNumerosCalendrier& ACalendriers)
+TStatut SupprimerCalendriers(TBaseXiOV& ABase, const TNumerosCalendrier& ACalendriers)
 {
     if (ACalendriers.empty())
         return TStatut::Succes();
     return StatutDeAppel(MsgEchecServiceCalendriers(), [&] {
-        const IPtr<IResultat> r =
-            ServiceCalendrierOuvert()->SupprimerTableau(ACalendriers, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        const IPtr<IResultat> r = ServiceCalendrierOuvert(ABase)->SupprimerTableau(
+            ACalendriers, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         return StatutDeResultat(r.get(), MsgEchecServiceCalendriers());
     });
 }
 
-TypeMessageSuppressionCalendriers MessageSuppressionCalendriers(const TNumerosCalendrier& ACalendriers)
+TypeMessageSuppressionCalendriers MessageSuppressionCalendriers(TBaseXiOV& ABase,
+                                                                const TNumerosCalendrier& ACalendriers)
 {
     TypeMessageSuppressionCalendriers m;
-    const uint32_t parDefaut = TableCalendriers()->NumeroDuCalendrierParDefaut();
+    const uint32_t parDefaut = TableCalendriers(ABase)->NumeroDuCalendrierParDefaut();
     const QString ligne = QStringLiteral("\r\n");
     bool defautRefuse = false;
     uint32_t utilises = 0;
     for (uint32_t c : ACalendriers) {
-        if (!CalendrierEstUtilise(c))
+        if (!CalendrierEstUtilise(ABase, c))
             m.ASupprimer.push_back(c);
         else if (c != 0 && c == parDefaut)
             defautRefuse = true;
@@ -167,9 +167,9 @@ TypeMessageSuppressionCalendriers MessageSuppressionCalendriers(const TNumerosCa
 
 // ---- look-ups
 
-bool AccederCalendrierParLibelle(const QString& ALibelle)
+bool AccederCalendrierParLibelle(TBaseXiOV& ABase, const QString& ALibelle)
 {
-    TXiCalendrier* t = TableCalendriers();
+    TXiCalendrier* t = TableCalendriers(ABase);
     for (uint32_t n : t->FIndexParLibelle->NumerosArticles()) {
         TypeCalendrier c;
         if (t->TryGet(n, c) && c.Libelle == ALibelle)
@@ -178,12 +178,13 @@ bool AccederCalendrierParLibelle(const QString& ALibelle)
     return false;
 }
 
-bool DomaineDePeriodeParNoms(const QString& ACalendrier, const QString& APeriode, TypeDomaine& ADomaine)
+bool DomaineDePeriodeParNoms(TBaseXiOV& ABase, const QString& ACalendrier, const QString& APeriode,
+                             TypeDomaine& ADomaine)
 {
     ADomaine = DomaineVide;
-    TXiCalendrier* t = TableCalendriers();
+    TXiCalendrier* t = TableCalendriers(ABase);
     TGardeCurseur garde(t->_Courant());
-    if (!AccederCalendrierParLibelle(ACalendrier))
+    if (!AccederCalendrierParLibelle(ABase, ACalendrier))
         return false;
     const TypeCalendrier& c = t->_Courant()->Contenu;
     const QString cherche = APeriode.trimmed().toUpper();
@@ -195,11 +196,11 @@ bool DomaineDePeriodeParNoms(const QString& ACalendrier, const QString& APeriode
     return false;
 }
 
-bool CalendrierEstUtilise(uint32_t ANumeroCalendrier)
+bool CalendrierEstUtilise(TBaseXiOV& ABase, uint32_t ANumeroCalendrier)
 {
     if (ANumeroCalendrier == 0)
         return false;
-    TXiRessource* ressources = BaseOVCourante().XiRessource();
+    TXiRessource* ressources = ABase.XiRessource();
     TypeRessource masque;
     masque.NumeroCalendrier = ANumeroCalendrier;
     for (uint32_t n : ressources->FIndexParCalendrier->TrouverNumeros(masque)) {
@@ -210,12 +211,12 @@ bool CalendrierEstUtilise(uint32_t ANumeroCalendrier)
     return false;
 }
 
-uint32_t NombrePeriodes(uint32_t ANumeroCalendrier, bool AbToutes)
+uint32_t NombrePeriodes(TBaseXiOV& ABase, uint32_t ANumeroCalendrier, bool AbToutes)
 {
     if (AbToutes)
         return 5;
     TypeCalendrier c;
-    if (!TableCalendriers()->TryGet(ANumeroCalendrier, c))
+    if (!TableCalendriers(ABase)->TryGet(ANumeroCalendrier, c))
         return 0;
     uint32_t n = 0;
     for (TypeGenreCalendrier p : PeriodesCalendrier)
@@ -224,15 +225,15 @@ uint32_t NombrePeriodes(uint32_t ANumeroCalendrier, bool AbToutes)
     return n;
 }
 
-QString LibelleCalendrier(uint32_t ANumeroCalendrier)
+QString LibelleCalendrier(TBaseXiOV& ABase, uint32_t ANumeroCalendrier)
 {
     TypeCalendrier c;
-    return ANumeroCalendrier != 0 && TableCalendriers()->TryGet(ANumeroCalendrier, c) ? c.Libelle : QString();
+    return ANumeroCalendrier != 0 && TableCalendriers(ABase)->TryGet(ANumeroCalendrier, c) ? c.Libelle : QString();
 }
 
-QString LibelleCalendrierCourant()
+QString LibelleCalendrierCourant(TBaseXiOV& ABase)
 {
-    return LibelleCalendrier(TableCalendriers()->_Courant()->Numero());
+    return LibelleCalendrier(ABase, TableCalendriers(ABase)->_Courant()->Numero());
 }
 
 QString NomPeriodeParDefaut(TypeGenreCalendrier APeriode)
@@ -252,28 +253,30 @@ QString NomPeriodeParDefaut(TypeGenreCalendrier APeriode)
     return QString();
 }
 
-QString NomPeriodeCourante(TypeGenreCalendrier APeriode)
+QString NomPeriodeCourante(TBaseXiOV& ABase, TypeGenreCalendrier APeriode)
 {
-    TGestionCourant<TypeCalendrier>* c = TableCalendriers()->_Courant();
+    TGestionCourant<TypeCalendrier>* c = TableCalendriers(ABase)->_Courant();
     if (c->Numero() == 0)
         return NomPeriodeParDefaut(APeriode);
     return NomDePeriode(c->Contenu, APeriode);
 }
 
-QString TStrCalendrier::StrPeriodeDuCalendrierNumero(uint32_t ACalendrier, TypeGenreCalendrier APeriode)
+QString TStrCalendrier::StrPeriodeDuCalendrierNumero(TBaseXiOV& ABase, uint32_t ACalendrier,
+                                                     TypeGenreCalendrier APeriode)
 {
     TypeCalendrier c;
-    if (!TableCalendriers()->TryGet(ACalendrier, c))
+    if (!TableCalendriers(ABase)->TryGet(ACalendrier, c))
         return NomPeriodeParDefaut(APeriode);
     return NomDePeriode(c, APeriode);
 }
 
-bool PeriodeDeRessource(const TypeDomaine& ADomaine, uint32_t ANumeroRessource, TypeGenreCalendrier& APeriode)
+bool PeriodeDeRessource(TBaseXiOV& ABase, const TypeDomaine& ADomaine, uint32_t ANumeroRessource,
+                        TypeGenreCalendrier& APeriode)
 {
-    const uint32_t calendrier = CalendrierDeRessource(ANumeroRessource);
+    const uint32_t calendrier = CalendrierDeRessource(ABase, ANumeroRessource);
     if (calendrier == 0 || ADomaine.EstVide())
         return false;
-    TGestionCourant<TypeCalendrier>* c = TableCalendriers()->_Courant();
+    TGestionCourant<TypeCalendrier>* c = TableCalendriers(ABase)->_Courant();
     if (!c->Acceder(calendrier))
         return false;
     for (TypeGenreCalendrier p : PeriodesCalendrier)
@@ -284,19 +287,19 @@ bool PeriodeDeRessource(const TypeDomaine& ADomaine, uint32_t ANumeroRessource, 
     return false;
 }
 
-QString NomPeriodeDeRessource(const TypeDomaine& ADomaine, uint32_t ANumeroRessource)
+QString NomPeriodeDeRessource(TBaseXiOV& ABase, const TypeDomaine& ADomaine, uint32_t ANumeroRessource)
 {
     TypeGenreCalendrier p = TypeGenreCalendrier::P1;
-    return PeriodeDeRessource(ADomaine, ANumeroRessource, p) ? NomPeriodeCourante(p) : QString();
+    return PeriodeDeRessource(ABase, ADomaine, ANumeroRessource, p) ? NomPeriodeCourante(ABase, p) : QString();
 }
 
-void PeriodesDeRessource(uint32_t ANumeroRessource, QStringList& ALignes)
+void PeriodesDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, QStringList& ALignes)
 {
-    const uint32_t calendrier = CalendrierDeRessource(ANumeroRessource);
+    const uint32_t calendrier = CalendrierDeRessource(ABase, ANumeroRessource);
     if (calendrier == 0)
         return;
-    const TypeCalendrier c = TableCalendriers()->Get(calendrier);
-    TParametresTemps* grille = BaseOVCourante().ParametresTemps();
+    const TypeCalendrier c = TableCalendriers(ABase)->Get(calendrier);
+    TParametresTemps* grille = ABase.ParametresTemps();
     const TJoursOuvres& jours = grille->JoursOuvres();
     const int32_t premier = TJourOV::IJourOVEnIJourOuvreDesLibrairies(jours.RecupererLePremierJourOuvre());
     const int32_t dernier = TJourOV::IJourOVEnIJourOuvreDesLibrairies(jours.RecupererLeDernierJourOuvre());
@@ -308,33 +311,35 @@ void PeriodesDeRessource(uint32_t ANumeroRessource, QStringList& ALignes)
 
 // ---- week texts
 
-QString TexteSemaineAvecDates(uint32_t ASemaine)
+QString TexteSemaineAvecDates(TBaseXiOV& ABase, uint32_t ASemaine)
 {
-    const QString numero = TMethodesCalendrier::NumeroSemaineEnChaine(
-        ASemaine, BaseOVCourante().ParametresTemps()->PremiereDate(), NumerotationSemainesCalendaire());
+    const QString numero = TMethodesCalendrier::NumeroSemaineEnChaine(ASemaine, ABase.ParametresTemps()->PremiereDate(),
+                                                                      NumerotationSemainesCalendaire());
     return Txt_(u"SupConstSemaine1") + QLatin1Char(' ') + numero + QStringLiteral(" (") + Txt_(u"SupConstDuDate")
-           + QLatin1Char(' ') + TexteDate(DateJourSemaine(ASemaine, false)) + QLatin1Char(' ') + Txt_(u"SupConstAuDate")
-           + QLatin1Char(' ') + TexteDate(DateJourSemaine(ASemaine, true)) + QLatin1Char(')');
+           + QLatin1Char(' ') + TexteDate(DateJourSemaine(ABase, ASemaine, false)) + QLatin1Char(' ')
+           + Txt_(u"SupConstAuDate") + QLatin1Char(' ') + TexteDate(DateJourSemaine(ABase, ASemaine, true))
+           + QLatin1Char(')');
 }
 
-QString TexteDuAuSemaine(uint32_t ASemaine, const QString& AFormatDate)
+QString TexteDuAuSemaine(TBaseXiOV& ABase, uint32_t ASemaine, const QString& AFormatDate)
 {
     const TFormatSettings& reglages = FormatSettingsFrancais();
-    return Txt_(u"SupConstDuDate") + QLatin1Char(' ') + FormatDateTime(AFormatDate, DateJourSemaine(ASemaine, false), reglages)
-           + QLatin1Char(' ') + Txt_(u"SupConstAuDate") + QLatin1Char(' ')
-           + FormatDateTime(AFormatDate, DateJourSemaine(ASemaine, true), reglages);
+    return Txt_(u"SupConstDuDate") + QLatin1Char(' ')
+           + FormatDateTime(AFormatDate, DateJourSemaine(ABase, ASemaine, false), reglages) + QLatin1Char(' ')
+           + Txt_(u"SupConstAuDate") + QLatin1Char(' ')
+           + FormatDateTime(AFormatDate, DateJourSemaine(ABase, ASemaine, true), reglages);
 }
 
-QString TexteDernierJourSemaine(uint32_t ASemaine)
+QString TexteDernierJourSemaine(TBaseXiOV& ABase, uint32_t ASemaine)
 {
     if (ASemaine < 1 || ASemaine > TypeDomaine::NombreSemainesAnnee)
         return QString();
-    return TexteDate(DateJourSemaine(ASemaine, true));
+    return TexteDate(DateJourSemaine(ABase, ASemaine, true));
 }
 
-QString TexteDernierJourDomaine(const TypeDomaine& ADomaine)
+QString TexteDernierJourDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    return TexteDernierJourSemaine(ADomaine.DerniereSemaine());
+    return TexteDernierJourSemaine(ABase, ADomaine.DerniereSemaine());
 }
 
 // ---- course states

@@ -1,5 +1,5 @@
 #pragma once
-// Calendars over the open base: the client wrappers of the calendar service and the confirmed
+// Calendars over the base handed in: the client wrappers of the calendar service and the confirmed
 // deletion of calendars, the names and look-ups of periods, the texts of weeks and of a
 // resource's periods, and the colour in which a course's state is written.
 //
@@ -21,6 +21,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 struct TypeCalendrier;
 
 using TNumerosCalendrier = std::vector<uint32_t>;
@@ -38,12 +40,12 @@ void DefinirNumerotationSemainesCalendaire(bool AValeur);
 
 // Creates the calendar (its periods taken from ANumeroModele); the calendar table is positioned
 // on it. A failure carries the service's reason.
-TStatut CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, bool AEstParDefaut);
+TStatut CreerCalendrier(TBaseXiOV& ABase, const QString& ALibelle, uint32_t ANumeroModele, bool AEstParDefaut);
 // A failure carries the service's reason.
-TStatut ModifierCalendrierViaService(uint32_t ANumeroCalendrier, const TypeCalendrier& ACalendrier);
+TStatut ModifierCalendrierViaService(TBaseXiOV& ABase, uint32_t ANumeroCalendrier, const TypeCalendrier& ACalendrier);
 // Success for nothing to delete; otherwise a failure when the service raises or answers an
 // error, with its reason.
-TStatut SupprimerCalendriers(const TNumerosCalendrier& ACalendriers);
+TStatut SupprimerCalendriers(TBaseXiOV& ABase, const TNumerosCalendrier& ACalendriers);
 
 // What the screens show before deleting calendars: the text, whether it asks (else an alert)
 // and the calendars to delete (those in use and the default one are set aside).
@@ -53,46 +55,49 @@ struct TypeMessageSuppressionCalendriers
     bool Question = false;
     TNumerosCalendrier ASupprimer;
 };
-TypeMessageSuppressionCalendriers MessageSuppressionCalendriers(const TNumerosCalendrier& ACalendriers);
+TypeMessageSuppressionCalendriers MessageSuppressionCalendriers(TBaseXiOV& ABase,
+                                                                const TNumerosCalendrier& ACalendriers);
 
 // ---- look-ups
 
 // Positions the calendar table on the calendar of that label; when none, the cursor stays.
-bool AccederCalendrierParLibelle(const QString& ALibelle);
+bool AccederCalendrierParLibelle(TBaseXiOV& ABase, const QString& ALibelle);
 // The weeks of the period named APeriode (trimmed, case ignored, stored names only) of the
 // calendar labelled ACalendrier; false and no weeks when either is not found.
-bool DomaineDePeriodeParNoms(const QString& ACalendrier, const QString& APeriode, TypeDomaine& ADomaine);
+bool DomaineDePeriodeParNoms(TBaseXiOV& ABase, const QString& ACalendrier, const QString& APeriode,
+                             TypeDomaine& ADomaine);
 // Some class, TD part or option names the calendar.
-bool CalendrierEstUtilise(uint32_t ANumeroCalendrier);
+bool CalendrierEstUtilise(TBaseXiOV& ABase, uint32_t ANumeroCalendrier);
 // 5 with AbToutes, otherwise the periods that have weeks.
-uint32_t NombrePeriodes(uint32_t ANumeroCalendrier, bool AbToutes);
-QString LibelleCalendrier(uint32_t ANumeroCalendrier);
-QString LibelleCalendrierCourant();
+uint32_t NombrePeriodes(TBaseXiOV& ABase, uint32_t ANumeroCalendrier, bool AbToutes);
+QString LibelleCalendrier(TBaseXiOV& ABase, uint32_t ANumeroCalendrier);
+QString LibelleCalendrierCourant(TBaseXiOV& ABase);
 // The default names of the periods (translated).
 QString NomPeriodeParDefaut(TypeGenreCalendrier APeriode);
 // The current calendar's name of the period, or its default name.
-QString NomPeriodeCourante(TypeGenreCalendrier APeriode);
+QString NomPeriodeCourante(TBaseXiOV& ABase, TypeGenreCalendrier APeriode);
 
 namespace TStrCalendrier {
-QString StrPeriodeDuCalendrierNumero(uint32_t ACalendrier, TypeGenreCalendrier APeriode);
+QString StrPeriodeDuCalendrierNumero(TBaseXiOV& ABase, uint32_t ACalendrier, TypeGenreCalendrier APeriode);
 }
 
 // For a class, TD part or option whose calendar exists and a non-empty set: the first period
 // whose weeks are exactly ADomaine. The calendar table stays on the resource's calendar.
-bool PeriodeDeRessource(const TypeDomaine& ADomaine, uint32_t ANumeroRessource, TypeGenreCalendrier& APeriode);
-QString NomPeriodeDeRessource(const TypeDomaine& ADomaine, uint32_t ANumeroRessource);
+bool PeriodeDeRessource(TBaseXiOV& ABase, const TypeDomaine& ADomaine, uint32_t ANumeroRessource,
+                        TypeGenreCalendrier& APeriode);
+QString NomPeriodeDeRessource(TBaseXiOV& ABase, const TypeDomaine& ADomaine, uint32_t ANumeroRessource);
 // For a class, TD part or option with a calendar: per period, "name : dates of its weeks".
-void PeriodesDeRessource(uint32_t ANumeroRessource, QStringList& ALignes);
+void PeriodesDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, QStringList& ALignes);
 
 // ---- week texts
 
 // "Semaine n (du <first working day> au <last working day>)".
-QString TexteSemaineAvecDates(uint32_t ASemaine);
+QString TexteSemaineAvecDates(TBaseXiOV& ABase, uint32_t ASemaine);
 // "du <first working day> au <last working day>" in the date format given.
-QString TexteDuAuSemaine(uint32_t ASemaine, const QString& AFormatDate);
+QString TexteDuAuSemaine(TBaseXiOV& ABase, uint32_t ASemaine, const QString& AFormatDate);
 // The date of the week's last working day; empty outside 1..52.
-QString TexteDernierJourSemaine(uint32_t ASemaine);
-QString TexteDernierJourDomaine(const TypeDomaine& ADomaine);
+QString TexteDernierJourSemaine(TBaseXiOV& ABase, uint32_t ASemaine);
+QString TexteDernierJourDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
 
 // ---- course states
 

@@ -111,13 +111,13 @@ protected:
 
 TEST_F(Calendriers, UnCalendrierEstUtiliseParUneClasseUnePartieOuUneOption)
 {
-    EXPECT_FALSE(CalendrierEstUtilise(Semestres));
+    EXPECT_FALSE(CalendrierEstUtilise(B(), Semestres));
     const uint32_t prof = ClasseSur(Semestres, TypeGenreRessource::Professeur);
     (void)prof;
-    EXPECT_FALSE(CalendrierEstUtilise(Semestres)) << "a teacher's calendar field does not count";
+    EXPECT_FALSE(CalendrierEstUtilise(B(), Semestres)) << "a teacher's calendar field does not count";
     ClasseSur(Semestres, TypeGenreRessource::Option);
-    EXPECT_TRUE(CalendrierEstUtilise(Semestres));
-    EXPECT_FALSE(CalendrierEstUtilise(0));
+    EXPECT_TRUE(CalendrierEstUtilise(B(), Semestres));
+    EXPECT_FALSE(CalendrierEstUtilise(B(), 0));
 }
 
 TEST_F(Calendriers, LeMessageDeSuppressionSelonLesCalendriersUtilises)
@@ -161,7 +161,7 @@ TEST_F(Calendriers, LeMessageDeSuppressionSelonLesCalendriersUtilises)
          {libre}},
     };
     for (const Cas& c : cas) {
-        const TypeMessageSuppressionCalendriers m = MessageSuppressionCalendriers(c.Calendriers);
+        const TypeMessageSuppressionCalendriers m = MessageSuppressionCalendriers(B(), c.Calendriers);
         EXPECT_EQ(m.Texte, c.Texte);
         EXPECT_EQ(m.Question, c.Question) << c.Texte.toStdString();
         EXPECT_EQ(m.ASupprimer, c.ASupprimer) << c.Texte.toStdString();
@@ -172,30 +172,30 @@ TEST_F(Calendriers, UnSurTroisUtiliseSupprimeLesDeuxAutresEnUnAppel)
 {
     const uint32_t libre = Calendrier(QStringLiteral("Libre"));
     ClasseSur(Semestres);
-    const TypeMessageSuppressionCalendriers m = MessageSuppressionCalendriers({libre, Semestres, Trimestres});
+    const TypeMessageSuppressionCalendriers m = MessageSuppressionCalendriers(B(), {libre, Semestres, Trimestres});
     ASSERT_TRUE(m.Question);
-    EXPECT_TRUE(SupprimerCalendriers(m.ASupprimer).EstSucces());
+    EXPECT_TRUE(SupprimerCalendriers(B(), m.ASupprimer).EstSucces());
     EXPECT_EQ(Service->Appels, QStringList{QStringLiteral("SupprimerTableau %1,%2 1").arg(libre).arg(Trimestres)});
 }
 
 TEST_F(Calendriers, LesEnveloppesNeLeventJamaisEtDisentPourquoi)
 {
-    ASSERT_TRUE(CreerCalendrier(QStringLiteral("Nouveau"), Semestres, false).EstSucces());
-    EXPECT_EQ(LibelleCalendrierCourant(), QStringLiteral("Nouveau"));
+    ASSERT_TRUE(CreerCalendrier(B(), QStringLiteral("Nouveau"), Semestres, false).EstSucces());
+    EXPECT_EQ(LibelleCalendrierCourant(B()), QStringLiteral("Nouveau"));
     EXPECT_EQ(Service->Appels.last(), QStringLiteral("Creer Nouveau %1 0").arg(Semestres));
-    EXPECT_TRUE(ModifierCalendrierViaService(Semestres, B().XiCalendrier()->Get(Semestres)).EstSucces());
+    EXPECT_TRUE(ModifierCalendrierViaService(B(), Semestres, B().XiCalendrier()->Get(Semestres)).EstSucces());
     Service->Appels.clear();
-    EXPECT_TRUE(SupprimerCalendriers({}).EstSucces());
+    EXPECT_TRUE(SupprimerCalendriers(B(), {}).EstSucces());
     EXPECT_TRUE(Service->Appels.isEmpty()) << "nothing to delete calls nothing";
     Service->Echouer = true;
     // The service's refusal reaches the caller with its reason.
-    const TStatut creation = CreerCalendrier(QStringLiteral("Autre"), 0, false);
+    const TStatut creation = CreerCalendrier(B(), QStringLiteral("Autre"), 0, false);
     EXPECT_FALSE(creation.EstSucces());
     EXPECT_EQ(creation.Message(), QStringLiteral("refusé"));
-    const TStatut modification = ModifierCalendrierViaService(Semestres, B().XiCalendrier()->Get(Semestres));
+    const TStatut modification = ModifierCalendrierViaService(B(), Semestres, B().XiCalendrier()->Get(Semestres));
     EXPECT_FALSE(modification.EstSucces());
     EXPECT_EQ(modification.Message(), QStringLiteral("refusé"));
-    const TStatut suppression = SupprimerCalendriers({Semestres});
+    const TStatut suppression = SupprimerCalendriers(B(), {Semestres});
     EXPECT_FALSE(suppression.EstSucces());
     EXPECT_EQ(suppression.Message(), QStringLiteral("refusé"));
 }
@@ -213,23 +213,23 @@ TEST_F(Calendriers, LesPeriodesSeNommentEtSeCherchent)
         c.Periode(P::P4) = DomaineVide;
         c.Periode(P::P5) = DomaineVide;
     });
-    ASSERT_TRUE(AccederCalendrierParLibelle(QStringLiteral("Semestres")));
-    EXPECT_EQ(NomPeriodeCourante(P::P1), QStringLiteral("Période 1")) << "an empty name gives the default name";
-    EXPECT_EQ(NomPeriodeCourante(P::P2), QStringLiteral(" Automne "));
-    EXPECT_EQ(TStrCalendrier::StrPeriodeDuCalendrierNumero(Semestres, P::P1), QStringLiteral("Période 1"));
-    EXPECT_EQ(NombrePeriodes(Semestres, false), 2u);
-    EXPECT_EQ(NombrePeriodes(Semestres, true), 5u);
+    ASSERT_TRUE(AccederCalendrierParLibelle(B(), QStringLiteral("Semestres")));
+    EXPECT_EQ(NomPeriodeCourante(B(), P::P1), QStringLiteral("Période 1")) << "an empty name gives the default name";
+    EXPECT_EQ(NomPeriodeCourante(B(), P::P2), QStringLiteral(" Automne "));
+    EXPECT_EQ(TStrCalendrier::StrPeriodeDuCalendrierNumero(B(), Semestres, P::P1), QStringLiteral("Période 1"));
+    EXPECT_EQ(NombrePeriodes(B(), Semestres, false), 2u);
+    EXPECT_EQ(NombrePeriodes(B(), Semestres, true), 5u);
 
-    EXPECT_FALSE(AccederCalendrierParLibelle(QStringLiteral("Inconnu")));
+    EXPECT_FALSE(AccederCalendrierParLibelle(B(), QStringLiteral("Inconnu")));
     EXPECT_EQ(B().XiCalendrier()->_Courant()->Numero(), Semestres) << "a failed look-up leaves the cursor";
 
     TypeDomaine d;
-    EXPECT_TRUE(DomaineDePeriodeParNoms(QStringLiteral("Semestres"), QStringLiteral("automne"), d));
+    EXPECT_TRUE(DomaineDePeriodeParNoms(B(), QStringLiteral("Semestres"), QStringLiteral("automne"), d));
     EXPECT_EQ(d, test::TBaseEssaiVide::Semaines(1, 20));
-    EXPECT_FALSE(DomaineDePeriodeParNoms(QStringLiteral("Semestres"), QStringLiteral("Période 1"), d))
+    EXPECT_FALSE(DomaineDePeriodeParNoms(B(), QStringLiteral("Semestres"), QStringLiteral("Période 1"), d))
         << "a default name never matches";
     EXPECT_TRUE(d.EstVide());
-    EXPECT_FALSE(DomaineDePeriodeParNoms(QStringLiteral("Inconnu"), QStringLiteral("automne"), d));
+    EXPECT_FALSE(DomaineDePeriodeParNoms(B(), QStringLiteral("Inconnu"), QStringLiteral("automne"), d));
 }
 
 TEST_F(Calendriers, LaPeriodeDUneRessourceEstCelleDesMemesSemaines)
@@ -241,16 +241,16 @@ TEST_F(Calendriers, LaPeriodeDUneRessourceEstCelleDesMemesSemaines)
     });
     const uint32_t classe = ClasseSur(Semestres);
     TypeGenreCalendrier p = P::P5;
-    ASSERT_TRUE(PeriodeDeRessource(test::TBaseEssaiVide::Semaines(1, 26), classe, p));
+    ASSERT_TRUE(PeriodeDeRessource(B(), test::TBaseEssaiVide::Semaines(1, 26), classe, p));
     EXPECT_EQ(p, P::P2);
-    EXPECT_EQ(NomPeriodeDeRessource(test::TBaseEssaiVide::Semaines(1, 26), classe), QStringLiteral("S1"));
-    EXPECT_FALSE(PeriodeDeRessource(test::TBaseEssaiVide::Semaines(2, 20), classe, p)) << "within, not equal";
-    EXPECT_FALSE(PeriodeDeRessource(DomaineVide, classe, p));
+    EXPECT_EQ(NomPeriodeDeRessource(B(), test::TBaseEssaiVide::Semaines(1, 26), classe), QStringLiteral("S1"));
+    EXPECT_FALSE(PeriodeDeRessource(B(), test::TBaseEssaiVide::Semaines(2, 20), classe, p)) << "within, not equal";
+    EXPECT_FALSE(PeriodeDeRessource(B(), DomaineVide, classe, p));
     const uint32_t prof = ClasseSur(Semestres, TypeGenreRessource::Professeur);
-    EXPECT_FALSE(PeriodeDeRessource(test::TBaseEssaiVide::Semaines(1, 26), prof, p));
+    EXPECT_FALSE(PeriodeDeRessource(B(), test::TBaseEssaiVide::Semaines(1, 26), prof, p));
 
     QStringList lignes;
-    PeriodesDeRessource(classe, lignes);
+    PeriodesDeRessource(B(), classe, lignes);
     ASSERT_EQ(lignes.size(), 5);
     EXPECT_TRUE(lignes[1].startsWith(QStringLiteral("S1 : "))) << lignes[1].toStdString();
 }
@@ -263,13 +263,13 @@ TEST_F(Calendriers, LesTextesDeSemaine)
                            {QStringLiteral("SupConstAuDate"), QStringLiteral("au")}}));
     // Week 1 starts on Monday 31 August 2026; the grid works Monday to Saturday.
     B().ParametresTemps()->FPremiereDate = EncodeDate(2026, 8, 31);
-    EXPECT_EQ(TexteSemaineAvecDates(2), QStringLiteral("Semaine 2 (du 07/09/2026 au 12/09/2026)"));
-    EXPECT_EQ(TexteDuAuSemaine(1, QStringLiteral("dd/mm")), QStringLiteral("du 31/08 au 05/09"));
-    EXPECT_EQ(TexteDernierJourSemaine(52), QStringLiteral("28/08/2027"));
-    EXPECT_EQ(TexteDernierJourSemaine(0), QString());
-    EXPECT_EQ(TexteDernierJourSemaine(53), QString());
-    EXPECT_EQ(TexteDernierJourDomaine(test::TBaseEssaiVide::Semaines(3, 4)), QStringLiteral("26/09/2026"));
-    EXPECT_EQ(TexteDernierJourDomaine(DomaineVide), QString());
+    EXPECT_EQ(TexteSemaineAvecDates(B(), 2), QStringLiteral("Semaine 2 (du 07/09/2026 au 12/09/2026)"));
+    EXPECT_EQ(TexteDuAuSemaine(B(), 1, QStringLiteral("dd/mm")), QStringLiteral("du 31/08 au 05/09"));
+    EXPECT_EQ(TexteDernierJourSemaine(B(), 52), QStringLiteral("28/08/2027"));
+    EXPECT_EQ(TexteDernierJourSemaine(B(), 0), QString());
+    EXPECT_EQ(TexteDernierJourSemaine(B(), 53), QString());
+    EXPECT_EQ(TexteDernierJourDomaine(B(), test::TBaseEssaiVide::Semaines(3, 4)), QStringLiteral("26/09/2026"));
+    EXPECT_EQ(TexteDernierJourDomaine(B(), DomaineVide), QString());
 }
 
 TEST(CouleursEtatsCours, ChaqueEtatASaCouleur)

@@ -1,6 +1,5 @@
 #include "business/civilites/EnveloppesCivilites.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/textes/Civilites.h"
 #include "core/serialisation/StatutResultat.h"
 #include "platform/rtl/StatutException.h"
@@ -14,14 +13,14 @@ namespace orv {
 
 namespace {
 
-TXiCivilite* TableCivilites()
+TXiCivilite* TableCivilites(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiCivilite();
+    return ABase.XiCivilite();
 }
 
-IPtr<IServiceCivilite> ServiceCiviliteOuvert()
+IPtr<IServiceCivilite> ServiceCiviliteOuvert(TBaseXiOV& ABase)
 {
-    return DonnerServiceCivilite(BaseOVCourante().ListeProxies());
+    return DonnerServiceCivilite(ABase.ListeProxies());
 }
 
 QString MsgServiceCivilitesSansRaison()
@@ -39,49 +38,49 @@ QString TexteEtRaison(const QString& ATexte, const TStatut& ARaison)
 
 // ---- service wrappers
 
-TStatut CreerCivilite(const TypeChaineCourte<5>& ANom)
+TStatut CreerCivilite(TBaseXiOV& ABase, const TypeChaineCourte<5>& ANom)
 {
     return StatutDeAppel(MsgServiceCivilitesSansRaison(), [&] {
         uint32_t numero = 0;
-        ServiceCiviliteOuvert()->Creer(ANom.EnChaine(), numero);
-        return TableCivilites()->_Courant()->Acceder(numero)
+        ServiceCiviliteOuvert(ABase)->Creer(ANom.EnChaine(), numero);
+        return TableCivilites(ABase)->_Courant()->Acceder(numero)
                    ? TStatut::Succes()
                    : TStatut::Echec(QStringLiteral("L'article créé est introuvable."));
     });
 }
 
-TStatut ModifierNomCivilite(uint32_t ANumeroCivilite, const TypeChaineCourte<5>& ANom)
+TStatut ModifierNomCivilite(TBaseXiOV& ABase, uint32_t ANumeroCivilite, const TypeChaineCourte<5>& ANom)
 {
     return StatutDeAppel(MsgServiceCivilitesSansRaison(), [&] {
-        ServiceCiviliteOuvert()->ModifierNom(ANumeroCivilite, ANom.EnChaine());
+        ServiceCiviliteOuvert(ABase)->ModifierNom(ANumeroCivilite, ANom.EnChaine());
         return TStatut::Succes();
     });
 }
 
-TStatut ModifierNomCiviliteCourante(const TypeChaineCourte<5>& ANom)
+TStatut ModifierNomCiviliteCourante(TBaseXiOV& ABase, const TypeChaineCourte<5>& ANom)
 {
-    return ModifierNomCivilite(TableCivilites()->_Courant()->Numero(), ANom);
+    return ModifierNomCivilite(ABase, TableCivilites(ABase)->_Courant()->Numero(), ANom);
 }
 
-TStatut SupprimerCivilites(const TNumerosCivilite& ACivilites)
+TStatut SupprimerCivilites(TBaseXiOV& ABase, const TNumerosCivilite& ACivilites)
 {
     if (ACivilites.empty())
         return TStatut::Succes();
     const QString sansRaison = MsgServiceCivilitesSansRaison();
     return StatutDeAppel(sansRaison, [&] {
-        const IPtr<IResultat> r =
-            ServiceCiviliteOuvert()->SupprimerTableau(ACivilites, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        const IPtr<IResultat> r = ServiceCiviliteOuvert(ABase)->SupprimerTableau(
+            ACivilites, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         return StatutDeResultat(r.get(), sansRaison);
     });
 }
 
 // ---- confirmed deletion
 
-TypeMessageSuppressionCivilites MessageSuppressionCivilites(const TNumerosCivilite& ACivilites)
+TypeMessageSuppressionCivilites MessageSuppressionCivilites(TBaseXiOV& ABase, const TNumerosCivilite& ACivilites)
 {
     TypeMessageSuppressionCivilites m;
     for (uint32_t c : ACivilites)
-        if (!CiviliteUtilisee(c))
+        if (!CiviliteUtilisee(ABase, c))
             m.ASupprimer.push_back(c);
     const size_t n = ACivilites.size(), d = m.ASupprimer.size(), k = n - d;
     const QString espace = QStringLiteral(" "), ligne = QStringLiteral("\r\n");
@@ -108,16 +107,17 @@ TypeMessageSuppressionCivilites MessageSuppressionCivilites(const TNumerosCivili
 
 // ---- in-place edit
 
-TStatut EditerNomCivilite(IListeCivilites& AListe, int32_t ALigne, bool& AAccepte, bool& ADeplace, QString* ATitre)
+TStatut EditerNomCivilite(TBaseXiOV& ABase, IListeCivilites& AListe, int32_t ALigne, bool& AAccepte, bool& ADeplace,
+                          QString* ATitre)
 {
     if (ATitre)
         ATitre->clear();
-    TXiCivilite* table = TableCivilites();
+    TXiCivilite* table = TableCivilites(ABase);
     TGestionCourant<TypeCivilite>* c = table->_Courant();
     const bool creation = AListe.EnCreation();
     QString texte;
     if (!creation)
-        NomCiviliteCourante(texte);
+        NomCiviliteCourante(ABase, texte);
     const bool valide = AListe.SaisirTexteDansCellule(ALigne, texte, LongueurMaxNomCivilite);
     AAccepte = creation && valide;
     if (!valide)
@@ -134,10 +134,10 @@ TStatut EditerNomCivilite(IListeCivilites& AListe, int32_t ALigne, bool& AAccept
         TypeChaineCourte<5> nom;
         nom.DepuisChaine(texte);
         if (creation) {
-            reussi = CreerCivilite(nom);
+            reussi = CreerCivilite(ABase, nom);
         } else if (c->Acceder(AListe.NumeroLigneCourante())) {
             const uint32_t rangAvant = table->FIndexParNom->RangDuNumero(c->Numero());
-            reussi = ModifierNomCiviliteCourante(nom);
+            reussi = ModifierNomCiviliteCourante(ABase, nom);
             if (reussi.EstSucces()) {
                 const uint32_t rangApres = table->FIndexParNom->RangDuNumero(c->Numero());
                 if (rangApres < rangAvant)

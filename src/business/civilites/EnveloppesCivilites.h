@@ -3,12 +3,12 @@
 // confirmed deletion of civilities and the in-place edit of a civility's name. The names of
 // civilities and their in-use test are in business/textes/Civilites.h.
 //
-// The wrappers take the service from the open base's service list at each call, never raise and
+// The wrappers take the service from the service list of the base handed in at each call, never raise and
 // open no dialog: they answer a TStatut whose failure carries the service's reason, for the
 // screen that asked to tell once.
 // Threads: the user-interface thread only.
 //
-//   if (const TStatut s = CreerCivilite(TypeChaineCourte<5>(u"Dr"_s)); !s)
+//   if (const TStatut s = CreerCivilite(base, TypeChaineCourte<5>(u"Dr"_s)); !s)
 //       dialogues.OzmMessage(s.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
 
 #include "platform/rtl/Statut.h"
@@ -21,6 +21,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 struct TypeTableauIndices;
 
 using TNumerosCivilite = std::vector<uint32_t>;
@@ -31,12 +33,12 @@ inline constexpr int LongueurMaxNomCivilite = 5;
 // ---- service wrappers
 
 // Creates the civility; the civility table is positioned on it.
-TStatut CreerCivilite(const TypeChaineCourte<5>& ANom);
-TStatut ModifierNomCivilite(uint32_t ANumeroCivilite, const TypeChaineCourte<5>& ANom);
-TStatut ModifierNomCiviliteCourante(const TypeChaineCourte<5>& ANom);
+TStatut CreerCivilite(TBaseXiOV& ABase, const TypeChaineCourte<5>& ANom);
+TStatut ModifierNomCivilite(TBaseXiOV& ABase, uint32_t ANumeroCivilite, const TypeChaineCourte<5>& ANom);
+TStatut ModifierNomCiviliteCourante(TBaseXiOV& ABase, const TypeChaineCourte<5>& ANom);
 // Success for nothing to delete; otherwise a failure, with the service's reason, when it raises or
 // answers an error.
-TStatut SupprimerCivilites(const TNumerosCivilite& ACivilites);
+TStatut SupprimerCivilites(TBaseXiOV& ABase, const TNumerosCivilite& ACivilites);
 
 // ---- confirmed deletion
 
@@ -48,7 +50,7 @@ struct TypeMessageSuppressionCivilites
     bool Question = false;
     TNumerosCivilite ASupprimer;
 };
-TypeMessageSuppressionCivilites MessageSuppressionCivilites(const TNumerosCivilite& ACivilites);
+TypeMessageSuppressionCivilites MessageSuppressionCivilites(TBaseXiOV& ABase, const TNumerosCivilite& ACivilites);
 
 // ---- in-place edit
 
@@ -74,7 +76,7 @@ public:
 // failure whose message is the alert the screen shows (the service's reason on its own line after
 // it); ATitre (when given) receives the alert's title, empty unless the civility is a default one.
 // Nothing is shown here.
-TStatut EditerNomCivilite(IListeCivilites& AListe, int32_t ALigne, bool& AAccepte, bool& ADeplace,
+TStatut EditerNomCivilite(TBaseXiOV& ABase, IListeCivilites& AListe, int32_t ALigne, bool& AAccepte, bool& ADeplace,
                           QString* ATitre = nullptr);
 
 } // namespace orv

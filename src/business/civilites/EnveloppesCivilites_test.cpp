@@ -166,38 +166,38 @@ protected:
 
 TEST_F(EnveloppesCivilites, EnveloppesDuService)
 {
-    ASSERT_TRUE(CreerCivilite(TypeChaineCourte<5>(QStringLiteral("Dr"))).EstSucces());
+    ASSERT_TRUE(CreerCivilite(B(), TypeChaineCourte<5>(QStringLiteral("Dr"))).EstSucces());
     EXPECT_EQ(NomCourant(), "Dr") << "the table is on the new civility";
-    const TStatut doublon = CreerCivilite(TypeChaineCourte<5>(QStringLiteral("dr")));
+    const TStatut doublon = CreerCivilite(B(), TypeChaineCourte<5>(QStringLiteral("dr")));
     EXPECT_FALSE(doublon.EstSucces()) << "a refusal is answered, not raised";
     EXPECT_EQ(doublon.Message(), QStringLiteral("nom refusé")) << "with the service's reason";
 
-    EXPECT_TRUE(ModifierNomCivilite(Pr, TypeChaineCourte<5>(QStringLiteral("Prof"))).EstSucces());
-    EXPECT_EQ(ModifierNomCivilite(Vide, TypeChaineCourte<5>(QStringLiteral("X"))).Message(),
+    EXPECT_TRUE(ModifierNomCivilite(B(), Pr, TypeChaineCourte<5>(QStringLiteral("Prof"))).EstSucces());
+    EXPECT_EQ(ModifierNomCivilite(B(), Vide, TypeChaineCourte<5>(QStringLiteral("X"))).Message(),
               QStringLiteral("civilité par défaut"));
     ASSERT_TRUE(B().XiCivilite()->_Courant()->Acceder(Mme));
-    EXPECT_TRUE(ModifierNomCiviliteCourante(TypeChaineCourte<5>(QStringLiteral("Mad"))).EstSucces());
+    EXPECT_TRUE(ModifierNomCiviliteCourante(B(), TypeChaineCourte<5>(QStringLiteral("Mad"))).EstSucces());
     EXPECT_EQ(B().XiCivilite()->Get(Mme).Nom.EnChaine(), "Mad");
 
     Service->Appels.clear();
-    EXPECT_TRUE(SupprimerCivilites({}).EstSucces());
+    EXPECT_TRUE(SupprimerCivilites(B(), {}).EstSucces());
     EXPECT_TRUE(Service->Appels.isEmpty()) << "nothing to delete asks nothing";
-    EXPECT_TRUE(SupprimerCivilites({M, Pr}).EstSucces());
+    EXPECT_TRUE(SupprimerCivilites(B(), {M, Pr}).EstSucces());
     EXPECT_EQ(Service->Appels.join("|"), QString("SupprimerTableau %1,%2 %3")
                                              .arg(M)
                                              .arg(Pr)
                                              .arg(int(TypeOptionOperationTableau::OOT_ContinuerSiErreur)));
     Service->ResultatSuppression = CreerPartage<TErreur>(QStringLiteral("non supprimée"));
-    const TStatut refus = SupprimerCivilites({M});
+    const TStatut refus = SupprimerCivilites(B(), {M});
     EXPECT_FALSE(refus.EstSucces());
     EXPECT_EQ(refus.Message(), QStringLiteral("non supprimée")) << "the error result's reason";
     Service->ResultatSuppression = CreerPartage<TResultat>();
-    EXPECT_TRUE(SupprimerCivilites({M}).EstSucces());
+    EXPECT_TRUE(SupprimerCivilites(B(), {M}).EstSucces());
     Service->Echouer = true;
-    EXPECT_FALSE(SupprimerCivilites({M}).EstSucces());
+    EXPECT_FALSE(SupprimerCivilites(B(), {M}).EstSucces());
 
     TSetupBaseXi::SetListeProxies(F.Base, nullptr);
-    const TStatut sansService = CreerCivilite(TypeChaineCourte<5>(QStringLiteral("Sr")));
+    const TStatut sansService = CreerCivilite(B(), TypeChaineCourte<5>(QStringLiteral("Sr")));
     EXPECT_FALSE(sansService.EstSucces()) << "no service list: a failure";
     EXPECT_FALSE(sansService.Message().isEmpty());
     EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "the wrappers open no dialog";
@@ -227,16 +227,16 @@ TEST_F(EnveloppesCivilites, LaSuppressionEcarteLesCivilitesUtilisees)
     };
     for (const Cas& c : cas) {
         Service->Appels.clear();
-        const TypeMessageSuppressionCivilites m = MessageSuppressionCivilites(c.Civilites);
+        const TypeMessageSuppressionCivilites m = MessageSuppressionCivilites(B(), c.Civilites);
         EXPECT_EQ(m.Texte, c.Texte);
         EXPECT_EQ(m.Question, c.Question) << c.Texte.toStdString();
         if (m.Question)
-            EXPECT_TRUE(SupprimerCivilites(m.ASupprimer).EstSucces()) << c.Texte.toStdString();
+            EXPECT_TRUE(SupprimerCivilites(B(), m.ASupprimer).EstSucces()) << c.Texte.toStdString();
         else
             EXPECT_TRUE(m.ASupprimer.empty()) << c.Texte.toStdString();
         EXPECT_EQ(Service->Appels.join("|"), c.Suppression);
     }
-    EXPECT_TRUE(MessageSuppressionCivilites({}).Texte.isEmpty()) << "an empty set asks nothing";
+    EXPECT_TRUE(MessageSuppressionCivilites(B(), {}).Texte.isEmpty()) << "an empty set asks nothing";
 }
 
 TEST_F(EnveloppesCivilites, EditionEnPlace)
@@ -293,7 +293,7 @@ TEST_F(EnveloppesCivilites, EditionEnPlace)
         // The flags start opposite to what is expected ("=": set, to show it is left).
         bool accepte = !c.Accepte, deplace = c.Deplace[0] != '+';
         QString titre = QStringLiteral("?");
-        const TStatut edition = EditerNomCivilite(liste, 3, accepte, deplace, &titre);
+        const TStatut edition = EditerNomCivilite(B(), liste, 3, accepte, deplace, &titre);
         EXPECT_EQ(accepte, c.Accepte);
         if (c.Deplace[0] == '+')
             EXPECT_TRUE(deplace);
@@ -321,11 +321,11 @@ TEST_F(EnveloppesCivilites, TexteInitialDeLEdition)
     liste.Numero = Mme;
     ASSERT_TRUE(B().XiCivilite()->_Courant()->Acceder(Mme));
     bool accepte = true, deplace = false;
-    EXPECT_TRUE(EditerNomCivilite(liste, 0, accepte, deplace).EstSucces());
+    EXPECT_TRUE(EditerNomCivilite(B(), liste, 0, accepte, deplace).EstSucces());
     EXPECT_EQ(liste.TexteInitial, "Mme");
     EXPECT_FALSE(accepte);
     liste.Creation = true;
-    EXPECT_TRUE(EditerNomCivilite(liste, 0, accepte, deplace).EstSucces());
+    EXPECT_TRUE(EditerNomCivilite(B(), liste, 0, accepte, deplace).EstSucces());
     EXPECT_EQ(liste.TexteInitial, "") << "creation starts empty";
 }
 
@@ -385,7 +385,7 @@ protected:
         EXPECT_TRUE(B().XiCivilite()->_Courant()->Acceder(Numeros[ARow - 1]));
         TListeCivilitesSkinnee liste(*Skin, 0, [this](int32_t ARowCourante) { return Numeros[ARowCourante - 1]; });
         Taper(ATexte, AFin);
-        return EditerNomCivilite(liste, ARow, AAccepte, ADeplace).Message();
+        return EditerNomCivilite(B(), liste, ARow, AAccepte, ADeplace).Message();
     }
 
     QWidget Fenetre;

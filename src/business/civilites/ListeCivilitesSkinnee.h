@@ -4,7 +4,7 @@
 // nothing of civilities.
 //
 //   TListeCivilitesSkinnee liste(*skinListe, colonneNom, [&](int32_t ARow) { return numeros[ARow - 1]; });
-//   EditerNomCivilite(liste, row, accepte, deplace);
+//   EditerNomCivilite(base, liste, row, accepte, deplace);
 
 #include "business/civilites/EnveloppesCivilites.h"
 

@@ -4,7 +4,6 @@
 #include "business/cumuls/Ponderer.h"
 #include "business/familles/Familles.h"
 #include "business/feries/JoursFeries.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "core/objet/Immortel.h"
 #include "domain/cours/Cours.h"
@@ -39,14 +38,15 @@ TEtatCumulsFamilles& EtatCumuls()
     return *etat;
 }
 
-uint32_t RessourceCourante()
+uint32_t RessourceCourante(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiRessource()->_Courant()->Numero();
+    return ABase.XiRessource()->_Courant()->Numero();
 }
 
 // The record of the current resource for the family and rubric named, none when a name
 // designates nothing or the table does not exist.
-const TypeCumulFamille* CumulNomme(bool ASurRessource, const QString& AFamille, const QString* ARubrique)
+const TypeCumulFamille* CumulNomme(TBaseXiOV& ABase, bool ASurRessource, const QString& AFamille,
+                                   const QString* ARubrique)
 {
     TXiCumulFamille* table = CumulsFamilles();
     if (!table)
@@ -60,7 +60,7 @@ const TypeCumulFamille* CumulNomme(bool ASurRessource, const QString& AFamille, 
         if (rubrique == 0)
             return nullptr;
     }
-    return table->Trouver(ASurRessource, RessourceCourante(), famille, rubrique);
+    return table->Trouver(ASurRessource, RessourceCourante(ABase), famille, rubrique);
 }
 
 void HebdomadaireSurSemaines(const TypeFixedArrayOfValeurHebdomadaire* ASource, const TypeDomaine& ASemaines,
@@ -111,24 +111,23 @@ void LibererCumulsFamilles()
     EtatCumuls().Familles.clear();
 }
 
-void PreparerFamillesCumulees()
+void PreparerFamillesCumulees(TBaseXiOV& ABase)
 {
     std::vector<uint32_t>& familles = EtatCumuls().Familles;
     familles.clear();
-    TBaseXiOV& b = BaseOVCourante();
-    if (!b.ParametresConfiguration() || !b.ParametresConfiguration()->FActivationCFA)
+    if (!ABase.ParametresConfiguration() || !ABase.ParametresConfiguration()->FActivationCFA)
         return;
     const uint32_t cfa = NumeroFamilleParNomEtGenre(QStringLiteral("CFA"), TypeGenreFamilles::GF_Matieres);
     if (cfa != 0)
         familles.push_back(cfa);
 }
 
-void ViderCumulsRessourceCourante()
+void ViderCumulsRessourceCourante(TBaseXiOV& ABase)
 {
     TXiCumulFamille* table = CumulsFamilles();
     if (!table)
         return;
-    for (uint32_t n : table->ArticlesDeElement(true, RessourceCourante())) {
+    for (uint32_t n : table->ArticlesDeElement(true, RessourceCourante(ABase))) {
         TypeCumulFamille c = table->Get(n);
         c.CumulPeriode = c.CumulPeriodePondere = c.CumulAnnuel = c.CumulAnnuelPondere = 0;
         c.CumulHebdomadaire.Vider();
@@ -142,7 +141,8 @@ void ViderCumulsRessourceCourante()
 
 // ---- spreading
 
-void RepartirServiceCoursCourant(const TypeDomaine& ASemaines, TypeFixedArrayOfValeurHebdomadaire& AHebdo1,
+void RepartirServiceCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ASemaines,
+                                 TypeFixedArrayOfValeurHebdomadaire& AHebdo1,
                                  TypeFixedArrayOfValeurHebdomadaire& AHebdo2, TFixedArrayOfValeurMensuelle& AMensuel1,
                                  TFixedArrayOfValeurMensuelle& AMensuel2)
 {
@@ -150,11 +150,10 @@ void RepartirServiceCoursCourant(const TypeDomaine& ASemaines, TypeFixedArrayOfV
     AHebdo2.Vider();
     AMensuel1.Vider();
     AMensuel2.Vider();
-    TBaseXiOV& b = BaseOVCourante();
-    TParametresTemps* grille = b.ParametresTemps();
+    TParametresTemps* grille = ABase.ParametresTemps();
     if (!grille->PlacesParHeureValides())
         return;
-    const TypeCours& cours = b.XiCours()->_Courant()->Contenu;
+    const TypeCours& cours = ABase.XiCours()->_Courant()->Contenu;
     const uint32_t minutesParSemaine = cours.Duree * 60 / grille->PlacesParHeure();
     const bool place = cours.Place < grille->NONPLACE();
     TypeDomaine semaines = ASemaines;
@@ -164,7 +163,7 @@ void RepartirServiceCoursCourant(const TypeDomaine& ASemaines, TypeFixedArrayOfV
     if (place) {
         semaines = semaines & cours.DomaineCours;
         jour = grille->JoursOuvres().IJourDansLaGrilleEnIJourOV(int32_t(cours.Place / grille->FPlacesParJour));
-        feries = DomaineFerieDuJour(jour, semaines, grille->PremiereDate());
+        feries = DomaineFerieDuJour(ABase, jour, semaines, grille->PremiereDate());
     } else if (cours.CoursMobile) {
         semaines = semaines & cours.DomainePotentiel;
         const uint32_t potentielles = cours.DomainePotentiel.NombreSemaines();
@@ -183,10 +182,10 @@ void RepartirServiceCoursCourant(const TypeDomaine& ASemaines, TypeFixedArrayOfV
     const TypeDomaine plus = TMethodesDomaine::PremieresSemaines(semaines, enPlus);
     const TypeDomaine moins = DifferenceDomaines(semaines, plus);
 
-    const int32_t m1 = DureePonderee(int32_t(minutes), cours.NumeroPonderation);
-    const int32_t m2 = DureePonderee(m1, cours.NumeroPonderationT2);
-    const int32_t p1 = DureePonderee(int32_t(minutes + 1), cours.NumeroPonderation);
-    const int32_t p2 = DureePonderee(p1, cours.NumeroPonderationT2);
+    const int32_t m1 = DureePonderee(ABase, int32_t(minutes), cours.NumeroPonderation);
+    const int32_t m2 = DureePonderee(ABase, m1, cours.NumeroPonderationT2);
+    const int32_t p1 = DureePonderee(ABase, int32_t(minutes + 1), cours.NumeroPonderation);
+    const int32_t p2 = DureePonderee(ABase, p1, cours.NumeroPonderationT2);
     PourChaqueSemaineDe(moins, [&](uint32_t s) {
         AHebdo1.SetValeur(uint8_t(s), m1);
         AHebdo2.SetValeur(uint8_t(s), m2);
@@ -211,8 +210,8 @@ void RepartirServiceCoursCourant(const TypeDomaine& ASemaines, TypeFixedArrayOfV
 
 // ---- cumulation
 
-void CumulerCoursCourant(uint32_t AProfesseur, uint32_t AMatiere, uint32_t ADureePeriode, uint32_t ADureePeriodePonderee,
-                         uint32_t ADureeAnnuelle, uint32_t ADureeAnnuellePonderee,
+void CumulerCoursCourant(TBaseXiOV& ABase, uint32_t AProfesseur, uint32_t AMatiere, uint32_t ADureePeriode,
+                         uint32_t ADureePeriodePonderee, uint32_t ADureeAnnuelle, uint32_t ADureeAnnuellePonderee,
                          const TypeFixedArrayOfValeurHebdomadaire& AHebdo1,
                          const TypeFixedArrayOfValeurHebdomadaire& AHebdo2,
                          const TFixedArrayOfValeurMensuelle& AMensuel1, const TFixedArrayOfValeurMensuelle& AMensuel2)
@@ -220,13 +219,13 @@ void CumulerCoursCourant(uint32_t AProfesseur, uint32_t AMatiere, uint32_t ADure
     TXiCumulFamille* table = CumulsFamilles();
     if (!table)
         return;
-    TBaseXiOV& b = BaseOVCourante();
     const TypeDomaineMensuel tous = TousLesMois();
     for (uint32_t famille : FamillesCumulees()) {
-        if (!b.XiFamille()->EstUneFamilleDuGenre(famille, TypeGenreFamilles::GF_Matieres))
+        if (!ABase.XiFamille()->EstUneFamilleDuGenre(famille, TypeGenreFamilles::GF_Matieres))
             continue;
-        const std::vector<uint32_t> rubriques = b.XiRelationFamille()->NumerosSousFamillesDeFamilleDElementNumeroEtGenre(
-            famille, AMatiere, TypeGenreFamilles::GF_Matieres);
+        const std::vector<uint32_t> rubriques =
+            ABase.XiRelationFamille()->NumerosSousFamillesDeFamilleDElementNumeroEtGenre(
+                famille, AMatiere, TypeGenreFamilles::GF_Matieres);
         if (rubriques.empty())
             continue;
         const uint32_t rubrique = *std::min_element(rubriques.begin(), rubriques.end());
@@ -242,15 +241,15 @@ void CumulerCoursCourant(uint32_t AProfesseur, uint32_t AMatiere, uint32_t ADure
         c.CumulAnnuelPondere += ADureeAnnuellePonderee;
         table->ModifierArticle(n, c);
 
-        if (famille != b.XiFamille()->FNumeroFamilleCFA || NomSousFamilleDeNumero(rubrique) != QStringLiteral("T1"))
+        if (famille != ABase.XiFamille()->FNumeroFamilleCFA || NomSousFamilleDeNumero(rubrique) != QStringLiteral("T1"))
             continue;
         double coefficient = 0;
         TypeMatiere matiere;
-        if (b.XiMatiere()->TryGet(AMatiere, matiere))
+        if (ABase.XiMatiere()->TryGet(AMatiere, matiere))
             coefficient = double(matiere.CoeffCCCA) / 10000.0;
         TypeRessource professeur;
-        if (b.XiRessource()->TryGet(AProfesseur, professeur))
-            coefficient = std::max(coefficient, b.XiStatutProfesseur()->ValeurCoefficient(professeur.NumeroStatut));
+        if (ABase.XiRessource()->TryGet(AProfesseur, professeur))
+            coefficient = std::max(coefficient, ABase.XiStatutProfesseur()->ValeurCoefficient(professeur.NumeroStatut));
         TypeFixedArrayOfValeurHebdomadaire hebdo;
         for (uint8_t s = 1; s <= TypeDomaine::NombreSemainesAnnee; ++s)
             hebdo.SetValeur(s, MultiplierArrondi(AHebdo2.GetValeur(s), coefficient));
@@ -267,45 +266,45 @@ void CumulerCoursCourant(uint32_t AProfesseur, uint32_t AMatiere, uint32_t ADure
 
 // ---- readers
 
-void CumulHebdomadaireFamille(bool ASurRessource, const TypeDomaine& ASemaines, const QString& AFamille,
-                              TypeFixedArrayOfValeurHebdomadaire& ACumul)
+void CumulHebdomadaireFamille(TBaseXiOV& ABase, bool ASurRessource, const TypeDomaine& ASemaines,
+                              const QString& AFamille, TypeFixedArrayOfValeurHebdomadaire& ACumul)
 {
-    const TypeCumulFamille* c = CumulNomme(ASurRessource, AFamille, nullptr);
+    const TypeCumulFamille* c = CumulNomme(ABase, ASurRessource, AFamille, nullptr);
     HebdomadaireSurSemaines(c ? &c->CumulHebdomadaire : nullptr, ASemaines, ACumul);
 }
 
-TFixedArrayOfValeurMensuelle CumulMensuelFamille(bool ASurRessource, const TypeDomaineMensuel& AFiltre,
-                                                 const QString& AFamille)
+TFixedArrayOfValeurMensuelle CumulMensuelFamille(TBaseXiOV& ABase, bool ASurRessource,
+                                                 const TypeDomaineMensuel& AFiltre, const QString& AFamille)
 {
-    const TypeCumulFamille* c = CumulNomme(ASurRessource, AFamille, nullptr);
+    const TypeCumulFamille* c = CumulNomme(ABase, ASurRessource, AFamille, nullptr);
     return MensuelSurFiltre(c ? c->CumulMensuel.get() : nullptr, AFiltre);
 }
 
-void CumulHebdomadaireRubrique(const TypeDomaine& ASemaines, const QString& AFamille, const QString& ARubrique,
-                               TypeFixedArrayOfValeurHebdomadaire& ACumul)
+void CumulHebdomadaireRubrique(TBaseXiOV& ABase, const TypeDomaine& ASemaines, const QString& AFamille,
+                               const QString& ARubrique, TypeFixedArrayOfValeurHebdomadaire& ACumul)
 {
-    const TypeCumulFamille* c = CumulNomme(true, AFamille, &ARubrique);
+    const TypeCumulFamille* c = CumulNomme(ABase, true, AFamille, &ARubrique);
     HebdomadaireSurSemaines(c ? &c->CumulHebdomadaire : nullptr, ASemaines, ACumul);
 }
 
-void CumulHebdomadairePondereRubrique(const TypeDomaine& ASemaines, const QString& AFamille, const QString& ARubrique,
-                                      TypeFixedArrayOfValeurHebdomadaire& ACumul)
+void CumulHebdomadairePondereRubrique(TBaseXiOV& ABase, const TypeDomaine& ASemaines, const QString& AFamille,
+                                      const QString& ARubrique, TypeFixedArrayOfValeurHebdomadaire& ACumul)
 {
-    const TypeCumulFamille* c = CumulNomme(true, AFamille, &ARubrique);
+    const TypeCumulFamille* c = CumulNomme(ABase, true, AFamille, &ARubrique);
     HebdomadaireSurSemaines(c ? &c->CumulHebdomadairePondere : nullptr, ASemaines, ACumul);
 }
 
-TFixedArrayOfValeurMensuelle CumulMensuelRubrique(const TypeDomaineMensuel& AFiltre, const QString& AFamille,
-                                                  const QString& ARubrique)
+TFixedArrayOfValeurMensuelle CumulMensuelRubrique(TBaseXiOV& ABase, const TypeDomaineMensuel& AFiltre,
+                                                  const QString& AFamille, const QString& ARubrique)
 {
-    const TypeCumulFamille* c = CumulNomme(true, AFamille, &ARubrique);
+    const TypeCumulFamille* c = CumulNomme(ABase, true, AFamille, &ARubrique);
     return MensuelSurFiltre(c ? c->CumulMensuel.get() : nullptr, AFiltre);
 }
 
-TFixedArrayOfValeurMensuelle CumulMensuelPondereRubrique(const TypeDomaineMensuel& AFiltre, const QString& AFamille,
-                                                         const QString& ARubrique)
+TFixedArrayOfValeurMensuelle CumulMensuelPondereRubrique(TBaseXiOV& ABase, const TypeDomaineMensuel& AFiltre,
+                                                         const QString& AFamille, const QString& ARubrique)
 {
-    const TypeCumulFamille* c = CumulNomme(true, AFamille, &ARubrique);
+    const TypeCumulFamille* c = CumulNomme(ABase, true, AFamille, &ARubrique);
     return MensuelSurFiltre(c ? c->CumulMensuelPondere.get() : nullptr, AFiltre);
 }
 

@@ -26,6 +26,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // The table, none until CreerCumulsFamilles.
 TXiCumulFamille* CumulsFamilles();
 // The families whose cumulations are kept.
@@ -37,39 +39,40 @@ void CreerCumulsFamilles();
 void LibererCumulsFamilles();
 // The list of families: the subject family named "CFA" while the apprenticeship-centre mode is
 // on, otherwise none.
-void PreparerFamillesCumulees();
+void PreparerFamillesCumulees(TBaseXiOV& ABase);
 // Every record of the current resource back to 0.
-void ViderCumulsRessourceCourante();
+void ViderCumulsRessourceCourante(TBaseXiOV& ABase);
 
 // The current course's minutes over AWeeks, as its weeks, holidays and weightings give them:
 // AHebdo1 / AMensuel1 weighted by its first weighting, AHebdo2 / AMensuel2 by both. A course not
 // placed has no monthly values.
-void RepartirServiceCoursCourant(const TypeDomaine& ASemaines, TypeFixedArrayOfValeurHebdomadaire& AHebdo1,
+void RepartirServiceCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ASemaines,
+                                 TypeFixedArrayOfValeurHebdomadaire& AHebdo1,
                                  TypeFixedArrayOfValeurHebdomadaire& AHebdo2, TFixedArrayOfValeurMensuelle& AMensuel1,
                                  TFixedArrayOfValeurMensuelle& AMensuel2);
 
 // Adds a course of the teacher to his records of every cumulated family that classifies the
 // subject; in the CFA family's rubric "T1", also the doubly weighted values × K to the family's
 // total (K: the larger of the subject's coefficient and the teacher's status coefficient).
-void CumulerCoursCourant(uint32_t AProfesseur, uint32_t AMatiere, uint32_t ADureePeriode, uint32_t ADureePeriodePonderee,
-                         uint32_t ADureeAnnuelle, uint32_t ADureeAnnuellePonderee,
+void CumulerCoursCourant(TBaseXiOV& ABase, uint32_t AProfesseur, uint32_t AMatiere, uint32_t ADureePeriode,
+                         uint32_t ADureePeriodePonderee, uint32_t ADureeAnnuelle, uint32_t ADureeAnnuellePonderee,
                          const TypeFixedArrayOfValeurHebdomadaire& AHebdo1,
                          const TypeFixedArrayOfValeurHebdomadaire& AHebdo2,
                          const TFixedArrayOfValeurMensuelle& AMensuel1, const TFixedArrayOfValeurMensuelle& AMensuel2);
 
 // ---- readers (the current resource is the teacher; families and rubrics by name)
 
-void CumulHebdomadaireFamille(bool ASurRessource, const TypeDomaine& ASemaines, const QString& AFamille,
-                              TypeFixedArrayOfValeurHebdomadaire& ACumul);
-TFixedArrayOfValeurMensuelle CumulMensuelFamille(bool ASurRessource, const TypeDomaineMensuel& AFiltre,
-                                                 const QString& AFamille);
-void CumulHebdomadaireRubrique(const TypeDomaine& ASemaines, const QString& AFamille, const QString& ARubrique,
-                               TypeFixedArrayOfValeurHebdomadaire& ACumul);
-void CumulHebdomadairePondereRubrique(const TypeDomaine& ASemaines, const QString& AFamille, const QString& ARubrique,
-                                      TypeFixedArrayOfValeurHebdomadaire& ACumul);
-TFixedArrayOfValeurMensuelle CumulMensuelRubrique(const TypeDomaineMensuel& AFiltre, const QString& AFamille,
-                                                  const QString& ARubrique);
-TFixedArrayOfValeurMensuelle CumulMensuelPondereRubrique(const TypeDomaineMensuel& AFiltre, const QString& AFamille,
-                                                         const QString& ARubrique);
+void CumulHebdomadaireFamille(TBaseXiOV& ABase, bool ASurRessource, const TypeDomaine& ASemaines,
+                              const QString& AFamille, TypeFixedArrayOfValeurHebdomadaire& ACumul);
+TFixedArrayOfValeurMensuelle CumulMensuelFamille(TBaseXiOV& ABase, bool ASurRessource,
+                                                 const TypeDomaineMensuel& AFiltre, const QString& AFamille);
+void CumulHebdomadaireRubrique(TBaseXiOV& ABase, const TypeDomaine& ASemaines, const QString& AFamille,
+                               const QString& ARubrique, TypeFixedArrayOfValeurHebdomadaire& ACumul);
+void CumulHebdomadairePondereRubrique(TBaseXiOV& ABase, const TypeDomaine& ASemaines, const QString& AFamille,
+                                      const QString& ARubrique, TypeFixedArrayOfValeurHebdomadaire& ACumul);
+TFixedArrayOfValeurMensuelle CumulMensuelRubrique(TBaseXiOV& ABase, const TypeDomaineMensuel& AFiltre,
+                                                  const QString& AFamille, const QString& ARubrique);
+TFixedArrayOfValeurMensuelle CumulMensuelPondereRubrique(TBaseXiOV& ABase, const TypeDomaineMensuel& AFiltre,
+                                                         const QString& AFamille, const QString& ARubrique);
 
 } // namespace orv

@@ -102,32 +102,34 @@ TEST_F(CumulsFamillesEssai, LesLecteursSontVidesAvantLaTable)
     SurDurand();
     TypeFixedArrayOfValeurHebdomadaire h;
     h.SetValeur(1, 5);
-    CumulHebdomadaireFamille(true, DomainePlein, QStringLiteral("CFA"), h);
+    CumulHebdomadaireFamille(B(), true, DomainePlein, QStringLiteral("CFA"), h);
     EXPECT_EQ(h.SommeSurDomaine(DomainePlein), 0);
-    EXPECT_EQ(CumulMensuelRubrique(TousLesMois(), QStringLiteral("CFA"), QStringLiteral("T1")).Cumuler(TousLesMois()), 0);
-    MettreAJourTauxOccupationRessources();
+    EXPECT_EQ(
+        CumulMensuelRubrique(B(), TousLesMois(), QStringLiteral("CFA"), QStringLiteral("T1")).Cumuler(TousLesMois()),
+        0);
+    MettreAJourTauxOccupationRessources(B());
     EXPECT_EQ(CumulsFamilles(), nullptr);
 }
 
 TEST_F(CumulsFamillesEssai, LaRubriqueT1AlimenteLeTotalDeLaFamilleAvecK)
 {
     CreerCumulsFamilles();
-    MettreAJourTauxOccupationRessources();
+    MettreAJourTauxOccupationRessources(B());
     ASSERT_EQ(FamillesCumulees(), std::vector<uint32_t>{Cfa});
     SurDurand();
     TypeFixedArrayOfValeurHebdomadaire h;
-    CumulHebdomadaireRubrique(DomainePlein, QStringLiteral("CFA"), QStringLiteral("T1"), h);
+    CumulHebdomadaireRubrique(B(), DomainePlein, QStringLiteral("CFA"), QStringLiteral("T1"), h);
     EXPECT_EQ(Semaines1A6(h), (std::vector<int32_t>{60, 60, 60, 60, 0, 0}));
-    CumulHebdomadaireFamille(true, S::Semaines(2, 6), QStringLiteral("CFA"), h);
+    CumulHebdomadaireFamille(B(), true, S::Semaines(2, 6), QStringLiteral("CFA"), h);
     EXPECT_EQ(Semaines1A6(h), (std::vector<int32_t>{0, 90, 90, 90, 0, 0})) << "K = 1.5, on the weeks asked";
     // Monday 31 August is in month 1, the Mondays of weeks 2 to 4 in September, month 2.
-    const TFixedArrayOfValeurMensuelle famille = CumulMensuelFamille(true, TousLesMois(), QStringLiteral("CFA"));
+    const TFixedArrayOfValeurMensuelle famille = CumulMensuelFamille(B(), true, TousLesMois(), QStringLiteral("CFA"));
     EXPECT_EQ(famille.GetValeur(1), 90);
     EXPECT_EQ(famille.GetValeur(2), 270);
     TypeDomaineMensuel septembre;
     septembre.Inclure(2);
     const TFixedArrayOfValeurMensuelle rubrique =
-        CumulMensuelRubrique(septembre, QStringLiteral("CFA"), QStringLiteral("T1"));
+        CumulMensuelRubrique(B(), septembre, QStringLiteral("CFA"), QStringLiteral("T1"));
     EXPECT_EQ(rubrique.GetValeur(1), 0) << "outside the filter";
     EXPECT_EQ(rubrique.GetValeur(2), 180);
     const TypeCumulFamille* t1 = CumulsFamilles()->Trouver(true, Durand, Cfa, T1);
@@ -140,14 +142,14 @@ TEST_F(CumulsFamillesEssai, LaRubriqueT1AlimenteLeTotalDeLaFamilleAvecK)
 
     // A recomputation starts the teacher's records again.
     MarquerRessource(Durand);
-    MettreAJourRessourceSiMarquee(Durand);
-    CumulHebdomadaireRubrique(DomainePlein, QStringLiteral("CFA"), QStringLiteral("T1"), h);
+    MettreAJourRessourceSiMarquee(B(), Durand);
+    CumulHebdomadaireRubrique(B(), DomainePlein, QStringLiteral("CFA"), QStringLiteral("T1"), h);
     EXPECT_EQ(h.SommeSurDomaine(DomainePlein), 240);
 
     // Names that designate nothing give nothing.
-    CumulHebdomadaireRubrique(DomainePlein, QStringLiteral("CFA"), QStringLiteral("T9"), h);
+    CumulHebdomadaireRubrique(B(), DomainePlein, QStringLiteral("CFA"), QStringLiteral("T9"), h);
     EXPECT_EQ(h.SommeSurDomaine(DomainePlein), 0);
-    CumulHebdomadaireFamille(true, DomainePlein, QStringLiteral("Autre"), h);
+    CumulHebdomadaireFamille(B(), true, DomainePlein, QStringLiteral("Autre"), h);
     EXPECT_EQ(h.SommeSurDomaine(DomainePlein), 0);
 }
 
@@ -161,7 +163,7 @@ TEST_F(CumulsFamillesEssai, LesDeuxPonderationsEtLArrondiAuPair)
         c.NumeroPonderationT2 = p2;
     });
     CreerCumulsFamilles();
-    MettreAJourTauxOccupationRessources();
+    MettreAJourTauxOccupationRessources(B());
     const TypeCumulFamille* t1 = CumulsFamilles()->Trouver(true, Durand, Cfa, T1);
     ASSERT_NE(t1, nullptr);
     EXPECT_EQ(t1->CumulHebdomadaire.GetValeur(1), 75);
@@ -174,7 +176,7 @@ TEST_F(CumulsFamillesEssai, LesDeuxPonderationsEtLArrondiAuPair)
     // 113 × 1.5 = 169.5 rounds to 170 (even); with 111 × 1.5 = 166.5 → 166.
     const uint32_t p3 = Ponderation(53280); // 75 × 1.48 = 111
     ModifierCours([&](TypeCours& c) { c.NumeroPonderationT2 = p3; });
-    MettreAJourTauxOccupationRessources();
+    MettreAJourTauxOccupationRessources(B());
     EXPECT_EQ(CumulsFamilles()->Trouver(true, Durand, Cfa, T1)->CumulHebdomadairePondere.GetValeur(1), 111);
     EXPECT_EQ(CumulsFamilles()->Trouver(true, Durand, Cfa, 0)->CumulHebdomadaire.GetValeur(1), 166);
 }
@@ -183,7 +185,7 @@ TEST_F(CumulsFamillesEssai, SansModeCFAOuSansFamilleRienNEstCumule)
 {
     CreerCumulsFamilles();
     B().ParametresConfiguration()->FActivationCFA = false;
-    MettreAJourTauxOccupationRessources();
+    MettreAJourTauxOccupationRessources(B());
     EXPECT_TRUE(FamillesCumulees().empty());
     EXPECT_EQ(CumulsFamilles()->NombreArticles(), 0u);
 
@@ -191,7 +193,7 @@ TEST_F(CumulsFamillesEssai, SansModeCFAOuSansFamilleRienNEstCumule)
     TypeFamille f = B().XiFamille()->Get(Cfa);
     f.Nom = QStringLiteral("Apprentis");
     B().XiFamille()->ModifierCS(Cfa, f);
-    MettreAJourTauxOccupationRessources();
+    MettreAJourTauxOccupationRessources(B());
     EXPECT_EQ(CumulsFamilles()->NombreArticles(), 0u);
 }
 
@@ -210,7 +212,7 @@ TEST_F(CumulsFamillesEssai, UnCoursMobileSeRepartitAvecSesMinutesEnPlus)
     ASSERT_TRUE(B().XiCours()->_Courant()->Acceder(Cours));
     TypeFixedArrayOfValeurHebdomadaire h1, h2;
     TFixedArrayOfValeurMensuelle m1, m2;
-    RepartirServiceCoursCourant(DomainePlein, h1, h2, m1, m2);
+    RepartirServiceCoursCourant(B(), DomainePlein, h1, h2, m1, m2);
     std::vector<int32_t> semaines;
     for (uint8_t s = 1; s <= 8; ++s)
         semaines.push_back(h1.GetValeur(s));
@@ -226,7 +228,7 @@ TEST_F(CumulsFamillesEssai, UnJourFerieRetireSaSemaine)
     ASSERT_TRUE(B().XiCours()->_Courant()->Acceder(Cours));
     TypeFixedArrayOfValeurHebdomadaire h1, h2;
     TFixedArrayOfValeurMensuelle m1, m2;
-    RepartirServiceCoursCourant(DomainePlein, h1, h2, m1, m2);
+    RepartirServiceCoursCourant(B(), DomainePlein, h1, h2, m1, m2);
     EXPECT_EQ(Semaines1A6(h1), (std::vector<int32_t>{60, 60, 0, 60, 0, 0}));
     EXPECT_EQ(m1.GetValeur(1), 60) << "31 August";
     EXPECT_EQ(m1.GetValeur(2), 120);

@@ -1,6 +1,5 @@
 #include "business/cumuls/ElevesEnCommun.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/relations/LiensPartieRegles.h"
 #include "core/objet/Immortel.h"
 #include "platform/rtl/Possede.h"
@@ -30,13 +29,14 @@ TTablesElevesEnCommun& Tables()
     return *tables;
 }
 
-uint32_t PartitionDe(uint32_t APartie)
+uint32_t PartitionDe(TBaseXiOV& ABase, uint32_t APartie)
 {
-    return BaseOVCourante().XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(APartie);
+    return ABase.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(APartie);
 }
 
 // Records one pair and its students; the header row of the class is made once.
-void AjouterCouple(uint32_t AClasse, uint32_t APartie1, uint32_t APartie2, const std::vector<uint32_t>& AEleves)
+void AjouterCouple(TBaseXiOV& ABase, uint32_t AClasse, uint32_t APartie1, uint32_t APartie2,
+                   const std::vector<uint32_t>& AEleves)
 {
     TXiPartieEleveEnCommun& parties = *Tables().Parties;
     TypePartieEleveEnCommun entete;
@@ -44,9 +44,9 @@ void AjouterCouple(uint32_t AClasse, uint32_t APartie1, uint32_t APartie2, const
     parties.Creer(entete);
     TypePartieEleveEnCommun couple;
     couple.NumeroClasse = AClasse;
-    couple.NumeroPartition1 = PartitionDe(APartie1);
+    couple.NumeroPartition1 = PartitionDe(ABase, APartie1);
     couple.NumeroPartie1 = APartie1;
-    couple.NumeroPartition2 = PartitionDe(APartie2);
+    couple.NumeroPartition2 = PartitionDe(ABase, APartie2);
     couple.NumeroPartie2 = APartie2;
     couple.EtatDuLien = TypeEtatDuLien::Bonhomme;
     const uint32_t numero = parties.Creer(couple);
@@ -62,13 +62,13 @@ void AjouterCouple(uint32_t AClasse, uint32_t APartie1, uint32_t APartie2, const
     }
 }
 
-void ExaminerCouple(uint32_t AClasse, uint32_t A, uint32_t B)
+void ExaminerCouple(TBaseXiOV& ABase, uint32_t AClasse, uint32_t A, uint32_t B)
 {
-    if (TLiensPartie::SontRessourcesLieesParPartie(A, B))
+    if (TLiensPartie::SontRessourcesLieesParPartie(ABase, A, B))
         return;
-    const std::vector<uint32_t> eleves = BaseOVCourante().RequetesEleves()->NumerosEtudiantsEnCommun(A, B);
+    const std::vector<uint32_t> eleves = ABase.RequetesEleves()->NumerosEtudiantsEnCommun(A, B);
     if (!eleves.empty())
-        AjouterCouple(AClasse, A, B, eleves);
+        AjouterCouple(ABase, AClasse, A, B, eleves);
 }
 
 // The student rows of a pair, in key order.
@@ -98,10 +98,10 @@ uint32_t CompterDansLesDeux(uint32_t ACouple)
     return n;
 }
 
-int32_t CouleurDePartition(uint32_t APartition)
+int32_t CouleurDePartition(TBaseXiOV& ABase, uint32_t APartition)
 {
     TypePartition p;
-    return APartition != 0 && BaseOVCourante().XiPartition()->TryGet(APartition, p) ? int32_t(p.CouleurParties) : 0;
+    return APartition != 0 && ABase.XiPartition()->TryGet(APartition, p) ? int32_t(p.CouleurParties) : 0;
 }
 
 using TCote = std::tuple<uint32_t, uint32_t, uint32_t>;
@@ -137,12 +137,11 @@ void LibererElevesEnCommun()
     Tables().Eleves.reset();
 }
 
-bool DetecterElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADernierIndice, bool AForcer,
-                            TypeCompteursElevesEnCommun& ACompteurs, IAffichageElevesEnCommun* AAffichage,
+bool DetecterElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClasses, int32_t ADernierIndice,
+                            bool AForcer, TypeCompteursElevesEnCommun& ACompteurs, IAffichageElevesEnCommun* AAffichage,
                             const TAvecPatience& APatience)
 {
     ACompteurs = TypeCompteursElevesEnCommun{};
-    TBaseXiOV& b = BaseOVCourante();
     bool trouve = false;
     ExecuterSousPatience(APatience, Txt_(u"SupConstTraitement_en_cours...6"), [&] {
         try {
@@ -152,31 +151,31 @@ bool DetecterElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADern
             for (size_t i = 0; i < dernier; ++i) {
                 const uint32_t classe = AClasses[i];
                 TypeRessource r;
-                if (!b.XiRessource()->TryGet(classe, r) || r.Genre != TypeGenreRessource::Classe
-                    || classe == b.XiRessource()->NumeroArticleVide(TypeGenreRessource::Classe))
+                if (!ABase.XiRessource()->TryGet(classe, r) || r.Genre != TypeGenreRessource::Classe
+                    || classe == ABase.XiRessource()->NumeroArticleVide(TypeGenreRessource::Classe))
                     continue;
                 if (!AForcer && !r.LiensSelonEleves)
                     continue;
                 const std::vector<uint32_t> tds =
-                    b.RequetesClasses()->ListeTdsDeClasseNumero(classe).CopierVersTableau();
+                    ABase.RequetesClasses()->ListeTdsDeClasseNumero(classe).CopierVersTableau();
                 for (size_t a = 0; a + 1 < tds.size(); ++a)
                     for (size_t c = a + 1; c < tds.size(); ++c)
-                        ExaminerCouple(classe, tds[a], tds[c]);
+                        ExaminerCouple(ABase, classe, tds[a], tds[c]);
             }
-            if (b.ParametresConfiguration() && b.ParametresConfiguration()->FLienSelonAutresClasses) {
+            if (ABase.ParametresConfiguration() && ABase.ParametresConfiguration()->FLienSelonAutresClasses) {
                 std::vector<uint32_t> ressources;
-                for (uint32_t n : b.XiRessource()->IndexCreation()->NumerosArticles()) {
+                for (uint32_t n : ABase.XiRessource()->IndexCreation()->NumerosArticles()) {
                     TypeRessource r;
-                    if (b.XiRessource()->TryGet(n, r)
+                    if (ABase.XiRessource()->TryGet(n, r)
                         && (r.Genre == TypeGenreRessource::Classe || r.Genre == TypeGenreRessource::TD)
-                        && n != b.XiRessource()->NumeroArticleVide(r.Genre))
+                        && n != ABase.XiRessource()->NumeroArticleVide(r.Genre))
                         ressources.push_back(n);
                 }
-                TRequetesRessources* requetes = b.RequetesRessources();
+                TRequetesRessources* requetes = ABase.RequetesRessources();
                 for (size_t a = 0; a + 1 < ressources.size(); ++a)
                     for (size_t c = a + 1; c < ressources.size(); ++c)
                         if (requetes->NumeroMere(ressources[a]) != requetes->NumeroMere(ressources[c]))
-                            ExaminerCouple(0, ressources[a], ressources[c]);
+                            ExaminerCouple(ABase, 0, ressources[a], ressources[c]);
             }
             if (PartiesElevesEnCommun()->NombreArticles() >= 2) {
                 trouve = true;
@@ -192,10 +191,11 @@ bool DetecterElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADern
     return trouve;
 }
 
-bool ExisteElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADernierIndice, const TAvecPatience& APatience)
+bool ExisteElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClasses, int32_t ADernierIndice,
+                          const TAvecPatience& APatience)
 {
     TypeCompteursElevesEnCommun compteurs;
-    return DetecterElevesEnCommun(AClasses, ADernierIndice, false, compteurs, nullptr, APatience);
+    return DetecterElevesEnCommun(ABase, AClasses, ADernierIndice, false, compteurs, nullptr, APatience);
 }
 
 // ---- the current rows
@@ -296,16 +296,16 @@ bool ExisteCoupleAvecEleves()
     return false;
 }
 
-int32_t CouleurPartition1()
+int32_t CouleurPartition1(TBaseXiOV& ABase)
 {
     const uint32_t c = CoupleCourant();
-    return c ? CouleurDePartition(PartiesElevesEnCommun()->Get(c).NumeroPartition1) : 0;
+    return c ? CouleurDePartition(ABase, PartiesElevesEnCommun()->Get(c).NumeroPartition1) : 0;
 }
 
-int32_t CouleurPartition2()
+int32_t CouleurPartition2(TBaseXiOV& ABase)
 {
     const uint32_t c = CoupleCourant();
-    return c ? CouleurDePartition(PartiesElevesEnCommun()->Get(c).NumeroPartition2) : 0;
+    return c ? CouleurDePartition(ABase, PartiesElevesEnCommun()->Get(c).NumeroPartition2) : 0;
 }
 
 uint32_t NombreCouples()

@@ -21,6 +21,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 enum class TypeEtatDuLien : uint8_t {
     Rien,           // not linked, no student left in both parts
     Bonhomme,       // not linked, students still in both parts
@@ -143,10 +145,10 @@ public:
 // the classes and TD groups of the base; true when pairs were found, the display then shown.
 // The search and the display run behind the waiting box the caller hands in (empty: no box);
 // the tables are freed when it ends or raises.
-bool DetecterElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADernierIndice, bool AForcer,
-                            TypeCompteursElevesEnCommun& ACompteurs, IAffichageElevesEnCommun* AAffichage,
+bool DetecterElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClasses, int32_t ADernierIndice,
+                            bool AForcer, TypeCompteursElevesEnCommun& ACompteurs, IAffichageElevesEnCommun* AAffichage,
                             const TAvecPatience& APatience);
-bool ExisteElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADernierIndice,
+bool ExisteElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClasses, int32_t ADernierIndice,
                           const TAvecPatience& APatience);
 // Creates both tables afresh (the detection and the dialog's own copy).
 void CreerElevesEnCommun();
@@ -165,8 +167,8 @@ bool ExisteElevesDansLesDeux();
 // The student cursor on the n-th (from 1) student row of the current pair.
 bool AccederNiemeEleve(uint32_t AN);
 bool ExisteCoupleAvecEleves();
-int32_t CouleurPartition1();
-int32_t CouleurPartition2();
+int32_t CouleurPartition1(TBaseXiOV& ABase);
+int32_t CouleurPartition2(TBaseXiOV& ABase);
 uint32_t NombreCouples();
 bool EstLigneClasse();
 TypeEtatDuLien EtatDuLienCourant();

@@ -130,7 +130,7 @@ TEST_F(ElevesEnCommunEssai, DeuxGroupesNonLiesPartagentTroisEleves)
         EXPECT_EQ(EtatDuLienCourant(), L::Bonhomme) << "a student in both parts again";
         EXPECT_TRUE(ExisteCoupleAvecEleves());
     });
-    EXPECT_TRUE(DetecterElevesEnCommun({Classe}, 0, true, compteurs, &affichage, {}));
+    EXPECT_TRUE(DetecterElevesEnCommun(B(), {Classe}, 0, true, compteurs, &affichage, {}));
     EXPECT_EQ(affichage.Appels, 1);
     EXPECT_EQ(compteurs.Compteur1, 0) << "the counters start at 0";
     EXPECT_EQ(PartiesElevesEnCommun(), nullptr) << "the tables are freed";
@@ -147,15 +147,16 @@ TEST_F(ElevesEnCommunEssai, LaBoiteDAttenteEstCelleDeLAppelant)
     const QString texte = Txt_(u"SupConstTraitement_en_cours...6");
     TypeCompteursElevesEnCommun compteurs;
     TAffichageEssai affichage([&] { boites << QStringLiteral("dialogue %1").arg(NombreCouples()); });
-    EXPECT_TRUE(DetecterElevesEnCommun({Classe}, 0, true, compteurs, &affichage, patience));
+    EXPECT_TRUE(DetecterElevesEnCommun(B(), {Classe}, 0, true, compteurs, &affichage, patience));
     EXPECT_EQ(boites, (QStringList{texte, QStringLiteral("dialogue 2"), QStringLiteral("fin")}));
-    EXPECT_TRUE(ExisteElevesEnCommun({Classe}, 0, patience));
+    EXPECT_TRUE(ExisteElevesEnCommun(B(), {Classe}, 0, patience));
     EXPECT_EQ(boites.size(), 5);
     EXPECT_TRUE(dialogues.Patience.isEmpty()) << dialogues.Patience.join(u'|').toStdString();
 
     boites.clear();
     TAffichageEssai enPanne([] { throw std::runtime_error("dialogue en panne"); });
-    EXPECT_THROW((void)DetecterElevesEnCommun({Classe}, 0, true, compteurs, &enPanne, patience), std::runtime_error);
+    EXPECT_THROW((void)DetecterElevesEnCommun(B(), {Classe}, 0, true, compteurs, &enPanne, patience),
+                 std::runtime_error);
     EXPECT_EQ(boites, (QStringList{texte, QStringLiteral("fin")}));
     EXPECT_EQ(PartiesElevesEnCommun(), nullptr) << "the tables are freed when the work raises";
 }
@@ -165,15 +166,15 @@ TEST_F(ElevesEnCommunEssai, LaDetectionSuitLaClasseOuLeForcage)
     TypeRessource r = B().XiRessource()->Get(Classe);
     r.LiensSelonEleves = false;
     B().XiRessource()->ModifierCS(Classe, r);
-    EXPECT_FALSE(ExisteElevesEnCommun({Classe}, 0, {})) << "the class's links do not follow its students";
+    EXPECT_FALSE(ExisteElevesEnCommun(B(), {Classe}, 0, {})) << "the class's links do not follow its students";
     r.LiensSelonEleves = true;
     B().XiRessource()->ModifierCS(Classe, r);
-    EXPECT_TRUE(ExisteElevesEnCommun({Classe}, 0, {}));
-    EXPECT_FALSE(ExisteElevesEnCommun({Classe}, -1, {})) << "no class up to the last index";
-    EXPECT_FALSE(ExisteElevesEnCommun({G1, G2}, 1, {})) << "parts are not classes";
+    EXPECT_TRUE(ExisteElevesEnCommun(B(), {Classe}, 0, {}));
+    EXPECT_FALSE(ExisteElevesEnCommun(B(), {Classe}, -1, {})) << "no class up to the last index";
+    EXPECT_FALSE(ExisteElevesEnCommun(B(), {G1, G2}, 1, {})) << "parts are not classes";
 
     F.LienPartie(G1, G2);
-    EXPECT_FALSE(ExisteElevesEnCommun({Classe}, 0, {})) << "linked parts";
+    EXPECT_FALSE(ExisteElevesEnCommun(B(), {Classe}, 0, {})) << "linked parts";
 }
 
 TEST_F(ElevesEnCommunEssai, EntreClassesSelonLaConfiguration)
@@ -186,7 +187,7 @@ TEST_F(ElevesEnCommunEssai, EntreClassesSelonLaConfiguration)
     F.LienPartie(G1, G2);
 
     TypeCompteursElevesEnCommun compteurs;
-    EXPECT_FALSE(DetecterElevesEnCommun({Classe, autre}, 1, true, compteurs, nullptr, {}));
+    EXPECT_FALSE(DetecterElevesEnCommun(B(), {Classe, autre}, 1, true, compteurs, nullptr, {}));
 
     B().ParametresConfiguration()->FLienSelonAutresClasses = true;
     std::vector<TypePartieEleveEnCommun> couples;
@@ -194,7 +195,7 @@ TEST_F(ElevesEnCommunEssai, EntreClassesSelonLaConfiguration)
         for (uint32_t n : PartiesElevesEnCommun()->NumerosDansLOrdre())
             couples.push_back(PartiesElevesEnCommun()->Get(n));
     });
-    EXPECT_TRUE(DetecterElevesEnCommun({Classe, autre}, 1, true, compteurs, &affichage, {}));
+    EXPECT_TRUE(DetecterElevesEnCommun(B(), {Classe, autre}, 1, true, compteurs, &affichage, {}));
     ASSERT_EQ(couples.size(), 3u) << "a header of class 0, G1 with G3, G2 with G3";
     for (const TypePartieEleveEnCommun& c : couples)
         EXPECT_EQ(c.NumeroClasse, 0u);

@@ -4,7 +4,6 @@
 #include "business/cumuls/ParametresOccupation.h"
 #include "business/cumuls/Ponderer.h"
 #include "business/cumuls/TauxOccupation.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
 #include "business/ressources/Salle.h"
@@ -62,34 +61,33 @@ bool EstMarquee(uint32_t ANumeroRessource)
 }
 
 // The contribution of the current course relation to the current resource's totals.
-bool CumulerRelationCourante(void* AParametre)
+bool CumulerRelationCourante(TBaseXiOV& ABase, void* AParametre)
 {
-    TBaseXiOV& b = BaseOVCourante();
     const bool professeur = AParametre != nullptr;
-    const TypeCours& c = b.XiCours()->_Courant()->Contenu;
+    const TypeCours& c = ABase.XiCours()->_Courant()->Contenu;
     if (c.ParenteCours == TypeParenteCours::CoursPere || c.Persistance == TypePersistance::epLocale)
         return false;
-    const TypeRelationCours& rel = b.XiRelationCours()->_Courant()->Contenu;
+    const TypeRelationCours& rel = ABase.XiRelationCours()->_Courant()->Contenu;
     const TParametresOccupation& p = ParametresOccupation();
     const TypeDomaine semaines = rel.DomaineRelation & c.DomainePotentiel;
-    const int32_t affiche = DureePlaceeCoursCourantSurDomaine(semaines & p.FDomaineAffichage,
-                                                              p.FOccupationCompterCoursNonPlaces);
-    const int32_t annuel = DureePlaceeCoursCourantSurDomaine(semaines, p.FOccupationCompterCoursNonPlaces);
+    const int32_t affiche =
+        DureePlaceeCoursCourantSurDomaine(ABase, semaines & p.FDomaineAffichage, p.FOccupationCompterCoursNonPlaces);
+    const int32_t annuel = DureePlaceeCoursCourantSurDomaine(ABase, semaines, p.FOccupationCompterCoursNonPlaces);
     TEtatMiseAJour& e = Etat();
     e.TotalAffiche += affiche;
     e.TotalAnnuel += annuel;
     if (!professeur)
         return false;
-    const int32_t affichePondere = DureePonderee(affiche, c.NumeroPonderation);
-    const int32_t annuelPondere = DureePonderee(annuel, c.NumeroPonderation);
+    const int32_t affichePondere = DureePonderee(ABase, affiche, c.NumeroPonderation);
+    const int32_t annuelPondere = DureePonderee(ABase, annuel, c.NumeroPonderation);
     e.TotalAffichePondere += affichePondere;
     e.TotalAnnuelPondere += annuelPondere;
     if (!CumulsFamilles() || FamillesCumulees().empty())
         return false;
     TypeFixedArrayOfValeurHebdomadaire hebdo1, hebdo2;
     TFixedArrayOfValeurMensuelle mensuel1, mensuel2;
-    RepartirServiceCoursCourant(semaines, hebdo1, hebdo2, mensuel1, mensuel2);
-    CumulerCoursCourant(b.XiRessource()->_Courant()->Numero(), c.NumeroMatiere, uint32_t(affiche),
+    RepartirServiceCoursCourant(ABase, semaines, hebdo1, hebdo2, mensuel1, mensuel2);
+    CumulerCoursCourant(ABase, ABase.XiRessource()->_Courant()->Numero(), c.NumeroMatiere, uint32_t(affiche),
                         uint32_t(affichePondere), uint32_t(annuel), uint32_t(annuelPondere), hebdo1, hebdo2, mensuel1,
                         mensuel2);
     return false;
@@ -132,58 +130,57 @@ void MarquerRessource(uint32_t ANumeroRessource)
     AjouterDansTableauIndices(ANumeroRessource, Marquees());
 }
 
-void MarquerRessourceEtMere(uint32_t ANumeroRessource)
+void MarquerRessourceEtMere(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
     MarquerRessource(ANumeroRessource);
-    const uint32_t mere = BaseOVCourante().RequetesRessources()->NumeroMere(ANumeroRessource);
+    const uint32_t mere = ABase.RequetesRessources()->NumeroMere(ANumeroRessource);
     if (mere != 0 && mere != ANumeroRessource)
         MarquerRessource(mere);
 }
 
-void MarquerRessources(const std::vector<uint32_t>& ARessources)
+void MarquerRessources(TBaseXiOV& ABase, const std::vector<uint32_t>& ARessources)
 {
     for (uint32_t r : ARessources)
-        MarquerRessourceEtMere(r);
+        MarquerRessourceEtMere(ABase, r);
 }
 
-bool MarquerRessourceCourante(void*)
+bool MarquerRessourceCourante(TBaseXiOV& ABase, void*)
 {
-    TBaseXiOV& b = BaseOVCourante();
-    const uint32_t n = b.XiRessource()->_Courant()->Numero();
+    const uint32_t n = ABase.XiRessource()->_Courant()->Numero();
     if (n == 0)
         return false;
     MarquerRessource(n);
-    if (b.XiRessource()->_Courant()->Contenu.Genre == TypeGenreRessource::Salle) {
-        const uint32_t mere = b.RequetesRessources()->NumeroMere(n);
+    if (ABase.XiRessource()->_Courant()->Contenu.Genre == TypeGenreRessource::Salle) {
+        const uint32_t mere = ABase.RequetesRessources()->NumeroMere(n);
         if (mere != 0 && mere != n)
             MarquerRessource(mere);
     }
     return false;
 }
 
-void MarquerToutesLesRessources()
+void MarquerToutesLesRessources(TBaseXiOV& ABase)
 {
-    TXiRessource* t = BaseOVCourante().XiRessource();
+    TXiRessource* t = ABase.XiRessource();
     TGardeCurseur garde{t->_Courant()};
     for (uint32_t n : t->IndexCreation()->NumerosArticles())
         if (t->_Courant()->Acceder(n))
-            MarquerRessourceCourante();
+            MarquerRessourceCourante(ABase);
 }
 
-void MarquerRessourcesDesCoursDeLaFamille(uint32_t ANumeroRelationFamille)
+void MarquerRessourcesDesCoursDeLaFamille(TBaseXiOV& ABase, uint32_t ANumeroRelationFamille)
 {
-    TBaseXiOV& b = BaseOVCourante();
     TypeRelationFamille r;
-    if (!b.XiRelationFamille()->TryGet(ANumeroRelationFamille, r)
-        || !b.XiFamille()->EstUneFamilleDuGenre(r.NumeroFamille, TypeGenreFamilles::GF_Matieres))
+    if (!ABase.XiRelationFamille()->TryGet(ANumeroRelationFamille, r)
+        || !ABase.XiFamille()->EstUneFamilleDuGenre(r.NumeroFamille, TypeGenreFamilles::GF_Matieres))
         return;
-    TXiCours* cours = b.XiCours();
+    TXiCours* cours = ABase.XiCours();
     TypeCours masque;
     masque.NumeroMatiere = r.NumeroElement;
     TGardeCurseur garde{cours->_Courant()};
     for (uint32_t n : cours->FIndexParMatiere->TrouverNumeros(masque))
         if (cours->_Courant()->Acceder(n))
-            ParcourirRessourcesDuCoursCourant(&MarquerRessourceCourante, nullptr, false, DomainePlein, true);
+            ParcourirRessourcesDuCoursCourant(ABase, std::bind_front(&MarquerRessourceCourante, std::ref(ABase)),
+                                              nullptr, false, DomainePlein, true);
 }
 
 void ViderRessourcesAMettreAJour()
@@ -198,56 +195,56 @@ void ReinitialiserRessourcesAMettreAJour()
 
 // ---- processing
 
-bool RetirerRessourceCourante()
+bool RetirerRessourceCourante(TBaseXiOV& ABase)
 {
-    return RetirerDeTableauIndices(BaseOVCourante().XiRessource()->_Courant()->Numero(), Marquees());
+    return RetirerDeTableauIndices(ABase.XiRessource()->_Courant()->Numero(), Marquees());
 }
 
-void MettreAJourRessourceCouranteSiMarquee()
+void MettreAJourRessourceCouranteSiMarquee(TBaseXiOV& ABase)
 {
     TypeEnregistrementMiseAJour& e = MiseAJourOccupations();
-    TGestionCourant_* c = BaseOVCourante().XiRessource()->_Courant();
-    if (e.Traitement && c->Numero() != 0 && BaseOVCourante().XiRessource()->Existe(c->Numero())
-        && EstMarquee(c->Numero()))
-        e.Traitement();
+    TGestionCourant_* c = ABase.XiRessource()->_Courant();
+    if (e.Traitement && c->Numero() != 0 && ABase.XiRessource()->Existe(c->Numero()) && EstMarquee(c->Numero()))
+        e.Traitement(ABase);
 }
 
-void MettreAJourRessourceSiMarquee(uint32_t ANumeroRessource)
+void MettreAJourRessourceSiMarquee(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
     if (!EstMarquee(ANumeroRessource))
         return;
-    TGestionCourant_* c = BaseOVCourante().XiRessource()->_Courant();
+    TGestionCourant_* c = ABase.XiRessource()->_Courant();
     TGardeCurseur garde{c};
     if (c->Acceder(ANumeroRessource))
-        MettreAJourRessourceCouranteSiMarquee();
+        MettreAJourRessourceCouranteSiMarquee(ABase);
     else
         RetirerDeTableauIndices(ANumeroRessource, Marquees());
 }
 
-void MettreAJourDerniereRessourceMarquee()
+void MettreAJourDerniereRessourceMarquee(TBaseXiOV& ABase)
 {
     TypeEnregistrementMiseAJour& e = Etat().EnCours ? *Etat().EnCours : MiseAJourOccupations();
     if (e.Ressources.NombreElements == 0)
         return;
     const uint32_t n = e.Ressources[e.Ressources.NombreElements];
-    TGestionCourant_* c = BaseOVCourante().XiRessource()->_Courant();
+    TGestionCourant_* c = ABase.XiRessource()->_Courant();
     if (c->Acceder(n) && e.Traitement)
-        e.Traitement();
+        e.Traitement(ABase);
     RetirerDeTableauIndices(n, e.Ressources);
 }
 
-void MettreAJourRessourcesMarquees(TypeEnregistrementMiseAJour& AEnregistrement, const TAvecPatience& APatience)
+void MettreAJourRessourcesMarquees(TBaseXiOV& ABase, TypeEnregistrementMiseAJour& AEnregistrement,
+                                   const TAvecPatience& APatience)
 {
     if (AEnregistrement.Ressources.NombreElements == 0)
         return;
     TEtatMiseAJour& etat = Etat();
     TypeEnregistrementMiseAJour* precedent = etat.EnCours;
     etat.EnCours = &AEnregistrement;
-    TGardeCurseur garde{BaseOVCourante().XiRessource()->_Courant()};
+    TGardeCurseur garde{ABase.XiRessource()->_Courant()};
     try {
         ExecuterSousPatience(APatience, Txt_(u"SupMAJRessourceA") + QLatin1Char(' ') + AEnregistrement.Libelle, [&] {
             while (AEnregistrement.Ressources.NombreElements > 0)
-                MettreAJourDerniereRessourceMarquee();
+                MettreAJourDerniereRessourceMarquee(ABase);
         });
     } catch (...) {
         etat.EnCours = precedent;
@@ -258,15 +255,14 @@ void MettreAJourRessourcesMarquees(TypeEnregistrementMiseAJour& AEnregistrement,
 
 // ---- recomputation
 
-int32_t DureePlaceeCoursCourantSurDomaine(const TypeDomaine& ADomaine, bool ACompterNonPlaces)
+int32_t DureePlaceeCoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool ACompterNonPlaces)
 {
-    return VolumeCoursCourantSurDomaine(ADomaine, ACompterNonPlaces, false);
+    return VolumeCoursCourantSurDomaine(ABase, ADomaine, ACompterNonPlaces, false);
 }
 
-void MettreAJourTauxOccupationRessourceCourante()
+void MettreAJourTauxOccupationRessourceCourante(TBaseXiOV& ABase)
 {
-    TBaseXiOV& b = BaseOVCourante();
-    TXiRessource* table = b.XiRessource();
+    TXiRessource* table = ABase.XiRessource();
     TGestionCourant<TypeRessource>* c = table->_Courant();
     const uint32_t n = c->Numero();
     RetirerDeTableauIndices(n, Marquees());
@@ -276,7 +272,7 @@ void MettreAJourTauxOccupationRessourceCourante()
     if (EstGroupeDeSallesOccupation(r)) {
         // The most rooms of the group in use at once over the whole week, over the year and over
         // the weeks shown (the cursor stands on the group).
-        const uint32_t places = b.ParametresTemps()->PlacesParSemaine();
+        const uint32_t places = ABase.ParametresTemps()->PlacesParSemaine();
         const uint32_t derniere = places == 0 ? 0 : places - 1;
         r.TauxOccupation1 = int32_t(OccupationMaxSurPlaces(DomainePlein, 0, derniere));
         r.TauxOccupation2 = int32_t(OccupationMaxSurPlaces(ParametresOccupation().FDomaineAffichage, 0, derniere));
@@ -285,10 +281,10 @@ void MettreAJourTauxOccupationRessourceCourante()
         e.TotalAnnuel = e.TotalAffiche = e.TotalAnnuelPondere = e.TotalAffichePondere = 0;
         const bool professeur = r.Genre == TypeGenreRessource::Professeur;
         if (professeur)
-            ViderCumulsRessourceCourante();
+            ViderCumulsRessourceCourante(ABase);
         {
-            TGardeCurseur garde{b.XiCours()->_Courant(), b.XiRelationCours()->_Courant()};
-            ParcourirCoursDeRessourceCourante(ProcedureEnMethode(&CumulerRelationCourante),
+            TGardeCurseur garde{ABase.XiCours()->_Courant(), ABase.XiRelationCours()->_Courant()};
+            ParcourirCoursDeRessourceCourante(ABase, std::bind_front(&CumulerRelationCourante, std::ref(ABase)),
                                               professeur ? static_cast<void*>(&e) : nullptr, false, true, DomainePlein);
         }
         r.TauxOccupation1 = int32_t(e.TotalAnnuel);
@@ -306,73 +302,76 @@ void MettreAJourTauxOccupationRessourceCourante()
         Etat().SignalementTri(r.Genre);
 }
 
-void MettreAJourTauxOccupationRessources()
+void MettreAJourTauxOccupationRessources(TBaseXiOV& ABase)
 {
-    PreparerFamillesCumulees();
-    TXiRessource* t = BaseOVCourante().XiRessource();
+    PreparerFamillesCumulees(ABase);
+    TXiRessource* t = ABase.XiRessource();
     TGardeCurseur garde{t->_Courant()};
     for (uint32_t n : t->IndexCreation()->NumerosArticles())
         if (t->_Courant()->Acceder(n))
-            MettreAJourTauxOccupationRessourceCourante();
+            MettreAJourTauxOccupationRessourceCourante(ABase);
 }
 
 // ---- texts
 
-QString TexteOccupationPonderee(uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat, const QString& AUniteHeure)
+QString TexteOccupationPonderee(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat,
+                                const QString& AUniteHeure)
 {
-    MettreAJourRessourceSiMarquee(ANumeroRessource);
+    MettreAJourRessourceSiMarquee(ABase, ANumeroRessource);
     TypeRessource r;
-    if (!BaseOVCourante().XiRessource()->TryGet(ANumeroRessource, r) || r.OccupationPondere1 == 0)
+    if (!ABase.XiRessource()->TryGet(ANumeroRessource, r) || r.OccupationPondere1 == 0)
         return QString();
     return TexteMinutes(r.OccupationPondere1, AEnCentiemes, AFormat, AUniteHeure);
 }
 
-int32_t DureeRessourceSurSemaine(uint32_t ANumeroRessource, uint32_t ASemaine)
+int32_t DureeRessourceSurSemaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ASemaine)
 {
-    TBaseXiOV& b = BaseOVCourante();
-    if (ASemaine < 1 || ASemaine > TypeDomaine::NombreSemainesAnnee || !b.XiRessource()->Existe(ANumeroRessource))
+    if (ASemaine < 1 || ASemaine > TypeDomaine::NombreSemainesAnnee || !ABase.XiRessource()->Existe(ANumeroRessource))
         return 0;
     TypeDomaine semaine;
     semaine.Ajouter(ASemaine);
     const bool nonPlaces = ParametresOccupation().FOccupationCompterCoursNonPlaces;
     int32_t total = 0;
-    TGardeCurseur garde{b.XiRessource()->_Courant(), b.XiCours()->_Courant(), b.XiRelationCours()->_Courant()};
-    if (!b.XiRessource()->_Courant()->Acceder(ANumeroRessource))
+    TGardeCurseur garde{ABase.XiRessource()->_Courant(), ABase.XiCours()->_Courant(),
+                        ABase.XiRelationCours()->_Courant()};
+    if (!ABase.XiRessource()->_Courant()->Acceder(ANumeroRessource))
         return 0;
     (void)ParcourirCoursDeRessourceCourante(
+        ABase,
         [&](void*) {
-            const TypeCours& c = b.XiCours()->_Courant()->Contenu;
+            const TypeCours& c = ABase.XiCours()->_Courant()->Contenu;
             if (c.ParenteCours == TypeParenteCours::CoursPere || c.Persistance == TypePersistance::epLocale)
                 return false;
-            const TypeRelationCours& rel = b.XiRelationCours()->_Courant()->Contenu;
-            total += DureePlaceeCoursCourantSurDomaine(rel.DomaineRelation & c.DomainePotentiel & semaine, nonPlaces);
+            const TypeRelationCours& rel = ABase.XiRelationCours()->_Courant()->Contenu;
+            total +=
+                DureePlaceeCoursCourantSurDomaine(ABase, rel.DomaineRelation & c.DomainePotentiel & semaine, nonPlaces);
             return false;
         },
         nullptr, false, true, semaine);
     return total;
 }
 
-QString TexteChargeRessourceSemaine(uint32_t ASemaine, uint32_t ANumeroRessource)
+QString TexteChargeRessourceSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRessource)
 {
-    const int32_t minutes = DureeRessourceSurSemaine(ANumeroRessource, ASemaine);
+    const int32_t minutes = DureeRessourceSurSemaine(ABase, ANumeroRessource, ASemaine);
     if (minutes == 0)
         return QString();
     TypeDomaine semaine;
     semaine.Ajouter(ASemaine);
     TypeRessource r;
     // A room group counts rooms, not time: its minutes alone.
-    if (BaseOVCourante().XiRessource()->TryGet(ANumeroRessource, r) && EstGroupeDeSallesOccupation(r))
+    if (ABase.XiRessource()->TryGet(ANumeroRessource, r) && EstGroupeDeSallesOccupation(r))
         return TexteDureeOccupation(minutes, QStringLiteral("h"), false, false);
-    return FormaterValeurPonderee(ANumeroRessource, minutes, semaine, QStringLiteral("h"), false, false,
+    return FormaterValeurPonderee(ABase, ANumeroRessource, minutes, semaine, QStringLiteral("h"), false, false,
                                   ModeValeurSurDisponible);
 }
 
-QString TexteEcartOccupationPonderee(uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat,
+QString TexteEcartOccupationPonderee(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat,
                                      const QString& AUniteHeure)
 {
-    MettreAJourRessourceSiMarquee(ANumeroRessource);
+    MettreAJourRessourceSiMarquee(ABase, ANumeroRessource);
     TypeRessource r;
-    if (!BaseOVCourante().XiRessource()->TryGet(ANumeroRessource, r) || r.OccupationPondere1 == r.TauxOccupation1)
+    if (!ABase.XiRessource()->TryGet(ANumeroRessource, r) || r.OccupationPondere1 == r.TauxOccupation1)
         return QString();
     return TexteMinutes(r.OccupationPondere1 - r.TauxOccupation1, AEnCentiemes, AFormat, AUniteHeure);
 }

@@ -24,6 +24,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 enum class TypeGenreRessource : uint8_t;
 
 struct TypeEnregistrementMiseAJour
@@ -31,7 +33,7 @@ struct TypeEnregistrementMiseAJour
     // The name of the update in the progress caption.
     QString Libelle;
     // The recomputation of the current resource.
-    void (*Traitement)() = nullptr;
+    void (*Traitement)(TBaseXiOV& ABase) = nullptr;
     // The resources to update, sorted, each once.
     TypeTableauIndices Ressources;
 };
@@ -43,34 +45,35 @@ TypeEnregistrementMiseAJour& MiseAJourOccupations();
 
 void MarquerRessource(uint32_t ANumeroRessource);
 // The resource and its mother (the class of a part, the room group of a room).
-void MarquerRessourceEtMere(uint32_t ANumeroRessource);
-void MarquerRessources(const std::vector<uint32_t>& ARessources);
+void MarquerRessourceEtMere(TBaseXiOV& ABase, uint32_t ANumeroRessource);
+void MarquerRessources(TBaseXiOV& ABase, const std::vector<uint32_t>& ARessources);
 // The current resource and, for a room, its mother room; answers false (a walk goes on).
-bool MarquerRessourceCourante(void* AParametre = nullptr);
-void MarquerToutesLesRessources();
+bool MarquerRessourceCourante(TBaseXiOV& ABase, void* AParametre = nullptr);
+void MarquerToutesLesRessources(TBaseXiOV& ABase);
 // When the relation's family applies to subjects: every resource of every course of its subject.
-void MarquerRessourcesDesCoursDeLaFamille(uint32_t ANumeroRelationFamille);
+void MarquerRessourcesDesCoursDeLaFamille(TBaseXiOV& ABase, uint32_t ANumeroRelationFamille);
 void ViderRessourcesAMettreAJour();
 void ReinitialiserRessourcesAMettreAJour();
 
 // ---- processing
 
 // Takes the current resource out of the set; whether it was marked.
-bool RetirerRessourceCourante();
-void MettreAJourRessourceCouranteSiMarquee();
-void MettreAJourRessourceSiMarquee(uint32_t ANumeroRessource);
+bool RetirerRessourceCourante(TBaseXiOV& ABase);
+void MettreAJourRessourceCouranteSiMarquee(TBaseXiOV& ABase);
+void MettreAJourRessourceSiMarquee(TBaseXiOV& ABase, uint32_t ANumeroRessource);
 // Recomputes the last marked resource (when it exists) and takes it out of the set.
-void MettreAJourDerniereRessourceMarquee();
+void MettreAJourDerniereRessourceMarquee(TBaseXiOV& ABase);
 // Every marked resource, behind the waiting box the caller hands in (empty: no box), titled
 // with the record's name.
-void MettreAJourRessourcesMarquees(TypeEnregistrementMiseAJour& AEnregistrement, const TAvecPatience& APatience);
+void MettreAJourRessourcesMarquees(TBaseXiOV& ABase, TypeEnregistrementMiseAJour& AEnregistrement,
+                                   const TAvecPatience& APatience);
 
 // ---- recomputation
 
-void MettreAJourTauxOccupationRessourceCourante();
-void MettreAJourTauxOccupationRessources();
+void MettreAJourTauxOccupationRessourceCourante(TBaseXiOV& ABase);
+void MettreAJourTauxOccupationRessources(TBaseXiOV& ABase);
 // Minutes of the current course over the weeks, without taking away the places left out.
-int32_t DureePlaceeCoursCourantSurDomaine(const TypeDomaine& ADomaine, bool ACompterNonPlaces);
+int32_t DureePlaceeCoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool ACompterNonPlaces);
 
 // The lists sorted by occupation are told that the order of a genre must be recomputed (the
 // list layer installs it; none by default).
@@ -78,15 +81,16 @@ void DefinirSignalementTriRessources(std::function<void(TypeGenreRessource)> ASi
 
 // ---- texts (the resource is first brought up to date)
 
-QString TexteOccupationPonderee(uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat, const QString& AUniteHeure);
+QString TexteOccupationPonderee(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat,
+                                const QString& AUniteHeure);
 // The minutes of the resource's courses in that week, counted as its occupations count them
 // (its course relations on that week, parents and local courses left out); 0 for a week outside
 // 1 to 52 or a missing resource. Computed from the courses, so no occupation needs recomputing.
-int32_t DureeRessourceSurSemaine(uint32_t ANumeroRessource, uint32_t ASemaine);
+int32_t DureeRessourceSurSemaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ASemaine);
 // The resource's load of that week as the resource lists write an occupation: its time there
 // over the time it is available that week ("6h30/35h"); empty when it has no course that week.
-QString TexteChargeRessourceSemaine(uint32_t ASemaine, uint32_t ANumeroRessource);
-QString TexteEcartOccupationPonderee(uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat,
+QString TexteChargeRessourceSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRessource);
+QString TexteEcartOccupationPonderee(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat,
                                      const QString& AUniteHeure);
 
 // Back to the state at start: the record initialised, the set empty, no sort signal.

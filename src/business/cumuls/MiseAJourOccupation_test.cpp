@@ -57,7 +57,7 @@ protected:
     void Recalculer(uint32_t ARessource)
     {
         MarquerRessource(ARessource);
-        MettreAJourRessourceSiMarquee(ARessource);
+        MettreAJourRessourceSiMarquee(B(), ARessource);
     }
     static std::vector<uint32_t> Marquees()
     {
@@ -73,13 +73,13 @@ TEST_F(MiseAJourOccupationEssai, UneRessourceMarqueeDeuxFoisEstRecalculeeUneFois
     MarquerRessource(Durand);
     MarquerRessource(Durand);
     EXPECT_EQ(Marquees(), std::vector<uint32_t>{Durand});
-    MettreAJourRessourceSiMarquee(Durand);
+    MettreAJourRessourceSiMarquee(B(), Durand);
     EXPECT_TRUE(Marquees().empty());
     EXPECT_EQ(Lire(Durand).TauxOccupation1, 52 * 120);
 
     // No longer marked: a change of its courses shows only once it is marked again.
     ModifierCours(Maths, [](TypeCours& c) { c.Duree = 2; });
-    MettreAJourRessourceSiMarquee(Durand);
+    MettreAJourRessourceSiMarquee(B(), Durand);
     EXPECT_EQ(Lire(Durand).TauxOccupation1, 52 * 120);
     Recalculer(Durand);
     EXPECT_EQ(Lire(Durand).TauxOccupation1, 52 * 60);
@@ -91,18 +91,18 @@ TEST_F(MiseAJourOccupationEssai, LeMarquageAjouteLaMereEtLesRessourcesDesCours)
     const uint32_t g1 = F.Ressource(TypeGenreRessource::TD, QStringLiteral("G1"));
     F.Relier(classe, g1);
     F.Partition(classe, QStringLiteral("Groupes"), {g1});
-    MarquerRessources({g1});
+    MarquerRessources(B(), {g1});
     std::vector<uint32_t> attendu{classe, g1};
     std::sort(attendu.begin(), attendu.end());
     EXPECT_EQ(Marquees(), attendu);
 
     ViderRessourcesAMettreAJour();
     EXPECT_TRUE(Marquees().empty());
-    MarquerToutesLesRessources();
+    MarquerToutesLesRessources(B());
     EXPECT_EQ(Marquees().size(), B().XiRessource()->NombreArticles());
 
     // The processing of every marked resource empties the set, the last first.
-    MettreAJourRessourcesMarquees(MiseAJourOccupations(), {});
+    MettreAJourRessourcesMarquees(B(), MiseAJourOccupations(), {});
     EXPECT_TRUE(Marquees().empty());
     EXPECT_EQ(Lire(Durand).TauxOccupation1, 52 * 120);
     EXPECT_EQ(B().XiRessource()->_Courant()->Numero(), 0u) << "the cursor is put back";
@@ -141,12 +141,12 @@ TEST_F(MiseAJourOccupationEssai, LaPonderationDUnProfesseur)
     EXPECT_EQ(r.TauxOccupation1, 52 * 120);
     EXPECT_EQ(r.OccupationPondere1, 52 * 180);
     EXPECT_EQ(r.OccupationPondere2, 52 * 180);
-    EXPECT_EQ(TexteEcartOccupationPonderee(Durand, false, false, QString()), QStringLiteral("52h00"));
-    EXPECT_EQ(TexteOccupationPonderee(Durand, false, false, QString()), QStringLiteral("156h00"));
+    EXPECT_EQ(TexteEcartOccupationPonderee(B(), Durand, false, false, QString()), QStringLiteral("52h00"));
+    EXPECT_EQ(TexteOccupationPonderee(B(), Durand, false, false, QString()), QStringLiteral("156h00"));
 
     ModifierCours(Maths, [&](TypeCours& c) { c.NumeroPonderation = B().XiPonderation()->FNumeroArticleDefaut; });
     MarquerRessource(Durand);
-    EXPECT_EQ(TexteEcartOccupationPonderee(Durand, false, false, QString()), QString())
+    EXPECT_EQ(TexteEcartOccupationPonderee(B(), Durand, false, false, QString()), QString())
         << "every course at a coefficient of 1";
 
     // A class is not weighted.
@@ -171,7 +171,7 @@ TEST_F(MiseAJourOccupationEssai, UnGroupeDeSallesRecoitSesPics)
     B().XiRessource()->ModifierCS(labo, r);
     ParametresOccupation().FDomaineAffichage = test::TBaseEssaiVide::Semaines(1, 10);
 
-    MarquerRessourceEtMere(labo2);
+    MarquerRessourceEtMere(B(), labo2);
     EXPECT_TRUE(std::find(Marquees().begin(), Marquees().end(), labo) != Marquees().end()) << "its room group";
     Recalculer(labo);
     r = Lire(labo);
@@ -186,10 +186,10 @@ TEST_F(MiseAJourOccupationEssai, UnNumeroQuiNeDesigneRienEstRetireSansCalcul)
     static int* compteur = nullptr;
     compteur = &appels;
     TypeEnregistrementMiseAJour e;
-    e.Traitement = [] { ++*compteur; };
+    e.Traitement = [](TBaseXiOV&) { ++*compteur; };
     AjouterDansTableauIndices(99999, e.Ressources);
     AjouterDansTableauIndices(Durand, e.Ressources);
-    MettreAJourRessourcesMarquees(e, {});
+    MettreAJourRessourcesMarquees(B(), e, {});
     EXPECT_EQ(appels, 1);
     EXPECT_EQ(e.Ressources.NombreElements, 0u);
 }
@@ -206,20 +206,20 @@ TEST_F(MiseAJourOccupationEssai, LaBoiteDAttenteEstCelleDeLAppelant)
     const TAvecPatience patience = test::PatienceEnregistree(boites);
     TypeEnregistrementMiseAJour e;
     e.Libelle = QStringLiteral("des taux");
-    e.Traitement = [] { *journal << QStringLiteral("traitement"); };
+    e.Traitement = [](TBaseXiOV&) { *journal << QStringLiteral("traitement"); };
     AjouterDansTableauIndices(Durand, e.Ressources);
-    MettreAJourRessourcesMarquees(e, patience);
+    MettreAJourRessourcesMarquees(B(), e, patience);
     const QString titre = Txt_(u"SupMAJRessourceA") + QStringLiteral(" des taux");
     EXPECT_EQ(boites, (QStringList{titre, QStringLiteral("traitement"), QStringLiteral("fin")}));
     EXPECT_TRUE(dialogues.Patience.isEmpty()) << dialogues.Patience.join(u'|').toStdString();
 
     boites.clear();
-    MettreAJourRessourcesMarquees(e, patience);
+    MettreAJourRessourcesMarquees(B(), e, patience);
     EXPECT_TRUE(boites.isEmpty()) << "nothing marked, no box";
 
-    e.Traitement = [] { throw std::runtime_error("traitement en panne"); };
+    e.Traitement = [](TBaseXiOV&) { throw std::runtime_error("traitement en panne"); };
     AjouterDansTableauIndices(Durand, e.Ressources);
-    EXPECT_THROW(MettreAJourRessourcesMarquees(e, patience), std::runtime_error);
+    EXPECT_THROW(MettreAJourRessourcesMarquees(B(), e, patience), std::runtime_error);
     EXPECT_EQ(boites, (QStringList{titre, QStringLiteral("fin")}));
     EXPECT_EQ(B().XiRessource()->_Courant()->Numero(), 0u) << "the cursor is put back";
     journal = nullptr;
@@ -229,7 +229,7 @@ TEST_F(MiseAJourOccupationEssai, RecalculerToutesLesRessources)
 {
     const uint32_t martin = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Martin"));
     CoursDe(martin, P::CoursSimple, E::Pose, 20, 2, test::TBaseEssaiVide::Semaines(1, 4));
-    MettreAJourTauxOccupationRessources();
+    MettreAJourTauxOccupationRessources(B());
     EXPECT_EQ(Lire(Durand).TauxOccupation1, 52 * 120);
     EXPECT_EQ(Lire(martin).TauxOccupation1, 4 * 60);
 }
@@ -251,12 +251,12 @@ TEST_F(MiseAJourOccupationEssai, LaChargeDUneSemaineNeCompteQueSesCours)
         {Durand, 3, 120 + 60}, {Durand, 20, 120}, {Durand, 0, 0}, {Durand, 53, 0}, {9999, 3, 0},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(DureeRessourceSurSemaine(c.Ressource, c.Semaine), c.Minutes) << c.Ressource << " " << c.Semaine;
-    const QString texte = TexteChargeRessourceSemaine(3, Durand);
+        EXPECT_EQ(DureeRessourceSurSemaine(B(), c.Ressource, c.Semaine), c.Minutes) << c.Ressource << " " << c.Semaine;
+    const QString texte = TexteChargeRessourceSemaine(B(), 3, Durand);
     EXPECT_TRUE(texte.startsWith(QStringLiteral("3h"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QLatin1Char('/'))) << texte.toStdString();
     const uint32_t libre = F.Ressource(TypeGenreRessource::Salle, QStringLiteral("Libre"));
-    EXPECT_TRUE(TexteChargeRessourceSemaine(3, libre).isEmpty());
+    EXPECT_TRUE(TexteChargeRessourceSemaine(B(), 3, libre).isEmpty());
 }
 
 } // namespace

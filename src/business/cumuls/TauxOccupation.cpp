@@ -2,7 +2,6 @@
 
 #include "business/cumuls/ParametresOccupation.h"
 #include "business/feries/JoursFeries.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/parcours/Parcours.h"
@@ -30,14 +29,14 @@ namespace orv {
 
 namespace {
 
-TParametresTemps& Grille()
+TParametresTemps& Grille(TBaseXiOV& ABase)
 {
-    return *BaseOVCourante().ParametresTemps();
+    return *ABase.ParametresTemps();
 }
 
-uint32_t MinutesParPlace()
+uint32_t MinutesParPlace(TBaseXiOV& ABase)
 {
-    const uint32_t pph = Grille().PlacesParHeureValides() ? Grille().PlacesParHeure() : 0;
+    const uint32_t pph = Grille(ABase).PlacesParHeureValides() ? Grille(ABase).PlacesParHeure() : 0;
     return pph == 0 ? 0 : 60 / pph;
 }
 
@@ -47,24 +46,24 @@ bool EstGroupeDeSalles(const TypeRessource& ARessource)
 }
 
 // The break applies to the genre (teachers, classes, TD parts and options only).
-bool ConcerneeParDemiPension(TypeGenreRessource AGenre)
+bool ConcerneeParDemiPension(TBaseXiOV& ABase, TypeGenreRessource AGenre)
 {
     if (AGenre == TypeGenreRessource::Groupe || AGenre == TypeGenreRessource::Salle)
         return false;
-    TParametresDemiPension* dp = BaseOVCourante().DemiPension();
+    TParametresDemiPension* dp = ABase.DemiPension();
     return dp && dp->GenresRessources().Contient(GenreRessourceEnGenreRessourceEx(AGenre));
 }
 
-TDateTime DateDuJour(TypeJourOV AJour, uint32_t ASemaine)
+TDateTime DateDuJour(TBaseXiOV& ABase, TypeJourOV AJour, uint32_t ASemaine)
 {
-    return TJourOV::DateDuJourOVEtDeLaSemaineNumero(AJour, int32_t(ASemaine), Grille().PremiereDate());
+    return TJourOV::DateDuJourOVEtDeLaSemaineNumero(AJour, int32_t(ASemaine), Grille(ABase).PremiereDate());
 }
 
 // The week-day of a place of the week.
-TypeJourOV JourDePlace(uint32_t APlace)
+TypeJourOV JourDePlace(TBaseXiOV& ABase, uint32_t APlace)
 {
-    const uint32_t parJour = std::max<uint32_t>(Grille().FPlacesParJour, 1);
-    return Grille().JoursOuvres().IJourDansLaGrilleEnIJourOV(int32_t(APlace / parJour));
+    const uint32_t parJour = std::max<uint32_t>(Grille(ABase).FPlacesParJour, 1);
+    return Grille(ABase).JoursOuvres().IJourDansLaGrilleEnIJourOV(int32_t(APlace / parJour));
 }
 
 bool PlaceExclue(uint32_t APlace)
@@ -114,20 +113,20 @@ QString TexteSecondes(int64_t ASecondes, const QString& AUniteHeure, bool AForma
 
 } // namespace
 
-uint32_t PlacesDuDomaine(const TypeDomaine& ADomaine)
+uint32_t PlacesDuDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    return Grille().PlacesParSemaine() * ADomaine.NombreSemaines();
+    return Grille(ABase).PlacesParSemaine() * ADomaine.NombreSemaines();
 }
 
-uint32_t PlacesExcluesSemaine(const TypeDomaine& ADomaine)
+uint32_t PlacesExcluesSemaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
     const TParametresOccupation& p = ParametresOccupation();
-    TBaseXiOV& b = BaseOVCourante();
-    const TypeRessource& ressource = b.XiRessource()->_Courant()->Contenu;
-    const bool concernee = b.XiRessource()->_Courant()->Numero() != 0 && ConcerneeParDemiPension(ressource.Genre);
-    TParametresDemiPension* dp = b.DemiPension();
-    const uint32_t parJour = Grille().FPlacesParJour;
-    const TJoursOuvres& jours = Grille().JoursOuvres();
+    const TypeRessource& ressource = ABase.XiRessource()->_Courant()->Contenu;
+    const bool concernee =
+        ABase.XiRessource()->_Courant()->Numero() != 0 && ConcerneeParDemiPension(ABase, ressource.Genre);
+    TParametresDemiPension* dp = ABase.DemiPension();
+    const uint32_t parJour = Grille(ABase).FPlacesParJour;
+    const TJoursOuvres& jours = Grille(ABase).JoursOuvres();
     uint32_t total = 0;
     PourChaqueSemaineDe(ADomaine, [&](uint32_t ASemaine) {
         uint32_t rang = 0;
@@ -135,7 +134,8 @@ uint32_t PlacesExcluesSemaine(const TypeDomaine& ADomaine)
             if (!jours.EstUnJourOuvre(jour))
                 continue;
             int64_t reste = p.FOccupationTotale || !dp ? 0 : int64_t(dp->DureeService());
-            if (!p.FOccupationCompterJoursFeries && !p.FOccupationTotale && EstJourFerie(DateDuJour(jour, ASemaine))) {
+            if (!p.FOccupationCompterJoursFeries && !p.FOccupationTotale
+                && EstJourFerie(ABase, DateDuJour(ABase, jour, ASemaine))) {
                 total += parJour;
             } else {
                 for (uint32_t place = 0; place < parJour; ++place) {
@@ -153,45 +153,44 @@ uint32_t PlacesExcluesSemaine(const TypeDomaine& ADomaine)
     return total;
 }
 
-uint32_t PlacesExcluesDuDomaine(const TypeDomaine& ADomaine)
+uint32_t PlacesExcluesDuDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
     uint32_t total = 0;
     PourChaqueSemaineDe(ADomaine, [&](uint32_t ASemaine) {
         TypeDomaine une;
         une.Ajouter(ASemaine);
-        total += PlacesExcluesSemaine(une);
+        total += PlacesExcluesSemaine(ABase, une);
     });
     return total;
 }
 
-uint32_t PlacesIndisponibles(const TypeDomaine& ADomaine)
+uint32_t PlacesIndisponibles(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    TBaseXiOV& b = BaseOVCourante();
     const TParametresOccupation& p = ParametresOccupation();
-    TParametresDemiPension* dp = b.DemiPension();
+    TParametresDemiPension* dp = ABase.DemiPension();
     const uint32_t duree = dp ? dp->DureeService() : 0;
     for (auto& jour : BudgetDemiPension())
         jour.fill(int32_t(duree));
 
-    uint32_t ressource = b.XiRessource()->_Courant()->Numero();
+    uint32_t ressource = ABase.XiRessource()->_Courant()->Numero();
     TypeRessource r;
-    if (ressource == 0 || !b.XiRessource()->TryGet(ressource, r))
+    if (ressource == 0 || !ABase.XiRessource()->TryGet(ressource, r))
         return 0;
     if (r.Genre == TypeGenreRessource::TD || r.Genre == TypeGenreRessource::Option) {
-        const uint32_t mere = b.RequetesRessources()->NumeroMere(ressource);
+        const uint32_t mere = ABase.RequetesRessources()->NumeroMere(ressource);
         TypeRessource classe;
-        if (mere != 0 && b.XiRessource()->TryGet(mere, classe)) {
+        if (mere != 0 && ABase.XiRessource()->TryGet(mere, classe)) {
             ressource = mere;
             r = classe;
         }
     }
-    const bool concernee = ConcerneeParDemiPension(r.Genre);
+    const bool concernee = ConcerneeParDemiPension(ABase, r.Genre);
     const bool feriesComptent = p.FOccupationCompterJoursFeries;
-    const uint32_t parJour = std::max<uint32_t>(Grille().FPlacesParJour, 1);
-    const uint32_t parSemaine = Grille().PlacesParSemaine();
+    const uint32_t parJour = std::max<uint32_t>(Grille(ABase).FPlacesParJour, 1);
+    const uint32_t parSemaine = Grille(ABase).PlacesParSemaine();
     uint32_t total = 0;
 
-    TXiDisponibiliteRessource* dispos = b.XiDisponibiliteRessource();
+    TXiDisponibiliteRessource* dispos = ABase.XiDisponibiliteRessource();
     for (uint32_t n : dispos->NumerosArticlesDeRessourceNumero(ressource)) {
         TypeDisponibiliteRessource d;
         if (!dispos->TryGet(n, d) || d.Genre != TypeGenreDisponibilite::GRDisponibilite)
@@ -203,12 +202,12 @@ uint32_t PlacesIndisponibles(const TypeDomaine& ADomaine)
         for (uint32_t place = d.PlaceDebut; place <= fin && parSemaine > 0; ++place) {
             if (PlaceExclue(place))
                 continue;
-            const TypeJourOV jour = JourDePlace(place);
+            const TypeJourOV jour = JourDePlace(ABase, place);
             const uint32_t rangJour = place / parJour;
             const uint32_t placeDuJour = place % parJour;
             if (concernee) {
                 PourChaqueSemaineDe(semaines, [&](uint32_t s) {
-                    if (!feriesComptent && EstJourFerie(DateDuJour(jour, s)))
+                    if (!feriesComptent && EstJourFerie(ABase, DateDuJour(ABase, jour, s)))
                         return;
                     int32_t& budget = BudgetDemiPension()[std::min<uint32_t>(rangJour, 6)][s - 1];
                     if (dp && placeDuJour >= dp->Debut() && placeDuJour < dp->Fin() && budget > 0)
@@ -217,38 +216,40 @@ uint32_t PlacesIndisponibles(const TypeDomaine& ADomaine)
                         ++total;
                 });
             } else {
-                const uint32_t feriees = feriesComptent ? 0 : DomaineFerieDuJour(jour, semaines, Grille().PremiereDate()).NombreSemaines();
+                const uint32_t feriees =
+                    feriesComptent ? 0
+                                   : DomaineFerieDuJour(ABase, jour, semaines, Grille(ABase).PremiereDate()).NombreSemaines();
                 total += semaines.NombreSemaines() - feriees;
             }
         }
     }
     if (concernee && !ADomaine.EstVide()) {
-        const uint32_t jours = ADomaine.NombreSemaines() * uint32_t(Grille().JoursOuvres().Count());
+        const uint32_t jours = ADomaine.NombreSemaines() * uint32_t(Grille(ABase).JoursOuvres().Count());
         uint32_t joursFeries = 0;
         if (!feriesComptent) {
-            const TDateTime dateFin(Grille().PremiereDate().Valeur() + 7.0 * ADomaine.DerniereSemaine() - 1.0);
-            joursFeries = NombreJoursOuvresFeriesSurDomaine(ADomaine, dateFin, Grille().PremiereDate());
+            const TDateTime dateFin(Grille(ABase).PremiereDate().Valeur() + 7.0 * ADomaine.DerniereSemaine() - 1.0);
+            joursFeries = NombreJoursOuvresFeriesSurDomaine(ABase, ADomaine, dateFin, Grille(ABase).PremiereDate());
         }
         total += duree * (jours - std::min(jours, joursFeries));
     }
     return total;
 }
 
-uint32_t PlacesDisponiblesDuDomaine(const TypeDomaine& ADomaine)
+uint32_t PlacesDisponiblesDuDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
     const TParametresOccupation& p = ParametresOccupation();
     if (p.FOccupationTotale) {
-        const uint32_t toutes = PlacesDuDomaine(ADomaine), exclues = PlacesExcluesDuDomaine(ADomaine);
+        const uint32_t toutes = PlacesDuDomaine(ABase, ADomaine), exclues = PlacesExcluesDuDomaine(ABase, ADomaine);
         return toutes > exclues ? toutes - exclues : 0;
     }
-    const TypeRessource& r = BaseOVCourante().XiRessource()->_Courant()->Contenu;
-    const uint32_t parSemaine = Grille().PlacesParSemaine();
-    const uint32_t plafondJour = r.MaxHeuresJour * uint32_t(Grille().JoursOuvres().Count());
+    const TypeRessource& r = ABase.XiRessource()->_Courant()->Contenu;
+    const uint32_t parSemaine = Grille(ABase).PlacesParSemaine();
+    const uint32_t plafondJour = r.MaxHeuresJour * uint32_t(Grille(ABase).JoursOuvres().Count());
     uint32_t total = 0;
     PourChaqueSemaineDe(ADomaine, [&](uint32_t ASemaine) {
         TypeDomaine une;
         une.Ajouter(ASemaine);
-        const uint32_t e = PlacesExcluesSemaine(une), u = PlacesIndisponibles(une);
+        const uint32_t e = PlacesExcluesSemaine(ABase, une), u = PlacesIndisponibles(ABase, une);
         if (e + u >= parSemaine)
             return;
         uint32_t v = parSemaine - e - u;
@@ -261,35 +262,35 @@ uint32_t PlacesDisponiblesDuDomaine(const TypeDomaine& ADomaine)
     return total;
 }
 
-int64_t SecondesDisponiblesDuDomaine(const TypeDomaine& ADomaine)
+int64_t SecondesDisponiblesDuDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    if (!Grille().PlacesParHeureValides())
+    if (!Grille(ABase).PlacesParHeureValides())
         return 0;
-    return int64_t(PlacesDisponiblesDuDomaine(ADomaine)) * 3600 / int64_t(Grille().PlacesParHeure());
+    return int64_t(PlacesDisponiblesDuDomaine(ABase, ADomaine)) * 3600 / int64_t(Grille(ABase).PlacesParHeure());
 }
 
-int32_t MinutesDePlaces(int32_t ANombre, uint32_t APlaces)
+int32_t MinutesDePlaces(TBaseXiOV& ABase, int32_t ANombre, uint32_t APlaces)
 {
-    if (ANombre == 0 || !Grille().PlacesParHeureValides())
+    if (ANombre == 0 || !Grille(ABase).PlacesParHeureValides())
         return 0;
-    return ANombre * int32_t(APlaces * 60 / Grille().PlacesParHeure());
+    return ANombre * int32_t(APlaces * 60 / Grille(ABase).PlacesParHeure());
 }
 
-int32_t VolumeCoursCourantSurDomaine(const TypeDomaine& ADomaine, bool ACompterNonPlaces, bool ARetirerExclues)
+int32_t VolumeCoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool ACompterNonPlaces,
+                                     bool ARetirerExclues)
 {
-    TBaseXiOV& b = BaseOVCourante();
-    if (!Grille().PlacesParHeureValides() || b.XiCours()->_Courant()->Numero() == 0)
+    if (!Grille(ABase).PlacesParHeureValides() || ABase.XiCours()->_Courant()->Numero() == 0)
         return 0;
-    const TypeCours& c = b.XiCours()->_Courant()->Contenu;
+    const TypeCours& c = ABase.XiCours()->_Courant()->Contenu;
     if (!ACompterNonPlaces
         && (c.Etat == TypeEtatCours::EnEchec || c.Etat == TypeEtatCours::APoser || c.Etat == TypeEtatCours::NonPlacable))
         return 0;
     const bool feriesComptent = ParametresOccupation().FOccupationCompterJoursFeries;
     const bool pose = c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;
-    const int64_t minutesSemaine = int64_t(c.Duree) * 60 / Grille().PlacesParHeure();
+    const int64_t minutesSemaine = int64_t(c.Duree) * 60 / Grille(ABase).PlacesParHeure();
     TypeDomaine semaines = ADomaine;
     int64_t n = 0, m = 0, x = 0;
-    const bool place = c.Place < Grille().NONPLACE();
+    const bool place = c.Place < Grille(ABase).NONPLACE();
     if (place) {
         semaines = semaines & c.DomaineCours;
         n = semaines.NombreSemaines();
@@ -305,57 +306,57 @@ int32_t VolumeCoursCourantSurDomaine(const TypeDomaine& ADomaine, bool ACompterN
         x = (premieres & semaines).NombreSemaines();
         n -= x;
     }
-    const TypeJourOV jour = place ? JourDePlace(c.Place) : TypeJourOV(1);
+    const TypeJourOV jour = place ? JourDePlace(ABase, c.Place) : TypeJourOV(1);
     uint32_t semainesFeriees = 0;
     if (pose && !feriesComptent && place)
-        semainesFeriees = NombreSemainesOuJourEstFerie(jour, semaines, Grille().JoursOuvres().Valeur(),
-                                                        Grille().PremiereDate());
+        semainesFeriees = NombreSemainesOuJourEstFerie(ABase, jour, semaines, Grille(ABase).JoursOuvres().Valeur(),
+                                                       Grille(ABase).PremiereDate());
     n -= semainesFeriees;
     int64_t volume = n * m + x * (m + 1);
     if (ARetirerExclues && pose && place) {
         const int64_t semainesComptees = int64_t(semaines.NombreSemaines()) - semainesFeriees;
         for (uint32_t q = c.Place; q < c.Place + c.Duree; ++q)
             if (PlaceExclue(q))
-                volume -= int64_t(MinutesParPlace()) * semainesComptees;
+                volume -= int64_t(MinutesParPlace(ABase)) * semainesComptees;
     }
     return int32_t(volume);
 }
 
-int32_t VolumeCoursCourant(const TypeDomaine& ADomaine)
+int32_t VolumeCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    return VolumeCoursCourantSurDomaine(ADomaine, ParametresOccupation().FOccupationCompterCoursNonPlaces, true);
+    return VolumeCoursCourantSurDomaine(ABase, ADomaine, ParametresOccupation().FOccupationCompterCoursNonPlaces, true);
 }
 
-int32_t VolumeRessourceSemaine(uint32_t ASemaine, uint32_t ANumeroRessource)
+int32_t VolumeRessourceSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRessource)
 {
     TSansJoursFeries sansFeries;
-    TBaseXiOV& b = BaseOVCourante();
     TypeRessource r;
-    if (!b.XiRessource()->TryGet(ANumeroRessource, r))
+    if (!ABase.XiRessource()->TryGet(ANumeroRessource, r))
         return 0;
     TypeDomaine semaine;
     semaine.Ajouter(ASemaine);
     if (EstGroupeDeSalles(r)) {
         // The most rooms of the group in use at once at a place of the week not left out.
-        TGestionCourant_* curseur = b.XiRessource()->_Courant();
+        TGestionCourant_* curseur = ABase.XiRessource()->_Courant();
         TGardeCurseur garde{curseur};
         if (!curseur->Acceder(ANumeroRessource))
             return 0;
         return int32_t(OccupationMaxHorsPlaces(semaine, ParametresOccupation().FDisponibiliteTauxOccupationSalle));
     }
-    TGardeCurseur garde{b.XiCours()->_Courant()};
+    TGardeCurseur garde{ABase.XiCours()->_Courant()};
     int32_t total = 0;
-    for (uint32_t cours : ListerCoursDeRessourceSurDomaine(ANumeroRessource, false, false, false, 0, false, semaine))
-        if (b.XiCours()->_Courant()->Acceder(cours))
-            total += VolumeCoursCourant(semaine);
+    for (uint32_t cours :
+         ListerCoursDeRessourceSurDomaine(ABase, ANumeroRessource, false, false, false, 0, false, semaine))
+        if (ABase.XiCours()->_Courant()->Acceder(cours))
+            total += VolumeCoursCourant(ABase, semaine);
     return total;
 }
 
-QString TexteVolumeRessourceSemaine(uint32_t ASemaine, uint32_t ANumeroRessource)
+QString TexteVolumeRessourceSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRessource)
 {
     TypeRessource r;
-    const bool groupe = BaseOVCourante().XiRessource()->TryGet(ANumeroRessource, r) && EstGroupeDeSalles(r);
-    const int32_t volume = VolumeRessourceSemaine(ASemaine, ANumeroRessource);
+    const bool groupe = ABase.XiRessource()->TryGet(ANumeroRessource, r) && EstGroupeDeSalles(r);
+    const int32_t volume = VolumeRessourceSemaine(ABase, ASemaine, ANumeroRessource);
     if (groupe)
         return Txt_(u"EcranSupPicDOccupation") + QStringLiteral(" : ") + Format(QStringLiteral("%2d"), {volume});
     QString t;
@@ -368,22 +369,22 @@ QString TexteDureeOccupation(int32_t AMinutes, const QString& AUniteHeure, bool 
     return TexteSecondes(int64_t(AMinutes) * 60, AUniteHeure, AFormat, AEnCentiemes);
 }
 
-QString FormaterValeurPonderee(uint32_t ANumeroRessource, int32_t AValeur, const TypeDomaine& ADomaine,
-                               const QString& AUniteHeure, bool AFormat, bool AEnCentiemes, int32_t AMode)
+QString FormaterValeurPonderee(TBaseXiOV& ABase, uint32_t ANumeroRessource, int32_t AValeur,
+                               const TypeDomaine& ADomaine, const QString& AUniteHeure, bool AFormat, bool AEnCentiemes,
+                               int32_t AMode)
 {
     if (AValeur == 0)
         return QString();
-    TBaseXiOV& b = BaseOVCourante();
     TypeRessource r;
-    if (b.XiRessource()->TryGet(ANumeroRessource, r) && EstGroupeDeSalles(r))
+    if (ABase.XiRessource()->TryGet(ANumeroRessource, r) && EstGroupeDeSalles(r))
         return Format(QStringLiteral("%2d"), {AValeur});
     const QString valeur = TexteDureeOccupation(AValeur, AUniteHeure, AFormat, AEnCentiemes);
     if (AMode != ModeValeurSurDisponible && AMode != ModeTaux)
         return valeur;
-    TGestionCourant_* curseur = b.XiRessource()->_Courant();
+    TGestionCourant_* curseur = ABase.XiRessource()->_Courant();
     TGardeCurseur garde{curseur};
     curseur->Acceder(ANumeroRessource);
-    const int64_t disponible = SecondesDisponiblesDuDomaine(ADomaine);
+    const int64_t disponible = SecondesDisponiblesDuDomaine(ABase, ADomaine);
     if (AMode == ModeTaux) {
         if (disponible == 0)
             return QStringLiteral("-");
@@ -393,10 +394,10 @@ QString FormaterValeurPonderee(uint32_t ANumeroRessource, int32_t AValeur, const
     return valeur + QLatin1Char('/') + TexteSecondes(disponible, AUniteHeure, AFormat, AEnCentiemes);
 }
 
-QString TexteValeurPondereeRessourceCourante(int32_t AValeur, const TypeDomaine& ADomaine, const QString& AUniteHeure,
-                                             bool AFormat, bool AEnCentiemes, int32_t AMode)
+QString TexteValeurPondereeRessourceCourante(TBaseXiOV& ABase, int32_t AValeur, const TypeDomaine& ADomaine,
+                                             const QString& AUniteHeure, bool AFormat, bool AEnCentiemes, int32_t AMode)
 {
-    return FormaterValeurPonderee(BaseOVCourante().XiRessource()->_Courant()->Numero(), AValeur, ADomaine, AUniteHeure,
+    return FormaterValeurPonderee(ABase, ABase.XiRessource()->_Courant()->Numero(), AValeur, ADomaine, AUniteHeure,
                                   AFormat, AEnCentiemes, AMode);
 }
 

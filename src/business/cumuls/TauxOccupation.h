@@ -18,33 +18,36 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // PlacesParSemaine × the weeks of the set.
-uint32_t PlacesDuDomaine(const TypeDomaine& ADomaine);
+uint32_t PlacesDuDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
 // Places left out for the current resource over the weeks of the set.
-uint32_t PlacesExcluesSemaine(const TypeDomaine& ADomaine);
-uint32_t PlacesExcluesDuDomaine(const TypeDomaine& ADomaine);
+uint32_t PlacesExcluesSemaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
+uint32_t PlacesExcluesDuDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
 // Unavailable places of the current resource over the weeks of the set.
-uint32_t PlacesIndisponibles(const TypeDomaine& ADomaine);
+uint32_t PlacesIndisponibles(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
 // The available places of the current resource over the weeks of the set, and that time in
 // seconds.
-uint32_t PlacesDisponiblesDuDomaine(const TypeDomaine& ADomaine);
-int64_t SecondesDisponiblesDuDomaine(const TypeDomaine& ADomaine);
+uint32_t PlacesDisponiblesDuDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
+int64_t SecondesDisponiblesDuDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
 
 // 0 for no count, otherwise ANombre × (APlaces × 60 / PlacesParHeure).
-int32_t MinutesDePlaces(int32_t ANombre, uint32_t APlaces);
+int32_t MinutesDePlaces(TBaseXiOV& ABase, int32_t ANombre, uint32_t APlaces);
 
 // The minutes of the current course over the weeks of the set: courses that are failed, to
 // place or unplaceable count only with ACompterNonPlaces; with ARetirerExclues, the places of
 // the course left out by the user are taken away.
-int32_t VolumeCoursCourantSurDomaine(const TypeDomaine& ADomaine, bool ACompterNonPlaces, bool ARetirerExclues);
+int32_t VolumeCoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool ACompterNonPlaces,
+                                     bool ARetirerExclues);
 // The same with the user's rule for unplaced courses and the places left out taken away.
-int32_t VolumeCoursCourant(const TypeDomaine& ADomaine);
+int32_t VolumeCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
 
 // The minutes of the resource in the week, or for a room group its peak: the most rooms of the
 // group in use at once at a place of the week not left out (OccupationMaxHorsPlaces); public
 // holidays are not counted for the time of the call, whatever the user's setting.
-int32_t VolumeRessourceSemaine(uint32_t ASemaine, uint32_t ANumeroRessource);
-QString TexteVolumeRessourceSemaine(uint32_t ASemaine, uint32_t ANumeroRessource);
+int32_t VolumeRessourceSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRessource);
+QString TexteVolumeRessourceSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRessource);
 
 // Modes of FormaterValeurPonderee.
 inline constexpr int32_t ModeValeurSurDisponible = 0;
@@ -55,10 +58,12 @@ inline constexpr int32_t ModeTaux = 1;
 // hours and minutes with AUniteHeure, or with AFormat the long duration text), followed in mode
 // 0 by "/" and the available time, or replaced in mode 1 by the rate "%3d %" ("-" without any
 // available time).
-QString FormaterValeurPonderee(uint32_t ANumeroRessource, int32_t AValeur, const TypeDomaine& ADomaine,
-                               const QString& AUniteHeure, bool AFormat, bool AEnCentiemes, int32_t AMode);
-QString TexteValeurPondereeRessourceCourante(int32_t AValeur, const TypeDomaine& ADomaine, const QString& AUniteHeure,
-                                             bool AFormat, bool AEnCentiemes, int32_t AMode);
+QString FormaterValeurPonderee(TBaseXiOV& ABase, uint32_t ANumeroRessource, int32_t AValeur,
+                               const TypeDomaine& ADomaine, const QString& AUniteHeure, bool AFormat, bool AEnCentiemes,
+                               int32_t AMode);
+QString TexteValeurPondereeRessourceCourante(TBaseXiOV& ABase, int32_t AValeur, const TypeDomaine& ADomaine,
+                                             const QString& AUniteHeure, bool AFormat, bool AEnCentiemes,
+                                             int32_t AMode);
 // A duration of AMinutes as FormaterValeurPonderee writes it.
 QString TexteDureeOccupation(int32_t AMinutes, const QString& AUniteHeure, bool AFormat, bool AEnCentiemes);
 // The explanation of the calculation.

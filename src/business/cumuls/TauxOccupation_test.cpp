@@ -88,16 +88,19 @@ TEST_F(TauxOccupationEssai, DixHeuresSurUneSemaineDeTrenteCinqHeures)
     ModifierDurand([](TypeRessource& r) { r.MaxHeuresHebdo = 70; });
     CoursDe(Durand, E::Pose, 0, 12, Semaine5);  // Monday, 6 hours
     CoursDe(Durand, E::Pose, 20, 8, Semaine5);  // Tuesday, 4 hours
-    const int32_t volume = VolumeRessourceSemaine(5, Durand);
+    const int32_t volume = VolumeRessourceSemaine(B(), 5, Durand);
     EXPECT_EQ(volume, 600);
     SurDurand();
-    EXPECT_EQ(PlacesDisponiblesDuDomaine(Semaine5), 70u) << "capped by MaxHeuresHebdo";
-    EXPECT_EQ(FormaterValeurPonderee(Durand, volume, Semaine5, QString(), false, false, ModeTaux), QStringLiteral(" 29 %"));
-    EXPECT_EQ(FormaterValeurPonderee(Durand, volume, Semaine5, QString(), false, false, ModeValeurSurDisponible),
+    EXPECT_EQ(PlacesDisponiblesDuDomaine(B(), Semaine5), 70u) << "capped by MaxHeuresHebdo";
+    EXPECT_EQ(FormaterValeurPonderee(B(), Durand, volume, Semaine5, QString(), false, false, ModeTaux),
+              QStringLiteral(" 29 %"));
+    EXPECT_EQ(FormaterValeurPonderee(B(), Durand, volume, Semaine5, QString(), false, false, ModeValeurSurDisponible),
               QStringLiteral("10h00/35h00"));
-    EXPECT_EQ(FormaterValeurPonderee(Durand, volume, Semaine5, QString(), false, false, 2), QStringLiteral("10h00"));
-    EXPECT_EQ(FormaterValeurPonderee(Durand, 0, Semaine5, QString(), false, false, ModeTaux), QString());
-    EXPECT_EQ(FormaterValeurPonderee(Durand, volume, DomaineVide, QString(), false, false, ModeTaux), QStringLiteral("-"))
+    EXPECT_EQ(FormaterValeurPonderee(B(), Durand, volume, Semaine5, QString(), false, false, 2),
+              QStringLiteral("10h00"));
+    EXPECT_EQ(FormaterValeurPonderee(B(), Durand, 0, Semaine5, QString(), false, false, ModeTaux), QString());
+    EXPECT_EQ(FormaterValeurPonderee(B(), Durand, volume, DomaineVide, QString(), false, false, ModeTaux),
+              QStringLiteral("-"))
         << "no available time";
 }
 
@@ -119,7 +122,7 @@ TEST_F(TauxOccupationEssai, LeTauxArrondiLesMoitiesAuPair)
         {4800, QStringLiteral("100 %")},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(FormaterValeurPonderee(Durand, c.Minutes, deux, QString(), false, false, ModeTaux), c.Attendu)
+        EXPECT_EQ(FormaterValeurPonderee(B(), Durand, c.Minutes, deux, QString(), false, false, ModeTaux), c.Attendu)
             << c.Minutes;
 }
 
@@ -129,13 +132,13 @@ TEST_F(TauxOccupationEssai, UnJourFerieEstExcluAvecSesCours)
     CoursDe(Durand, E::Pose, 0, 12, Semaine5);                 // Monday
     CoursDe(Durand, E::Pose, 20, 8, Semaine5);                 // Tuesday
     SurDurand();
-    EXPECT_EQ(PlacesExcluesSemaine(Semaine5), 20u);
-    EXPECT_EQ(PlacesDisponiblesDuDomaine(Semaine5), 100u);
-    EXPECT_EQ(VolumeRessourceSemaine(5, Durand), 240) << "the Monday course does not count";
+    EXPECT_EQ(PlacesExcluesSemaine(B(), Semaine5), 20u);
+    EXPECT_EQ(PlacesDisponiblesDuDomaine(B(), Semaine5), 100u);
+    EXPECT_EQ(VolumeRessourceSemaine(B(), 5, Durand), 240) << "the Monday course does not count";
 
     Parametres().FOccupationCompterJoursFeries = true;
-    EXPECT_EQ(PlacesExcluesSemaine(Semaine5), 0u);
-    EXPECT_EQ(VolumeRessourceSemaine(5, Durand), 240) << "the week's volume never counts holidays";
+    EXPECT_EQ(PlacesExcluesSemaine(B(), Semaine5), 0u);
+    EXPECT_EQ(VolumeRessourceSemaine(B(), 5, Durand), 240) << "the week's volume never counts holidays";
     EXPECT_TRUE(Parametres().FOccupationCompterJoursFeries) << "the setting is given back";
 }
 
@@ -146,21 +149,21 @@ TEST_F(TauxOccupationEssai, LaPauseEstCompteeUneFoisParSaDuree)
     SurDurand();
     // Monday: 4 unavailable places, 2 of them absorbed by the break; the break adds 2 places on
     // each of the 6 days.
-    EXPECT_EQ(PlacesIndisponibles(Semaine5), 2u + 12u);
-    EXPECT_EQ(PlacesDisponiblesDuDomaine(Semaine5), 120u - 14u);
+    EXPECT_EQ(PlacesIndisponibles(B(), Semaine5), 2u + 12u);
+    EXPECT_EQ(PlacesDisponiblesDuDomaine(B(), Semaine5), 120u - 14u);
 
     // Places left out within the window are absorbed the same way.
     Exclure(8);
     Exclure(9);
     Exclure(10);
-    EXPECT_EQ(PlacesExcluesSemaine(Semaine5), 1u);
+    EXPECT_EQ(PlacesExcluesSemaine(B(), Semaine5), 1u);
 
     // A room is never concerned by the break.
     const uint32_t salle = F.Salle(QStringLiteral("101"));
     Indisponible(salle, 8, 11, Semaine5);
     ASSERT_TRUE(B().XiRessource()->_Courant()->Acceder(salle));
-    EXPECT_EQ(PlacesIndisponibles(Semaine5), 1u) << "places 8 to 10 are left out, 11 counts";
-    EXPECT_EQ(PlacesExcluesSemaine(Semaine5), 3u);
+    EXPECT_EQ(PlacesIndisponibles(B(), Semaine5), 1u) << "places 8 to 10 are left out, 11 counts";
+    EXPECT_EQ(PlacesExcluesSemaine(B(), Semaine5), 3u);
 }
 
 TEST_F(TauxOccupationEssai, EnModeTotalSeulesLesPlacesExcluesComptent)
@@ -173,8 +176,8 @@ TEST_F(TauxOccupationEssai, EnModeTotalSeulesLesPlacesExcluesComptent)
         Exclure(p);
     Parametres().FOccupationTotale = true;
     SurDurand();
-    EXPECT_EQ(PlacesDisponiblesDuDomaine(Semaine5), 116u) << "no cap, no break, holidays available";
-    EXPECT_EQ(PlacesDisponiblesDuDomaine(Semaines::Semaines(1, 2)), 232u);
+    EXPECT_EQ(PlacesDisponiblesDuDomaine(B(), Semaine5), 116u) << "no cap, no break, holidays available";
+    EXPECT_EQ(PlacesDisponiblesDuDomaine(B(), Semaines::Semaines(1, 2)), 232u);
 }
 
 TEST_F(TauxOccupationEssai, UneSemaineEntierementIndisponibleNeRetranchePas)
@@ -183,7 +186,7 @@ TEST_F(TauxOccupationEssai, UneSemaineEntierementIndisponibleNeRetranchePas)
     Exclure(0);
     SurDurand();
     // Week 4: 119 places (one left out); week 5 adds nothing, it takes nothing away either.
-    EXPECT_EQ(PlacesDisponiblesDuDomaine(Semaines::Semaines(4, 5)), 119u);
+    EXPECT_EQ(PlacesDisponiblesDuDomaine(B(), Semaines::Semaines(4, 5)), 119u);
 }
 
 TEST_F(TauxOccupationEssai, LeVolumeDesCoursNonPlacesSeRepartitSurLesSemainesPotentielles)
@@ -196,17 +199,17 @@ TEST_F(TauxOccupationEssai, LeVolumeDesCoursNonPlacesSeRepartitSurLesSemainesPot
     cours.NombreSemaines = 3;
     B().XiCours()->ModifierCS(c, cours);
     ASSERT_TRUE(B().XiCours()->_Courant()->Acceder(c));
-    EXPECT_EQ(VolumeCoursCourantSurDomaine(potentielles, true, true), 180);
-    EXPECT_EQ(VolumeCoursCourantSurDomaine(Semaines::Semaines(1, 1), true, true), 45);
-    EXPECT_EQ(VolumeCoursCourantSurDomaine(potentielles, false, true), 0);
+    EXPECT_EQ(VolumeCoursCourantSurDomaine(B(), potentielles, true, true), 180);
+    EXPECT_EQ(VolumeCoursCourantSurDomaine(B(), Semaines::Semaines(1, 1), true, true), 45);
+    EXPECT_EQ(VolumeCoursCourantSurDomaine(B(), potentielles, false, true), 0);
 
     // 5 potential weeks: 180 / 5 = 36, no remainder; 7: 25 a week and 5 weeks of 26.
     cours.DomainePotentiel = Semaines::Semaines(1, 7);
     B().XiCours()->ModifierCS(c, cours);
     ASSERT_TRUE(B().XiCours()->_Courant()->Acceder(c));
-    EXPECT_EQ(VolumeCoursCourantSurDomaine(Semaines::Semaines(1, 7), true, true), 180);
-    EXPECT_EQ(VolumeCoursCourantSurDomaine(Semaines::Semaines(6, 7), true, true), 50);
-    EXPECT_EQ(VolumeCoursCourantSurDomaine(Semaines::Semaines(1, 1), true, true), 26);
+    EXPECT_EQ(VolumeCoursCourantSurDomaine(B(), Semaines::Semaines(1, 7), true, true), 180);
+    EXPECT_EQ(VolumeCoursCourantSurDomaine(B(), Semaines::Semaines(6, 7), true, true), 50);
+    EXPECT_EQ(VolumeCoursCourantSurDomaine(B(), Semaines::Semaines(1, 1), true, true), 26);
 }
 
 TEST_F(TauxOccupationEssai, LesPlacesExcluesRetranchentLeursMinutesDesCoursPlaces)
@@ -214,10 +217,10 @@ TEST_F(TauxOccupationEssai, LesPlacesExcluesRetranchentLeursMinutesDesCoursPlace
     const uint32_t c = CoursDe(Durand, E::Pose, 0, 4, Semaines::Semaines(1, 10));
     Exclure(1);
     ASSERT_TRUE(B().XiCours()->_Courant()->Acceder(c));
-    EXPECT_EQ(VolumeCoursCourantSurDomaine(Semaines::Semaines(1, 4), true, true), 4 * 120 - 4 * 30);
-    EXPECT_EQ(VolumeCoursCourantSurDomaine(Semaines::Semaines(1, 4), true, false), 4 * 120);
-    EXPECT_EQ(MinutesDePlaces(3, 4), 360);
-    EXPECT_EQ(MinutesDePlaces(0, 4), 0);
+    EXPECT_EQ(VolumeCoursCourantSurDomaine(B(), Semaines::Semaines(1, 4), true, true), 4 * 120 - 4 * 30);
+    EXPECT_EQ(VolumeCoursCourantSurDomaine(B(), Semaines::Semaines(1, 4), true, false), 4 * 120);
+    EXPECT_EQ(MinutesDePlaces(B(), 3, 4), 360);
+    EXPECT_EQ(MinutesDePlaces(B(), 0, 4), 0);
 }
 
 TEST_F(TauxOccupationEssai, UnGroupeDeSallesSeMesureEnSalles)
@@ -230,16 +233,16 @@ TEST_F(TauxOccupationEssai, UnGroupeDeSallesSeMesureEnSalles)
     CoursDe(labo1, E::Pose, 0, 4, Semaine5);
     CoursDe(labo2, E::Pose, 2, 4, Semaine5);
     SurDurand();
-    EXPECT_EQ(VolumeRessourceSemaine(5, labo), 2) << "places 2 and 3: one room each";
-    EXPECT_EQ(FormaterValeurPonderee(labo, 2, Semaine5, QString(), false, false, ModeTaux), QStringLiteral(" 2"));
+    EXPECT_EQ(VolumeRessourceSemaine(B(), 5, labo), 2) << "places 2 and 3: one room each";
+    EXPECT_EQ(FormaterValeurPonderee(B(), labo, 2, Semaine5, QString(), false, false, ModeTaux), QStringLiteral(" 2"));
     // Every booking counts: a room taken by two courses at one place counts for two rooms, as
     // the group's occupation grid counts it.
     CoursDe(labo2, E::Pose, 3, 1, Semaine5);
-    EXPECT_EQ(VolumeRessourceSemaine(5, labo), 3);
-    EXPECT_EQ(VolumeRessourceSemaine(6, labo), 0);
+    EXPECT_EQ(VolumeRessourceSemaine(B(), 5, labo), 3);
+    EXPECT_EQ(VolumeRessourceSemaine(B(), 6, labo), 0);
     Exclure(2);
     Exclure(3);
-    EXPECT_EQ(VolumeRessourceSemaine(5, labo), 1) << "the places in common are left out";
+    EXPECT_EQ(VolumeRessourceSemaine(B(), 5, labo), 1) << "the places in common are left out";
     EXPECT_EQ(B().XiRessource()->_Courant()->Numero(), Durand) << "the resource cursor is put back";
 }
 

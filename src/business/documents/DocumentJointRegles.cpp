@@ -1,6 +1,5 @@
 #include "business/documents/DocumentJointRegles.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "domain/documents/DocumentJoint.h"
 #include "domain/fichierexterne/FichierExterne.h"
 #include "timetable/base/BaseXiOV.h"
@@ -12,17 +11,17 @@ namespace orv::TDocumentJoint {
 namespace {
 
 // The external file of the document; 0 for a missing document.
-uint32_t FichierDuDocument(uint32_t ANumero)
+uint32_t FichierDuDocument(TBaseXiOV& ABase, uint32_t ANumero)
 {
     TypeDocumentJoint d;
-    return BaseOVCourante().XiDocumentJoint()->TryGet(ANumero, d) ? d.NumeroFichierExterne : 0;
+    return ABase.XiDocumentJoint()->TryGet(ANumero, d) ? d.NumeroFichierExterne : 0;
 }
 
 } // namespace
 
-std::vector<uint32_t> ListeDocumentsJointsDeRessource(uint32_t ANumeroRessource)
+std::vector<uint32_t> ListeDocumentsJointsDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return BaseOVCourante().XiDocumentJoint()->NumerosArticlesDeRessourceNumero(ANumeroRessource);
+    return ABase.XiDocumentJoint()->NumerosArticlesDeRessourceNumero(ANumeroRessource);
 }
 
 bool NomDocumentJointAcceptable(const QString& ANomDocumentJoint)
@@ -37,45 +36,45 @@ bool NomDocumentJointAcceptable(const QString& ANomDocumentJoint)
     return true;
 }
 
-bool IlYAUnDocumentJointDeProfesseurEtNom(uint32_t ANumeroProfesseur, const QString& ANomDocumentJoint)
+bool IlYAUnDocumentJointDeProfesseurEtNom(TBaseXiOV& ABase, uint32_t ANumeroProfesseur,
+                                          const QString& ANomDocumentJoint)
 {
     if (!NomDocumentJointAcceptable(ANomDocumentJoint))
         return true;
-    TBaseXiOV& base = BaseOVCourante();
-    const QString chemin = base.XiDocumentJoint()->MakePathRelatifFichier(ANumeroProfesseur, ANomDocumentJoint);
-    return base.XiFichierExterne()->FichierExisteDejaEnBase(TXiDocumentJoint::GenreFichierExterne, chemin);
+    const QString chemin = ABase.XiDocumentJoint()->MakePathRelatifFichier(ANumeroProfesseur, ANomDocumentJoint);
+    return ABase.XiFichierExterne()->FichierExisteDejaEnBase(TXiDocumentJoint::GenreFichierExterne, chemin);
 }
 
-QString StrNomDocument(uint32_t ANumero)
+QString StrNomDocument(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    const uint32_t fichier = FichierDuDocument(ANumero);
-    return fichier == 0 ? QString() : BaseOVCourante().XiFichierExterne()->NomFichier(fichier);
+    const uint32_t fichier = FichierDuDocument(ABase, ANumero);
+    return fichier == 0 ? QString() : ABase.XiFichierExterne()->NomFichier(fichier);
 }
 
-QString StrDocumentsJointsRessourceNumero(uint32_t ANumeroRessource)
+QString StrDocumentsJointsRessourceNumero(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
     QStringList noms;
-    for (uint32_t d : ListeDocumentsJointsDeRessource(ANumeroRessource))
-        noms << StrNomDocument(d);
+    for (uint32_t d : ListeDocumentsJointsDeRessource(ABase, ANumeroRessource))
+        noms << StrNomDocument(ABase, d);
     return noms.join(QStringLiteral(", "));
 }
 
-QString CheminRelatifDocument(uint32_t ANumero, bool AAvecRepertoireGenre)
+QString CheminRelatifDocument(TBaseXiOV& ABase, uint32_t ANumero, bool AAvecRepertoireGenre)
 {
-    const uint32_t fichier = FichierDuDocument(ANumero);
-    return fichier == 0 ? QString() : BaseOVCourante().XiFichierExterne()->CheminRelatif(fichier, AAvecRepertoireGenre);
+    const uint32_t fichier = FichierDuDocument(ABase, ANumero);
+    return fichier == 0 ? QString() : ABase.XiFichierExterne()->CheminRelatif(fichier, AAvecRepertoireGenre);
 }
 
-int64_t TailleFichier(uint32_t ANumero)
+int64_t TailleFichier(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    const uint32_t fichier = FichierDuDocument(ANumero);
-    return fichier == 0 ? 0 : BaseOVCourante().XiFichierExterne()->TailleFichier(fichier);
+    const uint32_t fichier = FichierDuDocument(ABase, ANumero);
+    return fichier == 0 ? 0 : ABase.XiFichierExterne()->TailleFichier(fichier);
 }
 
-uint32_t RangDocumentJoint(uint32_t ANumero)
+uint32_t RangDocumentJoint(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    const uint32_t fichier = FichierDuDocument(ANumero);
-    return fichier == 0 ? 0 : BaseOVCourante().XiFichierExterne()->Rang(fichier);
+    const uint32_t fichier = FichierDuDocument(ABase, ANumero);
+    return fichier == 0 ? 0 : ABase.XiFichierExterne()->Rang(fichier);
 }
 
 } // namespace orv::TDocumentJoint

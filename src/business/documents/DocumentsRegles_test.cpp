@@ -39,24 +39,27 @@ protected:
 
 TEST_F(DocumentsJointsTest, ListesNomsCheminsEtTailles)
 {
-    EXPECT_TRUE(TDocumentJoint::StrDocumentsJointsRessourceNumero(Durand).isEmpty());
+    EXPECT_TRUE(TDocumentJoint::StrDocumentsJointsRessourceNumero(*Base.Base, Durand).isEmpty());
     const uint32_t cours = Document(Durand, QStringLiteral("cours.pdf"), 1200);
-    EXPECT_EQ(TDocumentJoint::StrDocumentsJointsRessourceNumero(Durand), QStringLiteral("cours.pdf"));
+    EXPECT_EQ(TDocumentJoint::StrDocumentsJointsRessourceNumero(*Base.Base, Durand), QStringLiteral("cours.pdf"));
     const uint32_t exercices = Document(Durand, QStringLiteral("exercices.odt"), 300);
     Document(Martin, QStringLiteral("autre.pdf"), 5);
 
-    EXPECT_EQ(TDocumentJoint::ListeDocumentsJointsDeRessource(Durand), (std::vector<uint32_t>{cours, exercices}));
-    EXPECT_EQ(TDocumentJoint::StrDocumentsJointsRessourceNumero(Durand), QStringLiteral("cours.pdf, exercices.odt"));
-    EXPECT_EQ(TDocumentJoint::StrNomDocument(exercices), QStringLiteral("exercices.odt"));
-    EXPECT_EQ(TDocumentJoint::TailleFichier(cours), 1200);
+    EXPECT_EQ(TDocumentJoint::ListeDocumentsJointsDeRessource(*Base.Base, Durand),
+              (std::vector<uint32_t>{cours, exercices}));
+    EXPECT_EQ(TDocumentJoint::StrDocumentsJointsRessourceNumero(*Base.Base, Durand),
+              QStringLiteral("cours.pdf, exercices.odt"));
+    EXPECT_EQ(TDocumentJoint::StrNomDocument(*Base.Base, exercices), QStringLiteral("exercices.odt"));
+    EXPECT_EQ(TDocumentJoint::TailleFichier(*Base.Base, cours), 1200);
     const QString ident = QString::number(Base.Base->XiRessource()->Get(Durand).Ident);
-    EXPECT_EQ(TDocumentJoint::CheminRelatifDocument(cours, false), ident + QStringLiteral("\\cours.pdf"));
-    EXPECT_NE(TDocumentJoint::RangDocumentJoint(cours), TDocumentJoint::RangDocumentJoint(exercices));
+    EXPECT_EQ(TDocumentJoint::CheminRelatifDocument(*Base.Base, cours, false), ident + QStringLiteral("\\cours.pdf"));
+    EXPECT_NE(TDocumentJoint::RangDocumentJoint(*Base.Base, cours),
+              TDocumentJoint::RangDocumentJoint(*Base.Base, exercices));
     // A missing document has no name, path, size or rank.
-    EXPECT_TRUE(TDocumentJoint::StrNomDocument(9999).isEmpty());
-    EXPECT_TRUE(TDocumentJoint::CheminRelatifDocument(9999, true).isEmpty());
-    EXPECT_EQ(TDocumentJoint::TailleFichier(9999), 0);
-    EXPECT_EQ(TDocumentJoint::RangDocumentJoint(9999), 0u);
+    EXPECT_TRUE(TDocumentJoint::StrNomDocument(*Base.Base, 9999).isEmpty());
+    EXPECT_TRUE(TDocumentJoint::CheminRelatifDocument(*Base.Base, 9999, true).isEmpty());
+    EXPECT_EQ(TDocumentJoint::TailleFichier(*Base.Base, 9999), 0);
+    EXPECT_EQ(TDocumentJoint::RangDocumentJoint(*Base.Base, 9999), 0u);
 }
 
 TEST_F(DocumentsJointsTest, UnNomQuiNEstPasUnNomDeFichierEstRefuseCommePris)
@@ -83,9 +86,10 @@ TEST_F(DocumentsJointsTest, UnNomQuiNEstPasUnNomDeFichierEstRefuseCommePris)
         {QStringLiteral("plan\n.pdf"), true},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(TDocumentJoint::IlYAUnDocumentJointDeProfesseurEtNom(Durand, c.Nom), c.Pris) << c.Nom.toStdString();
+        EXPECT_EQ(TDocumentJoint::IlYAUnDocumentJointDeProfesseurEtNom(*Base.Base, Durand, c.Nom), c.Pris)
+            << c.Nom.toStdString();
     // The same name is free in another teacher's folder.
-    EXPECT_FALSE(TDocumentJoint::IlYAUnDocumentJointDeProfesseurEtNom(Martin, QStringLiteral("cours.pdf")));
+    EXPECT_FALSE(TDocumentJoint::IlYAUnDocumentJointDeProfesseurEtNom(*Base.Base, Martin, QStringLiteral("cours.pdf")));
 }
 
 } // namespace

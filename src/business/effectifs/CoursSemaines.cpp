@@ -29,7 +29,7 @@ class TMarquageViaService : public IMarquageDomaineModifie
 public:
     bool MettreAJourDomaineModifie(uint32_t ANumeroRessource, bool AAjout, const TypeDomaine& ADomaine) override
     {
-        return MettreAJourDomaineModifieViaService(ANumeroRessource, AAjout, ADomaine).EstSucces();
+        return MettreAJourDomaineModifieViaService(BaseOVCourante(), ANumeroRessource, AAjout, ADomaine).EstSucces();
     }
 };
 
@@ -59,11 +59,9 @@ TypeDomaine UneSemaine(uint32_t ASemaine)
 
 // Runs AAction with the course cursor on the course (false, without calling, when it does not
 // exist); the cursor is put back.
-template <class F>
-auto SurCours(uint32_t ANumeroCours, F AAction) -> decltype(AAction())
+template <class F> auto SurCours(TBaseXiOV& ABase, uint32_t ANumeroCours, F AAction) -> decltype(AAction())
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGestionCourant_* curseur = base.XiCours()->_Courant();
+    TGestionCourant_* curseur = ABase.XiCours()->_Courant();
     TGardeCurseur garde(curseur);
     if (!curseur->Acceder(ANumeroCours))
         return decltype(AAction())();
@@ -78,6 +76,7 @@ void ParcourirPublicDeLaSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t AR
 {
     std::vector<uint32_t> groupes;
     ParcourirRessourcesDuCoursCourant(
+        ABase,
         [&](void*) {
             const uint32_t r = ABase.XiRessource()->_Courant()->Numero();
             const TArticle<TypeRessource>* a = ABase.XiRessource()->GetArticle(r);
@@ -89,7 +88,7 @@ void ParcourirPublicDeLaSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t AR
                 groupes.push_back(r);
             } else if (genre == G::Classe || genre == G::TD || genre == G::Option) {
                 dansUnGroupe = std::any_of(groupes.begin(), groupes.end(),
-                                           [](uint32_t g) { return TRelationRessources::RessourceCouranteDansGroupe(g); });
+                                           [&ABase](uint32_t g) { return TRelationRessources::RessourceCouranteDansGroupe(ABase, g); });
             }
             AAction(genre, r, dansUnGroupe);
             return false;
@@ -104,36 +103,36 @@ void DefinirMarquageDomaineModifie(IMarquageDomaineModifie* AMarquage)
     GMarquage = AMarquage;
 }
 
-TypeDomaine TCours::DomaineDuCoursCourant()
+TypeDomaine TCours::DomaineDuCoursCourant(TBaseXiOV& ABase)
 {
-    const TypeCours* c = CoursCourant(BaseOVCourante());
+    const TypeCours* c = CoursCourant(ABase);
     if (!c)
         return TypeDomaine();
     return EstPlace(c->Etat) ? c->DomaineCours : c->DomainePotentiel;
 }
 
-TypeDomaine TCours::DomaineDuCours(uint32_t ANumeroCours)
+TypeDomaine TCours::DomaineDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours)
 {
-    return SurCours(ANumeroCours, [] { return DomaineDuCoursCourant(); });
+    return SurCours(ABase, ANumeroCours, [&] { return DomaineDuCoursCourant(ABase); });
 }
 
-bool TCours::CoursCourantSurDomaine(const TypeDomaine& ADomaine)
+bool TCours::CoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    const TypeCours* c = CoursCourant(BaseOVCourante());
+    const TypeCours* c = CoursCourant(ABase);
     if (!c)
         return false;
-    const TypeDomaine semaines = c->ParenteCours == TypeParenteCours::CoursPere ? c->DomainePotentiel : DomaineDuCoursCourant();
+    const TypeDomaine semaines =
+        c->ParenteCours == TypeParenteCours::CoursPere ? c->DomainePotentiel : DomaineDuCoursCourant(ABase);
     return DomainesSeRencontrent(semaines, ADomaine);
 }
 
-uint32_t TCours::EffectifCalculeCoursCourant(const TypeDomaine& ADomaine)
+uint32_t TCours::EffectifCalculeCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    TBaseXiOV& base = BaseOVCourante();
     uint32_t max = 0;
-    PourChaqueSemaineDe(DomaineDuCoursCourant() & ADomaine, [&](uint32_t s) {
+    PourChaqueSemaineDe(DomaineDuCoursCourant(ABase) & ADomaine, [&](uint32_t s) {
         const TypeDomaine semaine = UneSemaine(s);
         uint32_t total = 0;
-        ParcourirPublicDeLaSemaine(base, s, 0, [&](G AGenre, uint32_t ARessource, bool ADansUnGroupe) {
+        ParcourirPublicDeLaSemaine(ABase, s, 0, [&](G AGenre, uint32_t ARessource, bool ADansUnGroupe) {
             if (AGenre == G::Groupe || ((AGenre == G::Classe || AGenre == G::TD || AGenre == G::Option) && !ADansUnGroupe))
                 total += TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(ARessource, semaine);
         });
@@ -142,41 +141,40 @@ uint32_t TCours::EffectifCalculeCoursCourant(const TypeDomaine& ADomaine)
     return max;
 }
 
-uint32_t TCours::EffectifCalculeCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine)
+uint32_t TCours::EffectifCalculeCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine)
 {
-    return SurCours(ANumeroCours, [&] { return EffectifCalculeCoursCourant(ADomaine); });
+    return SurCours(ABase, ANumeroCours, [&] { return EffectifCalculeCoursCourant(ABase, ADomaine); });
 }
 
-QString TCours::TexteEffectifCalculeCoursCourant(const TypeDomaine& ADomaine)
+QString TCours::TexteEffectifCalculeCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    const uint32_t effectif = EffectifCalculeCoursCourant(ADomaine);
+    const uint32_t effectif = EffectifCalculeCoursCourant(ABase, ADomaine);
     return effectif == 0 ? QStringLiteral("-") : QString::number(effectif);
 }
 
-QString TCours::TexteEffectifCoursCourant(const TypeDomaine& ADomaine)
+QString TCours::TexteEffectifCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    const TypeCours* c = CoursCourant(BaseOVCourante());
+    const TypeCours* c = CoursCourant(ABase);
     if (c && c->EffectifCours != 0)
         return QString::number(c->EffectifCours);
-    return TexteEffectifCalculeCoursCourant(ADomaine);
+    return TexteEffectifCalculeCoursCourant(ABase, ADomaine);
 }
 
-bool TCours::DepassementCapaciteCoursCourant(const TypeDomaine& ADomaine, uint32_t ARessourceExclue,
+bool TCours::DepassementCapaciteCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine, uint32_t ARessourceExclue,
                                              TypeDomaine& ASemaines, TypeIntegerParSemaine& AValeurs)
 {
     ASemaines = TypeDomaine();
     AValeurs.fill(0);
-    TBaseXiOV& base = BaseOVCourante();
-    const TypeCours* c = CoursCourant(base);
+    const TypeCours* c = CoursCourant(ABase);
     if (!c)
         return false;
     const uint32_t saisi = c->EffectifCours;
     bool depasse = false;
-    PourChaqueSemaineDe(ADomaine & DomaineDuCoursCourant(), [&](uint32_t s) {
+    PourChaqueSemaineDe(ADomaine & DomaineDuCoursCourant(ABase), [&](uint32_t s) {
         const TypeDomaine semaine = UneSemaine(s);
         int64_t total = saisi;
         bool indetermine = false;
-        ParcourirPublicDeLaSemaine(base, s, ARessourceExclue, [&](G AGenre, uint32_t ARessource, bool ADansUnGroupe) {
+        ParcourirPublicDeLaSemaine(ABase, s, ARessourceExclue, [&](G AGenre, uint32_t ARessource, bool ADansUnGroupe) {
             const bool public_ = AGenre == G::Groupe ||
                                  ((AGenre == G::Classe || AGenre == G::TD || AGenre == G::Option) && !ADansUnGroupe);
             if (public_ && saisi == 0) {
@@ -198,20 +196,23 @@ bool TCours::DepassementCapaciteCoursCourant(const TypeDomaine& ADomaine, uint32
     return depasse;
 }
 
-bool TCours::DepassementCapaciteCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t ARessourceExclue,
-                                      TypeDomaine& ASemaines, TypeIntegerParSemaine& AValeurs)
+bool TCours::DepassementCapaciteCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                      uint32_t ARessourceExclue, TypeDomaine& ASemaines,
+                                      TypeIntegerParSemaine& AValeurs)
 {
     ASemaines = TypeDomaine();
     AValeurs.fill(0);
-    return SurCours(ANumeroCours,
-                    [&] { return DepassementCapaciteCoursCourant(ADomaine, ARessourceExclue, ASemaines, AValeurs); });
+    return SurCours(ABase, ANumeroCours, [&] {
+        return DepassementCapaciteCoursCourant(ABase, ADomaine, ARessourceExclue, ASemaines, AValeurs);
+    });
 }
 
-bool TCours::CoursDepasseCapacite(uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t ARessourceExclue)
+bool TCours::CoursDepasseCapacite(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                  uint32_t ARessourceExclue)
 {
     TypeDomaine semaines;
     TypeIntegerParSemaine valeurs{};
-    return DepassementCapaciteCours(ANumeroCours, ADomaine, ARessourceExclue, semaines, valeurs);
+    return DepassementCapaciteCours(ABase, ANumeroCours, ADomaine, ARessourceExclue, semaines, valeurs);
 }
 
 bool TCours::CapaciteSuffisante(uint32_t ACapacite, const TypeIntegerParSemaine& AValeurs, const TypeDomaine& ADomaine)
@@ -234,60 +235,61 @@ void MarquerRelationCourante(TBaseXiOV& ABase, const TypeDemandeMarquage& ADeman
         return;
     const TypeDomaine semaines =
         ADemande.Mode == 1 ? r->Contenu.DomaineRelation : (r->Contenu.DomaineRelation & ADemande.Domaine);
-    for (uint32_t n : RessourcesApparentees(r->Contenu.NumeroRessource, AvecParties))
+    for (uint32_t n : RessourcesApparentees(ABase, r->Contenu.NumeroRessource, AvecParties))
         (void)Marquage().MettreAJourDomaineModifie(n, true, semaines);
 }
 
 } // namespace
 
-void TCours::MarquerRessourcesDuCoursCourant(const TypeDemandeMarquage& ADemande, bool AForcer)
+void TCours::MarquerRessourcesDuCoursCourant(TBaseXiOV& ABase, const TypeDemandeMarquage& ADemande, bool AForcer)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TypeCours* c = CoursCourant(base);
+    const TypeCours* c = CoursCourant(ABase);
     if (!c || !(AForcer || EstPlace(c->Etat)))
         return;
     const TypeDomaine semaines = c->DomaineCours;
     ParcourirRessourcesDuCoursCourant(
+        ABase,
         [&](void*) {
-            MarquerRelationCourante(base, ADemande);
+            MarquerRelationCourante(ABase, ADemande);
             return false;
         },
         nullptr, true, semaines, false);
 }
 
-void TCours::MarquerRessourcesDuCours(uint32_t ANumeroCours, const TypeDemandeMarquage& ADemande, bool AForcer)
+void TCours::MarquerRessourcesDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDemandeMarquage& ADemande,
+                                      bool AForcer)
 {
-    SurCours(ANumeroCours, [&] { MarquerRessourcesDuCoursCourant(ADemande, AForcer); });
+    SurCours(ABase, ANumeroCours, [&] { MarquerRessourcesDuCoursCourant(ABase, ADemande, AForcer); });
 }
 
-void TCours::MarquerRessourcesDesCours(const std::vector<uint32_t>& ACours)
+void TCours::MarquerRessourcesDesCours(TBaseXiOV& ABase, const std::vector<uint32_t>& ACours)
 {
     for (uint32_t c : ACours)
-        MarquerRessourcesDuCours(c, TypeDemandeMarquage{1, TypeDomaine()}, false);
+        MarquerRessourcesDuCours(ABase, c, TypeDemandeMarquage{1, TypeDomaine()}, false);
 }
 
-void TCours::MarquerRessourcesDeRelationCourante(const TypeDemandeMarquage& ADemande, bool AForcer)
+void TCours::MarquerRessourcesDeRelationCourante(TBaseXiOV& ABase, const TypeDemandeMarquage& ADemande, bool AForcer)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TArticle<TypeRelationCours>* r = base.XiRelationCours()->GetArticle(base.XiRelationCours()->_Courant()->Numero());
+    const TArticle<TypeRelationCours>* r =
+        ABase.XiRelationCours()->GetArticle(ABase.XiRelationCours()->_Courant()->Numero());
     if (!r)
         return;
-    TGestionCourant_* curseurCours = base.XiCours()->_Courant();
-    TGestionCourant_* curseurRessource = base.XiRessource()->_Courant();
+    TGestionCourant_* curseurCours = ABase.XiCours()->_Courant();
+    TGestionCourant_* curseurRessource = ABase.XiRessource()->_Courant();
     TGardeCurseur garde{curseurCours, curseurRessource};
     if (!curseurCours->Acceder(r->Contenu.NumeroCours) || !curseurRessource->Acceder(r->Contenu.NumeroRessource))
         return;
-    if (AForcer || EstPlace(CoursCourant(base)->Etat))
-        MarquerRelationCourante(base, ADemande);
+    if (AForcer || EstPlace(CoursCourant(ABase)->Etat))
+        MarquerRelationCourante(ABase, ADemande);
 }
 
-void TCours::MarquerRessourcesDeRelation(uint32_t ANumeroRelation, const TypeDemandeMarquage& ADemande, bool AForcer)
+void TCours::MarquerRessourcesDeRelation(TBaseXiOV& ABase, uint32_t ANumeroRelation,
+                                         const TypeDemandeMarquage& ADemande, bool AForcer)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGestionCourant_* curseur = base.XiRelationCours()->_Courant();
+    TGestionCourant_* curseur = ABase.XiRelationCours()->_Courant();
     TGardeCurseur garde(curseur);
     if (curseur->Acceder(ANumeroRelation))
-        MarquerRessourcesDeRelationCourante(ADemande, AForcer);
+        MarquerRessourcesDeRelationCourante(ABase, ADemande, AForcer);
 }
 
 } // namespace orv

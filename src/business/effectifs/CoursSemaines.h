@@ -18,6 +18,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // One value per week 1 to 52 (week w at position w - 1).
 using TypeIntegerParSemaine = std::array<int32_t, 52>;
 
@@ -41,42 +43,45 @@ void DefinirMarquageDomaineModifie(IMarquageDomaineModifie* AMarquage);
 
 namespace TCours {
 
-TypeDomaine DomaineDuCoursCourant();
+TypeDomaine DomaineDuCoursCourant(TBaseXiOV& ABase);
 // The empty set for a course that does not exist.
-TypeDomaine DomaineDuCours(uint32_t ANumeroCours);
+TypeDomaine DomaineDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours);
 // The current course's weeks meet the weeks given (a parent course by its potential weeks).
-bool CoursCourantSurDomaine(const TypeDomaine& ADomaine);
+bool CoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
 
 // The largest weekly total of the public of the course over its weeks within the weeks given: a
 // group adds its head-count, a class or part its own unless a group of the course already
 // counted holds it; 0 without public.
-uint32_t EffectifCalculeCoursCourant(const TypeDomaine& ADomaine);
-uint32_t EffectifCalculeCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+uint32_t EffectifCalculeCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
+uint32_t EffectifCalculeCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine);
 // The computed head-count as text, "-" for 0.
-QString TexteEffectifCalculeCoursCourant(const TypeDomaine& ADomaine);
+QString TexteEffectifCalculeCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
 // The entered head-count (EffectifCours) when there is one, else the computed one, else "-".
-QString TexteEffectifCoursCourant(const TypeDomaine& ADomaine);
+QString TexteEffectifCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
 
 // Week by week over the weeks given: the course's entered head-count (or, without one, its
 // public) minus the capacities of its rooms, ARessourceExclue left out. A room of capacity 0
 // makes the week undetermined (never overflowing). AValeurs holds each overflowing week's
 // students without a seat (0 elsewhere); ASemaines those weeks. True when a week overflows.
-bool DepassementCapaciteCoursCourant(const TypeDomaine& ADomaine, uint32_t ARessourceExclue, TypeDomaine& ASemaines,
-                                     TypeIntegerParSemaine& AValeurs);
-bool DepassementCapaciteCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t ARessourceExclue,
-                              TypeDomaine& ASemaines, TypeIntegerParSemaine& AValeurs);
-bool CoursDepasseCapacite(uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t ARessourceExclue);
+bool DepassementCapaciteCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine, uint32_t ARessourceExclue,
+                                     TypeDomaine& ASemaines, TypeIntegerParSemaine& AValeurs);
+bool DepassementCapaciteCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                              uint32_t ARessourceExclue, TypeDomaine& ASemaines, TypeIntegerParSemaine& AValeurs);
+bool CoursDepasseCapacite(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                          uint32_t ARessourceExclue);
 // A room of that capacity would seat the students left without a seat in every week given.
 bool CapaciteSuffisante(uint32_t ACapacite, const TypeIntegerParSemaine& AValeurs, const TypeDomaine& ADomaine);
 
 // Marks the weeks of the course's relations (of the current relation) on their resources and
 // related resources; a course neither imposed nor placed only when forced.
-void MarquerRessourcesDuCoursCourant(const TypeDemandeMarquage& ADemande, bool AForcer);
-void MarquerRessourcesDuCours(uint32_t ANumeroCours, const TypeDemandeMarquage& ADemande, bool AForcer);
+void MarquerRessourcesDuCoursCourant(TBaseXiOV& ABase, const TypeDemandeMarquage& ADemande, bool AForcer);
+void MarquerRessourcesDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDemandeMarquage& ADemande,
+                              bool AForcer);
 // Each course with Mode 1, not forced.
-void MarquerRessourcesDesCours(const std::vector<uint32_t>& ACours);
-void MarquerRessourcesDeRelationCourante(const TypeDemandeMarquage& ADemande, bool AForcer);
-void MarquerRessourcesDeRelation(uint32_t ANumeroRelation, const TypeDemandeMarquage& ADemande, bool AForcer);
+void MarquerRessourcesDesCours(TBaseXiOV& ABase, const std::vector<uint32_t>& ACours);
+void MarquerRessourcesDeRelationCourante(TBaseXiOV& ABase, const TypeDemandeMarquage& ADemande, bool AForcer);
+void MarquerRessourcesDeRelation(TBaseXiOV& ABase, uint32_t ANumeroRelation, const TypeDemandeMarquage& ADemande,
+                                 bool AForcer);
 
 } // namespace TCours
 

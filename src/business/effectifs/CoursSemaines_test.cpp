@@ -82,31 +82,31 @@ TEST_F(CoursSemaines, SemainesEtEffectifCalcule)
 
     // The group met first: the class it holds is not counted again.
     const uint32_t c = Cours(E::Pose, S(1, 10), 0, {prof, groupe, a});
-    EXPECT_EQ(TCours::EffectifCalculeCours(c, DomainePlein), 35u);
-    EXPECT_EQ(TCours::EffectifCalculeCours(c, S(20, 30)), 0u);
-    EXPECT_EQ(TCours::DomaineDuCours(c), S(1, 10));
-    EXPECT_EQ(TCours::DomaineDuCours(9999), TypeDomaine());
+    EXPECT_EQ(TCours::EffectifCalculeCours(B, c, DomainePlein), 35u);
+    EXPECT_EQ(TCours::EffectifCalculeCours(B, c, S(20, 30)), 0u);
+    EXPECT_EQ(TCours::DomaineDuCours(B, c), S(1, 10));
+    EXPECT_EQ(TCours::DomaineDuCours(B, 9999), TypeDomaine());
     const uint32_t deuxClasses = Cours(E::Pose, S(1, 10), 0, {a, b});
-    EXPECT_EQ(TCours::EffectifCalculeCours(deuxClasses, DomainePlein), 35u);
+    EXPECT_EQ(TCours::EffectifCalculeCours(B, deuxClasses, DomainePlein), 35u);
     // Only some weeks of a class: the largest week.
     const uint32_t partiel = Cours(E::Pose, S(1, 10), 0, {a});
     F.RelationCours(partiel, b, S(3, 3));
-    EXPECT_EQ(TCours::EffectifCalculeCours(partiel, DomainePlein), 35u);
-    EXPECT_EQ(TCours::EffectifCalculeCours(partiel, S(4, 10)), 20u);
+    EXPECT_EQ(TCours::EffectifCalculeCours(B, partiel, DomainePlein), 35u);
+    EXPECT_EQ(TCours::EffectifCalculeCours(B, partiel, S(4, 10)), 20u);
 
     // An unplaced course without potential weeks has none.
     const uint32_t sansSemaines = Cours(E::APoser, TypeDomaine(), 0, {a});
     B.XiCours()->_Courant()->Acceder(sansSemaines);
-    EXPECT_EQ(TCours::DomaineDuCoursCourant(), TypeDomaine());
-    EXPECT_EQ(TCours::TexteEffectifCalculeCoursCourant(DomainePlein), QStringLiteral("-"));
-    EXPECT_EQ(TCours::TexteEffectifCoursCourant(DomainePlein), QStringLiteral("-"));
-    EXPECT_FALSE(TCours::CoursCourantSurDomaine(DomainePlein));
+    EXPECT_EQ(TCours::DomaineDuCoursCourant(B), TypeDomaine());
+    EXPECT_EQ(TCours::TexteEffectifCalculeCoursCourant(B, DomainePlein), QStringLiteral("-"));
+    EXPECT_EQ(TCours::TexteEffectifCoursCourant(B, DomainePlein), QStringLiteral("-"));
+    EXPECT_FALSE(TCours::CoursCourantSurDomaine(B, DomainePlein));
     // The entered head-count comes first.
     const uint32_t saisi = Cours(E::Pose, S(1, 10), 28, {a});
     B.XiCours()->_Courant()->Acceder(saisi);
-    EXPECT_EQ(TCours::TexteEffectifCoursCourant(DomainePlein), QStringLiteral("28"));
-    EXPECT_EQ(TCours::TexteEffectifCalculeCoursCourant(DomainePlein), QStringLiteral("20"));
-    EXPECT_TRUE(TCours::CoursCourantSurDomaine(S(10, 12)));
+    EXPECT_EQ(TCours::TexteEffectifCoursCourant(B, DomainePlein), QStringLiteral("28"));
+    EXPECT_EQ(TCours::TexteEffectifCalculeCoursCourant(B, DomainePlein), QStringLiteral("20"));
+    EXPECT_TRUE(TCours::CoursCourantSurDomaine(B, S(10, 12)));
     EXPECT_EQ(B.XiCours()->_Courant()->Numero(), saisi);
 }
 
@@ -119,7 +119,7 @@ TEST_F(CoursSemaines, DepassementDeCapacite)
 
     TypeDomaine semaines;
     TypeIntegerParSemaine valeurs{};
-    EXPECT_TRUE(TCours::DepassementCapaciteCours(c, S(5, 20), 0, semaines, valeurs));
+    EXPECT_TRUE(TCours::DepassementCapaciteCours(B, c, S(5, 20), 0, semaines, valeurs));
     EXPECT_EQ(semaines, S(5, 10));
     EXPECT_EQ(valeurs[4], 5);
     EXPECT_EQ(valeurs[9], 5);
@@ -129,16 +129,16 @@ TEST_F(CoursSemaines, DepassementDeCapacite)
     EXPECT_TRUE(TCours::CapaciteSuffisante(0, valeurs, S(11, 52)));
 
     // Without its only room the whole public overflows.
-    EXPECT_TRUE(TCours::DepassementCapaciteCours(c, DomainePlein, salle25, semaines, valeurs));
+    EXPECT_TRUE(TCours::DepassementCapaciteCours(B, c, DomainePlein, salle25, semaines, valeurs));
     EXPECT_EQ(valeurs[0], 30);
     // Without an entered head-count, the public is counted.
     const uint32_t sansSaisie = Cours(E::Pose, S(1, 2), 0, {classe, salle25});
-    EXPECT_TRUE(TCours::DepassementCapaciteCours(sansSaisie, DomainePlein, 0, semaines, valeurs));
+    EXPECT_TRUE(TCours::DepassementCapaciteCours(B, sansSaisie, DomainePlein, 0, semaines, valeurs));
     EXPECT_EQ(valeurs[1], 15);
     // A room of 0 seats: undetermined, never overflowing.
     const uint32_t indetermine = Cours(E::Pose, S(1, 10), 30, {classe, salleSansPlaces, salle25});
-    EXPECT_FALSE(TCours::CoursDepasseCapacite(indetermine, DomainePlein, 0));
-    EXPECT_FALSE(TCours::DepassementCapaciteCours(indetermine, DomainePlein, 0, semaines, valeurs));
+    EXPECT_FALSE(TCours::CoursDepasseCapacite(B, indetermine, DomainePlein, 0));
+    EXPECT_FALSE(TCours::DepassementCapaciteCours(B, indetermine, DomainePlein, 0, semaines, valeurs));
     EXPECT_TRUE(TCours::CapaciteSuffisante(0, valeurs, DomainePlein));
     EXPECT_EQ(semaines, TypeDomaine());
 }
@@ -153,10 +153,10 @@ TEST_F(CoursSemaines, MarquageDesSemainesModifiees)
     const uint32_t salle = Ressource(G::Salle, QStringLiteral("101"), 0);
     const uint32_t nonPlace = Cours(E::APoser, S(1, 10), 0, {classe, salle});
 
-    TCours::MarquerRessourcesDesCours({nonPlace});
+    TCours::MarquerRessourcesDesCours(B, {nonPlace});
     EXPECT_TRUE(marquage.Marquees.empty());
     const uint32_t place = Cours(E::Pose, S(1, 10), 0, {classe, salle});
-    TCours::MarquerRessourcesDuCours(place, {0, S(5, 20)}, false);
+    TCours::MarquerRessourcesDuCours(B, place, {0, S(5, 20)}, false);
     // The class brings its parts.
     EXPECT_EQ(marquage.Marquees[classe], S(5, 10));
     EXPECT_EQ(marquage.Marquees[td], S(5, 10));
@@ -164,9 +164,9 @@ TEST_F(CoursSemaines, MarquageDesSemainesModifiees)
 
     marquage.Marquees.clear();
     const uint32_t relation = B.XiRelationCours()->NumerosArticlesDeCoursEtRessource(nonPlace, salle).front();
-    TCours::MarquerRessourcesDeRelation(relation, {1, TypeDomaine()}, false);
+    TCours::MarquerRessourcesDeRelation(B, relation, {1, TypeDomaine()}, false);
     EXPECT_TRUE(marquage.Marquees.empty());
-    TCours::MarquerRessourcesDeRelation(relation, {1, TypeDomaine()}, true);
+    TCours::MarquerRessourcesDeRelation(B, relation, {1, TypeDomaine()}, true);
     EXPECT_EQ(marquage.Marquees[salle], S(1, 10));
     EXPECT_EQ(marquage.Marquees.size(), 1u);
 }

@@ -3,7 +3,6 @@
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 
 #include <algorithm>
@@ -26,16 +25,15 @@ void PourChaqueSemaine(uint64_t AMasque, F AProc)
 
 } // namespace
 
-TypeGrilleEvalRess GrilleEvalRessDeLaBase()
+TypeGrilleEvalRess GrilleEvalRessDeLaBase(TBaseXiOV& ABase)
 {
     TypeGrilleEvalRess g;
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    const TParametresTemps* temps = base ? base->ParametresTemps() : nullptr;
+    const TParametresTemps* temps = ABase.ParametresTemps();
     if (!temps)
         return g;
     g.PlacesParJour = temps->PlacesParJour();
     g.NombreJours = g.PlacesParJour ? temps->PlacesParSemaine() / g.PlacesParJour : 0;
-    if (const TParametresDemiPension* dp = base->DemiPension()) {
+    if (const TParametresDemiPension* dp = ABase.DemiPension()) {
         g.DemiPensionActive = dp->Activation();
         g.DebutDemiPension = dp->Debut();
         g.FinDemiPension = dp->Fin();
@@ -44,9 +42,7 @@ TypeGrilleEvalRess GrilleEvalRessDeLaBase()
     return g;
 }
 
-TEvalRess::TEvalRess() : TEvalRess(GrilleEvalRessDeLaBase())
-{
-}
+TEvalRess::TEvalRess(TBaseXiOV& ABase) : TEvalRess(GrilleEvalRessDeLaBase(ABase)) {}
 
 TEvalRess::TEvalRess(const TypeGrilleEvalRess& AGrille)
     : FNombre(AGrille.PlacesParJour * AGrille.NombreJours), FPlacesParJour(AGrille.PlacesParJour),

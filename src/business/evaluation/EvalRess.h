@@ -7,7 +7,7 @@
 // or a class's day, grouping of free time, the half hour lost by an even course starting
 // half-way through an hour.
 //
-//   TEvalRess e;                                   // the open base's grid and lunch break
+//   TEvalRess e(base);                             // the base's grid and lunch break
 //   e.Initialiser(TypeGenreRessource::Professeur);
 //   e.AjouterIndisponibilite(debut, fin, semaines);
 //   e.AjouterCousin(place, duree, semaines);
@@ -27,6 +27,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // The shape of the week and the cuts of the day that the picture needs.
 struct TypeGrilleEvalRess
 {
@@ -38,8 +40,8 @@ struct TypeGrilleEvalRess
     uint32_t PlaceDemiJournee = 0; // the place that starts the second half-day
 };
 
-// The grid and lunch break of the open base (an empty grid without base).
-TypeGrilleEvalRess GrilleEvalRessDeLaBase();
+// The grid and lunch break of the base (an empty grid when it has no time grid).
+TypeGrilleEvalRess GrilleEvalRessDeLaBase(TBaseXiOV& ABase);
 
 class TEvalRess
 {
@@ -55,7 +57,7 @@ public:
         uint8_t TrouApres[TypeDomaine::NombreSemainesAnnee];
     };
 
-    TEvalRess();
+    explicit TEvalRess(TBaseXiOV& ABase);
     explicit TEvalRess(const TypeGrilleEvalRess& AGrille);
     ~TEvalRess();
     TEvalRess(const TEvalRess&) = delete;

@@ -1,6 +1,5 @@
 #include "business/feries/JoursFeries.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/temps/JoursOuvres.h"
@@ -27,14 +26,14 @@ TDateTime DateDuJour(int64_t AJour)
     return TDateTime(double(AJour));
 }
 
-TXiJourFerie* TableFeries()
+TXiJourFerie* TableFeries(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiJourFerie();
+    return ABase.XiJourFerie();
 }
 
-TDateTime PremiereDateGrille()
+TDateTime PremiereDateGrille(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().ParametresTemps()->FPremiereDate;
+    return ABase.ParametresTemps()->FPremiereDate;
 }
 
 // The holidays in the order of an index, as records with their numbers.
@@ -44,10 +43,10 @@ struct TypeFerieNumerote
     TypeJourFerie Ferie;
 };
 
-std::vector<TypeFerieNumerote> FeriesDansLOrdre(TIndexComparaison<TypeJourFerie>* AIndex)
+std::vector<TypeFerieNumerote> FeriesDansLOrdre(TBaseXiOV& ABase, TIndexComparaison<TypeJourFerie>* AIndex)
 {
     std::vector<TypeFerieNumerote> r;
-    TXiJourFerie* table = TableFeries();
+    TXiJourFerie* table = TableFeries(ABase);
     for (uint32_t n : AIndex->NumerosArticles()) {
         TypeFerieNumerote f;
         f.Numero = n;
@@ -88,13 +87,13 @@ void AjouterModifJours(TypeListeModifsJours& AModifs, uint32_t ANumero, const Ty
     AModifs.push_back(m);
 }
 
-void FusionnerPeriodeFeriee(const TDateTime& ADebut, const TDateTime& AFin, TypeJourFerie& ANouveau,
+void FusionnerPeriodeFeriee(TBaseXiOV& ABase, const TDateTime& ADebut, const TDateTime& AFin, TypeJourFerie& ANouveau,
                             std::vector<uint32_t>& ANumerosAFusionner)
 {
     ANouveau.DateDebut = ADebut;
     ANouveau.DateFin = AFin;
     const int64_t debut = JourDe(ADebut), fin = JourDe(AFin);
-    for (const TypeFerieNumerote& f : FeriesDansLOrdre(TableFeries()->FIndexParDateFin)) {
+    for (const TypeFerieNumerote& f : FeriesDansLOrdre(ABase, TableFeries(ABase)->FIndexParDateFin)) {
         if (JourDe(f.Ferie.DateDebut) > fin + 1 || JourDe(f.Ferie.DateFin) + 1 < debut)
             continue;
         ANumerosAFusionner.push_back(f.Numero);
@@ -105,12 +104,12 @@ void FusionnerPeriodeFeriee(const TDateTime& ADebut, const TDateTime& AFin, Type
     }
 }
 
-void RetirerPeriodeDesJoursFeries(const TDateTime& ADebut, const TDateTime& AFin,
+void RetirerPeriodeDesJoursFeries(TBaseXiOV& ABase, const TDateTime& ADebut, const TDateTime& AFin,
                                   std::vector<uint32_t>& ANumerosASupprimer, TypeListeModifsJours& AModifs)
 {
     AModifs.clear();
     const int64_t debut = JourDe(ADebut), fin = JourDe(AFin);
-    for (const TypeFerieNumerote& f : FeriesDansLOrdre(TableFeries()->FIndexParDateDebut)) {
+    for (const TypeFerieNumerote& f : FeriesDansLOrdre(ABase, TableFeries(ABase)->FIndexParDateDebut)) {
         const int64_t d = JourDe(f.Ferie.DateDebut), e = JourDe(f.Ferie.DateFin);
         if (d > fin || e < debut)
             continue;
@@ -119,7 +118,7 @@ void RetirerPeriodeDesJoursFeries(const TDateTime& ADebut, const TDateTime& AFin
         } else if (d < debut && e > fin) {
             AjouterModifJours(AModifs, f.Numero, f.Ferie, f.Ferie.DateDebut, DateDuJour(debut - 1));
             TypeJourFerie nouveau;
-            TableFeries()->InitialiserArticle(nouveau);
+            TableFeries(ABase)->InitialiserArticle(nouveau);
             AjouterModifJours(AModifs, 0, nouveau, DateDuJour(fin + 1), f.Ferie.DateFin);
         } else if (d < debut) {
             AjouterModifJours(AModifs, f.Numero, f.Ferie, f.Ferie.DateDebut, DateDuJour(debut - 1));
@@ -129,12 +128,12 @@ void RetirerPeriodeDesJoursFeries(const TDateTime& ADebut, const TDateTime& AFin
     }
 }
 
-void RestreindreJoursFeriesADates(const TDateTime& ADebut, const TDateTime& AFin,
+void RestreindreJoursFeriesADates(TBaseXiOV& ABase, const TDateTime& ADebut, const TDateTime& AFin,
                                   std::vector<uint32_t>& ANumerosASupprimer, TypeListeModifsJours& AModifs)
 {
     AModifs.clear();
     const int64_t debut = JourDe(ADebut), fin = JourDe(AFin);
-    for (const TypeFerieNumerote& f : FeriesDansLOrdre(TableFeries()->FIndexParDateDebut)) {
+    for (const TypeFerieNumerote& f : FeriesDansLOrdre(ABase, TableFeries(ABase)->FIndexParDateDebut)) {
         const int64_t d = JourDe(f.Ferie.DateDebut), e = JourDe(f.Ferie.DateFin);
         if (e < debut || d > fin)
             ANumerosASupprimer.push_back(f.Numero);
@@ -145,35 +144,35 @@ void RestreindreJoursFeriesADates(const TDateTime& ADebut, const TDateTime& AFin
     }
 }
 
-bool EstJourFerie(const TDateTime& ADate)
+bool EstJourFerie(TBaseXiOV& ABase, const TDateTime& ADate)
 {
-    return EstJourFerieNumero(TableFeries(), JourDe(ADate));
+    return EstJourFerieNumero(TableFeries(ABase), JourDe(ADate));
 }
 
-bool SemaineFeriee(uint32_t ASemaine)
+bool SemaineFeriee(TBaseXiOV& ABase, uint32_t ASemaine)
 {
-    TXiJourFerie* table = TableFeries();
-    const int64_t premier = JourDe(PremiereDateGrille()) + 7 * (int64_t(ASemaine) - 1);
+    TXiJourFerie* table = TableFeries(ABase);
+    const int64_t premier = JourDe(PremiereDateGrille(ABase)) + 7 * (int64_t(ASemaine) - 1);
     for (int64_t j = premier; j < premier + 7; ++j)
         if (!EstJourFerieNumero(table, j))
             return false;
     return true;
 }
 
-TypeDomaine SemainesFerieesDuDomaine(const TypeDomaine& ADomaine)
+TypeDomaine SemainesFerieesDuDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
     TypeDomaine r;
     PourChaqueSemaineDe(ADomaine, [&](uint32_t ASemaine) {
-        if (SemaineFeriee(ASemaine))
+        if (SemaineFeriee(ABase, ASemaine))
             r.Ajouter(ASemaine);
     });
     return r;
 }
 
-bool JourFerieDansDomaine(int32_t ADecalage, const TypeDomaine& ADomaine)
+bool JourFerieDansDomaine(TBaseXiOV& ABase, int32_t ADecalage, const TypeDomaine& ADomaine)
 {
-    TXiJourFerie* table = TableFeries();
-    const int64_t premier = JourDe(PremiereDateGrille()) + ADecalage;
+    TXiJourFerie* table = TableFeries(ABase);
+    const int64_t premier = JourDe(PremiereDateGrille(ABase)) + ADecalage;
     bool trouve = false;
     PourChaqueSemaineDe(ADomaine, [&](uint32_t ASemaine) {
         if (!trouve && EstJourFerieNumero(table, premier + 7 * (int64_t(ASemaine) - 1)))
@@ -182,12 +181,13 @@ bool JourFerieDansDomaine(int32_t ADecalage, const TypeDomaine& ADomaine)
     return trouve;
 }
 
-TypeDomaine DomaineFerieDuJour(TypeJourOV AJour, const TypeDomaine& ADomaine, const TDateTime& APremiereDate)
+TypeDomaine DomaineFerieDuJour(TBaseXiOV& ABase, TypeJourOV AJour, const TypeDomaine& ADomaine,
+                               const TDateTime& APremiereDate)
 {
     TypeDomaine r;
     if (ADomaine.EstVide())
         return r;
-    const std::vector<TypeFerieNumerote> feries = FeriesDansLOrdre(TableFeries()->FIndexParDateFin);
+    const std::vector<TypeFerieNumerote> feries = FeriesDansLOrdre(ABase, TableFeries(ABase)->FIndexParDateFin);
     size_t i = 0;
     PourChaqueSemaineDe(ADomaine, [&](uint32_t ASemaine) {
         const int64_t jour = JourDe(TJourOV::DateDuJourOVEtDeLaSemaineNumero(AJour, int32_t(ASemaine), APremiereDate));
@@ -201,13 +201,13 @@ TypeDomaine DomaineFerieDuJour(TypeJourOV AJour, const TypeDomaine& ADomaine, co
 
 namespace {
 
-TypeDomaine SemainesOuJourEstFerie(TypeJourOV AJour, const TypeDomaine& ADomaine, TypeEnsembleJoursOV AJours,
-                                   const TDateTime& ADateSemaine1)
+TypeDomaine SemainesOuJourEstFerie(TBaseXiOV& ABase, TypeJourOV AJour, const TypeDomaine& ADomaine,
+                                   TypeEnsembleJoursOV AJours, const TDateTime& ADateSemaine1)
 {
     TypeDomaine r;
     if (!AJours.Contient(AJour))
         return r;
-    TXiJourFerie* table = TableFeries();
+    TXiJourFerie* table = TableFeries(ABase);
     const int64_t jour = JourDe(TJourOV::DateDuJourOVDeLaMemeSemaineQueDate(AJour, ADateSemaine1));
     PourChaqueSemaineDe(ADomaine, [&](uint32_t ASemaine) {
         if (EstJourFerieNumero(table, jour + 7 * (int64_t(ASemaine) - 1)))
@@ -218,31 +218,31 @@ TypeDomaine SemainesOuJourEstFerie(TypeJourOV AJour, const TypeDomaine& ADomaine
 
 } // namespace
 
-uint32_t NombreSemainesOuJourEstFerie(TypeJourOV AJour, const TypeDomaine& ADomaine, TypeEnsembleJoursOV AJours,
-                                      const TDateTime& ADateSemaine1)
+uint32_t NombreSemainesOuJourEstFerie(TBaseXiOV& ABase, TypeJourOV AJour, const TypeDomaine& ADomaine,
+                                      TypeEnsembleJoursOV AJours, const TDateTime& ADateSemaine1)
 {
-    return SemainesOuJourEstFerie(AJour, ADomaine, AJours, ADateSemaine1).NombreSemaines();
+    return SemainesOuJourEstFerie(ABase, AJour, ADomaine, AJours, ADateSemaine1).NombreSemaines();
 }
 
-uint32_t RetirerSemainesOuJourEstFerie(TypeJourOV AJour, TypeDomaine& ADomaine, TypeEnsembleJoursOV AJours,
-                                       const TDateTime& ADateSemaine1)
+uint32_t RetirerSemainesOuJourEstFerie(TBaseXiOV& ABase, TypeJourOV AJour, TypeDomaine& ADomaine,
+                                       TypeEnsembleJoursOV AJours, const TDateTime& ADateSemaine1)
 {
-    const TypeDomaine feriees = SemainesOuJourEstFerie(AJour, ADomaine, AJours, ADateSemaine1);
+    const TypeDomaine feriees = SemainesOuJourEstFerie(ABase, AJour, ADomaine, AJours, ADateSemaine1);
     ADomaine = DifferenceDomaines(ADomaine, feriees);
     return feriees.NombreSemaines();
 }
 
-uint32_t NombreJoursOuvresFeriesSurDomaine(const TypeDomaine& ADomaine, const TDateTime& ADateFin,
+uint32_t NombreJoursOuvresFeriesSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine, const TDateTime& ADateFin,
                                            const TDateTime& APremiereDate)
 {
-    TXiJourFerie* table = TableFeries();
+    TXiJourFerie* table = TableFeries(ABase);
     if (ADomaine.EstVide() || table->NombreArticles() == 0)
         return 0;
-    const TJoursOuvres& joursOuvres = BaseOVCourante().ParametresTemps()->JoursOuvres();
+    const TJoursOuvres& joursOuvres = ABase.ParametresTemps()->JoursOuvres();
     const int64_t premierJour = JourDe(APremiereDate) + 7 * (int64_t(ADomaine.PremiereSemaine()) - 1);
     const int64_t fin = JourDe(ADateFin);
     uint64_t n = 0;
-    for (const TypeFerieNumerote& f : FeriesDansLOrdre(table->FIndexParDateDebut)) {
+    for (const TypeFerieNumerote& f : FeriesDansLOrdre(ABase, table->FIndexParDateDebut)) {
         // A holiday under way at the set's first day counts from there: the holidays are taken
         // from the first one that ends on or after that day.
         if (JourDe(f.Ferie.DateFin) < premierJour)
@@ -259,9 +259,9 @@ uint32_t NombreJoursOuvresFeriesSurDomaine(const TypeDomaine& ADomaine, const TD
     return uint32_t(std::min(n, plafond));
 }
 
-bool ParcourirJoursFeriesPourMethode(void* AArgument, const TMethodeParcours& AMethode)
+bool ParcourirJoursFeriesPourMethode(TBaseXiOV& ABase, void* AArgument, const TMethodeParcours& AMethode)
 {
-    TXiJourFerie* table = TableFeries();
+    TXiJourFerie* table = TableFeries(ABase);
     TGestionCourant_* curseur = table->_Courant();
     TGardeCurseur garde{curseur};
     for (uint32_t n : table->FIndexParDateDebut->NumerosArticles()) {
@@ -272,9 +272,9 @@ bool ParcourirJoursFeriesPourMethode(void* AArgument, const TMethodeParcours& AM
     return false;
 }
 
-bool ParcourirJoursFeries(TProcedureParcours APredicat, void* ADonnees)
+bool ParcourirJoursFeries(TBaseXiOV& ABase, TProcedureParcours APredicat, void* ADonnees)
 {
-    return ParcourirJoursFeriesPourMethode(ADonnees, ProcedureEnMethode(APredicat));
+    return ParcourirJoursFeriesPourMethode(ABase, ADonnees, ProcedureEnMethode(APredicat));
 }
 
 } // namespace orv

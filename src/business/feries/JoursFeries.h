@@ -28,6 +28,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TDateTime;
 
 // One change to make: the holiday to change (0 for a new one) and its new record.
@@ -40,40 +41,41 @@ using TypeListeModifsJours = std::vector<TypeModifJours>;
 
 // The new period [ADebut, AFin] widened by every holiday that overlaps or touches it (those are
 // listed for the service to delete).
-void FusionnerPeriodeFeriee(const TDateTime& ADebut, const TDateTime& AFin, TypeJourFerie& ANouveau,
+void FusionnerPeriodeFeriee(TBaseXiOV& ABase, const TDateTime& ADebut, const TDateTime& AFin, TypeJourFerie& ANouveau,
                             std::vector<uint32_t>& ANumerosAFusionner);
 // The holidays to delete and the changes that take [ADebut, AFin] out of the holidays.
-void RetirerPeriodeDesJoursFeries(const TDateTime& ADebut, const TDateTime& AFin,
+void RetirerPeriodeDesJoursFeries(TBaseXiOV& ABase, const TDateTime& ADebut, const TDateTime& AFin,
                                   std::vector<uint32_t>& ANumerosASupprimer, TypeListeModifsJours& AModifs);
 // The holidays to delete and the changes that keep only what lies in [ADebut, AFin].
-void RestreindreJoursFeriesADates(const TDateTime& ADebut, const TDateTime& AFin,
+void RestreindreJoursFeriesADates(TBaseXiOV& ABase, const TDateTime& ADebut, const TDateTime& AFin,
                                   std::vector<uint32_t>& ANumerosASupprimer, TypeListeModifsJours& AModifs);
 void AjouterModifJours(TypeListeModifsJours& AModifs, uint32_t ANumero, const TypeJourFerie& AContenu,
                        const TDateTime& ADebut, const TDateTime& AFin);
 
-bool EstJourFerie(const TDateTime& ADate);
+bool EstJourFerie(TBaseXiOV& ABase, const TDateTime& ADate);
 // All 7 days of the week are holidays.
-bool SemaineFeriee(uint32_t ASemaine);
-TypeDomaine SemainesFerieesDuDomaine(const TypeDomaine& ADomaine);
+bool SemaineFeriee(TBaseXiOV& ABase, uint32_t ASemaine);
+TypeDomaine SemainesFerieesDuDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
 // For some week of the set, the day at that offset from the week's first day is a holiday.
-bool JourFerieDansDomaine(int32_t ADecalage, const TypeDomaine& ADomaine);
+bool JourFerieDansDomaine(TBaseXiOV& ABase, int32_t ADecalage, const TypeDomaine& ADomaine);
 // The weeks of the set in which that day of the week is a holiday.
-TypeDomaine DomaineFerieDuJour(TypeJourOV AJour, const TypeDomaine& ADomaine, const TDateTime& APremiereDate);
+TypeDomaine DomaineFerieDuJour(TBaseXiOV& ABase, TypeJourOV AJour, const TypeDomaine& ADomaine,
+                               const TDateTime& APremiereDate);
 // 0 when the day is not among AJours; otherwise the weeks of the set in which that day (taken in
 // the week of ADateSemaine1 for week 1) is a holiday; the second also takes them out of the set.
-uint32_t NombreSemainesOuJourEstFerie(TypeJourOV AJour, const TypeDomaine& ADomaine, TypeEnsembleJoursOV AJours,
-                                      const TDateTime& ADateSemaine1);
-uint32_t RetirerSemainesOuJourEstFerie(TypeJourOV AJour, TypeDomaine& ADomaine, TypeEnsembleJoursOV AJours,
-                                       const TDateTime& ADateSemaine1);
+uint32_t NombreSemainesOuJourEstFerie(TBaseXiOV& ABase, TypeJourOV AJour, const TypeDomaine& ADomaine,
+                                      TypeEnsembleJoursOV AJours, const TDateTime& ADateSemaine1);
+uint32_t RetirerSemainesOuJourEstFerie(TBaseXiOV& ABase, TypeJourOV AJour, TypeDomaine& ADomaine,
+                                       TypeEnsembleJoursOV AJours, const TDateTime& ADateSemaine1);
 // The working days of the set's weeks that are holidays, from the holidays under way at the
 // set's first day up to those starting by ADateFin; at most (weeks of the set) × (working days
 // of a week).
-uint32_t NombreJoursOuvresFeriesSurDomaine(const TypeDomaine& ADomaine, const TDateTime& ADateFin,
+uint32_t NombreJoursOuvresFeriesSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine, const TDateTime& ADateFin,
                                            const TDateTime& APremiereDate);
 
 // Every holiday in date order, the holiday cursor on it, until the callback answers true; the
 // cursor is put back. The method form serves the calendar export.
-bool ParcourirJoursFeries(TProcedureParcours APredicat, void* ADonnees);
-bool ParcourirJoursFeriesPourMethode(void* AArgument, const TMethodeParcours& AMethode);
+bool ParcourirJoursFeries(TBaseXiOV& ABase, TProcedureParcours APredicat, void* ADonnees);
+bool ParcourirJoursFeriesPourMethode(TBaseXiOV& ABase, void* AArgument, const TMethodeParcours& AMethode);
 
 } // namespace orv

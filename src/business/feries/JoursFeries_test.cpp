@@ -52,7 +52,7 @@ TEST_F(JoursFeries, UnePeriodeQuiToucheSeFusionneUneAutreNon)
     for (const Cas& c : cas) {
         TypeJourFerie nouveau;
         std::vector<uint32_t> fusionnes;
-        FusionnerPeriodeFeriee(c.Debut, c.Fin, nouveau, fusionnes);
+        FusionnerPeriodeFeriee(*F.Base, c.Debut, c.Fin, nouveau, fusionnes);
         EXPECT_EQ(fusionnes, c.Fusionnes) << c.Nom;
         EXPECT_EQ(nouveau.DateDebut.Valeur(), c.DebutAttendu.Valeur()) << c.Nom;
         EXPECT_EQ(nouveau.DateFin.Valeur(), c.FinAttendue.Valeur()) << c.Nom;
@@ -66,7 +66,7 @@ TEST_F(JoursFeries, RetirerUnePeriodeCoupeLesJoursFeries)
     TypeListeModifsJours modifs{TypeModifJours{}};
     // 10-12 March taken out of 8-15 March: 8-9 kept, 13-15 new.
     Ferie(2, 1, 2, 2);
-    RetirerPeriodeDesJoursFeries(JourFeries(2027, 3, 10), JourFeries(2027, 3, 12), supprimes, modifs);
+    RetirerPeriodeDesJoursFeries(*F.Base, JourFeries(2027, 3, 10), JourFeries(2027, 3, 12), supprimes, modifs);
     EXPECT_EQ(supprimes, std::vector<uint32_t>{});
     ASSERT_EQ(modifs.size(), 2u);
     EXPECT_EQ(modifs[0].Numero, coupe);
@@ -85,7 +85,7 @@ TEST(JoursFeriesRetrait, UnJourFerieDansLaPeriodeEstSupprime)
     const uint32_t fin = f.Ferie(JourFeries(2027, 3, 1), JourFeries(2027, 3, 10));
     std::vector<uint32_t> supprimes;
     TypeListeModifsJours modifs;
-    RetirerPeriodeDesJoursFeries(JourFeries(2027, 3, 10), JourFeries(2027, 3, 12), supprimes, modifs);
+    RetirerPeriodeDesJoursFeries(*f.Base, JourFeries(2027, 3, 10), JourFeries(2027, 3, 12), supprimes, modifs);
     EXPECT_EQ(supprimes, std::vector<uint32_t>{dedans});
     ASSERT_EQ(modifs.size(), 2u);
     EXPECT_EQ(modifs[0].Numero, fin);
@@ -102,7 +102,7 @@ TEST_F(JoursFeries, GarderSeulementLesDates)
     const uint32_t avant = F.Ferie(JourFeries(2026, 8, 25), JourFeries(2026, 9, 2));
     std::vector<uint32_t> supprimes;
     TypeListeModifsJours modifs;
-    RestreindreJoursFeriesADates(JourFeries(2026, 9, 1), JourFeries(2027, 6, 30), supprimes, modifs);
+    RestreindreJoursFeriesADates(*F.Base, JourFeries(2026, 9, 1), JourFeries(2027, 6, 30), supprimes, modifs);
     EXPECT_EQ(supprimes, std::vector<uint32_t>{apres});
     ASSERT_EQ(modifs.size(), 3u);
     EXPECT_EQ(modifs[0].Numero, avant);
@@ -119,26 +119,28 @@ TEST_F(JoursFeries, JoursEtSemainesFeries)
     // Week 8 is Monday 19 to Sunday 25 October 2026.
     Ferie(10, 19, 10, 24);
     Ferie(11, 2, 11, 8);
-    EXPECT_TRUE(EstJourFerie(JourFeries(2026, 10, 24)));
-    EXPECT_FALSE(EstJourFerie(JourFeries(2026, 10, 25)));
-    EXPECT_TRUE(EstJourFerie(JourFeries(2026, 10, 19)));
-    EXPECT_FALSE(EstJourFerie(JourFeries(2026, 10, 18)));
+    EXPECT_TRUE(EstJourFerie(*F.Base, JourFeries(2026, 10, 24)));
+    EXPECT_FALSE(EstJourFerie(*F.Base, JourFeries(2026, 10, 25)));
+    EXPECT_TRUE(EstJourFerie(*F.Base, JourFeries(2026, 10, 19)));
+    EXPECT_FALSE(EstJourFerie(*F.Base, JourFeries(2026, 10, 18)));
     // Six holidays and one ordinary day: not a holiday week.
-    EXPECT_FALSE(SemaineFeriee(8));
-    EXPECT_TRUE(SemaineFeriee(10));
+    EXPECT_FALSE(SemaineFeriee(*F.Base, 8));
+    EXPECT_TRUE(SemaineFeriee(*F.Base, 10));
     const TypeDomaine toutes = test::TBaseEssaiVide::Semaines(1, 52);
-    EXPECT_EQ(SemainesFerieesDuDomaine(toutes), test::TBaseEssaiVide::Semaines(10, 10));
-    EXPECT_TRUE(JourFerieDansDomaine(0, test::TBaseEssaiVide::Semaines(8, 8)));
-    EXPECT_FALSE(JourFerieDansDomaine(6, test::TBaseEssaiVide::Semaines(8, 8)));
-    EXPECT_EQ(DomaineFerieDuJour(JourLundi, toutes, PremiereDate()), test::TBaseEssaiVide::SemainesDe({8, 10}));
-    EXPECT_EQ(DomaineFerieDuJour(JourDimanche, toutes, PremiereDate()), test::TBaseEssaiVide::SemainesDe({10}));
-    EXPECT_EQ(DomaineFerieDuJour(JourLundi, DomaineVide, PremiereDate()), DomaineVide);
+    EXPECT_EQ(SemainesFerieesDuDomaine(*F.Base, toutes), test::TBaseEssaiVide::Semaines(10, 10));
+    EXPECT_TRUE(JourFerieDansDomaine(*F.Base, 0, test::TBaseEssaiVide::Semaines(8, 8)));
+    EXPECT_FALSE(JourFerieDansDomaine(*F.Base, 6, test::TBaseEssaiVide::Semaines(8, 8)));
+    EXPECT_EQ(DomaineFerieDuJour(*F.Base, JourLundi, toutes, PremiereDate()),
+              test::TBaseEssaiVide::SemainesDe({8, 10}));
+    EXPECT_EQ(DomaineFerieDuJour(*F.Base, JourDimanche, toutes, PremiereDate()),
+              test::TBaseEssaiVide::SemainesDe({10}));
+    EXPECT_EQ(DomaineFerieDuJour(*F.Base, JourLundi, DomaineVide, PremiereDate()), DomaineVide);
 
     // A day outside the set of days: 0 even when it is a holiday.
-    EXPECT_EQ(NombreSemainesOuJourEstFerie(JourLundi, toutes, JoursLundiAVendredi, PremiereDate()), 2u);
-    EXPECT_EQ(NombreSemainesOuJourEstFerie(JourDimanche, toutes, JoursLundiASamedi, PremiereDate()), 0u);
+    EXPECT_EQ(NombreSemainesOuJourEstFerie(*F.Base, JourLundi, toutes, JoursLundiAVendredi, PremiereDate()), 2u);
+    EXPECT_EQ(NombreSemainesOuJourEstFerie(*F.Base, JourDimanche, toutes, JoursLundiASamedi, PremiereDate()), 0u);
     TypeDomaine semaines = toutes;
-    EXPECT_EQ(RetirerSemainesOuJourEstFerie(JourLundi, semaines, JoursLundiAVendredi, PremiereDate()), 2u);
+    EXPECT_EQ(RetirerSemainesOuJourEstFerie(*F.Base, JourLundi, semaines, JoursLundiAVendredi, PremiereDate()), 2u);
     EXPECT_EQ(semaines.NombreSemaines(), 50u);
 }
 
@@ -163,11 +165,11 @@ TEST_F(JoursFeries, UneSemaineAuMilieuDUnLongCongeCompteTousSesJoursOuvres)
         {DomaineVide, 0},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(NombreJoursOuvresFeriesSurDomaine(c.Semaines, fin, PremiereDate()), c.Attendu)
+        EXPECT_EQ(NombreJoursOuvresFeriesSurDomaine(*F.Base, c.Semaines, fin, PremiereDate()), c.Attendu)
             << c.Semaines.EnChaine().toStdString();
     // The holidays starting after the end date are left out.
-    EXPECT_EQ(NombreJoursOuvresFeriesSurDomaine(test::TBaseEssaiVide::Semaines(10, 17), JourFeries(2026, 12, 1),
-                                                PremiereDate()),
+    EXPECT_EQ(NombreJoursOuvresFeriesSurDomaine(*F.Base, test::TBaseEssaiVide::Semaines(10, 17),
+                                                JourFeries(2026, 12, 1), PremiereDate()),
               18u);
 }
 
@@ -178,13 +180,14 @@ TEST_F(JoursFeries, LeParcoursDesJoursFeriesRemetLeCurseur)
     TGestionCourant_* curseur = F.Base->XiJourFerie()->_Courant();
     curseur->Acceder(a);
     std::vector<uint32_t> vus;
-    EXPECT_FALSE(ParcourirJoursFeriesPourMethode(nullptr, [&](void*) {
+    EXPECT_FALSE(ParcourirJoursFeriesPourMethode(*F.Base, nullptr, [&](void*) {
         vus.push_back(curseur->Numero());
         return false;
     }));
     EXPECT_EQ(vus, (std::vector<uint32_t>{b, a}));
     int n = 0;
     EXPECT_TRUE(ParcourirJoursFeries(
+        *F.Base,
         [](void* p) {
             ++*static_cast<int*>(p);
             return true;

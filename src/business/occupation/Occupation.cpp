@@ -1,6 +1,5 @@
 #include "business/occupation/Occupation.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
@@ -53,9 +52,9 @@ TypeDrapeauxOccupation DrapeauxOccupation(uint32_t AMot)
     return d;
 }
 
-uint32_t PlacesParSemaineCourantes()
+uint32_t PlacesParSemaineCourantes(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().ParametresTemps()->PlacesParSemaine();
+    return ABase.ParametresTemps()->PlacesParSemaine();
 }
 
 void EffacerNumerosOccupation(TypeTableauParPlace& ATableau)
@@ -64,9 +63,9 @@ void EffacerNumerosOccupation(TypeTableauParPlace& ATableau)
         mot &= ~MasqueNumeroOccupation;
 }
 
-TypePtrTableauParPlace AllouerTableauParPlace()
+TypePtrTableauParPlace AllouerTableauParPlace(TBaseXiOV& ABase)
 {
-    return AllouerTableauParPlace(PlacesParSemaineCourantes());
+    return AllouerTableauParPlace(PlacesParSemaineCourantes(ABase));
 }
 
 TypePtrTableauParPlace AllouerTableauParPlace(uint32_t ANombrePlaces)
@@ -105,9 +104,9 @@ void FusionnerTableauParPlace(const TypeTableauParPlace& ASource, TypeTableauPar
     }
 }
 
-TypePtrGrilleOzMSurLAnnee CreerGrilleAnnuelle(const TypeDomaine& ADomaine)
+TypePtrGrilleOzMSurLAnnee CreerGrilleAnnuelle(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    return CreerGrilleAnnuelle(ADomaine, PlacesParSemaineCourantes());
+    return CreerGrilleAnnuelle(ADomaine, PlacesParSemaineCourantes(ABase));
 }
 
 TypePtrGrilleOzMSurLAnnee CreerGrilleAnnuelle(const TypeDomaine& ADomaine, uint32_t ANombrePlaces)
@@ -130,15 +129,15 @@ void ViderGrilleAnnuelle(ttTypeGrilleOzMSurLAnnee& AGrille)
         ViderTableauParPlace(&t);
 }
 
-void PreparerGrilleAnnuelle(TypePtrGrilleOzMSurLAnnee& AGrille)
+void PreparerGrilleAnnuelle(TBaseXiOV& ABase, TypePtrGrilleOzMSurLAnnee& AGrille)
 {
     if (AGrille) {
         // A grid made for another time grid takes the open base's number of places.
-        const uint32_t places = PlacesParSemaineCourantes();
+        const uint32_t places = PlacesParSemaineCourantes(ABase);
         for (TypeTableauParPlace& t : AGrille->OzM)
             t.assign(places, 0u);
     } else {
-        AGrille = CreerGrilleAnnuelle(DomainePlein);
+        AGrille = CreerGrilleAnnuelle(ABase, DomainePlein);
     }
 }
 
@@ -167,9 +166,9 @@ void LibererGrilleAnnuelle()
     GrilleAnnuelleCourante().reset();
 }
 
-void InitialiserOccupation(TypeOccupation& AOccupation)
+void InitialiserOccupation(TBaseXiOV& ABase, TypeOccupation& AOccupation)
 {
-    AOccupation.assign(size_t(BaseOVCourante().ParametresTemps()->BitsetsParSemaine()), BitSet{});
+    AOccupation.assign(size_t(ABase.ParametresTemps()->BitsetsParSemaine()), BitSet{});
 }
 
 void LibererOccupation(TypeOccupation& AOccupation)

@@ -12,7 +12,7 @@
 //   bit 30     unavailable in at least one of the weeks considered.
 // Bits 26 and 31 stay 0.
 //
-// A per-place array holds PlacesParSemaine words (the time grid of the open base), place of the
+// A per-place array holds PlacesParSemaine words (the time grid of the base handed in), place of the
 // week from 0. The yearly grid holds 53 of them: entry 0 the summary of all the weeks, entries
 // 1 to 52 the weeks. The process keeps one current yearly grid (GrilleAnnuelleCourante), empty
 // at start, filled by RemplirGrilleAnnuelleRessourceCourante and read right after.
@@ -21,7 +21,7 @@
 //
 // Occupation, rooms and head-counts:
 // `business/occupation`, `business/ressources`, `business/effectifs` and `business/rubriques` read
-// the open base of rank 0 like the other business rules (one cursor discipline, walks gather
+// the base they are handed like the other business rules (one cursor discipline, walks gather
 // first). Decisions:
 //
 // - **Places stop at the end of the week.** Every routine that walks the places of a record or a
@@ -93,6 +93,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 inline constexpr uint32_t MasqueNumeroOccupation = 0x03FFFFFFu;
 inline constexpr uint32_t BitVoeuToutesSemaines = 1u << 27;
 inline constexpr uint32_t BitVoeu = 1u << 28;
@@ -135,12 +137,12 @@ inline uint32_t NumeroOccupation(uint32_t AMot) { return AMot & MasqueNumeroOccu
 
 // ---- per-place arrays
 
-// The number of places of a week of the open base.
-uint32_t PlacesParSemaineCourantes();
+// The number of places of a week of the base.
+uint32_t PlacesParSemaineCourantes(TBaseXiOV& ABase);
 // Every word keeps its flags and gets the number 0.
 void EffacerNumerosOccupation(TypeTableauParPlace& ATableau);
-// A zeroed array of the open base's places (or of ANombrePlaces).
-TypePtrTableauParPlace AllouerTableauParPlace();
+// A zeroed array of the base's places (or of ANombrePlaces).
+TypePtrTableauParPlace AllouerTableauParPlace(TBaseXiOV& ABase);
 TypePtrTableauParPlace AllouerTableauParPlace(uint32_t ANombrePlaces);
 void LibererTableauParPlace(TypePtrTableauParPlace& ATableau);
 // Every word to 0; nothing for none.
@@ -154,13 +156,13 @@ void FusionnerTableauParPlace(const TypeTableauParPlace& ASource, TypeTableauPar
 
 // ---- yearly grids
 
-// 53 zeroed arrays of the open base's places (or of ANombrePlaces) filled for ADomaine.
-TypePtrGrilleOzMSurLAnnee CreerGrilleAnnuelle(const TypeDomaine& ADomaine);
+// 53 zeroed arrays of the base's places (or of ANombrePlaces) filled for ADomaine.
+TypePtrGrilleOzMSurLAnnee CreerGrilleAnnuelle(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
 TypePtrGrilleOzMSurLAnnee CreerGrilleAnnuelle(const TypeDomaine& ADomaine, uint32_t ANombrePlaces);
 void DetruireGrilleAnnuelle(TypePtrGrilleOzMSurLAnnee& AGrille);
 void ViderGrilleAnnuelle(ttTypeGrilleOzMSurLAnnee& AGrille);
 // Zeroes an existing grid (its weeks kept); creates one for the whole year otherwise.
-void PreparerGrilleAnnuelle(TypePtrGrilleOzMSurLAnnee& AGrille);
+void PreparerGrilleAnnuelle(TBaseXiOV& ABase, TypePtrGrilleOzMSurLAnnee& AGrille);
 void CopierGrilleAnnuelle(const ttTypeGrilleOzMSurLAnnee& ASource, ttTypeGrilleOzMSurLAnnee& ADestination);
 void FusionnerGrillesAnnuelles(const ttTypeGrilleOzMSurLAnnee& ASource, ttTypeGrilleOzMSurLAnnee& ADestination,
                                bool AForcer);
@@ -172,8 +174,8 @@ void LibererGrilleAnnuelle();
 
 // ---- place sets (TypeOccupation: one bit per place of the week)
 
-// BitsetsParSemaine words of the open base, all clear.
-void InitialiserOccupation(TypeOccupation& AOccupation);
+// BitsetsParSemaine words of the base, all clear.
+void InitialiserOccupation(TBaseXiOV& ABase, TypeOccupation& AOccupation);
 void LibererOccupation(TypeOccupation& AOccupation);
 void ViderOccupation(TypeOccupation& AOccupation);
 void CopierTableauOccupations(const TypeOccupation& ASource, TypeOccupation& ADestination);

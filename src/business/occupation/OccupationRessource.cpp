@@ -1,7 +1,6 @@
 #include "business/occupation/OccupationRessource.h"
 
 #include "timetable/grille/ConversionGrille.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/parcours/Parcours.h"
@@ -121,19 +120,18 @@ void MarquerDisponibiliteDansGrille(TBaseXiOV& ABase, ttTypeGrilleOzMSurLAnnee& 
 
 } // namespace
 
-TypeDisponibiliteRessource TDisponibiliteRessource::Get(uint32_t ANumero)
+TypeDisponibiliteRessource TDisponibiliteRessource::Get(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    const TArticle<TypeDisponibiliteRessource>* a = BaseOVCourante().XiDisponibiliteRessource()->GetArticle(ANumero);
+    const TArticle<TypeDisponibiliteRessource>* a = ABase.XiDisponibiliteRessource()->GetArticle(ANumero);
     return a ? a->Contenu : TypeDisponibiliteRessource();
 }
 
-bool ParcourirDisponibilitesRessourceCourante(const TMethodeParcours& AMethode, void* AParametre,
+bool ParcourirDisponibilitesRessourceCourante(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre,
                                               TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine,
                                               bool AbSansFiltre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGestionCourant_* curseurRessource = base.XiRessource()->_Courant();
-    TXiDisponibiliteRessource* table = base.XiDisponibiliteRessource();
+    TGestionCourant_* curseurRessource = ABase.XiRessource()->_Courant();
+    TXiDisponibiliteRessource* table = ABase.XiDisponibiliteRessource();
     TGestionCourant_* curseur = table->_Courant();
     TGardeCurseur garde{curseurRessource, curseur};
     const uint32_t ressource = curseurRessource->Numero();
@@ -155,35 +153,36 @@ bool ParcourirDisponibilitesRessourceCourante(const TMethodeParcours& AMethode, 
     return resultat;
 }
 
-void RemplirGrilleAnnuelleRessourceCourante(bool AAvecDisponibilites, const TypeDomaine& ADomaine,
+void RemplirGrilleAnnuelleRessourceCourante(TBaseXiOV& ABase, bool AAvecDisponibilites, const TypeDomaine& ADomaine,
                                             const std::function<void()>& ARoutine)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypePtrGrilleOzMSurLAnnee& ptr = GrilleAnnuelleCourante();
-    PreparerGrilleAnnuelle(ptr);
+    PreparerGrilleAnnuelle(ABase, ptr);
     ttTypeGrilleOzMSurLAnnee& grille = *ptr;
     grille.DomaineDeRemplissage = ADomaine;
     const TypeDomaine domaine = grille.DomaineDeRemplissage & DomainePlein;
-    const bool multi = RessourceCouranteEstGroupeDeSalles(base);
+    const bool multi = RessourceCouranteEstGroupeDeSalles(ABase);
     const uint32_t places = uint32_t(grille.OzM[0].size());
 
     if (AAvecDisponibilites) {
         const TMethodeParcours marquer = [&](void*) {
-            MarquerDisponibiliteDansGrille(base, grille, multi);
+            MarquerDisponibiliteDansGrille(ABase, grille, multi);
             return false;
         };
-        ParcourirDisponibilitesRessourceCourante(marquer, nullptr, TypeGenreDisponibilite::GRDisponibilite, domaine, false);
-        ParcourirDisponibilitesRessourceCourante(marquer, nullptr, TypeGenreDisponibilite::GRVoeu, domaine, false);
+        ParcourirDisponibilitesRessourceCourante(ABase, marquer, nullptr, TypeGenreDisponibilite::GRDisponibilite,
+                                                 domaine, false);
+        ParcourirDisponibilitesRessourceCourante(ABase, marquer, nullptr, TypeGenreDisponibilite::GRVoeu, domaine,
+                                                 false);
     }
 
     if (ARoutine) {
         ARoutine();
     } else {
-        const uint32_t nonPlace = base.ParametresTemps()->NONPLACE();
+        const uint32_t nonPlace = ABase.ParametresTemps()->NONPLACE();
         const TMethodeParcours marquerCours = [&](void*) {
-            const TArticle<TypeCours>* a = base.XiCours()->GetArticle(base.XiCours()->_Courant()->Numero());
+            const TArticle<TypeCours>* a = ABase.XiCours()->GetArticle(ABase.XiCours()->_Courant()->Numero());
             const TArticle<TypeRelationCours>* r =
-                base.XiRelationCours()->GetArticle(base.XiRelationCours()->_Courant()->Numero());
+                ABase.XiRelationCours()->GetArticle(ABase.XiRelationCours()->_Courant()->Numero());
             if (!a || !r)
                 return false;
             const TypeCours& c = a->Contenu;
@@ -204,9 +203,9 @@ void RemplirGrilleAnnuelleRessourceCourante(bool AAvecDisponibilites, const Type
         };
         // Every booking counts: a course that books a room group three times uses three rooms.
         if (multi)
-            ParcourirCoursDesSallesDuGroupeCourant(marquerCours, nullptr, true, false, domaine);
+            ParcourirCoursDesSallesDuGroupeCourant(ABase, marquerCours, nullptr, true, false, domaine);
         else
-            ParcourirCoursDeRessourceCourante(marquerCours, nullptr, false, false, domaine);
+            ParcourirCoursDeRessourceCourante(ABase, marquerCours, nullptr, false, false, domaine);
     }
 
     if (multi) {
@@ -230,7 +229,7 @@ void CalculerRubriqueRessourceCourante(TBaseXiOV& ABase, const TypeDomaine& ADom
         // The process-wide grid is set aside for the time of the fill.
         TypePtrGrilleOzMSurLAnnee gardee = std::move(GrilleAnnuelleCourante());
         try {
-            RemplirGrilleAnnuelleRessourceCourante(true, ADomaine);
+            RemplirGrilleAnnuelleRessourceCourante(ABase, true, ADomaine);
         } catch (...) {
             GrilleAnnuelleCourante() = std::move(gardee);
             throw;
@@ -277,54 +276,51 @@ void CalculerRubriqueRessourceCourante(TBaseXiOV& ABase, const TypeDomaine& ADom
         PourChaquePlaceDuCours(c, places, [&](uint32_t p) { MarquerCours(ATableau[p], a->FNumero); });
         return false;
     };
-    ParcourirCoursDeRessourceCourante(marquer, nullptr, false, false, ADomaine);
+    ParcourirCoursDeRessourceCourante(ABase, marquer, nullptr, false, false, ADomaine);
 }
 
 } // namespace
 
-void CalculerRubriqueSurDomaine(const TypeDomaine& ADomaineDeTraitement, TypeTableauParPlace& ATableau,
-                                bool AAvecRessourcesApparentees)
+void CalculerRubriqueSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaineDeTraitement,
+                                TypeTableauParPlace& ATableau, bool AAvecRessourcesApparentees)
 {
-    TBaseXiOV& base = BaseOVCourante();
     ViderTableauParPlace(&ATableau);
     if (!AAvecRessourcesApparentees) {
-        CalculerRubriqueRessourceCourante(base, ADomaineDeTraitement, ATableau);
+        CalculerRubriqueRessourceCourante(ABase, ADomaineDeTraitement, ATableau);
         return;
     }
-    ParcourirRessourceEtRessourcesApparentees(
+    ParcourirRessourceEtRessourcesApparentees(ABase,
         true, false,
         [&](void*) {
-            CalculerRubriqueRessourceCourante(base, ADomaineDeTraitement, ATableau);
+            CalculerRubriqueRessourceCourante(ABase, ADomaineDeTraitement, ATableau);
             return false;
         },
         nullptr);
 }
 
-void CalculerOccupationRessourceCourante(bool AAvecCoursDesParties, const TypeDomaine& ADomaine1,
+void CalculerOccupationRessourceCourante(TBaseXiOV& ABase, bool AAvecCoursDesParties, const TypeDomaine& ADomaine1,
                                          const TypeDomaine& ADomaine2, TypeTableauParPlace& ATableau)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGestionCourant_* curseur = base.XiRessource()->_Courant();
+    TGestionCourant_* curseur = ABase.XiRessource()->_Courant();
     TGardeCurseur garde(curseur);
-    const TypeGenreRessource genreInitial = base.XiRessource()->GenreRessourceNumero(curseur->Numero());
+    const TypeGenreRessource genreInitial = ABase.XiRessource()->GenreRessourceNumero(curseur->Numero());
     if (genreInitial == TypeGenreRessource::TD || genreInitial == TypeGenreRessource::Option)
-        TRelationRessources::AccederRessourceMere();
+        TRelationRessources::AccederRessourceMere(ABase);
     const uint32_t ressource = curseur->Numero();
-    const TypeGenreRessource genre = base.XiRessource()->GenreRessourceNumero(ressource);
-    CalculerRubriqueSurDomaine(ADomaine1 & ADomaine2, ATableau, genre != TypeGenreRessource::Classe);
+    const TypeGenreRessource genre = ABase.XiRessource()->GenreRessourceNumero(ressource);
+    CalculerRubriqueSurDomaine(ABase, ADomaine1 & ADomaine2, ATableau, genre != TypeGenreRessource::Classe);
     if (!AAvecCoursDesParties || genre == TypeGenreRessource::Professeur || genre == TypeGenreRessource::Salle)
         return;
     EffacerNumerosOccupation(ATableau);
-    for (uint32_t r : RessourcesApparentees(ressource, 0))
-        for (uint32_t c : ListerCoursDeRessourceSurDomaine(r, false, false, false, 0, false, ADomaine2))
-            AjouterCoursAuTableauParPlace(c, r, ATableau, ADomaine2);
+    for (uint32_t r : RessourcesApparentees(ABase, ressource, 0))
+        for (uint32_t c : ListerCoursDeRessourceSurDomaine(ABase, r, false, false, false, 0, false, ADomaine2))
+            AjouterCoursAuTableauParPlace(ABase, c, r, ATableau, ADomaine2);
 }
 
-void AjouterDisponibiliteAuTableauParPlace(uint32_t ANumeroDisponibilite, TypeTableauParPlace& ATableau,
-                                           const TypeDomaine& ADomaine)
+void AjouterDisponibiliteAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroDisponibilite,
+                                           TypeTableauParPlace& ATableau, const TypeDomaine& ADomaine)
 {
-    const TArticle<TypeDisponibiliteRessource>* a =
-        BaseOVCourante().XiDisponibiliteRessource()->GetArticle(ANumeroDisponibilite);
+    const TArticle<TypeDisponibiliteRessource>* a = ABase.XiDisponibiliteRessource()->GetArticle(ANumeroDisponibilite);
     if (!a)
         return;
     const TypeDisponibiliteRessource& d = a->Contenu;
@@ -342,45 +338,45 @@ void AjouterDisponibiliteAuTableauParPlace(uint32_t ANumeroDisponibilite, TypeTa
     });
 }
 
-void AjouterDisponibilitesRessourceAuTableauParPlace(uint32_t ANumeroRessource, TypeTableauParPlace& ATableau,
-                                                     const TypeDomaine& ADomaine)
+void AjouterDisponibilitesRessourceAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                     TypeTableauParPlace& ATableau, const TypeDomaine& ADomaine)
 {
-    TBaseXiOV& base = BaseOVCourante();
     uint32_t ressource = ANumeroRessource;
-    const TypeGenreRessource genre = base.XiRessource()->GenreRessourceNumero(ressource);
-    if (base.XiRessource()->Existe(ressource) && (genre == TypeGenreRessource::TD || genre == TypeGenreRessource::Option))
-        ressource = base.RequetesRessources()->NumeroMere(ressource);
-    for (uint32_t n : base.XiDisponibiliteRessource()->ListeDisponibilitesDeRessource(ressource, ADomaine))
-        AjouterDisponibiliteAuTableauParPlace(n, ATableau, ADomaine);
+    const TypeGenreRessource genre = ABase.XiRessource()->GenreRessourceNumero(ressource);
+    if (ABase.XiRessource()->Existe(ressource)
+        && (genre == TypeGenreRessource::TD || genre == TypeGenreRessource::Option))
+        ressource = ABase.RequetesRessources()->NumeroMere(ressource);
+    for (uint32_t n : ABase.XiDisponibiliteRessource()->ListeDisponibilitesDeRessource(ressource, ADomaine))
+        AjouterDisponibiliteAuTableauParPlace(ABase, n, ATableau, ADomaine);
 }
 
-void AjouterCoursAuTableauParPlace(uint32_t ANumeroCours, uint32_t ANumeroRessource, TypeTableauParPlace& ATableau,
-                                   const TypeDomaine& ADomaine)
+void AjouterCoursAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                   TypeTableauParPlace& ATableau, const TypeDomaine& ADomaine)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TArticle<TypeCours>* a = base.XiCours()->GetArticle(ANumeroCours);
+    const TArticle<TypeCours>* a = ABase.XiCours()->GetArticle(ANumeroCours);
     if (!a)
         return;
     const TypeCours& c = a->Contenu;
-    if (c.Place == base.ParametresTemps()->NONPLACE())
+    if (c.Place == ABase.ParametresTemps()->NONPLACE())
         return;
-    const std::vector<uint32_t> relations = base.XiRelationCours()->NumerosArticlesDeCoursEtRessource(ANumeroCours, ANumeroRessource);
+    const std::vector<uint32_t> relations =
+        ABase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(ANumeroCours, ANumeroRessource);
     if (relations.empty())
         return;
-    const TypeRelationCours& r = base.XiRelationCours()->GetArticle(relations.front())->Contenu;
+    const TypeRelationCours& r = ABase.XiRelationCours()->GetArticle(relations.front())->Contenu;
     if ((r.DomaineRelation & c.DomaineCours & ADomaine).EstVide())
         return;
     PourChaquePlaceDuCours(c, uint32_t(ATableau.size()), [&](uint32_t p) { MarquerCours(ATableau[p], ANumeroCours); });
 }
 
-void PlacesDisponibiliteCoursDeGenre(uint32_t ANumeroCours, TypeOccupation& APlaces, TypeGenreDisponibilite AGenre)
+void PlacesDisponibiliteCoursDeGenre(TBaseXiOV& ABase, uint32_t ANumeroCours, TypeOccupation& APlaces,
+                                     TypeGenreDisponibilite AGenre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    if (APlaces.size() != size_t(base.ParametresTemps()->BitsetsParSemaine()))
-        InitialiserOccupation(APlaces);
+    if (APlaces.size() != size_t(ABase.ParametresTemps()->BitsetsParSemaine()))
+        InitialiserOccupation(ABase, APlaces);
     ViderOccupation(APlaces);
-    const uint32_t places = base.ParametresTemps()->PlacesParSemaine();
-    TXiDisponibiliteCours* table = base.XiDisponibiliteCours();
+    const uint32_t places = ABase.ParametresTemps()->PlacesParSemaine();
+    TXiDisponibiliteCours* table = ABase.XiDisponibiliteCours();
     for (uint32_t n : table->NumerosArticlesDeCoursNumeroEtDeGenre(ANumeroCours, AGenre)) {
         const TypeDisponibiliteCours& d = table->GetArticle(n)->Contenu;
         PourChaquePlace(d.PlaceDebut, d.PlaceFin, places,
@@ -424,10 +420,9 @@ TStatut EcrireEnTransaction(TBaseXiOV& ABase, F AEcrire)
 
 } // namespace
 
-TStatut EcrireDisponibilitesRessource(uint32_t ANumeroRessource, const TypeTableauParPlace& ATableau)
+TStatut EcrireDisponibilitesRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, const TypeTableauParPlace& ATableau)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    return EcrireEnTransaction(base, [&](IEcritureDisponibilites& AEcriture) {
+    return EcrireEnTransaction(ABase, [&](IEcritureDisponibilites& AEcriture) {
         if (TStatut s = AEcriture.SupprimerDisponibilitesRessource(ANumeroRessource); !s)
             return s;
         for (uint32_t p = 0; p < uint32_t(ATableau.size()); ++p) {
@@ -447,12 +442,11 @@ TStatut EcrireDisponibilitesRessource(uint32_t ANumeroRessource, const TypeTable
     });
 }
 
-TStatut EcrireDisponibilitesCoursDeGenre(uint32_t ANumeroCours, const TypeOccupation& APlaces,
+TStatut EcrireDisponibilitesCoursDeGenre(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeOccupation& APlaces,
                                          TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TParametresTemps& temps = *base.ParametresTemps();
-    return EcrireEnTransaction(base, [&](IEcritureDisponibilites& AEcriture) {
+    const TParametresTemps& temps = *ABase.ParametresTemps();
+    return EcrireEnTransaction(ABase, [&](IEcritureDisponibilites& AEcriture) {
         const bool annee = (ADomaine & DomainePlein) == DomainePlein;
         TStatut enleve = annee ? AEcriture.SupprimerDisponibilitesCoursDuGenre(ANumeroCours, AGenre)
                                : AEcriture.EnleverDisponibiliteCours(ANumeroCours, 0, temps.PlacesParSemaine() - 1,

@@ -26,17 +26,19 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TParametresTemps;
 
 namespace TDisponibiliteRessource {
-// The availability record of that number in the open base (an empty record when missing).
-TypeDisponibiliteRessource Get(uint32_t ANumero);
+// The availability record of that number in the base (an empty record when missing).
+TypeDisponibiliteRessource Get(TBaseXiOV& ABase, uint32_t ANumero);
 } // namespace TDisponibiliteRessource
 
 // The current resource's records of the genre (those whose weeks meet ADomaine, unless
 // AbSansFiltre), in the order of resource and genre, the availability cursor on each; the
 // resource cursor is put back on the resource after each call and both cursors at the end.
-bool ParcourirDisponibilitesRessourceCourante(const TMethodeParcours& AMethode, void* AParametre,
+bool ParcourirDisponibilitesRessourceCourante(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre,
                                               TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine,
                                               bool AbSansFiltre);
 
@@ -45,35 +47,36 @@ bool ParcourirDisponibilitesRessourceCourante(const TMethodeParcours& AMethode, 
 // room group tells them apart), then its courses (ARoutine, when given, is called instead). A
 // weekly word holds the course number (the last course met); for a room group it counts the
 // bookings of the group and of its rooms, and the summary takes the greatest count of a week.
-void RemplirGrilleAnnuelleRessourceCourante(bool AAvecDisponibilites, const TypeDomaine& ADomaine,
+void RemplirGrilleAnnuelleRessourceCourante(TBaseXiOV& ABase, bool AAvecDisponibilites, const TypeDomaine& ADomaine,
                                             const std::function<void()>& ARoutine = {});
 
 // The occupation of the current resource (with its related resources: a group with its members,
 // a class with its parts, a part with its class) over the processing weeks, in one array: the
 // flags of its records, and the course number (MasqueNumeroOccupation for several courses). A
 // room group gives the summary of its yearly grid (the greatest number of bookings at once).
-void CalculerRubriqueSurDomaine(const TypeDomaine& ADomaineDeTraitement, TypeTableauParPlace& ATableau,
-                                bool AAvecRessourcesApparentees);
+void CalculerRubriqueSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaineDeTraitement,
+                                TypeTableauParPlace& ATableau, bool AAvecRessourcesApparentees);
 // CalculerRubriqueSurDomaine over ADomaine1 ∩ ADomaine2 for the current resource (a TD part or an
 // option: its class), with related resources unless a class is computed; then, with
 // AAvecCoursDesParties and for a resource neither teacher nor room, the numbers come again from
 // the courses of the resource and of its parts over ADomaine2.
-void CalculerOccupationRessourceCourante(bool AAvecCoursDesParties, const TypeDomaine& ADomaine1,
+void CalculerOccupationRessourceCourante(TBaseXiOV& ABase, bool AAvecCoursDesParties, const TypeDomaine& ADomaine1,
                                          const TypeDomaine& ADomaine2, TypeTableauParPlace& ATableau);
 
 // Record-by-record builders. The "every week" flag of a record's genre comes from that record
 // alone (ADomaine minus its weeks is empty); a later record overwrites it.
-void AjouterDisponibiliteAuTableauParPlace(uint32_t ANumeroDisponibilite, TypeTableauParPlace& ATableau,
-                                           const TypeDomaine& ADomaine);
+void AjouterDisponibiliteAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroDisponibilite,
+                                           TypeTableauParPlace& ATableau, const TypeDomaine& ADomaine);
 // The records of the resource (of its class for a TD part or an option) meeting the weeks.
-void AjouterDisponibilitesRessourceAuTableauParPlace(uint32_t ANumeroRessource, TypeTableauParPlace& ATableau,
-                                                     const TypeDomaine& ADomaine);
+void AjouterDisponibilitesRessourceAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                     TypeTableauParPlace& ATableau, const TypeDomaine& ADomaine);
 // The places of the placed course whose relation with the resource holds in the weeks.
-void AjouterCoursAuTableauParPlace(uint32_t ANumeroCours, uint32_t ANumeroRessource, TypeTableauParPlace& ATableau,
-                                   const TypeDomaine& ADomaine);
+void AjouterCoursAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                   TypeTableauParPlace& ATableau, const TypeDomaine& ADomaine);
 
-// The places covered by the course's records of the genre (the set sized for the open base).
-void PlacesDisponibiliteCoursDeGenre(uint32_t ANumeroCours, TypeOccupation& APlaces, TypeGenreDisponibilite AGenre);
+// The places covered by the course's records of the genre (the set sized for the base).
+void PlacesDisponibiliteCoursDeGenre(TBaseXiOV& ABase, uint32_t ANumeroCours, TypeOccupation& APlaces,
+                                     TypeGenreDisponibilite AGenre);
 
 // The writer of availability records: by default the client wrappers of the resource and course
 // services (AjouterDisponibiliteRessourceViaService...); tests install their own. Each answers
@@ -99,11 +102,11 @@ IEcritureDisponibilites* DonnerEcritureDisponibilites();
 // an unavailability and a wish at most), all the weeks of the year. The deletion and the
 // additions run in one transaction of the base, rolled back when any call fails: the refusal
 // then, with the service's reason, and the resource keeps its records.
-TStatut EcrireDisponibilitesRessource(uint32_t ANumeroRessource, const TypeTableauParPlace& ATableau);
+TStatut EcrireDisponibilitesRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, const TypeTableauParPlace& ATableau);
 // Replaces the course's records of the genre on the weeks by one record per run of consecutive
 // places of the set (3-5 and 9-9 for 3, 4, 5 and 9); during a conversion of the time grid, the
 // runs are read on the former grid and converted. In one transaction, as above.
-TStatut EcrireDisponibilitesCoursDeGenre(uint32_t ANumeroCours, const TypeOccupation& APlaces,
+TStatut EcrireDisponibilitesCoursDeGenre(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeOccupation& APlaces,
                                          TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine);
 
 // Moves a place interval of the former time grid (set below) to the current grid; false when

@@ -128,7 +128,7 @@ protected:
     {
         Courante(ARessource);
         TypeTableauParPlace t(Places, 0xFFFFFFFFu);
-        CalculerRubriqueSurDomaine(ADomaine, t, AApparentees);
+        CalculerRubriqueSurDomaine(B, ADomaine, t, AApparentees);
         return t;
     }
 };
@@ -148,7 +148,7 @@ TEST_F(OccupationRessource, GrilleAnnuelleDUnGroupeDeSalles)
     Dispo(labo, TypeGenreDisponibilite::GRDisponibilite, 40, 40, S(1, 2));
 
     Courante(labo);
-    RemplirGrilleAnnuelleRessourceCourante(true, DomainePlein);
+    RemplirGrilleAnnuelleRessourceCourante(B, true, DomainePlein);
     const ttTypeGrilleOzMSurLAnnee& g = *GrilleAnnuelleCourante();
     EXPECT_EQ(NumeroOccupation(g.OzM[0][10]), 2u);
     EXPECT_EQ(NumeroOccupation(g.OzM[0][11]), 1u);
@@ -182,14 +182,14 @@ TEST_F(OccupationRessource, LesCoursQuiNOccupentRien)
     (void)pere;
 
     Courante(prof);
-    RemplirGrilleAnnuelleRessourceCourante(true, DomainePlein);
+    RemplirGrilleAnnuelleRessourceCourante(B, true, DomainePlein);
     for (const TypeTableauParPlace& t : GrilleAnnuelleCourante()->OzM)
         for (uint32_t mot : t)
             ASSERT_EQ(mot, 0u);
 
     // A course run past the week (left by a change of grid) is cut at the last place.
     const uint32_t debordant = CoursAvec(prof, Places - 2, 10, S(3, 3));
-    RemplirGrilleAnnuelleRessourceCourante(false, DomainePlein);
+    RemplirGrilleAnnuelleRessourceCourante(B, false, DomainePlein);
     const ttTypeGrilleOzMSurLAnnee& g = *GrilleAnnuelleCourante();
     EXPECT_EQ(g.OzM[3][Places - 1], debordant);
     EXPECT_EQ(g.OzM[3][Places - 3], 0u);
@@ -229,11 +229,11 @@ TEST_F(OccupationRessource, RubriqueSurLesSemainesDeTraitement)
 
     // Record by record: the "every week" flag of the last record wins.
     TypeTableauParPlace u(Places, 0u);
-    AjouterDisponibilitesRessourceAuTableauParPlace(prof, u, S(1, 10));
+    AjouterDisponibilitesRessourceAuTableauParPlace(B, prof, u, S(1, 10));
     EXPECT_TRUE(DrapeauxOccupation(u[30]).Voeu);
-    AjouterCoursAuTableauParPlace(a, prof, u, S(1, 10));
+    AjouterCoursAuTableauParPlace(B, a, prof, u, S(1, 10));
     EXPECT_EQ(NumeroOccupation(u[10]), a);
-    AjouterCoursAuTableauParPlace(a, prof, u, S(30, 40));
+    AjouterCoursAuTableauParPlace(B, a, prof, u, S(30, 40));
     EXPECT_EQ(NumeroOccupation(u[10]), a);
 }
 
@@ -283,7 +283,7 @@ TEST_F(OccupationRessource, RubriqueAvecLesRessourcesApparenteesPuisLesCoursDesP
         SCOPED_TRACE(c.Nom);
         Courante(g1);
         TypeTableauParPlace u(Places, 0xFFFFFFFFu);
-        CalculerOccupationRessourceCourante(c.CoursDesParties, c.Semaines1, c.Semaines2, u);
+        CalculerOccupationRessourceCourante(B, c.CoursDesParties, c.Semaines1, c.Semaines2, u);
         EXPECT_EQ(B.XiRessource()->_Courant()->Numero(), g1);
         EXPECT_EQ(NumeroOccupation(u[10]), c.Place10);
         EXPECT_EQ(NumeroOccupation(u[20]), c.Place20);
@@ -303,23 +303,23 @@ TEST_F(OccupationRessource, EcritureDesDisponibilitesDUneRessourceEnUneTransacti
 
     // Through the service wrappers, without a resource service in the base: refused, nothing
     // changes.
-    EXPECT_FALSE(EcrireDisponibilitesRessource(prof, t));
+    EXPECT_FALSE(EcrireDisponibilitesRessource(B, prof, t));
     EXPECT_TRUE(B.XiDisponibiliteRessource()->Existe(ancienne));
 
     TEcritureEssai ecriture(B);
     // The second addition fails: the deletion and the first addition are undone.
     ecriture.EchecAuRang = 2;
-    const TStatut refus = EcrireDisponibilitesRessource(prof, t);
+    const TStatut refus = EcrireDisponibilitesRessource(B, prof, t);
     EXPECT_FALSE(refus);
     EXPECT_EQ(refus.Message(), ecriture.RaisonEchec);
     EXPECT_EQ(B.XiDisponibiliteRessource()->NumerosArticlesDeRessourceNumero(prof), std::vector<uint32_t>{ancienne});
 
     ecriture.EchecAuRang = 0;
-    EXPECT_TRUE(EcrireDisponibilitesRessource(prof, t));
+    EXPECT_TRUE(EcrireDisponibilitesRessource(B, prof, t));
     const std::vector<uint32_t> nouvelles = B.XiDisponibiliteRessource()->NumerosArticlesDeRessourceNumero(prof);
     ASSERT_EQ(nouvelles.size(), 3u);
     TypeTableauParPlace relu(Places, 0u);
-    AjouterDisponibilitesRessourceAuTableauParPlace(prof, relu, DomainePlein);
+    AjouterDisponibilitesRessourceAuTableauParPlace(B, prof, relu, DomainePlein);
     EXPECT_EQ(relu[2], EncoderOccupation({true, true, true, true}, 0));
     EXPECT_EQ(relu[3], EncoderOccupation({false, false, true, true}, 0));
     EXPECT_EQ(relu[0], 0u);
@@ -330,17 +330,17 @@ TEST_F(OccupationRessource, EcritureDesDisponibilitesDUnCoursParPlagesDePlaces)
     TEcritureEssai ecriture(B);
     const uint32_t cours = F.Cours(P::CoursSimple, E::APoser, 0, 2, DomainePlein);
     TypeOccupation places;
-    InitialiserOccupation(places);
+    InitialiserOccupation(B, places);
     for (uint16_t p : {3, 4, 5, 9})
         TMethodesBitSet::IncludeBit(places, p);
     TMethodesBitSet::IncludeBit(places, uint16_t(Places - 1));
-    EXPECT_TRUE(EcrireDisponibilitesCoursDeGenre(cours, places, TypeGenreDisponibilite::GRVoeu, S(1, 10)));
+    EXPECT_TRUE(EcrireDisponibilitesCoursDeGenre(B, cours, places, TypeGenreDisponibilite::GRVoeu, S(1, 10)));
     using A = TEcritureEssai::TypeAjout;
     EXPECT_EQ(ecriture.AjoutsCours, (std::vector<A>{{3, 5, S(1, 10)}, {9, 9, S(1, 10)}, {Places - 1, Places - 1, S(1, 10)}}));
     EXPECT_EQ(ecriture.RetraitsCours, 1);
     EXPECT_EQ(ecriture.SuppressionsCours, 0);
     ecriture.AjoutsCours.clear();
-    EXPECT_TRUE(EcrireDisponibilitesCoursDeGenre(cours, places, TypeGenreDisponibilite::GRVoeu, DomainePlein));
+    EXPECT_TRUE(EcrireDisponibilitesCoursDeGenre(B, cours, places, TypeGenreDisponibilite::GRVoeu, DomainePlein));
     EXPECT_EQ(ecriture.SuppressionsCours, 1);
     EXPECT_EQ(ecriture.AjoutsCours.size(), 3u);
 
@@ -354,10 +354,10 @@ TEST_F(OccupationRessource, EcritureDesDisponibilitesDUnCoursParPlagesDePlaces)
     d.DomaineDisponibilite = DomainePlein;
     B.XiDisponibiliteCours()->CreerCS(d);
     TypeOccupation lues;
-    PlacesDisponibiliteCoursDeGenre(cours, lues, TypeGenreDisponibilite::GRVoeu);
+    PlacesDisponibiliteCoursDeGenre(B, cours, lues, TypeGenreDisponibilite::GRVoeu);
     EXPECT_EQ(TMethodesBitSet::BitCount(lues), 2);
     EXPECT_TRUE(TMethodesBitSet::BitIsIncluded(lues, 8));
-    PlacesDisponibiliteCoursDeGenre(cours, lues, TypeGenreDisponibilite::GRDisponibilite);
+    PlacesDisponibiliteCoursDeGenre(B, cours, lues, TypeGenreDisponibilite::GRDisponibilite);
     EXPECT_TRUE(TMethodesBitSet::IsEmpty(lues));
 }
 

@@ -93,11 +93,11 @@ TEST_F(GrilleAnnuelle, TaillesEtPreparation)
 {
     const uint32_t places = F.Base->ParametresTemps()->PlacesParSemaine();
     ASSERT_EQ(places, 120u);
-    EXPECT_EQ(AllouerTableauParPlace()->size(), places);
+    EXPECT_EQ(AllouerTableauParPlace(*F.Base)->size(), places);
 
     TypePtrGrilleOzMSurLAnnee& g = GrilleAnnuelleCourante();
     EXPECT_FALSE(g);
-    PreparerGrilleAnnuelle(g);
+    PreparerGrilleAnnuelle(*F.Base, g);
     ASSERT_TRUE(g);
     EXPECT_EQ(g->DomaineDeRemplissage, DomainePlein);
     for (const TypeTableauParPlace& t : g->OzM)
@@ -106,12 +106,12 @@ TEST_F(GrilleAnnuelle, TaillesEtPreparation)
     g->DomaineDeRemplissage = test::TBaseEssaiVide::Semaines(3, 4);
     g->OzM[5][7] = 42;
     g->OzM[0][0] = BitIndispo;
-    PreparerGrilleAnnuelle(g);
+    PreparerGrilleAnnuelle(*F.Base, g);
     EXPECT_EQ(g->DomaineDeRemplissage, test::TBaseEssaiVide::Semaines(3, 4));
     EXPECT_EQ(g->OzM[5][7], 0u);
     EXPECT_EQ(g->OzM[0][0], 0u);
 
-    TypePtrGrilleOzMSurLAnnee copie = CreerGrilleAnnuelle(DomaineVide);
+    TypePtrGrilleOzMSurLAnnee copie = CreerGrilleAnnuelle(*F.Base, DomaineVide);
     g->OzM[52][119] = 3;
     CopierGrilleAnnuelle(*g, *copie);
     EXPECT_EQ(copie->DomaineDeRemplissage, g->DomaineDeRemplissage);
@@ -129,7 +129,7 @@ TEST_F(GrilleAnnuelle, TaillesEtPreparation)
 TEST_F(GrilleAnnuelle, EnsemblesDePlaces)
 {
     TypeOccupation o;
-    InitialiserOccupation(o);
+    InitialiserOccupation(*F.Base, o);
     // 120 places: 4 words.
     EXPECT_EQ(o.size(), 4u);
     TMethodesBitSet::IncludeBit(o, 119);

@@ -7,7 +7,7 @@
 //
 //   bool Compter(void* AParametre) { ++*static_cast<int*>(AParametre); return false; }
 //   int n = 0;
-//   ParcourirCoursDeRessourceCourante(ProcedureEnMethode(&Compter), &n, false, false, DomainePlein);
+//   ParcourirCoursDeRessourceCourante(base, ProcedureEnMethode(&Compter), &n, false, false, DomainePlein);
 
 #include <functional>
 

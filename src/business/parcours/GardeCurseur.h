@@ -10,10 +10,9 @@
 // Cursors are restored in the reverse order of their saving.
 // Threads: the user-interface thread only.
 //
-// Business rules over the open base:
-// The rules of `business/parcours`, `business/relations` and `business/feries` read the open base
-// of rank 0 (`BaseOVCourante()`, which raises `EExceptionAucuneBaseOuverte` when none is open)
-// through the current-article cursors of its tables. Decisions:
+// Business rules over a base:
+// The rules of `business/parcours` and their neighbours read the base handed to them (`TBaseXiOV&`
+// first) through the current-article cursors of its tables. Decisions:
 //
 // - **One cursor discipline.** An operation that moves a cursor for its own needs holds a
 //   `TGardeCurseur` over it: the position is saved at once and restored on every path, a return, an
@@ -29,9 +28,9 @@
 // - **Week loops walk the set bits** of the 64-bit week set (`OperationsDomaine.h`).
 //
 // - **The value containers' course walk** (`ParcourirCoursDesRessourcesDuTableau`) is served by
-//   `TServicesParcoursCoursOV` (`business/parcours/ServicesParcoursCours.h`), registered by the
-//   walkers' module initialiser; it holds no state and reads the base open at each call. Its
-//   options: `cParcoursCoursSansRegroupementMultiSalle`, `cParcoursCoursSansFiltre`.
+//   `TServicesParcoursCoursOV` (`business/parcours/ServicesParcoursCours.h`), an instance over the
+//   base walked, registered by whoever walks it for the time of the walk. Its options:
+//   `cParcoursCoursSansRegroupementMultiSalle`, `cParcoursCoursSansFiltre`.
 //
 // - **Multi-rooms**: the walks over one resource's relations take a course's run of relations with a
 //   multi-room as one, its weeks the union; the walks over a course's resources visit the run once,

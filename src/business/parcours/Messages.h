@@ -1,5 +1,5 @@
 #pragma once
-// Messages of the walkers over the open timetable base.
+// Messages of the walkers over a timetable base.
 
 #include <QString>
 

@@ -2,7 +2,6 @@
 
 #include "business/parcours/Module.h"
 
-#include "business/parcours/ServicesParcoursCours.h"
 #include "timetable/base/Module.h"
 
 namespace orv {
@@ -15,7 +14,6 @@ void InitialiserModule_business_parcours()
     initialise = true;
 
     InitialiserModule_timetable_base();
-    FixerServicesParcoursCours(&ServicesParcoursCoursOV());
 }
 
 } // namespace orv

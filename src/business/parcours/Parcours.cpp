@@ -1,6 +1,5 @@
 #include "business/parcours/Parcours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -148,17 +147,17 @@ bool VisiterCoursDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, const 
     return resultat;
 }
 
-bool VisiterRessourcesDuCours(const TMethodeParcours& AMethode, void* AParametre, const TypeGenreRessource* AGenre,
-                              bool AbDetailler, const TypeDomaine& ADomaine, bool AbSansFiltre)
+bool VisiterRessourcesDuCours(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre,
+                              const TypeGenreRessource* AGenre, bool AbDetailler, const TypeDomaine& ADomaine,
+                              bool AbSansFiltre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGestionCourant_* curseurRessource = base.XiRessource()->_Courant();
-    TGestionCourant_* curseurCours = base.XiCours()->_Courant();
-    TGestionCourant_* curseurRelation = base.XiRelationCours()->_Courant();
+    TGestionCourant_* curseurRessource = ABase.XiRessource()->_Courant();
+    TGestionCourant_* curseurCours = ABase.XiCours()->_Courant();
+    TGestionCourant_* curseurRelation = ABase.XiRelationCours()->_Courant();
     TGardeCurseur garde{curseurRessource, curseurCours, curseurRelation};
     const uint32_t cours = curseurCours->Numero();
     const std::vector<TypeEntreeRessourceDuCours> entrees =
-        EntreesRessourcesDuCours(base, cours, AGenre, AbDetailler, ADomaine, AbSansFiltre);
+        EntreesRessourcesDuCours(ABase, cours, AGenre, AbDetailler, ADomaine, AbSansFiltre);
     bool resultat = false;
     for (const TypeEntreeRessourceDuCours& e : entrees) {
         curseurRelation->Acceder(e.Relation);
@@ -179,48 +178,46 @@ uint32_t RessourceCourante(TBaseXiOV& ABase)
 
 } // namespace
 
-std::vector<uint32_t> ListerCoursDeRessourceSurDomaine(uint32_t ANumeroRessource, bool AbSansRegroupementMultiSalle,
-                                                       bool AbSansFiltre, bool AbPresenceEleve, uint32_t ANumeroEleve,
+std::vector<uint32_t> ListerCoursDeRessourceSurDomaine(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                       bool AbSansRegroupementMultiSalle, bool AbSansFiltre,
+                                                       bool AbPresenceEleve, uint32_t ANumeroEleve,
                                                        bool AbPlacesSeulement, const TypeDomaine& ADomaine)
 {
-    TBaseXiOV& base = BaseOVCourante();
     std::vector<uint32_t> liste;
     for (const TypeEntreeCoursDeRessource& e :
-         EntreesCoursDeRessource(base, ANumeroRessource, AbSansRegroupementMultiSalle, AbSansFiltre, AbPresenceEleve,
+         EntreesCoursDeRessource(ABase, ANumeroRessource, AbSansRegroupementMultiSalle, AbSansFiltre, AbPresenceEleve,
                                  ANumeroEleve, AbPlacesSeulement, ADomaine))
         liste.push_back(e.Cours);
     return liste;
 }
 
-bool ParcourirCoursDeRessourceCourante(const TMethodeParcours& AMethode, void* AParametre,
+bool ParcourirCoursDeRessourceCourante(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre,
                                        bool AbSansRegroupementMultiSalle, bool AbSansFiltre,
                                        const TypeDomaine& ADomaine)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGardeCurseur garde{base.XiRessource()->_Courant(), base.XiCours()->_Courant(),
-                        base.XiRelationCours()->_Courant()};
-    return VisiterCoursDeRessource(base, RessourceCourante(base), AMethode, AParametre, AbSansRegroupementMultiSalle,
+    TGardeCurseur garde{ABase.XiRessource()->_Courant(), ABase.XiCours()->_Courant(),
+                        ABase.XiRelationCours()->_Courant()};
+    return VisiterCoursDeRessource(ABase, RessourceCourante(ABase), AMethode, AParametre, AbSansRegroupementMultiSalle,
                                    AbSansFiltre, ADomaine);
 }
 
-bool TesterRelationsRessourceSurDomaine(TProcedureParcours AProcedure, void* AParametre,
+bool TesterRelationsRessourceSurDomaine(TBaseXiOV& ABase, TProcedureParcours AProcedure, void* AParametre,
                                         bool AbSansRegroupementMultiSalle, bool AbSansFiltre,
                                         const TypeDomaine& ADomaine)
 {
-    return ParcourirCoursDeRessourceCourante(ProcedureEnMethode(AProcedure), AParametre, AbSansRegroupementMultiSalle,
-                                             AbSansFiltre, ADomaine);
+    return ParcourirCoursDeRessourceCourante(ABase, ProcedureEnMethode(AProcedure), AParametre,
+                                             AbSansRegroupementMultiSalle, AbSansFiltre, ADomaine);
 }
 
-bool ParcourirCoursDesSallesDuGroupeCourant(const TMethodeParcours& AMethode, void* AParametre,
+bool ParcourirCoursDesSallesDuGroupeCourant(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre,
                                             bool AbSansRegroupementMultiSalle, bool AbSansFiltre,
                                             const TypeDomaine& ADomaine)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRessource* ressources = base.XiRessource();
+    TXiRessource* ressources = ABase.XiRessource();
     TGestionCourant_* curseurRessource = ressources->_Courant();
-    TGardeCurseur garde{curseurRessource, base.XiCours()->_Courant(), base.XiRelationCours()->_Courant()};
+    TGardeCurseur garde{curseurRessource, ABase.XiCours()->_Courant(), ABase.XiRelationCours()->_Courant()};
     const uint32_t groupe = curseurRessource->Numero();
-    TRequetesSalles* requetesSalles = base.RequetesSalles();
+    TRequetesSalles* requetesSalles = ABase.RequetesSalles();
     // The group's own rooms are read from its relations (a scan of every room per group made
     // the occupancy of all the rooms grow with the square of their number), then put in name
     // order; a room filed under another group first still counts for that group only.
@@ -234,18 +231,17 @@ bool ParcourirCoursDesSallesDuGroupeCourant(const TMethodeParcours& AMethode, vo
         if (salle != groupe && requetesSalles->NumeroGroupeDeSalles(salle) != groupe)
             continue;
         curseurRessource->Acceder(salle);
-        if (VisiterCoursDeRessource(base, salle, AMethode, AParametre, AbSansRegroupementMultiSalle, AbSansFiltre,
+        if (VisiterCoursDeRessource(ABase, salle, AMethode, AParametre, AbSansRegroupementMultiSalle, AbSansFiltre,
                                     ADomaine))
             return true;
     }
     return false;
 }
 
-bool ParcourirSallesLieesDeSalleCourante(const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirSallesLieesDeSalleCourante(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRelationRessources* relations = base.XiRelationRessources();
-    TGestionCourant_* curseurRessource = base.XiRessource()->_Courant();
+    TXiRelationRessources* relations = ABase.XiRelationRessources();
+    TGestionCourant_* curseurRessource = ABase.XiRessource()->_Courant();
     TGestionCourant_* curseurRelation = relations->_Courant();
     TGardeCurseur garde{curseurRessource, curseurRelation};
     const uint32_t salle = curseurRessource->Numero();
@@ -267,23 +263,24 @@ bool ParcourirSallesLieesDeSalleCourante(const TMethodeParcours& AMethode, void*
     return false;
 }
 
-bool ParcourirRessourcesDuCoursCourant(const TMethodeParcours& AMethode, void* AParametre,
+bool ParcourirRessourcesDuCoursCourant(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre,
                                        bool AbDetaillerMultiSalles, const TypeDomaine& ADomaine, bool AbSansFiltre)
 {
-    return VisiterRessourcesDuCours(AMethode, AParametre, nullptr, AbDetaillerMultiSalles, ADomaine, AbSansFiltre);
+    return VisiterRessourcesDuCours(ABase, AMethode, AParametre, nullptr, AbDetaillerMultiSalles, ADomaine,
+                                    AbSansFiltre);
 }
 
-bool ParcourirRessourcesDuCoursCourantDeGenre(TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
-                                              void* AParametre, const TypeDomaine& ADomaine, bool AbSansFiltre)
+bool ParcourirRessourcesDuCoursCourantDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre,
+                                              const TMethodeParcours& AMethode, void* AParametre,
+                                              const TypeDomaine& ADomaine, bool AbSansFiltre)
 {
-    return VisiterRessourcesDuCours(AMethode, AParametre, &AGenre, false, ADomaine, AbSansFiltre);
+    return VisiterRessourcesDuCours(ABase, AMethode, AParametre, &AGenre, false, ADomaine, AbSansFiltre);
 }
 
-bool ParcourirClasseDePartieCourante(const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirClasseDePartieCourante(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRessource* ressources = base.XiRessource();
-    TXiRelationRessources* relations = base.XiRelationRessources();
+    TXiRessource* ressources = ABase.XiRessource();
+    TXiRelationRessources* relations = ABase.XiRelationRessources();
     TGestionCourant_* curseurRessource = ressources->_Courant();
     TGardeCurseur garde{curseurRessource, relations->_Courant()};
     const uint32_t partie = curseurRessource->Numero();
@@ -301,12 +298,11 @@ bool ParcourirClasseDePartieCourante(const TMethodeParcours& AMethode, void* APa
     return AppelerParcours(AMethode, AParametre);
 }
 
-bool ParcourirPartitionsDeClasseCourante(TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
+bool ParcourirPartitionsDeClasseCourante(TBaseXiOV& ABase, TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
                                          void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRessource* ressources = base.XiRessource();
-    TXiPartition* partitions = base.XiPartition();
+    TXiRessource* ressources = ABase.XiRessource();
+    TXiPartition* partitions = ABase.XiPartition();
     TGestionCourant_* curseurPartition = partitions->_Courant();
     TGardeCurseur garde{ressources->_Courant(), curseurPartition};
     const uint32_t classe = ressources->_Courant()->Numero();
@@ -328,11 +324,10 @@ bool ParcourirPartitionsDeClasseCourante(TypeGenreRessource AGenre, const TMetho
     return false;
 }
 
-bool ParcourirRessourcesDeGenre(int32_t AMode, TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
-                                void* AParametre, bool AbTous)
+bool ParcourirRessourcesDeGenre(TBaseXiOV& ABase, int32_t AMode, TypeGenreRessource AGenre,
+                                const TMethodeParcours& AMethode, void* AParametre, bool AbTous)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRelationRessources* relations = base.XiRelationRessources();
+    TXiRelationRessources* relations = ABase.XiRelationRessources();
     TGestionCourant_* curseurRelation = relations->_Courant();
     TypeRelationRessources masque;
     masque.GenreRessource1 = AGenre;
@@ -364,15 +359,15 @@ bool ParcourirRessourcesDeGenre(int32_t AMode, TypeGenreRessource AGenre, const 
     return false;
 }
 
-bool ParcourirRessourcesLieesParLiensPartieDeRessource(uint32_t ANumeroRessource, const TMethodeParcours& AMethode,
-                                                       void* AParametre, bool AbMemeMere, bool AbAutreMere)
+bool ParcourirRessourcesLieesParLiensPartieDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                       const TMethodeParcours& AMethode, void* AParametre,
+                                                       bool AbMemeMere, bool AbAutreMere)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiLiensPartie* liens = base.XiLiensPartie();
-    TGestionCourant_* curseurRessource = base.XiRessource()->_Courant();
+    TXiLiensPartie* liens = ABase.XiLiensPartie();
+    TGestionCourant_* curseurRessource = ABase.XiRessource()->_Courant();
     TGestionCourant_* curseurLien = liens->_Courant();
     TGardeCurseur garde{curseurRessource, curseurLien};
-    TRequetesRessources* requetes = base.RequetesRessources();
+    TRequetesRessources* requetes = ABase.RequetesRessources();
     const uint32_t mere = (AbMemeMere || AbAutreMere) ? requetes->NumeroMere(ANumeroRessource) : 0;
     const auto passe = [&](const std::vector<uint32_t>& ALiens, bool APremierCote) {
         for (uint32_t lien : ALiens) {
@@ -399,19 +394,18 @@ bool ParcourirRessourcesLieesParLiensPartieDeRessource(uint32_t ANumeroRessource
     return passe(liens->NumerosArticlesDeRessource2Numero(ANumeroRessource), false);
 }
 
-bool ParcourirRessourcesLieesParLiensPartie(const TMethodeParcours& AMethode, void* AParametre, bool AbMemeMere,
-                                            bool AbAutreMere)
+bool ParcourirRessourcesLieesParLiensPartie(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre,
+                                            bool AbMemeMere, bool AbAutreMere)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    return ParcourirRessourcesLieesParLiensPartieDeRessource(RessourceCourante(base), AMethode, AParametre,
+    return ParcourirRessourcesLieesParLiensPartieDeRessource(ABase, RessourceCourante(ABase), AMethode, AParametre,
                                                              AbMemeMere, AbAutreMere);
 }
 
-bool ParcourirRessourcesLieesDeGenre(TypeGenreRessource AGenre, const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirRessourcesLieesDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
+                                     void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRessource* ressources = base.XiRessource();
-    TXiRelationRessources* relations = base.XiRelationRessources();
+    TXiRessource* ressources = ABase.XiRessource();
+    TXiRelationRessources* relations = ABase.XiRelationRessources();
     TGestionCourant_* curseurRessource = ressources->_Courant();
     TGestionCourant_* curseurRelation = relations->_Courant();
     TGardeCurseur garde{curseurRessource, curseurRelation};
@@ -433,21 +427,19 @@ bool ParcourirRessourcesLieesDeGenre(TypeGenreRessource AGenre, const TMethodePa
     return false;
 }
 
-void PositionnerSurGenreRessource(TypeGenreRessource AGenre)
+void PositionnerSurGenreRessource(TBaseXiOV& ABase, TypeGenreRessource AGenre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRessource* ressources = base.XiRessource();
+    TXiRessource* ressources = ABase.XiRessource();
     TGestionCourant<TypeRessource>* curseur = ressources->_Courant();
     TXiRessource::ViderArticle(curseur->Contenu);
     curseur->Contenu.Genre = AGenre;
     curseur->Chercher(ressources->FIndexParGenreNomEtCode);
 }
 
-uint32_t NombreRessourcesDeGenre(TypeGenreRessource AGenre, int32_t AMode)
+uint32_t NombreRessourcesDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, int32_t AMode)
 {
-    TBaseXiOV& base = BaseOVCourante();
     if (AMode == 0) {
-        TXiRessource* ressources = base.XiRessource();
+        TXiRessource* ressources = ABase.XiRessource();
         TypeRessource masque;
         masque.Genre = AGenre;
         const uint32_t tous = ressources->FIndexParGenreNomEtCode->NombreArticlesEgaux(masque, 1);
@@ -464,64 +456,64 @@ uint32_t NombreRessourcesDeGenre(TypeGenreRessource AGenre, int32_t AMode)
     masque.GenreRessource2 = AGenre;
     masque.EstVisualisable = true;
     masque.EstExtrait = true;
-    return base.XiRelationRessources()->FIndexParGenre1Genre2VisualisableEtExtrait->NombreArticlesEgaux(
+    return ABase.XiRelationRessources()->FIndexParGenre1Genre2VisualisableEtExtrait->NombreArticlesEgaux(
         masque, AMode == 1 ? 3 : 4);
 }
 
-uint32_t NombreGroupesExtraits()
+uint32_t NombreGroupesExtraits(TBaseXiOV& ABase)
 {
-    return NombreRessourcesDeGenre(TypeGenreRessource::Groupe, 2);
+    return NombreRessourcesDeGenre(ABase, TypeGenreRessource::Groupe, 2);
 }
 
-uint32_t NombreRessourcesDeGenreOuDeClasse(TypeGenreRessource AGenre, int32_t AMode, bool AbAvecParties)
+uint32_t NombreRessourcesDeGenreOuDeClasse(TBaseXiOV& ABase, TypeGenreRessource AGenre, int32_t AMode,
+                                           bool AbAvecParties)
 {
     if (!AbAvecParties)
-        return NombreRessourcesDeGenre(AGenre, AMode);
+        return NombreRessourcesDeGenre(ABase, AGenre, AMode);
     switch (AGenre) {
     case TypeGenreRessource::Groupe:
-        return NombreGroupesExtraits();
+        return NombreGroupesExtraits(ABase);
     case TypeGenreRessource::Classe:
-        return NombreRessourcesDeGenre(TypeGenreRessource::Classe, AMode) +
-               NombreRessourcesDeGenre(TypeGenreRessource::TD, AMode) +
-               NombreRessourcesDeGenre(TypeGenreRessource::Option, AMode);
+        return NombreRessourcesDeGenre(ABase, TypeGenreRessource::Classe, AMode)
+               + NombreRessourcesDeGenre(ABase, TypeGenreRessource::TD, AMode)
+               + NombreRessourcesDeGenre(ABase, TypeGenreRessource::Option, AMode);
     default:
         return 0;
     }
 }
 
-uint32_t NombreRelationsDeCours(uint32_t ANumeroCours)
+uint32_t NombreRelationsDeCours(TBaseXiOV& ABase, uint32_t ANumeroCours)
 {
-    return BaseOVCourante().XiRelationCours()->NombreRelationsDuCours(ANumeroCours);
+    return ABase.XiRelationCours()->NombreRelationsDuCours(ANumeroCours);
 }
 
-uint32_t NombreRessourcesDePartition(uint32_t ANumeroPartition)
+uint32_t NombreRessourcesDePartition(TBaseXiOV& ABase, uint32_t ANumeroPartition)
 {
-    return uint32_t(BaseOVCourante().XiRelationRessourcePartition()->NumerosArticlesDePartitionNumero(ANumeroPartition).size());
+    return uint32_t(ABase.XiRelationRessourcePartition()->NumerosArticlesDePartitionNumero(ANumeroPartition).size());
 }
 
-bool AjouterRessourceCouranteDansTableauIndices(void* AParametre)
+bool AjouterRessourceCouranteDansTableauIndices(TBaseXiOV& ABase, void* AParametre)
 {
-    AjouterDansTableauIndices(RessourceCourante(BaseOVCourante()), *static_cast<TypeTableauIndices*>(AParametre));
+    AjouterDansTableauIndices(RessourceCourante(ABase), *static_cast<TypeTableauIndices*>(AParametre));
     return false;
 }
 
-bool AjouterRessourceCouranteDansEnsemble(void* AParametre)
+bool AjouterRessourceCouranteDansEnsemble(TBaseXiOV& ABase, void* AParametre)
 {
-    static_cast<EnsembleCardinal*>(AParametre)->Ajouter(RessourceCourante(BaseOVCourante()));
+    static_cast<EnsembleCardinal*>(AParametre)->Ajouter(RessourceCourante(ABase));
     return false;
 }
 
-bool AjouterRessourceCouranteDansTTableauIndices(void* AParametre)
+bool AjouterRessourceCouranteDansTTableauIndices(TBaseXiOV& ABase, void* AParametre)
 {
-    static_cast<TTableauIndices*>(AParametre)->AjouterUnIndice(RessourceCourante(BaseOVCourante()));
+    static_cast<TTableauIndices*>(AParametre)->AjouterUnIndice(RessourceCourante(ABase));
     return false;
 }
 
-bool AjouterClasseOuPartieCouranteDansTableauIndices(void* AParametre)
+bool AjouterClasseOuPartieCouranteDansTableauIndices(TBaseXiOV& ABase, void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t r = RessourceCourante(base);
-    switch (base.XiRessource()->GenreRessourceNumero(r)) {
+    const uint32_t r = RessourceCourante(ABase);
+    switch (ABase.XiRessource()->GenreRessourceNumero(r)) {
     case TypeGenreRessource::Classe:
     case TypeGenreRessource::TD:
     case TypeGenreRessource::Option:
@@ -533,11 +525,10 @@ bool AjouterClasseOuPartieCouranteDansTableauIndices(void* AParametre)
     return false;
 }
 
-bool AjouterGroupeCourantDansTableauIndices(void* AParametre)
+bool AjouterGroupeCourantDansTableauIndices(TBaseXiOV& ABase, void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t r = RessourceCourante(base);
-    if (base.XiRessource()->Existe(r) && base.XiRessource()->GenreRessourceNumero(r) == TypeGenreRessource::Groupe)
+    const uint32_t r = RessourceCourante(ABase);
+    if (ABase.XiRessource()->Existe(r) && ABase.XiRessource()->GenreRessourceNumero(r) == TypeGenreRessource::Groupe)
         AjouterDansTableauIndices(r, *static_cast<TypeTableauIndices*>(AParametre));
     return false;
 }

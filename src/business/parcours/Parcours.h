@@ -1,5 +1,5 @@
 #pragma once
-// The walkers over the open timetable base: which courses a resource takes part in over some
+// The walkers over a timetable base handed in: which courses a resource takes part in over some
 // weeks, which resources the current course uses, which rooms a room group gathers, which
 // resources are tied to a resource, how many resources of a kind the lists show. They move the
 // current-article cursors of the base's tables and call back with the right articles
@@ -35,6 +35,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // ---- courses of a resource
 
 // The courses of the resource's relations, in relation order (courses ascending), once per
@@ -42,22 +44,23 @@ namespace orv {
 // cut to the weeks in which the student ANumeroEleve is present in that course for that
 // resource (not for the grouped run of a multi-room); with AbPlacesSeulement, only placed
 // courses (Place other than the grid's no-place value).
-std::vector<uint32_t> ListerCoursDeRessourceSurDomaine(uint32_t ANumeroRessource, bool AbSansRegroupementMultiSalle,
-                                                       bool AbSansFiltre, bool AbPresenceEleve, uint32_t ANumeroEleve,
+std::vector<uint32_t> ListerCoursDeRessourceSurDomaine(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                       bool AbSansRegroupementMultiSalle, bool AbSansFiltre,
+                                                       bool AbPresenceEleve, uint32_t ANumeroEleve,
                                                        bool AbPlacesSeulement, const TypeDomaine& ADomaine);
 
 // The course relations of the current resource: before each call the relation cursor stands on
 // the relation and the course cursor on its course; the resource is put back after each call.
-bool ParcourirCoursDeRessourceCourante(const TMethodeParcours& AMethode, void* AParametre,
+bool ParcourirCoursDeRessourceCourante(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre,
                                        bool AbSansRegroupementMultiSalle, bool AbSansFiltre,
                                        const TypeDomaine& ADomaine);
 // The same with a plain procedure.
-bool TesterRelationsRessourceSurDomaine(TProcedureParcours AProcedure, void* AParametre,
+bool TesterRelationsRessourceSurDomaine(TBaseXiOV& ABase, TProcedureParcours AProcedure, void* AParametre,
                                         bool AbSansRegroupementMultiSalle, bool AbSansFiltre,
                                         const TypeDomaine& ADomaine);
 // Every room, in name order, that is the current resource or belongs to it as room group: the
 // resource cursor on the room, then its courses as ParcourirCoursDeRessourceCourante.
-bool ParcourirCoursDesSallesDuGroupeCourant(const TMethodeParcours& AMethode, void* AParametre,
+bool ParcourirCoursDesSallesDuGroupeCourant(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre,
                                             bool AbSansRegroupementMultiSalle, bool AbSansFiltre,
                                             const TypeDomaine& ADomaine);
 
@@ -65,69 +68,74 @@ bool ParcourirCoursDesSallesDuGroupeCourant(const TMethodeParcours& AMethode, vo
 
 // The rooms the current room is tied to (relations room → room, in their order), the current
 // room itself left out: relation cursor on the relation, resource cursor on the room.
-bool ParcourirSallesLieesDeSalleCourante(const TMethodeParcours& AMethode, void* AParametre);
+bool ParcourirSallesLieesDeSalleCourante(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre);
 // The relations of the current course in (course, genre, resource) order: relation cursor on
 // the relation, resource cursor on its resource; a multi-room's run counts once (its last
 // relation) unless AbDetaillerMultiSalles. The course is put back after each call.
-bool ParcourirRessourcesDuCoursCourant(const TMethodeParcours& AMethode, void* AParametre,
+bool ParcourirRessourcesDuCoursCourant(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre,
                                        bool AbDetaillerMultiSalles, const TypeDomaine& ADomaine, bool AbSansFiltre);
 // The same for the resources of one genre, a multi-room's run always visited once.
-bool ParcourirRessourcesDuCoursCourantDeGenre(TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
-                                              void* AParametre, const TypeDomaine& ADomaine, bool AbSansFiltre);
+bool ParcourirRessourcesDuCoursCourantDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre,
+                                              const TMethodeParcours& AMethode, void* AParametre,
+                                              const TypeDomaine& ADomaine, bool AbSansFiltre);
 
 // ---- classes, partitions and rows
 
 // When the current resource is a TD or an Option: one call, the resource cursor on its class
 // (the first row Classe → it).
-bool ParcourirClasseDePartieCourante(const TMethodeParcours& AMethode, void* AParametre);
+bool ParcourirClasseDePartieCourante(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre);
 // When the current resource is a class: its partitions by name, the partition cursor on each —
 // for Option the partition with an empty name, for TD those with a name.
-bool ParcourirPartitionsDeClasseCourante(TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
+bool ParcourirPartitionsDeClasseCourante(TBaseXiOV& ABase, TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
                                          void* AParametre);
 // The resource-relation rows whose first genre is AGenre, the relation cursor on each: mode 0
 // all of them, 1 the visible ones, 2 the visible and extracted ones, in list order; without
 // AbTous only the rows of the resources themselves (both genres equal).
-bool ParcourirRessourcesDeGenre(int32_t AMode, TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
-                                void* AParametre, bool AbTous);
+bool ParcourirRessourcesDeGenre(TBaseXiOV& ABase, int32_t AMode, TypeGenreRessource AGenre,
+                                const TMethodeParcours& AMethode, void* AParametre, bool AbTous);
 // The part links of the current resource (as first end, then as second end), the resource
 // cursor on the other end, the resource itself left out; AbMemeMere keeps the resources of the
 // same mother, AbAutreMere those of another. The second pass is skipped once a call stopped.
-bool ParcourirRessourcesLieesParLiensPartie(const TMethodeParcours& AMethode, void* AParametre, bool AbMemeMere,
-                                            bool AbAutreMere);
-bool ParcourirRessourcesLieesParLiensPartieDeRessource(uint32_t ANumeroRessource, const TMethodeParcours& AMethode,
-                                                       void* AParametre, bool AbMemeMere, bool AbAutreMere);
+bool ParcourirRessourcesLieesParLiensPartie(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre,
+                                            bool AbMemeMere, bool AbAutreMere);
+bool ParcourirRessourcesLieesParLiensPartieDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                       const TMethodeParcours& AMethode, void* AParametre,
+                                                       bool AbMemeMere, bool AbAutreMere);
 // The rows whose second end is the current resource and whose first end has the genre: the
 // resource cursor on the first end.
-bool ParcourirRessourcesLieesDeGenre(TypeGenreRessource AGenre, const TMethodeParcours& AMethode, void* AParametre);
+bool ParcourirRessourcesLieesDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
+                                     void* AParametre);
 
 // ---- positioning and counting
 
 // Empties the resource window, sets its genre and searches the order (genre, name, code): the
 // cursor stands on the first resource of the genre. Not restored.
-void PositionnerSurGenreRessource(TypeGenreRessource AGenre);
+void PositionnerSurGenreRessource(TBaseXiOV& ABase, TypeGenreRessource AGenre);
 // Mode 0: the resources of the genre, its empty article not counted; mode 1: the visible list
 // rows of the genre (first genre Classe for TD and Option); mode 2: those also extracted.
-uint32_t NombreRessourcesDeGenre(TypeGenreRessource AGenre, int32_t AMode);
+uint32_t NombreRessourcesDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, int32_t AMode);
 // The visible and extracted group rows.
-uint32_t NombreGroupesExtraits();
+uint32_t NombreGroupesExtraits(TBaseXiOV& ABase);
 // Without AbAvecParties NombreRessourcesDeGenre; with it, for Groupe NombreGroupesExtraits, for
 // Classe the classes, TD and options counted in the mode, 0 for other genres.
-uint32_t NombreRessourcesDeGenreOuDeClasse(TypeGenreRessource AGenre, int32_t AMode, bool AbAvecParties);
-uint32_t NombreRelationsDeCours(uint32_t ANumeroCours);
-uint32_t NombreRessourcesDePartition(uint32_t ANumeroPartition);
+uint32_t NombreRessourcesDeGenreOuDeClasse(TBaseXiOV& ABase, TypeGenreRessource AGenre, int32_t AMode,
+                                           bool AbAvecParties);
+uint32_t NombreRelationsDeCours(TBaseXiOV& ABase, uint32_t ANumeroCours);
+uint32_t NombreRessourcesDePartition(TBaseXiOV& ABase, uint32_t ANumeroPartition);
 
-// ---- collecting callbacks: each adds the current resource's number and lets the walk go on
+// ---- collecting callbacks: each adds the current resource's number and lets the walk go on;
+// a walk takes one bound to its base: std::bind_front(&AjouterRessourceCouranteDansEnsemble, std::ref(base))
 
 // AParametre: a TypeTableauIndices (inserted at its place when absent).
-bool AjouterRessourceCouranteDansTableauIndices(void* AParametre);
+bool AjouterRessourceCouranteDansTableauIndices(TBaseXiOV& ABase, void* AParametre);
 // AParametre: an EnsembleCardinal.
-bool AjouterRessourceCouranteDansEnsemble(void* AParametre);
+bool AjouterRessourceCouranteDansEnsemble(TBaseXiOV& ABase, void* AParametre);
 // AParametre: a TTableauIndices.
-bool AjouterRessourceCouranteDansTTableauIndices(void* AParametre);
+bool AjouterRessourceCouranteDansTTableauIndices(TBaseXiOV& ABase, void* AParametre);
 // AParametre: a TypeTableauIndices; only a Classe, TD or Option.
-bool AjouterClasseOuPartieCouranteDansTableauIndices(void* AParametre);
+bool AjouterClasseOuPartieCouranteDansTableauIndices(TBaseXiOV& ABase, void* AParametre);
 // AParametre: a TypeTableauIndices; only a Groupe.
-bool AjouterGroupeCourantDansTableauIndices(void* AParametre);
+bool AjouterGroupeCourantDansTableauIndices(TBaseXiOV& ABase, void* AParametre);
 
 // ---- captions
 

@@ -92,7 +92,7 @@ TEST_F(Parcours, LesCoursDUneRessourceSuiventLeFiltreDesSemaines)
         {"sans relation", F.Labo1, false, false, false, annee, {}},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(ListerCoursDeRessourceSurDomaine(c.Ressource, c.SansRegroupement, c.SansFiltre, false, 0,
+        EXPECT_EQ(ListerCoursDeRessourceSurDomaine(B, c.Ressource, c.SansRegroupement, c.SansFiltre, false, 0,
                                                    c.PlacesSeulement, c.Domaine),
                   c.Attendus)
             << c.Nom;
@@ -109,29 +109,35 @@ TEST_F(Parcours, UnArretAuPremierAppelRepondVraiEtRemetChaqueCurseur)
     const TypeDomaine annee = DomainePlein;
     const Cas cas[] = {
         {"cours de la ressource", F.Durand, F.TPLabo,
-         [&](const TMethodeParcours& m) { return ParcourirCoursDeRessourceCourante(m, nullptr, false, false, annee); }},
+         [&](const TMethodeParcours& m) {
+             return ParcourirCoursDeRessourceCourante(B, m, nullptr, false, false, annee);
+         }},
         {"cours des salles du groupe", F.Labo, F.MathsA,
          [&](const TMethodeParcours& m) {
-             return ParcourirCoursDesSallesDuGroupeCourant(m, nullptr, false, false, annee);
+             return ParcourirCoursDesSallesDuGroupeCourant(B, m, nullptr, false, false, annee);
          }},
         {"salles liées", F.Labo, F.MathsA,
-         [&](const TMethodeParcours& m) { return ParcourirSallesLieesDeSalleCourante(m, nullptr); }},
+         [&](const TMethodeParcours& m) { return ParcourirSallesLieesDeSalleCourante(B, m, nullptr); }},
         {"ressources du cours", F.Martin, F.TPLabo,
-         [&](const TMethodeParcours& m) { return ParcourirRessourcesDuCoursCourant(m, nullptr, false, annee, false); }},
+         [&](const TMethodeParcours& m) {
+             return ParcourirRessourcesDuCoursCourant(B, m, nullptr, false, annee, false);
+         }},
         {"ressources du cours d'un genre", F.Martin, F.TPLabo,
          [&](const TMethodeParcours& m) {
-             return ParcourirRessourcesDuCoursCourantDeGenre(G::Salle, m, nullptr, annee, false);
+             return ParcourirRessourcesDuCoursCourantDeGenre(B, G::Salle, m, nullptr, annee, false);
          }},
         {"classe de la partie", F.TD6AG1, F.MathsA,
-         [&](const TMethodeParcours& m) { return ParcourirClasseDePartieCourante(m, nullptr); }},
+         [&](const TMethodeParcours& m) { return ParcourirClasseDePartieCourante(B, m, nullptr); }},
         {"partitions de la classe", F.Classe6A, F.MathsA,
-         [&](const TMethodeParcours& m) { return ParcourirPartitionsDeClasseCourante(G::TD, m, nullptr); }},
+         [&](const TMethodeParcours& m) { return ParcourirPartitionsDeClasseCourante(B, G::TD, m, nullptr); }},
         {"lignes d'un genre", F.Durand, F.MathsA,
-         [&](const TMethodeParcours& m) { return ParcourirRessourcesDeGenre(0, G::Professeur, m, nullptr, false); }},
+         [&](const TMethodeParcours& m) { return ParcourirRessourcesDeGenre(B, 0, G::Professeur, m, nullptr, false); }},
         {"liens de partie", F.Latin6A, F.MathsA,
-         [&](const TMethodeParcours& m) { return ParcourirRessourcesLieesParLiensPartie(m, nullptr, false, false); }},
+         [&](const TMethodeParcours& m) {
+             return ParcourirRessourcesLieesParLiensPartie(B, m, nullptr, false, false);
+         }},
         {"ressources liées d'un genre", F.TD6AG1, F.MathsA,
-         [&](const TMethodeParcours& m) { return ParcourirRessourcesLieesDeGenre(G::Groupe, m, nullptr); }},
+         [&](const TMethodeParcours& m) { return ParcourirRessourcesLieesDeGenre(B, G::Groupe, m, nullptr); }},
     };
     for (const Cas& c : cas) {
         SurRessource(c.Ressource);
@@ -158,6 +164,7 @@ TEST_F(Parcours, UnCallbackQuiLeveLaisseLesCurseursEnPlace)
     SurCours(F.NonPlace);
     const TEtatCurseursParcours avant = EtatCurseursParcours(B);
     EXPECT_THROW(ParcourirCoursDeRessourceCourante(
+                     B,
                      [&](void*) -> bool {
                          B.XiRessource()->_Courant()->Acceder(F.Salle102);
                          throw std::runtime_error("échec");
@@ -171,22 +178,22 @@ TEST_F(Parcours, UneMultisalleReserveeTroisFoisEstVisiteeUneFois)
 {
     SurCours(F.TPLabo);
     Numeros vus;
-    ParcourirRessourcesDuCoursCourant(Noter(vus), nullptr, false, DomainePlein, false);
+    ParcourirRessourcesDuCoursCourant(B, Noter(vus), nullptr, false, DomainePlein, false);
     EXPECT_EQ(vus, (Numeros{F.Petit, F.TD6AG1, F.Labo}));
 
     vus.clear();
-    ParcourirRessourcesDuCoursCourantDeGenre(G::Salle, Noter(vus), nullptr, DomainePlein, false);
+    ParcourirRessourcesDuCoursCourantDeGenre(B, G::Salle, Noter(vus), nullptr, DomainePlein, false);
     EXPECT_EQ(vus, Numeros{F.Labo});
 
     // Detailed, each booking is one visit; the cursor stands on the run's last relation otherwise.
     vus.clear();
-    ParcourirRessourcesDuCoursCourant(Noter(vus), nullptr, true, DomainePlein, false);
+    ParcourirRessourcesDuCoursCourant(B, Noter(vus), nullptr, true, DomainePlein, false);
     EXPECT_EQ(vus, (Numeros{F.Petit, F.TD6AG1, F.Labo, F.Labo, F.Labo}));
     const Numeros relationsLabo = B.XiRelationCours()->NumerosArticlesDeCoursEtRessource(F.TPLabo, F.Labo);
     ASSERT_EQ(relationsLabo.size(), 3u);
     uint32_t relationVue = 0;
     ParcourirRessourcesDuCoursCourantDeGenre(
-        G::Salle,
+        B, G::Salle,
         [&](void*) {
             relationVue = B.XiRelationCours()->_Courant()->Numero();
             return false;
@@ -196,7 +203,7 @@ TEST_F(Parcours, UneMultisalleReserveeTroisFoisEstVisiteeUneFois)
 
     // The week filter: no week in common, nothing; an empty set, nothing.
     vus.clear();
-    EXPECT_FALSE(ParcourirRessourcesDuCoursCourant(Noter(vus), nullptr, false, DomaineVide, false));
+    EXPECT_FALSE(ParcourirRessourcesDuCoursCourant(B, Noter(vus), nullptr, false, DomaineVide, false));
     EXPECT_TRUE(vus.empty());
 }
 
@@ -205,6 +212,7 @@ TEST_F(Parcours, LesRessourcesDuCoursSontRelueesParLeCoursApresChaqueAppel)
     SurCours(F.MathsA);
     Numeros cours;
     ParcourirRessourcesDuCoursCourant(
+        B,
         [&](void*) {
             cours.push_back(CoursCourant());
             B.XiCours()->_Courant()->Acceder(F.FrancaisB);
@@ -220,6 +228,7 @@ TEST_F(Parcours, LesCoursDeLaRessourcePositionnentRelationEtCours)
     Numeros vus;
     std::vector<bool> coherents;
     ParcourirCoursDeRessourceCourante(
+        B,
         [&](void*) {
             vus.push_back(CoursCourant());
             const TypeRelationCours r = B.XiRelationCours()->_Courant()->Contenu;
@@ -236,6 +245,7 @@ TEST_F(Parcours, LesCoursDeLaRessourcePositionnentRelationEtCours)
     // The plain-procedure form.
     int compte = 0;
     EXPECT_FALSE(TesterRelationsRessourceSurDomaine(
+        B,
         [](void* p) {
             ++*static_cast<int*>(p);
             return false;
@@ -251,6 +261,7 @@ TEST_F(Parcours, LesSallesDuGroupeEtLesSallesLiees)
     SurRessource(F.Labo);
     Numeros salles, cours;
     ParcourirCoursDesSallesDuGroupeCourant(
+        B,
         [&](void*) {
             salles.push_back(RessourceCourante());
             cours.push_back(CoursCourant());
@@ -262,7 +273,7 @@ TEST_F(Parcours, LesSallesDuGroupeEtLesSallesLiees)
     EXPECT_EQ(cours, (Numeros{F.TPLabo, coursLabo2}));
 
     Numeros liees;
-    ParcourirSallesLieesDeSalleCourante(Noter(liees), nullptr);
+    ParcourirSallesLieesDeSalleCourante(B, Noter(liees), nullptr);
     EXPECT_EQ(liees, (Numeros{F.Labo1, F.Labo2, F.Labo3}));
     EXPECT_EQ(RessourceCourante(), F.Labo);
 }
@@ -271,26 +282,26 @@ TEST_F(Parcours, ClassesPartitionsEtRessourcesLiees)
 {
     Numeros vus;
     SurRessource(F.TD6AG1);
-    EXPECT_FALSE(ParcourirClasseDePartieCourante(Noter(vus), nullptr));
+    EXPECT_FALSE(ParcourirClasseDePartieCourante(B, Noter(vus), nullptr));
     EXPECT_EQ(vus, Numeros{F.Classe6A});
 
     vus.clear();
-    ParcourirRessourcesLieesDeGenre(G::Groupe, Noter(vus), nullptr);
+    ParcourirRessourcesLieesDeGenre(B, G::Groupe, Noter(vus), nullptr);
     EXPECT_EQ(vus, Numeros{F.Langues});
     vus.clear();
-    ParcourirRessourcesLieesDeGenre(G::Classe, Noter(vus), nullptr);
+    ParcourirRessourcesLieesDeGenre(B, G::Classe, Noter(vus), nullptr);
     EXPECT_EQ(vus, Numeros{F.Classe6A});
 
     // A class is no part: nothing to call.
     vus.clear();
     SurRessource(F.Classe6A);
-    EXPECT_FALSE(ParcourirClasseDePartieCourante(Noter(vus), nullptr));
+    EXPECT_FALSE(ParcourirClasseDePartieCourante(B, Noter(vus), nullptr));
     EXPECT_TRUE(vus.empty());
 
     const auto partitions = [&](G AGenre) {
         Numeros p;
         ParcourirPartitionsDeClasseCourante(
-            AGenre,
+            B, AGenre,
             [&](void*) {
                 p.push_back(B.XiPartition()->_Courant()->Numero());
                 return false;
@@ -300,7 +311,7 @@ TEST_F(Parcours, ClassesPartitionsEtRessourcesLiees)
     };
     EXPECT_EQ(partitions(G::TD), Numeros{F.PartitionGroupes6A});
     EXPECT_EQ(partitions(G::Option), Numeros{F.PartitionOptions6A});
-    EXPECT_EQ(NombreRessourcesDePartition(F.PartitionGroupes6A), 2u);
+    EXPECT_EQ(NombreRessourcesDePartition(B, F.PartitionGroupes6A), 2u);
 }
 
 TEST_F(Parcours, LesLiensDePartieSeLisentDesDeuxCotesSelonLaMere)
@@ -322,7 +333,7 @@ TEST_F(Parcours, LesLiensDePartieSeLisentDesDeuxCotesSelonLaMere)
     };
     for (const Cas& c : cas) {
         Numeros vus;
-        ParcourirRessourcesLieesParLiensPartieDeRessource(c.Ressource, Noter(vus), nullptr, c.MemeMere, c.AutreMere);
+        ParcourirRessourcesLieesParLiensPartieDeRessource(B, c.Ressource, Noter(vus), nullptr, c.MemeMere, c.AutreMere);
         EXPECT_EQ(vus, c.Attendus) << c.Ressource << " " << c.MemeMere << c.AutreMere;
     }
 }
@@ -331,21 +342,22 @@ TEST_F(Parcours, LesLignesDUnGenreEtLeursNombres)
 {
     Numeros vus;
     ParcourirRessourcesDeGenre(
-        0, G::Professeur,
+        B, 0, G::Professeur,
         [&](void*) {
             vus.push_back(B.XiRelationRessources()->_Courant()->Contenu.NumeroRessource2);
             return false;
         },
         nullptr, false);
     EXPECT_EQ(vus, (Numeros{F.Durand, F.Martin, F.Petit}));
-    EXPECT_FALSE(ParcourirRessourcesDeGenre(3, G::Professeur, [](void*) { return true; }, nullptr, true));
+    EXPECT_FALSE(ParcourirRessourcesDeGenre(
+        B, 3, G::Professeur, [](void*) { return true; }, nullptr, true));
 
     // Without AbTous only the rows of the resources themselves: a class's rows to its parts
     // come with AbTous only.
     const auto lignesClasse = [&](bool ATous) {
         uint32_t n = 0;
         ParcourirRessourcesDeGenre(
-            0, G::Classe,
+            B, 0, G::Classe,
             [&](void*) {
                 ++n;
                 return false;
@@ -367,31 +379,31 @@ TEST_F(Parcours, LesLignesDUnGenreEtLeursNombres)
                        // Rows count: a room group's rows to its rooms are room rows too.
                        {G::Salle, 1, 9},      {G::Option, 2, 2}};
     for (const Cas& c : cas)
-        EXPECT_EQ(NombreRessourcesDeGenre(c.Genre, c.Mode), c.Attendu) << int(c.Genre) << " " << c.Mode;
+        EXPECT_EQ(NombreRessourcesDeGenre(B, c.Genre, c.Mode), c.Attendu) << int(c.Genre) << " " << c.Mode;
 
     // One teacher's row not extracted: visible still, not visible and extracted.
     const uint32_t ligne = B.XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(F.Martin, F.Martin);
     TypeRelationRessources r = B.XiRelationRessources()->Get(ligne);
     r.EstExtrait = false;
     B.XiRelationRessources()->ModifierCS(ligne, r);
-    EXPECT_EQ(NombreRessourcesDeGenre(G::Professeur, 1), 3u);
-    EXPECT_EQ(NombreRessourcesDeGenre(G::Professeur, 2), 2u);
-    EXPECT_EQ(NombreRessourcesDeGenreOuDeClasse(G::Classe, 0, true), 8u);
-    EXPECT_EQ(NombreRessourcesDeGenreOuDeClasse(G::Groupe, 0, true), 1u);
-    EXPECT_EQ(NombreRessourcesDeGenreOuDeClasse(G::Salle, 0, true), 0u);
-    EXPECT_EQ(NombreRessourcesDeGenreOuDeClasse(G::Salle, 0, false), 6u);
-    EXPECT_EQ(NombreRelationsDeCours(F.TPLabo), 5u);
+    EXPECT_EQ(NombreRessourcesDeGenre(B, G::Professeur, 1), 3u);
+    EXPECT_EQ(NombreRessourcesDeGenre(B, G::Professeur, 2), 2u);
+    EXPECT_EQ(NombreRessourcesDeGenreOuDeClasse(B, G::Classe, 0, true), 8u);
+    EXPECT_EQ(NombreRessourcesDeGenreOuDeClasse(B, G::Groupe, 0, true), 1u);
+    EXPECT_EQ(NombreRessourcesDeGenreOuDeClasse(B, G::Salle, 0, true), 0u);
+    EXPECT_EQ(NombreRessourcesDeGenreOuDeClasse(B, G::Salle, 0, false), 6u);
+    EXPECT_EQ(NombreRelationsDeCours(B, F.TPLabo), 5u);
 }
 
 TEST(ParcoursBaseVide, UnGenreSansAutreArticleQueLeVideCompteZero)
 {
     test::TBaseEssaiVide f;
     for (G g : {G::Professeur, G::Groupe, G::Classe, G::TD, G::Option, G::Salle})
-        EXPECT_EQ(NombreRessourcesDeGenre(g, 0), 0u) << int(g);
+        EXPECT_EQ(NombreRessourcesDeGenre(*f.Base, g, 0), 0u) << int(g);
     f.Ressource(G::Professeur, QStringLiteral("Seul"));
-    EXPECT_EQ(NombreRessourcesDeGenre(G::Professeur, 0), 1u);
+    EXPECT_EQ(NombreRessourcesDeGenre(*f.Base, G::Professeur, 0), 1u);
 
-    PositionnerSurGenreRessource(G::Professeur);
+    PositionnerSurGenreRessource(*f.Base, G::Professeur);
     EXPECT_EQ(f.Base->XiRessource()->_Courant()->Numero(), f.Base->XiRessource()->NumeroArticleVide(G::Professeur));
 }
 
@@ -399,19 +411,19 @@ TEST_F(Parcours, LesCollecteursGardentChaqueRessourceUneFois)
 {
     SurCours(F.MathsA);
     TypeTableauIndices toutes;
-    ParcourirRessourcesDuCoursCourant(ProcedureEnMethode(&AjouterRessourceCouranteDansTableauIndices), &toutes, false,
-                                      DomainePlein, false);
+    ParcourirRessourcesDuCoursCourant(B, std::bind_front(&AjouterRessourceCouranteDansTableauIndices, std::ref(B)),
+                                      &toutes, false, DomainePlein, false);
     EXPECT_EQ(TableauIndicesVersCardinaux(toutes), (Numeros{F.Durand, F.Classe6A, F.Salle101}));
 
     TypeTableauIndices publics;
-    ParcourirRessourcesDuCoursCourant(ProcedureEnMethode(&AjouterClasseOuPartieCouranteDansTableauIndices), &publics,
-                                      false, DomainePlein, false);
+    ParcourirRessourcesDuCoursCourant(B, std::bind_front(&AjouterClasseOuPartieCouranteDansTableauIndices, std::ref(B)),
+                                      &publics, false, DomainePlein, false);
     EXPECT_EQ(TableauIndicesVersCardinaux(publics), Numeros{F.Classe6A});
 
     TypeTableauIndices groupes;
     SurCours(F.LanguesCours);
-    ParcourirRessourcesDuCoursCourant(ProcedureEnMethode(&AjouterGroupeCourantDansTableauIndices), &groupes, false,
-                                      DomainePlein, false);
+    ParcourirRessourcesDuCoursCourant(B, std::bind_front(&AjouterGroupeCourantDansTableauIndices, std::ref(B)),
+                                      &groupes, false, DomainePlein, false);
     EXPECT_EQ(TableauIndicesVersCardinaux(groupes), Numeros{F.Langues});
 }
 
@@ -457,7 +469,7 @@ TEST_F(Parcours, LaGardeConserveOuRemetChaqueCurseur)
 TEST(ParcoursSansBase, SansBaseOuverteLesParcoursLevent)
 {
     test::TGlobalesBaseOVEssai globales;
-    EXPECT_THROW(NombreRelationsDeCours(1), EExceptionAucuneBaseOuverte);
+    EXPECT_THROW(NombreRelationsDeCours(BaseOVCourante(), 1), EExceptionAucuneBaseOuverte);
 }
 
 } // namespace

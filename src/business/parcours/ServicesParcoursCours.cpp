@@ -1,6 +1,5 @@
 #include "business/parcours/ServicesParcoursCours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/Parcours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
@@ -10,17 +9,17 @@ namespace orv {
 
 uint32_t TServicesParcoursCoursOV::PositionCurseurRessources() const
 {
-    return BaseOVCourante().XiRessource()->_Courant()->Numero();
+    return FBase.XiRessource()->_Courant()->Numero();
 }
 
 void TServicesParcoursCoursOV::RestaurerCurseurRessources(uint32_t APosition)
 {
-    BaseOVCourante().XiRessource()->_Courant()->Acceder(APosition);
+    FBase.XiRessource()->_Courant()->Acceder(APosition);
 }
 
 bool TServicesParcoursCoursOV::PositionnerCurseurRessources(uint32_t AArticle)
 {
-    TXiRessource* ressources = BaseOVCourante().XiRessource();
+    TXiRessource* ressources = FBase.XiRessource();
     return ressources->Existe(AArticle) && ressources->_Courant()->Acceder(AArticle);
 }
 
@@ -28,17 +27,11 @@ void TServicesParcoursCoursOV::ParcourirCoursDeRessourceCourante(TObject* APropr
                                                                  const TypeDomaine& ADomaine,
                                                                  const TypeMethodeParcoursCours& ACallback)
 {
-    TBaseXiOV& base = BaseOVCourante();
     orv::ParcourirCoursDeRessourceCourante(
-        [&](void*) { return ACallback && ACallback(AProprietaire, base.XiRelationCours()->_Courant()->Numero()); },
+        FBase,
+        [&](void*) { return ACallback && ACallback(AProprietaire, FBase.XiRelationCours()->_Courant()->Numero()); },
         nullptr, (AOptions & cParcoursCoursSansRegroupementMultiSalle) != 0, (AOptions & cParcoursCoursSansFiltre) != 0,
         ADomaine);
-}
-
-TServicesParcoursCoursOV& ServicesParcoursCoursOV()
-{
-    static TServicesParcoursCoursOV services;
-    return services;
 }
 
 } // namespace orv

@@ -17,14 +17,15 @@ namespace {
 
 using Numeros = std::vector<uint32_t>;
 
-// The course walk of the value containers, reached through the services the walkers' module
-// registers, over the hand-built base.
+// The course walk of the value containers, reached through services registered over the
+// hand-built base.
 class ParcoursCoursDuTableau : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { InitialiserModule_business_parcours(); }
-    // A test may clear the registration; each leaves it as the module set it.
-    void TearDown() override { FixerServicesParcoursCours(&ServicesParcoursCoursOV()); }
+    void SetUp() override { FixerServicesParcoursCours(&Services); }
+    // A test may clear the registration; none is left behind for the next.
+    void TearDown() override { FixerServicesParcoursCours(nullptr); }
 
     Possede<TTableauIndices> Tableau(std::initializer_list<uint32_t> AIndices)
     {
@@ -48,12 +49,13 @@ protected:
 
     test::TBaseEssaiRelations F;
     TBaseXiOV& B = *F.Base;
+    TServicesParcoursCoursOV Services{B};
     TObject Proprietaire;
 };
 
 TEST_F(ParcoursCoursDuTableau, LesCoursDesRessourcesDUnTableau)
 {
-    EXPECT_EQ(ServicesParcoursCours(), &ServicesParcoursCoursOV());
+    EXPECT_EQ(ServicesParcoursCours(), &Services);
     const TypeDomaine annee = test::TBaseEssaiVide::Semaines(1, 52);
     struct Cas
     {

@@ -2,7 +2,6 @@
 
 #include "platform/rtl/StatutException.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/RelationRessourcesRegles.h"
 #include "business/ressources/RessourceRegles.h"
@@ -20,20 +19,20 @@ namespace orv::TPartition {
 
 namespace {
 
-TXiPartition* Partitions()
+TXiPartition* Partitions(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiPartition();
+    return ABase.XiPartition();
 }
 
 // The partitions of the class in the table's order (class, name).
-std::vector<uint32_t> PartitionsDeClasse(uint32_t AClasse)
+std::vector<uint32_t> PartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse)
 {
-    return Partitions()->NumerosArticlesDeClasseNumero(AClasse);
+    return Partitions(ABase)->NumerosArticlesDeClasseNumero(AClasse);
 }
 
-std::vector<uint32_t> RessourcesDePartition(uint32_t APartition)
+std::vector<uint32_t> RessourcesDePartition(TBaseXiOV& ABase, uint32_t APartition)
 {
-    TXiRelationRessourcePartition* relations = BaseOVCourante().XiRelationRessourcePartition();
+    TXiRelationRessourcePartition* relations = ABase.XiRelationRessourcePartition();
     std::vector<uint32_t> r;
     for (uint32_t n : relations->NumerosArticlesDePartitionNumero(APartition))
         r.push_back(relations->Get(n).NumeroRessource);
@@ -42,14 +41,14 @@ std::vector<uint32_t> RessourcesDePartition(uint32_t APartition)
 
 } // namespace
 
-TypePartition GetByClasseAndNom(uint32_t AClasse, const QString& ANom, uint32_t& ANumero)
+TypePartition GetByClasseAndNom(TBaseXiOV& ABase, uint32_t AClasse, const QString& ANom, uint32_t& ANumero)
 {
     ANumero = 0;
     // The index ignores case: the exact name is looked for among the equal keys.
     TypePartition masque;
     masque.NumeroClasse = AClasse;
     masque.Nom = ANom;
-    for (TArticle<TypePartition>* a : Partitions()->FIndexParClasseEtNom->TrouverArticles(masque))
+    for (TArticle<TypePartition>* a : Partitions(ABase)->FIndexParClasseEtNom->TrouverArticles(masque))
         if (a->Contenu.Nom == ANom) {
             ANumero = a->FNumero;
             return a->Contenu;
@@ -57,58 +56,60 @@ TypePartition GetByClasseAndNom(uint32_t AClasse, const QString& ANom, uint32_t&
     return TypePartition{};
 }
 
-uint32_t NumeroPartitionDeClasseEtNom(uint32_t AClasse, const QString& ANom)
+uint32_t NumeroPartitionDeClasseEtNom(TBaseXiOV& ABase, uint32_t AClasse, const QString& ANom)
 {
     uint32_t n = 0;
-    (void)GetByClasseAndNom(AClasse, ANom, n);
+    (void)GetByClasseAndNom(ABase, AClasse, ANom, n);
     return n;
 }
 
-bool AccederPartitionDeClasseEtNom(uint32_t AClasse, const QString& ANom)
+bool AccederPartitionDeClasseEtNom(TBaseXiOV& ABase, uint32_t AClasse, const QString& ANom)
 {
-    const uint32_t n = NumeroPartitionDeClasseEtNom(AClasse, ANom);
-    return n != 0 && Partitions()->_Courant()->Acceder(n);
+    const uint32_t n = NumeroPartitionDeClasseEtNom(ABase, AClasse, ANom);
+    return n != 0 && Partitions(ABase)->_Courant()->Acceder(n);
 }
 
-bool AccederPartitionOptionsDeClasse(uint32_t AClasse)
+bool AccederPartitionOptionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse)
 {
-    return AccederPartitionDeClasseEtNom(AClasse, QString());
+    return AccederPartitionDeClasseEtNom(ABase, AClasse, QString());
 }
 
-uint32_t NumeroPartitionOptionsDeClasse(uint32_t AClasse)
+uint32_t NumeroPartitionOptionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse)
 {
-    return NumeroPartitionDeClasseEtNom(AClasse, QString());
+    return NumeroPartitionDeClasseEtNom(ABase, AClasse, QString());
 }
 
-bool AccederPartitionDeRessource(uint32_t ARessource)
+bool AccederPartitionDeRessource(TBaseXiOV& ABase, uint32_t ARessource)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeRessource r;
-    if (!base.XiRessource()->TryGet(ARessource, r) || (r.Genre != TypeGenreRessource::TD && r.Genre != TypeGenreRessource::Option))
+    if (!ABase.XiRessource()->TryGet(ARessource, r) ||
+        (r.Genre != TypeGenreRessource::TD && r.Genre != TypeGenreRessource::Option))
         return false;
-    const uint32_t p = base.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ARessource);
-    return p != 0 && Partitions()->_Courant()->Acceder(p);
+    const uint32_t p = ABase.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ARessource);
+    return p != 0 && Partitions(ABase)->_Courant()->Acceder(p);
 }
 
-uint32_t ListerPartitionsDeClasse(uint32_t AClasse, TypeGenreRessource AGenre, std::vector<uint32_t>& ANumeros)
+uint32_t ListerPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse, TypeGenreRessource AGenre,
+                                  std::vector<uint32_t>& ANumeros)
 {
     ANumeros.clear();
-    for (uint32_t p : PartitionsDeClasse(AClasse)) {
-        const bool nommee = !Partitions()->Get(p).Nom.isEmpty();
+    for (uint32_t p : PartitionsDeClasse(ABase, AClasse)) {
+        const bool nommee = !Partitions(ABase)->Get(p).Nom.isEmpty();
         if ((AGenre == TypeGenreRessource::TD && nommee) || (AGenre == TypeGenreRessource::Option && !nommee))
             ANumeros.push_back(p);
     }
     return uint32_t(ANumeros.size());
 }
 
-bool ParcourirPartitionsNommeesDeClasse(uint32_t AClasse, const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirPartitionsNommeesDeClasse(TBaseXiOV& ABase, uint32_t AClasse, const TMethodeParcours& AMethode,
+                                        void* AParametre)
 {
     std::vector<uint32_t> nommees;
-    ListerPartitionsDeClasse(AClasse, TypeGenreRessource::TD, nommees);
-    TGardeCurseur garde(Partitions()->_Courant());
+    ListerPartitionsDeClasse(ABase, AClasse, TypeGenreRessource::TD, nommees);
+    TGardeCurseur garde(Partitions(ABase)->_Courant());
     bool resultat = false;
     for (uint32_t p : nommees) {
-        if (!Partitions()->_Courant()->Acceder(p))
+        if (!Partitions(ABase)->_Courant()->Acceder(p))
             continue;
         resultat = AppelerParcours(AMethode, AParametre);
         if (resultat)
@@ -117,76 +118,75 @@ bool ParcourirPartitionsNommeesDeClasse(uint32_t AClasse, const TMethodeParcours
     return resultat;
 }
 
-QString NomPartitionBrut(uint32_t APartition)
+QString NomPartitionBrut(TBaseXiOV& ABase, uint32_t APartition)
 {
     TypePartition p;
-    return Partitions()->TryGet(APartition, p) ? p.Nom : QString();
+    return Partitions(ABase)->TryGet(APartition, p) ? p.Nom : QString();
 }
 
-TStatut AttribuerCouleurPartition(uint32_t APartition, TColor& AEtat)
+TStatut AttribuerCouleurPartition(TBaseXiOV& ABase, uint32_t APartition, TColor& AEtat)
 {
     TypePartition p;
-    if (!Partitions()->TryGet(APartition, p))
+    if (!Partitions(ABase)->TryGet(APartition, p))
         return TStatut::Echec(QStringLiteral("La partition est introuvable."));
     if (p.Nom.isEmpty()) {
         p.CouleurParties = CouleurPartitionOptions;
         AEtat = CouleurPartitionSarcelle;
-    } else if (!RessourcesDePartition(APartition).empty()) {
+    } else if (!RessourcesDePartition(ABase, APartition).empty()) {
         AEtat = AEtat == CouleurPartitionSarcelle ? CouleurPartitionPourpre : CouleurPartitionSarcelle;
         p.CouleurParties = AEtat;
     }
     return StatutDeAppel(MsgEchecSansRaison(), [&] {
-        Partitions()->ModifierCS(APartition, p);
+        Partitions(ABase)->ModifierCS(APartition, p);
         return TStatut::Succes();
     });
 }
 
-bool AttribuerCouleurPartitionCourante(void* AEtat)
+bool AttribuerCouleurPartitionCourante(TBaseXiOV& ABase, void* AEtat)
 {
-    (void)AttribuerCouleurPartition(Partitions()->_Courant()->Numero(), *static_cast<TColor*>(AEtat));
+    (void)AttribuerCouleurPartition(ABase, Partitions(ABase)->_Courant()->Numero(), *static_cast<TColor*>(AEtat));
     return false;
 }
 
-TStatut CouleursPartitionsDeClasse(uint32_t AClasse)
+TStatut CouleursPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse)
 {
     std::vector<uint32_t> ordre;
-    ListerPartitionsDeClasse(AClasse, TypeGenreRessource::TD, ordre);
+    ListerPartitionsDeClasse(ABase, AClasse, TypeGenreRessource::TD, ordre);
     std::vector<uint32_t> options;
-    ListerPartitionsDeClasse(AClasse, TypeGenreRessource::Option, options);
+    ListerPartitionsDeClasse(ABase, AClasse, TypeGenreRessource::Option, options);
     ordre.insert(ordre.end(), options.begin(), options.end());
     TColor etat = CouleurPartitionOptions;
     for (uint32_t p : ordre)
-        if (TStatut s = AttribuerCouleurPartition(p, etat); !s)
+        if (TStatut s = AttribuerCouleurPartition(ABase, p, etat); !s)
             return s;
     return TStatut::Succes();
 }
 
-bool PartitionAUneRessourceUtilisee(uint32_t APartition)
+bool PartitionAUneRessourceUtilisee(TBaseXiOV& ABase, uint32_t APartition)
 {
-    for (uint32_t r : RessourcesDePartition(APartition))
-        if (RessourceEstUtilisee(r))
+    for (uint32_t r : RessourcesDePartition(ABase, APartition))
+        if (RessourceEstUtilisee(ABase, r))
             return true;
     return false;
 }
 
-bool PartitionCouranteAUneRessourceUtilisee()
+bool PartitionCouranteAUneRessourceUtilisee(TBaseXiOV& ABase)
 {
-    return PartitionAUneRessourceUtilisee(Partitions()->_Courant()->Numero());
+    return PartitionAUneRessourceUtilisee(ABase, Partitions(ABase)->_Courant()->Numero());
 }
 
-void DeployerPartition(uint32_t APartition, bool ADeployer)
+void DeployerPartition(TBaseXiOV& ABase, uint32_t APartition, bool ADeployer)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypePartition p;
-    if (!Partitions()->TryGet(APartition, p))
+    if (!Partitions(ABase)->TryGet(APartition, p))
         return;
     if (p.EstDeployee != ADeployer) {
         p.EstDeployee = ADeployer;
-        Partitions()->ModifierArticle(APartition, p);
+        Partitions(ABase)->ModifierArticle(APartition, p);
     }
-    TXiRelationRessources* relations = base.XiRelationRessources();
-    for (uint32_t r : RessourcesDePartition(APartition)) {
-        const uint32_t classe = TRelationRessources::NumeroClasseDeRessource(r);
+    TXiRelationRessources* relations = ABase.XiRelationRessources();
+    for (uint32_t r : RessourcesDePartition(ABase, APartition)) {
+        const uint32_t classe = TRelationRessources::NumeroClasseDeRessource(ABase, r);
         const uint32_t n = classe == 0 ? 0 : relations->NumeroArticleDeRessource1EtRessource2(classe, r);
         if (n == 0)
             continue;
@@ -196,42 +196,40 @@ void DeployerPartition(uint32_t APartition, bool ADeployer)
     }
 }
 
-void SynchroniserDeploiementPartitions()
+void SynchroniserDeploiementPartitions(TBaseXiOV& ABase)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    for (uint32_t n : Partitions()->NumerosArticles()) {
-        TypePartition p = Partitions()->Get(n);
-        const bool deployee = base.RequetesVisuRessources()->LaRessourceNumeroEstDeployee(p.NumeroClasse, false);
+    for (uint32_t n : Partitions(ABase)->NumerosArticles()) {
+        TypePartition p = Partitions(ABase)->Get(n);
+        const bool deployee = ABase.RequetesVisuRessources()->LaRessourceNumeroEstDeployee(p.NumeroClasse, false);
         if (p.EstExtrait == deployee && p.EstDeployee == deployee)
             continue;
         p.EstExtrait = deployee;
         p.EstDeployee = deployee;
-        Partitions()->ModifierArticle(n, p);
+        Partitions(ABase)->ModifierArticle(n, p);
     }
 }
 
-void BasculerDeploiementClasse(uint32_t AClasse, bool AAvecPartitions)
+void BasculerDeploiementClasse(TBaseXiOV& ABase, uint32_t AClasse, bool AAvecPartitions)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const bool deployer = !base.RequetesVisuRessources()->LaRessourceNumeroEstDeployee(AClasse, AAvecPartitions);
-    TXiRelationRessources* relations = base.XiRelationRessources();
+    const bool deployer = !ABase.RequetesVisuRessources()->LaRessourceNumeroEstDeployee(AClasse, AAvecPartitions);
+    TXiRelationRessources* relations = ABase.XiRelationRessources();
     TGardeCurseur garde(relations->_Courant());
     std::set<uint32_t> ressources;
-    for (uint32_t n : PartitionsDeClasse(AClasse)) {
-        TypePartition p = Partitions()->Get(n);
+    for (uint32_t n : PartitionsDeClasse(ABase, AClasse)) {
+        TypePartition p = Partitions(ABase)->Get(n);
         if (AAvecPartitions) {
             if (p.EstDeployee)
-                for (uint32_t r : RessourcesDePartition(n))
+                for (uint32_t r : RessourcesDePartition(ABase, n))
                     ressources.insert(r);
             p.EstExtrait = deployer;
         } else {
             p.EstExtrait = deployer;
             p.EstDeployee = deployer;
         }
-        Partitions()->ModifierArticle(n, p);
+        Partitions(ABase)->ModifierArticle(n, p);
     }
     if (!AAvecPartitions)
-        for (uint32_t r : base.RequetesRessources()->ListePartiesDeRessourceNumero(AClasse, false))
+        for (uint32_t r : ABase.RequetesRessources()->ListePartiesDeRessourceNumero(AClasse, false))
             ressources.insert(r);
     auto montrer = [&](uint32_t ARelation) {
         TypeRelationRessources rel = relations->Get(ARelation);
@@ -239,7 +237,7 @@ void BasculerDeploiementClasse(uint32_t AClasse, bool AAvecPartitions)
         relations->ModifierArticle(ARelation, rel);
     };
     for (uint32_t r : ressources) {
-        if (TRelationRessources::AccederRelationRessources(AClasse, r))
+        if (TRelationRessources::AccederRelationRessources(ABase, AClasse, r))
             montrer(relations->_Courant()->Numero());
         // A room's own row follows its relation.
         const uint32_t courante = relations->_Courant()->Numero();
@@ -252,10 +250,10 @@ void BasculerDeploiementClasse(uint32_t AClasse, bool AAvecPartitions)
     }
 }
 
-bool ClasseDePartitionVisible(uint32_t APartition)
+bool ClasseDePartitionVisible(TBaseXiOV& ABase, uint32_t APartition)
 {
     TypePartition p;
-    if (!Partitions()->TryGet(APartition, p))
+    if (!Partitions(ABase)->TryGet(APartition, p))
         return false;
     const IPtr<IFiltrageRessourcesUtilisateur> filtrage = DonnerFiltrageRessourcesUtilisateur();
     return !filtrage || filtrage->RessourceEstVisibleSelonFiltrage(p.NumeroClasse);

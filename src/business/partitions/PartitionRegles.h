@@ -3,9 +3,10 @@
 // parts, the class's one unnamed partition holds its options. Look-ups by class and exact name,
 // lists and walks of a class's partitions, the colours that tell them apart in the lists (named
 // partitions with parts alternate teal and purple, the options partition is yellow), whether a
-// partition's resources are in use, and the folding of a partition in the resource lists.
+// partition's resources are in use, and the folding of a partition in the resource lists. Each
+// operation reads and writes the base handed in.
 //
-//   TPartition::CouleursPartitionsDeClasse(classe);
+//   TPartition::CouleursPartitionsDeClasse(base, classe);
 //
 // The partition table keeps its articles by class and name, so the options partition comes first
 // among a class's.
@@ -26,6 +27,8 @@
 #include <vector>
 
 namespace orv {
+
+class TBaseXiOV;
 
 inline constexpr TColor CouleurPartitionOptions = 0x0000FFFF;  // yellow
 inline constexpr TColor CouleurPartitionSarcelle = 0x00808000; // teal
@@ -48,41 +51,43 @@ inline IPtr<IFiltrageRessourcesUtilisateur> DonnerFiltrageRessourcesUtilisateur(
 namespace TPartition {
 
 // The partition of the class with exactly that name (case counts); ANumero 0 when none.
-TypePartition GetByClasseAndNom(uint32_t AClasse, const QString& ANom, uint32_t& ANumero);
-uint32_t NumeroPartitionDeClasseEtNom(uint32_t AClasse, const QString& ANom);
-bool AccederPartitionDeClasseEtNom(uint32_t AClasse, const QString& ANom);
-bool AccederPartitionOptionsDeClasse(uint32_t AClasse);
-uint32_t NumeroPartitionOptionsDeClasse(uint32_t AClasse);
+TypePartition GetByClasseAndNom(TBaseXiOV& ABase, uint32_t AClasse, const QString& ANom, uint32_t& ANumero);
+uint32_t NumeroPartitionDeClasseEtNom(TBaseXiOV& ABase, uint32_t AClasse, const QString& ANom);
+bool AccederPartitionDeClasseEtNom(TBaseXiOV& ABase, uint32_t AClasse, const QString& ANom);
+bool AccederPartitionOptionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse);
+uint32_t NumeroPartitionOptionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse);
 // For a TD part or an option, the partition cursor on its partition; false otherwise.
-bool AccederPartitionDeRessource(uint32_t ARessource);
+bool AccederPartitionDeRessource(TBaseXiOV& ABase, uint32_t ARessource);
 // The class's partitions of the kind (TD: the named ones, Option: the unnamed one), in the
 // table's order; their count.
-uint32_t ListerPartitionsDeClasse(uint32_t AClasse, TypeGenreRessource AGenre, std::vector<uint32_t>& ANumeros);
-bool ParcourirPartitionsNommeesDeClasse(uint32_t AClasse, const TMethodeParcours& AMethode, void* AParametre);
-QString NomPartitionBrut(uint32_t APartition);
+uint32_t ListerPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse, TypeGenreRessource AGenre,
+                                  std::vector<uint32_t>& ANumeros);
+bool ParcourirPartitionsNommeesDeClasse(TBaseXiOV& ABase, uint32_t AClasse, const TMethodeParcours& AMethode,
+                                        void* AParametre);
+QString NomPartitionBrut(TBaseXiOV& ABase, uint32_t APartition);
 // Gives the partition its colour from the running colour state (start it at yellow); a failure
 // (an unknown partition, a store the table refused) says why.
-TStatut AttribuerCouleurPartition(uint32_t APartition, TColor& AEtat);
+TStatut AttribuerCouleurPartition(TBaseXiOV& ABase, uint32_t APartition, TColor& AEtat);
 // The walk form on the current partition: the same, answering false so the walk goes on.
-bool AttribuerCouleurPartitionCourante(void* AEtat);
+bool AttribuerCouleurPartitionCourante(TBaseXiOV& ABase, void* AEtat);
 // Named partitions first, then the options partition, one state from yellow; the first failure
 // stops the walk and is answered. The services that change a class's partitions let such a
 // failure pass ((void)): the colours only tell the partitions apart in the lists and are set
 // again at the next change; the table's refusal leaves the former colour.
-TStatut CouleursPartitionsDeClasse(uint32_t AClasse);
-bool PartitionCouranteAUneRessourceUtilisee();
-bool PartitionAUneRessourceUtilisee(uint32_t APartition);
+TStatut CouleursPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse);
+bool PartitionCouranteAUneRessourceUtilisee(TBaseXiOV& ABase);
+bool PartitionAUneRessourceUtilisee(TBaseXiOV& ABase, uint32_t APartition);
 // Unfolds or folds the partition, and shows or hides its parts' rows under the class.
-void DeployerPartition(uint32_t APartition, bool ADeployer);
+void DeployerPartition(TBaseXiOV& ABase, uint32_t APartition, bool ADeployer);
 // Every partition shown and unfolded as its class is unfolded in the resource lists (its parts'
 // rows, partitions aside); run once the user's settings are loaded.
-void SynchroniserDeploiementPartitions();
+void SynchroniserDeploiementPartitions(TBaseXiOV& ABase);
 // Unfolds a folded class, folds an unfolded one. With partitions only the partitions change
 // their shown state and only the parts of the unfolded ones change rows; without, every
 // partition and every part of the class follows. The relation cursor is put back.
-void BasculerDeploiementClasse(uint32_t AClasse, bool AAvecPartitions);
+void BasculerDeploiementClasse(TBaseXiOV& ABase, uint32_t AClasse, bool AAvecPartitions);
 // The partition's class passes the user's filter of the lists; false for an unknown partition.
-bool ClasseDePartitionVisible(uint32_t APartition);
+bool ClasseDePartitionVisible(TBaseXiOV& ABase, uint32_t APartition);
 
 } // namespace TPartition
 

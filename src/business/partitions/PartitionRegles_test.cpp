@@ -43,40 +43,42 @@ TEST_F(PartitionsTest, CouleursAlterneesEtJaunePourLesOptions)
     TypePartition p = b().XiPartition()->Get(SansParties);
     p.CouleurParties = 0x112233;
     b().XiPartition()->ModifierArticle(SansParties, p);
-    EXPECT_TRUE(TPartition::CouleursPartitionsDeClasse(Classe).EstSucces());
+    EXPECT_TRUE(TPartition::CouleursPartitionsDeClasse(b(), Classe).EstSucces());
     EXPECT_EQ(Couleur(Groupes), CouleurPartitionSarcelle);
     EXPECT_EQ(Couleur(SansParties), 0x112233); // no part: its colour is kept, the state does not move
     EXPECT_EQ(Couleur(Langues), CouleurPartitionPourpre);
     EXPECT_EQ(Couleur(Options), CouleurPartitionOptions);
     TColor etat = CouleurPartitionOptions;
-    EXPECT_EQ(TPartition::AttribuerCouleurPartition(9999, etat).Message(), QStringLiteral("La partition est introuvable."));
+    EXPECT_EQ(TPartition::AttribuerCouleurPartition(b(), 9999, etat).Message(),
+              QStringLiteral("La partition est introuvable."));
     EXPECT_EQ(etat, CouleurPartitionOptions);
 }
 
 TEST_F(PartitionsTest, RecherchesSurLeNomExact)
 {
     uint32_t n = 7;
-    EXPECT_EQ(TPartition::GetByClasseAndNom(Classe, QStringLiteral("A Groupes"), n).Nom, QStringLiteral("A Groupes"));
+    EXPECT_EQ(TPartition::GetByClasseAndNom(b(), Classe, QStringLiteral("A Groupes"), n).Nom,
+              QStringLiteral("A Groupes"));
     EXPECT_EQ(n, Groupes);
-    EXPECT_EQ(TPartition::NumeroPartitionDeClasseEtNom(Classe, QStringLiteral("a groupes")), 0u);
-    EXPECT_TRUE(TPartition::GetByClasseAndNom(Classe, QStringLiteral("A GROUPES"), n).Nom.isEmpty());
+    EXPECT_EQ(TPartition::NumeroPartitionDeClasseEtNom(b(), Classe, QStringLiteral("a groupes")), 0u);
+    EXPECT_TRUE(TPartition::GetByClasseAndNom(b(), Classe, QStringLiteral("A GROUPES"), n).Nom.isEmpty());
     EXPECT_EQ(n, 0u);
-    EXPECT_EQ(TPartition::NumeroPartitionOptionsDeClasse(Classe), Options);
-    ASSERT_TRUE(TPartition::AccederPartitionDeRessource(L1));
+    EXPECT_EQ(TPartition::NumeroPartitionOptionsDeClasse(b(), Classe), Options);
+    ASSERT_TRUE(TPartition::AccederPartitionDeRessource(b(), L1));
     EXPECT_EQ(b().XiPartition()->_Courant()->Numero(), Langues);
-    EXPECT_FALSE(TPartition::AccederPartitionDeRessource(Classe));
-    EXPECT_FALSE(TPartition::AccederPartitionDeClasseEtNom(Classe, QStringLiteral("c langues")));
+    EXPECT_FALSE(TPartition::AccederPartitionDeRessource(b(), Classe));
+    EXPECT_FALSE(TPartition::AccederPartitionDeClasseEtNom(b(), Classe, QStringLiteral("c langues")));
     EXPECT_EQ(b().XiPartition()->_Courant()->Numero(), Langues);
 
     std::vector<uint32_t> l;
-    EXPECT_EQ(TPartition::ListerPartitionsDeClasse(Classe, G::TD, l), 3u);
+    EXPECT_EQ(TPartition::ListerPartitionsDeClasse(b(), Classe, G::TD, l), 3u);
     EXPECT_EQ(l, (std::vector<uint32_t>{Groupes, SansParties, Langues}));
-    EXPECT_EQ(TPartition::ListerPartitionsDeClasse(Classe, G::Option, l), 1u);
+    EXPECT_EQ(TPartition::ListerPartitionsDeClasse(b(), Classe, G::Option, l), 1u);
     EXPECT_EQ(l, std::vector<uint32_t>{Options});
 
     std::vector<uint32_t> vus;
     EXPECT_TRUE(TPartition::ParcourirPartitionsNommeesDeClasse(
-        Classe,
+        b(), Classe,
         [&](void*) {
             vus.push_back(b().XiPartition()->_Courant()->Numero());
             return vus.size() == 2;
@@ -84,19 +86,19 @@ TEST_F(PartitionsTest, RecherchesSurLeNomExact)
         nullptr));
     EXPECT_EQ(vus, (std::vector<uint32_t>{Groupes, SansParties}));
     EXPECT_EQ(b().XiPartition()->_Courant()->Numero(), Langues);
-    EXPECT_FALSE(TPartition::PartitionAUneRessourceUtilisee(SansParties));
+    EXPECT_FALSE(TPartition::PartitionAUneRessourceUtilisee(b(), SansParties));
 }
 
 TEST_F(PartitionsTest, DeploiementDUnePartition)
 {
-    TPartition::DeployerPartition(Groupes, true);
+    TPartition::DeployerPartition(b(), Groupes, true);
     EXPECT_TRUE(b().XiPartition()->Get(Groupes).EstDeployee);
     EXPECT_TRUE(b().XiRelationRessources()->Get(RelationG1).EstExtrait);
     EXPECT_TRUE(b().XiRelationRessources()->Get(RelationG2).EstExtrait);
-    TPartition::DeployerPartition(Groupes, false);
+    TPartition::DeployerPartition(b(), Groupes, false);
     EXPECT_FALSE(b().XiPartition()->Get(Groupes).EstDeployee);
     EXPECT_FALSE(b().XiRelationRessources()->Get(RelationG1).EstExtrait);
-    TPartition::DeployerPartition(9999, true); // nothing to do
+    TPartition::DeployerPartition(b(), 9999, true); // nothing to do
 }
 
 class TFiltrageEssai : public TObjetInterfacable, public virtual IFiltrageRessourcesUtilisateur
@@ -126,7 +128,7 @@ protected:
 TEST_F(DeploiementClasseTest, AvecPartitionsSeulesLesPartiesDesPartitionsDeployeesSeMontrent)
 {
     Deployee(Groupes, true);
-    TPartition::BasculerDeploiementClasse(Classe, true);
+    TPartition::BasculerDeploiementClasse(b(), Classe, true);
     for (uint32_t p : {Options, Groupes, SansParties, Langues})
         EXPECT_TRUE(Lue(p).EstExtrait) << p;
     EXPECT_TRUE(Montree(RelationG1));
@@ -136,7 +138,7 @@ TEST_F(DeploiementClasseTest, AvecPartitionsSeulesLesPartiesDesPartitionsDeploye
     EXPECT_FALSE(Lue(Langues).EstDeployee);
 
     // Unfolded now: the same call folds it back.
-    TPartition::BasculerDeploiementClasse(Classe, true);
+    TPartition::BasculerDeploiementClasse(b(), Classe, true);
     for (uint32_t p : {Options, Groupes, SansParties, Langues})
         EXPECT_FALSE(Lue(p).EstExtrait) << p;
     EXPECT_FALSE(Montree(RelationG1));
@@ -146,7 +148,7 @@ TEST_F(DeploiementClasseTest, AvecPartitionsSeulesLesPartiesDesPartitionsDeploye
 TEST_F(DeploiementClasseTest, SansPartitionsToutLaClasseSuit)
 {
     ASSERT_TRUE(b().XiRelationRessources()->_Courant()->Acceder(RelationLatin));
-    TPartition::BasculerDeploiementClasse(Classe, false);
+    TPartition::BasculerDeploiementClasse(b(), Classe, false);
     for (uint32_t p : {Options, Groupes, SansParties, Langues}) {
         EXPECT_TRUE(Lue(p).EstExtrait) << p;
         EXPECT_TRUE(Lue(p).EstDeployee) << p;
@@ -154,7 +156,7 @@ TEST_F(DeploiementClasseTest, SansPartitionsToutLaClasseSuit)
     for (uint32_t r : {RelationG1, RelationG2, RelationL1, RelationLatin})
         EXPECT_TRUE(Montree(r)) << r;
     EXPECT_EQ(b().XiRelationRessources()->_Courant()->Numero(), RelationLatin);
-    TPartition::BasculerDeploiementClasse(Classe, false);
+    TPartition::BasculerDeploiementClasse(b(), Classe, false);
     for (uint32_t r : {RelationG1, RelationG2, RelationL1, RelationLatin})
         EXPECT_FALSE(Montree(r)) << r;
     EXPECT_FALSE(Lue(Groupes).EstDeployee);
@@ -172,7 +174,7 @@ TEST_F(DeploiementClasseTest, SynchronisationSurLesClassesDeployees)
     rel.EstExtrait = true;
     b().XiRelationRessources()->ModifierArticle(RelationL1, rel);
 
-    TPartition::SynchroniserDeploiementPartitions();
+    TPartition::SynchroniserDeploiementPartitions(b());
     for (uint32_t n : {Options, Groupes, SansParties, Langues}) {
         EXPECT_TRUE(Lue(n).EstExtrait) << n;
         EXPECT_TRUE(Lue(n).EstDeployee) << n;
@@ -183,14 +185,14 @@ TEST_F(DeploiementClasseTest, SynchronisationSurLesClassesDeployees)
 
 TEST_F(DeploiementClasseTest, VisibiliteDeLaClasseDUnePartition)
 {
-    EXPECT_TRUE(TPartition::ClasseDePartitionVisible(Groupes)); // no users layer: every class passes
-    EXPECT_FALSE(TPartition::ClasseDePartitionVisible(9999));
+    EXPECT_TRUE(TPartition::ClasseDePartitionVisible(b(), Groupes)); // no users layer: every class passes
+    EXPECT_FALSE(TPartition::ClasseDePartitionVisible(b(), 9999));
     const IPtr<TFiltrageEssai> filtrage = CreerPartage<TFiltrageEssai>();
     filtrage->Caches.insert(Classe);
     TSingletonDictionnaireExtensions::AjouterExtension(IFiltrageRessourcesUtilisateur::IID, filtrage);
-    EXPECT_FALSE(TPartition::ClasseDePartitionVisible(Groupes));
+    EXPECT_FALSE(TPartition::ClasseDePartitionVisible(b(), Groupes));
     filtrage->Caches.clear();
-    EXPECT_TRUE(TPartition::ClasseDePartitionVisible(Options));
+    EXPECT_TRUE(TPartition::ClasseDePartitionVisible(b(), Options));
     TSingletonDictionnaireExtensions::SupprimerExtension(IFiltrageRessourcesUtilisateur::IID);
 }
 

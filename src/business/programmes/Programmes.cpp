@@ -3,7 +3,6 @@
 #include "business/documents/DocumentJointRegles.h"
 #include "domain/referentiel/NomCopie.h"
 #include "business/documents/ServicesDocuments.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/programmes/ServicesProgrammes.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -26,19 +25,19 @@ constexpr int32_t TailleMaxiCopieContenu = 20;
 constexpr int32_t TailleMaxiCopieProgramme = 40;
 constexpr int32_t EssaisCopie = 100;
 
-TXiProgramme* Programmes()
+TXiProgramme* Programmes(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiProgramme();
+    return ABase.XiProgramme();
 }
 
-TXiProgrammeContenu* Contenus()
+TXiProgrammeContenu* Contenus(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiProgrammeContenu();
+    return ABase.XiProgrammeContenu();
 }
 
-TXiRelationProgrammeRessource* RelationsProgramme()
+TXiRelationProgrammeRessource* RelationsProgramme(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiRelationProgrammeRessource();
+    return ABase.XiRelationProgrammeRessource();
 }
 
 void TrierSansDoublon(std::vector<uint32_t>& A)
@@ -47,45 +46,45 @@ void TrierSansDoublon(std::vector<uint32_t>& A)
     A.erase(std::unique(A.begin(), A.end()), A.end());
 }
 
-TypeProgrammeContenu LireContenu(uint32_t ANumero)
+TypeProgrammeContenu LireContenu(TBaseXiOV& ABase, uint32_t ANumero)
 {
     TypeProgrammeContenu c;
-    if (!Contenus()->TryGet(ANumero, c))
+    if (!Contenus(ABase)->TryGet(ANumero, c))
         c = TypeProgrammeContenu{};
     return c;
 }
 
-TypeProgramme LireProgramme(uint32_t ANumero)
+TypeProgramme LireProgramme(TBaseXiOV& ABase, uint32_t ANumero)
 {
     TypeProgramme p;
-    if (!Programmes()->TryGet(ANumero, p))
+    if (!Programmes(ABase)->TryGet(ANumero, p))
         p = TypeProgramme{};
     return p;
 }
 
 // The contents of the programme, by order (equal orders by number).
-std::vector<TypeProgrammeContenu> ContenusParOrdre(uint32_t AProgramme)
+std::vector<TypeProgrammeContenu> ContenusParOrdre(TBaseXiOV& ABase, uint32_t AProgramme)
 {
     std::vector<TypeProgrammeContenu> r;
-    for (uint32_t n : Contenus()->NumerosArticlesDeProgrammeNumero(AProgramme))
-        r.push_back(Contenus()->Get(n));
+    for (uint32_t n : Contenus(ABase)->NumerosArticlesDeProgrammeNumero(AProgramme))
+        r.push_back(Contenus(ABase)->Get(n));
     return r;
 }
 
 // The lessons before the content: those of the contents of lower order (of all contents when
 // the content's order is 0).
-int32_t SeancesAvant(const TypeProgrammeContenu& AContenu)
+int32_t SeancesAvant(TBaseXiOV& ABase, const TypeProgrammeContenu& AContenu)
 {
     int32_t s = 0;
-    for (const TypeProgrammeContenu& c : ContenusParOrdre(AContenu.NoProgramme))
+    for (const TypeProgrammeContenu& c : ContenusParOrdre(ABase, AContenu.NoProgramme))
         if (AContenu.NoOrdre == 0 || c.NoOrdre < AContenu.NoOrdre)
             s += c.NbSeance;
     return s;
 }
 
-QString LibelleSeances(const TypeProgrammeContenu& AContenu)
+QString LibelleSeances(TBaseXiOV& ABase, const TypeProgrammeContenu& AContenu)
 {
-    const int32_t s = SeancesAvant(AContenu);
+    const int32_t s = SeancesAvant(ABase, AContenu);
     const QString mot = Txt_(u"SupProgrammeContenuNumeroSeance");
     QString t = mot + QString::number(s + 1);
     if (AContenu.NbSeance > 1)
@@ -93,11 +92,11 @@ QString LibelleSeances(const TypeProgrammeContenu& AContenu)
     return t;
 }
 
-QString NumerosSeances(const TypeProgrammeContenu& AContenu)
+QString NumerosSeances(TBaseXiOV& ABase, const TypeProgrammeContenu& AContenu)
 {
     if (AContenu.NbSeance <= 0)
         return QString();
-    const int32_t s = SeancesAvant(AContenu);
+    const int32_t s = SeancesAvant(ABase, AContenu);
     if (AContenu.NbSeance == 1)
         return QString::number(s + 1);
     if (AContenu.NbSeance == 2)
@@ -105,10 +104,10 @@ QString NumerosSeances(const TypeProgrammeContenu& AContenu)
     return QString::number(s + 1) + QStringLiteral(" - ") + QString::number(s + AContenu.NbSeance);
 }
 
-bool EstProfesseur(uint32_t ARessource)
+bool EstProfesseur(TBaseXiOV& ABase, uint32_t ARessource)
 {
     TypeRessource r;
-    return BaseOVCourante().XiRessource()->TryGet(ARessource, r) && r.Genre == TypeGenreRessource::Professeur;
+    return ABase.XiRessource()->TryGet(ARessource, r) && r.Genre == TypeGenreRessource::Professeur;
 }
 
 // Walks the numbers with ACurseur on each, until AMethode answers true; the cursor put back.
@@ -128,16 +127,16 @@ bool ParcourirNumeros(TGestionCourant_* ACurseur, const std::vector<uint32_t>& A
 }
 
 // The programmes of the resource, ascending.
-std::vector<uint32_t> ProgrammesPossedes(uint32_t ARessource)
+std::vector<uint32_t> ProgrammesPossedes(TBaseXiOV& ABase, uint32_t ARessource)
 {
-    std::vector<uint32_t> r = Programmes()->NumerosArticlesDeRessourceNumero(ARessource);
+    std::vector<uint32_t> r = Programmes(ABase)->NumerosArticlesDeRessourceNumero(ARessource);
     std::sort(r.begin(), r.end());
     return r;
 }
 
-void AttacherDocumentsDe(uint32_t AOrigine, uint32_t ACopie)
+void AttacherDocumentsDe(TBaseXiOV& ABase, uint32_t AOrigine, uint32_t ACopie)
 {
-    for (uint32_t d : DocumentsJointsDuContenu(AOrigine)) {
+    for (uint32_t d : DocumentsJointsDuContenu(ABase, AOrigine)) {
         // A document that could not be attached leaves the copy without it.
         (void)enveloppes::Modifier<IServiceDocumentJoint>(
             [&](IServiceDocumentJoint& s) { return s.AjouterAuProgrammeContenu(d, ACopie); });
@@ -146,14 +145,15 @@ void AttacherDocumentsDe(uint32_t AOrigine, uint32_t ACopie)
 
 // The copy of AOrigine's description, lessons and documents onto ACopie, and its order when
 // asked.
-void CopierContenu(const TypeProgrammeContenu& AOrigine, uint32_t ANumeroOrigine, uint32_t ACopie, bool AAvecOrdre)
+void CopierContenu(TBaseXiOV& ABase, const TypeProgrammeContenu& AOrigine, uint32_t ANumeroOrigine, uint32_t ACopie,
+                   bool AAvecOrdre)
 {
     // Each change is the service's to refuse; the copy goes on with the others.
     (void)ModifierDescriptionContenuProgramme(ACopie, AOrigine.Description);
     (void)ModifierNbSeanceContenuProgramme(ACopie, AOrigine.NbSeance);
     if (AAvecOrdre)
         (void)ModifierNoOrdreContenuProgramme(ACopie, AOrigine.NoOrdre, false);
-    AttacherDocumentsDe(ANumeroOrigine, ACopie);
+    AttacherDocumentsDe(ABase, ANumeroOrigine, ACopie);
 }
 
 // Tries the copy names until ACreer accepts one or the tries run out; 0 when none was accepted.
@@ -200,9 +200,9 @@ TStatut ModifierDescriptionContenuProgramme(uint32_t ANumero, const QString& ADe
         [&](IServiceProgrammeContenu& s) { s.ModifierDescription(ANumero, ADescription); });
 }
 
-TStatut ModifierDescriptionContenuProgrammeCourant(const QString& ADescription)
+TStatut ModifierDescriptionContenuProgrammeCourant(TBaseXiOV& ABase, const QString& ADescription)
 {
-    return ModifierDescriptionContenuProgramme(Contenus()->_Courant()->Numero(), ADescription);
+    return ModifierDescriptionContenuProgramme(Contenus(ABase)->_Courant()->Numero(), ADescription);
 }
 
 TStatut ModifierNoOrdreContenuProgramme(uint32_t ANumero, int32_t ANoOrdre, bool AAvecInversion)
@@ -211,9 +211,9 @@ TStatut ModifierNoOrdreContenuProgramme(uint32_t ANumero, int32_t ANoOrdre, bool
         [&](IServiceProgrammeContenu& s) { s.ModifierNoOrdre(ANumero, ANoOrdre, AAvecInversion); });
 }
 
-TStatut ModifierNoOrdreContenuProgrammeCourant(int32_t ANoOrdre, bool AAvecInversion)
+TStatut ModifierNoOrdreContenuProgrammeCourant(TBaseXiOV& ABase, int32_t ANoOrdre, bool AAvecInversion)
 {
-    return ModifierNoOrdreContenuProgramme(Contenus()->_Courant()->Numero(), ANoOrdre, AAvecInversion);
+    return ModifierNoOrdreContenuProgramme(Contenus(ABase)->_Courant()->Numero(), ANoOrdre, AAvecInversion);
 }
 
 TStatut ModifierNbSeanceContenuProgramme(uint32_t ANumero, int32_t ANbSeance)
@@ -222,9 +222,9 @@ TStatut ModifierNbSeanceContenuProgramme(uint32_t ANumero, int32_t ANbSeance)
         [&](IServiceProgrammeContenu& s) { s.ModifierNbSeance(ANumero, ANbSeance); });
 }
 
-TStatut ModifierNbSeanceContenuProgrammeCourant(int32_t ANbSeance)
+TStatut ModifierNbSeanceContenuProgrammeCourant(TBaseXiOV& ABase, int32_t ANbSeance)
 {
-    return ModifierNbSeanceContenuProgramme(Contenus()->_Courant()->Numero(), ANbSeance);
+    return ModifierNbSeanceContenuProgramme(Contenus(ABase)->_Courant()->Numero(), ANbSeance);
 }
 
 TStatut SupprimerContenusProgramme(const std::vector<uint32_t>& ANumeros)
@@ -260,145 +260,145 @@ TStatut SupprimerProgrammes(const std::vector<uint32_t>& ANumeros)
         ANumeros, [&](IServiceProgramme& s, TypeOptionOperationTableau o) { return s.SupprimerTableau(ANumeros, o); });
 }
 
-QString NomContenuProgrammeCourant()
+QString NomContenuProgrammeCourant(TBaseXiOV& ABase)
 {
-    return Contenus()->_Courant()->Contenu.Nom;
+    return Contenus(ABase)->_Courant()->Contenu.Nom;
 }
 
-QString NomContenuProgramme(uint32_t ANumero)
+QString NomContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    return LireContenu(ANumero).Nom;
+    return LireContenu(ABase, ANumero).Nom;
 }
 
-QString DescriptionContenuProgrammeCourant()
+QString DescriptionContenuProgrammeCourant(TBaseXiOV& ABase)
 {
-    return Contenus()->_Courant()->Contenu.Description;
+    return Contenus(ABase)->_Courant()->Contenu.Description;
 }
 
-QString DescriptionContenuProgramme(uint32_t ANumero)
+QString DescriptionContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    return LireContenu(ANumero).Description;
+    return LireContenu(ABase, ANumero).Description;
 }
 
-int32_t NoOrdreContenuProgrammeCourant()
+int32_t NoOrdreContenuProgrammeCourant(TBaseXiOV& ABase)
 {
-    return Contenus()->_Courant()->Contenu.NoOrdre;
+    return Contenus(ABase)->_Courant()->Contenu.NoOrdre;
 }
 
-int32_t NoOrdreContenuProgramme(uint32_t ANumero)
+int32_t NoOrdreContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    return LireContenu(ANumero).NoOrdre;
+    return LireContenu(ABase, ANumero).NoOrdre;
 }
 
-int32_t NbSeanceContenuProgrammeCourant()
+int32_t NbSeanceContenuProgrammeCourant(TBaseXiOV& ABase)
 {
-    return Contenus()->_Courant()->Contenu.NbSeance;
+    return Contenus(ABase)->_Courant()->Contenu.NbSeance;
 }
 
-int32_t NbSeanceContenuProgramme(uint32_t ANumero)
+int32_t NbSeanceContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    return LireContenu(ANumero).NbSeance;
+    return LireContenu(ABase, ANumero).NbSeance;
 }
 
-uint32_t ProgrammeDuContenu(uint32_t ANumero)
+uint32_t ProgrammeDuContenu(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    return LireContenu(ANumero).NoProgramme;
+    return LireContenu(ABase, ANumero).NoProgramme;
 }
 
-uint32_t NumeroContenuDeProgrammeEtOrdre(int32_t ANoOrdre, uint32_t ANumeroProgramme)
+uint32_t NumeroContenuDeProgrammeEtOrdre(TBaseXiOV& ABase, int32_t ANoOrdre, uint32_t ANumeroProgramme)
 {
     TypeProgrammeContenu masque;
     masque.NoProgramme = ANumeroProgramme;
     masque.NoOrdre = ANoOrdre;
-    return Contenus()->FIndexParNoProgrammeEtNoOrdre->TrouverNumero(masque);
+    return Contenus(ABase)->FIndexParNoProgrammeEtNoOrdre->TrouverNumero(masque);
 }
 
-std::vector<uint32_t> DocumentsJointsDuContenu(uint32_t ANumeroContenu)
+std::vector<uint32_t> DocumentsJointsDuContenu(TBaseXiOV& ABase, uint32_t ANumeroContenu)
 {
     std::vector<uint32_t> r =
-        BaseOVCourante().XiRelationDocumentJoint()->NumerosDocumentsJointsDeProgrammeContenuNumero(ANumeroContenu);
+        ABase.XiRelationDocumentJoint()->NumerosDocumentsJointsDeProgrammeContenuNumero(ANumeroContenu);
     TrierSansDoublon(r);
     return r;
 }
 
-QString NomsDocumentsJointsDuContenu(uint32_t ANumeroContenu)
+QString NomsDocumentsJointsDuContenu(TBaseXiOV& ABase, uint32_t ANumeroContenu)
 {
     QStringList noms;
-    for (uint32_t d : DocumentsJointsDuContenu(ANumeroContenu))
-        noms << TDocumentJoint::StrNomDocument(d);
+    for (uint32_t d : DocumentsJointsDuContenu(ABase, ANumeroContenu))
+        noms << TDocumentJoint::StrNomDocument(ABase, d);
     return noms.join(QStringLiteral(", "));
 }
 
-QString LibelleSeancesContenuCourant()
+QString LibelleSeancesContenuCourant(TBaseXiOV& ABase)
 {
-    return LibelleSeances(Contenus()->_Courant()->Contenu);
+    return LibelleSeances(ABase, Contenus(ABase)->_Courant()->Contenu);
 }
 
-QString LibelleSeancesContenu(uint32_t ANumero)
-{
-    TypeProgrammeContenu c;
-    return Contenus()->TryGet(ANumero, c) ? LibelleSeances(c) : QString();
-}
-
-QString NumerosSeancesContenuCourant()
-{
-    return NumerosSeances(Contenus()->_Courant()->Contenu);
-}
-
-QString NumerosSeancesContenu(uint32_t ANumero)
+QString LibelleSeancesContenu(TBaseXiOV& ABase, uint32_t ANumero)
 {
     TypeProgrammeContenu c;
-    return Contenus()->TryGet(ANumero, c) ? NumerosSeances(c) : QString();
+    return Contenus(ABase)->TryGet(ANumero, c) ? LibelleSeances(ABase, c) : QString();
 }
 
-QString NomProgrammeCourant()
+QString NumerosSeancesContenuCourant(TBaseXiOV& ABase)
 {
-    return Programmes()->_Courant()->Contenu.Nom;
+    return NumerosSeances(ABase, Contenus(ABase)->_Courant()->Contenu);
 }
 
-QString NomProgramme(uint32_t ANumero)
+QString NumerosSeancesContenu(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    return LireProgramme(ANumero).Nom;
+    TypeProgrammeContenu c;
+    return Contenus(ABase)->TryGet(ANumero, c) ? NumerosSeances(ABase, c) : QString();
 }
 
-uint32_t RessourceDuProgramme(uint32_t ANumero)
+QString NomProgrammeCourant(TBaseXiOV& ABase)
 {
-    return LireProgramme(ANumero).NoRessource;
+    return Programmes(ABase)->_Courant()->Contenu.Nom;
 }
 
-bool ProgrammeEstDeploye(uint32_t ANumero)
+QString NomProgramme(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    return LireProgramme(ANumero).EstDeploye;
+    return LireProgramme(ABase, ANumero).Nom;
 }
 
-uint32_t NombreContenusDuProgramme(uint32_t ANumeroProgramme)
+uint32_t RessourceDuProgramme(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    return static_cast<uint32_t>(Contenus()->NumerosArticlesDeProgrammeNumero(ANumeroProgramme).size());
+    return LireProgramme(ABase, ANumero).NoRessource;
 }
 
-int32_t NombreSeancesDuProgramme(uint32_t ANumeroProgramme)
+bool ProgrammeEstDeploye(TBaseXiOV& ABase, uint32_t ANumero)
+{
+    return LireProgramme(ABase, ANumero).EstDeploye;
+}
+
+uint32_t NombreContenusDuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme)
+{
+    return static_cast<uint32_t>(Contenus(ABase)->NumerosArticlesDeProgrammeNumero(ANumeroProgramme).size());
+}
+
+int32_t NombreSeancesDuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme)
 {
     int32_t n = 0;
-    for (const TypeProgrammeContenu& c : ContenusParOrdre(ANumeroProgramme))
+    for (const TypeProgrammeContenu& c : ContenusParOrdre(ABase, ANumeroProgramme))
         n += c.NbSeance;
     return n;
 }
 
-int32_t NoOrdreSuivantDuProgramme(uint32_t ANumeroProgramme)
+int32_t NoOrdreSuivantDuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme)
 {
     int32_t maxi = 0;
-    for (const TypeProgrammeContenu& c : ContenusParOrdre(ANumeroProgramme))
+    for (const TypeProgrammeContenu& c : ContenusParOrdre(ABase, ANumeroProgramme))
         maxi = std::max(maxi, c.NoOrdre);
     return std::max(maxi + 1, 1);
 }
 
-uint32_t ContenuDeLaSeance(int32_t ASeance, uint32_t ANumeroProgramme)
+uint32_t ContenuDeLaSeance(TBaseXiOV& ABase, int32_t ASeance, uint32_t ANumeroProgramme)
 {
     if (ANumeroProgramme == 0)
         return 0;
     int32_t total = 0;
-    for (uint32_t n : Contenus()->NumerosArticlesDeProgrammeNumero(ANumeroProgramme)) {
-        const int32_t nb = Contenus()->Get(n).NbSeance;
+    for (uint32_t n : Contenus(ABase)->NumerosArticlesDeProgrammeNumero(ANumeroProgramme)) {
+        const int32_t nb = Contenus(ABase)->Get(n).NbSeance;
         if (total < ASeance && ASeance <= total + nb)
             return n;
         total += nb;
@@ -406,39 +406,40 @@ uint32_t ContenuDeLaSeance(int32_t ASeance, uint32_t ANumeroProgramme)
     return 0;
 }
 
-bool AccederProgrammeParNom(const QString& ANom, uint32_t ANumeroRessource)
+bool AccederProgrammeParNom(TBaseXiOV& ABase, const QString& ANom, uint32_t ANumeroRessource)
 {
-    TIndexComparaison<TypeProgramme>* index = Programmes()->FIndexParRessourceEtNom;
+    TIndexComparaison<TypeProgramme>* index = Programmes(ABase)->FIndexParRessourceEtNom;
     TypeProgramme masque;
     masque.NoRessource = ANumeroRessource;
     masque.Nom = ANom;
     TypeIter<TypeProgramme> it = index->InitSearch(masque);
     if (it.Avancer() && it.FArticle)
-        Programmes()->_Courant()->Acceder(it.FArticle->FNumero);
+        Programmes(ABase)->_Courant()->Acceder(it.FArticle->FNumero);
     else
-        Programmes()->_Courant()->AccederAuDernier(index);
+        Programmes(ABase)->_Courant()->AccederAuDernier(index);
     return true;
 }
 
-bool ProgrammeAUnServiceAssocie(uint32_t ANumeroProgramme)
+bool ProgrammeAUnServiceAssocie(TBaseXiOV& ABase, uint32_t ANumeroProgramme)
 {
-    const std::vector<uint32_t> relations = RelationsProgramme()->NumerosArticlesDeProgrammeNumero(ANumeroProgramme);
-    return !relations.empty() && RelationsProgramme()->_Courant()->Acceder(relations.front());
+    const std::vector<uint32_t> relations =
+        RelationsProgramme(ABase)->NumerosArticlesDeProgrammeNumero(ANumeroProgramme);
+    return !relations.empty() && RelationsProgramme(ABase)->_Courant()->Acceder(relations.front());
 }
 
-std::vector<uint32_t> ProgrammesDeRessource(uint32_t ANumeroRessource, bool AProfesseur)
+std::vector<uint32_t> ProgrammesDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AProfesseur)
 {
     std::vector<uint32_t> r;
-    if (EstProfesseur(ANumeroRessource) != AProfesseur)
+    if (EstProfesseur(ABase, ANumeroRessource) != AProfesseur)
         return r;
-    for (uint32_t n : RelationsProgramme()->NumerosArticlesDeRessourceNumero(ANumeroRessource))
-        r.push_back(RelationsProgramme()->Get(n).NumeroProgramme);
+    for (uint32_t n : RelationsProgramme(ABase)->NumerosArticlesDeRessourceNumero(ANumeroRessource))
+        r.push_back(RelationsProgramme(ABase)->Get(n).NumeroProgramme);
     TrierSansDoublon(r);
     return r;
 }
 
-std::vector<uint32_t> RessourcesDuServiceAssocie(uint32_t ANumeroProgramme, uint32_t AIdentRPR, uint32_t ANumeroMatiere,
-                                                 bool AProfesseurs)
+std::vector<uint32_t> RessourcesDuServiceAssocie(TBaseXiOV& ABase, uint32_t ANumeroProgramme, uint32_t AIdentRPR,
+                                                 uint32_t ANumeroMatiere, bool AProfesseurs)
 {
     TypeRelationProgrammeRessource masque;
     masque.NumeroProgramme = ANumeroProgramme;
@@ -446,8 +447,8 @@ std::vector<uint32_t> RessourcesDuServiceAssocie(uint32_t ANumeroProgramme, uint
     masque.IdentRPR = AIdentRPR;
     std::vector<uint32_t> r;
     for (TArticle<TypeRelationProgrammeRessource>* a :
-         RelationsProgramme()->IndexParProgrammeRessourceEtMatiere()->TrouverArticles(masque, 3))
-        if (EstProfesseur(a->Contenu.NumeroRessource) == AProfesseurs)
+         RelationsProgramme(ABase)->IndexParProgrammeRessourceEtMatiere()->TrouverArticles(masque, 3))
+        if (EstProfesseur(ABase, a->Contenu.NumeroRessource) == AProfesseurs)
             r.push_back(a->Contenu.NumeroRessource);
     TrierSansDoublon(r);
     return r;
@@ -458,13 +459,13 @@ namespace {
 // Each (programme, group) of subject M whose resources are exactly the two sets, programmes
 // ascending then groups ascending.
 template <class F>
-void ParcourirServicesConformes(uint32_t AMatiere, const std::vector<uint32_t>& ARessources,
+void ParcourirServicesConformes(TBaseXiOV& ABase, uint32_t AMatiere, const std::vector<uint32_t>& ARessources,
                                 const std::vector<uint32_t>& AProfesseurs, F&& AVisiter)
 {
     std::vector<uint32_t> programmes;
     std::vector<uint32_t> groupes;
-    for (uint32_t n : RelationsProgramme()->NumerosArticlesDeMatiereNumero(AMatiere)) {
-        const TypeRelationProgrammeRessource r = RelationsProgramme()->Get(n);
+    for (uint32_t n : RelationsProgramme(ABase)->NumerosArticlesDeMatiereNumero(AMatiere)) {
+        const TypeRelationProgrammeRessource r = RelationsProgramme(ABase)->Get(n);
         programmes.push_back(r.NumeroProgramme);
         groupes.push_back(r.IdentRPR);
     }
@@ -476,11 +477,11 @@ void ParcourirServicesConformes(uint32_t AMatiere, const std::vector<uint32_t>& 
     TrierSansDoublon(professeurs);
     TypeProgramme p;
     for (uint32_t programme : programmes) {
-        if (!Programmes()->TryGet(programme, p))
+        if (!Programmes(ABase)->TryGet(programme, p))
             continue;
         for (uint32_t groupe : groupes)
-            if (RessourcesDuServiceAssocie(programme, groupe, AMatiere, false) == ressources
-                && RessourcesDuServiceAssocie(programme, groupe, AMatiere, true) == professeurs)
+            if (RessourcesDuServiceAssocie(ABase, programme, groupe, AMatiere, false) == ressources
+                && RessourcesDuServiceAssocie(ABase, programme, groupe, AMatiere, true) == professeurs)
                 if (AVisiter(programme, p, groupe))
                     return;
     }
@@ -488,11 +489,12 @@ void ParcourirServicesConformes(uint32_t AMatiere, const std::vector<uint32_t>& 
 
 } // namespace
 
-std::vector<uint32_t> ProgrammesDuService(uint32_t ANumeroMatiere, const std::vector<uint32_t>& ARessources,
+std::vector<uint32_t> ProgrammesDuService(TBaseXiOV& ABase, uint32_t ANumeroMatiere,
+                                          const std::vector<uint32_t>& ARessources,
                                           const std::vector<uint32_t>& AProfesseurs)
 {
     std::vector<uint32_t> r;
-    ParcourirServicesConformes(ANumeroMatiere, ARessources, AProfesseurs,
+    ParcourirServicesConformes(ABase, ANumeroMatiere, ARessources, AProfesseurs,
                                [&](uint32_t AProgramme, const TypeProgramme&, uint32_t) {
                                    if (r.empty() || r.back() != AProgramme)
                                        r.push_back(AProgramme);
@@ -501,11 +503,12 @@ std::vector<uint32_t> ProgrammesDuService(uint32_t ANumeroMatiere, const std::ve
     return r;
 }
 
-uint32_t ProgrammeDuServiceDeRessource(uint32_t ANumeroRessource, const std::vector<uint32_t>& AProfesseurs,
-                                       uint32_t ANumeroMatiere, const std::vector<uint32_t>& ARessources)
+uint32_t ProgrammeDuServiceDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                       const std::vector<uint32_t>& AProfesseurs, uint32_t ANumeroMatiere,
+                                       const std::vector<uint32_t>& ARessources)
 {
     uint32_t trouve = 0;
-    ParcourirServicesConformes(ANumeroMatiere, ARessources, AProfesseurs,
+    ParcourirServicesConformes(ABase, ANumeroMatiere, ARessources, AProfesseurs,
                                [&](uint32_t AProgramme, const TypeProgramme& P, uint32_t) {
                                    if (P.NoRessource == ANumeroRessource)
                                        trouve = AProgramme;
@@ -514,12 +517,12 @@ uint32_t ProgrammeDuServiceDeRessource(uint32_t ANumeroRessource, const std::vec
     return trouve;
 }
 
-uint32_t IdentServiceDeRessource(uint32_t ANumeroRessource, const std::vector<uint32_t>& AProfesseurs,
+uint32_t IdentServiceDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, const std::vector<uint32_t>& AProfesseurs,
                                  uint32_t ANumeroMatiere, const std::vector<uint32_t>& ARessources)
 {
     uint32_t trouve = 0;
     bool vu = false;
-    ParcourirServicesConformes(ANumeroMatiere, ARessources, AProfesseurs,
+    ParcourirServicesConformes(ABase, ANumeroMatiere, ARessources, AProfesseurs,
                                [&](uint32_t, const TypeProgramme& P, uint32_t AGroupe) {
                                    if (P.NoRessource == ANumeroRessource) {
                                        trouve = AGroupe;
@@ -530,60 +533,62 @@ uint32_t IdentServiceDeRessource(uint32_t ANumeroRessource, const std::vector<ui
     return trouve;
 }
 
-bool ParcourirContenusDuProgramme(uint32_t ANumeroProgramme, int32_t AOrdreMax, const TMethodeParcours& AMethode,
-                                  void* AParametre)
+bool ParcourirContenusDuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, int32_t AOrdreMax,
+                                  const TMethodeParcours& AMethode, void* AParametre)
 {
     std::vector<uint32_t> contenus;
-    for (uint32_t n : Contenus()->NumerosArticlesDeProgrammeNumero(ANumeroProgramme))
-        if (AOrdreMax == 0 || Contenus()->Get(n).NoOrdre < AOrdreMax)
+    for (uint32_t n : Contenus(ABase)->NumerosArticlesDeProgrammeNumero(ANumeroProgramme))
+        if (AOrdreMax == 0 || Contenus(ABase)->Get(n).NoOrdre < AOrdreMax)
             contenus.push_back(n);
     TrierSansDoublon(contenus);
-    return ParcourirNumeros(Contenus()->_Courant(), contenus, AMethode, AParametre);
+    return ParcourirNumeros(Contenus(ABase)->_Courant(), contenus, AMethode, AParametre);
 }
 
-bool ParcourirProgrammesDeRessource(uint32_t ANumeroRessource, void* AValeur, const TMethodeParcours& AMethode)
+bool ParcourirProgrammesDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, void* AValeur,
+                                    const TMethodeParcours& AMethode)
 {
-    return ParcourirNumeros(Programmes()->_Courant(), ProgrammesPossedes(ANumeroRessource), AMethode, AValeur);
+    return ParcourirNumeros(Programmes(ABase)->_Courant(), ProgrammesPossedes(ABase, ANumeroRessource), AMethode,
+                            AValeur);
 }
 
-bool ParcourirProgrammesDeRessourcePourImpression(uint32_t ANumeroRessource, void* AParametre,
+bool ParcourirProgrammesDeRessourcePourImpression(TBaseXiOV& ABase, uint32_t ANumeroRessource, void* AParametre,
                                                   const TMethodeImpressionProgramme& AMethode, void* AFiche)
 {
     bool resultat = false;
-    for (uint32_t p : Programmes()->NumerosArticlesDeRessourceNumero(ANumeroRessource)) {
-        if (!Programmes()->_Courant()->Acceder(p))
+    for (uint32_t p : Programmes(ABase)->NumerosArticlesDeRessourceNumero(ANumeroRessource)) {
+        if (!Programmes(ABase)->_Courant()->Acceder(p))
             continue;
         resultat = AMethode ? AMethode(AFiche, AParametre) : false;
     }
     return resultat;
 }
 
-void DecalerOrdresContenusApres(uint32_t ANumeroProgramme, int32_t AOrdre)
+void DecalerOrdresContenusApres(TBaseXiOV& ABase, uint32_t ANumeroProgramme, int32_t AOrdre)
 {
-    for (uint32_t n : Contenus()->NumerosArticlesDeProgrammeNumero(ANumeroProgramme)) {
-        const int32_t ordre = Contenus()->Get(n).NoOrdre;
+    for (uint32_t n : Contenus(ABase)->NumerosArticlesDeProgrammeNumero(ANumeroProgramme)) {
+        const int32_t ordre = Contenus(ABase)->Get(n).NoOrdre;
         if (ordre > AOrdre && !ModifierNoOrdreContenuProgramme(n, ordre - 1, false))
             continue; // refused by the service: the content keeps its order
     }
 }
 
-void DecalerOrdresContenusAPartirDe(uint32_t ANumeroProgramme, int32_t AOrdre)
+void DecalerOrdresContenusAPartirDe(TBaseXiOV& ABase, uint32_t ANumeroProgramme, int32_t AOrdre)
 {
-    for (uint32_t n : Contenus()->NumerosArticlesDeProgrammeNumero(ANumeroProgramme)) {
-        const int32_t ordre = Contenus()->Get(n).NoOrdre;
+    for (uint32_t n : Contenus(ABase)->NumerosArticlesDeProgrammeNumero(ANumeroProgramme)) {
+        const int32_t ordre = Contenus(ABase)->Get(n).NoOrdre;
         if (ordre >= AOrdre && !ModifierNoOrdreContenuProgramme(n, ordre + 1, false))
             continue; // refused by the service: the content keeps its order
     }
 }
 
-uint32_t DupliquerContenusProgramme(std::vector<uint32_t>& ANumeros)
+uint32_t DupliquerContenusProgramme(TBaseXiOV& ABase, std::vector<uint32_t>& ANumeros)
 {
-    TGardeCurseur garde(Contenus()->_Courant());
+    TGardeCurseur garde(Contenus(ABase)->_Courant());
     std::vector<uint32_t> copies;
     uint32_t echecs = 0;
     for (uint32_t origine : ANumeros) {
         TypeProgrammeContenu c;
-        if (!Contenus()->TryGet(origine, c)) {
+        if (!Contenus(ABase)->TryGet(origine, c)) {
             ++echecs;
             continue;
         }
@@ -595,20 +600,20 @@ uint32_t DupliquerContenusProgramme(std::vector<uint32_t>& ANumeros)
             continue;
         }
         copies.push_back(copie);
-        CopierContenu(c, origine, copie, false);
+        CopierContenu(ABase, c, origine, copie, false);
     }
     ANumeros = std::move(copies);
     return echecs;
 }
 
-uint32_t DupliquerProgrammes(std::vector<uint32_t>& ANumeros)
+uint32_t DupliquerProgrammes(TBaseXiOV& ABase, std::vector<uint32_t>& ANumeros)
 {
-    TGardeCurseur garde{Programmes()->_Courant(), Contenus()->_Courant()};
+    TGardeCurseur garde{Programmes(ABase)->_Courant(), Contenus(ABase)->_Courant()};
     std::vector<uint32_t> copies;
     uint32_t echecs = 0;
     for (uint32_t origine : ANumeros) {
         TypeProgramme p;
-        if (!Programmes()->TryGet(origine, p)) {
+        if (!Programmes(ABase)->TryGet(origine, p)) {
             ++echecs;
             continue;
         }
@@ -620,13 +625,13 @@ uint32_t DupliquerProgrammes(std::vector<uint32_t>& ANumeros)
             continue;
         }
         copies.push_back(copie);
-        std::vector<uint32_t> contenus = Contenus()->NumerosArticlesDeProgrammeNumero(origine);
+        std::vector<uint32_t> contenus = Contenus(ABase)->NumerosArticlesDeProgrammeNumero(origine);
         TrierSansDoublon(contenus);
         for (uint32_t n : contenus) {
-            const TypeProgrammeContenu c = Contenus()->Get(n);
+            const TypeProgrammeContenu c = Contenus(ABase)->Get(n);
             uint32_t nouveau = 0;
             if (CreerContenuProgramme(copie, c.Nom, nouveau))
-                CopierContenu(c, n, nouveau, true);
+                CopierContenu(ABase, c, n, nouveau, true);
         }
     }
     ANumeros = std::move(copies);

@@ -9,10 +9,10 @@
 //
 //   uint32_t n = 0;
 //   if (CreerContenuProgramme(programme, QStringLiteral("Séquence 1"), n)) ...
-//   NumerosSeancesContenu(n);   // "1, 2", "3", "4 - 6"
+//   NumerosSeancesContenu(base, n);   // "1, 2", "3", "4 - 6"
 //
-// Queries read the open base and put back the cursors they move unless said otherwise. A wrapper
-// takes its service from the open base at each call and answers a TStatut instead of raising:
+// Queries read the base handed in and put back the cursors they move unless said otherwise. A
+// wrapper takes its service from that base at each call and answers a TStatut instead of raising:
 // success, or failure with the service's reason, which the screen that asked tells.
 // Threads: the user-interface thread only.
 
@@ -27,6 +27,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // Wrappers of the content service.
 // The new content becomes the content cursor's article; a failure when that fails too.
 [[nodiscard]] TStatut CreerContenuProgramme(uint32_t ANumeroProgramme, const QString& ANom, uint32_t& ANumero);
@@ -34,11 +36,11 @@ namespace orv {
                                                    std::vector<uint32_t>& ANumeros);
 [[nodiscard]] TStatut ModifierNomContenuProgramme(uint32_t ANumero, const QString& ANom);
 [[nodiscard]] TStatut ModifierDescriptionContenuProgramme(uint32_t ANumero, const QString& ADescription);
-[[nodiscard]] TStatut ModifierDescriptionContenuProgrammeCourant(const QString& ADescription);
+[[nodiscard]] TStatut ModifierDescriptionContenuProgrammeCourant(TBaseXiOV& ABase, const QString& ADescription);
 [[nodiscard]] TStatut ModifierNoOrdreContenuProgramme(uint32_t ANumero, int32_t ANoOrdre, bool AAvecInversion);
-[[nodiscard]] TStatut ModifierNoOrdreContenuProgrammeCourant(int32_t ANoOrdre, bool AAvecInversion);
+[[nodiscard]] TStatut ModifierNoOrdreContenuProgrammeCourant(TBaseXiOV& ABase, int32_t ANoOrdre, bool AAvecInversion);
 [[nodiscard]] TStatut ModifierNbSeanceContenuProgramme(uint32_t ANumero, int32_t ANbSeance);
-[[nodiscard]] TStatut ModifierNbSeanceContenuProgrammeCourant(int32_t ANbSeance);
+[[nodiscard]] TStatut ModifierNbSeanceContenuProgrammeCourant(TBaseXiOV& ABase, int32_t ANbSeance);
 // Continues after an error; nothing is called for an empty array; false when the result is an
 // error.
 [[nodiscard]] TStatut SupprimerContenusProgramme(const std::vector<uint32_t>& ANumeros);
@@ -52,78 +54,81 @@ namespace orv {
 [[nodiscard]] TStatut SupprimerProgrammes(const std::vector<uint32_t>& ANumeros);
 
 // Contents.
-QString NomContenuProgrammeCourant();
-QString NomContenuProgramme(uint32_t ANumero);
-QString DescriptionContenuProgrammeCourant();
-QString DescriptionContenuProgramme(uint32_t ANumero);
-int32_t NoOrdreContenuProgrammeCourant();
-int32_t NoOrdreContenuProgramme(uint32_t ANumero);
-int32_t NbSeanceContenuProgrammeCourant();
-int32_t NbSeanceContenuProgramme(uint32_t ANumero);
-uint32_t ProgrammeDuContenu(uint32_t ANumero);
-uint32_t NumeroContenuDeProgrammeEtOrdre(int32_t ANoOrdre, uint32_t ANumeroProgramme);
+QString NomContenuProgrammeCourant(TBaseXiOV& ABase);
+QString NomContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero);
+QString DescriptionContenuProgrammeCourant(TBaseXiOV& ABase);
+QString DescriptionContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero);
+int32_t NoOrdreContenuProgrammeCourant(TBaseXiOV& ABase);
+int32_t NoOrdreContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero);
+int32_t NbSeanceContenuProgrammeCourant(TBaseXiOV& ABase);
+int32_t NbSeanceContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero);
+uint32_t ProgrammeDuContenu(TBaseXiOV& ABase, uint32_t ANumero);
+uint32_t NumeroContenuDeProgrammeEtOrdre(TBaseXiOV& ABase, int32_t ANoOrdre, uint32_t ANumeroProgramme);
 // The documents attached to the content, by document number; their names joined by ", ".
-std::vector<uint32_t> DocumentsJointsDuContenu(uint32_t ANumeroContenu);
-QString NomsDocumentsJointsDuContenu(uint32_t ANumeroContenu);
+std::vector<uint32_t> DocumentsJointsDuContenu(TBaseXiOV& ABase, uint32_t ANumeroContenu);
+QString NomsDocumentsJointsDuContenu(TBaseXiOV& ABase, uint32_t ANumeroContenu);
 // "SupProgrammeContenuNumeroSeance" and the first lesson, then " - " and the same for the last
 // one when the content covers several.
-QString LibelleSeancesContenuCourant();
-QString LibelleSeancesContenu(uint32_t ANumero);
+QString LibelleSeancesContenuCourant(TBaseXiOV& ABase);
+QString LibelleSeancesContenu(TBaseXiOV& ABase, uint32_t ANumero);
 // One lesson: "3"; two: "1, 2"; more: "4 - 6"; none: empty.
-QString NumerosSeancesContenuCourant();
-QString NumerosSeancesContenu(uint32_t ANumero);
+QString NumerosSeancesContenuCourant(TBaseXiOV& ABase);
+QString NumerosSeancesContenu(TBaseXiOV& ABase, uint32_t ANumero);
 
 // Programmes.
-QString NomProgrammeCourant();
-QString NomProgramme(uint32_t ANumero);
-uint32_t RessourceDuProgramme(uint32_t ANumero);
-bool ProgrammeEstDeploye(uint32_t ANumero);
-uint32_t NombreContenusDuProgramme(uint32_t ANumeroProgramme);
-int32_t NombreSeancesDuProgramme(uint32_t ANumeroProgramme);
+QString NomProgrammeCourant(TBaseXiOV& ABase);
+QString NomProgramme(TBaseXiOV& ABase, uint32_t ANumero);
+uint32_t RessourceDuProgramme(TBaseXiOV& ABase, uint32_t ANumero);
+bool ProgrammeEstDeploye(TBaseXiOV& ABase, uint32_t ANumero);
+uint32_t NombreContenusDuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme);
+int32_t NombreSeancesDuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme);
 // The highest order of the contents + 1, at least 1.
-int32_t NoOrdreSuivantDuProgramme(uint32_t ANumeroProgramme);
+int32_t NoOrdreSuivantDuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme);
 // The content that covers lesson ASeance; 0 when none or for programme 0.
-uint32_t ContenuDeLaSeance(int32_t ASeance, uint32_t ANumeroProgramme);
+uint32_t ContenuDeLaSeance(TBaseXiOV& ABase, int32_t ASeance, uint32_t ANumeroProgramme);
 // The programme cursor on the resource's programme of that name, else on the next one by
 // (resource, name), else on the last one; always true, not restored.
-bool AccederProgrammeParNom(const QString& ANom, uint32_t ANumeroRessource);
+bool AccederProgrammeParNom(TBaseXiOV& ABase, const QString& ANom, uint32_t ANumeroRessource);
 // At least one resource is associated; the relation cursor stays on the first.
-bool ProgrammeAUnServiceAssocie(uint32_t ANumeroProgramme);
+bool ProgrammeAUnServiceAssocie(TBaseXiOV& ABase, uint32_t ANumeroProgramme);
 // The programmes associated with a teacher (AProfesseur) or with another resource (not
 // AProfesseur), ascending; empty when the kinds do not match.
-std::vector<uint32_t> ProgrammesDeRessource(uint32_t ANumeroRessource, bool AProfesseur);
+std::vector<uint32_t> ProgrammesDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AProfesseur);
 // The resources of one association (programme, subject, group), teachers only or all others,
 // ascending.
-std::vector<uint32_t> RessourcesDuServiceAssocie(uint32_t ANumeroProgramme, uint32_t AIdentRPR, uint32_t ANumeroMatiere,
-                                                 bool AProfesseurs);
+std::vector<uint32_t> RessourcesDuServiceAssocie(TBaseXiOV& ABase, uint32_t ANumeroProgramme, uint32_t AIdentRPR,
+                                                 uint32_t ANumeroMatiere, bool AProfesseurs);
 // The programmes of subject M associated through a group whose other resources are exactly
 // ARessources and whose teachers are exactly AProfesseurs (both ascending sets), ascending.
-std::vector<uint32_t> ProgrammesDuService(uint32_t ANumeroMatiere, const std::vector<uint32_t>& ARessources,
+std::vector<uint32_t> ProgrammesDuService(TBaseXiOV& ABase, uint32_t ANumeroMatiere,
+                                          const std::vector<uint32_t>& ARessources,
                                           const std::vector<uint32_t>& AProfesseurs);
-uint32_t ProgrammeDuServiceDeRessource(uint32_t ANumeroRessource, const std::vector<uint32_t>& AProfesseurs,
-                                       uint32_t ANumeroMatiere, const std::vector<uint32_t>& ARessources);
-uint32_t IdentServiceDeRessource(uint32_t ANumeroRessource, const std::vector<uint32_t>& AProfesseurs,
+uint32_t ProgrammeDuServiceDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                       const std::vector<uint32_t>& AProfesseurs, uint32_t ANumeroMatiere,
+                                       const std::vector<uint32_t>& ARessources);
+uint32_t IdentServiceDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, const std::vector<uint32_t>& AProfesseurs,
                                  uint32_t ANumeroMatiere, const std::vector<uint32_t>& ARessources);
 
 // Walks (gathered first, ascending numbers, the cursor on each; true stops).
 // Only the contents of order below AOrdreMax unless it is 0.
-bool ParcourirContenusDuProgramme(uint32_t ANumeroProgramme, int32_t AOrdreMax, const TMethodeParcours& AMethode,
-                                  void* AParametre);
-bool ParcourirProgrammesDeRessource(uint32_t ANumeroRessource, void* AValeur, const TMethodeParcours& AMethode);
+bool ParcourirContenusDuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, int32_t AOrdreMax,
+                                  const TMethodeParcours& AMethode, void* AParametre);
+bool ParcourirProgrammesDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, void* AValeur,
+                                    const TMethodeParcours& AMethode);
 // Every programme of the resource by name, the cursor on it, without stopping; the last answer.
 using TMethodeImpressionProgramme = std::function<bool(void* AFiche, void* AParametre)>;
-bool ParcourirProgrammesDeRessourcePourImpression(uint32_t ANumeroRessource, void* AParametre,
+bool ParcourirProgrammesDeRessourcePourImpression(TBaseXiOV& ABase, uint32_t ANumeroRessource, void* AParametre,
                                                   const TMethodeImpressionProgramme& AMethode, void* AFiche);
 
 // Order shifts through the content service (without inversion): the contents after AOrdre move
 // down by one; those from AOrdre on move up by one.
-void DecalerOrdresContenusApres(uint32_t ANumeroProgramme, int32_t AOrdre);
-void DecalerOrdresContenusAPartirDe(uint32_t ANumeroProgramme, int32_t AOrdre);
+void DecalerOrdresContenusApres(TBaseXiOV& ABase, uint32_t ANumeroProgramme, int32_t AOrdre);
+void DecalerOrdresContenusAPartirDe(TBaseXiOV& ABase, uint32_t ANumeroProgramme, int32_t AOrdre);
 
 // Duplication under copy names (contents at most 20 characters, programmes 40, 100 tries each):
 // the array becomes the copies, in order. An item that got no copy within its tries is skipped
 // and left out of the array; the answer is the number of such items.
-uint32_t DupliquerContenusProgramme(std::vector<uint32_t>& ANumeros);
-uint32_t DupliquerProgrammes(std::vector<uint32_t>& ANumeros);
+uint32_t DupliquerContenusProgramme(TBaseXiOV& ABase, std::vector<uint32_t>& ANumeros);
+uint32_t DupliquerProgrammes(TBaseXiOV& ABase, std::vector<uint32_t>& ANumeros);
 
 } // namespace orv

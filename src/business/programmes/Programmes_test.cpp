@@ -273,25 +273,25 @@ TEST_F(ProgrammesTest, SeancesDesContenusSelonLeurOrdre)
         {vide, QString(), QStringLiteral("S1")},
     };
     for (const Cas& c : cas) {
-        EXPECT_EQ(NumerosSeancesContenu(c.Contenu), c.Numeros);
-        EXPECT_EQ(LibelleSeancesContenu(c.Contenu), c.Libelle);
+        EXPECT_EQ(NumerosSeancesContenu(b(), c.Contenu), c.Numeros);
+        EXPECT_EQ(LibelleSeancesContenu(b(), c.Contenu), c.Libelle);
     }
     ASSERT_TRUE(b().XiProgrammeContenu()->_Courant()->Acceder(c3));
-    EXPECT_EQ(NumerosSeancesContenuCourant(), QStringLiteral("4 - 6"));
+    EXPECT_EQ(NumerosSeancesContenuCourant(b()), QStringLiteral("4 - 6"));
 
     const std::pair<int32_t, uint32_t> seances[] = {{0, 0}, {1, c1}, {2, c1}, {3, c2}, {4, c3}, {5, c3}, {6, c3}, {7, 0}};
     for (const auto& [seance, contenu] : seances)
-        EXPECT_EQ(ContenuDeLaSeance(seance, p), contenu) << seance;
-    EXPECT_EQ(ContenuDeLaSeance(1, 0), 0u);
+        EXPECT_EQ(ContenuDeLaSeance(b(), seance, p), contenu) << seance;
+    EXPECT_EQ(ContenuDeLaSeance(b(), 1, 0), 0u);
 
-    EXPECT_EQ(NombreContenusDuProgramme(p), 3u);
-    EXPECT_EQ(NombreSeancesDuProgramme(p), 6);
-    EXPECT_EQ(NoOrdreSuivantDuProgramme(p), 4);
-    EXPECT_EQ(NoOrdreSuivantDuProgramme(Programme(Martin, QStringLiteral("Neuf"))), 1);
-    EXPECT_EQ(NumeroContenuDeProgrammeEtOrdre(2, p), c2);
-    EXPECT_EQ(NumeroContenuDeProgrammeEtOrdre(9, p), 0u);
-    EXPECT_EQ(ProgrammeDuContenu(c2), p);
-    EXPECT_TRUE(NomContenuProgramme(0).isEmpty());
+    EXPECT_EQ(NombreContenusDuProgramme(b(), p), 3u);
+    EXPECT_EQ(NombreSeancesDuProgramme(b(), p), 6);
+    EXPECT_EQ(NoOrdreSuivantDuProgramme(b(), p), 4);
+    EXPECT_EQ(NoOrdreSuivantDuProgramme(b(), Programme(Martin, QStringLiteral("Neuf"))), 1);
+    EXPECT_EQ(NumeroContenuDeProgrammeEtOrdre(b(), 2, p), c2);
+    EXPECT_EQ(NumeroContenuDeProgrammeEtOrdre(b(), 9, p), 0u);
+    EXPECT_EQ(ProgrammeDuContenu(b(), c2), p);
+    EXPECT_TRUE(NomContenuProgramme(b(), 0).isEmpty());
 }
 
 TEST_F(ProgrammesTest, DecalagesDesOrdres)
@@ -300,11 +300,13 @@ TEST_F(ProgrammesTest, DecalagesDesOrdres)
     const uint32_t c1 = Contenu(p, QStringLiteral("Un"), 1, 1);
     const uint32_t c2 = Contenu(p, QStringLiteral("Deux"), 2, 1);
     const uint32_t c3 = Contenu(p, QStringLiteral("Trois"), 3, 1);
-    DecalerOrdresContenusAPartirDe(p, 2);
-    EXPECT_EQ((std::vector<int32_t>{NoOrdreContenuProgramme(c1), NoOrdreContenuProgramme(c2), NoOrdreContenuProgramme(c3)}),
+    DecalerOrdresContenusAPartirDe(b(), p, 2);
+    EXPECT_EQ((std::vector<int32_t>{NoOrdreContenuProgramme(b(), c1), NoOrdreContenuProgramme(b(), c2),
+                                    NoOrdreContenuProgramme(b(), c3)}),
               (std::vector<int32_t>{1, 3, 4}));
-    DecalerOrdresContenusApres(p, 1);
-    EXPECT_EQ((std::vector<int32_t>{NoOrdreContenuProgramme(c1), NoOrdreContenuProgramme(c2), NoOrdreContenuProgramme(c3)}),
+    DecalerOrdresContenusApres(b(), p, 1);
+    EXPECT_EQ((std::vector<int32_t>{NoOrdreContenuProgramme(b(), c1), NoOrdreContenuProgramme(b(), c2),
+                                    NoOrdreContenuProgramme(b(), c3)}),
               (std::vector<int32_t>{1, 2, 3}));
 }
 
@@ -315,8 +317,8 @@ TEST_F(ProgrammesTest, EnveloppesDesServices)
     EXPECT_TRUE(CreerContenuProgramme(p, QStringLiteral("Un"), n));
     EXPECT_NE(n, 0u);
     EXPECT_EQ(b().XiProgrammeContenu()->_Courant()->Numero(), n);
-    EXPECT_TRUE(ModifierNbSeanceContenuProgrammeCourant(4));
-    EXPECT_EQ(NbSeanceContenuProgramme(n), 4);
+    EXPECT_TRUE(ModifierNbSeanceContenuProgrammeCourant(b(), 4));
+    EXPECT_EQ(NbSeanceContenuProgramme(b(), n), 4);
     // A name already taken: the service raises, the wrapper answers false.
     uint32_t m = 5;
     EXPECT_FALSE(CreerContenuProgramme(p, QStringLiteral("Un"), m));
@@ -352,22 +354,22 @@ TEST_F(ProgrammesTest, ProgrammesDUneRessourceEtAccesParNom)
     Associer(a1, maths, 2, {Durand, Classe6A});
     Associer(a1, maths, 3, {Durand});
 
-    EXPECT_EQ(ProgrammesDeRessource(Durand, true), (std::vector<uint32_t>{b1, a1}));
-    EXPECT_TRUE(ProgrammesDeRessource(Durand, false).empty());
-    EXPECT_EQ(ProgrammesDeRessource(Classe6A, false), (std::vector<uint32_t>{b1, a1}));
-    EXPECT_TRUE(ProgrammesDeRessource(Classe6A, true).empty());
-    EXPECT_TRUE(ProgrammeAUnServiceAssocie(a1));
-    EXPECT_FALSE(ProgrammeAUnServiceAssocie(a2));
+    EXPECT_EQ(ProgrammesDeRessource(b(), Durand, true), (std::vector<uint32_t>{b1, a1}));
+    EXPECT_TRUE(ProgrammesDeRessource(b(), Durand, false).empty());
+    EXPECT_EQ(ProgrammesDeRessource(b(), Classe6A, false), (std::vector<uint32_t>{b1, a1}));
+    EXPECT_TRUE(ProgrammesDeRessource(b(), Classe6A, true).empty());
+    EXPECT_TRUE(ProgrammeAUnServiceAssocie(b(), a1));
+    EXPECT_FALSE(ProgrammeAUnServiceAssocie(b(), a2));
 
-    EXPECT_EQ(RessourcesDuServiceAssocie(a1, 2, maths, true), std::vector<uint32_t>{Durand});
-    EXPECT_EQ(RessourcesDuServiceAssocie(a1, 2, maths, false), std::vector<uint32_t>{Classe6A});
-    EXPECT_EQ(ProgrammesDuService(maths, {Classe6A}, {Durand}), (std::vector<uint32_t>{b1, a1}));
-    EXPECT_EQ(ProgrammesDuService(maths, {}, {Durand}), std::vector<uint32_t>{a1});
-    EXPECT_TRUE(ProgrammesDuService(maths, {Classe6A}, {}).empty());
-    EXPECT_EQ(ProgrammeDuServiceDeRessource(Durand, {Durand}, maths, {Classe6A}), b1);
-    EXPECT_EQ(ProgrammeDuServiceDeRessource(Martin, {Durand}, maths, {Classe6A}), 0u);
-    EXPECT_EQ(IdentServiceDeRessource(Durand, {Durand}, maths, {Classe6A}), 1u);
-    EXPECT_EQ(IdentServiceDeRessource(Durand, {Durand}, maths, {}), 3u);
+    EXPECT_EQ(RessourcesDuServiceAssocie(b(), a1, 2, maths, true), std::vector<uint32_t>{Durand});
+    EXPECT_EQ(RessourcesDuServiceAssocie(b(), a1, 2, maths, false), std::vector<uint32_t>{Classe6A});
+    EXPECT_EQ(ProgrammesDuService(b(), maths, {Classe6A}, {Durand}), (std::vector<uint32_t>{b1, a1}));
+    EXPECT_EQ(ProgrammesDuService(b(), maths, {}, {Durand}), std::vector<uint32_t>{a1});
+    EXPECT_TRUE(ProgrammesDuService(b(), maths, {Classe6A}, {}).empty());
+    EXPECT_EQ(ProgrammeDuServiceDeRessource(b(), Durand, {Durand}, maths, {Classe6A}), b1);
+    EXPECT_EQ(ProgrammeDuServiceDeRessource(b(), Martin, {Durand}, maths, {Classe6A}), 0u);
+    EXPECT_EQ(IdentServiceDeRessource(b(), Durand, {Durand}, maths, {Classe6A}), 1u);
+    EXPECT_EQ(IdentServiceDeRessource(b(), Durand, {Durand}, maths, {}), 3u);
 
     struct Cas
     {
@@ -383,7 +385,7 @@ TEST_F(ProgrammesTest, ProgrammesDUneRessourceEtAccesParNom)
         {QStringLiteral("Z"), Martin, a2},  // past the end: the last programme
     };
     for (const Cas& c : cas) {
-        EXPECT_TRUE(AccederProgrammeParNom(c.Nom, c.Ressource));
+        EXPECT_TRUE(AccederProgrammeParNom(b(), c.Nom, c.Ressource));
         EXPECT_EQ(b().XiProgramme()->_Courant()->Numero(), c.Attendu) << c.Nom.toStdString();
     }
 }
@@ -401,10 +403,10 @@ TEST_F(ProgrammesTest, ParcoursDesContenus)
         vus.push_back(b().XiProgrammeContenu()->_Courant()->Numero());
         return false;
     };
-    EXPECT_FALSE(ParcourirContenusDuProgramme(p, 0, noter, nullptr));
+    EXPECT_FALSE(ParcourirContenusDuProgramme(b(), p, 0, noter, nullptr));
     EXPECT_EQ(vus, (std::vector<uint32_t>{c3, c1, c2}));
     vus.clear();
-    EXPECT_FALSE(ParcourirContenusDuProgramme(p, 3, noter, nullptr));
+    EXPECT_FALSE(ParcourirContenusDuProgramme(b(), p, 3, noter, nullptr));
     EXPECT_EQ(vus, (std::vector<uint32_t>{c1, c2}));
     EXPECT_EQ(b().XiProgrammeContenu()->_Courant()->Numero(), autre);
 }
@@ -419,32 +421,32 @@ TEST_F(ProgrammesTest, DuplicationSousDesNomsDeCopie)
     ASSERT_TRUE(b().XiProgrammeContenu()->_Courant()->Acceder(c2));
 
     std::vector<uint32_t> contenus{c1, c1};
-    EXPECT_EQ(DupliquerContenusProgramme(contenus), 0u);
+    EXPECT_EQ(DupliquerContenusProgramme(b(), contenus), 0u);
     ASSERT_EQ(contenus.size(), 2u);
-    EXPECT_EQ(NomContenuProgramme(contenus[0]), QStringLiteral("Nombres  - Copie de"));
-    EXPECT_EQ(NomContenuProgramme(contenus[1]), QStringLiteral("Nomb - Copie de  (2)"));
+    EXPECT_EQ(NomContenuProgramme(b(), contenus[0]), QStringLiteral("Nombres  - Copie de"));
+    EXPECT_EQ(NomContenuProgramme(b(), contenus[1]), QStringLiteral("Nomb - Copie de  (2)"));
     for (uint32_t c : contenus) {
-        EXPECT_LE(NomContenuProgramme(c).size(), 20);
-        EXPECT_EQ(DescriptionContenuProgramme(c), QStringLiteral("desc 1"));
-        EXPECT_EQ(NbSeanceContenuProgramme(c), 2);
-        EXPECT_EQ(DocumentsJointsDuContenu(c), std::vector<uint32_t>{doc});
-        EXPECT_EQ(ProgrammeDuContenu(c), p);
+        EXPECT_LE(NomContenuProgramme(b(), c).size(), 20);
+        EXPECT_EQ(DescriptionContenuProgramme(b(), c), QStringLiteral("desc 1"));
+        EXPECT_EQ(NbSeanceContenuProgramme(b(), c), 2);
+        EXPECT_EQ(DocumentsJointsDuContenu(b(), c), std::vector<uint32_t>{doc});
+        EXPECT_EQ(ProgrammeDuContenu(b(), c), p);
     }
     EXPECT_EQ(b().XiProgrammeContenu()->_Courant()->Numero(), c2);
-    EXPECT_EQ(NomsDocumentsJointsDuContenu(c1), QStringLiteral("fiche.pdf"));
+    EXPECT_EQ(NomsDocumentsJointsDuContenu(b(), c1), QStringLiteral("fiche.pdf"));
 
     std::vector<uint32_t> programmes{p};
-    EXPECT_EQ(DupliquerProgrammes(programmes), 0u);
+    EXPECT_EQ(DupliquerProgrammes(b(), programmes), 0u);
     ASSERT_EQ(programmes.size(), 1u);
     const uint32_t copie = programmes[0];
-    EXPECT_EQ(NomProgramme(copie), QStringLiteral("Programme de mathématiques d - Copie de"));
-    EXPECT_LE(NomProgramme(copie).size(), 40);
-    EXPECT_EQ(RessourceDuProgramme(copie), Durand);
-    EXPECT_EQ(NombreContenusDuProgramme(copie), 4u);
-    EXPECT_EQ(NombreSeancesDuProgramme(copie), NombreSeancesDuProgramme(p));
-    const uint32_t fractions = NumeroContenuDeProgrammeEtOrdre(2, copie);
-    EXPECT_EQ(NomContenuProgramme(fractions), QStringLiteral("Fractions"));
-    EXPECT_EQ(DescriptionContenuProgramme(fractions), QStringLiteral("desc 2"));
+    EXPECT_EQ(NomProgramme(b(), copie), QStringLiteral("Programme de mathématiques d - Copie de"));
+    EXPECT_LE(NomProgramme(b(), copie).size(), 40);
+    EXPECT_EQ(RessourceDuProgramme(b(), copie), Durand);
+    EXPECT_EQ(NombreContenusDuProgramme(b(), copie), 4u);
+    EXPECT_EQ(NombreSeancesDuProgramme(b(), copie), NombreSeancesDuProgramme(b(), p));
+    const uint32_t fractions = NumeroContenuDeProgrammeEtOrdre(b(), 2, copie);
+    EXPECT_EQ(NomContenuProgramme(b(), fractions), QStringLiteral("Fractions"));
+    EXPECT_EQ(DescriptionContenuProgramme(b(), fractions), QStringLiteral("desc 2"));
 }
 
 TEST_F(ProgrammesTest, UnElementSansCopieEstSauteEtCompte)
@@ -453,15 +455,15 @@ TEST_F(ProgrammesTest, UnElementSansCopieEstSauteEtCompte)
     const uint32_t sansNom = Contenu(p, QString(), 1, 1);
     const uint32_t c = Contenu(p, QStringLiteral("Un"), 2, 1);
     std::vector<uint32_t> contenus{sansNom, c, 9999};
-    EXPECT_EQ(DupliquerContenusProgramme(contenus), 2u);
+    EXPECT_EQ(DupliquerContenusProgramme(b(), contenus), 2u);
     ASSERT_EQ(contenus.size(), 1u);
-    EXPECT_EQ(NomContenuProgramme(contenus[0]), QStringLiteral("Un - Copie de"));
+    EXPECT_EQ(NomContenuProgramme(b(), contenus[0]), QStringLiteral("Un - Copie de"));
 
     // Every creation refused: all 100 tries are spent, then the item is left out.
     Services->Lever = true;
     Services->Journal.clear();
     std::vector<uint32_t> programmes{p};
-    EXPECT_EQ(DupliquerProgrammes(programmes), 1u);
+    EXPECT_EQ(DupliquerProgrammes(b(), programmes), 1u);
     EXPECT_TRUE(programmes.empty());
     EXPECT_EQ(Services->Journal.size(), 100);
 }

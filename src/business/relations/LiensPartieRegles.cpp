@@ -1,6 +1,5 @@
 #include "business/relations/LiensPartieRegles.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Ressource.h"
@@ -42,9 +41,9 @@ void Trier(std::vector<uint32_t>& AListe)
 
 } // namespace
 
-std::vector<uint32_t> TLiensPartie::ListeLiensPartieDeRessourceNumero(uint32_t ANumero)
+std::vector<uint32_t> TLiensPartie::ListeLiensPartieDeRessourceNumero(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    TXiLiensPartie* liens = BaseOVCourante().XiLiensPartie();
+    TXiLiensPartie* liens = ABase.XiLiensPartie();
     std::vector<uint32_t> r = liens->NumerosArticlesDeRessource1Numero(ANumero);
     const std::vector<uint32_t> r2 = liens->NumerosArticlesDeRessource2Numero(ANumero);
     r.insert(r.end(), r2.begin(), r2.end());
@@ -52,75 +51,72 @@ std::vector<uint32_t> TLiensPartie::ListeLiensPartieDeRessourceNumero(uint32_t A
     return r;
 }
 
-bool TLiensPartie::AccederLienPartie(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2,
+bool TLiensPartie::AccederLienPartie(TBaseXiOV& ABase, uint32_t ANumeroRessource1, uint32_t ANumeroRessource2,
                                      bool AUniquementClassesEtParties)
 {
-    TBaseXiOV& base = BaseOVCourante();
     if (AUniquementClassesEtParties &&
-        (!EstClasseOuPartieLien(base, ANumeroRessource1) || !EstClasseOuPartieLien(base, ANumeroRessource2)))
+        (!EstClasseOuPartieLien(ABase, ANumeroRessource1) || !EstClasseOuPartieLien(ABase, ANumeroRessource2)))
         return false;
-    const uint32_t lien = LienDansUnSensOuLAutre(base, ANumeroRessource1, ANumeroRessource2);
-    return lien != 0 && base.XiLiensPartie()->_Courant()->Acceder(lien);
+    const uint32_t lien = LienDansUnSensOuLAutre(ABase, ANumeroRessource1, ANumeroRessource2);
+    return lien != 0 && ABase.XiLiensPartie()->_Courant()->Acceder(lien);
 }
 
-bool TLiensPartie::SontRessourcesLieesParPartie(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2)
+bool TLiensPartie::SontRessourcesLieesParPartie(TBaseXiOV& ABase, uint32_t ANumeroRessource1,
+                                                uint32_t ANumeroRessource2)
 {
     TypeLiensPartie lien;
-    return ChercherLienPartie(ANumeroRessource1, ANumeroRessource2, false, lien) != 0;
+    return ChercherLienPartie(ABase, ANumeroRessource1, ANumeroRessource2, false, lien) != 0;
 }
 
-bool TLiensPartie::LienPartieExiste(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2, bool& AObligatoire)
+bool TLiensPartie::LienPartieExiste(TBaseXiOV& ABase, uint32_t ANumeroRessource1, uint32_t ANumeroRessource2,
+                                    bool& AObligatoire)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGestionCourant<TypeLiensPartie>* curseur = base.XiLiensPartie()->_Courant();
+    TGestionCourant<TypeLiensPartie>* curseur = ABase.XiLiensPartie()->_Courant();
     TGardeCurseur garde{curseur};
     AObligatoire = false;
-    if (!AccederLienPartie(ANumeroRessource1, ANumeroRessource2, true))
+    if (!AccederLienPartie(ABase, ANumeroRessource1, ANumeroRessource2, true))
         return false;
     AObligatoire = curseur->Contenu.Obligatoire;
     return true;
 }
 
-uint32_t TLiensPartie::ChercherLienPartie(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2,
+uint32_t TLiensPartie::ChercherLienPartie(TBaseXiOV& ABase, uint32_t ANumeroRessource1, uint32_t ANumeroRessource2,
                                           bool AUniquementClassesEtParties, TypeLiensPartie& ALien)
 {
-    TBaseXiOV& base = BaseOVCourante();
     if (AUniquementClassesEtParties &&
-        (!EstClasseOuPartieLien(base, ANumeroRessource1) || !EstClasseOuPartieLien(base, ANumeroRessource2)))
+        (!EstClasseOuPartieLien(ABase, ANumeroRessource1) || !EstClasseOuPartieLien(ABase, ANumeroRessource2)))
         return 0;
-    const uint32_t lien = LienDansUnSensOuLAutre(base, ANumeroRessource1, ANumeroRessource2);
+    const uint32_t lien = LienDansUnSensOuLAutre(ABase, ANumeroRessource1, ANumeroRessource2);
     if (lien != 0)
-        base.XiLiensPartie()->TryGet(lien, ALien);
+        ABase.XiLiensPartie()->TryGet(lien, ALien);
     return lien;
 }
 
-bool TLiensPartie::LienPartieInterneAClasse(uint32_t ANumeroLien, uint32_t ANumeroClasse)
+bool TLiensPartie::LienPartieInterneAClasse(TBaseXiOV& ABase, uint32_t ANumeroLien, uint32_t ANumeroClasse)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeLiensPartie l;
-    if (!base.XiLiensPartie()->TryGet(ANumeroLien, l))
+    if (!ABase.XiLiensPartie()->TryGet(ANumeroLien, l))
         return false;
-    TRequetesRessources* requetes = base.RequetesRessources();
+    TRequetesRessources* requetes = ABase.RequetesRessources();
     return requetes->NumeroMere(l.NumeroRessource1) == ANumeroClasse &&
            requetes->NumeroMere(l.NumeroRessource2) == ANumeroClasse;
 }
 
-bool TLiensPartie::LienPartieEntreClasses(uint32_t ANumeroLien)
+bool TLiensPartie::LienPartieEntreClasses(TBaseXiOV& ABase, uint32_t ANumeroLien)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeLiensPartie l;
-    if (!base.XiLiensPartie()->TryGet(ANumeroLien, l))
+    if (!ABase.XiLiensPartie()->TryGet(ANumeroLien, l))
         return false;
-    TRequetesRessources* requetes = base.RequetesRessources();
+    TRequetesRessources* requetes = ABase.RequetesRessources();
     return requetes->NumeroMere(l.NumeroRessource1) != requetes->NumeroMere(l.NumeroRessource2);
 }
 
-int32_t TLiensPartie::ListeLiensPartieDeRessource(uint32_t ANumeroRessource, bool AAutresClassesSeulement,
+int32_t TLiensPartie::ListeLiensPartieDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                  bool AAutresClassesSeulement,
                                                   std::vector<uint32_t>& AListe)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiLiensPartie* liens = base.XiLiensPartie();
-    TRequetesRessources* requetes = base.RequetesRessources();
+    TXiLiensPartie* liens = ABase.XiLiensPartie();
+    TRequetesRessources* requetes = ABase.RequetesRessources();
     AListe.clear();
     const uint32_t mere = requetes->NumeroMere(ANumeroRessource);
     const auto ajouter = [&](const std::vector<uint32_t>& ALiens, bool APremierCote) {
@@ -137,33 +133,32 @@ int32_t TLiensPartie::ListeLiensPartieDeRessource(uint32_t ANumeroRessource, boo
     return int32_t(AListe.size());
 }
 
-int32_t TLiensPartie::ListeLiensPartieInternesAClasse(uint32_t ANumeroClasse, std::vector<uint32_t>& AListe)
+int32_t TLiensPartie::ListeLiensPartieInternesAClasse(TBaseXiOV& ABase, uint32_t ANumeroClasse,
+                                                      std::vector<uint32_t>& AListe)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiLiensPartie* liens = base.XiLiensPartie();
+    TXiLiensPartie* liens = ABase.XiLiensPartie();
     AListe.clear();
     for (uint32_t n : liens->FIndexParRessource1EtRessource2->NumerosArticles())
-        if (LienPartieInterneAClasse(n, ANumeroClasse))
+        if (LienPartieInterneAClasse(ABase, n, ANumeroClasse))
             AListe.push_back(n);
     return int32_t(AListe.size());
 }
 
-int32_t TLiensPartie::ListeLiensPartieEntreClasses(std::vector<uint32_t>& AListe)
+int32_t TLiensPartie::ListeLiensPartieEntreClasses(TBaseXiOV& ABase, std::vector<uint32_t>& AListe)
 {
-    TBaseXiOV& base = BaseOVCourante();
     AListe.clear();
-    for (uint32_t n : base.XiLiensPartie()->FIndexParRessource1EtRessource2->NumerosArticles())
-        if (LienPartieEntreClasses(n))
+    for (uint32_t n : ABase.XiLiensPartie()->FIndexParRessource1EtRessource2->NumerosArticles())
+        if (LienPartieEntreClasses(ABase, n))
             AListe.push_back(n);
     return int32_t(AListe.size());
 }
 
-int32_t TLiensPartie::ListeRessourcesLieesParLienPartie(uint32_t ANumeroRessource, bool AMemeMere, bool AAutreMere,
+int32_t TLiensPartie::ListeRessourcesLieesParLienPartie(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AMemeMere,
+                                                        bool AAutreMere,
                                                         std::vector<uint32_t>& AListe)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiLiensPartie* liens = base.XiLiensPartie();
-    TRequetesRessources* requetes = base.RequetesRessources();
+    TXiLiensPartie* liens = ABase.XiLiensPartie();
+    TRequetesRessources* requetes = ABase.RequetesRessources();
     AListe.clear();
     const uint32_t mere = requetes->NumeroMere(ANumeroRessource);
     const auto ajouter = [&](const std::vector<uint32_t>& AAutres) {
@@ -179,12 +174,11 @@ int32_t TLiensPartie::ListeRessourcesLieesParLienPartie(uint32_t ANumeroRessourc
     return int32_t(AListe.size());
 }
 
-std::vector<uint32_t> TLiensPartie::PartiesLieesDeRessource(uint32_t ANumeroRessource)
+std::vector<uint32_t> TLiensPartie::PartiesLieesDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TRequetesRessources* requetes = base.RequetesRessources();
+    TRequetesRessources* requetes = ABase.RequetesRessources();
     std::vector<uint32_t> r;
-    for (uint32_t autre : base.XiLiensPartie()->NumerosRessourcesLiees1ou2(ANumeroRessource))
+    for (uint32_t autre : ABase.XiLiensPartie()->NumerosRessourcesLiees1ou2(ANumeroRessource))
         if (autre != ANumeroRessource && requetes->NumeroMere(autre) != ANumeroRessource)
             r.push_back(autre);
     return r;

@@ -1,6 +1,5 @@
 #include "business/relations/MemoCoursRegles.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/MemoCours.h"
@@ -11,15 +10,15 @@
 
 namespace orv {
 
-QString NomRegroupementCourant()
+QString NomRegroupementCourant(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiRegroupementCours()->_Courant()->Contenu.Nom.EnChaine();
+    return ABase.XiRegroupementCours()->_Courant()->Contenu.Nom.EnChaine();
 }
 
-QString NomRegroupementCours(uint32_t ANumeroRegroupement)
+QString NomRegroupementCours(TBaseXiOV& ABase, uint32_t ANumeroRegroupement)
 {
     TypeRegroupementCours r;
-    return BaseOVCourante().XiRegroupementCours()->TryGet(ANumeroRegroupement, r) ? r.Nom.EnChaine() : QString();
+    return ABase.XiRegroupementCours()->TryGet(ANumeroRegroupement, r) ? r.Nom.EnChaine() : QString();
 }
 
 QString TexteMemoSelonForme(const QString& ATexte, int32_t AForme, bool& AbTronque, const QString& ASeparateur,
@@ -57,69 +56,69 @@ QString TexteMemoSelonForme(const QString& ATexte, int32_t AForme, bool& AbTronq
     return resultat;
 }
 
-QString MemoCoursCourant(int32_t AForme, bool& AbTronque, int32_t ALigne, const QString& ASeparateur)
+QString MemoCoursCourant(TBaseXiOV& ABase, int32_t AForme, bool& AbTronque, int32_t ALigne, const QString& ASeparateur)
 {
-    TBaseXiOV& base = BaseOVCourante();
     AbTronque = false;
-    const uint32_t memo = base.XiCours()->_Courant()->Contenu.NumeroMemo;
+    const uint32_t memo = ABase.XiCours()->_Courant()->Contenu.NumeroMemo;
     TypeMemoCours m;
-    if (memo == 0 || !base.XiMemoCOurs()->TryGet(memo, m))
+    if (memo == 0 || !ABase.XiMemoCOurs()->TryGet(memo, m))
         return QString();
     return TexteMemoSelonForme(m.Texte, AForme, AbTronque, ASeparateur, ALigne);
 }
 
-QString DonnerMemoCoursCourant(int32_t AForme)
+QString DonnerMemoCoursCourant(TBaseXiOV& ABase, int32_t AForme)
 {
     bool tronque = false;
-    return MemoCoursCourant(AForme, tronque, 0, QStringLiteral(" "));
+    return MemoCoursCourant(ABase, AForme, tronque, 0, QStringLiteral(" "));
 }
 
-QString DonnerMemoCoursCourant(int32_t AForme, bool& AbTronque)
+QString DonnerMemoCoursCourant(TBaseXiOV& ABase, int32_t AForme, bool& AbTronque)
 {
-    return MemoCoursCourant(AForme, AbTronque, 0, QStringLiteral(" "));
+    return MemoCoursCourant(ABase, AForme, AbTronque, 0, QStringLiteral(" "));
 }
 
-QString DonnerMemoCoursCourantLigne(int32_t AForme, int32_t ALigne)
-{
-    bool tronque = false;
-    return MemoCoursCourant(AForme, tronque, ALigne, QStringLiteral(" "));
-}
-
-QString DonnerMemoCoursCourantSeparateur(int32_t AForme, const QString& ASeparateur)
+QString DonnerMemoCoursCourantLigne(TBaseXiOV& ABase, int32_t AForme, int32_t ALigne)
 {
     bool tronque = false;
-    return MemoCoursCourant(AForme, tronque, 0, ASeparateur);
+    return MemoCoursCourant(ABase, AForme, tronque, ALigne, QStringLiteral(" "));
+}
+
+QString DonnerMemoCoursCourantSeparateur(TBaseXiOV& ABase, int32_t AForme, const QString& ASeparateur)
+{
+    bool tronque = false;
+    return MemoCoursCourant(ABase, AForme, tronque, 0, ASeparateur);
 }
 
 namespace {
 
-QString MemoDuCoursNumero(uint32_t ANumeroCours, int32_t AForme, bool& AbTronque, const QString& ASeparateur)
+QString MemoDuCoursNumero(TBaseXiOV& ABase, uint32_t ANumeroCours, int32_t AForme, bool& AbTronque,
+                          const QString& ASeparateur)
 {
-    TGestionCourant_* curseur = BaseOVCourante().XiCours()->_Courant();
+    TGestionCourant_* curseur = ABase.XiCours()->_Courant();
     TGardeCurseur garde{curseur};
     AbTronque = false;
     if (!curseur->Acceder(ANumeroCours))
         return QString();
-    return MemoCoursCourant(AForme, AbTronque, 0, ASeparateur);
+    return MemoCoursCourant(ABase, AForme, AbTronque, 0, ASeparateur);
 }
 
 } // namespace
 
-QString DonnerMemoCours(uint32_t ANumeroCours, int32_t AForme)
+QString DonnerMemoCours(TBaseXiOV& ABase, uint32_t ANumeroCours, int32_t AForme)
 {
     bool tronque = false;
-    return MemoDuCoursNumero(ANumeroCours, AForme, tronque, QStringLiteral(" "));
+    return MemoDuCoursNumero(ABase, ANumeroCours, AForme, tronque, QStringLiteral(" "));
 }
 
-QString DonnerMemoCours(uint32_t ANumeroCours, int32_t AForme, bool& AbTronque)
+QString DonnerMemoCours(TBaseXiOV& ABase, uint32_t ANumeroCours, int32_t AForme, bool& AbTronque)
 {
-    return MemoDuCoursNumero(ANumeroCours, AForme, AbTronque, QStringLiteral(" "));
+    return MemoDuCoursNumero(ABase, ANumeroCours, AForme, AbTronque, QStringLiteral(" "));
 }
 
-QString DonnerMemoCoursSeparateur(uint32_t ANumeroCours, int32_t AForme, const QString& ASeparateur)
+QString DonnerMemoCoursSeparateur(TBaseXiOV& ABase, uint32_t ANumeroCours, int32_t AForme, const QString& ASeparateur)
 {
     bool tronque = false;
-    return MemoDuCoursNumero(ANumeroCours, AForme, tronque, ASeparateur);
+    return MemoDuCoursNumero(ABase, ANumeroCours, AForme, tronque, ASeparateur);
 }
 
 } // namespace orv

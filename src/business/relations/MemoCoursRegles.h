@@ -15,24 +15,26 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // The name of the current course grouping; of a grouping by number (empty when absent).
-QString NomRegroupementCourant();
-QString NomRegroupementCours(uint32_t ANumeroRegroupement);
+QString NomRegroupementCourant(TBaseXiOV& ABase);
+QString NomRegroupementCours(TBaseXiOV& ABase, uint32_t ANumeroRegroupement);
 
 // Applies a memo form to a text.
 QString TexteMemoSelonForme(const QString& ATexte, int32_t AForme, bool& AbTronque, const QString& ASeparateur,
                             int32_t ALigne);
 
 // The memo of the current course in a form; empty when it has none or the memo is absent.
-QString MemoCoursCourant(int32_t AForme, bool& AbTronque, int32_t ALigne, const QString& ASeparateur);
+QString MemoCoursCourant(TBaseXiOV& ABase, int32_t AForme, bool& AbTronque, int32_t ALigne, const QString& ASeparateur);
 // Shorter forms, a blank as separator unless one is given.
-QString DonnerMemoCoursCourant(int32_t AForme);
-QString DonnerMemoCoursCourant(int32_t AForme, bool& AbTronque);
-QString DonnerMemoCoursCourantLigne(int32_t AForme, int32_t ALigne);
-QString DonnerMemoCoursCourantSeparateur(int32_t AForme, const QString& ASeparateur);
+QString DonnerMemoCoursCourant(TBaseXiOV& ABase, int32_t AForme);
+QString DonnerMemoCoursCourant(TBaseXiOV& ABase, int32_t AForme, bool& AbTronque);
+QString DonnerMemoCoursCourantLigne(TBaseXiOV& ABase, int32_t AForme, int32_t ALigne);
+QString DonnerMemoCoursCourantSeparateur(TBaseXiOV& ABase, int32_t AForme, const QString& ASeparateur);
 // On a course by number.
-QString DonnerMemoCours(uint32_t ANumeroCours, int32_t AForme);
-QString DonnerMemoCours(uint32_t ANumeroCours, int32_t AForme, bool& AbTronque);
-QString DonnerMemoCoursSeparateur(uint32_t ANumeroCours, int32_t AForme, const QString& ASeparateur);
+QString DonnerMemoCours(TBaseXiOV& ABase, uint32_t ANumeroCours, int32_t AForme);
+QString DonnerMemoCours(TBaseXiOV& ABase, uint32_t ANumeroCours, int32_t AForme, bool& AbTronque);
+QString DonnerMemoCoursSeparateur(TBaseXiOV& ABase, uint32_t ANumeroCours, int32_t AForme, const QString& ASeparateur);
 
 } // namespace orv

@@ -73,7 +73,7 @@ protected:
         p.Administre = AAdministre;
         B.XiProtectionCours()->CreerCS(p);
     }
-    bool Protege(uint32_t ACours, uint32_t ACopie) { return CoursProtegePourUtilisateur(ACours, ACopie); }
+    bool Protege(uint32_t ACours, uint32_t ACopie) { return CoursProtegePourUtilisateur(B, ACours, ACopie); }
 
     test::TBaseEssaiRelations F;
     TBaseXiOV& B = *F.Base;
@@ -109,9 +109,9 @@ TEST_F(ParenteEtProtections, UnEnfantSuitLesAutorisationsDeSonPereMaisSonPropreP
 
     // The connected user (copy 2) and the list of a resource's protected courses.
     B.XiRessource()->_Courant()->Acceder(F.Petit);
-    EXPECT_EQ(ListeCoursProtegesDeRessourceCourante(), Numeros{});
+    EXPECT_EQ(ListeCoursProtegesDeRessourceCourante(B), Numeros{});
     B.XiRessource()->_Courant()->Acceder(F.Durand);
-    EXPECT_EQ(ListeCoursProtegesDeRessourceCourante(), Numeros{F.MathsA});
+    EXPECT_EQ(ListeCoursProtegesDeRessourceCourante(B), Numeros{F.MathsA});
     EXPECT_EQ(B.XiRessource()->_Courant()->Numero(), F.Durand);
 }
 
@@ -120,8 +120,8 @@ TEST_F(ParenteEtProtections, UnGroupeDeMemeNumeroQueLeProprietaireNEstPasLePropr
     // The group copy's number equals the owner's user-copy number: the group is still refused.
     Proteger(F.MathsA, CopieGroupe);
     B.XiCours()->_Courant()->Acceder(F.MathsA);
-    EXPECT_FALSE(AccesAutoriseAuCoursCourant({TypeGenreAdministre::Grp, CopieGroupe}));
-    EXPECT_TRUE(AccesAutoriseAuCoursCourant({TypeGenreAdministre::User, CopieGroupe}));
+    EXPECT_FALSE(AccesAutoriseAuCoursCourant(B, {TypeGenreAdministre::Grp, CopieGroupe}));
+    EXPECT_TRUE(AccesAutoriseAuCoursCourant(B, {TypeGenreAdministre::User, CopieGroupe}));
     EXPECT_EQ(B.XiCours()->_Courant()->Numero(), F.MathsA);
 }
 
@@ -133,22 +133,22 @@ TEST_F(ParenteEtProtections, SeulesLesSallesSontProtegees)
         res.Proprietaire = Copie[1];
         B.XiRessource()->ModifierArticle(r, res);
     }
-    EXPECT_TRUE(RessourceProtegeePourUtilisateurConnecte(F.Salle101));
-    EXPECT_FALSE(RessourceProtegeePourUtilisateurConnecte(F.Durand));
-    EXPECT_FALSE(RessourceProtegeePourUtilisateur(F.Salle101, Copie[1]));
-    EXPECT_FALSE(RessourceProtegeePourUtilisateurConnecte(F.Salle102));
+    EXPECT_TRUE(RessourceProtegeePourUtilisateurConnecte(B, F.Salle101));
+    EXPECT_FALSE(RessourceProtegeePourUtilisateurConnecte(B, F.Durand));
+    EXPECT_FALSE(RessourceProtegeePourUtilisateur(B, F.Salle101, Copie[1]));
+    EXPECT_FALSE(RessourceProtegeePourUtilisateurConnecte(B, F.Salle102));
     TypeProtectionRessource p;
     B.XiProtectionRessource()->InitialiserArticle(p);
     p.GenreRessource = TypeGenreRessource::Salle;
     p.NumeroRessource = F.Salle101;
     p.Administre = {TypeGenreAdministre::User, Copie[2]};
     B.XiProtectionRessource()->CreerCS(p);
-    EXPECT_FALSE(RessourceProtegeePourUtilisateurConnecte(F.Salle101));
-    EXPECT_EQ(AdministresProtectionRessource(F.Salle101, TypeGenreAdministre::User), Numeros{Copie[2]});
-    EXPECT_EQ(NombreRessourcesProtegees({F.Salle101, F.Salle102, F.Durand}), 0u);
+    EXPECT_FALSE(RessourceProtegeePourUtilisateurConnecte(B, F.Salle101));
+    EXPECT_EQ(AdministresProtectionRessource(B, F.Salle101, TypeGenreAdministre::User), Numeros{Copie[2]});
+    EXPECT_EQ(NombreRessourcesProtegees(B, {F.Salle101, F.Salle102, F.Durand}), 0u);
     B.XiCours()->_Courant()->Acceder(F.MathsA);
     Droits->ConnecteAdministrateur = true;
-    EXPECT_FALSE(CoursCourantAUneRessourceProtegee(DomainePlein));
+    EXPECT_FALSE(CoursCourantAUneRessourceProtegee(B, DomainePlein));
 }
 
 TEST_F(ParenteEtProtections, FilsFreresEtLeursSemaines)
@@ -162,47 +162,48 @@ TEST_F(ParenteEtProtections, FilsFreresEtLeursSemaines)
             return false;
         };
     };
-    EXPECT_FALSE(TRelationParenteCours::ParcourirFreresDuCoursCourant(noter(freres), nullptr, false));
+    EXPECT_FALSE(TRelationParenteCours::ParcourirFreresDuCoursCourant(B, noter(freres), nullptr, false));
     EXPECT_EQ(freres, Numeros{F.EPSFils2});
     freres.clear();
-    TRelationParenteCours::ParcourirFreresDuCoursCourant(noter(freres), nullptr, true);
+    TRelationParenteCours::ParcourirFreresDuCoursCourant(B, noter(freres), nullptr, true);
     EXPECT_EQ(freres, (Numeros{F.EPSFils1, F.EPSFils2}));
     EXPECT_EQ(cours->Numero(), F.EPSFils1);
-    EXPECT_EQ(TRelationParenteCours::NumeroCoursPereDuCoursCourant(), F.EPSPere);
-    EXPECT_EQ(TRelationParenteCours::DomaineFreresPlacesDuCoursCourant(), test::TBaseEssaiVide::Semaines(27, 52));
-    EXPECT_EQ(TRelationParenteCours::DomaineOccupeParLesFreresDuCoursCourant(), test::TBaseEssaiVide::Semaines(27, 52));
-    EXPECT_EQ(TRelationParenteCours::NombreSemainesDesFreres(), 26u);
-    EXPECT_EQ(TRelationParenteCours::NombreSemainesDuPere(), 52u);
+    EXPECT_EQ(TRelationParenteCours::NumeroCoursPereDuCoursCourant(B), F.EPSPere);
+    EXPECT_EQ(TRelationParenteCours::DomaineFreresPlacesDuCoursCourant(B), test::TBaseEssaiVide::Semaines(27, 52));
+    EXPECT_EQ(TRelationParenteCours::DomaineOccupeParLesFreresDuCoursCourant(B), test::TBaseEssaiVide::Semaines(27,
+                                                                                                                52));
+    EXPECT_EQ(TRelationParenteCours::NombreSemainesDesFreres(B), 26u);
+    EXPECT_EQ(TRelationParenteCours::NombreSemainesDuPere(B), 52u);
 
     // On a parent or a simple course: no brother, nothing called.
     for (uint32_t c : {F.EPSPere, F.MathsA}) {
         cours->Acceder(c);
         Numeros vus;
-        EXPECT_FALSE(TRelationParenteCours::ParcourirFreresDuCoursCourant(noter(vus), nullptr, true));
+        EXPECT_FALSE(TRelationParenteCours::ParcourirFreresDuCoursCourant(B, noter(vus), nullptr, true));
         EXPECT_TRUE(vus.empty());
     }
     cours->Acceder(F.EPSPere);
     Numeros fils;
-    TRelationParenteCours::ParcourirFilsDuCoursCourant(noter(fils), nullptr, true);
+    TRelationParenteCours::ParcourirFilsDuCoursCourant(B, noter(fils), nullptr, true);
     EXPECT_EQ(fils, (Numeros{F.EPSPere, F.EPSFils1, F.EPSFils2}));
     EXPECT_EQ(cours->Numero(), F.EPSPere);
-    EXPECT_EQ(TRelationParenteCours::NombreFilsPlacesDuCoursCourant(), 2u);
-    EXPECT_EQ(TRelationParenteCours::DomaineFilsPlacesDuCoursCourant(), DomainePlein);
-    EXPECT_EQ(TRelationParenteCours::Liste(F.EPSPere).size(), 2u);
-    EXPECT_EQ(TRelationParenteCours::Liste(F.EPSFils2).size(), 1u);
+    EXPECT_EQ(TRelationParenteCours::NombreFilsPlacesDuCoursCourant(B), 2u);
+    EXPECT_EQ(TRelationParenteCours::DomaineFilsPlacesDuCoursCourant(B), DomainePlein);
+    EXPECT_EQ(TRelationParenteCours::Liste(B, F.EPSPere).size(), 2u);
+    EXPECT_EQ(TRelationParenteCours::Liste(B, F.EPSFils2).size(), 1u);
 
     // A superposable child: its brothers occupy nothing.
     TypeCours c = B.XiCours()->Get(F.EPSFils1);
     c.Fractionnement = TypeGenreFractionnement::Superposable;
     B.XiCours()->ModifierCS(F.EPSFils1, c);
-    EXPECT_EQ(TRelationParenteCours::DomaineOccupeParLesFreresDuCours(F.EPSFils1), DomaineVide);
+    EXPECT_EQ(TRelationParenteCours::DomaineOccupeParLesFreresDuCours(B, F.EPSFils1), DomaineVide);
 }
 
 TEST_F(ParenteEtProtections, LaFamilleSExtraitEnEntier)
 {
     const bool maths = B.XiCours()->Get(F.MathsA).EstExtrait;
-    TRelationParenteCours::ModifierEstExtraitDeCours({F.EPSPere, F.EPSFils1, F.EPSFils2}, false);
-    TRelationParenteCours::ModifierEstExtraitFamilleCours(F.EPSFils2, true, false);
+    TRelationParenteCours::ModifierEstExtraitDeCours(B, {F.EPSPere, F.EPSFils1, F.EPSFils2}, false);
+    TRelationParenteCours::ModifierEstExtraitFamilleCours(B, F.EPSFils2, true, false);
     for (uint32_t c : {F.EPSPere, F.EPSFils1, F.EPSFils2})
         EXPECT_TRUE(B.XiCours()->Get(c).EstExtrait) << c;
     EXPECT_EQ(B.XiCours()->Get(F.MathsA).EstExtrait, maths);
@@ -210,9 +211,9 @@ TEST_F(ParenteEtProtections, LaFamilleSExtraitEnEntier)
     TypeCours pere = B.XiCours()->Get(F.EPSPere);
     pere.EstExtrait = false;
     B.XiCours()->ModifierCS(F.EPSPere, pere);
-    TRelationParenteCours::ModifierEstExtraitFamilleCours(F.EPSFils2, true, false);
+    TRelationParenteCours::ModifierEstExtraitFamilleCours(B, F.EPSFils2, true, false);
     EXPECT_FALSE(B.XiCours()->Get(F.EPSPere).EstExtrait);
-    TRelationParenteCours::ModifierEstExtraitFamilleCours(F.EPSFils2, true, true);
+    TRelationParenteCours::ModifierEstExtraitFamilleCours(B, F.EPSFils2, true, true);
     EXPECT_TRUE(B.XiCours()->Get(F.EPSPere).EstExtrait);
 }
 
@@ -220,32 +221,32 @@ TEST_F(ParenteEtProtections, LaPeriodeAfficheeEtLesFils)
 {
     Parametres->Affichage = test::TBaseEssaiVide::Semaines(1, 10);
     TypeCours fils2 = B.XiCours()->Get(F.EPSFils2);
-    EXPECT_FALSE(TRelationParenteCours::CalculerDansDomaineCours(F.EPSFils2, fils2));
+    EXPECT_FALSE(TRelationParenteCours::CalculerDansDomaineCours(B, F.EPSFils2, fils2));
     Parametres->TousLesFils = true;
-    EXPECT_TRUE(TRelationParenteCours::CalculerDansDomaineCours(F.EPSFils2, fils2)) << "shown with its parent";
+    EXPECT_TRUE(TRelationParenteCours::CalculerDansDomaineCours(B, F.EPSFils2, fils2)) << "shown with its parent";
     TypeCours sansSemaines = fils2;
     sansSemaines.DomainePotentiel = DomaineVide;
     Parametres->TousLesFils = false;
-    EXPECT_TRUE(TRelationParenteCours::CalculerDansDomaineCours(F.EPSFils2, sansSemaines));
+    EXPECT_TRUE(TRelationParenteCours::CalculerDansDomaineCours(B, F.EPSFils2, sansSemaines));
     // A parent with a child that cannot be placed is judged on its potential weeks.
     TypeCours fils1 = B.XiCours()->Get(F.EPSFils1);
     fils1.Etat = TypeEtatCours::NonPlacable;
     B.XiCours()->ModifierCS(F.EPSFils1, fils1);
-    EXPECT_TRUE(TRelationParenteCours::AUnFilsNonPlacable(F.EPSPere));
+    EXPECT_TRUE(TRelationParenteCours::AUnFilsNonPlacable(B, F.EPSPere));
 
     // The potential weeks of a mobile course's children: a non-mobile course changes nothing
     // and the cursor stays.
     B.XiCours()->_Courant()->Acceder(F.MathsA);
-    TRelationParenteCours::RecalculerDomainesPotentielsDesFils(F.EPSPere);
+    TRelationParenteCours::RecalculerDomainesPotentielsDesFils(B, F.EPSPere);
     EXPECT_EQ(B.XiCours()->_Courant()->Numero(), F.MathsA);
     EXPECT_EQ(B.XiCours()->Get(F.EPSFils2).DomainePotentiel, test::TBaseEssaiVide::Semaines(27, 52));
     TypeCours pere = B.XiCours()->Get(F.EPSPere);
     pere.CoursMobile = true;
     B.XiCours()->ModifierCS(F.EPSPere, pere);
     // Asked on a child that is not mobile itself: nothing.
-    TRelationParenteCours::RecalculerDomainesPotentielsDesFils(F.EPSFils2);
+    TRelationParenteCours::RecalculerDomainesPotentielsDesFils(B, F.EPSFils2);
     EXPECT_EQ(B.XiCours()->Get(F.EPSFils2).DomainePotentiel, test::TBaseEssaiVide::Semaines(27, 52));
-    TRelationParenteCours::RecalculerDomainesPotentielsDesFils(F.EPSPere);
+    TRelationParenteCours::RecalculerDomainesPotentielsDesFils(B, F.EPSPere);
     // Placed child 2 takes weeks 27-52; child 1 (no longer placed) gets the rest and its own.
     EXPECT_EQ(B.XiCours()->Get(F.EPSFils1).DomainePotentiel, test::TBaseEssaiVide::Semaines(1, 26));
     EXPECT_EQ(B.XiCours()->Get(F.EPSFils2).DomainePotentiel, DomainePlein);

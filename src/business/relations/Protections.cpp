@@ -1,9 +1,7 @@
 #include "business/relations/Protections.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
-#include "business/relations/RelationParenteCoursRegles.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/ProtectionCours.h"
 #include "domain/cours/ProtectionRessource.h"
@@ -67,77 +65,104 @@ bool ConnecteAdministrateurDuProfil()
 
 } // namespace
 
-bool ProtectionCoursExiste(const TypeAdministre& AAdministre)
+bool ProtectionCoursExiste(TBaseXiOV& ABase, const TypeAdministre& AAdministre)
 {
-    TBaseXiOV& base = BaseOVCourante();
     const uint32_t n =
-        base.XiProtectionCours()->NumeroArticleDeCoursGenreEtNomAdministre(base.XiCours()->_Courant()->Numero(), AAdministre);
-    return n != 0 && base.XiProtectionCours()->_Courant()->Acceder(n);
+        ABase.XiProtectionCours()->NumeroArticleDeCoursGenreEtNomAdministre(ABase.XiCours()->_Courant()->Numero(),
+                                                                            AAdministre);
+    return n != 0 && ABase.XiProtectionCours()->_Courant()->Acceder(n);
 }
 
-bool ProtectionCoursDeGroupeExiste(uint32_t ANumeroGroupeFichier)
+bool ProtectionCoursDeGroupeExiste(TBaseXiOV& ABase, uint32_t ANumeroGroupeFichier)
 {
-    const uint32_t copie = BaseOVCourante().XiCopieGroupeUtilisateur()->GetCopieGroupeUtilisateurDeNoOriginal(ANumeroGroupeFichier);
-    return copie != 0 && ProtectionCoursExiste(TypeAdministre{A::Grp, copie});
+    const uint32_t copie = ABase.XiCopieGroupeUtilisateur()->GetCopieGroupeUtilisateurDeNoOriginal(ANumeroGroupeFichier);
+    return copie != 0 && ProtectionCoursExiste(ABase, TypeAdministre{A::Grp, copie});
 }
 
-bool AccesAutoriseAuCoursCourant(const TypeAdministre& AAdministre)
+namespace {
+
+// The course whose records rule the access: a child's parent (when its link and the parent are
+// there), otherwise the course itself.
+uint32_t CoursQuiRegleLAcces(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeCours& ACours)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGestionCourant<TypeCours>* curseur = base.XiCours()->_Courant();
-    TGardeCurseur garde{curseur, base.XiProtectionCours()->_Courant(), base.XiRelationParenteCours()->_Courant()};
-    const TypeCours cours = curseur->Contenu;
-    if (cours.Protection == TypeProtectionAcces::AccesLibre)
+    if (ACours.ParenteCours != TypeParenteCours::CoursFils)
+        return ANumeroCours;
+    TXiRelationParenteCours* parentes = ABase.XiRelationParenteCours();
+    const uint32_t relation = parentes->NumeroArticleDeCoursFilsNumero(ANumeroCours);
+    if (relation == 0)
+        return ANumeroCours;
+    const uint32_t pere = parentes->Get(relation).NumeroCoursPere;
+    return ABase.XiCours()->Existe(pere) ? pere : ANumeroCours;
+}
+
+bool ProtectionDuCoursExiste(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeAdministre& AAdministre)
+{
+    return ABase.XiProtectionCours()->NumeroArticleDeCoursGenreEtNomAdministre(ANumeroCours, AAdministre) != 0;
+}
+
+// The access rule of the course record of that number; reads the tables by number and moves no
+// cursor.
+bool AccesAutoriseAuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeCours& ACours,
+                          const TypeAdministre& AAdministre)
+{
+    if (ACours.Protection == TypeProtectionAcces::AccesLibre)
         return true;
-    if (EstAdministrateurDuProfilCourant(base, AAdministre))
+    if (EstAdministrateurDuProfilCourant(ABase, AAdministre))
         return true;
     // Only a user owns a course: a group whose copy number equals the owner's is not the owner.
-    if (AAdministre.Genre == A::User && AAdministre.NumeroAdministre == cours.Proprietaire)
+    if (AAdministre.Genre == A::User && AAdministre.NumeroAdministre == ACours.Proprietaire)
         return true;
     // A child is ruled by its parent's records.
-    if (cours.ParenteCours == TypeParenteCours::CoursFils)
-        (void)TRelationParenteCours::AccederCoursPereDuCoursCourant();
-    if (ProtectionCoursExiste(AAdministre))
+    const uint32_t regle = CoursQuiRegleLAcces(ABase, ANumeroCours, ACours);
+    if (ProtectionDuCoursExiste(ABase, regle, AAdministre))
         return true;
-    const uint32_t groupe = CopieGroupeDuProfilCourant(base, AAdministre);
-    return groupe != 0 && ProtectionCoursExiste(TypeAdministre{A::Grp, groupe});
+    const uint32_t groupe = CopieGroupeDuProfilCourant(ABase, AAdministre);
+    return groupe != 0 && ProtectionDuCoursExiste(ABase, regle, TypeAdministre{A::Grp, groupe});
 }
 
-bool CoursCourantProtegePourUtilisateur(uint32_t ANumeroCopieUtilisateur)
+} // namespace
+
+bool AccesAutoriseAuCoursCourant(TBaseXiOV& ABase, const TypeAdministre& AAdministre)
 {
-    return !AccesAutoriseAuCoursCourant(TypeAdministre{A::User, ANumeroCopieUtilisateur});
+    TGestionCourant<TypeCours>* curseur = ABase.XiCours()->_Courant();
+    return AccesAutoriseAuCours(ABase, curseur->Numero(), curseur->Contenu, AAdministre);
 }
 
-bool CoursProtegePourUtilisateur(uint32_t ANumeroCours, uint32_t ANumeroCopieUtilisateur)
+bool CoursCourantProtegePourUtilisateur(TBaseXiOV& ABase, uint32_t ANumeroCopieUtilisateur)
 {
-    TGestionCourant_* curseur = BaseOVCourante().XiCours()->_Courant();
-    TGardeCurseur garde{curseur};
-    return curseur->Acceder(ANumeroCours) && CoursCourantProtegePourUtilisateur(ANumeroCopieUtilisateur);
+    return !AccesAutoriseAuCoursCourant(ABase, TypeAdministre{A::User, ANumeroCopieUtilisateur});
 }
 
-bool CoursCourantProtegePourUtilisateurConnecte()
+bool CoursProtegePourUtilisateur(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroCopieUtilisateur)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    if (base.XiCours()->_Courant()->Contenu.Protection == TypeProtectionAcces::AccesLibre)
+    TypeCours cours;
+    return ABase.XiCours()->TryGet(ANumeroCours, cours) &&
+           !AccesAutoriseAuCours(ABase, ANumeroCours, cours, TypeAdministre{A::User, ANumeroCopieUtilisateur});
+}
+
+bool CoursCourantProtegePourUtilisateurConnecte(TBaseXiOV& ABase)
+{
+    if (ABase.XiCours()->_Courant()->Contenu.Protection == TypeProtectionAcces::AccesLibre)
         return false;
-    return CoursCourantProtegePourUtilisateur(CopieConnecte(base));
+    return CoursCourantProtegePourUtilisateur(ABase, CopieConnecte(ABase));
 }
 
-bool CoursProtegePourUtilisateurConnecte(uint32_t ANumeroCours)
+bool CoursProtegePourUtilisateurConnecte(TBaseXiOV& ABase, uint32_t ANumeroCours)
 {
-    TGestionCourant_* curseur = BaseOVCourante().XiCours()->_Courant();
-    TGardeCurseur garde{curseur};
-    return curseur->Acceder(ANumeroCours) && CoursCourantProtegePourUtilisateurConnecte();
+    TypeCours cours;
+    if (!ABase.XiCours()->TryGet(ANumeroCours, cours) || cours.Protection == TypeProtectionAcces::AccesLibre)
+        return false;
+    return !AccesAutoriseAuCours(ABase, ANumeroCours, cours, TypeAdministre{A::User, CopieConnecte(ABase)});
 }
 
-std::vector<uint32_t> ListeCoursProtegesDeRessourceCourante()
+std::vector<uint32_t> ListeCoursProtegesDeRessourceCourante(TBaseXiOV& ABase)
 {
     std::vector<uint32_t> r;
-    TBaseXiOV& base = BaseOVCourante();
     ParcourirCoursDeRessourceCourante(
+        ABase,
         [&](void*) {
-            if (CoursCourantProtegePourUtilisateurConnecte()) {
-                const uint32_t c = base.XiCours()->_Courant()->Numero();
+            if (CoursCourantProtegePourUtilisateurConnecte(ABase)) {
+                const uint32_t c = ABase.XiCours()->_Courant()->Numero();
                 if (!std::binary_search(r.begin(), r.end(), c))
                     r.insert(std::upper_bound(r.begin(), r.end(), c), c);
             }
@@ -147,12 +172,12 @@ std::vector<uint32_t> ListeCoursProtegesDeRessourceCourante()
     return r;
 }
 
-std::vector<uint32_t> AdministresProtectionRessource(uint32_t ANumeroRessource, TypeGenreAdministre AGenre)
+std::vector<uint32_t> AdministresProtectionRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                     TypeGenreAdministre AGenre)
 {
-    TBaseXiOV& base = BaseOVCourante();
     std::vector<uint32_t> r;
-    for (uint32_t n : base.XiProtectionRessource()->NumerosArticlesDeRessourceNumero(ANumeroRessource)) {
-        const TypeProtectionRessource p = base.XiProtectionRessource()->Get(n);
+    for (uint32_t n : ABase.XiProtectionRessource()->NumerosArticlesDeRessourceNumero(ANumeroRessource)) {
+        const TypeProtectionRessource p = ABase.XiProtectionRessource()->Get(n);
         if (p.Administre.Genre == AGenre)
             r.push_back(p.Administre.NumeroAdministre);
     }
@@ -161,89 +186,85 @@ std::vector<uint32_t> AdministresProtectionRessource(uint32_t ANumeroRessource, 
     return r;
 }
 
-uint32_t NumeroProtectionRessource(uint32_t ANumeroRessource, const TypeAdministre& AAdministre)
+uint32_t NumeroProtectionRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, const TypeAdministre& AAdministre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    if (!base.XiRessource()->Existe(ANumeroRessource))
+    if (!ABase.XiRessource()->Existe(ANumeroRessource))
         return 0;
-    return base.XiProtectionRessource()->NumeroArticleDeRessourceGenreEtNomAdministre(
-        base.XiRessource()->GenreRessourceNumero(ANumeroRessource), ANumeroRessource, AAdministre);
+    return ABase.XiProtectionRessource()->NumeroArticleDeRessourceGenreEtNomAdministre(
+        ABase.XiRessource()->GenreRessourceNumero(ANumeroRessource), ANumeroRessource, AAdministre);
 }
 
-bool ProtectionRessourceExiste(const TypeAdministre& AAdministre)
+bool ProtectionRessourceExiste(TBaseXiOV& ABase, const TypeAdministre& AAdministre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t n = NumeroProtectionRessource(base.XiRessource()->_Courant()->Numero(), AAdministre);
-    return n != 0 && base.XiProtectionRessource()->_Courant()->Acceder(n);
+    const uint32_t n = NumeroProtectionRessource(ABase, ABase.XiRessource()->_Courant()->Numero(), AAdministre);
+    return n != 0 && ABase.XiProtectionRessource()->_Courant()->Acceder(n);
 }
 
-bool ProtectionRessourceDeGroupeExiste(uint32_t ANumeroGroupeFichier)
+bool ProtectionRessourceDeGroupeExiste(TBaseXiOV& ABase, uint32_t ANumeroGroupeFichier)
 {
-    const uint32_t copie = BaseOVCourante().XiCopieGroupeUtilisateur()->GetCopieGroupeUtilisateurDeNoOriginal(ANumeroGroupeFichier);
-    return copie != 0 && ProtectionRessourceExiste(TypeAdministre{A::Grp, copie});
+    const uint32_t copie = ABase.XiCopieGroupeUtilisateur()->GetCopieGroupeUtilisateurDeNoOriginal(ANumeroGroupeFichier);
+    return copie != 0 && ProtectionRessourceExiste(ABase, TypeAdministre{A::Grp, copie});
 }
 
-bool AccesAutoriseARessourceCourante(const TypeAdministre& AAdministre)
+bool AccesAutoriseARessourceCourante(TBaseXiOV& ABase, const TypeAdministre& AAdministre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGardeCurseur garde{base.XiProtectionRessource()->_Courant()};
-    const TypeRessource& r = base.XiRessource()->_Courant()->Contenu;
+    TGardeCurseur garde{ABase.XiProtectionRessource()->_Courant()};
+    const TypeRessource& r = ABase.XiRessource()->_Courant()->Contenu;
     if (r.Genre != TypeGenreRessource::Salle || r.Protection == TypeProtectionAcces::AccesLibre)
         return true;
-    if (EstAdministrateurDuProfilCourant(base, AAdministre))
+    if (EstAdministrateurDuProfilCourant(ABase, AAdministre))
         return true;
     IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
     const bool proprietaire = droits ? droits->AdministreEtCopieUtilisateurSontLesMemes(AAdministre, r.Proprietaire)
                                      : AAdministre.Genre == A::User && AAdministre.NumeroAdministre == r.Proprietaire;
-    if (proprietaire || ProtectionRessourceExiste(AAdministre))
+    if (proprietaire || ProtectionRessourceExiste(ABase, AAdministre))
         return true;
-    const uint32_t groupe = CopieGroupeDuProfilCourant(base, AAdministre);
-    return groupe != 0 && ProtectionRessourceExiste(TypeAdministre{A::Grp, groupe});
+    const uint32_t groupe = CopieGroupeDuProfilCourant(ABase, AAdministre);
+    return groupe != 0 && ProtectionRessourceExiste(ABase, TypeAdministre{A::Grp, groupe});
 }
 
-bool RessourceCouranteProtegeePourUtilisateur(uint32_t ANumeroCopieUtilisateur)
+bool RessourceCouranteProtegeePourUtilisateur(TBaseXiOV& ABase, uint32_t ANumeroCopieUtilisateur)
 {
-    return !AccesAutoriseARessourceCourante(TypeAdministre{A::User, ANumeroCopieUtilisateur});
+    return !AccesAutoriseARessourceCourante(ABase, TypeAdministre{A::User, ANumeroCopieUtilisateur});
 }
 
-bool RessourceProtegeePourUtilisateur(uint32_t ANumeroRessource, uint32_t ANumeroCopieUtilisateur)
+bool RessourceProtegeePourUtilisateur(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ANumeroCopieUtilisateur)
 {
-    TGestionCourant_* curseur = BaseOVCourante().XiRessource()->_Courant();
+    TGestionCourant_* curseur = ABase.XiRessource()->_Courant();
     TGardeCurseur garde{curseur};
-    return curseur->Acceder(ANumeroRessource) && RessourceCouranteProtegeePourUtilisateur(ANumeroCopieUtilisateur);
+    return curseur->Acceder(ANumeroRessource) && RessourceCouranteProtegeePourUtilisateur(ABase,
+                                                                                          ANumeroCopieUtilisateur);
 }
 
-bool RessourceCouranteProtegeePourUtilisateurConnecte()
+bool RessourceCouranteProtegeePourUtilisateurConnecte(TBaseXiOV& ABase)
 {
-    return RessourceCouranteProtegeePourUtilisateur(CopieConnecte(BaseOVCourante()));
+    return RessourceCouranteProtegeePourUtilisateur(ABase, CopieConnecte(ABase));
 }
 
-bool RessourceProtegeePourUtilisateurConnecte(uint32_t ANumeroRessource)
+bool RessourceProtegeePourUtilisateurConnecte(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    if (base.EnSimulation())
+    if (ABase.EnSimulation())
         return false;
-    return RessourceProtegeePourUtilisateur(ANumeroRessource, CopieConnecte(base));
+    return RessourceProtegeePourUtilisateur(ABase, ANumeroRessource, CopieConnecte(ABase));
 }
 
-bool CoursCourantAUneRessourceProtegee(const TypeDomaine& ADomaineDeReference)
+bool CoursCourantAUneRessourceProtegee(TBaseXiOV& ABase, const TypeDomaine& ADomaineDeReference)
 {
     if (ConnecteAdministrateurDuProfil())
         return false;
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t cours = base.XiCours()->_Courant()->Numero();
-    for (uint32_t r : base.RequetesCours()->ListeRessourcesDeCoursNumero(cours, ADomaineDeReference,
+    const uint32_t cours = ABase.XiCours()->_Courant()->Numero();
+    for (uint32_t r : ABase.RequetesCours()->ListeRessourcesDeCoursNumero(cours, ADomaineDeReference,
                                                                          TRequetesCours::TousLesGenres()))
-        if (RessourceProtegeePourUtilisateurConnecte(r))
+        if (RessourceProtegeePourUtilisateurConnecte(ABase, r))
             return true;
     return false;
 }
 
-uint32_t NombreRessourcesProtegees(const std::vector<uint32_t>& ARessources)
+uint32_t NombreRessourcesProtegees(TBaseXiOV& ABase, const std::vector<uint32_t>& ARessources)
 {
     uint32_t n = 0;
     for (uint32_t r : ARessources)
-        if (RessourceProtegeePourUtilisateurConnecte(r))
+        if (RessourceProtegeePourUtilisateurConnecte(ABase, r))
             ++n;
     return n;
 }

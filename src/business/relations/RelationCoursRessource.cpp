@@ -1,6 +1,5 @@
 #include "business/relations/RelationCoursRessource.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/parcours/Parcours.h"
@@ -61,80 +60,79 @@ void AjouterRessourcesLieesDeClasse(TBaseXiOV& ABase, uint32_t AClasse, TypeTabl
     TGestionCourant_* curseur = ABase.XiRessource()->_Courant();
     TGardeCurseur garde{curseur};
     if (curseur->Acceder(AClasse))
-        TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(false, CollecterRessourceCourante(ABase, AEnsemble),
+        TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(ABase, false,
+                                                                         CollecterRessourceCourante(ABase, AEnsemble),
                                                                           nullptr);
 }
 
 void AjouterPartiesLieesDeMemeMere(TBaseXiOV& ABase, uint32_t APartie, TypeTableauIndices& AEnsemble)
 {
-    ParcourirRessourcesLieesParLiensPartieDeRessource(APartie, CollecterRessourceCourante(ABase, AEnsemble), nullptr,
-                                                      true, false);
+    ParcourirRessourcesLieesParLiensPartieDeRessource(ABase, APartie, CollecterRessourceCourante(ABase, AEnsemble),
+                                                      nullptr, true, false);
 }
 
 } // namespace
 
-void AjouterRelationsCoursRessource(uint32_t ANumeroRessource, uint32_t ANumeroCours, TypeTableauIndices& AEnsemble)
+void AjouterRelationsCoursRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ANumeroCours,
+                                    TypeTableauIndices& AEnsemble)
 {
-    for (uint32_t n : BaseOVCourante().XiRelationCours()->NumerosArticlesDeCoursEtRessource(ANumeroCours, ANumeroRessource))
+    for (uint32_t n : ABase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(ANumeroCours, ANumeroRessource))
         AjouterDansTableauIndices(n, AEnsemble);
 }
 
-uint32_t NumeroRelationCoursEtRessource(uint32_t ANumeroCours, uint32_t ANumeroRessource)
+uint32_t NumeroRelationCoursEtRessource(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource)
 {
     TypeRelationCours masque;
     masque.NumeroRessource = ANumeroRessource;
     masque.NumeroCours = ANumeroCours;
-    return BaseOVCourante().XiRelationCours()->FIndexParRessourceEtCours->TrouverNumero(masque, 2);
+    return ABase.XiRelationCours()->FIndexParRessourceEtCours->TrouverNumero(masque, 2);
 }
 
-bool AccederRelationCoursDeRang(uint32_t ANumeroCours, uint32_t ANumeroRessource, uint32_t ARang)
+bool AccederRelationCoursDeRang(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource, uint32_t ARang)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const std::vector<uint32_t> rangees = RelationsRangees(base, ANumeroCours, ANumeroRessource);
+    const std::vector<uint32_t> rangees = RelationsRangees(ABase, ANumeroCours, ANumeroRessource);
     if (ARang == 0 || ARang > rangees.size())
         return false;
-    return base.XiRelationCours()->_Courant()->Acceder(rangees[ARang - 1]);
+    return ABase.XiRelationCours()->_Courant()->Acceder(rangees[ARang - 1]);
 }
 
-uint32_t RangRelationCoursCourante()
+uint32_t RangRelationCoursCourante(TBaseXiOV& ABase)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    return RangDansRelations(base, base.XiRelationCours()->_Courant()->Numero());
+    return RangDansRelations(ABase, ABase.XiRelationCours()->_Courant()->Numero());
 }
 
-uint32_t RangRelationCours(uint32_t ANumeroRelation)
+uint32_t RangRelationCours(TBaseXiOV& ABase, uint32_t ANumeroRelation)
 {
-    return RangDansRelations(BaseOVCourante(), ANumeroRelation);
+    return RangDansRelations(ABase, ANumeroRelation);
 }
 
-bool AccederRelationCorrespondanteDuCours(uint32_t ANumeroCours)
+bool AccederRelationCorrespondanteDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeRelationCours r;
-    const uint32_t courante = base.XiRelationCours()->_Courant()->Numero();
-    if (!base.XiRelationCours()->TryGet(courante, r))
+    const uint32_t courante = ABase.XiRelationCours()->_Courant()->Numero();
+    if (!ABase.XiRelationCours()->TryGet(courante, r))
         return false;
-    return AccederRelationCoursDeRang(ANumeroCours, r.NumeroRessource, RangDansRelations(base, courante));
+    return AccederRelationCoursDeRang(ABase, ANumeroCours, r.NumeroRessource, RangDansRelations(ABase, courante));
 }
 
-bool AccederRelationCorrespondanteDuCoursCourant()
+bool AccederRelationCorrespondanteDuCoursCourant(TBaseXiOV& ABase)
 {
-    return AccederRelationCorrespondanteDuCours(BaseOVCourante().XiCours()->_Courant()->Numero());
+    return AccederRelationCorrespondanteDuCours(ABase, ABase.XiCours()->_Courant()->Numero());
 }
 
-bool RessourceDansCoursSurDomaine(uint32_t ANumeroRessource, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+bool RessourceDansCoursSurDomaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ANumeroCours,
+                                  const TypeDomaine& ADomaine,
                                   bool AAvecDomaineCours)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRessource* ressources = base.XiRessource();
+    TXiRessource* ressources = ABase.XiRessource();
     TypeCours c;
     if (!ressources->Existe(ANumeroRessource) || ressources->GenreRessourceNumero(ANumeroRessource) == G::Groupe ||
-        !base.XiCours()->TryGet(ANumeroCours, c))
+        !ABase.XiCours()->TryGet(ANumeroCours, c))
         return false;
-    const uint32_t premiere = NumeroRelationCoursEtRessource(ANumeroCours, ANumeroRessource);
+    const uint32_t premiere = NumeroRelationCoursEtRessource(ABase, ANumeroCours, ANumeroRessource);
     if (premiere == 0)
         return false;
-    TypeDomaine w = base.XiRelationCours()->Get(premiere).DomaineRelation;
+    TypeDomaine w = ABase.XiRelationCours()->Get(premiere).DomaineRelation;
     if (!c.CoursMobile)
         w = w & c.DomaineCours;
     w = w & ADomaine;
@@ -143,75 +141,74 @@ bool RessourceDansCoursSurDomaine(uint32_t ANumeroRessource, uint32_t ANumeroCou
     return !w.EstVide();
 }
 
-bool RessourceParticipeAuCoursSurDomaine(uint32_t ANumeroRessource, uint32_t ANumeroCours,
+bool RessourceParticipeAuCoursSurDomaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ANumeroCours,
                                          const TypeDomaine& ADomaine)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeCours c;
-    if (!base.XiCours()->TryGet(ANumeroCours, c))
+    if (!ABase.XiCours()->TryGet(ANumeroCours, c))
         return false;
     const TypeDomaine x = (EstPlaceRelation(c.Etat) ? c.DomaineCours : c.DomainePotentiel) & ADomaine;
     if (x.EstVide())
         return false;
-    for (uint32_t n : base.XiRelationCours()->NumerosArticlesDeCoursEtRessource(ANumeroCours, ANumeroRessource))
-        if (DomainesSeRencontrent(base.XiRelationCours()->Get(n).DomaineRelation, x))
+    for (uint32_t n : ABase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(ANumeroCours, ANumeroRessource))
+        if (DomainesSeRencontrent(ABase.XiRelationCours()->Get(n).DomaineRelation, x))
             return true;
     return false;
 }
 
-TypeDomaine DomaineRessourceDansCours(uint32_t ANumeroRessource, uint32_t ANumeroCours, bool ASurDomaineCours,
+TypeDomaine DomaineRessourceDansCours(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ANumeroCours,
+                                      bool ASurDomaineCours,
                                       bool AAvecPartiesLiees, bool AAvecRessourcesApparentees)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRelationCours* relations = base.XiRelationCours();
+    TXiRelationCours* relations = ABase.XiRelationCours();
     TypeCours c;
-    if (!base.XiCours()->TryGet(ANumeroCours, c))
+    if (!ABase.XiCours()->TryGet(ANumeroCours, c))
         return DomaineVide;
     TypeDomaine d = relations->GetDomaineDeCoursEtRessource(ANumeroCours, ANumeroRessource);
-    if ((AAvecPartiesLiees || AAvecRessourcesApparentees) && base.XiRessource()->Existe(ANumeroRessource)) {
+    if ((AAvecPartiesLiees || AAvecRessourcesApparentees) && ABase.XiRessource()->Existe(ANumeroRessource)) {
         TypeTableauIndices s;
-        switch (base.XiRessource()->GenreRessourceNumero(ANumeroRessource)) {
+        switch (ABase.XiRessource()->GenreRessourceNumero(ANumeroRessource)) {
         case G::Groupe:
             if (AAvecRessourcesApparentees) {
                 std::vector<uint32_t> membres;
-                TRelationRessources::ParcourirMembresDuGroupe(
+                TRelationRessources::ParcourirMembresDuGroupe(ABase,
                     ANumeroRessource,
                     [&](void*) {
-                        membres.push_back(base.XiRessource()->_Courant()->Numero());
+                        membres.push_back(ABase.XiRessource()->_Courant()->Numero());
                         return false;
                     },
                     nullptr);
                 for (uint32_t m : membres)
                     AjouterDansTableauIndices(m, s);
                 for (uint32_t m : membres) {
-                    if (base.XiRessource()->GenreRessourceNumero(m) == G::Classe)
-                        AjouterRessourcesLieesDeClasse(base, m, s);
-                    else if (const uint32_t mere = base.RequetesRessources()->NumeroMere(m))
+                    if (ABase.XiRessource()->GenreRessourceNumero(m) == G::Classe)
+                        AjouterRessourcesLieesDeClasse(ABase, m, s);
+                    else if (const uint32_t mere = ABase.RequetesRessources()->NumeroMere(m))
                         AjouterDansTableauIndices(mere, s);
                 }
                 if (AAvecPartiesLiees)
                     for (uint32_t r : TableauIndicesVersCardinaux(s)) {
-                        const G genre = base.XiRessource()->GenreRessourceNumero(r);
+                        const G genre = ABase.XiRessource()->GenreRessourceNumero(r);
                         if (genre == G::TD || genre == G::Option)
-                            AjouterPartiesLieesDeMemeMere(base, r, s);
+                            AjouterPartiesLieesDeMemeMere(ABase, r, s);
                     }
             }
             break;
         case G::Classe:
             if (AAvecRessourcesApparentees)
-                AjouterRessourcesLieesDeClasse(base, ANumeroRessource, s);
+                AjouterRessourcesLieesDeClasse(ABase, ANumeroRessource, s);
             break;
         case G::TD:
         case G::Option:
             if (AAvecRessourcesApparentees)
-                if (const uint32_t mere = base.RequetesRessources()->NumeroMere(ANumeroRessource))
+                if (const uint32_t mere = ABase.RequetesRessources()->NumeroMere(ANumeroRessource))
                     AjouterDansTableauIndices(mere, s);
             if (AAvecPartiesLiees)
-                AjouterPartiesLieesDeMemeMere(base, ANumeroRessource, s);
+                AjouterPartiesLieesDeMemeMere(ABase, ANumeroRessource, s);
             break;
         case G::Salle:
-            if (AAvecRessourcesApparentees && base.RequetesSalles()->EstUnGroupeDeSalles(ANumeroRessource))
-                for (uint32_t salle : base.RequetesSalles()->ListeSallesDuGroupeDeSalles(ANumeroRessource).CopierVersTableau())
+            if (AAvecRessourcesApparentees && ABase.RequetesSalles()->EstUnGroupeDeSalles(ANumeroRessource))
+                for (uint32_t salle : ABase.RequetesSalles()->ListeSallesDuGroupeDeSalles(ANumeroRessource).CopierVersTableau())
                     AjouterDansTableauIndices(salle, s);
             break;
         case G::Professeur:
@@ -223,13 +220,13 @@ TypeDomaine DomaineRessourceDansCours(uint32_t ANumeroRessource, uint32_t ANumer
     return d & (ASurDomaineCours ? c.DomaineCours : c.DomainePotentiel);
 }
 
-TypeOccupationsHebdomadaires OccupationsHebdomadairesSalleDansCours(uint32_t ANumeroSalle, uint32_t ANumeroCours)
+TypeOccupationsHebdomadaires OccupationsHebdomadairesSalleDansCours(TBaseXiOV& ABase, uint32_t ANumeroSalle,
+                                                                    uint32_t ANumeroCours)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeOccupationsHebdomadaires occupations{};
-    TRequetesSalles* salles = base.RequetesSalles();
-    for (uint32_t n : base.XiRelationCours()->NumerosArticlesDeCoursEtGenre(ANumeroCours, G::Salle)) {
-        const TypeRelationCours r = base.XiRelationCours()->Get(n);
+    TRequetesSalles* salles = ABase.RequetesSalles();
+    for (uint32_t n : ABase.XiRelationCours()->NumerosArticlesDeCoursEtGenre(ANumeroCours, G::Salle)) {
+        const TypeRelationCours r = ABase.XiRelationCours()->Get(n);
         if (r.NumeroRessource != ANumeroSalle && salles->NumeroGroupeDeSalles(r.NumeroRessource) != ANumeroSalle)
             continue;
         PourChaqueSemaineDe(r.DomaineRelation, [&](uint32_t ASemaine) { ++occupations[ASemaine - 1]; });
@@ -237,17 +234,17 @@ TypeOccupationsHebdomadaires OccupationsHebdomadairesSalleDansCours(uint32_t ANu
     return occupations;
 }
 
-uint32_t NombrePublicsDuCours(uint32_t ANumeroCours)
+uint32_t NombrePublicsDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGestionCourant_* curseur = base.XiCours()->_Courant();
+    TGestionCourant_* curseur = ABase.XiCours()->_Courant();
     TGardeCurseur garde{curseur};
-    if (!base.XiCours()->Existe(ANumeroCours) || !curseur->Acceder(ANumeroCours))
+    if (!ABase.XiCours()->Existe(ANumeroCours) || !curseur->Acceder(ANumeroCours))
         return 0;
     uint32_t n = 0;
     ParcourirRessourcesDuCoursCourant(
+        ABase,
         [&](void*) {
-            switch (base.XiRelationCours()->_Courant()->Contenu.Genre) {
+            switch (ABase.XiRelationCours()->_Courant()->Contenu.Genre) {
             case G::Classe:
             case G::TD:
             case G::Option:
@@ -262,14 +259,14 @@ uint32_t NombrePublicsDuCours(uint32_t ANumeroCours)
     return n;
 }
 
-uint32_t NombreRessourcesEffectivesDuCoursCourant()
+uint32_t NombreRessourcesEffectivesDuCoursCourant(TBaseXiOV& ABase)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TypeCours c = base.XiCours()->_Courant()->Contenu;
+    const TypeCours c = ABase.XiCours()->_Courant()->Contenu;
     uint32_t n = 0;
     ParcourirRessourcesDuCoursCourant(
+        ABase,
         [&](void*) {
-            const TypeRelationCours& r = base.XiRelationCours()->_Courant()->Contenu;
+            const TypeRelationCours& r = ABase.XiRelationCours()->_Courant()->Contenu;
             if (r.Genre != G::Groupe && (c.CoursMobile || DomainesSeRencontrent(r.DomaineRelation, c.DomaineCours)))
                 ++n;
             return false;
@@ -278,20 +275,22 @@ uint32_t NombreRessourcesEffectivesDuCoursCourant()
     return n;
 }
 
-bool AjouterRessourcesDuCoursCourant(void* AParametre)
+bool AjouterRessourcesDuCoursCourant(TBaseXiOV& ABase, void* AParametre)
 {
     TypeRessourcesEtDomaine* p = static_cast<TypeRessourcesEtDomaine*>(AParametre);
-    ParcourirRessourcesDuCoursCourant(ProcedureEnMethode(&AjouterRessourceCouranteDansTableauIndices), p->Ensemble,
-                                      false, p->Domaine, false);
+    TBaseXiOV& base = ABase;
+    ParcourirRessourcesDuCoursCourant(base,
+                                      std::bind_front(&AjouterRessourceCouranteDansTableauIndices, std::ref(base)),
+                                      p->Ensemble, false, p->Domaine, false);
     return false;
 }
 
-TypeDifferencesCours DifferencesEntreCours(uint32_t ANumeroCours1, uint32_t ANumeroCours2, uint16_t AAspects)
+TypeDifferencesCours DifferencesEntreCours(TBaseXiOV& ABase, uint32_t ANumeroCours1, uint32_t ANumeroCours2,
+                                           uint16_t AAspects)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGardeCurseur garde{base.XiCours()->_Courant(), base.XiRelationCours()->_Courant()};
+    TGardeCurseur garde{ABase.XiCours()->_Courant(), ABase.XiRelationCours()->_Courant()};
     TypeCours c1, c2;
-    if (!base.XiCours()->TryGet(ANumeroCours1, c1) || !base.XiCours()->TryGet(ANumeroCours2, c2))
+    if (!ABase.XiCours()->TryGet(ANumeroCours1, c1) || !ABase.XiCours()->TryGet(ANumeroCours2, c2))
         return 0;
     constexpr TypeDifferencesCours placement = 1u << DiffPlacement;
     constexpr TypeDifferencesCours proprietes = 1u << DiffProprietes;
@@ -309,7 +308,7 @@ TypeDifferencesCours DifferencesEntreCours(uint32_t ANumeroCours1, uint32_t ANum
     tester(AspectProtection, c1.Protection != c2.Protection, proprietes);
     tester(AspectProprietaire, c1.Proprietaire != c2.Proprietaire, proprietes);
     if (r == 0 && (AAspects & AspectMemo)) {
-        const QString m1 = DonnerMemoCours(ANumeroCours1, 1), m2 = DonnerMemoCours(ANumeroCours2, 1);
+        const QString m1 = DonnerMemoCours(ABase, ANumeroCours1, 1), m2 = DonnerMemoCours(ABase, ANumeroCours2, 1);
         tester(AspectMemo, CompareTextFr(m1, m2) != 0, proprietes);
     }
     tester(AspectSite, c1.NumeroSite != c2.NumeroSite, proprietes);
@@ -333,14 +332,14 @@ TypeDifferencesCours DifferencesEntreCours(uint32_t ANumeroCours1, uint32_t ANum
         tester(AspectSemainesCommunes, DomainesSeRencontrent(c1.DomaineCours, c2.DomaineCours), placement);
     }
     if (!(r & structure) && c2.CoursMobile && (AAspects & AspectRelations)) {
-        TXiRelationCours* relations = base.XiRelationCours();
+        TXiRelationCours* relations = ABase.XiRelationCours();
         if (relations->NombreRelationsDuCours(ANumeroCours1) != relations->NombreRelationsDuCours(ANumeroCours2)) {
             r |= proprietes | structure;
         } else {
             TGestionCourant<TypeRelationCours>* curseur = relations->_Courant();
             for (uint32_t n : relations->NumerosArticlesDeCoursNumero(ANumeroCours1)) {
                 const TypeRelationCours rel1 = relations->Get(n);
-                if (!curseur->Acceder(n) || !AccederRelationCorrespondanteDuCours(ANumeroCours2) ||
+                if (!curseur->Acceder(n) || !AccederRelationCorrespondanteDuCours(ABase, ANumeroCours2) ||
                     curseur->Contenu.DomaineRelation != rel1.DomaineRelation) {
                     r |= proprietes | structure;
                     break;

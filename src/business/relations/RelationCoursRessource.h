@@ -1,10 +1,10 @@
 #pragma once
-// Course–resource relations over the open base: a course reaches each resource through one or
+// Course–resource relations over the base handed in: a course reaches each resource through one or
 // more relation records, each with the weeks in which the resource takes part. The relations
-// between one course and one resource are ranked 1, 2, … by record number; the same rank in
-// another course is its counterpart. Also: the weeks of a resource in a course (alone or with
-// its related resources), the weekly use of a room, counts of a course's resources, and the
-// comparison of two courses before they are merged or synchronised.
+// between one course and one resource are ranked 1, 2, … by record number; the same rank in another
+// course is its counterpart. Also: the weeks of a resource in a course (alone or with its related
+// resources), the weekly use of a room, counts of a course's resources, and the comparison of two
+// courses before they are merged or synchronised.
 //
 // Cursors moved are put back unless said.
 // Threads: the user-interface thread only.
@@ -17,6 +17,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 struct TypeTableauIndices;
 
 // The 52 weekly counters of a room's use by a course (index 0 is week 1).
@@ -48,31 +49,35 @@ enum : uint16_t
 };
 
 // ---- relations between a course and a resource
-void AjouterRelationsCoursRessource(uint32_t ANumeroRessource, uint32_t ANumeroCours, TypeTableauIndices& AEnsemble);
+void AjouterRelationsCoursRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ANumeroCours,
+                                    TypeTableauIndices& AEnsemble);
 // The first relation (order resource, course), 0 when none.
-uint32_t NumeroRelationCoursEtRessource(uint32_t ANumeroCours, uint32_t ANumeroRessource);
+uint32_t NumeroRelationCoursEtRessource(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource);
 // Moves the course-relation cursor to the relation of that rank; false (nothing moved) for rank
 // 0 or a rank above the count. Not restored.
-bool AccederRelationCoursDeRang(uint32_t ANumeroCours, uint32_t ANumeroRessource, uint32_t ARang);
-uint32_t RangRelationCoursCourante();
-uint32_t RangRelationCours(uint32_t ANumeroRelation);
+bool AccederRelationCoursDeRang(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource, uint32_t ARang);
+uint32_t RangRelationCoursCourante(TBaseXiOV& ABase);
+uint32_t RangRelationCours(TBaseXiOV& ABase, uint32_t ANumeroRelation);
 // From the current relation (course C, resource X, rank k) to the relation of rank k between
 // ANumeroCours and X. Not restored.
-bool AccederRelationCorrespondanteDuCours(uint32_t ANumeroCours);
-bool AccederRelationCorrespondanteDuCoursCourant();
+bool AccederRelationCorrespondanteDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours);
+bool AccederRelationCorrespondanteDuCoursCourant(TBaseXiOV& ABase);
 
 // ---- weeks of a resource in a course
-bool RessourceDansCoursSurDomaine(uint32_t ANumeroRessource, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+bool RessourceDansCoursSurDomaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ANumeroCours,
+                                  const TypeDomaine& ADomaine,
                                   bool AAvecDomaineCours);
-bool RessourceParticipeAuCoursSurDomaine(uint32_t ANumeroRessource, uint32_t ANumeroCours,
+bool RessourceParticipeAuCoursSurDomaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ANumeroCours,
                                          const TypeDomaine& ADomaine);
-TypeDomaine DomaineRessourceDansCours(uint32_t ANumeroRessource, uint32_t ANumeroCours, bool ASurDomaineCours,
+TypeDomaine DomaineRessourceDansCours(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ANumeroCours,
+                                      bool ASurDomaineCours,
                                       bool AAvecPartiesLiees, bool AAvecRessourcesApparentees);
-TypeOccupationsHebdomadaires OccupationsHebdomadairesSalleDansCours(uint32_t ANumeroSalle, uint32_t ANumeroCours);
+TypeOccupationsHebdomadaires OccupationsHebdomadairesSalleDansCours(TBaseXiOV& ABase, uint32_t ANumeroSalle,
+                                                                    uint32_t ANumeroCours);
 
 // ---- counts
-uint32_t NombrePublicsDuCours(uint32_t ANumeroCours);
-uint32_t NombreRessourcesEffectivesDuCoursCourant();
+uint32_t NombrePublicsDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours);
+uint32_t NombreRessourcesEffectivesDuCoursCourant(TBaseXiOV& ABase);
 // Walk callback: AParametre is a TypeRessourcesEtDomaine; adds the current course's resources on
 // those weeks.
 struct TypeRessourcesEtDomaine
@@ -80,9 +85,10 @@ struct TypeRessourcesEtDomaine
     TypeTableauIndices* Ensemble = nullptr;
     TypeDomaine Domaine;
 };
-bool AjouterRessourcesDuCoursCourant(void* AParametre);
+bool AjouterRessourcesDuCoursCourant(TBaseXiOV& ABase, void* AParametre);
 
 // ---- comparison
-TypeDifferencesCours DifferencesEntreCours(uint32_t ANumeroCours1, uint32_t ANumeroCours2, uint16_t AAspects);
+TypeDifferencesCours DifferencesEntreCours(TBaseXiOV& ABase, uint32_t ANumeroCours1, uint32_t ANumeroCours2,
+                                           uint16_t AAspects);
 
 } // namespace orv

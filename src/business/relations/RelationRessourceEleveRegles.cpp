@@ -1,6 +1,5 @@
 #include "business/relations/RelationRessourceEleveRegles.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/RelationRessourcesRegles.h"
 #include "domain/eleves/Eleve.h"
@@ -82,10 +81,10 @@ bool ParcourirRessourcesDeRelationsEleve(TBaseXiOV& ABase, const std::vector<uin
     return false;
 }
 
-bool ParcourirGenreDeLEleve(uint32_t ANumeroEleve, G AGenre, const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirGenreDeLEleve(TBaseXiOV& ABase, uint32_t ANumeroEleve, G AGenre, const TMethodeParcours& AMethode,
+                            void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    return ParcourirRessourcesDeRelationsEleve(base, RelationsEleveDeGenre(base, ANumeroEleve, AGenre), AMethode,
+    return ParcourirRessourcesDeRelationsEleve(ABase, RelationsEleveDeGenre(ABase, ANumeroEleve, AGenre), AMethode,
                                                AParametre);
 }
 
@@ -96,147 +95,146 @@ bool AccederRelationEleve(TBaseXiOV& ABase, uint32_t ANumeroRelation)
 
 } // namespace
 
-bool AccederRelationEleveRessource(uint32_t ANumeroEleve, TypeGenreRessource AGenre, uint32_t ANumeroRessource)
+bool AccederRelationEleveRessource(TBaseXiOV& ABase, uint32_t ANumeroEleve, TypeGenreRessource AGenre,
+                                   uint32_t ANumeroRessource)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    return AccederRelationEleve(base, RelationEleveGenreRessource(base, ANumeroEleve, AGenre, ANumeroRessource));
+    return AccederRelationEleve(ABase, RelationEleveGenreRessource(ABase, ANumeroEleve, AGenre, ANumeroRessource));
 }
 
-bool AccederRelationEleveDeGenre(TypeGenreRessource AGenre, uint32_t ANumeroEleve)
+bool AccederRelationEleveDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, uint32_t ANumeroEleve)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeRelationRessourceEleve masque;
     masque.GenreRessource = AGenre;
     masque.NumeroEleve = ANumeroEleve;
     const std::vector<uint32_t> n =
-        base.XiRelationRessourceEleve()->IndexParGenreEtEleve()->TrouverNumeros(masque, 2);
-    return !n.empty() && AccederRelationEleve(base, n.front());
+        ABase.XiRelationRessourceEleve()->IndexParGenreEtEleve()->TrouverNumeros(masque, 2);
+    return !n.empty() && AccederRelationEleve(ABase, n.front());
 }
 
-uint32_t NumeroRelationEleveRessource(uint32_t ANumeroRessource, uint32_t ANumeroEleve)
+uint32_t NumeroRelationEleveRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ANumeroEleve)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    if (!base.XiRessource()->Existe(ANumeroRessource))
+    if (!ABase.XiRessource()->Existe(ANumeroRessource))
         return 0;
-    return RelationEleveGenreRessource(base, ANumeroEleve, base.XiRessource()->GenreRessourceNumero(ANumeroRessource),
+    return RelationEleveGenreRessource(ABase, ANumeroEleve, ABase.XiRessource()->GenreRessourceNumero(ANumeroRessource),
                                        ANumeroRessource);
 }
 
-bool EleveDansClasse(uint32_t ANumeroEleve, uint32_t ANumeroClasse)
+bool EleveDansClasse(TBaseXiOV& ABase, uint32_t ANumeroEleve, uint32_t ANumeroClasse)
 {
-    return RelationEleveGenreRessource(BaseOVCourante(), ANumeroEleve, G::Classe, ANumeroClasse) != 0;
+    return RelationEleveGenreRessource(ABase, ANumeroEleve, G::Classe, ANumeroClasse) != 0;
 }
 
-bool EleveDansPartie(uint32_t ANumeroEleve, uint32_t ANumeroPartie)
+bool EleveDansPartie(TBaseXiOV& ABase, uint32_t ANumeroEleve, uint32_t ANumeroPartie)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    return RelationEleveGenreRessource(base, ANumeroEleve, G::TD, ANumeroPartie) != 0 ||
-           RelationEleveGenreRessource(base, ANumeroEleve, G::Option, ANumeroPartie) != 0;
+    return RelationEleveGenreRessource(ABase, ANumeroEleve, G::TD, ANumeroPartie) != 0 ||
+           RelationEleveGenreRessource(ABase, ANumeroEleve, G::Option, ANumeroPartie) != 0;
 }
 
-bool EleveCourantAUneClasse()
+bool EleveCourantAUneClasse(TBaseXiOV& ABase)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    return !RelationsEleveDeGenre(base, EleveCourantRelation(base), G::Classe).empty();
+    return !RelationsEleveDeGenre(ABase, EleveCourantRelation(ABase), G::Classe).empty();
 }
 
-bool EleveCourantSansClasse()
+bool EleveCourantSansClasse(TBaseXiOV& ABase)
 {
-    return !EleveCourantAUneClasse();
+    return !EleveCourantAUneClasse(ABase);
 }
 
-bool UneRessourceDeLEleveCouranteEstDansUnGroupe()
+bool UneRessourceDeLEleveCouranteEstDansUnGroupe(TBaseXiOV& ABase)
 {
-    return ParcourirRessourcesDeLEleveCourant(
-        [](void* AParametre) { return TRelationRessources::RessourceCouranteDansUnGroupe(AParametre); }, nullptr);
+    return ParcourirRessourcesDeLEleveCourant(ABase,
+        [&ABase](void* AParametre) { return TRelationRessources::RessourceCouranteDansUnGroupe(ABase,
+                                                                                               AParametre); }, nullptr);
 }
 
-bool AucuneRessourceDeLEleveCouranteDansUnGroupe()
+bool AucuneRessourceDeLEleveCouranteDansUnGroupe(TBaseXiOV& ABase)
 {
-    return !UneRessourceDeLEleveCouranteEstDansUnGroupe();
+    return !UneRessourceDeLEleveCouranteEstDansUnGroupe(ABase);
 }
 
-uint32_t NombreTDsDeLEleveCourant()
+uint32_t NombreTDsDeLEleveCourant(TBaseXiOV& ABase)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    return base.XiRelationRessourceEleve()->NombreTDsDeLEleve(EleveCourantRelation(base));
+    return ABase.XiRelationRessourceEleve()->NombreTDsDeLEleve(EleveCourantRelation(ABase));
 }
 
-uint32_t NumeroClasseDeLEleve(uint32_t ANumeroEleve)
+uint32_t NumeroClasseDeLEleve(TBaseXiOV& ABase, uint32_t ANumeroEleve)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const std::vector<uint32_t> classes = RelationsEleveDeGenre(base, ANumeroEleve, G::Classe);
-    return classes.empty() ? 0 : base.XiRelationRessourceEleve()->Get(classes.front()).NumeroRessource;
+    const std::vector<uint32_t> classes = RelationsEleveDeGenre(ABase, ANumeroEleve, G::Classe);
+    return classes.empty() ? 0 : ABase.XiRelationRessourceEleve()->Get(classes.front()).NumeroRessource;
 }
 
-bool ParcourirClassesDeLEleve(uint32_t ANumeroEleve, const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirClassesDeLEleve(TBaseXiOV& ABase, uint32_t ANumeroEleve, const TMethodeParcours& AMethode,
+                              void* AParametre)
 {
-    return ParcourirGenreDeLEleve(ANumeroEleve, G::Classe, AMethode, AParametre);
+    return ParcourirGenreDeLEleve(ABase, ANumeroEleve, G::Classe, AMethode, AParametre);
 }
 
-bool ParcourirTDDeLEleve(uint32_t ANumeroEleve, const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirTDDeLEleve(TBaseXiOV& ABase, uint32_t ANumeroEleve, const TMethodeParcours& AMethode, void* AParametre)
 {
-    return ParcourirGenreDeLEleve(ANumeroEleve, G::TD, AMethode, AParametre);
+    return ParcourirGenreDeLEleve(ABase, ANumeroEleve, G::TD, AMethode, AParametre);
 }
 
-bool ParcourirOptionsDeLEleve(uint32_t ANumeroEleve, const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirOptionsDeLEleve(TBaseXiOV& ABase, uint32_t ANumeroEleve, const TMethodeParcours& AMethode,
+                              void* AParametre)
 {
-    return ParcourirGenreDeLEleve(ANumeroEleve, G::Option, AMethode, AParametre);
+    return ParcourirGenreDeLEleve(ABase, ANumeroEleve, G::Option, AMethode, AParametre);
 }
 
-bool ParcourirClassesDeLEleveCourant(const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirClassesDeLEleveCourant(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre)
 {
-    return ParcourirClassesDeLEleve(EleveCourantRelation(BaseOVCourante()), AMethode, AParametre);
+    return ParcourirClassesDeLEleve(ABase, EleveCourantRelation(ABase), AMethode, AParametre);
 }
 
-bool ParcourirTDDeLEleveCourant(const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirTDDeLEleveCourant(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre)
 {
-    return ParcourirTDDeLEleve(EleveCourantRelation(BaseOVCourante()), AMethode, AParametre);
+    return ParcourirTDDeLEleve(ABase, EleveCourantRelation(ABase), AMethode, AParametre);
 }
 
-bool ParcourirOptionsDeLEleveCourant(const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirOptionsDeLEleveCourant(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre)
 {
-    return ParcourirOptionsDeLEleve(EleveCourantRelation(BaseOVCourante()), AMethode, AParametre);
+    return ParcourirOptionsDeLEleve(ABase, EleveCourantRelation(ABase), AMethode, AParametre);
 }
 
-bool ParcourirClassesPuisPartiesDeLEleveCourant(const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirClassesPuisPartiesDeLEleveCourant(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre)
 {
     // The student is read once: a callback may move the student cursor.
-    const uint32_t eleve = EleveCourantRelation(BaseOVCourante());
-    return ParcourirClassesDeLEleve(eleve, AMethode, AParametre) || ParcourirTDDeLEleve(eleve, AMethode, AParametre) ||
-           ParcourirOptionsDeLEleve(eleve, AMethode, AParametre);
+    const uint32_t eleve = EleveCourantRelation(ABase);
+    return ParcourirClassesDeLEleve(ABase, eleve, AMethode, AParametre) || ParcourirTDDeLEleve(ABase, eleve, AMethode,
+                                                                                               AParametre) ||
+           ParcourirOptionsDeLEleve(ABase, eleve, AMethode, AParametre);
 }
 
-bool ParcourirClassesPuisPartiesDeLEleve(uint32_t ANumeroEleve, const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirClassesPuisPartiesDeLEleve(TBaseXiOV& ABase, uint32_t ANumeroEleve, const TMethodeParcours& AMethode,
+                                         void* AParametre)
 {
-    TGestionCourant_* curseur = BaseOVCourante().XiEleve()->_Courant();
+    TGestionCourant_* curseur = ABase.XiEleve()->_Courant();
     TGardeCurseur garde{curseur};
-    return curseur->Acceder(ANumeroEleve) && ParcourirClassesPuisPartiesDeLEleveCourant(AMethode, AParametre);
+    return curseur->Acceder(ANumeroEleve) && ParcourirClassesPuisPartiesDeLEleveCourant(ABase, AMethode, AParametre);
 }
 
-bool ParcourirToutesRessourcesDeLEleve(uint32_t ANumeroEleve, const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirToutesRessourcesDeLEleve(TBaseXiOV& ABase, uint32_t ANumeroEleve, const TMethodeParcours& AMethode,
+                                       void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeRelationRessourceEleve masque;
     masque.NumeroEleve = ANumeroEleve;
     std::vector<uint32_t> relations =
-        base.XiRelationRessourceEleve()->IndexParEleveEtRessource()->TrouverNumeros(masque, 1);
+        ABase.XiRelationRessourceEleve()->IndexParEleveEtRessource()->TrouverNumeros(masque, 1);
     std::sort(relations.begin(), relations.end());
-    return ParcourirRessourcesDeRelationsEleve(base, relations, AMethode, AParametre);
+    return ParcourirRessourcesDeRelationsEleve(ABase, relations, AMethode, AParametre);
 }
 
-bool ParcourirRessourcesDeLEleveCourant(const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirRessourcesDeLEleveCourant(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre)
 {
-    return ParcourirToutesRessourcesDeLEleve(EleveCourantRelation(BaseOVCourante()), AMethode, AParametre);
+    return ParcourirToutesRessourcesDeLEleve(ABase, EleveCourantRelation(ABase), AMethode, AParametre);
 }
 
-bool ParcourirElevesDeRessource(TypeGenreRessource AGenre, uint32_t ANumeroRessource, const TMethodeParcours& AMethode,
+bool ParcourirElevesDeRessource(TBaseXiOV& ABase, TypeGenreRessource AGenre, uint32_t ANumeroRessource,
+                                const TMethodeParcours& AMethode,
                                 void* AParametre)
 {
     if (AGenre != G::Classe && AGenre != G::TD && AGenre != G::Option)
         return false;
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRelationRessourceEleve* table = base.XiRelationRessourceEleve();
+    TXiRelationRessourceEleve* table = ABase.XiRelationRessourceEleve();
     TypeRelationRessourceEleve masque;
     masque.GenreRessource = AGenre;
     masque.NumeroRessource = ANumeroRessource;
@@ -244,7 +242,7 @@ bool ParcourirElevesDeRessource(TypeGenreRessource AGenre, uint32_t ANumeroResso
         PremiersParClef(*table, table->IndexParGenreRessourceEtEleve()->TrouverNumeros(masque, 2),
                         [](const TypeRelationRessourceEleve& r) { return r.NumeroEleve; });
     TGestionCourant_* curseurRelation = table->_Courant();
-    TGestionCourant_* curseurEleve = base.XiEleve()->_Courant();
+    TGestionCourant_* curseurEleve = ABase.XiEleve()->_Courant();
     TGardeCurseur garde{curseurEleve, curseurRelation};
     for (uint32_t n : relations) {
         TypeRelationRessourceEleve r;
@@ -258,17 +256,19 @@ bool ParcourirElevesDeRessource(TypeGenreRessource AGenre, uint32_t ANumeroResso
     return false;
 }
 
-bool ParcourirElevesDeRessourceCourante(TypeGenreRessource AGenre, const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirElevesDeRessourceCourante(TBaseXiOV& ABase, TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
+                                        void* AParametre)
 {
-    return ParcourirElevesDeRessource(AGenre, BaseOVCourante().XiRessource()->_Courant()->Numero(), AMethode,
+    return ParcourirElevesDeRessource(ABase, AGenre, ABase.XiRessource()->_Courant()->Numero(), AMethode,
                                       AParametre);
 }
 
-void AjouterGroupesDeLEleve(uint32_t ANumeroEleve, TypeTableauIndices& AGroupes)
+void AjouterGroupesDeLEleve(TBaseXiOV& ABase, uint32_t ANumeroEleve, TypeTableauIndices& AGroupes)
 {
-    ParcourirToutesRessourcesDeLEleve(
+    ParcourirToutesRessourcesDeLEleve(ABase,
         ANumeroEleve,
-        [](void* AParametre) { return TRelationRessources::AjouterGroupesDeRessourceCourante(AParametre); },
+        [&ABase](void* AParametre) { return TRelationRessources::AjouterGroupesDeRessourceCourante(ABase,
+                                                                                                   AParametre); },
         &AGroupes);
 }
 

@@ -82,16 +82,16 @@ TEST_F(RelationsEleve, AppartenanceAUneClasseEtAUnePartie)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        EXPECT_EQ(EleveDansClasse(c.Eleve, c.Ressource), c.DansClasse);
-        EXPECT_EQ(EleveDansPartie(c.Eleve, c.Ressource), c.DansPartie);
-        EXPECT_EQ(NumeroRelationEleveRessource(c.Ressource, c.Eleve), c.Relation);
+        EXPECT_EQ(EleveDansClasse(B, c.Eleve, c.Ressource), c.DansClasse);
+        EXPECT_EQ(EleveDansPartie(B, c.Eleve, c.Ressource), c.DansPartie);
+        EXPECT_EQ(NumeroRelationEleveRessource(B, c.Ressource, c.Eleve), c.Relation);
     }
 
     // The lowest-numbered class, whatever the order of enrolment; 0 without a class.
-    EXPECT_EQ(NumeroClasseDeLEleve(Alice), F.Classe6A);
+    EXPECT_EQ(NumeroClasseDeLEleve(B, Alice), F.Classe6A);
     ASSERT_LT(F.Classe6A, F.Classe6B);
-    EXPECT_EQ(NumeroClasseDeLEleve(Bruno), F.Classe6A);
-    EXPECT_EQ(NumeroClasseDeLEleve(Chloe), 0u);
+    EXPECT_EQ(NumeroClasseDeLEleve(B, Bruno), F.Classe6A);
+    EXPECT_EQ(NumeroClasseDeLEleve(B, Chloe), 0u);
 
     struct CasCourant
     {
@@ -108,11 +108,11 @@ TEST_F(RelationsEleve, AppartenanceAUneClasseEtAUnePartie)
         SCOPED_TRACE(c.Eleve);
         ASSERT_TRUE(B.XiEleve()->_Courant()->Acceder(c.Eleve));
         B.XiRessource()->_Courant()->Acceder(F.Petit);
-        EXPECT_EQ(EleveCourantAUneClasse(), c.AUneClasse);
-        EXPECT_EQ(EleveCourantSansClasse(), !c.AUneClasse);
-        EXPECT_EQ(UneRessourceDeLEleveCouranteEstDansUnGroupe(), c.DansUnGroupe);
-        EXPECT_EQ(AucuneRessourceDeLEleveCouranteDansUnGroupe(), !c.DansUnGroupe);
-        EXPECT_EQ(NombreTDsDeLEleveCourant(), c.NombreTDs);
+        EXPECT_EQ(EleveCourantAUneClasse(B), c.AUneClasse);
+        EXPECT_EQ(EleveCourantSansClasse(B), !c.AUneClasse);
+        EXPECT_EQ(UneRessourceDeLEleveCouranteEstDansUnGroupe(B), c.DansUnGroupe);
+        EXPECT_EQ(AucuneRessourceDeLEleveCouranteDansUnGroupe(B), !c.DansUnGroupe);
+        EXPECT_EQ(NombreTDsDeLEleveCourant(B), c.NombreTDs);
         EXPECT_EQ(EleveCourant(), c.Eleve);
         EXPECT_EQ(RessourceCourante(), F.Petit);
     }
@@ -123,18 +123,18 @@ TEST_F(RelationsEleve, AccesAuxRelationsEtCurseurRestaureSurEchec)
     TGestionCourant_* curseur = B.XiRelationRessourceEleve()->_Courant();
     ASSERT_TRUE(curseur->Acceder(BrunoG2));
 
-    EXPECT_FALSE(AccederRelationEleveRessource(Alice, G::TD, F.TD6AG2));
+    EXPECT_FALSE(AccederRelationEleveRessource(B, Alice, G::TD, F.TD6AG2));
     EXPECT_EQ(RelationCourante(), BrunoG2);
-    EXPECT_FALSE(AccederRelationEleveRessource(Alice, G::Classe, F.Latin6A));
+    EXPECT_FALSE(AccederRelationEleveRessource(B, Alice, G::Classe, F.Latin6A));
     EXPECT_EQ(RelationCourante(), BrunoG2);
-    EXPECT_FALSE(AccederRelationEleveDeGenre(G::Classe, Chloe));
+    EXPECT_FALSE(AccederRelationEleveDeGenre(B, G::Classe, Chloe));
     EXPECT_EQ(RelationCourante(), BrunoG2);
 
-    EXPECT_TRUE(AccederRelationEleveRessource(Alice, G::Option, F.Latin6A));
+    EXPECT_TRUE(AccederRelationEleveRessource(B, Alice, G::Option, F.Latin6A));
     EXPECT_EQ(RelationCourante(), AliceLatin);
-    EXPECT_TRUE(AccederRelationEleveDeGenre(G::Classe, Alice));
+    EXPECT_TRUE(AccederRelationEleveDeGenre(B, G::Classe, Alice));
     EXPECT_EQ(RelationCourante(), AliceClasse);
-    EXPECT_TRUE(AccederRelationEleveDeGenre(G::TD, Bruno));
+    EXPECT_TRUE(AccederRelationEleveDeGenre(B, G::TD, Bruno));
     EXPECT_EQ(RelationCourante(), BrunoG2);
 }
 
@@ -151,32 +151,33 @@ TEST_F(RelationsEleve, ParcoursDesRessourcesDeLEleve)
         Numeros Attendu;
     };
     const Cas cas[] = {
-        {"classes d'Alice", [&](const TMethodeParcours& m) { return ParcourirClassesDeLEleve(Alice, m, nullptr); },
+        {"classes d'Alice", [&](const TMethodeParcours& m) { return ParcourirClassesDeLEleve(B, Alice, m, nullptr); },
          {F.Classe6A}},
-        {"TD d'Alice", [&](const TMethodeParcours& m) { return ParcourirTDDeLEleve(Alice, m, nullptr); }, {F.TD6AG1}},
-        {"options d'Alice", [&](const TMethodeParcours& m) { return ParcourirOptionsDeLEleve(Alice, m, nullptr); },
+        {"TD d'Alice", [&](const TMethodeParcours& m) { return ParcourirTDDeLEleve(B, Alice, m, nullptr); },
+         {F.TD6AG1}},
+        {"options d'Alice", [&](const TMethodeParcours& m) { return ParcourirOptionsDeLEleve(B, Alice, m, nullptr); },
          {F.Latin6A}},
         {"classes puis parties d'Alice",
-         [&](const TMethodeParcours& m) { return ParcourirClassesPuisPartiesDeLEleve(Alice, m, nullptr); },
+         [&](const TMethodeParcours& m) { return ParcourirClassesPuisPartiesDeLEleve(B, Alice, m, nullptr); },
          {F.Classe6A, F.TD6AG1, F.Latin6A}},
         // Alice's records were made option, TD, class: visited in that order of record.
         {"toutes les ressources d'Alice",
-         [&](const TMethodeParcours& m) { return ParcourirToutesRessourcesDeLEleve(Alice, m, nullptr); },
+         [&](const TMethodeParcours& m) { return ParcourirToutesRessourcesDeLEleve(B, Alice, m, nullptr); },
          {F.Latin6A, F.TD6AG1, F.Classe6A}},
         // The current student is Bruno: classes by number, a part of two periods once.
         {"classes de l'élève courant",
-         [&](const TMethodeParcours& m) { return ParcourirClassesDeLEleveCourant(m, nullptr); },
+         [&](const TMethodeParcours& m) { return ParcourirClassesDeLEleveCourant(B, m, nullptr); },
          {F.Classe6A, F.Classe6B}},
-        {"TD de l'élève courant", [&](const TMethodeParcours& m) { return ParcourirTDDeLEleveCourant(m, nullptr); },
+        {"TD de l'élève courant", [&](const TMethodeParcours& m) { return ParcourirTDDeLEleveCourant(B, m, nullptr); },
          {F.TD6AG2, F.TD6BG2}},
         {"options de l'élève courant",
-         [&](const TMethodeParcours& m) { return ParcourirOptionsDeLEleveCourant(m, nullptr); },
+         [&](const TMethodeParcours& m) { return ParcourirOptionsDeLEleveCourant(B, m, nullptr); },
          {}},
         {"classes puis parties de l'élève courant",
-         [&](const TMethodeParcours& m) { return ParcourirClassesPuisPartiesDeLEleveCourant(m, nullptr); },
+         [&](const TMethodeParcours& m) { return ParcourirClassesPuisPartiesDeLEleveCourant(B, m, nullptr); },
          {F.Classe6A, F.Classe6B, F.TD6AG2, F.TD6BG2}},
         {"ressources de l'élève courant, chaque période",
-         [&](const TMethodeParcours& m) { return ParcourirRessourcesDeLEleveCourant(m, nullptr); },
+         [&](const TMethodeParcours& m) { return ParcourirRessourcesDeLEleveCourant(B, m, nullptr); },
          {F.Classe6B, F.Classe6A, F.TD6BG2, F.TD6BG2, F.TD6AG2}},
     };
     for (const Cas& c : cas) {
@@ -202,7 +203,7 @@ TEST_F(RelationsEleve, LaClasseQuiArreteLeParcoursEvitePartiesEtSesCurseurs)
 {
     Numeros vus;
     Numeros relations;
-    EXPECT_TRUE(ParcourirClassesPuisPartiesDeLEleve(
+    EXPECT_TRUE(ParcourirClassesPuisPartiesDeLEleve(B,
         Alice,
         [&](void*) {
             vus.push_back(RessourceCourante());
@@ -216,7 +217,7 @@ TEST_F(RelationsEleve, LaClasseQuiArreteLeParcoursEvitePartiesEtSesCurseurs)
 
     // A callback that moves every cursor does not disturb the walk.
     vus.clear();
-    EXPECT_FALSE(ParcourirToutesRessourcesDeLEleve(
+    EXPECT_FALSE(ParcourirToutesRessourcesDeLEleve(B,
         Alice,
         [&](void*) {
             vus.push_back(RessourceCourante());
@@ -258,17 +259,17 @@ TEST_F(RelationsEleve, ParcoursDesElevesDUneRessource)
             EXPECT_EQ(B.XiRelationRessourceEleve()->Get(RelationCourante()).NumeroEleve, EleveCourant());
             return false;
         };
-        EXPECT_FALSE(ParcourirElevesDeRessource(c.Genre, c.Ressource, noter, nullptr));
+        EXPECT_FALSE(ParcourirElevesDeRessource(B, c.Genre, c.Ressource, noter, nullptr));
         EXPECT_EQ(vus, c.Attendu);
         EXPECT_EQ(EleveCourant(), Chloe);
     }
     // A group holding the class: the walk by genre answers false without calling.
     bool appele = false;
-    EXPECT_FALSE(ParcourirElevesDeRessource(G::Groupe, Tous, [&](void*) { return appele = true; }, nullptr));
+    EXPECT_FALSE(ParcourirElevesDeRessource(B, G::Groupe, Tous, [&](void*) { return appele = true; }, nullptr));
     EXPECT_FALSE(appele);
 
     Numeros vus;
-    EXPECT_TRUE(ParcourirElevesDeRessourceCourante(
+    EXPECT_TRUE(ParcourirElevesDeRessourceCourante(B,
         G::Classe,
         [&](void*) {
             vus.push_back(EleveCourant());
@@ -283,11 +284,11 @@ TEST_F(RelationsEleve, GroupesDeLEleveAjoutesUneFois)
 {
     // Alice reaches "Tous" through 6A and through 6A G1, "Langues" through 6A G1.
     TypeTableauIndices groupes;
-    AjouterGroupesDeLEleve(Alice, groupes);
+    AjouterGroupesDeLEleve(B, Alice, groupes);
     EXPECT_EQ(TableauIndicesVersCardinaux(groupes), (Numeros{F.Langues, Tous}));
     // Into a set already holding one of them; Bruno adds nothing.
-    AjouterGroupesDeLEleve(Chloe, groupes);
-    AjouterGroupesDeLEleve(Bruno, groupes);
+    AjouterGroupesDeLEleve(B, Chloe, groupes);
+    AjouterGroupesDeLEleve(B, Bruno, groupes);
     EXPECT_EQ(TableauIndicesVersCardinaux(groupes), (Numeros{F.Langues, Tous}));
 }
 

@@ -1,6 +1,5 @@
 #include "business/relations/RelationRessourceMatiereRegles.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/RelationRessourceEleveRegles.h"
@@ -44,23 +43,22 @@ uint32_t LienParMatiere(TIndexComparaison<TypeRelationRessourceMatiere>* AIndex,
     return n.empty() ? 0 : n.front();
 }
 
-bool AccederLienMatiere(bool AParPerso, uint32_t ANumeroMatiere, G AGenre, uint32_t ANumeroRessource)
+bool AccederLienMatiere(TBaseXiOV& ABase, bool AParPerso, uint32_t ANumeroMatiere, G AGenre, uint32_t ANumeroRessource)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRelationRessourceMatiere* table = base.XiRelationRessourceMatiere();
+    TXiRelationRessourceMatiere* table = ABase.XiRelationRessourceMatiere();
     const uint32_t n = LienParMatiere(AParPerso ? table->IndexParMatierePersoGenreEtRessource()
                                                 : table->IndexParMatiereGenreEtRessource(),
                                       AParPerso, ANumeroMatiere, AGenre, ANumeroRessource);
     return n != 0 && table->_Courant()->Acceder(n);
 }
 
-bool LienMatiereExiste(bool AParPerso, uint32_t ANumeroMatiere, uint32_t ANumeroRessource)
+bool LienMatiereExiste(TBaseXiOV& ABase, bool AParPerso, uint32_t ANumeroMatiere, uint32_t ANumeroRessource)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    if (!base.XiRessource()->Existe(ANumeroRessource))
+    if (!ABase.XiRessource()->Existe(ANumeroRessource))
         return false;
-    TGardeCurseur garde{base.XiRelationRessourceMatiere()->_Courant()};
-    return AccederLienMatiere(AParPerso, ANumeroMatiere, base.XiRessource()->GenreRessourceNumero(ANumeroRessource),
+    TGardeCurseur garde{ABase.XiRelationRessourceMatiere()->_Courant()};
+    return AccederLienMatiere(ABase, AParPerso, ANumeroMatiere,
+                              ABase.XiRessource()->GenreRessourceNumero(ANumeroRessource),
                               ANumeroRessource);
 }
 
@@ -96,141 +94,141 @@ uint32_t RessourceDuLien(const TypeRelationRessourceMatiere& ALien)
 
 } // namespace
 
-uint32_t TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(uint32_t ANumeroRessource,
+uint32_t TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(TBaseXiOV& ABase, uint32_t ANumeroRessource,
                                                                            uint32_t ANumeroMatiere,
                                                                            bool AAvecMatiereSiVide)
 {
-    TBaseXiOV& base = BaseOVCourante();
     const uint32_t repli = AAvecMatiereSiVide ? ANumeroMatiere : 0;
-    if (!base.XiRessource()->Existe(ANumeroRessource))
+    if (!ABase.XiRessource()->Existe(ANumeroRessource))
         return repli;
     TypeRelationRessourceMatiere lien;
-    if (ChercherRelationRessourceMatiere(base.XiRessource()->GenreRessourceNumero(ANumeroRessource), ANumeroRessource,
+    if (ChercherRelationRessourceMatiere(ABase, ABase.XiRessource()->GenreRessourceNumero(ANumeroRessource),
+                                         ANumeroRessource,
                                          ANumeroMatiere, lien) == 0 ||
         lien.NumeroMatierePerso == 0)
         return repli;
     return lien.NumeroMatierePerso;
 }
 
-uint32_t TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(bool AEstEleve, uint32_t ANumeroRessource,
+uint32_t TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(TBaseXiOV& ABase, bool AEstEleve,
+                                                                uint32_t ANumeroRessource,
                                                                 const TypeDomaine& ADomaine, uint32_t ANumeroCours)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeCours cours;
-    if (!base.XiCours()->TryGet(ANumeroCours, cours))
+    if (!ABase.XiCours()->TryGet(ANumeroCours, cours))
         return 0;
     const uint32_t matiere = cours.NumeroMatiere;
-    TXiRessource* ressources = base.XiRessource();
+    TXiRessource* ressources = ABase.XiRessource();
     if (!AEstEleve) {
         if (ressources->Existe(ANumeroRessource) &&
             EstClasseOuPartieMatiere(ressources->GenreRessourceNumero(ANumeroRessource)))
-            return NumeroMatierePersoDeRessourceEtMatiere(ANumeroRessource, matiere, true);
+            return NumeroMatierePersoDeRessourceEtMatiere(ABase, ANumeroRessource, matiere, true);
         return matiere;
     }
     const uint32_t eleve = ANumeroRessource;
     uint32_t resultat = 0;
-    for (uint32_t n : base.XiRelationCours()->NumerosArticlesDeCoursNumero(ANumeroCours)) {
-        const TypeRelationCours relation = base.XiRelationCours()->Get(n);
+    for (uint32_t n : ABase.XiRelationCours()->NumerosArticlesDeCoursNumero(ANumeroCours)) {
+        const TypeRelationCours relation = ABase.XiRelationCours()->Get(n);
         const uint32_t r = relation.NumeroRessource;
         if (!DomainesSeRencontrent(relation.DomaineRelation, ADomaine) || !ressources->Existe(r))
             continue;
         const G genre = ressources->GenreRessourceNumero(r);
         if (!EstClasseOuPartieMatiere(genre))
             continue;
-        if (!(genre == G::Classe ? EleveDansClasse(eleve, r) : EleveDansPartie(eleve, r)))
+        if (!(genre == G::Classe ? EleveDansClasse(ABase, eleve, r) : EleveDansPartie(ABase, eleve, r)))
             continue;
-        const uint32_t perso = NumeroMatierePersoDeRessourceEtMatiere(r, matiere, true);
+        const uint32_t perso = NumeroMatierePersoDeRessourceEtMatiere(ABase, r, matiere, true);
         if (resultat == 0) {
             resultat = perso;
         } else if (perso != resultat) {
             // The student's class and parts disagree: the class's name holds.
-            return NumeroMatierePersoDeRessourceEtMatiere(NumeroClasseDeLEleve(eleve), matiere, true);
+            return NumeroMatierePersoDeRessourceEtMatiere(ABase, NumeroClasseDeLEleve(ABase, eleve), matiere, true);
         }
     }
     return resultat;
 }
 
-uint32_t ChercherRelationRessourceMatiere(TypeGenreRessource AGenre, uint32_t ANumeroRessource, uint32_t ANumeroMatiere,
+uint32_t ChercherRelationRessourceMatiere(TBaseXiOV& ABase, TypeGenreRessource AGenre, uint32_t ANumeroRessource,
+                                          uint32_t ANumeroMatiere,
                                           TypeRelationRessourceMatiere& ARelation)
 {
-    TXiRelationRessourceMatiere* table = BaseOVCourante().XiRelationRessourceMatiere();
+    TXiRelationRessourceMatiere* table = ABase.XiRelationRessourceMatiere();
     const uint32_t n = table->NumeroArticleDeGenreRessourceEtMatiere(AGenre, ANumeroRessource, ANumeroMatiere);
     return n != 0 && table->TryGet(n, ARelation) ? n : 0;
 }
 
-bool AccederRelationRessourceMatiere(uint32_t ANumeroMatiere, TypeGenreRessource AGenre, uint32_t ANumeroRessource)
+bool AccederRelationRessourceMatiere(TBaseXiOV& ABase, uint32_t ANumeroMatiere, TypeGenreRessource AGenre,
+                                     uint32_t ANumeroRessource)
 {
-    return AccederLienMatiere(false, ANumeroMatiere, AGenre, ANumeroRessource);
+    return AccederLienMatiere(ABase, false, ANumeroMatiere, AGenre, ANumeroRessource);
 }
 
-bool RelationRessourceMatiereExiste(uint32_t ANumeroMatiere, uint32_t ANumeroRessource)
+bool RelationRessourceMatiereExiste(TBaseXiOV& ABase, uint32_t ANumeroMatiere, uint32_t ANumeroRessource)
 {
-    return LienMatiereExiste(false, ANumeroMatiere, ANumeroRessource);
+    return LienMatiereExiste(ABase, false, ANumeroMatiere, ANumeroRessource);
 }
 
-bool AccederRelationRessourceMatierePerso(uint32_t ANumeroMatierePerso, TypeGenreRessource AGenre,
+bool AccederRelationRessourceMatierePerso(TBaseXiOV& ABase, uint32_t ANumeroMatierePerso, TypeGenreRessource AGenre,
                                           uint32_t ANumeroRessource)
 {
-    return AccederLienMatiere(true, ANumeroMatierePerso, AGenre, ANumeroRessource);
+    return AccederLienMatiere(ABase, true, ANumeroMatierePerso, AGenre, ANumeroRessource);
 }
 
-bool RelationRessourceMatierePersoExiste(uint32_t ANumeroMatierePerso, uint32_t ANumeroRessource)
+bool RelationRessourceMatierePersoExiste(TBaseXiOV& ABase, uint32_t ANumeroMatierePerso, uint32_t ANumeroRessource)
 {
-    return LienMatiereExiste(true, ANumeroMatierePerso, ANumeroRessource);
+    return LienMatiereExiste(ABase, true, ANumeroMatierePerso, ANumeroRessource);
 }
 
-bool ParcourirMatieresDeRessource(TypeGenreRessource AGenre, uint32_t ANumeroRessource,
+bool ParcourirMatieresDeRessource(TBaseXiOV& ABase, TypeGenreRessource AGenre, uint32_t ANumeroRessource,
                                   const TMethodeParcours& AMethode, void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeRelationRessourceMatiere masque;
     masque.GenreRessource = AGenre;
     masque.NumeroRessource = ANumeroRessource;
     return ParcourirLiensMatiere(
-        base, LiensMatiere(base.XiRelationRessourceMatiere()->IndexParGenreRessourceEtMatiere(), masque, 2),
-        base.XiMatiere()->_Courant(), &MatiereDuLien, AMethode, AParametre);
+        ABase, LiensMatiere(ABase.XiRelationRessourceMatiere()->IndexParGenreRessourceEtMatiere(), masque, 2),
+        ABase.XiMatiere()->_Courant(), &MatiereDuLien, AMethode, AParametre);
 }
 
-bool ParcourirMatieresDeRessourceCourante(const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirMatieresDeRessourceCourante(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre)
 {
-    TXiRessource* ressources = BaseOVCourante().XiRessource();
+    TXiRessource* ressources = ABase.XiRessource();
     const uint32_t r = ressources->_Courant()->Numero();
     if (!ressources->Existe(r))
         return false;
-    return ParcourirMatieresDeRessource(ressources->GenreRessourceNumero(r), r, AMethode, AParametre);
+    return ParcourirMatieresDeRessource(ABase, ressources->GenreRessourceNumero(r), r, AMethode, AParametre);
 }
 
-bool ParcourirRessourcesDeMatiere(uint32_t ANumeroMatiere, const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirRessourcesDeMatiere(TBaseXiOV& ABase, uint32_t ANumeroMatiere, const TMethodeParcours& AMethode,
+                                  void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeRelationRessourceMatiere masque;
     masque.NumeroMatiere = ANumeroMatiere;
     return ParcourirLiensMatiere(
-        base, LiensMatiere(base.XiRelationRessourceMatiere()->IndexParMatiereGenreEtRessource(), masque, 1),
-        base.XiRessource()->_Courant(), &RessourceDuLien, AMethode, AParametre);
+        ABase, LiensMatiere(ABase.XiRelationRessourceMatiere()->IndexParMatiereGenreEtRessource(), masque, 1),
+        ABase.XiRessource()->_Courant(), &RessourceDuLien, AMethode, AParametre);
 }
 
-bool ParcourirRessourcesDeMatiereCourante(const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirRessourcesDeMatiereCourante(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre)
 {
-    return ParcourirRessourcesDeMatiere(BaseOVCourante().XiMatiere()->_Courant()->Numero(), AMethode, AParametre);
+    return ParcourirRessourcesDeMatiere(ABase, ABase.XiMatiere()->_Courant()->Numero(), AMethode, AParametre);
 }
 
-bool ParcourirMatieresDeGenre(TypeGenreRessource AGenre, const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirMatieresDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
+                              void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeRelationRessourceMatiere masque;
     masque.GenreRessource = AGenre;
-    return ParcourirLiensMatiere(base,
-                                 LiensMatiere(base.XiRelationRessourceMatiere()->IndexParGenreEtMatiere(), masque, 1),
-                                 base.XiMatiere()->_Courant(), &MatiereDuLien, AMethode, AParametre);
+    return ParcourirLiensMatiere(ABase,
+                                 LiensMatiere(ABase.XiRelationRessourceMatiere()->IndexParGenreEtMatiere(), masque, 1),
+                                 ABase.XiMatiere()->_Courant(), &MatiereDuLien, AMethode, AParametre);
 }
 
-uint32_t NombreRelationsRessourceMatiereDeGenre(TypeGenreRessource AGenre)
+uint32_t NombreRelationsRessourceMatiereDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeRelationRessourceMatiere masque;
     masque.GenreRessource = AGenre;
-    return uint32_t(LiensMatiere(base.XiRelationRessourceMatiere()->IndexParGenreEtMatiere(), masque, 1).size());
+    return uint32_t(LiensMatiere(ABase.XiRelationRessourceMatiere()->IndexParGenreEtMatiere(), masque, 1).size());
 }
 
 } // namespace orv

@@ -108,14 +108,14 @@ TEST_F(MatieresPerso, MatierePersoDUneRessource)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        EXPECT_EQ(TR::NumeroMatierePersoDeRessourceEtMatiere(c.Ressource, c.Matiere, false), c.SansRepli);
-        EXPECT_EQ(TR::NumeroMatierePersoDeRessourceEtMatiere(c.Ressource, c.Matiere, true), c.AvecRepli);
+        EXPECT_EQ(TR::NumeroMatierePersoDeRessourceEtMatiere(B, c.Ressource, c.Matiere, false), c.SansRepli);
+        EXPECT_EQ(TR::NumeroMatierePersoDeRessourceEtMatiere(B, c.Ressource, c.Matiere, true), c.AvecRepli);
     }
 
     TypeRelationRessourceMatiere lien;
-    EXPECT_EQ(ChercherRelationRessourceMatiere(G::Classe, F.Classe6A, Maths, lien), Lien6A);
+    EXPECT_EQ(ChercherRelationRessourceMatiere(B, G::Classe, F.Classe6A, Maths, lien), Lien6A);
     EXPECT_EQ(lien.NumeroMatierePerso, Maths6A);
-    EXPECT_EQ(ChercherRelationRessourceMatiere(G::TD, F.Classe6A, Maths, lien), 0u);
+    EXPECT_EQ(ChercherRelationRessourceMatiere(B, G::TD, F.Classe6A, Maths, lien), 0u);
 }
 
 TEST_F(MatieresPerso, MatiereAfficheePourUneRessourceOuUnEleve)
@@ -154,7 +154,7 @@ TEST_F(MatieresPerso, MatiereAfficheePourUneRessourceOuUnEleve)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        EXPECT_EQ(TR::NumeroMatiereOuMatierePerso(c.EstEleve, c.Ressource, c.Domaine, c.Cours), c.Attendu);
+        EXPECT_EQ(TR::NumeroMatiereOuMatierePerso(B, c.EstEleve, c.Ressource, c.Domaine, c.Cours), c.Attendu);
     }
 }
 
@@ -182,15 +182,15 @@ TEST_F(MatieresPerso, AccesAuxLiensEtCurseurRestaure)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         ASSERT_TRUE(curseur->Acceder(LienAllemand));
-        const bool existe = c.ParPerso ? RelationRessourceMatierePersoExiste(c.Matiere, c.Ressource)
-                                       : RelationRessourceMatiereExiste(c.Matiere, c.Ressource);
+        const bool existe = c.ParPerso ? RelationRessourceMatierePersoExiste(B, c.Matiere, c.Ressource)
+                                       : RelationRessourceMatiereExiste(B, c.Matiere, c.Ressource);
         // The existence test reads the resource's genre: a mismatched genre cannot be asked.
         if (c.Genre == B.XiRessource()->GenreRessourceNumero(c.Ressource)) {
             EXPECT_EQ(existe, c.Attendu != 0);
         }
         EXPECT_EQ(RelationCourante(), LienAllemand);
-        const bool accede = c.ParPerso ? AccederRelationRessourceMatierePerso(c.Matiere, c.Genre, c.Ressource)
-                                       : AccederRelationRessourceMatiere(c.Matiere, c.Genre, c.Ressource);
+        const bool accede = c.ParPerso ? AccederRelationRessourceMatierePerso(B, c.Matiere, c.Genre, c.Ressource)
+                                       : AccederRelationRessourceMatiere(B, c.Matiere, c.Genre, c.Ressource);
         EXPECT_EQ(accede, c.Attendu != 0);
         EXPECT_EQ(RelationCourante(), c.Attendu != 0 ? c.Attendu : LienAllemand);
     }
@@ -213,24 +213,24 @@ TEST_F(MatieresPerso, ParcoursDesLiens)
     const auto ressource = [this] { return RessourceCourante(); };
     const Cas cas[] = {
         {"matières d'une classe, par numéro",
-         [&](const TMethodeParcours& m) { return ParcourirMatieresDeRessource(G::Classe, F.Classe6A, m, nullptr); },
+         [&](const TMethodeParcours& m) { return ParcourirMatieresDeRessource(B, G::Classe, F.Classe6A, m, nullptr); },
          matiere, {Maths, Francais}},
         {"matières d'une ressource sous un autre genre",
-         [&](const TMethodeParcours& m) { return ParcourirMatieresDeRessource(G::TD, F.Classe6A, m, nullptr); },
+         [&](const TMethodeParcours& m) { return ParcourirMatieresDeRessource(B, G::TD, F.Classe6A, m, nullptr); },
          matiere, {}},
         {"ressources d'une matière, par genre puis numéro",
-         [&](const TMethodeParcours& m) { return ParcourirRessourcesDeMatiere(Maths, m, nullptr); }, ressource,
+         [&](const TMethodeParcours& m) { return ParcourirRessourcesDeMatiere(B, Maths, m, nullptr); }, ressource,
          {F.Durand, F.Classe6A, F.Classe6B, F.TD6AG1, F.TD6BG1, F.Latin6A, F.Allemand6B}},
         {"ressources de la matière courante (Français)",
-         [&](const TMethodeParcours& m) { return ParcourirRessourcesDeMatiereCourante(m, nullptr); }, ressource,
+         [&](const TMethodeParcours& m) { return ParcourirRessourcesDeMatiereCourante(B, m, nullptr); }, ressource,
          {F.Classe6A}},
         {"matières du genre Classe",
-         [&](const TMethodeParcours& m) { return ParcourirMatieresDeGenre(G::Classe, m, nullptr); }, matiere,
+         [&](const TMethodeParcours& m) { return ParcourirMatieresDeGenre(B, G::Classe, m, nullptr); }, matiere,
          {Maths, Maths, Francais}},
         {"matières du genre Salle",
-         [&](const TMethodeParcours& m) { return ParcourirMatieresDeGenre(G::Salle, m, nullptr); }, matiere, {}},
+         [&](const TMethodeParcours& m) { return ParcourirMatieresDeGenre(B, G::Salle, m, nullptr); }, matiere, {}},
         {"matières de la ressource courante (Petit)",
-         [&](const TMethodeParcours& m) { return ParcourirMatieresDeRessourceCourante(m, nullptr); }, matiere, {}},
+         [&](const TMethodeParcours& m) { return ParcourirMatieresDeRessourceCourante(B, m, nullptr); }, matiere, {}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -248,15 +248,15 @@ TEST_F(MatieresPerso, ParcoursDesLiens)
         EXPECT_EQ(MatiereCourante(), Francais);
         EXPECT_EQ(RelationCourante(), 0u);
     }
-    EXPECT_EQ(NombreRelationsRessourceMatiereDeGenre(G::Classe), 3u);
-    EXPECT_EQ(NombreRelationsRessourceMatiereDeGenre(G::Option), 2u);
-    EXPECT_EQ(NombreRelationsRessourceMatiereDeGenre(G::Salle), 0u);
+    EXPECT_EQ(NombreRelationsRessourceMatiereDeGenre(B, G::Classe), 3u);
+    EXPECT_EQ(NombreRelationsRessourceMatiereDeGenre(B, G::Option), 2u);
+    EXPECT_EQ(NombreRelationsRessourceMatiereDeGenre(B, G::Salle), 0u);
 
     // The current resource: 6A walks its two subjects; a callback moving the cursors does not
     // disturb the walk.
     B.XiRessource()->_Courant()->Acceder(F.Classe6A);
     Numeros vus;
-    EXPECT_FALSE(ParcourirMatieresDeRessourceCourante(
+    EXPECT_FALSE(ParcourirMatieresDeRessourceCourante(B,
         [&](void*) {
             vus.push_back(MatiereCourante());
             B.XiMatiere()->_Courant()->Acceder(Maths6B);

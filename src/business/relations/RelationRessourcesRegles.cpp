@@ -1,6 +1,5 @@
 #include "business/relations/RelationRessourcesRegles.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/LiensPartieRegles.h"
 #include "domain/ressources/LiensPartie.h"
@@ -74,175 +73,170 @@ uint32_t Courante(TBaseXiOV& ABase)
 
 } // namespace
 
-uint32_t TRelationRessources::NumeroRessourceDeRelation(uint32_t ANumeroRelation)
+uint32_t TRelationRessources::NumeroRessourceDeRelation(TBaseXiOV& ABase, uint32_t ANumeroRelation)
 {
     TypeRelationRessources r;
-    return BaseOVCourante().XiRelationRessources()->TryGet(ANumeroRelation, r) ? r.NumeroRessource2 : 0;
+    return ABase.XiRelationRessources()->TryGet(ANumeroRelation, r) ? r.NumeroRessource2 : 0;
 }
 
-uint32_t TRelationRessources::NumeroRessourceExistanteDeRelation(uint32_t ANumeroRelation)
+uint32_t TRelationRessources::NumeroRessourceExistanteDeRelation(TBaseXiOV& ABase, uint32_t ANumeroRelation)
 {
-    const uint32_t r = NumeroRessourceDeRelation(ANumeroRelation);
-    return r != 0 && BaseOVCourante().XiRessource()->Existe(r) ? r : 0;
+    const uint32_t r = NumeroRessourceDeRelation(ABase, ANumeroRelation);
+    return r != 0 && ABase.XiRessource()->Existe(r) ? r : 0;
 }
 
-std::vector<uint32_t> TRelationRessources::RelationsEnRessources(const std::vector<uint32_t>& ARelations)
+std::vector<uint32_t> TRelationRessources::RelationsEnRessources(TBaseXiOV& ABase,
+                                                                 const std::vector<uint32_t>& ARelations)
 {
     std::vector<uint32_t> r;
     for (uint32_t rel : ARelations)
-        if (const uint32_t n = NumeroRessourceExistanteDeRelation(rel))
+        if (const uint32_t n = NumeroRessourceExistanteDeRelation(ABase, rel))
             r.push_back(n);
     std::sort(r.begin(), r.end());
     r.erase(std::unique(r.begin(), r.end()), r.end());
     return r;
 }
 
-uint32_t TRelationRessources::NumeroRelationEntreRessources(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2)
+uint32_t TRelationRessources::NumeroRelationEntreRessources(TBaseXiOV& ABase, uint32_t ANumeroRessource1,
+                                                            uint32_t ANumeroRessource2)
 {
-    return LigneDeRessource(BaseOVCourante(), ANumeroRessource1, ANumeroRessource2);
+    return LigneDeRessource(ABase, ANumeroRessource1, ANumeroRessource2);
 }
 
-bool TRelationRessources::NumerosRelationsEntreRessources(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2,
+bool TRelationRessources::NumerosRelationsEntreRessources(TBaseXiOV& ABase, uint32_t ANumeroRessource1,
+                                                          uint32_t ANumeroRessource2,
                                                           uint32_t& AN12, uint32_t& AN21)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    AN12 = LigneDeRessource(base, ANumeroRessource1, ANumeroRessource2);
-    AN21 = LigneDeRessource(base, ANumeroRessource2, ANumeroRessource1);
+    AN12 = LigneDeRessource(ABase, ANumeroRessource1, ANumeroRessource2);
+    AN21 = LigneDeRessource(ABase, ANumeroRessource2, ANumeroRessource1);
     return AN12 != 0 || AN21 != 0;
 }
 
-bool TRelationRessources::AccederRelationRessources(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2)
+bool TRelationRessources::AccederRelationRessources(TBaseXiOV& ABase, uint32_t ANumeroRessource1,
+                                                    uint32_t ANumeroRessource2)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t n = LigneDeRessource(base, ANumeroRessource1, ANumeroRessource2);
-    return n != 0 && base.XiRelationRessources()->_Courant()->Acceder(n);
+    const uint32_t n = LigneDeRessource(ABase, ANumeroRessource1, ANumeroRessource2);
+    return n != 0 && ABase.XiRelationRessources()->_Courant()->Acceder(n);
 }
 
-bool TRelationRessources::AccederRessourceDeRelation(uint32_t ANumeroRelation)
+bool TRelationRessources::AccederRessourceDeRelation(TBaseXiOV& ABase, uint32_t ANumeroRelation)
 {
-    const uint32_t r = NumeroRessourceExistanteDeRelation(ANumeroRelation);
-    return r != 0 && BaseOVCourante().XiRessource()->_Courant()->Acceder(r);
+    const uint32_t r = NumeroRessourceExistanteDeRelation(ABase, ANumeroRelation);
+    return r != 0 && ABase.XiRessource()->_Courant()->Acceder(r);
 }
 
-bool TRelationRessources::RessourcesLiees(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2)
+bool TRelationRessources::RessourcesLiees(TBaseXiOV& ABase, uint32_t ANumeroRessource1, uint32_t ANumeroRessource2)
 {
     uint32_t n12 = 0, n21 = 0;
-    return NumerosRelationsEntreRessources(ANumeroRessource1, ANumeroRessource2, n12, n21) ||
-           TLiensPartie::SontRessourcesLieesParPartie(ANumeroRessource1, ANumeroRessource2);
+    return NumerosRelationsEntreRessources(ABase, ANumeroRessource1, ANumeroRessource2, n12, n21) ||
+           TLiensPartie::SontRessourcesLieesParPartie(ABase, ANumeroRessource1, ANumeroRessource2);
 }
 
-bool TRelationRessources::RessourceALigneDeRelation(uint32_t ANumeroRessource)
+bool TRelationRessources::RessourceALigneDeRelation(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return AccederRelationRessources(ANumeroRessource, ANumeroRessource);
+    return AccederRelationRessources(ABase, ANumeroRessource, ANumeroRessource);
 }
 
-bool TRelationRessources::AccederRessourceMere()
+bool TRelationRessources::AccederRessourceMere(TBaseXiOV& ABase)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t mere = base.RequetesRessources()->NumeroMere(Courante(base));
-    return mere != 0 && base.XiRessource()->_Courant()->Acceder(mere);
+    const uint32_t mere = ABase.RequetesRessources()->NumeroMere(Courante(ABase));
+    return mere != 0 && ABase.XiRessource()->_Courant()->Acceder(mere);
 }
 
-bool TRelationRessources::AccederRessourceMereDe(uint32_t ANumeroRessource)
+bool TRelationRessources::AccederRessourceMereDe(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGestionCourant_* curseur = base.XiRessource()->_Courant();
+    TGestionCourant_* curseur = ABase.XiRessource()->_Courant();
     TGardeCurseur garde{curseur};
-    if (curseur->Acceder(ANumeroRessource) && AccederRessourceMere()) {
+    if (curseur->Acceder(ANumeroRessource) && AccederRessourceMere(ABase)) {
         garde.Conserver(curseur);
         return true;
     }
     return false;
 }
 
-void TRelationRessources::AjouterMeresDeRessources(const std::vector<uint32_t>& ARessources,
+void TRelationRessources::AjouterMeresDeRessources(TBaseXiOV& ABase, const std::vector<uint32_t>& ARessources,
                                                    TypeTableauIndices& AMeres)
 {
-    TBaseXiOV& base = BaseOVCourante();
     for (uint32_t r : ARessources) {
-        const uint32_t mere = base.RequetesRessources()->NumeroMere(r);
-        if (mere != 0 && base.XiRessource()->Existe(mere))
+        const uint32_t mere = ABase.RequetesRessources()->NumeroMere(r);
+        if (mere != 0 && ABase.XiRessource()->Existe(mere))
             AjouterDansTableauIndices(mere, AMeres);
     }
 }
 
-uint32_t TRelationRessources::NumeroClasseDeRessource(uint32_t ANumeroRessource)
+uint32_t TRelationRessources::NumeroClasseDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    if (!base.XiRessource()->Existe(ANumeroRessource))
+    if (!ABase.XiRessource()->Existe(ANumeroRessource))
         return 0;
-    const G genre = base.XiRessource()->GenreRessourceNumero(ANumeroRessource);
+    const G genre = ABase.XiRessource()->GenreRessourceNumero(ANumeroRessource);
     if (genre == G::Classe)
         return ANumeroRessource;
     if (!EstPartieRelation(genre))
         return 0;
-    const uint32_t partition = base.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ANumeroRessource);
+    const uint32_t partition = ABase.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ANumeroRessource);
     TypePartition p;
-    return partition != 0 && base.XiPartition()->TryGet(partition, p) ? p.NumeroClasse : 0;
+    return partition != 0 && ABase.XiPartition()->TryGet(partition, p) ? p.NumeroClasse : 0;
 }
 
-uint32_t TRelationRessources::NumeroClasseDeRessourceCourante()
+uint32_t TRelationRessources::NumeroClasseDeRessourceCourante(TBaseXiOV& ABase)
 {
-    return NumeroClasseDeRessource(Courante(BaseOVCourante()));
+    return NumeroClasseDeRessource(ABase, Courante(ABase));
 }
 
-uint32_t TRelationRessources::NombrePartiesDeRessource(uint32_t ANumeroRessource)
+uint32_t TRelationRessources::NombrePartiesDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return uint32_t(BaseOVCourante().RequetesRessources()->ListePartiesDeRessourceNumero(ANumeroRessource, false).size());
+    return uint32_t(ABase.RequetesRessources()->ListePartiesDeRessourceNumero(ANumeroRessource, false).size());
 }
 
-uint32_t TRelationRessources::NombrePartiesDeRessourceCourante()
+uint32_t TRelationRessources::NombrePartiesDeRessourceCourante(TBaseXiOV& ABase)
 {
-    return NombrePartiesDeRessource(Courante(BaseOVCourante()));
+    return NombrePartiesDeRessource(ABase, Courante(ABase));
 }
 
-bool TRelationRessources::LigneRessourceCouranteExtraiteEtVisible(bool AVoirClasse)
+bool TRelationRessources::LigneRessourceCouranteExtraiteEtVisible(TBaseXiOV& ABase, bool AVoirClasse)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t r = Courante(base);
-    if (!base.XiRessource()->Existe(r))
+    const uint32_t r = Courante(ABase);
+    if (!ABase.XiRessource()->Existe(r))
         return false;
     uint32_t ligne = 0;
-    if (EstPartieRelation(base.XiRessource()->GenreRessourceNumero(r))) {
-        const uint32_t classe = base.RequetesRessources()->NumeroMere(r);
-        if (classe == 0 || classe == r || !base.XiRessource()->Existe(classe))
+    if (EstPartieRelation(ABase.XiRessource()->GenreRessourceNumero(r))) {
+        const uint32_t classe = ABase.RequetesRessources()->NumeroMere(r);
+        if (classe == 0 || classe == r || !ABase.XiRessource()->Existe(classe))
             return false;
-        ligne = AVoirClasse ? LigneDeRessource(base, classe, classe) : LigneDeRessource(base, classe, r);
+        ligne = AVoirClasse ? LigneDeRessource(ABase, classe, classe) : LigneDeRessource(ABase, classe, r);
     } else {
-        ligne = LigneDeRessource(base, r, r);
+        ligne = LigneDeRessource(ABase, r, r);
     }
     TypeRelationRessources rel;
-    return ligne != 0 && base.XiRelationRessources()->TryGet(ligne, rel) && rel.EstExtrait && rel.EstVisualisable;
+    return ligne != 0 && ABase.XiRelationRessources()->TryGet(ligne, rel) && rel.EstExtrait && rel.EstVisualisable;
 }
 
-bool TRelationRessources::LigneRessourceExtraiteEtVisible(uint32_t ANumeroRessource, bool AVoirClasse)
+bool TRelationRessources::LigneRessourceExtraiteEtVisible(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AVoirClasse)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGestionCourant_* curseur = base.XiRessource()->_Courant();
+    TGestionCourant_* curseur = ABase.XiRessource()->_Courant();
     TGardeCurseur garde{curseur};
-    return curseur->Acceder(ANumeroRessource) && LigneRessourceCouranteExtraiteEtVisible(AVoirClasse);
+    return curseur->Acceder(ANumeroRessource) && LigneRessourceCouranteExtraiteEtVisible(ABase, AVoirClasse);
 }
 
-uint32_t TRelationRessources::NombreRessourcesVisualisablesDeGenre(TypeGenreRessource AGenre)
+uint32_t TRelationRessources::NombreRessourcesVisualisablesDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre)
 {
-    TBaseXiOV& base = BaseOVCourante();
     uint32_t n = 0;
-    for (uint32_t r : base.XiRessource()->NumerosArticlesDeGenre(AGenre, false, false)) {
-        const uint32_t origine = EstPartieRelation(AGenre) ? base.RequetesRessources()->NumeroMere(r) : r;
-        if (origine == 0 || !base.XiRessource()->Existe(origine))
+    for (uint32_t r : ABase.XiRessource()->NumerosArticlesDeGenre(AGenre, false, false)) {
+        const uint32_t origine = EstPartieRelation(AGenre) ? ABase.RequetesRessources()->NumeroMere(r) : r;
+        if (origine == 0 || !ABase.XiRessource()->Existe(origine))
             continue;
         TypeRelationRessources rel;
-        const uint32_t ligne = LigneDeRessource(base, origine, r);
-        if (ligne != 0 && base.XiRelationRessources()->TryGet(ligne, rel) && rel.EstVisualisable)
+        const uint32_t ligne = LigneDeRessource(ABase, origine, r);
+        if (ligne != 0 && ABase.XiRelationRessources()->TryGet(ligne, rel) && rel.EstVisualisable)
             ++n;
     }
     return n;
 }
 
-bool TRelationRessources::AccederRelationRessourcesDeRang(TypeGenreRessource AGenre, int32_t AMode, uint32_t ARang)
+bool TRelationRessources::AccederRelationRessourcesDeRang(TBaseXiOV& ABase, TypeGenreRessource AGenre, int32_t AMode,
+                                                          uint32_t ARang)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TIndexComparaison<TypeRelationRessources>* index = IndexDuMode(base, AMode);
+    TIndexComparaison<TypeRelationRessources>* index = IndexDuMode(ABase, AMode);
     if (!index)
         return false;
     TypeRelationRessources masque;
@@ -256,13 +250,12 @@ bool TRelationRessources::AccederRelationRessourcesDeRang(TypeGenreRessource AGe
     const uint32_t premier = index->ChercherRang(&masque, 0, trouve);
     if (ARang == 0)
         return false;
-    return base.XiRelationRessources()->_Courant()->AccederParRang(index, premier + ARang - 1);
+    return ABase.XiRelationRessources()->_Courant()->AccederParRang(index, premier + ARang - 1);
 }
 
-uint32_t TRelationRessources::RangRelationRessourcesDansGenre(TypeGenreRessource AGenre)
+uint32_t TRelationRessources::RangRelationRessourcesDansGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRelationRessources* relations = base.XiRelationRessources();
+    TXiRelationRessources* relations = ABase.XiRelationRessources();
     TGestionCourant<TypeRelationRessources>* curseur = relations->_Courant();
     const uint32_t ligne = curseur->Numero();
     TypeRelationRessources r;
@@ -272,66 +265,65 @@ uint32_t TRelationRessources::RangRelationRessourcesDansGenre(TypeGenreRessource
     uint32_t premier = 0;
     {
         TGardeCurseur garde{curseur};
-        if (AccederRelationRessourcesDeRang(AGenre, r.EstExtrait ? 2 : 1, 1))
+        if (AccederRelationRessourcesDeRang(ABase, AGenre, r.EstExtrait ? 2 : 1, 1))
             premier = ordre->RangDuNumero(curseur->Numero());
     }
     const uint32_t rang = ordre->RangDuNumero(ligne);
     return premier == 0 || premier > rang ? 0 : rang - premier + 1;
 }
 
-uint32_t TRelationRessources::RangRelationDansGenre(uint32_t ANumeroRelation, TypeGenreRessource AGenre)
+uint32_t TRelationRessources::RangRelationDansGenre(TBaseXiOV& ABase, uint32_t ANumeroRelation,
+                                                    TypeGenreRessource AGenre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGestionCourant_* curseur = base.XiRelationRessources()->_Courant();
+    TGestionCourant_* curseur = ABase.XiRelationRessources()->_Courant();
     TGardeCurseur garde{curseur};
-    return curseur->Acceder(ANumeroRelation) ? RangRelationRessourcesDansGenre(AGenre) : 0;
+    return curseur->Acceder(ANumeroRelation) ? RangRelationRessourcesDansGenre(ABase, AGenre) : 0;
 }
 
-bool TRelationRessources::AccederRelationGroupeRessource(uint32_t ANumeroRessource, TypeGenreRessource AGenre,
+bool TRelationRessources::AccederRelationGroupeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                         TypeGenreRessource AGenre,
                                                          uint32_t ANumeroGroupe)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t n = base.XiRelationRessources()->NumeroArticleDeGenre1Ressource1Genre2EtRessource2(
+    const uint32_t n = ABase.XiRelationRessources()->NumeroArticleDeGenre1Ressource1Genre2EtRessource2(
         G::Groupe, ANumeroGroupe, AGenre, ANumeroRessource);
-    return n != 0 && base.XiRelationRessources()->_Courant()->Acceder(n);
+    return n != 0 && ABase.XiRelationRessources()->_Courant()->Acceder(n);
 }
 
-bool TRelationRessources::RessourceCouranteDansGroupe(uint32_t ANumeroGroupe)
+bool TRelationRessources::RessourceCouranteDansGroupe(TBaseXiOV& ABase, uint32_t ANumeroGroupe)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t r = Courante(base);
-    if (!base.XiRessource()->Existe(r))
+    const uint32_t r = Courante(ABase);
+    if (!ABase.XiRessource()->Existe(r))
         return false;
-    const G genre = base.XiRessource()->GenreRessourceNumero(r);
+    const G genre = ABase.XiRessource()->GenreRessourceNumero(r);
     return EstClasseOuPartieRelation(genre) &&
-           base.XiRelationRessources()->NumeroArticleDeGenre1Ressource1Genre2EtRessource2(G::Groupe, ANumeroGroupe,
+           ABase.XiRelationRessources()->NumeroArticleDeGenre1Ressource1Genre2EtRessource2(G::Groupe, ANumeroGroupe,
                                                                                            genre, r) != 0;
 }
 
-bool TRelationRessources::RessourceDansUnGroupe(TypeGenreRessource AGenre, uint32_t ANumeroRessource)
+bool TRelationRessources::RessourceDansUnGroupe(TBaseXiOV& ABase, TypeGenreRessource AGenre, uint32_t ANumeroRessource)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeRelationRessources masque;
     masque.GenreRessource2 = AGenre;
     masque.NumeroRessource2 = ANumeroRessource;
     masque.GenreRessource1 = G::Groupe;
-    for (uint32_t n : base.XiRelationRessources()->FIndexParGenre2Ressource2Genre1EtRessource1->TrouverNumeros(masque, 3))
-        if (base.XiRelationRessources()->Get(n).NumeroRessource1 != ANumeroRessource)
+    for (uint32_t n : ABase.XiRelationRessources()->FIndexParGenre2Ressource2Genre1EtRessource1->TrouverNumeros(masque,
+                                                                                                                3))
+        if (ABase.XiRelationRessources()->Get(n).NumeroRessource1 != ANumeroRessource)
             return true;
     return false;
 }
 
-bool TRelationRessources::RessourceCouranteDansUnGroupe(void*)
+bool TRelationRessources::RessourceCouranteDansUnGroupe(TBaseXiOV& ABase, void*)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t r = Courante(base);
-    return base.XiRessource()->Existe(r) && RessourceDansUnGroupe(base.XiRessource()->GenreRessourceNumero(r), r);
+    const uint32_t r = Courante(ABase);
+    return ABase.XiRessource()->Existe(r) && RessourceDansUnGroupe(ABase, ABase.XiRessource()->GenreRessourceNumero(r),
+                                                                   r);
 }
 
-uint32_t TRelationRessources::NombreMembresDuGroupe(uint32_t ANumeroGroupe)
+uint32_t TRelationRessources::NombreMembresDuGroupe(TBaseXiOV& ABase, uint32_t ANumeroGroupe)
 {
     uint32_t n = 0;
-    ParcourirMembresDuGroupe(
+    ParcourirMembresDuGroupe(ABase,
         ANumeroGroupe,
         [&n](void*) {
             ++n;
@@ -345,12 +337,12 @@ namespace {
 
 // The rows from the group to its members, sub-groups included when asked; never the group's own
 // row.
-bool ParcourirLignesDuGroupe(uint32_t ANumeroGroupe, bool AAvecSousGroupes, const TMethodeParcours& AMethode,
+bool ParcourirLignesDuGroupe(TBaseXiOV& ABase, uint32_t ANumeroGroupe, bool AAvecSousGroupes,
+                             const TMethodeParcours& AMethode,
                              void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRelationRessources* relations = base.XiRelationRessources();
-    TGestionCourant_* curseurRessource = base.XiRessource()->_Courant();
+    TXiRelationRessources* relations = ABase.XiRelationRessources();
+    TGestionCourant_* curseurRessource = ABase.XiRessource()->_Courant();
     TGestionCourant_* curseurRelation = relations->_Courant();
     TGardeCurseur garde{curseurRessource, curseurRelation};
     TypeRelationRessources masque;
@@ -372,64 +364,64 @@ bool ParcourirLignesDuGroupe(uint32_t ANumeroGroupe, bool AAvecSousGroupes, cons
 
 } // namespace
 
-bool TRelationRessources::ParcourirMembresEtSousGroupesDuGroupe(uint32_t ANumeroGroupe, const TMethodeParcours& AMethode,
+bool TRelationRessources::ParcourirMembresEtSousGroupesDuGroupe(TBaseXiOV& ABase, uint32_t ANumeroGroupe,
+                                                                const TMethodeParcours& AMethode,
                                                                void* AParametre)
 {
-    return ParcourirLignesDuGroupe(ANumeroGroupe, true, AMethode, AParametre);
+    return ParcourirLignesDuGroupe(ABase, ANumeroGroupe, true, AMethode, AParametre);
 }
 
-bool TRelationRessources::ParcourirMembresDuGroupe(uint32_t ANumeroGroupe, const TMethodeParcours& AMethode,
+bool TRelationRessources::ParcourirMembresDuGroupe(TBaseXiOV& ABase, uint32_t ANumeroGroupe,
+                                                   const TMethodeParcours& AMethode,
                                                    void* AParametre)
 {
-    return ParcourirLignesDuGroupe(ANumeroGroupe, false, AMethode, AParametre);
+    return ParcourirLignesDuGroupe(ABase, ANumeroGroupe, false, AMethode, AParametre);
 }
 
-bool TRelationRessources::ParcourirMembresDuGroupeCourant(const TMethodeParcours& AMethode, void* AParametre)
+bool TRelationRessources::ParcourirMembresDuGroupeCourant(TBaseXiOV& ABase, const TMethodeParcours& AMethode,
+                                                          void* AParametre)
 {
-    return ParcourirMembresDuGroupe(Courante(BaseOVCourante()), AMethode, AParametre);
+    return ParcourirMembresDuGroupe(ABase, Courante(ABase), AMethode, AParametre);
 }
 
-QString TRelationRessources::NomsMembresDuGroupeCourant(const QString& ASeparateur)
+QString TRelationRessources::NomsMembresDuGroupeCourant(TBaseXiOV& ABase, const QString& ASeparateur)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t groupe = Courante(base);
-    if (!base.XiRessource()->Existe(groupe) || base.XiRessource()->GenreRessourceNumero(groupe) != G::Groupe)
+    const uint32_t groupe = Courante(ABase);
+    if (!ABase.XiRessource()->Existe(groupe) || ABase.XiRessource()->GenreRessourceNumero(groupe) != G::Groupe)
         return QString();
     std::vector<uint32_t> membres;
-    ParcourirMembresDuGroupe(
+    ParcourirMembresDuGroupe(ABase,
         groupe,
         [&](void*) {
-            membres.push_back(Courante(base));
+            membres.push_back(Courante(ABase));
             return false;
         },
         nullptr);
     std::sort(membres.begin(), membres.end());
     QStringList noms;
     for (uint32_t m : membres)
-        if (base.XiRessource()->Existe(m))
-            noms.append(base.XiRessource()->Get(m).Nom);
+        if (ABase.XiRessource()->Existe(m))
+            noms.append(ABase.XiRessource()->Get(m).Nom);
     return noms.join(ASeparateur);
 }
 
-QString TRelationRessources::NomsMembresDuGroupe(uint32_t ANumeroGroupe, const QString& ASeparateur)
+QString TRelationRessources::NomsMembresDuGroupe(TBaseXiOV& ABase, uint32_t ANumeroGroupe, const QString& ASeparateur)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGestionCourant_* curseur = base.XiRessource()->_Courant();
+    TGestionCourant_* curseur = ABase.XiRessource()->_Courant();
     TGardeCurseur garde{curseur};
-    return curseur->Acceder(ANumeroGroupe) ? NomsMembresDuGroupeCourant(ASeparateur) : QString();
+    return curseur->Acceder(ANumeroGroupe) ? NomsMembresDuGroupeCourant(ABase, ASeparateur) : QString();
 }
 
-int32_t TRelationRessources::ListeMembresClassesPartiesSallesDuGroupe(uint32_t ANumeroGroupe,
+int32_t TRelationRessources::ListeMembresClassesPartiesSallesDuGroupe(TBaseXiOV& ABase, uint32_t ANumeroGroupe,
                                                                       std::vector<uint32_t>& AListe)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeRelationRessources masque;
     masque.GenreRessource1 = G::Groupe;
     masque.NumeroRessource1 = ANumeroGroupe;
     int32_t ajoutes = 0;
     for (uint32_t ligne :
-         base.XiRelationRessources()->FIndexParGenre1Ressource1Genre2EtRessource2->TrouverNumeros(masque, 2)) {
-        const TypeRelationRessources r = base.XiRelationRessources()->Get(ligne);
+         ABase.XiRelationRessources()->FIndexParGenre1Ressource1Genre2EtRessource2->TrouverNumeros(masque, 2)) {
+        const TypeRelationRessources r = ABase.XiRelationRessources()->Get(ligne);
         if (!EstClasseOuPartieRelation(r.GenreRessource2) && r.GenreRessource2 != G::Salle)
             continue;
         if (std::find(AListe.begin(), AListe.end(), r.NumeroRessource2) != AListe.end())
@@ -440,15 +432,15 @@ int32_t TRelationRessources::ListeMembresClassesPartiesSallesDuGroupe(uint32_t A
     return ajoutes;
 }
 
-bool TRelationRessources::ParcourirGroupesDeRessource(TypeGenreRessource AGenre, uint32_t ANumeroRessource,
+bool TRelationRessources::ParcourirGroupesDeRessource(TBaseXiOV& ABase, TypeGenreRessource AGenre,
+                                                      uint32_t ANumeroRessource,
                                                       const TMethodeParcours& AMethode, void* AParametre)
 {
     if (!EstClasseOuPartieRelation(AGenre))
         return false;
-    TBaseXiOV& base = BaseOVCourante();
-    TGestionCourant_* curseur = base.XiRessource()->_Courant();
+    TGestionCourant_* curseur = ABase.XiRessource()->_Courant();
     TGardeCurseur garde{curseur};
-    for (uint32_t groupe : ListeGroupesDeRessource(AGenre, ANumeroRessource)) {
+    for (uint32_t groupe : ListeGroupesDeRessource(ABase, AGenre, ANumeroRessource)) {
         curseur->Acceder(groupe);
         if (AppelerParcours(AMethode, AParametre))
             return true;
@@ -456,71 +448,69 @@ bool TRelationRessources::ParcourirGroupesDeRessource(TypeGenreRessource AGenre,
     return false;
 }
 
-bool TRelationRessources::ParcourirGroupesDeRessourceCourante(TypeGenreRessource AGenre,
+bool TRelationRessources::ParcourirGroupesDeRessourceCourante(TBaseXiOV& ABase, TypeGenreRessource AGenre,
                                                               const TMethodeParcours& AMethode, void* AParametre)
 {
-    return ParcourirGroupesDeRessource(AGenre, Courante(BaseOVCourante()), AMethode, AParametre);
+    return ParcourirGroupesDeRessource(ABase, AGenre, Courante(ABase), AMethode, AParametre);
 }
 
-std::vector<uint32_t> TRelationRessources::ListeGroupesDeRessource(TypeGenreRessource AGenre,
+std::vector<uint32_t> TRelationRessources::ListeGroupesDeRessource(TBaseXiOV& ABase, TypeGenreRessource AGenre,
                                                                    uint32_t ANumeroRessource)
 {
     std::vector<uint32_t> groupes;
     if (!EstClasseOuPartieRelation(AGenre))
         return groupes;
-    TBaseXiOV& base = BaseOVCourante();
     TypeRelationRessources masque;
     masque.GenreRessource2 = AGenre;
     masque.NumeroRessource2 = ANumeroRessource;
     masque.GenreRessource1 = G::Groupe;
-    for (uint32_t n : base.XiRelationRessources()->FIndexParGenre2Ressource2Genre1EtRessource1->TrouverNumeros(masque, 3)) {
-        const uint32_t g = base.XiRelationRessources()->Get(n).NumeroRessource1;
-        if (base.XiRessource()->Existe(g))
+    for (uint32_t n : ABase.XiRelationRessources()->FIndexParGenre2Ressource2Genre1EtRessource1->TrouverNumeros(masque,
+                                                                                                                3)) {
+        const uint32_t g = ABase.XiRelationRessources()->Get(n).NumeroRessource1;
+        if (ABase.XiRessource()->Existe(g))
             groupes.push_back(g);
     }
     return groupes;
 }
 
-bool TRelationRessources::AjouterGroupesDeRessourceCourante(void* AParametre)
+bool TRelationRessources::AjouterGroupesDeRessourceCourante(TBaseXiOV& ABase, void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t r = Courante(base);
-    if (!base.XiRessource()->Existe(r))
+    const uint32_t r = Courante(ABase);
+    if (!ABase.XiRessource()->Existe(r))
         return false;
-    for (uint32_t g : ListeGroupesDeRessource(base.XiRessource()->GenreRessourceNumero(r), r))
+    for (uint32_t g : ListeGroupesDeRessource(ABase, ABase.XiRessource()->GenreRessourceNumero(r), r))
         AjouterDansTableauIndices(g, *static_cast<TypeTableauIndices*>(AParametre));
     return false;
 }
 
-std::vector<uint32_t> TRelationRessources::ListeRessourcesDeGenreLieesA(uint32_t ANumeroRessource,
+std::vector<uint32_t> TRelationRessources::ListeRessourcesDeGenreLieesA(TBaseXiOV& ABase, uint32_t ANumeroRessource,
                                                                         TypeGenreRessource AGenre)
 {
-    TBaseXiOV& base = BaseOVCourante();
     std::vector<uint32_t> r;
-    if (!base.XiRessource()->Existe(ANumeroRessource))
+    if (!ABase.XiRessource()->Existe(ANumeroRessource))
         return r;
-    for (uint32_t n : RelationsVersRessource(base, ANumeroRessource, AGenre))
-        r.push_back(base.XiRelationRessources()->Get(n).NumeroRessource1);
+    for (uint32_t n : RelationsVersRessource(ABase, ANumeroRessource, AGenre))
+        r.push_back(ABase.XiRelationRessources()->Get(n).NumeroRessource1);
     return r;
 }
 
-int32_t TRelationRessources::ListeRessourcesDeGenreDeRessource(uint32_t ANumeroRessource, TypeGenreRessource AGenre,
+int32_t TRelationRessources::ListeRessourcesDeGenreDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                               TypeGenreRessource AGenre,
                                                                uint32_t ANumeroPartitionExclue,
                                                                std::vector<uint32_t>& AListe)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    if (!base.XiRessource()->Existe(ANumeroRessource))
+    if (!ABase.XiRessource()->Existe(ANumeroRessource))
         return 0;
-    const G genre = base.XiRessource()->GenreRessourceNumero(ANumeroRessource);
+    const G genre = ABase.XiRessource()->GenreRessourceNumero(ANumeroRessource);
     if (genre != G::Classe && genre != AGenre)
         return 0;
     int32_t ajoutes = 0;
-    for (uint32_t n : RelationsDepuisRessource(base, ANumeroRessource)) {
-        const TypeRelationRessources r = base.XiRelationRessources()->Get(n);
+    for (uint32_t n : RelationsDepuisRessource(ABase, ANumeroRessource)) {
+        const TypeRelationRessources r = ABase.XiRelationRessources()->Get(n);
         if (r.GenreRessource2 != AGenre)
             continue;
         if (ANumeroPartitionExclue != 0 &&
-            base.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(r.NumeroRessource2) ==
+            ABase.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(r.NumeroRessource2) ==
                 ANumeroPartitionExclue)
             continue;
         AListe.push_back(r.NumeroRessource2);
@@ -529,29 +519,29 @@ int32_t TRelationRessources::ListeRessourcesDeGenreDeRessource(uint32_t ANumeroR
     return ajoutes;
 }
 
-int32_t TRelationRessources::ListeSallesLieesASalle(uint32_t ANumeroSalle, std::vector<uint32_t>& AListe)
+int32_t TRelationRessources::ListeSallesLieesASalle(TBaseXiOV& ABase, uint32_t ANumeroSalle,
+                                                    std::vector<uint32_t>& AListe)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    if (!base.XiRessource()->Existe(ANumeroSalle) || base.XiRessource()->GenreRessourceNumero(ANumeroSalle) != G::Salle)
+    if (!ABase.XiRessource()->Existe(ANumeroSalle) || ABase.XiRessource()->GenreRessourceNumero(ANumeroSalle) != G::Salle)
         return int32_t(AListe.size());
-    for (uint32_t n : RelationsDepuisRessource(base, ANumeroSalle)) {
-        const TypeRelationRessources r = base.XiRelationRessources()->Get(n);
+    for (uint32_t n : RelationsDepuisRessource(ABase, ANumeroSalle)) {
+        const TypeRelationRessources r = ABase.XiRelationRessources()->Get(n);
         if (r.GenreRessource2 == G::Salle && r.NumeroRessource2 != ANumeroSalle)
             AListe.push_back(r.NumeroRessource2);
     }
     return int32_t(AListe.size());
 }
 
-bool TRelationRessources::RessourceUniqueContenantDeMemeGenre(uint32_t ANumeroRessource, TypeGenreRessource AGenre,
+bool TRelationRessources::RessourceUniqueContenantDeMemeGenre(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                              TypeGenreRessource AGenre,
                                                               uint32_t& ANumeroContenant)
 {
-    TBaseXiOV& base = BaseOVCourante();
     ANumeroContenant = 0;
-    if (!base.XiRessource()->Existe(ANumeroRessource) || base.XiRessource()->GenreRessourceNumero(ANumeroRessource) != AGenre)
+    if (!ABase.XiRessource()->Existe(ANumeroRessource) || ABase.XiRessource()->GenreRessourceNumero(ANumeroRessource) != AGenre)
         return false;
     uint32_t nombre = 0;
-    for (uint32_t n : RelationsVersRessource(base, ANumeroRessource, AGenre)) {
-        const uint32_t contenant = base.XiRelationRessources()->Get(n).NumeroRessource1;
+    for (uint32_t n : RelationsVersRessource(ABase, ANumeroRessource, AGenre)) {
+        const uint32_t contenant = ABase.XiRelationRessources()->Get(n).NumeroRessource1;
         if (contenant == ANumeroRessource)
             continue;
         ANumeroContenant = contenant;
@@ -560,22 +550,21 @@ bool TRelationRessources::RessourceUniqueContenantDeMemeGenre(uint32_t ANumeroRe
     return nombre == 1;
 }
 
-bool TRelationRessources::ParcourirPartiesDeRessourceCourante(TypeGenreRessource AGenre,
+bool TRelationRessources::ParcourirPartiesDeRessourceCourante(TBaseXiOV& ABase, TypeGenreRessource AGenre,
                                                               uint32_t ANumeroPartitionExclue,
                                                               const TMethodeParcours& AMethode, void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGestionCourant_* curseurRessource = base.XiRessource()->_Courant();
-    TGestionCourant_* curseurPartition = base.XiPartition()->_Courant();
-    TGardeCurseur garde{curseurRessource, base.XiRelationRessources()->_Courant(), curseurPartition,
-                        base.XiLiensPartie()->_Courant()};
+    TGestionCourant_* curseurRessource = ABase.XiRessource()->_Courant();
+    TGestionCourant_* curseurPartition = ABase.XiPartition()->_Courant();
+    TGardeCurseur garde{curseurRessource, ABase.XiRelationRessources()->_Courant(), curseurPartition,
+                        ABase.XiLiensPartie()->_Courant()};
     const uint32_t r = curseurRessource->Numero();
-    if (!base.XiRessource()->Existe(r))
+    if (!ABase.XiRessource()->Existe(r))
         return false;
-    const G genre = base.XiRessource()->GenreRessourceNumero(r);
+    const G genre = ABase.XiRessource()->GenreRessourceNumero(r);
     if (genre != G::Classe && AGenre != genre)
         return false;
-    TXiRelationRessourcePartition* partitions = base.XiRelationRessourcePartition();
+    TXiRelationRessourcePartition* partitions = ABase.XiRelationRessourcePartition();
     // Positions the resource and its partition, then calls unless that partition is excluded.
     const auto visiter = [&](uint32_t ARessource) {
         const uint32_t partition = partitions->NumeroPartitionDeRessourceNumero(ARessource);
@@ -587,8 +576,8 @@ bool TRelationRessources::ParcourirPartiesDeRessourceCourante(TypeGenreRessource
     };
     if (genre == G::Classe || !EstPartieRelation(AGenre)) {
         std::vector<uint32_t> secondes;
-        for (uint32_t n : RelationsDepuisRessource(base, r)) {
-            const TypeRelationRessources rel = base.XiRelationRessources()->Get(n);
+        for (uint32_t n : RelationsDepuisRessource(ABase, r)) {
+            const TypeRelationRessources rel = ABase.XiRelationRessources()->Get(n);
             if (rel.GenreRessource2 == AGenre)
                 secondes.push_back(rel.NumeroRessource2);
         }
@@ -600,7 +589,7 @@ bool TRelationRessources::ParcourirPartiesDeRessourceCourante(TypeGenreRessource
     curseurPartition->Acceder(partitions->NumeroPartitionDeRessourceNumero(r));
     if (AppelerParcours(AMethode, AParametre))
         return true;
-    TXiLiensPartie* liens = base.XiLiensPartie();
+    TXiLiensPartie* liens = ABase.XiLiensPartie();
     for (uint32_t autre : liens->NumerosRessource2sDeRessource1Numero(r))
         if (visiter(autre))
             return true;
@@ -610,14 +599,13 @@ bool TRelationRessources::ParcourirPartiesDeRessourceCourante(TypeGenreRessource
     return false;
 }
 
-bool TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(bool AAvecAutresClasses,
+bool TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(TBaseXiOV& ABase, bool AAvecAutresClasses,
                                                                       const TMethodeParcours& AMethode,
                                                                       void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRessource* ressources = base.XiRessource();
+    TXiRessource* ressources = ABase.XiRessource();
     TGestionCourant_* curseur = ressources->_Courant();
-    TGardeCurseur garde{curseur, base.XiRelationRessources()->_Courant(), base.XiLiensPartie()->_Courant()};
+    TGardeCurseur garde{curseur, ABase.XiRelationRessources()->_Courant(), ABase.XiLiensPartie()->_Courant()};
     const uint32_t r = curseur->Numero();
     if (!ressources->Existe(r))
         return false;
@@ -636,8 +624,8 @@ bool TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(bool AAvec
     case G::Salle: {
         const int32_t depuis = genre == G::Salle ? int32_t(G::Salle) : int32_t(genre) + 1;
         std::vector<uint32_t> secondes;
-        for (uint32_t n : RelationsDepuisRessource(base, r)) {
-            const TypeRelationRessources rel = base.XiRelationRessources()->Get(n);
+        for (uint32_t n : RelationsDepuisRessource(ABase, r)) {
+            const TypeRelationRessources rel = ABase.XiRelationRessources()->Get(n);
             if (int32_t(rel.GenreRessource2) >= depuis && rel.NumeroRessource2 != r)
                 secondes.push_back(rel.NumeroRessource2);
         }
@@ -645,7 +633,7 @@ bool TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(bool AAvec
             if (visiter(s))
                 return true;
         if (AAvecAutresClasses && genre == G::Classe)
-            for (uint32_t p : TLiensPartie::PartiesLieesDeRessource(r))
+            for (uint32_t p : TLiensPartie::PartiesLieesDeRessource(ABase, r))
                 if (visiter(p))
                     return true;
         return false;
@@ -654,10 +642,10 @@ bool TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(bool AAvec
     case G::Option: {
         if (AppelerParcours(AMethode, AParametre))
             return true;
-        TRequetesRessources* requetes = base.RequetesRessources();
+        TRequetesRessources* requetes = ABase.RequetesRessources();
         const uint32_t mere = requetes->NumeroMere(r);
-        std::vector<uint32_t> autres = base.XiLiensPartie()->NumerosRessource2sDeRessource1Numero(r);
-        const std::vector<uint32_t> autres2 = base.XiLiensPartie()->NumerosRessource1sDeRessource2Numero(r);
+        std::vector<uint32_t> autres = ABase.XiLiensPartie()->NumerosRessource2sDeRessource1Numero(r);
+        const std::vector<uint32_t> autres2 = ABase.XiLiensPartie()->NumerosRessource1sDeRessource2Numero(r);
         autres.insert(autres.end(), autres2.begin(), autres2.end());
         for (uint32_t autre : autres) {
             if (autre == r || !ressources->Existe(autre))

@@ -1,6 +1,5 @@
 #include "business/relations/RessourcesApparentees.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
 #include "business/relations/RelationRessourcesRegles.h"
@@ -23,30 +22,28 @@ void AjouterTout(std::vector<uint32_t>& ADestination, const std::vector<uint32_t
 
 } // namespace
 
-std::vector<uint32_t> RessourcesDePartie(uint32_t ANumeroRessource, bool AElargir)
+std::vector<uint32_t> RessourcesDePartie(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AElargir)
 {
-    TBaseXiOV& base = BaseOVCourante();
     std::vector<uint32_t> r;
-    if (!base.XiRessource()->Existe(ANumeroRessource))
+    if (!ABase.XiRessource()->Existe(ANumeroRessource))
         return r;
-    if (base.XiRessource()->GenreRessourceNumero(ANumeroRessource) == G::Classe)
+    if (ABase.XiRessource()->GenreRessourceNumero(ANumeroRessource) == G::Classe)
         r.push_back(ANumeroRessource);
     else
-        r = TRelationRessources::ListeRessourcesDeGenreLieesA(ANumeroRessource, G::Classe);
-    AjouterTout(r, base.RequetesRessources()->ListePartiesDeRessourceNumero(ANumeroRessource, AElargir));
+        r = TRelationRessources::ListeRessourcesDeGenreLieesA(ABase, ANumeroRessource, G::Classe);
+    AjouterTout(r, ABase.RequetesRessources()->ListePartiesDeRessourceNumero(ANumeroRessource, AElargir));
     return r;
 }
 
-std::vector<uint32_t> RessourcesApparentees(uint32_t ANumeroRessource, uint8_t AOptions)
+std::vector<uint32_t> RessourcesApparentees(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint8_t AOptions)
 {
-    TBaseXiOV& base = BaseOVCourante();
     std::vector<uint32_t> r;
-    if (!base.XiRessource()->Existe(ANumeroRessource))
+    if (!ABase.XiRessource()->Existe(ANumeroRessource))
         return r;
     const bool parties = AOptions & AvecParties;
     const bool elargir = AOptions & ElargirAuxPartiesLieesHorsDiplome;
-    TRequetesRessources* requetes = base.RequetesRessources();
-    switch (base.XiRessource()->GenreRessourceNumero(ANumeroRessource)) {
+    TRequetesRessources* requetes = ABase.RequetesRessources();
+    switch (ABase.XiRessource()->GenreRessourceNumero(ANumeroRessource)) {
     case G::Professeur:
         r.push_back(ANumeroRessource);
         break;
@@ -54,14 +51,14 @@ std::vector<uint32_t> RessourcesApparentees(uint32_t ANumeroRessource, uint8_t A
         r.push_back(ANumeroRessource);
         if (parties)
             for (uint32_t partie : requetes->ListePartiesDeRessourceNumero(ANumeroRessource, false))
-                AjouterTout(r, RessourcesDePartie(partie, elargir));
+                AjouterTout(r, RessourcesDePartie(ABase, partie, elargir));
         break;
     case G::Classe:
         r.push_back(ANumeroRessource);
         AjouterTout(r, requetes->ListePartiesDeRessourceNumero(ANumeroRessource, elargir));
         break;
     case G::Salle: {
-        TRequetesSalles* salles = base.RequetesSalles();
+        TRequetesSalles* salles = ABase.RequetesSalles();
         if (salles->EstUnGroupeDeSalles(ANumeroRessource)) {
             r.push_back(ANumeroRessource);
             if (AOptions & AvecSallesDuGroupe)
@@ -79,7 +76,7 @@ std::vector<uint32_t> RessourcesApparentees(uint32_t ANumeroRessource, uint8_t A
     }
     case G::TD:
     case G::Option:
-        r = TRelationRessources::ListeRessourcesDeGenreLieesA(ANumeroRessource, G::Classe);
+        r = TRelationRessources::ListeRessourcesDeGenreLieesA(ABase, ANumeroRessource, G::Classe);
         if (parties)
             AjouterTout(r, requetes->ListePartiesDeRessourceNumero(ANumeroRessource, elargir));
         else
@@ -89,17 +86,18 @@ std::vector<uint32_t> RessourcesApparentees(uint32_t ANumeroRessource, uint8_t A
     return r;
 }
 
-std::vector<uint32_t> RessourcesApparenteesSelon(uint32_t ANumeroRessource, bool AAvecParties, bool AElargir)
+std::vector<uint32_t> RessourcesApparenteesSelon(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AAvecParties,
+                                                 bool AElargir)
 {
-    return RessourcesApparentees(ANumeroRessource, uint8_t((AAvecParties ? AvecParties : 0) |
+    return RessourcesApparentees(ABase, ANumeroRessource, uint8_t((AAvecParties ? AvecParties : 0) |
                                                            (AElargir ? ElargirAuxPartiesLieesHorsDiplome : 0)));
 }
 
-bool ParcourirRessourceEtRessourcesApparentees(bool AAvecParties, bool AElargir, const TMethodeParcours& AMethode,
+bool ParcourirRessourceEtRessourcesApparentees(TBaseXiOV& ABase, bool AAvecParties, bool AElargir,
+                                               const TMethodeParcours& AMethode,
                                               void* AObjet)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRessource* ressources = base.XiRessource();
+    TXiRessource* ressources = ABase.XiRessource();
     TGestionCourant_* curseur = ressources->_Courant();
     TGardeCurseur garde{curseur};
     // This walk's own visited set: a nested walk started by the callback has its own.
@@ -112,12 +110,13 @@ bool ParcourirRessourceEtRessourcesApparentees(bool AAvecParties, bool AElargir,
     const auto classe = [&](bool AElargirClasse) {
         if (AppelerParcours(AMethode, AObjet))
             return true;
-        return TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(AElargirClasse, siNouvelle, nullptr);
+        return TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(ABase, AElargirClasse, siNouvelle,
+                                                                                nullptr);
     };
     const auto partie = [&]() {
-        if (ParcourirRessourcesLieesDeGenre(G::Classe, AMethode, AObjet))
+        if (ParcourirRessourcesLieesDeGenre(ABase, G::Classe, AMethode, AObjet))
             return true;
-        return TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(AElargir, siNouvelle, nullptr);
+        return TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(ABase, AElargir, siNouvelle, nullptr);
     };
     const uint32_t r = curseur->Numero();
     if (!ressources->Existe(r))
@@ -128,7 +127,7 @@ bool ParcourirRessourceEtRessourcesApparentees(bool AAvecParties, bool AElargir,
             return AppelerParcours(AMethode, AObjet);
         if (AppelerParcours(AMethode, AObjet))
             return true;
-        return TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(
+        return TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(ABase,
             false,
             [&](void*) {
                 switch (ressources->GenreRessourceNumero(curseur->Numero())) {
@@ -146,10 +145,11 @@ bool ParcourirRessourceEtRessourcesApparentees(bool AAvecParties, bool AElargir,
         return classe(AElargir);
     case G::TD:
     case G::Option:
-        if (ParcourirRessourcesLieesDeGenre(G::Classe, AMethode, AObjet))
+        if (ParcourirRessourcesLieesDeGenre(ABase, G::Classe, AMethode, AObjet))
             return true;
         if (AAvecParties)
-            return TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(AElargir, siNouvelle, nullptr);
+            return TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(ABase, AElargir, siNouvelle,
+                                                                                    nullptr);
         return AppelerParcours(AMethode, AObjet);
     case G::Professeur:
     case G::Salle:

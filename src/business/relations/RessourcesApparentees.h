@@ -14,6 +14,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // Options of RessourcesApparentees (a byte of flags).
 enum : uint8_t
 {
@@ -32,16 +34,18 @@ enum : uint8_t
 // of its parts; a class itself and its parts; a room group itself (and its rooms with
 // AvecSallesDuGroupe); a room of a group with AvecGroupeDeLaSalle the group and its rooms,
 // otherwise the room; a part its classes, then with AvecParties its parts, without it itself.
-std::vector<uint32_t> RessourcesApparentees(uint32_t ANumeroRessource, uint8_t AOptions);
-std::vector<uint32_t> RessourcesApparenteesSelon(uint32_t ANumeroRessource, bool AAvecParties, bool AElargir);
+std::vector<uint32_t> RessourcesApparentees(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint8_t AOptions);
+std::vector<uint32_t> RessourcesApparenteesSelon(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AAvecParties,
+                                                 bool AElargir);
 // For a class, the class and its parts; otherwise the classes holding the resource, then its parts.
-std::vector<uint32_t> RessourcesDePartie(uint32_t ANumeroRessource, bool AElargir);
+std::vector<uint32_t> RessourcesDePartie(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AElargir);
 
 // Walks the current resource and its related resources, the resource cursor on each, until a
 // call answers true (the result is then true). Each walk keeps its own set of visited resources:
 // a resource reached through a linked-resource walk is visited once, and a callback may start
 // another walk. The resource cursor is put back.
-bool ParcourirRessourceEtRessourcesApparentees(bool AAvecParties, bool AElargir, const TMethodeParcours& AMethode,
+bool ParcourirRessourceEtRessourcesApparentees(TBaseXiOV& ABase, bool AAvecParties, bool AElargir,
+                                               const TMethodeParcours& AMethode,
                                               void* AObjet);
 
 } // namespace orv

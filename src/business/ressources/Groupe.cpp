@@ -1,6 +1,5 @@
 #include "business/ressources/Groupe.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
@@ -9,16 +8,15 @@
 
 namespace orv {
 
-TypeRessourceExDynArray TGroupe::ListeComposantesExDeGroupeEx(const TypeRessourceEx& AGroupe)
+TypeRessourceExDynArray TGroupe::ListeComposantesExDeGroupeEx(TBaseXiOV& ABase, const TypeRessourceEx& AGroupe)
 {
     TypeRessourceExDynArray membres;
     if (AGroupe.Genre != TypeGenreRessourceEx::GroupeEx || AGroupe.Numero == 0)
         return membres;
-    TBaseXiOV& base = BaseOVCourante();
-    const TArticle<TypeRessource>* groupe = base.XiRessource()->GetArticle(AGroupe.Numero);
+    const TArticle<TypeRessource>* groupe = ABase.XiRessource()->GetArticle(AGroupe.Numero);
     if (!groupe || groupe->Contenu.Genre != TypeGenreRessource::Groupe)
         return membres;
-    TXiRelationRessources* relations = base.XiRelationRessources();
+    TXiRelationRessources* relations = ABase.XiRelationRessources();
     TypeRelationRessources masque;
     masque.GenreRessource1 = TypeGenreRessource::Groupe;
     masque.NumeroRessource1 = AGroupe.Numero;
@@ -27,24 +25,23 @@ TypeRessourceExDynArray TGroupe::ListeComposantesExDeGroupeEx(const TypeRessourc
         const TypeGenreRessource g = r.GenreRessource2;
         if (g != TypeGenreRessource::Classe && g != TypeGenreRessource::TD && g != TypeGenreRessource::Option)
             continue;
-        if (base.XiRessource()->Existe(r.NumeroRessource2))
-            membres.push_back(base.XiRessource()->GetRessourceEx(r.NumeroRessource2));
+        if (ABase.XiRessource()->Existe(r.NumeroRessource2))
+            membres.push_back(ABase.XiRessource()->GetRessourceEx(r.NumeroRessource2));
     }
     std::sort(membres.begin(), membres.end(), TypeRessourceEx::Inferieur);
     membres.erase(std::unique(membres.begin(), membres.end()), membres.end());
     return membres;
 }
 
-std::vector<uint32_t> TGroupe::ListeComposantesDeGroupeNumero(uint32_t ANumeroGroupe)
+std::vector<uint32_t> TGroupe::ListeComposantesDeGroupeNumero(TBaseXiOV& ABase, uint32_t ANumeroGroupe)
 {
     std::vector<uint32_t> numeros;
-    TBaseXiOV& base = BaseOVCourante();
-    if (!base.XiRessource()->Existe(ANumeroGroupe))
+    if (!ABase.XiRessource()->Existe(ANumeroGroupe))
         return numeros;
-    const TypeRessourceEx groupe = base.XiRessource()->GetRessourceEx(ANumeroGroupe);
+    const TypeRessourceEx groupe = ABase.XiRessource()->GetRessourceEx(ANumeroGroupe);
     if (groupe.Genre != TypeGenreRessourceEx::GroupeEx)
         return numeros;
-    for (const TypeRessourceEx& m : ListeComposantesExDeGroupeEx(groupe))
+    for (const TypeRessourceEx& m : ListeComposantesExDeGroupeEx(ABase, groupe))
         numeros.push_back(m.Numero);
     std::sort(numeros.begin(), numeros.end());
     numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());

@@ -11,12 +11,14 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 namespace TGroupe {
 
 // The members, ascending; empty when the resource is not a group (its own row never counts).
-std::vector<uint32_t> ListeComposantesDeGroupeNumero(uint32_t ANumeroGroupe);
+std::vector<uint32_t> ListeComposantesDeGroupeNumero(TBaseXiOV& ABase, uint32_t ANumeroGroupe);
 // The same as TypeRessourceEx, sorted by genre and number.
-TypeRessourceExDynArray ListeComposantesExDeGroupeEx(const TypeRessourceEx& AGroupe);
+TypeRessourceExDynArray ListeComposantesExDeGroupeEx(TBaseXiOV& ABase, const TypeRessourceEx& AGroupe);
 
 } // namespace TGroupe
 

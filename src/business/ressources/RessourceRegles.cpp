@@ -83,71 +83,68 @@ std::vector<uint32_t> RessourcesDeGenreParNom(TBaseXiOV& ABase, TypeGenreRessour
 
 // ---- TRessource
 
-TypeListeGenreRessource TRessource::Genres(const std::vector<uint32_t>& ARessources)
+TypeListeGenreRessource TRessource::Genres(TBaseXiOV& ABase, const std::vector<uint32_t>& ARessources)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeListeGenreRessource genres;
     for (uint32_t n : ARessources)
-        if (const TypeRessource* r = ArticleRessource(base, n))
+        if (const TypeRessource* r = ArticleRessource(ABase, n))
             genres.Inclure(r->Genre);
     return genres;
 }
 
-void TRessource::AjouterRessourcesLiees(const std::vector<uint32_t>& ARessources, std::vector<uint32_t>& AResultat,
-                                        uint8_t AOptions)
+void TRessource::AjouterRessourcesLiees(TBaseXiOV& ABase, const std::vector<uint32_t>& ARessources,
+                                        std::vector<uint32_t>& AResultat, uint8_t AOptions)
 {
     if (AOptions == 0) {
         AResultat = ARessources;
         return;
     }
-    TBaseXiOV& base = BaseOVCourante();
     std::set<uint32_t> ensemble(ARessources.begin(), ARessources.end());
     for (uint32_t n : ARessources) {
-        const TypeRessource* r = ArticleRessource(base, n);
+        const TypeRessource* r = ArticleRessource(ABase, n);
         if (!r)
             continue;
         if (r->Genre == TypeGenreRessource::Groupe && (AOptions & LieesGroupeAvecMembres)) {
-            for (uint32_t m : TGroupe::ListeComposantesDeGroupeNumero(n))
+            for (uint32_t m : TGroupe::ListeComposantesDeGroupeNumero(ABase, n))
                 ensemble.insert(m);
         } else if (r->Genre == TypeGenreRessource::Classe && (AOptions & LieesClasseAvecParties)) {
-            for (uint32_t p : base.RequetesClasses()->ListeTdsOptionsDeClasseNumero(n))
+            for (uint32_t p : ABase.RequetesClasses()->ListeTdsOptionsDeClasseNumero(n))
                 ensemble.insert(p);
         } else if (EstPartie(r->Genre) && (AOptions & LieesPartieAvecClasse)) {
-            if (const uint32_t classe = base.XiRelationRessourcePartition()->NumeroClasseMere(n))
+            if (const uint32_t classe = ABase.XiRelationRessourcePartition()->NumeroClasseMere(n))
                 ensemble.insert(classe);
         }
     }
     AResultat = EnTableau(ensemble);
 }
 
-void TRessource::GetRessourceAssociee(const std::vector<uint32_t>& ARessources, std::vector<uint32_t>& AResultat,
-                                      uint8_t AOptions)
+void TRessource::GetRessourceAssociee(TBaseXiOV& ABase, const std::vector<uint32_t>& ARessources,
+                                      std::vector<uint32_t>& AResultat, uint8_t AOptions)
 {
-    TBaseXiOV& base = BaseOVCourante();
     std::set<uint32_t> ensemble;
     auto ajouter = [&ensemble](const std::vector<uint32_t>& ANumeros) { ensemble.insert(ANumeros.begin(), ANumeros.end()); };
     for (uint32_t n : ARessources) {
-        const TypeRessource* r = ArticleRessource(base, n);
+        const TypeRessource* r = ArticleRessource(ABase, n);
         if (!r)
             continue;
         const uint8_t f = DrapeauxAssociesParGenre(r->Genre, AOptions);
         ensemble.insert(n);
-        if ((f & AssocieSalleAvecGroupe) && !base.RequetesSalles()->EstUnGroupeDeSalles(n)) {
-            if (const uint32_t mere = base.RequetesRessources()->NumeroMere(n))
+        if ((f & AssocieSalleAvecGroupe) && !ABase.RequetesSalles()->EstUnGroupeDeSalles(n)) {
+            if (const uint32_t mere = ABase.RequetesRessources()->NumeroMere(n))
                 ensemble.insert(mere);
         }
         if (f & AssocieGroupeDeSallesAvecSalles)
-            ajouter(RessourcesApparentees(n, AvecSallesDuGroupe));
+            ajouter(RessourcesApparentees(ABase, n, AvecSallesDuGroupe));
         if (f & (AssocieClasseAvecParties | AssocieGroupeAvecMembres))
-            ajouter(RessourcesApparentees(n, AvecParties));
+            ajouter(RessourcesApparentees(ABase, n, AvecParties));
         if ((f & AssociePartieAvecClasse) && (f & AssociePartieAvecLiees)) {
-            ajouter(RessourcesApparentees(n, AvecParties));
+            ajouter(RessourcesApparentees(ABase, n, AvecParties));
         } else if (f & AssociePartieAvecClasse) {
-            if (const uint32_t mere = base.RequetesRessources()->NumeroMere(n))
+            if (const uint32_t mere = ABase.RequetesRessources()->NumeroMere(n))
                 ensemble.insert(mere);
         } else if (f & AssociePartieAvecLiees) {
-            ajouter(RessourcesApparentees(n, AvecParties));
-            const uint32_t mere = base.RequetesRessources()->NumeroMere(n);
+            ajouter(RessourcesApparentees(ABase, n, AvecParties));
+            const uint32_t mere = ABase.RequetesRessources()->NumeroMere(n);
             if (mere != n)
                 ensemble.erase(mere);
         }
@@ -157,18 +154,18 @@ void TRessource::GetRessourceAssociee(const std::vector<uint32_t>& ARessources, 
 
 // ---- lists of TypeRessourceEx
 
-void ListeRessourcesEx(const std::vector<uint32_t>& ANumeros, int32_t AGenre, TypeRessourceExDynArray& AResultat)
+void ListeRessourcesEx(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumeros, int32_t AGenre,
+                       TypeRessourceExDynArray& AResultat)
 {
     AResultat.clear();
     if (AGenre != 0 && AGenre != 1)
         return;
-    TBaseXiOV& base = BaseOVCourante();
     for (uint32_t n : ANumeros) {
         if (AGenre == 0) {
-            if (base.XiEleve()->Existe(n))
+            if (ABase.XiEleve()->Existe(n))
                 AResultat.push_back(TXiEleve::GetRessourceEx(n));
-        } else if (base.XiRessource()->Existe(n)) {
-            AResultat.push_back(base.XiRessource()->GetRessourceEx(n));
+        } else if (ABase.XiRessource()->Existe(n)) {
+            AResultat.push_back(ABase.XiRessource()->GetRessourceEx(n));
         }
     }
 }
@@ -191,7 +188,7 @@ void RessourcesAssocieesEx(const TypeRessourceExDynArray& ARessources, TBaseXiOV
         if (e.Genre == TypeGenreRessourceEx::EleveEx)
             numeros = ABase.RequetesEleves()->NumerosRessourcesDEleveNumeroDansLeDomaine(e.Numero, ADomaine);
         else
-            TRessource::GetRessourceAssociee({e.Numero}, numeros, AOptions);
+            TRessource::GetRessourceAssociee(ABase, {e.Numero}, numeros, AOptions);
         for (uint32_t n : numeros)
             if (ABase.XiRessource()->Existe(n))
                 resultat.push_back(ABase.XiRessource()->GetRessourceEx(n));
@@ -221,14 +218,14 @@ uint8_t DrapeauxAssociesParGenre(TypeGenreRessource AGenre, uint8_t AOptions)
 
 // ---- look-ups
 
-uint32_t NumeroRessourceVideDeGenre(TypeGenreRessource AGenre)
+uint32_t NumeroRessourceVideDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre)
 {
-    return BaseOVCourante().XiRessource()->NumeroArticleVide(AGenre);
+    return ABase.XiRessource()->NumeroArticleVide(AGenre);
 }
 
-bool PremiereRessourceDeGenre(TypeGenreRessource AGenre, uint32_t& ANumero)
+bool PremiereRessourceDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, uint32_t& ANumero)
 {
-    TXiRessource* table = BaseOVCourante().XiRessource();
+    TXiRessource* table = ABase.XiRessource();
     TypeRessource masque;
     masque.Genre = AGenre;
     const std::vector<uint32_t> numeros = table->FIndexParGenreEtNomEtPrenomEtCode->TrouverNumeros(masque, 1);
@@ -236,9 +233,10 @@ bool PremiereRessourceDeGenre(TypeGenreRessource AGenre, uint32_t& ANumero)
     return ANumero != 0;
 }
 
-bool AccederRessourceParGenreNomEtPrenom(TypeGenreRessource AGenre, const QString& ANom, const QString& APrenom)
+bool AccederRessourceParGenreNomEtPrenom(TBaseXiOV& ABase, TypeGenreRessource AGenre, const QString& ANom,
+                                         const QString& APrenom)
 {
-    TXiRessource* table = BaseOVCourante().XiRessource();
+    TXiRessource* table = ABase.XiRessource();
     TypeRessource masque;
     masque.Genre = AGenre;
     masque.Nom = ANom;
@@ -247,9 +245,9 @@ bool AccederRessourceParGenreNomEtPrenom(TypeGenreRessource AGenre, const QStrin
     return n != 0 && table->_Courant()->Acceder(n);
 }
 
-uint32_t NumeroRessourceParGenreEtIdentifiant(TypeGenreRessource AGenre, const QString& AIdentifiant)
+uint32_t NumeroRessourceParGenreEtIdentifiant(TBaseXiOV& ABase, TypeGenreRessource AGenre, const QString& AIdentifiant)
 {
-    TXiRessource* table = BaseOVCourante().XiRessource();
+    TXiRessource* table = ABase.XiRessource();
     TypeRessource masque;
     masque.Genre = AGenre;
     masque.Identifiant = AIdentifiant;
@@ -260,13 +258,13 @@ uint32_t NumeroRessourceParGenreEtIdentifiant(TypeGenreRessource AGenre, const Q
     return 0;
 }
 
-uint32_t NumeroProfesseurParIdentifiantCAS(const QString& AIdentifiantCAS)
+uint32_t NumeroProfesseurParIdentifiantCAS(TBaseXiOV& ABase, const QString& AIdentifiantCAS)
 {
     // An empty identifier designates nobody: every teacher without one (the empty article
     // first) would otherwise answer a CAS login that names no one.
     if (AIdentifiantCAS.isEmpty())
         return 0;
-    TXiRessource* table = BaseOVCourante().XiRessource();
+    TXiRessource* table = ABase.XiRessource();
     TypeRessource masque;
     masque.Genre = TypeGenreRessource::Professeur;
     masque.IdentifiantCAS = AIdentifiantCAS;
@@ -276,67 +274,66 @@ uint32_t NumeroProfesseurParIdentifiantCAS(const QString& AIdentifiantCAS)
     return 0;
 }
 
-uint32_t NumeroRessourceParIdentifiantConnexion(const QString& AIdentifiantConnexion)
+uint32_t NumeroRessourceParIdentifiantConnexion(TBaseXiOV& ABase, const QString& AIdentifiantConnexion)
 {
-    return BaseOVCourante().XiRessource()->NumeroArticleDIdentifiantConnexion(AIdentifiantConnexion);
+    return ABase.XiRessource()->NumeroArticleDIdentifiantConnexion(AIdentifiantConnexion);
 }
 
-uint32_t NumeroPartitionDeRessourceExistante(uint32_t ANumeroRessource)
+uint32_t NumeroPartitionDeRessourceExistante(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    if (!base.XiRessource()->Existe(ANumeroRessource))
+    if (!ABase.XiRessource()->Existe(ANumeroRessource))
         return 0;
-    return base.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ANumeroRessource);
+    return ABase.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ANumeroRessource);
 }
 
 // ---- parts of a class
 
-int32_t ListerPartiesDeClasseDeGenre(TypeGenreRessource AGenre, uint32_t ANumeroClasse, std::vector<uint32_t>& AParties)
+int32_t ListerPartiesDeClasseDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, uint32_t ANumeroClasse,
+                                     std::vector<uint32_t>& AParties)
 {
     AParties.clear();
-    TBaseXiOV& base = BaseOVCourante();
-    const TypeRessource* classe = ArticleRessource(base, ANumeroClasse);
+    const TypeRessource* classe = ArticleRessource(ABase, ANumeroClasse);
     if (!EstPartie(AGenre) || !classe || classe->Genre != TypeGenreRessource::Classe)
         return 0;
-    for (uint32_t p : base.RequetesRessources()->ListePartiesDeRessourceNumero(ANumeroClasse, false)) {
-        const TypeRessource* r = ArticleRessource(base, p);
+    for (uint32_t p : ABase.RequetesRessources()->ListePartiesDeRessourceNumero(ANumeroClasse, false)) {
+        const TypeRessource* r = ArticleRessource(ABase, p);
         if (r && r->Genre == AGenre)
             AParties.push_back(p);
     }
     return int32_t(AParties.size());
 }
 
-int32_t ListerTDsDeClasse(uint32_t ANumeroClasse, std::vector<uint32_t>& AParties)
+int32_t ListerTDsDeClasse(TBaseXiOV& ABase, uint32_t ANumeroClasse, std::vector<uint32_t>& AParties)
 {
-    return ListerPartiesDeClasseDeGenre(TypeGenreRessource::TD, ANumeroClasse, AParties);
+    return ListerPartiesDeClasseDeGenre(ABase, TypeGenreRessource::TD, ANumeroClasse, AParties);
 }
 
-int32_t ListerOptionsDeClasse(uint32_t ANumeroClasse, std::vector<uint32_t>& AParties)
+int32_t ListerOptionsDeClasse(TBaseXiOV& ABase, uint32_t ANumeroClasse, std::vector<uint32_t>& AParties)
 {
-    return ListerPartiesDeClasseDeGenre(TypeGenreRessource::Option, ANumeroClasse, AParties);
+    return ListerPartiesDeClasseDeGenre(ABase, TypeGenreRessource::Option, ANumeroClasse, AParties);
 }
 
-uint32_t NumeroOptionDeClasseParNomEtCode(uint32_t ANumeroClasse, const QString& ANom, const QString& ACode)
+uint32_t NumeroOptionDeClasseParNomEtCode(TBaseXiOV& ABase, uint32_t ANumeroClasse, const QString& ANom,
+                                          const QString& ACode)
 {
     std::vector<uint32_t> options;
-    ListerOptionsDeClasse(ANumeroClasse, options);
-    TBaseXiOV& base = BaseOVCourante();
+    ListerOptionsDeClasse(ABase, ANumeroClasse, options);
     for (uint32_t n : options) {
-        const TypeRessource* r = ArticleRessource(base, n);
+        const TypeRessource* r = ArticleRessource(ABase, n);
         if (r && CompareTextFr(r->Nom, ANom) == 0 && CompareTextFr(r->Code, ACode) == 0)
             return n;
     }
     return 0;
 }
 
-void ListerRessourcesDeGenre(TypeGenreRessource AGenre, std::vector<uint32_t>& AListe)
+void ListerRessourcesDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, std::vector<uint32_t>& AListe)
 {
-    AListe = RessourcesDeGenreParNom(BaseOVCourante(), AGenre);
+    AListe = RessourcesDeGenreParNom(ABase, AGenre);
 }
 
-int32_t ListerRessourcesDeGenreParCode(TypeGenreRessource AGenre, std::vector<uint32_t>& AListe)
+int32_t ListerRessourcesDeGenreParCode(TBaseXiOV& ABase, TypeGenreRessource AGenre, std::vector<uint32_t>& AListe)
 {
-    TXiRessource* table = BaseOVCourante().XiRessource();
+    TXiRessource* table = ABase.XiRessource();
     TypeRessource masque;
     masque.Genre = AGenre;
     AListe = table->FIndexParGenreEtCodeEtNom->TrouverNumeros(masque, 1);
@@ -344,12 +341,12 @@ int32_t ListerRessourcesDeGenreParCode(TypeGenreRessource AGenre, std::vector<ui
     return int32_t(AListe.size());
 }
 
-void MatieresDesCoursDeRessource(uint32_t ANumeroRessource, std::vector<uint32_t>& AMatieres)
+void MatieresDesCoursDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, std::vector<uint32_t>& AMatieres)
 {
-    TBaseXiOV& base = BaseOVCourante();
     std::set<uint32_t> matieres;
-    for (uint32_t c : ListerCoursDeRessourceSurDomaine(ANumeroRessource, false, false, false, 0, false, DomainePlein))
-        if (const TArticle<TypeCours>* cours = base.XiCours()->GetArticle(c))
+    for (uint32_t c :
+         ListerCoursDeRessourceSurDomaine(ABase, ANumeroRessource, false, false, false, 0, false, DomainePlein))
+        if (const TArticle<TypeCours>* cours = ABase.XiCours()->GetArticle(c))
             matieres.insert(cours->Contenu.NumeroMatiere);
     AMatieres = EnTableau(matieres);
 }
@@ -358,10 +355,10 @@ namespace {
 
 // The rows of ListerRessourcesExtraitesDeGenre: the resources (or relations) of the own rows
 // first, then those of the other links.
-void RelationsExtraites(TypeGenreRessource AGenre, bool AEstExtrait, bool ARelations, std::vector<uint32_t>& AListe)
+void RelationsExtraites(TBaseXiOV& ABase, TypeGenreRessource AGenre, bool AEstExtrait, bool ARelations,
+                        std::vector<uint32_t>& AListe)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRelationRessources* table = base.XiRelationRessources();
+    TXiRelationRessources* table = ABase.XiRelationRessources();
     TypeRelationRessources masque;
     masque.EstVisualisable = true;
     masque.EstExtrait = AEstExtrait;
@@ -370,10 +367,10 @@ void RelationsExtraites(TypeGenreRessource AGenre, bool AEstExtrait, bool ARelat
     for (uint32_t n : table->FIndexParVisualisableExtraitGenre1TrisNom1Genre2EtNom2->TrouverNumeros(masque, 3)) {
         const TypeRelationRessources& rel = table->GetArticle(n)->Contenu;
         const uint32_t r2 = rel.NumeroRessource2;
-        if (!base.XiRessource()->Existe(r2) || base.XiRessource()->EstUnNumeroArticleVide(r2))
+        if (!ABase.XiRessource()->Existe(r2) || ABase.XiRessource()->EstUnNumeroArticleVide(r2))
             continue;
-        const bool propre = rel.NumeroRessource1 == r2 &&
-                            !(AGenre == TypeGenreRessource::Salle && base.RequetesSalles()->NumeroGroupeDeSalles(r2) != 0);
+        const bool propre = rel.NumeroRessource1 == r2 && !(AGenre == TypeGenreRessource::Salle &&
+                                                            ABase.RequetesSalles()->NumeroGroupeDeSalles(r2) != 0);
         (propre ? propres : autres).push_back(ARelations ? n : r2);
     }
     AListe = std::move(propres);
@@ -382,147 +379,142 @@ void RelationsExtraites(TypeGenreRessource AGenre, bool AEstExtrait, bool ARelat
 
 } // namespace
 
-void ListerRessourcesExtraitesDeGenre(TypeGenreRessource AGenre, bool AEstExtrait, std::vector<uint32_t>& AListe)
+void ListerRessourcesExtraitesDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, bool AEstExtrait,
+                                      std::vector<uint32_t>& AListe)
 {
-    RelationsExtraites(AGenre, AEstExtrait, false, AListe);
+    RelationsExtraites(ABase, AGenre, AEstExtrait, false, AListe);
 }
 
-void ListerRelationsExtraitesDeGenre(TypeGenreRessource AGenre, bool AEstExtrait, std::vector<uint32_t>& AListe)
+void ListerRelationsExtraitesDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, bool AEstExtrait,
+                                     std::vector<uint32_t>& AListe)
 {
-    RelationsExtraites(AGenre, AEstExtrait, true, AListe);
+    RelationsExtraites(ABase, AGenre, AEstExtrait, true, AListe);
 }
 
 uint32_t ClasseDeRessource(uint32_t ANumeroRessource)
 {
-    return TRelationRessources::NumeroClasseDeRessource(ANumeroRessource);
+    return TRelationRessources::NumeroClasseDeRessource(BaseOVCourante(), ANumeroRessource);
 }
 
 // ---- in use
 
-bool RessourceCouranteEstUtilisee()
+bool RessourceCouranteEstUtilisee(TBaseXiOV& ABase)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t n = base.XiRessource()->_Courant()->Numero();
-    if (!base.XiRessource()->Existe(n))
+    const uint32_t n = ABase.XiRessource()->_Courant()->Numero();
+    if (!ABase.XiRessource()->Existe(n))
         return false;
-    if (base.XiRessource()->EstUnNumeroArticleVide(n))
+    if (ABase.XiRessource()->EstUnNumeroArticleVide(n))
         return true;
-    if (!base.XiRelationCours()->NumerosArticlesDeRessourceNumero(n).empty())
+    if (!ABase.XiRelationCours()->NumerosArticlesDeRessourceNumero(n).empty())
         return true;
-    if (!base.XiRelationDemandeReservationSalleInitiale()->NumerosArticlesDeRessourceNumero(n).empty())
+    if (!ABase.XiRelationDemandeReservationSalleInitiale()->NumerosArticlesDeRessourceNumero(n).empty())
         return true;
-    if (!base.XiRelationDemandeReservationHistoriqueCoursRessource()->NumerosArticlesDeRessourceNumero(n).empty())
+    if (!ABase.XiRelationDemandeReservationHistoriqueCoursRessource()->NumerosArticlesDeRessourceNumero(n).empty())
         return true;
-    return base.XiRessource()->GetArticle(n)->Contenu.Genre == TypeGenreRessource::Professeur &&
-           !base.XiDemandeReservation()
+    return ABase.XiRessource()->GetArticle(n)->Contenu.Genre == TypeGenreRessource::Professeur &&
+           !ABase.XiDemandeReservation()
                 ->NumerosArticlesDeDemandeurNumeroEtGenre(n, TypeDemandeurDemandeReservation::ddrProfesseur)
                 .empty();
 }
 
-bool RessourceEstUtilisee(uint32_t ANumeroRessource)
+bool RessourceEstUtilisee(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TypeRessource* r = ArticleRessource(base, ANumeroRessource);
+    const TypeRessource* r = ArticleRessource(ABase, ANumeroRessource);
     if (!r)
         return false;
-    TGestionCourant_* curseur = base.XiRessource()->_Courant();
+    TGestionCourant_* curseur = ABase.XiRessource()->_Courant();
     TGardeCurseur garde(curseur);
     curseur->Acceder(ANumeroRessource);
     if (r->Genre != TypeGenreRessource::Classe)
-        return RessourceCouranteEstUtilisee();
-    return ParcourirRessourceEtRessourcesApparentees(true, false, [](void*) { return RessourceCouranteEstUtilisee(); },
-                                                    nullptr);
+        return RessourceCouranteEstUtilisee(ABase);
+    return ParcourirRessourceEtRessourcesApparentees(
+        ABase, true, false, [&ABase](void*) { return RessourceCouranteEstUtilisee(ABase); }, nullptr);
 }
 
 // ---- walks
 
-bool ParcourirToutesRessources(const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirToutesRessources(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    return VisiterRessources(base, base.XiRessource()->NumerosArticles(), AMethode, AParametre);
+    return VisiterRessources(ABase, ABase.XiRessource()->NumerosArticles(), AMethode, AParametre);
 }
 
-bool ParcourirRessourcesDeGenrePourExtraction(TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
-                                              void* AParametre)
+bool ParcourirRessourcesDeGenrePourExtraction(TBaseXiOV& ABase, TypeGenreRessource AGenre,
+                                              const TMethodeParcours& AMethode, void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    return VisiterRessources(base, RessourcesDeGenreParNom(base, AGenre), AMethode, AParametre);
+    return VisiterRessources(ABase, RessourcesDeGenreParNom(ABase, AGenre), AMethode, AParametre);
 }
 
-bool ParcourirRessourcesDeGenreAvecMethode(TypeGenreRessource AGenre, const TMethodeParcours& AMethode,
-                                           void* AParametre)
+bool ParcourirRessourcesDeGenreAvecMethode(TBaseXiOV& ABase, TypeGenreRessource AGenre,
+                                           const TMethodeParcours& AMethode, void* AParametre)
 {
-    return ParcourirRessourcesDeGenrePourExtraction(AGenre, AMethode, AParametre);
+    return ParcourirRessourcesDeGenrePourExtraction(ABase, AGenre, AMethode, AParametre);
 }
 
-uint32_t NombreRessourcesDeGenreAtteintes(TypeGenreRessource AGenre)
+uint32_t NombreRessourcesDeGenreAtteintes(TBaseXiOV& ABase, TypeGenreRessource AGenre)
 {
-    return uint32_t(RessourcesDeGenreParNom(BaseOVCourante(), AGenre).size());
+    return uint32_t(RessourcesDeGenreParNom(ABase, AGenre).size());
 }
 
-bool ParcourirPartiesDeClasseDeGenre(TypeGenreRessource AGenre, uint32_t ANumeroClasse, const TMethodeParcours& AMethode,
-                                     void* AParametre)
+bool ParcourirPartiesDeClasseDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, uint32_t ANumeroClasse,
+                                     const TMethodeParcours& AMethode, void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TypeRessource* classe = ArticleRessource(base, ANumeroClasse);
+    const TypeRessource* classe = ArticleRessource(ABase, ANumeroClasse);
     if (!EstPartie(AGenre) || !classe || classe->Genre != TypeGenreRessource::Classe)
         return false;
     std::vector<uint32_t> parties;
-    for (uint32_t p : RessourcesApparentees(ANumeroClasse, 0)) {
-        const TypeRessource* r = ArticleRessource(base, p);
+    for (uint32_t p : RessourcesApparentees(ABase, ANumeroClasse, 0)) {
+        const TypeRessource* r = ArticleRessource(ABase, p);
         if (r && r->Genre == AGenre)
             parties.push_back(p);
     }
-    return VisiterRessources(base, parties, AMethode, AParametre);
+    return VisiterRessources(ABase, parties, AMethode, AParametre);
 }
 
-bool ParcourirOptionsDeClasse(uint32_t ANumeroClasse, const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirOptionsDeClasse(TBaseXiOV& ABase, uint32_t ANumeroClasse, const TMethodeParcours& AMethode,
+                              void* AParametre)
 {
-    return ParcourirPartiesDeClasseDeGenre(TypeGenreRessource::Option, ANumeroClasse, AMethode, AParametre);
+    return ParcourirPartiesDeClasseDeGenre(ABase, TypeGenreRessource::Option, ANumeroClasse, AMethode, AParametre);
 }
 
-bool ParcourirRessourcesDuCalendrierCourant(const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirRessourcesDuCalendrierCourant(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t calendrier = base.XiCalendrier()->_Courant()->Numero();
+    const uint32_t calendrier = ABase.XiCalendrier()->_Courant()->Numero();
     std::vector<uint32_t> numeros;
     for (TypeGenreRessource g : {TypeGenreRessource::Classe, TypeGenreRessource::TD, TypeGenreRessource::Option})
-        for (uint32_t n : RessourcesDeGenreParNom(base, g))
-            if (base.XiRessource()->GetArticle(n)->Contenu.NumeroCalendrier == calendrier)
+        for (uint32_t n : RessourcesDeGenreParNom(ABase, g))
+            if (ABase.XiRessource()->GetArticle(n)->Contenu.NumeroCalendrier == calendrier)
                 numeros.push_back(n);
-    return VisiterRessources(base, numeros, AMethode, AParametre);
+    return VisiterRessources(ABase, numeros, AMethode, AParametre);
 }
 
 // ---- values of a resource
 
-double CoefficientStatutProfesseurCourant()
+double CoefficientStatutProfesseurCourant(TBaseXiOV& ABase)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TypeRessource* r = ArticleRessource(base, base.XiRessource()->_Courant()->Numero());
-    return r ? base.XiStatutProfesseur()->ValeurCoefficient(r->NumeroStatut) : 0.0;
+    const TypeRessource* r = ArticleRessource(ABase, ABase.XiRessource()->_Courant()->Numero());
+    return r ? ABase.XiStatutProfesseur()->ValeurCoefficient(r->NumeroStatut) : 0.0;
 }
 
-int32_t EcartOccupationPonderee(uint32_t ANumeroRessource)
+int32_t EcartOccupationPonderee(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    const TypeRessource* r = ArticleRessource(BaseOVCourante(), ANumeroRessource);
+    const TypeRessource* r = ArticleRessource(ABase, ANumeroRessource);
     return r ? r->OccupationPondere1 - r->TauxOccupation1 : 0;
 }
 
-bool RessourceCouranteDansTableauIndices(const TypeTableauIndices& ATableau)
+bool RessourceCouranteDansTableauIndices(TBaseXiOV& ABase, const TypeTableauIndices& ATableau)
 {
     uint32_t position = 0;
-    return ChercherDansTableauIndices(BaseOVCourante().XiRessource()->_Courant()->Numero(), ATableau, position);
+    return ChercherDansTableauIndices(ABase.XiRessource()->_Courant()->Numero(), ATableau, position);
 }
 
-uint32_t RangDePartieDansPartition(uint32_t ANumeroPartie)
+uint32_t RangDePartieDansPartition(TBaseXiOV& ABase, uint32_t ANumeroPartie)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t partition = base.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ANumeroPartie);
+    const uint32_t partition = ABase.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ANumeroPartie);
     if (partition == 0)
         return 0;
-    TXiRessource* table = base.XiRessource();
+    TXiRessource* table = ABase.XiRessource();
     std::vector<uint32_t> rangs;
-    for (uint32_t p : base.XiRelationRessourcePartition()->ListeRessourcesDePartitionNumero(partition))
+    for (uint32_t p : ABase.XiRelationRessourcePartition()->ListeRessourcesDePartitionNumero(partition))
         if (const uint32_t rang = table->FIndexParGenreNomEtCode->RangDuNumero(p))
             rangs.push_back(rang);
     std::sort(rangs.begin(), rangs.end());
@@ -534,13 +526,13 @@ uint32_t RangDePartieDansPartition(uint32_t ANumeroPartie)
 
 // ---- courses to place
 
-bool RessourceACoursSurDomaine(uint32_t ANumeroRessource, const TypeDomaine& ADomaine)
+bool RessourceACoursSurDomaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, const TypeDomaine& ADomaine)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    if (!base.XiRessource()->Existe(ANumeroRessource))
+    if (!ABase.XiRessource()->Existe(ANumeroRessource))
         return false;
-    for (uint32_t c : ListerCoursDeRessourceSurDomaine(ANumeroRessource, false, false, false, 0, false, ADomaine)) {
-        const TArticle<TypeCours>* a = base.XiCours()->GetArticle(c);
+    for (uint32_t c :
+         ListerCoursDeRessourceSurDomaine(ABase, ANumeroRessource, false, false, false, 0, false, ADomaine)) {
+        const TArticle<TypeCours>* a = ABase.XiCours()->GetArticle(c);
         if (!a)
             continue;
         const TypeCours& cours = a->Contenu;
@@ -551,10 +543,12 @@ bool RessourceACoursSurDomaine(uint32_t ANumeroRessource, const TypeDomaine& ADo
     return false;
 }
 
-bool UneRessourceACoursSurDomaine(const TypeRessourceExDynArray& ARessources, const TypeDomaine& ADomaine)
+bool UneRessourceACoursSurDomaine(TBaseXiOV& ABase, const TypeRessourceExDynArray& ARessources,
+                                  const TypeDomaine& ADomaine)
 {
-    return std::any_of(ARessources.begin(), ARessources.end(),
-                       [&ADomaine](const TypeRessourceEx& r) { return RessourceACoursSurDomaine(r.Numero, ADomaine); });
+    return std::any_of(ARessources.begin(), ARessources.end(), [&ABase, &ADomaine](const TypeRessourceEx& r) {
+        return RessourceACoursSurDomaine(ABase, r.Numero, ADomaine);
+    });
 }
 
 bool RessourceAssocieeACoursSurDomaine(const TypeRessourceEx& ARessource, TBaseXiOV& ABase, uint8_t AOptions,
@@ -562,21 +556,20 @@ bool RessourceAssocieeACoursSurDomaine(const TypeRessourceEx& ARessource, TBaseX
 {
     TypeRessourceExDynArray associees;
     RessourcesAssocieesEx({ARessource}, ABase, AOptions, associees, ADomaine);
-    return UneRessourceACoursSurDomaine(associees, ADomaine);
+    return UneRessourceACoursSurDomaine(ABase, associees, ADomaine);
 }
 
 // ---- quotas
 
-void AjusterQuotitesProfesseurs()
+void AjusterQuotitesProfesseurs(TBaseXiOV& ABase)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    if (!base.ParametresConfiguration()->FActivationCFA)
+    if (!ABase.ParametresConfiguration()->FActivationCFA)
         return;
-    TXiRessource* table = base.XiRessource();
-    TGardeCurseur garde{table->_Courant(), base.XiStatutProfesseur()->_Courant()};
-    for (uint32_t n : RessourcesDeGenreParNom(base, TypeGenreRessource::Professeur)) {
+    TXiRessource* table = ABase.XiRessource();
+    TGardeCurseur garde{table->_Courant(), ABase.XiStatutProfesseur()->_Courant()};
+    for (uint32_t n : RessourcesDeGenreParNom(ABase, TypeGenreRessource::Professeur)) {
         TypeRessource prof = table->GetArticle(n)->Contenu;
-        const TArticle<TypeStatutProfesseur>* statut = base.XiStatutProfesseur()->GetArticle(prof.NumeroStatut);
+        const TArticle<TypeStatutProfesseur>* statut = ABase.XiStatutProfesseur()->GetArticle(prof.NumeroStatut);
         const int32_t somme = prof.QuotiteT1 + prof.QuotiteT2 + prof.QuotiteT3 + (statut ? statut->Contenu.T2Forfait : 0);
         if (somme == prof.QuotiteService)
             continue;

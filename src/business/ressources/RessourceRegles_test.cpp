@@ -36,19 +36,20 @@ TEST_F(Ressources, GenresEtRessourcesLiees)
 {
     TypeListeGenreRessource salle;
     salle.Inclure(G::Salle);
-    EXPECT_EQ(TRessource::Genres({0, F.Salle101, 0}), salle);
+    EXPECT_EQ(TRessource::Genres(B, {0, F.Salle101, 0}), salle);
 
     Numeros r;
     // Without flags: a copy, repetitions and order kept.
-    TRessource::AjouterRessourcesLiees({F.Langues, F.Durand, F.Langues}, r, 0);
+    TRessource::AjouterRessourcesLiees(B, {F.Langues, F.Durand, F.Langues}, r, 0);
     EXPECT_EQ(r, (Numeros{F.Langues, F.Durand, F.Langues}));
     // A group listed twice: once, with its members, ascending.
-    TRessource::AjouterRessourcesLiees({F.Langues, F.Langues}, r, LieesGroupeAvecMembres);
+    TRessource::AjouterRessourcesLiees(B, {F.Langues, F.Langues}, r, LieesGroupeAvecMembres);
     Numeros attendu{F.Langues, F.TD6AG1, F.TD6BG1};
     std::sort(attendu.begin(), attendu.end());
     EXPECT_EQ(r, attendu);
     // A class brings its parts, a part its class; a teacher nothing.
-    TRessource::AjouterRessourcesLiees({F.Classe6A, F.TD6BG2, F.Petit}, r, LieesClasseAvecParties | LieesPartieAvecClasse);
+    TRessource::AjouterRessourcesLiees(B, {F.Classe6A, F.TD6BG2, F.Petit}, r,
+                                       LieesClasseAvecParties | LieesPartieAvecClasse);
     attendu = {F.Classe6A, F.TD6AG1, F.TD6AG2, F.Latin6A, F.Classe6B, F.TD6BG2, F.Petit};
     std::sort(attendu.begin(), attendu.end());
     EXPECT_EQ(r, attendu);
@@ -58,17 +59,17 @@ TEST_F(Ressources, RessourcesAssociees)
 {
     Numeros r;
     // A room outside any group, asked with its group: itself once.
-    TRessource::GetRessourceAssociee({F.Salle101}, r, AssocieSalleAvecGroupe);
+    TRessource::GetRessourceAssociee(B, {F.Salle101}, r, AssocieSalleAvecGroupe);
     EXPECT_EQ(r, Numeros{F.Salle101});
-    TRessource::GetRessourceAssociee({F.Labo2}, r, AssocieSalleAvecGroupe);
+    TRessource::GetRessourceAssociee(B, {F.Labo2}, r, AssocieSalleAvecGroupe);
     EXPECT_EQ(r, (Numeros{std::min(F.Labo, F.Labo2), std::max(F.Labo, F.Labo2)}));
     // A room group with all its rooms.
-    TRessource::GetRessourceAssociee({F.Labo}, r, AssocieGroupeDeSallesAvecSalles | AssocieSalleAvecGroupe);
+    TRessource::GetRessourceAssociee(B, {F.Labo}, r, AssocieGroupeDeSallesAvecSalles | AssocieSalleAvecGroupe);
     Numeros attendu{F.Labo, F.Labo1, F.Labo2, F.Labo3};
     std::sort(attendu.begin(), attendu.end());
     EXPECT_EQ(r, attendu);
     // A part with its class; a teacher takes no flag.
-    TRessource::GetRessourceAssociee({F.TD6AG1, F.Durand}, r, 0xFF & ~AssociePartieAvecLiees);
+    TRessource::GetRessourceAssociee(B, {F.TD6AG1, F.Durand}, r, 0xFF & ~AssociePartieAvecLiees);
     attendu = {F.TD6AG1, F.Classe6A, F.Durand};
     std::sort(attendu.begin(), attendu.end());
     EXPECT_EQ(r, attendu);
@@ -94,59 +95,60 @@ TEST_F(Ressources, MembresDesGroupes)
     // The group's own row is never a member; a class has no members.
     Numeros attendu{F.TD6AG1, F.TD6BG1};
     std::sort(attendu.begin(), attendu.end());
-    EXPECT_EQ(TGroupe::ListeComposantesDeGroupeNumero(F.Langues), attendu);
-    EXPECT_TRUE(TGroupe::ListeComposantesDeGroupeNumero(F.Classe6A).empty());
-    EXPECT_TRUE(TGroupe::ListeComposantesDeGroupeNumero(9999).empty());
+    EXPECT_EQ(TGroupe::ListeComposantesDeGroupeNumero(B, F.Langues), attendu);
+    EXPECT_TRUE(TGroupe::ListeComposantesDeGroupeNumero(B, F.Classe6A).empty());
+    EXPECT_TRUE(TGroupe::ListeComposantesDeGroupeNumero(B, 9999).empty());
     // A room put in a group is not a member either.
     F.Relier(F.Langues, F.Salle101);
-    EXPECT_EQ(TGroupe::ListeComposantesDeGroupeNumero(F.Langues), attendu);
+    EXPECT_EQ(TGroupe::ListeComposantesDeGroupeNumero(B, F.Langues), attendu);
 }
 
 TEST_F(Ressources, RecherchesParNomIdentifiantEtOption)
 {
     Modifier(F.Latin6A, [](TypeRessource& r) { r.Code = QStringLiteral("LAT"); });
-    EXPECT_EQ(NumeroOptionDeClasseParNomEtCode(F.Classe6A, QStringLiteral("LATIN 6A"), QStringLiteral("lat")), F.Latin6A);
-    EXPECT_EQ(NumeroOptionDeClasseParNomEtCode(F.Classe6A, QStringLiteral("Latin"), QStringLiteral("LAT")), 0u);
-    EXPECT_EQ(NumeroOptionDeClasseParNomEtCode(F.Classe6B, QStringLiteral("Latin 6A"), QStringLiteral("LAT")), 0u);
+    EXPECT_EQ(NumeroOptionDeClasseParNomEtCode(B, F.Classe6A, QStringLiteral("LATIN 6A"), QStringLiteral("lat")),
+              F.Latin6A);
+    EXPECT_EQ(NumeroOptionDeClasseParNomEtCode(B, F.Classe6A, QStringLiteral("Latin"), QStringLiteral("LAT")), 0u);
+    EXPECT_EQ(NumeroOptionDeClasseParNomEtCode(B, F.Classe6B, QStringLiteral("Latin 6A"), QStringLiteral("LAT")), 0u);
 
     Modifier(F.Martin, [](TypeRessource& r) { r.Identifiant = QStringLiteral("PMartin"); });
-    EXPECT_EQ(NumeroRessourceParGenreEtIdentifiant(G::Professeur, QStringLiteral("PMartin")), F.Martin);
+    EXPECT_EQ(NumeroRessourceParGenreEtIdentifiant(B, G::Professeur, QStringLiteral("PMartin")), F.Martin);
     // Case counts.
-    EXPECT_EQ(NumeroRessourceParGenreEtIdentifiant(G::Professeur, QStringLiteral("pmartin")), 0u);
-    EXPECT_EQ(NumeroRessourceParGenreEtIdentifiant(G::Salle, QStringLiteral("PMartin")), 0u);
+    EXPECT_EQ(NumeroRessourceParGenreEtIdentifiant(B, G::Professeur, QStringLiteral("pmartin")), 0u);
+    EXPECT_EQ(NumeroRessourceParGenreEtIdentifiant(B, G::Salle, QStringLiteral("PMartin")), 0u);
 
     // CAS identifiers are teachers' only; the login finds any resource; an empty text nobody.
     Modifier(F.Martin, [](TypeRessource& r) { r.IdentifiantCAS = QStringLiteral("cas-martin"); });
     Modifier(F.Salle101, [](TypeRessource& r) { r.IdentifiantCAS = QStringLiteral("cas-101"); });
     Modifier(F.Salle102, [](TypeRessource& r) { r.IdentifiantConnexion = QStringLiteral("salle.102"); });
-    EXPECT_EQ(NumeroProfesseurParIdentifiantCAS(QStringLiteral("cas-martin")), F.Martin);
-    EXPECT_EQ(NumeroProfesseurParIdentifiantCAS(QStringLiteral("cas-101")), 0u);
-    EXPECT_EQ(NumeroProfesseurParIdentifiantCAS(QString()), 0u);
-    EXPECT_EQ(NumeroRessourceParIdentifiantConnexion(QStringLiteral("salle.102")), F.Salle102);
-    EXPECT_EQ(NumeroRessourceParIdentifiantConnexion(QStringLiteral("inconnu")), 0u);
-    EXPECT_EQ(NumeroRessourceParIdentifiantConnexion(QString()), 0u);
+    EXPECT_EQ(NumeroProfesseurParIdentifiantCAS(B, QStringLiteral("cas-martin")), F.Martin);
+    EXPECT_EQ(NumeroProfesseurParIdentifiantCAS(B, QStringLiteral("cas-101")), 0u);
+    EXPECT_EQ(NumeroProfesseurParIdentifiantCAS(B, QString()), 0u);
+    EXPECT_EQ(NumeroRessourceParIdentifiantConnexion(B, QStringLiteral("salle.102")), F.Salle102);
+    EXPECT_EQ(NumeroRessourceParIdentifiantConnexion(B, QStringLiteral("inconnu")), 0u);
+    EXPECT_EQ(NumeroRessourceParIdentifiantConnexion(B, QString()), 0u);
 
     B.XiRessource()->_Courant()->Acceder(F.Salle102);
-    EXPECT_FALSE(AccederRessourceParGenreNomEtPrenom(G::Professeur, QStringLiteral("Inconnu"), QString()));
+    EXPECT_FALSE(AccederRessourceParGenreNomEtPrenom(B, G::Professeur, QStringLiteral("Inconnu"), QString()));
     EXPECT_EQ(B.XiRessource()->_Courant()->Numero(), F.Salle102);
-    EXPECT_TRUE(AccederRessourceParGenreNomEtPrenom(G::Professeur, QStringLiteral("Petit"), QString()));
+    EXPECT_TRUE(AccederRessourceParGenreNomEtPrenom(B, G::Professeur, QStringLiteral("Petit"), QString()));
     EXPECT_EQ(B.XiRessource()->_Courant()->Numero(), F.Petit);
 
     Numeros tds;
-    EXPECT_EQ(ListerTDsDeClasse(F.Classe6A, tds), 2);
-    EXPECT_EQ(ListerOptionsDeClasse(F.Classe6A, tds), 1);
+    EXPECT_EQ(ListerTDsDeClasse(B, F.Classe6A, tds), 2);
+    EXPECT_EQ(ListerOptionsDeClasse(B, F.Classe6A, tds), 1);
     EXPECT_EQ(tds, Numeros{F.Latin6A});
-    EXPECT_EQ(ListerPartiesDeClasseDeGenre(G::Salle, F.Classe6A, tds), 0);
-    EXPECT_EQ(ListerTDsDeClasse(F.Durand, tds), 0);
+    EXPECT_EQ(ListerPartiesDeClasseDeGenre(B, G::Salle, F.Classe6A, tds), 0);
+    EXPECT_EQ(ListerTDsDeClasse(B, F.Durand, tds), 0);
 
     // Every genre walk starts after the empty article.
     Numeros profs;
-    ListerRessourcesDeGenre(G::Professeur, profs);
+    ListerRessourcesDeGenre(B, G::Professeur, profs);
     EXPECT_EQ(profs, (Numeros{F.Durand, F.Martin, F.Petit}));
-    EXPECT_EQ(NombreRessourcesDeGenreAtteintes(G::Professeur), 3u);
+    EXPECT_EQ(NombreRessourcesDeGenreAtteintes(B, G::Professeur), 3u);
     Numeros vus;
     EXPECT_TRUE(ParcourirRessourcesDeGenreAvecMethode(
-        G::Professeur,
+        B, G::Professeur,
         [&](void*) {
             vus.push_back(B.XiRessource()->_Courant()->Numero());
             return vus.size() == 2;
@@ -159,40 +161,40 @@ TEST_F(Ressources, RecherchesParNomIdentifiantEtOption)
 TEST_F(Ressources, RangDesPartiesDansLeurPartition)
 {
     // By name within the partition: "6A G1" then "6A G2"; renamed, G1 goes after G2.
-    EXPECT_EQ(RangDePartieDansPartition(F.TD6AG1), 1u);
-    EXPECT_EQ(RangDePartieDansPartition(F.TD6AG2), 2u);
+    EXPECT_EQ(RangDePartieDansPartition(B, F.TD6AG1), 1u);
+    EXPECT_EQ(RangDePartieDansPartition(B, F.TD6AG2), 2u);
     Modifier(F.TD6AG1, [](TypeRessource& r) { r.Nom = QStringLiteral("6A G3"); });
-    EXPECT_EQ(RangDePartieDansPartition(F.TD6AG1), 2u);
-    EXPECT_EQ(RangDePartieDansPartition(F.TD6AG2), 1u);
-    EXPECT_EQ(RangDePartieDansPartition(F.Latin6A), 1u);
+    EXPECT_EQ(RangDePartieDansPartition(B, F.TD6AG1), 2u);
+    EXPECT_EQ(RangDePartieDansPartition(B, F.TD6AG2), 1u);
+    EXPECT_EQ(RangDePartieDansPartition(B, F.Latin6A), 1u);
     // Not in a partition.
-    EXPECT_EQ(RangDePartieDansPartition(F.Classe6A), 0u);
-    EXPECT_EQ(RangDePartieDansPartition(9999), 0u);
+    EXPECT_EQ(RangDePartieDansPartition(B, F.Classe6A), 0u);
+    EXPECT_EQ(RangDePartieDansPartition(B, 9999), 0u);
 }
 
 TEST_F(Ressources, UtilisationEtCoursAPlacer)
 {
     // The empty article counts as used; a teacher with courses too; a new room is free.
-    EXPECT_TRUE(RessourceEstUtilisee(B.XiRessource()->NumeroArticleVide(G::Salle)));
-    EXPECT_TRUE(RessourceEstUtilisee(F.Durand));
+    EXPECT_TRUE(RessourceEstUtilisee(B, B.XiRessource()->NumeroArticleVide(G::Salle)));
+    EXPECT_TRUE(RessourceEstUtilisee(B, F.Durand));
     const uint32_t libre = F.Salle(QStringLiteral("Libre"));
-    EXPECT_FALSE(RessourceEstUtilisee(libre));
-    EXPECT_FALSE(RessourceEstUtilisee(9999));
+    EXPECT_FALSE(RessourceEstUtilisee(B, libre));
+    EXPECT_FALSE(RessourceEstUtilisee(B, 9999));
     // A class is used through its parts.
     const uint32_t classe = F.Ressource(G::Classe, QStringLiteral("5A"));
     const uint32_t td = F.Ressource(G::TD, QStringLiteral("5A G1"));
     F.Relier(classe, td);
     F.Partition(classe, QStringLiteral("Groupes"), {td});
-    EXPECT_FALSE(RessourceEstUtilisee(classe));
+    EXPECT_FALSE(RessourceEstUtilisee(B, classe));
     const uint32_t c = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, DomainePlein);
     F.RelationCours(c, td, DomainePlein);
-    EXPECT_TRUE(RessourceEstUtilisee(classe));
+    EXPECT_TRUE(RessourceEstUtilisee(B, classe));
 
     // To place: the course just made; the non-placed course of the base too, not the placed ones.
-    EXPECT_TRUE(RessourceACoursSurDomaine(td, DomainePlein));
-    EXPECT_TRUE(RessourceACoursSurDomaine(F.TD6AG2, DomainePlein));
-    EXPECT_FALSE(RessourceACoursSurDomaine(F.Salle101, DomainePlein));
-    EXPECT_FALSE(RessourceACoursSurDomaine(9999, DomainePlein));
+    EXPECT_TRUE(RessourceACoursSurDomaine(B, td, DomainePlein));
+    EXPECT_TRUE(RessourceACoursSurDomaine(B, F.TD6AG2, DomainePlein));
+    EXPECT_FALSE(RessourceACoursSurDomaine(B, F.Salle101, DomainePlein));
+    EXPECT_FALSE(RessourceACoursSurDomaine(B, 9999, DomainePlein));
 }
 
 TEST_F(Ressources, AjustementDesQuotites)
@@ -215,10 +217,10 @@ TEST_F(Ressources, AjustementDesQuotites)
             r.QuotiteService = c.Service;
         });
         B.ParametresConfiguration()->FActivationCFA = false;
-        AjusterQuotitesProfesseurs();
+        AjusterQuotitesProfesseurs(B);
         EXPECT_EQ(B.XiRessource()->Get(F.Durand).QuotiteService, c.Service);
         B.ParametresConfiguration()->FActivationCFA = true;
-        AjusterQuotitesProfesseurs();
+        AjusterQuotitesProfesseurs(B);
         const TypeRessource r = B.XiRessource()->Get(F.Durand);
         EXPECT_EQ(r.QuotiteT3, c.T3Attendu) << c.Service;
         EXPECT_EQ(r.QuotiteService, c.ServiceAttendu) << c.Service;
@@ -248,13 +250,13 @@ TEST(RessourcesExtraites, LesLignesPropresPuisLesAutres)
     f.Relier(f.Ressource(G::Professeur, QStringLiteral("Durand")), grand1);
 
     Numeros r;
-    ListerRessourcesExtraitesDeGenre(G::Salle, true, r);
+    ListerRessourcesExtraitesDeGenre(b, G::Salle, true, r);
     EXPECT_EQ(r, (Numeros{bleue, grand, grand1, grand1}));
-    ListerRelationsExtraitesDeGenre(G::Salle, true, r);
+    ListerRelationsExtraitesDeGenre(b, G::Salle, true, r);
     EXPECT_EQ(r, (Numeros{lBleue, lGrand, lGrandGrand1, lGrand1}));
-    ListerRessourcesExtraitesDeGenre(G::Salle, false, r);
+    ListerRessourcesExtraitesDeGenre(b, G::Salle, false, r);
     EXPECT_EQ(r, Numeros{verte});
-    ListerRelationsExtraitesDeGenre(G::Salle, false, r);
+    ListerRelationsExtraitesDeGenre(b, G::Salle, false, r);
     EXPECT_EQ(r, Numeros{lVerte});
 }
 

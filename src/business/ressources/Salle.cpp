@@ -43,19 +43,20 @@ uint32_t RessourceCourante(TBaseXiOV& ABase)
 // The room counts for the group: the group itself, or a room the group is linked to.
 bool SalleDuGroupe(uint32_t AGroupe, uint32_t ASalle)
 {
-    return ASalle == AGroupe || (ASalle != 0 && TRelationRessources::NumeroRelationEntreRessources(AGroupe, ASalle) != 0);
+    return ASalle == AGroupe || (ASalle != 0 && TRelationRessources::NumeroRelationEntreRessources(BaseOVCourante(),
+                                                                                                   AGroupe, ASalle) != 0);
 }
 
 } // namespace
 
 // ---- conformity
 
-bool TSalle::LaSalleEstConformeAuCritereSiteFamilleEffectif(uint32_t ANumeroRessource, uint32_t ANumeroSite,
+bool TSalle::LaSalleEstConformeAuCritereSiteFamilleEffectif(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                            uint32_t ANumeroSite,
                                                             const std::vector<uint32_t>& ATabCritereFamilleSalle,
                                                             uint32_t AEffectif)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TArticle<TypeRessource>* a = base.XiRessource()->GetArticle(ANumeroRessource);
+    const TArticle<TypeRessource>* a = ABase.XiRessource()->GetArticle(ANumeroRessource);
     if (!a)
         return false;
     const TypeRessource& salle = a->Contenu;
@@ -65,68 +66,69 @@ bool TSalle::LaSalleEstConformeAuCritereSiteFamilleEffectif(uint32_t ANumeroRess
         return false;
     if (ATabCritereFamilleSalle.empty())
         return true;
-    const std::vector<uint32_t> familles =
-        base.XiRelationFamille()->NumerosSousFamillesDElementNumeroEtGenre(ANumeroRessource, TypeGenreFamilles::GF_Salles);
+    const std::vector<uint32_t> familles = ABase.XiRelationFamille()->NumerosSousFamillesDElementNumeroEtGenre(
+        ANumeroRessource, TypeGenreFamilles::GF_Salles);
     return std::all_of(ATabCritereFamilleSalle.begin(), ATabCritereFamilleSalle.end(), [&familles](uint32_t f) {
         return std::find(familles.begin(), familles.end(), f) != familles.end();
     });
 }
 
-std::vector<uint32_t> TSalle::ListeSalleDeSiteFamilleEffectif(uint32_t ANumeroSite,
+std::vector<uint32_t> TSalle::ListeSalleDeSiteFamilleEffectif(TBaseXiOV& ABase, uint32_t ANumeroSite,
                                                               const std::vector<uint32_t>& ATabCritereFamilleSalle,
                                                               uint32_t AEffectif)
 {
-    TXiRessource* table = BaseOVCourante().XiRessource();
+    TXiRessource* table = ABase.XiRessource();
     TypeRessource masque;
     masque.Genre = TypeGenreRessource::Salle;
     std::set<uint32_t> salles;
     for (uint32_t n : table->FIndexParGenreNomEtCode->TrouverNumeros(masque, 1))
-        if (LaSalleEstConformeAuCritereSiteFamilleEffectif(n, ANumeroSite, ATabCritereFamilleSalle, AEffectif))
+        if (LaSalleEstConformeAuCritereSiteFamilleEffectif(ABase, n, ANumeroSite, ATabCritereFamilleSalle, AEffectif))
             salles.insert(n);
     return {salles.begin(), salles.end()};
 }
 
-bool TSalle::ListeSalleEstConformeSiteFamilleEffectif(const std::vector<uint32_t>& AListeSalle, uint32_t ANumeroSite,
+bool TSalle::ListeSalleEstConformeSiteFamilleEffectif(TBaseXiOV& ABase, const std::vector<uint32_t>& AListeSalle,
+                                                      uint32_t ANumeroSite,
                                                       const std::vector<uint32_t>& ATabCritereFamilleSalle,
                                                       uint32_t AEffectif)
 {
     return std::all_of(AListeSalle.begin(), AListeSalle.end(), [&](uint32_t s) {
-        return LaSalleEstConformeAuCritereSiteFamilleEffectif(s, ANumeroSite, ATabCritereFamilleSalle, AEffectif);
+        return LaSalleEstConformeAuCritereSiteFamilleEffectif(ABase, s, ANumeroSite, ATabCritereFamilleSalle,
+                                                              AEffectif);
     });
 }
 
 // ---- number of rooms
 
-int32_t VerifierNombreSalles(uint32_t ANumeroSalle, uint32_t ANombreSalles)
+int32_t VerifierNombreSalles(TBaseXiOV& ABase, uint32_t ANumeroSalle, uint32_t ANombreSalles)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TypeRessource* salle = ArticleSalle(base, ANumeroSalle);
+    const TypeRessource* salle = ArticleSalle(ABase, ANumeroSalle);
     if (!salle)
         return VerifPasUneSalle;
     const bool groupe = EstGroupe(*salle);
     const uint32_t nombre = salle->NombreSalles;
     if (!groupe && ANombreSalles >= 2)
-        return base.RequetesSalles()->NumeroGroupeDeSalles(ANumeroSalle) != 0 ? VerifSalleDansUnGroupe
-                                                                                : VerifSalleDevientGroupe;
+        return ABase.RequetesSalles()->NumeroGroupeDeSalles(ANumeroSalle) != 0 ? VerifSalleDansUnGroupe
+                                                                               : VerifSalleDevientGroupe;
     if (groupe && nombre < ANombreSalles)
         return VerifGroupeAugmente;
     if (!groupe || ANombreSalles >= nombre)
         return VerifSalleInchangee;
 
-    TGestionCourant_* curseur = base.XiRessource()->_Courant();
+    TGestionCourant_* curseur = ABase.XiRessource()->_Courant();
     TGardeCurseur garde(curseur);
     curseur->Acceder(ANumeroSalle);
     if (ANombreSalles < 2) {
-        if (base.RequetesRessources()->ListePartiesDeRessourceNumero(ANumeroSalle, false).size() >= 2)
+        if (ABase.RequetesRessources()->ListePartiesDeRessourceNumero(ANumeroSalle, false).size() >= 2)
             return VerifGroupeNonVide;
-        const uint32_t utilisation = UtilisationMaxSalleCouranteParCours();
+        const uint32_t utilisation = UtilisationMaxSalleCouranteParCours(ABase);
         if (utilisation == 0)
             return VerifGroupeDevientSalle;
         if (utilisation >= 2)
             return VerifPlusDUneSalleUtilisee;
-        return CoursSimultanesDansSalleCourante() ? VerifPlusDUneSalleSimultanee : VerifGroupeDevientSalle;
+        return CoursSimultanesDansSalleCourante(ABase) ? VerifPlusDUneSalleSimultanee : VerifGroupeDevientSalle;
     }
-    return ANombreSalles < NombreSallesNecessairesGroupe() ? VerifNombreSallesTropFaible : VerifGroupeDiminue;
+    return ANombreSalles < NombreSallesNecessairesGroupe(ABase) ? VerifNombreSallesTropFaible : VerifGroupeDiminue;
 }
 
 QString TexteVerificationNombreSalles(int32_t ACode, uint32_t ANombreNecessaire)
@@ -152,91 +154,87 @@ QString TexteVerificationNombreSalles(int32_t ACode, uint32_t ANombreNecessaire)
     }
 }
 
-bool RessourceCouranteEstSalleSimple()
+bool RessourceCouranteEstSalleSimple(TBaseXiOV& ABase)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TypeRessource* salle = ArticleSalle(base, RessourceCourante(base));
+    const TypeRessource* salle = ArticleSalle(ABase, RessourceCourante(ABase));
     return salle && salle->NombreSalles == 1;
 }
 
-bool SalleDansGroupeDeSalles(uint32_t ANumeroRessource)
+bool SalleDansGroupeDeSalles(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TypeRessource* salle = ArticleSalle(base, ANumeroRessource);
-    return salle && !EstGroupe(*salle) && base.RequetesSalles()->NumeroGroupeDeSalles(ANumeroRessource) != 0;
+    const TypeRessource* salle = ArticleSalle(ABase, ANumeroRessource);
+    return salle && !EstGroupe(*salle) && ABase.RequetesSalles()->NumeroGroupeDeSalles(ANumeroRessource) != 0;
 }
 
-bool SalleCouranteDansGroupeDeSalles()
+bool SalleCouranteDansGroupeDeSalles(TBaseXiOV& ABase)
 {
-    return SalleDansGroupeDeSalles(RessourceCourante(BaseOVCourante()));
+    return SalleDansGroupeDeSalles(ABase, RessourceCourante(ABase));
 }
 
-uint32_t NombreSallesMembresDuGroupe(uint32_t ANumeroGroupe)
+uint32_t NombreSallesMembresDuGroupe(TBaseXiOV& ABase, uint32_t ANumeroGroupe)
 {
-    return uint32_t(BaseOVCourante().RequetesSalles()->ListeSallesDuGroupeDeSalles(ANumeroGroupe).Count());
+    return uint32_t(ABase.RequetesSalles()->ListeSallesDuGroupeDeSalles(ANumeroGroupe).Count());
 }
 
-uint32_t NombreSallesDuGroupeDansCoursCourant(uint32_t ANumeroGroupe)
+uint32_t NombreSallesDuGroupeDansCoursCourant(TBaseXiOV& ABase, uint32_t ANumeroGroupe)
 {
-    TBaseXiOV& base = BaseOVCourante();
     uint32_t nombre = 0;
-    for (uint32_t n : base.XiRelationCours()->NumerosArticlesDeCoursEtGenre(base.XiCours()->_Courant()->Numero(),
-                                                                          TypeGenreRessource::Salle))
-        if (SalleDuGroupe(ANumeroGroupe, base.XiRelationCours()->GetArticle(n)->Contenu.NumeroRessource))
+    for (uint32_t n : ABase.XiRelationCours()->NumerosArticlesDeCoursEtGenre(ABase.XiCours()->_Courant()->Numero(),
+                                                                             TypeGenreRessource::Salle))
+        if (SalleDuGroupe(ANumeroGroupe, ABase.XiRelationCours()->GetArticle(n)->Contenu.NumeroRessource))
             ++nombre;
     return nombre;
 }
 
-void CompterSallesDuGroupeParSemaine(uint32_t ANumeroGroupe, const TypeDomaine& ADomaine, uint32_t& AMax,
-                                     std::array<uint32_t, 52>& ANombres)
+void CompterSallesDuGroupeParSemaine(TBaseXiOV& ABase, uint32_t ANumeroGroupe, const TypeDomaine& ADomaine,
+                                     uint32_t& AMax, std::array<uint32_t, 52>& ANombres)
 {
     ANombres.fill(0);
     AMax = 0;
-    TBaseXiOV& base = BaseOVCourante();
-    for (uint32_t n : base.XiRelationCours()->NumerosArticlesDeCoursEtGenre(base.XiCours()->_Courant()->Numero(),
-                                                                          TypeGenreRessource::Salle)) {
-        const TypeRelationCours& r = base.XiRelationCours()->GetArticle(n)->Contenu;
+    for (uint32_t n : ABase.XiRelationCours()->NumerosArticlesDeCoursEtGenre(ABase.XiCours()->_Courant()->Numero(),
+                                                                             TypeGenreRessource::Salle)) {
+        const TypeRelationCours& r = ABase.XiRelationCours()->GetArticle(n)->Contenu;
         if (!SalleDuGroupe(ANumeroGroupe, r.NumeroRessource))
             continue;
         PourChaqueSemaineDe(r.DomaineRelation & ADomaine, [&](uint32_t s) { AMax = std::max(AMax, ++ANombres[s - 1]); });
     }
 }
 
-uint32_t UtilisationMaxSalleParCoursCourant(const TypeDomaine& ADomaine)
+uint32_t UtilisationMaxSalleParCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    TBaseXiOV& base = BaseOVCourante();
     std::array<uint32_t, 53> parSemaine{};
     uint32_t max = 0;
-    for (uint32_t n : base.XiRelationCours()->NumerosArticlesDeCoursEtRessource(base.XiCours()->_Courant()->Numero(),
-                                                                               RessourceCourante(base)))
-        PourChaqueSemaineDe(base.XiRelationCours()->GetArticle(n)->Contenu.DomaineRelation & ADomaine,
+    for (uint32_t n : ABase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(ABase.XiCours()->_Courant()->Numero(),
+                                                                                 RessourceCourante(ABase)))
+        PourChaqueSemaineDe(ABase.XiRelationCours()->GetArticle(n)->Contenu.DomaineRelation & ADomaine,
                             [&](uint32_t s) { max = std::max(max, ++parSemaine[s]); });
     return max;
 }
 
-uint32_t UtilisationMaxSalleCouranteParCours()
+uint32_t UtilisationMaxSalleCouranteParCours(TBaseXiOV& ABase)
 {
     uint32_t max = 0;
     ParcourirCoursDeRessourceCourante(
-        [&max](void*) {
-            max = std::max(max, UtilisationMaxSalleParCoursCourant(DomainePlein));
+        ABase,
+        [&ABase, &max](void*) {
+            max = std::max(max, UtilisationMaxSalleParCoursCourant(ABase, DomainePlein));
             return false;
         },
         nullptr, false, false, DomainePlein);
     return max;
 }
 
-bool CoursSimultanesDansSalleCourante()
+bool CoursSimultanesDansSalleCourante(TBaseXiOV& ABase)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t places = base.ParametresTemps()->PlacesParSemaine();
+    const uint32_t places = ABase.ParametresTemps()->PlacesParSemaine();
     // One week set per place of the week: the weeks already taken there.
     std::vector<TypeDomaine> prises(places);
     return ParcourirCoursDeRessourceCourante(
+        ABase,
         [&](void*) {
-            const TArticle<TypeCours>* a = base.XiCours()->GetArticle(base.XiCours()->_Courant()->Numero());
+            const TArticle<TypeCours>* a = ABase.XiCours()->GetArticle(ABase.XiCours()->_Courant()->Numero());
             const TArticle<TypeRelationCours>* r =
-                base.XiRelationCours()->GetArticle(base.XiRelationCours()->_Courant()->Numero());
+                ABase.XiRelationCours()->GetArticle(ABase.XiRelationCours()->_Courant()->Numero());
             if (!a || !r)
                 return false;
             const TypeCours& c = a->Contenu;
@@ -258,12 +256,12 @@ bool CoursSimultanesDansSalleCourante()
         nullptr, false, false, DomainePlein);
 }
 
-uint32_t NombreSallesNecessairesGroupe()
+uint32_t NombreSallesNecessairesGroupe(TBaseXiOV& ABase)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t groupe = RessourceCourante(base);
+    const uint32_t groupe = RessourceCourante(ABase);
     uint32_t membres = 0;
     ParcourirSallesLieesDeSalleCourante(
+        ABase,
         [&membres](void*) {
             ++membres;
             return false;
@@ -271,20 +269,21 @@ uint32_t NombreSallesNecessairesGroupe()
         nullptr);
     uint32_t parCours = 0;
     ParcourirCoursDeRessourceCourante(
+        ABase,
         [&](void*) {
-            parCours = std::max(parCours, NombreSallesDuGroupeDansCoursCourant(groupe));
+            parCours = std::max(parCours, NombreSallesDuGroupeDansCoursCourant(ABase, groupe));
             return false;
         },
         nullptr, false, false, DomainePlein);
-    const uint32_t places = base.ParametresTemps()->PlacesParSemaine();
+    const uint32_t places = ABase.ParametresTemps()->PlacesParSemaine();
     const uint32_t simultanees = places == 0 ? 0 : OccupationMaxSurPlaces(DomainePlein, 0, places - 1);
     return std::max({membres, parCours, simultanees});
 }
 
 uint32_t OccupationMaxSurPlaces(const TypeDomaine& ADomaine, uint32_t APremierePlace, uint32_t ADernierePlace)
 {
-    TypePtrTableauParPlace tableau = AllouerTableauParPlace();
-    CalculerRubriqueSurDomaine(ADomaine, *tableau, false);
+    TypePtrTableauParPlace tableau = AllouerTableauParPlace(BaseOVCourante());
+    CalculerRubriqueSurDomaine(BaseOVCourante(), ADomaine, *tableau, false);
     uint32_t max = 0;
     const uint32_t fin = std::min<uint64_t>(uint64_t(ADernierePlace) + 1, tableau->size());
     for (uint32_t p = APremierePlace; p < fin; ++p)
@@ -294,8 +293,8 @@ uint32_t OccupationMaxSurPlaces(const TypeDomaine& ADomaine, uint32_t APremiereP
 
 uint32_t OccupationMaxHorsPlaces(const TypeDomaine& ADomaine, const TypeOccupation& APlaces)
 {
-    TypePtrTableauParPlace tableau = AllouerTableauParPlace();
-    CalculerRubriqueSurDomaine(ADomaine, *tableau, false);
+    TypePtrTableauParPlace tableau = AllouerTableauParPlace(BaseOVCourante());
+    CalculerRubriqueSurDomaine(BaseOVCourante(), ADomaine, *tableau, false);
     uint32_t max = 0;
     for (uint32_t p = 0; p < tableau->size(); ++p)
         if (!TMethodesBitSet::BitIsIncluded(APlaces, uint16_t(p)))
@@ -303,28 +302,27 @@ uint32_t OccupationMaxHorsPlaces(const TypeDomaine& ADomaine, const TypeOccupati
     return max;
 }
 
-uint32_t OccupationMaxGroupeDeSallesSurPlaces(uint32_t ANumeroSalle, const TypeDomaine& ADomaine,
+uint32_t OccupationMaxGroupeDeSallesSurPlaces(TBaseXiOV& ABase, uint32_t ANumeroSalle, const TypeDomaine& ADomaine,
                                               uint32_t APremierePlace, uint32_t ADernierePlace)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TypeRessource* salle = ArticleSalle(base, ANumeroSalle);
+    const TypeRessource* salle = ArticleSalle(ABase, ANumeroSalle);
     if (!salle || !EstGroupe(*salle))
         return 0;
-    TGestionCourant_* curseur = base.XiRessource()->_Courant();
+    TGestionCourant_* curseur = ABase.XiRessource()->_Courant();
     TGardeCurseur garde(curseur);
     curseur->Acceder(ANumeroSalle);
     return OccupationMaxSurPlaces(ADomaine, APremierePlace, ADernierePlace);
 }
 
-bool RessourceEstPubliee(uint32_t ANumeroRessource)
+bool RessourceEstPubliee(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    const TArticle<TypeRessource>* a = BaseOVCourante().XiRessource()->GetArticle(ANumeroRessource);
+    const TArticle<TypeRessource>* a = ABase.XiRessource()->GetArticle(ANumeroRessource);
     return a && a->Contenu.EstPublie;
 }
 
-bool RessourceAvecReceptionSMS(uint32_t ANumeroRessource)
+bool RessourceAvecReceptionSMS(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    const TArticle<TypeRessource>* a = BaseOVCourante().XiRessource()->GetArticle(ANumeroRessource);
+    const TArticle<TypeRessource>* a = ABase.XiRessource()->GetArticle(ANumeroRessource);
     return a && a->Contenu.AvecReceptionSMS;
 }
 

@@ -98,14 +98,15 @@ TEST_F(Salles, ConformiteAuSiteAuxFamillesEtALEffectif)
         {sansCapacite, 0, deux, 0, false},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(TSalle::LaSalleEstConformeAuCritereSiteFamilleEffectif(c.Salle, c.Site, c.Familles, c.Effectif), c.Conforme)
+        EXPECT_EQ(TSalle::LaSalleEstConformeAuCritereSiteFamilleEffectif(B, c.Salle, c.Site, c.Familles, c.Effectif),
+                  c.Conforme)
             << c.Salle << " site " << c.Site << " effectif " << c.Effectif;
 
-    EXPECT_EQ(TSalle::ListeSalleDeSiteFamilleEffectif(3, deux, 0), Numeros{equipee});
-    EXPECT_EQ(TSalle::ListeSalleDeSiteFamilleEffectif(3, {}, 25), (Numeros{equipee, peuEquipee}));
-    EXPECT_TRUE(TSalle::ListeSalleEstConformeSiteFamilleEffectif({}, 3, deux, 0));
-    EXPECT_TRUE(TSalle::ListeSalleEstConformeSiteFamilleEffectif({equipee, de20}, 3, {}, 20));
-    EXPECT_FALSE(TSalle::ListeSalleEstConformeSiteFamilleEffectif({equipee, de20}, 3, {}, 21));
+    EXPECT_EQ(TSalle::ListeSalleDeSiteFamilleEffectif(B, 3, deux, 0), Numeros{equipee});
+    EXPECT_EQ(TSalle::ListeSalleDeSiteFamilleEffectif(B, 3, {}, 25), (Numeros{equipee, peuEquipee}));
+    EXPECT_TRUE(TSalle::ListeSalleEstConformeSiteFamilleEffectif(B, {}, 3, deux, 0));
+    EXPECT_TRUE(TSalle::ListeSalleEstConformeSiteFamilleEffectif(B, {equipee, de20}, 3, {}, 20));
+    EXPECT_FALSE(TSalle::ListeSalleEstConformeSiteFamilleEffectif(B, {equipee, de20}, 3, {}, 21));
 }
 
 TEST_F(Salles, VerificationDuNombreDeSalles)
@@ -151,7 +152,7 @@ TEST_F(Salles, VerificationDuNombreDeSalles)
     };
     B.XiRessource()->_Courant()->Acceder(prof);
     for (const Cas& c : cas) {
-        const int32_t code = VerifierNombreSalles(c.Salle, c.Demande);
+        const int32_t code = VerifierNombreSalles(B, c.Salle, c.Demande);
         EXPECT_EQ(code, c.Code) << B.XiRessource()->StrNomRessourceDeNumero(c.Salle, false, false).toStdString() << " "
                                 << c.Demande;
         EXPECT_EQ(VerificationNombreSallesAcceptee(code), code < 5);
@@ -163,27 +164,27 @@ TEST_F(Salles, VerificationDuNombreDeSalles)
     EXPECT_TRUE(TexteVerificationNombreSalles(VerifPlusDUneSalleUtilisee, 0).contains(QLatin1Char('\n')));
 
     // The counts behind the codes.
-    EXPECT_EQ(NombreSallesMembresDuGroupe(groupe3), 2u);
+    EXPECT_EQ(NombreSallesMembresDuGroupe(B, groupe3), 2u);
     B.XiRessource()->_Courant()->Acceder(groupe4);
-    EXPECT_EQ(NombreSallesNecessairesGroupe(), 3u);
+    EXPECT_EQ(NombreSallesNecessairesGroupe(B), 3u);
     EXPECT_EQ(OccupationMaxSurPlaces(DomainePlein, 0, 9), 0u);
     EXPECT_EQ(OccupationMaxSurPlaces(DomainePlein, 11, 11), 3u);
     TypeOccupation places;
-    InitialiserOccupation(places);
+    InitialiserOccupation(B, places);
     TMethodesBitSet::IncludeBit(places, 10);
     TMethodesBitSet::IncludeBit(places, 11);
     EXPECT_EQ(OccupationMaxHorsPlaces(DomainePlein, places), 0u);
-    EXPECT_EQ(OccupationMaxGroupeDeSallesSurPlaces(groupe4, S(4, 4), 10, 10), 3u);
-    EXPECT_EQ(OccupationMaxGroupeDeSallesSurPlaces(simple, S(4, 4), 10, 10), 0u);
+    EXPECT_EQ(OccupationMaxGroupeDeSallesSurPlaces(B, groupe4, S(4, 4), 10, 10), 3u);
+    EXPECT_EQ(OccupationMaxGroupeDeSallesSurPlaces(B, simple, S(4, 4), 10, 10), 0u);
     B.XiCours()->_Courant()->Acceder(c1);
-    EXPECT_EQ(NombreSallesDuGroupeDansCoursCourant(groupe4), 3u);
+    EXPECT_EQ(NombreSallesDuGroupeDansCoursCourant(B, groupe4), 3u);
     std::array<uint32_t, 52> parSemaine{};
     uint32_t max = 0;
-    CompterSallesDuGroupeParSemaine(groupe4, S(1, 10), max, parSemaine);
+    CompterSallesDuGroupeParSemaine(B, groupe4, S(1, 10), max, parSemaine);
     EXPECT_EQ(max, 3u);
     EXPECT_EQ(parSemaine[3], 3u);
     EXPECT_EQ(parSemaine[4], 0u);
-    CompterSallesDuGroupeParSemaine(groupe4, S(5, 10), max, parSemaine);
+    CompterSallesDuGroupeParSemaine(B, groupe4, S(5, 10), max, parSemaine);
     EXPECT_EQ(max, 0u);
 }
 
@@ -194,18 +195,18 @@ TEST_F(Salles, CoursSimultanesBornesALaSemaine)
     // A course running far past the week (left by a change of grid) and one on the last place.
     F.RelationCours(Cours(places - 2, 500, S(1, 1)), salle, S(1, 1));
     B.XiRessource()->_Courant()->Acceder(salle);
-    EXPECT_FALSE(CoursSimultanesDansSalleCourante());
+    EXPECT_FALSE(CoursSimultanesDansSalleCourante(B));
     F.RelationCours(Cours(places - 1, 1, S(1, 1)), salle, S(1, 1));
-    EXPECT_TRUE(CoursSimultanesDansSalleCourante());
+    EXPECT_TRUE(CoursSimultanesDansSalleCourante(B));
     // A parent or unplaced course never meets anything.
     const uint32_t autre = F.Salle(QStringLiteral("Autre"), 2);
     F.RelationCours(Cours(0, 5, S(1, 1)), autre, S(1, 1));
     F.RelationCours(F.Cours(P::CoursPere, E::Pose, 0, 5, S(1, 1)), autre, S(1, 1));
     F.RelationCours(Cours(0, 5, S(1, 1), E::APoser), autre, S(1, 1));
     B.XiRessource()->_Courant()->Acceder(autre);
-    EXPECT_FALSE(CoursSimultanesDansSalleCourante());
-    EXPECT_FALSE(RessourceCouranteEstSalleSimple());
-    EXPECT_FALSE(SalleCouranteDansGroupeDeSalles());
+    EXPECT_FALSE(CoursSimultanesDansSalleCourante(B));
+    EXPECT_FALSE(RessourceCouranteEstSalleSimple(B));
+    EXPECT_FALSE(SalleCouranteDansGroupeDeSalles(B));
 }
 
 } // namespace

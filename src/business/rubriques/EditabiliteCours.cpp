@@ -37,7 +37,7 @@ TypeDomaine DifferenceAvecLesFils(TGestionCourant<TypeCours>* ACurseur, const Ty
 {
     const TypeDomaine propre = APere.*AChamp;
     TypeDomaine commun = propre;
-    TRelationParenteCours::ParcourirFilsDuCoursCourant(
+    TRelationParenteCours::ParcourirFilsDuCoursCourant(BaseOVCourante(),
         [&](void*) {
             commun = TypeDomaine::Intersection(commun, ACurseur->Contenu.*AChamp);
             return commun.EstVide();
@@ -59,10 +59,10 @@ void CalculerCours(TBaseXiOV& ABase, TGestionCourant<TypeCours>* ACurseur, TypeE
     const bool fils = c.ParenteCours == P::CoursFils;
     const bool superposable = c.Fractionnement == TypeGenreFractionnement::Superposable;
     // The father (the course itself for a father), read once; none for a simple course.
-    const TypeDomaine domainePere = TRelationParenteCours::DomaineCoursDuPere();
-    const TypeDomaine potentielPere = TRelationParenteCours::DomainePotentielDuPere();
-    const uint32_t semainesPere = TRelationParenteCours::NombreSemainesDuPere();
-    const uint32_t nombreFils = pere ? TRelationParenteCours::NombreFilsDuCoursCourant() : 0;
+    const TypeDomaine domainePere = TRelationParenteCours::DomaineCoursDuPere(ABase);
+    const TypeDomaine potentielPere = TRelationParenteCours::DomainePotentielDuPere(ABase);
+    const uint32_t semainesPere = TRelationParenteCours::NombreSemainesDuPere(ABase);
+    const uint32_t nombreFils = pere ? TRelationParenteCours::NombreFilsDuCoursCourant(ABase) : 0;
 
     if (c.CoursMobile) {
         E.NombreAvecPotentiel = pere ? nombreFils : 1;
@@ -83,7 +83,7 @@ void CalculerCours(TBaseXiOV& ABase, TGestionCourant<TypeCours>* ACurseur, TypeE
     const bool aDesSemaines = !c.DomaineCours.EstVide();
     if (aDesSemaines) {
         E.NombreAvecDomaineCours =
-            pere ? (c.CoursMobile ? TRelationParenteCours::NombreFilsPlacesDuCoursCourant() : nombreFils) : 1;
+            pere ? (c.CoursMobile ? TRelationParenteCours::NombreFilsPlacesDuCoursCourant(ABase) : nombreFils) : 1;
         E.CumulDomaineCours = TypeDomaine(c.DomaineCours.Masquee());
         if (!lectureSeule && c.Persistance == TypePersistance::epBase && !pere) {
             TypeDomaine editable;
@@ -105,7 +105,7 @@ void CalculerCours(TBaseXiOV& ABase, TGestionCourant<TypeCours>* ACurseur, TypeE
     } else {
         E.MinimumNbSessions = EstPlace(c.Etat) ? c.DomaineCours.NombreSemaines() : 1;
         if (fils) {
-            const uint32_t freres = TRelationParenteCours::NombreSemainesDesFreres();
+            const uint32_t freres = TRelationParenteCours::NombreSemainesDesFreres(ABase);
             E.MaximumNbSessions = freres < MaximumSessions ? MaximumSessions - freres : 0;
         } else {
             E.MaximumNbSessions = MaximumSessions;
@@ -202,42 +202,42 @@ void InitialiserEditabilite(TypeEditabiliteCours& AEditabilite)
     AEditabilite = TypeEditabiliteCours();
 }
 
-void CalculerEditabiliteCoursCourant(TypeEditabiliteCours& AEditabilite)
+void CalculerEditabiliteCoursCourant(TBaseXiOV& ABase, TypeEditabiliteCours& AEditabilite)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGestionCourant<TypeCours>* curseur = base.XiCours()->_Courant();
+    TGestionCourant<TypeCours>* curseur = ABase.XiCours()->_Courant();
     TGardeCurseur garde{curseur};
-    CalculerCours(base, curseur, AEditabilite);
+    CalculerCours(ABase, curseur, AEditabilite);
 }
 
-void AjouterEditabiliteCours(TypeEditabiliteCours& AEditabilite, bool ARemplacer)
+void AjouterEditabiliteCours(TBaseXiOV& ABase, TypeEditabiliteCours& AEditabilite, bool ARemplacer)
 {
     TypeEditabiliteCours cours;
-    CalculerEditabiliteCoursCourant(cours);
+    CalculerEditabiliteCoursCourant(ABase, cours);
     if (ARemplacer) {
         AEditabilite = cours;
         return;
     }
-    TBaseXiOV& base = BaseOVCourante();
     TypeCours c;
-    const bool pere = base.XiCours()->TryGet(base.XiCours()->_Courant()->Numero(), c) && c.ParenteCours == P::CoursPere;
+    const bool pere =
+        ABase.XiCours()->TryGet(ABase.XiCours()->_Courant()->Numero(), c) && c.ParenteCours == P::CoursPere;
     Fusionner(AEditabilite, cours, pere);
 }
 
-bool AjouterEditabiliteCoursNumero(TypeEditabiliteCours& AEditabilite, uint32_t ANumeroCours, bool ARemplacer)
+bool AjouterEditabiliteCoursNumero(TBaseXiOV& ABase, TypeEditabiliteCours& AEditabilite, uint32_t ANumeroCours,
+                                   bool ARemplacer)
 {
-    TGestionCourant<TypeCours>* curseur = BaseOVCourante().XiCours()->_Courant();
+    TGestionCourant<TypeCours>* curseur = ABase.XiCours()->_Courant();
     TGardeCurseur garde{curseur};
     if (ANumeroCours == 0 || !curseur->Acceder(ANumeroCours))
         return false;
-    AjouterEditabiliteCours(AEditabilite, ARemplacer);
+    AjouterEditabiliteCours(ABase, AEditabilite, ARemplacer);
     return true;
 }
 
-void SoustraireEditabiliteCours(TypeEditabiliteCours& AEditabilite)
+void SoustraireEditabiliteCours(TBaseXiOV& ABase, TypeEditabiliteCours& AEditabilite)
 {
     TypeEditabiliteCours cours;
-    CalculerEditabiliteCoursCourant(cours);
+    CalculerEditabiliteCoursCourant(ABase, cours);
     AEditabilite.NombreAvecPotentiel = SoustraireBorne(AEditabilite.NombreAvecPotentiel, cours.NombreAvecPotentiel);
     AEditabilite.NombreAvecDomaineCours =
         SoustraireBorne(AEditabilite.NombreAvecDomaineCours, cours.NombreAvecDomaineCours);

@@ -58,7 +58,7 @@ protected:
     {
         TypeEditabiliteCours e;
         InitialiserEditabilite(e);
-        EXPECT_TRUE(AjouterEditabiliteCoursNumero(e, ACours, true));
+        EXPECT_TRUE(AjouterEditabiliteCoursNumero(B, e, ACours, true));
         return e;
     }
     TypeEditabiliteCours Fusion(std::initializer_list<uint32_t> ACours)
@@ -66,7 +66,7 @@ protected:
         TypeEditabiliteCours e;
         InitialiserEditabilite(e);
         for (uint32_t n : ACours)
-            EXPECT_TRUE(AjouterEditabiliteCoursNumero(e, n, false));
+            EXPECT_TRUE(AjouterEditabiliteCoursNumero(B, e, n, false));
         return e;
     }
 
@@ -227,7 +227,7 @@ TEST_F(EditabiliteCours, SoustractionBorneeAZero)
     const uint32_t pere = Famille(Sem(1, 10), {Sem(1, 10), Sem(1, 10)});
     TypeEditabiliteCours e = De(a);
     B.XiCours()->_Courant()->Acceder(pere);
-    SoustraireEditabiliteCours(e);
+    SoustraireEditabiliteCours(B, e);
     EXPECT_EQ(e.NombreAvecDomaineCours, 0u);
     EXPECT_EQ(e.NombreAvecEditeurSessions, 0u);
     EXPECT_EQ(e.NombreAvecPotentiel, 0u);
@@ -304,16 +304,16 @@ TEST_F(EditabiliteCours, CurseurRemisEnPlace)
         ASSERT_TRUE(curseur->Acceder(courant));
         const int32_t sauvegardes = curseur->NombreSauvegardes();
         for (uint32_t n : {pere, fils[0], fils[1], simple, 9999u}) {
-            AjouterEditabiliteCoursNumero(e, n, false);
+            AjouterEditabiliteCoursNumero(B, e, n, false);
             EXPECT_EQ(curseur->Numero(), courant) << n;
         }
-        CalculerEditabiliteCoursCourant(e);
-        AjouterEditabiliteCours(e, false);
-        SoustraireEditabiliteCours(e);
+        CalculerEditabiliteCoursCourant(B, e);
+        AjouterEditabiliteCours(B, e, false);
+        SoustraireEditabiliteCours(B, e);
         EXPECT_EQ(curseur->Numero(), courant);
         EXPECT_EQ(curseur->NombreSauvegardes(), sauvegardes);
     }
-    EXPECT_FALSE(AjouterEditabiliteCoursNumero(e, 9999u, false));
+    EXPECT_FALSE(AjouterEditabiliteCoursNumero(B, e, 9999u, false));
 }
 
 // The hand-built base: a parent course over the year whose two children share the halves.
@@ -322,7 +322,7 @@ TEST(EditabiliteCoursBaseEssai, ParentEtEnfantsEtCoursMobile)
     test::TBaseEssaiRelations f;
     TypeEditabiliteCours pere;
     InitialiserEditabilite(pere);
-    ASSERT_TRUE(AjouterEditabiliteCoursNumero(pere, f.EPSPere, true));
+    ASSERT_TRUE(AjouterEditabiliteCoursNumero(*f.Base, pere, f.EPSPere, true));
     EXPECT_EQ(pere.NombreAvecDomaineCours, 2u);
     EXPECT_EQ(pere.CumulDomaineCours, DomainePlein);
     // No week common to both children: every week of the father differs.
@@ -332,26 +332,26 @@ TEST(EditabiliteCoursBaseEssai, ParentEtEnfantsEtCoursMobile)
 
     TypeEditabiliteCours fils;
     InitialiserEditabilite(fils);
-    ASSERT_TRUE(AjouterEditabiliteCoursNumero(fils, f.EPSFils1, true));
+    ASSERT_TRUE(AjouterEditabiliteCoursNumero(*f.Base, fils, f.EPSFils1, true));
     EXPECT_EQ(fils.MaximumNbSessions, 999u - 26u);
     EXPECT_EQ(fils.MinimumNbSessions, 26u);
     // Its own weeks; its father's others are not its to take.
     EXPECT_EQ(fils.DomaineCoursEditable, Sem(1, 26));
 
     // The two children merged: the weeks of each differ, the number of sessions is common.
-    AjouterEditabiliteCoursNumero(fils, f.EPSFils2, false);
+    AjouterEditabiliteCoursNumero(*f.Base, fils, f.EPSFils2, false);
     EXPECT_EQ(fils.DifferenceDomainesCours, DomainePlein);
     EXPECT_EQ(fils.ValeurNbSessions, 26);
     EXPECT_EQ(fils.MinimumNbSessions, 26u);
 
     // With the mobile course of one week in two (26 sessions too): its potential weeks counted.
-    AjouterEditabiliteCoursNumero(fils, f.Mobile, false);
+    AjouterEditabiliteCoursNumero(*f.Base, fils, f.Mobile, false);
     EXPECT_EQ(fils.NombreAvecPotentiel, 1u);
     EXPECT_EQ(fils.CumulDomainePotentiel, test::TBaseEssaiVide::UneSemaineSurDeux(1, 52));
     EXPECT_EQ(fils.NombreAvecEditeurSessions, 3u);
     EXPECT_EQ(fils.ValeurNbSessions, 26);
     // Then a course of the whole year, 52 sessions: they differ.
-    AjouterEditabiliteCoursNumero(fils, f.TPLabo, false);
+    AjouterEditabiliteCoursNumero(*f.Base, fils, f.TPLabo, false);
     EXPECT_EQ(fils.ValeurNbSessions, -1);
 }
 

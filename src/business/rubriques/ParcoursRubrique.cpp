@@ -1,5 +1,6 @@
 #include "business/rubriques/ParcoursRubrique.h"
 
+#include "business/parcours/BaseCourante.h"
 #include "business/relations/RessourcesApparentees.h"
 
 namespace orv {
@@ -8,7 +9,7 @@ bool ParcourirRessourceEtRessourcesApparenteesPourRubrique(bool AAvecParties, bo
                                                           const TMethodeParcoursRubrique& AMethode, void* AObjet,
                                                           TRubrique* ARubrique)
 {
-    return ParcourirRessourceEtRessourcesApparentees(
+    return ParcourirRessourceEtRessourcesApparentees(BaseOVCourante(),
         AAvecParties, AElargir, [&AMethode, ARubrique](void* AParametre) {
             return AMethode ? AMethode(AParametre, ARubrique) : false;
         },

@@ -1,6 +1,7 @@
 #include "business/rubriques/Rubrique.h"
 
 #include "business/occupation/Occupation.h"
+#include "business/parcours/BaseCourante.h"
 #include "business/rubriques/EditeurDomaineRubriques.h"
 #include "platform/rtl/Locale.h"
 #include "platform/rtl/Possede.h"
@@ -97,7 +98,7 @@ void TRubrique::AllouerOccupations()
 {
     for (TypeOccupation* o : {&DisponibilitesRubrique, &VoeuxRubrique, &OccupationRubrique, &OccupationVerrouillee,
                               &OccupationVerrouilleeSouple, &OccupationProtegee})
-        InitialiserOccupation(*o);
+        InitialiserOccupation(BaseOVCourante(), *o);
 }
 
 void TRubrique::LibererOZM()

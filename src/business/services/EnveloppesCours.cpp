@@ -3,7 +3,6 @@
 
 #include "business/services/EnveloppesCours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/relations/Compactage.h"
 #include "business/services/ModelesEnveloppes.h"
 #include "data/acces/Messages.h"
@@ -86,8 +85,8 @@ TStatutOu<uint32_t> CreerCoursAvecRessourcesViaService(uint32_t ANumeroMatiere, 
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
-bool CreerRelationCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
-                                  TStatut* AStatut)
+bool CreerRelationCoursViaService(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                  const TypeDomaine& ADomaine, TStatut* AStatut)
 {
     if (AStatut)
         *AStatut = TStatut::Succes();
@@ -99,7 +98,7 @@ bool CreerRelationCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroRessour
                 *AStatut = TStatut::Echec(services::MsgEchecServiceSansRaison());
             return false;
         }
-        if (!BaseOVCourante().XiRelationCours()->_Courant()->Acceder(cree)) {
+        if (!ABase.XiRelationCours()->_Courant()->Acceder(cree)) {
             if (AStatut)
                 *AStatut = TStatut::Echec(acces::MsgCreeNonCourant());
             return false;

@@ -61,9 +61,9 @@ TStatutOu<uint32_t> CreerCoursViaService(uint32_t ANumeroMatiere, uint32_t ADure
 TStatutOu<uint32_t> CreerCoursAvecRessourcesViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
                                                        const TTableauNumeros& ARessources, const TypeDomaine& ADomaine,
                                                        bool AEstVariable);
-// True when the new relation could be made the current course relation; the service checks the
+// True when the new relation could be made the current course relation of the base; the service checks the
 // protection of the resource. AStatut as above.
-[[nodiscard]] bool CreerRelationCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroRessource,
+[[nodiscard]] bool CreerRelationCoursViaService(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource,
                                                 const TypeDomaine& ADomaine, TStatut* AStatut = nullptr);
 
 // ---- one course: the course that carries the change. AStatut (when given) receives why the

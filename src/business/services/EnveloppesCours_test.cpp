@@ -511,11 +511,11 @@ TEST_F(EnveloppesCours, CreationDUneRelationDeCours)
     const uint32_t cours = FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, KSemaines12);
     const uint32_t ressource = FBase.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
     FCours.Creation = [&] { return FBase.RelationCours(cours, ressource, KSemaines12); };
-    EXPECT_TRUE(CreerRelationCoursViaService(cours, ressource, KSemaines12));
+    EXPECT_TRUE(CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12));
     EXPECT_EQ(FCours.Journal, QStringList{QStringLiteral("CreerRelationCours(%1,%2,s{1,2},vrai)").arg(cours).arg(ressource)});
     EXPECT_NE(FBase.Base->XiRelationCours()->_Courant()->Numero(), 0u);
     FCours.Levee = TypeLevee::Exception;
-    EXPECT_FALSE(CreerRelationCoursViaService(cours, ressource, KSemaines12));
+    EXPECT_FALSE(CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12));
 }
 
 // ---- refusals told
@@ -536,13 +536,35 @@ TEST_F(EnveloppesCours, LesEnveloppesAvecStatutDisentPourquoiLeServiceRefuse)
         std::function<uint32_t()> Creation; // what the service makes when it accepts
         std::function<bool(TStatut*)> Reussit; // the call with the status given: its value is not a failure
     } enveloppes[] = {
-        {"CreerRelationCours", nouvelleRelation, [&](TStatut* s) { return CreerRelationCoursViaService(cours, ressource, KSemaines12, s); }},
-        {"RendreNonPlacableTableau", nullptr, [](TStatut* s) { Numeros d; return RendreNonPlacableTableauViaService({1, 2}, d, s) == 2; }},
-        {"RendrePlacableTableau", nullptr, [](TStatut* s) { Numeros d; return RendrePlacableTableauViaService({1, 2}, d, s) == 2; }},
+        {"CreerRelationCours", nouvelleRelation,
+         [&](TStatut* s) { return CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12, s); }},
+        {"RendreNonPlacableTableau", nullptr,
+         [](TStatut* s) {
+             Numeros d;
+             return RendreNonPlacableTableauViaService({1, 2}, d, s) == 2;
+         }},
+        {"RendrePlacableTableau", nullptr,
+         [](TStatut* s) {
+             Numeros d;
+             return RendrePlacableTableauViaService({1, 2}, d, s) == 2;
+         }},
         {"ModifierMatiere", unNumero, [](TStatut* s) { return ModifierMatiereViaService(5, 6, KSemaines12, s) != 0; }},
-        {"ModifierPlaceSurDomaine", unNumero, [](TStatut* s) { return ModifierPlaceSurDomaineViaService(5, 12, TypeEtatCours::Pose, KSemaines12, false, false, false, {}, KSemaines12, false, s) != 0; }},
-        {"ModifierPlaceSurDomaineAvecHorsPlacement", unNumero, [](TStatut* s) { uint32_t h = 0; return ModifierPlaceSurDomaineAvecHorsPlacementViaService(5, h, 12, TypeEtatCours::Pose, KSemaines12, false, false, false, {}, KSemaines12, false, s) != 0; }},
-        {"ModifierDomaineRessourceTableau", unNumero, [&](TStatut* s) { return ModifierDomaineRessourceTableauViaService(8, {1, 2}, domaineRessource, s) != 0; }},
+        {"ModifierPlaceSurDomaine", unNumero,
+         [](TStatut* s) {
+             return ModifierPlaceSurDomaineViaService(5, 12, TypeEtatCours::Pose, KSemaines12, false, false, false, {},
+                                                      KSemaines12, false, s) != 0;
+         }},
+        {"ModifierPlaceSurDomaineAvecHorsPlacement", unNumero,
+         [](TStatut* s) {
+             uint32_t h = 0;
+             return ModifierPlaceSurDomaineAvecHorsPlacementViaService(5, h, 12, TypeEtatCours::Pose, KSemaines12,
+                                                                       false, false, false, {}, KSemaines12, false,
+                                                                       s) != 0;
+         }},
+        {"ModifierDomaineRessourceTableau", unNumero,
+         [&](TStatut* s) {
+             return ModifierDomaineRessourceTableauViaService(8, {1, 2}, domaineRessource, s) != 0;
+         }},
     };
     const struct
     {
@@ -592,12 +614,12 @@ TEST_F(EnveloppesCours, LesEnveloppesAvecStatutDisentPourquoiLeServiceRefuse)
     // A relation made that the relation table does not hold: not made current, and said so.
     FCours.Creation = [] { return 999u; };
     statut = TStatut::Succes();
-    EXPECT_FALSE(CreerRelationCoursViaService(cours, ressource, KSemaines12, &statut));
+    EXPECT_FALSE(CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12, &statut));
     EXPECT_EQ(statut.Message(), acces::MsgCreeNonCourant()) << "a relation made but not reached is no success";
     // A service that answers no number without raising: a failure, not "made but not current".
     FCours.Creation = [] { return 0u; };
     statut = TStatut::Succes();
-    EXPECT_FALSE(CreerRelationCoursViaService(cours, ressource, KSemaines12, &statut));
+    EXPECT_FALSE(CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12, &statut));
     EXPECT_EQ(statut.Message(), services::MsgEchecServiceSansRaison());
 }
 

@@ -3,7 +3,6 @@
 
 #include "business/services/EnveloppesRessources.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/services/ModelesEnveloppes.h"
 #include "data/base/RefusDoublon.h"
 #include "data/acces/Messages.h"
@@ -31,17 +30,25 @@ using P = IServiceProfesseur;
 
 namespace {
 
-TGestionCourant_* CurseurRessources() { return BaseOVCourante().XiRessource()->_Courant(); }
-TGestionCourant_* CurseurLibellesClasses() { return BaseOVCourante().XiLibelleClasse()->_Courant(); }
-TGestionCourant_* CurseurLibellesSalles() { return BaseOVCourante().XiLibelleSalle()->_Courant(); }
-uint32_t RessourceCourante() { return CurseurRessources()->Numero(); }
+TGestionCourant_* CurseurLibellesClasses(TBaseXiOV& ABase)
+{
+    return ABase.XiLibelleClasse()->_Courant();
+}
+TGestionCourant_* CurseurLibellesSalles(TBaseXiOV& ABase)
+{
+    return ABase.XiLibelleSalle()->_Courant();
+}
+uint32_t RessourceCourante(TBaseXiOV& ABase)
+{
+    return ABase.XiRessource()->_Courant()->Numero();
+}
 
 // Makes the new article the current article of the cursor's table; false when it cannot (the
 // article missing from the table, no open base).
-bool Positionner(TGestionCourant_* (*ACurseur)(), uint32_t ACree) noexcept
+bool Positionner(TBaseXiOV& ABase, TGestionCourant_* (*ACurseur)(TBaseXiOV&), uint32_t ACree) noexcept
 {
     try {
-        return ACree != 0 && ACurseur()->Acceder(ACree);
+        return ACree != 0 && ACurseur(ABase)->Acceder(ACree);
     } catch (...) {
         return false;
     }
@@ -66,12 +73,12 @@ TStatutOu<uint32_t> Creation(A&&... AAppel) noexcept
 // Create a label: the new article becomes the current article of the cursor's table; a failure
 // says why (the service's reason, or a label made that could not be made current).
 template <class... A>
-TStatut CreationPositionnee(TGestionCourant_* (*ACurseur)(), A&&... AAppel) noexcept
+TStatut CreationPositionnee(TBaseXiOV& ABase, TGestionCourant_* (*ACurseur)(TBaseXiOV&), A&&... AAppel) noexcept
 {
     TStatutOu<uint32_t> cree = Creation(std::forward<A>(AAppel)...);
     if (!cree)
         return std::move(cree).Statut();
-    if (!Positionner(ACurseur, cree.Valeur()))
+    if (!Positionner(ABase, ACurseur, cree.Valeur()))
         return TStatut::Echec(acces::MsgCreeNonCourant());
     return TStatut::Succes();
 }
@@ -138,10 +145,10 @@ TStatut TableauCreation(const TTableauNumeros& AListe, TTableauNumeros& ACrees, 
 }
 
 // The base is managed by students.
-bool GestionParEleves() noexcept
+bool GestionParEleves(TBaseXiOV& ABase) noexcept
 {
     try {
-        return BaseOVCourante().ParametresConfiguration()->FGestionParEleves;
+        return ABase.ParametresConfiguration()->FGestionParEleves;
     } catch (...) {
         return false;
     }
@@ -164,7 +171,7 @@ uint32_t EffectifParDefaut(uint32_t AEffectif, uint32_t (IParametresUtilisateurR
 
 } // namespace
 
-bool SuiviPublicationHTMLActif()
+bool SuiviPublicationHTMLActif(TBaseXiOV& ABase)
 {
     try {
         if (TApplicationOV* application = DonnerApplicationOV();
@@ -174,7 +181,7 @@ bool SuiviPublicationHTMLActif()
         // no application object of this edition: the base's setting decides
     }
     try {
-        return BaseOVCourante().ParametresConfiguration()->FSuiviModificationPageHTML;
+        return ABase.ParametresConfiguration()->FSuiviModificationPageHTML;
     } catch (...) {
         return false;
     }
@@ -189,8 +196,8 @@ TStatutOu<uint32_t> CreerProfesseurViaService(const QString& c, const QString& n
 TStatutOu<uint32_t> CreerSalleViaService(const QString& c, const QString& n, uint32_t e) { return Creation(&Sa::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifSallesParDefaut), Sortie); }
 TStatutOu<uint32_t> CreerTDViaService(const QString& c, const QString& n, uint32_t p, bool r, uint32_t e) { return Creation(&T::Creer, c, n, p, r, e, Sortie); }
 TStatutOu<uint32_t> DupliquerRessourceViaService(uint32_t r, uint32_t p) { return Creation(&R::Dupliquer, r, p, Sortie); }
-TStatut AjouterLibelleClasseViaService(uint32_t r, const QString& l) { return CreationPositionnee(CurseurLibellesClasses, &R::AjouterLibelleClasse, r, l, false, Sortie); }
-TStatut AjouterLibelleSalleViaService(uint32_t r, const QString& l) { return CreationPositionnee(CurseurLibellesSalles, &Sa::AjouterLibelleSalle, r, l, false, Sortie); }
+TStatut AjouterLibelleClasseViaService(TBaseXiOV& ABase, uint32_t r, const QString& l) { return CreationPositionnee(ABase, CurseurLibellesClasses, &R::AjouterLibelleClasse, r, l, false, Sortie); }
+TStatut AjouterLibelleSalleViaService(TBaseXiOV& ABase, uint32_t r, const QString& l) { return CreationPositionnee(ABase, CurseurLibellesSalles, &Sa::AjouterLibelleSalle, r, l, false, Sortie); }
 TStatut CreerOptionsPourPartitionsViaService(const QString& c, const QString& n, const TTableauNumeros& t, uint32_t e, TTableauNumeros& r) { return TableauCreation(t, r, &O::CreerPourTableauPartition, c, n, t, e, KContinuer, r); }
 TStatut CreerTDsPourPartitionsViaService(const QString& c, const QString& n, const TTableauNumeros& t, bool l, uint32_t e, TTableauNumeros& r) { return TableauCreation(t, r, &T::CreerPourTableauPartition, c, n, t, l, e, KContinuer, r); }
 // clang-format on
@@ -198,7 +205,7 @@ TStatut CreerTDsPourPartitionsViaService(const QString& c, const QString& n, con
 // ---- call with rights flag
 // clang-format off
 TStatut ModifierNomRessourceViaService(uint32_t r, const QString& n, bool* d, bool* x) { return AppelDroits(d, x, &R::ModifierNom, r, n); }
-TStatut ModifierNomRessourceCouranteViaService(const QString& n, bool* d) { return ModifierNomRessourceViaService(RessourceCourante(), n, d); }
+TStatut ModifierNomRessourceCouranteViaService(TBaseXiOV& ABase, const QString& n, bool* d) { return ModifierNomRessourceViaService(RessourceCourante(ABase), n, d); }
 TStatut ModifierCodeRessourceViaService(uint32_t r, const QString& c, bool* d, bool* x) { return AppelDroits(d, x, &R::ModifierCode, r, c); }
 TStatut ModifierPublicationViaService(uint32_t r, bool p, bool* d) { return AppelDroits(d, nullptr, &R::ModifierPublication, r, p); }
 TStatut ModifierPrenomViaService(uint32_t r, const QString& v, bool* x) { return AppelDroits(nullptr, x, &P::ModifierPrenom, r, v); }
@@ -211,9 +218,9 @@ TStatut ModifierMaxHeuresHebdoViaService(uint32_t r, uint32_t v) { return Statut
 TStatut ModifierEffectifSaisiViaService(uint32_t r, uint32_t v) { return StatutAppel(&R::ModifierEffectifSaisi, r, v); }
 TStatut ModifierHorsEnseignementViaService(uint32_t r, bool v) { return StatutAppel(&T::ModifierHorsEnseignement, r, v); }
 TStatut ModifierCiviliteViaService(uint32_t r, uint32_t v) { return StatutAppel(&P::ModifierCivilite, r, v); }
-TStatut ModifierCiviliteRessourceCouranteViaService(uint32_t v) { return ModifierCiviliteViaService(RessourceCourante(), v); }
+TStatut ModifierCiviliteRessourceCouranteViaService(TBaseXiOV& ABase, uint32_t v) { return ModifierCiviliteViaService(RessourceCourante(ABase), v); }
 TStatut ModifierMotDePasseViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierMotDePasse, r, v); }
-TStatut ModifierPrenomRessourceCouranteViaService(const QString& v) { return ModifierPrenomViaService(RessourceCourante(), v); }
+TStatut ModifierPrenomRessourceCouranteViaService(TBaseXiOV& ABase, const QString& v) { return ModifierPrenomViaService(RessourceCourante(ABase), v); }
 TStatut ModifierEmailViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierEmail, r, v); }
 TStatut ModifierNomJFViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierNomJF, r, v); }
 TStatut ModifierDateViaService(uint32_t r, TDateTime v) { return StatutAppel(&P::ModifierDate, r, v); }
@@ -229,35 +236,35 @@ TStatut ModifierTelephonePortableViaService(uint32_t r, const QString& v) { retu
 TStatut ModifierTelephonePortableIndicatifViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierTelephonePortableIndicatif, r, v); }
 TStatut ModifierTelephoneFixeViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierTelephoneFixe, r, v); }
 TStatut ModifierQuotiteServiceViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierQuotiteService, r, v); }
-TStatut ModifierQuotiteServiceViaService(int32_t v) { return ModifierQuotiteServiceViaService(RessourceCourante(), v); }
+TStatut ModifierQuotiteServiceViaService(TBaseXiOV& ABase, int32_t v) { return ModifierQuotiteServiceViaService(RessourceCourante(ABase), v); }
 TStatut ModifierNombreMoisDeTravailViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierNombreMoisDeTravail, r, v); }
-TStatut ModifierNombreMoisDeTravailViaService(int32_t v) { return ModifierNombreMoisDeTravailViaService(RessourceCourante(), v); }
+TStatut ModifierNombreMoisDeTravailViaService(TBaseXiOV& ABase, int32_t v) { return ModifierNombreMoisDeTravailViaService(RessourceCourante(ABase), v); }
 TStatut ModifierModeCalculHSViaService(uint32_t r, TypeModeCalculHS v) { return StatutAppel(&P::ModifierModeCalculHS, r, v); }
-TStatut ModifierModeCalculHSViaService(TypeModeCalculHS v) { return ModifierModeCalculHSViaService(RessourceCourante(), v); }
+TStatut ModifierModeCalculHSViaService(TBaseXiOV& ABase, TypeModeCalculHS v) { return ModifierModeCalculHSViaService(RessourceCourante(ABase), v); }
 TStatut ModifierQuotiteMensuelleViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierQuotiteMensuelle, r, v); }
-TStatut ModifierQuotiteMensuelleViaService(int32_t v) { return ModifierQuotiteMensuelleViaService(RessourceCourante(), v); }
+TStatut ModifierQuotiteMensuelleViaService(TBaseXiOV& ABase, int32_t v) { return ModifierQuotiteMensuelleViaService(RessourceCourante(ABase), v); }
 TStatut ModifierQuotiteT1ViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierQuotiteT1, r, v); }
-TStatut ModifierQuotiteT1ViaService(int32_t v) { return ModifierQuotiteT1ViaService(RessourceCourante(), v); }
+TStatut ModifierQuotiteT1ViaService(TBaseXiOV& ABase, int32_t v) { return ModifierQuotiteT1ViaService(RessourceCourante(ABase), v); }
 TStatut ModifierStatutViaService(uint32_t r, uint32_t s, bool a) { return StatutAppel(&P::ModifierStatut, r, s, a); }
-TStatut ModifierStatutViaService(uint32_t s, bool a) { return ModifierStatutViaService(RessourceCourante(), s, a); }
+TStatut ModifierStatutViaService(TBaseXiOV& ABase, uint32_t s, bool a) { return ModifierStatutViaService(RessourceCourante(ABase), s, a); }
 TStatut ModifierQuotiteT3ViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierQuotiteT3, r, v); }
-TStatut ModifierQuotiteT3ViaService(int32_t v) { return ModifierQuotiteT3ViaService(RessourceCourante(), v); }
+TStatut ModifierQuotiteT3ViaService(TBaseXiOV& ABase, int32_t v) { return ModifierQuotiteT3ViaService(RessourceCourante(ABase), v); }
 TStatut ModifierQuotiteT1MaxHebdoViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierQuotiteT1MaxHebdo, r, v); }
-TStatut ModifierQuotiteT1MaxHebdoViaService(int32_t v) { return ModifierQuotiteT1MaxHebdoViaService(RessourceCourante(), v); }
+TStatut ModifierQuotiteT1MaxHebdoViaService(TBaseXiOV& ABase, int32_t v) { return ModifierQuotiteT1MaxHebdoViaService(RessourceCourante(ABase), v); }
 TStatut ModifierQuotiteT1MaxCycleViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierQuotiteT1MaxCycle, r, v); }
-TStatut ModifierQuotiteT1MaxCycleViaService(int32_t v) { return ModifierQuotiteT1MaxCycleViaService(RessourceCourante(), v); }
+TStatut ModifierQuotiteT1MaxCycleViaService(TBaseXiOV& ABase, int32_t v) { return ModifierQuotiteT1MaxCycleViaService(RessourceCourante(ABase), v); }
 TStatut ModifierCalendrierRessourceViaService(uint32_t r, uint32_t v) { return StatutAppel(&R::ModifierCalendrier, r, v); }
 TStatut ModifierNombreSallesViaService(uint32_t r, uint32_t v) { return StatutAppel(&Sa::ModifierNombreSalles, r, v); }
-TStatut ModifierNombreSallesViaService(uint32_t v) { return ModifierNombreSallesViaService(RessourceCourante(), v); }
+TStatut ModifierNombreSallesViaService(TBaseXiOV& ABase, uint32_t v) { return ModifierNombreSallesViaService(RessourceCourante(ABase), v); }
 TStatut SoustraireComposanteViaService(uint32_t r, uint32_t g) { return StatutAppel(&G::SoustraireComposante, r, g); }
 TStatut ModifierEmailResponsableViaService(uint32_t r, const QString& v) { return StatutAppel(&Sa::ModifierEmailResponsable, r, v); }
 TStatut ModifierSiteViaService(uint32_t r, uint32_t v) { return StatutAppel(&Sa::ModifierSite, r, v); }
 TStatut ModifierGroupeDeSalleDuTableauViaService(const TTableauNumeros& t, uint32_t g) { return t.empty() ? TStatut::Succes() : StatutAppel(&Sa::ModifierGroupeDeSalleDuTableau, t, g, KContinuer); }
 TStatut AjouterComposanteGroupe(uint32_t r, uint32_t g) { return StatutAppel(&G::AjouterComposante, r, g); }
 TStatut ModifierAccesLimiteViaService(uint32_t r, TypeProtectionAcces p, uint32_t u) { return StatutAppel(&R::ModifierAccesLimite, r, p, u); }
-TStatut ModifierAccesLimiteViaService(TypeProtectionAcces p, uint32_t u) { return ModifierAccesLimiteViaService(RessourceCourante(), p, u); }
+TStatut ModifierAccesLimiteViaService(TBaseXiOV& ABase, TypeProtectionAcces p, uint32_t u) { return ModifierAccesLimiteViaService(RessourceCourante(ABase), p, u); }
 TStatut ModifierIdentifiantViaService(uint32_t r, const QString& v) { return StatutAppel(&R::ModifierIdentifiant, r, v); }
-TStatut MettreAJourDomaineModifieViaService(uint32_t r, bool a, const TypeDomaine& d) { return a && !SuiviPublicationHTMLActif() ? TStatut::Succes() : StatutAppel(&R::MettreAJourDomaineModifie, r, a, d); }
+TStatut MettreAJourDomaineModifieViaService(TBaseXiOV& ABase, uint32_t r, bool a, const TypeDomaine& d) { return a && !SuiviPublicationHTMLActif(ABase) ? TStatut::Succes() : StatutAppel(&R::MettreAJourDomaineModifie, r, a, d); }
 TStatut AjouterDisponibiliteRessourceViaService(uint32_t r, uint32_t a, uint32_t b, const TypeDomaine& d, TypeGenreDisponibilite g) { return StatutAppel(&R::AjouterDisponibilite, r, a, b, d, g); }
 TStatut SupprimerDisponibilitesRessourceViaService(uint32_t r) { return StatutAppel(&R::SupprimerDisponibilites, r); }
 TStatut SuppressionDisponibiliteTableauViaService(const TTableauNumeros& t) { return StatutAppel(&R::SuppressionDisponibiliteTableau, t); }
@@ -353,19 +360,20 @@ TypeReponseMultipleModificationDispo EnleverUneDisponibiliteDuTableauViaService(
 }
 
 // ---- guarded class links
-TStatut ModifierLiensSelonElevesViaService(uint32_t ANumeroRessource, bool ALiensSelonEleves,
+TStatut ModifierLiensSelonElevesViaService(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool ALiensSelonEleves,
                                            const TConfirmationLiensClasses& AConfirmation)
 {
-    if (!GestionParEleves())
+    if (!GestionParEleves(ABase))
         return TStatut::Echec(services::MsgLiensSansGestionParEleves());
     if (!LiensClassesConfirmes(ALiensSelonEleves, AConfirmation, {ANumeroRessource}))
         return TStatut::Echec(services::MsgLiensNonConfirmes());
     return StatutAppel(&C::ModifierLiensSelonEleves, ANumeroRessource, ALiensSelonEleves);
 }
-TStatut ModifierLiensSelonElevesDuTableauViaService(const TTableauNumeros& ATableauClasses, bool ALiensSelonEleves,
+TStatut ModifierLiensSelonElevesDuTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& ATableauClasses,
+                                                    bool ALiensSelonEleves,
                                                     const TConfirmationLiensClasses& AConfirmation)
 {
-    if (!GestionParEleves())
+    if (!GestionParEleves(ABase))
         return TStatut::Echec(services::MsgLiensSansGestionParEleves());
     if (ATableauClasses.empty())
         return TStatut::Succes();
@@ -374,9 +382,10 @@ TStatut ModifierLiensSelonElevesDuTableauViaService(const TTableauNumeros& ATabl
     return TableauRessources(ATableauClasses, &C::ModifierLiensSelonElevesDuTableau, ATableauClasses,
                              ALiensSelonEleves, KContinuer);
 }
-TStatut ModifierLiensAutresClassesViaService(bool ALiensSelonEleves, const TConfirmationLiensClasses& AConfirmation)
+TStatut ModifierLiensAutresClassesViaService(TBaseXiOV& ABase, bool ALiensSelonEleves,
+                                             const TConfirmationLiensClasses& AConfirmation)
 {
-    if (!GestionParEleves())
+    if (!GestionParEleves(ABase))
         return TStatut::Echec(services::MsgLiensSansGestionParEleves());
     if (!LiensClassesConfirmes(ALiensSelonEleves, AConfirmation, {}))
         return TStatut::Echec(services::MsgLiensNonConfirmes());

@@ -27,7 +27,8 @@
 //       monde.Alerter(s.Message(), titre);
 //
 // A current-resource form takes no resource number: it uses the current article of the resource
-// table.
+// table of the base handed in. The class-link guards and the labels made current read and move
+// that base too.
 // Threads: the user-interface thread only.
 
 #include "business/services/ServiceCours.h"
@@ -42,6 +43,8 @@
 #include <functional>
 
 namespace orv {
+
+class TBaseXiOV;
 
 // The connected user's settings the resource wrappers read, registered by the users layer in the
 // extension registry; without one, a head-count of 0 stays 0.
@@ -58,8 +61,8 @@ inline IPtr<IParametresUtilisateurRessources> DonnerParametresUtilisateurRessour
 }
 
 // The changes must be followed for the HTML publication: required by the edition, or else the
-// open base's setting.
-bool SuiviPublicationHTMLActif();
+// setting of the base handed in.
+bool SuiviPublicationHTMLActif(TBaseXiOV& ABase);
 
 // Asked before a class-link change by students: the classes concerned (none for every other
 // class); false refuses the change.
@@ -81,8 +84,8 @@ TStatutOu<uint32_t> CreerTDViaService(const QString& ACode, const QString& ANom,
 // The copy's number, as above.
 TStatutOu<uint32_t> DupliquerRessourceViaService(uint32_t ANumeroRessource, uint32_t ANumeroPartition);
 // The new label made the current label of its table, or why not.
-TStatut AjouterLibelleClasseViaService(uint32_t ANumeroRessource, const QString& ALibelle);
-TStatut AjouterLibelleSalleViaService(uint32_t ANumeroRessource, const QString& ALibelle);
+TStatut AjouterLibelleClasseViaService(TBaseXiOV& ABase, uint32_t ANumeroRessource, const QString& ALibelle);
+TStatut AjouterLibelleSalleViaService(TBaseXiOV& ABase, uint32_t ANumeroRessource, const QString& ALibelle);
 // ANumerosCrees is emptied first; an empty list calls nothing and succeeds; a failure carries
 // the first refusal of a partition.
 TStatut CreerOptionsPourPartitionsViaService(const QString& ACode, const QString& ANom,
@@ -100,7 +103,7 @@ TStatut CreerTDsPourPartitionsViaService(const QString& ACode, const QString& AN
 // tell their "already in the list" or "already used" before the reason.
 TStatut ModifierNomRessourceViaService(uint32_t ANumeroRessource, const QString& ANom,
                                        bool* ARefusPourDroits = nullptr, bool* ADoublon = nullptr);
-TStatut ModifierNomRessourceCouranteViaService(const QString& ANom, bool* ARefusPourDroits = nullptr);
+TStatut ModifierNomRessourceCouranteViaService(TBaseXiOV& ABase, const QString& ANom, bool* ARefusPourDroits = nullptr);
 TStatut ModifierCodeRessourceViaService(uint32_t ANumeroRessource, const QString& ACode,
                                         bool* ARefusPourDroits = nullptr, bool* ADoublon = nullptr);
 TStatut ModifierPublicationViaService(uint32_t ANumeroRessource, bool AEstPublie, bool* ARefusPourDroits = nullptr);
@@ -115,9 +118,9 @@ TStatut ModifierMaxHeuresHebdoViaService(uint32_t ANumeroRessource, uint32_t AMa
 TStatut ModifierEffectifSaisiViaService(uint32_t ANumeroRessource, uint32_t AEffectif);
 TStatut ModifierHorsEnseignementViaService(uint32_t ANumeroRessource, bool AHorsEnseignement);
 TStatut ModifierCiviliteViaService(uint32_t ANumeroRessource, uint32_t ANumeroCivilite);
-TStatut ModifierCiviliteRessourceCouranteViaService(uint32_t ANumeroCivilite);
+TStatut ModifierCiviliteRessourceCouranteViaService(TBaseXiOV& ABase, uint32_t ANumeroCivilite);
 TStatut ModifierMotDePasseViaService(uint32_t ANumeroRessource, const QString& AMotDePasse);
-TStatut ModifierPrenomRessourceCouranteViaService(const QString& APrenom);
+TStatut ModifierPrenomRessourceCouranteViaService(TBaseXiOV& ABase, const QString& APrenom);
 TStatut ModifierEmailViaService(uint32_t ANumeroRessource, const QString& AEmail);
 TStatut ModifierNomJFViaService(uint32_t ANumeroRessource, const QString& ANom);
 TStatut ModifierDateViaService(uint32_t ANumeroRessource, TDateTime ADate);
@@ -134,27 +137,27 @@ TStatut ModifierTelephonePortableIndicatifViaService(uint32_t ANumeroRessource,
                                                                 const QString& AIndicatifPortable);
 TStatut ModifierTelephoneFixeViaService(uint32_t ANumeroRessource, const QString& ATelephoneFixe);
 TStatut ModifierQuotiteServiceViaService(uint32_t ANumeroRessource, int32_t AQuotite);
-TStatut ModifierQuotiteServiceViaService(int32_t AQuotite);
+TStatut ModifierQuotiteServiceViaService(TBaseXiOV& ABase, int32_t AQuotite);
 TStatut ModifierNombreMoisDeTravailViaService(uint32_t ANumeroRessource, int32_t ANombreMois);
-TStatut ModifierNombreMoisDeTravailViaService(int32_t ANombreMois);
+TStatut ModifierNombreMoisDeTravailViaService(TBaseXiOV& ABase, int32_t ANombreMois);
 TStatut ModifierModeCalculHSViaService(uint32_t ANumeroRessource, TypeModeCalculHS AModeCalculHS);
-TStatut ModifierModeCalculHSViaService(TypeModeCalculHS AModeCalculHS);
+TStatut ModifierModeCalculHSViaService(TBaseXiOV& ABase, TypeModeCalculHS AModeCalculHS);
 TStatut ModifierQuotiteMensuelleViaService(uint32_t ANumeroRessource, int32_t AQuotiteMensuelle);
-TStatut ModifierQuotiteMensuelleViaService(int32_t AQuotiteMensuelle);
+TStatut ModifierQuotiteMensuelleViaService(TBaseXiOV& ABase, int32_t AQuotiteMensuelle);
 TStatut ModifierQuotiteT1ViaService(uint32_t ANumeroRessource, int32_t AQuotiteT1);
-TStatut ModifierQuotiteT1ViaService(int32_t AQuotiteT1);
+TStatut ModifierQuotiteT1ViaService(TBaseXiOV& ABase, int32_t AQuotiteT1);
 TStatut ModifierStatutViaService(uint32_t ANumeroRessource, uint32_t ANumeroStatutProfesseur,
                                             bool AAvecApportHebdo);
-TStatut ModifierStatutViaService(uint32_t ANumeroStatutProfesseur, bool AAvecApportHebdo);
+TStatut ModifierStatutViaService(TBaseXiOV& ABase, uint32_t ANumeroStatutProfesseur, bool AAvecApportHebdo);
 TStatut ModifierQuotiteT3ViaService(uint32_t ANumeroRessource, int32_t AQuotiteT3);
-TStatut ModifierQuotiteT3ViaService(int32_t AQuotiteT3);
+TStatut ModifierQuotiteT3ViaService(TBaseXiOV& ABase, int32_t AQuotiteT3);
 TStatut ModifierQuotiteT1MaxHebdoViaService(uint32_t ANumeroRessource, int32_t AQuotiteT1MaxHebdo);
-TStatut ModifierQuotiteT1MaxHebdoViaService(int32_t AQuotiteT1MaxHebdo);
+TStatut ModifierQuotiteT1MaxHebdoViaService(TBaseXiOV& ABase, int32_t AQuotiteT1MaxHebdo);
 TStatut ModifierQuotiteT1MaxCycleViaService(uint32_t ANumeroRessource, int32_t AQuotiteT1MaxCycle);
-TStatut ModifierQuotiteT1MaxCycleViaService(int32_t AQuotiteT1MaxCycle);
+TStatut ModifierQuotiteT1MaxCycleViaService(TBaseXiOV& ABase, int32_t AQuotiteT1MaxCycle);
 TStatut ModifierCalendrierRessourceViaService(uint32_t ANumeroRessource, uint32_t ANumeroCalendrier);
 TStatut ModifierNombreSallesViaService(uint32_t ANumeroRessource, uint32_t ANombreSalles);
-TStatut ModifierNombreSallesViaService(uint32_t ANombreSalles);
+TStatut ModifierNombreSallesViaService(TBaseXiOV& ABase, uint32_t ANombreSalles);
 TStatut ModifierEmailResponsableViaService(uint32_t ANumeroRessource, const QString& AEmail);
 TStatut ModifierSiteViaService(uint32_t ANumeroRessource, uint32_t ANumeroSite);
 
@@ -165,12 +168,13 @@ TStatut AjouterComposanteGroupe(uint32_t ANumeroRessource, uint32_t ANumeroGroup
 TStatut SoustraireComposanteViaService(uint32_t ANumeroRessource, uint32_t ANumeroGroupe);
 TStatut ModifierAccesLimiteViaService(uint32_t ANumeroRessource, TypeProtectionAcces AProtection,
                                                  uint32_t ANumeroCopieUtilisateur);
-TStatut ModifierAccesLimiteViaService(TypeProtectionAcces AProtection, uint32_t ANumeroCopieUtilisateur);
+TStatut ModifierAccesLimiteViaService(TBaseXiOV& ABase, TypeProtectionAcces AProtection,
+                                      uint32_t ANumeroCopieUtilisateur);
 TStatut ModifierIdentifiantViaService(uint32_t ANumeroRessource, const QString& AIdentifiant);
 // An addition is sent only while SuiviPublicationHTMLActif (otherwise nothing is called and it
 // succeeds: there is nothing to follow); a removal always.
-TStatut MettreAJourDomaineModifieViaService(uint32_t ANumeroRessource, bool AAjout,
-                                                       const TypeDomaine& ADomaine);
+TStatut MettreAJourDomaineModifieViaService(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AAjout,
+                                            const TypeDomaine& ADomaine);
 TStatut AjouterDisponibiliteRessourceViaService(uint32_t ANumeroRessource, uint32_t ADebut, uint32_t AFin,
                                                            const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre);
 TStatut SupprimerDisponibilitesRessourceViaService(uint32_t ANumeroRessource);
@@ -248,11 +252,12 @@ TypeReponseMultipleModificationDispo EnleverUneDisponibiliteDuTableauViaService(
 // ---- guarded class links: refused with its reason (nothing called) while the base is not
 // managed by students, or when AConfirmation, given and the links follow the students, answers
 // false.
-TStatut ModifierLiensSelonElevesViaService(uint32_t ANumeroRessource, bool ALiensSelonEleves,
+TStatut ModifierLiensSelonElevesViaService(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool ALiensSelonEleves,
                                            const TConfirmationLiensClasses& AConfirmation = {});
-TStatut ModifierLiensSelonElevesDuTableauViaService(const TTableauNumeros& ATableauClasses, bool ALiensSelonEleves,
+TStatut ModifierLiensSelonElevesDuTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& ATableauClasses,
+                                                    bool ALiensSelonEleves,
                                                     const TConfirmationLiensClasses& AConfirmation = {});
-TStatut ModifierLiensAutresClassesViaService(bool ALiensSelonEleves,
+TStatut ModifierLiensAutresClassesViaService(TBaseXiOV& ABase, bool ALiensSelonEleves,
                                              const TConfirmationLiensClasses& AConfirmation = {});
 
 } // namespace orv

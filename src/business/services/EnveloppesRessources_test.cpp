@@ -1,4 +1,6 @@
 #include "business/services/EnveloppesRessources.h"
+
+#include "business/parcours/BaseCourante.h"
 #include "business/services/Messages.h"
 #include "business/services/Module.h"
 #include "business/services/ResultatsServices.h"
@@ -119,7 +121,7 @@ const TCasAppelRessource KCasAppelRessource[] = {
     {"ModifierAccesLimite(5,e1,4)", [] { return ModifierAccesLimiteViaService(5, TypeProtectionAcces::AccesProtege, 4); }},
     {"ModifierIdentifiant(5,\"id\")", [] { return ModifierIdentifiantViaService(5, QStringLiteral("id")); }},
     {"ModifierIdentifiantConnexion(5,\"id\")", [] { return ModifierIdentifiantConnexionViaService(5, QStringLiteral("id")); }},
-    {"MettreAJourDomaineModifie(5,faux,s{3})", [] { return MettreAJourDomaineModifieViaService(5, false, KSemaine3); }},
+    {"MettreAJourDomaineModifie(5,faux,s{3})", [] { return MettreAJourDomaineModifieViaService(BaseOVCourante(), 5, false, KSemaine3); }},
     {"AjouterDisponibilite(5,1,2,s{3},e0)", [] { return AjouterDisponibiliteRessourceViaService(5, 1, 2, KSemaine3, TypeGenreDisponibilite::GRVoeu); }},
     {"SupprimerDisponibilites(5)", [] { return SupprimerDisponibilitesRessourceViaService(5); }},
     {"SuppressionDisponibiliteTableau([])", [] { return SuppressionDisponibiliteTableauViaService({}); }},
@@ -249,20 +251,20 @@ TEST_F(EnveloppesRessources, FormesSurLaRessourceCourante)
     const uint32_t r = FBase.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
     ASSERT_TRUE(FBase.Base->XiRessource()->_Courant()->Acceder(r));
     const std::function<TStatut()> formes[] = {
-        [] { return ModifierNomRessourceCouranteViaService(QStringLiteral("A")); },
-        [] { return ModifierCiviliteRessourceCouranteViaService(2); },
-        [] { return ModifierPrenomRessourceCouranteViaService(QStringLiteral("A")); },
-        [] { return ModifierQuotiteServiceViaService(18); },
-        [] { return ModifierNombreMoisDeTravailViaService(10); },
-        [] { return ModifierModeCalculHSViaService(TypeModeCalculHS::AvecT3Min); },
-        [] { return ModifierQuotiteMensuelleViaService(1); },
-        [] { return ModifierQuotiteT1ViaService(1); },
-        [] { return ModifierStatutViaService(2u, false); },
-        [] { return ModifierQuotiteT3ViaService(1); },
-        [] { return ModifierQuotiteT1MaxHebdoViaService(1); },
-        [] { return ModifierQuotiteT1MaxCycleViaService(1); },
-        [] { return ModifierNombreSallesViaService(2u); },
-        [] { return ModifierAccesLimiteViaService(TypeProtectionAcces::AccesLibre, 3); },
+        [this] { return ModifierNomRessourceCouranteViaService(*FBase.Base, QStringLiteral("A")); },
+        [this] { return ModifierCiviliteRessourceCouranteViaService(*FBase.Base, 2); },
+        [this] { return ModifierPrenomRessourceCouranteViaService(*FBase.Base, QStringLiteral("A")); },
+        [this] { return ModifierQuotiteServiceViaService(*FBase.Base, 18); },
+        [this] { return ModifierNombreMoisDeTravailViaService(*FBase.Base, 10); },
+        [this] { return ModifierModeCalculHSViaService(*FBase.Base, TypeModeCalculHS::AvecT3Min); },
+        [this] { return ModifierQuotiteMensuelleViaService(*FBase.Base, 1); },
+        [this] { return ModifierQuotiteT1ViaService(*FBase.Base, 1); },
+        [this] { return ModifierStatutViaService(*FBase.Base, 2u, false); },
+        [this] { return ModifierQuotiteT3ViaService(*FBase.Base, 1); },
+        [this] { return ModifierQuotiteT1MaxHebdoViaService(*FBase.Base, 1); },
+        [this] { return ModifierQuotiteT1MaxCycleViaService(*FBase.Base, 1); },
+        [this] { return ModifierNombreSallesViaService(*FBase.Base, 2u); },
+        [this] { return ModifierAccesLimiteViaService(*FBase.Base, TypeProtectionAcces::AccesLibre, 3); },
     };
     for (const auto& forme : formes)
         EXPECT_TRUE(forme());
@@ -446,8 +448,8 @@ TEST_F(EnveloppesRessources, CreationRefuseeDitLaRaisonDuService)
             EXPECT_EQ(n.Message(), c.Raison);
             EXPECT_EQ(n.ValeurOu(0), 0u);
         }
-        for (const TStatut& s : {AjouterLibelleClasseViaService(1, QStringLiteral("l")),
-                                 AjouterLibelleSalleViaService(1, QStringLiteral("l"))})
+        for (const TStatut& s : {AjouterLibelleClasseViaService(*FBase.Base, 1, QStringLiteral("l")),
+                                 AjouterLibelleSalleViaService(*FBase.Base, 1, QStringLiteral("l"))})
             EXPECT_EQ(s.Message(), c.Raison);
         Numeros crees{9};
         const TStatut options = CreerOptionsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), {1}, 0, crees);
@@ -471,8 +473,8 @@ TEST_F(EnveloppesRessources, CreationSansNumeroOuLibelleNonCourantEstUnEchec)
     }
 
     PourTous([](TComportementServiceEssai& s) { s.NumeroCree = 999; });
-    for (const TStatut& s : {AjouterLibelleClasseViaService(1, QStringLiteral("l")),
-                             AjouterLibelleSalleViaService(1, QStringLiteral("l"))})
+    for (const TStatut& s : {AjouterLibelleClasseViaService(*FBase.Base, 1, QStringLiteral("l")),
+                             AjouterLibelleSalleViaService(*FBase.Base, 1, QStringLiteral("l"))})
         EXPECT_EQ(s.Message(), acces::MsgCreeNonCourant());
 }
 
@@ -517,13 +519,13 @@ TEST_F(EnveloppesRessources, EffectifParDefautDesClassesEtDesSalles)
 TEST_F(EnveloppesRessources, AjoutDeSemainesModifieesSelonLeSuiviDePublication)
 {
     FBase.Base->ParametresConfiguration()->FSuiviModificationPageHTML = false;
-    ASSERT_FALSE(SuiviPublicationHTMLActif());
-    EXPECT_TRUE(MettreAJourDomaineModifieViaService(5, true, KSemaine3)) << "nothing to follow";
+    ASSERT_FALSE(SuiviPublicationHTMLActif(*FBase.Base));
+    EXPECT_TRUE(MettreAJourDomaineModifieViaService(*FBase.Base, 5, true, KSemaine3)) << "nothing to follow";
     EXPECT_TRUE(FServices.Ressource->Journal.isEmpty());
-    EXPECT_TRUE(MettreAJourDomaineModifieViaService(5, false, KSemaine3)) << "a removal is always sent";
+    EXPECT_TRUE(MettreAJourDomaineModifieViaService(*FBase.Base, 5, false, KSemaine3)) << "a removal is always sent";
     FBase.Base->ParametresConfiguration()->FSuiviModificationPageHTML = true;
-    EXPECT_TRUE(SuiviPublicationHTMLActif());
-    EXPECT_TRUE(MettreAJourDomaineModifieViaService(5, true, KSemaine3));
+    EXPECT_TRUE(SuiviPublicationHTMLActif(*FBase.Base));
+    EXPECT_TRUE(MettreAJourDomaineModifieViaService(*FBase.Base, 5, true, KSemaine3));
     EXPECT_EQ(FServices.Ressource->Operations().size(), 2);
 }
 
@@ -538,30 +540,31 @@ TEST_F(EnveloppesRessources, LiensDeClassesGardes)
         return accepter;
     };
     FBase.Base->ParametresConfiguration()->FGestionParEleves = false;
-    for (const TStatut& s : {ModifierLiensSelonElevesViaService(5, true, confirmer),
-                             ModifierLiensSelonElevesDuTableauViaService({5, 6}, true, confirmer),
-                             ModifierLiensAutresClassesViaService(true, confirmer)})
+    for (const TStatut& s : {ModifierLiensSelonElevesViaService(*FBase.Base, 5, true, confirmer),
+                             ModifierLiensSelonElevesDuTableauViaService(*FBase.Base, {5, 6}, true, confirmer),
+                             ModifierLiensAutresClassesViaService(*FBase.Base, true, confirmer)})
         EXPECT_EQ(s.Message(), services::MsgLiensSansGestionParEleves());
     EXPECT_EQ(confirmations, 0);
     EXPECT_TRUE(FServices.Classe->Journal.isEmpty());
 
     FBase.Base->ParametresConfiguration()->FGestionParEleves = true;
-    EXPECT_TRUE(ModifierLiensSelonElevesDuTableauViaService({}, true, confirmer)) << "an empty list";
-    EXPECT_TRUE(ModifierLiensSelonElevesDuTableauViaService({5, 6}, true, confirmer));
+    EXPECT_TRUE(ModifierLiensSelonElevesDuTableauViaService(*FBase.Base, {}, true, confirmer)) << "an empty list";
+    EXPECT_TRUE(ModifierLiensSelonElevesDuTableauViaService(*FBase.Base, {5, 6}, true, confirmer));
     EXPECT_EQ(confirmees, (Numeros{5, 6}));
-    EXPECT_TRUE(ModifierLiensSelonElevesViaService(5, false, confirmer)) << "no confirmation asked";
+    EXPECT_TRUE(ModifierLiensSelonElevesViaService(*FBase.Base, 5, false, confirmer)) << "no confirmation asked";
     EXPECT_EQ(confirmations, 1);
     accepter = false;
-    EXPECT_EQ(ModifierLiensAutresClassesViaService(true, confirmer).Message(), services::MsgLiensNonConfirmes());
+    EXPECT_EQ(ModifierLiensAutresClassesViaService(*FBase.Base, true, confirmer).Message(),
+              services::MsgLiensNonConfirmes());
     EXPECT_TRUE(confirmees.empty());
     EXPECT_EQ(FServices.Classe->Journal,
               (QStringList{QStringLiteral("ModifierLiensSelonElevesDuTableau([5,6],vrai,o1)"),
                            QStringLiteral("ModifierLiensSelonEleves(5,faux)")}));
     FServices.Classe->Resultat = CreerPartage<TResultatBaseModificationElementImpossible>();
-    EXPECT_EQ(ModifierLiensSelonElevesViaService(5, true).Message(),
+    EXPECT_EQ(ModifierLiensSelonElevesViaService(*FBase.Base, 5, true).Message(),
               CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());
     accepter = true;
-    EXPECT_TRUE(ModifierLiensAutresClassesViaService(true, confirmer));
+    EXPECT_TRUE(ModifierLiensAutresClassesViaService(*FBase.Base, true, confirmer));
 }
 
 // The reception changes fail with the service's message; the array's, with every teacher's.
@@ -619,7 +622,7 @@ TEST_F(EnveloppesRessources, SansServiceChaqueEnveloppeEchoue)
     for (const TCasTableauRessource& cas : KCasTableauRessource)
         EXPECT_FALSE(cas.Enveloppe({1})) << cas.Appel;
     EXPECT_FALSE(CreerClasseViaService(QStringLiteral("c"), QStringLiteral("n"), 1).EstSucces());
-    EXPECT_FALSE(AjouterLibelleSalleViaService(1, QStringLiteral("l")).EstSucces());
+    EXPECT_FALSE(AjouterLibelleSalleViaService(*FBase.Base, 1, QStringLiteral("l")).EstSucces());
 }
 
 TEST(AccesServicesRessources, LesAccesseursTrouventChaqueServiceParSonGUID)

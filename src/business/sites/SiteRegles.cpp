@@ -8,24 +8,31 @@
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
 namespace {
 
-uint32_t SiteDeLaSalleCourante()
+uint32_t SiteDeLaSalleCourante(TBaseXiOV& ABase)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    return base && base->XiRessource() ? NumeroSiteDeSalle(base->XiRessource()->_Courant()->Numero()) : 0;
+    return ABase.XiRessource() ? NumeroSiteDeSalle(ABase, ABase.XiRessource()->_Courant()->Numero()) : 0;
+}
+
+// The program's sites object when it stands over the base, else one built over it for the call.
+template <class F>
+auto AvecSites(TBaseXiOV& ABase, F AAppel)
+{
+    if (TSites* s = DonnerTSites(); s && s->Base() == &ABase)
+        return AAppel(*s);
+    TSites sites(ABase);
+    return AAppel(sites);
 }
 
 } // namespace
 
-uint32_t TSite::ChercherNom(const QString& ANom)
+uint32_t TSite::ChercherNom(TBaseXiOV& ABase, const QString& ANom)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    TXiSite* sites = base ? base->XiSite() : nullptr;
+    TXiSite* sites = ABase.XiSite();
     if (!sites)
         return 0;
     TypeChaineCourte<TSites::TailleMaxNomSite> cherche;
@@ -37,16 +44,15 @@ uint32_t TSite::ChercherNom(const QString& ANom)
     return 0;
 }
 
-void TSite::SitesDuCoursCourant(std::set<uint32_t>& ASites, const TypeDomaine& ADomaine, bool AbSiAutreQueSalle)
+void TSite::SitesDuCoursCourant(TBaseXiOV& ABase, std::set<uint32_t>& ASites, const TypeDomaine& ADomaine,
+                                bool AbSiAutreQueSalle)
 {
-    TSites* s = DonnerTSites();
-    if (!s)
-        return;
     uint32_t site = 0;
     Possede<TUsedSites> salles;
-    (void)s->GetUsedSitesDeCoursCourant(site, salles, ADomaine);
+    // The coherence of the rooms' sites plays no part here: their sites are listed either way.
+    AvecSites(ABase, [&](TSites& s) { return s.GetUsedSitesDeCoursCourant(site, salles, ADomaine); });
     if (AbSiAutreQueSalle) {
-        if (site != 0 && site != SiteDeLaSalleCourante())
+        if (site != 0 && site != SiteDeLaSalleCourante(ABase))
             ASites.insert(site);
         return;
     }
@@ -56,46 +62,45 @@ void TSite::SitesDuCoursCourant(std::set<uint32_t>& ASites, const TypeDomaine& A
         salles->NumerosDeSite(ASites);
 }
 
-std::vector<uint32_t> TSite::SitesDuCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, bool AbSiAutreQueSalle)
+std::vector<uint32_t> TSite::SitesDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                          bool AbSiAutreQueSalle)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base || !base->XiCours())
+    if (!ABase.XiCours())
         return {};
-    TGardeCurseur garde(base->XiCours()->_Courant());
-    if (!base->XiCours()->_Courant()->Acceder(ANumeroCours))
+    TGardeCurseur garde(ABase.XiCours()->_Courant());
+    if (!ABase.XiCours()->_Courant()->Acceder(ANumeroCours))
         return {};
     std::set<uint32_t> sites;
-    SitesDuCoursCourant(sites, ADomaine, AbSiAutreQueSalle);
+    SitesDuCoursCourant(ABase, sites, ADomaine, AbSiAutreQueSalle);
     return std::vector<uint32_t>(sites.begin(), sites.end());
 }
 
-TColor TSite::CouleurSiteDuCoursCourant(const TypeDomaine& ADomaine, bool AbSiteSalleCourante)
+TColor TSite::CouleurSiteDuCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool AbSiteSalleCourante)
 {
-    TSites* s = DonnerTSites();
-    if (!s)
-        return clBtnFace;
-    uint32_t site = 0;
-    Possede<TUsedSites> salles;
-    if (!s->GetUsedSitesDeCoursCourant(site, salles, ADomaine))
-        return clBtnFace;
-    if (site == 0) {
-        if (AbSiteSalleCourante)
-            site = SiteDeLaSalleCourante();
-        else if (!salles || !salles->NumeroSitePremierUtilise(site))
+    return AvecSites(ABase, [&](TSites& s) -> TColor {
+        uint32_t site = 0;
+        Possede<TUsedSites> salles;
+        if (!s.GetUsedSitesDeCoursCourant(site, salles, ADomaine))
             return clBtnFace;
-    }
-    return s->GetCouleurSite(site);
+        if (site == 0) {
+            if (AbSiteSalleCourante)
+                site = SiteDeLaSalleCourante(ABase);
+            else if (!salles || !salles->NumeroSitePremierUtilise(site))
+                return clBtnFace;
+        }
+        return s.GetCouleurSite(site);
+    });
 }
 
-TColor TSite::CouleurSiteDuCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, bool AbSiteSalleCourante)
+TColor TSite::CouleurSiteDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                 bool AbSiteSalleCourante)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base || !base->XiCours())
+    if (!ABase.XiCours())
         return clBtnFace;
-    TGardeCurseur garde(base->XiCours()->_Courant());
-    if (!base->XiCours()->_Courant()->Acceder(ANumeroCours))
+    TGardeCurseur garde(ABase.XiCours()->_Courant());
+    if (!ABase.XiCours()->_Courant()->Acceder(ANumeroCours))
         return clBtnFace;
-    return CouleurSiteDuCoursCourant(ADomaine, AbSiteSalleCourante);
+    return CouleurSiteDuCoursCourant(ABase, ADomaine, AbSiteSalleCourante);
 }
 
 } // namespace orv

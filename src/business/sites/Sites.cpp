@@ -9,7 +9,6 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/StatutException.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 #include "timetable/tables/TrajetSite.h"
 
@@ -19,9 +18,12 @@
 
 namespace orv {
 
+TSites::TSites(TBaseXiOV& ABase) : FBase(&ABase), FTableSite(ABase.XiSite()), FTableTrajetSite(ABase.XiTrajetSite()) {}
+
 void TSites::AjouterGlobalesAGerer(TMajGlobalesTablesXi& AMajGlobalesTablesXi)
 {
-    // One slot each: only the base of rank 0 writes them.
+    // One slot each: only the base of rank 0 writes them; the base goes with its tables.
+    AMajGlobalesTablesXi.AjouterBaseXi(0, FBase);
     AMajGlobalesTablesXi.AjouterObjetXi<TXiSite>(std::span<TXiSite*>(&FTableSite, 1));
     AMajGlobalesTablesXi.AjouterObjetXi<TXiTrajetSite>(std::span<TXiTrajetSite*>(&FTableTrajetSite, 1));
 }
@@ -49,8 +51,7 @@ TypeDureeTrajetSite TSites::GetDureeTrajetEntreSites(uint32_t ASiteDepart, uint3
 {
     if (!FTableTrajetSite)
         return {};
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    const TParametresTemps* temps = base ? base->ParametresTemps() : nullptr;
+    const TParametresTemps* temps = FBase ? FBase->ParametresTemps() : nullptr;
     const int32_t placesParHeure = temps && temps->PlacesParHeureValides() ? int32_t(temps->PlacesParHeure()) : 0;
     return DureeTrajetEntreSites(*FTableTrajetSite, ASiteDepart, ASiteArrivee, placesParHeure);
 }
@@ -62,27 +63,25 @@ bool TSites::BaseContientSiteLointain()
 
 namespace {
 
-TParametresTemps* TempsDeLaBase()
+TParametresTemps* TempsDeLaBase(TBaseXiOV* ABase)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    return base ? base->ParametresTemps() : nullptr;
+    return ABase ? ABase->ParametresTemps() : nullptr;
 }
 
-TParametresSite* ParametresSiteDeLaBase()
+TParametresSite* ParametresSiteDeLaBase(TBaseXiOV* ABase)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    return base ? base->ParametresSite() : nullptr;
+    return ABase ? ABase->ParametresSite() : nullptr;
 }
 
-int32_t PlacesParHeureDeLaBase()
+int32_t PlacesParHeureDeLaBase(TBaseXiOV* ABase)
 {
-    const TParametresTemps* t = TempsDeLaBase();
+    const TParametresTemps* t = TempsDeLaBase(ABase);
     return t && t->PlacesParHeureValides() ? int32_t(t->PlacesParHeure()) : 0;
 }
 
-uint32_t PlacesParJourDeLaBase()
+uint32_t PlacesParJourDeLaBase(TBaseXiOV* ABase)
 {
-    const TParametresTemps* t = TempsDeLaBase();
+    const TParametresTemps* t = TempsDeLaBase(ABase);
     return t ? t->PlacesParJour() : 0;
 }
 
@@ -98,9 +97,9 @@ QString MsgMaxChangementsSallesFixe()
 }
 
 // The site parameters of the open base, or the failure that says there are none.
-TStatut AvecParametresSite(const std::function<void(TParametresSite&)>& AEcrire)
+TStatut AvecParametresSite(TBaseXiOV* ABase, const std::function<void(TParametresSite&)>& AEcrire)
 {
-    TParametresSite* p = ParametresSiteDeLaBase();
+    TParametresSite* p = ParametresSiteDeLaBase(ABase);
     if (!p)
         return TStatut::Echec(MsgParametresSitesIndisponibles());
     AEcrire(*p);
@@ -110,11 +109,10 @@ TStatut AvecParametresSite(const std::function<void(TParametresSite&)>& AEcrire)
 // Calls the site service of the open base; a failure when there is none, or the reason of what
 // the call raised (a refusal carries the service's reason).
 template <class F>
-TStatut AppelerServiceSite(F AAppel)
+TStatut AppelerServiceSite(TBaseXiOV* ABase, F AAppel)
 {
     return StatutDeAppel(MsgEchecSansRaison(), [&] {
-        TBaseXiOV* base = DonnerBaseXiOVCourante();
-        IPtr<IServiceSite> service = base ? DonnerServiceSite(base->ListeProxies()) : IPtr<IServiceSite>();
+        IPtr<IServiceSite> service = ABase ? DonnerServiceSite(ABase->ListeProxies()) : IPtr<IServiceSite>();
         if (!service)
             return TStatut::Echec(MsgServiceSitesIndisponible());
         AAppel(*service);
@@ -164,11 +162,10 @@ bool TSites::EstUnSiteParDefaut(uint32_t ANumeroSite) const
 
 bool TSites::EstSiteUtilise(uint32_t ANumeroSite) const
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base || ANumeroSite == 0)
+    if (!FBase || ANumeroSite == 0)
         return false;
-    return (base->XiCours() && !base->XiCours()->NumerosArticlesDeSiteNumero(ANumeroSite).empty()) ||
-           (base->XiRessource() && !base->XiRessource()->NumerosArticlesDeSiteNumero(ANumeroSite).empty());
+    return (FBase->XiCours() && !FBase->XiCours()->NumerosArticlesDeSiteNumero(ANumeroSite).empty()) ||
+           (FBase->XiRessource() && !FBase->XiRessource()->NumerosArticlesDeSiteNumero(ANumeroSite).empty());
 }
 
 bool TSites::GetAAfficherColonneDe(TypeGenreSiteDe) const
@@ -184,7 +181,7 @@ bool TSites::GetAAfficherMenuDe(TypeGenreSiteDe) const
 TStatut TSites::Creer(const QString& ANom, TColor ACouleur)
 {
     uint32_t numero = 0;
-    if (TStatut appel = AppelerServiceSite([&](IServiceSite& s) { s.Creer(ANom, ACouleur, false, numero); }); !appel)
+    if (TStatut appel = AppelerServiceSite(FBase, [&](IServiceSite& s) { s.Creer(ANom, ACouleur, false, numero); }); !appel)
         return appel;
     return FTableSite && FTableSite->_Courant()->Acceder(numero) ? TStatut::Succes() : TStatut::Echec(MsgSiteIntrouvable());
 }
@@ -195,21 +192,21 @@ TStatut TSites::SetNomSite(uint32_t ANumeroSite, const QString& ANom)
         return TStatut::Echec(MsgSiteIntrouvable());
     TypeChaineCourte<TailleMaxNomSite> nom;
     nom.DepuisChaine(ANom);
-    return AppelerServiceSite([&](IServiceSite& s) { s.ModifierNom(ANumeroSite, nom.EnChaine()); });
+    return AppelerServiceSite(FBase, [&](IServiceSite& s) { s.ModifierNom(ANumeroSite, nom.EnChaine()); });
 }
 
 TStatut TSites::SetCouleurSite(uint32_t ANumeroSite, TColor ACouleur)
 {
     if (!FTableSite || !FTableSite->Existe(ANumeroSite))
         return TStatut::Echec(MsgSiteIntrouvable());
-    return AppelerServiceSite([&](IServiceSite& s) { s.ModifierCouleur(ANumeroSite, ACouleur); });
+    return AppelerServiceSite(FBase, [&](IServiceSite& s) { s.ModifierCouleur(ANumeroSite, ACouleur); });
 }
 
 TStatut TSites::Supprimer(uint32_t ANumeroSite)
 {
     if (!FTableSite || !FTableSite->Existe(ANumeroSite))
         return TStatut::Echec(MsgSiteIntrouvable());
-    return AppelerServiceSite([&](IServiceSite& s) { s.Supprimer(ANumeroSite); });
+    return AppelerServiceSite(FBase, [&](IServiceSite& s) { s.Supprimer(ANumeroSite); });
 }
 
 uint32_t TSites::GetNombreTrajetsSite() const
@@ -219,7 +216,7 @@ uint32_t TSites::GetNombreTrajetsSite() const
 
 TStatut TSites::SetDureeTrajet(uint32_t ANumeroTrajetSite, int32_t ADureeTrajet)
 {
-    return AppelerServiceSite([&](IServiceSite& s) { s.ModifierDureeTrajet(ANumeroTrajetSite, ADureeTrajet); });
+    return AppelerServiceSite(FBase, [&](IServiceSite& s) { s.ModifierDureeTrajet(ANumeroTrajetSite, ADureeTrajet); });
 }
 
 QString TSites::GetStrDureeTrajet(uint32_t ANumeroTrajetSite)
@@ -231,7 +228,7 @@ QString TSites::CleStrDureeTrajet(int32_t ADureeTrajet, int32_t& ANombreJours) c
 {
     ANombreJours = 0;
     if (ADureeTrajet >= 0) {
-        const int64_t demiPlaces = 2 * int64_t(ADureeTrajet) * PlacesParHeureDeLaBase() / 60;
+        const int64_t demiPlaces = 2 * int64_t(ADureeTrajet) * PlacesParHeureDeLaBase(FBase) / 60;
         return demiPlaces == 0 ? QStringLiteral("SupTrajetSiteDelaiAucun") : QString();
     }
     switch (ADureeTrajet) {
@@ -253,10 +250,9 @@ QString TSites::StrDureeTrajet(int32_t ADureeTrajet) const
     if (!cle.isEmpty())
         return jours > 0 ? Format(Txt_(cle), {jours}) : Txt_(cle);
     QString texte;
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (base && base->RequetesVisuParametresTemps())
-        base->RequetesVisuParametresTemps()->DureeEnChaine(
-            uint32_t(2 * int64_t(ADureeTrajet) * PlacesParHeureDeLaBase() / 60), texte, QString());
+    if (FBase && FBase->RequetesVisuParametresTemps())
+        FBase->RequetesVisuParametresTemps()->DureeEnChaine(
+            uint32_t(2 * int64_t(ADureeTrajet) * PlacesParHeureDeLaBase(FBase) / 60), texte, QString());
     return texte;
 }
 
@@ -275,7 +271,7 @@ TypePresentationDureeTrajet TSites::GetTypePresentationDureeTrajet(int32_t ADure
         return TypePresentationDureeTrajet::TPDTAucun;
     }
     if (ADureeTrajet > 0) {
-        ARow = int32_t(int64_t(ADureeTrajet) * PlacesParHeureDeLaBase() / 60) - 1;
+        ARow = int32_t(int64_t(ADureeTrajet) * PlacesParHeureDeLaBase(FBase) / 60) - 1;
         return TypePresentationDureeTrajet::TPDTHeure;
     }
     for (int32_t r = 0; r < 3; ++r)
@@ -289,12 +285,12 @@ TypePresentationDureeTrajet TSites::GetTypePresentationDureeTrajet(int32_t ADure
 
 int32_t TSites::DureeTrajetNombreDeChoix() const
 {
-    return int32_t(PlacesParJourDeLaBase());
+    return int32_t(PlacesParJourDeLaBase(FBase));
 }
 
 int32_t TSites::DureeTrajetSurChoix(int32_t ARow) const
 {
-    const int32_t pph = PlacesParHeureDeLaBase();
+    const int32_t pph = PlacesParHeureDeLaBase(FBase);
     return pph > 0 ? (ARow * 60 + 60) / pph : 0;
 }
 
@@ -325,20 +321,20 @@ QString TSites::DureeTrajetEnSemaine2ChainePourChoix(int32_t ARow) const
 
 TypeGenreActivation TSites::GetGenreActivation() const
 {
-    const TParametresSite* p = ParametresSiteDeLaBase();
+    const TParametresSite* p = ParametresSiteDeLaBase(FBase);
     return p ? p->GenreActivation() : TypeGenreActivation::Aucune;
 }
 
 TStatut TSites::SetGenreActivation(TypeGenreActivation AGenreActivation, bool ADepuisService)
 {
     if (ADepuisService)
-        return AvecParametresSite([&](TParametresSite& p) { p.SetGenreActivation(AGenreActivation); });
-    return AppelerServiceSite([&](IServiceSite& s) { s.ModifierActivation(uint8_t(AGenreActivation)); });
+        return AvecParametresSite(FBase, [&](TParametresSite& p) { p.SetGenreActivation(AGenreActivation); });
+    return AppelerServiceSite(FBase, [&](IServiceSite& s) { s.ModifierActivation(uint8_t(AGenreActivation)); });
 }
 
 bool TSites::GetActivationPause(int32_t ANumeroPause) const
 {
-    const TParametresSite* p = ParametresSiteDeLaBase();
+    const TParametresSite* p = ParametresSiteDeLaBase(FBase);
     if (!p)
         return false;
     switch (ANumeroPause) {
@@ -352,8 +348,8 @@ bool TSites::GetActivationPause(int32_t ANumeroPause) const
 TStatut TSites::SetActivationPause(int32_t ANumeroPause, bool AbActivation, bool ADepuisService)
 {
     if (!ADepuisService)
-        return AppelerServiceSite([&](IServiceSite& s) { s.ModifierActivationPause(ANumeroPause, AbActivation); });
-    return AvecParametresSite([&](TParametresSite& p) {
+        return AppelerServiceSite(FBase, [&](IServiceSite& s) { s.ModifierActivationPause(ANumeroPause, AbActivation); });
+    return AvecParametresSite(FBase, [&](TParametresSite& p) {
         switch (ANumeroPause) {
         case 1: p.SetPause1Activation(AbActivation); break;
         case 2: p.SetPause2Activation(AbActivation); break;
@@ -365,7 +361,7 @@ TStatut TSites::SetActivationPause(int32_t ANumeroPause, bool AbActivation, bool
 
 uint32_t TSites::GetPlacePause(int32_t ANumeroPause) const
 {
-    const TParametresSite* p = ParametresSiteDeLaBase();
+    const TParametresSite* p = ParametresSiteDeLaBase(FBase);
     if (p) {
         switch (ANumeroPause) {
         case 1: return p->Pause1Position();
@@ -374,15 +370,15 @@ uint32_t TSites::GetPlacePause(int32_t ANumeroPause) const
         default: break;
         }
     }
-    const uint32_t ppj = PlacesParJourDeLaBase();
+    const uint32_t ppj = PlacesParJourDeLaBase(FBase);
     return ppj > 0 ? ppj - 1 : 0;
 }
 
 TStatut TSites::SetPlacePause(int32_t ANumeroPause, uint32_t APlace, bool ADepuisService)
 {
     if (!ADepuisService)
-        return AppelerServiceSite([&](IServiceSite& s) { s.ModifierPositionPause(ANumeroPause, APlace); });
-    return AvecParametresSite([&](TParametresSite& p) {
+        return AppelerServiceSite(FBase, [&](IServiceSite& s) { s.ModifierPositionPause(ANumeroPause, APlace); });
+    return AvecParametresSite(FBase, [&](TParametresSite& p) {
         switch (ANumeroPause) {
         case 1: p.SetPause1Position(APlace); break;
         case 2: p.SetPause2Position(APlace); break;
@@ -394,10 +390,10 @@ TStatut TSites::SetPlacePause(int32_t ANumeroPause, uint32_t APlace, bool ADepui
 
 uint32_t TSites::GetMaxChangements(TypeGenreRessource AGenreRessource) const
 {
-    const TParametresSite* p = ParametresSiteDeLaBase();
+    const TParametresSite* p = ParametresSiteDeLaBase(FBase);
     switch (AGenreRessource) {
     case TypeGenreRessource::Professeur: return p ? p->MaxChangementsProf() : 0;
-    case TypeGenreRessource::Salle: return PlacesParJourDeLaBase();
+    case TypeGenreRessource::Salle: return PlacesParJourDeLaBase(FBase);
     default: return p ? p->MaxChangementsEleves() : 0;
     }
 }
@@ -405,16 +401,16 @@ uint32_t TSites::GetMaxChangements(TypeGenreRessource AGenreRessource) const
 TStatut TSites::SetMaxChangements(TypeGenreRessource AGenreRessource, uint32_t AValeur, bool ADepuisService)
 {
     if (AGenreRessource == TypeGenreRessource::Salle)
-        return ADepuisService ? AvecParametresSite([](TParametresSite&) {}) : TStatut::Echec(MsgMaxChangementsSallesFixe());
+        return ADepuisService ? AvecParametresSite(FBase, [](TParametresSite&) {}) : TStatut::Echec(MsgMaxChangementsSallesFixe());
     const bool prof = AGenreRessource == TypeGenreRessource::Professeur;
     if (!ADepuisService)
-        return AppelerServiceSite([&](IServiceSite& s) {
+        return AppelerServiceSite(FBase, [&](IServiceSite& s) {
             if (prof)
                 s.ModifierMaxChangementsProf(AValeur);
             else
                 s.ModifierMaxChangementsEleves(AValeur);
         });
-    return AvecParametresSite([&](TParametresSite& p) {
+    return AvecParametresSite(FBase, [&](TParametresSite& p) {
         if (prof)
             p.SetMaxChangementsProf(AValeur);
         else

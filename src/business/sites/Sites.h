@@ -1,7 +1,9 @@
 #pragma once
-// TSites: the sites object over the open base of rank 0. It keeps two references, to the site
-// table and to the travel-time table, which the globals manager keeps pointing at the tables of
-// the base of rank 0 (none when no base is open), and reads the durations on that base's grid.
+// TSites: the sites object over one base. The program's own (DonnerSites) keeps its base and two
+// references, to the site table and to the travel-time table, which the globals manager keeps
+// pointing at the base of rank 0 and its tables (none when no base is open); one built over a
+// base (TSites(ABase)) stands over that base for its life. Every answer reads that base: its
+// tables, its grid for the durations, its site parameters, its current course and room.
 //
 // InitialiserModule_business_sites installs it as the factory of the base layer's sites object
 // (DonnerSites, timetable/base/AccesSites.h).
@@ -34,12 +36,15 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TUsedSites;
 
 class TSites : public TObjetInterfacable, public virtual ISites
 {
 public:
     TSites() = default;
+    // The sites object over that base, not kept by the globals manager.
+    explicit TSites(TBaseXiOV& ABase);
     ORV_INTERFACES(TObjetInterfacable, ISites)
 
     void AjouterGlobalesAGerer(TMajGlobalesTablesXi& AMajGlobalesTablesXi) override;
@@ -51,6 +56,8 @@ public:
     // Minutes become places at the open base's places per hour, rounded up.
     TypeDureeTrajetSite GetDureeTrajetEntreSites(uint32_t ASiteDepart, uint32_t ASiteArrivee) override;
     bool BaseContientSiteLointain() override;
+    // The base the object stands over; none when no base is open.
+    TBaseXiOV* Base() const { return FBase; }
 
     static constexpr int32_t TailleMaxNomSite = 30;
 
@@ -148,6 +155,7 @@ private:
     // The rooms' collection of the current course, ASaufSalle left out.
     void AjouterSitesDesSallesDuCoursCourant(TUsedSites& AUsedSites, uint32_t ASaufSalle);
 
+    TBaseXiOV* FBase = nullptr;
     TXiSite* FTableSite = nullptr;
     TXiTrajetSite* FTableTrajetSite = nullptr;
 };

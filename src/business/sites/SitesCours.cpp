@@ -9,33 +9,30 @@
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
 namespace {
 
 // The current course's own site, 0 without base or course.
-uint32_t SiteDuCoursCourant()
+uint32_t SiteDuCoursCourant(TBaseXiOV* ABase)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base || !base->XiCours())
+    if (!ABase || !ABase->XiCours())
         return 0;
     TypeCours c;
-    return base->XiCours()->TryGet(base->XiCours()->_Courant()->Numero(), c) ? c.NumeroSite : 0;
+    return ABase->XiCours()->TryGet(ABase->XiCours()->_Courant()->Numero(), c) ? c.NumeroSite : 0;
 }
 
 } // namespace
 
 void TSites::AjouterSitesDesSallesDuCoursCourant(TUsedSites& AUsedSites, uint32_t ASaufSalle)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base)
+    if (!FBase)
         return;
-    TXiRessource* ressources = base->XiRessource();
-    TXiRelationCours* relations = base->XiRelationCours();
+    TXiRessource* ressources = FBase->XiRessource();
+    TXiRelationCours* relations = FBase->XiRelationCours();
     ParcourirRessourcesDuCoursCourantDeGenre(
-        TypeGenreRessource::Salle,
+        *FBase, TypeGenreRessource::Salle,
         [&](void*) {
             const uint32_t salle = ressources->_Courant()->Numero();
             TypeRessource r;
@@ -53,17 +50,16 @@ bool TSites::GetNumeroSiteDeCourant(TypeGenreSiteDeCourant AGenreSiteDeCourant, 
 {
     if (APtrbSitesDesSalles)
         *APtrbSitesDesSalles = false;
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
     switch (AGenreSiteDeCourant) {
     case TypeGenreSiteDeCourant::SiteDeSalleCourante:
-        ANumeroSite = base && base->XiRessource() ? NumeroSiteDeSalle(base->XiRessource()->_Courant()->Numero()) : 0;
+        ANumeroSite = FBase && FBase->XiRessource() ? NumeroSiteDeSalle(*FBase, FBase->XiRessource()->_Courant()->Numero()) : 0;
         return true;
     case TypeGenreSiteDeCourant::SiteDeCoursCourant:
-        ANumeroSite = SiteDuCoursCourant();
+        ANumeroSite = SiteDuCoursCourant(FBase);
         return true;
     case TypeGenreSiteDeCourant::SiteDeCoursCourantEtVerifieSitesSallesDeCours: break;
     }
-    ANumeroSite = SiteDuCoursCourant();
+    ANumeroSite = SiteDuCoursCourant(FBase);
     if (ANumeroSite != 0)
         return true;
     TUsedSites salles(this, 0, ADomaineTraitement);
@@ -80,7 +76,7 @@ bool TSites::GetNumeroSiteDeCourant(TypeGenreSiteDeCourant AGenreSiteDeCourant, 
 bool TSites::GetNumeroSiteDeCoursCourant(uint32_t& ANumeroSiteCours, std::set<uint32_t>* APtrTabSitesClasse,
                                          const TypeDomaine& ADomaineTraitement)
 {
-    ANumeroSiteCours = SiteDuCoursCourant();
+    ANumeroSiteCours = SiteDuCoursCourant(FBase);
     if (ANumeroSiteCours != 0)
         return true;
     TUsedSites salles(this, 0, ADomaineTraitement);
@@ -98,7 +94,7 @@ bool TSites::GetUsedSitesDeCoursCourant(uint32_t& ANumeroSite, Possede<TUsedSite
                                         const TypeDomaine& ADomaineTraitement)
 {
     ATUsedSitesSalles.reset();
-    ANumeroSite = SiteDuCoursCourant();
+    ANumeroSite = SiteDuCoursCourant(FBase);
     if (ANumeroSite != 0)
         return true;
     ATUsedSitesSalles = FairePossede<TUsedSites>(this, 0, ADomaineTraitement);
@@ -117,15 +113,14 @@ Possede<TUsedSites> TSites::CreateAUsedSites(const TypeDomaine& ADomaineTraiteme
     auto sites = FairePossede<TUsedSites>(this, 0, ADomaineTraitement);
     if (!AListeCours)
         return sites;
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base || !base->XiCours())
+    if (!FBase || !FBase->XiCours())
         return nullptr;
-    TGardeCurseur garde(base->XiCours()->_Courant());
+    TGardeCurseur garde(FBase->XiCours()->_Courant());
     for (uint32_t cours : *AListeCours) {
         TypeCours c;
-        if (!base->XiCours()->TryGet(cours, c) || c.NumeroSite != 0)
+        if (!FBase->XiCours()->TryGet(cours, c) || c.NumeroSite != 0)
             continue;
-        if (base->XiCours()->_Courant()->Acceder(cours))
+        if (FBase->XiCours()->_Courant()->Acceder(cours))
             AjouterSitesDesSallesDuCoursCourant(*sites, ASaufSalleNumero);
     }
     if (sites->GetNombre() == 0)

@@ -82,9 +82,9 @@ TEST_F(SitesDesCours, LesSallesDonnentLesSitesSemaineParSemaine)
     EXPECT_TRUE(FSites->GetNumeroSiteDeCourant(TypeGenreSiteDeCourant::SiteDeCoursCourantEtVerifieSitesSallesDeCours,
                                                site, &sallesAvecSite, DomainePlein));
     EXPECT_TRUE(sallesAvecSite);
-    EXPECT_EQ(TSite::SitesDuCours(cours, DomainePlein, false), (std::vector<uint32_t>{FNord, FSud}));
+    EXPECT_EQ(TSite::SitesDuCours(*F.Base, cours, DomainePlein, false), (std::vector<uint32_t>{FNord, FSud}));
     // The room used first in the year gives the colour.
-    EXPECT_EQ(TSite::CouleurSiteDuCours(cours, DomainePlein, false), 0x0000FF);
+    EXPECT_EQ(TSite::CouleurSiteDuCours(*F.Base, cours, DomainePlein, false), 0x0000FF);
 
     // The second room also in week 10: two sites in one week.
     TypeRelationCours rel = F.Base->XiRelationCours()->Get(r2);
@@ -95,7 +95,7 @@ TEST_F(SitesDesCours, LesSallesDonnentLesSitesSemaineParSemaine)
     EXPECT_FALSE(FSites->GetUsedSitesDeCoursCourant(site, salles, DomainePlein));
     ASSERT_TRUE(salles);
     EXPECT_EQ(salles->GetNombre(), 2);
-    EXPECT_EQ(TSite::CouleurSiteDuCoursCourant(DomainePlein, false), clBtnFace);
+    EXPECT_EQ(TSite::CouleurSiteDuCoursCourant(*F.Base, DomainePlein, false), clBtnFace);
     // Within weeks 1 to 9 only the first room counts.
     EXPECT_TRUE(FSites->GetNumeroSiteDeCoursCourant(site, nullptr, TBaseEssaiVide::Semaines(1, 9)));
 
@@ -104,8 +104,8 @@ TEST_F(SitesDesCours, LesSallesDonnentLesSitesSemaineParSemaine)
     EXPECT_TRUE(FSites->GetUsedSitesDeCoursCourant(site, salles, DomainePlein));
     EXPECT_EQ(site, FEst);
     EXPECT_FALSE(salles);
-    EXPECT_EQ(TSite::CouleurSiteDuCours(cours, DomainePlein, false), 0xFF0000);
-    EXPECT_EQ(TSite::SitesDuCours(cours, DomainePlein, false), (std::vector<uint32_t>{FEst}));
+    EXPECT_EQ(TSite::CouleurSiteDuCours(*F.Base, cours, DomainePlein, false), 0xFF0000);
+    EXPECT_EQ(TSite::SitesDuCours(*F.Base, cours, DomainePlein, false), (std::vector<uint32_t>{FEst}));
 }
 
 TEST_F(SitesDesCours, UneSalleSansSiteEstSurLeSiteParDefaut)
@@ -154,11 +154,11 @@ TEST_F(SitesDesCours, CollectionDesSallesDeCoursSansSite)
 
 TEST_F(SitesDesCours, ChercherUnSiteParSonNom)
 {
-    EXPECT_EQ(TSite::ChercherNom(QStringLiteral("Sud")), FSud);
-    EXPECT_EQ(TSite::ChercherNom(QStringLiteral("sud")), 0u); // exact name
-    EXPECT_EQ(TSite::ChercherNom(QStringLiteral("Ouest")), 0u);
+    EXPECT_EQ(TSite::ChercherNom(*F.Base, QStringLiteral("Sud")), FSud);
+    EXPECT_EQ(TSite::ChercherNom(*F.Base, QStringLiteral("sud")), 0u); // exact name
+    EXPECT_EQ(TSite::ChercherNom(*F.Base, QStringLiteral("Ouest")), 0u);
     const uint32_t long30 = Site("Un nom de site bien trop long pour tenir", 0);
-    EXPECT_EQ(TSite::ChercherNom(QStringLiteral("Un nom de site bien trop long pour tenir")), long30);
+    EXPECT_EQ(TSite::ChercherNom(*F.Base, QStringLiteral("Un nom de site bien trop long pour tenir")), long30);
 }
 
 } // namespace

@@ -3,18 +3,27 @@
 #include "business/sites/Sites.h"
 #include "domain/referentiel/Site.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/RequetesSites.h"
 
 #include <vector>
 
 namespace orv {
 
-uint32_t NumeroSiteDeSalle(uint32_t ANumeroRessourceSalle)
+uint32_t NumeroSiteDeSalle(TBaseXiOV& ABase, uint32_t ANumeroRessourceSalle)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    return base && base->RequetesSites() ? base->RequetesSites()->NumeroSiteDeRessourceNumero(ANumeroRessourceSalle) : 0;
+    return ABase.RequetesSites() ? ABase.RequetesSites()->NumeroSiteDeRessourceNumero(ANumeroRessourceSalle) : 0;
 }
+
+namespace {
+
+// The room's site on the base of the sites object; 0 without one.
+uint32_t SiteDeSalle(const TSites* ASites, uint32_t ANumeroRessourceSalle)
+{
+    TBaseXiOV* base = ASites ? ASites->Base() : nullptr;
+    return base ? NumeroSiteDeSalle(*base, ANumeroRessourceSalle) : 0;
+}
+
+} // namespace
 
 TUsedSites::TUsedSites(TSites* ATSites, uint32_t ANumeroSiteANormaliser, const TypeDomaine& ADomaineTraitement)
     : FTSites(ATSites), FNumeroSiteANormaliser(ANumeroSiteANormaliser), FDomaineTraitement(ADomaineTraitement)
@@ -36,7 +45,7 @@ void TUsedSites::Add(uint32_t ANumeroSite, const TypeDomaine& ADomaine)
 
 bool TUsedSites::AddSiteDeSalle(uint32_t ANumeroRessourceSalle, const TypeDomaine& ADomaine)
 {
-    Add(NumeroSiteDeSalle(ANumeroRessourceSalle), ADomaine);
+    Add(SiteDeSalle(FTSites, ANumeroRessourceSalle), ADomaine);
     return true;
 }
 
@@ -86,7 +95,7 @@ bool TUsedSites::EstEnCollision(uint32_t ANumeroSite, const TypeDomaine& ADomain
 
 bool TUsedSites::EstSalleEnCollision(uint32_t ANumeroRessourceSalle, const TypeDomaine& ADomaine) const
 {
-    return EstEnCollision(NumeroSiteDeSalle(ANumeroRessourceSalle), ADomaine);
+    return EstEnCollision(SiteDeSalle(FTSites, ANumeroRessourceSalle), ADomaine);
 }
 
 bool TUsedSites::EstSitePresent(uint32_t ANumeroSite) const

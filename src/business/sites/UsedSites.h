@@ -19,6 +19,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TSites;
 
 struct TUsedSite
@@ -74,7 +75,7 @@ private:
     std::map<uint32_t, TUsedSite> FAssocNumSiteUsedSite;
 };
 
-// The site of a room as the site queries give it (0 without an open base).
-uint32_t NumeroSiteDeSalle(uint32_t ANumeroRessourceSalle);
+// The site of a room as the base's site queries give it (0 without them).
+uint32_t NumeroSiteDeSalle(TBaseXiOV& ABase, uint32_t ANumeroRessourceSalle);
 
 } // namespace orv

@@ -37,40 +37,62 @@ bool EstPlaceEssai(TypeEtatCours AEtat)
 
 } // namespace
 
-TBaseEssaiVide::TBaseEssaiVide()
-    : Instanciateur(CreerPartage<TInstanciateurBaseOVEssai>()), Connecte(Instanciateur->Connecte)
-{
-    DonnerListeNetBases().DefinirMajGlobalesTablesXi(IPtr<IMajGlobalesTablesXi>(CreerPartage<TMajGlobalesTablesXiOV>()));
-    DonnerListeNetBases().GetNetBase(0, Instanciateur.get());
-    Base = Instanciateur->Base(0);
-    for (int32_t i = 0; i < Base->NombreTables(); ++i)
-        NumeroterIdents(*Base->Table(i));
+namespace {
 
-    TParametresTemps* temps = Base->ParametresTemps();
+// The grid and the initial articles every test base starts with.
+void PreparerBaseEssai(TBaseXiOV& ABase)
+{
+    for (int32_t i = 0; i < ABase.NombreTables(); ++i)
+        NumeroterIdents(*ABase.Table(i));
+
+    TParametresTemps* temps = ABase.ParametresTemps();
     temps->FPremiereDate = EncodeDate(2026, 8, 31);
     temps->FPlacesParJour = PlacesParJourEssai;
     temps->FHeuresParJour = 10;
 
     // The initial articles of a base.
     TypeMatiere vide;
-    Base->XiMatiere()->InitialiserArticle(vide);
-    Base->XiMatiere()->FNumeroArticleVide = Base->XiMatiere()->CreerCS(vide);
+    ABase.XiMatiere()->InitialiserArticle(vide);
+    ABase.XiMatiere()->FNumeroArticleVide = ABase.XiMatiere()->CreerCS(vide);
     TypePonderation unite;
-    Base->XiPonderation()->InitialiserArticle(unite);
-    Base->XiPonderation()->FNumeroArticleDefaut = Base->XiPonderation()->CreerCS(unite);
+    ABase.XiPonderation()->InitialiserArticle(unite);
+    ABase.XiPonderation()->FNumeroArticleDefaut = ABase.XiPonderation()->CreerCS(unite);
     TypeTypologieCours aucun;
-    Base->XiTypologieCours()->InitialiserArticle(aucun);
+    ABase.XiTypologieCours()->InitialiserArticle(aucun);
     aucun.Nom = QStringLiteral("Aucun");
-    Base->XiTypologieCours()->FNumeroTypologieAucun = Base->XiTypologieCours()->CreerCS(aucun);
+    ABase.XiTypologieCours()->FNumeroTypologieAucun = ABase.XiTypologieCours()->CreerCS(aucun);
     for (TypeGenreRessource g : {TypeGenreRessource::Professeur, TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
                                  TypeGenreRessource::TD, TypeGenreRessource::Option, TypeGenreRessource::Salle}) {
         TypeRessource r;
-        Base->XiRessource()->InitialiserRessource(r, g);
-        Base->XiRessource()->SetNumeroArticleVide(g, Base->XiRessource()->CreerCS(r));
+        ABase.XiRessource()->InitialiserRessource(r, g);
+        ABase.XiRessource()->SetNumeroArticleVide(g, ABase.XiRessource()->CreerCS(r));
     }
 }
 
+} // namespace
+
+TBaseEssaiVide::TBaseEssaiVide()
+    : Instanciateur(CreerPartage<TInstanciateurBaseOVEssai>()), Connecte(Instanciateur->Connecte)
+{
+    DonnerListeNetBases().DefinirMajGlobalesTablesXi(IPtr<IMajGlobalesTablesXi>(CreerPartage<TMajGlobalesTablesXiOV>()));
+    DonnerListeNetBases().GetNetBase(0, Instanciateur.get());
+    Base = Instanciateur->Base(0);
+    PreparerBaseEssai(*Base);
+}
+
 TBaseEssaiVide::~TBaseEssaiVide() = default;
+
+TBaseEssaiSeconde::TBaseEssaiSeconde(TBaseEssaiVide& ACourante) : FCourante(ACourante)
+{
+    DonnerListeNetBases().GetNetBase(RangSeconde, FCourante.Instanciateur.get());
+    Base = FCourante.Instanciateur->Base(RangSeconde);
+    PreparerBaseEssai(*Base);
+}
+
+TBaseEssaiSeconde::~TBaseEssaiSeconde()
+{
+    LibererNetBase(RangSeconde);
+}
 
 TypeDomaine TRemplissageBaseEssai::Semaines(uint32_t ADebut, uint32_t AFin)
 {

@@ -18,7 +18,7 @@
 //
 //   test::TBaseEssaiRelations f;
 //   TBaseXiOV& b = *f.Base;
-//   ListerCoursDeRessourceSurDomaine(f.Durand, false, false, false, 0, false, DomainePlein);
+//   ListerCoursDeRessourceSurDomaine(b, f.Durand, false, false, false, 0, false, DomainePlein);
 //
 // Tests may add articles through the helpers below.
 // Threads: one thread, the test's.
@@ -93,6 +93,25 @@ public:
     TGlobalesBaseOVEssai Globales;
     IPtr<TInstanciateurBaseOVEssai> Instanciateur;
     IPtr<TUtilisateurConnecteFactice> Connecte;
+};
+
+// A second base, of rank 1, beside the open one (ACourante, which stays the current base), with
+// the same initial articles and the same helpers; freed with the object, before ACourante.
+//
+//   test::TBaseEssaiVide courante;
+//   test::TBaseEssaiSeconde seconde(courante);
+//   EXPECT_EQ(NomTypologieCours(*seconde.Base, t, false), QStringLiteral("TP"));
+class TBaseEssaiSeconde : public TRemplissageBaseEssai
+{
+public:
+    static constexpr uint32_t RangSeconde = 1;
+    explicit TBaseEssaiSeconde(TBaseEssaiVide& ACourante);
+    ~TBaseEssaiSeconde();
+    TBaseEssaiSeconde(const TBaseEssaiSeconde&) = delete;
+    TBaseEssaiSeconde& operator=(const TBaseEssaiSeconde&) = delete;
+
+private:
+    TBaseEssaiVide& FCourante;
 };
 
 class TBaseEssaiRelations : public TBaseEssaiVide

@@ -1,6 +1,5 @@
 #include "business/textes/AffichageEleve.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/textes/Civilites.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/eleves/Eleve.h"
@@ -17,22 +16,22 @@ namespace {
 // A student is of age once more than this many days have passed since the birth.
 constexpr double JoursMajorite = 6575.0;
 
-TXiEleve* TableEleves()
+TXiEleve* TableEleves(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiEleve();
+    return ABase.XiEleve();
 }
 
-const TypeEleve& EleveCourant()
+const TypeEleve& EleveCourant(TBaseXiOV& ABase)
 {
-    return TableEleves()->_Courant()->Contenu;
+    return TableEleves(ABase)->_Courant()->Contenu;
 }
 
 // AConstruire(record) for a student by number; empty for a number that is not a student.
 template <class F>
-void TexteDEleve(uint32_t ANumero, QString& ATexte, F&& AConstruire)
+void TexteDEleve(TBaseXiOV& ABase, uint32_t ANumero, QString& ATexte, F&& AConstruire)
 {
     TypeEleve e;
-    if (TableEleves()->TryGet(ANumero, e))
+    if (TableEleves(ABase)->TryGet(ANumero, e))
         ATexte = AConstruire(e);
     else
         ATexte.clear();
@@ -43,10 +42,10 @@ QString NomPrenom(const TypeEleve& E)
     return E.Prenom.isEmpty() ? E.Nom : E.Nom + QLatin1Char(' ') + E.Prenom;
 }
 
-QString CiviliteDe(const TypeEleve& E)
+QString CiviliteDe(TBaseXiOV& ABase, const TypeEleve& E)
 {
     QString t;
-    NomCivilite(E.NumeroCivilite, t);
+    NomCivilite(ABase, E.NumeroCivilite, t);
     return t;
 }
 
@@ -55,29 +54,29 @@ QString DateDe(const TypeEleve& E)
     return E.InfoNaissance.Date.Valeur() > 0 ? DateToStr(E.InfoNaissance.Date, FormatSettingsFrancais()) : QString();
 }
 
-QString LieuDe(uint32_t ALieu)
+QString LieuDe(TBaseXiOV& ABase, uint32_t ALieu)
 {
-    return BaseOVCourante().XiLieu()->GetLibelle(ALieu);
+    return ABase.XiLieu()->GetLibelle(ALieu);
 }
 
-QString NationaliteDe(const TypeEleve& E)
+QString NationaliteDe(TBaseXiOV& ABase, const TypeEleve& E)
 {
     QString t;
-    NationalitePays(E.InfoNaissance.Nationalite, t);
+    NationalitePays(ABase, E.InfoNaissance.Nationalite, t);
     return t;
 }
 
-QString ModaliteDe(const TypeEleve& E)
+QString ModaliteDe(TBaseXiOV& ABase, const TypeEleve& E)
 {
     QString t;
-    LibelleModaliteAdmission(E.InfoAnnee.NumeroModaliteAdmission, t);
+    LibelleModaliteAdmission(ABase, E.InfoAnnee.NumeroModaliteAdmission, t);
     return t;
 }
 
-QString PaysDe(const TypeEleve& E)
+QString PaysDe(TBaseXiOV& ABase, const TypeEleve& E)
 {
     QString t;
-    LibellePays(E.Adresse.NumeroPays, t);
+    LibellePays(ABase, E.Adresse.NumeroPays, t);
     return t;
 }
 
@@ -91,9 +90,9 @@ QString SexeDe(const TypeEleve& E, bool ALong)
 // The student whose field (read by AChamp) is exactly the text, among those the index finds
 // equal to it (the index ignores case).
 template <class F>
-uint32_t EleveParChamp(TIndexComparaison<TypeEleve>* AIndex, const QString& ATexte, F&& AChamp)
+uint32_t EleveParChamp(TBaseXiOV& ABase, TIndexComparaison<TypeEleve>* AIndex, const QString& ATexte, F&& AChamp)
 {
-    if (ATexte.isEmpty() && AIndex == TableEleves()->FIndexParIdentifiantConnexion)
+    if (ATexte.isEmpty() && AIndex == TableEleves(ABase)->FIndexParIdentifiantConnexion)
         return 0;
     TypeEleve masque;
     AChamp(masque) = ATexte;
@@ -103,36 +102,36 @@ uint32_t EleveParChamp(TIndexComparaison<TypeEleve>* AIndex, const QString& ATex
     return 0;
 }
 
-bool EcrireExtraction(uint32_t ANumero, TypeEleve AEleve, bool AValeur)
+bool EcrireExtraction(TBaseXiOV& ABase, uint32_t ANumero, TypeEleve AEleve, bool AValeur)
 {
     AEleve.EstExtrait = AValeur;
-    return TableEleves()->ModifierArticle(ANumero, AEleve);
+    return TableEleves(ABase)->ModifierArticle(ANumero, AEleve);
 }
 
 } // namespace
 
 #define ORV_TEXTE_ELEVE(Courant, ParNumero, Expression)                                          \
-    void Courant(QString& ATexte)                                                                \
+    void Courant(TBaseXiOV& ABase, QString& ATexte)                                              \
     {                                                                                            \
-        const TypeEleve& E = EleveCourant();                                                     \
+        const TypeEleve& E = EleveCourant(ABase);                                                \
         ATexte = (Expression);                                                                   \
     }                                                                                            \
-    void ParNumero(uint32_t ANumeroEleve, QString& ATexte)                                       \
+    void ParNumero(TBaseXiOV& ABase, uint32_t ANumeroEleve, QString& ATexte)                     \
     {                                                                                            \
-        TexteDEleve(ANumeroEleve, ATexte, [](const TypeEleve& E) { return QString(Expression); }); \
+        TexteDEleve(ABase, ANumeroEleve, ATexte, [&](const TypeEleve& E) { return QString(Expression); }); \
     }
 
 ORV_TEXTE_ELEVE(NomPrenomEleveCourant, NomPrenomEleve, NomPrenom(E))
 ORV_TEXTE_ELEVE(PrenomEleveCourant, PrenomEleve, E.Prenom)
 ORV_TEXTE_ELEVE(IdentifiantEleveCourant, IdentifiantEleve, E.Identifiant)
-ORV_TEXTE_ELEVE(CiviliteEleveCourant, CiviliteEleve, CiviliteDe(E))
+ORV_TEXTE_ELEVE(CiviliteEleveCourant, CiviliteEleve, CiviliteDe(ABase, E))
 ORV_TEXTE_ELEVE(NumeroNationalEleveCourant, NumeroNationalEleve, E.NumeroNational)
 ORV_TEXTE_ELEVE(DateNaissanceEleveCourant, TexteDateEleve, DateDe(E))
-ORV_TEXTE_ELEVE(LieuNaissanceEleveCourant, LieuNaissanceEleve, LieuDe(E.InfoNaissance.NumeroLieu))
-ORV_TEXTE_ELEVE(NationaliteEleveCourant, NationaliteEleve, NationaliteDe(E))
-ORV_TEXTE_ELEVE(ModaliteAdmissionEleveCourant, ModaliteAdmissionEleve, ModaliteDe(E))
-ORV_TEXTE_ELEVE(VilleEleveCourant, VilleEleve, LieuDe(E.Adresse.Ville))
-ORV_TEXTE_ELEVE(PaysAdresseEleveCourant, PaysAdresseEleve, PaysDe(E))
+ORV_TEXTE_ELEVE(LieuNaissanceEleveCourant, LieuNaissanceEleve, LieuDe(ABase, E.InfoNaissance.NumeroLieu))
+ORV_TEXTE_ELEVE(NationaliteEleveCourant, NationaliteEleve, NationaliteDe(ABase, E))
+ORV_TEXTE_ELEVE(ModaliteAdmissionEleveCourant, ModaliteAdmissionEleve, ModaliteDe(ABase, E))
+ORV_TEXTE_ELEVE(VilleEleveCourant, VilleEleve, LieuDe(ABase, E.Adresse.Ville))
+ORV_TEXTE_ELEVE(PaysAdresseEleveCourant, PaysAdresseEleve, PaysDe(ABase, E))
 ORV_TEXTE_ELEVE(TelephoneFixeEleveCourant, TelephoneFixeEleve, E.Telephone.Fixe)
 ORV_TEXTE_ELEVE(NumeroPortableEleveCourant, NumeroPortableEleve, E.Telephone.Portable.Numero)
 ORV_TEXTE_ELEVE(IndicatifPortableEleveCourant, IndicatifPortableEleve, E.Telephone.Portable.Indicatif)
@@ -140,55 +139,54 @@ ORV_TEXTE_ELEVE(EmailEleveCourant, EmailEleve, E.Email)
 
 #undef ORV_TEXTE_ELEVE
 
-void NomEleveCourant(QString& ATexte)
+void NomEleveCourant(TBaseXiOV& ABase, QString& ATexte)
 {
-    NomEleve(TableEleves()->_Courant()->Numero(), ATexte);
+    NomEleve(ABase, TableEleves(ABase)->_Courant()->Numero(), ATexte);
 }
 
-void NomEleve(uint32_t ANumeroEleve, QString& ATexte)
+void NomEleve(TBaseXiOV& ABase, uint32_t ANumeroEleve, QString& ATexte)
 {
     TypeEleve e;
-    ATexte = TableEleves()->TryGet(ANumeroEleve, e) ? BaseOVCourante().RequetesVisuEleve()->StrNom(ANumeroEleve)
-                                                    : QString();
+    ATexte = TableEleves(ABase)->TryGet(ANumeroEleve, e) ? ABase.RequetesVisuEleve()->StrNom(ANumeroEleve) : QString();
 }
 
-void SexeEleveCourant(bool ALong, QString& ATexte)
+void SexeEleveCourant(TBaseXiOV& ABase, bool ALong, QString& ATexte)
 {
-    ATexte = SexeDe(EleveCourant(), ALong);
+    ATexte = SexeDe(EleveCourant(ABase), ALong);
 }
 
-void SexeEleve(uint32_t ANumeroEleve, QString& ATexte)
+void SexeEleve(TBaseXiOV& ABase, uint32_t ANumeroEleve, QString& ATexte)
 {
-    TexteDEleve(ANumeroEleve, ATexte, [](const TypeEleve& E) { return SexeDe(E, false); });
+    TexteDEleve(ABase, ANumeroEleve, ATexte, [](const TypeEleve& E) { return SexeDe(E, false); });
 }
 
-void TexteMajoriteEleve(uint32_t ANumeroEleve, QString& ATexte)
+void TexteMajoriteEleve(TBaseXiOV& ABase, uint32_t ANumeroEleve, QString& ATexte)
 {
-    TexteMajoriteEleveAu(ANumeroEleve, Date(), ATexte);
+    TexteMajoriteEleveAu(ABase, ANumeroEleve, Date(), ATexte);
 }
 
-void TexteMajoriteEleveAu(uint32_t ANumeroEleve, const TDateTime& AAujourdhui, QString& ATexte)
+void TexteMajoriteEleveAu(TBaseXiOV& ABase, uint32_t ANumeroEleve, const TDateTime& AAujourdhui, QString& ATexte)
 {
     TypeEleve e;
-    const bool majeur = TableEleves()->TryGet(ANumeroEleve, e) && e.InfoNaissance.Date.Valeur() > 0
+    const bool majeur = TableEleves(ABase)->TryGet(ANumeroEleve, e) && e.InfoNaissance.Date.Valeur() > 0
                         && AAujourdhui.Valeur() - e.InfoNaissance.Date.Valeur() > JoursMajorite;
     ATexte = majeur ? Txt_(u"SupAffEleveMajeur") : QString();
 }
 
-void DiplomesEleve(uint32_t ANumeroEleve, bool AAvecET, QString& ATexte)
+void DiplomesEleve(TBaseXiOV& ABase, uint32_t ANumeroEleve, bool AAvecET, QString& ATexte)
 {
-    ATexte = BaseOVCourante().RequetesVisuEleve()->StrDiplomesEleveNumero(ANumeroEleve, AAvecET);
+    ATexte = ABase.RequetesVisuEleve()->StrDiplomesEleveNumero(ANumeroEleve, AAvecET);
 }
 
-std::vector<uint32_t> ListeTousLesEleves()
+std::vector<uint32_t> ListeTousLesEleves(TBaseXiOV& ABase)
 {
-    return NumerosTousLesEleves();
+    return NumerosTousLesEleves(ABase);
 }
 
-std::vector<uint32_t> NumerosTousLesEleves()
+std::vector<uint32_t> NumerosTousLesEleves(TBaseXiOV& ABase)
 {
     std::vector<uint32_t> r;
-    TypeIter<TypeEleve> it = TableEleves()->IndexCreation()->FromStart();
+    TypeIter<TypeEleve> it = TableEleves(ABase)->IndexCreation()->FromStart();
     while (it.Avancer())
         if (it.FArticle)
             r.push_back(it.FArticle->FNumero);
@@ -196,17 +194,17 @@ std::vector<uint32_t> NumerosTousLesEleves()
     return r;
 }
 
-std::vector<uint32_t> NumerosElevesVisualisables(bool AEstExtrait)
+std::vector<uint32_t> NumerosElevesVisualisables(TBaseXiOV& ABase, bool AEstExtrait)
 {
     TypeEleve masque;
     masque.EstVisualisable = true;
     masque.EstExtrait = AEstExtrait;
-    return TableEleves()->FIndexParVisualisableExtraitNomEtPrenom->TrouverNumeros(masque, 2);
+    return TableEleves(ABase)->FIndexParVisualisableExtraitNomEtPrenom->TrouverNumeros(masque, 2);
 }
 
-uint32_t NombreEleves(int32_t AMode)
+uint32_t NombreEleves(TBaseXiOV& ABase, int32_t AMode)
 {
-    TIndexComparaison<TypeEleve>* index = TableEleves()->FIndexParVisualisableExtraitNomEtPrenom;
+    TIndexComparaison<TypeEleve>* index = TableEleves(ABase)->FIndexParVisualisableExtraitNomEtPrenom;
     TypeEleve masque;
     masque.EstVisualisable = true;
     masque.EstExtrait = true;
@@ -216,25 +214,25 @@ uint32_t NombreEleves(int32_t AMode)
     case 2:
         return index->NombreArticlesEgaux(masque, 2);
     default:
-        return TableEleves()->NombreArticles();
+        return TableEleves(ABase)->NombreArticles();
     }
 }
 
-uint32_t EleveParIdentifiant(const QString& AIdentifiant)
+uint32_t EleveParIdentifiant(TBaseXiOV& ABase, const QString& AIdentifiant)
 {
-    return EleveParChamp(TableEleves()->FIndexParIdentifiant, AIdentifiant,
+    return EleveParChamp(ABase, TableEleves(ABase)->FIndexParIdentifiant, AIdentifiant,
                          [](auto& E) -> QString& { return E.Identifiant; });
 }
 
-uint32_t EleveParIdentifiantCAS(const QString& AIdentifiantCAS)
+uint32_t EleveParIdentifiantCAS(TBaseXiOV& ABase, const QString& AIdentifiantCAS)
 {
-    return EleveParChamp(TableEleves()->FIndexParIdentifiantCAS, AIdentifiantCAS,
+    return EleveParChamp(ABase, TableEleves(ABase)->FIndexParIdentifiantCAS, AIdentifiantCAS,
                          [](auto& E) -> auto& { return E.IdentifiantCAS; });
 }
 
-uint32_t EleveParIdentifiantConnexion(const QString& AIdentifiantConnexion)
+uint32_t EleveParIdentifiantConnexion(TBaseXiOV& ABase, const QString& AIdentifiantConnexion)
 {
-    return EleveParChamp(TableEleves()->FIndexParIdentifiantConnexion, AIdentifiantConnexion,
+    return EleveParChamp(ABase, TableEleves(ABase)->FIndexParIdentifiantConnexion, AIdentifiantConnexion,
                          [](auto& E) -> auto& { return E.IdentifiantConnexion; });
 }
 
@@ -243,15 +241,15 @@ bool EleveExcluDeLaSuppression()
     return false;
 }
 
-bool ModifierEstExtraitEleveCourant(bool AValeur)
+bool ModifierEstExtraitEleveCourant(TBaseXiOV& ABase, bool AValeur)
 {
-    return EcrireExtraction(TableEleves()->_Courant()->Numero(), EleveCourant(), AValeur);
+    return EcrireExtraction(ABase, TableEleves(ABase)->_Courant()->Numero(), EleveCourant(ABase), AValeur);
 }
 
-bool ModifierExtractionEleve(uint32_t ANumeroEleve, bool AValeur)
+bool ModifierExtractionEleve(TBaseXiOV& ABase, uint32_t ANumeroEleve, bool AValeur)
 {
     TypeEleve e;
-    return TableEleves()->TryGet(ANumeroEleve, e) && EcrireExtraction(ANumeroEleve, e, AValeur);
+    return TableEleves(ABase)->TryGet(ANumeroEleve, e) && EcrireExtraction(ABase, ANumeroEleve, e, AValeur);
 }
 
 } // namespace orv

@@ -1,6 +1,5 @@
 #include "business/textes/Civilites.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/eleves/Eleve.h"
@@ -21,68 +20,66 @@ QString TexteDePartition(const TypePartition& APartition)
     return APartition.Nom.isEmpty() ? Txt_(u"SupConstPartitions1") : APartition.Nom;
 }
 
-QString TexteDeCiviliteDeRessource(const TypeRessource& ARessource)
+QString TexteDeCiviliteDeRessource(TBaseXiOV& ABase, const TypeRessource& ARessource)
 {
     if (ARessource.Genre != TypeGenreRessource::Professeur)
         return QString();
     QString t;
-    NomCivilite(ARessource.NumeroCivilite, t);
+    NomCivilite(ABase, ARessource.NumeroCivilite, t);
     return t;
 }
 
-bool CiviliteEnUsage(uint32_t ACivilite)
+bool CiviliteEnUsage(TBaseXiOV& ABase, uint32_t ACivilite)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    if (!base.XiCivilite()->EstSupprimable(ACivilite))
+    if (!ABase.XiCivilite()->EstSupprimable(ACivilite))
         return true;
     TypeRessource masque;
     masque.Genre = TypeGenreRessource::Professeur;
-    for (TArticle<TypeRessource>* a : base.XiRessource()->FIndexParGenreNomEtCode->TrouverArticles(masque, 1))
+    for (TArticle<TypeRessource>* a : ABase.XiRessource()->FIndexParGenreNomEtCode->TrouverArticles(masque, 1))
         if (a->Contenu.NumeroCivilite == ACivilite)
             return true;
-    return !base.XiEleve()->NumerosArticlesDeCiviliteNumero(ACivilite).empty();
+    return !ABase.XiEleve()->NumerosArticlesDeCiviliteNumero(ACivilite).empty();
 }
 
 } // namespace
 
-void NomPartitionCourante(QString& ATexte)
+void NomPartitionCourante(TBaseXiOV& ABase, QString& ATexte)
 {
-    ATexte = TexteDePartition(BaseOVCourante().XiPartition()->_Courant()->Contenu);
+    ATexte = TexteDePartition(ABase.XiPartition()->_Courant()->Contenu);
 }
 
-void NomPartition(uint32_t ANumeroPartition, QString& ATexte)
+void NomPartition(TBaseXiOV& ABase, uint32_t ANumeroPartition, QString& ATexte)
 {
     TypePartition p;
-    ATexte = BaseOVCourante().XiPartition()->TryGet(ANumeroPartition, p) ? TexteDePartition(p) : QString();
+    ATexte = ABase.XiPartition()->TryGet(ANumeroPartition, p) ? TexteDePartition(p) : QString();
 }
 
-void NomCiviliteCourante(QString& ATexte)
+void NomCiviliteCourante(TBaseXiOV& ABase, QString& ATexte)
 {
-    ATexte = BaseOVCourante().XiCivilite()->_Courant()->Contenu.Nom.EnChaine();
+    ATexte = ABase.XiCivilite()->_Courant()->Contenu.Nom.EnChaine();
 }
 
-void NomCivilite(uint32_t ANumeroCivilite, QString& ATexte)
+void NomCivilite(TBaseXiOV& ABase, uint32_t ANumeroCivilite, QString& ATexte)
 {
     TypeCivilite c;
-    ATexte = BaseOVCourante().XiCivilite()->TryGet(ANumeroCivilite, c) ? c.Nom.EnChaine() : QString();
+    ATexte = ABase.XiCivilite()->TryGet(ANumeroCivilite, c) ? c.Nom.EnChaine() : QString();
 }
 
-void CiviliteRessourceCourante(QString& ATexte)
+void CiviliteRessourceCourante(TBaseXiOV& ABase, QString& ATexte)
 {
-    ATexte = TexteDeCiviliteDeRessource(BaseOVCourante().XiRessource()->_Courant()->Contenu);
+    ATexte = TexteDeCiviliteDeRessource(ABase, ABase.XiRessource()->_Courant()->Contenu);
 }
 
-void CiviliteRessource(uint32_t ANumeroRessource, QString& ATexte)
+void CiviliteRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, QString& ATexte)
 {
     TypeRessource r;
-    ATexte = BaseOVCourante().XiRessource()->TryGet(ANumeroRessource, r) ? TexteDeCiviliteDeRessource(r) : QString();
+    ATexte = ABase.XiRessource()->TryGet(ANumeroRessource, r) ? TexteDeCiviliteDeRessource(ABase, r) : QString();
 }
 
-bool ParcourirProfesseursDeCiviliteCourante(const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirProfesseursDeCiviliteCourante(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t civilite = base.XiCivilite()->_Courant()->Numero();
-    TXiRessource* ressources = base.XiRessource();
+    const uint32_t civilite = ABase.XiCivilite()->_Courant()->Numero();
+    TXiRessource* ressources = ABase.XiRessource();
     const uint32_t vide = ressources->NumeroArticleVide(TypeGenreRessource::Professeur);
     TypeRessource masque;
     masque.Genre = TypeGenreRessource::Professeur;
@@ -102,58 +99,57 @@ bool ParcourirProfesseursDeCiviliteCourante(const TMethodeParcours& AMethode, vo
     return resultat;
 }
 
-bool CiviliteCouranteUtilisee()
+bool CiviliteCouranteUtilisee(TBaseXiOV& ABase)
 {
-    return CiviliteEnUsage(BaseOVCourante().XiCivilite()->_Courant()->Numero());
+    return CiviliteEnUsage(ABase, ABase.XiCivilite()->_Courant()->Numero());
 }
 
-bool CiviliteUtilisee(uint32_t ANumeroCivilite)
+bool CiviliteUtilisee(TBaseXiOV& ABase, uint32_t ANumeroCivilite)
 {
-    return CiviliteEnUsage(ANumeroCivilite);
+    return CiviliteEnUsage(ABase, ANumeroCivilite);
 }
 
-void NomPaysCourant(QString& ATexte)
+void NomPaysCourant(TBaseXiOV& ABase, QString& ATexte)
 {
-    ATexte = BaseOVCourante().XiPays()->_Courant()->Contenu.Nom;
+    ATexte = ABase.XiPays()->_Courant()->Contenu.Nom;
 }
 
-void NationalitePaysCourant(QString& ATexte)
+void NationalitePaysCourant(TBaseXiOV& ABase, QString& ATexte)
 {
-    ATexte = BaseOVCourante().XiPays()->_Courant()->Contenu.Nationalite;
+    ATexte = ABase.XiPays()->_Courant()->Contenu.Nationalite;
 }
 
-void CodePaysCourant(QString& ATexte)
+void CodePaysCourant(TBaseXiOV& ABase, QString& ATexte)
 {
-    ATexte = BaseOVCourante().XiPays()->_Courant()->Contenu.Code;
+    ATexte = ABase.XiPays()->_Courant()->Contenu.Code;
 }
 
-void LibellePays(uint32_t ANumeroPays, QString& ATexte)
+void LibellePays(TBaseXiOV& ABase, uint32_t ANumeroPays, QString& ATexte)
 {
     TypePays p;
-    ATexte = BaseOVCourante().XiPays()->TryGet(ANumeroPays, p) ? p.Nom : QString();
+    ATexte = ABase.XiPays()->TryGet(ANumeroPays, p) ? p.Nom : QString();
 }
 
-void NationalitePays(uint32_t ANumeroPays, QString& ATexte)
+void NationalitePays(TBaseXiOV& ABase, uint32_t ANumeroPays, QString& ATexte)
 {
     TypePays p;
-    ATexte = BaseOVCourante().XiPays()->TryGet(ANumeroPays, p) ? p.Nationalite : QString();
+    ATexte = ABase.XiPays()->TryGet(ANumeroPays, p) ? p.Nationalite : QString();
 }
 
-void CodePays(uint32_t ANumeroPays, QString& ATexte)
+void CodePays(TBaseXiOV& ABase, uint32_t ANumeroPays, QString& ATexte)
 {
     TypePays p;
-    ATexte = BaseOVCourante().XiPays()->TryGet(ANumeroPays, p) ? p.Code : QString();
+    ATexte = ABase.XiPays()->TryGet(ANumeroPays, p) ? p.Code : QString();
 }
 
-bool PaysCourantUtilise()
+bool PaysCourantUtilise(TBaseXiOV& ABase)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    return !base.RequetesPays()->EstSupprimable(base.XiPays()->_Courant()->Numero());
+    return !ABase.RequetesPays()->EstSupprimable(ABase.XiPays()->_Courant()->Numero());
 }
 
-bool AccederModaliteAdmissionParLibelle(const TypeChaineCourte<60>& ALibelle)
+bool AccederModaliteAdmissionParLibelle(TBaseXiOV& ABase, const TypeChaineCourte<60>& ALibelle)
 {
-    TXiModaliteAdmission* modalites = BaseOVCourante().XiModaliteAdmission();
+    TXiModaliteAdmission* modalites = ABase.XiModaliteAdmission();
     // The label index ignores case: the exact label is looked for among the equal keys.
     TypeModaliteAdmission masque;
     masque.Libelle = ALibelle;
@@ -164,21 +160,21 @@ bool AccederModaliteAdmissionParLibelle(const TypeChaineCourte<60>& ALibelle)
     return false;
 }
 
-bool ModaliteAdmissionCouranteReferencee()
+bool ModaliteAdmissionCouranteReferencee(TBaseXiOV& ABase)
 {
-    TXiModaliteAdmission* modalites = BaseOVCourante().XiModaliteAdmission();
+    TXiModaliteAdmission* modalites = ABase.XiModaliteAdmission();
     return modalites->ArticleEstReference(modalites->_Courant()->Numero());
 }
 
-void LibelleModaliteAdmissionCourante(QString& ATexte)
+void LibelleModaliteAdmissionCourante(TBaseXiOV& ABase, QString& ATexte)
 {
-    ATexte = BaseOVCourante().XiModaliteAdmission()->_Courant()->Contenu.Libelle.EnChaine();
+    ATexte = ABase.XiModaliteAdmission()->_Courant()->Contenu.Libelle.EnChaine();
 }
 
-void LibelleModaliteAdmission(uint32_t ANumero, QString& ATexte)
+void LibelleModaliteAdmission(TBaseXiOV& ABase, uint32_t ANumero, QString& ATexte)
 {
     TypeModaliteAdmission m;
-    ATexte = BaseOVCourante().XiModaliteAdmission()->TryGet(ANumero, m) ? m.Libelle.EnChaine() : QString();
+    ATexte = ABase.XiModaliteAdmission()->TryGet(ANumero, m) ? m.Libelle.EnChaine() : QString();
 }
 
 } // namespace orv

@@ -35,6 +35,12 @@ protected:
         b().XiCivilite()->FNumeroArticleVide = b().XiCivilite()->CreerCS(vide);
     }
     TBaseXiOV& b() { return *Base.Base; }
+    QString Texte(void (*AFonction)(TBaseXiOV&, uint32_t, QString&), uint32_t ANumero)
+    {
+        QString t = QStringLiteral("non vidé");
+        AFonction(b(), ANumero, t);
+        return t;
+    }
 
     uint32_t Civilite(const QString& ANom)
     {
@@ -89,13 +95,6 @@ protected:
     test::TBaseEssaiVide Base;
 };
 
-QString Texte(void (*AFonction)(uint32_t, QString&), uint32_t ANumero)
-{
-    QString t = QStringLiteral("non vidé");
-    AFonction(ANumero, t);
-    return t;
-}
-
 TEST_F(PersonnesTextesTest, NomsDePartitionEtDeCiviliteEtDePays)
 {
     const uint32_t classe = Base.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
@@ -106,7 +105,7 @@ TEST_F(PersonnesTextesTest, NomsDePartitionEtDeCiviliteEtDePays)
     EXPECT_TRUE(Texte(NomPartition, 9999).isEmpty());
     ASSERT_TRUE(b().XiPartition()->_Courant()->Acceder(options));
     QString t;
-    NomPartitionCourante(t);
+    NomPartitionCourante(b(), t);
     EXPECT_EQ(t, QStringLiteral("Options"));
 
     const uint32_t mme = Civilite(QStringLiteral("Mme"));
@@ -121,7 +120,7 @@ TEST_F(PersonnesTextesTest, NomsDePartitionEtDeCiviliteEtDePays)
     EXPECT_TRUE(Texte(CiviliteRessource, salle).isEmpty());
     EXPECT_TRUE(Texte(CiviliteRessource, classe).isEmpty());
     ASSERT_TRUE(b().XiRessource()->_Courant()->Acceder(salle));
-    CiviliteRessourceCourante(t);
+    CiviliteRessourceCourante(b(), t);
     EXPECT_TRUE(t.isEmpty());
 
     const uint32_t france = Pays(QStringLiteral("FR"), QStringLiteral("France"), QStringLiteral("française"));
@@ -130,11 +129,11 @@ TEST_F(PersonnesTextesTest, NomsDePartitionEtDeCiviliteEtDePays)
     EXPECT_EQ(Texte(CodePays, france), QStringLiteral("FR"));
     EXPECT_TRUE(Texte(LibellePays, 0).isEmpty());
     ASSERT_TRUE(b().XiPays()->_Courant()->Acceder(france));
-    NationalitePaysCourant(t);
+    NationalitePaysCourant(b(), t);
     EXPECT_EQ(t, QStringLiteral("française"));
-    EXPECT_FALSE(PaysCourantUtilise());
+    EXPECT_FALSE(PaysCourantUtilise(b()));
     Eleve(QStringLiteral("Bernard"), QStringLiteral("Léa"), [&](TypeEleve& e) { e.InfoNaissance.Nationalite = france; });
-    EXPECT_TRUE(PaysCourantUtilise());
+    EXPECT_TRUE(PaysCourantUtilise(b()));
 }
 
 TEST_F(PersonnesTextesTest, UneCiviliteEstUtiliseeParUnProfesseurUnEleveOuSaTable)
@@ -150,14 +149,14 @@ TEST_F(PersonnesTextesTest, UneCiviliteEstUtiliseeParUnProfesseurUnEleveOuSaTabl
     r.NumeroCivilite = dr; // a room's civility number does not count
     b().XiRessource()->ModifierArticle(salle, r);
 
-    EXPECT_TRUE(CiviliteUtilisee(m));
-    EXPECT_TRUE(CiviliteUtilisee(mme));
-    EXPECT_FALSE(CiviliteUtilisee(dr));
-    EXPECT_FALSE(CiviliteUtilisee(libre));
+    EXPECT_TRUE(CiviliteUtilisee(b(), m));
+    EXPECT_TRUE(CiviliteUtilisee(b(), mme));
+    EXPECT_FALSE(CiviliteUtilisee(b(), dr));
+    EXPECT_FALSE(CiviliteUtilisee(b(), libre));
     // The empty civility is refused for deletion by its table: it counts as used.
-    EXPECT_TRUE(CiviliteUtilisee(b().XiCivilite()->FNumeroArticleVide));
+    EXPECT_TRUE(CiviliteUtilisee(b(), b().XiCivilite()->FNumeroArticleVide));
     ASSERT_TRUE(b().XiCivilite()->_Courant()->Acceder(m));
-    EXPECT_TRUE(CiviliteCouranteUtilisee());
+    EXPECT_TRUE(CiviliteCouranteUtilisee(b()));
 }
 
 TEST_F(PersonnesTextesTest, LesProfesseursDUneCiviliteParNom)
@@ -176,7 +175,7 @@ TEST_F(PersonnesTextesTest, LesProfesseursDUneCiviliteParNom)
         vus.push_back(b().XiRessource()->_Courant()->Numero());
         return false;
     };
-    EXPECT_FALSE(ParcourirProfesseursDeCiviliteCourante(noter, nullptr));
+    EXPECT_FALSE(ParcourirProfesseursDeCiviliteCourante(b(), noter, nullptr));
     EXPECT_EQ(vus, (std::vector<uint32_t>{bernard, petit}));
     EXPECT_EQ(b().XiRessource()->_Courant()->Numero(), avant);
 
@@ -185,7 +184,7 @@ TEST_F(PersonnesTextesTest, LesProfesseursDUneCiviliteParNom)
         vus.push_back(b().XiRessource()->_Courant()->Numero());
         return true;
     };
-    EXPECT_TRUE(ParcourirProfesseursDeCiviliteCourante(arreter, nullptr));
+    EXPECT_TRUE(ParcourirProfesseursDeCiviliteCourante(b(), arreter, nullptr));
     EXPECT_EQ(vus, (std::vector<uint32_t>{bernard}));
     EXPECT_EQ(b().XiRessource()->_Courant()->Numero(), avant);
 }
@@ -198,18 +197,18 @@ TEST_F(PersonnesTextesTest, ModaliteTrouveeSurSonLibelleExact)
     ASSERT_TRUE(t->_Courant()->Acceder(initiale));
     for (const QString& faux : {QStringLiteral("Apprentissag"), QStringLiteral("Apprentissages"),
                                 QStringLiteral("apprentissage"), QString()}) {
-        EXPECT_FALSE(AccederModaliteAdmissionParLibelle(TypeChaineCourte<60>(faux))) << faux.toStdString();
+        EXPECT_FALSE(AccederModaliteAdmissionParLibelle(b(), TypeChaineCourte<60>(faux))) << faux.toStdString();
         EXPECT_EQ(t->_Courant()->Numero(), initiale);
     }
-    EXPECT_TRUE(AccederModaliteAdmissionParLibelle(TypeChaineCourte<60>(QStringLiteral("Apprentissage"))));
+    EXPECT_TRUE(AccederModaliteAdmissionParLibelle(b(), TypeChaineCourte<60>(QStringLiteral("Apprentissage"))));
     EXPECT_EQ(t->_Courant()->Numero(), apprentissage);
     QString texte;
-    LibelleModaliteAdmissionCourante(texte);
+    LibelleModaliteAdmissionCourante(b(), texte);
     EXPECT_EQ(texte, QStringLiteral("Apprentissage"));
-    EXPECT_FALSE(ModaliteAdmissionCouranteReferencee());
+    EXPECT_FALSE(ModaliteAdmissionCouranteReferencee(b()));
     Eleve(QStringLiteral("Bernard"), QStringLiteral("Léa"),
           [&](TypeEleve& e) { e.InfoAnnee.NumeroModaliteAdmission = apprentissage; });
-    EXPECT_TRUE(ModaliteAdmissionCouranteReferencee());
+    EXPECT_TRUE(ModaliteAdmissionCouranteReferencee(b()));
     EXPECT_TRUE(Texte(LibelleModaliteAdmission, 9999).isEmpty());
 }
 
@@ -240,7 +239,7 @@ TEST_F(PersonnesTextesTest, TextesDUnEleve)
 
     struct Cas
     {
-        void (*Fonction)(uint32_t, QString&);
+        void (*Fonction)(TBaseXiOV&, uint32_t, QString&);
         uint32_t Eleve;
         QString Attendu;
     };
@@ -275,13 +274,13 @@ TEST_F(PersonnesTextesTest, TextesDUnEleve)
     // The current-student forms read the cursor's student; only they give the long gender.
     ASSERT_TRUE(b().XiEleve()->_Courant()->Acceder(sansPrenom));
     QString t;
-    NomPrenomEleveCourant(t);
+    NomPrenomEleveCourant(b(), t);
     EXPECT_EQ(t, QStringLiteral("Dupont"));
-    SexeEleveCourant(true, t);
+    SexeEleveCourant(b(), true, t);
     EXPECT_EQ(t, QStringLiteral("cle-masculin"));
-    SexeEleveCourant(false, t);
+    SexeEleveCourant(b(), false, t);
     EXPECT_EQ(t, QStringLiteral("cle-M"));
-    NomPrenomEleve(lea, t);
+    NomPrenomEleve(b(), lea, t);
     EXPECT_EQ(b().XiEleve()->_Courant()->Numero(), sansPrenom);
 }
 
@@ -292,13 +291,13 @@ TEST_F(PersonnesTextesTest, MajoriteApres6575Jours)
                              [&](TypeEleve& x) { x.InfoNaissance.Date = naissance; });
     const uint32_t sansDate = Eleve(QStringLiteral("Dupont"), QStringLiteral("Jean"));
     QString t;
-    TexteMajoriteEleveAu(e, TDateTime(naissance.Valeur() + 6575), t);
+    TexteMajoriteEleveAu(b(), e, TDateTime(naissance.Valeur() + 6575), t);
     EXPECT_TRUE(t.isEmpty());
-    TexteMajoriteEleveAu(e, TDateTime(naissance.Valeur() + 6576), t);
+    TexteMajoriteEleveAu(b(), e, TDateTime(naissance.Valeur() + 6576), t);
     EXPECT_EQ(t, QStringLiteral("cle-majeur"));
-    TexteMajoriteEleveAu(sansDate, TDateTime(60000), t);
+    TexteMajoriteEleveAu(b(), sansDate, TDateTime(60000), t);
     EXPECT_TRUE(t.isEmpty());
-    TexteMajoriteEleveAu(9999, TDateTime(60000), t);
+    TexteMajoriteEleveAu(b(), 9999, TDateTime(60000), t);
     EXPECT_TRUE(t.isEmpty());
 }
 
@@ -318,31 +317,31 @@ TEST_F(PersonnesTextesTest, ListesComptesEtRecherches)
     const uint32_t marc = eleve(QStringLiteral("Marc"), true, false, QStringLiteral("M1"));
     const uint32_t cache = eleve(QStringLiteral("Caché"), false, true, QString());
 
-    EXPECT_EQ(NumerosTousLesEleves(), (std::vector<uint32_t>{zoe, anne, marc, cache}));
-    EXPECT_EQ(ListeTousLesEleves(), NumerosTousLesEleves());
-    EXPECT_EQ(NumerosElevesVisualisables(true), (std::vector<uint32_t>{anne, zoe}));
-    EXPECT_EQ(NumerosElevesVisualisables(false), (std::vector<uint32_t>{marc}));
-    EXPECT_EQ(NombreEleves(0), 4u);
-    EXPECT_EQ(NombreEleves(1), 3u);
-    EXPECT_EQ(NombreEleves(2), 2u);
-    EXPECT_EQ(NombreEleves(1), NombreEleves(2) + NumerosElevesVisualisables(false).size());
-    EXPECT_EQ(NombreEleves(7), 4u);
+    EXPECT_EQ(NumerosTousLesEleves(b()), (std::vector<uint32_t>{zoe, anne, marc, cache}));
+    EXPECT_EQ(ListeTousLesEleves(b()), NumerosTousLesEleves(b()));
+    EXPECT_EQ(NumerosElevesVisualisables(b(), true), (std::vector<uint32_t>{anne, zoe}));
+    EXPECT_EQ(NumerosElevesVisualisables(b(), false), (std::vector<uint32_t>{marc}));
+    EXPECT_EQ(NombreEleves(b(), 0), 4u);
+    EXPECT_EQ(NombreEleves(b(), 1), 3u);
+    EXPECT_EQ(NombreEleves(b(), 2), 2u);
+    EXPECT_EQ(NombreEleves(b(), 1), NombreEleves(b(), 2) + NumerosElevesVisualisables(b(), false).size());
+    EXPECT_EQ(NombreEleves(b(), 7), 4u);
 
-    EXPECT_EQ(EleveParIdentifiant(QStringLiteral("A12")), anne);
-    EXPECT_EQ(EleveParIdentifiant(QStringLiteral("A1")), 0u);  // only the start of one
-    EXPECT_EQ(EleveParIdentifiant(QStringLiteral("a12")), 0u); // case counts
-    EXPECT_EQ(EleveParIdentifiantCAS(QStringLiteral("M1-cas")), marc);
-    EXPECT_EQ(EleveParIdentifiantConnexion(QStringLiteral("Z1-cnx")), zoe);
-    EXPECT_EQ(EleveParIdentifiantConnexion(QString()), 0u);
+    EXPECT_EQ(EleveParIdentifiant(b(), QStringLiteral("A12")), anne);
+    EXPECT_EQ(EleveParIdentifiant(b(), QStringLiteral("A1")), 0u);  // only the start of one
+    EXPECT_EQ(EleveParIdentifiant(b(), QStringLiteral("a12")), 0u); // case counts
+    EXPECT_EQ(EleveParIdentifiantCAS(b(), QStringLiteral("M1-cas")), marc);
+    EXPECT_EQ(EleveParIdentifiantConnexion(b(), QStringLiteral("Z1-cnx")), zoe);
+    EXPECT_EQ(EleveParIdentifiantConnexion(b(), QString()), 0u);
     EXPECT_FALSE(EleveExcluDeLaSuppression());
 
-    EXPECT_TRUE(ModifierExtractionEleve(marc, true));
+    EXPECT_TRUE(ModifierExtractionEleve(b(), marc, true));
     EXPECT_TRUE(b().XiEleve()->Get(marc).EstExtrait);
-    EXPECT_FALSE(ModifierExtractionEleve(9999, true));
+    EXPECT_FALSE(ModifierExtractionEleve(b(), 9999, true));
     ASSERT_TRUE(b().XiEleve()->_Courant()->Acceder(zoe));
-    EXPECT_TRUE(ModifierEstExtraitEleveCourant(false));
+    EXPECT_TRUE(ModifierEstExtraitEleveCourant(b(), false));
     EXPECT_FALSE(b().XiEleve()->Get(zoe).EstExtrait);
-    EXPECT_EQ(NombreEleves(2), 2u);
+    EXPECT_EQ(NombreEleves(b(), 2), 2u);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "business/textes/IndexSeances.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/RelationCoursRessource.h"
 #include "business/textes/RequetesCoursTextes.h"
@@ -46,17 +45,17 @@ bool TIndexSeances::TypeSeance::operator<(const TypeSeance& AAutre) const
 bool TIndexSeances::Cle(uint32_t ANumeroCours, uint32_t AMatiere, uint32_t ASemaine, TypeCle& ACle) const
 {
     const TypeDomaine d = SemaineSeule(ASemaine);
-    ACle.Public = TCours::ListePublic(ANumeroCours, d);
+    ACle.Public = TCours::ListePublic(FBase, ANumeroCours, d);
     switch (FOrdre) {
     case TypeNumeroOrdreSeance::TNOS_FonctionDuService:
         ACle.Matiere = AMatiere;
-        ACle.Professeurs = TCours::ProfesseursDuCours(ANumeroCours, d);
+        ACle.Professeurs = TCours::ProfesseursDuCours(FBase, ANumeroCours, d);
         return true;
     case TypeNumeroOrdreSeance::TNOS_FonctionDePublicMatiere:
         ACle.Matiere = AMatiere;
         return true;
     case TypeNumeroOrdreSeance::TNOS_FonctionDePublicEnseignant:
-        ACle.Professeurs = TCours::ProfesseursDuCours(ANumeroCours, d);
+        ACle.Professeurs = TCours::ProfesseursDuCours(FBase, ANumeroCours, d);
         return true;
     case TypeNumeroOrdreSeance::TNOS_Sans:
         break;
@@ -71,15 +70,16 @@ bool TIndexSeances::CoursDansGroupe(uint32_t ANumeroCours, const TypeCle& ACle) 
     const uint32_t premier = !ACle.Public.empty() ? ACle.Public.front()
                              : !ACle.Professeurs.empty() ? ACle.Professeurs.front()
                                                          : 0;
-    return premier == 0 || NumeroRelationCoursEtRessource(ANumeroCours, premier) != 0;
+    return premier == 0 || NumeroRelationCoursEtRessource(FBase, ANumeroCours, premier) != 0;
 }
 
-TIndexSeances::TIndexSeances(TypeNumeroOrdreSeance ANumeroOrdreSeance, const TypeDomaine& ADomainePublication)
-    : FOrdre(ANumeroOrdreSeance)
+TIndexSeances::TIndexSeances(TBaseXiOV& ABase, TypeNumeroOrdreSeance ANumeroOrdreSeance,
+                             const TypeDomaine& ADomainePublication)
+    : FBase(ABase), FOrdre(ANumeroOrdreSeance)
 {
     if (FOrdre == TypeNumeroOrdreSeance::TNOS_Sans)
         return;
-    TXiCours* cours = BaseOVCourante().XiCours();
+    TXiCours* cours = ABase.XiCours();
     for (TypeIter<TypeCours> it = cours->IndexCreation()->FromStart(); it.Avancer();) {
         if (!it.FArticle || !EstSeancePlacee(it.FArticle->Contenu))
             continue;
@@ -93,7 +93,7 @@ TIndexSeances::TIndexSeances(TypeNumeroOrdreSeance ANumeroOrdreSeance, const Typ
                 return;
             TypeGroupe& g = FGroupes[std::move(cle)];
             g.Seances.push_back(TypeSeance{w, c.Place, c.Ident});
-            const double date = DateSeance(k, w).Valeur();
+            const double date = DateSeance(ABase, k, w).Valeur();
             g.Debut = std::min(g.Debut, date);
             g.Fin = std::max(g.Fin, date);
         });
@@ -108,10 +108,9 @@ uint32_t TIndexSeances::GetDatesEtNbrSeances(uint32_t ANumeroCours, uint32_t ANu
     ADateDeb = TDateTime(DateDebutSansSeance);
     ADateFin = TDateTime(0.0);
     ANumSeance = 0;
-    TBaseXiOV& base = BaseOVCourante();
-    const TypeCours c = base.XiCours()->Get(ANumeroCours);
+    const TypeCours c = FBase.XiCours()->Get(ANumeroCours);
     TypeCle cle;
-    if (c.Place == base.ParametresTemps()->NONPLACE() || !Cle(ANumeroCours, c.NumeroMatiere, ANumeroSemaine, cle))
+    if (c.Place == FBase.ParametresTemps()->NONPLACE() || !Cle(ANumeroCours, c.NumeroMatiere, ANumeroSemaine, cle))
         return 0;
     const auto it = FGroupes.find(cle);
     if (it == FGroupes.end())

@@ -6,11 +6,11 @@
 // instead of a walk of the subject's courses: printing or exporting every lesson of a base
 // costs n log n instead of n².
 //
-//   TIndexSeances index(TypeNumeroOrdreSeance::TNOS_FonctionDuService, DomainePlein);
+//   TIndexSeances index(base, TypeNumeroOrdreSeance::TNOS_FonctionDuService, DomainePlein);
 //   uint32_t n = index.GetDatesEtNbrSeances(cours, semaine, debut, fin, numero);
 //
 // It answers as TCours::GetDatesEtNbrSeances does on the base as it stood when it was built;
-// build it again after a change. Reads the open base.
+// build it again after a change. Reads the base handed to it, which must outlive it.
 // Threads: the user-interface thread only.
 
 #include "business/textes/SeancesCours.h"
@@ -21,10 +21,12 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TIndexSeances
 {
 public:
-    TIndexSeances(TypeNumeroOrdreSeance ANumeroOrdreSeance, const TypeDomaine& ADomainePublication);
+    TIndexSeances(TBaseXiOV& ABase, TypeNumeroOrdreSeance ANumeroOrdreSeance, const TypeDomaine& ADomainePublication);
 
     uint32_t GetDatesEtNbrSeances(uint32_t ANumeroCours, uint32_t ANumeroSemaine, TDateTime& ADateDeb,
                                   TDateTime& ADateFin, uint32_t& ANumSeance) const;
@@ -59,6 +61,7 @@ private:
     // is linked straight to the first of the public (or, without public, of the teachers).
     bool CoursDansGroupe(uint32_t ANumeroCours, const TypeCle& ACle) const;
 
+    TBaseXiOV& FBase;
     TypeNumeroOrdreSeance FOrdre;
     std::map<TypeCle, TypeGroupe> FGroupes;
 };

@@ -1,7 +1,6 @@
 #include "business/textes/ListesCours.h"
 
 #include "business/effectifs/CoursSemaines.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/MemoCoursRegles.h"
 #include "business/relations/RelationCoursRessource.h"
@@ -22,31 +21,30 @@ namespace orv {
 
 namespace {
 
-TXiCours* TableCours()
+TXiCours* TableCours(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiCours();
+    return ABase.XiCours();
 }
 
-const TypeCours& CoursCourantLu()
+const TypeCours& CoursCourantLu(TBaseXiOV& ABase)
 {
-    return TableCours()->_Courant()->Contenu;
+    return TableCours(ABase)->_Courant()->Contenu;
 }
 
 // The uniformity pattern: with the gate open, the cursor on the parent of the current course (the
 // course itself unless it is a child), the parent's value against each child's, stopping at the
 // first that differs. AValeur reads the course under the cursor. Every cursor is put back.
 template <class F>
-bool FilsUniformes(bool AGarde, F&& AValeur)
+bool FilsUniformes(TBaseXiOV& ABase, bool AGarde, F&& AValeur)
 {
     if (!AGarde)
         return true;
-    TBaseXiOV& base = BaseOVCourante();
-    TGardeCurseur garde{base.XiCours()->_Courant(), base.XiRelationParenteCours()->_Courant()};
-    if (CoursCourantLu().ParenteCours == TypeParenteCours::CoursFils)
-        (void)TRelationParenteCours::AccederCoursPereDuCoursCourant();
+    TGardeCurseur garde{ABase.XiCours()->_Courant(), ABase.XiRelationParenteCours()->_Courant()};
+    if (CoursCourantLu(ABase).ParenteCours == TypeParenteCours::CoursFils)
+        (void)TRelationParenteCours::AccederCoursPereDuCoursCourant(ABase);
     const auto reference = AValeur();
     bool differe = false;
-    (void)TRelationParenteCours::ParcourirFilsDuCoursCourant(
+    (void)TRelationParenteCours::ParcourirFilsDuCoursCourant(ABase,
         [&](void*) {
             differe = !(AValeur() == reference);
             return differe;
@@ -55,9 +53,9 @@ bool FilsUniformes(bool AGarde, F&& AValeur)
     return !differe;
 }
 
-bool GardeCompactabilite(TypeGenreCompactabilite AGenre)
+bool GardeCompactabilite(TBaseXiOV& ABase, TypeGenreCompactabilite AGenre)
 {
-    return CoursCourantLu().Compactabilite.Contient(AGenre);
+    return CoursCourantLu(ABase).Compactabilite.Contient(AGenre);
 }
 
 // The current course's own site, and, without one, the sites of its rooms on the weeks.
@@ -78,23 +76,23 @@ struct TypeSitesCours
     }
 };
 
-TypeSitesCours SitesDuCoursCourant(const TypeDomaine& ADomaine)
+TypeSitesCours SitesDuCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
     TypeSitesCours s;
     TSites* sites = DonnerTSites();
     if (sites)
         (void)sites->GetUsedSitesDeCoursCourant(s.Site, s.Salles, ADomaine);
     else
-        s.Site = CoursCourantLu().NumeroSite;
+        s.Site = CoursCourantLu(ABase).NumeroSite;
     return s;
 }
 
 // Positions the course cursor on the course for the time of AAction; false when it does not exist.
 template <class F>
-bool SurCours(uint32_t ANumeroCours, F&& AAction)
+bool SurCours(TBaseXiOV& ABase, uint32_t ANumeroCours, F&& AAction)
 {
-    TGardeCurseur garde(TableCours()->_Courant());
-    if (!TableCours()->_Courant()->Acceder(ANumeroCours))
+    TGardeCurseur garde(TableCours(ABase)->_Courant());
+    if (!TableCours(ABase)->_Courant()->Acceder(ANumeroCours))
         return true;
     return AAction();
 }
@@ -116,100 +114,99 @@ constexpr TypeEtatCours EtatsCours[] = {TypeEtatCours::EnEchec, TypeEtatCours::I
 constexpr TypeParenteCours ParentesNonPeres[] = {TypeParenteCours::CoursFils, TypeParenteCours::CoursSimple};
 
 // The parent of a child (the child itself when its link is missing), the course itself otherwise.
-uint32_t PereOuSoiMeme(uint32_t ANumeroCours)
+uint32_t PereOuSoiMeme(TBaseXiOV& ABase, uint32_t ANumeroCours)
 {
-    if (!TableCours()->Existe(ANumeroCours))
+    if (!TableCours(ABase)->Existe(ANumeroCours))
         return ANumeroCours;
-    const uint32_t pere = BaseOVCourante().RequetesCours()->NumeroPere(ANumeroCours);
+    const uint32_t pere = ABase.RequetesCours()->NumeroPere(ANumeroCours);
     return pere == 0 ? ANumeroCours : pere;
 }
 
-bool RessourceAuCoursSelonMatiere(uint32_t ANumeroCours, uint32_t ANumeroRessource)
+bool RessourceAuCoursSelonMatiere(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource)
 {
-    return RessourceDansCoursSurDomaine(ANumeroRessource, ANumeroCours, DomainePlein, false);
+    return RessourceDansCoursSurDomaine(ABase, ANumeroRessource, ANumeroCours, DomainePlein, false);
 }
 
 // Not a parent, or a parent whose children share its subject.
-bool MatiereUniqueDansLeCours(uint32_t ANumeroCours, const TypeCours& ACours)
+bool MatiereUniqueDansLeCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeCours& ACours)
 {
     return ACours.ParenteCours != TypeParenteCours::CoursPere
-           || BaseOVCourante().RequetesCours()->TousLesFreresOuFilsDuCoursNumeroOntLaMemeMatiere(ANumeroCours);
+           || ABase.RequetesCours()->TousLesFreresOuFilsDuCoursNumeroOntLaMemeMatiere(ANumeroCours);
 }
 
 } // namespace
 
 namespace TCours {
 
-bool FilsOntMemeDuree()
+bool FilsOntMemeDuree(TBaseXiOV& ABase)
 {
-    return FilsUniformes(GardeCompactabilite(TypeGenreCompactabilite::NonEvaluable),
-                         [] { return CoursCourantLu().Duree; });
+    return FilsUniformes(ABase, GardeCompactabilite(ABase, TypeGenreCompactabilite::NonEvaluable),
+                         [&] { return CoursCourantLu(ABase).Duree; });
 }
 
-bool FilsOntMemeMemo()
+bool FilsOntMemeMemo(TBaseXiOV& ABase)
 {
-    return FilsUniformes(GardeCompactabilite(TypeGenreCompactabilite::NonCompactable),
-                         [] { return DonnerMemoCoursCourant(1); });
+    return FilsUniformes(ABase, GardeCompactabilite(ABase, TypeGenreCompactabilite::NonCompactable),
+                         [&] { return DonnerMemoCoursCourant(ABase, 1); });
 }
 
-bool FilsOntMemeTypologie()
+bool FilsOntMemeTypologie(TBaseXiOV& ABase)
 {
-    return FilsUniformes(GardeCompactabilite(TypeGenreCompactabilite::NonCompactable),
-                         [] { return CoursCourantLu().NumeroTypologie; });
+    return FilsUniformes(ABase, GardeCompactabilite(ABase, TypeGenreCompactabilite::NonCompactable),
+                         [&] { return CoursCourantLu(ABase).NumeroTypologie; });
 }
 
-bool FilsOntMemePonderation()
+bool FilsOntMemePonderation(TBaseXiOV& ABase)
 {
-    return FilsUniformes(GardeCompactabilite(TypeGenreCompactabilite::NonCompactable),
-                         [] { return CoursCourantLu().NumeroPonderation; });
+    return FilsUniformes(ABase, GardeCompactabilite(ABase, TypeGenreCompactabilite::NonCompactable),
+                         [&] { return CoursCourantLu(ABase).NumeroPonderation; });
 }
 
-bool FilsOntMemePonderationT2()
+bool FilsOntMemePonderationT2(TBaseXiOV& ABase)
 {
-    return FilsUniformes(GardeCompactabilite(TypeGenreCompactabilite::NonCompactable),
-                         [] { return CoursCourantLu().NumeroPonderationT2; });
+    return FilsUniformes(ABase, GardeCompactabilite(ABase, TypeGenreCompactabilite::NonCompactable),
+                         [&] { return CoursCourantLu(ABase).NumeroPonderationT2; });
 }
 
-bool FilsOntMemeEffectif()
+bool FilsOntMemeEffectif(TBaseXiOV& ABase)
 {
-    return FilsUniformes(true, [] { return CoursCourantLu().EffectifCours; });
+    return FilsUniformes(ABase, true, [&] { return CoursCourantLu(ABase).EffectifCours; });
 }
 
-bool FilsOntMemeEffectifCalcule(const TypeDomaine& ADomaine)
+bool FilsOntMemeEffectifCalcule(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t courant = base.XiCours()->_Courant()->Numero();
-    if (!base.XiCours()->Existe(courant))
+    const uint32_t courant = ABase.XiCours()->_Courant()->Numero();
+    if (!ABase.XiCours()->Existe(courant))
         return true;
-    const uint32_t pere = PereOuSoiMeme(courant);
-    const uint32_t reference = EffectifCalculeCours(pere, ADomaine);
-    for (uint32_t fils : base.RequetesCours()->ListeFils(pere))
-        if (EffectifCalculeCours(fils, ADomaine) != reference)
+    const uint32_t pere = PereOuSoiMeme(ABase, courant);
+    const uint32_t reference = EffectifCalculeCours(ABase, pere, ADomaine);
+    for (uint32_t fils : ABase.RequetesCours()->ListeFils(pere))
+        if (EffectifCalculeCours(ABase, fils, ADomaine) != reference)
             return false;
     return true;
 }
 
-bool FilsDuCoursOntMemeEffectifCalcule(uint32_t ANumeroCours, const TypeDomaine& ADomaine)
+bool FilsDuCoursOntMemeEffectifCalcule(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine)
 {
-    return SurCours(ANumeroCours, [&] { return FilsOntMemeEffectifCalcule(ADomaine); });
+    return SurCours(ABase, ANumeroCours, [&] { return FilsOntMemeEffectifCalcule(ABase, ADomaine); });
 }
 
-bool FilsOntMemesSites(const TypeDomaine& ADomaine)
+bool FilsOntMemesSites(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    return FilsUniformes(true, [&] { return SitesDuCoursCourant(ADomaine); });
+    return FilsUniformes(ABase, true, [&] { return SitesDuCoursCourant(ABase, ADomaine); });
 }
 
-bool FilsDuCoursOntMemesSites(uint32_t ANumeroCours, const TypeDomaine& ADomaine)
+bool FilsDuCoursOntMemesSites(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine)
 {
-    return SurCours(ANumeroCours, [&] { return FilsOntMemesSites(ADomaine); });
+    return SurCours(ABase, ANumeroCours, [&] { return FilsOntMemesSites(ABase, ADomaine); });
 }
 
-TypeTableauIndices CoursPeresDeListeCours(const TypeTableauIndices& AListe, bool ASansDoublon)
+TypeTableauIndices CoursPeresDeListeCours(TBaseXiOV& ABase, const TypeTableauIndices& AListe, bool ASansDoublon)
 {
     TypeTableauIndices resultat;
     InitialiserTableauIndices(resultat);
     for (uint32_t i = 1; i <= AListe.NombreElements; ++i) {
-        const uint32_t pere = PereOuSoiMeme(AListe[i]);
+        const uint32_t pere = PereOuSoiMeme(ABase, AListe[i]);
         if (ASansDoublon)
             (void)AjouterDansTableauIndices(pere, resultat);
         else
@@ -218,22 +215,21 @@ TypeTableauIndices CoursPeresDeListeCours(const TypeTableauIndices& AListe, bool
     return resultat;
 }
 
-TypeTableauIndices CompleterListeCoursAvecPeres(const TypeTableauIndices& AListe)
+TypeTableauIndices CompleterListeCoursAvecPeres(TBaseXiOV& ABase, const TypeTableauIndices& AListe)
 {
     TypeTableauIndices resultat;
     InitialiserTableauIndices(resultat);
-    TBaseXiOV& base = BaseOVCourante();
     for (uint32_t i = 1; i <= AListe.NombreElements; ++i)
         (void)AjouterDansTableauIndices(AListe[i], resultat);
     for (uint32_t i = 1; i <= AListe.NombreElements; ++i) {
         const uint32_t n = AListe[i];
-        if (!base.XiCours()->EstFils(n))
+        if (!ABase.XiCours()->EstFils(n))
             continue;
-        const uint32_t pere = base.RequetesCours()->NumeroPere(n);
+        const uint32_t pere = ABase.RequetesCours()->NumeroPere(n);
         if (pere == 0 || EstDansTableauIndices(resultat, pere))
             continue;
         bool tous = true;
-        for (uint32_t frere : base.RequetesCours()->ListeFreres(n))
+        for (uint32_t frere : ABase.RequetesCours()->ListeFreres(n))
             if (!EstDansTableauIndices(resultat, frere)) {
                 tous = false;
                 break;
@@ -244,9 +240,9 @@ TypeTableauIndices CompleterListeCoursAvecPeres(const TypeTableauIndices& AListe
     return resultat;
 }
 
-void CombinerListesCours(TypeTableauIndices& APremiere, const TypeTableauIndices& ASeconde)
+void CombinerListesCours(TBaseXiOV& ABase, TypeTableauIndices& APremiere, const TypeTableauIndices& ASeconde)
 {
-    TXiCours* cours = TableCours();
+    TXiCours* cours = TableCours(ABase);
     const TypeTableauIndices origine = APremiere;
     for (uint32_t i = 1; i <= origine.NombreElements; ++i) {
         if (cours->Existe(origine[i]))
@@ -257,32 +253,34 @@ void CombinerListesCours(TypeTableauIndices& APremiere, const TypeTableauIndices
     }
 }
 
-uint32_t CompterCoursVisiblesDansDomaineExtraits()
+uint32_t CompterCoursVisiblesDansDomaineExtraits(TBaseXiOV& ABase)
 {
     // The index puts true before false: the courses before the first key (visible, in the weeks,
     // not extracted) are the visible ones in the weeks and extracted.
     const TypeCours m = MasqueDrapeaux(true, true, false, TypeEtatCours::EnEchec, TypeParenteCours::CoursPere);
     bool trouve = false;
-    return TableCours()->FIndexParVisualisableEtDansDomaine->ChercherRang(&m, 0, trouve) - 1;
+    return TableCours(ABase)->FIndexParVisualisableEtDansDomaine->ChercherRang(&m, 0, trouve) - 1;
 }
 
-uint32_t CompterCoursNonPeresSelonDrapeaux(bool AEstVisualisable, bool ADansDomaine, bool AEstExtrait, TypeEtatCours AEtat)
+uint32_t CompterCoursNonPeresSelonDrapeaux(TBaseXiOV& ABase, bool AEstVisualisable, bool ADansDomaine,
+                                           bool AEstExtrait, TypeEtatCours AEtat)
 {
-    TIndexComparaison<TypeCours>* index = TableCours()->FIndexParVisualisableEtDansDomaine;
+    TIndexComparaison<TypeCours>* index = TableCours(ABase)->FIndexParVisualisableEtDansDomaine;
     uint32_t n = 0;
     for (TypeParenteCours parente : ParentesNonPeres)
         n += index->NombreArticlesEgaux(MasqueDrapeaux(AEstVisualisable, ADansDomaine, AEstExtrait, AEtat, parente));
     return n;
 }
 
-void CompterCoursParCategorie(TypeCompteursCours& ACompteurs)
+void CompterCoursParCategorie(TBaseXiOV& ABase, TypeCompteursCours& ACompteurs)
 {
     ACompteurs = TypeCompteursCours{};
     for (bool visualisable : {false, true})
         for (bool dansDomaine : {false, true})
             for (bool extrait : {false, true})
                 for (TypeEtatCours etat : EtatsCours) {
-                    const uint32_t n = CompterCoursNonPeresSelonDrapeaux(visualisable, dansDomaine, extrait, etat);
+                    const uint32_t n = CompterCoursNonPeresSelonDrapeaux(ABase, visualisable, dansDomaine, extrait,
+                                                                         etat);
                     ACompteurs.NbTotal += n;
                     if (!visualisable)
                         continue;
@@ -295,9 +293,10 @@ void CompterCoursParCategorie(TypeCompteursCours& ACompteurs)
                 }
 }
 
-bool ExisteCoursNonPereSelonDrapeaux(bool AEstVisualisable, bool ADansDomaine, bool AEstExtrait, TypeEtatCours AEtat)
+bool ExisteCoursNonPereSelonDrapeaux(TBaseXiOV& ABase, bool AEstVisualisable, bool ADansDomaine, bool AEstExtrait,
+                                     TypeEtatCours AEtat)
 {
-    TIndexComparaison<TypeCours>* index = TableCours()->FIndexParVisualisableEtDansDomaine;
+    TIndexComparaison<TypeCours>* index = TableCours(ABase)->FIndexParVisualisableEtDansDomaine;
     for (TypeParenteCours parente : ParentesNonPeres) {
         const TypeCours m = MasqueDrapeaux(AEstVisualisable, ADansDomaine, AEstExtrait, AEtat, parente);
         bool trouve = false;
@@ -308,21 +307,21 @@ bool ExisteCoursNonPereSelonDrapeaux(bool AEstVisualisable, bool ADansDomaine, b
     return false;
 }
 
-bool ExisteCoursNonPereDansDomaine()
+bool ExisteCoursNonPereDansDomaine(TBaseXiOV& ABase)
 {
     for (bool visualisable : {false, true})
         for (bool extrait : {false, true})
             for (TypeEtatCours etat : EtatsCours)
-                if (ExisteCoursNonPereSelonDrapeaux(visualisable, true, extrait, etat))
+                if (ExisteCoursNonPereSelonDrapeaux(ABase, visualisable, true, extrait, etat))
                     return true;
     return false;
 }
 
-bool ParcourirCoursChevauchantCoursCourant(const TMethodeParcours& APredicat, void* ADonnees)
+bool ParcourirCoursChevauchantCoursCourant(TBaseXiOV& ABase, const TMethodeParcours& APredicat, void* ADonnees)
 {
-    TXiCours* cours = TableCours();
+    TXiCours* cours = TableCours(ABase);
     const uint32_t courant = cours->_Courant()->Numero();
-    const TypeCours c = CoursCourantLu();
+    const TypeCours c = CoursCourantLu(ABase);
     if (courant == 0 || c.ParenteCours != TypeParenteCours::CoursFils)
         return false;
     // Places as 64-bit numbers: a duration of 0 covers nothing.
@@ -354,45 +353,45 @@ bool ParcourirCoursChevauchantCoursCourant(const TMethodeParcours& APredicat, vo
     return resultat;
 }
 
-bool CoursCourantDeMatiereCourante()
+bool CoursCourantDeMatiereCourante(TBaseXiOV& ABase)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    return base.RequetesCours()->LeCoursNumeroEstDeLaMatiereNumero(base.XiCours()->_Courant()->Numero(),
-                                                                   base.XiMatiere()->_Courant()->Numero());
+    return ABase.RequetesCours()->LeCoursNumeroEstDeLaMatiereNumero(ABase.XiCours()->_Courant()->Numero(),
+                                                                   ABase.XiMatiere()->_Courant()->Numero());
 }
 
-bool CoursDeMatiereAvecRessource(uint32_t ANumeroCours, uint32_t ANumeroMatiere, uint32_t ANumeroRessource)
+bool CoursDeMatiereAvecRessource(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroMatiere,
+                                 uint32_t ANumeroRessource)
 {
     TypeCours c;
-    if (!TableCours()->TryGet(ANumeroCours, c))
+    if (!TableCours(ABase)->TryGet(ANumeroCours, c))
         return false;
-    return MatiereUniqueDansLeCours(ANumeroCours, c) && c.NumeroMatiere == ANumeroMatiere
-           && RessourceAuCoursSelonMatiere(ANumeroCours, ANumeroRessource);
+    return MatiereUniqueDansLeCours(ABase, ANumeroCours, c) && c.NumeroMatiere == ANumeroMatiere
+           && RessourceAuCoursSelonMatiere(ABase, ANumeroCours, ANumeroRessource);
 }
 
-uint32_t CompterCoursDeMatiereEtRessource(uint32_t ANumeroMatiere, uint32_t ANumeroRessource)
+uint32_t CompterCoursDeMatiereEtRessource(TBaseXiOV& ABase, uint32_t ANumeroMatiere, uint32_t ANumeroRessource)
 {
     // Only the courses of the subject can qualify: its index gives them at once.
     uint32_t n = 0;
-    for (uint32_t cours : TableCours()->NumerosArticlesDeMatiereNumero(ANumeroMatiere))
-        if (CoursDeMatiereAvecRessource(cours, ANumeroMatiere, ANumeroRessource))
+    for (uint32_t cours : TableCours(ABase)->NumerosArticlesDeMatiereNumero(ANumeroMatiere))
+        if (CoursDeMatiereAvecRessource(ABase, cours, ANumeroMatiere, ANumeroRessource))
             ++n;
     return n;
 }
 
-bool MatiereCouranteAvecUneRessource(const TypeTableauIndices& ARessources)
+bool MatiereCouranteAvecUneRessource(TBaseXiOV& ABase, const TypeTableauIndices& ARessources)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t matiere = base.XiMatiere()->_Courant()->Numero();
+    const uint32_t matiere = ABase.XiMatiere()->_Courant()->Numero();
     if (matiere == 0)
         return false;
-    for (uint32_t cours : base.XiCours()->NumerosArticlesDeMatiereNumero(matiere)) {
+    for (uint32_t cours : ABase.XiCours()->NumerosArticlesDeMatiereNumero(matiere)) {
         TypeCours c;
-        if (!base.XiCours()->TryGet(cours, c) || !base.RequetesCours()->LeCoursNumeroEstDeLaMatiereNumero(cours, matiere)
-            || !MatiereUniqueDansLeCours(cours, c))
+        if (!ABase.XiCours()->TryGet(cours, c) || !ABase.RequetesCours()->LeCoursNumeroEstDeLaMatiereNumero(cours,
+                                                                                                            matiere)
+            || !MatiereUniqueDansLeCours(ABase, cours, c))
             continue;
         for (uint32_t i = 1; i <= ARessources.NombreElements; ++i)
-            if (RessourceAuCoursSelonMatiere(cours, ARessources[i]))
+            if (RessourceAuCoursSelonMatiere(ABase, cours, ARessources[i]))
                 return true;
     }
     return false;

@@ -82,7 +82,7 @@ TEST_F(ListesCoursTest, LaCompactabiliteOuvreLaComparaisonDesFils)
         const char* Nom;
         std::function<void(TypeCours&)> Differencier;
         C Garde;
-        std::function<bool()> Question;
+        std::function<bool(TBaseXiOV&)> Question;
     };
     const std::vector<Cas> cas = {
         {"duree", [](TypeCours& c) { c.Duree = 3; }, C::NonEvaluable, &TCours::FilsOntMemeDuree},
@@ -98,13 +98,13 @@ TEST_F(ListesCoursTest, LaCompactabiliteOuvreLaComparaisonDesFils)
             avant.push_back(b().XiCours()->Get(n));
         Modifier(Fils2, k.Differencier);
         ASSERT_TRUE(Courant(Pere));
-        EXPECT_TRUE(k.Question()); // gate closed: said to be the same
+        EXPECT_TRUE(k.Question(b())); // gate closed: said to be the same
         for (uint32_t n : {Pere, Fils1, Fils2})
             Modifier(n, [&](TypeCours& c) { c.Compactabilite.Inclure(k.Garde); });
         ASSERT_TRUE(Courant(Pere));
-        EXPECT_FALSE(k.Question());
+        EXPECT_FALSE(k.Question(b()));
         ASSERT_TRUE(Courant(Fils1)); // asked on a child: the children of its parent
-        EXPECT_FALSE(k.Question());
+        EXPECT_FALSE(k.Question(b()));
         EXPECT_EQ(b().XiCours()->_Courant()->Numero(), Fils1);
         // Alike again with the gate open: the same.
         Modifier(Fils2, [&](TypeCours& c) {
@@ -113,15 +113,15 @@ TEST_F(ListesCoursTest, LaCompactabiliteOuvreLaComparaisonDesFils)
             c.Compactabilite = garde;
         });
         ASSERT_TRUE(Courant(Fils1));
-        EXPECT_TRUE(k.Question());
+        EXPECT_TRUE(k.Question(b()));
         size_t i = 0;
         for (uint32_t n : {Pere, Fils1, Fils2})
             b().XiCours()->ModifierArticle(n, avant[i++]);
     }
     Modifier(Fils2, [](TypeCours& c) { c.EffectifCours = 12; });
     ASSERT_TRUE(Courant(Fils1));
-    EXPECT_FALSE(TCours::FilsOntMemeEffectif()); // no gate
-    EXPECT_TRUE(TCours::FilsDuCoursOntMemeEffectifCalcule(Pere, DomainePlein));
+    EXPECT_FALSE(TCours::FilsOntMemeEffectif(b())); // no gate
+    EXPECT_TRUE(TCours::FilsDuCoursOntMemeEffectifCalcule(b(), Pere, DomainePlein));
 }
 
 TEST_F(ListesCoursTest, SitesDesFils)
@@ -133,27 +133,27 @@ TEST_F(ListesCoursTest, SitesDesFils)
     const uint32_t relation2 = Base.RelationCours(Fils2, salleB, TBaseEssaiVide::Semaines(27, 52));
     Base.RelationCours(Pere, salleA2, DomainePlein);
     // Both children without a site of their own, one room on A and one on B.
-    EXPECT_FALSE(TCours::FilsDuCoursOntMemesSites(Pere, DomainePlein));
-    EXPECT_FALSE(TCours::FilsDuCoursOntMemesSites(Fils2, DomainePlein));
+    EXPECT_FALSE(TCours::FilsDuCoursOntMemesSites(b(), Pere, DomainePlein));
+    EXPECT_FALSE(TCours::FilsDuCoursOntMemesSites(b(), Fils2, DomainePlein));
 
     TypeRelationCours r = b().XiRelationCours()->Get(relation2);
     r.NumeroRessource = salleA2;
     b().XiRelationCours()->ModifierCS(relation2, r);
-    EXPECT_TRUE(TCours::FilsDuCoursOntMemesSites(Pere, DomainePlein));
+    EXPECT_TRUE(TCours::FilsDuCoursOntMemesSites(b(), Pere, DomainePlein));
     // An own site that differs from the parent's.
     Modifier(Fils1, [&](TypeCours& c) { c.NumeroSite = bSite; });
-    EXPECT_FALSE(TCours::FilsDuCoursOntMemesSites(Pere, DomainePlein));
+    EXPECT_FALSE(TCours::FilsDuCoursOntMemesSites(b(), Pere, DomainePlein));
     for (uint32_t n : {Pere, Fils2})
         Modifier(n, [&](TypeCours& c) { c.NumeroSite = bSite; });
-    EXPECT_TRUE(TCours::FilsDuCoursOntMemesSites(Pere, DomainePlein));
-    EXPECT_TRUE(TCours::FilsDuCoursOntMemesSites(9999, DomainePlein));
+    EXPECT_TRUE(TCours::FilsDuCoursOntMemesSites(b(), Pere, DomainePlein));
+    EXPECT_TRUE(TCours::FilsDuCoursOntMemesSites(b(), 9999, DomainePlein));
 }
 
 TEST_F(ListesCoursTest, ListesDePeres)
 {
-    EXPECT_EQ(ValeursDe(TCours::CoursPeresDeListeCours(TableauDe({Fils2, Simple, Fils1}), false)),
+    EXPECT_EQ(ValeursDe(TCours::CoursPeresDeListeCours(b(), TableauDe({Fils2, Simple, Fils1}), false)),
               (std::vector<uint32_t>{Pere, Simple, Pere}));
-    EXPECT_EQ(ValeursDe(TCours::CoursPeresDeListeCours(TableauDe({Fils2, Simple, Fils1}), true)),
+    EXPECT_EQ(ValeursDe(TCours::CoursPeresDeListeCours(b(), TableauDe({Fils2, Simple, Fils1}), true)),
               (std::vector<uint32_t>{Pere, Simple}));
 
     struct Cas
@@ -166,7 +166,7 @@ TEST_F(ListesCoursTest, ListesDePeres)
              {{Simple, Fils2, Fils1}, {Pere, Fils1, Fils2, Simple}},
              {{Pere, Fils1, Fils2}, {Pere, Fils1, Fils2}},
          })
-        EXPECT_EQ(ValeursDe(TCours::CompleterListeCoursAvecPeres(TableauDe(k.Liste))), k.Attendu);
+        EXPECT_EQ(ValeursDe(TCours::CompleterListeCoursAvecPeres(b(), TableauDe(k.Liste))), k.Attendu);
 }
 
 TEST_F(ListesCoursTest, LesCoursDisparusCedentLaPlaceASesRemplacants)
@@ -175,14 +175,14 @@ TEST_F(ListesCoursTest, LesCoursDisparusCedentLaPlaceASesRemplacants)
     const uint32_t remplacant = Base.Cours(P::CoursSimple, E::APoser, 0, 1, DomainePlein);
     ASSERT_TRUE(b().XiCours()->DetruireArticle(remplace));
     TypeTableauIndices selection = TableauDe({Simple, remplace});
-    TCours::CombinerListesCours(selection, TableauDe({Simple, remplacant}));
+    TCours::CombinerListesCours(b(), selection, TableauDe({Simple, remplacant}));
     EXPECT_EQ(ValeursDe(selection), (std::vector<uint32_t>{Simple, remplacant}));
     // No counterpart, or one that is gone too: the vanished course is only taken out.
     selection = TableauDe({Simple, remplace});
-    TCours::CombinerListesCours(selection, TableauDe({Simple}));
+    TCours::CombinerListesCours(b(), selection, TableauDe({Simple}));
     EXPECT_EQ(ValeursDe(selection), std::vector<uint32_t>{Simple});
     selection = TableauDe({Simple, remplace});
-    TCours::CombinerListesCours(selection, TableauDe({Simple, remplace}));
+    TCours::CombinerListesCours(b(), selection, TableauDe({Simple, remplace}));
     EXPECT_EQ(ValeursDe(selection), std::vector<uint32_t>{Simple});
 }
 
@@ -198,36 +198,36 @@ TEST_F(ListesCoursTest, ComptesSelonLesDrapeaux)
     const uint32_t horsDomaine = Base.Cours(P::CoursSimple, E::APoser, 0, 1, DomainePlein);
     Modifier(horsDomaine, [](TypeCours& c) { c.DansDomaine = false; c.EstExtrait = true; });
 
-    EXPECT_EQ(TCours::CompterCoursVisiblesDansDomaineExtraits(), 3u); // the parent counts here
-    EXPECT_EQ(TCours::CompterCoursNonPeresSelonDrapeaux(true, true, true, E::Pose), 2u);
-    EXPECT_EQ(TCours::CompterCoursNonPeresSelonDrapeaux(true, true, false, E::Pose), 1u);
-    EXPECT_EQ(TCours::CompterCoursNonPeresSelonDrapeaux(true, true, true, E::APoser), 0u);
-    EXPECT_EQ(TCours::CompterCoursNonPeresSelonDrapeaux(false, false, false, E::NonPlacable), 0u);
+    EXPECT_EQ(TCours::CompterCoursVisiblesDansDomaineExtraits(b()), 3u); // the parent counts here
+    EXPECT_EQ(TCours::CompterCoursNonPeresSelonDrapeaux(b(), true, true, true, E::Pose), 2u);
+    EXPECT_EQ(TCours::CompterCoursNonPeresSelonDrapeaux(b(), true, true, false, E::Pose), 1u);
+    EXPECT_EQ(TCours::CompterCoursNonPeresSelonDrapeaux(b(), true, true, true, E::APoser), 0u);
+    EXPECT_EQ(TCours::CompterCoursNonPeresSelonDrapeaux(b(), false, false, false, E::NonPlacable), 0u);
     TypeCompteursCours n;
     n.NbTotal = 99;
-    TCours::CompterCoursParCategorie(n);
+    TCours::CompterCoursParCategorie(b(), n);
     EXPECT_EQ(n.NbTotal, 5u);
     EXPECT_EQ(n.NbVisibles, 4u);
     EXPECT_EQ(n.NbVisiblesDansDomaine, 3u);
     EXPECT_EQ(n.NbVisiblesDansDomaineExtraits, 2u);
-    EXPECT_TRUE(TCours::ExisteCoursNonPereSelonDrapeaux(false, true, false, E::APoser));
-    EXPECT_FALSE(TCours::ExisteCoursNonPereSelonDrapeaux(true, true, true, E::APoser));
-    EXPECT_TRUE(TCours::ExisteCoursNonPereDansDomaine());
+    EXPECT_TRUE(TCours::ExisteCoursNonPereSelonDrapeaux(b(), false, true, false, E::APoser));
+    EXPECT_FALSE(TCours::ExisteCoursNonPereSelonDrapeaux(b(), true, true, true, E::APoser));
+    EXPECT_TRUE(TCours::ExisteCoursNonPereDansDomaine(b()));
     for (uint32_t c : {Fils1, Fils2, Simple, cache})
         Modifier(c, [](TypeCours& k) { k.DansDomaine = false; });
-    EXPECT_FALSE(TCours::ExisteCoursNonPereDansDomaine()); // the parent alone is in the weeks
+    EXPECT_FALSE(TCours::ExisteCoursNonPereDansDomaine(b())); // the parent alone is in the weeks
 }
 
 TEST(ListesCoursBaseVide, AucunCoursAucunCompte)
 {
     TBaseEssaiVide vide;
     TypeCompteursCours n;
-    TCours::CompterCoursParCategorie(n);
+    TCours::CompterCoursParCategorie(*vide.Base, n);
     EXPECT_EQ(n.NbTotal + n.NbVisibles + n.NbVisiblesDansDomaine + n.NbVisiblesDansDomaineExtraits, 0u);
-    EXPECT_EQ(TCours::CompterCoursVisiblesDansDomaineExtraits(), 0u);
-    EXPECT_FALSE(TCours::ExisteCoursNonPereDansDomaine());
-    EXPECT_FALSE(TCours::ExisteCoursNonPereSelonDrapeaux(true, true, true, E::Pose));
-    EXPECT_EQ(TCours::CompterCoursDeMatiereEtRessource(1, 1), 0u);
+    EXPECT_EQ(TCours::CompterCoursVisiblesDansDomaineExtraits(*vide.Base), 0u);
+    EXPECT_FALSE(TCours::ExisteCoursNonPereDansDomaine(*vide.Base));
+    EXPECT_FALSE(TCours::ExisteCoursNonPereSelonDrapeaux(*vide.Base, true, true, true, E::Pose));
+    EXPECT_EQ(TCours::CompterCoursDeMatiereEtRessource(*vide.Base, 1, 1), 0u);
 }
 
 TEST_F(ListesCoursTest, CoursChevauchantUnFils)
@@ -243,17 +243,17 @@ TEST_F(ListesCoursTest, CoursChevauchantUnFils)
         return false;
     };
     ASSERT_TRUE(Courant(Fils1));
-    EXPECT_FALSE(TCours::ParcourirCoursChevauchantCoursCourant(noter, &vus));
+    EXPECT_FALSE(TCours::ParcourirCoursChevauchantCoursCourant(b(), noter, &vus));
     std::sort(vus.begin(), vus.end());
     EXPECT_EQ(vus, (std::vector<uint32_t>{Simple, avant}));
     EXPECT_EQ(b().XiCours()->_Courant()->Numero(), Fils1);
     vus.clear();
-    EXPECT_TRUE(TCours::ParcourirCoursChevauchantCoursCourant([&](void* d) { return noter(d), true; }, &vus));
+    EXPECT_TRUE(TCours::ParcourirCoursChevauchantCoursCourant(b(), [&](void* d) { return noter(d), true; }, &vus));
     EXPECT_EQ(vus.size(), 1u);
     EXPECT_EQ(b().XiCours()->_Courant()->Numero(), Fils1);
     vus.clear();
     ASSERT_TRUE(Courant(Simple)); // not a child: nothing walked
-    EXPECT_FALSE(TCours::ParcourirCoursChevauchantCoursCourant(noter, &vus));
+    EXPECT_FALSE(TCours::ParcourirCoursChevauchantCoursCourant(b(), noter, &vus));
     EXPECT_TRUE(vus.empty());
     (void)vide;
 }
@@ -271,20 +271,20 @@ TEST_F(ListesCoursTest, CoursDUneMatiereAvecUneRessource)
     Modifier(autre, [&](TypeCours& c) { c.NumeroMatiere = svt; });
     Base.RelationCours(autre, durand, DomainePlein);
 
-    EXPECT_EQ(TCours::CompterCoursDeMatiereEtRessource(maths, durand), 2u);
-    EXPECT_EQ(TCours::CompterCoursDeMatiereEtRessource(maths, petit), 0u);
-    EXPECT_FALSE(TCours::CoursDeMatiereAvecRessource(autre, maths, durand));
-    EXPECT_FALSE(TCours::CoursDeMatiereAvecRessource(9999, maths, durand));
+    EXPECT_EQ(TCours::CompterCoursDeMatiereEtRessource(b(), maths, durand), 2u);
+    EXPECT_EQ(TCours::CompterCoursDeMatiereEtRessource(b(), maths, petit), 0u);
+    EXPECT_FALSE(TCours::CoursDeMatiereAvecRessource(b(), autre, maths, durand));
+    EXPECT_FALSE(TCours::CoursDeMatiereAvecRessource(b(), 9999, maths, durand));
 
     ASSERT_TRUE(b().XiMatiere()->_Courant()->Acceder(maths));
     ASSERT_TRUE(Courant(Simple));
-    EXPECT_TRUE(TCours::CoursCourantDeMatiereCourante());
+    EXPECT_TRUE(TCours::CoursCourantDeMatiereCourante(b()));
     ASSERT_TRUE(Courant(autre));
-    EXPECT_FALSE(TCours::CoursCourantDeMatiereCourante());
-    EXPECT_TRUE(TCours::MatiereCouranteAvecUneRessource(TableauDe({petit, durand})));
-    EXPECT_FALSE(TCours::MatiereCouranteAvecUneRessource(TableauDe({petit})));
+    EXPECT_FALSE(TCours::CoursCourantDeMatiereCourante(b()));
+    EXPECT_TRUE(TCours::MatiereCouranteAvecUneRessource(b(), TableauDe({petit, durand})));
+    EXPECT_FALSE(TCours::MatiereCouranteAvecUneRessource(b(), TableauDe({petit})));
     ASSERT_TRUE(b().XiMatiere()->_Courant()->Acceder(svt));
-    EXPECT_TRUE(TCours::MatiereCouranteAvecUneRessource(TableauDe({durand})));
+    EXPECT_TRUE(TCours::MatiereCouranteAvecUneRessource(b(), TableauDe({durand})));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "business/textes/RequetesCoursTextes.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/relations/RelationRessourceMatiereRegles.h"
 #include "business/ressources/Groupe.h"
 #include "business/sites/SiteRegles.h"
@@ -18,82 +17,85 @@ namespace orv::TCours {
 
 namespace {
 
-TypeCours LireCours(uint32_t ANumero)
+TypeCours LireCours(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    return BaseOVCourante().XiCours()->Get(ANumero);
+    return ABase.XiCours()->Get(ANumero);
 }
 
 // The unsorted resources of step 3 of the display list.
-std::vector<uint32_t> RessourcesSurSemaines(uint32_t ANoCours, const TypeListeGenreRessource& AListeGenre,
+std::vector<uint32_t> RessourcesSurSemaines(TBaseXiOV& ABase, uint32_t ANoCours,
+                                            const TypeListeGenreRessource& AListeGenre,
                                             const TypeDomaine& ADomaineTraitement)
 {
-    const TypeCours c = LireCours(ANoCours);
+    const TypeCours c = LireCours(ABase, ANoCours);
     const TypeDomaine semaines = c.CoursMobile ? ADomaineTraitement : ADomaineTraitement & c.DomaineCours;
     if (semaines.EstVide())
         return {};
-    return BaseOVCourante().RequetesCours()->ListeRessourcesDeCoursNumero(ANoCours, semaines, AListeGenre);
+    return ABase.RequetesCours()->ListeRessourcesDeCoursNumero(ANoCours, semaines, AListeGenre);
 }
 
-TColor CouleurMatiere(uint32_t AMatiere)
+TColor CouleurMatiere(TBaseXiOV& ABase, uint32_t AMatiere)
 {
     TypeMatiere m;
-    return BaseOVCourante().XiMatiere()->TryGet(AMatiere, m) ? m.CouleurMatiere : CouleurMatiereParDefaut;
+    return ABase.XiMatiere()->TryGet(AMatiere, m) ? m.CouleurMatiere : CouleurMatiereParDefaut;
 }
 
-TColor CouleurSelonMode(const TypeCours& ACours, uint32_t ANumeroCours, uint32_t AMatiere,
+TColor CouleurSelonMode(TBaseXiOV& ABase, const TypeCours& ACours, uint32_t ANumeroCours, uint32_t AMatiere,
                         TypeGenreAffichageCouleurCours AMode, const TypeDomaine& ADomaine)
 {
     switch (AMode) {
     case TypeGenreAffichageCouleurCours::ACP_Matiere:
-        return CouleurMatiere(AMatiere);
+        return CouleurMatiere(ABase, AMatiere);
     case TypeGenreAffichageCouleurCours::ACP_Typologie: {
         TypeTypologieCours t;
-        return BaseOVCourante().XiTypologieCours()->TryGet(ACours.NumeroTypologie, t) ? t.Couleur : CouleurBlanche;
+        return ABase.XiTypologieCours()->TryGet(ACours.NumeroTypologie, t) ? t.Couleur : CouleurBlanche;
     }
     case TypeGenreAffichageCouleurCours::ACP_Site:
-        return TSite::CouleurSiteDuCours(ANumeroCours, ADomaine & ACours.DomaineCours, false);
+        return TSite::CouleurSiteDuCours(ABase, ANumeroCours, ADomaine & ACours.DomaineCours, false);
     }
     return CouleurBlanche;
 }
 
 } // namespace
 
-uint32_t GetNumeroTypologie(uint32_t ANumeroCours)
+uint32_t GetNumeroTypologie(TBaseXiOV& ABase, uint32_t ANumeroCours)
 {
-    return LireCours(ANumeroCours).NumeroTypologie;
+    return LireCours(ABase, ANumeroCours).NumeroTypologie;
 }
 
-uint32_t GetNumeroMemo(uint32_t ANumeroCours)
+uint32_t GetNumeroMemo(TBaseXiOV& ABase, uint32_t ANumeroCours)
 {
-    return LireCours(ANumeroCours).NumeroMemo;
+    return LireCours(ABase, ANumeroCours).NumeroMemo;
 }
 
-std::vector<uint32_t> ListeRessourcesDeCoursNumeroPourAffichage(uint32_t ANoCours, const TypeListeGenreRessource& AListeGenre,
+std::vector<uint32_t> ListeRessourcesDeCoursNumeroPourAffichage(TBaseXiOV& ABase, uint32_t ANoCours,
+                                                                const TypeListeGenreRessource& AListeGenre,
                                                                 const TypeDomaine& ADomaineTraitement,
                                                                 bool ATrierSelonIndexParGenreEtNomEtPrenomEtCode)
 {
-    std::vector<uint32_t> r = RessourcesSurSemaines(ANoCours, AListeGenre, ADomaineTraitement);
+    std::vector<uint32_t> r = RessourcesSurSemaines(ABase, ANoCours, AListeGenre, ADomaineTraitement);
     if (ATrierSelonIndexParGenreEtNomEtPrenomEtCode && r.size() > 1)
-        r = BaseOVCourante().XiRessource()->FIndexParGenreEtNomEtPrenomEtCode->TrierNumeros(r);
+        r = ABase.XiRessource()->FIndexParGenreEtNomEtPrenomEtCode->TrierNumeros(r);
     return r;
 }
 
-std::vector<uint32_t> ListeRangRessourcesDeCoursNumero(uint32_t ANoCours, const TypeListeGenreRessource& AListeGenre,
+std::vector<uint32_t> ListeRangRessourcesDeCoursNumero(TBaseXiOV& ABase, uint32_t ANoCours,
+                                                       const TypeListeGenreRessource& AListeGenre,
                                                        const TypeDomaine& ADomaineTraitement)
 {
-    std::vector<uint32_t> rangs = BaseOVCourante().XiRessource()->FIndexParGenreEtNomEtPrenomEtCode->RangDesNumeros(
-        RessourcesSurSemaines(ANoCours, AListeGenre, ADomaineTraitement));
+    std::vector<uint32_t> rangs = ABase.XiRessource()->FIndexParGenreEtNomEtPrenomEtCode->RangDesNumeros(
+        RessourcesSurSemaines(ABase, ANoCours, AListeGenre, ADomaineTraitement));
     std::sort(rangs.begin(), rangs.end());
     rangs.erase(std::unique(rangs.begin(), rangs.end()), rangs.end());
     return rangs;
 }
 
-std::vector<uint32_t> ListePublic(uint32_t ANumeroCours, const TypeDomaine& ADomaine)
+std::vector<uint32_t> ListePublic(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine)
 {
     std::vector<uint32_t> r;
     if (ADomaine.EstVide())
         return r;
-    TXiRelationCours* relations = BaseOVCourante().XiRelationCours();
+    TXiRelationCours* relations = ABase.XiRelationCours();
     for (uint32_t n : relations->ListeRelationsDuCours(ANumeroCours, TRequetesCours::TousLesGenres(), ADomaine)) {
         const TypeRelationCours rel = relations->Get(n);
         switch (rel.Genre) {
@@ -103,7 +105,8 @@ std::vector<uint32_t> ListePublic(uint32_t ANumeroCours, const TypeDomaine& ADom
             r.push_back(rel.NumeroRessource);
             break;
         case TypeGenreRessource::Groupe: {
-            const std::vector<uint32_t> membres = TGroupe::ListeComposantesDeGroupeNumero(rel.NumeroRessource);
+            const std::vector<uint32_t> membres =
+                TGroupe::ListeComposantesDeGroupeNumero(ABase, rel.NumeroRessource);
             r.insert(r.end(), membres.begin(), membres.end());
             break;
         }
@@ -116,10 +119,10 @@ std::vector<uint32_t> ListePublic(uint32_t ANumeroCours, const TypeDomaine& ADom
     return r;
 }
 
-std::vector<uint32_t> GetTableauCoursDeMatiere(uint32_t ANumeroMatiere)
+std::vector<uint32_t> GetTableauCoursDeMatiere(TBaseXiOV& ABase, uint32_t ANumeroMatiere)
 {
     std::vector<uint32_t> r;
-    TXiCours* cours = BaseOVCourante().XiCours();
+    TXiCours* cours = ABase.XiCours();
     TypeCours masque;
     masque.NumeroMatiere = ANumeroMatiere;
     for (TArticle<TypeCours>* a : cours->FIndexParMatiere->TrouverArticles(masque)) {
@@ -133,25 +136,25 @@ std::vector<uint32_t> GetTableauCoursDeMatiere(uint32_t ANumeroMatiere)
     return r;
 }
 
-TColor GetCouleur(uint32_t ANumeroCours, TypeGenreAffichageCouleurCours AAffichageCouleurDansPlanning,
+TColor GetCouleur(TBaseXiOV& ABase, uint32_t ANumeroCours, TypeGenreAffichageCouleurCours AAffichageCouleurDansPlanning,
                   const TypeDomaine& ADomaine)
 {
-    const TypeCours c = LireCours(ANumeroCours);
-    return CouleurSelonMode(c, ANumeroCours, c.NumeroMatiere, AAffichageCouleurDansPlanning, ADomaine);
+    const TypeCours c = LireCours(ABase, ANumeroCours);
+    return CouleurSelonMode(ABase, c, ANumeroCours, c.NumeroMatiere, AAffichageCouleurDansPlanning, ADomaine);
 }
 
-TColor GetCouleurPersonnalisee(uint32_t ANumeroCours, const TypeRessourceEx& ARessourceEx,
+TColor GetCouleurPersonnalisee(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeRessourceEx& ARessourceEx,
                                TypeGenreAffichageCouleurCours AAffichageCouleurDansPlanning, const TypeDomaine& ADomaine)
 {
-    const TypeCours c = LireCours(ANumeroCours);
+    const TypeCours c = LireCours(ABase, ANumeroCours);
     uint32_t matiere = c.NumeroMatiere;
     if (AAffichageCouleurDansPlanning == TypeGenreAffichageCouleurCours::ACP_Matiere) {
-        const uint32_t perso = TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(
+        const uint32_t perso = TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(ABase,
             ARessourceEx.Genre == TypeGenreRessourceEx::EleveEx, ARessourceEx.Numero, ADomaine, ANumeroCours);
         if (perso != 0)
             matiere = perso;
     }
-    return CouleurSelonMode(c, ANumeroCours, matiere, AAffichageCouleurDansPlanning, ADomaine);
+    return CouleurSelonMode(ABase, c, ANumeroCours, matiere, AAffichageCouleurDansPlanning, ADomaine);
 }
 
 } // namespace orv::TCours

@@ -1,6 +1,5 @@
 #include "business/textes/SeancesCours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/programmes/Programmes.h"
 #include "business/textes/RequetesCoursTextes.h"
@@ -54,20 +53,20 @@ void PourChaqueSemaineBrute(const TypeDomaine& ADomaine, uint32_t ADerniere, F A
 
 // Gathers the lessons (k, w) of the candidates whose public (and teachers when asked) on w are
 // those given.
-void Rassembler(const std::vector<uint32_t>& ACandidats, const std::vector<uint32_t>& APublic,
+void Rassembler(TBaseXiOV& ABase, const std::vector<uint32_t>& ACandidats, const std::vector<uint32_t>& APublic,
                 const std::vector<uint32_t>* AProfesseurs, std::vector<uint32_t>& AListeCours,
                 std::vector<uint32_t>& AListeSemaines)
 {
-    TXiCours* cours = BaseOVCourante().XiCours();
+    TXiCours* cours = ABase.XiCours();
     for (uint32_t k : ACandidats) {
         TypeCours c;
         if (!cours->TryGet(k, c) || !EstPlace(c))
             continue;
         PourChaqueSemaineDe(c.DomaineCours, [&](uint32_t w) {
             const TypeDomaine d = UneSemaine(w);
-            if (TCours::ListePublic(k, d) != APublic)
+            if (TCours::ListePublic(ABase, k, d) != APublic)
                 return;
-            if (AProfesseurs && TCours::ProfesseursDuCours(k, d) != *AProfesseurs)
+            if (AProfesseurs && TCours::ProfesseursDuCours(ABase, k, d) != *AProfesseurs)
                 return;
             AListeCours.push_back(k);
             AListeSemaines.push_back(w);
@@ -75,16 +74,17 @@ void Rassembler(const std::vector<uint32_t>& ACandidats, const std::vector<uint3
     }
 }
 
-void ListeSelonMatiere(uint32_t ANumeroCours, uint32_t ANumeroSemaine, bool AAvecProfesseurs,
+void ListeSelonMatiere(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine, bool AAvecProfesseurs,
                        std::vector<uint32_t>& AListeCours, std::vector<uint32_t>& AListeSemaines)
 {
     AListeCours.clear();
     AListeSemaines.clear();
-    const TypeCours c = BaseOVCourante().XiCours()->Get(ANumeroCours);
+    const TypeCours c = ABase.XiCours()->Get(ANumeroCours);
     const TypeDomaine d = UneSemaine(ANumeroSemaine);
-    const std::vector<uint32_t> publics = TCours::ListePublic(ANumeroCours, d);
-    const std::vector<uint32_t> profs = TCours::ProfesseursDuCours(ANumeroCours, d);
-    Rassembler(TCours::GetTableauCoursDeMatiere(c.NumeroMatiere), publics, AAvecProfesseurs ? &profs : nullptr,
+    const std::vector<uint32_t> publics = TCours::ListePublic(ABase, ANumeroCours, d);
+    const std::vector<uint32_t> profs = TCours::ProfesseursDuCours(ABase, ANumeroCours, d);
+    Rassembler(ABase, TCours::GetTableauCoursDeMatiere(ABase, c.NumeroMatiere), publics,
+               AAvecProfesseurs ? &profs : nullptr,
                AListeCours, AListeSemaines);
 }
 
@@ -92,56 +92,56 @@ void ListeSelonMatiere(uint32_t ANumeroCours, uint32_t ANumeroSemaine, bool AAve
 
 namespace TCours {
 
-std::vector<uint32_t> ProfesseursDuCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine)
+std::vector<uint32_t> ProfesseursDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine)
 {
     if (ADomaine.EstVide())
         return {};
-    return BaseOVCourante().RequetesCours()->ListeRessourcesDeCoursNumero(ANumeroCours, ADomaine,
+    return ABase.RequetesCours()->ListeRessourcesDeCoursNumero(ANumeroCours, ADomaine,
                                                                           TypeListeGenreRessource{TypeGenreRessource::Professeur});
 }
 
-void GetListeSeancesDuMemeService(uint32_t ANumeroCours, uint32_t ANumeroSemaine, std::vector<uint32_t>& AListeCours,
+void GetListeSeancesDuMemeService(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
+                                  std::vector<uint32_t>& AListeCours,
                                   std::vector<uint32_t>& AListeSemaines)
 {
-    ListeSelonMatiere(ANumeroCours, ANumeroSemaine, true, AListeCours, AListeSemaines);
+    ListeSelonMatiere(ABase, ANumeroCours, ANumeroSemaine, true, AListeCours, AListeSemaines);
 }
 
-void GetListeSeancesAvecMemeClassesEtMatiere(uint32_t ANumeroCours, uint32_t ANumeroSemaine,
+void GetListeSeancesAvecMemeClassesEtMatiere(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
                                              std::vector<uint32_t>& AListeCours, std::vector<uint32_t>& AListeSemaines)
 {
-    ListeSelonMatiere(ANumeroCours, ANumeroSemaine, false, AListeCours, AListeSemaines);
+    ListeSelonMatiere(ABase, ANumeroCours, ANumeroSemaine, false, AListeCours, AListeSemaines);
 }
 
-void GetListeSeancesAvecMemeClassesEtProfs(uint32_t ANumeroCours, uint32_t ANumeroSemaine,
+void GetListeSeancesAvecMemeClassesEtProfs(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
                                            std::vector<uint32_t>& AListeCours, std::vector<uint32_t>& AListeSemaines)
 {
     AListeCours.clear();
     AListeSemaines.clear();
-    TBaseXiOV& base = BaseOVCourante();
     const TypeDomaine d = UneSemaine(ANumeroSemaine);
-    const std::vector<uint32_t> publics = ListePublic(ANumeroCours, d);
-    const std::vector<uint32_t> profs = ProfesseursDuCours(ANumeroCours, d);
+    const std::vector<uint32_t> publics = ListePublic(ABase, ANumeroCours, d);
+    const std::vector<uint32_t> profs = ProfesseursDuCours(ABase, ANumeroCours, d);
     std::vector<uint32_t> candidats;
     if (!publics.empty())
-        candidats = base.XiRelationCours()->ListeCoursDeRessource(publics.front());
+        candidats = ABase.XiRelationCours()->ListeCoursDeRessource(publics.front());
     else if (!profs.empty())
-        candidats = base.XiRelationCours()->ListeCoursDeRessource(profs.front());
+        candidats = ABase.XiRelationCours()->ListeCoursDeRessource(profs.front());
     else
-        for (TypeIter<TypeCours> it = base.XiCours()->IndexCreation()->FromStart(); it.Avancer();)
+        for (TypeIter<TypeCours> it = ABase.XiCours()->IndexCreation()->FromStart(); it.Avancer();)
             if (it.FArticle)
                 candidats.push_back(it.FArticle->FNumero);
     std::sort(candidats.begin(), candidats.end());
     candidats.erase(std::unique(candidats.begin(), candidats.end()), candidats.end());
-    Rassembler(candidats, publics, &profs, AListeCours, AListeSemaines);
+    Rassembler(ABase, candidats, publics, &profs, AListeCours, AListeSemaines);
 }
 
-void GetListeSeancesDuCours(uint32_t ANumeroCours, std::vector<uint32_t>& AListeCours,
+void GetListeSeancesDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, std::vector<uint32_t>& AListeCours,
                             std::vector<uint32_t>& AListeSemaines)
 {
     AListeCours.clear();
     AListeSemaines.clear();
     TypeCours c;
-    if (!BaseOVCourante().XiCours()->TryGet(ANumeroCours, c))
+    if (!ABase.XiCours()->TryGet(ANumeroCours, c))
         return;
     PourChaqueSemaineBrute(c.DomaineCours, DerniereSemaineSeance, [&](uint32_t w) {
         AListeCours.push_back(ANumeroCours);
@@ -149,7 +149,8 @@ void GetListeSeancesDuCours(uint32_t ANumeroCours, std::vector<uint32_t>& AListe
     });
 }
 
-uint32_t GetDatesEtNbrSeances(uint32_t ANumeroCours, uint32_t ANumeroSemaine, TypeNumeroOrdreSeance ANumeroOrdreSeance,
+uint32_t GetDatesEtNbrSeances(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
+                              TypeNumeroOrdreSeance ANumeroOrdreSeance,
                               const TypeDomaine& ADomainePublication, TDateTime& ADateDeb, TDateTime& ADateFin,
                               uint32_t& ANumSeance)
 {
@@ -157,21 +158,20 @@ uint32_t GetDatesEtNbrSeances(uint32_t ANumeroCours, uint32_t ANumeroSemaine, Ty
     ADateFin = TDateTime(0.0);
     ANumSeance = 0;
     uint32_t nombre = 0;
-    TBaseXiOV& base = BaseOVCourante();
-    const TypeCours c = base.XiCours()->Get(ANumeroCours);
-    if (c.Place == base.ParametresTemps()->NONPLACE())
+    const TypeCours c = ABase.XiCours()->Get(ANumeroCours);
+    if (c.Place == ABase.ParametresTemps()->NONPLACE())
         return 0;
     std::vector<uint32_t> listeCours;
     std::vector<uint32_t> listeSemaines;
     switch (ANumeroOrdreSeance) {
     case TypeNumeroOrdreSeance::TNOS_FonctionDuService:
-        GetListeSeancesDuMemeService(ANumeroCours, ANumeroSemaine, listeCours, listeSemaines);
+        GetListeSeancesDuMemeService(ABase, ANumeroCours, ANumeroSemaine, listeCours, listeSemaines);
         break;
     case TypeNumeroOrdreSeance::TNOS_FonctionDePublicMatiere:
-        GetListeSeancesAvecMemeClassesEtMatiere(ANumeroCours, ANumeroSemaine, listeCours, listeSemaines);
+        GetListeSeancesAvecMemeClassesEtMatiere(ABase, ANumeroCours, ANumeroSemaine, listeCours, listeSemaines);
         break;
     case TypeNumeroOrdreSeance::TNOS_FonctionDePublicEnseignant:
-        GetListeSeancesAvecMemeClassesEtProfs(ANumeroCours, ANumeroSemaine, listeCours, listeSemaines);
+        GetListeSeancesAvecMemeClassesEtProfs(ABase, ANumeroCours, ANumeroSemaine, listeCours, listeSemaines);
         break;
     case TypeNumeroOrdreSeance::TNOS_Sans:
         break;
@@ -183,8 +183,8 @@ uint32_t GetDatesEtNbrSeances(uint32_t ANumeroCours, uint32_t ANumeroSemaine, Ty
         const uint32_t w = listeSemaines[i];
         if (w > DerniereSemaineSeance || !DomaineContient(ADomainePublication, w))
             continue;
-        const TypeCours ck = base.XiCours()->Get(k);
-        const TDateTime d = DateSeance(k, w);
+        const TypeCours ck = ABase.XiCours()->Get(k);
+        const TDateTime d = DateSeance(ABase, k, w);
         if (d.Valeur() < ADateDeb.Valeur())
             ADateDeb = d;
         if (d.Valeur() > ADateFin.Valeur())
@@ -197,20 +197,23 @@ uint32_t GetDatesEtNbrSeances(uint32_t ANumeroCours, uint32_t ANumeroSemaine, Ty
     return nombre;
 }
 
-uint32_t GetDatesEtNbrSeances(uint32_t ANumeroCours, uint32_t ANumeroSemaine, TypeNumeroOrdreSeance ANumeroOrdreSeance)
+uint32_t GetDatesEtNbrSeances(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
+                              TypeNumeroOrdreSeance ANumeroOrdreSeance)
 {
     TDateTime debut;
     TDateTime fin;
     uint32_t numero = 0;
-    (void)GetDatesEtNbrSeances(ANumeroCours, ANumeroSemaine, ANumeroOrdreSeance, DomainePlein, debut, fin, numero);
+    (void)GetDatesEtNbrSeances(ABase, ANumeroCours, ANumeroSemaine, ANumeroOrdreSeance, DomainePlein, debut, fin,
+                               numero);
     return numero;
 }
 
-bool ToutesLesSeancesSontDuMemeService(const std::vector<uint32_t>& ATableauCours, const TypeDomaine& ADomaine)
+bool ToutesLesSeancesSontDuMemeService(TBaseXiOV& ABase, const std::vector<uint32_t>& ATableauCours,
+                                       const TypeDomaine& ADomaine)
 {
     if (ATableauCours.empty() || ADomaine.EstVide())
         return false;
-    TXiCours* cours = BaseOVCourante().XiCours();
+    TXiCours* cours = ABase.XiCours();
     TypeCours c0;
     if (!cours->TryGet(ATableauCours.front(), c0) || !EstPlace(c0))
         return false;
@@ -218,15 +221,15 @@ bool ToutesLesSeancesSontDuMemeService(const std::vector<uint32_t>& ATableauCour
     if (communes.EstVide())
         return false;
     const TypeDomaine e = UneSemaine(communes.PremiereSemaine());
-    const std::vector<uint32_t> p0 = ListePublic(ATableauCours.front(), e);
-    const std::vector<uint32_t> t0 = ProfesseursDuCours(ATableauCours.front(), e);
+    const std::vector<uint32_t> p0 = ListePublic(ABase, ATableauCours.front(), e);
+    const std::vector<uint32_t> t0 = ProfesseursDuCours(ABase, ATableauCours.front(), e);
     for (uint32_t n : ATableauCours) {
         TypeCours c;
         if (!cours->TryGet(n, c) || !EstPlace(c) || c.NumeroMatiere != c0.NumeroMatiere)
             return false;
         bool ok = true;
         PourChaqueSemaineDe(c.DomaineCours, [&](uint32_t w) {
-            if (ok && (ListePublic(n, UneSemaine(w)) != p0 || ProfesseursDuCours(n, UneSemaine(w)) != t0))
+            if (ok && (ListePublic(ABase, n, UneSemaine(w)) != p0 || ProfesseursDuCours(ABase, n, UneSemaine(w)) != t0))
                 ok = false;
         });
         if (!ok)
@@ -237,19 +240,18 @@ bool ToutesLesSeancesSontDuMemeService(const std::vector<uint32_t>& ATableauCour
 
 } // namespace TCours
 
-TDateTime DateSeance(uint32_t ANumeroCours, uint32_t ANumeroSemaine)
+TDateTime DateSeance(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TypeCours c = base.XiCours()->Get(ANumeroCours);
-    const TypeJourOV jour = base.RequetesParametresTemps()->PlaceDansLaGrilleEnJourOV(c.Place);
-    return TJourOV::DateDuJourOVEtDeLaSemaineNumero(jour, int32_t(ANumeroSemaine), base.ParametresTemps()->FPremiereDate);
+    const TypeCours c = ABase.XiCours()->Get(ANumeroCours);
+    const TypeJourOV jour = ABase.RequetesParametresTemps()->PlaceDansLaGrilleEnJourOV(c.Place);
+    return TJourOV::DateDuJourOVEtDeLaSemaineNumero(jour, int32_t(ANumeroSemaine),
+                                                    ABase.ParametresTemps()->FPremiereDate);
 }
 
-TDateTime DateHeureSeance(uint32_t ANumeroCours, uint32_t ANumeroSemaine)
+TDateTime DateHeureSeance(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const TypeCours c = base.XiCours()->Get(ANumeroCours);
-    const TParametresTemps* temps = base.ParametresTemps();
+    const TypeCours c = ABase.XiCours()->Get(ANumeroCours);
+    const TParametresTemps* temps = ABase.ParametresTemps();
     if (!EstImposeOuPose(c)) {
         const TypeJourOV dernier = temps->JoursOuvres().RecupererLeDernierJourOuvre();
         return TDateTime(TJourOV::DateDuJourOVEtDeLaSemaineNumero(dernier, int32_t(ANumeroSemaine), temps->FPremiereDate).Valeur()
@@ -258,77 +260,84 @@ TDateTime DateHeureSeance(uint32_t ANumeroCours, uint32_t ANumeroSemaine)
     double fraction = 0.0;
     if (temps->PlacesParHeureValides() && temps->FPlacesParJour != 0)
         fraction = double(c.Place % temps->FPlacesParJour) / (double(temps->PlacesParHeure()) * 24.0);
-    return TDateTime(DateSeance(ANumeroCours, ANumeroSemaine).Valeur() + fraction);
+    return TDateTime(DateSeance(ABase, ANumeroCours, ANumeroSemaine).Valeur() + fraction);
 }
 
-uint32_t ProgrammeDeLaSeance(uint32_t ANumeroCours, uint32_t ANumeroSemaine, uint32_t ANumeroProfesseur, bool AIgnorerEtat)
+uint32_t ProgrammeDeLaSeance(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
+                             uint32_t ANumeroProfesseur, bool AIgnorerEtat)
 {
-    const TypeCours c = BaseOVCourante().XiCours()->Get(ANumeroCours);
+    const TypeCours c = ABase.XiCours()->Get(ANumeroCours);
     if (!AIgnorerEtat && !EstImposeOuPose(c))
         return 0;
     const TypeDomaine d = UneSemaine(ANumeroSemaine);
-    return ProgrammeDuServiceDeRessource(ANumeroProfesseur, TCours::ProfesseursDuCours(ANumeroCours, d), c.NumeroMatiere,
-                                         TCours::ListePublic(ANumeroCours, d));
+    return ProgrammeDuServiceDeRessource(ABase, ANumeroProfesseur, TCours::ProfesseursDuCours(ABase, ANumeroCours, d),
+                                         c.NumeroMatiere, TCours::ListePublic(ABase, ANumeroCours, d));
 }
 
-uint32_t NombreSeancesAvantDate(uint32_t ANumeroMatiere, uint32_t ANumeroProfesseur, const std::vector<uint32_t>& APublic,
+uint32_t NombreSeancesAvantDate(TBaseXiOV& ABase, uint32_t ANumeroMatiere, uint32_t ANumeroProfesseur,
+                                const std::vector<uint32_t>& APublic,
                                 const TDateTime& ADate)
 {
-    TBaseXiOV& base = BaseOVCourante();
     uint32_t n = 0;
-    for (uint32_t k : TCours::GetTableauCoursDeMatiere(ANumeroMatiere)) {
-        const TypeCours c = base.XiCours()->Get(k);
+    for (uint32_t k : TCours::GetTableauCoursDeMatiere(ABase, ANumeroMatiere)) {
+        const TypeCours c = ABase.XiCours()->Get(k);
         PourChaqueSemaineBrute(c.DomaineCours, DerniereSemaineSeance, [&](uint32_t w) {
             const TypeDomaine d = UneSemaine(w);
-            if (!base.RequetesCours()->ExisteRessourceDeCoursNumero(
+            if (!ABase.RequetesCours()->ExisteRessourceDeCoursNumero(
                     k, d, TypeListeGenreRessource{TypeGenreRessource::Professeur}, ANumeroProfesseur))
                 return;
-            if (TCours::ListePublic(k, d) != APublic)
+            if (TCours::ListePublic(ABase, k, d) != APublic)
                 return;
-            if (ADate.Valeur() == 0.0 || DateHeureSeance(k, w).Valeur() < ADate.Valeur())
+            if (ADate.Valeur() == 0.0 || DateHeureSeance(ABase, k, w).Valeur() < ADate.Valeur())
                 ++n;
         });
     }
     return n;
 }
 
-uint32_t RangSeanceDansProgramme(uint32_t ANumeroCours, uint32_t ANumeroSemaine, uint32_t ANumeroProfesseur)
+uint32_t RangSeanceDansProgramme(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
+                                 uint32_t ANumeroProfesseur)
 {
-    const TypeCours c = BaseOVCourante().XiCours()->Get(ANumeroCours);
-    return 1 + NombreSeancesAvantDate(c.NumeroMatiere, ANumeroProfesseur, TCours::ListePublic(ANumeroCours, UneSemaine(ANumeroSemaine)),
-                                      DateHeureSeance(ANumeroCours, ANumeroSemaine));
+    const TypeCours c = ABase.XiCours()->Get(ANumeroCours);
+    return 1 + NombreSeancesAvantDate(ABase, c.NumeroMatiere, ANumeroProfesseur, TCours::ListePublic(ABase,
+                                                                                                     ANumeroCours, UneSemaine(ANumeroSemaine)),
+                                      DateHeureSeance(ABase, ANumeroCours, ANumeroSemaine));
 }
 
-uint32_t ContenuProgrammeDeLaSeance(uint32_t ANumeroCours, uint32_t ANumeroSemaine, uint32_t ANumeroProfesseur)
+uint32_t ContenuProgrammeDeLaSeance(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
+                                    uint32_t ANumeroProfesseur)
 {
-    const uint32_t p = ProgrammeDeLaSeance(ANumeroCours, ANumeroSemaine, ANumeroProfesseur, false);
+    const uint32_t p = ProgrammeDeLaSeance(ABase, ANumeroCours, ANumeroSemaine, ANumeroProfesseur, false);
     if (p == 0)
         return 0;
-    return ContenuDeLaSeance(int32_t(RangSeanceDansProgramme(ANumeroCours, ANumeroSemaine, ANumeroProfesseur)), p);
+    return ContenuDeLaSeance(ABase,
+                             int32_t(RangSeanceDansProgramme(ABase, ANumeroCours, ANumeroSemaine, ANumeroProfesseur)), p);
 }
 
-QString TexteContenusProgrammeDeLaSeance(uint32_t ANumeroCours, uint32_t ANumeroSemaine, bool AAvecDescription)
+QString TexteContenusProgrammeDeLaSeance(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
+                                         bool AAvecDescription)
 {
     QString texte;
     for (uint32_t prof : TCours::ListeRessourcesDeCoursNumeroPourAffichage(
-             ANumeroCours, TypeListeGenreRessource{TypeGenreRessource::Professeur}, UneSemaine(ANumeroSemaine), true)) {
-        const uint32_t contenu = ContenuProgrammeDeLaSeance(ANumeroCours, ANumeroSemaine, prof);
+             ABase, ANumeroCours, TypeListeGenreRessource{TypeGenreRessource::Professeur}, UneSemaine(ANumeroSemaine),
+             true)) {
+        const uint32_t contenu = ContenuProgrammeDeLaSeance(ABase, ANumeroCours, ANumeroSemaine, prof);
         if (contenu == 0)
             continue;
         if (!texte.isEmpty())
             texte += QStringLiteral(", ");
-        texte += NomContenuProgramme(contenu);
+        texte += NomContenuProgramme(ABase, contenu);
         if (AAvecDescription)
-            texte += QStringLiteral(" - ") + DescriptionContenuProgramme(contenu);
+            texte += QStringLiteral(" - ") + DescriptionContenuProgramme(ABase, contenu);
     }
     return texte;
 }
 
-bool SeanceAvecDocumentsJoints(uint32_t ANumeroCours, uint32_t ANumeroSemaine)
+bool SeanceAvecDocumentsJoints(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine)
 {
-    for (uint32_t prof : TCours::ProfesseursDuCours(ANumeroCours, UneSemaine(ANumeroSemaine))) {
-        const uint32_t contenu = ContenuProgrammeDeLaSeance(ANumeroCours, ANumeroSemaine, prof);
-        if (contenu != 0 && !DocumentsJointsDuContenu(contenu).empty())
+    for (uint32_t prof : TCours::ProfesseursDuCours(ABase, ANumeroCours, UneSemaine(ANumeroSemaine))) {
+        const uint32_t contenu = ContenuProgrammeDeLaSeance(ABase, ANumeroCours, ANumeroSemaine, prof);
+        if (contenu != 0 && !DocumentsJointsDuContenu(ABase, contenu).empty())
             return true;
     }
     return false;

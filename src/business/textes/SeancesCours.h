@@ -6,12 +6,12 @@
 // service; and a lesson is matched with the content of the teacher's teaching programme.
 //
 //   TDateTime debut, fin; uint32_t numero = 0;
-//   uint32_t n = TCours::GetDatesEtNbrSeances(cours, semaine, TypeNumeroOrdreSeance::TNOS_FonctionDuService,
+//   uint32_t n = TCours::GetDatesEtNbrSeances(base, cours, semaine, TypeNumeroOrdreSeance::TNOS_FonctionDuService,
 //                                            DomainePlein, debut, fin, numero);   // lesson numero of n
 //
 // A list of lessons is two parallel lists: the courses and the weeks. The three service lists
-// gather weeks 1 to 52 only; the lessons of one course go up to week 55. Reads the open base and
-// changes nothing.
+// gather weeks 1 to 52 only; the lessons of one course go up to week 55. Reads the base handed in
+// and changes nothing.
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/DateTime.h"
@@ -23,6 +23,8 @@
 #include <vector>
 
 namespace orv {
+
+class TBaseXiOV;
 
 // How lessons are gathered for numbering.
 enum class TypeNumeroOrdreSeance : uint8_t {
@@ -40,45 +42,54 @@ namespace TCours {
 // The number of lessons counted; ADateDeb and ADateFin the first and last of their dates,
 // ANumSeance the course's own lesson's number among those of the publication weeks (without it
 // when its week is not among them). An unplaced course or TNOS_Sans counts nothing.
-uint32_t GetDatesEtNbrSeances(uint32_t ANumeroCours, uint32_t ANumeroSemaine, TypeNumeroOrdreSeance ANumeroOrdreSeance,
+uint32_t GetDatesEtNbrSeances(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
+                              TypeNumeroOrdreSeance ANumeroOrdreSeance,
                               const TypeDomaine& ADomainePublication, TDateTime& ADateDeb, TDateTime& ADateFin,
                               uint32_t& ANumSeance);
 // The lesson's number counted on all weeks.
-uint32_t GetDatesEtNbrSeances(uint32_t ANumeroCours, uint32_t ANumeroSemaine, TypeNumeroOrdreSeance ANumeroOrdreSeance);
+uint32_t GetDatesEtNbrSeances(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
+                              TypeNumeroOrdreSeance ANumeroOrdreSeance);
 // The courses are placed, of one subject, and have on each of their weeks the public and the
 // teachers of the first one on the first of the weeks asked.
-bool ToutesLesSeancesSontDuMemeService(const std::vector<uint32_t>& ATableauCours, const TypeDomaine& ADomaine);
-void GetListeSeancesDuMemeService(uint32_t ANumeroCours, uint32_t ANumeroSemaine, std::vector<uint32_t>& AListeCours,
+bool ToutesLesSeancesSontDuMemeService(TBaseXiOV& ABase, const std::vector<uint32_t>& ATableauCours,
+                                       const TypeDomaine& ADomaine);
+void GetListeSeancesDuMemeService(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
+                                  std::vector<uint32_t>& AListeCours,
                                   std::vector<uint32_t>& AListeSemaines);
-void GetListeSeancesAvecMemeClassesEtMatiere(uint32_t ANumeroCours, uint32_t ANumeroSemaine,
+void GetListeSeancesAvecMemeClassesEtMatiere(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
                                              std::vector<uint32_t>& AListeCours, std::vector<uint32_t>& AListeSemaines);
-void GetListeSeancesAvecMemeClassesEtProfs(uint32_t ANumeroCours, uint32_t ANumeroSemaine,
+void GetListeSeancesAvecMemeClassesEtProfs(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
                                            std::vector<uint32_t>& AListeCours, std::vector<uint32_t>& AListeSemaines);
-void GetListeSeancesDuCours(uint32_t ANumeroCours, std::vector<uint32_t>& AListeCours,
+void GetListeSeancesDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, std::vector<uint32_t>& AListeCours,
                             std::vector<uint32_t>& AListeSemaines);
 
 // The teachers of the course on the weeks, ascending.
-std::vector<uint32_t> ProfesseursDuCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+std::vector<uint32_t> ProfesseursDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine);
 
 } // namespace TCours
 
 // The date of the lesson's day.
-TDateTime DateSeance(uint32_t ANumeroCours, uint32_t ANumeroSemaine);
+TDateTime DateSeance(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine);
 // The date and time that orders the lessons: the lesson's date plus its place in the day; the
 // last working day of the week plus 0.999 for a course that is not placed.
-TDateTime DateHeureSeance(uint32_t ANumeroCours, uint32_t ANumeroSemaine);
+TDateTime DateHeureSeance(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine);
 // The teacher's programme of the course's subject that matches the lesson's public and teachers;
 // 0 when none (or, unless AIgnorerEtat, for a course that is not placed).
-uint32_t ProgrammeDeLaSeance(uint32_t ANumeroCours, uint32_t ANumeroSemaine, uint32_t ANumeroProfesseur, bool AIgnorerEtat);
+uint32_t ProgrammeDeLaSeance(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
+                             uint32_t ANumeroProfesseur, bool AIgnorerEtat);
 // The lessons of the subject given by the teacher to exactly that public before the date (0: no
 // limit).
-uint32_t NombreSeancesAvantDate(uint32_t ANumeroMatiere, uint32_t ANumeroProfesseur, const std::vector<uint32_t>& APublic,
+uint32_t NombreSeancesAvantDate(TBaseXiOV& ABase, uint32_t ANumeroMatiere, uint32_t ANumeroProfesseur,
+                                const std::vector<uint32_t>& APublic,
                                 const TDateTime& ADate);
-uint32_t RangSeanceDansProgramme(uint32_t ANumeroCours, uint32_t ANumeroSemaine, uint32_t ANumeroProfesseur);
-uint32_t ContenuProgrammeDeLaSeance(uint32_t ANumeroCours, uint32_t ANumeroSemaine, uint32_t ANumeroProfesseur);
+uint32_t RangSeanceDansProgramme(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
+                                 uint32_t ANumeroProfesseur);
+uint32_t ContenuProgrammeDeLaSeance(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
+                                    uint32_t ANumeroProfesseur);
 // The names of the lesson's contents, one per teacher with one, joined by ", " (each followed by
 // " - " and its description when asked).
-QString TexteContenusProgrammeDeLaSeance(uint32_t ANumeroCours, uint32_t ANumeroSemaine, bool AAvecDescription);
-bool SeanceAvecDocumentsJoints(uint32_t ANumeroCours, uint32_t ANumeroSemaine);
+QString TexteContenusProgrammeDeLaSeance(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine,
+                                         bool AAvecDescription);
+bool SeanceAvecDocumentsJoints(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroSemaine);
 
 } // namespace orv

@@ -76,7 +76,7 @@ TEST_F(SeancesCoursTest, NumerosEtDatesDesSeancesDUnService)
 {
     ASSERT_LT(b().XiCours()->Get(A).Ident, b().XiCours()->Get(B).Ident);
     std::vector<uint32_t> cours, semaines;
-    TCours::GetListeSeancesDuMemeService(A, 1, cours, semaines);
+    TCours::GetListeSeancesDuMemeService(b(), A, 1, cours, semaines);
     EXPECT_EQ(Seances(cours, semaines), (std::vector<std::pair<uint32_t, uint32_t>>{{A, 1}, {A, 2}, {A, 3}, {B, 2}}));
 
     struct Cas
@@ -99,23 +99,24 @@ TEST_F(SeancesCoursTest, NumerosEtDatesDesSeancesDUnService)
     for (const Cas& c : cas) {
         TDateTime debut, fin;
         uint32_t numero = 99;
-        EXPECT_EQ(TCours::GetDatesEtNbrSeances(c.Cours, c.Semaine, TypeNumeroOrdreSeance::TNOS_FonctionDuService,
+        EXPECT_EQ(TCours::GetDatesEtNbrSeances(b(), c.Cours, c.Semaine, TypeNumeroOrdreSeance::TNOS_FonctionDuService,
                                                c.Publication, debut, fin, numero),
                   c.Nombre);
         EXPECT_EQ(numero, c.Numero) << c.Cours << " " << c.Semaine;
     }
     TDateTime debut, fin;
     uint32_t numero = 0;
-    (void)TCours::GetDatesEtNbrSeances(A, 1, TypeNumeroOrdreSeance::TNOS_FonctionDuService, DomainePlein, debut, fin, numero);
+    (void)TCours::GetDatesEtNbrSeances(b(), A, 1, TypeNumeroOrdreSeance::TNOS_FonctionDuService, DomainePlein, debut,
+                                       fin, numero);
     EXPECT_EQ(debut.Valeur(), EncodeDate(2026, 8, 31).Valeur());
     EXPECT_EQ(fin.Valeur(), EncodeDate(2026, 9, 14).Valeur());
-    EXPECT_EQ(TCours::GetDatesEtNbrSeances(B, 2, TypeNumeroOrdreSeance::TNOS_FonctionDuService), 3u);
+    EXPECT_EQ(TCours::GetDatesEtNbrSeances(b(), B, 2, TypeNumeroOrdreSeance::TNOS_FonctionDuService), 3u);
 
     // Nothing for an unplaced course, nor without numbering.
     for (const auto& [c, mode] : {std::pair{APlacer, TypeNumeroOrdreSeance::TNOS_FonctionDuService},
                                   std::pair{A, TypeNumeroOrdreSeance::TNOS_Sans}}) {
         numero = 5;
-        EXPECT_EQ(TCours::GetDatesEtNbrSeances(c, 1, mode, DomainePlein, debut, fin, numero), 0u);
+        EXPECT_EQ(TCours::GetDatesEtNbrSeances(b(), c, 1, mode, DomainePlein, debut, fin, numero), 0u);
         EXPECT_EQ(numero, 0u);
         EXPECT_EQ(debut.Valeur(), DateDebutSansSeance);
         EXPECT_EQ(fin.Valeur(), 0.0);
@@ -126,12 +127,12 @@ TEST_F(SeancesCoursTest, ListesParPublicEtSemainesAuDelaDe52)
 {
     // Same public and teachers, another subject: gathered by public and teachers only.
     std::vector<uint32_t> cours, semaines;
-    TCours::GetListeSeancesAvecMemeClassesEtProfs(A, 1, cours, semaines);
+    TCours::GetListeSeancesAvecMemeClassesEtProfs(b(), A, 1, cours, semaines);
     EXPECT_EQ(Seances(cours, semaines), (std::vector<std::pair<uint32_t, uint32_t>>{
                                             {A, 1}, {A, 2}, {A, 3}, {B, 2}, {PhysiqueA, 1}, {PhysiqueA, 2}, {PhysiqueA, 3}}));
     // A Maths course of 6A taught by Martin: same public and subject, another service.
     const uint32_t martin = Cours(Maths, E::Pose, 6, test::TBaseEssaiVide::SemainesDe({5}), {Martin, C6A});
-    TCours::GetListeSeancesAvecMemeClassesEtMatiere(A, 1, cours, semaines);
+    TCours::GetListeSeancesAvecMemeClassesEtMatiere(b(), A, 1, cours, semaines);
     EXPECT_EQ(Seances(cours, semaines),
               (std::vector<std::pair<uint32_t, uint32_t>>{{A, 1}, {A, 2}, {A, 3}, {B, 2}, {martin, 5}}));
 
@@ -141,26 +142,26 @@ TEST_F(SeancesCoursTest, ListesParPublicEtSemainesAuDelaDe52)
     t.DomaineCours = TraitsSemainesDomaine<TypeDomaine>::DepuisSemaines(
         TraitsSemainesDomaine<TypeDomaine>::Semaines(t.DomaineCours) | (uint64_t(1) << 53));
     b().XiCours()->ModifierArticle(tard, t);
-    TCours::GetListeSeancesDuCours(tard, cours, semaines);
+    TCours::GetListeSeancesDuCours(b(), tard, cours, semaines);
     EXPECT_EQ(semaines, (std::vector<uint32_t>{52, 53}));
-    TCours::GetListeSeancesDuMemeService(tard, 52, cours, semaines);
+    TCours::GetListeSeancesDuMemeService(b(), tard, 52, cours, semaines);
     EXPECT_EQ(std::count(cours.begin(), cours.end(), tard), 1);
-    TCours::GetListeSeancesDuCours(9999, cours, semaines);
+    TCours::GetListeSeancesDuCours(b(), 9999, cours, semaines);
     EXPECT_TRUE(cours.empty());
 }
 
 TEST_F(SeancesCoursTest, UnSeulService)
 {
-    EXPECT_TRUE(TCours::ToutesLesSeancesSontDuMemeService({A, B}, DomainePlein));
-    EXPECT_FALSE(TCours::ToutesLesSeancesSontDuMemeService({A, PhysiqueA}, DomainePlein));
-    EXPECT_FALSE(TCours::ToutesLesSeancesSontDuMemeService({APlacer, A}, DomainePlein));
-    EXPECT_FALSE(TCours::ToutesLesSeancesSontDuMemeService({}, DomainePlein));
-    EXPECT_FALSE(TCours::ToutesLesSeancesSontDuMemeService({A}, DomaineVide));
+    EXPECT_TRUE(TCours::ToutesLesSeancesSontDuMemeService(b(), {A, B}, DomainePlein));
+    EXPECT_FALSE(TCours::ToutesLesSeancesSontDuMemeService(b(), {A, PhysiqueA}, DomainePlein));
+    EXPECT_FALSE(TCours::ToutesLesSeancesSontDuMemeService(b(), {APlacer, A}, DomainePlein));
+    EXPECT_FALSE(TCours::ToutesLesSeancesSontDuMemeService(b(), {}, DomainePlein));
+    EXPECT_FALSE(TCours::ToutesLesSeancesSontDuMemeService(b(), {A}, DomaineVide));
     // Another teacher on week 3, outside the weeks asked, still breaks the service.
     const uint32_t change = Cours(Maths, E::Pose, 10, S13, {C6A});
     Base.RelationCours(change, Durand, test::TBaseEssaiVide::Semaines(1, 2));
     Base.RelationCours(change, Martin, test::TBaseEssaiVide::SemainesDe({3}));
-    EXPECT_FALSE(TCours::ToutesLesSeancesSontDuMemeService({A, change}, test::TBaseEssaiVide::SemainesDe({1})));
+    EXPECT_FALSE(TCours::ToutesLesSeancesSontDuMemeService(b(), {A, change}, test::TBaseEssaiVide::SemainesDe({1})));
 }
 
 TEST_F(SeancesCoursTest, PublicCouleursEtRessources)
@@ -169,25 +170,27 @@ TEST_F(SeancesCoursTest, PublicCouleursEtRessources)
     Base.Relier(groupe, C6A);
     Base.Relier(groupe, C6B);
     const uint32_t commun = Cours(Maths, E::Pose, 12, S13, {groupe, C6A, Durand, Salle});
-    EXPECT_EQ(TCours::ListePublic(commun, DomainePlein), (std::vector<uint32_t>{C6A, C6B}));
-    EXPECT_TRUE(TCours::ListePublic(commun, test::TBaseEssaiVide::SemainesDe({20})).empty());
+    EXPECT_EQ(TCours::ListePublic(b(), commun, DomainePlein), (std::vector<uint32_t>{C6A, C6B}));
+    EXPECT_TRUE(TCours::ListePublic(b(), commun, test::TBaseEssaiVide::SemainesDe({20})).empty());
     const uint32_t sansPublic = Cours(Maths, E::Pose, 14, S13, {Durand, Salle});
-    EXPECT_TRUE(TCours::ListePublic(sansPublic, DomainePlein).empty());
+    EXPECT_TRUE(TCours::ListePublic(b(), sansPublic, DomainePlein).empty());
 
-    EXPECT_EQ(TCours::GetTableauCoursDeMatiere(Maths), (std::vector<uint32_t>{A, B, commun, sansPublic}));
-    EXPECT_TRUE(TCours::GetTableauCoursDeMatiere(Matiere(QStringLiteral("Vide"), 0)).empty());
+    EXPECT_EQ(TCours::GetTableauCoursDeMatiere(b(), Maths), (std::vector<uint32_t>{A, B, commun, sansPublic}));
+    EXPECT_TRUE(TCours::GetTableauCoursDeMatiere(b(), Matiere(QStringLiteral("Vide"), 0)).empty());
 
     // Resources for display: none on weeks where a fixed course is not placed; a mobile course
     // answers for the weeks asked.
     const TypeListeGenreRessource tous{G::Professeur, G::Classe, G::Salle};
-    EXPECT_TRUE(TCours::ListeRessourcesDeCoursNumeroPourAffichage(A, tous, test::TBaseEssaiVide::SemainesDe({9}), true).empty());
-    EXPECT_EQ(TCours::ListeRessourcesDeCoursNumeroPourAffichage(A, tous, DomainePlein, true).size(), 3u);
+    EXPECT_TRUE(TCours::ListeRessourcesDeCoursNumeroPourAffichage(b(), A, tous, test::TBaseEssaiVide::SemainesDe({9}),
+                                                                  true).empty());
+    EXPECT_EQ(TCours::ListeRessourcesDeCoursNumeroPourAffichage(b(), A, tous, DomainePlein, true).size(), 3u);
     TypeCours m = b().XiCours()->Get(A);
     m.CoursMobile = true;
     m.DomaineCours = test::TBaseEssaiVide::SemainesDe({1});
     b().XiCours()->ModifierArticle(A, m);
-    EXPECT_EQ(TCours::ListeRessourcesDeCoursNumeroPourAffichage(A, tous, test::TBaseEssaiVide::SemainesDe({3}), false).size(), 3u);
-    EXPECT_EQ(TCours::ListeRangRessourcesDeCoursNumero(A, tous, DomainePlein).size(), 3u);
+    EXPECT_EQ(TCours::ListeRessourcesDeCoursNumeroPourAffichage(b(), A, tous, test::TBaseEssaiVide::SemainesDe({3}),
+                                                                false).size(), 3u);
+    EXPECT_EQ(TCours::ListeRangRessourcesDeCoursNumero(b(), A, tous, DomainePlein).size(), 3u);
 
     // Colours: the subject, the personal subject a class sees, the typology, white otherwise.
     const uint32_t perso = Matiere(QStringLiteral("Mathématiques 6A"), 0x123456);
@@ -199,17 +202,19 @@ TEST_F(SeancesCoursTest, PublicCouleursEtRessources)
     rm.NumeroMatierePerso = perso;
     b().XiRelationRessourceMatiere()->CreerCS(rm);
     const auto matiere = TypeGenreAffichageCouleurCours::ACP_Matiere;
-    EXPECT_EQ(TCours::GetCouleur(B, matiere, DomainePlein), 0x0000FF);
-    EXPECT_EQ(TCours::GetCouleurPersonnalisee(B, TypeRessourceEx{TypeGenreRessourceEx::ClasseEx, C6A}, matiere, DomainePlein),
+    EXPECT_EQ(TCours::GetCouleur(b(), B, matiere, DomainePlein), 0x0000FF);
+    EXPECT_EQ(TCours::GetCouleurPersonnalisee(b(), B, TypeRessourceEx{TypeGenreRessourceEx::ClasseEx, C6A}, matiere,
+                                              DomainePlein),
               0x123456);
-    EXPECT_EQ(TCours::GetCouleurPersonnalisee(B, TypeRessourceEx{TypeGenreRessourceEx::ProfesseurEx, Durand}, matiere,
+    EXPECT_EQ(TCours::GetCouleurPersonnalisee(b(), B, TypeRessourceEx{TypeGenreRessourceEx::ProfesseurEx, Durand},
+                                              matiere,
                                               DomainePlein),
               0x0000FF);
-    TypeTypologieCours typo = b().XiTypologieCours()->Get(TCours::GetNumeroTypologie(B));
+    TypeTypologieCours typo = b().XiTypologieCours()->Get(TCours::GetNumeroTypologie(b(), B));
     typo.Couleur = 0x445566;
-    b().XiTypologieCours()->ModifierArticle(TCours::GetNumeroTypologie(B), typo);
-    EXPECT_EQ(TCours::GetCouleur(B, TypeGenreAffichageCouleurCours::ACP_Typologie, DomainePlein), 0x445566);
-    EXPECT_EQ(TCours::GetCouleur(B, TypeGenreAffichageCouleurCours(7), DomainePlein), CouleurBlanche);
+    b().XiTypologieCours()->ModifierArticle(TCours::GetNumeroTypologie(b(), B), typo);
+    EXPECT_EQ(TCours::GetCouleur(b(), B, TypeGenreAffichageCouleurCours::ACP_Typologie, DomainePlein), 0x445566);
+    EXPECT_EQ(TCours::GetCouleur(b(), B, TypeGenreAffichageCouleurCours(7), DomainePlein), CouleurBlanche);
 }
 
 TEST_F(SeancesCoursTest, ContenusDuProgrammeDesSeances)
@@ -241,22 +246,22 @@ TEST_F(SeancesCoursTest, ContenusDuProgrammeDesSeances)
     const uint32_t premier = contenu(QStringLiteral("Nombres"), 1, 1);
     const uint32_t second = contenu(QStringLiteral("Fractions"), 2, 3);
 
-    EXPECT_EQ(ProgrammeDeLaSeance(A, 1, Durand, false), programme);
-    EXPECT_EQ(ProgrammeDeLaSeance(A, 1, Martin, false), 0u);
-    EXPECT_EQ(ProgrammeDeLaSeance(APlacer, 1, Durand, false), 0u);
-    EXPECT_EQ(ProgrammeDeLaSeance(APlacer, 1, Durand, true), programme);
+    EXPECT_EQ(ProgrammeDeLaSeance(b(), A, 1, Durand, false), programme);
+    EXPECT_EQ(ProgrammeDeLaSeance(b(), A, 1, Martin, false), 0u);
+    EXPECT_EQ(ProgrammeDeLaSeance(b(), APlacer, 1, Durand, false), 0u);
+    EXPECT_EQ(ProgrammeDeLaSeance(b(), APlacer, 1, Durand, true), programme);
     // Week 1: lesson 1; week 2: A and B at the same time, both lesson 2; week 3: lesson 4.
-    EXPECT_EQ(RangSeanceDansProgramme(A, 1, Durand), 1u);
-    EXPECT_EQ(RangSeanceDansProgramme(B, 2, Durand), 2u);
-    EXPECT_EQ(RangSeanceDansProgramme(A, 3, Durand), 4u);
-    EXPECT_EQ(ContenuProgrammeDeLaSeance(A, 1, Durand), premier);
-    EXPECT_EQ(ContenuProgrammeDeLaSeance(A, 3, Durand), second);
-    EXPECT_EQ(TexteContenusProgrammeDeLaSeance(A, 3, true), QStringLiteral("Fractions - fractions"));
-    EXPECT_EQ(TexteContenusProgrammeDeLaSeance(A, 1, false), QStringLiteral("Nombres"));
-    EXPECT_FALSE(SeanceAvecDocumentsJoints(A, 1));
-    EXPECT_EQ(NombreSeancesAvantDate(Maths, Durand, {C6A}, TDateTime(0.0)), 4u);
-    EXPECT_LT(DateHeureSeance(A, 1).Valeur(), DateHeureSeance(A, 2).Valeur());
-    EXPECT_GT(DateHeureSeance(APlacer, 1).Valeur(), DateHeureSeance(A, 1).Valeur());
+    EXPECT_EQ(RangSeanceDansProgramme(b(), A, 1, Durand), 1u);
+    EXPECT_EQ(RangSeanceDansProgramme(b(), B, 2, Durand), 2u);
+    EXPECT_EQ(RangSeanceDansProgramme(b(), A, 3, Durand), 4u);
+    EXPECT_EQ(ContenuProgrammeDeLaSeance(b(), A, 1, Durand), premier);
+    EXPECT_EQ(ContenuProgrammeDeLaSeance(b(), A, 3, Durand), second);
+    EXPECT_EQ(TexteContenusProgrammeDeLaSeance(b(), A, 3, true), QStringLiteral("Fractions - fractions"));
+    EXPECT_EQ(TexteContenusProgrammeDeLaSeance(b(), A, 1, false), QStringLiteral("Nombres"));
+    EXPECT_FALSE(SeanceAvecDocumentsJoints(b(), A, 1));
+    EXPECT_EQ(NombreSeancesAvantDate(b(), Maths, Durand, {C6A}, TDateTime(0.0)), 4u);
+    EXPECT_LT(DateHeureSeance(b(), A, 1).Valeur(), DateHeureSeance(b(), A, 2).Valeur());
+    EXPECT_GT(DateHeureSeance(b(), APlacer, 1).Valeur(), DateHeureSeance(b(), A, 1).Valeur());
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "business/textes/TextesCours.h"
 
 #include "timetable/grille/MarquageModifications.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/MemoCoursRegles.h"
 #include "business/relations/Protections.h"
@@ -29,41 +28,42 @@ namespace {
 const QString SeparateurNom = QStringLiteral(" - ");
 const QString SeparateurRessources = QStringLiteral(", ");
 
-TGestionCourant<TypeCours>* CurseurCours()
+TGestionCourant<TypeCours>* CurseurCours(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiCours()->_Courant();
+    return ABase.XiCours()->_Courant();
 }
 
-std::vector<uint32_t> TrierPourAffichage(const std::vector<uint32_t>& ANumeros)
+std::vector<uint32_t> TrierPourAffichage(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumeros)
 {
     if (ANumeros.size() < 2)
         return ANumeros;
-    return BaseOVCourante().XiRessource()->FIndexParGenreEtNomEtPrenomEtCode->TrierNumeros(ANumeros);
+    return ABase.XiRessource()->FIndexParGenreEtNomEtPrenomEtCode->TrierNumeros(ANumeros);
 }
 
 // The resources of the genres on the weeks (ascending, once), sorted for display.
-std::vector<uint32_t> RessourcesAffichees(uint32_t ACours, const TypeDomaine& ASemaines,
+std::vector<uint32_t> RessourcesAffichees(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ASemaines,
                                           const TypeListeGenreRessource& AGenres)
 {
     if (ASemaines.EstVide())
         return {};
-    return TrierPourAffichage(BaseOVCourante().RequetesCours()->ListeRessourcesDeCoursNumero(ACours, ASemaines, AGenres));
+    return TrierPourAffichage(ABase, ABase.RequetesCours()->ListeRessourcesDeCoursNumero(ACours, ASemaines, AGenres));
 }
 
 // The names of the public, groups by the group naming and the others by the class naming.
-void NommerPublic(const std::vector<uint32_t>& ARessources, const TypeParametresAffichage& AParametresClasse,
+void NommerPublic(TBaseXiOV& ABase, const std::vector<uint32_t>& ARessources,
+                  const TypeParametresAffichage& AParametresClasse,
                   const TypeParametresAffichage& AParametresGroupe, QString& ATexte, TypeListeGenreRessource* AGenres)
 {
-    TBaseXiOV& base = BaseOVCourante();
     for (uint32_t r : ARessources) {
-        const TypeGenreRessource genre = base.XiRessource()->GenreRessourceNumero(r);
+        const TypeGenreRessource genre = ABase.XiRessource()->GenreRessourceNumero(r);
         if (AGenres)
             AGenres->Inclure(genre);
         if (!ATexte.isEmpty())
             ATexte += SeparateurRessources;
         ATexte += genre == TypeGenreRessource::Groupe
-                      ? base.RequetesVisuGroupe()->GetNomRegroupementSelonParametres(r, AParametresGroupe, SeparateurNom)
-                      : base.RequetesVisuClasse()->GetNomDiplomeTdOptSelonParams(r, AParametresClasse, SeparateurNom);
+                      ? ABase.RequetesVisuGroupe()->GetNomRegroupementSelonParametres(r, AParametresGroupe,
+                                                                                      SeparateurNom)
+                      : ABase.RequetesVisuClasse()->GetNomDiplomeTdOptSelonParams(r, AParametresClasse, SeparateurNom);
     }
 }
 
@@ -84,10 +84,10 @@ uint32_t NombreLignes(const QString& ATexte)
     return lignes;
 }
 
-uint32_t LignesMemo(const TypeCours& ACours)
+uint32_t LignesMemo(TBaseXiOV& ABase, const TypeCours& ACours)
 {
     TypeMemoCours m;
-    if (ACours.NumeroMemo == 0 || !BaseOVCourante().XiMemoCOurs()->TryGet(ACours.NumeroMemo, m))
+    if (ACours.NumeroMemo == 0 || !ABase.XiMemoCOurs()->TryGet(ACours.NumeroMemo, m))
         return 0;
     return NombreLignes(m.Texte);
 }
@@ -95,10 +95,10 @@ uint32_t LignesMemo(const TypeCours& ACours)
 // Runs AAction with the course cursor on the course, then puts it back; false for a course that
 // does not exist.
 template <class F>
-bool SurCours(uint32_t ANumeroCours, F&& AAction)
+bool SurCours(TBaseXiOV& ABase, uint32_t ANumeroCours, F&& AAction)
 {
-    TGardeCurseur garde(CurseurCours());
-    if (!CurseurCours()->Acceder(ANumeroCours))
+    TGardeCurseur garde(CurseurCours(ABase));
+    if (!CurseurCours(ABase)->Acceder(ANumeroCours))
         return false;
     AAction();
     return true;
@@ -106,86 +106,92 @@ bool SurCours(uint32_t ANumeroCours, F&& AAction)
 
 } // namespace
 
-void TextePlaceCoursCourant(bool AAvecFin, QString& ATexte)
+void TextePlaceCoursCourant(TBaseXiOV& ABase, bool AAvecFin, QString& ATexte)
 {
     ATexte.clear();
-    const TypeCours& c = CurseurCours()->Contenu;
+    const TypeCours& c = CurseurCours(ABase)->Contenu;
     if (c.ParenteCours == TypeParenteCours::CoursPere || c.Etat == TypeEtatCours::NonPlacable)
         return;
     if (c.Etat != TypeEtatCours::Impose && c.Etat != TypeEtatCours::Pose) {
         ATexte = Txt_(u"SupConstNon_placé3");
         return;
     }
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t parJour = base.ParametresTemps()->FPlacesParJour;
+    const uint32_t parJour = ABase.ParametresTemps()->FPlacesParJour;
     if (parJour == 0)
         return;
-    const TypeJourOV jour = base.RequetesParametresTemps()->PlaceDansLaGrilleEnJourOV(c.Place);
+    const TypeJourOV jour = ABase.RequetesParametresTemps()->PlaceDansLaGrilleEnJourOV(c.Place);
     ATexte = TJourOV::JourToStr(jour, true, false, false) + QLatin1Char(' ')
-             + base.LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Debut, c.Place % parJour);
+             + ABase.LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Debut, c.Place % parJour);
     if (AAvecFin)
         ATexte += SeparateurNom
-                  + base.LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Fin, (c.Place + c.Duree - 1) % parJour);
+                  + ABase.LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Fin, (c.Place + c.Duree - 1) % parJour);
 }
 
-void NomRegroupementCoursCourant(QString& ATexte)
+void NomRegroupementCoursCourant(TBaseXiOV& ABase, QString& ATexte)
 {
-    const uint32_t regroupement = CurseurCours()->Contenu.NumeroRegroupement;
-    ATexte = regroupement == 0 ? QString() : NomRegroupementCours(regroupement);
+    const uint32_t regroupement = CurseurCours(ABase)->Contenu.NumeroRegroupement;
+    ATexte = regroupement == 0 ? QString() : NomRegroupementCours(ABase, regroupement);
 }
 
-uint32_t NombreLignesMemoCoursCourant()
+uint32_t NombreLignesMemoCoursCourant(TBaseXiOV& ABase)
 {
-    return LignesMemo(CurseurCours()->Contenu);
+    return LignesMemo(ABase, CurseurCours(ABase)->Contenu);
 }
 
-uint32_t NombreLignesMemoCours(uint32_t ANumeroCours)
+uint32_t NombreLignesMemoCours(TBaseXiOV& ABase, uint32_t ANumeroCours)
 {
     TypeCours c;
-    return BaseOVCourante().XiCours()->TryGet(ANumeroCours, c) ? LignesMemo(c) : 0;
+    return ABase.XiCours()->TryGet(ANumeroCours, c) ? LignesMemo(ABase, c) : 0;
 }
 
-void TexteEnseignantsCoursCourant(const TypeDomaine& ADomaine, const TypeParametresAffichage& AParametres,
+void TexteEnseignantsCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine,
+                                  const TypeParametresAffichage& AParametres,
                                   QString& ATexte)
 {
-    TBaseXiOV& base = BaseOVCourante();
     QStringList noms;
     for (uint32_t p : ListeRessourcesDeCoursNumeroPourAffichage(
-             CurseurCours()->Numero(), TypeListeGenreRessource{TypeGenreRessource::Professeur}, ADomaine, true))
-        noms << base.RequetesVisuProfesseur()->GetNomEnseignantSelonParametres(p, AParametres, SeparateurNom);
+             ABase, CurseurCours(ABase)->Numero(), TypeListeGenreRessource{TypeGenreRessource::Professeur}, ADomaine, true))
+        noms << ABase.RequetesVisuProfesseur()->GetNomEnseignantSelonParametres(p, AParametres, SeparateurNom);
     ATexte = noms.join(SeparateurRessources);
 }
 
-void TexteEnseignantsCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, const TypeParametresAffichage& AParametres,
+void TexteEnseignantsCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                           const TypeParametresAffichage& AParametres,
                            QString& ATexte)
 {
     ATexte.clear();
-    (void)SurCours(ANumeroCours, [&] { TexteEnseignantsCoursCourant(ADomaine, AParametres, ATexte); });
+    (void)SurCours(ABase, ANumeroCours, [&] { TexteEnseignantsCoursCourant(ABase, ADomaine, AParametres, ATexte); });
 }
 
-void TextePublicCoursCourant(const TypeDomaine& ADomaine, const TypeParametresAffichage& AParametresClasse,
+void TextePublicCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine,
+                             const TypeParametresAffichage& AParametresClasse,
                              const TypeParametresAffichage& AParametresGroupe, QString& ATexte,
                              TypeListeGenreRessource& AGenres)
 {
     ATexte.clear();
-    const uint32_t cours = CurseurCours()->Numero();
-    const TypeDomaine semaines = ADomaine & CurseurCours()->Contenu.DomainePotentiel;
-    std::vector<uint32_t> publics = RessourcesAffichees(cours, semaines, TypeListeGenreRessource{TypeGenreRessource::Groupe});
+    const uint32_t cours = CurseurCours(ABase)->Numero();
+    const TypeDomaine semaines = ADomaine & CurseurCours(ABase)->Contenu.DomainePotentiel;
+    std::vector<uint32_t> publics = RessourcesAffichees(ABase, cours, semaines,
+                                                        TypeListeGenreRessource{TypeGenreRessource::Groupe});
     if (publics.empty())
         publics = RessourcesAffichees(
-            cours, semaines, TypeListeGenreRessource{TypeGenreRessource::Classe, TypeGenreRessource::TD, TypeGenreRessource::Option});
-    NommerPublic(publics, AParametresClasse, AParametresGroupe, ATexte, &AGenres);
+            ABase, cours, semaines, TypeListeGenreRessource{TypeGenreRessource::Classe, TypeGenreRessource::TD,
+                                                            TypeGenreRessource::Option});
+    NommerPublic(ABase, publics, AParametresClasse, AParametresGroupe, ATexte, &AGenres);
 }
 
-void TextePublicCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, const TypeParametresAffichage& AParametresClasse,
+void TextePublicCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                      const TypeParametresAffichage& AParametresClasse,
                       QString& ATexte, TypeListeGenreRessource& AGenres, const TypeParametresAffichage& AParametresGroupe)
 {
     ATexte.clear();
-    (void)SurCours(ANumeroCours,
-                   [&] { TextePublicCoursCourant(ADomaine, AParametresClasse, AParametresGroupe, ATexte, AGenres); });
+    (void)SurCours(ABase, ANumeroCours,
+                   [&] { TextePublicCoursCourant(ABase, ADomaine, AParametresClasse, AParametresGroupe, ATexte,
+                                                 AGenres); });
 }
 
-void TextePublicCoursSemaine(uint32_t ANumeroCours, uint32_t ASemaine, bool AAvecGroupes, QString& ATexte,
+void TextePublicCoursSemaine(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ASemaine, bool AAvecGroupes,
+                             QString& ATexte,
                              const TypeParametresAffichage& AParametresClasse,
                              const TypeParametresAffichage& AParametresGroupe)
 {
@@ -194,35 +200,35 @@ void TextePublicCoursSemaine(uint32_t ANumeroCours, uint32_t ASemaine, bool AAve
     semaine.Ajouter(ASemaine);
     std::vector<uint32_t> publics;
     if (AAvecGroupes)
-        publics = RessourcesAffichees(ANumeroCours, semaine, TypeListeGenreRessource{TypeGenreRessource::Groupe});
+        publics = RessourcesAffichees(ABase, ANumeroCours, semaine,
+                                      TypeListeGenreRessource{TypeGenreRessource::Groupe});
     if (publics.empty())
-        publics = TrierPourAffichage(ListePublic(ANumeroCours, semaine));
-    NommerPublic(publics, AParametresClasse, AParametresGroupe, ATexte, nullptr);
+        publics = TrierPourAffichage(ABase, ListePublic(ABase, ANumeroCours, semaine));
+    NommerPublic(ABase, publics, AParametresClasse, AParametresGroupe, ATexte, nullptr);
 }
 
-void TexteSallesCoursCourant(const TypeDomaine& ADomaine, const TypeParametresAffichage& AParametres,
+void TexteSallesCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine, const TypeParametresAffichage& AParametres,
                              const TypeParamsChampTri& AChampsTri, QString& ATexte, bool AAvecVirgule, bool& AProtegee)
 {
     ATexte.clear();
     AProtegee = false;
-    TBaseXiOV& base = BaseOVCourante();
     if (ADomaine.EstVide())
         return;
-    std::vector<uint32_t> salles = base.RequetesCours()->ListeRessourcesAvecDoublonDeCoursNumero(
-        CurseurCours()->Numero(), ADomaine, TypeListeGenreRessource{TypeGenreRessource::Salle});
+    std::vector<uint32_t> salles = ABase.RequetesCours()->ListeRessourcesAvecDoublonDeCoursNumero(
+        CurseurCours(ABase)->Numero(), ADomaine, TypeListeGenreRessource{TypeGenreRessource::Salle});
     if (const IPtr<ITextesCoursUtilisateur> utilisateur = DonnerTextesCoursUtilisateur())
         salles = utilisateur->TrierNumerosSelonChampsTri(TypeCategorieRessource::CR_Salles, TypeGenreAffichage::GA_Liste,
                                                         salles, AChampsTri);
-    TGardeCurseur garde(base.XiRessource()->_Courant());
+    TGardeCurseur garde(ABase.XiRessource()->_Courant());
     for (size_t i = 0; i < salles.size();) {
         const uint32_t salle = salles[i];
         size_t n = 1;
         while (i + n < salles.size() && salles[i + n] == salle)
             ++n;
         i += n;
-        if (base.XiRessource()->_Courant()->Acceder(salle) && RessourceCouranteProtegeePourUtilisateurConnecte())
+        if (ABase.XiRessource()->_Courant()->Acceder(salle) && RessourceCouranteProtegeePourUtilisateurConnecte(ABase))
             AProtegee = true;
-        QString nom = base.RequetesVisuSalle()->GetNomSalleSelonParametres(salle, AParametres, SeparateurNom);
+        QString nom = ABase.RequetesVisuSalle()->GetNomSalleSelonParametres(salle, AParametres, SeparateurNom);
         if (n > 1)
             nom += QLatin1Char('(') + QString::number(n) + QLatin1Char(')');
         if (!nom.isEmpty()) {
@@ -235,36 +241,39 @@ void TexteSallesCoursCourant(const TypeDomaine& ADomaine, const TypeParametresAf
     }
 }
 
-void TexteSallesCoursCourantSelonParametres(const TypeDomaine& ADomaine, const TypeParametresAffichage& AParametres,
+void TexteSallesCoursCourantSelonParametres(TBaseXiOV& ABase, const TypeDomaine& ADomaine,
+                                            const TypeParametresAffichage& AParametres,
                                             const TypeParamsChampTri& AChampsTri, QString& ATexte)
 {
     bool protegee = false;
-    TexteSallesCoursCourant(ADomaine, AParametres, AChampsTri, ATexte, false, protegee);
+    TexteSallesCoursCourant(ABase, ADomaine, AParametres, AChampsTri, ATexte, false, protegee);
 }
 
-void TexteSallesCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, const TypeParametresAffichage& AParametres,
+void TexteSallesCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                      const TypeParametresAffichage& AParametres,
                       QString& ATexte, const TypeParamsChampTri& AChampsTri)
 {
     ATexte.clear();
-    (void)SurCours(ANumeroCours, [&] { TexteSallesCoursCourantSelonParametres(ADomaine, AParametres, AChampsTri, ATexte); });
+    (void)SurCours(ABase, ANumeroCours, [&] { TexteSallesCoursCourantSelonParametres(ABase, ADomaine, AParametres,
+                                                                                     AChampsTri, ATexte); });
 }
 
-void NomProprietaireCoursCourant(QString& ATexte)
+void NomProprietaireCoursCourant(TBaseXiOV& ABase, QString& ATexte)
 {
     TypeCopieUtilisateur copie;
-    ATexte = BaseOVCourante().XiCopieUtilisateur()->TryGet(CurseurCours()->Contenu.Proprietaire, copie) ? copie.Nom
-                                                                                                        : QString();
+    ATexte = ABase.XiCopieUtilisateur()->TryGet(CurseurCours(ABase)->Contenu.Proprietaire,
+                                                copie) ? copie.Nom : QString();
 }
 
-void IntituleDerniereModificationCoursCourant(QString& ATexte)
+void IntituleDerniereModificationCoursCourant(TBaseXiOV& ABase, QString& ATexte)
 {
     const IPtr<ITextesCoursUtilisateur> utilisateur = DonnerTextesCoursUtilisateur();
-    ATexte = utilisateur ? utilisateur->IntituleOperation(CurseurCours()->Contenu.DerniereModif) : QString();
+    ATexte = utilisateur ? utilisateur->IntituleOperation(CurseurCours(ABase)->Contenu.DerniereModif) : QString();
 }
 
-uint32_t NumeroSiteCoursCourant()
+uint32_t NumeroSiteCoursCourant(TBaseXiOV& ABase)
 {
-    return CurseurCours()->Contenu.NumeroSite;
+    return CurseurCours(ABase)->Contenu.NumeroSite;
 }
 
 void AutoriserMarquageModificationsCours(bool AAutoriser)

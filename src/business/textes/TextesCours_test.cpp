@@ -40,7 +40,7 @@ protected:
     {
         EXPECT_TRUE(b().XiCours()->_Courant()->Acceder(ACours));
         QString t = QStringLiteral("non vidé");
-        TCours::TextePlaceCoursCourant(AAvecFin, t);
+        TCours::TextePlaceCoursCourant(b(), AAvecFin, t);
         return t;
     }
 
@@ -77,31 +77,31 @@ TEST_F(TextesCoursTest, SallesEnseignantsEtPublic)
 {
     const uint32_t c = Cours(TypeEtatCours::Pose, 0, 1, {Martin, Durand, Labo, S101, Labo, C6B, C6A});
     QString t;
-    TCours::TexteSallesCours(c, Semaines, Noms, t, {});
+    TCours::TexteSallesCours(b(), c, Semaines, Noms, t, {});
     EXPECT_EQ(t, QStringLiteral("101, Labo(2)"));
-    TCours::TexteEnseignantsCours(c, Semaines, Noms, t);
+    TCours::TexteEnseignantsCours(b(), c, Semaines, Noms, t);
     EXPECT_EQ(t, QStringLiteral("Durand, Martin"));
     TypeListeGenreRessource genres;
-    TCours::TextePublicCours(c, Semaines, NomsClasses, t, genres, Noms);
+    TCours::TextePublicCours(b(), c, Semaines, NomsClasses, t, genres, Noms);
     EXPECT_EQ(t, QStringLiteral("6A, 6B"));
     EXPECT_TRUE(genres.Contient(G::Classe));
     EXPECT_FALSE(genres.Contient(G::Groupe));
 
     // A group hides the classes; one room with the comma asked first.
     const uint32_t g = Cours(TypeEtatCours::Pose, 4, 1, {Groupe, C6A, S101});
-    TCours::TextePublicCours(g, Semaines, NomsClasses, t, genres, Noms);
+    TCours::TextePublicCours(b(), g, Semaines, NomsClasses, t, genres, Noms);
     EXPECT_EQ(t, QStringLiteral("[Tous]"));
-    TCours::TextePublicCoursSemaine(g, 3, false, t, NomsClasses, Noms);
+    TCours::TextePublicCoursSemaine(b(), g, 3, false, t, NomsClasses, Noms);
     EXPECT_EQ(t, QStringLiteral("6A"));
     ASSERT_TRUE(b().XiCours()->_Courant()->Acceder(g));
     bool protegee = true;
-    TCours::TexteSallesCoursCourant(Semaines, Noms, {}, t, true, protegee);
+    TCours::TexteSallesCoursCourant(b(), Semaines, Noms, {}, t, true, protegee);
     EXPECT_EQ(t, QStringLiteral(", 101"));
     EXPECT_FALSE(protegee);
     // Outside the weeks, nothing.
-    TCours::TexteSallesCours(g, test::TBaseEssaiVide::SemainesDe({30}), Noms, t, {});
+    TCours::TexteSallesCours(b(), g, test::TBaseEssaiVide::SemainesDe({30}), Noms, t, {});
     EXPECT_TRUE(t.isEmpty());
-    TCours::TexteEnseignantsCours(9999, Semaines, Noms, t);
+    TCours::TexteEnseignantsCours(b(), 9999, Semaines, Noms, t);
     EXPECT_TRUE(t.isEmpty());
 }
 
@@ -124,10 +124,10 @@ TEST_F(TextesCoursTest, LignesDuMemo)
         TypeCours cours = b().XiCours()->Get(c);
         cours.NumeroMemo = b().XiMemoCOurs()->CreerCS(m);
         b().XiCours()->ModifierArticle(c, cours);
-        EXPECT_EQ(TCours::NombreLignesMemoCours(c), x.Lignes) << x.Texte.toStdString();
+        EXPECT_EQ(TCours::NombreLignesMemoCours(b(), c), x.Lignes) << x.Texte.toStdString();
     }
-    EXPECT_EQ(TCours::NombreLignesMemoCours(Cours(TypeEtatCours::Pose, 0, 1, {})), 0u);
-    EXPECT_EQ(TCours::NombreLignesMemoCours(9999), 0u);
+    EXPECT_EQ(TCours::NombreLignesMemoCours(b(), Cours(TypeEtatCours::Pose, 0, 1, {})), 0u);
+    EXPECT_EQ(TCours::NombreLignesMemoCours(b(), 9999), 0u);
 }
 
 TEST_F(TextesCoursTest, MarquageSuspenduParPaires)

@@ -1,7 +1,6 @@
 #include "business/textes/TextesRessource.h"
 
 #include "domain/referentiel/NomCopie.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/relations/RelationRessourceMatiereRegles.h"
 #include "business/relations/RelationRessourcesRegles.h"
 #include "business/textes/Civilites.h"
@@ -29,17 +28,17 @@ namespace orv {
 
 namespace {
 
-const TypeRessource& RessourceCourante()
+const TypeRessource& RessourceCourante(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiRessource()->_Courant()->Contenu;
+    return ABase.XiRessource()->_Courant()->Contenu;
 }
 
 // AConstruire(record) for a resource by number; empty for an unknown number.
 template <class F>
-QString TexteDeRessource(uint32_t ANumero, F&& AConstruire)
+QString TexteDeRessource(TBaseXiOV& ABase, uint32_t ANumero, F&& AConstruire)
 {
     TypeRessource r;
-    return BaseOVCourante().XiRessource()->TryGet(ANumero, r) ? AConstruire(r) : QString();
+    return ABase.XiRessource()->TryGet(ANumero, r) ? AConstruire(r) : QString();
 }
 
 QString Identifiant(const TypeRessource& R)
@@ -60,7 +59,7 @@ QString Portable(const TypeRessource& R, bool AAvecIndicatif, bool AAvecMentionS
     return t;
 }
 
-QString NomComplet(const TypeRessource& R, bool AAvecCivilite, bool AAvecPrenom)
+QString NomComplet(TBaseXiOV& ABase, const TypeRessource& R, bool AAvecCivilite, bool AAvecPrenom)
 {
     if (R.Genre != TypeGenreRessource::Professeur)
         return QString();
@@ -70,14 +69,14 @@ QString NomComplet(const TypeRessource& R, bool AAvecCivilite, bool AAvecPrenom)
         t += QLatin1Char(' ') + prenom;
     if (AAvecCivilite) {
         QString civilite;
-        NomCivilite(R.NumeroCivilite, civilite);
+        NomCivilite(ABase, R.NumeroCivilite, civilite);
         if (!t.isEmpty() && !civilite.isEmpty())
             t = civilite + QLatin1Char(' ') + t;
     }
     return t;
 }
 
-QString CodeEtNom(const TypeRessource& R, bool AAvecCode, bool AAvecCivilite, bool AAvecNomComplet,
+QString CodeEtNom(TBaseXiOV& ABase, const TypeRessource& R, bool AAvecCode, bool AAvecCivilite, bool AAvecNomComplet,
                   const QString& ASeparateur, bool AAvecPrenom)
 {
     if (R.Genre != TypeGenreRessource::Professeur)
@@ -85,7 +84,7 @@ QString CodeEtNom(const TypeRessource& R, bool AAvecCode, bool AAvecCivilite, bo
     const QString code = AAvecCode ? SansBlancsNiControles(R.Code) : QString();
     QString nom;
     if (AAvecNomComplet)
-        nom = SansBlancsNiControles(NomComplet(R, AAvecCivilite, AAvecPrenom));
+        nom = SansBlancsNiControles(NomComplet(ABase, R, AAvecCivilite, AAvecPrenom));
     else if (AAvecCode && code.isEmpty())
         nom = SansBlancsNiControles(R.Nom);
     if (code.isEmpty())
@@ -100,17 +99,17 @@ QString Effectif(const TypeRessource& R)
     return R.EffectifSaisi == 0 ? QString() : QString::number(R.EffectifSaisi);
 }
 
-uint32_t NumeroRessourceCourante()
+uint32_t NumeroRessourceCourante(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiRessource()->_Courant()->Numero();
+    return ABase.XiRessource()->_Courant()->Numero();
 }
 
 // For the forms given a number that need it as well as the record.
 template <class F>
-QString TexteDeRessourceNumero(uint32_t ANumero, F&& AConstruire)
+QString TexteDeRessourceNumero(TBaseXiOV& ABase, uint32_t ANumero, F&& AConstruire)
 {
     TypeRessource r;
-    return BaseOVCourante().XiRessource()->TryGet(ANumero, r) ? AConstruire(r, ANumero) : QString();
+    return ABase.XiRessource()->TryGet(ANumero, r) ? AConstruire(r, ANumero) : QString();
 }
 
 const QString SeparateurNomRessource = QStringLiteral(" - ");
@@ -130,21 +129,21 @@ QString DateNaissanceDe(const TypeRessource& R)
     return R.InfoNaissance.Date.Valeur() > 0.0 ? DateToStr(R.InfoNaissance.Date, FormatSettingsFrancais()) : QString();
 }
 
-QString NomPartitionDe(const TypeRessource& R, uint32_t ANumero)
+QString NomPartitionDe(TBaseXiOV& ABase, const TypeRessource& R, uint32_t ANumero)
 {
     if (!EstPartieOuOption(R.Genre))
         return QString();
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t p = base.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ANumero);
+    const uint32_t p = ABase.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ANumero);
     TypePartition partition;
-    if (p == 0 || !base.XiPartition()->TryGet(p, partition))
+    if (p == 0 || !ABase.XiPartition()->TryGet(p, partition))
         return QString();
     return partition.Nom.isEmpty() ? Txt_(u"SupConstPartitions1") : partition.Nom;
 }
 
-QString NomClasseDe(const TypeRessource& R, uint32_t ANumero);
+QString NomClasseDe(TBaseXiOV& ABase, const TypeRessource& R, uint32_t ANumero);
 
-QString NomClasseGroupePartieDe(const TypeRessource& R, uint32_t ANumero, bool AAvecCode, bool AAvecPartition,
+QString NomClasseGroupePartieDe(TBaseXiOV& ABase, const TypeRessource& R, uint32_t ANumero, bool AAvecCode,
+                                bool AAvecPartition,
                                 bool AAvecClasse)
 {
     if (!EstClasseGroupeOuPartie(R.Genre) || R.Nom.isEmpty())
@@ -154,37 +153,37 @@ QString NomClasseGroupePartieDe(const TypeRessource& R, uint32_t ANumero, bool A
         t = R.Code + QLatin1Char(' ');
     t += R.Nom;
     if (R.Genre == TypeGenreRessource::TD && AAvecPartition)
-        t = QLatin1Char('<') + NomPartitionDe(R, ANumero) + QStringLiteral("> ") + t;
+        t = QLatin1Char('<') + NomPartitionDe(ABase, R, ANumero) + QStringLiteral("> ") + t;
     if (EstPartieOuOption(R.Genre) && AAvecClasse)
-        t = QLatin1Char('<') + NomClasseDe(R, ANumero) + QStringLiteral("> ") + t;
+        t = QLatin1Char('<') + NomClasseDe(ABase, R, ANumero) + QStringLiteral("> ") + t;
     return t;
 }
 
-QString NomClasseDe(const TypeRessource& R, uint32_t ANumero)
+QString NomClasseDe(TBaseXiOV& ABase, const TypeRessource& R, uint32_t ANumero)
 {
     if (!EstPartieOuOption(R.Genre))
         return QString();
-    const uint32_t classe = TRelationRessources::NumeroClasseDeRessource(ANumero);
+    const uint32_t classe = TRelationRessources::NumeroClasseDeRessource(ABase, ANumero);
     TypeRessource c;
-    if (classe == 0 || !BaseOVCourante().XiRessource()->TryGet(classe, c))
+    if (classe == 0 || !ABase.XiRessource()->TryGet(classe, c))
         return QString();
-    return NomClasseGroupePartieDe(c, classe, false, false, false);
+    return NomClasseGroupePartieDe(ABase, c, classe, false, false, false);
 }
 
-QString NomGroupeDe(uint32_t ANumero)
+QString NomGroupeDe(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t groupe = base.RequetesSalles()->NumeroGroupeDeSalles(ANumero);
+    const uint32_t groupe = ABase.RequetesSalles()->NumeroGroupeDeSalles(ANumero);
     TypeRessource g;
-    return groupe != 0 && base.XiRessource()->TryGet(groupe, g) ? g.Nom : QString();
+    return groupe != 0 && ABase.XiRessource()->TryGet(groupe, g) ? g.Nom : QString();
 }
 
 // A number of places of the time grid as a time text; ATexte untouched for 0 or a grid without
 // hours.
-void TexteMaxHeures(uint32_t APlaces, bool AEnCentiemes, bool AAvecHeuresUnChiffre, const QString& ASeparateur,
+void TexteMaxHeures(TBaseXiOV& ABase, uint32_t APlaces, bool AEnCentiemes, bool AAvecHeuresUnChiffre,
+                    const QString& ASeparateur,
                     QString& ATexte)
 {
-    const TParametresTemps* temps = BaseOVCourante().ParametresTemps();
+    const TParametresTemps* temps = ABase.ParametresTemps();
     if (APlaces == 0 || !temps->PlacesParHeureValides())
         return;
     const int64_t secondes = int64_t(APlaces) * 3600 / int64_t(temps->PlacesParHeure());
@@ -216,22 +215,22 @@ void TexteQuotite(int32_t AQuotite, bool AEnCentiemes, bool AAvecFormat, const Q
 }
 
 // The resource's fields as they are for the time texts; false when it does not exist.
-bool LireRessourcePourTexte(uint32_t ANumero, TypeRessource& R)
+bool LireRessourcePourTexte(TBaseXiOV& ABase, uint32_t ANumero, TypeRessource& R)
 {
-    return BaseOVCourante().XiRessource()->TryGet(ANumero, R);
+    return ABase.XiRessource()->TryGet(ANumero, R);
 }
 
-QString NomCopieProprietaire(const TypeRessource& R)
+QString NomCopieProprietaire(TBaseXiOV& ABase, const TypeRessource& R)
 {
     TypeCopieUtilisateur copie;
-    return R.Proprietaire != 0 && BaseOVCourante().XiCopieUtilisateur()->TryGet(R.Proprietaire, copie) ? copie.Nom
+    return R.Proprietaire != 0 && ABase.XiCopieUtilisateur()->TryGet(R.Proprietaire, copie) ? copie.Nom
                                                                                                       : QString();
 }
 
-QString LibelleCalendrierDe(const TypeRessource& R)
+QString LibelleCalendrierDe(TBaseXiOV& ABase, const TypeRessource& R)
 {
     TypeCalendrier c;
-    return R.NumeroCalendrier != 0 && BaseOVCourante().XiCalendrier()->TryGet(R.NumeroCalendrier, c) ? c.Libelle
+    return R.NumeroCalendrier != 0 && ABase.XiCalendrier()->TryGet(R.NumeroCalendrier, c) ? c.Libelle
                                                                                                      : QString();
 }
 
@@ -240,101 +239,103 @@ QString MasquerEmail(const QString& ATexte, bool AMasque)
     return AMasque ? QString(ATexte.size(), QLatin1Char('*')) : ATexte;
 }
 
-QString LibellesMatieresDe(const TypeRessource& R, uint32_t ANumero)
+QString LibellesMatieresDe(TBaseXiOV& ABase, const TypeRessource& R, uint32_t ANumero)
 {
-    TBaseXiOV& base = BaseOVCourante();
     std::vector<uint32_t> matieres;
-    (void)ParcourirMatieresDeRessource(
+    (void)ParcourirMatieresDeRessource(ABase,
         R.Genre, ANumero,
         [&](void*) {
-            matieres.push_back(base.XiMatiere()->_Courant()->Numero());
+            matieres.push_back(ABase.XiMatiere()->_Courant()->Numero());
             return false;
         },
         nullptr);
     std::sort(matieres.begin(), matieres.end());
     matieres.erase(std::unique(matieres.begin(), matieres.end()), matieres.end());
     QStringList libelles;
-    for (uint32_t m : base.XiMatiere()->FIndexParLibelleEtCodeMatiere->TrierNumeros(matieres))
-        libelles << base.XiMatiere()->Get(m).Libelle;
+    for (uint32_t m : ABase.XiMatiere()->FIndexParLibelleEtCodeMatiere->TrierNumeros(matieres))
+        libelles << ABase.XiMatiere()->Get(m).Libelle;
     return libelles.join(QStringLiteral(", "));
 }
 
 } // namespace
 
-QString IdentifiantRessourceCourante()
+QString IdentifiantRessourceCourante(TBaseXiOV& ABase)
 {
-    return Identifiant(RessourceCourante());
+    return Identifiant(RessourceCourante(ABase));
 }
 
-QString IdentifiantRessource(uint32_t ANumeroRessource)
+QString IdentifiantRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return TexteDeRessource(ANumeroRessource, Identifiant);
+    return TexteDeRessource(ABase, ANumeroRessource, Identifiant);
 }
 
-QString PrenomRessourceCourante()
+QString PrenomRessourceCourante(TBaseXiOV& ABase)
 {
-    return SansBlancsNiControles(RessourceCourante().Prenom);
+    return SansBlancsNiControles(RessourceCourante(ABase).Prenom);
 }
 
-QString CodeRessource(uint32_t ANumeroRessource)
+QString CodeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return TexteDeRessource(ANumeroRessource, [](const TypeRessource& R) { return R.Code; });
+    return TexteDeRessource(ABase, ANumeroRessource, [](const TypeRessource& R) { return R.Code; });
 }
 
-QString TelephonePortableCompletCourant(bool AAvecIndicatif, bool AAvecMentionSMS)
+QString TelephonePortableCompletCourant(TBaseXiOV& ABase, bool AAvecIndicatif, bool AAvecMentionSMS)
 {
-    return Portable(RessourceCourante(), AAvecIndicatif, AAvecMentionSMS);
+    return Portable(RessourceCourante(ABase), AAvecIndicatif, AAvecMentionSMS);
 }
 
-QString TelephonePortableComplet(uint32_t ANumeroRessource, bool AAvecIndicatif, bool AAvecMentionSMS)
+QString TelephonePortableComplet(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AAvecIndicatif, bool AAvecMentionSMS)
 {
-    return TexteDeRessource(ANumeroRessource,
+    return TexteDeRessource(ABase, ANumeroRessource,
                             [&](const TypeRessource& R) { return Portable(R, AAvecIndicatif, AAvecMentionSMS); });
 }
 
-QString NomCompletRessourceCourante(bool AAvecCivilite, bool AAvecPrenom)
+QString NomCompletRessourceCourante(TBaseXiOV& ABase, bool AAvecCivilite, bool AAvecPrenom)
 {
-    return NomComplet(RessourceCourante(), AAvecCivilite, AAvecPrenom);
+    return NomComplet(ABase, RessourceCourante(ABase), AAvecCivilite, AAvecPrenom);
 }
 
-QString NomCompletRessource(uint32_t ANumeroRessource, bool AAvecCivilite, bool AAvecPrenom)
+QString NomCompletRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AAvecCivilite, bool AAvecPrenom)
 {
-    return TexteDeRessource(ANumeroRessource,
-                            [&](const TypeRessource& R) { return NomComplet(R, AAvecCivilite, AAvecPrenom); });
+    return TexteDeRessource(ABase, ANumeroRessource,
+                            [&](const TypeRessource& R) { return NomComplet(ABase, R, AAvecCivilite, AAvecPrenom); });
 }
 
-QString CodeEtNomProfesseurCourant(bool AAvecCode, bool AAvecCivilite, bool AAvecNomComplet, const QString& ASeparateur,
+QString CodeEtNomProfesseurCourant(TBaseXiOV& ABase, bool AAvecCode, bool AAvecCivilite, bool AAvecNomComplet,
+                                   const QString& ASeparateur,
                                    bool AAvecPrenom)
 {
-    return CodeEtNom(RessourceCourante(), AAvecCode, AAvecCivilite, AAvecNomComplet, ASeparateur, AAvecPrenom);
+    return CodeEtNom(ABase, RessourceCourante(ABase), AAvecCode, AAvecCivilite, AAvecNomComplet, ASeparateur,
+                     AAvecPrenom);
 }
 
-QString CodeEtNomProfesseur(uint32_t ANumeroRessource, bool AAvecCode, bool AAvecCivilite, bool AAvecNomComplet,
+QString CodeEtNomProfesseur(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AAvecCode, bool AAvecCivilite,
+                            bool AAvecNomComplet,
                             const QString& ASeparateur, bool AAvecPrenom)
 {
-    return TexteDeRessource(ANumeroRessource, [&](const TypeRessource& R) {
-        return CodeEtNom(R, AAvecCode, AAvecCivilite, AAvecNomComplet, ASeparateur, AAvecPrenom);
+    return TexteDeRessource(ABase, ANumeroRessource, [&](const TypeRessource& R) {
+        return CodeEtNom(ABase, R, AAvecCode, AAvecCivilite, AAvecNomComplet, ASeparateur, AAvecPrenom);
     });
 }
 
-QString EffectifRessourceCourante()
+QString EffectifRessourceCourante(TBaseXiOV& ABase)
 {
-    return Effectif(RessourceCourante());
+    return Effectif(RessourceCourante(ABase));
 }
 
-QString EffectifRessource(uint32_t ANumeroRessource)
+QString EffectifRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return TexteDeRessource(ANumeroRessource, Effectif);
+    return TexteDeRessource(ABase, ANumeroRessource, Effectif);
 }
 
-QString NombreSallesRessourceCourante()
+QString NombreSallesRessourceCourante(TBaseXiOV& ABase)
 {
-    return QString::number(RessourceCourante().NombreSalles);
+    return QString::number(RessourceCourante(ABase).NombreSalles);
 }
 
-QString NombreSallesRessource(uint32_t ANumeroRessource)
+QString NombreSallesRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return TexteDeRessource(ANumeroRessource, [](const TypeRessource& R) {
+    return TexteDeRessource(ABase, ANumeroRessource, [](const TypeRessource& R) {
         return R.NombreSalles > 1 ? QString::number(R.NombreSalles) : QString();
     });
 }
@@ -359,246 +360,260 @@ QString TitreGenreRessourceEx(uint8_t AGenre)
     }
 }
 
-QString NomRessourceCourante()
+QString NomRessourceCourante(TBaseXiOV& ABase)
 {
-    return RessourceCourante().Nom;
+    return RessourceCourante(ABase).Nom;
 }
 
-QString PrenomRessourceCouranteBrut()
+QString PrenomRessourceCouranteBrut(TBaseXiOV& ABase)
 {
-    return RessourceCourante().Prenom;
+    return RessourceCourante(ABase).Prenom;
 }
 
-QString PrenomRessourceBrut(uint32_t ANumeroRessource)
+QString PrenomRessourceBrut(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return TexteDeRessource(ANumeroRessource, [](const TypeRessource& R) { return R.Prenom; });
+    return TexteDeRessource(ABase, ANumeroRessource, [](const TypeRessource& R) { return R.Prenom; });
 }
 
-QString NomJFRessourceCourante()
+QString NomJFRessourceCourante(TBaseXiOV& ABase)
 {
-    return RessourceCourante().NomJF;
+    return RessourceCourante(ABase).NomJF;
 }
 
-QString NomJFRessource(uint32_t ANumeroRessource)
+QString NomJFRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return TexteDeRessource(ANumeroRessource, [](const TypeRessource& R) { return R.NomJF; });
+    return TexteDeRessource(ABase, ANumeroRessource, [](const TypeRessource& R) { return R.NomJF; });
 }
 
-QString DateNaissanceRessourceCourante()
+QString DateNaissanceRessourceCourante(TBaseXiOV& ABase)
 {
-    return DateNaissanceDe(RessourceCourante());
+    return DateNaissanceDe(RessourceCourante(ABase));
 }
 
-QString DateNaissanceRessource(uint32_t ANumeroRessource)
+QString DateNaissanceRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return TexteDeRessource(ANumeroRessource, DateNaissanceDe);
+    return TexteDeRessource(ABase, ANumeroRessource, DateNaissanceDe);
 }
 
-QString EmailRessourceCourante()
+QString EmailRessourceCourante(TBaseXiOV& ABase)
 {
-    return RessourceCourante().Email;
+    return RessourceCourante(ABase).Email;
 }
 
-QString AdresseEmailRessource(uint32_t ANumeroRessource)
+QString AdresseEmailRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return TexteDeRessource(ANumeroRessource, [](const TypeRessource& R) { return R.Email; });
+    return TexteDeRessource(ABase, ANumeroRessource, [](const TypeRessource& R) { return R.Email; });
 }
 
-QString TelephoneFixeRessourceCourante()
+QString TelephoneFixeRessourceCourante(TBaseXiOV& ABase)
 {
-    return RessourceCourante().Telephone.Fixe;
+    return RessourceCourante(ABase).Telephone.Fixe;
 }
 
-QString TelephoneFixeRessource(uint32_t ANumeroRessource)
+QString TelephoneFixeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return TexteDeRessource(ANumeroRessource, [](const TypeRessource& R) { return R.Telephone.Fixe; });
+    return TexteDeRessource(ABase, ANumeroRessource, [](const TypeRessource& R) { return R.Telephone.Fixe; });
 }
 
-QString TelephonePortableRessourceCourante()
+QString TelephonePortableRessourceCourante(TBaseXiOV& ABase)
 {
-    return RessourceCourante().Telephone.Portable.Numero;
+    return RessourceCourante(ABase).Telephone.Portable.Numero;
 }
 
-QString TelephonePortableRessource(uint32_t ANumeroRessource)
+QString TelephonePortableRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return TexteDeRessource(ANumeroRessource, [](const TypeRessource& R) { return R.Telephone.Portable.Numero; });
+    return TexteDeRessource(ABase, ANumeroRessource,
+                            [](const TypeRessource& R) { return R.Telephone.Portable.Numero; });
 }
 
-QString IndicatifPortableRessourceCourante()
+QString IndicatifPortableRessourceCourante(TBaseXiOV& ABase)
 {
-    return RessourceCourante().Telephone.Portable.Indicatif;
+    return RessourceCourante(ABase).Telephone.Portable.Indicatif;
 }
 
-QString IndicatifPortableRessource(uint32_t ANumeroRessource)
+QString IndicatifPortableRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return TexteDeRessource(ANumeroRessource, [](const TypeRessource& R) { return R.Telephone.Portable.Indicatif; });
+    return TexteDeRessource(ABase, ANumeroRessource,
+                            [](const TypeRessource& R) { return R.Telephone.Portable.Indicatif; });
 }
 
-QString CodeClasseOuGroupeCourant()
+QString CodeClasseOuGroupeCourant(TBaseXiOV& ABase)
 {
-    const TypeRessource& r = RessourceCourante();
+    const TypeRessource& r = RessourceCourante(ABase);
     return EstClasseGroupeOuPartie(r.Genre) ? r.Code : QString();
 }
 
-QString NomEnseignantSelonParametres(uint32_t AProfesseur, const TypeParametresAffichage& AParametres)
+QString NomEnseignantSelonParametres(TBaseXiOV& ABase, uint32_t AProfesseur, const TypeParametresAffichage& AParametres)
 {
-    return BaseOVCourante().RequetesVisuProfesseur()->GetNomEnseignantSelonParametres(AProfesseur, AParametres,
+    return ABase.RequetesVisuProfesseur()->GetNomEnseignantSelonParametres(AProfesseur, AParametres,
                                                                                      SeparateurNomRessource);
 }
 
-QString NomClasseOuGroupeSelonParametres(uint32_t ANumeroRessource, const TypeParametresAffichage& AParametres,
+QString NomClasseOuGroupeSelonParametres(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                         const TypeParametresAffichage& AParametres,
                                          bool AAvecChevrons)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeParametresAffichage parametres = AParametres;
     if (!AAvecChevrons)
         parametres.Inclure(TypeParametreAffichage::PAI_SansChevrons);
-    if (base.XiRessource()->Existe(ANumeroRessource)
-        && base.XiRessource()->GenreRessourceNumero(ANumeroRessource) == TypeGenreRessource::Groupe)
-        return base.RequetesVisuGroupe()->GetNomRegroupementSelonParametres(ANumeroRessource, parametres,
-                                                                           SeparateurNomRessource);
-    return base.RequetesVisuClasse()->GetNomDiplomeTdOptSelonParams(ANumeroRessource, parametres,
-                                                                    SeparateurNomRessource);
+    if (ABase.XiRessource()->Existe(ANumeroRessource)
+        && ABase.XiRessource()->GenreRessourceNumero(ANumeroRessource) == TypeGenreRessource::Groupe)
+        return ABase.RequetesVisuGroupe()->GetNomRegroupementSelonParametres(ANumeroRessource, parametres,
+                                                                            SeparateurNomRessource);
+    return ABase.RequetesVisuClasse()->GetNomDiplomeTdOptSelonParams(ANumeroRessource, parametres,
+                                                                     SeparateurNomRessource);
 }
 
-QString NomClasseOuGroupeSelonParametresCourant(const TypeParametresAffichage& AParametres, bool AAvecChevrons)
+QString NomClasseOuGroupeSelonParametresCourant(TBaseXiOV& ABase, const TypeParametresAffichage& AParametres,
+                                                bool AAvecChevrons)
 {
-    return NomClasseOuGroupeSelonParametres(NumeroRessourceCourante(), AParametres, AAvecChevrons);
+    return NomClasseOuGroupeSelonParametres(ABase, NumeroRessourceCourante(ABase), AParametres, AAvecChevrons);
 }
 
-QString NomClasseGroupePartie(bool AAvecCode, bool AAvecPartition, bool AAvecClasse)
+QString NomClasseGroupePartie(TBaseXiOV& ABase, bool AAvecCode, bool AAvecPartition, bool AAvecClasse)
 {
-    return NomClasseGroupePartieDe(RessourceCourante(), NumeroRessourceCourante(), AAvecCode, AAvecPartition,
+    return NomClasseGroupePartieDe(ABase, RessourceCourante(ABase), NumeroRessourceCourante(ABase), AAvecCode,
+                                   AAvecPartition,
                                    AAvecClasse);
 }
 
-QString NomPartitionDeRessourceCourante()
+QString NomPartitionDeRessourceCourante(TBaseXiOV& ABase)
 {
-    return NomPartitionDe(RessourceCourante(), NumeroRessourceCourante());
+    return NomPartitionDe(ABase, RessourceCourante(ABase), NumeroRessourceCourante(ABase));
 }
 
-QString NomClasseDeRessourceCourante()
+QString NomClasseDeRessourceCourante(TBaseXiOV& ABase)
 {
-    return NomClasseDe(RessourceCourante(), NumeroRessourceCourante());
+    return NomClasseDe(ABase, RessourceCourante(ABase), NumeroRessourceCourante(ABase));
 }
 
-QString NomGroupeDeSallesCourant()
+QString NomGroupeDeSallesCourant(TBaseXiOV& ABase)
 {
-    return NomGroupeDe(NumeroRessourceCourante());
+    return NomGroupeDe(ABase, NumeroRessourceCourante(ABase));
 }
 
-QString NomGroupeDeSalles(uint32_t ANumeroRessource)
+QString NomGroupeDeSalles(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return TexteDeRessourceNumero(ANumeroRessource, [](const TypeRessource&, uint32_t n) { return NomGroupeDe(n); });
+    return TexteDeRessourceNumero(ABase, ANumeroRessource,
+                                  [&](const TypeRessource&, uint32_t n) { return NomGroupeDe(ABase, n); });
 }
 
-QString NomSalleAvecGroupe(bool AAvecGroupe)
+QString NomSalleAvecGroupe(TBaseXiOV& ABase, bool AAvecGroupe)
 {
-    const TypeRessource& r = RessourceCourante();
+    const TypeRessource& r = RessourceCourante(ABase);
     if (r.Genre != TypeGenreRessource::Salle || r.Nom.isEmpty())
         return QString();
-    const QString groupe = AAvecGroupe ? NomGroupeDe(NumeroRessourceCourante()) : QString();
+    const QString groupe = AAvecGroupe ? NomGroupeDe(ABase, NumeroRessourceCourante(ABase)) : QString();
     return groupe.isEmpty() ? r.Nom : r.Nom + QStringLiteral(" (") + groupe + QLatin1Char(')');
 }
 
-void MaxHeuresJourTexteCourant(bool AEnCentiemes, bool AAvecHeuresUnChiffre, const QString& ASeparateur, QString& ATexte)
+void MaxHeuresJourTexteCourant(TBaseXiOV& ABase, bool AEnCentiemes, bool AAvecHeuresUnChiffre,
+                               const QString& ASeparateur, QString& ATexte)
 {
-    TexteMaxHeures(RessourceCourante().MaxHeuresJour, AEnCentiemes, AAvecHeuresUnChiffre, ASeparateur, ATexte);
+    TexteMaxHeures(ABase, RessourceCourante(ABase).MaxHeuresJour, AEnCentiemes, AAvecHeuresUnChiffre, ASeparateur,
+                   ATexte);
 }
 
-void MaxHeuresJourTexte(uint32_t ANumeroRessource, bool AEnCentiemes, bool AAvecHeuresUnChiffre,
+void MaxHeuresJourTexte(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AEnCentiemes, bool AAvecHeuresUnChiffre,
                         const QString& ASeparateur, QString& ATexte)
 {
     TypeRessource r;
-    if (LireRessourcePourTexte(ANumeroRessource, r))
-        TexteMaxHeures(r.MaxHeuresJour, AEnCentiemes, AAvecHeuresUnChiffre, ASeparateur, ATexte);
+    if (LireRessourcePourTexte(ABase, ANumeroRessource, r))
+        TexteMaxHeures(ABase, r.MaxHeuresJour, AEnCentiemes, AAvecHeuresUnChiffre, ASeparateur, ATexte);
 }
 
-void MaxHeuresHebdoTexteCourant(bool AEnCentiemes, bool AAvecHeuresUnChiffre, const QString& ASeparateur,
+void MaxHeuresHebdoTexteCourant(TBaseXiOV& ABase, bool AEnCentiemes, bool AAvecHeuresUnChiffre,
+                                const QString& ASeparateur,
                                 QString& ATexte)
 {
-    TexteMaxHeures(RessourceCourante().MaxHeuresHebdo, AEnCentiemes, AAvecHeuresUnChiffre, ASeparateur, ATexte);
+    TexteMaxHeures(ABase, RessourceCourante(ABase).MaxHeuresHebdo, AEnCentiemes, AAvecHeuresUnChiffre, ASeparateur,
+                   ATexte);
 }
 
-void MaxHeuresHebdoTexte(uint32_t ANumeroRessource, bool AEnCentiemes, bool AAvecHeuresUnChiffre,
+void MaxHeuresHebdoTexte(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AEnCentiemes, bool AAvecHeuresUnChiffre,
                          const QString& ASeparateur, QString& ATexte)
 {
     TypeRessource r;
-    if (LireRessourcePourTexte(ANumeroRessource, r))
-        TexteMaxHeures(r.MaxHeuresHebdo, AEnCentiemes, AAvecHeuresUnChiffre, ASeparateur, ATexte);
+    if (LireRessourcePourTexte(ABase, ANumeroRessource, r))
+        TexteMaxHeures(ABase, r.MaxHeuresHebdo, AEnCentiemes, AAvecHeuresUnChiffre, ASeparateur, ATexte);
 }
 
-void QuotiteServiceTexteCourant(bool AEnCentiemes, bool AAvecFormat, const QString& ASeparateur, QString& ATexte)
+void QuotiteServiceTexteCourant(TBaseXiOV& ABase, bool AEnCentiemes, bool AAvecFormat, const QString& ASeparateur,
+                                QString& ATexte)
 {
-    TexteQuotite(RessourceCourante().QuotiteService, AEnCentiemes, AAvecFormat, ASeparateur, ATexte);
+    TexteQuotite(RessourceCourante(ABase).QuotiteService, AEnCentiemes, AAvecFormat, ASeparateur, ATexte);
 }
 
-void QuotiteServiceTexte(uint32_t ANumeroRessource, bool AEnCentiemes, bool AAvecFormat, const QString& ASeparateur,
+void QuotiteServiceTexte(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AEnCentiemes, bool AAvecFormat,
+                         const QString& ASeparateur,
                          QString& ATexte)
 {
     TypeRessource r;
-    if (LireRessourcePourTexte(ANumeroRessource, r))
+    if (LireRessourcePourTexte(ABase, ANumeroRessource, r))
         TexteQuotite(r.QuotiteService, AEnCentiemes, AAvecFormat, ASeparateur, ATexte);
 }
 
-QString NomProprietaireRessourceCourante()
+QString NomProprietaireRessourceCourante(TBaseXiOV& ABase)
 {
-    return NomCopieProprietaire(RessourceCourante());
+    return NomCopieProprietaire(ABase, RessourceCourante(ABase));
 }
 
-QString NomProprietaireRessource(uint32_t ANumeroRessource)
+QString NomProprietaireRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return TexteDeRessource(ANumeroRessource, NomCopieProprietaire);
+    return TexteDeRessource(ABase, ANumeroRessource, [&](const TypeRessource& R) { return NomCopieProprietaire(ABase,
+                                                                                                               R); });
 }
 
-QString NomGroupeProprietaireRessource(uint32_t ANumeroRessource)
+QString NomGroupeProprietaireRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return TexteDeRessource(ANumeroRessource, [](const TypeRessource& R) {
-        TBaseXiOV& base = BaseOVCourante();
+    return TexteDeRessource(ABase, ANumeroRessource, [&](const TypeRessource& R) {
         TypeCopieUtilisateur copie;
         TypeCopieGroupeUtilisateur groupe;
-        if (R.Proprietaire == 0 || !base.XiCopieUtilisateur()->TryGet(R.Proprietaire, copie) || copie.NoCopieGroupe == 0
-            || !base.XiCopieGroupeUtilisateur()->TryGet(copie.NoCopieGroupe, groupe))
+        if (R.Proprietaire == 0 || !ABase.XiCopieUtilisateur()->TryGet(R.Proprietaire,
+                                                                       copie) || copie.NoCopieGroupe == 0
+            || !ABase.XiCopieGroupeUtilisateur()->TryGet(copie.NoCopieGroupe, groupe))
             return QString();
         return groupe.Nom;
     });
 }
 
-QString LibelleCalendrierRessourceCourante()
+QString LibelleCalendrierRessourceCourante(TBaseXiOV& ABase)
 {
-    return LibelleCalendrierDe(RessourceCourante());
+    return LibelleCalendrierDe(ABase, RessourceCourante(ABase));
 }
 
-QString LibelleCalendrierRessource(uint32_t ANumeroRessource)
+QString LibelleCalendrierRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return TexteDeRessource(ANumeroRessource, LibelleCalendrierDe);
+    return TexteDeRessource(ABase, ANumeroRessource, [&](const TypeRessource& R) { return LibelleCalendrierDe(ABase,
+                                                                                                              R); });
 }
 
-QString EmailMasque(uint32_t ANumeroRessource, bool AMasque)
+QString EmailMasque(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AMasque)
 {
-    return TexteDeRessource(ANumeroRessource, [&](const TypeRessource& R) { return MasquerEmail(R.Email, AMasque); });
+    return TexteDeRessource(ABase, ANumeroRessource, [&](const TypeRessource& R) { return MasquerEmail(R.Email,
+                                                                                                       AMasque); });
 }
 
-QString EmailResponsableMasqueCourant(bool AMasque)
+QString EmailResponsableMasqueCourant(TBaseXiOV& ABase, bool AMasque)
 {
-    return MasquerEmail(RessourceCourante().EmailResponsable, AMasque);
+    return MasquerEmail(RessourceCourante(ABase).EmailResponsable, AMasque);
 }
 
-QString EmailResponsableMasque(uint32_t ANumeroRessource, bool AMasque)
+QString EmailResponsableMasque(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AMasque)
 {
-    return TexteDeRessource(ANumeroRessource,
+    return TexteDeRessource(ABase, ANumeroRessource,
                             [&](const TypeRessource& R) { return MasquerEmail(R.EmailResponsable, AMasque); });
 }
 
-QString MatieresRessourceCourante()
+QString MatieresRessourceCourante(TBaseXiOV& ABase)
 {
-    const uint32_t n = NumeroRessourceCourante();
-    return TexteDeRessourceNumero(n, LibellesMatieresDe);
+    return MatieresRessource(ABase, NumeroRessourceCourante(ABase));
 }
 
-QString MatieresRessource(uint32_t ANumeroRessource)
+QString MatieresRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return TexteDeRessourceNumero(ANumeroRessource, LibellesMatieresDe);
+    return TexteDeRessourceNumero(ABase, ANumeroRessource,
+                                  [&](const TypeRessource& R, uint32_t n) { return LibellesMatieresDe(ABase, R, n); });
 }
 
 } // namespace orv

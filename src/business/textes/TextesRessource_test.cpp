@@ -61,26 +61,29 @@ TEST_F(TextesRessourceTest, TextesDUnProfesseur)
     });
     const uint32_t salle = Base.Salle(QStringLiteral("101"));
 
-    EXPECT_EQ(IdentifiantRessource(durand), QStringLiteral(" "));
-    EXPECT_EQ(TelephonePortableComplet(durand, true, true), QStringLiteral("(+33) 612345678 - cle-sms"));
-    EXPECT_EQ(TelephonePortableComplet(durand, false, false), QStringLiteral("612345678"));
-    EXPECT_EQ(TelephonePortableComplet(sansNumero, true, false), QString());
-    EXPECT_EQ(TelephonePortableComplet(sansNumero, true, true), QStringLiteral("cle-sms"));
-    EXPECT_EQ(NomCompletRessource(durand, true, true), QStringLiteral("Mme Durand Léa"));
-    EXPECT_EQ(NomCompletRessource(durand, false, false), QStringLiteral("Durand"));
-    EXPECT_TRUE(NomCompletRessource(salle, true, true).isEmpty());
-    EXPECT_EQ(CodeEtNomProfesseur(durand, true, false, true, QStringLiteral("-"), true), QStringLiteral("DUR - Durand Léa"));
-    EXPECT_EQ(CodeEtNomProfesseur(durand, true, false, false, QStringLiteral("-"), false), QStringLiteral("DUR"));
+    EXPECT_EQ(IdentifiantRessource(*Base.Base, durand), QStringLiteral(" "));
+    EXPECT_EQ(TelephonePortableComplet(*Base.Base, durand, true, true), QStringLiteral("(+33) 612345678 - cle-sms"));
+    EXPECT_EQ(TelephonePortableComplet(*Base.Base, durand, false, false), QStringLiteral("612345678"));
+    EXPECT_EQ(TelephonePortableComplet(*Base.Base, sansNumero, true, false), QString());
+    EXPECT_EQ(TelephonePortableComplet(*Base.Base, sansNumero, true, true), QStringLiteral("cle-sms"));
+    EXPECT_EQ(NomCompletRessource(*Base.Base, durand, true, true), QStringLiteral("Mme Durand Léa"));
+    EXPECT_EQ(NomCompletRessource(*Base.Base, durand, false, false), QStringLiteral("Durand"));
+    EXPECT_TRUE(NomCompletRessource(*Base.Base, salle, true, true).isEmpty());
+    EXPECT_EQ(CodeEtNomProfesseur(*Base.Base, durand, true, false, true, QStringLiteral("-"), true),
+              QStringLiteral("DUR - Durand Léa"));
+    EXPECT_EQ(CodeEtNomProfesseur(*Base.Base, durand, true, false, false, QStringLiteral("-"), false),
+              QStringLiteral("DUR"));
     // Code asked but empty: the trimmed name.
-    EXPECT_EQ(CodeEtNomProfesseur(sansNumero, true, false, false, QStringLiteral("-"), false), QStringLiteral("Martin"));
-    EXPECT_TRUE(CodeEtNomProfesseur(salle, true, false, true, QStringLiteral("-"), false).isEmpty());
+    EXPECT_EQ(CodeEtNomProfesseur(*Base.Base, sansNumero, true, false, false, QStringLiteral("-"), false),
+              QStringLiteral("Martin"));
+    EXPECT_TRUE(CodeEtNomProfesseur(*Base.Base, salle, true, false, true, QStringLiteral("-"), false).isEmpty());
 
-    EXPECT_EQ(NombreSallesRessource(salle), QString());
+    EXPECT_EQ(NombreSallesRessource(*Base.Base, salle), QString());
     ASSERT_TRUE(Base.Base->XiRessource()->_Courant()->Acceder(salle));
-    EXPECT_EQ(NombreSallesRessourceCourante(), QStringLiteral("1"));
-    EXPECT_EQ(NombreSallesRessource(Base.Salle(QStringLiteral("Labo"), 3)), QStringLiteral("3"));
-    EXPECT_TRUE(EffectifRessource(salle).isEmpty());
-    EXPECT_TRUE(IdentifiantRessource(9999).isEmpty());
+    EXPECT_EQ(NombreSallesRessourceCourante(*Base.Base), QStringLiteral("1"));
+    EXPECT_EQ(NombreSallesRessource(*Base.Base, Base.Salle(QStringLiteral("Labo"), 3)), QStringLiteral("3"));
+    EXPECT_TRUE(EffectifRessource(*Base.Base, salle).isEmpty());
+    EXPECT_TRUE(IdentifiantRessource(*Base.Base, 9999).isEmpty());
 
     EXPECT_EQ(TitreGenreRessourceEx(uint8_t(TypeGenreRessourceEx::SalleEx)), QStringLiteral("cle-salles"));
     EXPECT_EQ(TitreGenreRessourceEx(uint8_t(TypeGenreRessourceEx::SalleEx) | 0x80), QStringLiteral("cle-salles"));
@@ -141,46 +144,46 @@ TEST_F(TextesRessourceRelationsTest, ClassesPartiesEtPartitions)
     };
     for (const Cas& k : cas) {
         ASSERT_TRUE(Courante(k.Ressource));
-        EXPECT_EQ(NomClasseGroupePartie(k.Code, k.Partition, k.Classe), k.Attendu) << k.Ressource;
+        EXPECT_EQ(NomClasseGroupePartie(b(), k.Code, k.Partition, k.Classe), k.Attendu) << k.Ressource;
     }
     ASSERT_TRUE(Courante(F.Latin6A));
-    EXPECT_EQ(NomPartitionDeRessourceCourante(), QStringLiteral("cle-options"));
-    EXPECT_EQ(NomClasseDeRessourceCourante(), QStringLiteral("6A"));
+    EXPECT_EQ(NomPartitionDeRessourceCourante(b()), QStringLiteral("cle-options"));
+    EXPECT_EQ(NomClasseDeRessourceCourante(b()), QStringLiteral("6A"));
     ASSERT_TRUE(Courante(F.TD6BG2));
-    EXPECT_EQ(NomPartitionDeRessourceCourante(), QStringLiteral("Groupes"));
-    EXPECT_EQ(CodeClasseOuGroupeCourant(), b().XiRessource()->Get(F.TD6BG2).Code);
+    EXPECT_EQ(NomPartitionDeRessourceCourante(b()), QStringLiteral("Groupes"));
+    EXPECT_EQ(CodeClasseOuGroupeCourant(b()), b().XiRessource()->Get(F.TD6BG2).Code);
     ASSERT_TRUE(Courante(F.Classe6B));
-    EXPECT_TRUE(NomPartitionDeRessourceCourante().isEmpty());
-    EXPECT_TRUE(NomClasseDeRessourceCourante().isEmpty());
+    EXPECT_TRUE(NomPartitionDeRessourceCourante(b()).isEmpty());
+    EXPECT_TRUE(NomClasseDeRessourceCourante(b()).isEmpty());
     ASSERT_TRUE(Courante(F.Martin));
-    EXPECT_TRUE(CodeClasseOuGroupeCourant().isEmpty());
+    EXPECT_TRUE(CodeClasseOuGroupeCourant(b()).isEmpty());
     // Display parameters: without brackets asked, a part shown alone loses its "<>" mark and a
     // group its square brackets.
     const TypeParametresAffichage p{TypeParametreAffichage::PAI_NomTDOpt};
-    EXPECT_EQ(NomClasseOuGroupeSelonParametres(F.TD6AG1, p, true), QStringLiteral("<>6A G1"));
-    EXPECT_EQ(NomClasseOuGroupeSelonParametres(F.TD6AG1, p, false), QStringLiteral("6A G1"));
+    EXPECT_EQ(NomClasseOuGroupeSelonParametres(b(), F.TD6AG1, p, true), QStringLiteral("<>6A G1"));
+    EXPECT_EQ(NomClasseOuGroupeSelonParametres(b(), F.TD6AG1, p, false), QStringLiteral("6A G1"));
     const TypeParametresAffichage nom{TypeParametreAffichage::PAI_Nom};
-    EXPECT_EQ(NomClasseOuGroupeSelonParametres(F.Langues, nom, true), QStringLiteral("[Langues]"));
-    EXPECT_EQ(NomClasseOuGroupeSelonParametres(F.Langues, nom, false), QStringLiteral("Langues"));
+    EXPECT_EQ(NomClasseOuGroupeSelonParametres(b(), F.Langues, nom, true), QStringLiteral("[Langues]"));
+    EXPECT_EQ(NomClasseOuGroupeSelonParametres(b(), F.Langues, nom, false), QStringLiteral("Langues"));
     // An empty class name leaves the brackets empty rather than naming another resource.
     Changer(F.Classe6A, [](TypeRessource& r) { r.Nom.clear(); });
     ASSERT_TRUE(Courante(F.TD6AG2));
-    EXPECT_EQ(NomClasseGroupePartie(false, false, true), QStringLiteral("<> 6A G2"));
+    EXPECT_EQ(NomClasseGroupePartie(b(), false, false, true), QStringLiteral("<> 6A G2"));
 }
 
 TEST_F(TextesRessourceRelationsTest, SallesEtGroupesDeSalles)
 {
-    EXPECT_EQ(NomGroupeDeSalles(F.Labo2), QStringLiteral("Labo"));
-    EXPECT_TRUE(NomGroupeDeSalles(F.Salle101).isEmpty());
-    EXPECT_TRUE(NomGroupeDeSalles(9999).isEmpty());
+    EXPECT_EQ(NomGroupeDeSalles(b(), F.Labo2), QStringLiteral("Labo"));
+    EXPECT_TRUE(NomGroupeDeSalles(b(), F.Salle101).isEmpty());
+    EXPECT_TRUE(NomGroupeDeSalles(b(), 9999).isEmpty());
     ASSERT_TRUE(Courante(F.Labo1));
-    EXPECT_EQ(NomGroupeDeSallesCourant(), QStringLiteral("Labo"));
-    EXPECT_EQ(NomSalleAvecGroupe(true), QStringLiteral("Labo 1 (Labo)"));
-    EXPECT_EQ(NomSalleAvecGroupe(false), QStringLiteral("Labo 1"));
+    EXPECT_EQ(NomGroupeDeSallesCourant(b()), QStringLiteral("Labo"));
+    EXPECT_EQ(NomSalleAvecGroupe(b(), true), QStringLiteral("Labo 1 (Labo)"));
+    EXPECT_EQ(NomSalleAvecGroupe(b(), false), QStringLiteral("Labo 1"));
     ASSERT_TRUE(Courante(F.Salle102));
-    EXPECT_EQ(NomSalleAvecGroupe(true), QStringLiteral("102"));
+    EXPECT_EQ(NomSalleAvecGroupe(b(), true), QStringLiteral("102"));
     ASSERT_TRUE(Courante(F.Durand));
-    EXPECT_TRUE(NomSalleAvecGroupe(true).isEmpty());
+    EXPECT_TRUE(NomSalleAvecGroupe(b(), true).isEmpty());
 }
 
 TEST_F(TextesRessourceRelationsTest, MaximaEtQuotiteEnTextesHoraires)
@@ -199,26 +202,31 @@ TEST_F(TextesRessourceRelationsTest, MaximaEtQuotiteEnTextesHoraires)
     };
     const uint32_t d = F.Durand;
     const std::vector<Cas> cas = {
-        {"jour centiemes", [&](QString& t) { MaxHeuresJourTexte(d, true, false, QString(), t); }, QStringLiteral("3,00")},
-        {"jour centiemes un chiffre", [&](QString& t) { MaxHeuresJourTexte(d, true, true, QString(), t); },
+        {"jour centiemes", [&](QString& t) { MaxHeuresJourTexte(b(), d, true, false, QString(), t); },
+         QStringLiteral("3,00")},
+        {"jour centiemes un chiffre", [&](QString& t) { MaxHeuresJourTexte(b(), d, true, true, QString(), t); },
          QStringLiteral(" 3,00")},
-        {"jour heures, marque traduite", [&](QString& t) { MaxHeuresJourTexte(d, false, false, QString(), t); },
+        {"jour heures, marque traduite", [&](QString& t) { MaxHeuresJourTexte(b(), d, false, false, QString(), t); },
          QStringLiteral("3H00")},
-        {"hebdo separateur donne", [&](QString& t) { MaxHeuresHebdoTexte(d, false, false, QStringLiteral(":"), t); },
+        {"hebdo separateur donne", [&](QString& t) { MaxHeuresHebdoTexte(b(), d, false, false, QStringLiteral(":"),
+                                                                         t); },
          QStringLiteral("22:30")},
-        {"hebdo centiemes", [&](QString& t) { MaxHeuresHebdoTexte(d, true, true, QString(), t); }, QStringLiteral("22,50")},
-        {"quotite centiemes", [&](QString& t) { QuotiteServiceTexte(d, true, false, QString(), t); },
+        {"hebdo centiemes", [&](QString& t) { MaxHeuresHebdoTexte(b(), d, true, true, QString(), t); },
+         QStringLiteral("22,50")},
+        {"quotite centiemes", [&](QString& t) { QuotiteServiceTexte(b(), d, true, false, QString(), t); },
          QStringLiteral("18,50")},
-        {"quotite heures", [&](QString& t) { QuotiteServiceTexte(d, false, true, QString(), t); },
+        {"quotite heures", [&](QString& t) { QuotiteServiceTexte(b(), d, false, true, QString(), t); },
          QStringLiteral("18h30")},
-        {"quotite separateur donne", [&](QString& t) { QuotiteServiceTexte(d, false, false, QStringLiteral(":"), t); },
+        {"quotite separateur donne", [&](QString& t) { QuotiteServiceTexte(b(), d, false, false, QStringLiteral(":"),
+                                                                           t); },
          QStringLiteral("18:30")},
         // Nothing to write: the caller's text stays.
-        {"sans maximum", [&](QString& t) { MaxHeuresJourTexte(F.Martin, true, false, QString(), t); },
+        {"sans maximum", [&](QString& t) { MaxHeuresJourTexte(b(), F.Martin, true, false, QString(), t); },
          QStringLiteral("avant")},
-        {"sans quotite", [&](QString& t) { QuotiteServiceTexte(F.Martin, true, false, QString(), t); },
+        {"sans quotite", [&](QString& t) { QuotiteServiceTexte(b(), F.Martin, true, false, QString(), t); },
          QStringLiteral("avant")},
-        {"inconnue", [&](QString& t) { MaxHeuresHebdoTexte(9999, true, false, QString(), t); }, QStringLiteral("avant")},
+        {"inconnue", [&](QString& t) { MaxHeuresHebdoTexte(b(), 9999, true, false, QString(), t); },
+         QStringLiteral("avant")},
     };
     for (const Cas& k : cas) {
         QString t = QStringLiteral("avant");
@@ -227,9 +235,9 @@ TEST_F(TextesRessourceRelationsTest, MaximaEtQuotiteEnTextesHoraires)
     }
     ASSERT_TRUE(Courante(F.Durand));
     QString t;
-    QuotiteServiceTexteCourant(true, false, QString(), t);
+    QuotiteServiceTexteCourant(b(), true, false, QString(), t);
     EXPECT_EQ(t, QStringLiteral("18,50"));
-    MaxHeuresJourTexteCourant(true, false, QString(), t);
+    MaxHeuresJourTexteCourant(b(), true, false, QString(), t);
     EXPECT_EQ(t, QStringLiteral("3,00"));
 }
 
@@ -264,28 +272,28 @@ TEST_F(TextesRessourceRelationsTest, ProprietairesCalendriersCourrielsEtMatieres
     });
     Changer(F.Martin, [&](TypeRessource& r) { r.Proprietaire = seul; });
 
-    EXPECT_EQ(NomProprietaireRessource(F.Durand), QStringLiteral("admin"));
-    EXPECT_EQ(NomGroupeProprietaireRessource(F.Durand), QStringLiteral("Direction"));
-    EXPECT_EQ(NomProprietaireRessource(F.Martin), QStringLiteral("seul"));
-    EXPECT_TRUE(NomGroupeProprietaireRessource(F.Martin).isEmpty());
-    EXPECT_TRUE(NomProprietaireRessource(F.Petit).isEmpty());
-    EXPECT_EQ(LibelleCalendrierRessource(F.Durand), QStringLiteral("Alternance"));
-    EXPECT_TRUE(LibelleCalendrierRessource(F.Petit).isEmpty());
-    EXPECT_EQ(EmailMasque(F.Durand, false), QStringLiteral("d@x.fr"));
-    EXPECT_EQ(EmailMasque(F.Durand, true), QStringLiteral("******"));
-    EXPECT_EQ(EmailResponsableMasque(F.Durand, true), QStringLiteral("*********"));
-    EXPECT_EQ(AdresseEmailRessource(F.Durand), QStringLiteral("d@x.fr"));
-    EXPECT_EQ(NomJFRessource(F.Durand), QStringLiteral("Leroy"));
-    EXPECT_EQ(DateNaissanceRessource(F.Durand), QStringLiteral("29/02/1980"));
-    EXPECT_TRUE(DateNaissanceRessource(F.Martin).isEmpty());
-    EXPECT_EQ(MatieresRessource(F.Durand), QStringLiteral("Anglais, SVT"));
-    EXPECT_TRUE(MatieresRessource(F.Martin).isEmpty());
+    EXPECT_EQ(NomProprietaireRessource(b(), F.Durand), QStringLiteral("admin"));
+    EXPECT_EQ(NomGroupeProprietaireRessource(b(), F.Durand), QStringLiteral("Direction"));
+    EXPECT_EQ(NomProprietaireRessource(b(), F.Martin), QStringLiteral("seul"));
+    EXPECT_TRUE(NomGroupeProprietaireRessource(b(), F.Martin).isEmpty());
+    EXPECT_TRUE(NomProprietaireRessource(b(), F.Petit).isEmpty());
+    EXPECT_EQ(LibelleCalendrierRessource(b(), F.Durand), QStringLiteral("Alternance"));
+    EXPECT_TRUE(LibelleCalendrierRessource(b(), F.Petit).isEmpty());
+    EXPECT_EQ(EmailMasque(b(), F.Durand, false), QStringLiteral("d@x.fr"));
+    EXPECT_EQ(EmailMasque(b(), F.Durand, true), QStringLiteral("******"));
+    EXPECT_EQ(EmailResponsableMasque(b(), F.Durand, true), QStringLiteral("*********"));
+    EXPECT_EQ(AdresseEmailRessource(b(), F.Durand), QStringLiteral("d@x.fr"));
+    EXPECT_EQ(NomJFRessource(b(), F.Durand), QStringLiteral("Leroy"));
+    EXPECT_EQ(DateNaissanceRessource(b(), F.Durand), QStringLiteral("29/02/1980"));
+    EXPECT_TRUE(DateNaissanceRessource(b(), F.Martin).isEmpty());
+    EXPECT_EQ(MatieresRessource(b(), F.Durand), QStringLiteral("Anglais, SVT"));
+    EXPECT_TRUE(MatieresRessource(b(), F.Martin).isEmpty());
 
     ASSERT_TRUE(Courante(F.Durand));
-    EXPECT_EQ(NomProprietaireRessourceCourante(), QStringLiteral("admin"));
-    EXPECT_EQ(LibelleCalendrierRessourceCourante(), QStringLiteral("Alternance"));
-    EXPECT_EQ(EmailResponsableMasqueCourant(false), QStringLiteral("resp@x.fr"));
-    EXPECT_EQ(MatieresRessourceCourante(), QStringLiteral("Anglais, SVT"));
+    EXPECT_EQ(NomProprietaireRessourceCourante(b()), QStringLiteral("admin"));
+    EXPECT_EQ(LibelleCalendrierRessourceCourante(b()), QStringLiteral("Alternance"));
+    EXPECT_EQ(EmailResponsableMasqueCourant(b(), false), QStringLiteral("resp@x.fr"));
+    EXPECT_EQ(MatieresRessourceCourante(b()), QStringLiteral("Anglais, SVT"));
     EXPECT_EQ(b().XiRessource()->_Courant()->Numero(), F.Durand);
 }
 

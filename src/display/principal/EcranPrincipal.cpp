@@ -143,7 +143,7 @@ TEcranPrincipal::TEcranPrincipal(TEnvironnementEcranPrincipal AEnvironnement, QW
     // The titles follow the connection and the access mode.
     DonnerEvenementChangementApplication().Add(TParameterlessEvent::De<&TEcranPrincipal::MAJTitre>(this));
     MAJTitre();
-    TSingletonObjetDomaine::InitialiserObjetDomaine(false, true, false, 0xFFFFFF, true);
+    TSingletonObjetDomaine::InitialiserObjetDomaine(nullptr, false, true, false, 0xFFFFFF, true);
     // No base yet: the home picture, no bars.
     FichierOzMCharge(false);
 }

@@ -178,33 +178,58 @@ private:
     TFicheEditeeCours& FFiche;
 };
 
-// The dialog's columns over the open base: the rows' view of it, the sites' names and colours,
-// and the rooms of a multi-room still free for the sheet's courses.
+// The dialog's columns over the current sheet's base: the rows' view of it, the sites' names and
+// colours, and the rooms of a multi-room still free for the sheet's courses. The rows' view is
+// made again when the sheet's base is another one; the hooks filled by the program are kept.
 class TFicheEditeeCours::TColonnes
 {
 public:
-    explicit TColonnes(TFicheEditeeCours& AFiche) : Infos(Source)
+    explicit TColonnes(TFicheEditeeCours& AFiche) : FFiche(AFiche) {}
+
+    // The columns read that base from now on; they are made at the first call and kept.
+    TInfosColonnesSelectionSource& Sur(TBaseXiOV& ABase)
     {
-        Infos.NomSite = [](uint32_t ASite) {
+        if (!FSource || FBase != &ABase) {
+            FSource = FairePossede<TSourceSelectionBase>(ABase);
+            FBase = &ABase;
+            if (FInfos)
+                FInfos->DefinirSource(*FSource);
+            else
+                FInfos = Colonnes(*FSource);
+        }
+        FSource->Crochets = Crochets;
+        return *FInfos;
+    }
+
+    TCrochetsSourceSelection Crochets;
+
+private:
+    Possede<TInfosColonnesSelectionSource> Colonnes(ISourceSelection& ASource)
+    {
+        Possede<TInfosColonnesSelectionSource> infos = FairePossede<TInfosColonnesSelectionSource>(ASource);
+        infos->NomSite = [](uint32_t ASite) {
             TSites* sites = DonnerTSites();
             return sites != nullptr ? sites->GetNomSite(ASite) : QString();
         };
-        Infos.CouleurSite = [](uint32_t ASite) {
+        infos->CouleurSite = [](uint32_t ASite) {
             TSites* sites = DonnerTSites();
             return sites != nullptr ? int32_t(sites->GetCouleurSite(ASite)) : 0;
         };
-        Infos.NombreSallesDisponibles = [&AFiche](uint32_t ASalle) {
-            TypeFicheCours* f = AFiche.FicheCourante();
+        infos->NombreSallesDisponibles = [this](uint32_t ASalle) {
+            TypeFicheCours* f = FFiche.FicheCourante();
             if (f == nullptr)
                 return 0;
             TSemainesRessourceCours semaines(f->Base());
             return int32_t(semaines.NombreSallesDisponibles(ASalle, std::vector<uint32_t>(f->Cours.begin(), f->Cours.end()),
                                                             f->DomaineDeTraitement, 0));
         };
+        return infos;
     }
 
-    TSourceSelectionBase Source;
-    TInfosColonnesSelectionSource Infos;
+    TFicheEditeeCours& FFiche;
+    TBaseXiOV* FBase = nullptr;
+    Possede<TSourceSelectionBase> FSource;
+    Possede<TInfosColonnesSelectionSource> FInfos;
 };
 
 TFicheEditeeCours::TFicheEditeeCours(TFonctionFiche AFiches, ISelectionRessourcesFiche& ASelection)
@@ -235,7 +260,7 @@ IEntreeFicheSelection& TFicheEditeeCours::EntreeSelection()
 
 TCrochetsSourceSelection& TFicheEditeeCours::CrochetsSource()
 {
-    return FColonnes->Source.Crochets;
+    return FColonnes->Crochets;
 }
 
 int32_t TFicheEditeeCours::Mode()
@@ -302,7 +327,8 @@ void TFicheEditeeCours::MAJDisponibilitesDesRubriques()
 
 IInfosColonnesSelection* TFicheEditeeCours::InfosColonnes()
 {
-    return FicheCourante() != nullptr ? &FColonnes->Infos : nullptr;
+    TypeFicheCours* f = FicheCourante();
+    return f != nullptr ? &FColonnes->Sur(f->Base()) : nullptr;
 }
 
 void TFicheEditeeCours::Actualiser()

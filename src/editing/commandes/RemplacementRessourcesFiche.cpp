@@ -177,7 +177,7 @@ bool VerifierAccesCoursFiche(TContexteCommandesFiche& AContexte, const std::vect
     if (AChoisies.size() == 1) {
         TypeRessource r;
         if (base.XiRessource()->TryGet(AChoisies.front(), r) && r.Genre == TypeGenreRessource::Groupe &&
-            TGroupe::ListeComposantesDeGroupeNumero(AChoisies.front()).empty()) {
+            TGroupe::ListeComposantesDeGroupeNumero(base, AChoisies.front()).empty()) {
             ops.Dialogues.Information(Txt_(u"SupConstLe_regroupement_ne_contient_pas_de_compo7"));
             return false;
         }

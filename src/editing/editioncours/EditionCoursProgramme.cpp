@@ -26,12 +26,14 @@ public:
 
     bool AjoutRessourceRefuseAuCours(uint32_t ACours, uint32_t ARessource) override
     {
-        return AjoutRessourceAuCoursInterdit(ARessource, ACours, DroitSallesDesCoursProteges());
+        TBaseXiOV* base = FService.BaseXiOV();
+        return base && AjoutRessourceAuCoursInterdit(*base, ARessource, ACours, DroitSallesDesCoursProteges());
     }
 
     bool RetraitRessourceRefuseDuCours(uint32_t ACours, uint32_t ARessource) override
     {
-        return RetraitRessourceDuCoursInterdit(ARessource, ACours, DroitSallesDesCoursProteges());
+        TBaseXiOV* base = FService.BaseXiOV();
+        return base && RetraitRessourceDuCoursInterdit(*base, ARessource, ACours, DroitSallesDesCoursProteges());
     }
 
     TypeDomaine DomaineAffectableRessourceAuCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ASemaines,
@@ -56,7 +58,9 @@ public:
 
     void VerifierGroupesCours(uint32_t ACours) override
     {
-        (void)TGroupesDuCours::VerifierGroupesDuCours(ACours, &FService);
+        // The groups are checked on the base the course service works on.
+        if (TBaseXiOV* base = FService.BaseXiOV())
+            (void)TGroupesDuCours::VerifierGroupesDuCours(*base, ACours, &FService);
     }
 
 private:

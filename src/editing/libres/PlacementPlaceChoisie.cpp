@@ -266,7 +266,7 @@ public:
             if (r->NumeroRessource() == 0)
                 continue;
             const TypeDomaine w = r->DomaineRubrique() & Fiche.DomainePotentielFiche;
-            if (w.EstVide() || RessourceDansCoursSurDomaine(r->NumeroRessource(), ACours, w, false))
+            if (w.EstVide() || RessourceDansCoursSurDomaine(Base, r->NumeroRessource(), ACours, w, false))
                 continue;
             TypeParamModifDomaineRessource p;
             p.DRCAAjouter = w;
@@ -292,11 +292,12 @@ public:
         }
         TypeDomaine w = SemainesSansCelles(Fiche.DomaineFiche, Temps.DomaineVerrouillage());
         TValPlaces valeurs(places);
-        TDiagnostics diagnostics(places);
+        TDiagnostics diagnostics(Base, places);
         const bool ferie = O.Parametres.PlacementSurJourFerie();
         try {
             TypeEvaluationCours resultat;
-            EvaluerPlacesCours(ACours, w, &valeurs, &diagnostics, false, false, ferie, 0, E.Ponderations(), resultat);
+            EvaluerPlacesCours(Base, ACours, w, &valeurs, &diagnostics, false, false, ferie, 0, E.Ponderations(),
+                               resultat);
         } catch (const std::exception&) {
             Informer(Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie"));
             return false;
@@ -306,7 +307,7 @@ public:
         const TypeDiagnostics causes = diagnostics.DiagnosticsCumulSurDomainePlaceParDomaine(place, w);
         if (!TypeDiagnostics(causes.FBits & ~DiagnosticsAdmisAuDeplacement().FBits).EstVide()) {
             const bool jourFerie = !ferie && Temps.PlacesParJour() != 0 &&
-                                   JourFerieDansDomaine(int32_t(place / Temps.PlacesParJour()), w);
+                                   JourFerieDansDomaine(Base, int32_t(place / Temps.PlacesParJour()), w);
             Informer(jourFerie ? Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisieCauseJourFerie")
                                : Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie"));
             return false;

@@ -351,7 +351,7 @@ bool TRechercheSallesLibres::EvaluerCoursDeLaFiche(TEtatRecherche& AEtat)
     const uint32_t numero = *fiche.Cours.begin();
     TCurseurSallesLibres<TXiCours> curseur(base.XiCours());
     AEtat.ValPlaces = FairePossede<TValPlaces>(AEtat.PlacesParSemaine);
-    AEtat.Diagnostics = FairePossede<TDiagnostics>(AEtat.PlacesParSemaine);
+    AEtat.Diagnostics = FairePossede<TDiagnostics>(AEtat.Base, AEtat.PlacesParSemaine);
     try {
         TSimulationSallesLibres simulation(base);
         TypeCours cours;
@@ -371,9 +371,9 @@ bool TRechercheSallesLibres::EvaluerCoursDeLaFiche(TEtatRecherche& AEtat)
         base.XiCours()->ModifierCS(numero, cours);
         (void)base.XiCours()->_Courant()->Acceder(numero);
         TypeEvaluationCours resultat;
-        EvaluerPlacesCours(numero, AEtat.SemainesDiagnostic, AEtat.ValPlaces.get(), AEtat.Diagnostics.get(), false,
-                           false, FOperations.Parametres.PlacementSurJourFerie(), 0, FEnvironnement.Ponderations(),
-                           resultat);
+        EvaluerPlacesCours(base, numero, AEtat.SemainesDiagnostic, AEtat.ValPlaces.get(), AEtat.Diagnostics.get(),
+                           false, false, FOperations.Parametres.PlacementSurJourFerie(), 0,
+                           FEnvironnement.Ponderations(), resultat);
         return true;
     } catch (const std::exception&) {
         // The simulation is rolled back; an evaluation that failed finds no place.
@@ -433,7 +433,7 @@ bool TRechercheSallesLibres::RechercherPlacesLibres(TypeRechercheSalle AMode, co
         }
     } else if (!ferie) {
         for (uint32_t w : fiche->DomainePotentielFiche.EnTableau())
-            if (SemaineFeriee(w)) {
+            if (SemaineFeriee(base, w)) {
                 Informer(fin, QStringLiteral("La période de recherche contient au moins une semaine fériée."));
                 return false;
             }
@@ -442,7 +442,7 @@ bool TRechercheSallesLibres::RechercherPlacesLibres(TypeRechercheSalle AMode, co
     // Which places may take a room: the solver's answer and the public holidays, once per search.
     e.PlaceEligible.assign(e.PlacesParSemaine, false);
     for (uint32_t d = 0; d < e.JoursOuvres; ++d) {
-        const bool jourFerie = !ferie && JourFerieDansDomaine(int32_t(d), e.SemainesDiagnostic);
+        const bool jourFerie = !ferie && JourFerieDansDomaine(base, int32_t(d), e.SemainesDiagnostic);
         for (uint32_t s = 0; s < e.PlacesParJour; ++s) {
             const uint32_t p = d * e.PlacesParJour + s;
             if (p >= e.PlacesParSemaine || jourFerie)
@@ -574,12 +574,12 @@ void TRechercheSallesLibres::RechercherPlacesLibresDeSalle(TEtatRecherche& AEtat
     if (!ressources->_Courant()->Acceder(ASalle))
         return;
     AEtat.Occupation.assign(AEtat.PlacesParSemaine, 0);
-    CalculerRubriqueSurDomaine(ASemaines, AEtat.Occupation, true);
+    CalculerRubriqueSurDomaine(base, ASemaines, AEtat.Occupation, true);
     const uint32_t groupe = base.RequetesSalles()->NumeroGroupeDeSalles(ASalle);
     uint32_t nombreGroupe = 0;
     if (groupe != 0 && ressources->_Courant()->Acceder(groupe)) {
         AEtat.OccupationGroupe.assign(AEtat.PlacesParSemaine, 0);
-        CalculerRubriqueSurDomaine(ASemaines, AEtat.OccupationGroupe, true);
+        CalculerRubriqueSurDomaine(base, ASemaines, AEtat.OccupationGroupe, true);
         nombreGroupe = ressources->Get(groupe).NombreSalles;
         (void)ressources->_Courant()->Acceder(ASalle);
     }

@@ -78,7 +78,7 @@ bool CreerCoursLocal(TBaseXiOV& ABase, uint32_t ANumeroMatiere, uint32_t ADuree,
     for (uint32_t ressource : ARessources) {
         bool reussi = CreerRelationLocale(ABase, ANumeroCours, ressource, ADomaine) != 0;
         if (reussi)
-            for (uint32_t membre : TGroupe::ListeComposantesDeGroupeNumero(ressource))
+            for (uint32_t membre : TGroupe::ListeComposantesDeGroupeNumero(ABase, ressource))
                 if (CreerRelationLocale(ABase, ANumeroCours, membre, ADomaine) == 0) {
                     reussi = false;
                     break;

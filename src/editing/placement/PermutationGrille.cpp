@@ -226,7 +226,7 @@ std::vector<uint32_t> TPermutationGrille::ListerCandidats(uint32_t ARessource, u
 
     std::vector<uint32_t> candidats;
     for (uint32_t ressource : ressources)
-        for (uint32_t c : ListerCoursDeRessourceSurDomaine(ressource, false, false, false, 0, false, ADomaine)) {
+        for (uint32_t c : ListerCoursDeRessourceSurDomaine(FBase, ressource, false, false, false, 0, false, ADomaine)) {
             TypeCours x;
             if (c == ACoursInitial || !xiCours->TryGet(c, x) || x.ParenteCours == TypeParenteCours::CoursPere
                 || !AEtatCours.Contient(x.Etat))
@@ -253,8 +253,8 @@ bool TPermutationGrille::EvaluerCoursSurDomaine(uint32_t ACours, const TypeDomai
         return false;
     try {
         TypeEvaluationCours r;
-        EvaluerCours(ACours, ADomaine, 0, &AValPlaces, &ADiagnostics, false, false, FReglages.PlacementSurJourFerie, 0,
-                     DomaineVide, FReglages.Ponderations, r);
+        EvaluerCours(FBase, ACours, ADomaine, 0, &AValPlaces, &ADiagnostics, false, false,
+                     FReglages.PlacementSurJourFerie, 0, DomaineVide, FReglages.Ponderations, r);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -283,7 +283,7 @@ void TPermutationGrille::FiltrerPermutables(const std::vector<uint32_t>& ACandid
 
     TVerrouCompactageRecherche verrou;
     TValPlaces valPlaces(nonPlace);
-    TDiagnostics diagnostics(nonPlace);
+    TDiagnostics diagnostics(FBase, nonPlace);
     TSimulationAnnulee simulation(FBase);
 
     std::vector<uint32_t> restants;
@@ -313,7 +313,7 @@ void TPermutationGrille::FiltrerPermutables(const std::vector<uint32_t>& ACandid
         }
         try {
             TypeResultatPose r;
-            PoserCours(ACoursInitial, TypeEtatCours::APoser, nonPlace, w, {},
+            PoserCours(FBase, ACoursInitial, TypeEtatCours::APoser, nonPlace, w, {},
                        FlagsEtatsVerrouillage(FReglages.EtatsVerrouillage), ADomaine, false, r);
         } catch (const std::exception&) {
             // The initial course cannot leave its place: nothing can take it.
@@ -351,10 +351,12 @@ TypeDiagnostics TPermutationGrille::EssayerCandidat(uint32_t ACandidat, uint32_t
     try {
         if (ACoursInitial != 0 && xPlace) {
             TypeResultatPose r;
-            PoserCours(ACandidat, TypeEtatCours::APoser, nonPlace, ADomaineInitial, {}, drapeaux, ADomaine, false, r);
+            PoserCours(FBase, ACandidat, TypeEtatCours::APoser, nonPlace, ADomaineInitial, {}, drapeaux, ADomaine,
+                       false, r);
             v = DiagnosticCoursAPlace(ACoursInitial, x.Place, ADomaineInitial, AValPlaces, ADiagnostics);
             if (!Bloquant(v))
-                PoserCours(ACoursInitial, TypeEtatCours::Pose, x.Place, ADomaineInitial, {}, drapeaux, ADomaine, false, r);
+                PoserCours(FBase, ACoursInitial, TypeEtatCours::Pose, x.Place, ADomaineInitial, {}, drapeaux, ADomaine,
+                           false, r);
         }
         if (!xPlace) {
             bool assez = false;

@@ -1,6 +1,5 @@
 #include "editing/placement/PrecisionsDuCours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/sites/SiteRegles.h"
 #include "domain/ressources/Ressource.h"
@@ -25,10 +24,10 @@ const TypeListeGenreRessource& GenresAudience()
     return g;
 }
 
-std::vector<uint32_t> RessourcesDuCoursPrecision(uint32_t ACours, const TypeDomaine& ADomaine,
+std::vector<uint32_t> RessourcesDuCoursPrecision(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
                                                  const TypeListeGenreRessource& AGenres)
 {
-    return BaseOVCourante().RequetesCours()->ListeRessourcesDeCoursNumero(ACours, ADomaine, AGenres);
+    return ABase.RequetesCours()->ListeRessourcesDeCoursNumero(ACours, ADomaine, AGenres);
 }
 
 std::vector<uint32_t> SaufPrecision(const std::vector<uint32_t>& AListe, const std::set<uint32_t>& AEnlever)
@@ -51,10 +50,10 @@ std::vector<uint32_t> DansPrecision(const std::vector<uint32_t>& AListe, const s
 
 // The precisions of the course; AEleve (0: none) is the student whose timetable is shown,
 // otherwise ARessource (0: none) the resource.
-std::vector<uint32_t> Precisions(TypeGenrePrecision AGenre, uint32_t ACours, const TypeDomaine& ADomaine,
-                                 uint32_t ARessource, uint32_t AEleve)
+std::vector<uint32_t> Precisions(TBaseXiOV& ABase, TypeGenrePrecision AGenre, uint32_t ACours,
+                                 const TypeDomaine& ADomaine, uint32_t ARessource, uint32_t AEleve)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     const bool ressourceExiste = ARessource != 0 && base.XiRessource()->Existe(ARessource);
     const G genreVu = (AEleve == 0 && ressourceExiste) ? base.XiRessource()->GenreRessourceNumero(ARessource)
                                                        : G::Classe;
@@ -64,16 +63,16 @@ std::vector<uint32_t> Precisions(TypeGenrePrecision AGenre, uint32_t ACours, con
     };
     switch (AGenre) {
     case TypeGenrePrecision::PrecisionProf:
-        return SaufPrecision(RessourcesDuCoursPrecision(ACours, ADomaine, {G::Professeur}), {ARessource});
+        return SaufPrecision(RessourcesDuCoursPrecision(ABase, ACours, ADomaine, {G::Professeur}), {ARessource});
     case TypeGenrePrecision::PrecisionSalle:
-        return SaufPrecision(RessourcesDuCoursPrecision(ACours, ADomaine, {G::Salle}), {ARessource});
+        return SaufPrecision(RessourcesDuCoursPrecision(ABase, ACours, ADomaine, {G::Salle}), {ARessource});
     case TypeGenrePrecision::PrecisionClasse: {
-        const std::vector<uint32_t> audience = RessourcesDuCoursPrecision(ACours, ADomaine, GenresAudience());
+        const std::vector<uint32_t> audience = RessourcesDuCoursPrecision(ABase, ACours, ADomaine, GenresAudience());
         // Without a reference (a service row without teacher), as from a teacher: the course's
         // groups, or when none its classes, TDs and options.
         switch (AEleve == 0 && !ressourceExiste ? G::Professeur : genreVu) {
         case G::Groupe:
-            if (!RessourcesDuCoursPrecision(ACours, ADomaine, {G::Groupe}).empty())
+            if (!RessourcesDuCoursPrecision(ABase, ACours, ADomaine, {G::Groupe}).empty())
                 return {};
             return audience;
         case G::Classe: {
@@ -97,11 +96,11 @@ std::vector<uint32_t> Precisions(TypeGenrePrecision AGenre, uint32_t ACours, con
         case G::Salle:
             break;
         }
-        std::vector<uint32_t> groupes = RessourcesDuCoursPrecision(ACours, ADomaine, {G::Groupe});
+        std::vector<uint32_t> groupes = RessourcesDuCoursPrecision(ABase, ACours, ADomaine, {G::Groupe});
         return groupes.empty() ? audience : groupes;
     }
     case TypeGenrePrecision::PrecisionAutrePublic: {
-        const std::vector<uint32_t> audience = RessourcesDuCoursPrecision(ACours, ADomaine, GenresAudience());
+        const std::vector<uint32_t> audience = RessourcesDuCoursPrecision(ABase, ACours, ADomaine, GenresAudience());
         if (AEleve != 0)
             return SaufPrecision(audience, eleveDans());
         std::set<uint32_t> exclus;
@@ -118,7 +117,7 @@ std::vector<uint32_t> Precisions(TypeGenrePrecision AGenre, uint32_t ACours, con
         TGardeCurseur garde{base.XiRessource()->_Courant()};
         if (salle)
             base.XiRessource()->_Courant()->Acceder(ARessource);
-        return TSite::SitesDuCours(ACours, ADomaine, salle);
+        return TSite::SitesDuCours(base, ACours, ADomaine, salle);
     }
     }
     return {};
@@ -132,21 +131,21 @@ void Ranger(std::vector<uint32_t>& AListe)
 
 } // namespace
 
-void TPrecisionsDuCours::ChercherPrecisionsDuCours(TypeGenrePrecision AGenrePrecision, uint32_t ANumeroCours,
-                                                   std::vector<uint32_t>& APrecisions,
+void TPrecisionsDuCours::ChercherPrecisionsDuCours(TBaseXiOV& ABase, TypeGenrePrecision AGenrePrecision,
+                                                   uint32_t ANumeroCours, std::vector<uint32_t>& APrecisions,
                                                    const TypeDomaine& ADomaineDeRecherche, uint32_t ANoRessource)
 {
-    APrecisions = Precisions(AGenrePrecision, ANumeroCours, ADomaineDeRecherche, ANoRessource, 0);
+    APrecisions = Precisions(ABase, AGenrePrecision, ANumeroCours, ADomaineDeRecherche, ANoRessource, 0);
     Ranger(APrecisions);
 }
 
-void TPrecisionsDuCours::ChercherPrecisionsDuCoursPourLEleveNumero(TypeGenrePrecision AGenrePrecision,
+void TPrecisionsDuCours::ChercherPrecisionsDuCoursPourLEleveNumero(TBaseXiOV& ABase, TypeGenrePrecision AGenrePrecision,
                                                                    uint32_t ANumeroEleve,
                                                                    std::vector<uint32_t>& APrecisions,
                                                                    const TypeDomaine& ADomaineDeRecherche,
                                                                    uint32_t ANumeroCours)
 {
-    APrecisions = Precisions(AGenrePrecision, ANumeroCours, ADomaineDeRecherche, 0, ANumeroEleve);
+    APrecisions = Precisions(ABase, AGenrePrecision, ANumeroCours, ADomaineDeRecherche, 0, ANumeroEleve);
     Ranger(APrecisions);
 }
 

@@ -5,10 +5,10 @@
 // reference weeks count. The answer is ascending, without repeats.
 //
 //   std::vector<uint32_t> profs;
-//   TPrecisionsDuCours::ChercherPrecisionsDuCours(TypeGenrePrecision::PrecisionProf, cours, profs,
+//   TPrecisionsDuCours::ChercherPrecisionsDuCours(base, TypeGenrePrecision::PrecisionProf, cours, profs,
 //                                                 semaines, prof);   // the other teachers
 //
-// Works on the open base (BaseOVCourante); every cursor moved is put back.
+// Works on the base handed in; every cursor moved is put back.
 // Threads: the user-interface thread only.
 
 #include "values/temps/Domaine.h"
@@ -17,6 +17,8 @@
 #include <vector>
 
 namespace orv {
+
+class TBaseXiOV;
 
 enum class TypeGenrePrecision : uint8_t
 {
@@ -35,11 +37,12 @@ public:
     // In the timetable of resource ANoRessource. Without one (0), the classes of a course are
     // its groups, or when it has none its classes, TDs and options; the other kinds read 0 as
     // no resource to leave out.
-    static void ChercherPrecisionsDuCours(TypeGenrePrecision AGenrePrecision, uint32_t ANumeroCours,
+    static void ChercherPrecisionsDuCours(TBaseXiOV& ABase, TypeGenrePrecision AGenrePrecision, uint32_t ANumeroCours,
                                           std::vector<uint32_t>& APrecisions, const TypeDomaine& ADomaineDeRecherche,
                                           uint32_t ANoRessource);
     // In the timetable of a student.
-    static void ChercherPrecisionsDuCoursPourLEleveNumero(TypeGenrePrecision AGenrePrecision, uint32_t ANumeroEleve,
+    static void ChercherPrecisionsDuCoursPourLEleveNumero(TBaseXiOV& ABase, TypeGenrePrecision AGenrePrecision,
+                                                          uint32_t ANumeroEleve,
                                                           std::vector<uint32_t>& APrecisions,
                                                           const TypeDomaine& ADomaineDeRecherche,
                                                           uint32_t ANumeroCours);

@@ -62,13 +62,13 @@ protected:
     L Precisions(P APrecision, uint32_t ACours, uint32_t ARessource, const TypeDomaine& ASemaines = DomainePlein)
     {
         L l{999};
-        TPrecisionsDuCours::ChercherPrecisionsDuCours(APrecision, ACours, l, ASemaines, ARessource);
+        TPrecisionsDuCours::ChercherPrecisionsDuCours(*F.Base, APrecision, ACours, l, ASemaines, ARessource);
         return l;
     }
     L PrecisionsEleve(P APrecision, uint32_t ACours)
     {
         L l{999};
-        TPrecisionsDuCours::ChercherPrecisionsDuCoursPourLEleveNumero(APrecision, Eleve, l, DomainePlein, ACours);
+        TPrecisionsDuCours::ChercherPrecisionsDuCoursPourLEleveNumero(*F.Base, APrecision, Eleve, l, DomainePlein, ACours);
         return l;
     }
 };

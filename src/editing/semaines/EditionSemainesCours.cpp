@@ -1,6 +1,7 @@
 #include "editing/semaines/EditionSemainesCours.h"
 
 #include "business/parcours/BaseCourante.h"
+#include "business/parcours/Messages.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/Protections.h"
 #include "business/relations/RelationParenteCoursRegles.h"
@@ -80,7 +81,7 @@ TListeCours GarderCoursDansDomaine(TBaseXiOV& ABase, const TListeCours& ACours,
         const uint32_t n = *it;
         if (n == 0 || !ABase.XiCours()->Existe(n))
             continue;
-        TRelationParenteCours::MettreAJourDansDomaineCours(n);
+        TRelationParenteCours::MettreAJourDansDomaineCours(ABase, n);
         if (AMettreAJourTri)
             AMettreAJourTri(n);
         if (ABase.XiCours()->Get(n).DansDomaine)
@@ -96,6 +97,13 @@ TEditionSemainesCours::TEditionSemainesCours(TContexteOperationsCours& AContexte
 }
 
 TEditionSemainesCours::~TEditionSemainesCours() = default;
+
+TBaseXiOV& TEditionSemainesCours::BaseFiche() const
+{
+    if (!FContexte.Fiche)
+        throw EExceptionAucuneBaseOuverte(MsgAucuneBaseOuverte);
+    return FContexte.Fiche->Base();
+}
 
 TListeCours TEditionSemainesCours::ListerCoursFiche() const
 {
@@ -159,7 +167,7 @@ void TEditionSemainesCours::SignalerValeurHorsIntervalle(int32_t ARang)
     QString texte;
     if (cours.size() == 1) {
         TypeCours c;
-        if (BaseOVCourante().XiCours()->TryGet(cours.front(), c)) {
+        if (BaseFiche().XiCours()->TryGet(cours.front(), c)) {
             if (c.Etat != TypeEtatCours::Impose && c.Etat != TypeEtatCours::Pose)
                 texte = Txt_(u"SupConstLe_nombre_de_séances_doit_être_stricteme9");
             else if (etat.ValeurMinimale == 1)
@@ -276,7 +284,7 @@ bool TEditionSemainesCours::ModifierDomainesCoursFiche(TypeParamModifExistenceCo
         RefuserFauteDeDroit();
         return true;
     }
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = BaseFiche();
     // Sorts the sheet's courses by what the change does to each.
     const TListeCours l = ListerCoursFiche();
     TListeCours x, d, n, k, b;
@@ -287,7 +295,7 @@ bool TEditionSemainesCours::ModifierDomainesCoursFiche(TypeParamModifExistenceCo
             if (!base.XiCours()->_Courant()->Acceder(c))
                 continue;
             TypeParamModifExistenceCours essai = AParam;
-            switch (TesterModifExistenceCours(essai, false)) {
+            switch (TesterModifExistenceCours(base, essai, false)) {
             case cModifExistenceRefusee:
                 Ajouter(x, c);
                 break;
@@ -401,14 +409,14 @@ TEditionSemainesCours::TypeReponseConsequences TEditionSemainesCours::ConfirmerC
 {
     if (AN.empty())
         return TypeReponseConsequences::RienAModifier;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = BaseFiche();
     IPtr<IServiceCours> service = enveloppes::ServiceOuvert<IServiceCours>();
     uint8_t q = 0;
     for (uint32_t numero : AN) {
         TypeCours c;
         if (!base.XiCours()->TryGet(numero, c))
             continue;
-        if (CoursProtegePourUtilisateurConnecte(numero)
+        if (CoursProtegePourUtilisateurConnecte(base, numero)
             || (c.Etat == TypeEtatCours::Impose && P.EtatsOuLeVerrouillageEstActifEnMono.Contient(TypeEtatCours::Impose))) {
             Ajouter(AX, numero);
             continue;
@@ -490,7 +498,7 @@ TEditionSemainesCours::TypeReponseConsequences TEditionSemainesCours::ConfirmerC
 
 bool TEditionSemainesCours::CoursConcerneParRetraitSemaines(uint32_t ACours, const TypeDomaine& ARetrait) const
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = BaseFiche();
     std::vector<uint32_t> demandes;
     if (base.RequetesDemandeReservation() && base.RequetesDemandeReservation()->EstLieAUneDemandeDeReservation(ACours, demandes))
         return true;
@@ -521,7 +529,7 @@ bool TEditionSemainesCours::ModifierPresenceRessourceCoursFiche(const TypeEtatLi
     TRubrique* u = FContexte.Fiche ? FContexte.Fiche->TRubriqueNumero(rubriques.front()) : nullptr;
     if (!u)
         return true;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = BaseFiche();
     const TypeDomaine s = AEditeur.DomaineSaisi;
     const TypeDomaine e = SaufEdition(s, AEditeur.DomaineGrise) & AEditeur.MaskDomaine;
     TypeDomaine ajout = SaufEdition(e, SaufEdition(u->DomaineRubrique(), u->DomaineIncomplet));
@@ -543,11 +551,11 @@ bool TEditionSemainesCours::ModifierPresenceRessourceCoursFiche(const TypeEtatLi
         return false;
     TypeTableauIndices l1;
     (void)TableauIndicesDepuisTableau(l1, ListerCoursFiche());
-    const TypeTableauIndices l2 = TCours::CoursPeresDeListeCours(l1, true);
+    const TypeTableauIndices l2 = TCours::CoursPeresDeListeCours(base, l1, true);
     const auto nombre = uint32_t(RemplacerCoursPeresParLeursFils(base, c).size());
     TStatut statut;
     const uint32_t modifies = ModifierDomaineRessourceTableauViaService(ressource, c, z, &statut);
-    TCours::CombinerListesCours(l1, l2);
+    TCours::CombinerListesCours(base, l1, l2);
     // The count of courses changed, then why the service refused the others.
     AfficherBilanOperationCours(FContexte, TableauIndicesVersCardinaux(l1), modifies, nombre, true, false,
                                 statut ? QString() : statut.Message());
@@ -558,17 +566,17 @@ bool TEditionSemainesCours::ConfirmerModifPresenceRessource(uint32_t ARessource,
                                                             const TypeParamModifDomaineRessource& Z, TListeCours& AC,
                                                             TListeCours& AX)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = BaseFiche();
     const bool droitSalles = FEnvironnement.DroitAccesSallesDesCoursProteges();
     bool nonDisponible = false;
     bool presenceSupprimee = false;
     TSemainesRessourceCours semaines(base);
     for (uint32_t k : AC) {
-        if (!Z.DRCAAjouter.EstVide() && AjoutRessourceAuCoursInterdit(ARessource, k, droitSalles)) {
+        if (!Z.DRCAAjouter.EstVide() && AjoutRessourceAuCoursInterdit(base, ARessource, k, droitSalles)) {
             Ajouter(AX, k);
             continue;
         }
-        if (!Z.DRCAEnlever.EstVide() && RetraitRessourceDuCoursInterdit(ARessource, k, droitSalles)) {
+        if (!Z.DRCAEnlever.EstVide() && RetraitRessourceDuCoursInterdit(base, ARessource, k, droitSalles)) {
             Ajouter(AX, k);
             continue;
         }
@@ -642,7 +650,7 @@ void TEditionSemainesCours::ChangerDomaineAffichage(const TypeDomaine& ADomaine)
 
 bool TEditionSemainesCours::DomaineRencontreSemainesTraitees(const TypeDomaine& ADomaine) const
 {
-    const TypeDomaine verrou = BaseOVCourante().ParametresTemps()->DomaineVerrouillage();
+    const TypeDomaine verrou = BaseFiche().ParametresTemps()->DomaineVerrouillage();
     return !(SaufEdition(ADomaine, verrou) & FContexte.Parametres.DomaineTraitement()).EstVide();
 }
 

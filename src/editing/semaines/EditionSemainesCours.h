@@ -97,6 +97,8 @@ private:
     bool ModifierPresenceRessourceCoursFiche(const TypeEtatLigneDomaine& AEditeur);
     bool ConfirmerModifPresenceRessource(uint32_t ARessource, const TypeParamModifDomaineRessource& AParam,
                                          TListeCours& AC, TListeCours& AX);
+    // The base of the sheet the edits work on; raises EExceptionAucuneBaseOuverte without a sheet.
+    TBaseXiOV& BaseFiche() const;
     TListeCours ListerCoursFiche() const;
     void RefuserFauteDeDroit();
 

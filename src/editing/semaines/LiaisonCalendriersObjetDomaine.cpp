@@ -1,6 +1,7 @@
 #include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
 
 #include "business/calendriers/Calendriers.h"
+#include "business/parcours/BaseCourante.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "domain/referentiel/Calendrier.h"
@@ -55,7 +56,7 @@ bool SuivreCalendrierObjetDomaine(TSXSkinObjetDomaine& AObjet, const ICalendrier
 
 QString InfoSemaineObjetDomaine(int32_t ASemaine)
 {
-    return ASemaine >= 1 ? TexteSemaineAvecDates(uint32_t(ASemaine)) : QString();
+    return ASemaine >= 1 ? TexteSemaineAvecDates(BaseOVCourante(), uint32_t(ASemaine)) : QString();
 }
 
 } // namespace orv

@@ -1,6 +1,5 @@
 #include "editing/semaines/PermissionsRessourceCours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/Protections.h"
 #include "data/xi/XiCourant.h"
@@ -12,9 +11,9 @@ namespace orv {
 
 namespace {
 
-bool RessourceCouranteEstSalle()
+bool RessourceCouranteEstSalle(TBaseXiOV& ABase)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TypeRessource r;
     return base.XiRessource()->TryGet(base.XiRessource()->_Courant()->Numero(), r)
            && r.Genre == TypeGenreRessource::Salle;
@@ -22,57 +21,58 @@ bool RessourceCouranteEstSalle()
 
 } // namespace
 
-bool PeutAjouterRessourceCouranteAuCoursCourant(bool AAccesSallesDesCoursProteges)
+bool PeutAjouterRessourceCouranteAuCoursCourant(TBaseXiOV& ABase, bool AAccesSallesDesCoursProteges)
 {
-    if (RessourceCouranteEstSalle()) {
-        if (RessourceCouranteProtegeePourUtilisateurConnecte())
+    if (RessourceCouranteEstSalle(ABase)) {
+        if (RessourceCouranteProtegeePourUtilisateurConnecte(ABase))
             return false;
         if (AAccesSallesDesCoursProteges)
             return true;
     }
-    return !CoursCourantProtegePourUtilisateurConnecte();
+    return !CoursCourantProtegePourUtilisateurConnecte(ABase);
 }
 
-bool PeutRetirerRessourceCouranteDuCoursCourant(bool AAccesSallesDesCoursProteges)
+bool PeutRetirerRessourceCouranteDuCoursCourant(TBaseXiOV& ABase, bool AAccesSallesDesCoursProteges)
 {
-    if (!CoursCourantProtegePourUtilisateurConnecte())
+    if (!CoursCourantProtegePourUtilisateurConnecte(ABase))
         return true;
-    if (!RessourceCouranteEstSalle())
+    if (!RessourceCouranteEstSalle(ABase))
         return false;
-    return !RessourceCouranteProtegeePourUtilisateurConnecte() && AAccesSallesDesCoursProteges;
+    return !RessourceCouranteProtegeePourUtilisateurConnecte(ABase) && AAccesSallesDesCoursProteges;
 }
 
-bool AjoutRessourceInterdit(uint32_t ANumeroRessource, bool AAccesSallesDesCoursProteges)
+bool AjoutRessourceInterdit(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AAccesSallesDesCoursProteges)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TGardeCurseur garde{base.XiRessource()->_Courant()};
     return base.XiRessource()->_Courant()->Acceder(ANumeroRessource)
-           && !PeutAjouterRessourceCouranteAuCoursCourant(AAccesSallesDesCoursProteges);
+           && !PeutAjouterRessourceCouranteAuCoursCourant(ABase, AAccesSallesDesCoursProteges);
 }
 
-bool RetraitRessourceInterdit(uint32_t ANumeroRessource, bool AAccesSallesDesCoursProteges)
+bool RetraitRessourceInterdit(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AAccesSallesDesCoursProteges)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TGardeCurseur garde{base.XiRessource()->_Courant()};
     return base.XiRessource()->_Courant()->Acceder(ANumeroRessource)
-           && !PeutRetirerRessourceCouranteDuCoursCourant(AAccesSallesDesCoursProteges);
+           && !PeutRetirerRessourceCouranteDuCoursCourant(ABase, AAccesSallesDesCoursProteges);
 }
 
-bool AjoutRessourceAuCoursInterdit(uint32_t ANumeroRessource, uint32_t ANumeroCours, bool AAccesSallesDesCoursProteges)
+bool AjoutRessourceAuCoursInterdit(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ANumeroCours,
+                                   bool AAccesSallesDesCoursProteges)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TGardeCurseur garde{base.XiCours()->_Courant()};
     return base.XiCours()->_Courant()->Acceder(ANumeroCours)
-           && AjoutRessourceInterdit(ANumeroRessource, AAccesSallesDesCoursProteges);
+           && AjoutRessourceInterdit(ABase, ANumeroRessource, AAccesSallesDesCoursProteges);
 }
 
-bool RetraitRessourceDuCoursInterdit(uint32_t ANumeroRessource, uint32_t ANumeroCours,
+bool RetraitRessourceDuCoursInterdit(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ANumeroCours,
                                      bool AAccesSallesDesCoursProteges)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TGardeCurseur garde{base.XiCours()->_Courant()};
     return base.XiCours()->_Courant()->Acceder(ANumeroCours)
-           && RetraitRessourceInterdit(ANumeroRessource, AAccesSallesDesCoursProteges);
+           && RetraitRessourceInterdit(ABase, ANumeroRessource, AAccesSallesDesCoursProteges);
 }
 
 } // namespace orv

@@ -4,9 +4,9 @@
 // courses (AAccesSallesDesCoursProteges). The sheet's resource commands, the week edits and the
 // course service ask them.
 //
-//   if (AjoutRessourceAuCoursInterdit(salle, cours, droitSalles)) …
+//   if (AjoutRessourceAuCoursInterdit(base, salle, cours, droitSalles)) …
 //
-// The "courant" forms read the current resource and course of the open base; the others put
+// The "courant" forms read the current resource and course of the base handed in; the others put
 // the cursors they move back where they were.
 // Threads: the user-interface thread only.
 
@@ -14,14 +14,17 @@
 
 namespace orv {
 
-bool PeutAjouterRessourceCouranteAuCoursCourant(bool AAccesSallesDesCoursProteges);
-bool PeutRetirerRessourceCouranteDuCoursCourant(bool AAccesSallesDesCoursProteges);
+class TBaseXiOV;
+
+bool PeutAjouterRessourceCouranteAuCoursCourant(TBaseXiOV& ABase, bool AAccesSallesDesCoursProteges);
+bool PeutRetirerRessourceCouranteDuCoursCourant(TBaseXiOV& ABase, bool AAccesSallesDesCoursProteges);
 // True when the resource exists and the test above is false for the current course.
-bool AjoutRessourceInterdit(uint32_t ANumeroRessource, bool AAccesSallesDesCoursProteges);
-bool RetraitRessourceInterdit(uint32_t ANumeroRessource, bool AAccesSallesDesCoursProteges);
+bool AjoutRessourceInterdit(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AAccesSallesDesCoursProteges);
+bool RetraitRessourceInterdit(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AAccesSallesDesCoursProteges);
 // True when the course exists and the resource test is true for it.
-bool AjoutRessourceAuCoursInterdit(uint32_t ANumeroRessource, uint32_t ANumeroCours, bool AAccesSallesDesCoursProteges);
-bool RetraitRessourceDuCoursInterdit(uint32_t ANumeroRessource, uint32_t ANumeroCours,
+bool AjoutRessourceAuCoursInterdit(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ANumeroCours,
+                                   bool AAccesSallesDesCoursProteges);
+bool RetraitRessourceDuCoursInterdit(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ANumeroCours,
                                      bool AAccesSallesDesCoursProteges);
 
 } // namespace orv

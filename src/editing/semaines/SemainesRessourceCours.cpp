@@ -78,7 +78,7 @@ std::vector<uint32_t> TSemainesRessourceCours::RessourcesVisitees(uint32_t ARess
     std::vector<uint32_t> visitees;
     if (r.Genre == TypeGenreRessource::Salle) {
         // The group of the room first, when the room belongs to one.
-        const std::vector<uint32_t> groupe = RessourcesApparentees(ARessource, AvecGroupeDeLaSalle);
+        const std::vector<uint32_t> groupe = RessourcesApparentees(FBase, ARessource, AvecGroupeDeLaSalle);
         if (!groupe.empty() && groupe.front() != ARessource)
             AjouterUnique(visitees, groupe.front());
         AjouterUnique(visitees, ARessource);
@@ -86,7 +86,7 @@ std::vector<uint32_t> TSemainesRessourceCours::RessourcesVisitees(uint32_t ARess
     }
     AjouterUnique(visitees, ARessource);
     const uint8_t options = r.Genre == TypeGenreRessource::Groupe ? uint8_t(AvecParties) : uint8_t(0);
-    for (uint32_t n : RessourcesApparentees(ARessource, options))
+    for (uint32_t n : RessourcesApparentees(FBase, ARessource, options))
         AjouterUnique(visitees, n);
     return visitees;
 }
@@ -101,7 +101,7 @@ TypeDomaine TSemainesRessourceCours::SemainesDeLaRessourceDansLeCours(uint32_t A
         ressources.push_back(ARessource);
     if (r.Genre == TypeGenreRessource::Classe || r.Genre == TypeGenreRessource::TD
         || r.Genre == TypeGenreRessource::Option)
-        for (uint32_t n : RessourcesApparentees(ARessource, 0))
+        for (uint32_t n : RessourcesApparentees(FBase, ARessource, 0))
             AjouterUnique(ressources, n);
     TypeDomaine semaines;
     for (uint32_t n : ressources)
@@ -116,7 +116,7 @@ TypeDomaine TSemainesRessourceCours::LibresMultiSalle(uint32_t ASalle, uint32_t 
 {
     const TypeRessource salle = FBase.XiRessource()->Get(ASalle);
     // The room and the rooms it stands for: a relation to any of them takes one room.
-    std::vector<uint32_t> salles = RessourcesApparentees(ASalle, AvecSallesDuGroupe);
+    std::vector<uint32_t> salles = RessourcesApparentees(FBase, ASalle, AvecSallesDuGroupe);
     AjouterUnique(salles, ASalle);
     uint32_t debut = 0, fin = 0;
     const bool place = Place(ACours, debut, fin);
@@ -186,7 +186,7 @@ TypeDomaine TSemainesRessourceCours::SemainesLibresRessourcePourCours(uint32_t A
     const uint32_t edite = ASallesDemandees == 0 ? ARessource : 0;
     std::vector<uint32_t> membresEdites;
     if (edite != 0 && ressource.Genre == TypeGenreRessource::Groupe)
-        for (uint32_t n : RessourcesApparentees(edite, AvecParties))
+        for (uint32_t n : RessourcesApparentees(FBase, edite, AvecParties))
             if (n != edite)
                 membresEdites.push_back(n);
     const auto presenceEditee = [&](uint32_t AR, uint32_t ACoursExamine, uint32_t ARelation) {
@@ -307,7 +307,7 @@ TypeClassementDisponibilite TSemainesRessourceCours::ClasserCoursSelonDisponibil
                     break; // that course (and the rest of its family) does not hold the replaced resource
                 d = d & FBase.XiRelationCours()->Get(rels.front()).DomaineRelation;
                 if (remplacee.Genre == TypeGenreRessource::Groupe) {
-                    for (uint32_t m : RessourcesApparentees(AOptions.RessourceRemplacee, AvecParties))
+                    for (uint32_t m : RessourcesApparentees(FBase, AOptions.RessourceRemplacee, AvecParties))
                         for (uint32_t rel : FBase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(k, m))
                             Exclure(rel);
                 } else {
@@ -361,7 +361,7 @@ bool TSemainesRessourceCours::RessourceNonDerniereDuCours(uint32_t ARessource, u
         semainesGroupe = semainesGroupe & ASemaines;
         if (semainesGroupe.EstVide())
             return false;
-        std::vector<uint32_t> membres = RessourcesApparentees(ARessource, AvecParties);
+        std::vector<uint32_t> membres = RessourcesApparentees(FBase, ARessource, AvecParties);
         for (uint32_t rel : relations) {
             const TypeRelationCours rc = FBase.XiRelationCours()->Get(rel);
             if (rc.NumeroRessource == ARessource || !SeRencontrent(rc.DomaineRelation, semainesGroupe))

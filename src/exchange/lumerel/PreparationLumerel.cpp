@@ -143,7 +143,7 @@ void RegrouperRessourcesDuCours(TContexteExportLumerel& AContexte, uint32_t ACou
         AGroupes.push_back({nom, composants});
     }
     if (B.XiRelationCours()->NumerosArticlesDeCoursEtRessource(ACours, groupe).empty())
-        (void)CreerRelationCoursViaService(ACours, groupe, semaines);
+        (void)CreerRelationCoursViaService(B, ACours, groupe, semaines);
 }
 
 void PreparerCoursLumerel(TContexteExportLumerel& AContexte, TListeGroupesEtCompositions& AGroupes)

@@ -44,7 +44,8 @@ QString TSXBlocAbsence::Libelle() const
     uint32_t matiere = 0;
     const TypeRessourceEx r = GetRessource();
     if (!r.EstInvalide())
-        matiere = TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(r.Genre == TypeGenreRessourceEx::EleveEx, r.Numero,
+        matiere = TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(b, r.Genre == TypeGenreRessourceEx::EleveEx,
+                                                                         r.Numero,
                                                                         GetDomaine(), cours);
     else {
         TypeCours contenu;

@@ -79,12 +79,13 @@ void TDiagnosticGrilleCours::Diagnostiquer(TInfoCours* AInfoCours, const TypePos
     if (duree > 0 && e.Diagnostics)
         return;
     const uint32_t places = g->XiB()->ParametresTemps()->PlacesParSemaine();
-    e.Diagnostics = FairePossede<TDiagnostics>(places);
+    e.Diagnostics = FairePossede<TDiagnostics>(*g->XiB(), places);
     e.ValPlaces = FairePossede<TValPlaces>(places);
     e.Evaluation = {};
     const TypePreferencesGrilleCours p = g->ParametresUtilisateur();
-    EvaluerCours(AInfoCours->NumeroRef, DomaineAEvaluer(AInfoCours), duree, e.ValPlaces.get(), e.Diagnostics.get(), true,
-                 false, p.PlacementSurJourFerie, 0, DomaineVide, TContexteMasterOV::PonderationsParDefaut(), e.Evaluation);
+    EvaluerCours(*g->XiB(), AInfoCours->NumeroRef, DomaineAEvaluer(AInfoCours), duree, e.ValPlaces.get(),
+                 e.Diagnostics.get(), true, false, p.PlacementSurJourFerie, 0, DomaineVide,
+                 TContexteMasterOV::PonderationsParDefaut(), e.Evaluation);
     ++FNbEvaluations;
 }
 

@@ -248,7 +248,8 @@ TypeCouloirs TInfoGrilleCours::CouloirsFeries(TypePlage APlage, int32_t ATranche
     const TypeDomaine semaines = GetDomaineTranche(ATranche);
     if (semaines.EstVide())
         return 0;
-    const TypeDomaine feries = DomaineFerieDuJour(GetJourOV(APlage, ATranche), semaines, XiB()->ParametresTemps()->PremiereDate());
+    const TypeDomaine feries =
+        DomaineFerieDuJour(*XiB(), GetJourOV(APlage, ATranche), semaines, XiB()->ParametresTemps()->PremiereDate());
     return feries == semaines ? cCouloirsFerie : 0;
 }
 

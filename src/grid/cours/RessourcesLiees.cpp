@@ -57,7 +57,7 @@ std::vector<TypeRessourceEx> AvecRessourcesLiees(TBaseXiOV& AXiB, const std::vec
     if (AOptions == 0 || numeros.empty())
         return resultat;
     std::vector<uint32_t> associees;
-    TRessource::GetRessourceAssociee(numeros, associees, AOptions);
+    TRessource::GetRessourceAssociee(AXiB, numeros, associees, AOptions);
     for (uint32_t n : associees)
         ajouter(AXiB.XiRessource()->GetRessourceEx(n));
     return resultat;

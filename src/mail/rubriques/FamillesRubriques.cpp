@@ -237,7 +237,8 @@ QString TRubriqueItemEnseignants::GetValeur() const
         }
         const QString mode = Code().right(2);
         const int32_t m = mode == QLatin1String("VH") ? ModeValeurSurDisponible : mode == QLatin1String("TO") ? ModeTaux : 2;
-        return FormaterValeurPonderee(n, valeur, DomainePlein, QStringLiteral("h"), false, false, m);
+        return FormaterValeurPonderee(*Catalogue().Contexte().Base, n, valeur, DomainePlein, QStringLiteral("h"), false,
+                                      false, m);
     }
     return ValeurPersonne(*b, G::GIM_Enseignant, n, Code());
 }

@@ -329,7 +329,7 @@ void TControleCoherence::ControlerLiensPartie()
             continue;
         E.CausesTrouvees.Inclure(TypeCauseReparation::LiensPartieInvalide);
         if (E.Reparer)
-            if (const TStatut s = SupprimerLienRessources(l.NumeroRessource1, l.NumeroRessource2, true); !s)
+            if (const TStatut s = SupprimerLienRessources(B, l.NumeroRessource1, l.NumeroRessource2, true); !s)
                 qCWarning(LogCoherence) << "lien entre parties" << n << "non supprimé :" << s.Message();
     }
 }

@@ -412,7 +412,7 @@ void TControleCoherence::Deplacer(uint32_t ANumero, const TypeCours& ACours)
         return;
     try {
         TypeResultatPose resultat;
-        (void)PoserCours(ANumero, TypeEtatCours::EnEchec, B.ParametresTemps()->NONPLACE(), ACours.DomainePotentiel,
+        (void)PoserCours(B, ANumero, TypeEtatCours::EnEchec, B.ParametresTemps()->NONPLACE(), ACours.DomainePotentiel,
                          TypeOptionsPose(), 0, DomainePlein, false, resultat);
     } catch (const std::exception& e) {
         qCWarning(LogCoherence) << "cours superposé" << ANumero << "non déplacé :" << e.what();

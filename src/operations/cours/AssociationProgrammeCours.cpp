@@ -19,9 +19,9 @@ namespace orv {
 
 namespace {
 
-IPtr<IServiceProgramme> ServiceProgrammeOuvert()
+IPtr<IServiceProgramme> ServiceProgrammeOuvert(TBaseXiOV& ABase)
 {
-    return DonnerServiceProgramme(BaseOVCourante().ListeProxies());
+    return DonnerServiceProgramme(ABase.ListeProxies());
 }
 
 // The four values of the association questions: teacher, subject, teacher, classes.
@@ -40,23 +40,23 @@ QString MsgServiceNonAssocie()
     return QStringLiteral("Le service n'a pas été associé au programme.");
 }
 
-bool ChercherServiceAssocie(uint32_t ARessource, uint32_t AMatiere, const TListeCours& APublic, uint32_t& AService,
+bool ChercherServiceAssocie(TBaseXiOV& ABase, uint32_t ARessource, uint32_t AMatiere, const TListeCours& APublic, uint32_t& AService,
                             const TListeCours& AAutre)
 {
     std::vector<uint32_t> public_(APublic.begin(), APublic.end());
     std::vector<uint32_t> profs(AAutre.begin(), AAutre.end());
     std::sort(public_.begin(), public_.end());
     std::sort(profs.begin(), profs.end());
-    if (ProgrammeDuServiceDeRessource(ARessource, profs, AMatiere, public_) == 0)
+    if (ProgrammeDuServiceDeRessource(ABase, ARessource, profs, AMatiere, public_) == 0)
         return false;
-    AService = IdentServiceDeRessource(ARessource, profs, AMatiere, public_);
+    AService = IdentServiceDeRessource(ABase, ARessource, profs, AMatiere, public_);
     return true;
 }
 
-TStatut DesassocierService(uint32_t AService)
+TStatut DesassocierService(TBaseXiOV& ABase, uint32_t AService)
 {
     return StatutDeAppel(MsgEchecSansRaison(), [&] {
-        ServiceProgrammeOuvert()->EnleverLeServiceAssocieI(AService);
+        ServiceProgrammeOuvert(ABase)->EnleverLeServiceAssocieI(AService);
         return TStatut::Succes();
     });
 }
@@ -68,18 +68,18 @@ bool AssocierService(TContexteOperationsCours& AContexte, uint32_t AMatiere, con
         AContexte.Dialogues.Information(Txt_(u"SupAffCoursPublicVide"), Txt_(u"SupEditeModificationImpossible"));
         return false;
     }
-    const uint32_t professeur = RessourceDuProgramme(AProgramme);
+    const uint32_t professeur = RessourceDuProgramme(AContexte.Base(), AProgramme);
     uint32_t service = 0;
     // One replacement at most: a service still there after its dissociation is not asked again.
-    if (ChercherServiceAssocie(professeur, AMatiere, APublic, service, AAutre)) {
+    if (ChercherServiceAssocie(AContexte.Base(), professeur, AMatiere, APublic, service, AAutre)) {
         const QString question =
             TexteAssociation(AContexte, u"SupAffCoursAssociationImpossibleLeServiceEstDejaassocie_SSSS", professeur,
                              AMatiere, APublic) +
             QStringLiteral("\r\n") + Txt_(u"SupAffCoursQuestionRemplacerProgrammeAssocie");
         if (AContexte.Dialogues.QuestionOuiNon(question) != 6)
             return false;
-        const TStatut enleve = DesassocierService(service);
-        if (!enleve || ChercherServiceAssocie(professeur, AMatiere, APublic, service, AAutre)) {
+        const TStatut enleve = DesassocierService(AContexte.Base(), service);
+        if (!enleve || ChercherServiceAssocie(AContexte.Base(), professeur, AMatiere, APublic, service, AAutre)) {
             // The service's reason, when it gave one, on its line after the text.
             const QString texte = TexteAssociation(
                 AContexte, u"SupAffCoursDesassociationImpossibleLeServiceEstDejaassocie_SSSS", professeur, AMatiere, APublic);
@@ -88,7 +88,7 @@ bool AssocierService(TContexteOperationsCours& AContexte, uint32_t AMatiere, con
         }
     }
     if (const TStatut s = StatutDeAppel(MsgEchecSansRaison(), [&] {
-            ServiceProgrammeOuvert()->AssocierUnService(AProgramme, APublic, AAutre, AMatiere);
+            ServiceProgrammeOuvert(AContexte.Base())->AssocierUnService(AProgramme, APublic, AAutre, AMatiere);
             return TStatut::Succes();
         });
         !s) {
@@ -99,14 +99,13 @@ bool AssocierService(TContexteOperationsCours& AContexte, uint32_t AMatiere, con
     return true;
 }
 
-uint32_t NombreSeancesPoseesPourPublic(uint32_t AMatiere, uint32_t ARessource, const TListeCours& APublic)
+uint32_t NombreSeancesPoseesPourPublic(TBaseXiOV& ABase, uint32_t AMatiere, uint32_t ARessource, const TListeCours& APublic)
 {
-    TBaseXiOV& base = BaseOVCourante();
     const std::set<uint32_t> public_(APublic.begin(), APublic.end());
     uint32_t n = 0;
-    for (uint32_t c : base.XiCours()->NumerosArticlesDeMatiereNumero(AMatiere)) {
+    for (uint32_t c : ABase.XiCours()->NumerosArticlesDeMatiereNumero(AMatiere)) {
         TypeCours cours;
-        if (!base.XiCours()->TryGet(c, cours) || cours.ParenteCours == TypeParenteCours::CoursPere ||
+        if (!ABase.XiCours()->TryGet(c, cours) || cours.ParenteCours == TypeParenteCours::CoursPere ||
             (cours.Etat != TypeEtatCours::Impose && cours.Etat != TypeEtatCours::Pose))
             continue;
         for (uint32_t semaine : cours.DomaineCours.EnTableau()) {
@@ -114,11 +113,11 @@ uint32_t NombreSeancesPoseesPourPublic(uint32_t AMatiere, uint32_t ARessource, c
             d.Ajouter(semaine);
             bool present = false;
             std::set<uint32_t> classes;
-            for (uint32_t r : base.RequetesCours()->ListeRessourcesDeCoursNumero(c, d, TRequetesCours::TousLesGenres())) {
+            for (uint32_t r : ABase.RequetesCours()->ListeRessourcesDeCoursNumero(c, d, TRequetesCours::TousLesGenres())) {
                 TypeRessource res;
                 if (r == ARessource)
                     present = true;
-                if (base.XiRessource()->TryGet(r, res) && res.Genre == TypeGenreRessource::Classe)
+                if (ABase.XiRessource()->TryGet(r, res) && res.Genre == TypeGenreRessource::Classe)
                     classes.insert(r);
             }
             if (present && classes == public_)
@@ -131,9 +130,9 @@ uint32_t NombreSeancesPoseesPourPublic(uint32_t AMatiere, uint32_t ARessource, c
 void AfficherBilanAssociation(TContexteOperationsCours& AContexte, uint32_t AMatiere, const TListeCours& APublic,
                               uint32_t AProgramme)
 {
-    const uint32_t professeur = RessourceDuProgramme(AProgramme);
-    const auto a = int32_t(NombreSeancesPoseesPourPublic(AMatiere, professeur, APublic));
-    const int32_t b = NombreSeancesDuProgramme(AProgramme);
+    const uint32_t professeur = RessourceDuProgramme(AContexte.Base(), AProgramme);
+    const auto a = int32_t(NombreSeancesPoseesPourPublic(AContexte.Base(), AMatiere, professeur, APublic));
+    const int32_t b = NombreSeancesDuProgramme(AContexte.Base(), AProgramme);
     const QString matiere = AContexte.Parametres.NomMatiereSelonParametres(AMatiere);
     const QString prof = AContexte.Parametres.NomRessource(professeur);
     const QString classes = AContexte.Parametres.NomsRessources(APublic);

@@ -17,22 +17,24 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // "Le service n'a pas été associé au programme."
 QString MsgServiceNonAssocie();
 
 // The ident of the service of the programme resource that teaches the subject to that public
 // with those teachers; false when there is none.
-bool ChercherServiceAssocie(uint32_t ARessource, uint32_t AMatiere, const TListeCours& APublic, uint32_t& AService,
+bool ChercherServiceAssocie(TBaseXiOV& ABase, uint32_t ARessource, uint32_t AMatiere, const TListeCours& APublic, uint32_t& AService,
                             const TListeCours& AAutre);
 // True when the association was made. A refusal of the programme service is told through the
 // context's dialogues, with the service's reason on its line after the text.
 bool AssocierService(TContexteOperationsCours& AContexte, uint32_t AMatiere, const TListeCours& APublic,
                      const TListeCours& AAutre, uint32_t AProgramme);
 // The failure carries the service's reason.
-TStatut DesassocierService(uint32_t AService);
+TStatut DesassocierService(TBaseXiOV& ABase, uint32_t AService);
 // The lessons of the subject, placed, that the resource gives to exactly that public: one per
 // week of each such course.
-uint32_t NombreSeancesPoseesPourPublic(uint32_t AMatiere, uint32_t ARessource, const TListeCours& APublic);
+uint32_t NombreSeancesPoseesPourPublic(TBaseXiOV& ABase, uint32_t AMatiere, uint32_t ARessource, const TListeCours& APublic);
 void AfficherBilanAssociation(TContexteOperationsCours& AContexte, uint32_t AMatiere, const TListeCours& APublic,
                               uint32_t AProgramme);
 

@@ -104,9 +104,9 @@ TEST_F(AssociationProgrammeEssai, LesSeancesPoseesDuPublicExact)
     M.Base.Base->XiCours()->ModifierArticle(M.Base.MathsA, c);
     const uint32_t semaines = c.DomaineCours.NombreSemaines();
     ASSERT_GT(semaines, 0u);
-    EXPECT_EQ(NombreSeancesPoseesPourPublic(FMatiere, M.Base.Durand, {M.Base.Classe6A}), semaines);
-    EXPECT_EQ(NombreSeancesPoseesPourPublic(FMatiere, M.Base.Durand, {M.Base.Classe6A, M.Base.Classe6B}), 0u);
-    EXPECT_EQ(NombreSeancesPoseesPourPublic(FMatiere, M.Base.Martin, {M.Base.Classe6A}), 0u);
+    EXPECT_EQ(NombreSeancesPoseesPourPublic(*M.Base.Base, FMatiere, M.Base.Durand, {M.Base.Classe6A}), semaines);
+    EXPECT_EQ(NombreSeancesPoseesPourPublic(*M.Base.Base, FMatiere, M.Base.Durand, {M.Base.Classe6A, M.Base.Classe6B}), 0u);
+    EXPECT_EQ(NombreSeancesPoseesPourPublic(*M.Base.Base, FMatiere, M.Base.Martin, {M.Base.Classe6A}), 0u);
 }
 
 } // namespace

@@ -34,6 +34,12 @@ QString MemoSurUneLigne(const QString& AMemo)
     return m;
 }
 
+// The sheet's courses, parents as their children; none without a sheet.
+TListeCours CoursFicheAvecFils(const TContexteOperationsCours& AContexte)
+{
+    return AContexte.Fiche ? RemplacerCoursPeresParLeursFils(AContexte.Base(), ListeCoursFiche(AContexte)) : TListeCours{};
+}
+
 } // namespace
 
 bool ModifierDureeCoursFiche(TContexteOperationsCours& AContexte, QWidget* AControle, bool ASansConfirmation)
@@ -47,16 +53,16 @@ bool ModifierDureeCoursFiche(TContexteOperationsCours& AContexte, QWidget* ACont
         if (AContexte.Dialogues.ConfirmationAvecCase(question) != 6)
             return false;
     }
-    TListeCours cours = RemplacerCoursPeresParLeursFils(BaseOVCourante(), ListeCoursFiche(AContexte));
+    TListeCours cours = CoursFicheAvecFils(AContexte);
     return ModifierDureeCours(AContexte, false, cours, duree, false, AContexte.Parametres.DomaineTraitement());
 }
 
 bool AffecterMemoCoursFiche(TContexteOperationsCours& AContexte, bool ASansConfirmation)
 {
-    const TListeCours cours = RemplacerCoursPeresParLeursFils(BaseOVCourante(), ListeCoursFiche(AContexte));
+    const TListeCours cours = CoursFicheAvecFils(AContexte);
     if (cours.empty())
         return false;
-    const TXiCours& xi = *BaseOVCourante().XiCours();
+    const TXiCours& xi = *AContexte.Base().XiCours();
     QString memo = MemoSurUneLigne(xi.GetTexteMemo(cours.front()));
     QString libelle = Txt_(u"SupAffCoursModificationMemoLabel");
     for (uint32_t c : cours)
@@ -101,7 +107,7 @@ bool GrouperCoursFiche(TContexteOperationsCours& AContexte)
 
 bool CommandeAppelObligatoireCours(TContexteOperationsCours& AContexte, bool AAppelOblig)
 {
-    const TListeCours cours = RemplacerCoursPeresParLeursFils(BaseOVCourante(), ListeCoursFiche(AContexte));
+    const TListeCours cours = CoursFicheAvecFils(AContexte);
     const bool resultat = ModifierAppelObligatoireCours(AContexte, cours, AAppelOblig, true);
     AContexte.Ecrans.ReafficherSelectionListe();
     return resultat;
@@ -130,7 +136,7 @@ bool ModifierProprietesPlacementUnCours(TContexteOperationsCours& AContexte, uin
                                         bool ASansConfirmation)
 {
     const IParametresOperationsCours& p = AContexte.Parametres;
-    if (!BaseOVCourante().XiCours()->Existe(ACours))
+    if (!AContexte.Base().XiCours()->Existe(ACours))
         return false;
     bool fractionnable = p.CoursEstFractionnable(ACours);
     TypeMobiliteCours mobilite = p.DonnerMobiliteCours(ACours);
@@ -152,16 +158,16 @@ bool ModifierProprietesPlacementUnCours(TContexteOperationsCours& AContexte, uin
     return resultat;
 }
 
-uint32_t CreerCoursExtrait(uint32_t AMatiere, uint32_t ADuree, const TListeCours& ARessources,
+uint32_t CreerCoursExtrait(TBaseXiOV& ABase, uint32_t AMatiere, uint32_t ADuree, const TListeCours& ARessources,
                            const TypeDomaine& ADomaine, TStatut* AStatut)
 {
     const TStatutOu<uint32_t> cree = CreerCoursAvecRessourcesViaService(AMatiere, ADuree, ARessources, ADomaine, false);
     if (AStatut)
         *AStatut = cree.Statut();
     const uint32_t cours = cree.ValeurOu(0);
-    if (cours == 0 || !BaseOVCourante().XiCours()->_Courant()->Acceder(cours))
+    if (cours == 0 || !ABase.XiCours()->_Courant()->Acceder(cours))
         return 0;
-    TRelationParenteCours::ModifierEstExtraitFamilleCours(cours, true, false);
+    TRelationParenteCours::ModifierEstExtraitFamilleCours(ABase, cours, true, false);
     return cours;
 }
 
@@ -176,7 +182,7 @@ TListeCours CreerCoursParRessource(TContexteOperationsCours& AContexte, const st
     if (AContexte.Dialogues.ConfirmationAvecCaseCochee(question, QStringLiteral("Sélectionner les cours créés"),
                                                        selectionner) != 6)
         return {};
-    const TParametresTemps* temps = BaseOVCourante().ParametresTemps();
+    const TParametresTemps* temps = AContexte.Base().ParametresTemps();
     const uint32_t placesParHeure =
         temps && temps->HeuresParJour() > 0 ? std::max<uint32_t>(1, temps->PlacesParJour() / temps->HeuresParJour()) : 1;
     const TypeDomaine traitement = AContexte.Parametres.DomaineTraitement();
@@ -185,7 +191,7 @@ TListeCours CreerCoursParRessource(TContexteOperationsCours& AContexte, const st
     for (uint32_t r : ARessources) {
         TStatut statut;
         const uint32_t c =
-            CreerCoursExtrait(AContexte.Ecrans.MatierePourRessource(r), placesParHeure, {r}, traitement, &statut);
+            CreerCoursExtrait(AContexte.Base(), AContexte.Ecrans.MatierePourRessource(r), placesParHeure, {r}, traitement, &statut);
         if (c != 0)
             crees.push_back(c);
         else if (!statut)

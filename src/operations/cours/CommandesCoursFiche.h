@@ -16,6 +16,8 @@ class QWidget;
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TStatut;
 
 bool ModifierDureeCoursFiche(TContexteOperationsCours& AContexte, QWidget* AControle, bool ASansConfirmation);
@@ -33,7 +35,7 @@ bool ModifierProprietesPlacementUnCours(TContexteOperationsCours& AContexte, uin
 // A course of the subject and duration with the resources on the weeks, made current and marked
 // extracted with its family; its number, 0 when it was not created. AStatut (when given)
 // receives why the service refused, for the command to tell.
-uint32_t CreerCoursExtrait(uint32_t AMatiere, uint32_t ADuree, const TListeCours& ARessources,
+uint32_t CreerCoursExtrait(TBaseXiOV& ABase, uint32_t AMatiere, uint32_t ADuree, const TListeCours& ARessources,
                            const TypeDomaine& ADomaine, TStatut* AStatut = nullptr);
 // One course of one hour per resource on the processing weeks, after the user confirmed; the
 // courses created, loaded into the sheet when the user kept the box checked. When some or all

@@ -13,7 +13,8 @@
 //   TContexteOperationsCours ctx{parametres, dialogues, ecrans, tri, &fiche};
 //   ModifierPonderationCours(ctx, {12, 14}, 3);
 //
-// The sheet may be null (no base open): the sheet operations then do nothing.
+// The operations work on the base of the sheet (Base()). The sheet may be null (no base open):
+// the sheet operations then do nothing, and Base() raises as when no base is open.
 // Threads: the user-interface thread only.
 
 #include "business/services/ActionsEtatCours.h"
@@ -35,6 +36,7 @@ class QWidget;
 
 namespace orv {
 
+class TBaseXiOV;
 class TypeFicheCours;
 
 using TListeCours = std::vector<uint32_t>;
@@ -186,8 +188,8 @@ struct ICacheSeancesPlacables
 {
     virtual ~ICacheSeancesPlacables() = default;
     // False when the course has no cell.
-    virtual bool Lire(uint32_t ACours, TypeResultNbSeancesPlacables& AResultat) const = 0;
-    virtual void Ecrire(uint32_t ACours, const TypeResultNbSeancesPlacables& AResultat) = 0;
+    virtual bool Lire(TBaseXiOV& ABase, uint32_t ACours, TypeResultNbSeancesPlacables& AResultat) const = 0;
+    virtual void Ecrire(TBaseXiOV& ABase, uint32_t ACours, const TypeResultNbSeancesPlacables& AResultat) = 0;
 };
 
 struct TContexteOperationsCours
@@ -199,6 +201,10 @@ struct TContexteOperationsCours
     TypeFicheCours* Fiche = nullptr;
     IEditionSemainesCours* EditionSemaines = nullptr;
     ICacheSeancesPlacables* CacheSeancesPlacables = nullptr;
+
+    // The base the operations work on: the sheet's. Raises EExceptionAucuneBaseOuverte without
+    // a sheet.
+    TBaseXiOV& Base() const;
 };
 
 } // namespace orv

@@ -39,7 +39,7 @@ bool ExecuterTravailleurEtat(TContexteOperationsCours& AContexte, const TypeEtat
 {
     if (ACours.empty())
         return false;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     const TypeTravailleurCours& travailleur = TravailleurCours(AEtat.Genre);
     TGardeCurseur garde{base.XiCours()->_Courant()};
     const TListeCours cours = AContexte.Tri.GarderCoursDansDomaine(RemplacerCoursPeresParLeursFils(base, ACours));
@@ -77,7 +77,7 @@ bool DepositionnerCours(TContexteOperationsCours& AContexte, TListeCours& ACours
     const TypeDomaine traitement = AContexte.Parametres.DomaineTraitement();
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Depositionner, true}, ACours,
-        [&](uint32_t c) { return VerifierDepositionnementCours(c, etats); },
+        [&](uint32_t c) { return VerifierDepositionnementCours(AContexte.Base(), c, etats); },
         [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
             return DepositionnerTableauViaService(t, etats, traitement, dest, s);
         });
@@ -87,23 +87,27 @@ bool RendreNonPlacableCours(TContexteOperationsCours& AContexte, TListeCours& AC
 {
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::RendreNonPlacable, false}, ACours,
-        [](uint32_t c) { return VerifierRendreNonPlacableCours(c); },
-        [](const TListeCours& t, TListeCours& dest, TStatut* s) { return RendreNonPlacableTableauViaService(t, dest, s); });
+        [&AContexte](uint32_t c) { return VerifierRendreNonPlacableCours(AContexte.Base(), c); },
+        [](const TListeCours& t, TListeCours& dest, TStatut* s) {
+            return RendreNonPlacableTableauViaService(t, dest, s);
+        });
 }
 
 bool RendrePlacableCours(TContexteOperationsCours& AContexte, TListeCours& ACours)
 {
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::RendrePlacable, false}, ACours,
-        [](uint32_t c) { return VerifierRendrePlacableCours(c); },
-        [](const TListeCours& t, TListeCours& dest, TStatut* s) { return RendrePlacableTableauViaService(t, dest, s); });
+        [&AContexte](uint32_t c) { return VerifierRendrePlacableCours(AContexte.Base(), c); },
+        [](const TListeCours& t, TListeCours& dest, TStatut* s) {
+            return RendrePlacableTableauViaService(t, dest, s);
+        });
 }
 
 bool VerrouillerCours(TContexteOperationsCours& AContexte, TListeCours& ACours, TypeEnsembleEtatCours AEtats)
 {
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Verrouiller, false}, ACours,
-        [&](uint32_t c) { return VerifierVerrouillageCours(c, AEtats); },
+        [&](uint32_t c) { return VerifierVerrouillageCours(AContexte.Base(), c, AEtats); },
         [](const TListeCours& t, TListeCours&, TStatut* s) {
             // The courses that went through count also when others were refused.
             int32_t n = 0;
@@ -117,7 +121,7 @@ bool DeverrouillerCours(TContexteOperationsCours& AContexte, const TListeCours& 
     TListeCours cours = ACours;
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Deverrouiller, false}, cours,
-        [&](uint32_t c) { return VerifierDeverrouillageCours(c, AEtats); },
+        [&](uint32_t c) { return VerifierDeverrouillageCours(AContexte.Base(), c, AEtats); },
         [](const TListeCours& t, TListeCours&, TStatut* s) {
             // The courses that went through count also when others were refused.
             int32_t n = 0;
@@ -191,13 +195,13 @@ bool ExecuterActionEtat(TContexteOperationsCours& AContexte, TypeModificationEta
 bool CommandeEtatCours(TContexteOperationsCours& AContexte, TypeModificationEtatCours AAction, bool ASelection,
                        bool ASansConfirmation)
 {
-    TListeCours cours = ASelection ? ListeCoursFiche(AContexte) : ListerCoursExtraits();
+    TListeCours cours = ASelection ? ListeCoursFiche(AContexte) : ListerCoursExtraits(AContexte.Base());
     if (cours.empty())
         return false;
     if (!ASansConfirmation) {
         int32_t verrouilles = 0;
         if (AAction == TypeModificationEtatCours::MEC_Depositionner) {
-            const TXiCours& xi = *BaseOVCourante().XiCours();
+            const TXiCours& xi = *AContexte.Base().XiCours();
             for (uint32_t c : cours)
                 if (xi.EstVerrouille(c))
                     ++verrouilles;
@@ -230,7 +234,7 @@ bool CommandeEtatCours(TContexteOperationsCours& AContexte, TypeModificationEtat
 TypeSetModificationsEtatCours ActionsEtatAutorisees(const TContexteOperationsCours& AContexte, uint32_t ACours)
 {
     TypeCours cours;
-    if (!BaseOVCourante().XiCours()->TryGet(ACours, cours))
+    if (!AContexte.Base().XiCours()->TryGet(ACours, cours))
         return {};
     const auto n = [](TypeModificationEtatCours a) { return a; };
     switch (cours.Etat) {

@@ -15,7 +15,7 @@ bool ModifierNombreSeancesCours(TContexteOperationsCours& AContexte, const TList
     IEditionSemainesCours* editeur = AContexte.EditionSemaines;
     if (ACours.empty() || !editeur)
         return false;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     TGardeCurseur garde{base.XiCours()->_Courant()};
     TListeCours gardes;
     for (uint32_t c : ACours)
@@ -65,7 +65,7 @@ bool CommandeNombreSeancesCours(TContexteOperationsCours& AContexte)
     if (cours.empty())
         return false;
     // The courses' common number, or none when they differ.
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     int32_t commun = -1;
     bool premier = true;
     for (uint32_t c : cours) {

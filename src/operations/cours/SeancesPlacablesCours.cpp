@@ -1,5 +1,6 @@
 #include "operations/cours/SeancesPlacablesCours.h"
 
+#include "business/parcours/BaseCourante.h"
 #include "solver/cours/EvaluerCours.h"
 
 namespace orv {
@@ -49,8 +50,9 @@ TEvaluateurSeancesPlacables EvaluateurSeancesPlacablesSolveur(const IParametresO
         const uint8_t options = AParametres.EtatsVerrouillage(true).Contient(TypeEtatCours::Impose)
                                     ? uint8_t(OptionEvaluationImposesComptes)
                                     : uint8_t(0);
-        const int32_t verdict = EvaluerPlacabilite(ACours, ADomaine, AParametres.PlacementSurJourFerie(), options,
-                                                   e.MemePlace, e.Total, e.NbSeances);
+        const int32_t verdict =
+            EvaluerPlacabilite(BaseOVCourante(), ACours, ADomaine, AParametres.PlacementSurJourFerie(), options,
+                               e.MemePlace, e.Total, e.NbSeances);
         e.Verdict = verdict == 0   ? TypeVerdictSeancesPlacables::NonEvaluable
                     : verdict == 1 ? TypeVerdictSeancesPlacables::Partiel
                                    : TypeVerdictSeancesPlacables::Complet;
@@ -61,9 +63,10 @@ TEvaluateurSeancesPlacables EvaluateurSeancesPlacablesSolveur(const IParametresO
 void CalculerSeancesPlacables(TContexteOperationsCours& AContexte, uint32_t ACours, const TypeDomaine& ADomaine,
                               TypeResultNbSeancesPlacables& AResultat, const TEvaluateurSeancesPlacables& AEvaluateur)
 {
-    ICacheSeancesPlacables* cache = AContexte.CacheSeancesPlacables;
+    // The cells are kept for the sheet's base; without a sheet nothing is kept.
+    ICacheSeancesPlacables* cache = AContexte.Fiche ? AContexte.CacheSeancesPlacables : nullptr;
     TypeResultNbSeancesPlacables lu;
-    if (cache && cache->Lire(ACours, lu) && !lu.Libelle.isEmpty()) {
+    if (cache && cache->Lire(AContexte.Base(), ACours, lu) && !lu.Libelle.isEmpty()) {
         AResultat = lu;
         return;
     }
@@ -71,7 +74,7 @@ void CalculerSeancesPlacables(TContexteOperationsCours& AContexte, uint32_t ACou
         AEvaluateur ? AEvaluateur : EvaluateurSeancesPlacablesSolveur(AContexte.Parametres);
     AResultat = CelluleSeancesPlacables(evaluer(ACours, ADomaine));
     if (cache)
-        cache->Ecrire(ACours, AResultat);
+        cache->Ecrire(AContexte.Base(), ACours, AResultat);
 }
 
 } // namespace orv

@@ -15,9 +15,9 @@ namespace orv {
 
 namespace {
 
-bool LireCoursSelection(uint32_t ACours, TypeCours& ALu)
+bool LireCoursSelection(TBaseXiOV& ABase, uint32_t ACours, TypeCours& ALu)
 {
-    return BaseOVCourante().XiCours()->TryGet(ACours, ALu);
+    return ABase.XiCours()->TryGet(ACours, ALu);
 }
 
 bool EstAfficheDansListe(const TypeCours& ACours, bool AEstExtrait)
@@ -27,19 +27,19 @@ bool EstAfficheDansListe(const TypeCours& ACours, bool AEstExtrait)
 
 } // namespace
 
-TListeCours ListerCoursExtraits()
+TListeCours ListerCoursExtraits(TBaseXiOV& ABase)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     std::set<uint32_t> extraits;
     for (uint32_t c : base.XiCours()->NumerosArticles()) {
         TypeCours cours;
-        if (LireCoursSelection(c, cours) && cours.EstExtrait && cours.EstVisualisable && cours.DansDomaine)
+        if (LireCoursSelection(base, c, cours) && cours.EstExtrait && cours.EstVisualisable && cours.DansDomaine)
             extraits.insert(c);
     }
     TListeCours r;
     for (uint32_t c : extraits) {
         TypeCours cours;
-        (void)LireCoursSelection(c, cours);
+        (void)LireCoursSelection(base, c, cours);
         if (cours.ParenteCours == TypeParenteCours::CoursFils &&
             extraits.contains(base.RequetesCours()->NumeroPere(c)))
             continue;
@@ -48,9 +48,9 @@ TListeCours ListerCoursExtraits()
     return r;
 }
 
-TListeCours ListerCoursPourListeCours(bool AEstExtrait)
+TListeCours ListerCoursPourListeCours(TBaseXiOV& ABase, bool AEstExtrait)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     struct TypeLigne
     {
         uint32_t Numero;
@@ -60,11 +60,11 @@ TListeCours ListerCoursPourListeCours(bool AEstExtrait)
     std::vector<TypeLigne> nonFils, fils;
     for (uint32_t c : base.XiCours()->NumerosArticles()) {
         TypeCours cours;
-        if (!LireCoursSelection(c, cours) || !EstAfficheDansListe(cours, AEstExtrait))
+        if (!LireCoursSelection(base, c, cours) || !EstAfficheDansListe(cours, AEstExtrait))
             continue;
         if (cours.ParenteCours == TypeParenteCours::CoursFils) {
             TypeCours pere;
-            if (!LireCoursSelection(base.RequetesCours()->NumeroPere(c), pere) || !EstAfficheDansListe(pere, AEstExtrait))
+            if (!LireCoursSelection(base, base.RequetesCours()->NumeroPere(c), pere) || !EstAfficheDansListe(pere, AEstExtrait))
                 continue;
             fils.push_back({c, cours.Etat, cours.ParenteCours});
         } else {
@@ -89,22 +89,26 @@ TListeCours ListerCoursPourListeCours(bool AEstExtrait)
 int32_t CompterCoursNonPeresSelectionnes(const TContexteOperationsCours& AContexte)
 {
     int32_t n = 0;
-    for (uint32_t c : AContexte.Ecrans.SelectionListeCours()) {
+    const std::set<uint32_t> selection = AContexte.Ecrans.SelectionListeCours();
+    if (selection.empty())
+        return 0;
+    TBaseXiOV& base = AContexte.Base();
+    for (uint32_t c : selection) {
         TypeCours cours;
-        if (LireCoursSelection(c, cours) && cours.ParenteCours != TypeParenteCours::CoursPere)
+        if (LireCoursSelection(base, c, cours) && cours.ParenteCours != TypeParenteCours::CoursPere)
             ++n;
     }
     return n;
 }
 
-bool AjouterFilsDesCoursPeres(std::set<uint32_t>& ACours)
+bool AjouterFilsDesCoursPeres(TBaseXiOV& ABase, std::set<uint32_t>& ACours)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     const size_t avant = ACours.size();
     std::set<uint32_t> r;
     for (uint32_t c : ACours) {
         TypeCours cours;
-        if (!LireCoursSelection(c, cours))
+        if (!LireCoursSelection(base, c, cours))
             continue;
         r.insert(c);
         if (cours.ParenteCours == TypeParenteCours::CoursPere)
@@ -134,7 +138,7 @@ void SelectionnerEnsembleCoursDansFicheCours(TContexteOperationsCours& AContexte
     if (ACours.empty() && ACharger)
         ecrans.MasquerFicheCours();
 
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     TGardeCurseur garde{base.XiCours()->_Courant()};
     std::set<uint32_t> existants;
     for (uint32_t c : ACours)
@@ -152,7 +156,7 @@ void SelectionnerEnsembleCoursDansFicheCours(TContexteOperationsCours& AContexte
         if (!base.XiCours()->_Courant()->Acceder(c))
             continue;
         TypeCours cours;
-        if (!LireCoursSelection(c, cours))
+        if (!LireCoursSelection(base, c, cours))
             continue;
         const bool estFils = cours.ParenteCours == TypeParenteCours::CoursFils;
         const bool pereDansS = estFils && existants.contains(base.RequetesCours()->NumeroPere(c));
@@ -167,7 +171,7 @@ void SelectionnerEnsembleCoursDansFicheCours(TContexteOperationsCours& AContexte
                 if (cours.ParenteCours == TypeParenteCours::CoursPere)
                     for (uint32_t f : base.RequetesCours()->ListeFils(c)) {
                         TypeCours fils;
-                        if (LireCoursSelection(f, fils) && fils.EstExtrait)
+                        if (LireCoursSelection(base, f, fils) && fils.EstExtrait)
                             nouvelleSelection.insert(f);
                     }
             } else {
@@ -196,7 +200,7 @@ void SelectionnerEnsembleCoursDansFicheCours(TContexteOperationsCours& AContexte
     std::set<uint32_t> selection = nouvelleSelection;
     if (!listeCours) {
         selection = existants;
-        (void)AjouterFilsDesCoursPeres(selection);
+        (void)AjouterFilsDesCoursPeres(base, selection);
         ecrans.DefinirSelectionListeCours(selection);
     }
     fiche->CoursEtendu = selection;
@@ -213,15 +217,14 @@ void ActualiserApresOperationCours(TContexteOperationsCours& AContexte, const TL
 {
     TypeFicheCours* fiche = AContexte.Fiche;
     IEcransOperationsCours& ecrans = AContexte.Ecrans;
-    TBaseXiOV& base = BaseOVCourante();
     const size_t nbFiche = fiche ? fiche->Cours.size() : 0;
-    if (nbFiche == 1 && base.XiCours()->_Courant()->Acceder(*fiche->Cours.begin())) {
+    if (nbFiche == 1 && fiche->Base().XiCours()->_Courant()->Acceder(*fiche->Cours.begin())) {
         fiche->ActualiserDomaines(true);
         fiche->MAJDisponibilites();
         // The sheet's evaluation is made again at the next look, on the changed course.
         fiche->CacheEvaluation().InvaliderEvaluation();
         TypeCours cours;
-        if (ecrans.ListeCouranteEstListeCours() && LireCoursSelection(*fiche->Cours.begin(), cours) &&
+        if (ecrans.ListeCouranteEstListeCours() && LireCoursSelection(fiche->Base(), *fiche->Cours.begin(), cours) &&
             (cours.Etat == TypeEtatCours::EnEchec || cours.Etat == TypeEtatCours::APoser ||
              cours.Etat == TypeEtatCours::NonPlacable))
             ecrans.ActualiserAffichageCourant(true, false);
@@ -231,7 +234,7 @@ void ActualiserApresOperationCours(TContexteOperationsCours& AContexte, const TL
     if (nbFiche > 1 && !ecrans.EcranCoursParRessourceOuvert())
         fiche->SoustraireCoursNonPlaces(ecrans.ListeCouranteEstListeCours());
     if (nbFiche == 1)
-        (void)base.XiCours()->_Courant()->Acceder(*fiche->Cours.begin());
+        (void)fiche->Base().XiCours()->_Courant()->Acceder(*fiche->Cours.begin());
     const bool grille = ecrans.EstAffichageCourantGrille();
     if (ecrans.DemanderAffichageFicheCours()) {
         if (!grille)

@@ -19,16 +19,18 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // Extracted, visible and in the period, ascending; a child stays only when its parent is not
 // among them.
-TListeCours ListerCoursExtraits();
+TListeCours ListerCoursExtraits(TBaseXiOV& ABase);
 // In the period, visible and extracted as asked, in the list's order; a child only when its
 // parent exists with the same flags; the non-child courses first.
-TListeCours ListerCoursPourListeCours(bool AEstExtrait);
+TListeCours ListerCoursPourListeCours(TBaseXiOV& ABase, bool AEstExtrait);
 // The courses of the course list's selection that exist and are not parents.
 int32_t CompterCoursNonPeresSelectionnes(const TContexteOperationsCours& AContexte);
 // Keeps the existing courses and adds the children of the parents; true when the size changed.
-bool AjouterFilsDesCoursPeres(std::set<uint32_t>& ACours);
+bool AjouterFilsDesCoursPeres(TBaseXiOV& ABase, std::set<uint32_t>& ACours);
 
 void SelectionnerCoursDansFicheCours(TContexteOperationsCours& AContexte, const TListeCours& ACours, bool ACharger,
                                      bool ASelectionnerDansListe);

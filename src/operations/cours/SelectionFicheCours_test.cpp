@@ -37,26 +37,26 @@ TEST_F(SelectionFicheEssai, LesCoursExtraitsSansLesFilsDontLePereEstExtrait)
     Drapeaux(F.Mobile, true, false); // not visible
     TListeCours attendus{F.MathsA, F.EPSPere};
     std::sort(attendus.begin(), attendus.end());
-    EXPECT_EQ(ListerCoursExtraits(), attendus);
+    EXPECT_EQ(ListerCoursExtraits(*F.Base), attendus);
 
     // A child stays when its parent is not extracted.
     Drapeaux(F.EPSPere, false);
     attendus = {F.MathsA, F.EPSFils1, F.EPSFils2};
     std::sort(attendus.begin(), attendus.end());
-    EXPECT_EQ(ListerCoursExtraits(), attendus);
+    EXPECT_EQ(ListerCoursExtraits(*F.Base), attendus);
 }
 
 TEST_F(SelectionFicheEssai, LaListeDesCoursMetLesFilsApres)
 {
     SeulementExtraits({F.MathsA, F.EPSPere, F.EPSFils1, F.EPSFils2});
-    const TListeCours l = ListerCoursPourListeCours(true);
+    const TListeCours l = ListerCoursPourListeCours(*F.Base, true);
     ASSERT_EQ(l.size(), 4u);
     EXPECT_EQ(std::set<uint32_t>(l.begin(), l.begin() + 2), (std::set<uint32_t>{F.MathsA, F.EPSPere}));
     EXPECT_EQ(std::set<uint32_t>(l.begin() + 2, l.end()), (std::set<uint32_t>{F.EPSFils1, F.EPSFils2}));
     // A child whose parent is not extracted is not among the extracted rows, nor the others.
     Drapeaux(F.EPSPere, false);
-    EXPECT_EQ(ListerCoursPourListeCours(true), TListeCours{F.MathsA});
-    const TListeCours autres = ListerCoursPourListeCours(false);
+    EXPECT_EQ(ListerCoursPourListeCours(*F.Base, true), TListeCours{F.MathsA});
+    const TListeCours autres = ListerCoursPourListeCours(*F.Base, false);
     EXPECT_TRUE(std::find(autres.begin(), autres.end(), F.EPSFils1) == autres.end());
     EXPECT_TRUE(std::find(autres.begin(), autres.end(), F.EPSPere) != autres.end());
 }
@@ -64,10 +64,10 @@ TEST_F(SelectionFicheEssai, LaListeDesCoursMetLesFilsApres)
 TEST_F(SelectionFicheEssai, LesFilsDesPeresEtLesCoursSelectionnes)
 {
     std::set<uint32_t> s{F.EPSPere, F.MathsA, 999999};
-    EXPECT_TRUE(AjouterFilsDesCoursPeres(s));
+    EXPECT_TRUE(AjouterFilsDesCoursPeres(*F.Base, s));
     EXPECT_EQ(s, (std::set<uint32_t>{F.EPSPere, F.EPSFils1, F.EPSFils2, F.MathsA}));
     std::set<uint32_t> t{F.MathsA};
-    EXPECT_FALSE(AjouterFilsDesCoursPeres(t));
+    EXPECT_FALSE(AjouterFilsDesCoursPeres(*F.Base, t));
 
     O.Ecrans.Selection = {F.EPSPere, F.EPSFils1, F.MathsA, 999999};
     EXPECT_EQ(CompterCoursNonPeresSelectionnes(O.Contexte), 2);

@@ -24,7 +24,7 @@ namespace {
 // A single locked course is not deleted: the user is told before anything is asked.
 bool RefuserCoursVerrouilleSeul(TContexteOperationsCours& AContexte, const TListeCours& ACours)
 {
-    if (ACours.size() != 1 || !BaseOVCourante().XiCours()->EstVerrouille(ACours.front()))
+    if (ACours.size() != 1 || !AContexte.Base().XiCours()->EstVerrouille(ACours.front()))
         return false;
     AContexte.Dialogues.Information(Txt_(u"SupAffCoursSuppressionCoursVerrouilleImpossible"));
     return true;
@@ -41,7 +41,7 @@ void TerminerSuppression(TContexteOperationsCours& AContexte)
 bool SupprimerCoursSurDomaine(TContexteOperationsCours& AContexte, const TListeCours& ACours,
                               const TypeDomaine& ADomaine)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     std::set<uint32_t> aSupprimer;
     for (uint32_t c : ACours) {
         TypeCours cours;
@@ -78,7 +78,7 @@ bool SupprimerCoursFiche(TContexteOperationsCours& AContexte, const TListeCours&
 {
     if (ACours.empty() || RefuserCoursVerrouilleSeul(AContexte, ACours))
         return false;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     QString question = Txt_(u"SupConstVoulez-vous_supprimer3") + QLatin1Char(' ') + Txt_(u"SupAffCoursLesCoursSelectionnes");
     if (base.RequetesDemandeReservation() && base.RequetesDemandeReservation()->EstLieAUneDemandeDeReservation(ACours))
         question += QStringLiteral(" en refusant leurs demandes associées");
@@ -115,7 +115,7 @@ bool SupprimerSeancesFiche(TContexteOperationsCours& AContexte, const TListeCour
 
 uint8_t VerifierDuplicationCours(const TContexteOperationsCours& AContexte, uint32_t ACours)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     TGardeCurseur garde{base.XiCours()->_Courant()};
     if (!base.XiCours()->_Courant()->Acceder(ACours))
         return 15;
@@ -147,11 +147,11 @@ bool DupliquerCours(TContexteOperationsCours& AContexte, const TListeCours& ACou
     }
     TListeCours nouveaux;
     const TStatut duplication = DupliquerTableauViaService(ACours, AContexte.Parametres.DomaineTraitement(), nouveaux);
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     TListeCours existants;
     for (uint32_t c : nouveaux)
         if (base.XiCours()->Existe(c)) {
-            TRelationParenteCours::ModifierEstExtraitFamilleCours(c, true, false);
+            TRelationParenteCours::ModifierEstExtraitFamilleCours(base, c, true, false);
             existants.push_back(c);
         }
     if (existants.empty()) {

@@ -126,13 +126,13 @@ TListeCours ListeCoursFiche(const TContexteOperationsCours& AContexte)
 
 TListeCours PeresDeListe(const TListeCours& AListe)
 {
-    return TableauIndicesVersCardinaux(TCours::CoursPeresDeListeCours(VersIndices(AListe), false));
+    return TableauIndicesVersCardinaux(TCours::CoursPeresDeListeCours(BaseOVCourante(), VersIndices(AListe), false));
 }
 
 TListeCours CombinerAvecPeres(const TListeCours& AListe, const TListeCours& APeres)
 {
     TypeTableauIndices l = VersIndices(AListe);
-    TCours::CombinerListesCours(l, VersIndices(APeres));
+    TCours::CombinerListesCours(BaseOVCourante(), l, VersIndices(APeres));
     return TableauIndicesVersCardinaux(l);
 }
 
@@ -141,7 +141,7 @@ bool ExecuterTravailleurCours(TContexteOperationsCours& AContexte, const TypeTra
 {
     if (ACours.empty())
         return false;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     TGardeCurseur garde{base.XiCours()->_Courant()};
     const TListeCours liste = ListeCoursFiche(AContexte);
     const TListeCours peres = PeresDeListe(liste);
@@ -255,7 +255,7 @@ bool ModifierAppelObligatoireCours(TContexteOperationsCours& AContexte, const TL
 {
     if (ACours.empty())
         return false;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     uint8_t raisons = 0;
     uint32_t refuses = 0;
     {
@@ -296,7 +296,7 @@ bool ModifierDureeCours(TContexteOperationsCours& AContexte, bool AAutoriseSurIn
 {
     if (ACours.empty())
         return false;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     const TypeTravailleurCours& travailleur = TravailleurCours(TypeGenreTravailleur::Duree);
     const TListeCours liste = ListeCoursFiche(AContexte);
     const TListeCours peres = PeresDeListe(liste);
@@ -314,7 +314,8 @@ bool ModifierDureeCours(TContexteOperationsCours& AContexte, bool AAutoriseSurIn
         const TypeDomaine semaines = (pere || place) ? cours.DomaineCours : cours.DomainePotentiel;
         if ((semaines & ADomaine).EstVide())
             continue;
-        const uint8_t verdict = VerifierModificationDureeCours(c, ADuree, AParLeHaut, AAutoriseSurIndisp, ADomaine);
+        const uint8_t verdict =
+            VerifierModificationDureeCours(base, c, ADuree, AParLeHaut, AAutoriseSurIndisp, ADomaine);
         if (verdict == KVerifOK || verdict == KVerifHorsSemainesTraitees)
             gardes.push_back(c);
     }
@@ -352,11 +353,11 @@ bool ModifierProprietesPlacementCours(TContexteOperationsCours& AContexte, const
 {
     if (ACours.empty())
         return false;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     const TypeTravailleurCours& travailleur = TravailleurCours(TypeGenreTravailleur::ProprietesPlacement);
     TGardeCurseur garde{base.XiCours()->_Courant()};
     TListeCours gardes;
-    for (uint32_t c : TableauIndicesVersCardinaux(TCours::CoursPeresDeListeCours(VersIndices(ACours), true))) {
+    for (uint32_t c : TableauIndicesVersCardinaux(TCours::CoursPeresDeListeCours(base, VersIndices(ACours), true))) {
         if (!base.XiCours()->_Courant()->Acceder(c) || AContexte.Parametres.CoursCourantProtege())
             continue;
         if (AContexte.Parametres.ProprietesPlacementModifiables(c, AFractionnable, AMobilite))

@@ -18,7 +18,7 @@ namespace orv {
 
 QString TexteSiteCours(const TContexteOperationsCours& AContexte, uint32_t ACours)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     TGardeCurseur garde{base.XiCours()->_Courant()};
     if (!base.XiCours()->_Courant()->Acceder(ACours))
         return {};
@@ -34,16 +34,17 @@ QString TexteSiteCours(const TContexteOperationsCours& AContexte, uint32_t ACour
         return Txt_(u"EcrCoursAffSiteAucunAvecIncohérence");
     if (desSalles) {
         QString salles;
-        TCours::TexteSallesCours(ACours, semaines, TypeParametresAffichage{TypeParametreAffichage::PAI_Site}, salles,
+        TCours::TexteSallesCours(base, ACours, semaines, TypeParametresAffichage{TypeParametreAffichage::PAI_Site},
+                                 salles,
                                  TypeParamsChampTri{});
         return QStringLiteral("<<") + salles + QStringLiteral(">>");
     }
     return sites->GetNomSite(site);
 }
 
-QString NomGroupeProprietaireCours(uint32_t ACours)
+QString NomGroupeProprietaireCours(TBaseXiOV& ABase, uint32_t ACours)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TypeCours cours;
     TypeCopieUtilisateur proprietaire;
     TypeCopieGroupeUtilisateur groupe;
@@ -56,7 +57,7 @@ QString NomGroupeProprietaireCours(uint32_t ACours)
 
 QString TexteMatiereCoursCourant(const TContexteOperationsCours& AContexte)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = AContexte.Base();
     TypeCours cours;
     if (!base.XiCours()->TryGet(base.XiCours()->_Courant()->Numero(), cours) || cours.NumeroMatiere <= 1)
         return {};

@@ -16,9 +16,11 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 QString TexteSiteCours(const TContexteOperationsCours& AContexte, uint32_t ACours);
 // Empty without owner, or when the owner has no group.
-QString NomGroupeProprietaireCours(uint32_t ACours);
+QString NomGroupeProprietaireCours(TBaseXiOV& ABase, uint32_t ACours);
 // Empty when the subject is none (0) or the blank subject (1).
 QString TexteMatiereCoursCourant(const TContexteOperationsCours& AContexte);
 

@@ -27,10 +27,10 @@ TEST(ValeursListeCours, GroupeDuProprietaireEtMatiereDuCoursCourant)
     };
     proprietaire(m.Base.MathsA, a);
     proprietaire(m.Base.FrancaisB, sansGroupe);
-    EXPECT_EQ(NomGroupeProprietaireCours(m.Base.MathsA), QStringLiteral("Secrétariat"));
-    EXPECT_TRUE(NomGroupeProprietaireCours(m.Base.FrancaisB).isEmpty());
-    EXPECT_TRUE(NomGroupeProprietaireCours(m.Base.TPLabo).isEmpty());
-    EXPECT_TRUE(NomGroupeProprietaireCours(999999).isEmpty());
+    EXPECT_EQ(NomGroupeProprietaireCours(b, m.Base.MathsA), QStringLiteral("Secrétariat"));
+    EXPECT_TRUE(NomGroupeProprietaireCours(b, m.Base.FrancaisB).isEmpty());
+    EXPECT_TRUE(NomGroupeProprietaireCours(b, m.Base.TPLabo).isEmpty());
+    EXPECT_TRUE(NomGroupeProprietaireCours(b, 999999).isEmpty());
 
     const uint32_t maths = m.Base.Matiere(QStringLiteral("Maths"));
     TypeCours c = b.XiCours()->Get(m.Base.MathsA);

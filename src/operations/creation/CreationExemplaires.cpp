@@ -220,7 +220,7 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
             TGardeCurseur garde{curseur};
             const IPtr<IServiceCours> service = DonnerServiceCours(base.ListeProxies());
             if (curseur->Acceder(c))
-                (void)TGroupesDuCours::VerifierGroupesDuCoursCourant(service.get());
+                (void)TGroupesDuCours::VerifierGroupesDuCoursCourant(base, service.get());
             // The lunch-break setting is a detail: a failure does not stop the copies, and is told
             // once at the end with the service's reason.
             if (service)

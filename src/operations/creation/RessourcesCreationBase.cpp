@@ -46,7 +46,7 @@ std::vector<uint32_t> TRessourcesCreationBase::SallesDuGroupe(uint32_t AGroupe)
 
 std::vector<uint32_t> TRessourcesCreationBase::RessourcesLiees(uint32_t ARessource)
 {
-    const std::set<uint32_t> liees = TLiensRessourcesCours::RessourcesLiees(ARessource);
+    const std::set<uint32_t> liees = TLiensRessourcesCours::RessourcesLiees(FBase, ARessource);
     return {liees.begin(), liees.end()};
 }
 
@@ -70,7 +70,7 @@ std::vector<uint32_t> TRessourcesCreationBase::GroupesDe(uint32_t ARessource)
     if (!curseur->Acceder(ARessource))
         return groupes;
     ParcourirRessourcesLieesDeGenre(
-        TypeGenreRessource::Groupe,
+        FBase, TypeGenreRessource::Groupe,
         [&](void*) {
             groupes.push_back(curseur->Numero());
             return false;

@@ -20,7 +20,7 @@ TCacheEvaluation::TCacheEvaluation(const TypeFicheCours& AFicheCours, TDiagnosti
     FEvaluateur = [this](uint32_t ACours, const TypeDomaine& ADomaine, uint32_t ADuree,
                          const TypeDomaine& ARestriction, TValPlaces& AValPlaces, TypeEvaluationCours& AResultat) {
         IEnvironnementSolveur& env = DonnerEnvironnementSolveur();
-        EvaluerCours(ACours, ADomaine, int32_t(ADuree), &AValPlaces, FDiagnostics, true, true,
+        EvaluerCours(FFicheCours.Base(), ACours, ADomaine, int32_t(ADuree), &AValPlaces, FDiagnostics, true, true,
                      !env.PlacementSurJourFerie(), 0, ARestriction, env.PonderationsCalculateur(), AResultat);
     };
 }

@@ -9,7 +9,6 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <set>
@@ -41,12 +40,12 @@ public:
     bool Initialise = false;
     bool Abonne = false;
 
-    void Initialiser()
+    void Initialiser(TBaseXiOV& ABase)
     {
         if (Initialise)
             return;
         Initialise = true;
-        Base = DonnerBaseXiOVCourante();
+        Base = &ABase;
         Abonner(true);
         DonnerEvenementOuvertureFermetureBase().Add(TNotifOpenCloseBaseXi::De<&TEtatCacheSeances::SurBase>(this));
     }
@@ -95,7 +94,7 @@ public:
         if (Valeurs.empty() || !Base || ARessource == 0)
             return;
         std::set<uint32_t> ressources{ARessource};
-        for (uint32_t r : RessourcesApparentees(ARessource, OptionsRessourcesContraignantes))
+        for (uint32_t r : RessourcesApparentees(*Base, ARessource, OptionsRessourcesContraignantes))
             ressources.insert(r);
         TXiRelationCours* relations = Base->XiRelationCours();
         for (uint32_t r : ressources) {
@@ -182,18 +181,18 @@ TEtatCacheSeances& EtatCacheSeances()
 
 } // namespace
 
-TypeResultNbSeancesPlacables TCacheSeancesPlacables::Get(uint32_t ACours)
+TypeResultNbSeancesPlacables TCacheSeancesPlacables::Get(TBaseXiOV& ABase, uint32_t ACours)
 {
     TEtatCacheSeances& etat = EtatCacheSeances();
-    etat.Initialiser();
+    etat.Initialiser(ABase);
     const auto it = etat.Valeurs.find(ACours);
     return it == etat.Valeurs.end() ? TypeResultNbSeancesPlacables{} : it->second;
 }
 
-void TCacheSeancesPlacables::SetCache(uint32_t ACours, const TypeResultNbSeancesPlacables& AVal)
+void TCacheSeancesPlacables::SetCache(TBaseXiOV& ABase, uint32_t ACours, const TypeResultNbSeancesPlacables& AVal)
 {
     TEtatCacheSeances& etat = EtatCacheSeances();
-    etat.Initialiser();
+    etat.Initialiser(ABase);
     etat.Valeurs[ACours] = AVal;
 }
 

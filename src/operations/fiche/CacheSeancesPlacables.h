@@ -3,7 +3,7 @@
 // lists show, kept for the whole program and dropped by every change of the open base that
 // could change it. A list asks Get and computes only when the answer has no caption.
 //
-// The first Get or SetCache follows the open base: its publisher (a course modified drops the
+// The first Get or SetCache follows the base handed in: its publisher (a course modified drops the
 // courses of its resources on the relation's weeks; a resource modified, or a course relation
 // created, modified or deleted, drops the courses of that resource and of the resources that
 // constrain it; the display weeks, the public-holiday option and the lock states of a single
@@ -12,8 +12,8 @@
 // the courses sharing a constraining resource and a week with the change go, except for a
 // resource with the inter-week constraint, whose courses go on every week.
 //
-//   TypeResultNbSeancesPlacables r = TCacheSeancesPlacables::Get(cours);
-//   if (r.Libelle.isEmpty()) { r = Calculer(cours); TCacheSeancesPlacables::SetCache(cours, r); }
+//   TypeResultNbSeancesPlacables r = TCacheSeancesPlacables::Get(base, cours);
+//   if (r.Libelle.isEmpty()) { r = Calculer(cours); TCacheSeancesPlacables::SetCache(base, cours, r); }
 //
 // Threads: the user-interface thread only; the publisher's calls come synchronously on it.
 
@@ -43,9 +43,10 @@ struct TypeResultNbSeancesPlacables
 class TCacheSeancesPlacables
 {
 public:
-    // An empty record when the course has no summary.
-    static TypeResultNbSeancesPlacables Get(uint32_t ACours);
-    static void SetCache(uint32_t ACours, const TypeResultNbSeancesPlacables& AVal);
+    // An empty record when the course has no summary. The first call follows ABase; later ones
+    // read the cells of the base followed then (the opening of a base moves the cache to it).
+    static TypeResultNbSeancesPlacables Get(TBaseXiOV& ABase, uint32_t ACours);
+    static void SetCache(TBaseXiOV& ABase, uint32_t ACours, const TypeResultNbSeancesPlacables& AVal);
     static void ToutInvalider();
     // The number of summaries kept.
     static size_t Nombre();

@@ -30,9 +30,9 @@ protected:
         r.Libelle = QStringLiteral("1/1");
         r.NbSeancesPlacables = 1;
         for (auto it = F.Base->XiCours()->Numeros(); it.Suivant();)
-            TCacheSeancesPlacables::SetCache(it.Courant(), r);
+            TCacheSeancesPlacables::SetCache(*F.Base, it.Courant(), r);
     }
-    bool EnCache(uint32_t ACours) { return !TCacheSeancesPlacables::Get(ACours).Libelle.isEmpty(); }
+    bool EnCache(uint32_t ACours) { return !TCacheSeancesPlacables::Get(*F.Base, ACours).Libelle.isEmpty(); }
     void Publier(const TXiClientServeur_* ATable, TypeOperation AOperation, uint32_t AArticle)
     {
         F.Base->Publisher()->NotifierXiCS(ATable, AOperation, AArticle, nullptr);
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(CacheSeancesPlacables, AnAbsentCourseGivesAnEmptyRecord)
 {
-    const TypeResultNbSeancesPlacables r = TCacheSeancesPlacables::Get(F.MathsA);
+    const TypeResultNbSeancesPlacables r = TCacheSeancesPlacables::Get(*F.Base, F.MathsA);
     EXPECT_TRUE(r.Libelle.isEmpty());
     EXPECT_EQ(r.NbSeancesPlacables, 0u);
     ToutMettreEnCache();

@@ -49,7 +49,7 @@ QString LibelleRessourceRubrique(TBaseXiOV& ABase, const TNomsRessources& ANoms,
     const uint32_t n = ARubrique->NumeroRessource();
     switch (ARubrique->GenreRubrique()) {
     case TypeGenreRubrique::RubMatiere:
-        return n != 0 ? LibelleMatiere(n, false, true, false, QStringLiteral("-")) : QString();
+        return n != 0 ? LibelleMatiere(ABase, n, false, true, false, QStringLiteral("-")) : QString();
     case TypeGenreRubrique::RubSalleDemande:
         return n != 0 && ALibelleDemande ? ALibelleDemande(n) : QString();
     default: break;

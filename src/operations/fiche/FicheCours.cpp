@@ -304,7 +304,7 @@ void TypeFicheCours::AjouterCoursDansLaFiche(uint32_t ANumeroCours, bool AActual
     const bool filsDeParentPresent =
         cours.ParenteCours == TypeParenteCours::CoursFils && Cours.contains(requetes->NumeroPere(ANumeroCours));
     if (!filsDeParentPresent)
-        AjouterEditabiliteCoursNumero(EditabiliteFiche, ANumeroCours, Cours.size() == 1);
+        AjouterEditabiliteCoursNumero(FBase, EditabiliteFiche, ANumeroCours, Cours.size() == 1);
     if (AActualiserDomaines)
         ActualiserDomaines(true);
     if (AActualiserDisponibilites)
@@ -444,7 +444,7 @@ void TypeFicheCours::RecalculerEditabilite()
     InitialiserEditabilite(EditabiliteFiche);
     bool premier = true;
     for (uint32_t c : Cours)
-        if (AjouterEditabiliteCoursNumero(EditabiliteFiche, c, premier))
+        if (AjouterEditabiliteCoursNumero(FBase, EditabiliteFiche, c, premier))
             premier = false;
 }
 
@@ -806,8 +806,9 @@ void TypeFicheCours::MAJDisponibilites()
 {
     const bool creation = ModeUtilisation == TypeModeUtilisationFicheCours::CreationCours;
     if (Cours.size() == 1) {
-        PlacesDisponibiliteCoursDeGenre(*Cours.begin(), DisponibilitesFiche, TypeGenreDisponibilite::GRDisponibilite);
-        PlacesDisponibiliteCoursDeGenre(*Cours.begin(), VoeuxFiche, TypeGenreDisponibilite::GRVoeu);
+        PlacesDisponibiliteCoursDeGenre(FBase, *Cours.begin(), DisponibilitesFiche,
+                                        TypeGenreDisponibilite::GRDisponibilite);
+        PlacesDisponibiliteCoursDeGenre(FBase, *Cours.begin(), VoeuxFiche, TypeGenreDisponibilite::GRVoeu);
         MAJDisponibilitesDesRubriques();
     } else if (Cours.empty() && creation)
         MAJDisponibilitesDesRubriques();
@@ -1096,7 +1097,7 @@ void TypeFicheCours::BasculeListeCoursPresentDesRessourcesSurLaPeriode(int32_t A
         }
         const bool concerne =
             std::any_of(liste.begin(), liste.end(),
-                        [&](uint32_t r) { return RessourceParticipeAuCoursSurDomaine(r, c, ADomaine); })
+                        [&](uint32_t r) { return RessourceParticipeAuCoursSurDomaine(FBase, r, c, ADomaine); })
             || (demandes && demandes->UneDesSalleEstDansLesDemandesDuCours(liste, c, ADomaine));
         if (concerne)
             gardes.push_back(c);

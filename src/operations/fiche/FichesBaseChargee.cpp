@@ -5,7 +5,6 @@
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
@@ -14,8 +13,6 @@ TGestionObjetGraphiqueBaseCharge::TGestionObjetGraphiqueBaseCharge(TPublisherLis
                                                                    TFonctionBase ABase)
     : FPublisher(APublisher), FContexte(AContexte), FBase(std::move(ABase))
 {
-    if (!FBase)
-        FBase = [] { return DonnerBaseXiOVCourante(); };
     FPublisher.AbonnerATout(
         TypeCallbackNotification::De<&TGestionObjetGraphiqueBaseCharge::OnEvenementListeNetBase>(this));
 }
@@ -38,16 +35,31 @@ void TGestionObjetGraphiqueBaseCharge::OnEvenementListeNetBase(TPublisher*, cons
         return;
     auto& evenements = netBase->GestionnaireEvenements()->Event<TEvenementNetBase>();
     const auto handler = TEvenementNetBase::De<&TGestionObjetGraphiqueBaseCharge::SurEvenementNetBase>(this);
-    if (evenement == TypeEvenementListeBase::ELB_AjoutCreation)
+    if (evenement == TypeEvenementListeBase::ELB_AjoutCreation) {
         evenements.Add(handler);
-    else if (evenement == TypeEvenementListeBase::ELB_Suppression)
+        FBasesSuivies[netBase] = dynamic_cast<TBaseXiOV*>(couple->BaseXi.get());
+    } else if (evenement == TypeEvenementListeBase::ELB_Suppression) {
         evenements.Remove(handler);
+        // The sheets do not outlive the base they were made over.
+        const auto it = FBasesSuivies.find(netBase);
+        if (it != FBasesSuivies.end()) {
+            if (it->second != nullptr && it->second == FBaseDesFiches)
+                LibererFiches();
+            FBasesSuivies.erase(it);
+        }
+    }
 }
 
-void TGestionObjetGraphiqueBaseCharge::SurEvenementNetBase(TNetBase*, TypeEvenementNetBase AEvenement)
+void TGestionObjetGraphiqueBaseCharge::SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement)
 {
-    if (AEvenement == TypeEvenementNetBase::evt_FinLectureBase)
-        ReconstruireFiches();
+    if (AEvenement != TypeEvenementNetBase::evt_FinLectureBase)
+        return;
+    if (FBase) {
+        ReconstruireFiches(FBase());
+        return;
+    }
+    const auto it = FBasesSuivies.find(ANetBase);
+    ReconstruireFiches(it != FBasesSuivies.end() ? it->second : nullptr);
 }
 
 void TGestionObjetGraphiqueBaseCharge::LibererFiches()
@@ -55,22 +67,23 @@ void TGestionObjetGraphiqueBaseCharge::LibererFiches()
     // Each sheet leaves its slot before it goes, so nothing reaches a sheet being freed.
     for (Possede<TypeFicheCours>& f : FFiches)
         Possede<TypeFicheCours>(f.release()).reset();
+    FBaseDesFiches = nullptr;
 }
 
-void TGestionObjetGraphiqueBaseCharge::ReconstruireFiches()
+void TGestionObjetGraphiqueBaseCharge::ReconstruireFiches(TBaseXiOV* ABase)
 {
     LibererFiches();
-    TBaseXiOV* base = FBase();
-    if (!base)
+    if (!ABase)
         return;
     for (Possede<TypeFicheCours>& f : FFiches)
-        f = FairePossede<TypeFicheCours>(*base, FContexte);
+        f = FairePossede<TypeFicheCours>(*ABase, FContexte);
+    FBaseDesFiches = ABase;
 }
 
 IPtr<IInterface> TFabriqueGestionObjetGraphiqueBaseCharge::CreerGestionObjetGraphiqueBaseCharge()
 {
     IPtr<TGestionObjetGraphiqueBaseCharge> g =
-        Partager(Creer<TGestionObjetGraphiqueBaseCharge>(*DonnerListeNetBases().Publisher(), FContexte));
+        Partager(Creer<TGestionObjetGraphiqueBaseCharge>(*DonnerListeNetBases().Publisher(), FContexte, FBase));
     return IPtr<IInterface>(static_cast<IInterface*>(g.get()));
 }
 

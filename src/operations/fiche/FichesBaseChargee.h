@@ -6,7 +6,8 @@
 //
 // It listens to the list of open bases: for each base added by creation (simulation bases of
 // a rank other than 0 aside) it follows that base's events until the base goes; the end of the
-// base's reading rebuilds the sheets over the loaded base. TFabriqueGestionObjetGraphiqueBaseCharge
+// base's reading rebuilds the sheets over that base, and the base's removal from the list frees
+// the sheets made over it (no sheet outlives its base). TFabriqueGestionObjetGraphiqueBaseCharge
 // is what start-up registers as IFabriqueGestionObjetGraphiqueBaseCharge.
 //
 //   TGestionObjetGraphiqueBaseCharge g(*DonnerListeNetBases().Publisher(), contexte);
@@ -22,6 +23,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace orv {
@@ -45,7 +47,7 @@ enum class TypeFicheBaseChargee : uint8_t
 class TGestionObjetGraphiqueBaseCharge : public TObjetInterfacable
 {
 public:
-    // The loaded base the sheets are rebuilt over; by default the open base.
+    // The loaded base the sheets are rebuilt over; by default the base whose reading ended.
     using TFonctionBase = std::function<TBaseXiOV*()>;
 
     // The publisher and the context outlive this object.
@@ -61,11 +63,14 @@ public:
 
 private:
     void LibererFiches();
-    void ReconstruireFiches();
+    void ReconstruireFiches(TBaseXiOV* ABase);
 
     TPublisherListeBases& FPublisher;
     const IContexteFicheCours& FContexte;
     TFonctionBase FBase;
+    // The bases followed, by their database object, and the one the sheets were made over.
+    std::map<TNetBase*, TBaseXiOV*> FBasesSuivies;
+    TBaseXiOV* FBaseDesFiches = nullptr;
     std::array<Possede<TypeFicheCours>, 4> FFiches;
 };
 
@@ -75,11 +80,18 @@ class TFabriqueGestionObjetGraphiqueBaseCharge : public TObjetInterfacable,
 public:
     ORV_INTERFACES(TObjetInterfacable, IFabriqueGestionObjetGraphiqueBaseCharge)
 
-    explicit TFabriqueGestionObjetGraphiqueBaseCharge(const IContexteFicheCours& AContexte) : FContexte(AContexte) {}
+    // ABase: the base the managers it makes rebuild their sheets over (none: the base whose
+    // reading ended).
+    explicit TFabriqueGestionObjetGraphiqueBaseCharge(const IContexteFicheCours& AContexte,
+                                                      TGestionObjetGraphiqueBaseCharge::TFonctionBase ABase = {})
+        : FContexte(AContexte), FBase(std::move(ABase))
+    {
+    }
     IPtr<IInterface> CreerGestionObjetGraphiqueBaseCharge() override;
 
 private:
     const IContexteFicheCours& FContexte;
+    TGestionObjetGraphiqueBaseCharge::TFonctionBase FBase;
 };
 
 } // namespace orv

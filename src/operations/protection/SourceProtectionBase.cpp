@@ -78,13 +78,13 @@ std::vector<TypeGroupeProtection> TSourceProtectionBase::Groupes()
 
 uint32_t TSourceProtectionBase::UtilisateurConnecte()
 {
-    const IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
+    IGestionUtilisateurConnecte* connecte = FBase.InfosUtilisateurConnecte();
     return connecte ? connecte->GetNumero() : 0;
 }
 
 bool TSourceProtectionBase::ConnecteAdministrateur()
 {
-    const IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
+    IGestionUtilisateurConnecte* connecte = FBase.InfosUtilisateurConnecte();
     return connecte && connecte->EstAdministrateurDuProfil(DonnerNumeroProfilServeurCourant());
 }
 
@@ -203,14 +203,14 @@ TStatut TModificationsProtectionServices::AjouterProtectionsSalles(const std::ve
                                                                    const std::vector<uint32_t>& AGroupes,
                                                                    const std::vector<uint32_t>& AUtilisateurs)
 {
-    return orv::AjouterProtectionsSalles(ASalles, AGroupes, AUtilisateurs);
+    return orv::AjouterProtectionsSalles(FBase, ASalles, AGroupes, AUtilisateurs);
 }
 
 TStatut TModificationsProtectionServices::EnleverProtectionsSalles(const std::vector<uint32_t>& ASalles,
                                                                    const std::vector<uint32_t>& AGroupes,
                                                                    const std::vector<uint32_t>& AUtilisateurs)
 {
-    return orv::EnleverProtectionsSalles(ASalles, AGroupes, AUtilisateurs);
+    return orv::EnleverProtectionsSalles(FBase, ASalles, AGroupes, AUtilisateurs);
 }
 
 } // namespace orv

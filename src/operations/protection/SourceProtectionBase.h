@@ -39,11 +39,15 @@ private:
     bool FSurRessource;
 };
 
-// The changes through the open base's course and resource services; a refusal answers the
+// The changes through the course and resource services (the room protections through those of
+// the base handed in); a refusal answers the
 // service's reason.
 class TModificationsProtectionServices : public IModificationsProtection
 {
 public:
+    // The room protections go through the services of ABase.
+    explicit TModificationsProtectionServices(TBaseXiOV& ABase) : FBase(ABase) {}
+
     TStatut ModifierProtectionCours(uint32_t ACours, TypeProtectionAcces AProtection,
                                     uint32_t ACopieProprietaire) override;
     TStatut CreerProtectionCours(uint32_t ACours, const TypeAdministre& AAdministre) override;
@@ -54,6 +58,9 @@ public:
                                      const std::vector<uint32_t>& AUtilisateurs) override;
     TStatut EnleverProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
                                      const std::vector<uint32_t>& AUtilisateurs) override;
+
+private:
+    TBaseXiOV& FBase;
 };
 
 } // namespace orv

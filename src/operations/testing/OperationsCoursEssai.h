@@ -41,6 +41,10 @@ namespace orv::test {
 
 struct TParametresOperationsCoursEssai : IParametresOperationsCours
 {
+    explicit TParametresOperationsCoursEssai(TBaseXiOV& ABase) : Base(ABase) {}
+
+    // The base whose current course the protection answers for.
+    TBaseXiOV& Base;
     TypeDomaine DomaineTraitement() const override { return Traitement; }
     TypeDomaine DomaineAffichage() const override { return Affichage; }
     TypeEnsembleEtatCours EtatsVerrouillage(bool AMono) const override { return AMono ? EtatsMono : EtatsMulti; }
@@ -62,7 +66,7 @@ struct TParametresOperationsCoursEssai : IParametresOperationsCours
     }
     bool CoursCourantProtege() const override
     {
-        return Proteges.contains(BaseOVCourante().XiCours()->_Courant()->Numero());
+        return Proteges.contains(Base.XiCours()->_Courant()->Numero());
     }
     bool CoursEstFractionnable(uint32_t) const override { return Fractionnable; }
     TypeMobiliteCours DonnerMobiliteCours(uint32_t) const override { return Mobilite; }
@@ -216,6 +220,9 @@ struct TEcransOperationsCoursEssai : IEcransOperationsCours
 // The user's two sort columns; each sort noted with its flag.
 struct TTriListeCoursEssai : ITriListeCours
 {
+    explicit TTriListeCoursEssai(TBaseXiOV& ABase) : Base(ABase) {}
+
+    TBaseXiOV& Base;
     TypeColonneCours PremiereColonneTri() const override { return Premiere; }
     TypeColonneCours SecondeColonneTri() const override { return Seconde; }
     void TrierLesCours(uint8_t AIndicateur, bool AConserverFiche) override
@@ -226,7 +233,7 @@ struct TTriListeCoursEssai : ITriListeCours
     {
         std::set<uint32_t> r;
         for (uint32_t c : ACours)
-            if (BaseOVCourante().XiCours()->Existe(c))
+            if (Base.XiCours()->Existe(c))
                 r.insert(c);
         return {r.begin(), r.end()};
     }
@@ -253,7 +260,7 @@ struct TEditionSemainesCoursEssai : IEditionSemainesCours
 
 struct TCacheSeancesPlacablesEssai : ICacheSeancesPlacables
 {
-    bool Lire(uint32_t ACours, TypeResultNbSeancesPlacables& AResultat) const override
+    bool Lire(TBaseXiOV&, uint32_t ACours, TypeResultNbSeancesPlacables& AResultat) const override
     {
         const auto it = Cellules.find(ACours);
         if (it == Cellules.end())
@@ -261,7 +268,7 @@ struct TCacheSeancesPlacablesEssai : ICacheSeancesPlacables
         AResultat = it->second;
         return true;
     }
-    void Ecrire(uint32_t ACours, const TypeResultNbSeancesPlacables& AResultat) override
+    void Ecrire(TBaseXiOV&, uint32_t ACours, const TypeResultNbSeancesPlacables& AResultat) override
     {
         Cellules[ACours] = AResultat;
     }
@@ -271,7 +278,7 @@ struct TCacheSeancesPlacablesEssai : ICacheSeancesPlacables
 // Every fake, the open base's sheet and the context over them.
 struct TOperationsCoursEssai
 {
-    explicit TOperationsCoursEssai(TBaseXiOV& ABase) : Fiche(ABase, ContexteFiche) {}
+    explicit TOperationsCoursEssai(TBaseXiOV& ABase) : Parametres(ABase), Tri(ABase), Fiche(ABase, ContexteFiche) {}
 
     TParametresOperationsCoursEssai Parametres;
     TDialoguesOperationsCoursEssai Dialogues;

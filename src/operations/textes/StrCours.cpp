@@ -87,7 +87,7 @@ QString TStrCours::StrJourEtHeureDuCours(uint32_t ANumeroCours, bool AAvecHeureF
     QString texte;
     TGardeCurseur garde(FBase.XiCours()->_Courant());
     if (ANumeroCours != 0 && FBase.XiCours()->_Courant()->Acceder(ANumeroCours))
-        TCours::TextePlaceCoursCourant(AAvecHeureFin, texte);
+        TCours::TextePlaceCoursCourant(FBase, AAvecHeureFin, texte);
     return texte;
 }
 
@@ -110,7 +110,7 @@ QString TStrCours::StrProfesseursDuCours(uint32_t ANumeroCours, const TypeDomain
     if (!Existe(ANumeroCours))
         return {};
     const std::vector<uint32_t> professeurs = TCours::ListeRessourcesDeCoursNumeroPourAffichage(
-        ANumeroCours, TypeListeGenreRessource{G::Professeur}, ADomaine, false);
+        FBase, ANumeroCours, TypeListeGenreRessource{G::Professeur}, ADomaine, false);
     if (professeurs.empty())
         return {};
     return FBase.RequetesVisuProfesseur()->StrNomEnseignantSelonParametres(
@@ -133,10 +133,11 @@ QString TStrCours::StrClassesDuCoursSurDomaine(uint32_t ANumeroCours, const Type
     if (semaines.EstVide())
         return {};
     std::vector<uint32_t> publics =
-        TCours::ListeRessourcesDeCoursNumeroPourAffichage(ANumeroCours, TypeListeGenreRessource{G::Groupe}, semaines, true);
+        TCours::ListeRessourcesDeCoursNumeroPourAffichage(FBase, ANumeroCours, TypeListeGenreRessource{G::Groupe},
+                                                          semaines, true);
     if (publics.empty())
         publics = TCours::ListeRessourcesDeCoursNumeroPourAffichage(
-            ANumeroCours, TypeListeGenreRessource{G::Classe, G::TD, G::Option}, semaines, true);
+            FBase, ANumeroCours, TypeListeGenreRessource{G::Classe, G::TD, G::Option}, semaines, true);
     const TypeParametresAffichage classes =
         LireChampsLibelleAffichage(FParametres.LibellesAffichage(), CR::CR_Diplomes, AGenreAffichage);
     const TypeParametresAffichage groupes =
@@ -178,7 +179,7 @@ QString TStrCours::StrSallesDuCoursSurDomaine(uint32_t ANumeroCours, const TypeD
     TypeParametresAffichage parametres =
         LireChampsLibelleAffichage(FParametres.LibellesAffichage(), CR::CR_Salles, AGenreAffichage);
     parametres.Exclure(TypeParametreAffichage::PAI_Site);
-    TCours::TexteSallesCoursCourant(SemainesRessources(ANumeroCours, ADomaine), parametres,
+    TCours::TexteSallesCoursCourant(FBase, SemainesRessources(ANumeroCours, ADomaine), parametres,
                                     DonnerChampsTri(FParametres.ChampsTri(), CR::CR_Salles, TypeGenreAffichage::GA_Liste),
                                     texte, AAvecForcageTousLesChamps, AProtectionSurSalles);
     return texte;
@@ -247,7 +248,8 @@ QString TStrCours::StrCursusDuCours(uint32_t ANumeroCours) const
 QString TStrCours::StrEffectifCalculeDuCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                              int32_t& AValeurEffectifCalcule) const
 {
-    AValeurEffectifCalcule = Existe(ANumeroCours) ? int32_t(TCours::EffectifCalculeCours(ANumeroCours, ADomaine)) : 0;
+    AValeurEffectifCalcule =
+        Existe(ANumeroCours) ? int32_t(TCours::EffectifCalculeCours(FBase, ANumeroCours, ADomaine)) : 0;
     return AValeurEffectifCalcule == 0 ? QString() : QString::number(AValeurEffectifCalcule);
 }
 
@@ -255,8 +257,8 @@ QString TStrCours::StrPonderationT2DuCours(uint32_t ANumeroCours) const
 {
     if (!Existe(ANumeroCours))
         return {};
-    return LibellePonderation(FBase.XiCours()->Get(ANumeroCours).NumeroPonderationT2, TypeFormatPonderationStr::FPDefaut,
-                              false);
+    return LibellePonderation(FBase, FBase.XiCours()->Get(ANumeroCours).NumeroPonderationT2,
+                              TypeFormatPonderationStr::FPDefaut, false);
 }
 
 QString TStrCours::StrDerniereModifDuCours(uint32_t ANumeroCours) const
@@ -264,7 +266,7 @@ QString TStrCours::StrDerniereModifDuCours(uint32_t ANumeroCours) const
     QString texte;
     TGardeCurseur garde(FBase.XiCours()->_Courant());
     if (ANumeroCours != 0 && FBase.XiCours()->_Courant()->Acceder(ANumeroCours))
-        TCours::IntituleDerniereModificationCoursCourant(texte);
+        TCours::IntituleDerniereModificationCoursCourant(FBase, texte);
     return texte;
 }
 

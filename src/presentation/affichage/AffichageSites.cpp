@@ -2,7 +2,6 @@
 
 #include "presentation/affichage/CouleursAffichage.h"
 #include "presentation/affichage/DessinNomsEtCouleurs.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/sites/Sites.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -18,24 +17,24 @@
 
 namespace orv {
 
-TypeNomEtCouleur NomEtCouleurSite(uint32_t ANumeroSite)
+TypeNomEtCouleur NomEtCouleurSite(TBaseXiOV& ABase, uint32_t ANumeroSite)
 {
     TypeNomEtCouleur r;
     if (ANumeroSite == 0)
         return r;
-    TXiSite* sites = BaseOVCourante().XiSite();
+    TXiSite* sites = ABase.XiSite();
     r.Nom = sites->GetNom(ANumeroSite);
     r.Couleur = sites->GetColCouleur(ANumeroSite);
     return r;
 }
 
-void NomsEtCouleursSitesDuCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, TListeNomEtCouleur& ANomsEtCouleurs,
-                                bool& ASiteIncoherent, bool& AAvecChevrons)
+void NomsEtCouleursSitesDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                TListeNomEtCouleur& ANomsEtCouleurs, bool& ASiteIncoherent, bool& AAvecChevrons)
 {
     ANomsEtCouleurs.Vider();
     ASiteIncoherent = false;
     AAvecChevrons = false;
-    TXiCours* cours = BaseOVCourante().XiCours();
+    TXiCours* cours = ABase.XiCours();
     TGardeCurseur garde(cours->_Courant());
     TSites* sites = DonnerTSites();
     std::set<uint32_t> numeros;
@@ -57,7 +56,7 @@ void NomsEtCouleursSitesDuCours(uint32_t ANumeroCours, const TypeDomaine& ADomai
         numeros.insert(0);
     }
     for (uint32_t n : numeros)
-        ANomsEtCouleurs.Ajouter(NomEtCouleurSite(n));
+        ANomsEtCouleurs.Ajouter(NomEtCouleurSite(ABase, n));
 }
 
 TypeDispositionSites DispositionSitesAvecCarreCouleur(const QFontMetrics& AMetriques, const QRect& ACellule,
@@ -173,12 +172,12 @@ void AfficherSiteAvecCarreCouleur(QPainter& APeintre, const QRect& ACellule, int
                                   AAvecTxtIncoherence, AAvecTexteSiVide, liste);
 }
 
-void AfficherSiteAvecCarreCouleur(QPainter& APeintre, const QRect& ACellule, int ADrapeaux,
+void AfficherSiteAvecCarreCouleur(TBaseXiOV& ABase, QPainter& APeintre, const QRect& ACellule, int ADrapeaux,
                                   TypeGenreAffichage AGenreAffichage, bool AAvecChevrons, bool APeindreCouleurSite,
                                   bool AAvecTxtIncoherence, bool AAvecTexteSiVide, uint32_t ANumeroSite)
 {
     AfficherSiteAvecCarreCouleur(APeintre, ACellule, ADrapeaux, AGenreAffichage, AAvecChevrons, APeindreCouleurSite,
-                                 AAvecTxtIncoherence, AAvecTexteSiVide, NomEtCouleurSite(ANumeroSite));
+                                 AAvecTxtIncoherence, AAvecTexteSiVide, NomEtCouleurSite(ABase, ANumeroSite));
 }
 
 TypeDispositionTriangle DispositionSiteAvecTriangle(const QFontMetrics& AMetriques, const QRect& ACellule,
@@ -208,8 +207,9 @@ TypeDispositionTriangle DispositionSiteAvecTriangle(const QFontMetrics& AMetriqu
     return d;
 }
 
-void AfficherSiteAvecTriangleCouleur(QPainter& APeintre, const QRect& ACellule, bool ACouleurAvantChaine,
-                                     uint32_t ANumeroSitePourCouleur, bool AbPeindreCouleurSite, const QString& AChaine)
+void AfficherSiteAvecTriangleCouleur(TBaseXiOV& ABase, QPainter& APeintre, const QRect& ACellule,
+                                     bool ACouleurAvantChaine, uint32_t ANumeroSitePourCouleur, bool AbPeindreCouleurSite,
+                                     const QString& AChaine)
 {
     const QBrush pinceau = APeintre.brush();
     const QPen plume = APeintre.pen();
@@ -218,7 +218,7 @@ void AfficherSiteAvecTriangleCouleur(QPainter& APeintre, const QRect& ACellule, 
         DispositionSiteAvecTriangle(APeintre.fontMetrics(), ACellule, ACouleurAvantChaine, AbPeindreCouleurSite, AChaine);
     APeintre.drawText(d.RectTexte, Qt::AlignLeft | Qt::AlignVCenter, AChaine);
     if (d.AvecTriangle) {
-        const QColor couleur = EnQColor(NomEtCouleurSite(ANumeroSitePourCouleur).Couleur);
+        const QColor couleur = EnQColor(NomEtCouleurSite(ABase, ANumeroSitePourCouleur).Couleur);
         APeintre.setPen(QPen(couleur));
         APeintre.setBrush(QBrush(couleur));
         APeintre.drawPolygon(d.Triangle);

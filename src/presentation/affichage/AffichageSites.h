@@ -5,12 +5,12 @@
 //
 //   TListeNomEtCouleur sites;
 //   bool incoherent = false, chevrons = false;
-//   NomsEtCouleursSitesDuCours(cours, semaines, sites, incoherent, chevrons);
+//   NomsEtCouleursSitesDuCours(base, cours, semaines, sites, incoherent, chevrons);
 //   AfficherSitesAvecCarreCouleur(peintre, cellule, Qt::AlignLeft, TypeGenreAffichage::GA_Liste, chevrons,
 //                                 true, true, false, sites);
 //
 // The layouts are computed from the font metrics first (Disposition…), then painted; the
-// painter's brush and pen are put back. Reads the open base and its sites object.
+// painter's brush and pen are put back. Reads the base handed in and the sites object.
 // Threads: the user-interface thread only.
 
 #include "presentation/affichage/ElementBande.h"
@@ -30,14 +30,16 @@ class QPainter;
 
 namespace orv {
 
+class TBaseXiOV;
+
 // The names and colours of the sites a course shows on the weeks: its own site; without one,
 // the sites of its rooms in ascending numbers (AAvecChevrons set); one empty item when the
 // rooms' sites collide in a week (ASiteIncoherent set) or when nothing gives a site. The course
 // cursor is put back.
-void NomsEtCouleursSitesDuCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, TListeNomEtCouleur& ANomsEtCouleurs,
-                                bool& ASiteIncoherent, bool& AAvecChevrons);
+void NomsEtCouleursSitesDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                TListeNomEtCouleur& ANomsEtCouleurs, bool& ASiteIncoherent, bool& AAvecChevrons);
 // A site's name and colour from the site table; (empty, 0) for 0.
-TypeNomEtCouleur NomEtCouleurSite(uint32_t ANumeroSite);
+TypeNomEtCouleur NomEtCouleurSite(TBaseXiOV& ABase, uint32_t ANumeroSite);
 
 // How a list of sites is laid out in a cell.
 struct TypeDispositionSites
@@ -67,7 +69,7 @@ void AfficherSitesAvecCarreCouleur(QPainter& APeintre, const QRect& ACellule, in
                                    bool AAvecTxtIncoherence, bool AAvecTexteSiVide,
                                    const TListeNomEtCouleur& ANomsEtCouleurs);
 // One site (an empty item for 0), or one name and colour.
-void AfficherSiteAvecCarreCouleur(QPainter& APeintre, const QRect& ACellule, int ADrapeaux,
+void AfficherSiteAvecCarreCouleur(TBaseXiOV& ABase, QPainter& APeintre, const QRect& ACellule, int ADrapeaux,
                                   TypeGenreAffichage AGenreAffichage, bool AAvecChevrons, bool APeindreCouleurSite,
                                   bool AAvecTxtIncoherence, bool AAvecTexteSiVide, uint32_t ANumeroSite);
 void AfficherSiteAvecCarreCouleur(QPainter& APeintre, const QRect& ACellule, int ADrapeaux,
@@ -85,7 +87,8 @@ struct TypeDispositionTriangle
 TypeDispositionTriangle DispositionSiteAvecTriangle(const QFontMetrics& AMetriques, const QRect& ACellule,
                                                     bool ACouleurAvantChaine, bool AbPeindreCouleurSite,
                                                     const QString& AChaine);
-void AfficherSiteAvecTriangleCouleur(QPainter& APeintre, const QRect& ACellule, bool ACouleurAvantChaine,
-                                     uint32_t ANumeroSitePourCouleur, bool AbPeindreCouleurSite, const QString& AChaine);
+void AfficherSiteAvecTriangleCouleur(TBaseXiOV& ABase, QPainter& APeintre, const QRect& ACellule,
+                                     bool ACouleurAvantChaine, uint32_t ANumeroSitePourCouleur, bool AbPeindreCouleurSite,
+                                     const QString& AChaine);
 
 } // namespace orv

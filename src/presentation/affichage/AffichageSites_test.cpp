@@ -57,7 +57,7 @@ protected:
     QString Sites(uint32_t ACours, const TypeDomaine& ASemaines, bool& AIncoherent, bool& AChevrons)
     {
         TListeNomEtCouleur l;
-        NomsEtCouleursSitesDuCours(ACours, ASemaines, l, AIncoherent, AChevrons);
+        NomsEtCouleursSitesDuCours(*F.Base, ACours, ASemaines, l, AIncoherent, AChevrons);
         QStringList n;
         l.ExtraireNoms(n);
         return n.join(QLatin1Char('|'));
@@ -104,8 +104,8 @@ TEST_F(SitesDuCours, NomsSelonLeCoursEtSesSalles)
         EXPECT_EQ(chevrons, c.Chevrons) << c.Nom;
         EXPECT_EQ(F.Base->XiCours()->_Courant()->Numero(), courant) << "the course cursor is put back";
     }
-    EXPECT_EQ(NomEtCouleurSite(Nord).Couleur, 0x0000FF);
-    EXPECT_EQ(NomEtCouleurSite(0).Nom, QString());
+    EXPECT_EQ(NomEtCouleurSite(*F.Base, Nord).Couleur, 0x0000FF);
+    EXPECT_EQ(NomEtCouleurSite(*F.Base, 0).Nom, QString());
 }
 
 // ---- geometry against the font metrics
@@ -244,13 +244,14 @@ TEST_F(DessinSites, Triangles)
 
 TEST_F(DessinSites, CouleursDuCanevasRendues)
 {
+    B base;
     QImage image(300, 60, QImage::Format_RGB32);
     QPainter p(&image);
     p.setFont(Police);
     p.setBrush(QBrush(QColor(10, 20, 30)));
     p.setPen(QPen(QColor(40, 50, 60)));
-    AfficherSiteAvecTriangleCouleur(p, QRect(0, 0, 200, 4), true, 0, true, "Nord");
-    AfficherSiteAvecTriangleCouleur(p, QRect(0, 10, 200, 20), false, 0, true, "Nord");
+    AfficherSiteAvecTriangleCouleur(*base.Base, p, QRect(0, 0, 200, 4), true, 0, true, "Nord");
+    AfficherSiteAvecTriangleCouleur(*base.Base, p, QRect(0, 10, 200, 20), false, 0, true, "Nord");
     AfficherSitesAvecCarreCouleur(p, QRect(0, 30, 200, 18), 0, TypeGenreAffichage::GA_Liste, true, true, false, false,
                                   Liste({"Nord", "Sud"}));
     EXPECT_EQ(p.brush().color(), QColor(10, 20, 30));

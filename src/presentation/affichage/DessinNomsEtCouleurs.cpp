@@ -120,12 +120,13 @@ void DessinerNomsEtCouleurs(QPainter& APeintre, const QRect& ACellule, const Typ
     APeintre.setBrush(pinceau);
 }
 
-void DessinerNomsEtCouleursRessource(QPainter& APeintre, const QRect& ACellule, const TypeParametresAffichage& AOptions,
-                                     int ADrapeaux, TypeGenreAffichage AGenreAffichage, uint32_t ANumero,
+void DessinerNomsEtCouleursRessource(TBaseXiOV& ABase, QPainter& APeintre, const QRect& ACellule,
+                                     const TypeParametresAffichage& AOptions, int ADrapeaux,
+                                     TypeGenreAffichage AGenreAffichage, uint32_t ANumero,
                                      TypeCategorieRessource ACategorie)
 {
     TListeNomEtCouleur liste;
-    NomsEtCouleursRessources(AOptions, ACategorie, {ANumero}, liste, AGenreAffichage, TypeParamsChampTri{});
+    NomsEtCouleursRessources(ABase, AOptions, ACategorie, {ANumero}, liste, AGenreAffichage, TypeParamsChampTri{});
     DessinerNomsEtCouleurs(APeintre, ACellule, AOptions, ADrapeaux, AGenreAffichage, liste);
 }
 

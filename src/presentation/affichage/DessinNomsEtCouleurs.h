@@ -32,10 +32,11 @@ std::vector<TypeElementBande> DispositionNomsEtCouleurs(const QFontMetrics& AMet
                                                         const TListeNomEtCouleur& ANomsEtCouleurs, bool AItalique);
 void DessinerNomsEtCouleurs(QPainter& APeintre, const QRect& ACellule, const TypeParametresAffichage& AOptions,
                             int ADrapeaux, TypeGenreAffichage AGenreAffichage, const TListeNomEtCouleur& ANomsEtCouleurs);
-// The names and colours of one resource (NomsEtCouleursRessources with the options as label
+// The names and colours of one resource of ABase (NomsEtCouleursRessources with the options as label
 // fields), drawn in the cell.
-void DessinerNomsEtCouleursRessource(QPainter& APeintre, const QRect& ACellule, const TypeParametresAffichage& AOptions,
-                                     int ADrapeaux, TypeGenreAffichage AGenreAffichage, uint32_t ANumero,
+void DessinerNomsEtCouleursRessource(TBaseXiOV& ABase, QPainter& APeintre, const QRect& ACellule,
+                                     const TypeParametresAffichage& AOptions, int ADrapeaux,
+                                     TypeGenreAffichage AGenreAffichage, uint32_t ANumero,
                                      TypeCategorieRessource ACategorie);
 void DessinerUnNomEtCouleurDansCellule(QPainter& APeintre, const QRect& ACellule, const TypeParametresAffichage& AOptions,
                                        int ADrapeaux, TypeGenreAffichage AGenreAffichage,

@@ -17,12 +17,12 @@ namespace orv {
 
 using CR = TypeCategorieRessource;
 
-void NomsEtCouleursRessources(const TypeParametresAffichage& AChamps, TypeCategorieRessource ACategorie,
+void NomsEtCouleursRessources(TBaseXiOV& ABase, const TypeParametresAffichage& AChamps, TypeCategorieRessource ACategorie,
                               const std::vector<uint32_t>& ANumeros, TListeNomEtCouleur& ANomsEtCouleurs,
                               TypeGenreAffichage AGenreAffichage, const TypeParamsChampTri& AChampsTri)
 {
     ANomsEtCouleurs.Vider();
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     std::vector<uint32_t> numeros = ANumeros;
     if (AGenreAffichage != TypeGenreAffichage::GA_Grille && numeros.size() > 1)
         if (IPtr<ITextesCoursUtilisateur> tri = DonnerTextesCoursUtilisateur())

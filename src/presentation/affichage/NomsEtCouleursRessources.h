@@ -12,11 +12,13 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // The names and colours of the resources of a category, labelled with AChamps: sorted by the
 // user's sort fields (AChampsTri, through the users layer) unless on the grid; 0 and the empty
 // article of the category's table left out; the subject's colour for subjects, 0 otherwise.
-// Reads the open base.
-void NomsEtCouleursRessources(const TypeParametresAffichage& AChamps, TypeCategorieRessource ACategorie,
+// Reads ABase.
+void NomsEtCouleursRessources(TBaseXiOV& ABase, const TypeParametresAffichage& AChamps, TypeCategorieRessource ACategorie,
                               const std::vector<uint32_t>& ANumeros, TListeNomEtCouleur& ANomsEtCouleurs,
                               TypeGenreAffichage AGenreAffichage, const TypeParamsChampTri& AChampsTri);
 

@@ -66,12 +66,12 @@ TEST_F(NomsEtCouleurs, MatieresEtVidesLaissees)
     ASSERT_NE(vide, 0u);
 
     TListeNomEtCouleur l;
-    NomsEtCouleursRessources({PA::PAI_Nom}, CR::CR_Matieres, {maths, 0, vide, histoire}, l, GA::GA_Grille, {});
+    NomsEtCouleursRessources(*F.Base, {PA::PAI_Nom}, CR::CR_Matieres, {maths, 0, vide, histoire}, l, GA::GA_Grille, {});
     ASSERT_EQ(l.Nombre(), 2) << "0 and the blank subject are left out";
     EXPECT_EQ(Noms(l), QStringList({"Maths", "Histoire"})) << "the grid keeps the order";
     EXPECT_EQ(l.GetElement(1).Couleur, 0x00FF00);
 
-    NomsEtCouleursRessources({PA::PAI_Nom}, CR::CR_Matieres, {maths, histoire}, l, GA::GA_Liste, {});
+    NomsEtCouleursRessources(*F.Base, {PA::PAI_Nom}, CR::CR_Matieres, {maths, histoire}, l, GA::GA_Liste, {});
     EXPECT_EQ(Noms(l), QStringList({"Histoire", "Maths"})) << "lists follow the user's sort";
 }
 
@@ -79,11 +79,11 @@ TEST_F(NomsEtCouleurs, RessourcesSansCouleur)
 {
     TListeNomEtCouleur l;
     const uint32_t videProf = F.Base->XiRessource()->NumeroArticleVide(TypeGenreRessource::Professeur);
-    NomsEtCouleursRessources({PA::PAI_Nom}, CR::CR_Enseignants, {F.Durand, 0, videProf, F.Martin}, l,
+    NomsEtCouleursRessources(*F.Base, {PA::PAI_Nom}, CR::CR_Enseignants, {F.Durand, 0, videProf, F.Martin}, l,
                              GA::GA_Grille, {});
     EXPECT_EQ(Noms(l), QStringList({"Durand", "Martin"}));
     EXPECT_EQ(l.GetElement(0).Couleur, 0);
-    NomsEtCouleursRessources({PA::PAI_Nom}, CR::CR_Salles, {F.Salle101}, l, GA::GA_Grille, {});
+    NomsEtCouleursRessources(*F.Base, {PA::PAI_Nom}, CR::CR_Salles, {F.Salle101}, l, GA::GA_Grille, {});
     EXPECT_EQ(Noms(l), QStringList({"101"}));
 }
 

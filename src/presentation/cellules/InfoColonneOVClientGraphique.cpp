@@ -14,7 +14,6 @@
 #include "presentation/cellules/TitreColonneLargeur.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/InfosListes.h"
 
 #include <QFontMetrics>
@@ -46,14 +45,13 @@ bool CelluleSelectionnee(const TypeInfosCelluleListe& ACellule)
     return (ACellule.State & EtatCelluleSelectionnee) != 0;
 }
 
-QString NomFamilleCouranteDuGenre(TypeGenreFamilles AGenre)
+QString NomFamilleCouranteDuGenre(TBaseXiOV& ABase, TypeGenreFamilles AGenre)
 {
     const uint32_t rang = RangFamilleCourante(AGenre);
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (rang != 0 && base && base->XiFamille()) {
-        const uint32_t numero = base->XiFamille()->NumeroFamilleDuRangDansLeGenre(rang, AGenre);
+    if (rang != 0 && ABase.XiFamille()) {
+        const uint32_t numero = ABase.XiFamille()->NumeroFamilleDuRangDansLeGenre(rang, AGenre);
         TypeFamille famille;
-        if (numero != 0 && base->XiFamille()->TryGet(numero, famille))
+        if (numero != 0 && ABase.XiFamille()->TryGet(numero, famille))
             return famille.Nom;
     }
     return Txt_(u"SupConstFamille1");
@@ -125,9 +123,9 @@ void TInfoColonneOVClientGraphique::DessinerCelluleCoefficient(TCanevas& ACaneva
         DessinerTexteCelluleAvecMarges(ACanevas, ACellule.Rect, 3, DT_RIGHT, QStringLiteral("-"), 2);
 }
 
-void TInfoColonneOVClientGraphique::DessinerTitreFamille(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
-                                                         const QWidget& AEntete, QWidget& ASelectionFamille,
-                                                         TypeGenreFamilles AGenre)
+void TInfoColonneOVClientGraphique::DessinerTitreFamille(TBaseXiOV& ABase, TCanevas& ACanevas,
+                                                         TypeInfosCelluleListe& ACellule, const QWidget& AEntete,
+                                                         QWidget& ASelectionFamille, TypeGenreFamilles AGenre)
 {
     if (ACellule.Row != 0)
         return;
@@ -146,14 +144,15 @@ void TInfoColonneOVClientGraphique::DessinerTitreFamille(TCanevas& ACanevas, Typ
     ASelectionFamille.setVisible(titre.width() >= ASelectionFamille.width());
     QRect texte = titre;
     texte.setLeft(ASelectionFamille.x() + ASelectionFamille.width());
-    DessinerTexteCelluleAvecMarges(ACanevas, texte, 3, DT_CENTER, NomFamilleCouranteDuGenre(AGenre), 2);
+    DessinerTexteCelluleAvecMarges(ACanevas, texte, 3, DT_CENTER, NomFamilleCouranteDuGenre(ABase, AGenre), 2);
 }
 
-void TInfoColonneOVClientGraphique::DessinerTitreFamilleListeCourante(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+void TInfoColonneOVClientGraphique::DessinerTitreFamilleListeCourante(TBaseXiOV& ABase, TCanevas& ACanevas,
+                                                                      TypeInfosCelluleListe& ACellule,
                                                                       const QWidget& AEntete,
                                                                       QWidget& ASelectionFamille)
 {
-    DessinerTitreFamille(ACanevas, ACellule, AEntete, ASelectionFamille, GenreFamillesDeLaListeCourante());
+    DessinerTitreFamille(ABase, ACanevas, ACellule, AEntete, ASelectionFamille, GenreFamillesDeLaListeCourante());
 }
 
 void TInfoColonneOVClientGraphique::DessinerCelluleParenteCours(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,

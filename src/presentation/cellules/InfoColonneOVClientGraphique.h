@@ -23,6 +23,7 @@ class QWidget;
 
 namespace orv {
 
+class TBaseXiOV;
 class TCanevas;
 class TSXbsSkinData;
 struct TypeInfosColonne;
@@ -81,11 +82,11 @@ public:
     // Row 0 only: the title spans the fixed rows (the creation row left out when the list creates
     // rows); the family-selection
     // control moves onto it (shown only when the title is at least as wide), and the name of the
-    // user's current family of that kind goes right of the control.
-    void DessinerTitreFamille(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const QWidget& AEntete,
-                              QWidget& ASelectionFamille, TypeGenreFamilles AGenre);
-    void DessinerTitreFamilleListeCourante(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const QWidget& AEntete,
-                                           QWidget& ASelectionFamille);
+    // user's current family of that kind in ABase goes right of the control.
+    void DessinerTitreFamille(TBaseXiOV& ABase, TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                              const QWidget& AEntete, QWidget& ASelectionFamille, TypeGenreFamilles AGenre);
+    void DessinerTitreFamilleListeCourante(TBaseXiOV& ABase, TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                                           const QWidget& AEntete, QWidget& ASelectionFamille);
     // The column that shows a course's place in a parent/child block: the band of parent and
     // child lines (the last child's stopping 7 pixels short of the bottom), the child's text in
     // grey unless ACouleurPropre, the parent's in italic; ATexteFlag says which of the two

@@ -136,8 +136,9 @@ protected:
 
 TEST_F(TitreFamilleEssai, LeTitreCouvreLesLignesFixesEtLeControleSePlaceDessus)
 {
+    test::TBaseEssaiVide base;
     TypeInfosCelluleListe c = Cellule(1, 0);
-    FColonne.DessinerTitreFamille(FCanevas, c, FEntete, FSelection, TypeGenreFamilles::GF_Professeurs);
+    FColonne.DessinerTitreFamille(*base.Base, FCanevas, c, FEntete, FSelection, TypeGenreFamilles::GF_Professeurs);
     const QRect titre = FGrille->BoxRect(1, 0, 1, 1);
     EXPECT_EQ(c.Rect, titre);
     EXPECT_EQ(FSelection.pos(), QPoint(titre.left() + 1, 40 + titre.top() + 15));
@@ -155,14 +156,14 @@ TEST_F(TitreFamilleEssai, LeTitreCouvreLesLignesFixesEtLeControleSePlaceDessus)
     FGrille->SetColWidths(0, 60);
     FCanevas.Effacer();
     c = Cellule(0, 0);
-    FColonne.DessinerTitreFamille(FCanevas, c, FEntete, FSelection, TypeGenreFamilles::GF_Professeurs);
+    FColonne.DessinerTitreFamille(*base.Base, FCanevas, c, FEntete, FSelection, TypeGenreFamilles::GF_Professeurs);
     EXPECT_EQ(c.Rect, Cellule(0, 0).Rect);
     EXPECT_TRUE(FSelection.isHidden());
     EXPECT_EQ(FCanevas.Textes.size(), 1u);
 
     FCanevas.Effacer();
     c = Cellule(1, 1);
-    FColonne.DessinerTitreFamille(FCanevas, c, FEntete, FSelection, TypeGenreFamilles::GF_Professeurs);
+    FColonne.DessinerTitreFamille(*base.Base, FCanevas, c, FEntete, FSelection, TypeGenreFamilles::GF_Professeurs);
     EXPECT_TRUE(FCanevas.Textes.empty());
     EXPECT_EQ(c.Rect, Cellule(1, 1).Rect);
 }
@@ -187,7 +188,7 @@ TEST_F(TitreFamilleEssai, LeNomDeLaFamilleCouranteDuGenreDeLaListe)
         DefinirGenreListeCourant(k.GenreListe);
         FCanevas.Effacer();
         TypeInfosCelluleListe c = Cellule(1, 0);
-        FColonne.DessinerTitreFamilleListeCourante(FCanevas, c, FEntete, FSelection);
+        FColonne.DessinerTitreFamilleListeCourante(*base.Base, FCanevas, c, FEntete, FSelection);
         ASSERT_EQ(FCanevas.Textes.size(), 1u);
         EXPECT_EQ(FCanevas.Textes[0].Texte, k.Attendu);
     }

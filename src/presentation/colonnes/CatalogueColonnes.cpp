@@ -197,7 +197,7 @@ void TCatalogueColonnes::InitialiserAutorisationsCatalogue(TypeAcces AAcces, boo
     for (L l : ListesBidonsRetires2)
         table.ModifierAttributsColonne(l, NomBidon(l), OffertEtVisible, false);
     for (const TClasseColonneHelper* h : table.Helpers())
-        h->InitialiserAutorisationsColonnes(AAcces, table);
+        h->InitialiserAutorisationsColonnes(AAcces, ABaseCfa, table);
     if (FNumeroCourant != 0)
         table.TryGet(FNumeroCourant, FCourant);
 }

@@ -4,7 +4,6 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 #include <QLatin1StringView>
 
@@ -40,10 +39,9 @@ bool EstColonneEditableEnConsultation(const QString& ANom)
     return false;
 }
 
-bool BaseEstCfa()
+bool BaseEstCfa(const TBaseXiOV& ABase)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
-    return base && base->ParametresConfiguration() && base->ParametresConfiguration()->FActivationCFA;
+    return ABase.ParametresConfiguration() && ABase.ParametresConfiguration()->FActivationCFA;
 }
 
 void AppliquerTitres(const TypeTitresColonne& ATitres, TypeInfosColonne& AInfos)

@@ -21,6 +21,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 enum class TypeAcces : uint8_t;
 
 // A class operation that a helper leaves abstract was called: a programming error.
@@ -41,7 +42,7 @@ public:
     // Creates the default entries of the helper's lists (every rank 0 with ARangAZero).
     static void CreerPointeursInfosColonneParDefaut(TypeAcces, TXiInfosColonne&, bool) {}
     // Adjusts ColAutorise (and sometimes ColVisible).
-    static void InitialiserAutorisationsColonnes(TypeAcces, TXiInfosColonne&) {}
+    static void InitialiserAutorisationsColonnes(TypeAcces, bool, TXiInfosColonne&) {}
     static bool InfosColonneEstColonneBidon(const TypeInfosColonne&) { return false; }
 };
 
@@ -53,7 +54,7 @@ struct TClasseColonneHelper
     void (*InitialiserColonnesSupprimables)(TXiInfosColonne&);
     void (*InitialiserColonnesNonVisiblesParDefaut)(TXiInfosColonne&);
     void (*CreerPointeursInfosColonneParDefaut)(TypeAcces, TXiInfosColonne&, bool);
-    void (*InitialiserAutorisationsColonnes)(TypeAcces, TXiInfosColonne&);
+    void (*InitialiserAutorisationsColonnes)(TypeAcces, bool, TXiInfosColonne&);
     bool (*InfosColonneEstColonneBidon)(const TypeInfosColonne&);
 };
 
@@ -125,8 +126,8 @@ constexpr TypeTableauTaille TaillesEcranColonne(uint32_t AEcran, uint32_t AImp)
 const std::array<const char*, 57>& ColonnesEditablesEnConsultation();
 // Exact comparison.
 bool EstColonneEditableEnConsultation(const QString& ANom);
-// The open base is an apprenticeship centre's; false without an open base.
-bool BaseEstCfa();
+// The base is an apprenticeship centre's.
+bool BaseEstCfa(const TBaseXiOV& ABase);
 // The titles of a column: translation keys (Cles) or fixed texts (UTF-8); no long title means
 // the short one.
 struct TypeTitresColonne

@@ -69,7 +69,7 @@ void TColonneAbsenceEleveHelper::CreerPointeursInfosColonneParDefaut(TypeAcces A
     }
 }
 
-void TColonneAbsenceEleveHelper::InitialiserAutorisationsColonnes(TypeAcces, TXiInfosColonne& ATable)
+void TColonneAbsenceEleveHelper::InitialiserAutorisationsColonnes(TypeAcces, bool, TXiInfosColonne& ATable)
 {
     ATable.ModifierAttributsColonne(Liste, NomColonne(CA::ColAbsenceEleveBidon), {A::ColAutorise, A::ColVisible}, false);
 }

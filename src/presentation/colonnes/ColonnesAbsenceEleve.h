@@ -45,7 +45,7 @@ public:
     static void InitialiserColonnesNonVisiblesParDefaut(TXiInfosColonne& ATable);
     static void CreerPointeursInfosColonneParDefaut(TypeAcces AAcces, TXiInfosColonne& ATable, bool ARangAZero);
     // The dummy column of the display list is neither allowed nor visible.
-    static void InitialiserAutorisationsColonnes(TypeAcces AAcces, TXiInfosColonne& ATable);
+    static void InitialiserAutorisationsColonnes(TypeAcces AAcces, bool ABaseCfa, TXiInfosColonne& ATable);
     static bool InfosColonneEstColonneBidon(const TypeInfosColonne& AInfos);
     static TypeColonneAbsenceEleve ChercherTypeColonne(const QString& ANom) { return ChercherParNom(ANom); }
 };

@@ -201,22 +201,22 @@ void TBaseColonneCoursHelper::Creer(TypeEnumereListe AListe, TypeGenreInfosColon
     }
 }
 
-void TBaseColonneCoursHelper::AutorisationsPonderations(TypeEnumereListe AListe, TypeAcces AAcces,
+void TBaseColonneCoursHelper::AutorisationsPonderations(TypeEnumereListe AListe, TypeAcces AAcces, bool ABaseCfa,
                                                         TXiInfosColonne& ATable)
 {
     const bool consultation = AAcces == TypeAcces::Consultation;
     if (consultation)
         Modifier(ATable, AListe, CC::ColCoursPond, AutoriseEtVisible, false);
-    if (consultation || !BaseEstCfa())
+    if (consultation || !ABaseCfa)
         Modifier(ATable, AListe, CC::ColCoursPondT2, AutoriseEtVisible, false);
 }
 
-void TBaseColonneCoursHelper::AutorisationsAffichage(TypeEnumereListe AListe, TypeAcces AAcces,
+void TBaseColonneCoursHelper::AutorisationsAffichage(TypeEnumereListe AListe, TypeAcces AAcces, bool ABaseCfa,
                                                      TXiInfosColonne& ATable)
 {
     Modifier(ATable, AListe, CC::ColCoursEff, {A::ColAutorise}, true);
     Modifier(ATable, AListe, CC::ColCoursEffCalcule, {A::ColAutorise}, true);
-    AutorisationsPonderations(AListe, AAcces, ATable);
+    AutorisationsPonderations(AListe, AAcces, ABaseCfa, ATable);
 }
 
 void TBaseColonneCoursHelper::AutorisationsDesAbsences(TypeEnumereListe AListe, TXiInfosColonne& ATable)
@@ -237,13 +237,14 @@ void TBaseColonneCoursHelper::VisiblesAvecRangs(TypeEnumereListe AListe, TXiInfo
         ATable.ModifierAttributsEtRangColonne(AListe, NomColonne(colonne), rang, {A::ColVisible}, true);
 }
 
-void TColonneCoursImpressionHelper::InitialiserAutorisationsColonnes(TypeAcces AAcces, TXiInfosColonne& ATable)
+void TColonneCoursImpressionHelper::InitialiserAutorisationsColonnes(TypeAcces AAcces, bool ABaseCfa,
+                                                                     TXiInfosColonne& ATable)
 {
     for (CC c : {CC::ColCoursEtat, CC::ColCoursCouleur})
         Modifier(ATable, Liste, c, AutoriseEtVisible, false);
     for (CC c : {CC::ColCoursEff, CC::ColCoursEffCalcule})
         Modifier(ATable, Liste, c, AutoriseEtVisible, true);
-    AutorisationsPonderations(Liste, AAcces, ATable);
+    AutorisationsPonderations(Liste, AAcces, ABaseCfa, ATable);
 }
 
 void TColonneCoursImpressionHelper::InitialiserColonnesNonVisiblesParDefaut(TXiInfosColonne& ATable)

@@ -82,8 +82,8 @@ protected:
                       bool ARangAZero, bool AColonnesDesAbsences);
     // The weightings: not for a user who may only consult; the second only in an
     // apprenticeship-centre base.
-    static void AutorisationsPonderations(TypeEnumereListe AListe, TypeAcces AAcces, TXiInfosColonne& ATable);
-    static void AutorisationsAffichage(TypeEnumereListe AListe, TypeAcces AAcces, TXiInfosColonne& ATable);
+    static void AutorisationsPonderations(TypeEnumereListe AListe, TypeAcces AAcces, bool ABaseCfa, TXiInfosColonne& ATable);
+    static void AutorisationsAffichage(TypeEnumereListe AListe, TypeAcces AAcces, bool ABaseCfa, TXiInfosColonne& ATable);
     // Only the absence columns allowed / visible.
     static void AutorisationsDesAbsences(TypeEnumereListe AListe, TXiInfosColonne& ATable);
     static void VisiblesDesAbsences(TypeEnumereListe AListe, TXiInfosColonne& ATable);
@@ -100,9 +100,9 @@ public:
     {
         Creer(Liste, TypeGenreInfosColonne::Affichage, AAcces, ATable, ARangAZero, false);
     }
-    static void InitialiserAutorisationsColonnes(TypeAcces AAcces, TXiInfosColonne& ATable)
+    static void InitialiserAutorisationsColonnes(TypeAcces AAcces, bool ABaseCfa, TXiInfosColonne& ATable)
     {
-        AutorisationsAffichage(Liste, AAcces, ATable);
+        AutorisationsAffichage(Liste, AAcces, ABaseCfa, ATable);
     }
     static void InitialiserColonnesNonVisiblesParDefaut(TXiInfosColonne& ATable) { VisiblesAvecRangs(Liste, ATable); }
 };
@@ -116,9 +116,9 @@ public:
     {
         Creer(Liste, TypeGenreInfosColonne::Affichage, AAcces, ATable, ARangAZero, false);
     }
-    static void InitialiserAutorisationsColonnes(TypeAcces AAcces, TXiInfosColonne& ATable)
+    static void InitialiserAutorisationsColonnes(TypeAcces AAcces, bool ABaseCfa, TXiInfosColonne& ATable)
     {
-        AutorisationsAffichage(Liste, AAcces, ATable);
+        AutorisationsAffichage(Liste, AAcces, ABaseCfa, ATable);
     }
     static void InitialiserColonnesNonVisiblesParDefaut(TXiInfosColonne& ATable) { VisiblesAvecRangs(Liste, ATable); }
 };
@@ -133,7 +133,7 @@ public:
         Creer(Liste, TypeGenreInfosColonne::Impression, AAcces, ATable, ARangAZero, false);
     }
     // State and colour are not printed; the head-counts are.
-    static void InitialiserAutorisationsColonnes(TypeAcces AAcces, TXiInfosColonne& ATable);
+    static void InitialiserAutorisationsColonnes(TypeAcces AAcces, bool ABaseCfa, TXiInfosColonne& ATable);
     static void InitialiserColonnesNonVisiblesParDefaut(TXiInfosColonne& ATable);
 };
 
@@ -146,7 +146,7 @@ public:
     {
         Creer(Liste, TypeGenreInfosColonne::Impression, AAcces, ATable, ARangAZero, false);
     }
-    static void InitialiserAutorisationsColonnes(TypeAcces, TXiInfosColonne& ATable)
+    static void InitialiserAutorisationsColonnes(TypeAcces, bool, TXiInfosColonne& ATable)
     {
         AutorisationsDesAbsences(Liste, ATable);
     }
@@ -162,7 +162,7 @@ public:
     {
         Creer(Liste, TypeGenreInfosColonne::Affichage, AAcces, ATable, ARangAZero, true);
     }
-    static void InitialiserAutorisationsColonnes(TypeAcces, TXiInfosColonne& ATable)
+    static void InitialiserAutorisationsColonnes(TypeAcces, bool, TXiInfosColonne& ATable)
     {
         AutorisationsDesAbsences(Liste, ATable);
     }

@@ -58,7 +58,7 @@ void TColonneGrilleAbsenceEleveHelper::CreerPointeursInfosColonneParDefaut(TypeA
         ATable.CreerArticle(EntreeParDefaut(Liste, TypeGenreInfosColonne::Affichage, i, AAcces, ARangAZero));
 }
 
-void TColonneGrilleAbsenceEleveHelper::InitialiserAutorisationsColonnes(TypeAcces, TXiInfosColonne& ATable)
+void TColonneGrilleAbsenceEleveHelper::InitialiserAutorisationsColonnes(TypeAcces, bool, TXiInfosColonne& ATable)
 {
     ATable.ModifierAttributsColonne(Liste, NomColonne(CG::ColGrilleAbsenceEleveBidon), {A::ColAutorise, A::ColVisible},
                                     false);

@@ -40,7 +40,7 @@ public:
     static void InitialiserColonnesSupprimables(TXiInfosColonne& ATable);
     static void InitialiserColonnesNonVisiblesParDefaut(TXiInfosColonne& ATable);
     static void CreerPointeursInfosColonneParDefaut(TypeAcces AAcces, TXiInfosColonne& ATable, bool ARangAZero);
-    static void InitialiserAutorisationsColonnes(TypeAcces AAcces, TXiInfosColonne& ATable);
+    static void InitialiserAutorisationsColonnes(TypeAcces AAcces, bool ABaseCfa, TXiInfosColonne& ATable);
     static bool InfosColonneEstColonneBidon(const TypeInfosColonne& AInfos);
     static TypeColonneGrilleAbsenceEleve ChercherTypeColonne(const QString& ANom) { return ChercherParNom(ANom); }
 };

@@ -104,13 +104,13 @@ void TXiInfosColonne::ModifierAttributsEtRangColonne(TypeEnumereListe AListe, co
     ModifierRangColonne(AListe, ANomColonne, ARang);
 }
 
-void TXiInfosColonne::CreerColonnesParDefaut(TypeAcces AAcces, bool ARangAZero)
+void TXiInfosColonne::CreerColonnesParDefaut(TypeAcces AAcces, bool ARangAZero, bool ABaseCfa)
 {
     for (const TClasseColonneHelper* h : FListeHelpers)
         h->CreerPointeursInfosColonneParDefaut(AAcces, *this, ARangAZero);
     for (const TClasseColonneHelper* h : FListeHelpers) {
         h->InitialiserColonnesNonVisiblesParDefaut(*this);
-        h->InitialiserAutorisationsColonnes(AAcces, *this);
+        h->InitialiserAutorisationsColonnes(AAcces, ABaseCfa, *this);
         h->InitialiserColonnesSupprimables(*this);
     }
     for (uint32_t n : NumerosArticles()) {

@@ -10,7 +10,7 @@
 //
 //   TXiInfosColonne catalogue;
 //   catalogue.RegisterHelper(ClasseHelper<TColonneCoursHelper>());
-//   catalogue.CreerColonnesParDefaut(AccesUtilisateurCourant(), false);
+//   catalogue.CreerColonnesParDefaut(AccesUtilisateurCourant(), false, BaseEstCfa(base));
 //
 // Threads: the user-interface thread only.
 
@@ -109,7 +109,7 @@ public:
     // Every registered helper, in registration order, creates its default entries; then each
     // marks the columns shown by default, adjusts the authorisations and the removable columns;
     // then every entry gets its titles (InitialiserLibelles).
-    void CreerColonnesParDefaut(TypeAcces AAcces, bool ARangAZero);
+    void CreerColonnesParDefaut(TypeAcces AAcces, bool ARangAZero, bool ABaseCfa);
     // The helpers in registration order fill the entry's titles until one answers; false when
     // none knows the name.
     bool InitialiserLibelles(TypeInfosColonne& AInfos) const;

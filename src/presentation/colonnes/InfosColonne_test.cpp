@@ -64,7 +64,7 @@ protected:
 TEST_F(Colonnes, CatalogueCompletParDefaut)
 {
     EnregistrerTout(Table);
-    Table.CreerColonnesParDefaut(Acces::Modification, false);
+    Table.CreerColonnesParDefaut(Acces::Modification, false, false);
     const struct
     {
         L Liste;
@@ -117,7 +117,7 @@ TEST_F(Colonnes, CatalogueCompletParDefaut)
 TEST_F(Colonnes, RangsParDefautDeLaListeDesCours)
 {
     Table.RegisterHelper(ClasseHelper<TColonneCoursHelper>());
-    Table.CreerColonnesParDefaut(Acces::Modification, false);
+    Table.CreerColonnesParDefaut(Acces::Modification, false, false);
     const struct
     {
         const char* Nom;
@@ -165,7 +165,7 @@ TEST_F(Colonnes, RangsAZero)
 TEST_F(Colonnes, ConsultationSeule)
 {
     EnregistrerTout(Table);
-    Table.CreerColonnesParDefaut(Acces::Consultation, false);
+    Table.CreerColonnesParDefaut(Acces::Consultation, false, false);
     for (L liste : {L::ListeAffichageCours, L::ListeAffichageCoursNonPlaces, L::ListeImpressionCours,
                     L::ListeAffichageCoursPourAbsences, L::ListeImpressionCoursPourAbsences}) {
         std::vector<QString> editables;
@@ -206,7 +206,7 @@ TEST_F(Colonnes, PonderationsSelonAccesEtBase)
         }
         TXiInfosColonne table;
         EnregistrerTout(table);
-        table.CreerColonnesParDefaut(c.Niveau, false);
+        table.CreerColonnesParDefaut(c.Niveau, false, base && BaseEstCfa(*base->Base));
         for (L liste : {L::ListeAffichageCours, L::ListeAffichageCoursNonPlaces, L::ListeImpressionCours}) {
             TypeInfosColonne pond, pondT2;
             table.ChercherColonne(liste, QStringLiteral("ColCoursPond"), pond);
@@ -223,7 +223,7 @@ TEST_F(Colonnes, PonderationsSelonAccesEtBase)
 TEST_F(Colonnes, ListesDesAbsences)
 {
     EnregistrerTout(Table);
-    Table.CreerColonnesParDefaut(Acces::Modification, false);
+    Table.CreerColonnesParDefaut(Acces::Modification, false, false);
     for (L liste : {L::ListeAffichageCoursPourAbsences, L::ListeImpressionCoursPourAbsences})
         for (int32_t i = 0; i < TColonnesCours::Nombre; ++i) {
             const TypeColonneCours colonne = TypeColonneCours(i);
@@ -249,7 +249,7 @@ TEST_F(Colonnes, ListesDesAbsences)
 TEST_F(Colonnes, ModificationsDAttributsEtDeRang)
 {
     Table.RegisterHelper(ClasseHelper<TColonneParentsHelper>());
-    Table.CreerColonnesParDefaut(Acces::Modification, false);
+    Table.CreerColonnesParDefaut(Acces::Modification, false, false);
     const uint32_t avant = Table.NombreArticles();
     // Towards a rank nobody holds: only the column moves.
     Table.ModifierRangColonne(L::ListeAffichageParents, QStringLiteral("ColParentsVille"), 40);

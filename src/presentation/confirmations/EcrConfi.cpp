@@ -8,7 +8,6 @@
 #include "domain/temps/ParametresTemps.h"
 #include "controls/socle/MessageOzm.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/RequetesModelesCours.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -65,13 +64,13 @@ struct TListeModeles
     int PositionCourante = 0;
 };
 
-TListeModeles ListerModelesProposes()
+TListeModeles ListerModelesProposes(TBaseXiOV& ABase)
 {
     TListeModeles liste;
     liste.Noms << Txt_(u"SupConstAucun1");
     liste.Numeros.push_back(0);
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base || !base->XiModeleCours() || !base->RequetesModelesCours() || !base->XiCopieUtilisateur())
+    TBaseXiOV* base = &ABase;
+    if (!base->XiModeleCours() || !base->RequetesModelesCours() || !base->XiCopieUtilisateur())
         return liste;
     TXiModeleCours& modeles = *base->XiModeleCours();
     const uint32_t courant =
@@ -220,9 +219,9 @@ int32_t AfficherConfirmationAvecChoix(const QString& AMessage, const QString& AT
     return resultat;
 }
 
-int32_t DemanderConfirmationAvecModeleCours(const QString& AMessage, uint32_t& ANumeroModele, bool& ASecondChoix,
-                                            const QString& ATexteChoix1, const QString& ATexteChoix2,
-                                            const QString& ATitre)
+int32_t DemanderConfirmationAvecModeleCours(TBaseXiOV& ABase, const QString& AMessage, uint32_t& ANumeroModele,
+                                            bool& ASecondChoix, const QString& ATexteChoix1,
+                                            const QString& ATexteChoix2, const QString& ATitre)
 {
     TConfirmation panneau;
     TListeCheckBox boites;
@@ -234,7 +233,7 @@ int32_t DemanderConfirmationAvecModeleCours(const QString& AMessage, uint32_t& A
         EtatsBoitesConfirmation()[1] = premier;
         EtatsBoitesConfirmation()[2] = !premier;
     }
-    const TListeModeles modeles = ListerModelesProposes();
+    const TListeModeles modeles = ListerModelesProposes(ABase);
     panneau.FItemIndex = modeles.PositionCourante;
     panneau.CreerPanelOZMMessageAvecCheckBoxEtComboBox(
         ATitre, AMessage, LargeurPanelConfirmation, HauteurMinPanelConfirmation, HauteurMaxPanelConfirmation, false,
@@ -249,14 +248,13 @@ int32_t DemanderConfirmationAvecModeleCours(const QString& AMessage, uint32_t& A
     if (panneau.FItemIndex > 0 && size_t(panneau.FItemIndex) < modeles.Numeros.size()) {
         ANumeroModele = modeles.Numeros[size_t(panneau.FItemIndex)];
         TypeModeleCours modele;
-        TBaseXiOV* base = DonnerBaseXiOVCourante();
-        const bool lu = base && base->XiModeleCours() && base->XiModeleCours()->TryGet(ANumeroModele, modele);
+        const bool lu = ABase.XiModeleCours() && ABase.XiModeleCours()->TryGet(ANumeroModele, modele);
         DefinirIdentModeleCoursCourant(lu ? modele.Ident : 0);
     }
     return resultat;
 }
 
-int32_t ConfirmerSortiePromotion(TDateTime& ADate, bool& ASortir, const QString& ATitre)
+int32_t ConfirmerSortiePromotion(TBaseXiOV& ABase, TDateTime& ADate, bool& ASortir, const QString& ATitre)
 {
     TConfirmation panneau;
     panneau.FDateChoisie = ADate;
@@ -266,9 +264,9 @@ int32_t ConfirmerSortiePromotion(TDateTime& ADate, bool& ASortir, const QString&
     boites[0].Checked = ASortir;
     boites[0].AvecComboDate = true;
     boites[0].Date = ADate;
-    if (TBaseXiOV* base = DonnerBaseXiOVCourante(); base && base->ParametresTemps()) {
-        boites[0].MinDate = base->ParametresTemps()->PremiereDate();
-        boites[0].MaxDate = base->ParametresTemps()->DerniereDateCorrecte();
+    if (const TParametresTemps* temps = ABase.ParametresTemps()) {
+        boites[0].MinDate = temps->PremiereDate();
+        boites[0].MaxDate = temps->DerniereDateCorrecte();
     }
     boites[0].EventComboDate = panneau.EvenementDateEdit();
     boites[1].Texte = LoadResString(RS_SortirDefinitivement);

@@ -26,6 +26,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // Entry 0 is unused.
 using TEtatsBoitesConfirmation = std::array<bool, 11>;
 TEtatsBoitesConfirmation& EtatsBoitesConfirmation();
@@ -70,18 +72,18 @@ int32_t AfficherInformationAvecCase(const QString& AMessage, const QString& ATex
 int32_t AfficherConfirmationAvecChoix(const QString& AMessage, const QString& ATexteCase1, const QString& ATexteCase2,
                                       bool AAvecCases, bool AForcer, bool ARadio, bool& AEtatCase1, bool& AEtatCase2,
                                       const QString& ATitre, bool AInformation);
-// A course creation: the course template to use (the list of the templates the connected user
+// A course creation in ABase: the course template to use (the list of the templates the connected user
 // may apply and sees, after "none") and, when both texts are given, two exclusive choices. On
 // yes: ASecondChoix takes the second choice (false without choices) and the user's setting
 // follows the choice; a template chosen goes to ANumeroModele and becomes the user's current
 // one; "none" leaves both as they were.
-int32_t DemanderConfirmationAvecModeleCours(const QString& AMessage, uint32_t& ANumeroModele, bool& ASecondChoix,
-                                            const QString& ATexteChoix1, const QString& ATexteChoix2,
-                                            const QString& ATitre);
+int32_t DemanderConfirmationAvecModeleCours(TBaseXiOV& ABase, const QString& AMessage, uint32_t& ANumeroModele,
+                                            bool& ASecondChoix, const QString& ATexteChoix1,
+                                            const QString& ATexteChoix2, const QString& ATitre);
 // Students leaving a promotion: from a date (the first choice, with its date field bounded by
-// the school year) or as if they never belonged to it. On yes ASortir takes the first choice
+// ABase's school year) or as if they never belonged to it. On yes ASortir takes the first choice
 // and, when it is taken, ADate the date chosen (a cleared field keeps the date).
-int32_t ConfirmerSortiePromotion(TDateTime& ADate, bool& ASortir, const QString& ATitre);
+int32_t ConfirmerSortiePromotion(TBaseXiOV& ABase, TDateTime& ADate, bool& ASortir, const QString& ATitre);
 
 // Back to a new user's settings and unticked boxes (tests, a new base).
 void ReinitialiserConfirmations();

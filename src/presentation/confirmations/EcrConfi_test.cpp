@@ -254,7 +254,7 @@ TEST_F(ModelesCoursEssai, UnModeleChoisiDevientLeModeleCourant)
     };
     uint32_t modele = 99;
     bool second = true;
-    EXPECT_EQ(DemanderConfirmationAvecModeleCours(QStringLiteral("Créer ?"), modele, second, QString(),
+    EXPECT_EQ(DemanderConfirmationAvecModeleCours(*FBase.Base, QStringLiteral("Créer ?"), modele, second, QString(),
                                                   QStringLiteral("Sans"), QStringLiteral("T")),
               mrYes);
     EXPECT_EQ(FNomsVus, (QStringList{Txt_(u"SupConstAucun1"), QStringLiteral("Amphi"), QStringLiteral("TD")}));
@@ -272,7 +272,7 @@ TEST_F(ModelesCoursEssai, UnModeleChoisiDevientLeModeleCourant)
         emit p.ComboBox()->activated(0);
     };
     modele = 99;
-    DemanderConfirmationAvecModeleCours(QStringLiteral("Créer ?"), modele, second, QString(), QString(), QString());
+    DemanderConfirmationAvecModeleCours(*FBase.Base, QStringLiteral("Créer ?"), modele, second, QString(), QString(), QString());
     EXPECT_EQ(FPositionVue, 2);
     EXPECT_EQ(modele, 99u);
     EXPECT_EQ(IdentModeleCoursCourant(), Ident(FTD));
@@ -289,7 +289,7 @@ TEST_F(ModelesCoursEssai, UnModeleCacheParLeFiltreLaisseAucun)
     };
     uint32_t modele = 0;
     bool second = false;
-    DemanderConfirmationAvecModeleCours(QStringLiteral("M"), modele, second, QString(), QString(), QString());
+    DemanderConfirmationAvecModeleCours(*FBase.Base, QStringLiteral("M"), modele, second, QString(), QString(), QString());
     EXPECT_EQ(FPositionVue, 0);
     EXPECT_EQ(FNomsVus.size(), 2);
 }
@@ -320,7 +320,7 @@ TEST_F(ModelesCoursEssai, DeuxChoixSuiventLeReglageEtLeChangent)
         };
         uint32_t modele = 0;
         bool second = true;
-        DemanderConfirmationAvecModeleCours(QStringLiteral("M"), modele, second, QStringLiteral("Avec"),
+        DemanderConfirmationAvecModeleCours(*FBase.Base, QStringLiteral("M"), modele, second, QStringLiteral("Avec"),
                                             QStringLiteral("Sans"), QString());
         EXPECT_TRUE(FRadio);
         EXPECT_EQ(FNombreBoites, 2);
@@ -357,7 +357,7 @@ TEST_F(ConfirmationsEssai, SortiePromotionAvecUneDateOuDefinitive)
         FReponse = c.Reponse;
         TDateTime date = avant;
         bool sortir = c.SortirAvant;
-        EXPECT_EQ(ConfirmerSortiePromotion(date, sortir, QStringLiteral("Promotion")), c.Reponse);
+        EXPECT_EQ(ConfirmerSortiePromotion(*base.Base, date, sortir, QStringLiteral("Promotion")), c.Reponse);
         EXPECT_EQ(sortir, c.SortirApres);
         EXPECT_EQ(date.Valeur(), c.DateApres.Valeur());
     }
@@ -380,7 +380,7 @@ TEST_F(ConfirmationsEssai, LeChampDateEstBorneParLAnnee)
     };
     TDateTime date = TDateTime::DepuisQDate(QDate(2026, 11, 16));
     bool sortir = false;
-    ConfirmerSortiePromotion(date, sortir, QString());
+    ConfirmerSortiePromotion(*base.Base, date, sortir, QString());
     EXPECT_EQ(min, QDate(2026, 8, 31));
     EXPECT_EQ(max, base.Base->ParametresTemps()->DerniereDateCorrecte().VersQDate());
     EXPECT_EQ(depart, QDate(2026, 11, 16));

@@ -1,6 +1,7 @@
 #include "presentation/panneaux/SingletonObjetDomaine.h"
 
 #include "business/feries/JoursFeries.h"
+#include "business/parcours/BaseCourante.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "data/basexi/ListeNetBases.h"
 #include "domain/temps/ParametresTemps.h"
@@ -9,7 +10,6 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
@@ -101,7 +101,7 @@ void ParametrerEditeurDomaine(TSXSkinCustomDomaine& AEditeur, bool AAvecFeries)
     if (AAvecFeries) {
         AEditeur.SetCouleurPoliceFerie(CouleurPoliceFerieDomaine);
         AEditeur.SetTraitementCouleurPoliceFerie(TTraitementCouleur::Tc_Correspondante);
-        AEditeur.SetDomaineFerie(SemainesFerieesDuDomaine(DomainePlein));
+        AEditeur.SetDomaineFerie(SemainesFerieesDuDomaine(BaseOVCourante(), DomainePlein));
     }
     AEditeur.update();
 }
@@ -177,8 +177,8 @@ void InitialiserRangDomaine(bool AvecCoursMobile)
     }
 }
 
-void InitialiserObjetDomaine(bool AvecPotentiel, bool AvecEditionDomaine, bool AvecEditionValeur,
-                             int32_t ACouleurSelection, bool APlacementJourFerie)
+void InitialiserObjetDomaine(const TBaseXiOV* ABase, bool AvecPotentiel, bool AvecEditionDomaine,
+                             bool AvecEditionValeur, int32_t ACouleurSelection, bool APlacementJourFerie)
 {
     (void)APlacementJourFerie;
     TSXSkinObjetDomaine* panneau = ObjetDomainePrincipal();
@@ -250,10 +250,8 @@ void InitialiserObjetDomaine(bool AvecPotentiel, bool AvecEditionDomaine, bool A
         ressource->SurAccederValeurCellule = surValeur;
     }
 
-    if (EstNetBaseChargee(0)) {
-        if (TBaseXiOV* base = DonnerBaseXiOVCourante(); base && base->ParametresTemps())
-            panneau->SetPremierJourTexte(DateToStr(base->ParametresTemps()->PremiereDate(), FormatSettingsFrancais()));
-    }
+    if (ABase && ABase->ParametresTemps() && EstNetBaseChargee(0))
+        panneau->SetPremierJourTexte(DateToStr(ABase->ParametresTemps()->PremiereDate(), FormatSettingsFrancais()));
     panneau->SetSur1Chiffre(false);
     panneau->setVisible(visible);
 }

@@ -20,6 +20,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TSXSkinCustomDomaine;
 class TSXSkinObjetDomaine;
 
@@ -59,9 +60,10 @@ namespace TSingletonObjetDomaine {
 void InitialiserRangDomaine(bool AvecCoursMobile);
 // Rebuilds the main panel: 4 rows 88 pixels high with potential, else 3 rows 80 high; the
 // resource row keeps its weeks, greyed weeks, mask, label, options and value handler; the
-// others are set afresh. APlacementJourFerie has no effect. Nothing without a panel.
-void InitialiserObjetDomaine(bool AvecPotentiel, bool AvecEditionDomaine, bool AvecEditionValeur,
-                             int32_t ACouleurSelection, bool APlacementJourFerie);
+// others are set afresh; the panel's first day is ABase's once a base is loaded (none given: it
+// is left). APlacementJourFerie has no effect. Nothing without a panel.
+void InitialiserObjetDomaine(const TBaseXiOV* ABase, bool AvecPotentiel, bool AvecEditionDomaine,
+                             bool AvecEditionValeur, int32_t ACouleurSelection, bool APlacementJourFerie);
 // The row labels again in the current language (the potential label only on 4 rows); the
 // resource row takes the generic label.
 void ReinialiserLibellesTitres();

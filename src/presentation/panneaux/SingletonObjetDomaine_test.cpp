@@ -38,10 +38,10 @@ protected:
         DefinirSurPreRedimensionnementObjetDomaine([this] { ++FRedimensionnements; });
     }
 
-    void Initialiser(bool AvecPotentiel, int32_t ACouleur = 0x00FFFFFF)
+    void Initialiser(bool AvecPotentiel, int32_t ACouleur = 0x00FFFFFF, const TBaseXiOV* ABase = nullptr)
     {
         TSingletonObjetDomaine::InitialiserRangDomaine(AvecPotentiel);
-        TSingletonObjetDomaine::InitialiserObjetDomaine(AvecPotentiel, true, false, ACouleur, false);
+        TSingletonObjetDomaine::InitialiserObjetDomaine(ABase, AvecPotentiel, true, false, ACouleur, false);
     }
     TSXSkinCustomDomaine& Ligne(int32_t AEntree) { return FPanneau.DonnerDomaine(RangDomaine()[size_t(AEntree)]); }
     bool TraitVisible(int32_t ARang) { return !FPanneau.PanelSeparateur(ARang).isHidden(); }
@@ -140,7 +140,7 @@ TEST_F(ObjetDomainePrincipalEssai, LaLigneRessourceGardeSesSemainesEtSonLibelle)
     Ligne(RD_Cours).SetEditionValeur(true);
 
     // Same row count: the same editors, every setting applied again.
-    TSingletonObjetDomaine::InitialiserObjetDomaine(false, false, true, 0x00FFFFFF, false);
+    TSingletonObjetDomaine::InitialiserObjetDomaine(nullptr, false, false, true, 0x00FFFFFF, false);
     EXPECT_EQ(&FPanneau.DonnerDomaine(3), avant);
     TSXSkinCustomDomaine& apres = Ligne(RD_Ressource);
     EXPECT_EQ(apres.Domaine(), test::TBaseEssaiVide::Semaines(3, 9));
@@ -181,7 +181,7 @@ TEST_F(ObjetDomainePrincipalEssai, VisibiliteRendueEtPremierJourGardeSansBase)
     // A base that is open but not loaded from a file leaves the first day too.
     test::TBaseEssaiRelations base;
     DefinirObjetDomainePrincipal(&FPanneau);
-    Initialiser(false);
+    Initialiser(false, 0x00FFFFFF, base.Base);
     EXPECT_EQ(FPanneau.PremierJourTexte(), QStringLiteral("01/09/2025"));
 }
 

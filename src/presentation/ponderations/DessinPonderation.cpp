@@ -1,6 +1,5 @@
 #include "presentation/ponderations/DessinPonderation.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "domain/matieres/Ponderation.h"
 #include "platform/rtl/FormatSettings.h"
@@ -40,9 +39,9 @@ int DecalageAlignementFraction(const QFontMetrics& AMetriques, const QString& AT
     return AMetriques.horizontalAdvance(QStringLiteral("/36000")) - LargeurDepuis(AMetriques, ATexte, QLatin1Char('/'));
 }
 
-void DessinerCellulePonderation(QPainter& APeintre, const QRect& ACellule)
+void DessinerCellulePonderation(TBaseXiOV& ABase, QPainter& APeintre, const QRect& ACellule)
 {
-    const TypePonderation& p = BaseOVCourante().XiPonderation()->_Courant()->Contenu;
+    const TypePonderation& p = ABase.XiPonderation()->_Courant()->Contenu;
     const QFontMetrics metriques = APeintre.fontMetrics();
     QString fraction, reel;
     FormaterPonderation(p, TypeFormatPonderationStr::FPFractionSimplifiee, fraction);

@@ -11,13 +11,15 @@ class QRect;
 
 namespace orv {
 
+class TBaseXiOV;
+
 // The width of ",000…" less the width of the text from its decimal separator (the whole text's
 // width when it has none).
 int DecalageAlignementDecimales(const QFontMetrics& AMetriques, const QString& ATexte);
 // The width of "/36000" less the width of the text from its first "/".
 int DecalageAlignementFraction(const QFontMetrics& AMetriques, const QString& ATexte);
-// The current weighting in the cell: the fraction in the first 100 pixels (from the left edge
+// The current weighting of ABase's weighting table in the cell: the fraction in the first 100 pixels (from the left edge
 // plus 3), the decimal value from the left edge plus 103.
-void DessinerCellulePonderation(QPainter& APeintre, const QRect& ACellule);
+void DessinerCellulePonderation(TBaseXiOV& ABase, QPainter& APeintre, const QRect& ACellule);
 
 } // namespace orv

@@ -111,7 +111,7 @@ TEST(DessinPonderation, LaCelluleMontreLaFractionPuisLeReel)
     {
         QPainter peintre(&image);
         peintre.setPen(Qt::black);
-        DessinerCellulePonderation(peintre, image.rect());
+        DessinerCellulePonderation(*f.Base, peintre, image.rect());
     }
     EXPECT_FALSE(Dessine(image, 0, 3)) << "3 pixels of margin";
     EXPECT_TRUE(Dessine(image, 3, 103)) << "the fraction";

@@ -1,7 +1,6 @@
 #include "presentation/ponderations/Ponderations.h"
 
 #include "business/cumuls/MiseAJourOccupation.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "presentation/ponderations/Messages.h"
 #include "core/serialisation/StatutResultat.h"
@@ -35,14 +34,9 @@ TEtatPonderations& EtatPonderations()
     return *etat;
 }
 
-TXiPonderation* TablePonderations()
+IPtr<IServicePonderation> ServicePonderationDe(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiPonderation();
-}
-
-IPtr<IServicePonderation> ServicePonderationOuvert()
-{
-    return DonnerServicePonderation(BaseOVCourante().ListeProxies());
+    return DonnerServicePonderation(ABase.ListeProxies());
 }
 
 constexpr uint32_t Unite = ValeurPonderationUnite;
@@ -52,17 +46,17 @@ QString TexteReel(uint32_t AValeur)
     return Format(QStringLiteral("%.3f"), {double(AValeur) / double(Unite)});
 }
 
-bool UtiliseeParModele(uint32_t ANumero)
+bool UtiliseeParModele(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    TXiModeleCours* modeles = BaseOVCourante().XiModeleCours();
+    TXiModeleCours* modeles = ABase.XiModeleCours();
     TypeModeleCours masque;
     masque.NumeroPonderation = ANumero;
     return !modeles->FIndexParPonderation->TrouverNumeros(masque).empty();
 }
 
-bool UtiliseeParCours(uint32_t ANumero)
+bool UtiliseeParCours(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    TXiCours* cours = BaseOVCourante().XiCours();
+    TXiCours* cours = ABase.XiCours();
     TypeCours masque;
     masque.NumeroPonderation = ANumero;
     masque.NumeroPonderationT2 = ANumero;
@@ -70,10 +64,10 @@ bool UtiliseeParCours(uint32_t ANumero)
            || !cours->FIndexParPonderationT2->TrouverNumeros(masque).empty();
 }
 
-bool RefuseeParTable(uint32_t ANumero)
+bool RefuseeParTable(TBaseXiOV& ABase, uint32_t ANumero)
 {
     try {
-        return !TablePonderations()->EstSupprimable(ANumero);
+        return !ABase.XiPonderation()->EstSupprimable(ANumero);
     } catch (const Exception&) {
         return true;
     }
@@ -179,93 +173,96 @@ void FormaterPonderation(const TypePonderation& APonderation, TypeFormatPonderat
     }
 }
 
-QString LibellePonderationCourante(TypeFormatPonderationStr AFormat, bool ASansDefaut)
+QString LibellePonderationCourante(TBaseXiOV& ABase, TypeFormatPonderationStr AFormat, bool ASansDefaut)
 {
-    TGestionCourant<TypePonderation>* c = TablePonderations()->_Courant();
-    if (c->Numero() == 0 || (ASansDefaut && c->Numero() == TablePonderations()->FNumeroArticleDefaut))
+    TGestionCourant<TypePonderation>* c = ABase.XiPonderation()->_Courant();
+    if (c->Numero() == 0 || (ASansDefaut && c->Numero() == ABase.XiPonderation()->FNumeroArticleDefaut))
         return QString();
     QString t;
     FormaterPonderation(c->Contenu, AFormat, t);
     return t;
 }
 
-QString LibellePonderation(uint32_t ANumeroPonderation, TypeFormatPonderationStr AFormat, bool ASansDefaut)
+QString LibellePonderation(TBaseXiOV& ABase, uint32_t ANumeroPonderation, TypeFormatPonderationStr AFormat,
+                           bool ASansDefaut)
 {
     TypePonderation p;
-    if (ANumeroPonderation == 0 || !TablePonderations()->TryGet(ANumeroPonderation, p))
+    if (ANumeroPonderation == 0 || !ABase.XiPonderation()->TryGet(ANumeroPonderation, p))
         return QString();
-    if (ASansDefaut && ANumeroPonderation == TablePonderations()->FNumeroArticleDefaut)
+    if (ASansDefaut && ANumeroPonderation == ABase.XiPonderation()->FNumeroArticleDefaut)
         return QString();
     QString t;
     FormaterPonderation(p, AFormat, t);
     return t;
 }
 
-void LibellePonderationCoursCourant(bool ASansDefaut, QString& AResultat)
+void LibellePonderationCoursCourant(TBaseXiOV& ABase, bool ASansDefaut, QString& AResultat)
 {
-    AResultat = LibellePonderation(BaseOVCourante().XiCours()->_Courant()->Contenu.NumeroPonderation,
+    AResultat = LibellePonderation(ABase, ABase.XiCours()->_Courant()->Contenu.NumeroPonderation,
                                    FormatParDefautDAffichagePonderations(), ASansDefaut);
 }
 
 // ---- service wrappers
 
-bool CreerPonderation(uint32_t AValeur)
+bool CreerPonderation(TBaseXiOV& ABase, uint32_t AValeur)
 {
     try {
         uint32_t numero = 0;
-        ServicePonderationOuvert()->Creer(AValeur, numero);
-        return TablePonderations()->_Courant()->Acceder(numero);
+        ServicePonderationDe(ABase)->Creer(AValeur, numero);
+        return ABase.XiPonderation()->_Courant()->Acceder(numero);
     } catch (...) {
         return false;
     }
 }
 
-bool ModifierValeurPonderation(uint32_t ANumeroPonderation, uint32_t AValeur)
+bool ModifierValeurPonderation(TBaseXiOV& ABase, uint32_t ANumeroPonderation, uint32_t AValeur)
 {
     try {
-        ServicePonderationOuvert()->ModifierValeur(ANumeroPonderation, AValeur);
+        ServicePonderationDe(ABase)->ModifierValeur(ANumeroPonderation, AValeur);
         return true;
     } catch (...) {
         return false;
     }
 }
 
-bool ModifierValeurPonderationCourante(uint32_t AValeur)
+bool ModifierValeurPonderationCourante(TBaseXiOV& ABase, uint32_t AValeur)
 {
-    return ModifierValeurPonderation(TablePonderations()->_Courant()->Numero(), AValeur);
+    return ModifierValeurPonderation(ABase, ABase.XiPonderation()->_Courant()->Numero(), AValeur);
 }
 
-TStatut SupprimerPonderations(const TNumerosPonderation& APonderations)
+TStatut SupprimerPonderations(TBaseXiOV& ABase, const TNumerosPonderation& APonderations)
 {
     if (APonderations.empty())
         return TStatut::Succes();
     const QString sansRaison = QStringLiteral("Le service des pondérations a échoué sans donner de raison.");
     return StatutDeAppel(sansRaison, [&] {
         const IPtr<IResultat> r =
-            ServicePonderationOuvert()->SupprimerTableau(APonderations, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+            ServicePonderationDe(ABase)->SupprimerTableau(APonderations, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         return StatutDeResultat(r.get(), sansRaison);
     });
 }
 
 // ---- use and deletion
 
-bool PonderationEstUtilisee(uint32_t ANumeroPonderation)
+bool PonderationEstUtilisee(TBaseXiOV& ABase, uint32_t ANumeroPonderation)
 {
-    return ANumeroPonderation != 0 && (UtiliseeParModele(ANumeroPonderation) || UtiliseeParCours(ANumeroPonderation));
+    return ANumeroPonderation != 0
+           && (UtiliseeParModele(ABase, ANumeroPonderation) || UtiliseeParCours(ABase, ANumeroPonderation));
 }
 
-bool PonderationCouranteEstUtilisee()
+bool PonderationCouranteEstUtilisee(TBaseXiOV& ABase)
 {
-    return PonderationEstUtilisee(TablePonderations()->_Courant()->Numero());
+    return PonderationEstUtilisee(ABase, ABase.XiPonderation()->_Courant()->Numero());
 }
 
-TypeMessageSuppressionPonderations MessageSuppressionPonderations(const TNumerosPonderation& APonderations)
+TypeMessageSuppressionPonderations MessageSuppressionPonderations(TBaseXiOV& ABase,
+                                                                  const TNumerosPonderation& APonderations)
 {
     TypeMessageSuppressionPonderations m;
     uint32_t parModele = 0, parCours = 0;
     bool refusee = false;
     for (uint32_t p : APonderations) {
-        const bool modele = UtiliseeParModele(p), cours = UtiliseeParCours(p), table = RefuseeParTable(p);
+        const bool modele = UtiliseeParModele(ABase, p), cours = UtiliseeParCours(ABase, p), table = RefuseeParTable(ABase, p);
         if (!modele && !cours && !table) {
             m.ASupprimer.push_back(p);
             continue;
@@ -312,10 +309,10 @@ TypeMessageSuppressionPonderations MessageSuppressionPonderations(const TNumeros
 
 // ---- in-place edit
 
-TStatut SaisirValeurPonderation(IDialogueSaisiePonderation& ADialogue, IListePonderations& AListe, bool& AAccepte,
-                                bool& ADeplace)
+TStatut SaisirValeurPonderation(TBaseXiOV& ABase, IDialogueSaisiePonderation& ADialogue, IListePonderations& AListe,
+                                bool& AAccepte, bool& ADeplace)
 {
-    TXiPonderation* table = TablePonderations();
+    TXiPonderation* table = ABase.XiPonderation();
     TGestionCourant<TypePonderation>* c = table->_Courant();
     const bool creation = AListe.EnCreation();
     uint32_t valeur = 0;
@@ -334,17 +331,17 @@ TStatut SaisirValeurPonderation(IDialogueSaisiePonderation& ADialogue, IListePon
     }
     bool reussi = false;
     if (creation) {
-        reussi = CreerPonderation(valeur);
+        reussi = CreerPonderation(ABase, valeur);
     } else {
         c->Acceder(AListe.NumeroLigneCourante());
-        reussi = ModifierValeurPonderationCourante(valeur);
+        reussi = ModifierValeurPonderationCourante(ABase, valeur);
         if (reussi) {
             const uint32_t rangApres = table->FIndexParPONParValeur->RangDuNumero(c->Numero());
             if (rangApres < rangAvant)
                 ADeplace = true;
             else if (rangApres > rangAvant)
                 ADeplace = false;
-            MettreAJourTauxOccupationRessources();
+            MettreAJourTauxOccupationRessources(ABase);
         }
     }
     if (!reussi) {

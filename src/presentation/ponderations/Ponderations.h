@@ -1,5 +1,5 @@
 #pragma once
-// Weightings over the open base: the client wrappers of the weighting service, whether a
+// Weightings over the base handed in (ABase): the client wrappers of the weighting service, whether a
 // weighting is in use, the confirmed deletion of weightings, the texts of a weighting in each
 // display format and the in-place edit of a weighting's value from the weighting list.
 //
@@ -18,6 +18,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 struct TypePonderation;
 
 enum class TypeFormatPonderationStr : uint8_t {
@@ -53,27 +54,28 @@ QString IndicateurApproximation();
 void FormaterPonderation(const TypePonderation& APonderation, TypeFormatPonderationStr AFormat, QString& AResultat);
 void FormaterPonderation(const TypePonderation& APonderation, uint8_t AFormat, QString& AResultat);
 // Empty with ASansDefaut for the default weighting.
-QString LibellePonderationCourante(TypeFormatPonderationStr AFormat, bool ASansDefaut);
+QString LibellePonderationCourante(TBaseXiOV& ABase, TypeFormatPonderationStr AFormat, bool ASansDefaut);
 // Empty when the weighting does not exist.
-QString LibellePonderation(uint32_t ANumeroPonderation, TypeFormatPonderationStr AFormat, bool ASansDefaut);
+QString LibellePonderation(TBaseXiOV& ABase, uint32_t ANumeroPonderation, TypeFormatPonderationStr AFormat,
+                           bool ASansDefaut);
 // The current course's weighting in the user's default format.
-void LibellePonderationCoursCourant(bool ASansDefaut, QString& AResultat);
+void LibellePonderationCoursCourant(TBaseXiOV& ABase, bool ASansDefaut, QString& AResultat);
 
 // ---- service wrappers
 
 // Creates the weighting; the weighting table is positioned on it.
-bool CreerPonderation(uint32_t AValeur);
-bool ModifierValeurPonderation(uint32_t ANumeroPonderation, uint32_t AValeur);
-bool ModifierValeurPonderationCourante(uint32_t AValeur);
+bool CreerPonderation(TBaseXiOV& ABase, uint32_t AValeur);
+bool ModifierValeurPonderation(TBaseXiOV& ABase, uint32_t ANumeroPonderation, uint32_t AValeur);
+bool ModifierValeurPonderationCourante(TBaseXiOV& ABase, uint32_t AValeur);
 // Success for nothing to delete; otherwise a failure, with the service's reason, when it raises or
 // answers an error.
-TStatut SupprimerPonderations(const TNumerosPonderation& APonderations);
+TStatut SupprimerPonderations(TBaseXiOV& ABase, const TNumerosPonderation& APonderations);
 
 // ---- use and deletion
 
 // Referenced by a course template or a course.
-bool PonderationEstUtilisee(uint32_t ANumeroPonderation);
-bool PonderationCouranteEstUtilisee();
+bool PonderationEstUtilisee(TBaseXiOV& ABase, uint32_t ANumeroPonderation);
+bool PonderationCouranteEstUtilisee(TBaseXiOV& ABase);
 
 // What the screens show before deleting weightings: the text, whether it asks (else an alert
 // titled Titre) and the weightings to delete (those in use or refused by the table set aside).
@@ -84,7 +86,8 @@ struct TypeMessageSuppressionPonderations
     bool Question = false;
     TNumerosPonderation ASupprimer;
 };
-TypeMessageSuppressionPonderations MessageSuppressionPonderations(const TNumerosPonderation& APonderations);
+TypeMessageSuppressionPonderations MessageSuppressionPonderations(TBaseXiOV& ABase,
+                                                                  const TNumerosPonderation& APonderations);
 
 // ---- in-place edit
 
@@ -115,8 +118,8 @@ public:
 // refuses (one already in the list) answers a failure whose message the screen tells
 // (EditerValeurPonderation, screens/parametres/ponderations); a dialog not validated is a success
 // that changed nothing.
-TStatut SaisirValeurPonderation(IDialogueSaisiePonderation& ADialogue, IListePonderations& AListe, bool& AAccepte,
-                                bool& ADeplace);
+TStatut SaisirValeurPonderation(TBaseXiOV& ABase, IDialogueSaisiePonderation& ADialogue, IListePonderations& AListe,
+                                bool& AAccepte, bool& ADeplace);
 
 // Back to a new user's setting (tests, a new base).
 void ReinitialiserPonderations();

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace orv {
 namespace {
 
@@ -208,14 +210,14 @@ protected:
 TEST_F(PonderationsEssai, LesLibellesEtLaPonderationParDefaut)
 {
     ASSERT_TRUE(B().XiPonderation()->_Courant()->Acceder(Defaut));
-    EXPECT_EQ(LibellePonderationCourante(F::FPValeur, true), QString());
-    EXPECT_EQ(LibellePonderationCourante(F::FPValeur, false), QStringLiteral("36000"));
-    EXPECT_EQ(LibellePonderation(UneEtDemie, F::FPFractionSimplifiee, true), QStringLiteral("3/2"));
-    EXPECT_EQ(LibellePonderation(999, F::FPValeur, false), QString());
+    EXPECT_EQ(LibellePonderationCourante(B(), F::FPValeur, true), QString());
+    EXPECT_EQ(LibellePonderationCourante(B(), F::FPValeur, false), QStringLiteral("36000"));
+    EXPECT_EQ(LibellePonderation(B(), UneEtDemie, F::FPFractionSimplifiee, true), QStringLiteral("3/2"));
+    EXPECT_EQ(LibellePonderation(B(), 999, F::FPValeur, false), QString());
     UtiliserParCours(Demi);
     ASSERT_TRUE(B().XiCours()->_Courant()->AccederAuDernier(B().XiCours()->IndexCreation()));
     QString t;
-    LibellePonderationCoursCourant(false, t);
+    LibellePonderationCoursCourant(B(), false, t);
     EXPECT_EQ(t, QStringLiteral("1/2"));
 }
 
@@ -224,9 +226,9 @@ TEST_F(PonderationsEssai, LeMessageDeSuppressionSelonLUsage)
     UtiliserParModele(UneEtDemie);
     UtiliserParCours(UneEtDemie);
     UtiliserParCours(Double, true);
-    EXPECT_TRUE(PonderationEstUtilisee(UneEtDemie));
-    EXPECT_TRUE(PonderationEstUtilisee(Double)) << "as second weighting too";
-    EXPECT_FALSE(PonderationEstUtilisee(Demi));
+    EXPECT_TRUE(PonderationEstUtilisee(B(), UneEtDemie));
+    EXPECT_TRUE(PonderationEstUtilisee(B(), Double)) << "as second weighting too";
+    EXPECT_FALSE(PonderationEstUtilisee(B(), Demi));
     const uint32_t libre = Ponderation(9000);
 
     struct Cas
@@ -250,7 +252,7 @@ TEST_F(PonderationsEssai, LeMessageDeSuppressionSelonLUsage)
         {{Demi, Double, Defaut}, QStringLiteral("2 pondérations sur 3 sont utilisées !\r\nLes autres ?"), true, {Demi}},
     };
     for (const Cas& c : cas) {
-        const TypeMessageSuppressionPonderations m = MessageSuppressionPonderations(c.Ponderations);
+        const TypeMessageSuppressionPonderations m = MessageSuppressionPonderations(B(), c.Ponderations);
         EXPECT_EQ(m.Texte, c.Texte);
         EXPECT_EQ(m.Question, c.Question) << c.Texte.toStdString();
         EXPECT_EQ(m.ASupprimer, c.ASupprimer) << c.Texte.toStdString();
@@ -263,20 +265,20 @@ TEST_F(PonderationsEssai, LeMessageDeSuppressionSelonLUsage)
 TEST_F(PonderationsEssai, LaSuppressionEnUnAppelEtSonRefusAvecSaRaison)
 {
     UtiliserParCours(Double);
-    const TypeMessageSuppressionPonderations m = MessageSuppressionPonderations({Demi, Double, UneEtDemie});
+    const TypeMessageSuppressionPonderations m = MessageSuppressionPonderations(B(), {Demi, Double, UneEtDemie});
     ASSERT_TRUE(m.Question);
-    EXPECT_TRUE(SupprimerPonderations(m.ASupprimer).EstSucces());
+    EXPECT_TRUE(SupprimerPonderations(B(), m.ASupprimer).EstSucces());
     EXPECT_EQ(Service->Appels, QStringList{QStringLiteral("SupprimerTableau %1,%2 1").arg(Demi).arg(UneEtDemie)});
 
     Service->Appels.clear();
-    EXPECT_TRUE(SupprimerPonderations({}).EstSucces());
+    EXPECT_TRUE(SupprimerPonderations(B(), {}).EstSucces());
     EXPECT_TRUE(Service->Appels.isEmpty()) << "nothing to delete calls nothing";
     Service->Echouer = true;
-    const TStatut refus = SupprimerPonderations({Demi});
+    const TStatut refus = SupprimerPonderations(B(), {Demi});
     EXPECT_FALSE(refus.EstSucces());
     EXPECT_FALSE(refus.Message().isEmpty()) << "a refusal says why";
-    EXPECT_FALSE(CreerPonderation(1));
-    EXPECT_FALSE(ModifierValeurPonderation(Demi, 1));
+    EXPECT_FALSE(CreerPonderation(B(), 1));
+    EXPECT_FALSE(ModifierValeurPonderation(B(), Demi, 1));
 }
 
 TEST_F(PonderationsEssai, LEditionEnPlaceParLaFenetreDeSaisieNOuvreAucuneBoiteEtRefuseAvecSaRaison)
@@ -288,7 +290,7 @@ TEST_F(PonderationsEssai, LEditionEnPlaceParLaFenetreDeSaisieNOuvreAucuneBoiteEt
     // Creation: 0 is offered, the row is kept.
     liste.Creation = true;
     saisie.Valeur = 45000;
-    EXPECT_TRUE(SaisirValeurPonderation(saisie, liste, accepte, deplace).EstSucces());
+    EXPECT_TRUE(SaisirValeurPonderation(B(), saisie, liste, accepte, deplace).EstSucces());
     EXPECT_TRUE(accepte);
     EXPECT_EQ(saisie.Proposees.back(), 0u);
     EXPECT_EQ(Service->Appels.last(), QStringLiteral("Creer 45000"));
@@ -299,7 +301,7 @@ TEST_F(PonderationsEssai, LEditionEnPlaceParLaFenetreDeSaisieNOuvreAucuneBoiteEt
     liste.Ligne = Double;
     ASSERT_TRUE(B().XiPonderation()->_Courant()->Acceder(Double));
     saisie.Valeur = 9000;
-    EXPECT_TRUE(SaisirValeurPonderation(saisie, liste, accepte, deplace).EstSucces());
+    EXPECT_TRUE(SaisirValeurPonderation(B(), saisie, liste, accepte, deplace).EstSucces());
     EXPECT_FALSE(accepte);
     EXPECT_TRUE(deplace);
     EXPECT_EQ(saisie.Proposees.back(), 72000u);
@@ -307,14 +309,14 @@ TEST_F(PonderationsEssai, LEditionEnPlaceParLaFenetreDeSaisieNOuvreAucuneBoiteEt
 
     // Then down again.
     saisie.Valeur = 90000;
-    EXPECT_TRUE(SaisirValeurPonderation(saisie, liste, accepte, deplace).EstSucces());
+    EXPECT_TRUE(SaisirValeurPonderation(B(), saisie, liste, accepte, deplace).EstSucces());
     EXPECT_FALSE(deplace);
 
     // Refused by the service: the reason answered, nothing moved.
     deplace = true;
     Service->Echouer = true;
     saisie.Valeur = 1;
-    const TStatut refus = SaisirValeurPonderation(saisie, liste, accepte, deplace);
+    const TStatut refus = SaisirValeurPonderation(B(), saisie, liste, accepte, deplace);
     EXPECT_FALSE(deplace);
     EXPECT_EQ(refus.Message(), QStringLiteral("Déjà dans la liste."));
     Service->Echouer = false;
@@ -322,7 +324,7 @@ TEST_F(PonderationsEssai, LEditionEnPlaceParLaFenetreDeSaisieNOuvreAucuneBoiteEt
     // Not validated: nothing happens, nothing to tell.
     const qsizetype appels = Service->Appels.size();
     saisie.Valide = false;
-    EXPECT_TRUE(SaisirValeurPonderation(saisie, liste, accepte, deplace).EstSucces());
+    EXPECT_TRUE(SaisirValeurPonderation(B(), saisie, liste, accepte, deplace).EstSucces());
     EXPECT_FALSE(accepte);
     EXPECT_EQ(Service->Appels.size(), appels);
     saisie.Valide = true;
@@ -330,7 +332,7 @@ TEST_F(PonderationsEssai, LEditionEnPlaceParLaFenetreDeSaisieNOuvreAucuneBoiteEt
     // The default weighting cannot be changed.
     ASSERT_TRUE(B().XiPonderation()->_Courant()->Acceder(Defaut));
     const size_t proposees = saisie.Proposees.size();
-    EXPECT_EQ(SaisirValeurPonderation(saisie, liste, accepte, deplace).Message(), QStringLiteral("Non modifiable."));
+    EXPECT_EQ(SaisirValeurPonderation(B(), saisie, liste, accepte, deplace).Message(), QStringLiteral("Non modifiable."));
     EXPECT_EQ(saisie.Proposees.size(), proposees) << "the dialog is not opened";
     EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "nothing told below the screens";
 }
@@ -349,13 +351,64 @@ TEST_F(PonderationsEssai, LaModificationRecalculeLesOccupations)
     ASSERT_TRUE(B().XiPonderation()->_Courant()->Acceder(Double));
     saisie.Valeur = 45000;
     bool accepte = false, deplace = false;
-    EXPECT_TRUE(SaisirValeurPonderation(saisie, liste, accepte, deplace).EstSucces());
+    EXPECT_TRUE(SaisirValeurPonderation(B(), saisie, liste, accepte, deplace).EstSucces());
     EXPECT_EQ(B().XiRessource()->Get(durand).OccupationPondere1, 2 * 75);
 
     // A value already in the list is refused: nothing is recomputed.
     saisie.Valeur = 54000;
-    EXPECT_EQ(SaisirValeurPonderation(saisie, liste, accepte, deplace).Message(), QStringLiteral("Déjà dans la liste."));
+    EXPECT_EQ(SaisirValeurPonderation(B(), saisie, liste, accepte, deplace).Message(), QStringLiteral("Déjà dans la liste."));
     EXPECT_EQ(B().XiPonderation()->Get(Double).Valeur, 45000u);
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+// The weighting helpers read the base they are handed: a second base answers its own
+// weightings and their use while the current base, which does not hold them, is left as it was.
+TEST_F(PonderationsEssai, UneSecondeBaseRepondSesPropresPonderations)
+{
+    test::TBaseEssaiSeconde seconde(F);
+    TBaseXiOV& S = *seconde.Base;
+    const auto creer = [&](uint32_t AValeur) {
+        TypePonderation p;
+        S.XiPonderation()->InitialiserArticle(p);
+        p.Valeur = AValeur;
+        return S.XiPonderation()->CreerCS(p);
+    };
+    // Numbers the current base holds are taken by other values first.
+    for (uint32_t v = 600; S.XiPonderation()->NombreArticles() < B().XiPonderation()->NombreArticles(); v += 600)
+        (void)creer(v); // filler: its number is all that matters
+    const uint32_t n = creer(54000);
+    ASSERT_FALSE(B().XiPonderation()->Existe(n)) << "the number is unknown to the current base";
+    const uint32_t cours = seconde.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 0, 2, DomainePlein);
+    TypeCours c = S.XiCours()->Get(cours);
+    c.NumeroPonderationT2 = n;
+    S.XiCours()->ModifierCS(cours, c);
+    const uint32_t courantAvant = B().XiPonderation()->_Courant()->Numero();
+    const auto oui = [](bool AValeur) { return AValeur ? QStringLiteral("oui") : QStringLiteral("non"); };
+
+    const struct
+    {
+        const char* Nom;
+        std::function<QString(TBaseXiOV&)> Lire;
+        QString Seconde;
+        QString Courante;
+    } cas[] = {
+        {"the value", [&](TBaseXiOV& X) { return LibellePonderation(X, n, F::FPValeur, false); },
+         QStringLiteral("54000"), QString()},
+        {"the reduced fraction", [&](TBaseXiOV& X) { return LibellePonderation(X, n, F::FPFractionSimplifiee, true); },
+         QStringLiteral("3/2"), QString()},
+        {"in use by a course", [&](TBaseXiOV& X) { return oui(PonderationEstUtilisee(X, n)); }, QStringLiteral("oui"),
+         QStringLiteral("non")},
+    };
+    for (const auto& k : cas) {
+        EXPECT_EQ(k.Lire(S), k.Seconde) << k.Nom;
+        EXPECT_EQ(k.Lire(B()), k.Courante) << k.Nom;
+    }
+    EXPECT_EQ(B().XiPonderation()->_Courant()->Numero(), courantAvant) << "the current base's cursor stays";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "business/calendriers/Calendriers.h"
 #include "business/feries/JoursFeries.h"
+#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
 #include "platform/rtl/Possede.h"
@@ -15,7 +16,6 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/socle/Skin.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 #include "values/temps/CustomTime.h"
 
@@ -52,12 +52,11 @@ TEtatDomainesDePresence& EtatPresence()
     return etat;
 }
 
-QString PremierJourDeLAnnee()
+QString PremierJourDeLAnnee(TBaseXiOV& ABase)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base || !base->ParametresTemps())
+    if (!ABase.ParametresTemps())
         return QString();
-    return DateToStr(base->ParametresTemps()->PremiereDate(), FormatSettingsFrancais());
+    return DateToStr(ABase.ParametresTemps()->PremiereDate(), FormatSettingsFrancais());
 }
 
 bool PreparationPossible()
@@ -109,6 +108,7 @@ void CalculerDomainesDePresence(TBaseXiOV& ABase, TXiAffichageDomaineDePresence&
             continue;
         const int32_t minutes = int32_t(c.Duree * 60 / placesParHeure);
         ParcourirRessourcesDuCoursCourant(
+            ABase,
             [&](void*) {
                 TypeRelationCours r;
                 if (!relations->TryGet(relations->_Courant()->Numero(), r))
@@ -131,10 +131,10 @@ void CalculerDomainesDePresence(TBaseXiOV& ABase, TXiAffichageDomaineDePresence&
     }
 }
 
-const TypeAffichageDomaineDePresence* LigneDeRessource(uint32_t ANumeroRessource)
+const TypeAffichageDomaineDePresence* LigneDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
     TXiAffichageDomaineDePresence* table = TableDomainesDePresence();
-    const uint32_t n = NumeroArticleDomaineDePresence(ANumeroRessource);
+    const uint32_t n = NumeroArticleDomaineDePresence(ABase, ANumeroRessource);
     return table && n ? &table->GetArticle(n)->Contenu : nullptr;
 }
 
@@ -253,12 +253,12 @@ void LibererDomainesDePresence()
         d->Table.reset();
 }
 
-void ReconstruireDomainesDePresence(const TAvecPatience& APatience)
+void ReconstruireDomainesDePresence(TBaseXiOV& ABase, const TAvecPatience& APatience)
 {
     TDetenteurDomainesDePresence* d = EtatPresence().Detenteur.get();
     if (!d)
         return;
-    ExecuterSousPatience(APatience, Txt_(u"SupAffDomaineDePresencePatienceReconstructionAffichage"), [d] {
+    ExecuterSousPatience(APatience, Txt_(u"SupAffDomaineDePresencePatienceReconstructionAffichage"), [d, &ABase] {
         EtatPresence().Reconstruction = true;
         struct TFinReconstruction
         {
@@ -268,8 +268,7 @@ void ReconstruireDomainesDePresence(const TAvecPatience& APatience)
         RecreerDomainesDePresence();
         if (GenreListePrimaireCourante() == TypeGenreListe::GL_Eleve)
             return;
-        if (TBaseXiOV* base = DonnerBaseXiOVCourante())
-            CalculerDomainesDePresence(*base, *d->Table);
+        CalculerDomainesDePresence(ABase, *d->Table);
     });
 }
 
@@ -278,69 +277,67 @@ bool ReconstructionDomainesDePresenceEnCours()
     return EtatPresence().Reconstruction;
 }
 
-uint32_t NumeroArticleDomaineDePresence(uint32_t ANumeroRessource)
+uint32_t NumeroArticleDomaineDePresence(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
     TXiAffichageDomaineDePresence* table = TableDomainesDePresence();
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
     TypeRessource r;
-    if (!table || !base || !base->XiRessource()->TryGet(ANumeroRessource, r))
+    if (!table || !ABase.XiRessource()->TryGet(ANumeroRessource, r))
         return 0;
     return table->NumeroArticle(r.Genre, ANumeroRessource);
 }
 
-void DomaineDePresenceRessource(uint32_t ANumeroRessource, TypeDomaine& ADomaine)
+void DomaineDePresenceRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, TypeDomaine& ADomaine)
 {
-    const TypeAffichageDomaineDePresence* ligne = LigneDeRessource(ANumeroRessource);
+    const TypeAffichageDomaineDePresence* ligne = LigneDeRessource(ABase, ANumeroRessource);
     ADomaine = ligne ? ligne->DomaineDePresence : DomaineVide;
 }
 
-bool AccederDomaineDePresenceRessourceCourante()
+bool AccederDomaineDePresenceRessourceCourante(TBaseXiOV& ABase)
 {
     TXiAffichageDomaineDePresence* table = TableDomainesDePresence();
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!table || !base)
+    if (!table)
         return false;
-    const uint32_t n = NumeroArticleDomaineDePresence(base->XiRessource()->_Courant()->Numero());
+    const uint32_t n = NumeroArticleDomaineDePresence(ABase, ABase.XiRessource()->_Courant()->Numero());
     if (n == 0)
         return false;
     return table->_Courant()->Acceder(n);
 }
 
-int32_t MinutesSemaineDomaineDePresence(uint32_t ASemaine, uint32_t ANumeroRessource)
+int32_t MinutesSemaineDomaineDePresence(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRessource)
 {
-    const TypeAffichageDomaineDePresence* ligne = LigneDeRessource(ANumeroRessource);
+    const TypeAffichageDomaineDePresence* ligne = LigneDeRessource(ABase, ANumeroRessource);
     if (!ligne || ASemaine < 1 || ASemaine > TypeDomaine::NombreSemainesAnnee)
         return 0;
     return ligne->VolumeHoraire ? ligne->VolumeHoraire->Valeur(ASemaine) : 0;
 }
 
-void TexteVolumeSemaine(uint32_t ASemaine, uint32_t ANumeroRessource, QString& ATexte)
+void TexteVolumeSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRessource, QString& ATexte)
 {
-    TCustomTime::TempsEnChaine(int64_t(MinutesSemaineDomaineDePresence(ASemaine, ANumeroRessource)) * 60,
+    TCustomTime::TempsEnChaine(int64_t(MinutesSemaineDomaineDePresence(ABase, ASemaine, ANumeroRessource)) * 60,
                                QStringLiteral(" "), false, false, ATexte);
 }
 
-void TexteSemaineDomaineDePresence(uint32_t ASemaine, uint32_t ANumeroRessource,
+void TexteSemaineDomaineDePresence(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRessource,
                                    const TypeDomaine& AIndisponibiliteTotale, QString& ATexte)
 {
-    ATexte = TexteSemaineAvecDates(ASemaine);
+    ATexte = TexteSemaineAvecDates(ABase, ASemaine);
     // A week without presence is told by its minutes: its text depends on the hour character.
-    if (MinutesSemaineDomaineDePresence(ASemaine, ANumeroRessource) != 0) {
+    if (MinutesSemaineDomaineDePresence(ABase, ASemaine, ANumeroRessource) != 0) {
         QString volume;
-        TexteVolumeSemaine(ASemaine, ANumeroRessource, volume);
+        TexteVolumeSemaine(ABase, ASemaine, ANumeroRessource, volume);
         ATexte += QStringLiteral(" - ") + volume + QLatin1Char(' ') + Txt_(u"SupConstDePresence");
     }
     TypeDomaine semaine;
     semaine.Ajouter(ASemaine);
     if (ASemaine >= 1 && ASemaine <= 55 && !(AIndisponibiliteTotale & semaine).EstVide())
         ATexte += QStringLiteral(" - ") + Txt_(u"SupConstTotalementIndispo");
-    if (!semaine.EstVide() && !(SemainesFerieesDuDomaine(DomainePlein) & semaine).EstVide())
+    if (!semaine.EstVide() && !(SemainesFerieesDuDomaine(ABase, DomainePlein) & semaine).EstVide())
         ATexte += QStringLiteral(" - ") + Txt_(u"SupConstTotalementFerie");
 }
 
 // ---- cells
 
-void PreparerEnteteDomaineDePresence(const QRect& ARect, QWidget& AListe)
+void PreparerEnteteDomaineDePresence(TBaseXiOV& ABase, const QRect& ARect, QWidget& AListe)
 {
     if (!PreparationPossible())
         return;
@@ -355,11 +352,11 @@ void PreparerEnteteDomaineDePresence(const QRect& ARect, QWidget& AListe)
     QFont libelle = entete->FontLibelle();
     libelle.setBold(false);
     entete->SetFontLibelle(libelle);
-    entete->SetPremierJourTexte(PremierJourDeLAnnee());
+    entete->SetPremierJourTexte(PremierJourDeLAnnee(ABase));
     entete->show();
 }
 
-void PreparerCelluleDomaineDePresence(int32_t AValeur, const TypeDomaine& ADomaineDePresence,
+void PreparerCelluleDomaineDePresence(TBaseXiOV& ABase, int32_t AValeur, const TypeDomaine& ADomaineDePresence,
                                       const TypeDomaine& AIndisponibiliteTotale,
                                       const TSurAccederInfoFantome& ASurInfoFantome, QWidget& AListe, int ARang,
                                       const QRect& ARect)
@@ -387,8 +384,8 @@ void PreparerCelluleDomaineDePresence(int32_t AValeur, const TypeDomaine& ADomai
     cellule->SetCouleurNonSelection(CouleurNonSelectionCellulePresence);
     cellule->SetGriserSiInerte(false);
     cellule->SetSeparateursMois(true);
-    cellule->SetPremierJourTexte(PremierJourDeLAnnee());
-    cellule->SetDomaineFerie(SemainesFerieesDuDomaine(DomainePlein));
+    cellule->SetPremierJourTexte(PremierJourDeLAnnee(ABase));
+    cellule->SetDomaineFerie(SemainesFerieesDuDomaine(ABase, DomainePlein));
     cellule->SetDomaineCroixDures(AIndisponibiliteTotale);
     cellule->show();
 }

@@ -32,6 +32,7 @@ class QWidget;
 
 namespace orv {
 
+class TBaseXiOV;
 class TSXSkinCustomDomaine;
 
 struct TypeAffichageDomaineDePresence
@@ -78,35 +79,35 @@ TXiAffichageDomaineDePresence* TableDomainesDePresence();
 // Free the current table; the first then makes an empty one. Nothing without holder.
 void RecreerDomainesDePresence();
 void LibererDomainesDePresence();
-// Recomputes the table over the open base behind the waiting box the caller hands in (none for
+// Recomputes the table over ABase behind the waiting box the caller hands in (none for
 // an empty one); nothing here opens a dialog. The student list as primary list leaves it empty.
-void ReconstruireDomainesDePresence(const TAvecPatience& APatience);
+void ReconstruireDomainesDePresence(TBaseXiOV& ABase, const TAvecPatience& APatience);
 bool ReconstructionDomainesDePresenceEnCours();
 
-// The row of the resource, 0 when the resource or its row does not exist.
-uint32_t NumeroArticleDomaineDePresence(uint32_t ANumeroRessource);
+// The row of the resource of ABase, 0 when the resource or its row does not exist.
+uint32_t NumeroArticleDomaineDePresence(TBaseXiOV& ABase, uint32_t ANumeroRessource);
 // Its presence weeks, empty when none.
-void DomaineDePresenceRessource(uint32_t ANumeroRessource, TypeDomaine& ADomaine);
-// Positions the table on the row of the base's current resource; false when it has none.
-bool AccederDomaineDePresenceRessourceCourante();
+void DomaineDePresenceRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource, TypeDomaine& ADomaine);
+// Positions the table on the row of ABase's current resource; false when it has none.
+bool AccederDomaineDePresenceRessourceCourante(TBaseXiOV& ABase);
 // The minutes of presence of the resource in the week (0 without row).
-int32_t MinutesSemaineDomaineDePresence(uint32_t ASemaine, uint32_t ANumeroRessource);
+int32_t MinutesSemaineDomaineDePresence(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRessource);
 // Those minutes as hours and minutes, " 0h00" for none.
-void TexteVolumeSemaine(uint32_t ASemaine, uint32_t ANumeroRessource, QString& ATexte);
+void TexteVolumeSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRessource, QString& ATexte);
 // The hint of a week: the week and its dates, then its presence when it has some, whether the
 // resource is totally unavailable then, whether the week is all holidays.
-void TexteSemaineDomaineDePresence(uint32_t ASemaine, uint32_t ANumeroRessource,
+void TexteSemaineDomaineDePresence(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRessource,
                                    const TypeDomaine& AIndisponibiliteTotale, QString& ATexte);
 
 // ---- cells
 
 // The hint text of a week of the cell.
 using TSurAccederInfoFantome = std::function<QString(TSXSkinCustomDomaine& AEditeur, int32_t ASemaine)>;
-// Slot 0 in the header rectangle (3 pixels below its top).
-void PreparerEnteteDomaineDePresence(const QRect& ARect, QWidget& AListe);
+// Slot 0 in the header rectangle (3 pixels below its top), its months from ABase's first date.
+void PreparerEnteteDomaineDePresence(TBaseXiOV& ABase, const QRect& ARect, QWidget& AListe);
 // Slot ARang (1 to 100) in the row's rectangle, showing the presence weeks, the weeks of total
 // unavailability as hard crosses and the holiday weeks.
-void PreparerCelluleDomaineDePresence(int32_t AValeur, const TypeDomaine& ADomaineDePresence,
+void PreparerCelluleDomaineDePresence(TBaseXiOV& ABase, int32_t AValeur, const TypeDomaine& ADomaineDePresence,
                                       const TypeDomaine& AIndisponibiliteTotale,
                                       const TSurAccederInfoFantome& ASurInfoFantome, QWidget& AListe, int ARang,
                                       const QRect& ARect);

@@ -9,10 +9,14 @@
 #include "domain/temps/ParametresTemps.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/socle/Skin.h"
+#include "platform/rtl/DateTime.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "values/temps/CustomTime.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <QRect>
 #include <QWidget>
@@ -61,11 +65,11 @@ TEST_F(DomaineDePresenceEssai, UnProfesseurEtSesCoursPlacesDeLAnnee)
 {
     DefinirGenreListeRessourcesCourante(GenreListeProfesseurs);
     // Without a box handed in, nothing opens; the caller's box is shown around the work and hidden.
-    ReconstruireDomainesDePresence({});
+    ReconstruireDomainesDePresence(*F.Base, {});
     EXPECT_TRUE(FDialogues.Traces.isEmpty()) << "no dialog opened below the screens";
     bool pendant = false;
     const TAvecPatience patience = AvecPatienceDes(FDialogues);
-    ReconstruireDomainesDePresence([&](const QString& ATexte, const std::function<void()>& ATravail) {
+    ReconstruireDomainesDePresence(*F.Base, [&](const QString& ATexte, const std::function<void()>& ATravail) {
         patience(ATexte, [&] {
             ATravail();
             pendant = FDialogues.Traces.contains(QStringLiteral("<afficher>"))
@@ -77,9 +81,9 @@ TEST_F(DomaineDePresenceEssai, UnProfesseurEtSesCoursPlacesDeLAnnee)
     EXPECT_TRUE(FDialogues.Traces.contains(Txt_(u"SupAffDomaineDePresencePatienceReconstructionAffichage")));
     EXPECT_TRUE(FDialogues.Traces.contains(QStringLiteral("<masquer>")));
 
-    ASSERT_NE(NumeroArticleDomaineDePresence(Leroy), 0u);
+    ASSERT_NE(NumeroArticleDomaineDePresence(*F.Base, Leroy), 0u);
     TypeDomaine presence;
-    DomaineDePresenceRessource(Leroy, presence);
+    DomaineDePresenceRessource(*F.Base, Leroy, presence);
     EXPECT_EQ(presence, test::TBaseEssaiVide::SemainesDe({10})); // not the course to place, not the parent
     const struct
     {
@@ -87,61 +91,61 @@ TEST_F(DomaineDePresenceEssai, UnProfesseurEtSesCoursPlacesDeLAnnee)
         int32_t Minutes;
     } cas[] = {{9, 0}, {10, 120}, {11, 0}, {12, 0}};
     for (const auto& c : cas)
-        EXPECT_EQ(MinutesSemaineDomaineDePresence(c.Semaine, Leroy), c.Minutes) << c.Semaine;
+        EXPECT_EQ(MinutesSemaineDomaineDePresence(*F.Base, c.Semaine, Leroy), c.Minutes) << c.Semaine;
 
     QString volume;
-    TexteVolumeSemaine(10, Leroy, volume);
+    TexteVolumeSemaine(*F.Base, 10, Leroy, volume);
     QString deuxHeures;
     TCustomTime::TempsEnChaine(7200, QStringLiteral(" "), false, false, deuxHeures);
     EXPECT_EQ(volume, deuxHeures);
 
     // While teachers are listed, classes and parts get no row.
-    EXPECT_EQ(NumeroArticleDomaineDePresence(TD5A), 0u);
-    EXPECT_EQ(NumeroArticleDomaineDePresence(Classe5A), 0u);
-    EXPECT_NE(NumeroArticleDomaineDePresence(F.Durand), 0u);
-    EXPECT_EQ(NumeroArticleDomaineDePresence(99999), 0u);
+    EXPECT_EQ(NumeroArticleDomaineDePresence(*F.Base, TD5A), 0u);
+    EXPECT_EQ(NumeroArticleDomaineDePresence(*F.Base, Classe5A), 0u);
+    EXPECT_NE(NumeroArticleDomaineDePresence(*F.Base, F.Durand), 0u);
+    EXPECT_EQ(NumeroArticleDomaineDePresence(*F.Base, 99999), 0u);
 
     ASSERT_TRUE(F.Base->XiRessource()->_Courant()->Acceder(Leroy));
-    EXPECT_TRUE(AccederDomaineDePresenceRessourceCourante());
-    EXPECT_EQ(TableDomainesDePresence()->_Courant()->Numero(), NumeroArticleDomaineDePresence(Leroy));
+    EXPECT_TRUE(AccederDomaineDePresenceRessourceCourante(*F.Base));
+    EXPECT_EQ(TableDomainesDePresence()->_Courant()->Numero(), NumeroArticleDomaineDePresence(*F.Base, Leroy));
     ASSERT_TRUE(F.Base->XiRessource()->_Courant()->Acceder(TD5A));
-    EXPECT_FALSE(AccederDomaineDePresenceRessourceCourante());
+    EXPECT_FALSE(AccederDomaineDePresenceRessourceCourante(*F.Base));
 }
 
 TEST_F(DomaineDePresenceEssai, UnGroupeDeTDDonneUneLigneVideASaClasse)
 {
     DefinirGenreListeRessourcesCourante(GenreListeClasses);
-    ReconstruireDomainesDePresence({});
+    ReconstruireDomainesDePresence(*F.Base, {});
     TypeDomaine presence;
-    DomaineDePresenceRessource(TD5A, presence);
+    DomaineDePresenceRessource(*F.Base, TD5A, presence);
     EXPECT_EQ(presence, test::TBaseEssaiVide::Semaines(3, 4));
-    EXPECT_EQ(MinutesSemaineDomaineDePresence(3, TD5A), 60);
-    EXPECT_EQ(MinutesSemaineDomaineDePresence(5, TD5A), 0);
-    ASSERT_NE(NumeroArticleDomaineDePresence(Classe5A), 0u);
-    DomaineDePresenceRessource(Classe5A, presence);
+    EXPECT_EQ(MinutesSemaineDomaineDePresence(*F.Base, 3, TD5A), 60);
+    EXPECT_EQ(MinutesSemaineDomaineDePresence(*F.Base, 5, TD5A), 0);
+    ASSERT_NE(NumeroArticleDomaineDePresence(*F.Base, Classe5A), 0u);
+    DomaineDePresenceRessource(*F.Base, Classe5A, presence);
     EXPECT_TRUE(presence.EstVide());
-    EXPECT_EQ(NumeroArticleDomaineDePresence(Leroy), 0u);
+    EXPECT_EQ(NumeroArticleDomaineDePresence(*F.Base, Leroy), 0u);
     // A class with its own courses: 6A's Monday maths.
-    DomaineDePresenceRessource(F.Classe6A, presence);
+    DomaineDePresenceRessource(*F.Base, F.Classe6A, presence);
     EXPECT_FALSE(presence.EstVide());
 }
 
 TEST_F(DomaineDePresenceEssai, LaListeDesElevesLaisseLaTableVide)
 {
     DefinirGenreListePrimaireCourante(TypeGenreListe::GL_Eleve);
-    ReconstruireDomainesDePresence({});
+    ReconstruireDomainesDePresence(*F.Base, {});
     ASSERT_NE(TableDomainesDePresence(), nullptr);
     EXPECT_EQ(TableDomainesDePresence()->NombreArticles(), 0u);
     LibererDomainesDePresence();
     EXPECT_EQ(TableDomainesDePresence(), nullptr);
-    EXPECT_EQ(NumeroArticleDomaineDePresence(Leroy), 0u);
+    EXPECT_EQ(NumeroArticleDomaineDePresence(*F.Base, Leroy), 0u);
 }
 
 TEST_F(DomaineDePresenceEssai, LaBulleDUneSemaine)
 {
-    ReconstruireDomainesDePresence({});
+    ReconstruireDomainesDePresence(*F.Base, {});
     QString volume;
-    TexteVolumeSemaine(10, Leroy, volume);
+    TexteVolumeSemaine(*F.Base, 10, Leroy, volume);
     const QString presence = QStringLiteral(" - ") + volume + QLatin1Char(' ') + Txt_(u"SupConstDePresence");
     const QString indispo = QStringLiteral(" - ") + Txt_(u"SupConstTotalementIndispo");
     const QString ferie = QStringLiteral(" - ") + Txt_(u"SupConstTotalementFerie");
@@ -157,8 +161,8 @@ TEST_F(DomaineDePresenceEssai, LaBulleDUneSemaine)
     };
     for (const auto& c : cas) {
         QString texte;
-        TexteSemaineDomaineDePresence(c.Semaine, Leroy, test::TBaseEssaiVide::SemainesDe({12}), texte);
-        EXPECT_EQ(texte, TexteSemaineAvecDates(c.Semaine) + c.Suite) << c.Semaine;
+        TexteSemaineDomaineDePresence(*F.Base, c.Semaine, Leroy, test::TBaseEssaiVide::SemainesDe({12}), texte);
+        EXPECT_EQ(texte, TexteSemaineAvecDates(*F.Base, c.Semaine) + c.Suite) << c.Semaine;
     }
 }
 
@@ -171,7 +175,7 @@ TEST_F(DomaineDePresenceEssai, CellulesEtEntetePreparees)
     const TypeDomaine indispo = test::TBaseEssaiVide::SemainesDe({20});
     int bulles = 0;
     PreparerCelluleDomaineDePresence(
-        3, presence, indispo, [&](TSXSkinCustomDomaine&, int32_t) {
+        *F.Base, 3, presence, indispo, [&](TSXSkinCustomDomaine&, int32_t) {
             ++bulles;
             return QString();
         }, liste, 100,
@@ -195,11 +199,11 @@ TEST_F(DomaineDePresenceEssai, CellulesEtEntetePreparees)
     EXPECT_EQ(bulles, 1);
 
     // Rows above 100 are ignored.
-    PreparerCelluleDomaineDePresence(0, presence, indispo, nullptr, liste, 101, QRect(0, 0, 10, 10));
-    PreparerCelluleDomaineDePresence(0, presence, indispo, nullptr, liste, 0, QRect(0, 0, 10, 10));
+    PreparerCelluleDomaineDePresence(*F.Base, 0, presence, indispo, nullptr, liste, 101, QRect(0, 0, 10, 10));
+    PreparerCelluleDomaineDePresence(*F.Base, 0, presence, indispo, nullptr, liste, 0, QRect(0, 0, 10, 10));
     EXPECT_EQ(ObjetDomaineDePresence(0)->parentWidget(), nullptr);
 
-    PreparerEnteteDomaineDePresence(QRect(10, 0, 300, 30), liste);
+    PreparerEnteteDomaineDePresence(*F.Base, QRect(10, 0, 300, 30), liste);
     TSXSkinCustomDomaine* entete = ObjetDomaineDePresence(0);
     EXPECT_EQ(entete->parentWidget(), &liste);
     EXPECT_EQ(entete->geometry(), QRect(10, 3, 300, 27));
@@ -215,7 +219,8 @@ TEST_F(DomaineDePresenceEssai, UneListeDetruiteAvecSesCellules)
 {
     {
         QWidget liste;
-        PreparerCelluleDomaineDePresence(0, DomaineVide, DomaineVide, nullptr, liste, 1, QRect(0, 0, 100, 20));
+        PreparerCelluleDomaineDePresence(*F.Base, 0, DomaineVide, DomaineVide, nullptr, liste, 1,
+                                         QRect(0, 0, 100, 20));
         EXPECT_NE(ObjetDomaineDePresence(1), nullptr);
     }
     // The list took its control with it; the slot is empty and the others stay.
@@ -231,14 +236,14 @@ TEST(DomaineDePresenceSansDetenteur, LesDemandesSontIgnorees)
     test::TBaseEssaiRelations f;
     QWidget liste;
     RecreerDomainesDePresence();
-    ReconstruireDomainesDePresence({});
+    ReconstruireDomainesDePresence(*f.Base, {});
     EXPECT_EQ(TableDomainesDePresence(), nullptr);
-    PreparerCelluleDomaineDePresence(0, DomaineVide, DomaineVide, nullptr, liste, 1, QRect(0, 0, 10, 10));
-    PreparerEnteteDomaineDePresence(QRect(0, 0, 10, 10), liste);
+    PreparerCelluleDomaineDePresence(*f.Base, 0, DomaineVide, DomaineVide, nullptr, liste, 1, QRect(0, 0, 10, 10));
+    PreparerEnteteDomaineDePresence(*f.Base, QRect(0, 0, 10, 10), liste);
     EXPECT_TRUE(liste.children().isEmpty());
-    EXPECT_EQ(NumeroArticleDomaineDePresence(f.Durand), 0u);
+    EXPECT_EQ(NumeroArticleDomaineDePresence(*f.Base, f.Durand), 0u);
     QString texte;
-    TexteVolumeSemaine(1, f.Durand, texte);
+    TexteVolumeSemaine(*f.Base, 1, f.Durand, texte);
     EXPECT_EQ(texte, QStringLiteral(" 0h00"));
 }
 
@@ -277,6 +282,49 @@ TEST(TableDomainesDePresence, UneLigneParRessourceEtDesVolumesPartages)
         EXPECT_EQ(copie.VolumeHoraire->Valeur(4), 90);
     }
     EXPECT_TRUE(volume.expired());
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+// The presence column reads the base it is handed: the header's first day and the rows of a
+// second base's resources, while the current base stays the current one.
+TEST_F(DomaineDePresenceEssai, UneSecondeBaseRepondSesPropresDonnees)
+{
+    test::TBaseEssaiSeconde seconde(F);
+    TBaseXiOV& S = *seconde.Base;
+    S.ParametresTemps()->FPremiereDate = EncodeDate(2027, 9, 6);
+    ASSERT_FALSE(S.XiRessource()->Existe(Leroy));
+    DefinirGenreListeRessourcesCourante(GenreListeProfesseurs);
+    ReconstruireDomainesDePresence(*F.Base, {});
+    QWidget liste;
+
+    const struct
+    {
+        const char* Nom;
+        std::function<QString(TBaseXiOV&)> Lire;
+        QString Seconde;
+        QString Courante;
+    } cas[] = {
+        {"the header's first day",
+         [&](TBaseXiOV& B) {
+             PreparerEnteteDomaineDePresence(B, QRect(0, 0, 300, 30), liste);
+             return ObjetDomaineDePresence(0)->PremierJourTexte();
+         },
+         QStringLiteral("06/09/2027"), QStringLiteral("31/08/2026")},
+        {"a resource the base does not hold has no row",
+         [&](TBaseXiOV& B) { return QString::number(NumeroArticleDomaineDePresence(B, Leroy)); }, QStringLiteral("0"),
+         QString::number(NumeroArticleDomaineDePresence(*F.Base, Leroy))},
+    };
+    for (const auto& k : cas) {
+        EXPECT_EQ(k.Lire(S), k.Seconde) << k.Nom;
+        EXPECT_EQ(k.Lire(*F.Base), k.Courante) << k.Nom;
+    }
+    EXPECT_NE(NumeroArticleDomaineDePresence(*F.Base, Leroy), 0u) << "the current base's teacher keeps his row";
+    EXPECT_EQ(DonnerBaseXiOVCourante(), F.Base);
 }
 
 } // namespace

@@ -83,15 +83,15 @@ void DessinerNomEtCouleur(TCanevas& ACanevas, const QRect& ACellule, const TypeN
     ACanevas.CouleurPinceau = pinceau;
 }
 
-void DessinerCelluleTypologieCours(TCanevas& ACanevas, const QRect& ACellule, uint32_t ATypologie, uint32_t AFormat,
-                                   uint8_t AMode, bool AVideSiAucun)
+void DessinerCelluleTypologieCours(TBaseXiOV& ABase, TCanevas& ACanevas, const QRect& ACellule, uint32_t ATypologie,
+                                   uint32_t AFormat, uint8_t AMode, bool AVideSiAucun)
 {
     TypeNomEtCouleur nc;
     nc.Couleur = TXiTypologieCours::CouleurParDefautTypologie();
     if (ATypologie != 0) {
-        nc.Nom = NomTypologieCours(ATypologie, AVideSiAucun);
-        if (!nc.Nom.isEmpty() && !EstTypologieCoursParDefaut(ATypologie))
-            nc.Couleur = CouleurTypologieCours(ATypologie);
+        nc.Nom = NomTypologieCours(ABase, ATypologie, AVideSiAucun);
+        if (!nc.Nom.isEmpty() && !EstTypologieCoursParDefaut(ABase, ATypologie))
+            nc.Couleur = CouleurTypologieCours(ABase, ATypologie);
     }
     DessinerNomEtCouleur(ACanevas, ACellule, nc, AFormat, AMode);
 }

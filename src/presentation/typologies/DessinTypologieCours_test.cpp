@@ -136,7 +136,7 @@ TEST_F(DessinTypologieCoursEssai, LaCelluleDUnTypeSelonSonNumero)
     };
     for (const Cas& c : cas) {
         Canevas.Effacer();
-        DessinerCelluleTypologieCours(Canevas, cellule, c.Type, DT_LEFT, 0, c.VideSiAucun);
+        DessinerCelluleTypologieCours(*F.Base, Canevas, cellule, c.Type, DT_LEFT, 0, c.VideSiAucun);
         ASSERT_EQ(Canevas.Textes.size(), 1u) << c.Nom;
         EXPECT_EQ(Canevas.Textes[0].Texte, c.Texte) << c.Nom;
         if (c.Couleur == 0) {

@@ -1,6 +1,5 @@
 #include "presentation/typologies/TypologiesCours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/services/EnveloppesCours.h"
 #include "business/services/ModelesEnveloppes.h"
@@ -34,25 +33,15 @@ namespace {
 
 using A = TypeAppelObligTypologieCours;
 
-TXiTypologieCours* TableTypologies()
-{
-    return BaseOVCourante().XiTypologieCours();
-}
-
-uint32_t TypologieCourante()
-{
-    return TableTypologies()->_Courant()->Numero();
-}
-
 bool Contient(const TNumerosTypologie& ANumeros, uint32_t ANumero)
 {
     return std::find(ANumeros.begin(), ANumeros.end(), ANumero) != ANumeros.end();
 }
 
-bool EstSupprimable(uint32_t ATypologie)
+bool EstSupprimable(TBaseXiOV& ABase, uint32_t ATypologie)
 {
     try {
-        return BaseOVCourante().RequetesTypologieCours()->EstSupprimable(ATypologie);
+        return ABase.RequetesTypologieCours()->EstSupprimable(ATypologie);
     } catch (const Exception&) {
         return false;
     }
@@ -64,16 +53,13 @@ bool EstSupprimable(uint32_t ATypologie)
 
 namespace {
 
-// The current type of the table; raises without an open base.
+// The current type of ABase's table; raises without a table.
 template <class F>
-TStatut SurTypologieCourante(F AModifier)
+TStatut SurTypologieCourante(TBaseXiOV& ABase, F AModifier)
 {
-    return StatutDeAppel(MsgEchecSansRaison(), [&] { return AModifier(TypologieCourante()); });
+    return StatutDeAppel(MsgEchecSansRaison(),
+                         [&] { return AModifier(ABase.XiTypologieCours()->_Courant()->Numero()); });
 }
-
-} // namespace
-
-namespace {
 
 // Runs the service's call; ADoublon (when given) says whether what it raised is a duplicate
 // refusal, read before the shared wrapper turns the refusal into its reason.
@@ -109,9 +95,9 @@ TStatut ModifierNomTypologieCours(uint32_t ATypologie, const QString& ANom, bool
         [&](IServiceTypologieCours& s) { AppelNom(ADoublon, [&] { s.ModifierNom(ATypologie, ANom); }); });
 }
 
-TStatut ModifierNomTypologieCoursCourante(const QString& ANom)
+TStatut ModifierNomTypologieCoursCourante(TBaseXiOV& ABase, const QString& ANom)
 {
-    return SurTypologieCourante([&](uint32_t t) { return ModifierNomTypologieCours(t, ANom); });
+    return SurTypologieCourante(ABase, [&](uint32_t t) { return ModifierNomTypologieCours(t, ANom); });
 }
 
 TStatut ModifierDureeTypologieCours(uint32_t ATypologie, int32_t ADuree)
@@ -126,9 +112,9 @@ TStatut ModifierCouleurTypologieCours(uint32_t ATypologie, TColor ACouleur)
         [&](IServiceTypologieCours& s) { s.ModifierCouleur(ATypologie, ACouleur); });
 }
 
-TStatut ModifierCouleurTypologieCoursCourante(TColor ACouleur)
+TStatut ModifierCouleurTypologieCoursCourante(TBaseXiOV& ABase, TColor ACouleur)
 {
-    return SurTypologieCourante([&](uint32_t t) { return ModifierCouleurTypologieCours(t, ACouleur); });
+    return SurTypologieCourante(ABase, [&](uint32_t t) { return ModifierCouleurTypologieCours(t, ACouleur); });
 }
 
 TStatut ModifierAppelObligatoireTypologieCours(uint32_t ATypologie, TypeAppelObligTypologieCours AValeur)
@@ -191,16 +177,16 @@ TStatut SupprimerTypologiesCours(const TNumerosTypologie& ATypologies)
 
 // ---- the table
 
-bool EstTypologieCoursParDefaut(uint32_t ATypologie)
+bool EstTypologieCoursParDefaut(TBaseXiOV& ABase, uint32_t ATypologie)
 {
-    TXiTypologieCours* table = TableTypologies();
+    TXiTypologieCours* table = ABase.XiTypologieCours();
     return ATypologie != 0 && (ATypologie == table->FNumeroTypologieAucun || table->EstTypologieAucun(ATypologie));
 }
 
-bool TypologieCoursModifiable(uint32_t ATypologie)
+bool TypologieCoursModifiable(TBaseXiOV& ABase, uint32_t ATypologie)
 {
-    TXiTypologieCours* table = TableTypologies();
-    if (ATypologie == 0 || !table->GetArticle(ATypologie) || EstTypologieCoursParDefaut(ATypologie))
+    TXiTypologieCours* table = ABase.XiTypologieCours();
+    if (ATypologie == 0 || !table->GetArticle(ATypologie) || EstTypologieCoursParDefaut(ABase, ATypologie))
         return false;
     try {
         return table->EstModifiable(ATypologie);
@@ -209,9 +195,9 @@ bool TypologieCoursModifiable(uint32_t ATypologie)
     }
 }
 
-TNumerosTypologie TypologiesCoursTriees()
+TNumerosTypologie TypologiesCoursTriees(TBaseXiOV& ABase)
 {
-    TXiTypologieCours* table = TableTypologies();
+    TXiTypologieCours* table = ABase.XiTypologieCours();
     TNumerosTypologie r;
     const uint32_t nombre = uint32_t(table->NombreArticles());
     r.reserve(nombre);
@@ -221,9 +207,9 @@ TNumerosTypologie TypologiesCoursTriees()
     return r;
 }
 
-std::vector<uint32_t> CoursDesTypologies(const TNumerosTypologie& ATypologies)
+std::vector<uint32_t> CoursDesTypologies(TBaseXiOV& ABase, const TNumerosTypologie& ATypologies)
 {
-    TXiCours* cours = BaseOVCourante().XiCours();
+    TXiCours* cours = ABase.XiCours();
     std::vector<uint32_t> r;
     for (uint32_t t : ATypologies) {
         TypeCours masque;
@@ -236,43 +222,43 @@ std::vector<uint32_t> CoursDesTypologies(const TNumerosTypologie& ATypologies)
 
 // ---- texts
 
-QString NomTypologieCours(uint32_t ATypologie, bool AVideSiAucun)
+QString NomTypologieCours(TBaseXiOV& ABase, uint32_t ATypologie, bool AVideSiAucun)
 {
-    return BaseOVCourante().RequetesVisuTypologieCours()->StrTypologieNumero(ATypologie, AVideSiAucun);
+    return ABase.RequetesVisuTypologieCours()->StrTypologieNumero(ATypologie, AVideSiAucun);
 }
 
-TColor CouleurTypologieCours(uint32_t ATypologie)
+TColor CouleurTypologieCours(TBaseXiOV& ABase, uint32_t ATypologie)
 {
-    return BaseOVCourante().RequetesVisuTypologieCours()->CouleurTypologieNumero(ATypologie);
+    return ABase.RequetesVisuTypologieCours()->CouleurTypologieNumero(ATypologie);
 }
 
-void DonnerTexteTypologieCoursCourant(QString& ATexte)
+void DonnerTexteTypologieCoursCourant(TBaseXiOV& ABase, QString& ATexte)
 {
-    ATexte = NomTypologieCours(BaseOVCourante().XiCours()->_Courant()->Contenu.NumeroTypologie, true);
+    ATexte = NomTypologieCours(ABase, ABase.XiCours()->_Courant()->Contenu.NumeroTypologie, true);
 }
 
-void TexteTypologieCoursDuCours(uint32_t ACours, QString& ATexte)
+void TexteTypologieCoursDuCours(TBaseXiOV& ABase, uint32_t ACours, QString& ATexte)
 {
     ATexte.clear();
-    TXiCours* cours = BaseOVCourante().XiCours();
+    TXiCours* cours = ABase.XiCours();
     TGardeCurseur garde(cours->_Courant());
     if (ACours == 0 || !cours->_Courant()->Acceder(ACours))
         return;
-    DonnerTexteTypologieCoursCourant(ATexte);
+    DonnerTexteTypologieCoursCourant(ABase, ATexte);
 }
 
-void DureeTypologieCoursEnChaine(uint32_t ATypologie, QString& ATexte)
+void DureeTypologieCoursEnChaine(TBaseXiOV& ABase, uint32_t ATypologie, QString& ATexte)
 {
     ATexte.clear();
     TypeTypologieCours t;
-    if (ATypologie == 0 || !TableTypologies()->TryGet(ATypologie, t))
+    if (ATypologie == 0 || !ABase.XiTypologieCours()->TryGet(ATypologie, t))
         return;
-    BaseOVCourante().RequetesVisuParametresTemps()->DureeEnChaine(uint32_t(std::max(t.Duree, 0)) * 2, ATexte, QString());
+    ABase.RequetesVisuParametresTemps()->DureeEnChaine(uint32_t(std::max(t.Duree, 0)) * 2, ATexte, QString());
 }
 
-void DureeTypologieCoursCouranteEnChaine(QString& ATexte)
+void DureeTypologieCoursCouranteEnChaine(TBaseXiOV& ABase, QString& ATexte)
 {
-    DureeTypologieCoursEnChaine(TypologieCourante(), ATexte);
+    DureeTypologieCoursEnChaine(ABase, ABase.XiTypologieCours()->_Courant()->Numero(), ATexte);
 }
 
 QString StrOuiNon(bool AValeur)
@@ -295,11 +281,12 @@ QString TexteAppelObligatoire(TypeAppelObligTypologieCours AValeur)
 
 // ---- confirmed deletion
 
-TypeMessageSuppressionTypologiesCours MessageSuppressionTypologiesCours(const TNumerosTypologie& ATypologies)
+TypeMessageSuppressionTypologiesCours MessageSuppressionTypologiesCours(TBaseXiOV& ABase,
+                                                                        const TNumerosTypologie& ATypologies)
 {
     TypeMessageSuppressionTypologiesCours m;
     for (uint32_t t : ATypologies)
-        if (EstSupprimable(t))
+        if (EstSupprimable(ABase, t))
             m.ASupprimer.push_back(t);
     const size_t n = ATypologies.size(), d = m.ASupprimer.size();
     const QChar blanc = QLatin1Char(' ');
@@ -311,7 +298,7 @@ TypeMessageSuppressionTypologiesCours MessageSuppressionTypologiesCours(const TN
         m.Question = true;
     } else if (d == 0) {
         m.Titre = Txt_(u"SupEditeSuppressionImpossible");
-        if (EstTypologieCoursParDefaut(ATypologies.front()))
+        if (EstTypologieCoursParDefaut(ABase, ATypologies.front()))
             m.Texte = Txt_(u"SupAffTypologieCoursSuppressionImpossibleDefaut");
         else
             m.Texte = Txt_(n == 1 ? u"SupAffTypologieCoursTypoUtilisee" : u"SupAffTypologieCoursTyposUtilisees");
@@ -338,10 +325,10 @@ QString QuestionReportAppelObligatoire(TypeAppelObligTypologieCours AValeur, boo
                   {statut});
 }
 
-TypeAppelObligTypologieCours AppelObligatoireInitial(const TNumerosTypologie& ATypologies)
+TypeAppelObligTypologieCours AppelObligatoireInitial(TBaseXiOV& ABase, const TNumerosTypologie& ATypologies)
 {
     TypeTypologieCours premier;
-    if (ATypologies.empty() || !TableTypologies()->TryGet(ATypologies.front(), premier))
+    if (ATypologies.empty() || !ABase.XiTypologieCours()->TryGet(ATypologies.front(), premier))
         return A::aotcNonRenseignee;
     return premier.AppelObligatoire;
 }
@@ -349,12 +336,12 @@ TypeAppelObligTypologieCours AppelObligatoireInitial(const TNumerosTypologie& AT
 namespace {
 
 // The question for the courses of the stored types, when there are some and the value is yes or no.
-void PreparerQuestion(TypeReportAppelObligatoire& AReport, bool APlusieursTypes)
+void PreparerQuestion(TBaseXiOV& ABase, TypeReportAppelObligatoire& AReport, bool APlusieursTypes)
 {
     if (AReport.Modifies.empty() || (AReport.Valeur != A::aotcOui && AReport.Valeur != A::aotcNon))
         return;
     try {
-        AReport.Cours = CoursDesTypologies(AReport.Modifies);
+        AReport.Cours = CoursDesTypologies(ABase, AReport.Modifies);
     } catch (const Exception&) {
         // The courses could not be listed: the value stays on the types, nothing is carried over.
         AReport.Cours.clear();
@@ -365,21 +352,22 @@ void PreparerQuestion(TypeReportAppelObligatoire& AReport, bool APlusieursTypes)
 
 } // namespace
 
-TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(uint32_t ATypologie, TypeAppelObligTypologieCours AValeur)
+TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(TBaseXiOV& ABase, uint32_t ATypologie,
+                                                              TypeAppelObligTypologieCours AValeur)
 {
     TypeReportAppelObligatoire r;
     r.Valeur = AValeur;
-    if (!TypologieCoursModifiable(ATypologie))
+    if (!TypologieCoursModifiable(ABase, ATypologie))
         return r;
     if (r.Refus = ModifierAppelObligatoireTypologieCours(ATypologie, AValeur); !r.Refus)
         return r;
     r.Modifies = {ATypologie};
-    PreparerQuestion(r, false);
+    PreparerQuestion(ABase, r, false);
     return r;
 }
 
-TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(const TNumerosTypologie& ATypologies,
-                                                            TypeAppelObligTypologieCours AValeur)
+TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(TBaseXiOV& ABase, const TNumerosTypologie& ATypologies,
+                                                              TypeAppelObligTypologieCours AValeur)
 {
     TypeReportAppelObligatoire r;
     r.Valeur = AValeur;
@@ -387,7 +375,7 @@ TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(const TNumerosTypo
     if (r.Modifies.size() < ATypologies.size())
         r.Information = Format(LoadResString(TypologiesCours_RS_TypesNonModifies),
                                {int32_t(ATypologies.size() - r.Modifies.size()), int32_t(ATypologies.size())});
-    PreparerQuestion(r, true);
+    PreparerQuestion(ABase, r, true);
     return r;
 }
 

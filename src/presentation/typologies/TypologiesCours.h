@@ -1,7 +1,8 @@
 #pragma once
-// Course types over the open base: the client wrappers of the course-type service, their texts
-// and durations, what a deletion asks and the deletion itself, and the compulsory presence
-// carried over to the courses' mandatory-call flag.
+// Course types: the client wrappers of the course-type service, their texts and durations, what
+// a deletion asks and the deletion itself, and the compulsory presence carried over to the
+// courses' mandatory-call flag. What reads the tables reads the base handed in (ABase); the
+// changes go through the services of the open base, as every client wrapper does.
 //
 // A course type's Duree counts two-place steps of the time grid: 3 is shown as 6 places. The
 // no-type article ("Aucun") is the default type: it cannot be renamed, given a presence or
@@ -11,13 +12,14 @@
 // it stored, the refusal, the information and the question that carry it over to the courses;
 // the screens tell and ask.
 //
-//   if (const TStatut s = ModifierNomTypologieCoursCourante(nom); !s)
+//   if (const TStatut s = ModifierNomTypologieCours(numero, nom); !s)
 //       Alerter(s.Message());
+//   const QString texte = NomTypologieCours(monde.Base(), numero, false);
 //
 // Threads: the user-interface thread only.
 //
 // Course types:
-// - `presentation/typologies` holds what every screen does with a course type over the open base:
+// - `presentation/typologies` holds what every screen does with a course type over the base it is handed:
 //   the course-type service's wrappers (a `TStatut` with the service's reason, never raising; the
 //   name's creation and rename fill an optional flag saying the name was refused as another type's),
 //   the deletion (`MessageSuppressionTypologiesCours` builds the text, `SupprimerTypologiesCours`
@@ -41,6 +43,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 enum class TypeAppelObligTypologieCours : uint8_t;
 
 using TNumerosTypologie = std::vector<uint32_t>;
@@ -55,8 +58,8 @@ inline constexpr int LongueurMaxNomTypologieCours = 13;
 // the list" before the reason (any other refusal by its reason alone).
 TStatut CreerTypologieCours(const QString& ANom, bool* ADoublon = nullptr);
 TStatut ModifierNomTypologieCours(uint32_t ATypologie, const QString& ANom, bool* ADoublon = nullptr);
-// The course-type table's current type.
-TStatut ModifierNomTypologieCoursCourante(const QString& ANom);
+// The current type of ABase's course-type table.
+TStatut ModifierNomTypologieCoursCourante(TBaseXiOV& ABase, const QString& ANom);
 // ADuree: two-place steps.
 TStatut ModifierDureeTypologieCours(uint32_t ATypologie, int32_t ADuree);
 // The same duration on several types, each through the service: success when all took it;
@@ -64,7 +67,7 @@ TStatut ModifierDureeTypologieCours(uint32_t ATypologie, int32_t ADuree);
 // modifiés.") with the distinct reasons on the lines after, for the screen to tell once.
 TStatut ModifierDureeTypologiesCours(const TNumerosTypologie& ATypologies, int32_t ADuree);
 TStatut ModifierCouleurTypologieCours(uint32_t ATypologie, TColor ACouleur);
-TStatut ModifierCouleurTypologieCoursCourante(TColor ACouleur);
+TStatut ModifierCouleurTypologieCoursCourante(TBaseXiOV& ABase, TColor ACouleur);
 TStatut ModifierAppelObligatoireTypologieCours(uint32_t ATypologie, TypeAppelObligTypologieCours AValeur);
 // AModifies: every type when the service reports no failure, those that neither failed nor were
 // cancelled otherwise, none when the call raised. Success when all were modified; otherwise the
@@ -78,27 +81,27 @@ TStatut SupprimerTypologiesCours(const TNumerosTypologie& ATypologies);
 // ---- the table
 
 // The no-type article, which the table does not let change.
-bool EstTypologieCoursParDefaut(uint32_t ATypologie);
+bool EstTypologieCoursParDefaut(TBaseXiOV& ABase, uint32_t ATypologie);
 // The type may be renamed and given a presence (false for the default type and unknown ones).
-bool TypologieCoursModifiable(uint32_t ATypologie);
+bool TypologieCoursModifiable(TBaseXiOV& ABase, uint32_t ATypologie);
 // Every type in name order, the default one among them.
-TNumerosTypologie TypologiesCoursTriees();
+TNumerosTypologie TypologiesCoursTriees(TBaseXiOV& ABase);
 // Whether a course of one of the types exists, and those courses.
-std::vector<uint32_t> CoursDesTypologies(const TNumerosTypologie& ATypologies);
+std::vector<uint32_t> CoursDesTypologies(TBaseXiOV& ABase, const TNumerosTypologie& ATypologies);
 
 // ---- texts
 
 // The display name: empty for an unknown type, and for the default type with AVideSiAucun.
-QString NomTypologieCours(uint32_t ATypologie, bool AVideSiAucun);
+QString NomTypologieCours(TBaseXiOV& ABase, uint32_t ATypologie, bool AVideSiAucun);
 // The colour; the table's default colour for an unknown type.
-TColor CouleurTypologieCours(uint32_t ATypologie);
+TColor CouleurTypologieCours(TBaseXiOV& ABase, uint32_t ATypologie);
 // The display name (empty for the default type) of the type of the course table's current course.
-void DonnerTexteTypologieCoursCourant(QString& ATexte);
+void DonnerTexteTypologieCoursCourant(TBaseXiOV& ABase, QString& ATexte);
 // The same for a course; the course table's current course is kept. Empty for no such course.
-void TexteTypologieCoursDuCours(uint32_t ACours, QString& ATexte);
+void TexteTypologieCoursDuCours(TBaseXiOV& ABase, uint32_t ACours, QString& ATexte);
 // Duree × 2 places as the time grid shows a duration; empty for an unknown type.
-void DureeTypologieCoursEnChaine(uint32_t ATypologie, QString& ATexte);
-void DureeTypologieCoursCouranteEnChaine(QString& ATexte);
+void DureeTypologieCoursEnChaine(TBaseXiOV& ABase, uint32_t ATypologie, QString& ATexte);
+void DureeTypologieCoursCouranteEnChaine(TBaseXiOV& ABase, QString& ATexte);
 // "Oui" or "Non".
 QString StrOuiNon(bool AValeur);
 // "Non renseigné", "Oui" or "Non".
@@ -117,7 +120,8 @@ struct TypeMessageSuppressionTypologiesCours
     bool Question = false;
     TNumerosTypologie ASupprimer;
 };
-TypeMessageSuppressionTypologiesCours MessageSuppressionTypologiesCours(const TNumerosTypologie& ATypologies);
+TypeMessageSuppressionTypologiesCours MessageSuppressionTypologiesCours(TBaseXiOV& ABase,
+                                                                        const TNumerosTypologie& ATypologies);
 
 // ---- compulsory presence
 
@@ -142,15 +146,16 @@ struct TypeReportAppelObligatoire
 QString QuestionReportAppelObligatoire(TypeAppelObligTypologieCours AValeur, bool APlusieursTypes);
 // The value the presence dialog opens on: the first type's, not filled in for none or an unknown
 // type.
-TypeAppelObligTypologieCours AppelObligatoireInitial(const TNumerosTypologie& ATypologies);
+TypeAppelObligTypologieCours AppelObligatoireInitial(TBaseXiOV& ABase, const TNumerosTypologie& ATypologies);
 // Stores the value on one type (nothing stored for the default type or a refusal of the service,
 // whose reason is in Refus) and prepares the question for its courses.
-TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(uint32_t ATypologie, TypeAppelObligTypologieCours AValeur);
+TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(TBaseXiOV& ABase, uint32_t ATypologie,
+                                                              TypeAppelObligTypologieCours AValeur);
 // Stores the value on several types at once: those that could not be changed are counted in the
 // information and their reasons kept in Refus, the question is prepared for the courses of the
 // others.
-TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(const TNumerosTypologie& ATypologies,
-                                                            TypeAppelObligTypologieCours AValeur);
+TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(TBaseXiOV& ABase, const TNumerosTypologie& ATypologies,
+                                                              TypeAppelObligTypologieCours AValeur);
 // Sets the mandatory-call flag of the report's courses through the course service (false only
 // for aotcNon); success too when there is nothing to carry over. A refusal of the service answers
 // a failure that counts the courses left unchanged ("%d/%d cours n'ont pas pu être modifiés.")

@@ -99,9 +99,9 @@ TEST_F(TypologiesCoursEssai, LesEnveloppesEcriventDansLaBaseEtRefusentSansLever)
 {
     const uint32_t tp = Creer(QStringLiteral("TP"));
     EXPECT_EQ(Table()->_Courant()->Numero(), tp) << "the table is positioned on the new type";
-    EXPECT_TRUE(ModifierNomTypologieCoursCourante(QStringLiteral("TD")));
+    EXPECT_TRUE(ModifierNomTypologieCoursCourante(*F.Base, QStringLiteral("TD")));
     EXPECT_TRUE(ModifierDureeTypologieCours(tp, 3));
-    EXPECT_TRUE(ModifierCouleurTypologieCoursCourante(0x00336699));
+    EXPECT_TRUE(ModifierCouleurTypologieCoursCourante(*F.Base, 0x00336699));
     EXPECT_TRUE(ModifierAppelObligatoireTypologieCours(tp, A::aotcOui));
     const TypeTypologieCours t = Type(tp);
     EXPECT_EQ(t.Nom, QStringLiteral("TD"));
@@ -156,8 +156,8 @@ TEST_F(TypologiesCoursEssai, LesEnveloppesEcriventDansLaBaseEtRefusentSansLever)
     EXPECT_EQ(lignes[0], QStringLiteral("2/3 types n'ont pas pu être modifiés."));
     EXPECT_FALSE(lignes[1].trimmed().isEmpty());
     EXPECT_TRUE(ModifierDureeTypologiesCours({tp}, 3).EstSucces());
-    EXPECT_FALSE(TypologieCoursModifiable(Defaut));
-    EXPECT_TRUE(TypologieCoursModifiable(tp));
+    EXPECT_FALSE(TypologieCoursModifiable(*F.Base, Defaut));
+    EXPECT_TRUE(TypologieCoursModifiable(*F.Base, tp));
     EXPECT_TRUE(SupprimerTypologiesCours({}).EstSucces());
 
     // Without a service, every wrapper answers a failure that says why.
@@ -199,7 +199,7 @@ TEST_F(TypologiesCoursEssai, LeMessageDeSuppressionSelonCeQuiPeutPartir)
         {{utilise, libre1, utilise2}, QStringLiteral("2 types sur 3 sont utilisés !\r\nLes autres ?"), true, {libre1}},
     };
     for (const Cas& c : cas) {
-        const TypeMessageSuppressionTypologiesCours m = MessageSuppressionTypologiesCours(c.Types);
+        const TypeMessageSuppressionTypologiesCours m = MessageSuppressionTypologiesCours(*F.Base, c.Types);
         EXPECT_EQ(m.Texte, c.Texte);
         EXPECT_EQ(m.Question, c.Question) << c.Texte.toStdString();
         EXPECT_EQ(m.ASupprimer, c.ASupprimer) << c.Texte.toStdString();
@@ -215,7 +215,7 @@ TEST_F(TypologiesCoursEssai, LaSuppressionNOuvreAucunDialogueEtRefuseAvecSaRaiso
                    utilise = Creer(QStringLiteral("TD")), libre3 = Creer(QStringLiteral("DS"));
     CoursDuType(utilise);
 
-    const TypeMessageSuppressionTypologiesCours m = MessageSuppressionTypologiesCours({libre1, utilise, libre2});
+    const TypeMessageSuppressionTypologiesCours m = MessageSuppressionTypologiesCours(*F.Base, {libre1, utilise, libre2});
     ASSERT_TRUE(m.Question);
     EXPECT_TRUE(SupprimerTypologiesCours(m.ASupprimer).EstSucces());
     EXPECT_FALSE(Table()->GetArticle(libre1));
@@ -278,7 +278,7 @@ TEST_F(TypologiesCoursEssai, LaPresenceDUnTypeEstStockeeEtSonReportPrepareSansDi
     };
     for (const Cas& c : cas) {
         ASSERT_TRUE(c.Type == Defaut || ModifierAppelObligatoireTypologieCours(c.Type, A::aotcNonRenseignee));
-        const TypeReportAppelObligatoire r = ModifierAppelObligatoireAvecReport(c.Type, c.Valeur);
+        const TypeReportAppelObligatoire r = ModifierAppelObligatoireAvecReport(*F.Base, c.Type, c.Valeur);
         EXPECT_EQ(r.Modifies, c.Stocke ? Numeros{c.Type} : Numeros{}) << c.Nom;
         if (c.Stocke) {
             EXPECT_EQ(Type(c.Type).AppelObligatoire, c.Valeur) << c.Nom;
@@ -290,11 +290,11 @@ TEST_F(TypologiesCoursEssai, LaPresenceDUnTypeEstStockeeEtSonReportPrepareSansDi
     EXPECT_EQ(Type(Defaut).AppelObligatoire, A::aotcNonRenseignee);
     EXPECT_TRUE(Services.Cours->Journal.isEmpty()) << "the courses are changed only when the screen says so";
 
-    const TypeReportAppelObligatoire oui = ModifierAppelObligatoireAvecReport(tp, A::aotcOui);
+    const TypeReportAppelObligatoire oui = ModifierAppelObligatoireAvecReport(*F.Base, tp, A::aotcOui);
     EXPECT_TRUE(ReporterAppelObligatoireSurCours(oui).EstSucces());
     EXPECT_EQ(Services.Cours->Journal,
               QStringList{QStringLiteral("ModifierAppelObligTableau([%1,%2],vrai,o2)").arg(c1).arg(c2)});
-    EXPECT_TRUE(ReporterAppelObligatoireSurCours(ModifierAppelObligatoireAvecReport(vide, A::aotcOui)).EstSucces())
+    EXPECT_TRUE(ReporterAppelObligatoireSurCours(ModifierAppelObligatoireAvecReport(*F.Base, vide, A::aotcOui)).EstSucces())
         << "nothing to carry over is no failure";
     EXPECT_EQ(Services.Cours->Journal.size(), 1) << "and calls nothing";
 
@@ -313,10 +313,10 @@ TEST_F(TypologiesCoursEssai, LaPresenceDePlusieursTypesCompteCeuxQuiNOntPasPuCha
     const uint32_t tp = Creer(QStringLiteral("TP")), cm = Creer(QStringLiteral("CM"));
     ASSERT_TRUE(ModifierAppelObligatoireTypologieCours(cm, A::aotcOui));
     const uint32_t c = CoursDuType(tp);
-    EXPECT_EQ(AppelObligatoireInitial({cm, Defaut, tp}), A::aotcOui) << "the dialog opens on the first type's value";
-    EXPECT_EQ(AppelObligatoireInitial({}), A::aotcNonRenseignee);
+    EXPECT_EQ(AppelObligatoireInitial(*F.Base, {cm, Defaut, tp}), A::aotcOui) << "the dialog opens on the first type's value";
+    EXPECT_EQ(AppelObligatoireInitial(*F.Base, {}), A::aotcNonRenseignee);
 
-    const TypeReportAppelObligatoire r = ModifierAppelObligatoireAvecReport({cm, Defaut, tp}, A::aotcNon);
+    const TypeReportAppelObligatoire r = ModifierAppelObligatoireAvecReport(*F.Base, {cm, Defaut, tp}, A::aotcNon);
     EXPECT_EQ(r.Modifies, (Numeros{cm, tp}));
     EXPECT_EQ(Type(cm).AppelObligatoire, A::aotcNon);
     EXPECT_EQ(Type(tp).AppelObligatoire, A::aotcNon);
@@ -331,7 +331,7 @@ TEST_F(TypologiesCoursEssai, LaPresenceDePlusieursTypesCompteCeuxQuiNOntPasPuCha
     EXPECT_TRUE(ReporterAppelObligatoireSurCours(r).EstSucces());
     EXPECT_EQ(Services.Cours->Journal, QStringList{QStringLiteral("ModifierAppelObligTableau([%1],faux,o2)").arg(c)});
 
-    const TypeReportAppelObligatoire tous = ModifierAppelObligatoireAvecReport({tp, cm}, A::aotcOui);
+    const TypeReportAppelObligatoire tous = ModifierAppelObligatoireAvecReport(*F.Base, {tp, cm}, A::aotcOui);
     EXPECT_EQ(tous.Modifies, (Numeros{tp, cm}));
     EXPECT_TRUE(tous.Information.isEmpty()) << "all changed: nothing to count";
     EXPECT_TRUE(tous.Refus.EstSucces());
@@ -344,24 +344,24 @@ TEST_F(TypologiesCoursEssai, LesTextesDUnType)
     ASSERT_TRUE(ModifierDureeTypologieCours(tp, 3));
     QString six, texte;
     F.Base->RequetesVisuParametresTemps()->DureeEnChaine(6, six, QString());
-    DureeTypologieCoursEnChaine(tp, texte);
+    DureeTypologieCoursEnChaine(*F.Base, tp, texte);
     EXPECT_EQ(texte, six) << "3 steps are 6 places";
     EXPECT_FALSE(texte.trimmed().isEmpty());
-    DureeTypologieCoursEnChaine(999999, texte);
+    DureeTypologieCoursEnChaine(*F.Base, 999999, texte);
     EXPECT_TRUE(texte.isEmpty());
 
-    EXPECT_EQ(NomTypologieCours(Defaut, true), QString());
-    EXPECT_EQ(NomTypologieCours(Defaut, false), QStringLiteral("Aucun"));
-    EXPECT_EQ(NomTypologieCours(999999, false), QString());
+    EXPECT_EQ(NomTypologieCours(*F.Base, Defaut, true), QString());
+    EXPECT_EQ(NomTypologieCours(*F.Base, Defaut, false), QStringLiteral("Aucun"));
+    EXPECT_EQ(NomTypologieCours(*F.Base, 999999, false), QString());
 
     const uint32_t autre = CoursDuType(Defaut), avecType = CoursDuType(tp);
     ASSERT_TRUE(F.Base->XiCours()->_Courant()->Acceder(autre));
-    TexteTypologieCoursDuCours(avecType, texte);
+    TexteTypologieCoursDuCours(*F.Base, avecType, texte);
     EXPECT_EQ(texte, QStringLiteral("TP"));
     EXPECT_EQ(F.Base->XiCours()->_Courant()->Numero(), autre) << "the current course is kept";
-    DonnerTexteTypologieCoursCourant(texte);
+    DonnerTexteTypologieCoursCourant(*F.Base, texte);
     EXPECT_EQ(texte, QString()) << "the default type shows nothing";
-    TexteTypologieCoursDuCours(999999, texte);
+    TexteTypologieCoursDuCours(*F.Base, 999999, texte);
     EXPECT_EQ(texte, QString());
 
     struct Cas
@@ -371,6 +371,70 @@ TEST_F(TypologiesCoursEssai, LesTextesDUnType)
     };
     for (const Cas& c : {Cas{A::aotcNonRenseignee, "Non renseigné"}, Cas{A::aotcOui, "Oui"}, Cas{A::aotcNon, "Non"}})
         EXPECT_EQ(TexteAppelObligatoire(c.Valeur), QString::fromUtf8(c.Texte));
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+// The course-type helpers read the base they are handed: a second base answers its own types
+// while the current base, which holds none of them, is left as it was.
+TEST_F(TypologiesCoursEssai, UneSecondeBaseRepondSesPropresTypes)
+{
+    test::TBaseEssaiSeconde seconde(F);
+    TBaseXiOV& S = *seconde.Base;
+    TypeTypologieCours tp;
+    S.XiTypologieCours()->InitialiserArticle(tp);
+    tp.Nom = QStringLiteral("TP");
+    tp.Duree = 3;
+    tp.AppelObligatoire = A::aotcOui;
+    const uint32_t t = S.XiTypologieCours()->CreerCS(tp);
+    ASSERT_FALSE(Table()->Existe(t)) << "the number is unknown to the current base";
+    const uint32_t cours = seconde.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 0, 2, DomainePlein);
+    TypeCours c = S.XiCours()->Get(cours);
+    c.NumeroTypologie = t;
+    S.XiCours()->ModifierCS(cours, c);
+    const uint32_t courantAvant = Table()->_Courant()->Numero();
+    const auto oui = [](bool AValeur) { return AValeur ? QStringLiteral("oui") : QStringLiteral("non"); };
+
+    const struct
+    {
+        const char* Nom;
+        std::function<QString(TBaseXiOV&)> Lire;
+        QString Seconde;
+        QString Courante;
+    } cas[] = {
+        {"the name", [&](TBaseXiOV& B) { return NomTypologieCours(B, t, false); }, QStringLiteral("TP"), QString()},
+        {"the types in name order", [&](TBaseXiOV& B) { return QString::number(TypologiesCoursTriees(B).size()); },
+         QStringLiteral("2"), QStringLiteral("1")},
+        {"may be changed", [&](TBaseXiOV& B) { return oui(TypologieCoursModifiable(B, t)); }, QStringLiteral("oui"),
+         QStringLiteral("non")},
+        {"the duration",
+         [&](TBaseXiOV& B) {
+             QString texte;
+             DureeTypologieCoursEnChaine(B, t, texte);
+             return texte;
+         },
+         [&] {
+             QString texte;
+             S.RequetesVisuParametresTemps()->DureeEnChaine(6, texte, QString());
+             return texte;
+         }(),
+         QString()},
+        {"the presence the dialog opens on",
+         [&](TBaseXiOV& B) { return TexteAppelObligatoire(AppelObligatoireInitial(B, {t})); }, StrOuiNon(true),
+         TexteAppelObligatoire(A::aotcNonRenseignee)},
+        {"the courses of the type",
+         [&](TBaseXiOV& B) { return QString::number(CoursDesTypologies(B, {t}).size()); }, QStringLiteral("1"),
+         QStringLiteral("0")},
+    };
+    for (const auto& k : cas) {
+        EXPECT_EQ(k.Lire(S), k.Seconde) << k.Nom;
+        EXPECT_EQ(k.Lire(*F.Base), k.Courante) << k.Nom;
+    }
+    EXPECT_EQ(Table()->_Courant()->Numero(), courantAvant) << "the current base's cursor stays";
 }
 
 } // namespace

@@ -65,7 +65,7 @@ void CreerLibelleSalleSiAbsent(TBaseXiOV& ABase, uint32_t ANumeroSalle)
         return;
     const TGardeCurseur garde{ABase.XiRessource()->_Courant(), ABase.XiLibelleSalle()->_Courant()};
     // Without a label the room is printed by its name: a refused label changes only that.
-    (void)AjouterLibelleSalleViaService(ANumeroSalle, QString());
+    (void)AjouterLibelleSalleViaService(ABase, ANumeroSalle, QString());
 }
 
 } // namespace orv

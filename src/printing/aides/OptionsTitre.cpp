@@ -299,7 +299,7 @@ QString TOptionsTitre::ValeurBaliseRessource(TBaseXiOV& ABase, const TImpBalise&
     const auto nom = [&]() {
         AvecNomDansTitre = true;
         if (genre == G::GenreProfesseurImp)
-            return NomCompletRessource(ANumeroRessource, false, false);
+            return NomCompletRessource(ABase, ANumeroRessource, false, false);
         if (eleve)
             return ABase.RequetesVisuEleve()->StrNom(ANumeroRessource);
         return ABase.RequetesVisuRessources()->StrNomRessource(ANumeroRessource);
@@ -308,24 +308,24 @@ QString TOptionsTitre::ValeurBaliseRessource(TBaseXiOV& ABase, const TImpBalise&
     TypeRessource r;
     switch (ABalise.TypeBalise()) {
     case B::BaliseImpCode:
-        t = CodeRessource(ANumeroRessource).trimmed();
+        t = CodeRessource(ABase, ANumeroRessource).trimmed();
         if (t.isEmpty() && !AvecNomDansTitre)
             t = nom();
         return t;
     case B::BaliseImpCivilite:
         if (genre == G::GenreProfesseurImp)
-            CiviliteRessource(ANumeroRessource, t);
+            CiviliteRessource(ABase, ANumeroRessource, t);
         else if (eleve)
-            CiviliteEleve(ANumeroRessource, t);
+            CiviliteEleve(ABase, ANumeroRessource, t);
         AvecNomDansTitre = true;
         return t;
     case B::BaliseImpNom:
     case B::BaliseImpNomObjet: return nom();
     case B::BaliseImpPrenom:
         if (genre == G::GenreProfesseurImp)
-            t = PrenomRessourceBrut(ANumeroRessource);
+            t = PrenomRessourceBrut(ABase, ANumeroRessource);
         else if (eleve)
-            PrenomEleve(ANumeroRessource, t);
+            PrenomEleve(ABase, ANumeroRessource, t);
         return t;
     case B::BaliseImpMatiere: {
         QStringList matieres;
@@ -351,11 +351,11 @@ QString TOptionsTitre::ValeurBaliseRessource(TBaseXiOV& ABase, const TImpBalise&
     case B::BaliseImpCapacite:
         return LireRessourceTitre(ABase, ANumeroRessource, r) && r.EffectifSaisi != 0 ? QString::number(r.EffectifSaisi)
                                                                                : QString();
-    case B::BaliseImpNbSalle: return NombreSallesRessource(ANumeroRessource);
+    case B::BaliseImpNbSalle: return NombreSallesRessource(ABase, ANumeroRessource);
     case B::BaliseImpGroupeSalle: {
         const TGardeCurseur garde(ABase.XiRessource()->_Courant());
         for (const uint32_t groupe :
-             TRelationRessources::ListeRessourcesDeGenreLieesA(ANumeroRessource, TypeGenreRessource::Salle))
+             TRelationRessources::ListeRessourcesDeGenreLieesA(ABase, ANumeroRessource, TypeGenreRessource::Salle))
             if (groupe != ANumeroRessource && LireRessourceTitre(ABase, groupe, r))
                 return r.Nom;
         return {};

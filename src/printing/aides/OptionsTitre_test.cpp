@@ -197,7 +197,7 @@ TEST_F(OptionsTitreEssai, CodeSansCodeDonneLeNom)
     TypeRessource durand = F.Base->XiRessource()->Get(F.Durand);
     durand.Code.clear();
     F.Base->XiRessource()->ModifierArticle(F.Durand, durand);
-    const QString nom = NomCompletRessource(F.Durand, false, false);
+    const QString nom = NomCompletRessource(*F.Base, F.Durand, false, false);
     ASSERT_FALSE(nom.isEmpty());
 
     TOptionsTitre titre;
@@ -211,7 +211,8 @@ TEST_F(OptionsTitreEssai, CodeSansCodeDonneLeNom)
               QStringLiteral("/") + nom);
     titre.TexteTitre = QStringLiteral("<<Nom>>-<<Code>>");
     EXPECT_EQ(titre.RemplacerBalises(*F.Base, F.Martin, semaine, 0, 0, 4, TypeLongueurLibelle::tiLibelleLong, false, false),
-              NomCompletRessource(F.Martin, false, false) + QLatin1Char('-') + CodeRessource(F.Martin).trimmed());
+              NomCompletRessource(*F.Base, F.Martin, false, false) + QLatin1Char('-') + CodeRessource(*F.Base,
+                                                                                                      F.Martin).trimmed());
 }
 
 // The room tags: entered capacity, number of rooms of a room group, the group a room is in.

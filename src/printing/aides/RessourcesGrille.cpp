@@ -51,25 +51,29 @@ void AjouterRessourcesUtiles(TBaseXiOV& ABase, std::vector<uint32_t>& ARessource
     case TypeGenreRessource::Groupe:
         ARessources.push_back(numero);
         if (ContientImp(AFiltre, impAvecComposantePourGroupe))
-            TRelationRessources::ParcourirMembresEtSousGroupesDuGroupe(numero, AjouterRessourceCouranteA(ABase, liees), nullptr);
+            TRelationRessources::ParcourirMembresEtSousGroupesDuGroupe(ABase, numero, AjouterRessourceCouranteA(ABase,
+                                                                                                                liees), nullptr);
         break;
     case TypeGenreRessource::Classe:
         if (ContientImp(AFiltre, impAvecClassePourClasse))
             ARessources.push_back(numero);
         if (ContientImp(AFiltre, impAvecPartiePourClasse))
-            ParcourirPartiesDeClasseDeGenre(TypeGenreRessource::TD, numero, AjouterRessourceCouranteA(ABase, liees), nullptr);
+            ParcourirPartiesDeClasseDeGenre(ABase, TypeGenreRessource::TD, numero,
+                                            AjouterRessourceCouranteA(ABase, liees), nullptr);
         if (ContientImp(AFiltre, impAvecOptionPourClasse))
-            ParcourirPartiesDeClasseDeGenre(TypeGenreRessource::Option, numero, AjouterRessourceCouranteA(ABase, liees),
-                                            nullptr);
+            ParcourirPartiesDeClasseDeGenre(ABase, TypeGenreRessource::Option, numero,
+                                            AjouterRessourceCouranteA(ABase, liees), nullptr);
         break;
     case TypeGenreRessource::TD:
     case TypeGenreRessource::Option: {
         const bool partie = genre == TypeGenreRessource::TD;
         ARessources.push_back(numero);
         if (ContientImp(AFiltre, partie ? impAvecClassePourPartie : impAvecClassePourOption))
-            ParcourirRessourcesLieesDeGenre(TypeGenreRessource::Classe, AjouterRessourceCouranteA(ABase, liees), nullptr);
+            ParcourirRessourcesLieesDeGenre(ABase, TypeGenreRessource::Classe, AjouterRessourceCouranteA(ABase, liees),
+                                            nullptr);
         if (ContientImp(AFiltre, partie ? impAvecPartiePourPartie : impAvecPartiePourOption))
-            TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(false, AjouterRessourceCouranteA(ABase, liees),
+            TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(ABase, false,
+                                                                             AjouterRessourceCouranteA(ABase, liees),
                                                                             nullptr);
         break;
     }
@@ -200,13 +204,14 @@ std::vector<uint32_t> RessourcesDeLEleveCourantSurDomaine(TBaseXiOV& ABase, cons
     TXiRessource& ressources = *ABase.XiRessource();
     const TGardeCurseur garde{ressources._Courant(), ABase.XiRelationRessourceEleve()->_Courant()};
     std::vector<uint32_t> ressourcesEleve;
-    ParcourirRessourcesDeLEleveCourant(AjouterRessourceCouranteA(ABase, ressourcesEleve), nullptr);
+    ParcourirRessourcesDeLEleveCourant(ABase, AjouterRessourceCouranteA(ABase, ressourcesEleve), nullptr);
     std::vector<uint32_t> r;
     for (const uint32_t numero : ressourcesEleve) {
         if (!ressources._Courant()->Acceder(numero))
             continue;
         bool avecCours = false;
         ParcourirCoursDeRessourceCourante(
+            ABase,
             [&avecCours](void*) {
                 avecCours = true;
                 return true;

@@ -156,7 +156,7 @@ protected:
     }
 
     test::TBaseEssaiRelations F;
-    TSourceEquipeBase Source;
+    TSourceEquipeBase Source{*F.Base};
 };
 
 } // namespace

@@ -156,7 +156,7 @@ public:
     bool EtudiantsSelectionnes = false;
     // The teams of the test base, offered to the mail dialog when asked.
     bool AvecEquipes = false;
-    TSourceEquipeBase Equipes;
+    TSourceEquipeBase Equipes{*FBase.Base};
     // What a course grid display shows.
     std::vector<uint32_t> RessourcesGrille;
     // The last run's waiting box, and after how many steps it is interrupted (-1: never).

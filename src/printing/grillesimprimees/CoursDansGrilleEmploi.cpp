@@ -68,7 +68,7 @@ void TCoursDansGrilleEmploi::InitialiserCours(const TOptionsImprimableGrille& AO
             if (!base.XiRessource()->Existe(ressource))
                 continue;
             for (const uint32_t cours :
-                 ListerCoursDeRessourceSurDomaine(ressource, false, false, false, 0, false, ADomaine)) {
+                 ListerCoursDeRessourceSurDomaine(base, ressource, false, false, false, 0, false, ADomaine)) {
                 TypePlaceAcceptee p;
                 if (!AccepterCours(AOptions, ressource, cours, FNumeroRessource, ADomaine, p))
                     continue;

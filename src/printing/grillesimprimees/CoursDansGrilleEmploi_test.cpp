@@ -253,7 +253,7 @@ TEST_F(CoursGrillesEssai, NumerosDeSeanceDUnSeulIndexPourLeTravail)
                 continue;
             TDateTime debut, fin;
             uint32_t attendu = 0;
-            TCours::GetDatesEtNbrSeances(F.CoursLong, semaine, TypeNumeroOrdreSeance::TNOS_FonctionDuService,
+            TCours::GetDatesEtNbrSeances(*F.Base, F.CoursLong, semaine, TypeNumeroOrdreSeance::TNOS_FonctionDuService,
                                          DomainePlein, debut, fin, attendu);
             EXPECT_NE(attendu, 0u);
             EXPECT_EQ(cours.NumeroSeanceCoursCourant(Options), attendu) << "week " << semaine;

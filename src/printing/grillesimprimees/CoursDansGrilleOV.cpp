@@ -70,6 +70,7 @@ TypeRessourcesDuCours RessourcesDuCours(TBaseXiOV& ABase, uint32_t ACours, const
     if (!cours._Courant()->Acceder(ACours))
         return resultat;
     ParcourirRessourcesDuCoursCourant(
+        ABase,
         [&](void*) {
             const auto* courant = ABase.XiRessource()->_Courant();
             auto& liste = resultat[courant->Contenu.Genre];
@@ -143,7 +144,7 @@ TContexteGrillesImp::~TContexteGrillesImp() = default;
 const TIndexSeances& TContexteGrillesImp::IndexSeances()
 {
     if (!FIndex) {
-        FIndex = FairePossede<TIndexSeances>(TypeNumeroOrdreSeance(OrdreSeances), DomainePlein);
+        FIndex = FairePossede<TIndexSeances>(FBase, TypeNumeroOrdreSeance(OrdreSeances), DomainePlein);
         ++FNbIndex;
     }
     return *FIndex;
@@ -187,7 +188,7 @@ bool TCoursDansGrilleOV::AccepterCours(const TOptionsImprimableGrille& AOptions,
     if (!Rencontre(cours.DomaineCours, ADomaine))
         return false;
     const uint32_t matiere =
-        TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(FEstEleve, ARessourceGrille, ADomaine, ACours);
+        TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(base, FEstEleve, ARessourceGrille, ADomaine, ACours);
     TypeMatiere m;
     if (matiere == 0 || !base.XiMatiere()->TryGet(matiere, m) || m.NonImprimable)
         return false;
@@ -195,7 +196,7 @@ bool TCoursDansGrilleOV::AccepterCours(const TOptionsImprimableGrille& AOptions,
     const TypeGenreRessource genre = GenreDe(base, ARessource, existe);
     const bool premier = genre == TypeGenreRessource::Groupe || EstPartie(genre);
     const bool second = premier || genre == TypeGenreRessource::Classe;
-    if (!Rencontre(DomaineRessourceDansCours(ARessource, ACours, true, premier, second), ADomaine))
+    if (!Rencontre(DomaineRessourceDansCours(base, ARessource, ACours, true, premier, second), ADomaine))
         return false;
 
     const uint32_t placesParJour = base.ParametresTemps()->PlacesParJour();
@@ -249,7 +250,7 @@ void TCoursDansGrilleOV::GetCouleursCoursCourant(const TOptionsImprimableGrille&
     const TypeDomaine domaine = DomaineCoursCourant(AOptions);
     auto couleurMatiere = [&]() {
         TypeMatiere m;
-        const uint32_t matiere = TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(
+        const uint32_t matiere = TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(base,
             FEstEleve, RessourceDeLaGrille(), domaine, NumeroCoursCourant());
         return matiere != 0 && base.XiMatiere()->TryGet(matiere, m) ? TColor(m.CouleurMatiere) : blanc;
     };
@@ -314,11 +315,11 @@ TypeInfosCours TCoursDansGrilleOV::GenererContenu(const TOptionsImprimableGrille
         TypeGenreRessource genreReference = genreGrille;
         if ((ContientImp(filtre, impRegrouperRessourcesMemeClasse) || ContientImp(filtre, impFusionCoursPartie)) &&
             existe && EstPartie(genreGrille)) {
-            reference = TRelationRessources::NumeroClasseDeRessource(grille);
+            reference = TRelationRessources::NumeroClasseDeRessource(base, grille);
             genreReference = GenreDe(base, reference, existeReference);
         }
         const bool premier = genreReference == TypeGenreRessource::Groupe || EstPartie(genreReference);
-        domaine = domaine & DomaineRessourceDansCours(reference, numeroCours, true, premier,
+        domaine = domaine & DomaineRessourceDansCours(base, reference, numeroCours, true, premier,
                                                       premier || genreReference == TypeGenreRessource::Classe);
     }
 
@@ -356,7 +357,8 @@ TypeInfosCours TCoursDansGrilleOV::GenererContenu(const TOptionsImprimableGrille
         case TypeContenu::impContenuMatiere:
             if (rendu.Matiere.Actif) {
                 const uint32_t matiere =
-                    TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(FEstEleve, grille, domaine, numeroCours);
+                    TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(base, FEstEleve, grille, domaine,
+                                                                           numeroCours);
                 AjouterInfoCours(infos, code, 8, TImpChoixRendu::StrMatiereSelonRendu(base, matiere, rendu.RenduMatiere),
                                  rendu.Matiere.Style);
             }
@@ -376,9 +378,9 @@ TypeInfosCours TCoursDansGrilleOV::GenererContenu(const TOptionsImprimableGrille
             if (!rendu.Diplome.Actif)
                 break;
             if (!FEstEleve && existe && EstPartie(genreGrille)) {
-                const uint32_t classe = TRelationRessources::NumeroClasseDeRessource(grille);
+                const uint32_t classe = TRelationRessources::NumeroClasseDeRessource(base, grille);
                 TypeRessource r;
-                if (classe != 0 && NumeroRelationCoursEtRessource(numeroCours, classe) != 0 &&
+                if (classe != 0 && NumeroRelationCoursEtRessource(base, numeroCours, classe) != 0 &&
                     base.XiRessource()->TryGet(classe, r))
                     AjouterInfoCours(infos, code, 3, r.Nom, rendu.Diplome.Style);
             } else {
@@ -474,7 +476,7 @@ TypeInfosCours TCoursDansGrilleOV::GenererContenu(const TOptionsImprimableGrille
                 {
                     const TGardeCurseur garde(base.XiCours()->_Courant());
                     if (base.XiCours()->_Courant()->Acceder(numeroCours))
-                        effectif = TCours::TexteEffectifCoursCourant(domaine).trimmed();
+                        effectif = TCours::TexteEffectifCoursCourant(base, domaine).trimmed();
                 }
                 if (!effectif.isEmpty() && effectif != QStringLiteral("-")) {
                     const QString texte = effectif == QStringLiteral("1")

@@ -85,7 +85,7 @@ void TCoursDansGrillePlanning::InitialiserCours(const TOptionsImprimableGrille& 
             if (!base.XiRessource()->Existe(ressource))
                 continue;
             for (const uint32_t cours :
-                 ListerCoursDeRessourceSurDomaine(ressource, false, false, false, 0, false, FDomaine)) {
+                 ListerCoursDeRessourceSurDomaine(base, ressource, false, false, false, 0, false, FDomaine)) {
                 TypePlaceAcceptee p;
                 if (!AccepterCours(AOptions, ressource, cours, ressourceLigne, FDomaine, p))
                     continue;

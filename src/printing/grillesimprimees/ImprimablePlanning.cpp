@@ -55,8 +55,8 @@ void TImprimablePlanning::DessinerJoursFeries(bool AHorairesEnLigne, TBlocImpres
             return;
         const TypeDomaine domaine = jours.DomaineCourant();
         const TypeJourOV jour = TJourOV::ChercherLePremierJour(grille->JoursGrille);
-        if (domaine.EstVide() ||
-            DomaineFerieDuJour(jour, domaine, Contexte().Base().ParametresTemps()->PremiereDate()) != domaine)
+        if (domaine.EstVide() || DomaineFerieDuJour(Contexte().Base(), jour, domaine,
+                                                    Contexte().Base().ParametresTemps()->PremiereDate()) != domaine)
             return;
         const QString texte = jours.TexteJourFerie(ACoordsUtiles.TranchesUtiles()[0], 0, o);
         TRect r = zone(0, nbHoraires - 1);

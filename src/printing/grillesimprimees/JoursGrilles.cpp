@@ -178,7 +178,7 @@ void TJoursGrilles::Passe(const TOptionsImprimablePlanning& AOptions, const Type
         const uint32_t ressource = copie[ALigne].empty() ? 0 : copie[ALigne].front();
         const TypeGenreRessource genre = GenreDeRessource(base, ressource, existe);
         AEstPartie = existe && EstPartieOuOption(genre);
-        return AEstPartie ? TRelationRessources::NumeroClasseDeRessource(ressource) : 0u;
+        return AEstPartie ? TRelationRessources::NumeroClasseDeRessource(base, ressource) : 0u;
     };
     bool suite = false;
     uint32_t classe = 0;
@@ -289,7 +289,7 @@ uint32_t TJoursGrilles::RessourceEnTete(TypeTrancheImp ATranche, const TOptionsI
     bool existe = false;
     if (options && ContientImp(options->FiltreCours, impRegrouperRessourcesMemeClasse) &&
         EstPartieOuOption(GenreDeRessource(Base(), r, existe)) && existe)
-        r = TRelationRessources::NumeroClasseDeRessource(r);
+        r = TRelationRessources::NumeroClasseDeRessource(Base(), r);
     return r;
 }
 
@@ -324,7 +324,7 @@ QString TJoursGrilles::TexteJourFerie(TypeTrancheImp, int32_t AJourDansGrille,
         return Txt_(u"SupGrilleFerie");
     const TypeJourOV jour = JourOVDuJourGrille(Base(), AJourDansGrille);
     const TypeDomaine feries =
-        DomaineFerieDuJour(jour, g->DomaineJoursGrille, Base().ParametresTemps()->PremiereDate());
+        DomaineFerieDuJour(Base(), jour, g->DomaineJoursGrille, Base().ParametresTemps()->PremiereDate());
     return !g->DomaineJoursGrille.EstVide() && feries == g->DomaineJoursGrille ? Txt_(u"SupGrilleFerie") : QString();
 }
 
@@ -361,7 +361,7 @@ Possede<TMatriceDisponibilites> TJoursGrilles::GetMatriceDisponibilites(const TO
             bool existe = false;
             const TypeGenreRessource genre = GenreDeRessource(base, r, existe);
             if (existe && EstPartieOuOption(genre)) {
-                if (const uint32_t classe = TRelationRessources::NumeroClasseDeRessource(r))
+                if (const uint32_t classe = TRelationRessources::NumeroClasseDeRessource(base, r))
                     ressources.AjouterUnIndice(classe);
             } else if (existe && genre != TypeGenreRessource::Groupe) {
                 ressources.AjouterUnIndice(r);

@@ -33,12 +33,12 @@ std::array<QString, 8> TextesRecapitulatifCFA(const TFiguresRecapitulatifCFA& AF
             TexteMinutesPositives(f.HebdoA2.SommeSurDomaine(ASemaines))};
 }
 
-std::optional<TFiguresRecapitulatifCFA> FiguresRecapitulatifCFA(uint32_t AProfesseur,
+std::optional<TFiguresRecapitulatifCFA> FiguresRecapitulatifCFA(TBaseXiOV& ABase, uint32_t AProfesseur,
                                                                 const IParametresUtilisateurClient& AParametres,
                                                                 TDateTime AAujourdhui)
 {
     TEntreesControleCFA entrees;
-    if (!ChargerEntreesControleCFA(AProfesseur, AParametres, AAujourdhui, entrees))
+    if (!ChargerEntreesControleCFA(ABase, AProfesseur, AParametres, AAujourdhui, entrees))
         return std::nullopt;
     TFiguresRecapitulatifCFA r;
     r.Figures = CalculerControleCFA(entrees);

@@ -6,7 +6,7 @@
 // (they depend on the user's settings and today's date); a context without them prints no
 // recap.
 //
-//   contexte.FiguresCFA = [&](uint32_t AProf) { return FiguresRecapitulatifCFA(AProf, parametres, Maintenant()); };
+//   contexte.FiguresCFA = [&](uint32_t AProf) { return FiguresRecapitulatifCFA(base, AProf, parametres, Maintenant()); };
 //   const std::array<QString, 8> textes = TextesRecapitulatifCFA(*contexte.FiguresCFA(prof), semaines);
 //
 // Threads: the user-interface thread only.
@@ -23,6 +23,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 struct IParametresUtilisateurClient;
 
 struct TFiguresRecapitulatifCFA
@@ -38,7 +40,7 @@ std::array<QString, 8> TextesRecapitulatifCFA(const TFiguresRecapitulatifCFA& AF
 
 // The figures of a teacher of the open base; nothing when the apprenticeship-centre mode is off
 // or the resource is not a teacher.
-std::optional<TFiguresRecapitulatifCFA> FiguresRecapitulatifCFA(uint32_t AProfesseur,
+std::optional<TFiguresRecapitulatifCFA> FiguresRecapitulatifCFA(TBaseXiOV& ABase, uint32_t AProfesseur,
                                                                 const IParametresUtilisateurClient& AParametres,
                                                                 TDateTime AAujourdhui);
 

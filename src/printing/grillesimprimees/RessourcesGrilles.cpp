@@ -326,7 +326,7 @@ std::vector<TypeDomaine> TRessourcesGrilles::PeriodesIdentiques(const TOptionsIm
         if (!base.XiRessource()->TryGet(ressource, r))
             continue;
         for (const uint32_t numeroCours :
-             ListerCoursDeRessourceSurDomaine(ressource, false, false, false, 0, false, actif)) {
+             ListerCoursDeRessourceSurDomaine(base, ressource, false, false, false, 0, false, actif)) {
             TypeCours c;
             if (!base.XiCours()->TryGet(numeroCours, c) || c.DomaineCours.EstVide() ||
                 c.ParenteCours == TypeParenteCours::CoursPere ||
@@ -338,7 +338,7 @@ std::vector<TypeDomaine> TRessourcesGrilles::PeriodesIdentiques(const TOptionsIm
             const uint32_t debut = c.Place % placesParJour, fin = debut + c.Duree - 1;
             if (fin < rendu.HeureDebut || debut > rendu.HeureFin)
                 continue;
-            const TypeDomaine d = actif & DomaineRessourceDansCours(ressource, numeroCours, true, false, false);
+            const TypeDomaine d = actif & DomaineRessourceDansCours(base, ressource, numeroCours, true, false, false);
             if (d.EstVide())
                 continue;
             if (periodes.empty())
@@ -349,6 +349,7 @@ std::vector<TypeDomaine> TRessourcesGrilles::PeriodesIdentiques(const TOptionsIm
             std::vector<std::pair<TypeGenreRessource, uint32_t>> autres;
             if (base.XiCours()->_Courant()->Acceder(numeroCours))
                 ParcourirRessourcesDuCoursCourant(
+                    base,
                     [&](void*) {
                         const auto* courant = base.XiRessource()->_Courant();
                         autres.emplace_back(courant->Contenu.Genre, courant->Numero());
@@ -358,7 +359,8 @@ std::vector<TypeDomaine> TRessourcesGrilles::PeriodesIdentiques(const TOptionsIm
             for (const TypeGenreRessource genre : GenresDecoupants(r.Genre, AEstEleve))
                 for (const auto& [g, autre] : autres)
                     if (g == genre) {
-                        const TypeDomaine ds = d & DomaineRessourceDansCours(autre, numeroCours, true, false, false);
+                        const TypeDomaine ds = d & DomaineRessourceDansCours(base, autre, numeroCours, true, false,
+                                                                             false);
                         if (!ds.EstVide())
                             periodes = Raffiner(periodes, ds, actif);
                     }

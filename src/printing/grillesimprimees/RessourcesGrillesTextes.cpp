@@ -67,7 +67,7 @@ void AjouterRessourcesDisponibilite(TBaseXiOV& ABase, uint32_t ARessource, std::
         if (!AGroupesVus.insert(ARessource).second)
             return;
         std::vector<uint32_t> membres;
-        TRelationRessources::ParcourirMembresDuGroupe(
+        TRelationRessources::ParcourirMembresDuGroupe(ABase,
             ARessource,
             [&](void*) {
                 membres.push_back(ABase.XiRessource()->_Courant()->Numero());
@@ -80,7 +80,7 @@ void AjouterRessourcesDisponibilite(TBaseXiOV& ABase, uint32_t ARessource, std::
     }
     case TypeGenreRessource::TD:
     case TypeGenreRessource::Option: {
-        const uint32_t classe = TRelationRessources::NumeroClasseDeRessource(ARessource);
+        const uint32_t classe = TRelationRessources::NumeroClasseDeRessource(ABase, ARessource);
         if (classe != 0)
             AResultat.insert(classe);
         break;
@@ -132,17 +132,17 @@ QString TRessourcesGrilles::TexteJourFerie(TypeTrancheImp ATranche, int32_t AJou
     bool ferie = false;
     switch (Layout(AOptionsGrille)) {
     case TypeGrille::impUneLigneParSemaine:
-        ferie = EstJourFerie(DateDuJourGrille(base, AJourDansGrille, ATranche));
+        ferie = EstJourFerie(base, DateDuJourGrille(base, AJourDansGrille, ATranche));
         break;
     case TypeGrille::impUneGrilleParMois: {
         TDateTime date;
-        ferie = DateDuJourDuMois(base, g->MoisRessourceGrille, ATranche, date) && EstJourFerie(date);
+        ferie = DateDuJourDuMois(base, g->MoisRessourceGrille, ATranche, date) && EstJourFerie(base, date);
         break;
     }
     default: {
         const std::vector<uint32_t> semaines = g->DomaineRessourceGrille.EnTableau();
         ferie = !semaines.empty() && std::all_of(semaines.begin(), semaines.end(), [&](uint32_t s) {
-            return EstJourFerie(DateDuJourGrille(base, ATranche, int32_t(s)));
+            return EstJourFerie(base, DateDuJourGrille(base, ATranche, int32_t(s)));
         });
         break;
     }
@@ -260,7 +260,7 @@ QString TRessourcesGrilles::GetTextesComposantesRegroupementCourant() const
         !base.XiRessource()->TryGet(g->NumeroRessourceGrille, r) || r.Genre != TypeGenreRessource::Groupe)
         return {};
     QStringList noms;
-    TRelationRessources::ParcourirMembresDuGroupe(
+    TRelationRessources::ParcourirMembresDuGroupe(base,
         g->NumeroRessourceGrille,
         [&](void*) {
             noms.append(base.XiRessource()->_Courant()->Contenu.Nom);
@@ -386,7 +386,8 @@ Possede<TMatriceDisponibilites> TRessourcesGrillesDisponibilites::GetMatriceDisp
             // The placed courses of the resource over the slot's weeks, each once.
             std::vector<TypeCours> cours;
             std::set<uint32_t> vus;
-            for (const uint32_t n : ListerCoursDeRessourceSurDomaine(utile, false, false, false, 0, true, semaines)) {
+            for (const uint32_t n :
+                 ListerCoursDeRessourceSurDomaine(base, utile, false, false, false, 0, true, semaines)) {
                 TypeCours c;
                 if (vus.insert(n).second && base.XiCours()->TryGet(n, c) &&
                     (c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose) &&

@@ -403,7 +403,7 @@ void TExportIcalOV::AjouterEvenements(const std::vector<uint32_t>& ARessources)
             continue;
         for (const uint32_t ressource : ARessources)
             for (const uint32_t cours :
-                 ListerCoursDeRessourceSurDomaine(ressource, false, false, false, 0, false, uneSemaine))
+                 ListerCoursDeRessourceSurDomaine(base, ressource, false, false, false, 0, false, uneSemaine))
                 AjouterEvenementCours(cours, semaine, ressource);
     }
     TXiJourFerie& feries = *base.XiJourFerie();

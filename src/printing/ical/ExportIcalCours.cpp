@@ -63,7 +63,7 @@ QStringList NomsRessourcesDuCours(TBaseXiOV& ABase, TypeGenreRessource AGenre, c
     if (ASemaines.EstVide())
         return noms;
     ParcourirRessourcesDuCoursCourantDeGenre(
-        AGenre,
+        ABase, AGenre,
         [&ABase, &noms, &ANom](void*) {
             const QString n = ANom(ABase.XiRessource()->_Courant()->Numero());
             if (!n.trimmed().isEmpty())
@@ -166,7 +166,8 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
     semaines.Ajouter(ASemaine);
     semaines = semaines & cours.DomaineCours & DomainePlein;
     if (!FEstEleve)
-        semaines = semaines & DomaineRessourceDansCours(FNumeroRessourcePrincipale, ANumeroCours, false, false, true);
+        semaines = semaines & DomaineRessourceDansCours(base, FNumeroRessourcePrincipale, ANumeroCours, false, false,
+                                                        true);
 
     // The texts change only with the relations of the course in force that week: computed once
     // for each set of them. A student's subject follows his stays, week by week: not kept.
@@ -175,6 +176,7 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
     if (!FEstEleve) {
         if (!semaines.EstVide())
             ParcourirRessourcesDuCoursCourant(
+                base,
                 [&base, &cle](void*) {
                     std::get<3>(cle).push_back(base.XiRelationCours()->_Courant()->Numero());
                     return false;
@@ -215,11 +217,11 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
         const TGardeCurseur garde{base.XiRessource()->_Courant()};
         base.XiRessource()->_Courant()->Acceder(ARessourceTrouvee);
         std::set<uint32_t> numeros;
-        TSite::SitesDuCoursCourant(numeros, semaines, genreTrouve == G::Salle);
+        TSite::SitesDuCoursCourant(base, numeros, semaines, genreTrouve == G::Salle);
         for (const uint32_t s : numeros)
             sites << tsites->GetNomSite(s);
     }
-    const uint32_t matiere = TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(
+    const uint32_t matiere = TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(base,
         FEstEleve, FNumeroRessourcePrincipale, semaines, ANumeroCours);
     const QString texteMatiere = TImpChoixRendu::StrMatiereSelonRendu(base, matiere, rendu.RenduMatiere).trimmed();
 
@@ -239,7 +241,7 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
         resume = texteMatiere;
     if (rendu.Typologie.Actif) {
         const QString typologie = base.RequetesVisuTypologieCours()->StrTypologieNumero(
-            TCours::GetNumeroTypologie(ANumeroCours), true);
+            TCours::GetNumeroTypologie(base, ANumeroCours), true);
         if (!typologie.trimmed().isEmpty())
             resume += QStringLiteral(" - ") + typologie;
     }
@@ -281,21 +283,21 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
         case C::impContenuPonderation:
             if (rendu.Ponderation.Actif) {
                 QString ponderation;
-                LibellePonderationCoursCourant(false, ponderation);
+                LibellePonderationCoursCourant(base, false, ponderation);
                 if (!ponderation.isEmpty())
                     ajouter(Txt_(u"SupConstPondération2"), ponderation);
             }
             break;
         case C::impContenuMemo:
             if (rendu.Memo.Actif) {
-                const QString memo = DonnerMemoCoursCourant(1);
+                const QString memo = DonnerMemoCoursCourant(base, 1);
                 if (!memo.isEmpty())
                     ajouter(Txt_(u"SupConstMemo1"), memo);
             }
             break;
         case C::impContenuEffectif:
             if (rendu.Effectif.Actif) {
-                const QString effectif = TCours::TexteEffectifCoursCourant(DomainePlein);
+                const QString effectif = TCours::TexteEffectifCoursCourant(base, DomainePlein);
                 if (!effectif.isEmpty() && effectif != QStringLiteral("-"))
                     ajouter(Txt_(effectif == QStringLiteral("1") ? u"SupConstEtudiant1" : u"SupConstMajEtudiants"),
                             effectif);

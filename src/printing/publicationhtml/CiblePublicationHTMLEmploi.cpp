@@ -292,7 +292,7 @@ void TCiblePublicationHTMLEmploi::AppliquerParametresEmploi(TypeParametresEmploi
                                       ? AParametres.DomaineRessource
                                       : FMonde.Ressources().SemainesDesMois(AParametres.MoisRessource);
     // A resource without courses is published as an empty grid.
-    if (ListerCoursDeRessourceSurDomaine(ARessource, false, false, false, 0, false, examinees).empty()) {
+    if (ListerCoursDeRessourceSurDomaine(FBase, ARessource, false, false, false, 0, false, examinees).empty()) {
         grille->IgnorerGrillesVides = false;
         grille->RenduGrille.SeulementTranchesUtiles = false;
     }

@@ -203,7 +203,9 @@ protected:
             const TypeRessource r = table.Get(it.Courant());
             if (r.Genre != G::Professeur || r.Ident == 0)
                 continue;
-            const bool cours = !ListerCoursDeRessourceSurDomaine(it.Courant(), false, false, false, 0, false, DomainePlein).empty();
+            const bool cours = !ListerCoursDeRessourceSurDomaine(*FBase.BaseXi, it.Courant(), false, false, false, 0,
+                                                                 false, DomainePlein)
+                                    .empty();
             if (FProfesseur == 0 || (cours && !FAvecCours)) {
                 FProfesseur = it.Courant();
                 FAvecCours = cours;
@@ -379,8 +381,10 @@ TEST_P(CiblePublicationHTMLEmploiEssai, RessourceSansCoursDonneUneGrilleVide)
     const std::optional<uint32_t> vide = [&]() -> std::optional<uint32_t> {
         for (auto it = table.Numeros(); it.Suivant();) {
             const TypeRessource r = table.Get(it.Courant());
-            if (r.Genre == G::Professeur && r.Ident != 0 &&
-                ListerCoursDeRessourceSurDomaine(it.Courant(), false, false, false, 0, false, DomainePlein).empty())
+            if (r.Genre == G::Professeur && r.Ident != 0
+                && ListerCoursDeRessourceSurDomaine(*FBase.BaseXi, it.Courant(), false, false, false, 0, false,
+                                                    DomainePlein)
+                       .empty())
                 return it.Courant();
         }
         return std::nullopt;

@@ -82,7 +82,7 @@ public:
         if ((cours.Etat == TypeEtatCours::Impose || cours.Etat == TypeEtatCours::Pose) && !C.CompterJoursFeries && place) {
             const uint32_t parJour = std::max<uint32_t>(Temps.FPlacesParJour, 1);
             const TypeJourOV jour = Temps.JoursOuvres().IJourDansLaGrilleEnIJourOV(int32_t(cours.Place / parJour));
-            s = TypeDomaine(s.Masquee() & ~DomaineFerieDuJour(jour, s, Temps.PremiereDate()).Masquee());
+            s = TypeDomaine(s.Masquee() & ~DomaineFerieDuJour(C.Base, jour, s, Temps.PremiereDate()).Masquee());
         }
         if (s.EstVide())
             return;

@@ -101,7 +101,8 @@ QStringList TServeurCupsEssai::NouveauxFichiers() const
     const QDir dossier(DossierSortie());
     for (const QString& nom : dossier.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name)) {
         const QString chemin = dossier.filePath(nom);
-        if (!FFichiersAvant.contains(chemin))
+        const auto avant = FFichiersAvant.constFind(chemin);
+        if (avant == FFichiersAvant.cend() || QFileInfo(chemin).lastModified() != avant.value())
             r << chemin;
     }
     return r;
@@ -178,7 +179,7 @@ bool TServeurCupsEssai::Demarrer()
         return false;
     }
     for (const QString& f : NouveauxFichiers())
-        FFichiersAvant.insert(f);
+        FFichiersAvant.insert(f, QFileInfo(f).lastModified());
     FCupsd.setProcessChannelMode(QProcess::MergedChannels);
     FCupsd.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), d.filePath(QStringLiteral("cupsd.conf")),
                          QStringLiteral("-s"), d.filePath(QStringLiteral("cups-files.conf"))});

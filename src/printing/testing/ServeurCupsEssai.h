@@ -17,7 +17,8 @@
 #include "platform/rtl/Possede.h"
 
 #include <QProcess>
-#include <QSet>
+#include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -60,7 +61,10 @@ private:
     QProcess FCupsd;
     int FPort = 0;
     QString FErreur;
-    QSet<QString> FFichiersAvant;
+    // The folder's files before the start, with their last change: cups-pdf names a file after
+    // the job's title and number, so a later server's job 1 of the same title writes over the file
+    // an earlier run left, and only its new time tells it apart.
+    QHash<QString, QDateTime> FFichiersAvant;
     QByteArray FAncienServeur;
     bool FAvaitServeur = false;
 };

@@ -17,7 +17,7 @@ void TActualisationExtraction::ActualiserExtractionApresChangementDomaine()
     {
         TGardeCurseur garde{FBase.XiCours()->_Courant()};
         for (uint32_t n : FBase.XiCours()->NumerosArticles())
-            TRelationParenteCours::MettreAJourDansDomaineCours(n);
+            TRelationParenteCours::MettreAJourDansDomaineCours(FBase, n);
     }
     if (!FActualisation.AffichagePlanningOuGrille())
         FActualisation.SoustraireCoursNonExtraitsDeLaFiche();

@@ -82,14 +82,14 @@ TEST_F(ArticlesCourantsGlobaux, LesGlobalesSuiventLaBase)
     EXPECT_EQ(liberations, 0);
     EXPECT_FALSE(globales.Existent());
 
-    globales.InitialiserGlobalesGraphiquesBase(120);
+    globales.InitialiserGlobalesGraphiquesBase(*F.Base, 120);
     ASSERT_TRUE(globales.Existent());
     ASSERT_NE(globales.Diagnostics(), nullptr);
     EXPECT_EQ(globales.Diagnostics()->NombrePlaces(), 120u);
     ASSERT_NE(CumulsFamilles(), nullptr);
     globales.NiveauxExtraction()[3] = 2;
     // Opening the next base frees the previous one's first.
-    globales.InitialiserGlobalesGraphiquesBase(60);
+    globales.InitialiserGlobalesGraphiquesBase(*F.Base, 60);
     EXPECT_EQ(liberations, 1);
     EXPECT_EQ(globales.NiveauxExtraction()[3], 0);
     EXPECT_EQ(globales.Diagnostics()->NombrePlaces(), 60u);

@@ -3,6 +3,7 @@
 
 #include "business/occupation/Occupation.h"
 #include "business/occupation/OccupationRessource.h"
+#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/ressources/TableauCardinaux.h"
 #include "business/services/EnveloppesRessources.h"
@@ -100,7 +101,7 @@ void TCompositionGroupeSalles::PreparerCompositionGroupe()
     TypeRessource groupe;
     FNombreSallesMax = C.Base.XiRessource()->TryGet(FGroupe, groupe) ? groupe.NombreSalles : 0;
 
-    RemplirGrilleAnnuelleRessourceCourante(true, DomainePlein);
+    RemplirGrilleAnnuelleRessourceCourante(C.Base, true, DomainePlein);
     if (const TypePtrGrilleOzMSurLAnnee& annuelle = GrilleAnnuelleCourante()) {
         // The copies keep the processing weeks as their own week set.
         for (size_t s = 0; s < annuelle->OzM.size() && s < etat->Annuelle->OzM.size(); ++s)
@@ -456,7 +457,7 @@ int32_t TCompositionGroupeSalles::ClasserSalleCandidate(uint32_t ANumeroSalle, u
         return 0;
     if (salle.NombreSalles >= 2)
         return 0;
-    if (NumeroSiteDeSalle(ANumeroSalle) != ASiteGroupe)
+    if (NumeroSiteDeSalle(C.Base, ANumeroSalle) != ASiteGroupe)
         return 0;
     if (salle.EffectifSaisi != 0 && salle.EffectifSaisi < ACapaciteGroupe)
         return 0;
@@ -496,7 +497,7 @@ void TCompositionGroupeSalles::ListerSallesCandidates(bool AExtraitesSeulement, 
     TGardeCurseur garde{ressources->_Courant(), relations->_Courant()};
     TypeRessource groupe;
     const uint32_t capacite = ressources->TryGet(FGroupe, groupe) ? groupe.EffectifSaisi : 0;
-    const uint32_t site = NumeroSiteDeSalle(FGroupe);
+    const uint32_t site = NumeroSiteDeSalle(C.Base, FGroupe);
     for (auto it = relations->Numeros(); it.Suivant();) {
         TypeRelationRessources rel;
         if (!relations->TryGet(it.Courant(), rel) || rel.GenreRessource1 != GR::Salle ||

@@ -2,6 +2,7 @@
 
 #include "business/effectifs/CoursSemaines.h"
 #include "business/feries/CoursSurJoursFeries.h"
+#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/RelationParenteCoursRegles.h"
 #include "domain/cours/Cours.h"
@@ -85,13 +86,13 @@ void TExtractionCours::MarquerCoursExtrait(bool AValeur, bool AForcer)
 {
     const uint32_t n = C.Base.XiCours()->_Courant()->Numero();
     if (n != 0)
-        TRelationParenteCours::ModifierEstExtraitFamilleCours(n, AValeur, AForcer);
+        TRelationParenteCours::ModifierEstExtraitFamilleCours(C.Base, n, AValeur, AForcer);
 }
 
 void TExtractionCours::MarquerCours(uint32_t ANumeroCours, bool AValeur, bool AForcer)
 {
     // The family change reads the tables by number and moves no cursor.
-    TRelationParenteCours::ModifierEstExtraitFamilleCours(ANumeroCours, AValeur, AForcer);
+    TRelationParenteCours::ModifierEstExtraitFamilleCours(C.Base, ANumeroCours, AValeur, AForcer);
 }
 
 void TExtractionCours::DemarquerTousLesCours()
@@ -381,7 +382,7 @@ void TExtractionCours::ExtraireLesCoursComplexes()
         TXiCours* cours = C.Base.XiCours();
         // Every mark cleared course by course, without the families: a family whose members
         // disagree is put right by the marking below.
-        TRelationParenteCours::ModifierEstExtraitDeCours(cours->NumerosArticles(), false);
+        TRelationParenteCours::ModifierEstExtraitDeCours(C.Base, cours->NumerosArticles(), false);
         const TCouvertureRessourcesCours couverture(C.Base);
         const TypeDomaine affiches = C.Parametres.DomaineAffichage();
         for (uint32_t n : cours->NumerosArticles())
@@ -398,8 +399,8 @@ void TExtractionCours::ExtraireLesCoursAyantUnProblemeDeCapacite()
         const TypeDomaine affiches = C.Parametres.DomaineAffichage();
         for (uint32_t n : cours->NumerosArticles()) {
             TypeCours c;
-            if (cours->TryGet(n, c) && c.ParenteCours != P::CoursPere && !c.EstExtrait &&
-                TCours::CoursDepasseCapacite(n, affiches, 0))
+            if (cours->TryGet(n, c) && c.ParenteCours != P::CoursPere && !c.EstExtrait
+                && TCours::CoursDepasseCapacite(C.Base, n, affiches, 0))
                 MarquerCours(n, true, false);
         }
     });
@@ -446,7 +447,7 @@ void TExtractionCours::ExtraireCoursLiesAuxCoursExtraits()
             }
         }
         for (uint32_t l : lies)
-            TRelationParenteCours::ModifierEstExtraitFamilleCours(l, true, false);
+            TRelationParenteCours::ModifierEstExtraitFamilleCours(C.Base, l, true, false);
     });
 }
 

@@ -77,8 +77,8 @@ void TExtractionCoursCriteres::ExtraireCoursSelonCriteres()
             continue;
         // Written only when it changes: rewriting every course would update the table's
         // indexes for nothing.
-        if (TRelationParenteCours::CalculerDansDomaineCours(n, c) != c.DansDomaine)
-            TRelationParenteCours::MettreAJourDansDomaineCours(n);
+        if (TRelationParenteCours::CalculerDansDomaineCours(C.Base, n, c) != c.DansDomaine)
+            TRelationParenteCours::MettreAJourDansDomaineCours(C.Base, n);
         if (c.ParenteCours == P::CoursFils)
             continue;
         // Whether the course is examined at all does not depend on the test: an unexamined
@@ -87,7 +87,7 @@ void TExtractionCoursCriteres::ExtraireCoursSelonCriteres()
             continue;
         cours->_Courant()->Acceder(n);
         if (const std::optional<bool> m = NouvelleMarqueSelonMode(mode, c.EstExtrait, CoursCorrespondAuxCriteres(), limiter))
-            TRelationParenteCours::ModifierEstExtraitFamilleCours(n, *m, false);
+            TRelationParenteCours::ModifierEstExtraitFamilleCours(C.Base, n, *m, false);
     }
 }
 
@@ -185,7 +185,7 @@ bool TExtractionCoursCriteres::CorrespondSansParente(uint32_t ANumeroCours)
             return false;
     }
     // 13. access
-    if (k.UtilisateurAcces != 0 && CoursProtegePourUtilisateur(ANumeroCours, k.UtilisateurAcces))
+    if (k.UtilisateurAcces != 0 && CoursProtegePourUtilisateur(C.Base, ANumeroCours, k.UtilisateurAcces))
         return false;
     // 14. teachers and classes
     if (k.NombreMinProfesseurs > 0 || k.NombreMinClasses > 0) {
@@ -237,7 +237,8 @@ bool TExtractionCoursCriteres::CorrespondMatieres(uint32_t ANumeroCours, uint32_
             rel.Genre == TypeGenreRessource::Salle || !Rencontre(rel.DomaineRelation, affiches))
             continue;
         const uint32_t perso =
-            TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(rel.NumeroRessource, ANumeroMatiere, false);
+            TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(C.Base, rel.NumeroRessource,
+                                                                              ANumeroMatiere, false);
         if (perso != 0 && std::find(matieres.begin(), matieres.end(), perso) != matieres.end())
             return true;
     }

@@ -297,7 +297,7 @@ void TExtractionRessources::MarquerSelon(TypeGenreRessource AGenre, const std::f
         if (!relations->TryGet(l, rel))
             continue;
         // The resource with those it stands for: a class with its parts, a group with its members.
-        for (uint32_t r : RessourcesApparentees(rel.NumeroRessource2, 0)) {
+        for (uint32_t r : RessourcesApparentees(C.Base, rel.NumeroRessource2, 0)) {
             const uint32_t propre = LigneDeRessource(r);
             if (propre != 0)
                 MarquerLigneRelationExtraite(propre, ATest(r));
@@ -345,7 +345,7 @@ void TExtractionRessources::ExtraireEnseignantsDepassementT1(bool AParCycle)
                 rel.NumeroRessource1 == rel.NumeroRessource2)
                 professeurs.push_back(rel.NumeroRessource1);
         }
-        TControleCFA cfa(C.Parametres, [] { return THorloge::Maintenant(); });
+        TControleCFA cfa(C.Base, C.Parametres, [] { return THorloge::Maintenant(); });
         for (uint32_t p : professeurs) {
             // A computation refused (the apprenticeship mode is off) would leave the previous
             // teacher's figures: that teacher is left out rather than judged on them.
@@ -384,7 +384,7 @@ void TExtractionRessources::ExtraireLesGroupesDeLaSelection(const std::vector<ui
         if (!C.Base.XiRessource()->TryGet(r, ressource))
             continue;
         if (ressource.Genre == G::Classe || EstPartie(ressource.Genre))
-            for (uint32_t g : TRelationRessources::ListeGroupesDeRessource(ressource.Genre, r))
+            for (uint32_t g : TRelationRessources::ListeGroupesDeRessource(C.Base, ressource.Genre, r))
                 groupes.insert(g);
     }
     TXiRelationRessources* relations = C.Base.XiRelationRessources();
@@ -488,12 +488,12 @@ void TExtractionRessources::ExtraireDonneesDeFamilles(const std::vector<uint32_t
     MarquerTousLesEleves(false);
     TXiCours* tableCours = C.Base.XiCours();
     for (auto it = tableCours->Numeros(); it.Suivant();)
-        TRelationParenteCours::ModifierEstExtraitFamilleCours(it.Courant(), false, false);
+        TRelationParenteCours::ModifierEstExtraitFamilleCours(C.Base, it.Courant(), false, false);
     C.Parametres.DefinirExtraits(TypeEnsembleExtraits::Matieres, {matieres.begin(), matieres.end()});
     C.Parametres.DefinirExtraits(TypeEnsembleExtraits::Modules, {modules.begin(), modules.end()});
     C.Parametres.DefinirExtraits(TypeEnsembleExtraits::Cursus, {cursus.begin(), cursus.end()});
     for (uint32_t n : cours)
-        TRelationParenteCours::ModifierEstExtraitFamilleCours(n, true, false);
+        TRelationParenteCours::ModifierEstExtraitFamilleCours(C.Base, n, true, false);
     for (uint32_t r : ressources)
         MarquerRessourceExtraite(r, true);
     for (uint32_t e : eleves)

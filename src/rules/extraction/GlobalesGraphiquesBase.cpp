@@ -14,10 +14,10 @@ TGlobalesGraphiquesBase::~TGlobalesGraphiquesBase()
     LibererGlobalesGraphiquesBase();
 }
 
-void TGlobalesGraphiquesBase::InitialiserGlobalesGraphiquesBase(uint32_t APlacesParSemaine)
+void TGlobalesGraphiquesBase::InitialiserGlobalesGraphiquesBase(TBaseXiOV& ABase, uint32_t APlacesParSemaine)
 {
     LibererGlobalesGraphiquesBase();
-    FDiagnostics = FairePossede<TDiagnostics>(APlacesParSemaine);
+    FDiagnostics = FairePossede<TDiagnostics>(ABase, APlacesParSemaine);
     FExistent = true;
     ReinitialiserRessourcesAMettreAJour();
     CreerCumulsFamilles();

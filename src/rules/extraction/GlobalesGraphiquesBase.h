@@ -6,7 +6,7 @@
 // settings are read and frees them when it is closed; freeing what was never made does nothing.
 //
 //   TGlobalesGraphiquesBase globales;
-//   globales.InitialiserGlobalesGraphiquesBase(base.ParametresTemps()->PlacesParSemaine());
+//   globales.InitialiserGlobalesGraphiquesBase(base, base.ParametresTemps()->PlacesParSemaine());
 //   globales.LibererGlobalesGraphiquesBase();
 //
 // Threads: the user-interface thread only.
@@ -20,6 +20,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TDiagnostics;
 
 class TGlobalesGraphiquesBase
@@ -33,7 +34,7 @@ public:
     TGlobalesGraphiquesBase& operator=(const TGlobalesGraphiquesBase&) = delete;
 
     // Frees what the previous base left, then makes everything anew.
-    void InitialiserGlobalesGraphiquesBase(uint32_t APlacesParSemaine);
+    void InitialiserGlobalesGraphiquesBase(TBaseXiOV& ABase, uint32_t APlacesParSemaine);
     void LibererGlobalesGraphiquesBase();
 
     bool Existent() const { return FExistent; }

@@ -62,7 +62,7 @@ QString MinutesEnHeures(int32_t AMinutes)
 
 bool TInfosColonnesSelectionSource::SitesAffiches()
 {
-    return FSource.ColonneSitesAffichee();
+    return FSource->ColonneSitesAffichee();
 }
 
 TInfosCelluleNom TInfosColonnesSelectionSource::InfosNom(TypeGenreRessource AGenre, const TypeSelection& ALigne)
@@ -75,26 +75,26 @@ TInfosCelluleNom TInfosColonnesSelectionSource::InfosNom(TypeGenreRessource AGen
         if (EtatSelection().FamilleDuTri == -1)
             i.Nom = LibelleRubriqueLettre(ALigne.ValeurTriSelection / 100000);
         else
-            i.Nom = n != 0 ? FSource.NomSousFamille(n) : QString();
+            i.Nom = n != 0 ? FSource->NomSousFamille(n) : QString();
         return i;
     }
     if (n == 0) {
         i.Aucune = true;
         return i;
     }
-    i.Nom = FSource.NomRessource(n);
+    i.Nom = FSource->NomRessource(n);
     switch (AGenre) {
     case R::Salle:
-        i.SalleUniqueDeGroupe = FSource.NombreSalles(n) <= 1 && FSource.GroupeDeSalles(n) != 0;
-        i.AvecEffectifSaisi = FSource.EffectifSaisi(n) != 0;
-        i.Protegee = FSource.RessourceProtegee(n);
+        i.SalleUniqueDeGroupe = FSource->NombreSalles(n) <= 1 && FSource->GroupeDeSalles(n) != 0;
+        i.AvecEffectifSaisi = FSource->EffectifSaisi(n) != 0;
+        i.Protegee = FSource->RessourceProtegee(n);
         i.ProtegeeContreUtilisateur = ALigne.ProprietaireAcces != 0;
         break;
     case R::TD:
     case R::Option:
         i.CouleurPartition = CouleurPartition ? CouleurPartition(n) : 0;
         break;
-    case R::Groupe: i.SansComposante = FSource.RessourcesLiees(n).empty(); break;
+    case R::Groupe: i.SansComposante = FSource->RessourcesLiees(n).empty(); break;
     default: break;
     }
     return i;
@@ -103,7 +103,7 @@ TInfosCelluleNom TInfosColonnesSelectionSource::InfosNom(TypeGenreRessource AGen
 TInfosCelluleSite TInfosColonnesSelectionSource::InfosSite(const TypeSelection& ALigne)
 {
     TInfosCelluleSite i;
-    const uint32_t site = FSource.SiteDeRessource(ALigne.NumeroPointeur);
+    const uint32_t site = FSource->SiteDeRessource(ALigne.NumeroPointeur);
     i.Nom = site != 0 && NomSite ? NomSite(site) : QString();
     i.Couleur = site != 0 && CouleurSite ? CouleurSite(site) : 0;
     i.Alerte = site == 0 || ALigne.bSiteEnCollision;
@@ -112,22 +112,22 @@ TInfosCelluleSite TInfosColonnesSelectionSource::InfosSite(const TypeSelection& 
 
 int32_t TInfosColonnesSelectionSource::NombreSalles(uint32_t ASalle)
 {
-    return FSource.NombreSalles(ASalle);
+    return FSource->NombreSalles(ASalle);
 }
 
 int32_t TInfosColonnesSelectionSource::EffectifSaisi(uint32_t ASalle)
 {
-    return FSource.EffectifSaisi(ASalle);
+    return FSource->EffectifSaisi(ASalle);
 }
 
 int32_t TInfosColonnesSelectionSource::SallesDisponibles(uint32_t ASalle)
 {
-    return NombreSallesDisponibles ? NombreSallesDisponibles(ASalle) : FSource.NombreSalles(ASalle);
+    return NombreSallesDisponibles ? NombreSallesDisponibles(ASalle) : FSource->NombreSalles(ASalle);
 }
 
 QString TInfosColonnesSelectionSource::Occupation(uint32_t ASalle)
 {
-    return MinutesEnHeures(FSource.TauxOccupation(ASalle));
+    return MinutesEnHeures(FSource->TauxOccupation(ASalle));
 }
 
 TInfosCelluleHeures TInfosColonnesSelectionSource::Heures(uint32_t ARessource)
@@ -135,13 +135,13 @@ TInfosCelluleHeures TInfosColonnesSelectionSource::Heures(uint32_t ARessource)
     if (HeuresDe)
         return HeuresDe(ARessource);
     TInfosCelluleHeures h;
-    h.Valeur = MinutesEnHeures(FSource.TauxOccupation(ARessource));
+    h.Valeur = MinutesEnHeures(FSource->TauxOccupation(ARessource));
     return h;
 }
 
 int32_t TInfosColonnesSelectionSource::Effectif(uint32_t ARessource)
 {
-    return FSource.EffectifSelonGestion(ARessource);
+    return FSource->EffectifSelonGestion(ARessource);
 }
 
 bool TInfosColonnesSelectionSource::TriParCapacite()

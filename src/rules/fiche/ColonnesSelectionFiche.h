@@ -51,7 +51,10 @@ public:
 class TInfosColonnesSelectionSource : public IInfosColonnesSelection
 {
 public:
-    explicit TInfosColonnesSelectionSource(ISourceSelection& ASource) : FSource(ASource) {}
+    explicit TInfosColonnesSelectionSource(ISourceSelection& ASource) : FSource(&ASource) {}
+
+    // Reads that view from now on (the base behind the columns changed).
+    void DefinirSource(ISourceSelection& ASource) { FSource = &ASource; }
 
     std::function<QString(uint32_t ASite)> NomSite;
     std::function<int32_t(uint32_t ASite)> CouleurSite;
@@ -71,7 +74,7 @@ public:
     bool TriParCapacite() override;
 
 private:
-    ISourceSelection& FSource;
+    ISourceSelection* FSource;
 };
 
 // Minutes as hours ("12h05").

@@ -12,29 +12,27 @@
 
 namespace orv {
 
-TStatut ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombreSalles, int32_t* AVerdict)
+TStatut ModifierNombreSallesAvecControle(TBaseXiOV& ABase, uint32_t ASalle, uint32_t ANombreSalles, int32_t* AVerdict)
 {
-    const int32_t verdict = VerifierNombreSalles(ASalle, ANombreSalles);
+    const int32_t verdict = VerifierNombreSalles(ABase, ASalle, ANombreSalles);
     if (AVerdict)
         *AVerdict = verdict;
     if (VerificationNombreSallesAcceptee(verdict))
         return ModifierNombreSallesViaService(ASalle, ANombreSalles);
     uint32_t necessaires = 0;
     if (verdict == VerifNombreSallesTropFaible) {
-        TBaseXiOV& base = BaseOVCourante();
-        TGardeCurseur garde{base.XiRessource()->_Courant()};
-        base.XiRessource()->_Courant()->Acceder(ASalle);
-        necessaires = NombreSallesNecessairesGroupe();
+        TGardeCurseur garde{ABase.XiRessource()->_Courant()};
+        ABase.XiRessource()->_Courant()->Acceder(ASalle);
+        necessaires = NombreSallesNecessairesGroupe(ABase);
     }
     return TStatut::Echec(TexteVerificationNombreSalles(verdict, necessaires));
 }
 
-TStatut VerifierCapaciteSalle(uint32_t ASalle, uint32_t ACapacite)
+TStatut VerifierCapaciteSalle(TBaseXiOV& ABase, uint32_t ASalle, uint32_t ACapacite)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t groupe = base.RequetesSalles()->NumeroGroupeDeSalles(ASalle);
+    const uint32_t groupe = ABase.RequetesSalles()->NumeroGroupeDeSalles(ASalle);
     TypeRessource g;
-    if (groupe != 0 && groupe != ASalle && base.XiRessource()->TryGet(groupe, g) && ACapacite < g.EffectifSaisi)
+    if (groupe != 0 && groupe != ASalle && ABase.XiRessource()->TryGet(groupe, g) && ACapacite < g.EffectifSaisi)
         return TStatut::Echec(QStringLiteral("Une salle ne peut pas avoir une capacité inférieure à celle de son groupe."));
     return ModifierEffectifSaisiViaService(ASalle, ACapacite);
 }

@@ -37,16 +37,16 @@ protected:
 TEST_F(ModificationsSalles, NombreDeSallesEnvoyeSeulementSiPermis)
 {
     int32_t verdict = -1;
-    TStatut s = ModifierNombreSallesAvecControle(F.Labo1, 2, &verdict);
+    TStatut s = ModifierNombreSallesAvecControle(*F.Base, F.Labo1, 2, &verdict);
     EXPECT_EQ(verdict, int32_t(VerifSalleDansUnGroupe));
     EXPECT_EQ(s.Message(), QStringLiteral("dans un groupe"));
     EXPECT_TRUE(Service->Journal.isEmpty());
-    s = ModifierNombreSallesAvecControle(F.Durand, 2, &verdict);
+    s = ModifierNombreSallesAvecControle(*F.Base, F.Durand, 2, &verdict);
     EXPECT_EQ(verdict, int32_t(VerifPasUneSalle));
     EXPECT_FALSE(s);
     EXPECT_TRUE(s.Message().isEmpty()) << "nothing to tell for a resource that is not a room";
 
-    s = ModifierNombreSallesAvecControle(F.Salle101, 2, &verdict);
+    s = ModifierNombreSallesAvecControle(*F.Base, F.Salle101, 2, &verdict);
     EXPECT_TRUE(VerificationNombreSallesAcceptee(verdict));
     EXPECT_TRUE(s);
     EXPECT_EQ(Service->Operations(), QStringList{QStringLiteral("ModifierNombreSalles")});
@@ -83,7 +83,7 @@ TEST_F(ModificationsSalles, NombreDeSallesAvecControle)
         SCOPED_TRACE(c.Nom);
         Service->Journal.clear();
         Service->Levee = c.ServiceRefuse ? test::TypeLevee::Refus : test::TypeLevee::Aucune;
-        const TStatut s = ModifierNombreSallesAvecControle(F.*c.Salle, c.Nombre);
+        const TStatut s = ModifierNombreSallesAvecControle(*F.Base, F.*c.Salle, c.Nombre);
         EXPECT_EQ(s.EstSucces(), c.Enregistre);
         EXPECT_EQ(!s.Message().isEmpty(), c.Raison);
         const bool envoye = !Service->Journal.isEmpty();
@@ -94,17 +94,17 @@ TEST_F(ModificationsSalles, NombreDeSallesAvecControle)
 
 TEST_F(ModificationsSalles, CapaciteSousCelleDuGroupeRefusee)
 {
-    TStatut s = VerifierCapaciteSalle(F.Labo1, 20);
+    TStatut s = VerifierCapaciteSalle(*F.Base, F.Labo1, 20);
     EXPECT_FALSE(s);
     EXPECT_EQ(s.Message(), QStringLiteral("Une salle ne peut pas avoir une capacité inférieure à celle de son groupe."));
     EXPECT_TRUE(Service->Journal.isEmpty());
-    EXPECT_TRUE(VerifierCapaciteSalle(F.Labo1, 30));
-    EXPECT_TRUE(VerifierCapaciteSalle(F.Salle101, 5));
+    EXPECT_TRUE(VerifierCapaciteSalle(*F.Base, F.Labo1, 30));
+    EXPECT_TRUE(VerifierCapaciteSalle(*F.Base, F.Salle101, 5));
     EXPECT_EQ(Service->Operations(),
               (QStringList{QStringLiteral("ModifierEffectifSaisi"), QStringLiteral("ModifierEffectifSaisi")}));
     // The service's refusal carries its reason.
     Service->Levee = test::TypeLevee::Refus;
-    s = VerifierCapaciteSalle(F.Salle101, 6);
+    s = VerifierCapaciteSalle(*F.Base, F.Salle101, 6);
     EXPECT_FALSE(s);
     EXPECT_FALSE(s.Message().isEmpty());
     EXPECT_TRUE(Dialogues.Textes.isEmpty());

@@ -215,7 +215,7 @@ QString TNomsRessources::NomsMatieresDeRessource(uint32_t ARessource) const
 QString TNomsRessources::TexteDiplomesEnseignant(uint32_t AProfesseur) const
 {
     QStringList noms;
-    for (uint32_t d : DiplomesDuProfesseur(AProfesseur)) {
+    for (uint32_t d : DiplomesDuProfesseur(FBase, AProfesseur)) {
         TypeRessource r;
         if (!FBase.XiRessource()->TryGet(d, r))
             continue;
@@ -233,7 +233,7 @@ QString TNomsRessources::TexteFamillesRessource(uint32_t ARessource) const
     const TypeGenreFamilles genre = r.Genre == G::Professeur ? TypeGenreFamilles::GF_Professeurs
                                     : r.Genre == G::Salle    ? TypeGenreFamilles::GF_Salles
                                                              : TypeGenreFamilles::GF_Classes;
-    return TexteSousFamillesDeRessource(FParametres.RangFamilleCourante(genre), ARessource, genre, false);
+    return TexteSousFamillesDeRessource(FBase, FParametres.RangFamilleCourante(genre), ARessource, genre, false);
 }
 
 QString TexteNombreElementsDuGenreListe(TypeGenreListe AGenreListe, const std::vector<TypeGenreRessource>& ASelection,

@@ -61,10 +61,9 @@ QString TexteRessourcesNonSupprimees(uint32_t ANombreProtegees, uint32_t ANombre
     return texte;
 }
 
-bool SupprimerRelationsDeLaListe(const std::vector<uint32_t>& ARelations, TypeGenreListe AGenreListe,
+bool SupprimerRelationsDeLaListe(TBaseXiOV& ABase, const std::vector<uint32_t>& ARelations, TypeGenreListe AGenreListe,
                                  IEcransListesRessources& AEcrans)
 {
-    TBaseXiOV& base = BaseOVCourante();
     const bool listeGroupes = AGenreListe == TypeGenreListe::GL_Groupe;
     uint32_t protegees = 0;
     uint32_t utilisees = 0;
@@ -73,13 +72,13 @@ bool SupprimerRelationsDeLaListe(const std::vector<uint32_t>& ARelations, TypeGe
     std::vector<std::pair<uint32_t, uint32_t>> liens;
     for (uint32_t numero : ARelations) {
         TypeRelationRessources r;
-        if (!base.XiRelationRessources()->TryGet(numero, r))
+        if (!ABase.XiRelationRessources()->TryGet(numero, r))
             continue;
-        if (RessourceProtegeePourUtilisateurConnecte(r.NumeroRessource2))
+        if (RessourceProtegeePourUtilisateurConnecte(ABase, r.NumeroRessource2))
             ++protegees;
         else if (listeGroupes && r.GenreRessource1 != r.GenreRessource2)
             liens.emplace_back(r.NumeroRessource1, r.NumeroRessource2);
-        else if (!listeGroupes && RessourceEstUtilisee(r.NumeroRessource2))
+        else if (!listeGroupes && RessourceEstUtilisee(ABase, r.NumeroRessource2))
             ++utilisees;
         else
             supprimables.push_back(numero);
@@ -110,7 +109,7 @@ bool SupprimerRelationsDeLaListe(const std::vector<uint32_t>& ARelations, TypeGe
                                Txt_(u"SupAffRessourceConfirmezSuppressionRegroupements")
                          : Txt_(u"SupConstVoulez-vous_supprimer_la_sélection_?8");
         if (AEcrans.Confirmer(question)) {
-            const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(supprimables);
+            const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(ABase, supprimables);
             TTableauNumeros refusees;
             TStatut statut;
             if (SupprimerRessources(ressources, &refusees, &statut)) {

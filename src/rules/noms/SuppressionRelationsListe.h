@@ -1,5 +1,5 @@
 #pragma once
-// The deletion of the rows selected in a resource list, on the open base. Each row is a
+// The deletion of the rows selected in a resource list, on the base handed in. Each row is a
 // relation whose second end is the resource shown. Resources protected against the connected
 // user are left alone, and so are resources in use (outside the groups list); on the groups
 // list a row that joins a group to one of its components is a link to take off rather than a
@@ -21,12 +21,14 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 struct IEcransListesRessources;
 
 // True when at least one resource was deleted, or at least one of several links was taken off.
 // When nothing is deletable, one link goes to the components screen and several are taken off
 // through the resource service. The current display is refreshed in every case.
-bool SupprimerRelationsDeLaListe(const std::vector<uint32_t>& ARelations, TypeGenreListe AGenreListe,
+bool SupprimerRelationsDeLaListe(TBaseXiOV& ABase, const std::vector<uint32_t>& ARelations, TypeGenreListe AGenreListe,
                                  IEcransListesRessources& AEcrans);
 
 // "<no rights on> 2 resources protected", a line break, "3 resources in use": either part alone

@@ -130,7 +130,7 @@ TEST_F(SuppressionRelationsListe, ProtegeesEtUtiliseesGardees)
 {
     const uint32_t ligne101 = Ligne(F.Salle101, F.Salle101);
     ASSERT_NE(ligne101, 0u);
-    EXPECT_TRUE(SupprimerRelationsDeLaListe({ligne101, LigneLibre, LignePrivee}, TypeGenreListe::GL_Salle, Ecrans));
+    EXPECT_TRUE(SupprimerRelationsDeLaListe(*F.Base, {ligne101, LigneLibre, LignePrivee}, TypeGenreListe::GL_Salle, Ecrans));
     EXPECT_EQ(Ecrans.Textes, (QStringList{QStringLiteral("Aucun droit sur 1 ressource protégée\n1 ressource utilisée"),
                                              QStringLiteral("Supprimer ?")}));
     EXPECT_EQ(Service->Journal, QStringList{QStringLiteral("SupprimerTableau([%1],o1)").arg(Libre)});
@@ -141,7 +141,7 @@ TEST_F(SuppressionRelationsListe, ProtegeesEtUtiliseesGardees)
 TEST_F(SuppressionRelationsListe, RefusDuServiceOuNonConfirmee)
 {
     Service->Refuses.insert(Libre);
-    EXPECT_FALSE(SupprimerRelationsDeLaListe({LigneLibre}, TypeGenreListe::GL_Salle, Ecrans));
+    EXPECT_FALSE(SupprimerRelationsDeLaListe(*F.Base, {LigneLibre}, TypeGenreListe::GL_Salle, Ecrans));
     // The count, then the service's reason on its own line, told once.
     ASSERT_EQ(Ecrans.Textes.count(), 2); // the question, then the refusal
     EXPECT_TRUE(Ecrans.Textes.last().startsWith(QStringLiteral("1 ressource utilisée\r\n")));
@@ -151,14 +151,14 @@ TEST_F(SuppressionRelationsListe, RefusDuServiceOuNonConfirmee)
     Ecrans.Textes.clear();
     Service->Refuses.clear();
     Service->Levee = test::TypeLevee::Exception;
-    EXPECT_FALSE(SupprimerRelationsDeLaListe({LigneLibre}, TypeGenreListe::GL_Salle, Ecrans));
+    EXPECT_FALSE(SupprimerRelationsDeLaListe(*F.Base, {LigneLibre}, TypeGenreListe::GL_Salle, Ecrans));
     EXPECT_EQ(Ecrans.Textes.last(), QStringLiteral("1 ressource utilisée\r\nService d'essai en échec"));
     Service->Levee = test::TypeLevee::Aucune;
 
     Ecrans.Textes.clear();
     Service->Journal.clear();
     Ecrans.Reponse = false;
-    EXPECT_FALSE(SupprimerRelationsDeLaListe({LigneLibre}, TypeGenreListe::GL_Salle, Ecrans));
+    EXPECT_FALSE(SupprimerRelationsDeLaListe(*F.Base, {LigneLibre}, TypeGenreListe::GL_Salle, Ecrans));
     EXPECT_TRUE(Service->Journal.isEmpty());
     EXPECT_EQ(Ecrans.Rafraichissements, 3) << "the display is refreshed either way";
 }
@@ -172,17 +172,17 @@ TEST_F(SuppressionRelationsListe, ListeDesGroupes)
     const uint32_t lien2 = Ligne(F.Langues, F.TD6BG1);
     ASSERT_TRUE(groupe != 0 && lien1 != 0 && lien2 != 0);
 
-    EXPECT_FALSE(SupprimerRelationsDeLaListe({lien1}, TypeGenreListe::GL_Groupe, Ecrans));
+    EXPECT_FALSE(SupprimerRelationsDeLaListe(*F.Base, {lien1}, TypeGenreListe::GL_Groupe, Ecrans));
     EXPECT_EQ(Ecrans.Retraits, (std::vector<Numeros>{{F.Langues, F.TD6AG1}}));
     EXPECT_TRUE(Service->Journal.isEmpty());
 
-    EXPECT_TRUE(SupprimerRelationsDeLaListe({lien1, lien2}, TypeGenreListe::GL_Groupe, Ecrans));
+    EXPECT_TRUE(SupprimerRelationsDeLaListe(*F.Base, {lien1, lien2}, TypeGenreListe::GL_Groupe, Ecrans));
     EXPECT_EQ(Service->Operations(),
               (QStringList{QStringLiteral("SoustraireComposante"), QStringLiteral("SoustraireComposante")}));
 
     Service->Journal.clear();
     // A group in use is still deleted from the groups list; the links beside it are left.
-    EXPECT_TRUE(SupprimerRelationsDeLaListe({groupe, lien1}, TypeGenreListe::GL_Groupe, Ecrans));
+    EXPECT_TRUE(SupprimerRelationsDeLaListe(*F.Base, {groupe, lien1}, TypeGenreListe::GL_Groupe, Ecrans));
     EXPECT_EQ(Ecrans.Textes.last(), QStringLiteral("Groupes supprimés.\n\nConfirmez."));
     EXPECT_EQ(Service->Journal, QStringList{QStringLiteral("SupprimerTableau([%1],o1)").arg(F.Langues)});
 }
@@ -210,7 +210,7 @@ TEST_F(SuppressionRelationsListe, LiensRefusesDitsAvecLaRaison)
         Ecrans.Textes.clear();
         Service->Levee = c.Refusee.isEmpty() ? test::TypeLevee::Aucune : test::TypeLevee::Refus;
         Service->OperationLevee = c.Refusee;
-        EXPECT_EQ(SupprimerRelationsDeLaListe({lien1, lien2}, TypeGenreListe::GL_Groupe, Ecrans), c.Resultat);
+        EXPECT_EQ(SupprimerRelationsDeLaListe(*F.Base, {lien1, lien2}, TypeGenreListe::GL_Groupe, Ecrans), c.Resultat);
         ASSERT_EQ(Ecrans.Textes.size(), c.Textes);
         if (c.Textes > 0) {
             EXPECT_TRUE(Ecrans.Textes[0].startsWith(QStringLiteral("2 liens n'ont pas pu être retirés de leur groupe.\n")));
@@ -225,22 +225,22 @@ TEST_F(SuppressionRelationsListe, LiensRefusesDitsAvecLaRaison)
 TEST_F(SuppressionRelationsListe, UtilitairesDesListes)
 {
     const uint32_t classe = Ligne(F.Classe6A, F.Classe6A);
-    EXPECT_EQ(ClassesDeLaSelection({LigneLibre, classe, Ligne(F.Classe6B, F.Classe6B), classe}),
+    EXPECT_EQ(ClassesDeLaSelection(*F.Base, {LigneLibre, classe, Ligne(F.Classe6B, F.Classe6B), classe}),
               (Numeros{F.Classe6A, F.Classe6B}));
 
-    const std::optional<TRessourceGlissee> glissee = RessourceDeLigneGlissee(LigneLibre);
+    const std::optional<TRessourceGlissee> glissee = RessourceDeLigneGlissee(*F.Base, LigneLibre);
     ASSERT_TRUE(glissee);
     EXPECT_EQ(glissee->Numero, Libre);
     EXPECT_EQ(glissee->Genre, G::Salle);
-    EXPECT_FALSE(RessourceDeLigneGlissee(0));
+    EXPECT_FALSE(RessourceDeLigneGlissee(*F.Base, 0));
 
-    EXPECT_FALSE(RessourcePeutEtreDeposeeSurGrille(LigneLibre, DomainePlein, Ecrans)) << "no grid under the mouse";
+    EXPECT_FALSE(RessourcePeutEtreDeposeeSurGrille(*F.Base, LigneLibre, DomainePlein, Ecrans)) << "no grid under the mouse";
     EXPECT_FALSE(AfficherMenuGrilleSousSouris(Ecrans, QPoint(3, 4)));
     TGrilleEssai grille;
     grille.Acceptee = Libre;
     Ecrans.Grille = &grille;
-    EXPECT_TRUE(RessourcePeutEtreDeposeeSurGrille(LigneLibre, DomainePlein, Ecrans));
-    EXPECT_FALSE(RessourcePeutEtreDeposeeSurGrille(LignePrivee, DomainePlein, Ecrans));
+    EXPECT_TRUE(RessourcePeutEtreDeposeeSurGrille(*F.Base, LigneLibre, DomainePlein, Ecrans));
+    EXPECT_FALSE(RessourcePeutEtreDeposeeSurGrille(*F.Base, LignePrivee, DomainePlein, Ecrans));
     EXPECT_TRUE(AfficherMenuGrilleSousSouris(Ecrans, QPoint(3, 4)));
     EXPECT_EQ(grille.Menus, std::vector<QPoint>{QPoint(3, 4)});
 }
@@ -276,10 +276,10 @@ TEST_F(SuppressionRelationsListe, SousFamillesDesPartiesVisibles)
     classer(F.Latin6A, rubriques[1]);
     classer(F.TD6BG1, rubriques[0]); // another class's part
 
-    EXPECT_EQ(SousFamillesDesPartiesDeClasse(F.Classe6A, famille), (Numeros{rubriques[1], rubriques[2]}));
-    EXPECT_EQ(SousFamillesDesPartiesDeClasse(F.Classe6A, famille, [this](uint32_t p) { return p != F.TD6AG1; }),
+    EXPECT_EQ(SousFamillesDesPartiesDeClasse(*F.Base, F.Classe6A, famille), (Numeros{rubriques[1], rubriques[2]}));
+    EXPECT_EQ(SousFamillesDesPartiesDeClasse(*F.Base, F.Classe6A, famille, [this](uint32_t p) { return p != F.TD6AG1; }),
               (Numeros{rubriques[1]}));
-    EXPECT_TRUE(SousFamillesDesPartiesDeClasse(F.Classe6B, famille + 100).empty()) << "no such family";
+    EXPECT_TRUE(SousFamillesDesPartiesDeClasse(*F.Base, F.Classe6B, famille + 100).empty()) << "no such family";
 }
 
 } // namespace

@@ -12,13 +12,12 @@
 
 namespace orv {
 
-std::vector<uint32_t> ClassesDeLaSelection(const std::vector<uint32_t>& ARelations)
+std::vector<uint32_t> ClassesDeLaSelection(TBaseXiOV& ABase, const std::vector<uint32_t>& ARelations)
 {
-    TBaseXiOV& base = BaseOVCourante();
     std::vector<uint32_t> classes;
     for (uint32_t numero : ARelations) {
         TypeRelationRessources r;
-        if (base.XiRelationRessources()->TryGet(numero, r) && r.GenreRessource2 == TypeGenreRessource::Classe)
+        if (ABase.XiRelationRessources()->TryGet(numero, r) && r.GenreRessource2 == TypeGenreRessource::Classe)
             classes.push_back(r.NumeroRessource2);
     }
     std::sort(classes.begin(), classes.end());
@@ -26,19 +25,18 @@ std::vector<uint32_t> ClassesDeLaSelection(const std::vector<uint32_t>& ARelatio
     return classes;
 }
 
-std::vector<uint32_t> SousFamillesDesPartiesDeClasse(uint32_t AClasse, uint32_t AFamille,
+std::vector<uint32_t> SousFamillesDesPartiesDeClasse(TBaseXiOV& ABase, uint32_t AClasse, uint32_t AFamille,
                                                      const std::function<bool(uint32_t)>& APartieVisible)
 {
-    TBaseXiOV& base = BaseOVCourante();
     std::vector<uint32_t> resultat;
-    for (uint32_t partie : base.RequetesRessources()->ListePartiesDeRessourceNumero(AClasse, false)) {
-        const TypeGenreRessource genre = base.XiRessource()->GenreRessourceNumero(partie);
+    for (uint32_t partie : ABase.RequetesRessources()->ListePartiesDeRessourceNumero(AClasse, false)) {
+        const TypeGenreRessource genre = ABase.XiRessource()->GenreRessourceNumero(partie);
         if (partie == AClasse || (genre != TypeGenreRessource::TD && genre != TypeGenreRessource::Option))
             continue;
         if (APartieVisible && !APartieVisible(partie))
             continue;
         TNumerosSousFamilles sousFamilles;
-        (void)ListerSousFamillesDeRessource(AFamille, partie, TypeGenreFamilles::GF_Classes, sousFamilles);
+        (void)ListerSousFamillesDeRessource(ABase, AFamille, partie, TypeGenreFamilles::GF_Classes, sousFamilles);
         resultat.insert(resultat.end(), sousFamilles.begin(), sousFamilles.end());
     }
     std::sort(resultat.begin(), resultat.end());
@@ -46,21 +44,20 @@ std::vector<uint32_t> SousFamillesDesPartiesDeClasse(uint32_t AClasse, uint32_t 
     return resultat;
 }
 
-std::optional<TRessourceGlissee> RessourceDeLigneGlissee(uint32_t ARelation)
+std::optional<TRessourceGlissee> RessourceDeLigneGlissee(TBaseXiOV& ABase, uint32_t ARelation)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeRelationRessources r;
     TypeRessource ressource;
-    if (ARelation == 0 || !base.XiRelationRessources()->TryGet(ARelation, r) ||
-        !base.XiRessource()->TryGet(r.NumeroRessource2, ressource))
+    if (ARelation == 0 || !ABase.XiRelationRessources()->TryGet(ARelation, r) ||
+        !ABase.XiRessource()->TryGet(r.NumeroRessource2, ressource))
         return std::nullopt;
     return TRessourceGlissee{r.NumeroRessource2, ressource.Genre};
 }
 
-bool RessourcePeutEtreDeposeeSurGrille(uint32_t ARelation, const TypeDomaine& ASemaines,
+bool RessourcePeutEtreDeposeeSurGrille(TBaseXiOV& ABase, uint32_t ARelation, const TypeDomaine& ASemaines,
                                        IEcransListesRessources& AEcrans)
 {
-    const std::optional<TRessourceGlissee> ressource = RessourceDeLigneGlissee(ARelation);
+    const std::optional<TRessourceGlissee> ressource = RessourceDeLigneGlissee(ABase, ARelation);
     IGrilleSousSouris* grille = AEcrans.GrilleSousSouris();
     return ressource && grille && grille->AccepteRessource(ressource->Numero, ASemaines);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Small services of the resource lists over the open base: the classes of a selection, the
+// Small services of the resource lists over the base handed in: the classes of a selection, the
 // drop of a list's resource on the grid under the mouse, that grid's pop-up, and the resource a
 // dragged row carries. The rows are relations whose second end is the resource shown.
 //
@@ -17,15 +17,17 @@ class QPoint;
 
 namespace orv {
 
+class TBaseXiOV;
+
 struct IEcransListesRessources;
 
 // The classes shown by the selected rows, ascending, once each (their count is the size).
-std::vector<uint32_t> ClassesDeLaSelection(const std::vector<uint32_t>& ARelations);
+std::vector<uint32_t> ClassesDeLaSelection(TBaseXiOV& ABase, const std::vector<uint32_t>& ARelations);
 
 // The sub-families of AFamille under which the parts (TD and options) of the class are filed,
 // ascending, once each. With the user's visibility filter on, the caller hands in which parts
 // are visible and only those count; none handed in: every part.
-std::vector<uint32_t> SousFamillesDesPartiesDeClasse(uint32_t AClasse, uint32_t AFamille,
+std::vector<uint32_t> SousFamillesDesPartiesDeClasse(TBaseXiOV& ABase, uint32_t AClasse, uint32_t AFamille,
                                                      const std::function<bool(uint32_t)>& APartieVisible = {});
 
 struct TRessourceGlissee
@@ -35,11 +37,11 @@ struct TRessourceGlissee
 };
 
 // The resource a dragged row carries; nothing for a row or a resource that does not exist.
-std::optional<TRessourceGlissee> RessourceDeLigneGlissee(uint32_t ARelation);
+std::optional<TRessourceGlissee> RessourceDeLigneGlissee(TBaseXiOV& ABase, uint32_t ARelation);
 
 // Whether the resource of the selected row may be dropped on the grid under the mouse for the
 // weeks in effect: the resource exists, a grid is there and takes it.
-bool RessourcePeutEtreDeposeeSurGrille(uint32_t ARelation, const TypeDomaine& ASemaines,
+bool RessourcePeutEtreDeposeeSurGrille(TBaseXiOV& ABase, uint32_t ARelation, const TypeDomaine& ASemaines,
                                        IEcransListesRessources& AEcrans);
 
 // The pop-up of the grid under the mouse at that position; false when no grid is there.

@@ -32,13 +32,12 @@ uint32_t SemaineDuJourCFA(TDateTime APremiereDate, TDateTime AAujourdhui)
     return semaine > 52 ? 53 : uint32_t(semaine);
 }
 
-bool ChargerEntreesControleCFA(uint32_t AProfesseur, const IParametresUtilisateurClient& AParametres,
+bool ChargerEntreesControleCFA(TBaseXiOV& ABase, uint32_t AProfesseur, const IParametresUtilisateurClient& AParametres,
                                TDateTime AAujourdhui, TEntreesControleCFA& E)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeRessource p;
-    if (!base.ParametresConfiguration() || !base.ParametresConfiguration()->FActivationCFA
-        || !base.XiRessource()->TryGet(AProfesseur, p) || p.Genre != TypeGenreRessource::Professeur)
+    if (!ABase.ParametresConfiguration() || !ABase.ParametresConfiguration()->FActivationCFA
+        || !ABase.XiRessource()->TryGet(AProfesseur, p) || p.Genre != TypeGenreRessource::Professeur)
         return false;
 
     E = TEntreesControleCFA();
@@ -52,17 +51,19 @@ bool ChargerEntreesControleCFA(uint32_t AProfesseur, const IParametresUtilisateu
     E.QuotiteT1MaxHebdo = p.QuotiteT1MaxHebdo;
     E.QuotiteT1MaxCycle = p.QuotiteT1MaxCycle;
 
-    TXiQuotitesProfesseur* quotites = base.XiQuotitesProfesseur();
+    TXiQuotitesProfesseur* quotites = ABase.XiQuotitesProfesseur();
     TypeQuotitesProfesseur q;
     if (const uint32_t n = quotites->NumeroArticleDeProfesseurNumero(AProfesseur); n != 0 && quotites->TryGet(n, q))
         E.QuotitesHebdomadaires = q.Quotites.FValeurs;
 
-    TXiStatutProfesseur* statuts = base.XiStatutProfesseur();
+    TXiStatutProfesseur* statuts = ABase.XiStatutProfesseur();
     const uint32_t statut = p.NumeroStatut;
-    if (statut != 0 && statuts->Existe(statut))
+    if (statut != 0 && statuts->Existe(statut)) {
         E.T2Theorique = [statuts, statut](int32_t AT1) { return statuts->ValeurT2Theorique(statut, AT1); };
+        E.CoefficientStatut = statuts->ValeurCoefficient(statut);
+    }
 
-    if (const TParametresStatutProfesseur* s = base.ParametresStatutProfesseur()) {
+    if (const TParametresStatutProfesseur* s = ABase.ParametresStatutProfesseur()) {
         E.Seuils.SeuilHSS = s->SeuilHSS();
         E.Seuils.MaxHSS = s->MaxHSS();
         E.Seuils.SeuilHSA = s->SeuilHSA();
@@ -72,38 +73,39 @@ bool ChargerEntreesControleCFA(uint32_t AProfesseur, const IParametresUtilisateu
 
     // The cumulation readers read the current resource.
     {
-        TGardeCurseur garde{base.XiRessource()->_Courant()};
-        base.XiRessource()->_Courant()->Acceder(AProfesseur);
-        CumulHebdomadaireRubrique(DomainePlein, FamilleCFA, QStringLiteral("T1"), E.HebdoT1);
-        CumulHebdomadairePondereRubrique(DomainePlein, FamilleCFA, QStringLiteral("T1"), E.HebdoT1Pondere);
-        CumulHebdomadaireRubrique(DomainePlein, FamilleCFA, QStringLiteral("T2"), E.HebdoT2);
-        CumulHebdomadaireRubrique(DomainePlein, FamilleCFA, QStringLiteral("T3"), E.HebdoT3);
-        CumulHebdomadaireRubrique(DomainePlein, FamilleCFA, QStringLiteral("A1"), E.HebdoA1);
-        CumulHebdomadaireRubrique(DomainePlein, FamilleCFA, QStringLiteral("A2"), E.HebdoA2);
-        CumulHebdomadaireFamille(true, DomainePlein, FamilleCFA, E.HebdoT2Th);
+        TGardeCurseur garde{ABase.XiRessource()->_Courant()};
+        ABase.XiRessource()->_Courant()->Acceder(AProfesseur);
+        CumulHebdomadaireRubrique(ABase, DomainePlein, FamilleCFA, QStringLiteral("T1"), E.HebdoT1);
+        CumulHebdomadairePondereRubrique(ABase, DomainePlein, FamilleCFA, QStringLiteral("T1"), E.HebdoT1Pondere);
+        CumulHebdomadaireRubrique(ABase, DomainePlein, FamilleCFA, QStringLiteral("T2"), E.HebdoT2);
+        CumulHebdomadaireRubrique(ABase, DomainePlein, FamilleCFA, QStringLiteral("T3"), E.HebdoT3);
+        CumulHebdomadaireRubrique(ABase, DomainePlein, FamilleCFA, QStringLiteral("A1"), E.HebdoA1);
+        CumulHebdomadaireRubrique(ABase, DomainePlein, FamilleCFA, QStringLiteral("A2"), E.HebdoA2);
+        CumulHebdomadaireFamille(ABase, true, DomainePlein, FamilleCFA, E.HebdoT2Th);
         const TypeDomaineMensuel tous{TypeDomaineMensuel::Masque};
-        E.MoisT1 = CumulMensuelRubrique(tous, FamilleCFA, QStringLiteral("T1"));
-        E.MoisT3 = CumulMensuelRubrique(tous, FamilleCFA, QStringLiteral("T3"));
-        E.MoisA1 = CumulMensuelRubrique(tous, FamilleCFA, QStringLiteral("A1"));
-        E.MoisA2 = CumulMensuelRubrique(tous, FamilleCFA, QStringLiteral("A2"));
-        E.MoisT2Th = CumulMensuelFamille(true, tous, FamilleCFA);
+        E.MoisT1 = CumulMensuelRubrique(ABase, tous, FamilleCFA, QStringLiteral("T1"));
+        E.MoisT3 = CumulMensuelRubrique(ABase, tous, FamilleCFA, QStringLiteral("T3"));
+        E.MoisA1 = CumulMensuelRubrique(ABase, tous, FamilleCFA, QStringLiteral("A1"));
+        E.MoisA2 = CumulMensuelRubrique(ABase, tous, FamilleCFA, QStringLiteral("A2"));
+        E.MoisT2Th = CumulMensuelFamille(ABase, true, tous, FamilleCFA);
     }
 
-    const TDateTime premiere = base.ParametresTemps() ? base.ParametresTemps()->PremiereDate() : TDateTime(0.0);
+    const TDateTime premiere = ABase.ParametresTemps() ? ABase.ParametresTemps()->PremiereDate() : TDateTime(0.0);
     E.DomaineRealise = DomaineRealiseCFA(AParametres.AffichageRealiseSemaineConcernee(),
                                          SemaineDuJourCFA(premiere, AAujourdhui), AParametres.DomaineAffichage());
     return true;
 }
 
-TControleCFA::TControleCFA(const IParametresUtilisateurClient& AParametres, std::function<TDateTime()> AAujourdhui)
-    : FParametres(AParametres), FAujourdhui(std::move(AAujourdhui))
+TControleCFA::TControleCFA(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParametres,
+                           std::function<TDateTime()> AAujourdhui)
+    : FBase(ABase), FParametres(AParametres), FAujourdhui(std::move(AAujourdhui))
 {
 }
 
 bool TControleCFA::Calculer(uint32_t AProfesseur)
 {
     TEntreesControleCFA e;
-    if (!ChargerEntreesControleCFA(AProfesseur, FParametres, FAujourdhui(), e))
+    if (!ChargerEntreesControleCFA(FBase, AProfesseur, FParametres, FAujourdhui(), e))
         return false;
     FFigures = CalculerControleCFA(e);
     FProfesseur = AProfesseur;

@@ -35,7 +35,7 @@ TEST(ControleCFABase, ModeEtGenreDeRessource)
     durand.QuotiteService = 100000;
     durand.QuotiteT1 = 60000;
     f.Base->XiRessource()->ModifierCS(f.Durand, durand);
-    TControleCFA cfa(p, [] { return TDateTime(46300.0); });
+    TControleCFA cfa(*f.Base, p, [] { return TDateTime(46300.0); });
 
     f.Base->ParametresConfiguration()->FActivationCFA = false;
     EXPECT_FALSE(cfa.Calculer(f.Durand));
@@ -49,7 +49,7 @@ TEST(ControleCFABase, ModeEtGenreDeRessource)
     EXPECT_EQ(cfa.Professeur(), f.Durand);
 
     TEntreesControleCFA e;
-    EXPECT_TRUE(ChargerEntreesControleCFA(f.Durand, p, TDateTime(46300.0), e));
+    EXPECT_TRUE(ChargerEntreesControleCFA(*f.Base, f.Durand, p, TDateTime(46300.0), e));
     EXPECT_EQ(e.QuotitesHebdomadaires, (std::array<int32_t, 52>{}));
 }
 

@@ -29,21 +29,17 @@ namespace {
 
 constexpr TypeOptionOperationTableau Continuer = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
 
-TBaseXiOV& BaseMatieres()
+IPtr<IServiceMatiere> ServiceMatiere(TBaseXiOV& ABase)
 {
-    return BaseOVCourante();
+    return DonnerServiceMatiere(ABase.ListeProxies());
 }
-IPtr<IServiceMatiere> ServiceMatiere()
+IPtr<IServiceRessource> ServiceRessource(TBaseXiOV& ABase)
 {
-    return DonnerServiceMatiere(BaseMatieres().ListeProxies());
+    return DonnerServiceRessource(ABase.ListeProxies());
 }
-IPtr<IServiceRessource> ServiceRessource()
+IPtr<IServicePartition> ServicePartition(TBaseXiOV& ABase)
 {
-    return DonnerServiceRessource(BaseMatieres().ListeProxies());
-}
-IPtr<IServicePartition> ServicePartition()
-{
-    return DonnerServicePartition(BaseMatieres().ListeProxies());
+    return DonnerServicePartition(ABase.ListeProxies());
 }
 
 using TAppelTexte = void (IServiceMatiere::*)(uint32_t, const QString&);
@@ -86,45 +82,45 @@ QString TexteTraduitOuDefaut(QStringView ACle, const QString& ADefaut)
 
 } // namespace
 
-TStatut CreerMatiere(const QString& ACode, const QString& ALibelle)
+TStatut CreerMatiere(TBaseXiOV& ABase, const QString& ACode, const QString& ALibelle)
 {
-    return AppelerServiceCreation(BaseMatieres().XiMatiere()->_Courant(),
-                                  [&](uint32_t& ANumero) { ANumero = ServiceMatiere()->Creer(ALibelle, ACode); });
+    return AppelerServiceCreation(ABase.XiMatiere()->_Courant(),
+                                  [&](uint32_t& ANumero) { ANumero = ServiceMatiere(ABase)->Creer(ALibelle, ACode); });
 }
 
-TStatut ModifierChampsImportationMatiere(uint32_t AMatiere, const QString& ACode, const QString& ALibelle,
+TStatut ModifierChampsImportationMatiere(TBaseXiOV& ABase, uint32_t AMatiere, const QString& ACode, const QString& ALibelle,
                                          const QString& ALibelleLong, uint32_t AMaxHeuresJour, uint32_t AMaxHeuresHebdo,
                                          const QString& AIdentifiant)
 {
     return AppelerService([&] {
-        ServiceMatiere()->ModifierChampsImportation(AMatiere, ACode, ALibelle, ALibelleLong, AMaxHeuresJour,
+        ServiceMatiere(ABase)->ModifierChampsImportation(AMatiere, ACode, ALibelle, ALibelleLong, AMaxHeuresJour,
                                                     AMaxHeuresHebdo, AIdentifiant);
     });
 }
 
-TStatut ModifierTexteMatiere(uint32_t AMatiere, TypeChampMatiere AChamp, const QString& AValeur)
+TStatut ModifierTexteMatiere(TBaseXiOV& ABase, uint32_t AMatiere, TypeChampMatiere AChamp, const QString& AValeur)
 {
-    return AppelerService([&] { (ServiceMatiere().get()->*AppelsTexte[size_t(AChamp)])(AMatiere, AValeur); });
+    return AppelerService([&] { (ServiceMatiere(ABase).get()->*AppelsTexte[size_t(AChamp)])(AMatiere, AValeur); });
 }
 
-TStatut ModifierValeurMatiere(uint32_t AMatiere, TypeValeurMatiere AChamp, int32_t AValeur)
+TStatut ModifierValeurMatiere(TBaseXiOV& ABase, uint32_t AMatiere, TypeValeurMatiere AChamp, int32_t AValeur)
 {
-    return AppelerService([&] { AppelsValeur()[size_t(AChamp)](*ServiceMatiere(), AMatiere, AValeur); });
+    return AppelerService([&] { AppelsValeur()[size_t(AChamp)](*ServiceMatiere(ABase), AMatiere, AValeur); });
 }
 
-TStatut ModifierMatieres(const TNumerosMatieres& AMatieres, TypeModificationMatieres AModification, int32_t AValeur)
+TStatut ModifierMatieres(TBaseXiOV& ABase, const TNumerosMatieres& AMatieres, TypeModificationMatieres AModification, int32_t AValeur)
 {
     return AppelerServiceTableau(AMatieres, [&] {
-        return AppelsTableau()[size_t(AModification)](*ServiceMatiere(), AMatieres, AValeur);
+        return AppelsTableau()[size_t(AModification)](*ServiceMatiere(ABase), AMatieres, AValeur);
     });
 }
 
-TStatut SupprimerMatieres(const TNumerosMatieres& AMatieres, TNumerosMatieres* ANonSupprimees)
+TStatut SupprimerMatieres(TBaseXiOV& ABase, const TNumerosMatieres& AMatieres, TNumerosMatieres* ANonSupprimees)
 {
     if (AMatieres.empty())
         return TStatut::Succes();
     return StatutDeAppel(MsgEchecSansRaison(), [&] {
-        const IPtr<IResultat> r = ServiceMatiere()->SupprimerTableau(AMatieres, Continuer);
+        const IPtr<IResultat> r = ServiceMatiere(ABase)->SupprimerTableau(AMatieres, Continuer);
         TStatut s = StatutDeResultat(r.get(), MsgEchecSansRaison());
         if (!s && ANonSupprimees)
             if (IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()))
@@ -133,87 +129,87 @@ TStatut SupprimerMatieres(const TNumerosMatieres& AMatieres, TNumerosMatieres* A
     });
 }
 
-TStatut AjouterLienRessources(uint32_t ARessource1, uint32_t ARessource2, bool AObligatoire)
+TStatut AjouterLienRessources(TBaseXiOV& ABase, uint32_t ARessource1, uint32_t ARessource2, bool AObligatoire)
 {
-    return AppelerServiceCreation(BaseMatieres().XiRelationRessources()->_Courant(), [&](uint32_t& ANumero) {
-        ServiceRessource()->AjouterLien(ARessource1, ARessource2, AObligatoire, ANumero);
+    return AppelerServiceCreation(ABase.XiRelationRessources()->_Courant(), [&](uint32_t& ANumero) {
+        ServiceRessource(ABase)->AjouterLien(ARessource1, ARessource2, AObligatoire, ANumero);
     });
 }
 
-TStatut AjouterLiensRessources(uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AObligatoire)
+TStatut AjouterLiensRessources(TBaseXiOV& ABase, uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AObligatoire)
 {
     return AppelerServiceTableau(ARessources, [&] {
         uint32_t crees = 0;
-        return ServiceRessource()->AjouterLiensAvecTableau(ARessources, ARessource, crees, AObligatoire, Continuer);
+        return ServiceRessource(ABase)->AjouterLiensAvecTableau(ARessources, ARessource, crees, AObligatoire, Continuer);
     });
 }
 
-TStatut SupprimerLienRessources(uint32_t ARessource1, uint32_t ARessource2, bool AMemeObligatoire)
+TStatut SupprimerLienRessources(TBaseXiOV& ABase, uint32_t ARessource1, uint32_t ARessource2, bool AMemeObligatoire)
 {
-    return AppelerService([&] { ServiceRessource()->SupprimerLien(ARessource1, ARessource2, AMemeObligatoire); });
+    return AppelerService([&] { ServiceRessource(ABase)->SupprimerLien(ARessource1, ARessource2, AMemeObligatoire); });
 }
 
-TStatut SupprimerLiensRessources(uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AMemeObligatoire)
+TStatut SupprimerLiensRessources(TBaseXiOV& ABase, uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AMemeObligatoire)
 {
     return AppelerServiceTableau(ARessources, [&] {
-        return ServiceRessource()->SupprimerLiensAvecTableau(ARessources, ARessource, AMemeObligatoire, Continuer);
+        return ServiceRessource(ABase)->SupprimerLiensAvecTableau(ARessources, ARessource, AMemeObligatoire, Continuer);
     });
 }
 
-TStatut TransformerLiensFacultatifsEnObligatoires()
+TStatut TransformerLiensFacultatifsEnObligatoires(TBaseXiOV& ABase)
 {
-    return AppelerService([] { ServiceRessource()->TransformerLiensFacultatifsEnObligatoirePourPartiesAvecElevesCommuns(); });
+    return AppelerService([&] { ServiceRessource(ABase)->TransformerLiensFacultatifsEnObligatoirePourPartiesAvecElevesCommuns(); });
 }
 
-TStatut TransformerLiensObligatoiresEnFacultatifs()
+TStatut TransformerLiensObligatoiresEnFacultatifs(TBaseXiOV& ABase)
 {
-    return AppelerService([] { ServiceRessource()->TransformerLiensObligatoiresEnFacultatifs(); });
+    return AppelerService([&] { ServiceRessource(ABase)->TransformerLiensObligatoiresEnFacultatifs(); });
 }
 
-TStatut AjouterProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
+TStatut AjouterProtectionsSalles(TBaseXiOV& ABase, const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
                                  const std::vector<uint32_t>& AUtilisateurs)
 {
     if (AGroupes.empty() && AUtilisateurs.empty())
         return TStatut::Succes();
     return AppelerServiceTableau(ASalles, [&] {
-        return ServiceRessource()->AjouterProtectionsAuTableau(ASalles, AGroupes, AUtilisateurs, Continuer);
+        return ServiceRessource(ABase)->AjouterProtectionsAuTableau(ASalles, AGroupes, AUtilisateurs, Continuer);
     });
 }
 
-TStatut EnleverProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
+TStatut EnleverProtectionsSalles(TBaseXiOV& ABase, const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
                                  const std::vector<uint32_t>& AUtilisateurs)
 {
     return StatutDeAppel(MsgEchecSansRaison(), [&] {
         const IPtr<IResultat> r =
-            ServiceRessource()->EnleverProtectionsAuTableau(ASalles, AGroupes, AUtilisateurs, Continuer);
+            ServiceRessource(ABase)->EnleverProtectionsAuTableau(ASalles, AGroupes, AUtilisateurs, Continuer);
         return StatutDeResultat(r.get(), MsgEchecSansRaison());
     });
 }
 
-TStatut CreerPartition(const QString& ANom, uint32_t AClasse)
+TStatut CreerPartition(TBaseXiOV& ABase, const QString& ANom, uint32_t AClasse)
 {
-    return AppelerServiceCreation(BaseMatieres().XiPartition()->_Courant(),
-                                  [&](uint32_t& ANumero) { ServicePartition()->Creer(ANom, AClasse, ANumero); });
+    return AppelerServiceCreation(ABase.XiPartition()->_Courant(),
+                                  [&](uint32_t& ANumero) { ServicePartition(ABase)->Creer(ANom, AClasse, ANumero); });
 }
 
-TStatut CreerPartitionPourClasses(const QString& ANom, const std::vector<uint32_t>& AClasses)
+TStatut CreerPartitionPourClasses(TBaseXiOV& ABase, const QString& ANom, const std::vector<uint32_t>& AClasses)
 {
     return AppelerServiceTableau(AClasses,
-                                 [&] { return ServicePartition()->CreerPourTableauClasse(ANom, AClasses, Continuer); });
+                                 [&] { return ServicePartition(ABase)->CreerPourTableauClasse(ANom, AClasses, Continuer); });
 }
 
-TStatut RenommerPartitionPourClasses(const std::vector<uint32_t>& AClasses, const QString& AAncienNom,
+TStatut RenommerPartitionPourClasses(TBaseXiOV& ABase, const std::vector<uint32_t>& AClasses, const QString& AAncienNom,
                                      const QString& ANouveauNom)
 {
     return AppelerServiceTableau(AClasses, [&] {
-        return ServicePartition()->ModifierNomPourTableauClasses(AClasses, AAncienNom, ANouveauNom, Continuer);
+        return ServicePartition(ABase)->ModifierNomPourTableauClasses(AClasses, AAncienNom, ANouveauNom, Continuer);
     });
 }
 
-TStatut SupprimerPartitions(const std::vector<uint32_t>& APartitions)
+TStatut SupprimerPartitions(TBaseXiOV& ABase, const std::vector<uint32_t>& APartitions)
 {
     return AppelerServiceTableau(APartitions,
-                                 [&] { return ServicePartition()->SupprimerTableau(APartitions, false, Continuer); });
+                                 [&] { return ServicePartition(ABase)->SupprimerTableau(APartitions, false, Continuer); });
 }
 
 QString LibelleMatiereAPreciser()
@@ -226,9 +222,9 @@ QString LibelleReservationSalles()
     return TexteTraduitOuDefaut(u"SupMatiereRéservationSalles", QStringLiteral("Réservation de salles"));
 }
 
-bool ChercherMatiere(const QString& ACode, const QString& ALibelle)
+bool ChercherMatiere(TBaseXiOV& ABase, const QString& ACode, const QString& ALibelle)
 {
-    TXiMatiere* t = BaseMatieres().XiMatiere();
+    TXiMatiere* t = ABase.XiMatiere();
     for (uint32_t n : t->FIndexParCodeMatiereEtLibelle->NumerosArticles()) {
         TypeMatiere m;
         if (t->TryGet(n, m) && m.CodeMatiere == ACode && m.Libelle == ALibelle)
@@ -237,44 +233,44 @@ bool ChercherMatiere(const QString& ACode, const QString& ALibelle)
     return false;
 }
 
-uint32_t TrouverOuCreerMatiere(const QString& ALibelle, uint32_t ADefaut)
+uint32_t TrouverOuCreerMatiere(TBaseXiOV& ABase, const QString& ALibelle, uint32_t ADefaut)
 {
     if (ALibelle.isEmpty())
         return ADefaut;
     // A failed creation falls back on the default subject: the course is still made.
-    if (ChercherMatiere(QString(), ALibelle) || CreerMatiere(QString(), ALibelle))
-        return BaseMatieres().XiMatiere()->_Courant()->Numero();
+    if (ChercherMatiere(ABase, QString(), ALibelle) || CreerMatiere(ABase, QString(), ALibelle))
+        return ABase.XiMatiere()->_Courant()->Numero();
     return ADefaut;
 }
 
-uint32_t MatierePourCreationCours(const TypeRessourceEx& ARessource, uint32_t AFixee)
+uint32_t MatierePourCreationCours(TBaseXiOV& ABase, const TypeRessourceEx& ARessource, uint32_t AFixee)
 {
     if (AFixee != 0)
         return AFixee;
-    TXiMatiere* t = BaseMatieres().XiMatiere();
+    TXiMatiere* t = ABase.XiMatiere();
     uint32_t matiere = 0;
     if (ARessource.Genre == TypeGenreRessourceEx::ProfesseurEx) {
-        const std::vector<uint32_t> m = BaseMatieres().XiRelationRessourceMatiere()->NumerosMatieresDeRessourceNumero(ARessource.Numero);
+        const std::vector<uint32_t> m = ABase.XiRelationRessourceMatiere()->NumerosMatieresDeRessourceNumero(ARessource.Numero);
         if (!m.empty())
             matiere = m.front();
     } else if (ARessource.Genre == TypeGenreRessourceEx::SalleEx) {
-        matiere = TrouverOuCreerMatiere(LibelleReservationSalles(), 0);
+        matiere = TrouverOuCreerMatiere(ABase, LibelleReservationSalles(), 0);
     }
     if (matiere == 0 || matiere == t->FNumeroArticleVide)
-        matiere = TrouverOuCreerMatiere(LibelleMatiereAPreciser(), 0);
+        matiere = TrouverOuCreerMatiere(ABase, LibelleMatiereAPreciser(), 0);
     return matiere;
 }
 
-bool MatiereNonImprimable(uint32_t AMatiere)
+bool MatiereNonImprimable(TBaseXiOV& ABase, uint32_t AMatiere)
 {
     TypeMatiere m;
-    return !BaseMatieres().XiMatiere()->TryGet(AMatiere, m) || m.NonImprimable;
+    return !ABase.XiMatiere()->TryGet(AMatiere, m) || m.NonImprimable;
 }
 
-bool MatiereEstPubliee(uint32_t AMatiere)
+bool MatiereEstPubliee(TBaseXiOV& ABase, uint32_t AMatiere)
 {
     TypeMatiere m;
-    return BaseMatieres().XiMatiere()->TryGet(AMatiere, m) && m.EstPublie;
+    return ABase.XiMatiere()->TryGet(AMatiere, m) && m.EstPublie;
 }
 
 QString LibelleMatiere(const TypeMatiere& AMatiere, bool AAvecCode, bool ALibelleToujours, bool AAvecNomComplet,
@@ -291,28 +287,27 @@ QString LibelleMatiere(const TypeMatiere& AMatiere, bool AAvecCode, bool ALibell
     return texte;
 }
 
-QString LibelleMatiere(uint32_t AMatiere, bool AAvecCode, bool ALibelleToujours, bool AAvecNomComplet,
+QString LibelleMatiere(TBaseXiOV& ABase, uint32_t AMatiere, bool AAvecCode, bool ALibelleToujours, bool AAvecNomComplet,
                        const QString& ASeparateur)
 {
     TypeMatiere m;
-    if (!BaseMatieres().XiMatiere()->TryGet(AMatiere, m))
+    if (!ABase.XiMatiere()->TryGet(AMatiere, m))
         return {};
     return LibelleMatiere(m, AAvecCode, ALibelleToujours, AAvecNomComplet, ASeparateur);
 }
 
-bool MatiereEstReferencee(uint32_t AMatiere)
+bool MatiereEstReferencee(TBaseXiOV& ABase, uint32_t AMatiere)
 {
-    TBaseXiOV& base = BaseOVCourante();
     TypeMatiere m;
-    if (AMatiere == 0 || !base.XiMatiere()->TryGet(AMatiere, m) || !base.XiMatiere()->EstSupprimable(AMatiere))
+    if (AMatiere == 0 || !ABase.XiMatiere()->TryGet(AMatiere, m) || !ABase.XiMatiere()->EstSupprimable(AMatiere))
         return true;
-    return !base.XiCours()->NumerosArticlesDeMatiereNumero(AMatiere).empty() ||
-           base.XiDemandeReservationHistoriqueCours()->IlExisteAuMoinsUneMatiere(AMatiere);
+    return !ABase.XiCours()->NumerosArticlesDeMatiereNumero(AMatiere).empty() ||
+           ABase.XiDemandeReservationHistoriqueCours()->IlExisteAuMoinsUneMatiere(AMatiere);
 }
 
-bool PourChaqueMatiere(const TMethodeParcours& AMethode, void* AParametre)
+bool PourChaqueMatiere(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre)
 {
-    TXiMatiere* matieres = BaseOVCourante().XiMatiere();
+    TXiMatiere* matieres = ABase.XiMatiere();
     TGardeCurseur garde{matieres->_Courant()};
     const std::vector<uint32_t> numeros = matieres->NumerosArticles();
     for (size_t i = 1; i < numeros.size(); ++i) {
@@ -323,9 +318,9 @@ bool PourChaqueMatiere(const TMethodeParcours& AMethode, void* AParametre)
     return false;
 }
 
-uint32_t CompterMatieresAvecCursus(const TNumerosMatieres& AMatieres)
+uint32_t CompterMatieresAvecCursus(TBaseXiOV& ABase, const TNumerosMatieres& AMatieres)
 {
-    TXiMatiereCursus* liens = BaseOVCourante().XiMatiereCursus();
+    TXiMatiereCursus* liens = ABase.XiMatiereCursus();
     return uint32_t(std::count_if(AMatieres.begin(), AMatieres.end(),
                                   [liens](uint32_t m) { return liens->NombreMatiereCursusDeMatiereNumero(m) > 0; }));
 }

@@ -4,7 +4,7 @@
 // a TStatut (AppelClientService.h: what the service raised or refused is the failure's reason,
 // for the screen that asked to show; an empty array calls nothing and succeeds; a creation
 // makes the new article current), and the subject routines of course
-// creation. They work on the open base.
+// creation. They work on the base handed in.
 //
 // The routines of one family share one table: the field a change sets picks the service method
 // (TypeChampMatiere, TypeModificationMatieres), so a new field is one row, not one more routine.
@@ -27,79 +27,81 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 struct TypeMatiere;
 using TNumerosMatieres = std::vector<uint32_t>;
 
 // ---- subjects in use
 // True when the subject does not exist, its table refuses its deletion, a course has it, or
 // the booking requests' course history names it.
-bool MatiereEstReferencee(uint32_t AMatiere);
+bool MatiereEstReferencee(TBaseXiOV& ABase, uint32_t AMatiere);
 // Each subject but the first (the empty subject) in the table's order, made current and handed
 // to AMethode with AParametre until a call answers true; the current subject is kept. True
 // when a call answered true.
-bool PourChaqueMatiere(const TMethodeParcours& AMethode, void* AParametre);
+bool PourChaqueMatiere(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre);
 // How many of the subjects have at least one cursus.
-uint32_t CompterMatieresAvecCursus(const TNumerosMatieres& AMatieres);
+uint32_t CompterMatieresAvecCursus(TBaseXiOV& ABase, const TNumerosMatieres& AMatieres);
 
 // ---- subject service
 // Creates the subject and makes it current.
-TStatut CreerMatiere(const QString& ACode, const QString& ALibelle);
-TStatut ModifierChampsImportationMatiere(uint32_t AMatiere, const QString& ACode, const QString& ALibelle,
+TStatut CreerMatiere(TBaseXiOV& ABase, const QString& ACode, const QString& ALibelle);
+TStatut ModifierChampsImportationMatiere(TBaseXiOV& ABase, uint32_t AMatiere, const QString& ACode, const QString& ALibelle,
                                          const QString& ALibelleLong, uint32_t AMaxHeuresJour, uint32_t AMaxHeuresHebdo,
                                          const QString& AIdentifiant);
 enum class TypeChampMatiere : uint8_t { Code, Libelle, NomComplet, Identifiant };
-TStatut ModifierTexteMatiere(uint32_t AMatiere, TypeChampMatiere AChamp, const QString& AValeur);
+TStatut ModifierTexteMatiere(TBaseXiOV& ABase, uint32_t AMatiere, TypeChampMatiere AChamp, const QString& AValeur);
 enum class TypeValeurMatiere : uint8_t { Coeff, MaxHeuresJour, MaxHeuresHebdo, Couleur, Publication, NonImprimable };
-TStatut ModifierValeurMatiere(uint32_t AMatiere, TypeValeurMatiere AChamp, int32_t AValeur);
+TStatut ModifierValeurMatiere(TBaseXiOV& ABase, uint32_t AMatiere, TypeValeurMatiere AChamp, int32_t AValeur);
 // The array changes: the value is ignored by EffacerIdentifiant.
 enum class TypeModificationMatieres : uint8_t { MHJ, MHH, Couleur, Publication, Proprio, EffacerIdentifiant };
-TStatut ModifierMatieres(const TNumerosMatieres& AMatieres, TypeModificationMatieres AModification, int32_t AValeur);
+TStatut ModifierMatieres(TBaseXiOV& ABase, const TNumerosMatieres& AMatieres, TypeModificationMatieres AModification, int32_t AValeur);
 // On an error result, ANonSupprimees (when given) receives the subjects left.
-TStatut SupprimerMatieres(const TNumerosMatieres& AMatieres, TNumerosMatieres* ANonSupprimees = nullptr);
+TStatut SupprimerMatieres(TBaseXiOV& ABase, const TNumerosMatieres& AMatieres, TNumerosMatieres* ANonSupprimees = nullptr);
 
 // ---- resource links and room protections
 // The new link becomes the current relation.
-TStatut AjouterLienRessources(uint32_t ARessource1, uint32_t ARessource2, bool AObligatoire);
-TStatut AjouterLiensRessources(uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AObligatoire);
-TStatut SupprimerLienRessources(uint32_t ARessource1, uint32_t ARessource2, bool AMemeObligatoire);
-TStatut SupprimerLiensRessources(uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AMemeObligatoire);
-TStatut TransformerLiensFacultatifsEnObligatoires();
-TStatut TransformerLiensObligatoiresEnFacultatifs();
+TStatut AjouterLienRessources(TBaseXiOV& ABase, uint32_t ARessource1, uint32_t ARessource2, bool AObligatoire);
+TStatut AjouterLiensRessources(TBaseXiOV& ABase, uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AObligatoire);
+TStatut SupprimerLienRessources(TBaseXiOV& ABase, uint32_t ARessource1, uint32_t ARessource2, bool AMemeObligatoire);
+TStatut SupprimerLiensRessources(TBaseXiOV& ABase, uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AMemeObligatoire);
+TStatut TransformerLiensFacultatifsEnObligatoires(TBaseXiOV& ABase);
+TStatut TransformerLiensObligatoiresEnFacultatifs(TBaseXiOV& ABase);
 // Nothing (a success) when neither groups nor users are given; then the rooms must not be empty.
-TStatut AjouterProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
+TStatut AjouterProtectionsSalles(TBaseXiOV& ABase, const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
                                  const std::vector<uint32_t>& AUtilisateurs);
 // Called with the three arrays as they are, even empty.
-TStatut EnleverProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
+TStatut EnleverProtectionsSalles(TBaseXiOV& ABase, const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
                                  const std::vector<uint32_t>& AUtilisateurs);
 
 // ---- partition service
 // The new partition becomes current.
-TStatut CreerPartition(const QString& ANom, uint32_t AClasse);
-TStatut CreerPartitionPourClasses(const QString& ANom, const std::vector<uint32_t>& AClasses);
-TStatut RenommerPartitionPourClasses(const std::vector<uint32_t>& AClasses, const QString& AAncienNom,
+TStatut CreerPartition(TBaseXiOV& ABase, const QString& ANom, uint32_t AClasse);
+TStatut CreerPartitionPourClasses(TBaseXiOV& ABase, const QString& ANom, const std::vector<uint32_t>& AClasses);
+TStatut RenommerPartitionPourClasses(TBaseXiOV& ABase, const std::vector<uint32_t>& AClasses, const QString& AAncienNom,
                                      const QString& ANouveauNom);
-TStatut SupprimerPartitions(const std::vector<uint32_t>& APartitions);
+TStatut SupprimerPartitions(TBaseXiOV& ABase, const std::vector<uint32_t>& APartitions);
 
 // ---- subjects of course creation
 QString LibelleMatiereAPreciser();
 QString LibelleReservationSalles();
 // Makes current the subject of that code and label; else the former current one stays.
-bool ChercherMatiere(const QString& ACode, const QString& ALibelle);
+bool ChercherMatiere(TBaseXiOV& ABase, const QString& ACode, const QString& ALibelle);
 // The subject with no code and that label, created when absent; ADefaut for an empty label or
 // a failed creation.
-uint32_t TrouverOuCreerMatiere(const QString& ALibelle, uint32_t ADefaut);
+uint32_t TrouverOuCreerMatiere(TBaseXiOV& ABase, const QString& ALibelle, uint32_t ADefaut);
 // The subject a course created for that resource gets: AFixee when given; a teacher's first
 // subject; for a room the "Réservation de salles" subject; otherwise (or for no subject) the
 // "Matière à preciser" subject. Each found or created.
-uint32_t MatierePourCreationCours(const TypeRessourceEx& ARessource, uint32_t AFixee = 0);
+uint32_t MatierePourCreationCours(TBaseXiOV& ABase, const TypeRessourceEx& ARessource, uint32_t AFixee = 0);
 // True for a missing subject.
-bool MatiereNonImprimable(uint32_t AMatiere);
+bool MatiereNonImprimable(TBaseXiOV& ABase, uint32_t AMatiere);
 // False for a missing subject.
-bool MatiereEstPubliee(uint32_t AMatiere);
+bool MatiereEstPubliee(TBaseXiOV& ABase, uint32_t AMatiere);
 // The subject's text: its trimmed code (AAvecCode) and label (always with ALibelleToujours,
 // else only without code nor full name), and its trimmed full name (AAvecNomComplet), joined
 // by a blank, ASeparateur and a blank. Empty for a missing subject.
-QString LibelleMatiere(uint32_t AMatiere, bool AAvecCode, bool ALibelleToujours, bool AAvecNomComplet,
+QString LibelleMatiere(TBaseXiOV& ABase, uint32_t AMatiere, bool AAvecCode, bool ALibelleToujours, bool AAvecNomComplet,
                        const QString& ASeparateur);
 QString LibelleMatiere(const TypeMatiere& AMatiere, bool AAvecCode, bool ALibelleToujours, bool AAvecNomComplet,
                        const QString& ASeparateur);

@@ -133,26 +133,26 @@ TEST_F(ClientsMatieres, EnveloppesParFamille)
     };
     const std::vector<uint32_t> vide;
     const std::vector<Cas> cas = {
-        {"libellé", &Matiere->J, [] { return ModifierTexteMatiere(5, TypeChampMatiere::Libelle, QStringLiteral("Maths")); },
+        {"libellé", &Matiere->J, [this] { return ModifierTexteMatiere(*F.Base, 5, TypeChampMatiere::Libelle, QStringLiteral("Maths")); },
          "Libelle 5 Maths"},
-        {"couleur", &Matiere->J, [] { return ModifierValeurMatiere(5, TypeValeurMatiere::Couleur, 255); }, "Couleur 5 255"},
-        {"MHJ", &Matiere->J, [] { return ModifierMatieres({3, 4}, TypeModificationMatieres::MHJ, 6); }, "MHJ 3,4 6"},
-        {"MHJ vide", &Matiere->J, [&] { return ModifierMatieres(vide, TypeModificationMatieres::MHJ, 6); }, ""},
+        {"couleur", &Matiere->J, [this] { return ModifierValeurMatiere(*F.Base, 5, TypeValeurMatiere::Couleur, 255); }, "Couleur 5 255"},
+        {"MHJ", &Matiere->J, [this] { return ModifierMatieres(*F.Base, {3, 4}, TypeModificationMatieres::MHJ, 6); }, "MHJ 3,4 6"},
+        {"MHJ vide", &Matiere->J, [&] { return ModifierMatieres(*F.Base, vide, TypeModificationMatieres::MHJ, 6); }, ""},
         {"identifiants", &Matiere->J,
-         [] { return ModifierMatieres({7}, TypeModificationMatieres::EffacerIdentifiant, 0); }, "EffacerIdentifiant 7"},
-        {"suppression vide", &Matiere->J, [&] { return SupprimerMatieres(vide); }, ""},
-        {"liens", &Ressource->J, [] { return AjouterLiensRessources(2, {3, 4}, true); },
+         [this] { return ModifierMatieres(*F.Base, {7}, TypeModificationMatieres::EffacerIdentifiant, 0); }, "EffacerIdentifiant 7"},
+        {"suppression vide", &Matiere->J, [&] { return SupprimerMatieres(*F.Base, vide); }, ""},
+        {"liens", &Ressource->J, [this] { return AjouterLiensRessources(*F.Base, 2, {3, 4}, true); },
          "AjouterLiensAvecTableau([3,4],2,vrai,o1)"},
-        {"liens vides", &Ressource->J, [&] { return SupprimerLiensRessources(2, vide, true); }, ""},
+        {"liens vides", &Ressource->J, [&] { return SupprimerLiensRessources(*F.Base, 2, vide, true); }, ""},
         {"protections sans groupe ni utilisateur", &Ressource->J,
-         [&] { return AjouterProtectionsSalles({3}, vide, vide); }, ""},
-        {"protections sans salle", &Ressource->J, [&] { return AjouterProtectionsSalles(vide, {1}, vide); }, ""},
-        {"enlever des protections vides", &Ressource->J, [&] { return EnleverProtectionsSalles(vide, vide, vide); },
+         [&] { return AjouterProtectionsSalles(*F.Base, {3}, vide, vide); }, ""},
+        {"protections sans salle", &Ressource->J, [&] { return AjouterProtectionsSalles(*F.Base, vide, {1}, vide); }, ""},
+        {"enlever des protections vides", &Ressource->J, [&] { return EnleverProtectionsSalles(*F.Base, vide, vide, vide); },
          "EnleverProtectionsAuTableau([],[],[],o1)"},
-        {"partitions", &Partition->J, [] { return CreerPartitionPourClasses(QStringLiteral("Groupes"), {8, 9}); },
+        {"partitions", &Partition->J, [this] { return CreerPartitionPourClasses(*F.Base, QStringLiteral("Groupes"), {8, 9}); },
          "CreerPourClasses Groupes 8,9"},
-        {"suppression de partitions", &Partition->J, [] { return SupprimerPartitions({4}); }, "SupprimerTableau 4 0"},
-        {"partitions vides", &Partition->J, [&] { return RenommerPartitionPourClasses(vide, "a", "b"); }, ""},
+        {"suppression de partitions", &Partition->J, [this] { return SupprimerPartitions(*F.Base, {4}); }, "SupprimerTableau 4 0"},
+        {"partitions vides", &Partition->J, [&] { return RenommerPartitionPourClasses(*F.Base, vide, "a", "b"); }, ""},
     };
     for (const Cas& c : cas) {
         c.journal->Appels.clear();
@@ -173,12 +173,12 @@ TEST_F(ClientsMatieres, UneCreationRefuseeGardeLaMatiereCourante)
     const uint32_t physique = F.Matiere(QStringLiteral("Physique"));
     F.Base->XiMatiere()->_Courant()->Acceder(physique);
     Matiere->J.Echouer = true;
-    EXPECT_EQ(CreerMatiere(QStringLiteral("CHI"), QStringLiteral("Chimie")).Message(), QStringLiteral("refusé"));
+    EXPECT_EQ(CreerMatiere(*F.Base, QStringLiteral("CHI"), QStringLiteral("Chimie")).Message(), QStringLiteral("refusé"));
     EXPECT_EQ(Courante(), physique);
     Matiere->J.Echouer = false;
-    EXPECT_TRUE(CreerMatiere(QStringLiteral("CHI"), QStringLiteral("Chimie")));
+    EXPECT_TRUE(CreerMatiere(*F.Base, QStringLiteral("CHI"), QStringLiteral("Chimie")));
     EXPECT_NE(Courante(), physique);
-    EXPECT_EQ(LibelleMatiere(Courante(), true, true, false, QStringLiteral("-")), QStringLiteral("CHI - Chimie"));
+    EXPECT_EQ(LibelleMatiere(*F.Base, Courante(), true, true, false, QStringLiteral("-")), QStringLiteral("CHI - Chimie"));
 }
 
 TEST_F(ClientsMatieres, MatierePourCreationCours)
@@ -191,12 +191,12 @@ TEST_F(ClientsMatieres, MatierePourCreationCours)
     F.RelationMatiere(durand, maths, 0);
     using G = TypeGenreRessourceEx;
 
-    EXPECT_EQ(MatierePourCreationCours({G::ProfesseurEx, durand}), maths);
-    EXPECT_EQ(MatierePourCreationCours({G::ProfesseurEx, durand}, 77), 77u) << "a fixed subject wins";
-    const uint32_t aPreciser = MatierePourCreationCours({G::ProfesseurEx, martin});
+    EXPECT_EQ(MatierePourCreationCours(*F.Base, {G::ProfesseurEx, durand}), maths);
+    EXPECT_EQ(MatierePourCreationCours(*F.Base, {G::ProfesseurEx, durand}, 77), 77u) << "a fixed subject wins";
+    const uint32_t aPreciser = MatierePourCreationCours(*F.Base, {G::ProfesseurEx, martin});
     EXPECT_EQ(F.Base->XiMatiere()->Get(aPreciser).Libelle, QStringLiteral("Matière à preciser"));
-    EXPECT_EQ(MatierePourCreationCours({G::ClasseEx, classe}), aPreciser) << "found, not created again";
-    const uint32_t reservation = MatierePourCreationCours({G::SalleEx, salle});
+    EXPECT_EQ(MatierePourCreationCours(*F.Base, {G::ClasseEx, classe}), aPreciser) << "found, not created again";
+    const uint32_t reservation = MatierePourCreationCours(*F.Base, {G::SalleEx, salle});
     EXPECT_EQ(F.Base->XiMatiere()->Get(reservation).Libelle, QStringLiteral("Réservation de salles"));
     EXPECT_EQ(Matiere->J.Appels, (QStringList{QStringLiteral("Creer  Matière à preciser"),
                                               QStringLiteral("Creer  Réservation de salles")}));
@@ -247,7 +247,7 @@ TEST_F(ClientsMatieres, MatieresReferenceesParcoursEtCursus)
         bool referencee;
     } cas[] = {{"free", maths, false}, {"a course has it", physique, true}, {"none", 0, true}, {"gone", 9999, true}};
     for (const auto& k : cas)
-        EXPECT_EQ(MatiereEstReferencee(k.matiere), k.referencee) << k.quoi;
+        EXPECT_EQ(MatiereEstReferencee(*F.Base, k.matiere), k.referencee) << k.quoi;
 
     // Every subject but the empty one, in the table's order, the current subject kept.
     F.Base->XiMatiere()->_Courant()->Acceder(maths);
@@ -256,12 +256,12 @@ TEST_F(ClientsMatieres, MatieresReferenceesParcoursEtCursus)
         vues.push_back(Courante());
         return false;
     };
-    EXPECT_FALSE(PourChaqueMatiere(noter, nullptr));
+    EXPECT_FALSE(PourChaqueMatiere(*F.Base, noter, nullptr));
     const std::vector<uint32_t> toutes = F.Base->XiMatiere()->NumerosArticles();
     EXPECT_EQ(vues, std::vector<uint32_t>(toutes.begin() + 1, toutes.end()));
     EXPECT_EQ(Courante(), maths);
     int appels = 0;
-    EXPECT_TRUE(PourChaqueMatiere([&appels](void*) { return ++appels == 2; }, nullptr));
+    EXPECT_TRUE(PourChaqueMatiere(*F.Base, [&appels](void*) { return ++appels == 2; }, nullptr));
     EXPECT_EQ(appels, 2);
 
     TypeCursus cursus;
@@ -272,8 +272,8 @@ TEST_F(ClientsMatieres, MatieresReferenceesParcoursEtCursus)
     lien.NumeroMatiere = physique;
     lien.NumeroElement = F.Base->XiCursus()->CreerCS(cursus);
     F.Base->XiMatiereCursus()->CreerCS(lien);
-    EXPECT_EQ(CompterMatieresAvecCursus({maths, physique}), 1u);
-    EXPECT_EQ(CompterMatieresAvecCursus({}), 0u);
+    EXPECT_EQ(CompterMatieresAvecCursus(*F.Base, {maths, physique}), 1u);
+    EXPECT_EQ(CompterMatieresAvecCursus(*F.Base, {}), 0u);
 }
 
 } // namespace

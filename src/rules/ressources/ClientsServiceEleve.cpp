@@ -11,9 +11,9 @@ namespace orv {
 
 namespace {
 
-IPtr<IServiceEleve> ServiceEleve()
+IPtr<IServiceEleve> ServiceEleve(TBaseXiOV& ABase)
 {
-    IPtr<IServiceEleve> s = DonnerServiceEleve(BaseOVCourante().ListeProxies());
+    IPtr<IServiceEleve> s = DonnerServiceEleve(ABase.ListeProxies());
     if (!s)
         throw Exception(QStringLiteral("Le service des élèves est absent."));
     return s;
@@ -21,26 +21,26 @@ IPtr<IServiceEleve> ServiceEleve()
 
 } // namespace
 
-TStatut InsererEleveDansRessource(uint32_t AEleve, uint32_t ARessource, TDateTime ADateEntree)
+TStatut InsererEleveDansRessource(TBaseXiOV& ABase, uint32_t AEleve, uint32_t ARessource, TDateTime ADateEntree)
 {
-    return AppelerServiceCreation(BaseOVCourante().XiRelationRessourceEleve()->_Courant(), [&](uint32_t& ANumero) {
-        ServiceEleve()->InsererDansLaRessource(AEleve, ARessource, ADateEntree, ANumero);
+    return AppelerServiceCreation(ABase.XiRelationRessourceEleve()->_Courant(), [&](uint32_t& ANumero) {
+        ServiceEleve(ABase)->InsererDansLaRessource(AEleve, ARessource, ADateEntree, ANumero);
     });
 }
 
-TStatut RetirerEleveDeRessource(uint32_t AEleve, uint32_t ARessource, bool ASupprimerLiensAuto)
+TStatut RetirerEleveDeRessource(TBaseXiOV& ABase, uint32_t AEleve, uint32_t ARessource, bool ASupprimerLiensAuto)
 {
     return StatutDeAppel(MsgEchecSansRaison(), [&] {
-        const IPtr<IResultat> r = ServiceEleve()->RetirerDeLaRessource(
+        const IPtr<IResultat> r = ServiceEleve(ABase)->RetirerDeLaRessource(
             AEleve, ARessource, ASupprimerLiensAuto, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         return StatutDeResultat(r.get(), MsgEchecSansRaison());
     });
 }
 
-TStatut RetirerElevesDesRessources(const std::vector<uint32_t>& AEleves, const std::vector<uint32_t>& ARessources)
+TStatut RetirerElevesDesRessources(TBaseXiOV& ABase, const std::vector<uint32_t>& AEleves, const std::vector<uint32_t>& ARessources)
 {
     return AppelerServiceTableau(AEleves, [&] {
-        return ServiceEleve()->RetirerTableauDuTableauRessources(AEleves, ARessources,
+        return ServiceEleve(ABase)->RetirerTableauDuTableauRessources(AEleves, ARessources,
                                                                  TypeOptionOperationTableau::OOT_ContinuerSiErreur);
     });
 }

@@ -16,11 +16,13 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // The new membership becomes the current resource-student relation; a success when it exists.
-TStatut InsererEleveDansRessource(uint32_t AEleve, uint32_t ARessource, TDateTime ADateEntree);
+TStatut InsererEleveDansRessource(TBaseXiOV& ABase, uint32_t AEleve, uint32_t ARessource, TDateTime ADateEntree);
 // A success when the service answered no result or a result that is not an error.
-TStatut RetirerEleveDeRessource(uint32_t AEleve, uint32_t ARessource, bool ASupprimerLiensAuto);
+TStatut RetirerEleveDeRessource(TBaseXiOV& ABase, uint32_t AEleve, uint32_t ARessource, bool ASupprimerLiensAuto);
 // A success at once for no student; otherwise as above.
-TStatut RetirerElevesDesRessources(const std::vector<uint32_t>& AEleves, const std::vector<uint32_t>& ARessources);
+TStatut RetirerElevesDesRessources(TBaseXiOV& ABase, const std::vector<uint32_t>& AEleves, const std::vector<uint32_t>& ARessources);
 
 } // namespace orv

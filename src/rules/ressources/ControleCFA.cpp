@@ -55,6 +55,7 @@ TFiguresControleCFA CalculerControleCFA(const TEntreesControleCFA& E)
     F.HebdoA2 = E.HebdoA2;
     F.HebdoT2Th = E.HebdoT2Th;
     F.DomaineRealise = E.DomaineRealise;
+    F.CoefficientStatut = E.CoefficientStatut;
     F.QuotiteT1 = E.QuotiteT1;
     F.QuotiteT2 = E.QuotiteT2;
     F.QuotiteT3 = E.QuotiteT3;

@@ -28,6 +28,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace orv {
 
@@ -58,6 +59,8 @@ struct TEntreesControleCFA
     std::array<int32_t, 52> QuotitesHebdomadaires{};
     // The theoretical T2 his status owes for a T1 (centi-hours); none: 0.
     std::function<int32_t(int32_t)> T2Theorique;
+    // The coefficient of his status; none without a status.
+    std::optional<double> CoefficientStatut;
     TSeuilsControleCFA Seuils;
 
     // Minutes: the hours of each rubric per week, and the theoretical T2 (the T1 weighted by
@@ -96,6 +99,8 @@ struct TFiguresControleCFA
     // Stored quotas, kept for the theoretical remaining volumes (centi-hours).
     int32_t QuotiteT1 = 0, QuotiteT2 = 0, QuotiteT3 = 0;
     TypeDomaine DomaineRealise;
+    // The coefficient of the teacher's status, as the entries held it.
+    std::optional<double> CoefficientStatut;
 
     // Sums over DomaineRealise (minutes).
     int32_t T1Realise() const { return HebdoT1.SommeSurDomaine(DomaineRealise); }

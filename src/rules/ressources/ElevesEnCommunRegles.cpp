@@ -53,9 +53,9 @@ bool EstPaire(const TypePartieEleveEnCommun& APaire)
     return APaire.NumeroPartie1 != 0 && APaire.NumeroPartie2 != 0;
 }
 
-TypeGenreRessource GenreDe(uint32_t ARessource)
+TypeGenreRessource GenreDe(TBaseXiOV& ABase, uint32_t ARessource)
 {
-    return BaseOVCourante().XiRessource()->GenreRessourceNumero(ARessource);
+    return ABase.XiRessource()->GenreRessourceNumero(ARessource);
 }
 
 bool EstPlace(const TypeCours& ACours)
@@ -63,37 +63,37 @@ bool EstPlace(const TypeCours& ACours)
     return ACours.Etat == TypeEtatCours::Impose || ACours.Etat == TypeEtatCours::Pose;
 }
 
-std::vector<uint32_t> GroupesDe(uint32_t ARessource)
+std::vector<uint32_t> GroupesDe(TBaseXiOV& ABase, uint32_t ARessource)
 {
-    std::vector<uint32_t> g = TRelationRessources::ListeGroupesDeRessource(GenreDe(ARessource), ARessource);
+    std::vector<uint32_t> g =
+        TRelationRessources::ListeGroupesDeRessource(ABase, GenreDe(ABase, ARessource), ARessource);
     std::sort(g.begin(), g.end());
     g.erase(std::unique(g.begin(), g.end()), g.end());
     return g;
 }
 
-bool GroupeContientRessource(uint32_t ARessource, uint32_t AGroupe)
+bool GroupeContientRessource(TBaseXiOV& ABase, uint32_t ARessource, uint32_t AGroupe)
 {
-    return BaseOVCourante().XiRelationRessources()->NumeroArticleDeGenre1Ressource1Genre2EtRessource2(
-               TypeGenreRessource::Groupe, AGroupe, GenreDe(ARessource), ARessource) != 0;
+    return ABase.XiRelationRessources()->NumeroArticleDeGenre1Ressource1Genre2EtRessource2(
+               TypeGenreRessource::Groupe, AGroupe, GenreDe(ABase, ARessource), ARessource) != 0;
 }
 
 // Whether the second part takes part in the course, or, for a child, in a brother that overlaps it.
-bool CoursPartage(uint32_t ACours, const TypeCours& C, uint32_t APartie2)
+bool CoursPartage(TBaseXiOV& ABase, uint32_t ACours, const TypeCours& C, uint32_t APartie2)
 {
-    if (RessourceParticipeAuCoursSurDomaine(APartie2, ACours, DomainePlein))
+    if (RessourceParticipeAuCoursSurDomaine(ABase, APartie2, ACours, DomainePlein))
         return true;
     if (C.ParenteCours != TypeParenteCours::CoursFils)
         return false;
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t pere = base.XiRelationParenteCours()->NumeroDuPere(ACours);
+    const uint32_t pere = ABase.XiRelationParenteCours()->NumeroDuPere(ACours);
     if (pere == 0)
         return false;
-    for (uint32_t frere : base.XiRelationParenteCours()->ListeFils(pere)) {
+    for (uint32_t frere : ABase.XiRelationParenteCours()->ListeFils(pere)) {
         TypeCours f;
-        if (frere == ACours || !base.XiCours()->TryGet(frere, f))
+        if (frere == ACours || !ABase.XiCours()->TryGet(frere, f))
             continue;
         const bool chevauche = !(uint64_t(f.Place) + f.Duree <= C.Place || f.Place >= uint64_t(C.Place) + C.Duree);
-        if (chevauche && RessourceParticipeAuCoursSurDomaine(APartie2, frere, DomainePlein))
+        if (chevauche && RessourceParticipeAuCoursSurDomaine(ABase, APartie2, frere, DomainePlein))
             return true;
     }
     return false;
@@ -106,16 +106,15 @@ void NoterRefusElevesEnCommun(const TStatut& AStatut, TypeBilanElevesEnCommun& A
         ABilan.Refus.push_back(AStatut.Message());
 }
 
-void ResoudreConflitCours(uint32_t ARelation, uint32_t APartie2, TypeBilanElevesEnCommun& ABilan)
+void ResoudreConflitCours(TBaseXiOV& ABase, uint32_t ARelation, uint32_t APartie2, TypeBilanElevesEnCommun& ABilan)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TGardeCurseur garde{base.XiCours()->_Courant(), base.XiRelationCours()->_Courant()};
+    TGardeCurseur garde{ABase.XiCours()->_Courant(), ABase.XiRelationCours()->_Courant()};
     TypeRelationCours relation;
     TypeCours c;
-    if (!base.XiRelationCours()->TryGet(ARelation, relation) || !base.XiCours()->TryGet(relation.NumeroCours, c))
+    if (!ABase.XiRelationCours()->TryGet(ARelation, relation) || !ABase.XiCours()->TryGet(relation.NumeroCours, c))
         return;
     const uint32_t cours = relation.NumeroCours;
-    if (CoursPartage(cours, c, APartie2)) {
+    if (CoursPartage(ABase, cours, c, APartie2)) {
         // Counted only when the course did lose a part.
         const TStatut partie1 = SupprimerRelationCoursPourRessourceViaService(cours, relation.NumeroRessource);
         const TStatut partie2 = SupprimerRelationCoursPourRessourceViaService(cours, APartie2);
@@ -131,9 +130,9 @@ void ResoudreConflitCours(uint32_t ARelation, uint32_t APartie2, TypeBilanEleves
     }
     if (c.ParenteCours == TypeParenteCours::CoursPere || !EstPlace(c))
         return;
-    const std::vector<uint32_t> autres = base.RequetesCours()->NumerosCoursDeRessourceNumero(APartie2);
+    const std::vector<uint32_t> autres = ABase.RequetesCours()->NumerosCoursDeRessourceNumero(APartie2);
     const bool collision = std::any_of(autres.begin(), autres.end(), [&](uint32_t k) {
-        return CoursSeChevauchent(k, c.Place, c.Duree, c.DomaineCours.FValeur);
+        return CoursSeChevauchent(ABase, k, c.Place, c.Duree, c.DomaineCours.FValeur);
     });
     if (!collision)
         return;
@@ -147,7 +146,7 @@ void ResoudreConflitCours(uint32_t ARelation, uint32_t APartie2, TypeBilanEleves
     AjouterTrie(ABilan.LstCoursAExt, cours);
 }
 
-void RetirerElevesDecoches(TypeBilanElevesEnCommun& ABilan)
+void RetirerElevesDecoches(TBaseXiOV& ABase, TypeBilanElevesEnCommun& ABilan)
 {
     TXiPartieEleveEnCommun* parties = PartiesElevesEnCommun();
     TXiEleveEnCommun* eleves = ElevesEnCommun();
@@ -158,19 +157,18 @@ void RetirerElevesDecoches(TypeBilanElevesEnCommun& ABilan)
         const TypePartieEleveEnCommun& paire = parties->Get(e.NumeroPartieEleve);
         // A refusal leaves the student where he is and is noted; the others go on.
         if ((e.EtatCochesEdites & 2u) == 0)
-            NoterRefusElevesEnCommun(RetirerEleveDeRessource(e.NumeroEleve, paire.NumeroPartie1, false), ABilan);
+            NoterRefusElevesEnCommun(RetirerEleveDeRessource(ABase, e.NumeroEleve, paire.NumeroPartie1, false), ABilan);
         if ((e.EtatCochesEdites & 1u) == 0)
-            NoterRefusElevesEnCommun(RetirerEleveDeRessource(e.NumeroEleve, paire.NumeroPartie2, false), ABilan);
+            NoterRefusElevesEnCommun(RetirerEleveDeRessource(ABase, e.NumeroEleve, paire.NumeroPartie2, false), ABilan);
     }
 }
 
-void AppliquerLienRetabli(uint32_t APaire, TypeBilanElevesEnCommun& ABilan)
+void AppliquerLienRetabli(TBaseXiOV& ABase, uint32_t APaire, TypeBilanElevesEnCommun& ABilan)
 {
-    TBaseXiOV& base = BaseOVCourante();
     const TypePartieEleveEnCommun paire = PartiesElevesEnCommun()->Get(APaire);
     const uint32_t p1 = paire.NumeroPartie1, p2 = paire.NumeroPartie2;
-    for (uint32_t g : GroupesDe(p1)) {
-        if (!GroupeContientRessource(p2, g))
+    for (uint32_t g : GroupesDe(ABase, p1)) {
+        if (!GroupeContientRessource(ABase, p2, g))
             continue;
         if (const TStatut s = SoustraireComposanteViaService(p2, g); !s) {
             NoterRefusElevesEnCommun(s, ABilan);
@@ -180,23 +178,23 @@ void AppliquerLienRetabli(uint32_t APaire, TypeBilanElevesEnCommun& ABilan)
         AjouterTrie(ABilan.LstGroupeAExt, g);
     }
     if (p1 != p2) {
-        const std::vector<uint32_t> g1 = GroupesDe(p1), g2 = GroupesDe(p2);
+        const std::vector<uint32_t> g1 = GroupesDe(ABase, p1), g2 = GroupesDe(ABase, p2);
         std::vector<uint32_t> communs;
         std::set_intersection(g1.begin(), g1.end(), g2.begin(), g2.end(), std::back_inserter(communs));
         if (communs.empty())
-            for (uint32_t r : base.XiRelationCours()->NumerosArticlesDeRessourceNumero(p1))
-                ResoudreConflitCours(r, p2, ABilan);
+            for (uint32_t r : ABase.XiRelationCours()->NumerosArticlesDeRessourceNumero(p1))
+                ResoudreConflitCours(ABase, r, p2, ABilan);
     }
     PartiesElevesEnCommun()->Acceder(APaire);
     if (NombreElevesDansLesDeux() > 0)
-        NoterRefusElevesEnCommun(AjouterLienRessources(p1, p2, true), ABilan);
-    else if (base.RequetesRessources()->NumeroMere(p1) == base.RequetesRessources()->NumeroMere(p2))
-        NoterRefusElevesEnCommun(AjouterLienRessources(p1, p2, false), ABilan);
+        NoterRefusElevesEnCommun(AjouterLienRessources(ABase, p1, p2, true), ABilan);
+    else if (ABase.RequetesRessources()->NumeroMere(p1) == ABase.RequetesRessources()->NumeroMere(p2))
+        NoterRefusElevesEnCommun(AjouterLienRessources(ABase, p1, p2, false), ABilan);
 }
 
 } // namespace
 
-bool VerifierElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADernierIndice, bool AForcer,
+bool VerifierElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClasses, int32_t ADernierIndice, bool AForcer,
                             TypeBilanElevesEnCommun& ABilan, IFicheElevesEnCommuns* AFiche,
                             const TAvecPatience& APatience)
 {
@@ -205,22 +203,23 @@ bool VerifierElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADern
     ABilan.Refus.clear();
     TypeCompteursElevesEnCommun compteurs;
     if (!AFiche)
-        return DetecterElevesEnCommun(AClasses, ADernierIndice, AForcer, compteurs, nullptr, APatience);
+        return DetecterElevesEnCommun(ABase, AClasses, ADernierIndice, AForcer, compteurs, nullptr,
+                                      APatience);
     TPontFicheElevesEnCommun pont(*AFiche, ABilan);
-    return DetecterElevesEnCommun(AClasses, ADernierIndice, AForcer, compteurs, &pont, APatience);
+    return DetecterElevesEnCommun(ABase, AClasses, ADernierIndice, AForcer, compteurs, &pont, APatience);
 }
 
-bool PaireDeDeuxClasses()
+bool PaireDeDeuxClasses(TBaseXiOV& ABase)
 {
     TXiPartieEleveEnCommun* parties = PartiesElevesEnCommun();
     if (!parties || !parties->Existe(parties->Courant()))
         return false;
     const TypePartieEleveEnCommun& p = parties->Get(parties->Courant());
-    return EstPaire(p) && GenreDe(p.NumeroPartie1) == TypeGenreRessource::Classe &&
-           GenreDe(p.NumeroPartie2) == TypeGenreRessource::Classe;
+    return EstPaire(p) && GenreDe(ABase, p.NumeroPartie1) == TypeGenreRessource::Classe &&
+           GenreDe(ABase, p.NumeroPartie2) == TypeGenreRessource::Classe;
 }
 
-bool BasculerLienDeLaPaire()
+bool BasculerLienDeLaPaire(TBaseXiOV& ABase)
 {
     TXiPartieEleveEnCommun* parties = PartiesElevesEnCommun();
     if (!parties || !parties->Existe(parties->Courant()) || EstLigneClasse())
@@ -230,13 +229,13 @@ bool BasculerLienDeLaPaire()
     switch (p.EtatDuLien) {
     case TypeEtatDuLien::Rien:
     case TypeEtatDuLien::Bonhomme:
-        if (p.EtatDuLien == TypeEtatDuLien::Rien && PaireDeDeuxClasses())
+        if (p.EtatDuLien == TypeEtatDuLien::Rien && PaireDeDeuxClasses(ABase))
             return false;
         p.EtatDuLien = enCommun ? TypeEtatDuLien::Lien : TypeEtatDuLien::LienSsBonhomme;
         break;
     case TypeEtatDuLien::Lien:
     case TypeEtatDuLien::LienSsBonhomme:
-        if (p.EtatDuLien == TypeEtatDuLien::LienSsBonhomme && PaireDeDeuxClasses())
+        if (p.EtatDuLien == TypeEtatDuLien::LienSsBonhomme && PaireDeDeuxClasses(ABase))
             return false;
         p.EtatDuLien = enCommun ? TypeEtatDuLien::Bonhomme : TypeEtatDuLien::Rien;
         break;
@@ -245,7 +244,7 @@ bool BasculerLienDeLaPaire()
     return true;
 }
 
-void RetablirTousLesLiens()
+void RetablirTousLesLiens(TBaseXiOV& ABase)
 {
     TXiPartieEleveEnCommun* parties = PartiesElevesEnCommun();
     if (!parties)
@@ -262,29 +261,29 @@ void RetablirTousLesLiens()
     }
 }
 
-bool CoursSeChevauchent(uint32_t AAutre, uint32_t APlace, uint32_t ADuree, uint64_t ASemaines)
+bool CoursSeChevauchent(TBaseXiOV& ABase, uint32_t AAutre, uint32_t APlace, uint32_t ADuree, uint64_t ASemaines)
 {
     TypeCours k;
-    if (!BaseOVCourante().XiCours()->TryGet(AAutre, k) || k.ParenteCours == TypeParenteCours::CoursPere)
+    if (!ABase.XiCours()->TryGet(AAutre, k) || k.ParenteCours == TypeParenteCours::CoursPere)
         return false;
     if (uint64_t(APlace) + ADuree <= k.Place || APlace >= uint64_t(k.Place) + k.Duree)
         return false;
     return (ASemaines & k.DomaineCours.FValeur & TypeDomaine::Masque) != 0;
 }
 
-void ValiderElevesEnCommun(TypeBilanElevesEnCommun& ABilan)
+void ValiderElevesEnCommun(TBaseXiOV& ABase, TypeBilanElevesEnCommun& ABilan)
 {
     TXiPartieEleveEnCommun* parties = PartiesElevesEnCommun();
     TXiEleveEnCommun* eleves = ElevesEnCommun();
     if (!parties || !eleves)
         return;
     const uint32_t paireCourante = parties->Courant(), eleveCourant = eleves->Courant();
-    NoterRefusElevesEnCommun(TransformerLiensFacultatifsEnObligatoires(), ABilan);
-    RetirerElevesDecoches(ABilan);
+    NoterRefusElevesEnCommun(TransformerLiensFacultatifsEnObligatoires(ABase), ABilan);
+    RetirerElevesDecoches(ABase, ABilan);
     for (uint32_t n : parties->NumerosDansLOrdre()) {
         const TypePartieEleveEnCommun& p = parties->Get(n);
         if (EstPaire(p) && (p.EtatDuLien == TypeEtatDuLien::Lien || p.EtatDuLien == TypeEtatDuLien::LienSsBonhomme))
-            AppliquerLienRetabli(n, ABilan);
+            AppliquerLienRetabli(ABase, n, ABilan);
     }
     parties->Acceder(paireCourante);
     eleves->Acceder(eleveCourant);

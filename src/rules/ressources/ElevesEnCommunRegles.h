@@ -21,6 +21,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 struct TypeBilanElevesEnCommun
 {
     bool Annule = false;
@@ -46,29 +48,29 @@ struct IFicheElevesEnCommuns
 // across classes; shows the dialog (when given) and answers true when pairs were found. The
 // outcome's counters and Annule are zeroed first. The search and the dialog run behind the
 // waiting box the caller hands in (empty: no box); the rule opens none itself.
-bool VerifierElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADernierIndice, bool AForcer,
+bool VerifierElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClasses, int32_t ADernierIndice, bool AForcer,
                             TypeBilanElevesEnCommun& ABilan, IFicheElevesEnCommuns* AFiche,
                             const TAvecPatience& APatience);
 
 // ---- the current pair (the pairs table's current record)
 
 // Whether both parts of the current pair are classes.
-bool PaireDeDeuxClasses();
+bool PaireDeDeuxClasses(TBaseXiOV& ABase);
 // The link of the current pair switched on or off; false (state unchanged) when refused: a pair
 // of two classes cannot be linked without students in common, nor unlinked once it has none.
-bool BasculerLienDeLaPaire();
+bool BasculerLienDeLaPaire(TBaseXiOV& ABase);
 // Every pair linked: Rien becomes LienSsBonhomme, Bonhomme becomes Lien.
-void RetablirTousLesLiens();
+void RetablirTousLesLiens(TBaseXiOV& ABase);
 
 // ---- validation
 
 // Whether course AAutre overlaps the place range [APlace, APlace + ADuree) on a week of
 // ASemaines, of its own weeks and of the school year; never for a parent course.
-bool CoursSeChevauchent(uint32_t AAutre, uint32_t APlace, uint32_t ADuree, uint64_t ASemaines);
+bool CoursSeChevauchent(TBaseXiOV& ABase, uint32_t AAutre, uint32_t APlace, uint32_t ADuree, uint64_t ASemaines);
 
 // Applies the pairs to the base through the services: unticked students leave their parts,
 // restored links are created, the groups and courses they make inconsistent corrected. Only
 // what the services applied is counted and listed in the outcome; a refused step is skipped.
-void ValiderElevesEnCommun(TypeBilanElevesEnCommun& ABilan);
+void ValiderElevesEnCommun(TBaseXiOV& ABase, TypeBilanElevesEnCommun& ABilan);
 
 } // namespace orv

@@ -89,7 +89,7 @@ protected:
             ASSERT_TRUE(AllerALaPaire(F.TD6AG1, F.TD6AG2));
             AFaire(ABilan);
         };
-        return VerifierElevesEnCommun({F.Classe6A}, 0, true, Bilan, &Fiche, {});
+        return VerifierElevesEnCommun(*F.Base, {F.Classe6A}, 0, true, Bilan, &Fiche, {});
     }
     static bool AllerALaPaire(uint32_t A, uint32_t B)
     {
@@ -121,10 +121,10 @@ TEST_F(ElevesEnCommunRegles, LeLienDUnePaireSeBasculeSelonSesEleves)
 {
     EXPECT_TRUE(Verifier([&](TypeBilanElevesEnCommun&) {
         EXPECT_EQ(Etat(), L::Bonhomme) << "every pair starts without link, with students";
-        EXPECT_TRUE(BasculerLienDeLaPaire());
+        EXPECT_TRUE(BasculerLienDeLaPaire(*F.Base));
         EXPECT_EQ(Etat(), L::Lien);
         EXPECT_FALSE(ExisteCoupleAvecEleves());
-        EXPECT_TRUE(BasculerLienDeLaPaire());
+        EXPECT_TRUE(BasculerLienDeLaPaire(*F.Base));
         EXPECT_EQ(Etat(), L::Bonhomme);
         // Both students unticked from the first part: no student left in both parts.
         for (uint32_t n : {1u, 2u}) {
@@ -132,11 +132,11 @@ TEST_F(ElevesEnCommunRegles, LeLienDUnePaireSeBasculeSelonSesEleves)
             BasculerEleve(1);
         }
         EXPECT_EQ(Etat(), L::Rien);
-        EXPECT_TRUE(BasculerLienDeLaPaire());
+        EXPECT_TRUE(BasculerLienDeLaPaire(*F.Base));
         EXPECT_EQ(Etat(), L::LienSsBonhomme);
-        EXPECT_TRUE(BasculerLienDeLaPaire());
+        EXPECT_TRUE(BasculerLienDeLaPaire(*F.Base));
         EXPECT_EQ(Etat(), L::Rien);
-        RetablirTousLesLiens();
+        RetablirTousLesLiens(*F.Base);
         EXPECT_EQ(Etat(), L::LienSsBonhomme);
     }));
     EXPECT_EQ(Fiche.Affichages, 1);
@@ -151,18 +151,18 @@ TEST_F(ElevesEnCommunRegles, DeuxClassesNeSeLientPasSansEleveEnCommun)
     F.Inscrire(chloe, F.Classe6B);
     Fiche.Faire = [&](TypeBilanElevesEnCommun&) {
         ASSERT_TRUE(AllerALaPaire(F.Classe6A, F.Classe6B));
-        EXPECT_TRUE(PaireDeDeuxClasses());
-        EXPECT_TRUE(BasculerLienDeLaPaire()) << "with students in common the link is allowed";
+        EXPECT_TRUE(PaireDeDeuxClasses(*F.Base));
+        EXPECT_TRUE(BasculerLienDeLaPaire(*F.Base)) << "with students in common the link is allowed";
         EXPECT_EQ(Etat(), L::Lien);
-        EXPECT_TRUE(BasculerLienDeLaPaire());
+        EXPECT_TRUE(BasculerLienDeLaPaire(*F.Base));
         ASSERT_TRUE(AccederNiemeEleve(1));
         BasculerEleve(2);
         EXPECT_EQ(Etat(), L::Rien);
-        EXPECT_FALSE(BasculerLienDeLaPaire());
+        EXPECT_FALSE(BasculerLienDeLaPaire(*F.Base));
         EXPECT_EQ(Etat(), L::Rien);
-        RetablirTousLesLiens();
+        RetablirTousLesLiens(*F.Base);
         EXPECT_EQ(Etat(), L::LienSsBonhomme);
-        EXPECT_FALSE(BasculerLienDeLaPaire()) << "nor unlinked once it has none";
+        EXPECT_FALSE(BasculerLienDeLaPaire(*F.Base)) << "nor unlinked once it has none";
     };
     // The pairs across classes are found with no class given; the dialog is shown inside the
     // box the caller hands in.
@@ -172,7 +172,7 @@ TEST_F(ElevesEnCommunRegles, DeuxClassesNeSeLientPasSansEleveEnCommun)
         ATravail();
         boites << QStringLiteral("fin %1").arg(Fiche.Affichages);
     };
-    EXPECT_TRUE(VerifierElevesEnCommun({}, -1, true, Bilan, &Fiche, patience));
+    EXPECT_TRUE(VerifierElevesEnCommun(*F.Base, {}, -1, true, Bilan, &Fiche, patience));
     EXPECT_EQ(Fiche.Affichages, 1);
     EXPECT_EQ(boites, (QStringList{Txt_(u"SupConstTraitement_en_cours...6"), QStringLiteral("fin 1")}));
     EXPECT_TRUE(Dialogues.Patience.isEmpty()) << "no box of the application's";
@@ -188,8 +188,8 @@ TEST_F(ElevesEnCommunRegles, LaValidationCorrigeLesCoursDesParties)
     Verifier([&](TypeBilanElevesEnCommun& ABilan) {
         ASSERT_TRUE(AccederNiemeEleve(1));
         BasculerEleve(2); // the first student leaves the second part
-        EXPECT_TRUE(BasculerLienDeLaPaire());
-        ValiderElevesEnCommun(ABilan);
+        EXPECT_TRUE(BasculerLienDeLaPaire(*F.Base));
+        ValiderElevesEnCommun(*F.Base, ABilan);
     });
     EXPECT_EQ(Bilan.NbCoursModifies, 1u);
     EXPECT_EQ(Bilan.NbCoursDepositionnes, 1u) << "only the course that overlaps one of the second part";
@@ -208,8 +208,8 @@ TEST_F(ElevesEnCommunRegles, UnePartieCommuneQuitteLeGroupe)
     F.Relier(groupe, F.TD6AG1);
     F.Relier(groupe, F.TD6AG2);
     Verifier([&](TypeBilanElevesEnCommun& ABilan) {
-        RetablirTousLesLiens();
-        ValiderElevesEnCommun(ABilan);
+        RetablirTousLesLiens(*F.Base);
+        ValiderElevesEnCommun(*F.Base, ABilan);
     });
     EXPECT_EQ(Bilan.NbGroupesModifies, 1u);
     EXPECT_EQ(Bilan.LstGroupeAExt, std::vector<uint32_t>{groupe});
@@ -227,8 +227,8 @@ TEST_F(ElevesEnCommunRegles, CeQueLesServicesRefusentNEstPasCompte)
     Verifier([&](TypeBilanElevesEnCommun& ABilan) {
         ASSERT_TRUE(AccederNiemeEleve(1));
         BasculerEleve(2);
-        RetablirTousLesLiens();
-        ValiderElevesEnCommun(ABilan);
+        RetablirTousLesLiens(*F.Base);
+        ValiderElevesEnCommun(*F.Base, ABilan);
     });
     EXPECT_EQ(Bilan.NbGroupesModifies, 0u);
     EXPECT_TRUE(Bilan.LstGroupeAExt.empty());
@@ -247,8 +247,8 @@ TEST_F(ElevesEnCommunRegles, UnDepositionnementRefuseNEstPasCompte)
     Services.Cours->Levee = test::TypeLevee::Exception;
     Services.Cours->OperationLevee = QStringLiteral("DepositionnerTableau");
     Verifier([&](TypeBilanElevesEnCommun& ABilan) {
-        RetablirTousLesLiens();
-        ValiderElevesEnCommun(ABilan);
+        RetablirTousLesLiens(*F.Base);
+        ValiderElevesEnCommun(*F.Base, ABilan);
     });
     EXPECT_EQ(Bilan.NbCoursDepositionnes, 0u);
     EXPECT_EQ(Bilan.NbCoursModifies, 1u);
@@ -268,8 +268,8 @@ TEST_F(ElevesEnCommunRegles, UnRetraitDePartieRefuseNEstPasCompteEtDitSaRaison)
     Verifier([&](TypeBilanElevesEnCommun& ABilan) {
         ASSERT_TRUE(AccederNiemeEleve(1));
         BasculerEleve(2);
-        EXPECT_TRUE(BasculerLienDeLaPaire());
-        ValiderElevesEnCommun(ABilan);
+        EXPECT_TRUE(BasculerLienDeLaPaire(*F.Base));
+        ValiderElevesEnCommun(*F.Base, ABilan);
     });
     EXPECT_EQ(Services.Cours->Operations().count(QStringLiteral("SupprimerRelationCoursPourRessource")), 2);
     EXPECT_EQ(Bilan.NbCoursModifies, 0u);
@@ -280,7 +280,7 @@ TEST_F(ElevesEnCommunRegles, UnRetraitDePartieRefuseNEstPasCompteEtDitSaRaison)
 
 TEST_F(ElevesEnCommunRegles, SansPaireLeDialogueNEstPasMontre)
 {
-    EXPECT_FALSE(VerifierElevesEnCommun({F.Classe6B}, 0, true, Bilan, &Fiche, {}));
+    EXPECT_FALSE(VerifierElevesEnCommun(*F.Base, {F.Classe6B}, 0, true, Bilan, &Fiche, {}));
     EXPECT_EQ(Fiche.Affichages, 0);
 }
 
@@ -289,27 +289,27 @@ TEST_F(ElevesEnCommunRegles, LesCoursSeChevauchentEnPlaceEtEnSemaines)
     const uint32_t k = F.Cours(P::CoursSimple, E::Pose, 10, 3, test::TBaseEssaiVide::Semaines(1, 10));
     const uint32_t pere = F.Cours(P::CoursPere, E::Pose, 10, 3, DomainePlein);
     const uint64_t tout = DomainePlein.FValeur;
-    EXPECT_TRUE(CoursSeChevauchent(k, 12, 1, tout));
-    EXPECT_TRUE(CoursSeChevauchent(k, 8, 3, tout));
-    EXPECT_FALSE(CoursSeChevauchent(k, 8, 2, tout)) << "ends where it starts";
-    EXPECT_FALSE(CoursSeChevauchent(k, 13, 2, tout));
-    EXPECT_FALSE(CoursSeChevauchent(k, 10, 3, test::TBaseEssaiVide::Semaines(11, 20).FValeur));
-    EXPECT_FALSE(CoursSeChevauchent(pere, 10, 3, tout));
+    EXPECT_TRUE(CoursSeChevauchent(*F.Base, k, 12, 1, tout));
+    EXPECT_TRUE(CoursSeChevauchent(*F.Base, k, 8, 3, tout));
+    EXPECT_FALSE(CoursSeChevauchent(*F.Base, k, 8, 2, tout)) << "ends where it starts";
+    EXPECT_FALSE(CoursSeChevauchent(*F.Base, k, 13, 2, tout));
+    EXPECT_FALSE(CoursSeChevauchent(*F.Base, k, 10, 3, test::TBaseEssaiVide::Semaines(11, 20).FValeur));
+    EXPECT_FALSE(CoursSeChevauchent(*F.Base, pere, 10, 3, tout));
 }
 
 TEST_F(ElevesEnCommunRegles, LesClientsDuServiceEleve)
 {
-    EXPECT_TRUE(RetirerEleveDeRessource(Alice, F.TD6AG1, false));
+    EXPECT_TRUE(RetirerEleveDeRessource(*F.Base, Alice, F.TD6AG1, false));
     Eleve->Resultat = CreerPartage<TResultatBaseSuppressionElementImpossible>();
-    EXPECT_FALSE(RetirerEleveDeRessource(Alice, F.TD6AG1, false));
+    EXPECT_FALSE(RetirerEleveDeRessource(*F.Base, Alice, F.TD6AG1, false));
     Eleve->Resultat = nullptr;
-    EXPECT_TRUE(RetirerElevesDesRessources({}, {F.TD6AG1}));
-    EXPECT_TRUE(RetirerElevesDesRessources({Alice}, {F.TD6AG1}));
-    EXPECT_EQ(InsererEleveDansRessource(Alice, F.TD6AG1, TDateTime()).Message(), MsgArticleCreeIntrouvable())
+    EXPECT_TRUE(RetirerElevesDesRessources(*F.Base, {}, {F.TD6AG1}));
+    EXPECT_TRUE(RetirerElevesDesRessources(*F.Base, {Alice}, {F.TD6AG1}));
+    EXPECT_EQ(InsererEleveDansRessource(*F.Base, Alice, F.TD6AG1, TDateTime()).Message(), MsgArticleCreeIntrouvable())
         << "no membership made";
     Eleve->J.Echouer = true;
-    EXPECT_EQ(RetirerEleveDeRessource(Alice, F.TD6AG1, false).Message(), QStringLiteral("refusé"));
-    EXPECT_EQ(RetirerElevesDesRessources({Alice}, {F.TD6AG1}).Message(), QStringLiteral("refusé"));
+    EXPECT_EQ(RetirerEleveDeRessource(*F.Base, Alice, F.TD6AG1, false).Message(), QStringLiteral("refusé"));
+    EXPECT_EQ(RetirerElevesDesRessources(*F.Base, {Alice}, {F.TD6AG1}).Message(), QStringLiteral("refusé"));
     EXPECT_EQ(Eleve->J.Appels.size(), 4) << "the refused calls are not recorded";
 }
 

@@ -21,36 +21,36 @@ namespace orv {
 
 namespace {
 
-IPtr<IServiceSousFamille> ServiceSousFamilles()
+IPtr<IServiceSousFamille> ServiceSousFamilles(TBaseXiOV& ABase)
 {
-    return DonnerServiceSousFamille(BaseOVCourante().ListeProxies());
+    return DonnerServiceSousFamille(ABase.ListeProxies());
 }
 
 } // namespace
 
-TStatut CreerSousFamille(const QString& ANom, uint32_t AFamille)
+TStatut CreerSousFamille(TBaseXiOV& ABase, const QString& ANom, uint32_t AFamille)
 {
-    return AppelerServiceCreation(BaseOVCourante().XiSousFamille()->_Courant(),
-                                  [&](uint32_t& ANumero) { ServiceSousFamilles()->Creer(ANom, AFamille, ANumero); });
+    return AppelerServiceCreation(ABase.XiSousFamille()->_Courant(),
+                                  [&](uint32_t& ANumero) { ServiceSousFamilles(ABase)->Creer(ANom, AFamille, ANumero); });
 }
 
-TStatut RenommerSousFamille(uint32_t ASousFamille, const QString& ANom)
+TStatut RenommerSousFamille(TBaseXiOV& ABase, uint32_t ASousFamille, const QString& ANom)
 {
-    return AppelerService([&] { ServiceSousFamilles()->ModifierNom(ASousFamille, ANom); });
+    return AppelerService([&] { ServiceSousFamilles(ABase)->ModifierNom(ASousFamille, ANom); });
 }
 
-TStatut RenommerSousFamilleCourante(const QString& ANom)
+TStatut RenommerSousFamilleCourante(TBaseXiOV& ABase, const QString& ANom)
 {
-    return RenommerSousFamille(BaseOVCourante().XiSousFamille()->_Courant()->Numero(), ANom);
+    return RenommerSousFamille(ABase, ABase.XiSousFamille()->_Courant()->Numero(), ANom);
 }
 
-TStatut SupprimerSousFamilles(const TNumerosSousFamilles& ASousFamilles, TNumerosSousFamilles* ANonSupprimees)
+TStatut SupprimerSousFamilles(TBaseXiOV& ABase, const TNumerosSousFamilles& ASousFamilles, TNumerosSousFamilles* ANonSupprimees)
 {
     if (ASousFamilles.empty())
         return TStatut::Succes();
     return StatutDeAppel(MsgEchecSansRaison(), [&] {
         const IPtr<IResultat> r =
-            ServiceSousFamilles()->SupprimerTableau(ASousFamilles, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+            ServiceSousFamilles(ABase)->SupprimerTableau(ASousFamilles, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         TStatut s = StatutDeResultat(r.get(), MsgEchecSansRaison());
         if (!s && ANonSupprimees)
             if (IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()))
@@ -59,7 +59,7 @@ TStatut SupprimerSousFamilles(const TNumerosSousFamilles& ASousFamilles, TNumero
     });
 }
 
-TypeMessageSuppressionSousFamilles MessageSuppressionSousFamilles(const TNumerosSousFamilles& ASousFamilles)
+TypeMessageSuppressionSousFamilles MessageSuppressionSousFamilles(TBaseXiOV& ABase, const TNumerosSousFamilles& ASousFamilles)
 {
     TypeMessageSuppressionSousFamilles m;
     for (uint32_t s : ASousFamilles)
@@ -92,15 +92,14 @@ TypeMessageSuppressionSousFamilles MessageSuppressionSousFamilles(const TNumeros
     return m;
 }
 
-uint32_t ListerSousFamillesDeRessource(uint32_t AFamille, uint32_t AElement, TypeGenreFamilles AGenre,
+uint32_t ListerSousFamillesDeRessource(TBaseXiOV& ABase, uint32_t AFamille, uint32_t AElement, TypeGenreFamilles AGenre,
                                        TNumerosSousFamilles& ASousFamilles)
 {
     ASousFamilles.clear();
-    TBaseXiOV& base = BaseOVCourante();
-    if (uint8_t(AGenre) > uint8_t(TypeGenreFamilles::GF_Cours) || !base.XiFamille()->Existe(AFamille)
-        || !base.XiFamille()->EstUneFamilleDuGenre(AFamille, AGenre))
+    if (uint8_t(AGenre) > uint8_t(TypeGenreFamilles::GF_Cours) || !ABase.XiFamille()->Existe(AFamille)
+        || !ABase.XiFamille()->EstUneFamilleDuGenre(AFamille, AGenre))
         return 0;
-    TXiRelationFamille* relations = base.XiRelationFamille();
+    TXiRelationFamille* relations = ABase.XiRelationFamille();
     uint32_t trouvees = 0;
     std::vector<uint32_t> rangs;
     for (uint32_t n : relations->NumerosArticlesDElementNumeroEtGenre(AElement, AGenre)) {
@@ -117,14 +116,14 @@ uint32_t ListerSousFamillesDeRessource(uint32_t AFamille, uint32_t AElement, Typ
     return trouvees;
 }
 
-QString TexteSousFamillesDeRessource(uint32_t ARangFamille, uint32_t AElement, TypeGenreFamilles AGenre,
+QString TexteSousFamillesDeRessource(TBaseXiOV& ABase, uint32_t ARangFamille, uint32_t AElement, TypeGenreFamilles AGenre,
                                      bool AAvecNomFamille)
 {
-    const uint32_t famille = BaseOVCourante().XiFamille()->NumeroFamilleDuRangDansLeGenre(ARangFamille, AGenre);
+    const uint32_t famille = ABase.XiFamille()->NumeroFamilleDuRangDansLeGenre(ARangFamille, AGenre);
     if (famille == 0)
         return {};
     TNumerosSousFamilles sousFamilles;
-    ListerSousFamillesDeRessource(famille, AElement, AGenre, sousFamilles);
+    ListerSousFamillesDeRessource(ABase, famille, AElement, AGenre, sousFamilles);
     const QString prefixe =
         AAvecNomFamille ? QStringLiteral("<") + NomFamilleDeNumero(famille) + QStringLiteral(">") : QString();
     QStringList noms;

@@ -2,7 +2,7 @@
 // Sub-families (rubrics) on the client side: their creation, renaming and deletion through the
 // sub-family service (each wrapper answers a failure with the service's reason instead of
 // raising, for the screen to show), the question a deletion of a selection asks first, and the sub-families an element is filed under with their display text for
-// list columns and prints. They work on the open base; the look-ups and in-use tests are those
+// list columns and prints. They work on the base handed in; the look-ups and in-use tests are those
 // of business/familles.
 //
 //   std::vector<uint32_t> rubriques;
@@ -21,15 +21,17 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 using TNumerosSousFamilles = std::vector<uint32_t>;
 
 // Creates the sub-family in the family and makes it current.
-TStatut CreerSousFamille(const QString& ANom, uint32_t AFamille);
-TStatut RenommerSousFamille(uint32_t ASousFamille, const QString& ANom);
-TStatut RenommerSousFamilleCourante(const QString& ANom);
+TStatut CreerSousFamille(TBaseXiOV& ABase, const QString& ANom, uint32_t AFamille);
+TStatut RenommerSousFamille(TBaseXiOV& ABase, uint32_t ASousFamille, const QString& ANom);
+TStatut RenommerSousFamilleCourante(TBaseXiOV& ABase, const QString& ANom);
 // Nothing for an empty array (a success). On a refusal, ANonSupprimees (when given) receives the
 // sub-families the service left.
-TStatut SupprimerSousFamilles(const TNumerosSousFamilles& ASousFamilles, TNumerosSousFamilles* ANonSupprimees = nullptr);
+TStatut SupprimerSousFamilles(TBaseXiOV& ABase, const TNumerosSousFamilles& ASousFamilles, TNumerosSousFamilles* ANonSupprimees = nullptr);
 
 // The message a deletion of ASousFamilles shows first: a question (Yes deletes ASupprimer,
 // ascending) or an alert that deletes nothing; the screen asks it, then deletes.
@@ -39,16 +41,16 @@ struct TypeMessageSuppressionSousFamilles
     bool Question = false;
     TNumerosSousFamilles ASupprimer;
 };
-TypeMessageSuppressionSousFamilles MessageSuppressionSousFamilles(const TNumerosSousFamilles& ASousFamilles);
+TypeMessageSuppressionSousFamilles MessageSuppressionSousFamilles(TBaseXiOV& ABase, const TNumerosSousFamilles& ASousFamilles);
 
 // The sub-families of AFamille under which the element of that kind is filed, by their rank
 // in the family (name order); empty when the family does not apply to the kind. Answers the
 // number of relations found.
-uint32_t ListerSousFamillesDeRessource(uint32_t AFamille, uint32_t AElement, TypeGenreFamilles AGenre,
+uint32_t ListerSousFamillesDeRessource(TBaseXiOV& ABase, uint32_t AFamille, uint32_t AElement, TypeGenreFamilles AGenre,
                                        TNumerosSousFamilles& ASousFamilles);
 // The names of the element's sub-families in the family of that rank (from 1) among the
 // families of the kind, joined by ", "; with the family's name, each reads "<family>name".
-QString TexteSousFamillesDeRessource(uint32_t ARangFamille, uint32_t AElement, TypeGenreFamilles AGenre,
+QString TexteSousFamillesDeRessource(TBaseXiOV& ABase, uint32_t ARangFamille, uint32_t AElement, TypeGenreFamilles AGenre,
                                      bool AAvecNomFamille);
 
 } // namespace orv

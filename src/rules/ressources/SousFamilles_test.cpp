@@ -109,17 +109,17 @@ protected:
 TEST_F(SousFamilles, ListeEtTexteDansLOrdreDesRangs)
 {
     std::vector<uint32_t> s;
-    EXPECT_EQ(ListerSousFamillesDeRessource(Poles, Durand, GF::GF_Professeurs, s), 2u);
+    EXPECT_EQ(ListerSousFamillesDeRessource(*F.Base, Poles, Durand, GF::GF_Professeurs, s), 2u);
     EXPECT_EQ(s, (std::vector<uint32_t>{Arts, Sciences})) << "name order within the family";
-    EXPECT_EQ(ListerSousFamillesDeRessource(Poles, Durand, GF::GF_Salles, s), 0u) << "not a family of rooms";
+    EXPECT_EQ(ListerSousFamillesDeRessource(*F.Base, Poles, Durand, GF::GF_Salles, s), 0u) << "not a family of rooms";
     EXPECT_TRUE(s.empty());
 
     // Families of teachers in name order: Pôles (rank 1), Statuts (rank 2).
-    EXPECT_EQ(TexteSousFamillesDeRessource(1, Durand, GF::GF_Professeurs, false), QStringLiteral("Arts, Sciences"));
-    EXPECT_EQ(TexteSousFamillesDeRessource(1, Durand, GF::GF_Professeurs, true),
+    EXPECT_EQ(TexteSousFamillesDeRessource(*F.Base, 1, Durand, GF::GF_Professeurs, false), QStringLiteral("Arts, Sciences"));
+    EXPECT_EQ(TexteSousFamillesDeRessource(*F.Base, 1, Durand, GF::GF_Professeurs, true),
               QStringLiteral("<Pôles>Arts, <Pôles>Sciences"));
-    EXPECT_EQ(TexteSousFamillesDeRessource(2, Durand, GF::GF_Professeurs, true), QString());
-    EXPECT_EQ(TexteSousFamillesDeRessource(3, Durand, GF::GF_Professeurs, true), QString());
+    EXPECT_EQ(TexteSousFamillesDeRessource(*F.Base, 2, Durand, GF::GF_Professeurs, true), QString());
+    EXPECT_EQ(TexteSousFamillesDeRessource(*F.Base, 3, Durand, GF::GF_Professeurs, true), QString());
 }
 
 TEST_F(SousFamilles, MessageDeSuppression)
@@ -140,24 +140,24 @@ TEST_F(SousFamilles, MessageDeSuppression)
         {{Sciences, Arts, Lettres}, "2 rubriques sur 3 sont utilisées !\r\nSupprimer les autres ?", true, {Lettres}},
     };
     for (const Cas& c : cas) {
-        const TypeMessageSuppressionSousFamilles m = MessageSuppressionSousFamilles(c.selection);
+        const TypeMessageSuppressionSousFamilles m = MessageSuppressionSousFamilles(*F.Base, c.selection);
         EXPECT_EQ(m.Texte, c.texte);
         EXPECT_EQ(m.Question, c.question) << c.texte.toStdString();
         EXPECT_EQ(m.ASupprimer, c.aSupprimer) << c.texte.toStdString();
     }
-    EXPECT_TRUE(SupprimerSousFamilles(MessageSuppressionSousFamilles({Arts, Lettres}).ASupprimer));
+    EXPECT_TRUE(SupprimerSousFamilles(*F.Base, MessageSuppressionSousFamilles(*F.Base, {Arts, Lettres}).ASupprimer));
     EXPECT_EQ(Service->J.Appels, QStringList{QStringLiteral("SupprimerTableau %1").arg(Lettres)});
 }
 
 TEST_F(SousFamilles, CreationEtRefus)
 {
-    EXPECT_TRUE(CreerSousFamille(QStringLiteral("Langues"), Poles));
+    EXPECT_TRUE(CreerSousFamille(*F.Base, QStringLiteral("Langues"), Poles));
     EXPECT_EQ(F.Base->XiSousFamille()->Get(F.Base->XiSousFamille()->_Courant()->Numero()).Nom, QStringLiteral("Langues"));
     Service->J.Echouer = true;
-    EXPECT_FALSE(CreerSousFamille(QStringLiteral("Refusée"), Poles));
-    EXPECT_EQ(SupprimerSousFamilles({Lettres}).Message(), QStringLiteral("refusé"));
-    EXPECT_TRUE(SupprimerSousFamilles({}));
-    EXPECT_FALSE(RenommerSousFamille(Lettres, QStringLiteral("x"))) << "the fake does not rename";
+    EXPECT_FALSE(CreerSousFamille(*F.Base, QStringLiteral("Refusée"), Poles));
+    EXPECT_EQ(SupprimerSousFamilles(*F.Base, {Lettres}).Message(), QStringLiteral("refusé"));
+    EXPECT_TRUE(SupprimerSousFamilles(*F.Base, {}));
+    EXPECT_FALSE(RenommerSousFamille(*F.Base, Lettres, QStringLiteral("x"))) << "the fake does not rename";
 }
 
 } // namespace

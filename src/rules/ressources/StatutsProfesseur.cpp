@@ -21,19 +21,19 @@ namespace orv {
 
 namespace {
 
-TXiStatutProfesseur* TableStatuts()
+TXiStatutProfesseur* TableStatuts(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiStatutProfesseur();
+    return ABase.XiStatutProfesseur();
 }
 
-IPtr<IServiceStatutProfesseur> ServiceStatuts()
+IPtr<IServiceStatutProfesseur> ServiceStatuts(TBaseXiOV& ABase)
 {
-    return DonnerServiceStatutProfesseur(BaseOVCourante().ListeProxies());
+    return DonnerServiceStatutProfesseur(ABase.ListeProxies());
 }
 
-uint32_t StatutCourant()
+uint32_t StatutCourant(TBaseXiOV& ABase)
 {
-    return TableStatuts()->_Courant()->Numero();
+    return TableStatuts(ABase)->_Courant()->Numero();
 }
 
 std::vector<uint32_t> DiplomesTriesSansDoublons(std::vector<uint32_t> ANumeros)
@@ -45,16 +45,16 @@ std::vector<uint32_t> DiplomesTriesSansDoublons(std::vector<uint32_t> ANumeros)
 
 } // namespace
 
-TStatut CreerStatut(const QString& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3)
+TStatut CreerStatut(TBaseXiOV& ABase, const QString& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3)
 {
-    return AppelerServiceCreation(TableStatuts()->_Courant(),
-                                  [&](uint32_t& ANumero) { ServiceStatuts()->Creer(ANom, AQuotite, AT1, AT3, ANumero); });
+    return AppelerServiceCreation(TableStatuts(ABase)->_Courant(),
+                                  [&](uint32_t& ANumero) { ServiceStatuts(ABase)->Creer(ANom, AQuotite, AT1, AT3, ANumero); });
 }
 
-TStatut ModifierChampStatut(uint32_t AStatut, TypeChampStatut AChamp, int32_t AValeur)
+TStatut ModifierChampStatut(TBaseXiOV& ABase, uint32_t AStatut, TypeChampStatut AChamp, int32_t AValeur)
 {
     return AppelerService([&] {
-        IPtr<IServiceStatutProfesseur> s = ServiceStatuts();
+        IPtr<IServiceStatutProfesseur> s = ServiceStatuts(ABase);
         switch (AChamp) {
         case TypeChampStatut::Quotite:
             s->ModifierQuotite(AStatut, AValeur);
@@ -81,66 +81,66 @@ TStatut ModifierChampStatut(uint32_t AStatut, TypeChampStatut AChamp, int32_t AV
     });
 }
 
-TStatut ModifierChampStatutCourant(TypeChampStatut AChamp, int32_t AValeur)
+TStatut ModifierChampStatutCourant(TBaseXiOV& ABase, TypeChampStatut AChamp, int32_t AValeur)
 {
-    return ModifierChampStatut(StatutCourant(), AChamp, AValeur);
+    return ModifierChampStatut(ABase, StatutCourant(ABase), AChamp, AValeur);
 }
 
-TStatut ModifierNomStatut(uint32_t AStatut, const QString& ANom)
+TStatut ModifierNomStatut(TBaseXiOV& ABase, uint32_t AStatut, const QString& ANom)
 {
-    return AppelerService([&] { ServiceStatuts()->ModifierNom(AStatut, ANom); });
+    return AppelerService([&] { ServiceStatuts(ABase)->ModifierNom(AStatut, ANom); });
 }
 
-TStatut ModifierDefautStatut(uint32_t AStatut, bool ADefaut)
+TStatut ModifierDefautStatut(TBaseXiOV& ABase, uint32_t AStatut, bool ADefaut)
 {
-    return AppelerService([&] { ServiceStatuts()->ModifierDefaut(AStatut, ADefaut); });
+    return AppelerService([&] { ServiceStatuts(ABase)->ModifierDefaut(AStatut, ADefaut); });
 }
 
-TStatut ModifierDomaineApplicationStatuts(const TNumerosStatuts& AStatuts, const TypeDomaine& AAjouter,
+TStatut ModifierDomaineApplicationStatuts(TBaseXiOV& ABase, const TNumerosStatuts& AStatuts, const TypeDomaine& AAjouter,
                                           const TypeDomaine& AEnlever)
 {
     return AppelerServiceTableau(AStatuts, [&] {
-        return ServiceStatuts()->ModifierDomaineApplicationTableau(AStatuts, AAjouter, AEnlever,
+        return ServiceStatuts(ABase)->ModifierDomaineApplicationTableau(AStatuts, AAjouter, AEnlever,
                                                             TypeOptionOperationTableau::OOT_ContinuerSiErreur);
     });
 }
 
-TStatut SupprimerStatuts(const TNumerosStatuts& AStatuts)
+TStatut SupprimerStatuts(TBaseXiOV& ABase, const TNumerosStatuts& AStatuts)
 {
     return AppelerServiceTableau(AStatuts, [&] {
-        return ServiceStatuts()->SupprimerTableau(AStatuts, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        return ServiceStatuts(ABase)->SupprimerTableau(AStatuts, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
     });
 }
 
-bool AccederStatutParDefaut()
+bool AccederStatutParDefaut(TBaseXiOV& ABase)
 {
-    TXiStatutProfesseur* t = TableStatuts();
+    TXiStatutProfesseur* t = TableStatuts(ABase);
     TypeStatutProfesseur masque;
     masque.Defaut = true;
     const std::vector<uint32_t> trouves = t->FIndexParDefaut->TrouverNumeros(masque);
     return trouves.size() == 1 && t->_Courant()->Acceder(trouves.front());
 }
 
-TStatut DefinirStatutParDefaut(uint32_t AStatut)
+TStatut DefinirStatutParDefaut(TBaseXiOV& ABase, uint32_t AStatut)
 {
     if (AStatut == 0)
         return TStatut::Echec(QStringLiteral("Aucun statut n'est désigné."));
-    TGardeCurseur garde{TableStatuts()->_Courant()};
-    if (AccederStatutParDefaut())
-        if (TStatut s = ModifierDefautStatut(StatutCourant(), false); !s)
+    TGardeCurseur garde{TableStatuts(ABase)->_Courant()};
+    if (AccederStatutParDefaut(ABase))
+        if (TStatut s = ModifierDefautStatut(ABase, StatutCourant(ABase), false); !s)
             return s;
-    return ModifierDefautStatut(AStatut, true);
+    return ModifierDefautStatut(ABase, AStatut, true);
 }
 
-TStatut DefinirStatutParDefautSelonCoefficient(double ACoefficient)
+TStatut DefinirStatutParDefautSelonCoefficient(TBaseXiOV& ABase, double ACoefficient)
 {
-    return DefinirStatutParDefaut(TableStatuts()->NumeroPourLeCoefficient(ACoefficient));
+    return DefinirStatutParDefaut(ABase, TableStatuts(ABase)->NumeroPourLeCoefficient(ACoefficient));
 }
 
-std::vector<uint32_t> ProfesseursDuStatut(uint32_t AStatut)
+std::vector<uint32_t> ProfesseursDuStatut(TBaseXiOV& ABase, uint32_t AStatut)
 {
     std::vector<uint32_t> r;
-    TXiRessource* ressources = BaseOVCourante().XiRessource();
+    TXiRessource* ressources = ABase.XiRessource();
     for (uint32_t n : ressources->NumerosArticles()) {
         TypeRessource p;
         if (ressources->TryGet(n, p) && p.Genre == TypeGenreRessource::Professeur && p.NumeroStatut == AStatut)
@@ -149,11 +149,10 @@ std::vector<uint32_t> ProfesseursDuStatut(uint32_t AStatut)
     return r;
 }
 
-bool ParcourirProfesseursDuStatut(const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirProfesseursDuStatut(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    const uint32_t statut = TableStatuts()->_Courant()->Numero();
-    TXiRessource* ressources = base.XiRessource();
+    const uint32_t statut = TableStatuts(ABase)->_Courant()->Numero();
+    TXiRessource* ressources = ABase.XiRessource();
     TGardeCurseur garde{ressources->_Courant()};
     for (uint32_t n : ressources->FIndexParGenreEtNomEtPrenomEtCode->NumerosArticles()) {
         TypeRessource p;
@@ -166,20 +165,20 @@ bool ParcourirProfesseursDuStatut(const TMethodeParcours& AMethode, void* AParam
     return false;
 }
 
-bool StatutNonSupprimable(uint32_t AStatut)
+bool StatutNonSupprimable(TBaseXiOV& ABase, uint32_t AStatut)
 {
-    TXiStatutProfesseur* t = TableStatuts();
+    TXiStatutProfesseur* t = TableStatuts(ABase);
     TypeStatutProfesseur s;
     if (!t->TryGet(AStatut, s))
         return true;
-    return s.Defaut || !t->EstSupprimable(AStatut) || !ProfesseursDuStatut(AStatut).empty();
+    return s.Defaut || !t->EstSupprimable(AStatut) || !ProfesseursDuStatut(ABase, AStatut).empty();
 }
 
-TypeMessageSuppressionStatuts MessageSuppressionStatuts(const TNumerosStatuts& AStatuts)
+TypeMessageSuppressionStatuts MessageSuppressionStatuts(TBaseXiOV& ABase, const TNumerosStatuts& AStatuts)
 {
     TypeMessageSuppressionStatuts m;
     for (uint32_t s : AStatuts)
-        if (!StatutNonSupprimable(s))
+        if (!StatutNonSupprimable(ABase, s))
             m.ASupprimer.push_back(s);
     std::sort(m.ASupprimer.begin(), m.ASupprimer.end());
     const size_t n = AStatuts.size();
@@ -206,16 +205,16 @@ TypeMessageSuppressionStatuts MessageSuppressionStatuts(const TNumerosStatuts& A
         if (n > 1)
             raison = Txt_(u"SupAffStatutsUtilises");
         else
-            raison = TableStatuts()->EstSupprimable(AStatuts.front()) ? Txt_(u"SupAffStatututilise")
+            raison = TableStatuts(ABase)->EstSupprimable(AStatuts.front()) ? Txt_(u"SupAffStatututilise")
                                                                      : Txt_(u"SupAffStatutDefaut");
         m.Texte = Txt_(u"SupConstSuppression_impossible_:4") + blanc + ligne + raison;
     }
     return m;
 }
 
-uint32_t NumeroStatutDeNom(const QString& ANom)
+uint32_t NumeroStatutDeNom(TBaseXiOV& ABase, const QString& ANom)
 {
-    TXiStatutProfesseur* t = TableStatuts();
+    TXiStatutProfesseur* t = TableStatuts(ABase);
     for (uint32_t n : t->FIndexParNom->NumerosArticles()) {
         TypeStatutProfesseur s;
         if (t->TryGet(n, s) && CompareTextFr(s.Nom.EnChaine(), ANom) == 0)
@@ -224,16 +223,16 @@ uint32_t NumeroStatutDeNom(const QString& ANom)
     return 0;
 }
 
-QString NomStatut(uint32_t AStatut)
+QString NomStatut(TBaseXiOV& ABase, uint32_t AStatut)
 {
     TypeStatutProfesseur s;
-    return TableStatuts()->TryGet(AStatut, s) ? s.Nom.EnChaine() : QString();
+    return TableStatuts(ABase)->TryGet(AStatut, s) ? s.Nom.EnChaine() : QString();
 }
 
-QString TexteChampStatut(uint32_t AStatut, TypeChampStatut AChamp)
+QString TexteChampStatut(TBaseXiOV& ABase, uint32_t AStatut, TypeChampStatut AChamp)
 {
     TypeStatutProfesseur s;
-    if (!TableStatuts()->TryGet(AStatut, s))
+    if (!TableStatuts(ABase)->TryGet(AStatut, s))
         return {};
     int32_t v = 0;
     switch (AChamp) {
@@ -262,38 +261,38 @@ QString TexteChampStatut(uint32_t AStatut, TypeChampStatut AChamp)
     return TCustomTime::HeureEnChaine(v, true, false);
 }
 
-QString TexteCoefficientStatut(uint32_t AStatut)
+QString TexteCoefficientStatut(TBaseXiOV& ABase, uint32_t AStatut)
 {
-    if (AStatut == 0 || !TableStatuts()->Existe(AStatut))
+    if (AStatut == 0 || !TableStatuts(ABase)->Existe(AStatut))
         return {};
-    return LocaleFrancaise().toString(TableStatuts()->ValeurCoefficient(AStatut) * 100.0, 'f', 2);
+    return LocaleFrancaise().toString(TableStatuts(ABase)->ValeurCoefficient(AStatut) * 100.0, 'f', 2);
 }
 
-bool AccederQuotitesProfesseur(uint32_t AProfesseur)
+bool AccederQuotitesProfesseur(TBaseXiOV& ABase, uint32_t AProfesseur)
 {
-    TXiQuotitesProfesseur* t = BaseOVCourante().XiQuotitesProfesseur();
+    TXiQuotitesProfesseur* t = ABase.XiQuotitesProfesseur();
     const std::vector<uint32_t> r = t->NumerosArticlesDeProfesseurNumero(AProfesseur);
     return r.size() == 1 && t->_Courant()->Acceder(r.front());
 }
 
-uint32_t NumeroQuotitesProfesseur(uint32_t AProfesseur)
+uint32_t NumeroQuotitesProfesseur(TBaseXiOV& ABase, uint32_t AProfesseur)
 {
-    return BaseOVCourante().XiQuotitesProfesseur()->NumeroArticleDeProfesseurNumero(AProfesseur);
+    return ABase.XiQuotitesProfesseur()->NumeroArticleDeProfesseurNumero(AProfesseur);
 }
 
-std::vector<uint32_t> DiplomesDuProfesseur(uint32_t AProfesseur)
+std::vector<uint32_t> DiplomesDuProfesseur(TBaseXiOV& ABase, uint32_t AProfesseur)
 {
-    return DiplomesTriesSansDoublons(BaseOVCourante().XiRelationProfesseurDiplome()->NumerosDiplomesDeProfesseurNumero(AProfesseur));
+    return DiplomesTriesSansDoublons(ABase.XiRelationProfesseurDiplome()->NumerosDiplomesDeProfesseurNumero(AProfesseur));
 }
 
-std::vector<uint32_t> ProfesseursDuDiplome(uint32_t ADiplome)
+std::vector<uint32_t> ProfesseursDuDiplome(TBaseXiOV& ABase, uint32_t ADiplome)
 {
-    return DiplomesTriesSansDoublons(BaseOVCourante().XiRelationProfesseurDiplome()->NumerosProfesseursDeDiplomeNumero(ADiplome));
+    return DiplomesTriesSansDoublons(ABase.XiRelationProfesseurDiplome()->NumerosProfesseursDeDiplomeNumero(ADiplome));
 }
 
-uint32_t NumeroRelationProfesseurDiplome(uint32_t AProfesseur, uint32_t ADiplome)
+uint32_t NumeroRelationProfesseurDiplome(TBaseXiOV& ABase, uint32_t AProfesseur, uint32_t ADiplome)
 {
-    return BaseOVCourante().XiRelationProfesseurDiplome()->NumeroArticleDeProfesseurDiplome(AProfesseur, ADiplome);
+    return ABase.XiRelationProfesseurDiplome()->NumeroArticleDeProfesseurDiplome(AProfesseur, ADiplome);
 }
 
 } // namespace orv

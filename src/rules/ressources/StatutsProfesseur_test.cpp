@@ -138,7 +138,7 @@ TEST_F(StatutsProfesseur, MessagesDeSuppressionSelonCeQuiEstSupprimable)
         {{Cadre, Vacataire}, "Suppression impossible : \r\nstatuts utilisés", false, {}},
     };
     for (const Cas& c : cas) {
-        const TypeMessageSuppressionStatuts m = MessageSuppressionStatuts(c.selection);
+        const TypeMessageSuppressionStatuts m = MessageSuppressionStatuts(*F.Base, c.selection);
         EXPECT_EQ(m.Texte, c.texte);
         EXPECT_EQ(m.Question, c.question) << c.texte.toStdString();
         EXPECT_EQ(m.ASupprimer, c.aSupprimer) << c.texte.toStdString();
@@ -148,65 +148,65 @@ TEST_F(StatutsProfesseur, MessagesDeSuppressionSelonCeQuiEstSupprimable)
 TEST_F(StatutsProfesseur, LaSuppressionNEnvoieQueLesStatutsLibres)
 {
     const uint32_t libre2 = Statut(QStringLiteral("Libre 2"));
-    const TypeMessageSuppressionStatuts m = MessageSuppressionStatuts({libre2, Cadre, Libre});
-    EXPECT_TRUE(SupprimerStatuts(m.ASupprimer));
+    const TypeMessageSuppressionStatuts m = MessageSuppressionStatuts(*F.Base, {libre2, Cadre, Libre});
+    EXPECT_TRUE(SupprimerStatuts(*F.Base, m.ASupprimer));
     EXPECT_EQ(Service->J.Appels, QStringList{QStringLiteral("SupprimerTableau %1,%2").arg(Libre).arg(libre2)});
 
     // Refused by the service: the failure carries its reason for the screen to tell.
     Service->J.Echouer = true;
-    EXPECT_EQ(SupprimerStatuts({Libre}).Message(), QStringLiteral("refusé"));
+    EXPECT_EQ(SupprimerStatuts(*F.Base, {Libre}).Message(), QStringLiteral("refusé"));
 }
 
 TEST_F(StatutsProfesseur, EnveloppesDuService)
 {
-    EXPECT_TRUE(ModifierChampStatut(Cadre, TypeChampStatut::T3, 500));
-    EXPECT_TRUE(SupprimerStatuts({}));
-    EXPECT_TRUE(ModifierDomaineApplicationStatuts({}, DomainePlein, DomaineVide));
+    EXPECT_TRUE(ModifierChampStatut(*F.Base, Cadre, TypeChampStatut::T3, 500));
+    EXPECT_TRUE(SupprimerStatuts(*F.Base, {}));
+    EXPECT_TRUE(ModifierDomaineApplicationStatuts(*F.Base, {}, DomainePlein, DomaineVide));
     EXPECT_EQ(Service->J.Appels, QStringList{QStringLiteral("T3 %1 500").arg(Cadre)});
 
-    EXPECT_TRUE(CreerStatut(QStringLiteral("Nouveau"), 1, 2, 3));
+    EXPECT_TRUE(CreerStatut(*F.Base, QStringLiteral("Nouveau"), 1, 2, 3));
     const uint32_t nouveau = F.Base->XiStatutProfesseur()->_Courant()->Numero();
-    EXPECT_EQ(NomStatut(nouveau), QStringLiteral("Nouveau"));
+    EXPECT_EQ(NomStatut(*F.Base, nouveau), QStringLiteral("Nouveau"));
 
     Service->J.Echouer = true;
-    EXPECT_FALSE(CreerStatut(QStringLiteral("Refusé"), 1, 2, 3));
+    EXPECT_FALSE(CreerStatut(*F.Base, QStringLiteral("Refusé"), 1, 2, 3));
     EXPECT_EQ(F.Base->XiStatutProfesseur()->_Courant()->Numero(), nouveau);
-    EXPECT_FALSE(ModifierNomStatut(Cadre, QStringLiteral("x")));
-    EXPECT_FALSE(SupprimerStatuts({Libre}));
-    EXPECT_TRUE(SupprimerStatuts({})) << "an empty array calls nothing";
+    EXPECT_FALSE(ModifierNomStatut(*F.Base, Cadre, QStringLiteral("x")));
+    EXPECT_FALSE(SupprimerStatuts(*F.Base, {Libre}));
+    EXPECT_TRUE(SupprimerStatuts(*F.Base, {})) << "an empty array calls nothing";
 }
 
 TEST_F(StatutsProfesseur, StatutParDefaut)
 {
-    EXPECT_FALSE(DefinirStatutParDefaut(0).Message().isEmpty());
+    EXPECT_FALSE(DefinirStatutParDefaut(*F.Base, 0).Message().isEmpty());
     EXPECT_TRUE(Service->J.Appels.isEmpty());
-    EXPECT_FALSE(AccederStatutParDefaut());
+    EXPECT_FALSE(AccederStatutParDefaut(*F.Base));
 
     F.Base->XiStatutProfesseur()->_Courant()->Acceder(Libre);
-    EXPECT_TRUE(DefinirStatutParDefaut(Cadre));
-    EXPECT_TRUE(DefinirStatutParDefaut(Vacataire));
+    EXPECT_TRUE(DefinirStatutParDefaut(*F.Base, Cadre));
+    EXPECT_TRUE(DefinirStatutParDefaut(*F.Base, Vacataire));
     EXPECT_EQ(Service->J.Appels, (QStringList{QStringLiteral("Defaut %1 1").arg(Cadre),
                                               QStringLiteral("Defaut %1 0").arg(Cadre),
                                               QStringLiteral("Defaut %1 1").arg(Vacataire)}));
     EXPECT_EQ(F.Base->XiStatutProfesseur()->_Courant()->Numero(), Libre) << "the position is kept";
-    EXPECT_TRUE(AccederStatutParDefaut());
+    EXPECT_TRUE(AccederStatutParDefaut(*F.Base));
     EXPECT_EQ(F.Base->XiStatutProfesseur()->_Courant()->Numero(), Vacataire);
-    EXPECT_TRUE(StatutNonSupprimable(Vacataire));
-    EXPECT_FALSE(StatutNonSupprimable(Libre));
+    EXPECT_TRUE(StatutNonSupprimable(*F.Base, Vacataire));
+    EXPECT_FALSE(StatutNonSupprimable(*F.Base, Libre));
 }
 
 TEST_F(StatutsProfesseur, RecherchesParNomEtParProfesseur)
 {
-    EXPECT_EQ(NumeroStatutDeNom(QStringLiteral("VACATAIRE")), Vacataire);
-    EXPECT_EQ(NumeroStatutDeNom(QStringLiteral("cadre")), Cadre);
-    EXPECT_EQ(NumeroStatutDeNom(QStringLiteral("Cadres")), 0u);
-    EXPECT_EQ(ProfesseursDuStatut(Libre), std::vector<uint32_t>{});
-    EXPECT_EQ(ProfesseursDuStatut(Cadre).size(), 1u);
-    const uint32_t durand = ProfesseursDuStatut(Cadre).front();
-    EXPECT_EQ(DiplomesDuProfesseur(durand), std::vector<uint32_t>{});
-    EXPECT_EQ(NumeroQuotitesProfesseur(durand), 0u);
-    EXPECT_FALSE(AccederQuotitesProfesseur(durand));
-    EXPECT_EQ(TexteCoefficientStatut(0), QString());
+    EXPECT_EQ(NumeroStatutDeNom(*F.Base, QStringLiteral("VACATAIRE")), Vacataire);
+    EXPECT_EQ(NumeroStatutDeNom(*F.Base, QStringLiteral("cadre")), Cadre);
+    EXPECT_EQ(NumeroStatutDeNom(*F.Base, QStringLiteral("Cadres")), 0u);
+    EXPECT_EQ(ProfesseursDuStatut(*F.Base, Libre), std::vector<uint32_t>{});
+    EXPECT_EQ(ProfesseursDuStatut(*F.Base, Cadre).size(), 1u);
+    const uint32_t durand = ProfesseursDuStatut(*F.Base, Cadre).front();
+    EXPECT_EQ(DiplomesDuProfesseur(*F.Base, durand), std::vector<uint32_t>{});
+    EXPECT_EQ(NumeroQuotitesProfesseur(*F.Base, durand), 0u);
+    EXPECT_FALSE(AccederQuotitesProfesseur(*F.Base, durand));
+    EXPECT_EQ(TexteCoefficientStatut(*F.Base, 0), QString());
 }
 
 } // namespace
@@ -233,18 +233,18 @@ TEST_F(StatutsProfesseur, ParcoursDesProfesseursDuStatut)
         q->Noms << q->Base->XiRessource()->_Courant()->Contenu.Nom;
         return q->Noms.size() == q->Arret;
     };
-    EXPECT_FALSE(ParcourirProfesseursDuStatut(noter, &p));
+    EXPECT_FALSE(ParcourirProfesseursDuStatut(*F.Base, noter, &p));
     EXPECT_EQ(p.Noms, (QStringList{QStringLiteral("Durand"), QStringLiteral("Petit")}));
     EXPECT_EQ(F.Base->XiRessource()->_Courant()->Numero(), avant) << "the resource table's position is kept";
 
     p.Noms.clear();
     p.Arret = 1;
-    EXPECT_TRUE(ParcourirProfesseursDuStatut(noter, &p));
+    EXPECT_TRUE(ParcourirProfesseursDuStatut(*F.Base, noter, &p));
     EXPECT_EQ(p.Noms, QStringList{QStringLiteral("Durand")});
 
     F.Base->XiStatutProfesseur()->_Courant()->Acceder(Libre);
     p.Noms.clear();
-    EXPECT_FALSE(ParcourirProfesseursDuStatut(noter, &p));
+    EXPECT_FALSE(ParcourirProfesseursDuStatut(*F.Base, noter, &p));
     EXPECT_TRUE(p.Noms.isEmpty());
 }
 

@@ -26,9 +26,9 @@ TStatut EchecCursusNonSupprimes(int32_t AEchecs, int32_t ATotal, const QString& 
         TexteAvecRaison(Format(Txt_(u"SupAffCursusSuppressionImpossibleCursusAssocies"), {AEchecs, ATotal}), ARaison));
 }
 
-IPtr<IServiceCursus> ServiceCursusOuvert()
+IPtr<IServiceCursus> ServiceCursusOuvert(TBaseXiOV& ABase)
 {
-    IPtr<IServiceCursus> service = DonnerServiceCursus(BaseOVCourante().ListeProxies());
+    IPtr<IServiceCursus> service = DonnerServiceCursus(ABase.ListeProxies());
     if (!service)
         throw Exception(QStringLiteral("Le service des cursus est absent."));
     return service;
@@ -36,18 +36,17 @@ IPtr<IServiceCursus> ServiceCursusOuvert()
 
 } // namespace
 
-TypeMessageSuppressionCursus MessageSuppressionCursus(const std::vector<uint32_t>& ACursus)
+TypeMessageSuppressionCursus MessageSuppressionCursus(TBaseXiOV& ABase, const std::vector<uint32_t>& ACursus)
 {
     TypeMessageSuppressionCursus m;
     const size_t n = ACursus.size();
     if (n == 0)
         return m;
-    TBaseXiOV& base = BaseOVCourante();
     size_t absents = 0, occupes = 0;
     for (uint32_t c : ACursus) {
-        if (!base.XiCursus()->Existe(c))
+        if (!ABase.XiCursus()->Existe(c))
             ++absents;
-        else if (!base.XiRessourceCursus()->NumerosArticlesDeCursusNumero(c).empty())
+        else if (!ABase.XiRessourceCursus()->NumerosArticlesDeCursusNumero(c).empty())
             ++occupes;
         else
             m.ASupprimer.push_back(c);
@@ -71,7 +70,7 @@ TypeMessageSuppressionCursus MessageSuppressionCursus(const std::vector<uint32_t
     return m;
 }
 
-TStatut SupprimerCursus(const std::vector<uint32_t>& ACursus)
+TStatut SupprimerCursus(TBaseXiOV& ABase, const std::vector<uint32_t>& ACursus)
 {
     if (ACursus.empty())
         return TStatut::Succes();
@@ -79,7 +78,7 @@ TStatut SupprimerCursus(const std::vector<uint32_t>& ACursus)
     const int32_t total = int32_t(ACursus.size());
     try {
         IPtr<IResultat> r =
-            ServiceCursusOuvert()->SupprimerTableau(ACursus, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+            ServiceCursusOuvert(ABase)->SupprimerTableau(ACursus, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         IPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(r.get());
         if (tableau && tableau->NombreEchecs() > 0)
             return EchecCursusNonSupprimes(tableau->NombreEchecs(), total,
@@ -114,12 +113,12 @@ QString QuestionRetraitDesCursus(const std::vector<uint32_t>& AModules, const st
     return question;
 }
 
-TStatut EnleverDesCursus(const std::vector<uint32_t>& ACursus, const std::vector<uint32_t>& AModules,
+TStatut EnleverDesCursus(TBaseXiOV& ABase, const std::vector<uint32_t>& ACursus, const std::vector<uint32_t>& AModules,
                          const std::vector<uint32_t>& AMatieresCursus, const std::vector<uint32_t>& ALibelles)
 {
     // An answer that lists refused articles is a refusal too, not only what the service raises.
     return StatutDeAppel(MsgEchecSansRaison(), [&] {
-        IPtr<IResultat> r = ServiceCursusOuvert()->Enlever(ACursus, AModules, AMatieresCursus, ALibelles,
+        IPtr<IResultat> r = ServiceCursusOuvert(ABase)->Enlever(ACursus, AModules, AMatieresCursus, ALibelles,
                                                           TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         return StatutDeResultat(r.get(), MsgEchecSansRaison());
     });

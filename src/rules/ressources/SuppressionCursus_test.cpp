@@ -116,7 +116,7 @@ TEST_F(SuppressionCursus, LeMessageSuitCeQuiPeutEtreSupprime)
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Texte);
-        const TypeMessageSuppressionCursus m = MessageSuppressionCursus(c.Selection);
+        const TypeMessageSuppressionCursus m = MessageSuppressionCursus(*F.Base, c.Selection);
         EXPECT_EQ(m.Texte, QString::fromUtf8(c.Texte));
         EXPECT_EQ(m.Question, c.Question);
         EXPECT_EQ(m.ASupprimer, c.ASupprimer);
@@ -127,20 +127,20 @@ TEST_F(SuppressionCursus, LeMessageSuitCeQuiPeutEtreSupprime)
 
 TEST_F(SuppressionCursus, LesEchecsDuServiceSontComptes)
 {
-    EXPECT_TRUE(SupprimerCursus({Libre}));
+    EXPECT_TRUE(SupprimerCursus(*F.Base, {Libre}));
     EXPECT_EQ(Service->J.Appels, QStringList{QStringLiteral("SupprimerTableau %1").arg(Libre)});
-    EXPECT_TRUE(SupprimerCursus({}));
+    EXPECT_TRUE(SupprimerCursus(*F.Base, {}));
     EXPECT_EQ(Service->J.Appels.size(), 1);
 
     Service->Echecs = {Libre};
-    const TStatut compte = SupprimerCursus({Libre});
+    const TStatut compte = SupprimerCursus(*F.Base, {Libre});
     EXPECT_FALSE(compte);
     EXPECT_EQ(compte.Message(), QStringLiteral("1 cursus sur 1 non supprimés."));
     EXPECT_EQ(TitreEchecSuppressionCursus(), QStringLiteral("Suppression impossible :"));
 
     // A raising service: nothing deleted, and its reason on the line after the count.
     Service->J.Echouer = true;
-    EXPECT_EQ(SupprimerCursus({Libre, Suivi}).Message(), QStringLiteral("2 cursus sur 2 non supprimés.\r\nrefusé"));
+    EXPECT_EQ(SupprimerCursus(*F.Base, {Libre, Suivi}).Message(), QStringLiteral("2 cursus sur 2 non supprimés.\r\nrefusé"));
 }
 
 TEST_F(SuppressionCursus, LaQuestionDUnRetraitSuitCeQuiEstEnleve)
@@ -167,11 +167,11 @@ TEST_F(SuppressionCursus, LaQuestionDUnRetraitSuitCeQuiEstEnleve)
 
 TEST_F(SuppressionCursus, UnRetraitRefuseAnnonceLaRaisonDuService)
 {
-    EXPECT_TRUE(EnleverDesCursus({Libre}, {}, {3}, {}));
+    EXPECT_TRUE(EnleverDesCursus(*F.Base, {Libre}, {}, {3}, {}));
     EXPECT_EQ(Service->J.Appels, QStringList{QStringLiteral("Enlever %1  3 ").arg(Libre)});
 
     Service->J.Echouer = true;
-    const TStatut s = EnleverDesCursus({Libre}, {}, {3}, {});
+    const TStatut s = EnleverDesCursus(*F.Base, {Libre}, {}, {3}, {});
     EXPECT_FALSE(s);
     EXPECT_EQ(s.Message(), QStringLiteral("refusé"));
 }

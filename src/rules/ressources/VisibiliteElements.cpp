@@ -179,7 +179,7 @@ void TVisibiliteElements::ModifierVisibiliteDuGroupe(const QString& ANomGroupe, 
     if (utilisateurs == nullptr || groupes == nullptr)
         return;
     uint32_t connecte = 0;
-    if (IPtr<IGestionUtilisateurConnecte> c = DonnerGestionUtilisateurConnecte())
+    if (IGestionUtilisateurConnecte* c = FBase.InfosUtilisateurConnecte())
         connecte = utilisateurs->IdentEnNumero(c->GetIdent());
     for (uint32_t n : Numeros()) {
         const uint32_t proprietaire = ProprietaireOriginal(n);

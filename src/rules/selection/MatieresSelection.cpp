@@ -45,17 +45,17 @@ int32_t ValeurMaxHeuresDeLigne(bool AJournalier, int32_t ALigneChoisie, const Ty
     return AJournalier ? ALigneChoisie - 1 : (ALigneChoisie - 1) * AParam.PlacesParHeure;
 }
 
-TypeMessageSuppressionMatieres MessageSuppressionMatieres(const std::vector<uint32_t>& AMatieres)
+TypeMessageSuppressionMatieres MessageSuppressionMatieres(TBaseXiOV& ABase, const std::vector<uint32_t>& AMatieres)
 {
     TypeMessageSuppressionMatieres m;
     for (uint32_t s : AMatieres)
-        if (!MatiereEstReferencee(s))
+        if (!MatiereEstReferencee(ABase, s))
             m.ASupprimer.push_back(s);
     const size_t total = AMatieres.size();
     const size_t libres = m.ASupprimer.size();
     const QString ligne = QStringLiteral("\r\n");
     if (libres == 0) {
-        TXiMatiere* table = BaseOVCourante().XiMatiere();
+        TXiMatiere* table = ABase.XiMatiere();
         if (total == 1 && !table->Existe(AMatieres.front())) {
             m.Texte = Txt_(u"SupConstArticleNExistePlus");
             m.MatiereDisparue = true;
@@ -68,7 +68,7 @@ TypeMessageSuppressionMatieres MessageSuppressionMatieres(const std::vector<uint
         return m;
     }
     QString cursus;
-    if (const uint32_t avecCursus = CompterMatieresAvecCursus(m.ASupprimer); avecCursus != 0)
+    if (const uint32_t avecCursus = CompterMatieresAvecCursus(ABase, m.ASupprimer); avecCursus != 0)
         cursus = ligne + Txt_(avecCursus == libres ? u"EcrAffMatiereConfirmationTousModuleCursus"
                                                    : u"EcrAffMatiereConfirmationModuleCursus");
     m.Question = true;
@@ -87,9 +87,9 @@ TypeMessageSuppressionMatieres MessageSuppressionMatieres(const std::vector<uint
     return m;
 }
 
-QString DonnerNomMatiere(uint32_t AMatiere)
+QString DonnerNomMatiere(TBaseXiOV& ABase, uint32_t AMatiere)
 {
-    return LibelleMatiere(AMatiere, false, true, false, QString());
+    return LibelleMatiere(ABase, AMatiere, false, true, false, QString());
 }
 
 } // namespace orv

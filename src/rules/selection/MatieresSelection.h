@@ -15,6 +15,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TXiSelection;
 using TNumerosMatieresChoisies = std::vector<uint32_t>;
 
@@ -44,8 +46,8 @@ struct TypeMessageSuppressionMatieres
     std::vector<uint32_t> ASupprimer;
     bool MatiereDisparue = false; // the one subject no longer exists: its list rows are refreshed
 };
-TypeMessageSuppressionMatieres MessageSuppressionMatieres(const std::vector<uint32_t>& AMatieres);
+TypeMessageSuppressionMatieres MessageSuppressionMatieres(TBaseXiOV& ABase, const std::vector<uint32_t>& AMatieres);
 
-QString DonnerNomMatiere(uint32_t AMatiere);
+QString DonnerNomMatiere(TBaseXiOV& ABase, uint32_t AMatiere);
 
 } // namespace orv

@@ -94,7 +94,7 @@ TEST_F(SuppressionMatieres, QuestionSelonCeQuiPeutEtreSupprime)
         {"one used", {Physique}, QStringLiteral("Suppression impossible : \r\nmatière utilisée"), false, {}, false},
     };
     for (const auto& c : cas) {
-        const TypeMessageSuppressionMatieres m = MessageSuppressionMatieres(c.matieres);
+        const TypeMessageSuppressionMatieres m = MessageSuppressionMatieres(*F.Base, c.matieres);
         EXPECT_EQ(m.Texte, c.texte) << c.quoi;
         EXPECT_EQ(m.Question, c.question) << c.quoi;
         EXPECT_EQ(m.ASupprimer, c.aSupprimer) << c.quoi;
@@ -105,10 +105,10 @@ TEST_F(SuppressionMatieres, QuestionSelonCeQuiPeutEtreSupprime)
 
 TEST_F(SuppressionMatieres, LaSuppressionEnvoieLesLibresEtRendLeRefus)
 {
-    EXPECT_TRUE(SupprimerMatieres(MessageSuppressionMatieres({Maths, Physique, Chimie}).ASupprimer));
+    EXPECT_TRUE(SupprimerMatieres(*F.Base, MessageSuppressionMatieres(*F.Base, {Maths, Physique, Chimie}).ASupprimer));
     EXPECT_EQ(Service->J.Appels, QStringList{QStringLiteral("Supprimer %1,%2").arg(Maths).arg(Chimie)});
     Service->J.Echouer = true;
-    EXPECT_EQ(SupprimerMatieres({Maths}).Message(), QStringLiteral("refusé"));
+    EXPECT_EQ(SupprimerMatieres(*F.Base, {Maths}).Message(), QStringLiteral("refusé"));
 }
 
 TEST(PiqueursMaxHeures, LignesEtValeurs)

@@ -19,9 +19,9 @@ namespace orv {
 
 namespace {
 
-std::vector<TypeRelationEquipe> RelationsEquipe(const std::vector<uint32_t>& ANumeros)
+std::vector<TypeRelationEquipe> RelationsEquipe(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumeros)
 {
-    TXiRelationCours* relations = BaseOVCourante().XiRelationCours();
+    TXiRelationCours* relations = ABase.XiRelationCours();
     std::vector<TypeRelationEquipe> r;
     for (uint32_t n : ANumeros) {
         TypeRelationCours rel;
@@ -31,70 +31,73 @@ std::vector<TypeRelationEquipe> RelationsEquipe(const std::vector<uint32_t>& ANu
     return r;
 }
 
-TypeCours CoursEquipe(uint32_t ACours)
+TypeCours CoursEquipe(TBaseXiOV& ABase, uint32_t ACours)
 {
     TypeCours c;
-    BaseOVCourante().XiCours()->TryGet(ACours, c);
+    ABase.XiCours()->TryGet(ACours, c);
     return c;
 }
 
 } // namespace
 
+TSourceEquipeBase::TSourceEquipeBase(TBaseXiOV& ABase) : FBase(ABase) {}
+
 bool TSourceEquipeBase::RessourceExiste(uint32_t ARessource)
 {
-    return ARessource != 0 && BaseOVCourante().XiRessource()->Existe(ARessource);
+    return ARessource != 0 && FBase.XiRessource()->Existe(ARessource);
 }
 
 TypeGenreRessource TSourceEquipeBase::GenreRessource(uint32_t ARessource)
 {
     TypeRessource r;
-    BaseOVCourante().XiRessource()->TryGet(ARessource, r);
+    FBase.XiRessource()->TryGet(ARessource, r);
     return r.Genre;
 }
 
 std::vector<TypeRelationEquipe> TSourceEquipeBase::RelationsDeRessource(uint32_t ARessource)
 {
-    return RelationsEquipe(BaseOVCourante().XiRelationCours()->NumerosArticlesDeRessourceNumero(ARessource));
+    return RelationsEquipe(FBase, FBase.XiRelationCours()->NumerosArticlesDeRessourceNumero(ARessource));
 }
 
 std::vector<TypeRelationEquipe> TSourceEquipeBase::RelationsProfesseursDuCours(uint32_t ACours)
 {
     return RelationsEquipe(
-        BaseOVCourante().XiRelationCours()->NumerosArticlesDeCoursEtGenre(ACours, TypeGenreRessource::Professeur));
+        FBase, FBase.XiRelationCours()->NumerosArticlesDeCoursEtGenre(ACours, TypeGenreRessource::Professeur));
 }
 
 bool TSourceEquipeBase::CoursEstPere(uint32_t ACours)
 {
-    return CoursEquipe(ACours).ParenteCours == TypeParenteCours::CoursPere;
+    return CoursEquipe(FBase, ACours).ParenteCours == TypeParenteCours::CoursPere;
 }
 
 TSemainesEquipe TSourceEquipeBase::SemainesDuCours(uint32_t ACours)
 {
-    const TypeCours c = CoursEquipe(ACours);
+    const TypeCours c = CoursEquipe(FBase, ACours);
     const bool place = c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;
     return (place ? c.DomaineCours : c.DomainePotentiel).Masquee();
 }
 
-uint32_t TSourceEquipeBase::MatiereDuCours(uint32_t ACours) { return CoursEquipe(ACours).NumeroMatiere; }
+uint32_t TSourceEquipeBase::MatiereDuCours(uint32_t ACours) { return CoursEquipe(FBase, ACours).NumeroMatiere; }
 
 uint32_t TSourceEquipeBase::DureePlaceeSurSemaines(uint32_t ACours, TSemainesEquipe ASemaines)
 {
-    TXiCours* cours = BaseOVCourante().XiCours();
+    TXiCours* cours = FBase.XiCours();
     TGardeCurseur garde{cours->_Courant()};
     if (!cours->_Courant()->Acceder(ACours))
         return 0;
-    const int32_t d = DureePlaceeCoursCourantSurDomaine(TypeDomaine(ASemaines), CompterCoursNonPlaces);
+    const int32_t d =
+        DureePlaceeCoursCourantSurDomaine(FBase, TypeDomaine(ASemaines), CompterCoursNonPlaces);
     return d > 0 ? uint32_t(d) : 0;
 }
 
 uint32_t TSourceEquipeBase::Mere(uint32_t APartie)
 {
-    return BaseOVCourante().XiRelationRessourcePartition()->NumeroClasseMere(APartie);
+    return FBase.XiRelationRessourcePartition()->NumeroClasseMere(APartie);
 }
 
 std::vector<uint32_t> TSourceEquipeBase::RessourcesLiees(uint32_t AClasse)
 {
-    TXiRelationRessources* relations = BaseOVCourante().XiRelationRessources();
+    TXiRelationRessources* relations = FBase.XiRelationRessources();
     std::vector<uint32_t> r;
     for (uint32_t n : relations->NumerosArticlesDeRessource1Numero(AClasse)) {
         const uint32_t autre = relations->Get(n).NumeroRessource2;
@@ -106,7 +109,7 @@ std::vector<uint32_t> TSourceEquipeBase::RessourcesLiees(uint32_t AClasse)
 
 std::vector<uint32_t> TSourceEquipeBase::RessourcesApparentees(uint32_t ARessource)
 {
-    return orv::RessourcesApparentees(ARessource, 0);
+    return orv::RessourcesApparentees(FBase, ARessource, 0);
 }
 
 std::vector<uint32_t> TSourceEquipeBase::PartiesDeGenre(uint32_t AClasse, TypeGenreRessource AGenre)
@@ -120,27 +123,28 @@ std::vector<uint32_t> TSourceEquipeBase::PartiesDeGenre(uint32_t AClasse, TypeGe
 
 uint32_t TSourceEquipeBase::MatierePerso(uint32_t ARessource, uint32_t AMatiere)
 {
-    return TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(ARessource, AMatiere, false);
+    return TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(FBase, ARessource, AMatiere,
+                                                                             false);
 }
 
 void TSourceEquipeBase::ValeursTriProfesseur(uint32_t AProfesseur, QString& ATexte1, QString& ATexte2)
 {
     TypeRessource r;
-    BaseOVCourante().XiRessource()->TryGet(AProfesseur, r);
+    FBase.XiRessource()->TryGet(AProfesseur, r);
     ATexte1 = r.Nom;
     ATexte2 = r.Prenom;
 }
 
 int32_t TSourceEquipeBase::ValeurTriMatiere(uint32_t AMatiere)
 {
-    TXiMatiere* matieres = BaseOVCourante().XiMatiere();
+    TXiMatiere* matieres = FBase.XiMatiere();
     return matieres->Existe(AMatiere) ? int32_t(matieres->FIndexParLibelleEtCodeMatiere->RangDuNumero(AMatiere)) : 0;
 }
 
 uint32_t TSourceEquipeBase::RessourceDeRelation(uint32_t ARelation)
 {
     TypeRelationRessources r;
-    return BaseOVCourante().XiRelationRessources()->TryGet(ARelation, r) ? r.NumeroRessource2 : 0;
+    return FBase.XiRelationRessources()->TryGet(ARelation, r) ? r.NumeroRessource2 : 0;
 }
 
 bool TSourceEquipeBase::ClasseDeployee(uint32_t AClasse) { return ClasseEstDeployee && ClasseEstDeployee(AClasse); }

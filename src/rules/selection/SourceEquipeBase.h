@@ -1,10 +1,10 @@
 #pragma once
-// The teaching-team builds' view of the open base: course relations, course weeks and placed
+// The teaching-team builds' view of the base it is built over: course relations, course weeks and placed
 // durations, parts, links and personal subjects read from its in-memory tables. The teacher's
 // sort texts are his name and first name; the user's setting on unplaced courses and the
 // display of classes in lists are handed in.
 //
-//   TSourceEquipeBase source;
+//   TSourceEquipeBase source(base);
 //   source.CompterCoursNonPlaces = parametres.FOccupationCompterCoursNonPlaces;
 //   TEquipePedagogique equipe(source);
 
@@ -14,9 +14,13 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TSourceEquipeBase : public ISourceEquipePedagogique
 {
 public:
+    explicit TSourceEquipeBase(TBaseXiOV& ABase);
+
     bool CompterCoursNonPlaces = false;
     // A class deployed in lists (its team then leaves its related resources out).
     std::function<bool(uint32_t AClasse)> ClasseEstDeployee;
@@ -38,6 +42,9 @@ public:
     int32_t ValeurTriMatiere(uint32_t AMatiere) override;
     uint32_t RessourceDeRelation(uint32_t ARelation) override;
     bool ClasseDeployee(uint32_t AClasse) override;
+
+private:
+    TBaseXiOV& FBase;
 };
 
 } // namespace orv

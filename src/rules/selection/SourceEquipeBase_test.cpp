@@ -32,7 +32,7 @@ TEST(EquipeSurLaBase, ProfesseursDUnePartieEtDeSaClasse)
     cours(TypeParenteCours::CoursSimple, {g1, martin});
     cours(TypeParenteCours::CoursPere, {g1, petit});
 
-    TSourceEquipeBase source;
+    TSourceEquipeBase source(*f.Base);
     EXPECT_EQ(source.Mere(g1), classe);
     EXPECT_EQ(source.RessourceDeRelation(lien), g1);
     EXPECT_EQ(EnseignantsDeRessource(source, g1, true, SemainesAnnee, false), (std::vector<uint32_t>{durand, martin}));

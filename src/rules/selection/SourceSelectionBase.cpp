@@ -27,8 +27,6 @@ namespace orv {
 
 namespace {
 
-TBaseXiOV& BaseSel() { return BaseOVCourante(); }
-
 template <class T>
 TNumerosSelection NumerosDeLIndex(TIndexComparaison<T>* AIndex)
 {
@@ -38,17 +36,17 @@ TNumerosSelection NumerosDeLIndex(TIndexComparaison<T>* AIndex)
     return r;
 }
 
-TypeRessource RessourceSel(uint32_t ARessource)
+TypeRessource RessourceSel(TBaseXiOV& ABase, uint32_t ARessource)
 {
     TypeRessource r;
-    BaseSel().XiRessource()->TryGet(ARessource, r);
+    ABase.XiRessource()->TryGet(ARessource, r);
     return r;
 }
 
 // The resource's relation with itself (0 when it has none).
-uint32_t RelationPropre(uint32_t ARessource)
+uint32_t RelationPropre(TBaseXiOV& ABase, uint32_t ARessource)
 {
-    TXiRelationRessources* relations = BaseSel().XiRelationRessources();
+    TXiRelationRessources* relations = ABase.XiRelationRessources();
     for (uint32_t n : relations->NumerosArticlesDeRessource1Numero(ARessource))
         if (relations->Get(n).NumeroRessource2 == ARessource)
             return n;
@@ -57,27 +55,41 @@ uint32_t RelationPropre(uint32_t ARessource)
 
 } // namespace
 
+TSourceSelectionBase::TSourceSelectionBase(TBaseXiOV& ABase) : FBaseFixe(&ABase) {}
+
+TSourceSelectionBase::TSourceSelectionBase(std::function<TBaseXiOV&()> ABase) : FBaseSuivie(std::move(ABase)) {}
+
+std::function<TBaseXiOV&()> TSourceSelectionBase::BaseOuverte()
+{
+    return []() -> TBaseXiOV& { return BaseOVCourante(); };
+}
+
+TBaseXiOV& TSourceSelectionBase::BaseLue() const
+{
+    return FBaseFixe != nullptr ? *FBaseFixe : FBaseSuivie();
+}
+
 TNumerosSelection TSourceSelectionBase::MatieresParNom()
 {
-    return NumerosDeLIndex(BaseSel().XiMatiere()->FIndexParLibelleEtCodeMatiere);
+    return NumerosDeLIndex(BaseLue().XiMatiere()->FIndexParLibelleEtCodeMatiere);
 }
 
 TNumerosSelection TSourceSelectionBase::MatieresParCode()
 {
-    return NumerosDeLIndex(BaseSel().XiMatiere()->FIndexParCodeMatiereEtLibelle);
+    return NumerosDeLIndex(BaseLue().XiMatiere()->FIndexParCodeMatiereEtLibelle);
 }
 
 QString TSourceSelectionBase::LibelleMatiere(uint32_t AMatiere)
 {
     TypeMatiere m;
-    BaseSel().XiMatiere()->TryGet(AMatiere, m);
+    BaseLue().XiMatiere()->TryGet(AMatiere, m);
     return m.Libelle;
 }
 
 QString TSourceSelectionBase::CodeMatiere(uint32_t AMatiere)
 {
     TypeMatiere m;
-    BaseSel().XiMatiere()->TryGet(AMatiere, m);
+    BaseLue().XiMatiere()->TryGet(AMatiere, m);
     return m.CodeMatiere;
 }
 
@@ -93,7 +105,7 @@ bool TSourceSelectionBase::MatiereExtraite(uint32_t AMatiere)
 
 TNumerosSelection TSourceSelectionBase::MatieresDuProfesseur(uint32_t AProfesseur)
 {
-    return BaseSel().XiRelationRessourceMatiere()->NumerosMatieresDeRessourceNumero(AProfesseur);
+    return BaseLue().XiRelationRessourceMatiere()->NumerosMatieresDeRessourceNumero(AProfesseur);
 }
 
 TNumerosSelection TSourceSelectionBase::MatieresDuCursus(uint32_t APublic, bool AAffecteesAuPublic)
@@ -103,7 +115,7 @@ TNumerosSelection TSourceSelectionBase::MatieresDuCursus(uint32_t APublic, bool 
 
 TNumerosSelection TSourceSelectionBase::MatieresAPartirDe(const QString& ATexte, bool AParCode)
 {
-    TXiMatiere* table = BaseSel().XiMatiere();
+    TXiMatiere* table = BaseLue().XiMatiere();
     TypeMatiere masque;
     (AParCode ? masque.CodeMatiere : masque.Libelle) = ATexte;
     TNumerosSelection r;
@@ -124,7 +136,7 @@ TNumerosSelection TSourceSelectionBase::RessourcesAPartirDe(TypeGenreRessource A
     masque.Genre = AGenre;
     masque.Nom = ATexte;
     TNumerosSelection r;
-    for (auto it = BaseSel().XiRessource()->FIndexParGenreNomEtCode->InitSearch(masque); it.Avancer();) {
+    for (auto it = BaseLue().XiRessource()->FIndexParGenreNomEtCode->InitSearch(masque); it.Avancer();) {
         if (it.FArticle->Contenu.Genre != AGenre)
             break;
         r.push_back(it.FArticle->FNumero);
@@ -132,9 +144,9 @@ TNumerosSelection TSourceSelectionBase::RessourcesAPartirDe(TypeGenreRessource A
     return r;
 }
 
-TypeGenreRessource TSourceSelectionBase::GenreRessource(uint32_t ARessource) { return RessourceSel(ARessource).Genre; }
+TypeGenreRessource TSourceSelectionBase::GenreRessource(uint32_t ARessource) { return RessourceSel(BaseLue(), ARessource).Genre; }
 
-QString TSourceSelectionBase::NomRessource(uint32_t ARessource) { return RessourceSel(ARessource).Nom; }
+QString TSourceSelectionBase::NomRessource(uint32_t ARessource) { return RessourceSel(BaseLue(), ARessource).Nom; }
 
 bool TSourceSelectionBase::RessourceMasquee(uint32_t ARessource)
 {
@@ -148,43 +160,43 @@ bool TSourceSelectionBase::RessourceExtraite(uint32_t ARessource)
     if (genre == TypeGenreRessource::TD || genre == TypeGenreRessource::Option)
         r = ClasseDePartie(ARessource);
     TypeRelationRessources rel;
-    if (!BaseSel().XiRelationRessources()->TryGet(RelationPropre(r), rel))
+    if (!BaseLue().XiRelationRessources()->TryGet(RelationPropre(BaseLue(), r), rel))
         return false;
     return rel.EstExtrait && rel.EstVisualisable;
 }
 
 bool TSourceSelectionBase::RessourceProtegee(uint32_t ARessource)
 {
-    return RessourceProtegeePourUtilisateurConnecte(ARessource);
+    return RessourceProtegeePourUtilisateurConnecte(BaseLue(), ARessource);
 }
 
-uint32_t TSourceSelectionBase::Proprietaire(uint32_t ARessource) { return RessourceSel(ARessource).Proprietaire; }
+uint32_t TSourceSelectionBase::Proprietaire(uint32_t ARessource) { return RessourceSel(BaseLue(), ARessource).Proprietaire; }
 
 uint32_t TSourceSelectionBase::RangParNom(uint32_t ARessource)
 {
-    return BaseSel().XiRessource()->FIndexParGenreEtNomEtPrenomEtCode->RangDuNumero(ARessource);
+    return BaseLue().XiRessource()->FIndexParGenreEtNomEtPrenomEtCode->RangDuNumero(ARessource);
 }
 
 uint32_t TSourceSelectionBase::RangParGenreNomCode(uint32_t ARessource)
 {
-    return BaseSel().XiRessource()->FIndexParGenreNomEtCode->RangDuNumero(ARessource);
+    return BaseLue().XiRessource()->FIndexParGenreNomEtCode->RangDuNumero(ARessource);
 }
 
 uint32_t TSourceSelectionBase::RangRelationPropre(uint32_t ARessource)
 {
-    const uint32_t n = RelationPropre(ARessource);
-    return n == 0 ? 0 : BaseSel().XiRelationRessources()->FIndexParGenre1Nom1Genre2EtNom2->RangDuNumero(n);
+    const uint32_t n = RelationPropre(BaseLue(), ARessource);
+    return n == 0 ? 0 : BaseLue().XiRelationRessources()->FIndexParGenre1Nom1Genre2EtNom2->RangDuNumero(n);
 }
 
-int32_t TSourceSelectionBase::EffectifSaisi(uint32_t ASalle) { return int32_t(RessourceSel(ASalle).EffectifSaisi); }
+int32_t TSourceSelectionBase::EffectifSaisi(uint32_t ASalle) { return int32_t(RessourceSel(BaseLue(), ASalle).EffectifSaisi); }
 
-int32_t TSourceSelectionBase::NombreSalles(uint32_t ASalle) { return int32_t(RessourceSel(ASalle).NombreSalles); }
+int32_t TSourceSelectionBase::NombreSalles(uint32_t ASalle) { return int32_t(RessourceSel(BaseLue(), ASalle).NombreSalles); }
 
-int32_t TSourceSelectionBase::TauxOccupation(uint32_t ASalle) { return RessourceSel(ASalle).TauxOccupation1; }
+int32_t TSourceSelectionBase::TauxOccupation(uint32_t ASalle) { return RessourceSel(BaseLue(), ASalle).TauxOccupation1; }
 
 uint32_t TSourceSelectionBase::GroupeDeSalles(uint32_t ASalle)
 {
-    return BaseSel().RequetesSalles()->NumeroGroupeDeSalles(ASalle);
+    return BaseLue().RequetesSalles()->NumeroGroupeDeSalles(ASalle);
 }
 
 int32_t TSourceSelectionBase::OrdreSite(uint32_t ASalle)
@@ -195,7 +207,7 @@ int32_t TSourceSelectionBase::OrdreSite(uint32_t ASalle)
 
 uint32_t TSourceSelectionBase::SiteDeRessource(uint32_t ARessource)
 {
-    return BaseSel().RequetesSites()->NumeroSiteDeRessourceNumero(ARessource);
+    return BaseLue().RequetesSites()->NumeroSiteDeRessourceNumero(ARessource);
 }
 
 bool TSourceSelectionBase::ColonneSitesAffichee()
@@ -211,24 +223,24 @@ int32_t TSourceSelectionBase::EffectifSelonGestion(uint32_t ARessource)
 
 uint32_t TSourceSelectionBase::ClasseDePartie(uint32_t APartie)
 {
-    return BaseSel().XiRelationRessourcePartition()->NumeroClasseMere(APartie);
+    return BaseLue().XiRelationRessourcePartition()->NumeroClasseMere(APartie);
 }
 
 uint32_t TSourceSelectionBase::PartitionDePartie(uint32_t APartie)
 {
-    return BaseSel().XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(APartie);
+    return BaseLue().XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(APartie);
 }
 
 uint32_t TSourceSelectionBase::RangPartition(uint32_t APartition)
 {
-    TXiPartition* partitions = BaseSel().XiPartition();
+    TXiPartition* partitions = BaseLue().XiPartition();
     return partitions->Existe(APartition) ? partitions->FIndexParClasseEtNom->RangDuNumero(APartition) : 0;
 }
 
 uint32_t TSourceSelectionBase::RangPartieDansPartition(uint32_t APartie)
 {
     const std::vector<uint32_t> parties =
-        BaseSel().XiRelationRessourcePartition()->ListeRessourcesDePartitionNumero(PartitionDePartie(APartie));
+        BaseLue().XiRelationRessourcePartition()->ListeRessourcesDePartitionNumero(PartitionDePartie(APartie));
     const auto it = std::find(parties.begin(), parties.end(), APartie);
     return it == parties.end() ? 0 : uint32_t(it - parties.begin()) + 1;
 }
@@ -236,7 +248,7 @@ uint32_t TSourceSelectionBase::RangPartieDansPartition(uint32_t APartie)
 TNumerosSelection TSourceSelectionBase::PartitionsDeClasse(uint32_t AClasse, TypeGenreRessource AGenreParties)
 {
     // The partitions of the class by name, kept when their first part is of that genre.
-    TXiPartition* partitions = BaseSel().XiPartition();
+    TXiPartition* partitions = BaseLue().XiPartition();
     TypePartition masque;
     masque.NumeroClasse = AClasse;
     TNumerosSelection r;
@@ -252,12 +264,12 @@ TNumerosSelection TSourceSelectionBase::PartitionsDeClasse(uint32_t AClasse, Typ
 
 TNumerosSelection TSourceSelectionBase::PartiesDePartition(uint32_t APartition)
 {
-    return BaseSel().XiRelationRessourcePartition()->ListeRessourcesDePartitionNumero(APartition);
+    return BaseLue().XiRelationRessourcePartition()->ListeRessourcesDePartitionNumero(APartition);
 }
 
 TNumerosSelection TSourceSelectionBase::RessourcesLiees(uint32_t ARessource)
 {
-    TXiRelationRessources* relations = BaseSel().XiRelationRessources();
+    TXiRelationRessources* relations = BaseLue().XiRelationRessources();
     TNumerosSelection r;
     for (uint32_t n : relations->NumerosArticlesDeRessource1Numero(ARessource)) {
         const uint32_t autre = relations->Get(n).NumeroRessource2;
@@ -279,7 +291,7 @@ bool TSourceSelectionBase::PartiesRattachees(uint32_t APartie1, uint32_t APartie
 
 bool TSourceSelectionBase::RelationDeRang(uint32_t ARang, uint32_t& ARessource1, uint32_t& ARessource2)
 {
-    TXiRelationRessources* relations = BaseSel().XiRelationRessources();
+    TXiRelationRessources* relations = BaseLue().XiRelationRessources();
     TypeRelationRessources rel;
     if (ARang == 0 || ARang > relations->NombreArticles()
         || relations->FIndexParGenre1Nom1Genre2EtNom2->ArticleDuRang(ARang, rel) == 0)
@@ -303,7 +315,7 @@ TNumerosSelection TSourceSelectionBase::EquipeDuPublic(uint32_t APublic)
 TNumerosSelection TSourceSelectionBase::FamillesDuGenre(TypeGenreFamilles AGenre)
 {
     TNumerosSelection r;
-    TXiFamille* familles = BaseSel().XiFamille();
+    TXiFamille* familles = BaseLue().XiFamille();
     for (uint32_t rang = 1;; ++rang) {
         const uint32_t f = familles->NumeroFamilleDuRangDansLeGenre(rang, AGenre);
         if (f == 0)
@@ -330,13 +342,13 @@ QString TSourceSelectionBase::NomSousFamille(uint32_t ASousFamille) { return Nom
 TNumerosSelection TSourceSelectionBase::SousFamillesDElement(uint32_t AFamille, uint32_t AElement,
                                                              TypeGenreFamilles AGenre)
 {
-    return BaseSel().XiRelationFamille()->NumerosSousFamillesDeFamilleDElementNumeroEtGenre(AFamille, AElement, AGenre);
+    return BaseLue().XiRelationFamille()->NumerosSousFamillesDeFamilleDElementNumeroEtGenre(AFamille, AElement, AGenre);
 }
 
 TNumerosSelection TSourceSelectionBase::ElementsDeSousFamille(uint32_t AFamille, uint32_t ASousFamille,
                                                               TypeGenreFamilles AGenre)
 {
-    TXiRelationFamille* relations = BaseSel().XiRelationFamille();
+    TXiRelationFamille* relations = BaseLue().XiRelationFamille();
     TNumerosSelection r;
     for (uint32_t n : relations->NumerosArticlesDeSousFamilleNumero(ASousFamille)) {
         TypeRelationFamille rel;
@@ -353,7 +365,7 @@ TNumerosSelection TSourceSelectionBase::CategoriesCourriers()
 
 TNumerosSelection TSourceSelectionBase::TypesDeCours()
 {
-    return NumerosDeLIndex(BaseSel().XiTypologieCours()->FIndexParNom);
+    return NumerosDeLIndex(BaseLue().XiTypologieCours()->FIndexParNom);
 }
 
 TNumerosSelection TSourceSelectionBase::TypesDeCoursDuCursus()

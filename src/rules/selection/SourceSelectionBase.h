@@ -1,11 +1,11 @@
 #pragma once
-// The selection rows' view of the open base: subjects, resources, families, sites, rooms and
+// The selection rows' view of the base it is built over: subjects, resources, families, sites, rooms and
 // course types read from its in-memory tables. What comes from the connected user's settings
 // (visibility, extracted subjects) and from screens of later layers (the public's teaching
 // team, the subjects of its cursus, the message categories, students' parts) is handed in as hooks; without them every subject is
 // visible and extracted, no resource is hidden, and the team and cursus are empty.
 //
-//   TSourceSelectionBase source;
+//   TSourceSelectionBase source(base);
 //   source.Crochets.EquipeDuPublic = [&](uint32_t p) { return EnseignantsDeRessource(equipe, p, true, SemainesAnnee, false); };
 //   TContexteSelection ctx(source, &fiche, EtatSelection(), TypeGenreSelection::SelectionSalles);
 
@@ -14,6 +14,8 @@
 #include <functional>
 
 namespace orv {
+
+class TBaseXiOV;
 
 struct TCrochetsSourceSelection
 {
@@ -31,6 +33,14 @@ struct TCrochetsSourceSelection
 class TSourceSelectionBase : public ISourceSelection
 {
 public:
+    explicit TSourceSelectionBase(TBaseXiOV& ABase);
+    // Over the base ABase answers at each call: a long-lived source that follows the bases opened
+    // one after the other (the shared selection dialog's).
+    explicit TSourceSelectionBase(std::function<TBaseXiOV&()> ABase);
+    // The base open in the process at each call (it raises while none is open): the shared
+    // dialog's rows when the program handed in no source of its own.
+    static std::function<TBaseXiOV&()> BaseOuverte();
+
     TCrochetsSourceSelection Crochets;
 
     TNumerosSelection MatieresParNom() override;
@@ -85,6 +95,12 @@ public:
     TNumerosSelection CategoriesCourriers() override;
     TNumerosSelection TypesDeCours() override;
     TNumerosSelection TypesDeCoursDuCursus() override;
+
+private:
+    TBaseXiOV& BaseLue() const;
+
+    TBaseXiOV* FBaseFixe = nullptr;
+    std::function<TBaseXiOV&()> FBaseSuivie;
 };
 
 } // namespace orv

@@ -48,7 +48,7 @@ protected:
     }
 
     test::TBaseEssaiVide F;
-    TSourceSelectionBase Source;
+    TSourceSelectionBase Source{*F.Base};
     TEtatSelection Etat;
 };
 

@@ -113,7 +113,7 @@ void TSuiteDrapeauxExtraction::DeployerRelations(TParametresUtilisateur& AParame
         const bool deployee = base.RequetesVisuRessources()->LaRessourceNumeroEstDeployee(premiere, false);
         if (!curseur->Acceder(premiere))
             continue;
-        TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(
+        TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(base,
             false,
             [&, genre = genre1, mere = premiere](void*) {
                 const uint32_t liee = curseur->Numero();
@@ -135,9 +135,9 @@ void TSuiteDrapeauxExtraction::MarquerCoursExtrait(TParametresUtilisateur& APara
     TExtractionCours(lecture.Contexte).MarquerCours(ANumeroCours, AExtrait, true);
 }
 
-void TSuiteDrapeauxExtraction::MettreAJourDansDomaineCours(TParametresUtilisateur&, uint32_t ANumeroCours)
+void TSuiteDrapeauxExtraction::MettreAJourDansDomaineCours(TParametresUtilisateur& AParametres, uint32_t ANumeroCours)
 {
-    TRelationParenteCours::MettreAJourDansDomaineCours(ANumeroCours);
+    TRelationParenteCours::MettreAJourDansDomaineCours(AParametres.Base(), ANumeroCours);
 }
 
 } // namespace orv

@@ -40,25 +40,24 @@ void DemanderReparation(uint32_t ANumeroCours, const std::function<void()>& AApp
 
 } // namespace
 
-uint32_t TGroupesDuCours::GroupeDeMemeComposition(uint32_t ANumeroCours)
+uint32_t TGroupesDuCours::GroupeDeMemeComposition(TBaseXiOV& ABase, uint32_t ANumeroCours)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    if (!base.XiCours()->Existe(ANumeroCours))
+    if (!ABase.XiCours()->Existe(ANumeroCours))
         return 0;
-    const TypeDomaine potentiel = base.XiCours()->Get(ANumeroCours).DomainePotentiel;
+    const TypeDomaine potentiel = ABase.XiCours()->Get(ANumeroCours).DomainePotentiel;
     std::set<uint32_t> audience;
-    for (uint32_t r : base.XiRelationCours()->NumerosArticlesDeCoursNumero(ANumeroCours)) {
-        const TypeRelationCours rel = base.XiRelationCours()->Get(r);
+    for (uint32_t r : ABase.XiRelationCours()->NumerosArticlesDeCoursNumero(ANumeroCours)) {
+        const TypeRelationCours rel = ABase.XiRelationCours()->Get(r);
         if (EstAudienceGroupe(rel.Genre) && !(rel.DomaineRelation & potentiel).EstVide())
             audience.insert(rel.NumeroRessource);
     }
     // A course without audience has no group of its composition.
     if (audience.empty())
         return 0;
-    for (uint32_t g : base.XiRessource()->NumerosArticlesDeGenre(G::Groupe, false, false)) {
+    for (uint32_t g : ABase.XiRessource()->NumerosArticlesDeGenre(G::Groupe, false, false)) {
         std::set<uint32_t> membres;
-        for (uint32_t m : TLiensRessourcesCours::RessourcesLiees(g))
-            if (EstAudienceGroupe(base.XiRessource()->GenreRessourceNumero(m)))
+        for (uint32_t m : TLiensRessourcesCours::RessourcesLiees(ABase, g))
+            if (EstAudienceGroupe(ABase.XiRessource()->GenreRessourceNumero(m)))
                 membres.insert(m);
         if (membres == audience)
             return g;
@@ -66,12 +65,11 @@ uint32_t TGroupesDuCours::GroupeDeMemeComposition(uint32_t ANumeroCours)
     return 0;
 }
 
-bool TGroupesDuCours::VerifierGroupesDuCours(uint32_t ANumeroCours, IServiceCours* AServiceCours)
+bool TGroupesDuCours::VerifierGroupesDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, IServiceCours* AServiceCours)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    if (!base.XiCours()->Existe(ANumeroCours))
+    if (!ABase.XiCours()->Existe(ANumeroCours))
         return false;
-    const TypeCours c = base.XiCours()->Get(ANumeroCours);
+    const TypeCours c = ABase.XiCours()->Get(ANumeroCours);
     if (c.ParenteCours == TypeParenteCours::CoursPere)
         return false;
     const TypeDomaine potentiel = c.DomainePotentiel;
@@ -79,8 +77,8 @@ bool TGroupesDuCours::VerifierGroupesDuCours(uint32_t ANumeroCours, IServiceCour
     std::vector<TypeRelationCours> relationsGroupes;
     std::vector<uint32_t> numerosGroupes;
     std::vector<TypeRelationCours> audience;
-    for (uint32_t r : base.XiRelationCours()->NumerosArticlesDeCoursNumero(ANumeroCours)) {
-        const TypeRelationCours rel = base.XiRelationCours()->Get(r);
+    for (uint32_t r : ABase.XiRelationCours()->NumerosArticlesDeCoursNumero(ANumeroCours)) {
+        const TypeRelationCours rel = ABase.XiRelationCours()->Get(r);
         if (rel.Genre == G::Groupe) {
             relationsGroupes.push_back(rel);
             numerosGroupes.push_back(r);
@@ -119,8 +117,8 @@ bool TGroupesDuCours::VerifierGroupesDuCours(uint32_t ANumeroCours, IServiceCour
         return false;
 
     const uint32_t g = *groupes.begin();
-    const uint32_t h = GroupeDeMemeComposition(ANumeroCours);
-    if (h == 0 || (g != h && !TLiensRessourcesCours::MemesRessourcesLiees(g, h))) {
+    const uint32_t h = GroupeDeMemeComposition(ABase, ANumeroCours);
+    if (h == 0 || (g != h && !TLiensRessourcesCours::MemesRessourcesLiees(ABase, g, h))) {
         supprimer(g);
         return true;
     }
@@ -148,9 +146,9 @@ bool TGroupesDuCours::VerifierGroupesDuCours(uint32_t ANumeroCours, IServiceCour
     return incoherent;
 }
 
-bool TGroupesDuCours::VerifierGroupesDuCoursCourant(IServiceCours* AServiceCours)
+bool TGroupesDuCours::VerifierGroupesDuCoursCourant(TBaseXiOV& ABase, IServiceCours* AServiceCours)
 {
-    return VerifierGroupesDuCours(BaseOVCourante().XiCours()->_Courant()->Numero(), AServiceCours);
+    return VerifierGroupesDuCours(ABase, ABase.XiCours()->_Courant()->Numero(), AServiceCours);
 }
 
 } // namespace orv

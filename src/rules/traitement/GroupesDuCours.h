@@ -8,16 +8,17 @@
 // The free-place search, the course creation form and the course services run it after they
 // change a course's resources; start-up runs it over a converted base.
 //
-//   if (TGroupesDuCours::VerifierGroupesDuCours(n, false)) ... inconsistent
-//   TGroupesDuCours::VerifierGroupesDuCours(n, true, &serviceCours);   // repaired
+//   if (TGroupesDuCours::VerifierGroupesDuCours(base, n, false)) ... inconsistent
+//   TGroupesDuCours::VerifierGroupesDuCours(base, n, true, &serviceCours);   // repaired
 //
-// Works on the open base (BaseOVCourante); every cursor moved is put back.
+// Works on the base handed in; every cursor moved is put back.
 // Threads: the user-interface thread only.
 
 #include <cstdint>
 
 namespace orv {
 
+class TBaseXiOV;
 struct IServiceCours;
 
 class TGroupesDuCours
@@ -27,14 +28,14 @@ public:
 
     // The first group, by number, whose classes, parts and options are exactly the course's on
     // its potential weeks; 0 when none.
-    static uint32_t GroupeDeMemeComposition(uint32_t ANumeroCours);
+    static uint32_t GroupeDeMemeComposition(TBaseXiOV& ABase, uint32_t ANumeroCours);
 
     // True when the group relations of the course are inconsistent. With AServiceCours, the
     // repair is asked of it; a refusal of the service leaves the course as it was (the answer is
     // still true). Parents and courses without group: false.
-    static bool VerifierGroupesDuCours(uint32_t ANumeroCours, IServiceCours* AServiceCours);
+    static bool VerifierGroupesDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, IServiceCours* AServiceCours);
     // The same on the course table's current course.
-    static bool VerifierGroupesDuCoursCourant(IServiceCours* AServiceCours);
+    static bool VerifierGroupesDuCoursCourant(TBaseXiOV& ABase, IServiceCours* AServiceCours);
 };
 
 } // namespace orv

@@ -43,17 +43,16 @@ uint32_t MereLien(TBaseXiOV& ABase, uint32_t ARessource)
 class TOccupationsLien
 {
 public:
-    explicit TOccupationsLien(uint32_t ARessource) : FRessource(ARessource) {}
+    TOccupationsLien(TBaseXiOV& ABase, uint32_t ARessource) : FBase(ABase), FRessource(ARessource) {}
 
     bool OccupeSur(const TypeDomaine& AW, uint32_t APlace, uint32_t ADuree)
     {
         auto it = FParDomaine.find(AW.Masquee());
         if (it == FParDomaine.end()) {
-            TBaseXiOV& base = BaseOVCourante();
-            TGardeCurseur garde{base.XiRessource()->_Courant()};
-            TypeTableauParPlace t(base.ParametresTemps()->PlacesParSemaine(), 0);
-            if (base.XiRessource()->_Courant()->Acceder(FRessource))
-                CalculerRubriqueSurDomaine(AW, t, true);
+            TGardeCurseur garde{FBase.XiRessource()->_Courant()};
+            TypeTableauParPlace t(FBase.ParametresTemps()->PlacesParSemaine(), 0);
+            if (FBase.XiRessource()->_Courant()->Acceder(FRessource))
+                CalculerRubriqueSurDomaine(FBase, AW, t, true);
             it = FParDomaine.emplace(AW.Masquee(), std::move(t)).first;
         }
         const TypeTableauParPlace& t = it->second;
@@ -64,27 +63,27 @@ public:
     }
 
 private:
+    TBaseXiOV& FBase;
     uint32_t FRessource;
     std::map<uint64_t, TypeTableauParPlace> FParDomaine;
 };
 
 // Some course relation of ARessource collides with the resource whose occupations are given: at
 // one of the course's places when it is placed, by taking part in it already when it is not.
-bool CoursEnCollision(uint32_t ARessource, uint32_t AAutre, TOccupationsLien& AOccupations)
+bool CoursEnCollision(TBaseXiOV& ABase, uint32_t ARessource, uint32_t AAutre, TOccupationsLien& AOccupations)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    for (uint32_t r : base.XiRelationCours()->NumerosArticlesDeRessourceNumero(ARessource)) {
-        const TypeRelationCours rel = base.XiRelationCours()->Get(r);
-        if (!base.XiCours()->Existe(rel.NumeroCours))
+    for (uint32_t r : ABase.XiRelationCours()->NumerosArticlesDeRessourceNumero(ARessource)) {
+        const TypeRelationCours rel = ABase.XiRelationCours()->Get(r);
+        if (!ABase.XiCours()->Existe(rel.NumeroCours))
             continue;
-        const TypeCours c = base.XiCours()->Get(rel.NumeroCours);
+        const TypeCours c = ABase.XiCours()->Get(rel.NumeroCours);
         const TypeDomaine w = rel.DomaineRelation & c.DomaineCours;
         if (w.EstVide())
             continue;
-        if (base.XiCours()->EstPlace(rel.NumeroCours)) {
+        if (ABase.XiCours()->EstPlace(rel.NumeroCours)) {
             if (AOccupations.OccupeSur(w, c.Place, std::max<uint32_t>(c.Duree, 1)))
                 return true;
-        } else if (RessourceDansCoursSurDomaine(AAutre, rel.NumeroCours, w, false)) {
+        } else if (RessourceDansCoursSurDomaine(ABase, AAutre, rel.NumeroCours, w, false)) {
             return true;
         }
     }
@@ -96,22 +95,21 @@ std::vector<uint32_t> GroupesLien(TBaseXiOV& ABase, uint32_t ARessource)
     const G g = ABase.XiRessource()->GenreRessourceNumero(ARessource);
     if (!EstClasseOuPartieLien(g))
         return {};
-    return TRelationRessources::ListeGroupesDeRessource(g, ARessource);
+    return TRelationRessources::ListeGroupesDeRessource(ABase, g, ARessource);
 }
 
 } // namespace
 
-std::set<uint32_t> TLiensRessourcesCours::RessourcesLiees(uint32_t ANumeroRessource)
+std::set<uint32_t> TLiensRessourcesCours::RessourcesLiees(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    TBaseXiOV& base = BaseOVCourante();
     std::set<uint32_t> liees;
-    if (!base.XiRessource()->Existe(ANumeroRessource))
+    if (!ABase.XiRessource()->Existe(ANumeroRessource))
         return liees;
-    TGestionCourant_* curseur = base.XiRessource()->_Courant();
+    TGestionCourant_* curseur = ABase.XiRessource()->_Courant();
     TGardeCurseur garde{curseur};
     if (!curseur->Acceder(ANumeroRessource))
         return liees;
-    TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(
+    TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(ABase,
         true,
         [&](void*) {
             liees.insert(curseur->Numero());
@@ -121,46 +119,44 @@ std::set<uint32_t> TLiensRessourcesCours::RessourcesLiees(uint32_t ANumeroRessou
     return liees;
 }
 
-bool TLiensRessourcesCours::EmploisDuTempsCompatibles(uint32_t A, uint32_t B, bool AVerifierMeres)
+bool TLiensRessourcesCours::EmploisDuTempsCompatibles(TBaseXiOV& ABase, uint32_t A, uint32_t B, bool AVerifierMeres)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    if (!base.XiRessource()->Existe(A))
+    if (!ABase.XiRessource()->Existe(A))
         return false;
-    TOccupationsLien occupationsB(B);
-    bool compatible = !CoursEnCollision(A, B, occupationsB);
-    const uint32_t mereA = MereLien(base, A);
-    const uint32_t mereB = base.XiRessource()->Existe(B) ? MereLien(base, B) : 0;
+    TOccupationsLien occupationsB(ABase, B);
+    bool compatible = !CoursEnCollision(ABase, A, B, occupationsB);
+    const uint32_t mereA = MereLien(ABase, A);
+    const uint32_t mereB = ABase.XiRessource()->Existe(B) ? MereLien(ABase, B) : 0;
     if (AVerifierMeres && mereA != mereB) {
         if (compatible && mereA != 0)
-            compatible = !CoursEnCollision(mereA, B, occupationsB);
+            compatible = !CoursEnCollision(ABase, mereA, B, occupationsB);
         if (compatible && mereB != 0) {
-            TOccupationsLien occupationsA(A);
-            compatible = !CoursEnCollision(mereB, A, occupationsA);
+            TOccupationsLien occupationsA(ABase, A);
+            compatible = !CoursEnCollision(ABase, mereB, A, occupationsA);
         }
     }
     return compatible;
 }
 
-bool TLiensRessourcesCours::IndisponibilitesCompatibles(uint32_t A, uint32_t B)
+bool TLiensRessourcesCours::IndisponibilitesCompatibles(TBaseXiOV& ABase, uint32_t A, uint32_t B)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    if (!base.XiRessource()->Existe(A))
+    if (!ABase.XiRessource()->Existe(A))
         return true;
-    const uint32_t mere = MereLien(base, A);
+    const uint32_t mere = MereLien(ABase, A);
     const uint32_t x = mere != 0 ? mere : A;
     std::vector<TypeDisponibiliteRessource> indispos;
-    for (uint32_t d : base.XiDisponibiliteRessource()->NumerosArticlesDeRessourceNumero(x)) {
-        const TypeDisponibiliteRessource disp = base.XiDisponibiliteRessource()->Get(d);
+    for (uint32_t d : ABase.XiDisponibiliteRessource()->NumerosArticlesDeRessourceNumero(x)) {
+        const TypeDisponibiliteRessource disp = ABase.XiDisponibiliteRessource()->Get(d);
         if (disp.Genre == TypeGenreDisponibilite::GRDisponibilite)
             indispos.push_back(disp);
     }
     if (indispos.empty())
         return true;
-    for (uint32_t r : base.XiRelationCours()->NumerosArticlesDeRessourceNumero(B)) {
-        const uint32_t k = base.XiRelationCours()->Get(r).NumeroCours;
-        if (!base.XiCours()->Existe(k) || !base.XiCours()->EstPlace(k))
+    for (uint32_t r : ABase.XiRelationCours()->NumerosArticlesDeRessourceNumero(B)) {
+        const uint32_t k = ABase.XiRelationCours()->Get(r).NumeroCours;
+        if (!ABase.XiCours()->Existe(k) || !ABase.XiCours()->EstPlace(k))
             continue;
-        const TypeCours c = base.XiCours()->Get(k);
+        const TypeCours c = ABase.XiCours()->Get(k);
         const uint32_t fin = c.Place + std::max<uint32_t>(c.Duree, 1) - 1;
         uint64_t reste = c.DomaineCours.Masquee();
         for (const TypeDisponibiliteRessource& d : indispos)
@@ -172,29 +168,27 @@ bool TLiensRessourcesCours::IndisponibilitesCompatibles(uint32_t A, uint32_t B)
     return true;
 }
 
-TypeDomaine TLiensRessourcesCours::DomaineRessourceDansCours(uint32_t ANumeroRessource, uint32_t ANumeroCours,
+TypeDomaine TLiensRessourcesCours::DomaineRessourceDansCours(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ANumeroCours,
                                                              const TypeDomaine& AW)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    std::set<uint32_t> concernees = RessourcesLiees(ANumeroRessource);
+    std::set<uint32_t> concernees = RessourcesLiees(ABase, ANumeroRessource);
     concernees.insert(ANumeroRessource);
     uint64_t semaines = 0;
-    for (uint32_t r : base.XiRelationCours()->NumerosArticlesDeCoursNumero(ANumeroCours)) {
-        const TypeRelationCours rel = base.XiRelationCours()->Get(r);
+    for (uint32_t r : ABase.XiRelationCours()->NumerosArticlesDeCoursNumero(ANumeroCours)) {
+        const TypeRelationCours rel = ABase.XiRelationCours()->Get(r);
         if (concernees.contains(rel.NumeroRessource))
             semaines |= rel.DomaineRelation.Masquee();
     }
     return TypeDomaine(semaines) & AW;
 }
 
-TypeCodeLienPartie TLiensRessourcesCours::TesterLienPartie(uint32_t A, uint32_t B)
+TypeCodeLienPartie TLiensRessourcesCours::TesterLienPartie(TBaseXiOV& ABase, uint32_t A, uint32_t B)
 {
     using C = TypeCodeLienPartie;
-    TBaseXiOV& base = BaseOVCourante();
-    if (A == B || !base.XiRessource()->Existe(A) || !base.XiRessource()->Existe(B))
+    if (A == B || !ABase.XiRessource()->Existe(A) || !ABase.XiRessource()->Existe(B))
         return C::Erreur;
-    const G ga = base.XiRessource()->GenreRessourceNumero(A);
-    const G gb = base.XiRessource()->GenreRessourceNumero(B);
+    const G ga = ABase.XiRessource()->GenreRessourceNumero(A);
+    const G gb = ABase.XiRessource()->GenreRessourceNumero(B);
     const bool bHorsClasses = gb == G::Professeur || gb == G::Groupe || gb == G::Salle;
     switch (ga) {
     case G::Professeur:
@@ -204,65 +198,63 @@ TypeCodeLienPartie TLiensRessourcesCours::TesterLienPartie(uint32_t A, uint32_t 
     case G::Classe:
         if (bHorsClasses)
             return C::ContexteIncorrect;
-        if (MereLien(base, B) == A)
+        if (MereLien(ABase, B) == A)
             return C::AffiliationIncompatible;
         break;
     case G::TD:
     case G::Option:
         if (bHorsClasses)
             return C::ContexteIncorrect;
-        if (gb == G::Classe && MereLien(base, A) == B)
+        if (gb == G::Classe && MereLien(ABase, A) == B)
             return C::AffiliationIncompatible;
         break;
     }
-    const std::vector<uint32_t> groupesA = GroupesLien(base, A);
-    for (uint32_t g : GroupesLien(base, B))
+    const std::vector<uint32_t> groupesA = GroupesLien(ABase, A);
+    for (uint32_t g : GroupesLien(ABase, B))
         if (std::find(groupesA.begin(), groupesA.end(), g) != groupesA.end())
             return C::AffiliationIncompatible;
-    if (!EmploisDuTempsCompatibles(A, B, false))
+    if (!EmploisDuTempsCompatibles(ABase, A, B, false))
         return C::EmploisDuTempsIncompatibles;
     return C::Autorise;
 }
 
-TypeCodeAjoutGroupe TLiensRessourcesCours::TesterAjoutComposanteGroupe(uint32_t A, uint32_t B)
+TypeCodeAjoutGroupe TLiensRessourcesCours::TesterAjoutComposanteGroupe(TBaseXiOV& ABase, uint32_t A, uint32_t B)
 {
     using C = TypeCodeAjoutGroupe;
-    TBaseXiOV& base = BaseOVCourante();
-    if (A == B || !base.XiRessource()->Existe(A) || !base.XiRessource()->Existe(B))
+    if (A == B || !ABase.XiRessource()->Existe(A) || !ABase.XiRessource()->Existe(B))
         return C::Erreur;
-    if (!EstClasseOuPartieLien(base.XiRessource()->GenreRessourceNumero(A))
-        || base.XiRessource()->GenreRessourceNumero(B) != G::Groupe)
+    if (!EstClasseOuPartieLien(ABase.XiRessource()->GenreRessourceNumero(A))
+        || ABase.XiRessource()->GenreRessourceNumero(B) != G::Groupe)
         return C::ContexteIncorrect;
-    const std::set<uint32_t> membres = RessourcesLiees(B);
-    std::set<uint32_t> deA = RessourcesLiees(A);
+    const std::set<uint32_t> membres = RessourcesLiees(ABase, B);
+    std::set<uint32_t> deA = RessourcesLiees(ABase, A);
     deA.insert(A);
-    if (const uint32_t mere = MereLien(base, A); mere != 0)
+    if (const uint32_t mere = MereLien(ABase, A); mere != 0)
         deA.insert(mere);
     for (uint32_t r : deA)
         if (membres.contains(r))
             return C::DejaDansLeGroupe;
-    if (!EmploisDuTempsCompatibles(A, B, true))
+    if (!EmploisDuTempsCompatibles(ABase, A, B, true))
         return C::EmploisDuTempsIncompatibles;
-    if (!IndisponibilitesCompatibles(A, B))
+    if (!IndisponibilitesCompatibles(ABase, A, B))
         return C::IndisponibilitesIncompatibles;
     return C::Autorise;
 }
 
-bool TLiensRessourcesCours::PartieSupprimable(uint32_t A)
+bool TLiensRessourcesCours::PartieSupprimable(TBaseXiOV& ABase, uint32_t A)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    return !(TRelationRessources::NombrePartiesDeRessource(A) == 1
-             && !base.XiRelationCours()->NumerosArticlesDeRessourceNumero(A).empty());
+    return !(TRelationRessources::NombrePartiesDeRessource(ABase, A) == 1
+             && !ABase.XiRelationCours()->NumerosArticlesDeRessourceNumero(A).empty());
 }
 
-bool TLiensRessourcesCours::SansPartie()
+bool TLiensRessourcesCours::SansPartie(TBaseXiOV& ABase)
 {
-    return TRelationRessources::NombrePartiesDeRessourceCourante() == 0;
+    return TRelationRessources::NombrePartiesDeRessourceCourante(ABase) == 0;
 }
 
-bool TLiensRessourcesCours::MemesRessourcesLiees(uint32_t A, uint32_t B)
+bool TLiensRessourcesCours::MemesRessourcesLiees(TBaseXiOV& ABase, uint32_t A, uint32_t B)
 {
-    return RessourcesLiees(A) == RessourcesLiees(B);
+    return RessourcesLiees(ABase, A) == RessourcesLiees(ABase, B);
 }
 
 } // namespace orv

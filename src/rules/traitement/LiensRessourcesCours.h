@@ -15,9 +15,9 @@
 // The linked resources of a resource are those the relation walks reach: a group's members, a
 // class's parts (and the parts linked to them), a part itself with the parts linked to it.
 //
-//   if (TLiensRessourcesCours::TesterLienPartie(a, b) != 0) ... refuse
+//   if (TLiensRessourcesCours::TesterLienPartie(base, a, b) != 0) ... refuse
 //
-// Works on the open base (BaseOVCourante); every cursor moved is put back.
+// Works on the base handed in; every cursor moved is put back.
 // Threads: the user-interface thread only.
 
 #include "values/temps/Domaine.h"
@@ -26,6 +26,8 @@
 #include <set>
 
 namespace orv {
+
+class TBaseXiOV;
 
 // What TesterLienPartie answers.
 enum class TypeCodeLienPartie : uint8_t
@@ -55,24 +57,24 @@ public:
 
     // No course of A (and, with AVerifierMeres and different mothers, of A's class against B
     // then of B's class against A) collides with the other resource. False when A is missing.
-    static bool EmploisDuTempsCompatibles(uint32_t A, uint32_t B, bool AVerifierMeres);
+    static bool EmploisDuTempsCompatibles(TBaseXiOV& ABase, uint32_t A, uint32_t B, bool AVerifierMeres);
     // No placed course of B falls in an unavailability of A (of A's class for a part or option).
-    static bool IndisponibilitesCompatibles(uint32_t A, uint32_t B);
+    static bool IndisponibilitesCompatibles(TBaseXiOV& ABase, uint32_t A, uint32_t B);
     // The weeks of AW in which the resource, or a resource linked to it, takes part in the course.
-    static TypeDomaine DomaineRessourceDansCours(uint32_t ANumeroRessource, uint32_t ANumeroCours,
+    static TypeDomaine DomaineRessourceDansCours(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ANumeroCours,
                                                  const TypeDomaine& AW);
 
-    static TypeCodeLienPartie TesterLienPartie(uint32_t A, uint32_t B);
-    static TypeCodeAjoutGroupe TesterAjoutComposanteGroupe(uint32_t A, uint32_t B);
+    static TypeCodeLienPartie TesterLienPartie(TBaseXiOV& ABase, uint32_t A, uint32_t B);
+    static TypeCodeAjoutGroupe TesterAjoutComposanteGroupe(TBaseXiOV& ABase, uint32_t A, uint32_t B);
 
     // False when A has exactly one part and takes part in some course.
-    static bool PartieSupprimable(uint32_t A);
+    static bool PartieSupprimable(TBaseXiOV& ABase, uint32_t A);
     // The resource table's current resource has no part.
-    static bool SansPartie();
-    static bool MemesRessourcesLiees(uint32_t A, uint32_t B);
+    static bool SansPartie(TBaseXiOV& ABase);
+    static bool MemesRessourcesLiees(TBaseXiOV& ABase, uint32_t A, uint32_t B);
 
     // The linked resources of the resource (see above), without it unless a walk reaches it.
-    static std::set<uint32_t> RessourcesLiees(uint32_t ANumeroRessource);
+    static std::set<uint32_t> RessourcesLiees(TBaseXiOV& ABase, uint32_t ANumeroRessource);
 };
 
 } // namespace orv

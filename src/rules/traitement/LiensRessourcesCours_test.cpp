@@ -99,7 +99,7 @@ TEST_F(LiensRessourcesEssai, CodesDuLienEntreParties)
         {"deux parties libres", A2, E1, C::Autorise},
     };
     for (const Cas& k : cas)
-        EXPECT_EQ(TLiensRessourcesCours::TesterLienPartie(k.A, k.B), k.Code) << k.Nom;
+        EXPECT_EQ(TLiensRessourcesCours::TesterLienPartie(*F.Base, k.A, k.B), k.Code) << k.Nom;
 }
 
 TEST_F(LiensRessourcesEssai, CodesDeLAjoutAUnGroupe)
@@ -125,26 +125,26 @@ TEST_F(LiensRessourcesEssai, CodesDeLAjoutAUnGroupe)
     };
     F.Base->XiRessource()->_Courant()->Acceder(Prof);
     for (const Cas& k : cas)
-        EXPECT_EQ(TLiensRessourcesCours::TesterAjoutComposanteGroupe(k.A, k.B), k.Code) << k.Nom;
+        EXPECT_EQ(TLiensRessourcesCours::TesterAjoutComposanteGroupe(*F.Base, k.A, k.B), k.Code) << k.Nom;
     // the walks put the resource cursor back
     EXPECT_EQ(F.Base->XiRessource()->_Courant()->Numero(), Prof);
 }
 
 TEST_F(LiensRessourcesEssai, DeuxPartiesDUnMemeCoursNonPlaceSeChevauchent)
 {
-    EXPECT_EQ(TLiensRessourcesCours::TesterLienPartie(A2, E1), TypeCodeLienPartie::Autorise);
+    EXPECT_EQ(TLiensRessourcesCours::TesterLienPartie(*F.Base, A2, E1), TypeCodeLienPartie::Autorise);
     const uint32_t c = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 1, B::Semaines(1, 10));
     F.RelationCours(c, A2, B::Semaines(1, 4));
     F.RelationCours(c, E1, B::Semaines(4, 6));
-    EXPECT_EQ(TLiensRessourcesCours::TesterLienPartie(A2, E1), TypeCodeLienPartie::EmploisDuTempsIncompatibles);
-    EXPECT_FALSE(TLiensRessourcesCours::EmploisDuTempsCompatibles(E1, A2, false));
+    EXPECT_EQ(TLiensRessourcesCours::TesterLienPartie(*F.Base, A2, E1), TypeCodeLienPartie::EmploisDuTempsIncompatibles);
+    EXPECT_FALSE(TLiensRessourcesCours::EmploisDuTempsCompatibles(*F.Base, E1, A2, false));
 }
 
 TEST_F(LiensRessourcesEssai, UnePartieUniqueDUneClasseEnCoursNEstPasSupprimable)
 {
-    EXPECT_TRUE(TLiensRessourcesCours::PartieSupprimable(C6A)); // two parts
-    EXPECT_TRUE(TLiensRessourcesCours::PartieSupprimable(C6E)); // one part, no course
-    EXPECT_FALSE(TLiensRessourcesCours::PartieSupprimable(C6C)); // one part and a course
+    EXPECT_TRUE(TLiensRessourcesCours::PartieSupprimable(*F.Base, C6A)); // two parts
+    EXPECT_TRUE(TLiensRessourcesCours::PartieSupprimable(*F.Base, C6E)); // one part, no course
+    EXPECT_FALSE(TLiensRessourcesCours::PartieSupprimable(*F.Base, C6C)); // one part and a course
 }
 
 TEST_F(LiensRessourcesEssai, SemainesDUneRessourceEtDeSesLieesDansUnCours)
@@ -153,11 +153,11 @@ TEST_F(LiensRessourcesEssai, SemainesDUneRessourceEtDeSesLieesDansUnCours)
     F.RelationCours(c, A1, B::Semaines(1, 3));
     F.RelationCours(c, A2, B::Semaines(6, 8));
     F.RelationCours(c, Prof, B::Semaines(1, 10));
-    EXPECT_EQ(TLiensRessourcesCours::DomaineRessourceDansCours(A1, c, B::Semaines(2, 10)), B::Semaines(2, 3));
+    EXPECT_EQ(TLiensRessourcesCours::DomaineRessourceDansCours(*F.Base, A1, c, B::Semaines(2, 10)), B::Semaines(2, 3));
     // the class through its parts
-    EXPECT_EQ(TLiensRessourcesCours::DomaineRessourceDansCours(C6A, c, DomainePlein),
+    EXPECT_EQ(TLiensRessourcesCours::DomaineRessourceDansCours(*F.Base, C6A, c, DomainePlein),
               B::SemainesDe({1, 2, 3, 6, 7, 8}));
-    EXPECT_TRUE(TLiensRessourcesCours::DomaineRessourceDansCours(E1, c, DomainePlein).EstVide());
+    EXPECT_TRUE(TLiensRessourcesCours::DomaineRessourceDansCours(*F.Base, E1, c, DomainePlein).EstVide());
 }
 
 // Keeps what the repair asks of the course service.
@@ -182,12 +182,12 @@ TEST_F(LiensRessourcesEssai, GroupeDeMemeComposition)
 {
     const uint32_t c = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 1, B::Semaines(1, 10));
     F.RelationCours(c, A1, B::Semaines(1, 10));
-    EXPECT_EQ(TGroupesDuCours::GroupeDeMemeComposition(c), 0u);
+    EXPECT_EQ(TGroupesDuCours::GroupeDeMemeComposition(*F.Base, c), 0u);
     F.RelationCours(c, A2, B::Semaines(1, 10));
-    EXPECT_EQ(TGroupesDuCours::GroupeDeMemeComposition(c), Groupe6A);
+    EXPECT_EQ(TGroupesDuCours::GroupeDeMemeComposition(*F.Base, c), Groupe6A);
     // a part outside the potential weeks does not count
     F.RelationCours(c, B1, B::Semaines(20, 21));
-    EXPECT_EQ(TGroupesDuCours::GroupeDeMemeComposition(c), Groupe6A);
+    EXPECT_EQ(TGroupesDuCours::GroupeDeMemeComposition(*F.Base, c), Groupe6A);
 }
 
 TEST_F(LiensRessourcesEssai, CoherenceEtReparationDesGroupesDUnCours)
@@ -229,9 +229,9 @@ TEST_F(LiensRessourcesEssai, CoherenceEtReparationDesGroupesDUnCours)
         uint32_t derniere = 0;
         for (const Relation& r : k.Relations)
             derniere = F.RelationCours(c, r.Ressource, r.Semaines);
-        EXPECT_EQ(TGroupesDuCours::VerifierGroupesDuCours(c, nullptr), k.Incoherent) << k.Nom;
+        EXPECT_EQ(TGroupesDuCours::VerifierGroupesDuCours(*F.Base, c, nullptr), k.Incoherent) << k.Nom;
         IPtr<TServiceCoursGroupesEssai> service = CreerPartage<TServiceCoursGroupesEssai>();
-        EXPECT_EQ(TGroupesDuCours::VerifierGroupesDuCours(c, service.get()), k.Incoherent) << k.Nom;
+        EXPECT_EQ(TGroupesDuCours::VerifierGroupesDuCours(*F.Base, c, service.get()), k.Incoherent) << k.Nom;
         QStringList attendues;
         for (QString d : k.Demandes)
             attendues << d.replace(QStringLiteral("%c"), QString::number(c))
@@ -247,7 +247,7 @@ TEST_F(LiensRessourcesEssai, UnRefusDeLaReparationLaisseLeCoursEtDitLIncoherence
     F.RelationCours(c, Langues, B::Semaines(1, 10));
     IPtr<TServiceCoursGroupesEssai> service = CreerPartage<TServiceCoursGroupesEssai>();
     service->Levee = test::TypeLevee::Refus;
-    EXPECT_TRUE(TGroupesDuCours::VerifierGroupesDuCours(c, service.get()));
+    EXPECT_TRUE(TGroupesDuCours::VerifierGroupesDuCours(*F.Base, c, service.get()));
     EXPECT_EQ(service->Demandes.size(), 1);
 }
 

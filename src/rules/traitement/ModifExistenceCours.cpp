@@ -45,7 +45,7 @@ public:
     TTestModifExistence(TBaseXiOV& ABase, const TypeCours& ACours, uint32_t ANumero)
         : FCours(ACours)
     {
-        CalculerEditabiliteCoursCourant(FEditabilite);
+        CalculerEditabiliteCoursCourant(ABase, FEditabilite);
         if (FCours.ParenteCours == TypeParenteCours::CoursFils) {
             const uint32_t pere = ABase.XiRelationParenteCours()->NumeroDuPere(ANumero);
             if (pere != 0 && ABase.XiCours()->Existe(pere)) {
@@ -184,14 +184,14 @@ uint8_t ConsequencesCoursSimple(TContexteConsequencesExistence& ACtx, uint32_t A
         ACtx.Ponderations ? *ACtx.Ponderations : DonnerEnvironnementSolveur().PonderationsCalculateur();
     const uint8_t options = FlagsEtatsVerrouillage(P.EtatsOuLeVerrouillageEstActifEnMono);
     TValPlaces valeurs(places);
-    TDiagnostics diagnostics(places);
+    TDiagnostics diagnostics(base, places);
     TypeEvaluationCours evaluation;
-    EvaluerPlacesCours(ANumero, UnionExistence(n, c.DomainePotentiel & ACtx.DomaineAffichage), &valeurs,
+    EvaluerPlacesCours(base, ANumero, UnionExistence(n, c.DomainePotentiel & ACtx.DomaineAffichage), &valeurs,
                        &diagnostics, false, false, P.PlacementSurJourFerie, options, ponderations, evaluation);
 
     TypeDomaine bloquees = diagnostics.DomaineBloquantCours(p, TypeGenreDomaine::DToutDomaine) & n;
     const TypeJourOV jour = grille->JoursOuvres().IJourDansLaGrilleEnIJourOV(int32_t(p / grille->PlacesParJour()));
-    const TypeDomaine feriees = DomaineFerieDuJour(jour, n, grille->PremiereDate()) & n;
+    const TypeDomaine feriees = DomaineFerieDuJour(base, jour, n, grille->PremiereDate()) & n;
     if (!P.PlacementSurJourFerie)
         bloquees = UnionExistence(bloquees, feriees);
     const uint32_t nb = (bloquees & n).NombreSemaines();
@@ -210,12 +210,12 @@ uint8_t ConsequencesCoursSimple(TContexteConsequencesExistence& ACtx, uint32_t A
                 const uint32_t k = modifies.front();
                 TypeDomaine deposees;
                 TypeResultatPose pose;
-                DeposerCours(k, DomainePlein, {}, deposees, pose);
+                DeposerCours(base, k, DomainePlein, {}, deposees, pose);
                 const TypeCours relu = base.XiCours()->Get(k);
                 TValPlaces valeursK(places);
-                TDiagnostics diagnosticsK(places);
+                TDiagnostics diagnosticsK(base, places);
                 TypeEvaluationCours evaluationK;
-                EvaluerPlacesCours(k, relu.DomainePotentiel, &valeursK, &diagnosticsK, false, false,
+                EvaluerPlacesCours(base, k, relu.DomainePotentiel, &valeursK, &diagnosticsK, false, false,
                                    P.PlacementSurJourFerie, options, ponderations, evaluationK);
                 TypeDomaine tolerees = diagnosticsK.DomaineTolereCours(p, TypeGenreDomaine::DToutDomaine) & n;
                 const TypeDomaine meilleures = valeursK.MeilleurDomaine(p);
@@ -247,14 +247,14 @@ uint8_t ConsequencesCoursSimple(TContexteConsequencesExistence& ACtx, uint32_t A
 
 } // namespace
 
-int32_t TesterModifExistenceCours(TypeParamModifExistenceCours& AParam, bool AGarderParam)
+int32_t TesterModifExistenceCours(TBaseXiOV& ABase, TypeParamModifExistenceCours& AParam, bool AGarderParam)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     const uint32_t numero = base.XiCours()->_Courant()->Numero();
     if (numero == 0 || !base.XiCours()->Existe(numero))
         return cModifExistenceRefusee;
     const TypeCours cours = base.XiCours()->Get(numero);
-    if (CoursCourantProtegePourUtilisateurConnecte())
+    if (CoursCourantProtegePourUtilisateurConnecte(base))
         return cModifExistenceRefusee;
     if (cours.Etat == TypeEtatCours::Impose && AParam.EtatsOuLeVerrouillageEstActifEnMono.Contient(TypeEtatCours::Impose))
         return cModifExistenceRefusee;

@@ -54,11 +54,11 @@ enum : uint8_t {
     cConsToutesSecondaires = 0x80
 };
 
-// The check on the current course of the open base's course table. AParam's week sets are
+// The check on the current course of the course table of the base handed in. AParam's week sets are
 // reduced to what really changes (weeks already there are not added again, weeks not there are
 // not removed); AParam keeps them when AGarderParam, otherwise it is given back as it came.
 // The steps run in a fixed order and the first refusal ends the check. No current course: 2.
-int32_t TesterModifExistenceCours(TypeParamModifExistenceCours& AParam, bool AGarderParam);
+int32_t TesterModifExistenceCours(TBaseXiOV& ABase, TypeParamModifExistenceCours& AParam, bool AGarderParam);
 
 // What the consequences need outside the course: the course service that applies the change in
 // the simulation, the user's display weeks and solver weightings, and the way a simulation

@@ -79,7 +79,7 @@ public:
     int32_t Tester(uint32_t ACours, TypeParamModifExistenceCours& AParam, bool AGarder = false)
     {
         F.Base->XiCours()->_Courant()->Acceder(ACours);
-        return TesterModifExistenceCours(AParam, AGarder);
+        return TesterModifExistenceCours(*F.Base, AParam, AGarder);
     }
 };
 

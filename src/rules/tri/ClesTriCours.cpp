@@ -75,7 +75,7 @@ int32_t CleRegroupement(CTC c)
 
 int32_t CleDuree(CTC c)
 {
-    return int32_t(c.C.Duree) + (TCours::FilsOntMemeDuree() ? c.PlacesParJour : 0);
+    return int32_t(c.C.Duree) + (TCours::FilsOntMemeDuree(c.Base) ? c.PlacesParJour : 0);
 }
 
 int32_t CleDureePlaceeSurPeriode(CTC c)
@@ -139,7 +139,7 @@ int32_t CleTypologie(CTC c)
 {
     TXiTypologieCours* t = c.Base.XiTypologieCours();
     const bool sans = c.C.NumeroTypologie == 0 || c.C.NumeroTypologie == t->FNumeroTypologieAucun;
-    return CleHomogene(TCours::FilsOntMemeTypologie(), sans, RangTriCours(t->FIndexParNom, c.C.NumeroTypologie),
+    return CleHomogene(TCours::FilsOntMemeTypologie(c.Base), sans, RangTriCours(t->FIndexParNom, c.C.NumeroTypologie),
                        c.NombreTypologies);
 }
 
@@ -189,7 +189,7 @@ int32_t CleSite(CTC c)
         else
             cle = sites * 10 + 30;
     }
-    if (!TCours::FilsOntMemesSites(c.DomaineAffichage))
+    if (!TCours::FilsOntMemesSites(c.Base, c.DomaineAffichage))
         cle += sites * 10 + 30;
     return cle;
 }
@@ -240,7 +240,7 @@ int32_t CleMemo(CTC c)
     const bool avecTexte = c.C.NumeroMemo != 0 && c.Base.XiMemoCOurs()->TryGet(c.C.NumeroMemo, memo)
                            && !memo.Texte.isEmpty();
     const int32_t rang = avecTexte ? RangTriCours(c.Base.XiMemoCOurs()->FIndexParTexte, c.C.NumeroMemo) : 0;
-    return CleHomogene(TCours::FilsOntMemeMemo(), !avecTexte, rang, c.NombreCours);
+    return CleHomogene(TCours::FilsOntMemeMemo(c.Base), !avecTexte, rang, c.NombreCours);
 }
 
 int32_t CleDateModif(CTC c)
@@ -284,8 +284,10 @@ int32_t RangEtatTriCours(TypeEtatCours AEtat)
 
 TContexteTriCours::TContexteTriCours(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParametres)
     : Base(ABase), Parametres(AParametres), NumeroCoursDansColonne(OptionsDebug().NumeroCoursDansColonne),
-      ProtegePourUtilisateurConnecte(CoursProtegePourUtilisateurConnecte),
-      EffectifCalcule([](uint32_t ACours, const TypeDomaine& ADomaine) { return TCours::EffectifCalculeCours(ACours, ADomaine); }),
+      ProtegePourUtilisateurConnecte([&ABase](uint32_t ACours) { return CoursProtegePourUtilisateurConnecte(ABase, ACours); }),
+      EffectifCalcule([&ABase](uint32_t ACours, const TypeDomaine& ADomaine) {
+          return TCours::EffectifCalculeCours(ABase, ACours, ADomaine);
+      }),
       DomaineAffichage(AParametres.DomaineAffichage()), NombreCours(int32_t(ABase.XiCours()->NombreArticles())),
       NombreMatieres(int32_t(ABase.XiMatiere()->NombreArticles())),
       NombreTypologies(int32_t(ABase.XiTypologieCours()->NombreArticles())),
@@ -347,9 +349,9 @@ const std::array<TCleTriCours, NombreColonnesTriCours>& ClesTriCours()
         {KC::ColCoursEff, CleEffectif},
         {KC::ColCoursEffCalcule, CleEffectifCalcule},
         {KC::ColCoursPond,
-         [](CTC c) { return ClePonderation(c, c.C.NumeroPonderation, TCours::FilsOntMemePonderation()); }},
+         [](CTC c) { return ClePonderation(c, c.C.NumeroPonderation, TCours::FilsOntMemePonderation(c.Base)); }},
         {KC::ColCoursPondT2,
-         [](CTC c) { return ClePonderation(c, c.C.NumeroPonderationT2, TCours::FilsOntMemePonderationT2()); }},
+         [](CTC c) { return ClePonderation(c, c.C.NumeroPonderationT2, TCours::FilsOntMemePonderationT2(c.Base)); }},
         {KC::ColCoursProprietaire, CleProprietaire},
         {KC::ColCoursProfil, CleProfil},
         {KC::ColCoursMemo, CleMemo},

@@ -194,7 +194,7 @@ using F = TFiguresControleCFA;
 TContexteCleTri::TContexteCleTri(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParametres, TControleCFA* ACFA)
     : Base(ABase), Parametres(AParametres), CFA(ACFA),
       NombreRessources(int32_t(ABase.XiRessource()->NombreArticles())),
-      ProtegeePourUtilisateurConnecte(RessourceProtegeePourUtilisateurConnecte),
+      ProtegeePourUtilisateurConnecte([&ABase](uint32_t ARessource) { return RessourceProtegeePourUtilisateurConnecte(ABase, ARessource); }),
       EffectifCalcule([](uint32_t ARessource, const TypeDomaine& ADomaine) {
           return TCacheEffectifCalcule::Get(ARessource, ADomaine);
       })

@@ -379,9 +379,10 @@ int32_t TCadreListeProfesseursCFA::GroupePeint(TypeColonneProf, const QRect&)
 void TCadreListeProfesseursCFA::AfficherInfos()
 {
     FTitre->setText(Txt_(CleTitre()));
-    FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2")
-                                               .arg(FTable ? FTable->NombreArticlesVisibles() : 0)
-                                               .arg(NombreRessourcesDeGenre(TypeGenreRessource::Professeur, 1)));
+    FListe->LibelleExtraction().SetCaption(
+        QStringLiteral("%1 / %2")
+            .arg(FTable ? FTable->NombreArticlesVisibles() : 0)
+            .arg(NombreRessourcesDeGenre(*FMonde.ContexteTable().Base, TypeGenreRessource::Professeur, 1)));
 }
 
 // ---- layout

@@ -108,7 +108,8 @@ void TAffichageDebutCours::Initialiser(uint32_t ANoRessource, QWidget* AListe)
         const TCours infos{c.Place, c.Duree, c.Etat};
         if (!professeur) {
             const uint32_t matiere =
-                TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(ANoRessource, c.NumeroMatiere, true);
+                TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(base, ANoRessource, c.NumeroMatiere,
+                                                                                  true);
             AjouterCoursDebutCours(infos, 0, matiere, semaines, false);
             continue;
         }
@@ -117,7 +118,8 @@ void TAffichageDebutCours::Initialiser(uint32_t ANoRessource, QWidget* AListe)
                                                                                                    publics)) {
             const uint32_t promotion = r.RessourceEx.Numero;
             const uint32_t matiere =
-                TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(promotion, c.NumeroMatiere, true);
+                TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(base, promotion, c.NumeroMatiere,
+                                                                                  true);
             AjouterCoursDebutCours(infos, promotion, matiere, TypeDomaine(semaines.Masquee() & r.Domaine.Masquee()), true);
         }
     }
@@ -327,7 +329,7 @@ uint32_t TAffichageDebutCours::NumeroDeLigne(int32_t N) const
 
 QString TAffichageDebutCours::TexteSemaine(int32_t ASemaine) const
 {
-    return ASemaine < 1 ? QString() : TexteSemaineAvecDates(uint32_t(ASemaine));
+    return ASemaine < 1 ? QString() : TexteSemaineAvecDates(FContexte.Base, uint32_t(ASemaine));
 }
 
 } // namespace orv

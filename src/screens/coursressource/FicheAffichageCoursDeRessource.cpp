@@ -265,8 +265,9 @@ private:
             peintre.setFont(ACanevas.Police);
             peintre.setPen(QColor(ACanevas.CouleurPolice & 0xFF, (ACanevas.CouleurPolice >> 8) & 0xFF,
                                   (ACanevas.CouleurPolice >> 16) & 0xFF));
-            DessinerNomsEtCouleursRessource(peintre, ARect.adjusted(3, 0, -3, 0), FFiche.ChampsLibellesMatieres(), 0,
-                                            TypeGenreAffichage::GA_Liste, matiere, TypeCategorieRessource::CR_Matieres);
+            DessinerNomsEtCouleursRessource(FFiche.Monde().Base, peintre, ARect.adjusted(3, 0, -3, 0),
+                                            FFiche.ChampsLibellesMatieres(), 0, TypeGenreAffichage::GA_Liste, matiere,
+                                            TypeCategorieRessource::CR_Matieres);
             peintre.restore();
         }
         if (FFiche.OffreInfosMatierePerso(ALigne)) {

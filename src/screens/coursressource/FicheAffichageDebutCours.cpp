@@ -117,7 +117,7 @@ public:
             canevas->Peintre().save();
             canevas->Peintre().setFont(canevas->Police);
             canevas->Peintre().setPen(CouleurQtDebutCours(canevas->CouleurPolice));
-            DessinerNomsEtCouleursRessource(canevas->Peintre(), ARect.adjusted(3, 0, -3, 0), champs, 0,
+            DessinerNomsEtCouleursRessource(FFiche.Monde().Base, canevas->Peintre(), ARect.adjusted(3, 0, -3, 0), champs, 0,
                                             TypeGenreAffichage::GA_Liste, FFiche.Table().NumeroMatiereDeLigne(ligne),
                                             TypeCategorieRessource::CR_Matieres);
             canevas->Peintre().restore();

@@ -75,6 +75,7 @@ public:
     TSXSkinCustomDomaine* TitreDomaine() const { return FTitreDomaine.get(); }
     bool ListeDesProfesseurs() const;
     TParametresUtilisateur& Parametres() const { return FMonde.Parametres; }
+    TMondeDebutCours& Monde() const { return FMonde; }
 
 protected:
     void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;

@@ -114,7 +114,7 @@ void TAffichageSelecCursusDuCours::Initialiser(const std::vector<uint32_t>& AEle
     if (AUniquementCursusDuPublic) {
         const TypeDomaine semaines = C.Parametres.DomaineAffichage();
         for (const uint32_t cours : FElementsSelectionnes)
-            for (const uint32_t ressource : TCours::ListePublic(cours, semaines))
+            for (const uint32_t ressource : TCours::ListePublic(C.Base, cours, semaines))
                 for (const uint32_t cursus : C.Base.XiRessourceCursus()->NumerosCursusDeRessourceNumero(ressource)) {
                     if (!CursusEstVisibleSelonFiltrage(C, cursus))
                         continue;

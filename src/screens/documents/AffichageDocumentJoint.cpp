@@ -24,7 +24,7 @@ void TAffichageDocumentJoint::Initialiser(uint32_t ANoRessource, uint32_t ANoPro
 {
     if (ANoRessource == 0)
         return;
-    for (uint32_t document : TDocumentJoint::ListeDocumentsJointsDeRessource(ANoRessource)) {
+    for (uint32_t document : TDocumentJoint::ListeDocumentsJointsDeRessource(FBase, ANoRessource)) {
         TypeAffichageDocumentJoint cle;
         cle.NoDocumentJoint = document;
         uint32_t existant = 0;
@@ -36,11 +36,11 @@ void TAffichageDocumentJoint::Initialiser(uint32_t ANoRessource, uint32_t ANoPro
         TypeAffichageDocumentJoint r;
         r.NoProgContenu = ANoProgrammeContenu;
         r.NoDocumentJoint = document;
-        r.NomDocumentJoint = TDocumentJoint::StrNomDocument(document);
+        r.NomDocumentJoint = TDocumentJoint::StrNomDocument(FBase, document);
         r.Path = d.PathOriginalSurClient;
         r.NoProfesseur = d.NumeroRessource;
         r.EstCoche = ANoProgrammeContenu != 0 && DocumentJointEstDansProgrammeContenu(FBase, document, ANoProgrammeContenu);
-        r.Taille = TDocumentJoint::TailleFichier(document);
+        r.Taille = TDocumentJoint::TailleFichier(FBase, document);
         CreerArticle(r);
     }
 }
@@ -55,7 +55,7 @@ TypeAffichageDocumentJoint TAffichageDocumentJoint::Ligne(uint32_t ANoLigne)
 QString TAffichageDocumentJoint::StrProfesseurDocumentJointDeLigne(uint32_t ANoLigne)
 {
     const uint32_t ressource = NumeroProfesseurDeLigne(ANoLigne);
-    return ressource == 0 ? QString() : NomCompletRessource(ressource, false, true);
+    return ressource == 0 ? QString() : NomCompletRessource(FBase, ressource, false, true);
 }
 
 QString TAffichageDocumentJoint::StrTailleDocumentJointDeLigne(uint32_t ANoLigne)

@@ -337,7 +337,7 @@ bool TFicheSelectionDocumentJoint::ActualiserListeDocumentJoint()
     FTableAffichage->Clear();
     for (uint32_t contenu : FTabNumeroProgrammeContenu) {
         if (contenu != 0)
-            FTableAffichage->Initialiser(RessourceDuProgramme(contenu), contenu);
+            FTableAffichage->Initialiser(RessourceDuProgramme(*FContexte.Base, contenu), contenu);
         else
             FTableAffichage->Initialiser(FNumeroProfesseurPourCreation, 0);
     }
@@ -410,7 +410,7 @@ void TFicheSelectionDocumentJoint::Creer(const QString& ANom, const QString& APa
 {
     if (ANom.isEmpty())
         return;
-    if (TDocumentJoint::IlYAUnDocumentJointDeProfesseurEtNom(FNumeroProfesseurPourCreation, ANom)) {
+    if (TDocumentJoint::IlYAUnDocumentJointDeProfesseurEtNom(*FContexte.Base, FNumeroProfesseurPourCreation, ANom)) {
         Alerter(u"EcrSelectionDocumentJointDejaExistant");
         ActualiserListeDocumentJoint();
         return;
@@ -506,7 +506,7 @@ void TFicheSelectionDocumentJoint::Supprimer()
     // The documents still in the base are those the service refused.
     QStringList refuses;
     for (size_t i = 0; i < documents.size(); ++i)
-        if (!TDocumentJoint::StrNomDocument(documents[i]).isEmpty())
+        if (!TDocumentJoint::StrNomDocument(*FContexte.Base, documents[i]).isEmpty())
             refuses << noms[qsizetype(i)];
     if (echec || !refuses.isEmpty()) {
         QString texte = Txt_(u"EcrSelectionDocumentJointEchecSuppression");

@@ -28,7 +28,7 @@ void PreparerFondMatieres(TOzMStringList* AListe, TCanevas& ACanevas, const QRec
 
 } // namespace
 
-void DessinerMatiereCellule(TOzMStringList* AListe, const QRect& ARect, uint32_t AMatiere,
+void DessinerMatiereCellule(TBaseXiOV& ABase, TOzMStringList* AListe, const QRect& ARect, uint32_t AMatiere,
                             const TypeParametresAffichage& AChamps, const TypeStyleCelluleMatiere& AStyle)
 {
     TCanevas* canevas = AListe ? AListe->Canevas() : nullptr;
@@ -44,8 +44,9 @@ void DessinerMatiereCellule(TOzMStringList* AListe, const QRect& ARect, uint32_t
     police.setStrikeOut(AStyle.Barre);
     peintre.setFont(police);
     peintre.setPen(QColorDeCouleur(AStyle.Barre && !AStyle.Selectionnee ? KCouleurGriseMatieres : canevas->CouleurPolice));
-    DessinerNomsEtCouleursRessource(peintre, ARect.adjusted(KMargeCelluleMatieres, 0, -KMargeCelluleMatieres, 0), AChamps,
-                                    0, TypeGenreAffichage::GA_Liste, AMatiere, TypeCategorieRessource::CR_Matieres);
+    DessinerNomsEtCouleursRessource(ABase, peintre,
+                                    ARect.adjusted(KMargeCelluleMatieres, 0, -KMargeCelluleMatieres, 0), AChamps, 0,
+                                    TypeGenreAffichage::GA_Liste, AMatiere, TypeCategorieRessource::CR_Matieres);
     peintre.restore();
 }
 

@@ -14,6 +14,7 @@ class QRect;
 
 namespace orv {
 
+class TBaseXiOV;
 class TOzMStringList;
 
 struct TypeStyleCelluleMatiere
@@ -28,7 +29,7 @@ struct TypeStyleCelluleMatiere
     int32_t Fond = -1;
 };
 
-void DessinerMatiereCellule(TOzMStringList* AListe, const QRect& ARect, uint32_t AMatiere,
+void DessinerMatiereCellule(TBaseXiOV& ABase, TOzMStringList* AListe, const QRect& ARect, uint32_t AMatiere,
                             const TypeParametresAffichage& AChamps, const TypeStyleCelluleMatiere& AStyle);
 void DessinerTexteCelluleMatieres(TOzMStringList* AListe, const QRect& ARect, const QString& ATexte, uint32_t AAlignement,
                                   const TypeStyleCelluleMatiere& AStyle);

@@ -57,7 +57,7 @@ bool BaseAvecMatieresPersoDePromotions(TBaseXiOV& ABase)
 } // namespace
 
 TFicheAffEquipePedagogique::TFicheAffEquipePedagogique(QWidget* AProprietaire, IMondeMatieres& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FSource(FairePossede<TSourceEquipeBase>()),
+    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FSource(FairePossede<TSourceEquipeBase>(AMonde.Base())),
       FEquipe(FairePossede<TEquipePedagogique>(*FSource)),
       FGenreListe(AMonde.GenreListeCourante() == TypeGenreListe::GL_Salle ? TypeGenreListe::GL_Salle
                                                                            : TypeGenreListe::GL_Classe)
@@ -250,7 +250,7 @@ void TFicheAffEquipePedagogique::DessinerCellule(int32_t AColonne, int32_t ARow,
     }
     case 2:
         style.Gras = l.CNiveau == 2 && FNombreNiveaux == 3;
-        DessinerMatiereCellule(G, ARect, l.CNiveau == 2 ? l.CNumeroMatiere : l.CNiveau == 3 ? l.CNoMatierePerso : 0,
+        DessinerMatiereCellule(FMonde.Base(), G, ARect, l.CNiveau == 2 ? l.CNumeroMatiere : l.CNiveau == 3 ? l.CNoMatierePerso : 0,
                                FMonde.ChampsMatieres(), style);
         break;
     default:

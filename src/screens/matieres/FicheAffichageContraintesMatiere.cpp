@@ -134,7 +134,7 @@ void TFicheAffichageContraintesMatiere::DefinirColonnes()
             style.FondNonEditable = !selectionnee && !Consultation();
             style.Selectionnee = selectionnee;
             style.Barre = l->EstAutoContrainte() && AutoContrainteIgnoree(FMonde.Base(), l->NumeroMatiere1);
-            DessinerMatiereCellule(G, R, premiere ? l->NumeroMatiere1 : l->NumeroMatiere2, FMonde.ChampsMatieres(), style);
+            DessinerMatiereCellule(FMonde.Base(), G, R, premiere ? l->NumeroMatiere1 : l->NumeroMatiere2, FMonde.ChampsMatieres(), style);
         };
         if (premiere) {
             colonne->Editable = !consultation;

@@ -41,7 +41,7 @@ constexpr int32_t KLargeursNecessairesMatierePerso[7] = {400, 540, 700, 850, 900
 } // namespace
 
 TFicheAffichageMatierePerso::TFicheAffichageMatierePerso(QWidget* AProprietaire, IMondeMatieres& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FSource(FairePossede<TSourceEquipeBase>()),
+    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FSource(FairePossede<TSourceEquipeBase>(AMonde.Base())),
       FTable(FairePossede<TTableMatierePerso>(FMonde.Base(), *FSource))
 {
     TitreMatierePerso = FairePossede<TSXSkinPanelTitre>(this).release();
@@ -147,7 +147,7 @@ void TFicheAffichageMatierePerso::DefinirColonnes()
             return;
         TypeStyleCelluleMatiere style;
         style.FondNonEditable = !(AEtat & EtatCelluleSelectionnee) && !Consultation();
-        DessinerMatiereCellule(G, R, l->NoMatiere, FMonde.ChampsMatieres(), style);
+        DessinerMatiereCellule(FMonde.Base(), G, R, l->NoMatiere, FMonde.ChampsMatieres(), style);
     };
     L->AjouterColonne(std::move(matiere));
 
@@ -164,7 +164,7 @@ void TFicheAffichageMatierePerso::DefinirColonnes()
         TypeStyleCelluleMatiere style;
         style.FondNonEditable = !(AEtat & EtatCelluleSelectionnee) && !Consultation() && PersoGrisee(rang);
         if (l->NoMatierePerso > 0)
-            DessinerMatiereCellule(G, R, uint32_t(l->NoMatierePerso), FMonde.ChampsMatieres(), style);
+            DessinerMatiereCellule(FMonde.Base(), G, R, uint32_t(l->NoMatierePerso), FMonde.ChampsMatieres(), style);
         else
             DessinerTexteCelluleMatieres(G, R, l->NoMatierePerso < 0 ? QStringLiteral("XXX") : QString(), DT_LEFT, style);
     };

@@ -689,7 +689,7 @@ void TFicheAffichageParties::EditerPartition(int32_t ARow, TypeToucheDeValidatio
         std::vector<uint32_t> classes;
         for (const uint32_t p : partitions)
             classes.push_back(FMonde.Base().XiPartition()->Get(p).NumeroClasse);
-        if (!RenommerPartitionPourClasses(classes, ancien, nom)) {
+        if (!RenommerPartitionPourClasses(FMonde.Base(), classes, ancien, nom)) {
             Refus();
             return;
         }
@@ -704,7 +704,7 @@ void TFicheAffichageParties::EditerPartition(int32_t ARow, TypeToucheDeValidatio
     }
     if (restantes.empty())
         return;
-    if (!CreerPartitionPourClasses(nom, restantes)) {
+    if (!CreerPartitionPourClasses(FMonde.Base(), nom, restantes)) {
         Refus();
         return;
     }

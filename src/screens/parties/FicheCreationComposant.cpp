@@ -328,17 +328,17 @@ void TFicheCreationComposant::EditerPartition(int32_t ARow, TypeToucheDeValidati
     }
     bool reussi = false;
     if (creation) {
-        const TStatut statut = CreerPartitionPourClasses(nom, cibles);
+        const TStatut statut = CreerPartitionPourClasses(FMonde.Base(), nom, cibles);
         reussi = true;
         for (const uint32_t p : cibles)
-            if (TPartition::NumeroPartitionDeClasseEtNom(p, nom) == 0)
+            if (TPartition::NumeroPartitionDeClasseEtNom(FMonde.Base(), p, nom) == 0)
                 reussi = false;
         (void)statut; // the partitions present afterwards tell what the promotions have
     } else {
         std::vector<uint32_t> classes;
         for (const uint32_t p : cibles)
             classes.push_back(FMonde.Base().XiPartition()->Get(p).NumeroClasse);
-        reussi = bool(RenommerPartitionPourClasses(classes, ancien, nom));
+        reussi = bool(RenommerPartitionPourClasses(FMonde.Base(), classes, ancien, nom));
     }
     if (!reussi) {
         FMonde.Bip();

@@ -71,7 +71,7 @@ uint32_t RangRessourceParties(TBaseXiOV& ABase, uint32_t ARessource)
 uint32_t PartitionDePromotionEtNom(TBaseXiOV& ABase, uint32_t APromotion, const QString& ANom)
 {
     std::vector<uint32_t> partitions;
-    TPartition::ListerPartitionsDeClasse(APromotion, TypeGenreRessource::TD, partitions);
+    TPartition::ListerPartitionsDeClasse(ABase, APromotion, TypeGenreRessource::TD, partitions);
     for (const uint32_t p : partitions) {
         TypePartition partition;
         if (PartitionParties(ABase, p, partition) && MemeNomParties(partition.Nom, ANom))
@@ -152,7 +152,7 @@ void TypeContexteParties::RemplirTablePartitions()
     std::map<QString, size_t, TComparaisonNomParties> parNom;
     std::vector<uint32_t> partitions;
     for (const uint32_t promotion : PromotionsSelectionnees()) {
-        TPartition::ListerPartitionsDeClasse(promotion, TypeGenreRessource::TD, partitions);
+        TPartition::ListerPartitionsDeClasse(FMonde.Base(), promotion, TypeGenreRessource::TD, partitions);
         for (const uint32_t p : partitions) {
             TypePartition partition;
             if (!PartitionParties(FMonde.Base(), p, partition) || parNom.count(partition.Nom))
@@ -208,7 +208,7 @@ void TypeContexteParties::RemplirTableOptions(const std::vector<uint32_t>& AProm
         TypeRessource r;
         if (!RessourceParties(FMonde.Base(), promotion, r))
             break; // a promotion gone ends the walk: the selection is being rebuilt
-        const uint32_t partition = TPartition::NumeroPartitionOptionsDeClasse(promotion);
+        const uint32_t partition = TPartition::NumeroPartitionOptionsDeClasse(FMonde.Base(), promotion);
         if (partition == 0)
             continue;
         for (const uint32_t n : PartiesDePartition(FMonde.Base(), partition)) {
@@ -257,7 +257,7 @@ std::vector<uint32_t> TypeContexteParties::OptionsDeNomEtCode(const QString& ANo
 {
     std::vector<uint32_t> r;
     for (const uint32_t p : PromotionsSelectionnees())
-        if (const uint32_t option = NumeroOptionDeClasseParNomEtCode(p, ANom, ACode))
+        if (const uint32_t option = NumeroOptionDeClasseParNomEtCode(FMonde.Base(), p, ANom, ACode))
             r.push_back(option);
     return r;
 }
@@ -267,8 +267,9 @@ bool TypeContexteParties::OptionDansToutesLesPromotions(const QString& ANom, con
     const std::vector<uint32_t> promotions = PromotionsSelectionnees();
     if (promotions.size() < 2)
         return false;
-    return std::all_of(promotions.begin(), promotions.end(),
-                       [&](uint32_t p) { return NumeroOptionDeClasseParNomEtCode(p, ANom, ACode) != 0; });
+    return std::all_of(promotions.begin(), promotions.end(), [&](uint32_t p) {
+        return NumeroOptionDeClasseParNomEtCode(FMonde.Base(), p, ANom, ACode) != 0;
+    });
 }
 
 bool TypeContexteParties::EffectifsSaisisOptionsDifferents(const QString& ANom, const QString& ACode) const
@@ -355,13 +356,13 @@ std::vector<uint32_t> TypeContexteParties::PartitionsOptionsDesPromotions() cons
     const std::vector<uint32_t> promotions = PromotionsSelectionnees();
     std::vector<uint32_t> sans;
     for (const uint32_t p : promotions)
-        if (TPartition::NumeroPartitionOptionsDeClasse(p) == 0)
+        if (TPartition::NumeroPartitionOptionsDeClasse(FMonde.Base(), p) == 0)
             sans.push_back(p);
     if (!sans.empty())
-        (void)CreerPartitionPourClasses(QString(), sans); // a refusal leaves those promotions out below
+        (void)CreerPartitionPourClasses(FMonde.Base(), QString(), sans); // a refusal leaves those promotions out below
     std::vector<uint32_t> partitions;
     for (const uint32_t p : promotions)
-        if (const uint32_t partition = TPartition::NumeroPartitionOptionsDeClasse(p))
+        if (const uint32_t partition = TPartition::NumeroPartitionOptionsDeClasse(FMonde.Base(), p))
             partitions.push_back(partition);
     return partitions;
 }
@@ -402,7 +403,7 @@ TypeBilanSuppressionParties TypeContexteParties::SupprimerPartitions(const TEMPL
     std::vector<uint32_t> libres;
     int32_t occupees = 0;
     for (const uint32_t p : APartitions.CopierVersTableau()) {
-        if (TPartition::PartitionAUneRessourceUtilisee(p))
+        if (TPartition::PartitionAUneRessourceUtilisee(FMonde.Base(), p))
             ++occupees;
         else
             libres.push_back(p);
@@ -427,7 +428,7 @@ TypeBilanSuppressionParties TypeContexteParties::SupprimerPartitions(const TEMPL
     }
     // What the deletion refused is what is still there, counted below for the caller to name.
     FMonde.ExecuterSousAttente(Txt_(u"SupConstTraitement_en_cours_...7"),
-                               [&] { (void)orv::SupprimerPartitions(libres); });
+                               [&] { (void)orv::SupprimerPartitions(FMonde.Base(), libres); });
     bilan.Effectuee = true;
     bilan.NonSupprimes = EncorePresents(libres, [this](uint32_t p) {
         TypePartition partition;
@@ -444,7 +445,7 @@ TypeBilanSuppressionParties TypeContexteParties::SupprimerParties(const std::vec
         return bilan;
     std::vector<uint32_t> libres;
     for (const uint32_t n : ARessources)
-        if (!RessourceEstUtilisee(n))
+        if (!RessourceEstUtilisee(FMonde.Base(), n))
             libres.push_back(n);
     if (libres.empty()) {
         FMonde.Message(Txt_(ATDs ? u"SupAffPartiesSuppressionImpossible2" : u"SupAffPartiesSuppressionImpossible3"),

@@ -154,7 +154,7 @@ TEST_F(PartiesPromotions, CreationPartitionDemandeEtNeCreeQuePourLaTroisieme)
 
     EXPECT_TRUE(Contexte.PromotionsSansPartition(QStringLiteral("Groupes"), B.Monde.Promotions, restantes));
     EXPECT_EQ(restantes, std::vector<uint32_t>{c});
-    ASSERT_TRUE(CreerPartitionPourClasses(QStringLiteral("Groupes"), restantes));
+    ASSERT_TRUE(CreerPartitionPourClasses(*B.Base, QStringLiteral("Groupes"), restantes));
     EXPECT_EQ(Contexte.PartitionsDeNom(QStringLiteral("GROUPES")).size(), 3u);
 
     // Every promotion has it now: refused without a question.

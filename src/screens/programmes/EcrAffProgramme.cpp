@@ -125,7 +125,7 @@ TFicheAffichageProgramme::TFicheAffichageProgramme(QWidget* AProprietaire, IMond
             return {};
         if (L->EstLigneContenu()) {
             if (ANomCol == QLatin1String("OrdreSeance"))
-                return LibelleSeancesContenu(L->NumeroContenu);
+                return LibelleSeancesContenu(FMonde.Base(), L->NumeroContenu);
             if (ANomCol == QLatin1String("NbSeance"))
                 return QString::number(L->NbSeance);
             if (ANomCol == QLatin1String("Libelle"))
@@ -133,11 +133,11 @@ TFicheAffichageProgramme::TFicheAffichageProgramme(QWidget* AProprietaire, IMond
             if (ANomCol == QLatin1String("Description"))
                 return L->DescrContenu;
             if (ANomCol == QLatin1String("PJ"))
-                return NomsDocumentsJointsDuContenu(L->NumeroContenu);
+                return NomsDocumentsJointsDuContenu(FMonde.Base(), L->NumeroContenu);
             return {};
         }
         if (ANomCol == QLatin1String("NbSeance"))
-            return TexteContenusEtSeances(L->NumeroProgramme);
+            return TexteContenusEtSeances(FMonde.Base(), L->NumeroProgramme);
         if (ANomCol == QLatin1String("Libelle"))
             return L->NomProgramme;
         if (ANomCol == QLatin1String("Description"))
@@ -404,7 +404,8 @@ void TFicheAffichageProgramme::EvaluerBoutons()
     if (!Consultation() && rangs.size() == 1)
         if (const TypeAffichageProgramme* L = FTable->Ligne(rangs.front())) {
             haut = L->NoOrdre >= 2;
-            bas = L->NoOrdre != 0 && uint32_t(L->NoOrdre) != NombreContenusDuProgramme(L->NumeroProgramme);
+            bas =
+                L->NoOrdre != 0 && uint32_t(L->NoOrdre) != NombreContenusDuProgramme(FMonde.Base(), L->NumeroProgramme);
         }
     FBtnUp->setEnabled(haut);
     FBtnDown->setEnabled(bas);
@@ -428,7 +429,7 @@ void TFicheAffichageProgramme::ListeProgrammeMouseUp(int32_t ARow, bool ADoubleC
     if (!L || !L->EstLigneProgramme())
         return;
     // The user's own display: open in consultation too; a refusal shows what the base holds.
-    (void)ModifierDeploiementProgramme(L->NumeroProgramme, !ProgrammeEstDeploye(L->NumeroProgramme));
+    (void)ModifierDeploiementProgramme(L->NumeroProgramme, !ProgrammeEstDeploye(FMonde.Base(), L->NumeroProgramme));
     FMonde.RafraichirAffichageCourant(false);
 }
 
@@ -486,7 +487,7 @@ void TFicheAffichageProgramme::AjouterContenus(int32_t ATag)
     const int32_t ordre = L->NoOrdre;
     const uint32_t programme = L->NumeroProgramme;
     // The user's own display: a refusal leaves the programme folded, its new contents still made.
-    if (!ProgrammeEstDeploye(programme))
+    if (!ProgrammeEstDeploye(FMonde.Base(), programme))
         (void)ModifierDeploiementProgramme(programme, true);
     std::vector<uint32_t> crees;
     const TStatut creation = CreerXNouveauxContenusProgramme(programme, nombre, Txt_(u"SupConstNouveau1"), crees);
@@ -499,7 +500,7 @@ void TFicheAffichageProgramme::AjouterContenus(int32_t ATag)
     if (ATag == 1 && ordre > 0) {
         // Every content from that order on moves one place down, the new one takes the order;
         // refused, it stays last and the user is told why.
-        DecalerOrdresContenusAPartirDe(programme, ordre);
+        DecalerOrdresContenusAPartirDe(FMonde.Base(), programme, ordre);
         if (const TStatut place = ModifierNoOrdreContenuProgramme(crees.front(), ordre, false); !place)
             FMonde.Message(MessageOuSansRaison(place), QString());
     }
@@ -547,15 +548,15 @@ void TFicheAffichageProgramme::Dupliquer()
             // A content of a programme copied goes with it.
             if (std::find(programmes.begin(), programmes.end(), L->NumeroProgramme) == programmes.end())
                 contenus.push_back(L->NumeroContenu);
-    (void)DupliquerProgrammes(programmes);
-    (void)DupliquerContenusProgramme(contenus);
+    (void)DupliquerProgrammes(FMonde.Base(), programmes);
+    (void)DupliquerContenusProgramme(FMonde.Base(), contenus);
     FListeProgramme->DeselectionnerLignes();
     FSelection.clear();
     ActualiserProgrammes();
     for (const uint32_t p : programmes)
         SelectionnerLigne(p, 0);
     for (const uint32_t c : contenus)
-        SelectionnerLigne(ProgrammeDuContenu(c), c);
+        SelectionnerLigne(ProgrammeDuContenu(FMonde.Base(), c), c);
 }
 
 void TFicheAffichageProgramme::Supprimer()
@@ -569,7 +570,7 @@ void TFicheAffichageProgramme::Supprimer()
         if (const TypeAffichageProgramme* L = FTable->Ligne(rang)) {
             if (L->EstLigneProgramme()) {
                 programmes.push_back(L->NumeroProgramme);
-                associe = associe || ProgrammeAUnServiceAssocie(L->NumeroProgramme);
+                associe = associe || ProgrammeAUnServiceAssocie(FMonde.Base(), L->NumeroProgramme);
             } else if (L->EstLigneContenu()) {
                 contenus.push_back(L->NumeroContenu);
             }
@@ -592,10 +593,10 @@ void TFicheAffichageProgramme::Supprimer()
         QStringList restes;
         for (const uint32_t c : contenus)
             if (FMonde.Base().XiProgrammeContenu()->Existe(c))
-                restes << NomContenuProgramme(c);
+                restes << NomContenuProgramme(FMonde.Base(), c);
         for (const uint32_t p : programmes)
             if (FMonde.Base().XiProgramme()->Existe(p))
-                restes << NomProgramme(p);
+                restes << NomProgramme(FMonde.Base(), p);
         restes.removeDuplicates();
         // Then the service's reasons, each once.
         QStringList raisons;
@@ -674,7 +675,8 @@ std::vector<TEntreeMenuProgramme> TFicheAffichageProgramme::EntreesMenu()
         {u"EcrAffProgrammeMenuPopupInversionAvant", unContenu, modification && unContenu && une->NoOrdre != 1,
          [this] { DeplacerContenu(-1); }},
         {u"EcrAffProgrammeMenuPopupInversionApres", unContenu,
-         modification && unContenu && uint32_t(une->NoOrdre) != NombreContenusDuProgramme(une->NumeroProgramme),
+         modification && unContenu
+             && uint32_t(une->NoOrdre) != NombreContenusDuProgramme(FMonde.Base(), une->NumeroProgramme),
          [this] { DeplacerContenu(1); }},
     };
 }

@@ -193,7 +193,7 @@ void TFicheAffichageProgrammeService::EditerCellule(const QString& ANomColonne, 
     if (programme != 0) {
         (void)FMonde.AssocierService(programme, service.NumeroMatiere, service.NoPublics, service.NoProfesseurs);
     } else if (service.NumeroProgramme != 0) {
-        const uint32_t ident = IdentServiceDeRessource(service.NumeroProfesseur, service.NoProfesseurs,
+        const uint32_t ident = IdentServiceDeRessource(FMonde.Base(), service.NumeroProfesseur, service.NoProfesseurs,
                                                        service.NumeroMatiere, service.NoPublics);
         if (const QString refus = FMonde.DesassocierService(ident); !refus.isEmpty())
             FMonde.Message(refus, QString());
@@ -220,7 +220,8 @@ void TFicheAffichageProgrammeService::ListeServiceSurSuppression()
                 services.push_back(*L);
     QStringList refus;
     for (const TypeAffichageProgrammeService& s : services) {
-        const uint32_t ident = IdentServiceDeRessource(s.NumeroProfesseur, s.NoProfesseurs, s.NumeroMatiere, s.NoPublics);
+        const uint32_t ident =
+            IdentServiceDeRessource(FMonde.Base(), s.NumeroProfesseur, s.NoProfesseurs, s.NumeroMatiere, s.NoPublics);
         if (const QString r = FMonde.DesassocierService(ident); !r.isEmpty() && !refus.contains(r))
             refus << r;
     }

@@ -103,7 +103,7 @@ protected:
     {
         std::vector<int32_t> o;
         for (const uint32_t c : F.Base->XiProgrammeContenu()->NumerosArticlesDeProgrammeNumero(AProgramme))
-            o.push_back(NoOrdreContenuProgramme(c));
+            o.push_back(NoOrdreContenuProgramme(*F.Base, c));
         return o;
     }
 
@@ -157,7 +157,7 @@ TEST_F(EcranProgrammes, FlechesEtMenuAuxExtremites)
     // Up: C and B swap, C stays selected.
     Selectionner(p, c);
     Fiche->DeplacerContenu(-1);
-    EXPECT_EQ(NoOrdreContenuProgramme(c), 2);
+    EXPECT_EQ(NoOrdreContenuProgramme(*F.Base, c), 2);
     ASSERT_EQ(Fiche->Selection().size(), 1u);
     EXPECT_EQ(Fiche->Selection().front(), std::make_pair(p, c));
 }
@@ -174,9 +174,9 @@ TEST_F(EcranProgrammes, ContenuAjouteAuDessusDuPremier)
     ASSERT_EQ(contenus.size(), 3u);
     const uint32_t nouveau = contenus.front();
     EXPECT_NE(nouveau, a);
-    EXPECT_EQ(NoOrdreContenuProgramme(nouveau), 1);
-    EXPECT_EQ(NoOrdreContenuProgramme(a), 2);
-    EXPECT_EQ(NoOrdreContenuProgramme(b), 3);
+    EXPECT_EQ(NoOrdreContenuProgramme(*F.Base, nouveau), 1);
+    EXPECT_EQ(NoOrdreContenuProgramme(*F.Base, a), 2);
+    EXPECT_EQ(NoOrdreContenuProgramme(*F.Base, b), 3);
     // Its name input opened on its own row.
     ASSERT_EQ(Monde.AppelsTexte.size(), 1u);
     EXPECT_EQ(Monde.AppelsTexte.front().Row, Fiche->ListeProgramme()->FixedRows() + Fiche->Table().RangDe(p, nouveau) - 1);
@@ -194,10 +194,10 @@ TEST_F(EcranProgrammes, NouveauContenuHorsDeLaVueEstAmeneEtEdite)
     ASSERT_EQ(Monde.AppelsTexte.size(), 1u);
     const std::vector<uint32_t> contenus = F.Base->XiProgrammeContenu()->NumerosArticlesDeProgrammeNumero(p);
     const uint32_t nouveau = contenus.back();
-    EXPECT_EQ(DescriptionContenuProgramme(nouveau), QString());
+    EXPECT_EQ(DescriptionContenuProgramme(*F.Base, nouveau), QString());
     EXPECT_EQ(Monde.AppelsTexte.front().Col, Fiche->ListeProgramme()->Liste()->PositionAfficheeColonne(
                                                  Fiche->ListeProgramme()->NumeroColonneParNom(QStringLiteral("Libelle"))) - 1);
-    EXPECT_EQ(NomContenuProgramme(nouveau), QStringLiteral("Conclusion"));
+    EXPECT_EQ(NomContenuProgramme(*F.Base, nouveau), QStringLiteral("Conclusion"));
     EXPECT_EQ(Monde.AppelsTexte.front().Row, Fiche->ListeProgramme()->FixedRows() + Fiche->Table().RangDe(p, nouveau) - 1);
 }
 
@@ -215,7 +215,7 @@ TEST_F(EcranProgrammes, DupliquerUnProgrammeAvecUnDeSesContenus)
     ASSERT_EQ(programmes.size(), 2u);
     // The duplicated programme keeps its two contents, the copy has two: A was not copied apart.
     for (const uint32_t n : programmes)
-        EXPECT_EQ(NombreContenusDuProgramme(n), 2u);
+        EXPECT_EQ(NombreContenusDuProgramme(*F.Base, n), 2u);
     ASSERT_EQ(Fiche->Selection().size(), 1u);
     EXPECT_NE(Fiche->Selection().front().first, p);
 }
@@ -344,8 +344,8 @@ TEST_F(EcranProgrammes, AjoutOuDeplacementRefuseEstDit)
         c.Action();
         EXPECT_EQ(Monde.Messages, QStringList{QString::fromUtf8(c.Message)});
         EXPECT_EQ(F.Base->XiProgrammeContenu()->NumerosArticlesDeProgrammeNumero(p), (std::vector<uint32_t>{a, b}));
-        EXPECT_EQ(NoOrdreContenuProgramme(a), 1);
-        EXPECT_EQ(NoOrdreContenuProgramme(b), 2);
+        EXPECT_EQ(NoOrdreContenuProgramme(*F.Base, a), 1);
+        EXPECT_EQ(NoOrdreContenuProgramme(*F.Base, b), 2);
     }
 }
 
@@ -359,7 +359,7 @@ TEST_F(EcranProgrammes, UnClicDeploieAussiEnConsultation)
     EXPECT_EQ(Fiche->ListeProgramme()->FixedRows(), 1);
     EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 3);
     Fiche->ListeProgrammeMouseUp(Fiche->ListeProgramme()->FixedRows(), false);
-    EXPECT_FALSE(ProgrammeEstDeploye(p));
+    EXPECT_FALSE(ProgrammeEstDeploye(*F.Base, p));
     EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 1);
     Fiche->ListeProgrammeMouseUp(Fiche->ListeProgramme()->FixedRows(), false);
     EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 3);
@@ -389,10 +389,10 @@ TEST_F(EcranProgrammes, LeBoutonDeploieOuReplieTout)
     Ouvrir();
     EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 3);
     Fiche->BoutonDeploiementClick(false);
-    EXPECT_FALSE(ProgrammeEstDeploye(p));
+    EXPECT_FALSE(ProgrammeEstDeploye(*F.Base, p));
     EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 2);
     Fiche->BoutonDeploiementClick(true);
-    EXPECT_TRUE(ProgrammeEstDeploye(q));
+    EXPECT_TRUE(ProgrammeEstDeploye(*F.Base, q));
     EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 4);
 }
 
@@ -409,7 +409,7 @@ TEST_F(EcranProgrammes, RenommerRefuseGardeLAncienNom)
 
     Monde.Textes.push_back({true, QStringLiteral("  Algèbre "), TypeToucheDeValidation::tvRetour});
     Editer("Libelle", Fiche->Table().RangDe(p, 0));
-    EXPECT_EQ(NomProgramme(p), QStringLiteral("Algèbre"));
+    EXPECT_EQ(NomProgramme(*F.Base, p), QStringLiteral("Algèbre"));
 }
 
 TEST_F(EcranProgrammes, CreationDUnProgrammeEtDeSesContenus)
@@ -425,7 +425,7 @@ TEST_F(EcranProgrammes, CreationDUnProgrammeEtDeSesContenus)
                                                                liste->FixedRows() - 1, touche, continuer);
     const std::vector<uint32_t> programmes = F.Base->XiProgramme()->NumerosArticlesDeRessourceNumero(F.Durand);
     ASSERT_EQ(programmes.size(), 1u);
-    EXPECT_EQ(NombreContenusDuProgramme(programmes.front()), 3u);
+    EXPECT_EQ(NombreContenusDuProgramme(*F.Base, programmes.front()), 3u);
     EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 4);
 }
 
@@ -504,14 +504,14 @@ TEST_F(CadreServicesProgramme, ChoixDUnProgrammeLAssocie)
     Monde.ProgrammeChoisi = p;
     S().EditerCellule(QStringLiteral("CoursContenu"), S().ListeService()->FixedRows());
     EXPECT_EQ(Monde.Associations, std::vector<uint32_t>{p});
-    EXPECT_TRUE(ProgrammeAUnServiceAssocie(p));
+    EXPECT_TRUE(ProgrammeAUnServiceAssocie(*F.Base, p));
     EXPECT_EQ(S().Table().Ligne(1)->NumeroProgramme, p);
 
     // The deletion of the service row removes it.
     S().ListeService()->AjouterSelection(1);
     EXPECT_TRUE(S().ListeServiceSurRequeteSuppression());
     S().ListeServiceSurSuppression();
-    EXPECT_FALSE(ProgrammeAUnServiceAssocie(p));
+    EXPECT_FALSE(ProgrammeAUnServiceAssocie(*F.Base, p));
 }
 
 TEST_F(CadreServicesProgramme, EnConsultationOnMontreEtChargeSansAssocier)
@@ -526,7 +526,7 @@ TEST_F(CadreServicesProgramme, EnConsultationOnMontreEtChargeSansAssocier)
     S().ListeService()->AjouterSelection(1);
     EXPECT_FALSE(S().ListeServiceSurRequeteSuppression());
     S().ListeServiceSurSuppression();
-    EXPECT_TRUE(ProgrammeAUnServiceAssocie(p));
+    EXPECT_TRUE(ProgrammeAUnServiceAssocie(*F.Base, p));
     // Hiding and showing the lessons, and the sheet, stay open.
     S().EditerCellule(QStringLiteral("Matiere"), S().ListeService()->FixedRows());
     EXPECT_EQ(S().Table().NombreLignesAffichees(), 1);
@@ -563,7 +563,7 @@ TEST_F(CadreServicesProgramme, LeProgrammeDeposeSurUnServiceYEstAssocie)
     const QRect cellule = services->Liste()->CellRect(1, services->FixedRows());
     const QPoint global = services->Liste()->viewport()->mapToGlobal(cellule.center());
     Fiche->ListeProgrammeSurSuppression(global);
-    EXPECT_TRUE(ProgrammeAUnServiceAssocie(p));
+    EXPECT_TRUE(ProgrammeAUnServiceAssocie(*F.Base, p));
     EXPECT_TRUE(F.Base->XiProgramme()->Existe(p));
     EXPECT_TRUE(Monde.Questions.isEmpty());
 }
@@ -626,7 +626,7 @@ TEST_F(DialogueChoixProgramme, ContenuNonValidableEtDeploiementLocal)
 
     fiche.ListeSelectionMouseUp(fiche.ListeSelection()->FixedRows() + Table.RangDe(P, 0) - 1, false);
     EXPECT_EQ(Table.NombreLignesAffichees(), 3);
-    EXPECT_FALSE(ProgrammeEstDeploye(P));
+    EXPECT_FALSE(ProgrammeEstDeploye(*F.Base, P));
     fiche.ListeSelection()->DeselectionnerLignes();
     fiche.ListeSelection()->AjouterSelection(uint32_t(Table.RangDe(P, C)));
     fiche.ListeSelectionSurSelection();

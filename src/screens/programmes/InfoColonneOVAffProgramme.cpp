@@ -121,7 +121,7 @@ void TInfoColonneOVAffProgramme::DessinerCellule(int32_t ACol, int32_t ARow, QRe
     canevas->CouleurPinceau = programme && !selectionnee ? TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, 1, 2)
                                                          : (selectionnee ? canevas->CouleurPinceau : 0x00FFFFFF);
     if (Nom == ColDeployer) {
-        const bool deploye = FEstSurSelection ? L->EstDeploye : ProgrammeEstDeploye(L->NumeroProgramme);
+        const bool deploye = FEstSurSelection ? L->EstDeploye : ProgrammeEstDeploye(FMonde.Base(), L->NumeroProgramme);
         DessinerBoutonDeploiementLigne(*canevas, cellule, programme, nullptr, deploye);
     } else if (Nom == ColLibelle) {
         QString texte = L->EstLigneContenu() ? L->NomContenu : L->NomProgramme;
@@ -142,14 +142,14 @@ void TInfoColonneOVAffProgramme::DessinerCellule(int32_t ACol, int32_t ARow, QRe
             AfficherChaine(*canevas, cellule, false, L->DescrContenu, DT_LEFT | DT_WORDBREAK);
     } else if (Nom == ColNbSeance) {
         canevas->RemplirRectangle(cellule.Rect);
-        const QString texte = programme ? TexteContenusEtSeances(L->NumeroProgramme)
+        const QString texte = programme              ? TexteContenusEtSeances(FMonde.Base(), L->NumeroProgramme)
                               : L->EstLigneContenu() ? QString::number(L->NbSeance)
                                                      : QString();
         AfficherChaine(*canevas, cellule, false, texte, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
     } else if (Nom == ColOrdreSeance) {
         if (L->EstLigneContenu())
             DessinerTexteCellule(*canevas, cellule, true, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-                                 LibelleSeancesContenu(L->NumeroContenu));
+                                 LibelleSeancesContenu(FMonde.Base(), L->NumeroContenu));
         else {
             canevas->RemplirRectangle(cellule.Rect);
             AfficherChaine(*canevas, cellule, false, QString(), DT_LEFT);
@@ -157,7 +157,7 @@ void TInfoColonneOVAffProgramme::DessinerCellule(int32_t ACol, int32_t ARow, QRe
     } else if (Nom == ColPJ) {
         canevas->RemplirRectangle(cellule.Rect);
         AfficherChaine(*canevas, cellule, false,
-                       L->EstLigneContenu() ? NomsDocumentsJointsDuContenu(L->NumeroContenu) : QString(),
+                       L->EstLigneContenu() ? NomsDocumentsJointsDuContenu(FMonde.Base(), L->NumeroContenu) : QString(),
                        DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     }
     RestituerParametresCellule(ARect, cellule);
@@ -283,7 +283,7 @@ bool TInfoColonneOVAffProgramme::CreerProgrammes(const QString& ANom)
                                 nombre, 0, NombreMaxContenusCrees)
             && nombre > 0) {
             // The user's own display: a refusal leaves the new programme folded.
-            if (!ProgrammeEstDeploye(programme))
+            if (!ProgrammeEstDeploye(FMonde.Base(), programme))
                 (void)ModifierDeploiementProgramme(programme, true);
             // The programme is made; contents refused are told, the programme stays without them.
             std::vector<uint32_t> crees;

@@ -235,9 +235,11 @@ QString TexteServicesDuProgramme(TBaseXiOV& ABase, uint32_t AProgramme, bool AAv
     return texte + QStringLiteral("]");
 }
 
-QString TexteContenusEtSeances(uint32_t AProgramme)
+QString TexteContenusEtSeances(TBaseXiOV& ABase, uint32_t AProgramme)
 {
-    return QStringLiteral("%1/%2").arg(NombreContenusDuProgramme(AProgramme)).arg(NombreSeancesDuProgramme(AProgramme));
+    return QStringLiteral("%1/%2")
+        .arg(NombreContenusDuProgramme(ABase, AProgramme))
+        .arg(NombreSeancesDuProgramme(ABase, AProgramme));
 }
 
 } // namespace orv

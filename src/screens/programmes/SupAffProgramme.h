@@ -125,6 +125,6 @@ private:
 QString TexteServicesDuProgramme(TBaseXiOV& ABase, uint32_t AProgramme, bool AAvecProfesseurs,
                                  const TNomsAffichageProgramme& ANoms = {});
 // "contents/lessons": the number of contents and the total of their lessons (the open base).
-QString TexteContenusEtSeances(uint32_t AProgramme);
+QString TexteContenusEtSeances(TBaseXiOV& ABase, uint32_t AProgramme);
 
 } // namespace orv

@@ -163,7 +163,7 @@ void TXiAffichageProgrammeService::AjouterLigneService(int32_t ANiveauLigne, uin
     L.EstExtrait = ANiveauLigne < ANiveauAffichage;
     L.Niveau = ANiveauLigne;
     L.Etat = cours.Etat;
-    L.NoProfesseurs = TCours::ProfesseursDuCours(ACours, semaine);
+    L.NoProfesseurs = TCours::ProfesseursDuCours(FBase, ACours, semaine);
     L.NumeroProfesseur = AProfesseur;
     L.NomProfesseur = NomsRessources(L.NoProfesseurs);
     L.NumeroCours = ACours;
@@ -177,33 +177,35 @@ void TXiAffichageProgrammeService::AjouterLigneService(int32_t ANiveauLigne, uin
     else if (TypeMatiere m; FBase.XiMatiere()->TryGet(cours.NumeroMatiere, m))
         L.NomMatiere = m.CodeMatiere.isEmpty() ? m.Libelle : m.CodeMatiere + QStringLiteral(" - ") + m.Libelle;
 
-    L.NoPublics = TCours::ListePublic(ACours, semaine);
+    L.NoPublics = TCours::ListePublic(FBase, ACours, semaine);
     L.NomPublicATrier = NomsRessources(L.NoPublics);
     L.NomPublicAAffic = L.NomPublicATrier;
     if (seance) {
         const std::vector<uint32_t> groupes = TCours::ListeRessourcesDeCoursNumeroPourAffichage(
-            ACours, TypeListeGenreRessource{TypeGenreRessource::Groupe}, semaine, true);
+            FBase, ACours, TypeListeGenreRessource{TypeGenreRessource::Groupe}, semaine, true);
         if (!groupes.empty())
             L.NomPublicAAffic = NomsRessources(groupes);
     }
-    L.NumeroProgramme = ProgrammeDuServiceDeRessource(AProfesseur, L.NoProfesseurs, cours.NumeroMatiere, L.NoPublics);
+    L.NumeroProgramme =
+        ProgrammeDuServiceDeRessource(FBase, AProfesseur, L.NoProfesseurs, cours.NumeroMatiere, L.NoPublics);
 
     if (seance) {
         L.NumeroCoursPourNonPlace = ACours;
         L.NomDuree = FTextes.NomDuree ? FTextes.NomDuree(ACours)
                      : FBase.RequetesVisuCours() ? FBase.RequetesVisuCours()->StrDureeDuCours(ACours)
                                                  : QString();
-        L.Date = DateHeureSeance(ACours, ASemaine).Valeur();
+        L.Date = DateHeureSeance(FBase, ACours, ASemaine).Valeur();
         if (FTextes.NomPlace)
             L.NomPlace = FTextes.NomPlace(ACours, ASemaine);
         else if (EstPlace(cours.Etat))
-            L.NomPlace = FormatDateTime(QStringLiteral("dddd dd mmm"), DateSeance(ACours, ASemaine), FormatSettingsFrancais())
+            L.NomPlace = FormatDateTime(QStringLiteral("dddd dd mmm"), DateSeance(FBase, ACours, ASemaine),
+                                        FormatSettingsFrancais())
                          + QLatin1Char(' ') + Txt_(u"SupConstà1") + QLatin1Char(' ')
                          + LibelleHeureDePlace(FBase, cours.Place);
         else
-            L.NomPlace = TexteSemaineAvecDates(ASemaine);
+            L.NomPlace = TexteSemaineAvecDates(FBase, ASemaine);
         L.NomSalle = NomsRessources(TCours::ListeRessourcesDeCoursNumeroPourAffichage(
-            ACours, TypeListeGenreRessource{TypeGenreRessource::Salle}, semaine, true));
+            FBase, ACours, TypeListeGenreRessource{TypeGenreRessource::Salle}, semaine, true));
     }
     L.CleProfesseur = CleTriTexte(L.NomProfesseur);
     L.ClePublic = CleTriTexte(L.NomPublicATrier);
@@ -238,12 +240,12 @@ void TXiAffichageProgrammeService::NumeroterSeances()
         TEtatService& etat = services[std::make_tuple(l.CleProfesseur, l.RangTriMatiere, l.ClePublic)];
         if (l.EstLigneService()) {
             etat = TEtatService{};
-            l.NomContenu = l.NumeroProgramme != 0 ? NomProgramme(l.NumeroProgramme) : QString();
+            l.NomContenu = l.NumeroProgramme != 0 ? NomProgramme(FBase, l.NumeroProgramme) : QString();
             int32_t fin = 0;
             if (l.NumeroProgramme != 0)
                 for (const uint32_t c : FBase.XiProgrammeContenu()->NumerosArticlesDeProgrammeNumero(l.NumeroProgramme)) {
-                    fin += std::max(0, NbSeanceContenuProgramme(c));
-                    etat.Couverture.emplace_back(fin, NomContenuProgramme(c));
+                    fin += std::max(0, NbSeanceContenuProgramme(FBase, c));
+                    etat.Couverture.emplace_back(fin, NomContenuProgramme(FBase, c));
                 }
             continue;
         }

@@ -89,7 +89,7 @@ TEST_F(AffichageProgramme, DeploiementLocalDuDialogue)
     T.BasculerDeploiementLocal(p);
     EXPECT_EQ(Lignes(), (QStringList{QStringLiteral("-"), QStringLiteral("P:Histoire"), QStringLiteral("  C:Rome")}));
     // Nothing stored.
-    EXPECT_FALSE(ProgrammeEstDeploye(p));
+    EXPECT_FALSE(ProgrammeEstDeploye(*F.Base, p));
     T.BasculerDeploiementLocal(p);
     EXPECT_EQ(T.NombreLignesAffichees(), 2);
 }
@@ -118,10 +118,10 @@ TEST_F(AffichageProgramme, NumerosDeSeancesEtTotaux)
     const uint32_t a = F.Contenu(p, QStringLiteral("Lecture"), 3);
     const uint32_t b = F.Contenu(p, QStringLiteral("Dictée"), 1);
     const uint32_t c = F.Contenu(p, QStringLiteral("Rédaction"), 2);
-    EXPECT_EQ(LibelleSeancesContenu(a), QStringLiteral("Séance 1 - Séance 3"));
-    EXPECT_EQ(LibelleSeancesContenu(b), QStringLiteral("Séance 4"));
-    EXPECT_EQ(LibelleSeancesContenu(c), QStringLiteral("Séance 5 - Séance 6"));
-    EXPECT_EQ(TexteContenusEtSeances(p), QStringLiteral("3/6"));
+    EXPECT_EQ(LibelleSeancesContenu(*F.Base, a), QStringLiteral("Séance 1 - Séance 3"));
+    EXPECT_EQ(LibelleSeancesContenu(*F.Base, b), QStringLiteral("Séance 4"));
+    EXPECT_EQ(LibelleSeancesContenu(*F.Base, c), QStringLiteral("Séance 5 - Séance 6"));
+    EXPECT_EQ(TexteContenusEtSeances(*F.Base, p), QStringLiteral("3/6"));
 }
 
 TEST_F(AffichageProgramme, RechercheSaisie)

@@ -64,8 +64,8 @@ TCatalogueChoixCours CataloguePonderations(TBaseXiOV& ABase)
 {
     TBaseXiOV* base = &ABase;
     return {[base] { return base->XiPonderation()->FIndexParPONParValeur->NumerosArticles(); },
-            [](uint32_t APonderation) {
-                return LibellePonderation(APonderation, TypeFormatPonderationStr::FPDefaut, false);
+            [base](uint32_t APonderation) {
+                return LibellePonderation(*base, APonderation, TypeFormatPonderationStr::FPDefaut, false);
             }};
 }
 

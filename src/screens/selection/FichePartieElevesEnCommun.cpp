@@ -371,7 +371,7 @@ void TFichePartieElevesEnCommun::BasculerLienDeLaPaire(uint32_t ALigne)
     if (!parties || n == 0 || EstEntete(parties->Get(n)))
         return;
     parties->Acceder(n);
-    if (!orv::BasculerLienDeLaPaire())
+    if (!orv::BasculerLienDeLaPaire(FBase))
         OzmMessage(true, Txt_(u"EcrPartieElevesEnCommunLienImpossible"), Txt_(u"EcrAffLiensLienImpossible"),
                    TOzMMsgDlgType::MDTInformation, MDBOK);
     ActualiserValider();
@@ -381,7 +381,7 @@ void TFichePartieElevesEnCommun::BasculerLienDeLaPaire(uint32_t ALigne)
 
 void TFichePartieElevesEnCommun::BoutonRetablirClick()
 {
-    RetablirTousLesLiens();
+    RetablirTousLesLiens(FBase);
     ActualiserValider();
     InitialiserAffichageListeEleveEnCommun();
     ListeDeParties->Liste()->viewport()->update();
@@ -394,7 +394,7 @@ void TFichePartieElevesEnCommun::BoutonValiderClick()
     if (patience)
         patience->Afficher();
     try {
-        ValiderElevesEnCommun(FBilan);
+        ValiderElevesEnCommun(FBase, FBilan);
     } catch (...) {
         if (patience)
             patience->Masquer();

@@ -81,7 +81,7 @@ protected:
                 f.BoutonAnnuler->ButtonClick();
         });
         // The check runs behind a box the caller hands in, as the screens do.
-        Trouve = VerifierElevesEnCommun({F.Classe6A}, 0, true, Bilan, &fiche, AvecPatienceDes(Dialogues));
+        Trouve = VerifierElevesEnCommun(*F.Base, {F.Classe6A}, 0, true, Bilan, &fiche, AvecPatienceDes(Dialogues));
         EXPECT_EQ(pilote.NombreBoitesVues(), 1);
     }
     static TypePartieEleveEnCommun PaireCourante()

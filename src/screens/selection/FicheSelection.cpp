@@ -221,7 +221,7 @@ public:
     {
     }
 
-    TSourceSelectionBase SourceBase;
+    TSourceSelectionBase SourceBase{TSourceSelectionBase::BaseOuverte()};
     ISourceSelection* Source = nullptr;
     IEntreeFicheSelection* Fiche = nullptr;
     bool FicheDefinie = false;

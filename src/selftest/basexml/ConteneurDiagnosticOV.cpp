@@ -63,10 +63,11 @@ void TConteneurDiagnosticOV::EvaluerCours(uint32_t AIBase, uint32_t ACours, cons
 {
     const uint32_t placesSemaine = BaseOVDeRang(AIBase).ParametresTemps()->PlacesParSemaine();
     TValPlaces valeurs(placesSemaine);
-    FDiagnostics = FairePossede<TDiagnostics>(placesSemaine);
+    FDiagnostics = FairePossede<TDiagnostics>(BaseOVDeRang(AIBase), placesSemaine);
     IEnvironnementSolveur& environnement = DonnerEnvironnementSolveur();
     TypeEvaluationCours resultat;
-    EvaluerPlacesCours(ACours, ASemaines, &valeurs, FDiagnostics.get(), false, false, environnement.PlacementSurJourFerie(),
+    EvaluerPlacesCours(BaseOVDeRang(AIBase), ACours, ASemaines, &valeurs, FDiagnostics.get(), false, false,
+                       environnement.PlacementSurJourFerie(),
                        FlagsEtatsVerrouillage(environnement.EtatsOuLeVerrouillageEstActif()),
                        environnement.PonderationsCalculateur(), resultat);
 }

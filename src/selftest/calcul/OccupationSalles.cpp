@@ -114,10 +114,12 @@ uint32_t CreerCoursLocal(TBaseXiOV& ABase, const std::vector<uint32_t>& ARessour
 // Every place of the occupation's grid where the temporary course can start: each blocking
 // element handed to AEnregistrer with the place.
 template <class F>
-void ParcourirDiagnostics(uint32_t ACours, const TypeDomaine& ADomaine, const TMetaContrainteClassDynArray& AFamilles,
-                          const TDomaineParIdParPlace& AOccupation, F AEnregistrer)
+void ParcourirDiagnostics(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                          const TMetaContrainteClassDynArray& AFamilles, const TDomaineParIdParPlace& AOccupation,
+                          F AEnregistrer)
 {
-    Possede<TEvaluation> evaluation = TEvaluateurCours::CreerEvaluationSimple(ACours, ADomaine, AFamilles, AOccupation.Grille());
+    Possede<TEvaluation> evaluation =
+        TEvaluateurCours::CreerEvaluationSimple(ABase, ACours, ADomaine, AFamilles, AOccupation.Grille());
     TDiagnosticPlaceCours diagnostic(ADomaine);
     TypeIterateurGrille place;
     place.Init(AOccupation.Grille());
@@ -146,8 +148,9 @@ void SimulerSalles(TBaseXiOV& ABase, const std::vector<uint32_t>& ASalles, uint3
     if (ASalles.empty())
         return;
     const uint32_t cours = CreerCoursLocal(ABase, ASalles, ADuree, ADomaine);
-    ParcourirDiagnostics(cours, ADomaine, {&TMetaContrainteSuperposition::Classe(), &TMetaContrainteIndispo::Classe()},
-                         AOccupation, [&](const TypeCoordGrille& APlace, const TypeElementDiagnostic& AElement) {
+    ParcourirDiagnostics(ABase, cours, ADomaine,
+                         {&TMetaContrainteSuperposition::Classe(), &TMetaContrainteIndispo::Classe()}, AOccupation,
+                         [&](const TypeCoordGrille& APlace, const TypeElementDiagnostic& AElement) {
                              if (const uint32_t salle = RessourceDe(AElement))
                                  (void)AOccupation.AjouterDomaine(APlace, salle, AElement.Domaine);
                          });
@@ -162,7 +165,7 @@ void SimulerGroupesDeSalles(TBaseXiOV& ABase, const TypeGroupesSimules& AGroupes
     for (const auto& [groupe, numeros] : AGroupes)
         groupes.push_back(groupe);
     const uint32_t cours = CreerCoursLocal(ABase, groupes, ADuree, ADomaine);
-    ParcourirDiagnostics(cours, ADomaine,
+    ParcourirDiagnostics(ABase, cours, ADomaine,
                          {&TMetaContrainteSuperposition::Classe(), &TMetaContraintePicOccupation::Classe(),
                           &TMetaContrainteIndispo::Classe()},
                          AOccupation, [&](const TypeCoordGrille& APlace, const TypeElementDiagnostic& AElement) {
@@ -219,7 +222,8 @@ void SimulerSites(TBaseXiOV& ABase, const std::vector<uint32_t>& ASalles, const 
                 relation = 0;
             if (relation == 0)
                 continue;
-            Possede<TEvaluation> evaluation = TEvaluateurCours::CreerEvaluationSimple(ACours, semaines, familles, jour);
+            Possede<TEvaluation> evaluation =
+                TEvaluateurCours::CreerEvaluationSimple(ABase, ACours, semaines, familles, jour);
             if (!evaluation->GetDiagnosticPlace(p, diagnostic, false) || diagnostic.PlacePossible())
                 continue;
             TypeDomaine trajets;

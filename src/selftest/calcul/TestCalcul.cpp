@@ -100,7 +100,7 @@ void TTestCalcul::AjouterRessourceAuCours(uint32_t ACours, uint32_t ARessource, 
 void TTestCalcul::AffecterSiteASalle(uint32_t ASalle, const QString& ANomSite)
 {
     TBaseXiOV& base = BaseOV();
-    uint32_t site = TSite::ChercherNom(ANomSite);
+    uint32_t site = TSite::ChercherNom(base, ANomSite);
     if (site == 0) {
         DonnerServiceSite(base.ListeProxies())->Creer(ANomSite, 0, false, site);
         Check(site != 0);

@@ -71,7 +71,7 @@ void TTestDeChargeCreationDocumentJoint::RunExecElementaire(uint32_t& AIdent, QS
     uint32_t numero = 0;
     (void)DonnerServiceDocumentJoint(base.ListeProxies())->Creer(professeur, nom, QString(), &flux, 0, numero);
     AIdent = base.XiDocumentJoint()->Get(numero).Ident;
-    AResumeContenu = TDocumentJoint::StrNomDocument(numero);
+    AResumeContenu = TDocumentJoint::StrNomDocument(base, numero);
 }
 
 void TTestDeChargeModificationDocumentJointCrees::GetInformations(TXiClientServeur_*& AXi,

@@ -39,9 +39,9 @@ TEnvironnementCalculCharge EnvironnementCalculChargeProgramme()
                 extraits.push_back(it.Courant());
         }
         for (uint32_t n : extraits)
-            TRelationParenteCours::ModifierEstExtraitFamilleCours(n, false, false);
+            TRelationParenteCours::ModifierEstExtraitFamilleCours(BaseTestsCharge(), n, false, false);
         for (uint32_t n : ACours)
-            TRelationParenteCours::ModifierEstExtraitFamilleCours(n, true, false);
+            TRelationParenteCours::ModifierEstExtraitFamilleCours(BaseTestsCharge(), n, true, false);
     };
     e.LancerPlacement = [](const IPtr<IProgressionCalculCours>& AProgression, const TypeDomaine& ADomaine,
                            const std::vector<uint32_t>& ACours) {

@@ -116,7 +116,8 @@ void TServiceDonnee::MettreAJourCompactabilite(uint32_t ANumeroCours)
     constexpr TypeDifferencesCours toutes = (1u << DiffProprietes) | (1u << DiffStructure);
     TypeDifferencesCours cumul = 0;
     for (size_t i = 1; i < famille.size() && cumul != toutes; ++i)
-        cumul = TypeDifferencesCours(cumul | DifferencesEntreCours(famille.front(), famille[i], MasqueCompactabilite));
+        cumul = TypeDifferencesCours(cumul | DifferencesEntreCours(*FBaseXiOV, famille.front(), famille[i],
+                                                                   MasqueCompactabilite));
     for (uint32_t n : famille) {
         TypeCours article = cours->Get(n);
         article.Compactabilite = TypeEnsembleCompactabilite{};

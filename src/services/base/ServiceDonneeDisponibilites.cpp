@@ -29,7 +29,7 @@ bool TServiceDonnee::RessourceProtegee(uint32_t ARessource)
     TypeRessource r;
     if (!FBaseXiOV->XiRessource()->TryGet(ARessource, r) || r.Protection != TypeProtectionAcces::AccesProtege)
         return false;
-    return RessourceProtegeePourUtilisateurConnecte(ARessource);
+    return RessourceProtegeePourUtilisateurConnecte(*FBaseXiOV, ARessource);
 }
 
 

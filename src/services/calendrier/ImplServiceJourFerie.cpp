@@ -53,7 +53,7 @@ void TServiceJourFerie::Ajouter(const TDateTime& ADebut, const TDateTime& AFin, 
         TypeModifJours nouveau;
         Feries()->InitialiserArticle(nouveau.Contenu);
         std::vector<uint32_t> absorbes;
-        FusionnerPeriodeFeriee(ADebut, AFin, nouveau.Contenu, absorbes);
+        FusionnerPeriodeFeriee(*FBaseXiOV, ADebut, AFin, nouveau.Contenu, absorbes);
         ANumeroCree = Appliquer(absorbes, {nouveau});
     });
 }
@@ -70,7 +70,7 @@ void TServiceJourFerie::SupprimerPeriode(const TDateTime& ADebut, const TDateTim
     ExecuterDansTransaction(*this, true, [&] {
         std::vector<uint32_t> supprimes;
         TypeListeModifsJours modifs;
-        RetirerPeriodeDesJoursFeries(ADebut, AFin, supprimes, modifs);
+        RetirerPeriodeDesJoursFeries(*FBaseXiOV, ADebut, AFin, supprimes, modifs);
         (void)Appliquer(supprimes, modifs);
     });
 }
@@ -83,7 +83,7 @@ void TServiceJourFerie::SupprimerHorsDates(const TDateTime& ADebut, const TDateT
     ExecuterDansTransaction(*this, true, [&] {
         std::vector<uint32_t> supprimes;
         TypeListeModifsJours modifs;
-        RestreindreJoursFeriesADates(ADebut, AFin, supprimes, modifs);
+        RestreindreJoursFeriesADates(*FBaseXiOV, ADebut, AFin, supprimes, modifs);
         for (TypeModifJours& m : modifs) {
             if (m.Contenu.DateDebut.Valeur() < ADebut.Valeur())
                 m.Contenu.DateDebut = ADebut;

@@ -87,7 +87,7 @@ void TServiceCours::AdapterRelationCours(uint32_t ACours, uint32_t ARelation, co
     const TypeRelationCours relation = base.XiRelationCours()->Get(ARelation);
     const uint32_t ressource = relation.NumeroRessource;
     const bool affichee = !(relation.DomaineRelation & AOrdre.PeriodeAffichage).EstVide();
-    const bool protegee = RessourceProtegeePourUtilisateurConnecte(ressource);
+    const bool protegee = RessourceProtegeePourUtilisateurConnecte(base, ressource);
     const auto libres = [&](const TypeDomaine& ASemaines) {
         return EditionCours().DomaineAffectableRessourceAuCours(ACours, ressource, ASemaines, ARelation);
     };
@@ -120,7 +120,7 @@ void TServiceCours::AdapterRelationCours(uint32_t ACours, uint32_t ARelation, co
         // Weeks gained and lost at once did not change.
         const TypeDomaine changees = Moins(Union(ajout, retrait), ajout & retrait);
         if (!changees.EstVide())
-            TCours::MarquerRessourcesDeRelation(ARelation, TypeDemandeMarquage{0, changees}, false);
+            TCours::MarquerRessourcesDeRelation(base, ARelation, TypeDemandeMarquage{0, changees}, false);
     }
     if (!retrait.EstVide()
         && (relation.Genre == TypeGenreRessource::Classe || relation.Genre == TypeGenreRessource::TD

@@ -122,8 +122,8 @@ void DeposerEtDetruireFils(TServiceCours& AService, uint32_t AFils)
     if (EstPlace(h)) {
         TVerrouCompactage verrou;
         TypeResultatPose resultat;
-        aDetruire = PoserCours(AFils, TypeEtatCours::APoser, base.ParametresTemps()->NONPLACE(), h.DomainePotentiel, {}, 0,
-                               DomainePlein, true, resultat);
+        aDetruire = PoserCours(base, AFils, TypeEtatCours::APoser, base.ParametresTemps()->NONPLACE(),
+                               h.DomainePotentiel, {}, 0, DomainePlein, true, resultat);
     }
     AService.DetruireCours(aDetruire, false);
 }
@@ -134,7 +134,7 @@ bool AbsorberCours(TServiceCours& AService, uint32_t AGarde, uint32_t AAbsorbe, 
                    TypeDifferencesCours& ARaisons)
 {
     AResultat = 0;
-    ARaisons = DifferencesEntreCours(AGarde, AAbsorbe, 32767);
+    ARaisons = DifferencesEntreCours(*AService.BaseXiOV(), AGarde, AAbsorbe, 32767);
     if (ARaisons != 0)
         return false;
     TBaseXiOV& base = *AService.BaseXiOV();
@@ -161,8 +161,8 @@ bool AbsorberCours(TServiceCours& AService, uint32_t AGarde, uint32_t AAbsorbe, 
         TypeCours a = cours->Get(garde);
         if (a.Etat == TypeEtatCours::APoser && etatAbsorbe == TypeEtatCours::EnEchec) {
             TypeResultatPose resultat;
-            garde = PoserCours(garde, TypeEtatCours::EnEchec, base.ParametresTemps()->NONPLACE(), a.DomainePotentiel, {}, 0,
-                               DomainePlein, false, resultat);
+            garde = PoserCours(base, garde, TypeEtatCours::EnEchec, base.ParametresTemps()->NONPLACE(),
+                               a.DomainePotentiel, {}, 0, DomainePlein, false, resultat);
             a = cours->Get(garde);
         }
         if (etatAbsorbe == TypeEtatCours::Impose && a.Etat == TypeEtatCours::Pose)

@@ -255,7 +255,7 @@ void TServiceCours::RegrouperSimpleOuFilsDansPere(const TTableauNumeros& ATablea
                     TypeCours h = cours->Get(f);
                     h.DomainePotentiel = p.Fractionnement == TypeGenreFractionnement::Superposable
                         ? p.DomainePotentiel
-                        : Moins(p.DomainePotentiel, TRelationParenteCours::DomaineFreresPlacesDuCours(f));
+                        : Moins(p.DomainePotentiel, TRelationParenteCours::DomaineFreresPlacesDuCours(base, f));
                     cours->ModifierCS(f, h);
                 }
             }

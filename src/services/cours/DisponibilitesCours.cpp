@@ -43,7 +43,7 @@ void TServiceCours::ChangerRectangleDisponibilite(uint32_t ANumeroCours, TypeGen
     AResultat = R::RMI_Erreur;
     ExecuterOperationCours(*this, TypeOperationUtilisateur::TO_CoursIndispoSaisie, ANumeroCours, nullptr, [&] {
         VerifierDroit(Droits(), &TypeDroitsFonctionnels::ModificationDeCours);
-        if (CoursProtegePourUtilisateurConnecte(ANumeroCours)) {
+        if (CoursProtegePourUtilisateurConnecte(base, ANumeroCours)) {
             AResultat = R::RMI_Protege;
             Refuser<TResultatBaseAnnulationTraitementAvecErreur>();
         }

@@ -86,7 +86,7 @@ std::vector<uint32_t> TServiceCours::RessourcesTraitees(uint32_t ARessource)
     TGestionCourant_* curseur = ressources->_Courant();
     const TGardeCurseur garde{curseur};
     if (curseur->Acceder(ARessource))
-        TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(
+        TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(base,
             false,
             [&](void*) {
                 const uint32_t liee = curseur->Numero();
@@ -158,7 +158,7 @@ bool TServiceCours::ModifierDomaineRessourceTraitee(uint32_t ACours, uint32_t AR
     // A member already in the course through a part it is linked with is not given those weeks
     // a second time.
     if (ALiee)
-        ajoutees = Moins(ajoutees, DomaineRessourceDansCours(ARessource, ACours, false, true, false));
+        ajoutees = Moins(ajoutees, DomaineRessourceDansCours(base, ARessource, ACours, false, true, false));
     if (ajoutees.EstVide())
         return true;
     uint32_t cree = 0;

@@ -129,7 +129,7 @@ uint32_t TServiceCours::ModifierExistenceCours(uint32_t ACours, const TypeParamM
             aReposer = AOrdre.RemplacementPeriode ? DomaineVide : s.DomaineCours;
             verrou.emplace();
             TypeResultatPose pose;
-            courant = PoserCours(ACours, TypeEtatCours::APoser, nonPlace, s.DomainePotentiel, {}, drapeaux,
+            courant = PoserCours(base, ACours, TypeEtatCours::APoser, nonPlace, s.DomainePotentiel, {}, drapeaux,
                                  s.DomainePotentiel, true, pose);
         }
         if (cours->EstPere(courant)) {
@@ -203,7 +203,8 @@ uint32_t TServiceCours::ReposerCours(uint32_t ACours, const TypeCours& AAvant, T
     uint32_t ajoutees = ACours;
     const auto poser = [&](uint32_t ANumero, uint32_t APlace, const TypeDomaine& ASemaines, TypeOptionsPose AOptions) {
         TypeResultatPose r;
-        courant = PoserCours(ANumero, AAvant.Etat, APlace, ASemaines, AOptions, drapeaux, ASemaines, true, r);
+        courant =
+            PoserCours(*BaseXiOV(), ANumero, AAvant.Etat, APlace, ASemaines, AOptions, drapeaux, ASemaines, true, r);
         if (r.NumCoursHorsFraction != 0 && cours->Existe(r.NumCoursHorsFraction))
             ajoutees = r.NumCoursHorsFraction;
         else if (cours->Existe(courant))

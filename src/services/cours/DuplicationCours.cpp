@@ -51,7 +51,7 @@ void TServiceCours::RecopierRelationsCours(uint32_t ASource, uint32_t ADestinati
         if (!relations->Existe(r))
             continue;
         const TypeRelationCours relation = relations->Get(r);
-        if (ATester && RessourceProtegeePourUtilisateurConnecte(relation.NumeroRessource))
+        if (ATester && RessourceProtegeePourUtilisateurConnecte(*BaseXiOV(), relation.NumeroRessource))
             continue;
         const TypeDomaine semaines = relation.DomaineRelation & ASemaines;
         if (semaines.EstVide())
@@ -78,7 +78,7 @@ uint32_t TServiceCours::DupliquerCours(uint32_t ASource, const TypeDomaine& ARef
         const TypeRelationCours relation = base.XiRelationCours()->Get(r);
         uneRessource = uneRessource
             || (!(relation.DomaineRelation & s.DomainePotentiel & AReference).EstVide()
-                && !RessourceProtegeePourUtilisateurConnecte(relation.NumeroRessource));
+                && !RessourceProtegeePourUtilisateurConnecte(base, relation.NumeroRessource));
     }
     if (!uneRessource)
         return 0;
@@ -129,7 +129,7 @@ uint32_t TServiceCours::DupliquerCours(uint32_t ASource, const TypeDomaine& ARef
     if (!fils) {
         // The source's access rights, unless they protect the source against the user.
         const uint32_t source = s.ParenteCours == TypeParenteCours::CoursFils ? base.RequetesCours()->NumeroPere(ASource) : ASource;
-        if (!CoursProtegePourUtilisateurConnecte(source)) {
+        if (!CoursProtegePourUtilisateurConnecte(base, source)) {
             for (uint32_t p : base.XiProtectionCours()->NumerosArticlesDeCoursNumero(source)) {
                 const TypeProtectionCours protection = base.XiProtectionCours()->Get(p);
                 if (protection.Administre.Genre == TypeGenreAdministre::User
@@ -145,8 +145,8 @@ uint32_t TServiceCours::DupliquerCours(uint32_t ASource, const TypeDomaine& ARef
     }
     if (!(fils && APere != 0)) {
         TypeResultatPose pose;
-        (void)PoserCours(n, TypeEtatCours::APoser, base.ParametresTemps()->NONPLACE(), cours->Get(n).DomainePotentiel, {}, 0,
-                         DomainePlein, false, pose);
+        (void)PoserCours(base, n, TypeEtatCours::APoser, base.ParametresTemps()->NONPLACE(),
+                         cours->Get(n).DomainePotentiel, {}, 0, DomainePlein, false, pose);
     }
     return n;
 }

@@ -66,12 +66,12 @@ private:
     // against him, or a room of a protected course without the right to such rooms.
     bool Refuse(uint32_t ACours, uint32_t ARessource)
     {
-        if (CoursProtegePourUtilisateurConnecte(ACours))
+        if (CoursProtegePourUtilisateurConnecte(*FService.BaseXiOV(), ACours))
             return true;
         TBaseXiOV& base = *FService.BaseXiOV();
         if (base.XiRessource()->Get(ARessource).Genre != TypeGenreRessource::Salle)
             return false;
-        return RessourceProtegeePourUtilisateurConnecte(ARessource)
+        return RessourceProtegeePourUtilisateurConnecte(base, ARessource)
             || (!FService.Droits().AccesSallesDesCoursProteges
                 && base.XiCours()->Get(ACours).Protection == TypeProtectionAcces::AccesProtege);
     }

@@ -99,7 +99,7 @@ IPtr<IResultat> TServiceCours::ModifierStatusExportLumerelTableau(const TTableau
                                 [&](uint32_t n) {
                                     ExecuterOperationCours(*this, code, n, Suivi(), [&] {
                                         VerifierDroit(Droits(), &TypeDroitsFonctionnels::ModificationDeCours);
-                                        if (CoursProtegePourUtilisateurConnecte(n))
+                                        if (CoursProtegePourUtilisateurConnecte(base, n))
                                             DeclencherDroitsInsuffisants();
                                         const TypeCours c = cours->Get(n);
                                         // A child takes the status of its parent.

@@ -142,10 +142,10 @@ IPtr<IResultat> TServiceCours::DeposerCoursSurSemaines(uint32_t ACours, TypeEnse
         return {};
     if ((ASemaines & k.DomaineCours).EstVide() && k.Etat != TypeEtatCours::EnEchec)
         return CreerPartage<TResultatBaseModificationHorsDomaine>();
-    TCours::MarquerRessourcesDuCours(ACours, TypeDemandeMarquage{}, false);
+    TCours::MarquerRessourcesDuCours(*BaseXiOV(), ACours, TypeDemandeMarquage{}, false);
     TypeResultatPose r;
-    (void)PoserCours(ACours, TypeEtatCours::APoser, BaseXiOV()->ParametresTemps()->NONPLACE(), ASemaines, {},
-                     FlagsEtatsVerrouillage(AEtats), ASemaines, false, r);
+    (void)PoserCours(*BaseXiOV(), ACours, TypeEtatCours::APoser, BaseXiOV()->ParametresTemps()->NONPLACE(), ASemaines,
+                     {}, FlagsEtatsVerrouillage(AEtats), ASemaines, false, r);
     ADestination = r.NumCoursDansFraction != 0 ? r.NumCoursDansFraction : r.NumCours;
     return {};
 }

@@ -2,7 +2,6 @@
 
 #include "core/objet/ObjetInterfacable.h"
 #include "domain/temps/ParametresTemps.h"
-#include "business/parcours/BaseCourante.h"
 #include "platform/rtl/Possede.h"
 #include "solver/cours/EvaluerCours.h"
 #include "solver/diagnostic/Diagnostics.h"
@@ -21,15 +20,17 @@ class TEvaluationPlacementSolveur : public TObjetInterfacable, public virtual IE
 public:
     ORV_INTERFACES(TObjetInterfacable, IEvaluationPlacement)
 
+    explicit TEvaluationPlacementSolveur(TBaseXiOV& ABase) : FBase(ABase) {}
+
     TypeSemainesPlace EvaluerPlace(uint32_t ACours, uint32_t APlace, const TypeDomaine& ASemaines,
                                    TypeEnsembleEtatCours AEtats, bool APlacementSurJourFerie) override
     {
-        const uint32_t places = BaseOVCourante().ParametresTemps()->PlacesParSemaine();
+        const uint32_t places = FBase.ParametresTemps()->PlacesParSemaine();
         // The place values and the diagnosis of the whole week are large: made once for the
         // week's size and cleared for each evaluation, rather than allocated for each drop.
         if (!FDiagnostics || FDiagnostics->NombrePlaces() != places) {
             FValeurs = FairePossede<TValPlaces>(places);
-            FDiagnostics = FairePossede<TDiagnostics>(places);
+            FDiagnostics = FairePossede<TDiagnostics>(FBase, places);
         } else {
             FValeurs->Init();
             FDiagnostics->Initialiser(false);
@@ -38,9 +39,9 @@ public:
         }
         TypeEvaluationCours resultat;
         // The lock flags of the states are the evaluation's options, as the placement reads them.
-        EvaluerPlacesCours(ACours, ASemaines, FValeurs.get(), FDiagnostics.get(), false, false, APlacementSurJourFerie,
-                           FlagsEtatsVerrouillage(AEtats), DonnerEnvironnementSolveur().PonderationsCalculateur(),
-                           resultat);
+        EvaluerPlacesCours(FBase, ACours, ASemaines, FValeurs.get(), FDiagnostics.get(), false, false,
+                           APlacementSurJourFerie, FlagsEtatsVerrouillage(AEtats),
+                           DonnerEnvironnementSolveur().PonderationsCalculateur(), resultat);
         if (APlace >= places)
             return {};
         return {FValeurs->DomaineImpossible(APlace),
@@ -49,15 +50,16 @@ public:
     }
 
 private:
+    TBaseXiOV& FBase;
     Possede<TValPlaces> FValeurs;
     Possede<TDiagnostics> FDiagnostics;
 };
 
 } // namespace
 
-IPtr<IEvaluationPlacement> DonnerEvaluationPlacementParDefaut()
+IPtr<IEvaluationPlacement> DonnerEvaluationPlacementParDefaut(TBaseXiOV& ABase)
 {
-    return CreerPartage<TEvaluationPlacementSolveur>();
+    return CreerPartage<TEvaluationPlacementSolveur>(ABase);
 }
 
 } // namespace orv

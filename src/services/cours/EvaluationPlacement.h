@@ -15,6 +15,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 struct TypeSemainesPlace
 {
     TypeDomaine Impossibles;
@@ -31,7 +33,7 @@ struct IEvaluationPlacement : virtual IInterface
                                            TypeEnsembleEtatCours AEtats, bool APlacementSurJourFerie) = 0;
 };
 
-// The solver's evaluation of the courses of the open base.
-IPtr<IEvaluationPlacement> DonnerEvaluationPlacementParDefaut();
+// The solver's evaluation of the courses of ABase (its grid sizes the week).
+IPtr<IEvaluationPlacement> DonnerEvaluationPlacementParDefaut(TBaseXiOV& ABase);
 
 } // namespace orv

@@ -185,7 +185,8 @@ IPtr<IResultat> TServiceCours::Fractionner(uint32_t ANumeroCours, const TypeDoma
                 // The course keeps the fraction.
                 TypeCours c = cours->Get(ANumeroCours);
                 if (!Superposable(c))
-                    c.DomainePotentiel = Moins(c.DomainePotentiel, TRelationParenteCours::DomaineFreresPlacesDuCours(ANumeroCours));
+                    c.DomainePotentiel = Moins(c.DomainePotentiel,
+                                               TRelationParenteCours::DomaineFreresPlacesDuCours(base, ANumeroCours));
                 c.NombreSemaines -= s.NombreSemaines - seances;
                 c.DomaineCours = Moins(c.DomaineCours, Moins(s.DomainePotentiel, retenues));
                 if (!c.CoursMobile)

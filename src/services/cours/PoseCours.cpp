@@ -41,7 +41,7 @@ void TServiceCours::DefinirEvaluationPlacement(IPtr<IEvaluationPlacement> AEvalu
 IEvaluationPlacement& TServiceCours::EvaluationPlacement()
 {
     if (!FEvaluation)
-        FEvaluation = DonnerEvaluationPlacementParDefaut();
+        FEvaluation = DonnerEvaluationPlacementParDefaut(*BaseXiOV());
     return *FEvaluation;
 }
 
@@ -60,7 +60,7 @@ void TServiceCours::ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t& ANu
     ExecuterOperationCours(*this, TypeOperationUtilisateur::TO_CoursPlacement, ANumeroCours, nullptr, [&] {
         VerifierModifiable(cours, ANumeroCours);
         VerifierDroit(Droits(), &TypeDroitsFonctionnels::ModificationDeCours);
-        if (CoursProtegePourUtilisateurConnecte(ANumeroCours))
+        if (CoursProtegePourUtilisateurConnecte(base, ANumeroCours))
             DeclencherDroitsInsuffisants();
         const bool forcerSurBleu = AForcerSurBleu || AForcerSurRouge;
         TypeEtatCours etat = AEtat;
@@ -77,8 +77,9 @@ void TServiceCours::ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t& ANu
         }
         PlacementInteractif() = 1;
         TypeResultatPose r;
-        (void)PoserCours(ANumeroCours, etat, APlace, ADomaine, {TypeOptionPose::cExtraireCours},
-                         FlagsEtatsVerrouillage(AEtatsouLeVerrouillageEstActif), ADomaineTraitement, AForcerSurRouge, r);
+        (void)PoserCours(base, ANumeroCours, etat, APlace, ADomaine, {TypeOptionPose::cExtraireCours},
+                         FlagsEtatsVerrouillage(AEtatsouLeVerrouillageEstActif), ADomaineTraitement, AForcerSurRouge,
+                         r);
         dest = r.NumCoursPose;
         hors = r.NumCoursHorsFraction;
         if (ASupprimerCoursHorsFraction && hors != 0 && cours->Existe(hors)) {
@@ -88,7 +89,7 @@ void TServiceCours::ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t& ANu
             dest = cours->Existe(ANumeroCours) ? ANumeroCours : 0;
         }
         if (dest != 0 && cours->Existe(dest))
-            TCours::MarquerRessourcesDuCours(dest, TypeDemandeMarquage{}, false);
+            TCours::MarquerRessourcesDuCours(base, dest, TypeDemandeMarquage{}, false);
         if (Suivi())
             Suivi()->SignalerOperationCours(TypeOperationUtilisateur::TO_CoursPlacement, true, dest);
     });
@@ -123,10 +124,12 @@ void TServiceCours::Permuter(uint32_t ANumeroCours, uint32_t ANumeroCours2, cons
             // No family is merged back before both courses have their new places.
             TVerrouCompactage verrou;
             TypeResultatPose r;
-            a2 = PoserCours(ANumeroCours, TypeEtatCours::APoser, nonPlace, semaines, {}, drapeaux, semaines, false, r);
-            b2 = PoserCours(ANumeroCours2, TypeEtatCours::APoser, nonPlace, semaines, {}, drapeaux, semaines, false, r);
-            a2 = PoserCours(a2, a.Etat, b.Place, semaines, {}, drapeaux, semaines, false, r);
-            b2 = PoserCours(b2, b.Etat, a.Place, semaines, {}, drapeaux, semaines, false, r);
+            a2 = PoserCours(base, ANumeroCours, TypeEtatCours::APoser, nonPlace, semaines, {}, drapeaux, semaines,
+                            false, r);
+            b2 = PoserCours(base, ANumeroCours2, TypeEtatCours::APoser, nonPlace, semaines, {}, drapeaux, semaines,
+                            false, r);
+            a2 = PoserCours(base, a2, a.Etat, b.Place, semaines, {}, drapeaux, semaines, false, r);
+            b2 = PoserCours(base, b2, b.Etat, a.Place, semaines, {}, drapeaux, semaines, false, r);
         }
         ANumeroCoursPermuter1 = CompacterCours(*this, a2);
         ANumeroCoursPermuter2 = CompacterCours(*this, b2);

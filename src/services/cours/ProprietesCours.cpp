@@ -38,7 +38,7 @@ void VerifierDroitModification(TServiceCours& AService)
 void VerifierCoursModifiable(TServiceCours& AService, uint32_t ACours)
 {
     VerifierDroitModification(AService);
-    if (CoursProtegePourUtilisateurConnecte(ACours))
+    if (CoursProtegePourUtilisateurConnecte(*AService.BaseXiOV(), ACours))
         DeclencherDroitsInsuffisants();
 }
 
@@ -147,7 +147,7 @@ IPtr<IResultat> TServiceCours::ModifierDureeTableau(const TTableauNumeros& ATabl
         }
         k.Duree = ADuree;
         cours->ModifierCS(n, k);
-        TCours::MarquerRessourcesDuCours(n, TypeDemandeMarquage{}, false);
+        TCours::MarquerRessourcesDuCours(base, n, TypeDemandeMarquage{}, false);
     };
     return ExecuterTableauCours(
         *this, TypeOperationUtilisateur::TO_CoursDuree, cours, cours, ATableauCours, &ATableauCoursDest, Genre::Modification,
@@ -161,7 +161,8 @@ IPtr<IResultat> TServiceCours::ModifierDureeTableau(const TTableauNumeros& ATabl
                 const bool place = EstPlace(c);
                 const uint8_t verification =
                     ADuree == 0 ? KVerifDureeInvalide
-                                : VerifierModificationDureeCours(n, ADuree, AParLeHaut, AAutoriseSurIndisp, ADomaineTraitement);
+                                : VerifierModificationDureeCours(base, n, ADuree, AParLeHaut, AAutoriseSurIndisp,
+                                                                 ADomaineTraitement);
                 if (ADuree == 0 || (!pere && !place && (ADomaineTraitement & c.DomainePotentiel).EstVide())
                     || ((pere || place) && (ADomaineTraitement & c.DomaineCours).EstVide())
                     || (verification != KVerifOK && verification != KVerifHorsSemainesTraitees))

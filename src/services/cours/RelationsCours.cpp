@@ -66,7 +66,7 @@ void TServiceCours::CreerRelationCours(uint32_t ANumeroCours, uint32_t ANumeroRe
 {
     TBaseXiOV& base = *BaseXiOV();
     ExecuterOperationCours(*this, TypeOperationUtilisateur::TO_CoursPeriode, ANumeroCours, nullptr, [&] {
-        if (ATesterSiRessourceProtegee && RessourceProtegeePourUtilisateurConnecte(ANumeroRessource))
+        if (ATesterSiRessourceProtegee && RessourceProtegeePourUtilisateurConnecte(base, ANumeroRessource))
             DeclencherDroitsInsuffisants();
         VerifierModifiable(base.XiCours(), ANumeroCours);
         const TypeCours c = base.XiCours()->Get(ANumeroCours);
@@ -84,7 +84,7 @@ void TServiceCours::CreerRelationCours(uint32_t ANumeroCours, uint32_t ANumeroRe
         relation.Genre = ressource.Genre;
         relation.DomaineRelation = semaines;
         ANumeroCree = base.XiRelationCours()->CreerCS(relation);
-        TCours::MarquerRessourcesDeRelation(ANumeroCree, ToutesLesSemaines(), false);
+        TCours::MarquerRessourcesDeRelation(base, ANumeroCree, ToutesLesSemaines(), false);
     });
 }
 
@@ -125,7 +125,7 @@ void TServiceCours::SupprimerRelationCours(uint32_t ANumeroRelationCours, bool A
     ExecuterOperationCours(*this, TypeOperationUtilisateur::TO_CoursPeriode, 0, nullptr, [&] {
         VerifierModifiable(relations, ANumeroRelationCours);
         const TypeRelationCours relation = relations->Get(ANumeroRelationCours);
-        TCours::MarquerRessourcesDeRelation(ANumeroRelationCours, ToutesLesSemaines(), true);
+        TCours::MarquerRessourcesDeRelation(base, ANumeroRelationCours, ToutesLesSemaines(), true);
         if (AAussiLesFils && base.XiCours()->EstPere(relation.NumeroCours)) {
             const std::vector<uint32_t> duPere = RelationsCoursRessource(relation.NumeroCours, relation.NumeroRessource);
             const size_t rang = size_t(std::find(duPere.begin(), duPere.end(), ANumeroRelationCours) - duPere.begin());

@@ -160,7 +160,7 @@ IPtr<IResultat> TServiceCours::SupprimerCours(uint32_t ACours, TypeDomaine ADoma
         VerifierModifiable(cours, ACours);
         const TypeCours s = cours->Get(ACours);
         const bool pere = s.ParenteCours == TypeParenteCours::CoursPere;
-        if ((!AForcerLesDroits && !Droits().SuppressionDeCours) || CoursProtegePourUtilisateurConnecte(ACours)
+        if ((!AForcerLesDroits && !Droits().SuppressionDeCours) || CoursProtegePourUtilisateurConnecte(base, ACours)
             || s.Etat == TypeEtatCours::Impose) {
             transaction->Rollback();
             return Nouveau<TResultatBaseSuppressionElementImpossible>();
@@ -193,8 +193,9 @@ IPtr<IResultat> TServiceCours::SupprimerCours(uint32_t ACours, TypeDomaine ADoma
                 if (EstPlace(s)) {
                     TVerrouCompactage verrou;
                     TypeResultatPose pose;
-                    aDetruire = PoserCours(ACours, TypeEtatCours::APoser, base.ParametresTemps()->NONPLACE(), s.DomainePotentiel,
-                                           {}, AEtats.Contient(TypeEtatCours::Impose) ? 2 : 0, ADomaineTraitement, true, pose);
+                    aDetruire = PoserCours(base, ACours, TypeEtatCours::APoser, base.ParametresTemps()->NONPLACE(),
+                                           s.DomainePotentiel, {}, AEtats.Contient(TypeEtatCours::Impose) ? 2 : 0,
+                                           ADomaineTraitement, true, pose);
                 }
                 if (cours->EstFils(aDetruire))
                     pereRestant = base.RequetesCours()->NumeroPere(aDetruire);

@@ -39,13 +39,13 @@ bool TContexteDemandeReservationBase::EstAdministrateurDuProfil()
 
 bool TContexteDemandeReservationBase::SalleProtegeePourUtilisateurConnecte(uint32_t ANumeroSalle)
 {
-    return RessourceProtegeePourUtilisateurConnecte(ANumeroSalle);
+    return RessourceProtegeePourUtilisateurConnecte(*FBase, ANumeroSalle);
 }
 
 std::vector<uint32_t> TContexteDemandeReservationBase::AdministresProtectionSalle(uint32_t ANumeroSalle,
                                                                                  TypeGenreAdministre AGenre)
 {
-    return AdministresProtectionRessource(ANumeroSalle, AGenre);
+    return AdministresProtectionRessource(*FBase, ANumeroSalle, AGenre);
 }
 
 uint32_t TContexteDemandeReservationBase::CopieSuperviseur()

@@ -393,7 +393,7 @@ void TGenerationSallesGroupe::TerminerPere(uint32_t APere)
 void TGenerationSallesGroupe::RemplirGrille(uint32_t ASalle, const TypeDomaine& ADomaine)
 {
     FBase->XiRessource()->_Courant()->Acceder(ASalle);
-    RemplirGrilleAnnuelleRessourceCourante(true, ADomaine);
+    RemplirGrilleAnnuelleRessourceCourante(*FBase, true, ADomaine);
     // A copy of the process's grid: this generation keeps its own state.
     *FGrille = *GrilleAnnuelleCourante();
 }

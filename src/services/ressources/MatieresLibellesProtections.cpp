@@ -150,7 +150,7 @@ void TServiceRessource::ModifierMatierePerso(uint32_t ANumeroRessource, uint32_t
     const TypeRessource r = FBaseXiOV->XiRessource()->Get(ANumeroRessource);
     if (!EstClasseOuPartie(r.Genre))
         Refuser<TResultatBaseContexteIncorrect>();
-    if (AUniquement && TCours::CompterCoursDeMatiereEtRessource(ANumeroMatiere, ANumeroRessource) == 0)
+    if (AUniquement && TCours::CompterCoursDeMatiereEtRessource(*FBaseXiOV, ANumeroMatiere, ANumeroRessource) == 0)
         return;
     TXiRelationRessourceMatiere* relations = FBaseXiOV->XiRelationRessourceMatiere();
     const uint32_t n = relations->NumeroArticleDeGenreRessourceEtMatiere(r.Genre, ANumeroRessource, ANumeroMatiere);

@@ -72,7 +72,7 @@ void TServicePartition::Creer(const QString& ANom, uint32_t ANumeroClasse, uint3
     p.Nom = ANom;
     p.NumeroClasse = ANumeroClasse;
     ANumeroCree = partitions->CreerCS(p);
-    (void)TPartition::CouleursPartitionsDeClasse(ANumeroClasse);
+    (void)TPartition::CouleursPartitionsDeClasse(*FBaseXiOV, ANumeroClasse);
 }
 
 IPtr<IResultat> TServicePartition::CreerPourTableauClasse(const QString& ANom, const std::vector<uint32_t>& ATableauClasse,
@@ -130,7 +130,7 @@ IPtr<IResultat> TServicePartition::ModifierNomPourTableauClasses(const std::vect
 {
     TXiPartition* partitions = FBaseXiOV->XiPartition();
     return ParcourirTableau(*this, partitions, ATableauClasse, AOption, true, [&](uint32_t classe) {
-        const uint32_t p = TPartition::NumeroPartitionDeClasseEtNom(classe, AAncienNom);
+        const uint32_t p = TPartition::NumeroPartitionDeClasseEtNom(*FBaseXiOV, classe, AAncienNom);
         if (p == 0) {
             IPtr<IResultat> e(CreerPartage<TResultatBaseArticleInexistant>(nullptr, partitions, 0));
             e->DeclencherException();
@@ -152,7 +152,7 @@ void TServicePartition::Supprimer(uint32_t ANumeroPartition, bool ASurSuppressio
         // class itself goes.
         if (ASurSuppressionPromotion || !p.Nom.isEmpty())
             partitions->DetruireCS(ANumeroPartition);
-        (void)TPartition::CouleursPartitionsDeClasse(p.NumeroClasse);
+        (void)TPartition::CouleursPartitionsDeClasse(*FBaseXiOV, p.NumeroClasse);
     });
 }
 

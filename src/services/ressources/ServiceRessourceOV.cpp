@@ -195,7 +195,7 @@ void TServiceRessource::CreerRessource(uint8_t AGenreRessource, const QString& A
                 if (!autres.empty())
                     AjouterLiensAvecTableau(autres, n, nbLiens, false, TypeOptionOperationTableau::OOT_AnnulerSiErreur);
             }
-            (void)TPartition::CouleursPartitionsDeClasse(classe);
+            (void)TPartition::CouleursPartitionsDeClasse(*FBaseXiOV, classe);
         }
     });
 }
@@ -253,9 +253,9 @@ void TServiceRessource::Dupliquer(uint32_t ANumeroRessource, uint32_t ANumeroPar
                 uint32_t nouvelle = 0;
                 partitions->DupliquerPourLaClasse(p, cree, nouvelle);
             }
-            (void)TPartition::CouleursPartitionsDeClasse(cree);
+            (void)TPartition::CouleursPartitionsDeClasse(*FBaseXiOV, cree);
         } else if (const uint32_t classe = FBaseXiOV->XiRelationRessourcePartition()->NumeroClasseMere(cree)) {
-            (void)TPartition::CouleursPartitionsDeClasse(classe);
+            (void)TPartition::CouleursPartitionsDeClasse(*FBaseXiOV, classe);
         }
         ANumeroCree = cree;
     });

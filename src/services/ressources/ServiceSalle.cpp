@@ -64,8 +64,8 @@ void TServiceSalle::ModifierNombreSalles(uint32_t ANumeroRessource, uint32_t ANo
         Refuser<TResultatBaseModificationImpossible>();
     if (r.Genre != TypeGenreRessource::Salle)
         Refuser<TResultatBaseContexteIncorrect>();
-    if (const IPtr<TResultatBase> refus = ResultatVerificationNombreSalles(VerifierNombreSalles(ANumeroRessource,
-                                                                                                ANombreSalles)))
+    if (const IPtr<TResultatBase> refus =
+            ResultatVerificationNombreSalles(VerifierNombreSalles(*FBaseXiOV, ANumeroRessource, ANombreSalles)))
         refus->DeclencherException();
     r.NombreSalles = ANombreSalles;
     ressources->ModifierCS(ANumeroRessource, r);
@@ -91,7 +91,8 @@ void TServiceSalle::ModifierSite(uint32_t ANumeroRessource, uint32_t ANumeroSite
         // The courses without a site of their own take the site of their rooms.
         std::vector<uint32_t> sansSite;
         TXiCours* cours = FBaseXiOV->XiCours();
-        for (uint32_t c : ListerCoursDeRessourceSurDomaine(ANumeroRessource, false, false, false, 0, false, DomainePlein))
+        for (uint32_t c : ListerCoursDeRessourceSurDomaine(*FBaseXiOV, ANumeroRessource, false, false, false, 0, false,
+                                                           DomainePlein))
             if (cours->Get(c).NumeroSite == 0)
                 sansSite.push_back(c);
         if (!sansSite.empty() && FRafraichir)

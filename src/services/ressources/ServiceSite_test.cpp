@@ -18,6 +18,7 @@
 #include "services/ressources/ServiceSalle.h"
 #include "services/ressources/ServicesRessourcesOV.h"
 #include "services/testing/ServicesVoisinsEssai.h"
+#include "timetable/base/AccesSites.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/tables/TrajetSite.h"
@@ -250,8 +251,10 @@ TEST_F(ServiceSite, LesReglagesDeSitePassentParLeCatalogue)
 TEST_F(ServiceSite, UnReglageQueLeCatalogueNePeutStockerEstRefuseAvecSaRaison)
 {
     // Without an open base the catalogue has no settings to write: each change is refused with
-    // that reason rather than looking stored.
+    // that reason rather than looking stored. The sites object reads the base it follows, so it
+    // is let go with the current base (the next one follows no base until one opens).
     ReinitialiserBaseXiOVCourante();
+    LibererSites();
     const QString raison = QStringLiteral("Les paramètres des sites ne sont pas disponibles : aucune base n'est ouverte.");
     const std::function<void()> changements[] = {
         [&] { Service->ModifierActivation(uint8_t(TypeGenreActivation::SurPauses)); },

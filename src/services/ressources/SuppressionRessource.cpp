@@ -156,7 +156,7 @@ void TServiceRessource::Supprimer(uint32_t ANumeroRessource)
 
             ressources->DetruireCS(ANumeroRessource);
             if (classe != 0)
-                (void)TPartition::CouleursPartitionsDeClasse(classe);
+                (void)TPartition::CouleursPartitionsDeClasse(*FBaseXiOV, classe);
         });
     } catch (EResultat& e) {
         IPtr<IResultat> parent(CreerPartage<TResultatBaseSuppressionImpossible>());

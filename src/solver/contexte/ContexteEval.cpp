@@ -1,6 +1,5 @@
 #include "solver/contexte/ContexteEval.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/RessourcesApparentees.h"
 #include "domain/cours/RelationCours.h"
@@ -78,7 +77,7 @@ TContexteEvalCours::~TContexteEvalCours()
 void TContexteEvalCours::Initialiser()
 {
     TArticle<TypeCours>* article = nullptr;
-    if (BaseOVCourante().XiCours()->TryGetArticle(FCoursEvalue, article) && article)
+    if (Base().XiCours()->TryGetArticle(FCoursEvalue, article) && article)
         FContenuCoursEvalue = article->Contenu;
     FDomaineModeleRessource = FDomaineEvalue;
     CreerRessourcesEvaluees();
@@ -94,7 +93,7 @@ TRessourceOV* TContexteEvalCours::GetRessourceOV(uint32_t ANumeroRessource)
         return FCacheRessource;
     }
     TArticle<TypeRessource>* article = nullptr;
-    if (!BaseOVCourante().XiRessource()->TryGetArticle(ANumeroRessource, article) || !article)
+    if (!Base().XiRessource()->TryGetArticle(ANumeroRessource, article) || !article)
         return nullptr;
     TRessourceOV* r = FAllocateurRessources.Nouveau();
     r->Initialiser(ANumeroRessource, article->Contenu);
@@ -114,7 +113,7 @@ TRessourceEvalueeOV* TContexteEvalCours::CreerRessourceEvaluee(const TRessourceO
 
 void TContexteEvalCours::CreerRessourcesEvaluees()
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = Base();
     TXiRelationCours* relations = base.XiRelationCours();
     const std::vector<uint32_t> numeros = relations->NumerosArticlesDeCoursNumero(FCoursEvalue);
     struct TypeGroupeRassemble
@@ -166,7 +165,7 @@ TCousinageOV* TContexteEvalCours::CreerCousinage(TRessourceEvaluee* ARessourceEv
     TCousinageOV* c = FAllocateurCousinages.Nouveau();
     const TypeCoordGrille coord = EtatPlaceContexte(AContenuCours.Etat) ? ContexteMaster().PlaceEnCoord(AContenuCours.Place)
                                                                         : TypeCoordGrille::Nulle();
-    c->Initialiser(ARessourceEvaluee, ARessourceCousine, ANumeroRelation, ANumeroCours, coord, ADomaineCousinage,
+    c->Initialiser(Base(), ARessourceEvaluee, ARessourceCousine, ANumeroRelation, ANumeroCours, coord, ADomaineCousinage,
                    AContenuCours);
     ARessourceEvaluee->DeclarerCousinage(c, ADependance);
     ++FNombreCousinages;
@@ -175,7 +174,7 @@ TCousinageOV* TContexteEvalCours::CreerCousinage(TRessourceEvaluee* ARessourceEv
 
 void TContexteEvalCours::CreerCousinages()
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = Base();
     TXiRelationCours* relations = base.XiRelationCours();
     TXiCours* tableCours = base.XiCours();
     const uint32_t e = FCoursEvalue;
@@ -205,7 +204,8 @@ void TContexteEvalCours::CreerCousinages()
             continue;
 
         const std::vector<uint32_t> apparentees =
-            RessourcesApparentees(rov->FNumero, AvecParties | ElargirAuxPartiesLieesHorsDiplome | AvecSallesDuGroupe);
+            RessourcesApparentees(base, rov->FNumero,
+                                  AvecParties | ElargirAuxPartiesLieesHorsDiplome | AvecSallesDuGroupe);
         // One relation of a related resource to a course.
         const auto relation = [&](uint32_t ANumeroRelation, uint32_t ANumeroCours, uint32_t ANumeroRessource,
                                   const TypeDomaine& ADomaineRelation) {

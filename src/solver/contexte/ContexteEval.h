@@ -4,7 +4,7 @@
 // courses that block it directly at each place. It owns its master context unless detached
 // (several evaluations sharing one master detach all but one).
 //
-// TContexteEvalCours reads the evaluated course and its resources in the open base: one
+// TContexteEvalCours reads the evaluated course and its resources in its master's base: one
 // evaluated resource per course relation, a room group gathered once with the relations that
 // reach it directly or through its rooms, groups of students left out. Its resources, evaluated
 // resources and cousinages come from block allocators of 50 objects, released with it.
@@ -68,6 +68,8 @@ public:
     ~TContexteEvalCours() override;
 
     TContexteMasterOV& ContexteMasterOV() const { return static_cast<TContexteMasterOV&>(ContexteMaster()); }
+    // The base the evaluation runs over: its master's.
+    TBaseXiOV& Base() const { return ContexteMasterOV().Base(); }
 
     // The cousin resource of that number (the last one asked is kept at hand); none when the
     // resource does not exist.

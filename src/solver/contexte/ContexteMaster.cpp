@@ -1,6 +1,5 @@
 #include "solver/contexte/ContexteMaster.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/cours/Cours.h"
 #include "platform/rtl/Possede.h"
@@ -124,15 +123,17 @@ void TContexteMaster::Deposer(const std::vector<uint32_t>& ACours, const TypeDom
     FPlacementsTmp->Deposer(ACours, ADomaine);
 }
 
-TContexteMasterOV::TContexteMasterOV(int32_t ANbJours, int32_t ANbHoraires, const TypeDomaine& ADomaineEvaluation)
+TContexteMasterOV::TContexteMasterOV(TBaseXiOV& ABase, int32_t ANbJours, int32_t ANbHoraires,
+                                     const TypeDomaine& ADomaineEvaluation)
     : TContexteMaster(
-          [&] {
-              TypeGrille g;
-              g.InitTaille(ANbJours, ANbHoraires);
-              return g;
-          }(),
-          ADomaineEvaluation),
-      PonderationsCalculateur(PonderationsParDefaut())
+        [&] {
+            TypeGrille g;
+            g.InitTaille(ANbJours, ANbHoraires);
+            return g;
+        }(),
+        ADomaineEvaluation),
+      PonderationsCalculateur(PonderationsParDefaut()),
+      FBase(&ABase)
 {
 }
 
@@ -159,7 +160,7 @@ TypeNumerosEtDomaines TContexteMasterOV::GetPlacements(uint32_t ACours, const Ty
     TypeNumerosEtDomaines r;
     ADomaineNonPlace = DomaineVide;
     TArticle<TypeCours>* article = nullptr;
-    if (!BaseOVCourante().XiCours()->TryGetArticle(ACours, article) || !article)
+    if (!FBase->XiCours()->TryGetArticle(ACours, article) || !article)
         return r;
     const TypeCours& c = article->Contenu;
     if (!EtatPlace(c.Etat)) {

@@ -4,10 +4,14 @@
 // of place values, and temporary removals of courses from their places that are not written to
 // the base (while a copy of a course is evaluated, the course it copies is taken off its place).
 //
-//   auto m = FairePossede<TContexteMasterOV>(5, 10, DomainePlein);
+//   auto m = FairePossede<TContexteMasterOV>(base, 5, 10, DomainePlein);
 //   m->Deposer({coursCopie}, DomainePlein);
 //   TypeDomaine np;
 //   TypeNumerosEtDomaines p = m->GetPlacements(coursCopie, DomainePlein, np);   // none, np full
+//
+// The application-level master (TContexteMasterOV) holds the base the evaluations read: the
+// contexts, families and evaluators built over it ask it, never the process's open base, so an
+// evaluation can run over any base the caller holds (that base must outlive the master).
 //
 // Places of the week are numbered day × places per day + place of the day; the number of places
 // of the week marks a course that is not placed.
@@ -25,6 +29,8 @@
 #include <vector>
 
 namespace orv {
+
+class TBaseXiOV;
 
 // Per course, the weeks during which it is off its place (place key -1, the only one filled).
 class TPlacementsParCours
@@ -98,7 +104,10 @@ private:
 class TContexteMasterOV : public TContexteMaster
 {
 public:
-    TContexteMasterOV(int32_t ANbJours, int32_t ANbHoraires, const TypeDomaine& ADomaineEvaluation);
+    TContexteMasterOV(TBaseXiOV& ABase, int32_t ANbJours, int32_t ANbHoraires, const TypeDomaine& ADomaineEvaluation);
+
+    // The base the evaluations over this master read.
+    TBaseXiOV& Base() const { return *FBase; }
 
     // The weighting the user settings offer by default: 10, 30, -10, -10, 50, 0, 15, 50, -10.
     static TypePonderationsCalculateur PonderationsParDefaut();
@@ -106,11 +115,14 @@ public:
     // Place values are wanted, with this weighting.
     void ActiverValeursPlaces(const TypePonderationsCalculateur& APonderationsCalculateur);
 
-    // Reads the course in the open base, temporary removals taken into account.
+    // Reads the course in the master's base, temporary removals taken into account.
     TypeNumerosEtDomaines GetPlacements(uint32_t ACours, const TypeDomaine& ADomaine,
                                         TypeDomaine& ADomaineNonPlace) override;
 
     TypePonderationsCalculateur PonderationsCalculateur;
+
+private:
+    TBaseXiOV* FBase;
 };
 
 } // namespace orv

@@ -27,14 +27,15 @@ TypeDomaine SemContexte(uint32_t ADebut, uint32_t AFin)
     return TBaseEssaiVide::Semaines(ADebut, AFin);
 }
 
-Possede<TContexteMasterOV> MasterEssaiContexte(const TypeDomaine& ADomaine)
+Possede<TContexteMasterOV> MasterEssaiContexte(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    return FairePossede<TContexteMasterOV>(6, 20, ADomaine);
+    return FairePossede<TContexteMasterOV>(ABase, 6, 20, ADomaine);
 }
 
 TEST(ContexteMaster, GrillePlacesEtCoordonnees)
 {
-    TContexteMasterOV m(5, 20, DomainePlein);
+    TBaseEssaiVide f;
+    TContexteMasterOV m(*f.Base, 5, 20, DomainePlein);
     const TypeGrille g = m.GrillePourDuree(3);
     EXPECT_EQ(g.FCoordDebut, TypeCoordGrille::Creer(0, 0));
     EXPECT_EQ(g.FCoordFin, TypeCoordGrille::Creer(4, 17));
@@ -65,7 +66,7 @@ TEST(ContexteMaster, GrillePlacesEtCoordonnees)
     EXPECT_EQ(m.CoordEnPlace(TypeCoordGrille::Nulle()), 100u);
     EXPECT_EQ(m.NonPlace(), 100u);
 
-    const TContexteMasterOV defaut(5, 20, DomainePlein);
+    const TContexteMasterOV defaut(*f.Base, 5, 20, DomainePlein);
     EXPECT_EQ(defaut.PonderationsCalculateur.FValeurs,
               (std::array<int32_t, 9>{10, 30, -10, -10, 50, 0, 15, 50, -10}));
     EXPECT_FALSE(defaut.FEvaluerValeursPlaces);
@@ -73,7 +74,8 @@ TEST(ContexteMaster, GrillePlacesEtCoordonnees)
 
 TEST(ContexteMaster, DeposerSansCoursNiSemainesNeCreeRien)
 {
-    TContexteMasterOV m(5, 20, DomainePlein);
+    TBaseEssaiVide f;
+    TContexteMasterOV m(*f.Base, 5, 20, DomainePlein);
     m.Deposer({}, DomainePlein);
     m.Deposer({3}, DomaineVide);
     EXPECT_EQ(m.PlacementsTmp(), nullptr);
@@ -91,7 +93,7 @@ TEST(ContexteMaster, PlacementsDesCoursPlacesEtNonPlaces)
 {
     TBaseEssaiVide f;
     const uint32_t pose = f.Cours(P::CoursSimple, E::Pose, 23, 2, SemContexte(1, 30));
-    TContexteMasterOV m(6, 20, DomainePlein);
+    TContexteMasterOV m(*f.Base, 6, 20, DomainePlein);
     for (E etat : {E::APoser, E::EnEchec, E::NonPlacable}) {
         const uint32_t c = f.Cours(P::CoursSimple, etat, 0, 2, SemContexte(5, 40));
         TypeDomaine np;
@@ -172,7 +174,7 @@ TEST_F(ContexteEvalCoursEssai, UneRessourceEvalueeParRelationEtLeGroupeDeSallesU
     F.RelationCours(c, Groupe, DomainePlein);
     const uint32_t r1 = F.RelationCours(c, Labo1, SemContexte(1, 10));
     const uint32_t r2 = F.RelationCours(c, Labo2, SemContexte(20, 30));
-    TContexteEvalCours ctx(MasterEssaiContexte(DomainePlein), c, 2);
+    TContexteEvalCours ctx(MasterEssaiContexte(*F.Base, DomainePlein), c, 2);
 
     ASSERT_EQ(ctx.FRessourcesEvaluees.size(), 4u);
     std::vector<uint32_t> numeros;
@@ -195,7 +197,7 @@ TEST_F(ContexteEvalCoursEssai, UnGroupeDeSallesDUneSeuleSalleSeSuperpose)
     const uint32_t petit = F.Salle(QStringLiteral("Petit"), 1);
     const uint32_t c = F.Cours(P::CoursSimple, E::APoser, 0, 2, DomainePlein);
     F.RelationCours(c, petit, DomainePlein);
-    TContexteEvalCours ctx(MasterEssaiContexte(DomainePlein), c, 2);
+    TContexteEvalCours ctx(MasterEssaiContexte(*F.Base, DomainePlein), c, 2);
     ASSERT_EQ(ctx.FRessourcesEvaluees.size(), 1u);
     EXPECT_EQ(ctx.FRessourcesEvaluees[0]->GetCategorie(), TypeCategorieCousinage::cParSuperposition);
 }
@@ -205,7 +207,7 @@ TEST_F(ContexteEvalCoursEssai, CouverturesDesRessources)
     const uint32_t c = F.Cours(P::CoursSimple, E::APoser, 0, 2, DomainePlein);
     F.RelationCours(c, TD1, DomainePlein);
     F.RelationCours(c, Classe, DomainePlein);
-    TContexteEvalCours ctx(MasterEssaiContexte(DomainePlein), c, 2);
+    TContexteEvalCours ctx(MasterEssaiContexte(*F.Base, DomainePlein), c, 2);
     TRessourceOV* classe = ctx.GetRessourceOV(Classe);
     TRessourceOV* td = ctx.GetRessourceOV(TD1);
     TRessourceOV* prof = ctx.GetRessourceOV(Prof);
@@ -240,7 +242,7 @@ TEST_F(ContexteEvalCoursEssai, CousinagesParDependance)
 
     for (const bool avecDependances : {false, true}) {
         SCOPED_TRACE(avecDependances);
-        TContexteEvalCours ctx(MasterEssaiContexte(de), evalue, 2);
+        TContexteEvalCours ctx(MasterEssaiContexte(*F.Base, de), evalue, 2);
         TRessourceEvalueeOV* prof = RessourceDe(ctx, Prof);
         TRessourceEvalueeOV* classe = RessourceDe(ctx, Classe);
         if (avecDependances) {
@@ -296,7 +298,7 @@ TEST_F(ContexteEvalCoursEssai, LesFilsDuPereEvalueNeSontPasCousins)
     F.Parente(pere, fils);
     const uint32_t autre = F.Cours(P::CoursFils, E::Pose, 6, 1, SemContexte(1, 4));
     F.RelationCours(autre, Prof, DomainePlein);
-    TContexteEvalCours ctx(MasterEssaiContexte(DomainePlein), pere, 1);
+    TContexteEvalCours ctx(MasterEssaiContexte(*F.Base, DomainePlein), pere, 1);
     ctx.CreerCousinages();
     const TCousinages fixes = RessourceDe(ctx, Prof)->GetCousinages(Dep::cFixe);
     ASSERT_EQ(fixes.size(), 1u);
@@ -311,7 +313,7 @@ TEST_F(ContexteEvalCoursEssai, PresenceHorsDesSemainesModeles)
     const uint32_t cousin = F.Cours(P::CoursSimple, E::Pose, 3, 1, UnionDomaines(SemContexte(1, 5), SemContexte(45, 50)));
     F.RelationCours(cousin, Prof, DomainePlein);
     for (const bool horsDomaine : {false, true}) {
-        TContexteEvalCours ctx(MasterEssaiContexte(SemContexte(1, 20)), evalue, 1);
+        TContexteEvalCours ctx(MasterEssaiContexte(*F.Base, SemContexte(1, 20)), evalue, 1);
         TRessourceEvaluee* r = ctx.FRessourcesEvaluees.at(0);
         if (horsDomaine)
             r->AjouterDependanceCousinage(Dep::cHorsDomaine);
@@ -336,7 +338,7 @@ TEST_F(ContexteEvalCoursEssai, CousinRetireTemporairementEstNonPlace)
     F.RelationCours(evalue, Prof, DomainePlein);
     const uint32_t cousin = F.Cours(P::CoursSimple, E::Pose, 3, 1, SemContexte(1, 10));
     F.RelationCours(cousin, Prof, DomainePlein);
-    auto master = MasterEssaiContexte(DomainePlein);
+    auto master = MasterEssaiContexte(*F.Base, DomainePlein);
     master->Deposer({cousin}, SemContexte(1, 6));
     TContexteEvalCours ctx(std::move(master), evalue, 1);
     TRessourceEvaluee* r = ctx.FRessourcesEvaluees.at(0);

@@ -214,8 +214,9 @@ TEST_F(IndexOccupationEssai, LesCousinagesSontLesMemesAvecOuSansIndex)
     for (size_t i = 0; i < G.Cours.size(); i += 9) {
         std::vector<std::string> vus[2];
         for (const bool avecIndex : {false, true}) {
-            auto master = FairePossede<TContexteMasterOV>(int32_t(temps->PlacesParSemaine() / temps->FPlacesParJour),
-                                                          int32_t(temps->FPlacesParJour), TBaseEssaiVide::Semaines(1, 30));
+            auto master =
+                FairePossede<TContexteMasterOV>(*G.Base, int32_t(temps->PlacesParSemaine() / temps->FPlacesParJour),
+                                                int32_t(temps->FPlacesParJour), TBaseEssaiVide::Semaines(1, 30));
             TContexteEvalCours ctx(std::move(master), G.Cours[i], 1);
             ctx.SetAvecIndexOccupation(avecIndex);
             for (TRessourceEvaluee* r : ctx.FRessourcesEvaluees)

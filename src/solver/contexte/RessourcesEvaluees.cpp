@@ -80,7 +80,7 @@ bool TRessourceEvalueeOV::EstGroupeSalles() const
     return EstUnGroupeDeSallesSelonContenu(FContenu);
 }
 
-void TCousinageOV::Initialiser(TRessourceEvaluee* ARessourceEvaluee, TRessourceCousine* ARessourceCousine,
+void TCousinageOV::Initialiser(TBaseXiOV& ABase, TRessourceEvaluee* ARessourceEvaluee, TRessourceCousine* ARessourceCousine,
                                uint32_t ANumeroRelation, uint32_t ANumeroCours, const TypeCoordGrille& ACoordCousin,
                                const TypeDomaine& ADomaineCousinage, const TypeCours& AContenuCours)
 {
@@ -93,7 +93,7 @@ void TCousinageOV::Initialiser(TRessourceEvaluee* ARessourceEvaluee, TRessourceC
     FNumeroRelation = ANumeroRelation;
     FContenuCours = AContenuCours;
     FCousinProtege = AContenuCours.Protection == TypeProtectionAcces::AccesProtege
-                     && CoursProtegePourUtilisateurConnecte(ANumeroCours);
+                     && CoursProtegePourUtilisateurConnecte(ABase, ANumeroCours);
 }
 
 } // namespace orv

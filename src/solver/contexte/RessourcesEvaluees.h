@@ -20,6 +20,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // How a cousinage depends on the evaluated course.
 enum class TypeDependanceCousinage : uint8_t {
     cFixe,            // another course, placed, during evaluated weeks
@@ -132,7 +134,7 @@ class TCousinageOV : public TCousinage
 public:
     // Every field: the duration from the course record, which is copied whole; the cousin is
     // protected when its record says so and the connected user may not override it.
-    void Initialiser(TRessourceEvaluee* ARessourceEvaluee, TRessourceCousine* ARessourceCousine,
+    void Initialiser(TBaseXiOV& ABase, TRessourceEvaluee* ARessourceEvaluee, TRessourceCousine* ARessourceCousine,
                      uint32_t ANumeroRelation, uint32_t ANumeroCours, const TypeCoordGrille& ACoordCousin,
                      const TypeDomaine& ADomaineCousinage, const TypeCours& AContenuCours);
 

@@ -1,6 +1,5 @@
 #include "solver/cours/EvaluateurCours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
@@ -23,21 +22,22 @@ namespace {
 
 constexpr size_t NombreFamillesUrgencePremieres = 14;
 
-uint32_t PlacesParJourDeLaBase()
+uint32_t PlacesParJourDeLaBase(TBaseXiOV& ABase)
 {
-    const TParametresTemps* temps = BaseOVCourante().ParametresTemps();
+    const TParametresTemps* temps = ABase.ParametresTemps();
     return temps ? temps->PlacesParJour() : 0;
 }
 
-uint32_t PlacesParSemaineDeLaBase()
+uint32_t PlacesParSemaineDeLaBase(TBaseXiOV& ABase)
 {
-    const TParametresTemps* temps = BaseOVCourante().ParametresTemps();
+    const TParametresTemps* temps = ABase.ParametresTemps();
     return temps ? temps->PlacesParSemaine() : 0;
 }
 
-Possede<TContexteMasterOV> MasterEvaluation(int32_t ANbJours, int32_t ANbHoraires, const TypeDomaine& ADomaine)
+Possede<TContexteMasterOV> MasterEvaluation(TBaseXiOV& ABase, int32_t ANbJours, int32_t ANbHoraires,
+                                            const TypeDomaine& ADomaine)
 {
-    return FairePossede<TContexteMasterOV>(ANbJours, ANbHoraires, ADomaine);
+    return FairePossede<TContexteMasterOV>(ABase, ANbJours, ANbHoraires, ADomaine);
 }
 
 } // namespace
@@ -107,12 +107,13 @@ Possede<TContexteEval> TEvaluateurCours::CreerContexte(uint32_t ACours,
                                                                Possede<TContexteMaster> AContexteMaster,
                                                                int32_t ADuree)
 {
-    if (!dynamic_cast<TContexteMasterOV*>(AContexteMaster.get()))
+    auto* masterOV = dynamic_cast<TContexteMasterOV*>(AContexteMaster.get());
+    if (!masterOV)
         throw Exception(QStringLiteral("Le contexte d'une évaluation de cours doit être celui d'une base d'emploi du temps"));
     int32_t duree = ADuree;
     if (duree == 0) {
         TArticle<TypeCours>* article = nullptr;
-        if (BaseOVCourante().XiCours()->TryGetArticle(ACours, article) && article)
+        if (masterOV->Base().XiCours()->TryGetArticle(ACours, article) && article)
             duree = int32_t(article->Contenu.Duree);
     }
     Possede<TContexteMasterOV> master(static_cast<TContexteMasterOV*>(AContexteMaster.release()));
@@ -131,71 +132,76 @@ void TEvaluateurCours::PreparerContexte(TContexteEval& AContexte)
     CompteursEvaluation().Cousinages += uint64_t(std::max(contexte.NombreCousinages(), 0));
 }
 
-Possede<TContexteMasterOV> TEvaluateurCours::MasterDeLaBase(const TypeDomaine& ADomaine)
+Possede<TContexteMasterOV> TEvaluateurCours::MasterDeLaBase(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    const uint32_t parJour = PlacesParJourDeLaBase();
-    const uint32_t jours = parJour == 0 ? 0 : PlacesParSemaineDeLaBase() / parJour;
-    return MasterEvaluation(int32_t(jours), int32_t(parJour), ADomaine);
+    const uint32_t parJour = PlacesParJourDeLaBase(ABase);
+    const uint32_t jours = parJour == 0 ? 0 : PlacesParSemaineDeLaBase(ABase) / parJour;
+    return MasterEvaluation(ABase, int32_t(jours), int32_t(parJour), ADomaine);
 }
 
-Possede<TEvaluation> TEvaluateurCours::CreerEvaluationMaster(
-    uint32_t ACours, const TypeDomaine& ADomaine, TypeOptionsContrainteOV AOptions,
-    const TypePonderationsCalculateur& APonderationsCalculateur)
+Possede<TEvaluation>
+TEvaluateurCours::CreerEvaluationMaster(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                        TypeOptionsContrainteOV AOptions,
+                                        const TypePonderationsCalculateur& APonderationsCalculateur)
 {
-    Possede<TContexteMasterOV> master = MasterDeLaBase(ADomaine);
+    Possede<TContexteMasterOV> master = MasterDeLaBase(ABase, ADomaine);
     if (AOptions.Contient(TypeOptionContrainteOV::oeAvecValeursPlaces))
         master->ActiverValeursPlaces(APonderationsCalculateur);
     return CreateComplet()->CreerEvaluation(ACours, std::move(master), 0);
 }
 
-Possede<TEvaluation> TEvaluateurCours::CreerEvaluationSimple(uint32_t ACours, const TypeDomaine& ADomaine,
+Possede<TEvaluation> TEvaluateurCours::CreerEvaluationSimple(TBaseXiOV& ABase, uint32_t ACours,
+                                                             const TypeDomaine& ADomaine,
                                                              const TMetaContrainteClassDynArray& AMetaContraintes,
                                                              const TypeGrille& AGrille)
 {
-    Possede<TContexteMasterOV> master = MasterDeLaBase(ADomaine);
+    Possede<TContexteMasterOV> master = MasterDeLaBase(ABase, ADomaine);
     master->SetGrilleUser(AGrille);
     Possede<TEvaluateurCours> evaluateur =
         AMetaContraintes.empty() ? CreateComplet() : FairePossede<TEvaluateurCours>(AMetaContraintes);
     return evaluateur->CreerEvaluation(ACours, std::move(master), 0);
 }
 
-Possede<TEvaluation> TEvaluateurCours::CreerEvaluationPlaceUnique(uint32_t ACours, const TypeDomaine& ADomaine,
-                                                                  uint32_t APlace, TypeOptionsContrainteOV)
+Possede<TEvaluation> TEvaluateurCours::CreerEvaluationPlaceUnique(TBaseXiOV& ABase, uint32_t ACours,
+                                                                  const TypeDomaine& ADomaine, uint32_t APlace,
+                                                                  TypeOptionsContrainteOV)
 {
-    Possede<TContexteMasterOV> master = MasterDeLaBase(ADomaine);
+    Possede<TContexteMasterOV> master = MasterDeLaBase(ABase, ADomaine);
     master->SetGrillePlaceUnique(APlace);
     return CreateComplet()->CreerEvaluation(ACours, std::move(master), 0);
 }
 
-TypeNumerosEtDomaines TEvaluateurCours::GetGenantsDirects(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlace)
+TypeNumerosEtDomaines TEvaluateurCours::GetGenantsDirects(TBaseXiOV& ABase, uint32_t ACours,
+                                                          const TypeDomaine& ADomaine, uint32_t APlace)
 {
-    Possede<TContexteMasterOV> master = MasterDeLaBase(ADomaine);
+    Possede<TContexteMasterOV> master = MasterDeLaBase(ABase, ADomaine);
     master->SetGrillePlaceUnique(APlace);
     const TypeCoordGrille coord = master->PlaceEnCoord(APlace);
     Possede<TEvaluation> e = CreateSuperposition()->CreerEvaluation(ACours, std::move(master), 0);
     return e->GetGenantsDirects(coord, ADomaine);
 }
 
-Possede<TEvaluation> TEvaluateurCours::CreerEvaluationPourPlacement(
-    uint32_t ACours, int32_t ANbJours, int32_t ANbHoraires, const TypeDomaine& ADomaineEvaluation, int32_t ADuree,
-    const TMetaContrainteClassDynArray& AExclusions, uint32_t ACoursADeposer,
-    const TypePonderationsCalculateur& APonderationsCalculateur)
+Possede<TEvaluation>
+TEvaluateurCours::CreerEvaluationPourPlacement(TBaseXiOV& ABase, uint32_t ACours, int32_t ANbJours, int32_t ANbHoraires,
+                                               const TypeDomaine& ADomaineEvaluation, int32_t ADuree,
+                                               const TMetaContrainteClassDynArray& AExclusions, uint32_t ACoursADeposer,
+                                               const TypePonderationsCalculateur& APonderationsCalculateur)
 {
-    Possede<TContexteMasterOV> master = MasterEvaluation(ANbJours, ANbHoraires, ADomaineEvaluation);
+    Possede<TContexteMasterOV> master = MasterEvaluation(ABase, ANbJours, ANbHoraires, ADomaineEvaluation);
     master->ActiverValeursPlaces(APonderationsCalculateur);
     TArticle<TypeCours>* article = nullptr;
-    if (ACoursADeposer != 0 && BaseOVCourante().XiCours()->TryGetArticle(ACoursADeposer, article) && article)
+    if (ACoursADeposer != 0 && ABase.XiCours()->TryGetArticle(ACoursADeposer, article) && article)
         master->Deposer({ACoursADeposer}, ADomaineEvaluation);
     return CreateComplet(AExclusions)->CreerEvaluation(ACours, std::move(master), ADuree);
 }
 
-Possede<TEvaluation> TEvaluateurCours::CreerEvaluationSansValeurs(uint32_t ACours, int32_t ANbJours,
+Possede<TEvaluation> TEvaluateurCours::CreerEvaluationSansValeurs(TBaseXiOV& ABase, uint32_t ACours, int32_t ANbJours,
                                                                   int32_t ANbHoraires,
                                                                   const TypeDomaine& ADomaineEvaluation,
                                                                   const TMetaContrainteClassDynArray& AExclusions)
 {
     return CreateComplet(AExclusions)
-        ->CreerEvaluation(ACours, MasterEvaluation(ANbJours, ANbHoraires, ADomaineEvaluation), 0);
+        ->CreerEvaluation(ACours, MasterEvaluation(ABase, ANbJours, ANbHoraires, ADomaineEvaluation), 0);
 }
 
 } // namespace orv

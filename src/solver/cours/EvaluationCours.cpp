@@ -1,6 +1,5 @@
 #include "solver/cours/EvaluationCours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/cours/RelationCours.h"
 #include "platform/rtl/Possede.h"
@@ -56,7 +55,7 @@ TEvaluationCours::TEvaluationCours(Possede<TContexteEval> AContexte) : TEvaluati
     FCoefs = masterOV && master.FEvaluerValeursPlaces ? CoefsDePonderations(masterOV->PonderationsCalculateur)
                                                       : CoefsValeurPlace();
     FValeurPlace = FairePossede<TValeurPlaceCours>(&FCoefs);
-    const TypeParametresMeilleurePlace p = ParametresMeilleurePlaceDeLaBase();
+    const TypeParametresMeilleurePlace p = ParametresMeilleurePlaceDeLaBase(BaseDuContexte(Contexte()));
     FRegroupementAutourDP = p.RegroupementAutourDP;
     FPlaceDemiJournee = int32_t(p.PlaceDemiJournee);
 }
@@ -264,7 +263,7 @@ void RemplirValPlaces(TValPlaces& AValPlaces, TEvaluation& AEvaluation, TDiagnos
     TContexteEval& contexte = AEvaluation.Contexte();
     const TContexteMaster& master = contexte.ContexteMaster();
     const TypeDomaine d = contexte.FDomaineEvalue;
-    TXiRelationCours* relations = BaseOVCourante().XiRelationCours();
+    TXiRelationCours* relations = BaseDuContexte(contexte).XiRelationCours();
     TypeIterateurGrille it;
     it.Init(master.FGrilleMaster);
     while (it.MoveNext()) {

@@ -88,7 +88,7 @@ TEST(OrdreCandidats, CinqCriteres)
     TBaseFamillesEssai f;
     const uint32_t c = f.CoursAPoser(1, DomainePlein, {f.Prof});
     Possede<TEvaluation> e = TEvaluateurCours::CreateSuperposition()->CreerEvaluation(
-        c, TEvaluateurCours::MasterDeLaBase(DomainePlein), 0);
+        c, TEvaluateurCours::MasterDeLaBase(*f.Base, DomainePlein), 0);
     auto& ec = static_cast<TEvaluationCours&>(*e);
     for (const Cas& k : cas) {
         TypeCandidatPlace a, b;
@@ -128,8 +128,8 @@ TEST_F(MeilleurePlaceCours, PlacesEgalesCouranteEtPrioritaire)
     const uint32_t c = f.CoursPose(TBaseFamillesEssai::Place(1, 3), 2, DomainePlein, {f.Prof});
     const TypeDomaine semaines = TBaseEssaiVide::Semaines(1, 10);
     Possede<TEvaluation> e =
-        TEvaluateurCours::CreerEvaluationSimple(c, semaines, {&TMetaContrainteSuperposition::Classe()},
-                                                TEvaluateurCours::MasterDeLaBase(semaines)->FGrilleMaster);
+        TEvaluateurCours::CreerEvaluationSimple(*f.Base, c, semaines, {&TMetaContrainteSuperposition::Classe()},
+                                                TEvaluateurCours::MasterDeLaBase(*f.Base, semaines)->FGrilleMaster);
     TypeCoordGrille coord;
     TypeDomaine domaine;
     // The current place beats the equal places met before it.
@@ -143,8 +143,8 @@ TEST_F(MeilleurePlaceCours, PlacesEgalesCouranteEtPrioritaire)
     // A course not placed: the first place of the walk stays.
     const uint32_t libre = f.CoursAPoser(2, semaines, {f.Prof2});
     Possede<TEvaluation> e2 =
-        TEvaluateurCours::CreerEvaluationSimple(libre, semaines, {&TMetaContrainteSuperposition::Classe()},
-                                                TEvaluateurCours::MasterDeLaBase(semaines)->FGrilleMaster);
+        TEvaluateurCours::CreerEvaluationSimple(*f.Base, libre, semaines, {&TMetaContrainteSuperposition::Classe()},
+                                                TEvaluateurCours::MasterDeLaBase(*f.Base, semaines)->FGrilleMaster);
     EXPECT_TRUE(Cours(e2).MeilleurePlaceCours(semaines, 10, {}, coord, domaine));
     EXPECT_EQ(coord, TypeCoordGrille::Creer(0, 0));
     // No week asked: no place examined.
@@ -158,8 +158,9 @@ TEST_F(MeilleurePlaceCours, QueDesConflits)
     // The teacher is unavailable at every place of the week.
     const uint32_t c = f.CoursAPoser(2, DomainePlein, {f.Prof});
     f.IndispoRessource(f.Prof, 0, f.Base->ParametresTemps()->PlacesParSemaine() - 1, DomainePlein);
-    Possede<TEvaluation> e = TEvaluateurCours::CreerEvaluationSimple(
-        c, DomainePlein, {&TMetaContrainteIndispo::Classe()}, TEvaluateurCours::MasterDeLaBase(DomainePlein)->FGrilleMaster);
+    Possede<TEvaluation> e =
+        TEvaluateurCours::CreerEvaluationSimple(*f.Base, c, DomainePlein, {&TMetaContrainteIndispo::Classe()},
+                                                TEvaluateurCours::MasterDeLaBase(*f.Base, DomainePlein)->FGrilleMaster);
     TypeCoordGrille coord;
     TypeDomaine domaine;
     EXPECT_FALSE(Cours(e).MeilleurePlaceCours(DomainePlein, 52, {}, coord, domaine));
@@ -175,7 +176,7 @@ TEST_F(MeilleurePlaceCours, CoursMobileLimiteAuxSeancesDemandees)
         ACours.NombreSemaines = 10;
     });
     Possede<TEvaluation> e = TEvaluateurCours::CreerEvaluationMaster(
-        c, dix, {TypeOptionContrainteOV::oeAvecValeursPlaces}, TContexteMasterOV::PonderationsParDefaut());
+        *f.Base, c, dix, {TypeOptionContrainteOV::oeAvecValeursPlaces}, TContexteMasterOV::PonderationsParDefaut());
     const TypeGrille grille = e->Contexte().FGrilleEval;
     TypeDomaineParPlace choisies, impossibles;
     choisies.Init(grille);
@@ -196,7 +197,7 @@ TEST_F(MeilleurePlaceCours, CoursMobileLimiteAuxSeancesDemandees)
 
     const uint32_t fixe = f.CoursAPoser(2, dix, {f.Prof2});
     Possede<TEvaluation> e2 =
-        TEvaluateurCours::CreerEvaluationMaster(fixe, dix, {}, TContexteMasterOV::PonderationsParDefaut());
+        TEvaluateurCours::CreerEvaluationMaster(*f.Base, fixe, dix, {}, TContexteMasterOV::PonderationsParDefaut());
     EXPECT_EQ(e2->EvaluateursDomaines().size(), 1u);
 }
 
@@ -214,7 +215,7 @@ TEST_F(MeilleurePlaceCours, CoefficientsDeLaPonderationDonnee)
     for (const int32_t voeuCoursProgramme : {0, 50, -50}) {
         TValeurPlaceCours::DeclarerCoefs(voeuCoursProgramme, 0, 0, 0);
         Possede<TEvaluation> e = TEvaluateurCours::CreerEvaluationMaster(
-            c, semaines, {TypeOptionContrainteOV::oeAvecValeursPlaces}, ponderations);
+            *f.Base, c, semaines, {TypeOptionContrainteOV::oeAvecValeursPlaces}, ponderations);
         TypeCoordGrille coord;
         TypeDomaine domaine;
         EXPECT_TRUE(Cours(e).MeilleurePlaceCours(semaines, 4, {}, coord, domaine));
@@ -224,7 +225,7 @@ TEST_F(MeilleurePlaceCours, CoefficientsDeLaPonderationDonnee)
     }
     // Without place values asked, the program's default table weighs.
     TValeurPlaceCours::DeclarerCoefs(7, 0, 0, 0);
-    Possede<TEvaluation> e = TEvaluateurCours::CreerEvaluationMaster(c, semaines, {}, ponderations);
+    Possede<TEvaluation> e = TEvaluateurCours::CreerEvaluationMaster(*f.Base, c, semaines, {}, ponderations);
     EXPECT_EQ(Cours(e).Coefs()[size_t(TypeGenreValPlace::GVP_VoeuxCours)], 7);
 }
 
@@ -244,9 +245,9 @@ TEST_F(MeilleurePlaceCours, NbSeancesPlacables)
     for (const Cas k : {Cas{TypeGenreFractionnement::NonFractionnable, true},
                         Cas{TypeGenreFractionnement::Superposable, false}}) {
         f.ModifierCours(c, [&](TypeCours& ACours) { ACours.Fractionnement = k.Fractionnement; });
-        const TypeGrille g = TEvaluateurCours::MasterDeLaBase(cinq)->FGrilleMaster;
+        const TypeGrille g = TEvaluateurCours::MasterDeLaBase(*f.Base, cinq)->FGrilleMaster;
         Possede<TEvaluation> e =
-            TEvaluateurCours::CreerEvaluationSansValeurs(c, g.FNbJours, g.FNbHoraires, cinq, {});
+            TEvaluateurCours::CreerEvaluationSansValeurs(*f.Base, c, g.FNbJours, g.FNbHoraires, cinq, {});
         int32_t memePlace = -1, total = -1;
         EXPECT_EQ(Cours(e).NbSeancesPlacables(cinq, 5, memePlace, total), k.Attendu);
         EXPECT_EQ(memePlace, 3);
@@ -262,7 +263,7 @@ TEST_F(MeilleurePlaceCours, DiagnosticMemoriseParPlaceEtSemaines)
     const uint32_t autre = f.CoursPose(TBaseFamillesEssai::Place(0, 2), 1, TBaseEssaiVide::Semaines(1, 3), {f.Prof});
     const uint32_t c = f.CoursAPoser(1, DomainePlein, {f.Prof});
     Possede<TEvaluation> e = TEvaluateurCours::CreateSuperposition()->CreerEvaluation(
-        c, TEvaluateurCours::MasterDeLaBase(DomainePlein), 0);
+        c, TEvaluateurCours::MasterDeLaBase(*f.Base, DomainePlein), 0);
     RemettreAZeroCompteursEvaluation();
     bool dansGrille = false;
     const TypeCoordGrille p = TypeCoordGrille::Creer(0, 2);
@@ -344,7 +345,7 @@ TEST_F(MeilleurePlaceCours, DiagnosticsMemorisesOubliesQuandUnRefusLesComplete)
     const TMetaContrainteApresRefus famille;
     const uint32_t c = f.CoursAPoser(1, DomainePlein, {f.Prof});
     TEvaluateurCours evaluateur({&famille});
-    Possede<TEvaluation> e = evaluateur.CreerEvaluation(c, TEvaluateurCours::MasterDeLaBase(DomainePlein), 0);
+    Possede<TEvaluation> e = evaluateur.CreerEvaluation(c, TEvaluateurCours::MasterDeLaBase(*f.Base, DomainePlein), 0);
     const TypeCoordGrille b = TypeCoordGrille::Creer(1, 0);
     bool dansGrille = false;
     EXPECT_TRUE(e->DiagnosticPlaceMemorise(b, DomainePlein, dansGrille).PlacePossible());

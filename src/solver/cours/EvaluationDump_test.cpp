@@ -69,9 +69,10 @@ TEST_F(DumpEvaluationCours, ValeursEtDiagnosticDUnCours)
     ponderations[TypeGenrePonderationCalculateur::VoeuCours] = 50;
 
     TValPlaces valeurs(12);
-    TDiagnostics diagnostics(12);
+    TDiagnostics diagnostics(*f.Base, 12);
     TypeEvaluationCours r;
-    EvaluerCours(c, DomainePlein, 0, &valeurs, &diagnostics, true, false, false, 0, DomaineVide, ponderations, r);
+    EvaluerCours(*f.Base, c, DomainePlein, 0, &valeurs, &diagnostics, true, false, false, 0, DomaineVide, ponderations,
+                 r);
 
     // Hand-checked: <0, 1> and <0, 2> meet the teacher's course (weeks 1-2), <1, 2> and <1, 3>
     // the class's (weeks 1-4, blocking its part), <0, 4> runs into the course's unavailability

@@ -1,6 +1,5 @@
 #include "solver/cours/EvaluationPlacesCours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "domain/cours/Cours.h"
 #include "solver/contexte/ContexteMaster.h"
@@ -9,12 +8,12 @@
 
 namespace orv {
 
-void TEvaluationPlacesCours::EvaluerPlacesCoursCourant(const TypeDomaine& ADomaine, TValPlaces& AValPlaces,
-                                                       TDiagnostics* ADiagnostics)
+void TEvaluationPlacesCours::EvaluerPlacesCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine,
+                                                       TValPlaces& AValPlaces, TDiagnostics* ADiagnostics)
 {
-    const uint32_t cours = BaseOVCourante().XiCours()->_Courant()->Numero();
+    const uint32_t cours = ABase.XiCours()->_Courant()->Numero();
     TypeEvaluationCours resultat;
-    EvaluerPlacesCours(cours, ADomaine, &AValPlaces, ADiagnostics, false, false, false, 0,
+    EvaluerPlacesCours(ABase, cours, ADomaine, &AValPlaces, ADiagnostics, false, false, false, 0,
                        TContexteMasterOV::PonderationsParDefaut(), resultat);
 }
 

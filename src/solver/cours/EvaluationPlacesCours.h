@@ -1,8 +1,8 @@
 #pragma once
 // The place evaluation of the current course that the course operation checks ask for
-// (IEvaluationPlacesCours): the course under the course table's cursor evaluated over the weeks
-// with every family, its place values and its diagnosis filled, no best place sought, with the
-// default weighting.
+// (IEvaluationPlacesCours): the course under the course table's cursor of the base handed in,
+// evaluated over the weeks with every family, its place values and its diagnosis filled, no best
+// place sought, with the default weighting.
 //
 //   EnregistrerEvaluationPlacesCours();      // at start-up
 //   ...
@@ -17,7 +17,7 @@ class TEvaluationPlacesCours : public TObjetInterfacable, public virtual IEvalua
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IEvaluationPlacesCours)
-    void EvaluerPlacesCoursCourant(const TypeDomaine& ADomaine, TValPlaces& AValPlaces,
+    void EvaluerPlacesCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine, TValPlaces& AValPlaces,
                                    TDiagnostics* ADiagnostics) override;
 };
 

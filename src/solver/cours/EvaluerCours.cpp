@@ -1,6 +1,5 @@
 #include "solver/cours/EvaluerCours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/RessourcesApparentees.h"
 #include "core/outils/MethodesMathematique.h"
@@ -28,19 +27,19 @@ using M = TMethodesMathematique;
 constexpr uint8_t OptionsApparenteesDriver =
     AvecParties | ElargirAuxPartiesLieesHorsDiplome | AvecGroupeDeLaSalle | AvecSallesDuGroupe;
 
-bool LireCours(uint32_t ACours, TypeCours& ACoursLu)
+bool LireCours(TBaseXiOV& ABase, uint32_t ACours, TypeCours& ACoursLu)
 {
     TArticle<TypeCours>* article = nullptr;
-    if (ACours == 0 || !BaseOVCourante().XiCours()->TryGetArticle(ACours, article) || !article)
+    if (ACours == 0 || !ABase.XiCours()->TryGetArticle(ACours, article) || !article)
         return false;
     ACoursLu = article->Contenu;
     return true;
 }
 
-bool LireRelation(uint32_t ARelation, TypeRelationCours& ARelationLue)
+bool LireRelation(TBaseXiOV& ABase, uint32_t ARelation, TypeRelationCours& ARelationLue)
 {
     TArticle<TypeRelationCours>* article = nullptr;
-    if (!BaseOVCourante().XiRelationCours()->TryGetArticle(ARelation, article) || !article)
+    if (!ABase.XiRelationCours()->TryGetArticle(ARelation, article) || !article)
         return false;
     ARelationLue = article->Contenu;
     return true;
@@ -56,9 +55,9 @@ bool EstPere(const TypeCours& ACours)
     return ACours.ParenteCours == TypeParenteCours::CoursPere;
 }
 
-void GrilleDeLaBase(int32_t& ANbJours, int32_t& ANbHoraires)
+void GrilleDeLaBase(TBaseXiOV& ABase, int32_t& ANbJours, int32_t& ANbHoraires)
 {
-    const TParametresTemps* temps = BaseOVCourante().ParametresTemps();
+    const TParametresTemps* temps = ABase.ParametresTemps();
     const uint32_t parJour = temps ? temps->PlacesParJour() : 0;
     ANbHoraires = int32_t(parJour);
     ANbJours = parJour == 0 ? 0 : int32_t(temps->PlacesParSemaine() / parJour);
@@ -123,10 +122,10 @@ int32_t TDiagnosticPlacePossibles::Ajouter(const TypeElementDiagnostic& AEltDiag
     return position;
 }
 
-int32_t NombreSemainesRestantAPlacer(uint32_t ACours, TypeDomaine& ADomaine, bool AImposeCompte)
+int32_t NombreSemainesRestantAPlacer(TBaseXiOV& ABase, uint32_t ACours, TypeDomaine& ADomaine, bool AImposeCompte)
 {
     TypeCours c;
-    if (!LireCours(ACours, c))
+    if (!LireCours(ABase, ACours, c))
         return 0;
     if (!EstPere(c)) {
         if (!EtatPlace(c.Etat))
@@ -134,9 +133,9 @@ int32_t NombreSemainesRestantAPlacer(uint32_t ACours, TypeDomaine& ADomaine, boo
         return int32_t(c.NombreSemaines) - int32_t(DifferenceDomaines(c.DomaineCours, ADomaine).NombreSemaines());
     }
     int32_t n = int32_t(c.NombreSemaines);
-    for (uint32_t numeroFils : BaseOVCourante().RequetesCours()->ListeFils(ACours)) {
+    for (uint32_t numeroFils : ABase.RequetesCours()->ListeFils(ACours)) {
         TypeCours f;
-        if (!LireCours(numeroFils, f))
+        if (!LireCours(ABase, numeroFils, f))
             continue;
         if (f.Compactabilite.Contient(TypeGenreCompactabilite::NonEvaluable) || f.Etat == TypeEtatCours::NonPlacable
             || (f.Etat == TypeEtatCours::Impose && AImposeCompte)) {
@@ -149,16 +148,17 @@ int32_t NombreSemainesRestantAPlacer(uint32_t ACours, TypeDomaine& ADomaine, boo
     return n;
 }
 
-void EvaluerCours(uint32_t ACours, const TypeDomaine& ADomaine, int32_t ADuree, TValPlaces* AValPlaces,
-                  TDiagnostics* ADiagnostics, bool AChercherMeilleurePlace, bool AAvecDomaineResidu,
-                  bool AIgnorerJoursFeries, uint8_t AOptions, const TypeDomaine& ADomaineRestriction,
-                  const TypePonderationsCalculateur& APonderationsCalculateur, TypeEvaluationCours& AResultat)
+void EvaluerCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, int32_t ADuree,
+                  TValPlaces* AValPlaces, TDiagnostics* ADiagnostics, bool AChercherMeilleurePlace,
+                  bool AAvecDomaineResidu, bool AIgnorerJoursFeries, uint8_t AOptions,
+                  const TypeDomaine& ADomaineRestriction, const TypePonderationsCalculateur& APonderationsCalculateur,
+                  TypeEvaluationCours& AResultat)
 {
     AResultat.PereNonDeplacable = false;
     TypeCours c;
-    const bool existe = LireCours(ACours, c);
+    const bool existe = LireCours(ABase, ACours, c);
     int32_t nbJours = 0, nbHoraires = 0;
-    GrilleDeLaBase(nbJours, nbHoraires);
+    GrilleDeLaBase(ABase, nbJours, nbHoraires);
     const uint32_t nonPlace = uint32_t(nbJours) * uint32_t(nbHoraires);
 
     TypeDomaine dp = existe ? c.DomainePotentiel & ADomaine : DomaineVide;
@@ -187,7 +187,7 @@ void EvaluerCours(uint32_t ACours, const TypeDomaine& ADomaine, int32_t ADuree, 
     }
 
     Possede<TEvaluation> evaluation = TEvaluateurCours::CreerEvaluationPourPlacement(
-        ACours, nbJours, nbHoraires, de, ADuree, ExclusionsJoursFeries(AIgnorerJoursFeries), c.NumeroCoursCopie,
+        ABase, ACours, nbJours, nbHoraires, de, ADuree, ExclusionsJoursFeries(AIgnorerJoursFeries), c.NumeroCoursCopie,
         APonderationsCalculateur);
     auto& evaluationCours = static_cast<TEvaluationCours&>(*evaluation);
 
@@ -200,15 +200,15 @@ void EvaluerCours(uint32_t ACours, const TypeDomaine& ADomaine, int32_t ADuree, 
     if (!ADomaineRestriction.EstVide())
         dp = dp & ADomaineRestriction;
     const bool imposeCompte = (AOptions & OptionEvaluationImposesComptes) != 0 || !AAvecDomaineResidu;
-    const int32_t n = NombreSemainesRestantAPlacer(ACours, dp, imposeCompte);
+    const int32_t n = NombreSemainesRestantAPlacer(ABase, ACours, dp, imposeCompte);
 
     EnsembleCardinal prioritaires;
     if (EtatPlace(c.Etat) || !EstPere(c))
         prioritaires.Ajouter(c.Place);
     else
-        for (uint32_t numeroFils : BaseOVCourante().RequetesCours()->ListeFils(ACours)) {
+        for (uint32_t numeroFils : ABase.RequetesCours()->ListeFils(ACours)) {
             TypeCours f;
-            if (LireCours(numeroFils, f) && EtatPlace(f.Etat) && !(f.DomaineCours & dp).EstVide())
+            if (LireCours(ABase, numeroFils, f) && EtatPlace(f.Etat) && !(f.DomaineCours & dp).EstVide())
                 prioritaires.Ajouter(f.Place);
         }
 
@@ -246,56 +246,57 @@ void EvaluerCours(uint32_t ACours, const TypeDomaine& ADomaine, int32_t ADuree, 
                                    || TypeDomaine::Different(AResultat.MeilleurDomaine, c.DomaineCours);
 }
 
-void EvaluerPlacesCours(uint32_t ACours, const TypeDomaine& ADomaine, TValPlaces* AValPlaces,
+void EvaluerPlacesCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, TValPlaces* AValPlaces,
                         TDiagnostics* ADiagnostics, bool AChercherMeilleurePlace, bool AAvecDomaineResidu,
                         bool AIgnorerJoursFeries, uint8_t AOptions,
                         const TypePonderationsCalculateur& APonderationsCalculateur, TypeEvaluationCours& AResultat)
 {
-    EvaluerCours(ACours, ADomaine, 0, AValPlaces, ADiagnostics, AChercherMeilleurePlace, AAvecDomaineResidu,
+    EvaluerCours(ABase, ACours, ADomaine, 0, AValPlaces, ADiagnostics, AChercherMeilleurePlace, AAvecDomaineResidu,
                  AIgnorerJoursFeries, AOptions, DomaineVide, APonderationsCalculateur, AResultat);
 }
 
-void EvaluerMeilleurePlace(uint32_t ACours, const TypeDomaine& ADomaine, TValPlaces* AValPlaces,
+void EvaluerMeilleurePlace(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, TValPlaces* AValPlaces,
                            bool AIgnorerJoursFeries, uint8_t AOptions,
                            const TypePonderationsCalculateur& APonderationsCalculateur, TypeEvaluationCours& AResultat)
 {
     AResultat.NumeroCours = 0;
     TypeCours c;
-    if (LireCours(ACours, c))
-        EvaluerPlacesCours(ACours, ADomaine, AValPlaces, nullptr, true, false, AIgnorerJoursFeries, AOptions,
+    if (LireCours(ABase, ACours, c))
+        EvaluerPlacesCours(ABase, ACours, ADomaine, AValPlaces, nullptr, true, false, AIgnorerJoursFeries, AOptions,
                            APonderationsCalculateur, AResultat);
 }
 
-int32_t EvaluerPlacabilite(uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries, uint8_t AOptions,
-                           int32_t& APlacablesMemePlace, int32_t& APlacablesTotal, int32_t& ANbSeances)
+int32_t EvaluerPlacabilite(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries,
+                           uint8_t AOptions, int32_t& APlacablesMemePlace, int32_t& APlacablesTotal,
+                           int32_t& ANbSeances)
 {
     APlacablesMemePlace = 0;
     APlacablesTotal = 0;
     ANbSeances = 0;
     TypeCours c;
-    if (!LireCours(ACours, c) || c.Etat == TypeEtatCours::NonPlacable)
+    if (!LireCours(ABase, ACours, c) || c.Etat == TypeEtatCours::NonPlacable)
         return 0;
     TypeDomaine d = c.DomainePotentiel & ADomaine;
     if (d.EstVide())
         return 0;
-    ANbSeances = NombreSemainesRestantAPlacer(ACours, d, (AOptions & OptionEvaluationImposesComptes) != 0);
+    ANbSeances = NombreSemainesRestantAPlacer(ABase, ACours, d, (AOptions & OptionEvaluationImposesComptes) != 0);
     if (ANbSeances <= 0)
         return 0;
     int32_t nbJours = 0, nbHoraires = 0;
-    GrilleDeLaBase(nbJours, nbHoraires);
+    GrilleDeLaBase(ABase, nbJours, nbHoraires);
     Possede<TEvaluation> evaluation = TEvaluateurCours::CreerEvaluationSansValeurs(
-        ACours, nbJours, nbHoraires, d, ExclusionsJoursFeries(AIgnorerJoursFeries));
+        ABase, ACours, nbJours, nbHoraires, d, ExclusionsJoursFeries(AIgnorerJoursFeries));
     auto& evaluationCours = static_cast<TEvaluationCours&>(*evaluation);
     if (evaluationCours.NbSeancesPlacables(d, ANbSeances, APlacablesMemePlace, APlacablesTotal))
         return 2;
     return APlacablesTotal > 0 && APlacablesTotal < ANbSeances ? 1 : 2;
 }
 
-int32_t UrgenceCours(uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries,
+int32_t UrgenceCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries,
                      const TypePonderationsCalculateur& APonderationsCalculateur)
 {
     TypeCours c;
-    if (!LireCours(ACours, c))
+    if (!LireCours(ABase, ACours, c))
         return 0;
     const TypeDomaine d = c.DomainePotentiel & ADomaine;
     if (d.EstVide())
@@ -307,12 +308,12 @@ int32_t UrgenceCours(uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorer
     if (AIgnorerJoursFeries)
         ignores.Inclure(TypeSymptome::DJourFerie);
     const int32_t n = int32_t(std::min<uint32_t>(c.NombreSemaines, d.NombreSemaines()));
-    const int32_t r = int32_t(BaseOVCourante().XiRelationCours()->NumerosArticlesDeCoursNumero(ACours).size());
+    const int32_t r = int32_t(ABase.XiRelationCours()->NumerosArticlesDeCoursNumero(ACours).size());
 
     int32_t t = 0;
     {
         Possede<TEvaluation> evaluation =
-            TEvaluateurCours::CreateUrgence()->CreerEvaluation(ACours, TEvaluateurCours::MasterDeLaBase(d), 0);
+            TEvaluateurCours::CreateUrgence()->CreerEvaluation(ACours, TEvaluateurCours::MasterDeLaBase(ABase, d), 0);
         TDiagnosticPlacePossibles diagnostic(d);
         diagnostic.Initialiser(d, n, ignores);
         for (const auto& [jour, nombre] : evaluation->PlacesPossiblesParJour(diagnostic))
@@ -331,10 +332,11 @@ int32_t UrgenceCours(uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorer
     return score;
 }
 
-bool PlacementAcceptable(const TypeEvaluationCours& AEvaluation, const TypeDomaine& ADomaine, bool AMobileAussi)
+bool PlacementAcceptable(TBaseXiOV& ABase, const TypeEvaluationCours& AEvaluation, const TypeDomaine& ADomaine,
+                         bool AMobileAussi)
 {
     TypeCours c;
-    if (!LireCours(AEvaluation.NumeroCours, c) || !AEvaluation.MeilleurePlacePossible
+    if (!LireCours(ABase, AEvaluation.NumeroCours, c) || !AEvaluation.MeilleurePlacePossible
         || AEvaluation.MeilleurDomaine.EstVide())
         return false;
     if (AEvaluation.PlacePossibleToutesSemaines || c.Fractionnement != TypeGenreFractionnement::NonFractionnable)
@@ -347,27 +349,29 @@ bool PlacementAcceptable(const TypeEvaluationCours& AEvaluation, const TypeDomai
     return horsDomaine >= int64_t(c.NombreSemaines) - int64_t(AEvaluation.MeilleurDomaine.NombreSemaines());
 }
 
-TypeDomaine DomaineAPoser(uint32_t ACours, const TypeDomaine& ADomaine, bool AForcer)
+TypeDomaine DomaineAPoser(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AForcer)
 {
     TypeCours c;
-    const bool fractionnable = LireCours(ACours, c) && c.Fractionnement != TypeGenreFractionnement::NonFractionnable;
+    const bool fractionnable =
+        LireCours(ABase, ACours, c) && c.Fractionnement != TypeGenreFractionnement::NonFractionnable;
     if (fractionnable || AForcer)
         return ADomaine;
-    const TParametresTemps* temps = BaseOVCourante().ParametresTemps();
+    const TParametresTemps* temps = ABase.ParametresTemps();
     return temps ? DifferenceDomaines(DomainePlein, temps->DomaineVerrouillage()) : DomainePlein;
 }
 
-TypeDomainesParRessource DomainesRessourcesDuCours(uint32_t ACours, const TypeDomaine& ADomaine)
+TypeDomainesParRessource DomainesRessourcesDuCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine)
 {
     TypeDomainesParRessource association;
-    for (uint32_t numero : BaseOVCourante().XiRelationCours()->NumerosArticlesDeCoursNumero(ACours)) {
+    for (uint32_t numero : ABase.XiRelationCours()->NumerosArticlesDeCoursNumero(ACours)) {
         TypeRelationCours a;
-        if (!LireRelation(numero, a) || a.Genre == TypeGenreRessource::Groupe)
+        if (!LireRelation(ABase, numero, a) || a.Genre == TypeGenreRessource::Groupe)
             continue;
         const TypeDomaine semaines = a.DomaineRelation & ADomaine;
         if (semaines.EstVide())
             continue;
-        for (uint32_t ressource : RessourcesApparentees(a.NumeroRessource, OptionsApparenteesDriver)) {
+        for (uint32_t ressource : RessourcesApparentees(ABase, a.NumeroRessource,
+                                                        OptionsApparenteesDriver)) {
             TypeDomaine& d = association[ressource];
             d = UnionDomaines(d, semaines);
         }
@@ -375,11 +379,11 @@ TypeDomainesParRessource DomainesRessourcesDuCours(uint32_t ACours, const TypeDo
     return association;
 }
 
-EnsembleCardinal CoursDesRessources(const TypeDomainesParRessource& AAssociation, const TypeDomaine& ADomaine,
-                                    bool AAvecNonPlaces)
+EnsembleCardinal CoursDesRessources(TBaseXiOV& ABase, const TypeDomainesParRessource& AAssociation,
+                                    const TypeDomaine& ADomaine, bool AAvecNonPlaces)
 {
     EnsembleCardinal cours;
-    TXiRelationCours* relations = BaseOVCourante().XiRelationCours();
+    TXiRelationCours* relations = ABase.XiRelationCours();
     for (const auto& [ressource, semaines] : AAssociation) {
         const TypeDomaine w = ADomaine & semaines;
         if (w.EstVide())
@@ -387,30 +391,30 @@ EnsembleCardinal CoursDesRessources(const TypeDomainesParRessource& AAssociation
         for (uint32_t numero : relations->ListeRelationsDeRessource(ressource, w)) {
             TypeRelationCours a;
             TypeCours c;
-            if (!LireRelation(numero, a) || (a.DomaineRelation & w).EstVide() || !LireCours(a.NumeroCours, c)
-                || EstPere(c))
+            if (!LireRelation(ABase, numero, a) || (a.DomaineRelation & w).EstVide()
+                || !LireCours(ABase, a.NumeroCours, c) || EstPere(c))
                 continue;
-            if (AAvecNonPlaces || c.Place != BaseOVCourante().ParametresTemps()->NONPLACE())
+            if (AAvecNonPlaces || c.Place != ABase.ParametresTemps()->NONPLACE())
                 cours.Ajouter(a.NumeroCours);
         }
     }
     return cours;
 }
 
-EnsembleCardinal CoursPartageantRessources(uint32_t ACours, const TypeDomaine& ADomaine)
+EnsembleCardinal CoursPartageantRessources(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine)
 {
     EnsembleCardinal cours;
-    TXiRelationCours* relations = BaseOVCourante().XiRelationCours();
+    TXiRelationCours* relations = ABase.XiRelationCours();
     for (uint32_t numeroA : relations->NumerosArticlesDeCoursNumero(ACours)) {
         TypeRelationCours a;
-        if (!LireRelation(numeroA, a) || a.Genre == TypeGenreRessource::Groupe)
+        if (!LireRelation(ABase, numeroA, a) || a.Genre == TypeGenreRessource::Groupe)
             continue;
-        for (uint32_t ressource : RessourcesApparentees(a.NumeroRessource, OptionsApparenteesDriver))
+        for (uint32_t ressource : RessourcesApparentees(ABase, a.NumeroRessource, OptionsApparenteesDriver))
             for (uint32_t numeroB : relations->ListeRelationsDeRessource(ressource, ADomaine)) {
                 TypeRelationCours b;
                 TypeCours c;
-                if (numeroB == numeroA || !LireRelation(numeroB, b) || b.NumeroCours == ACours
-                    || (b.DomaineRelation & ADomaine).EstVide() || !LireCours(b.NumeroCours, c) || EstPere(c))
+                if (numeroB == numeroA || !LireRelation(ABase, numeroB, b) || b.NumeroCours == ACours
+                    || (b.DomaineRelation & ADomaine).EstVide() || !LireCours(ABase, b.NumeroCours, c) || EstPere(c))
                     continue;
                 cours.Ajouter(b.NumeroCours);
             }

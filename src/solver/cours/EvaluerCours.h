@@ -9,10 +9,10 @@
 //
 //   TypeEvaluationCours r;
 //   TValPlaces valeurs(placesParSemaine);
-//   EvaluerMeilleurePlace(cours, semaines, &valeurs, false, 0, ponderations, r);
+//   EvaluerMeilleurePlace(base, cours, semaines, &valeurs, false, 0, ponderations, r);
 //   if (PlacementAcceptable(r, semaines, false)) ... r.MeilleurePlace, r.MeilleurDomaine
 //
-// The courses are read in the open base (BaseOVCourante).
+// The courses are read in the base handed in (ABase), the evaluations run over it.
 // Threads: the user-interface thread only.
 
 #include "business/evaluation/PonderationsCalculateur.h"
@@ -25,6 +25,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TDiagnostics;
 class TValPlaces;
 
@@ -77,73 +78,76 @@ private:
 // into AResultat. A local copy of a course is evaluated with the course it copies taken off.
 // AOptions: OptionEvaluationImposesComptes. ADomaineRestriction (when not empty) restricts the
 // weeks the best place may take.
-void EvaluerCours(uint32_t ACours, const TypeDomaine& ADomaine, int32_t ADuree, TValPlaces* AValPlaces,
-                  TDiagnostics* ADiagnostics, bool AChercherMeilleurePlace, bool AAvecDomaineResidu,
-                  bool AIgnorerJoursFeries, uint8_t AOptions, const TypeDomaine& ADomaineRestriction,
-                  const TypePonderationsCalculateur& APonderationsCalculateur, TypeEvaluationCours& AResultat);
-void EvaluerPlacesCours(uint32_t ACours, const TypeDomaine& ADomaine, TValPlaces* AValPlaces,
+void EvaluerCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, int32_t ADuree,
+                  TValPlaces* AValPlaces, TDiagnostics* ADiagnostics, bool AChercherMeilleurePlace,
+                  bool AAvecDomaineResidu, bool AIgnorerJoursFeries, uint8_t AOptions,
+                  const TypeDomaine& ADomaineRestriction, const TypePonderationsCalculateur& APonderationsCalculateur,
+                  TypeEvaluationCours& AResultat);
+void EvaluerPlacesCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, TValPlaces* AValPlaces,
                         TDiagnostics* ADiagnostics, bool AChercherMeilleurePlace, bool AAvecDomaineResidu,
                         bool AIgnorerJoursFeries, uint8_t AOptions,
                         const TypePonderationsCalculateur& APonderationsCalculateur, TypeEvaluationCours& AResultat);
 // The best place without diagnosis; AResultat.NumeroCours stays 0 for a course that does not
 // exist.
-void EvaluerMeilleurePlace(uint32_t ACours, const TypeDomaine& ADomaine, TValPlaces* AValPlaces,
+void EvaluerMeilleurePlace(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, TValPlaces* AValPlaces,
                            bool AIgnorerJoursFeries, uint8_t AOptions,
                            const TypePonderationsCalculateur& APonderationsCalculateur, TypeEvaluationCours& AResultat);
-inline void EvaluerMeilleurePlaceCours(uint32_t ACours, const TypeDomaine& ADomaine, TValPlaces* AValPlaces,
-                                       bool AIgnorerJoursFeries, uint8_t AOptions,
+inline void EvaluerMeilleurePlaceCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                       TValPlaces* AValPlaces, bool AIgnorerJoursFeries, uint8_t AOptions,
                                        const TypePonderationsCalculateur& APonderationsCalculateur,
                                        TypeEvaluationCours& AResultat)
 {
-    EvaluerMeilleurePlace(ACours, ADomaine, AValPlaces, AIgnorerJoursFeries, AOptions, APonderationsCalculateur,
+    EvaluerMeilleurePlace(ABase, ACours, ADomaine, AValPlaces, AIgnorerJoursFeries, AOptions, APonderationsCalculateur,
                           AResultat);
 }
 
 // The lessons of the course still to place within ADomaine; for a parent course, the weeks of
 // children counted whole are removed from ADomaine (unless superposable).
-int32_t NombreSemainesRestantAPlacer(uint32_t ACours, TypeDomaine& ADomaine, bool AImposeCompte);
+int32_t NombreSemainesRestantAPlacer(TBaseXiOV& ABase, uint32_t ACours, TypeDomaine& ADomaine, bool AImposeCompte);
 // 0 nothing to place; 1 only some of the lessons can be placed and the course cannot spread
 // them; 2 otherwise (the counts tell how many can).
-int32_t EvaluerPlacabilite(uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries, uint8_t AOptions,
-                           int32_t& APlacablesMemePlace, int32_t& APlacablesTotal, int32_t& ANbSeances);
+int32_t EvaluerPlacabilite(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries,
+                           uint8_t AOptions, int32_t& APlacablesMemePlace, int32_t& APlacablesTotal,
+                           int32_t& ANbSeances);
 // Smaller means harder to place (saturating arithmetic); 0 for a course that does not exist or
 // has no week in ADomaine.
-int32_t UrgenceCours(uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries,
+int32_t UrgenceCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries,
                      const TypePonderationsCalculateur& APonderationsCalculateur);
-inline int32_t NonUrgenceCours(uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries,
+inline int32_t NonUrgenceCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries,
                                const TypePonderationsCalculateur& APonderationsCalculateur)
 {
-    return UrgenceCours(ACours, ADomaine, AIgnorerJoursFeries, APonderationsCalculateur);
+    return UrgenceCours(ABase, ACours, ADomaine, AIgnorerJoursFeries, APonderationsCalculateur);
 }
 // Whether the evaluated best place is worth applying.
-bool PlacementAcceptable(const TypeEvaluationCours& AEvaluation, const TypeDomaine& ADomaine, bool AMobileAussi);
+bool PlacementAcceptable(TBaseXiOV& ABase, const TypeEvaluationCours& AEvaluation, const TypeDomaine& ADomaine,
+                         bool AMobileAussi);
 // ADomaine for a fractionable course or when forced; otherwise the whole year but the base's
 // locked weeks.
-TypeDomaine DomaineAPoser(uint32_t ACours, const TypeDomaine& ADomaine, bool AForcer);
-inline TypeDomaine DomaineTraitementCours(uint32_t ACours, const TypeDomaine& ADomaine, bool AForcer)
+TypeDomaine DomaineAPoser(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AForcer);
+inline TypeDomaine DomaineTraitementCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AForcer)
 {
-    return DomaineAPoser(ACours, ADomaine, AForcer);
+    return DomaineAPoser(ABase, ACours, ADomaine, AForcer);
 }
 
 // Resource number → weeks.
 using TypeDomainesParRessource = std::map<uint32_t, TypeDomaine>;
 // The resources the course uses within ADomaine, with their related resources, and their weeks.
-TypeDomainesParRessource DomainesRessourcesDuCours(uint32_t ACours, const TypeDomaine& ADomaine);
-inline TypeDomainesParRessource RessourcesTouchees(uint32_t ACours, const TypeDomaine& ADomaine)
+TypeDomainesParRessource DomainesRessourcesDuCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine);
+inline TypeDomainesParRessource RessourcesTouchees(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine)
 {
-    return DomainesRessourcesDuCours(ACours, ADomaine);
+    return DomainesRessourcesDuCours(ABase, ACours, ADomaine);
 }
 // The courses (never parents; placed ones only unless AAvecNonPlaces) of those resources in
 // their weeks.
-EnsembleCardinal CoursDesRessources(const TypeDomainesParRessource& AAssociation, const TypeDomaine& ADomaine,
-                                    bool AAvecNonPlaces);
-inline EnsembleCardinal CoursTouchesParRessources(const TypeDomainesParRessource& AAssociation,
+EnsembleCardinal CoursDesRessources(TBaseXiOV& ABase, const TypeDomainesParRessource& AAssociation,
+                                    const TypeDomaine& ADomaine, bool AAvecNonPlaces);
+inline EnsembleCardinal CoursTouchesParRessources(TBaseXiOV& ABase, const TypeDomainesParRessource& AAssociation,
                                                   const TypeDomaine& ADomaine, bool AAvecNonPlaces)
 {
-    return CoursDesRessources(AAssociation, ADomaine, AAvecNonPlaces);
+    return CoursDesRessources(ABase, AAssociation, ADomaine, AAvecNonPlaces);
 }
 // The other courses (never parents, never the course itself) using the course's resources or
 // their related resources within ADomaine.
-EnsembleCardinal CoursPartageantRessources(uint32_t ACours, const TypeDomaine& ADomaine);
+EnsembleCardinal CoursPartageantRessources(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine);
 
 } // namespace orv

@@ -50,10 +50,10 @@ TEST_F(PiloteEvaluation, NombreSemainesRestantAPlacer)
     // A placed simple course of 10 weeks, 4 of them outside the weeks asked.
     const uint32_t pose = f.CoursPose(0, 1, dix, {f.Prof});
     TypeDomaine d = depuis5;
-    EXPECT_EQ(NombreSemainesRestantAPlacer(pose, d, false), 6);
+    EXPECT_EQ(NombreSemainesRestantAPlacer(*f.Base, pose, d, false), 6);
     EXPECT_EQ(d, depuis5);
     const uint32_t aPoser = f.CoursAPoser(1, dix, {f.Prof});
-    EXPECT_EQ(NombreSemainesRestantAPlacer(aPoser, d, false), 10);
+    EXPECT_EQ(NombreSemainesRestantAPlacer(*f.Base, aPoser, d, false), 10);
 
     // A parent of 10 weeks with an imposed child on weeks 1-3 and a placed child on weeks 4-10.
     const uint32_t pere = f.Cours(P::CoursPere, E::APoser, 0, 1, dix);
@@ -70,12 +70,12 @@ TEST_F(PiloteEvaluation, NombreSemainesRestantAPlacer)
     };
     for (const Cas& k : {Cas{true, 10 - 3 - 0, TBaseEssaiVide::Semaines(4, 52)}, Cas{false, 10 - 0 - 0, DomainePlein}}) {
         TypeDomaine tout = DomainePlein;
-        EXPECT_EQ(NombreSemainesRestantAPlacer(pere, tout, k.ImposeCompte), k.Attendu) << k.ImposeCompte;
+        EXPECT_EQ(NombreSemainesRestantAPlacer(*f.Base, pere, tout, k.ImposeCompte), k.Attendu) << k.ImposeCompte;
         EXPECT_EQ(tout, k.DomaineApres) << k.ImposeCompte;
     }
     TypeDomaine sansPremieres = depuis5;
     // Children's weeks outside the weeks asked count as placed: weeks 1-3 and 4.
-    EXPECT_EQ(NombreSemainesRestantAPlacer(pere, sansPremieres, false), 10 - 3 - 1);
+    EXPECT_EQ(NombreSemainesRestantAPlacer(*f.Base, pere, sansPremieres, false), 10 - 3 - 1);
 }
 
 TEST_F(PiloteEvaluation, AucuneSemaineCommuneNeToucheRien)
@@ -84,13 +84,13 @@ TEST_F(PiloteEvaluation, AucuneSemaineCommuneNeToucheRien)
     TValPlaces valeurs(PlacesParSemaine());
     valeurs.Init();
     valeurs.Interdire(3, DomainePlein, TypeDiagnostic::DOccupe, TypeGenreDiagnostic::DiagnoPourCours, nullptr, 0, 0);
-    TDiagnostics diagnostics(PlacesParSemaine());
+    TDiagnostics diagnostics(*f.Base, PlacesParSemaine());
     diagnostics.Initialiser(false);
     diagnostics.Ajouter(3, DomainePlein, TypeDiagnostic::DOccupe, TypeGenreDiagnostic::DiagnoPourCours, 0, 0);
     TypeEvaluationCours r;
     r.CoursAReplacer = r.MeilleurePlacePossible = r.PlacePossibleToutesSemaines = true;
-    EvaluerCours(c, TBaseEssaiVide::Semaines(20, 30), 0, &valeurs, &diagnostics, true, false, false, 0, DomaineVide,
-                 Defaut(), r);
+    EvaluerCours(*f.Base, c, TBaseEssaiVide::Semaines(20, 30), 0, &valeurs, &diagnostics, true, false, false, 0,
+                 DomaineVide, Defaut(), r);
     EXPECT_EQ(r.NumeroCours, c);
     EXPECT_EQ(r.MeilleurePlace, PlacesParSemaine());
     EXPECT_TRUE(r.MeilleurDomaine.EstVide());
@@ -108,10 +108,10 @@ TEST_F(PiloteEvaluation, MeilleurePlaceValeursEtDiagnostic)
     const uint32_t moitie = f.CoursPose(TBaseFamillesEssai::Place(0, 2), 1, TBaseEssaiVide::Semaines(1, 5), {f.Prof});
     const uint32_t c = f.CoursAPoser(2, dix, {f.Prof});
     TValPlaces valeurs(PlacesParSemaine());
-    TDiagnostics diagnostics(PlacesParSemaine());
+    TDiagnostics diagnostics(*f.Base, PlacesParSemaine());
     TypeEvaluationCours r;
     RemettreAZeroCompteursEvaluation();
-    EvaluerCours(c, DomainePlein, 0, &valeurs, &diagnostics, true, false, false, 0, DomaineVide, Defaut(), r);
+    EvaluerCours(*f.Base, c, DomainePlein, 0, &valeurs, &diagnostics, true, false, false, 0, DomaineVide, Defaut(), r);
     EXPECT_EQ(CompteursEvaluation().Evaluations, 1u);
     // Each place of the week diagnosed once: for the best place and for the table.
     EXPECT_EQ(CompteursEvaluation().PlacesDiagnostiquees,
@@ -145,20 +145,21 @@ TEST_F(PiloteEvaluation, MeilleurePlaceValeursEtDiagnostic)
     TypeEvaluationCours inchange;
     inchange.NumeroCours = 4242;
     TValPlaces seules(PlacesParSemaine());
-    EvaluerCours(c, DomainePlein, 0, &seules, nullptr, false, false, false, 0, DomaineVide, Defaut(), inchange);
+    EvaluerCours(*f.Base, c, DomainePlein, 0, &seules, nullptr, false, false, false, 0, DomaineVide, Defaut(),
+                 inchange);
     EXPECT_EQ(inchange.NumeroCours, 4242u);
     EXPECT_EQ(seules.DomaineImpossible(TBaseFamillesEssai::Place(0, 1)), dix);
 
     // The same course and weighting give the same best place whatever the program's table.
     TValeurPlaceCours::DeclarerCoefs(-1000, -1000, -1000, -1000);
     TypeEvaluationCours encore;
-    EvaluerMeilleurePlace(c, DomainePlein, nullptr, false, 0, Defaut(), encore);
+    EvaluerMeilleurePlace(*f.Base, c, DomainePlein, nullptr, false, 0, Defaut(), encore);
     EXPECT_EQ(encore.MeilleurePlace, r.MeilleurePlace);
     EXPECT_EQ(CoefsValeurPlace()[size_t(TypeGenreValPlace::GVP_VoeuxCours)], -1000);
 
     TypeEvaluationCours absent;
     absent.NumeroCours = 7;
-    EvaluerMeilleurePlace(99999, DomainePlein, nullptr, false, 0, Defaut(), absent);
+    EvaluerMeilleurePlace(*f.Base, 99999, DomainePlein, nullptr, false, 0, Defaut(), absent);
     EXPECT_EQ(absent.NumeroCours, 0u);
 }
 
@@ -174,10 +175,10 @@ TEST_F(PiloteEvaluation, CopieLocaleNonBloqueeParSonOriginal)
     const uint32_t original = f.CoursPose(TBaseFamillesEssai::Place(1, 1), 19, dix, {f.Prof});
     const uint32_t copie = f.CoursAPoser(19, dix, {f.Prof});
     TypeEvaluationCours r;
-    EvaluerMeilleurePlace(copie, dix, nullptr, false, 0, Defaut(), r);
+    EvaluerMeilleurePlace(*f.Base, copie, dix, nullptr, false, 0, Defaut(), r);
     EXPECT_FALSE(r.MeilleurePlacePossible);
     f.ModifierCours(copie, [&](TypeCours& C) { C.NumeroCoursCopie = original; });
-    EvaluerMeilleurePlace(copie, dix, nullptr, false, 0, Defaut(), r);
+    EvaluerMeilleurePlace(*f.Base, copie, dix, nullptr, false, 0, Defaut(), r);
     EXPECT_TRUE(r.MeilleurePlacePossible);
     EXPECT_EQ(r.MeilleurePlace, TBaseFamillesEssai::Place(1, 0));
 }
@@ -193,18 +194,18 @@ TEST_F(PiloteEvaluation, EvaluerPlacabilite)
     // Two of the five weeks are lost at every place.
     f.IndispoRessource(f.Prof, 0, PlacesParSemaine() - 1, TBaseEssaiVide::Semaines(4, 5));
     int32_t memePlace = -1, total = -1, seances = -1;
-    EXPECT_EQ(EvaluerPlacabilite(c, DomainePlein, false, 0, memePlace, total, seances), 1);
+    EXPECT_EQ(EvaluerPlacabilite(*f.Base, c, DomainePlein, false, 0, memePlace, total, seances), 1);
     EXPECT_EQ(seances, 5);
     EXPECT_EQ(total, 3);
     EXPECT_EQ(memePlace, 3);
 
     f.ModifierCours(c, [](TypeCours& C) { C.Fractionnement = TypeGenreFractionnement::NonFractionnable; });
-    EXPECT_EQ(EvaluerPlacabilite(c, DomainePlein, false, 0, memePlace, total, seances), 2);
-    EXPECT_EQ(EvaluerPlacabilite(c, TBaseEssaiVide::Semaines(20, 30), false, 0, memePlace, total, seances), 0);
+    EXPECT_EQ(EvaluerPlacabilite(*f.Base, c, DomainePlein, false, 0, memePlace, total, seances), 2);
+    EXPECT_EQ(EvaluerPlacabilite(*f.Base, c, TBaseEssaiVide::Semaines(20, 30), false, 0, memePlace, total, seances), 0);
     EXPECT_EQ(total, 0);
     EXPECT_EQ(seances, 0);
     f.ModifierCours(c, [](TypeCours& C) { C.Etat = TypeEtatCours::NonPlacable; });
-    EXPECT_EQ(EvaluerPlacabilite(c, DomainePlein, false, 0, memePlace, total, seances), 0);
+    EXPECT_EQ(EvaluerPlacabilite(*f.Base, c, DomainePlein, false, 0, memePlace, total, seances), 0);
 }
 
 TEST_F(PiloteEvaluation, UrgenceCours)
@@ -219,19 +220,20 @@ TEST_F(PiloteEvaluation, UrgenceCours)
     const uint32_t jours = PlacesParSemaine() / 20;
     const int32_t tLibre = int32_t(jours * 19), tGene = 9; // start places of a 2-place course
     const auto attendu = [](int32_t T) { return 10 * -10 * (31 * 2 + 1) + 10 * T * T + 10 * (52 - 10); };
-    EXPECT_EQ(UrgenceCours(libre, DomainePlein, false, Defaut()), attendu(tLibre));
-    EXPECT_EQ(UrgenceCours(gene, DomainePlein, false, Defaut()), attendu(tGene));
-    EXPECT_LT(UrgenceCours(gene, DomainePlein, false, Defaut()), UrgenceCours(libre, DomainePlein, false, Defaut()));
-    EXPECT_EQ(NonUrgenceCours(gene, DomainePlein, false, Defaut()), attendu(tGene));
-    EXPECT_EQ(UrgenceCours(libre, TBaseEssaiVide::Semaines(30, 40), false, Defaut()), 0);
-    EXPECT_EQ(UrgenceCours(99999, DomainePlein, false, Defaut()), 0);
+    EXPECT_EQ(UrgenceCours(*f.Base, libre, DomainePlein, false, Defaut()), attendu(tLibre));
+    EXPECT_EQ(UrgenceCours(*f.Base, gene, DomainePlein, false, Defaut()), attendu(tGene));
+    EXPECT_LT(UrgenceCours(*f.Base, gene, DomainePlein, false, Defaut()),
+              UrgenceCours(*f.Base, libre, DomainePlein, false, Defaut()));
+    EXPECT_EQ(NonUrgenceCours(*f.Base, gene, DomainePlein, false, Defaut()), attendu(tGene));
+    EXPECT_EQ(UrgenceCours(*f.Base, libre, TBaseEssaiVide::Semaines(30, 40), false, Defaut()), 0);
+    EXPECT_EQ(UrgenceCours(*f.Base, 99999, DomainePlein, false, Defaut()), 0);
 
     // Products and sums saturate instead of wrapping.
     TypePonderationsCalculateur enorme = Defaut();
     enorme[TypeGenrePonderationCalculateur::Esthetique] = std::numeric_limits<int32_t>::max();
-    EXPECT_EQ(UrgenceCours(libre, DomainePlein, false, enorme), -std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(UrgenceCours(*f.Base, libre, DomainePlein, false, enorme), -std::numeric_limits<int32_t>::max());
     enorme[TypeGenrePonderationCalculateur::Esthetique] = -std::numeric_limits<int32_t>::max();
-    EXPECT_EQ(UrgenceCours(libre, DomainePlein, false, enorme), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(UrgenceCours(*f.Base, libre, DomainePlein, false, enorme), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(PiloteEvaluation, PlacementAcceptableEtDomaineAPoser)
@@ -271,20 +273,20 @@ TEST_F(PiloteEvaluation, PlacementAcceptableEtDomaineAPoser)
         e.MeilleurePlacePossible = k.Possible;
         e.PlacePossibleToutesSemaines = k.Toutes;
         e.MeilleurDomaine = k.Meilleur;
-        EXPECT_EQ(PlacementAcceptable(e, k.Domaine, k.MobileAussi), k.Attendu) << k.Nom;
+        EXPECT_EQ(PlacementAcceptable(*f.Base, e, k.Domaine, k.MobileAussi), k.Attendu) << k.Nom;
     }
     TypeEvaluationCours inconnu;
     inconnu.NumeroCours = 99999;
     inconnu.MeilleurePlacePossible = inconnu.PlacePossibleToutesSemaines = true;
     inconnu.MeilleurDomaine = dix;
-    EXPECT_FALSE(PlacementAcceptable(inconnu, DomainePlein, true));
+    EXPECT_FALSE(PlacementAcceptable(*f.Base, inconnu, DomainePlein, true));
 
     f.Base->ParametresTemps()->SetDomaineVerrouillage(TBaseEssaiVide::Semaines(50, 52));
     f.ModifierCours(c, [](TypeCours& C) { C.Fractionnement = TypeGenreFractionnement::NonFractionnable; });
-    EXPECT_EQ(DomaineAPoser(c, d13, false), TBaseEssaiVide::Semaines(1, 49));
-    EXPECT_EQ(DomaineTraitementCours(c, d13, true), d13);
+    EXPECT_EQ(DomaineAPoser(*f.Base, c, d13, false), TBaseEssaiVide::Semaines(1, 49));
+    EXPECT_EQ(DomaineTraitementCours(*f.Base, c, d13, true), d13);
     f.ModifierCours(c, [](TypeCours& C) { C.Fractionnement = TypeGenreFractionnement::Superposable; });
-    EXPECT_EQ(DomaineAPoser(c, d13, false), d13);
+    EXPECT_EQ(DomaineAPoser(*f.Base, c, d13, false), d13);
 }
 
 TEST_F(PiloteEvaluation, CoursPartageantLesRessources)
@@ -300,18 +302,18 @@ TEST_F(PiloteEvaluation, CoursPartageantLesRessources)
     f.RelationCours(pere, f.Prof, dix);
 
     EnsembleCardinal attendus{classe, memeProf};
-    EXPECT_EQ(CoursPartageantRessources(c, dix), attendus);
+    EXPECT_EQ(CoursPartageantRessources(*f.Base, c, dix), attendus);
 
-    const TypeDomainesParRessource ressources = DomainesRessourcesDuCours(c, dix);
+    const TypeDomainesParRessource ressources = DomainesRessourcesDuCours(*f.Base, c, dix);
     EXPECT_EQ(ressources.at(f.Prof), dix);
     EXPECT_EQ(ressources.at(f.TD1), dix);
     EXPECT_EQ(ressources.at(f.Classe), dix);
     EXPECT_EQ(ressources.count(f.TD2), 0u);
-    EXPECT_EQ(RessourcesTouchees(c, TBaseEssaiVide::Semaines(20, 30)).size(), 0u);
+    EXPECT_EQ(RessourcesTouchees(*f.Base, c, TBaseEssaiVide::Semaines(20, 30)).size(), 0u);
 
     // The placed courses only, unless asked; never a parent.
-    EXPECT_EQ(CoursDesRessources(ressources, dix, false), (EnsembleCardinal{classe}));
-    EXPECT_EQ(CoursTouchesParRessources(ressources, dix, true), (EnsembleCardinal{c, classe, memeProf}));
+    EXPECT_EQ(CoursDesRessources(*f.Base, ressources, dix, false), (EnsembleCardinal{classe}));
+    EXPECT_EQ(CoursTouchesParRessources(*f.Base, ressources, dix, true), (EnsembleCardinal{c, classe, memeProf}));
     (void)autreTD;
     (void)horsSemaines;
 }
@@ -334,7 +336,7 @@ TEST_F(PiloteEvaluation, PereRestrictionEtGenantsDirects)
     f.ModifierCours(pere, [](TypeCours& C) { C.NombreSemaines = 10; });
     TypeEvaluationCours r;
     const TypePonderationsCalculateur neutre; // every place worth the same
-    EvaluerMeilleurePlace(pere, DomainePlein, nullptr, false, 0, neutre, r);
+    EvaluerMeilleurePlace(*f.Base, pere, DomainePlein, nullptr, false, 0, neutre, r);
     // Its children do not block it; their places come first, the first met winning.
     EXPECT_TRUE(r.MeilleurePlacePossible);
     EXPECT_EQ(r.MeilleurePlace, TBaseFamillesEssai::Place(1, 2));
@@ -342,8 +344,8 @@ TEST_F(PiloteEvaluation, PereRestrictionEtGenantsDirects)
 
     // A restriction limits the weeks of the best place, not the lessons to place.
     const uint32_t c = f.CoursAPoser(1, dix, {f.Prof2});
-    EvaluerCours(c, DomainePlein, 0, nullptr, nullptr, true, false, false, 0, TBaseEssaiVide::Semaines(1, 3), Defaut(),
-                 r);
+    EvaluerCours(*f.Base, c, DomainePlein, 0, nullptr, nullptr, true, false, false, 0, TBaseEssaiVide::Semaines(1, 3),
+                 Defaut(), r);
     EXPECT_TRUE(r.MeilleurePlacePossible);
     EXPECT_EQ(r.MeilleurDomaine, TBaseEssaiVide::Semaines(1, 3));
     EXPECT_FALSE(r.PlacePossibleToutesSemaines);
@@ -351,13 +353,13 @@ TEST_F(PiloteEvaluation, PereRestrictionEtGenantsDirects)
     // The courses occupying the teacher at a place, with their weeks.
     const uint32_t duProf = f.CoursAPoser(1, dix, {f.Prof});
     const TypeNumerosEtDomaines genants =
-        TEvaluateurCours::GetGenantsDirects(duProf, dix, TBaseFamillesEssai::Place(1, 2));
+        TEvaluateurCours::GetGenantsDirects(*f.Base, duProf, dix, TBaseFamillesEssai::Place(1, 2));
     ASSERT_EQ(genants.size(), 1u);
     EXPECT_EQ(genants[0].Numero, fils1);
     EXPECT_EQ(genants[0].Domaine, TBaseEssaiVide::Semaines(1, 5));
     // A single-place evaluation examines that place only.
     Possede<TEvaluation> unique =
-        TEvaluateurCours::CreerEvaluationPlaceUnique(c, dix, TBaseFamillesEssai::Place(2, 7), {});
+        TEvaluateurCours::CreerEvaluationPlaceUnique(*f.Base, c, dix, TBaseFamillesEssai::Place(2, 7), {});
     TypeGrille seule;
     seule.Init(TypeCoordGrille::Creer(2, 7), TypeCoordGrille::Creer(2, 7));
     EXPECT_EQ(unique->Contexte().FGrilleEval, seule);
@@ -401,7 +403,7 @@ TEST_F(PiloteEvaluation, EvaluationDesPlacesDuCoursCourantEnregistree)
     ASSERT_TRUE(f.Base->XiCours()->_Courant()->Acceder(c));
     TValPlaces valeurs(PlacesParSemaine());
     valeurs.Init();
-    evaluation->EvaluerPlacesCoursCourant(dix, valeurs, nullptr);
+    evaluation->EvaluerPlacesCoursCourant(*f.Base, dix, valeurs, nullptr);
     EXPECT_EQ(valeurs.DomaineImpossible(TBaseFamillesEssai::Place(0, 4)), dix);
     EXPECT_EQ(valeurs.DomaineImpossible(TBaseFamillesEssai::Place(0, 5)), DomaineVide);
     RetirerEvaluationPlacesCours();

@@ -4,7 +4,6 @@
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
@@ -25,8 +24,10 @@ Possede<TDiagnostics>& DiagnosticsGlobal()
 
 } // namespace
 
-TDiagnostics::TDiagnostics(uint32_t ANombrePlaces)
-    : FNombrePlaces(ANombrePlaces), FDiagnosticCours(FairePossede<TDiagnostic>(ANombrePlaces)),
+TDiagnostics::TDiagnostics(TBaseXiOV& ABase, uint32_t ANombrePlaces)
+    : FBase(&ABase),
+      FNombrePlaces(ANombrePlaces),
+      FDiagnosticCours(FairePossede<TDiagnostic>(ANombrePlaces)),
       FCumulDiagnosticsRessources(FairePossede<TDiagnostic>(ANombrePlaces)),
       FCumulDiagnosticsRessourcesSansSalle(FairePossede<TDiagnostic>(ANombrePlaces)),
       FCumulTousDiagnoSurDomaineCours(FairePossede<TDiagnostic>(ANombrePlaces))
@@ -47,7 +48,7 @@ void TDiagnostics::Initialiser(bool ACoursContraintEstUnPere)
 
 TDiagnostics::TCle TDiagnostics::CleRessource(uint32_t ANumeroRessource, uint32_t ANumeroRelationCours) const
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = FBase;
     if (ANumeroRessource == 0 && base && base->XiRessource())
         ANumeroRessource = base->XiRessource()->_Courant()->Numero();
     if (FCoursContraintEstUnPere)
@@ -66,9 +67,8 @@ TDiagnostics::TElementTableDiagno* TDiagnostics::DiagnosticRessource(uint32_t AN
         return &trouve->second;
     if (!ACreer || cle.first == 0)
         return nullptr;
-    // Only a resource of the open base gets a diagnosis.
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    TXiRessource* ressources = base ? base->XiRessource() : nullptr;
+    // Only a resource of the base gets a diagnosis.
+    TXiRessource* ressources = FBase->XiRessource();
     TArticle<TypeRessource>* article = ressources ? ressources->GetArticle(cle.first) : nullptr;
     if (!article)
         return nullptr;

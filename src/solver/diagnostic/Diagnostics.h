@@ -5,15 +5,15 @@
 // resources, resources that are not rooms, every diagnosis). The place values write into it;
 // grids, the course sheet, the week editor and the searches read it.
 //
-//   TDiagnostics d(PlacesParSemaine);
+//   TDiagnostics d(base, PlacesParSemaine);
 //   d.Initialiser(false);
 //   d.FDomaineCours = ...; d.FDomainePotentiel = ...;
 //   d.Ajouter(place, semaines, TypeDiagnostic::DOccupe, TypeGenreDiagnostic::DiagnoPourRessource, prof, relation);
 //   TypeDomaine gris = d.DomaineBloquantCours(place, TypeGenreDomaine::DDomaineCours);
 //
-// Resources are looked up in the open base (DonnerBaseXiOVCourante): a resource number 0 is
-// the resource table's current article, a relation number 0 the course relations table's
-// current one (for a parent course, which is diagnosed per resource only, every relation
+// Resources are looked up in the base handed to the constructor, which outlives the diagnosis:
+// a resource number 0 is the resource table's current article, a relation number 0 the course
+// relations table's current one (for a parent course, which is diagnosed per resource only, every relation
 // number counts as 0). A resource's diagnosis is allocated at its first diagnosis; adding
 // never allocates afterwards.
 //
@@ -29,13 +29,15 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 enum class TypeGenreDiagnostic : uint8_t { DiagnoPourCours, DiagnoPourRessource };
 enum class TypeGenreDomaine : uint8_t { DToutDomaine, DHorsDomaineCours, DDomaineCours, DDomainePotentiel };
 
 class TDiagnostics
 {
 public:
-    explicit TDiagnostics(uint32_t ANombrePlaces);
+    TDiagnostics(TBaseXiOV& ABase, uint32_t ANombrePlaces);
     ~TDiagnostics();
     TDiagnostics(const TDiagnostics&) = delete;
     TDiagnostics& operator=(const TDiagnostics&) = delete;
@@ -109,6 +111,7 @@ private:
     TCle CleRessource(uint32_t ANumeroRessource, uint32_t ANumeroRelationCours) const;
     TElementTableDiagno* DiagnosticRessource(uint32_t ANumeroRessource, uint32_t ANumeroRelationCours, bool ACreer);
 
+    TBaseXiOV* FBase;
     uint32_t FNombrePlaces;
     bool FCoursContraintEstUnPere = false;
     Possede<TDiagnostic> FDiagnosticCours;

@@ -103,42 +103,45 @@ protected:
         FSalle = UneRessource(TypeGenreRessource::Salle, "B12");
         ASSERT_NE(FProf, 0u);
         ASSERT_NE(FSalle, 0u);
-        FDiag.Initialiser(false);
-        FDiag.FDomaineCours = SemainesDe(1, 20);
-        FDiag.FDomainePotentiel = SemainesDe(1, 30);
+        FDiagnostics = FairePossede<TDiagnostics>(*FBase, 6);
+        FDiag().Initialiser(false);
+        FDiag().FDomaineCours = SemainesDe(1, 20);
+        FDiag().FDomainePotentiel = SemainesDe(1, 30);
     }
     void TearDown() override { DefinirDiagnosticsCoursCourant(nullptr); }
+    TDiagnostics& FDiag() { return *FDiagnostics; }
 
-    TDiagnostics FDiag{6};
+    // Made once the base is open.
+    Possede<TDiagnostics> FDiagnostics;
     uint32_t FProf = 0, FClasse = 0, FSalle = 0;
 };
 
 TEST_F(DiagnosticsCours, LesTotauxSuiventLeGenreDeLaRessource)
 {
     const TypeDomaine s = SemainesDe(5, 8);
-    FDiag.Ajouter(2, s, D::DOccupe, GD::DiagnoPourRessource, FSalle, 7);
+    FDiag().Ajouter(2, s, D::DOccupe, GD::DiagnoPourRessource, FSalle, 7);
     // A room reaches the total of resources and its own diagnosis, not the total without rooms.
-    EXPECT_EQ(FDiag.CumulDiagnosticsRessources().DomaineBloquant(2), s);
-    EXPECT_EQ(FDiag.DomaineBloquant(2, FSalle, 7, GDom::DToutDomaine), s);
-    EXPECT_TRUE(FDiag.CumulDiagnosticsRessourcesSansSalle().DomaineBloquant(2).EstVide());
-    EXPECT_EQ(FDiag.CumulTousDiagnoSurDomaineCours().DomaineBloquant(2), s);
-    EXPECT_TRUE(FDiag.DiagnosticCours().DomaineBloquant(2).EstVide());
+    EXPECT_EQ(FDiag().CumulDiagnosticsRessources().DomaineBloquant(2), s);
+    EXPECT_EQ(FDiag().DomaineBloquant(2, FSalle, 7, GDom::DToutDomaine), s);
+    EXPECT_TRUE(FDiag().CumulDiagnosticsRessourcesSansSalle().DomaineBloquant(2).EstVide());
+    EXPECT_EQ(FDiag().CumulTousDiagnoSurDomaineCours().DomaineBloquant(2), s);
+    EXPECT_TRUE(FDiag().DiagnosticCours().DomaineBloquant(2).EstVide());
     // ... so a week blocked by the room alone still has a free place.
-    EXPECT_EQ(FDiag.DomaineUnePlaceLibre(s, GDom::DToutDomaine), s);
+    EXPECT_EQ(FDiag().DomaineUnePlaceLibre(s, GDom::DToutDomaine), s);
 
-    FDiag.Ajouter(3, s, D::DMaxHeureJourRessource, GD::DiagnoPourRessource, FProf, 7);
-    EXPECT_EQ(FDiag.CumulDiagnosticsRessourcesSansSalle().DomaineTolere(3), s);
-    EXPECT_EQ(FDiag.DomaineTolereCours(3, GDom::DToutDomaine), s);
-    EXPECT_TRUE(FDiag.DomaineTolereCoursSeul(3, GDom::DToutDomaine).EstVide());
-    EXPECT_EQ(FDiag.DiagnosticsRessourceParDomaine(3, DomainePlein, FProf, 7),
+    FDiag().Ajouter(3, s, D::DMaxHeureJourRessource, GD::DiagnoPourRessource, FProf, 7);
+    EXPECT_EQ(FDiag().CumulDiagnosticsRessourcesSansSalle().DomaineTolere(3), s);
+    EXPECT_EQ(FDiag().DomaineTolereCours(3, GDom::DToutDomaine), s);
+    EXPECT_TRUE(FDiag().DomaineTolereCoursSeul(3, GDom::DToutDomaine).EstVide());
+    EXPECT_EQ(FDiag().DiagnosticsRessourceParDomaine(3, DomainePlein, FProf, 7),
               TypeDiagnostics{D::DMaxHeureJourRessource});
-    EXPECT_EQ(FDiag.NombreDiagnosticsRessources(), 2);
+    EXPECT_EQ(FDiag().NombreDiagnosticsRessources(), 2);
 
-    FDiag.Ajouter(4, s, D::DIndispoCours, GD::DiagnoPourCours, 0, 0);
-    EXPECT_EQ(FDiag.DomaineProblemeCours(4, GDom::DToutDomaine), s);
-    EXPECT_EQ(FDiag.DiagnosticsCoursParDomaine(4, DomainePlein), TypeDiagnostics{D::DIndispoCours});
-    EXPECT_EQ(FDiag.DiagnosticsCumulSurDomainePlaceParDomaine(4, DomainePlein), TypeDiagnostics{D::DIndispoCours});
-    EXPECT_TRUE(FDiag.DiagnosticsCumulRessourcesParDomaine(4, DomainePlein).EstVide());
+    FDiag().Ajouter(4, s, D::DIndispoCours, GD::DiagnoPourCours, 0, 0);
+    EXPECT_EQ(FDiag().DomaineProblemeCours(4, GDom::DToutDomaine), s);
+    EXPECT_EQ(FDiag().DiagnosticsCoursParDomaine(4, DomainePlein), TypeDiagnostics{D::DIndispoCours});
+    EXPECT_EQ(FDiag().DiagnosticsCumulSurDomainePlaceParDomaine(4, DomainePlein), TypeDiagnostics{D::DIndispoCours});
+    EXPECT_TRUE(FDiag().DiagnosticsCumulRessourcesParDomaine(4, DomainePlein).EstVide());
 }
 
 TEST_F(DiagnosticsCours, UneRessourceInconnueOuUnDomaineVideNeChangeRien)
@@ -155,45 +158,46 @@ TEST_F(DiagnosticsCours, UneRessourceInconnueOuUnDomaineVideNeChangeRien)
                        {"domaine vide", FProf, DomaineVide}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        FDiag.Ajouter(1, c.Domaine, D::DOccupe, GD::DiagnoPourRessource, c.Ressource, 3);
-        EXPECT_TRUE(FDiag.CumulDiagnosticsRessources().DomaineProbleme(1).EstVide());
-        EXPECT_TRUE(FDiag.CumulTousDiagnoSurDomaineCours().DomaineProbleme(1).EstVide());
-        EXPECT_EQ(FDiag.NombreDiagnosticsRessources(), 0);
+        FDiag().Ajouter(1, c.Domaine, D::DOccupe, GD::DiagnoPourRessource, c.Ressource, 3);
+        EXPECT_TRUE(FDiag().CumulDiagnosticsRessources().DomaineProbleme(1).EstVide());
+        EXPECT_TRUE(FDiag().CumulTousDiagnoSurDomaineCours().DomaineProbleme(1).EstVide());
+        EXPECT_EQ(FDiag().NombreDiagnosticsRessources(), 0);
     }
     // A getter for a resource without diagnosis answers empty (filtered) and creates nothing.
-    EXPECT_TRUE(FDiag.DomaineProbleme(1, FProf, 3, GDom::DHorsDomaineCours).EstVide());
-    EXPECT_TRUE(FDiag.DomaineParDiagnosticsRessource(1, TypeDiagnostics{D::DOccupe}, DomainePlein, FProf, 3).EstVide());
-    EXPECT_EQ(FDiag.NombreDiagnosticsRessources(), 0);
+    EXPECT_TRUE(FDiag().DomaineProbleme(1, FProf, 3, GDom::DHorsDomaineCours).EstVide());
+    EXPECT_TRUE(
+        FDiag().DomaineParDiagnosticsRessource(1, TypeDiagnostics{D::DOccupe}, DomainePlein, FProf, 3).EstVide());
+    EXPECT_EQ(FDiag().NombreDiagnosticsRessources(), 0);
 }
 
 TEST_F(DiagnosticsCours, RessourceZeroEstLaRessourceCourante)
 {
     ASSERT_TRUE(FBase->XiRessource()->_Courant()->Acceder(FClasse));
-    FDiag.Ajouter(0, SemainesDe(2, 2), D::DDemiPension, GD::DiagnoPourRessource, 0, 4);
-    EXPECT_EQ(FDiag.DomaineBloquant(0, FClasse, 4, GDom::DToutDomaine), SemainesDe(2, 2));
+    FDiag().Ajouter(0, SemainesDe(2, 2), D::DDemiPension, GD::DiagnoPourRessource, 0, 4);
+    EXPECT_EQ(FDiag().DomaineBloquant(0, FClasse, 4, GDom::DToutDomaine), SemainesDe(2, 2));
 }
 
 TEST_F(DiagnosticsCours, UnPereFusionneLesRelationsDUneRessource)
 {
-    FDiag.Initialiser(true);
-    FDiag.Ajouter(1, SemainesDe(1, 2), D::DOccupe, GD::DiagnoPourRessource, FProf, 11);
-    FDiag.Ajouter(1, SemainesDe(5, 6), D::DOccupe, GD::DiagnoPourRessource, FProf, 12);
-    EXPECT_EQ(FDiag.NombreDiagnosticsRessources(), 1);
-    EXPECT_EQ(FDiag.DomaineBloquant(1, FProf, 99, GDom::DToutDomaine),
+    FDiag().Initialiser(true);
+    FDiag().Ajouter(1, SemainesDe(1, 2), D::DOccupe, GD::DiagnoPourRessource, FProf, 11);
+    FDiag().Ajouter(1, SemainesDe(5, 6), D::DOccupe, GD::DiagnoPourRessource, FProf, 12);
+    EXPECT_EQ(FDiag().NombreDiagnosticsRessources(), 1);
+    EXPECT_EQ(FDiag().DomaineBloquant(1, FProf, 99, GDom::DToutDomaine),
               TypeDomaine(SemainesDe(1, 2).FValeur | SemainesDe(5, 6).FValeur));
 
     // Not a parent: one diagnosis per relation.
-    FDiag.Initialiser(false);
-    EXPECT_EQ(FDiag.NombreDiagnosticsRessources(), 0);
-    FDiag.Ajouter(1, SemainesDe(1, 2), D::DOccupe, GD::DiagnoPourRessource, FProf, 11);
-    FDiag.Ajouter(1, SemainesDe(5, 6), D::DOccupe, GD::DiagnoPourRessource, FProf, 12);
-    EXPECT_EQ(FDiag.NombreDiagnosticsRessources(), 2);
-    EXPECT_EQ(FDiag.DomaineBloquant(1, FProf, 11, GDom::DToutDomaine), SemainesDe(1, 2));
+    FDiag().Initialiser(false);
+    EXPECT_EQ(FDiag().NombreDiagnosticsRessources(), 0);
+    FDiag().Ajouter(1, SemainesDe(1, 2), D::DOccupe, GD::DiagnoPourRessource, FProf, 11);
+    FDiag().Ajouter(1, SemainesDe(5, 6), D::DOccupe, GD::DiagnoPourRessource, FProf, 12);
+    EXPECT_EQ(FDiag().NombreDiagnosticsRessources(), 2);
+    EXPECT_EQ(FDiag().DomaineBloquant(1, FProf, 11, GDom::DToutDomaine), SemainesDe(1, 2));
 }
 
 TEST_F(DiagnosticsCours, FiltresDesSemaines)
 {
-    FDiag.Ajouter(0, SemainesDe(15, 25), D::DOccupe, GD::DiagnoPourCours, 0, 0);
+    FDiag().Ajouter(0, SemainesDe(15, 25), D::DOccupe, GD::DiagnoPourCours, 0, 0);
     struct Cas
     {
         GDom Genre;
@@ -204,30 +208,30 @@ TEST_F(DiagnosticsCours, FiltresDesSemaines)
                        {GDom::DHorsDomaineCours, SemainesDe(21, 25)},
                        {GDom::DDomainePotentiel, SemainesDe(15, 25)}};
     for (const Cas& c : cas)
-        EXPECT_EQ(FDiag.DomaineBloquantCours(0, c.Genre), c.Attendu) << int(c.Genre);
-    EXPECT_EQ(FDiag.DomaineBloquantCours(0, SemainesDe(24, 40)), SemainesDe(24, 25));
+        EXPECT_EQ(FDiag().DomaineBloquantCours(0, c.Genre), c.Attendu) << int(c.Genre);
+    EXPECT_EQ(FDiag().DomaineBloquantCours(0, SemainesDe(24, 40)), SemainesDe(24, 25));
 }
 
 TEST_F(DiagnosticsCours, UneSemaineSansPlaceLibreResteHorsDuResultat)
 {
     const TypeDomaine s12 = SemainesDe(12, 12);
-    for (uint32_t p = 0; p < FDiag.NombrePlaces(); ++p)
-        FDiag.Ajouter(p, s12, p % 2 ? D::DJourFerie : D::DOccupe, GD::DiagnoPourRessource, FProf, 1);
+    for (uint32_t p = 0; p < FDiag().NombrePlaces(); ++p)
+        FDiag().Ajouter(p, s12, p % 2 ? D::DJourFerie : D::DOccupe, GD::DiagnoPourRessource, FProf, 1);
     // Tolerated causes do not close a place.
-    FDiag.Ajouter(0, SemainesDe(13, 13), D::DIndispoCours, GD::DiagnoPourCours, 0, 0);
+    FDiag().Ajouter(0, SemainesDe(13, 13), D::DIndispoCours, GD::DiagnoPourCours, 0, 0);
     for (GDom g : {GDom::DToutDomaine, GDom::DDomaineCours, GDom::DHorsDomaineCours, GDom::DDomainePotentiel}) {
-        const TypeDomaine libres = FDiag.DomaineUnePlaceLibre(DomainePlein, g);
+        const TypeDomaine libres = FDiag().DomaineUnePlaceLibre(DomainePlein, g);
         EXPECT_FALSE(libres.FValeur & s12.FValeur) << int(g);
     }
-    EXPECT_EQ(FDiag.DomaineUnePlaceLibre(SemainesDe(11, 13), GDom::DToutDomaine),
+    EXPECT_EQ(FDiag().DomaineUnePlaceLibre(SemainesDe(11, 13), GDom::DToutDomaine),
               TypeDomaine(SemainesDe(11, 11).FValeur | SemainesDe(13, 13).FValeur));
-    EXPECT_TRUE(FDiag.DomaineUnePlaceLibre(DomaineVide, GDom::DToutDomaine).EstVide());
+    EXPECT_TRUE(FDiag().DomaineUnePlaceLibre(DomaineVide, GDom::DToutDomaine).EstVide());
 }
 
 TEST_F(DiagnosticsCours, LeDiagnosticDuCoursCourantCommenceVide)
 {
     EXPECT_EQ(DiagnosticsCoursCourant(), nullptr);
-    DefinirDiagnosticsCoursCourant(FairePossede<TDiagnostics>(10));
+    DefinirDiagnosticsCoursCourant(FairePossede<TDiagnostics>(*FBase, 10));
     ASSERT_NE(DiagnosticsCoursCourant(), nullptr);
     EXPECT_EQ(DiagnosticsCoursCourant()->NombrePlaces(), 10u);
 }

@@ -28,6 +28,12 @@ namespace orv {
 
 class TEvaluateurDomaine;
 
+// The base an evaluation context runs over (every context of the base is a course context).
+inline TBaseXiOV& BaseDuContexte(const TContexteEval& AContexte)
+{
+    return static_cast<const TContexteEvalCours&>(AContexte).Base();
+}
+
 enum class TypeCategorieContrainte : uint8_t {
     cCategorieContrainteInterSemaine, // the verdict for one week depends on the other weeks chosen
 };
@@ -63,6 +69,8 @@ public:
     virtual TypeCategoriesContraintes GetCategories() const { return {}; }
 
     TContexteEval& Contexte() const { return *FContexte; }
+    // The base the evaluation runs over.
+    TBaseXiOV& Base() const { return BaseDuContexte(*FContexte); }
 
 protected:
     TContexteEval* FContexte;

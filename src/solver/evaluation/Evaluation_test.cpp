@@ -1,7 +1,6 @@
 #include "solver/evaluation/Evaluation.h"
 
 #include "business/parcours/OperationsDomaine.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
@@ -52,10 +51,11 @@ public:
     }
 };
 
-Possede<TContexteMaster> MasterEval(const TypeDomaine& ADomaine)
+Possede<TContexteMaster> MasterEval(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    TParametresTemps* temps = BaseOVCourante().ParametresTemps();
-    return FairePossede<TContexteMasterOV>(temps->JoursOuvres().Count(), int32_t(temps->PlacesParJour()), ADomaine);
+    TParametresTemps* temps = ABase.ParametresTemps();
+    return FairePossede<TContexteMasterOV>(ABase, temps->JoursOuvres().Count(), int32_t(temps->PlacesParJour()),
+                                           ADomaine);
 }
 
 TypeDomaine SemEval(uint32_t ADebut, uint32_t AFin)
@@ -148,7 +148,7 @@ protected:
             return l;
         };
         TEvaluateurCoursEval ev({&Famille});
-        return ev.CreerEvaluation(Evalue, MasterEval(ADomaine), 3);
+        return ev.CreerEvaluation(Evalue, MasterEval(*F.Base, ADomaine), 3);
     }
 };
 
@@ -174,7 +174,7 @@ TEST_F(EvaluationEssai, UnCousinDejaGenantDirectNEstPasRepris)
         return l;
     };
     TEvaluateurCoursEval ev({&Famille});
-    Possede<TEvaluation> e = ev.CreerEvaluation(Evalue, MasterEval(DomainePlein), 3);
+    Possede<TEvaluation> e = ev.CreerEvaluation(Evalue, MasterEval(*F.Base, DomainePlein), 3);
     EXPECT_EQ(Journal.at(1), "genant [7..10]");
     const auto genants = e->GetGenantsDirects(TypeCoordGrille::Creer(0, 0), SemEval(40, 41));
     ASSERT_EQ(genants.size(), 1u);
@@ -190,7 +190,7 @@ TEST_F(EvaluationEssai, UnCousinDejaGenantDirectNEstPasRepris)
                                                            std::vector<TypeSymptomeEssai>{}, true, &Journal));
         return l;
     };
-    e = ev.CreerEvaluation(Evalue, MasterEval(DomainePlein), 3);
+    e = ev.CreerEvaluation(Evalue, MasterEval(*F.Base, DomainePlein), 3);
     EXPECT_EQ(Journal.at(1), "genant []");
     auto& c = static_cast<TContrainteCousins&>(e->Contrainte(0));
     EXPECT_EQ(c.GenantsParPlace()->NombreInfos(TypeCoordGrille::Creer(0, 0)), 0);
@@ -308,7 +308,7 @@ TEST_F(EvaluationEssai, EvaluateursDeSemainesDesContraintes)
         return l;
     };
     TEvaluateurCoursEval ev({&Famille});
-    Possede<TEvaluation> e = ev.CreerEvaluation(Evalue, MasterEval(DomainePlein), 3);
+    Possede<TEvaluation> e = ev.CreerEvaluation(Evalue, MasterEval(*F.Base, DomainePlein), 3);
     EXPECT_TRUE(e->AvecContrainteDeCategorie(TypeCategorieContrainte::cCategorieContrainteInterSemaine));
     TypeDomaine impossibles;
     // Later weeks first; 10 refused alone, 9 ends the choice.

@@ -1,6 +1,5 @@
 #include "solver/familles/ContraintesCharge.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
@@ -413,7 +412,7 @@ TContrainteDJT::TContrainteDJT(TContexteEval& AContexte, TRessourceEvaluee* ARes
                                int32_t ASeuilDemiJour)
     : TContrainteCousins(AContexte, ARessource), FSeuilJour(ASeuilJour), FSeuilDemiJour(ASeuilDemiJour)
 {
-    const TParametresDemiPension* dp = BaseOVCourante().DemiPension();
+    const TParametresDemiPension* dp = Base().DemiPension();
     if (dp->Activation() && dp->Debut() < dp->Fin()) {
         FDebutMidi = int32_t(dp->Debut());
         FApresFinMidi = int32_t(dp->Fin()) + 1;

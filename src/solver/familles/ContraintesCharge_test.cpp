@@ -349,7 +349,7 @@ TEST_P(TotauxChargeEssai, LesTotauxDisentCeQueDitUnCompteParPlace)
         if (!cas.SuperpositionAvant)
             std::swap(liste[0], liste[1]);
         test::TEvaluateurEssai ev(liste);
-        Possede<TContexteMaster> master = test::MasterDeLaBase(cas.Evaluees);
+        Possede<TContexteMaster> master = test::MasterDeLaBase(*g.Base, cas.Evaluees);
         if (cas.PlaceUnique >= 0)
             master->SetGrillePlaceUnique(uint32_t(cas.PlaceUnique));
         return ev.CreerEvaluation(ACours, std::move(master), int32_t(g.Base->XiCours()->Get(ACours).Duree));

@@ -1,6 +1,5 @@
 #include "solver/familles/ContraintesDisponibilite.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/RelationRessourcesRegles.h"
 #include "domain/cours/DisponibiliteCours.h"
@@ -118,7 +117,7 @@ TypeSymptome TContrainteIndispoOV::CauseDisponibiliteRessource(uint8_t AGenre)
 
 void TContrainteIndispoOV::CollecterIndispos()
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = Base();
     if (!FRessource) {
         if (!base.XiCours()->Existe(FContexte->FCoursEvalue))
             return;
@@ -132,13 +131,14 @@ void TContrainteIndispoOV::CollecterIndispos()
         AjouterDisponibilitesRessource(dispos->ListeDisponibilitesDeRessource(r->FNumero, FContexte->FDomaineEvalue));
         return;
     }
-    for (uint32_t classe : TRelationRessources::ListeRessourcesDeGenreLieesA(r->FNumero, TypeGenreRessource::Classe))
+    for (uint32_t classe : TRelationRessources::ListeRessourcesDeGenreLieesA(base, r->FNumero,
+                                                                             TypeGenreRessource::Classe))
         AjouterDisponibilitesRessource(dispos->ListeDisponibilitesDeRessource(classe, FContexte->FDomaineEvalue));
 }
 
 void TContrainteIndispoOV::AjouterDisponibilitesCours(const std::vector<uint32_t>& ADisponibilites)
 {
-    TXiDisponibiliteCours* table = BaseOVCourante().XiDisponibiliteCours();
+    TXiDisponibiliteCours* table = Base().XiDisponibiliteCours();
     for (uint32_t n : ADisponibilites) {
         TypeDisponibiliteCours d;
         if (!table->TryGet(n, d))
@@ -158,7 +158,7 @@ void TContrainteIndispoOV::AjouterDisponibilitesCours(const std::vector<uint32_t
 
 void TContrainteIndispoOV::AjouterDisponibilitesRessource(const std::vector<uint32_t>& ADisponibilites)
 {
-    TXiDisponibiliteRessource* table = BaseOVCourante().XiDisponibiliteRessource();
+    TXiDisponibiliteRessource* table = Base().XiDisponibiliteRessource();
     const auto& contexte = static_cast<const TContexteEvalCours&>(*FContexte);
     // Weeks in which the course could run without this resource are not charged to it.
     const TypeDomaine sansLaRessource =
@@ -215,7 +215,7 @@ TypeListeContraintes TMetaContrainteIndispo::GenererContraintes(TContexteEval& A
 bool TContrainteJourFerie::Appliquer()
 {
     FDomaineOuFerie.fill(DomaineVide);
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = Base();
     TParametresTemps* temps = base.ParametresTemps();
     const int32_t joursOuvres = temps->JoursOuvres().Count();
     const TDateTime premiere = temps->PremiereDate();
@@ -268,7 +268,7 @@ TypeListeContraintes TMetaContrainteJourFerie::GenererContraintes(TContexteEval&
 bool TContrainteRecreation::Appliquer()
 {
     FRecres.clear();
-    const TParametresDemiPension* dp = BaseOVCourante().DemiPension();
+    const TParametresDemiPension* dp = Base().DemiPension();
     for (int32_t pause = 1; pause <= TParametresDemiPension::NombrePauses; ++pause)
         if (dp->GetPauseActive(pause))
             FRecres.push_back(int32_t(dp->GetPausePlace(pause)));

@@ -1,6 +1,5 @@
 #include "solver/familles/ContraintesMatiere.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "domain/matieres/Matiere.h"
 #include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
@@ -18,16 +17,16 @@ bool EstClasseOuPartie(GM AGenre)
 }
 
 // The subject's record; false when it cannot be read.
-bool LireMatiere(uint32_t ANumero, TypeMatiere& AMatiere)
+bool LireMatiere(TBaseXiOV& ABase, uint32_t ANumero, TypeMatiere& AMatiere)
 {
-    return ANumero != 0 && BaseOVCourante().XiMatiere()->TryGet(ANumero, AMatiere);
+    return ANumero != 0 && ABase.XiMatiere()->TryGet(ANumero, AMatiere);
 }
 
 // {s} when the subject's limit read by AParJour is set, else the empty set.
-EnsembleCardinal MatiereSiLimitee(uint32_t ANumeroMatiere, bool AParJour)
+EnsembleCardinal MatiereSiLimitee(TBaseXiOV& ABase, uint32_t ANumeroMatiere, bool AParJour)
 {
     TypeMatiere m;
-    if (!LireMatiere(ANumeroMatiere, m) || (AParJour ? m.MaxHeuresJour : m.MaxHeuresHebdo) == 0)
+    if (!LireMatiere(ABase, ANumeroMatiere, m) || (AParJour ? m.MaxHeuresJour : m.MaxHeuresHebdo) == 0)
         return {};
     return {ANumeroMatiere};
 }
@@ -57,7 +56,7 @@ bool TContrainteMatiere::CousinDeClassePourClasse(const TCousinage& ACousinage) 
 int32_t TContrainteMatiere::LimiteMatiere(bool AParJour) const
 {
     TypeMatiere m;
-    if (FMatieresConcernees.Count() != 1 || !LireMatiere(FMatieresConcernees[0], m))
+    if (FMatieresConcernees.Count() != 1 || !LireMatiere(Base(), FMatieresConcernees[0], m))
         return 0;
     return int32_t(AParJour ? m.MaxHeuresJour : m.MaxHeuresHebdo);
 }
@@ -147,8 +146,8 @@ int32_t TContrainteMaxHoraireSemaineMatiere::CalculerSeuil()
 TypeListeContraintes TMetaContrainteMatiere::GenererContraintes(TContexteEval& AContexte) const
 {
     TypeListeContraintes l;
-    const EnsembleCardinal matieres =
-        CalculerMatieresConcernees(static_cast<TContexteEvalCours&>(AContexte).FContenuCoursEvalue.NumeroMatiere);
+    const EnsembleCardinal matieres = CalculerMatieresConcernees(
+        BaseDuContexte(AContexte), static_cast<TContexteEvalCours&>(AContexte).FContenuCoursEvalue.NumeroMatiere);
     if (matieres.EstVide())
         return l;
     for (TRessourceEvaluee* r : AContexte.FRessourcesEvaluees)
@@ -164,12 +163,13 @@ const TMetaContrainteIncompatibiliteMatiere& TMetaContrainteIncompatibiliteMatie
     return classe;
 }
 
-EnsembleCardinal TMetaContrainteIncompatibiliteMatiere::CalculerMatieresConcernees(uint32_t ANumeroMatiere) const
+EnsembleCardinal TMetaContrainteIncompatibiliteMatiere::CalculerMatieresConcernees(TBaseXiOV& ABase,
+                                                                                   uint32_t ANumeroMatiere) const
 {
     EnsembleCardinal r;
     if (ANumeroMatiere == 0)
         return r;
-    r.AjouterValeurs(BaseOVCourante().XiRelationMatieres()->MatieresIncompatibles(ANumeroMatiere));
+    r.AjouterValeurs(ABase.XiRelationMatieres()->MatieresIncompatibles(ANumeroMatiere));
     return r;
 }
 
@@ -185,9 +185,10 @@ const TMetaContrainteMaxHoraireJourMatiere& TMetaContrainteMaxHoraireJourMatiere
     return classe;
 }
 
-EnsembleCardinal TMetaContrainteMaxHoraireJourMatiere::CalculerMatieresConcernees(uint32_t ANumeroMatiere) const
+EnsembleCardinal TMetaContrainteMaxHoraireJourMatiere::CalculerMatieresConcernees(TBaseXiOV& ABase,
+                                                                                  uint32_t ANumeroMatiere) const
 {
-    return MatiereSiLimitee(ANumeroMatiere, true);
+    return MatiereSiLimitee(ABase, ANumeroMatiere, true);
 }
 
 Possede<TContrainte> TMetaContrainteMaxHoraireJourMatiere::CreerContrainteMatiere(
@@ -202,9 +203,10 @@ const TMetaContrainteMaxHoraireSemaineMatiere& TMetaContrainteMaxHoraireSemaineM
     return classe;
 }
 
-EnsembleCardinal TMetaContrainteMaxHoraireSemaineMatiere::CalculerMatieresConcernees(uint32_t ANumeroMatiere) const
+EnsembleCardinal TMetaContrainteMaxHoraireSemaineMatiere::CalculerMatieresConcernees(TBaseXiOV& ABase,
+                                                                                     uint32_t ANumeroMatiere) const
 {
-    return MatiereSiLimitee(ANumeroMatiere, false);
+    return MatiereSiLimitee(ABase, ANumeroMatiere, false);
 }
 
 Possede<TContrainte> TMetaContrainteMaxHoraireSemaineMatiere::CreerContrainteMatiere(

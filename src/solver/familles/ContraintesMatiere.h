@@ -96,7 +96,7 @@ public:
     TypeListeContraintes GenererContraintes(TContexteEval& AContexte) const override;
 
     // The subjects whose courses the family counts for a course of that subject.
-    virtual EnsembleCardinal CalculerMatieresConcernees(uint32_t ANumeroMatiere) const = 0;
+    virtual EnsembleCardinal CalculerMatieresConcernees(TBaseXiOV& ABase, uint32_t ANumeroMatiere) const = 0;
     virtual Possede<TContrainte> CreerContrainteMatiere(TContexteEval& AContexte, TRessourceEvaluee* ARessource,
                                                         const EnsembleCardinal& AMatieres) const = 0;
 };
@@ -106,7 +106,7 @@ class TMetaContrainteIncompatibiliteMatiere : public TMetaContrainteMatiere
 public:
     static const TMetaContrainteIncompatibiliteMatiere& Classe();
     // The subjects incompatible with it.
-    EnsembleCardinal CalculerMatieresConcernees(uint32_t ANumeroMatiere) const override;
+    EnsembleCardinal CalculerMatieresConcernees(TBaseXiOV& ABase, uint32_t ANumeroMatiere) const override;
     Possede<TContrainte> CreerContrainteMatiere(TContexteEval& AContexte, TRessourceEvaluee* ARessource,
                                                 const EnsembleCardinal& AMatieres) const override;
 };
@@ -116,7 +116,7 @@ class TMetaContrainteMaxHoraireJourMatiere : public TMetaContrainteMatiere
 public:
     static const TMetaContrainteMaxHoraireJourMatiere& Classe();
     // The subject itself when it has a daily maximum.
-    EnsembleCardinal CalculerMatieresConcernees(uint32_t ANumeroMatiere) const override;
+    EnsembleCardinal CalculerMatieresConcernees(TBaseXiOV& ABase, uint32_t ANumeroMatiere) const override;
     Possede<TContrainte> CreerContrainteMatiere(TContexteEval& AContexte, TRessourceEvaluee* ARessource,
                                                         const EnsembleCardinal& AMatieres) const override;
 };
@@ -126,7 +126,7 @@ class TMetaContrainteMaxHoraireSemaineMatiere : public TMetaContrainteMatiere
 public:
     static const TMetaContrainteMaxHoraireSemaineMatiere& Classe();
     // The subject itself when it has a weekly maximum.
-    EnsembleCardinal CalculerMatieresConcernees(uint32_t ANumeroMatiere) const override;
+    EnsembleCardinal CalculerMatieresConcernees(TBaseXiOV& ABase, uint32_t ANumeroMatiere) const override;
     Possede<TContrainte> CreerContrainteMatiere(TContexteEval& AContexte, TRessourceEvaluee* ARessource,
                                                         const EnsembleCardinal& AMatieres) const override;
 };

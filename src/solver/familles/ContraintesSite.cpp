@@ -1,6 +1,5 @@
 #include "solver/familles/ContraintesSite.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/sites/Sites.h"
 #include "domain/temps/JoursOuvres.h"
@@ -56,13 +55,13 @@ bool TContrainteSite::AccepterCousinage(const TCousinage& ACousinage, TypeDepend
 {
     if (!TContrainteCousins::AccepterCousinage(ACousinage, ADependance) || !EstGenreAvecSites(RessourceOV()->Genre()))
         return false;
-    return BaseOVCourante().RequetesSites()->GetSitesConcernesParCours(ACousinage.NumeroCousin,
-                                                                       ACousinage.DomaineCousinage, FSitesDuCousin, false);
+    return Base().RequetesSites()->GetSitesConcernesParCours(ACousinage.NumeroCousin, ACousinage.DomaineCousinage,
+                                                             FSitesDuCousin, false);
 }
 
 Possede<TAssociationCardinalDomaine> TContrainteSite::GetSitesConcernesCoursEvalue(TContexteEval& AContexte)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = BaseDuContexte(AContexte);
     if (!base.ParametresSite()->SitesActifs())
         return nullptr;
     auto sites = FairePossede<TAssociationCardinalDomaine>();
@@ -428,10 +427,10 @@ void TContrainteSiteTrajetLong::ContribuerCousinageFixe(TCousinage& ACousinage)
         }
 }
 
-void TContrainteSiteTrajetLong::DecalerJour(int32_t AJourOV, int32_t ADecalage, int32_t& ADecalageSemaine,
-                                            int32_t& AJourGrille)
+void TContrainteSiteTrajetLong::DecalerJour(TBaseXiOV& ABase, int32_t AJourOV, int32_t ADecalage,
+                                            int32_t& ADecalageSemaine, int32_t& AJourGrille)
 {
-    const TJoursOuvres& jours = BaseOVCourante().ParametresTemps()->JoursOuvres();
+    const TJoursOuvres& jours = ABase.ParametresTemps()->JoursOuvres();
     const int32_t s = AJourOV - 1;
     const int32_t t = s + ADecalage;
     ADecalageSemaine = t >= 0 ? t / 7 : -((-t + 6) / 7);
@@ -465,17 +464,17 @@ void TContrainteSiteTrajetLong::AjouterInterdictionsTrajet(int32_t AAllerJours, 
         cJ = std::max(cJ, 7 * ARetourSemaines - j - 1);
     if (aJ == 0 && cJ == 0)
         return;
-    const int32_t q = int32_t(BaseOVCourante().ParametresTemps()->JoursOuvres().IJourDansLaGrilleEnIJourOV(j));
+    const int32_t q = int32_t(Base().ParametresTemps()->JoursOuvres().IJourDansLaGrilleEnIJourOV(j));
     // End of the interval: the travel back to the course's site.
     int32_t oF = 0, jF = j, hF = hc - 1;
     if (cJ > 0) {
-        DecalerJour(q, cJ - 1, oF, jF);
+        DecalerJour(Base(), q, cJ - 1, oF, jF);
         hF = dernier;
     }
     // Start of the interval: the travel to the cousin's site.
     int32_t oD = 0, jD = j, hD = hc;
     if (aJ > 0) {
-        DecalerJour(q, 1 - aJ, oD, jD);
+        DecalerJour(Base(), q, 1 - aJ, oD, jD);
         hD = premier;
     }
     const auto dansWE = [&](int64_t ASemaine) {
@@ -572,7 +571,7 @@ const TMetaContrainteSitePauses& TMetaContrainteSitePauses::Classe()
 
 TypeListeContraintes TMetaContrainteSitePauses::GenererContraintes(TContexteEval& AContexte) const
 {
-    if (!BaseOVCourante().ParametresSite()->SitesActifsSurPause())
+    if (!BaseDuContexte(AContexte).ParametresSite()->SitesActifsSurPause())
         return {};
     return _GenererContraintes(AContexte, &CreerContrainteSite<TContrainteSitePauses>, GenresSites);
 }

@@ -197,8 +197,9 @@ public:
     void AjouterInterdiction(int32_t ASemaine, int32_t APremierJour, TypeHoraire APremierHoraire, int32_t ADernierJour,
                              TypeHoraire ADernierHoraire, TCousinage& ACousinage);
     // Weekday AJourOV (1 to 7) shifted by ADecalage days: the week offset (floor division) and
-    // the grid day, pulled back towards AJourOV onto a working day within its week.
-    static void DecalerJour(int32_t AJourOV, int32_t ADecalage, int32_t& ADecalageSemaine, int32_t& AJourGrille);
+    // the grid day, pulled back towards AJourOV onto a working day of ABase within its week.
+    static void DecalerJour(TBaseXiOV& ABase, int32_t AJourOV, int32_t ADecalage, int32_t& ADecalageSemaine,
+                            int32_t& AJourGrille);
 
     const std::vector<TypeInterdiction>& Interdictions() const { return FInterdictions; }
 

@@ -250,7 +250,7 @@ TEST_F(SitesEssai, DecalageDeJoursParDivisionEntiere)
     };
     for (const Cas& c : cas) {
         int32_t semaine = 99, jour = 99;
-        TContrainteSiteTrajetLong::DecalerJour(c.JourOV, c.Decalage, semaine, jour);
+        TContrainteSiteTrajetLong::DecalerJour(*F.Base, c.JourOV, c.Decalage, semaine, jour);
         EXPECT_EQ(std::pair(semaine, jour), std::pair(c.Semaine, c.JourGrille)) << c.JourOV << " " << c.Decalage;
     }
 }

@@ -1,6 +1,5 @@
 #include "solver/familles/ContraintesTempsLibre.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
@@ -20,9 +19,9 @@ size_t IndiceSemaineDP(uint32_t ASemaine)
     return size_t(ASemaine - 1);
 }
 
-const TParametresDemiPension& ParametresDemiPension()
+const TParametresDemiPension& ParametresDemiPension(TBaseXiOV& ABase)
 {
-    return *BaseOVCourante().DemiPension();
+    return *ABase.DemiPension();
 }
 
 } // namespace
@@ -114,7 +113,7 @@ int32_t TContrainteDemiPension::DernierHoraireDP() const
 bool TContrainteDemiPension::Applicable()
 {
     FGrilleDP = TypeGrille::Vide();
-    const TParametresDemiPension& p = ParametresDemiPension();
+    const TParametresDemiPension& p = ParametresDemiPension(Base());
     FDebutDemiPension = TypeHoraire(p.Debut());
     FFinDemiPension = TypeHoraire(p.Fin());
     FDureeService = TypeHoraire(p.DureeService());
@@ -225,7 +224,7 @@ const TMetaContrainteDemiPension& TMetaContrainteDemiPension::Classe()
 TypeListeContraintes TMetaContrainteDemiPension::GenererContraintes(TContexteEval& AContexte) const
 {
     TypeListeContraintes l;
-    const TParametresDemiPension& p = ParametresDemiPension();
+    const TParametresDemiPension& p = ParametresDemiPension(BaseDuContexte(AContexte));
     if (!p.Activation() || p.Debut() >= p.Fin())
         return l;
     const TypeGenresRessourcesEx genres = p.GenresRessources();
@@ -245,7 +244,7 @@ TypeDependancesCousinages TContrainteEspacementCours::DependancesGerees() const
 void TContrainteEspacementCours::Initialiser()
 {
     TContrainteCousins::Initialiser();
-    const TParametresDemiPension& p = ParametresDemiPension();
+    const TParametresDemiPension& p = ParametresDemiPension(Base());
     switch (RessourceOV()->Genre()) {
     case GT::Professeur: FEspacement = TypeHoraire(p.EspacementMinimumProfesseur()); break;
     case GT::Classe:
@@ -296,7 +295,7 @@ const TMetaContrainteEspacementCours& TMetaContrainteEspacementCours::Classe()
 TypeListeContraintes TMetaContrainteEspacementCours::GenererContraintes(TContexteEval& AContexte) const
 {
     TypeListeContraintes l;
-    const TParametresDemiPension& p = ParametresDemiPension();
+    const TParametresDemiPension& p = ParametresDemiPension(BaseDuContexte(AContexte));
     const bool pourProfesseurs = p.EspacementMinimumProfesseur() != 0;
     const bool pourClasses = p.EspacementMinimumClasse() != 0;
     if (!pourProfesseurs && !pourClasses)

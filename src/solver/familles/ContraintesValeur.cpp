@@ -1,6 +1,5 @@
 #include "solver/familles/ContraintesValeur.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/DisponibiliteRessource.h"
@@ -19,11 +18,11 @@ using G = TypeGenreRessource;
 } // namespace
 
 TContrainteValeurPlace::TContrainteValeurPlace(TContexteEval& AContexte, TRessourceEvaluee* ARessource)
-    : TContrainteCousins(AContexte, ARessource), FEvalRess(FairePossede<TEvalRess>())
+    : TContrainteCousins(AContexte, ARessource), FEvalRess(FairePossede<TEvalRess>(Base()))
 {
     const auto* r = static_cast<const TRessourceEvalueeOV*>(ARessource);
     FEvalRess->Initialiser(r->Genre());
-    TXiDisponibiliteRessource* dispos = BaseOVCourante().XiDisponibiliteRessource();
+    TXiDisponibiliteRessource* dispos = Base().XiDisponibiliteRessource();
     for (uint32_t n : dispos->ListeDisponibilitesDeRessource(r->FNumero, AContexte.FDomaineEvalue)) {
         TypeDisponibiliteRessource d;
         if (!dispos->TryGet(n, d) || d.Genre != TypeGenreDisponibilite::GRDisponibilite)
@@ -88,7 +87,7 @@ TContrainteSuperposerTD::~TContrainteSuperposerTD() = default;
 
 bool TContrainteSuperposerTD::Appliquer()
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = Base();
     TXiRelationRessourcePartition* partitions = base.XiRelationRessourcePartition();
     const uint32_t partition = partitions->NumeroPartitionDeRessourceNumero(FRessource->FNumero);
     if (partition == 0)
@@ -106,7 +105,7 @@ bool TContrainteSuperposerTD::Appliquer()
 
 bool TContrainteSuperposerTD::AttirerRelation(uint32_t ANumeroRelation)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = Base();
     TypeRelationCours a;
     if (!base.XiRelationCours()->TryGet(ANumeroRelation, a) || a.NumeroCours == FContexte->FCoursEvalue)
         return false;

@@ -66,7 +66,7 @@ TEST_F(ValeursEssai, ValeurDeLaJourneeDuProfesseur)
     Possede<TEvaluation> e = F.Evaluer(evalue, {&TMetaContrainteValeurPlace::Classe()}, DomainePlein, true);
     ASSERT_EQ(e->NombreContraintes(), 1);
     // The value of each week comes from the resource-day evaluation with the master's weighting.
-    TEvalRess attendu;
+    TEvalRess attendu(*F.Base);
     attendu.Initialiser(TypeGenreRessource::Professeur);
     attendu.AjouterCousin(4, 1, SemValeur(1, 1));
     const TypePonderationsCalculateur p = TContexteMasterOV::PonderationsParDefaut();

@@ -1,6 +1,5 @@
 #include "solver/operations/VerificationsCours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/Protections.h"
 #include "business/relations/RelationParenteCoursRegles.h"
@@ -16,8 +15,14 @@ namespace orv {
 
 namespace {
 
-TGestionCourant<TypeCours>* CurseurCours() { return BaseOVCourante().XiCours()->_Courant(); }
-const TypeCours& CoursCourant() { return CurseurCours()->Contenu; }
+TGestionCourant<TypeCours>* CurseurCours(TBaseXiOV& ABase)
+{
+    return ABase.XiCours()->_Courant();
+}
+const TypeCours& CoursCourant(TBaseXiOV& ABase)
+{
+    return CurseurCours(ABase)->Contenu;
+}
 
 bool EstPere(const TypeCours& ACours) { return ACours.ParenteCours == TypeParenteCours::CoursPere; }
 bool EtatNonPose(TypeEtatCours AEtat)
@@ -32,9 +37,10 @@ bool AHorsDe(const TypeDomaine& ADomaine, const TypeDomaine& AReference)
 
 // Some child of the current parent satisfies the predicate (the cursor back on the parent).
 template <class F>
-bool UnFilsVerifie(F APredicat)
+bool UnFilsVerifie(TBaseXiOV& ABase, F APredicat)
 {
-    return TRelationParenteCours::ParcourirFilsDuCoursCourant([&](void*) { return APredicat(); }, nullptr, false);
+    return TRelationParenteCours::ParcourirFilsDuCoursCourant(ABase, [&](void*) { return APredicat(); },
+                                                              nullptr, false);
 }
 
 bool DroitModification()
@@ -59,10 +65,11 @@ uint8_t CodeEtatDepositionnement(const TypeCours& ACours)
 }
 
 // The reaches of one placed course; the limits become the smaller of themselves and them.
-void MesurerCoursCourant(bool AIndispoInterdites, const TypeDomaine& ADomaine, uint32_t APlacesParJour,
-                         uint32_t APlacesParSemaine, uint32_t& ALimiteHaut, uint32_t& ALimiteBas)
+void MesurerCoursCourant(TBaseXiOV& ABase, bool AIndispoInterdites, const TypeDomaine& ADomaine,
+                         uint32_t APlacesParJour, uint32_t APlacesParSemaine, uint32_t& ALimiteHaut,
+                         uint32_t& ALimiteBas)
 {
-    const TypeCours cours = CoursCourant();
+    const TypeCours cours = CoursCourant(ABase);
     if (EtatNonPose(cours.Etat))
         return;
     const TypeDomaine semaines = cours.DomaineCours & ADomaine;
@@ -77,9 +84,9 @@ void MesurerCoursCourant(bool AIndispoInterdites, const TypeDomaine& ADomaine, u
     if (evaluation && APlacesParSemaine > 0 && cours.Place < APlacesParSemaine) {
         TValPlaces valeurs(APlacesParSemaine);
         valeurs.Init();
-        TDiagnostics diagnostics(APlacesParSemaine);
+        TDiagnostics diagnostics(ABase, APlacesParSemaine);
         diagnostics.Initialiser(false);
-        evaluation->EvaluerPlacesCoursCourant(semaines, valeurs, AIndispoInterdites ? nullptr : &diagnostics);
+        evaluation->EvaluerPlacesCoursCourant(ABase, semaines, valeurs, AIndispoInterdites ? nullptr : &diagnostics);
         const TypeDiagnostics occupations{TypeDiagnostic::DOccupe, TypeDiagnostic::DOccupeVerrouille,
                                           TypeDiagnostic::DOccupeVerrouilleSouple, TypeDiagnostic::DOccupeProtege,
                                           TypeDiagnostic::DGroupeSature};
@@ -104,51 +111,51 @@ void MesurerCoursCourant(bool AIndispoInterdites, const TypeDomaine& ADomaine, u
 } // namespace
 
 // ---- predicates
-bool CoursCourantAPlacerDeLaBase()
+bool CoursCourantAPlacerDeLaBase(TBaseXiOV& ABase)
 {
-    const TypeCours& c = CoursCourant();
+    const TypeCours& c = CoursCourant(ABase);
     return c.Persistance == TypePersistance::epBase && !EstPere(c) &&
            (c.Etat == TypeEtatCours::EnEchec || c.Etat == TypeEtatCours::APoser);
 }
-bool CoursCourantNonPoseNonPere()
+bool CoursCourantNonPoseNonPere(TBaseXiOV& ABase)
 {
-    const TypeCours& c = CoursCourant();
+    const TypeCours& c = CoursCourant(ABase);
     return !EstPere(c) && c.Etat != TypeEtatCours::Pose;
 }
-bool CoursCourantPoseNonPere()
+bool CoursCourantPoseNonPere(TBaseXiOV& ABase)
 {
-    const TypeCours& c = CoursCourant();
+    const TypeCours& c = CoursCourant(ABase);
     return !EstPere(c) && c.Etat == TypeEtatCours::Pose;
 }
-bool CoursCourantImposeNonPere()
+bool CoursCourantImposeNonPere(TBaseXiOV& ABase)
 {
-    const TypeCours& c = CoursCourant();
+    const TypeCours& c = CoursCourant(ABase);
     return !EstPere(c) && c.Etat == TypeEtatCours::Impose;
 }
-bool CoursCourantPereOuNonPlacable()
+bool CoursCourantPereOuNonPlacable(TBaseXiOV& ABase)
 {
-    const TypeCours& c = CoursCourant();
+    const TypeCours& c = CoursCourant(ABase);
     return EstPere(c) || c.Etat == TypeEtatCours::NonPlacable;
 }
-bool CoursCourantPereOuEtatDans(TypeEnsembleEtatCours AEtats)
+bool CoursCourantPereOuEtatDans(TBaseXiOV& ABase, TypeEnsembleEtatCours AEtats)
 {
-    const TypeCours& c = CoursCourant();
+    const TypeCours& c = CoursCourant(ABase);
     return EstPere(c) || AEtats.Contient(c.Etat);
 }
 
 // ---- reachable duration
-uint32_t DureeAtteignableCours(bool AParLeHaut, bool AIndispoInterdites, const TypeDomaine& ADomaine)
+uint32_t DureeAtteignableCours(TBaseXiOV& ABase, bool AParLeHaut, bool AIndispoInterdites, const TypeDomaine& ADomaine)
 {
-    const TParametresTemps* temps = BaseOVCourante().ParametresTemps();
+    const TParametresTemps* temps = ABase.ParametresTemps();
     const uint32_t placesParJour = temps->FPlacesParJour;
     const uint32_t placesParSemaine = temps->PlacesParSemaine();
     uint32_t haut = placesParJour;
     uint32_t bas = placesParJour;
-    if (!EstPere(CoursCourant())) {
-        MesurerCoursCourant(AIndispoInterdites, ADomaine, placesParJour, placesParSemaine, haut, bas);
+    if (!EstPere(CoursCourant(ABase))) {
+        MesurerCoursCourant(ABase, AIndispoInterdites, ADomaine, placesParJour, placesParSemaine, haut, bas);
     } else {
-        (void)UnFilsVerifie([&] {
-            MesurerCoursCourant(AIndispoInterdites, ADomaine, placesParJour, placesParSemaine, haut, bas);
+        (void)UnFilsVerifie(ABase, [&] {
+            MesurerCoursCourant(ABase, AIndispoInterdites, ADomaine, placesParJour, placesParSemaine, haut, bas);
             return false;
         });
     }
@@ -156,21 +163,21 @@ uint32_t DureeAtteignableCours(bool AParLeHaut, bool AIndispoInterdites, const T
 }
 
 // ---- checks
-uint8_t VerifierModificationDureeCours(uint32_t ANumeroCours, uint32_t ANouvelleDuree, bool AParLeHaut,
-                                       bool AAutoriseSurIndisp, const TypeDomaine& ADomaineTraitement)
+uint8_t VerifierModificationDureeCours(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANouvelleDuree,
+                                       bool AParLeHaut, bool AAutoriseSurIndisp, const TypeDomaine& ADomaineTraitement)
 {
-    TGardeCurseur garde(CurseurCours());
-    if (!CurseurCours()->Acceder(ANumeroCours))
+    TGardeCurseur garde(CurseurCours(ABase));
+    if (!CurseurCours(ABase)->Acceder(ANumeroCours))
         return KVerifInexistant;
     if (!DroitModification())
         return KVerifDroitModification;
-    if (ANouvelleDuree == 0 || ANouvelleDuree > BaseOVCourante().ParametresTemps()->FPlacesParJour)
+    if (ANouvelleDuree == 0 || ANouvelleDuree > ABase.ParametresTemps()->FPlacesParJour)
         return KVerifDureeInvalide;
-    if (CoursCourantProtegePourUtilisateurConnecte())
+    if (CoursCourantProtegePourUtilisateurConnecte(ABase))
         return KVerifProtege;
-    if (ANouvelleDuree > DureeAtteignableCours(AParLeHaut, !AAutoriseSurIndisp, ADomaineTraitement))
+    if (ANouvelleDuree > DureeAtteignableCours(ABase, AParLeHaut, !AAutoriseSurIndisp, ADomaineTraitement))
         return KVerifDureeInatteignable;
-    const TypeCours& c = CoursCourant();
+    const TypeCours& c = CoursCourant(ABase);
     const bool partiel =
         c.ParenteCours == TypeParenteCours::CoursFils ||
         (c.ParenteCours == TypeParenteCours::CoursSimple && EtatNonPose(c.Etat) &&
@@ -180,85 +187,89 @@ uint8_t VerifierModificationDureeCours(uint32_t ANumeroCours, uint32_t ANouvelle
     return partiel ? KVerifHorsSemainesTraitees : KVerifOK;
 }
 
-uint8_t VerifierDepositionnementCours(uint32_t ANumeroCours, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif)
+uint8_t VerifierDepositionnementCours(TBaseXiOV& ABase, uint32_t ANumeroCours,
+                                      TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif)
 {
-    TGardeCurseur garde(CurseurCours());
-    if (!CurseurCours()->Acceder(ANumeroCours))
+    TGardeCurseur garde(CurseurCours(ABase));
+    if (!CurseurCours(ABase)->Acceder(ANumeroCours))
         return KVerifInexistant;
     uint8_t code = KVerifOK;
-    if (!EstPere(CoursCourant())) {
-        code = CodeEtatDepositionnement(CoursCourant());
+    if (!EstPere(CoursCourant(ABase))) {
+        code = CodeEtatDepositionnement(CoursCourant(ABase));
     } else {
-        (void)UnFilsVerifie([&] {
-            code = CodeEtatDepositionnement(CoursCourant());
+        (void)UnFilsVerifie(ABase, [&] {
+            code = CodeEtatDepositionnement(CoursCourant(ABase));
             return code != KVerifOK;
         });
     }
     if (code == KVerifImpose && !AEtatsouLeVerrouillageEstActif.Contient(TypeEtatCours::Impose))
         code = KVerifOK;
-    if (code == KVerifOK && CoursCourantProtegePourUtilisateurConnecte())
+    if (code == KVerifOK && CoursCourantProtegePourUtilisateurConnecte(ABase))
         code = KVerifProtege;
     return code;
 }
 
-uint8_t VerifierRendreNonPlacableCours(uint32_t ANumeroCours)
+uint8_t VerifierRendreNonPlacableCours(TBaseXiOV& ABase, uint32_t ANumeroCours)
 {
-    TGardeCurseur garde(CurseurCours());
-    if (!CurseurCours()->Acceder(ANumeroCours))
+    TGardeCurseur garde(CurseurCours(ABase));
+    if (!CurseurCours(ABase)->Acceder(ANumeroCours))
         return KVerifInexistant;
-    const TypeCours c = CoursCourant();
-    if (c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose ||
-        (EstPere(c) && !UnFilsVerifie(CoursCourantNonPoseNonPere)))
+    const TypeCours c = CoursCourant(ABase);
+    if (c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose
+        || (EstPere(c) && !UnFilsVerifie(ABase, [&] { return CoursCourantNonPoseNonPere(ABase); })))
         return KVerifPlace;
     if (c.Etat == TypeEtatCours::NonPlacable)
         return KVerifDejaNonPlacable;
-    return CoursCourantProtegePourUtilisateurConnecte() ? KVerifProtege : KVerifOK;
+    return CoursCourantProtegePourUtilisateurConnecte(ABase) ? KVerifProtege : KVerifOK;
 }
 
-uint8_t VerifierRendrePlacableCours(uint32_t ANumeroCours)
+uint8_t VerifierRendrePlacableCours(TBaseXiOV& ABase, uint32_t ANumeroCours)
 {
-    TGardeCurseur garde(CurseurCours());
-    if (!CurseurCours()->Acceder(ANumeroCours))
+    TGardeCurseur garde(CurseurCours(ABase));
+    if (!CurseurCours(ABase)->Acceder(ANumeroCours))
         return KVerifInexistant;
-    const TypeCours c = CoursCourant();
-    if (c.Etat != TypeEtatCours::NonPlacable && (!EstPere(c) || !UnFilsVerifie(CoursCourantPereOuNonPlacable)))
+    const TypeCours c = CoursCourant(ABase);
+    if (c.Etat != TypeEtatCours::NonPlacable
+        && (!EstPere(c) || !UnFilsVerifie(ABase, [&] { return CoursCourantPereOuNonPlacable(ABase); })))
         return KVerifPasNonPlacable;
-    return CoursCourantProtegePourUtilisateurConnecte() ? KVerifProtege : KVerifOK;
+    return CoursCourantProtegePourUtilisateurConnecte(ABase) ? KVerifProtege : KVerifOK;
 }
 
 namespace {
 
 // Locking and unlocking share every step but the third.
-uint8_t VerifierVerrou(uint32_t ANumeroCours, TypeEnsembleEtatCours AEtats, bool AVerrouillage)
+uint8_t VerifierVerrou(TBaseXiOV& ABase, uint32_t ANumeroCours, TypeEnsembleEtatCours AEtats, bool AVerrouillage)
 {
-    TGardeCurseur garde(CurseurCours());
-    if (!CurseurCours()->Acceder(ANumeroCours))
+    TGardeCurseur garde(CurseurCours(ABase));
+    if (!CurseurCours(ABase)->Acceder(ANumeroCours))
         return KVerifInexistant;
-    const TypeCours c = CoursCourant();
+    const TypeCours c = CoursCourant(ABase);
     const bool pere = EstPere(c);
     if (!pere && EtatNonPose(c.Etat))
         return KVerifNonPlace;
     if (AVerrouillage) {
-        if (c.Etat == TypeEtatCours::Impose || (pere && !UnFilsVerifie(CoursCourantPoseNonPere)))
+        if (c.Etat == TypeEtatCours::Impose || (pere && !UnFilsVerifie(ABase, [&] { return CoursCourantPoseNonPere(ABase); })))
             return KVerifImpose;
-    } else if ((!pere && c.Etat == TypeEtatCours::Pose) || (pere && !UnFilsVerifie(CoursCourantImposeNonPere))) {
+    } else if ((!pere && c.Etat == TypeEtatCours::Pose)
+               || (pere && !UnFilsVerifie(ABase, [&] { return CoursCourantImposeNonPere(ABase); }))) {
         return KVerifNonImpose;
     }
-    if (!AEtats.EstVide() && ((!pere && !AEtats.Contient(c.Etat)) ||
-                              (pere && !UnFilsVerifie([&] { return CoursCourantPereOuEtatDans(AEtats); }))))
+    if (!AEtats.EstVide()
+        && ((!pere && !AEtats.Contient(c.Etat))
+            || (pere && !UnFilsVerifie(ABase, [&] { return CoursCourantPereOuEtatDans(ABase, AEtats); }))))
         return KVerifInexistant;
-    return CoursCourantProtegePourUtilisateurConnecte() ? KVerifProtege : KVerifOK;
+    return CoursCourantProtegePourUtilisateurConnecte(ABase) ? KVerifProtege : KVerifOK;
 }
 
 } // namespace
 
-uint8_t VerifierVerrouillageCours(uint32_t ANumeroCours, TypeEnsembleEtatCours AEtats)
+uint8_t VerifierVerrouillageCours(TBaseXiOV& ABase, uint32_t ANumeroCours, TypeEnsembleEtatCours AEtats)
 {
-    return VerifierVerrou(ANumeroCours, AEtats, true);
+    return VerifierVerrou(ABase, ANumeroCours, AEtats, true);
 }
-uint8_t VerifierDeverrouillageCours(uint32_t ANumeroCours, TypeEnsembleEtatCours AEtats)
+uint8_t VerifierDeverrouillageCours(TBaseXiOV& ABase, uint32_t ANumeroCours, TypeEnsembleEtatCours AEtats)
 {
-    return VerifierVerrou(ANumeroCours, AEtats, false);
+    return VerifierVerrou(ABase, ANumeroCours, AEtats, false);
 }
 
 } // namespace orv

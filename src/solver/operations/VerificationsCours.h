@@ -6,8 +6,8 @@
 // check again on its side. They sit with the solver because the duration check evaluates the
 // places the course could take.
 //
-// Each check stands the course cursor on the course for its time and puts it back, whatever
-// the outcome; a parent course is judged through its children (ParcourirFilsDuCoursCourant).
+// Each check works on the base handed in (ABase): it stands that base's course cursor on the
+// course for its time and puts it back, whatever the outcome; a parent course is judged through its children (ParcourirFilsDuCoursCourant).
 // The predicates work on the current course and serve the walks of child courses as well.
 //
 // What the checks need of other layers is registered in the extension registry: the connected
@@ -26,6 +26,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TDiagnostics;
 class TValPlaces;
 
@@ -52,13 +53,13 @@ struct IDroitModificationCours : virtual IInterface
     virtual bool DroitUtilisateurModificationDeCours() = 0;
 };
 
-// The place evaluation of the current course over weeks (the course evaluation driver
+// The place evaluation of the current course of ABase over weeks (the course evaluation driver
 // registers it): fills AValPlaces, one record per place of the week, and ADiagnostics when
 // given.
 struct IEvaluationPlacesCours : virtual IInterface
 {
     ORV_INTERFACE("{3838F41C-E4D5-430A-ACBD-A0F665D27806}")
-    virtual void EvaluerPlacesCoursCourant(const TypeDomaine& ADomaine, TValPlaces& AValPlaces,
+    virtual void EvaluerPlacesCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine, TValPlaces& AValPlaces,
                                            TDiagnostics* ADiagnostics) = 0;
 };
 
@@ -66,32 +67,33 @@ inline IPtr<IDroitModificationCours> DonnerDroitModificationCours() { return Don
 inline IPtr<IEvaluationPlacesCours> DonnerEvaluationPlacesCours() { return DonnerExtension<IEvaluationPlacesCours>(); }
 
 // ---- checks: 15, 16, 14, 4, 2, then 1 or 0
-uint8_t VerifierModificationDureeCours(uint32_t ANumeroCours, uint32_t ANouvelleDuree, bool AParLeHaut,
-                                       bool AAutoriseSurIndisp, const TypeDomaine& ADomaineTraitement);
+uint8_t VerifierModificationDureeCours(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANouvelleDuree,
+                                       bool AParLeHaut, bool AAutoriseSurIndisp, const TypeDomaine& ADomaineTraitement);
 // 15, then 5 (only while the lock set holds Impose), 8 or 9, then 4, else 0.
-uint8_t VerifierDepositionnementCours(uint32_t ANumeroCours, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif);
+uint8_t VerifierDepositionnementCours(TBaseXiOV& ABase, uint32_t ANumeroCours,
+                                      TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif);
 // 15, 7, 11, 4, else 0.
-uint8_t VerifierRendreNonPlacableCours(uint32_t ANumeroCours);
+uint8_t VerifierRendreNonPlacableCours(TBaseXiOV& ABase, uint32_t ANumeroCours);
 // 15, 10, 4, else 0.
-uint8_t VerifierRendrePlacableCours(uint32_t ANumeroCours);
+uint8_t VerifierRendrePlacableCours(TBaseXiOV& ABase, uint32_t ANumeroCours);
 // AEtats: the states asked for (empty: all). 15, 8, 5, 15, 4, else 0.
-uint8_t VerifierVerrouillageCours(uint32_t ANumeroCours, TypeEnsembleEtatCours AEtats);
+uint8_t VerifierVerrouillageCours(TBaseXiOV& ABase, uint32_t ANumeroCours, TypeEnsembleEtatCours AEtats);
 // 15, 8, 6, 15, 4, else 0.
-uint8_t VerifierDeverrouillageCours(uint32_t ANumeroCours, TypeEnsembleEtatCours AEtats);
+uint8_t VerifierDeverrouillageCours(TBaseXiOV& ABase, uint32_t ANumeroCours, TypeEnsembleEtatCours AEtats);
 
 // The longest duration the current course can reach on those weeks, growing upwards (its start
 // moving earlier, AParLeHaut) or downwards, within its day; a parent reaches the least of its
 // placed children. AIndispoInterdites: a place where the course would break an unavailability
 // stops the growth as an occupied place does.
-uint32_t DureeAtteignableCours(bool AParLeHaut, bool AIndispoInterdites, const TypeDomaine& ADomaine);
+uint32_t DureeAtteignableCours(TBaseXiOV& ABase, bool AParLeHaut, bool AIndispoInterdites, const TypeDomaine& ADomaine);
 
 // ---- predicates on the current course (a non-parent course is a child or a simple course)
 // Stored in the base, non-parent, failed or to place.
-bool CoursCourantAPlacerDeLaBase();
-bool CoursCourantNonPoseNonPere();
-bool CoursCourantPoseNonPere();
-bool CoursCourantImposeNonPere();
-bool CoursCourantPereOuNonPlacable();
-bool CoursCourantPereOuEtatDans(TypeEnsembleEtatCours AEtats);
+bool CoursCourantAPlacerDeLaBase(TBaseXiOV& ABase);
+bool CoursCourantNonPoseNonPere(TBaseXiOV& ABase);
+bool CoursCourantPoseNonPere(TBaseXiOV& ABase);
+bool CoursCourantImposeNonPere(TBaseXiOV& ABase);
+bool CoursCourantPereOuNonPlacable(TBaseXiOV& ABase);
+bool CoursCourantPereOuEtatDans(TBaseXiOV& ABase, TypeEnsembleEtatCours AEtats);
 
 } // namespace orv

@@ -38,10 +38,12 @@ class TEvaluationEssai : public TObjetInterfacable, public virtual IEvaluationPl
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IEvaluationPlacesCours)
-    void EvaluerPlacesCoursCourant(const TypeDomaine& ADomaine, TValPlaces& AValPlaces,
+    void EvaluerPlacesCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine, TValPlaces& AValPlaces,
                                    TDiagnostics* ADiagnostics) override
     {
-        Evalues.push_back(BaseOVEvaluee->XiCours()->_Courant()->Numero());
+        // The checks hand on the base they were given.
+        EXPECT_EQ(&ABase, BaseOVEvaluee);
+        Evalues.push_back(ABase.XiCours()->_Courant()->Numero());
         for (uint32_t p : Occupees)
             AValPlaces.Interdire(p, ADomaine, TypeDiagnostic::DOccupe, TypeGenreDiagnostic::DiagnoPourCours,
                                  ADiagnostics, 0, 0);
@@ -115,22 +117,22 @@ TEST_F(VerificationsCours, DureeNulleOuPlusLongueQueLaJournee)
         uint8_t Code;
     } const cas[] = {{0, KVerifDureeInvalide}, {1, KVerifOK}, {KPlacesParJour, KVerifOK}, {KPlacesParJour + 1, KVerifDureeInvalide}};
     for (const auto& c : cas)
-        EXPECT_EQ(VerifierModificationDureeCours(cours, c.Duree, true, false, KAnnee), c.Code) << c.Duree;
+        EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, c.Duree, true, false, KAnnee), c.Code) << c.Duree;
 }
 
 TEST_F(VerificationsCours, OrdreDesCodesDeLaDuree)
 {
     const uint32_t cours = Cours(P::CoursSimple, E::Pose, 22, 2);
     Proteger(cours);
-    EXPECT_EQ(VerifierModificationDureeCours(12345, 2, true, false, KAnnee), KVerifInexistant);
+    EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, 12345, 2, true, false, KAnnee), KVerifInexistant);
     FDroit->Droit = false;
-    EXPECT_EQ(VerifierModificationDureeCours(cours, 0, true, false, KAnnee), KVerifDroitModification);
+    EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, 0, true, false, KAnnee), KVerifDroitModification);
     FDroit->Droit = true;
-    EXPECT_EQ(VerifierModificationDureeCours(cours, 0, true, false, KAnnee), KVerifDureeInvalide)
+    EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, 0, true, false, KAnnee), KVerifDureeInvalide)
         << "the duration is judged before the protection";
-    EXPECT_EQ(VerifierModificationDureeCours(cours, 3, true, false, KAnnee), KVerifProtege);
+    EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, 3, true, false, KAnnee), KVerifProtege);
     TSingletonDictionnaireExtensions::SupprimerExtension(IDroitModificationCours::IID);
-    EXPECT_EQ(VerifierModificationDureeCours(cours, 2, true, false, KAnnee), KVerifDroitModification)
+    EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, 2, true, false, KAnnee), KVerifDroitModification)
         << "no right without the users layer";
 }
 
@@ -141,11 +143,11 @@ TEST_F(VerificationsCours, DureeAtteignableDansLaJournee)
     FEvaluation->Occupees = {22, 30};
     ASSERT_TRUE(FBase.Base->XiCours()->_Courant()->Acceder(cours));
     // Upwards: 24 and 23 free, 22 occupied: two places more.
-    EXPECT_EQ(DureeAtteignableCours(true, true, KAnnee), 4u);
+    EXPECT_EQ(DureeAtteignableCours(*FBase.Base, true, true, KAnnee), 4u);
     // Downwards: start places 26 to 29 free, 30 occupied.
-    EXPECT_EQ(DureeAtteignableCours(false, true, KAnnee), 6u);
-    EXPECT_EQ(VerifierModificationDureeCours(cours, 4, true, false, KAnnee), KVerifOK);
-    EXPECT_EQ(VerifierModificationDureeCours(cours, 5, true, false, KAnnee), KVerifDureeInatteignable);
+    EXPECT_EQ(DureeAtteignableCours(*FBase.Base, false, true, KAnnee), 6u);
+    EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, 4, true, false, KAnnee), KVerifOK);
+    EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, 5, true, false, KAnnee), KVerifDureeInatteignable);
     EXPECT_EQ(Courant(), cours) << "the cursor put back";
 
     // At the day's first place nothing is reached upwards; at its last, nothing downwards.
@@ -153,11 +155,11 @@ TEST_F(VerificationsCours, DureeAtteignableDansLaJournee)
     const uint32_t dernier = Cours(P::CoursSimple, E::Pose, 57, 3);
     FEvaluation->Occupees.clear();
     ASSERT_TRUE(FBase.Base->XiCours()->_Courant()->Acceder(premier));
-    EXPECT_EQ(DureeAtteignableCours(true, true, KAnnee), 3u);
-    EXPECT_EQ(DureeAtteignableCours(false, true, KAnnee), 20u);
+    EXPECT_EQ(DureeAtteignableCours(*FBase.Base, true, true, KAnnee), 3u);
+    EXPECT_EQ(DureeAtteignableCours(*FBase.Base, false, true, KAnnee), 20u);
     ASSERT_TRUE(FBase.Base->XiCours()->_Courant()->Acceder(dernier));
-    EXPECT_EQ(DureeAtteignableCours(false, true, KAnnee), 3u);
-    EXPECT_EQ(DureeAtteignableCours(true, true, KAnnee), 20u);
+    EXPECT_EQ(DureeAtteignableCours(*FBase.Base, false, true, KAnnee), 3u);
+    EXPECT_EQ(DureeAtteignableCours(*FBase.Base, true, true, KAnnee), 20u);
 }
 
 TEST_F(VerificationsCours, IndisponibilitesAutoriseesOuNon)
@@ -166,10 +168,11 @@ TEST_F(VerificationsCours, IndisponibilitesAutoriseesOuNon)
     FEvaluation->Indisponibles = {24};
     FEvaluation->Occupees = {22};
     ASSERT_TRUE(FBase.Base->XiCours()->_Courant()->Acceder(cours));
-    EXPECT_EQ(DureeAtteignableCours(true, true, KAnnee), 2u) << "an unavailability stops the growth";
-    EXPECT_EQ(DureeAtteignableCours(true, false, KAnnee), 4u) << "allowed: only the occupied place stops it";
-    EXPECT_EQ(VerifierModificationDureeCours(cours, 4, true, true, KAnnee), KVerifOK);
-    EXPECT_EQ(VerifierModificationDureeCours(cours, 4, true, false, KAnnee), KVerifDureeInatteignable);
+    EXPECT_EQ(DureeAtteignableCours(*FBase.Base, true, true, KAnnee), 2u) << "an unavailability stops the growth";
+    EXPECT_EQ(DureeAtteignableCours(*FBase.Base, true, false, KAnnee), 4u)
+        << "allowed: only the occupied place stops it";
+    EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, 4, true, true, KAnnee), KVerifOK);
+    EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, 4, true, false, KAnnee), KVerifDureeInatteignable);
 }
 
 TEST_F(VerificationsCours, UnPereAtteintLeMoinsDeSesFils)
@@ -182,21 +185,21 @@ TEST_F(VerificationsCours, UnPereAtteintLeMoinsDeSesFils)
         (void)FBase.Parente(pere, f);
     ASSERT_TRUE(FBase.Base->XiCours()->_Courant()->Acceder(pere));
     // fils1 reaches 2 + 5 upwards, fils2 2 + 1; the unplaced child limits nothing.
-    EXPECT_EQ(DureeAtteignableCours(true, true, KAnnee), 3u);
+    EXPECT_EQ(DureeAtteignableCours(*FBase.Base, true, true, KAnnee), 3u);
     EXPECT_EQ(Courant(), pere);
     EXPECT_EQ(FEvaluation->Evalues, (std::vector<uint32_t>{fils1, fils2}));
     // A child outside the weeks given reaches its own duration only.
     Modifier(fils2, [](TypeCours& c) { c.DomaineCours = test::TBaseEssaiVide::Semaines(30, 40); });
-    EXPECT_EQ(DureeAtteignableCours(true, true, KPremierSemestre), 2u);
+    EXPECT_EQ(DureeAtteignableCours(*FBase.Base, true, true, KPremierSemestre), 2u);
 }
 
 TEST_F(VerificationsCours, SansEvaluationUnCoursPlaceNeGranditPas)
 {
     TSingletonDictionnaireExtensions::SupprimerExtension(IEvaluationPlacesCours::IID);
     const uint32_t cours = Cours(P::CoursSimple, E::Pose, 25, 2);
-    EXPECT_EQ(VerifierModificationDureeCours(cours, 3, true, false, KAnnee), KVerifDureeInatteignable);
+    EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, 3, true, false, KAnnee), KVerifDureeInatteignable);
     const uint32_t aPoser = Cours(P::CoursSimple, E::APoser, 0, 2);
-    EXPECT_EQ(VerifierModificationDureeCours(aPoser, 5, true, false, KAnnee), KVerifOK);
+    EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, aPoser, 5, true, false, KAnnee), KVerifOK);
 }
 
 TEST_F(VerificationsCours, ChangementDeDureeSurUnePartieDesSemaines)
@@ -221,9 +224,10 @@ TEST_F(VerificationsCours, ChangementDeDureeSurUnePartieDesSemaines)
     for (const TCas& c : cas) {
         const uint32_t cours = Cours(c.Parente, c.Etat, 0, 2);
         Modifier(cours, [&](TypeCours& r) { r.Fractionnement = c.Fractionnement; });
-        EXPECT_EQ(VerifierModificationDureeCours(cours, 2, false, false, KPremierSemestre), c.Code) << c.Nom;
+        EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, 2, false, false, KPremierSemestre), c.Code)
+            << c.Nom;
         // A child's change is always limited to its own weeks.
-        EXPECT_EQ(VerifierModificationDureeCours(cours, 2, false, false, KAnnee),
+        EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, 2, false, false, KAnnee),
                   c.Parente == P::CoursFils ? KVerifHorsSemainesTraitees : KVerifOK)
             << c.Nom;
     }
@@ -243,15 +247,16 @@ TEST_F(VerificationsCours, DepositionnementSelonLEtatEtLeVerrou)
                      {E::Pose, KVerifOK, KVerifOK}};
     for (const auto& c : cas) {
         const uint32_t cours = Cours(P::CoursSimple, c.Etat);
-        EXPECT_EQ(VerifierDepositionnementCours(cours, {}), c.SansVerrou) << int(c.Etat);
-        EXPECT_EQ(VerifierDepositionnementCours(cours, verrou), c.SousVerrou) << int(c.Etat);
-        EXPECT_EQ(VerifierDepositionnementCours(cours, {E::Pose}), c.SansVerrou) << int(c.Etat);
+        EXPECT_EQ(VerifierDepositionnementCours(*FBase.Base, cours, {}), c.SansVerrou) << int(c.Etat);
+        EXPECT_EQ(VerifierDepositionnementCours(*FBase.Base, cours, verrou), c.SousVerrou) << int(c.Etat);
+        EXPECT_EQ(VerifierDepositionnementCours(*FBase.Base, cours, {E::Pose}), c.SansVerrou) << int(c.Etat);
     }
     // A parent takes the first non-zero code of its children.
-    EXPECT_EQ(VerifierDepositionnementCours(Pere({E::Pose, E::APoser, E::Impose}), verrou), KVerifNonPlace);
-    EXPECT_EQ(VerifierDepositionnementCours(Pere({E::Pose, E::Impose, E::APoser}), verrou), KVerifImpose);
-    EXPECT_EQ(VerifierDepositionnementCours(Pere({E::Pose, E::Impose}), {}), KVerifOK);
-    EXPECT_EQ(VerifierDepositionnementCours(4242, {}), KVerifInexistant);
+    EXPECT_EQ(VerifierDepositionnementCours(*FBase.Base, Pere({E::Pose, E::APoser, E::Impose}), verrou),
+              KVerifNonPlace);
+    EXPECT_EQ(VerifierDepositionnementCours(*FBase.Base, Pere({E::Pose, E::Impose, E::APoser}), verrou), KVerifImpose);
+    EXPECT_EQ(VerifierDepositionnementCours(*FBase.Base, Pere({E::Pose, E::Impose}), {}), KVerifOK);
+    EXPECT_EQ(VerifierDepositionnementCours(*FBase.Base, 4242, {}), KVerifInexistant);
 }
 
 TEST_F(VerificationsCours, NonPlacableEtPlacable)
@@ -272,13 +277,13 @@ TEST_F(VerificationsCours, NonPlacableEtPlacable)
         {"père d'un à poser", Pere({E::APoser}), KVerifPlace, KVerifPasNonPlacable},
     };
     for (const auto& c : cas) {
-        EXPECT_EQ(VerifierRendreNonPlacableCours(c.Cours), c.NonPlacable) << c.Nom;
-        EXPECT_EQ(VerifierRendrePlacableCours(c.Cours), c.Placable) << c.Nom;
+        EXPECT_EQ(VerifierRendreNonPlacableCours(*FBase.Base, c.Cours), c.NonPlacable) << c.Nom;
+        EXPECT_EQ(VerifierRendrePlacableCours(*FBase.Base, c.Cours), c.Placable) << c.Nom;
     }
     // A parent's own state (placed through its children) counts first.
     const uint32_t pere = Pere({E::APoser});
     Modifier(pere, [](TypeCours& c) { c.Etat = E::APoser; });
-    EXPECT_EQ(VerifierRendreNonPlacableCours(pere), KVerifOK);
+    EXPECT_EQ(VerifierRendreNonPlacableCours(*FBase.Base, pere), KVerifOK);
 }
 
 TEST_F(VerificationsCours, VerrouillageEtDeverrouillage)
@@ -298,14 +303,14 @@ TEST_F(VerificationsCours, VerrouillageEtDeverrouillage)
         {"père de posés", Pere({E::Pose}), KVerifOK, KVerifNonImpose, KVerifOK},
     };
     for (const auto& c : cas) {
-        EXPECT_EQ(VerifierVerrouillageCours(c.Cours, {}), c.Verrouiller) << c.Nom;
-        EXPECT_EQ(VerifierDeverrouillageCours(c.Cours, {}), c.Deverrouiller) << c.Nom;
-        EXPECT_EQ(VerifierVerrouillageCours(c.Cours, {E::Pose}), c.VerrouillerPoseSeul) << c.Nom;
+        EXPECT_EQ(VerifierVerrouillageCours(*FBase.Base, c.Cours, {}), c.Verrouiller) << c.Nom;
+        EXPECT_EQ(VerifierDeverrouillageCours(*FBase.Base, c.Cours, {}), c.Deverrouiller) << c.Nom;
+        EXPECT_EQ(VerifierVerrouillageCours(*FBase.Base, c.Cours, {E::Pose}), c.VerrouillerPoseSeul) << c.Nom;
     }
     // Outside the states asked for.
-    EXPECT_EQ(VerifierDeverrouillageCours(Cours(P::CoursSimple, E::Impose), {E::Pose}), KVerifInexistant);
-    EXPECT_EQ(VerifierVerrouillageCours(Pere({E::Pose}), {E::Impose}), KVerifInexistant);
-    EXPECT_EQ(VerifierVerrouillageCours(777, {}), KVerifInexistant);
+    EXPECT_EQ(VerifierDeverrouillageCours(*FBase.Base, Cours(P::CoursSimple, E::Impose), {E::Pose}), KVerifInexistant);
+    EXPECT_EQ(VerifierVerrouillageCours(*FBase.Base, Pere({E::Pose}), {E::Impose}), KVerifInexistant);
+    EXPECT_EQ(VerifierVerrouillageCours(*FBase.Base, 777, {}), KVerifInexistant);
 }
 
 TEST_F(VerificationsCours, LaProtectionVientApresUnCodeAnterieur)
@@ -315,14 +320,14 @@ TEST_F(VerificationsCours, LaProtectionVientApresUnCodeAnterieur)
     const uint32_t nonPlacable = Cours(P::CoursSimple, E::NonPlacable);
     for (uint32_t c : {impose, pose, nonPlacable})
         Proteger(c);
-    EXPECT_EQ(VerifierVerrouillageCours(impose, {}), KVerifImpose);
-    EXPECT_EQ(VerifierVerrouillageCours(pose, {}), KVerifProtege);
-    EXPECT_EQ(VerifierDeverrouillageCours(impose, {}), KVerifProtege);
-    EXPECT_EQ(VerifierDepositionnementCours(impose, {E::Impose}), KVerifImpose);
-    EXPECT_EQ(VerifierDepositionnementCours(impose, {}), KVerifProtege);
-    EXPECT_EQ(VerifierRendreNonPlacableCours(pose), KVerifPlace);
-    EXPECT_EQ(VerifierRendrePlacableCours(nonPlacable), KVerifProtege);
-    EXPECT_EQ(VerifierRendreNonPlacableCours(nonPlacable), KVerifDejaNonPlacable);
+    EXPECT_EQ(VerifierVerrouillageCours(*FBase.Base, impose, {}), KVerifImpose);
+    EXPECT_EQ(VerifierVerrouillageCours(*FBase.Base, pose, {}), KVerifProtege);
+    EXPECT_EQ(VerifierDeverrouillageCours(*FBase.Base, impose, {}), KVerifProtege);
+    EXPECT_EQ(VerifierDepositionnementCours(*FBase.Base, impose, {E::Impose}), KVerifImpose);
+    EXPECT_EQ(VerifierDepositionnementCours(*FBase.Base, impose, {}), KVerifProtege);
+    EXPECT_EQ(VerifierRendreNonPlacableCours(*FBase.Base, pose), KVerifPlace);
+    EXPECT_EQ(VerifierRendrePlacableCours(*FBase.Base, nonPlacable), KVerifProtege);
+    EXPECT_EQ(VerifierRendreNonPlacableCours(*FBase.Base, nonPlacable), KVerifDejaNonPlacable);
 }
 
 TEST_F(VerificationsCours, PredicatsSurLeCoursCourant)
@@ -346,12 +351,12 @@ TEST_F(VerificationsCours, PredicatsSurLeCoursCourant)
         const uint32_t cours = Cours(c.Parente, c.Etat);
         Modifier(cours, [&](TypeCours& r) { r.Persistance = c.Persistance; });
         ASSERT_TRUE(FBase.Base->XiCours()->_Courant()->Acceder(cours));
-        EXPECT_EQ(CoursCourantAPlacerDeLaBase(), c.APlacerDeLaBase) << cours;
-        EXPECT_EQ(CoursCourantNonPoseNonPere(), c.NonPoseNonPere) << cours;
-        EXPECT_EQ(CoursCourantPoseNonPere(), c.PoseNonPere) << cours;
-        EXPECT_EQ(CoursCourantImposeNonPere(), c.ImposeNonPere) << cours;
-        EXPECT_EQ(CoursCourantPereOuNonPlacable(), c.PereOuNonPlacable) << cours;
-        EXPECT_EQ(CoursCourantPereOuEtatDans({E::Pose, E::Impose}), c.PereOuPoseImpose) << cours;
+        EXPECT_EQ(CoursCourantAPlacerDeLaBase(*FBase.Base), c.APlacerDeLaBase) << cours;
+        EXPECT_EQ(CoursCourantNonPoseNonPere(*FBase.Base), c.NonPoseNonPere) << cours;
+        EXPECT_EQ(CoursCourantPoseNonPere(*FBase.Base), c.PoseNonPere) << cours;
+        EXPECT_EQ(CoursCourantImposeNonPere(*FBase.Base), c.ImposeNonPere) << cours;
+        EXPECT_EQ(CoursCourantPereOuNonPlacable(*FBase.Base), c.PereOuNonPlacable) << cours;
+        EXPECT_EQ(CoursCourantPereOuEtatDans(*FBase.Base, {E::Pose, E::Impose}), c.PereOuPoseImpose) << cours;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "solver/placement/AnalyseEchec.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/cours/Cours.h"
@@ -213,6 +212,7 @@ bool AnalyserChargeRessource(TypeContexteAnalyse& AC, uint32_t ARessource, const
     options.ChargesMatiere = lm != 0;
     options.ComptesMatieresLiees = commeClasse;
     options.Semaines = w;
+    options.Base = &base;
     CombinerRessourcesConcernees(options);
     const TypeRessourceConcernee g = TableRessourcesConcernees()->Premier();
     const TypeTableauAnnuelDuree& bloquees = charges.Bloquees;
@@ -286,9 +286,9 @@ void EcrireEchec(TBaseXiOV& ABase, uint32_t ACours, TypeRaisonEchec ARaison, uin
 
 } // namespace
 
-bool MatieresLiees(uint32_t AMatiere1, uint32_t AMatiere2)
+bool MatieresLiees(TBaseXiOV& ABase, uint32_t AMatiere1, uint32_t AMatiere2)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TXiRelationMatieres* t = base.XiRelationMatieres();
     bool trouve = false;
     for (uint32_t r = 1; r <= t->NombreArticles() && !trouve; ++r) {
@@ -301,9 +301,9 @@ bool MatieresLiees(uint32_t AMatiere1, uint32_t AMatiere2)
     return base.XiMatiere()->TryGet(AMatiere1, m) && m.MaxHeuresJour == 0;
 }
 
-bool AnalyserEchecCours(uint32_t ACours)
+bool AnalyserEchecCours(TBaseXiOV& ABase, uint32_t ACours)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TGardeCurseur garde(base.XiCours()->_Courant());
     TypeContexteAnalyse ac;
     ac.Base = &base;

@@ -5,9 +5,9 @@
 // the load of the resource's other courses (and of the resources that share its public) against
 // the places of the week and the hour limits of the resource and of the course's subject. When
 // the course cannot fit, the reason of failure and the resource responsible are written into
-// the course and the answer is true (irremediable).
+// the course of the base handed in and the answer is true (irremediable).
 //
-//   if (AnalyserEchecCours(cours)) ... // RaisonEchec and NumeroRessourceEchec are set
+//   if (AnalyserEchecCours(base, cours)) ... // RaisonEchec and NumeroRessourceEchec are set
 //
 // A course with no potential week among the processing weeks is not analysable: the answer is
 // false and the search decides.
@@ -17,10 +17,12 @@
 
 namespace orv {
 
-[[nodiscard]] bool AnalyserEchecCours(uint32_t ACours);
+class TBaseXiOV;
+
+[[nodiscard]] bool AnalyserEchecCours(TBaseXiOV& ABase, uint32_t ACours);
 
 // Whether the subject-relation table holds the ordered pair (a subject with itself: only when
 // its daily hour limit is 0).
-bool MatieresLiees(uint32_t AMatiere1, uint32_t AMatiere2);
+bool MatieresLiees(TBaseXiOV& ABase, uint32_t AMatiere1, uint32_t AMatiere2);
 
 } // namespace orv

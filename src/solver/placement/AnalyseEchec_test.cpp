@@ -95,7 +95,7 @@ TEST_F(AnalyseEchecEssai, LesLimitesHorairesDuProfesseurRendentLeCoursIrremediab
             r.MaxHeuresHebdo = k.MaxHebdo;
         });
         const uint32_t c = EnEchec(3, s1, {F.Prof});
-        EXPECT_EQ(AnalyserEchecCours(c), k.Irremediable);
+        EXPECT_EQ(AnalyserEchecCours(*F.Base, c), k.Irremediable);
         EXPECT_EQ(Lire(c).RaisonEchec, k.Raison);
         EXPECT_EQ(Lire(c).NumeroRessourceEchec, k.Irremediable ? F.Prof : 0u);
         F.ModifierCours(c, [](TypeCours& x) { x.Etat = TypeEtatCours::NonPlacable; });
@@ -107,10 +107,10 @@ TEST_F(AnalyseEchecEssai, UneSemaineSansDepartPossibleDependDuFractionnementDesC
     const uint32_t c = EnEchec(2, test::TBaseFamillesEssai::Semaines(1, 10), {F.Prof});
     F.IndispoCours(c, 0, F.Base->ParametresTemps()->NONPLACE() - 1, test::TBaseFamillesEssai::Semaines(3, 3));
     Environnement.Fractionner = true;
-    EXPECT_FALSE(AnalyserEchecCours(c));
+    EXPECT_FALSE(AnalyserEchecCours(*F.Base, c));
     EXPECT_EQ(Lire(c).RaisonEchec, TypeRaisonEchec::Indetermine);
     Environnement.Fractionner = false;
-    EXPECT_TRUE(AnalyserEchecCours(c));
+    EXPECT_TRUE(AnalyserEchecCours(*F.Base, c));
     EXPECT_EQ(Lire(c).RaisonEchec, TypeRaisonEchec::TropDIndisponibilites);
     EXPECT_EQ(Lire(c).NumeroRessourceEchec, 0u);
 }
@@ -120,7 +120,7 @@ TEST_F(AnalyseEchecEssai, SansSemaineATraiterLeCoursNEstPasAnalysable)
     const uint32_t c = EnEchec(2, test::TBaseFamillesEssai::Semaines(1, 10), {F.Prof});
     F.IndispoCours(c, 0, F.Base->ParametresTemps()->NONPLACE() - 1, DomainePlein);
     Environnement.Traitement = test::TBaseFamillesEssai::Semaines(20, 30);
-    EXPECT_FALSE(AnalyserEchecCours(c));
+    EXPECT_FALSE(AnalyserEchecCours(*F.Base, c));
     EXPECT_EQ(Lire(c).RaisonEchec, TypeRaisonEchec::Indetermine);
 }
 
@@ -138,7 +138,7 @@ TEST_F(AnalyseEchecEssai, UnGroupeDeSallesNeDecideJamais)
             F.CoursPose(test::TBaseFamillesEssai::Place(j, 0), 3, s1, {ressource});
         Remplir(ressource, 60, PPS() - 60);
         const uint32_t c = EnEchec(3, s1, {ressource});
-        EXPECT_FALSE(AnalyserEchecCours(c));
+        EXPECT_FALSE(AnalyserEchecCours(*F.Base, c));
         EXPECT_EQ(Lire(c).RaisonEchec, TypeRaisonEchec::Indetermine);
         F.ModifierCours(c, [](TypeCours& x) { x.Etat = TypeEtatCours::NonPlacable; });
     }
@@ -152,7 +152,7 @@ TEST_F(AnalyseEchecEssai, UneSalleDeLaClasseNeCompteQuePourElleMeme)
     F.Relier(classe, F.Salle);
     Remplir(F.Salle, 0, PPS() - 1);
     const uint32_t c = EnEchec(2, test::TBaseFamillesEssai::Semaines(1, 1), {classe});
-    EXPECT_FALSE(AnalyserEchecCours(c));
+    EXPECT_FALSE(AnalyserEchecCours(*F.Base, c));
     EXPECT_EQ(Lire(c).RaisonEchec, TypeRaisonEchec::Indetermine);
 }
 
@@ -196,7 +196,7 @@ TEST_P(AnalyseEchecPartiesEssai, LesPartiesLieesAdditionnentLeursCours)
     Remplir(k.SecondeEstLaClasse ? F.Classe : F.TD2, td1, td2);
     const uint32_t q = k.SurLaClasse ? F.Classe : F.TD1;
     const uint32_t c = EnEchec(2, test::TBaseFamillesEssai::Semaines(1, 1), {q});
-    EXPECT_EQ(AnalyserEchecCours(c), k.Irremediable);
+    EXPECT_EQ(AnalyserEchecCours(*F.Base, c), k.Irremediable);
     EXPECT_EQ(Lire(c).RaisonEchec, k.Raison);
     EXPECT_EQ(Lire(c).NumeroRessourceEchec, k.Irremediable ? q : 0u);
     EXPECT_EQ(TableRessourcesConcernees(), nullptr);
@@ -237,7 +237,7 @@ TEST_F(AnalyseEchecEssai, LesCoursMobilesDesPartiesLieesSAdditionnentSousLaLimit
                 x.NombreSemaines = 1;
             });
         const uint32_t c = EnEchec(2, s1, {F.Classe});
-        EXPECT_EQ(AnalyserEchecCours(c), lien);
+        EXPECT_EQ(AnalyserEchecCours(*F.Base, c), lien);
         EXPECT_EQ(Lire(c).RaisonEchec, lien ? TypeRaisonEchec::DebordementMHH : TypeRaisonEchec::Indetermine);
         // The next round starts from courses that no longer count.
         for (uint32_t n : F.Base->XiCours()->NumerosArticles())
@@ -279,7 +279,7 @@ TEST_P(AnalyseEchecMatiereLieeEssai, UneJourneeIndisponibleDeLaClasseCompteComme
                         [&](TypeCours& x) { x.NumeroMatiere = m; });
     const uint32_t c = EnEchec(2, s1, {q});
     F.ModifierCours(c, [&](TypeCours& x) { x.NumeroMatiere = m; });
-    EXPECT_EQ(AnalyserEchecCours(c), k.Irremediable);
+    EXPECT_EQ(AnalyserEchecCours(*F.Base, c), k.Irremediable);
     EXPECT_EQ(Lire(c).RaisonEchec,
               k.Irremediable ? TypeRaisonEchec::TropDeCoursMemeMatiere : TypeRaisonEchec::Indetermine);
     EXPECT_EQ(Lire(c).NumeroRessourceEchec, k.Irremediable ? q : 0u);
@@ -327,7 +327,7 @@ TEST_P(AnalyseEchecIndisponiblesEssai, LesPlacesIndisponiblesComptentUneFoisParS
         F.Ferie(EncodeDate(2026, 8, 31 - int(i)), EncodeDate(2026, 8, 31));
     Remplir(F.Prof, jours * 20, PPS() - jours * 20 - k.PlacesLibres);
     const uint32_t c = EnEchec(2, s1, {F.Prof});
-    EXPECT_EQ(AnalyserEchecCours(c), k.Irremediable);
+    EXPECT_EQ(AnalyserEchecCours(*F.Base, c), k.Irremediable);
     EXPECT_EQ(Lire(c).RaisonEchec,
               k.Irremediable ? TypeRaisonEchec::PasAssezPlacesDisponibles : TypeRaisonEchec::Indetermine);
     EXPECT_EQ(Lire(c).NumeroRessourceEchec, k.Irremediable ? F.Prof : 0u);

@@ -1,6 +1,5 @@
 #include "solver/placement/EvaluationCoursSolveur.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
 #include "solver/contexte/ContexteMaster.h"
@@ -32,12 +31,13 @@ Possede<TEvaluation> TEvaluationCoursPilote::CreerEvaluation(uint32_t ACours,
     return ev->CreerEvaluation(ACours, std::move(AMaster), 0);
 }
 
-TypeMeilleurePlace TEvaluationCoursPilote::EvaluerMeilleurePlace(uint32_t ACours, const TypeDomaine& ADomaine,
-                                                                 bool AIgnorerJoursFeries, uint8_t AOptions,
+TypeMeilleurePlace TEvaluationCoursPilote::EvaluerMeilleurePlace(TBaseXiOV& ABase, uint32_t ACours,
+                                                                 const TypeDomaine& ADomaine, bool AIgnorerJoursFeries,
+                                                                 uint8_t AOptions,
                                                                  const TypePonderationsCalculateur& APonderations)
 {
     TypeEvaluationCours r;
-    orv::EvaluerMeilleurePlace(ACours, ADomaine, nullptr, AIgnorerJoursFeries, AOptions, APonderations, r);
+    orv::EvaluerMeilleurePlace(ABase, ACours, ADomaine, nullptr, AIgnorerJoursFeries, AOptions, APonderations, r);
     TypeMeilleurePlace m;
     m.Trouvee = r.NumeroCours != 0 && r.MeilleurePlacePossible && !r.MeilleurDomaine.EstVide();
     m.Place = r.MeilleurePlace;
@@ -45,9 +45,10 @@ TypeMeilleurePlace TEvaluationCoursPilote::EvaluerMeilleurePlace(uint32_t ACours
     return m;
 }
 
-std::vector<uint32_t> TEvaluationCoursPilote::CoursPartageantRessources(uint32_t ACours, const TypeDomaine& ADomaine)
+std::vector<uint32_t> TEvaluationCoursPilote::CoursPartageantRessources(TBaseXiOV& ABase, uint32_t ACours,
+                                                                        const TypeDomaine& ADomaine)
 {
-    return orv::CoursPartageantRessources(ACours, ADomaine).CopierVersTableau();
+    return orv::CoursPartageantRessources(ABase, ACours, ADomaine).CopierVersTableau();
 }
 
 IEvaluationCoursSolveur& DonnerEvaluationCoursSolveur()
@@ -60,20 +61,21 @@ void DefinirEvaluationCoursSolveur(IEvaluationCoursSolveur* AEvaluation)
     GEvaluationCoursSolveur = AEvaluation;
 }
 
-Possede<TContexteMasterOV> CreerMasterSolveur(const TypeDomaine& ADomaine, uint32_t APlaceUnique)
+Possede<TContexteMasterOV> CreerMasterSolveur(TBaseXiOV& ABase, const TypeDomaine& ADomaine, uint32_t APlaceUnique)
 {
-    TParametresTemps* temps = BaseOVCourante().ParametresTemps();
+    TParametresTemps* temps = ABase.ParametresTemps();
     const int32_t ppj = int32_t(temps->PlacesParJour());
     const int32_t jours = ppj == 0 ? 0 : int32_t(temps->PlacesParSemaine()) / ppj;
-    auto master = FairePossede<TContexteMasterOV>(jours, ppj, ADomaine);
+    auto master = FairePossede<TContexteMasterOV>(ABase, jours, ppj, ADomaine);
     if (APlaceUnique < master->NonPlace())
         master->SetGrillePlaceUnique(APlaceUnique);
     return master;
 }
 
-TypeNumerosEtDomaines DonnerGenantsDirects(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlace)
+TypeNumerosEtDomaines DonnerGenantsDirects(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                           uint32_t APlace)
 {
-    Possede<TContexteMasterOV> master = CreerMasterSolveur(ADomaine, APlace);
+    Possede<TContexteMasterOV> master = CreerMasterSolveur(ABase, ADomaine, APlace);
     const TypeCoordGrille coord = master->PlaceEnCoord(APlace);
     Possede<TEvaluation> e = DonnerEvaluationCoursSolveur().CreerEvaluation(ACours, std::move(master), true);
     return e->GetGenantsDirects(coord, ADomaine);

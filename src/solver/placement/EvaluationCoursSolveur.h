@@ -7,7 +7,7 @@
 // tests may install an evaluation over families of their choice.
 //
 //   DefinirEvaluationCoursSolveur(&monEvaluation);
-//   TypeNumerosEtDomaines g = DonnerGenantsDirects(cours, semaines, place);
+//   TypeNumerosEtDomaines g = DonnerGenantsDirects(base, cours, semaines, place);
 //
 // Threads: the user-interface thread only.
 
@@ -22,6 +22,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TContexteMaster;
 class TContexteMasterOV;
 class TEvaluation;
@@ -46,12 +47,14 @@ public:
     // the superposition configuration when ASuperposition, the complete one otherwise.
     virtual Possede<TEvaluation> CreerEvaluation(uint32_t ACours, Possede<TContexteMaster> AMaster,
                                                  bool ASuperposition) = 0;
-    // The best place of the course on the weeks (lock states counted as the options say).
-    virtual TypeMeilleurePlace EvaluerMeilleurePlace(uint32_t ACours, const TypeDomaine& ADomaine,
+    // The best place of the course of ABase on the weeks (lock states counted as the options say).
+    virtual TypeMeilleurePlace EvaluerMeilleurePlace(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
                                                      bool AIgnorerJoursFeries, uint8_t AOptions,
                                                      const TypePonderationsCalculateur& APonderations) = 0;
-    // The non-parent courses other than the course that share a resource with it on the weeks.
-    virtual std::vector<uint32_t> CoursPartageantRessources(uint32_t ACours, const TypeDomaine& ADomaine) = 0;
+    // The non-parent courses of ABase other than the course that share a resource with it on the
+    // weeks.
+    virtual std::vector<uint32_t> CoursPartageantRessources(TBaseXiOV& ABase, uint32_t ACours,
+                                                            const TypeDomaine& ADomaine) = 0;
 };
 
 // The evaluation through the course evaluation driver.
@@ -60,10 +63,11 @@ class TEvaluationCoursPilote : public IEvaluationCoursSolveur
 public:
     Possede<TEvaluation> CreerEvaluation(uint32_t ACours, Possede<TContexteMaster> AMaster,
                                          bool ASuperposition) override;
-    TypeMeilleurePlace EvaluerMeilleurePlace(uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries,
-                                             uint8_t AOptions,
+    TypeMeilleurePlace EvaluerMeilleurePlace(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                             bool AIgnorerJoursFeries, uint8_t AOptions,
                                              const TypePonderationsCalculateur& APonderations) override;
-    std::vector<uint32_t> CoursPartageantRessources(uint32_t ACours, const TypeDomaine& ADomaine) override;
+    std::vector<uint32_t> CoursPartageantRessources(TBaseXiOV& ABase, uint32_t ACours,
+                                                    const TypeDomaine& ADomaine) override;
 };
 
 // The installed evaluation, the driver's when none is.
@@ -71,12 +75,13 @@ IEvaluationCoursSolveur& DonnerEvaluationCoursSolveur();
 // Not owned; nullptr puts the driver's back.
 void DefinirEvaluationCoursSolveur(IEvaluationCoursSolveur* AEvaluation);
 
-// A master context over the open base's week and the weeks: every place, or the single place
-// given (a place of the week; the not-placed marker for every place).
-Possede<TContexteMasterOV> CreerMasterSolveur(const TypeDomaine& ADomaine, uint32_t APlaceUnique);
+// A master context over ABase's week and the weeks: every place, or the single place given (a
+// place of the week; the not-placed marker for every place).
+Possede<TContexteMasterOV> CreerMasterSolveur(TBaseXiOV& ABase, const TypeDomaine& ADomaine, uint32_t APlaceUnique);
 
 // The courses that occupy the course's resources at the place over the weeks, with their weeks
 // (the superposition configuration over that single place).
-TypeNumerosEtDomaines DonnerGenantsDirects(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlace);
+TypeNumerosEtDomaines DonnerGenantsDirects(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                           uint32_t APlace);
 
 } // namespace orv

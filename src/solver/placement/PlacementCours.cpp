@@ -1,6 +1,5 @@
 #include "solver/placement/PlacementCours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/Compactage.h"
@@ -99,8 +98,11 @@ void ReinitialiserDrapeauxPlacement()
     GEffacerMarquesDeplacement = 0;
 }
 
-TPlacementCours::TPlacementCours(bool AAutoriserDeposeCoursVerrouilles, const TypeDomaine& ADomaineTraitement)
-    : FAutoriserDeposeCoursVerrouilles(AAutoriserDeposeCoursVerrouilles), FDomaineTraitement(ADomaineTraitement)
+TPlacementCours::TPlacementCours(TBaseXiOV& ABase, bool AAutoriserDeposeCoursVerrouilles,
+                                 const TypeDomaine& ADomaineTraitement)
+    : FBase(ABase),
+      FAutoriserDeposeCoursVerrouilles(AAutoriserDeposeCoursVerrouilles),
+      FDomaineTraitement(ADomaineTraitement)
 {
     VerrouillerCompactage();
 }
@@ -110,21 +112,15 @@ TPlacementCours::~TPlacementCours()
     DeverrouillerCompactage();
     if (FCoursDeposes.empty())
         return;
-    TBaseXiOV* base = nullptr;
-    try {
-        base = &BaseOVCourante();
-    } catch (...) {
-        return;
-    }
     const TTableauNumeros cours(FCoursDeposes.begin(), FCoursDeposes.end());
     TTableauNumeros dest;
     // Best effort after the unplacing: a course the service does not compact stays as it is.
-    (void)CompacterTableauViaService(*base, cours, dest);
+    (void)CompacterTableauViaService(FBase, cours, dest);
 }
 
 bool TPlacementCours::DeposerGenants(uint32_t ACoursPose, const TypeNumerosEtDomaines& AGenants)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FBase;
     for (const TypeNumeroEtDomaine& g : AGenants) {
         if (g.Numero == ACoursPose)
             return false;
@@ -150,7 +146,7 @@ TypeResultatPose TPlacementCours::PoserCoursSimpleOuFils(uint32_t ANumeroCours, 
                                                          TypeOptionsPose AOptions, bool ADeposerGenants)
 {
     TypeResultatPose resultat;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FBase;
     TXiCours& table = *base.XiCours();
     if (GEffacerMarquesDeplacement != 0) {
         EffacerToutesMarquesDeplacement(table);
@@ -186,7 +182,7 @@ TypeResultatPose TPlacementCours::PoserCoursSimpleOuFils(uint32_t ANumeroCours, 
         }
         ancien = c.DomaineCours;
         if (placer) {
-            const TypeNumerosEtDomaines genants = DonnerGenantsDirects(ANumeroCours, d, ANP);
+            const TypeNumerosEtDomaines genants = DonnerGenantsDirects(base, ANumeroCours, d, ANP);
             if (!genants.empty() && (!ADeposerGenants || !DeposerGenants(ANumeroCours, genants))) {
                 resultat.NumCoursPose = ANumeroCours;
                 return resultat;
@@ -232,15 +228,15 @@ TypeResultatPose TPlacementCours::PoserCoursSimpleOuFils(uint32_t ANumeroCours, 
     table.ModifierCS(numero, c);
 
     const uint32_t pere = base.RequetesCours()->NumeroPere(numero);
-    TRelationParenteCours::MettreAJourDansDomaineCours(numero);
+    TRelationParenteCours::MettreAJourDansDomaineCours(base, numero);
     if (pere != 0 && pere != numero)
         for (uint32_t f : base.RequetesCours()->ListeFils(pere))
             if (f != numero)
-                TRelationParenteCours::MettreAJourDansDomaineCours(f);
+                TRelationParenteCours::MettreAJourDansDomaineCours(base, f);
     c = table.Get(numero);
 
     if (AOptions.Contient(TypeOptionPose::cExtraireCours) && !c.EstExtrait)
-        TRelationParenteCours::ModifierEstExtraitFamilleCours(numero, true, false);
+        TRelationParenteCours::ModifierEstExtraitFamilleCours(base, numero, true, false);
 
     if (transition != 3 && c.ParenteCours == TypeParenteCours::CoursFils)
         RecalculerEtatPere(base, numero);
@@ -255,7 +251,7 @@ TypeResultatPose TPlacementCours::PoserCoursSimpleOuFils(uint32_t ANumeroCours, 
 
     if (transition != 0 && c.ParenteCours == TypeParenteCours::CoursFils && c.CoursMobile
         && c.Fractionnement != TypeGenreFractionnement::Superposable)
-        TRelationParenteCours::RecalculerDomainesPotentielsDesFils(numero);
+        TRelationParenteCours::RecalculerDomainesPotentielsDesFils(base, numero);
 
     // The course is placed: a compaction the service refuses leaves its lessons as they are, the
     // placement stands, and the course given is kept.
@@ -273,7 +269,7 @@ TypeResultatPose TPlacementCours::PoserCoursPere(uint32_t ANumeroCours, TypeEtat
                                                  bool ADeposerGenants)
 {
     TypeResultatPose resultat;
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FBase;
     TypeCours c;
     if (!base.XiCours()->TryGet(ANumeroCours, c) || c.ParenteCours != TypeParenteCours::CoursPere)
         return resultat;
@@ -316,18 +312,18 @@ TypeResultatPose TPlacementCours::PoserCoursPere(uint32_t ANumeroCours, TypeEtat
     return resultat;
 }
 
-uint32_t PoserCours(uint32_t ACours, TypeEtatCours AEtatChoisi, uint32_t ANP, const TypeDomaine& ADomaineChoisi,
-                    TypeOptionsPose AOptions, uint8_t AFlags, const TypeDomaine& ADomaineTraitement,
-                    bool ADeposerGenants, TypeResultatPose& AResultat)
+uint32_t PoserCours(TBaseXiOV& ABase, uint32_t ACours, TypeEtatCours AEtatChoisi, uint32_t ANP,
+                    const TypeDomaine& ADomaineChoisi, TypeOptionsPose AOptions, uint8_t AFlags,
+                    const TypeDomaine& ADomaineTraitement, bool ADeposerGenants, TypeResultatPose& AResultat)
 {
     AResultat = {};
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TypeCours c;
     if (!base.XiCours()->TryGet(ACours, c))
         return 0;
     TypeDomaine domaine = ADomaineChoisi;
     {
-        TPlacementCours placement(PlacementInteractif() == 1 && AFlags != 2, ADomaineTraitement);
+        TPlacementCours placement(base, PlacementInteractif() == 1 && AFlags != 2, ADomaineTraitement);
         if (c.ParenteCours != TypeParenteCours::CoursPere) {
             TGardeCurseur garde(base.XiCours()->_Courant());
             AResultat = placement.PoserCoursSimpleOuFils(ACours, AEtatChoisi, ANP, domaine, AOptions, ADeposerGenants);
@@ -341,25 +337,26 @@ uint32_t PoserCours(uint32_t ACours, TypeEtatCours AEtatChoisi, uint32_t ANP, co
     return AResultat.NumCoursPose;
 }
 
-void DeposerCours(uint32_t ACours, const TypeDomaine& ADomaine, TypeOptionsPose AOptions,
+void DeposerCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, TypeOptionsPose AOptions,
                   TypeDomaine& ADomaineDepose, TypeResultatPose& AResultat)
 {
     AResultat = {};
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TypeCours c;
     if (!base.XiCours()->TryGet(ACours, c) || c.ParenteCours == TypeParenteCours::CoursPere)
         return;
-    TPlacementCours placement(true, DomainePlein);
+    TPlacementCours placement(base, true, DomainePlein);
     ADomaineDepose = c.Fractionnement != TypeGenreFractionnement::NonFractionnable ? ADomaine : c.DomaineCours;
     TypeDomaine d = ADomaineDepose;
     AResultat = placement.PoserCoursSimpleOuFils(ACours, TypeEtatCours::APoser, base.ParametresTemps()->NONPLACE(), d,
                                                  AOptions, false);
 }
 
-bool CoursPoseSurSemaines(uint32_t ACours, TypeEtatCours AEtat, uint32_t APlace, const TypeDomaine& ASemaines)
+bool CoursPoseSurSemaines(TBaseXiOV& ABase, uint32_t ACours, TypeEtatCours AEtat, uint32_t APlace,
+                          const TypeDomaine& ASemaines)
 {
     TypeCours c;
-    if (ACours == 0 || !BaseOVCourante().XiCours()->TryGet(ACours, c))
+    if (ACours == 0 || !ABase.XiCours()->TryGet(ACours, c))
         return false;
     return c.Etat == AEtat && c.Place == APlace && !c.DomaineCours.EstVide()
         && DifferenceDomaines(c.DomaineCours, ASemaines).EstVide();

@@ -7,13 +7,13 @@
 // of Familles) and compacting, at the end, the parents of the courses taken off.
 //
 //   TypeResultatPose r;
-//   uint32_t pose = PoserCours(c, TypeEtatCours::Pose, place, semaines, {}, 0, DomainePlein, false, r);
-//   if (!CoursPoseSurSemaines(pose, TypeEtatCours::Pose, place, semaines)) ... // refused
+//   uint32_t pose = PoserCours(base, c, TypeEtatCours::Pose, place, semaines, {}, 0, DomainePlein, false, r);
+//   if (!CoursPoseSurSemaines(base, pose, TypeEtatCours::Pose, place, semaines)) ... // refused
 //
 // PoserCours answers the course given when nothing could be written (blockers that may not be
 // taken off, weeks outside the course's potential weeks): a caller that must know whether the
-// course was placed asks CoursPoseSurSemaines. The course table is changed directly, inside the
-// caller's transaction.
+// course was placed asks CoursPoseSurSemaines. The course table of the base handed in is changed
+// directly, inside the caller's transaction.
 // Threads: the user-interface thread only.
 
 #include "domain/enums/EnsembleEnum.h"
@@ -25,6 +25,8 @@
 #include <set>
 
 namespace orv {
+
+class TBaseXiOV;
 
 enum class TypeOptionPose : uint8_t { cExtraireCours };
 using TypeOptionsPose = TEnsembleEnum<TypeOptionPose, 1>;
@@ -52,8 +54,8 @@ void ReinitialiserDrapeauxPlacement();
 class TPlacementCours
 {
 public:
-    // Takes the compacting lock.
-    TPlacementCours(bool AAutoriserDeposeCoursVerrouilles, const TypeDomaine& ADomaineTraitement);
+    // Takes the compacting lock; places the courses of ABase, which must outlive the placement.
+    TPlacementCours(TBaseXiOV& ABase, bool AAutoriserDeposeCoursVerrouilles, const TypeDomaine& ADomaineTraitement);
     // Releases the lock, then compacts the parents of the courses taken off.
     ~TPlacementCours();
     TPlacementCours(const TPlacementCours&) = delete;
@@ -74,24 +76,26 @@ public:
     const std::set<uint32_t>& CoursDeposes() const { return FCoursDeposes; }
 
 private:
+    TBaseXiOV& FBase;
     bool FAutoriserDeposeCoursVerrouilles;
     TypeDomaine FDomaineTraitement;
     std::set<uint32_t> FCoursDeposes;
 };
 
 // The entry point: AFlags 2 forbids taking off locked courses; answers AResultat.NumCoursPose.
-uint32_t PoserCours(uint32_t ACours, TypeEtatCours AEtatChoisi, uint32_t ANP, const TypeDomaine& ADomaineChoisi,
-                    TypeOptionsPose AOptions, uint8_t AFlags, const TypeDomaine& ADomaineTraitement,
-                    bool ADeposerGenants, TypeResultatPose& AResultat);
+uint32_t PoserCours(TBaseXiOV& ABase, uint32_t ACours, TypeEtatCours AEtatChoisi, uint32_t ANP,
+                    const TypeDomaine& ADomaineChoisi, TypeOptionsPose AOptions, uint8_t AFlags,
+                    const TypeDomaine& ADomaineTraitement, bool ADeposerGenants, TypeResultatPose& AResultat);
 
 // Takes a simple or child course off its place (locked courses included); ADomaineDepose
 // receives the weeks asked (the whole course for a course that cannot be split). Nothing for
 // a parent course.
-void DeposerCours(uint32_t ACours, const TypeDomaine& ADomaine, TypeOptionsPose AOptions,
+void DeposerCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, TypeOptionsPose AOptions,
                   TypeDomaine& ADomaineDepose, TypeResultatPose& AResultat);
 
 // Whether the course exists, is in the state at the place, and holds weeks all within
 // ASemaines: what a placement asked for actually happened.
-bool CoursPoseSurSemaines(uint32_t ACours, TypeEtatCours AEtat, uint32_t APlace, const TypeDomaine& ASemaines);
+bool CoursPoseSurSemaines(TBaseXiOV& ABase, uint32_t ACours, TypeEtatCours AEtat, uint32_t APlace,
+                          const TypeDomaine& ASemaines);
 
 } // namespace orv

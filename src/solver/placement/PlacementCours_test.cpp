@@ -26,7 +26,8 @@ protected:
                    uint8_t AFlags = 0)
     {
         TypeResultatPose r;
-        return PoserCours(ACours, TypeEtatCours::Pose, APlace, ASemaines, {}, AFlags, DomainePlein, ADeposerGenants, r);
+        return PoserCours(*F.Base, ACours, TypeEtatCours::Pose, APlace, ASemaines, {}, AFlags, DomainePlein,
+                          ADeposerGenants, r);
     }
 
     TBaseFamillesEssai F;
@@ -44,13 +45,13 @@ TEST_F(PlacementCoursEssai, UnCoursMobileGardeSesPremieresSemainesEtLesPerdQuand
     const uint32_t place = TBaseFamillesEssai::Place(1, 4);
 
     EXPECT_EQ(Poser(c, place, TBaseFamillesEssai::Semaines(3, 10)), c);
-    EXPECT_TRUE(CoursPoseSurSemaines(c, TypeEtatCours::Pose, place, TBaseFamillesEssai::Semaines(3, 10)));
+    EXPECT_TRUE(CoursPoseSurSemaines(*F.Base, c, TypeEtatCours::Pose, place, TBaseFamillesEssai::Semaines(3, 10)));
     EXPECT_EQ(Lire(c).DomaineCours, TBaseFamillesEssai::Semaines(3, 7));
     EXPECT_EQ(Lire(c).Place, place);
 
     TypeDomaine depose;
     TypeResultatPose r;
-    DeposerCours(c, DomainePlein, {}, depose, r);
+    DeposerCours(*F.Base, c, DomainePlein, {}, depose, r);
     EXPECT_EQ(r.NumCoursPose, c);
     EXPECT_EQ(Lire(c).Etat, TypeEtatCours::APoser);
     EXPECT_EQ(Lire(c).Place, NonPlace());
@@ -62,7 +63,7 @@ TEST_F(PlacementCoursEssai, UnCoursFixeDeposeGardeSesSemaines)
     const uint32_t c = F.CoursPose(TBaseFamillesEssai::Place(0, 2), 2, TBaseFamillesEssai::Semaines(1, 10), {F.Prof});
     TypeDomaine depose;
     TypeResultatPose r;
-    DeposerCours(c, TBaseFamillesEssai::Semaines(1, 3), {}, depose, r);
+    DeposerCours(*F.Base, c, TBaseFamillesEssai::Semaines(1, 3), {}, depose, r);
     EXPECT_EQ(depose, TBaseFamillesEssai::Semaines(1, 10)); // a course that cannot be split goes whole
     EXPECT_EQ(Lire(c).Etat, TypeEtatCours::APoser);
     EXPECT_EQ(Lire(c).DomaineCours, TBaseFamillesEssai::Semaines(1, 10));
@@ -73,7 +74,7 @@ TEST_F(PlacementCoursEssai, DesSemainesHorsDuDomainePotentielNeChangentRienEtLeR
     const uint32_t c = F.CoursAPoser(2, TBaseFamillesEssai::Semaines(1, 10), {F.Prof});
     const uint32_t place = TBaseFamillesEssai::Place(2, 0);
     EXPECT_EQ(Poser(c, place, TBaseFamillesEssai::Semaines(20, 30)), c); // the course given, as a success
-    EXPECT_FALSE(CoursPoseSurSemaines(c, TypeEtatCours::Pose, place, TBaseFamillesEssai::Semaines(20, 30)));
+    EXPECT_FALSE(CoursPoseSurSemaines(*F.Base, c, TypeEtatCours::Pose, place, TBaseFamillesEssai::Semaines(20, 30)));
     EXPECT_EQ(Lire(c).Etat, TypeEtatCours::APoser);
 }
 
@@ -104,9 +105,10 @@ TEST(PlacementCoursGenants, LesGenantsSontDeposesSelonLesDroitsDuPlacement)
                                             k.GenantImpose ? TypeEtatCours::Impose : TypeEtatCours::Pose);
         const uint32_t c = f.CoursAPoser(2, TBaseFamillesEssai::Semaines(1, 10), {f.Prof});
         TypeResultatPose r;
-        const uint32_t pose = PoserCours(c, TypeEtatCours::Pose, place, TBaseFamillesEssai::Semaines(1, 10), {},
-                                         k.Flags, DomainePlein, k.Deposer, r);
-        EXPECT_EQ(CoursPoseSurSemaines(pose, TypeEtatCours::Pose, place, TBaseFamillesEssai::Semaines(1, 10)), k.Place);
+        const uint32_t pose = PoserCours(*f.Base, c, TypeEtatCours::Pose, place, TBaseFamillesEssai::Semaines(1, 10),
+                                         {}, k.Flags, DomainePlein, k.Deposer, r);
+        EXPECT_EQ(CoursPoseSurSemaines(*f.Base, pose, TypeEtatCours::Pose, place, TBaseFamillesEssai::Semaines(1, 10)),
+                  k.Place);
         const TypeCours g = f.Base->XiCours()->Get(genant);
         EXPECT_EQ(g.Place == place, !k.Place);
         if (k.Place) {
@@ -122,7 +124,7 @@ TEST_F(PlacementCoursEssai, LesGenantsSontDeposesTousOuAucun)
     const uint32_t place = TBaseFamillesEssai::Place(0, 4);
     const uint32_t libre = F.CoursPose(place, 2, TBaseFamillesEssai::Semaines(1, 5), {F.Prof});
     const uint32_t impose = F.CoursPose(place, 2, TBaseFamillesEssai::Semaines(6, 10), {F.Prof}, TypeEtatCours::Impose);
-    TPlacementCours placement(false, DomainePlein);
+    TPlacementCours placement(*F.Base, false, DomainePlein);
     TypeNumerosEtDomaines genants{{libre, TBaseFamillesEssai::Semaines(1, 5), 1},
                                   {impose, TBaseFamillesEssai::Semaines(6, 10), 1}};
     EXPECT_FALSE(placement.DeposerGenants(999, genants));
@@ -171,8 +173,8 @@ TEST_F(PlacementCoursEssai, UnPerePlaceSesFilsEtUnFilsMobilePrendLesPremieresSem
     }
     const uint32_t place = TBaseFamillesEssai::Place(1, 0);
     TypeResultatPose r;
-    EXPECT_EQ(PoserCours(pere, TypeEtatCours::Pose, place, TBaseFamillesEssai::Semaines(1, 10), {}, 0, DomainePlein,
-                         false, r),
+    EXPECT_EQ(PoserCours(*F.Base, pere, TypeEtatCours::Pose, place, TBaseFamillesEssai::Semaines(1, 10), {}, 0,
+                         DomainePlein, false, r),
               pere);
     EXPECT_EQ(Lire(fils1).DomaineCours, TBaseFamillesEssai::Semaines(1, 3));
     EXPECT_EQ(Lire(fils2).DomaineCours, TBaseFamillesEssai::Semaines(4, 6));
@@ -184,7 +186,7 @@ TEST_F(PlacementCoursEssai, LeVerrouDeCompactageEstTenuLeTempsDuPlacement)
 {
     const uint32_t avant = NiveauVerrouillageCompactage();
     {
-        TPlacementCours placement(true, DomainePlein);
+        TPlacementCours placement(*F.Base, true, DomainePlein);
         EXPECT_EQ(NiveauVerrouillageCompactage(), avant + 1);
     }
     EXPECT_EQ(NiveauVerrouillageCompactage(), avant);
@@ -205,11 +207,11 @@ TEST(PlacementCoursPilote, SansEvaluationInstalleeLesGenantsViennentDuPiloteDEva
     const uint32_t genant = f.CoursPose(place, 2, semaines, {f.Prof});
     const uint32_t c = f.CoursAPoser(2, semaines, {f.Prof});
     TypeResultatPose r;
-    EXPECT_EQ(DonnerGenantsDirects(c, semaines, place).size(), 1u);
-    PoserCours(c, TypeEtatCours::Pose, place, semaines, {}, 0, DomainePlein, false, r);
-    EXPECT_FALSE(CoursPoseSurSemaines(r.NumCoursPose, TypeEtatCours::Pose, place, semaines));
-    PoserCours(c, TypeEtatCours::Pose, place, semaines, {}, 0, DomainePlein, true, r);
-    EXPECT_TRUE(CoursPoseSurSemaines(r.NumCoursPose, TypeEtatCours::Pose, place, semaines));
+    EXPECT_EQ(DonnerGenantsDirects(*f.Base, c, semaines, place).size(), 1u);
+    PoserCours(*f.Base, c, TypeEtatCours::Pose, place, semaines, {}, 0, DomainePlein, false, r);
+    EXPECT_FALSE(CoursPoseSurSemaines(*f.Base, r.NumCoursPose, TypeEtatCours::Pose, place, semaines));
+    PoserCours(*f.Base, c, TypeEtatCours::Pose, place, semaines, {}, 0, DomainePlein, true, r);
+    EXPECT_TRUE(CoursPoseSurSemaines(*f.Base, r.NumCoursPose, TypeEtatCours::Pose, place, semaines));
     EXPECT_EQ(f.Base->XiCours()->Get(genant).Etat, TypeEtatCours::APoser);
 }
 

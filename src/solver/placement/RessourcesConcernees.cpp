@@ -88,7 +88,9 @@ bool LieeATousCombinaison(const TypeOptionsCombinaison& AOptions, uint32_t ARess
                           const std::vector<uint32_t>& APrises)
 {
     return std::all_of(APrises.begin(), APrises.end(), [&](uint32_t p) {
-        return AOptions.Liees ? AOptions.Liees(ARessource, p) : TRelationRessources::RessourcesLiees(ARessource, p);
+        if (AOptions.Liees)
+            return AOptions.Liees(ARessource, p);
+        return AOptions.Base != nullptr && TRelationRessources::RessourcesLiees(*AOptions.Base, ARessource, p);
     });
 }
 
@@ -149,7 +151,7 @@ void RecenserRessourcesConcernees(TBaseXiOV& ABase, const TypeChargesConcernees&
     {
         TGardeCurseur garde(curseur);
         if (curseur->Acceder(ARessource))
-            (void)ParcourirRessourceEtRessourcesApparentees(
+            (void)ParcourirRessourceEtRessourcesApparentees(ABase,
                 true, true,
                 [&](void*) {
                     const uint32_t r = curseur->Numero();
@@ -218,7 +220,7 @@ void CumulerChargesCours(TBaseXiOV& ABase, const TypeChargesConcernees& AC, cons
     for (uint32_t numero : AT.Cours) {
         const TypeCours k = ABase.XiCours()->Get(numero);
         const bool memeMatiere = k.NumeroMatiere == c.NumeroMatiere;
-        const bool liee = MatieresLiees(c.NumeroMatiere, k.NumeroMatiere);
+        const bool liee = MatieresLiees(ABase, c.NumeroMatiere, k.NumeroMatiere);
         const uint32_t jour = AC.PPJ == 0 ? 1 : k.Place / AC.PPJ + 1;
         for (const TypeRessourceExDomaine& rd : ABase.RequetesCours()->ListeRessourcesEtDomaineDeCoursNumero(numero)) {
             const uint32_t n = table.NumeroArticleDeRessource(rd.RessourceEx.Numero);

@@ -145,8 +145,10 @@ struct TypeOptionsCombinaison
     bool ComptesMatieresLiees = false;
     // The weeks examined.
     TypeDomaine Semaines;
-    // Whether two resources share their public; the resource relations when empty.
+    // Whether two resources share their public; when empty, the resource relations of Base
+    // (none without a base).
     std::function<bool(uint32_t, uint32_t)> Liees;
+    TBaseXiOV* Base = nullptr;
 };
 
 // With more than one article, G starts from the mother; the analysed part's own article is

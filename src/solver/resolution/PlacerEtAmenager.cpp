@@ -1,6 +1,5 @@
 #include "solver/resolution/PlacerEtAmenager.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/Compactage.h"
@@ -21,10 +20,10 @@
 
 namespace orv {
 
-bool PlacerEtAmenagerCours(const IPtr<IProgressionOptimiseur>& AInterface, uint32_t& ACours, uint32_t APlace,
-                           const TypeDomaine& ADomaine)
+bool PlacerEtAmenagerCours(TBaseXiOV& ABase, const IPtr<IProgressionOptimiseur>& AInterface, uint32_t& ACours,
+                           uint32_t APlace, const TypeDomaine& ADomaine)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TypeCours c;
     if (!base.XiCours()->TryGet(ACours, c) || c.ParenteCours == TypeParenteCours::CoursPere)
         return false;
@@ -42,13 +41,13 @@ bool PlacerEtAmenagerCours(const IPtr<IProgressionOptimiseur>& AInterface, uint3
         if (c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose) {
             TypeDomaine libere;
             TypeResultatPose r;
-            DeposerCours(cours, c.DomainePotentiel & ADomaine, {TypeOptionPose::cExtraireCours}, libere, r);
+            DeposerCours(base, cours, c.DomainePotentiel & ADomaine, {TypeOptionPose::cExtraireCours}, libere, r);
             d = UnionDomaines(d, libere);
             if (r.NumCoursPose != 0)
                 cours = r.NumCoursPose;
         }
-        TRecherchePlace recherche(TypeModeResolution::mrPlacerEtAmenager, AInterface, IPtr<IInterruptible>(AInterface.get()),
-                                  d);
+        TRecherchePlace recherche(base, TypeModeResolution::mrPlacerEtAmenager, AInterface,
+                                  IPtr<IInterruptible>(AInterface.get()), d);
         uint32_t n = 1;
         bool limiteAtteinte = true;
         while (!InterruptionDemandee(AInterface.get()) && n <= 10 && limiteAtteinte && !succes) {
@@ -59,7 +58,7 @@ bool PlacerEtAmenagerCours(const IPtr<IProgressionOptimiseur>& AInterface, uint3
             }
             ++n;
             TypeListeCoursATraiter l;
-            AjouterCoursATraiter(l, cours, false);
+            AjouterCoursATraiter(base, l, cours, false);
             succes = recherche.RechercheMeilleurePlace(n, l, nonPlace, APlace, true);
             limiteAtteinte = recherche.LimiteResoluteurAtteinte();
             if (succes && AInterface)
@@ -98,35 +97,35 @@ bool TPlacesTraitees::MarquerPlaceTraitee(uint32_t ANumeroCours, uint32_t APlace
 
 namespace {
 
-void PoserPourAmenagement(uint32_t ACours, uint32_t APlace, const TypeDomaine& ASemaines,
+void PoserPourAmenagement(TBaseXiOV& ABase, uint32_t ACours, uint32_t APlace, const TypeDomaine& ASemaines,
                           const TypeDomaine& ADomaineTraitement)
 {
     IEnvironnementSolveur& env = DonnerEnvironnementSolveur();
     TypeResultatPose r;
-    (void)PoserCours(ACours, TypeEtatCours::Pose, APlace, ASemaines, {TypeOptionPose::cExtraireCours},
+    (void)PoserCours(ABase, ACours, TypeEtatCours::Pose, APlace, ASemaines, {TypeOptionPose::cExtraireCours},
                      FlagsEtatsVerrouillage(env.EtatsOuLeVerrouillageEstActif()), ADomaineTraitement, false, r);
 }
 
-TypeMeilleurePlace MeilleurePlacePourAmenagement(uint32_t ACours, const TypeDomaine& ADomaine)
+TypeMeilleurePlace MeilleurePlacePourAmenagement(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine)
 {
     IEnvironnementSolveur& env = DonnerEnvironnementSolveur();
     return DonnerEvaluationCoursSolveur().EvaluerMeilleurePlace(
-        ACours, ADomaine, env.PlacementSurJourFerie(), FlagsEtatsVerrouillage(env.EtatsOuLeVerrouillageEstActif()),
-        env.PonderationsCalculateur());
+        ABase, ACours, ADomaine, env.PlacementSurJourFerie(),
+        FlagsEtatsVerrouillage(env.EtatsOuLeVerrouillageEstActif()), env.PonderationsCalculateur());
 }
 
 } // namespace
 
-void DeplacerVersMeilleurePlace(uint32_t ACours, const TypeDomaine& ADomaine, std::set<uint32_t>& ACoursAReexaminer,
-                                bool& AModifie, TPlacesTraitees& APlacesTraitees)
+void DeplacerVersMeilleurePlace(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                std::set<uint32_t>& ACoursAReexaminer, bool& AModifie, TPlacesTraitees& APlacesTraitees)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TypeCours c;
     if (!base.XiCours()->TryGet(ACours, c) || c.ParenteCours == TypeParenteCours::CoursPere
         || c.Etat != TypeEtatCours::Pose || !DomainesSeRencontrent(c.DomainePotentiel, ADomaine))
         return;
-    const TypeDomaine w = DomaineAPoser(ACours, ADomaine, DonnerEnvironnementSolveur().FractionnerCoursFixes());
-    const TypeMeilleurePlace b = MeilleurePlacePourAmenagement(ACours, w);
+    const TypeDomaine w = DomaineAPoser(base, ACours, ADomaine, DonnerEnvironnementSolveur().FractionnerCoursFixes());
+    const TypeMeilleurePlace b = MeilleurePlacePourAmenagement(base, ACours, w);
     if (!b.Trouvee || (b.Place == c.Place && b.Domaine == c.DomaineCours))
         return;
     if (c.Fractionnement == TypeGenreFractionnement::NonFractionnable && b.Domaine.NombreSemaines() != c.NombreSemaines)
@@ -137,15 +136,16 @@ void DeplacerVersMeilleurePlace(uint32_t ACours, const TypeDomaine& ADomaine, st
     (void)APlacesTraitees.MarquerPlaceTraitee(ACours, c.Place, c.DomaineCours);
     if (!APlacesTraitees.MarquerPlaceTraitee(ACours, b.Place, b.Domaine))
         return;
-    for (uint32_t x : DonnerEvaluationCoursSolveur().CoursPartageantRessources(ACours, ADomaine))
+    for (uint32_t x : DonnerEvaluationCoursSolveur().CoursPartageantRessources(base, ACours, ADomaine))
         ACoursAReexaminer.insert(x);
     AModifie = true;
-    PoserPourAmenagement(ACours, b.Place, b.Domaine, w);
+    PoserPourAmenagement(base, ACours, b.Place, b.Domaine, w);
 }
 
-void AmenagerCoursPlaces(const IPtr<IProgressionCalculCours>& AProgression, const TypeDomaine& ADomaine)
+void AmenagerCoursPlaces(TBaseXiOV& ABase, const IPtr<IProgressionCalculCours>& AProgression,
+                         const TypeDomaine& ADomaine)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TXiCours* table = base.XiCours();
     TGardeCurseur garde(table->_Courant());
     IEnvironnementSolveur& env = DonnerEnvironnementSolveur();
@@ -174,7 +174,7 @@ void AmenagerCoursPlaces(const IPtr<IProgressionCalculCours>& AProgression, cons
                     arret = true;
                     break;
                 }
-                DeplacerVersMeilleurePlace(n, ADomaine, e2, deplace, placesTraitees);
+                DeplacerVersMeilleurePlace(base, n, ADomaine, e2, deplace, placesTraitees);
             }
             e = std::move(e2);
         }
@@ -203,12 +203,12 @@ void AmenagerCoursPlaces(const IPtr<IProgressionCalculCours>& AProgression, cons
         TypeCours c;
         if (!table->TryGet(n, c))
             continue;
-        const TypeDomaine w = DomaineAPoser(n, ADomaine, env.FractionnerCoursFixes());
+        const TypeDomaine w = DomaineAPoser(base, n, ADomaine, env.FractionnerCoursFixes());
         if (!DomainesSeRencontrent(c.DomainePotentiel, w))
             continue;
-        const TypeMeilleurePlace b = MeilleurePlacePourAmenagement(n, w);
+        const TypeMeilleurePlace b = MeilleurePlacePourAmenagement(base, n, w);
         if (b.Trouvee)
-            PoserPourAmenagement(n, b.Place, b.Domaine, w);
+            PoserPourAmenagement(base, n, b.Place, b.Domaine, w);
     }
     if (AProgression)
         AProgression->AfficherEtatCalcul();

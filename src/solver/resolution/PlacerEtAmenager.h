@@ -3,7 +3,7 @@
 //
 // PlacerEtAmenagerCours puts a course at the place the user chose and moves the courses in the
 // way, with the best-place search at depths 2, 3, … 11 until one succeeds or a search no longer
-// reaches its depth limit, all inside one transaction of the open base: nothing survives a
+// reaches its depth limit, all inside one transaction of the base handed in: nothing survives a
 // failure or an interruption.
 //
 // AmenagerCoursPlaces ends an automatic placement: every placed course moves to its best place
@@ -11,7 +11,7 @@
 // to during the run), then the failed courses are tried once more.
 //
 //   uint32_t cours = 12;
-//   if (PlacerEtAmenagerCours(fenetre, cours, place, semaines)) ... // cours: the course to show
+//   if (PlacerEtAmenagerCours(base, fenetre, cours, place, semaines)) ... // cours: the course to show
 //
 // Threads: the user-interface thread only.
 
@@ -25,8 +25,10 @@
 
 namespace orv {
 
-[[nodiscard]] bool PlacerEtAmenagerCours(const IPtr<IProgressionOptimiseur>& AInterface, uint32_t& ACours,
-                                         uint32_t APlace, const TypeDomaine& ADomaine);
+class TBaseXiOV;
+
+[[nodiscard]] bool PlacerEtAmenagerCours(TBaseXiOV& ABase, const IPtr<IProgressionOptimiseur>& AInterface,
+                                         uint32_t& ACours, uint32_t APlace, const TypeDomaine& ADomaine);
 
 // The (course, place, weeks) triples already taken during one rearrangement.
 class TPlacesTraitees
@@ -39,10 +41,12 @@ private:
     std::set<std::tuple<uint32_t, uint32_t, uint64_t>> FPlaces;
 };
 
-void AmenagerCoursPlaces(const IPtr<IProgressionCalculCours>& AProgression, const TypeDomaine& ADomaine);
+void AmenagerCoursPlaces(TBaseXiOV& ABase, const IPtr<IProgressionCalculCours>& AProgression,
+                         const TypeDomaine& ADomaine);
 // One move of the rearrangement: the courses sharing a resource with a course that moved join
 // ACoursAReexaminer and AModifie becomes true.
-void DeplacerVersMeilleurePlace(uint32_t ACours, const TypeDomaine& ADomaine, std::set<uint32_t>& ACoursAReexaminer,
-                                bool& AModifie, TPlacesTraitees& APlacesTraitees);
+void DeplacerVersMeilleurePlace(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                std::set<uint32_t>& ACoursAReexaminer, bool& AModifie,
+                                TPlacesTraitees& APlacesTraitees);
 
 } // namespace orv

@@ -1,6 +1,5 @@
 #include "solver/resolution/RecherchePlace.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "data/stockagexi/TransactionBase.h"
@@ -57,7 +56,8 @@ void ViderListeCours(TypeListeCoursATraiter& AListe)
     AListe.FArray.clear();
 }
 
-bool AjouterCoursATraiter(TypeListeCoursATraiter& AListe, uint32_t ANumeroCours, bool APlacementPartiel)
+bool AjouterCoursATraiter(TBaseXiOV& ABase, TypeListeCoursATraiter& AListe, uint32_t ANumeroCours,
+                          bool APlacementPartiel)
 {
     for (const TypeCoursATraiter& c : AListe.FArray)
         if (c.NumeroCours == ANumeroCours)
@@ -65,9 +65,8 @@ bool AjouterCoursATraiter(TypeListeCoursATraiter& AListe, uint32_t ANumeroCours,
     TypeCoursATraiter c;
     c.NumeroCours = ANumeroCours;
     c.PlacementPartiel = APlacementPartiel;
-    TBaseXiOV& base = BaseOVCourante();
-    if (base.XiCours()->Existe(ANumeroCours))
-        c.NumeroPere = base.RequetesCours()->NumeroPere(ANumeroCours);
+    if (ABase.XiCours()->Existe(ANumeroCours))
+        c.NumeroPere = ABase.RequetesCours()->NumeroPere(ANumeroCours);
     AListe.FArray.push_back(c);
     return true;
 }
@@ -85,15 +84,14 @@ void ConcatenerListeCours(TypeListeCoursATraiter& AListe, const TypeListeCoursAT
     AListe.FArray.insert(AListe.FArray.end(), AAutre.FArray.begin(), AAutre.FArray.end());
 }
 
-TypeListeCoursATraiter ListeCoursDepuisNumeros(const std::vector<uint32_t>& ANumeros)
+TypeListeCoursATraiter ListeCoursDepuisNumeros(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumeros)
 {
     TypeListeCoursATraiter l;
-    TBaseXiOV& base = BaseOVCourante();
     for (uint32_t n : ANumeros) {
         TypeCoursATraiter c;
         c.NumeroCours = n;
-        if (base.XiCours()->Existe(n))
-            c.NumeroPere = base.RequetesCours()->NumeroPere(n);
+        if (ABase.XiCours()->Existe(n))
+            c.NumeroPere = ABase.RequetesCours()->NumeroPere(n);
         l.FArray.push_back(c);
     }
     return l;
@@ -107,12 +105,15 @@ std::set<uint32_t> EnsembleDesCours(const TypeListeCoursATraiter& AListe)
     return s;
 }
 
-TRecherchePlace::TRecherchePlace(TypeModeResolution AModeResolution, IPtr<IProgressionOptimiseur> AInterfaceProgression,
+TRecherchePlace::TRecherchePlace(TBaseXiOV& ABase, TypeModeResolution AModeResolution,
+                                 IPtr<IProgressionOptimiseur> AInterfaceProgression,
                                  IPtr<IInterruptible> AInterfaceInterruption, const TypeDomaine& ADomaineTraitement)
-    : FBase(BaseOVCourante()), FInterfaceInterruption(std::move(AInterfaceInterruption)),
+    : FBase(ABase),
+      FInterfaceInterruption(std::move(AInterfaceInterruption)),
       FInterfaceProgression(std::move(AInterfaceProgression)),
-      FDomaineCloture(BaseOVCourante().ParametresTemps()->DomaineVerrouillage()),
-      FDomaineTraitement(ADomaineTraitement), FModeResolution(AModeResolution)
+      FDomaineCloture(ABase.ParametresTemps()->DomaineVerrouillage()),
+      FDomaineTraitement(ADomaineTraitement),
+      FModeResolution(AModeResolution)
 {
 }
 
@@ -121,7 +122,7 @@ TRecherchePlace::~TRecherchePlace() = default;
 std::set<uint32_t> TRecherchePlace::GetCoursModifies() const
 {
     std::set<uint32_t> s;
-    TXiCours* table = BaseOVCourante().XiCours();
+    TXiCours* table = FBase.XiCours();
     for (uint32_t c : FCoursModifies)
         if (table->Existe(c))
             s.insert(c);
@@ -171,7 +172,7 @@ TypeSymptomes TRecherchePlace::SymptomesAcceptes(uint32_t ANiveau) const
 TypeDomaine TRecherchePlace::DomaineDeposable(uint32_t ANumeroCours, const TypeDomaine& ADomaine) const
 {
     TypeCours c;
-    if (!BaseOVCourante().XiCours()->TryGet(ANumeroCours, c) || c.Etat == TypeEtatCours::Impose)
+    if (!FBase.XiCours()->TryGet(ANumeroCours, c) || c.Etat == TypeEtatCours::Impose)
         return DomaineVide;
     const TypeDomaine w = DifferenceDomaines(ADomaine, FDomaineCloture);
     if (w.EstVide())
@@ -202,7 +203,7 @@ bool TRecherchePlace::Interrompu() const
 void TRecherchePlace::MarquerCoursModifie(uint32_t ANumeroCours)
 {
     FCoursModifies.insert(ANumeroCours);
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FBase;
     if (base.XiCours()->Existe(ANumeroCours))
         FCoursModifies.insert(base.RequetesCours()->NumeroPere(ANumeroCours));
     RetirerCoursATraiter(FReliquat, ANumeroCours);
@@ -229,10 +230,10 @@ uint32_t TRecherchePlace::Poser(uint32_t ACours, uint32_t APlace, const TypeDoma
     ++StatistiquesRecherche().Essais;
     IEnvironnementSolveur& env = DonnerEnvironnementSolveur();
     TypeResultatPose r;
-    const uint32_t pose = PoserCours(ACours, TypeEtatCours::Pose, APlace, ASemaines, {},
-                                     FlagsEtatsVerrouillage(env.EtatsOuLeVerrouillageEstActif()),
-                                     env.DomaineTraitement(), false, r);
-    return CoursPoseSurSemaines(pose, TypeEtatCours::Pose, APlace, ASemaines) ? pose : 0;
+    const uint32_t pose =
+        PoserCours(FBase, ACours, TypeEtatCours::Pose, APlace, ASemaines, {},
+                   FlagsEtatsVerrouillage(env.EtatsOuLeVerrouillageEstActif()), env.DomaineTraitement(), false, r);
+    return CoursPoseSurSemaines(FBase, pose, TypeEtatCours::Pose, APlace, ASemaines) ? pose : 0;
 }
 
 bool TRecherchePlace::RechercheMeilleurePlace(uint32_t ANiveauDeRecursiviteAutorise,
@@ -251,7 +252,7 @@ bool TRecherchePlace::RechercherPlaceRecursive(uint32_t ANiveau, const TypeListe
                                                TypeListeCoursATraiter& AListeTraites, uint32_t APlaceInitiale,
                                                uint32_t APlaceTestee, bool AFractionnerCoursFixes, bool APremier)
 {
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = FBase;
     {
         TGardeCurseur garde(base.XiCours()->_Courant());
         DonnerEnvironnementSolveur().TraiterMessagesEnAttente();
@@ -288,7 +289,7 @@ bool TRecherchePlace::RechercherPlaceRecursive(uint32_t ANiveau, const TypeListe
     const bool superposition = APlaceTestee < nonPlace;
     const TypePonderationsCalculateur ponderations = DonnerEnvironnementSolveur().PonderationsCalculateur();
     auto evaluer = [&](const TypeDomaine& ADomaine, uint32_t APlace) {
-        Possede<TContexteMasterOV> master = CreerMasterSolveur(ADomaine, APlace);
+        Possede<TContexteMasterOV> master = CreerMasterSolveur(FBase, ADomaine, APlace);
         if (!superposition)
             master->ActiverValeursPlaces(ponderations);
         return DonnerEvaluationCoursSolveur().CreerEvaluation(cours, std::move(master), superposition);
@@ -324,7 +325,7 @@ bool TRecherchePlace::RechercherPlaceRecursive(uint32_t ANiveau, const TypeListe
             Tracer(ANiveau, [&] { return QStringLiteral("on passe aux frères {%1}").arg(TexteEnsembleCours(freres)); });
             if (RechercherPlaceRecursive(ANiveau, freres, places, APlaceInitiale, APlaceTestee, AFractionnerCoursFixes,
                                          false)) {
-                AjouterCoursATraiter(AListeTraites, x, false);
+                AjouterCoursATraiter(FBase, AListeTraites, x, false);
                 ConcatenerListeCours(AListeTraites, places);
                 Tracer(ANiveau, [&] {
                     return QStringLiteral("SUCCES pour %1 place %2 sur %3, car frères replacés")
@@ -392,7 +393,7 @@ bool TRecherchePlace::RechercherPlaceRecursive(uint32_t ANiveau, const TypeListe
                                                           TypeEtatCours::NonPlacable};
                     if (pere != x)
                         for (uint32_t f : base.RequetesCours()->ListeFils(pere, nonPlaces, FDomaineTraitement))
-                            AjouterCoursATraiter(reliquat, f, false);
+                            AjouterCoursATraiter(FBase, reliquat, f, false);
                     Tracer(ANiveau, [&] {
                         return QStringLiteral("recherche pour reliquat de %1 (fractionné de %2, père commun %3)")
                             .arg(x)
@@ -410,7 +411,7 @@ bool TRecherchePlace::RechercherPlaceRecursive(uint32_t ANiveau, const TypeListe
                                                       AFractionnerCoursFixes, false);
                     }
                     if (ok) {
-                        AjouterCoursATraiter(AListeTraites, pere, false);
+                        AjouterCoursATraiter(FBase, AListeTraites, pere, false);
                         if (entree.PlacementPartiel)
                             FReliquat = reliquat;
                         else
@@ -441,7 +442,7 @@ bool TRecherchePlace::RechercherPlaceRecursive(uint32_t ANiveau, const TypeListe
                     continue;
                 TypeDomaine libere;
                 TypeResultatPose r;
-                DeposerCours(g.Numero, w, {}, libere, r);
+                DeposerCours(FBase, g.Numero, w, {}, libere, r);
                 if (r.NumCoursPose == 0)
                     continue;
                 if (libere != w)
@@ -452,7 +453,7 @@ bool TRecherchePlace::RechercherPlaceRecursive(uint32_t ANiveau, const TypeListe
                     });
                 else
                     Tracer(ANiveau, [&] { return QStringLiteral("dépose gênant %1 sur %2").arg(g.Numero).arg(w.EnChaine()); });
-                AjouterCoursATraiter(reliquat, r.NumCoursPose, false);
+                AjouterCoursATraiter(FBase, reliquat, r.NumCoursPose, false);
             }
             bool possible = false;
             {
@@ -480,7 +481,7 @@ bool TRecherchePlace::RechercherPlaceRecursive(uint32_t ANiveau, const TypeListe
                     Tracer(ANiveau, [&] { return QStringLiteral("Fils replacés,traitement des frères:"); });
                     if (RechercherPlaceRecursive(ANiveau, freres, places, nonPlace, nonPlace, AFractionnerCoursFixes,
                                                  false)) {
-                        AjouterCoursATraiter(AListeTraites, cours, false);
+                        AjouterCoursATraiter(FBase, AListeTraites, cours, false);
                         ConcatenerListeCours(AListeTraites, placesReliquat);
                         ConcatenerListeCours(AListeTraites, places);
                         Tracer(ANiveau, [&] {

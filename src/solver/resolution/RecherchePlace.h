@@ -4,15 +4,15 @@
 // courses could free, cheapest first) and tries them in turn: a free place, a part of its weeks
 // (a splittable course), or a place freed by taking its blockers off and placing them again one
 // level deeper. A trial counts only when the course, its brothers and every evicted course end
-// up placed. Each course of a list gets its own nested transaction of the open base, kept on
+// up placed. Each course of a list gets its own nested transaction of the base searched, kept on
 // success and rolled back otherwise, so that a failed branch leaves the base as it found it.
 // Depth is bounded by the level the caller allows, breadth by the blockers a place may have
 // (NombreMaxGenants), the trials per day (SeuilEssaisParJour) and the symptoms a level may
 // resolve (SymptomesAcceptes).
 //
-//   TRecherchePlace r(TypeModeResolution::mrResoluteurEchecs, nullptr, interruption, semaines);
+//   TRecherchePlace r(base, TypeModeResolution::mrResoluteurEchecs, nullptr, interruption, semaines);
 //   TypeListeCoursATraiter l;
-//   AjouterCoursATraiter(l, cours, true);
+//   AjouterCoursATraiter(base, l, cours, true);
 //   if (r.RechercheMeilleurePlace(2, l, nonPlace, nonPlace, false)) ...
 //
 // A placement answers the course placed even when it refused the place: every trial checks
@@ -34,7 +34,7 @@ namespace orv {
 
 struct ITransactionBase;
 struct TypeSynthesePlace;
-class TBaseXi;
+class TBaseXiOV;
 class TDiagnosticResoluteur;
 
 enum class TypeModeResolution : uint8_t { mrAucun, mrResoluteurEchecs, mrPlacerEtAmenager };
@@ -54,13 +54,14 @@ struct TypeListeCoursATraiter
 };
 
 void ViderListeCours(TypeListeCoursATraiter& AListe);
-// False, nothing added, when the course is already in the list.
-bool AjouterCoursATraiter(TypeListeCoursATraiter& AListe, uint32_t ANumeroCours, bool APlacementPartiel);
+// False, nothing added, when the course is already in the list; its parent is read in ABase.
+bool AjouterCoursATraiter(TBaseXiOV& ABase, TypeListeCoursATraiter& AListe, uint32_t ANumeroCours,
+                          bool APlacementPartiel);
 // The first entry of the course; the others keep their order.
 void RetirerCoursATraiter(TypeListeCoursATraiter& AListe, uint32_t ANumeroCours);
 // Every entry of the other list, duplicates included.
 void ConcatenerListeCours(TypeListeCoursATraiter& AListe, const TypeListeCoursATraiter& AAutre);
-TypeListeCoursATraiter ListeCoursDepuisNumeros(const std::vector<uint32_t>& ANumeros);
+TypeListeCoursATraiter ListeCoursDepuisNumeros(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumeros);
 std::set<uint32_t> EnsembleDesCours(const TypeListeCoursATraiter& AListe);
 
 // Work done by every search of the process since the last reset: placements tried, trials
@@ -75,9 +76,11 @@ TypeStatistiquesRecherche& StatistiquesRecherche();
 class TRecherchePlace
 {
 public:
-    // Either interface may be null. The locked weeks are read from the open base now.
-    TRecherchePlace(TypeModeResolution AModeResolution, IPtr<IProgressionOptimiseur> AInterfaceProgression,
-                    IPtr<IInterruptible> AInterfaceInterruption, const TypeDomaine& ADomaineTraitement);
+    // Searches the courses of ABase, which must outlive the search. Either interface may be
+    // null. The locked weeks are read from the base now.
+    TRecherchePlace(TBaseXiOV& ABase, TypeModeResolution AModeResolution,
+                    IPtr<IProgressionOptimiseur> AInterfaceProgression, IPtr<IInterruptible> AInterfaceInterruption,
+                    const TypeDomaine& ADomaineTraitement);
     ~TRecherchePlace();
     TRecherchePlace(const TRecherchePlace&) = delete;
     TRecherchePlace& operator=(const TRecherchePlace&) = delete;
@@ -122,7 +125,7 @@ private:
     uint32_t Poser(uint32_t ACours, uint32_t APlace, const TypeDomaine& ASemaines);
     void Tracer(uint32_t ANiveau, const std::function<QString()>& AMessage) const;
 
-    TBaseXi& FBase;
+    TBaseXiOV& FBase;
     IPtr<IInterruptible> FInterfaceInterruption;
     IPtr<IProgressionOptimiseur> FInterfaceProgression;
     TypeDomaine FDomaineCloture;

@@ -1,6 +1,5 @@
 #include "solver/resolution/ResolutionEchecs.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/Compactage.h"
 #include "business/services/EnveloppesCours.h"
@@ -24,10 +23,10 @@ bool CoursEnEchecNonPere(const TypeCours& ACours)
     return ACours.Etat == TypeEtatCours::EnEchec && ACours.ParenteCours != TypeParenteCours::CoursPere;
 }
 
-uint32_t ChargeEchecCours(uint32_t ACours, const TypeDomaine& ADomaine, bool AFractionnerCoursFixes)
+uint32_t ChargeEchecCours(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AFractionnerCoursFixes)
 {
     TypeCours c;
-    if (!BaseOVCourante().XiCours()->TryGet(ACours, c) || !CoursEnEchecNonPere(c))
+    if (!ABase.XiCours()->TryGet(ACours, c) || !CoursEnEchecNonPere(c))
         return 0;
     TypeDomaine d = c.DomainePotentiel;
     if (c.Fractionnement != TypeGenreFractionnement::NonFractionnable || AFractionnerCoursFixes)
@@ -46,14 +45,14 @@ uint32_t Ajouter(uint32_t ATotal, uint32_t AValeur)
 }
 
 // Compacting held for the time of the resolution, then the courses modified compacted.
-bool ResoudreAvecCompactage(const IPtr<IProgressionSolutionneur>& AInterface, const TypeDomaine& ADomaine,
-                            uint32_t ACours, uint32_t ANombreMaxPasses)
+bool ResoudreAvecCompactage(TBaseXiOV& ABase, const IPtr<IProgressionSolutionneur>& AInterface,
+                            const TypeDomaine& ADomaine, uint32_t ACours, uint32_t ANombreMaxPasses)
 {
     std::set<uint32_t> modifies;
     bool resultat = false;
     VerrouillerCompactage();
     try {
-        resultat = ResoudreCoursEnEchec(AInterface, ADomaine, ACours, ANombreMaxPasses, modifies);
+        resultat = ResoudreCoursEnEchec(ABase, AInterface, ADomaine, ACours, ANombreMaxPasses, modifies);
     } catch (...) {
         DeverrouillerCompactage();
         throw;
@@ -63,16 +62,16 @@ bool ResoudreAvecCompactage(const IPtr<IProgressionSolutionneur>& AInterface, co
     TTableauNumeros dest;
     // Tidying after the passes: a course the service does not compact stays as the passes left it.
     if (!cours.empty())
-        (void)CompacterTableauViaService(BaseOVCourante(), cours, dest);
+        (void)CompacterTableauViaService(ABase, cours, dest);
     return resultat;
 }
 
 } // namespace
 
-std::vector<uint32_t> ListerCoursEnEchec(const TypeDomaine& ADomaine)
+std::vector<uint32_t> ListerCoursEnEchec(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
     std::vector<uint32_t> l;
-    TXiCours* table = BaseOVCourante().XiCours();
+    TXiCours* table = ABase.XiCours();
     for (uint32_t r = 1; r <= table->NombreArticles(); ++r) {
         const uint32_t n = table->NumeroDuRang(r);
         const TypeCours c = table->Get(n);
@@ -82,17 +81,18 @@ std::vector<uint32_t> ListerCoursEnEchec(const TypeDomaine& ADomaine)
     return l;
 }
 
-uint32_t ChargeEchecs(const std::vector<uint32_t>& ACours, const TypeDomaine& ADomaine, bool AFractionnerCoursFixes)
+uint32_t ChargeEchecs(TBaseXiOV& ABase, const std::vector<uint32_t>& ACours, const TypeDomaine& ADomaine,
+                      bool AFractionnerCoursFixes)
 {
     uint32_t total = 0;
     for (uint32_t c : ACours)
-        total = Ajouter(total, ChargeEchecCours(c, ADomaine, AFractionnerCoursFixes));
+        total = Ajouter(total, ChargeEchecCours(ABase, c, ADomaine, AFractionnerCoursFixes));
     return total;
 }
 
-void ReinitialiserRaisonsEchec(const std::vector<uint32_t>& ACours, const TypeDomaine& ADomaine)
+void ReinitialiserRaisonsEchec(TBaseXiOV& ABase, const std::vector<uint32_t>& ACours, const TypeDomaine& ADomaine)
 {
-    TXiCours* table = BaseOVCourante().XiCours();
+    TXiCours* table = ABase.XiCours();
     for (uint32_t n : ACours) {
         TypeCours c;
         if (!table->TryGet(n, c) || !CoursEnEchecNonPere(c) || !DomainesSeRencontrent(c.DomainePotentiel, ADomaine))
@@ -105,27 +105,28 @@ void ReinitialiserRaisonsEchec(const std::vector<uint32_t>& ACours, const TypeDo
     }
 }
 
-uint32_t ChargeEchecsDomaine(const TypeDomaine& ADomaine, bool AFractionnerCoursFixes)
+uint32_t ChargeEchecsDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool AFractionnerCoursFixes)
 {
-    return ChargeEchecs(ListerCoursEnEchec(ADomaine), ADomaine, AFractionnerCoursFixes);
+    return ChargeEchecs(ABase, ListerCoursEnEchec(ABase, ADomaine), ADomaine, AFractionnerCoursFixes);
 }
 
-void ReinitialiserRaisonsEchecDomaine(const TypeDomaine& ADomaine)
+void ReinitialiserRaisonsEchecDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    ReinitialiserRaisonsEchec(ListerCoursEnEchec(ADomaine), ADomaine);
+    ReinitialiserRaisonsEchec(ABase, ListerCoursEnEchec(ABase, ADomaine), ADomaine);
 }
 
-bool ResoudreCoursEnEchec(const IPtr<IProgressionSolutionneur>& AInterface, const TypeDomaine& ADomaine,
-                          uint32_t ACours, uint32_t ANombreMaxPasses, std::set<uint32_t>& ACoursModifies)
+bool ResoudreCoursEnEchec(TBaseXiOV& ABase, const IPtr<IProgressionSolutionneur>& AInterface,
+                          const TypeDomaine& ADomaine, uint32_t ACours, uint32_t ANombreMaxPasses,
+                          std::set<uint32_t>& ACoursModifies)
 {
     IEnvironnementSolveur& env = DonnerEnvironnementSolveur();
     env.SetOperation(TypeOperationUtilisateur::TO_CoursResolutionEchecs);
     const bool fractionnerFixes = env.FractionnerCoursFixes();
-    TBaseXiOV& base = BaseOVCourante();
+    TBaseXiOV& base = ABase;
     TXiCours* table = base.XiCours();
     const uint32_t nonPlace = base.ParametresTemps()->NONPLACE();
-    TRecherchePlace recherche(TypeModeResolution::mrResoluteurEchecs, nullptr, IPtr<IInterruptible>(AInterface.get()),
-                              ADomaine);
+    TRecherchePlace recherche(base, TypeModeResolution::mrResoluteurEchecs, nullptr,
+                              IPtr<IInterruptible>(AInterface.get()), ADomaine);
     auto interrompu = [&] { return InterruptionDemandee(AInterface.get()); };
     auto afficher = [&](uint32_t ADepart, uint32_t AReste, uint32_t AIrrem, uint32_t ATraite, uint32_t APasse) {
         if (AInterface)
@@ -134,15 +135,15 @@ bool ResoudreCoursEnEchec(const IPtr<IProgressionSolutionneur>& AInterface, cons
 
     bool resultat = false;
     try {
-        std::vector<uint32_t> liste = ACours == 0 ? ListerCoursEnEchec(ADomaine) : std::vector<uint32_t>{ACours};
-        ReinitialiserRaisonsEchec(liste, ADomaine);
+        std::vector<uint32_t> liste = ACours == 0 ? ListerCoursEnEchec(base, ADomaine) : std::vector<uint32_t>{ACours};
+        ReinitialiserRaisonsEchec(base, liste, ADomaine);
         // The load each course brought to the remaining total, taken back once when it leaves.
         std::map<uint32_t, uint32_t> chargesComptees;
         uint32_t initiale = 0;
         for (uint32_t c : liste) {
             if (chargesComptees.count(c) != 0)
                 continue;
-            const uint32_t ch = ChargeEchecCours(c, ADomaine, fractionnerFixes);
+            const uint32_t ch = ChargeEchecCours(ABase, c, ADomaine, fractionnerFixes);
             chargesComptees[c] = ch;
             initiale = Ajouter(initiale, ch);
         }
@@ -188,14 +189,14 @@ bool ResoudreCoursEnEchec(const IPtr<IProgressionSolutionneur>& AInterface, cons
                     traitee = Ajouter(traitee, ch);
                     continue;
                 }
-                bool irrem = passe >= 2 && AnalyserEchecCours(cours);
+                bool irrem = passe >= 2 && AnalyserEchecCours(base, cours);
                 bool remise = false;
                 if (!irrem) {
                     TracerResolution(0, [&] {
                         return QStringLiteral("*** COURS %1 passe %2 (niveau autorisé %3)").arg(cours).arg(passe).arg(niveau);
                     });
                     TypeListeCoursATraiter l;
-                    AjouterCoursATraiter(l, cours, true);
+                    AjouterCoursATraiter(base, l, cours, true);
                     if (recherche.RechercheMeilleurePlace(niveau, l, nonPlace, nonPlace, fractionnerFixes)) {
                         if (AInterface)
                             AInterface->EtatModifie();
@@ -203,7 +204,7 @@ bool ResoudreCoursEnEchec(const IPtr<IProgressionSolutionneur>& AInterface, cons
                         for (uint32_t r : rests) {
                             liste.push_back(r);
                             if (chargesComptees.count(r) == 0) {
-                                const uint32_t ch = ChargeEchecCours(r, ADomaine, fractionnerFixes);
+                                const uint32_t ch = ChargeEchecCours(base, r, ADomaine, fractionnerFixes);
                                 chargesComptees[r] = ch;
                                 restante = Ajouter(restante, ch);
                             }
@@ -246,8 +247,8 @@ bool ResoudreCoursEnEchec(const IPtr<IProgressionSolutionneur>& AInterface, cons
     return resultat;
 }
 
-bool LancerResolutionEchecs(const IPtr<IProgressionSolutionneur>& AInterface, const TypeDomaine& ADomaine,
-                            uint32_t ACours, uint32_t ANombreMaxPasses)
+bool LancerResolutionEchecs(TBaseXiOV& ABase, const IPtr<IProgressionSolutionneur>& AInterface,
+                            const TypeDomaine& ADomaine, uint32_t ACours, uint32_t ANombreMaxPasses)
 {
     IEnvironnementSolveur& env = DonnerEnvironnementSolveur();
     if (!env.ChangeModeExclusif(true))
@@ -259,13 +260,13 @@ bool LancerResolutionEchecs(const IPtr<IProgressionSolutionneur>& AInterface, co
         ~TRenduModeExclusif() { (void)Env.ChangeModeExclusif(false); }
     } rendu{env};
     env.DeselectionnerListeCours();
-    return ResoudreAvecCompactage(AInterface, ADomaine, ACours, ANombreMaxPasses);
+    return ResoudreAvecCompactage(ABase, AInterface, ADomaine, ACours, ANombreMaxPasses);
 }
 
-bool ResoudreEchecsPlacementAuto(const IPtr<IProgressionSolutionneur>& AProgression, const TypeDomaine& ADomaine,
-                                 uint32_t ACours, uint32_t ANombreMaxPasses)
+bool ResoudreEchecsPlacementAuto(TBaseXiOV& ABase, const IPtr<IProgressionSolutionneur>& AProgression,
+                                 const TypeDomaine& ADomaine, uint32_t ACours, uint32_t ANombreMaxPasses)
 {
-    return ResoudreAvecCompactage(AProgression, ADomaine, ACours, ANombreMaxPasses);
+    return ResoudreAvecCompactage(ABase, AProgression, ADomaine, ACours, ANombreMaxPasses);
 }
 
 } // namespace orv

@@ -153,7 +153,8 @@ TEST_F(ResolutionEssai, UnePasseAutoriseLeNiveauDeuxSansAnalyseEtUnSuccesComplet
 {
     Construire(false);
     std::set<uint32_t> modifies;
-    EXPECT_TRUE(ResoudreCoursEnEchec(IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 1, modifies));
+    EXPECT_TRUE(
+        ResoudreCoursEnEchec(*F.Base, IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 1, modifies));
     EXPECT_EQ(Lire(A).Place, P0);
     EXPECT_EQ(Lire(B).Place, P1);
     EXPECT_EQ(NombreTraces(QStringLiteral("*** COURS %1 passe 1 (niveau autorisé 2)").arg(A)), 1);
@@ -172,12 +173,12 @@ TEST_F(ResolutionEssai, LaLimiteDeProfondeurRenvoieLeCoursALaPasseSuivante)
 {
     Construire(true); // A needs B moved, which needs C moved: depth 3
     std::set<uint32_t> modifies;
-    EXPECT_FALSE(ResoudreCoursEnEchec(nullptr, DomainePlein, A, 1, modifies));
+    EXPECT_FALSE(ResoudreCoursEnEchec(*F.Base, nullptr, DomainePlein, A, 1, modifies));
     EXPECT_EQ(Lire(A).Etat, TypeEtatCours::EnEchec);
     EXPECT_EQ(Lire(A).RaisonEchec, TypeRaisonEchec::Indetermine);
     EXPECT_EQ(NombreTraces(QStringLiteral("*** %1 Continue passe suivante").arg(A)), 1);
 
-    EXPECT_TRUE(ResoudreCoursEnEchec(nullptr, DomainePlein, A, 2, modifies));
+    EXPECT_TRUE(ResoudreCoursEnEchec(*F.Base, nullptr, DomainePlein, A, 2, modifies));
     EXPECT_EQ(Lire(A).Place, P0);
     EXPECT_EQ(Lire(B).Place, P1);
     EXPECT_EQ(Lire(C).Place, P2);
@@ -186,7 +187,7 @@ TEST_F(ResolutionEssai, LaLimiteDeProfondeurRenvoieLeCoursALaPasseSuivante)
 TEST_F(ResolutionEssai, UnCoursSansSolutionEstIrremediable)
 {
     Construire(false, TypeEtatCours::Impose);
-    EXPECT_FALSE(ResoudreCoursEnEchec(IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 0,
+    EXPECT_FALSE(ResoudreCoursEnEchec(*F.Base, IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 0,
                                       *FairePossede<std::set<uint32_t>>()));
     EXPECT_EQ(Lire(A).RaisonEchec, TypeRaisonEchec::AucuneSolution);
     EXPECT_EQ(Lire(B).Place, P0);
@@ -197,12 +198,13 @@ TEST_F(ResolutionEssai, UnCoursSansSolutionEstIrremediable)
 TEST_F(ResolutionEssai, UneListeVideDonneUnSeulEtatEtVrai)
 {
     std::set<uint32_t> modifies;
-    EXPECT_TRUE(ResoudreCoursEnEchec(IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 0, modifies));
+    EXPECT_TRUE(
+        ResoudreCoursEnEchec(*F.Base, IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 0, modifies));
     EXPECT_TRUE(Progression->Passes.empty());
     EXPECT_EQ(Progression->Etats.size(), 1u);
     // a course given that is not a failed course is skipped
     const uint32_t pose = F.CoursPose(P1, 1, Semaines, {F.Prof2});
-    EXPECT_TRUE(ResoudreCoursEnEchec(nullptr, DomainePlein, pose, 0, modifies));
+    EXPECT_TRUE(ResoudreCoursEnEchec(*F.Base, nullptr, DomainePlein, pose, 0, modifies));
     EXPECT_EQ(Lire(pose).Place, P1);
 }
 
@@ -210,11 +212,11 @@ TEST_F(ResolutionEssai, SansModeExclusifRienNEstFait)
 {
     Construire(false);
     Environnement.ModeExclusif = false;
-    EXPECT_FALSE(LancerResolutionEchecs(nullptr, DomainePlein, 0, 0));
+    EXPECT_FALSE(LancerResolutionEchecs(*F.Base, nullptr, DomainePlein, 0, 0));
     EXPECT_EQ(Lire(A).Etat, TypeEtatCours::EnEchec);
     EXPECT_EQ(Transactions->Creees, 0);
     Environnement.ModeExclusif = true;
-    EXPECT_TRUE(LancerResolutionEchecs(nullptr, DomainePlein, 0, 0));
+    EXPECT_TRUE(LancerResolutionEchecs(*F.Base, nullptr, DomainePlein, 0, 0));
     EXPECT_EQ(Lire(A).Place, P0);
 }
 
@@ -224,15 +226,15 @@ TEST_F(ResolutionEssai, LesChargesComptentSemainesParDureeDesCoursEnEchec)
     const uint32_t b = EnEchec(F.CoursAPoser(3, Essai::Semaines(1, 4), {F.Prof}));
     F.ModifierCours(b, [](TypeCours& x) { x.Fractionnement = TypeGenreFractionnement::SansSuperposition; });
     const uint32_t pose = F.CoursPose(P1, 1, Semaines, {F.Prof2});
-    EXPECT_EQ(ListerCoursEnEchec(DomainePlein), (std::vector<uint32_t>{a, b}));
+    EXPECT_EQ(ListerCoursEnEchec(*F.Base, DomainePlein), (std::vector<uint32_t>{a, b}));
     // a splittable course counts only the processing weeks; a fixed one all its weeks
-    EXPECT_EQ(ChargeEchecs({a, b, pose}, Essai::Semaines(1, 2), false), 2u * 10u + 3u * 2u);
-    EXPECT_EQ(ChargeEchecs({a, b, pose}, Essai::Semaines(1, 2), true), 2u * 2u + 3u * 2u);
+    EXPECT_EQ(ChargeEchecs(*F.Base, {a, b, pose}, Essai::Semaines(1, 2), false), 2u * 10u + 3u * 2u);
+    EXPECT_EQ(ChargeEchecs(*F.Base, {a, b, pose}, Essai::Semaines(1, 2), true), 2u * 2u + 3u * 2u);
     F.ModifierCours(a, [](TypeCours& x) {
         x.RaisonEchec = TypeRaisonEchec::AucuneSolution;
         x.NumeroRessourceEchec = 3;
     });
-    ReinitialiserRaisonsEchecDomaine(DomainePlein);
+    ReinitialiserRaisonsEchecDomaine(*F.Base, DomainePlein);
     EXPECT_EQ(Lire(a).RaisonEchec, TypeRaisonEchec::Indetermine);
     EXPECT_EQ(Lire(a).NumeroRessourceEchec, 0u);
 }
@@ -243,7 +245,8 @@ TEST_F(ResolutionEssai, UneInterruptionEnAttenteDansLaFileDEvenementsArreteLaRes
 {
     Construire(true);
     QTimer::singleShot(0, QCoreApplication::instance(), [this] { Progression->Interrompre = true; });
-    EXPECT_FALSE(LancerResolutionEchecs(IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 2));
+    EXPECT_FALSE(
+        LancerResolutionEchecs(*F.Base, IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 2));
     EXPECT_TRUE(Progression->Interrompre);
     EXPECT_EQ(Lire(A).Etat, TypeEtatCours::EnEchec);
     EXPECT_EQ(Lire(B).Place, P0);
@@ -256,7 +259,7 @@ TEST_F(ResolutionEssai, UneInterruptionEnAttenteDansLaFileDEvenementsArreteLaRes
 TEST_F(ResolutionEssai, PlacerEtAmenagerUnPereRepondFauxSansTransaction)
 {
     uint32_t pere = F.Cours(TypeParenteCours::CoursPere, TypeEtatCours::APoser, 0, 1, Semaines);
-    EXPECT_FALSE(PlacerEtAmenagerCours(nullptr, pere, P0, DomainePlein));
+    EXPECT_FALSE(PlacerEtAmenagerCours(*F.Base, nullptr, pere, P0, DomainePlein));
     EXPECT_EQ(Transactions->Creees, 0);
 }
 
@@ -264,7 +267,7 @@ TEST_F(ResolutionEssai, PlacerEtAmenagerDeplaceLeCoursQuiGene)
 {
     Construire(false);
     uint32_t a = A;
-    EXPECT_TRUE(PlacerEtAmenagerCours(nullptr, a, P0, DomainePlein));
+    EXPECT_TRUE(PlacerEtAmenagerCours(*F.Base, nullptr, a, P0, DomainePlein));
     EXPECT_EQ(a, A);
     EXPECT_EQ(Lire(A).Place, P0);
     EXPECT_EQ(Lire(A).Etat, TypeEtatCours::Pose);
@@ -277,7 +280,7 @@ TEST_F(ResolutionEssai, PlacerEtAmenagerSansSolutionLaisseToutCommeAvant)
 {
     Construire(false, TypeEtatCours::Impose);
     uint32_t a = A;
-    EXPECT_FALSE(PlacerEtAmenagerCours(nullptr, a, P0, DomainePlein));
+    EXPECT_FALSE(PlacerEtAmenagerCours(*F.Base, nullptr, a, P0, DomainePlein));
     EXPECT_EQ(Lire(A).Etat, TypeEtatCours::EnEchec);
     EXPECT_EQ(Lire(B).Place, P0);
     // the first search did not reach its limit: one attempt only
@@ -291,7 +294,7 @@ TEST_F(ResolutionEssai, LAmenagementNeRameneJamaisUnCoursAUnePlaceQuIlAOccupee)
     TPlacesTraitees traitees;
     std::set<uint32_t> aRevoir;
     bool modifie = false;
-    DeplacerVersMeilleurePlace(k, DomainePlein, aRevoir, modifie, traitees);
+    DeplacerVersMeilleurePlace(*F.Base, k, DomainePlein, aRevoir, modifie, traitees);
     ASSERT_TRUE(modifie);
     const uint32_t b = Lire(k).Place;
     ASSERT_NE(b, a);
@@ -299,12 +302,12 @@ TEST_F(ResolutionEssai, LAmenagementNeRameneJamaisUnCoursAUnePlaceQuIlAOccupee)
     for (uint32_t p = 0; p < a; ++p)
         F.IndispoCours(k, p, p, DomainePlein);
     modifie = false;
-    DeplacerVersMeilleurePlace(k, DomainePlein, aRevoir, modifie, traitees);
+    DeplacerVersMeilleurePlace(*F.Base, k, DomainePlein, aRevoir, modifie, traitees);
     EXPECT_FALSE(modifie);
     EXPECT_EQ(Lire(k).Place, b);
     // a course already at its best place is neither moved nor recorded
     const uint32_t m = F.CoursPose(Essai::Place(0, 0), 1, Semaines, {F.Prof2});
-    DeplacerVersMeilleurePlace(m, DomainePlein, aRevoir, modifie, traitees);
+    DeplacerVersMeilleurePlace(*F.Base, m, DomainePlein, aRevoir, modifie, traitees);
     EXPECT_FALSE(modifie);
     EXPECT_TRUE(traitees.MarquerPlaceTraitee(m, Essai::Place(0, 0), Semaines));
 }
@@ -314,7 +317,7 @@ TEST_F(ResolutionEssai, LAmenagementPlaceEnsuiteLesCoursEnEchec)
     const uint32_t k = F.CoursPose(Essai::Place(2, 5), 1, Semaines, {F.Prof});
     F.ModifierCours(k, [](TypeCours& x) { x.AnciennePlace = x.Place; });
     const uint32_t e = EnEchec(F.CoursAPoser(1, Semaines, {F.Prof2}));
-    AmenagerCoursPlaces(nullptr, DomainePlein);
+    AmenagerCoursPlaces(*F.Base, nullptr, DomainePlein);
     EXPECT_EQ(Lire(k).Place, Essai::Place(0, 0));
     EXPECT_EQ(Lire(e).Etat, TypeEtatCours::Pose);
     EXPECT_TRUE(Lire(k).Familles.Contient(BitMarqueDeplacement));
@@ -350,7 +353,7 @@ TypeResultatBout ResoudreBaseGeneree(uint32_t AGraine)
     }
     std::set<uint32_t> modifies;
     TypeResultatBout r;
-    r.Resultat = ResoudreCoursEnEchec(nullptr, DomainePlein, 0, 2, modifies);
+    r.Resultat = ResoudreCoursEnEchec(*g.Base, nullptr, DomainePlein, 0, 2, modifies);
     r.Cours = uint32_t(g.Cours.size());
     uint64_t h = 1469598103934665603ull;
     for (uint32_t c : g.Cours) {

@@ -1,6 +1,5 @@
 #include "solver/resolution/RecherchePlace.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
@@ -150,7 +149,7 @@ protected:
     bool Chercher(TRecherchePlace& ARecherche, uint32_t ANiveau, uint32_t ACours)
     {
         TypeListeCoursATraiter l;
-        AjouterCoursATraiter(l, ACours, false);
+        AjouterCoursATraiter(*F.Base, l, ACours, false);
         return ARecherche.RechercheMeilleurePlace(ANiveau, l, F.NonPlace(), F.NonPlace(), false);
     }
     TypeCours Lire(uint32_t ACours) const { return F.Base->XiCours()->Get(ACours); }
@@ -166,7 +165,7 @@ protected:
 TEST_F(RecherchePlaceEssai, UnCoursBloqueParUnCoursDeplacableEstPlaceEtLeGenantVaAilleurs)
 {
     Construire();
-    TRecherchePlace r(TypeModeResolution::mrResoluteurEchecs, nullptr, nullptr, DomainePlein);
+    TRecherchePlace r(*F.Base, TypeModeResolution::mrResoluteurEchecs, nullptr, nullptr, DomainePlein);
     EXPECT_TRUE(Chercher(r, 2, A));
     EXPECT_EQ(Lire(A).Etat, TypeEtatCours::Pose);
     EXPECT_EQ(Lire(A).Place, P0);
@@ -182,7 +181,7 @@ TEST_F(RecherchePlaceEssai, UnEssaiManqueLaisseChaqueCoursCommeAvant)
 {
     Construire(false); // B cannot go anywhere else
     const auto avant = F.EtatDesCours();
-    TRecherchePlace r(TypeModeResolution::mrResoluteurEchecs, nullptr, nullptr, DomainePlein);
+    TRecherchePlace r(*F.Base, TypeModeResolution::mrResoluteurEchecs, nullptr, nullptr, DomainePlein);
     EXPECT_FALSE(Chercher(r, 3, A));
     EXPECT_EQ(F.EtatDesCours(), avant);
     EXPECT_GE(F.NombreTraces(QStringLiteral("Essais %1 place %2 avec dépose").arg(A).arg(P0)), 1);
@@ -193,7 +192,7 @@ TEST_F(RecherchePlaceEssai, AuNiveauUnAutoriseRienNEstDeposeEtLaLimiteEstAtteint
 {
     Construire();
     const auto avant = F.EtatDesCours();
-    TRecherchePlace r(TypeModeResolution::mrResoluteurEchecs, nullptr, nullptr, DomainePlein);
+    TRecherchePlace r(*F.Base, TypeModeResolution::mrResoluteurEchecs, nullptr, nullptr, DomainePlein);
     EXPECT_FALSE(Chercher(r, 1, A));
     EXPECT_TRUE(r.LimiteResoluteurAtteinte());
     EXPECT_EQ(F.EtatDesCours(), avant);
@@ -206,8 +205,8 @@ TEST_F(RecherchePlaceEssai, UnCoursPlaceDansLaRechercheNEstJamaisDepose)
     // B is taken off, then placed by the same search: it may no longer be evicted.
     TypeDomaine libere;
     TypeResultatPose res;
-    DeposerCours(B, DomainePlein, {}, libere, res);
-    TRecherchePlace r(TypeModeResolution::mrResoluteurEchecs, nullptr, nullptr, DomainePlein);
+    DeposerCours(*F.Base, B, DomainePlein, {}, libere, res);
+    TRecherchePlace r(*F.Base, TypeModeResolution::mrResoluteurEchecs, nullptr, nullptr, DomainePlein);
     ASSERT_TRUE(Chercher(r, 2, B));
     ASSERT_EQ(Lire(B).Place, P0);
     EXPECT_FALSE(Chercher(r, 3, A));
@@ -222,7 +221,7 @@ TEST_F(RecherchePlaceEssai, UnRefusDuPlacementFaitEchouerLEssai)
     A = F.CoursEnEchec(1, Semaines, {F.Prof});
     F.SeulementA(A, {P0});
     F.ModifierCours(A, [](TypeCours& x) { x.NombreSemaines = 0; });
-    TRecherchePlace r(TypeModeResolution::mrResoluteurEchecs, nullptr, nullptr, DomainePlein);
+    TRecherchePlace r(*F.Base, TypeModeResolution::mrResoluteurEchecs, nullptr, nullptr, DomainePlein);
     const auto avant = F.EtatDesCours();
     EXPECT_FALSE(Chercher(r, 2, A));
     EXPECT_EQ(F.EtatDesCours(), avant);
@@ -242,7 +241,7 @@ TEST_F(RecherchePlaceEssai, AuNiveauUnLaCinquiemePlaceResolubleDuJourNEstPasEssa
         F.SeulementA(g, {p});
     }
     F.SeulementA(A, {places[0], places[1], places[2], places[3], places[4]});
-    TRecherchePlace r(TypeModeResolution::mrResoluteurEchecs, nullptr, nullptr, DomainePlein);
+    TRecherchePlace r(*F.Base, TypeModeResolution::mrResoluteurEchecs, nullptr, nullptr, DomainePlein);
     EXPECT_FALSE(Chercher(r, 2, A));
     EXPECT_EQ(F.NombreTraces(QStringLiteral("avec dépose de gênants")), 4);
     EXPECT_EQ(F.NombreTraces(QStringLiteral("Seuil d'essais par jour atteint (4) pour cours %1").arg(A)), 1);
@@ -263,10 +262,10 @@ TEST(RecherchePlaceInterruption, UneInterruptionLaisseLaBaseCommeAvantLaRecherch
         f.SeulementA(b, {P0, P1});
         const auto avant = f.EtatDesCours();
         auto interruption = CreerPartage<test::TInterruptionApres>(k);
-        TRecherchePlace r(TypeModeResolution::mrResoluteurEchecs, nullptr, IPtr<IInterruptible>(interruption.get()),
-                          DomainePlein);
+        TRecherchePlace r(*f.Base, TypeModeResolution::mrResoluteurEchecs, nullptr,
+                          IPtr<IInterruptible>(interruption.get()), DomainePlein);
         TypeListeCoursATraiter l;
-        AjouterCoursATraiter(l, a, false);
+        AjouterCoursATraiter(*f.Base, l, a, false);
         const bool place = r.RechercheMeilleurePlace(2, l, f.NonPlace(), f.NonPlace(), false);
         if (place) {
             EXPECT_EQ(f.Base->XiCours()->Get(a).Place, P0);
@@ -303,7 +302,7 @@ TEST(RecherchePlaceLimites, LesLimitesSuiventLeModeEtLeNiveau)
         {TypeModeResolution::mrPlacerEtAmenager, 4, 4, 2, 1, false, false},
     };
     for (const Cas& k : cas) {
-        TRecherchePlace r(k.Mode, nullptr, nullptr, DomainePlein);
+        TRecherchePlace r(*f.Base, k.Mode, nullptr, nullptr, DomainePlein);
         r.DefinirNiveauAutorise(k.Autorise);
         SCOPED_TRACE(testing::Message() << int(k.Mode) << " " << k.Autorise << " " << k.Niveau);
         EXPECT_EQ(r.NombreMaxGenants(k.Niveau), k.MaxGenants);
@@ -323,7 +322,7 @@ TEST(RecherchePlaceLimites, UnGenantVerrouilleOuImposeNePeutEtreDepose)
     const uint32_t fractionnable = f.CoursPose(2, 1, s1a10, {f.Prof});
     f.ModifierCours(fractionnable,
                     [](TypeCours& x) { x.Fractionnement = TypeGenreFractionnement::SansSuperposition; });
-    TRecherchePlace r(TypeModeResolution::mrResoluteurEchecs, nullptr, nullptr, DomainePlein);
+    TRecherchePlace r(*f.Base, TypeModeResolution::mrResoluteurEchecs, nullptr, nullptr, DomainePlein);
     EXPECT_TRUE(r.DomaineDeposable(impose, s1a10).EstVide());
     EXPECT_TRUE(r.DomaineDeposable(fixe, s1a10).EstVide()); // two of its weeks are locked
     EXPECT_TRUE(r.DomaineDeposable(fractionnable, test::TBaseFamillesEssai::Semaines(1, 2)).EstVide());
@@ -343,13 +342,13 @@ TEST(RecherchePlaceLimites, LesListesDeCoursGardentUneEntreeParCours)
     const uint32_t a = f.CoursAPoser(1, DomainePlein, {f.Prof});
     const uint32_t b = f.CoursAPoser(1, DomainePlein, {f.Prof});
     TypeListeCoursATraiter l;
-    EXPECT_TRUE(AjouterCoursATraiter(l, a, true));
-    EXPECT_FALSE(AjouterCoursATraiter(l, a, false));
-    EXPECT_TRUE(AjouterCoursATraiter(l, b, false));
+    EXPECT_TRUE(AjouterCoursATraiter(*f.Base, l, a, true));
+    EXPECT_FALSE(AjouterCoursATraiter(*f.Base, l, a, false));
+    EXPECT_TRUE(AjouterCoursATraiter(*f.Base, l, b, false));
     ASSERT_EQ(l.Count(), 2);
     EXPECT_TRUE(l.FArray[0].PlacementPartiel);
     EXPECT_EQ(l.FArray[0].NumeroPere, a);
-    ConcatenerListeCours(l, ListeCoursDepuisNumeros({a}));
+    ConcatenerListeCours(l, ListeCoursDepuisNumeros(*f.Base, {a}));
     EXPECT_EQ(l.Count(), 3);
     RetirerCoursATraiter(l, a);
     ASSERT_EQ(l.Count(), 2);

@@ -125,7 +125,7 @@ public:
                                  const TypeDomaine& ADomaine = DomainePlein, bool AValeurs = false)
     {
         TEvaluateurEssai ev(std::move(AFamilles));
-        Possede<TContexteMaster> master = MasterDeLaBase(ADomaine);
+        Possede<TContexteMaster> master = MasterDeLaBase(*Base, ADomaine);
         if (AValeurs)
             static_cast<TContexteMasterOV&>(*master).ActiverValeursPlaces(TContexteMasterOV::PonderationsParDefaut());
         return ev.CreerEvaluation(ACours, std::move(master), int32_t(Base->XiCours()->Get(ACours).Duree));

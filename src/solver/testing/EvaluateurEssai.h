@@ -4,13 +4,12 @@
 // them with TDiagnosticPlaceCours over the evaluated weeks.
 //
 //   test::TEvaluateurEssai ev({&TMetaContrainteSuperposition::Classe()});
-//   auto e = ev.CreerEvaluation(cours, test::MasterDeLaBase(DomainePlein), duree);
+//   auto e = ev.CreerEvaluation(cours, test::MasterDeLaBase(base, DomainePlein), duree);
 
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
 #include "solver/evaluation/Evaluation.h"
-#include "business/parcours/BaseCourante.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <memory>
@@ -50,11 +49,12 @@ public:
     }
 };
 
-// A master context over the open base's week: its working days × its places per day.
-inline Possede<TContexteMaster> MasterDeLaBase(const TypeDomaine& ADomaine)
+// A master context over ABase's week: its working days × its places per day.
+inline Possede<TContexteMaster> MasterDeLaBase(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    TParametresTemps* temps = BaseOVCourante().ParametresTemps();
-    return FairePossede<TContexteMasterOV>(temps->JoursOuvres().Count(), int32_t(temps->PlacesParJour()), ADomaine);
+    TParametresTemps* temps = ABase.ParametresTemps();
+    return FairePossede<TContexteMasterOV>(ABase, temps->JoursOuvres().Count(), int32_t(temps->PlacesParJour()),
+                                           ADomaine);
 }
 
 } // namespace orv::test

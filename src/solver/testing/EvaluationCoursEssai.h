@@ -1,16 +1,15 @@
 #pragma once
 // For tests and benches only, until the evaluation driver installs its own: an evaluation of
-// the courses of the open base over explicit lists of constraint families (one for the complete
+// the courses of the base handed in (the master's, or ABase) over explicit lists of constraint families (one for the complete
 // evaluation, one for the superposition evaluation), installed for the life of the object.
 //
 //   test::TEvaluationCoursEssai e({&TMetaContrainteSuperposition::Classe()},
 //                                 {&TMetaContrainteSuperposition::Classe()});
-//   PoserCours(...);   // blockers read through the superposition list
+//   PoserCours(base, ...);   // blockers read through the superposition list
 //
 // The best place is the first place of the walk with the most weeks chosen and no impossible
 // one among them.
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
@@ -72,21 +71,22 @@ public:
     {
         ++NombreEvaluations;
         TEvaluateurCoursEssai ev(ASuperposition ? FSuperposition : FComplet);
-        const int32_t duree = int32_t(BaseOVCourante().XiCours()->Get(ACours).Duree);
+        TBaseXiOV& base = static_cast<TContexteMasterOV&>(*AMaster).Base();
+        const int32_t duree = int32_t(base.XiCours()->Get(ACours).Duree);
         return ev.CreerEvaluation(ACours, std::move(AMaster), duree);
     }
 
-    TypeMeilleurePlace EvaluerMeilleurePlace(uint32_t ACours, const TypeDomaine& ADomaine, bool, uint8_t,
-                                             const TypePonderationsCalculateur&) override
+    TypeMeilleurePlace EvaluerMeilleurePlace(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool,
+                                             uint8_t, const TypePonderationsCalculateur&) override
     {
         TypeMeilleurePlace r;
         TypeCours c;
-        if (!BaseOVCourante().XiCours()->TryGet(ACours, c))
+        if (!ABase.XiCours()->TryGet(ACours, c))
             return r;
         const TypeDomaine d = c.DomainePotentiel & ADomaine;
         if (d.EstVide())
             return r;
-        Possede<TEvaluation> e = CreerEvaluation(ACours, CreerMasterSolveur(d, NonPlaceDeLaBase()), false);
+        Possede<TEvaluation> e = CreerEvaluation(ACours, CreerMasterSolveur(ABase, d, NonPlaceDeLaBase(ABase)), false);
         TypeIterateurGrille it;
         it.Init(e->Contexte().FGrilleEval);
         const uint32_t voulues = c.CoursMobile ? c.NombreSemaines : d.NombreSemaines();
@@ -105,9 +105,9 @@ public:
         return r;
     }
 
-    std::vector<uint32_t> CoursPartageantRessources(uint32_t ACours, const TypeDomaine&) override
+    std::vector<uint32_t> CoursPartageantRessources(TBaseXiOV& ABase, uint32_t ACours, const TypeDomaine&) override
     {
-        TBaseXiOV& base = BaseOVCourante();
+        TBaseXiOV& base = ABase;
         std::set<uint32_t> s;
         for (uint32_t r : base.RequetesCours()->ListeRessourcesDeCoursNumero(ACours))
             for (uint32_t c : base.RequetesCours()->NumerosCoursDeRessourceNumero(r))
@@ -116,7 +116,7 @@ public:
         return {s.begin(), s.end()};
     }
 
-    static uint32_t NonPlaceDeLaBase() { return BaseOVCourante().ParametresTemps()->NONPLACE(); }
+    static uint32_t NonPlaceDeLaBase(TBaseXiOV& ABase) { return ABase.ParametresTemps()->NONPLACE(); }
 
     int32_t NombreEvaluations = 0;
 

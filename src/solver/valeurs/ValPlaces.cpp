@@ -4,7 +4,6 @@
 #include "core/outils/MethodesMathematique.h"
 #include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 
 #include <algorithm>
@@ -85,12 +84,10 @@ TypeDomaine TCumulsPlaces::Decrementer(uint32_t APlace, const TypeDomaine& ADoma
 
 // ---- TValPlaces ----------------------------------------------------------------------------
 
-TypeParametresMeilleurePlace ParametresMeilleurePlaceDeLaBase()
+TypeParametresMeilleurePlace ParametresMeilleurePlaceDeLaBase(TBaseXiOV& ABase)
 {
     TypeParametresMeilleurePlace p;
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base)
-        return p;
+    TBaseXiOV* base = &ABase;
     if (const TParametresTemps* temps = base->ParametresTemps(); temps && temps->PlacesParJour() > 0)
         p.PlacesParJour = temps->PlacesParJour();
     if (const TParametresDemiPension* dp = base->DemiPension()) {
@@ -262,15 +259,6 @@ TypeDomaine TValPlaces::ChoisirSemaines(const TypeValPlace& APlace, const TypeDo
         }
     }
     return TypeDomaine(prises);
-}
-
-void TValPlaces::TrouverMeilleurs(const TypeDomaine& ADomainePotentiel, uint32_t ANombreSemaines,
-                                  const EnsembleCardinal& APlacesActuelles, uint32_t ADureeDuCours,
-                                  bool AAvecDiagnostic, uint32_t& AMeilleurePlace, TypeDomaine& AMeilleurDomaine,
-                                  const TypeDomaine& ADomainePrioritaire)
-{
-    TrouverMeilleurs(ADomainePotentiel, ANombreSemaines, APlacesActuelles, ADureeDuCours, AAvecDiagnostic,
-                     AMeilleurePlace, AMeilleurDomaine, ADomainePrioritaire, ParametresMeilleurePlaceDeLaBase());
 }
 
 void TValPlaces::TrouverMeilleurs(const TypeDomaine& ADomainePotentiel, uint32_t ANombreSemaines,

@@ -75,8 +75,8 @@ struct TypeParametresMeilleurePlace
     bool RegroupementAutourDP = false;
     uint32_t PlaceDemiJournee = 0;
 };
-// The open base's (places per day 1 without base).
-TypeParametresMeilleurePlace ParametresMeilleurePlaceDeLaBase();
+// ABase's (places per day 1 when the base has no time grid).
+TypeParametresMeilleurePlace ParametresMeilleurePlaceDeLaBase(TBaseXiOV& ABase);
 
 class TValPlaces
 {
@@ -124,10 +124,6 @@ public:
                           const EnsembleCardinal& APlacesActuelles, uint32_t ADureeDuCours, bool AAvecDiagnostic,
                           uint32_t& AMeilleurePlace, TypeDomaine& AMeilleurDomaine,
                           const TypeDomaine& ADomainePrioritaire, const TypeParametresMeilleurePlace& AParametres);
-    void TrouverMeilleurs(const TypeDomaine& ADomainePotentiel, uint32_t ANombreSemaines,
-                          const EnsembleCardinal& APlacesActuelles, uint32_t ADureeDuCours, bool AAvecDiagnostic,
-                          uint32_t& AMeilleurePlace, TypeDomaine& AMeilleurDomaine,
-                          const TypeDomaine& ADomainePrioritaire);
 
     TypeDomaine FDomaineEvaluation = DomainePlein;
 

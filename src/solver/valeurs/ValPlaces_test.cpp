@@ -162,7 +162,7 @@ class ValPlacesDiagnostics : public test::TBaseDiagnosticsEssai
 TEST_F(ValPlacesDiagnostics, InterdireEtPondererPassentAuDiagnosticDuCours)
 {
     const uint32_t prof = UneRessource(TypeGenreRessource::Professeur, "Durand");
-    TDiagnostics diag(4);
+    TDiagnostics diag(*FBase, 4);
     diag.Initialiser(false);
     TValPlaces v(4);
     v.Interdire(2, Sem(1, 3), D::DOccupe, GD::DiagnoPourRessource, &diag, prof, 5);

@@ -260,7 +260,8 @@ TEST_F(DroitModificationCoursEssai, LeCode16SeulementSansModificationDeCours)
     } cas[] = {{u1, KVerifDroitModification}, {u2, KVerifDureeInvalide}, {0, KVerifDureeInvalide}};
     for (const auto& c : cas) {
         Env.Connecter(c.Utilisateur);
-        EXPECT_EQ(VerifierModificationDureeCours(cours, 0, true, false, TBaseEssaiVide::Semaines(1, 52)), c.Code)
+        EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, 0, true, false, TBaseEssaiVide::Semaines(1, 52)),
+                  c.Code)
             << c.Utilisateur;
     }
 }

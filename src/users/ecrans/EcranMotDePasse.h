@@ -5,7 +5,7 @@
 // two new texts agree. The change goes through the users' service, forced; a new password keeps
 // its first 12 characters, as every stored password.
 //
-//   TEcranMotDePasse e(DonnerBaseUtilisateurs(), DonnerGestionUtilisateurConnecte(), parent);
+//   TEcranMotDePasse e(DonnerBaseUtilisateurs(), connecte, parent);   // the user logged in
 //   if (e.exec() == QDialog::Accepted) ...   // changed
 //
 // Without a connected user the login field is open and the user is looked up as it is typed.

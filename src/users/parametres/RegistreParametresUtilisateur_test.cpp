@@ -120,14 +120,14 @@ TEST_F(RegistreParametresUtilisateurEssai, SallesDUnCoursTrieesParCode)
     const TypeParamsChampTri parCode{TypeParamChampTri::CT_Code};
 
     QString sansParametres;
-    TCours::TexteSallesCours(cours, semaines, noms, sansParametres, parCode);
+    TCours::TexteSallesCours(*f.Base, cours, semaines, noms, sansParametres, parCode);
     Ouvrir(*f.Base);
     QString avecParametres;
-    TCours::TexteSallesCours(cours, semaines, noms, avecParametres, parCode);
+    TCours::TexteSallesCours(*f.Base, cours, semaines, noms, avecParametres, parCode);
     EXPECT_EQ(avecParametres, QStringLiteral("Bureau, Amphi"));
     LibererParametresUtilisateurDeLaBase(f.Base);
     QString apres;
-    TCours::TexteSallesCours(cours, semaines, noms, apres, parCode);
+    TCours::TexteSallesCours(*f.Base, cours, semaines, noms, apres, parCode);
     EXPECT_EQ(apres, sansParametres) << "the query's order again";
     EXPECT_NE(apres, avecParametres);
 }

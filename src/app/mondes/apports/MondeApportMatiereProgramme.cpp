@@ -36,7 +36,7 @@ TMondeApportMatiereProgramme::~TMondeApportMatiereProgramme() = default;
 // second ends.
 std::vector<uint32_t> TMondeApportMatiereProgramme::RessourcesSelectionnees()
 {
-    return TRelationRessources::RelationsEnRessources(
+    return TRelationRessources::RelationsEnRessources(FBase,
         InfosListes()[size_t(TypeGenreListe::GL_Classe)].Selection.CopierVersTableau());
 }
 
@@ -114,7 +114,7 @@ void TMondeApportMatiereProgramme::ExecuterAvecAttente(const std::function<void(
 
 void TMondeApportMatiereProgramme::AffecterCursus(const std::vector<uint32_t>& ARessources, uint32_t ANumeroCalendrier)
 {
-    (void)ChoisirCursusDePromosProgramme(ARessources, ANumeroCalendrier);
+    (void)ChoisirCursusDePromosProgramme(FBase, ARessources, ANumeroCalendrier);
 }
 
 bool TMondeApportMatiereProgramme::ChoisirColonnes(TColonnes& AColonnes, bool& ALargeursParDefaut)
@@ -126,7 +126,7 @@ void TMondeApportMatiereProgramme::CreerCoursDuCursus(uint32_t ARessource, const
 {
     // The opener captions the dialog the same way, from the resource.
     (void)ATitre;
-    (void)OuvrirCreationCoursDuCursus(ARessource);
+    (void)OuvrirCreationCoursDuCursus(FBase, ARessource);
 }
 
 void TMondeApportMatiereProgramme::AfficherParametres()

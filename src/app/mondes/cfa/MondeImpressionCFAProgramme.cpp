@@ -54,16 +54,16 @@ uint32_t TMondeImpressionCFAProgramme::NombreProfesseurs(TypeChoixDonneesImp ACh
     case TypeChoixDonneesImp::impSelection:
         return uint32_t(Professeurs(AChoix).size());
     case TypeChoixDonneesImp::impExtraction:
-        return NombreRessourcesDeGenre(TypeGenreRessource::Professeur, 2);
+        return NombreRessourcesDeGenre(FListes()->Base(), TypeGenreRessource::Professeur, 2);
     case TypeChoixDonneesImp::impTout:
         break;
     }
-    return NombreRessourcesDeGenre(TypeGenreRessource::Professeur, 1);
+    return NombreRessourcesDeGenre(FListes()->Base(), TypeGenreRessource::Professeur, 1);
 }
 
 uint32_t TMondeImpressionCFAProgramme::NombreProfesseursDeLaBase()
 {
-    return NombreRessourcesDeGenre(TypeGenreRessource::Professeur, 0);
+    return NombreRessourcesDeGenre(FListes()->Base(), TypeGenreRessource::Professeur, 0);
 }
 
 std::optional<TypeRessource> TMondeImpressionCFAProgramme::Professeur(uint32_t ANumero)

@@ -93,14 +93,14 @@ TContexteListesRessources TMondeListesProfesseursCFAProgramme::ContexteTable()
 TFiguresControleCFA TMondeListesProfesseursCFAProgramme::FiguresProfesseur(uint32_t AProfesseur)
 {
     TEntreesControleCFA entrees;
-    if (!ChargerEntreesControleCFA(AProfesseur, *FClient, Now(), entrees))
+    if (!ChargerEntreesControleCFA(FBase, AProfesseur, *FClient, Now(), entrees))
         return {};
     return CalculerControleCFA(entrees);
 }
 
 QString TMondeListesProfesseursCFAProgramme::NomStatut(uint32_t ANumeroStatut)
 {
-    return ANumeroStatut ? orv::NomStatut(ANumeroStatut) : QString();
+    return ANumeroStatut ? orv::NomStatut(FBase, ANumeroStatut) : QString();
 }
 
 QString TMondeListesProfesseursCFAProgramme::NomCivilite(uint32_t ANumeroCivilite)
@@ -200,7 +200,7 @@ TypeDomaine TMondeListesProfesseursCFAProgramme::DomaineAffichage()
 
 QString TMondeListesProfesseursCFAProgramme::TexteDernierJourOuvre(uint32_t ASemaine)
 {
-    return TexteDernierJourSemaine(ASemaine);
+    return TexteDernierJourSemaine(FBase, ASemaine);
 }
 
 // The teacher service is called here rather than through its wrapper, which keeps only whether
@@ -278,9 +278,9 @@ bool TMondeListesProfesseursCFAProgramme::ChoisirStatut(uint32_t& AStatut)
     l.SetNombreColonnes(1);
     l.SetLargeurColonne(0, LargeurColonneChoixStatut);
     l.SetAvecModification(true);
-    l.SetSurTexteCellule([statutDeLigne](int32_t, int32_t ALigne) {
+    l.SetSurTexteCellule([this, statutDeLigne](int32_t, int32_t ALigne) {
         const uint32_t statut = statutDeLigne(ALigne);
-        return statut != 0 ? orv::NomStatut(statut) : QString();
+        return statut != 0 ? orv::NomStatut(FBase, statut) : QString();
     });
     if (f.Afficher(QRect(), int32_t(statuts->NombreArticles()), false, false, true, {}, {}) != mrOk)
         return false;
@@ -347,7 +347,7 @@ void TMondeListesProfesseursCFAProgramme::DetailCours(uint32_t AProfesseur, cons
 
 bool TMondeListesProfesseursCFAProgramme::ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage)
 {
-    if (!RessourceProtegeePourUtilisateurConnecte(AProfesseur))
+    if (!RessourceProtegeePourUtilisateurConnecte(FBase, AProfesseur))
         return false;
     TypeRessource p;
     (void)FBase.XiRessource()->TryGet(AProfesseur, p);
@@ -381,7 +381,7 @@ void TMondeListesProfesseursCFAProgramme::SupprimerProfesseurs(const std::vector
 // The resource relations' sort keys of the teachers, on the user's column.
 void TMondeListesProfesseursCFAProgramme::Trier()
 {
-    TControleCFA cfa(*FClient, [] { return Now(); });
+    TControleCFA cfa(FBase, *FClient, [] { return Now(); });
     TContexteCleTri contexte(FBase, *FClient, &cfa);
     contexte.Actualise = FParametres.AfficherValeursActualisees();
     contexte.TotalOccupation = TotalOccupationAffichee(&FBase);

@@ -173,7 +173,7 @@ QString TMondeSuiviHebdomadaireCFAProgramme::NumeroSemaine(uint32_t ASemaine)
 
 QString TMondeSuiviHebdomadaireCFAProgramme::TexteSemaineAvecDates(uint32_t ASemaine)
 {
-    return orv::TexteSemaineAvecDates(ASemaine);
+    return orv::TexteSemaineAvecDates(FBase, ASemaine);
 }
 
 QString TMondeSuiviHebdomadaireCFAProgramme::NomMois(uint32_t AMois)

@@ -58,10 +58,10 @@ void TMondeChoixCursusDePromoProgramme::Alerte(const QString& AMessage)
     (void)OzmMessage(false, AMessage, Txt_(u"SupConstCursus1"), TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
-bool ChoisirCursusDePromosProgramme(const std::vector<uint32_t>& APromos, uint32_t ANumeroCalendrier)
+bool ChoisirCursusDePromosProgramme(TBaseXiOV& ABase, const std::vector<uint32_t>& APromos, uint32_t ANumeroCalendrier)
 {
     bool valide = false;
-    SurContexteCursusProgramme([&](const TContexteCursus& AContexte) {
+    SurContexteCursusProgramme(ABase, [&](const TContexteCursus& AContexte) {
         TMondeChoixCursusDePromoProgramme monde(AContexte);
         valide = ChoisirCursusDePromos(monde, APromos, ANumeroCalendrier);
     });

@@ -4,7 +4,7 @@
 // settings, the base's resource-cursus service, the program's pick list of one cursus and its
 // message box.
 //
-//   SurContexteCursusProgramme([&](const TContexteCursus& C) {
+//   SurContexteCursusProgramme(base, [&](const TContexteCursus& C) {
 //       TMondeChoixCursusDePromoProgramme monde(C);
 //       ChoisirCursusDePromos(monde, promotions, calendrier);
 //   });
@@ -18,6 +18,8 @@
 #include <vector>
 
 namespace orv {
+
+class TBaseXiOV;
 
 class TMondeChoixCursusDePromoProgramme : public IMondeChoixCursusDePromo
 {
@@ -37,8 +39,8 @@ private:
     const TContexteCursus& FContexte;
 };
 
-// Opens the dialog over the open base for promotions that share the calendar; false, nothing
-// shown, while no base or no user is there.
-bool ChoisirCursusDePromosProgramme(const std::vector<uint32_t>& APromos, uint32_t ANumeroCalendrier);
+// Opens the dialog over ABase for promotions that share the calendar; false, nothing shown,
+// while no user is there.
+bool ChoisirCursusDePromosProgramme(TBaseXiOV& ABase, const std::vector<uint32_t>& APromos, uint32_t ANumeroCalendrier);
 
 } // namespace orv

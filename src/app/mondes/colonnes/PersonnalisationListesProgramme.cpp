@@ -64,8 +64,8 @@ TContexteEditionDesListes ContexteProgramme(TypeEnumereListe AGenre)
     c.DefinirFamilleServiceProf = [parametres](TypeFamilleServiceProf AFamille) { parametres->SetFamilleServiceProf(AFamille); };
     c.PartitionDansListe = [parametres] { return parametres->AfficherPartitionDansListe(); };
     c.DefinirPartitionDansListe = [parametres](bool AValeur) { parametres->SetAfficherPartitionDansListe(AValeur); };
-    c.RetirerColonnesNonProposees = [catalogue] {
-        catalogue->InitialiserAutorisationsCatalogue(AccesUtilisateurCourant(), BaseEstCfa());
+    c.RetirerColonnesNonProposees = [catalogue, net] {
+        catalogue->InitialiserAutorisationsCatalogue(AccesUtilisateurCourant(), net->BaseXiOV() && BaseEstCfa(*net->BaseXiOV()));
     };
     c.Retailler = [] {
         if (IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())

@@ -21,10 +21,11 @@ TypeDomaine SemainesIndisponiblesRessource(const TBaseXiOV& ABase, uint32_t ARes
     return requetes ? requetes->DomaineRessourceTotalementIndisponible(ARessource) : TypeDomaine();
 }
 
-QString TexteSemainePresenceRessource(uint32_t ARessource, uint32_t ASemaine, const TypeDomaine& AIndisponibles)
+QString TexteSemainePresenceRessource(TBaseXiOV& ABase, uint32_t ARessource, uint32_t ASemaine,
+                                      const TypeDomaine& AIndisponibles)
 {
     QString texte;
-    TexteSemaineDomaineDePresence(ASemaine, ARessource, AIndisponibles, texte);
+    TexteSemaineDomaineDePresence(ABase, ASemaine, ARessource, AIndisponibles, texte);
     return texte;
 }
 

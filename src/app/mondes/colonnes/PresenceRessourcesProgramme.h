@@ -18,6 +18,7 @@ class TBaseXiOV;
 
 TypeDomaine SemainesDePresenceRessource(const TBaseXiOV& ABase, uint32_t ARessource);
 TypeDomaine SemainesIndisponiblesRessource(const TBaseXiOV& ABase, uint32_t ARessource);
-QString TexteSemainePresenceRessource(uint32_t ARessource, uint32_t ASemaine, const TypeDomaine& AIndisponibles);
+QString TexteSemainePresenceRessource(TBaseXiOV& ABase, uint32_t ARessource, uint32_t ASemaine,
+                                      const TypeDomaine& AIndisponibles);
 
 } // namespace orv

@@ -113,7 +113,7 @@ std::vector<TypeClasseDeLEleve> TMondeArchivesCourriersProgramme::ClassesDeLElev
     std::vector<TypeClasseDeLEleve> r;
     if (!PersonneExiste(G::GIM_Etudiant, ANumeroEleve) || !FBase.XiRessource())
         return r;
-    (void)ParcourirClassesDeLEleve(
+    (void)ParcourirClassesDeLEleve(FBase,
         ANumeroEleve,
         [&](void*) {
             const uint32_t classe = FBase.XiRessource()->_Courant()->Numero();
@@ -142,7 +142,7 @@ QString TMondeArchivesCourriersProgramme::NomPersonne(G AGenre, uint32_t ANumero
     switch (AGenre) {
     case G::GIM_Etudiant: {
         QString nom;
-        NomPrenomEleve(ANumero, nom);
+        NomPrenomEleve(FBase, ANumero, nom);
         return nom;
     }
     case G::GIM_Parent: {

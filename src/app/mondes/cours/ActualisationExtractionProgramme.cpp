@@ -2,13 +2,12 @@
 
 #include "rules/extraction/ActualisationExtraction.h"
 #include "rules/extraction/EcransExtraction.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
 void TActualisationExtractionProgramme::Actualiser(const QString& ATitrePatience)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = FBase ? FBase() : nullptr;
     if (!base)
         return;
     FEcrans.ExecuterAvecPatience(ATitrePatience, [&] {

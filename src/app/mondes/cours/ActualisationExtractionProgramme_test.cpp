@@ -71,7 +71,10 @@ protected:
     TParametresUtilisateur* Parametres = nullptr;
     test::TEcransExtractionEssai Ecrans;
     TEcransActualisationEssai Actualisation;
-    TContexteOperationsCoursProgramme Programme{{{}, [this] { return &M.Ops.Fiche; }, &Ecrans, &Actualisation}};
+    TContexteOperationsCoursProgramme Programme{{.FicheCours = [this] { return &M.Ops.Fiche; },
+                                                .EcransExtraction = &Ecrans,
+                                                .EcransActualisationExtraction = &Actualisation,
+                                                .Base = [this] { return M.Base.Base; }}};
 };
 
 TEST_F(ActualisationExtractionProgrammeEssai, LaSuppressionParLeContexteActualiseLExtraction)

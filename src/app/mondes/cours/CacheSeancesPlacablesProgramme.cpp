@@ -2,19 +2,19 @@
 
 namespace orv {
 
-bool TCacheSeancesPlacablesProgramme::Lire(uint32_t ACours, TypeResultNbSeancesPlacables& AResultat) const
+bool TCacheSeancesPlacablesProgramme::Lire(TBaseXiOV& ABase, uint32_t ACours, TypeResultNbSeancesPlacables& AResultat) const
 {
     // The cache answers an empty record for a course it does not hold.
-    TypeResultNbSeancesPlacables lu = TCacheSeancesPlacables::Get(ACours);
+    TypeResultNbSeancesPlacables lu = TCacheSeancesPlacables::Get(ABase, ACours);
     if (lu.Libelle.isEmpty())
         return false;
     AResultat = std::move(lu);
     return true;
 }
 
-void TCacheSeancesPlacablesProgramme::Ecrire(uint32_t ACours, const TypeResultNbSeancesPlacables& AResultat)
+void TCacheSeancesPlacablesProgramme::Ecrire(TBaseXiOV& ABase, uint32_t ACours, const TypeResultNbSeancesPlacables& AResultat)
 {
-    TCacheSeancesPlacables::SetCache(ACours, AResultat);
+    TCacheSeancesPlacables::SetCache(ABase, ACours, AResultat);
 }
 
 } // namespace orv

@@ -13,8 +13,8 @@ class TCacheSeancesPlacablesProgramme : public ICacheSeancesPlacables
 {
 public:
     // False when the cache holds no cell with a caption for the course.
-    bool Lire(uint32_t ACours, TypeResultNbSeancesPlacables& AResultat) const override;
-    void Ecrire(uint32_t ACours, const TypeResultNbSeancesPlacables& AResultat) override;
+    bool Lire(TBaseXiOV& ABase, uint32_t ACours, TypeResultNbSeancesPlacables& AResultat) const override;
+    void Ecrire(TBaseXiOV& ABase, uint32_t ACours, const TypeResultNbSeancesPlacables& AResultat) override;
 };
 
 } // namespace orv

@@ -6,7 +6,6 @@
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "screens/cursus/SupAffCursus.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -15,14 +14,13 @@
 
 namespace orv {
 
-void SurContexteCursusProgramme(const std::function<void(const TContexteCursus&)>& AAction)
+void SurContexteCursusProgramme(TBaseXiOV& ABase, const std::function<void(const TContexteCursus&)>& AAction)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (base == nullptr || parametres == nullptr)
+    if (parametres == nullptr)
         return;
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
-    TContexteCursus contexte{*base, *client, [](uint32_t ACursus) {
+    TContexteCursus contexte{ABase, *client, [](uint32_t ACursus) {
                                  auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(
                                      DonnerListeNetBases().GetNetBase(0, nullptr));
                                  const TVisibiliteElements* v =

@@ -1,9 +1,9 @@
 #pragma once
-// The cursus routines' collaborators over the open base: its tables, the connected user's
+// The cursus routines' collaborators over the base handed in: its tables, the connected user's
 // settings and the cursus visibility of the user's settings file. Made for one command and
 // gone with it.
 //
-//   SurContexteCursusProgramme([&](const TContexteCursus& C) { ModifierCursusAssociesAuxCours(ops, C, cours); });
+//   SurContexteCursusProgramme(base, [&](const TContexteCursus& C) { ModifierCursusAssociesAuxCours(ops, C, cours); });
 //
 // Threads: the user-interface thread only.
 
@@ -11,10 +11,10 @@
 
 namespace orv {
 
+class TBaseXiOV;
 struct TContexteCursus;
 
-// Runs the action with the open base's cursus context; nothing while no base or no user is
-// there.
-void SurContexteCursusProgramme(const std::function<void(const TContexteCursus&)>& AAction);
+// Runs the action with ABase's cursus context; nothing while no user is there.
+void SurContexteCursusProgramme(TBaseXiOV& ABase, const std::function<void(const TContexteCursus&)>& AAction);
 
 } // namespace orv

@@ -14,30 +14,30 @@
 #include "app/mondes/cours/ParametresOperationsCoursProgramme.h"
 #include "app/mondes/cours/TriListeCoursProgramme.h"
 #include "platform/rtl/Possede.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
 TContexteOperationsCoursProgramme::TContexteOperationsCoursProgramme(TSourcesContexteOperationsCours ASources)
     : FSources(std::move(ASources)),
-      FParametres(FairePossede<TParametresOperationsCoursProgramme>(FSources.DomaineTraitement)),
+      FParametres(FairePossede<TParametresOperationsCoursProgramme>(FSources.Base, FSources.DomaineTraitement)),
       FDialogues(FairePossede<TDialoguesOperationsCoursProgramme>()),
       FEcrans(FairePossede<TEcransOperationsCoursProgramme>(
-          [this](const QString& ATitre) { ActualiserExtraction(ATitre); })),
+          FSources.Base, [this](const QString& ATitre) { ActualiserExtraction(ATitre); })),
       FMondeTri(FairePossede<TMondeTriCoursProgramme>(*this)),
-      FTri(FairePossede<TTriListeCoursProgramme>(FMondeTri.get())), FEdition(FairePossede<TEditionSemainesCoursSansEffet>()),
+      FTri(FairePossede<TTriListeCoursProgramme>(FSources.Base, FMondeTri.get())),
+      FEdition(FairePossede<TEditionSemainesCoursSansEffet>(FSources.Base)),
       FCache(FairePossede<TCacheSeancesPlacablesProgramme>())
 {
     const auto contexte = [this] { return Contexte(); };
     if (!FSources.EcransExtraction)
         FEcransExtraction = FairePossede<TEcransExtractionProgramme>(contexte);
     if (!FSources.EcransActualisationExtraction)
-        FEcransActualisationExtraction = FairePossede<TEcransActualisationExtractionProgramme>(contexte);
+        FEcransActualisationExtraction = FairePossede<TEcransActualisationExtractionProgramme>(FSources.Base, contexte);
     FActualisationExtraction = FairePossede<TActualisationExtractionProgramme>(
-        FSources.EcransExtraction ? *FSources.EcransExtraction : *FEcransExtraction,
+        FSources.Base, FSources.EcransExtraction ? *FSources.EcransExtraction : *FEcransExtraction,
         FSources.EcransActualisationExtraction ? *FSources.EcransActualisationExtraction
                                                : *FEcransActualisationExtraction);
-    FEnvironnementSemaines = FairePossede<TMondeSemainesCoursProgramme>(*FActualisationExtraction);
+    FEnvironnementSemaines = FairePossede<TMondeSemainesCoursProgramme>(FSources.Base, *FActualisationExtraction);
     FContexteEdition = FairePossede<TContexteOperationsCours>(
         TContexteOperationsCours{*FParametres, *FDialogues, *FEcrans, *FTri, nullptr, nullptr, FCache.get()});
     FEditionSemaines = FairePossede<TEditionSemainesCours>(*FContexteEdition, *FEnvironnementSemaines);
@@ -52,7 +52,7 @@ TContexteOperationsCours TContexteOperationsCoursProgramme::Contexte()
 {
     TypeFicheCours* fiche = FicheCours();
     // The week edits need the open base; between bases the editor keeps every course.
-    IEditionSemainesCours* edition = fiche && DonnerBaseXiOVCourante() ? static_cast<IEditionSemainesCours*>(FEditionSemaines.get())
+    IEditionSemainesCours* edition = fiche && Base() ? static_cast<IEditionSemainesCours*>(FEditionSemaines.get())
                                                                        : FEdition.get();
     FContexteEdition->Fiche = fiche;
     return {*FParametres, *FDialogues, *FEcrans, *FTri, fiche, edition, FCache.get()};

@@ -7,8 +7,9 @@
 // weeks. The course sheet is the open base's, asked each time a context is handed out, since
 // each base read makes new sheets.
 //
-//   TContexteOperationsCoursProgramme programme({[&] { return fiches.DomaineTraitement(); },
-//                                                [&] { return FicheCoursPrincipale(); }});
+//   TContexteOperationsCoursProgramme programme({.DomaineTraitement = [&] { return fiches.DomaineTraitement(); },
+//                                                .FicheCours = [&] { return FicheCoursPrincipale(); },
+//                                                .Base = [&] { return familles.Base(); }});
 //   TContexteOperationsCours ctx = programme.Contexte();
 //   ModifierPonderationCours(ctx, cours, 3);
 //
@@ -44,6 +45,7 @@
 namespace orv {
 
 class TActualisationExtractionProgramme;
+class TBaseXiOV;
 class TCacheSeancesPlacablesProgramme;
 class TDialoguesOperationsCoursProgramme;
 class TEcransOperationsCoursProgramme;
@@ -61,13 +63,15 @@ struct IEcransExtraction;
 
 // What the context reads of start-up: the processing weeks of the open base and its course
 // sheet (null between bases); the screens the extraction refresh talks to (null: the
-// program's own over this context).
+// program's own over this context); the open base the operations work on (empty or null
+// between bases: nothing is read).
 struct TSourcesContexteOperationsCours
 {
-    std::function<TypeDomaine()> DomaineTraitement;
-    std::function<TypeFicheCours*()> FicheCours;
+    std::function<TypeDomaine()> DomaineTraitement{};
+    std::function<TypeFicheCours*()> FicheCours{};
     IEcransExtraction* EcransExtraction = nullptr;
     IEcransActualisationExtraction* EcransActualisationExtraction = nullptr;
+    std::function<TBaseXiOV*()> Base{};
 };
 
 class TContexteOperationsCoursProgramme
@@ -81,6 +85,8 @@ public:
     // The record the operations take, over the sheet of the moment.
     TContexteOperationsCours Contexte();
     TypeFicheCours* FicheCours() const;
+    // The open base the operations work on (null between bases).
+    TBaseXiOV* Base() const { return FSources.Base ? FSources.Base() : nullptr; }
 
     TParametresOperationsCoursProgramme& Parametres();
     TDialoguesOperationsCoursProgramme& Dialogues();

@@ -10,6 +10,7 @@
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "app/mondes/cours/EditionSemainesCoursSansEffet.h"
 #include "app/mondes/cours/MondeTriCoursProgramme.h"
+#include "app/mondes/cours/ParametresOperationsCoursProgramme.h"
 #include "app/mondes/cours/TriListeCoursProgramme.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
@@ -24,7 +25,16 @@
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "editing/semaines/EditionSemainesCours.h"
+#include "data/basexi/ListeNetBases.h"
+#include "timetable/testing/BaseOVEssai.h"
 #include "data/xi/IndexXi.h"
+#include "data/xi/XiCourant.h"
+#include "domain/matieres/Matiere.h"
+#include "domain/matieres/Ponderation.h"
+#include "domain/matieres/RegroupementCours.h"
+#include "domain/matieres/TypologieCours.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "operations/cours/CommandesCoursFiche.h"
 #include "operations/cours/EtatsCoursMenus.h"
 #include "operations/cours/NombreSeancesCours.h"
@@ -91,7 +101,8 @@ protected:
     test::TBaseEssaiRelations& F = M.Base;
     test::TOperationsCoursEssai& O = M.Ops;
     TParametresUtilisateur* Parametres = nullptr;
-    TContexteOperationsCoursProgramme Programme{{{}, [this] { return &O.Fiche; }}};
+    TContexteOperationsCoursProgramme Programme{
+        {.FicheCours = [this] { return &O.Fiche; }, .Base = [this] { return F.Base; }}};
 };
 
 TEST_F(ContexteOperationsCoursProgrammeEssai, LeTriSuitLesColonnesDeLUtilisateurEtReordonneLaListe)
@@ -162,15 +173,15 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LesCellulesSontCellesDuCacheDuProg
     tenue.Libelle = QStringLiteral("3/5");
     tenue.AvecCouleur = true;
     tenue.Couleur = 6737151;
-    TCacheSeancesPlacables::SetCache(F.MathsA, tenue);
+    TCacheSeancesPlacables::SetCache(*F.Base, F.MathsA, tenue);
 
     TContexteOperationsCours ctx = Programme.Contexte();
     ASSERT_NE(ctx.CacheSeancesPlacables, nullptr);
     TypeResultNbSeancesPlacables lu;
-    ASSERT_TRUE(ctx.CacheSeancesPlacables->Lire(F.MathsA, lu));
+    ASSERT_TRUE(ctx.CacheSeancesPlacables->Lire(*F.Base, F.MathsA, lu));
     EXPECT_EQ(lu.Libelle, tenue.Libelle);
     EXPECT_EQ(lu.Couleur, tenue.Couleur);
-    EXPECT_FALSE(ctx.CacheSeancesPlacables->Lire(F.FrancaisB, lu)) << "no cell for a course never evaluated";
+    EXPECT_FALSE(ctx.CacheSeancesPlacables->Lire(*F.Base, F.FrancaisB, lu)) << "no cell for a course never evaluated";
 
     // A held cell is answered without evaluating; another is evaluated once and kept.
     int evaluations = 0;
@@ -184,14 +195,15 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LesCellulesSontCellesDuCacheDuProg
     EXPECT_EQ(evaluations, 0);
     CalculerSeancesPlacables(ctx, F.FrancaisB, DomainePlein, r, evaluer);
     EXPECT_EQ(evaluations, 1);
-    EXPECT_EQ(TCacheSeancesPlacables::Get(F.FrancaisB).Libelle, QStringLiteral("-"));
+    EXPECT_EQ(TCacheSeancesPlacables::Get(*F.Base, F.FrancaisB).Libelle, QStringLiteral("-"));
 }
 
 // Between bases (no sheet) the context hands out the editor that keeps every course; while a
 // base is open, the week edits of the course screens.
 TEST_F(ContexteOperationsCoursProgrammeEssai, LEditeurDeSemainesEstLeReelTantQuUneBaseEstOuverte)
 {
-    TContexteOperationsCoursProgramme entreDeuxBases{{{}, [] { return static_cast<TypeFicheCours*>(nullptr); }}};
+    TContexteOperationsCoursProgramme entreDeuxBases{
+        {.FicheCours = [] { return static_cast<TypeFicheCours*>(nullptr); }, .Base = [this] { return F.Base; }}};
     TContexteOperationsCours sansBase = entreDeuxBases.Contexte();
     ASSERT_NE(dynamic_cast<TEditionSemainesCoursSansEffet*>(sansBase.EditionSemaines), nullptr);
     EXPECT_EQ(Programme.Contexte().EditionSemaines, &Programme.EditionSemaines());
@@ -204,6 +216,67 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LEditeurDeSemainesEstLeReelTantQuU
     EXPECT_FALSE(ModifierNombreSeancesCours(melange, {F.Mobile}, KNombreSeancesEditeur));
     EXPECT_EQ(F.Base->XiCours()->Get(F.Mobile).NombreSemaines, avant);
     EXPECT_TRUE(O.Tri.Tris.empty());
+}
+
+// The operations read the base they are handed: over a second base, while the fixture's base is
+// the process's open one, each answer is the second base's and the open base's cursors stay.
+TEST_F(ContexteOperationsCoursProgrammeEssai, LesOperationsLisentLaBaseQuiLeurEstDonnee)
+{
+    (void)DonnerListeNetBases().GetNetBase(1, F.Instanciateur.get());
+    struct TLiberation
+    {
+        ~TLiberation() { DonnerListeNetBases().FreeNetBase(1); }
+    } liberation;
+    TBaseXiOV* autre = F.Instanciateur->Base(1);
+    ASSERT_NE(autre, nullptr);
+    ASSERT_NE(autre, F.Base);
+    for (int32_t i = 0; i < autre->NombreTables(); ++i)
+        test::NumeroterIdents(*autre->Table(i));
+    // The articles a course refers to in a new base: the blank subject, the default weighting,
+    // the no-type course type.
+    TypeMatiere vide;
+    autre->XiMatiere()->InitialiserArticle(vide);
+    autre->XiMatiere()->FNumeroArticleVide = autre->XiMatiere()->CreerCS(vide);
+    TypePonderation unite;
+    autre->XiPonderation()->InitialiserArticle(unite);
+    autre->XiPonderation()->FNumeroArticleDefaut = autre->XiPonderation()->CreerCS(unite);
+    TypeTypologieCours aucun;
+    autre->XiTypologieCours()->InitialiserArticle(aucun);
+    autre->XiTypologieCours()->FNumeroTypologieAucun = autre->XiTypologieCours()->CreerCS(aucun);
+    test::TRemplissageBaseEssai remplir(autre);
+    const uint32_t amphi = remplir.Ressource(TypeGenreRessource::Salle, QStringLiteral("Amphi de l'autre base"));
+    const uint32_t cours = remplir.Cours(P::CoursSimple, E::APoser, 0, 2, test::TBaseEssaiVide::Semaines(3, 7));
+    ASSERT_TRUE(autre->XiCours()->_Courant()->Acceder(cours));
+    TypeRegroupementCours tpx;
+    autre->XiRegroupementCours()->InitialiserArticle(tpx);
+    tpx.Nom = TypeNomRegroupementCours(QStringLiteral("TPX"));
+    const uint32_t regroupement = autre->XiRegroupementCours()->CreerCS(tpx);
+    ASSERT_EQ(F.Base->XiRegroupementCours()->NumeroRegroupementCoursDeNom(QStringLiteral("TPX")), 0u);
+    const uint32_t coursOuvert = F.Base->XiCours()->_Courant()->Numero();
+    const uint32_t ressourceOuverte = F.Base->XiRessource()->_Courant()->Numero();
+
+    TContexteOperationsCoursProgramme surAutre{
+        {.FicheCours = [] { return static_cast<TypeFicheCours*>(nullptr); }, .Base = [autre] { return autre; }}};
+    const struct
+    {
+        const char* Cas;
+        std::function<QString()> Lire;
+        QString Attendu;
+    } cas[] = {
+        {"the name of a resource", [&] { return surAutre.Parametres().NomRessource(amphi); },
+         QStringLiteral("Amphi de - Amphi de l'autre base")},
+        {"the lessons of the current course, as the week editor between sheets bounds them",
+         [&] { return QString::number(surAutre.Contexte().EditionSemaines->Valeur()); }, QStringLiteral("5")},
+        {"the grouping of a name", [&] { return QString::number(surAutre.Ecrans().RegroupementDeNom(QStringLiteral("TPX"))); },
+         QString::number(regroupement)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        EXPECT_EQ(c.Lire(), c.Attendu);
+        EXPECT_EQ(F.Base->XiCours()->_Courant()->Numero(), coursOuvert) << "the open base's cursors stay";
+        EXPECT_EQ(F.Base->XiRessource()->_Courant()->Numero(), ressourceOuverte);
+    }
+    EXPECT_EQ(autre->XiCours()->_Courant()->Numero(), cours) << "nor does the second base's current course move";
 }
 
 // The program's boxes: each kind of question reaches the message box with its buttons, and the

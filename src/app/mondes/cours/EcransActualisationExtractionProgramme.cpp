@@ -5,13 +5,12 @@
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
 #include "operations/fiche/FicheCours.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
 bool TEcransActualisationExtractionProgramme::BaseChargee()
 {
-    return DonnerBaseXiOVCourante() != nullptr && FContexte().Fiche != nullptr;
+    return FBase && FBase() != nullptr && FContexte().Fiche != nullptr;
 }
 
 bool TEcransActualisationExtractionProgramme::AffichageCourantGrille()

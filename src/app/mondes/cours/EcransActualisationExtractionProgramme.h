@@ -14,12 +14,16 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TEcransActualisationExtractionProgramme : public IEcransActualisationExtraction
 {
 public:
-    // AContexte: the operations' context of the moment (its sheet may be null between bases).
-    explicit TEcransActualisationExtractionProgramme(std::function<TContexteOperationsCours()> AContexte)
-        : FContexte(std::move(AContexte))
+    // ABase: the open base; AContexte: the operations' context of the moment (both null or
+    // without a sheet between bases).
+    TEcransActualisationExtractionProgramme(std::function<TBaseXiOV*()> ABase,
+                                            std::function<TContexteOperationsCours()> AContexte)
+        : FBase(std::move(ABase)), FContexte(std::move(AContexte))
     {
     }
 
@@ -32,6 +36,7 @@ public:
     void ActualiserPresence() override;
 
 private:
+    std::function<TBaseXiOV*()> FBase;
     std::function<TContexteOperationsCours()> FContexte;
 };
 

@@ -16,7 +16,6 @@
 #include "screens/cours/fiche/GestionFicheCours.h"
 #include "screens/services/ecran/EcranServicesCourant.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/acces/ServicesOV.h"
@@ -54,8 +53,9 @@ QString IdentifiantAffichageCourant(int ANiveau)
 
 } // namespace
 
-TEcransOperationsCoursProgramme::TEcransOperationsCoursProgramme(std::function<void(const QString&)> AActualiserExtraction)
-    : FActualiserExtraction(std::move(AActualiserExtraction))
+TEcransOperationsCoursProgramme::TEcransOperationsCoursProgramme(std::function<TBaseXiOV*()> ABase,
+                                                                 std::function<void(const QString&)> AActualiserExtraction)
+    : FBase(std::move(ABase)), FActualiserExtraction(std::move(AActualiserExtraction))
 {
 }
 
@@ -200,7 +200,7 @@ bool TEcransOperationsCoursProgramme::DemanderAffichageFicheCours()
 // The grouping dialog proposes the grouping of the first course selected in the course list.
 bool TEcransOperationsCoursProgramme::SaisirNomRegroupement(QString& ANom)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     if (base == nullptr)
         return false;
     const std::vector<uint32_t> selection(FSelectionListeCours.begin(), FSelectionListeCours.end());
@@ -209,7 +209,7 @@ bool TEcransOperationsCoursProgramme::SaisirNomRegroupement(QString& ANom)
 
 uint32_t TEcransOperationsCoursProgramme::RegroupementDeNom(const QString& ANom)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     if (base == nullptr)
         return 0;
     if (const uint32_t existant = base->XiRegroupementCours()->NumeroRegroupementCoursDeNom(ANom))
@@ -228,7 +228,7 @@ uint32_t TEcransOperationsCoursProgramme::RegroupementDeNom(const QString& ANom)
 
 bool TEcransOperationsCoursProgramme::ChoisirDuree(QWidget* AControle, uint32_t& ADuree)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     return base && base->ParametresTemps() && ChoisirDureeDansFicheSelection(AControle, ADuree, *base->ParametresTemps());
 }
 

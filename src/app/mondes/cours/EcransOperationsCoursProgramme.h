@@ -17,13 +17,16 @@
 namespace orv {
 
 class IFichePatience;
+class TBaseXiOV;
 class TGestionFicheCours;
 
 class TEcransOperationsCoursProgramme : public IEcransOperationsCours
 {
 public:
-    // AActualiserExtraction: the extraction refresh run after a deletion (none: nothing runs).
-    explicit TEcransOperationsCoursProgramme(std::function<void(const QString&)> AActualiserExtraction = {});
+    // ABase answers the open base (null between bases); AActualiserExtraction: the extraction
+    // refresh run after a deletion (none: nothing runs).
+    explicit TEcransOperationsCoursProgramme(std::function<TBaseXiOV*()> ABase = {},
+                                             std::function<void(const QString&)> AActualiserExtraction = {});
     ~TEcransOperationsCoursProgramme() override;
 
     // The program's course sheet window (not owned; null: the sheet entries do nothing).
@@ -66,6 +69,9 @@ public:
     void TerminerPatience() override;
 
 private:
+    TBaseXiOV* Base() const { return FBase ? FBase() : nullptr; }
+
+    std::function<TBaseXiOV*()> FBase;
     std::function<void(const QString&)> FActualiserExtraction;
     std::set<uint32_t> FSelectionListeCours;
     Possede<IFichePatience> FPatience;

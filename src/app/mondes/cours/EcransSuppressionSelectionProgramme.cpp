@@ -2,6 +2,7 @@
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
+#include "business/parcours/BaseCourante.h"
 #include "operations/cours/SuppressionDuplicationCours.h"
 #include "operations/cours/TravailleursCours.h"
 #include "rules/noms/SuppressionRelationsListe.h"
@@ -61,7 +62,8 @@ void TEcransSuppressionSelectionProgramme::SupprimerCoursFiche()
 void TEcransSuppressionSelectionProgramme::SupprimerMatieres()
 {
     // The subjects list asks, deletes the subjects that nothing uses and updates its rows.
-    (void)SupprimerMatieresSelectionnees();
+    if (TBaseXiOV* base = FOperations.Base())
+        (void)SupprimerMatieresSelectionnees(*base);
 }
 
 void TEcransSuppressionSelectionProgramme::SupprimerEleves()
@@ -82,7 +84,8 @@ void TEcransSuppressionSelectionProgramme::SupprimerModules()
 void TEcransSuppressionSelectionProgramme::SupprimerCursus()
 {
     // The caller refreshes the current display afterwards.
-    SupprimerCursusSelectionnes({});
+    if (TBaseXiOV* base = FOperations.Base())
+        SupprimerCursusSelectionnes(*base, {});
 }
 
 void TEcransSuppressionSelectionProgramme::SupprimerDemandes()
@@ -113,7 +116,8 @@ void TEcransSuppressionSelectionProgramme::SupprimerRessourcesSelectionnees()
     }
     const std::vector<uint32_t> relations = InfosListes()[size_t(genre)].Selection.CopierVersTableau();
     if (!relations.empty())
-        (void)SupprimerRelationsDeLaListe(relations, genre, FListes);
+        if (TBaseXiOV* base = FOperations.Base())
+            (void)SupprimerRelationsDeLaListe(*base, relations, genre, FListes);
 }
 
 // The parents list publishes its selection in the GL_Parents entry; the deleted parents leave

@@ -3,13 +3,12 @@
 #include "data/xi/XiCourant.h"
 #include "domain/cours/Cours.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
 int32_t TEditionSemainesCoursSansEffet::Valeur() const
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = FBase ? FBase() : nullptr;
     if (!base || !base->XiCours())
         return -1;
     TypeCours c;

@@ -7,11 +7,18 @@
 
 #include "operations/cours/ContexteOperationsCours.h"
 
+#include <functional>
+#include <utility>
+
 namespace orv {
+
+class TBaseXiOV;
 
 class TEditionSemainesCoursSansEffet : public IEditionSemainesCours
 {
 public:
+    // ABase answers the open base (null between bases: no current course).
+    explicit TEditionSemainesCoursSansEffet(std::function<TBaseXiOV*()> ABase = {}) : FBase(std::move(ABase)) {}
     void MettreEnEdition() override {}
     // The current course's number of lessons (-1 without a current course).
     int32_t Valeur() const override;
@@ -19,6 +26,9 @@ public:
     int32_t Maximum() const override { return Valeur(); }
     void Definir(uint32_t, int32_t) override {}
     void TerminerEdition() override {}
+
+private:
+    std::function<TBaseXiOV*()> FBase;
 };
 
 } // namespace orv

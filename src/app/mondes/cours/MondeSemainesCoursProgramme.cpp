@@ -8,7 +8,6 @@
 #include "screens/cours/domaine/TestsAffichageCourant.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -20,7 +19,7 @@ uint32_t TMondeSemainesCoursProgramme::PlaceDrag() const
 {
     if (const TObjetDomaineOV* panneau = FObjetDomaine; panneau && panneau->PlaceDragInitialisee())
         return panneau->PlaceDrag();
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     return base && base->ParametresTemps() ? base->ParametresTemps()->NONPLACE() : 0;
 }
 
@@ -67,8 +66,8 @@ bool TMondeSemainesCoursProgramme::EstAffichageGrilleEmploiDuTemps() const
 // list next shows them.
 void TMondeSemainesCoursProgramme::MarquerRessourcesAActualiser()
 {
-    if (TBaseXiOV* base = DonnerBaseXiOVCourante())
-        MarquerRessources(base->XiRessource()->NumerosArticles());
+    if (TBaseXiOV* base = Base())
+        MarquerRessources(*base, base->XiRessource()->NumerosArticles());
 }
 
 void TMondeSemainesCoursProgramme::ActualiserExtractionApresChangementDomaine(const QString& ATitrePatience)

@@ -14,15 +14,16 @@
 namespace orv {
 
 class TActualisationExtractionProgramme;
+class TBaseXiOV;
 class TGestionFicheCours;
 class TObjetDomaineOV;
 
 class TMondeSemainesCoursProgramme : public IMondeSemainesCours
 {
 public:
-    // AActualisation outlives this object.
-    explicit TMondeSemainesCoursProgramme(TActualisationExtractionProgramme& AActualisation)
-        : FActualisation(AActualisation)
+    // ABase answers the open base (null between bases); AActualisation outlives this object.
+    TMondeSemainesCoursProgramme(std::function<TBaseXiOV*()> ABase, TActualisationExtractionProgramme& AActualisation)
+        : FBase(std::move(ABase)), FActualisation(AActualisation)
     {
     }
 
@@ -51,6 +52,9 @@ public:
     void ActualiserExtractionApresChangementDomaine(const QString& ATitrePatience) override;
 
 private:
+    TBaseXiOV* Base() const { return FBase ? FBase() : nullptr; }
+
+    std::function<TBaseXiOV*()> FBase;
     TLignesObjetDomaine FLignes; // the main window's panel
     TActualisationExtractionProgramme& FActualisation;
     TGestionFicheCours* FFicheCours = nullptr;

@@ -7,7 +7,6 @@
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/visu/LibellesAffichage.h"
 #include "timetable/visu/RequetesVisuMatiere.h"
 #include "users/base/DroitsUtilisateur.h"
@@ -18,28 +17,27 @@ namespace orv {
 
 namespace {
 
-bool LireCoursProgramme(uint32_t ACours, TypeCours& ALu)
+bool LireCoursProgramme(const TBaseXiOV* ABase, uint32_t ACours, TypeCours& ALu)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    return base && base->XiCours() && base->XiCours()->TryGet(ACours, ALu);
+    return ABase && ABase->XiCours() && ABase->XiCours()->TryGet(ACours, ALu);
 }
 
 // The names as the user's settings of the open base show them; empty between bases.
 template <class F>
-QString AvecNomsRessources(F AFonction)
+QString AvecNomsRessources(TBaseXiOV* ABase, F AFonction)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
+    if (!ABase || !parametres)
         return {};
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
-    return AFonction(*base, *client);
+    return AFonction(*ABase, *client);
 }
 
 } // namespace
 
-TParametresOperationsCoursProgramme::TParametresOperationsCoursProgramme(TFonctionDomaine ADomaineTraitement)
-    : FDomaineTraitement(std::move(ADomaineTraitement))
+TParametresOperationsCoursProgramme::TParametresOperationsCoursProgramme(std::function<TBaseXiOV*()> ABase,
+                                                                         TFonctionDomaine ADomaineTraitement)
+    : FBase(std::move(ABase)), FDomaineTraitement(std::move(ADomaineTraitement))
 {
 }
 
@@ -84,21 +82,21 @@ bool TParametresOperationsCoursProgramme::DroitCreationCours() const
 
 QString TParametresOperationsCoursProgramme::NomRessource(uint32_t ARessource) const
 {
-    return AvecNomsRessources([ARessource](TBaseXiOV& ABase, const IParametresUtilisateurClient& AClient) {
+    return AvecNomsRessources(Base(), [ARessource](TBaseXiOV& ABase, const IParametresUtilisateurClient& AClient) {
         return TNomsRessources(ABase, AClient).NomRessource(ARessource, false, TypeGenreAffichage::GA_Liste);
     });
 }
 
 QString TParametresOperationsCoursProgramme::NomsRessources(const TListeCours& ARessources) const
 {
-    return AvecNomsRessources([&ARessources](TBaseXiOV& ABase, const IParametresUtilisateurClient& AClient) {
+    return AvecNomsRessources(Base(), [&ARessources](TBaseXiOV& ABase, const IParametresUtilisateurClient& AClient) {
         return TNomsRessources(ABase, AClient).ListeNomsRessources(ARessources);
     });
 }
 
 QString TParametresOperationsCoursProgramme::NomMatiereSelonParametres(uint32_t AMatiere) const
 {
-    return AvecNomsRessources([AMatiere](TBaseXiOV& ABase, const IParametresUtilisateurClient& AClient) {
+    return AvecNomsRessources(Base(), [AMatiere](TBaseXiOV& ABase, const IParametresUtilisateurClient& AClient) {
         if (!ABase.RequetesVisuMatiere())
             return QString();
         return ABase.RequetesVisuMatiere()->GetNomMatiereSelonParametres(
@@ -111,44 +109,47 @@ QString TParametresOperationsCoursProgramme::NomMatiereSelonParametres(uint32_t 
 
 bool TParametresOperationsCoursProgramme::CoursCourantProtege() const
 {
-    return CoursCourantProtegePourUtilisateurConnecte();
+    TBaseXiOV* base = Base();
+    return base != nullptr && CoursCourantProtegePourUtilisateurConnecte(*base);
 }
 
 bool TParametresOperationsCoursProgramme::CoursEstFractionnable(uint32_t ACours) const
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     return base && orv::CoursEstFractionnable(*base, ACours);
 }
 
 TypeMobiliteCours TParametresOperationsCoursProgramme::DonnerMobiliteCours(uint32_t ACours) const
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     return base ? orv::DonnerMobiliteCours(*base, ACours) : TypeMobiliteCours::Determine;
 }
 
 bool TParametresOperationsCoursProgramme::CoursModifiable(uint32_t ACours) const
 {
     TypeCours c;
-    return LireCoursProgramme(ACours, c) && DroitModificationCours() && !CoursProtegePourUtilisateurConnecte(ACours);
+    TBaseXiOV* base = Base();
+    return base != nullptr && LireCoursProgramme(base, ACours, c) && DroitModificationCours()
+           && !CoursProtegePourUtilisateurConnecte(*base, ACours);
 }
 
 // The splitting may change when the course may become not splittable (a course that is not
 // splittable always may become splittable).
 bool TParametresOperationsCoursProgramme::FractionnementModifiable(uint32_t ACours) const
 {
-    return CoursModifiable(ACours) && CoursPeutEtreNonFractionnable(*DonnerBaseXiOVCourante(), ACours);
+    return CoursModifiable(ACours) && CoursPeutEtreNonFractionnable(*Base(), ACours);
 }
 
 bool TParametresOperationsCoursProgramme::MobiliteModifiable(uint32_t ACours) const
 {
-    return CoursModifiable(ACours) && !MobilitesPossiblesCours(*DonnerBaseXiOVCourante(), ACours).EstVide();
+    return CoursModifiable(ACours) && !MobilitesPossiblesCours(*Base(), ACours).EstVide();
 }
 
 bool TParametresOperationsCoursProgramme::ProprietesPlacementModifiables(uint32_t ACours, bool AFractionnable,
                                                                          TypeMobiliteCours AMobilite) const
 {
     return CoursModifiable(ACours)
-           && ChangementFractionnementMobilitePossible(*DonnerBaseXiOVCourante(), ACours, AFractionnable, AMobilite);
+           && ChangementFractionnementMobilitePossible(*Base(), ACours, AFractionnable, AMobilite);
 }
 
 } // namespace orv

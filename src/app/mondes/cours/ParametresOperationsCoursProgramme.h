@@ -17,13 +17,17 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TParametresOperationsCoursProgramme : public IParametresOperationsCours
 {
 public:
     using TFonctionDomaine = std::function<TypeDomaine()>;
 
-    // Without a function the processing weeks are the user's display weeks.
-    explicit TParametresOperationsCoursProgramme(TFonctionDomaine ADomaineTraitement = {});
+    // ABase answers the open base (null between bases: nothing is read). Without a function the
+    // processing weeks are the user's display weeks.
+    explicit TParametresOperationsCoursProgramme(std::function<TBaseXiOV*()> ABase = {},
+                                                 TFonctionDomaine ADomaineTraitement = {});
 
     TypeDomaine DomaineTraitement() const override;
     TypeDomaine DomaineAffichage() const override;
@@ -46,7 +50,9 @@ public:
 private:
     // The course exists, the user may modify courses and that one is not protected from him.
     bool CoursModifiable(uint32_t ACours) const;
+    TBaseXiOV* Base() const { return FBase ? FBase() : nullptr; }
 
+    std::function<TBaseXiOV*()> FBase;
     TFonctionDomaine FDomaineTraitement;
 };
 

@@ -8,7 +8,6 @@
 #include "runtime/application/AvecPatience.h"
 #include "runtime/application/Dialogues.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/ParametresUtilisateurAffichageTri.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -33,7 +32,7 @@ TypeColonneCours TTriListeCoursProgramme::SecondeColonneTri() const
 
 void TTriListeCoursProgramme::TrierLesCours(uint8_t AIndicateur, bool AConserverFiche)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = FBase ? FBase() : nullptr;
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (AIndicateur == 0 || !base || !base->XiCours() || !parametres)
         return;
@@ -48,7 +47,7 @@ void TTriListeCoursProgramme::TrierLesCours(uint8_t AIndicateur, bool AConserver
 
 TListeCours TTriListeCoursProgramme::GarderCoursDansDomaine(const TListeCours& ACours)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = FBase ? FBase() : nullptr;
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!base || !base->XiCours())
         return {};

@@ -16,11 +16,16 @@
 namespace orv {
 
 class IMondeTriCours;
+class TBaseXiOV;
 
 class TTriListeCoursProgramme : public ITriListeCours
 {
 public:
-    explicit TTriListeCoursProgramme(IMondeTriCours* AMonde) : FMonde(AMonde) {}
+    // ABase answers the open base (null between bases: nothing is sorted).
+    TTriListeCoursProgramme(std::function<TBaseXiOV*()> ABase, IMondeTriCours* AMonde)
+        : FBase(std::move(ABase)), FMonde(AMonde)
+    {
+    }
 
     TypeColonneCours PremiereColonneTri() const override;
     TypeColonneCours SecondeColonneTri() const override;
@@ -32,6 +37,7 @@ public:
     TEtatTriCours& Etat() { return FEtat; }
 
 private:
+    std::function<TBaseXiOV*()> FBase;
     IMondeTriCours* FMonde;
     TEtatTriCours FEtat;
 };

@@ -56,11 +56,11 @@ std::vector<uint32_t> NumerosSelectionnes(TypeGenreListe AGenre)
 
 // The resources of the selected rows: the students themselves in the students list; the
 // second ends of the resource relations in the other lists.
-std::vector<uint32_t> RessourcesSelectionnees()
+std::vector<uint32_t> RessourcesSelectionnees(TBaseXiOV& ABase)
 {
     const TypeGenreListe genre = GenreListeCourant();
     const std::vector<uint32_t> numeros = NumerosSelectionnes(genre);
-    return genre == TypeGenreListe::GL_Eleve ? numeros : TRelationRessources::RelationsEnRessources(numeros);
+    return genre == TypeGenreListe::GL_Eleve ? numeros : TRelationRessources::RelationsEnRessources(ABase, numeros);
 }
 
 } // namespace
@@ -75,11 +75,11 @@ TMondeCoursRessourceDeBase::TMondeCoursRessourceDeBase(TBaseXiOV& ABase, TParame
     // The teachers and classes lists' rows are resource relations: the resources are their
     // second ends.
     FMonde = FairePossede<TMondeDebutCours>(TMondeDebutCours{
-        *base, *parametres, [] { return GenreListeCourant(); }, [] { return RessourcesSelectionnees(); }, {}});
+        *base, *parametres, [] { return GenreListeCourant(); }, [base] { return RessourcesSelectionnees(*base); }, {}});
 
     FTable = FairePossede<TCoursDeRessourceProgramme>(*base, *parametres, [] { return GenreListeCourant(); });
     FMondeCours = FairePossede<TMondeCoursDeRessource>(TMondeCoursDeRessource{
-        *base, *parametres, *FTable, AEtat, [] { return GenreListeCourant(); }, {}, [] { return RessourcesSelectionnees(); },
+        *base, *parametres, *FTable, AEtat, [] { return GenreListeCourant(); }, {}, [base] { return RessourcesSelectionnees(*base); },
         {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     TMondeCoursDeRessource& m = *FMondeCours;
     m.Onglet = [] {
@@ -112,7 +112,7 @@ TMondeCoursRessourceDeBase::TMondeCoursRessourceDeBase(TBaseXiOV& ABase, TParame
     };
     m.TextePlace = [base](const TypeAffichageCoursDeRessource& ALigne) { return TextePlaceCoursDeRessource(*base, ALigne); };
     m.EstFerie = [base](const TypeAffichageCoursDeRessource& ALigne) {
-        return ALigne.Place < base->ParametresTemps()->NONPLACE() && EstJourFerie(ALigne.Date);
+        return ALigne.Place < base->ParametresTemps()->NONPLACE() && EstJourFerie(*base, ALigne.Date);
     };
     m.ClasseAvecCursus = [this, base](const TypeAffichageCoursDeRessource& ALigne) {
         const uint32_t r = FTable ? FTable->RessourceDeRang(ALigne.RangRelRessource) : 0;
@@ -148,7 +148,7 @@ TMondeCoursRessourceDeBase::Impression(std::function<TMondeImpressionEmploiProgr
     if (!FImpression) {
         TContexteOperationsCoursProgramme* operations = &FOperations;
         FImpression = FairePossede<TMondeImpCoursDeRessourceProgramme>(
-            FBase, FParametres, *FTable, FEtat, [] { return RessourcesSelectionnees(); }, std::move(AEmploi),
+            FBase, FParametres, *FTable, FEtat, [this] { return RessourcesSelectionnees(FBase); }, std::move(AEmploi),
             // The display shows the table built again for its own resources.
             [operations] { operations->Contexte().Ecrans.ActualiserAffichageCourant(false, true); });
     }

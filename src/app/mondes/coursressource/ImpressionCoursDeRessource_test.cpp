@@ -678,7 +678,7 @@ TEST_F(ImpressionCoursDeRessource, NumerosDesSeancesSelonLOrdreDeLUtilisateur)
             for (uint32_t w = 1; w <= 52; ++w) {
                 if (!DomaineContient(cours.DomaineCours, w))
                     continue;
-                const uint32_t attendu = TCours::GetDatesEtNbrSeances(c, w, ordre);
+                const uint32_t attendu = TCours::GetDatesEtNbrSeances(base, c, w, ordre);
                 EXPECT_EQ(sources.EmploiEnListe().NumeroSeance(c, w), attendu) << "course " << c << " week " << w;
                 ++lecons;
                 plusGrand = std::max(plusGrand, attendu);

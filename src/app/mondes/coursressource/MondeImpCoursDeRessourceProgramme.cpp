@@ -133,7 +133,7 @@ TAnneeCalendrier TMondeImpCoursDeRessourceProgramme::Annee()
     annee.PremiereDate = temps->PremiereDate();
     const TJoursOuvres* jours = &temps->JoursOuvres();
     annee.EstOuvre = [jours](TDateTime ADate) { return jours->EstUnJourOuvre(ADate); };
-    annee.EstFerie = [](TDateTime ADate) { return EstJourFerie(ADate); };
+    annee.EstFerie = [base = &FBase](TDateTime ADate) { return EstJourFerie(*base, ADate); };
     return annee;
 }
 

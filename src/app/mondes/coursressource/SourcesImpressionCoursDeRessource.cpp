@@ -140,7 +140,7 @@ QString TextePlaceCoursDeRessource(TBaseXiOV& ABase, const TypeAffichageCoursDeR
         if (cours.CoursMobile)
             return {};
         const double jours = ALigne.Date.Valeur() - temps.PremiereDate().Valeur();
-        return jours < 0 ? QString() : TexteDuAuSemaine(uint32_t(jours / 7) + 1, QStringLiteral("dd/mm"));
+        return jours < 0 ? QString() : TexteDuAuSemaine(ABase, uint32_t(jours / 7) + 1, QStringLiteral("dd/mm"));
     }
     const uint32_t parJour = std::max<uint32_t>(temps.PlacesParJour(), 1);
     const QString heure = ABase.LibelleHeure()
@@ -199,7 +199,7 @@ TSourceCumul TSourcesImpressionCoursDeRessource::Cumul(ICoursDeRessource& ATable
     TBaseXiOV* base = &FBase;
     s.RessourceRetenue = [this](uint32_t R, TypeCibleEmail AFiltre) { return Retenue(R, AFiltre); };
     s.TextePlace = [base](const TypeAffichageCoursDeRessource& ALigne) { return TextePlaceCoursDeRessource(*base, ALigne); };
-    s.EstFerie = [](TDateTime ADate) { return EstJourFerie(ADate); };
+    s.EstFerie = [base](TDateTime ADate) { return EstJourFerie(*base, ADate); };
     s.NomRessource = [this](uint32_t R) { return NomImprime(R); };
     // The groupings among the line's other resources (a teacher's), or the grouping listed.
     ICoursDeRessource* table = &ATable;
@@ -288,10 +288,11 @@ void TSourcesImpressionCoursDeRessource::RemplirEmploiEnListe()
     };
     // The subject the printed resource (a student as a student) sees the course with; none when
     // it is not printed.
-    l.Matiere = [](const TypeCoursTrouveOZM& ACours, uint32_t ARessourcePrincipale, bool AEleve, const TypeDomaine& ADomaine) {
-        const uint32_t matiere =
-            TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(AEleve, ARessourcePrincipale, ADomaine, ACours.NumeroCours);
-        return matiere == 0 || MatiereNonImprimable(matiere) ? 0u : matiere;
+    l.Matiere = [this](const TypeCoursTrouveOZM& ACours, uint32_t ARessourcePrincipale, bool AEleve,
+                       const TypeDomaine& ADomaine) {
+        const uint32_t matiere = TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(
+            FBase, AEleve, ARessourcePrincipale, ADomaine, ACours.NumeroCours);
+        return matiere == 0 || MatiereNonImprimable(FBase, matiere) ? 0u : matiere;
     };
     l.LibelleMatiere = [this](uint32_t AMatiere, TypeRenduMatiere) {
         const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FParametres);
@@ -335,7 +336,7 @@ void TSourcesImpressionCoursDeRessource::RemplirEmploiEnListe()
         const QString memo = base.XiCours()->GetTexteMemo(ACours);
         return memo.trimmed().isEmpty() ? 0u : uint32_t(memo.trimmed().split(u'\n').size());
     };
-    l.EstFerie = [](TDateTime ADate) { return EstJourFerie(ADate); };
+    l.EstFerie = [&base](TDateTime ADate) { return EstJourFerie(base, ADate); };
 
     FOZM.RessourceRetenue = [this](uint32_t R, TypeCibleEmail AFiltre) { return Retenue(R, AFiltre); };
     FOZM.AdresseProfesseur = [&base](uint32_t P) {
@@ -383,7 +384,7 @@ void TSourcesImpressionCoursDeRessource::RemplirEmploiEnListe()
             return QStringLiteral("-");
         if (c.EffectifCours > 0)
             return QString::number(c.EffectifCours);
-        const uint32_t calcule = TCours::EffectifCalculeCours(ACours, ADomaine);
+        const uint32_t calcule = TCours::EffectifCalculeCours(base, ACours, ADomaine);
         return calcule > 0 ? QString::number(calcule) : QStringLiteral("-");
     };
     FOZM.Memo = [&base](uint32_t ACours) {
@@ -398,7 +399,7 @@ void TSourcesImpressionCoursDeRessource::RemplirEmploiEnListe()
             TypeNumeroOrdreSeance ordre = FParametres.AfficherNumeroOrdreSessionCours();
             if (ordre == TypeNumeroOrdreSeance::TNOS_Sans)
                 ordre = TypeNumeroOrdreSeance::TNOS_FonctionDuService;
-            FIndexSeances = FairePossede<TIndexSeances>(ordre, DomainePlein);
+            FIndexSeances = FairePossede<TIndexSeances>(FBase, ordre, DomainePlein);
         }
         TDateTime debut, fin;
         uint32_t numero = 0;

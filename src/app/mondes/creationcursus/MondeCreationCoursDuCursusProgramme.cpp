@@ -126,10 +126,10 @@ void TMondeCreationCoursDuCursusProgramme::LierCalendriers(TSXSkinObjetDomaine& 
         DelierCalendriersObjetDomaine(AEditeur);
 }
 
-int32_t OuvrirCreationCoursDuCursus(uint32_t ARessource, const TSelectionCoursCrees& ASelection)
+int32_t OuvrirCreationCoursDuCursus(TBaseXiOV& ABase, uint32_t ARessource, const TSelectionCoursCrees& ASelection)
 {
     int32_t resultat = ResultatCreationCoursAnnule;
-    SurContexteCursusProgramme([&](const TContexteCursus& ACursus) {
+    SurContexteCursusProgramme(ABase, [&](const TContexteCursus& ACursus) {
         TMondeCreationCoursDuCursusProgramme monde(ACursus.Base, ACursus, ASelection);
         TypeRessource r;
         QString nom;

@@ -52,9 +52,9 @@ private:
     Possede<ICalendriersUtilisateur> FCalendriers;
 };
 
-// Opens the course creation dialog for the promotion, TD or option over the open base, with the
+// Opens the course creation dialog for the promotion, TD or option over ABase, with the
 // caption "Créer les cours du cursus" and the resource's name; its modal result (cancel when
-// no base is open or the resource has no subject line).
-int32_t OuvrirCreationCoursDuCursus(uint32_t ARessource, const TSelectionCoursCrees& ASelection = {});
+// no user is connected or the resource has no subject line).
+int32_t OuvrirCreationCoursDuCursus(TBaseXiOV& ABase, uint32_t ARessource, const TSelectionCoursCrees& ASelection = {});
 
 } // namespace orv

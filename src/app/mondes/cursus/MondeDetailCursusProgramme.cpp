@@ -86,7 +86,7 @@ bool TMondeDetailCursusProgramme::EnleverDuCursus(const std::vector<uint32_t>& A
                                                   const std::vector<uint32_t>& AMatieresCursus,
                                                   const std::vector<uint32_t>& ALibelles)
 {
-    return EnleverDesCursusAvecConfirmation(DonnerDialoguesApplication(), ACursus, AModules, AMatieresCursus, ALibelles);
+    return EnleverDesCursusAvecConfirmation(FBase, DonnerDialoguesApplication(), ACursus, AModules, AMatieresCursus, ALibelles);
 }
 
 void TMondeDetailCursusProgramme::MettreAJourLignesCursus(const std::vector<uint32_t>& ACursus)

@@ -102,7 +102,7 @@ std::optional<int32_t> TMondeListeCursusProgramme::LargeurCatalogueColonne(const
 // The family chooser over the published selection of the cursus list (the current list).
 bool TMondeListeCursusProgramme::ChoisirSousFamilles(TSXSkinListe&, int32_t, int32_t)
 {
-    return ChoisirFamillesListeCourante();
+    return ChoisirFamillesListeCourante(Base());
 }
 
 // The owner dialog over the published selection; it starts on the owner of the first selected
@@ -141,7 +141,7 @@ bool TMondeListeCursusProgramme::DetailExiste()
 
 bool TMondeListeCursusProgramme::Supprimer(const std::vector<uint32_t>& ACursus)
 {
-    return SupprimerCursusAvecConfirmation(DonnerDialoguesApplication(), ACursus, [this] { RafraichirAffichageCourant(true); });
+    return SupprimerCursusAvecConfirmation(Base(), DonnerDialoguesApplication(), ACursus, [this] { RafraichirAffichageCourant(true); });
 }
 
 } // namespace orv

@@ -9,11 +9,13 @@ namespace orv {
 Possede<TMondeDeBase<TMondeGrilleDisponibilitesProgramme>>
 CreerEcransDisponibilites(TRegistreClassesCadres& ARegistre, TContexteMondeDisponibilites AContexte)
 {
-    // The world reads the base and the user's settings of the moment: made as soon as the base
-    // has opened.
+    // The world reads the base it is opened over and the user's settings of the moment: made as
+    // soon as the base has opened.
     return FairePossede<TEcransMonde<TMondeGrilleDisponibilitesProgramme, TFicheAffichageDonneeGrilleOzM>>(
-        ARegistre, [contexte = std::move(AContexte)](TBaseXiOV&, TParametresUtilisateur*) {
-            return FairePossede<TMondeGrilleDisponibilitesProgramme>(contexte);
+        ARegistre, [contexte = std::move(AContexte)](TBaseXiOV& ABase, TParametresUtilisateur*) {
+            TContexteMondeDisponibilites deLaBase = contexte;
+            deLaBase.Base = [&ABase] { return &ABase; };
+            return FairePossede<TMondeGrilleDisponibilitesProgramme>(std::move(deLaBase));
         });
 }
 

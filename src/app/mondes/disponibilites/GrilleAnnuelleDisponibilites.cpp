@@ -64,7 +64,7 @@ TypePtrGrilleOzMSurLAnnee GrilleAnnuelleDisponibilitesRessource(TBaseXiOV& ABase
     {
         TGardeCurseur garde(ABase.XiRessource()->_Courant());
         ABase.XiRessource()->_Courant()->Acceder(ARessource);
-        RemplirGrilleAnnuelleRessourceCourante(false, semaines);
+        RemplirGrilleAnnuelleRessourceCourante(ABase, false, semaines);
     }
     auto grille = FairePossede<ttTypeGrilleOzMSurLAnnee>(*GrilleAnnuelleCourante());
     grille->DomaineDeRemplissage = semaines;

@@ -24,7 +24,6 @@
 #include "screens/planning/grille/SectionInfosAfficheesPlanning.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
@@ -103,7 +102,7 @@ TMondeGrilleDisponibilitesProgramme::TMondeGrilleDisponibilitesProgramme(TContex
 
 TTempsJoursHoraires TMondeGrilleDisponibilitesProgramme::Temps()
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = Base();
     return base && base->ParametresTemps() ? TempsJoursHorairesDeBase(*base) : TTempsJoursHoraires();
 }
 
@@ -119,7 +118,7 @@ bool TMondeGrilleDisponibilitesProgramme::OngletCours()
 
 bool TMondeGrilleDisponibilitesProgramme::AutoriseModification()
 {
-    if (!DonnerBaseXiOVCourante() || ModeAcces() == ModeAccesConsultation)
+    if (!Base() || ModeAcces() == ModeAccesConsultation)
         return false;
     const TypeDroitsFonctionnels droits = DonnerDroitsFonctionnelsUtilisateurConnecte();
     switch (GenreListeCourant()) {
@@ -150,7 +149,7 @@ TypeDomaine TMondeGrilleDisponibilitesProgramme::SemainesAffichage()
 
 TypeDomaine TMondeGrilleDisponibilitesProgramme::SemainesVerrouillees()
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = Base();
     return base && base->ParametresTemps() ? base->ParametresTemps()->DomaineVerrouillage() : TypeDomaine();
 }
 
@@ -175,7 +174,7 @@ std::vector<uint32_t> TMondeGrilleDisponibilitesProgramme::NumerosSelectionnes()
 
 std::vector<uint32_t> TMondeGrilleDisponibilitesProgramme::CoursSelectionnes() const
 {
-    if (!DonnerBaseXiOVCourante() || GenreListeCourant() != TypeGenreListe::GL_Cours)
+    if (!Base() || GenreListeCourant() != TypeGenreListe::GL_Cours)
         return {};
     return FContexte.CoursSelectionnes ? FContexte.CoursSelectionnes() : NumerosSelectionnes();
 }
@@ -183,7 +182,7 @@ std::vector<uint32_t> TMondeGrilleDisponibilitesProgramme::CoursSelectionnes() c
 std::vector<TRessourceGrilleDispo> TMondeGrilleDisponibilitesProgramme::Selection()
 {
     std::vector<TRessourceGrilleDispo> selection;
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     if (!base || !base->XiRessource() || !ListeDeRessources(GenreListeCourant()))
         return selection;
     for (uint32_t n : NumerosSelectionnes()) {
@@ -192,11 +191,11 @@ std::vector<TRessourceGrilleDispo> TMondeGrilleDisponibilitesProgramme::Selectio
             continue;
         TRessourceGrilleDispo d;
         d.Numero = n;
-        d.Protegee = RessourceProtegeePourUtilisateurConnecte(n);
+        d.Protegee = RessourceProtegeePourUtilisateurConnecte(*base, n);
         d.EstSalle = r.Genre == TypeGenreRessource::Salle;
         d.NombreSalles = std::max(r.NombreSalles, 1u);
-        if (d.EstSalle && d.NombreSalles < 2 && SalleDansGroupeDeSalles(n))
-            for (uint32_t a : RessourcesApparentees(n, AvecGroupeDeLaSalle)) {
+        if (d.EstSalle && d.NombreSalles < 2 && SalleDansGroupeDeSalles(*base, n))
+            for (uint32_t a : RessourcesApparentees(*base, n, AvecGroupeDeLaSalle)) {
                 TypeRessource g;
                 if (a != n && base->XiRessource()->TryGet(a, g) && g.Genre == TypeGenreRessource::Salle &&
                     g.NombreSalles >= 2) {
@@ -211,7 +210,7 @@ std::vector<TRessourceGrilleDispo> TMondeGrilleDisponibilitesProgramme::Selectio
 
 QString TMondeGrilleDisponibilitesProgramme::TitreSelection()
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     const std::vector<uint32_t> numeros = NumerosSelectionnes();
     if (!base || !base->XiRessource() || numeros.empty())
         return QString();
@@ -228,16 +227,17 @@ QString TMondeGrilleDisponibilitesProgramme::TitreSelection()
 TypePtrGrilleOzMSurLAnnee TMondeGrilleDisponibilitesProgramme::GrilleRessource(uint32_t ANumero,
                                                                               const TypeDomaine& ASemaines)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     return base ? GrilleAnnuelleDisponibilitesRessource(*base, ANumero, ASemaines, !ModePlanning()) : nullptr;
 }
 
 std::vector<uint32_t> TMondeGrilleDisponibilitesProgramme::SallesDuGroupe(uint32_t AGroupe)
 {
     std::vector<uint32_t> salles;
-    if (!DonnerBaseXiOVCourante())
+    TBaseXiOV* base = Base();
+    if (!base)
         return salles;
-    for (uint32_t n : RessourcesApparentees(AGroupe, AvecSallesDuGroupe))
+    for (uint32_t n : RessourcesApparentees(*base, AGroupe, AvecSallesDuGroupe))
         if (n != AGroupe && std::find(salles.begin(), salles.end(), n) == salles.end())
             salles.push_back(n);
     return salles;
@@ -252,14 +252,14 @@ std::vector<bool> TMondeGrilleDisponibilitesProgramme::PlacesCours(TypeGenreDisp
 {
     if (const auto i = FPlacesCoursEnCours.find(AGenre); i != FPlacesCoursEnCours.end())
         return i->second;
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     if (!base || !base->ParametresTemps() || !OngletCours())
         return {};
     std::vector<bool> places(base->ParametresTemps()->PlacesParSemaine(), false);
     TypeOccupation occupation;
     // Several courses show the places of any of them.
     for (uint32_t cours : CoursSelectionnes()) {
-        PlacesDisponibiliteCoursDeGenre(cours, occupation, AGenre);
+        PlacesDisponibiliteCoursDeGenre(*base, cours, occupation, AGenre);
         for (size_t p = 0; p < places.size(); ++p)
             if (TMethodesBitSet::BitIsIncluded(occupation, uint16_t(p)))
                 places[p] = true;
@@ -270,7 +270,7 @@ std::vector<bool> TMondeGrilleDisponibilitesProgramme::PlacesCours(TypeGenreDisp
 std::vector<bool> TMondeGrilleDisponibilitesProgramme::PlacesOccupeesCours()
 {
     const std::vector<uint32_t> cours = CoursSelectionnes();
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = Base();
     if (cours.size() != 1 || !base || !base->ParametresTemps() || !base->XiCours())
         return {};
     TypeCours c;
@@ -387,12 +387,14 @@ bool TMondeGrilleDisponibilitesProgramme::BulleDatePlanning()
 
 bool TMondeGrilleDisponibilitesProgramme::EstJourFerie(const TDateTime& ADate)
 {
-    return DonnerBaseXiOVCourante() && orv::EstJourFerie(ADate);
+    TBaseXiOV* base = Base();
+    return base && orv::EstJourFerie(*base, ADate);
 }
 
 QString TMondeGrilleDisponibilitesProgramme::TexteSemaine(uint32_t ASemaine)
 {
-    return DonnerBaseXiOVCourante() ? TexteSemaineAvecDates(ASemaine) : QString();
+    TBaseXiOV* base = Base();
+    return base ? TexteSemaineAvecDates(*base, ASemaine) : QString();
 }
 
 bool TMondeGrilleDisponibilitesProgramme::ConfigurerAffichage(bool APlanning)

@@ -3,8 +3,8 @@
 // classes, groups, rooms, or courses), the connected user's rights and access mode, the user's
 // display weeks, pen and entry mode, the base's locked weeks and time grid, the year grids read
 // from the base's tables, and the writes through the resource and course services, whose
-// refusals are told to the user. Made by the program when a base opens; every answer reads the
-// base of the moment, so that a frame kept past a close answers empty.
+// refusals are told to the user. Made by the program when a base opens, over that base; a world
+// handed no base answers empty.
 //
 // Threads: the user-interface thread only.
 //
@@ -27,9 +27,14 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // What the program hands in: what lives above the screens.
 struct TContexteMondeDisponibilites
 {
+    // The base the world reads (empty or null: none, and every answer is empty); the family sets
+    // it to the base it is opened over.
+    std::function<TBaseXiOV*()> Base;
     // The weeks the course and resource operations process; every week without it.
     std::function<TypeDomaine()> SemainesTraitement;
     // The current display shown again after a write.
@@ -87,6 +92,7 @@ private:
     std::vector<uint32_t> CoursSelectionnes() const;
     void Informer(const QString& AMessage) const;
     void Ecrire(size_t ANombre, const std::function<void()>& AEcriture) const;
+    TBaseXiOV* Base() const { return FContexte.Base ? FContexte.Base() : nullptr; }
 
     TContexteMondeDisponibilites FContexte;
     // The pen kept when no user settings are loaded.

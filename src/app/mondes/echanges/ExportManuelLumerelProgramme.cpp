@@ -13,7 +13,6 @@
 #include "runtime/patience/PatienceSkinnee.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "runtime/application/Progression.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -66,11 +65,11 @@ void InformerExportManuel(const QString& AMessage)
 
 } // namespace
 
-bool OuvrirExportManuelLumerelProgramme()
+bool OuvrirExportManuelLumerelProgramme(TBaseXiOV& ABase)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = &ABase;
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
+    if (!parametres)
         return false;
     TMondeExportProgramme monde(*base);
     TFicheExportManuelLumerel fiche(monde, *base, QApplication::activeWindow());

@@ -3,11 +3,13 @@
 // (the period, the folder, the counts by status), then the 25 files written into the folder,
 // the question about the groups it made asked, and the groups kept made again in the base.
 //
-//   if (!OuvrirExportManuelLumerelProgramme()) ...   // no open base
+//   if (!OuvrirExportManuelLumerelProgramme(base)) ...   // no user settings
 
 namespace orv {
 
-// False when no base is open; a failure of the export is shown to the user.
-bool OuvrirExportManuelLumerelProgramme();
+class TBaseXiOV;
+
+// Over ABase; false without the user's settings; a failure of the export is shown to the user.
+bool OuvrirExportManuelLumerelProgramme(TBaseXiOV& ABase);
 
 } // namespace orv

@@ -11,7 +11,6 @@
 #include "services/referentiel/InterfacesParametres.h"
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/ParametresParametresTaches.h"
 
 #include <QApplication>
@@ -23,10 +22,9 @@ namespace orv {
 
 namespace {
 
-const TParametresParametresTaches* TachesOuvertes()
+const TParametresParametresTaches* TachesOuvertes(const TBaseXiOV* ABase)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
-    return base ? base->ParametresTaches() : nullptr;
+    return ABase ? ABase->ParametresTaches() : nullptr;
 }
 
 // The folder of the open base's file.
@@ -36,10 +34,10 @@ QString DossierBaseOuverte()
     return net && !net->GetNomBase().isEmpty() ? QFileInfo(net->GetNomBase()).absolutePath() : QString();
 }
 
-std::optional<QString> EnregistrerSQL(const TParametresExportAuto& AValeurs)
+std::optional<QString> EnregistrerSQL(const TBaseXiOV* ABase, const TParametresExportAuto& AValeurs)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
-    const TParametresParametresTaches* taches = TachesOuvertes();
+    const TBaseXiOV* base = ABase;
+    const TParametresParametresTaches* taches = TachesOuvertes(base);
     IPtr<IServiceParametresTaches> service =
         base ? DonnerServiceOV<IServiceParametresTaches>(base->ListeProxies()) : IPtr<IServiceParametresTaches>();
     if (!taches || !service)
@@ -65,11 +63,10 @@ uint32_t EtablissementPrincipal(const TBaseXiOV& ABase)
     return etablissements->FNumeroEtablissementPrincipal;
 }
 
-QString NumeroHebergementOuvert()
+QString NumeroHebergementOuvert(const TBaseXiOV* ABase)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
-    const uint32_t etablissement = base ? EtablissementPrincipal(*base) : 0;
-    return etablissement ? base->XiEtablissement()->Get(etablissement).NumeroHebergement.trimmed() : QString();
+    const uint32_t etablissement = ABase ? EtablissementPrincipal(*ABase) : 0;
+    return etablissement ? ABase->XiEtablissement()->Get(etablissement).NumeroHebergement.trimmed() : QString();
 }
 
 bool EstLumerel(TypeExportAuto AExport)
@@ -91,10 +88,11 @@ std::optional<QString> AppelerService(F&& AAppel)
     return std::nullopt;
 }
 
-std::optional<QString> EnregistrerLumerel(TypeExportAuto AExport, const TParametresExportAuto& AValeurs)
+std::optional<QString> EnregistrerLumerel(const TBaseXiOV* ABase, TypeExportAuto AExport,
+                                          const TParametresExportAuto& AValeurs)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
-    const TParametresParametresTaches* taches = TachesOuvertes();
+    const TBaseXiOV* base = ABase;
+    const TParametresParametresTaches* taches = TachesOuvertes(base);
     IPtr<IServiceParametresTaches> service =
         base ? DonnerServiceOV<IServiceParametresTaches>(base->ListeProxies()) : IPtr<IServiceParametresTaches>();
     if (!taches || !service)
@@ -170,29 +168,30 @@ TParametresExportAutoSQL SQLDepuisExportAuto(const TParametresExportAuto& AValeu
     return p;
 }
 
-void CompleterExportsAutoProgramme(TEchangesMenus& AEchanges)
+void CompleterExportsAutoProgramme(TEchangesMenus& AEchanges, std::function<TBaseXiOV*()> ABase)
 {
-    AEchanges.LireExportAuto = [](TypeExportAuto AExport) {
-        const TParametresParametresTaches* taches = TachesOuvertes();
+    const auto base = [ABase]() -> const TBaseXiOV* { return ABase ? ABase() : nullptr; };
+    AEchanges.LireExportAuto = [base](TypeExportAuto AExport) {
+        const TParametresParametresTaches* taches = TachesOuvertes(base());
         if (!taches)
             return TParametresExportAuto();
         if (EstLumerel(AExport))
-            return ExportAutoDepuisLumerel(taches->ExportationAutoLumerel(), NumeroHebergementOuvert());
+            return ExportAutoDepuisLumerel(taches->ExportationAutoLumerel(), NumeroHebergementOuvert(base()));
         return AExport == TypeExportAuto::SQL ? ExportAutoDepuisSQL(taches->ExportAutoSQL()) : TParametresExportAuto();
     };
-    AEchanges.EditerExportAuto = [](TypeExportAuto AExport,
-                                    const TParametresExportAuto& AValeurs) -> std::optional<TParametresExportAuto> {
-        const TParametresParametresTaches* taches = TachesOuvertes();
+    AEchanges.EditerExportAuto = [base](TypeExportAuto AExport,
+                                        const TParametresExportAuto& AValeurs) -> std::optional<TParametresExportAuto> {
+        const TParametresParametresTaches* taches = TachesOuvertes(base());
         if (taches && EstLumerel(AExport)) {
             const bool heberge = AExport == TypeExportAuto::LumerelHeberge;
             QString numero;
             const std::optional<TParametresExportAutoLumerel> saisis = EditerExportationAutoLumerel(
                 LumerelDepuisExportAuto(AValeurs, taches->ExportationAutoLumerel()), heberge,
-                AValeurs.NumeroHebergement.isEmpty() ? NumeroHebergementOuvert() : AValeurs.NumeroHebergement,
+                AValeurs.NumeroHebergement.isEmpty() ? NumeroHebergementOuvert(base()) : AValeurs.NumeroHebergement,
                 DossierBaseOuverte(), numero, QApplication::activeWindow());
             if (!saisis)
                 return std::nullopt;
-            return ExportAutoDepuisLumerel(*saisis, heberge ? numero : NumeroHebergementOuvert());
+            return ExportAutoDepuisLumerel(*saisis, heberge ? numero : NumeroHebergementOuvert(base()));
         }
         if (AExport != TypeExportAuto::SQL || !taches) {
             SignalerCommandeIndisponible();
@@ -204,13 +203,13 @@ void CompleterExportsAutoProgramme(TEchangesMenus& AEchanges)
             return std::nullopt;
         return ExportAutoDepuisSQL(*saisis);
     };
-    AEchanges.EnregistrerExportAuto = [](TypeExportAuto AExport,
-                                         const TParametresExportAuto& AValeurs) -> std::optional<QString> {
+    AEchanges.EnregistrerExportAuto = [base](TypeExportAuto AExport,
+                                             const TParametresExportAuto& AValeurs) -> std::optional<QString> {
         if (EstLumerel(AExport))
-            return EnregistrerLumerel(AExport, AValeurs);
+            return EnregistrerLumerel(base(), AExport, AValeurs);
         if (AExport != TypeExportAuto::SQL)
             return std::nullopt;
-        return EnregistrerSQL(AValeurs);
+        return EnregistrerSQL(base(), AValeurs);
     };
 }
 

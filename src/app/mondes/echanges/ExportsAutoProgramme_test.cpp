@@ -15,7 +15,7 @@ TEST(ExportsAutoProgramme, SansBaseOuverte)
 {
     test::TEnregistreurMessages messages;
     TEchangesMenus e;
-    CompleterExportsAutoProgramme(e);
+    CompleterExportsAutoProgramme(e, [] { return static_cast<TBaseXiOV*>(nullptr); });
     ASSERT_TRUE(e.LireExportAuto && e.EditerExportAuto && e.EnregistrerExportAuto);
     EXPECT_EQ(e.EnregistrerExportAuto(TypeExportAuto::SQL, TParametresExportAuto()),
               std::optional<QString>(QStringLiteral("Aucune base n'est ouverte.")));

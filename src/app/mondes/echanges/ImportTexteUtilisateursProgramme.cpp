@@ -2,17 +2,16 @@
 
 #include "app/mondes/echanges/MondeImportProgramme.h"
 #include "exchange/dialogues/utilisateurs/FicheImportAsciiUtilisateurOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 namespace orv {
 
-bool OuvrirImportTexteUtilisateursProgramme(std::function<void()> AActualiser)
+bool OuvrirImportTexteUtilisateursProgramme(TBaseXiOV& ABase, std::function<void()> AActualiser)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = &ABase;
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
+    if (!parametres)
         return false;
     TMondeImportProgramme monde(*base, *parametres);
     TFicheImportAsciiUtilisateurOV::AfficherModale(monde, DonnerBaseUtilisateurs(), std::move(AActualiser));

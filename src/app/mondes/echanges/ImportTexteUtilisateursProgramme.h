@@ -7,7 +7,9 @@
 
 namespace orv {
 
-// AActualiser run after an import; false without a base.
-bool OuvrirImportTexteUtilisateursProgramme(std::function<void()> AActualiser);
+class TBaseXiOV;
+
+// AActualiser run after an import, over ABase; false without the user's settings.
+bool OuvrirImportTexteUtilisateursProgramme(TBaseXiOV& ABase, std::function<void()> AActualiser);
 
 } // namespace orv

@@ -88,15 +88,16 @@ TypeRectangle RectangleDe(const QRect& ARect)
 }
 
 // The occupation texts of the program's lists: a rate, a duration or a volume over its weeks.
-TFormateurOccupationOV FormateurOccupation()
+TFormateurOccupationOV FormateurOccupation(TBaseXiOV& ABase)
 {
-    return [](uint32_t ARessource, int32_t ATaux, const TypeDomaine& ASemaines, TypeAffichageOccupation AGenre,
-              bool AEnDecimal) {
+    return [&ABase](uint32_t ARessource, int32_t ATaux, const TypeDomaine& ASemaines, TypeAffichageOccupation AGenre,
+                    bool AEnDecimal) {
         // A mode past the two of FormaterValeurPonderee writes the duration alone.
         const int32_t mode = AGenre == TypeAffichageOccupation::AOccup_Taux    ? ModeTaux
                              : AGenre == TypeAffichageOccupation::AOccup_Duree ? ModeTaux + 1
                                                                                : ModeValeurSurDisponible;
-        return FormaterValeurPonderee(ARessource, ATaux, ASemaines, QStringLiteral("h"), false, AEnDecimal, mode);
+        return FormaterValeurPonderee(ABase, ARessource, ATaux, ASemaines, QStringLiteral("h"), false, AEnDecimal,
+                                      mode);
     };
 }
 
@@ -236,9 +237,9 @@ TypeQuotitesActualisees TMondeExportProgramme::QuotitesActualisees() const
         (cfa && IdAffichage().compare(QLatin1StringView("CFARECAPANNUEL"), Qt::CaseInsensitive) != 0))
         return {};
     std::shared_ptr<IParametresUtilisateurClient> client(ClientParametresUtilisateur(*parametres).release());
-    return [client](uint32_t AProfesseur, int32_t& AT1, int32_t& AT2, int32_t& AT3) {
+    return [client, base = &FBase](uint32_t AProfesseur, int32_t& AT1, int32_t& AT2, int32_t& AT3) {
         TEntreesControleCFA entrees;
-        if (!ChargerEntreesControleCFA(AProfesseur, *client, Now(), entrees))
+        if (!ChargerEntreesControleCFA(*base, AProfesseur, *client, Now(), entrees))
             return false;
         const TFiguresControleCFA figures = CalculerControleCFA(entrees);
         AT1 = figures.QuotiteT1Actualisee;
@@ -282,14 +283,14 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         professeurs->SetProfesseursExtraits(ProfesseursDeLaListe());
         if (TypeQuotitesActualisees calcul = QuotitesActualisees())
             professeurs->SetQuotitesActualisees(std::move(calcul));
-        professeurs->SetFormateurOccupation(FormateurOccupation());
+        professeurs->SetFormateurOccupation(FormateurOccupation(FBase));
         // The follow-up's figures as the teachers list's columns compute them.
         if (FBase.ParametresConfiguration() && FBase.ParametresConfiguration()->FActivationCFA) {
             if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {
                 std::shared_ptr<IParametresUtilisateurClient> client(ClientParametresUtilisateur(*parametres).release());
-                professeurs->SetFiguresCFA([client](uint32_t AProfesseur, TFiguresControleCFA& AFigures) {
+                professeurs->SetFiguresCFA([client, base = &FBase](uint32_t AProfesseur, TFiguresControleCFA& AFigures) {
                     TEntreesControleCFA entrees;
-                    if (!ChargerEntreesControleCFA(AProfesseur, *client, Now(), entrees))
+                    if (!ChargerEntreesControleCFA(*base, AProfesseur, *client, Now(), entrees))
                         return false;
                     AFigures = CalculerControleCFA(entrees);
                     return true;
@@ -315,8 +316,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
     if (auto* promotions = dynamic_cast<TExportPromotion*>(&AExport)) {
         const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         const TypeDomaine affichees = parametres ? parametres->DomaineAffichage() : TypeDomaine();
-        promotions->SetFormateurOccupation(FormateurOccupation(),
-                                           affichees.EstVide() ? DomainePlein : affichees);
+        promotions->SetFormateurOccupation(FormateurOccupation(FBase), affichees.EstVide() ? DomainePlein : affichees);
         promotions->SetEffectifCalcule(
             [](uint32_t ARessource, const TypeDomaine& ASemaines) { return TCacheEffectifCalcule::Get(ARessource, ASemaines); });
         if (parametres)
@@ -362,7 +362,8 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         seules.insert(seules.end(), groupees.begin(), groupees.end());
         salles->SetSallesExtraites(std::move(seules));
         const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-        salles->SetFormateurOccupation(FormateurOccupation(), parametres ? parametres->DomaineAffichage() : TypeDomaine());
+        salles->SetFormateurOccupation(FormateurOccupation(FBase),
+                                       parametres ? parametres->DomaineAffichage() : TypeDomaine());
         if (parametres)
             salles->SetGenreAffichageOccupation(parametres->GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Salle));
         return;
@@ -379,7 +380,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         groupes->SetSemainesReference(SemainesAffichees());
         groupes->SetEffectifCalcule(
             [](uint32_t ARessource, const TypeDomaine& ASemaines) { return TCacheEffectifCalcule::Get(ARessource, ASemaines); });
-        groupes->SetFormateurOccupation(FormateurOccupation());
+        groupes->SetFormateurOccupation(FormateurOccupation(FBase));
         if (parametres)
             groupes->SetGenreAffichageOccupation(parametres->GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Groupe));
         return;
@@ -535,16 +536,16 @@ bool TMondeExportProgramme::EditerCalendriers()
     return true;
 }
 
-bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue)
+bool OuvrirDialogueEchangeProgramme(TBaseXiOV& ABase, TypeDialogueEchange ADialogue)
 {
     if (ADialogue == TypeDialogueEchange::ImportLDAP)
-        return OuvrirImportLDAPProgramme();
+        return OuvrirImportLDAPProgramme(ABase);
     if (ADialogue == TypeDialogueEchange::ImportSQL)
-        return OuvrirImportSQLProgramme();
+        return OuvrirImportSQLProgramme(ABase);
     if (ADialogue == TypeDialogueEchange::ExporteStarSA)
-        return OuvrirExportVIZProgramme();
+        return OuvrirExportVIZProgramme(ABase);
     if (ADialogue == TypeDialogueEchange::ExportLumerelManuel)
-        return OuvrirExportManuelLumerelProgramme();
+        return OuvrirExportManuelLumerelProgramme(ABase);
     const bool automatique =
         ADialogue == TypeDialogueEchange::ExportTexteAuto || ADialogue == TypeDialogueEchange::ImportTexteAuto;
     const bool import = ADialogue == TypeDialogueEchange::ImportTexteFichier ||
@@ -553,9 +554,7 @@ bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue)
     if (!import && !automatique && ADialogue != TypeDialogueEchange::ExportTexteFichier &&
         ADialogue != TypeDialogueEchange::ExportTextePressePapier)
         return false;
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base)
-        return false;
+    TBaseXiOV* base = &ABase;
     // The settings of the scheduled exports (the courses first) or imports (the teachers first).
     if (ADialogue == TypeDialogueEchange::ExportTexteAuto) {
         TMondeExportProgramme monde(*base);

@@ -7,7 +7,7 @@
 // weeks the user displays and his calendars for the period.
 // It is made over the open base while the dialog shows and keeps nothing after.
 //
-//   if (!OuvrirDialogueEchangeProgramme(TypeDialogueEchange::ExportTexteFichier))
+//   if (!OuvrirDialogueEchangeProgramme(base, TypeDialogueEchange::ExportTexteFichier))
 //       SignalerCommandeIndisponible();
 //
 // Threads: the user-interface thread only.
@@ -75,8 +75,8 @@ private:
 
 // The exchange dialogs this file opens (the text export to a file and to the clipboard, the text
 // import from a file and from the clipboard, the settings of the scheduled text exports and
-// imports, the directory import, the vIZ course export) over the open base; false for another one, or
-// without a base.
-bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue);
+// imports, the directory import, the vIZ course export) over ABase; false for another one, or
+// without what the dialog needs.
+bool OuvrirDialogueEchangeProgramme(TBaseXiOV& ABase, TypeDialogueEchange ADialogue);
 
 } // namespace orv

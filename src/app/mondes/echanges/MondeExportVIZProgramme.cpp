@@ -10,7 +10,6 @@
 #include "runtime/application/Progression.h"
 #include "runtime/patience/PatienceSkinnee.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
@@ -80,11 +79,11 @@ QString TMondeExportVIZProgramme::RepertoireDocuments()
     return TExportSauvegaredeFormat_eStarSA::RepertoireDocuments();
 }
 
-bool OuvrirExportVIZProgramme()
+bool OuvrirExportVIZProgramme(TBaseXiOV& ABase)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = &ABase;
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
+    if (!parametres)
         return false;
     InitialiserModule_exchange_viz();
     TMondeExportVIZProgramme monde(*base, *parametres);

@@ -15,6 +15,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TMondeExportVIZProgramme final : public THoteEcranProgramme<IMondeExportVIZ>
 {
 public:
@@ -32,7 +34,7 @@ private:
     TParametresUtilisateur& FParametres;
 };
 
-// "Export e*SA": the dialog over the open base; false without a base or a connected user.
-bool OuvrirExportVIZProgramme();
+// "Export e*SA": the dialog over ABase; false without a connected user's settings.
+bool OuvrirExportVIZProgramme(TBaseXiOV& ABase);
 
 } // namespace orv

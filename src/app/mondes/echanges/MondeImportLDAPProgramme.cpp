@@ -6,7 +6,6 @@
 #include "exchange/dialogues/ldap/FicheImportLDAPOV.h"
 #include "exchange/dialogues/ldap/FicheImportUtilisateurOV.h"
 #include "runtime/patience/RoutinesPatience.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
@@ -49,22 +48,22 @@ void TMondeImportLDAPProgramme::MemoriserFormatSous(const QString& ACle, const Q
     EcrireValeurSession(ACle, AChemin);
 }
 
-bool OuvrirImportLDAPProgramme()
+bool OuvrirImportLDAPProgramme(TBaseXiOV& ABase)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = &ABase;
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
+    if (!parametres)
         return false;
     TMondeImportLDAPProgramme monde(*base, *parametres);
     TFicheImportLDAPOV::AfficherModale(monde);
     return true;
 }
 
-bool OuvrirImportLDAPUtilisateursProgramme(std::function<void()> AActualiser)
+bool OuvrirImportLDAPUtilisateursProgramme(TBaseXiOV& ABase, std::function<void()> AActualiser)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = &ABase;
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
+    if (!parametres)
         return false;
     TMondeImportLDAPProgramme monde(*base, *parametres);
     TFicheImportUtilisateurOV::AfficherModale(monde, DonnerBaseUtilisateurs(), std::move(AActualiser));

@@ -12,6 +12,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TMondeImportLDAPProgramme : public THoteEcranProgramme<IMondeImportLDAP>
 {
 public:
@@ -51,11 +53,11 @@ private:
     TMondeImportProgramme FImport;
 };
 
-// The open base's directory import ("Import LDAP"); false without a base.
-bool OuvrirImportLDAPProgramme();
+// ABase's directory import ("Import LDAP"); false without the user's settings.
+bool OuvrirImportLDAPProgramme(TBaseXiOV& ABase);
 
 // The directory import of the program's users into the registered users base (the users list's
-// "Import LDAP"), AActualiser run after an import; false without a base.
-bool OuvrirImportLDAPUtilisateursProgramme(std::function<void()> AActualiser);
+// "Import LDAP") over ABase, AActualiser run after an import; false without the user's settings.
+bool OuvrirImportLDAPUtilisateursProgramme(TBaseXiOV& ABase, std::function<void()> AActualiser);
 
 } // namespace orv

@@ -5,7 +5,6 @@
 #include "exchange/dialogues/sql/FicheMotDePasseSQL.h"
 #include "exchange/dialogues/sql/Module.h"
 #include "exchange/sql/Module.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QApplication>
@@ -28,11 +27,11 @@ bool TMondeImportSQLProgramme::DemanderMotDePasse(const QString& AUtilisateur, Q
     return true;
 }
 
-bool OuvrirImportSQLProgramme()
+bool OuvrirImportSQLProgramme(TBaseXiOV& ABase)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = &ABase;
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
+    if (!parametres)
         return false;
     // Their texts declared on first use, so that the current language replaces them.
     InitialiserModule_exchange_sql();

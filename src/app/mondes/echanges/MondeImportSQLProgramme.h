@@ -10,6 +10,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TMondeImportSQLProgramme : public THoteEcranProgramme<IMondeImportSQL>
 {
 public:
@@ -47,7 +49,7 @@ private:
     TMondeImportProgramme FImport;
 };
 
-// The open base's SQL import ("Import SQL"); false without a base.
-bool OuvrirImportSQLProgramme();
+// ABase's SQL import ("Import SQL"); false without the user's settings.
+bool OuvrirImportSQLProgramme(TBaseXiOV& ABase);
 
 } // namespace orv

@@ -113,7 +113,7 @@ public:
         const TBaseXiOV* base = BaseOuverte();
         return base && base->XiEleve();
     }
-    uint32_t NombreEleves() const override { return TableElevesPresente() ? orv::NombreEleves(0) : 0; }
+    uint32_t NombreEleves() const override { return TableElevesPresente() ? orv::NombreEleves(*BaseOuverte(), 0) : 0; }
     // The students module's own procedures: leaving it deletes every student or makes the
     // mandatory links optional, after its questions; entering it checks the students shared
     // between parts and refuses when the user cancels that check.

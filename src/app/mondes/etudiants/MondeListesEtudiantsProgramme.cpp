@@ -203,16 +203,16 @@ QString TMondeListesEtudiantsProgramme::TexteEleve(TypeColonneEleve AColonne, ui
     case ColEleve::ColEleveGroupes:
         return visu.StrGroupesDeLEleveNumero(AEleve, ADate, libellesDe(groupes), triDe(groupes));
     case ColEleve::ColEleveMajeur:
-        TexteMajoriteEleve(AEleve, texte);
+        TexteMajoriteEleve(FBase, AEleve, texte);
         return texte;
     case ColEleve::ColEleveCivilite:
-        CiviliteEleve(AEleve, texte);
+        CiviliteEleve(FBase, AEleve, texte);
         return texte;
     case ColEleve::ColEleveNaissance:
-        TexteDateEleve(AEleve, texte);
+        TexteDateEleve(FBase, AEleve, texte);
         return texte;
     case ColEleve::ColEleveFamille:
-        return TexteSousFamillesDeRessource(FParametres.RangFamilleCourante(TypeGenreFamilles::GF_Eleves), AEleve,
+        return TexteSousFamillesDeRessource(FBase, FParametres.RangFamilleCourante(TypeGenreFamilles::GF_Eleves), AEleve,
                                             TypeGenreFamilles::GF_Eleves, false);
     case ColEleve::ColEleveProprietaire: {
         TypeCopieUtilisateur copie;
@@ -274,7 +274,7 @@ TypeDomaine TMondeListesEtudiantsProgramme::DomaineDePresence(uint32_t AEleve) c
 
 QString TMondeListesEtudiantsProgramme::TexteSemainePresence(uint32_t AEleve, uint32_t ASemaine) const
 {
-    QString texte = TexteSemaineAvecDates(ASemaine);
+    QString texte = TexteSemaineAvecDates(FBase, ASemaine);
     if (!EleveExiste(AEleve) || !FBase.RequetesVisuEleve())
         return texte;
     TypeDomaine semaine;

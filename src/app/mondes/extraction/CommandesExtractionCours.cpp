@@ -13,7 +13,6 @@
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/planning/jourshoraires/ExtractionCoursSelonCriteres.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
@@ -21,7 +20,7 @@ namespace orv {
 
 namespace {
 
-// The extraction by criteria over the open base, the user's settings and the course operations'
+// The extraction by criteria over the course operations' base, the user's settings and the course operations'
 // context of the program; nothing when one of them is missing.
 class TExtractionCoursProgramme : public IExtractionCoursSelonCriteres
 {
@@ -44,9 +43,9 @@ private:
 void TExtractionCoursProgramme::ExtraireCoursSelonCriteres(const TEtatExtraction& AEtat,
                                                            TCriteresExtractionCours& ACriteres)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     TContexteOperationsCoursProgramme* operations = FOperations ? FOperations() : nullptr;
+    TBaseXiOV* base = operations ? operations->Base() : nullptr;
     if (!base || !parametres || !operations)
         return;
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
@@ -75,7 +74,7 @@ TCommandesExtractionCours::~TCommandesExtractionCours() = default;
 
 void TCommandesExtractionCours::Ouvrir()
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = FContexte.Base ? FContexte.Base() : nullptr;
     if (!base)
         return;
     IExtractionCoursSelonCriteres* extraction =

@@ -1,9 +1,9 @@
 #pragma once
 // The Extract menu's item that defines an extraction of courses ("Définir une extraction ...")
-// opens the course extraction dialog over the open base, with the criteria and the extraction
+// opens the course extraction dialog over the open base handed in, with the criteria and the extraction
 // mode kept from one opening to the next and the connected user's display weeks; the dialog's
-// actions run the extraction by criteria over the open base, the user's settings and the course
-// operations' context of the program (nothing when one of them is missing). Start-up makes it
+// actions run the extraction by criteria over the course operations' base, the user's settings
+// and the course operations' context of the program (nothing when one of them is missing). Start-up makes it
 // without seeing the dialog's interfaces.
 //
 //   TCommandesExtractionCours extraction(menus, {[&]() -> QWidget* { return &ecran; }});
@@ -17,6 +17,7 @@ class QWidget;
 
 namespace orv {
 
+class TBaseXiOV;
 class TContexteOperationsCoursProgramme;
 class TFicheMenus;
 class TypeFicheCours;
@@ -39,6 +40,8 @@ struct TContexteExtractionDemarrage
     // Puts back the user's course extraction that the room-group screen replaced while it shows,
     // before the extraction runs (empty: nothing to put back).
     std::function<void()> RestaurerExtractionGeneration;
+    // The open base the dialog works on (empty or null between bases: it does not open).
+    std::function<TBaseXiOV*()> Base{};
 };
 
 class TCommandesExtractionCours

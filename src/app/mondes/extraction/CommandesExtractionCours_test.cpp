@@ -31,7 +31,7 @@ TEST(CommandesExtractionCours, LItemDefinirUneExtractionEstLie)
                                                     ++demandes;
                                                     return nullptr;
                                                 },
-                                                true, {}, {}, {}});
+                                                true, {}, {}, {}, {}});
     EXPECT_TRUE(menus.GestionnaireRempli(nom));
     // Without an open base the command opens nothing.
     ASSERT_EQ(DonnerBaseXiOVCourante(), nullptr);

@@ -109,10 +109,10 @@ std::vector<TElementExtraction> TMondeExtractionCoursProgramme::Ponderations() c
     std::sort(valeurs.begin(), valeurs.end());
     std::vector<TElementExtraction> r;
     for (const auto& [valeur, n] : valeurs) {
-        QString libelle = LibellePonderation(n, TypeFormatPonderationStr::FPDefaut, false);
+        QString libelle = LibellePonderation(FBase, n, TypeFormatPonderationStr::FPDefaut, false);
         TElementExtraction e{n, libelle.isEmpty() ? QString::number(valeur) : libelle, {}};
-        e.Fraction = LibellePonderation(n, TypeFormatPonderationStr::FPFractionSimplifiee, false);
-        e.Decimale = LibellePonderation(n, TypeFormatPonderationStr::FPReelAvecIndicateurApprox, false);
+        e.Fraction = LibellePonderation(FBase, n, TypeFormatPonderationStr::FPFractionSimplifiee, false);
+        e.Decimale = LibellePonderation(FBase, n, TypeFormatPonderationStr::FPReelAvecIndicateurApprox, false);
         r.push_back(e);
     }
     return r;

@@ -111,7 +111,7 @@ std::vector<bool> TMondeExtractionRessourceProgramme::OccupationSemaine(uint32_t
     if (places == 0 || !ressources->_Courant()->Acceder(ARessource))
         return r;
     TypeTableauParPlace tableau(places, 0);
-    CalculerRubriqueSurDomaine(ASemaines, tableau, false);
+    CalculerRubriqueSurDomaine(C.Base, ASemaines, tableau, false);
     for (uint32_t p = 0; p < places && p < tableau.size(); ++p)
         r[p] = NumeroOccupation(tableau[p]) != 0 || (tableau[p] & BitIndisponibleExtraction) != 0;
     return r;
@@ -125,7 +125,7 @@ uint32_t TMondeExtractionRessourceProgramme::Proprietaire(uint32_t ARessource) c
 
 bool TMondeExtractionRessourceProgramme::InaccessibleA(uint32_t ARessource, uint32_t ACopie) const
 {
-    return RessourceProtegeePourUtilisateur(ARessource, ACopie);
+    return RessourceProtegeePourUtilisateur(C.Base, ARessource, ACopie);
 }
 
 std::vector<uint32_t> TMondeExtractionRessourceProgramme::FamillesDuGenre() const
@@ -193,7 +193,7 @@ std::vector<uint32_t> TMondeExtractionRessourceProgramme::Options(uint32_t ARess
     std::vector<uint32_t> options;
     TypeRessource r;
     if (C.Base.XiRessource()->TryGet(ARessource, r) && r.Genre == TypeGenreRessource::Classe)
-        (void)ListerOptionsDeClasse(ARessource, options);
+        (void)ListerOptionsDeClasse(C.Base, ARessource, options);
     return options;
 }
 

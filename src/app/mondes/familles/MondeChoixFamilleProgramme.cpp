@@ -26,7 +26,6 @@
 #include "screens/parametres/familles/AfficherParametresFamilles.h"
 #include "screens/parametres/familles/FicheChoixFamille.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
 #include "users/parametres/AffichageListeOV.h"
@@ -84,9 +83,7 @@ QString NomElement(TBaseXiOV& ABase, TypeGenreFamilles AGenre, uint32_t ANumero)
 std::vector<TypeFamilleChoix> TMondeChoixFamilleProgramme::Familles(TypeGenreFamilles AGenre)
 {
     std::vector<TypeFamilleChoix> familles;
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base)
-        return familles;
+    TBaseXiOV* base = &FBase;
     TXiFamille* tf = base->XiFamille();
     TXiSousFamille* ts = base->XiSousFamille();
     for (const uint32_t n : tf->FIndexParNom->NumerosArticles()) {
@@ -106,7 +103,7 @@ std::vector<TypeFamilleChoix> TMondeChoixFamilleProgramme::Familles(TypeGenreFam
 
 bool TMondeChoixFamilleProgramme::EstClasse(TypeGenreFamilles AGenre, uint32_t AElement, uint32_t ASousFamille)
 {
-    return DonnerBaseXiOVCourante() && NumeroRelationFamille(ASousFamille, AElement, AGenre) != 0;
+    return NumeroRelationFamille(ASousFamille, AElement, AGenre) != 0;
 }
 
 uint32_t TMondeChoixFamilleProgramme::RangFamilleCourante(TypeGenreFamilles AGenre)
@@ -118,11 +115,8 @@ TStatut TMondeChoixFamilleProgramme::Affecter(TypeGenreFamilles AGenre, const st
                                               const std::vector<uint32_t>& AVertes,
                                               const std::vector<uint32_t>& AGrises)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base)
-        return TStatut::Echec(MsgEchecSansRaison());
     return StatutDeAppel(MsgEchecSansRaison(), [&] {
-        IPtr<IResultat> r = DonnerServiceFamille(base->ListeProxies())
+        IPtr<IResultat> r = DonnerServiceFamille(FBase.ListeProxies())
                                 ->AffecterSousFamillesElements(AGenre, AElements, AVertes, AGrises,
                                                                TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         if (r && r->GetEstUneErreur())
@@ -137,6 +131,11 @@ void TMondeChoixFamilleProgramme::EditerFamilles()
 }
 
 void TMondeChoixFamilleProgramme::AvecPatience(const QString& ATexte, const std::function<void()>& ATravail)
+{
+    AvecPatienceProgramme(ATexte, ATravail);
+}
+
+void TMondeChoixFamilleProgramme::AvecPatienceProgramme(const QString& ATexte, const std::function<void()>& ATravail)
 {
     Possede<IFichePatience> patience =
         DonnerDialoguesApplication().CreerFichePatience(QString(), ATexte, false, false, false);
@@ -159,18 +158,14 @@ void TMondeChoixFamilleProgramme::Informer(const QString& ATitre, const QString&
     (void)DonnerDialoguesApplication().OzmMessage(ATexte, ATitre, TOzMMsgDlgType::MDTInformation, MDBOK);
 }
 
-TDemandeChoixFamille DemandeChoixFamilleListeCourante()
+TDemandeChoixFamille DemandeChoixFamilleListeCourante(TBaseXiOV& ABase)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = &ABase;
     const TypeGenreListe liste = GenreListeCourant();
-    if (!base) {
-        TDemandeChoixFamille d;
-        d.Genre = GenreFamillesDeListe(liste);
-        return d;
-    }
     TSourcesDemandeChoixFamille sources;
-    sources.RessourceDeRelation = [](uint32_t ARelation) { return TRelationRessources::NumeroRessourceDeRelation(ARelation); };
-    sources.RessourceProtegee = [](uint32_t ARessource) { return RessourceProtegeePourUtilisateurConnecte(ARessource); };
+    sources.RessourceDeRelation = [base](uint32_t ARelation) { return TRelationRessources::NumeroRessourceDeRelation(*base, ARelation); };
+    sources.RessourceProtegee = [base](uint32_t ARessource) { return RessourceProtegeePourUtilisateurConnecte(*base,
+                                                                                                              ARessource); };
     sources.CoursPere = [base](uint32_t ACours) { return base->XiCours()->EstPere(ACours); };
     sources.NomElement = [base](TypeGenreFamilles AGenre, uint32_t AElement) { return NomElement(*base, AGenre, AElement); };
     return DemandeChoixFamille(liste, SelectionDuGenre(liste), sources);
@@ -178,28 +173,29 @@ TDemandeChoixFamille DemandeChoixFamilleListeCourante()
 
 namespace {
 
-bool ChoisirFamillesListeCouranteSurCellule(QWidget* AListe, int32_t AColonne, int32_t ALigne)
+bool ChoisirFamillesListeCouranteSurCellule(TBaseXiOV& ABase, QWidget* AListe, int32_t AColonne, int32_t ALigne)
 {
-    if (!DonnerBaseXiOVCourante() || ModeAcces() == ModeAccesConsultation)
+    if (ModeAcces() == ModeAccesConsultation)
         return false;
-    const TDemandeChoixFamille demande = DemandeChoixFamilleListeCourante();
+    const TDemandeChoixFamille demande = DemandeChoixFamilleListeCourante(ABase);
     if (demande.Elements.empty() && demande.NombreProteges == 0)
         return false;
-    TMondeChoixFamilleProgramme monde;
+    TMondeChoixFamilleProgramme monde(ABase);
     return OuvrirChoixFamille(AListe, AColonne, ALigne, demande, monde);
 }
 
 } // namespace
 
-bool ChoisirFamillesListeCourante()
+bool ChoisirFamillesListeCourante(TBaseXiOV& ABase)
 {
-    return ChoisirFamillesListeCouranteSurCellule(nullptr, 0, 0);
+    return ChoisirFamillesListeCouranteSurCellule(ABase, nullptr, 0, 0);
 }
 
-bool ChoisirFamillesListeCourante(const TypeInfosEdition& AEdition)
+bool ChoisirFamillesListeCourante(TBaseXiOV& ABase, const TypeInfosEdition& AEdition)
 {
     const IPtr<IAffichageListeOV>& affichage = InfosListes()[size_t(GenreListeCourant())].FInfosListe;
-    return ChoisirFamillesListeCouranteSurCellule(affichage ? affichage->Liste() : nullptr, AEdition.Col, AEdition.Row);
+    return ChoisirFamillesListeCouranteSurCellule(ABase, affichage ? affichage->Liste() : nullptr, AEdition.Col,
+                                                  AEdition.Row);
 }
 
 TypeGenreListe TMondeProprietairesListeProgramme::GenreListeCourante()
@@ -235,7 +231,7 @@ void TMondeProprietairesListeProgramme::Trier(TypeGenreListe AGenre)
     const bool courante = GenreListeCourant() == AGenre;
     if (!courante && !liste)
         return;
-    TMondeChoixFamilleProgramme().AvecPatience(Txt_(u"SupTriTriEnCours"), [liste, courante] {
+    TMondeChoixFamilleProgramme::AvecPatienceProgramme(Txt_(u"SupTriTriEnCours"), [liste, courante] {
         if (courante)
             RafraichirAffichageCourant(false, true);
         else

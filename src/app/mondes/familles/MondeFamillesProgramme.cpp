@@ -219,17 +219,17 @@ bool TMondeFamillesProgramme::SousFamilleModifiable(uint32_t ASousFamille)
 
 TStatut TMondeFamillesProgramme::CreerSousFamille(uint32_t AFamille, const QString& ANom)
 {
-    return orv::CreerSousFamille(ANom, AFamille);
+    return orv::CreerSousFamille(Base(), ANom, AFamille);
 }
 
 TStatut TMondeFamillesProgramme::RenommerSousFamille(uint32_t ASousFamille, const QString& ANom)
 {
-    return orv::RenommerSousFamille(ASousFamille, ANom);
+    return orv::RenommerSousFamille(Base(), ASousFamille, ANom);
 }
 
 bool TMondeFamillesProgramme::SupprimerSousFamilles(const std::vector<uint32_t>& ASousFamilles)
 {
-    return SupprimerSousFamillesAvecConfirmation(DonnerDialoguesApplication(), ASousFamilles);
+    return SupprimerSousFamillesAvecConfirmation(Base(), DonnerDialoguesApplication(), ASousFamilles);
 }
 
 uint32_t TMondeFamillesProgramme::RangFamilleCourante(TypeGenreFamilles AGenre)

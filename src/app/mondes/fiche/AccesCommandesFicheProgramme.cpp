@@ -3,7 +3,6 @@
 #include "business/relations/Protections.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/ecrans/Login.h"
@@ -17,12 +16,14 @@ bool TAccesCommandesFicheProgramme::ModificationsAutorisees() const
 
 bool TAccesCommandesFicheProgramme::CoursProtege(uint32_t ACours) const
 {
-    return DonnerBaseXiOVCourante() != nullptr && CoursProtegePourUtilisateurConnecte(ACours);
+    TBaseXiOV* base = Base();
+    return base != nullptr && CoursProtegePourUtilisateurConnecte(*base, ACours);
 }
 
 bool TAccesCommandesFicheProgramme::RessourceProtegee(uint32_t ARessource) const
 {
-    return DonnerBaseXiOVCourante() != nullptr && RessourceProtegeePourUtilisateurConnecte(ARessource);
+    TBaseXiOV* base = Base();
+    return base != nullptr && RessourceProtegeePourUtilisateurConnecte(*base, ARessource);
 }
 
 bool TAccesCommandesFicheProgramme::DroitAccesSallesDesCoursProteges() const
@@ -42,7 +43,7 @@ bool TAccesCommandesFicheProgramme::DroitCreationDemandeSiSalleOccupee() const
 
 bool TAccesCommandesFicheProgramme::DemandeModifiable(uint32_t ADemande) const
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     if (base == nullptr || base->RequetesDemandeReservation() == nullptr)
         return false;
     return !base->RequetesDemandeReservation()->FiltreEstModifiablePar({ADemande}, NumeroCopieUtilisateur()).empty();
@@ -50,7 +51,7 @@ bool TAccesCommandesFicheProgramme::DemandeModifiable(uint32_t ADemande) const
 
 uint32_t TAccesCommandesFicheProgramme::NumeroCopieUtilisateur() const
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = Base();
     return base != nullptr && base->XiCopieUtilisateur() != nullptr
                ? base->XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte()
                : 0;

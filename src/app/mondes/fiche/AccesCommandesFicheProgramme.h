@@ -14,13 +14,15 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TAccesCommandesFicheProgramme : public IAccesCommandesFiche
 {
 public:
-    // AChangerDomaineAffichage: the display weeks become these (the course operations' week
-    // editor in the program).
-    explicit TAccesCommandesFicheProgramme(std::function<void(const TypeDomaine&)> AChangerDomaineAffichage)
-        : FChangerDomaineAffichage(std::move(AChangerDomaineAffichage))
+    // ABase: the open base (null between bases); AChangerDomaineAffichage: the display weeks
+    // become these (the course operations' week editor in the program).
+    TAccesCommandesFicheProgramme(std::function<TBaseXiOV*()> ABase,
+                                  std::function<void(const TypeDomaine&)> AChangerDomaineAffichage)
+        : FBase(std::move(ABase)), FChangerDomaineAffichage(std::move(AChangerDomaineAffichage))
     {
     }
 
@@ -35,6 +37,9 @@ public:
     void EtendreDomaineAffichage(const TypeDomaine& ASemaines) override;
 
 private:
+    TBaseXiOV* Base() const { return FBase ? FBase() : nullptr; }
+
+    std::function<TBaseXiOV*()> FBase;
     std::function<void(const TypeDomaine&)> FChangerDomaineAffichage;
 };
 

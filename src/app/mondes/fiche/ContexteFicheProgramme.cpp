@@ -33,7 +33,6 @@
 #include "operations/protection/SourceProtectionBase.h"
 #include "presentation/colonnes/ColonnesCours.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -59,12 +58,14 @@ TContexteFicheProgramme::TContexteFicheProgramme(TContexteOperationsCoursProgram
 {
     const auto changer = [this](const TypeDomaine& ADomaine) { ChangerDomaineAffichage(ADomaine); };
     const auto contexte = [this] { return FOperations.Contexte(); };
-    FAcces = FairePossede<TAccesCommandesFicheProgramme>(changer);
-    FSelection = FairePossede<TSelectionCommandesFicheProgramme>();
+    const auto base = [this] { return FOperations.Base(); };
+    FAcces = FairePossede<TAccesCommandesFicheProgramme>(base, changer);
+    FSelection = FairePossede<TSelectionCommandesFicheProgramme>(base);
     FPatience = FairePossede<TPatienceCommandesFicheProgramme>();
     FEcransListes = FairePossede<TEcransExtractionProgramme>(contexte);
-    FRegroupement = FairePossede<TEcransRegroupementFicheProgramme>(*FEcransListes, FOperations.SemainesAffichees());
-    FEnvironnementCreation = FairePossede<TMondeCreationCoursProgramme>(contexte, changer);
+    FRegroupement =
+        FairePossede<TEcransRegroupementFicheProgramme>(base, *FEcransListes, FOperations.SemainesAffichees());
+    FEnvironnementCreation = FairePossede<TMondeCreationCoursProgramme>(base, contexte, changer);
     // The sheet's selected resources (0 stands for none) are what the course commands make
     // present over the active period.
     FOperations.DefinirRessourcesSelectionneesFiche([this] {
@@ -83,14 +84,14 @@ TContexteFicheProgramme::~TContexteFicheProgramme()
 
 TypeFicheCours* TContexteFicheProgramme::Fiche(TypeFicheBaseChargee AFiche) const
 {
-    return FFiches && DonnerBaseXiOVCourante() != nullptr ? FFiches(AFiche) : nullptr;
+    return FFiches && FOperations.Base() != nullptr ? FFiches(AFiche) : nullptr;
 }
 
 void TContexteFicheProgramme::ChangerDomaineAffichage(const TypeDomaine& ADomaine)
 {
     // The week editor of the course operations moves the main window's week rows, saves the
     // user's display weeks and refreshes the extraction.
-    if (FOperations.FicheCours() != nullptr && DonnerBaseXiOVCourante() != nullptr)
+    if (FOperations.FicheCours() != nullptr && FOperations.Base() != nullptr)
         FOperations.EditionSemaines().ChangerDomaineAffichage(ADomaine);
 }
 
@@ -120,7 +121,7 @@ IEcransExtraction& TContexteFicheProgramme::EcransListes()
 
 bool TContexteFicheProgramme::CreerCours(bool AAvecSelection)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = FOperations.Base();
     if (base == nullptr)
         return false;
     TypePreRemplissageCreation p;
@@ -132,7 +133,7 @@ bool TContexteFicheProgramme::CreerCours(bool AAvecSelection)
 
 bool TContexteFicheProgramme::CreerCours(const TypePreRemplissageCreation& APreRemplissage)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = FOperations.Base();
     TypeFicheCours* creation = Fiche(TypeFicheBaseChargee::Creation);
     if (base == nullptr || creation == nullptr)
         return false;
@@ -153,7 +154,7 @@ bool TContexteFicheProgramme::CreerCours(const TypePreRemplissageCreation& APreR
     };
     TRessourcesCreationBase ressources(*base);
     TSourceProtectionBase source(*base, false);
-    TModificationsProtectionServices modifications;
+    TModificationsProtectionServices modifications(*base);
 
     TContexteCreationCours c;
     c.FicheCreation = creation;
@@ -188,7 +189,7 @@ bool TContexteFicheProgramme::CreerCours(const TypePreRemplissageCreation& APreR
 
 bool TContexteFicheProgramme::ModifierProtection(bool APourCours)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = FOperations.Base();
     if (base == nullptr)
         return false;
     std::vector<uint32_t> articles;
@@ -204,7 +205,7 @@ bool TContexteFicheProgramme::ModifierProtection(bool APourCours)
     if (articles.empty())
         return false;
     TSourceProtectionBase source(*base, !APourCours);
-    TModificationsProtectionServices modifications;
+    TModificationsProtectionServices modifications(*base);
     return ModifierProtectionSelection(APourCours, articles, source, modifications,
                                        [this, APourCours] { ApresProtection(APourCours); });
 }

@@ -5,7 +5,6 @@
 #include "rules/selection/EquipePedagogique.h"
 #include "rules/selection/SourceEquipeBase.h"
 #include "rules/selection/SourceSelectionBase.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -28,7 +27,7 @@ const TVisibilites* VisibilitesDeLaBaseOuverte()
 
 } // namespace
 
-void RemplirCrochetsSelectionProgramme(TCrochetsSourceSelection& ACrochets)
+void RemplirCrochetsSelectionProgramme(TCrochetsSourceSelection& ACrochets, std::function<TBaseXiOV*()> ABase)
 {
     ACrochets.MatiereVisible = [](uint32_t AMatiere) {
         TSupNetBaseUtilisateur* net = NetBaseOuverte();
@@ -43,10 +42,11 @@ void RemplirCrochetsSelectionProgramme(TCrochetsSourceSelection& ACrochets)
         const TVisibilites* v = VisibilitesDeLaBaseOuverte();
         return v != nullptr && !v->EstVisibleSelonFiltrage(TypeArticleVisible::Ressource, ARessource);
     };
-    ACrochets.EquipeDuPublic = [](uint32_t APublic) {
-        if (DonnerBaseXiOVCourante() == nullptr)
+    ACrochets.EquipeDuPublic = [ABase](uint32_t APublic) {
+        TBaseXiOV* base = ABase ? ABase() : nullptr;
+        if (base == nullptr)
             return TNumerosSelection{};
-        TSourceEquipeBase equipe;
+        TSourceEquipeBase equipe(*base);
         const TParametresUtilisateur* p = DonnerParametresUtilisateur();
         equipe.CompterCoursNonPlaces = p == nullptr || p->OccupationCompterCoursNonPlaces();
         return EnseignantsDeRessource(equipe, APublic, true, SemainesAnnee, false);

@@ -7,20 +7,24 @@
 // class and the class's linked resources too).
 //
 //   TSourceSelectionBase source;
-//   RemplirCrochetsSelectionProgramme(source.Crochets);
+//   RemplirCrochetsSelectionProgramme(source.Crochets, [&] { return familles.Base(); });
 //   dialogue.DefinirSource(&source);
 //
-// Each answer looks up the open base, the user's settings and the visibility when it is asked:
+// Each answer looks up the base its source answers, the user's settings and the visibility when it is asked:
 // between bases every subject is visible and extracted, no resource hidden, every team empty.
 // A subject created during the session has its visibility record from its creation on (the
 // program's table notifications make it), so the data filter does not hide it.
 //
 // Threads: the user-interface thread only.
 
+#include <functional>
+
 namespace orv {
 
+class TBaseXiOV;
 struct TCrochetsSourceSelection;
 
-void RemplirCrochetsSelectionProgramme(TCrochetsSourceSelection& ACrochets);
+// ABase answers the open base at each call (null between bases).
+void RemplirCrochetsSelectionProgramme(TCrochetsSourceSelection& ACrochets, std::function<TBaseXiOV*()> ABase);
 
 } // namespace orv

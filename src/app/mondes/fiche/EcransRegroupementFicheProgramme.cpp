@@ -6,7 +6,6 @@
 #include "rules/extraction/ExtractionRessources.h"
 #include "rules/extraction/ModeExtraction.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 namespace orv {
@@ -18,7 +17,7 @@ QString TEcransRegroupementFicheProgramme::SaisirNomGroupe(const QString& ANomIn
 
 void TEcransRegroupementFicheProgramme::MarquerRessourceExtraite(uint32_t ARessource)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = FBase ? FBase() : nullptr;
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (base == nullptr || parametres == nullptr)
         return;

@@ -12,15 +12,18 @@
 
 namespace orv {
 
+class TBaseXiOV;
 struct IEcransExtraction;
 struct IEditionSemainesAffichees;
 
 class TEcransRegroupementFicheProgramme : public IEcransRegroupementFiche
 {
 public:
-    // The screens and the display weeks the extraction talks to; both outlive this object.
-    TEcransRegroupementFicheProgramme(IEcransExtraction& AEcrans, IEditionSemainesAffichees& ASemaines)
-        : FEcrans(AEcrans), FSemaines(ASemaines)
+    // ABase: the open base (null between bases); the screens and the display weeks the
+    // extraction talks to, both outliving this object.
+    TEcransRegroupementFicheProgramme(std::function<TBaseXiOV*()> ABase, IEcransExtraction& AEcrans,
+                                      IEditionSemainesAffichees& ASemaines)
+        : FBase(std::move(ABase)), FEcrans(AEcrans), FSemaines(ASemaines)
     {
     }
 
@@ -28,6 +31,7 @@ public:
     void MarquerRessourceExtraite(uint32_t ARessource) override;
 
 private:
+    std::function<TBaseXiOV*()> FBase;
     IEcransExtraction& FEcrans;
     IEditionSemainesAffichees& FSemaines;
 };

@@ -5,7 +5,6 @@
 #include "operations/fiche/FicheCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
@@ -22,7 +21,7 @@ void TMondeCreationCoursProgramme::DefinirDomaineAffichage(const TypeDomaine& AD
 
 TypeDomaine TMondeCreationCoursProgramme::DomaineVerrouillage()
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = FBase ? FBase() : nullptr;
     return base != nullptr && base->ParametresTemps() != nullptr ? base->ParametresTemps()->DomaineVerrouillage()
                                                                  : DomaineVide;
 }

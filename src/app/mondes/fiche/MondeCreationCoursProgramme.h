@@ -12,16 +12,18 @@
 
 namespace orv {
 
+class TBaseXiOV;
 struct TContexteOperationsCours;
 
 class TMondeCreationCoursProgramme : public IMondeCreationCours
 {
 public:
-    // AContexte: the course operations' context of the moment (its sheet the main one);
-    // AChangerDomaineAffichage: the display weeks become these.
-    TMondeCreationCoursProgramme(std::function<TContexteOperationsCours()> AContexte,
-                                         std::function<void(const TypeDomaine&)> AChangerDomaineAffichage)
-        : FContexte(std::move(AContexte)), FChangerDomaineAffichage(std::move(AChangerDomaineAffichage))
+    // ABase: the open base (null between bases); AContexte: the course operations' context of
+    // the moment (its sheet the main one); AChangerDomaineAffichage: the display weeks become these.
+    TMondeCreationCoursProgramme(std::function<TBaseXiOV*()> ABase, std::function<TContexteOperationsCours()> AContexte,
+                                 std::function<void(const TypeDomaine&)> AChangerDomaineAffichage)
+        : FBase(std::move(ABase)), FContexte(std::move(AContexte)),
+          FChangerDomaineAffichage(std::move(AChangerDomaineAffichage))
     {
     }
 
@@ -34,6 +36,7 @@ public:
     void RafraichirListePrimaire() override;
 
 private:
+    std::function<TBaseXiOV*()> FBase;
     std::function<TContexteOperationsCours()> FContexte;
     std::function<void(const TypeDomaine&)> FChangerDomaineAffichage;
 };

@@ -8,7 +8,6 @@
 #include "screens/selection/OuvertureDialogueFiche.h"
 #include "rules/selection/EtatSelection.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/tables/RelationRessourcePartition.h"
 
 #include <QRect>
@@ -60,7 +59,7 @@ std::vector<uint32_t> TSelectionCommandesFicheProgramme::RessourcesDePartition(u
                                                                                TypeGenreRessource AGenre) const
 {
     std::vector<uint32_t> r;
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = FBase ? FBase() : nullptr;
     if (base == nullptr)
         return r;
     for (uint32_t n : base->XiRelationRessourcePartition()->ListeRessourcesDePartitionNumero(APartition))

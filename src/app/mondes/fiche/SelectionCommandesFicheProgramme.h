@@ -9,11 +9,17 @@
 
 #include "editing/commandes/ContexteCommandesFiche.h"
 
+#include <functional>
+#include <utility>
+
 namespace orv {
 
+class TBaseXiOV;
 class TSelectionCommandesFicheProgramme : public ISelectionCommandesFiche
 {
 public:
+    // ABase answers the open base (null between bases: a partition has no resources).
+    explicit TSelectionCommandesFicheProgramme(std::function<TBaseXiOV*()> ABase) : FBase(std::move(ABase)) {}
     int32_t Ouvrir(const TParametresOuvertureFiche& AParametres) override;
     std::vector<TypeSelection> LignesChoisies() const override;
     std::vector<uint32_t> RessourcesDePartition(uint32_t APartition, TypeGenreRessource AGenre) const override;
@@ -22,6 +28,9 @@ public:
     void DefinirOptionsSalles(bool ABoutonTotalementEtPartiellementLibre, std::optional<bool> AUniquementLibres) override;
     uint32_t ChoisirMatiere() override;
     void Masquer() override;
+
+private:
+    std::function<TBaseXiOV*()> FBase;
 };
 
 } // namespace orv

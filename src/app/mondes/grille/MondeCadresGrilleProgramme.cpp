@@ -25,7 +25,6 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "users/ecrans/Login.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -66,7 +65,7 @@ void TMondeCadresGrilleProgramme::PreparerVue(TSXGrilleCours& AVue)
             AVue.SetFournisseurPopup(CreerPartage<TFournisseurPopupGrilleCours>(frame));
             break;
         }
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = FOperations.Base();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (base == nullptr || parametres == nullptr)
         return;
@@ -121,8 +120,8 @@ TContexteDepotRessource TMondeCadresGrilleProgramme::ContexteDepot()
                 (void)moteur->PermuterSurAdresse(AAdresse, false);
         });
     };
-    c.SelectionnerRessourceCourante = [](const TypeRessourceEx& ARessource) {
-        TBaseXiOV* base = DonnerBaseXiOVCourante();
+    c.SelectionnerRessourceCourante = [this](const TypeRessourceEx& ARessource) {
+        TBaseXiOV* base = FOperations.Base();
         const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (base == nullptr)
             return;
@@ -130,8 +129,8 @@ TContexteDepotRessource TMondeCadresGrilleProgramme::ContexteDepot()
                                        parametres != nullptr && parametres->AfficherPartitionDansListe()},
                                       ARessource);
     };
-    c.NumeroClasseDeRessource = [](uint32_t APartie) -> uint32_t {
-        TBaseXiOV* base = DonnerBaseXiOVCourante();
+    c.NumeroClasseDeRessource = [this](uint32_t APartie) -> uint32_t {
+        TBaseXiOV* base = FOperations.Base();
         return base != nullptr && base->RequetesRessources() ? base->RequetesRessources()->NumeroMere(APartie) : 0;
     };
     return c;
@@ -182,7 +181,7 @@ TXiInfoAfficheePlanning* TMondeCadresGrilleProgramme::InfosAffichees()
 // The world over the open base and the course sheet of the moment; a new one when either changed.
 TMondeGrilleProgramme* TMondeCadresGrilleProgramme::MondeProgramme()
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = FOperations.Base();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (base == nullptr || parametres == nullptr || FOperations.FicheCours() == nullptr)
         return nullptr;

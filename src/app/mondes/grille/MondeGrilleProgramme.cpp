@@ -59,7 +59,7 @@ TSupportMondeGrille::TSupportMondeGrille(TBaseXiOV& ABase, TypeFicheCours& AFich
 {
     FDiagnostics = DiagnosticsCoursCourant();
     if (FDiagnostics == nullptr) {
-        FDiagnosticsPropres = FairePossede<TDiagnostics>(ABase.ParametresTemps()->PlacesParSemaine());
+        FDiagnosticsPropres = FairePossede<TDiagnostics>(ABase, ABase.ParametresTemps()->PlacesParSemaine());
         FDiagnostics = FDiagnosticsPropres.get();
     }
     FSource = FairePossede<TSourceDomainePlacementCache>(AFiche.CacheEvaluation(), *FDiagnostics);
@@ -89,8 +89,8 @@ TypeDomaine TMondeGrilleProgramme::DomaineFerieDuJour(uint32_t APlace) const
 {
     if (FBase.RequetesParametresTemps() == nullptr)
         return {};
-    return orv::DomaineFerieDuJour(FBase.RequetesParametresTemps()->PlaceDansLaGrilleEnJourOV(APlace), DomainePlein,
-                                   FBase.ParametresTemps()->PremiereDate());
+    return orv::DomaineFerieDuJour(FBase, FBase.RequetesParametresTemps()->PlaceDansLaGrilleEnJourOV(APlace),
+                                   DomainePlein, FBase.ParametresTemps()->PremiereDate());
 }
 
 TypeDomaine TMondeGrilleProgramme::DomaineSeance() const
@@ -144,7 +144,7 @@ bool TMondeGrilleProgramme::GestionDemandeReservation() const
 
 bool TMondeGrilleProgramme::CoursProtegePourUtilisateur(uint32_t ANumeroCours) const
 {
-    return CoursProtegePourUtilisateurConnecte(ANumeroCours);
+    return CoursProtegePourUtilisateurConnecte(FBase, ANumeroCours);
 }
 
 bool TMondeGrilleProgramme::RessourceProtegeePourUtilisateur(const TypeRessourceEx& ARessource) const
@@ -152,7 +152,7 @@ bool TMondeGrilleProgramme::RessourceProtegeePourUtilisateur(const TypeRessource
     // A student's number is not a resource's: students carry no protection.
     if (ARessource.EstInvalide() || ARessource.Genre == TypeGenreRessourceEx::EleveEx)
         return false;
-    return RessourceProtegeePourUtilisateurConnecte(ARessource.Numero);
+    return RessourceProtegeePourUtilisateurConnecte(FBase, ARessource.Numero);
 }
 
 // ---- course sheet
@@ -259,7 +259,8 @@ bool TMondeGrilleProgramme::PlacerEtAmenager(uint32_t ANumeroCours, uint32_t APl
     TFichePlacerEtAmenager fenetre(contexte);
     fenetre.Afficher();
     uint32_t cours = ANumeroCours;
-    const bool succes = PlacerEtAmenagerCours(IPtr<IProgressionOptimiseur>(&fenetre), cours, APlace, c.DomaineCours);
+    const bool succes =
+        PlacerEtAmenagerCours(FBase, IPtr<IProgressionOptimiseur>(&fenetre), cours, APlace, c.DomaineCours);
     AInterrompu = fenetre.Interruption();
     fenetre.Masquer();
     return succes;
@@ -329,7 +330,7 @@ TStatutOu<uint32_t> TMondeGrilleProgramme::CreerCours(uint32_t AMatiere, uint32_
 
 void TMondeGrilleProgramme::MarquerExtraitFamille(uint32_t ACours)
 {
-    TRelationParenteCours::ModifierEstExtraitFamilleCours(ACours, true, true);
+    TRelationParenteCours::ModifierEstExtraitFamilleCours(FBase, ACours, true, true);
 }
 
 uint32_t TMondeGrilleProgramme::PremiereMatiereProfesseur(uint32_t AProfesseur) const

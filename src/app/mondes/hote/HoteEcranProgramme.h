@@ -48,7 +48,7 @@
 // services again; no world is left aside.
 //
 // A screen reads the base its host or world answers (`Base()`), never the process-wide current base
-// (`BaseOVCourante()`): the list tables of `screens/listes` read it from their context
+// (`BaseOVCourante`): the list tables of `screens/listes` read it from their context
 // (`TContexteListesRessources::Base`, set by `CompleterContexteListesRessources(contexte, base)`),
 // the list helpers (`RequetesListesRessources`, the students' texts, extractions and checks, the
 // cell painters, the civility picker, the subjects-of-resources dialog) and the attached-documents,

@@ -211,7 +211,7 @@ std::vector<uint32_t> TMondeIdentiteProfesseurProgramme::ProfesseursSelectionnes
     // relation is taken as the teacher himself).
     std::vector<uint32_t> numeros;
     for (const uint32_t n : selection) {
-        const uint32_t relation = TRelationRessources::NumeroRessourceExistanteDeRelation(n);
+        const uint32_t relation = TRelationRessources::NumeroRessourceExistanteDeRelation(FBase, n);
         const uint32_t professeur = relation != 0 ? relation : n;
         if (std::find(numeros.begin(), numeros.end(), professeur) == numeros.end())
             numeros.push_back(professeur);
@@ -227,7 +227,7 @@ std::vector<uint32_t> TMondeIdentiteProfesseurProgramme::ProfesseursSelectionnes
 
 QString TMondeIdentiteProfesseurProgramme::NomProfesseur(uint32_t ANumero)
 {
-    return NomCompletRessource(ANumero, false, true);
+    return NomCompletRessource(FBase, ANumero, false, true);
 }
 
 TStatut TMondeIdentiteProfesseurProgramme::ModifierReceptionSMS(uint32_t ANumero, bool AValeur)

@@ -26,7 +26,7 @@ TAnneeCalendrier TMondeImpressionCalendrierProgramme::Annee()
     // The working days as the grid holds them when the year is drawn.
     const TJoursOuvres* jours = &temps->JoursOuvres();
     annee.EstOuvre = [jours](TDateTime ADate) { return jours->EstUnJourOuvre(ADate); };
-    annee.EstFerie = [](TDateTime ADate) { return EstJourFerie(ADate); };
+    annee.EstFerie = [base = &FBase](TDateTime ADate) { return EstJourFerie(*base, ADate); };
     return annee;
 }
 

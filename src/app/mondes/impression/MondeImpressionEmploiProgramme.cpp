@@ -87,7 +87,7 @@ std::optional<TFiguresRecapitulatifCFA> TMondeImpressionEmploiProgramme::Figures
     TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();
     if (!utilisateur)
         return std::nullopt;
-    return FiguresRecapitulatifCFA(AProfesseur, *ClientParametresUtilisateur(*utilisateur), Now());
+    return FiguresRecapitulatifCFA(FBase, AProfesseur, *ClientParametresUtilisateur(*utilisateur), Now());
 }
 
 TypeDomaine TMondeImpressionEmploiProgramme::DomaineAffichage() const

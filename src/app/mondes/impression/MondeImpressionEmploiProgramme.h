@@ -83,7 +83,7 @@ private:
     // The base's print templates, made at the first format dialog.
     std::unique_ptr<TFormatsImpression> FFormats;
     TMondePublicationHTMLProgramme FPublication{FBase};
-    TSourceEquipeBase FSourceEquipe;
+    TSourceEquipeBase FSourceEquipe{FBase};
     std::function<IEnvoiCourrielsImp*()> FEnvoi;
     std::function<IDialogueEmailImp*()> FDialogueEmail;
 };

@@ -43,10 +43,12 @@ void TDialoguesPublicationProgramme::Alerter(const QString& ATitre, const QStrin
 
 void TDialoguesPublicationProgramme::ModifierRepertoireDestination()
 {
-    AfficherRepertoireDestinationWebBaseOuverte();
+    if (FBase)
+        AfficherRepertoireDestinationWebBaseOuverte(*FBase);
 }
 
-TMondePublicationHTMLProgramme::TMondePublicationHTMLProgramme(TBaseXiOV& ABase) : FBase(ABase), FRessources(ABase)
+TMondePublicationHTMLProgramme::TMondePublicationHTMLProgramme(TBaseXiOV& ABase)
+    : FBase(ABase), FRessources(ABase), FDialogues(&ABase)
 {
 }
 

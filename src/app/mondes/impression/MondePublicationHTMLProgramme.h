@@ -23,12 +23,17 @@ class TBaseXiOV;
 QString FichierRacineHTMLBase(const TBaseXiOV& ABase);
 
 // The publication's messages in the program's message box; the destination dialog over the
-// open base.
+// base handed in (none: the dialog does not open).
 class TDialoguesPublicationProgramme : public IDialoguesPublication
 {
 public:
+    // ABase outlives this object.
+    explicit TDialoguesPublicationProgramme(TBaseXiOV* ABase) : FBase(ABase) {}
     void Alerter(const QString& ATitre, const QString& ATexte) override;
     void ModifierRepertoireDestination() override;
+
+private:
+    TBaseXiOV* FBase;
 };
 
 class TMondePublicationHTMLProgramme final : public IMondePublicationHTML

@@ -18,7 +18,6 @@
 #include "services/referentiel/InterfacesParametres.h"
 #include "data/acces/ServicesOV.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -177,14 +176,13 @@ TStatut TMondePagesWebProgramme::ModifierSuiviModificationPageHTML(bool ASuivi)
     });
 }
 
-void AfficherSupervisionPagesWebBaseOuverte()
+void AfficherSupervisionPagesWebBaseOuverte(TBaseXiOV& ABase)
 {
     InitialiserModule_printing_publication();
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
+    if (!parametres)
         return;
-    TMondePagesWebProgramme monde(*base, *parametres);
+    TMondePagesWebProgramme monde(ABase, *parametres);
     TFicheHTML fiche(monde);
     fiche.Preparer();
     try {
@@ -194,14 +192,13 @@ void AfficherSupervisionPagesWebBaseOuverte()
     }
 }
 
-void AfficherRepertoireDestinationWebBaseOuverte()
+void AfficherRepertoireDestinationWebBaseOuverte(TBaseXiOV& ABase)
 {
     InitialiserModule_printing_publication();
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
+    if (!parametres)
         return;
-    TMondePagesWebProgramme monde(*base, *parametres);
+    TMondePagesWebProgramme monde(ABase, *parametres);
     TFicheRepertoireDestination fiche(monde);
     fiche.Preparer();
     fiche.Afficher();

@@ -4,7 +4,7 @@
 // through the publication target, opens pages with the default browser and changes the root
 // file and the tracking through the base's configuration service.
 //
-//   AfficherSupervisionPagesWebBaseOuverte();      // nothing without an open base
+//   AfficherSupervisionPagesWebBaseOuverte(base);      // nothing without the user's settings
 //
 // Threads: the user-interface thread only.
 
@@ -54,8 +54,8 @@ private:
     TMondePublicationHTMLProgramme FPublication;
 };
 
-// The windows over the open base; nothing without one (nor without the user's settings).
-void AfficherSupervisionPagesWebBaseOuverte();
-void AfficherRepertoireDestinationWebBaseOuverte();
+// The windows over ABase; nothing without the user's settings.
+void AfficherSupervisionPagesWebBaseOuverte(TBaseXiOV& ABase);
+void AfficherRepertoireDestinationWebBaseOuverte(TBaseXiOV& ABase);
 
 } // namespace orv

@@ -15,7 +15,7 @@ TMondeAffichageIndispoProgramme::TMondeAffichageIndispoProgramme(TBaseXiOV& ABas
                                                                  std::function<TypeAbonnes()> AAbonnes)
     : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FAbonnes(std::move(AAbonnes)),
       FCadres(FairePossede<TMondeCadresGrilleProgramme>(AOperations)),
-      FGrilleIndispo(FairePossede<TMondeGrilleIndispoProgramme>()),
+      FGrilleIndispo(FairePossede<TMondeGrilleIndispoProgramme>(ABase)),
       FPreferences(CreerPartage<TPreferencesGrilleCoursUtilisateur>(AParametres))
 {
 }

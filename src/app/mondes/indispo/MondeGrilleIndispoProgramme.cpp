@@ -10,6 +10,7 @@
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "services/base/ServiceOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/EtatSession.h"
 
 namespace orv {
@@ -62,7 +63,7 @@ bool TMondeGrilleIndispoProgramme::ModificationAutorisee() const
 
 bool TMondeGrilleIndispoProgramme::RessourceProtegee(uint32_t ANumeroRessource) const
 {
-    return RessourceProtegeePourUtilisateurConnecte(ANumeroRessource);
+    return RessourceProtegeePourUtilisateurConnecte(FBase, ANumeroRessource);
 }
 
 TypeEcritureDispo TMondeGrilleIndispoProgramme::EcrireDispoRessources(const TypeRectangleDispo& R, bool AEnlever)

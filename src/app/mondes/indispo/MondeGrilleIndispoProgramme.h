@@ -5,7 +5,7 @@
 // program's message box and dictionary, and the refresh of the current display. Whoever lays out
 // an unavailability grid makes one and hands it to the grid's shared information.
 //
-//   TMondeGrilleIndispoProgramme monde;
+//   TMondeGrilleIndispoProgramme monde(base);
 //   TInfoCommuneGrilleCoursIndispoJour commune(base, abonnes, preferences, monde);
 //
 // Threads: the user-interface thread only.
@@ -14,9 +14,14 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TMondeGrilleIndispoProgramme final : public IMondeGrilleIndispo
 {
 public:
+    // The room protections are read in ABase, which outlives the world.
+    explicit TMondeGrilleIndispoProgramme(TBaseXiOV& ABase) : FBase(ABase) {}
+
     TypeDroitsFonctionnels Droits() const override;
     bool ModificationAutorisee() const override;
     bool RessourceProtegee(uint32_t ANumeroRessource) const override;
@@ -25,6 +30,9 @@ public:
     void Informer(const QString& AMessage) override;
     QString Traduire(QStringView ACle) const override;
     void ActualiserListeCourante() override;
+
+private:
+    TBaseXiOV& FBase;
 };
 
 } // namespace orv

@@ -18,7 +18,7 @@ TEST(MondeGrilleIndispoProgramme, LesServicesDeLaBaseOuverteEtLeursEchecs)
     test::TServicesEssai services;
     services.EnregistrerTout();
     services.Attacher(f.Base);
-    TMondeGrilleIndispoProgramme programme;
+    TMondeGrilleIndispoProgramme programme(*f.Base);
     TypeRectangleDispo r;
     r.Numeros = {f.MathsA};
     r.Domaine = test::TBaseEssaiRelations::Semaines(1, 52);

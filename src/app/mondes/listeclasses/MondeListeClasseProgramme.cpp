@@ -93,7 +93,7 @@ TypeDomaine TMondeListeClasseProgramme::DomaineIndisponibiliteTotale(uint32_t AR
 
 QString TMondeListeClasseProgramme::TexteSemainePresence(uint32_t ARessource, uint32_t ASemaine)
 {
-    return TexteSemainePresenceRessource(ARessource, ASemaine, DomaineIndisponibiliteTotale(ARessource));
+    return TexteSemainePresenceRessource(FBase, ARessource, ASemaine, DomaineIndisponibiliteTotale(ARessource));
 }
 
 bool TMondeListeClasseProgramme::CurseurSurBoutonDeploiement(const TOzMCustomAbstractList& AListe, int32_t ACol,
@@ -106,7 +106,7 @@ bool TMondeListeClasseProgramme::CurseurSurBoutonDeploiement(const TOzMCustomAbs
 
 bool TMondeListeClasseProgramme::ChoisirCursusDePromo(uint32_t APromotion, uint32_t ANumeroCalendrier)
 {
-    return ChoisirCursusDePromosProgramme({APromotion}, ANumeroCalendrier);
+    return ChoisirCursusDePromosProgramme(FBase, {APromotion}, ANumeroCalendrier);
 }
 
 TStatut TMondeListeClasseProgramme::RenommerPartition(uint32_t APartition, const QString& ANom)
@@ -114,7 +114,7 @@ TStatut TMondeListeClasseProgramme::RenommerPartition(uint32_t APartition, const
     TypePartition partition;
     if (!FBase.XiPartition()->TryGet(APartition, partition))
         return TStatut::Echec(Txt_(u"SupConstArticleNExistePlus"));
-    return RenommerPartitionPourClasses({partition.NumeroClasse}, partition.Nom, ANom);
+    return RenommerPartitionPourClasses(FBase, {partition.NumeroClasse}, partition.Nom, ANom);
 }
 
 TStatutOu<uint32_t> TMondeListeClasseProgramme::CreerPromotion(const QString& ACode, const QString& ANom)
@@ -247,12 +247,12 @@ QString TMondeListeClasseProgramme::NomClasseSelonLibelles(uint32_t AClasse)
 
 void TMondeListeClasseProgramme::BasculerDeploiementPromotion(uint32_t AClasse, bool AAvecPartitions)
 {
-    TPartition::BasculerDeploiementClasse(AClasse, AAvecPartitions);
+    TPartition::BasculerDeploiementClasse(FBase, AClasse, AAvecPartitions);
 }
 
 void TMondeListeClasseProgramme::ModifierDeploiementPartition(uint32_t APartition, bool ADeployee)
 {
-    TPartition::DeployerPartition(APartition, ADeployee);
+    TPartition::DeployerPartition(FBase, APartition, ADeployee);
 }
 
 bool TMondeListeClasseProgramme::SupprimerRessourcesAvecConfirmation(const std::vector<uint32_t>& ARelations,
@@ -283,7 +283,7 @@ bool TMondeListeClasseProgramme::SupprimerPartiesAvecConfirmation(const std::vec
         return false;
     if (!ADejaConfirme && !FColonnes.ConfirmerAvecTitre(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
-    const TStatut statut = SupprimerPartitions(AParties);
+    const TStatut statut = SupprimerPartitions(FBase, AParties);
     if (!statut) {
         FColonnes.Message(statut.Message(), QString());
         return false;
@@ -311,8 +311,8 @@ TDialoguesColonnesRessource TMondeListeClasseProgramme::Dialogues()
     };
     // Listed by families, the promotions given another family move under other headers: the
     // list is made again.
-    d.ChoisirFamille = [](uint32_t, const TypeInfosEdition& AEdition) {
-        if (!ChoisirFamillesListeCourante(AEdition))
+    d.ChoisirFamille = [this](uint32_t, const TypeInfosEdition& AEdition) {
+        if (!ChoisirFamillesListeCourante(FBase, AEdition))
             return false;
         if (const Possede<TListeCouranteClasses> liste = ListeClassesAffichee())
             liste->ActualiserListe();

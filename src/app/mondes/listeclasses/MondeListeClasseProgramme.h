@@ -88,7 +88,7 @@ private:
     TParametresUtilisateur& FParametres;
     TRubriquesDeployeesParametres FRubriques;
     TMondeColonnesClassesProgramme FColonnes;
-    TEnveloppesColonnesRessourceServices FEnveloppes;
+    TEnveloppesColonnesRessourceServices FEnveloppes{FBase};
 };
 
 } // namespace orv

@@ -9,7 +9,6 @@
 #include "exchange/lumerel/detail/MondeDetailExportLumerel.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QVBoxLayout>
@@ -78,16 +77,15 @@ std::function<std::function<void()>()> GarderFicheCoursProgramme(TContexteOperat
     };
 }
 
-Possede<QWidget> CreerCadreDetailExportProgramme(uint32_t ACours, bool& AAfficher,
+Possede<QWidget> CreerCadreDetailExportProgramme(TBaseXiOV& ABase, uint32_t ACours, bool& AAfficher,
                                                  TContexteOperationsCoursProgramme* AOperations)
 {
     AAfficher = false;
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
+    if (!parametres)
         return nullptr;
     auto cadre = FairePossede<TCadreDetailExportProgramme>(
-        *base, ClientParametresUtilisateur(*parametres),
+        ABase, ClientParametresUtilisateur(*parametres),
         AOperations ? GarderFicheCoursProgramme(*AOperations) : std::function<std::function<void()>()>());
     cadre->Cadre->Initialiser(ACours, AAfficher);
     return cadre;

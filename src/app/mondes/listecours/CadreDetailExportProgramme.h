@@ -5,7 +5,7 @@
 // back into the sheet once it is rolled back, so that the sheet shows what it showed.
 //
 //   bool afficher = false;
-//   Possede<QWidget> cadre = CreerCadreDetailExportProgramme(cours, afficher, &operations);
+//   Possede<QWidget> cadre = CreerCadreDetailExportProgramme(base, cours, afficher, &operations);
 //
 // Threads: the user-interface thread only.
 
@@ -19,11 +19,13 @@ class QWidget;
 
 namespace orv {
 
+class TBaseXiOV;
 class TContexteOperationsCoursProgramme;
 
-// None without an open base or user settings; AAfficher false when the course has nothing to show.
-// AOperations (none: the sheet is left alone) outlives the call.
-Possede<QWidget> CreerCadreDetailExportProgramme(uint32_t ACours, bool& AAfficher,
+// The frame of ACours in ABase (which outlives the frame); none without user settings; AAfficher
+// false when the course has nothing to show. AOperations (none: the sheet is left alone) outlives
+// the call.
+Possede<QWidget> CreerCadreDetailExportProgramme(TBaseXiOV& ABase, uint32_t ACours, bool& AAfficher,
                                                  TContexteOperationsCoursProgramme* AOperations = nullptr);
 
 // The hook of the rows' simulation over the program's course sheet: it notes the sheet's courses

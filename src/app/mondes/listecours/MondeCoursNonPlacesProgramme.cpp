@@ -53,7 +53,7 @@ std::vector<uint32_t> TMondeCoursNonPlacesProgramme::CoursPlacablesALaPlace(cons
 
 void TMondeCoursNonPlacesProgramme::ExtraireFamilleCours(uint32_t ACours)
 {
-    TRelationParenteCours::ModifierEstExtraitFamilleCours(ACours, true, true);
+    TRelationParenteCours::ModifierEstExtraitFamilleCours(FListe.Base(), ACours, true, true);
 }
 
 void TMondeCoursNonPlacesProgramme::DefinirSemainesTraitement(const TypeDomaine& ASemaines)

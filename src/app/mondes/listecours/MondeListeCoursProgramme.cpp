@@ -239,7 +239,7 @@ void TMondeListeCoursProgramme::ModifierCursus(const std::vector<uint32_t>& ACou
         return;
     TContexteOperationsCours contexte = Operations();
     SurContexteCursusProgramme(
-        [&](const TContexteCursus& ACursus) { ModifierCursusAssociesAuxCours(contexte, ACursus, ACours); });
+        FBase, [&](const TContexteCursus& ACursus) { ModifierCursusAssociesAuxCours(contexte, ACursus, ACours); });
 }
 
 bool TMondeListeCoursProgramme::SaisirNombreSeancesDansCellule(TOzMCustomAbstractList* AListe, int32_t ACol,
@@ -279,13 +279,13 @@ bool TMondeListeCoursProgramme::ChoisirValeurColonne(TypeColonneCours AColonne, 
 
 bool TMondeListeCoursProgramme::ChoisirFamillesCours()
 {
-    return FActions.ChoisirFamilles && FActions.ChoisirFamilles();
+    return FActions.ChoisirFamilles && FActions.ChoisirFamilles(FBase);
 }
 
 void TMondeListeCoursProgramme::EditerProtectionCours(uint32_t ACours)
 {
     TSourceProtectionBase source(FBase, false);
-    TModificationsProtectionServices modifications;
+    TModificationsProtectionServices modifications(FBase);
     (void)ModifierProtectionSelection(true, {ACours}, source, modifications,
                                       [] { orv::RafraichirAffichageCourant(false, true); });
 }
@@ -295,7 +295,7 @@ void TMondeListeCoursProgramme::AfficherDetailPlaceCours(uint32_t ACours)
     if (!FActions.AfficherDetailPlace)
         return;
     TContexteOperationsCours contexte = Operations();
-    FActions.AfficherDetailPlace(contexte, ACours);
+    FActions.AfficherDetailPlace(FBase, contexte, ACours);
 }
 
 void TMondeListeCoursProgramme::ChoisirFamilleDansPopUp(const QPoint& APoint)
@@ -307,7 +307,7 @@ void TMondeListeCoursProgramme::ChoisirFamilleDansPopUp(const QPoint& APoint)
 TypeCompteursCours TMondeListeCoursProgramme::CompteursCours()
 {
     TypeCompteursCours n;
-    TCours::CompterCoursParCategorie(n);
+    TCours::CompterCoursParCategorie(FBase, n);
     return n;
 }
 
@@ -334,7 +334,7 @@ bool TMondeListeCoursProgramme::AfficherBoiteInfosExport(uint32_t ACours, const 
     if (ABoite.Genre == TBoiteInfosExportLumerel::TGenre::Detail) {
         bool afficher = true;
         Possede<QWidget> cadre =
-            FActions.CreerCadreDetailExport ? FActions.CreerCadreDetailExport(ACours, afficher) : nullptr;
+            FActions.CreerCadreDetailExport ? FActions.CreerCadreDetailExport(FBase, ACours, afficher) : nullptr;
         if (!cadre || !afficher)
             return false;
         disposition->addWidget(cadre.release());

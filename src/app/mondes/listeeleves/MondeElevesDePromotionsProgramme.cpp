@@ -113,7 +113,7 @@ void TMondeElevesDePromotionsProgramme::RafraichirCadreCourant()
 
 bool TMondeElevesDePromotionsProgramme::ConfirmerSortie(TDateTime& ADate, bool& ASortir)
 {
-    return ConfirmerSortiePromotion(ADate, ASortir, QString()) == mrYes;
+    return ConfirmerSortiePromotion(FBaseEleves, ADate, ASortir, QString()) == mrYes;
 }
 
 void TMondeElevesDePromotionsProgramme::ExecuterSousAttente(const std::function<void()>& ATravail)
@@ -141,7 +141,7 @@ TStatut TMondeElevesDePromotionsProgramme::SortirElevesALaDate(const std::vector
 TStatut TMondeElevesDePromotionsProgramme::RetirerEleves(const std::vector<uint32_t>& AEleves,
                                                          const std::vector<uint32_t>& ARessources)
 {
-    return RetirerElevesDesRessources(AEleves, ARessources);
+    return RetirerElevesDesRessources(FBaseEleves, AEleves, ARessources);
 }
 
 } // namespace orv

@@ -115,7 +115,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeFicheListeEtudiantsProgramme::Re
     const TypeGenreRessource genre = AGenre == 1 ? TypeGenreRessource::Groupe : TypeGenreRessource::Classe;
     for (uint32_t n : FBase.XiRessource()->NumerosArticlesDeGenre(genre, false, false)) {
         QString nom;
-        AjouterNomClasseOuGroupe(*FClient, n, nom);
+        AjouterNomClasseOuGroupe(FBase, *FClient, n, nom);
         r.emplace_back(n, nom);
     }
     std::stable_sort(r.begin(), r.end(),
@@ -280,7 +280,7 @@ bool TMondeFicheListeEtudiantsProgramme::ChoisirProprietaire(const std::vector<u
 
 bool TMondeFicheListeEtudiantsProgramme::ChoisirFamilleEleve(uint32_t, const TypeInfosEdition&)
 {
-    return ChoisirFamillesListeCourante();
+    return ChoisirFamillesListeCourante(FBase);
 }
 
 bool TMondeFicheListeEtudiantsProgramme::ChoisirCivilite(uint32_t& ACivilite)

@@ -73,7 +73,7 @@ private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     TMondeColonnesGroupesProgramme FColonnes;
-    TEnveloppesColonnesRessourceServices FEnveloppes;
+    TEnveloppesColonnesRessourceServices FEnveloppes{FBase};
     TContextePersonnesProgramme FContexte;
 };
 

@@ -231,7 +231,7 @@ std::optional<int32_t> TMondeListeMatieresProgramme::ChoisirLigne(const QString&
 // The family chooser over the published subject selection (the subject list is the current list).
 bool TMondeListeMatieresProgramme::ChoisirSousFamilles(TSXSkinListe&, int32_t, int32_t)
 {
-    return ChoisirFamillesListeCourante();
+    return ChoisirFamillesListeCourante(FBase);
 }
 
 bool TMondeListeMatieresProgramme::ChoisirProprietaire(TSXSkinListe& AListe)
@@ -264,29 +264,29 @@ void TMondeListeMatieresProgramme::BasculerVisibilite(uint32_t AMatiere)
 
 uint32_t TMondeListeMatieresProgramme::CreerMatiere(const QString& ACode, const QString& ALibelle)
 {
-    if (!orv::CreerMatiere(ACode, ALibelle))
+    if (!orv::CreerMatiere(FBase, ACode, ALibelle))
         return 0;
     return FBase.XiMatiere()->_Courant()->Numero();
 }
 
 bool TMondeListeMatieresProgramme::ModifierTexte(uint32_t AMatiere, TypeChampMatiere AChamp, const QString& AValeur)
 {
-    return bool(ModifierTexteMatiere(AMatiere, AChamp, AValeur));
+    return bool(ModifierTexteMatiere(FBase, AMatiere, AChamp, AValeur));
 }
 
 bool TMondeListeMatieresProgramme::ModifierValeur(uint32_t AMatiere, TypeValeurMatiere AChamp, int32_t AValeur)
 {
-    return bool(ModifierValeurMatiere(AMatiere, AChamp, AValeur));
+    return bool(ModifierValeurMatiere(FBase, AMatiere, AChamp, AValeur));
 }
 
 void TMondeListeMatieresProgramme::MettreAJourTauxOccupation()
 {
-    MettreAJourTauxOccupationRessources();
+    MettreAJourTauxOccupationRessources(FBase);
 }
 
 bool TMondeListeMatieresProgramme::SupprimerMatieres(const std::vector<uint32_t>& AMatieres)
 {
-    return SupprimerMatieresAvecConfirmation(DonnerDialoguesApplication(), AMatieres);
+    return SupprimerMatieresAvecConfirmation(FBase, DonnerDialoguesApplication(), AMatieres);
 }
 
 TCatalogueColonnes* TMondeListeMatieresProgramme::Catalogue()

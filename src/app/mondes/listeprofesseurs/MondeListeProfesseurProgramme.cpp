@@ -35,7 +35,6 @@
 #include "screens/listes/ressources/TextesListesRessources.h"
 #include "screens/planning/cadres/FrameGrille.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "timetable/requetes/RequetesRessourcesCours.h"
 #include "timetable/tables/RelationRessources.h"
@@ -77,7 +76,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeColonnesProfesseursProgramme::Ci
 TMondeListeProfesseurProgramme::TMondeListeProfesseurProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
     : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Professeurs),
       FColonnes(ABase), FClient(ClientParametresUtilisateur(AParametres)),
-      FControleCFA(FairePossede<TControleCFA>(*FClient, [] { return Now(); }))
+      FControleCFA(FairePossede<TControleCFA>(ABase, *FClient, [] { return Now(); }))
 {
 }
 
@@ -110,8 +109,8 @@ TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
     d.ActualiserApresReceptionSMS = [] { ActualiserApresReceptionSMS(ListeProfesseursAffichee().get()); };
     // Listed by families, the teachers given another family move under other headers: the list
     // is made again.
-    d.ChoisirFamille = [](uint32_t, const TypeInfosEdition& AEdition) {
-        if (!ChoisirFamillesListeCourante(AEdition))
+    d.ChoisirFamille = [this](uint32_t, const TypeInfosEdition& AEdition) {
+        if (!ChoisirFamillesListeCourante(FBase, AEdition))
             return false;
         if (const Possede<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
             liste->ActualiserListe();
@@ -128,10 +127,7 @@ TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
     };
     // The selected teachers' preferred diplomas, the rows of the list brought up to date after a
     // change.
-    d.EditerDiplomes = [tri = FTriDiplomes](uint32_t) {
-        TBaseXiOV* base = DonnerBaseXiOVCourante();
-        if (base == nullptr)
-            return;
+    d.EditerDiplomes = [base = &FBase, tri = FTriDiplomes](uint32_t) {
         TDemandeDiplomesProfesseurs demande;
         for (const uint32_t relation :
              SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.CopierVersTableau())
@@ -270,7 +266,7 @@ TypeDomaine TMondeListeProfesseurProgramme::DomaineIndisponibiliteTotale(uint32_
 
 QString TMondeListeProfesseurProgramme::TexteSemainePresence(uint32_t AProfesseur, uint32_t ASemaine)
 {
-    return TexteSemainePresenceRessource(AProfesseur, ASemaine, DomaineIndisponibiliteTotale(AProfesseur));
+    return TexteSemainePresenceRessource(FBase, AProfesseur, ASemaine, DomaineIndisponibiliteTotale(AProfesseur));
 }
 
 QString TMondeListeProfesseurProgramme::NomProfesseurSelonLibelles(uint32_t AProfesseur)

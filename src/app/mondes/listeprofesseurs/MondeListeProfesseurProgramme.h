@@ -93,7 +93,7 @@ private:
     TParametresUtilisateur& FParametres;
     TRubriquesDeployeesParametres FRubriques;
     TMondeColonnesProfesseursProgramme FColonnes;
-    TEnveloppesColonnesRessourceServices FEnveloppes;
+    TEnveloppesColonnesRessourceServices FEnveloppes{FBase};
     Possede<IParametresUtilisateurClient> FClient;
     Possede<TControleCFA> FControleCFA;
     // The period texts of each teacher, computed once per rebuild of the list (cleared when

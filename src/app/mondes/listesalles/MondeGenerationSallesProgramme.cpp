@@ -126,8 +126,8 @@ TSalleGeneration TMondeGenerationSallesProgramme::Salle(uint32_t ASalle)
         s.Occupation = TexteOccupationListe(contexte, ASalle, r.TauxOccupation2, contexte.DomaineAffichage);
     }
     s.AccesProtege = r.Protection == TypeProtectionAcces::AccesProtege;
-    s.Protegee = RessourceProtegeePourUtilisateurConnecte(ASalle);
-    s.Proprietaire = NomProprietaireRessource(ASalle);
+    s.Protegee = RessourceProtegeePourUtilisateurConnecte(FBase, ASalle);
+    s.Proprietaire = NomProprietaireRessource(FBase, ASalle);
     return s;
 }
 
@@ -214,7 +214,7 @@ void TMondeGenerationSallesProgramme::SallesDisponibles(bool AExtraites, std::ve
 
 uint32_t TMondeGenerationSallesProgramme::NombreSallesVisibles(bool AExtraites)
 {
-    return NombreRessourcesDeGenre(TypeGenreRessource::Salle, AExtraites ? 2 : 1);
+    return NombreRessourcesDeGenre(FBase, TypeGenreRessource::Salle, AExtraites ? 2 : 1);
 }
 
 bool TMondeGenerationSallesProgramme::AjouterSalle(uint32_t ASalle)

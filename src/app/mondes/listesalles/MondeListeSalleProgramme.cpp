@@ -38,7 +38,6 @@
 #include "screens/listes/colonnes/SaisiesCelluleRessource.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -92,7 +91,7 @@ bool TMondeColonnesSallesProgramme::Droit(TypeDroitColonne ADroit)
 
 bool TMondeColonnesSallesProgramme::RessourceProtegee(uint32_t ARessource)
 {
-    return RessourceProtegeePourUtilisateurConnecte(ARessource);
+    return RessourceProtegeePourUtilisateurConnecte(FBase, ARessource);
 }
 
 QString TMondeColonnesSallesProgramme::NomRessource(uint32_t ARessource)
@@ -102,7 +101,7 @@ QString TMondeColonnesSallesProgramme::NomRessource(uint32_t ARessource)
 
 QString TMondeColonnesSallesProgramme::NomProprietaire(uint32_t ARessource)
 {
-    return NomProprietaireRessource(ARessource);
+    return NomProprietaireRessource(FBase, ARessource);
 }
 
 bool TMondeColonnesSallesProgramme::LireRessource(uint32_t ARessource, TypeRessource& ALu)
@@ -395,19 +394,18 @@ TDialoguesColonnesRessource TMondeListeSalleProgramme::Dialogues()
     TDialoguesColonnesRessource d;
     // Listed by families, the rooms given another family move under other headers: the list
     // is made again.
-    d.ChoisirFamille = [](uint32_t, const TypeInfosEdition& AEdition) {
-        if (!ChoisirFamillesListeCourante(AEdition))
+    d.ChoisirFamille = [this](uint32_t, const TypeInfosEdition& AEdition) {
+        if (!ChoisirFamillesListeCourante(FBase, AEdition))
             return false;
         if (const Possede<TListeCouranteSalles> liste = ListeSallesAffichee())
             liste->ActualiserListe();
         return true;
     };
-    d.EditerDroitsAcces = [](uint32_t ASalle) {
-        TBaseXiOV* base = DonnerBaseXiOVCourante();
-        if (ASalle == 0 || base == nullptr)
+    d.EditerDroitsAcces = [base = &FBase](uint32_t ASalle) {
+        if (ASalle == 0)
             return false;
         TSourceProtectionBase source(*base, true);
-        TModificationsProtectionServices modifications;
+        TModificationsProtectionServices modifications(*base);
         return ModifierProtectionSelection(false, {ASalle}, source, modifications, [] {
             if (const Possede<TListeCouranteSalles> liste = ListeSallesAffichee())
                 liste->MettreAJourLignes(liste->Selection(), true);

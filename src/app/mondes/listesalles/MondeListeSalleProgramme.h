@@ -116,7 +116,7 @@ private:
     TParametresUtilisateur& FParametres;
     TRubriquesDeployeesParametres FRubriques;
     TMondeColonnesSallesProgramme FColonnes;
-    TEnveloppesColonnesRessourceServices FEnveloppes;
+    TEnveloppesColonnesRessourceServices FEnveloppes{FBase};
 };
 
 } // namespace orv

@@ -96,7 +96,7 @@ std::vector<TRessourceEquipeImp> TMondeImpressionEquipePedagogiqueProgramme::Res
             champs.Inclure(p);
     std::vector<TRessourceEquipeImp> r;
     for (const uint32_t relation : TListeImp(listes).ConstruireListeRelationDeRessource(AChoix, GenreListe())) {
-        const uint32_t n = TRelationRessources::NumeroRessourceDeRelation(relation);
+        const uint32_t n = TRelationRessources::NumeroRessourceDeRelation(base, relation);
         TypeRessource ressource;
         if (n == 0 || !base.XiRessource()->TryGet(n, ressource))
             continue;
@@ -145,7 +145,7 @@ std::vector<TLigneEquipeImp> TMondeImpressionEquipePedagogiqueProgramme::Equipe(
                                                                                int32_t ANiveau)
 {
     TMondeMatieresProgramme& m = Matieres();
-    TSourceEquipeBase source;
+    TSourceEquipeBase source(m.Base());
     source.CompterCoursNonPlaces = m.CompterCoursNonPlaces();
     source.ClasseEstDeployee = [&m](uint32_t AClasse) { return m.ClasseDeployee(AClasse); };
     TEquipePedagogique equipe(source);

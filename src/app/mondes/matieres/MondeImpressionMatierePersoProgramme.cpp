@@ -74,13 +74,13 @@ TMondeImpressionMatierePersoProgramme::TMondeImpressionMatierePersoProgramme(
         const TVisibiliteElements* v = net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr;
         return v == nullptr || v->EstVisibleSelonFiltrage(AMatiere);
     };
-    FContexte.ACoursDansMatiere = [](uint32_t APromotion, uint32_t AMatiere) {
+    FContexte.ACoursDansMatiere = [base](uint32_t APromotion, uint32_t AMatiere) {
         std::vector<uint32_t> matieres;
-        MatieresDesCoursDeRessource(APromotion, matieres);
+        MatieresDesCoursDeRessource(base(), APromotion, matieres);
         return std::find(matieres.begin(), matieres.end(), AMatiere) != matieres.end();
     };
-    FContexte.MatierePerso = [](uint32_t APromotion, uint32_t AMatiere) {
-        return TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(APromotion, AMatiere, false);
+    FContexte.MatierePerso = [base](uint32_t APromotion, uint32_t AMatiere) {
+        return TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(base(), APromotion, AMatiere, false);
     };
     FContexte.NomPromotion = [base](uint32_t APromotion) {
         TypeRessource r;

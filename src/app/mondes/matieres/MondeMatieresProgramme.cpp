@@ -51,7 +51,8 @@ std::vector<uint32_t> TMondeMatieresProgramme::RessourcesSelectionnees(TypeGenre
 {
     std::set<uint32_t> ressources;
     for (const uint32_t relation : InfosListes()[size_t(AGenre)].Selection.CopierVersTableau())
-        if (const uint32_t n = TRelationRessources::NumeroRessourceDeRelation(relation); n != 0 && FBase.XiRessource()->Existe(n))
+        if (const uint32_t n = TRelationRessources::NumeroRessourceDeRelation(FBase,
+                                                                              relation); n != 0 && FBase.XiRessource()->Existe(n))
             ressources.insert(n);
     return {ressources.begin(), ressources.end()};
 }

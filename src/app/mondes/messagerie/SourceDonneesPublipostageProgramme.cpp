@@ -131,7 +131,7 @@ uint32_t TSourceDonneesPublipostageProgramme::RangRessource(uint32_t ARessource)
 std::vector<uint32_t> TSourceDonneesPublipostageProgramme::Intervenants(uint32_t ARessource, bool AAvecComposantes,
                                                                        bool APourAnnee)
 {
-    TSourceEquipeBase source;
+    TSourceEquipeBase source(FBase);
     source.CompterCoursNonPlaces = FParametres.OccupationCompterCoursNonPlaces();
     TEquipePedagogique equipe(source);
     equipe.CreerTableEquipe();

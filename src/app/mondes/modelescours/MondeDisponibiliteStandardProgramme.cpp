@@ -53,12 +53,12 @@ uint32_t TMondeDisponibiliteStandardProgramme::RessourceStandard(TypeRessourceSt
 void TMondeDisponibiliteStandardProgramme::LireDisponibilites(uint32_t ARessource, TypeTableauParPlace& ATableau)
 {
     ViderTableauParPlace(&ATableau);
-    AjouterDisponibilitesRessourceAuTableauParPlace(ARessource, ATableau, SemainesAnnee());
+    AjouterDisponibilitesRessourceAuTableauParPlace(FBase, ARessource, ATableau, SemainesAnnee());
 }
 
 TStatut TMondeDisponibiliteStandardProgramme::EcrireDisponibilites(uint32_t ARessource, const TypeTableauParPlace& ATableau)
 {
-    return EcrireDisponibilitesRessource(ARessource, ATableau);
+    return EcrireDisponibilitesRessource(FBase, ARessource, ATableau);
 }
 
 TypeGenreDisponibilite TMondeDisponibiliteStandardProgramme::GenrePinceau()

@@ -15,11 +15,12 @@ namespace orv {
 class TEnregistrementRequetesModules
 {
 public:
-    TEnregistrementRequetesModules()
+    // ABase outlives the registration.
+    explicit TEnregistrementRequetesModules(TBaseXiOV& ABase)
     {
         if (DonnerRequetesModulesClient() || DonnerVisibiliteUtilisateurClient())
             return;
-        const IPtr<TRequetesModulesClientProgramme> requetes = CreerPartage<TRequetesModulesClientProgramme>();
+        const IPtr<TRequetesModulesClientProgramme> requetes = CreerPartage<TRequetesModulesClientProgramme>(ABase);
         TSingletonDictionnaireExtensions::AjouterExtension({IRequetesModulesClient::IID, IVisibiliteUtilisateurClient::IID},
                                                            IPtr<IInterface>(static_cast<IRequetesModulesClient*>(requetes.get())));
         FEnregistrees = true;
@@ -42,7 +43,7 @@ Possede<TMondeDeBase<TEnregistrementRequetesModules>> CreerRequetesModulesClient
 {
     return FairePossede<TMondePartage<TEnregistrementRequetesModules>>(
         QStringLiteral("requêtes des modules"),
-        [](TBaseXiOV&, TParametresUtilisateur*) { return FairePossede<TEnregistrementRequetesModules>(); });
+        [](TBaseXiOV& ABase, TParametresUtilisateur*) { return FairePossede<TEnregistrementRequetesModules>(ABase); });
 }
 
 Possede<TMondeDeBase<TMondeListeModulesProgramme>> CreerEcransListeModules(TRegistreClassesCadres& ARegistre)

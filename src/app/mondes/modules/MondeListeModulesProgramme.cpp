@@ -94,7 +94,7 @@ void TMondeListeModulesProgramme::RenseignerContexteTable(TContexteAffichageList
 // The family chooser over the published module selection (the module list is the current list).
 bool TMondeListeModulesProgramme::ChoisirSousFamilles(TSXSkinListe&, int32_t, int32_t)
 {
-    return ChoisirFamillesListeCourante();
+    return ChoisirFamillesListeCourante(Base());
 }
 
 bool TMondeListeModulesProgramme::ChoisirProprietaire(TSXSkinListe& AListe)

@@ -8,7 +8,6 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "rules/ressources/SectionVisibiliteModules.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/visibilite/SupVisibiliteModule.h"
 
@@ -16,26 +15,26 @@ namespace orv {
 
 bool TRequetesModulesClientProgramme::ModuleExiste(uint32_t ANumeroModule)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = &FBase;
     return base != nullptr && ANumeroModule != 0 && base->XiModule()->Existe(ANumeroModule);
 }
 
 bool TRequetesModulesClientProgramme::ModuleUtiliseParUnCursus(uint32_t ANumeroModule)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = &FBase;
     return base != nullptr && !base->XiRelationCursusModule()->NumerosCursusDeModuleNumero(ANumeroModule).empty();
 }
 
 uint32_t TRequetesModulesClientProgramme::CopieUtilisateurProprietaireModule(uint32_t ANumeroModule)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = &FBase;
     TypeModule module;
     return base != nullptr && base->XiModule()->TryGet(ANumeroModule, module) ? module.Proprietaire : 0;
 }
 
 QString TRequetesModulesClientProgramme::NomCopieGroupeDeCopieUtilisateur(uint32_t ANumeroCopieUtilisateur)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = &FBase;
     TypeCopieUtilisateur copie;
     TypeCopieGroupeUtilisateur groupe;
     if (base == nullptr || !base->XiCopieUtilisateur()->TryGet(ANumeroCopieUtilisateur, copie) || copie.NoCopieGroupe == 0
@@ -46,7 +45,7 @@ QString TRequetesModulesClientProgramme::NomCopieGroupeDeCopieUtilisateur(uint32
 
 QString TRequetesModulesClientProgramme::LibelleTypologieCoursDIdent(uint32_t AIdentTypologie)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = &FBase;
     TypeTypologieCours typologie;
     if (base == nullptr || AIdentTypologie == 0)
         return {};

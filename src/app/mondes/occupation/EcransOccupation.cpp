@@ -114,7 +114,9 @@ TMondeOccupationDeBase::TMondeOccupationDeBase(TBaseXiOV& ABase, TParametresUtil
     FMonde->DetailCours = ADetailCours;
     // The occupancy list shows no partition row: a class folds and unfolds with all its parts.
     FMonde->EstDeployee = [noms](uint32_t AClasse) { return noms->RessourceEstDeployee(AClasse, false); };
-    FMonde->BasculerDeploiement = [](uint32_t AClasse) { TPartition::BasculerDeploiementClasse(AClasse, false); };
+    FMonde->BasculerDeploiement = [base](uint32_t AClasse) {
+        TPartition::BasculerDeploiementClasse(*base, AClasse, false);
+    };
     FMonde->RafraichirAffichage = [] { RafraichirAffichageCourant(false, true); };
     FMonde->CreerBoutonOeil = [parametres](TSXSkinListe& AListe) {
         return FairePossede<TBoutonOeil>(&AListe, parametres, 1, [] {

@@ -84,7 +84,7 @@ public:
     {
         FModele.CalculerTotalHebdomadaireDeLaSemainePourLesRessource(ASemaine, ARessources, ADisponibilite, ADureeCours);
     }
-    bool SemaineFeriee(uint32_t ASemaine) const override { return orv::SemaineFeriee(ASemaine); }
+    bool SemaineFeriee(uint32_t ASemaine) const override { return orv::SemaineFeriee(FBase, ASemaine); }
     TReglagesTauxOccupation Reglages() const override
     {
         const TParametresTemps& temps = *FBase.ParametresTemps();

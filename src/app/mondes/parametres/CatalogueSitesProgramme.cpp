@@ -8,7 +8,6 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/tables/TrajetSite.h"
 
 #include <functional>
@@ -21,7 +20,10 @@ namespace {
 class TCatalogueSitesMetier final : public ICatalogueSites
 {
 public:
-    explicit TCatalogueSitesMetier(std::function<TSites*()> ASites) : FDonnerSites(std::move(ASites)) {}
+    TCatalogueSitesMetier(std::function<TSites*()> ASites, std::function<TBaseXiOV*()> ABase)
+        : FDonnerSites(std::move(ASites)), FBase(std::move(ABase))
+    {
+    }
 
     uint32_t GetNombreSites() const override { return S() ? S()->GetNombreSites() : 0; }
     uint32_t GetNumeroSite(uint32_t AOrdre) const override { return S() ? S()->GetNumeroSite(AOrdre) : 0; }
@@ -39,7 +41,7 @@ public:
         // (only a profile administrator may, and the current default is refused) and its refusal
         // carries the reason the page shows.
         try {
-            TBaseXiOV* base = DonnerBaseXiOVCourante();
+            TBaseXiOV* base = FBase ? FBase() : nullptr;
             IPtr<IServiceSite> service = base ? DonnerServiceSite(base->ListeProxies()) : IPtr<IServiceSite>();
             if (!service)
                 return TStatut::Echec(parametresetablissement::MsgServiceSitesAbsent());
@@ -84,18 +86,22 @@ private:
     static TStatut SansSites() { return TStatut::Echec(parametresetablissement::MsgServiceSitesAbsent()); }
 
     std::function<TSites*()> FDonnerSites;
+    // The base whose site service takes the default site (none: the change is refused).
+    std::function<TBaseXiOV*()> FBase;
 };
 
 } // namespace
 
 Possede<ICatalogueSites> CreerCatalogueSites(TSites* ASites)
 {
-    return FairePossede<TCatalogueSitesMetier>([ASites] { return ASites; });
+    return FairePossede<TCatalogueSitesMetier>([ASites] { return ASites; }, std::function<TBaseXiOV*()>());
 }
 
-Possede<ICatalogueSites> CreerCatalogueSitesBaseOuverte()
+Possede<ICatalogueSites> CreerCatalogueSitesBaseOuverte(std::function<TBaseXiOV*()> ABase)
 {
-    return FairePossede<TCatalogueSitesMetier>([]() -> TSites* { return DonnerBaseXiOVCourante() ? DonnerTSites() : nullptr; });
+    std::function<TBaseXiOV*()> base = ABase;
+    return FairePossede<TCatalogueSitesMetier>(
+        [ABase]() -> TSites* { return ABase && ABase() ? DonnerTSites() : nullptr; }, std::move(base));
 }
 
 } // namespace orv

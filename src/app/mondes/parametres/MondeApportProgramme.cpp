@@ -12,7 +12,6 @@
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -28,6 +27,7 @@ namespace {
 class TMondeApportProgramme final : public IMondeApport
 {
 public:
+    explicit TMondeApportProgramme(TBaseXiOV& ABase) : FBase(ABase) {}
     QString OngletCourant() const override
     {
         const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
@@ -35,7 +35,7 @@ public:
     }
     bool CFAActive() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = &FBase;
         return base && base->ParametresConfiguration() && base->ParametresConfiguration()->FActivationCFA;
     }
     std::vector<uint32_t> RelationsSelectionnees() const override
@@ -45,11 +45,11 @@ public:
     }
     uint32_t ProfesseurDeRelation(uint32_t ARelation) const override
     {
-        return TRelationRessources::NumeroRessourceExistanteDeRelation(ARelation);
+        return TRelationRessources::NumeroRessourceExistanteDeRelation(FBase, ARelation);
     }
     QString NomProfesseur(uint32_t AProfesseur) const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = &FBase;
         TypeRessource r;
         if (base && base->XiRessource() && base->XiRessource()->TryGet(AProfesseur, r))
             return r.Nom;
@@ -76,7 +76,7 @@ public:
     }
     uint32_t NombreSemainesStatut(uint32_t AProfesseur) const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = &FBase;
         TypeRessource r;
         TypeStatutProfesseur s;
         if (base && base->XiRessource() && base->XiStatutProfesseur() && base->XiRessource()->TryGet(AProfesseur, r)
@@ -86,7 +86,7 @@ public:
     }
     int32_t ValeurInitiale(TypeGenreSaisie AGenre, bool ACFAActive) const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = &FBase;
         if (AGenre == TypeGenreSaisie::GS_QuotiteProfesseur && !ACFAActive) {
             const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
             return parametres ? parametres->ApportParDefautProfesseur() : 0;
@@ -132,14 +132,15 @@ public:
     QString Traduire(QStringView ACle) const override { return Txt_(ACle); }
 
 private:
+    TBaseXiOV& FBase;
     Possede<IFichePatience> FPatience;
 };
 
 } // namespace
 
-Possede<IMondeApport> CreerMondeApportProgramme()
+Possede<IMondeApport> CreerMondeApportProgramme(TBaseXiOV& ABase)
 {
-    return FairePossede<TMondeApportProgramme>();
+    return FairePossede<TMondeApportProgramme>(ABase);
 }
 
 } // namespace orv

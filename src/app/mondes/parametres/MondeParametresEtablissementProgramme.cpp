@@ -136,7 +136,7 @@ private:
     }
 
     // Reads the open base's catalogue at each call: it never keeps a base.
-    Possede<ICatalogueSites> FCatalogue = CreerCatalogueSitesBaseOuverte();
+    Possede<ICatalogueSites> FCatalogue = CreerCatalogueSitesBaseOuverte([this] { return BaseOuverte(); });
     TSXbsSkinColorDialog FChoixCouleur;
 };
 

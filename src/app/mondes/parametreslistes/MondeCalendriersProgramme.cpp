@@ -14,7 +14,6 @@
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -108,7 +107,7 @@ int32_t TMondeCalendriersProgramme::RangCalendrierFenetrePrincipale()
 TStatut TMondeCalendriersProgramme::CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele,
                                                     uint32_t& ANumeroCree)
 {
-    if (TStatut s = orv::CreerCalendrier(ALibelle, ANumeroModele, false); !s)
+    if (TStatut s = orv::CreerCalendrier(FBase, ALibelle, ANumeroModele, false); !s)
         return s;
     // The wrapper leaves the calendar table on the new calendar.
     ANumeroCree = FBase.XiCalendrier()->NumeroArticleDeLibelle(ALibelle);
@@ -145,18 +144,18 @@ bool TMondeCalendriersProgramme::ModifierCalendrierParDefaut(uint32_t ACalendrie
 
 TStatut TMondeCalendriersProgramme::ModifierCalendrier(uint32_t ACalendrier, const TypeCalendrier& ACalendrierModifie)
 {
-    return ModifierCalendrierViaService(ACalendrier, ACalendrierModifie);
+    return ModifierCalendrierViaService(FBase, ACalendrier, ACalendrierModifie);
 }
 
 bool TMondeCalendriersProgramme::SupprimerCalendriers(const std::vector<uint32_t>& ACalendriers)
 {
-    return SupprimerCalendriersAvecConfirmation(DonnerDialoguesApplication(), ACalendriers);
+    return SupprimerCalendriersAvecConfirmation(FBase, DonnerDialoguesApplication(), ACalendriers);
 }
 
 // The owner dialog over the calendars: the calendar service takes the owner chosen.
 bool TMondeCalendriersProgramme::ModifierProprietaires(const std::vector<uint32_t>& ACalendriers)
 {
-    if (ACalendriers.empty() || !DonnerBaseXiOVCourante())
+    if (ACalendriers.empty())
         return false;
     TMondeFicheProprioBase monde(Base(), {});
     return ChoisirProprietaireDesElements(QApplication::activeWindow(), ACalendriers, TypeRessourceProprio::Calendrier,

@@ -11,7 +11,7 @@
 namespace orv {
 
 TMondeListePonderationsProgramme::TMondeListePonderationsProgramme(TBaseXiOV& ABase)
-    : FBase(ABase), FSaisie(FairePossede<TDialogueSaisiePonderation>())
+    : THoteEcranProgramme(ABase), FBase(ABase), FSaisie(FairePossede<TDialogueSaisiePonderation>())
 {
 }
 
@@ -29,7 +29,7 @@ bool TMondeListePonderationsProgramme::Consultation()
 
 bool TMondeListePonderationsProgramme::SupprimerPonderations(const std::vector<uint32_t>& APonderations)
 {
-    return SupprimerPonderationsAvecConfirmation(DonnerDialoguesApplication(), APonderations);
+    return SupprimerPonderationsAvecConfirmation(FBase, DonnerDialoguesApplication(), APonderations);
 }
 
 IDialogueSaisiePonderation& TMondeListePonderationsProgramme::SaisiePonderation()

@@ -5,6 +5,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/ponderations/MondeListePonderations.h"
 
@@ -15,7 +16,7 @@ namespace orv {
 class TBaseXiOV;
 class TDialogueSaisiePonderation;
 
-class TMondeListePonderationsProgramme final : public IMondeListePonderations
+class TMondeListePonderationsProgramme final : public THoteEcranProgramme<IMondeListePonderations>
 {
 public:
     // The base outlives the world.

@@ -51,7 +51,7 @@ TDateTime TMondeAffLstPartiesProgramme::DateDuJourDansAnnee()
 
 bool TMondeAffLstPartiesProgramme::ConfirmerSortie(TDateTime& ADate, bool& ASortir)
 {
-    return ConfirmerSortiePromotion(ADate, ASortir, QString()) == mrYes;
+    return ConfirmerSortiePromotion(FBase, ADate, ASortir, QString()) == mrYes;
 }
 
 void TMondeAffLstPartiesProgramme::Alerte(const QString& AMessage)
@@ -84,7 +84,7 @@ TStatut TMondeAffLstPartiesProgramme::SortirElevesALaDate(const std::vector<uint
 TStatut TMondeAffLstPartiesProgramme::RetirerEleves(const std::vector<uint32_t>& AEleves,
                                                     const std::vector<uint32_t>& ARessources)
 {
-    return RetirerElevesDesRessources(AEleves, ARessources);
+    return RetirerElevesDesRessources(FBase, AEleves, ARessources);
 }
 
 void TMondeAffLstPartiesProgramme::OuvrirSelectionPromoEtudiant(const std::vector<uint32_t>& AEleves)

@@ -153,7 +153,7 @@ int32_t TMondeComposantesProgramme::NombreCoursProtegesDuGroupe(uint32_t AGroupe
     // The resource table's cursor is put back for the caller.
     auto* courant = FBase.XiRessource()->_Courant();
     courant->Sauver();
-    const int32_t n = courant->Acceder(AGroupe) ? int32_t(ListeCoursProtegesDeRessourceCourante().size()) : 0;
+    const int32_t n = courant->Acceder(AGroupe) ? int32_t(ListeCoursProtegesDeRessourceCourante(FBase).size()) : 0;
     (void)courant->Restaurer();
     return n;
 }

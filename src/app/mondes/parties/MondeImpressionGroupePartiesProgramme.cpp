@@ -91,8 +91,8 @@ std::optional<TRegroupementImp> TMondeImpressionGroupePartiesProgramme::Regroupe
     const TypeDomaine& semaines = parametres->DomaineAffichage();
     TRegroupementImp r;
     r.Nom = base->RequetesVisuGroupe()->GetNomRegroupementSelonParametres(AGroupe, champs, QStringLiteral(" - "));
-    r.Occupation = FormaterValeurPonderee(AGroupe, groupe.TauxOccupation2, semaines, QStringLiteral("h"), false, false,
-                                          ModeOccupationGroupes(*parametres));
+    r.Occupation = FormaterValeurPonderee(*base, AGroupe, groupe.TauxOccupation2, semaines, QStringLiteral("h"), false,
+                                          false, ModeOccupationGroupes(*parametres));
     r.Effectif = TCacheEffectifCalcule::StrEffectifRessourceSelonGestionEffectif(AGroupe, semaines);
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
     const TNomsRessources noms(*base, *client);

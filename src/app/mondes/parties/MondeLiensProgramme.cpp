@@ -37,7 +37,7 @@ bool ConfirmerLiensSelonEleves(TBaseXiOV& ABase, const TTableauNumeros& AClasses
 {
     TypeBilanElevesEnCommun bilan;
     const Possede<IFicheElevesEnCommuns> fiche = CreerFichePartieElevesEnCommun(ABase);
-    (void)VerifierElevesEnCommun(AClasses, int32_t(AClasses.size()) - 1, AClasses.empty(), bilan, fiche.get(),
+    (void)VerifierElevesEnCommun(ABase, AClasses, int32_t(AClasses.size()) - 1, AClasses.empty(), bilan, fiche.get(),
                                  AvecPatienceDes(DonnerDialoguesApplication()));
     return !bilan.Annule;
 }

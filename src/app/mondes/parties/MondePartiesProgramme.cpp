@@ -37,7 +37,7 @@ std::vector<uint32_t> TMondePartiesProgramme::PromotionsSelectionnees()
 {
     std::vector<uint32_t> promotions;
     for (const uint32_t relation : InfosListes()[size_t(TypeGenreListe::GL_Classe)].Selection) {
-        const uint32_t numero = TRelationRessources::NumeroRessourceDeRelation(relation);
+        const uint32_t numero = TRelationRessources::NumeroRessourceDeRelation(FBase, relation);
         TypeRessource r;
         if (numero != 0 && FBase.XiRessource()->TryGet(numero, r) && r.Genre == TypeGenreRessource::Classe
             && std::find(promotions.begin(), promotions.end(), numero) == promotions.end())

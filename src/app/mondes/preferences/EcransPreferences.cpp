@@ -33,7 +33,6 @@
 #include "screens/preferences/ParametresPreferencesGenerales.h"
 #include "screens/preferences/ParametresPreferencesListes.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
@@ -83,18 +82,19 @@ void RafraichirAffichageCourant()
         moteur->Rafraichir();
 }
 
-// The list preference pages' context over the open base's user settings; none between bases.
-Possede<TContextePreferencesListes> ContextePreferencesListesProgramme()
+// The list preference pages' context over the open base's user settings; none between bases
+// (ABase null).
+Possede<TContextePreferencesListes> ContextePreferencesListesProgramme(TBaseXiOV* ABase)
 {
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = ABase;
     if (!parametres || !base)
         return nullptr;
     auto c = FairePossede<TContextePreferencesListes>();
     c->Affichage = std::make_shared<TParametresAffichagePlanningUtilisateur>(*parametres, &RafraichirAffichageCourant);
     c->Parametres = std::make_shared<TParametresPreferencesListesUtilisateur>(*parametres);
     c->ActivationCFA = base->ParametresConfiguration() && base->ParametresConfiguration()->FActivationCFA;
-    c->RecalculerTauxOccupation = [] { MettreAJourTauxOccupationRessources(); };
+    c->RecalculerTauxOccupation = [base] { MettreAJourTauxOccupationRessources(*base); };
     c->OngletListePrimaire = [] { return ListePrimaireCourante() ? IdentifiantAffichage(1) : QString(); };
     c->ReinitialiserListePrimaire = [] {
         if (IAffichageListeOV* liste = ListePrimaireCourante())
@@ -160,7 +160,7 @@ class TMondeEcransPreferences
 {
 public:
     explicit TMondeEcransPreferences(TContexteEcransPreferences AContexte)
-        : FMonde(CreerMondeParametresEtablissementProgramme(std::move(AContexte.Base))),
+        : FBase(AContexte.Base), FMonde(CreerMondeParametresEtablissementProgramme(std::move(AContexte.Base))),
           FMondeCouleur(FairePossede<TMondePreferenceCouleurProgramme>()), FLangue(std::move(AContexte.Langue)),
           FReduction(std::move(AContexte.Reduction))
     {
@@ -193,7 +193,7 @@ public:
     // The list pages: a context made afresh for each page, over the settings of the open base.
     TContextePreferencesListes* Listes()
     {
-        FContexteListes = ContextePreferencesListesProgramme();
+        FContexteListes = ContextePreferencesListesProgramme(FBase ? FBase() : nullptr);
         return FContexteListes.get();
     }
     TContextePreferencesGenerales* Generales()
@@ -209,6 +209,8 @@ public:
     IMondePreferenceCouleur* Couleur() { return DonnerParametresUtilisateur() ? FMondeCouleur.get() : nullptr; }
 
 private:
+    // Where the open base is read (null between bases).
+    std::function<TBaseXiOV*()> FBase;
     Possede<IMondeParametresEtablissement> FMonde;
     Possede<TMondePreferenceCouleurProgramme> FMondeCouleur;
     // The list pages' last context (each page keeps a copy of it).

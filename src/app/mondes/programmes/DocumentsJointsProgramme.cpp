@@ -29,14 +29,15 @@ void AfficherDocumentsJointsProgramme(TBaseXiOV& ABase, uint32_t AProfesseurCrea
         (void)fiche.Executer();
 }
 
-std::vector<uint32_t> ContenusSeance(uint32_t ACours, uint32_t ASemaine)
+std::vector<uint32_t> ContenusSeance(TBaseXiOV& ABase, uint32_t ACours, uint32_t ASemaine)
 {
     TypeDomaine semaine;
     semaine.Ajouter(ASemaine);
     std::vector<uint32_t> contenus;
     for (uint32_t professeur :
-         TCours::ListeRessourcesDeCoursNumeroPourAffichage(ACours, {TypeGenreRessource::Professeur}, semaine, true))
-        if (const uint32_t contenu = ContenuProgrammeDeLaSeance(ACours, ASemaine, professeur); contenu != 0)
+         TCours::ListeRessourcesDeCoursNumeroPourAffichage(ABase, ACours, {TypeGenreRessource::Professeur}, semaine,
+                                                           true))
+        if (const uint32_t contenu = ContenuProgrammeDeLaSeance(ABase, ACours, ASemaine, professeur); contenu != 0)
             contenus.push_back(contenu);
     return contenus;
 }

@@ -21,6 +21,6 @@ void AfficherDocumentsJointsProgramme(TBaseXiOV& ABase, uint32_t AProfesseurCrea
 
 // The contents of an occurrence, one per teacher of the course in that week (display order);
 // none when the teachers have no content for it.
-std::vector<uint32_t> ContenusSeance(uint32_t ACours, uint32_t ASemaine);
+std::vector<uint32_t> ContenusSeance(TBaseXiOV& ABase, uint32_t ACours, uint32_t ASemaine);
 
 } // namespace orv

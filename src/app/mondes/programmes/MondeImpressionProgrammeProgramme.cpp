@@ -48,7 +48,8 @@ TMondeImpressionProgrammeProgramme::TMondeImpressionProgrammeProgramme(
 {
     FSource.Lignes = [this](uint32_t AProgramme) {
         TBaseXiOV* base = Base();
-        return base ? LignesDuProgramme(*base, AProgramme, [](uint32_t C) { return NomsDocumentsJointsDuContenu(C); })
+        return base ? LignesDuProgramme(*base, AProgramme,
+                                        [base](uint32_t C) { return NomsDocumentsJointsDuContenu(*base, C); })
                     : std::vector<TLigneProgrammeImp>{};
     };
     FSource.Enseignant = [this](uint32_t AProgramme) -> uint32_t {

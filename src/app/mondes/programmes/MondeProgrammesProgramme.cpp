@@ -50,7 +50,7 @@ TNomsAffichageProgramme TMondeProgrammesProgramme::Noms()
     TNomsAffichageProgramme noms;
     noms.NomMatiere = [this](uint32_t AMatiere) {
         TListeNomEtCouleur liste;
-        NomsEtCouleursRessources(LireChampsLibelleAffichage(FParametres.LibellesAffichage,
+        NomsEtCouleursRessources(FBase, LireChampsLibelleAffichage(FParametres.LibellesAffichage,
                                                             TypeCategorieRessource::CR_Matieres,
                                                             TypeGenreAffichage::GA_Liste),
                                  TypeCategorieRessource::CR_Matieres, {AMatiere}, liste, TypeGenreAffichage::GA_Liste,
@@ -115,7 +115,7 @@ std::vector<uint32_t> TMondeProgrammesProgramme::ProfesseursSelectionnes()
 
 QString TMondeProgrammesProgramme::NomProfesseur(uint32_t ARessource)
 {
-    return NomCompletRessource(ARessource, false, true);
+    return NomCompletRessource(FBase, ARessource, false, true);
 }
 
 void TMondeProgrammesProgramme::Information(const QString& AMessage, const QString& ATitre)
@@ -175,7 +175,7 @@ bool TMondeProgrammesProgramme::AssocierService(uint32_t AProgramme, uint32_t AM
 
 QString TMondeProgrammesProgramme::DesassocierService(uint32_t AIdentService)
 {
-    const TStatut statut = orv::DesassocierService(AIdentService);
+    const TStatut statut = orv::DesassocierService(FBase, AIdentService);
     return statut ? QString() : statut.Message();
 }
 

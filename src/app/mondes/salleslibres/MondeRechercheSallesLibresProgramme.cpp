@@ -155,7 +155,7 @@ TTempsJoursHoraires TMondeRechercheSallesLibresProgramme::TempsJoursHoraires() c
 
 TypeDomaine TMondeRechercheSallesLibresProgramme::SemainesFeriees() const
 {
-    return SemainesFerieesDuDomaine(DomainePlein);
+    return SemainesFerieesDuDomaine(FSources.Base, DomainePlein);
 }
 
 // ---- the current list and the connected user
@@ -199,7 +199,8 @@ TEtatFicheCoursSalles TMondeRechercheSallesLibresProgramme::EtatFicheCours() con
     e.NombreCours = uint32_t(fiche->Cours.size());
     e.NbCoursPeres = uint32_t(std::max(fiche->NbCoursPeres, 0));
     e.NbCoursSuperposablesNonFils = uint32_t(std::max(fiche->NbCoursSuperposablesNonFils, 0));
-    e.PremierCoursProtege = !fiche->Cours.empty() && CoursProtegePourUtilisateurConnecte(*fiche->Cours.begin());
+    e.PremierCoursProtege = !fiche->Cours.empty() && CoursProtegePourUtilisateurConnecte(fiche->Base(),
+                                                                                         *fiche->Cours.begin());
     return e;
 }
 
@@ -458,7 +459,7 @@ TSalleAffichee TMondeRechercheSallesLibresProgramme::Salle(const TypeSalleLibre&
     a.Nom = r.Nom;
     a.Capacite = r.EffectifSaisi;
     a.Protegee = r.Protection == TypeProtectionAcces::AccesProtege;
-    a.ProtegeePourUtilisateur = RessourceProtegeePourUtilisateurConnecte(a.Numero);
+    a.ProtegeePourUtilisateur = RessourceProtegeePourUtilisateurConnecte(FSources.Base, a.Numero);
     a.Groupe = FSources.Base.RequetesSalles() ? FSources.Base.RequetesSalles()->NumeroGroupeDeSalles(a.Numero) : 0;
     // The access sort groups rooms by owner, in the owners' name order.
     TXiCopieUtilisateur* copies = FSources.Base.XiCopieUtilisateur();

@@ -96,12 +96,12 @@ TypeEtatCours TMondeSallesLibresProgramme::EtatPourCoursPoseManuellement() const
 
 bool TMondeSallesLibresProgramme::CoursProtege(uint32_t ACours) const
 {
-    return CoursProtegePourUtilisateurConnecte(ACours);
+    return CoursProtegePourUtilisateurConnecte(FBase, ACours);
 }
 
 bool TMondeSallesLibresProgramme::RessourceProtegee(uint32_t ARessource) const
 {
-    return RessourceProtegeePourUtilisateurConnecte(ARessource);
+    return RessourceProtegeePourUtilisateurConnecte(FBase, ARessource);
 }
 
 bool TMondeSallesLibresProgramme::SalleVisible(uint32_t ASalle) const
@@ -178,7 +178,7 @@ uint32_t TMondeSallesLibresProgramme::MatiereReservation()
     for (auto it = matieres->Numeros(); it.Suivant();)
         if (matieres->Get(it.Courant()).Libelle == nom)
             return matieres->_Courant()->Acceder(it.Courant()) ? it.Courant() : 0;
-    return CreerMatiere(QString(), nom) ? matieres->_Courant()->Numero() : 0;
+    return CreerMatiere(FBase, QString(), nom) ? matieres->_Courant()->Numero() : 0;
 }
 
 TStatutOu<uint32_t> TMondeSallesLibresProgramme::CreerCoursSelonFiche(uint32_t AModele)

@@ -52,7 +52,7 @@ std::vector<uint32_t> TDonneesEnvoiSMSProgramme::Selectionnes(TypeGenreListe AGe
     std::set<uint32_t> r;
     for (const uint32_t n : InfosListes()[size_t(AGenre)].Selection.CopierVersTableau()) {
         if (ListeDeRessources(AGenre)) {
-            if (const uint32_t ressource = TRelationRessources::NumeroRessourceDeRelation(n);
+            if (const uint32_t ressource = TRelationRessources::NumeroRessourceDeRelation(FBase, n);
                 ressource != 0 && FBase.XiRessource()->Existe(ressource))
                 r.insert(ressource);
         } else if (AGenre == GL::GL_Eleve ? FBase.XiEleve()->Existe(n)

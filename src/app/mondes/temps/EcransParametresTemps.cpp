@@ -29,17 +29,17 @@ Possede<TFamilleEcrans> CreerEcransParametresTemps(TRegistreClassesCadres& ARegi
         });
 }
 
-Possede<TFamilleEcrans> CreerEcransStatutsEnseignants(TRegistreClassesCadres& ARegistre)
+Possede<TFamilleEcrans> CreerEcransStatutsEnseignants(TRegistreClassesCadres& ARegistre, std::function<TBaseXiOV*()> ABase)
 {
     return FairePossede<TEcransPermanents<IMondeStatutsEnseignants, TFicheParametreCCCAStatutsEnseignants>>(
-        ARegistre, CreerMondeStatutsEnseignantsProgramme());
+        ARegistre, CreerMondeStatutsEnseignantsProgramme(std::move(ABase)));
 }
 
-Possede<TFamilleEcrans> CreerEcransParametresSecurite(TRegistreClassesCadres& ARegistre)
+Possede<TFamilleEcrans> CreerEcransParametresSecurite(TRegistreClassesCadres& ARegistre, std::function<TBaseXiOV*()> ABase)
 {
     return FairePossede<TEcransPermanents<IMondeParametresSecurite, TFicheParametrePreferencesGeneralesSauvegarde,
                                           TFicheParametrePreferencesGeneralesJournal, TFicheParametresGenerauxSecurite>>(
-        ARegistre, CreerMondeParametresSecuriteProgramme());
+        ARegistre, CreerMondeParametresSecuriteProgramme(std::move(ABase)));
 }
 
 } // namespace orv

@@ -9,8 +9,8 @@
 //
 //   (void)familles.Ajouter(CreerEcransParametresTemps(TRegistreClassesCadres::Programme(),
 //                                                     [this] { marquerPanneauSemaines(); }));
-//   (void)familles.Ajouter(CreerEcransStatutsEnseignants(TRegistreClassesCadres::Programme()));
-//   (void)familles.Ajouter(CreerEcransParametresSecurite(TRegistreClassesCadres::Programme()));
+//   (void)familles.Ajouter(CreerEcransStatutsEnseignants(TRegistreClassesCadres::Programme(), baseOuverte));
+//   (void)familles.Ajouter(CreerEcransParametresSecurite(TRegistreClassesCadres::Programme(), baseOuverte));
 //
 // Threads: the user-interface thread only.
 
@@ -21,13 +21,15 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TRegistreClassesCadres;
 
 // ARegistre outlives the families. AActualiserPanneauSemaines marks the main window's week panel
 // for a refresh.
 Possede<TFamilleEcrans> CreerEcransParametresTemps(TRegistreClassesCadres& ARegistre,
                                                    std::function<void()> AActualiserPanneauSemaines);
-Possede<TFamilleEcrans> CreerEcransStatutsEnseignants(TRegistreClassesCadres& ARegistre);
-Possede<TFamilleEcrans> CreerEcransParametresSecurite(TRegistreClassesCadres& ARegistre);
+// ABase answers the open base at each call (null between bases).
+Possede<TFamilleEcrans> CreerEcransStatutsEnseignants(TRegistreClassesCadres& ARegistre, std::function<TBaseXiOV*()> ABase);
+Possede<TFamilleEcrans> CreerEcransParametresSecurite(TRegistreClassesCadres& ARegistre, std::function<TBaseXiOV*()> ABase);
 
 } // namespace orv

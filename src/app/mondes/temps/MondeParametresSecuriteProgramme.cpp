@@ -1,5 +1,4 @@
 #include "app/mondes/temps/MondesParametresTempsProgramme.h"
-
 #include "controls/composants/DialogueFichiers.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/base/NetBase.h"
@@ -17,11 +16,9 @@
 #include "services/referentiel/InterfacesParametres.h"
 #include "storage/publication/ServicePublicationSurInternet.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/ParametresParametresTaches.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/parametres/EtatSession.h"
-
 #include <QApplication>
 
 namespace orv {
@@ -33,17 +30,17 @@ QString AucuneBase()
     return QStringLiteral("Aucune base n'est ouverte.");
 }
 
-TParametresParametresTaches& Taches()
+TParametresParametresTaches& Taches(const TBaseXiOV* ABase)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base || !base->ParametresTaches())
+    if (!ABase || !ABase->ParametresTaches())
         throw Exception(AucuneBase());
-    return *base->ParametresTaches();
+    return *ABase->ParametresTaches();
 }
 
 class TMondeParametresSecuriteProgramme final : public IMondeParametresSecurite
 {
 public:
+    explicit TMondeParametresSecuriteProgramme(std::function<TBaseXiOV*()> ABase) : FBase(std::move(ABase)) {}
     bool AdministrateurProfil() const override
     {
         const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
@@ -58,17 +55,23 @@ public:
     }
     TypeSauvegardeAutomatique SauvegardeAutomatique() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = FBase();
         return base && base->ParametresTaches() ? base->ParametresTaches()->SauvegardeAutomatique()
                                                 : TypeSauvegardeAutomatique{};
     }
-    void ModifierSauvegardeActive(bool AActive) override { Taches().SetSauvegardeAutomatiqueActive(AActive); }
+    void ModifierSauvegardeActive(bool AActive) override { Taches(FBase()).SetSauvegardeAutomatiqueActive(AActive); }
     void ModifierSauvegardeRepertoire(const QString& ARepertoire) override
     {
-        Taches().SetSauvegardeAutomatiqueRepertoire(ARepertoire);
+        Taches(FBase()).SetSauvegardeAutomatiqueRepertoire(ARepertoire);
     }
-    void ModifierSauvegardeFrequence(uint32_t AFrequence) override { Taches().SetSauvegardeAutomatiqueFrequence(AFrequence); }
-    void ModifierSauvegardeDateProchaine(TDateTime ADate) override { Taches().SetSauvegardeAutomatiqueDateProchaine(ADate); }
+    void ModifierSauvegardeFrequence(uint32_t AFrequence) override
+    {
+        Taches(FBase()).SetSauvegardeAutomatiqueFrequence(AFrequence);
+    }
+    void ModifierSauvegardeDateProchaine(TDateTime ADate) override
+    {
+        Taches(FBase()).SetSauvegardeAutomatiqueDateProchaine(ADate);
+    }
     void ProgrammerSauvegardeAutomatique() override
     {
         if (TFicheGlobales* globales = FicheGlobales())
@@ -77,18 +80,18 @@ public:
     bool SauvegardeEnMinutes() const override { return OptionsDebug().SauvegardeEnMinutes; }
     const TParametresConfiguration* Configuration() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = FBase();
         return base ? base->ParametresConfiguration() : nullptr;
     }
     IPtr<IServiceParametresConfiguration> ServiceConfiguration() override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = FBase();
         return base ? DonnerServiceOV<IServiceParametresConfiguration>(base->ListeProxies())
                     : IPtr<IServiceParametresConfiguration>();
     }
     uint32_t LongueurMotDePasseProfesseur() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = FBase();
         return base && base->XiPublicationSurInternet() ? base->XiPublicationSurInternet()->GetLongueurMotDePasseProfesseur()
                                                         : 0;
     }
@@ -96,7 +99,7 @@ public:
     // and the value are made when the base has none yet.
     void ModifierLongueurMotDePasseProfesseur(uint32_t ALongueur) override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = FBase();
         TXiPublicationSurInternet* table = base ? base->XiPublicationSurInternet() : nullptr;
         IPtr<IServicePublicationSurInternet> service =
             base ? DonnerServicePublicationSurInternet(base->ListeProxies()) : IPtr<IServicePublicationSurInternet>();
@@ -134,13 +137,16 @@ public:
         (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
     }
     QString Traduire(QStringView ACle) const override { return Txt_(ACle); }
+
+private:
+    std::function<TBaseXiOV*()> FBase;
 };
 
 } // namespace
 
-Possede<IMondeParametresSecurite> CreerMondeParametresSecuriteProgramme()
+Possede<IMondeParametresSecurite> CreerMondeParametresSecuriteProgramme(std::function<TBaseXiOV*()> ABase)
 {
-    return FairePossede<TMondeParametresSecuriteProgramme>();
+    return FairePossede<TMondeParametresSecuriteProgramme>(std::move(ABase));
 }
 
 } // namespace orv

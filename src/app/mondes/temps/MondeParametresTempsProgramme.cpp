@@ -83,7 +83,10 @@ public:
     {
         return FBase.RequetesEleves() && FBase.RequetesEleves()->IlYADesAffectationsHorsDate(ADebut, AFin);
     }
-    QString TexteSemaineAvecDates(uint32_t ASemaine) const override { return orv::TexteSemaineAvecDates(ASemaine); }
+    QString TexteSemaineAvecDates(uint32_t ASemaine) const override
+    {
+        return orv::TexteSemaineAvecDates(FBase, ASemaine);
+    }
 
     TDateTime Aujourdhui() const override { return Date(); }
 

@@ -1,6 +1,8 @@
 #include "app/mondes/temps/MondesParametresTempsProgramme.h"
 
 #include "business/calendriers/Calendriers.h"
+#include "business/parcours/BaseCourante.h"
+#include "business/parcours/Messages.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/referentiel/StatutProfesseur.h"
@@ -14,7 +16,6 @@
 #include "services/referentiel/InterfacesParametres.h"
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -27,6 +28,7 @@ namespace {
 class TMondeStatutsEnseignantsProgramme final : public IMondeStatutsEnseignants
 {
 public:
+    explicit TMondeStatutsEnseignantsProgramme(std::function<TBaseXiOV*()> ABase) : FBase(std::move(ABase)) {}
     bool AdministrateurProfil() const override
     {
         const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
@@ -35,13 +37,13 @@ public:
     bool ModificationAutorisee() const override { return ModeAcces() == ModeAccesModification; }
     bool ActivationCFA() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = FBase();
         return base && base->ParametresConfiguration() && base->ParametresConfiguration()->FActivationCFA;
     }
     TStatut ModifierActivationCFA(bool AActive) override
     {
         return StatutDeAppel(MsgEchecSansRaison(), [&] {
-            const TBaseXiOV* base = DonnerBaseXiOVCourante();
+            const TBaseXiOV* base = FBase();
             IPtr<IServiceParametresConfiguration> service =
                 base ? DonnerServiceOV<IServiceParametresConfiguration>(base->ListeProxies()) : IPtr<IServiceParametresConfiguration>();
             if (!service)
@@ -54,7 +56,7 @@ public:
     std::vector<TypeStatutProfesseur> Statuts() const override
     {
         std::vector<TypeStatutProfesseur> statuts;
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = FBase();
         TXiStatutProfesseur* table = base ? base->XiStatutProfesseur() : nullptr;
         if (!table)
             return statuts;
@@ -67,46 +69,46 @@ public:
     }
     bool NomModifiable(uint32_t AStatut) const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = FBase();
         return base && base->XiStatutProfesseur() && base->XiStatutProfesseur()->EstModifiable(AStatut);
     }
-    QString TexteCoefficient(uint32_t AStatut) const override { return TexteCoefficientStatut(AStatut); }
-    uint32_t StatutDeNom(const QString& ANom) const override { return NumeroStatutDeNom(ANom); }
+    QString TexteCoefficient(uint32_t AStatut) const override { return TexteCoefficientStatut(BaseDuMonde(), AStatut); }
+    uint32_t StatutDeNom(const QString& ANom) const override { return NumeroStatutDeNom(BaseDuMonde(), ANom); }
     TStatut CreerStatut(const QString& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3) override
     {
-        return orv::CreerStatut(ANom, AQuotite, AT1, AT3);
+        return orv::CreerStatut(BaseDuMonde(), ANom, AQuotite, AT1, AT3);
     }
-    TStatut ModifierNomStatut(uint32_t AStatut, const QString& ANom) override { return orv::ModifierNomStatut(AStatut, ANom); }
+    TStatut ModifierNomStatut(uint32_t AStatut, const QString& ANom) override { return orv::ModifierNomStatut(BaseDuMonde(), AStatut, ANom); }
     TStatut ModifierChampStatut(uint32_t AStatut, TypeChampStatut AChamp, int32_t AValeur) override
     {
-        return orv::ModifierChampStatut(AStatut, AChamp, AValeur);
+        return orv::ModifierChampStatut(BaseDuMonde(), AStatut, AChamp, AValeur);
     }
     TStatut ModifierDomainesStatuts(const std::vector<uint32_t>& AStatuts, const TypeDomaine& AAjouter,
                                     const TypeDomaine& AEnlever) override
     {
-        return ModifierDomaineApplicationStatuts(AStatuts, AAjouter, AEnlever);
+        return ModifierDomaineApplicationStatuts(BaseDuMonde(), AStatuts, AAjouter, AEnlever);
     }
-    TStatut DefinirStatutParDefaut(uint32_t AStatut) override { return orv::DefinirStatutParDefaut(AStatut); }
+    TStatut DefinirStatutParDefaut(uint32_t AStatut) override { return orv::DefinirStatutParDefaut(BaseDuMonde(), AStatut); }
     bool SupprimerStatutsAvecConfirmation(const std::vector<uint32_t>& AStatuts) override
     {
-        return orv::SupprimerStatutsAvecConfirmation(DonnerDialoguesApplication(), AStatuts);
+        return orv::SupprimerStatutsAvecConfirmation(BaseDuMonde(), DonnerDialoguesApplication(), AStatuts);
     }
 
     const TParametresStatutProfesseur* ParametresStatut() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = FBase();
         return base ? base->ParametresStatutProfesseur() : nullptr;
     }
     IPtr<IServiceParametresStatutProfesseur> ServiceParametresStatut() override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = FBase();
         return base ? DonnerServiceOV<IServiceParametresStatutProfesseur>(base->ListeProxies())
                     : IPtr<IServiceParametresStatutProfesseur>();
     }
 
     TDateTime PremierLundi() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = FBase();
         return base && base->ParametresTemps() ? base->ParametresTemps()->PremiereDate() : TDateTime();
     }
     bool SemainesCalendaires() const override
@@ -114,20 +116,36 @@ public:
         const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         return parametres && parametres->AfficherSemainesCalendaires();
     }
-    QString TexteSemaineAvecDates(uint32_t ASemaine) const override { return orv::TexteSemaineAvecDates(ASemaine); }
+    QString TexteSemaineAvecDates(uint32_t ASemaine) const override
+    {
+        return orv::TexteSemaineAvecDates(BaseDuMonde(), ASemaine);
+    }
 
     void Alerter(const QString& AMessage) override
     {
         (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
     }
     QString Traduire(QStringView ACle) const override { return Txt_(ACle); }
+
+private:
+    // The base the world was opened over; without one the statuses' rules raise as they do when
+    // no base is open.
+    TBaseXiOV& BaseDuMonde() const
+    {
+        TBaseXiOV* base = FBase ? FBase() : nullptr;
+        if (!base)
+            throw EExceptionAucuneBaseOuverte(MsgAucuneBaseOuverte);
+        return *base;
+    }
+
+    std::function<TBaseXiOV*()> FBase;
 };
 
 } // namespace
 
-Possede<IMondeStatutsEnseignants> CreerMondeStatutsEnseignantsProgramme()
+Possede<IMondeStatutsEnseignants> CreerMondeStatutsEnseignantsProgramme(std::function<TBaseXiOV*()> ABase)
 {
-    return FairePossede<TMondeStatutsEnseignantsProgramme>();
+    return FairePossede<TMondeStatutsEnseignantsProgramme>(std::move(ABase));
 }
 
 } // namespace orv

@@ -5,8 +5,8 @@
 // base's time grid, holidays, labels, booking requests, students' assignments, backup and
 // configuration blocks, web-publication settings and their services, the connected user's
 // rights and preferences, the global module's timers, the program's boxes and folder chooser.
-// The year's world is made over the open base handed in; the others read the open base at each
-// call and keep none.
+// The year's world is made over the open base handed in; the others are handed where the open
+// base is read (null between bases) and read it at each call.
 //
 //   auto temps = CreerMondeParametresTempsProgramme(base, parametres, actualiserPanneau);
 //
@@ -30,8 +30,9 @@ class IMondeStatutsEnseignants;
 // refresh of its holiday and locked weeks (and first day).
 Possede<IMondeParametresTemps> CreerMondeParametresTempsProgramme(TBaseXiOV& ABase, const TParametresUtilisateur* AParametres,
                                                                   std::function<void()> AActualiserPanneauSemaines);
-Possede<IMondeParametresSecurite> CreerMondeParametresSecuriteProgramme();
-// The statuses through the teacher-quota rules over the open base.
-Possede<IMondeStatutsEnseignants> CreerMondeStatutsEnseignantsProgramme();
+// ABase answers the open base at each call (null between bases).
+Possede<IMondeParametresSecurite> CreerMondeParametresSecuriteProgramme(std::function<TBaseXiOV*()> ABase);
+// The statuses through the teacher-quota rules over the base ABase answers.
+Possede<IMondeStatutsEnseignants> CreerMondeStatutsEnseignantsProgramme(std::function<TBaseXiOV*()> ABase);
 
 } // namespace orv

@@ -40,7 +40,7 @@ private:
 
 using TEcransTypologies =
     TEcransPermanents<TMondeEcransTypologies, TEcranDuMonde<TFicheParametresListeTypes, &TMondeEcransTypologies::Types>,
-                      TEcranSansMonde<TFicheAffichageDomaineDePresence>>;
+                      TEcranDuMonde<TFicheAffichageDomaineDePresence, &TMondeEcransTypologies::Types>>;
 
 } // namespace
 

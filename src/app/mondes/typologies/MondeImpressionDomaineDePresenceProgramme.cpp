@@ -112,8 +112,8 @@ TLigneDomaineDePresence TMondeImpressionDomaineDePresenceProgramme::LigneRessour
         if (AAvecComposantes) {
             l.Style = r.Genre == TypeGenreRessource::Classe ? TypeStyleNomPresence::Promotion : TypeStyleNomPresence::Composante;
             TypePartition p;
-            if (l.Style == TypeStyleNomPresence::Composante
-                && base.XiPartition()->TryGet(NumeroPartitionDeRessourceExistante(ANumero), p))
+            if (l.Style == TypeStyleNomPresence::Composante &&
+                base.XiPartition()->TryGet(NumeroPartitionDeRessourceExistante(base, ANumero), p))
                 l.CouleurPartie = TColor(p.CouleurParties);
         }
     } else {
@@ -146,7 +146,7 @@ TLigneDomaineDePresence TMondeImpressionDomaineDePresenceProgramme::LigneRessour
         l.Textes.insert(c, t);
     }
     // The presence display's table: a resource it does not hold has no week.
-    DomaineDePresenceRessource(ANumero, l.Presence);
+    DomaineDePresenceRessource(base, ANumero, l.Presence);
     return l;
 }
 
@@ -162,17 +162,17 @@ TLigneDomaineDePresence TMondeImpressionDomaineDePresenceProgramme::LigneEleve(u
     for (const QString& c : AColonnes) {
         QString t;
         if (c == u"ColEleveNom")
-            NomEleve(ANumero, t);
+            NomEleve(base, ANumero, t);
         else if (c == u"ColElevePrenom")
-            PrenomEleve(ANumero, t);
+            PrenomEleve(base, ANumero, t);
         else if (c == u"ColEleveNaissance")
-            TexteDateEleve(ANumero, t);
+            TexteDateEleve(base, ANumero, t);
         else if (c == u"ColEleveCivilite")
-            CiviliteEleve(ANumero, t);
+            CiviliteEleve(base, ANumero, t);
         else if (c == u"ColEleveSexe")
-            SexeEleve(ANumero, t);
+            SexeEleve(base, ANumero, t);
         else if (c == u"ColEleveIdentifiant") {
-            IdentifiantEleve(ANumero, t);
+            IdentifiantEleve(base, ANumero, t);
             t = t.trimmed();
         } else if (c == u"ColEleveNbJoursPresent")
             t = QString::number(
@@ -202,7 +202,7 @@ TAnneeCalendrier TMondeImpressionDomaineDePresenceProgramme::Annee()
     annee.PremiereDate = temps->PremiereDate();
     const TJoursOuvres* jours = &temps->JoursOuvres();
     annee.EstOuvre = [jours](TDateTime ADate) { return jours->EstUnJourOuvre(ADate); };
-    annee.EstFerie = [](TDateTime ADate) { return EstJourFerie(ADate); };
+    annee.EstFerie = [base = FBase()](TDateTime ADate) { return EstJourFerie(*base, ADate); };
     return annee;
 }
 

@@ -119,7 +119,9 @@ void TObjetDomaineMenus::MettreAJourModeT1(TSXSkinObjetDomaine& AObjet, const TC
     if (change && FModeT1) {
         AObjet.SetBoutonInfoHint(TexteLegendeCFA());
         TSingletonObjetDomaine::InitialiserRangDomaine(false);
-        TSingletonObjetDomaine::InitialiserObjetDomaine(false, true, false, C.CouleurDomaine, C.PlacementSurJourFerie);
+        // The first day is the context's, set by the caller.
+        TSingletonObjetDomaine::InitialiserObjetDomaine(nullptr, false, true, false, C.CouleurDomaine,
+                                                        C.PlacementSurJourFerie);
         if (AObjet.NombreDomaines() >= 3) {
             AObjet.DonnerDomaine(1).SetDomaine(C.DomaineAffichage);
             Libeller(AObjet, AObjet.NombreDomaines(), TexteT1Cycle(), FParametres.CouleurT1Cycle);
@@ -178,7 +180,7 @@ void TObjetDomaineMenus::Executer(TSXSkinObjetDomaine* AObjet, const TContexteOb
     const bool avecPotentiel = e.NombreAvecPotentiel > 0;
     if (!FModeT1 && (AObjet->NombreDomaines() == 4) != avecPotentiel) {
         TSingletonObjetDomaine::InitialiserRangDomaine(avecPotentiel);
-        TSingletonObjetDomaine::InitialiserObjetDomaine(avecPotentiel, e.NombreAvecDomaineCours > 0,
+        TSingletonObjetDomaine::InitialiserObjetDomaine(nullptr, avecPotentiel, e.NombreAvecDomaineCours > 0,
                                                         e.NombreAvecEditeurSessions > 0, C.CouleurDomaine,
                                                         C.PlacementSurJourFerie);
         if (AObjet->NombreDomaines() >= 1)

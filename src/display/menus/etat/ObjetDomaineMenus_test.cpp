@@ -33,7 +33,7 @@ protected:
         Panneau.resize(900, 80);
         DefinirObjetDomainePrincipal(&Panneau);
         TSingletonObjetDomaine::InitialiserRangDomaine(false);
-        TSingletonObjetDomaine::InitialiserObjetDomaine(false, true, false, 0xFFFFFF, false);
+        TSingletonObjetDomaine::InitialiserObjetDomaine(nullptr, false, true, false, 0xFFFFFF, false);
         Panneau.SetNombreCalendriers(1);
         Panneau.SetItemIndexCalendriers(0);
 

@@ -279,7 +279,7 @@ void TExportDecompteHoraire::Remplir(uint32_t ANumero)
     if (g != G::ServiceProf)
         return;
     if (l.NoPonderation != 0)
-        FPond->SetVal(LibellePonderation(l.NoPonderation, TypeFormatPonderationStr::FPDefaut, false));
+        FPond->SetVal(LibellePonderation(Base(), l.NoPonderation, TypeFormatPonderationStr::FPDefaut, false));
     SetSecondes(*FEcartPond, p);
     SetSecondes(*FApport, l.RangRelRessPrincipal == 0 || l.RangMatiere == 0 ? l.ApportDuService : 0);
     if (l.NoCours == 0 && l.RangMatiere == 0) {

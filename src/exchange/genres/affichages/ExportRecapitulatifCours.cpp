@@ -176,7 +176,7 @@ bool TExportRecapitulatifCours::ProchainTupleExport(TCibleExport&, TCorrespondan
     return true;
 }
 
-QString TExportRecapitulatifCours::TextePlace(const TBaseXiOV& ABase, const TypeAffichageCoursDeRessource& ALigne,
+QString TExportRecapitulatifCours::TextePlace(TBaseXiOV& ABase, const TypeAffichageCoursDeRessource& ALigne,
                                               bool AChronologique)
 {
     const bool seance = AChronologique ? ALigne.Niveau > 0 : ALigne.Niveau >= NiveauCoursDeRessourceSemaine;
@@ -192,7 +192,7 @@ QString TExportRecapitulatifCours::TextePlace(const TBaseXiOV& ABase, const Type
         const double jours = ALigne.Date.Valeur() - temps.PremiereDate().Valeur();
         if (jours < 0)
             return {};
-        texte = TexteDuAuSemaine(uint32_t(jours / 7) + 1, QStringLiteral("dd/mm"));
+        texte = TexteDuAuSemaine(ABase, uint32_t(jours / 7) + 1, QStringLiteral("dd/mm"));
     } else {
         const uint32_t parJour = std::max<uint32_t>(temps.PlacesParJour(), 1);
         const QString heure =
@@ -200,7 +200,7 @@ QString TExportRecapitulatifCours::TextePlace(const TBaseXiOV& ABase, const Type
                                  : QString();
         texte = FormatDateTime(QStringLiteral("ddd dd/mm "), ALigne.Date, FormatSettingsFrancais()) + heure;
     }
-    if (EstJourFerie(ALigne.Date))
+    if (EstJourFerie(ABase, ALigne.Date))
         texte += QStringLiteral(" (F)");
     return texte;
 }

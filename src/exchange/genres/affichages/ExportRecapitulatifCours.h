@@ -58,7 +58,7 @@ public:
     static QString ChercherNomFamille(const TBaseXiOV* ABase, const TParametresUtilisateur* AParametres,
                                       const QString& ADefaut);
     // The place of a lesson line as the export writes it; empty for another line.
-    static QString TextePlace(const TBaseXiOV& ABase, const TypeAffichageCoursDeRessource& ALigne, bool AChronologique);
+    static QString TextePlace(TBaseXiOV& ABase, const TypeAffichageCoursDeRessource& ALigne, bool AChronologique);
 
 protected:
     explicit TExportRecapitulatifCours(TypeGenreListe AGenre);

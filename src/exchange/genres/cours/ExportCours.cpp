@@ -351,9 +351,9 @@ void TExportCours::RemplirTout(uint32_t ACours, const TypeCours& c)
     FMatiereCode->SetValeur(b, c.NumeroMatiere, TypeInfoRessourceExterne::tireCode);
     FMatiereNom->SetValeur(b, c.NumeroMatiere, TypeInfoRessourceExterne::tireNom);
     FMatiereId->SetValeur(b, c.NumeroMatiere, TypeInfoRessourceExterne::tireId);
-    FPonderation->SetVal(LibellePonderation(c.NumeroPonderation, TypeFormatPonderationStr::FPDefaut, false));
+    FPonderation->SetVal(LibellePonderation(b, c.NumeroPonderation, TypeFormatPonderationStr::FPDefaut, false));
     if (FPonderationT2 != nullptr)
-        FPonderationT2->SetVal(LibellePonderation(c.NumeroPonderationT2, TypeFormatPonderationStr::FPDefaut, false));
+        FPonderationT2->SetVal(LibellePonderation(b, c.NumeroPonderationT2, TypeFormatPonderationStr::FPDefaut, false));
     TypeCopieUtilisateur proprietaire;
     FProprietaire->SetVal(c.Proprietaire != 0 && b.XiCopieUtilisateur()->TryGet(c.Proprietaire, proprietaire)
                               ? proprietaire.Nom
@@ -366,7 +366,7 @@ void TExportCours::RemplirTout(uint32_t ACours, const TypeCours& c)
     }
     FMemo->SetVal(texteMemo);
     FEffectifSaisi->SetVal(int32_t(c.EffectifCours));
-    FEffectifCalcule->SetVal(int32_t(TCours::EffectifCalculeCours(ACours, d)));
+    FEffectifCalcule->SetVal(int32_t(TCours::EffectifCalculeCours(b, ACours, d)));
     FDateModif->SetVal(c.DateModif);
     FAvecAppel->SetVal(c.AppelOblig);
     FCursus->SetValeurs(b, ACours, {P::PAI_Nom});

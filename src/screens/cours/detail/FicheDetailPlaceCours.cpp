@@ -117,7 +117,7 @@ public:
                 DessinerImageEtatCours(r.EtatCours, QRect(ARect.left(), ARect.top(), d.LargeurImageEtat, ARect.height()),
                                        *canevas);
                 canevas->DessinerTexte(ARect.adjusted(d.LargeurImageEtat, 0, 0, 0), format,
-                                       TexteSemaineAvecDates(r.NumeroSemaine));
+                                       TexteSemaineAvecDates(*FFiche.Contexte().Base, r.NumeroSemaine));
             }
         } else if (Nom == ColDuree) {
             canevas->Police.setItalic(r.DureeArrondie);
@@ -397,8 +397,9 @@ QString TFicheDetailPlaceCours::Hint(const QString& ANomColonne, uint32_t ALigne
     if (r.NumeroCours == 0)
         return {};
     if (ANomColonne == ColJourHeureDate)
-        return EstPlace(r.EtatCours) ? r.Jour + TexteDate(r.Date) + r.Heure
-                                      : Txt_(u"SupConstNon_placé3") + u' ' + TexteSemaineAvecDates(r.NumeroSemaine);
+        return EstPlace(r.EtatCours)
+                   ? r.Jour + TexteDate(r.Date) + r.Heure
+                   : Txt_(u"SupConstNon_placé3") + u' ' + TexteSemaineAvecDates(*FContexte.Base, r.NumeroSemaine);
     if (ANomColonne == ColDuree)
         return r.DureeArrondie ? r.Duree + QStringLiteral(" : ") + Txt_(u"EcrDetailPlaceCoursExplicationArrondi") : r.Duree;
     if (ANomColonne == ColType)

@@ -40,7 +40,7 @@ struct DetailPlaceCoursEssai : ::testing::Test
         C.Base = B.Base;
         C.Parametres = &Parametres;
         C.Reglages = &Reglages;
-        C.EstJourFerie = [](const TDateTime& ADate) { return EstJourFerie(ADate); };
+        C.EstJourFerie = [this](const TDateTime& ADate) { return EstJourFerie(*B.Base, ADate); };
         C.ChoisirDuree = [this](uint32_t, uint32_t& ADuree) {
             ++Choix;
             ADuree = 1;

@@ -149,12 +149,13 @@ bool ParcourirMatieresPersoDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours,
         semaines = u->DomaineAffichage();
     bool arrete = false;
     (void)ParcourirRessourcesDuCoursCourant(
+        base,
         [&](void*) {
             const uint32_t ressource = base.XiRessource()->_Courant()->Numero();
             if (!EstPublicMatierePerso(base.XiRessource()->GenreRessourceNumero(ressource)))
                 return false;
             const uint32_t perso =
-                TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(ressource, matiere, true);
+                TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(base, ressource, matiere, true);
             if (perso != matiere && AFaire(ressource, perso))
                 arrete = true;
             return arrete;

@@ -135,7 +135,7 @@ public:
             break;
         case TypeColonneDetailCours::Couleur:
             AfficherCouleur(*canevas, cellule,
-                            int32_t(TCours::GetCouleur(lignes->_Courant()->Contenu.NumeroCours,
+                            int32_t(TCours::GetCouleur(FFiche.Base(), lignes->_Courant()->Contenu.NumeroCours,
                                                        FFiche.Parametres().GenreCouleur,
                                                        FFiche.Parametres().DomaineAffichage)));
             break;
@@ -145,7 +145,7 @@ public:
                 FFiche.Parametres().Libelles, TypeCategorieRessource::CR_Matieres, TypeGenreAffichage::GA_Liste);
             canevas->Peintre().save();
             canevas->Peintre().setFont(canevas->Police);
-            DessinerNomsEtCouleursRessource(canevas->Peintre(), cellule.Rect.adjusted(2, 0, -2, 0), champs, 0,
+            DessinerNomsEtCouleursRessource(FFiche.Base(), canevas->Peintre(), cellule.Rect.adjusted(2, 0, -2, 0), champs, 0,
                                             TypeGenreAffichage::GA_Liste, cours.NumeroMatiere,
                                             TypeCategorieRessource::CR_Matieres);
             canevas->Peintre().restore();
@@ -171,7 +171,7 @@ private:
         // The course type as every course list shows it: its swatch, then its name.
         ACanevas.RemplirRectangle(ACellule.Rect);
         DessinerCelluleTypologieCours(
-            ACanevas, ACellule.Rect.adjusted(MargeTypologieDetailCours, 0, -MargeTypologieDetailCours, 0), ATypologie,
+            FFiche.Base(), ACanevas, ACellule.Rect.adjusted(MargeTypologieDetailCours, 0, -MargeTypologieDetailCours, 0), ATypologie,
             DT_LEFT | DT_VCENTER, 0, true);
     }
 
@@ -353,13 +353,13 @@ QString TFicheDetailCours::TexteColonneCourante(TypeColonneDetailCours AColonne)
         texte = DureeEnTexteDetailCours(ligne.CumulEnMn);
         break;
     case TypeColonneDetailCours::Ponderation:
-        LibellePonderationCoursCourant(false, texte);
+        LibellePonderationCoursCourant(base, false, texte);
         break;
     case TypeColonneDetailCours::Dates:
         texte = base.RequetesVisuCours()->StrDebutDateDuCours(numero, FDomaine);
         break;
     case TypeColonneDetailCours::Place:
-        TCours::TextePlaceCoursCourant(false, texte);
+        TCours::TextePlaceCoursCourant(base, false, texte);
         break;
     case TypeColonneDetailCours::Typologie:
         texte = base.RequetesVisuTypologieCours()->StrTypologieNumero(cours.NumeroTypologie, true);
@@ -368,7 +368,8 @@ QString TFicheDetailCours::TexteColonneCourante(TypeColonneDetailCours AColonne)
         texte = TexteEtatCours(cours.Etat);
         break;
     case TypeColonneDetailCours::Couleur:
-        texte = QString::number(TCours::GetCouleur(numero, FParametres.GenreCouleur, FParametres.DomaineAffichage));
+        texte = QString::number(TCours::GetCouleur(base, numero, FParametres.GenreCouleur,
+                                                   FParametres.DomaineAffichage));
         break;
     case TypeColonneDetailCours::Matiere:
         texte = base.RequetesVisuMatiere()->GetNomMatiereSelonParametres(
@@ -380,7 +381,7 @@ QString TFicheDetailCours::TexteColonneCourante(TypeColonneDetailCours AColonne)
     case TypeColonneDetailCours::Classes: {
         TypeListeGenreRessource genres;
         TCours::TextePublicCoursCourant(
-            FDomaine,
+            base, FDomaine,
             LireChampsLibelleAffichage(FParametres.Libelles, TypeCategorieRessource::CR_Diplomes,
                                        TypeGenreAffichage::GA_Liste),
             LireChampsLibelleAffichage(FParametres.Libelles, TypeCategorieRessource::CR_Regroupements,
@@ -390,13 +391,13 @@ QString TFicheDetailCours::TexteColonneCourante(TypeColonneDetailCours AColonne)
     }
     case TypeColonneDetailCours::Salles:
         TCours::TexteSallesCoursCourantSelonParametres(
-            FDomaine,
+            base, FDomaine,
             LireChampsLibelleAffichage(FParametres.Libelles, TypeCategorieRessource::CR_Salles,
                                        TypeGenreAffichage::GA_Liste),
             FParametres.ChampsTriSalles, texte);
         break;
     case TypeColonneDetailCours::Enseignants:
-        TCours::TexteEnseignantsCoursCourant(FDomaine,
+        TCours::TexteEnseignantsCoursCourant(base, FDomaine,
                                              LireChampsLibelleAffichage(FParametres.Libelles,
                                                                         TypeCategorieRessource::CR_Enseignants,
                                                                         TypeGenreAffichage::GA_Liste),

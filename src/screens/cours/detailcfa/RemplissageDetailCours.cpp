@@ -91,7 +91,7 @@ void AjouterLigneDetailCours(TBaseXiOV& ABase, TXiDetailCours& ATable, const Typ
     ligne.NumeroCours = numero;
     ligne.ValeurTri1 = cours.ValeurTri1;
     ligne.ValeurTri2 = cours.ValeurTri2;
-    ligne.CumulEnMn = DureePlaceeCoursCourantSurDomaine(semaines, ACompterNonPlaces);
+    ligne.CumulEnMn = DureePlaceeCoursCourantSurDomaine(base, semaines, ACompterNonPlaces);
     (void)ATable.CreerArticle(ligne);
 }
 
@@ -163,7 +163,7 @@ QString TitreDetailCours(TBaseXiOV& ABase, uint32_t ASousFamille, const std::vec
             continue;
         const TypeCategorieRessource categorie = CategorieDetailCours(ressource.Genre);
         TListeNomEtCouleur nom;
-        NomsEtCouleursRessources(LireChampsLibelleAffichage(ALibelles, categorie, TypeGenreAffichage::GA_Liste),
+        NomsEtCouleursRessources(base, LireChampsLibelleAffichage(ALibelles, categorie, TypeGenreAffichage::GA_Liste),
                                  categorie, {numero}, nom, TypeGenreAffichage::GA_Liste, TypeParamsChampTri());
         noms << (nom.Nombre() > 0 ? nom.GetElement(0).Nom.trimmed() : QString());
     }

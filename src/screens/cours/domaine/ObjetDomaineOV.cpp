@@ -103,7 +103,7 @@ void TObjetDomaineOV::ReconstruireSiBesoin(const TypeFicheCours& AFiche)
     const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&AFiche.Base());
     TSingletonObjetDomaine::InitialiserRangDomaine(avecPotentiel);
     TSingletonObjetDomaine::InitialiserObjetDomaine(
-        avecPotentiel, e.NombreAvecDomaineCours != 0, e.NombreAvecEditeurSessions != 0,
+        &AFiche.Base(), avecPotentiel, e.NombreAvecDomaineCours != 0, e.NombreAvecEditeurSessions != 0,
         p ? p->ChoixCouleurSkin.Get(QStringLiteral("Domaine"), int32_t(0xFFFFFF)) : int32_t(0xFFFFFF),
         p && p->PlacementSurJourFerie());
     if (TSXSkinCustomDomaine* filtre = EditeurDuRang(RD_PeriodeActive))
@@ -149,7 +149,7 @@ void TObjetDomaineOV::ApresSelectionOuMarque(TFournisseurMarqueursGrille* AFourn
         return;
     const TypeCours& c = base.XiCours()->GetArticleEx(numero)->Contenu;
     cours->SetCouleurPoliceFerie(CouleurFerieCoursPlace);
-    cours->SetDomaineFerie(DomaineFerieDuJour(base.RequetesParametresTemps()->PlaceDansLaGrilleEnJourOV(c.Place),
+    cours->SetDomaineFerie(DomaineFerieDuJour(base, base.RequetesParametresTemps()->PlaceDansLaGrilleEnJourOV(c.Place),
                                               c.DomainePotentiel, base.ParametresTemps()->PremiereDate()));
     if (TSXSkinCustomDomaine* potentiel = EditeurDuRang(RD_Potentiel))
         potentiel->SetDomaineFerie(DomaineVide);

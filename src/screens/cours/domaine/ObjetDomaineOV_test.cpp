@@ -96,7 +96,7 @@ protected:
         ReinitialiserObjetDomaine();
         DefinirObjetDomainePrincipal(&Panneau);
         TSingletonObjetDomaine::InitialiserRangDomaine(false);
-        TSingletonObjetDomaine::InitialiserObjetDomaine(false, true, false, 0xFFFFFF, false);
+        TSingletonObjetDomaine::InitialiserObjetDomaine(nullptr, false, true, false, 0xFFFFFF, false);
         Contexte.Base = F.Base;
         TContexteObjetDomaineOV c;
         c.Fiche = [this] { return &Modele; };
@@ -155,7 +155,7 @@ protected:
     test::TBaseEssaiRelations F;
     test::TContexteFicheCoursEssai ContexteFiche;
     TypeFicheCours Modele{*F.Base, ContexteFiche};
-    TDiagnostics Diagnostics{120};
+    TDiagnostics Diagnostics{*F.Base, 120};
     TSXSkinObjetDomaine Panneau;
     TContexteGrillePanneau Contexte;
     TFournisseurMarqueursGrille Fournisseur;

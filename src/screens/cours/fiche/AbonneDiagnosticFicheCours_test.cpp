@@ -126,7 +126,7 @@ protected:
     test::TBaseEssaiRelations F;
     test::TContexteFicheCoursEssai ContexteFiche;
     TypeFicheCours Modele{*F.Base, ContexteFiche};
-    TDiagnostics Diagnostics{120};
+    TDiagnostics Diagnostics{*F.Base, 120};
     QWidget Principale;
     Possede<TFicheCours> Fenetre;
     Possede<TInfoCommuneGrille> Commune = FairePossede<TInfoCommuneGrille>();

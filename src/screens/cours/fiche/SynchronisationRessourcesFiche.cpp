@@ -32,7 +32,7 @@ bool EstLigneDePromotion(R AGenre)
 // The resource, moved to by the resource cursor, is a class or part held by the group.
 bool DansGroupe(TBaseXiOV& ABase, uint32_t ARessource, uint32_t AGroupe)
 {
-    return ABase.XiRessource()->_Courant()->Acceder(ARessource) && TRelationRessources::RessourceCouranteDansGroupe(AGroupe);
+    return ABase.XiRessource()->_Courant()->Acceder(ARessource) && TRelationRessources::RessourceCouranteDansGroupe(ABase, AGroupe);
 }
 
 // A class line: the class or one of its parts is in the group. A part line: the part, its class
@@ -48,8 +48,9 @@ bool LigneDansGroupe(TBaseXiOV& ABase, R AGenreLigne, uint32_t ARessource, uint3
     }
     if (!ABase.XiRessource()->_Courant()->Acceder(ARessource))
         return false;
-    return TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(
-        false, [AGroupe](void*) { return TRelationRessources::RessourceCouranteDansGroupe(AGroupe); }, nullptr);
+    return TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(ABase,
+        false, [&ABase, AGroupe](void*) { return TRelationRessources::RessourceCouranteDansGroupe(ABase,
+                                                                                                  AGroupe); }, nullptr);
 }
 
 // The test of a candidate line's resource: with the course list shown, visible under data
@@ -58,7 +59,7 @@ bool CandidatVisible(const TypeFicheCours& AFiche, uint32_t ARessource, bool AAv
 {
     TBaseXiOV& base = AFiche.Base();
     if (!AAvecListeCours)
-        return TRelationRessources::LigneRessourceExtraiteEtVisible(ARessource, true);
+        return TRelationRessources::LigneRessourceExtraiteEtVisible(base, ARessource, true);
     if (!AFiche.Contexte().RessourceVisible(ARessource))
         return false;
     if (!EstPartie(base.XiRessource()->GenreRessourceNumero(ARessource)))
@@ -118,7 +119,7 @@ bool RubriqueConcerneRessource(const TypeFicheCours& AFiche, const TRubrique& AR
             return false;
         if (genreLigne == R::RubClasse)
             return requetes->NumeroMere(ARessource) == r;
-        return TRelationRessources::RessourcesLiees(r, ARessource);
+        return TRelationRessources::RessourcesLiees(base, r, ARessource);
     default:
         return false;
     }
@@ -139,7 +140,8 @@ void DefinirRessourceCouranteDeListe(const TypeFicheCours& AFiche, TypeInfosList
     uint32_t origine = ARessource;
     if (EstPartie(base.XiRessource()->GenreRessourceNumero(ARessource)))
         origine = base.RequetesRessources()->NumeroMere(ARessource);
-    const uint32_t ligne = origine != 0 ? TRelationRessources::NumeroRelationEntreRessources(origine, ARessource) : 0;
+    const uint32_t ligne = origine != 0 ? TRelationRessources::NumeroRelationEntreRessources(base, origine,
+                                                                                             ARessource) : 0;
     if (ligne != 0)
         AListe.Selection.Ajouter(ligne);
 }

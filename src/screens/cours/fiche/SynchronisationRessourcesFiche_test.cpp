@@ -39,7 +39,7 @@ protected:
 
     uint32_t Ligne(uint32_t AOrigine, uint32_t ARessource) const
     {
-        return TRelationRessources::NumeroRelationEntreRessources(AOrigine, ARessource);
+        return TRelationRessources::NumeroRelationEntreRessources(*F.Base, AOrigine, ARessource);
     }
 
     test::TBaseEssaiRelations F;

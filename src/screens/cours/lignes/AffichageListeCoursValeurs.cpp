@@ -166,7 +166,7 @@ void TAffichageListeCours::InitialiserValeursNecessairesPourAffichage(T& L, Type
         break;
     }
     case KC::ColCoursFamille:
-        L.Rubriques = TexteSousFamillesDeRessource(FRangFamilleCourante, n, TypeGenreFamilles::GF_Cours, false);
+        L.Rubriques = TexteSousFamillesDeRessource(base, FRangFamilleCourante, n, TypeGenreFamilles::GF_Cours, false);
         break;
     case KC::ColCoursCouleur:
     case KC::ColCoursMatiere: {

@@ -21,7 +21,7 @@ TContexteAffichageListeCours::TContexteAffichageListeCours(TBaseXiOV& ABase,
           return ABase.XiCopieGroupeUtilisateur()->Existe(ACopie)
                  && ABase.RequetesAdministreUtilisateur()->CopieGroupeUtilisateurExisteDansTableUtilisateur(ACopie);
       }),
-      CoursProtege(CoursProtegePourUtilisateurConnecte)
+      CoursProtege([&ABase](uint32_t ACours) { return CoursProtegePourUtilisateurConnecte(ABase, ACours); })
 {
 }
 

@@ -91,7 +91,7 @@ QString TTextesPlaceCours::TexteDureeCours(uint32_t ACours, uint32_t ASemaine, b
     TGardeCurseur garde(FBase.XiCours()->_Courant());
     if (!FBase.XiCours()->_Courant()->Acceder(ACours))
         return duree;
-    const int32_t minutes = DureePlaceeCoursCourantSurDomaine(SemaineSeule(ASemaine), false);
+    const int32_t minutes = DureePlaceeCoursCourantSurDomaine(FBase, SemaineSeule(ASemaine), false);
     QString temps;
     TCustomTime::TempsEnChaine(int64_t(minutes) * 60, QStringLiteral(" "), false, true, temps);
     AArrondie = temps != duree;

@@ -674,7 +674,7 @@ void TFicheListeCours2::ChargerSelectionDansFiche()
     const std::vector<uint32_t> selectionnes = FTableAffichage->GetCoursSelectionnes();
     std::set<uint32_t> ensemble(selectionnes.begin(), selectionnes.end());
     ensemble.erase(0);
-    const bool change = AjouterFilsDesCoursPeres(ensemble);
+    const bool change = AjouterFilsDesCoursPeres(FMonde.Base(), ensemble);
     EntreeCours().Selection = VersEnsemble({ensemble.begin(), ensemble.end()});
     SelectionnerEnsembleCoursDansFicheCours(ops, ensemble, true, false);
     const std::vector<uint32_t> liste(ensemble.begin(), ensemble.end());

@@ -54,7 +54,7 @@ void PoserImageCentreeApport(TCanevas& ACanevas, const QRect& AZone, const QImag
 } // namespace
 
 TInfoColonneOVAffCursusDePromo::TInfoColonneOVAffCursusDePromo(const TParametresColonneAffCursusDePromo& P)
-    : TInfoColonneOVClientGraphique(P.Nom, P.Largeur, QString()), FTableAffichage(P.Table), FTitre(P.Titre),
+    : TInfoColonneOVClientGraphique(P.Nom, P.Largeur, QString()), FTableAffichage(P.Table), FBase(P.Base), FTitre(P.Titre),
       FNumeroType(P.Typologie), FEdition(P.Edition), FClicEntete(P.ClicEntete)
 {
     Editable = P.Editable;
@@ -117,7 +117,7 @@ void TInfoColonneOVAffCursusDePromo::DessinerCelluleTitre(int32_t ACol, int32_t 
         else if (!FTableAffichage.TousLesElementsDeTypeSontDecoches(FNumeroType))
             PoserImageCentreeApport(*canevas, cadre, FCocheGrise);
         const QRect reste = ARect.adjusted(LargeurZoneCocheApport, 0, 0, 0);
-        DessinerCelluleTypologieCours(*canevas, reste, FNumeroType, DT_LEFT | DT_VCENTER, 0, true);
+        DessinerCelluleTypologieCours(FBase, *canevas, reste, FNumeroType, DT_LEFT | DT_VCENTER, 0, true);
     }
     canevas->Police.setBold(false);
     RestituerParametresCellule(ARect, cellule);

@@ -68,6 +68,7 @@ private:
     void PlacerPanelImgCoche(const QRect& AZone);
 
     TAffichageCursusDePromo& FTableAffichage;
+    TBaseXiOV& FBase;
     QString FTitre;
     uint32_t FNumeroType;
     std::function<void(int32_t, int32_t, TypeToucheDeValidation&, bool&)> FEdition;

@@ -66,7 +66,7 @@ TypeBilanCreationCoursDuCursus CreerLesCours(TBaseXiOV& ABase, uint32_t ARessour
             const uint32_t c = cree.ValeurOu(0);
             if (c == 0)
                 continue;
-            TRelationParenteCours::ModifierEstExtraitFamilleCours(c, true, true);
+            TRelationParenteCours::ModifierEstExtraitFamilleCours(ABase, c, true, true);
             bilan.Crees.push_back(c);
             TTableauNumeros dest;
             TStatut typologie;

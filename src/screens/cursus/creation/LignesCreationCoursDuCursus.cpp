@@ -156,7 +156,8 @@ int32_t TLignesCreationCoursDuCursus::DureeCoursExistants(uint32_t ANumeroMatier
         TBaseXiOV& base = FContexte.Cursus.Base;
         const uint32_t r = FContexte.Ressource;
         std::map<uint32_t, uint32_t> perso;
-        for (const uint32_t c : ListerCoursDeRessourceSurDomaine(r, false, false, false, 0, false, DomainePlein)) {
+        for (const uint32_t c :
+             ListerCoursDeRessourceSurDomaine(base, r, false, false, false, 0, false, DomainePlein)) {
             TypeCours cours;
             if (!base.XiCours()->TryGet(c, cours) || cours.ParenteCours == TypeParenteCours::CoursPere)
                 continue;
@@ -165,7 +166,8 @@ int32_t TLignesCreationCoursDuCursus::DureeCoursExistants(uint32_t ANumeroMatier
             auto p = perso.find(cours.NumeroMatiere);
             if (p == perso.end())
                 p = perso
-                        .emplace(cours.NumeroMatiere, TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(
+                        .emplace(cours.NumeroMatiere,
+                                 TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(base,
                                                           r, cours.NumeroMatiere, true))
                         .first;
             if (p->second != cours.NumeroMatiere)

@@ -66,7 +66,7 @@ void TInfoColonneOVAffDetail<TGenre>::DessinerCelluleTitre(int32_t ACol, int32_t
         canevas->Police.setBold(true);
     if (FTypologie != 0) {
         canevas->RemplirRectangle(ARect);
-        DessinerCelluleTypologieCours(*canevas, ARect, FTypologie, DT_CENTER | DT_VCENTER, 0, false);
+        DessinerCelluleTypologieCours(FMonde.Cursus().Base, *canevas, ARect, FTypologie, DT_CENTER | DT_VCENTER, 0, false);
     } else {
         AfficherTitre(*canevas, ARect, TitreColonneAffichageCursus(FMonde.Cursus().Base, Nom));
     }

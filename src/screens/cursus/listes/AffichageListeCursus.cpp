@@ -71,8 +71,8 @@ void CompleterContexteAffichageListeCursus(TContexteAffichageListeCursus& C)
             return ASousFamille != 0 && base.XiSousFamille()->TryGet(ASousFamille, s) ? s.Nom : QString();
         };
     if (!C.TexteSousFamilles)
-        C.TexteSousFamilles = [](uint32_t ARang, uint32_t ACursus) {
-            return TexteSousFamillesDeRessource(ARang, ACursus, TypeGenreFamilles::GF_Cursus, false);
+        C.TexteSousFamilles = [&base](uint32_t ARang, uint32_t ACursus) {
+            return TexteSousFamillesDeRessource(base, ARang, ACursus, TypeGenreFamilles::GF_Cursus, false);
         };
     if (!C.CursusVisible)
         C.CursusVisible = [](uint32_t ACursus) {

@@ -86,11 +86,11 @@ QString TGenreListeCursus::TexteExtraction(TMonde& AMonde, const TContexte*)
            + QString::number(ListerCursusSelonFiltre(cursus, 2).size());
 }
 
-void SupprimerCursusSelectionnes(const std::function<void()>& AActualiser)
+void SupprimerCursusSelectionnes(TBaseXiOV& ABase, const std::function<void()>& AActualiser)
 {
     const std::vector<uint32_t> cursus = InfosListes()[size_t(TypeGenreListe::GL_Cursus)].Selection.CopierVersTableau();
     if (!cursus.empty())
-        (void)SupprimerCursusAvecConfirmation(DonnerDialoguesApplication(), cursus, AActualiser);
+        (void)SupprimerCursusAvecConfirmation(ABase, DonnerDialoguesApplication(), cursus, AActualiser);
     if (AActualiser)
         AActualiser();
 }

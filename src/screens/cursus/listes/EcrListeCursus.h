@@ -24,6 +24,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TAffichageListeCursus;
 class TInfoColonneOVListeCursus;
 class TRegistreClassesCadres;
@@ -101,6 +103,6 @@ public:
 // Deletes the cursus of the shared GL_Cursus selection after confirmation (cursus in use and
 // vanished ones are never sent to the service), then refreshes the current display
 // (AActualiser, may be empty); the menus' deletion of the selection.
-void SupprimerCursusSelectionnes(const std::function<void()>& AActualiser);
+void SupprimerCursusSelectionnes(TBaseXiOV& ABase, const std::function<void()>& AActualiser);
 
 } // namespace orv

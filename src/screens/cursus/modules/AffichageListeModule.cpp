@@ -87,8 +87,8 @@ void CompleterContexteAffichageListeModule(TContexteAffichageListeModule& C)
             return ASousFamille != 0 && base.XiSousFamille()->TryGet(ASousFamille, s) ? s.Nom : QString();
         };
     if (!C.TexteSousFamilles)
-        C.TexteSousFamilles = [](uint32_t ARang, uint32_t AModule) {
-            return TexteSousFamillesDeRessource(ARang, AModule, TypeGenreFamilles::GF_Modules, false);
+        C.TexteSousFamilles = [&base](uint32_t ARang, uint32_t AModule) {
+            return TexteSousFamillesDeRessource(base, ARang, AModule, TypeGenreFamilles::GF_Modules, false);
         };
     if (!C.CopieUtilisateurExiste)
         C.CopieUtilisateurExiste = [&base](uint32_t ACopie) {

@@ -17,11 +17,11 @@ namespace {
 
 // The period's text of a link that names a calendar: the whole year, or the calendar's name of
 // P1 to P5.
-QString TextePeriodeDuLien(const TypeRessourceCursus& ALien)
+QString TextePeriodeDuLien(TBaseXiOV& ABase, const TypeRessourceCursus& ALien)
 {
     if (ALien.PeriodeCalendrier == 0 || ALien.PeriodeCalendrier > 5)
         return Txt_(u"SupConstTouteLAnnee");
-    return TStrCalendrier::StrPeriodeDuCalendrierNumero(ALien.NumeroCalendrier,
+    return TStrCalendrier::StrPeriodeDuCalendrierNumero(ABase, ALien.NumeroCalendrier,
                                                         TypeGenreCalendrier(ALien.PeriodeCalendrier - 1));
 }
 
@@ -55,7 +55,7 @@ QString TStrRessourceCursus::StrCursusDeLaPromotion(const TContexteCursus& ACont
             continue;
         QString texte;
         if (lien.NumeroCalendrier != 0)
-            texte = TextePeriodeDuLien(lien) + QStringLiteral(" : ");
+            texte = TextePeriodeDuLien(AContexte.Base, lien) + QStringLiteral(" : ");
         texte += NomCursusDuLien(AContexte, lien);
         parPeriode[lien.PeriodeCalendrier <= 5 ? lien.PeriodeCalendrier : 0] = texte;
     }
@@ -74,8 +74,8 @@ QString TStrRessourceCursus::StrNomCursusEtPeriode(const TContexteCursus& AConte
     QString texte;
     TypeCalendrier calendrier;
     if (lien.NumeroCalendrier != 0 && AContexte.Base.XiCalendrier()->TryGet(lien.NumeroCalendrier, calendrier))
-        texte = QStringLiteral("<") + calendrier.Libelle + QStringLiteral("> ") + TextePeriodeDuLien(lien)
-                + QStringLiteral(" : ");
+        texte = QStringLiteral("<") + calendrier.Libelle + QStringLiteral("> ")
+                + TextePeriodeDuLien(AContexte.Base, lien) + QStringLiteral(" : ");
     return texte + NomCursusDuLien(AContexte, lien);
 }
 

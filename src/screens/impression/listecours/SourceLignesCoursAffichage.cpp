@@ -130,7 +130,8 @@ void TSourceLignesCoursAffichage::TDetails::RemplirSite(TypeImpressionCours& ALi
         ALigne.StrNomSite = TxtOuDefaut(u"EcrCoursAffSiteAucunAvecIncohérence", QStringLiteral("<<Incohérence>>"));
     } else if (desSalles) {
         QString salles;
-        TCours::TexteSallesCours(L.Numero, semaines, TypeParametresAffichage{TypeParametreAffichage::PAI_Site}, salles,
+        TCours::TexteSallesCours(FSource.FBase, L.Numero, semaines,
+                                 TypeParametresAffichage{TypeParametreAffichage::PAI_Site}, salles,
                                  TypeParamsChampTri{});
         ALigne.StrNomSite = QStringLiteral("<<") + salles + QStringLiteral(">>");
     } else {
@@ -233,7 +234,7 @@ void TSourceLignesCoursAffichage::TDetails::RemplirDetails(TypeImpressionCours& 
     if (couleur) {
         ALigne.CouleurCarreMatiere = uint32_t(L.CouleurMatiere);
         ALigne.TabColFondCouleur[I(C::ColCoursCouleur)] =
-            uint32_t(TCours::GetCouleur(L.Numero, TypeGenreAffichageCouleurCours(r.GenreCouleurCours),
+            uint32_t(TCours::GetCouleur(FSource.FBase, L.Numero, TypeGenreAffichageCouleurCours(r.GenreCouleurCours),
                                         FSource.FParametres.DomaineAffichage()));
     }
     if (!pere) {
@@ -248,7 +249,8 @@ void TSourceLignesCoursAffichage::TDetails::RemplirDetails(TypeImpressionCours& 
     if (!pere && r.Colonnes.Contient(C::ColCoursSalle)) {
         TypeDomaine semaines;
         TypeIntegerParSemaine places{};
-        ALigne.BImpSignePbCapacite = TCours::DepassementCapaciteCours(L.Numero, DomainePlein, 0, semaines, places);
+        ALigne.BImpSignePbCapacite =
+            TCours::DepassementCapaciteCours(FSource.FBase, L.Numero, DomainePlein, 0, semaines, places);
     }
     ALigne.BPause = c.RespecterPauses;
 }

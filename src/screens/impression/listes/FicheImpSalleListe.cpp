@@ -20,12 +20,14 @@ TFicheImpSalleListe::TFicheImpSalleListe(IMondeImpressionSalles& AMonde, QWidget
       FMonde(AMonde)
 {
     // The listed rooms, extracted (mode 2) and all (mode 1).
-    Decompter(uint32_t(FMonde.SallesSelectionnees().size()), NombreRessourcesDeGenre(TypeGenreRessource::Salle, 2),
-              NombreRessourcesDeGenre(TypeGenreRessource::Salle, 1));
+    Decompter(uint32_t(FMonde.SallesSelectionnees().size()),
+              NombreRessourcesDeGenre(*FMonde.ContexteTable().Base, TypeGenreRessource::Salle, 2),
+              NombreRessourcesDeGenre(*FMonde.ContexteTable().Base, TypeGenreRessource::Salle, 1));
     // Only a base without any room has nothing to print; rooms not listed yet still open the dialog.
-    SetStrAucuneDonnee(NombreRessourcesDeGenre(TypeGenreRessource::Salle, 0) == 0
-                           ? TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer."))
-                           : QString());
+    SetStrAucuneDonnee(
+        NombreRessourcesDeGenre(*FMonde.ContexteTable().Base, TypeGenreRessource::Salle, 0) == 0
+            ? TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer."))
+            : QString());
 }
 
 TFicheImpSalleListe::~TFicheImpSalleListe() = default;

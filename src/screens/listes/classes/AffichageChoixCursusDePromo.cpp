@@ -72,7 +72,8 @@ void TAffichageChoixCursusDePromo::Initialiser(const std::set<uint32_t>& ARessou
         return;
     for (uint32_t i = 0; i < NombrePeriodesCalendrier; ++i)
         if (!calendrier.Calendrier[i].EstVide())
-            AjouterLigne(i + 1, TStrCalendrier::StrPeriodeDuCalendrierNumero(ANumeroCalendrier, TypeGenreCalendrier(i)));
+            AjouterLigne(
+                i + 1, TStrCalendrier::StrPeriodeDuCalendrierNumero(C.Base, ANumeroCalendrier, TypeGenreCalendrier(i)));
 }
 
 void TAffichageChoixCursusDePromo::GetArticleDeLigne(uint32_t ALigne, TypeAffChoixCursusDePromo& AArticle)

@@ -11,13 +11,13 @@ TStatut TEnveloppesColonnesRessourceServices::ModifierNom(uint32_t r, const QStr
 TStatut TEnveloppesColonnesRessourceServices::ModifierEffectifSaisi(uint32_t r, uint32_t v) { return ModifierEffectifSaisiViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierMaxHeuresJour(uint32_t r, uint32_t v) { return ModifierMaxHeuresJourViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierMaxHeuresHebdo(uint32_t r, uint32_t v) { return ModifierMaxHeuresHebdoViaService(r, v); }
-TStatut TEnveloppesColonnesRessourceServices::AjouterLibelleSalle(uint32_t r, const QString& v) { return AjouterLibelleSalleViaService(r, v); }
-TStatut TEnveloppesColonnesRessourceServices::AjouterLibelleClasse(uint32_t r, const QString& v) { return AjouterLibelleClasseViaService(r, v); }
+TStatut TEnveloppesColonnesRessourceServices::AjouterLibelleSalle(uint32_t r, const QString& v) { return AjouterLibelleSalleViaService(FBase, r, v); }
+TStatut TEnveloppesColonnesRessourceServices::AjouterLibelleClasse(uint32_t r, const QString& v) { return AjouterLibelleClasseViaService(FBase, r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierSite(uint32_t r, uint32_t v) { return ModifierSiteViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierEmailResponsable(uint32_t r, const QString& v) { return ModifierEmailResponsableViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierCalendrier(uint32_t r, uint32_t v) { return ModifierCalendrierRessourceViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierHorsEnseignement(uint32_t r, bool v) { return ModifierHorsEnseignementViaService(r, v); }
-TStatut TEnveloppesColonnesRessourceServices::ModifierLiensSelonEleves(uint32_t r, bool v) { return ModifierLiensSelonElevesViaService(r, v); }
+TStatut TEnveloppesColonnesRessourceServices::ModifierLiensSelonEleves(uint32_t r, bool v) { return ModifierLiensSelonElevesViaService(FBase, r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierPrenom(uint32_t r, const QString& v, TypeRefusCle& x) { x.PourDroits = false; return ModifierPrenomViaService(r, v, &x.Doublon); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierCivilite(uint32_t r, uint32_t v) { return ModifierCiviliteViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierMotDePasse(uint32_t r, const QString& v) { return ModifierMotDePasseViaService(r, v); }
@@ -35,7 +35,7 @@ TStatut TEnveloppesColonnesRessourceServices::ModifierNombreSallesAvecControle(u
 {
     // The room rules first (a room of a group, a group lowered below what its courses use...);
     // the rooms service only when they allow it.
-    return orv::ModifierNombreSallesAvecControle(ASalle, ANombre);
+    return orv::ModifierNombreSallesAvecControle(FBase, ASalle, ANombre);
 }
 
 } // namespace orv

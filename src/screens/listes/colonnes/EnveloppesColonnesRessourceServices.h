@@ -1,6 +1,7 @@
 #pragma once
-// The common columns' service calls over the open base: the client wrappers of the resource,
-// room, teacher and class services (a room count through the room rules first).
+// The common columns' service calls: the client wrappers of the resource, room, teacher and class
+// services (a room count through the room rules first); the labels made current, the class-link
+// guard and the room rules read the base the object is made over.
 //
 // Threads: the user-interface thread only.
 
@@ -8,9 +9,13 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TEnveloppesColonnesRessourceServices : public IEnveloppesColonnesRessource
 {
 public:
+    explicit TEnveloppesColonnesRessourceServices(TBaseXiOV& ABase) : FBase(ABase) {}
+
     TStatut ModifierCode(uint32_t ARessource, const QString& ACode, TypeRefusCle& ARefus) override;
     TStatut ModifierNom(uint32_t ARessource, const QString& ANom, TypeRefusCle& ARefus) override;
     TStatut ModifierEffectifSaisi(uint32_t ARessource, uint32_t AEffectif) override;
@@ -36,6 +41,9 @@ public:
     TStatut ModifierJoursParSemaineMaximum(uint32_t AProfesseur, int32_t AValeur) override;
     TStatut ModifierDemiJoursParSemaineMaximum(uint32_t AProfesseur, int32_t AValeur) override;
     TStatut ModifierReceptionSMS(uint32_t AProfesseur, bool AValeur) override;
+
+private:
+    TBaseXiOV& FBase;
 };
 
 } // namespace orv

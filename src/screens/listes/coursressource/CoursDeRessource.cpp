@@ -105,7 +105,7 @@ private:
         if (r.Genre == R::Classe && !L.ClasseDeployee(ARessource)) {
             RessourcesLiees = true;
             std::vector<uint32_t> liees;
-            TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(
+            TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(B,
                 false,
                 [&](void*) {
                     liees.push_back(B.XiRessource()->_Courant()->Numero());
@@ -251,7 +251,7 @@ private:
         if (FamilleMatieres == 0 || ACours.NumeroMatiere == 0)
             return 0;
         TNumerosSousFamilles rubriques;
-        ListerSousFamillesDeRessource(FamilleMatieres, ACours.NumeroMatiere, TypeGenreFamilles::GF_Matieres, rubriques);
+        ListerSousFamillesDeRessource(B, FamilleMatieres, ACours.NumeroMatiere, TypeGenreFamilles::GF_Matieres, rubriques);
         return rubriques.empty() ? 0 : L.RangRubrique(rubriques.front());
     }
 
@@ -277,7 +277,7 @@ private:
         std::vector<uint32_t> ressources;
         TypeDomaine semaine;
         semaine.Ajouter(ASemaine);
-        TPrecisionsDuCours::ChercherPrecisionsDuCours(AGenre, ACours, ressources, semaine, ARessource);
+        TPrecisionsDuCours::ChercherPrecisionsDuCours(B, AGenre, ACours, ressources, semaine, ARessource);
         ReinitialiserTableauIndices(ARangs);
         for (uint32_t r : ressources)
             if (const uint32_t rang = L.RangRessource(r))
@@ -321,7 +321,7 @@ private:
         if (AEleve != 0)
             semaines = semaines & ASemainesEleve;
         if (place && !CompterFeries && !semaines.EstVide())
-            semaines = TypeDomaine(semaines.Masquee() & ~DomaineFerieDuJour(jour, semaines, PremiereDate).Masquee());
+            semaines = TypeDomaine(semaines.Masquee() & ~DomaineFerieDuJour(B, jour, semaines, PremiereDate).Masquee());
         if (semaines.EstVide())
             return;
 

@@ -164,7 +164,8 @@ uint32_t TLecteurCoursDeRessource::RangMatiereDeRessource(uint32_t ARangMatiere,
     const uint32_t ressource = RessourceDeRangRelation(ARangRelation);
     if (matiere == 0 || ressource == 0)
         return ARangMatiere;
-    const uint32_t perso = TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(ressource, matiere, true);
+    const uint32_t perso = TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(Base, ressource, matiere,
+                                                                                             true);
     const uint32_t rang = RangMatiere(perso);
     return rang != 0 ? rang : ARangMatiere;
 }

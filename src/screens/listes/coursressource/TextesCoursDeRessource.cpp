@@ -202,7 +202,7 @@ QString TTextesCoursDeRessource::TypeEtMatiere(TColor& ACouleur) const
             const uint32_t matiere = FLecteur->MatiereDuRang(l->RangMatiere);
             if (matiere != 0)
                 texte = TexteSousFamillesDeRessource(
-                    FLecteur->Parametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Matieres), matiere,
+                    FLecteur->Base, FLecteur->Parametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Matieres), matiere,
                     TypeGenreFamilles::GF_Matieres, false);
         }
         if (texte.isEmpty() && l->Niveau != 0)

@@ -54,17 +54,17 @@ void ActualiserApresReceptionSMS(IListeCouranteRessources* AListe)
         AListe->Retrier();
 }
 
-void InitialiserNombreLignesListeCourante(IListeCouranteRessources* AListe)
+void InitialiserNombreLignesListeCourante(TBaseXiOV& ABase, IListeCouranteRessources* AListe)
 {
     if (!AListe)
         return;
     if (AListe->GenreListe() == TypeGenreListe::GL_Eleve) {
-        AListe->InitialiserNombreLignes(NombreEleves(KModeLignesAffichees));
+        AListe->InitialiserNombreLignes(NombreEleves(ABase, KModeLignesAffichees));
         return;
     }
     const TypeGenreRessource genre = AListe->GenreRessource();
     const bool avecParties = genre == TypeGenreRessource::Groupe || genre == TypeGenreRessource::Classe;
-    AListe->InitialiserNombreLignes(NombreRessourcesDeGenreOuDeClasse(genre, KModeLignesAffichees, avecParties));
+    AListe->InitialiserNombreLignes(NombreRessourcesDeGenreOuDeClasse(ABase, genre, KModeLignesAffichees, avecParties));
 }
 
 void BasculerAvecComposantes(const TContexteComposantes& AContexte)

@@ -13,16 +13,20 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class IListeCouranteRessources;
+class TBaseXiOV;
 
 // The rows of the list's selection made again; the teacher, class or room list sorted on its
 // publication column is sorted again.
 void ActualiserApresPublication(IListeCouranteRessources* AListe);
 // The same; the teacher list sorted on its SMS column is sorted again.
 void ActualiserApresReceptionSMS(IListeCouranteRessources* AListe);
-// The list's row count: the students of the base for the student list, else the resources of
-// the list's kind (a class list or a group list counts classes with their TD and options).
-void InitialiserNombreLignesListeCourante(IListeCouranteRessources* AListe);
+// The list's row count: the students of the base handed in for the student list, else the
+// resources of the list's kind (a class list or a group list counts classes with their TD and
+// options).
+void InitialiserNombreLignesListeCourante(TBaseXiOV& ABase, IListeCouranteRessources* AListe);
 
 // The expand button: the user's "with components" setting of the list's resource kind flipped,
 // then the list's extraction run again. AAvantPresence runs first when the presence display is

@@ -45,7 +45,7 @@ bool CompatiblesSelonCours(TBaseXiOV& ABase, uint32_t AR, uint32_t AT)
             continue;
         for (const uint32_t k : coursT)
             if (k != c && !std::binary_search(coursR.begin(), coursR.end(), k) &&
-                CoursSeChevauchent(k, cours.Place, cours.Duree, cours.DomaineCours.FValeur))
+                CoursSeChevauchent(ABase, k, cours.Place, cours.Duree, cours.DomaineCours.FValeur))
                 return false;
     }
     return true;

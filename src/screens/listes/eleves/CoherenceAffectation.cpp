@@ -84,14 +84,14 @@ bool ExecuterFicheElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& 
     if (AClasses.empty())
         return false;
     Possede<IFicheElevesEnCommuns> fiche = CreerFiche(ABase, ACreation);
-    return VerifierElevesEnCommun(AClasses, int32_t(AClasses.size()) - 1, AToutesClasses, ABilan, fiche.get(),
+    return VerifierElevesEnCommun(ABase, AClasses, int32_t(AClasses.size()) - 1, AToutesClasses, ABilan, fiche.get(),
                                   AvecPatienceDes(DonnerDialoguesApplication()));
 }
 
 bool TraiterElevesEnCommunDeToutesLesClasses(TBaseXiOV& ABase, TypeBilanElevesEnCommun& ABilan,
                                              const TCreationFicheElevesEnCommun& ACreation)
 {
-    if (NombreEleves(KModeTousLesEleves) == 0)
+    if (NombreEleves(ABase, KModeTousLesEleves) == 0)
         return false;
     const std::vector<uint32_t> classes =
         ABase.XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Classe, false, false);
@@ -159,7 +159,7 @@ bool AbandonnerGestionParEleves(TBaseXiOV& ABase, const TContexteElevesListes& A
         Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
     if (attente)
         attente->Afficher();
-    const TStatut statut = TransformerLiensObligatoiresEnFacultatifs();
+    const TStatut statut = TransformerLiensObligatoiresEnFacultatifs(ABase);
     if (attente)
         attente->Masquer();
     AlerterRefus(statut);

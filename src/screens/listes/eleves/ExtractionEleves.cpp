@@ -116,17 +116,17 @@ void ExecuterExtractionEleves(TBaseXiOV& ABase, const TContexteElevesListes& ACo
 void ExtraireElevesAvecClasseOuGroupe(TBaseXiOV& ABase, int32_t AGenre)
 {
     if (AGenre == 0)
-        ExtraireSelon(ABase, [] { return EleveCourantAUneClasse(); });
+        ExtraireSelon(ABase, [&ABase] { return EleveCourantAUneClasse(ABase); });
     else
-        ExtraireSelon(ABase, [] { return UneRessourceDeLEleveCouranteEstDansUnGroupe(); });
+        ExtraireSelon(ABase, [&ABase] { return UneRessourceDeLEleveCouranteEstDansUnGroupe(ABase); });
 }
 
 void ExtraireElevesSansClasseOuGroupe(TBaseXiOV& ABase, int32_t AGenre)
 {
     if (AGenre == 0)
-        ExtraireSelon(ABase, [] { return EleveCourantSansClasse(); });
+        ExtraireSelon(ABase, [&ABase] { return EleveCourantSansClasse(ABase); });
     else
-        ExtraireSelon(ABase, [] { return AucuneRessourceDeLEleveCouranteDansUnGroupe(); });
+        ExtraireSelon(ABase, [&ABase] { return AucuneRessourceDeLEleveCouranteDansUnGroupe(ABase); });
 }
 
 void ExtraireElevesDeLaClasseChoisie(TBaseXiOV& ABase, const TContexteElevesListes& AContexte)

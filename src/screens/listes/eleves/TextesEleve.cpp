@@ -31,7 +31,7 @@ QString NomsParties(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParam
         base, C::CR_Diplomes, G::GA_Liste, AParties, DonnerChampsTri(AParametres.ChampsTri(), C::CR_Diplomes, G::GA_Liste));
     QString texte;
     for (const uint32_t p : triees)
-        AjouterNomClasseOuGroupe(AParametres, p, texte);
+        AjouterNomClasseOuGroupe(ABase, AParametres, p, texte);
     return texte;
 }
 
@@ -70,9 +70,10 @@ QString DonnerNomsOptionsEleve(TBaseXiOV& ABase, const IParametresUtilisateurCli
     return NomsParties(ABase, AParametres, base.RequetesEleves()->ListeOptionsDeLEleveNumero(AEleve, TDateTime(0)));
 }
 
-void AjouterNomClasseOuGroupe(const IParametresUtilisateurClient& AParametres, uint32_t ARessource, QString& ATexte)
+void AjouterNomClasseOuGroupe(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParametres, uint32_t ARessource,
+                              QString& ATexte)
 {
-    const QString nom = NomClasseOuGroupeSelonParametres(ARessource, LibellesDiplomes(AParametres), true);
+    const QString nom = NomClasseOuGroupeSelonParametres(ABase, ARessource, LibellesDiplomes(AParametres), true);
     if (ATexte.isEmpty())
         ATexte = nom;
     else

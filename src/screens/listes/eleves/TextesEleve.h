@@ -27,6 +27,7 @@ QString DonnerNomsTDsEleve(TBaseXiOV& ABase, const IParametresUtilisateurClient&
 QString DonnerNomsOptionsEleve(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParametres, uint32_t AEleve);
 // The class's or group's name after the user's labels of diplomas, appended on a line of its own
 // (the text becomes the name when empty).
-void AjouterNomClasseOuGroupe(const IParametresUtilisateurClient& AParametres, uint32_t ARessource, QString& ATexte);
+void AjouterNomClasseOuGroupe(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParametres, uint32_t ARessource,
+                              QString& ATexte);
 
 } // namespace orv

@@ -23,9 +23,9 @@ TEST(TextesEleve, UneLigneParPartieSansSautFinal)
     f.Inscrire(bruno, f.Latin6A);
 
     QString g1, g2, latin;
-    AjouterNomClasseOuGroupe(p, f.TD6AG1, g1);
-    AjouterNomClasseOuGroupe(p, f.TD6AG2, g2);
-    AjouterNomClasseOuGroupe(p, f.Latin6A, latin);
+    AjouterNomClasseOuGroupe(*f.Base, p, f.TD6AG1, g1);
+    AjouterNomClasseOuGroupe(*f.Base, p, f.TD6AG2, g2);
+    AjouterNomClasseOuGroupe(*f.Base, p, f.Latin6A, latin);
     ASSERT_FALSE(g1.isEmpty());
     const QString tds = DonnerNomsTDsEleve(*f.Base, p, alice);
     EXPECT_EQ(tds.split(QStringLiteral("\r\n")).size(), 2);
@@ -42,7 +42,7 @@ TEST(TextesEleve, UneLigneParPartieSansSautFinal)
     EXPECT_TRUE(DonnerNomEleveSelonParametres(*f.Base, p, alice).contains(QStringLiteral("Alice")));
 
     QString texte = QStringLiteral("x");
-    AjouterNomClasseOuGroupe(p, f.TD6AG1, texte);
+    AjouterNomClasseOuGroupe(*f.Base, p, f.TD6AG1, texte);
     EXPECT_EQ(texte, QStringLiteral("x\r\n") + g1);
 }
 

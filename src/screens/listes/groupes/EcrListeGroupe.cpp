@@ -88,10 +88,10 @@ QString TGenreListeGroupe::TexteSelection(const TTable& ATable)
     return QString::number(ATable.NombreRessourcesSelectionnees());
 }
 
-QString TGenreListeGroupe::TexteExtraction(const TTable&, TMonde&)
+QString TGenreListeGroupe::TexteExtraction(const TTable&, TMonde& AMonde)
 {
-    const uint32_t extraits = NombreRessourcesDeGenre(TypeGenreRessource::Groupe, 2);
-    const uint32_t groupes = NombreRessourcesDeGenre(TypeGenreRessource::Groupe, 1);
+    const uint32_t extraits = NombreRessourcesDeGenre(AMonde.Base(), TypeGenreRessource::Groupe, 2);
+    const uint32_t groupes = NombreRessourcesDeGenre(AMonde.Base(), TypeGenreRessource::Groupe, 1);
     return QStringLiteral("%1 / %2").arg(extraits).arg(groupes);
 }
 

@@ -72,8 +72,8 @@ void CompleterContexteAffichageListeMatiere(TContexteAffichageListeMatiere& C)
             return ASousFamille != 0 && base.XiSousFamille()->TryGet(ASousFamille, s) ? s.Nom : QString();
         };
     if (!C.TexteSousFamilles)
-        C.TexteSousFamilles = [](uint32_t ARang, uint32_t AMatiere) {
-            return TexteSousFamillesDeRessource(ARang, AMatiere, TypeGenreFamilles::GF_Matieres, false);
+        C.TexteSousFamilles = [&base](uint32_t ARang, uint32_t AMatiere) {
+            return TexteSousFamillesDeRessource(base, ARang, AMatiere, TypeGenreFamilles::GF_Matieres, false);
         };
     if (!C.CopieUtilisateurExiste)
         C.CopieUtilisateurExiste = [&base](uint32_t ACopie) {

@@ -224,7 +224,7 @@ bool TAffichageListeRegroupement::InitialiserLigne(uint32_t ANumero, T& L)
     if (!base.XiRelationRessources()->TryGet(ANumero, r))
         return false;
     L.NumeroRessource = r.NumeroRessource2;
-    MettreAJourRessourceSiMarquee(L.NumeroRessource);
+    MettreAJourRessourceSiMarquee(FContexte.Base, L.NumeroRessource);
     if (!base.XiRessource()->TryGet(L.NumeroRessource, L.Ressource))
         L.Ressource = TypeRessource();
     L.FNumeroGroupe = r.NumeroRessource1;
@@ -287,7 +287,7 @@ void TAffichageListeRegroupement::InitialiserValeursNecessairesPourAffichage(T& 
     case ColG::ColGroupeNom:
         if (L.EstLigneGroupe()) {
             L.Nom = L.Ressource.Nom;
-            L.NombreParties = TRelationRessources::NombrePartiesDeRessource(r);
+            L.NombreParties = TRelationRessources::NombrePartiesDeRessource(FContexte.Base, r);
         } else {
             TypeParametresAffichage p = LireChampsLibelleAffichage(FContexte.Parametres.LibellesAffichage(),
                                                                    TypeCategorieRessource::CR_Diplomes,
@@ -299,10 +299,12 @@ void TAffichageListeRegroupement::InitialiserValeursNecessairesPourAffichage(T& 
         }
         break;
     case ColG::ColGroupeOccAnnuelle:
-        L.OccAnnuelle = FormaterValeurPonderee(r, L.Ressource.TauxOccupation1, DomainePlein, heures, false, false, mode);
+        L.OccAnnuelle = FormaterValeurPonderee(FContexte.Base, r, L.Ressource.TauxOccupation1, DomainePlein, heures,
+                                               false, false, mode);
         break;
     case ColG::ColGroupeOccPeriode:
-        L.OccupationPeriode = FormaterValeurPonderee(r, L.Ressource.TauxOccupation2, semaines, heures, false, false, mode);
+        L.OccupationPeriode = FormaterValeurPonderee(FContexte.Base, r, L.Ressource.TauxOccupation2, semaines, heures,
+                                                     false, false, mode);
         break;
     case ColG::ColGroupeEffSaisi:
         L.EffectifSaisi = L.Ressource.EffectifSaisi == 0 ? QString() : QString::number(L.Ressource.EffectifSaisi);
@@ -549,7 +551,7 @@ void TAffichageListeRegroupement::CompleterLigne(TArticle<T>* AArticle)
         return;
     const TBaseXiOV& base = FContexte.Base;
     T ligne = AArticle->Contenu;
-    MettreAJourRessourceSiMarquee(ligne.NumeroRessource);
+    MettreAJourRessourceSiMarquee(FContexte.Base, ligne.NumeroRessource);
     TypeRessource r;
     if (base.XiRessource()->TryGet(ligne.NumeroRessource, r)) {
         ligne.Ressource = r;

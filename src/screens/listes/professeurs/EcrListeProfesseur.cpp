@@ -78,9 +78,9 @@ QString TGenreListeProfesseur::TexteSelection(const TTable& ATable)
     return QString::number(ATable.NombreProfesseursSelectionnes());
 }
 
-QString TGenreListeProfesseur::TexteExtraction(const TTable& ATable, TMonde&)
+QString TGenreListeProfesseur::TexteExtraction(const TTable& ATable, TMonde& AMonde)
 {
-    const uint32_t tous = NombreRessourcesDeGenre(TypeGenreRessource::Professeur, 1);
+    const uint32_t tous = NombreRessourcesDeGenre(AMonde.Base(), TypeGenreRessource::Professeur, 1);
     return QStringLiteral("%1 / %2").arg(ATable.NombreExtrait()).arg(tous);
 }
 

@@ -97,7 +97,7 @@ void TAffichageListeProfesseur::RemplirLignes()
 bool TAffichageListeProfesseur::PreparerLigneProfesseur(uint32_t ANumeroProfesseur, T& ALigne)
 {
     // The pending figures (occupations) are brought up to date before the record is read.
-    MettreAJourRessourceSiMarquee(ANumeroProfesseur);
+    MettreAJourRessourceSiMarquee(BaseListe(), ANumeroProfesseur);
     TypeRessource prof;
     if (!R::LireRessource(BaseListe(), ANumeroProfesseur, prof) || prof.Nom.isEmpty())
         return false;

@@ -106,16 +106,16 @@ double EcartAnnuelCentiemes(const TypeRessource& AProf)
 }
 
 // Hours and minutes of the maxima of the record (places of the time grid), hours on "#0".
-QString TexteMaxHeuresJour(uint32_t AProf)
+QString TexteMaxHeuresJour(TBaseXiOV& ABase, uint32_t AProf)
 {
     QString t;
-    MaxHeuresJourTexte(AProf, false, true, QString(), t);
+    MaxHeuresJourTexte(ABase, AProf, false, true, QString(), t);
     return t;
 }
-QString TexteMaxHeuresHebdo(uint32_t AProf)
+QString TexteMaxHeuresHebdo(TBaseXiOV& ABase, uint32_t AProf)
 {
     QString t;
-    MaxHeuresHebdoTexte(AProf, false, true, QString(), t);
+    MaxHeuresHebdoTexte(ABase, AProf, false, true, QString(), t);
     return t;
 }
 
@@ -158,7 +158,7 @@ void TAffichageListeProfesseur::InitialiserValeurNecessairePourColTri(T& ALigne,
     switch (AColonne) {
     case CP::ColProfCivilite: {
         QString t;
-        CiviliteRessource(ALigne.Numero, t);
+        CiviliteRessource(BaseListe(), ALigne.Numero, t);
         texte(t);
         break;
     }
@@ -170,11 +170,11 @@ void TAffichageListeProfesseur::InitialiserValeurNecessairePourColTri(T& ALigne,
     case CP::ColProfFamille:
         texte(R::StrRubriquesRessource(BaseListe(), FContexte.NumeroFamilleRubriques, ALigne.Numero, TypeGenreFamilles::GF_Professeurs));
         break;
-    case CP::ColProfMHJ: texte(TexteMaxHeuresJour(ALigne.Numero)); break;
-    case CP::ColProfMHH: texte(TexteMaxHeuresHebdo(ALigne.Numero)); break;
-    case CP::ColProfProprietaire: texte(NomProprietaireRessource(ALigne.Numero)); break;
-    case CP::ColProfProfil: texte(NomGroupeProprietaireRessource(ALigne.Numero)); break;
-    case CP::ColProfMatiere: texte(MatieresRessource(ALigne.Numero)); break;
+    case CP::ColProfMHJ: texte(TexteMaxHeuresJour(BaseListe(), ALigne.Numero)); break;
+    case CP::ColProfMHH: texte(TexteMaxHeuresHebdo(BaseListe(), ALigne.Numero)); break;
+    case CP::ColProfProprietaire: texte(NomProprietaireRessource(BaseListe(), ALigne.Numero)); break;
+    case CP::ColProfProfil: texte(NomGroupeProprietaireRessource(BaseListe(), ALigne.Numero)); break;
+    case CP::ColProfMatiere: texte(MatieresRessource(BaseListe(), ALigne.Numero)); break;
     case CP::ColProfIdentifiant: texte(p.Identifiant); break;
     case CP::ColProfIdentifiantCAS: texte(p.IdentifiantCAS); break;
     case CP::ColProfIdentifiantConnexion: texte(p.IdentifiantConnexion); break;
@@ -214,7 +214,7 @@ void TAffichageListeProfesseur::InitialiserValeurNecessairePourColTri(T& ALigne,
 
 void TAffichageListeProfesseur::InitialiserValeursCommunesPourAffichage(T& ALigne)
 {
-    MettreAJourRessourceSiMarquee(ALigne.Numero);
+    MettreAJourRessourceSiMarquee(BaseListe(), ALigne.Numero);
     R::LireRessource(BaseListe(), ALigne.Numero, ALigne.Professeur);
 }
 
@@ -225,15 +225,16 @@ void TAffichageListeProfesseur::InitialiserValeursNecessairesPourAffichage(T& AL
         return;
     ALigne.Professeur = p;
     switch (AColonne) {
-    case CP::ColProfCivilite: CiviliteRessource(ALigne.Numero, ALigne.Civilite); break;
+    case CP::ColProfCivilite: CiviliteRessource(BaseListe(), ALigne.Numero, ALigne.Civilite); break;
     case CP::ColProfNomComplet: ALigne.NomComplet = NomEnseignantSelonLibelles(FContexte, ALigne.Numero); break;
     case CP::ColProfFamille:
         ALigne.Rubriques =
             R::StrRubriquesRessource(BaseListe(), FContexte.NumeroFamilleRubriques, ALigne.Numero, TypeGenreFamilles::GF_Professeurs);
         break;
-    case CP::ColProfMHJ: ALigne.MaxHeuresJour = TexteMaxHeuresJour(ALigne.Numero); break;
-    case CP::ColProfMHH: ALigne.MaxHeuresHebdo = TexteMaxHeuresHebdo(ALigne.Numero); break;
-    case CP::ColProfApportAnnuel: QuotiteServiceTexte(ALigne.Numero, false, false, QString(), ALigne.ApportAnnuel); break;
+    case CP::ColProfMHJ: ALigne.MaxHeuresJour = TexteMaxHeuresJour(BaseListe(), ALigne.Numero); break;
+    case CP::ColProfMHH: ALigne.MaxHeuresHebdo = TexteMaxHeuresHebdo(BaseListe(), ALigne.Numero); break;
+    case CP::ColProfApportAnnuel: QuotiteServiceTexte(BaseListe(), ALigne.Numero, false, false, QString(),
+                                                      ALigne.ApportAnnuel); break;
     case CP::ColProfOccAnnuel:
         ALigne.OccAnnuelle = TexteOccupationListe(FContexte, ALigne.Numero, p.TauxOccupation1, DomainePlein);
         break;
@@ -256,10 +257,11 @@ void TAffichageListeProfesseur::InitialiserValeursNecessairesPourAffichage(T& AL
         ALigne.NbJoursPresence = JoursDePresence(BaseListe(), ALigne.Numero, FContexte.DomaineAffichage);
         ALigne.StrNbJoursPresence = EntierSiPositif(ALigne.NbJoursPresence);
         break;
-    case CP::ColProfProprietaire: ALigne.NomProprietaire = NomProprietaireRessource(ALigne.Numero); break;
-    case CP::ColProfProfil: ALigne.ProfilUtilisateur = NomGroupeProprietaireRessource(ALigne.Numero); break;
+    case CP::ColProfProprietaire: ALigne.NomProprietaire = NomProprietaireRessource(BaseListe(), ALigne.Numero); break;
+    case CP::ColProfProfil: ALigne.ProfilUtilisateur = NomGroupeProprietaireRessource(BaseListe(),
+                                                                                      ALigne.Numero); break;
     case CP::ColProfMatiere:
-        ALigne.Matieres = MatieresRessource(ALigne.Numero);
+        ALigne.Matieres = MatieresRessource(BaseListe(), ALigne.Numero);
         NomsEtCouleursMatieresRessource(FContexte, ALigne.Numero, ALigne.NomsEtCouleursMatieres);
         break;
     case CP::ColProfMotDePasse:

@@ -318,7 +318,7 @@ TArticle<TypeAffichageListePromotion>* TAffichageListePromotion::TrouverOuCreerR
 bool TAffichageListePromotion::PreparerLigne(uint32_t ARessource, uint8_t ANiveau, uint32_t ARubrique, T& ALigne)
 {
     // The pending figures (occupations) are brought up to date before the record is read.
-    MettreAJourRessourceSiMarquee(ARessource);
+    MettreAJourRessourceSiMarquee(BaseListe(), ARessource);
     TypeRessource r;
     if (!R::LireRessource(BaseListe(), ARessource, r) || r.Nom.isEmpty())
         return false;
@@ -509,7 +509,7 @@ void TAffichageListePromotion::CalculerCompteurs()
     std::set<uint32_t> toutesClasses, tousTds, toutesOptions;
     std::vector<uint32_t> ressources;
     for (TypeGenreRessource genre : {TypeGenreRessource::Classe, TypeGenreRessource::TD, TypeGenreRessource::Option}) {
-        ListerRessourcesDeGenre(genre, ressources);
+        ListerRessourcesDeGenre(BaseListe(), genre, ressources);
         for (uint32_t r : ressources) {
             if (!PasseFiltres(r))
                 continue;

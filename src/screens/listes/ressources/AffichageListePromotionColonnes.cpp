@@ -73,16 +73,16 @@ const TypeDescriptionColonneClasse& DescriptionClasse(CC AColonne)
     return DescriptionsColonnesClasse[size_t(AColonne) < std::size(DescriptionsColonnesClasse) ? size_t(AColonne) : 0];
 }
 
-QString TexteMaxHeuresJourPromo(uint32_t ARessource)
+QString TexteMaxHeuresJourPromo(TBaseXiOV& ABase, uint32_t ARessource)
 {
     QString t;
-    MaxHeuresJourTexte(ARessource, false, true, QString(), t);
+    MaxHeuresJourTexte(ABase, ARessource, false, true, QString(), t);
     return t;
 }
-QString TexteMaxHeuresHebdoPromo(uint32_t ARessource)
+QString TexteMaxHeuresHebdoPromo(TBaseXiOV& ABase, uint32_t ARessource)
 {
     QString t;
-    MaxHeuresHebdoTexte(ARessource, false, true, QString(), t);
+    MaxHeuresHebdoTexte(ABase, ARessource, false, true, QString(), t);
     return t;
 }
 
@@ -136,17 +136,17 @@ TypeClesPromotion TAffichageListePromotion::ClesRessource(uint32_t ARessource, T
     case CC::ColClasseEffectif:
     case CC::ColClasseEffSaisi: c.ValeurTri = r.EffectifSaisi; break;
     case CC::ColClasseEffCalcule: c.ValeurTri = TCacheEffectifCalcule::Get(ARessource, FContexte.DomaineAffichage); break;
-    case CC::ColClasseMHJ: texte(TexteMaxHeuresJourPromo(ARessource)); break;
-    case CC::ColClasseMHH: texte(TexteMaxHeuresHebdoPromo(ARessource)); break;
+    case CC::ColClasseMHJ: texte(TexteMaxHeuresJourPromo(BaseListe(), ARessource)); break;
+    case CC::ColClasseMHH: texte(TexteMaxHeuresHebdoPromo(BaseListe(), ARessource)); break;
     case CC::ColClasseOccAnnuel: c.ValeurTri = r.TauxOccupation1; break;
     case CC::ColClasseOccPeriode: c.ValeurTri = r.TauxOccupation2; break;
-    case CC::ColClasseCalendrier: texte(LibelleCalendrierRessource(ARessource)); break;
+    case CC::ColClasseCalendrier: texte(LibelleCalendrierRessource(BaseListe(), ARessource)); break;
     case CC::ColClasseHE: c.ValeurTri = r.HorsEnseignement ? 1 : 0; break;
     case CC::ColClasseNbJoursPresent:
     case CC::ColClassePresents: c.ValeurTri = JoursDePresencePromo(BaseListe(), ARessource, FContexte.DomaineAffichage); break;
     case CC::ColClasseLibelleLong: texte(BaseListe().RequetesVisuRessources()->StrLibelleLongRessourceNumero(ARessource)); break;
-    case CC::ColClasseProprietaire: texte(NomProprietaireRessource(ARessource)); break;
-    case CC::ColClasseProfil: texte(NomGroupeProprietaireRessource(ARessource)); break;
+    case CC::ColClasseProprietaire: texte(NomProprietaireRessource(BaseListe(), ARessource)); break;
+    case CC::ColClasseProfil: texte(NomGroupeProprietaireRessource(BaseListe(), ARessource)); break;
     case CC::ColClasseLiensEleve: c.ValeurTri = r.LiensSelonEleves ? 1 : 0; break;
     case CC::ColClassePubliable: c.ValeurTri = r.EstPublie ? 1 : 0; break;
     case CC::ColClasseVisible: c.ValeurTri = RessourceVisibleListe(FContexte, ARessource) ? 1 : 0; break;
@@ -198,8 +198,8 @@ void TAffichageListePromotion::InitialiserValeursNecessairesPourAffichage(T& ALi
     case CC::ColClasseEffCalcule:
         ALigne.EffectifCalcule = TCacheEffectifCalcule::StrEffectifCalcule(n, FContexte.DomaineAffichage);
         break;
-    case CC::ColClasseMHJ: ALigne.MaxHeuresJour = TexteMaxHeuresJourPromo(n); break;
-    case CC::ColClasseMHH: ALigne.MaxHeuresHebdo = TexteMaxHeuresHebdoPromo(n); break;
+    case CC::ColClasseMHJ: ALigne.MaxHeuresJour = TexteMaxHeuresJourPromo(BaseListe(), n); break;
+    case CC::ColClasseMHH: ALigne.MaxHeuresHebdo = TexteMaxHeuresHebdoPromo(BaseListe(), n); break;
     case CC::ColClasseOccAnnuel:
         ALigne.TauxOccupation1 = r.TauxOccupation1;
         ALigne.OccAnnuelle = TexteOccupationListe(FContexte, n, r.TauxOccupation1, DomainePlein);
@@ -211,7 +211,7 @@ void TAffichageListePromotion::InitialiserValeursNecessairesPourAffichage(T& ALi
         break;
     case CC::ColClasseCalendrier:
         ALigne.NumeroCalendrier = r.NumeroCalendrier;
-        ALigne.Calendrier = LibelleCalendrierRessource(n);
+        ALigne.Calendrier = LibelleCalendrierRessource(BaseListe(), n);
         break;
     case CC::ColClasseHE: ALigne.HorsEnseignement = r.HorsEnseignement; break;
     case CC::ColClasseNbJoursPresent:
@@ -224,9 +224,9 @@ void TAffichageListePromotion::InitialiserValeursNecessairesPourAffichage(T& ALi
         break;
     case CC::ColClasseProprietaire:
         ALigne.Proprietaire = r.Proprietaire;
-        ALigne.NomProprietaire = NomProprietaireRessource(n);
+        ALigne.NomProprietaire = NomProprietaireRessource(BaseListe(), n);
         break;
-    case CC::ColClasseProfil: ALigne.ProfilUtilisateur = NomGroupeProprietaireRessource(n); break;
+    case CC::ColClasseProfil: ALigne.ProfilUtilisateur = NomGroupeProprietaireRessource(BaseListe(), n); break;
     case CC::ColClasseLiensEleve: ALigne.LiensSelonEleves = r.LiensSelonEleves; break;
     case CC::ColClassePubliable: ALigne.EstPublie = r.EstPublie; break;
     case CC::ColClasseVisible: ALigne.Visible = RessourceVisibleListe(FContexte, n); break;
@@ -244,7 +244,7 @@ bool TAffichageListePromotion::GetElementDeRang(uint32_t ARang, bool ACompleterA
     TArticle<T>* a = GetArticleDeRang(ARang);
     if (a && ACompleterAffichage && !a->Contenu.EstCalcule && a->Contenu.FNiveauCumul != NiveauEnteteRubrique
         && !a->Contenu.FEstLignePartition && R::RessourceExiste(BaseListe(), a->Contenu.Numero)) {
-        MettreAJourRessourceSiMarquee(a->Contenu.Numero);
+        MettreAJourRessourceSiMarquee(BaseListe(), a->Contenu.Numero);
         T ligne = a->Contenu;
         if (ligne.Genre == TypeGenreRessource::Classe) {
             ligne.AfficherTriangleDeploiement =

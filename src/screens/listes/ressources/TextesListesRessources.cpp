@@ -68,7 +68,7 @@ QString StrDiplomesProfesseur(const TContexteListesRessources& AContexte, uint32
         !promotions.isEmpty())
         textes << promotions;
     TListeNomEtCouleur noms;
-    NomsEtCouleursRessources(ChampsLibelleListe(AContexte, CR::CR_Regroupements), CR::CR_Regroupements, groupes, noms,
+    NomsEtCouleursRessources(base, ChampsLibelleListe(AContexte, CR::CR_Regroupements), CR::CR_Regroupements, groupes, noms,
                              TypeGenreAffichage::GA_Liste, ChampsTriListe(AContexte, CR::CR_Regroupements));
     for (const TypeNomEtCouleur& n : noms)
         textes << n.Nom;
@@ -80,7 +80,7 @@ void NomsEtCouleursMatieresRessource(const TContexteListesRessources& AContexte,
 {
     const std::vector<uint32_t> matieres =
         AContexte.Base->XiRelationRessourceMatiere()->NumerosMatieresDeRessourceNumero(ARessource);
-    NomsEtCouleursRessources(ChampsLibelleListe(AContexte, CR::CR_Matieres), CR::CR_Matieres, matieres,
+    NomsEtCouleursRessources(*AContexte.Base, ChampsLibelleListe(AContexte, CR::CR_Matieres), CR::CR_Matieres, matieres,
                              ANomsEtCouleurs, TypeGenreAffichage::GA_Liste, ChampsTriListe(AContexte, CR::CR_Matieres));
 }
 
@@ -94,7 +94,8 @@ QString TexteOccupationListe(const TContexteListesRessources& AContexte, uint32_
     case TypeAffichageOccupation::AOccup_Duree: mode = ModeTaux + 1; break;
     case TypeAffichageOccupation::AOccup_Volume: break;
     }
-    return FormaterValeurPonderee(ARessource, AMinutes, ASemaines, QStringLiteral("h"), false, false, mode);
+    return FormaterValeurPonderee(*AContexte.Base, ARessource, AMinutes, ASemaines, QStringLiteral("h"), false, false,
+                                  mode);
 }
 
 bool RessourceVisibleListe(const TContexteListesRessources& AContexte, uint32_t ARessource)

@@ -193,7 +193,7 @@ bool TAffichageListeSalle::RemplirArticleSalle(uint32_t ASalle, bool AGroupeDepl
     ALigne.EstCalcule = false;
     ALigne.Numero = ASalle;
     // The room's pending figures (occupancy, colour) are brought up to date before it is read.
-    MettreAJourRessourceSiMarquee(ASalle);
+    MettreAJourRessourceSiMarquee(BaseListe(), ASalle);
     if (!R::LireRessource(BaseListe(), ASalle, ALigne.Salle))
         return false;
     ALigne.FNiveauCumul = NiveauLigneSimple;
@@ -211,7 +211,7 @@ void TAffichageListeSalle::RafraichirArticleSalle(TArticle<T>* AArticle, bool AG
     if (!AArticle)
         return;
     T ligne = AArticle->Contenu;
-    MettreAJourRessourceSiMarquee(ligne.Numero);
+    MettreAJourRessourceSiMarquee(BaseListe(), ligne.Numero);
     if (!R::LireRessource(BaseListe(), ligne.Numero, ligne.Salle))
         return;
     ligne.EstCalcule = false;
@@ -300,7 +300,7 @@ TArticle<TypeAffichageListeSalle>* TAffichageListeSalle::AjouterSalleDansRubriqu
 {
     if (!AEntete || !R::RessourceExiste(BaseListe(), ASalle))
         return nullptr;
-    MettreAJourRessourceSiMarquee(ASalle);
+    MettreAJourRessourceSiMarquee(BaseListe(), ASalle);
     TypeRessource salle;
     if (!R::LireRessource(BaseListe(), ASalle, salle))
         return nullptr;

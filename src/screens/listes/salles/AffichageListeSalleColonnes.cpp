@@ -99,14 +99,15 @@ QString TAffichageListeSalle::TexteTri(uint32_t ASalle, const TypeRessource& ASa
     case CS::ColSalleCode: return ASalleLue.Code;
     case CS::ColSalleNom: return ASalleLue.Nom;
     case CS::ColSalleNomComplet: return NomSalleSelonLibelles(FContexte, ASalle);
-    case CS::ColSalleSite: return NomEtCouleurSite(ASalleLue.NumeroSite).Nom;
+    case CS::ColSalleSite: return NomEtCouleurSite(BaseListe(), ASalleLue.NumeroSite).Nom;
     case CS::ColSalleLibelleLong: return BaseListe().RequetesVisuRessources()->StrLibelleLongRessourceNumero(ASalle);
     case CS::ColSalleFamille: return TexteRubriques(FContexte, ASalle);
-    case CS::ColSalleAcces: return NomProprietaireRessource(ASalle);
-    case CS::ColSalleProfil: return NomGroupeProprietaireRessource(ASalle);
+    case CS::ColSalleAcces: return NomProprietaireRessource(BaseListe(), ASalle);
+    case CS::ColSalleProfil: return NomGroupeProprietaireRessource(BaseListe(), ASalle);
     case CS::ColSalleIdentifiant: return ASalleLue.Identifiant;
     case CS::ColSalleEmailResp: return ASalleLue.EmailResponsable;
-    case CS::ColSalleDocumentJoint: return TDocumentJoint::StrDocumentsJointsRessourceNumero(ASalle);
+    case CS::ColSalleDocumentJoint:
+        return TDocumentJoint::StrDocumentsJointsRessourceNumero(BaseListe(), ASalle);
     default: return {};
     }
 }
@@ -177,10 +178,10 @@ void TAffichageListeSalle::InitialiserValeurNecessairePourColTri(T& ALigne, Type
 
 void TAffichageListeSalle::InitialiserValeursCommunesPourAffichage(T& ALigne)
 {
-    MettreAJourRessourceSiMarquee(ALigne.Numero);
+    MettreAJourRessourceSiMarquee(BaseListe(), ALigne.Numero);
     if (!R::LireRessource(BaseListe(), ALigne.Numero, ALigne.Salle))
         return;
-    ALigne.EstProtegee = RessourceProtegeePourUtilisateurConnecte(ALigne.Numero);
+    ALigne.EstProtegee = RessourceProtegeePourUtilisateurConnecte(BaseListe(), ALigne.Numero);
 }
 
 void TAffichageListeSalle::InitialiserValeursNecessairesPourAffichage(T& ALigne, TypeColonneSalle AColonne)
@@ -192,7 +193,7 @@ void TAffichageListeSalle::InitialiserValeursNecessairesPourAffichage(T& ALigne,
     switch (AColonne) {
     case CS::ColSalleNomComplet: ALigne.NomComplet = NomSalleSelonLibelles(FContexte, ALigne.Numero); break;
     case CS::ColSalleSite:
-        ALigne.NomEtCouleurSite = NomEtCouleurSite(s.NumeroSite);
+        ALigne.NomEtCouleurSite = NomEtCouleurSite(BaseListe(), s.NumeroSite);
         ALigne.PeindreCouleurSite = s.NumeroSite != 0 && !ALigne.NomEtCouleurSite.Nom.isEmpty();
         break;
     case CS::ColSalleLibelleLong:
@@ -200,7 +201,7 @@ void TAffichageListeSalle::InitialiserValeursNecessairesPourAffichage(T& ALigne,
         break;
     case CS::ColSalleFamille: ALigne.Rubriques = TexteRubriques(FContexte, ALigne.Numero); break;
     case CS::ColSalleEff:
-        ALigne.Effectif = EffectifRessource(ALigne.Numero);
+        ALigne.Effectif = EffectifRessource(BaseListe(), ALigne.Numero);
         ALigne.ValeurEffectif = int32_t(s.EffectifSaisi);
         break;
     case CS::ColSalleNb: ALigne.NombreSalles = QString::number(s.NombreSalles); break;
@@ -211,11 +212,12 @@ void TAffichageListeSalle::InitialiserValeursNecessairesPourAffichage(T& ALigne,
         ALigne.ValeurOccPeriode = s.TauxOccupation2;
         ALigne.OccPeriode = TexteOccupationListe(FContexte, ALigne.Numero, s.TauxOccupation2, FContexte.DomaineAffichage);
         break;
-    case CS::ColSalleAcces: ALigne.NomProprietaire = NomProprietaireRessource(ALigne.Numero); break;
-    case CS::ColSalleProfil: ALigne.ProfilUtilisateur = NomGroupeProprietaireRessource(ALigne.Numero); break;
+    case CS::ColSalleAcces: ALigne.NomProprietaire = NomProprietaireRessource(BaseListe(), ALigne.Numero); break;
+    case CS::ColSalleProfil: ALigne.ProfilUtilisateur = NomGroupeProprietaireRessource(BaseListe(),
+                                                                                       ALigne.Numero); break;
     case CS::ColSalleVisible: ALigne.Visible = RessourceVisibleListe(FContexte, ALigne.Numero); break;
     case CS::ColSalleDocumentJoint:
-        ALigne.StrNomDocumentJoint = TDocumentJoint::StrDocumentsJointsRessourceNumero(ALigne.Numero);
+        ALigne.StrNomDocumentJoint = TDocumentJoint::StrDocumentsJointsRessourceNumero(BaseListe(), ALigne.Numero);
         break;
     default: break;
     }

@@ -25,7 +25,7 @@ TDetailCoursMatiere DetailCoursMatiere(TBaseXiOV& ABase, const std::set<uint32_t
         TypeDomaine semaines;
         if (ABase.XiCours()->TryGet(cours, c)) {
             const bool place = c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;
-            semaines = DomaineRessourceDansCours(ARessource, cours, place, false, AAvecParties) & ASemaines;
+            semaines = DomaineRessourceDansCours(ABase, ARessource, cours, place, false, AAvecParties) & ASemaines;
         }
         detail.Cours.push_back(cours);
         detail.Domaines.push_back(semaines);

@@ -29,7 +29,7 @@ TModeleOccupation::TDetailCours TModeleOccupation::DetailCours(uint32_t ANumeroR
                 continue;
             const bool place = c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;
             const TypeDomaine d =
-                DomaineRessourceDansCours(ALigne.NumeroRessource, cours, place, false, groupe) & ASemaines;
+                DomaineRessourceDansCours(base, ALigne.NumeroRessource, cours, place, false, groupe) & ASemaines;
             if (d.EstVide())
                 continue;
             TypeDomaine& semaines = semainesParCours[cours];

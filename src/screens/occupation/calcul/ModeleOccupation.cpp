@@ -101,7 +101,7 @@ public:
             if (EstGroupeDeSalles(ressource)) {
                 int32_t plus = 0;
                 PourChaqueSemaineDe(R.Domaine, [&](uint32_t s) {
-                    ligne.TauxOccupation[s] = VolumeRessourceSemaine(s, r);
+                    ligne.TauxOccupation[s] = VolumeRessourceSemaine(B, s, r);
                     plus = std::max(plus, ligne.TauxOccupation[s]);
                 });
                 ligne.Total = plus;
@@ -122,7 +122,7 @@ private:
         M.FRessources.clear();
         std::set<uint32_t> vus;
         ParcourirRessourcesDeGenre(
-            2, AGenre,
+            B, 2, AGenre,
             [&](void*) {
                 const uint32_t r = B.XiRelationRessources()->_Courant()->Contenu.NumeroRessource2;
                 if (r != 0 && vus.insert(r).second)
@@ -163,7 +163,7 @@ private:
             genres.insert(genres.end(), {G::TD, G::Option});
         for (G g : genres) {
             ParcourirRessourcesDuCoursCourantDeGenre(
-                g, [this, &cours](void*) { return AjouterOccupationRessourceDuCours(cours); }, nullptr, R.Domaine,
+                B, g, [this, &cours](void*) { return AjouterOccupationRessourceDuCours(cours); }, nullptr, R.Domaine,
                 true);
             if (FInterrompu)
                 return;
@@ -189,10 +189,12 @@ private:
         TypeAffOccupation& ligne = existante ? *existante : NouvelleLigne(r);
         if (groupe) {
             // A room group counts once, over the whole period: its rooms in use at once.
-            PourChaqueSemaineDe(R.Domaine, [&](uint32_t s) { ligne.TauxOccupation[s] += VolumeRessourceSemaine(s, r); });
+            PourChaqueSemaineDe(R.Domaine,
+                                [&](uint32_t s) { ligne.TauxOccupation[s] += VolumeRessourceSemaine(B, s, r); });
         } else {
             const TypeDomaine semaines = R.Domaine & relation & ACours.DomainePotentiel;
-            PourChaqueSemaineDe(semaines, [&](uint32_t s) { ligne.TauxOccupation[s] += VolumeCoursCourant(UneSemaine(s)); });
+            PourChaqueSemaineDe(semaines,
+                                [&](uint32_t s) { ligne.TauxOccupation[s] += VolumeCoursCourant(B, UneSemaine(s)); });
         }
         ligne.NumerosCours.insert(cours);
         return false;
@@ -218,8 +220,8 @@ private:
         if (ressource.Genre == G::Option)
             ligne.ValeurTriPartition = TriPartitionOption;
         else if (ressource.Genre == G::TD)
-            ligne.ValeurTriPartition =
-                TPartition::NomPartitionBrut(B.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ARessource));
+            ligne.ValeurTriPartition = TPartition::NomPartitionBrut(
+                B, B.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ARessource));
         return ligne;
     }
 
@@ -345,9 +347,9 @@ TModeleOccupation::TPlacesSemaine TModeleOccupation::PlacesSemaine(uint32_t ANum
     if (!FBase.XiRessource()->_Courant()->Acceder(ANumeroRessource))
         return p;
     const TypeDomaine semaine = UneSemaine(ASemaine);
-    p.P = PlacesDuDomaine(semaine);
-    p.H = PlacesExcluesSemaine(semaine);
-    p.U = PlacesIndisponibles(semaine);
+    p.P = PlacesDuDomaine(FBase, semaine);
+    p.H = PlacesExcluesSemaine(FBase, semaine);
+    p.U = PlacesIndisponibles(FBase, semaine);
     return p;
 }
 
@@ -356,7 +358,7 @@ uint32_t TModeleOccupation::Capacite(uint32_t ANumeroRessource, const TypeDomain
     TGardeCurseur garde{FBase.XiRessource()->_Courant()};
     if (!FBase.XiRessource()->_Courant()->Acceder(ANumeroRessource))
         return 0;
-    return PlacesDisponiblesDuDomaine(ADomaine);
+    return PlacesDisponiblesDuDomaine(FBase, ADomaine);
 }
 
 bool TModeleOccupation::EstGroupeDeSallesDeLaListe(uint32_t ANumeroRessource) const
@@ -368,7 +370,7 @@ bool TModeleOccupation::EstGroupeDeSallesDeLaListe(uint32_t ANumeroRessource) co
 
 bool TModeleOccupation::SemaineFerieeNonComptee(uint32_t ASemaine) const
 {
-    return !ParametresOccupation().FOccupationCompterJoursFeries && SemaineFeriee(ASemaine);
+    return !ParametresOccupation().FOccupationCompterJoursFeries && SemaineFeriee(FBase, ASemaine);
 }
 
 void TModeleOccupation::CalculerTotalHebdomadaireDeLaSemainePourLesRessource(uint32_t ASemaine,
@@ -393,7 +395,7 @@ void TModeleOccupation::CalculerTotalHebdomadaireDeLaSemainePourLesRessource(uin
         if (FReglages.EnTaux)
             ADisponibilite += 1;
         else
-            ADisponibilite += PlacesDisponiblesDuDomaine(UneSemaine(ASemaine));
+            ADisponibilite += PlacesDisponiblesDuDomaine(FBase, UneSemaine(ASemaine));
     }
 }
 

@@ -99,12 +99,12 @@ void TModeleOccupationMatiere::AjouterCours(const TContexteOccupationMatiere& AC
     if ((cours.Etat == TypeEtatCours::Impose || cours.Etat == TypeEtatCours::Pose) && !R.CompterJoursFeries && place) {
         const uint32_t parJour = std::max<uint32_t>(temps.FPlacesParJour, 1);
         const TypeJourOV jour = temps.JoursOuvres().IJourDansLaGrilleEnIJourOV(int32_t(cours.Place / parJour));
-        w = TypeDomaine(w.Masquee() & ~DomaineFerieDuJour(jour, w, temps.PremiereDate()).Masquee());
+        w = TypeDomaine(w.Masquee() & ~DomaineFerieDuJour(b, jour, w, temps.PremiereDate()).Masquee());
         if (w.EstVide() && w2.EstVide())
             return;
     }
     const uint32_t matiere =
-        TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(ARessource, cours.NumeroMatiere, true);
+        TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(b, ARessource, cours.NumeroMatiere, true);
     auto it = FParMatiere.find(matiere);
     if (it == FParMatiere.end()) {
         it = FParMatiere.emplace(matiere, uint32_t(FLignes.size())).first;

@@ -58,15 +58,15 @@ bool TTraiterCalculTotal::TraiterArticle(TypeAffOccupation& ALigne)
             total += valeur;
             continue;
         }
-        if (!feriesComptent && SemaineFeriee(s)) {
+        if (!feriesComptent && SemaineFeriee(b, s)) {
             ++exclues;
             continue;
         }
         TypeDomaine semaine;
         semaine.Ajouter(s);
         const int64_t placesOccupees = int64_t(valeur) * pph / 60;
-        const uint32_t p = PlacesDuDomaine(semaine);
-        const uint32_t h = PlacesExcluesSemaine(semaine);
+        const uint32_t p = PlacesDuDomaine(b, semaine);
+        const uint32_t h = PlacesExcluesSemaine(b, semaine);
         bool exclue = false;
         if (FModeCalculTotal) {
             if (h >= p) {
@@ -76,8 +76,8 @@ bool TTraiterCalculTotal::TraiterArticle(TypeAffOccupation& ALigne)
                 valeur = ArrondirOccupation(double(placesOccupees) * 100.0 / double(p - h));
             }
         } else {
-            const uint32_t u = PlacesIndisponibles(semaine);
-            const uint32_t disponibles = u + h >= p ? 0 : PlacesDisponiblesDuDomaine(semaine);
+            const uint32_t u = PlacesIndisponibles(b, semaine);
+            const uint32_t disponibles = u + h >= p ? 0 : PlacesDisponiblesDuDomaine(b, semaine);
             if (disponibles == 0) {
                 valeur = 0;
                 exclue = true;

@@ -144,7 +144,7 @@ bool TFicheAffichageOccupationMatiere::DessinerMatiere(TCanevas& ACanevas, const
         FMonde.Parametres.LibellesAffichage, TypeCategorieRessource::CR_Matieres, TypeGenreAffichage::GA_Liste);
     ACanevas.Peintre().save();
     ACanevas.Peintre().setFont(ACanevas.Police);
-    DessinerNomsEtCouleursRessource(ACanevas.Peintre(), ACellule.adjusted(3, 0, -3, 0), champs, 0,
+    DessinerNomsEtCouleursRessource(FMonde.Base, ACanevas.Peintre(), ACellule.adjusted(3, 0, -3, 0), champs, 0,
                                     TypeGenreAffichage::GA_Liste, FModele.Lignes()[FRangs[ARang - 1]].NumeroMatiere,
                                     TypeCategorieRessource::CR_Matieres);
     ACanevas.Peintre().restore();

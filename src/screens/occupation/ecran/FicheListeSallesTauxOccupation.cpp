@@ -287,8 +287,8 @@ void TFicheListeSallesTauxOccupation::ConstruireColonnes()
         for (uint32_t i = 1; i <= n; ++i) {
             const QString nom = QStringLiteral("Occ%1").arg(i);
             const uint32_t semaine = domaine.NiemeSemaine(i);
-            FListeSemaines->AjouterColonne(
-                colonne(nom, QString::number(semaine), largeur, false, KDroite, TexteSemaineAvecDates(semaine)));
+            FListeSemaines->AjouterColonne(colonne(nom, QString::number(semaine), largeur, false, KDroite,
+                                                   TexteSemaineAvecDates(FMonde.Base, semaine)));
             FListeTotaux->AjouterColonne(colonne(nom, QString(), largeur, true, formatTotaux));
         }
     }

@@ -290,9 +290,9 @@ void TFicheListeSallesTauxOccupation::Relier(TSXSkinListe* AListe, bool ATotaux)
 void TFicheListeSallesTauxOccupation::MettreAJourCompteur()
 {
     const TypeGenreListe genre = GenreListe();
-    const auto paire = [](G AGenre, const QString& ASeparateur) {
-        return QString::number(NombreRessourcesDeGenre(AGenre, 2)) + ASeparateur
-               + QString::number(NombreRessourcesDeGenre(AGenre, 1));
+    const auto paire = [this](G AGenre, const QString& ASeparateur) {
+        return QString::number(NombreRessourcesDeGenre(FMonde.Base, AGenre, 2)) + ASeparateur
+               + QString::number(NombreRessourcesDeGenre(FMonde.Base, AGenre, 1));
     };
     QString texte, hint;
     if (genre == TypeGenreListe::GL_Classe) {

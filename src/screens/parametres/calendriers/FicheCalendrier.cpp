@@ -180,8 +180,8 @@ TFicheCalendrier::TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AM
     FDomainesCalendrier->SurModificationLibelle = [this](TSXSkinObjetDomaine&) {
         DomainesCalendrierSurModificationLibelle();
     };
-    FDomainesCalendrier->SurAccederInfoFantome = [](TSXSkinObjetDomaine&, TSXSkinCustomDomaine&, int32_t ASemaine) {
-        return ASemaine > 0 ? TexteSemaineAvecDates(uint32_t(ASemaine)) : QString();
+    FDomainesCalendrier->SurAccederInfoFantome = [this](TSXSkinObjetDomaine&, TSXSkinCustomDomaine&, int32_t ASemaine) {
+        return ASemaine > 0 ? TexteSemaineAvecDates(FMonde.Base(), uint32_t(ASemaine)) : QString();
     };
 
     FBtnDupliquer = FairePossede<TSXbsSkinButton>(this).release(); // owned by the page

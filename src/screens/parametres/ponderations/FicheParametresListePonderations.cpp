@@ -111,7 +111,7 @@ TFicheParametresListePonderations::TFicheParametresListePonderations(QWidget* AP
         FListePonderations->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) -> QString {
             const uint32_t numero = NumeroDeLigne(ARow);
             return numero == 0 ? QString()
-                               : LibellePonderation(numero, TypeFormatPonderationStr::FPDefaut, false);
+                               : LibellePonderation(FMonde.Base(), numero, TypeFormatPonderationStr::FPDefaut, false);
         };
     } else {
         liste->SetOzMOptions(0);
@@ -246,7 +246,8 @@ void TFicheParametresListePonderations::EditerLigne(int32_t ARow, bool& AContinu
     }
     TLignePonderationEditee ligne(creation, numero);
     bool accepte = false, deplace = false;
-    EditerValeurPonderation(DonnerDialoguesApplication(), FMonde.SaisiePonderation(), ligne, accepte, deplace);
+    EditerValeurPonderation(FMonde.Base(), DonnerDialoguesApplication(), FMonde.SaisiePonderation(), ligne, accepte,
+                            deplace);
     ActualiserListe(2);
 }
 
@@ -268,7 +269,7 @@ void TFicheParametresListePonderations::DessinerLigne(int32_t ARow, QRect& ARect
     courant->Acceder(numero);
     canevas->Peintre().save();
     canevas->Peintre().setFont(canevas->Police);
-    DessinerCellulePonderation(canevas->Peintre(), ARect);
+    DessinerCellulePonderation(FMonde.Base(), canevas->Peintre(), ARect);
     canevas->Peintre().restore();
     if (avant != 0)
         courant->Acceder(avant);

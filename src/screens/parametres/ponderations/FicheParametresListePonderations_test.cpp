@@ -19,6 +19,7 @@
 #include "rules/testing/ServicesReglesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/ponderations/MondeListePonderations.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
@@ -80,10 +81,13 @@ public:
     std::vector<uint32_t> Proposees;
 };
 
-class TMondeListePonderationsEssai : public IMondeListePonderations
+class TMondeListePonderationsEssai : public test::THoteEcranEssai<IMondeListePonderations>
 {
 public:
-    TMondeListePonderationsEssai(TBaseXiOV& ABase, IDialogueSaisiePonderation& ASaisie) : FBase(ABase), FSaisie(ASaisie) {}
+    TMondeListePonderationsEssai(TBaseXiOV& ABase, IDialogueSaisiePonderation& ASaisie) : FBase(ABase), FSaisie(ASaisie)
+    {
+        BaseOuverte = &ABase;
+    }
     TXiPonderation& TablePonderations() override { return *FBase.XiPonderation(); }
     IDialogueSaisiePonderation& SaisiePonderation() override { return FSaisie; }
     bool Consultation() override { return EnConsultation; }

@@ -4,10 +4,10 @@
 
 namespace orv {
 
-void EditerValeurPonderation(IDialoguesApplication& ADialogues, IDialogueSaisiePonderation& ASaisie,
+void EditerValeurPonderation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues, IDialogueSaisiePonderation& ASaisie,
                              IListePonderations& AListe, bool& AAccepte, bool& ADeplace)
 {
-    if (const TStatut s = SaisirValeurPonderation(ASaisie, AListe, AAccepte, ADeplace); !s)
+    if (const TStatut s = SaisirValeurPonderation(ABase, ASaisie, AListe, AAccepte, ADeplace); !s)
         (void)ADialogues.OzmMessage(s.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 

@@ -4,7 +4,7 @@
 // answer why they did not; here the screen's side tells that reason once, as an alert, through
 // the dialogues handed in. The rules below the screens open no message box.
 //
-//   EditerValeurPonderation(DonnerDialoguesApplication(), monde.SaisiePonderation(), ligne, accepte, deplace);
+//   EditerValeurPonderation(monde.Base(), DonnerDialoguesApplication(), monde.SaisiePonderation(), ligne, accepte, deplace);
 //
 // Threads: the user-interface thread only.
 
@@ -13,10 +13,11 @@
 namespace orv {
 
 class IDialoguesApplication;
+class TBaseXiOV;
 
 // AAccepte and ADeplace as SaisirValeurPonderation answers them; a weighting that cannot be
 // changed, or a value refused (one already in the list), is told once.
-void EditerValeurPonderation(IDialoguesApplication& ADialogues, IDialogueSaisiePonderation& ASaisie,
+void EditerValeurPonderation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues, IDialogueSaisiePonderation& ASaisie,
                              IListePonderations& AListe, bool& AAccepte, bool& ADeplace);
 
 } // namespace orv

@@ -31,17 +31,17 @@ void TerminerReport(IDialoguesApplication& ADialogues, const TypeReportAppelObli
 
 } // namespace
 
-bool EditerAppelObligatoireTypologieCours(IDialoguesApplication& ADialogues, uint32_t ATypologie,
+bool EditerAppelObligatoireTypologieCours(TBaseXiOV& ABase, IDialoguesApplication& ADialogues, uint32_t ATypologie,
                                           const TSaisieAppelObligatoire& ASaisir)
 {
-    if (!TypologieCoursModifiable(ATypologie)) {
+    if (!TypologieCoursModifiable(ABase, ATypologie)) {
         Informer(ADialogues, Txt_(u"EcrEtatModifImpossibleDefaut"));
         return false;
     }
-    TypeAppelObligTypologieCours valeur = AppelObligatoireInitial({ATypologie});
+    TypeAppelObligTypologieCours valeur = AppelObligatoireInitial(ABase, {ATypologie});
     if (!ASaisir || !ASaisir(valeur))
         return false;
-    const TypeReportAppelObligatoire report = ModifierAppelObligatoireAvecReport(ATypologie, valeur);
+    const TypeReportAppelObligatoire report = ModifierAppelObligatoireAvecReport(ABase, ATypologie, valeur);
     if (report.Modifies.empty()) {
         if (!report.Refus)
             (void)ADialogues.OzmMessage(report.Refus.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
@@ -51,15 +51,15 @@ bool EditerAppelObligatoireTypologieCours(IDialoguesApplication& ADialogues, uin
     return true;
 }
 
-bool ChoisirAppelObligatoireTypologiesCours(IDialoguesApplication& ADialogues, const TNumerosTypologie& ATypologies,
-                                            const TSaisieAppelObligatoire& ASaisir)
+bool ChoisirAppelObligatoireTypologiesCours(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
+                                            const TNumerosTypologie& ATypologies, const TSaisieAppelObligatoire& ASaisir)
 {
     if (ATypologies.empty() || !ASaisir)
         return false;
-    TypeAppelObligTypologieCours valeur = AppelObligatoireInitial(ATypologies);
+    TypeAppelObligTypologieCours valeur = AppelObligatoireInitial(ABase, ATypologies);
     if (!ASaisir(valeur))
         return false;
-    TerminerReport(ADialogues, ModifierAppelObligatoireAvecReport(ATypologies, valeur));
+    TerminerReport(ADialogues, ModifierAppelObligatoireAvecReport(ABase, ATypologies, valeur));
     return true;
 }
 

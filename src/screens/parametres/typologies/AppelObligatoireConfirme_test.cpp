@@ -126,7 +126,7 @@ TEST_F(AppelObligatoireConfirmeEssai, UnTypeDemandeUneFoisEtReporteSurOui)
         ASSERT_TRUE(ModifierAppelObligatoireTypologieCours(c.Type, A::aotcNonRenseignee));
         Effacer();
         Dialogues.Reponse = c.ReponseQuestion;
-        EXPECT_EQ(EditerAppelObligatoireTypologieCours(Dialogues, c.Type, Saisie(c.Reponse)), c.Stocke) << c.Nom;
+        EXPECT_EQ(EditerAppelObligatoireTypologieCours(*F.Base, Dialogues, c.Type, Saisie(c.Reponse)), c.Stocke) << c.Nom;
         EXPECT_EQ(Ouvertures, std::vector<A>{A::aotcNonRenseignee}) << c.Nom << ": the dialog opens on the value";
         EXPECT_EQ(Valeur(c.Type), c.Attendu) << c.Nom;
         EXPECT_EQ(Dialogues.Textes, c.Question.isEmpty() ? QStringList{} : QStringList{c.Question}) << c.Nom;
@@ -138,7 +138,7 @@ TEST_F(AppelObligatoireConfirmeEssai, UnTypeDemandeUneFoisEtReporteSurOui)
     }
 
     Effacer();
-    EXPECT_FALSE(EditerAppelObligatoireTypologieCours(Dialogues, Defaut, Saisie(A::aotcOui)));
+    EXPECT_FALSE(EditerAppelObligatoireTypologieCours(*F.Base, Dialogues, Defaut, Saisie(A::aotcOui)));
     EXPECT_TRUE(Ouvertures.empty()) << "the dialog does not open on the default type";
     EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("Type par défaut non modifiable.")});
     EXPECT_EQ(Dialogues.Types, QList<TOzMMsgDlgType>{TOzMMsgDlgType::MDTInformation});
@@ -152,7 +152,7 @@ TEST_F(AppelObligatoireConfirmeEssai, UnReportRefuseParLeServiceDesCoursEstDitUn
     Effacer();
     Dialogues.Reponse = mrYes;
     Services.Cours->Levee = test::TypeLevee::Refus;
-    EXPECT_TRUE(EditerAppelObligatoireTypologieCours(Dialogues, tp, Saisie(A::aotcOui)));
+    EXPECT_TRUE(EditerAppelObligatoireTypologieCours(*F.Base, Dialogues, tp, Saisie(A::aotcOui)));
     EXPECT_EQ(Valeur(tp), A::aotcOui) << "the type keeps its value";
     EXPECT_EQ(Services.Cours->Journal,
               QStringList{QStringLiteral("ModifierAppelObligTableau([%1,%2],vrai,o2)").arg(c1).arg(c2)});
@@ -169,7 +169,7 @@ TEST_F(AppelObligatoireConfirmeEssai, PlusieursTypesComptentCeuxQuiNOntPasPuChan
     const uint32_t c = CoursDuType(tp);
     Effacer();
     Dialogues.Reponse = mrYes;
-    EXPECT_TRUE(ChoisirAppelObligatoireTypologiesCours(Dialogues, {cm, Defaut, tp}, Saisie(A::aotcNon)));
+    EXPECT_TRUE(ChoisirAppelObligatoireTypologiesCours(*F.Base, Dialogues, {cm, Defaut, tp}, Saisie(A::aotcNon)));
     EXPECT_EQ(Ouvertures, std::vector<A>{A::aotcOui}) << "the dialog opens on the first type's value";
     EXPECT_EQ(Valeur(cm), A::aotcNon);
     EXPECT_EQ(Valeur(tp), A::aotcNon);
@@ -185,16 +185,16 @@ TEST_F(AppelObligatoireConfirmeEssai, PlusieursTypesComptentCeuxQuiNOntPasPuChan
 
     Effacer();
     Dialogues.Reponse = mrNo;
-    EXPECT_TRUE(ChoisirAppelObligatoireTypologiesCours(Dialogues, {tp, cm}, Saisie(A::aotcOui)));
+    EXPECT_TRUE(ChoisirAppelObligatoireTypologiesCours(*F.Base, Dialogues, {tp, cm}, Saisie(A::aotcOui)));
     EXPECT_EQ(Valeur(tp), A::aotcOui);
     EXPECT_EQ(Dialogues.Textes.size(), 1) << "all changed: only the question";
     EXPECT_TRUE(Services.Cours->Journal.isEmpty()) << "No: the courses untouched";
 
     Effacer();
-    EXPECT_FALSE(ChoisirAppelObligatoireTypologiesCours(Dialogues, {tp}, Saisie(std::nullopt)));
+    EXPECT_FALSE(ChoisirAppelObligatoireTypologiesCours(*F.Base, Dialogues, {tp}, Saisie(std::nullopt)));
     EXPECT_EQ(Valeur(tp), A::aotcOui) << "cancelled: unchanged";
     EXPECT_TRUE(Dialogues.Textes.isEmpty());
-    EXPECT_FALSE(ChoisirAppelObligatoireTypologiesCours(Dialogues, {}, Saisie(A::aotcNon)));
+    EXPECT_FALSE(ChoisirAppelObligatoireTypologiesCours(*F.Base, Dialogues, {}, Saisie(A::aotcNon)));
     EXPECT_TRUE(Ouvertures.size() == 1) << "no type: the dialog does not open";
 }
 

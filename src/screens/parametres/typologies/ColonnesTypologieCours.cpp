@@ -117,17 +117,17 @@ void TColonneTypologieCours::DessinerCellule(int32_t ACol, int32_t ARow, QRect& 
         AfficherChaine(*c, cellule, false, QString(), DT_LEFT | DT_SINGLELINE);
         return;
     }
-    const bool lectureSeule = !TypologieCoursModifiable(t);
+    const bool lectureSeule = !TypologieCoursModifiable(FContexte.Base(), t);
     QString texte;
     switch (FGenre) {
     case TypeColonneTypologie::Couleur:
-        AfficherCouleur(*c, cellule, ColorToRGB(CouleurTypologieCours(t)));
+        AfficherCouleur(*c, cellule, ColorToRGB(CouleurTypologieCours(FContexte.Base(), t)));
         return;
     case TypeColonneTypologie::Nom:
-        AfficherChaine(*c, cellule, lectureSeule, NomTypologieCours(t, false), DT_LEFT | DT_SINGLELINE);
+        AfficherChaine(*c, cellule, lectureSeule, NomTypologieCours(FContexte.Base(), t, false), DT_LEFT | DT_SINGLELINE);
         return;
     case TypeColonneTypologie::Duree:
-        DureeTypologieCoursEnChaine(t, texte);
+        DureeTypologieCoursEnChaine(FContexte.Base(), t, texte);
         AfficherChaine(*c, cellule, false, texte, DT_LEFT | DT_SINGLELINE);
         return;
     case TypeColonneTypologie::Presence: {
@@ -152,7 +152,7 @@ void TColonneTypologieCours::AppliquerProcedureEdition(int32_t ACol, int32_t ARo
         return;
     case TypeColonneTypologie::Couleur: {
         const uint32_t t = Typologie(ARow);
-        TColor couleur = t != 0 ? CouleurTypologieCours(t) : 0;
+        TColor couleur = t != 0 ? CouleurTypologieCours(FContexte.Base(), t) : 0;
         if (creation || t == 0 || !FContexte.ChoisirCouleur || !FContexte.ChoisirCouleur(couleur))
             return;
         if (const TStatut s = ModifierCouleurTypologieCours(t, couleur); !s)
@@ -177,11 +177,12 @@ void TColonneTypologieCours::AppliquerProcedureEdition(int32_t ACol, int32_t ARo
         const uint32_t t = creation ? FContexte.Base().XiTypologieCours()->_Courant()->Numero() : Typologie(ARow);
         if (t == 0)
             return;
-        if (!TypologieCoursModifiable(t)) {
+        if (!TypologieCoursModifiable(FContexte.Base(), t)) {
             Informer(Txt_(u"EcrEtatModifImpossibleDefaut"));
             return;
         }
-        (void)EditerAppelObligatoireTypologieCours(FContexte.Dialogues(), t, FContexte.SaisirAppelObligatoire);
+        (void)EditerAppelObligatoireTypologieCours(FContexte.Base(), FContexte.Dialogues(), t,
+                                                   FContexte.SaisirAppelObligatoire);
         Rafraichir();
         return;
     }
@@ -195,12 +196,12 @@ void TColonneTypologieCours::EditerNom(int32_t ACol, int32_t ARow, TypeToucheDeV
     if (!creation) {
         if (t == 0)
             return;
-        if (!TypologieCoursModifiable(t)) {
+        if (!TypologieCoursModifiable(FContexte.Base(), t)) {
             Informer(Txt_(u"EcrEtatModifImpossibleDefaut"));
             return;
         }
     }
-    QString texte = creation ? QString() : NomTypologieCours(t, false);
+    QString texte = creation ? QString() : NomTypologieCours(FContexte.Base(), t, false);
     for (;;) {
         ATouche = TypeToucheDeValidation::tvAucune;
         const bool valide = SaisirTexteDansCellule(OzmStringList, ACol, ARow, LongueurMaxNomTypologieCours, true, false,

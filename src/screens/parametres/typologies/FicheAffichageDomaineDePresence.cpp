@@ -5,6 +5,7 @@
 #include "platform/rtl/Possede.h"
 #include "presentation/presence/DomaineDePresence.h"
 #include "runtime/application/Dialogues.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QFrame>
 #include <QPalette>
@@ -14,8 +15,8 @@
 
 namespace orv {
 
-TFicheAffichageDomaineDePresence::TFicheAffichageDomaineDePresence(QWidget* AProprietaire)
-    : TImplFrameAffichageClientGraphique(AProprietaire)
+TFicheAffichageDomaineDePresence::TFicheAffichageDomaineDePresence(QWidget* AProprietaire, IHoteEcran& AHote)
+    : TImplFrameAffichageClientGraphique(AProprietaire), FHote(AHote)
 {
     setObjectName(QString::fromLatin1(NomClasse));
     setAutoFillBackground(true);
@@ -35,10 +36,10 @@ TFicheAffichageDomaineDePresence::~TFicheAffichageDomaineDePresence()
         Sortir();
 }
 
-void TFicheAffichageDomaineDePresence::Enregistrer(TRegistreClassesCadres& ARegistre)
+void TFicheAffichageDomaineDePresence::Enregistrer(TRegistreClassesCadres& ARegistre, IHoteEcran& AHote)
 {
-    ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [](QWidget* AProprietaire) -> QWidget* {
-        return TImplFrameAffichage::Construire<TFicheAffichageDomaineDePresence>(AProprietaire);
+    ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [&AHote](QWidget* AProprietaire) -> QWidget* {
+        return TImplFrameAffichage::Construire<TFicheAffichageDomaineDePresence>(AProprietaire, AHote);
     });
 }
 
@@ -61,7 +62,7 @@ void TFicheAffichageDomaineDePresence::Entrer()
         return;
     FEntre = true;
     CreerObjetsDomaineDePresence();
-    ReconstruireDomainesDePresence(AvecPatienceDes(DonnerDialoguesApplication()));
+    ReconstruireDomainesDePresence(FHote.Base(), AvecPatienceDes(DonnerDialoguesApplication()));
 }
 
 void TFicheAffichageDomaineDePresence::Sortir()

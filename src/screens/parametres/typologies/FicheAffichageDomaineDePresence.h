@@ -2,7 +2,7 @@
 // TFicheAffichageDomaineDePresence: the frame of the "PRESENCE" display of the teachers, classes
 // and students tabs, beside their resource list. The list draws the weeks of presence with the
 // presence week editors; this frame owns their life: entering the display makes the 101 editors
-// and rebuilds the presence table, leaving it detaches and frees them with the table, and a
+// and rebuilds the presence table over its host's base, leaving it detaches and frees them with the table, and a
 // refresh of the presence display detaches them so that the list draws them again.
 //
 // Threads: the user-interface thread only.
@@ -17,6 +17,7 @@ class QFrame;
 namespace orv {
 
 class TRegistreClassesCadres;
+struct IHoteEcran;
 
 // The widths the display asks for, by width class of the display zone (1 to 7).
 struct TLargeursAffichageDomaineDePresence
@@ -29,10 +30,11 @@ class TFicheAffichageDomaineDePresence : public TImplFrameAffichageClientGraphiq
 public:
     static constexpr const char* NomClasse = "TFicheAffichageDomaineDePresence";
 
-    explicit TFicheAffichageDomaineDePresence(QWidget* AProprietaire);
+    // AHote outlives the frame.
+    TFicheAffichageDomaineDePresence(QWidget* AProprietaire, IHoteEcran& AHote);
     ~TFicheAffichageDomaineDePresence() override;
 
-    static void Enregistrer(TRegistreClassesCadres& ARegistre);
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, IHoteEcran& AHote);
 
     QFrame* PanelAffichageDomaineDePresence() const { return FPanel; }
     TLargeursAffichageDomaineDePresence Largeurs;
@@ -47,6 +49,7 @@ protected:
     virtual QString IdentifiantAffichageCourant(int ANiveau) const;
 
 private:
+    IHoteEcran& FHote;
     QFrame* FPanel = nullptr;
     bool FEntre = false;
 };

@@ -10,6 +10,7 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "presentation/presence/DomaineDePresence.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/testing/HoteEcranEssai.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -36,17 +37,22 @@ protected:
 class FicheAffichageDomaineDePresenceEssai : public ::testing::Test
 {
 protected:
-    void SetUp() override { ReinitialiserDomainesDePresence(); }
+    void SetUp() override
+    {
+        ReinitialiserDomainesDePresence();
+        Hote.BaseOuverte = F.Base;
+    }
     void TearDown() override { ReinitialiserDomainesDePresence(); }
 
     test::TBaseEssaiVide F;
     test::TDialoguesEssai Dialogues;
+    test::THoteEcranEssai<> Hote;
     QWidget Parent;
 };
 
 TEST_F(FicheAffichageDomaineDePresenceEssai, EntrerFaitLesEditeursEtSortirLesLibere)
 {
-    auto* fiche = TImplFrameAffichage::Construire<TFicheDomaineDePresenceEssai>(&Parent);
+    auto* fiche = TImplFrameAffichage::Construire<TFicheDomaineDePresenceEssai>(&Parent, Hote);
     EXPECT_FALSE(fiche->PanelAffichageDomaineDePresence()->isVisible());
     EXPECT_EQ(ObjetDomaineDePresence(0), nullptr);
 
@@ -81,7 +87,7 @@ TEST_F(FicheAffichageDomaineDePresenceEssai, EntrerFaitLesEditeursEtSortirLesLib
 
 TEST_F(FicheAffichageDomaineDePresenceEssai, UneLargeurFixeSelonLaClasse)
 {
-    auto* fiche = TImplFrameAffichage::Construire<TFicheDomaineDePresenceEssai>(&Parent);
+    auto* fiche = TImplFrameAffichage::Construire<TFicheDomaineDePresenceEssai>(&Parent, Hote);
     struct Cas
     {
         uint8_t Indice;

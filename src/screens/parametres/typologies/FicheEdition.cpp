@@ -81,7 +81,7 @@ std::vector<uint32_t> EntreesListeEdition(TBaseXiOV& ABase, TypeListeEdition AGe
     TBaseXiOV& base = ABase;
     switch (AGenre) {
     case G::Typologies:
-        return TypologiesCoursTriees();
+        return TypologiesCoursTriees(base);
     case G::Ponderations:
         return EntreesDansLOrdre(base.XiPonderation(), base.XiPonderation()->FIndexParPONParValeur, 1);
     case G::Civilites:
@@ -116,12 +116,12 @@ public:
             TGestionCourant<TypePonderation>* courant = base.XiPonderation()->_Courant();
             courant->Sauver();
             if (courant->Acceder(n))
-                DessinerCellulePonderation(c->Peintre(), ARect);
+                DessinerCellulePonderation(base, c->Peintre(), ARect);
             (void)courant->Restaurer();
             return;
         }
         if (n != 0 && FFiche.FGenre == G::Civilites)
-            NomCivilite(n, texte);
+            NomCivilite(base, n, texte);
         if (n != 0 && FFiche.FGenre == G::GenresEtablissement) {
             TypeGenreEtablissement g;
             if (base.XiGenreEtablissement()->TryGet(n, g))
@@ -150,14 +150,15 @@ public:
                 bool EnCreation() override { return Creation; }
                 uint32_t NumeroLigneCourante() override { return F.EntreeDeLigne(Row); }
             } liste(FFiche, creation, ARow);
-            EditerValeurPonderation(DonnerDialoguesApplication(), FFiche.FMonde.SaisiePonderation(), liste, accepte, deplace);
+            EditerValeurPonderation(FFiche.FMonde.Base(), DonnerDialoguesApplication(), FFiche.FMonde.SaisiePonderation(),
+                                    liste, accepte, deplace);
             break;
         }
         case G::Civilites: {
             TListeCivilitesSkinnee liste(*FFiche.FListe, ACol, [this](int32_t ARangee) { return FFiche.EntreeDeLigne(ARangee); });
             // The edit answers why it changed nothing; the screen tells it once.
             QString titre;
-            if (const TStatut s = EditerNomCivilite(liste, ARow, accepte, deplace, &titre); !s)
+            if (const TStatut s = EditerNomCivilite(FFiche.FMonde.Base(), liste, ARow, accepte, deplace, &titre); !s)
                 (void)DonnerDialoguesApplication().OzmMessage(s.Message(), titre, TOzMMsgDlgType::MDTAlerte, MDBOK);
             break;
         }
@@ -208,11 +209,11 @@ TFicheEdition::TFicheEdition(TypeListeEdition AGenre, IMondeTypologies& AMonde, 
             const uint32_t n = EntreeDeLigne(ARow);
             QString texte;
             if (FGenre == G::Typologies)
-                texte = NomTypologieCours(n, false);
+                texte = NomTypologieCours(FMonde.Base(), n, false);
             else if (FGenre == G::Civilites)
-                NomCivilite(n, texte);
+                NomCivilite(FMonde.Base(), n, texte);
             else if (FGenre == G::Ponderations)
-                texte = LibellePonderation(n, TypeFormatPonderationStr::FPDefaut, false);
+                texte = LibellePonderation(FMonde.Base(), n, TypeFormatPonderationStr::FPDefaut, false);
             else if (TypeGenreEtablissement g; FMonde.Base().XiGenreEtablissement()->TryGet(n, g))
                 texte = g.Libelle.EnChaine();
             return texte;
@@ -359,13 +360,13 @@ void TFicheEdition::ListeParametresDonneesSurSuppression()
     bool supprime = false;
     switch (FGenre) {
     case G::Typologies:
-        supprime = SupprimerTypologiesCoursAvecConfirmation(DonnerDialoguesApplication(), selection);
+        supprime = SupprimerTypologiesCoursAvecConfirmation(FMonde.Base(), DonnerDialoguesApplication(), selection);
         break;
     case G::Ponderations:
-        supprime = SupprimerPonderationsAvecConfirmation(DonnerDialoguesApplication(), selection);
+        supprime = SupprimerPonderationsAvecConfirmation(FMonde.Base(), DonnerDialoguesApplication(), selection);
         break;
     case G::Civilites:
-        supprime = SupprimerCivilitesAvecConfirmation(DonnerDialoguesApplication(), selection);
+        supprime = SupprimerCivilitesAvecConfirmation(FMonde.Base(), DonnerDialoguesApplication(), selection);
         break;
     case G::GenresEtablissement:
         // Only the first selected kind counts.

@@ -65,7 +65,7 @@ TFicheParametresListeTypes::TFicheParametresListeTypes(QWidget* AProprietaire, I
         liste->LibelleCreationLong = liste->LibelleCreationCourt;
         FListeTypes->SurSuppression = [this](TSXSkinListe*) { ListeTypesSurSuppression(); };
         FListeTypes->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) {
-            return NomTypologieCours(TypologieDeLigne(ARow), false);
+            return NomTypologieCours(FMonde.Base(), TypologieDeLigne(ARow), false);
         };
     }
 
@@ -149,7 +149,7 @@ void TFicheParametresListeTypes::Actualiser()
 
 void TFicheParametresListeTypes::RafraichirListe(bool AAvecAffichage)
 {
-    FTypes = TypologiesCoursTriees();
+    FTypes = TypologiesCoursTriees(FMonde.Base());
     FListeTypes->InitialiserNombreLignes(int32_t(FTypes.size()), 0);
     FListeTypes->Liste()->viewport()->update();
     GererSelectionTypes();
@@ -185,7 +185,7 @@ void TFicheParametresListeTypes::ModifierPresenceSelection()
 {
     if (FConsultation)
         return;
-    (void)ChoisirAppelObligatoireTypologiesCours(DonnerDialoguesApplication(), TypologiesSelectionnees(),
+    (void)ChoisirAppelObligatoireTypologiesCours(FMonde.Base(), DonnerDialoguesApplication(), TypologiesSelectionnees(),
                                                  [](TypeAppelObligTypologieCours& AValeur) {
                                                      return SaisirAppelObligatoire(AValeur);
                                                  });
@@ -197,7 +197,7 @@ void TFicheParametresListeTypes::ListeTypesSurSuppression()
     if (FConsultation)
         return;
     const TNumerosTypologie selection = TypologiesSelectionnees();
-    if (!SupprimerTypologiesCoursAvecConfirmation(DonnerDialoguesApplication(), selection))
+    if (!SupprimerTypologiesCoursAvecConfirmation(FMonde.Base(), DonnerDialoguesApplication(), selection))
         return;
     FListeTypes->DeselectionnerLignes();
     RafraichirListe(true);

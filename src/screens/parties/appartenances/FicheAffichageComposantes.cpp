@@ -192,7 +192,8 @@ void TFicheAffichageComposantes::ActualiserCadre(bool)
 void TFicheAffichageComposantes::Actualiser()
 {
     ListeComposantes->DeselectionnerLignes();
-    const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(FMonde.RelationsSelectionnees());
+    const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(FMonde.Base(),
+                                                                                        FMonde.RelationsSelectionnees());
     TBaseXiOV& base = FMonde.Base();
     TypeRessource groupe;
     const bool unGroupe = ressources.size() == 1 && base.XiRessource()->TryGet(ressources.front(), groupe)
@@ -263,7 +264,7 @@ bool SoustraireComposanteAvecControle(IMondeComposantes& AMonde, uint32_t ACompo
 
 TStatut TFicheAffichageComposantes::AjouterComposante(uint32_t AComposante, uint32_t AGroupe)
 {
-    switch (TLiensRessourcesCours::TesterAjoutComposanteGroupe(AComposante, AGroupe)) {
+    switch (TLiensRessourcesCours::TesterAjoutComposanteGroupe(FMonde.Base(), AComposante, AGroupe)) {
     case TypeCodeAjoutGroupe::Autorise:
         break;
     case TypeCodeAjoutGroupe::DejaDansLeGroupe:

@@ -260,7 +260,7 @@ bool TFicheAffichageLiens::LigneFixe(bool AAutres, size_t ALigne) const
     if (possibles.size() != NombreLignes(AAutres))
         possibles.assign(NombreLignes(AAutres), -1);
     if (possibles[ALigne] < 0)
-        possibles[ALigne] = TLiensRessourcesCours::TesterLienPartie(FSelection, AutreRessource(AAutres, ALigne))
+        possibles[ALigne] = TLiensRessourcesCours::TesterLienPartie(FMonde.Base(), FSelection, AutreRessource(AAutres, ALigne))
                                     == TypeCodeLienPartie::Autorise
                                 ? 1
                                 : 0;
@@ -420,7 +420,7 @@ void TFicheAffichageLiens::BasculerLien(uint32_t S, uint32_t C)
             Signaler(FMonde.SupprimerLien(S, C));
         return;
     }
-    switch (TLiensRessourcesCours::TesterLienPartie(S, C)) {
+    switch (TLiensRessourcesCours::TesterLienPartie(FMonde.Base(), S, C)) {
     case TypeCodeLienPartie::Autorise:
         Signaler(FMonde.AjouterLien(S, C));
         break;

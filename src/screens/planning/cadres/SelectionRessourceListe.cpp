@@ -86,11 +86,11 @@ void SelectionnerRessourceDansListe(const TContexteSelectionRessourceListe& ACon
             MarquerAffichee(relations, relations.NumeroArticleDeRessource1EtRessource2(classe, classe));
             if (base.RequetesVisuRessources()
                 && !base.RequetesVisuRessources()->LaRessourceNumeroEstDeployee(classe, AContexte.AvecPartitions))
-                TPartition::BasculerDeploiementClasse(classe, AContexte.AvecPartitions);
+                TPartition::BasculerDeploiementClasse(base, classe, AContexte.AvecPartitions);
             if (AContexte.AvecPartitions)
                 if (const uint32_t partition =
                         base.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ARessource.Numero))
-                    TPartition::DeployerPartition(partition, true);
+                    TPartition::DeployerPartition(base, partition, true);
         }
         MarquerAffichee(relations, ligne);
         nouvelles = true;

@@ -27,7 +27,7 @@ TTableEtatsCalcul CompterEtatsCalcul(TBaseXiOV& ABase, const TypeDomaine& ADomai
             continue;
         if (DifferenceDomaines(c.DomainePotentiel & ADomaineTravail, verrouillees).EstVide())
             continue;
-        const TypeDomaine traitement = DomaineTraitementCours(n, ADomaineTravail, AFractionnerCoursFixes);
+        const TypeDomaine traitement = DomaineTraitementCours(ABase, n, ADomaineTravail, AFractionnerCoursFixes);
         uint32_t semaines = 0;
         if (c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose || !c.CoursMobile)
             semaines = DifferenceDomaines(c.DomaineCours & traitement, verrouillees).NombreSemaines();

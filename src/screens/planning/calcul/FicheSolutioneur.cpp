@@ -41,7 +41,7 @@ constexpr int32_t KTicksParMinute = 30;
 constexpr int32_t KTicksParHeure = 1800;
 constexpr int32_t KCouleurSolutionTrouvee = 0x00C000;
 
-TContexteFicheSolutioneur CompleterContexteSolut(TContexteFicheSolutioneur C)
+TContexteFicheSolutioneur CompleterContexteSolut(TBaseXiOV& ABase, TContexteFicheSolutioneur C)
 {
     if (!C.DomainePeriodeActive)
         C.DomainePeriodeActive = [] { return DomainePlein; };
@@ -52,10 +52,10 @@ TContexteFicheSolutioneur CompleterContexteSolut(TContexteFicheSolutioneur C)
     if (!C.RafraichirAffichageCourant)
         C.RafraichirAffichageCourant = [] {};
     if (!C.Resoudre)
-        C.Resoudre = [](const IPtr<IProgressionSolutionneur>& AProgression, const TypeDomaine& ADomaine) {
+        C.Resoudre = [&ABase](const IPtr<IProgressionSolutionneur>& AProgression, const TypeDomaine& ADomaine) {
             // Whether every failure was solved is what the window reads afterwards: it counts the
             // failures left in the weeks and tells them, so the run's own answer adds nothing.
-            (void)LancerResolutionEchecs(AProgression, ADomaine, 0, 0);
+            (void)LancerResolutionEchecs(ABase, AProgression, ADomaine, 0, 0);
         };
     return C;
 }
@@ -74,8 +74,8 @@ using TFormeSolutioneur = TFormePilotee<TFicheSolutioneur>;
 
 struct TFicheSolutioneur::TImpl
 {
-    explicit TImpl(const TBaseXiOV& ABase) : Base(ABase) {}
-    const TBaseXiOV& Base;
+    explicit TImpl(TBaseXiOV& ABase) : Base(ABase) {}
+    TBaseXiOV& Base;
     TContexteFicheSolutioneur Contexte;
     Possede<TFormeSolutioneur> Forme;
     TSXbsSkinButton* BtnLancer = nullptr;
@@ -102,10 +102,10 @@ struct TFicheSolutioneur::TImpl
     Possede<TDesactivationFenetres> Desactivation;
 };
 
-TFicheSolutioneur::TFicheSolutioneur(const TBaseXiOV& ABase, const TContexteFicheSolutioneur& AContexte)
+TFicheSolutioneur::TFicheSolutioneur(TBaseXiOV& ABase, const TContexteFicheSolutioneur& AContexte)
     : F(FairePossede<TImpl>(ABase))
 {
-    F->Contexte = CompleterContexteSolut(AContexte);
+    F->Contexte = CompleterContexteSolut(ABase, AContexte);
     F->Forme = FairePossede<TFormeSolutioneur>(*this, QSize(KLargeurSolut, KHauteurSolut), &TFicheSolutioneur::EnRecherche);
     TFormeSolutioneur& forme = *F->Forme;
     QWidget* client = forme.Client();
@@ -232,7 +232,7 @@ void TFicheSolutioneur::FormShow()
     F->LabelTemps->clear();
     F->LabelPasse->setText(QStringLiteral(" :"));
     F->Domaine = F->Contexte.DomainePeriodeActive();
-    const uint32_t d = ChargeEchecsDomaine(F->Domaine, F->Contexte.FractionnerCoursFixes());
+    const uint32_t d = ChargeEchecsDomaine(F->Base, F->Domaine, F->Contexte.FractionnerCoursFixes());
     F->JaugeEchecs->SetLibelleVisible(false, d > 0);
     F->BtnLancer->setEnabled(d > 0);
     if (d == 0)
@@ -284,12 +284,12 @@ void TFicheSolutioneur::BtnLancerClick()
                 w->setEnabled(true);
         }
     } fin{*this};
-    ReinitialiserRaisonsEchecDomaine(F->Domaine);
+    ReinitialiserRaisonsEchecDomaine(F->Base, F->Domaine);
     F->Contexte.Resoudre(IPtr<IProgressionSolutionneur>(this), F->Domaine);
     F->Contexte.RafraichirAffichageCourant();
     F->LeTimer->stop();
     F->Label1->setText(Txt_(u"EcrSolutRechercheTerminee"));
-    const uint32_t r = ChargeEchecsDomaine(F->Domaine, F->Contexte.FractionnerCoursFixes());
+    const uint32_t r = ChargeEchecsDomaine(F->Base, F->Domaine, F->Contexte.FractionnerCoursFixes());
     if (r == 0)
         F->Label2->setText(Txt_(u"EcrSolutTousEchecsResolus"));
     else if (r == 1)

@@ -56,8 +56,9 @@ struct TContexteFicheSolutioneur
 class TFicheSolutioneur : public virtual IProgressionSolutionneur
 {
 public:
-    // The durations are written with the time grid of ABase, which outlives the window.
-    TFicheSolutioneur(const TBaseXiOV& ABase, const TContexteFicheSolutioneur& AContexte);
+    // The failures of ABase are resolved and counted, the durations written with its time grid;
+    // ABase outlives the window.
+    TFicheSolutioneur(TBaseXiOV& ABase, const TContexteFicheSolutioneur& AContexte);
     ~TFicheSolutioneur();
     TFicheSolutioneur(const TFicheSolutioneur&) = delete;
     TFicheSolutioneur& operator=(const TFicheSolutioneur&) = delete;

@@ -87,7 +87,7 @@ TContextePlacementAuto CompleterContextePlacementAuto(TBaseXiOV& ABase, TContext
         // gave it, and the run's own account is what the planner reads.
         AContexte.CompacterCoursPeres = [base] { (void)CompacterTousLesCoursPeres(*base); };
     if (!AContexte.MettreAJourTauxOccupation)
-        AContexte.MettreAJourTauxOccupation = [] { MettreAJourTauxOccupationRessources(); };
+        AContexte.MettreAJourTauxOccupation = [base] { MettreAJourTauxOccupationRessources(*base); };
     if (!AContexte.ActualiserListePrimaire)
         AContexte.ActualiserListePrimaire = [] {};
     if (!AContexte.ChangeModeExclusif)
@@ -175,7 +175,7 @@ void TPlacementAuto::EvaluerNonUrgence(uint32_t ACours, std::set<uint32_t>& AFai
     const TypePonderationsCalculateur ponderations = env.PonderationsCalculateur();
     for (uint32_t n : cours)
         if (AFaits.insert(n).second)
-            FNonUrgences[n] = NonUrgenceCours(n, FDomaineTravail, feries, ponderations);
+            FNonUrgences[n] = NonUrgenceCours(FBase, n, FDomaineTravail, feries, ponderations);
 }
 
 void TPlacementAuto::EvaluerNonUrgences(const std::vector<uint32_t>& ACours)
@@ -198,7 +198,7 @@ void TPlacementAuto::EvaluerNonUrgences(const std::vector<uint32_t>& ACours)
 
 void TPlacementAuto::ReevaluerCoursTouches()
 {
-    const EnsembleCardinal touches = CoursTouchesParRessources(FRessourcesModifiees, FDomaineTravail, false);
+    const EnsembleCardinal touches = CoursTouchesParRessources(FBase, FRessourcesModifiees, FDomaineTravail, false);
     EvaluerNonUrgences(touches.CopierVersTableau());
 }
 
@@ -329,41 +329,42 @@ void TPlacementAuto::Executer(const std::vector<uint32_t>& ACours)
         if (cours == 0) {
             FInterface->AfficherEtatCalcul();
             FInterface->SetEnEtat(TypeEtatProgressionCalcul::epcCalculOptimisation, true);
-            AmenagerCoursPlaces(FInterface, FDomaineTravail);
+            AmenagerCoursPlaces(FBase, FInterface, FDomaineTravail);
             FInterface->SetEnEtat(TypeEtatProgressionCalcul::epcCalculOptimisation, false);
             break;
         }
         table->_Courant()->Acceder(cours);
-        TypeDomaine traitement = DomaineTraitementCours(cours, FDomaineTravail, fractionner);
+        TypeDomaine traitement = DomaineTraitementCours(FBase, cours, FDomaineTravail, fractionner);
         TypeEvaluationCours evaluation;
-        EvaluerMeilleurePlaceCours(cours, traitement, nullptr, env.PlacementSurJourFerie(), 0,
+        EvaluerMeilleurePlaceCours(FBase, cours, traitement, nullptr, env.PlacementSurJourFerie(), 0,
                                    env.PonderationsCalculateur(), evaluation);
         const uint8_t flags = FlagsEtatsVerrouillage(env.EtatsOuLeVerrouillageEstActif());
         TypeResultatPose resultat;
-        if (PlacementAcceptable(evaluation, FDomaineTravail, fractionner)) {
+        if (PlacementAcceptable(FBase, evaluation, FDomaineTravail, fractionner)) {
             traites[cours] = UnionDomaines(traites[cours], evaluation.MeilleurDomaine);
-            traitement = DomaineTraitementCours(cours, FDomaineTravail, fractionner);
-            const uint32_t pose = PoserCours(cours, TypeEtatCours::Pose, evaluation.MeilleurePlace,
-                                             evaluation.MeilleurDomaine, {TypeOptionPose::cExtraireCours}, flags,
-                                             traitement, false, resultat);
-            CumulerRessourcesModifiees(RessourcesTouchees(pose, evaluation.MeilleurDomaine));
+            traitement = DomaineTraitementCours(FBase, cours, FDomaineTravail, fractionner);
+            const uint32_t pose =
+                PoserCours(FBase, cours, TypeEtatCours::Pose, evaluation.MeilleurePlace, evaluation.MeilleurDomaine,
+                           {TypeOptionPose::cExtraireCours}, flags, traitement, false, resultat);
+            CumulerRessourcesModifiees(RessourcesTouchees(FBase, pose, evaluation.MeilleurDomaine));
         } else {
             traites[cours] = UnionDomaines(traites[cours], FDomaineTravail);
-            traitement = DomaineTraitementCours(cours, FDomaineTravail, fractionner);
-            const uint32_t echec = PoserCours(cours, TypeEtatCours::EnEchec, nonPlace, FDomaineTravail,
+            traitement = DomaineTraitementCours(FBase, cours, FDomaineTravail, fractionner);
+            const uint32_t echec = PoserCours(FBase, cours, TypeEtatCours::EnEchec, nonPlace, FDomaineTravail,
                                               {TypeOptionPose::cExtraireCours}, flags, traitement, false, resultat);
             table->_Courant()->Acceder(echec);
             bool resolu = false;
             if (integre) {
                 FInterface->SetEnEtat(TypeEtatProgressionCalcul::epcCalculResoluteur, true);
-                resolu = ResoudreEchecsPlacementAuto(FInterfaceSolutionneur, FDomaineTravail, echec,
+                resolu = ResoudreEchecsPlacementAuto(FBase, FInterfaceSolutionneur, FDomaineTravail, echec,
                                                      parametres.PassesResoluteurIntegre);
                 FInterface->SetEnEtat(TypeEtatProgressionCalcul::epcCalculResoluteur, false);
             } else {
-                resolu = ResoudreEchecsPlacementAuto(nullptr, FDomaineTravail, echec, parametres.PassesResoluteurSeul);
+                resolu = ResoudreEchecsPlacementAuto(FBase, nullptr, FDomaineTravail, echec,
+                                                     parametres.PassesResoluteurSeul);
             }
             if (resolu) {
-                CumulerRessourcesModifiees(RessourcesTouchees(echec, evaluation.MeilleurDomaine));
+                CumulerRessourcesModifiees(RessourcesTouchees(FBase, echec, evaluation.MeilleurDomaine));
                 i = j;
             } else {
                 ++j;
@@ -382,8 +383,8 @@ void TPlacementAuto::Executer(const std::vector<uint32_t>& ACours)
     for (const auto& [cours, semaines] : traites) {
         if (!table->_Courant()->Acceder(cours))
             continue;
-        TRelationParenteCours::AccederCoursPereDuCoursCourant();
-        TCours::MarquerRessourcesDuCoursCourant(TypeDemandeMarquage{1, semaines}, true);
+        TRelationParenteCours::AccederCoursPereDuCoursCourant(base);
+        TCours::MarquerRessourcesDuCoursCourant(base, TypeDemandeMarquage{1, semaines}, true);
     }
 }
 

@@ -25,7 +25,8 @@ QString TSXGrilleCoursImplementOZM::ProposerHint(const TSXGrille& AGrille, TypeE
     if (domaine.EstVide())
         return {};
     const TypeJourOV jour = commune->GetJourOV(ACellule.Plage, ACellule.Tranche);
-    const TypeDomaine feries = DomaineFerieDuJour(jour, domaine, commune->XiB()->ParametresTemps()->PremiereDate());
+    const TypeDomaine feries =
+        DomaineFerieDuJour(*commune->XiB(), jour, domaine, commune->XiB()->ParametresTemps()->PremiereDate());
     return feries == domaine ? Txt_(u"SupGrilleFerie") : QString();
 }
 

@@ -18,7 +18,7 @@ bool TMondeActionneurGrilleCoursBase::SupprimerCours(uint32_t ACours)
 
 std::vector<uint32_t> TMondeActionneurGrilleCoursBase::MembresDuGroupe(uint32_t AGroupe) const
 {
-    return TGroupe::ListeComposantesDeGroupeNumero(AGroupe);
+    return TGroupe::ListeComposantesDeGroupeNumero(FXiB, AGroupe);
 }
 
 void TMondeActionneurGrilleCoursBase::ChercherPermutablesCours(const std::vector<uint32_t>& ACours, uint32_t ACours0,

@@ -51,7 +51,7 @@ bool TSourceBlocsCoursBase::SitesActifs() const
 TypeCouleurGrille TSourceBlocsCoursBase::CouleurCours(uint32_t ACours, const TypeRessourceEx& ARessource,
                                                       const TypeDomaine&) const
 {
-    return TypeCouleurGrille(TCours::GetCouleurPersonnalisee(ACours, ARessource, FReglages.GenreCouleur,
+    return TypeCouleurGrille(TCours::GetCouleurPersonnalisee(FXiB, ACours, ARessource, FReglages.GenreCouleur,
                                                              FReglages.DomaineAffichage));
 }
 
@@ -89,10 +89,10 @@ QStringList TSourceBlocsCoursBase::Elements(TypeGenreAAfficher AGenre, uint32_t 
     std::vector<uint32_t> numeros;
     const TypeGenrePrecision g = GenrePrecision(AGenre);
     if (ARessource.Genre == TypeGenreRessourceEx::EleveEx)
-        TPrecisionsDuCours::ChercherPrecisionsDuCoursPourLEleveNumero(g, ARessource.Numero, numeros,
+        TPrecisionsDuCours::ChercherPrecisionsDuCoursPourLEleveNumero(FXiB, g, ARessource.Numero, numeros,
                                                                       ASemaines & c.DomaineCours, ACours);
     else
-        TPrecisionsDuCours::ChercherPrecisionsDuCours(g, ACours, numeros, ASemaines, ARessource.Numero);
+        TPrecisionsDuCours::ChercherPrecisionsDuCours(FXiB, g, ACours, numeros, ASemaines, ARessource.Numero);
     QStringList noms;
     for (uint32_t n : numeros) {
         if (AGenre == TypeGenreAAfficher::AffSite) {
@@ -116,7 +116,7 @@ TypeParenteCours TSourceBlocsCoursBase::Parente(uint32_t ACours) const
 
 bool TSourceBlocsCoursBase::CoursProtege(uint32_t ACours) const
 {
-    return CoursProtegePourUtilisateurConnecte(ACours);
+    return CoursProtegePourUtilisateurConnecte(FXiB, ACours);
 }
 
 bool TSourceBlocsCoursBase::AppelFait(uint32_t ACours, uint32_t ASemaine) const
@@ -128,7 +128,7 @@ uint32_t TSourceBlocsCoursBase::NumeroSeance(uint32_t ACours, uint32_t ASemaine)
 {
     if (FReglages.NumeroOrdreSeance == TypeNumeroOrdreSeance::TNOS_Sans)
         return 0;
-    return TCours::GetDatesEtNbrSeances(ACours, ASemaine, FReglages.NumeroOrdreSeance);
+    return TCours::GetDatesEtNbrSeances(FXiB, ACours, ASemaine, FReglages.NumeroOrdreSeance);
 }
 
 TypeDemandesBloc TSourceBlocsCoursBase::Demandes(uint32_t ASalle, uint32_t ACours, const TypeDomaine& ASemaines) const

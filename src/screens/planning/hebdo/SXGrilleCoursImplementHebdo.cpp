@@ -34,7 +34,7 @@ QString TSXGrilleCoursImplementHebdo::ProposerHint(const TSXGrilleCours& AGrille
     const int32_t decalage =
         int32_t(std::floor(TJourOV::DateDuJourOVEtDeLaSemaineNumero(jour, 1, premiere).Valeur() - premiere.Valeur()));
     QString hint = TMethodesDomaineOV::ToStrDateOV(semaines, decalage, decalage, premiere, QStringLiteral("au jjjj dd mmmm"));
-    if (DomaineFerieDuJour(jour, semaines, premiere) == semaines)
+    if (DomaineFerieDuJour(*ctx->XiB(), jour, semaines, premiere) == semaines)
         hint += QStringLiteral(" (") + Txt_(u"SupGrilleFerie") + QLatin1Char(')');
     return hint;
 }

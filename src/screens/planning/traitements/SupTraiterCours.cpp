@@ -153,10 +153,10 @@ bool CoursConcernesTousProteges(TBaseXiOV& ABase, TContexteOperationsCours& ACon
         TGardeCurseur garde{base.XiCours()->_Courant()};
         for (uint32_t c : CoursConcernesTable(base, traitement, AOptions.DepuisListe)) {
             ++concernes;
-            if (CoursProtegePourUtilisateurConnecte(c))
+            if (CoursProtegePourUtilisateurConnecte(base, c))
                 continue;
             if ((AOptions.Options & KTraiterCoursRessourcesProtegees) != 0 && base.XiCours()->_Courant()->Acceder(c)
-                && CoursCourantAUneRessourceProtegee(traitement))
+                && CoursCourantAUneRessourceProtegee(base, traitement))
                 continue;
             tousProteges = false;
             break;
@@ -190,7 +190,7 @@ bool TraiterCours(TBaseXiOV& ABase, TContexteOperationsCours& AContexte, const T
         AContexte.Fiche ? ListerCoursFicheSansFilsRedondants(*AContexte.Fiche) : std::vector<uint32_t>();
     TypeTableauIndices ficheIndices;
     (void)TableauIndicesDepuisTableau(ficheIndices, fiche);
-    const TypeTableauIndices peres = TCours::CoursPeresDeListeCours(ficheIndices, false);
+    const TypeTableauIndices peres = TCours::CoursPeresDeListeCours(base, ficheIndices, false);
     const std::vector<uint32_t> lot = LotTraiterCours(AContexte, base, fiche, AOptions);
 
     AContexte.Ecrans.MasquerFicheCours();
@@ -206,7 +206,7 @@ bool TraiterCours(TBaseXiOV& ABase, TContexteOperationsCours& AContexte, const T
     }
     if (AApresOperation)
         AApresOperation();
-    TCours::CombinerListesCours(ficheIndices, peres);
+    TCours::CombinerListesCours(base, ficheIndices, peres);
     const std::vector<uint32_t> ficheApres = TableauIndicesVersCardinaux(ficheIndices);
 
     if (AOptions.AvecBilan)

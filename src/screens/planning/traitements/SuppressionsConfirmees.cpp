@@ -50,33 +50,33 @@ bool ConfirmerSuppression(IDialoguesApplication& ADialogues, const TypeDemandeSu
     return true;
 }
 
-bool SupprimerStatutsAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AStatuts)
+bool SupprimerStatutsAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AStatuts)
 {
     if (AStatuts.empty())
         return false;
-    const TypeMessageSuppressionStatuts m = MessageSuppressionStatuts(AStatuts);
+    const TypeMessageSuppressionStatuts m = MessageSuppressionStatuts(ABase, AStatuts);
     return ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question),
-                                [&] { return SupprimerStatuts(m.ASupprimer); });
+                                [&] { return SupprimerStatuts(ABase, m.ASupprimer); });
 }
 
-bool SupprimerSousFamillesAvecConfirmation(IDialoguesApplication& ADialogues,
+bool SupprimerSousFamillesAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
                                            const std::vector<uint32_t>& ASousFamilles)
 {
     if (ASousFamilles.empty())
         return false;
-    const TypeMessageSuppressionSousFamilles m = MessageSuppressionSousFamilles(ASousFamilles);
+    const TypeMessageSuppressionSousFamilles m = MessageSuppressionSousFamilles(ABase, ASousFamilles);
     return ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question, true),
-                                [&] { return SupprimerSousFamilles(m.ASupprimer); });
+                                [&] { return SupprimerSousFamilles(ABase, m.ASupprimer); });
 }
 
-bool SupprimerCalendriersAvecConfirmation(IDialoguesApplication& ADialogues,
+bool SupprimerCalendriersAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
                                           const std::vector<uint32_t>& ACalendriers)
 {
     if (ACalendriers.empty())
         return false;
-    const TypeMessageSuppressionCalendriers m = MessageSuppressionCalendriers(ACalendriers);
+    const TypeMessageSuppressionCalendriers m = MessageSuppressionCalendriers(ABase, ACalendriers);
     return ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question),
-                                [&] { return SupprimerCalendriers(m.ASupprimer); });
+                                [&] { return SupprimerCalendriers(ABase, m.ASupprimer); });
 }
 
 bool SupprimerFamillesAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AFamilles)
@@ -89,65 +89,66 @@ bool SupprimerFamillesAvecConfirmation(IDialoguesApplication& ADialogues, const 
     return ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerFamilles(m.ASupprimer); });
 }
 
-bool SupprimerPonderationsAvecConfirmation(IDialoguesApplication& ADialogues,
+bool SupprimerPonderationsAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
                                            const std::vector<uint32_t>& APonderations)
 {
     if (APonderations.empty())
         return false;
-    const TypeMessageSuppressionPonderations m = MessageSuppressionPonderations(APonderations);
+    const TypeMessageSuppressionPonderations m = MessageSuppressionPonderations(ABase, APonderations);
     const TypeDemandeSuppression demande =
         TypeDemandeSuppression::De(m.Texte, m.Question).AlerteDite(TOzMMsgDlgType::MDTAlerte, m.Titre);
-    return ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerPonderations(m.ASupprimer); });
+    return ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerPonderations(ABase, m.ASupprimer); });
 }
 
-bool SupprimerCivilitesAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACivilites)
+bool SupprimerCivilitesAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
+                                        const std::vector<uint32_t>& ACivilites)
 {
     if (ACivilites.empty())
         return false;
-    const TypeMessageSuppressionCivilites m = MessageSuppressionCivilites(ACivilites);
+    const TypeMessageSuppressionCivilites m = MessageSuppressionCivilites(ABase, ACivilites);
     return ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question),
-                                [&] { return SupprimerCivilites(m.ASupprimer); });
+                                [&] { return SupprimerCivilites(ABase, m.ASupprimer); });
 }
 
-bool SupprimerTypologiesCoursAvecConfirmation(IDialoguesApplication& ADialogues,
+bool SupprimerTypologiesCoursAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
                                               const std::vector<uint32_t>& ATypologies)
 {
     if (ATypologies.empty())
         return false;
-    const TypeMessageSuppressionTypologiesCours m = MessageSuppressionTypologiesCours(ATypologies);
+    const TypeMessageSuppressionTypologiesCours m = MessageSuppressionTypologiesCours(ABase, ATypologies);
     const TypeDemandeSuppression demande =
         TypeDemandeSuppression::De(m.Texte, m.Question).AlerteDite(TOzMMsgDlgType::MDTInformation, m.Titre);
     return ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerTypologiesCours(m.ASupprimer); });
 }
 
-bool SupprimerMatieresAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AMatieres,
+bool SupprimerMatieresAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AMatieres,
                                        const std::function<void(const std::vector<uint32_t>&)>& AMettreAJourLignes)
 {
     if (AMatieres.empty())
         return false;
-    const TypeMessageSuppressionMatieres m = MessageSuppressionMatieres(AMatieres);
+    const TypeMessageSuppressionMatieres m = MessageSuppressionMatieres(ABase, AMatieres);
     const bool fait = ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question, true),
-                                           [&] { return SupprimerMatieres(m.ASupprimer); });
+                                           [&] { return SupprimerMatieres(ABase, m.ASupprimer); });
     if (m.MatiereDisparue && AMettreAJourLignes)
         AMettreAJourLignes(AMatieres);
     return fait;
 }
 
-bool SupprimerCursusAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACursus,
+bool SupprimerCursusAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACursus,
                                      const std::function<void()>& AActualiser)
 {
     if (ACursus.empty())
         return false;
-    const TypeMessageSuppressionCursus m = MessageSuppressionCursus(ACursus);
+    const TypeMessageSuppressionCursus m = MessageSuppressionCursus(ABase, ACursus);
     const TypeDemandeSuppression demande = TypeDemandeSuppression::De(m.Texte, m.Question)
                                                .RefusDit(TitreEchecSuppressionCursus(), TOzMMsgDlgType::MDTInformation);
-    const bool fait = ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerCursus(m.ASupprimer); });
+    const bool fait = ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerCursus(ABase, m.ASupprimer); });
     if (m.TousDisparus && AActualiser)
         AActualiser();
     return fait;
 }
 
-bool EnleverDesCursusAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACursus,
+bool EnleverDesCursusAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACursus,
                                       const std::vector<uint32_t>& AModules,
                                       const std::vector<uint32_t>& AMatieresCursus,
                                       const std::vector<uint32_t>& ALibelles)
@@ -158,7 +159,7 @@ bool EnleverDesCursusAvecConfirmation(IDialoguesApplication& ADialogues, const s
     const TypeDemandeSuppression demande =
         TypeDemandeSuppression::De(question, true).RefusDit(QString(), TOzMMsgDlgType::MDTInformation);
     return ConfirmerSuppression(ADialogues, demande,
-                                [&] { return EnleverDesCursus(ACursus, AModules, AMatieresCursus, ALibelles); });
+                                [&] { return EnleverDesCursus(ABase, ACursus, AModules, AMatieresCursus, ALibelles); });
 }
 
 } // namespace orv

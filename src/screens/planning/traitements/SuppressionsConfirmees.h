@@ -19,7 +19,10 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class IDialoguesApplication;
+class TBaseXiOV;
 
 // What a confirmed deletion shows: the question, or the alert that deletes nothing; a waiting box
 // while the deletion runs when it may be long; how its refusal is told.
@@ -67,33 +70,34 @@ bool ConfirmerSuppression(IDialoguesApplication& ADialogues, const TypeDemandeSu
                           const std::function<TStatut()>& ASupprimer);
 
 // The confirmed deletions of the resource rules; each answers false at once for an empty selection.
-bool SupprimerStatutsAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AStatuts);
-bool SupprimerSousFamillesAvecConfirmation(IDialoguesApplication& ADialogues,
+bool SupprimerStatutsAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AStatuts);
+bool SupprimerSousFamillesAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
                                            const std::vector<uint32_t>& ASousFamilles);
 // Those in use and the default one set aside, the others deleted once the user said yes.
-bool SupprimerCalendriersAvecConfirmation(IDialoguesApplication& ADialogues,
+bool SupprimerCalendriersAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
                                           const std::vector<uint32_t>& ACalendriers);
 // Behind a waiting box; when nothing can be deleted the text is an information.
 bool SupprimerFamillesAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AFamilles);
 // Those in use or refused by the table set aside; when nothing can be deleted, an alert under its
 // title.
-bool SupprimerPonderationsAvecConfirmation(IDialoguesApplication& ADialogues,
+bool SupprimerPonderationsAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
                                            const std::vector<uint32_t>& APonderations);
 // Those in use set aside.
-bool SupprimerCivilitesAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACivilites);
+bool SupprimerCivilitesAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
+                                        const std::vector<uint32_t>& ACivilites);
 // The default type and those in use set aside; when nothing can be deleted, an information under
 // its title.
-bool SupprimerTypologiesCoursAvecConfirmation(IDialoguesApplication& ADialogues,
+bool SupprimerTypologiesCoursAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
                                               const std::vector<uint32_t>& ATypologies);
 // AMettreAJourLignes (may be empty) is handed the selection when its one subject had gone.
-bool SupprimerMatieresAvecConfirmation(
+bool SupprimerMatieresAvecConfirmation(TBaseXiOV& ABase,
     IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AMatieres,
     const std::function<void(const std::vector<uint32_t>&)>& AMettreAJourLignes = {});
 // AActualiser (may be empty) refreshes the current display when every selected cursus had gone.
-bool SupprimerCursusAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACursus,
+bool SupprimerCursusAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACursus,
                                      const std::function<void()>& AActualiser = {});
 // False at once when there is nothing to remove.
-bool EnleverDesCursusAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACursus,
+bool EnleverDesCursusAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACursus,
                                       const std::vector<uint32_t>& AModules,
                                       const std::vector<uint32_t>& AMatieresCursus,
                                       const std::vector<uint32_t>& ALibelles);

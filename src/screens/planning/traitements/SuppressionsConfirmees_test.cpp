@@ -1,5 +1,6 @@
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
 
+#include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/DialoguesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 
@@ -93,16 +94,18 @@ TEST(SuppressionsConfirmees, UneSuppressionQuiLeveNeLaissePasLaBoiteDAttente)
 TEST(SuppressionsConfirmees, UneSelectionVideNeDemandeRien)
 {
     test::TDialoguesEssai dialogues;
-    EXPECT_FALSE(SupprimerStatutsAvecConfirmation(dialogues, {}));
-    EXPECT_FALSE(SupprimerSousFamillesAvecConfirmation(dialogues, {}));
-    EXPECT_FALSE(SupprimerCalendriersAvecConfirmation(dialogues, {}));
+    test::TBaseEssaiVide base;
+    TBaseXiOV& b = *base.Base;
+    EXPECT_FALSE(SupprimerStatutsAvecConfirmation(b, dialogues, {}));
+    EXPECT_FALSE(SupprimerSousFamillesAvecConfirmation(b, dialogues, {}));
+    EXPECT_FALSE(SupprimerCalendriersAvecConfirmation(b, dialogues, {}));
     EXPECT_FALSE(SupprimerFamillesAvecConfirmation(dialogues, {}));
-    EXPECT_FALSE(SupprimerPonderationsAvecConfirmation(dialogues, {}));
-    EXPECT_FALSE(SupprimerCivilitesAvecConfirmation(dialogues, {}));
-    EXPECT_FALSE(SupprimerTypologiesCoursAvecConfirmation(dialogues, {}));
-    EXPECT_FALSE(SupprimerMatieresAvecConfirmation(dialogues, {}));
-    EXPECT_FALSE(SupprimerCursusAvecConfirmation(dialogues, {}));
-    EXPECT_FALSE(EnleverDesCursusAvecConfirmation(dialogues, {3}, {}, {}, {}));
+    EXPECT_FALSE(SupprimerPonderationsAvecConfirmation(b, dialogues, {}));
+    EXPECT_FALSE(SupprimerCivilitesAvecConfirmation(b, dialogues, {}));
+    EXPECT_FALSE(SupprimerTypologiesCoursAvecConfirmation(b, dialogues, {}));
+    EXPECT_FALSE(SupprimerMatieresAvecConfirmation(b, dialogues, {}));
+    EXPECT_FALSE(SupprimerCursusAvecConfirmation(b, dialogues, {}));
+    EXPECT_FALSE(EnleverDesCursusAvecConfirmation(b, dialogues, {3}, {}, {}, {}));
     EXPECT_TRUE(dialogues.Textes.isEmpty());
 }
 

@@ -289,7 +289,8 @@ private:
         uint32_t element = 0;
         if (ElementClasse) {
             if (!ALigne.TableRessSecondaire.empty())
-                element = TRelationRessources::NumeroClasseDeRessource(M.RessourceDePosition(ALigne.TableRessSecondaire.front()));
+                element = TRelationRessources::NumeroClasseDeRessource(B,
+                                                                       M.RessourceDePosition(ALigne.TableRessSecondaire.front()));
         } else if (ALigne.NoCours != 0) {
             element = Cours(ALigne.NoCours).NumeroMatiere;
         }
@@ -364,7 +365,8 @@ private:
                 const TypeRessource& r = Ressource(ARessource);
                 sansFeries = sansFeries || (r.Genre == R::TD && r.HorsEnseignement);
             }
-            const TypeDomaine feries = sansFeries ? DomaineVide : DomaineFerieDuJour(JourDeLaPlace(ACours.Place), AW, PremiereDate);
+            const TypeDomaine feries =
+                sansFeries ? DomaineVide : DomaineFerieDuJour(B, JourDeLaPlace(ACours.Place), AW, PremiereDate);
             for (uint32_t w = 1; w <= 52; ++w) {
                 if (!SemaineDansDomaine(AW, w))
                     continue;
@@ -407,7 +409,7 @@ private:
     {
         std::vector<uint32_t> liste;
         if (SecondairesClasses) {
-            TPrecisionsDuCours::ChercherPrecisionsDuCours(TypeGenrePrecision::PrecisionClasse, ACours, liste,
+            TPrecisionsDuCours::ChercherPrecisionsDuCours(B, TypeGenrePrecision::PrecisionClasse, ACours, liste,
                                                           DomaineAffichage, APrincipale);
             std::erase_if(liste, [&](uint32_t r) {
                 return !RessourceExiste(r) || !EstPublic(Ressource(r).Genre)
@@ -492,7 +494,7 @@ private:
             return 0;
         uint32_t matiere = ACours.NumeroMatiere;
         if (Genre == G::ServiceClasse && APrincipale != 0)
-            matiere = TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(APrincipale, matiere, true);
+            matiere = TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(B, APrincipale, matiere, true);
         return M.RangDeMatiere(matiere);
     }
 
@@ -597,7 +599,7 @@ private:
 
     std::vector<uint32_t> CoursDeRessource(uint32_t ARessource) const
     {
-        return ListerCoursDeRessourceSurDomaine(ARessource, false, false, false, 0, false, DomaineAffichage);
+        return ListerCoursDeRessourceSurDomaine(B, ARessource, false, false, false, 0, false, DomaineAffichage);
     }
 
     std::vector<uint32_t> CoursDeLAction(const TypeActionService& AAction) const
@@ -622,10 +624,10 @@ private:
             if (!RessourceExiste(c))
                 continue;
             ajouter(CoursDeRessource(c));
-            std::vector<uint32_t> liees = TRelationRessources::ListeGroupesDeRessource(R::Classe, c);
+            std::vector<uint32_t> liees = TRelationRessources::ListeGroupesDeRessource(B, R::Classe, c);
             std::vector<uint32_t> parties;
-            TRelationRessources::ListeRessourcesDeGenreDeRessource(c, R::TD, 0, parties);
-            TRelationRessources::ListeRessourcesDeGenreDeRessource(c, R::Option, 0, parties);
+            TRelationRessources::ListeRessourcesDeGenreDeRessource(B, c, R::TD, 0, parties);
+            TRelationRessources::ListeRessourcesDeGenreDeRessource(B, c, R::Option, 0, parties);
             liees.insert(liees.end(), parties.begin(), parties.end());
             for (uint32_t l : liees)
                 if (l != c && RessourceExiste(l) && !Ressource(l).HorsEnseignement)
@@ -688,16 +690,17 @@ private:
         case R::Salle: return ContientTrie(AS.Tables[SelectionSalles], r);
         case R::TD:
         case R::Option: return AS.Tables[SelectionClasses].empty()
-                            || ContientTrie(AS.Tables[SelectionClasses], TRelationRessources::NumeroClasseDeRessource(r));
+                            || ContientTrie(AS.Tables[SelectionClasses],
+                                            TRelationRessources::NumeroClasseDeRessource(B, r));
         case R::Groupe: {
             if (AS.Tables[SelectionClasses].empty())
                 return true;
             std::vector<uint32_t> membres;
-            TRelationRessources::ListeRessourcesDeGenreDeRessource(r, R::Classe, 0, membres);
-            TRelationRessources::ListeRessourcesDeGenreDeRessource(r, R::TD, 0, membres);
-            TRelationRessources::ListeRessourcesDeGenreDeRessource(r, R::Option, 0, membres);
+            TRelationRessources::ListeRessourcesDeGenreDeRessource(B, r, R::Classe, 0, membres);
+            TRelationRessources::ListeRessourcesDeGenreDeRessource(B, r, R::TD, 0, membres);
+            TRelationRessources::ListeRessourcesDeGenreDeRessource(B, r, R::Option, 0, membres);
             return std::any_of(membres.begin(), membres.end(), [&](uint32_t m) {
-                return ContientTrie(AS.Tables[SelectionClasses], TRelationRessources::NumeroClasseDeRessource(m));
+                return ContientTrie(AS.Tables[SelectionClasses], TRelationRessources::NumeroClasseDeRessource(B, m));
             });
         }
         }

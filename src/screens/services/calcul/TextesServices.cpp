@@ -238,7 +238,7 @@ QString TTextesServices::TexteDureePonderee(const QString& ACaracHeure, bool AAv
     if (M.AfficherLibellesPonderation && M.GenreServiceCourant == G::ServiceProf && l->NiveauAffichage == NiveauCours) {
         if (X.LibellePonderation)
             return X.LibellePonderation(l->NoPonderation);
-        return LibellePonderation(l->NoPonderation, TypeFormatPonderationStr::FPDefaut, false);
+        return LibellePonderation(X.Base, l->NoPonderation, TypeFormatPonderationStr::FPDefaut, false);
     }
     const int64_t d = l->DureePonderee.Cumuler(DomainePlein);
     return d != 0 ? TexteDuree(d, ACaracHeure, AAvecSepMilliers, AEnCentiemes) : QString();

@@ -179,10 +179,10 @@ QString TGenreListeMatiere::TexteExtraction(const TTable&, TMonde& AMonde)
 
 // ---- the screen
 
-bool SupprimerMatieresSelectionnees()
+bool SupprimerMatieresSelectionnees(TBaseXiOV& ABase)
 {
     const std::vector<uint32_t> matieres = EntreeMatieres().Selection.CopierVersTableau();
-    if (matieres.empty() || !SupprimerMatieresAvecConfirmation(DonnerDialoguesApplication(), matieres))
+    if (matieres.empty() || !SupprimerMatieresAvecConfirmation(ABase, DonnerDialoguesApplication(), matieres))
         return false;
     // The list that shows them updates the rows of its selection, which still names them.
     if (const IPtr<IAffichageListeOV> liste = EntreeMatieres().FInfosListe)

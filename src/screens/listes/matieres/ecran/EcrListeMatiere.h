@@ -30,6 +30,8 @@ class QWidget;
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TAffichageListeMatiere;
 class TInfoColonneOVListeMatiere;
 class TRegistreClassesCadres;
@@ -157,6 +159,6 @@ private:
 // Deletes the subjects of the shared GL_Matiere selection after confirmation, then brings the
 // rows of the list that shows them up to date; the menus' deletion of the selection. Whether
 // the user confirmed.
-bool SupprimerMatieresSelectionnees();
+bool SupprimerMatieresSelectionnees(TBaseXiOV& ABase);
 
 } // namespace orv

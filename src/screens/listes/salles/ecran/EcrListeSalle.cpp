@@ -76,10 +76,10 @@ QString TGenreListeSalle::TexteSelection(const TTable& ATable)
     return QString::number(ATable.NombreSallesSelectionnees());
 }
 
-QString TGenreListeSalle::TexteExtraction(const TTable&, TMonde&)
+QString TGenreListeSalle::TexteExtraction(const TTable&, TMonde& AMonde)
 {
-    const uint32_t extraites = NombreRessourcesDeGenre(TypeGenreRessource::Salle, 2);
-    const uint32_t salles = NombreRessourcesDeGenre(TypeGenreRessource::Salle, 1);
+    const uint32_t extraites = NombreRessourcesDeGenre(AMonde.Base(), TypeGenreRessource::Salle, 2);
+    const uint32_t salles = NombreRessourcesDeGenre(AMonde.Base(), TypeGenreRessource::Salle, 1);
     return QStringLiteral("%1 / %2").arg(extraites).arg(salles);
 }
 
