@@ -274,8 +274,8 @@ void MettreAJourTauxOccupationRessourceCourante(TBaseXiOV& ABase)
         // the weeks shown (the cursor stands on the group).
         const uint32_t places = ABase.ParametresTemps()->PlacesParSemaine();
         const uint32_t derniere = places == 0 ? 0 : places - 1;
-        r.TauxOccupation1 = int32_t(OccupationMaxSurPlaces(DomainePlein, 0, derniere));
-        r.TauxOccupation2 = int32_t(OccupationMaxSurPlaces(ParametresOccupation().FDomaineAffichage, 0, derniere));
+        r.TauxOccupation1 = int32_t(OccupationMaxSurPlaces(ABase, DomainePlein, 0, derniere));
+        r.TauxOccupation2 = int32_t(OccupationMaxSurPlaces(ABase, ParametresOccupation().FDomaineAffichage, 0, derniere));
     } else {
         TEtatMiseAJour& e = Etat();
         e.TotalAnnuel = e.TotalAffiche = e.TotalAnnuelPondere = e.TotalAffichePondere = 0;

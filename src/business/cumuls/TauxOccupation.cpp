@@ -341,7 +341,7 @@ int32_t VolumeRessourceSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANu
         TGardeCurseur garde{curseur};
         if (!curseur->Acceder(ANumeroRessource))
             return 0;
-        return int32_t(OccupationMaxHorsPlaces(semaine, ParametresOccupation().FDisponibiliteTauxOccupationSalle));
+        return int32_t(OccupationMaxHorsPlaces(ABase, semaine, ParametresOccupation().FDisponibiliteTauxOccupationSalle));
     }
     TGardeCurseur garde{ABase.XiCours()->_Courant()};
     int32_t total = 0;

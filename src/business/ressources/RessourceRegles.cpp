@@ -1,6 +1,5 @@
 #include "business/ressources/RessourceRegles.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/parcours/Parcours.h"
@@ -391,9 +390,9 @@ void ListerRelationsExtraitesDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre
     RelationsExtraites(ABase, AGenre, AEstExtrait, true, AListe);
 }
 
-uint32_t ClasseDeRessource(uint32_t ANumeroRessource)
+uint32_t ClasseDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return TRelationRessources::NumeroClasseDeRessource(BaseOVCourante(), ANumeroRessource);
+    return TRelationRessources::NumeroClasseDeRessource(ABase, ANumeroRessource);
 }
 
 // ---- in use

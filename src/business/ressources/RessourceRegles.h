@@ -104,7 +104,7 @@ void ListerRessourcesExtraitesDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenr
                                       std::vector<uint32_t>& AListe);
 void ListerRelationsExtraitesDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre, bool AEstExtrait,
                                      std::vector<uint32_t>& AListe);
-uint32_t ClasseDeRessource(uint32_t ANumeroRessource);
+uint32_t ClasseDeRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource);
 
 // The current resource is an empty article, has a course relation, is the initial room of a
 // booking request, appears in a booking request's course history or made a request.

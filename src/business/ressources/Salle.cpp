@@ -2,7 +2,6 @@
 
 #include "business/occupation/Occupation.h"
 #include "business/occupation/OccupationRessource.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/parcours/Parcours.h"
@@ -41,10 +40,10 @@ uint32_t RessourceCourante(TBaseXiOV& ABase)
 }
 
 // The room counts for the group: the group itself, or a room the group is linked to.
-bool SalleDuGroupe(uint32_t AGroupe, uint32_t ASalle)
+bool SalleDuGroupe(TBaseXiOV& ABase, uint32_t AGroupe, uint32_t ASalle)
 {
-    return ASalle == AGroupe || (ASalle != 0 && TRelationRessources::NumeroRelationEntreRessources(BaseOVCourante(),
-                                                                                                   AGroupe, ASalle) != 0);
+    return ASalle == AGroupe
+           || (ASalle != 0 && TRelationRessources::NumeroRelationEntreRessources(ABase, AGroupe, ASalle) != 0);
 }
 
 } // namespace
@@ -181,7 +180,7 @@ uint32_t NombreSallesDuGroupeDansCoursCourant(TBaseXiOV& ABase, uint32_t ANumero
     uint32_t nombre = 0;
     for (uint32_t n : ABase.XiRelationCours()->NumerosArticlesDeCoursEtGenre(ABase.XiCours()->_Courant()->Numero(),
                                                                              TypeGenreRessource::Salle))
-        if (SalleDuGroupe(ANumeroGroupe, ABase.XiRelationCours()->GetArticle(n)->Contenu.NumeroRessource))
+        if (SalleDuGroupe(ABase, ANumeroGroupe, ABase.XiRelationCours()->GetArticle(n)->Contenu.NumeroRessource))
             ++nombre;
     return nombre;
 }
@@ -194,7 +193,7 @@ void CompterSallesDuGroupeParSemaine(TBaseXiOV& ABase, uint32_t ANumeroGroupe, c
     for (uint32_t n : ABase.XiRelationCours()->NumerosArticlesDeCoursEtGenre(ABase.XiCours()->_Courant()->Numero(),
                                                                              TypeGenreRessource::Salle)) {
         const TypeRelationCours& r = ABase.XiRelationCours()->GetArticle(n)->Contenu;
-        if (!SalleDuGroupe(ANumeroGroupe, r.NumeroRessource))
+        if (!SalleDuGroupe(ABase, ANumeroGroupe, r.NumeroRessource))
             continue;
         PourChaqueSemaineDe(r.DomaineRelation & ADomaine, [&](uint32_t s) { AMax = std::max(AMax, ++ANombres[s - 1]); });
     }
@@ -276,14 +275,15 @@ uint32_t NombreSallesNecessairesGroupe(TBaseXiOV& ABase)
         },
         nullptr, false, false, DomainePlein);
     const uint32_t places = ABase.ParametresTemps()->PlacesParSemaine();
-    const uint32_t simultanees = places == 0 ? 0 : OccupationMaxSurPlaces(DomainePlein, 0, places - 1);
+    const uint32_t simultanees = places == 0 ? 0 : OccupationMaxSurPlaces(ABase, DomainePlein, 0, places - 1);
     return std::max({membres, parCours, simultanees});
 }
 
-uint32_t OccupationMaxSurPlaces(const TypeDomaine& ADomaine, uint32_t APremierePlace, uint32_t ADernierePlace)
+uint32_t OccupationMaxSurPlaces(TBaseXiOV& ABase, const TypeDomaine& ADomaine, uint32_t APremierePlace,
+                                uint32_t ADernierePlace)
 {
-    TypePtrTableauParPlace tableau = AllouerTableauParPlace(BaseOVCourante());
-    CalculerRubriqueSurDomaine(BaseOVCourante(), ADomaine, *tableau, false);
+    TypePtrTableauParPlace tableau = AllouerTableauParPlace(ABase);
+    CalculerRubriqueSurDomaine(ABase, ADomaine, *tableau, false);
     uint32_t max = 0;
     const uint32_t fin = std::min<uint64_t>(uint64_t(ADernierePlace) + 1, tableau->size());
     for (uint32_t p = APremierePlace; p < fin; ++p)
@@ -291,10 +291,10 @@ uint32_t OccupationMaxSurPlaces(const TypeDomaine& ADomaine, uint32_t APremiereP
     return max;
 }
 
-uint32_t OccupationMaxHorsPlaces(const TypeDomaine& ADomaine, const TypeOccupation& APlaces)
+uint32_t OccupationMaxHorsPlaces(TBaseXiOV& ABase, const TypeDomaine& ADomaine, const TypeOccupation& APlaces)
 {
-    TypePtrTableauParPlace tableau = AllouerTableauParPlace(BaseOVCourante());
-    CalculerRubriqueSurDomaine(BaseOVCourante(), ADomaine, *tableau, false);
+    TypePtrTableauParPlace tableau = AllouerTableauParPlace(ABase);
+    CalculerRubriqueSurDomaine(ABase, ADomaine, *tableau, false);
     uint32_t max = 0;
     for (uint32_t p = 0; p < tableau->size(); ++p)
         if (!TMethodesBitSet::BitIsIncluded(APlaces, uint16_t(p)))
@@ -311,7 +311,7 @@ uint32_t OccupationMaxGroupeDeSallesSurPlaces(TBaseXiOV& ABase, uint32_t ANumero
     TGestionCourant_* curseur = ABase.XiRessource()->_Courant();
     TGardeCurseur garde(curseur);
     curseur->Acceder(ANumeroSalle);
-    return OccupationMaxSurPlaces(ADomaine, APremierePlace, ADernierePlace);
+    return OccupationMaxSurPlaces(ABase, ADomaine, APremierePlace, ADernierePlace);
 }
 
 bool RessourceEstPubliee(TBaseXiOV& ABase, uint32_t ANumeroRessource)

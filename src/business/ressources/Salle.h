@@ -90,9 +90,10 @@ bool CoursSimultanesDansSalleCourante(TBaseXiOV& ABase);
 uint32_t NombreSallesNecessairesGroupe(TBaseXiOV& ABase);
 // The greatest occupation number of the current resource over the places AFirst..ALast of
 // the week (for a room group, the most rooms used at once), over the weeks given.
-uint32_t OccupationMaxSurPlaces(const TypeDomaine& ADomaine, uint32_t APremierePlace, uint32_t ADernierePlace);
+uint32_t OccupationMaxSurPlaces(TBaseXiOV& ABase, const TypeDomaine& ADomaine, uint32_t APremierePlace,
+                                uint32_t ADernierePlace);
 // The same over the places of the week not in the set.
-uint32_t OccupationMaxHorsPlaces(const TypeDomaine& ADomaine, const TypeOccupation& APlaces);
+uint32_t OccupationMaxHorsPlaces(TBaseXiOV& ABase, const TypeDomaine& ADomaine, const TypeOccupation& APlaces);
 // OccupationMaxSurPlaces for the room when it is a room group; 0 otherwise.
 uint32_t OccupationMaxGroupeDeSallesSurPlaces(TBaseXiOV& ABase, uint32_t ANumeroSalle, const TypeDomaine& ADomaine,
                                               uint32_t APremierePlace, uint32_t ADernierePlace);

@@ -167,13 +167,13 @@ TEST_F(Salles, VerificationDuNombreDeSalles)
     EXPECT_EQ(NombreSallesMembresDuGroupe(B, groupe3), 2u);
     B.XiRessource()->_Courant()->Acceder(groupe4);
     EXPECT_EQ(NombreSallesNecessairesGroupe(B), 3u);
-    EXPECT_EQ(OccupationMaxSurPlaces(DomainePlein, 0, 9), 0u);
-    EXPECT_EQ(OccupationMaxSurPlaces(DomainePlein, 11, 11), 3u);
+    EXPECT_EQ(OccupationMaxSurPlaces(B, DomainePlein, 0, 9), 0u);
+    EXPECT_EQ(OccupationMaxSurPlaces(B, DomainePlein, 11, 11), 3u);
     TypeOccupation places;
     InitialiserOccupation(B, places);
     TMethodesBitSet::IncludeBit(places, 10);
     TMethodesBitSet::IncludeBit(places, 11);
-    EXPECT_EQ(OccupationMaxHorsPlaces(DomainePlein, places), 0u);
+    EXPECT_EQ(OccupationMaxHorsPlaces(B, DomainePlein, places), 0u);
     EXPECT_EQ(OccupationMaxGroupeDeSallesSurPlaces(B, groupe4, S(4, 4), 10, 10), 3u);
     EXPECT_EQ(OccupationMaxGroupeDeSallesSurPlaces(B, simple, S(4, 4), 10, 10), 0u);
     B.XiCours()->_Courant()->Acceder(c1);

@@ -1,6 +1,5 @@
 #include "business/rubriques/EditabiliteCours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/AccesUtilisateur.h"
@@ -32,12 +31,12 @@ TypeDomaine DomaineVerrouille(TBaseXiOV& ABase)
 
 // The weeks of the current father that not every one of its children has: its own weeks less
 // those common to it and all its children. The walk stops once nothing is common any more.
-TypeDomaine DifferenceAvecLesFils(TGestionCourant<TypeCours>* ACurseur, const TypeCours& APere,
+TypeDomaine DifferenceAvecLesFils(TBaseXiOV& ABase, TGestionCourant<TypeCours>* ACurseur, const TypeCours& APere,
                                   TypeDomaine TypeCours::*AChamp)
 {
     const TypeDomaine propre = APere.*AChamp;
     TypeDomaine commun = propre;
-    TRelationParenteCours::ParcourirFilsDuCoursCourant(BaseOVCourante(),
+    TRelationParenteCours::ParcourirFilsDuCoursCourant(ABase,
         [&](void*) {
             commun = TypeDomaine::Intersection(commun, ACurseur->Contenu.*AChamp);
             return commun.EstVide();
@@ -117,9 +116,9 @@ void CalculerCours(TBaseXiOV& ABase, TGestionCourant<TypeCours>* ACurseur, TypeE
             DifferenceDomaines(c.CoursMobile && fils ? potentielPere : c.DomainePotentiel, verrou);
 
     if (pere) {
-        E.DifferenceDomainesCours = DifferenceAvecLesFils(ACurseur, c, &TypeCours::DomaineCours);
+        E.DifferenceDomainesCours = DifferenceAvecLesFils(ABase, ACurseur, c, &TypeCours::DomaineCours);
         if (c.CoursMobile)
-            E.DifferenceDomainesPotentiels = DifferenceAvecLesFils(ACurseur, c, &TypeCours::DomainePotentiel);
+            E.DifferenceDomainesPotentiels = DifferenceAvecLesFils(ABase, ACurseur, c, &TypeCours::DomainePotentiel);
     }
 }
 

@@ -13,12 +13,14 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class TRubrique;
 
 using TMethodeParcoursRubrique = std::function<bool(void* AObjet, TRubrique* ARubrique)>;
 
 // True when a call answered true; an empty callback never stops.
-bool ParcourirRessourceEtRessourcesApparenteesPourRubrique(bool AAvecParties, bool AElargir,
+bool ParcourirRessourceEtRessourcesApparenteesPourRubrique(TBaseXiOV& ABase, bool AAvecParties, bool AElargir,
                                                           const TMethodeParcoursRubrique& AMethode, void* AObjet,
                                                           TRubrique* ARubrique);
 

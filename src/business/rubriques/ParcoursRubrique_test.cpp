@@ -37,7 +37,7 @@ TEST_F(ParcoursRubrique, LaRubriqueAccompagneChaqueRessourceApparentee)
         return false;
     };
     B.XiRessource()->_Courant()->Acceder(F.Classe6A);
-    EXPECT_FALSE(ParcourirRessourceEtRessourcesApparenteesPourRubrique(false, false, noter, &objet, &classe));
+    EXPECT_FALSE(ParcourirRessourceEtRessourcesApparenteesPourRubrique(B, false, false, noter, &objet, &classe));
     EXPECT_EQ(vues, (Numeros{F.Classe6A, F.TD6AG1, F.TD6AG2, F.Latin6A}));
     EXPECT_EQ(classe.NombreCoursAssocies, 4);
     EXPECT_EQ(Courante(), F.Classe6A);
@@ -45,12 +45,12 @@ TEST_F(ParcoursRubrique, LaRubriqueAccompagneChaqueRessourceApparentee)
     // A part with its parts, widened: its class, itself and the part linked outside the class.
     vues.clear();
     B.XiRessource()->_Courant()->Acceder(F.Latin6A);
-    ParcourirRessourceEtRessourcesApparenteesPourRubrique(true, true, noter, &objet, &classe);
+    ParcourirRessourceEtRessourcesApparenteesPourRubrique(B, true, true, noter, &objet, &classe);
     EXPECT_EQ(vues, (Numeros{F.Classe6A, F.Latin6A, F.Allemand6B}));
     EXPECT_EQ(Courante(), F.Latin6A);
 
     // No callback: nothing stops.
-    EXPECT_FALSE(ParcourirRessourceEtRessourcesApparenteesPourRubrique(true, true, nullptr, nullptr, &classe));
+    EXPECT_FALSE(ParcourirRessourceEtRessourcesApparenteesPourRubrique(B, true, true, nullptr, nullptr, &classe));
 }
 
 TEST_F(ParcoursRubrique, UnArretOuUnParcoursImbriqueGardeChacunSaRubrique)
@@ -59,7 +59,7 @@ TEST_F(ParcoursRubrique, UnArretOuUnParcoursImbriqueGardeChacunSaRubrique)
     TRubrique interieure(F.Classe6A, TypeGenreRubrique::RubTD);
     B.XiRessource()->_Courant()->Acceder(F.Classe6A);
     int appels = 0;
-    EXPECT_TRUE(ParcourirRessourceEtRessourcesApparenteesPourRubrique(
+    EXPECT_TRUE(ParcourirRessourceEtRessourcesApparenteesPourRubrique(B,
         false, false,
         [&](void*, TRubrique* ARubrique) {
             ++appels;
@@ -70,11 +70,11 @@ TEST_F(ParcoursRubrique, UnArretOuUnParcoursImbriqueGardeChacunSaRubrique)
     EXPECT_EQ(Courante(), F.Classe6A);
 
     // Each nested walk calls back with its own rubric.
-    ParcourirRessourceEtRessourcesApparenteesPourRubrique(
+    ParcourirRessourceEtRessourcesApparenteesPourRubrique(B,
         false, false,
         [&](void*, TRubrique* AExterieure) {
             ++AExterieure->NombreCoursAssocies;
-            return ParcourirRessourceEtRessourcesApparenteesPourRubrique(
+            return ParcourirRessourceEtRessourcesApparenteesPourRubrique(B,
                 false, false,
                 [](void*, TRubrique* AInterieure) {
                     ++AInterieure->NombreCoursAssocies;

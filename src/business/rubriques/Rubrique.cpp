@@ -1,7 +1,6 @@
 #include "business/rubriques/Rubrique.h"
 
 #include "business/occupation/Occupation.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/rubriques/EditeurDomaineRubriques.h"
 #include "platform/rtl/Locale.h"
 #include "platform/rtl/Possede.h"
@@ -94,11 +93,11 @@ void TRubrique::SetEditeurDomainePartage()
     FEditeurDomaine = GEditeurPartage;
 }
 
-void TRubrique::AllouerOccupations()
+void TRubrique::AllouerOccupations(TBaseXiOV& ABase)
 {
     for (TypeOccupation* o : {&DisponibilitesRubrique, &VoeuxRubrique, &OccupationRubrique, &OccupationVerrouillee,
                               &OccupationVerrouilleeSouple, &OccupationProtegee})
-        InitialiserOccupation(BaseOVCourante(), *o);
+        InitialiserOccupation(ABase, *o);
 }
 
 void TRubrique::LibererOZM()

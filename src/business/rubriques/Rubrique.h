@@ -20,6 +20,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 class IEditeurDomaineRubrique;
 
 enum class TypeGenreRubrique : uint8_t
@@ -63,8 +65,8 @@ public:
     void SetEditeurDomaine(Possede<IEditeurDomaineRubrique> AEditeur);
     void SetEditeurDomainePartage();
 
-    // Gives each of the six occupation grids a fresh, clear set of the open base's places.
-    void AllouerOccupations();
+    // Gives each of the six occupation grids a fresh, clear set of the base's places.
+    void AllouerOccupations(TBaseXiOV& ABase);
     void LibererOZM();
 
     QString LibelleRubrique, ValeurTri1, ValeurTri2;

@@ -188,7 +188,7 @@ TEST(Rubriques, GrillesDOccupation)
 {
     test::TBaseEssaiVide f;
     TRubrique r(1, R::RubProfesseur);
-    r.AllouerOccupations();
+    r.AllouerOccupations(*f.Base);
     EXPECT_EQ(r.OccupationProtegee.size(), 4u);
     EXPECT_TRUE(TMethodesBitSet::IsEmpty(r.VoeuxRubrique));
     r.LibererOZM();

@@ -2,7 +2,6 @@
 
 #include "operations/cours/TravailleursCours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/services/EnveloppesCours.h"
 #include "business/services/ModelesEnveloppes.h"
@@ -124,15 +123,15 @@ TListeCours ListeCoursFiche(const TContexteOperationsCours& AContexte)
     return AContexte.Fiche ? ListerCoursFicheSansFilsRedondants(*AContexte.Fiche) : TListeCours{};
 }
 
-TListeCours PeresDeListe(const TListeCours& AListe)
+TListeCours PeresDeListe(TBaseXiOV& ABase, const TListeCours& AListe)
 {
-    return TableauIndicesVersCardinaux(TCours::CoursPeresDeListeCours(BaseOVCourante(), VersIndices(AListe), false));
+    return TableauIndicesVersCardinaux(TCours::CoursPeresDeListeCours(ABase, VersIndices(AListe), false));
 }
 
-TListeCours CombinerAvecPeres(const TListeCours& AListe, const TListeCours& APeres)
+TListeCours CombinerAvecPeres(TBaseXiOV& ABase, const TListeCours& AListe, const TListeCours& APeres)
 {
     TypeTableauIndices l = VersIndices(AListe);
-    TCours::CombinerListesCours(BaseOVCourante(), l, VersIndices(APeres));
+    TCours::CombinerListesCours(ABase, l, VersIndices(APeres));
     return TableauIndicesVersCardinaux(l);
 }
 
@@ -144,7 +143,7 @@ bool ExecuterTravailleurCours(TContexteOperationsCours& AContexte, const TypeTra
     TBaseXiOV& base = AContexte.Base();
     TGardeCurseur garde{base.XiCours()->_Courant()};
     const TListeCours liste = ListeCoursFiche(AContexte);
-    const TListeCours peres = PeresDeListe(liste);
+    const TListeCours peres = PeresDeListe(AContexte.Base(), liste);
     TListeCours envoyes;
     for (uint32_t c : ACours) {
         if (ATravailleur.Filtre == F::NonProteges &&
@@ -162,7 +161,7 @@ bool ExecuterTravailleurCours(TContexteOperationsCours& AContexte, const TypeTra
     }
     (void)ReTrierSiNecessaire(AContexte, ATravailleur);
     // Some courses refused: the count, then why the service refused them, told once.
-    AfficherBilanOperationCours(AContexte, CombinerAvecPeres(liste, peres), uint32_t(n), uint32_t(ACours.size()), true,
+    AfficherBilanOperationCours(AContexte, CombinerAvecPeres(AContexte.Base(), liste, peres), uint32_t(n), uint32_t(ACours.size()), true,
                                 false, statut ? QString() : statut.Message());
     if (ATravailleur.Rafraichir)
         AContexte.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);
@@ -299,7 +298,7 @@ bool ModifierDureeCours(TContexteOperationsCours& AContexte, bool AAutoriseSurIn
     TBaseXiOV& base = AContexte.Base();
     const TypeTravailleurCours& travailleur = TravailleurCours(TypeGenreTravailleur::Duree);
     const TListeCours liste = ListeCoursFiche(AContexte);
-    const TListeCours peres = PeresDeListe(liste);
+    const TListeCours peres = PeresDeListe(AContexte.Base(), liste);
     TGardeCurseur garde{base.XiCours()->_Courant()};
     if (ADuree != 0)
         ACours = AContexte.Tri.GarderCoursDansDomaine(RemplacerCoursPeresParLeursFils(base, ACours));
@@ -338,7 +337,7 @@ bool ModifierDureeCours(TContexteOperationsCours& AContexte, bool AAutoriseSurIn
         // refusals are told (the count, then why): the courses the checks or the weeks left out
         // were never sent, so a run the service fully accepted says nothing.
         if (!AAutoriseSurIndisp || !statut)
-            AfficherBilanOperationCours(AContexte, CombinerAvecPeres(liste, peres), uint32_t(n), total,
+            AfficherBilanOperationCours(AContexte, CombinerAvecPeres(AContexte.Base(), liste, peres), uint32_t(n), total,
                                         !AAutoriseSurIndisp, false, raison);
     } else {
         AContexte.Dialogues.Information(raison.isEmpty() ? Txt_(travailleur.CleAucunModifie)

@@ -23,6 +23,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TStatut;
 
 // Which of the given courses go to the service.
@@ -96,9 +97,9 @@ bool ExecuterTravailleurCours(TContexteOperationsCours& AContexte, const TypeTra
 // The sheet's courses without redundant children (empty without a sheet).
 TListeCours ListeCoursFiche(const TContexteOperationsCours& AContexte);
 // The sheet list after an operation: courses that disappeared are replaced by their parents.
-TListeCours CombinerAvecPeres(const TListeCours& AListe, const TListeCours& APeres);
+TListeCours CombinerAvecPeres(TBaseXiOV& ABase, const TListeCours& AListe, const TListeCours& APeres);
 // Each child replaced by its parent, at the same position.
-TListeCours PeresDeListe(const TListeCours& AListe);
+TListeCours PeresDeListe(TBaseXiOV& ABase, const TListeCours& AListe);
 
 // ---- property workers
 bool ModifierPonderationCours(TContexteOperationsCours& AContexte, const TListeCours& ACours, uint32_t APonderation);

@@ -54,7 +54,7 @@ TEST_F(DisponibilitesFiche, ATwoCourseSheetKeepsThePerRubricSets)
     Fiche.AjouterLesCours({F.MathsA, F.FrancaisB});
     TRubrique* martin = Fiche.ChercherTRubrique(F.Martin, TypeGenreRubrique::RubProfesseur);
     ASSERT_NE(martin, nullptr);
-    martin->AllouerOccupations();
+    martin->AllouerOccupations(*F.Base);
     TMethodesBitSet::IncludeBit(martin->OccupationRubrique, 7);
     Fiche.MAJDisponibilites();
     EXPECT_EQ(Places(martin->OccupationRubrique), std::vector<uint32_t>{7});

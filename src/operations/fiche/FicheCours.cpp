@@ -545,7 +545,7 @@ TRubrique* TypeFicheCours::InsererDansLaListe(uint32_t ANoRessource, uint32_t AN
         return nullptr;
     auto rubrique = FairePossede<TRubrique>(ANoRessource, AGenreRubrique);
     if (AAvecOccupations)
-        rubrique->AllouerOccupations();
+        rubrique->AllouerOccupations(FBase);
     rubrique->NumeroRelationCours = ANoRelationCours;
     rubrique->NombreCoursAssocies = 1;
     rubrique->SetDomaineRubrique(ADomaineRubrique);
@@ -839,7 +839,7 @@ void TypeFicheCours::MAJDisponibilitesDesRubriques()
     FTableauSalles.clear();
     for (TRubrique* r : Rubriques())
         if (RubriqueAvecSets(*r)) {
-            r->AllouerOccupations();
+            r->AllouerOccupations(FBase);
             CalculerRubrique(*r);
         }
     for (TRubrique* r : Rubriques())
