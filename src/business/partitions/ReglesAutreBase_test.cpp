@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace orv {
@@ -47,22 +48,8 @@ protected:
         Durand = F.Ressource(G::Professeur, QStringLiteral("Durand"));
         F.Ressource(G::Classe, QStringLiteral("6A"));
 
-        (void)DonnerListeNetBases().GetNetBase(1, F.Instanciateur.get());
-        Autre = F.Instanciateur->Base(1);
-        ASSERT_NE(Autre, nullptr);
-        ASSERT_NE(Autre, F.Base);
-        for (int32_t i = 0; i < Autre->NombreTables(); ++i)
-            test::NumeroterIdents(*Autre->Table(i));
-        // The initial articles a course refers to.
-        TypeMatiere matiere;
-        Autre->XiMatiere()->InitialiserArticle(matiere);
-        Autre->XiMatiere()->FNumeroArticleVide = Autre->XiMatiere()->CreerCS(matiere);
-        TypePonderation unite;
-        Autre->XiPonderation()->InitialiserArticle(unite);
-        Autre->XiPonderation()->FNumeroArticleDefaut = Autre->XiPonderation()->CreerCS(unite);
-        TypeTypologieCours aucun;
-        Autre->XiTypologieCours()->InitialiserArticle(aucun);
-        Autre->XiTypologieCours()->FNumeroTypologieAucun = Autre->XiTypologieCours()->CreerCS(aucun);
+        Seconde.emplace(F);
+        Autre = Seconde->Base;
         TRemplissageBaseEssai a(Autre);
         Dupont = a.Ressource(G::Professeur, QStringLiteral("Dupont"));
         Martin = a.Ressource(G::Professeur, QStringLiteral("Martin"));
@@ -84,9 +71,8 @@ protected:
         Autre->XiCours()->ModifierCS(Cours, c);
         a.Ferie(Jour(2026, 11, 11), Jour(2026, 11, 11));
     }
-    void TearDown() override { DonnerListeNetBases().FreeNetBase(1); }
-
     test::TBaseEssaiVide F;
+    std::optional<test::TBaseEssaiSeconde> Seconde;
     TBaseXiOV* Autre = nullptr;
     uint32_t Durand = 0, Dupont = 0, Martin = 0, Grand = 0, Grand1 = 0, Classe = 0, Groupes = 0, Nord = 0, Cours = 0;
 };

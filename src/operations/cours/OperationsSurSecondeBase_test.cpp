@@ -4,6 +4,7 @@
 
 #include "operations/cours/EtatsCoursMenus.h"
 
+#include "business/testing/BaseEssaiRelations.h"
 #include "data/basexi/ListeNetBases.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Matiere.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace orv {
 namespace {
@@ -29,22 +31,8 @@ class OperationsSurSecondeBase : public ::testing::Test
 protected:
     void SetUp() override
     {
-        (void)DonnerListeNetBases().GetNetBase(1, M.Base.Instanciateur.get());
-        Autre = M.Base.Instanciateur->Base(1);
-        ASSERT_NE(Autre, nullptr);
-        ASSERT_NE(Autre, M.Base.Base);
-        for (int32_t i = 0; i < Autre->NombreTables(); ++i)
-            test::NumeroterIdents(*Autre->Table(i));
-        // The initial articles a course refers to.
-        TypeMatiere vide;
-        Autre->XiMatiere()->InitialiserArticle(vide);
-        Autre->XiMatiere()->FNumeroArticleVide = Autre->XiMatiere()->CreerCS(vide);
-        TypePonderation unite;
-        Autre->XiPonderation()->InitialiserArticle(unite);
-        Autre->XiPonderation()->FNumeroArticleDefaut = Autre->XiPonderation()->CreerCS(unite);
-        TypeTypologieCours aucun;
-        Autre->XiTypologieCours()->InitialiserArticle(aucun);
-        Autre->XiTypologieCours()->FNumeroTypologieAucun = Autre->XiTypologieCours()->CreerCS(aucun);
+        Seconde.emplace(M.Base);
+        Autre = Seconde->Base;
 
         TypeStatutProfesseur s;
         Autre->XiStatutProfesseur()->InitialiserArticle(s);
@@ -66,9 +54,8 @@ protected:
             EnEchec = Autre->XiCours()->CreerCS(c);
         }
     }
-    void TearDown() override { DonnerListeNetBases().FreeNetBase(1); }
-
     test::TMondeOperationsCoursEssai M;
+    std::optional<test::TBaseEssaiSeconde> Seconde;
     TBaseXiOV* Autre = nullptr;
     uint32_t Agrege = 0, Chimie = 0, EnEchec = 0;
 };
