@@ -112,10 +112,10 @@ TEST(CalendriersObjetDomaine, LeWidgetLieMontreLesCalendriersEtChoisitLeCourant)
     // A week hovered tells its number and dates.
     ASSERT_TRUE(objet.SurAccederInfoFantome);
     const QString info = objet.SurAccederInfoFantome(objet, objet.DonnerDomaine(1), 2);
-    EXPECT_EQ(info, InfoSemaineObjetDomaine(2));
+    EXPECT_EQ(info, InfoSemaineObjetDomaine(*f.Base, 2));
     EXPECT_TRUE(info.contains(QLatin1Char('2'))) << info.toStdString();
     EXPECT_FALSE(info.isEmpty());
-    EXPECT_TRUE(InfoSemaineObjetDomaine(0).isEmpty());
+    EXPECT_TRUE(InfoSemaineObjetDomaine(*f.Base, 0).isEmpty());
 
     // Unbound: nothing reaches the calendars any more.
     DelierCalendriersObjetDomaine(objet);

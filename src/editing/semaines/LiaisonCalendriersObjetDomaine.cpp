@@ -1,7 +1,6 @@
 #include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
 
 #include "business/calendriers/Calendriers.h"
-#include "business/parcours/BaseCourante.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "domain/referentiel/Calendrier.h"
@@ -16,8 +15,8 @@ void LierCalendriersObjetDomaine(TSXSkinObjetDomaine& AObjet, TBaseXiOV& ABase, 
     AObjet.SurChangeCalendrier = [&ABase, &ACalendriers](TSXSkinObjetDomaine& AEmetteur, int32_t ARang) {
         ChoisirCalendrierCourant(ABase, ACalendriers, &AEmetteur, ARang);
     };
-    AObjet.SurAccederInfoFantome = [](TSXSkinObjetDomaine&, TSXSkinCustomDomaine&, int32_t ASemaine) {
-        return InfoSemaineObjetDomaine(ASemaine);
+    AObjet.SurAccederInfoFantome = [&ABase](TSXSkinObjetDomaine&, TSXSkinCustomDomaine&, int32_t ASemaine) {
+        return InfoSemaineObjetDomaine(ABase, ASemaine);
     };
     AObjet.SetCellHint(true);
     const uint32_t nombre = ACalendriers.NombreCalendriersVisibles();
@@ -54,9 +53,9 @@ bool SuivreCalendrierObjetDomaine(TSXSkinObjetDomaine& AObjet, const ICalendrier
     return true;
 }
 
-QString InfoSemaineObjetDomaine(int32_t ASemaine)
+QString InfoSemaineObjetDomaine(TBaseXiOV& ABase, int32_t ASemaine)
 {
-    return ASemaine >= 1 ? TexteSemaineAvecDates(BaseOVCourante(), uint32_t(ASemaine)) : QString();
+    return ASemaine >= 1 ? TexteSemaineAvecDates(ABase, uint32_t(ASemaine)) : QString();
 }
 
 } // namespace orv

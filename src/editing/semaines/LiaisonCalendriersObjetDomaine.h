@@ -28,7 +28,7 @@ void DelierCalendriersObjetDomaine(TSXSkinObjetDomaine& AObjet);
 // nothing moved.
 bool SuivreCalendrierObjetDomaine(TSXSkinObjetDomaine& AObjet, const ICalendriersUtilisateur& ACalendriers,
                                   uint32_t ACalendrier);
-// The hint of a week cell of the open base: its number and the dates of its working days.
-QString InfoSemaineObjetDomaine(int32_t ASemaine);
+// The hint of a week cell of the base: its number and the dates of its working days.
+QString InfoSemaineObjetDomaine(TBaseXiOV& ABase, int32_t ASemaine);
 
 } // namespace orv

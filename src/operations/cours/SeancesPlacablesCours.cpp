@@ -1,6 +1,5 @@
 #include "operations/cours/SeancesPlacablesCours.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "solver/cours/EvaluerCours.h"
 
 namespace orv {
@@ -43,15 +42,16 @@ TypeResultNbSeancesPlacables CelluleSeancesPlacables(const TypeEvaluationSeances
     return r;
 }
 
-TEvaluateurSeancesPlacables EvaluateurSeancesPlacablesSolveur(const IParametresOperationsCours& AParametres)
+TEvaluateurSeancesPlacables EvaluateurSeancesPlacablesSolveur(TBaseXiOV& ABase,
+                                                              const IParametresOperationsCours& AParametres)
 {
-    return [&AParametres](uint32_t ACours, const TypeDomaine& ADomaine) {
+    return [&ABase, &AParametres](uint32_t ACours, const TypeDomaine& ADomaine) {
         TypeEvaluationSeancesPlacables e;
         const uint8_t options = AParametres.EtatsVerrouillage(true).Contient(TypeEtatCours::Impose)
                                     ? uint8_t(OptionEvaluationImposesComptes)
                                     : uint8_t(0);
         const int32_t verdict =
-            EvaluerPlacabilite(BaseOVCourante(), ACours, ADomaine, AParametres.PlacementSurJourFerie(), options,
+            EvaluerPlacabilite(ABase, ACours, ADomaine, AParametres.PlacementSurJourFerie(), options,
                                e.MemePlace, e.Total, e.NbSeances);
         e.Verdict = verdict == 0   ? TypeVerdictSeancesPlacables::NonEvaluable
                     : verdict == 1 ? TypeVerdictSeancesPlacables::Partiel
@@ -71,7 +71,7 @@ void CalculerSeancesPlacables(TContexteOperationsCours& AContexte, uint32_t ACou
         return;
     }
     const TEvaluateurSeancesPlacables evaluer =
-        AEvaluateur ? AEvaluateur : EvaluateurSeancesPlacablesSolveur(AContexte.Parametres);
+        AEvaluateur ? AEvaluateur : EvaluateurSeancesPlacablesSolveur(AContexte.Base(), AContexte.Parametres);
     AResultat = CelluleSeancesPlacables(evaluer(ACours, ADomaine));
     if (cache)
         cache->Ecrire(AContexte.Base(), ACours, AResultat);

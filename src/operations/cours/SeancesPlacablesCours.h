@@ -15,6 +15,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // The outcome of the count of placeable lessons.
 enum class TypeVerdictSeancesPlacables : uint8_t { NonEvaluable, Partiel, Complet };
 
@@ -38,10 +40,12 @@ struct TypeCouleursSeancesPlacables
 TypeResultNbSeancesPlacables CelluleSeancesPlacables(const TypeEvaluationSeancesPlacables& AEvaluation,
                                                      const TypeCouleursSeancesPlacables& ACouleurs = {});
 
-// The solver's count on the weeks, with the user's holiday option and lock states.
+// The solver's count on the weeks of ABase (which outlives the evaluator), with the user's
+// holiday option and lock states.
 using TEvaluateurSeancesPlacables =
     std::function<TypeEvaluationSeancesPlacables(uint32_t ACours, const TypeDomaine& ADomaine)>;
-TEvaluateurSeancesPlacables EvaluateurSeancesPlacablesSolveur(const IParametresOperationsCours& AParametres);
+TEvaluateurSeancesPlacables EvaluateurSeancesPlacablesSolveur(TBaseXiOV& ABase,
+                                                              const IParametresOperationsCours& AParametres);
 
 // A cached cell with a label is answered as it is; otherwise the course is evaluated and the cell
 // stored. Without an evaluator the solver's.

@@ -262,7 +262,7 @@ void TMondeExportICALProgramme::ChoisirCalendrier(TSXSkinObjetDomaine& APanneau,
 
 QString TMondeExportICALProgramme::TexteSemaine(int32_t ASemaine) const
 {
-    return InfoSemaineObjetDomaine(ASemaine);
+    return InfoSemaineObjetDomaine(FBase, ASemaine);
 }
 
 bool TMondeExportICALProgramme::ParametrerCalendriers()
