@@ -1,7 +1,6 @@
 #include "presentation/panneaux/SingletonObjetDomaine.h"
 
 #include "business/feries/JoursFeries.h"
-#include "business/parcours/BaseCourante.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "data/basexi/ListeNetBases.h"
 #include "domain/temps/ParametresTemps.h"
@@ -89,7 +88,7 @@ void ReinitialiserObjetDomaine()
     EtatObjetDomaine() = TEtatObjetDomaine();
 }
 
-void ParametrerEditeurDomaine(TSXSkinCustomDomaine& AEditeur, bool AAvecFeries)
+void ParametrerEditeurDomaine(TSXSkinCustomDomaine& AEditeur, TBaseXiOV* AFeriesDe)
 {
     AEditeur.SetAlignment(TAlignementLibelleDomaine::taLeftJustify);
     AEditeur.SetFontInfosMois(FonteSansStyle(AEditeur.FontInfosMois(), 8));
@@ -98,10 +97,10 @@ void ParametrerEditeurDomaine(TSXSkinCustomDomaine& AEditeur, bool AAvecFeries)
     AEditeur.SetFontValeur(FonteSansStyle(AEditeur.FontValeur(), 8));
     AEditeur.SetFontInfosPeriodes(FonteSansStyle(AEditeur.FontInfosPeriodes(), 8));
     AEditeur.SetModeEdition(TypeModeEditionCustomDomaine::meDomainePlusAlt);
-    if (AAvecFeries) {
+    if (AFeriesDe) {
         AEditeur.SetCouleurPoliceFerie(CouleurPoliceFerieDomaine);
         AEditeur.SetTraitementCouleurPoliceFerie(TTraitementCouleur::Tc_Correspondante);
-        AEditeur.SetDomaineFerie(SemainesFerieesDuDomaine(BaseOVCourante(), DomainePlein));
+        AEditeur.SetDomaineFerie(SemainesFerieesDuDomaine(*AFeriesDe, DomainePlein));
     }
     AEditeur.update();
 }
@@ -125,38 +124,38 @@ void ParametrerObjetDomaine(int ANombre, TSXSkinObjetDomaine& APanneau, int AHau
 }
 
 void ParametrerObjetDomaineEtEditeurs(int ANombre, TSXSkinObjetDomaine& APanneau, int AHauteurTrait,
-                                      bool AAvecFeries)
+                                      TBaseXiOV* AFeriesDe)
 {
     ParametrerObjetDomaine(ANombre, APanneau, AHauteurTrait);
     for (int i = 1; i <= APanneau.NombreDomaines(); ++i)
-        ParametrerEditeurDomaine(APanneau.DonnerDomaine(i), AAvecFeries);
+        ParametrerEditeurDomaine(APanneau.DonnerDomaine(i), AFeriesDe);
 }
 
-void AppliquerCouleursDomaine(TSXSkinCustomDomaine& AEditeur, int32_t ACouleur, bool AAvecFeries,
+void AppliquerCouleursDomaine(TSXSkinCustomDomaine& AEditeur, int32_t ACouleur, TBaseXiOV* AFeriesDe,
                               const QString& ANomImage)
 {
     AEditeur.SetCouleurSelection(ACouleur);
     AEditeur.SetCouleurMoisSelection(ACouleur);
-    ParametrerEditeurDomaine(AEditeur, AAvecFeries);
+    ParametrerEditeurDomaine(AEditeur, AFeriesDe);
     if (!ANomImage.isEmpty())
         AEditeur.SetImageBoutonEdition(ANomImage);
 }
 
 void AppliquerCouleursObjetDomaine(int ANombre, TSXSkinObjetDomaine& APanneau, int AHauteurTrait, int32_t ACouleur,
-                                   bool AAvecFeries, const QString& ANomImage)
+                                   TBaseXiOV* AFeriesDe, const QString& ANomImage)
 {
     ParametrerObjetDomaine(ANombre, APanneau, AHauteurTrait);
     for (int i = 1; i <= APanneau.NombreDomaines(); ++i)
-        AppliquerCouleursDomaine(APanneau.DonnerDomaine(i), ACouleur, AAvecFeries, ANomImage);
+        AppliquerCouleursDomaine(APanneau.DonnerDomaine(i), ACouleur, AFeriesDe, ANomImage);
 }
 
 void ParametrerLigneDomaine(TSXSkinObjetDomaine& APanneau, int ARang, bool AAvecTrait, int32_t ACouleur,
-                            bool AAvecFeries, const QString& ANomImage)
+                            TBaseXiOV* AFeriesDe, const QString& ANomImage)
 {
     TSXSkinCustomDomaine* editeur = EditeurDeRang(APanneau, ARang);
     if (!editeur)
         return;
-    AppliquerCouleursDomaine(*editeur, ACouleur, AAvecFeries, ANomImage);
+    AppliquerCouleursDomaine(*editeur, ACouleur, AFeriesDe, ANomImage);
     QWidget& trait = APanneau.PanelSeparateur(ARang);
     trait.setVisible(AAvecTrait);
     APanneau.SetPanelSeparateur(ARang, trait);
@@ -203,7 +202,7 @@ void InitialiserObjetDomaine(const TBaseXiOV* ABase, bool AvecPotentiel, bool Av
     if (libelle.isEmpty())
         libelle = Txt_(CleLibelleRessource);
 
-    ParametrerObjetDomaineEtEditeurs(AvecPotentiel ? 4 : 3, *panneau, 1, false);
+    ParametrerObjetDomaineEtEditeurs(AvecPotentiel ? 4 : 3, *panneau, 1, nullptr);
     panneau->resize(panneau->width(),
                     AvecPotentiel ? HauteurObjetDomaineAvecPotentiel : HauteurObjetDomaineSansPotentiel);
     if (const std::function<void()>& surPre = EtatObjetDomaine().SurPreRedimensionnement)
@@ -216,13 +215,13 @@ void InitialiserObjetDomaine(const TBaseXiOV* ABase, bool AvecPotentiel, bool Av
     panneau->SetLibelleDomaines(libelles);
 
     const TRangDomaine& rangs = EtatObjetDomaine().Rangs;
-    ParametrerLigneDomaine(*panneau, rangs[RD_Ressource], true, CouleurDomaineRessource, false,
+    ParametrerLigneDomaine(*panneau, rangs[RD_Ressource], true, CouleurDomaineRessource, nullptr,
                            ImageDomaineRessource);
-    ParametrerLigneDomaine(*panneau, rangs[RD_Cours], !AvecPotentiel, CouleurDomaineCours, false, ImageDomaineCours);
+    ParametrerLigneDomaine(*panneau, rangs[RD_Cours], !AvecPotentiel, CouleurDomaineCours, nullptr, ImageDomaineCours);
     if (AvecPotentiel)
-        ParametrerLigneDomaine(*panneau, rangs[RD_Potentiel], true, CouleurDomainePotentiel, false,
+        ParametrerLigneDomaine(*panneau, rangs[RD_Potentiel], true, CouleurDomainePotentiel, nullptr,
                                ImageDomainePotentiel);
-    ParametrerLigneDomaine(*panneau, rangs[RD_PeriodeActive], false, ACouleurSelection, false,
+    ParametrerLigneDomaine(*panneau, rangs[RD_PeriodeActive], false, ACouleurSelection, nullptr,
                            ImageDomainePeriodeActive);
 
     for (int32_t entree : {RD_Ressource, RD_Cours, RD_Potentiel, RD_PeriodeActive}) {

@@ -72,24 +72,25 @@ void ReinialiserLibellesTitres();
 
 // ---- set-up routines of week panels and editors
 
-// Left-justified, fonts of 8 points (numbers 7), no style, mode meDomainePlusAlt; with
-// AAvecFeries, the weeks that are entirely holidays are marked, their letter drawn white.
-void ParametrerEditeurDomaine(TSXSkinCustomDomaine& AEditeur, bool AAvecFeries);
+// Left-justified, fonts of 8 points (numbers 7), no style, mode meDomainePlusAlt; with a base
+// AFeriesDe, the weeks that are entirely holidays in it are marked, their letter drawn white
+// (null: none marked).
+void ParametrerEditeurDomaine(TSXSkinCustomDomaine& AEditeur, TBaseXiOV* AFeriesDe);
 // The row count, separators on and of that height, panel fonts of 8 points, no bevels, month
 // information on; the second calendar button off when nobody handles it.
 void ParametrerObjetDomaine(int ANombre, TSXSkinObjetDomaine& APanneau, int AHauteurTrait);
 void ParametrerObjetDomaineEtEditeurs(int ANombre, TSXSkinObjetDomaine& APanneau, int AHauteurTrait,
-                                      bool AAvecFeries);
+                                      TBaseXiOV* AFeriesDe);
 // The selection colours, the editor's set-up and, when a name is given, the edit button's
 // picture.
-void AppliquerCouleursDomaine(TSXSkinCustomDomaine& AEditeur, int32_t ACouleur, bool AAvecFeries,
+void AppliquerCouleursDomaine(TSXSkinCustomDomaine& AEditeur, int32_t ACouleur, TBaseXiOV* AFeriesDe,
                               const QString& ANomImage);
 void AppliquerCouleursObjetDomaine(int ANombre, TSXSkinObjetDomaine& APanneau, int AHauteurTrait, int32_t ACouleur,
-                                   bool AAvecFeries, const QString& ANomImage);
+                                   TBaseXiOV* AFeriesDe, const QString& ANomImage);
 // The row's editor coloured, then its separator shown or hidden. Nothing for a row the panel
 // does not have.
 void ParametrerLigneDomaine(TSXSkinObjetDomaine& APanneau, int ARang, bool AAvecTrait, int32_t ACouleur,
-                            bool AAvecFeries, const QString& ANomImage);
+                            TBaseXiOV* AFeriesDe, const QString& ANomImage);
 
 // Back to the start: the table without potential, no panel, no layout routine.
 void ReinitialiserObjetDomaine();

@@ -214,7 +214,7 @@ TEST(RoutinesObjetDomaine, FeriesEtPanneauxDesAutresEcrans)
     TSXSkinObjetDomaine panneau;
     panneau.resize(600, 60);
     panneau.SurClickBoutonCalendrier2 = [](TSXFlatBoutonImage&) {};
-    AppliquerCouleursObjetDomaine(2, panneau, 3, 0x00ABCDEF, true, QString());
+    AppliquerCouleursObjetDomaine(2, panneau, 3, 0x00ABCDEF, base.Base, QString());
     ASSERT_EQ(panneau.NombreDomaines(), 2);
     EXPECT_TRUE(panneau.BoutonCalendrier2Enabled());
     for (int i = 1; i <= 2; ++i) {
@@ -228,11 +228,11 @@ TEST(RoutinesObjetDomaine, FeriesEtPanneauxDesAutresEcrans)
     // weekend included) but not the weekend of week 9.
     EXPECT_EQ(panneau.DonnerDomaine(1).DomaineFerie(), test::TBaseEssaiVide::SemainesDe({8}));
     // The separator follows the row's switch; a row the panel does not have changes nothing.
-    ParametrerLigneDomaine(panneau, 2, true, 0x00ABCDEF, false, QString());
+    ParametrerLigneDomaine(panneau, 2, true, 0x00ABCDEF, nullptr, QString());
     EXPECT_FALSE(panneau.PanelSeparateur(2).isHidden());
-    ParametrerLigneDomaine(panneau, 2, false, 0x00ABCDEF, false, QString());
+    ParametrerLigneDomaine(panneau, 2, false, 0x00ABCDEF, nullptr, QString());
     EXPECT_TRUE(panneau.PanelSeparateur(2).isHidden());
-    ParametrerLigneDomaine(panneau, 7, false, 0, false, QString());
+    ParametrerLigneDomaine(panneau, 7, false, 0, nullptr, QString());
 }
 
 } // namespace

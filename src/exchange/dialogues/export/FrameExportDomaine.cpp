@@ -60,7 +60,7 @@ TFrameExportDomaine::TFrameExportDomaine(IMondeExport& AMonde, const TParametres
     DomaineImp = FairePossede<TSXSkinObjetDomaine>(this).release();
     DomaineImp->setObjectName(QStringLiteral("DomaineImp"));
     // The program's week colours and edit button first: they also set the editor's fonts.
-    AppliquerCouleursObjetDomaine(1, *DomaineImp, 0, CouleurDomaineRessource, false, ImageDomaineRessource);
+    AppliquerCouleursObjetDomaine(1, *DomaineImp, 0, CouleurDomaineRessource, nullptr, ImageDomaineRessource);
     DomaineImp->SetOptionDomaine(TypeOptionDomaine::OdEdition);
     DomaineImp->SetNombreDomaines(1);
     DomaineImp->DonnerDomaine(1).SetLibelle(QString());

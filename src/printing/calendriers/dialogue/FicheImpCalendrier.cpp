@@ -424,7 +424,7 @@ void TFicheImpCalendrier::ArrangerControles()
 void TFicheImpCalendrier::PreparerDomaineMois()
 {
     TSXSkinCustomDomaine& d = *DomaineMoisImp;
-    AppliquerCouleursDomaine(d, CouleurClaireSkinCourant(), false, QString());
+    AppliquerCouleursDomaine(d, CouleurClaireSkinCourant(), nullptr, QString());
     d.SetModeEdition(TypeModeEditionCustomDomaine::meMois);
     d.SetOptions(TypeOptionCustomDomaine(Ocd_Nombres));
     d.SetPremierJour(FAnnee.PremiereDate);

@@ -31,7 +31,7 @@ TFrameImpDomaine::TFrameImpDomaine(IPeriodeImpression& APeriode, QWidget* AParen
     resize(740, 70);
     FDomaineImp->setObjectName(QStringLiteral("DomaineImp"));
     // The program's week colours first: they set the panel's fonts.
-    AppliquerCouleursObjetDomaine(1, *FDomaineImp, HauteurTraitPeriode, CouleurDomaineRessource, false,
+    AppliquerCouleursObjetDomaine(1, *FDomaineImp, HauteurTraitPeriode, CouleurDomaineRessource, nullptr,
                                   ImageDomaineRessource);
     FDomaineImp->SetNombreDomaines(1);
     FDomaineImp->SetOptionDomaine(TypeOptionDomaine::OdEdition);

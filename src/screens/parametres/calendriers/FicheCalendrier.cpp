@@ -152,7 +152,7 @@ TFicheCalendrier::TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AM
     // The program's week colours and edit picture first: they set the panel's fonts, which the
     // page then makes its own.
     AppliquerCouleursObjetDomaine(NombrePeriodesCalendrier, *FDomainesCalendrier, HauteurTraitPeriodes,
-                                  CouleurDomaineRessource, false, ImageDomaineRessource);
+                                  CouleurDomaineRessource, nullptr, ImageDomaineRessource);
     FDomainesCalendrier->SetNombreDomaines(NombrePeriodesCalendrier);
     FDomainesCalendrier->SetOptionDomaine(TypeOptionDomaine::OdDefinition);
     FDomainesCalendrier->SetAfficherTotal(true);

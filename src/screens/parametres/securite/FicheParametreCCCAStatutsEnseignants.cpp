@@ -168,7 +168,7 @@ TFicheParametreCCCAStatutsEnseignants::TFicheParametreCCCAStatutsEnseignants(QWi
     FDomaineApplication->setObjectName(QStringLiteral("DomaineApplication"));
     FDomaineApplication->setMinimumHeight(40);
     // The program's week-set look, in the skin's light colour.
-    AppliquerCouleursDomaine(*FDomaineApplication, CouleurClaireSkinCourant(), false, QString());
+    AppliquerCouleursDomaine(*FDomaineApplication, CouleurClaireSkinCourant(), nullptr, QString());
     FDomaineApplication->SetPremierJour(FMonde.PremierLundi());
     FDomaineApplication->SetSur1Chiffre(true);
     FDomaineApplication->SetSemainesCalendaires(FMonde.SemainesCalendaires());

@@ -50,7 +50,7 @@ TFicheParametreEtablissementVerrouPeriode::TFicheParametreEtablissementVerrouPer
     FCtrlDomaineVerrouillage->setObjectName(QStringLiteral("CtrlDomaineVerrouillage"));
     FCtrlDomaineVerrouillage->setMinimumHeight(40);
     // The program's week-set look, in the skin's light colour.
-    AppliquerCouleursDomaine(*FCtrlDomaineVerrouillage, CouleurClaireSkinCourant(), false, QString());
+    AppliquerCouleursDomaine(*FCtrlDomaineVerrouillage, CouleurClaireSkinCourant(), nullptr, QString());
     FCtrlDomaineVerrouillage->SetLibelle(TraduireTemps(FMonde, u"SupConstPériode2", QStringLiteral("Période")));
     FCtrlDomaineVerrouillage->SetInfosSemaines(true);
     FCtrlDomaineVerrouillage->SetSemainesCalendaires(FMonde.SemainesCalendaires());
