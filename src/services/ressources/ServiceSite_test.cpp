@@ -56,9 +56,11 @@ QString RefusSite(F&& AAppel)
 class ServiceSite : public ::testing::Test
 {
 protected:
+    // The sites module before the fixture's base: the globals manager the base sets up then
+    // registers the program's sites object, which follows the base from its opening on.
+    static void SetUpTestSuite() { InitialiserModule_business_sites(); }
     void SetUp() override
     {
-        InitialiserModule_business_sites();
         Transactions = CreerPartage<test::TBaseTransEssai>(F.Base);
         TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(Transactions.get()));
         CreerServicesRessources(&Liste, nullptr, F.Base, IPtr<ISourceDroitsUtilisateur>(CreerPartage<TDroitsSitesEssai>()));
