@@ -8,7 +8,6 @@
 #include "business/ressources/Salle.h"
 #include "business/sites/SiteRegles.h"
 #include "business/testing/BaseEssaiRelations.h"
-#include "data/basexi/ListeNetBases.h"
 #include "data/sql/Couleur.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Matiere.h"

@@ -6,7 +6,6 @@
 #include "business/relations/RelationRessourcesRegles.h"
 #include "business/relations/RessourcesApparentees.h"
 #include "business/testing/BaseEssaiRelations.h"
-#include "data/basexi/ListeNetBases.h"
 #include "domain/cours/Cours.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/matieres/Matiere.h"
@@ -22,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace orv {
 namespace {
@@ -39,12 +39,8 @@ protected:
     static void SetUpTestSuite() { InitialiserModule_business_relations(); }
     void SetUp() override
     {
-        (void)DonnerListeNetBases().GetNetBase(1, F.Instanciateur.get());
-        Autre.Base = F.Instanciateur->Base(1);
-        ASSERT_NE(Autre.Base, nullptr);
-        for (int32_t i = 0; i < Autre.Base->NombreTables(); ++i)
-            test::NumeroterIdents(*Autre.Base->Table(i));
-        ArticlesInitiaux(*Autre.Base);
+        Seconde.emplace(F);
+        Autre.Base = Seconde->Base;
 
         // Three rooms first: the resources of this base do not stand at the open base's numbers.
         for (const char* nom : {"A1", "A2", "A3"})
@@ -84,28 +80,6 @@ protected:
         RelationProtegeDupont = Autre.RelationCours(Protege, Dupont, annee);
         Autre.RelationCours(Protege, Classe5C, annee);
     }
-    void TearDown() override { DonnerListeNetBases().FreeNetBase(1); }
-
-    // The articles every base starts with: a blank subject, the default weighting, the no-type
-    // course type and one empty resource per genre.
-    static void ArticlesInitiaux(TBaseXiOV& ABaseRemplie)
-    {
-        TypeMatiere vide;
-        ABaseRemplie.XiMatiere()->InitialiserArticle(vide);
-        ABaseRemplie.XiMatiere()->FNumeroArticleVide = ABaseRemplie.XiMatiere()->CreerCS(vide);
-        TypePonderation unite;
-        ABaseRemplie.XiPonderation()->InitialiserArticle(unite);
-        ABaseRemplie.XiPonderation()->FNumeroArticleDefaut = ABaseRemplie.XiPonderation()->CreerCS(unite);
-        TypeTypologieCours aucun;
-        ABaseRemplie.XiTypologieCours()->InitialiserArticle(aucun);
-        ABaseRemplie.XiTypologieCours()->FNumeroTypologieAucun = ABaseRemplie.XiTypologieCours()->CreerCS(aucun);
-        for (G g : {G::Professeur, G::Groupe, G::Classe, G::TD, G::Option, G::Salle}) {
-            TypeRessource r;
-            ABaseRemplie.XiRessource()->InitialiserRessource(r, g);
-            ABaseRemplie.XiRessource()->SetNumeroArticleVide(g, ABaseRemplie.XiRessource()->CreerCS(r));
-        }
-    }
-
     // Where the cursors of a base stand.
     struct TypeCurseurs
     {
@@ -120,6 +94,7 @@ protected:
 
     test::TBaseEssaiRelations F;
     TBaseXiOV& B = *F.Base;
+    std::optional<test::TBaseEssaiSeconde> Seconde;
     test::TRemplissageBaseEssai Autre;
     uint32_t Dupont = 0, Classe5C = 0, TD5CG1 = 0, TD5CG2 = 0, Cinquiemes = 0, Alice = 0;
     uint32_t RelationClasseG1 = 0, Libre = 0, Protege = 0, RelationProtegeDupont = 0;

@@ -10,7 +10,6 @@
 #include "business/textes/SeancesCours.h"
 #include "business/textes/TextesCours.h"
 #include "business/textes/TextesRessource.h"
-#include "data/basexi/ListeNetBases.h"
 #include "domain/cours/Cours.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/matieres/Matiere.h"
@@ -35,46 +34,6 @@ namespace orv {
 namespace {
 
 using G = TypeGenreRessource;
-
-// The base of rank 1 beside the fixture's open base of rank 0, with the time grid and the initial
-// articles the fixture gives its own base; freed before the fixture's base goes.
-class TSecondeBaseTextes
-{
-public:
-    explicit TSecondeBaseTextes(test::TBaseEssaiVide& AOuverte)
-    {
-        (void)DonnerListeNetBases().GetNetBase(1, AOuverte.Instanciateur.get());
-        Base = AOuverte.Instanciateur->Base(1);
-        if (!Base)
-            return;
-        for (int32_t i = 0; i < Base->NombreTables(); ++i)
-            test::NumeroterIdents(*Base->Table(i));
-        const TParametresTemps* grille = AOuverte.Base->ParametresTemps();
-        TParametresTemps* temps = Base->ParametresTemps();
-        temps->FPremiereDate = grille->FPremiereDate;
-        temps->FPlacesParJour = grille->FPlacesParJour;
-        temps->FHeuresParJour = grille->FHeuresParJour;
-        TypeMatiere matiere;
-        Base->XiMatiere()->InitialiserArticle(matiere);
-        Base->XiMatiere()->FNumeroArticleVide = Base->XiMatiere()->CreerCS(matiere);
-        TypePonderation ponderation;
-        Base->XiPonderation()->InitialiserArticle(ponderation);
-        Base->XiPonderation()->FNumeroArticleDefaut = Base->XiPonderation()->CreerCS(ponderation);
-        TypeTypologieCours aucune;
-        Base->XiTypologieCours()->InitialiserArticle(aucune);
-        Base->XiTypologieCours()->FNumeroTypologieAucun = Base->XiTypologieCours()->CreerCS(aucune);
-        for (G g : {G::Professeur, G::Groupe, G::Classe, G::TD, G::Option, G::Salle}) {
-            TypeRessource r;
-            Base->XiRessource()->InitialiserRessource(r, g);
-            Base->XiRessource()->SetNumeroArticleVide(g, Base->XiRessource()->CreerCS(r));
-        }
-    }
-    ~TSecondeBaseTextes() { DonnerListeNetBases().FreeNetBase(1); }
-    TSecondeBaseTextes(const TSecondeBaseTextes&) = delete;
-    TSecondeBaseTextes& operator=(const TSecondeBaseTextes&) = delete;
-
-    TBaseXiOV* Base = nullptr;
-};
 
 // The rows each base is given in the same order, so that a number means the same kind of row in
 // both and only the texts differ: a text read from the wrong base shows the other base's text.
@@ -154,7 +113,7 @@ protected:
     }
 
     test::TBaseEssaiVide Ouverte;
-    TSecondeBaseTextes Seconde{Ouverte};
+    test::TBaseEssaiSeconde Seconde{Ouverte};
     TLignes LignesOuverte, LignesSeconde;
 };
 

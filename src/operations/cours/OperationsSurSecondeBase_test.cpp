@@ -5,7 +5,6 @@
 #include "operations/cours/EtatsCoursMenus.h"
 
 #include "business/testing/BaseEssaiRelations.h"
-#include "data/basexi/ListeNetBases.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/Ponderation.h"

@@ -3,7 +3,7 @@
 // handed, and the current base keeps its courses and its cursor.
 #include "solver/resolution/ResolutionEchecs.h"
 
-#include "data/basexi/ListeNetBases.h"
+#include "business/testing/BaseEssaiRelations.h"
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cours/DisponibiliteCours.h"
 #include "domain/matieres/Matiere.h"
@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -53,26 +54,10 @@ protected:
     {
         ReinitialiserDrapeauxPlacement();
         DansCourante = {F.CoursPose(Essai::Place(1, 3), 1, Semaines, {F.Prof}), F.CoursAPoser(1, Semaines, {F.Prof})};
-        (void)DonnerListeNetBases().GetNetBase(1, F.Instanciateur.get());
-        S.Base = F.Instanciateur->Base(1);
-        ASSERT_NE(S.Base, nullptr);
+        Seconde.emplace(F);
+        S.Base = Seconde->Base;
         ASSERT_NE(DonnerBaseXiOVCourante(), S.Base);
-        for (int32_t i = 0; i < S.Base->NombreTables(); ++i)
-            test::NumeroterIdents(*S.Base->Table(i));
         TParametresTemps* temps = S.Base->ParametresTemps();
-        temps->FPremiereDate = F.Base->ParametresTemps()->FPremiereDate;
-        temps->FPlacesParJour = F.Base->ParametresTemps()->FPlacesParJour;
-        temps->FHeuresParJour = F.Base->ParametresTemps()->FHeuresParJour;
-        // The initial articles every base holds.
-        TypeMatiere vide;
-        S.Base->XiMatiere()->InitialiserArticle(vide);
-        S.Base->XiMatiere()->FNumeroArticleVide = S.Base->XiMatiere()->CreerCS(vide);
-        TypePonderation unite;
-        S.Base->XiPonderation()->InitialiserArticle(unite);
-        S.Base->XiPonderation()->FNumeroArticleDefaut = S.Base->XiPonderation()->CreerCS(unite);
-        TypeTypologieCours aucun;
-        S.Base->XiTypologieCours()->InitialiserArticle(aucun);
-        S.Base->XiTypologieCours()->FNumeroTypologieAucun = S.Base->XiTypologieCours()->CreerCS(aucun);
         Transactions = CreerPartage<test::TBaseTransEssai>(S.Base);
         TSetupBaseXi::SetBaseTrans(S.Base, IPtr<IBaseTrans>(Transactions.get()));
 
@@ -106,7 +91,7 @@ protected:
     void TearDown() override
     {
         TSetupBaseXi::SetBaseTrans(S.Base, nullptr);
-        DonnerListeNetBases().FreeNetBase(1);
+        Seconde.reset();
         ReinitialiserDrapeauxPlacement();
     }
 
@@ -126,6 +111,7 @@ protected:
     static inline const uint32_t P1 = Essai::Place(2, 5);
 
     Essai F;
+    std::optional<test::TBaseEssaiSeconde> Seconde;
     test::TRemplissageBaseEssai S;
     IPtr<test::TBaseTransEssai> Transactions;
     std::vector<uint32_t> DansCourante;

@@ -25,7 +25,6 @@
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "editing/semaines/EditionSemainesCours.h"
-#include "data/basexi/ListeNetBases.h"
 #include "timetable/testing/BaseOVEssai.h"
 #include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
@@ -222,28 +221,9 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LEditeurDeSemainesEstLeReelTantQuU
 // the process's open one, each answer is the second base's and the open base's cursors stay.
 TEST_F(ContexteOperationsCoursProgrammeEssai, LesOperationsLisentLaBaseQuiLeurEstDonnee)
 {
-    (void)DonnerListeNetBases().GetNetBase(1, F.Instanciateur.get());
-    struct TLiberation
-    {
-        ~TLiberation() { DonnerListeNetBases().FreeNetBase(1); }
-    } liberation;
-    TBaseXiOV* autre = F.Instanciateur->Base(1);
-    ASSERT_NE(autre, nullptr);
-    ASSERT_NE(autre, F.Base);
-    for (int32_t i = 0; i < autre->NombreTables(); ++i)
-        test::NumeroterIdents(*autre->Table(i));
-    // The articles a course refers to in a new base: the blank subject, the default weighting,
-    // the no-type course type.
-    TypeMatiere vide;
-    autre->XiMatiere()->InitialiserArticle(vide);
-    autre->XiMatiere()->FNumeroArticleVide = autre->XiMatiere()->CreerCS(vide);
-    TypePonderation unite;
-    autre->XiPonderation()->InitialiserArticle(unite);
-    autre->XiPonderation()->FNumeroArticleDefaut = autre->XiPonderation()->CreerCS(unite);
-    TypeTypologieCours aucun;
-    autre->XiTypologieCours()->InitialiserArticle(aucun);
-    autre->XiTypologieCours()->FNumeroTypologieAucun = autre->XiTypologieCours()->CreerCS(aucun);
-    test::TRemplissageBaseEssai remplir(autre);
+    test::TBaseEssaiSeconde seconde(F);
+    TBaseXiOV* autre = seconde.Base;
+    test::TRemplissageBaseEssai& remplir = seconde;
     const uint32_t amphi = remplir.Ressource(TypeGenreRessource::Salle, QStringLiteral("Amphi de l'autre base"));
     const uint32_t cours = remplir.Cours(P::CoursSimple, E::APoser, 0, 2, test::TBaseEssaiVide::Semaines(3, 7));
     ASSERT_TRUE(autre->XiCours()->_Courant()->Acceder(cours));

@@ -6,7 +6,6 @@
 #include "app/mondes/fiche/SelectionCommandesFicheProgramme.h"
 
 #include "business/testing/BaseEssaiRelations.h"
-#include "data/basexi/ListeNetBases.h"
 #include "timetable/testing/BaseOVEssai.h"
 #include "domain/temps/ParametresTemps.h"
 #include "domain/testing/ReferentielEssai.h"
@@ -64,17 +63,9 @@ TEST_F(SelectionCommandesFicheProgrammeTest, APartitionsResourcesOfTheGenreAsked
 TEST_F(SelectionCommandesFicheProgrammeTest, TheCollaboratorsReadTheBaseHandedIn)
 {
     test::TBaseEssaiRelations b;
-    (void)DonnerListeNetBases().GetNetBase(1, b.Instanciateur.get());
-    struct TLiberation
-    {
-        ~TLiberation() { DonnerListeNetBases().FreeNetBase(1); }
-    } liberation;
-    TBaseXiOV* autre = b.Instanciateur->Base(1);
-    ASSERT_NE(autre, nullptr);
-    ASSERT_NE(autre, b.Base);
-    for (int32_t i = 0; i < autre->NombreTables(); ++i)
-        test::NumeroterIdents(*autre->Table(i));
-    test::TRemplissageBaseEssai remplir(autre);
+    test::TBaseEssaiSeconde seconde(b);
+    TBaseXiOV* autre = seconde.Base;
+    test::TRemplissageBaseEssai& remplir = seconde;
     const uint32_t classe = remplir.Ressource(R::Classe, QStringLiteral("Terminale"));
     const uint32_t groupe = remplir.Ressource(R::TD, QStringLiteral("Terminale G1"));
     const uint32_t option = remplir.Ressource(R::Option, QStringLiteral("Terminale Latin"));

@@ -31,7 +31,6 @@
 #include "services/modeles/Module.h"
 #include "services/referentiel/ServicesListesSimples.h"
 #include "timetable/base/BaseXiOV.h"
-#include "data/basexi/ListeNetBases.h"
 #include "timetable/testing/BaseOVEssai.h"
 
 #include <QAction>
@@ -126,16 +125,8 @@ protected:
 TEST_F(FicheEditionEssai, LEditeurTravailleSurLaBaseDeSonMonde)
 {
     (void)Genre(QStringLiteral("Lycée"));
-    (void)DonnerListeNetBases().GetNetBase(1, F.Instanciateur.get());
-    struct TLiberation
-    {
-        ~TLiberation() { DonnerListeNetBases().FreeNetBase(1); }
-    } liberation;
-    TBaseXiOV* autre = F.Instanciateur->Base(1);
-    ASSERT_NE(autre, nullptr);
-    ASSERT_NE(autre, F.Base);
-    for (int32_t i = 0; i < autre->NombreTables(); ++i)
-        test::NumeroterIdents(*autre->Table(i));
+    test::TBaseEssaiSeconde seconde(F);
+    TBaseXiOV* autre = seconde.Base;
     TXiGenreEtablissement* genres = autre->XiGenreEtablissement();
     const auto creer = [&](const QString& ALibelle) {
         TypeGenreEtablissement g;
