@@ -97,7 +97,7 @@ TMondeServicesDeBase::TMondeServicesDeBase(TBaseXiOV& ABase, TParametresUtilisat
         (void)AppliquerCatalogueColonnes(*catalogue, liste, AGenre, ClasseEcranColonnes(), QString(), QString());
     };
     FMonde->AppliquerColonnesFamilles = &AppliquerColonnesFamillesProgramme;
-    FMonde->PersonnaliserListe = [base = &FBase](TypeEnumereListe AGenre) {
+    FMonde->PersonnaliserListe = [base](TypeEnumereListe AGenre) {
         OuvrirPersonnalisationDesListesProgramme(*base, AGenre, true);
     };
 }
