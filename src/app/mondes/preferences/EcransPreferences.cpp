@@ -172,8 +172,8 @@ public:
         };
         fenetre.Ouvrir = [ficheCours = AContexte.FicheCours, base = FBase](IMoteurAffichageMenu* AMoteur,
                                                                           const QString& AGroupe, const QString& AOnglet) {
-            TFichePreference::AfficherFichePreferences(ContexteFichePreferenceProgramme(base ? base() : nullptr, ficheCours),
-                                                       AMoteur, false, AGroupe, {}, AOnglet);
+            TFichePreference::AfficherFichePreferences(
+                ContexteFichePreferenceProgramme(base ? base() : nullptr, ficheCours), AMoteur, false, AGroupe, {}, AOnglet);
         };
     }
     ~TMondeEcransPreferences() { FenetrePreferencesProgramme() = {}; }
