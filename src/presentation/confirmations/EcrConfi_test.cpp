@@ -170,8 +170,9 @@ TEST_F(ConfirmationsEssai, InformationAvecCaseRepondOK)
     FReponse = mrOk;
     FAction = [](TConfirmation& p) { p.Boite(1)->click(); };
     bool etat = false;
-    EXPECT_EQ(AfficherInformationAvecCase(nullptr, QStringLiteral("M"), QStringLiteral("C"), true, true, etat, QString()),
-              mrOk);
+    EXPECT_EQ(
+        AfficherInformationAvecCase(nullptr, QStringLiteral("M"), QStringLiteral("C"), true, true, etat, QString()),
+        mrOk);
     EXPECT_TRUE(etat);
     EXPECT_EQ(FDemande.Type, TOzMMsgDlgType::MDTInformation);
     EXPECT_EQ(FDemande.Boutons, MDBOK);
@@ -193,8 +194,8 @@ TEST_F(ConfirmationsEssai, DeuxChoixEnBoutonsRadioOuEnCases)
     // Answered no: both values stay.
     FReponse = mrNo;
     bool un = true, deux = false;
-    AfficherConfirmationAvecChoix(nullptr, QStringLiteral("M"), QStringLiteral("Un"), QStringLiteral("Deux"), true, true,
-                                  true, un, deux, QString(), false);
+    AfficherConfirmationAvecChoix(nullptr, QStringLiteral("M"), QStringLiteral("Un"), QStringLiteral("Deux"), true,
+                                  true, true, un, deux, QString(), false);
     EXPECT_TRUE(un);
     EXPECT_FALSE(deux);
 }
