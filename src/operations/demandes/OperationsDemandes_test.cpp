@@ -199,7 +199,9 @@ TEST_F(Demandes, WithoutARuleTheRoomsAreJudgedOverTheContextsBase)
     };
     for (const auto& k : cas) {
         Contexte.Base = k.Base;
-        Contexte.SalleConforme = k.Regle ? toutesConformes : nullptr;
+        Contexte.SalleConforme = nullptr;
+        if (k.Regle)
+            Contexte.SalleConforme = toutesConformes;
         EXPECT_EQ(ImageEtatDemande(Contexte, demande), k.Image) << k.Nom;
     }
 }
