@@ -37,8 +37,8 @@ void LibererParametresUtilisateurDeLaBase(const TBaseXiOV* ABase);
 // Frees every settings object (the reset of the process-wide state).
 void LibererTousLesParametresUtilisateur();
 
-// What the solver's environment reads of the settings of the open base; nothing when no
-// settings are open (the environment keeps its own defaults).
+// What the solver's environment reads of the settings of ABase; nothing when that base holds
+// none (the environment keeps its own defaults).
 struct TypeParametresSolveurUtilisateur
 {
     TypeEnsembleEtatCours EtatsOuLeVerrouillageEstActif;
@@ -46,6 +46,6 @@ struct TypeParametresSolveurUtilisateur
     bool PlacementSurJourFerie = false;
     TypePonderationsCalculateur PonderationsCalculateur;
 };
-std::optional<TypeParametresSolveurUtilisateur> ParametresSolveurUtilisateur(bool AMonoSelection);
+std::optional<TypeParametresSolveurUtilisateur> ParametresSolveurUtilisateur(const TBaseXiOV& ABase, bool AMonoSelection);
 
 } // namespace orv

@@ -108,17 +108,17 @@ TContexteOperationsCours TMondeListeCoursProgramme::Operations()
 
 bool TMondeListeCoursProgramme::DroitModificationCours()
 {
-    return DroitUtilisateurModificationDeCours();
+    return DroitUtilisateurModificationDeCours(FBase);
 }
 
 bool TMondeListeCoursProgramme::DroitSuppressionCours()
 {
-    return DroitUtilisateurSuppressionDeCours();
+    return DroitUtilisateurSuppressionDeCours(FBase);
 }
 
 bool TMondeListeCoursProgramme::DroitEnseignantsConsult()
 {
-    return DroitUtilisateurEnseignantsConsult();
+    return DroitUtilisateurEnseignantsConsult(FBase);
 }
 
 int32_t TMondeListeCoursProgramme::GenreAffichageCouleurCours()
@@ -194,7 +194,7 @@ void TMondeListeCoursProgramme::ConstructionInterrompue()
 void TMondeListeCoursProgramme::AppliquerColonnes(TSXSkinListe& AListe, TypeEnumereListe AGenre, bool ATriSeulement)
 {
     TListeSkinneeCatalogue controle(AListe);
-    (void)AppliquerColonnesListeCoursProgramme(controle, AGenre, ClasseEcranColonnes(), ATriSeulement);
+    (void)AppliquerColonnesListeCoursProgramme(&FBase, controle, AGenre, ClasseEcranColonnes(), ATriSeulement);
 }
 
 uint8_t TMondeListeCoursProgramme::ClasseResolution()
