@@ -7,9 +7,11 @@
 // a new user's values.
 //
 //   RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(base));
-//   DonnerParametresUtilisateur()->ConfirmerMessages();
+//   ParametresUtilisateurDeLaBase(&base)->ConfirmerMessages();
 //   LibererParametresUtilisateurDeLaBase(&base);
 //
+// DonnerParametresUtilisateur() answers those of the program's open base, for the start-up and
+// the base-file manager; the rest reads the settings of the base it works on.
 // Threads: the user-interface thread only; process-wide, reset with the base's globals.
 
 #include "domain/enums/Enumerations.h"
