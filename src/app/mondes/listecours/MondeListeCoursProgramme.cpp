@@ -209,7 +209,7 @@ TypeEnsembleColonnesCours TMondeListeCoursProgramme::ColonnesVisibles(TypeEnumer
 
 void TMondeListeCoursProgramme::PersonnaliserColonnes(TSXSkinListe& AListe, TypeEnumereListe AGenre)
 {
-    OuvrirPersonnalisationDesListesSurListe(AListe, AGenre);
+    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, AGenre);
 }
 
 bool TMondeListeCoursProgramme::SaisirNomGroupement(const std::vector<uint32_t>& ASelection, QString& ANom)
