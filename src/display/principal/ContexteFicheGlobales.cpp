@@ -107,7 +107,8 @@ void CompleterContexteFicheGlobales(TContexteFicheGlobales& AContexte)
     if (!c.FamillesDuGenre)
         c.FamillesDuGenre = [baseOuverte](TypeGenreFamilles AGenre) {
             std::vector<TFamillePopUp> familles;
-            if (!baseOuverte())
+            TBaseXiOV* base = baseOuverte();
+            if (!base)
                 return familles;
             TNumerosFamille numeros;
             const uint32_t nombre = ListerFamillesDeGenre(AGenre, numeros);
