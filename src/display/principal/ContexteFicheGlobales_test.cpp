@@ -1,11 +1,12 @@
 // The global module's context as the program completes it reads the base it is handed: a second
-// base beside the current one answers its own first date and the user's settings of it, the
-// current base its own, and no base (a null answer or no source) no date, no settings, no family
-// and nothing to lock.
+// base beside the current one answers its own first date, the user's settings of it and its
+// families of a kind, the current base its own, and no base (a null answer or no source) no
+// date, no settings, no family and nothing to lock.
 
 #include "display/principal/ContexteFicheGlobales.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "domain/matieres/Famille.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
@@ -13,10 +14,12 @@
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QDate>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -30,6 +33,24 @@ protected:
         FSeconde.Base->ParametresTemps()->SetPremiereDate(TDateTime::DepuisQDate(QDate(2027, 9, 6)));
         FParametresCourante = &RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*FCourante.Base));
         FParametresSeconde = &RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*FSeconde.Base));
+        Famille(*FCourante.Base, QStringLiteral("Sciences"));
+        Famille(*FSeconde.Base, QStringLiteral("Langues"));
+        Famille(*FSeconde.Base, QStringLiteral("Arts"));
+    }
+    static void Famille(TBaseXiOV& ABase, const QString& ANom)
+    {
+        TypeFamille f;
+        ABase.XiFamille()->InitialiserArticle(f);
+        f.Nom = ANom;
+        f.Genres = TypeGenresFamilles({TypeGenreFamilles::GF_Matieres});
+        ASSERT_NE(ABase.XiFamille()->CreerCS(f), 0u);
+    }
+    static QString Noms(const std::vector<TFamillePopUp>& AFamilles)
+    {
+        QStringList noms;
+        for (const TFamillePopUp& f : AFamilles)
+            noms << f.Nom;
+        return noms.join(u',');
     }
     ~ContexteFicheGlobales() override
     {
@@ -52,11 +73,12 @@ TEST_F(ContexteFicheGlobales, LesLecturesDeLaBaseDonnee)
         bool AvecDate;
         QDate Date;
         TParametresUtilisateur* Parametres;
+        const char* Familles;
     } cas[] = {
-        {"la seconde base", [this] { return FSeconde.Base; }, true, QDate(2027, 9, 6), FParametresSeconde},
-        {"la base courante", [this] { return FCourante.Base; }, true, QDate(2026, 8, 31), FParametresCourante},
-        {"aucune base ouverte", [] { return static_cast<TBaseXiOV*>(nullptr); }, false, {}, nullptr},
-        {"aucune source", {}, false, {}, nullptr},
+        {"la seconde base", [this] { return FSeconde.Base; }, true, QDate(2027, 9, 6), FParametresSeconde, "Arts,Langues"},
+        {"la base courante", [this] { return FCourante.Base; }, true, QDate(2026, 8, 31), FParametresCourante, "Sciences"},
+        {"aucune base ouverte", [] { return static_cast<TBaseXiOV*>(nullptr); }, false, {}, nullptr, ""},
+        {"aucune source", {}, false, {}, nullptr, ""},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -69,8 +91,8 @@ TEST_F(ContexteFicheGlobales, LesLecturesDeLaBaseDonnee)
             EXPECT_EQ(date.VersQDate(), c.Date);
         }
         EXPECT_EQ(contexte.ParametresUtilisateur(), c.Parametres);
+        EXPECT_EQ(Noms(contexte.FamillesDuGenre(TypeGenreFamilles::GF_Matieres)).toStdString(), c.Familles);
         if (!c.AvecDate) {
-            EXPECT_TRUE(contexte.FamillesDuGenre(TypeGenreFamilles::GF_Matieres).empty());
             EXPECT_NO_THROW(contexte.CloturerLesSemainesEcoulees());
         }
     }
