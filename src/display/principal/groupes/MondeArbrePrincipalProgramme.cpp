@@ -39,7 +39,7 @@ bool TMondeArbrePrincipalProgramme::CFAActive() const
 
 bool TMondeArbrePrincipalProgramme::Droit(TypeDroitArbre ADroit) const
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = FBase ? FBase() : nullptr;
     if (!base)
         return false;
     switch (ADroit) {
