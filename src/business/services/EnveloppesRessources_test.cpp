@@ -308,7 +308,7 @@ const TCasTableauRessource KCasTableauRessource[] = {
     {"EffacerIdentifiantCASTableau([1,2,3],o1)", [](const Numeros& t) { return EffacerIdentifiantCASTableauViaService(t); }},
     {"EffacerIdentifiantConnexionTableau([1,2,3],o1)", [](const Numeros& t) { return EffacerIdentifiantConnexionTableauViaService(t); }},
     {"EffacerIdentifiantTableau([1,2,3],o1)", [](const Numeros& t) { return EffacerIdentifiantTableauViaService(t); }},
-    {"SupprimerTableau([1,2,3],o1)", [](const Numeros& t) { return Statut(SupprimerRessources(t)); }},
+    {"SupprimerTableau([1,2,3],o1)", [](const Numeros& t) { return SupprimerRessources(t); }},
     {"CreerPourTableauPartition(\"c\",\"n\",[1,2,3],20,o1)", [](const Numeros& t) { Numeros c{9}; return Statut(CreerOptionsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), t, 20, c).EstSucces() && c == t); }},
     {"CreerPourTableauPartition(\"c\",\"n\",[1,2,3],vrai,20,o1)", [](const Numeros& t) { Numeros c{9}; return Statut(CreerTDsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), t, true, 20, c).EstSucces() && c == t); }},
 };
@@ -369,18 +369,19 @@ TEST_F(EnveloppesRessources, SupprimerRessourcesRendLesEchecs)
 // The status given says why the deletion failed, and success when it went through.
 TEST_F(EnveloppesRessources, SupprimerRessourcesDitPourquoi)
 {
-    TStatut statut = TStatut::Echec(QStringLiteral("avant"));
-    EXPECT_TRUE(SupprimerRessources({1, 2}, nullptr, &statut));
+    TStatut statut = SupprimerRessources({1, 2});
     EXPECT_TRUE(statut.EstSucces());
 
     FServices.Ressource->Levee = TypeLevee::Refus;
-    EXPECT_FALSE(SupprimerRessources({1, 2}, nullptr, &statut));
+    statut = SupprimerRessources({1, 2});
+    EXPECT_FALSE(statut);
     EXPECT_EQ(statut.Message(), CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());
 
     FServices.Ressource->Levee = TypeLevee::Aucune;
     FServices.Ressource->Refuses = {2};
     Numeros echecs;
-    EXPECT_FALSE(SupprimerRessources({1, 2}, &echecs, &statut));
+    statut = SupprimerRessources({1, 2}, &echecs);
+    EXPECT_FALSE(statut);
     EXPECT_EQ(echecs, Numeros{2});
     EXPECT_FALSE(statut.EstSucces());
     EXPECT_FALSE(statut.Message().isEmpty());
@@ -594,21 +595,21 @@ TEST_F(EnveloppesRessources, MessagesDeLaReceptionDesSMS)
 TEST_F(EnveloppesRessources, ComptesDUnChangementDeDisponibilites)
 {
     FServices.Ressource->Sorties = {3, 1, 2};
-    TStatut statut = TStatut::Echec(QStringLiteral("avant"));
-    TypeReponseMultipleModificationDispo r = AjouterUneDisponibiliteAuTableauViaService(
-        {1, 2, 3, 4, 5, 6}, TypeGenreDisponibilite::GRDisponibilite, KSemaine3, 0, 1, 2, 3, &statut);
+    TypeReponseMultipleModificationDispo r;
+    TStatut statut = AjouterUneDisponibiliteAuTableauViaService({1, 2, 3, 4, 5, 6}, TypeGenreDisponibilite::GRDisponibilite,
+                                                                KSemaine3, 0, 1, 2, 3, r);
     EXPECT_EQ(r.NbArticlesTotalementTraites, 3u);
     EXPECT_EQ(r.NbArticlesTraitesPartiellement, 1u);
     EXPECT_EQ(r.NbArticlesProteges, 2u);
     EXPECT_TRUE(statut.EstSucces()) << statut.Message().toStdString();
-    statut = TStatut::Echec(QStringLiteral("avant"));
-    r = EnleverUneDisponibiliteDuTableauViaService({}, TypeGenreDisponibilite::GRVoeu, KSemaine3, 0, 1, 2, 3, &statut);
+    statut = EnleverUneDisponibiliteDuTableauViaService({}, TypeGenreDisponibilite::GRVoeu, KSemaine3, 0, 1, 2, 3, r);
     EXPECT_EQ(r.NbArticlesTotalementTraites + r.NbArticlesTraitesPartiellement + r.NbArticlesProteges, 0u);
     EXPECT_TRUE(statut.EstSucces()) << "an empty list calls nothing";
     EXPECT_EQ(FServices.Ressource->Journal.size(), 1);
     // A raising service: the counts at 0, and the service's reason.
     FServices.Ressource->Levee = TypeLevee::Refus;
-    r = EnleverUneDisponibiliteDuTableauViaService({1}, TypeGenreDisponibilite::GRVoeu, KSemaine3, 0, 1, 2, 3, &statut);
+    r.NbArticlesProteges = 9;
+    statut = EnleverUneDisponibiliteDuTableauViaService({1}, TypeGenreDisponibilite::GRVoeu, KSemaine3, 0, 1, 2, 3, r);
     EXPECT_EQ(r.NbArticlesTotalementTraites + r.NbArticlesTraitesPartiellement + r.NbArticlesProteges, 0u);
     EXPECT_FALSE(statut.EstSucces());
     EXPECT_EQ(statut.Message(), CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());

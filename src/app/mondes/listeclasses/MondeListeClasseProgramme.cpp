@@ -270,8 +270,7 @@ bool TMondeListeClasseProgramme::SupprimerRessourcesAvecConfirmation(const std::
         return false;
     AConfirme = true;
     // Confirmed and sent: a refusal is told here, with the service's reason.
-    TStatut statut;
-    if (!SupprimerRessources(ressources, nullptr, &statut))
+    if (const TStatut statut = SupprimerRessources(ressources); !statut)
         FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
     return true;
 }

@@ -195,8 +195,8 @@ bool TMondeListeGroupeProgramme::SupprimerGroupes(const std::vector<uint32_t>& A
         return false;
     if (!FColonnes.ConfirmerAvecTitre(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
-    TStatut statut;
-    if (SupprimerRessources(ressources, nullptr, &statut))
+    const TStatut statut = SupprimerRessources(ressources);
+    if (statut)
         return true;
     FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
     return false;

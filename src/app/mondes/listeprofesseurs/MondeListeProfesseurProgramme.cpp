@@ -310,8 +310,8 @@ bool TMondeListeProfesseurProgramme::SupprimerProfesseurs(const std::vector<uint
         return false;
     if (!FColonnes.ConfirmerAvecTitre(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
-    TStatut statut;
-    if (SupprimerRessources(profs, nullptr, &statut))
+    const TStatut statut = SupprimerRessources(profs);
+    if (statut)
         return true;
     FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
     return false;
