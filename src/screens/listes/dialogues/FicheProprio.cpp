@@ -200,7 +200,7 @@ std::vector<uint32_t> TFicheProprio::Elements()
         return selection;
     // The resource lists select relations: their second resource, once each.
     std::vector<uint32_t> ressources;
-    TXiRelationRessources* relations = FMonde.BaseDesElements().XiRelationRessources();
+    TXiRelationRessources* relations = FMonde.Base().XiRelationRessources();
     for (const uint32_t n : selection) {
         TypeRelationRessources relation;
         if (relations->TryGet(n, relation) &&
@@ -212,7 +212,7 @@ std::vector<uint32_t> TFicheProprio::Elements()
 
 uint32_t TFicheProprio::ProprietaireCourant()
 {
-    TBaseXiOV& base = FMonde.BaseDesElements();
+    TBaseXiOV& base = FMonde.Base();
     const uint32_t premier = FNosElements.empty() ? 0 : FNosElements.front();
     switch (TypeDeRessource) {
     case TypeRessourceProprio::Matiere:

@@ -10,10 +10,12 @@
 //   if (ChoisirProprietaire(liste, TypeRessourceProprio::Eleve, monde, &refuses)) liste->Rafraichir();
 //
 // The two entries take the list control the dialog opens beside (its top-left corner at the
-// list's top-right corner; none: centred) and the dialog's world.
+// list's top-right corner; none: centred) and the dialog's world, whose host answers the base the
+// items belong to.
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
@@ -43,18 +45,11 @@ struct TypeUtilisateurProprio
     bool EstModifiant = false;
 };
 
-// What the dialog asks of the program: the users, the connected user's role, the base's copies
-// of users, the current list's selection and the current module and cursus of the screens.
-class IMondeFicheProprio
+// What the dialog asks of the program beyond its host (whose base holds the items): the users,
+// the connected user's role, the base's copies of users, the current list's selection and the
+// current module and cursus of the screens.
+struct IMondeFicheProprio : IHoteEcran
 {
-public:
-    IMondeFicheProprio() = default;
-    virtual ~IMondeFicheProprio() = default;
-    IMondeFicheProprio(const IMondeFicheProprio&) = delete;
-    IMondeFicheProprio& operator=(const IMondeFicheProprio&) = delete;
-
-    // The base the items belong to.
-    virtual TBaseXiOV& BaseDesElements() = 0;
     // Every user of the users file, in the order of their idents.
     virtual std::vector<TypeUtilisateurProprio> Utilisateurs() = 0;
     // The connected user administers the current server profile.

@@ -6,6 +6,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/testing/ReferentielEssai.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/testing/UtilisateursEssai.h"
 
@@ -34,7 +35,14 @@ protected:
 
     test::TBaseEssaiRelations F;
     test::TEnvironnementUtilisateursEssai Env;
-    TMondeFicheProprioBase Monde{*F.Base, {}};
+    // The host of the screen that opens the dialog, over the fixture's base.
+    static IHoteEcran& Sur(test::THoteEcranEssai<>& AHote, TBaseXiOV* ABase)
+    {
+        AHote.BaseOuverte = ABase;
+        return AHote;
+    }
+    test::THoteEcranEssai<> Hote;
+    TMondeFicheProprioBase Monde{Sur(Hote, F.Base), {}};
 };
 
 TEST_F(MondeFicheProprioBase, LesModifiantsLInviteEtLeRoleDuConnecte)
