@@ -615,6 +615,59 @@ TEST_F(EnveloppesRessources, ComptesDUnChangementDeDisponibilites)
     EXPECT_EQ(statut.Message(), CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());
 }
 
+// The deletion and the availability changes answer, in the status they return, the service's
+// reason whatever the refusal, with nothing counted; success once the service accepts.
+TEST_F(EnveloppesRessources, UnRefusDuServiceEstLaRaisonRendue)
+{
+    const struct
+    {
+        const char* Nom;
+        std::function<TStatut(TypeReponseMultipleModificationDispo&)> Appel; // the counts it leaves
+    } enveloppes[] = {
+        {"suppression",
+         [](TypeReponseMultipleModificationDispo& r) {
+             r = {}; // a deletion counts nothing
+             return SupprimerRessources({1, 2});
+         }},
+        {"ajout de disponibilité",
+         [](TypeReponseMultipleModificationDispo& r) {
+             return AjouterUneDisponibiliteAuTableauViaService({1, 2}, TypeGenreDisponibilite::GRVoeu, KSemaine3, 0, 1,
+                                                               2, 3, r);
+         }},
+        {"retrait de disponibilité",
+         [](TypeReponseMultipleModificationDispo& r) {
+             return EnleverUneDisponibiliteDuTableauViaService({1, 2}, TypeGenreDisponibilite::GRVoeu, KSemaine3, 0, 1,
+                                                               2, 3, r);
+         }},
+    };
+    const struct
+    {
+        TypeLevee Levee;
+        QString Raison;
+    } levees[] = {
+        {TypeLevee::Refus, CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage()},
+        {TypeLevee::RefusDroits, QStringLiteral("Droits insuffisants")},
+        {TypeLevee::Exception, QStringLiteral("Service d'essai en échec")},
+    };
+    FServices.Ressource->Sorties = {2, 0, 0};
+    for (const auto& e : enveloppes) {
+        SCOPED_TRACE(e.Nom);
+        for (const auto& l : levees) {
+            FServices.Ressource->Levee = l.Levee;
+            TypeReponseMultipleModificationDispo r;
+            r.NbArticlesTotalementTraites = 9;
+            const TStatut s = e.Appel(r);
+            EXPECT_FALSE(s.EstSucces());
+            EXPECT_EQ(s.Message(), l.Raison);
+            EXPECT_EQ(r.NbArticlesTotalementTraites, 0u) << "nothing counted after a refusal";
+        }
+        FServices.Ressource->Levee = TypeLevee::Aucune;
+        TypeReponseMultipleModificationDispo r;
+        const TStatut accepte = e.Appel(r);
+        EXPECT_TRUE(accepte.EstSucces()) << accepte.Message().toStdString();
+    }
+}
+
 TEST_F(EnveloppesRessources, SansServiceChaqueEnveloppeEchoue)
 {
     FServices.Liste.Vider();

@@ -15,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFormArrondie.h"
+#include "platform/rtl/Statut.h"
 #include "screens/hote/HoteEcran.h"
 
 #include <QString>
@@ -67,10 +68,11 @@ struct IMondeFicheProprio : IHoteEcran
 };
 
 // Gives the owner (a user copy) to the items through the service of their kind, going on past
-// a refused item: how many were not changed (every one when the call failed as a whole);
-// ARaison receives the service's reason, when it gave one.
-uint32_t ModifierProprietaireViaServices(TypeRessourceProprio AGenre, const std::vector<uint32_t>& AElements,
-                                         uint32_t ACopie, QString* ARaison = nullptr);
+// a refused item: success when every item changed, else the service's reason (empty when it gave
+// none); ANonModifies receives how many were not changed (every one when the call failed as a
+// whole).
+TStatut ModifierProprietaireViaServices(TypeRessourceProprio AGenre, const std::vector<uint32_t>& AElements,
+                                        uint32_t ACopie, uint32_t& ANonModifies);
 
 class TFicheProprio : public TSXSkinFormArrondie
 {
