@@ -40,9 +40,9 @@ TStatut AjouterSalleDansCoursAssocieViaService(uint32_t ADemande, uint32_t ASall
     });
 }
 
-uint32_t CreerDemandeAvecCoursViaService(uint32_t ACopieUtilisateur, uint32_t ACours, const TypeDomaine& ASemaines,
-                                         uint32_t ASalle, const std::vector<uint32_t>& ASousFamilles,
-                                         TStatut* AStatut) noexcept
+TStatutOu<uint32_t> CreerDemandeAvecCoursViaService(uint32_t ACopieUtilisateur, uint32_t ACours,
+                                                    const TypeDomaine& ASemaines, uint32_t ASalle,
+                                                    const std::vector<uint32_t>& ASousFamilles) noexcept
 {
     uint32_t cree = 0;
     TStatut s = StatutDeAppel(MsgEchecSansRaison(), [&] {
@@ -52,11 +52,9 @@ uint32_t CreerDemandeAvecCoursViaService(uint32_t ACopieUtilisateur, uint32_t AC
         return TStatut::Succes();
     });
     if (!s)
-        cree = 0;
-    else if (cree == 0)
-        s = TStatut::Echec(MsgEchecSansRaison());
-    if (AStatut)
-        *AStatut = std::move(s);
+        return s;
+    if (cree == 0)
+        return TStatut::Echec(MsgEchecSansRaison());
     return cree;
 }
 

@@ -375,7 +375,7 @@ void TMondeListesProfesseursCFAProgramme::SupprimerProfesseurs(const std::vector
                    MDBYes | MDBNo)
         != mrYes)
         return;
-    if (TStatut statut; !SupprimerRessources(profs, nullptr, &statut))
+    if (const TStatut statut = SupprimerRessources(profs); !statut)
         Message(TexteAvecRaison(Txt_(u"SupConstCreationModificationImpossible"), statut), QString());
 }
 
