@@ -33,7 +33,7 @@ TChoixRubriquesDemarrage::TChoixRubriquesDemarrage(TFonctionGestionBaseChargee A
     // subjects and teaching teams alike.
     RemplirCrochetsSelectionProgramme(FFiche->CrochetsSource(), ABase);
     // The dialog outlives the bases: its rows follow the base open at each call.
-    FSource = FairePossede<TSourceSelectionBase>(TSourceSelectionBase::BaseOuverte());
+    FSource = FairePossede<TSourceSelectionBase>(ABase);
     RemplirCrochetsSelectionProgramme(FSource->Crochets, std::move(ABase));
 }
 

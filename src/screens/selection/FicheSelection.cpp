@@ -214,14 +214,15 @@ public:
 class TFicheSelection::TPrive
 {
 public:
-    explicit TPrive(TFicheSelection& AFiche)
-        : Fenetre(AFiche),
+    TPrive(TFicheSelection& AFiche, std::function<TBaseXiOV*()> ABase)
+        : SourceBase(std::move(ABase)),
+          Fenetre(AFiche),
           Ctx(FairePossede<TContexteSelection>(SourceBase, nullptr, EtatSelection(),
                                                TypeGenreSelection::SelectionSimple))
     {
     }
 
-    TSourceSelectionBase SourceBase{TSourceSelectionBase::BaseOuverte()};
+    TSourceSelectionBase SourceBase;
     ISourceSelection* Source = nullptr;
     IEntreeFicheSelection* Fiche = nullptr;
     bool FicheDefinie = false;
@@ -280,7 +281,7 @@ public:
     }
 };
 
-TFicheSelection::TFicheSelection() : F(FairePossede<TPrive>(*this))
+TFicheSelection::TFicheSelection(std::function<TBaseXiOV*()> ABase) : F(FairePossede<TPrive>(*this, std::move(ABase)))
 {
     QWidget& w = F->Fenetre;
     w.setWindowTitle(dialogues::MsgSelectionner());

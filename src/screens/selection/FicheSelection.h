@@ -36,6 +36,7 @@ class QWidget;
 namespace orv {
 
 class IEditeursSelection;
+class TBaseXiOV;
 class TCanevas;
 class IEntreeFicheSelection;
 class IListeSelection;
@@ -50,12 +51,15 @@ public:
     using TFaireSurParseur = std::function<int32_t(const QString& AChaine)>;
     using TNotification = std::function<void()>;
 
-    TFicheSelection();
+    // The rows are read over the base ABase answers at each build (the program's open base),
+    // unless a source is handed in (DefinirSource); a build over none raises
+    // EExceptionAucuneBaseOuverte.
+    explicit TFicheSelection(std::function<TBaseXiOV*()> ABase = {});
     ~TFicheSelection();
     TFicheSelection(const TFicheSelection&) = delete;
     TFicheSelection& operator=(const TFicheSelection&) = delete;
 
-    // What the builds read: the base (none: the open base) and the sheet being edited (none:
+    // What the builds read: the base (none: the base handed to the constructor) and the sheet being edited (none:
     // the entry the course-sheet libraries installed). Not owned.
     void DefinirSource(ISourceSelection* ASource);
     void DefinirEntreeFiche(IEntreeFicheSelection* AFiche);
