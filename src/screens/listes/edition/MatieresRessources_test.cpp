@@ -39,7 +39,6 @@ class MatieresRessources : public testing::Test
 protected:
     void SetUp() override
     {
-        DefinirTriSelectionPourMatiere(TriSelectionParNom);
         Services.EnregistrerTout();
         Services.Enregistrer<IServiceRessource>(Ressource.get());
         Services.Attacher(F.Base);
@@ -51,8 +50,6 @@ protected:
         F.RelationMatiere(F.Martin, Francais, 0);
         Table = CreerSelectionPourMatiere();
     }
-    void TearDown() override { DefinirTriSelectionPourMatiere(TriSelectionParNom); }
-
     // The row of a subject.
     uint32_t Ligne(uint32_t AMatiere)
     {
