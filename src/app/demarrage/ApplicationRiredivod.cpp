@@ -1242,7 +1242,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FEcranPrincipal->SurFermetureAcceptee = [this] { Terminer(); };
     InstallerFabriquePublipostage(true);
     SetFichePrincipale(FEcranPrincipal.get(), false);
-    CreerFicheSelection();
+    CreerFicheSelection(SourceBaseOuverte());
     if (FChoixRubriques)
         FChoixRubriques->InstallerReglages(*FicheSelection());
     if (FEcransTypologies)

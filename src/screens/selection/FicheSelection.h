@@ -59,10 +59,12 @@ public:
     TFicheSelection(const TFicheSelection&) = delete;
     TFicheSelection& operator=(const TFicheSelection&) = delete;
 
-    // What the builds read: the base (none: the base handed to the constructor) and the sheet being edited (none:
-    // the entry the course-sheet libraries installed). Not owned.
+    // What the builds read: the base (none: the base handed to the constructor) and the sheet
+    // being edited (none: no working sheet; the program sets its course sheets' entry, which the
+    // creation form replaces by its own while it shows). Not owned.
     void DefinirSource(ISourceSelection* ASource);
     void DefinirEntreeFiche(IEntreeFicheSelection* AFiche);
+    IEntreeFicheSelection* EntreeFiche() const;
     // The main window the dialog is kept inside (none: the application's main form, else the
     // screen).
     void DefinirFenetrePrincipale(QWidget* AFenetre);
@@ -181,8 +183,9 @@ private:
 
 // The shared dialog; none before the start-up made it or after the shut-down freed it.
 TFicheSelection* FicheSelection();
-// Makes the shared dialog; one already made is kept.
-void CreerFicheSelection();
+// Makes the shared dialog, its rows over the base ABase answers (see the constructor); one
+// already made is kept. The program makes it over its open base.
+void CreerFicheSelection(std::function<TBaseXiOV*()> ABase = {});
 // The reference is cleared before the dialog is freed; nothing happens when there is none.
 void LibererFicheSelection();
 
