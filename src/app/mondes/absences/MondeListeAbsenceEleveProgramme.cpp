@@ -226,7 +226,7 @@ void TMondeListeAbsenceEleveProgramme::EnregistrerColonnes(TSXSkinListe& AListe)
 
 void TMondeListeAbsenceEleveProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
-    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageAbsenceEleve);
+    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageAbsenceEleve);
 }
 
 TStatut TMondeListeAbsenceEleveProgramme::ModifierReglement(uint32_t AAbsence, bool AReglee)

@@ -335,7 +335,7 @@ void TMondeListeClasseProgramme::ChoisirOccupation(const QPoint& APoint)
 
 void TMondeListeClasseProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
-    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageClasse);
+    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageClasse);
 }
 
 bool TMondeListeClasseProgramme::CurseurSurGrilleDeLaSelection()

@@ -303,7 +303,7 @@ void TMondeFicheListeEtudiantsProgramme::ChoisirFamille(const QPoint& APoint)
 
 void TMondeFicheListeEtudiantsProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
-    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageEleve);
+    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageEleve);
 }
 
 bool TMondeFicheListeEtudiantsProgramme::CurseurSurGrilleDeLaSelection()

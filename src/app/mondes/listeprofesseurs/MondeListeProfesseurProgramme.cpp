@@ -121,7 +121,7 @@ TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
     // The courses the cell counts: the teacher's courses of the subjects filed under the
     // apprenticeship sub-family named as the column, over the weeks the cell is computed on.
     d.DetailCoursTx = [base = &FBase](uint32_t AProfesseur, const QString& AColonne, const TypeInfosEdition&) {
-        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base);
         const uint32_t sousFamille = NumeroSousFamilleParNom(AColonne, NumeroFamilleParNom(QStringLiteral("CFA")));
         if (AProfesseur == 0 || sousFamille == 0 || parametres == nullptr)
             return;
@@ -156,7 +156,7 @@ void TMondeListeProfesseurProgramme::DefinirListe(TSXSkinListe* AListe)
 
 void TMondeListeProfesseurProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
-    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageProf);
+    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageProf);
 }
 
 TContexteListesRessources TMondeListeProfesseurProgramme::ContexteTable()

@@ -221,7 +221,7 @@ TMondeListeSalleProgramme::~TMondeListeSalleProgramme() = default;
 
 void TMondeListeSalleProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
-    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageSalle);
+    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageSalle);
 }
 
 TContexteListesRessources TMondeListeSalleProgramme::ContexteTable()
