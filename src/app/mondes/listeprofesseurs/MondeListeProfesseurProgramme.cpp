@@ -122,7 +122,8 @@ TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
     // apprenticeship sub-family named as the column, over the weeks the cell is computed on.
     d.DetailCoursTx = [base = &FBase](uint32_t AProfesseur, const QString& AColonne, const TypeInfosEdition&) {
         const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base);
-        const uint32_t sousFamille = NumeroSousFamilleParNom(AColonne, NumeroFamilleParNom(QStringLiteral("CFA")));
+        const uint32_t sousFamille =
+            NumeroSousFamilleParNom(*base, AColonne, NumeroFamilleParNom(*base, QStringLiteral("CFA")));
         if (AProfesseur == 0 || sousFamille == 0 || parametres == nullptr)
             return;
         AfficherDetailCoursRubrique(*base, sousFamille, parametres->DomaineAffichage(), {AProfesseur});
@@ -215,7 +216,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeListeProfesseurProgramme::Famill
 {
     std::vector<std::pair<uint32_t, QString>> r;
     for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Professeurs))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(f));
+        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
     return r;
 }
 
