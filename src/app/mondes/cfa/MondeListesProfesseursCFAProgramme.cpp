@@ -136,7 +136,7 @@ IAffichageListeOV* TMondeListesProfesseursCFAProgramme::ListeCourante()
 
 bool TMondeListesProfesseursCFAProgramme::DroitQuotites()
 {
-    return DroitUtilisateurEnseignantsOccConsult();
+    return DroitUtilisateurEnseignantsOccConsult(FBase);
 }
 
 bool TMondeListesProfesseursCFAProgramme::AdministrateurProfil()
