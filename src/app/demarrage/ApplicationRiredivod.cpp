@@ -368,6 +368,11 @@ TBaseXiOV* TApplicationRiredivod::BaseOuverte() const
     return FFamilles ? FFamilles->Base() : nullptr;
 }
 
+TModeleOccupation* TApplicationRiredivod::ModeleOccupation() const
+{
+    return FEcransOccupation ? ModeleOccupationOuvert(*FEcransOccupation) : nullptr;
+}
+
 QString TApplicationRiredivod::GetNomCommercial()
 {
     return demarrage::NomCommercial();
@@ -741,7 +746,7 @@ void TApplicationRiredivod::Initialize()
     // Its print dialogs, over the timetable print dialogs' world.
     FImpressionServices = FairePossede<TImpressionServices>(TRegistreFichesImpression::Programme(),
                                                             [this]() -> IMondeImpressionEmploi* { return ImpressionsEmploi(); });
-    (void)FFamilles->Ajouter(CreerEcransOccupation(
+    FEcransOccupation = &FFamilles->Ajouter(CreerEcransOccupation(
         TRegistreClassesCadres::Programme(), [this](const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines,
                                                     bool AAvecFeries, bool AAvecNonPlaces) {
             TBaseXiOV* base = BaseOuverte();
@@ -757,7 +762,8 @@ void TApplicationRiredivod::Initialize()
     // The occupancy-rate print, over the occupancy model the display computed.
     FImpressionTauxOccupation = FairePossede<TImpressionTauxOccupation>(
         TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
-        [this] { return FFamilles ? FFamilles->Base() : nullptr; }, [] { return DonnerParametresUtilisateur(); });
+        [this] { return FFamilles ? FFamilles->Base() : nullptr; }, [] { return DonnerParametresUtilisateur(); },
+        [this] { return ModeleOccupation(); });
     FEcransDemandes =
         &FFamilles->Ajouter(CreerEcransDemandes(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
     auto& suiviDemandes = FFamilles->Ajouter(CreerEcransSuiviDemandes(TRegistreClassesCadres::Programme(), *FEcransDemandes));
@@ -847,7 +853,8 @@ void TApplicationRiredivod::Initialize()
                                                                     [&listeParents] { return listeParents.Monde(); });
     // The parents tab of the student record.
     FEcransParents = &FFamilles->Ajouter(CreerEcransParents(TRegistreClassesCadres::Programme()));
-    auto& cfa = FFamilles->Ajouter(CreerEcransListesProfesseursCFA(TRegistreClassesCadres::Programme()));
+    auto& cfa = FFamilles->Ajouter(
+        CreerEcransListesProfesseursCFA(TRegistreClassesCadres::Programme(), [this] { return ModeleOccupation(); }));
     (void)FFamilles->Ajouter(CreerEcransSuiviHebdomadaireCFA(TRegistreClassesCadres::Programme(), cfa));
     FImpressionListesProfesseursCFA = FairePossede<TImpressionListesProfesseursCFA>(
         TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(), [&cfa] { return cfa.Monde(); });
@@ -993,6 +1000,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FFicheMenus = FairePossede<TFicheMenus>(std::move(contexteMenus));
     TContexteProgrammeCommandesMenus commandes;
     commandes.Base = SourceBaseOuverte();
+    commandes.ModeleOccupation = [this] { return ModeleOccupation(); };
     commandes.Quitter = menus.Quitter;
     commandes.ActiverFenetre = [this](bool AActif) {
         if (FEcranPrincipal)
@@ -1239,7 +1247,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FEcranPrincipal->SurFermetureAcceptee = [this] { Terminer(); };
     InstallerFabriquePublipostage(true);
     SetFichePrincipale(FEcranPrincipal.get(), false);
-    CreerFicheSelection();
+    CreerFicheSelection(SourceBaseOuverte());
     if (FChoixRubriques)
         FChoixRubriques->InstallerReglages(*FicheSelection());
     if (FEcransTypologies)
@@ -1491,6 +1499,7 @@ void TApplicationRiredivod::Finalize()
         if (FOperationsCours)
             RetirerCoursNonPlaces(FOperationsCours->Contexte());
         FEcransDemandes = nullptr;
+        FEcransOccupation = nullptr;
         FImpressionEtatsParticuliers.reset();
         FImpressionServices.reset();
         FImpressionDebutCours.reset();

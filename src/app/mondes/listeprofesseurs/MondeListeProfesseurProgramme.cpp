@@ -100,8 +100,10 @@ TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
         if (const Possede<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
             liste->Retrier();
     };
-    d.ModifierMatieresRessources = [base = &FBase](uint32_t AProfesseur) {
-        if (!ModifierMatieresRessources(*base, {AProfesseur}, TContexteMatieresRessources{}))
+    d.ModifierMatieresRessources = [base = &FBase, tri = FTriMatieres](uint32_t AProfesseur) {
+        TContexteMatieresRessources contexte;
+        contexte.TriMatieres = tri.get();
+        if (!ModifierMatieresRessources(*base, {AProfesseur}, contexte))
             return;
         if (const Possede<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
             liste->MettreAJourLignes(liste->Selection(), true);
