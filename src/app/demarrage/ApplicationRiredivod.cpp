@@ -961,12 +961,12 @@ void TApplicationRiredivod::OuvrirFichierUtilisateurs()
     // Told once, by the start-up's failure, with the reason.
     if (const TStatut s = gestion->OuvrirOuCreerFichier(true); !s)
         throw Exception(demarrage::MsgProblemeFichierProfils() + QLatin1Char('\n') + s.Message());
-    FEnregistrementsUtilisateurs = FairePossede<TEnregistrementsBaseUtilisateurs>(FGestionBaseUtilisateurs);
+    // The session's connected user, who logs into this users base.
+    const IPtr<IGestionUtilisateurConnecte> connecte(CreerPartage<TGestionUtilisateurConnecte>(FGestionBaseUtilisateurs).get());
+    FEnregistrementsUtilisateurs = FairePossede<TEnregistrementsBaseUtilisateurs>(FGestionBaseUtilisateurs, connecte);
     EnregistrerDroitModificationCours();
     EnregistrerImportsUtilisateurs(SourceBaseOuverte());
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IGestionUtilisateurConnecte::IID,
-        IPtr<IInterface>(CreerPartage<TGestionUtilisateurConnecte>(FGestionBaseUtilisateurs).get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, IPtr<IInterface>(connecte.get()));
 }
 
 void TApplicationRiredivod::CreerFichesPrincipales()
@@ -1202,8 +1202,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     environnement.Menus = FFicheMenus.get();
     environnement.Globales = FFicheGlobales.get();
     // The quit question answers Yes by itself when the user turned the confirmations off.
-    environnement.ConfirmerQuitter = [] {
-        return OzmMessage(ConfirmerMessages(), Txt_(u"SupConstVoulez-vous_vraiment_quitter_?6"), QString(),
+    environnement.ConfirmerQuitter = [this] {
+        return OzmMessage(ConfirmerMessages(BaseOuverte()), Txt_(u"SupConstVoulez-vous_vraiment_quitter_?6"), QString(),
                           TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo)
                == mrYes;
     };

@@ -114,7 +114,7 @@ IAffichageListeOV* ListeDuGenre(TypeGenreListe AGenre)
     return InfosListes()[size_t(AGenre)].FInfosListe.get();
 }
 
-TMondeMenus MondeProgramme(TFicheMenus& AMenus)
+TMondeMenus MondeProgramme(TFicheMenus& AMenus, const TSourceBaseMenus& ABase)
 {
     TMondeMenus m;
     m.GenreListe = [] { return GenreListeCourante(); };
@@ -129,7 +129,11 @@ TMondeMenus MondeProgramme(TFicheMenus& AMenus)
         return selection;
     };
     m.TerminerSaisie = [] { return TerminerSaisieDynamique(false); };
-    m.Droits = [] { return DonnerDroitsFonctionnelsUtilisateurConnecte(); };
+    // No rights between bases: every command they guard works on a base.
+    m.Droits = [ABase] {
+        TBaseXiOV* base = ABase ? ABase() : nullptr;
+        return base ? DonnerDroitsFonctionnelsUtilisateurConnecte(*base) : TypeDroitsFonctionnels{};
+    };
     m.MettreAJourLignes = [](TypeGenreListe AGenre) {
         if (IAffichageListeOV* liste = ListeDuGenre(AGenre))
             liste->MettreAJourLignes();
@@ -803,7 +807,7 @@ TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, const T
                                                     TOperationsCoursProgramme AOperations)
 {
     TContexteGestionMenus c;
-    c.Monde = MondeProgramme(AMenus);
+    c.Monde = MondeProgramme(AMenus, ASession.Base);
     c.Placement = PlacementProgramme(ASession.Base, ASurExtraction, AOperations);
     c.Identifiants = IdentifiantsProgramme(ASession);
     c.Echanges = EchangesProgramme(ASession);

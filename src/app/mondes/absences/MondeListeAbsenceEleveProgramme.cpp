@@ -92,11 +92,11 @@ bool TMondeListeAbsenceEleveProgramme::Droit(TypeDroitAbsences ADroit)
 {
     switch (ADroit) {
     case TypeDroitAbsences::ImpressionsOuMails:
-        return DroitUtilisateurImpressionsOuMails();
+        return DroitUtilisateurImpressionsOuMails(FBase);
     case TypeDroitAbsences::EmissionSMS:
-        return DroitUtilisateurActivationEmissionSMS();
+        return DroitUtilisateurActivationEmissionSMS(FBase);
     case TypeDroitAbsences::ModelesMessages:
-        return DroitUtilisateurActivationLettresEtSMSTypes();
+        return DroitUtilisateurActivationLettresEtSMSTypes(FBase);
     }
     return false;
 }
@@ -160,7 +160,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeListeAbsenceEleveProgramme::Fami
 {
     std::vector<std::pair<uint32_t, QString>> r;
     for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Eleves))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(f));
+        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
     return r;
 }
 

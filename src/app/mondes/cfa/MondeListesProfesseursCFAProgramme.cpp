@@ -134,7 +134,7 @@ IAffichageListeOV* TMondeListesProfesseursCFAProgramme::ListeCourante()
 
 bool TMondeListesProfesseursCFAProgramme::DroitQuotites()
 {
-    return DroitUtilisateurEnseignantsOccConsult();
+    return DroitUtilisateurEnseignantsOccConsult(FBase);
 }
 
 bool TMondeListesProfesseursCFAProgramme::AdministrateurProfil()
@@ -296,7 +296,7 @@ bool TMondeListesProfesseursCFAProgramme::ChoisirStatut(uint32_t& AStatut)
 
 bool TMondeListesProfesseursCFAProgramme::ConfirmerStatut(bool& ARepercuter)
 {
-    if (DemanderConfirmationForceeAvecCase(Txt_(u"SupConstConfirmez-vous_cette_modification_?6"),
+    if (DemanderConfirmationForceeAvecCase(&FBase, Txt_(u"SupConstConfirmez-vous_cette_modification_?6"),
                                            Txt_(u"EcrRessoRepercuterApportHebdomadaire"), true)
         != mrYes)
         return false;
@@ -338,7 +338,8 @@ TStatutOu<uint32_t> TMondeListesProfesseursCFAProgramme::CreerProfesseur(const Q
 // whole school year elsewhere.
 void TMondeListesProfesseursCFAProgramme::DetailCours(uint32_t AProfesseur, const QString& ASousFamille)
 {
-    const uint32_t sousFamille = NumeroSousFamilleParNom(ASousFamille, NumeroFamilleParNom(QStringLiteral("CFA")));
+    const uint32_t sousFamille =
+        NumeroSousFamilleParNom(FBase, ASousFamille, NumeroFamilleParNom(FBase, QStringLiteral("CFA")));
     if (sousFamille == 0 || AProfesseur == 0)
         return;
     const bool recap = IdentifiantAffichage() == QLatin1String("CFARECAPANNUEL");

@@ -103,12 +103,12 @@ std::vector<TypeFamilleChoix> TMondeChoixFamilleProgramme::Familles(TypeGenreFam
 
 bool TMondeChoixFamilleProgramme::EstClasse(TypeGenreFamilles AGenre, uint32_t AElement, uint32_t ASousFamille)
 {
-    return NumeroRelationFamille(ASousFamille, AElement, AGenre) != 0;
+    return NumeroRelationFamille(FBase, ASousFamille, AElement, AGenre) != 0;
 }
 
 uint32_t TMondeChoixFamilleProgramme::RangFamilleCourante(TypeGenreFamilles AGenre)
 {
-    return orv::RangFamilleCourante(AGenre);
+    return orv::RangFamilleCourante(&FBase, AGenre);
 }
 
 TStatut TMondeChoixFamilleProgramme::Affecter(TypeGenreFamilles AGenre, const std::vector<uint32_t>& AElements,

@@ -52,7 +52,7 @@ TypeEcritureDispo EcrireDispoViaService(
 
 TypeDroitsFonctionnels TMondeGrilleIndispoProgramme::Droits() const
 {
-    const IPtr<ISourceDroitsUtilisateur> source = SourceDroitsUtilisateurConnecte();
+    const IPtr<ISourceDroitsUtilisateur> source = SourceDroitsUtilisateurConnecte(&FBase);
     return source ? source->DroitsUtilisateurConnecte() : TypeDroitsFonctionnels{};
 }
 

@@ -184,10 +184,10 @@ bool TMondeListeClasseProgramme::ListeSelectionElevesDeployee()
 bool TMondeListeClasseProgramme::Droit(TypeDroitListeClasse ADroit)
 {
     switch (ADroit) {
-    case TypeDroitListeClasse::Creation: return DroitUtilisateurCreationDeDiplome();
-    case TypeDroitListeClasse::Modification: return DroitUtilisateurModificationDeDiplome();
-    case TypeDroitListeClasse::ModificationTD: return DroitUtilisateurModificationDeTD();
-    case TypeDroitListeClasse::Suppression: return DroitUtilisateurSuppressionDeDiplome();
+    case TypeDroitListeClasse::Creation: return DroitUtilisateurCreationDeDiplome(FBase);
+    case TypeDroitListeClasse::Modification: return DroitUtilisateurModificationDeDiplome(FBase);
+    case TypeDroitListeClasse::ModificationTD: return DroitUtilisateurModificationDeTD(FBase);
+    case TypeDroitListeClasse::Suppression: return DroitUtilisateurSuppressionDeDiplome(FBase);
     }
     return false;
 }
@@ -216,7 +216,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeListeClasseProgramme::FamillesDe
 {
     std::vector<std::pair<uint32_t, QString>> r;
     for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Classes))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(f));
+        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
     return r;
 }
 

@@ -73,9 +73,9 @@ TMondeFicheListeEtudiantsProgramme::~TMondeFicheListeEtudiantsProgramme() = defa
 bool TMondeFicheListeEtudiantsProgramme::Droit(TypeDroitListeEtudiants ADroit)
 {
     switch (ADroit) {
-    case TypeDroitListeEtudiants::Creation: return DroitUtilisateurCreationDeEleve();
-    case TypeDroitListeEtudiants::Modification: return DroitUtilisateurModificationDeEleve();
-    case TypeDroitListeEtudiants::Suppression: return DroitUtilisateurSuppressionDeEleve();
+    case TypeDroitListeEtudiants::Creation: return DroitUtilisateurCreationDeEleve(FBase);
+    case TypeDroitListeEtudiants::Modification: return DroitUtilisateurModificationDeEleve(FBase);
+    case TypeDroitListeEtudiants::Suppression: return DroitUtilisateurSuppressionDeEleve(FBase);
     }
     return false;
 }
@@ -127,7 +127,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeFicheListeEtudiantsProgramme::Fa
 {
     std::vector<std::pair<uint32_t, QString>> r;
     for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Eleves))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(f));
+        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
     return r;
 }
 

@@ -120,7 +120,8 @@ TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
     // apprenticeship sub-family named as the column, over the weeks the cell is computed on.
     d.DetailCoursTx = [base = &FBase](uint32_t AProfesseur, const QString& AColonne, const TypeInfosEdition&) {
         const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base);
-        const uint32_t sousFamille = NumeroSousFamilleParNom(AColonne, NumeroFamilleParNom(QStringLiteral("CFA")));
+        const uint32_t sousFamille =
+            NumeroSousFamilleParNom(*base, AColonne, NumeroFamilleParNom(*base, QStringLiteral("CFA")));
         if (AProfesseur == 0 || sousFamille == 0 || parametres == nullptr)
             return;
         AfficherDetailCoursRubrique(*base, sousFamille, parametres->DomaineAffichage(), {AProfesseur});
@@ -183,10 +184,10 @@ int32_t TMondeListeProfesseurProgramme::ApportParDefaut()
 bool TMondeListeProfesseurProgramme::Droit(TypeDroitListeProfesseur ADroit)
 {
     switch (ADroit) {
-    case TypeDroitListeProfesseur::Creation: return DroitUtilisateurCreationDeProf();
-    case TypeDroitListeProfesseur::Modification: return DroitUtilisateurModificationDeProf();
-    case TypeDroitListeProfesseur::Suppression: return DroitUtilisateurSuppressionDeProf();
-    case TypeDroitListeProfesseur::OccupationConsultation: return DroitUtilisateurEnseignantsOccConsult();
+    case TypeDroitListeProfesseur::Creation: return DroitUtilisateurCreationDeProf(FBase);
+    case TypeDroitListeProfesseur::Modification: return DroitUtilisateurModificationDeProf(FBase);
+    case TypeDroitListeProfesseur::Suppression: return DroitUtilisateurSuppressionDeProf(FBase);
+    case TypeDroitListeProfesseur::OccupationConsultation: return DroitUtilisateurEnseignantsOccConsult(FBase);
     case TypeDroitListeProfesseur::AdministrateurProfil: {
         const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
         return droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
@@ -213,7 +214,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeListeProfesseurProgramme::Famill
 {
     std::vector<std::pair<uint32_t, QString>> r;
     for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Professeurs))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(f));
+        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
     return r;
 }
 

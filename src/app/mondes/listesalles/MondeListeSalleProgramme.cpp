@@ -81,10 +81,10 @@ bool TMondeColonnesSallesProgramme::AvecCreation()
 bool TMondeColonnesSallesProgramme::Droit(TypeDroitColonne ADroit)
 {
     switch (ADroit) {
-    case TypeDroitColonne::ModificationDeTD: return DroitUtilisateurModificationDeTD();
-    case TypeDroitColonne::ModificationDeDiplome: return DroitUtilisateurModificationDeDiplome();
-    case TypeDroitColonne::ModificationDeProf: return DroitUtilisateurModificationDeProf();
-    case TypeDroitColonne::ModificationDeSalle: return DroitUtilisateurModificationDeSalle();
+    case TypeDroitColonne::ModificationDeTD: return DroitUtilisateurModificationDeTD(FBase);
+    case TypeDroitColonne::ModificationDeDiplome: return DroitUtilisateurModificationDeDiplome(FBase);
+    case TypeDroitColonne::ModificationDeProf: return DroitUtilisateurModificationDeProf(FBase);
+    case TypeDroitColonne::ModificationDeSalle: return DroitUtilisateurModificationDeSalle(FBase);
     }
     return false;
 }
@@ -268,9 +268,9 @@ void TMondeListeSalleProgramme::BasculerAvecComposantes()
 bool TMondeListeSalleProgramme::Droit(TypeDroitListeSalle ADroit)
 {
     switch (ADroit) {
-    case TypeDroitListeSalle::Creation: return DroitUtilisateurCreationDeSalle();
-    case TypeDroitListeSalle::Modification: return DroitUtilisateurModificationDeSalle();
-    case TypeDroitListeSalle::Suppression: return DroitUtilisateurSuppressionDeSalle();
+    case TypeDroitListeSalle::Creation: return DroitUtilisateurCreationDeSalle(FBase);
+    case TypeDroitListeSalle::Modification: return DroitUtilisateurModificationDeSalle(FBase);
+    case TypeDroitListeSalle::Suppression: return DroitUtilisateurSuppressionDeSalle(FBase);
     }
     return false;
 }
@@ -288,7 +288,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeListeSalleProgramme::FamillesDeS
 {
     std::vector<std::pair<uint32_t, QString>> r;
     for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Salles))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(f));
+        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
     return r;
 }
 
@@ -358,7 +358,7 @@ TStatut TMondeListeSalleProgramme::ModifierAccessibleALaReservation(uint32_t ASa
 // sent to the base through its document service, files opened by the desktop.
 void TMondeListeSalleProgramme::EditerDocumentsJoints(uint32_t ASalle)
 {
-    TContexteDocumentsJoints contexte = ContexteDocumentsJointsParDefaut();
+    TContexteDocumentsJoints contexte = ContexteDocumentsJointsParDefaut(FBase);
     TBaseXiOV* base = &FBase;
     contexte.Base = base;
     contexte.Service = [base] { return DonnerServiceDocumentJoint(base->ListeProxies()); };

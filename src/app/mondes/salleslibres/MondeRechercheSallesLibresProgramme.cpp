@@ -207,7 +207,7 @@ TEtatFicheCoursSalles TMondeRechercheSallesLibresProgramme::EtatFicheCours() con
 
 bool TMondeRechercheSallesLibresProgramme::DroitSallesCoursProteges() const
 {
-    return DroitUtilisateurAccesSallesDesCoursProteges();
+    return DroitUtilisateurAccesSallesDesCoursProteges(FSources.Base);
 }
 
 bool TMondeRechercheSallesLibresProgramme::ModeModification() const
@@ -217,7 +217,7 @@ bool TMondeRechercheSallesLibresProgramme::ModeModification() const
 
 bool TMondeRechercheSallesLibresProgramme::DroitVisualisationReservationSalle() const
 {
-    return DroitUtilisateurVisualisationReservationSalle();
+    return DroitUtilisateurVisualisationReservationSalle(FSources.Base);
 }
 
 // ---- the criteria's sources
