@@ -491,8 +491,10 @@ void TApplicationRiredivod::Initialize()
     // The display engines the launch makes, and the frame of the list-only displays.
     TCreationMoteursAffichage moteurs;
     moteurs.GestionnaireEvenements = [this] { return &MulticastEventsManager(); };
-    moteurs.GroupesParametres = [] { return FairePossede<TGroupesParametres>(MondeArbresParametresProgramme()); };
-    moteurs.GroupesPreference = [] { return FairePossede<TGroupesPreference>(MondeArbresParametresProgramme()); };
+    // The settings trees read the base the program has open through a world they share.
+    const std::shared_ptr<const IMondeArbresParametres> mondeArbres = MondeArbresParametresProgramme(SourceBaseOuverte());
+    moteurs.GroupesParametres = [mondeArbres] { return FairePossede<TGroupesParametres>(mondeArbres); };
+    moteurs.GroupesPreference = [mondeArbres] { return FairePossede<TGroupesPreference>(mondeArbres); };
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
     FFamilles = FairePossede<TFamillesEcrans>(
@@ -1196,11 +1198,14 @@ void TApplicationRiredivod::CreerFichesPrincipales()
                                      },
                                      restaurerExtractionGeneration, SourceBaseOuverte()});
     // The global module is made first so that the window is handed it; it shows nothing.
-    FFicheGlobales = FairePossede<TFicheGlobales>();
+    TContexteFicheGlobales contexteGlobales;
+    contexteGlobales.Base = SourceBaseOuverte();
+    FFicheGlobales = FairePossede<TFicheGlobales>(std::move(contexteGlobales));
     DefinirFicheGlobales(FFicheGlobales.get());
     TEnvironnementEcranPrincipal environnement;
     environnement.Menus = FFicheMenus.get();
     environnement.Globales = FFicheGlobales.get();
+    environnement.Base = SourceBaseOuverte();
     // The quit question answers Yes by itself when the user turned the confirmations off.
     environnement.ConfirmerQuitter = [this] {
         return OzmMessage(ConfirmerMessages(BaseOuverte()), Txt_(u"SupConstVoulez-vous_vraiment_quitter_?6"), QString(),
