@@ -1221,6 +1221,15 @@ void TApplicationRiredivod::CreerFichesPrincipales()
                == mrYes;
     };
     environnement.QuitterBaseCourante = [] { return FermerBaseAvecConfirmation(true); };
+    // The base file's state as the list of open bases knows it: a base may be registered while
+    // it is still being read.
+    environnement.BaseEnregistree = [] { return EstNetBaseAssignee(0); };
+    environnement.BaseChargee = [] { return EstNetBaseChargee(0); };
+    environnement.BaseModifiee = [] { return EstNetBaseChargee(0) && DonnerListeNetBases().NetBaseModifiee(0); };
+    environnement.NomFichierBase = [] {
+        const INetBase* base = EstNetBaseChargee(0) ? DonnerListeNetBases().GetNetBase(0, nullptr) : nullptr;
+        return base ? base->NomFichier() : QString();
+    };
     // The print button follows the print catalogue's answer for the current display, the e-mail
     // button the lists' e-mail command, the SMS button the SMS command's availability, the
     // letters button the current display's letter action.

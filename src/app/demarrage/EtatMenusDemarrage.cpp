@@ -110,8 +110,9 @@ TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<Type
     : FMenus(AMenus), FFicheCours(std::move(AFicheCours)), FCoursDeRessourceActif(std::move(ACoursDeRessourceActif)),
       FObjetDomaine(FairePossede<TObjetDomaineMenus>(*AMenus.TimerException()))
 {
-    TSourceEtatMenus source = TSourceEtatMenus::Programme([] { return DonnerBaseXiOVCourante(); },
-                                                          [] { return DonnerGestionUtilisateurConnecte(); });
+    TSourceEtatMenus source = TSourceEtatMenus::Programme(
+        [] { return TEtatFichierBaseMenus{EstNetBaseAssignee(0), EstNetBaseChargee(0)}; },
+        [] { return DonnerBaseXiOVCourante(); }, [] { return DonnerGestionUtilisateurConnecte(); });
     const auto rassembler = source.Rassembler;
     source.Rassembler = [this, rassembler](TContexteEtatMenus& C) {
         rassembler(C);

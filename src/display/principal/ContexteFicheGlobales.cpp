@@ -29,22 +29,23 @@ namespace orv {
 
 namespace {
 
-TNetBase* NetBaseChargee()
+// The database object of the base the program has open, none between bases.
+TNetBase* NetBaseChargee(const std::function<TBaseXiOV*()>& ABase)
 {
-    if (!EstNetBaseChargee(0))
-        return nullptr;
-    return dynamic_cast<TNetBase*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const TBaseXiOV* base = ABase();
+    return base ? NetBaseDeLaBaseEn<TNetBase>(*base) : nullptr;
 }
 
 // The automatic save's view of the loaded base, made again when the base changes.
 struct TVueSauvegarde
 {
+    std::function<TBaseXiOV*()> BaseOuverte;
     TNetBaseOV* Base = nullptr;
     Possede<TSauvegardeAutomatiqueBaseOV> Vue;
 
     IBaseSauvegardeAutomatique* Donner()
     {
-        auto* base = dynamic_cast<TNetBaseOV*>(NetBaseChargee());
+        auto* base = dynamic_cast<TNetBaseOV*>(NetBaseChargee(BaseOuverte));
         if (base != Base) {
             Vue.reset();
             Base = base;
@@ -71,17 +72,19 @@ void CompleterContexteFicheGlobales(TContexteFicheGlobales& AContexte)
             return application && application->IsModeExclusifInfo(TypeInfoModeExclusif::IME_ExclusifOn);
         };
     if (!c.Session)
-        c.Session = []() -> ISessionDeTravail* {
-            TNetBase* base = NetBaseChargee();
+        c.Session = [baseOuverte]() -> ISessionDeTravail* {
+            TNetBase* base = NetBaseChargee(baseOuverte);
             return base ? base->SessionDeTravail() : nullptr;
         };
     if (!c.EvenementsSession)
-        c.EvenementsSession = []() -> TMulticastEventsManager* {
-            TNetBase* base = NetBaseChargee();
+        c.EvenementsSession = [baseOuverte]() -> TMulticastEventsManager* {
+            TNetBase* base = NetBaseChargee(baseOuverte);
             return base ? base->GestionnaireEvenements() : nullptr;
         };
     if (!c.BaseSauvegarde)
-        c.BaseSauvegarde = [vue = std::make_shared<TVueSauvegarde>()] { return vue->Donner(); };
+        c.BaseSauvegarde = [vue = std::make_shared<TVueSauvegarde>(TVueSauvegarde{baseOuverte, nullptr, nullptr})] {
+            return vue->Donner();
+        };
     if (!c.SauvegardeEnMinutes)
         c.SauvegardeEnMinutes = [] { return OptionsDebug().SauvegardeEnMinutes; };
     if (!c.PremiereDateBase)

@@ -25,16 +25,29 @@ void CompleterEnvironnementEcranPrincipal(TEnvironnementEcranPrincipal& AEnviron
         e.Base = []() -> TBaseXiOV* { return nullptr; };
     if (!e.Moteur)
         e.Moteur = DonnerMoteurAffichage();
-    if (!e.BaseEnregistree)
-        e.BaseEnregistree = [] { return EstNetBaseAssignee(0); };
+    // The base file's state is the base-file manager's to tell (the start-up sets these); left
+    // empty, the window reads what the base it is handed says of itself.
+    const std::function<TBaseXiOV*()> baseOuverte = e.Base;
+    const auto netOuverte = [baseOuverte]() -> const INetBase* {
+        const TBaseXiOV* base = baseOuverte();
+        return base ? NetBaseDeLaBase(*base) : nullptr;
+    };
     if (!e.BaseChargee)
-        e.BaseChargee = [] { return EstNetBaseChargee(0); };
+        e.BaseChargee = [netOuverte] {
+            const INetBase* net = netOuverte();
+            return net && net->GetEstChargee();
+        };
+    if (!e.BaseEnregistree)
+        e.BaseEnregistree = e.BaseChargee;
     if (!e.BaseModifiee)
-        e.BaseModifiee = [] { return EstNetBaseChargee(0) && DonnerListeNetBases().NetBaseModifiee(0); };
+        e.BaseModifiee = [netOuverte] {
+            const INetBase* net = netOuverte();
+            return net && net->GetEstChargee() && net->GetEstModifiee();
+        };
     if (!e.NomFichierBase)
-        e.NomFichierBase = [] {
-            const INetBase* base = EstNetBaseChargee(0) ? DonnerListeNetBases().GetNetBase(0, nullptr) : nullptr;
-            return base ? base->NomFichier() : QString();
+        e.NomFichierBase = [netOuverte] {
+            const INetBase* net = netOuverte();
+            return net ? net->NomFichier() : QString();
         };
     if (!e.TitreFenetre)
         e.TitreFenetre = [] {
@@ -51,12 +64,11 @@ void CompleterEnvironnementEcranPrincipal(TEnvironnementEcranPrincipal& AEnviron
     if (!e.TestsUnitaires)
         e.TestsUnitaires = [] { return TCmdLine::Present(QStringLiteral("UnitTests")); };
     if (!e.QuitterBaseCourante)
-        e.QuitterBaseCourante = [] { return !EstNetBaseChargee(0); };
+        e.QuitterBaseCourante = [baseOuverte] { return baseOuverte() == nullptr; };
     if (!e.Droit)
-        e.Droit = [](TypeDroitRapide ADroit) {
-            // The rights of the connected user of the main base; none while it is not open.
-            const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
-            const TBaseXiOV* base = net ? net->BaseXiOV() : nullptr;
+        e.Droit = [baseOuverte](TypeDroitRapide ADroit) {
+            // The rights of the connected user of the open base; none while no base is open.
+            const TBaseXiOV* base = baseOuverte();
             if (!base)
                 return false;
             switch (ADroit) {
@@ -79,7 +91,8 @@ void CompleterEnvironnementEcranPrincipal(TEnvironnementEcranPrincipal& AEnviron
         e.Calendriers = [base = e.Base](int32_t& ANombre, int32_t& ARang) {
             ANombre = 0;
             ARang = 0;
-            const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+            const TBaseXiOV* ouverte = base();
+            const auto* net = ouverte ? NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(*ouverte) : nullptr;
             const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
             if (!visibilites)
                 return;

@@ -249,7 +249,8 @@ void InitialiserObjetDomaine(const TBaseXiOV* ABase, bool AvecPotentiel, bool Av
         ressource->SurAccederValeurCellule = surValeur;
     }
 
-    if (ABase && ABase->ParametresTemps() && EstNetBaseChargee(0))
+    const INetBase* net = ABase ? NetBaseDeLaBase(*ABase) : nullptr;
+    if (ABase && ABase->ParametresTemps() && net && net->GetEstChargee())
         panneau->SetPremierJourTexte(DateToStr(ABase->ParametresTemps()->PremiereDate(), FormatSettingsFrancais()));
     panneau->SetSur1Chiffre(false);
     panneau->setVisible(visible);

@@ -4,7 +4,7 @@
 // the main window's quick buttons and week-set widget, the menu of displays when the display
 // tree changed, the course creation window, and the main window's position when it moved.
 //
-//   TPasseEtatMenus passe(menus, TSourceEtatMenus::Programme([] { return base; }, [] { return connecte; }));
+//   TPasseEtatMenus passe(menus, TSourceEtatMenus::Programme(etatFichier, [] { return base; }, [] { return connecte; }));
 //   menus.PasseEtatMenus = [&] { passe.Executer(); };
 //
 // What the pass reads and calls outside the menus comes from the source; tests hand fakes.
@@ -28,6 +28,14 @@ struct IGestionUtilisateurConnecte;
 class TEtatMenus;
 class TFicheMenus;
 
+// The base file's state as the base-file manager knows it: registered (it may still be being
+// read) and loaded.
+struct TEtatFichierBaseMenus
+{
+    bool Enregistree = false;
+    bool Chargee = false;
+};
+
 struct TSourceEtatMenus
 {
     // Fills the record (the context flags are computed afterwards); the tables' current
@@ -49,11 +57,12 @@ struct TSourceEtatMenus
     std::function<std::optional<TypeEtatFenetre>()> EtatFenetre;
     std::function<void(const TypeEtatFenetre&)> SauverFenetre;
 
-    // The program's own: the list of open bases, the session, the engine, the lists, the
-    // registry, the rights of the base ABase answers (empty or null: no base, no rights), and the
-    // connected user AUtilisateurConnecte answers (empty or null: none, his password not
-    // changeable).
-    static TSourceEtatMenus Programme(std::function<TBaseXiOV*()> ABase,
+    // The program's own: the base file's state AEtatFichier answers (empty: none registered), the
+    // session, the engine, the lists, the registry, the rights of the base ABase answers (empty
+    // or null: no base, no rights), and the connected user AUtilisateurConnecte answers (empty or
+    // null: none, his password not changeable).
+    static TSourceEtatMenus Programme(std::function<TEtatFichierBaseMenus()> AEtatFichier,
+                                      std::function<TBaseXiOV*()> ABase,
                                       std::function<IPtr<IGestionUtilisateurConnecte>()> AUtilisateurConnecte);
 };
 

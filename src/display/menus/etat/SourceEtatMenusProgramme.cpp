@@ -5,7 +5,6 @@
 #include "display/menus/etat/PasseEtatMenus.h"
 
 #include "controls/listes/SaisieDynamique.h"
-#include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/InfosDynamiques.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -45,11 +44,13 @@ bool MotDePasseModifiableConnecte(const std::function<IPtr<IGestionUtilisateurCo
            base->FXiUtilisateur->TryGet(connecte->GetNumero(), utilisateur) && utilisateur.MDPModifiable;
 }
 
-void RassemblerProgramme(TContexteEtatMenus& C, const std::function<TBaseXiOV*()>& ABase,
+void RassemblerProgramme(TContexteEtatMenus& C, const std::function<TEtatFichierBaseMenus()>& AEtatFichier,
+                         const std::function<TBaseXiOV*()>& ABase,
                          const std::function<IPtr<IGestionUtilisateurConnecte>()>& AUtilisateurConnecte)
 {
-    C.BaseEnregistree = EstNetBaseAssignee(0);
-    C.BaseChargee = C.BaseEnregistree && EstNetBaseChargee(0);
+    const TEtatFichierBaseMenus fichier = AEtatFichier ? AEtatFichier() : TEtatFichierBaseMenus{};
+    C.BaseEnregistree = fichier.Enregistree;
+    C.BaseChargee = C.BaseEnregistree && fichier.Chargee;
     C.ModeAcces = ModeAcces();
     C.LoginEffectue = EstConnecte();
     if (const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs())
@@ -83,12 +84,14 @@ void RassemblerProgramme(TContexteEtatMenus& C, const std::function<TBaseXiOV*()
 
 } // namespace
 
-TSourceEtatMenus TSourceEtatMenus::Programme(std::function<TBaseXiOV*()> ABase,
+TSourceEtatMenus TSourceEtatMenus::Programme(std::function<TEtatFichierBaseMenus()> AEtatFichier,
+                                             std::function<TBaseXiOV*()> ABase,
                                              std::function<IPtr<IGestionUtilisateurConnecte>()> AUtilisateurConnecte)
 {
     TSourceEtatMenus s;
-    s.Rassembler = [base = std::move(ABase), connecte = std::move(AUtilisateurConnecte)](TContexteEtatMenus& C) {
-        RassemblerProgramme(C, base, connecte);
+    s.Rassembler = [fichier = std::move(AEtatFichier), base = std::move(ABase),
+                    connecte = std::move(AUtilisateurConnecte)](TContexteEtatMenus& C) {
+        RassemblerProgramme(C, fichier, base, connecte);
     };
     s.CacherPanneauxEcran = [] {
         TEcranPrincipal* ecran = EcranPrincipal();
