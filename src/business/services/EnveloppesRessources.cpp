@@ -312,7 +312,7 @@ bool SupprimerRessources(const TTableauNumeros& ATableauRessources, TTableauNume
         return true;
     try {
         const IPtr<IResultat> r =
-            enveloppes::ServiceOuvert<R>()->SupprimerTableau(ATableauRessources, KContinuer);
+            ServiceDeLaBaseOuverte<R>()->SupprimerTableau(ATableauRessources, KContinuer);
         if (!r || !r->GetEstUneErreur())
             return true;
         if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()); t && ADestination)
@@ -330,7 +330,7 @@ TStatut ModifierReceptionSMSTableauViaService(const TTableauNumeros& ATableauRes
     if (ATableauRessources.empty())
         return TStatut::Succes();
     try {
-        const IPtr<IResultat> r = enveloppes::ServiceOuvert<P>()->ModifierReceptionSMSTableau(
+        const IPtr<IResultat> r = ServiceDeLaBaseOuverte<P>()->ModifierReceptionSMSTableau(
             ATableauRessources, AAvecReceptionSMS, KRetourSucces);
         if (!r)
             return TStatut::Succes();

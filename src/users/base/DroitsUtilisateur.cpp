@@ -16,7 +16,7 @@ TypeContexteDroits ContexteDroitsCourant()
 {
     TypeContexteDroits c;
     c.Base = DonnerBaseUtilisateurs();
-    const TBaseXi* ouverte = BaseXiOV();
+    const TBaseXi* ouverte = BaseXiOuverte();
     c.EnSimulation = ouverte && ouverte->EnSimulation();
     if (const IPtr<IGestionUtilisateurConnecte> u = DonnerGestionUtilisateurConnecte())
         c.IdentConnecte = u->GetIdent();

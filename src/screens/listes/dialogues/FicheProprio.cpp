@@ -69,26 +69,26 @@ uint32_t NonModifiesSelonResultat(IResultat* AResultat, uint32_t ANombre, QStrin
     return ANombre;
 }
 
-IPtr<IResultat> AppelerServiceProprio(TypeRessourceProprio AGenre, const TTableauNumeros& N, uint32_t C)
+IPtr<IResultat> AppelerServiceProprio(TBaseXiOV& ABase, TypeRessourceProprio AGenre, const TTableauNumeros& N, uint32_t C)
 {
     constexpr TypeOptionOperationTableau o = enveloppes::KOptionTableau;
     switch (AGenre) {
     case TypeRessourceProprio::Matiere:
-        return enveloppes::ServiceOuvert<IServiceMatiere>()->ModifierProprioTableau(N, C, o);
+        return enveloppes::ServiceDe<IServiceMatiere>(ABase)->ModifierProprioTableau(N, C, o);
     case TypeRessourceProprio::Eleve:
-        return enveloppes::ServiceOuvert<IServiceEleve>()->ModifierProprioTableau(N, C, o);
+        return enveloppes::ServiceDe<IServiceEleve>(ABase)->ModifierProprioTableau(N, C, o);
     case TypeRessourceProprio::Ressource:
-        return enveloppes::ServiceOuvert<IServiceRessource>()->ModifierProprioTableau(N, C, o);
+        return enveloppes::ServiceDe<IServiceRessource>(ABase)->ModifierProprioTableau(N, C, o);
     case TypeRessourceProprio::Module:
-        return enveloppes::ServiceOuvert<IServiceModule>()->ModifierProprioTableau(N, C, o);
+        return enveloppes::ServiceDe<IServiceModule>(ABase)->ModifierProprioTableau(N, C, o);
     case TypeRessourceProprio::Cursus:
-        return enveloppes::ServiceOuvert<IServiceCursus>()->ModifierProprioTableau(N, C, o);
+        return enveloppes::ServiceDe<IServiceCursus>(ABase)->ModifierProprioTableau(N, C, o);
     case TypeRessourceProprio::ModeleCours:
-        return enveloppes::ServiceOuvert<IServiceModeleCours>()->ModifierProprietaireTableau(N, C, o);
+        return enveloppes::ServiceDe<IServiceModeleCours>(ABase)->ModifierProprietaireTableau(N, C, o);
     case TypeRessourceProprio::Famille:
-        return enveloppes::ServiceOuvert<IServiceFamille>()->ModifierProprietaireTableau(N, C, o);
+        return enveloppes::ServiceDe<IServiceFamille>(ABase)->ModifierProprietaireTableau(N, C, o);
     case TypeRessourceProprio::Calendrier:
-        return enveloppes::ServiceOuvert<IServiceCalendrier>()->ModifierProprietaireTableau(N, C, o);
+        return enveloppes::ServiceDe<IServiceCalendrier>(ABase)->ModifierProprietaireTableau(N, C, o);
     }
     return {};
 }
@@ -140,7 +140,7 @@ bool ExecuterFicheProprio(QWidget* AListe, TypeRessourceProprio AGenre, const st
 
 } // namespace
 
-uint32_t ModifierProprietaireViaServices(TypeRessourceProprio AGenre, const std::vector<uint32_t>& AElements,
+uint32_t ModifierProprietaireViaServices(TBaseXiOV& ABase, TypeRessourceProprio AGenre, const std::vector<uint32_t>& AElements,
                                          uint32_t ACopie, QString* ARaison)
 {
     if (AElements.empty())
@@ -148,7 +148,7 @@ uint32_t ModifierProprietaireViaServices(TypeRessourceProprio AGenre, const std:
     const uint32_t nombre = uint32_t(AElements.size());
     uint32_t nonModifies = nombre;
     const TStatut statut = StatutDeAppel(MsgEchecSansRaison(), [&] {
-        IPtr<IResultat> r = AppelerServiceProprio(AGenre, AElements, ACopie);
+        IPtr<IResultat> r = AppelerServiceProprio(ABase, AGenre, AElements, ACopie);
         nonModifies = NonModifiesSelonResultat(r.get(), nombre, ARaison);
         return TStatut::Succes();
     });
@@ -278,7 +278,7 @@ void TFicheProprio::BtnValiderClick()
     }
     QString raison;
     FNonModifies = copie == 0 ? uint32_t(elements.size())
-                              : ModifierProprietaireViaServices(TypeDeRessource, elements, copie, &raison);
+                              : ModifierProprietaireViaServices(FMonde.BaseDesElements(), TypeDeRessource, elements, copie, &raison);
     if (attente)
         attente->Masquer();
     if (FNonModifies > 0) {

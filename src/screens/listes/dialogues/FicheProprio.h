@@ -74,7 +74,7 @@ public:
 // Gives the owner (a user copy) to the items through the service of their kind, going on past
 // a refused item: how many were not changed (every one when the call failed as a whole);
 // ARaison receives the service's reason, when it gave one.
-uint32_t ModifierProprietaireViaServices(TypeRessourceProprio AGenre, const std::vector<uint32_t>& AElements,
+uint32_t ModifierProprietaireViaServices(TBaseXiOV& ABase, TypeRessourceProprio AGenre, const std::vector<uint32_t>& AElements,
                                          uint32_t ACopie, QString* ARaison = nullptr);
 
 class TFicheProprio : public TSXSkinFormArrondie
