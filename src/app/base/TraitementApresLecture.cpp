@@ -365,7 +365,7 @@ TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const 
     if (baseCourante && VersionAvantRecopieFamillesParties(AVersionLue)) {
         // The reading goes on with the parts the service refused left as they were; the journal
         // keeps why.
-        const TStatut recopie = RecopierFamillesDesClassesSurLeursParties();
+        const TStatut recopie = RecopierFamillesDesClassesSurLeursParties(ABase);
         const IPtr<IJournauxEvenements> journaux = recopie ? nullptr : DonnerExtension<IJournauxEvenements>();
         if (journaux)
             journaux->TracerEvenement(QStringLiteral("Base"), QStringLiteral("Anomalie"), recopie.Message(), QString(), 1);

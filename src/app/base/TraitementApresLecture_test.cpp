@@ -527,12 +527,12 @@ TEST_F(TraitementApresLecture, FamillesDesClassesCopieesSurLeursPartiesAvant606)
 
     (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(6, 0, 6, 0), false, &Dialogues);
     EXPECT_TRUE(service->ElementsClasses.empty()) << "from 6.0.6 on the parts keep what they have";
-    EXPECT_EQ(NumeroRelationFamille(pro, g1, TypeGenreFamilles::GF_Classes), 0u);
+    EXPECT_EQ(NumeroRelationFamille(B, pro, g1, TypeGenreFamilles::GF_Classes), 0u);
 
     (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(6, 0, 5, 9), false, &Dialogues);
     EXPECT_EQ(service->ElementsClasses, std::vector<uint32_t>{g1}) << "G2 had the family already";
-    EXPECT_NE(NumeroRelationFamille(pro, g1, TypeGenreFamilles::GF_Classes), 0u);
-    EXPECT_NE(NumeroRelationFamille(pro, classe, TypeGenreFamilles::GF_Classes), 0u) << "the class keeps its own";
+    EXPECT_NE(NumeroRelationFamille(B, pro, g1, TypeGenreFamilles::GF_Classes), 0u);
+    EXPECT_NE(NumeroRelationFamille(B, pro, classe, TypeGenreFamilles::GF_Classes), 0u) << "the class keeps its own";
 
     TSetupBaseXi::SetListeProxies(&B, avant);
 }

@@ -37,7 +37,7 @@ TypeDomaine SemaineSeule(uint32_t ASemaine)
 
 void AfficherDetailCoursFiche(TBaseXiOV& ABase, TContexteOperationsCours& AContexte)
 {
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
     if (!parametres || !AContexte.Fiche)
         return;
     const std::vector<uint32_t> cours = ListerCoursFicheSansFilsRedondants(*AContexte.Fiche);
@@ -101,7 +101,7 @@ TContexteDetailPlaceCours ContexteDetailProgramme(TContexteOperationsCours& ACon
 
 void AfficherDetailPlaceCoursProgramme(TBaseXiOV& ABase, TContexteOperationsCours& AContexte, uint32_t ACoursMontre)
 {
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
     if (!parametres || !ABase.XiCours()->Existe(ACoursMontre))
         return;
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
@@ -113,7 +113,7 @@ void AfficherDetailPlacesCoursProgramme(TBaseXiOV& ABase, TContexteOperationsCou
                                         const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines,
                                         bool AAvecCoursSurFerie, bool AAvecCoursNonPlaces)
 {
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
     if (!parametres || ACours.empty() || ACours.size() != ADomaines.size())
         return;
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);

@@ -96,9 +96,9 @@ QString TexteCleCommandes(const QString& ACle)
     return TxtOuDefaut(ACle, i != defauts.end() ? i->second : ACle);
 }
 
-bool ConfirmationsActives()
+bool ConfirmationsActives(const TBaseXiOV* ABase)
 {
-    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(ABase);
     return !parametres || parametres->ConfirmerMessages();
 }
 
@@ -117,7 +117,7 @@ int32_t TDialoguesCommandesMenusProgramme::Message(const QString& ACle, const QS
                                                    TOzMMsgDlgButtons ABoutons, bool AToujours, const QString& ASuite)
 {
     // Confirmations off: a question counts as Yes, an information as OK.
-    if (!AToujours && !ConfirmationsActives())
+    if (!AToujours && !ConfirmationsActives(Base()))
         return (ABoutons & MDBYes) ? mrYes : mrOk;
     const QString titre = ACleTitre.isEmpty() ? QString() : TexteCleCommandes(ACleTitre);
     return DonnerDialoguesApplication().OzmMessage(TexteCleCommandes(ACle) + ASuite, titre, AType, ABoutons);

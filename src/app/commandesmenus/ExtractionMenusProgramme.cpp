@@ -109,7 +109,7 @@ TExtractionMenusProgramme::~TExtractionMenusProgramme() = default;
 void TExtractionMenusProgramme::SurExtraction(const std::function<void(const TContexteExtraction&)>& ATravail)
 {
     TBaseXiOV* base = Base();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base);
     TContexteOperationsCoursProgramme* operations = FOperations ? FOperations() : nullptr;
     if (!base || !parametres || !operations)
         return;
@@ -228,7 +228,7 @@ void TExtractionMenusProgramme::ExtraireEleves(int32_t AMode)
     TBaseXiOV* base = Base();
     if (base == nullptr)
         return;
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base);
     TChoixRessourceEleves choix;
     choix.Rang = parametres ? parametres->RangRessourceEleve() : 0;
     TContexteElevesListes contexte;
@@ -275,7 +275,7 @@ void TExtractionMenusProgramme::ExtraireRessourcesOccupeesPlusDe100()
 {
     SurExtraction([](const TContexteExtraction& C) {
         const TypeGenreListe genre = C.Ecrans.GenreListeCourant();
-        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&C.Base);
         TModeleOccupation* modele = ModeleOccupationDeLaBase(&C.Base);
         if ((genre != TypeGenreListe::GL_Professeur && genre != TypeGenreListe::GL_Classe && genre != TypeGenreListe::GL_Salle)
             || !parametres || !modele)

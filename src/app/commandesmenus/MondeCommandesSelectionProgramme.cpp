@@ -348,7 +348,7 @@ TStatut TMondeCommandesSelectionProgramme::AffecterMatieresEnseignees(const std:
 // other lists only have their changed rows made again.
 void TMondeCommandesSelectionProgramme::Retrier(C AChamp)
 {
-    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase);
     if (parametres && ListeARetrierApresCommande(GenreListe(), AChamp, parametres->TriAffichage))
         FRetriAttendu = true;
 }

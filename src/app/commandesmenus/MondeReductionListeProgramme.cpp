@@ -43,13 +43,13 @@ std::optional<TypeGroupeUtilisateurs> GroupeDIdent(uint32_t AIdent)
 
 bool TMondeReductionListeProgramme::FiltrageDonneesActif() const
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(Base());
     return p != nullptr && p->FiltrageDonneesActif();
 }
 
 void TMondeReductionListeProgramme::SetFiltrageDonneesActif(bool AValeur)
 {
-    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+    if (TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(Base()))
         p->SetFiltrageDonneesActif(AValeur);
 }
 

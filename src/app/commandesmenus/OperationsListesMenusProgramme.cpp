@@ -266,7 +266,7 @@ void TOperationsListesMenusProgramme::ModifierPromotionsEleves()
     if (base == nullptr)
         return;
     const std::vector<uint32_t> eleves = InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.CopierVersTableau();
-    TMondeSelectionPromoEtudiantBase monde(*base, DonnerParametresUtilisateur());
+    TMondeSelectionPromoEtudiantBase monde(*base, ParametresUtilisateurDeLaBase(base));
     bool confirme = false;
     OuvrirSelectionPromoEtudiant(monde, eleves, confirme);
 }

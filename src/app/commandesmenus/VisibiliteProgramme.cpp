@@ -22,12 +22,12 @@ TContexteVisibilite ContexteVisibiliteProgramme(TBaseXiOV* ABase, std::function<
     c.Matieres = TableVisibiliteElements(*net, TypeElementVisible::Matiere);
     c.Cursus = TableVisibiliteElements(*net, TypeElementVisible::Cursus);
     c.Modules = TableVisibiliteModules(*net);
-    c.FiltrageActif = [] {
-        const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    c.FiltrageActif = [ABase] {
+        const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(ABase);
         return p != nullptr && p->FiltrageDonneesActif();
     };
-    c.SemainesUtilisateur = [] {
-        const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    c.SemainesUtilisateur = [ABase] {
+        const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(ABase);
         return p != nullptr ? p->DomaineAffichage() : DomainePlein;
     };
     c.RedessinerAffichage = std::move(ARedessiner);

@@ -59,7 +59,8 @@ TEST(ColonnesListeCoursBaseOuverte, ColonneDeplaceeRetrouveeDansLaListeDeCours)
     // Between bases: nothing applied, nothing visible.
     {
         TControleCoursEssai controle;
-        EXPECT_FALSE(AppliquerColonnesListeCoursProgramme(controle, TypeEnumereListe::ListeAffichageCours, Classe, false));
+        EXPECT_FALSE(
+            AppliquerColonnesListeCoursProgramme(nullptr, controle, TypeEnumereListe::ListeAffichageCours, Classe, false));
         EXPECT_TRUE(ColonnesCoursVisiblesProgramme(TypeEnumereListe::ListeAffichageCours).EstVide());
     }
 
@@ -88,8 +89,9 @@ TEST(ColonnesListeCoursBaseOuverte, ColonneDeplaceeRetrouveeDansLaListeDeCours)
     TControleCoursEssai controle;
     bool appliquee = false;
     TypeEnsembleColonnesCours visibles;
-    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
-        appliquee = AppliquerColonnesListeCoursProgramme(controle, TypeEnumereListe::ListeAffichageCours, Classe, false);
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        appliquee =
+            AppliquerColonnesListeCoursProgramme(&ABase, controle, TypeEnumereListe::ListeAffichageCours, Classe, false);
         visibles = ColonnesCoursVisiblesProgramme(TypeEnumereListe::ListeAffichageCours);
     });
     ASSERT_TRUE(programme.BaseOuverte);

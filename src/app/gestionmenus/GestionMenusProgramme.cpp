@@ -195,13 +195,13 @@ ISessionDeTravail* SessionDeTravailProgramme()
 // What both calculation windows read of the program: the active period's weeks, the user's
 // fixed-course splitting, the refresh of the current display.
 template <class C>
-void RemplirContexteCalculProgramme(C& AContexte, TContexteOperationsCours& AOperations)
+void RemplirContexteCalculProgramme(TBaseXiOV& ABase, C& AContexte, TContexteOperationsCours& AOperations)
 {
     AContexte.Session = SessionDeTravailProgramme();
     IParametresOperationsCours* parametres = &AOperations.Parametres;
     AContexte.DomainePeriodeActive = [parametres] { return parametres->DomaineAffichage(); };
-    AContexte.FractionnerCoursFixes = [] {
-        const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    AContexte.FractionnerCoursFixes = [base = &ABase] {
+        const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(base);
         return p != nullptr && p->FractionnerCoursFixes();
     };
     IEcransOperationsCours* ecrans = &AOperations.Ecrans;
@@ -214,9 +214,9 @@ void OuvrirFicheSolutioneur(TContexteOperationsCoursProgramme& AProgramme, TBase
     TFenetreFicheCoursMenus fiche(AProgramme.Ecrans().FicheCours());
     TContexteFicheSolutioneur c;
     c.FicheCours = &fiche;
-    RemplirContexteCalculProgramme(c, operations);
-    c.DefinirFractionnerCoursFixes = [](bool AValeur) {
-        if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+    RemplirContexteCalculProgramme(ABase, c, operations);
+    c.DefinirFractionnerCoursFixes = [base = &ABase](bool AValeur) {
+        if (TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(base))
             p->SetFractionnerCoursFixes(AValeur);
     };
     TFicheSolutioneur fenetre(ABase, c);
@@ -231,13 +231,13 @@ void OuvrirFicheCalcul(TBaseXiOV& ABase, TContexteOperationsCoursProgramme& APro
     TEnvironnementVerificationProgramme environnement(*base, [&AProgramme] { return AProgramme.FicheCours(); });
     TContexteFicheCalcul c;
     c.FicheCours = &fiche;
-    RemplirContexteCalculProgramme(c, operations);
-    c.PlacementAutoAvecResoluteur = [] {
-        const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    RemplirContexteCalculProgramme(ABase, c, operations);
+    c.PlacementAutoAvecResoluteur = [base] {
+        const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(base);
         return p != nullptr && p->PlacementAutoAvecResoluteur();
     };
-    c.ArretSur1erEchec = [] {
-        const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    c.ArretSur1erEchec = [base] {
+        const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(base);
         return p != nullptr && p->ArretSur1erEchec();
     };
     c.CoursFiche = [&environnement] { return environnement.ListerCoursFicheSansFilsRedondants(); };
@@ -258,9 +258,9 @@ void OuvrirFicheCalcul(TBaseXiOV& ABase, TContexteOperationsCoursProgramme& APro
     // The settings tabs: the calculation's own placement page (its fixed-courses switch updates
     // the window's counters), and the establishment pages the program registered by class name.
     TFicheCalcul* fenetreCalcul = nullptr;
-    c.CreerPageOnglet = [&fenetreCalcul](const QString& AId, QWidget* AParent) -> QWidget* {
+    c.CreerPageOnglet = [&fenetreCalcul, base](const QString& AId, QWidget* AParent) -> QWidget* {
         if (AId == QLatin1String("Preference")) {
-            TParametresUtilisateur* u = DonnerParametresUtilisateur();
+            TParametresUtilisateur* u = ParametresUtilisateurDeLaBase(base);
             if (!u)
                 return nullptr;
             TContextePreferencePlacement p;
@@ -361,8 +361,9 @@ TPlacementMenus PlacementProgramme(const TSourceBaseMenus& ABase, const TSurExtr
             ecran->RafraichirCouleurs();
     };
     p.AffichageServicesCourant = [] { return AffichageServicesMontre(); };
-    p.PersonnaliserListe = [](int32_t AGenre, bool AListeServices) {
-        OuvrirPersonnalisationDesListesProgramme(TypeEnumereListe(uint8_t(AGenre)), AListeServices);
+    p.PersonnaliserListe = [ABase](int32_t AGenre, bool AListeServices) {
+        if (TBaseXiOV* base = ABase ? ABase() : nullptr)
+            OuvrirPersonnalisationDesListesProgramme(*base, TypeEnumereListe(uint8_t(AGenre)), AListeServices);
     };
     p.FocusSurListeCourante = [] {
         IAffichageListeOV* liste = ListeDuGenre(GenreListeCourante());
@@ -373,9 +374,9 @@ TPlacementMenus PlacementProgramme(const TSourceBaseMenus& ABase, const TSurExtr
     p.AfficherInfoAffichage = [] { (void)AfficherFicheDebugAffichage(EcranPrincipal()); };
     // The planning configuration window on the user's settings and block lines of the open base,
     // its pages and parts as the grid's mode wants them.
-    p.ConfigurerPlanning = [](TypeGenreRessourceEx AGenre, TypeFonctionnementGrille,
-                              const TOngletsConfigurationPlanning& AOnglets) {
-        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    p.ConfigurerPlanning = [ABase](TypeGenreRessourceEx AGenre, TypeFonctionnementGrille,
+                                   const TOngletsConfigurationPlanning& AOnglets) {
+        TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(ABase ? ABase() : nullptr);
         auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
         TXiInfoAfficheePlanning* infos = net ? InfosAfficheesPlanning(*net) : nullptr;
         if (!parametres || !infos)

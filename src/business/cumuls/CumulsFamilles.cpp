@@ -51,12 +51,12 @@ const TypeCumulFamille* CumulNomme(TBaseXiOV& ABase, bool ASurRessource, const Q
     TXiCumulFamille* table = CumulsFamilles();
     if (!table)
         return nullptr;
-    const uint32_t famille = NumeroFamilleParNom(AFamille);
+    const uint32_t famille = NumeroFamilleParNom(ABase, AFamille);
     if (famille == 0)
         return nullptr;
     uint32_t rubrique = 0;
     if (ARubrique) {
-        rubrique = NumeroSousFamilleParNom(*ARubrique, famille);
+        rubrique = NumeroSousFamilleParNom(ABase, *ARubrique, famille);
         if (rubrique == 0)
             return nullptr;
     }
@@ -117,7 +117,7 @@ void PreparerFamillesCumulees(TBaseXiOV& ABase)
     familles.clear();
     if (!ABase.ParametresConfiguration() || !ABase.ParametresConfiguration()->FActivationCFA)
         return;
-    const uint32_t cfa = NumeroFamilleParNomEtGenre(QStringLiteral("CFA"), TypeGenreFamilles::GF_Matieres);
+    const uint32_t cfa = NumeroFamilleParNomEtGenre(ABase, QStringLiteral("CFA"), TypeGenreFamilles::GF_Matieres);
     if (cfa != 0)
         familles.push_back(cfa);
 }
@@ -241,7 +241,8 @@ void CumulerCoursCourant(TBaseXiOV& ABase, uint32_t AProfesseur, uint32_t AMatie
         c.CumulAnnuelPondere += ADureeAnnuellePonderee;
         table->ModifierArticle(n, c);
 
-        if (famille != ABase.XiFamille()->FNumeroFamilleCFA || NomSousFamilleDeNumero(rubrique) != QStringLiteral("T1"))
+        if (famille != ABase.XiFamille()->FNumeroFamilleCFA
+            || NomSousFamilleDeNumero(ABase, rubrique) != QStringLiteral("T1"))
             continue;
         double coefficient = 0;
         TypeMatiere matiere;

@@ -1,7 +1,6 @@
 #include "business/effectifs/CoursSemaines.h"
 
 #include "business/effectifs/EffectifCalcule.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/parcours/Parcours.h"
@@ -23,21 +22,20 @@ namespace {
 
 IMarquageDomaineModifie* GMarquage = nullptr;
 
-// The marking through the resource service's client wrapper.
+// The marking through the resource service's client wrapper of the base being marked.
 class TMarquageViaService : public IMarquageDomaineModifie
 {
 public:
+    explicit TMarquageViaService(TBaseXiOV& ABase) : FBase(ABase) {}
+
     bool MettreAJourDomaineModifie(uint32_t ANumeroRessource, bool AAjout, const TypeDomaine& ADomaine) override
     {
-        return MettreAJourDomaineModifieViaService(BaseOVCourante(), ANumeroRessource, AAjout, ADomaine).EstSucces();
+        return MettreAJourDomaineModifieViaService(FBase, ANumeroRessource, AAjout, ADomaine).EstSucces();
     }
-};
 
-IMarquageDomaineModifie& Marquage()
-{
-    static TMarquageViaService viaService;
-    return GMarquage ? *GMarquage : viaService;
-}
+private:
+    TBaseXiOV& FBase;
+};
 
 bool EstPlace(TypeEtatCours AEtat)
 {
@@ -235,8 +233,10 @@ void MarquerRelationCourante(TBaseXiOV& ABase, const TypeDemandeMarquage& ADeman
         return;
     const TypeDomaine semaines =
         ADemande.Mode == 1 ? r->Contenu.DomaineRelation : (r->Contenu.DomaineRelation & ADemande.Domaine);
+    TMarquageViaService viaService(ABase);
+    IMarquageDomaineModifie& marquage = GMarquage ? *GMarquage : viaService;
     for (uint32_t n : RessourcesApparentees(ABase, r->Contenu.NumeroRessource, AvecParties))
-        (void)Marquage().MettreAJourDomaineModifie(n, true, semaines);
+        (void)marquage.MettreAJourDomaineModifie(n, true, semaines);
 }
 
 } // namespace

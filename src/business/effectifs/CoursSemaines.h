@@ -30,8 +30,8 @@ struct TypeDemandeMarquage
     TypeDomaine Domaine;
 };
 
-// What the marking calls of the resource service: by default its client wrapper
-// (MettreAJourDomaineModifieViaService); false on a refusal, which the marking ignores.
+// What the marking calls of the resource service: by default its client wrapper over the base
+// being marked (MettreAJourDomaineModifieViaService); false on a refusal, which the marking ignores.
 class IMarquageDomaineModifie
 {
 public:

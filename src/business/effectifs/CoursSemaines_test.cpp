@@ -3,6 +3,7 @@
 #include "business/effectifs/EffectifCalcule.h"
 #include "business/effectifs/Module.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/ServicesEssai.h"
 #include "core/trace/PublisherStd.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/cours/Cours.h"
@@ -169,6 +170,40 @@ TEST_F(CoursSemaines, MarquageDesSemainesModifiees)
     TCours::MarquerRessourcesDeRelation(B, relation, {1, TypeDomaine()}, true);
     EXPECT_EQ(marquage.Marquees[salle], S(1, 10));
     EXPECT_EQ(marquage.Marquees.size(), 1u);
+}
+
+// Without a hook installed the marking goes through the resource service's wrapper over the base
+// it marks: whether the weeks are sent at all is that base's publication tracking, not the current
+// base's.
+TEST_F(CoursSemaines, LeMarquageParDefautSuitLaBaseMarquee)
+{
+    const struct
+    {
+        const char* Nom;
+        bool SuiviCourante, SuiviSeconde;
+        int32_t Appels;
+    } cas[] = {
+        {"suivi sur la base marquée seule", false, true, 1},
+        {"suivi sur la base courante seule", true, false, 0},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        test::TBaseEssaiSeconde seconde(F);
+        TBaseXiOV& s = *seconde.Base;
+        test::TServicesEssai servicesCourante, servicesSeconde;
+        servicesCourante.EnregistrerTout();
+        servicesCourante.Attacher(F.Base);
+        servicesSeconde.EnregistrerTout();
+        servicesSeconde.Attacher(&s);
+        B.ParametresConfiguration()->FSuiviModificationPageHTML = k.SuiviCourante;
+        s.ParametresConfiguration()->FSuiviModificationPageHTML = k.SuiviSeconde;
+        const uint32_t salle = seconde.Salle(QStringLiteral("101"));
+        const uint32_t cours = seconde.Cours(P::CoursSimple, E::Pose, 5, 2, S(1, 10));
+        seconde.RelationCours(cours, salle, S(1, 10));
+
+        TCours::MarquerRessourcesDuCours(s, cours, {0, S(5, 20)}, false);
+        EXPECT_EQ(servicesCourante.NombreAppels() + servicesSeconde.NombreAppels(), k.Appels);
+    }
 }
 
 } // namespace

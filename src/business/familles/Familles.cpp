@@ -1,7 +1,6 @@
 #include "business/familles/Familles.h"
 
 #include "business/familles/Messages.h"
-#include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "core/objet/TypeVersion.h"
 #include "core/serialisation/StatutResultat.h"
@@ -22,28 +21,28 @@ namespace orv {
 
 namespace {
 
-TXiFamille* TableFamilles()
+TXiFamille* TableFamilles(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiFamille();
+    return ABase.XiFamille();
 }
-TXiSousFamille* TableSousFamilles()
+TXiSousFamille* TableSousFamilles(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiSousFamille();
+    return ABase.XiSousFamille();
 }
-TXiRelationFamille* TableRelationsFamille()
+TXiRelationFamille* TableRelationsFamille(TBaseXiOV& ABase)
 {
-    return BaseOVCourante().XiRelationFamille();
+    return ABase.XiRelationFamille();
 }
 
-IPtr<IServiceFamille> ServiceFamilleOuvert()
+IPtr<IServiceFamille> ServiceFamilleOuvert(TBaseXiOV& ABase)
 {
-    return DonnerServiceFamille(BaseOVCourante().ListeProxies());
+    return DonnerServiceFamille(ABase.ListeProxies());
 }
 
 // The families of the kind in name order.
-std::vector<uint32_t> FamillesDuGenreParNom(TypeGenreFamilles AGenre)
+std::vector<uint32_t> FamillesDuGenreParNom(TBaseXiOV& ABase, TypeGenreFamilles AGenre)
 {
-    TXiFamille* t = TableFamilles();
+    TXiFamille* t = TableFamilles(ABase);
     std::vector<uint32_t> r;
     for (uint32_t n : t->FIndexParNom->NumerosArticles())
         if (t->EstUneFamilleDuGenre(n, AGenre))
@@ -52,9 +51,9 @@ std::vector<uint32_t> FamillesDuGenreParNom(TypeGenreFamilles AGenre)
 }
 
 // The family of exactly that name (case counted), 0 when none.
-uint32_t FamilleDeNomExact(const QString& ANom)
+uint32_t FamilleDeNomExact(TBaseXiOV& ABase, const QString& ANom)
 {
-    TXiFamille* t = TableFamilles();
+    TXiFamille* t = TableFamilles(ABase);
     for (uint32_t n : t->FIndexParNom->NumerosArticles()) {
         TypeFamille f;
         if (t->TryGet(n, f) && f.Nom == ANom)
@@ -85,32 +84,31 @@ uint32_t NombreDePositifs(const std::vector<uint32_t>& ANumeros)
 }
 
 // The relations of a family in the order of (family, sub-family).
-std::vector<uint32_t> RelationsDeFamille(uint32_t ANumeroFamille)
+std::vector<uint32_t> RelationsDeFamille(TBaseXiOV& ABase, uint32_t ANumeroFamille)
 {
-    return TableRelationsFamille()->NumerosArticlesDeFamilleNumero(ANumeroFamille);
+    return TableRelationsFamille(ABase)->NumerosArticlesDeFamilleNumero(ANumeroFamille);
 }
 
-bool SousFamilleRefereeParDemande(uint32_t ANumeroSousFamille)
+bool SousFamilleRefereeParDemande(TBaseXiOV& ABase, uint32_t ANumeroSousFamille)
 {
-    return !BaseOVCourante()
-                .XiRelationDemandeReservationSousFamille()
+    return !ABase.XiRelationDemandeReservationSousFamille()
                 ->NumerosArticlesDeSousFamilleNumero(ANumeroSousFamille)
                 .empty();
 }
 
-bool SousFamilleNonSupprimableParTable(uint32_t ANumeroSousFamille)
+bool SousFamilleNonSupprimableParTable(TBaseXiOV& ABase, uint32_t ANumeroSousFamille)
 {
     try {
-        return !TableSousFamilles()->EstSupprimable(ANumeroSousFamille);
+        return !TableSousFamilles(ABase)->EstSupprimable(ANumeroSousFamille);
     } catch (const Exception&) {
         return true;
     }
 }
 
-bool FamilleNonSupprimableParTable(uint32_t ANumeroFamille)
+bool FamilleNonSupprimableParTable(TBaseXiOV& ABase, uint32_t ANumeroFamille)
 {
     try {
-        return !TableFamilles()->EstSupprimable(ANumeroFamille);
+        return !TableFamilles(ABase)->EstSupprimable(ANumeroFamille);
     } catch (const Exception&) {
         return true;
     }
@@ -168,64 +166,65 @@ QString MsgFamilleCreeeIntrouvable() { return QStringLiteral("L'article créé e
 
 } // namespace
 
-TStatut CreerFamille(TypeGenreFamilles AGenre, const QString& ANom)
+TStatut CreerFamille(TBaseXiOV& ABase, TypeGenreFamilles AGenre, const QString& ANom)
 {
     return StatutDeAppel(MsgServiceFamillesSansRaison(), [&] {
         uint32_t numero = 0;
-        ServiceFamilleOuvert()->Creer(TypeGenresFamilles{AGenre}, ANom, numero);
-        return TableFamilles()->_Courant()->Acceder(numero) ? TStatut::Succes()
+        ServiceFamilleOuvert(ABase)->Creer(TypeGenresFamilles{AGenre}, ANom, numero);
+        return TableFamilles(ABase)->_Courant()->Acceder(numero) ? TStatut::Succes()
                                                             : TStatut::Echec(MsgFamilleCreeeIntrouvable());
     });
 }
 
-TStatut FamilleAjouterSousFamilleAElement(uint32_t ANumeroSousFamille, uint32_t ANumeroElement,
+TStatut FamilleAjouterSousFamilleAElement(TBaseXiOV& ABase, uint32_t ANumeroSousFamille, uint32_t ANumeroElement,
                                           TypeGenreFamilles AGenre)
 {
     return StatutDeAppel(MsgServiceFamillesSansRaison(), [&] {
         uint32_t numero = 0;
-        ServiceFamilleOuvert()->AjouterSousFamilleAElement(ANumeroSousFamille, AGenre, ANumeroElement, numero);
-        return TableRelationsFamille()->_Courant()->Acceder(numero) ? TStatut::Succes()
+        ServiceFamilleOuvert(ABase)->AjouterSousFamilleAElement(ANumeroSousFamille, AGenre, ANumeroElement, numero);
+        return TableRelationsFamille(ABase)->_Courant()->Acceder(numero) ? TStatut::Succes()
                                                                     : TStatut::Echec(MsgFamilleCreeeIntrouvable());
     });
 }
 
-TStatut FamilleAffecterSousFamillesElements(const TNumerosFamille& AElements, const TNumerosFamille& AVertes,
+TStatut FamilleAffecterSousFamillesElements(TBaseXiOV& ABase, const TNumerosFamille& AElements,
+                                            const TNumerosFamille& AVertes,
                                             const TNumerosFamille& AGrises, TypeGenreFamilles AGenre)
 {
     return StatutDeAppel(MsgServiceFamillesSansRaison(), [&] {
-        const IPtr<IResultat> r = ServiceFamilleOuvert()->AffecterSousFamillesElements(
+        const IPtr<IResultat> r = ServiceFamilleOuvert(ABase)->AffecterSousFamillesElements(
             AGenre, AElements, AVertes, AGrises, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         return StatutDeResultat(r.get(), MsgServiceFamillesSansRaison());
     });
 }
 
-TStatut FamilleSupprimerRelations(const TNumerosFamille& ARelations)
+TStatut FamilleSupprimerRelations(TBaseXiOV& ABase, const TNumerosFamille& ARelations)
 {
     if (ARelations.empty())
         return TStatut::Succes();
     return StatutDeAppel(MsgServiceFamillesSansRaison(), [&] {
-        const IPtr<IResultat> r = ServiceFamilleOuvert()->SupprimerTableauRelationsFamille(
+        const IPtr<IResultat> r = ServiceFamilleOuvert(ABase)->SupprimerTableauRelationsFamille(
             ARelations, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         return StatutDeResultat(r.get(), MsgServiceFamillesSansRaison());
     });
 }
 
-TStatut ModifierPublicationFamille(uint32_t ANumeroFamille, bool AValeur)
+TStatut ModifierPublicationFamille(TBaseXiOV& ABase, uint32_t ANumeroFamille, bool AValeur)
 {
     return StatutDeAppel(MsgServiceFamillesSansRaison(), [&] {
-        ServiceFamilleOuvert()->ModifierPublication(ANumeroFamille, AValeur);
+        ServiceFamilleOuvert(ABase)->ModifierPublication(ANumeroFamille, AValeur);
         return TStatut::Succes();
     });
 }
 
-TStatut SupprimerFamilles(const TNumerosFamille& AFamilles, TNumerosFamille* ANonSupprimees)
+TStatut SupprimerFamilles(TBaseXiOV& ABase, const TNumerosFamille& AFamilles, TNumerosFamille* ANonSupprimees)
 {
     if (AFamilles.empty())
         return TStatut::Succes();
     const QString sansRaison = MsgServiceFamillesSansRaison();
     return StatutDeAppel(sansRaison, [&] {
         const IPtr<IResultat> r =
-            ServiceFamilleOuvert()->SupprimerTableau(AFamilles, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+            ServiceFamilleOuvert(ABase)->SupprimerTableau(AFamilles, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         if (ANonSupprimees && r && r->GetEstUneErreur())
             if (IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()))
                 *ANonSupprimees = t->Echecs();
@@ -235,124 +234,126 @@ TStatut SupprimerFamilles(const TNumerosFamille& AFamilles, TNumerosFamille* ANo
 
 // ---- families
 
-bool AccederFamilleParNom(const QString& ANom, TypeGenreFamilles AGenre)
+bool AccederFamilleParNom(TBaseXiOV& ABase, const QString& ANom, TypeGenreFamilles AGenre)
 {
-    const uint32_t n = FamilleDeNomExact(ANom);
-    if (n == 0 || !TableFamilles()->EstUneFamilleDuGenre(n, AGenre))
+    const uint32_t n = FamilleDeNomExact(ABase, ANom);
+    if (n == 0 || !TableFamilles(ABase)->EstUneFamilleDuGenre(n, AGenre))
         return false;
-    return TableFamilles()->_Courant()->Acceder(n);
+    return TableFamilles(ABase)->_Courant()->Acceder(n);
 }
 
-uint32_t NumeroFamilleParNom(const QString& ANom)
+uint32_t NumeroFamilleParNom(TBaseXiOV& ABase, const QString& ANom)
 {
-    return FamilleDeNomExact(ANom);
+    return FamilleDeNomExact(ABase, ANom);
 }
 
-uint32_t NumeroFamilleParNomEtGenre(const QString& ANom, TypeGenreFamilles AGenre)
+uint32_t NumeroFamilleParNomEtGenre(TBaseXiOV& ABase, const QString& ANom, TypeGenreFamilles AGenre)
 {
-    const uint32_t n = FamilleDeNomExact(ANom);
-    return n != 0 && TableFamilles()->EstUneFamilleDuGenre(n, AGenre) ? n : 0;
+    const uint32_t n = FamilleDeNomExact(ABase, ANom);
+    return n != 0 && TableFamilles(ABase)->EstUneFamilleDuGenre(n, AGenre) ? n : 0;
 }
 
-bool ExisteFamilleDeGenre(TypeGenreFamilles AGenre)
+bool ExisteFamilleDeGenre(TBaseXiOV& ABase, TypeGenreFamilles AGenre)
 {
-    return PremiereFamilleDeGenre(AGenre) != 0;
+    return PremiereFamilleDeGenre(ABase, AGenre) != 0;
 }
 
-uint32_t PremiereFamilleDeGenre(TypeGenreFamilles AGenre)
+uint32_t PremiereFamilleDeGenre(TBaseXiOV& ABase, TypeGenreFamilles AGenre)
 {
-    const std::vector<uint32_t> f = FamillesDuGenreParNom(AGenre);
+    const std::vector<uint32_t> f = FamillesDuGenreParNom(ABase, AGenre);
     return f.empty() ? 0 : f.front();
 }
 
-void PositionnerSurFamilleDeRang(uint32_t ARang, TypeGenreFamilles AGenre)
+void PositionnerSurFamilleDeRang(TBaseXiOV& ABase, uint32_t ARang, TypeGenreFamilles AGenre)
 {
-    const std::vector<uint32_t> f = FamillesDuGenreParNom(AGenre);
+    const std::vector<uint32_t> f = FamillesDuGenreParNom(ABase, AGenre);
     if (f.empty())
         return;
     const size_t i = ARang == 0 ? 0 : std::min<size_t>(ARang, f.size()) - 1;
-    TableFamilles()->_Courant()->Acceder(f[i]);
+    TableFamilles(ABase)->_Courant()->Acceder(f[i]);
 }
 
-bool AccederFamilleDeRangPourGenre(uint32_t ARang, TypeGenreFamilles AGenre)
+bool AccederFamilleDeRangPourGenre(TBaseXiOV& ABase, uint32_t ARang, TypeGenreFamilles AGenre)
 {
-    const std::vector<uint32_t> f = FamillesDuGenreParNom(AGenre);
+    const std::vector<uint32_t> f = FamillesDuGenreParNom(ABase, AGenre);
     if (ARang == 0 || ARang > f.size())
         return false;
-    TGestionCourant<TypeFamille>* c = TableFamilles()->_Courant();
+    TGestionCourant<TypeFamille>* c = TableFamilles(ABase)->_Courant();
     return c->Acceder(f[ARang - 1]) && !c->Contenu.Nom.isEmpty();
 }
 
-uint32_t RangFamilleCouranteDansGenre(TypeGenreFamilles AGenre)
+uint32_t RangFamilleCouranteDansGenre(TBaseXiOV& ABase, TypeGenreFamilles AGenre)
 {
-    const uint32_t courante = TableFamilles()->_Courant()->Numero();
-    const std::vector<uint32_t> f = FamillesDuGenreParNom(AGenre);
+    const uint32_t courante = TableFamilles(ABase)->_Courant()->Numero();
+    const std::vector<uint32_t> f = FamillesDuGenreParNom(ABase, AGenre);
     const auto it = std::find(f.begin(), f.end(), courante);
     return courante == 0 || it == f.end() ? 0 : uint32_t(it - f.begin()) + 1;
 }
 
-bool ParcourirFamillesDeGenre(TypeGenreFamilles AGenre, const TMethodeParcours& AMethode, void* AParametre,
+bool ParcourirFamillesDeGenre(TBaseXiOV& ABase, TypeGenreFamilles AGenre, const TMethodeParcours& AMethode,
+                              void* AParametre,
                               bool AbSauver)
 {
-    TGestionCourant_* c = TableFamilles()->_Courant();
-    const std::vector<uint32_t> f = FamillesDuGenreParNom(AGenre);
+    TGestionCourant_* c = TableFamilles(ABase)->_Courant();
+    const std::vector<uint32_t> f = FamillesDuGenreParNom(ABase, AGenre);
     if (!AbSauver)
         return ParcourirNumeros(c, f, AMethode, AParametre);
     TGardeCurseur garde(c);
     return ParcourirNumeros(c, f, AMethode, AParametre);
 }
 
-uint32_t ListerFamillesDeGenre(TypeGenreFamilles AGenre, TNumerosFamille& AFamilles)
+uint32_t ListerFamillesDeGenre(TBaseXiOV& ABase, TypeGenreFamilles AGenre, TNumerosFamille& AFamilles)
 {
     AFamilles.clear();
-    TXiFamille* t = TableFamilles();
+    TXiFamille* t = TableFamilles(ABase);
     for (uint32_t n : t->IndexCreation()->NumerosArticles())
         if (t->EstUneFamilleDuGenre(n, AGenre))
             AFamilles.push_back(n);
     return NombreDePositifs(AFamilles);
 }
 
-QString NomFamille(uint32_t ANumeroFamille)
+QString NomFamille(TBaseXiOV& ABase, uint32_t ANumeroFamille)
 {
     TypeFamille f;
-    return ANumeroFamille != 0 && TableFamilles()->TryGet(ANumeroFamille, f) ? f.Nom : QString();
+    return ANumeroFamille != 0 && TableFamilles(ABase)->TryGet(ANumeroFamille, f) ? f.Nom : QString();
 }
 
-QString NomFamilleCourante()
+QString NomFamilleCourante(TBaseXiOV& ABase)
 {
-    TGestionCourant<TypeFamille>* c = TableFamilles()->_Courant();
+    TGestionCourant<TypeFamille>* c = TableFamilles(ABase)->_Courant();
     return c->Numero() != 0 ? c->Contenu.Nom : QString();
 }
 
-QString NomFamilleDeNumero(uint32_t ANumeroFamille)
+QString NomFamilleDeNumero(TBaseXiOV& ABase, uint32_t ANumeroFamille)
 {
-    TGestionCourant<TypeFamille>* c = TableFamilles()->_Courant();
+    TGestionCourant<TypeFamille>* c = TableFamilles(ABase)->_Courant();
     TGardeCurseur garde(c);
     return ANumeroFamille != 0 && c->Acceder(ANumeroFamille) ? c->Contenu.Nom : QString();
 }
 
-TypeGenresFamilles GenresFamille(uint32_t ANumeroFamille)
+TypeGenresFamilles GenresFamille(TBaseXiOV& ABase, uint32_t ANumeroFamille)
 {
     TypeFamille f;
-    return ANumeroFamille != 0 && TableFamilles()->TryGet(ANumeroFamille, f) ? f.Genres : TypeGenresFamilles{};
+    return ANumeroFamille != 0 && TableFamilles(ABase)->TryGet(ANumeroFamille, f) ? f.Genres : TypeGenresFamilles{};
 }
 
 // ---- relations
 
-uint32_t NumeroRelationFamille(uint32_t ANumeroSousFamille, uint32_t ANumeroElement, TypeGenreFamilles AGenre)
+uint32_t NumeroRelationFamille(TBaseXiOV& ABase, uint32_t ANumeroSousFamille, uint32_t ANumeroElement,
+                               TypeGenreFamilles AGenre)
 {
-    const uint32_t famille = NumeroFamilleDeSousFamille(ANumeroSousFamille);
+    const uint32_t famille = NumeroFamilleDeSousFamille(ABase, ANumeroSousFamille);
     if (famille == 0)
         return 0;
-    return TableRelationsFamille()->NumeroArticleDElementFamilleGenreEtSousFamille(ANumeroElement, famille, AGenre,
+    return TableRelationsFamille(ABase)->NumeroArticleDElementFamilleGenreEtSousFamille(ANumeroElement, famille, AGenre,
                                                                                   ANumeroSousFamille);
 }
 
-void ListerRelationsFamilleDeGenre(TypeGenreFamilles AGenre, TNumerosFamille& ARelations)
+void ListerRelationsFamilleDeGenre(TBaseXiOV& ABase, TypeGenreFamilles AGenre, TNumerosFamille& ARelations)
 {
     ARelations.clear();
-    TXiRelationFamille* t = TableRelationsFamille();
-    TXiFamille* familles = TableFamilles();
+    TXiRelationFamille* t = TableRelationsFamille(ABase);
+    TXiFamille* familles = TableFamilles(ABase);
     for (uint32_t n : t->IndexCreation()->NumerosArticles()) {
         TypeRelationFamille r;
         if (t->TryGet(n, r) && familles->EstUneFamilleDuGenre(r.NumeroFamille, AGenre))
@@ -360,35 +361,37 @@ void ListerRelationsFamilleDeGenre(TypeGenreFamilles AGenre, TNumerosFamille& AR
     }
 }
 
-bool ParcourirRelationsDeFamille(uint32_t ANumeroFamille, const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirRelationsDeFamille(TBaseXiOV& ABase, uint32_t ANumeroFamille, const TMethodeParcours& AMethode,
+                                 void* AParametre)
 {
-    TGestionCourant_* c = TableRelationsFamille()->_Courant();
+    TGestionCourant_* c = TableRelationsFamille(ABase)->_Courant();
     TGardeCurseur garde(c);
-    return ParcourirNumeros(c, RelationsDeFamille(ANumeroFamille), AMethode, AParametre);
+    return ParcourirNumeros(c, RelationsDeFamille(ABase, ANumeroFamille), AMethode, AParametre);
 }
 
-bool ParcourirRelationsDeFamilleCourante(const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirRelationsDeFamilleCourante(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre)
 {
-    return ParcourirRelationsDeFamille(TableFamilles()->_Courant()->Numero(), AMethode, AParametre);
+    return ParcourirRelationsDeFamille(ABase, TableFamilles(ABase)->_Courant()->Numero(), AMethode, AParametre);
 }
 
-bool ParcourirRelationsDeSousFamilleCourante(const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirRelationsDeSousFamilleCourante(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre)
 {
-    const uint32_t sf = TableSousFamilles()->_Courant()->Numero();
+    const uint32_t sf = TableSousFamilles(ABase)->_Courant()->Numero();
     if (sf == 0)
         return false;
-    TGestionCourant_* c = TableRelationsFamille()->_Courant();
+    TGestionCourant_* c = TableRelationsFamille(ABase)->_Courant();
     TGardeCurseur garde(c);
-    return ParcourirNumeros(c, TableRelationsFamille()->NumerosArticlesDeSousFamilleNumero(sf), AMethode, AParametre);
+    return ParcourirNumeros(c, TableRelationsFamille(ABase)->NumerosArticlesDeSousFamilleNumero(sf), AMethode,
+                            AParametre);
 }
 
 // ---- sub-families
 
-uint32_t NumeroSousFamilleParNom(const QString& ANom, uint32_t ANumeroFamille)
+uint32_t NumeroSousFamilleParNom(TBaseXiOV& ABase, const QString& ANom, uint32_t ANumeroFamille)
 {
     if (ANumeroFamille == 0)
         return 0;
-    TXiSousFamille* t = TableSousFamilles();
+    TXiSousFamille* t = TableSousFamilles(ABase);
     for (uint32_t n : t->NumerosArticlesDeFamilleNumero(ANumeroFamille)) {
         TypeSousFamille s;
         if (t->TryGet(n, s) && s.Nom == ANom)
@@ -397,23 +400,23 @@ uint32_t NumeroSousFamilleParNom(const QString& ANom, uint32_t ANumeroFamille)
     return 0;
 }
 
-bool AccederSousFamilleParNom(const QString& ANom, uint32_t ANumeroFamille)
+bool AccederSousFamilleParNom(TBaseXiOV& ABase, const QString& ANom, uint32_t ANumeroFamille)
 {
-    const uint32_t n = NumeroSousFamilleParNom(ANom, ANumeroFamille);
-    return n != 0 && TableSousFamilles()->_Courant()->Acceder(n);
+    const uint32_t n = NumeroSousFamilleParNom(ABase, ANom, ANumeroFamille);
+    return n != 0 && TableSousFamilles(ABase)->_Courant()->Acceder(n);
 }
 
-bool PositionnerSurSousFamilleDeRang(uint32_t ARang, uint32_t ANumeroFamille)
+bool PositionnerSurSousFamilleDeRang(TBaseXiOV& ABase, uint32_t ARang, uint32_t ANumeroFamille)
 {
-    const std::vector<uint32_t> s = TableSousFamilles()->NumerosArticlesDeFamilleNumero(ANumeroFamille);
+    const std::vector<uint32_t> s = TableSousFamilles(ABase)->NumerosArticlesDeFamilleNumero(ANumeroFamille);
     if (ARang == 0 || ARang > s.size())
         return false;
-    return TableSousFamilles()->_Courant()->Acceder(s[ARang - 1]);
+    return TableSousFamilles(ABase)->_Courant()->Acceder(s[ARang - 1]);
 }
 
-uint32_t SousFamilleDeRang(uint32_t ARang, uint32_t ANumeroFamille)
+uint32_t SousFamilleDeRang(TBaseXiOV& ABase, uint32_t ARang, uint32_t ANumeroFamille)
 {
-    const std::vector<uint32_t> s = TableSousFamilles()->NumerosArticlesDeFamilleNumero(ANumeroFamille);
+    const std::vector<uint32_t> s = TableSousFamilles(ABase)->NumerosArticlesDeFamilleNumero(ANumeroFamille);
     if (s.empty())
         return 0;
     if (ARang == 0 || ARang > s.size())
@@ -421,70 +424,72 @@ uint32_t SousFamilleDeRang(uint32_t ARang, uint32_t ANumeroFamille)
     return s[ARang - 1];
 }
 
-bool ParcourirSousFamillesDeFamille(uint32_t ANumeroFamille, const TMethodeParcours& AMethode, void* AParametre,
+bool ParcourirSousFamillesDeFamille(TBaseXiOV& ABase, uint32_t ANumeroFamille, const TMethodeParcours& AMethode,
+                                    void* AParametre,
                                     bool AbSauver)
 {
-    TGestionCourant_* c = TableSousFamilles()->_Courant();
-    const std::vector<uint32_t> s = TableSousFamilles()->NumerosArticlesDeFamilleNumero(ANumeroFamille);
+    TGestionCourant_* c = TableSousFamilles(ABase)->_Courant();
+    const std::vector<uint32_t> s = TableSousFamilles(ABase)->NumerosArticlesDeFamilleNumero(ANumeroFamille);
     if (!AbSauver)
         return ParcourirNumeros(c, s, AMethode, AParametre);
     TGardeCurseur garde(c);
     return ParcourirNumeros(c, s, AMethode, AParametre);
 }
 
-bool ParcourirSousFamillesDeFamilleCourante(const TMethodeParcours& AMethode, void* AParametre)
+bool ParcourirSousFamillesDeFamilleCourante(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void* AParametre)
 {
-    return ParcourirSousFamillesDeFamille(TableFamilles()->_Courant()->Numero(), AMethode, AParametre, true);
+    return ParcourirSousFamillesDeFamille(ABase, TableFamilles(ABase)->_Courant()->Numero(), AMethode, AParametre,
+                                          true);
 }
 
-uint32_t NombreSousFamillesDeFamille(uint32_t ANumeroFamille)
+uint32_t NombreSousFamillesDeFamille(TBaseXiOV& ABase, uint32_t ANumeroFamille)
 {
-    if (ANumeroFamille == 0 || !TableFamilles()->Existe(ANumeroFamille))
+    if (ANumeroFamille == 0 || !TableFamilles(ABase)->Existe(ANumeroFamille))
         return 0;
-    return uint32_t(TableSousFamilles()->NumerosArticlesDeFamilleNumero(ANumeroFamille).size());
+    return uint32_t(TableSousFamilles(ABase)->NumerosArticlesDeFamilleNumero(ANumeroFamille).size());
 }
 
-uint32_t NombreSousFamillesDeFamilleCourante()
+uint32_t NombreSousFamillesDeFamilleCourante(TBaseXiOV& ABase)
 {
-    return NombreSousFamillesDeFamille(TableFamilles()->_Courant()->Numero());
+    return NombreSousFamillesDeFamille(ABase, TableFamilles(ABase)->_Courant()->Numero());
 }
 
-uint32_t NombreTotalSousFamillesDeGenre(TypeGenreFamilles AGenre)
+uint32_t NombreTotalSousFamillesDeGenre(TBaseXiOV& ABase, TypeGenreFamilles AGenre)
 {
     uint32_t total = 0;
-    for (uint32_t f : FamillesDuGenreParNom(AGenre))
-        total += NombreSousFamillesDeFamille(f);
+    for (uint32_t f : FamillesDuGenreParNom(ABase, AGenre))
+        total += NombreSousFamillesDeFamille(ABase, f);
     return total;
 }
 
-uint32_t NombreMaxSousFamillesDeGenre(TypeGenreFamilles AGenre)
+uint32_t NombreMaxSousFamillesDeGenre(TBaseXiOV& ABase, TypeGenreFamilles AGenre)
 {
     uint32_t m = 0;
-    for (uint32_t f : FamillesDuGenreParNom(AGenre))
-        m = std::max(m, NombreSousFamillesDeFamille(f));
+    for (uint32_t f : FamillesDuGenreParNom(ABase, AGenre))
+        m = std::max(m, NombreSousFamillesDeFamille(ABase, f));
     return m;
 }
 
-uint32_t RangSousFamille(uint32_t ANumeroSousFamille)
+uint32_t RangSousFamille(TBaseXiOV& ABase, uint32_t ANumeroSousFamille)
 {
-    const uint32_t famille = NumeroFamilleDeSousFamille(ANumeroSousFamille);
+    const uint32_t famille = NumeroFamilleDeSousFamille(ABase, ANumeroSousFamille);
     if (famille == 0)
         return 0;
-    const std::vector<uint32_t> s = TableSousFamilles()->NumerosArticlesDeFamilleNumero(famille);
+    const std::vector<uint32_t> s = TableSousFamilles(ABase)->NumerosArticlesDeFamilleNumero(famille);
     const auto it = std::find(s.begin(), s.end(), ANumeroSousFamille);
     return it == s.end() ? 0 : uint32_t(it - s.begin()) + 1;
 }
 
-uint32_t NumeroFamilleDeSousFamille(uint32_t ANumeroSousFamille)
+uint32_t NumeroFamilleDeSousFamille(TBaseXiOV& ABase, uint32_t ANumeroSousFamille)
 {
     TypeSousFamille s;
-    return ANumeroSousFamille != 0 && TableSousFamilles()->TryGet(ANumeroSousFamille, s) ? s.NumeroFamille : 0;
+    return ANumeroSousFamille != 0 && TableSousFamilles(ABase)->TryGet(ANumeroSousFamille, s) ? s.NumeroFamille : 0;
 }
 
-QString NomSousFamilleDeNumero(uint32_t ANumeroSousFamille)
+QString NomSousFamilleDeNumero(TBaseXiOV& ABase, uint32_t ANumeroSousFamille)
 {
     TypeSousFamille s;
-    return ANumeroSousFamille != 0 && TableSousFamilles()->TryGet(ANumeroSousFamille, s) ? s.Nom : QString();
+    return ANumeroSousFamille != 0 && TableSousFamilles(ABase)->TryGet(ANumeroSousFamille, s) ? s.Nom : QString();
 }
 
 bool SousFamillesCorrespondent(const TNumerosFamille& ADetenues, const TNumerosFamille& AVoulues, bool AbToutes)
@@ -498,80 +503,82 @@ bool SousFamillesCorrespondent(const TNumerosFamille& ADetenues, const TNumerosF
                     : std::any_of(AVoulues.begin(), AVoulues.end(), detenue);
 }
 
-bool RessourceCorrespondAuxSousFamilles(uint32_t ANumeroRessource, const TNumerosFamille& AVoulues, bool AbToutes)
+bool RessourceCorrespondAuxSousFamilles(TBaseXiOV& ABase, uint32_t ANumeroRessource, const TNumerosFamille& AVoulues,
+                                        bool AbToutes)
 {
     if (AVoulues.empty())
         return true;
     TypeRessource r;
-    if (!BaseOVCourante().XiRessource()->TryGet(ANumeroRessource, r))
+    if (!ABase.XiRessource()->TryGet(ANumeroRessource, r))
         return false;
-    const std::vector<uint32_t> detenues = TableRelationsFamille()->NumerosSousFamillesDElementNumeroEtGenre(
+    const std::vector<uint32_t> detenues = TableRelationsFamille(ABase)->NumerosSousFamillesDElementNumeroEtGenre(
         ANumeroRessource, GenreFamillesDeGenreRessource(r.Genre));
     return SousFamillesCorrespondent(detenues, AVoulues, AbToutes);
 }
 
 // ---- usage
 
-bool SousFamilleEstUtilisee(uint32_t ANumeroSousFamille)
+bool SousFamilleEstUtilisee(TBaseXiOV& ABase, uint32_t ANumeroSousFamille)
 {
-    return SousFamilleNonSupprimableParTable(ANumeroSousFamille)
-           || !TableRelationsFamille()->NumerosArticlesDeSousFamilleNumero(ANumeroSousFamille).empty()
-           || SousFamilleRefereeParDemande(ANumeroSousFamille);
+    return SousFamilleNonSupprimableParTable(ABase, ANumeroSousFamille)
+           || !TableRelationsFamille(ABase)->NumerosArticlesDeSousFamilleNumero(ANumeroSousFamille).empty()
+           || SousFamilleRefereeParDemande(ABase, ANumeroSousFamille);
 }
 
-bool SousFamilleCouranteEstUtilisee()
+bool SousFamilleCouranteEstUtilisee(TBaseXiOV& ABase)
 {
-    return SousFamilleEstUtilisee(TableSousFamilles()->_Courant()->Numero());
+    return SousFamilleEstUtilisee(ABase, TableSousFamilles(ABase)->_Courant()->Numero());
 }
 
-bool SousFamilleNonSupprimable(uint32_t ANumeroSousFamille)
+bool SousFamilleNonSupprimable(TBaseXiOV& ABase, uint32_t ANumeroSousFamille)
 {
-    return SousFamilleNonSupprimableParTable(ANumeroSousFamille) || SousFamilleRefereeParDemande(ANumeroSousFamille);
+    return SousFamilleNonSupprimableParTable(ABase, ANumeroSousFamille)
+           || SousFamilleRefereeParDemande(ABase, ANumeroSousFamille);
 }
 
-bool FamilleEstUtilisee(uint32_t ANumeroFamille)
+bool FamilleEstUtilisee(TBaseXiOV& ABase, uint32_t ANumeroFamille)
 {
-    if (FamilleNonSupprimableParTable(ANumeroFamille))
+    if (FamilleNonSupprimableParTable(ABase, ANumeroFamille))
         return true;
-    for (uint32_t s : TableSousFamilles()->NumerosArticlesDeFamilleNumero(ANumeroFamille))
-        if (SousFamilleEstUtilisee(s))
+    for (uint32_t s : TableSousFamilles(ABase)->NumerosArticlesDeFamilleNumero(ANumeroFamille))
+        if (SousFamilleEstUtilisee(ABase, s))
             return true;
-    return !RelationsDeFamille(ANumeroFamille).empty();
+    return !RelationsDeFamille(ABase, ANumeroFamille).empty();
 }
 
-bool FamilleNonSupprimable(uint32_t ANumeroFamille)
+bool FamilleNonSupprimable(TBaseXiOV& ABase, uint32_t ANumeroFamille)
 {
-    if (FamilleNonSupprimableParTable(ANumeroFamille))
+    if (FamilleNonSupprimableParTable(ABase, ANumeroFamille))
         return true;
-    for (uint32_t s : TableSousFamilles()->NumerosArticlesDeFamilleNumero(ANumeroFamille))
-        if (SousFamilleNonSupprimable(s))
+    for (uint32_t s : TableSousFamilles(ABase)->NumerosArticlesDeFamilleNumero(ANumeroFamille))
+        if (SousFamilleNonSupprimable(ABase, s))
             return true;
     return false;
 }
 
-bool FamilleCouranteEstUtilisee()
+bool FamilleCouranteEstUtilisee(TBaseXiOV& ABase)
 {
-    return FamilleEstUtilisee(TableFamilles()->_Courant()->Numero());
+    return FamilleEstUtilisee(ABase, TableFamilles(ABase)->_Courant()->Numero());
 }
 
-bool FamilleCouranteNonSupprimable()
+bool FamilleCouranteNonSupprimable(TBaseXiOV& ABase)
 {
-    return FamilleNonSupprimable(TableFamilles()->_Courant()->Numero());
+    return FamilleNonSupprimable(ABase, TableFamilles(ABase)->_Courant()->Numero());
 }
 
 // ---- operations
 
-TypeMessageSuppressionFamilles MessageSuppressionFamilles(const TNumerosFamille& AFamilles)
+TypeMessageSuppressionFamilles MessageSuppressionFamilles(TBaseXiOV& ABase, const TNumerosFamille& AFamilles)
 {
     TypeMessageSuppressionFamilles m;
     uint32_t nonSupprimables = 0, utilisees = 0;
     for (uint32_t f : AFamilles) {
-        if (FamilleNonSupprimable(f)) {
+        if (FamilleNonSupprimable(ABase, f)) {
             ++nonSupprimables;
             continue;
         }
         m.ASupprimer.push_back(f);
-        if (FamilleEstUtilisee(f))
+        if (FamilleEstUtilisee(ABase, f))
             ++utilisees;
     }
     const QString ligne = QStringLiteral("\r\n");
@@ -608,11 +615,11 @@ bool VersionAvantRecopieFamillesParties(const TypeVersion& AVersion)
     return AVersion.EstInferieureANumeros(6, 0, 6, 0, 3);
 }
 
-TStatut RecopierFamillesDesClassesSurLeursParties()
+TStatut RecopierFamillesDesClassesSurLeursParties(TBaseXiOV& ABase)
 {
     int32_t refusees = 0;
     TStatut premierRefus;
-    TBaseXiOV& b = BaseOVCourante();
+    TBaseXiOV& b = ABase;
     TXiRelationFamille* relations = b.XiRelationFamille();
     TXiRessource* ressources = b.XiRessource();
     TGardeCurseur garde{relations->_Courant()};
@@ -628,7 +635,7 @@ TStatut RecopierFamillesDesClassesSurLeursParties()
                                                                            TypeGenreFamilles::GF_Classes,
                                                                            r.NumeroSousFamille)
                 == 0)
-                if (TStatut s = FamilleAjouterSousFamilleAElement(r.NumeroSousFamille, partie,
+                if (TStatut s = FamilleAjouterSousFamilleAElement(ABase, r.NumeroSousFamille, partie,
                                                                   TypeGenreFamilles::GF_Classes);
                     !s) {
                     // The copy goes on for the other parts; the refusals are told once at the end.

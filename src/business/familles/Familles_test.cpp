@@ -21,6 +21,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace orv {
 namespace test {
 
@@ -88,49 +90,73 @@ public:
     QStringList Appels;
 };
 
-// The empty open base with the family service in its service list and the message boxes.
-class TBaseFamillesEssai : public TBaseEssaiVide
+// Families, sub-families and relations written straight into a base's tables.
+uint32_t FamilleDansBase(TBaseXiOV& ABase, const QString& ANom, std::initializer_list<TypeGenreFamilles> AGenres)
+{
+    TypeFamille f;
+    ABase.XiFamille()->InitialiserArticle(f);
+    f.Nom = ANom;
+    f.Genres = TypeGenresFamilles(AGenres);
+    return ABase.XiFamille()->CreerCS(f);
+}
+uint32_t SousFamilleDansBase(TBaseXiOV& ABase, uint32_t AFamille, const QString& ANom)
+{
+    TypeSousFamille s;
+    ABase.XiSousFamille()->InitialiserArticle(s);
+    s.NumeroFamille = AFamille;
+    s.Nom = ANom;
+    return ABase.XiSousFamille()->CreerCS(s);
+}
+uint32_t ClasserDansBase(TBaseXiOV& ABase, uint32_t AElement, TypeGenreFamilles AGenre, uint32_t ASousFamille)
+{
+    TypeRelationFamille r;
+    r.NumeroElement = AElement;
+    r.GenreFamille = AGenre;
+    r.NumeroSousFamille = ASousFamille;
+    r.NumeroFamille = ABase.XiSousFamille()->Get(ASousFamille).NumeroFamille;
+    return ABase.XiRelationFamille()->CreerCS(r);
+}
+
+// The family service (the fake above) in a base's service list, for as long as the object lives.
+class TServiceFamilleDansBase
 {
 public:
-    TBaseFamillesEssai()
+    explicit TServiceFamilleDansBase(TBaseXiOV* ABase) : FBase(ABase)
     {
-        Service->Base = Base;
-        TSetupBaseXi::SetListeProxies(Base, &Liste);
+        Service->Base = ABase;
+        TSetupBaseXi::SetListeProxies(ABase, &Liste);
         IPtr<TProxyServiceLocal> p = CreerPartage<TProxyServiceLocal>();
         p->SetService(IServiceFamille::IID);
         p->SetServiceImpl(static_cast<IServiceFamille*>(Service.get()));
         Liste.DefinirProxy(IServiceFamille::IID, p.get());
     }
-    ~TBaseFamillesEssai() { TSetupBaseXi::SetListeProxies(Base, nullptr); }
-
-    uint32_t Famille(const QString& ANom, std::initializer_list<TypeGenreFamilles> AGenres)
-    {
-        TypeFamille f;
-        Base->XiFamille()->InitialiserArticle(f);
-        f.Nom = ANom;
-        f.Genres = TypeGenresFamilles(AGenres);
-        return Base->XiFamille()->CreerCS(f);
-    }
-    uint32_t SousFamille(uint32_t AFamille, const QString& ANom)
-    {
-        TypeSousFamille s;
-        Base->XiSousFamille()->InitialiserArticle(s);
-        s.NumeroFamille = AFamille;
-        s.Nom = ANom;
-        return Base->XiSousFamille()->CreerCS(s);
-    }
-    uint32_t Classer(uint32_t AElement, TypeGenreFamilles AGenre, uint32_t ASousFamille)
-    {
-        TypeRelationFamille r;
-        r.NumeroElement = AElement;
-        r.GenreFamille = AGenre;
-        r.NumeroSousFamille = ASousFamille;
-        r.NumeroFamille = Base->XiSousFamille()->Get(ASousFamille).NumeroFamille;
-        return Base->XiRelationFamille()->CreerCS(r);
-    }
+    ~TServiceFamilleDansBase() { TSetupBaseXi::SetListeProxies(FBase, nullptr); }
+    TServiceFamilleDansBase(const TServiceFamilleDansBase&) = delete;
+    TServiceFamilleDansBase& operator=(const TServiceFamilleDansBase&) = delete;
 
     TListeProxiesServicesInvocables Liste;
     IPtr<TServiceFamilleEssai> Service{CreerPartage<TServiceFamilleEssai>()};
+
+private:
+    TBaseXiOV* FBase;
+};
+
+// The empty open base with the family service in its service list and the message boxes.
+class TBaseFamillesEssai : public TBaseEssaiVide
+{
+public:
+    uint32_t Famille(const QString& ANom, std::initializer_list<TypeGenreFamilles> AGenres)
+    {
+        return FamilleDansBase(*Base, ANom, AGenres);
+    }
+    uint32_t SousFamille(uint32_t AFamille, const QString& ANom) { return SousFamilleDansBase(*Base, AFamille, ANom); }
+    uint32_t Classer(uint32_t AElement, TypeGenreFamilles AGenre, uint32_t ASousFamille)
+    {
+        return ClasserDansBase(*Base, AElement, AGenre, ASousFamille);
+    }
+
+    TServiceFamilleDansBase Services{Base};
+    IPtr<TServiceFamilleEssai>& Service = Services.Service;
     TDialoguesEssai Dialogues;
 };
 
@@ -167,31 +193,31 @@ protected:
 TEST_F(Familles, LesFamillesDUnGenreSeTrouventParNomEtParRang)
 {
     // Name order among the families of classes: Filières, Niveaux.
-    EXPECT_EQ(NumeroFamilleParNom(QStringLiteral("Niveaux")), Niveaux);
-    EXPECT_EQ(NumeroFamilleParNom(QStringLiteral("niveaux")), 0u) << "the name is matched exactly";
-    EXPECT_EQ(NumeroFamilleParNomEtGenre(QStringLiteral("Niveaux"), GF::GF_Salles), 0u);
-    EXPECT_EQ(PremiereFamilleDeGenre(GF::GF_Classes), Filieres);
-    EXPECT_FALSE(ExisteFamilleDeGenre(GF::GF_Cours));
+    EXPECT_EQ(NumeroFamilleParNom(B(), QStringLiteral("Niveaux")), Niveaux);
+    EXPECT_EQ(NumeroFamilleParNom(B(), QStringLiteral("niveaux")), 0u) << "the name is matched exactly";
+    EXPECT_EQ(NumeroFamilleParNomEtGenre(B(), QStringLiteral("Niveaux"), GF::GF_Salles), 0u);
+    EXPECT_EQ(PremiereFamilleDeGenre(B(), GF::GF_Classes), Filieres);
+    EXPECT_FALSE(ExisteFamilleDeGenre(B(), GF::GF_Cours));
 
-    EXPECT_FALSE(AccederFamilleParNom(QStringLiteral("Niveaux"), GF::GF_Salles));
-    ASSERT_TRUE(AccederFamilleParNom(QStringLiteral("Niveaux"), GF::GF_Classes));
+    EXPECT_FALSE(AccederFamilleParNom(B(), QStringLiteral("Niveaux"), GF::GF_Salles));
+    ASSERT_TRUE(AccederFamilleParNom(B(), QStringLiteral("Niveaux"), GF::GF_Classes));
     EXPECT_EQ(Courante(), Niveaux);
-    EXPECT_EQ(RangFamilleCouranteDansGenre(GF::GF_Classes), 2u);
-    EXPECT_EQ(RangFamilleCouranteDansGenre(GF::GF_Salles), 0u) << "a family of another kind has no rank";
+    EXPECT_EQ(RangFamilleCouranteDansGenre(B(), GF::GF_Classes), 2u);
+    EXPECT_EQ(RangFamilleCouranteDansGenre(B(), GF::GF_Salles), 0u) << "a family of another kind has no rank";
 
-    EXPECT_TRUE(AccederFamilleDeRangPourGenre(1, GF::GF_Classes));
+    EXPECT_TRUE(AccederFamilleDeRangPourGenre(B(), 1, GF::GF_Classes));
     EXPECT_EQ(Courante(), Filieres);
-    EXPECT_FALSE(AccederFamilleDeRangPourGenre(3, GF::GF_Classes));
-    PositionnerSurFamilleDeRang(9, GF::GF_Classes);
+    EXPECT_FALSE(AccederFamilleDeRangPourGenre(B(), 3, GF::GF_Classes));
+    PositionnerSurFamilleDeRang(B(), 9, GF::GF_Classes);
     EXPECT_EQ(Courante(), Niveaux) << "fewer families: the last one";
 
     Numeros creation;
-    EXPECT_EQ(ListerFamillesDeGenre(GF::GF_Classes, creation), 2u);
+    EXPECT_EQ(ListerFamillesDeGenre(B(), GF::GF_Classes, creation), 2u);
     EXPECT_EQ(creation, (Numeros{Niveaux, Filieres})) << "creation order";
-    EXPECT_EQ(NomFamille(Batiments), QStringLiteral("Bâtiments"));
-    EXPECT_EQ(NomFamille(999), QString());
-    EXPECT_TRUE(GenresFamille(999).EstVide());
-    EXPECT_EQ(NomFamilleDeNumero(Batiments), QStringLiteral("Bâtiments"));
+    EXPECT_EQ(NomFamille(B(), Batiments), QStringLiteral("Bâtiments"));
+    EXPECT_EQ(NomFamille(B(), 999), QString());
+    EXPECT_TRUE(GenresFamille(B(), 999).EstVide());
+    EXPECT_EQ(NomFamilleDeNumero(B(), Batiments), QStringLiteral("Bâtiments"));
     EXPECT_EQ(Courante(), Niveaux) << "NomFamilleDeNumero puts the cursor back";
 }
 
@@ -199,11 +225,11 @@ TEST_F(Familles, LesParcoursSArretentEtRemettentLeCurseur)
 {
     ASSERT_TRUE(B().XiFamille()->_Courant()->Acceder(Batiments));
     QStringList vus;
-    const bool arret = ParcourirFamillesDeGenre(
+    const bool arret = ParcourirFamillesDeGenre(B(), 
         GF::GF_Classes,
         [&](void*) {
-            vus << NomFamilleCourante();
-            return NomFamilleCourante() == QStringLiteral("Filières");
+            vus << NomFamilleCourante(B());
+            return NomFamilleCourante(B()) == QStringLiteral("Filières");
         },
         nullptr, true);
     EXPECT_TRUE(arret);
@@ -211,7 +237,7 @@ TEST_F(Familles, LesParcoursSArretentEtRemettentLeCurseur)
     EXPECT_EQ(Courante(), Batiments);
 
     QStringList sousFamilles;
-    EXPECT_FALSE(ParcourirSousFamillesDeFamille(
+    EXPECT_FALSE(ParcourirSousFamillesDeFamille(B(), 
         Niveaux,
         [&](void*) {
             sousFamilles << B().XiSousFamille()->_Courant()->Contenu.Nom;
@@ -224,34 +250,34 @@ TEST_F(Familles, LesParcoursSArretentEtRemettentLeCurseur)
 
 TEST_F(Familles, LesSousFamillesSeComptentEtSeNomment)
 {
-    EXPECT_EQ(NombreSousFamillesDeFamille(Niveaux), 3u);
-    EXPECT_EQ(NombreSousFamillesDeFamille(999), 0u);
-    EXPECT_EQ(NombreTotalSousFamillesDeGenre(GF::GF_Classes), 4u);
-    EXPECT_EQ(NombreMaxSousFamillesDeGenre(GF::GF_Classes), 3u);
-    EXPECT_EQ(RangSousFamille(Expert), 3u);
-    EXPECT_EQ(SousFamilleDeRang(1, Niveaux), Avance);
-    EXPECT_EQ(SousFamilleDeRang(7, Niveaux), Expert) << "fewer: the last one";
-    EXPECT_EQ(SousFamilleDeRang(1, Batiments + 100), 0u);
-    EXPECT_FALSE(PositionnerSurSousFamilleDeRang(4, Niveaux));
-    EXPECT_EQ(NumeroSousFamilleParNom(QStringLiteral("expert"), Niveaux), Expert);
-    EXPECT_EQ(NumeroSousFamilleParNom(QStringLiteral("Expert"), Niveaux), 0u) << "case counts";
-    EXPECT_EQ(NumeroSousFamilleParNom(QStringLiteral("Pro"), 0), 0u);
-    EXPECT_EQ(NumeroFamilleDeSousFamille(Pro), Filieres);
-    EXPECT_EQ(NomSousFamilleDeNumero(Nord), QStringLiteral("Nord"));
+    EXPECT_EQ(NombreSousFamillesDeFamille(B(), Niveaux), 3u);
+    EXPECT_EQ(NombreSousFamillesDeFamille(B(), 999), 0u);
+    EXPECT_EQ(NombreTotalSousFamillesDeGenre(B(), GF::GF_Classes), 4u);
+    EXPECT_EQ(NombreMaxSousFamillesDeGenre(B(), GF::GF_Classes), 3u);
+    EXPECT_EQ(RangSousFamille(B(), Expert), 3u);
+    EXPECT_EQ(SousFamilleDeRang(B(), 1, Niveaux), Avance);
+    EXPECT_EQ(SousFamilleDeRang(B(), 7, Niveaux), Expert) << "fewer: the last one";
+    EXPECT_EQ(SousFamilleDeRang(B(), 1, Batiments + 100), 0u);
+    EXPECT_FALSE(PositionnerSurSousFamilleDeRang(B(), 4, Niveaux));
+    EXPECT_EQ(NumeroSousFamilleParNom(B(), QStringLiteral("expert"), Niveaux), Expert);
+    EXPECT_EQ(NumeroSousFamilleParNom(B(), QStringLiteral("Expert"), Niveaux), 0u) << "case counts";
+    EXPECT_EQ(NumeroSousFamilleParNom(B(), QStringLiteral("Pro"), 0), 0u);
+    EXPECT_EQ(NumeroFamilleDeSousFamille(B(), Pro), Filieres);
+    EXPECT_EQ(NomSousFamilleDeNumero(B(), Nord), QStringLiteral("Nord"));
 }
 
 TEST_F(Familles, UneRelationSeTrouvePourLaFamilleDeSaSousFamille)
 {
     const uint32_t matiere = B().XiMatiere()->FNumeroArticleVide;
     const uint32_t r = F.Classer(matiere, GF::GF_Matieres, Debutant);
-    EXPECT_EQ(NumeroRelationFamille(Debutant, matiere, GF::GF_Matieres), r);
-    EXPECT_EQ(NumeroRelationFamille(Pro, matiere, GF::GF_Matieres), 0u) << "a sub-family of another family";
-    EXPECT_EQ(NumeroRelationFamille(Debutant, matiere, GF::GF_Classes), 0u);
+    EXPECT_EQ(NumeroRelationFamille(B(), Debutant, matiere, GF::GF_Matieres), r);
+    EXPECT_EQ(NumeroRelationFamille(B(), Pro, matiere, GF::GF_Matieres), 0u) << "a sub-family of another family";
+    EXPECT_EQ(NumeroRelationFamille(B(), Debutant, matiere, GF::GF_Classes), 0u);
 
     Numeros relations;
-    ListerRelationsFamilleDeGenre(GF::GF_Classes, relations);
+    ListerRelationsFamilleDeGenre(B(), GF::GF_Classes, relations);
     EXPECT_EQ(relations, Numeros{r}) << "the family of the relation holds the kind";
-    ListerRelationsFamilleDeGenre(GF::GF_Salles, relations);
+    ListerRelationsFamilleDeGenre(B(), GF::GF_Salles, relations);
     EXPECT_TRUE(relations.empty());
 }
 
@@ -273,61 +299,61 @@ TEST_F(Familles, LaCorrespondanceDesSousFamilles)
 
     const uint32_t salle = F.Salle(QStringLiteral("101"));
     F.Classer(salle, GF::GF_Salles, Nord);
-    EXPECT_TRUE(RessourceCorrespondAuxSousFamilles(salle, {Nord}, true));
-    EXPECT_FALSE(RessourceCorrespondAuxSousFamilles(salle, {Nord, Pro}, true));
-    EXPECT_TRUE(RessourceCorrespondAuxSousFamilles(salle, {}, true));
+    EXPECT_TRUE(RessourceCorrespondAuxSousFamilles(B(), salle, {Nord}, true));
+    EXPECT_FALSE(RessourceCorrespondAuxSousFamilles(B(), salle, {Nord, Pro}, true));
+    EXPECT_TRUE(RessourceCorrespondAuxSousFamilles(B(), salle, {}, true));
 }
 
 TEST_F(Familles, UsageEtSuppressibilite)
 {
-    EXPECT_FALSE(FamilleEstUtilisee(Batiments));
-    EXPECT_FALSE(FamilleNonSupprimable(Batiments));
+    EXPECT_FALSE(FamilleEstUtilisee(B(), Batiments));
+    EXPECT_FALSE(FamilleNonSupprimable(B(), Batiments));
     const uint32_t salle = F.Salle(QStringLiteral("101"));
     F.Classer(salle, GF::GF_Salles, Nord);
-    EXPECT_TRUE(SousFamilleEstUtilisee(Nord));
-    EXPECT_TRUE(FamilleEstUtilisee(Batiments));
-    EXPECT_FALSE(FamilleNonSupprimable(Batiments)) << "used, yet deletable";
+    EXPECT_TRUE(SousFamilleEstUtilisee(B(), Nord));
+    EXPECT_TRUE(FamilleEstUtilisee(B(), Batiments));
+    EXPECT_FALSE(FamilleNonSupprimable(B(), Batiments)) << "used, yet deletable";
 
     B().ParametresConfiguration()->FActivationCFA = true;
     B().XiFamille()->FNumeroFamilleCFA = Filieres;
-    EXPECT_TRUE(FamilleNonSupprimable(Filieres));
-    EXPECT_TRUE(FamilleEstUtilisee(Filieres));
+    EXPECT_TRUE(FamilleNonSupprimable(B(), Filieres));
+    EXPECT_TRUE(FamilleEstUtilisee(B(), Filieres));
     ASSERT_TRUE(B().XiFamille()->_Courant()->Acceder(Filieres));
-    EXPECT_TRUE(FamilleCouranteNonSupprimable());
+    EXPECT_TRUE(FamilleCouranteNonSupprimable(B()));
 }
 
 TEST_F(Familles, LesEnveloppesAppellentLeServiceEtNeLevent)
 {
-    ASSERT_TRUE(CreerFamille(GF::GF_Cours, QStringLiteral("Options")).EstSucces());
-    EXPECT_EQ(NomFamilleCourante(), QStringLiteral("Options"));
-    EXPECT_TRUE(GenresFamille(Courante()).Contient(GF::GF_Cours));
+    ASSERT_TRUE(CreerFamille(B(), GF::GF_Cours, QStringLiteral("Options")).EstSucces());
+    EXPECT_EQ(NomFamilleCourante(B()), QStringLiteral("Options"));
+    EXPECT_TRUE(GenresFamille(B(), Courante()).Contient(GF::GF_Cours));
 
     const uint32_t salle = F.Salle(QStringLiteral("101"));
-    ASSERT_TRUE(FamilleAjouterSousFamilleAElement(Nord, salle, GF::GF_Salles).EstSucces());
+    ASSERT_TRUE(FamilleAjouterSousFamilleAElement(B(), Nord, salle, GF::GF_Salles).EstSucces());
     EXPECT_EQ(B().XiRelationFamille()->_Courant()->Contenu.NumeroElement, salle);
 
-    EXPECT_TRUE(FamilleSupprimerRelations({}).EstSucces());
-    EXPECT_TRUE(SupprimerFamilles({}).EstSucces());
+    EXPECT_TRUE(FamilleSupprimerRelations(B(), {}).EstSucces());
+    EXPECT_TRUE(SupprimerFamilles(B(), {}).EstSucces());
     EXPECT_TRUE(F.Service->Appels.filter(QStringLiteral("SupprimerTableau")).isEmpty()) << "no call for nothing";
 
     F.Service->Refuses = {Niveaux};
     Numeros nonSupprimees;
-    EXPECT_FALSE(SupprimerFamilles({Niveaux, Batiments}, &nonSupprimees).EstSucces());
+    EXPECT_FALSE(SupprimerFamilles(B(), {Niveaux, Batiments}, &nonSupprimees).EstSucces());
     EXPECT_EQ(nonSupprimees, Numeros{Niveaux});
     EXPECT_TRUE(F.Service->Appels.contains(QStringLiteral("SupprimerTableau %1,%2 1").arg(Niveaux).arg(Batiments)));
 
     F.Service->Echouer = true;
     const std::vector<std::pair<const char*, TStatut>> refus{
-        {"CreerFamille", CreerFamille(GF::GF_Cours, QStringLiteral("Autre"))},
-        {"FamilleAjouterSousFamilleAElement", FamilleAjouterSousFamilleAElement(Nord, salle, GF::GF_Salles)},
-        {"ModifierPublicationFamille", ModifierPublicationFamille(Niveaux, true)},
-        {"SupprimerFamilles", SupprimerFamilles({Batiments})},
+        {"CreerFamille", CreerFamille(B(), GF::GF_Cours, QStringLiteral("Autre"))},
+        {"FamilleAjouterSousFamilleAElement", FamilleAjouterSousFamilleAElement(B(), Nord, salle, GF::GF_Salles)},
+        {"ModifierPublicationFamille", ModifierPublicationFamille(B(), Niveaux, true)},
+        {"SupprimerFamilles", SupprimerFamilles(B(), {Batiments})},
     };
     for (const auto& [nom, statut] : refus) {
         EXPECT_FALSE(statut.EstSucces()) << nom;
         EXPECT_EQ(statut.Message(), QStringLiteral("refusé")) << nom << ": the service's reason reaches the caller";
     }
-    const TStatut nonOfferte = FamilleSupprimerRelations({1});
+    const TStatut nonOfferte = FamilleSupprimerRelations(B(), {1});
     EXPECT_FALSE(nonOfferte.EstSucces()) << "an operation the service does not offer is a failure too";
     EXPECT_FALSE(nonOfferte.Message().isEmpty());
 }
@@ -368,10 +394,67 @@ TEST_F(Familles, LeMessageDeSuppressionSelonLesFamilles)
         {{Batiments, libre, libre2}, QStringLiteral("Une famille sur 3 est utilisée !\r\nSupprimer ?"), true},
     };
     for (const Cas& c : cas) {
-        const TypeMessageSuppressionFamilles m = MessageSuppressionFamilles(c.Familles);
+        const TypeMessageSuppressionFamilles m = MessageSuppressionFamilles(B(), c.Familles);
         EXPECT_EQ(m.Texte, c.Texte);
         EXPECT_EQ(m.Question, c.Question) << c.Texte.toStdString();
     }
+}
+
+// The rules read the base handed in: over a second base they answer its families and move its
+// cursors, and the current base (its families, cursors and service) is left as it was.
+TEST_F(Familles, LesReglesLisentLaBaseDonneeEtLaissentLaCourante)
+{
+    test::TBaseEssaiSeconde seconde(F);
+    TBaseXiOV& s = *seconde.Base;
+    test::TServiceFamilleDansBase servicesSeconde(&s);
+    const uint32_t sites = test::FamilleDansBase(s, QStringLiteral("Sites"), {GF::GF_Salles});
+    const uint32_t est = test::SousFamilleDansBase(s, sites, QStringLiteral("Est"));
+    test::SousFamilleDansBase(s, sites, QStringLiteral("Ouest"));
+    const uint32_t salle = seconde.Salle(QStringLiteral("A1"));
+    test::ClasserDansBase(s, salle, GF::GF_Salles, est);
+    ASSERT_TRUE(B().XiFamille()->_Courant()->Acceder(Niveaux));
+    ASSERT_TRUE(B().XiSousFamille()->_Courant()->Acceder(Debutant));
+    const auto nom = [](TBaseXiOV& ABaseLue, uint32_t AFamille) { return NomFamille(ABaseLue, AFamille); };
+
+    const struct
+    {
+        const char* Regle;
+        std::function<QString()> Reponse;
+        QString Attendu;
+    } cas[] = {
+        {"PremiereFamilleDeGenre", [&] { return nom(s, PremiereFamilleDeGenre(s, GF::GF_Salles)); },
+         QStringLiteral("Sites")},
+        {"NumeroFamilleParNomEtGenre",
+         [&] { return nom(s, NumeroFamilleParNomEtGenre(s, QStringLiteral("Sites"), GF::GF_Salles)); },
+         QStringLiteral("Sites")},
+        {"ExisteFamilleDeGenre", [&] { return QString::number(ExisteFamilleDeGenre(s, GF::GF_Classes)); },
+         QStringLiteral("0")},
+        {"NombreTotalSousFamillesDeGenre",
+         [&] { return QString::number(NombreTotalSousFamillesDeGenre(s, GF::GF_Salles)); }, QStringLiteral("2")},
+        {"NumeroSousFamilleParNom",
+         [&] { return NomSousFamilleDeNumero(s, NumeroSousFamilleParNom(s, QStringLiteral("Ouest"), sites)); },
+         QStringLiteral("Ouest")},
+        {"AccederFamilleDeRangPourGenre",
+         [&] { return AccederFamilleDeRangPourGenre(s, 1, GF::GF_Salles) ? NomFamilleCourante(s) : QString(); },
+         QStringLiteral("Sites")},
+        {"SousFamilleEstUtilisee", [&] { return QString::number(SousFamilleEstUtilisee(s, est)); },
+         QStringLiteral("1")},
+        {"FamilleEstUtilisee", [&] { return QString::number(FamilleEstUtilisee(s, sites)); }, QStringLiteral("1")},
+        {"RessourceCorrespondAuxSousFamilles",
+         [&] { return QString::number(RessourceCorrespondAuxSousFamilles(s, salle, {est}, true)); },
+         QStringLiteral("1")},
+        {"CreerFamille",
+         [&] { return CreerFamille(s, GF::GF_Cours, QStringLiteral("Options")) ? NomFamilleCourante(s) : QString(); },
+         QStringLiteral("Options")},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(c.Reponse(), c.Attendu) << c.Regle;
+
+    EXPECT_EQ(servicesSeconde.Service->Appels, QStringList{QStringLiteral("Creer Options")});
+    EXPECT_TRUE(F.Service->Appels.isEmpty()) << "the current base's service is not called";
+    EXPECT_EQ(Courante(), Niveaux) << "the current base's family cursor stays";
+    EXPECT_EQ(B().XiSousFamille()->_Courant()->Numero(), Debutant);
+    EXPECT_EQ(NumeroFamilleParNom(B(), QStringLiteral("Options")), 0u) << "nothing created in the current base";
 }
 
 TEST_F(Familles, LesFamillesDesClassesPassentAuxParties)
@@ -386,15 +469,15 @@ TEST_F(Familles, LesFamillesDesClassesPassentAuxParties)
     F.Classer(g2, GF::GF_Classes, Pro);
 
     F.Service->Echouer = true;
-    const TStatut refus = RecopierFamillesDesClassesSurLeursParties();
+    const TStatut refus = RecopierFamillesDesClassesSurLeursParties(B());
     EXPECT_FALSE(refus.EstSucces()) << "a refused copy is a failure, not a silent skip";
     EXPECT_EQ(refus.Message(),
               QStringLiteral("1 relation(s) de famille non recopiée(s) sur les parties des classes.\nrefusé"));
-    EXPECT_EQ(NumeroRelationFamille(Pro, g1, GF::GF_Classes), 0u);
+    EXPECT_EQ(NumeroRelationFamille(B(), Pro, g1, GF::GF_Classes), 0u);
 
     F.Service->Echouer = false;
-    EXPECT_TRUE(RecopierFamillesDesClassesSurLeursParties().EstSucces());
-    EXPECT_NE(NumeroRelationFamille(Pro, g1, GF::GF_Classes), 0u);
+    EXPECT_TRUE(RecopierFamillesDesClassesSurLeursParties(B()).EstSucces());
+    EXPECT_NE(NumeroRelationFamille(B(), Pro, g1, GF::GF_Classes), 0u);
     EXPECT_EQ(F.Service->Appels, QStringList{QStringLiteral("AjouterSousFamilleAElement %1 %2").arg(Pro).arg(g1)})
         << "G2 already had it";
 

@@ -104,15 +104,16 @@ void CompleterContexteFicheGlobales(TContexteFicheGlobales& AContexte)
     if (!c.FamillesDuGenre)
         c.FamillesDuGenre = [](TypeGenreFamilles AGenre) {
             std::vector<TFamillePopUp> familles;
-            if (!DonnerBaseXiOVCourante())
+            TBaseXiOV* base = DonnerBaseXiOVCourante();
+            if (!base)
                 return familles;
             TNumerosFamille numeros;
-            const uint32_t nombre = ListerFamillesDeGenre(AGenre, numeros);
+            const uint32_t nombre = ListerFamillesDeGenre(*base, AGenre, numeros);
             for (uint32_t rang = 1; rang <= nombre; ++rang) {
                 TFamillePopUp f;
-                f.Utilisable = AccederFamilleDeRangPourGenre(rang, AGenre);
+                f.Utilisable = AccederFamilleDeRangPourGenre(*base, rang, AGenre);
                 if (f.Utilisable)
-                    f.Nom = NomFamilleCourante();
+                    f.Nom = NomFamilleCourante(*base);
                 familles.push_back(f);
             }
             return familles;

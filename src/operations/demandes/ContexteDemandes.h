@@ -1,6 +1,6 @@
 #pragma once
 // TContexteDemandes: what the booking-request operations work with, handed in by the screen
-// that calls them: the request tables and queries of the open base, the request service, the
+// that calls them: the base they work on, its request tables and queries, the request service, the
 // connected user, his settings, the questions asked to him and the refresh of the lists. A test
 // hands in its own tables, a recording service, its own answers and its own refresh.
 //
@@ -21,6 +21,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TRequetesDemandeReservation;
 class TXiDemandeReservation;
 class TXiFamille;
@@ -38,13 +39,15 @@ struct TSelectionDemandes
 
 struct TContexteDemandes
 {
+    // The base the tables below belong to; none: a test's own tables.
+    TBaseXiOV* Base = nullptr;
     TXiDemandeReservation* Demandes = nullptr;
     TRequetesDemandeReservation* Requetes = nullptr;
     // The sub-family criteria of the requests and the families they belong to; none: no criterion.
     TXiRelationDemandeReservationSousFamille* SousFamilles = nullptr;
     TXiSousFamille* TableSousFamilles = nullptr;
     TXiFamille* TableFamilles = nullptr;
-    // The request service of the open base; none or null: nothing is sent.
+    // The request service of the base; none or null: nothing is sent.
     std::function<IPtr<IServiceDemandeReservation>()> Service;
     TSelectionDemandes* Selection = nullptr;
 
@@ -57,7 +60,7 @@ struct TContexteDemandes
     bool ModificationsAutorisees = true;
 
     // Whether a room fits the site, the sub-families and the head-count of a request; none: the
-    // room rules of the open base.
+    // room rules of Base, and without Base no room fits.
     std::function<bool(uint32_t ASalle, uint32_t ASite, const std::vector<uint32_t>& ASousFamilles,
                        uint32_t AEffectif)>
         SalleConforme;

@@ -1,11 +1,13 @@
 #include "operations/demandes/OperationsDemandes.h"
 
+#include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/DialoguesEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/acces/ServicesOV.h"
 #include "operations/demandes/ContexteDemandes.h"
 #include "operations/demandes/TextesDemandes.h"
 #include "platform/rtl/Exception.h"
+#include "timetable/base/BaseXiOV.h"
 #include "timetable/testing/RequetesDemandesReservationEssai.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +155,55 @@ TEST_F(Demandes, AWaitingRequestIsJudgedOnTheRoomsOfItsCourse)
     T.Donner(demande, S1, Semaines(1, 4));
     EXPECT_EQ(ImageEtatDemande(Contexte, demande), ImageDemandeEgale);
     EXPECT_EQ(TexteSalleDemande(Contexte, demande), QStringLiteral("Demande non encore validée"));
+}
+
+// Without a rule handed in, a room given to a request that names none is judged by the room rules
+// of the context's base, whichever base is current.
+TEST_F(Demandes, WithoutARuleTheRoomsAreJudgedOverTheContextsBase)
+{
+    test::TBaseEssaiVide courante;
+    test::TBaseEssaiSeconde seconde(courante);
+    // The same room in both bases: too small for the request in the current one, not in the second.
+    const auto salle = [](test::TRemplissageBaseEssai& AFixture, uint32_t ACapacite) {
+        const uint32_t n = AFixture.Salle(QStringLiteral("Amphi"));
+        TypeRessource r = AFixture.Base->XiRessource()->Get(n);
+        r.EffectifSaisi = ACapacite;
+        AFixture.Base->XiRessource()->ModifierArticle(n, r);
+        return n;
+    };
+    const uint32_t amphi = salle(courante, 10);
+    ASSERT_EQ(salle(seconde, 30), amphi);
+    // The request tables check a room against their own resources: the same number there.
+    uint32_t tables = 0;
+    while (tables < amphi)
+        tables = T.B.Salle(QStringLiteral("Salle %1").arg(tables + 1));
+    ASSERT_EQ(tables, amphi);
+    const TypeDomaine annee = Semaines(1, 4);
+    const uint32_t demande = DemandeValidee(annee, {{amphi, annee}});
+    TypeDemandeReservation d = T.Demandes.Get(demande);
+    d.Effectif = 20;
+    T.Demandes.ModifierCS(demande, d);
+
+    const auto toutesConformes = [](uint32_t, uint32_t, const std::vector<uint32_t>&, uint32_t) { return true; };
+    const struct
+    {
+        const char* Nom;
+        TBaseXiOV* Base;
+        bool Regle;
+        int32_t Image;
+    } cas[] = {
+        {"the second base's room seats them", seconde.Base, false, ImageDemandeEgale},
+        {"the current base's room is too small", courante.Base, false, ImageDemandePbSalle},
+        {"a rule handed in judges instead", courante.Base, true, ImageDemandeEgale},
+        {"neither base nor rule: no room fits", nullptr, false, ImageDemandePbSalle},
+    };
+    for (const auto& k : cas) {
+        Contexte.Base = k.Base;
+        Contexte.SalleConforme = nullptr;
+        if (k.Regle)
+            Contexte.SalleConforme = toutesConformes;
+        EXPECT_EQ(ImageEtatDemande(Contexte, demande), k.Image) << k.Nom;
+    }
 }
 
 TEST_F(Demandes, CancellingAnotherUsersRequestsIsRefused)

@@ -1,6 +1,5 @@
 #include "operations/demandes/TextesDemandes.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/ressources/Salle.h"
 #include "domain/matieres/Famille.h"
 #include "domain/reservations/DemandeReservation.h"
@@ -169,8 +168,9 @@ int32_t ImageEtatDemande(const TContexteDemandes& AContexte, uint32_t ANumeroDem
         else if (AContexte.SalleConforme)
             conforme = AContexte.SalleConforme(salle, demande.NumeroSite, sousFamilles, demande.Effectif);
         else
-            conforme = TSalle::LaSalleEstConformeAuCritereSiteFamilleEffectif(
-                BaseOVCourante(), salle, demande.NumeroSite, sousFamilles, demande.Effectif);
+            conforme = AContexte.Base
+                       && TSalle::LaSalleEstConformeAuCritereSiteFamilleEffectif(
+                           *AContexte.Base, salle, demande.NumeroSite, sousFamilles, demande.Effectif);
         (conforme ? conformes : autres).push_back(&s);
     }
     const uint32_t attendu = nommees.empty() ? 1u : uint32_t(nommees.size());

@@ -63,7 +63,7 @@ TypeMessageSuppressionSousFamilles MessageSuppressionSousFamilles(TBaseXiOV& ABa
 {
     TypeMessageSuppressionSousFamilles m;
     for (uint32_t s : ASousFamilles)
-        if (!SousFamilleEstUtilisee(s))
+        if (!SousFamilleEstUtilisee(ABase, s))
             m.ASupprimer.push_back(s);
     std::sort(m.ASupprimer.begin(), m.ASupprimer.end());
     const size_t n = ASousFamilles.size();
@@ -108,7 +108,7 @@ uint32_t ListerSousFamillesDeRessource(TBaseXiOV& ABase, uint32_t AFamille, uint
             continue;
         ++trouvees;
         // Before the first entry of equal or higher rank.
-        const uint32_t rang = RangSousFamille(r.NumeroSousFamille);
+        const uint32_t rang = RangSousFamille(ABase, r.NumeroSousFamille);
         const auto position = std::lower_bound(rangs.begin(), rangs.end(), rang);
         ASousFamilles.insert(ASousFamilles.begin() + (position - rangs.begin()), r.NumeroSousFamille);
         rangs.insert(position, rang);
@@ -125,10 +125,10 @@ QString TexteSousFamillesDeRessource(TBaseXiOV& ABase, uint32_t ARangFamille, ui
     TNumerosSousFamilles sousFamilles;
     ListerSousFamillesDeRessource(ABase, famille, AElement, AGenre, sousFamilles);
     const QString prefixe =
-        AAvecNomFamille ? QStringLiteral("<") + NomFamilleDeNumero(famille) + QStringLiteral(">") : QString();
+        AAvecNomFamille ? QStringLiteral("<") + NomFamilleDeNumero(ABase, famille) + QStringLiteral(">") : QString();
     QStringList noms;
     for (uint32_t s : sousFamilles)
-        noms << prefixe + NomSousFamilleDeNumero(s);
+        noms << prefixe + NomSousFamilleDeNumero(ABase, s);
     return noms.join(QStringLiteral(", "));
 }
 

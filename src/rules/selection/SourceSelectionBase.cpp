@@ -325,19 +325,19 @@ TNumerosSelection TSourceSelectionBase::FamillesDuGenre(TypeGenreFamilles AGenre
     return r;
 }
 
-QString TSourceSelectionBase::NomFamille(uint32_t AFamille) { return NomFamilleDeNumero(AFamille); }
+QString TSourceSelectionBase::NomFamille(uint32_t AFamille) { return NomFamilleDeNumero(BaseLue(), AFamille); }
 
 TNumerosSelection TSourceSelectionBase::SousFamilles(uint32_t AFamille)
 {
     TNumerosSelection r;
-    const uint32_t nombre = NombreSousFamillesDeFamille(AFamille);
+    const uint32_t nombre = NombreSousFamillesDeFamille(BaseLue(), AFamille);
     for (uint32_t rang = 1; rang <= nombre; ++rang)
-        if (const uint32_t sf = SousFamilleDeRang(rang, AFamille); sf != 0)
+        if (const uint32_t sf = SousFamilleDeRang(BaseLue(), rang, AFamille); sf != 0)
             r.push_back(sf);
     return r;
 }
 
-QString TSourceSelectionBase::NomSousFamille(uint32_t ASousFamille) { return NomSousFamilleDeNumero(ASousFamille); }
+QString TSourceSelectionBase::NomSousFamille(uint32_t ASousFamille) { return NomSousFamilleDeNumero(BaseLue(), ASousFamille); }
 
 TNumerosSelection TSourceSelectionBase::SousFamillesDElement(uint32_t AFamille, uint32_t AElement,
                                                              TypeGenreFamilles AGenre)

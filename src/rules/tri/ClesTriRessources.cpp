@@ -234,7 +234,7 @@ int32_t ValeurTriFamille(const TContexteCleTri& c, uint32_t AElement, TypeGenreF
         for (uint32_t n : relations->NumerosArticlesDElementNumeroEtGenre(AElement, AGenre)) {
             TypeRelationFamille r;
             if (relations->TryGet(n, r) && r.NumeroFamille == famille)
-                rangs.push_back(int32_t(RangSousFamille(r.NumeroSousFamille)));
+                rangs.push_back(int32_t(RangSousFamille(c.Base, r.NumeroSousFamille)));
         }
     }
     const bool utilisables =

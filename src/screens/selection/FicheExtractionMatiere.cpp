@@ -218,20 +218,21 @@ void TFicheExtractionMatiere::FormShow()
         FEcrans.UtiliserFicheExtraction(3);
     FEcrans.Etat.RubriquesChoisies.clear();
     ChoixRubriquesTreeControl->SetAvecChoixReduction(true);
-    if (ExisteFamilleDeGenre(FEcrans.GenreFamilles)) {
+    TBaseXiOV& base = FEcrans.Contexte.Base;
+    if (ExisteFamilleDeGenre(base, FEcrans.GenreFamilles)) {
         ChoixRubriquesTreeControl->setEnabled(true);
         ChoixRubriquesTreeControl->EffaceTout();
         TNumerosFamille familles;
-        ListerFamillesDeGenre(TypeGenreFamilles::GF_Matieres, familles);
+        ListerFamillesDeGenre(base, TypeGenreFamilles::GF_Matieres, familles);
         for (uint32_t f : familles) {
-            const uint32_t n = NombreSousFamillesDeFamille(f);
+            const uint32_t n = NombreSousFamillesDeFamille(base, f);
             if (n == 0)
                 continue;
-            TNoeudArbre* libelle = ChoixRubriquesTreeControl->AjouterLibelle(nullptr, NomFamille(f));
+            TNoeudArbre* libelle = ChoixRubriquesTreeControl->AjouterLibelle(nullptr, NomFamille(base, f));
             for (uint32_t rang = 1; rang <= n; ++rang) {
-                const uint32_t sf = SousFamilleDeRang(rang, f);
+                const uint32_t sf = SousFamilleDeRang(base, rang, f);
                 ChoixRubriquesTreeControl->AjouterElement(libelle, TypeControlNoeud::cCaseCocher, false,
-                                                          NomSousFamilleDeNumero(sf), int32_t(sf));
+                                                          NomSousFamilleDeNumero(base, sf), int32_t(sf));
             }
         }
     } else {

@@ -3,11 +3,11 @@
 #include "services/base/OperationsService.h"
 
 #include "business/feries/JoursFeries.h"
+#include "data/basexi/ListeNetBases.h"
 #include "data/services/ServicesBase.h"
 #include "domain/matieres/JourFerie.h"
 #include "platform/rtl/DateTime.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 #include <algorithm>
 
@@ -23,9 +23,24 @@ TXiJourFerie* TServiceJourFerie::Feries() const
     return FBaseXiOV->XiJourFerie();
 }
 
-void TServiceJourFerie::VerifierBaseOuverte() const
+namespace {
+
+// Whether the base is one of the process's bases, at any rank; compared by address only, so that a
+// base already freed is never read.
+bool BaseTenue(const TBaseXi* ABase)
 {
-    if (DonnerBaseXiOVCourante() != FBaseXiOV)
+    const TListeNetBases& bases = DonnerListeNetBases();
+    for (uint32_t rang = 0; rang < bases.Longueur(); ++rang)
+        if (bases.GetBaseXi(rang) == ABase)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void TServiceJourFerie::VerifierBaseTenue() const
+{
+    if (!FBaseXiOV || !BaseTenue(FBaseXiOV))
         IPtr<IResultat>(CreerPartage<TResultatBaseContexteIncorrect>())->DeclencherException();
 }
 
@@ -47,7 +62,7 @@ uint32_t TServiceJourFerie::Appliquer(const std::vector<uint32_t>& ASupprimer, c
 
 void TServiceJourFerie::Ajouter(const TDateTime& ADebut, const TDateTime& AFin, uint32_t& ANumeroCree)
 {
-    VerifierBaseOuverte();
+    VerifierBaseTenue();
     ANumeroCree = 0;
     ExecuterDansTransaction(*this, true, [&] {
         TypeModifJours nouveau;
@@ -66,7 +81,7 @@ void TServiceJourFerie::Supprimer(uint32_t ANumeroJourFerie)
 
 void TServiceJourFerie::SupprimerPeriode(const TDateTime& ADebut, const TDateTime& AFin)
 {
-    VerifierBaseOuverte();
+    VerifierBaseTenue();
     ExecuterDansTransaction(*this, true, [&] {
         std::vector<uint32_t> supprimes;
         TypeListeModifsJours modifs;
@@ -79,7 +94,7 @@ void TServiceJourFerie::SupprimerPeriode(const TDateTime& ADebut, const TDateTim
 // (one running past both is cut at both), one wholly outside is deleted.
 void TServiceJourFerie::SupprimerHorsDates(const TDateTime& ADebut, const TDateTime& AFin)
 {
-    VerifierBaseOuverte();
+    VerifierBaseTenue();
     ExecuterDansTransaction(*this, true, [&] {
         std::vector<uint32_t> supprimes;
         TypeListeModifsJours modifs;

@@ -7,8 +7,10 @@
 //
 //   DonnerServiceJourFerie(base->ListeProxies())->Ajouter(EncodeDate(2027, 5, 1), EncodeDate(2027, 5, 3), n);
 //
-// The changes are computed by the holiday routines over the open base: the service works on the
-// open base only (another one is refused as a wrong context).
+// The changes are computed from the holidays of the service's own base and written there, whichever
+// base is current. Adding, removing a range and clipping are refused as a wrong context when the
+// service has no timetable base or when its base is no longer one of the process's bases (freed or
+// replaced while a caller still held the service): nothing is read from a base that is gone.
 // Threads: the user-interface thread, one call at a time.
 
 #include "data/acces/ServicesOV.h"
@@ -38,7 +40,7 @@ protected:
 
 private:
     TXiJourFerie* Feries() const;
-    void VerifierBaseOuverte() const;
+    void VerifierBaseTenue() const;
     // Deletes the listed holidays, then writes the changes in order (number 0: a new holiday);
     // answers the number of the last one written.
     uint32_t Appliquer(const std::vector<uint32_t>& ASupprimer, const std::vector<TypeModifJours>& AModifs);

@@ -5,14 +5,17 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "data/basexi/BaseXi.h"
+#include "data/services/ServicesBase.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/testing/BaseXiEssai.h"
 #include "domain/matieres/JourFerie.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exception.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 namespace orv {
@@ -128,6 +131,62 @@ TEST_F(ServiceJourFerie, SupprimerUnConge)
     } catch (Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Article inexistant"));
     }
+}
+
+// The service works on its own base whichever base is current; once its base is gone (or when it
+// has none) a service still held refuses as a wrong context instead of reading it.
+TEST_F(ServiceJourFerie, LeServiceSertSaBaseEtRefuseUneBaseDisparue)
+{
+    const uint32_t courant = F.Ferie(Mai(1), Mai(3));
+    TListeProxiesServicesInvocables listeSeconde;
+    IPtr<IServiceJourFerie> garde;
+    {
+        test::TBaseEssaiSeconde seconde(F);
+        TBaseXiOV& s = *seconde.Base;
+        const IPtr<test::TBaseTransEssai> transactions = CreerPartage<test::TBaseTransEssai>(&s);
+        TSetupBaseXi::SetBaseTrans(&s, IPtr<IBaseTrans>(transactions.get()));
+        (void)CreerPartage<TServiceJourFerie>(&listeSeconde, nullptr, &s);
+        garde = DonnerServiceJourFerie(&listeSeconde);
+        uint32_t cree = 0;
+        garde->Ajouter(Mai(10), Mai(12), cree);
+        EXPECT_TRUE(s.XiJourFerie()->Existe(cree)) << "written into the second base";
+        garde->SupprimerPeriode(Mai(11), Mai(11));
+        EXPECT_EQ(s.XiJourFerie()->NombreArticles(), 2u) << "10 and 12 left of 10-12";
+        TSetupBaseXi::SetBaseTrans(&s, nullptr);
+    }
+    EXPECT_EQ(Feries(), (std::vector<std::pair<uint32_t, Jours>>{{courant, {1, 3}}})) << "the current base untouched";
+
+    TListeProxiesServicesInvocables listeSansBase;
+    (void)CreerPartage<TServiceJourFerie>(&listeSansBase, nullptr, nullptr);
+    const IPtr<IServiceJourFerie> sansBase = DonnerServiceJourFerie(&listeSansBase);
+    const QString contexte = TResultatBaseContexteIncorrect().GetStrMessage();
+    const struct
+    {
+        const char* Nom;
+        IServiceJourFerie* Service;
+    } services[] = {{"base libérée", garde.get()}, {"sans base d'emploi du temps", sansBase.get()}};
+    for (const auto& k : services) {
+        SCOPED_TRACE(k.Nom);
+        ASSERT_NE(k.Service, nullptr);
+        const std::function<void()> operations[] = {
+            [&] {
+                uint32_t n = 0;
+                k.Service->Ajouter(Mai(20), Mai(21), n);
+            },
+            [&] { k.Service->SupprimerPeriode(Mai(1), Mai(2)); },
+            [&] { k.Service->SupprimerHorsDates(Mai(1), Mai(2)); },
+        };
+        for (const auto& operation : operations) {
+            QString refus;
+            try {
+                operation();
+            } catch (const Exception& e) {
+                refus = e.Message();
+            }
+            EXPECT_EQ(refus, contexte);
+        }
+    }
+    EXPECT_EQ(Feries().size(), 1u);
 }
 
 } // namespace

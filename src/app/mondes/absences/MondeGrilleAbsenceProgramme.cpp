@@ -116,7 +116,7 @@ void TMondeGrilleAbsenceProgramme::EnregistrerColonnes(TSXSkinListe& AListe)
 
 void TMondeGrilleAbsenceProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
-    OuvrirPersonnalisationDesListesSurListe(AListe, ListeMois);
+    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, ListeMois);
 }
 
 } // namespace orv

@@ -165,7 +165,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeListeAbsenceEleveProgramme::Fami
 {
     std::vector<std::pair<uint32_t, QString>> r;
     for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Eleves))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(f));
+        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
     return r;
 }
 
@@ -226,7 +226,7 @@ void TMondeListeAbsenceEleveProgramme::EnregistrerColonnes(TSXSkinListe& AListe)
 
 void TMondeListeAbsenceEleveProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
-    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageAbsenceEleve);
+    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageAbsenceEleve);
 }
 
 TStatut TMondeListeAbsenceEleveProgramme::ModifierReglement(uint32_t AAbsence, bool AReglee)

@@ -338,7 +338,8 @@ TStatutOu<uint32_t> TMondeListesProfesseursCFAProgramme::CreerProfesseur(const Q
 // whole school year elsewhere.
 void TMondeListesProfesseursCFAProgramme::DetailCours(uint32_t AProfesseur, const QString& ASousFamille)
 {
-    const uint32_t sousFamille = NumeroSousFamilleParNom(ASousFamille, NumeroFamilleParNom(QStringLiteral("CFA")));
+    const uint32_t sousFamille =
+        NumeroSousFamilleParNom(FBase, ASousFamille, NumeroFamilleParNom(FBase, QStringLiteral("CFA")));
     if (sousFamille == 0 || AProfesseur == 0)
         return;
     const bool recap = IdentifiantAffichage() == QLatin1String("CFARECAPANNUEL");

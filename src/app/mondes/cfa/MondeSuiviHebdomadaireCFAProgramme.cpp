@@ -210,7 +210,8 @@ void TMondeSuiviHebdomadaireCFAProgramme::DetailCours(const QString& ASousFamill
                                                       const std::vector<uint32_t>& AProfesseurs,
                                                       const TypeDomaine& ASemaines)
 {
-    const uint32_t sousFamille = NumeroSousFamilleParNom(ASousFamille, NumeroFamilleParNom(QStringLiteral("CFA")));
+    const uint32_t sousFamille =
+        NumeroSousFamilleParNom(FBase, ASousFamille, NumeroFamilleParNom(FBase, QStringLiteral("CFA")));
     if (sousFamille == 0 || AProfesseurs.empty())
         return;
     AfficherDetailCoursRubrique(FBase, sousFamille, ASemaines, AProfesseurs, true);

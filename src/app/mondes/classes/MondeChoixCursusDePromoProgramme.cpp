@@ -23,13 +23,13 @@ bool TMondeChoixCursusDePromoProgramme::ModeConsultation()
 
 int32_t TMondeChoixCursusDePromoProgramme::LargeurFenetre()
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&FContexte.Base);
     return p ? p->LargeurFenetreCursusDePromo : 0;
 }
 
 void TMondeChoixCursusDePromoProgramme::DefinirLargeurFenetre(int32_t ALargeur)
 {
-    TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&FContexte.Base);
     if (!p || p->LargeurFenetreCursusDePromo == ALargeur)
         return;
     p->LargeurFenetreCursusDePromo = ALargeur;

@@ -45,14 +45,14 @@ void RafraichirAffichageCourant()
         moteur->Rafraichir();
 }
 
-// The context over the open base's catalogue and the connected user's settings; no catalogue
-// between bases.
-TContexteEditionDesListes ContexteProgramme(TypeEnumereListe AGenre)
+// The context over the open base's catalogue and the connected user's settings of ABase; no
+// catalogue between bases.
+TContexteEditionDesListes ContexteProgramme(const TBaseXiOV& ABase, TypeEnumereListe AGenre)
 {
     TContexteEditionDesListes c;
     auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
     TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr;
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
     if (!catalogue || !parametres)
         return c;
     c.Catalogue = catalogue;
@@ -78,9 +78,9 @@ TContexteEditionDesListes ContexteProgramme(TypeEnumereListe AGenre)
 
 } // namespace
 
-void OuvrirPersonnalisationDesListesSurListe(TSXSkinListe& AListe, TypeEnumereListe AGenre)
+void OuvrirPersonnalisationDesListesSurListe(const TBaseXiOV& ABase, TSXSkinListe& AListe, TypeEnumereListe AGenre)
 {
-    TContexteEditionDesListes c = ContexteProgramme(AGenre);
+    TContexteEditionDesListes c = ContexteProgramme(ABase, AGenre);
     TListeSkinneeCatalogue liste(AListe);
     c.Liste = &liste;
     // The list screen that opened the dialog applies its columns again itself once it is closed:
@@ -89,9 +89,9 @@ void OuvrirPersonnalisationDesListesSurListe(TSXSkinListe& AListe, TypeEnumereLi
     OuvrirPersonnalisationDesListes(c);
 }
 
-void OuvrirPersonnalisationDesListesProgramme(TypeEnumereListe AGenre, bool AListeServices)
+void OuvrirPersonnalisationDesListesProgramme(const TBaseXiOV& ABase, TypeEnumereListe AGenre, bool AListeServices)
 {
-    TContexteEditionDesListes c = ContexteProgramme(AGenre);
+    TContexteEditionDesListes c = ContexteProgramme(ABase, AGenre);
     if (!c.Catalogue)
         return;
     Possede<TListeSkinneeCatalogue> liste;

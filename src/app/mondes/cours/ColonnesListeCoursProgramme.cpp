@@ -29,14 +29,14 @@ Possede<ICatalogueColonnesCours> CatalogueColonnesCoursProgramme()
     return FairePossede<TCatalogueColonnesCours>(*catalogue);
 }
 
-bool AppliquerColonnesListeCoursProgramme(IListeColonnesCatalogue& AListe, TypeEnumereListe AGenre,
+bool AppliquerColonnesListeCoursProgramme(TBaseXiOV* ABase, IListeColonnesCatalogue& AListe, TypeEnumereListe AGenre,
                                           TypeGenreResolution AClasse, bool ATriSeulement, uint8_t* AReparationTri)
 {
-    const Possede<ICatalogueColonnesCours> catalogue = CatalogueColonnesCoursProgramme();
+    const Possede<ICatalogueColonnesCours> catalogue = ABase ? CatalogueColonnesCoursProgramme() : nullptr;
     if (!catalogue)
         return false;
     TListeColonnesCoursCatalogue liste(AListe);
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(ABase);
     TContexteColonnesCours contexte;
     contexte.Catalogue = catalogue.get();
     contexte.Liste = &liste;

@@ -18,13 +18,15 @@
 namespace orv {
 
 class IListeColonnesCatalogue;
+class TBaseXiOV;
 
 // The catalogue of the open base as the course lists read it; none between bases.
 Possede<ICatalogueColonnesCours> CatalogueColonnesCoursProgramme();
 
-// Sets the control's columns from the catalogue (unless ATriSeulement) and repairs the user's
-// course sort columns; false between bases. AReparationTri receives the repaired columns' flags.
-bool AppliquerColonnesListeCoursProgramme(IListeColonnesCatalogue& AListe, TypeEnumereListe AGenre,
+// Sets the control's columns from the catalogue (unless ATriSeulement) and repairs the sort
+// columns of the connected user's settings of ABase; false between bases (ABase null).
+// AReparationTri receives the repaired columns' flags.
+bool AppliquerColonnesListeCoursProgramme(TBaseXiOV* ABase, IListeColonnesCatalogue& AListe, TypeEnumereListe AGenre,
                                           TypeGenreResolution AClasse, bool ATriSeulement,
                                           uint8_t* AReparationTri = nullptr);
 

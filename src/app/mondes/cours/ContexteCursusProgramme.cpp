@@ -16,7 +16,7 @@ namespace orv {
 
 void SurContexteCursusProgramme(TBaseXiOV& ABase, const std::function<void(const TContexteCursus&)>& AAction)
 {
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
     if (parametres == nullptr)
         return;
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);

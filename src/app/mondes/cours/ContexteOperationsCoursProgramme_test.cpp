@@ -223,6 +223,13 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LesOperationsLisentLaBaseQuiLeurEs
 {
     test::TBaseEssaiSeconde seconde(F);
     TBaseXiOV* autre = seconde.Base;
+    // The names are written as the connected user's settings of the second base say.
+    RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*autre));
+    struct TLiberation
+    {
+        TBaseXiOV* Base;
+        ~TLiberation() { LibererParametresUtilisateurDeLaBase(Base); }
+    } liberation{autre};
     test::TRemplissageBaseEssai& remplir = seconde;
     const uint32_t amphi = remplir.Ressource(TypeGenreRessource::Salle, QStringLiteral("Amphi de l'autre base"));
     const uint32_t cours = remplir.Cours(P::CoursSimple, E::APoser, 0, 2, test::TBaseEssaiVide::Semaines(3, 7));

@@ -38,7 +38,7 @@ bool TMondeSemainesCoursProgramme::DroitAccesSallesDesCoursProteges() const
 
 void TMondeSemainesCoursProgramme::DefinirDomaineAffichage(const TypeDomaine& ADomaine)
 {
-    if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+    if (TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(Base()))
         parametres->SetDomaineAffichage(ADomaine);
 }
 

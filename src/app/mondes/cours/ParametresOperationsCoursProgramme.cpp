@@ -22,11 +22,11 @@ bool LireCoursProgramme(const TBaseXiOV* ABase, uint32_t ACours, TypeCours& ALu)
     return ABase && ABase->XiCours() && ABase->XiCours()->TryGet(ACours, ALu);
 }
 
-// The names as the user's settings of the open base show them; empty between bases.
+// The names as the user's settings of ABase show them; empty between bases.
 template <class F>
 QString AvecNomsRessources(TBaseXiOV* ABase, F AFonction)
 {
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(ABase);
     if (!ABase || !parametres)
         return {};
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
@@ -48,25 +48,25 @@ TypeDomaine TParametresOperationsCoursProgramme::DomaineTraitement() const
 
 TypeDomaine TParametresOperationsCoursProgramme::DomaineAffichage() const
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(Base());
     return p ? p->DomaineAffichage() : DomainePlein;
 }
 
 TypeEnsembleEtatCours TParametresOperationsCoursProgramme::EtatsVerrouillage(bool AMonoSelection) const
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(Base());
     return p ? p->EtatsOuLeVerrouillageEstActif(AMonoSelection) : TypeEnsembleEtatCours{};
 }
 
 bool TParametresOperationsCoursProgramme::PlacementSurJourFerie() const
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(Base());
     return p && p->PlacementSurJourFerie();
 }
 
 bool TParametresOperationsCoursProgramme::ConfirmerMessages() const
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(Base());
     return !p || p->ConfirmerMessages();
 }
 

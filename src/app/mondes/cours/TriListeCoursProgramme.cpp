@@ -18,14 +18,14 @@ namespace orv {
 
 TypeColonneCours TTriListeCoursProgramme::PremiereColonneTri() const
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(FBase ? FBase() : nullptr);
     return p ? ColonneCoursDeRang(p->TriAffichage.ChampsListeCours1, TypeColonneCours::ColCoursJourHeure)
              : FEtat.EnVigueur1;
 }
 
 TypeColonneCours TTriListeCoursProgramme::SecondeColonneTri() const
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(FBase ? FBase() : nullptr);
     return p ? ColonneCoursDeRang(p->TriAffichage.ChampsListeCours2, TypeColonneCours::ColCoursProf)
              : FEtat.EnVigueur2;
 }
@@ -33,7 +33,7 @@ TypeColonneCours TTriListeCoursProgramme::SecondeColonneTri() const
 void TTriListeCoursProgramme::TrierLesCours(uint8_t AIndicateur, bool AConserverFiche)
 {
     TBaseXiOV* base = FBase ? FBase() : nullptr;
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base);
     if (AIndicateur == 0 || !base || !base->XiCours() || !parametres)
         return;
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
@@ -48,7 +48,7 @@ void TTriListeCoursProgramme::TrierLesCours(uint8_t AIndicateur, bool AConserver
 TListeCours TTriListeCoursProgramme::GarderCoursDansDomaine(const TListeCours& ACours)
 {
     TBaseXiOV* base = FBase ? FBase() : nullptr;
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base);
     if (!base || !base->XiCours())
         return {};
     // The base's current course stays the one the screens show.

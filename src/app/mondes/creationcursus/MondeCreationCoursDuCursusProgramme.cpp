@@ -39,7 +39,7 @@ TMondeCreationCoursDuCursusProgramme::TMondeCreationCoursDuCursusProgramme(TBase
 {
     const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
-    if (TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur(); visibilites && utilisateur)
+    if (TParametresUtilisateur* utilisateur = ParametresUtilisateurDeLaBase(&ABase); visibilites && utilisateur)
         FCalendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *utilisateur);
 }
 

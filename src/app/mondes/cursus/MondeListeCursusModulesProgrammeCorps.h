@@ -148,7 +148,7 @@ template <class TProgramme>
 void TMondeListeCursusModulesProgramme<TProgramme>::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
     using G = typename TProgramme::TGenre;
-    OuvrirPersonnalisationDesListesSurListe(AListe, G::EnumereListe);
+    OuvrirPersonnalisationDesListesSurListe(this->Base(), AListe, G::EnumereListe);
 }
 
 template <class TProgramme>

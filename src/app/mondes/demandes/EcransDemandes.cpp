@@ -69,7 +69,7 @@ void AnnulerDemandesProgramme(TMondeDeBase<TMondeListeDemandesProgramme>& ADeman
 void VoirCriteresDemande(TMondeDeBase<TMondeListeDemandesProgramme>& ADemandes, uint32_t ADemande, QWidget* AParent)
 {
     TBaseXiOV* base = ADemandes.Base();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(ADemandes.Base());
     TypeDemandeReservation demande;
     if (!base || !parametres || !base->XiDemandeReservation()
         || !base->XiDemandeReservation()->TryGet(ADemande, demande))
@@ -134,7 +134,7 @@ void ExtraireListeDemandesProgramme(TMondeDeBase<TMondeListeDemandesProgramme>& 
 void ExtraireSuiviDemandesProgramme(TMondeDeBase<TMondeListeDemandesProgramme>& ADemandes, int32_t AMode)
 {
     TMondeListeDemandesProgramme* monde = ADemandes.Monde();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(ADemandes.Base());
     TypeExtractionDemandes mode{};
     if (!monde || !parametres || !ModeExtraction(AMode, mode))
         return;

@@ -214,7 +214,7 @@ void TMondeListeDemandesProgramme::RestaurerArticlesCourants() { FArticlesCouran
 // The list customisation dialog over the requests list's columns.
 void TMondeListeDemandesProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
-    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageDemandeReservation);
+    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageDemandeReservation);
 }
 
 void TMondeListeDemandesProgramme::ChargerFicheCours(const std::vector<uint32_t>& ACours)

@@ -94,7 +94,7 @@ void TMondeSuiviDemandesProgramme::EnregistrerColonnes(TSXSkinListe&) {}
 
 void TMondeSuiviDemandesProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
-    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageSuiviDeDemandes);
+    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageSuiviDeDemandes);
 }
 
 void TMondeSuiviDemandesProgramme::ChargerFicheCours(const std::vector<uint32_t>& ACours)

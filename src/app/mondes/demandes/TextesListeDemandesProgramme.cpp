@@ -33,6 +33,7 @@ using E = TypeEtatDemandeReservation;
 TTextesListeDemandesProgramme::TTextesListeDemandesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
     : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
 {
+    FContexte.Base = &FBase;
     FContexte.Demandes = FBase.XiDemandeReservation();
     FContexte.Requetes = FBase.RequetesDemandeReservation();
     FContexte.SousFamilles = FBase.XiRelationDemandeReservationSousFamille();

@@ -149,7 +149,7 @@ TypeDomaine TMondeGrilleDisponibilitesProgramme::SemainesTraitement()
 
 TypeDomaine TMondeGrilleDisponibilitesProgramme::SemainesAffichage()
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(Base());
     return p ? p->DomaineAffichage() : DomainePlein;
 }
 
@@ -161,7 +161,7 @@ TypeDomaine TMondeGrilleDisponibilitesProgramme::SemainesVerrouillees()
 
 uint32_t TMondeGrilleDisponibilitesProgramme::PremierJourPlanning()
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(Base());
     const TTempsJoursHoraires temps = Temps();
     if (!p || temps.JoursOuvres.Count() <= 0)
         return 0;
@@ -355,39 +355,39 @@ void TMondeGrilleDisponibilitesProgramme::ActualiserAffichage()
 
 TypeGenreDisponibilite TMondeGrilleDisponibilitesProgramme::Pinceau()
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(Base());
     return p ? p->ParametreAffectationDispo.GenreAffectationDispo() : FPinceau;
 }
 
 void TMondeGrilleDisponibilitesProgramme::DefinirPinceau(TypeGenreDisponibilite AGenre)
 {
     FPinceau = AGenre;
-    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+    if (TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(Base()))
         p->ParametreAffectationDispo.SetGenreAffectationDispo(AGenre);
 }
 
 bool TMondeGrilleDisponibilitesProgramme::ModePlanning()
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(Base());
     return p && p->ChoixSaisieVoeuxIndispo() == TypeChoixSaisieVoeuxIndispo::svi_EnPlanning;
 }
 
 void TMondeGrilleDisponibilitesProgramme::DefinirModePlanning(bool APlanning)
 {
-    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+    if (TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(Base()))
         p->SetChoixSaisieVoeuxIndispo(APlanning ? TypeChoixSaisieVoeuxIndispo::svi_EnPlanning
                                                 : TypeChoixSaisieVoeuxIndispo::svi_EnGrille);
 }
 
 bool TMondeGrilleDisponibilitesProgramme::JoursVerticauxPlanning()
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(Base());
     return !p || p->AfficherLesJoursVerticalementPlanning();
 }
 
 bool TMondeGrilleDisponibilitesProgramme::BulleDatePlanning()
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(Base());
     return p && p->AffichageHintDatePlanningHebdommadaire();
 }
 
@@ -405,7 +405,7 @@ QString TMondeGrilleDisponibilitesProgramme::TexteSemaine(uint32_t ASemaine)
 
 bool TMondeGrilleDisponibilitesProgramme::ConfigurerAffichage(bool APlanning)
 {
-    TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(Base());
     auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     TXiInfoAfficheePlanning* infos = net ? InfosAfficheesPlanning(*net) : nullptr;
     if (!p || !infos)

@@ -41,7 +41,7 @@ bool AvecContexte(TBaseXiOV& ABase, bool AImport, F&& ATravail)
     contexte.CreerPatience = [](const QString& ALibelle) { return CreerPatienceSkinnee(ALibelle, SXPOPourcentageProgression); };
     std::optional<TMondeImportProgramme> monde;
     if (AImport) {
-        if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+        if (TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase))
             monde.emplace(ABase, *parametres);
         contexte.PreparerImport = [&monde](TImport& AImportPrepare) {
             if (monde)

@@ -68,7 +68,7 @@ void InformerExportManuel(const QString& AMessage)
 bool OuvrirExportManuelLumerelProgramme(TBaseXiOV& ABase)
 {
     TBaseXiOV* base = &ABase;
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
     if (!parametres)
         return false;
     TMondeExportProgramme monde(*base);

@@ -10,7 +10,7 @@ namespace orv {
 bool OuvrirImportTexteUtilisateursProgramme(TBaseXiOV& ABase, std::function<void()> AActualiser)
 {
     TBaseXiOV* base = &ABase;
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
     if (!parametres)
         return false;
     TMondeImportProgramme monde(*base, *parametres);

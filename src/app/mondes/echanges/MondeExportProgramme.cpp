@@ -113,9 +113,9 @@ TMondeExportProgramme::TMondeExportProgramme(TBaseXiOV& ABase) : THoteEcranProgr
 {
     const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
-    if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur(); visibilites && parametres)
+    if (TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase); visibilites && parametres)
         FCalendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *parametres);
-    FAffichages = FairePossede<TAffichagesExportesProgramme>(DonnerParametresUtilisateur());
+    FAffichages = FairePossede<TAffichagesExportesProgramme>(ParametresUtilisateurDeLaBase(&FBase));
 }
 
 TMondeExportProgramme::~TMondeExportProgramme() = default;
@@ -139,7 +139,7 @@ QString TMondeExportProgramme::IdAffichage() const
 
 bool TMondeExportProgramme::ComposantesDeLaListeEcran() const
 {
-    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase);
     return GenreListeCourante() == TypeGenreListe::GL_Groupe && parametres &&
            parametres->GetAvecComposantes(TypeGenreRessource::Groupe);
 }
@@ -213,7 +213,7 @@ std::vector<uint32_t> TMondeExportProgramme::ProfesseursDeLaListe() const
 // The subjects the user extracted that pass the visibility filter of his data, the blank one left.
 std::vector<uint32_t> TMondeExportProgramme::MatieresDeLaListe() const
 {
-    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase);
     if (!parametres)
         return {};
     auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
@@ -231,7 +231,7 @@ std::vector<uint32_t> TMondeExportProgramme::MatieresDeLaListe() const
 // (outside an apprenticeship centre, or on its annual recap); none otherwise.
 TypeQuotitesActualisees TMondeExportProgramme::QuotitesActualisees() const
 {
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase);
     const bool cfa = FBase.ParametresConfiguration() && FBase.ParametresConfiguration()->FActivationCFA;
     if (!parametres || !parametres->AfficherValeursActualisees() ||
         (cfa && IdAffichage().compare(QLatin1StringView("CFARECAPANNUEL"), Qt::CaseInsensitive) != 0))
@@ -253,7 +253,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
 {
     // Without a period chosen, the weeks the user displays; every week when he displays none.
     if (AOptions.Domaine().EstVide()) {
-        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase);
         const TypeDomaine affichees = parametres ? parametres->DomaineAffichage() : TypeDomaine();
         AOptions.SetDomaine(affichees.EstVide() ? DomainePlein : affichees);
     }
@@ -286,7 +286,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         professeurs->SetFormateurOccupation(FormateurOccupation(FBase));
         // The follow-up's figures as the teachers list's columns compute them.
         if (FBase.ParametresConfiguration() && FBase.ParametresConfiguration()->FActivationCFA) {
-            if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {
+            if (TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase)) {
                 std::shared_ptr<IParametresUtilisateurClient> client(ClientParametresUtilisateur(*parametres).release());
                 professeurs->SetFiguresCFA([client, base = &FBase](uint32_t AProfesseur, TFiguresControleCFA& AFigures) {
                     TEntreesControleCFA entrees;
@@ -298,7 +298,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
                 professeurs->SetGenreVolumeRestant(parametres->GenreAffichageVolumeRestant());
             }
         }
-        if (const TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {
+        if (const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase)) {
             professeurs->SetSemainesAffichage(parametres->DomaineAffichage());
             professeurs->SetGenreAffichageOccupation(
                 int32_t(parametres->GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Professeur)));
@@ -314,7 +314,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
     // The promotions list's rows: the base holds them; the occupation texts and computed
     // head-counts over the weeks the user displays.
     if (auto* promotions = dynamic_cast<TExportPromotion*>(&AExport)) {
-        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase);
         const TypeDomaine affichees = parametres ? parametres->DomaineAffichage() : TypeDomaine();
         promotions->SetFormateurOccupation(FormateurOccupation(FBase), affichees.EstVide() ? DomainePlein : affichees);
         promotions->SetEffectifCalcule(
@@ -326,7 +326,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
     // The personalised subjects: the promotions the promotions list shows extracted, in its
     // order; their rows found behind a waiting box, the subjects the user hides left out.
     if (auto* perso = dynamic_cast<TExportMatierePerso*>(&AExport)) {
-        if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {
+        if (TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase)) {
             TListesImpressionProgramme listes(FBase, *parametres, nullptr);
             perso->SetPromotions(TListeImp(listes).ConstruireListeDePromotionVisible());
         }
@@ -338,7 +338,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
     }
     // The parents the user's parents list shows and he extracted.
     if (auto* parents = dynamic_cast<TExportParent*>(&AExport)) {
-        if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {
+        if (TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase)) {
             TContextePersonnesProgramme contexte(FBase, *parametres);
             parents->SetParentsExtraits(NumerosParentsSelonExtraction(contexte.Contexte(), TypeExtractionParents::Extraits));
         }
@@ -361,7 +361,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
             }
         seules.insert(seules.end(), groupees.begin(), groupees.end());
         salles->SetSallesExtraites(std::move(seules));
-        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase);
         salles->SetFormateurOccupation(FormateurOccupation(FBase),
                                        parametres ? parametres->DomaineAffichage() : TypeDomaine());
         if (parametres)
@@ -376,7 +376,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
     // The groups come from the extraction of the groups list itself; their head-counts, students
     // and period occupation over the user's display weeks.
     if (auto* groupes = dynamic_cast<TExportGroupe*>(&AExport)) {
-        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase);
         groupes->SetSemainesReference(SemainesAffichees());
         groupes->SetEffectifCalcule(
             [](uint32_t ARessource, const TypeDomaine& ASemaines) { return TCacheEffectifCalcule::Get(ARessource, ASemaines); });
@@ -388,7 +388,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
     // The cursus of the user's cursus set and the modules of his module selection, each among
     // those his visibility filter lets through.
     if (auto* cursus = dynamic_cast<TExportCursusEtModules*>(&AExport)) {
-        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase);
         if (!parametres)
             return;
         auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
@@ -474,7 +474,7 @@ QString TMondeExportProgramme::DossierBase() const
 
 bool TMondeExportProgramme::ConfirmerMessages() const
 {
-    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase);
     return !parametres || parametres->ConfirmerMessages();
 }
 
@@ -509,14 +509,14 @@ void TMondeExportProgramme::SauverPlacement(const QWidget& AFenetre)
 
 TypeDomaine TMondeExportProgramme::SemainesAffichees() const
 {
-    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase);
     const TypeDomaine affichees = parametres ? parametres->DomaineAffichage() : TypeDomaine();
     return affichees.EstVide() ? DomainePlein : affichees;
 }
 
 bool TMondeExportProgramme::AvecSemainesCalendaires() const
 {
-    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase);
     return parametres && parametres->AfficherSemainesCalendaires();
 }
 
@@ -564,7 +564,7 @@ bool OuvrirDialogueEchangeProgramme(TBaseXiOV& ABase, TypeDialogueEchange ADialo
         return true;
     }
     if (ADialogue == TypeDialogueEchange::ImportTexteAuto) {
-        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
         if (!parametres)
             return false;
         TMondeImportProgramme monde(*base, *parametres);
@@ -575,7 +575,7 @@ bool OuvrirDialogueEchangeProgramme(TBaseXiOV& ABase, TypeDialogueEchange ADialo
         return true;
     }
     if (import) {
-        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
         if (!parametres)
             return false;
         TMondeImportProgramme monde(*base, *parametres);

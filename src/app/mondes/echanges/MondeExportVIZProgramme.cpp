@@ -82,7 +82,7 @@ QString TMondeExportVIZProgramme::RepertoireDocuments()
 bool OuvrirExportVIZProgramme(TBaseXiOV& ABase)
 {
     TBaseXiOV* base = &ABase;
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
     if (!parametres)
         return false;
     InitialiserModule_exchange_viz();

@@ -5,7 +5,7 @@
 // and his documents folder for the settings file. Made over the open base while the dialog
 // shows; keeps nothing after.
 //
-//   TMondeExportVIZProgramme monde(base, *DonnerParametresUtilisateur());
+//   TMondeExportVIZProgramme monde(base, *ParametresUtilisateurDeLaBase(&base));
 //   AfficherExport_eStarSA(monde);
 //
 // Threads: the user-interface thread only.

@@ -51,7 +51,7 @@ void TMondeImportLDAPProgramme::MemoriserFormatSous(const QString& ACle, const Q
 bool OuvrirImportLDAPProgramme(TBaseXiOV& ABase)
 {
     TBaseXiOV* base = &ABase;
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
     if (!parametres)
         return false;
     TMondeImportLDAPProgramme monde(*base, *parametres);
@@ -62,7 +62,7 @@ bool OuvrirImportLDAPProgramme(TBaseXiOV& ABase)
 bool OuvrirImportLDAPUtilisateursProgramme(TBaseXiOV& ABase, std::function<void()> AActualiser)
 {
     TBaseXiOV* base = &ABase;
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
     if (!parametres)
         return false;
     TMondeImportLDAPProgramme monde(*base, *parametres);

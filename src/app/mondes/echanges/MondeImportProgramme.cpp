@@ -78,8 +78,8 @@ void TMondeImportProgramme::PreparerImport(TImport& AImport)
     }
     // A parent the import creates joins the user's extracted parents, so that his list shows it.
     if (auto* parents = dynamic_cast<TImportParent*>(&AImport))
-        parents->SetMarquageParentCree([](uint32_t ANumero) {
-            if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+        parents->SetMarquageParentCree([base = &Base()](uint32_t ANumero) {
+            if (TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base))
                 (void)parametres->ParentsExtraits.Ajouter(ANumero);
         });
 }

@@ -30,7 +30,7 @@ bool TMondeImportSQLProgramme::DemanderMotDePasse(const QString& AUtilisateur, Q
 bool OuvrirImportSQLProgramme(TBaseXiOV& ABase)
 {
     TBaseXiOV* base = &ABase;
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
     if (!parametres)
         return false;
     // Their texts declared on first use, so that the current language replaces them.

@@ -43,9 +43,9 @@ private:
 void TExtractionCoursProgramme::ExtraireCoursSelonCriteres(const TEtatExtraction& AEtat,
                                                            TCriteresExtractionCours& ACriteres)
 {
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     TContexteOperationsCoursProgramme* operations = FOperations ? FOperations() : nullptr;
     TBaseXiOV* base = operations ? operations->Base() : nullptr;
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base);
     if (!base || !parametres || !operations)
         return;
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
@@ -79,7 +79,7 @@ void TCommandesExtractionCours::Ouvrir()
         return;
     IExtractionCoursSelonCriteres* extraction =
         FContexte.Extraction ? FContexte.Extraction() : FExtractionProgramme.get();
-    OuvrirExtractionCoursProgramme({*base, DonnerParametresUtilisateur(), *FCriteres, *FEtat, extraction,
+    OuvrirExtractionCoursProgramme({*base, ParametresUtilisateurDeLaBase(base), *FCriteres, *FEtat, extraction,
                                     FContexte.Fenetre ? FContexte.Fenetre() : nullptr,
                                     FContexte.FicheCriteres ? FContexte.FicheCriteres() : nullptr});
 }

@@ -21,7 +21,7 @@ namespace orv {
 void OuvrirExtractionRessourceProgramme(const TContexteExtraction& AContexte, TypeGenreListe AListe, QWidget* AFenetre)
 {
     TMondeExtractionRessourceProgramme monde(AContexte, AListe);
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&AContexte.Base);
     IEcransExtraction& ecrans = AContexte.Ecrans;
     TContexteFicheExtractionRessource contexte{
         TempsJoursHorairesDeBase(AContexte.Base),

@@ -103,7 +103,7 @@ std::vector<TypeFamilleChoix> TMondeChoixFamilleProgramme::Familles(TypeGenreFam
 
 bool TMondeChoixFamilleProgramme::EstClasse(TypeGenreFamilles AGenre, uint32_t AElement, uint32_t ASousFamille)
 {
-    return NumeroRelationFamille(ASousFamille, AElement, AGenre) != 0;
+    return NumeroRelationFamille(FBase, ASousFamille, AElement, AGenre) != 0;
 }
 
 uint32_t TMondeChoixFamilleProgramme::RangFamilleCourante(TypeGenreFamilles AGenre)

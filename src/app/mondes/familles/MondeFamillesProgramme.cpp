@@ -189,7 +189,7 @@ void TMondeFamillesProgramme::DefinirVisibilite(const std::vector<uint32_t>& AFa
 
 bool TMondeFamillesProgramme::SupprimerFamilles(const std::vector<uint32_t>& AFamilles)
 {
-    return SupprimerFamillesAvecConfirmation(DonnerDialoguesApplication(), AFamilles);
+    return SupprimerFamillesAvecConfirmation(Base(), DonnerDialoguesApplication(), AFamilles);
 }
 
 std::vector<TypeSousFamilleChoix> TMondeFamillesProgramme::SousFamilles(uint32_t AFamille)

@@ -138,7 +138,7 @@ bool TContexteFicheProgramme::CreerCours(const TypePreRemplissageCreation& APreR
     if (base == nullptr || creation == nullptr)
         return false;
     TParametresOperationsCoursProgramme& operations = FOperations.Parametres();
-    TParametresCreationCoursBase parametres(*base, DonnerParametresUtilisateur());
+    TParametresCreationCoursBase parametres(*base, ParametresUtilisateurDeLaBase(base));
     parametres.Traitement = [&operations] { return operations.DomaineTraitement(); };
     parametres.Nom = [&operations](uint32_t ARessource) { return operations.NomRessource(ARessource); };
     parametres.Parametres = [](const QString& AGroupe, const QString& AOnglet) {
@@ -172,7 +172,7 @@ bool TContexteFicheProgramme::CreerCours(const TypePreRemplissageCreation& APreR
     // The week editor shows the user's calendars and tells the dates of a week.
     const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
-    TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();
+    TParametresUtilisateur* utilisateur = ParametresUtilisateurDeLaBase(base);
     Possede<TCalendriersUtilisateurConnecte> calendriers;
     if (visibilites && utilisateur)
         calendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *utilisateur);

@@ -34,8 +34,8 @@ void RemplirCrochetsSelectionProgramme(TCrochetsSourceSelection& ACrochets, std:
         const TVisibiliteElements* v = net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr;
         return v == nullptr || v->EstVisibleSelonFiltrage(AMatiere);
     };
-    ACrochets.MatiereExtraite = [](uint32_t AMatiere) {
-        const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    ACrochets.MatiereExtraite = [ABase](uint32_t AMatiere) {
+        const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(ABase ? ABase() : nullptr);
         return p == nullptr || p->MatieresExtraites.Contient(AMatiere);
     };
     ACrochets.RessourceMasquee = [](uint32_t ARessource) {
@@ -47,7 +47,7 @@ void RemplirCrochetsSelectionProgramme(TCrochetsSourceSelection& ACrochets, std:
         if (base == nullptr)
             return TNumerosSelection{};
         TSourceEquipeBase equipe(*base);
-        const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+        const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(base);
         equipe.CompterCoursNonPlaces = p == nullptr || p->OccupationCompterCoursNonPlaces();
         return EnseignantsDeRessource(equipe, APublic, true, SemainesAnnee, false);
     };

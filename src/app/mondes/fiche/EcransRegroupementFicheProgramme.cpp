@@ -18,7 +18,7 @@ QString TEcransRegroupementFicheProgramme::SaisirNomGroupe(const QString& ANomIn
 void TEcransRegroupementFicheProgramme::MarquerRessourceExtraite(uint32_t ARessource)
 {
     TBaseXiOV* base = FBase ? FBase() : nullptr;
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base);
     if (base == nullptr || parametres == nullptr)
         return;
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);

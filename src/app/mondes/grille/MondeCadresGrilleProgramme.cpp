@@ -66,7 +66,7 @@ void TMondeCadresGrilleProgramme::PreparerVue(TSXGrilleCours& AVue)
             break;
         }
     TBaseXiOV* base = FOperations.Base();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base);
     if (base == nullptr || parametres == nullptr)
         return;
     TParametresAffichagePlanningUtilisateur affichage(*parametres);
@@ -88,7 +88,7 @@ IMondeTraitementGrille* TMondeCadresGrilleProgramme::Monde()
 
 bool TMondeCadresGrilleProgramme::OuvrirConfiguration(const TypeParametrageFicheConfigurationGrille& AParametrage)
 {
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(FOperations.Base());
     TXiInfoAfficheePlanning* infos = InfosAffichees();
     if (parametres == nullptr || infos == nullptr)
         return false;
@@ -122,7 +122,7 @@ TContexteDepotRessource TMondeCadresGrilleProgramme::ContexteDepot()
     };
     c.SelectionnerRessourceCourante = [this](const TypeRessourceEx& ARessource) {
         TBaseXiOV* base = FOperations.Base();
-        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base);
         if (base == nullptr)
             return;
         SelectionnerRessourceCourante({*base, SelectionsDesListes(), GenreListeCourante(),
@@ -182,7 +182,7 @@ TXiInfoAfficheePlanning* TMondeCadresGrilleProgramme::InfosAffichees()
 TMondeGrilleProgramme* TMondeCadresGrilleProgramme::MondeProgramme()
 {
     TBaseXiOV* base = FOperations.Base();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base);
     if (base == nullptr || parametres == nullptr || FOperations.FicheCours() == nullptr)
         return nullptr;
     const TContexteOperationsCours contexte = FOperations.Contexte();

@@ -7,7 +7,7 @@
 // (the program's message box).
 //
 //   TContexteOperationsCours ctx = operations.Contexte();      // the program's course operations
-//   TMondeGrilleProgramme monde(*base, ctx, *DonnerParametresUtilisateur());
+//   TMondeGrilleProgramme monde(*base, ctx, *ParametresUtilisateurDeLaBase(base));
 //   InstallerActionneur<TActionneurGrilleCours>(modele, TypeModeSelection::cSelecCours, monde, monde);
 //
 // A world is made over one sheet: the context makes a new one when the sheet changes (each base

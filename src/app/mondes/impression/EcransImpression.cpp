@@ -63,7 +63,10 @@ struct TFichesPlannings
                 TImpressionsDeBase* monde = AMonde();
                 return monde ? monde->Emploi() : nullptr;
             },
-            [] { return DonnerParametresUtilisateur(); },
+            [AMonde]() -> TParametresUtilisateur* {
+                TImpressionsDeBase* monde = AMonde();
+                return monde ? ParametresUtilisateurDeLaBase(&monde->Base()) : nullptr;
+            },
             [AMonde]() -> const IMondeImpressionPlanning* {
                 TImpressionsDeBase* monde = AMonde();
                 return monde ? monde->JoursPlanning() : nullptr;
@@ -129,7 +132,7 @@ TImpressionsDeBase::~TImpressionsDeBase()
 IListesImpression* TImpressionsDeBase::Listes()
 {
     if (!FListes)
-        if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+        if (TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase))
             FListes = FairePossede<TListesImpressionProgramme>(FBase, *parametres,
                                                                FCatalogue ? &FCatalogue->TrisImpression() : nullptr);
     return FListes.get();

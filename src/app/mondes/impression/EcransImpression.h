@@ -61,6 +61,8 @@ public:
     TImpressionsDeBase(const TImpressionsDeBase&) = delete;
     TImpressionsDeBase& operator=(const TImpressionsDeBase&) = delete;
 
+    // The base the prints are made over.
+    TBaseXiOV& Base() const { return FBase; }
     // The connected user's print formats; null without a catalogue.
     TFormatsImpression* Formats() const { return FFormats.get(); }
     // The lists of the base, made once the user's settings are there; null until then.

@@ -9,7 +9,7 @@
 //
 //   DeclarerImpressionsPlannings(*catalogue);
 //   EnregistrerFichesPlannings(registre, [this] { return FMondeImpressionEmploi.get(); },
-//                              [] { return DonnerParametresUtilisateur(); });
+//                              [this] { return ParametresUtilisateurDeLaBase(&FMondeImpressionEmploi->Base()); });
 //
 // Threads: the user-interface thread only.
 

@@ -5,7 +5,7 @@
 // the user's list shows (all of them, or those addressed to the user or to his group), the
 // user's list settings and the print sort columns of the print catalogue.
 //
-//   TListesImpressionProgramme listes(base, *DonnerParametresUtilisateur(), &catalogue->TrisImpression());
+//   TListesImpressionProgramme listes(base, *ParametresUtilisateurDeLaBase(&base), &catalogue->TrisImpression());
 //   TListeImp(listes).ConstruireListeDeSalle(TypeChoixDonneesImp::impTout, TypeTriPourListeImpression::trimpAffichage,
 //                                            false, false);
 //

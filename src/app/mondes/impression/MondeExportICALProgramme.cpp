@@ -97,7 +97,7 @@ TCalendriersUtilisateurConnecte* TMondeExportICALProgramme::Calendriers() const
     if (!FCalendriers) {
         const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
         const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
-        if (TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur(); visibilites && utilisateur)
+        if (TParametresUtilisateur* utilisateur = ParametresUtilisateurDeLaBase(&FBase); visibilites && utilisateur)
             FCalendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *utilisateur);
     }
     return FCalendriers.get();
@@ -153,7 +153,7 @@ bool TMondeExportICALProgramme::GenererIcal(const TDemandeExportIcal& ADemande)
     RessourcesAImprimer(FBase, *listes, TypeChoixDonneesImp::impExtraction,
                         TConvertisseurGenreImp::GenreImpToGenreListe(ADemande.Genre), ressources, 0);
     TypeLibellesAffichage libelles;
-    if (TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur())
+    if (TParametresUtilisateur* utilisateur = ParametresUtilisateurDeLaBase(&FBase))
         libelles = ClientParametresUtilisateur(*utilisateur)->LibellesAffichage();
     TRenduCoursOV renduParDefaut;
     TExportIcalClientOV ecrivain(FBase, ADemande.Semaines, ADemande.Rendu ? ADemande.Rendu : &renduParDefaut,

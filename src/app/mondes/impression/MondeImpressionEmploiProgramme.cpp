@@ -84,7 +84,7 @@ IPtr<IProgression> TMondeImpressionEmploiProgramme::CreerPatience(const QString&
 
 std::optional<TFiguresRecapitulatifCFA> TMondeImpressionEmploiProgramme::FiguresCFA(uint32_t AProfesseur)
 {
-    TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();
+    TParametresUtilisateur* utilisateur = ParametresUtilisateurDeLaBase(&FBase);
     if (!utilisateur)
         return std::nullopt;
     return FiguresRecapitulatifCFA(FBase, AProfesseur, *ClientParametresUtilisateur(*utilisateur), Now());
@@ -92,13 +92,13 @@ std::optional<TFiguresRecapitulatifCFA> TMondeImpressionEmploiProgramme::Figures
 
 TypeDomaine TMondeImpressionEmploiProgramme::DomaineAffichage() const
 {
-    const TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* utilisateur = ParametresUtilisateurDeLaBase(&FBase);
     return utilisateur ? utilisateur->DomaineAffichage() : TypeDomaine();
 }
 
 bool TMondeImpressionEmploiProgramme::AvecSemainesCalendaires() const
 {
-    const TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* utilisateur = ParametresUtilisateurDeLaBase(&FBase);
     return utilisateur && utilisateur->AfficherSemainesCalendaires();
 }
 
@@ -147,7 +147,7 @@ TIdentiteRapportOV TMondeImpressionEmploiProgramme::IdentiteRapport() const
 
 TypeLibellesAffichage TMondeImpressionEmploiProgramme::LibellesUtilisateur() const
 {
-    TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();
+    TParametresUtilisateur* utilisateur = ParametresUtilisateurDeLaBase(&FBase);
     return utilisateur ? ClientParametresUtilisateur(*utilisateur)->LibellesAffichage() : TypeLibellesAffichage();
 }
 
@@ -159,7 +159,7 @@ std::vector<uint32_t> TMondeImpressionEmploiProgramme::RessourcesGrilleAffichee(
 ISourceEquipePedagogique* TMondeImpressionEmploiProgramme::SourceEquipe()
 {
     // The teams count the unplaced courses as the user's occupation settings say.
-    const TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* utilisateur = ParametresUtilisateurDeLaBase(&FBase);
     FSourceEquipe.CompterCoursNonPlaces = utilisateur == nullptr || utilisateur->OccupationCompterCoursNonPlaces();
     return &FSourceEquipe;
 }

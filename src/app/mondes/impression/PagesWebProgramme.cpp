@@ -179,7 +179,7 @@ TStatut TMondePagesWebProgramme::ModifierSuiviModificationPageHTML(bool ASuivi)
 void AfficherSupervisionPagesWebBaseOuverte(TBaseXiOV& ABase)
 {
     InitialiserModule_printing_publication();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
     if (!parametres)
         return;
     TMondePagesWebProgramme monde(ABase, *parametres);
@@ -195,7 +195,7 @@ void AfficherSupervisionPagesWebBaseOuverte(TBaseXiOV& ABase)
 void AfficherRepertoireDestinationWebBaseOuverte(TBaseXiOV& ABase)
 {
     InitialiserModule_printing_publication();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
     if (!parametres)
         return;
     TMondePagesWebProgramme monde(ABase, *parametres);

@@ -216,7 +216,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeListeClasseProgramme::FamillesDe
 {
     std::vector<std::pair<uint32_t, QString>> r;
     for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Classes))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(f));
+        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
     return r;
 }
 
@@ -335,7 +335,7 @@ void TMondeListeClasseProgramme::ChoisirOccupation(const QPoint& APoint)
 
 void TMondeListeClasseProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
-    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageClasse);
+    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageClasse);
 }
 
 bool TMondeListeClasseProgramme::CurseurSurGrilleDeLaSelection()

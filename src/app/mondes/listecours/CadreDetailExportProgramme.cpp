@@ -81,7 +81,7 @@ Possede<QWidget> CreerCadreDetailExportProgramme(TBaseXiOV& ABase, uint32_t ACou
                                                  TContexteOperationsCoursProgramme* AOperations)
 {
     AAfficher = false;
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
     if (!parametres)
         return nullptr;
     auto cadre = FairePossede<TCadreDetailExportProgramme>(

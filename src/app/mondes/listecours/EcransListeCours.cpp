@@ -30,7 +30,7 @@ void InstallerCoursNonPlaces(TContexteOperationsCoursProgramme& AOperations, TMo
     AOperations.DefinirCoursNonPlaces(
         [&AListe, ADefinirSemainesTraitement](const std::vector<uint32_t>& ARessources, const TypeDomaine& ADomaine) {
             TMondeListeCoursProgramme* liste = AListe.Monde();
-            TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+            TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(AListe.Base());
             if (!liste || !parametres)
                 return;
             TMondeCoursNonPlacesProgramme monde(*liste, *parametres, ADefinirSemainesTraitement);
@@ -39,7 +39,7 @@ void InstallerCoursNonPlaces(TContexteOperationsCoursProgramme& AOperations, TMo
         [&AListe, ADefinirSemainesTraitement](const std::vector<uint32_t>& ARessources, uint32_t APlace,
                                               const TypeDomaine& ADomaine) {
             TMondeListeCoursProgramme* liste = AListe.Monde();
-            TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+            TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(AListe.Base());
             if (!liste || !parametres)
                 return;
             TMondeCoursNonPlacesProgramme monde(*liste, *parametres, ADefinirSemainesTraitement);

@@ -194,7 +194,7 @@ void TMondeListeCoursProgramme::ConstructionInterrompue()
 void TMondeListeCoursProgramme::AppliquerColonnes(TSXSkinListe& AListe, TypeEnumereListe AGenre, bool ATriSeulement)
 {
     TListeSkinneeCatalogue controle(AListe);
-    (void)AppliquerColonnesListeCoursProgramme(controle, AGenre, ClasseEcranColonnes(), ATriSeulement);
+    (void)AppliquerColonnesListeCoursProgramme(&FBase, controle, AGenre, ClasseEcranColonnes(), ATriSeulement);
 }
 
 uint8_t TMondeListeCoursProgramme::ClasseResolution()
@@ -209,7 +209,7 @@ TypeEnsembleColonnesCours TMondeListeCoursProgramme::ColonnesVisibles(TypeEnumer
 
 void TMondeListeCoursProgramme::PersonnaliserColonnes(TSXSkinListe& AListe, TypeEnumereListe AGenre)
 {
-    OuvrirPersonnalisationDesListesSurListe(AListe, AGenre);
+    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, AGenre);
 }
 
 bool TMondeListeCoursProgramme::SaisirNomGroupement(const std::vector<uint32_t>& ASelection, QString& ANom)

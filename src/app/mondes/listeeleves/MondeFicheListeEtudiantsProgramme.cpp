@@ -127,7 +127,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeFicheListeEtudiantsProgramme::Fa
 {
     std::vector<std::pair<uint32_t, QString>> r;
     for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Eleves))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(f));
+        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
     return r;
 }
 
@@ -303,7 +303,7 @@ void TMondeFicheListeEtudiantsProgramme::ChoisirFamille(const QPoint& APoint)
 
 void TMondeFicheListeEtudiantsProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
-    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageEleve);
+    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageEleve);
 }
 
 bool TMondeFicheListeEtudiantsProgramme::CurseurSurGrilleDeLaSelection()

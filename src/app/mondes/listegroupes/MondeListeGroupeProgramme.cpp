@@ -210,7 +210,7 @@ void TMondeListeGroupeProgramme::ChoisirOccupation(const QPoint& APoint)
 
 void TMondeListeGroupeProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
-    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageGroupe);
+    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageGroupe);
 }
 
 bool TMondeListeGroupeProgramme::CurseurSurGrilleDeLaSelection()

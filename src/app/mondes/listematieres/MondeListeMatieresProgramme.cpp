@@ -178,7 +178,7 @@ void TMondeListeMatieresProgramme::AppliquerColonnes(TSXSkinListe& AListe)
 
 void TMondeListeMatieresProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
-    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageMatiere);
+    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageMatiere);
 }
 
 void TMondeListeMatieresProgramme::ColonnesDeplacees(TSXSkinListe& AListe)

@@ -60,7 +60,7 @@ Possede<IFichePatience> TMondeListeParentsProgramme::CreerFichePatience(const QS
 
 void TMondeListeParentsProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
-    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageParents);
+    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageParents);
 }
 
 int32_t TMondeListeParentsProgramme::ClasseResolution()

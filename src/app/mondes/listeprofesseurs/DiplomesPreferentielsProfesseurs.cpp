@@ -46,7 +46,7 @@ void AffecterDiplomesPreferentielsProfesseurs(TBaseXiOV& ABase, const TDemandeDi
         return;
     TBaseXiOV* base = &ABase;
     const std::vector<uint32_t> professeurs = ADemande.Professeurs;
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
     // The rows name the classes and parts by the user's list labels.
     const Possede<IParametresUtilisateurClient> client =
         parametres != nullptr ? ClientParametresUtilisateur(*parametres) : nullptr;

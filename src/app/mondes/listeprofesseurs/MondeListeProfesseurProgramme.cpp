@@ -119,8 +119,9 @@ TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
     // The courses the cell counts: the teacher's courses of the subjects filed under the
     // apprenticeship sub-family named as the column, over the weeks the cell is computed on.
     d.DetailCoursTx = [base = &FBase](uint32_t AProfesseur, const QString& AColonne, const TypeInfosEdition&) {
-        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-        const uint32_t sousFamille = NumeroSousFamilleParNom(AColonne, NumeroFamilleParNom(QStringLiteral("CFA")));
+        const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base);
+        const uint32_t sousFamille =
+            NumeroSousFamilleParNom(*base, AColonne, NumeroFamilleParNom(*base, QStringLiteral("CFA")));
         if (AProfesseur == 0 || sousFamille == 0 || parametres == nullptr)
             return;
         AfficherDetailCoursRubrique(*base, sousFamille, parametres->DomaineAffichage(), {AProfesseur});
@@ -154,7 +155,7 @@ void TMondeListeProfesseurProgramme::DefinirListe(TSXSkinListe* AListe)
 
 void TMondeListeProfesseurProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
-    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageProf);
+    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageProf);
 }
 
 TContexteListesRessources TMondeListeProfesseurProgramme::ContexteTable()
@@ -213,7 +214,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeListeProfesseurProgramme::Famill
 {
     std::vector<std::pair<uint32_t, QString>> r;
     for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Professeurs))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(f));
+        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
     return r;
 }
 

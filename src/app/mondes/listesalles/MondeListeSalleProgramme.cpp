@@ -221,7 +221,7 @@ TMondeListeSalleProgramme::~TMondeListeSalleProgramme() = default;
 
 void TMondeListeSalleProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
-    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageSalle);
+    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageSalle);
 }
 
 TContexteListesRessources TMondeListeSalleProgramme::ContexteTable()
@@ -288,7 +288,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeListeSalleProgramme::FamillesDeS
 {
     std::vector<std::pair<uint32_t, QString>> r;
     for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Salles))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(f));
+        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
     return r;
 }
 

@@ -63,14 +63,14 @@ TStatut TMondeDisponibiliteStandardProgramme::EcrireDisponibilites(uint32_t ARes
 
 TypeGenreDisponibilite TMondeDisponibiliteStandardProgramme::GenrePinceau()
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&FBase);
     return p ? p->ParametreAffectationDispo.GenreAffectationDispo() : FPinceau;
 }
 
 void TMondeDisponibiliteStandardProgramme::DefinirGenrePinceau(TypeGenreDisponibilite AGenre)
 {
     FPinceau = AGenre;
-    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+    if (TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&FBase))
         p->ParametreAffectationDispo.SetGenreAffectationDispo(AGenre);
 }
 

@@ -6,7 +6,8 @@
 // makes nothing: the print is then not offered.
 //
 //   FImpressionOccupationMatiere = FairePossede<TImpressionOccupationMatiere>(TRegistreFichesImpression::Programme(),
-//       catalogue, [this] { return FFamilles->Base(); }, [] { return DonnerParametresUtilisateur(); });
+//       catalogue, [this] { return FFamilles->Base(); },
+//       [this] { return ParametresUtilisateurDeLaBase(FFamilles->Base()); });
 //
 // Threads: the user-interface thread only.
 

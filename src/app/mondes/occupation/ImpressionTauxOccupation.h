@@ -7,7 +7,8 @@
 // nothing: the print is then not offered.
 //
 //   FImpressionTauxOccupation = FairePossede<TImpressionTauxOccupation>(TRegistreFichesImpression::Programme(),
-//       catalogue, [this] { return FFamilles->Base(); }, [] { return DonnerParametresUtilisateur(); });
+//       catalogue, [this] { return FFamilles->Base(); },
+//       [this] { return ParametresUtilisateurDeLaBase(FFamilles->Base()); });
 //
 // Threads: the user-interface thread only.
 

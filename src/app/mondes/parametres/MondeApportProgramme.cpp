@@ -88,7 +88,7 @@ public:
     {
         const TBaseXiOV* base = &FBase;
         if (AGenre == TypeGenreSaisie::GS_QuotiteProfesseur && !ACFAActive) {
-            const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+            const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base);
             return parametres ? parametres->ApportParDefautProfesseur() : 0;
         }
         if (AGenre == TypeGenreSaisie::GS_NbMoisProfesseur)

@@ -254,7 +254,7 @@ bool TMondeParentsProgramme::ModifierDestinataireResponsables(const std::vector<
 
 void TMondeParentsProgramme::ExtraireResponsable(uint32_t ANumero)
 {
-    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+    if (TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&FBase))
         (void)p->ParentsExtraits.Ajouter(ANumero);
 }
 

@@ -86,7 +86,7 @@ void TMondeComposantesProgramme::DessinerLignesSelection(TFicheSelection& AFiche
         TypePartition partition;
         if (l.EstInfo) {
             infos.Nom = EtatSelection().FamilleDuTri == -1 ? LibelleRubriqueLettre(l.ValeurTriSelection / 100000)
-                        : n != 0                           ? NomSousFamilleDeNumero(n)
+                        : n != 0                           ? NomSousFamilleDeNumero(*base, n)
                                                            : QString();
         } else if (l.EstPartition) {
             if (base->XiPartition()->TryGet(n, partition))

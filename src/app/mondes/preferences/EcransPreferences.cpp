@@ -43,10 +43,11 @@ namespace orv {
 
 namespace {
 
-TContexteFichePreference ContexteFichePreferenceProgramme(const std::function<QWidget*()>& AFicheCours)
+TContexteFichePreference ContexteFichePreferenceProgramme(const TBaseXiOV* ABase,
+                                                          const std::function<QWidget*()>& AFicheCours)
 {
     TContexteFichePreference c;
-    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(ABase);
     c.Publisher = parametres ? parametres->Publisher : nullptr;
     c.FicheCours = AFicheCours;
     c.RafraichirCouleurs = [] {
@@ -86,7 +87,7 @@ void RafraichirAffichageCourant()
 // (ABase null).
 Possede<TContextePreferencesListes> ContextePreferencesListesProgramme(TBaseXiOV* ABase)
 {
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(ABase);
     TBaseXiOV* base = ABase;
     if (!parametres || !base)
         return nullptr;
@@ -107,10 +108,10 @@ Possede<TContextePreferencesListes> ContextePreferencesListesProgramme(TBaseXiOV
 }
 
 // The general display, print and planning pages' context over the open base's user settings;
-// none between bases.
-Possede<TContextePreferencesGenerales> ContextePreferencesGeneralesProgramme()
+// none between bases (ABase null).
+Possede<TContextePreferencesGenerales> ContextePreferencesGeneralesProgramme(const TBaseXiOV* ABase)
 {
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(ABase);
     if (!parametres)
         return nullptr;
     auto c = FairePossede<TContextePreferencesGenerales>();
@@ -161,18 +162,18 @@ class TMondeEcransPreferences
 public:
     explicit TMondeEcransPreferences(TContexteEcransPreferences AContexte)
         : FBase(AContexte.Base), FMonde(CreerMondeParametresEtablissementProgramme(std::move(AContexte.Base))),
-          FMondeCouleur(FairePossede<TMondePreferenceCouleurProgramme>()), FLangue(std::move(AContexte.Langue)),
+          FMondeCouleur(FairePossede<TMondePreferenceCouleurProgramme>(FBase)), FLangue(std::move(AContexte.Langue)),
           FReduction(std::move(AContexte.Reduction))
     {
         TFenetrePreferences& fenetre = FenetrePreferencesProgramme();
-        fenetre.Classe = [ficheCours = AContexte.FicheCours](QWidget* AProprietaire) -> QWidget* {
-            return CreerFicheModaleAffichageParametre<TFichePreference>(AProprietaire,
-                                                                       ContexteFichePreferenceProgramme(ficheCours));
+        fenetre.Classe = [ficheCours = AContexte.FicheCours, base = FBase](QWidget* AProprietaire) -> QWidget* {
+            return CreerFicheModaleAffichageParametre<TFichePreference>(
+                AProprietaire, ContexteFichePreferenceProgramme(base ? base() : nullptr, ficheCours));
         };
-        fenetre.Ouvrir = [ficheCours = AContexte.FicheCours](IMoteurAffichageMenu* AMoteur, const QString& AGroupe,
-                                                             const QString& AOnglet) {
-            TFichePreference::AfficherFichePreferences(ContexteFichePreferenceProgramme(ficheCours), AMoteur, false,
-                                                       AGroupe, {}, AOnglet);
+        fenetre.Ouvrir = [ficheCours = AContexte.FicheCours, base = FBase](IMoteurAffichageMenu* AMoteur,
+                                                                          const QString& AGroupe, const QString& AOnglet) {
+            TFichePreference::AfficherFichePreferences(
+                ContexteFichePreferenceProgramme(base ? base() : nullptr, ficheCours), AMoteur, false, AGroupe, {}, AOnglet);
         };
     }
     ~TMondeEcransPreferences() { FenetrePreferencesProgramme() = {}; }
@@ -183,8 +184,8 @@ public:
     TContexteFichesPreferences Placement()
     {
         TContexteFichesPreferences c;
-        c.Parametres = []() -> std::shared_ptr<IParametresPlacement> {
-            TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        c.Parametres = [base = FBase]() -> std::shared_ptr<IParametresPlacement> {
+            TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base ? base() : nullptr);
             return parametres ? std::make_shared<TParametresPlacementUtilisateur>(*parametres) : nullptr;
         };
         c.Intercours = {FMonde.get(), &AfficherColonneRespecterPauseProgramme};
@@ -193,12 +194,12 @@ public:
     // The list pages: a context made afresh for each page, over the settings of the open base.
     TContextePreferencesListes* Listes()
     {
-        FContexteListes = ContextePreferencesListesProgramme(FBase ? FBase() : nullptr);
+        FContexteListes = ContextePreferencesListesProgramme(BaseOuverte());
         return FContexteListes.get();
     }
     TContextePreferencesGenerales* Generales()
     {
-        FContexteGeneral = ContextePreferencesGeneralesProgramme();
+        FContexteGeneral = ContextePreferencesGeneralesProgramme(BaseOuverte());
         if (FContexteGeneral && FLangue)
             FContexteGeneral->Langue = FLangue();
         if (FContexteGeneral)
@@ -206,9 +207,14 @@ public:
         return FContexteGeneral.get();
     }
     // The colour page's world reads the program at each call, over the open base only.
-    IMondePreferenceCouleur* Couleur() { return DonnerParametresUtilisateur() ? FMondeCouleur.get() : nullptr; }
+    IMondePreferenceCouleur* Couleur()
+    {
+        return ParametresUtilisateurDeLaBase(BaseOuverte()) ? FMondeCouleur.get() : nullptr;
+    }
 
 private:
+    TBaseXiOV* BaseOuverte() const { return FBase ? FBase() : nullptr; }
+
     // Where the open base is read (null between bases).
     std::function<TBaseXiOV*()> FBase;
     Possede<IMondeParametresEtablissement> FMonde;

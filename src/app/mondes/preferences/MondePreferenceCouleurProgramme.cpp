@@ -111,9 +111,14 @@ void TMondePreferenceCouleurProgramme::RafraichirGroupesPrincipaux()
             barre->update();
 }
 
+TParametresUtilisateur* TMondePreferenceCouleurProgramme::Parametres() const
+{
+    return ParametresUtilisateurDeLaBase(FBase ? FBase() : nullptr);
+}
+
 void TMondePreferenceCouleurProgramme::EnregistrerChoixCouleurs()
 {
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TParametresUtilisateur* parametres = Parametres();
     if (!parametres)
         return;
     TProprietesAvecEtats& choix = parametres->ChoixCouleurSkin;
@@ -131,14 +136,14 @@ void TMondePreferenceCouleurProgramme::EnregistrerChoixCouleurs()
 
 int32_t TMondePreferenceCouleurProgramme::CouleurPeriode()
 {
-    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* parametres = Parametres();
     return parametres ? parametres->ChoixCouleurSkin.Get(CleCouleurPeriode, CouleurPeriodeParDefaut)
                       : CouleurPeriodeParDefaut;
 }
 
 void TMondePreferenceCouleurProgramme::SetCouleurPeriode(int32_t ACouleur)
 {
-    if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+    if (TParametresUtilisateur* parametres = Parametres())
         parametres->ChoixCouleurSkin.Affecter(CleCouleurPeriode, TypeValeurProp::DepuisInteger(ACouleur));
 }
 

@@ -331,45 +331,45 @@ uint32_t TMondeRechercheSallesLibresProgramme::NombreSalles() const
 
 TypeChampsDuTriSallesLibres TMondeRechercheSallesLibresProgramme::ChampTri() const
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&FSources.Base);
     return ChampTriSallesLibresDeReglage(p ? p->TriAffichage.ChampsListeSallesLibres : 0);
 }
 
 bool TMondeRechercheSallesLibresProgramme::SemainesCalendaires() const
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&FSources.Base);
     return p && p->AfficherSemainesCalendaires();
 }
 
 bool TMondeRechercheSallesLibresProgramme::PlacementSurJourFerie() const
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&FSources.Base);
     return p && p->PlacementSurJourFerie();
 }
 
 bool TMondeRechercheSallesLibresProgramme::LibresAuMoinsUneSemaine() const
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&FSources.Base);
     return p && p->RechercheSalleLibreAuMoinsUneSemaine();
 }
 
 void TMondeRechercheSallesLibresProgramme::DefinirLibresAuMoinsUneSemaine(bool AValeur)
 {
-    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+    if (TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&FSources.Base))
         p->SetRechercheSalleLibreAuMoinsUneSemaine(AValeur);
 }
 
 // The user's setting keeps the model's ident, which stays the same when the base is read again.
 uint32_t TMondeRechercheSallesLibresProgramme::ModeleCoursCourant() const
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&FSources.Base);
     TXiModeleCours* modeles = FSources.Base.XiModeleCours();
     return p && modeles && p->IdentModeleCoursCourant() != 0 ? modeles->IdentEnNumero(p->IdentModeleCoursCourant()) : 0;
 }
 
 void TMondeRechercheSallesLibresProgramme::DefinirModeleCoursCourant(uint32_t AModele)
 {
-    TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&FSources.Base);
     TXiModeleCours* modeles = FSources.Base.XiModeleCours();
     TypeModeleCours m;
     if (p)
@@ -410,7 +410,7 @@ TFicheRechercheSalles TMondeRechercheSallesLibresProgramme::PreparerFiche(TypeRe
         fiche.AjouterLesCours(std::vector<uint32_t>(principale->Cours.begin(), principale->Cours.end()));
     TypeCours c;
     const bool avecCours = !fiche.Cours.empty() && FSources.Base.XiCours()->TryGet(*fiche.Cours.begin(), c);
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&FSources.Base);
     const TypeDomaine affichage = p ? p->DomaineAffichage() : DomainePlein;
     TypeDomaine potentielSansFilsVerrouilles = fiche.DomainePotentielFiche;
     if (avecCours && c.ParenteCours == TypeParenteCours::CoursPere && p) {

@@ -78,19 +78,19 @@ void TMondeSallesLibresProgramme::MasquerPatience()
 
 TypeDomaine TMondeSallesLibresProgramme::PeriodeActive() const
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&FBase);
     return p ? p->DomaineAffichage() : DomainePlein;
 }
 
 TypePonderationsCalculateur TMondeSallesLibresProgramme::Ponderations() const
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&FBase);
     return p ? p->PonderationsCalculateur() : TypePonderationsCalculateur{};
 }
 
 TypeEtatCours TMondeSallesLibresProgramme::EtatPourCoursPoseManuellement() const
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&FBase);
     return p ? p->EtatPourCoursPoseManuellement() : TypeEtatCours::Pose;
 }
 
@@ -186,7 +186,7 @@ TStatutOu<uint32_t> TMondeSallesLibresProgramme::CreerCoursSelonFiche(uint32_t A
     // The booking course takes the type and weighting the user last chose for a new course, when
     // the base still has them.
     TypeProprietesNouveauCours proprietes;
-    if (const TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur()) {
+    if (const TParametresUtilisateur* utilisateur = ParametresUtilisateurDeLaBase(&FBase)) {
         if (const uint32_t t = utilisateur->CreationCours.NumeroTypologie(); FBase.XiTypologieCours()->Existe(t))
             proprietes.Typologie = t;
         if (const uint32_t p = utilisateur->CreationCours.NumeroPonderation(); FBase.XiPonderation()->Existe(p))

@@ -62,7 +62,7 @@ TMondeScolariteEleveProgramme::TMondeScolariteEleveProgramme(TBaseXiOV& ABase, I
 IParametresUtilisateurClient* TMondeScolariteEleveProgramme::Parametres()
 {
     if (!FParametres)
-        if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+        if (TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase))
             FParametres = ClientParametresUtilisateur(*parametres);
     return FParametres.get();
 }
@@ -224,7 +224,7 @@ bool TMondeScolariteEleveProgramme::SaisirDate(const QString& ATitre, const QStr
 
 bool TMondeScolariteEleveProgramme::Confirmer(const QString& ATexte)
 {
-    if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur(); parametres && !parametres->ConfirmerMessages())
+    if (TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase); parametres && !parametres->ConfirmerMessages())
         return true;
     return OzmMessage(true, ATexte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;
 }
@@ -351,7 +351,7 @@ void TMondeScolariteEleveProgramme::EditerScolarite()
 
 void TMondeScolariteEleveProgramme::EditerPromotions(uint32_t AEleve)
 {
-    TMondeSelectionPromoEtudiantBase monde(FBase, DonnerParametresUtilisateur());
+    TMondeSelectionPromoEtudiantBase monde(FBase, ParametresUtilisateurDeLaBase(&FBase));
     bool confirme = false;
     OuvrirSelectionPromoEtudiant(monde, {AEleve}, confirme);
 }

@@ -97,7 +97,9 @@ TMondeServicesDeBase::TMondeServicesDeBase(TBaseXiOV& ABase, TParametresUtilisat
         (void)AppliquerCatalogueColonnes(*catalogue, liste, AGenre, ClasseEcranColonnes(), QString(), QString());
     };
     FMonde->AppliquerColonnesFamilles = &AppliquerColonnesFamillesProgramme;
-    FMonde->PersonnaliserListe = [](TypeEnumereListe AGenre) { OuvrirPersonnalisationDesListesProgramme(AGenre, true); };
+    FMonde->PersonnaliserListe = [base](TypeEnumereListe AGenre) {
+        OuvrirPersonnalisationDesListesProgramme(*base, AGenre, true);
+    };
 }
 
 TMondeServicesDeBase::~TMondeServicesDeBase()

@@ -113,7 +113,7 @@ public:
     }
     bool SemainesCalendaires() const override
     {
-        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(FBase());
         return parametres && parametres->AfficherSemainesCalendaires();
     }
     QString TexteSemaineAvecDates(uint32_t ASemaine) const override

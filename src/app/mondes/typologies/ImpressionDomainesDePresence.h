@@ -7,7 +7,7 @@
 //
 //   FImpressionDomainesDePresence = FairePossede<TImpressionDomainesDePresence>(
 //       TRegistreFichesImpression::Programme(), catalogue, [this] { return FFamilles->Base(); },
-//       [] { return DonnerParametresUtilisateur(); });
+//       [this] { return ParametresUtilisateurDeLaBase(FFamilles->Base()); });
 //
 // Threads: the user-interface thread only.
 

@@ -36,17 +36,18 @@ const char* NomRubriqueCFA(TypeRubriqueCFA ARubrique)
     return "";
 }
 
-void EditerRubriqueCFA(TypeRubriqueCFA ARubrique, const TypeSemainesRubriqueCFA& ASemaines, bool ACreation,
+void EditerRubriqueCFA(TBaseXiOV& ABase, TypeRubriqueCFA ARubrique, const TypeSemainesRubriqueCFA& ASemaines,
+                       bool ACreation,
                        const std::function<void(uint32_t ASousFamille, const TypeDomaine& ASemaines)>& AOuvrirDetail,
                        bool& AContinuerEdition)
 {
     AContinuerEdition = false;
     if (ACreation || !AOuvrirDetail)
         return;
-    const uint32_t famille = NumeroFamilleParNomEtGenre(QStringLiteral("CFA"), TypeGenreFamilles::GF_Matieres);
+    const uint32_t famille = NumeroFamilleParNomEtGenre(ABase, QStringLiteral("CFA"), TypeGenreFamilles::GF_Matieres);
     if (famille == 0)
         return;
-    const uint32_t sousFamille = NumeroSousFamilleParNom(QString::fromLatin1(NomRubriqueCFA(ARubrique)), famille);
+    const uint32_t sousFamille = NumeroSousFamilleParNom(ABase, QString::fromLatin1(NomRubriqueCFA(ARubrique)), famille);
     if (sousFamille == 0)
         return;
     AOuvrirDetail(sousFamille, SemainesRubriqueCFA(ASemaines));

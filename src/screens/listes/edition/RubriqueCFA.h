@@ -6,7 +6,7 @@
 //
 //   TypeSemainesRubriqueCFA s{.ListeSuiviHebdomadaire = true, .Rang = 3, .SelonDomaine = true,
 //                             .DomaineAffichage = domaine};
-//   EditerRubriqueCFA(TypeRubriqueCFA::T1, s, false, ouvrirDetail, continuer);
+//   EditerRubriqueCFA(base, TypeRubriqueCFA::T1, s, false, ouvrirDetail, continuer);
 //
 // Threads: the user-interface thread only.
 
@@ -16,6 +16,8 @@
 #include <functional>
 
 namespace orv {
+
+class TBaseXiOV;
 
 enum class TypeRubriqueCFA : uint8_t { T1, T2, T3, A1, A2 };
 
@@ -42,8 +44,9 @@ TypeDomaine SemainesRubriqueCFA(const TypeSemainesRubriqueCFA& ASemaines);
 const char* NomRubriqueCFA(TypeRubriqueCFA ARubrique);
 
 // Opens the detail (AOuvrirDetail with the sub-family and the weeks) unless on the creation row
-// or when the family or the sub-family is missing; the editing always ends.
-void EditerRubriqueCFA(TypeRubriqueCFA ARubrique, const TypeSemainesRubriqueCFA& ASemaines, bool ACreation,
+// or when the family or the sub-family is missing from the base; the editing always ends.
+void EditerRubriqueCFA(TBaseXiOV& ABase, TypeRubriqueCFA ARubrique, const TypeSemainesRubriqueCFA& ASemaines,
+                       bool ACreation,
                        const std::function<void(uint32_t ASousFamille, const TypeDomaine& ASemaines)>& AOuvrirDetail,
                        bool& AContinuerEdition);
 

@@ -40,7 +40,7 @@ TEST(RubriqueCFA, SansFamilleCFAOuSurLaLigneDeCreationRienNeSOuvre)
     const auto ouvrir = [&](uint32_t, const TypeDomaine&) { ++ouvertures; };
     for (const bool creation : {false, true}) {
         bool continuer = true;
-        EditerRubriqueCFA(TypeRubriqueCFA::T1, {}, creation, ouvrir, continuer);
+        EditerRubriqueCFA(*f.Base, TypeRubriqueCFA::T1, {}, creation, ouvrir, continuer);
         EXPECT_FALSE(continuer);
     }
     EXPECT_EQ(ouvertures, 0);

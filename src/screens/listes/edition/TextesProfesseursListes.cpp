@@ -24,12 +24,12 @@ QString TexteApportSurDomaine(TBaseXiOV& ABase, uint32_t AProfesseur, const Type
 
 QString NomFamilleProfesseursCourante(TBaseXiOV& ABase, uint32_t ARangFamille)
 {
-    if (!ExisteFamilleDeGenre(TypeGenreFamilles::GF_Professeurs))
+    if (!ExisteFamilleDeGenre(ABase, TypeGenreFamilles::GF_Professeurs))
         return Txt_(u"SupConstFamille1");
     TGardeCurseur garde(ABase.XiFamille()->_Courant());
-    if (!AccederFamilleDeRangPourGenre(ARangFamille, TypeGenreFamilles::GF_Professeurs))
+    if (!AccederFamilleDeRangPourGenre(ABase, ARangFamille, TypeGenreFamilles::GF_Professeurs))
         return QString();
-    return NomFamilleCourante();
+    return NomFamilleCourante(ABase);
 }
 
 } // namespace orv

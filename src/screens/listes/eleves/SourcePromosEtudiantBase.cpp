@@ -144,7 +144,7 @@ std::vector<uint32_t> TSourcePromosEtudiantBase::RubriquesDeRessource(uint32_t A
 
 uint32_t TSourcePromosEtudiantBase::RelationFamille(uint32_t ARubrique, uint32_t ARessource)
 {
-    return NumeroRelationFamille(ARubrique, ARessource, TypeGenreFamilles::GF_Classes);
+    return NumeroRelationFamille(FBase, ARubrique, ARessource, TypeGenreFamilles::GF_Classes);
 }
 
 QString TSourcePromosEtudiantBase::NomRubrique(uint32_t ARubrique)

@@ -79,14 +79,15 @@ bool SupprimerCalendriersAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplicatio
                                 [&] { return SupprimerCalendriers(ABase, m.ASupprimer); });
 }
 
-bool SupprimerFamillesAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AFamilles)
+bool SupprimerFamillesAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
+                                       const std::vector<uint32_t>& AFamilles)
 {
     if (AFamilles.empty())
         return false;
-    const TypeMessageSuppressionFamilles m = MessageSuppressionFamilles(AFamilles);
+    const TypeMessageSuppressionFamilles m = MessageSuppressionFamilles(ABase, AFamilles);
     const TypeDemandeSuppression demande =
         TypeDemandeSuppression::De(m.Texte, m.Question, true).AlerteDite(TOzMMsgDlgType::MDTInformation);
-    return ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerFamilles(m.ASupprimer); });
+    return ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerFamilles(ABase, m.ASupprimer); });
 }
 
 bool SupprimerPonderationsAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,

@@ -77,7 +77,8 @@ bool SupprimerSousFamillesAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplicati
 bool SupprimerCalendriersAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
                                           const std::vector<uint32_t>& ACalendriers);
 // Behind a waiting box; when nothing can be deleted the text is an information.
-bool SupprimerFamillesAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AFamilles);
+bool SupprimerFamillesAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,
+                                       const std::vector<uint32_t>& AFamilles);
 // Those in use or refused by the table set aside; when nothing can be deleted, an alert under its
 // title.
 bool SupprimerPonderationsAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues,

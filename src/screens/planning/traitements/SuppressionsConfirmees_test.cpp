@@ -99,7 +99,7 @@ TEST(SuppressionsConfirmees, UneSelectionVideNeDemandeRien)
     EXPECT_FALSE(SupprimerStatutsAvecConfirmation(b, dialogues, {}));
     EXPECT_FALSE(SupprimerSousFamillesAvecConfirmation(b, dialogues, {}));
     EXPECT_FALSE(SupprimerCalendriersAvecConfirmation(b, dialogues, {}));
-    EXPECT_FALSE(SupprimerFamillesAvecConfirmation(dialogues, {}));
+    EXPECT_FALSE(SupprimerFamillesAvecConfirmation(b, dialogues, {}));
     EXPECT_FALSE(SupprimerPonderationsAvecConfirmation(b, dialogues, {}));
     EXPECT_FALSE(SupprimerCivilitesAvecConfirmation(b, dialogues, {}));
     EXPECT_FALSE(SupprimerTypologiesCoursAvecConfirmation(b, dialogues, {}));

@@ -120,7 +120,7 @@ public:
         FamilleCourante = B.XiFamille()->NumeroFamilleDuRangDansLeGenre(P.GetRangFamilleCourante(GenreFamilles), GenreFamilles);
         if (FamilleCourante != 0)
             SousFamillesCourantes = B.XiSousFamille()->NumerosArticlesDeFamilleNumero(FamilleCourante);
-        MontrerSansRubrique = P.AfficherServicesSansRubrique() || NombreTotalSousFamillesDeGenre(GenreFamilles) == 0;
+        MontrerSansRubrique = P.AfficherServicesSansRubrique() || NombreTotalSousFamillesDeGenre(B, GenreFamilles) == 0;
         PonderationDefaut = B.XiPonderation()->NumeroArticleDePONParValeur(ValeurPonderationUnite);
         const TypeDatesPeriode& dates = P.DatesServices()[size_t(g)];
         DateDebut = dates.DateDebut.Valeur() == 0 ? PremiereDate : dates.DateDebut;
@@ -302,7 +302,7 @@ private:
             if (Colonnes[i].Cfa == TypeRubriqueCFA::T2)
                 continue;
             if (element != 0 && B.XiRelationFamille()->NumeroArticleDElementFamilleGenreEtSousFamille(
-                                    element, NumeroFamilleDeSousFamille(Colonnes[i].SousFamille), Colonnes[i].Genre,
+                                    element, NumeroFamilleDeSousFamille(B, Colonnes[i].SousFamille), Colonnes[i].Genre,
                                     Colonnes[i].SousFamille) != 0)
                 ALigne.TabResultatRubrique[i].Resultat = int32_t(std::clamp<int64_t>(valeur, INT32_MIN, INT32_MAX));
             if (Colonnes[i].Cfa == TypeRubriqueCFA::T1 && i + 1 < Colonnes.size())

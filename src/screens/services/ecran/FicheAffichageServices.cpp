@@ -906,7 +906,7 @@ void TFicheAffichageServices::OuvrirParametres()
 {
     static constexpr TypeGenreFamilles KGenres[] = {TypeGenreFamilles::GF_Matieres, TypeGenreFamilles::GF_Professeurs,
                                                     TypeGenreFamilles::GF_Classes, TypeGenreFamilles::GF_Salles};
-    const bool avecSousFamilles = NombreTotalSousFamillesDeGenre(KGenres[size_t(Genre())]) > 0;
+    const bool avecSousFamilles = NombreTotalSousFamillesDeGenre(FMonde.Base, KGenres[size_t(Genre())]) > 0;
     {
         TFicheParamServices fiche({FMonde.Parametres, FMonde.Modele, Genre(), avecSousFamilles, {}});
         fiche.Afficher();
