@@ -42,6 +42,11 @@ int main(int argc, char** argv)
                      orv::AfficherSupervisionPagesWebBaseOuverte(*base);
              };
              contexte.RessourcesGrilleCours = [] { return orv::RessourcesGrilleCoursAffichee(); };
+             // The unavailability grid's print follows the choice of the user of the open base.
+             contexte.SaisieIndispoEnPlanning = [] {
+                 auto* application = dynamic_cast<orv::TApplicationRiredivod*>(orv::DonnerApplicationSarvex());
+                 return orv::SaisieIndispoEnPlanningDeLaBase(application ? application->BaseOuverte() : nullptr);
+             };
              return orv::IPtr<orv::IInterface>(orv::CreerPartage<orv::TDefinitionImpressionClientOV>(std::move(contexte)).get());
          }});
     // The developer tools of the self-test floor (options window, identity check).

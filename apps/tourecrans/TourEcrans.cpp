@@ -638,6 +638,10 @@ int main(int argc, char** argv)
          [messages = options.MessagesCatalogue] {
              TContexteDefinitionImpression contexte;
              contexte.RessourcesGrilleCours = [] { return RessourcesGrilleCoursAffichee(); };
+             contexte.SaisieIndispoEnPlanning = [] {
+                 auto* application = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+                 return SaisieIndispoEnPlanningDeLaBase(application ? application->BaseOuverte() : nullptr);
+             };
              // Nobody reads a message box: the message is printed and kept for the print step.
              contexte.Informer = [messages](const QString& AMessage, const QString&) {
                  std::fprintf(stderr, "Message : %s\n", qPrintable(AMessage));

@@ -316,7 +316,7 @@ void TFicheGestionConflitsBase::ReporterDonnees()
     if (remplacant != 0) {
         const QString question = FormatTraduit(Txt_(u"EcrGestionConflitsBaseConfimerRemplacement"),
                                           {nom, base->XiCopieUtilisateur()->Get(remplacant).Nom});
-        const int32_t reponse = ConfirmerMessages()
+        const int32_t reponse = ConfirmerMessages(base)
                                     ? OzmMessage(true, question, Txt_(u"EcrGestionConflitsBaseRemplacement"),
                                                  TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo)
                                     : ReponseParDefautOzmMessage(TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo);

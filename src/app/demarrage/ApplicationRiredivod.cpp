@@ -1200,8 +1200,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     environnement.Menus = FFicheMenus.get();
     environnement.Globales = FFicheGlobales.get();
     // The quit question answers Yes by itself when the user turned the confirmations off.
-    environnement.ConfirmerQuitter = [] {
-        return OzmMessage(ConfirmerMessages(), Txt_(u"SupConstVoulez-vous_vraiment_quitter_?6"), QString(),
+    environnement.ConfirmerQuitter = [this] {
+        return OzmMessage(ConfirmerMessages(BaseOuverte()), Txt_(u"SupConstVoulez-vous_vraiment_quitter_?6"), QString(),
                           TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo)
                == mrYes;
     };

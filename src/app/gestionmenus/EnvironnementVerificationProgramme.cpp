@@ -70,9 +70,9 @@ bool TEnvironnementVerificationProgramme::VerifierCoherenceEleves(bool)
     if (!FBase.XiEleve())
         return false;
     TContexteElevesListes contexte;
-    contexte.ConfirmerAvecCase = [](const QString& ATexte, const QString& ACase, bool AQuestion, bool& ACochee) {
+    contexte.ConfirmerAvecCase = [this](const QString& ATexte, const QString& ACase, bool AQuestion, bool& ACochee) {
         ACochee = false;
-        return AfficherConfirmationAvecCase(ATexte, ACase, true, true, ACochee, QString(), !AQuestion);
+        return AfficherConfirmationAvecCase(&FBase, ATexte, ACase, true, true, ACochee, QString(), !AQuestion);
     };
     if (FSurExtraction) {
         // Exactly the listed courses become the extraction; groups lose theirs but the listed ones.

@@ -146,7 +146,7 @@ uint32_t TParametresCreationCoursBase::NumeroPonderation()
 
 uint32_t TParametresCreationCoursBase::ModeleCourant()
 {
-    const uint32_t ident = IdentModeleCoursCourant();
+    const uint32_t ident = IdentModeleCoursCourant(&FBase);
     return ident == 0 ? 0 : FBase.XiModeleCours()->IdentEnNumero(ident);
 }
 
@@ -163,7 +163,7 @@ void TParametresCreationCoursBase::RetenirChoix(uint32_t ATypologie, uint32_t AP
         FParametres->CreationCours.SetNumeroPonderation(APonderation);
     }
     TypeModeleCours m;
-    DefinirIdentModeleCoursCourant(AModele != 0 && FBase.XiModeleCours()->TryGet(AModele, m) ? m.Ident : 0);
+    DefinirIdentModeleCoursCourant(&FBase, AModele != 0 && FBase.XiModeleCours()->TryGet(AModele, m) ? m.Ident : 0);
 }
 
 void TParametresCreationCoursBase::RetenirGenreAffectationDispo(TypeGenreDisponibilite AGenre)

@@ -18,8 +18,8 @@ namespace {
 class ParametresCreationCoursBaseEssai : public ::testing::Test
 {
 protected:
-    void SetUp() override { DefinirIdentModeleCoursCourant(0); }
-    void TearDown() override { DefinirIdentModeleCoursCourant(0); }
+    void SetUp() override { DefinirIdentModeleCoursCourant(F.Base, 0); }
+    void TearDown() override { DefinirIdentModeleCoursCourant(F.Base, 0); }
 
     test::TBaseEssaiRelations F;
 };

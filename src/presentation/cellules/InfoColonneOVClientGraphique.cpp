@@ -47,7 +47,7 @@ bool CelluleSelectionnee(const TypeInfosCelluleListe& ACellule)
 
 QString NomFamilleCouranteDuGenre(TBaseXiOV& ABase, TypeGenreFamilles AGenre)
 {
-    const uint32_t rang = RangFamilleCourante(AGenre);
+    const uint32_t rang = RangFamilleCourante(&ABase, AGenre);
     if (rang != 0 && ABase.XiFamille()) {
         const uint32_t numero = ABase.XiFamille()->NumeroFamilleDuRangDansLeGenre(rang, AGenre);
         TypeFamille famille;

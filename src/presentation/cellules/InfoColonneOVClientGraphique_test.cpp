@@ -176,7 +176,7 @@ TEST_F(TitreFamilleEssai, LeNomDeLaFamilleCouranteDuGenreDeLaListe)
     f.Nom = QStringLiteral("Sections");
     f.Genres.Inclure(TypeGenreFamilles::GF_Professeurs);
     base.Base->XiFamille()->CreerCS(f);
-    DefinirRangFamilleCourante(TypeGenreFamilles::GF_Professeurs, 1);
+    DefinirRangFamilleCourante(base.Base, TypeGenreFamilles::GF_Professeurs, 1);
 
     const struct
     {

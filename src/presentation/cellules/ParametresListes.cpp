@@ -24,17 +24,17 @@ TParametresListes& ParametresListesCourants()
 
 } // namespace
 
-uint32_t RangFamilleCourante(TypeGenreFamilles AGenre)
+uint32_t RangFamilleCourante(const TBaseXiOV* ABase, TypeGenreFamilles AGenre)
 {
-    if (const TParametresUtilisateur* p = DonnerParametresUtilisateur())
+    if (const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(ABase))
         return p->GetRangFamilleCourante(AGenre);
     const size_t i = size_t(AGenre);
     return i < ParametresListesCourants().RangsFamilles.size() ? ParametresListesCourants().RangsFamilles[i] : 0;
 }
 
-void DefinirRangFamilleCourante(TypeGenreFamilles AGenre, uint32_t ARang)
+void DefinirRangFamilleCourante(const TBaseXiOV* ABase, TypeGenreFamilles AGenre, uint32_t ARang)
 {
-    if (TParametresUtilisateur* p = DonnerParametresUtilisateur()) {
+    if (TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(ABase)) {
         p->SetRangFamilleCourante(AGenre, ARang);
         return;
     }

@@ -74,7 +74,7 @@ TListeModeles ListerModelesProposes(TBaseXiOV& ABase)
         return liste;
     TXiModeleCours& modeles = *base->XiModeleCours();
     const uint32_t courant =
-        IdentModeleCoursCourant() == 0 ? 0 : modeles.IdentEnNumero(IdentModeleCoursCourant());
+        IdentModeleCoursCourant(&ABase) == 0 ? 0 : modeles.IdentEnNumero(IdentModeleCoursCourant(&ABase));
     const uint32_t copie = base->XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte();
     for (uint32_t numero : base->RequetesModelesCours()->ListeModelesApplicablesParLUtilisateur(copie)) {
         TypeModeleCours modele;
@@ -95,45 +95,45 @@ TEtatsBoitesConfirmation& EtatsBoitesConfirmation()
     return ParametresConfirmation().Etats;
 }
 
-// The settings of the open base answer while a base is open; the values here stand for them
+// The settings of the base handed in answer when it holds some; the values here stand for them
 // otherwise.
-bool ConfirmerMessages()
+bool ConfirmerMessages(const TBaseXiOV* ABase)
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(ABase);
     return p ? p->ConfirmerMessages() : ParametresConfirmation().ConfirmerMessages;
 }
 
-void DefinirConfirmerMessages(bool AValeur)
+void DefinirConfirmerMessages(const TBaseXiOV* ABase, bool AValeur)
 {
-    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+    if (TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(ABase))
         p->SetConfirmerMessages(AValeur);
     else
         ParametresConfirmation().ConfirmerMessages = AValeur;
 }
 
-bool ChoixCreationCoursAvecResidus()
+bool ChoixCreationCoursAvecResidus(const TBaseXiOV* ABase)
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(ABase);
     return p ? p->ChoixCreationCoursAvecResidus : ParametresConfirmation().ChoixCreationCoursAvecResidus;
 }
 
-void DefinirChoixCreationCoursAvecResidus(bool AValeur)
+void DefinirChoixCreationCoursAvecResidus(const TBaseXiOV* ABase, bool AValeur)
 {
-    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+    if (TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(ABase))
         p->ChoixCreationCoursAvecResidus = AValeur;
     else
         ParametresConfirmation().ChoixCreationCoursAvecResidus = AValeur;
 }
 
-uint32_t IdentModeleCoursCourant()
+uint32_t IdentModeleCoursCourant(const TBaseXiOV* ABase)
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(ABase);
     return p ? p->IdentModeleCoursCourant() : ParametresConfirmation().IdentModeleCoursCourant;
 }
 
-void DefinirIdentModeleCoursCourant(uint32_t AIdent)
+void DefinirIdentModeleCoursCourant(const TBaseXiOV* ABase, uint32_t AIdent)
 {
-    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+    if (TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(ABase))
         p->SetIdentModeleCoursCourant(AIdent);
     else
         ParametresConfirmation().IdentModeleCoursCourant = AIdent;
@@ -155,11 +155,12 @@ void ReinitialiserConfirmations()
     ParametresConfirmation() = TParametresConfirmation();
 }
 
-int32_t AfficherConfirmationAvecCase(const QString& AMessage, const QString& ATexteCase, bool AAvecCase,
-                                     bool AForcer, bool& AEtatCase, const QString& ATitre, bool AInformation)
+int32_t AfficherConfirmationAvecCase(const TBaseXiOV* ABase, const QString& AMessage, const QString& ATexteCase,
+                                     bool AAvecCase, bool AForcer, bool& AEtatCase, const QString& ATitre,
+                                     bool AInformation)
 {
     if (!AAvecCase)
-        return OzmMessage(AForcer || ConfirmerMessages(), AMessage, ATitre, TypeBoite(AInformation),
+        return OzmMessage(AForcer || ConfirmerMessages(ABase), AMessage, ATitre, TypeBoite(AInformation),
                           BoutonsBoite(AInformation));
     TConfirmation panneau;
     TListeCheckBox boites;
@@ -174,31 +175,32 @@ int32_t AfficherConfirmationAvecCase(const QString& AMessage, const QString& ATe
     return resultat;
 }
 
-int32_t DemanderConfirmationAvecCase(const QString& AMessage, const QString& ATexteCase, bool AAvecCase,
-                                     const QString& ATitre)
+int32_t DemanderConfirmationAvecCase(const TBaseXiOV* ABase, const QString& AMessage, const QString& ATexteCase,
+                                     bool AAvecCase, const QString& ATitre)
 {
     bool etat = false;
-    return AfficherConfirmationAvecCase(AMessage, ATexteCase, AAvecCase, false, etat, ATitre, false);
+    return AfficherConfirmationAvecCase(ABase, AMessage, ATexteCase, AAvecCase, false, etat, ATitre, false);
 }
 
-int32_t DemanderConfirmationForceeAvecCase(const QString& AMessage, const QString& ATexteCase, bool AAvecCase)
+int32_t DemanderConfirmationForceeAvecCase(const TBaseXiOV* ABase, const QString& AMessage, const QString& ATexteCase,
+                                           bool AAvecCase)
 {
     bool etat = false;
-    return AfficherConfirmationAvecCase(AMessage, ATexteCase, AAvecCase, true, etat, QString(), false);
+    return AfficherConfirmationAvecCase(ABase, AMessage, ATexteCase, AAvecCase, true, etat, QString(), false);
 }
 
-int32_t AfficherInformationAvecCase(const QString& AMessage, const QString& ATexteCase, bool AAvecCase, bool AForcer,
-                                    bool& AEtatCase, const QString& ATitre)
+int32_t AfficherInformationAvecCase(const TBaseXiOV* ABase, const QString& AMessage, const QString& ATexteCase,
+                                    bool AAvecCase, bool AForcer, bool& AEtatCase, const QString& ATitre)
 {
-    return AfficherConfirmationAvecCase(AMessage, ATexteCase, AAvecCase, AForcer, AEtatCase, ATitre, true);
+    return AfficherConfirmationAvecCase(ABase, AMessage, ATexteCase, AAvecCase, AForcer, AEtatCase, ATitre, true);
 }
 
-int32_t AfficherConfirmationAvecChoix(const QString& AMessage, const QString& ATexteCase1, const QString& ATexteCase2,
-                                      bool AAvecCases, bool AForcer, bool ARadio, bool& AEtatCase1, bool& AEtatCase2,
-                                      const QString& ATitre, bool AInformation)
+int32_t AfficherConfirmationAvecChoix(const TBaseXiOV* ABase, const QString& AMessage, const QString& ATexteCase1,
+                                      const QString& ATexteCase2, bool AAvecCases, bool AForcer, bool ARadio,
+                                      bool& AEtatCase1, bool& AEtatCase2, const QString& ATitre, bool AInformation)
 {
     if (!AAvecCases)
-        return OzmMessage(AForcer || ConfirmerMessages(), AMessage, ATitre, TypeBoite(AInformation),
+        return OzmMessage(AForcer || ConfirmerMessages(ABase), AMessage, ATitre, TypeBoite(AInformation),
                           BoutonsBoite(AInformation));
     TConfirmation panneau;
     TListeCheckBox boites;
@@ -227,7 +229,7 @@ int32_t DemanderConfirmationAvecModeleCours(TBaseXiOV& ABase, const QString& AMe
     TListeCheckBox boites;
     const bool avecChoix = !ATexteChoix1.isEmpty() && !ATexteChoix2.isEmpty();
     if (avecChoix) {
-        const bool premier = ChoixCreationCoursAvecResidus();
+        const bool premier = ChoixCreationCoursAvecResidus(&ABase);
         boites[0] = {ATexteChoix1, panneau.EvenementRadioButton(), premier};
         boites[1] = {ATexteChoix2, panneau.EvenementRadioButton(), !premier};
         EtatsBoitesConfirmation()[1] = premier;
@@ -244,12 +246,12 @@ int32_t DemanderConfirmationAvecModeleCours(TBaseXiOV& ABase, const QString& AMe
         return resultat;
     ASecondChoix = avecChoix && EtatsBoitesConfirmation()[2];
     if (avecChoix)
-        DefinirChoixCreationCoursAvecResidus(!ASecondChoix);
+        DefinirChoixCreationCoursAvecResidus(&ABase, !ASecondChoix);
     if (panneau.FItemIndex > 0 && size_t(panneau.FItemIndex) < modeles.Numeros.size()) {
         ANumeroModele = modeles.Numeros[size_t(panneau.FItemIndex)];
         TypeModeleCours modele;
         const bool lu = ABase.XiModeleCours() && ABase.XiModeleCours()->TryGet(ANumeroModele, modele);
-        DefinirIdentModeleCoursCourant(lu ? modele.Ident : 0);
+        DefinirIdentModeleCoursCourant(&ABase, lu ? modele.Ident : 0);
     }
     return resultat;
 }

@@ -11,9 +11,10 @@
 // the panel's click handlers keep it current; callers may read it afterwards (the caller of
 // DemanderConfirmationAvecCase reads entry 1).
 //
-// The connected user's settings these boxes read and write are those of the open base
-// (users/parametres) while a base is open; otherwise process-wide values here stand for them,
-// reset with the base's globals.
+// The connected user's settings these boxes read and write are those of the base handed in
+// (users/parametres); when that base holds no settings, or for no base (nullptr), process-wide
+// values here stand for them, reset with the base's globals. A box asked over a base reads that
+// base's settings whatever base is open.
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/DateTime.h"
@@ -41,42 +42,46 @@ inline constexpr int HauteurMaxPanelConfirmation = 418;
 
 // Messages are confirmed (on for a new user): off, a box without a check box is not shown and
 // its default answer comes back.
-bool ConfirmerMessages();
-void DefinirConfirmerMessages(bool AValeur);
+bool ConfirmerMessages(const TBaseXiOV* ABase);
+void DefinirConfirmerMessages(const TBaseXiOV* ABase, bool AValeur);
 // The first of the two choices of a course creation is taken (off for a new user).
-bool ChoixCreationCoursAvecResidus();
-void DefinirChoixCreationCoursAvecResidus(bool AValeur);
+bool ChoixCreationCoursAvecResidus(const TBaseXiOV* ABase);
+void DefinirChoixCreationCoursAvecResidus(const TBaseXiOV* ABase, bool AValeur);
 // The ident of the course template the user used last (0: none).
-uint32_t IdentModeleCoursCourant();
-void DefinirIdentModeleCoursCourant(uint32_t AIdent);
+uint32_t IdentModeleCoursCourant(const TBaseXiOV* ABase);
+void DefinirIdentModeleCoursCourant(const TBaseXiOV* ABase, uint32_t AIdent);
 // Whether the user's filter shows a course template; every template without a filter.
 using TFiltreModeleCours = std::function<bool(uint32_t ANumeroModele)>;
 void DefinirFiltreModelesCours(TFiltreModeleCours AFiltre);
 bool ModeleCoursEstVisibleSelonFiltrage(uint32_t ANumeroModele);
 
 // ---- boxes
+// Each box is asked over the base whose user's settings it follows (ConfirmerMessages), nullptr
+// for none.
 
 // One check box (when AAvecCase): it starts as AEtatCase with AForcer, unticked otherwise;
 // AEtatCase takes its final state only with AForcer and a yes (OK for information). Without a
 // check box the message goes to the box itself, shown when AForcer or ConfirmerMessages.
-int32_t AfficherConfirmationAvecCase(const QString& AMessage, const QString& ATexteCase, bool AAvecCase,
-                                     bool AForcer, bool& AEtatCase, const QString& ATitre, bool AInformation);
+int32_t AfficherConfirmationAvecCase(const TBaseXiOV* ABase, const QString& AMessage, const QString& ATexteCase,
+                                     bool AAvecCase, bool AForcer, bool& AEtatCase, const QString& ATitre,
+                                     bool AInformation);
 // The box starts unticked; its final state is in entry 1 of EtatsBoitesConfirmation.
-int32_t DemanderConfirmationAvecCase(const QString& AMessage, const QString& ATexteCase, bool AAvecCase,
-                                     const QString& ATitre);
+int32_t DemanderConfirmationAvecCase(const TBaseXiOV* ABase, const QString& AMessage, const QString& ATexteCase,
+                                     bool AAvecCase, const QString& ATitre);
 // Without a check box the question is always shown.
-int32_t DemanderConfirmationForceeAvecCase(const QString& AMessage, const QString& ATexteCase, bool AAvecCase);
-int32_t AfficherInformationAvecCase(const QString& AMessage, const QString& ATexteCase, bool AAvecCase, bool AForcer,
-                                    bool& AEtatCase, const QString& ATitre);
+int32_t DemanderConfirmationForceeAvecCase(const TBaseXiOV* ABase, const QString& AMessage, const QString& ATexteCase,
+                                           bool AAvecCase);
+int32_t AfficherInformationAvecCase(const TBaseXiOV* ABase, const QString& AMessage, const QString& ATexteCase,
+                                    bool AAvecCase, bool AForcer, bool& AEtatCase, const QString& ATitre);
 // Two check boxes, or two radio buttons with ARadio.
-int32_t AfficherConfirmationAvecChoix(const QString& AMessage, const QString& ATexteCase1, const QString& ATexteCase2,
-                                      bool AAvecCases, bool AForcer, bool ARadio, bool& AEtatCase1, bool& AEtatCase2,
-                                      const QString& ATitre, bool AInformation);
+int32_t AfficherConfirmationAvecChoix(const TBaseXiOV* ABase, const QString& AMessage, const QString& ATexteCase1,
+                                      const QString& ATexteCase2, bool AAvecCases, bool AForcer, bool ARadio,
+                                      bool& AEtatCase1, bool& AEtatCase2, const QString& ATitre, bool AInformation);
 // A course creation in ABase: the course template to use (the list of the templates the connected user
 // may apply and sees, after "none") and, when both texts are given, two exclusive choices. On
-// yes: ASecondChoix takes the second choice (false without choices) and the user's setting
-// follows the choice; a template chosen goes to ANumeroModele and becomes the user's current
-// one; "none" leaves both as they were.
+// yes: ASecondChoix takes the second choice (false without choices) and the user's setting in
+// ABase follows the choice; a template chosen goes to ANumeroModele and becomes the user's
+// current one in ABase; "none" leaves both as they were.
 int32_t DemanderConfirmationAvecModeleCours(TBaseXiOV& ABase, const QString& AMessage, uint32_t& ANumeroModele,
                                             bool& ASecondChoix, const QString& ATexteChoix1,
                                             const QString& ATexteChoix2, const QString& ATitre);

@@ -76,17 +76,18 @@ protected:
 
 TEST_F(ConfirmationsEssai, SansCaseLeReglageDecideSiLaQuestionEstPosee)
 {
-    DefinirConfirmerMessages(false);
-    EXPECT_EQ(DemanderConfirmationAvecCase(QStringLiteral("Supprimer ?"), QString(), false, QStringLiteral("T")),
-              mrYes);
+    DefinirConfirmerMessages(nullptr, false);
+    EXPECT_EQ(
+        DemanderConfirmationAvecCase(nullptr, QStringLiteral("Supprimer ?"), QString(), false, QStringLiteral("T")),
+        mrYes);
     EXPECT_TRUE(FDialogues.Messages.isEmpty());
     // Forced: the question is asked all the same, to the application's box.
-    EXPECT_EQ(DemanderConfirmationForceeAvecCase(QStringLiteral("Supprimer ?"), QString(), false), mrOk);
+    EXPECT_EQ(DemanderConfirmationForceeAvecCase(nullptr, QStringLiteral("Supprimer ?"), QString(), false), mrOk);
     ASSERT_EQ(FDialogues.Messages.size(), 1);
     EXPECT_EQ(FDialogues.Messages[0].Message, QStringLiteral("Supprimer ?"));
     EXPECT_EQ(FDialogues.Messages[0].Type, TOzMMsgDlgType::MDTConfirmation);
-    DefinirConfirmerMessages(true);
-    DemanderConfirmationAvecCase(QStringLiteral("Encore ?"), QString(), false, QStringLiteral("T"));
+    DefinirConfirmerMessages(nullptr, true);
+    DemanderConfirmationAvecCase(nullptr, QStringLiteral("Encore ?"), QString(), false, QStringLiteral("T"));
     EXPECT_EQ(FDialogues.Messages.size(), 2);
     EXPECT_EQ(FAffichages, 0);
 }
@@ -97,17 +98,18 @@ TEST_F(ConfirmationsEssai, LeReglageVientDesParametresDeLaBaseOuverte)
     TParametresUtilisateur& p =
         RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*base.Base));
     p.SetConfirmerMessages(false);
-    EXPECT_FALSE(ConfirmerMessages());
-    EXPECT_EQ(DemanderConfirmationAvecCase(QStringLiteral("Supprimer ?"), QString(), false, QStringLiteral("T")),
-              mrYes);
+    EXPECT_FALSE(ConfirmerMessages(base.Base));
+    EXPECT_EQ(
+        DemanderConfirmationAvecCase(base.Base, QStringLiteral("Supprimer ?"), QString(), false, QStringLiteral("T")),
+        mrYes);
     EXPECT_TRUE(FDialogues.Messages.isEmpty()) << "no box while the user's settings say no";
-    DefinirIdentModeleCoursCourant(7);
+    DefinirIdentModeleCoursCourant(base.Base, 7);
     EXPECT_EQ(p.IdentModeleCoursCourant(), 7u);
 
     LibererParametresUtilisateurDeLaBase(base.Base);
-    EXPECT_TRUE(ConfirmerMessages()) << "a new user's value after the close";
-    EXPECT_EQ(IdentModeleCoursCourant(), 0u);
-    DemanderConfirmationAvecCase(QStringLiteral("Supprimer ?"), QString(), false, QStringLiteral("T"));
+    EXPECT_TRUE(ConfirmerMessages(base.Base)) << "a new user's value after the close";
+    EXPECT_EQ(IdentModeleCoursCourant(base.Base), 0u);
+    DemanderConfirmationAvecCase(base.Base, QStringLiteral("Supprimer ?"), QString(), false, QStringLiteral("T"));
     EXPECT_EQ(FDialogues.Messages.size(), 1);
 }
 
@@ -137,8 +139,8 @@ TEST_F(ConfirmationsEssai, UneCaseDansLePanneauEtSonEtatRenduSelonLaReponse)
                 p.Boite(1)->click();
         };
         bool etat = c.EtatAvant;
-        EXPECT_EQ(AfficherConfirmationAvecCase(QStringLiteral("Message"), QStringLiteral("Case"), true, c.Forcer, etat,
-                                               QStringLiteral("Titre"), false),
+        EXPECT_EQ(AfficherConfirmationAvecCase(nullptr, QStringLiteral("Message"), QStringLiteral("Case"), true,
+                                               c.Forcer, etat, QStringLiteral("Titre"), false),
                   c.Reponse);
         EXPECT_EQ(departVu, c.EtatDepart) << c.Forcer << c.EtatAvant;
         EXPECT_EQ(etat, c.EtatApres) << c.Forcer << c.EtatAvant << c.Reponse;
@@ -156,7 +158,7 @@ TEST_F(ConfirmationsEssai, UneCaseDansLePanneauEtSonEtatRenduSelonLaReponse)
 TEST_F(ConfirmationsEssai, LaDemandeAvecCaseLaisseLEtatDansLaPremiereEntree)
 {
     FAction = [](TConfirmation& p) { p.Boite(1)->click(); };
-    EXPECT_EQ(DemanderConfirmationAvecCase(QStringLiteral("M"), QStringLiteral("Ne plus demander"), true,
+    EXPECT_EQ(DemanderConfirmationAvecCase(nullptr, QStringLiteral("M"), QStringLiteral("Ne plus demander"), true,
                                            QStringLiteral("T")),
               mrYes);
     EXPECT_TRUE(EtatsBoitesConfirmation()[1]);
@@ -168,7 +170,9 @@ TEST_F(ConfirmationsEssai, InformationAvecCaseRepondOK)
     FReponse = mrOk;
     FAction = [](TConfirmation& p) { p.Boite(1)->click(); };
     bool etat = false;
-    EXPECT_EQ(AfficherInformationAvecCase(QStringLiteral("M"), QStringLiteral("C"), true, true, etat, QString()), mrOk);
+    EXPECT_EQ(
+        AfficherInformationAvecCase(nullptr, QStringLiteral("M"), QStringLiteral("C"), true, true, etat, QString()),
+        mrOk);
     EXPECT_TRUE(etat);
     EXPECT_EQ(FDemande.Type, TOzMMsgDlgType::MDTInformation);
     EXPECT_EQ(FDemande.Boutons, MDBOK);
@@ -179,8 +183,8 @@ TEST_F(ConfirmationsEssai, DeuxChoixEnBoutonsRadioOuEnCases)
     for (bool radio : {true, false}) {
         FAction = [](TConfirmation& p) { p.Boite(2)->click(); };
         bool un = true, deux = false;
-        EXPECT_EQ(AfficherConfirmationAvecChoix(QStringLiteral("M"), QStringLiteral("Un"), QStringLiteral("Deux"),
-                                                true, true, radio, un, deux, QString(), false),
+        EXPECT_EQ(AfficherConfirmationAvecChoix(nullptr, QStringLiteral("M"), QStringLiteral("Un"),
+                                                QStringLiteral("Deux"), true, true, radio, un, deux, QString(), false),
                   mrYes);
         EXPECT_EQ(FRadio, radio);
         EXPECT_EQ(FNombreBoites, 2);
@@ -190,8 +194,8 @@ TEST_F(ConfirmationsEssai, DeuxChoixEnBoutonsRadioOuEnCases)
     // Answered no: both values stay.
     FReponse = mrNo;
     bool un = true, deux = false;
-    AfficherConfirmationAvecChoix(QStringLiteral("M"), QStringLiteral("Un"), QStringLiteral("Deux"), true, true, true,
-                                  un, deux, QString(), false);
+    AfficherConfirmationAvecChoix(nullptr, QStringLiteral("M"), QStringLiteral("Un"), QStringLiteral("Deux"), true,
+                                  true, true, un, deux, QString(), false);
     EXPECT_TRUE(un);
     EXPECT_FALSE(deux);
 }
@@ -262,7 +266,7 @@ TEST_F(ModelesCoursEssai, UnModeleChoisiDevientLeModeleCourant)
     EXPECT_EQ(FNombreBoites, 0); // one of the two choice texts is empty
     EXPECT_EQ(modele, FTD);
     EXPECT_FALSE(second);
-    EXPECT_EQ(IdentModeleCoursCourant(), Ident(FTD));
+    EXPECT_EQ(IdentModeleCoursCourant(FBase.Base), Ident(FTD));
     EXPECT_EQ(texteAvantCombo, LoadResString(RS_EcrConfiEnUtilisantModeleCours));
 
     // The next box starts on the current template; "none" keeps the caller's number.
@@ -275,12 +279,12 @@ TEST_F(ModelesCoursEssai, UnModeleChoisiDevientLeModeleCourant)
     DemanderConfirmationAvecModeleCours(*FBase.Base, QStringLiteral("Créer ?"), modele, second, QString(), QString(), QString());
     EXPECT_EQ(FPositionVue, 2);
     EXPECT_EQ(modele, 99u);
-    EXPECT_EQ(IdentModeleCoursCourant(), Ident(FTD));
+    EXPECT_EQ(IdentModeleCoursCourant(FBase.Base), Ident(FTD));
 }
 
 TEST_F(ModelesCoursEssai, UnModeleCacheParLeFiltreLaisseAucun)
 {
-    DefinirIdentModeleCoursCourant(Ident(FTD));
+    DefinirIdentModeleCoursCourant(FBase.Base, Ident(FTD));
     DefinirFiltreModelesCours([this](uint32_t m) { return m != FTD; });
     FAction = [this](TConfirmation& p) {
         FPositionVue = p.ComboBox()->currentIndex();
@@ -310,7 +314,7 @@ TEST_F(ModelesCoursEssai, DeuxChoixSuiventLeReglageEtLeChangent)
         {false, 1, mrNo, true, false}, // no: nothing written
     };
     for (const auto& c : cas) {
-        DefinirChoixCreationCoursAvecResidus(c.Reglage);
+        DefinirChoixCreationCoursAvecResidus(FBase.Base, c.Reglage);
         FReponse = c.Reponse;
         bool departUn = false;
         FAction = [&](TConfirmation& p) {
@@ -326,7 +330,7 @@ TEST_F(ModelesCoursEssai, DeuxChoixSuiventLeReglageEtLeChangent)
         EXPECT_EQ(FNombreBoites, 2);
         EXPECT_EQ(departUn, c.Reglage);
         EXPECT_EQ(second, c.SecondAttendu) << c.Reglage << c.Clic;
-        EXPECT_EQ(ChoixCreationCoursAvecResidus(), c.ReglageApres) << c.Reglage << c.Clic;
+        EXPECT_EQ(ChoixCreationCoursAvecResidus(FBase.Base), c.ReglageApres) << c.Reglage << c.Clic;
         EXPECT_EQ(modele, 0u);
     }
 }
@@ -387,6 +391,74 @@ TEST_F(ConfirmationsEssai, LeChampDateEstBorneParLAnnee)
     EXPECT_EQ(texte, LoadResString(RS_ConfirmezVousQue));
     EXPECT_TRUE(sansDateSecond);
     EXPECT_FALSE(EtatsBoitesConfirmation()[1]);
+}
+
+// The user's settings are those of the base handed in: over a second base beside the current one,
+// each setting is read from and written to the second base's settings, the current base's stay as
+// they were, and a base that holds no settings answers a new user's values.
+TEST_F(ConfirmationsEssai, LesReglagesSontCeuxDeLaBaseDonnee)
+{
+    test::TBaseEssaiVide courante;
+    TParametresUtilisateur& reglagesCourante =
+        RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*courante.Base));
+    reglagesCourante.SetConfirmerMessages(true);
+    reglagesCourante.ChoixCreationCoursAvecResidus = true;
+    reglagesCourante.SetIdentModeleCoursCourant(5);
+    test::TBaseEssaiSeconde seconde(courante);
+    const TBaseXiOV* S = seconde.Base;
+    ASSERT_EQ(DonnerParametresUtilisateur(), &reglagesCourante) << "the first base stays the current one";
+
+    const struct
+    {
+        const char* Nom;
+        std::function<uint32_t(const TBaseXiOV*)> Lire;
+        std::function<void(const TBaseXiOV*, uint32_t)> Definir;
+        std::function<uint32_t(const TParametresUtilisateur&)> Stocke;
+        uint32_t Defaut;  // a new user's value, for a base without settings
+        uint32_t Ecrite;  // written over the second base
+    } cas[] = {
+        {"confirm messages", [](const TBaseXiOV* B) { return uint32_t(ConfirmerMessages(B)); },
+         [](const TBaseXiOV* B, uint32_t V) { DefinirConfirmerMessages(B, V != 0); },
+         [](const TParametresUtilisateur& P) { return uint32_t(P.ConfirmerMessages()); }, 1, 0},
+        {"course creation's first choice",
+         [](const TBaseXiOV* B) { return uint32_t(ChoixCreationCoursAvecResidus(B)); },
+         [](const TBaseXiOV* B, uint32_t V) { DefinirChoixCreationCoursAvecResidus(B, V != 0); },
+         [](const TParametresUtilisateur& P) { return uint32_t(P.ChoixCreationCoursAvecResidus); }, 0, 0},
+        {"current course template", [](const TBaseXiOV* B) { return IdentModeleCoursCourant(B); },
+         [](const TBaseXiOV* B, uint32_t V) { DefinirIdentModeleCoursCourant(B, V); },
+         [](const TParametresUtilisateur& P) { return P.IdentModeleCoursCourant(); }, 0, 9},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const uint32_t courant = c.Stocke(reglagesCourante);
+        EXPECT_EQ(c.Lire(S), c.Defaut) << "the second base holds no settings yet";
+        EXPECT_EQ(c.Lire(nullptr), c.Defaut);
+
+        TParametresUtilisateur& reglagesSeconde =
+            RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*seconde.Base));
+        const uint32_t neuf = c.Stocke(reglagesSeconde);
+        EXPECT_EQ(c.Lire(S), neuf);
+        c.Definir(S, c.Ecrite);
+        EXPECT_EQ(c.Stocke(reglagesSeconde), c.Ecrite);
+        EXPECT_EQ(c.Lire(S), c.Ecrite);
+        EXPECT_EQ(c.Stocke(reglagesCourante), courant) << "the current base's settings are not written";
+        EXPECT_EQ(c.Lire(courante.Base), courant);
+        EXPECT_EQ(c.Lire(nullptr), c.Defaut) << "nor are a new user's values";
+
+        LibererParametresUtilisateurDeLaBase(seconde.Base);
+        EXPECT_EQ(c.Lire(S), c.Defaut);
+    }
+
+    // A box without a check box follows the settings of the base it is asked over.
+    TParametresUtilisateur& reglagesSeconde =
+        RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*seconde.Base));
+    reglagesSeconde.SetConfirmerMessages(false);
+    EXPECT_EQ(DemanderConfirmationAvecCase(S, QStringLiteral("Supprimer ?"), QString(), false, QString()), mrYes);
+    EXPECT_TRUE(FDialogues.Messages.isEmpty()) << "the second base's user confirms nothing";
+    DemanderConfirmationAvecCase(courante.Base, QStringLiteral("Supprimer ?"), QString(), false, QString());
+    EXPECT_EQ(FDialogues.Messages.size(), 1) << "the current base's user confirms";
+    LibererParametresUtilisateurDeLaBase(seconde.Base);
+    LibererParametresUtilisateurDeLaBase(courante.Base);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // What the print catalogue asks outside itself, handed to its constructor; an empty member takes
 // the program's own: the machine's printers, the program's message box, the registry of print
-// dialogs, the main display engine's current display, the connected user's choice of entering
-// unavailabilities, the active window as the dialogs' owner. Tests hand their own.
+// dialogs, the main display engine's current display, the active window as the dialogs' owner.
+// The connected user's choice of entering unavailabilities has no default of the program's: the
+// catalogue outlives the bases, and the program hands it over its open base. Tests hand their own.
 //
 // Threads: the user-interface thread only.
 
@@ -33,8 +34,8 @@ struct TContexteDefinitionImpression
     // The identifier of the current display at that level of the main engine (1 the tab, 2 the
     // display); the registered main engine's when empty.
     std::function<QString(int32_t ANiveau)> IdentifiantAffichage;
-    // Whether the connected user enters unavailabilities on plannings rather than on grids (his
-    // settings of the open base when empty).
+    // Whether the connected user enters unavailabilities on plannings rather than on grids (never
+    // when empty; the program answers it from the settings of its open base).
     std::function<bool()> SaisieIndispoEnPlanning;
     // The window that owns the dialogs (the active window when empty).
     std::function<QWidget*()> Fenetre;

@@ -24,15 +24,20 @@ TContexteDefinitionImpression ContexteProgramme(TContexteDefinitionImpression AC
             const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
             return moteur ? moteur->DonnerIDAffichageCourant(ANiveau) : QString();
         };
+    // The catalogue outlives the bases: without the program's source of its open base no user's
+    // settings are at hand, and the grid's key is the one of grids.
     if (!AContexte.SaisieIndispoEnPlanning)
-        AContexte.SaisieIndispoEnPlanning = [] {
-            const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-            return parametres && parametres->ChoixSaisieVoeuxIndispo() == TypeChoixSaisieVoeuxIndispo::svi_EnPlanning;
-        };
+        AContexte.SaisieIndispoEnPlanning = [] { return false; };
     return AContexte;
 }
 
 } // namespace
+
+bool SaisieIndispoEnPlanningDeLaBase(const TBaseXiOV* ABase)
+{
+    const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(ABase);
+    return parametres && parametres->ChoixSaisieVoeuxIndispo() == TypeChoixSaisieVoeuxIndispo::svi_EnPlanning;
+}
 
 TDefinitionImpressionClientOV::TDefinitionImpressionClientOV(TContexteDefinitionImpression AContexte)
     : TDefinitionImpressionOV(ContexteProgramme(std::move(AContexte)))

@@ -3,7 +3,9 @@
 // program's life, registered at start-up under both interfaces (IDefinitionImpression,
 // IDefinitionImpressionOV). It knows the current display's key (the main engine's tab and
 // display; the unavailability grid of a user who enters them on plannings is
-// "<tab>.GRILLEINDISPONG.INDISPOSPLANNING") and opens a dialog as every print is opened:
+// "<tab>.GRILLEINDISPONG.INDISPOSPLANNING": the catalogue lives across bases, so the program
+// hands the choice of the user of its open base, SaisieIndispoEnPlanningDeLaBase over
+// TApplicationRiredivod::BaseOuverte) and opens a dialog as every print is opened:
 //   1. the dialog of the entry's class is made (TRegistreFichesImpression), with the print-format
 //      management offered;
 //   2. a copy of the key's settings tree is kept; for a list print the kind's saved printed
@@ -26,14 +28,23 @@
 // dialogs register their own entries again with the same class and key (the first one wins),
 // and the course and booking-request grids with their rule.
 //
-//   environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID},
-//       [] { return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get()); }});
+//   environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
+//       TContexteDefinitionImpression contexte;
+//       contexte.SaisieIndispoEnPlanning = [] { return SaisieIndispoEnPlanningDeLaBase(BaseDuProgramme()); };
+//       return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
+//   }});
 //
 // Threads: the user-interface thread only.
 
 #include "printing/listes/DefinitionImpressionOV.h"
 
 namespace orv {
+
+class TBaseXiOV;
+
+// Whether the connected user of ABase enters unavailabilities on plannings rather than on grids
+// (his settings of ABase; no for no base or a base that holds no settings).
+bool SaisieIndispoEnPlanningDeLaBase(const TBaseXiOV* ABase);
 
 class TDefinitionImpressionClientOV : public TDefinitionImpressionOV
 {

@@ -8,6 +8,7 @@
 #include "printing/listes/DefinitionImpressionClientOV.h"
 
 #include "business/relations/AccesUtilisateur.h"
+#include "business/testing/BaseEssaiRelations.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Possede.h"
@@ -20,9 +21,12 @@
 #include "printing/testing/ImprimantesEssai.h"
 #include "runtime/options/OptionsWrapperDebug.h"
 #include "timetable/testing/GlobalesEssai.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QWidget>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -338,6 +342,55 @@ TEST_F(CatalogueImpressionEssai, CleDeLAffichageCourant)
     Onglet.clear();
     Affichage.clear();
     EXPECT_EQ(Catalogue->CleAffichageCourant(), QString());
+}
+
+// The catalogue outlives the bases and reads no open base: without the program's hook the
+// unavailability grid has the grid's key whatever the current base's user chose; the program's
+// hook answers the choice of the user of the base it hands, each base its own settings.
+TEST(SaisieIndispoEnPlanning, SelonLesReglagesDeLaBaseDonnee)
+{
+    test::TGlobalesBaseOVEssai globales;
+    test::TBaseEssaiVide courante;
+    RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*courante.Base))
+        .SetChoixSaisieVoeuxIndispo(TypeChoixSaisieVoeuxIndispo::svi_EnPlanning);
+    test::TBaseEssaiSeconde seconde(courante);
+
+    TContexteDefinitionImpression sansCrochet;
+    sansCrochet.IdentifiantAffichage = [](int32_t ANiveau) {
+        return ANiveau == 1 ? QStringLiteral("PROFESSEURS") : QStringLiteral("GRILLEINDISPONG");
+    };
+    TContexteDefinitionImpression avecCrochet = sansCrochet;
+    avecCrochet.SaisieIndispoEnPlanning = [&seconde] { return SaisieIndispoEnPlanningDeLaBase(seconde.Base); };
+    const IPtr<TDefinitionImpressionClientOV> programme =
+        CreerPartage<TDefinitionImpressionClientOV>(std::move(avecCrochet));
+    EXPECT_EQ(CreerPartage<TDefinitionImpressionClientOV>(std::move(sansCrochet))->CleAffichageCourant(),
+              QStringLiteral("PROFESSEURS.GRILLEINDISPONG"));
+
+    const struct
+    {
+        const char* Nom;
+        std::optional<TypeChoixSaisieVoeuxIndispo> Choix; // the second base's settings (none: no settings)
+        bool EnPlanning;
+    } cas[] = {
+        {"no settings", std::nullopt, false},
+        {"on grids", TypeChoixSaisieVoeuxIndispo::svi_EnGrille, false},
+        {"on plannings", TypeChoixSaisieVoeuxIndispo::svi_EnPlanning, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        LibererParametresUtilisateurDeLaBase(seconde.Base);
+        if (c.Choix)
+            RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*seconde.Base))
+                .SetChoixSaisieVoeuxIndispo(*c.Choix);
+        EXPECT_EQ(SaisieIndispoEnPlanningDeLaBase(seconde.Base), c.EnPlanning);
+        EXPECT_EQ(programme->CleAffichageCourant(),
+                  c.EnPlanning ? QStringLiteral("PROFESSEURS.GRILLEINDISPONG.INDISPOSPLANNING")
+                               : QStringLiteral("PROFESSEURS.GRILLEINDISPONG"));
+        EXPECT_TRUE(SaisieIndispoEnPlanningDeLaBase(courante.Base)) << "the current base keeps its own choice";
+    }
+    EXPECT_FALSE(SaisieIndispoEnPlanningDeLaBase(nullptr));
+    LibererParametresUtilisateurDeLaBase(seconde.Base);
+    LibererParametresUtilisateurDeLaBase(courante.Base);
 }
 
 TEST_F(CatalogueImpressionEssai, FicheOuverteSansImprimante)

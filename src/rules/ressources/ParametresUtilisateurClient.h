@@ -1,15 +1,19 @@
 #pragma once
 // IParametresUtilisateurClient: what the resource rules, the display names and the resource
-// sorts read of the connected user's settings for the open base: data filtering, labels and
+// sorts read of the connected user's settings for a base: data filtering, labels and
 // sort fields, the current family rank of each kind, the apprenticeship-centre display choices
 // and the weeks shown. The rules take it as an argument, so a test hands in its own values
 // and no rule reaches for the process-wide settings.
 //
-// ClientParametresUtilisateur answers it over the settings object of the users layer; later
-// needs extend the interface.
+// ClientParametresUtilisateur answers it over the settings object of the users layer (the
+// settings of the base handed in, never the process's open base); later needs extend the
+// interface.
 //
-//   Possede<IParametresUtilisateurClient> p = ClientParametresUtilisateur(*DonnerParametresUtilisateur());
-//   TexteSousFamilles(..., p->RangFamilleCourante(TypeGenreFamilles::GF_Professeurs));
+//   // The settings of the base the rule works on (users/parametres/RegistreParametresUtilisateur.h).
+//   if (TParametresUtilisateur* reglages = ParametresUtilisateurDeLaBase(&ABase)) {
+//       Possede<IParametresUtilisateurClient> p = ClientParametresUtilisateur(*reglages);
+//       TexteSousFamillesDeRessource(ABase, p->RangFamilleCourante(TypeGenreFamilles::GF_Professeurs), ...);
+//   }
 //
 // Threads: the user-interface thread only.
 //

@@ -25,9 +25,10 @@ void Decomposer(const QString& AChemin, QString& ADossier, QString& ANom)
 
 } // namespace
 
-TContexteDocumentsJoints ContexteDocumentsJointsParDefaut()
+TContexteDocumentsJoints ContexteDocumentsJointsParDefaut(TBaseXiOV& ABase)
 {
     TContexteDocumentsJoints c;
+    c.Base = &ABase;
     c.ChoisirFichierAOuvrir = [](QString& AChemin) {
         QString dossier, nom;
         Decomposer(AChemin, dossier, nom);
@@ -47,10 +48,10 @@ TContexteDocumentsJoints ContexteDocumentsJointsParDefaut()
         AChemin = nom;
         return true;
     };
-    c.DemanderSuiteRecuperation = [](bool& AOuvrirDossier) {
+    c.DemanderSuiteRecuperation = [base = c.Base](bool& AOuvrirDossier) {
         bool document = true;
         bool dossier = false;
-        AfficherConfirmationAvecChoix(Txt_(u"EcrSelectionDocumentJointSuccesRecuperation"),
+        AfficherConfirmationAvecChoix(base, Txt_(u"EcrSelectionDocumentJointSuccesRecuperation"),
                                       u' ' + Txt_(u"EcrSelectionDocumentJointOuvrirLeDocument"),
                                       u' ' + Txt_(u"EcrSelectionDocumentJointOuvrirDossier"), true, true, true, document,
                                       dossier, Txt_(u"EcrSelectionDocumentMessageConfirmationTitre"), true);

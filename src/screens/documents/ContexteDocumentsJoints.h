@@ -47,8 +47,8 @@ struct TContexteDocumentsJoints
     int64_t TailleMaximale = 10000000;
 };
 
-// The program's file dialogs and retrieval question; the services, opener, name input and
-// session facts are left for the caller.
-TContexteDocumentsJoints ContexteDocumentsJointsParDefaut();
+// The program's file dialogs and retrieval question over ABase (Base is set to it); the
+// services, opener, name input and session facts are left for the caller.
+TContexteDocumentsJoints ContexteDocumentsJointsParDefaut(TBaseXiOV& ABase);
 
 } // namespace orv

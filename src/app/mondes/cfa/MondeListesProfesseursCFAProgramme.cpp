@@ -296,7 +296,7 @@ bool TMondeListesProfesseursCFAProgramme::ChoisirStatut(uint32_t& AStatut)
 
 bool TMondeListesProfesseursCFAProgramme::ConfirmerStatut(bool& ARepercuter)
 {
-    if (DemanderConfirmationForceeAvecCase(Txt_(u"SupConstConfirmez-vous_cette_modification_?6"),
+    if (DemanderConfirmationForceeAvecCase(&FBase, Txt_(u"SupConstConfirmez-vous_cette_modification_?6"),
                                            Txt_(u"EcrRessoRepercuterApportHebdomadaire"), true)
         != mrYes)
         return false;

@@ -20,7 +20,7 @@ namespace orv {
 TContexteOperationsCoursProgramme::TContexteOperationsCoursProgramme(TSourcesContexteOperationsCours ASources)
     : FSources(std::move(ASources)),
       FParametres(FairePossede<TParametresOperationsCoursProgramme>(FSources.Base, FSources.DomaineTraitement)),
-      FDialogues(FairePossede<TDialoguesOperationsCoursProgramme>()),
+      FDialogues(FairePossede<TDialoguesOperationsCoursProgramme>(FSources.Base)),
       FEcrans(FairePossede<TEcransOperationsCoursProgramme>(
           FSources.Base, [this](const QString& ATitre) { ActualiserExtraction(ATitre); })),
       FMondeTri(FairePossede<TMondeTriCoursProgramme>(*this)),

@@ -270,7 +270,7 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LesOperationsLisentLaBaseQuiLeurEs
 // box's answer comes back.
 TEST_F(ContexteOperationsCoursProgrammeEssai, LesBoitesPassentParLaBoiteDeMessagesDuProgramme)
 {
-    TDialoguesOperationsCoursProgramme d;
+    TDialoguesOperationsCoursProgramme d([this] { return F.Base; });
     test::TEnregistreurMessages messages;
     int32_t reponse = mrYes;
     messages.Reponse = [&reponse](const test::TMessageEnregistre&) { return reponse; };

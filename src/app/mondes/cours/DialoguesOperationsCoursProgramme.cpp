@@ -3,7 +3,14 @@
 #include "controls/socle/MessageOzm.h"
 #include "presentation/confirmations/EcrConfi.h"
 
+#include <utility>
+
 namespace orv {
+
+TDialoguesOperationsCoursProgramme::TDialoguesOperationsCoursProgramme(std::function<TBaseXiOV*()> ABase)
+    : FBase(std::move(ABase))
+{
+}
 
 void TDialoguesOperationsCoursProgramme::Information(const QString& AMessage, const QString& ATitre)
 {
@@ -24,13 +31,13 @@ int32_t TDialoguesOperationsCoursProgramme::ConfirmationAvecCase(const QString& 
 {
     // Without a check box of its own the box is skipped, answering yes, when the user's
     // settings say not to confirm.
-    return DemanderConfirmationAvecCase(AMessage, QString(), false, QString());
+    return DemanderConfirmationAvecCase(Base(), AMessage, QString(), false, QString());
 }
 
 int32_t TDialoguesOperationsCoursProgramme::ConfirmationAvecCaseCochee(const QString& AMessage,
                                                                        const QString& ATexteCase, bool& AEtatCase)
 {
-    return AfficherConfirmationAvecCase(AMessage, ATexteCase, true, true, AEtatCase, QString(), false);
+    return AfficherConfirmationAvecCase(Base(), AMessage, ATexteCase, true, true, AEtatCase, QString(), false);
 }
 
 int32_t TDialoguesOperationsCoursProgramme::ConfirmationAvecChoix(const QString& AMessage, const QString& AChoix1,
@@ -39,8 +46,8 @@ int32_t TDialoguesOperationsCoursProgramme::ConfirmationAvecChoix(const QString&
     // The first choice is the one checked when the box opens.
     bool premier = true;
     bool second = false;
-    const int32_t reponse =
-        AfficherConfirmationAvecChoix(AMessage, AChoix1, AChoix2, true, true, true, premier, second, QString(), false);
+    const int32_t reponse = AfficherConfirmationAvecChoix(Base(), AMessage, AChoix1, AChoix2, true, true, true, premier,
+                                                          second, QString(), false);
     if (reponse == mrYes)
         APremier = premier;
     return reponse;

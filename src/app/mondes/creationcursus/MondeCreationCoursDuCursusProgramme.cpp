@@ -47,12 +47,12 @@ TMondeCreationCoursDuCursusProgramme::~TMondeCreationCoursDuCursusProgramme() = 
 
 uint32_t TMondeCreationCoursDuCursusProgramme::IdentModeleCoursCourant()
 {
-    return orv::IdentModeleCoursCourant();
+    return orv::IdentModeleCoursCourant(&FBase);
 }
 
 bool TMondeCreationCoursDuCursusProgramme::ConfirmerMessages()
 {
-    return orv::ConfirmerMessages();
+    return orv::ConfirmerMessages(&FBase);
 }
 
 void TMondeCreationCoursDuCursusProgramme::Information(const QString& AMessage, const QString& ATitre)

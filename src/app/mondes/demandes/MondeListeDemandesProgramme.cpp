@@ -241,7 +241,7 @@ bool TMondeListeDemandesProgramme::ConfirmerTraitement(bool& AValider)
 {
     bool valider = true, refuser = false;
     const int32_t r = AfficherConfirmationAvecChoix(
-        Txt_(u"InfoColonneOVDemandeReservationMessageConfirmation"),
+        &FBase, Txt_(u"InfoColonneOVDemandeReservationMessageConfirmation"),
         QStringLiteral(" ") + Txt_(u"InfoColonneOVDemandeReservationValiderDemande"),
         QStringLiteral(" ") + Txt_(u"InfoColonneOVDemandeReservationRefuserDemande"), true, true, true, valider, refuser,
         QString(), false);

@@ -155,9 +155,11 @@ private:
     TContexteElevesListes ContexteEleves() const
     {
         TContexteElevesListes contexte;
-        contexte.ConfirmerAvecCase = [](const QString& ATexte, const QString& ACase, bool AQuestion, bool& ACochee) {
+        contexte.ConfirmerAvecCase = [this](const QString& ATexte, const QString& ACase, bool AQuestion,
+                                            bool& ACochee) {
             ACochee = false;
-            return AfficherConfirmationAvecCase(ATexte, ACase, true, true, ACochee, QString(), !AQuestion);
+            return AfficherConfirmationAvecCase(BaseOuverte(), ATexte, ACase, true, true, ACochee, QString(),
+                                                !AQuestion);
         };
         contexte.ExtraireConcernes = FEleves.ExtraireConcernes;
         return contexte;

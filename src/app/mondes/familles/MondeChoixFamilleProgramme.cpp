@@ -108,7 +108,7 @@ bool TMondeChoixFamilleProgramme::EstClasse(TypeGenreFamilles AGenre, uint32_t A
 
 uint32_t TMondeChoixFamilleProgramme::RangFamilleCourante(TypeGenreFamilles AGenre)
 {
-    return orv::RangFamilleCourante(AGenre);
+    return orv::RangFamilleCourante(&FBase, AGenre);
 }
 
 TStatut TMondeChoixFamilleProgramme::Affecter(TypeGenreFamilles AGenre, const std::vector<uint32_t>& AElements,

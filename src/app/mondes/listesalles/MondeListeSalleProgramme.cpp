@@ -358,7 +358,7 @@ TStatut TMondeListeSalleProgramme::ModifierAccessibleALaReservation(uint32_t ASa
 // sent to the base through its document service, files opened by the desktop.
 void TMondeListeSalleProgramme::EditerDocumentsJoints(uint32_t ASalle)
 {
-    TContexteDocumentsJoints contexte = ContexteDocumentsJointsParDefaut();
+    TContexteDocumentsJoints contexte = ContexteDocumentsJointsParDefaut(FBase);
     TBaseXiOV* base = &FBase;
     contexte.Base = base;
     contexte.Service = [base] { return DonnerServiceDocumentJoint(base->ListeProxies()); };

@@ -318,7 +318,8 @@ void TMondeEmailProgramme::Alerter(const QString& AMessage)
 TypeReponseEmail TMondeEmailProgramme::ConfirmerAvecCase(const QString& ATitre, const QString& AMessage,
                                                          const QString& ALibelleCase, bool& ACoche)
 {
-    const int32_t reponse = AfficherConfirmationAvecCase(AMessage, ALibelleCase, true, true, ACoche, ATitre, false);
+    const int32_t reponse =
+        AfficherConfirmationAvecCase(&FBase, AMessage, ALibelleCase, true, true, ACoche, ATitre, false);
     if (reponse == mrYes)
         return TypeReponseEmail::Oui;
     return reponse == mrNo ? TypeReponseEmail::Non : TypeReponseEmail::Annuler;

@@ -160,7 +160,7 @@ int32_t TMondeComposantesProgramme::NombreCoursProtegesDuGroupe(uint32_t AGroupe
 
 void TMondeComposantesProgramme::InformerCoursProteges(int32_t ANombre, const QString& AComplement)
 {
-    TDialoguesOperationsCoursProgramme dialogues;
+    TDialoguesOperationsCoursProgramme dialogues([this] { return &FBase; });
     AfficherAvertissementCoursProteges(dialogues, ANombre, AComplement);
 }
 

@@ -17,7 +17,7 @@ namespace orv {
 void AfficherDocumentsJointsProgramme(TBaseXiOV& ABase, uint32_t AProfesseurCreation,
                                       std::vector<uint32_t> AContenus, bool AToujours)
 {
-    TContexteDocumentsJoints contexte = ContexteDocumentsJointsParDefaut();
+    TContexteDocumentsJoints contexte = ContexteDocumentsJointsParDefaut(ABase);
     TBaseXiOV* base = &ABase;
     contexte.Base = base;
     contexte.Service = [base] { return DonnerServiceDocumentJoint(base->ListeProxies()); };
