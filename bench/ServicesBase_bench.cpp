@@ -13,7 +13,9 @@
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_servicesbase.
 
 #include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "business/testing/BaseEssaiRelations.h"
 #include "data/testing/BaseNetEssai.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "platform/rtl/Possede.h"
 #include "services/base/Module.h"
 #include "services/base/OperationsService.h"
@@ -71,6 +73,7 @@ void BM_Tableau(benchmark::State& state)
 
 void BM_DroitUtilisateur(benchmark::State& state)
 {
+    test::TBaseEssaiVide f;
     TEnvironnementUtilisateursEssai env;
     const uint32_t groupe = env.Groupe(QStringLiteral("Profs"), TypeGenreAutorisation::GA_Modif,
                                        DonnerEnsembleDroitsParDefaut(TypeGenreAutorisation::GA_Modif));
@@ -78,8 +81,9 @@ void BM_DroitUtilisateur(benchmark::State& state)
     for (int64_t i = 0; i < state.range(0); ++i)
         dernier = env.Utilisateur(QStringLiteral("u%1").arg(i), groupe);
     env.Connecter(dernier);
+    f.Connecte->Ident = env.IdentUtilisateur(dernier);
     for (auto _ : state)
-        benchmark::DoNotOptimize(DroitUtilisateurModificationDeCours());
+        benchmark::DoNotOptimize(DroitUtilisateurModificationDeCours(*f.Base));
 }
 
 constexpr int64_t Continuer = int64_t(TypeOptionOperationTableau::OOT_ContinuerSiErreur);

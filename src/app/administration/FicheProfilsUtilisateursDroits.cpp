@@ -317,7 +317,9 @@ void TFicheProfilsUtilisateurs::ChargerDroits()
     if (!base || FProfilCourant == 0 || !base->FXiGroupeUtilisateurs->TryGet(FProfilCourant, g))
         return;
     try {
-        TypeContexteDroits contexte = ContexteDroitsCourant();
+        // The open timetable base tells whether it is a simulation (every right then).
+        TBaseXiOV* ouverte = FContexte.BaseOuverte ? FContexte.BaseOuverte() : nullptr;
+        TypeContexteDroits contexte = ouverte ? ContexteDroits(*ouverte) : TypeContexteDroits{};
         contexte.Base = base;
         FDroitsFonctionnels = DonnerDroitsFonctionnelsGroupe(contexte, FProfilCourant);
     } catch (const std::exception&) {

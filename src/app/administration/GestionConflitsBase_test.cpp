@@ -69,7 +69,7 @@ protected:
     {
         Monde.Enregistrer();
         // The timetable base's queries ask the users file whether a copy's user is still there.
-        Enregistrements = FairePossede<TEnregistrementsBaseUtilisateurs>(IPtr<IGestionBaseUtilisateurs>(Monde.Gestion.get()));
+        Enregistrements = FairePossede<TEnregistrementsBaseUtilisateurs>(IPtr<IGestionBaseUtilisateurs>(Monde.Gestion.get()), nullptr);
         Dupont = Monde.Utilisateur(QStringLiteral("DUPONT"), QStringLiteral("Dupont"), true, true);
         Martin = Monde.Utilisateur(QStringLiteral("MARTIN"), QStringLiteral("Martin"));
         TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(Transactions.get()));

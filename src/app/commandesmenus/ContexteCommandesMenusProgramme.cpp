@@ -155,7 +155,8 @@ bool TContexteCommandesMenusProgramme::ModeCentreApprentissage()
 
 bool TContexteCommandesMenusProgramme::DroitModificationCours()
 {
-    return DonnerDroitsFonctionnelsUtilisateurConnecte().ModificationDeCours;
+    TBaseXiOV* base = Base();
+    return base && DonnerDroitsFonctionnelsUtilisateurConnecte(*base).ModificationDeCours;
 }
 
 bool TContexteCommandesMenusProgramme::TriCoursParMatiere()

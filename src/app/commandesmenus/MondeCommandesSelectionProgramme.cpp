@@ -115,9 +115,9 @@ TypeGenreRessource TMondeCommandesSelectionProgramme::GenreRessourceCourante()
 bool TMondeCommandesSelectionProgramme::Droit(TypeDroitCommandeSelection ADroit)
 {
     switch (ADroit) {
-    case TypeDroitCommandeSelection::ModificationDeTD: return DroitUtilisateurModificationDeTD();
-    case TypeDroitCommandeSelection::ModificationDeDiplome: return DroitUtilisateurModificationDeDiplome();
-    case TypeDroitCommandeSelection::ModificationDeProf: return DroitUtilisateurModificationDeProf();
+    case TypeDroitCommandeSelection::ModificationDeTD: return DroitUtilisateurModificationDeTD(FBase);
+    case TypeDroitCommandeSelection::ModificationDeDiplome: return DroitUtilisateurModificationDeDiplome(FBase);
+    case TypeDroitCommandeSelection::ModificationDeProf: return DroitUtilisateurModificationDeProf(FBase);
     }
     return false;
 }

@@ -961,12 +961,12 @@ void TApplicationRiredivod::OuvrirFichierUtilisateurs()
     // Told once, by the start-up's failure, with the reason.
     if (const TStatut s = gestion->OuvrirOuCreerFichier(true); !s)
         throw Exception(demarrage::MsgProblemeFichierProfils() + QLatin1Char('\n') + s.Message());
-    FEnregistrementsUtilisateurs = FairePossede<TEnregistrementsBaseUtilisateurs>(FGestionBaseUtilisateurs);
+    // The session's connected user, who logs into this users base.
+    const IPtr<IGestionUtilisateurConnecte> connecte(CreerPartage<TGestionUtilisateurConnecte>(FGestionBaseUtilisateurs).get());
+    FEnregistrementsUtilisateurs = FairePossede<TEnregistrementsBaseUtilisateurs>(FGestionBaseUtilisateurs, connecte);
     EnregistrerDroitModificationCours();
     EnregistrerImportsUtilisateurs(SourceBaseOuverte());
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IGestionUtilisateurConnecte::IID,
-        IPtr<IInterface>(CreerPartage<TGestionUtilisateurConnecte>(FGestionBaseUtilisateurs).get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, IPtr<IInterface>(connecte.get()));
 }
 
 void TApplicationRiredivod::CreerFichesPrincipales()

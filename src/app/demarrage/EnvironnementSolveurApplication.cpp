@@ -1,12 +1,24 @@
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 
 #include "runtime/application/ApplicationCommuneSarvex.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 
 namespace orv {
+
+namespace {
+
+// The settings of the program's open base, which the solver runs on; none between bases.
+std::optional<TypeParametresSolveurUtilisateur> ParametresSolveurBaseOuverte()
+{
+    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    return base ? ParametresSolveurUtilisateur(*base, false) : std::nullopt;
+}
+
+} // namespace
 
 bool TEnvironnementSolveurApplication::ChangeModeExclusif(bool AOn)
 {
@@ -15,25 +27,25 @@ bool TEnvironnementSolveurApplication::ChangeModeExclusif(bool AOn)
 
 bool TEnvironnementSolveurApplication::FractionnerCoursFixes()
 {
-    const auto p = ParametresSolveurUtilisateur(false);
+    const auto p = ParametresSolveurBaseOuverte();
     return p ? p->FractionnerCoursFixes : TEnvironnementSolveurParDefaut::FractionnerCoursFixes();
 }
 
 bool TEnvironnementSolveurApplication::PlacementSurJourFerie()
 {
-    const auto p = ParametresSolveurUtilisateur(false);
+    const auto p = ParametresSolveurBaseOuverte();
     return p ? p->PlacementSurJourFerie : TEnvironnementSolveurParDefaut::PlacementSurJourFerie();
 }
 
 TypeEnsembleEtatCours TEnvironnementSolveurApplication::EtatsOuLeVerrouillageEstActif()
 {
-    const auto p = ParametresSolveurUtilisateur(false);
+    const auto p = ParametresSolveurBaseOuverte();
     return p ? p->EtatsOuLeVerrouillageEstActif : TEnvironnementSolveurParDefaut::EtatsOuLeVerrouillageEstActif();
 }
 
 TypePonderationsCalculateur TEnvironnementSolveurApplication::PonderationsCalculateur()
 {
-    const auto p = ParametresSolveurUtilisateur(false);
+    const auto p = ParametresSolveurBaseOuverte();
     return p ? p->PonderationsCalculateur : TEnvironnementSolveurParDefaut::PonderationsCalculateur();
 }
 

@@ -38,7 +38,11 @@ class TFichesCoursDemarrage::TContexteProgramme : public IContexteFicheCours
 public:
     explicit TContexteProgramme(const TTraitementBaseOuverte& ATraitement) : FTraitement(ATraitement) {}
 
-    bool PeutConsulterEnseignants() const override { return DroitUtilisateurEnseignantsConsult(); }
+    bool PeutConsulterEnseignants() const override
+    {
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base && DroitUtilisateurEnseignantsConsult(*base);
+    }
     bool CoursProtege(uint32_t ANumeroCours) const override
     {
         TBaseXiOV* base = DonnerBaseXiOVCourante();

@@ -268,7 +268,7 @@ TEST(FiltrageDonneesBaseOuverte, SansLeDroitDeConsulterLesEnseignantsLesServices
             (void)CreerCoursFiltrage(ABase, {prof, classe}, SemainesFiltrage());
             t->Commit();
         }
-        ASSERT_TRUE(DroitUtilisateurEnseignantsConsult()) << "the guest may consult teachers at first";
+        ASSERT_TRUE(DroitUtilisateurEnseignantsConsult(ABase)) << "the guest may consult teachers at first";
         {
             TServicesFiltrageEssai services(QStringLiteral("CLASSES"));
             ASSERT_NE(services.Fiche, nullptr);
@@ -277,7 +277,7 @@ TEST(FiltrageDonneesBaseOuverte, SansLeDroitDeConsulterLesEnseignantsLesServices
         // The guest made a standard user of a new consultation group without the right.
         TBaseXiUtilisateursOV* utilisateurs = DonnerBaseUtilisateurs();
         ASSERT_NE(utilisateurs, nullptr);
-        const TypeContexteDroits contexte = ContexteDroitsCourant();
+        const TypeContexteDroits contexte = ContexteDroits(ABase);
         const uint32_t invite = utilisateurs->FXiUtilisateur->IdentEnNumero(contexte.IdentConnecte);
         ASSERT_NE(invite, 0u);
         TypeUtilisateur u = utilisateurs->FXiUtilisateur->Get(invite);
@@ -310,7 +310,7 @@ TEST(FiltrageDonneesBaseOuverte, SansLeDroitDeConsulterLesEnseignantsLesServices
             a.NumeroGroupeUtilisateurs = groupe;
             (void)affectations.CreerCS(a);
         }
-        ASSERT_FALSE(DroitUtilisateurEnseignantsConsult());
+        ASSERT_FALSE(DroitUtilisateurEnseignantsConsult(ABase));
         {
             TServicesFiltrageEssai services(QStringLiteral("CLASSES"));
             ASSERT_NE(services.Fiche, nullptr);

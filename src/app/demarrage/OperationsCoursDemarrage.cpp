@@ -99,10 +99,22 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
         if (FObjetDomaine->Contexte().DemanderRafraichissement)
             FObjetDomaine->Contexte().DemanderRafraichissement();
     };
-    commandes.DroitModificationCours = [] { return DroitUtilisateurModificationDeCours(); };
-    commandes.AccesSallesCoursProteges = [] { return DroitUtilisateurAccesSallesDesCoursProteges(); };
-    commandes.DroitEnvoiMails = [] { return DroitUtilisateurActivationEnvoiMails(); };
-    commandes.DroitEnvoiSMS = [] { return DroitUtilisateurActivationEmissionSMS(); };
+    commandes.DroitModificationCours = [this] {
+        TBaseXiOV* base = FContexte->Base();
+        return base && DroitUtilisateurModificationDeCours(*base);
+    };
+    commandes.AccesSallesCoursProteges = [this] {
+        TBaseXiOV* base = FContexte->Base();
+        return base && DroitUtilisateurAccesSallesDesCoursProteges(*base);
+    };
+    commandes.DroitEnvoiMails = [this] {
+        TBaseXiOV* base = FContexte->Base();
+        return base && DroitUtilisateurActivationEnvoiMails(*base);
+    };
+    commandes.DroitEnvoiSMS = [this] {
+        TBaseXiOV* base = FContexte->Base();
+        return base && DroitUtilisateurActivationEmissionSMS(*base);
+    };
     // A line of the sheet is edited from the course displays, the grids, the programmes, the
     // general and resource plannings, the courses of a resource and the services.
     commandes.EditionOfferte = [this] {

@@ -115,7 +115,7 @@ IAffichageListeOV* ListeDuGenre(TypeGenreListe AGenre)
     return InfosListes()[size_t(AGenre)].FInfosListe.get();
 }
 
-TMondeMenus MondeProgramme(TFicheMenus& AMenus)
+TMondeMenus MondeProgramme(TFicheMenus& AMenus, const TSourceBaseMenus& ABase)
 {
     TMondeMenus m;
     m.GenreListe = [] { return GenreListeCourante(); };
@@ -130,7 +130,11 @@ TMondeMenus MondeProgramme(TFicheMenus& AMenus)
         return selection;
     };
     m.TerminerSaisie = [] { return TerminerSaisieDynamique(false); };
-    m.Droits = [] { return DonnerDroitsFonctionnelsUtilisateurConnecte(); };
+    // No rights between bases: every command they guard works on a base.
+    m.Droits = [ABase] {
+        TBaseXiOV* base = ABase ? ABase() : nullptr;
+        return base ? DonnerDroitsFonctionnelsUtilisateurConnecte(*base) : TypeDroitsFonctionnels{};
+    };
     m.MettreAJourLignes = [](TypeGenreListe AGenre) {
         if (IAffichageListeOV* liste = ListeDuGenre(AGenre))
             liste->MettreAJourLignes();
@@ -809,7 +813,7 @@ TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, const T
                                                     TOperationsCoursProgramme AOperations)
 {
     TContexteGestionMenus c;
-    c.Monde = MondeProgramme(AMenus);
+    c.Monde = MondeProgramme(AMenus, ASession.Base);
     c.Placement = PlacementProgramme(ASession.Base, ASurExtraction, AOperations);
     c.Identifiants = IdentifiantsProgramme(ASession);
     c.Echanges = EchangesProgramme(ASession);

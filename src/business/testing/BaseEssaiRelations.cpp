@@ -82,8 +82,12 @@ TBaseEssaiVide::TBaseEssaiVide()
 
 TBaseEssaiVide::~TBaseEssaiVide() = default;
 
-TBaseEssaiSeconde::TBaseEssaiSeconde(TBaseEssaiVide& ACourante) : FCourante(ACourante)
+TBaseEssaiSeconde::TBaseEssaiSeconde(TBaseEssaiVide& ACourante)
+    : Connecte(CreerPartage<TUtilisateurConnecteFactice>()), FCourante(ACourante)
 {
+    Connecte->Ident = FCourante.Connecte->Ident;
+    Connecte->Numero = FCourante.Connecte->Numero;
+    FCourante.Instanciateur->ConnectesParRang.insert(RangSeconde, Connecte);
     DonnerListeNetBases().GetNetBase(RangSeconde, FCourante.Instanciateur.get());
     Base = FCourante.Instanciateur->Base(RangSeconde);
     PreparerBaseEssai(*Base);
@@ -92,6 +96,7 @@ TBaseEssaiSeconde::TBaseEssaiSeconde(TBaseEssaiVide& ACourante) : FCourante(ACou
 TBaseEssaiSeconde::~TBaseEssaiSeconde()
 {
     LibererNetBase(RangSeconde);
+    FCourante.Instanciateur->ConnectesParRang.remove(RangSeconde);
 }
 
 TypeDomaine TRemplissageBaseEssai::Semaines(uint32_t ADebut, uint32_t AFin)

@@ -96,7 +96,8 @@ public:
 };
 
 // A second base, of rank 1, beside the open one (ACourante, which stays the current base), with
-// the same initial articles and the same helpers; freed with the object, before ACourante.
+// the same initial articles and the same helpers, and its own connected user (Connecte, first
+// the current base's ident and number); freed with the object, before ACourante.
 //
 //   test::TBaseEssaiVide courante;
 //   test::TBaseEssaiSeconde seconde(courante);
@@ -109,6 +110,8 @@ public:
     ~TBaseEssaiSeconde();
     TBaseEssaiSeconde(const TBaseEssaiSeconde&) = delete;
     TBaseEssaiSeconde& operator=(const TBaseEssaiSeconde&) = delete;
+
+    IPtr<TUtilisateurConnecteFactice> Connecte;
 
 private:
     TBaseEssaiVide& FCourante;

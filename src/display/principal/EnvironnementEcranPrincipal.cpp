@@ -52,15 +52,20 @@ void CompleterEnvironnementEcranPrincipal(TEnvironnementEcranPrincipal& AEnviron
         e.QuitterBaseCourante = [] { return !EstNetBaseChargee(0); };
     if (!e.Droit)
         e.Droit = [](TypeDroitRapide ADroit) {
+            // The rights of the connected user of the main base; none while it is not open.
+            const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+            const TBaseXiOV* base = net ? net->BaseXiOV() : nullptr;
+            if (!base)
+                return false;
             switch (ADroit) {
             case TypeDroitRapide::Impressions:
-                return DroitUtilisateurActivationImpressions();
+                return DroitUtilisateurActivationImpressions(*base);
             case TypeDroitRapide::GenerationPDF:
-                return DroitUtilisateurActivationGenerationPDF();
+                return DroitUtilisateurActivationGenerationPDF(*base);
             case TypeDroitRapide::EnvoiMails:
-                return DroitUtilisateurActivationEnvoiMails();
+                return DroitUtilisateurActivationEnvoiMails(*base);
             case TypeDroitRapide::EmissionSMS:
-                return DroitUtilisateurActivationEmissionSMS();
+                return DroitUtilisateurActivationEmissionSMS(*base);
             }
             return false;
         };

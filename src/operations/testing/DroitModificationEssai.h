@@ -17,7 +17,7 @@ class TDroitModificationEssai : public TObjetInterfacable, public virtual IDroit
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IDroitModificationCours)
-    bool DroitUtilisateurModificationDeCours() override { return Droit; }
+    bool DroitUtilisateurModificationDeCours(const TBaseXiOV&) override { return Droit; }
     bool Droit = true;
 };
 

@@ -90,7 +90,11 @@ void EcrireRapportReparation(const QString& AFichier, const QString& ATexte)
 
 TServiceTests::TServiceTests(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXi* ABaseXi)
     : TServiceOV(AListeProxies, ANetBase, ABaseXi),
-      Autorisation([] { return DonnerAutorisationsUtilisateurConnecte(); })
+      // The kind of the connected user of the base served; over no timetable base, consultation.
+      Autorisation([this] {
+          const TBaseXiOV* base = BaseXiOV();
+          return base ? DonnerAutorisationsUtilisateurConnecte(*base) : TypeGenreAutorisation::GA_Consult;
+      })
 {
 }
 

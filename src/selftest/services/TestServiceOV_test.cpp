@@ -250,7 +250,8 @@ TEST(TestServiceOV, LUtilisateurModifiantEstCreeUneSeuleFois)
     ASSERT_TRUE(environnement.Valide());
     test::TEnvironnementUtilisateursEssai utilisateurs;
     // The rights and the current profile the base's verifier reads, as the program registers them.
-    const TEnregistrementsBaseUtilisateurs enregistrements(DonnerGestionBaseUtilisateurs());
+    const TEnregistrementsBaseUtilisateurs enregistrements(DonnerGestionBaseUtilisateurs(),
+                                                          IPtr<IGestionUtilisateurConnecte>(utilisateurs.Connecte.get()));
     const IPtr<test::TCreationsUtilisateursEssai> creations = test::EnregistrerCreationsUtilisateurs(utilisateurs);
     TTestService::InitialiserGlobal(false, false, false, true, true);
     Possede<TTestSuite> suite = TTestSuite::DeClasse<TCasModifiants>();

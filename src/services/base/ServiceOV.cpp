@@ -12,15 +12,22 @@ namespace {
 class TSourceDroitsUtilisateurConnecte : public TObjetInterfacable, public virtual ISourceDroitsUtilisateur
 {
 public:
+    explicit TSourceDroitsUtilisateurConnecte(const TBaseXiOV* ABase) : FBase(ABase) {}
     ORV_INTERFACES(TObjetInterfacable, ISourceDroitsUtilisateur)
-    TypeDroitsFonctionnels DroitsUtilisateurConnecte() override { return DonnerDroitsFonctionnelsUtilisateurConnecte(); }
+    TypeDroitsFonctionnels DroitsUtilisateurConnecte() override
+    {
+        return FBase ? DonnerDroitsFonctionnelsUtilisateurConnecte(*FBase) : TypeDroitsFonctionnels{};
+    }
+
+private:
+    const TBaseXiOV* FBase;
 };
 
 } // namespace
 
-IPtr<ISourceDroitsUtilisateur> SourceDroitsUtilisateurConnecte()
+IPtr<ISourceDroitsUtilisateur> SourceDroitsUtilisateurConnecte(const TBaseXiOV* ABase)
 {
-    return CreerPartage<TSourceDroitsUtilisateurConnecte>();
+    return CreerPartage<TSourceDroitsUtilisateurConnecte>(ABase);
 }
 
 TServiceOV::TServiceOV(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXi* ABaseXi,
@@ -28,7 +35,7 @@ TServiceOV::TServiceOV(TListeProxiesServicesInvocables* AListeProxies, TNetBase*
     : TServicesBaseTransactionnel(AListeProxies, ABaseXi),
       FBaseXiOV(dynamic_cast<TBaseXiOV*>(ABaseXi)),
       FNetBase(ANetBase),
-      FDroits(ADroits ? std::move(ADroits) : SourceDroitsUtilisateurConnecte())
+      FDroits(ADroits ? std::move(ADroits) : SourceDroitsUtilisateurConnecte(FBaseXiOV))
 {
 }
 

@@ -50,14 +50,15 @@ struct ISourceDroitsUtilisateur : virtual IInterface
     virtual TypeDroitsFonctionnels DroitsUtilisateurConnecte() = 0;
 };
 
-// The connected user's rights as the users base derives them.
-IPtr<ISourceDroitsUtilisateur> SourceDroitsUtilisateurConnecte();
+// The rights of the connected user of ABase as the users base derives them; over no timetable
+// base (none handed in), no rights.
+IPtr<ISourceDroitsUtilisateur> SourceDroitsUtilisateurConnecte(const TBaseXiOV* ABase);
 
 class TServiceOV : public TServicesBaseTransactionnel
 {
 public:
     // ABaseXi: the in-memory base (a timetable base in the program); ANetBase: its database
-    // object; ADroits: none for the connected user's rights.
+    // object; ADroits: none for the rights of the base's connected user.
     TServiceOV(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXi* ABaseXi,
                IPtr<ISourceDroitsUtilisateur> ADroits = {});
 

@@ -17,7 +17,7 @@ namespace orv {
 
 TContexteDemandeReservationBase::TContexteDemandeReservationBase(TBaseXiOV* ABase,
                                                                  IPtr<ISourceDroitsUtilisateur> ADroits)
-    : FBase(ABase), FDroits(ADroits ? std::move(ADroits) : SourceDroitsUtilisateurConnecte())
+    : FBase(ABase), FDroits(ADroits ? std::move(ADroits) : SourceDroitsUtilisateurConnecte(ABase))
 {
 }
 

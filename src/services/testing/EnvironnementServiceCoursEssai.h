@@ -44,7 +44,7 @@ public:
         d.AccesSallesDesCoursProteges = true;
         return d;
     }
-    bool DroitUtilisateurModificationDeCours() override { return Modification; }
+    bool DroitUtilisateurModificationDeCours(const TBaseXiOV&) override { return Modification; }
     bool Modification = true;
     bool Suppression = true;
     bool Creation = true;

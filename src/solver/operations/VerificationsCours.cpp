@@ -43,10 +43,10 @@ bool UnFilsVerifie(TBaseXiOV& ABase, F APredicat)
                                                               nullptr, false);
 }
 
-bool DroitModification()
+bool DroitModification(const TBaseXiOV& ABase)
 {
     const IPtr<IDroitModificationCours> droit = DonnerDroitModificationCours();
-    return droit && droit->DroitUtilisateurModificationDeCours();
+    return droit && droit->DroitUtilisateurModificationDeCours(ABase);
 }
 
 // The state code of the current course for an unplacing.
@@ -169,7 +169,7 @@ uint8_t VerifierModificationDureeCours(TBaseXiOV& ABase, uint32_t ANumeroCours, 
     TGardeCurseur garde(CurseurCours(ABase));
     if (!CurseurCours(ABase)->Acceder(ANumeroCours))
         return KVerifInexistant;
-    if (!DroitModification())
+    if (!DroitModification(ABase))
         return KVerifDroitModification;
     if (ANouvelleDuree == 0 || ANouvelleDuree > ABase.ParametresTemps()->FPlacesParJour)
         return KVerifDureeInvalide;

@@ -46,11 +46,11 @@ inline constexpr uint8_t KVerifDureeInvalide = 14;         // 0, or longer than 
 inline constexpr uint8_t KVerifInexistant = 15;            // missing, or outside the states asked for
 inline constexpr uint8_t KVerifDroitModification = 16;     // the user may not modify courses
 
-// The connected user's right to modify courses (the users layer registers it).
+// The right of the connected user of a base to modify its courses (the users layer registers it).
 struct IDroitModificationCours : virtual IInterface
 {
     ORV_INTERFACE("{0526B8CC-4132-4AD6-89DC-7867846B3D4C}")
-    virtual bool DroitUtilisateurModificationDeCours() = 0;
+    virtual bool DroitUtilisateurModificationDeCours(const TBaseXiOV& ABase) = 0;
 };
 
 // The place evaluation of the current course of ABase over weeks (the course evaluation driver

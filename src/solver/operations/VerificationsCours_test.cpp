@@ -28,7 +28,7 @@ class TDroitEssai : public TObjetInterfacable, public virtual IDroitModification
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IDroitModificationCours)
-    bool DroitUtilisateurModificationDeCours() override { return Droit; }
+    bool DroitUtilisateurModificationDeCours(const TBaseXiOV&) override { return Droit; }
     bool Droit = true;
 };
 

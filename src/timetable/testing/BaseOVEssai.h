@@ -36,7 +36,7 @@ public:
 
     void Instancier(uint32_t ARang, Possede<TBaseXi>& ABaseXi, Possede<INetBase>& ANetBase) override
     {
-        Possede<TBaseXiOV> base = TBaseXi::CreerBase<TBaseXiOV>(ARang, Connecte.get());
+        Possede<TBaseXiOV> base = TBaseXi::CreerBase<TBaseXiOV>(ARang, ConnectesParRang.value(ARang, Connecte).get());
         FBases.insert(ARang, base.get());
         ABaseXi = std::move(base);
         ANetBase = FairePossede<TNetBaseOVFactice>();
@@ -48,6 +48,8 @@ public:
     TBaseXiOV* Base(uint32_t ARang) const { return FBases.value(ARang); }
 
     IPtr<TUtilisateurConnecteFactice> Connecte{CreerPartage<TUtilisateurConnecteFactice>()};
+    // A rank's own connected user, for the bases made after it is set; Connecte otherwise.
+    QHash<uint32_t, IPtr<TUtilisateurConnecteFactice>> ConnectesParRang;
 
 private:
     QHash<uint32_t, TBaseXiOV*> FBases;

@@ -12,7 +12,10 @@ class TDroitModificationCours : public TObjetInterfacable, public virtual IDroit
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IDroitModificationCours)
-    bool DroitUtilisateurModificationDeCours() override { return orv::DroitUtilisateurModificationDeCours(); }
+    bool DroitUtilisateurModificationDeCours(const TBaseXiOV& ABase) override
+    {
+        return orv::DroitUtilisateurModificationDeCours(ABase);
+    }
 };
 
 } // namespace

@@ -11,7 +11,9 @@
 
 #include "business/relations/Module.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "solver/operations/VerificationsCours.h"
+#include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
 
@@ -94,23 +96,25 @@ TEST(DroitsFonctionnels, UnTableauPlusCourtNEstPasLuAuDelaDeSaFin)
     EXPECT_EQ(Bits(TableauEnEnsembleDroits({})), std::set<int>{});
 }
 
+// The rights are asked of a timetable base opened for Env's connected user.
 class DroitsUtilisateur : public ::testing::Test
 {
 protected:
     TEnvironnementUtilisateursEssai Env;
+    Possede<TBaseXiOV> Base = TBaseXi::CreerBase<TBaseXiOV>(0u, Env.Connecte.get());
 };
 
 TEST_F(DroitsUtilisateur, PersonneConnecteDonneLeMasqueComplet)
 {
-    const TypeDroitsFonctionnels d = DonnerDroitsFonctionnelsUtilisateurConnecte();
+    const TypeDroitsFonctionnels d = DonnerDroitsFonctionnelsUtilisateurConnecte(*Base);
     std::set<int> attendu = Bits(MasqueComplet());
     attendu.erase(29); // no right has that bit
     EXPECT_EQ(Bits(ConvertirDroitsFonctionnelsEnEnsembleDroits(d)), attendu);
-    EXPECT_EQ(DonnerAutorisationsUtilisateurConnecte(), G::GA_Modif);
-    EXPECT_TRUE(DroitUtilisateurEnseignantsConsult()) << "through the kind GA_Modif";
-    EXPECT_TRUE(DroitUtilisateurCoursConsult());
-    EXPECT_TRUE(DroitUtilisateurModificationDeCours());
-    EXPECT_TRUE(DroitUtilisateurImpressionsOuPDFOuMails());
+    EXPECT_EQ(DonnerAutorisationsUtilisateurConnecte(*Base), G::GA_Modif);
+    EXPECT_TRUE(DroitUtilisateurEnseignantsConsult(*Base)) << "through the kind GA_Modif";
+    EXPECT_TRUE(DroitUtilisateurCoursConsult(*Base));
+    EXPECT_TRUE(DroitUtilisateurModificationDeCours(*Base));
+    EXPECT_TRUE(DroitUtilisateurImpressionsOuPDFOuMails(*Base));
 }
 
 TEST_F(DroitsUtilisateur, UnGroupeNeTientJamaisUnDroitHorsDuMasqueDeSonGenre)
@@ -120,7 +124,7 @@ TEST_F(DroitsUtilisateur, UnGroupeNeTientJamaisUnDroitHorsDuMasqueDeSonGenre)
     const uint32_t consult = Env.Groupe(QStringLiteral("Consult"), G::GA_Consult, ancien);
     const uint32_t restreint = Env.Groupe(QStringLiteral("Restreint"), G::GA_ModifRestreinte, ancien);
     const uint32_t modif = Env.Groupe(QStringLiteral("Modif"), G::GA_Modif, ancien);
-    const TypeContexteDroits c = ContexteDroitsCourant();
+    const TypeContexteDroits c = ContexteDroits(*Base);
     for (uint32_t g : {consult, restreint}) {
         const std::set<int> bits = Bits(ConvertirDroitsFonctionnelsEnEnsembleDroits(DonnerDroitsFonctionnelsGroupe(c, g)));
         for (int b : bits)
@@ -148,24 +152,24 @@ TEST_F(DroitsUtilisateur, LUtilisateurConnecteSelonSonGroupe)
     const uint32_t libre = Env.Utilisateur(QStringLiteral("libre"));
 
     Env.Connecter(lecteur);
-    EXPECT_EQ(DonnerAutorisationsUtilisateurConnecte(), G::GA_Consult);
-    EXPECT_FALSE(DroitUtilisateurModificationDeCours());
-    EXPECT_TRUE(DroitUtilisateurEnseignantsConsult()) << "bit 100 is in the consultation defaults";
-    EXPECT_FALSE(DroitUtilisateurActivationImpressions()) << "bit 56 is not";
-    EXPECT_TRUE(DroitUtilisateurVisualisationReservationSalle());
-    EXPECT_TRUE(DroitUtilisateurServicesMatiereConsult());
+    EXPECT_EQ(DonnerAutorisationsUtilisateurConnecte(*Base), G::GA_Consult);
+    EXPECT_FALSE(DroitUtilisateurModificationDeCours(*Base));
+    EXPECT_TRUE(DroitUtilisateurEnseignantsConsult(*Base)) << "bit 100 is in the consultation defaults";
+    EXPECT_FALSE(DroitUtilisateurActivationImpressions(*Base)) << "bit 56 is not";
+    EXPECT_TRUE(DroitUtilisateurVisualisationReservationSalle(*Base));
+    EXPECT_TRUE(DroitUtilisateurServicesMatiereConsult(*Base));
 
     Env.Connecter(Env.Superviseur);
-    EXPECT_EQ(DonnerAutorisationsUtilisateurConnecte(), G::GA_Admin);
-    EXPECT_TRUE(DroitUtilisateurActivationEmissionSMS());
+    EXPECT_EQ(DonnerAutorisationsUtilisateurConnecte(*Base), G::GA_Admin);
+    EXPECT_TRUE(DroitUtilisateurActivationEmissionSMS(*Base));
 
     Env.Connecter(libre);
-    EXPECT_EQ(DonnerAutorisationsUtilisateurConnecte(), G::GA_Modif) << "no group for the profile";
-    EXPECT_TRUE(DroitUtilisateurModificationDeCours()) << "the complete mask";
+    EXPECT_EQ(DonnerAutorisationsUtilisateurConnecte(*Base), G::GA_Modif) << "no group for the profile";
+    EXPECT_TRUE(DroitUtilisateurModificationDeCours(*Base)) << "the complete mask";
 
     Env.Connecte->Ident = 4242; // a user that no longer exists
-    EXPECT_FALSE(DroitUtilisateurModificationDeCours()) << "the consultation mask";
-    EXPECT_TRUE(DroitUtilisateurServicesSallesConsult());
+    EXPECT_FALSE(DroitUtilisateurModificationDeCours(*Base)) << "the consultation mask";
+    EXPECT_TRUE(DroitUtilisateurServicesSallesConsult(*Base));
 }
 
 TEST_F(DroitsUtilisateur, LesOperationsClientesSurLesGroupes)
@@ -180,7 +184,7 @@ TEST_F(DroitsUtilisateur, LesOperationsClientesSurLesGroupes)
     EXPECT_TRUE(ModifierAutorisationsGroupeUtilisateurs(profs, G::GA_ModifRestreinte));
 
     EXPECT_FALSE(ModifierDroitsGroupeUtilisateurs(profs, Env.Groupes()->Get(profs).Droits)) << "the same contents";
-    TypeDroitsFonctionnels d = DonnerDroitsFonctionnelsGroupe(ContexteDroitsCourant(), profs);
+    TypeDroitsFonctionnels d = DonnerDroitsFonctionnelsGroupe(ContexteDroits(*Base), profs);
     d.ActivationEmissionSMS = !d.ActivationEmissionSMS;
     EXPECT_TRUE(ModifierDroitsFonctionnelsGroupe(profs, d));
     EXPECT_FALSE(ModifierDroitsGroupeUtilisateurs(profs, {1, 2, 3})) << "another length";
@@ -260,9 +264,47 @@ TEST_F(DroitModificationCoursEssai, LeCode16SeulementSansModificationDeCours)
     } cas[] = {{u1, KVerifDroitModification}, {u2, KVerifDureeInvalide}, {0, KVerifDureeInvalide}};
     for (const auto& c : cas) {
         Env.Connecter(c.Utilisateur);
+        FBase.Connecte->Ident = Env.Connecte->Ident;
         EXPECT_EQ(VerifierModificationDureeCours(*FBase.Base, cours, 0, true, false, TBaseEssaiVide::Semaines(1, 52)),
                   c.Code)
             << c.Utilisateur;
+    }
+}
+
+// The rights asked of a base are those of the user that base is opened for: a second base opened
+// for another user answers his, and the current base keeps answering its own.
+TEST_F(DroitModificationCoursEssai, LesDroitsSontCeuxDuConnecteDeLaBaseDemandee)
+{
+    const uint32_t consult = Env.Groupe(QStringLiteral("Consult"), G::GA_Consult,
+                                        DonnerEnsembleDroitsParDefaut(G::GA_Consult));
+    const uint32_t lecteur = Env.Utilisateur(QStringLiteral("lecteur"), consult);
+    const uint32_t libre = Env.Utilisateur(QStringLiteral("libre"));
+    Env.Connecter(Env.Superviseur);
+    FBase.Connecte->Ident = Env.Connecte->Ident;
+    TBaseEssaiSeconde seconde(FBase);
+    const uint32_t cours = seconde.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2,
+                                         TBaseEssaiVide::Semaines(1, 52));
+    const struct
+    {
+        const char* Nom;
+        uint32_t Connecte; // on the second base
+        G Genre;
+        bool Modification;
+        uint8_t Code;
+    } cas[] = {
+        {"consultation group", lecteur, G::GA_Consult, false, KVerifDroitModification},
+        {"no group for the profile", libre, G::GA_Modif, true, KVerifDureeInvalide},
+        {"nobody", 0, G::GA_Modif, true, KVerifDureeInvalide},
+    };
+    for (const auto& c : cas) {
+        seconde.Connecte->Ident = c.Connecte != 0 ? Env.IdentUtilisateur(c.Connecte) : 0;
+        EXPECT_EQ(DonnerAutorisationsUtilisateurConnecte(*seconde.Base), c.Genre) << c.Nom;
+        EXPECT_EQ(DroitUtilisateurModificationDeCours(*seconde.Base), c.Modification) << c.Nom;
+        EXPECT_EQ(VerifierModificationDureeCours(*seconde.Base, cours, 0, true, false, TBaseEssaiVide::Semaines(1, 52)),
+                  c.Code)
+            << c.Nom;
+        EXPECT_EQ(DonnerAutorisationsUtilisateurConnecte(*FBase.Base), G::GA_Admin) << c.Nom << ": the current base's";
+        EXPECT_TRUE(DroitUtilisateurActivationEmissionSMS(*FBase.Base)) << c.Nom;
     }
 }
 

@@ -1,9 +1,8 @@
 #include "users/base/DroitsUtilisateur.h"
 
 #include "core/objet/DictionnaireExtensions.h"
-#include "data/acces/BaseOuverte.h"
-#include "data/basexi/BaseXi.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/base/XiAffectationUtilisateur.h"
@@ -12,13 +11,12 @@
 
 namespace orv {
 
-TypeContexteDroits ContexteDroitsCourant()
+TypeContexteDroits ContexteDroits(const TBaseXiOV& ABase)
 {
     TypeContexteDroits c;
     c.Base = DonnerBaseUtilisateurs();
-    const TBaseXi* ouverte = BaseXiOuverte();
-    c.EnSimulation = ouverte && ouverte->EnSimulation();
-    if (const IPtr<IGestionUtilisateurConnecte> u = DonnerGestionUtilisateurConnecte())
+    c.EnSimulation = ABase.EnSimulation();
+    if (IGestionUtilisateurConnecte* u = ABase.InfosUtilisateurConnecte())
         c.IdentConnecte = u->GetIdent();
     c.NumeroProfil = DonnerNumeroProfilServeurCourant();
     return c;
@@ -96,27 +94,27 @@ TypeGenreAutorisation DonnerAutorisationsUtilisateurConnecte(const TypeContexteD
                                                                                  : TypeGenreAutorisation::GA_Modif;
 }
 
-TypeDroitsFonctionnels DonnerDroitsFonctionnelsUtilisateurConnecte()
+TypeDroitsFonctionnels DonnerDroitsFonctionnelsUtilisateurConnecte(const TBaseXiOV& ABase)
 {
-    return DonnerDroitsFonctionnelsUtilisateurConnecte(ContexteDroitsCourant());
+    return DonnerDroitsFonctionnelsUtilisateurConnecte(ContexteDroits(ABase));
 }
 
-TypeGenreAutorisation DonnerAutorisationsUtilisateurConnecte()
+TypeGenreAutorisation DonnerAutorisationsUtilisateurConnecte(const TBaseXiOV& ABase)
 {
-    return DonnerAutorisationsUtilisateurConnecte(ContexteDroitsCourant());
+    return DonnerAutorisationsUtilisateurConnecte(ContexteDroits(ABase));
 }
 
 #define ORV_DEFINIR_DROIT(Champ)                                                                   \
-    bool DroitUtilisateur##Champ() { return DonnerDroitsFonctionnelsUtilisateurConnecte().Champ; }
+    bool DroitUtilisateur##Champ(const TBaseXiOV& ABase) { return DonnerDroitsFonctionnelsUtilisateurConnecte(ABase).Champ; }
 ORV_DROITS_UTILISATEUR(ORV_DEFINIR_DROIT)
 #undef ORV_DEFINIR_DROIT
 
 namespace {
 
 // A consultation right that the kinds GA_Admin and GA_Modif hold whatever their set says.
-bool DroitConsultation(bool TypeDroitsFonctionnels::*AChamp)
+bool DroitConsultation(const TBaseXiOV& ABase, bool TypeDroitsFonctionnels::*AChamp)
 {
-    const TypeContexteDroits c = ContexteDroitsCourant();
+    const TypeContexteDroits c = ContexteDroits(ABase);
     const TypeGenreAutorisation genre = DonnerAutorisationsUtilisateurConnecte(c);
     return genre == TypeGenreAutorisation::GA_Admin || genre == TypeGenreAutorisation::GA_Modif ||
            DonnerDroitsFonctionnelsUtilisateurConnecte(c).*AChamp;
@@ -124,47 +122,47 @@ bool DroitConsultation(bool TypeDroitsFonctionnels::*AChamp)
 
 } // namespace
 
-bool DroitUtilisateurEnseignantsConsult()
+bool DroitUtilisateurEnseignantsConsult(const TBaseXiOV& ABase)
 {
-    return DroitConsultation(&TypeDroitsFonctionnels::EnseignantsConsult);
+    return DroitConsultation(ABase, &TypeDroitsFonctionnels::EnseignantsConsult);
 }
 
-bool DroitUtilisateurEnseignantsOccConsult()
+bool DroitUtilisateurEnseignantsOccConsult(const TBaseXiOV& ABase)
 {
-    return DroitConsultation(&TypeDroitsFonctionnels::EnseignantsOccConsult);
+    return DroitConsultation(ABase, &TypeDroitsFonctionnels::EnseignantsOccConsult);
 }
 
-bool DroitUtilisateurCoursConsult()
+bool DroitUtilisateurCoursConsult(const TBaseXiOV& ABase)
 {
-    return DroitConsultation(&TypeDroitsFonctionnels::CoursConsult);
+    return DroitConsultation(ABase, &TypeDroitsFonctionnels::CoursConsult);
 }
 
-bool DroitUtilisateurCreationDeCours()
+bool DroitUtilisateurCreationDeCours(const TBaseXiOV& ABase)
 {
-    const TypeContexteDroits c = ContexteDroitsCourant();
+    const TypeContexteDroits c = ContexteDroits(ABase);
     return c.EnSimulation || DonnerDroitsFonctionnelsUtilisateurConnecte(c).CreationDeCours;
 }
 
-bool DroitUtilisateurCreationDemandeReservation()
+bool DroitUtilisateurCreationDemandeReservation(const TBaseXiOV& ABase)
 {
-    return DonnerDroitsFonctionnelsUtilisateurConnecte().AutoriserCreationDemandeReservation;
+    return DonnerDroitsFonctionnelsUtilisateurConnecte(ABase).AutoriserCreationDemandeReservation;
 }
 
-bool DroitUtilisateurImpressionsOuPDF()
+bool DroitUtilisateurImpressionsOuPDF(const TBaseXiOV& ABase)
 {
-    const TypeDroitsFonctionnels d = DonnerDroitsFonctionnelsUtilisateurConnecte();
+    const TypeDroitsFonctionnels d = DonnerDroitsFonctionnelsUtilisateurConnecte(ABase);
     return d.ActivationImpressions || d.ActivationGenerationPDF;
 }
 
-bool DroitUtilisateurImpressionsOuMails()
+bool DroitUtilisateurImpressionsOuMails(const TBaseXiOV& ABase)
 {
-    const TypeDroitsFonctionnels d = DonnerDroitsFonctionnelsUtilisateurConnecte();
+    const TypeDroitsFonctionnels d = DonnerDroitsFonctionnelsUtilisateurConnecte(ABase);
     return d.ActivationImpressions || d.ActivationEnvoiMails;
 }
 
-bool DroitUtilisateurImpressionsOuPDFOuMails()
+bool DroitUtilisateurImpressionsOuPDFOuMails(const TBaseXiOV& ABase)
 {
-    const TypeDroitsFonctionnels d = DonnerDroitsFonctionnelsUtilisateurConnecte();
+    const TypeDroitsFonctionnels d = DonnerDroitsFonctionnelsUtilisateurConnecte(ABase);
     return d.ActivationImpressions || d.ActivationGenerationPDF || d.ActivationEnvoiMails;
 }
 

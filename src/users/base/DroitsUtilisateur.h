@@ -9,9 +9,10 @@
 //   connected  nobody (ident 0): the complete mask; a user that no longer exists: the
 //           consultation mask; otherwise that user's
 //
-// What the derivation reads is handed in as a TypeContexteDroits; ContexteDroitsCourant() reads
-// it from the program (the registered users base and connected user, the open base, the current
-// profile), and the DroitUtilisateur... accessors use it, each computing the record afresh.
+// What the derivation reads is handed in as a TypeContexteDroits; ContexteDroits(ABase) reads it
+// for a timetable base (the registered users base, the base's connected user and simulation
+// state, the current profile), and the DroitUtilisateur... accessors, asked of a base, use it,
+// each computing the record afresh.
 // Threads: the user-interface thread only.
 
 #include "data/utilisateurs/GenreAutorisation.h"
@@ -21,6 +22,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TBaseXiUtilisateursOV;
 struct TypeUtilisateur;
 
@@ -32,7 +34,7 @@ struct TypeContexteDroits
     uint32_t NumeroProfil = 0;             // the current server profile's number
 };
 
-TypeContexteDroits ContexteDroitsCourant();
+TypeContexteDroits ContexteDroits(const TBaseXiOV& ABase);
 
 // An absent group raises (the table's absent-article error) when there is a users base.
 TypeDroitsFonctionnels DonnerDroitsFonctionnelsGroupe(const TypeContexteDroits& AContexte, uint32_t ANumeroGroupe);
@@ -43,10 +45,10 @@ TypeDroitsFonctionnels DonnerDroitsFonctionnelsUtilisateurConnecte(const TypeCon
 // for the current profile (GA_Modif without one).
 TypeGenreAutorisation DonnerAutorisationsUtilisateurConnecte(const TypeContexteDroits& AContexte);
 
-TypeDroitsFonctionnels DonnerDroitsFonctionnelsUtilisateurConnecte();
-TypeGenreAutorisation DonnerAutorisationsUtilisateurConnecte();
+TypeDroitsFonctionnels DonnerDroitsFonctionnelsUtilisateurConnecte(const TBaseXiOV& ABase);
+TypeGenreAutorisation DonnerAutorisationsUtilisateurConnecte(const TBaseXiOV& ABase);
 
-// The connected user's rights, one accessor per field (none for CreationSuppressionDeCours,
+// The rights of the connected user of ABase, one accessor per field (none for CreationSuppressionDeCours,
 // ActivationServiceWeb and NouvelleVersion). The three consultation accessors also answer true
 // for the kinds GA_Admin and GA_Modif; creating courses is allowed while the base is a
 // simulation.
@@ -64,17 +66,17 @@ TypeGenreAutorisation DonnerAutorisationsUtilisateurConnecte();
     X(ActivationGenerationPagesHTML) X(AutoriserEditionCalendrier) X(AutoriserAccesAbsences)       \
     X(AutoriserCreationDemandeReservationSiSalleOccupe)
 
-#define ORV_DECLARER_DROIT(Champ) bool DroitUtilisateur##Champ();
+#define ORV_DECLARER_DROIT(Champ) bool DroitUtilisateur##Champ(const TBaseXiOV& ABase);
 ORV_DROITS_UTILISATEUR(ORV_DECLARER_DROIT)
 #undef ORV_DECLARER_DROIT
 
-bool DroitUtilisateurEnseignantsConsult();
-bool DroitUtilisateurEnseignantsOccConsult();
-bool DroitUtilisateurCoursConsult();
-bool DroitUtilisateurCreationDeCours();
-bool DroitUtilisateurCreationDemandeReservation();
-bool DroitUtilisateurImpressionsOuPDF();
-bool DroitUtilisateurImpressionsOuMails();
-bool DroitUtilisateurImpressionsOuPDFOuMails();
+bool DroitUtilisateurEnseignantsConsult(const TBaseXiOV& ABase);
+bool DroitUtilisateurEnseignantsOccConsult(const TBaseXiOV& ABase);
+bool DroitUtilisateurCoursConsult(const TBaseXiOV& ABase);
+bool DroitUtilisateurCreationDeCours(const TBaseXiOV& ABase);
+bool DroitUtilisateurCreationDemandeReservation(const TBaseXiOV& ABase);
+bool DroitUtilisateurImpressionsOuPDF(const TBaseXiOV& ABase);
+bool DroitUtilisateurImpressionsOuMails(const TBaseXiOV& ABase);
+bool DroitUtilisateurImpressionsOuPDFOuMails(const TBaseXiOV& ABase);
 
 } // namespace orv

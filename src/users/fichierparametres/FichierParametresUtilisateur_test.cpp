@@ -76,7 +76,7 @@ TEST_F(FichierParametresTest, RelectureEgaleReglagesDrapeauxEtVisibilite)
     c.EstExtrait = false;
     c.Familles.Octets[0] = 0x05;
     b().XiCours()->ModifierArticle(Base.MathsA, c);
-    V->Preferences.InitialiserPreferences();
+    V->Preferences.InitialiserPreferences(b());
     V->InitialiserToutes();
     V->ModifierVisibilite(A::Ressource, Base.Durand, false);
 

@@ -4,6 +4,7 @@
 #include "data/base/NetBase.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/Messages.h"
 
 #include <QFile>
@@ -39,7 +40,9 @@ IPtr<IResultat> TServiceFichierParametreUtilisateur::Supprimer(const QString& AN
     const QFileInfo info(ANomFichier);
     // A link counts as the file, even when what it points to is gone.
     AFichierInexistant = !info.exists() && !info.isSymLink();
-    IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
+    // The connected user of the base served.
+    const auto* base = dynamic_cast<const TBaseXiOV*>(BaseXi());
+    IGestionUtilisateurConnecte* connecte = base ? base->InfosUtilisateurConnecte() : nullptr;
     AUtilisateurConnecte = connecte && AIdentUtilisateur != 0 && connecte->GetIdent() == AIdentUtilisateur;
     if (AUtilisateurConnecte || AFichierInexistant)
         return {};

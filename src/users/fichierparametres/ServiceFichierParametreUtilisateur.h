@@ -1,8 +1,9 @@
 #pragma once
-// The service that deletes a user's settings file, or his print-settings file, of the open
-// base, so that he starts again from the defaults. The files of the connected user are never
+// The service that deletes a user's settings file, or his print-settings file, of the base it
+// serves, so that he starts again from the defaults. The files of the connected user are never
 // deleted: the program rewrites them when he leaves. Without a registry of connections (this
-// edition has none) "connected" means the user this program is connected as.
+// edition has none) "connected" means the user the base served is opened for (its
+// InfosUtilisateurConnecte); over a base that is no timetable base, nobody.
 //
 // A failed deletion is an error result naming the file; a file that is a symbolic link is
 // removed as a link, never what it points to. Both operations are allowed while the base is in

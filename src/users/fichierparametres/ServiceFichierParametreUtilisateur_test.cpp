@@ -1,6 +1,7 @@
 #include "users/fichierparametres/ServiceFichierParametreUtilisateur.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "platform/rtl/Possede.h"
@@ -45,6 +46,7 @@ protected:
     uint32_t Connecte = [this] {
         const uint32_t u = Env.Utilisateur(QStringLiteral("moi"));
         Env.Connecter(u);
+        Base.Connecte->Ident = Env.IdentUtilisateur(u); // the user the base is opened for
         return Env.IdentUtilisateur(u);
     }();
     uint32_t Autre = Env.IdentUtilisateur(Env.Utilisateur(QStringLiteral("autre")));

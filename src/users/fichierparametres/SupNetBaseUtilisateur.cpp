@@ -103,7 +103,7 @@ void TSupNetBaseUtilisateur::LibererParametres()
     if (FParametresSecondaires)
         FParametresSecondaires.reset();
     else if (FParametresUtilisateur != nullptr)
-        LibererParametresUtilisateurDeLaBase(BaseXiOV());
+        LibererParametresUtilisateurDeLaBase(&FParametresUtilisateur->Base());
     FParametresUtilisateur = nullptr;
 }
 
@@ -192,7 +192,7 @@ void TSupNetBaseUtilisateur::AppliquerParametresALaBase()
         p.ParentsExtraits.Ajouter(n);
     // The requests the connected user made himself, through his copy in the base.
     p.MesDemandesExtraites.Vider();
-    IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
+    IGestionUtilisateurConnecte* connecte = base.InfosUtilisateurConnecte();
     const uint32_t identConnecte = connecte ? connecte->GetIdent() : 0;
     TXiUtilisateur* utilisateurs = DonnerTableUtilisateurs();
     const uint32_t numeroConnecte = utilisateurs != nullptr ? utilisateurs->IdentEnNumero(identConnecte) : 0;
@@ -247,7 +247,8 @@ IPtr<IErreur> TSupNetBaseUtilisateur::LireInfosUtilisateur(IFormatter* AFormatte
 
 TStatut TSupNetBaseUtilisateur::MettreDeCote(TStream* AStream, QString& ANom)
 {
-    IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
+    // The file read is the one of this base's connected user.
+    IGestionUtilisateurConnecte* connecte = BaseXiOV()->InfosUtilisateurConnecte();
     const QString original = GetNomFichierInfosUtilisateur(0, connecte ? connecte->GetIdent() : 0);
     ANom = original + fichierparametres::ExtensionFichierIllisible;
     QByteArray octets(qsizetype(AStream->GetSize()), Qt::Uninitialized);
@@ -273,7 +274,7 @@ IPtr<IErreur> TSupNetBaseUtilisateur::FaireApresChargementUtilisateur()
     FBaseUtilisateurChargee = true;
     if (!EstBasePrincipale() || FParametresUtilisateur == nullptr)
         return {};
-    FVisibilites->Preferences.InitialiserPreferences();
+    FVisibilites->Preferences.InitialiserPreferences(*BaseXiOV());
     FVisibilites->InitialiserToutes();
     for (size_t i = 0; i < NombreSectionsExternes; ++i)
         if (ISectionParametresUtilisateur* s = FSections.Section(TypeSectionExterne(i)))

@@ -2,6 +2,7 @@
 
 #include "business/partitions/PartitionRegles.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "domain/matieres/Matiere.h"
 #include "platform/rtl/Possede.h"
@@ -66,6 +67,7 @@ protected:
     uint32_t Dupont = [this] {
         const uint32_t u = Env.Utilisateur(QStringLiteral("dupont"));
         Env.Connecter(u);
+        Base.Connecte->Ident = Env.IdentUtilisateur(u); // the user the base is opened for
         return u;
     }();
     QTemporaryDir Temporaire;

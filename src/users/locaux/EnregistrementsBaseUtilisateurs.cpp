@@ -43,7 +43,10 @@ private:
 class TDroitsBaseUtilisateursOV : public TObjetInterfacable, public virtual IDroitsBaseUtilisateurs
 {
 public:
-    explicit TDroitsBaseUtilisateursOV(IPtr<IGestionBaseUtilisateurs> AGestion) : FLecteur(std::move(AGestion)) {}
+    TDroitsBaseUtilisateursOV(IPtr<IGestionBaseUtilisateurs> AGestion, IPtr<IGestionUtilisateurConnecte> AConnecte)
+        : FLecteur(std::move(AGestion)), FConnecte(std::move(AConnecte))
+    {
+    }
     ORV_INTERFACES(TObjetInterfacable, IDroitsBaseUtilisateurs)
 
     bool UtilisateurExiste(uint32_t ANumero) override
@@ -69,8 +72,7 @@ public:
     }
     bool EstAdministrateurDuProfil(uint32_t AProfil) override
     {
-        IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
-        return connecte && connecte->EstAdministrateurDuProfil(AProfil);
+        return FConnecte && FConnecte->EstAdministrateurDuProfil(AProfil);
     }
     bool AdministreEtCopieUtilisateurSontLesMemes(const TypeAdministre& AAdministre, uint32_t ACopie) override
     {
@@ -85,6 +87,7 @@ public:
 
 private:
     TLecteurBase FLecteur;
+    IPtr<IGestionUtilisateurConnecte> FConnecte;
 };
 
 class TProfilServeurCourantOV : public TObjetInterfacable, public virtual IProfilServeurCourant
@@ -161,8 +164,9 @@ void RetirerSiAMoi(const TGUID& AIID, IInterface* AObjet)
 
 } // namespace
 
-TEnregistrementsBaseUtilisateurs::TEnregistrementsBaseUtilisateurs(const IPtr<IGestionBaseUtilisateurs>& AGestion)
-    : FDroits(CreerPartage<TDroitsBaseUtilisateursOV>(AGestion)),
+TEnregistrementsBaseUtilisateurs::TEnregistrementsBaseUtilisateurs(const IPtr<IGestionBaseUtilisateurs>& AGestion,
+                                                                   const IPtr<IGestionUtilisateurConnecte>& AConnecte)
+    : FDroits(CreerPartage<TDroitsBaseUtilisateursOV>(AGestion, AConnecte)),
       FProfil(CreerPartage<TProfilServeurCourantOV>(AGestion)),
       FTables(CreerPartage<TTablesUtilisateursOrigineOV>(AGestion))
 {

@@ -4,6 +4,7 @@
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/utilisateurs/BaseUtilisateurs.h"
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
+#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "data/utilisateurs/Messages.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/ApplicationEssai.h"
@@ -61,7 +62,7 @@ TEST_F(EnregistrementsBaseUtilisateurs, RepondentPendantLOuvertureEtSontRetiresA
         FDossier.path());
     g->CreerObjets();
     ASSERT_TRUE(g->OuvrirOuCreerFichier(true));
-    auto enregistrements = FairePossede<TEnregistrementsBaseUtilisateurs>(IPtr<IGestionBaseUtilisateurs>(g));
+    auto enregistrements = FairePossede<TEnregistrementsBaseUtilisateurs>(IPtr<IGestionBaseUtilisateurs>(g), nullptr);
 
     auto& b = *static_cast<TBaseXiUtilisateursOV*>(g->GetBaseXiUTI());
     const uint32_t profil = b.FXiProfilServeur->NumeroMonoProfil();
@@ -116,8 +117,8 @@ TEST_F(EnregistrementsBaseUtilisateurs, RepondentPendantLOuvertureEtSontRetiresA
 TEST_F(EnregistrementsBaseUtilisateurs, NeRetireQueLesSiens)
 {
     IPtr<IGestionBaseUtilisateurs> aucune;
-    auto premier = FairePossede<TEnregistrementsBaseUtilisateurs>(aucune);
-    auto second = FairePossede<TEnregistrementsBaseUtilisateurs>(aucune);
+    auto premier = FairePossede<TEnregistrementsBaseUtilisateurs>(aucune, nullptr);
+    auto second = FairePossede<TEnregistrementsBaseUtilisateurs>(aucune, nullptr);
     IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
     ITablesUtilisateursOrigine* origine = TablesUtilisateursOrigine();
     premier.reset();

@@ -154,9 +154,9 @@ void LibererTousLesParametresUtilisateur()
         LibererParametresUtilisateurDeLaBase(Entrees().begin()->first);
 }
 
-std::optional<TypeParametresSolveurUtilisateur> ParametresSolveurUtilisateur(bool AMonoSelection)
+std::optional<TypeParametresSolveurUtilisateur> ParametresSolveurUtilisateur(const TBaseXiOV& ABase, bool AMonoSelection)
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&ABase);
     if (!p)
         return std::nullopt;
     TypeParametresSolveurUtilisateur r;

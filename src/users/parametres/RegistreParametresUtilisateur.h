@@ -7,9 +7,11 @@
 // a new user's values.
 //
 //   RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(base));
-//   DonnerParametresUtilisateur()->ConfirmerMessages();
+//   ParametresUtilisateurDeLaBase(&base)->ConfirmerMessages();
 //   LibererParametresUtilisateurDeLaBase(&base);
 //
+// DonnerParametresUtilisateur() answers those of the program's open base, for the start-up and
+// the base-file manager; the rest reads the settings of the base it works on.
 // Threads: the user-interface thread only; process-wide, reset with the base's globals.
 
 #include "domain/enums/Enumerations.h"
@@ -37,8 +39,8 @@ void LibererParametresUtilisateurDeLaBase(const TBaseXiOV* ABase);
 // Frees every settings object (the reset of the process-wide state).
 void LibererTousLesParametresUtilisateur();
 
-// What the solver's environment reads of the settings of the open base; nothing when no
-// settings are open (the environment keeps its own defaults).
+// What the solver's environment reads of the settings of ABase; nothing when that base holds
+// none (the environment keeps its own defaults).
 struct TypeParametresSolveurUtilisateur
 {
     TypeEnsembleEtatCours EtatsOuLeVerrouillageEstActif;
@@ -46,6 +48,6 @@ struct TypeParametresSolveurUtilisateur
     bool PlacementSurJourFerie = false;
     TypePonderationsCalculateur PonderationsCalculateur;
 };
-std::optional<TypeParametresSolveurUtilisateur> ParametresSolveurUtilisateur(bool AMonoSelection);
+std::optional<TypeParametresSolveurUtilisateur> ParametresSolveurUtilisateur(const TBaseXiOV& ABase, bool AMonoSelection);
 
 } // namespace orv

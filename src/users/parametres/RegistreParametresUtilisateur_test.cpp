@@ -72,9 +72,9 @@ TEST_F(RegistreParametresUtilisateurEssai, CouchesBassesSuiventLesParametresPuis
     EXPECT_FALSE(NumerotationSemainesCalendaire());
     DonnerModulesExtraitsUtilisateur()->AjouterModuleExtrait(12);
     EXPECT_TRUE(p.ModulesExtraits.Contient(12));
-    ASSERT_TRUE(ParametresSolveurUtilisateur(false).has_value());
-    EXPECT_TRUE(ParametresSolveurUtilisateur(false)->EtatsOuLeVerrouillageEstActif.Contient(TypeEtatCours::Impose));
-    EXPECT_TRUE(ParametresSolveurUtilisateur(true)->EtatsOuLeVerrouillageEstActif.EstVide());
+    ASSERT_TRUE(ParametresSolveurUtilisateur(*f.Base, false).has_value());
+    EXPECT_TRUE(ParametresSolveurUtilisateur(*f.Base, false)->EtatsOuLeVerrouillageEstActif.Contient(TypeEtatCours::Impose));
+    EXPECT_TRUE(ParametresSolveurUtilisateur(*f.Base, true)->EtatsOuLeVerrouillageEstActif.EstVide());
 
     p.SetAfficherSemainesCalendaires(true);
     LibererParametresUtilisateurDeLaBase(f.Base);
@@ -83,7 +83,7 @@ TEST_F(RegistreParametresUtilisateurEssai, CouchesBassesSuiventLesParametresPuis
     EXPECT_FALSE(DonnerModulesExtraitsUtilisateur());
     EXPECT_FALSE(NumerotationSemainesCalendaire());
     EXPECT_TRUE(ParametresOccupation().FOccupationTotale);
-    EXPECT_FALSE(ParametresSolveurUtilisateur(true).has_value());
+    EXPECT_FALSE(ParametresSolveurUtilisateur(*f.Base, true).has_value());
 }
 
 TEST_F(RegistreParametresUtilisateurEssai, NouvelleClasseAvecLEffectifParDefaut)

@@ -5,6 +5,7 @@
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "domain/cours/Administre.h"
 #include "platform/rtl/Locale.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/XiAffectationUtilisateur.h"
 #include "users/base/XiGroupeUtilisateurs.h"
@@ -34,12 +35,12 @@ uint32_t TPreferencesVisibilite::IdentAdministre(TypeGenreAdministre AGenre, uin
     return utilisateurs != nullptr && utilisateurs->Existe(ANumero) ? utilisateurs->NumeroEnIdent(ANumero) : 0;
 }
 
-uint32_t TPreferencesVisibilite::GroupeDuConnecte(bool& AEstSuperviseur)
+uint32_t TPreferencesVisibilite::GroupeDuConnecte(const TBaseXiOV& ABase, bool& AEstSuperviseur)
 {
     AEstSuperviseur = false;
     TXiUtilisateur* utilisateurs = DonnerTableUtilisateurs();
-    IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
-    if (utilisateurs == nullptr || !connecte)
+    IGestionUtilisateurConnecte* connecte = ABase.InfosUtilisateurConnecte();
+    if (utilisateurs == nullptr || connecte == nullptr)
         return 0;
     const uint32_t utilisateur = utilisateurs->IdentEnNumero(connecte->GetIdent());
     AEstSuperviseur = utilisateur != 0 && utilisateur == utilisateurs->FNumeroSuperUtilisateur;
@@ -84,10 +85,10 @@ void TPreferencesVisibilite::SupprimerPreference(TypeGenreAdministre AGenre, uin
     FPreferences.erase({uint8_t(AGenre), IdentAdministre(AGenre, ANumero)});
 }
 
-void TPreferencesVisibilite::InitialiserPreferences()
+void TPreferencesVisibilite::InitialiserPreferences(const TBaseXiOV& ABase)
 {
     bool superviseur = false;
-    const uint32_t groupeConnecte = GroupeDuConnecte(superviseur);
+    const uint32_t groupeConnecte = GroupeDuConnecte(ABase, superviseur);
     const uint32_t identGroupeConnecte = IdentAdministre(TypeGenreAdministre::Grp, groupeConnecte);
     if (TXiGroupeUtilisateurs* groupes = DonnerTableGroupesUtilisateurs()) {
         // In name order, as the preferences are listed to the user.
@@ -105,10 +106,10 @@ void TPreferencesVisibilite::InitialiserPreferences()
         (void)CreerPreference(TypeGenreAdministre::User, utilisateurs->FNumeroSuperUtilisateur, true);
 }
 
-void TPreferencesVisibilite::SurCreationGroupeUtilisateurs(uint32_t AGroupe)
+void TPreferencesVisibilite::SurCreationGroupeUtilisateurs(const TBaseXiOV& ABase, uint32_t AGroupe)
 {
     bool superviseur = false;
-    const uint32_t groupeConnecte = GroupeDuConnecte(superviseur);
+    const uint32_t groupeConnecte = GroupeDuConnecte(ABase, superviseur);
     (void)CreerPreference(TypeGenreAdministre::Grp, AGroupe, groupeConnecte == 0 || groupeConnecte == AGroupe);
 }
 

@@ -10,9 +10,10 @@
 // group for the current server profile, and a user without a group there is hidden.
 //
 //   TPreferencesVisibilite p;
-//   p.InitialiserPreferences();            // every group without a record, the supervisor
+//   p.InitialiserPreferences(base);        // every group without a record, the supervisor
 //   bool v = p.PreferenceDuProprietaire(noOriginal);
 //
+// "The connected user" is the one the timetable base handed in is opened for.
 // Threads: the user-interface thread only; it reads the users base registered in the process.
 
 #include <cstdint>
@@ -22,6 +23,8 @@
 #include <vector>
 
 namespace orv {
+
+class TBaseXiOV;
 
 // Grp (0, a user group) or User (1, a user: only the supervisor has a record); declared with
 // the user copies of the base.
@@ -48,11 +51,12 @@ public:
     bool ModifierPreference(TypeGenreAdministre AGenre, uint32_t ANumero, bool AEstInteressant);
     void SupprimerPreference(TypeGenreAdministre AGenre, uint32_t ANumero);
 
-    // Adds the missing records: every group, true when the connected user is the supervisor,
-    // has no group for the current profile, or the group is his; the supervisor, true.
-    void InitialiserPreferences();
-    // A group just created in the users base, and one about to be deleted.
-    void SurCreationGroupeUtilisateurs(uint32_t AGroupe);
+    // Adds the missing records: every group, true when the connected user of ABase is the
+    // supervisor, has no group for the current profile, or the group is his; the supervisor, true.
+    void InitialiserPreferences(const TBaseXiOV& ABase);
+    // A group just created in the users base (its record follows the connected user of ABase),
+    // and one about to be deleted.
+    void SurCreationGroupeUtilisateurs(const TBaseXiOV& ABase, uint32_t AGroupe);
     void SurSuppressionGroupeUtilisateurs(uint32_t AGroupe);
 
     // The owner rule, from the user of the users base an article's owner copy stands for
@@ -71,9 +75,9 @@ private:
     using TCle = std::pair<uint8_t, uint32_t>;
     // The ident of a group or user of the users base by its number, 0 when absent.
     static uint32_t IdentAdministre(TypeGenreAdministre AGenre, uint32_t ANumero);
-    // The connected user's group for the current profile: its number, 0 when he has none or
-    // is the supervisor.
-    static uint32_t GroupeDuConnecte(bool& AEstSuperviseur);
+    // The group of the connected user of ABase for the current profile: its number, 0 when he
+    // has none or is the supervisor.
+    static uint32_t GroupeDuConnecte(const TBaseXiOV& ABase, bool& AEstSuperviseur);
 
     std::map<TCle, bool> FPreferences;
 };

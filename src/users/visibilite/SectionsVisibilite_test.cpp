@@ -47,7 +47,7 @@ protected:
 
 TEST_F(SectionsVisibiliteTest, RelectureEgaleEtOrdreDesSections)
 {
-    V.Preferences.InitialiserPreferences();
+    V.Preferences.InitialiserPreferences(*Base.Base);
     V.Preferences.ModifierPreference(TypeGenreAdministre::Grp, Env.Administration, false);
     V.InitialiserToutes();
     V.ModifierVisibilite(A::Calendrier, Cal2, false);
@@ -76,7 +76,7 @@ TEST_F(SectionsVisibiliteTest, SectionSansProprietaireSauteeParSesEnregistrement
 {
     V.InitialiserToutes();
     V.ModifierVisibilite(A::Calendrier, Cal2, false);
-    V.Preferences.InitialiserPreferences();
+    V.Preferences.InitialiserPreferences(*Base.Base);
     test::FluxBinaire flux;
     EcrireSectionVisibilite(V, S::Calendriers, flux.F);
     EcrireSectionVisibilite(V, S::Preferences, flux.F);

@@ -14,7 +14,7 @@
 // off every article passes.
 //
 //   TVisibilites v(base, [&] { return parametres.FiltrageDonneesActif(); });
-//   v.Preferences.InitialiserPreferences();
+//   v.Preferences.InitialiserPreferences(base);
 //   v.InitialiserToutes();
 //   if (v.EstVisibleSelonFiltrage(TypeArticleVisible::Famille, famille)) ...
 //

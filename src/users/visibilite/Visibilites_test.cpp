@@ -8,6 +8,7 @@
 #include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
@@ -29,6 +30,12 @@ class VisibilitesTest : public ::testing::Test
 {
 protected:
     TBaseXiOV& b() { return *Base.Base; }
+    // The user the timetable base is opened for.
+    void Connecter(uint32_t AUtilisateur)
+    {
+        Env.Connecter(AUtilisateur);
+        Base.Connecte->Ident = Env.Connecte->Ident;
+    }
     uint32_t Groupe(const QString& ANom)
     {
         return Env.Groupe(ANom, TypeGenreAutorisation::GA_Modif,
@@ -79,33 +86,66 @@ protected:
 
 TEST_F(VisibilitesTest, PreferencesInitialesSelonLeGroupeDuConnecte)
 {
-    Env.Connecter(Dupont);
-    V.Preferences.InitialiserPreferences();
+    Connecter(Dupont);
+    V.Preferences.InitialiserPreferences(b());
     EXPECT_EQ(V.Preferences.Preference(TypeGenreAdministre::Grp, Profs), true);
     EXPECT_EQ(V.Preferences.Preference(TypeGenreAdministre::Grp, Vie), false);
     EXPECT_EQ(V.Preferences.Preference(TypeGenreAdministre::Grp, Env.Administration), false);
     EXPECT_EQ(V.Preferences.Preference(TypeGenreAdministre::User, Env.Superviseur), true);
     // A second initialisation keeps what the user chose.
     ASSERT_TRUE(V.Preferences.ModifierPreference(TypeGenreAdministre::Grp, Vie, true));
-    V.Preferences.InitialiserPreferences();
+    V.Preferences.InitialiserPreferences(b());
     EXPECT_EQ(V.Preferences.Preference(TypeGenreAdministre::Grp, Vie), true);
 
     const uint32_t autre = Groupe(QStringLiteral("Autre"));
-    V.Preferences.SurCreationGroupeUtilisateurs(autre);
+    V.Preferences.SurCreationGroupeUtilisateurs(b(), autre);
     EXPECT_EQ(V.Preferences.Preference(TypeGenreAdministre::Grp, autre), false);
     V.Preferences.SurSuppressionGroupeUtilisateurs(autre);
     EXPECT_FALSE(V.Preferences.ExistePreference(TypeGenreAdministre::Grp, autre));
 
-    Env.Connecter(Env.Superviseur);
-    V.Preferences.SurCreationGroupeUtilisateurs(autre);
+    Connecter(Env.Superviseur);
+    V.Preferences.SurCreationGroupeUtilisateurs(b(), autre);
     EXPECT_EQ(V.Preferences.Preference(TypeGenreAdministre::Grp, autre), true);
     EXPECT_FALSE(V.Preferences.CreerPreference(TypeGenreAdministre::Grp, 999, true));
 }
 
+// The preferences of a second base follow the user that base is opened for, not the current
+// base's; those of the current base stay its user's.
+TEST_F(VisibilitesTest, PreferencesInitialesSelonLeConnecteDeLaBaseDemandee)
+{
+    Connecter(Dupont);
+    V.Preferences.InitialiserPreferences(b());
+    test::TBaseEssaiSeconde seconde(Base);
+    const struct
+    {
+        const char* Nom;
+        uint32_t Connecte; // on the second base
+        bool Profs, Vie;
+    } cas[] = {
+        {"Martin, of Vie scolaire", Martin, false, true},
+        {"a user without group", Seul, true, true},
+        {"the supervisor", Env.Superviseur, true, true},
+    };
+    for (const auto& c : cas) {
+        seconde.Connecte->Ident = Env.IdentUtilisateur(c.Connecte);
+        TPreferencesVisibilite p;
+        p.InitialiserPreferences(*seconde.Base);
+        EXPECT_EQ(p.Preference(TypeGenreAdministre::Grp, Profs), c.Profs) << c.Nom;
+        EXPECT_EQ(p.Preference(TypeGenreAdministre::Grp, Vie), c.Vie) << c.Nom;
+        const uint32_t autre = Groupe(QStringLiteral("Autre %1").arg(QString::fromLatin1(c.Nom)));
+        p.SurCreationGroupeUtilisateurs(*seconde.Base, autre);
+        EXPECT_EQ(p.Preference(TypeGenreAdministre::Grp, autre), c.Connecte != Martin) << c.Nom;
+        V.Preferences.SurCreationGroupeUtilisateurs(b(), autre);
+        EXPECT_EQ(V.Preferences.Preference(TypeGenreAdministre::Grp, autre), false) << c.Nom << ": Dupont's base";
+    }
+    EXPECT_EQ(V.Preferences.Preference(TypeGenreAdministre::Grp, Profs), true);
+    EXPECT_EQ(V.Preferences.Preference(TypeGenreAdministre::Grp, Vie), false);
+}
+
 TEST_F(VisibilitesTest, RegleDuProprietaire)
 {
-    Env.Connecter(Dupont);
-    V.Preferences.InitialiserPreferences();
+    Connecter(Dupont);
+    V.Preferences.InitialiserPreferences(b());
     struct Cas
     {
         const char* Nom;
@@ -138,11 +178,11 @@ TEST_F(VisibilitesTest, RegleDuProprietaire)
 
 TEST_F(VisibilitesTest, EnregistrementExistantGardeEtRienPendantLeChargement)
 {
-    V.Preferences.InitialiserPreferences();
+    V.Preferences.InitialiserPreferences(b());
     const uint32_t f = Famille(QStringLiteral("F"), Copie(Martin));
     ASSERT_TRUE(V.CreerVisibilite(A::Famille, f, true));
     EXPECT_FALSE(V.CreerVisibilite(A::Famille, f, false));
-    Env.Connecter(Dupont);
+    Connecter(Dupont);
     V.InitialiserToutes();
     EXPECT_TRUE(V.EstVisible(A::Famille, f));
 

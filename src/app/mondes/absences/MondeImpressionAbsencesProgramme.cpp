@@ -80,7 +80,8 @@ TIdentiteRapportOV TMondeImpressionAbsencesProgramme::IdentiteRapport() const
 
 TypeDroitsFonctionnels TMondeImpressionAbsencesProgramme::Droits() const
 {
-    return DonnerDroitsFonctionnelsUtilisateurConnecte();
+    TMondeListeAbsenceEleveProgramme* liste = FListe ? FListe() : nullptr;
+    return liste ? DonnerDroitsFonctionnelsUtilisateurConnecte(liste->Base()) : TypeDroitsFonctionnels{};
 }
 
 IImprimanteCourante& TMondeImpressionAbsencesProgramme::Imprimante()

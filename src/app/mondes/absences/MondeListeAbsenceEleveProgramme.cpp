@@ -97,11 +97,11 @@ bool TMondeListeAbsenceEleveProgramme::Droit(TypeDroitAbsences ADroit)
 {
     switch (ADroit) {
     case TypeDroitAbsences::ImpressionsOuMails:
-        return DroitUtilisateurImpressionsOuMails();
+        return DroitUtilisateurImpressionsOuMails(FBase);
     case TypeDroitAbsences::EmissionSMS:
-        return DroitUtilisateurActivationEmissionSMS();
+        return DroitUtilisateurActivationEmissionSMS(FBase);
     case TypeDroitAbsences::ModelesMessages:
-        return DroitUtilisateurActivationLettresEtSMSTypes();
+        return DroitUtilisateurActivationLettresEtSMSTypes(FBase);
     }
     return false;
 }

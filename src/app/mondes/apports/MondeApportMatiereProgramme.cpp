@@ -58,12 +58,12 @@ QString TMondeApportMatiereProgramme::TexteNombreRessources(const std::vector<ui
 
 bool TMondeApportMatiereProgramme::DroitModificationCursus()
 {
-    return DroitUtilisateurModificationDeCursus();
+    return DroitUtilisateurModificationDeCursus(FBase);
 }
 
 bool TMondeApportMatiereProgramme::DroitCreationCours()
 {
-    return DroitUtilisateurCreationDeCours();
+    return DroitUtilisateurCreationDeCours(FBase);
 }
 
 IServiceRessourceCursus* TMondeApportMatiereProgramme::ServiceRessourceCursus()

@@ -134,7 +134,7 @@ IAffichageListeOV* TMondeListesProfesseursCFAProgramme::ListeCourante()
 
 bool TMondeListesProfesseursCFAProgramme::DroitQuotites()
 {
-    return DroitUtilisateurEnseignantsOccConsult();
+    return DroitUtilisateurEnseignantsOccConsult(FBase);
 }
 
 bool TMondeListesProfesseursCFAProgramme::AdministrateurProfil()

@@ -239,7 +239,7 @@ void TMondeArchivesCourriersProgramme::PublierLettresEnvoyeesSelectionnees(const
 
 bool TMondeArchivesCourriersProgramme::DroitImpressions()
 {
-    return DonnerDroitsFonctionnelsUtilisateurConnecte().ActivationImpressions;
+    return DonnerDroitsFonctionnelsUtilisateurConnecte(FBase).ActivationImpressions;
 }
 
 bool TMondeArchivesCourriersProgramme::EstAdministrateurDuProfilCourant()

@@ -76,7 +76,7 @@ bool TMondeModelesMessagesProgramme::FichierPresent(uint32_t ANumero)
 
 bool TMondeModelesMessagesProgramme::DroitModeles()
 {
-    return DonnerDroitsFonctionnelsUtilisateurConnecte().ActivationLettresEtSMSTypes;
+    return DonnerDroitsFonctionnelsUtilisateurConnecte(FBase).ActivationLettresEtSMSTypes;
 }
 
 bool TMondeModelesMessagesProgramme::LettreTypeModifiable(uint32_t ANumero)

@@ -42,7 +42,7 @@ bool AppliquerColonnesListeCoursProgramme(TBaseXiOV* ABase, IListeColonnesCatalo
     contexte.Liste = &liste;
     contexte.Tri = parametres != nullptr ? &parametres->TriAffichage : nullptr;
     contexte.ReparationTri = AReparationTri;
-    contexte.DroitEnseignantsConsult = DroitUtilisateurEnseignantsConsult();
+    contexte.DroitEnseignantsConsult = DroitUtilisateurEnseignantsConsult(*ABase);
     contexte.Resolution = AClasse;
     AppliquerColonnesListeCours(contexte, AGenre, ATriSeulement);
     return true;

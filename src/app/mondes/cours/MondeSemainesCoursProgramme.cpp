@@ -33,7 +33,8 @@ void TMondeSemainesCoursProgramme::ForcerMiseAJourDomaines()
 
 bool TMondeSemainesCoursProgramme::DroitAccesSallesDesCoursProteges() const
 {
-    return DroitUtilisateurAccesSallesDesCoursProteges();
+    TBaseXiOV* base = Base();
+    return base != nullptr && DroitUtilisateurAccesSallesDesCoursProteges(*base);
 }
 
 void TMondeSemainesCoursProgramme::DefinirDomaineAffichage(const TypeDomaine& ADomaine)

@@ -72,12 +72,14 @@ bool TParametresOperationsCoursProgramme::ConfirmerMessages() const
 
 bool TParametresOperationsCoursProgramme::DroitModificationCours() const
 {
-    return DroitUtilisateurModificationDeCours();
+    TBaseXiOV* base = Base();
+    return base != nullptr && DroitUtilisateurModificationDeCours(*base);
 }
 
 bool TParametresOperationsCoursProgramme::DroitCreationCours() const
 {
-    return DroitUtilisateurCreationDeCours();
+    TBaseXiOV* base = Base();
+    return base != nullptr && DroitUtilisateurCreationDeCours(*base);
 }
 
 QString TParametresOperationsCoursProgramme::NomRessource(uint32_t ARessource) const

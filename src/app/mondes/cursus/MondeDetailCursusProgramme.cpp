@@ -52,7 +52,7 @@ QString TMondeDetailCursusProgramme::TexteNombreCursus(int32_t ANombre)
 
 bool TMondeDetailCursusProgramme::DroitModificationCursus()
 {
-    return DroitUtilisateurModificationDeCursus();
+    return DroitUtilisateurModificationDeCursus(FBase);
 }
 
 bool TMondeDetailCursusProgramme::AfficherUniquementTypesUtilises()

@@ -65,19 +65,19 @@ void TMondeListeCursusModulesProgramme<TProgramme>::RenseignerRubriques(typename
 template <class TProgramme>
 bool TMondeListeCursusModulesProgramme<TProgramme>::DroitCreationCursus()
 {
-    return DroitUtilisateurCreationDeCursus();
+    return DroitUtilisateurCreationDeCursus(FBase);
 }
 
 template <class TProgramme>
 bool TMondeListeCursusModulesProgramme<TProgramme>::DroitModificationCursus()
 {
-    return DroitUtilisateurModificationDeCursus();
+    return DroitUtilisateurModificationDeCursus(FBase);
 }
 
 template <class TProgramme>
 bool TMondeListeCursusModulesProgramme<TProgramme>::DroitSuppressionCursus()
 {
-    return DroitUtilisateurSuppressionDeCursus();
+    return DroitUtilisateurSuppressionDeCursus(FBase);
 }
 
 template <class TProgramme>

@@ -126,7 +126,7 @@ bool TMondeGrilleDisponibilitesProgramme::AutoriseModification()
 {
     if (!Base() || ModeAcces() == ModeAccesConsultation)
         return false;
-    const TypeDroitsFonctionnels droits = DonnerDroitsFonctionnelsUtilisateurConnecte();
+    const TypeDroitsFonctionnels droits = DonnerDroitsFonctionnelsUtilisateurConnecte(*Base());
     switch (GenreListeCourant()) {
     case TypeGenreListe::GL_Professeur:
         return droits.ModificationDeProf;

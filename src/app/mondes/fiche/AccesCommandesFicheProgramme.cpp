@@ -28,17 +28,20 @@ bool TAccesCommandesFicheProgramme::RessourceProtegee(uint32_t ARessource) const
 
 bool TAccesCommandesFicheProgramme::DroitAccesSallesDesCoursProteges() const
 {
-    return DroitUtilisateurAccesSallesDesCoursProteges();
+    TBaseXiOV* base = Base();
+    return base != nullptr && DroitUtilisateurAccesSallesDesCoursProteges(*base);
 }
 
 bool TAccesCommandesFicheProgramme::DroitCreationDemande() const
 {
-    return DroitUtilisateurCreationDemandeReservation();
+    TBaseXiOV* base = Base();
+    return base != nullptr && DroitUtilisateurCreationDemandeReservation(*base);
 }
 
 bool TAccesCommandesFicheProgramme::DroitCreationDemandeSiSalleOccupee() const
 {
-    return DroitUtilisateurAutoriserCreationDemandeReservationSiSalleOccupe();
+    TBaseXiOV* base = Base();
+    return base != nullptr && DroitUtilisateurAutoriserCreationDemandeReservationSiSalleOccupe(*base);
 }
 
 bool TAccesCommandesFicheProgramme::DemandeModifiable(uint32_t ADemande) const

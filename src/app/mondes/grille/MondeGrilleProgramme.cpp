@@ -132,7 +132,7 @@ TypeReglagesTraitementGrille& TMondeGrilleProgramme::Reglages()
 
 bool TMondeGrilleProgramme::DroitCreationDemandeReservation() const
 {
-    return DroitUtilisateurCreationDemandeReservation();
+    return DroitUtilisateurCreationDemandeReservation(FBase);
 }
 
 bool TMondeGrilleProgramme::GestionDemandeReservation() const
@@ -302,7 +302,7 @@ bool TMondeGrilleProgramme::DroitCreationCours() const
 
 bool TMondeGrilleProgramme::DroitCreationDemandeSiSalleOccupee() const
 {
-    return DroitUtilisateurAutoriserCreationDemandeReservationSiSalleOccupe();
+    return DroitUtilisateurAutoriserCreationDemandeReservationSiSalleOccupe(FBase);
 }
 
 uint32_t TMondeGrilleProgramme::CopieUtilisateurConnecte() const

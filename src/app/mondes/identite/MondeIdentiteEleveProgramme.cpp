@@ -28,7 +28,7 @@ void TMondeIdentiteEleveProgramme::MettreAJourLignesSelection()
 
 bool TMondeIdentiteEleveProgramme::DroitModification()
 {
-    return DroitUtilisateurModificationDeEleve();
+    return DroitUtilisateurModificationDeEleve(FBase);
 }
 
 // The students list's selection, in the order of the students by name, first name and birth date.

@@ -190,7 +190,7 @@ void TMondeIdentiteProfesseurProgramme::Publipostage(TypePublipostageIdentite AG
 
 bool TMondeIdentiteProfesseurProgramme::DroitModification()
 {
-    return DroitUtilisateurModificationDeProf();
+    return DroitUtilisateurModificationDeProf(FBase);
 }
 
 bool TMondeIdentiteProfesseurProgramme::EnvoiSMSDisponible()

@@ -49,7 +49,7 @@ IListesImpression* TMondeImpressionEmploiProgramme::Listes()
 
 TypeDroitsFonctionnels TMondeImpressionEmploiProgramme::Droits() const
 {
-    return DonnerDroitsFonctionnelsUtilisateurConnecte();
+    return DonnerDroitsFonctionnelsUtilisateurConnecte(FBase);
 }
 
 bool TMondeImpressionEmploiProgramme::AvecEtudiantsSelectionnes() const

@@ -53,7 +53,8 @@ TIdentiteRapportOV TServicesImpressionListeProgramme::IdentiteRapport() const
 
 TypeDroitsFonctionnels TServicesImpressionListeProgramme::Droits() const
 {
-    return DonnerDroitsFonctionnelsUtilisateurConnecte();
+    TBaseXiOV* base = FBase ? FBase() : nullptr;
+    return base ? DonnerDroitsFonctionnelsUtilisateurConnecte(*base) : TypeDroitsFonctionnels{};
 }
 
 IImprimanteCourante& TServicesImpressionListeProgramme::Imprimante()

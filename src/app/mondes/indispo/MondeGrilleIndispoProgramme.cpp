@@ -53,7 +53,7 @@ TypeEcritureDispo EcrireDispoViaService(TBaseXiOV& ABase,
 
 TypeDroitsFonctionnels TMondeGrilleIndispoProgramme::Droits() const
 {
-    const IPtr<ISourceDroitsUtilisateur> source = SourceDroitsUtilisateurConnecte();
+    const IPtr<ISourceDroitsUtilisateur> source = SourceDroitsUtilisateurConnecte(&FBase);
     return source ? source->DroitsUtilisateurConnecte() : TypeDroitsFonctionnels{};
 }
 

@@ -184,10 +184,10 @@ bool TMondeListeClasseProgramme::ListeSelectionElevesDeployee()
 bool TMondeListeClasseProgramme::Droit(TypeDroitListeClasse ADroit)
 {
     switch (ADroit) {
-    case TypeDroitListeClasse::Creation: return DroitUtilisateurCreationDeDiplome();
-    case TypeDroitListeClasse::Modification: return DroitUtilisateurModificationDeDiplome();
-    case TypeDroitListeClasse::ModificationTD: return DroitUtilisateurModificationDeTD();
-    case TypeDroitListeClasse::Suppression: return DroitUtilisateurSuppressionDeDiplome();
+    case TypeDroitListeClasse::Creation: return DroitUtilisateurCreationDeDiplome(FBase);
+    case TypeDroitListeClasse::Modification: return DroitUtilisateurModificationDeDiplome(FBase);
+    case TypeDroitListeClasse::ModificationTD: return DroitUtilisateurModificationDeTD(FBase);
+    case TypeDroitListeClasse::Suppression: return DroitUtilisateurSuppressionDeDiplome(FBase);
     }
     return false;
 }

@@ -108,17 +108,17 @@ TContexteOperationsCours TMondeListeCoursProgramme::Operations()
 
 bool TMondeListeCoursProgramme::DroitModificationCours()
 {
-    return DroitUtilisateurModificationDeCours();
+    return DroitUtilisateurModificationDeCours(FBase);
 }
 
 bool TMondeListeCoursProgramme::DroitSuppressionCours()
 {
-    return DroitUtilisateurSuppressionDeCours();
+    return DroitUtilisateurSuppressionDeCours(FBase);
 }
 
 bool TMondeListeCoursProgramme::DroitEnseignantsConsult()
 {
-    return DroitUtilisateurEnseignantsConsult();
+    return DroitUtilisateurEnseignantsConsult(FBase);
 }
 
 int32_t TMondeListeCoursProgramme::GenreAffichageCouleurCours()

@@ -73,9 +73,9 @@ TMondeFicheListeEtudiantsProgramme::~TMondeFicheListeEtudiantsProgramme() = defa
 bool TMondeFicheListeEtudiantsProgramme::Droit(TypeDroitListeEtudiants ADroit)
 {
     switch (ADroit) {
-    case TypeDroitListeEtudiants::Creation: return DroitUtilisateurCreationDeEleve();
-    case TypeDroitListeEtudiants::Modification: return DroitUtilisateurModificationDeEleve();
-    case TypeDroitListeEtudiants::Suppression: return DroitUtilisateurSuppressionDeEleve();
+    case TypeDroitListeEtudiants::Creation: return DroitUtilisateurCreationDeEleve(FBase);
+    case TypeDroitListeEtudiants::Modification: return DroitUtilisateurModificationDeEleve(FBase);
+    case TypeDroitListeEtudiants::Suppression: return DroitUtilisateurSuppressionDeEleve(FBase);
     }
     return false;
 }

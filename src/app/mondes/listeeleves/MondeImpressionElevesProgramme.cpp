@@ -89,7 +89,8 @@ TIdentiteRapportOV TMondeImpressionElevesProgramme::IdentiteRapport() const
 
 TypeDroitsFonctionnels TMondeImpressionElevesProgramme::Droits() const
 {
-    return DonnerDroitsFonctionnelsUtilisateurConnecte();
+    TMondeFicheListeEtudiantsProgramme* liste = FListe ? FListe() : nullptr;
+    return liste ? DonnerDroitsFonctionnelsUtilisateurConnecte(liste->Base()) : TypeDroitsFonctionnels{};
 }
 
 IImprimanteCourante& TMondeImpressionElevesProgramme::Imprimante()

@@ -94,11 +94,11 @@ bool TMondeListeMatieresProgramme::Droit(TypeDroitListeMatiere ADroit)
 {
     switch (ADroit) {
     case TypeDroitListeMatiere::Creation:
-        return DroitUtilisateurCreationDeMatiere();
+        return DroitUtilisateurCreationDeMatiere(FBase);
     case TypeDroitListeMatiere::Modification:
-        return DroitUtilisateurModificationDeMatiere();
+        return DroitUtilisateurModificationDeMatiere(FBase);
     case TypeDroitListeMatiere::Suppression:
-        return DroitUtilisateurSuppressionDeMatiere();
+        return DroitUtilisateurSuppressionDeMatiere(FBase);
     }
     return false;
 }

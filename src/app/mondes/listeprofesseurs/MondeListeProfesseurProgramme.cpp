@@ -184,10 +184,10 @@ int32_t TMondeListeProfesseurProgramme::ApportParDefaut()
 bool TMondeListeProfesseurProgramme::Droit(TypeDroitListeProfesseur ADroit)
 {
     switch (ADroit) {
-    case TypeDroitListeProfesseur::Creation: return DroitUtilisateurCreationDeProf();
-    case TypeDroitListeProfesseur::Modification: return DroitUtilisateurModificationDeProf();
-    case TypeDroitListeProfesseur::Suppression: return DroitUtilisateurSuppressionDeProf();
-    case TypeDroitListeProfesseur::OccupationConsultation: return DroitUtilisateurEnseignantsOccConsult();
+    case TypeDroitListeProfesseur::Creation: return DroitUtilisateurCreationDeProf(FBase);
+    case TypeDroitListeProfesseur::Modification: return DroitUtilisateurModificationDeProf(FBase);
+    case TypeDroitListeProfesseur::Suppression: return DroitUtilisateurSuppressionDeProf(FBase);
+    case TypeDroitListeProfesseur::OccupationConsultation: return DroitUtilisateurEnseignantsOccConsult(FBase);
     case TypeDroitListeProfesseur::AdministrateurProfil: {
         const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
         return droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());

@@ -138,12 +138,12 @@ bool TMondeGenerationSallesProgramme::Consultation()
 
 bool TMondeGenerationSallesProgramme::DroitModificationSalle()
 {
-    return DroitUtilisateurModificationDeSalle();
+    return DroitUtilisateurModificationDeSalle(FBase);
 }
 
 bool TMondeGenerationSallesProgramme::DroitRepartirSalles()
 {
-    return DroitUtilisateurRepartirSalles() || DonnerAutorisationsUtilisateurConnecte() == TypeGenreAutorisation::GA_Admin;
+    return DroitUtilisateurRepartirSalles(FBase) || DonnerAutorisationsUtilisateurConnecte(FBase) == TypeGenreAutorisation::GA_Admin;
 }
 
 void TMondeGenerationSallesProgramme::EntrerGestion(uint32_t AGroupe)

@@ -81,10 +81,10 @@ bool TMondeColonnesSallesProgramme::AvecCreation()
 bool TMondeColonnesSallesProgramme::Droit(TypeDroitColonne ADroit)
 {
     switch (ADroit) {
-    case TypeDroitColonne::ModificationDeTD: return DroitUtilisateurModificationDeTD();
-    case TypeDroitColonne::ModificationDeDiplome: return DroitUtilisateurModificationDeDiplome();
-    case TypeDroitColonne::ModificationDeProf: return DroitUtilisateurModificationDeProf();
-    case TypeDroitColonne::ModificationDeSalle: return DroitUtilisateurModificationDeSalle();
+    case TypeDroitColonne::ModificationDeTD: return DroitUtilisateurModificationDeTD(FBase);
+    case TypeDroitColonne::ModificationDeDiplome: return DroitUtilisateurModificationDeDiplome(FBase);
+    case TypeDroitColonne::ModificationDeProf: return DroitUtilisateurModificationDeProf(FBase);
+    case TypeDroitColonne::ModificationDeSalle: return DroitUtilisateurModificationDeSalle(FBase);
     }
     return false;
 }
@@ -268,9 +268,9 @@ void TMondeListeSalleProgramme::BasculerAvecComposantes()
 bool TMondeListeSalleProgramme::Droit(TypeDroitListeSalle ADroit)
 {
     switch (ADroit) {
-    case TypeDroitListeSalle::Creation: return DroitUtilisateurCreationDeSalle();
-    case TypeDroitListeSalle::Modification: return DroitUtilisateurModificationDeSalle();
-    case TypeDroitListeSalle::Suppression: return DroitUtilisateurSuppressionDeSalle();
+    case TypeDroitListeSalle::Creation: return DroitUtilisateurCreationDeSalle(FBase);
+    case TypeDroitListeSalle::Modification: return DroitUtilisateurModificationDeSalle(FBase);
+    case TypeDroitListeSalle::Suppression: return DroitUtilisateurSuppressionDeSalle(FBase);
     }
     return false;
 }

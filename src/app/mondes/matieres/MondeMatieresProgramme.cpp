@@ -65,7 +65,7 @@ uint32_t TMondeMatieresProgramme::MatiereCouranteDeLaListe()
 
 bool TMondeMatieresProgramme::DroitEnseignantsOccConsult()
 {
-    return DroitUtilisateurEnseignantsOccConsult();
+    return DroitUtilisateurEnseignantsOccConsult(FBase);
 }
 
 void TMondeMatieresProgramme::Alerte(const QString& AMessage)

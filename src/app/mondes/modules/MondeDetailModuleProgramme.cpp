@@ -49,7 +49,7 @@ QString TMondeDetailModuleProgramme::TexteNombreModules(int32_t ANombre)
 
 bool TMondeDetailModuleProgramme::DroitModificationCursus()
 {
-    return DroitUtilisateurModificationDeCursus();
+    return DroitUtilisateurModificationDeCursus(FBase);
 }
 
 bool TMondeDetailModuleProgramme::AfficherUniquementTypesUtilises()

@@ -31,7 +31,7 @@ TMondeCalendriersProgramme::TMondeCalendriersProgramme(TBaseXiOV& ABase, TParame
 
 bool TMondeCalendriersProgramme::EditionCalendrierAutorisee()
 {
-    return DroitUtilisateurAutoriserEditionCalendrier();
+    return DroitUtilisateurAutoriserEditionCalendrier(FBase);
 }
 
 bool TMondeCalendriersProgramme::AdministrateurProfilServeur()
@@ -42,7 +42,7 @@ bool TMondeCalendriersProgramme::AdministrateurProfilServeur()
 
 bool TMondeCalendriersProgramme::ImpressionAutorisee()
 {
-    return DroitUtilisateurImpressionsOuPDF();
+    return DroitUtilisateurImpressionsOuPDF(FBase);
 }
 
 bool TMondeCalendriersProgramme::CalendrierVisible(uint32_t ACalendrier)

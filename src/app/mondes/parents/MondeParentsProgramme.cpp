@@ -71,12 +71,12 @@ TMondeParentsProgramme::TMondeParentsProgramme(TBaseXiOV& ABase, TParametresUtil
 
 bool TMondeParentsProgramme::DroitSMS()
 {
-    return DroitUtilisateurActivationEmissionSMS();
+    return DroitUtilisateurActivationEmissionSMS(FBase);
 }
 
 bool TMondeParentsProgramme::DroitCourrier()
 {
-    return DroitUtilisateurImpressionsOuMails();
+    return DroitUtilisateurImpressionsOuMails(FBase);
 }
 
 // The students list's selection, by increasing number.

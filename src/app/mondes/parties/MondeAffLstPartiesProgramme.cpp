@@ -36,7 +36,7 @@ std::vector<uint32_t> TMondeAffLstPartiesProgramme::ElevesSelectionnes()
 
 bool TMondeAffLstPartiesProgramme::DroitModificationEleve()
 {
-    return DroitUtilisateurModificationDeEleve();
+    return DroitUtilisateurModificationDeEleve(FBase);
 }
 
 const IParametresUtilisateurClient& TMondeAffLstPartiesProgramme::ParametresClient()

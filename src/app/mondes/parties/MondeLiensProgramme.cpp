@@ -58,12 +58,12 @@ std::vector<uint32_t> TMondeLiensProgramme::RelationsSelectionnees()
 
 bool TMondeLiensProgramme::DroitModificationDiplome()
 {
-    return DroitUtilisateurModificationDeDiplome();
+    return DroitUtilisateurModificationDeDiplome(FBase);
 }
 
 bool TMondeLiensProgramme::DroitModificationTD()
 {
-    return DroitUtilisateurModificationDeTD();
+    return DroitUtilisateurModificationDeTD(FBase);
 }
 
 const IParametresUtilisateurClient& TMondeLiensProgramme::ParametresClient()

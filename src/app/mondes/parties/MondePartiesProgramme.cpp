@@ -48,17 +48,17 @@ std::vector<uint32_t> TMondePartiesProgramme::PromotionsSelectionnees()
 
 bool TMondePartiesProgramme::DroitCreationTD()
 {
-    return DroitUtilisateurCreationDeTD();
+    return DroitUtilisateurCreationDeTD(FBase);
 }
 
 bool TMondePartiesProgramme::DroitModificationTD()
 {
-    return DroitUtilisateurModificationDeTD();
+    return DroitUtilisateurModificationDeTD(FBase);
 }
 
 bool TMondePartiesProgramme::DroitSuppressionTD()
 {
-    return DroitUtilisateurSuppressionDeTD();
+    return DroitUtilisateurSuppressionDeTD(FBase);
 }
 
 bool TMondePartiesProgramme::ConfirmerAvecAnnuler(const QString& AMessage)

@@ -134,7 +134,7 @@ bool TMondePublipostageProgramme::ModeleLisible(uint32_t ANumero)
 
 bool TMondePublipostageProgramme::DroitImpression()
 {
-    const TypeDroitsFonctionnels droits = DonnerDroitsFonctionnelsUtilisateurConnecte();
+    const TypeDroitsFonctionnels droits = DonnerDroitsFonctionnelsUtilisateurConnecte(Base());
     return droits.ActivationImpressions || droits.ActivationGenerationPDF;
 }
 
@@ -152,23 +152,23 @@ void TMondePublipostageProgramme::DefinirAvecEtiquettes(bool AValeur)
 
 bool TMondePublipostageProgramme::CibleEmailDisponible()
 {
-    return DonnerDroitsFonctionnelsUtilisateurConnecte().ActivationEnvoiMails;
+    return DonnerDroitsFonctionnelsUtilisateurConnecte(Base()).ActivationEnvoiMails;
 }
 
 bool TMondePublipostageProgramme::CiblePdfDisponible()
 {
-    return DonnerDroitsFonctionnelsUtilisateurConnecte().ActivationGenerationPDF;
+    return DonnerDroitsFonctionnelsUtilisateurConnecte(Base()).ActivationGenerationPDF;
 }
 
 namespace {
 
 // "Imprimer/Mailer" on the mail options: no "A l'attention de", no choice of teachers.
-bool ChoisirOptionsMail(IDialogueEmailImp* ADialogue, TOptionsEmailOV& AOptions)
+bool ChoisirOptionsMail(const TBaseXiOV& ABase, IDialogueEmailImp* ADialogue, TOptionsEmailOV& AOptions)
 {
     if (!ADialogue)
         return true;
     TDemandeEmailImp demande;
-    demande.ImpressionPermise = DonnerDroitsFonctionnelsUtilisateurConnecte().ActivationImpressions;
+    demande.ImpressionPermise = DonnerDroitsFonctionnelsUtilisateurConnecte(ABase).ActivationImpressions;
     demande.AvecOptionTexteImpression = false;
     demande.AvecSelectionProfesseurs = false;
     if (IDefinitionImpressionOV* catalogue = Catalogue())
@@ -183,7 +183,7 @@ bool TMondePublipostageProgramme::ChoisirOptionsEmail(TOptionsEmailPublipostage&
     TOptionsEmailOV options(ImprimantesSysteme());
     options.SetDestinataires(AOptions.Destinataires);
     options.Mode = AOptions.Mode;
-    if (!ChoisirOptionsMail(DialogueEmail, options))
+    if (!ChoisirOptionsMail(Base(), DialogueEmail, options))
         return false;
     AOptions.Destinataires = options.Destinataires;
     AOptions.Mode = options.Mode;
@@ -233,7 +233,7 @@ TResultatSortiePublipostage TMondePublipostageProgramme::SortirCourriers(const T
         // Printing from the preview by e-mail asks the print-or-mail choice first.
         std::function<bool()> dialogue;
         if (cible == TypeCibleRapport::impCibleMail)
-            dialogue = [this, &rapport] { return ChoisirOptionsMail(DialogueEmail, rapport.GetOptionsMail()); };
+            dialogue = [this, &rapport] { return ChoisirOptionsMail(Base(), DialogueEmail, rapport.GetOptionsMail()); };
         resultat.Faite = AfficherApercuRapport(rapport, QApplication::activeWindow(), std::move(dialogue));
     } else {
         resultat.Faite = rapport.Imprimer();

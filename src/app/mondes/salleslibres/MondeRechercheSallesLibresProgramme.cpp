@@ -206,7 +206,7 @@ TEtatFicheCoursSalles TMondeRechercheSallesLibresProgramme::EtatFicheCours() con
 
 bool TMondeRechercheSallesLibresProgramme::DroitSallesCoursProteges() const
 {
-    return DroitUtilisateurAccesSallesDesCoursProteges();
+    return DroitUtilisateurAccesSallesDesCoursProteges(FSources.Base);
 }
 
 bool TMondeRechercheSallesLibresProgramme::ModeModification() const
@@ -216,7 +216,7 @@ bool TMondeRechercheSallesLibresProgramme::ModeModification() const
 
 bool TMondeRechercheSallesLibresProgramme::DroitVisualisationReservationSalle() const
 {
-    return DroitUtilisateurVisualisationReservationSalle();
+    return DroitUtilisateurVisualisationReservationSalle(FSources.Base);
 }
 
 // ---- the criteria's sources

@@ -231,7 +231,7 @@ bool TMondeScolariteEleveProgramme::Confirmer(const QString& ATexte)
 
 bool TMondeScolariteEleveProgramme::DroitModification()
 {
-    return DroitUtilisateurModificationDeEleve();
+    return DroitUtilisateurModificationDeEleve(FBase);
 }
 
 std::vector<uint32_t> TMondeScolariteEleveProgramme::ElevesSelectionnes()

@@ -54,7 +54,7 @@ TMondeServicesDeBase::TMondeServicesDeBase(TBaseXiOV& ABase, TParametresUtilisat
     FMonde = FairePossede<TMondeServices>(
         TMondeServices{ABase, AParametres, *ModeleServicesDeLaBase(base), *FOrdre, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     // The connected user's right to consult teachers and his data filter shape the rows.
-    FMonde->PeutConsulterProfesseurs = [] { return DroitUtilisateurEnseignantsConsult(); };
+    FMonde->PeutConsulterProfesseurs = [base] { return DroitUtilisateurEnseignantsConsult(*base); };
     FMonde->RessourceVisible = [](uint32_t ARessource) {
         const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
         const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;

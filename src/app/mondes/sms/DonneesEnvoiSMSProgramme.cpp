@@ -94,7 +94,7 @@ bool TDonneesEnvoiSMSProgramme::AvecAbsenceSurSemaines()
 
 bool EnvoiSMSDisponibleProgramme(TBaseXiOV& ABase, const TypeDomaine& ASemaines, bool AVerifierDonnees, bool AAvecParents)
 {
-    if (!DroitUtilisateurActivationEmissionSMS())
+    if (!DroitUtilisateurActivationEmissionSMS(ABase))
         return false;
     TDonneesEnvoiSMSProgramme donnees(ABase, ASemaines);
     return EstEnvoiSMSDisponible(donnees, AVerifierDonnees, AAvecParents);

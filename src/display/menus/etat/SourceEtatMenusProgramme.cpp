@@ -12,6 +12,7 @@
 #include "controls/formes/SXPanelArrondi.h"
 #include "display/principal/EcranPrincipal.h"
 #include "display/principal/FicheGlobales.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "users/base/AccesBaseUtilisateurs.h"
@@ -51,12 +52,13 @@ void RassemblerProgramme(TContexteEtatMenus& C)
     C.LoginEffectue = EstConnecte();
     if (const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs())
         C.Administrateur = droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
-    C.Droits = DonnerDroitsFonctionnelsUtilisateurConnecte();
+    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    C.Droits = base ? DonnerDroitsFonctionnelsUtilisateurConnecte(*base) : TypeDroitsFonctionnels{};
     C.MotDePasseModifiable = MotDePasseModifiableConnecte();
     if (const TFicheGlobales* globales = FicheGlobales())
         C.SessionModifiee = globales->LaSessionDeTravailEstModifiee();
-    C.Droits.CoursConsult = DroitUtilisateurCoursConsult();
-    C.Droits.CreationDeCours = DroitUtilisateurCreationDeCours();
+    C.Droits.CoursConsult = base && DroitUtilisateurCoursConsult(*base);
+    C.Droits.CreationDeCours = base && DroitUtilisateurCreationDeCours(*base);
     if (const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage()) {
         C.D0 = moteur->DonnerIDAffichageCourant(0);
         C.D1 = moteur->DonnerIDAffichageCourant(1);

@@ -40,33 +40,36 @@ bool TMondeArbrePrincipalProgramme::CFAActive() const
 
 bool TMondeArbrePrincipalProgramme::Droit(TypeDroitArbre ADroit) const
 {
+    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!base)
+        return false;
     switch (ADroit) {
     case TypeDroitArbre::EnseignantsConsult:
-        return DroitUtilisateurEnseignantsConsult();
+        return DroitUtilisateurEnseignantsConsult(*base);
     case TypeDroitArbre::EnseignantsOccConsult:
-        return DroitUtilisateurEnseignantsOccConsult();
+        return DroitUtilisateurEnseignantsOccConsult(*base);
     case TypeDroitArbre::CoursConsult:
-        return DroitUtilisateurCoursConsult();
+        return DroitUtilisateurCoursConsult(*base);
     case TypeDroitArbre::ServicesProfsConsult:
-        return DroitUtilisateurServicesProfsConsult();
+        return DroitUtilisateurServicesProfsConsult(*base);
     case TypeDroitArbre::ServicesClassesConsult:
-        return DroitUtilisateurServicesClassesConsult();
+        return DroitUtilisateurServicesClassesConsult(*base);
     case TypeDroitArbre::ServicesMatiereConsult:
-        return DroitUtilisateurServicesMatiereConsult();
+        return DroitUtilisateurServicesMatiereConsult(*base);
     case TypeDroitArbre::ServicesSallesConsult:
-        return DroitUtilisateurServicesSallesConsult();
+        return DroitUtilisateurServicesSallesConsult(*base);
     case TypeDroitArbre::ActivationImpressions:
-        return DroitUtilisateurActivationImpressions();
+        return DroitUtilisateurActivationImpressions(*base);
     case TypeDroitArbre::ActivationEnvoiMails:
-        return DroitUtilisateurActivationEnvoiMails();
+        return DroitUtilisateurActivationEnvoiMails(*base);
     case TypeDroitArbre::ActivationEmissionSMS:
-        return DroitUtilisateurActivationEmissionSMS();
+        return DroitUtilisateurActivationEmissionSMS(*base);
     case TypeDroitArbre::ReservationDeSalle:
-        return DroitUtilisateurReservationDeSalle();
+        return DroitUtilisateurReservationDeSalle(*base);
     case TypeDroitArbre::RechercheDeSalle:
-        return DroitUtilisateurRechercheDeSalle();
+        return DroitUtilisateurRechercheDeSalle(*base);
     case TypeDroitArbre::AutoriserAccesAbsences:
-        return DroitUtilisateurAutoriserAccesAbsences();
+        return DroitUtilisateurAutoriserAccesAbsences(*base);
     }
     return false;
 }

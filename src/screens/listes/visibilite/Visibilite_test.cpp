@@ -9,6 +9,7 @@
 #include "domain/cursus/Cursus.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "domain/ressources/Ressource.h"
 #include "rules/ressources/VisibiliteElements.h"
 #include "timetable/base/BaseXiOV.h"
@@ -202,7 +203,8 @@ protected:
     PreferencesProprietairesTest()
     {
         Env.Connecter(Dupont);
-        V.Preferences.InitialiserPreferences();
+        Base.Connecte->Ident = Env.Connecte->Ident;
+        V.Preferences.InitialiserPreferences(b());
     }
     uint32_t Copie(uint32_t AUtilisateur)
     {

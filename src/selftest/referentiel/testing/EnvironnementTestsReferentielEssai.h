@@ -79,7 +79,8 @@ public:
     TEnvironnementTestServiceEssai Service;
     TEnvironnementUtilisateursEssai Utilisateurs;
     // The rights and the current profile the base's verifier reads, as the program registers them.
-    TEnregistrementsBaseUtilisateurs Enregistrements{DonnerGestionBaseUtilisateurs()};
+    TEnregistrementsBaseUtilisateurs Enregistrements{DonnerGestionBaseUtilisateurs(),
+                                                  IPtr<IGestionUtilisateurConnecte>(Utilisateurs.Connecte.get())};
     IPtr<TCreationsUtilisateursEssai> Creations = EnregistrerCreationsUtilisateurs(Utilisateurs);
 };
 
