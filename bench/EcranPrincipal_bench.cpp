@@ -47,6 +47,7 @@ struct TMonde
         TContexteFicheGlobales contexte;
         contexte.Session = [] { return nullptr; };
         contexte.EvenementsSession = [] { return nullptr; };
+        contexte.Base = [this] { return Base.Base; };
         Globales = FairePossede<TFicheGlobales>(std::move(contexte));
         TEnvironnementEcranPrincipal e;
         e.Moteur = IPtr<IMoteurAffichage>(CreerPartage<TMoteurAffichage>(
@@ -55,6 +56,7 @@ struct TMonde
                                               .get());
         e.Globales = Globales.get();
         e.MondeArbre = &Contexte;
+        e.Base = [this] { return Base.Base; };
         e.BaseEnregistree = [] { return true; };
         e.BaseChargee = [this] { return Charge; };
         e.BaseModifiee = [] { return false; };

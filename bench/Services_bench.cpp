@@ -36,9 +36,10 @@ void BM_TableauCours(benchmark::State& state)
     TTableauNumeros cours(size_t(state.range(0)));
     std::iota(cours.begin(), cours.end(), 1u);
     TTableauNumeros destination;
+    int32_t modifies = 0;
     int64_t appels = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ModifierSiteTableauViaService(cours, 2, DomainePlein, destination));
+        benchmark::DoNotOptimize(ModifierSiteTableauViaService(cours, 2, DomainePlein, destination, modifies));
         services.Cours->Journal.clear();
         ++appels;
     }

@@ -253,6 +253,9 @@ private:
     std::function<TBaseXiOV*()> FBase;
     // The sort the user chose last in the preferred-diploma dialog, kept for the next one.
     int32_t FTriDiplomes = 0;
+    // The sort the user chose last in the teachers' subject dialog, kept for the next one (by
+    // name at first: TriSelectionParNom).
+    int32_t FTriMatieres = -1;
     // The current subject, student and resource kept around each bulk change, innermost last.
     std::vector<Possede<TGardeCurseur>> FCourants;
 };

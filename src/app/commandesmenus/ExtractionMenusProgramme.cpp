@@ -273,10 +273,10 @@ void TExtractionMenusProgramme::ExtraireRessourcesDeSelection(bool ALignesServic
 
 void TExtractionMenusProgramme::ExtraireRessourcesOccupeesPlusDe100()
 {
-    SurExtraction([](const TContexteExtraction& C) {
+    SurExtraction([this](const TContexteExtraction& C) {
         const TypeGenreListe genre = C.Ecrans.GenreListeCourant();
         TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&C.Base);
-        TModeleOccupation* modele = ModeleOccupationDeLaBase(&C.Base);
+        TModeleOccupation* modele = ModeleOccupation ? ModeleOccupation() : nullptr;
         if ((genre != TypeGenreListe::GL_Professeur && genre != TypeGenreListe::GL_Classe && genre != TypeGenreListe::GL_Salle)
             || !parametres || !modele)
             return;

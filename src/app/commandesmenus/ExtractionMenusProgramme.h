@@ -19,6 +19,7 @@ namespace orv {
 class IContexteCommandesMenus;
 class TBaseXiOV;
 class TContexteOperationsCoursProgramme;
+class TModeleOccupation;
 struct TContexteExtraction;
 struct TEtatExtraction;
 struct TEtatExtractionMatieres;
@@ -58,6 +59,9 @@ public:
     // What the course extraction commands run first: the user's extraction put back from the
     // room-group screen's editing (empty: nothing).
     std::function<void()> RestaurerExtractionGeneration;
+    // The occupancy model of the open base's occupancy displays (empty or null: the extraction of
+    // the resources over capacity does nothing).
+    std::function<TModeleOccupation*()> ModeleOccupation;
 
 private:
 

@@ -68,8 +68,9 @@ void Noter(TRefusCommandeSelection& ARefus, uint32_t ARessource, const TStatut& 
 
 TMondeCommandesSelectionProgramme::TMondeCommandesSelectionProgramme(IContexteCommandesMenus& AContexte,
                                                                      TBaseXiOV& ABase,
-                                                                     TContexteOperationsCoursProgramme* AOperationsCours)
-    : FContexte(AContexte), FBase(ABase), FOperationsCours(AOperationsCours)
+                                                                     TContexteOperationsCoursProgramme* AOperationsCours,
+                                                                     int32_t* ATriMatieres)
+    : FContexte(AContexte), FBase(ABase), FOperationsCours(AOperationsCours), FTriMatieres(ATriMatieres)
 {
 }
 
@@ -336,7 +337,9 @@ TRefusCommandeSelection TMondeCommandesSelectionProgramme::ModifierLiensSelonEle
 
 void TMondeCommandesSelectionProgramme::ModifierMatieres(const std::vector<uint32_t>& AProfesseurs)
 {
-    (void)ModifierMatieresRessources(FBase, AProfesseurs, TContexteMatieresRessources{});
+    TContexteMatieresRessources contexte;
+    contexte.TriMatieres = FTriMatieres;
+    (void)ModifierMatieresRessources(FBase, AProfesseurs, contexte);
 }
 
 TStatut TMondeCommandesSelectionProgramme::AffecterMatieresEnseignees(const std::vector<uint32_t>& AProfesseurs)

@@ -19,9 +19,11 @@ class TContexteOperationsCoursProgramme;
 class TMondeCommandesSelectionProgramme : public IMondeCommandesSelection
 {
 public:
-    // All outlive this object; AOperationsCours (the course sheet's) may be null.
+    // All outlive this object; AOperationsCours (the course sheet's) may be null. ATriMatieres
+    // keeps the subject dialog's sort between commands (none: by name at each opening).
     TMondeCommandesSelectionProgramme(IContexteCommandesMenus& AContexte, TBaseXiOV& ABase,
-                                      TContexteOperationsCoursProgramme* AOperationsCours = nullptr);
+                                      TContexteOperationsCoursProgramme* AOperationsCours = nullptr,
+                                      int32_t* ATriMatieres = nullptr);
 
     TypeGenreListe GenreListe() override;
     std::vector<uint32_t> RessourcesSelectionnees() override;
@@ -68,6 +70,7 @@ private:
     IContexteCommandesMenus& FContexte;
     TBaseXiOV& FBase;
     TContexteOperationsCoursProgramme* FOperationsCours;
+    int32_t* FTriMatieres;
     // The generated passwords' length of this run (the web publication's setting is not kept
     // by this version).
     int32_t FLongueurMotDePasse = 0;

@@ -276,7 +276,7 @@ void TOperationsListesMenusProgramme::AffecterEffectifRessources(const std::vect
     TBaseXiOV* base = Base();
     if (FContexte.ModeConsultation() || base == nullptr)
         return;
-    TMondeCommandesSelectionProgramme monde(FContexte, *base, OperationsCours ? OperationsCours() : nullptr);
+    TMondeCommandesSelectionProgramme monde(FContexte, *base, OperationsCours ? OperationsCours() : nullptr, &FTriMatieres);
     AffecterEffectifSelection(monde, ARessources);
 }
 
@@ -286,7 +286,7 @@ void TOperationsListesMenusProgramme::ExecuterCommandeSelection(TypeOperationLis
     TBaseXiOV* base = Base();
     if (FContexte.ModeConsultation() || base == nullptr)
         return;
-    TMondeCommandesSelectionProgramme monde(FContexte, *base, OperationsCours ? OperationsCours() : nullptr);
+    TMondeCommandesSelectionProgramme monde(FContexte, *base, OperationsCours ? OperationsCours() : nullptr, &FTriMatieres);
     switch (AOperation) {
     case TypeOperationListe::CiviliteProfesseurs: AffecterCiviliteSelection(monde); break;
     case TypeOperationListe::MaxHeuresJourRessources: AffecterMaxHeuresSelection(monde, true); break;

@@ -21,6 +21,7 @@ struct TProgrammeCommandesMenus::TDonnees
         Extraction.ExtraireListeDemandes = Contexte.ExtraireListeDemandes;
         Extraction.ExtraireSuiviDemandes = Contexte.ExtraireSuiviDemandes;
         Extraction.RestaurerExtractionGeneration = Contexte.RestaurerExtractionGeneration;
+        Extraction.ModeleOccupation = Contexte.ModeleOccupation;
         Listes.OperationsCours = Contexte.OperationsCours;
         Listes.ContexteFiche = Contexte.ContexteFiche;
         Listes.SurExtraction = [this](const std::function<void(const TContexteExtraction&)>& ATravail) {

@@ -27,6 +27,7 @@ class TBaseXiOV;
 class TContexteFicheProgramme;
 class TContexteOperationsCoursProgramme;
 class TFicheMenus;
+class TModeleOccupation;
 struct IMondeComposantes;
 struct TContexteExtraction;
 
@@ -61,6 +62,9 @@ struct TContexteProgrammeCommandesMenus
     // The components world of the open base, whose checked removal takes a link between a group
     // and one component off the groups list (empty or null: such a link is left).
     std::function<IMondeComposantes*()> MondeComposantes;
+    // The occupancy model of the open base's occupancy displays, which the extraction of the
+    // resources over capacity computes (empty or null: that extraction does nothing).
+    std::function<TModeleOccupation*()> ModeleOccupation;
 };
 
 class TProgrammeCommandesMenus

@@ -368,6 +368,11 @@ TBaseXiOV* TApplicationRiredivod::BaseOuverte() const
     return FFamilles ? FFamilles->Base() : nullptr;
 }
 
+TModeleOccupation* TApplicationRiredivod::ModeleOccupation() const
+{
+    return FEcransOccupation ? ModeleOccupationOuvert(*FEcransOccupation) : nullptr;
+}
+
 QString TApplicationRiredivod::GetNomCommercial()
 {
     return demarrage::NomCommercial();
@@ -491,8 +496,10 @@ void TApplicationRiredivod::Initialize()
     // The display engines the launch makes, and the frame of the list-only displays.
     TCreationMoteursAffichage moteurs;
     moteurs.GestionnaireEvenements = [this] { return &MulticastEventsManager(); };
-    moteurs.GroupesParametres = [] { return FairePossede<TGroupesParametres>(MondeArbresParametresProgramme()); };
-    moteurs.GroupesPreference = [] { return FairePossede<TGroupesPreference>(MondeArbresParametresProgramme()); };
+    // The settings trees read the base the program has open through a world they share.
+    const std::shared_ptr<const IMondeArbresParametres> mondeArbres = MondeArbresParametresProgramme(SourceBaseOuverte());
+    moteurs.GroupesParametres = [mondeArbres] { return FairePossede<TGroupesParametres>(mondeArbres); };
+    moteurs.GroupesPreference = [mondeArbres] { return FairePossede<TGroupesPreference>(mondeArbres); };
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
     FFamilles = FairePossede<TFamillesEcrans>(
@@ -739,7 +746,7 @@ void TApplicationRiredivod::Initialize()
     // Its print dialogs, over the timetable print dialogs' world.
     FImpressionServices = FairePossede<TImpressionServices>(TRegistreFichesImpression::Programme(),
                                                             [this]() -> IMondeImpressionEmploi* { return ImpressionsEmploi(); });
-    (void)FFamilles->Ajouter(CreerEcransOccupation(
+    FEcransOccupation = &FFamilles->Ajouter(CreerEcransOccupation(
         TRegistreClassesCadres::Programme(), [this](const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines,
                                                     bool AAvecFeries, bool AAvecNonPlaces) {
             TBaseXiOV* base = BaseOuverte();
@@ -755,7 +762,8 @@ void TApplicationRiredivod::Initialize()
     // The occupancy-rate print, over the occupancy model the display computed.
     FImpressionTauxOccupation = FairePossede<TImpressionTauxOccupation>(
         TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
-        [this] { return FFamilles ? FFamilles->Base() : nullptr; }, [] { return DonnerParametresUtilisateur(); });
+        [this] { return FFamilles ? FFamilles->Base() : nullptr; }, [] { return DonnerParametresUtilisateur(); },
+        [this] { return ModeleOccupation(); });
     FEcransDemandes =
         &FFamilles->Ajouter(CreerEcransDemandes(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
     auto& suiviDemandes = FFamilles->Ajouter(CreerEcransSuiviDemandes(TRegistreClassesCadres::Programme(), *FEcransDemandes));
@@ -845,7 +853,8 @@ void TApplicationRiredivod::Initialize()
                                                                     [&listeParents] { return listeParents.Monde(); });
     // The parents tab of the student record.
     FEcransParents = &FFamilles->Ajouter(CreerEcransParents(TRegistreClassesCadres::Programme()));
-    auto& cfa = FFamilles->Ajouter(CreerEcransListesProfesseursCFA(TRegistreClassesCadres::Programme()));
+    auto& cfa = FFamilles->Ajouter(
+        CreerEcransListesProfesseursCFA(TRegistreClassesCadres::Programme(), [this] { return ModeleOccupation(); }));
     (void)FFamilles->Ajouter(CreerEcransSuiviHebdomadaireCFA(TRegistreClassesCadres::Programme(), cfa));
     FImpressionListesProfesseursCFA = FairePossede<TImpressionListesProfesseursCFA>(
         TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(), [&cfa] { return cfa.Monde(); });
@@ -991,6 +1000,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FFicheMenus = FairePossede<TFicheMenus>(std::move(contexteMenus));
     TContexteProgrammeCommandesMenus commandes;
     commandes.Base = SourceBaseOuverte();
+    commandes.ModeleOccupation = [this] { return ModeleOccupation(); };
     commandes.Quitter = menus.Quitter;
     commandes.ActiverFenetre = [this](bool AActif) {
         if (FEcranPrincipal)
@@ -1194,11 +1204,14 @@ void TApplicationRiredivod::CreerFichesPrincipales()
                                      },
                                      restaurerExtractionGeneration, SourceBaseOuverte()});
     // The global module is made first so that the window is handed it; it shows nothing.
-    FFicheGlobales = FairePossede<TFicheGlobales>();
+    TContexteFicheGlobales contexteGlobales;
+    contexteGlobales.Base = SourceBaseOuverte();
+    FFicheGlobales = FairePossede<TFicheGlobales>(std::move(contexteGlobales));
     DefinirFicheGlobales(FFicheGlobales.get());
     TEnvironnementEcranPrincipal environnement;
     environnement.Menus = FFicheMenus.get();
     environnement.Globales = FFicheGlobales.get();
+    environnement.Base = SourceBaseOuverte();
     // The quit question answers Yes by itself when the user turned the confirmations off.
     environnement.ConfirmerQuitter = [this] {
         return OzmMessage(ConfirmerMessages(BaseOuverte()), Txt_(u"SupConstVoulez-vous_vraiment_quitter_?6"), QString(),
@@ -1234,7 +1247,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FEcranPrincipal->SurFermetureAcceptee = [this] { Terminer(); };
     InstallerFabriquePublipostage(true);
     SetFichePrincipale(FEcranPrincipal.get(), false);
-    CreerFicheSelection();
+    CreerFicheSelection(SourceBaseOuverte());
     if (FChoixRubriques)
         FChoixRubriques->InstallerReglages(*FicheSelection());
     if (FEcransTypologies)
@@ -1486,6 +1499,7 @@ void TApplicationRiredivod::Finalize()
         if (FOperationsCours)
             RetirerCoursNonPlaces(FOperationsCours->Contexte());
         FEcransDemandes = nullptr;
+        FEcransOccupation = nullptr;
         FImpressionEtatsParticuliers.reset();
         FImpressionServices.reset();
         FImpressionDebutCours.reset();

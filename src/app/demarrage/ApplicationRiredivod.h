@@ -173,6 +173,8 @@ class TFamillesEcrans;
 template <class TMonde>
 class TMondeDeBase;
 class IMondeListesEtudiants;
+class TModeleOccupation;
+class TMondeOccupationDeBase;
 class TMondeComposantesProgramme;
 class TMondeGenerationSallesProgramme;
 class TMondeListeAbsenceEleveProgramme;
@@ -221,6 +223,9 @@ public:
     }
     // The student and absence lists' world of the open base (none between bases).
     IMondeListesEtudiants* MondeListesEtudiants() const;
+    // The occupancy model of the open base, owned by its occupancy world (none between bases
+    // and before the user's settings are read).
+    TModeleOccupation* ModeleOccupation() const;
     // What the calls' displays keep from one base to the next (the call sheet's date).
     TEtatAppels* EtatAppels() const { return FEtatAppels.get(); }
     TMondeDeBase<TMondeCoursManquesDeBase>* EcransCoursManques() const { return FEcransCoursManques; }
@@ -259,6 +264,8 @@ private:
     // The families page over the open base.
     // The list of booking requests of the "DEMANDE" tab and the menus' request commands.
     TMondeDeBase<TMondeListeDemandesProgramme>* FEcransDemandes = nullptr;
+    // The occupancy displays, whose world owns the open base's occupancy model.
+    TMondeDeBase<TMondeOccupationDeBase>* FEcransOccupation = nullptr;
     // The displays of calls of the "ABSENCES" work group.
     // The course starts of the teachers and classes tabs, over the open base.
     TMondeDeBase<TMondeCoursRessourceDeBase>* FEcransCoursRessource = nullptr;

@@ -28,12 +28,11 @@ TChoixRubriquesDemarrage::TChoixRubriquesDemarrage(TFonctionGestionBaseChargee A
         },
         *FSelection);
     DefinirFicheEditeeChoix(FFiche.get());
-    DefinirEntreeFicheSelection(&FFiche->EntreeSelection());
     // The dialog's own rows and the sheet's columns answer the user's visibility, extracted
     // subjects and teaching teams alike.
     RemplirCrochetsSelectionProgramme(FFiche->CrochetsSource(), ABase);
     // The dialog outlives the bases: its rows follow the base open at each call.
-    FSource = FairePossede<TSourceSelectionBase>(TSourceSelectionBase::BaseOuverte());
+    FSource = FairePossede<TSourceSelectionBase>(ABase);
     RemplirCrochetsSelectionProgramme(FSource->Crochets, std::move(ABase));
 }
 
@@ -42,10 +41,11 @@ TChoixRubriquesDemarrage::~TChoixRubriquesDemarrage()
     // Each is removed only when it is still the installed one.
     if (FicheEditeeChoix() == FFiche.get())
         DefinirFicheEditeeChoix(nullptr);
-    if (EntreeFicheSelection() == &FFiche->EntreeSelection())
-        DefinirEntreeFicheSelection(nullptr);
-    if (FDialogue != nullptr && FicheSelection() == FDialogue)
+    if (FDialogue != nullptr && FicheSelection() == FDialogue) {
         FDialogue->DefinirSource(nullptr);
+        if (FDialogue->EntreeFiche() == &FFiche->EntreeSelection())
+            FDialogue->DefinirEntreeFiche(nullptr);
+    }
 }
 
 void TChoixRubriquesDemarrage::InstallerReglages(TFicheSelection& ADialogue)
@@ -74,6 +74,7 @@ void TChoixRubriquesDemarrage::InstallerReglages(TFicheSelection& ADialogue)
     };
     ADialogue.DefinirReglages(r);
     ADialogue.DefinirSource(FSource.get());
+    ADialogue.DefinirEntreeFiche(&FFiche->EntreeSelection());
     FDialogue = &ADialogue;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What start-up installs for choosing the resources of course-sheet rubrics: the sheet edited in
 // the current context over the loaded base's course sheets, answered to the resource choice
-// (DefinirFicheEditeeChoix) and to the selection dialog's rows (DefinirEntreeFicheSelection),
+// (DefinirFicheEditeeChoix) and to the selection dialog's rows (its entry, set with its settings),
 // the choice opening the program's selection dialog (TSelectionRessourcesDialogue),
 // and the dialog's occupation and hour-volume choices kept in the connected user's settings.
 // Made once with the application object and removed at its end; while no base is loaded there
@@ -39,7 +39,7 @@ public:
     TChoixRubriquesDemarrage& operator=(const TChoixRubriquesDemarrage&) = delete;
 
     // The dialog reads and writes the user's occupation and hour-volume choices, and builds its
-    // rows over the program's view of the open base.
+    // rows over the program's view of the open base and the sheet edited in the current context.
     void InstallerReglages(TFicheSelection& ADialogue);
     TFicheEditeeCours& FicheEditee() { return *FFiche; }
 

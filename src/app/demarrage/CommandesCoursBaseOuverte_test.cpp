@@ -111,8 +111,8 @@ TEST(CommandesCoursBaseOuverte, ChaqueCommandeChangeLaBase)
              [&](TBaseXiOV&, TContexteOperationsCoursProgramme&, uint32_t&) {
                  // Children of one parent take turns: the two courses share no week; their lengths
                  // differ, so that they stay two courses under it.
-                 coursA = CreerCoursExtrait(ABase, matiere, 1, {classeA}, semaines & test::Intervalle(1, 20));
-                 coursB = CreerCoursExtrait(ABase, matiere, 2, {classeB}, semaines & test::Intervalle(21, 52));
+                 coursA = CreerCoursExtrait(ABase, matiere, 1, {classeA}, semaines & test::Intervalle(1, 20)).ValeurOu(0);
+                 coursB = CreerCoursExtrait(ABase, matiere, 2, {classeB}, semaines & test::Intervalle(21, 52)).ValeurOu(0);
                  chargerFiche({coursA, coursB});
              },
              [&](TBaseXiOV& B) {
@@ -122,7 +122,7 @@ TEST(CommandesCoursBaseOuverte, ChaqueCommandeChangeLaBase)
              }},
             {"trouver une salle", TypeCommandeMenu::CmdCoursTrouverSalleClick,
              [&](TBaseXiOV&, TContexteOperationsCoursProgramme&, uint32_t& AChoix) {
-                 coursSalle = CreerCoursExtrait(ABase, matiere, 1, {classeA}, semaines);
+                 coursSalle = CreerCoursExtrait(ABase, matiere, 1, {classeA}, semaines).ValeurOu(0);
                  chargerFiche({coursSalle});
                  // The room made here is in no extraction of the rooms' list.
                  EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementExtraites =
@@ -132,7 +132,7 @@ TEST(CommandesCoursBaseOuverte, ChaqueCommandeChangeLaBase)
              [&](TBaseXiOV& B) { return aLaRessource(B, coursSalle, salle); }},
             {"rendre présentes les ressources", TypeCommandeMenu::CmdRendrePresentesLesRessourcesSurTouteLaPeriodeActivesClick,
              [&](TBaseXiOV& B, TContexteOperationsCoursProgramme&, uint32_t&) {
-                 coursPresence = CreerCoursExtrait(ABase, matiere, 1, {classeA, sallePresente}, semaines & test::Intervalle(1, 10));
+                 coursPresence = CreerCoursExtrait(ABase, matiere, 1, {classeA, sallePresente}, semaines & test::Intervalle(1, 10)).ValeurOu(0);
                  // The room follows the course on its first week only.
                  {
                      IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
@@ -162,7 +162,7 @@ TEST(CommandesCoursBaseOuverte, ChaqueCommandeChangeLaBase)
              }},
             {"ajouter une séance", TypeCommandeMenu::CmdCoursAjouterUneSeanceClick,
              [&](TBaseXiOV& B, TContexteOperationsCoursProgramme&, uint32_t&) {
-                 coursSeance = CreerCoursExtrait(ABase, matiere, 1, {classeB}, semaines & test::Intervalle(1, 10));
+                 coursSeance = CreerCoursExtrait(ABase, matiere, 1, {classeB}, semaines & test::Intervalle(1, 10)).ValeurOu(0);
                  seancesAvant = seances(B, coursSeance);
                  chargerFiche({coursSeance});
              },
@@ -170,7 +170,7 @@ TEST(CommandesCoursBaseOuverte, ChaqueCommandeChangeLaBase)
             {"supprimer la sélection", TypeCommandeMenu::CmdSupprimerSelectionClick,
              [&](TBaseXiOV&, TContexteOperationsCoursProgramme& O, uint32_t&) {
                  for (uint32_t& c : coursSupprimes)
-                     c = CreerCoursExtrait(ABase, matiere, 1, {classeB}, semaines);
+                     c = CreerCoursExtrait(ABase, matiere, 1, {classeB}, semaines).ValeurOu(0);
                  chargerFiche({coursSupprimes[0], coursSupprimes[1]});
                  // The courses tab: what is deleted is the sheet's courses.
                  O.Ecrans().RendreAffichageCourant(QStringLiteral("PLANNINGS"), QStringLiteral("COURS"),

@@ -99,7 +99,7 @@ TEST(CursusCoursBaseOuverte, ChoisirLesCursusLesAjouteAuxCoursDeLaFiche)
             t->Commit();
             const TypeDomaine semaines = programme.Operations()->Contexte().Parametres.DomaineTraitement();
             for (int i = 0; i < 2; ++i)
-                cours.push_back(CreerCoursExtrait(ABase, matiere, 1, {classe}, semaines));
+                cours.push_back(CreerCoursExtrait(ABase, matiere, 1, {classe}, semaines).ValeurOu(0));
         }
         ASSERT_NE(cursus, 0u);
         ASSERT_TRUE(cours[0] != 0 && cours[1] != 0);

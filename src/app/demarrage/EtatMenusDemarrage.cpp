@@ -6,6 +6,7 @@
 #include "business/feries/JoursFeries.h"
 #include "business/relations/RelationRessourcesRegles.h"
 #include "data/basexi/ListeNetBases.h"
+#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "display/menus/EcrMenus.h"
 #include "display/menus/etat/ObjetDomaineMenus.h"
 #include "display/menus/etat/PasseEtatMenus.h"
@@ -109,7 +110,8 @@ TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<Type
     : FMenus(AMenus), FFicheCours(std::move(AFicheCours)), FCoursDeRessourceActif(std::move(ACoursDeRessourceActif)),
       FObjetDomaine(FairePossede<TObjetDomaineMenus>(*AMenus.TimerException()))
 {
-    TSourceEtatMenus source = TSourceEtatMenus::Programme();
+    TSourceEtatMenus source = TSourceEtatMenus::Programme([] { return DonnerBaseXiOVCourante(); },
+                                                          [] { return DonnerGestionUtilisateurConnecte(); });
     const auto rassembler = source.Rassembler;
     source.Rassembler = [this, rassembler](TContexteEtatMenus& C) {
         rassembler(C);

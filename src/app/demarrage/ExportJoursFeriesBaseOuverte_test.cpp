@@ -89,8 +89,8 @@ TEST(ExportJoursFeriesBaseOuverte, StatutDeLExportDeDeuxCoursDeLaFiche)
             t->Commit();
         }
         const TypeDomaine semaines = operations->Contexte().Parametres.DomaineTraitement();
-        const uint32_t a = CreerCoursExtrait(ABase, matiere, 1, {classe}, semaines);
-        const uint32_t b = CreerCoursExtrait(ABase, matiere, 2, {classe}, semaines);
+        const uint32_t a = CreerCoursExtrait(ABase, matiere, 1, {classe}, semaines).ValeurOu(0);
+        const uint32_t b = CreerCoursExtrait(ABase, matiere, 2, {classe}, semaines).ValeurOu(0);
         ASSERT_NE(a, 0u);
         ASSERT_NE(b, 0u);
         TypeFicheCours* fiche = operations->FicheCours();

@@ -66,8 +66,8 @@ TEST(ExtractionCoursRubriquesBaseOuverte, LaSalleChoisieParLEnTeteExtraitSesCour
             t->Commit();
         }
         const TypeDomaine semaines = programme.Operations()->Contexte().Parametres.DomaineTraitement();
-        const uint32_t coursA = CreerCoursExtrait(ABase, matiere, 1, {salleA}, semaines);
-        const uint32_t coursB = CreerCoursExtrait(ABase, matiere, 1, {salleB}, semaines);
+        const uint32_t coursA = CreerCoursExtrait(ABase, matiere, 1, {salleA}, semaines).ValeurOu(0);
+        const uint32_t coursB = CreerCoursExtrait(ABase, matiere, 1, {salleB}, semaines).ValeurOu(0);
         ASSERT_NE(coursA, 0u);
         ASSERT_NE(coursB, 0u);
         auto* editee = dynamic_cast<TFicheEditeeCours*>(FicheEditeeChoix());

@@ -83,8 +83,8 @@ TEST(ExtractionMenusBaseOuverte, ChoisirToutesLesFamillesRemarqueLesCours)
         const TDonneesExtractionEssai donnees(ANet, ABase);
         ASSERT_NE(programme.Operations(), nullptr);
         const TypeDomaine semaines = programme.Operations()->Contexte().Parametres.DomaineTraitement();
-        retire = CreerCoursExtrait(ABase, donnees.Matiere, 1, {donnees.Salles[0]}, semaines);
-        garde = CreerCoursExtrait(ABase, donnees.Matiere, 1, {donnees.Salles[1]}, semaines);
+        retire = CreerCoursExtrait(ABase, donnees.Matiere, 1, {donnees.Salles[0]}, semaines).ValeurOu(0);
+        garde = CreerCoursExtrait(ABase, donnees.Matiere, 1, {donnees.Salles[1]}, semaines).ValeurOu(0);
         ASSERT_NE(retire, 0u);
         ASSERT_NE(garde, 0u);
 
@@ -120,7 +120,7 @@ TEST(ExtractionMenusBaseOuverte, LesCoursSansRessourceSeulsSontExtraits)
         ASSERT_NE(programme.Operations(), nullptr);
         const TypeDomaine semaines = programme.Operations()->Contexte().Parametres.DomaineTraitement();
         // Extracted when made: the command must take it out.
-        const uint32_t avec = CreerCoursExtrait(ABase, donnees.Matiere, 1, {donnees.Salles[0]}, semaines);
+        const uint32_t avec = CreerCoursExtrait(ABase, donnees.Matiere, 1, {donnees.Salles[0]}, semaines).ValeurOu(0);
         ASSERT_NE(avec, 0u);
         menus->Executer(TypeCommandeMenu::CmdExtraireCoursSansRessourceClick);
         avecExtrait = Extrait(ABase, avec);

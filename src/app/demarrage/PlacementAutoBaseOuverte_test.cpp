@@ -59,7 +59,7 @@ uint32_t CoursAPlacer(TNetBaseTrans& ANet, TBaseXiOV& ABase, const TypeDomaine& 
     r.NombreSalles = 1;
     const uint32_t salle = ABase.XiRessource()->CreerCS(r);
     t->Commit();
-    return CreerCoursExtrait(ABase, matiere, 1, {salle}, ASemaines);
+    return CreerCoursExtrait(ABase, matiere, 1, {salle}, ASemaines).ValeurOu(0);
 }
 
 } // namespace

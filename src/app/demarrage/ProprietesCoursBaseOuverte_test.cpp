@@ -88,7 +88,7 @@ struct TDonneesProprietesCours
         Site = ABase.XiSite()->CreerCS(s);
         t->Commit();
         const TypeDomaine semaines = AOperations.Contexte().Parametres.DomaineTraitement();
-        Cours = CreerCoursExtrait(ABase, Matiere, 1, {Classe}, semaines);
+        Cours = CreerCoursExtrait(ABase, Matiere, 1, {Classe}, semaines).ValeurOu(0);
         if (TypeFicheCours* fiche = AOperations.FicheCours(); fiche && Cours != 0)
             fiche->AjouterLesCours({Cours});
     }

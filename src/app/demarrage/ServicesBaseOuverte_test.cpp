@@ -76,8 +76,8 @@ TEST(ServicesBaseOuverte, LesServicesChargentLaFicheEtExtraientLesRessources)
         const uint32_t relationDurand = test::RelationProfesseurEssai(ABase, durand);
         ASSERT_NE(relationDurand, 0u);
         const TypeDomaine semaines = programme.Operations()->Contexte().Parametres.DomaineTraitement();
-        ASSERT_NE(CreerCoursExtrait(ABase, matiere, 2, {durand, classe}, semaines), 0u);
-        ASSERT_NE(CreerCoursExtrait(ABase, matiere, 1, {classe}, semaines), 0u);
+        ASSERT_NE(CreerCoursExtrait(ABase, matiere, 2, {durand, classe}, semaines).ValeurOu(0), 0u);
+        ASSERT_NE(CreerCoursExtrait(ABase, matiere, 1, {classe}, semaines).ValeurOu(0), 0u);
 
         // The teachers' services display as the user reaches it: the Extract menu reads the display
         // the user is on.

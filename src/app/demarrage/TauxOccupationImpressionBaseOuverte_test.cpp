@@ -54,7 +54,7 @@ TEST(TauxOccupationImpressionBaseOuverte, ImprimerLOccupationDesEnseignantsEnPdf
             (void)moteur->PermuterSurAdresse(QStringLiteral("ETATS.PROFESSEURS.OCCUPATION"), true);
             for (int i = 0; i < 5; ++i)
                 QCoreApplication::processEvents();
-            const TModeleOccupation* modele = ModeleOccupationDeLaBase(&ABase);
+            const TModeleOccupation* modele = app->ModeleOccupation();
             ASSERT_TRUE(modele && modele->Affichage()) << "the occupancy display computed its table";
             ASSERT_EQ(modele->Genre, TypeGenreListe::GL_Professeur);
             // The display's title panel, which the report prints over its grid.

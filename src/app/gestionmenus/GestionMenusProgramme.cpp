@@ -709,13 +709,18 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, const TSourceBaseM
                                          const TSurExtractionProgramme& ASurExtraction)
 {
     TVerificationMenus v;
-    v.VerifierBase = [ABase, AFicheCours, ASurExtraction](TStatut* AStatut) {
+    v.VerifierBase = [ABase, AFicheCours, ASurExtraction]() -> TStatutOu<bool> {
         TBaseXiOV* base = ABase ? ABase() : nullptr;
         if (!base)
             return false;
         TEnvironnementVerificationProgramme environnement(*base, AFicheCours, ASurExtraction);
-        return VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecExtraction,
-                                        AvecPatienceDes(DonnerDialoguesApplication()), nullptr, &environnement, AStatut);
+        TStatut statut;
+        const bool defauts =
+            VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecExtraction,
+                                     AvecPatienceDes(DonnerDialoguesApplication()), nullptr, &environnement, &statut);
+        if (!statut)
+            return statut;
+        return defauts;
     };
     v.ReparerBase = [ABase, AFicheCours, ASurExtraction] {
         TResultatReparation resultat;

@@ -85,62 +85,50 @@ TStatutOu<uint32_t> CreerCoursAvecRessourcesViaService(uint32_t ANumeroMatiere, 
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
-bool CreerRelationCoursViaService(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource,
-                                  const TypeDomaine& ADomaine, TStatut* AStatut)
+TStatut CreerRelationCoursViaService(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                     const TypeDomaine& ADomaine)
 {
-    if (AStatut)
-        *AStatut = TStatut::Succes();
     try {
         uint32_t cree = 0;
         ServiceDeLaBaseOuverte<S>()->CreerRelationCours(ANumeroCours, ANumeroRessource, ADomaine, true, cree);
-        if (cree == 0) {
-            if (AStatut)
-                *AStatut = TStatut::Echec(services::MsgEchecServiceSansRaison());
-            return false;
-        }
-        if (!ABase.XiRelationCours()->_Courant()->Acceder(cree)) {
-            if (AStatut)
-                *AStatut = TStatut::Echec(acces::MsgCreeNonCourant());
-            return false;
-        }
-        return true;
+        if (cree == 0)
+            return TStatut::Echec(services::MsgEchecServiceSansRaison());
+        if (!ABase.XiRelationCours()->_Courant()->Acceder(cree))
+            return TStatut::Echec(acces::MsgCreeNonCourant());
+        return TStatut::Succes();
     } catch (...) {
-        Remplir(AStatut, std::current_exception());
-        return false;
+        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
 
 // ---- one course
 // clang-format off
-uint32_t ModifierPonderationCoursViaService(uint32_t c, uint32_t p, const TypeDomaine& d, TStatut* s) { return UnCours(s, c, &S::ModifierPonderationTableau, CoursDonnes, p, d, Destination, KContinuer); }
-uint32_t ModifierPonderationT2CoursViaService(uint32_t c, uint32_t p, const TypeDomaine& d, TStatut* s) { return UnCours(s, c, &S::ModifierPonderationT2Tableau, CoursDonnes, p, d, Destination, KContinuer); }
-uint32_t ModifierTypologieCoursViaService(uint32_t c, uint32_t t, const TypeDomaine& d, TStatut* s) { return UnCours(s, c, &S::ModifierTypologieTableau, CoursDonnes, t, d, Destination, KContinuer); }
-uint32_t ModifierSiteCoursViaService(uint32_t c, uint32_t i, const TypeDomaine& d, TStatut* s) { return UnCours(s, c, &S::ModifierSiteTableau, CoursDonnes, i, d, Destination, KContinuer); }
-uint32_t ModifierMemoCoursViaService(uint32_t c, const QString& m, const TypeDomaine& d, TStatut* s) { return UnCours(s, c, &S::ModifierMemoTableau, CoursDonnes, m, d, Destination, KContinuer); }
-uint32_t DepositionnerCoursViaService(uint32_t c, TypeEnsembleEtatCours e, const TypeDomaine& d, TStatut* s) { return UnCours(s, c, &S::DepositionnerTableau, CoursDonnes, e, d, Destination, KRetourSucces); }
-uint32_t RendreNonPlacableCoursViaService(uint32_t c, TStatut* s) { return UnCours(s, c, &S::RendreNonPlacableTableau, CoursDonnes, Destination, KRetourSucces); }
+TStatutOu<uint32_t> ModifierPonderationCoursViaService(uint32_t c, uint32_t p, const TypeDomaine& d) { return UnCours(c, &S::ModifierPonderationTableau, CoursDonnes, p, d, Destination, KContinuer); }
+TStatutOu<uint32_t> ModifierPonderationT2CoursViaService(uint32_t c, uint32_t p, const TypeDomaine& d) { return UnCours(c, &S::ModifierPonderationT2Tableau, CoursDonnes, p, d, Destination, KContinuer); }
+TStatutOu<uint32_t> ModifierTypologieCoursViaService(uint32_t c, uint32_t t, const TypeDomaine& d) { return UnCours(c, &S::ModifierTypologieTableau, CoursDonnes, t, d, Destination, KContinuer); }
+TStatutOu<uint32_t> ModifierSiteCoursViaService(uint32_t c, uint32_t i, const TypeDomaine& d) { return UnCours(c, &S::ModifierSiteTableau, CoursDonnes, i, d, Destination, KContinuer); }
+TStatutOu<uint32_t> ModifierMemoCoursViaService(uint32_t c, const QString& m, const TypeDomaine& d) { return UnCours(c, &S::ModifierMemoTableau, CoursDonnes, m, d, Destination, KContinuer); }
+TStatutOu<uint32_t> DepositionnerCoursViaService(uint32_t c, TypeEnsembleEtatCours e, const TypeDomaine& d) { return UnCours(c, &S::DepositionnerTableau, CoursDonnes, e, d, Destination, KRetourSucces); }
+TStatutOu<uint32_t> RendreNonPlacableCoursViaService(uint32_t c) { return UnCours(c, &S::RendreNonPlacableTableau, CoursDonnes, Destination, KRetourSucces); }
 // clang-format on
-uint32_t CompacterCoursViaService(uint32_t c, TStatut* s)
+TStatutOu<uint32_t> CompacterCoursViaService(uint32_t c)
 {
-    if (CompactageVerrouille()) {
-        if (s)
-            *s = TStatut::Succes();
+    if (CompactageVerrouille())
         return c;
-    }
-    return UnCours(s, c, &S::CompacterTableau, CoursDonnes, Destination, KRetourSucces);
+    return UnCours(c, &S::CompacterTableau, CoursDonnes, Destination, KRetourSucces);
 }
 
 // ---- array
 // clang-format off
-int32_t ModifierPonderationTableauViaService(const TTableauNumeros& t, uint32_t p, const TypeDomaine& d, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::ModifierPonderationTableau, CoursDonnes, p, d, Destination, KRetourSucces); }
-int32_t ModifierPonderationT2TableauViaService(const TTableauNumeros& t, uint32_t p, const TypeDomaine& d, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::ModifierPonderationT2Tableau, CoursDonnes, p, d, Destination, KRetourSucces); }
-int32_t ModifierTypologieTableauViaService(const TTableauNumeros& t, uint32_t y, const TypeDomaine& d, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::ModifierTypologieTableau, CoursDonnes, y, d, Destination, KRetourSucces); }
-int32_t ModifierSiteTableauViaService(const TTableauNumeros& t, uint32_t i, const TypeDomaine& d, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::ModifierSiteTableau, CoursDonnes, i, d, Destination, KRetourSucces); }
-int32_t ModifierMemoTableauViaService(const TTableauNumeros& t, const QString& m, const TypeDomaine& d, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::ModifierMemoTableau, CoursDonnes, m, d, Destination, KRetourSucces); }
-int32_t ModifierDureeTableauViaService(const TTableauNumeros& t, uint32_t u, bool h, bool i, const TypeDomaine& d, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::ModifierDureeTableau, CoursDonnes, u, h, i, d, Destination, KRetourSucces); }
-int32_t DepositionnerTableauViaService(const TTableauNumeros& t, TypeEnsembleEtatCours e, const TypeDomaine& d, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::DepositionnerTableau, CoursDonnes, e, d, Destination, KRetourSucces); }
-int32_t RendreNonPlacableTableauViaService(const TTableauNumeros& t, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::RendreNonPlacableTableau, CoursDonnes, Destination, KRetourSucces); }
-int32_t RendrePlacableTableauViaService(const TTableauNumeros& t, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::RendrePlacableTableau, CoursDonnes, Destination, KRetourSucces); }
+TStatut ModifierPonderationTableauViaService(const TTableauNumeros& t, uint32_t p, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(n, t, r, &S::ModifierPonderationTableau, CoursDonnes, p, d, Destination, KRetourSucces); }
+TStatut ModifierPonderationT2TableauViaService(const TTableauNumeros& t, uint32_t p, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(n, t, r, &S::ModifierPonderationT2Tableau, CoursDonnes, p, d, Destination, KRetourSucces); }
+TStatut ModifierTypologieTableauViaService(const TTableauNumeros& t, uint32_t y, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(n, t, r, &S::ModifierTypologieTableau, CoursDonnes, y, d, Destination, KRetourSucces); }
+TStatut ModifierSiteTableauViaService(const TTableauNumeros& t, uint32_t i, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(n, t, r, &S::ModifierSiteTableau, CoursDonnes, i, d, Destination, KRetourSucces); }
+TStatut ModifierMemoTableauViaService(const TTableauNumeros& t, const QString& m, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(n, t, r, &S::ModifierMemoTableau, CoursDonnes, m, d, Destination, KRetourSucces); }
+TStatut ModifierDureeTableauViaService(const TTableauNumeros& t, uint32_t u, bool h, bool i, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(n, t, r, &S::ModifierDureeTableau, CoursDonnes, u, h, i, d, Destination, KRetourSucces); }
+TStatut DepositionnerTableauViaService(const TTableauNumeros& t, TypeEnsembleEtatCours e, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(n, t, r, &S::DepositionnerTableau, CoursDonnes, e, d, Destination, KRetourSucces); }
+TStatut RendreNonPlacableTableauViaService(const TTableauNumeros& t, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(n, t, r, &S::RendreNonPlacableTableau, CoursDonnes, Destination, KRetourSucces); }
+TStatut RendrePlacableTableauViaService(const TTableauNumeros& t, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(n, t, r, &S::RendrePlacableTableau, CoursDonnes, Destination, KRetourSucces); }
 // clang-format on
 TStatut DupliquerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineDeReference,
                                    TTableauNumeros& ATableauCoursDupliques)
@@ -239,50 +227,45 @@ TStatut ModifierStatusExportLumerelTableauViaService(const TTableauNumeros& t, T
 TStatut ModifierRegroupementTableauViaService(const TTableauNumeros& t, uint32_t g, int32_t& n) { return StatutCompte(&t, TypeCompte::Succes, &n, &S::ModifierRegroupementTableau, t, g, KRetourSucces); }
 TStatut SupprimerTableauViaService(const TTableauNumeros& t, const TypeDomaine& d, TypeEnsembleEtatCours e, int32_t& n) { return StatutCompte(&t, TypeCompte::Echecs, &n, &S::SupprimerTableau, t, d, false, e, KRetourSucces); }
 // clang-format on
-namespace {
-// The successes of an array operation; AStatut (when given) receives the result family's answer.
-template <class... T>
-int32_t SuccesAvecStatut(TStatut* AStatut, const TTableauNumeros& ACours, T&&... AAppel) noexcept
-{
-    int32_t n = 0;
-    TStatut s = StatutCompte(&ACours, TypeCompte::Succes, &n, std::forward<T>(AAppel)...);
-    if (AStatut)
-        *AStatut = std::move(s);
-    return n;
-}
-} // namespace
 // clang-format off
-int32_t ModifierProprietesPlacementTableauViaService(const TTableauNumeros& t, bool f, TypeMobiliteCours m, TStatut* s) { return SuccesAvecStatut(s, t, &S::ModifierProprietesPlacementTableau, t, f, m, KRetourSucces); }
-int32_t ModifierMobiliteTableauViaService(const TTableauNumeros& t, bool m, TStatut* s) { return SuccesAvecStatut(s, t, &S::ModifierMobiliteTableau, t, m, KRetourSucces); }
-int32_t ModifierAppelObligTableauViaService(const TTableauNumeros& t, bool a, TStatut* s) { return SuccesAvecStatut(s, t, &S::ModifierAppelObligTableau, t, a, KRetourSucces); }
+TStatut ModifierProprietesPlacementTableauViaService(const TTableauNumeros& t, bool f, TypeMobiliteCours m, int32_t& n) { return StatutCompte(&t, TypeCompte::Succes, &n, &S::ModifierProprietesPlacementTableau, t, f, m, KRetourSucces); }
+TStatut ModifierMobiliteTableauViaService(const TTableauNumeros& t, bool m, int32_t& n) { return StatutCompte(&t, TypeCompte::Succes, &n, &S::ModifierMobiliteTableau, t, m, KRetourSucces); }
+TStatut ModifierAppelObligTableauViaService(const TTableauNumeros& t, bool a, int32_t& n) { return StatutCompte(&t, TypeCompte::Succes, &n, &S::ModifierAppelObligTableau, t, a, KRetourSucces); }
 // clang-format on
-TypeReponseMultipleModificationDispo AjouterUneDisponibiliteTableauViaService(
-    const TTableauNumeros& t, TypeGenreDisponibilite g, const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
-    uint32_t p2, TStatut* s)
+TStatut AjouterUneDisponibiliteTableauViaService(const TTableauNumeros& t, TypeGenreDisponibilite g,
+                                                 const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
+                                                 uint32_t p2, TypeReponseMultipleModificationDispo& r)
 {
-    return ReponseModificationDisponibilites(&S::AjouterUneDisponibiliteTableau, t, g, d, j1, j2, p1, p2, s);
+    return ReponseModificationDisponibilites(&S::AjouterUneDisponibiliteTableau, t, g, d, j1, j2, p1, p2, r);
 }
-TypeReponseMultipleModificationDispo EnleverUneDisponibiliteTableauViaService(
-    const TTableauNumeros& t, TypeGenreDisponibilite g, const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
-    uint32_t p2, TStatut* s)
+TStatut EnleverUneDisponibiliteTableauViaService(const TTableauNumeros& t, TypeGenreDisponibilite g,
+                                                 const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
+                                                 uint32_t p2, TypeReponseMultipleModificationDispo& r)
 {
-    return ReponseModificationDisponibilites(&S::EnleverUneDisponibiliteTableau, t, g, d, j1, j2, p1, p2, s);
+    return ReponseModificationDisponibilites(&S::EnleverUneDisponibiliteTableau, t, g, d, j1, j2, p1, p2, r);
 }
 
 // ---- value
 // clang-format off
-uint32_t ModifierMatiereViaService(uint32_t c, uint32_t m, const TypeDomaine& d, TStatut* s) { return Valeur(s, &S::ModifierMatiere, c, m, d, Sortie); }
-uint32_t ModifierPlaceSurDomaineViaService(uint32_t c, uint32_t p, TypeEtatCours e, const TypeDomaine& d, bool b, bool r, bool f, TypeEnsembleEtatCours v, const TypeDomaine& t, bool x, TStatut* s) { return Valeur(s, &S::ModifierPlaceSurDomaine, c, Sortie, Ignore, p, e, d, b, r, f, v, t, x); }
-uint32_t ModifierPlaceSurDomaineAvecHorsPlacementViaService(uint32_t c, uint32_t& h, uint32_t p, TypeEtatCours e, const TypeDomaine& d, bool b, bool r, bool f, TypeEnsembleEtatCours v, const TypeDomaine& t, bool x, TStatut* s) { return Valeur(s, &S::ModifierPlaceSurDomaine, c, Sortie, h, p, e, d, b, r, f, v, t, x); }
+TStatutOu<uint32_t> ModifierMatiereViaService(uint32_t c, uint32_t m, const TypeDomaine& d) { return Valeur(&S::ModifierMatiere, c, m, d, Sortie); }
+TStatutOu<uint32_t> ModifierPlaceSurDomaineViaService(uint32_t c, uint32_t p, TypeEtatCours e, const TypeDomaine& d, bool b, bool r, bool f, TypeEnsembleEtatCours v, const TypeDomaine& t, bool x) { return Valeur(&S::ModifierPlaceSurDomaine, c, Sortie, Ignore, p, e, d, b, r, f, v, t, x); }
+TStatutOu<uint32_t> ModifierPlaceSurDomaineAvecHorsPlacementViaService(uint32_t c, uint32_t& h, uint32_t p, TypeEtatCours e, const TypeDomaine& d, bool b, bool r, bool f, TypeEnsembleEtatCours v, const TypeDomaine& t, bool x) { return Valeur(&S::ModifierPlaceSurDomaine, c, Sortie, h, p, e, d, b, r, f, v, t, x); }
 // clang-format on
-uint32_t ModifierDomaineRessourceTableauViaService(uint32_t r, const TTableauNumeros& t,
-                                                   const TypeParamModifDomaineRessource& p, TStatut* s)
+TStatut ModifierDomaineRessourceTableauViaService(uint32_t r, const TTableauNumeros& t,
+                                                  const TypeParamModifDomaineRessource& p, uint32_t& AModifies)
 {
-    if (s)
-        *s = TStatut::Succes();
+    AModifies = 0;
     if (t.empty())
-        return 0;
-    return Valeur(s, &S::ModifierDomaineRessourceTableau, t, r, p, Sortie, KRetourSucces);
+        return TStatut::Succes();
+    try {
+        TContexteAppel c;
+        const IPtr<IResultat> resultat = Appeler(c, &S::ModifierDomaineRessourceTableau, t, r, p, Sortie, KRetourSucces);
+        AModifies = c.Sortie;
+        return StatutDeTableau(resultat.get(), services::MsgEchecServiceSansRaison());
+    } catch (...) {
+        AModifies = 0;
+        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
+    }
 }
 
 } // namespace orv

@@ -1,22 +1,20 @@
 #pragma once
 // The client-side wrappers of the course service: one routine per use of an operation, which
 // takes the service from the open base at every call, fixes the options of that use, and turns
-// the outcome into a plain value. No exception leaves a wrapper; the families' failure values
-// (a wrapper that takes an optional TStatut* also fills it with the reason, for the screen or
-// command that started it to tell once):
+// the outcome into a plain value. No exception leaves a wrapper; each answers a TStatut (a change)
+// or a TStatutOu (a number), whose failure carries the service's reason for the screen or command
+// that started it to tell once:
 //
-//   one course   the course given (also when the service gives back no course), and the reason
-//   array        0 successes, and the destination receives a copy of the courses given, and the
-//                reason (also the refused courses' reasons after a partial success)
+//   one course   TStatutOu: the course that carries the change, or the reason
+//   array        TStatut, and the number of successes through an out number (0 after a raise,
+//                when the destination receives a copy of the courses given)
 //   call, status a failure with its reason (the refusal's message), for the screen to tell
 //   result
-//   value        0
+//   value        TStatutOu: the number the service gave, or the reason
 //
-// An empty list of courses calls nothing: an array wrapper answers 0 and keeps the destination,
-// a result wrapper succeeds. A partial success (some courses refused) is no failure of the
-// wrapper's value: the array family reports it in its count (and, given a status, a failure that
-// carries the refused courses' reasons), the result family in a failure that carries the refused
-// courses' reasons, beside the count of those that went through where it gives one.
+// An empty list of courses calls nothing: an array wrapper counts 0, keeps the destination and
+// succeeds, as a result wrapper does. A partial success (some courses refused) answers a failure
+// that carries the refused courses' reasons, beside the count of those that went through.
 // Threads: the user-interface thread only.
 
 #include "business/services/ServiceCours.h"
@@ -61,60 +59,60 @@ TStatutOu<uint32_t> CreerCoursViaService(uint32_t ANumeroMatiere, uint32_t ADure
 TStatutOu<uint32_t> CreerCoursAvecRessourcesViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
                                                        const TTableauNumeros& ARessources, const TypeDomaine& ADomaine,
                                                        bool AEstVariable);
-// True when the new relation could be made the current course relation of the base; the service checks the
-// protection of the resource. AStatut as above.
-[[nodiscard]] bool CreerRelationCoursViaService(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource,
-                                                const TypeDomaine& ADomaine, TStatut* AStatut = nullptr);
+// Success when the new relation could be made the current course relation of the base, else why
+// not; the service checks the protection of the resource.
+TStatut CreerRelationCoursViaService(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                     const TypeDomaine& ADomaine);
 
-// ---- one course: the course that carries the change. AStatut (when given) receives why the
-// service refused (what it raised, else the course's refusal in its account); success when the
-// change went through.
-uint32_t ModifierPonderationCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroPonderation,
-                                            const TypeDomaine& ADomaineTraitement, TStatut* AStatut = nullptr);
-uint32_t ModifierPonderationT2CoursViaService(uint32_t ANumeroCours, uint32_t ANumeroPonderation,
-                                              const TypeDomaine& ADomaineTraitement, TStatut* AStatut = nullptr);
-uint32_t ModifierTypologieCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroTypologie,
-                                          const TypeDomaine& ADomaineTraitement, TStatut* AStatut = nullptr);
-uint32_t ModifierSiteCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroSite, const TypeDomaine& ADomaineTraitement,
-                                     TStatut* AStatut = nullptr);
-uint32_t ModifierMemoCoursViaService(uint32_t ANumeroCours, const QString& AMemo, const TypeDomaine& ADomaineTraitement,
-                                     TStatut* AStatut = nullptr);
-uint32_t DepositionnerCoursViaService(uint32_t ANumeroCours, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
-                                      const TypeDomaine& ADomaineTraitement, TStatut* AStatut = nullptr);
-uint32_t RendreNonPlacableCoursViaService(uint32_t ANumeroCours, TStatut* AStatut = nullptr);
+// ---- one course: the course that carries the change (the one the service gives back, else the
+// one given), or why the service refused: what it raised, else the course's refusal in its
+// account.
+TStatutOu<uint32_t> ModifierPonderationCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroPonderation,
+                                            const TypeDomaine& ADomaineTraitement);
+TStatutOu<uint32_t> ModifierPonderationT2CoursViaService(uint32_t ANumeroCours, uint32_t ANumeroPonderation,
+                                              const TypeDomaine& ADomaineTraitement);
+TStatutOu<uint32_t> ModifierTypologieCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroTypologie,
+                                          const TypeDomaine& ADomaineTraitement);
+TStatutOu<uint32_t> ModifierSiteCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroSite, const TypeDomaine& ADomaineTraitement);
+TStatutOu<uint32_t> ModifierMemoCoursViaService(uint32_t ANumeroCours, const QString& AMemo, const TypeDomaine& ADomaineTraitement);
+TStatutOu<uint32_t> DepositionnerCoursViaService(uint32_t ANumeroCours, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
+                                      const TypeDomaine& ADomaineTraitement);
+TStatutOu<uint32_t> RendreNonPlacableCoursViaService(uint32_t ANumeroCours);
 // While the compacting lock is held, the course given, success and no call.
-uint32_t CompacterCoursViaService(uint32_t ANumeroCours, TStatut* AStatut = nullptr);
+TStatutOu<uint32_t> CompacterCoursViaService(uint32_t ANumeroCours);
 
-// ---- array: the number of successes; ATableauCoursDest receives the service's courses.
-// AStatut (when given) receives why the service refused: what it raised, else the distinct
-// reasons of the refused courses, one a line, also when only some courses were refused; success
-// when every course went through (and for an empty list, which calls nothing).
-int32_t ModifierPonderationTableauViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroPonderation,
+// ---- array: ANombreSucces receives the number of successes, ATableauCoursDest the service's
+// courses. The answer says why the service refused: what it raised, else the distinct reasons of
+// the refused courses, one a line, also when only some courses were refused; success when every
+// course went through (and for an empty list, which calls nothing).
+TStatut ModifierPonderationTableauViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroPonderation,
                                              const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest,
-                                             TStatut* AStatut = nullptr);
-int32_t ModifierPonderationT2TableauViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroPonderation,
+                                     int32_t& ANombreSucces);
+TStatut ModifierPonderationT2TableauViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroPonderation,
                                                const TypeDomaine& ADomaineTraitement,
-                                               TTableauNumeros& ATableauCoursDest, TStatut* AStatut = nullptr);
-int32_t ModifierTypologieTableauViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroTypologie,
+                                               TTableauNumeros& ATableauCoursDest,
+                                     int32_t& ANombreSucces);
+TStatut ModifierTypologieTableauViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroTypologie,
                                            const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest,
-                                           TStatut* AStatut = nullptr);
-int32_t ModifierSiteTableauViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroSite,
+                                     int32_t& ANombreSucces);
+TStatut ModifierSiteTableauViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroSite,
                                       const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest,
-                                      TStatut* AStatut = nullptr);
-int32_t ModifierMemoTableauViaService(const TTableauNumeros& ATableauCours, const QString& AMemo,
+                                     int32_t& ANombreSucces);
+TStatut ModifierMemoTableauViaService(const TTableauNumeros& ATableauCours, const QString& AMemo,
                                       const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest,
-                                      TStatut* AStatut = nullptr);
-int32_t ModifierDureeTableauViaService(const TTableauNumeros& ATableauCours, uint32_t ADuree, bool AParLeHaut,
+                                     int32_t& ANombreSucces);
+TStatut ModifierDureeTableauViaService(const TTableauNumeros& ATableauCours, uint32_t ADuree, bool AParLeHaut,
                                        bool AAutoriseSurIndisp, const TypeDomaine& ADomaineTraitement,
-                                       TTableauNumeros& ATableauCoursDest, TStatut* AStatut = nullptr);
-int32_t DepositionnerTableauViaService(const TTableauNumeros& ATableauCours,
+                                       TTableauNumeros& ATableauCoursDest,
+                                     int32_t& ANombreSucces);
+TStatut DepositionnerTableauViaService(const TTableauNumeros& ATableauCours,
                                        TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
                                        const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest,
-                                       TStatut* AStatut = nullptr);
-int32_t RendreNonPlacableTableauViaService(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest,
-                                           TStatut* AStatut = nullptr);
-int32_t RendrePlacableTableauViaService(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest,
-                                        TStatut* AStatut = nullptr);
+                                     int32_t& ANombreSucces);
+TStatut RendreNonPlacableTableauViaService(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest,
+                                     int32_t& ANombreSucces);
+TStatut RendrePlacableTableauViaService(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest,
+                                     int32_t& ANombreSucces);
 // No count; a failure carries the service's reason (what it raised, else the distinct reasons of
 // the courses it refused, also when others were duplicated) and leaves the destination as the
 // call left it.
@@ -190,45 +188,44 @@ TStatut ModifierRegroupementTableauViaService(const TTableauNumeros& ATableauCou
 TStatut SupprimerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineTraitement,
                                               TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
                                               int32_t& ANombreEchecs);
-// The number of successes, 0 when the call raised; AStatut (when given) receives the result
-// family's answer: success, else why courses were refused, also when the others went through.
-int32_t ModifierProprietesPlacementTableauViaService(const TTableauNumeros& ATableauCours, bool AFractionnable,
-                                                     TypeMobiliteCours AMobilite, TStatut* AStatut = nullptr);
-int32_t ModifierMobiliteTableauViaService(const TTableauNumeros& ATableauCours, bool AMobile,
-                                          TStatut* AStatut = nullptr);
-int32_t ModifierAppelObligTableauViaService(const TTableauNumeros& ATableauCours, bool AAppelOblig,
-                                            TStatut* AStatut = nullptr);
-// The three counts of the service; all 0 after a raise or for an empty list (which calls
-// nothing). AStatut (when given) receives what was raised, else the refused courses' distinct
+// ANombreSucces receives the number of successes, 0 when the call raised; the answer is the
+// result family's: success, else why courses were refused, also when the others went through.
+TStatut ModifierProprietesPlacementTableauViaService(const TTableauNumeros& ATableauCours, bool AFractionnable,
+                                                     TypeMobiliteCours AMobilite,
+                                     int32_t& ANombreSucces);
+TStatut ModifierMobiliteTableauViaService(const TTableauNumeros& ATableauCours, bool AMobile,
+                                     int32_t& ANombreSucces);
+TStatut ModifierAppelObligTableauViaService(const TTableauNumeros& ATableauCours, bool AAppelOblig,
+                                     int32_t& ANombreSucces);
+// AReponse receives the three counts of the service; all 0 after a raise or for an empty list
+// (which calls nothing). The answer says what was raised, else the refused courses' distinct
 // reasons (also when the counts say others changed); success when none was refused.
-TypeReponseMultipleModificationDispo AjouterUneDisponibiliteTableauViaService(
+TStatut AjouterUneDisponibiliteTableauViaService(
     const TTableauNumeros& ATableauCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
     uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
-    TStatut* AStatut = nullptr);
-TypeReponseMultipleModificationDispo EnleverUneDisponibiliteTableauViaService(
+    TypeReponseMultipleModificationDispo& AReponse);
+TStatut EnleverUneDisponibiliteTableauViaService(
     const TTableauNumeros& ATableauCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
     uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
-    TStatut* AStatut = nullptr);
+    TypeReponseMultipleModificationDispo& AReponse);
 
-// ---- value: the out number, 0 when the call raised. AStatut (when given) receives success, else
-// why the service refused: what it raised, else its error result (for an array, the distinct
-// reasons of the refused courses, also when the others went through).
-uint32_t ModifierMatiereViaService(uint32_t ANumeroCours, uint32_t ANumeroMatiere, const TypeDomaine& ADomaineTraitement,
-                                   TStatut* AStatut = nullptr);
-uint32_t ModifierPlaceSurDomaineViaService(uint32_t ANumeroCours, uint32_t APlace, TypeEtatCours AEtat,
+// ---- value: the out number the service gave, or why it refused: what it raised.
+TStatutOu<uint32_t> ModifierMatiereViaService(uint32_t ANumeroCours, uint32_t ANumeroMatiere, const TypeDomaine& ADomaineTraitement);
+TStatutOu<uint32_t> ModifierPlaceSurDomaineViaService(uint32_t ANumeroCours, uint32_t APlace, TypeEtatCours AEtat,
                                            const TypeDomaine& ADomaine, bool AForcerSurBleu, bool AForcerSurRouge,
                                            bool APlacementSurJourFerie,
                                            TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
-                                           const TypeDomaine& ADomaineTraitement, bool ASupprimerCoursHorsFraction,
-                                           TStatut* AStatut = nullptr);
-uint32_t ModifierPlaceSurDomaineAvecHorsPlacementViaService(
+                                           const TypeDomaine& ADomaineTraitement, bool ASupprimerCoursHorsFraction);
+TStatutOu<uint32_t> ModifierPlaceSurDomaineAvecHorsPlacementViaService(
     uint32_t ANumeroCours, uint32_t& ANumeroCoursHorsPlacement, uint32_t APlace, TypeEtatCours AEtat,
     const TypeDomaine& ADomaine, bool AForcerSurBleu, bool AForcerSurRouge, bool APlacementSurJourFerie,
     TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif, const TypeDomaine& ADomaineTraitement,
-    bool ASupprimerCoursHorsFraction, TStatut* AStatut = nullptr);
-// 0 and success for an empty list, which calls nothing.
-uint32_t ModifierDomaineRessourceTableauViaService(uint32_t ANumeroRessource, const TTableauNumeros& ATableauCours,
+    bool ASupprimerCoursHorsFraction);
+// AModifies receives the number the service gives, 0 when it raised and for an empty list, which
+// calls nothing and succeeds; the answer says why courses were refused (the distinct reasons of
+// the refused courses, also when the others went through).
+TStatut ModifierDomaineRessourceTableauViaService(uint32_t ANumeroRessource, const TTableauNumeros& ATableauCours,
                                                    const TypeParamModifDomaineRessource& AParamModif,
-                                                   TStatut* AStatut = nullptr);
+                                                 uint32_t& AModifies);
 
 } // namespace orv

@@ -22,6 +22,15 @@
 namespace orv {
 namespace {
 
+// Hands a wrapper's answer to the status a table case asks for (none: not kept); whether it is a
+// success.
+bool Rendre(TStatut* AStatut, const TStatut& AReponse)
+{
+    if (AStatut)
+        *AStatut = AReponse;
+    return AReponse.EstSucces();
+}
+
 using test::TypeLevee;
 using Numeros = TTableauNumeros;
 
@@ -50,18 +59,19 @@ protected:
 struct TCasUnCours
 {
     const char* Appel; // the call the wrapper makes for course 5
+    // The course that carries the change, else the one given (what a caller goes on with).
     std::function<uint32_t(uint32_t)> Enveloppe;
 };
 
 const TCasUnCours KCasUnCours[] = {
-    {"ModifierPonderationTableau([5],3,s{1,2},o1)", [](uint32_t c) { return ModifierPonderationCoursViaService(c, 3, KSemaines12); }},
-    {"ModifierPonderationT2Tableau([5],3,s{1,2},o1)", [](uint32_t c) { return ModifierPonderationT2CoursViaService(c, 3, KSemaines12); }},
-    {"ModifierTypologieTableau([5],4,s{1,2},o1)", [](uint32_t c) { return ModifierTypologieCoursViaService(c, 4, KSemaines12); }},
-    {"ModifierSiteTableau([5],2,s{1,2},o1)", [](uint32_t c) { return ModifierSiteCoursViaService(c, 2, KSemaines12); }},
-    {"ModifierMemoTableau([5],\"note\",s{1,2},o1)", [](uint32_t c) { return ModifierMemoCoursViaService(c, QStringLiteral("note"), KSemaines12); }},
-    {"DepositionnerTableau([5],e2,s{1,2},o2)", [](uint32_t c) { return DepositionnerCoursViaService(c, TypeEnsembleEtatCours{TypeEtatCours::Impose}, KSemaines12); }},
-    {"RendreNonPlacableTableau([5],o2)", [](uint32_t c) { return RendreNonPlacableCoursViaService(c); }},
-    {"CompacterTableau([5],o2)", [](uint32_t c) { return CompacterCoursViaService(c); }},
+    {"ModifierPonderationTableau([5],3,s{1,2},o1)", [](uint32_t c) { return ModifierPonderationCoursViaService(c, 3, KSemaines12).ValeurOu(c); }},
+    {"ModifierPonderationT2Tableau([5],3,s{1,2},o1)", [](uint32_t c) { return ModifierPonderationT2CoursViaService(c, 3, KSemaines12).ValeurOu(c); }},
+    {"ModifierTypologieTableau([5],4,s{1,2},o1)", [](uint32_t c) { return ModifierTypologieCoursViaService(c, 4, KSemaines12).ValeurOu(c); }},
+    {"ModifierSiteTableau([5],2,s{1,2},o1)", [](uint32_t c) { return ModifierSiteCoursViaService(c, 2, KSemaines12).ValeurOu(c); }},
+    {"ModifierMemoTableau([5],\"note\",s{1,2},o1)", [](uint32_t c) { return ModifierMemoCoursViaService(c, QStringLiteral("note"), KSemaines12).ValeurOu(c); }},
+    {"DepositionnerTableau([5],e2,s{1,2},o2)", [](uint32_t c) { return DepositionnerCoursViaService(c, TypeEnsembleEtatCours{TypeEtatCours::Impose}, KSemaines12).ValeurOu(c); }},
+    {"RendreNonPlacableTableau([5],o2)", [](uint32_t c) { return RendreNonPlacableCoursViaService(c).ValeurOu(c); }},
+    {"CompacterTableau([5],o2)", [](uint32_t c) { return CompacterCoursViaService(c).ValeurOu(c); }},
 };
 
 TEST_F(EnveloppesCours, UnCoursRendLeCoursQueDonneLeServiceSinonLeCoursDonne)
@@ -90,19 +100,20 @@ TEST_F(EnveloppesCours, UnCoursRendLeCoursQueDonneLeServiceSinonLeCoursDonne)
 struct TCasTableau
 {
     const char* Appel; // the call the wrapper makes for courses 1, 2 and 3
+    // The count alone: the reasons answered are the business of the refusal tests below.
     std::function<int32_t(const Numeros&, Numeros&)> Enveloppe;
 };
 
 const TCasTableau KCasTableau[] = {
-    {"ModifierPonderationTableau([1,2,3],3,s{1,2},o2)", [](const Numeros& t, Numeros& d) { return ModifierPonderationTableauViaService(t, 3, KSemaines12, d); }},
-    {"ModifierPonderationT2Tableau([1,2,3],3,s{1,2},o2)", [](const Numeros& t, Numeros& d) { return ModifierPonderationT2TableauViaService(t, 3, KSemaines12, d); }},
-    {"ModifierTypologieTableau([1,2,3],4,s{1,2},o2)", [](const Numeros& t, Numeros& d) { return ModifierTypologieTableauViaService(t, 4, KSemaines12, d); }},
-    {"ModifierSiteTableau([1,2,3],2,s{1,2},o2)", [](const Numeros& t, Numeros& d) { return ModifierSiteTableauViaService(t, 2, KSemaines12, d); }},
-    {"ModifierMemoTableau([1,2,3],\"note\",s{1,2},o2)", [](const Numeros& t, Numeros& d) { return ModifierMemoTableauViaService(t, QStringLiteral("note"), KSemaines12, d); }},
-    {"ModifierDureeTableau([1,2,3],2,vrai,faux,s{1,2},o2)", [](const Numeros& t, Numeros& d) { return ModifierDureeTableauViaService(t, 2, true, false, KSemaines12, d); }},
-    {"DepositionnerTableau([1,2,3],e0,s{1,2},o2)", [](const Numeros& t, Numeros& d) { return DepositionnerTableauViaService(t, {}, KSemaines12, d); }},
-    {"RendreNonPlacableTableau([1,2,3],o2)", [](const Numeros& t, Numeros& d) { return RendreNonPlacableTableauViaService(t, d); }},
-    {"RendrePlacableTableau([1,2,3],o2)", [](const Numeros& t, Numeros& d) { return RendrePlacableTableauViaService(t, d); }},
+    {"ModifierPonderationTableau([1,2,3],3,s{1,2},o2)", [](const Numeros& t, Numeros& d) { int32_t n = 0; (void)ModifierPonderationTableauViaService(t, 3, KSemaines12, d, n); return n; }},
+    {"ModifierPonderationT2Tableau([1,2,3],3,s{1,2},o2)", [](const Numeros& t, Numeros& d) { int32_t n = 0; (void)ModifierPonderationT2TableauViaService(t, 3, KSemaines12, d, n); return n; }},
+    {"ModifierTypologieTableau([1,2,3],4,s{1,2},o2)", [](const Numeros& t, Numeros& d) { int32_t n = 0; (void)ModifierTypologieTableauViaService(t, 4, KSemaines12, d, n); return n; }},
+    {"ModifierSiteTableau([1,2,3],2,s{1,2},o2)", [](const Numeros& t, Numeros& d) { int32_t n = 0; (void)ModifierSiteTableauViaService(t, 2, KSemaines12, d, n); return n; }},
+    {"ModifierMemoTableau([1,2,3],\"note\",s{1,2},o2)", [](const Numeros& t, Numeros& d) { int32_t n = 0; (void)ModifierMemoTableauViaService(t, QStringLiteral("note"), KSemaines12, d, n); return n; }},
+    {"ModifierDureeTableau([1,2,3],2,vrai,faux,s{1,2},o2)", [](const Numeros& t, Numeros& d) { int32_t n = 0; (void)ModifierDureeTableauViaService(t, 2, true, false, KSemaines12, d, n); return n; }},
+    {"DepositionnerTableau([1,2,3],e0,s{1,2},o2)", [](const Numeros& t, Numeros& d) { int32_t n = 0; (void)DepositionnerTableauViaService(t, {}, KSemaines12, d, n); return n; }},
+    {"RendreNonPlacableTableau([1,2,3],o2)", [](const Numeros& t, Numeros& d) { int32_t n = 0; (void)RendreNonPlacableTableauViaService(t, d, n); return n; }},
+    {"RendrePlacableTableau([1,2,3],o2)", [](const Numeros& t, Numeros& d) { int32_t n = 0; (void)RendrePlacableTableauViaService(t, d, n); return n; }},
 };
 
 TEST_F(EnveloppesCours, TableauCompteLesSuccesEtRendLesCoursDonnesApresUnEchec)
@@ -133,7 +144,9 @@ TEST_F(EnveloppesCours, TableauSurLaListeDonneeElleMeme)
     // The caller may pass its list as the destination.
     Numeros cours{1, 2, 3};
     FCours.Refuses = {1};
-    EXPECT_EQ(RendrePlacableTableauViaService(cours, cours), 2);
+    int32_t n = 0;
+    EXPECT_FALSE(RendrePlacableTableauViaService(cours, cours, n)) << "course 1 refused";
+    EXPECT_EQ(n, 2);
     EXPECT_EQ(cours, (Numeros{2, 3}));
 }
 
@@ -304,9 +317,9 @@ TEST_F(EnveloppesCours, NombresDeSuccesEtValeurs)
 {
     const IPtr<IResultat> droits = CreerPartage<TResultatBaseDroitsInsuffisants>();
     const std::function<int32_t(const Numeros&, TStatut*)> comptes[] = {
-        [](const Numeros& t, TStatut* s) { return ModifierProprietesPlacementTableauViaService(t, true, TypeMobiliteCours::Mobile, s); },
-        [](const Numeros& t, TStatut* s) { return ModifierMobiliteTableauViaService(t, true, s); },
-        [](const Numeros& t, TStatut* s) { return ModifierAppelObligTableauViaService(t, false, s); },
+        [](const Numeros& t, TStatut* s) { int32_t n = 0; Rendre(s, ModifierProprietesPlacementTableauViaService(t, true, TypeMobiliteCours::Mobile, n)); return n; },
+        [](const Numeros& t, TStatut* s) { int32_t n = 0; Rendre(s, ModifierMobiliteTableauViaService(t, true, n)); return n; },
+        [](const Numeros& t, TStatut* s) { int32_t n = 0; Rendre(s, ModifierAppelObligTableauViaService(t, false, n)); return n; },
     };
     for (const auto& compte : comptes) {
         FCours.Levee = TypeLevee::Aucune;
@@ -334,14 +347,16 @@ TEST_F(EnveloppesCours, NombresDeSuccesEtValeurs)
     FCours.Levee = TypeLevee::Aucune;
     FCours.Journal.clear();
     FCours.NumeroCree = 44;
-    EXPECT_EQ(ModifierMatiereViaService(5, 6, KSemaines12), 44u);
+    EXPECT_EQ(ModifierMatiereViaService(5, 6, KSemaines12).Valeur(), 44u);
     FCours.Sorties = {45, 46};
     EXPECT_EQ(ModifierPlaceSurDomaineViaService(5, 12, TypeEtatCours::Impose, KSemaines12, false, true, false, {},
-                                                KSemaines12, true),
+                                                KSemaines12, true)
+                  .Valeur(),
               45u);
     uint32_t hors = 0;
     EXPECT_EQ(ModifierPlaceSurDomaineAvecHorsPlacementViaService(5, hors, 12, TypeEtatCours::Pose, KSemaines12, false,
-                                                                 false, true, {}, KSemaines12, false),
+                                                                 false, true, {}, KSemaines12, false)
+                  .Valeur(),
               45u);
     EXPECT_EQ(hors, 46u);
     EXPECT_EQ(FCours.Journal[0], QStringLiteral("ModifierMatiere(5,6,s{1,2})"));
@@ -349,26 +364,34 @@ TEST_F(EnveloppesCours, NombresDeSuccesEtValeurs)
               QStringLiteral("ModifierPlaceSurDomaine(5,12,e1,s{1,2},faux,vrai,faux,e0,s{1,2},vrai)"));
     TypeParamModifDomaineRessource p;
     p.Initialiser();
-    EXPECT_EQ(ModifierDomaineRessourceTableauViaService(8, {}, p), 0u) << "an empty list";
+    const auto domaineRessource = [&p](const Numeros& ACours) {
+        uint32_t m = 99;
+        (void)ModifierDomaineRessourceTableauViaService(8, ACours, p, m); // the number alone here
+        return m;
+    };
+    EXPECT_EQ(domaineRessource({}), 0u) << "an empty list";
     EXPECT_EQ(FCours.Journal.size(), 3);
-    EXPECT_EQ(ModifierDomaineRessourceTableauViaService(8, {1, 2}, p), 45u);
+    EXPECT_EQ(domaineRessource({1, 2}), 45u);
     FCours.Levee = TypeLevee::Exception;
-    EXPECT_EQ(ModifierMatiereViaService(5, 6, KSemaines12), 0u);
-    EXPECT_EQ(ModifierDomaineRessourceTableauViaService(8, {1, 2}, p), 0u);
+    EXPECT_EQ(ModifierMatiereViaService(5, 6, KSemaines12).ValeurOu(0), 0u);
+    EXPECT_EQ(domaineRessource({1, 2}), 0u);
 }
 
 TEST_F(EnveloppesCours, ReponsesMultiplesDeDisponibilite)
 {
     FCours.Sorties = {4, 2, 1};
-    const TypeReponseMultipleModificationDispo r = AjouterUneDisponibiliteTableauViaService(
-        {1, 2, 3, 4, 5, 6, 7}, TypeGenreDisponibilite::GRVoeu, KSemaines12, 0, 4, 1, 3);
+    TypeReponseMultipleModificationDispo r;
+    EXPECT_TRUE(AjouterUneDisponibiliteTableauViaService({1, 2, 3, 4, 5, 6, 7}, TypeGenreDisponibilite::GRVoeu,
+                                                         KSemaines12, 0, 4, 1, 3, r));
     EXPECT_EQ(r.NbArticlesTotalementTraites, 4u);
     EXPECT_EQ(r.NbArticlesTraitesPartiellement, 2u);
     EXPECT_EQ(r.NbArticlesProteges, 1u);
     EXPECT_EQ(FCours.Journal.last(), QStringLiteral("AjouterUneDisponibiliteTableau([1,2,3,4,5,6,7],e0,s{1,2},0,4,1,3,o2)"));
     FCours.Levee = TypeLevee::Exception;
-    const TypeReponseMultipleModificationDispo e = EnleverUneDisponibiliteTableauViaService(
-        {1}, TypeGenreDisponibilite::GRVoeu, KSemaines12, 0, 4, 1, 3);
+    TypeReponseMultipleModificationDispo e;
+    e.NbArticlesProteges = 9;
+    EXPECT_FALSE(EnleverUneDisponibiliteTableauViaService({1}, TypeGenreDisponibilite::GRVoeu, KSemaines12, 0, 4, 1, 3,
+                                                          e));
     EXPECT_EQ(e.NbArticlesTotalementTraites + e.NbArticlesTraitesPartiellement + e.NbArticlesProteges, 0u);
 
     // Some courses refused: the counts the service gave, and why the others were refused.
@@ -376,9 +399,9 @@ TEST_F(EnveloppesCours, ReponsesMultiplesDeDisponibilite)
     FCours.Levee = TypeLevee::Aucune;
     FCours.Resultat = test::CompteTableauAvecRefus({1}, {{2, droits}});
     FCours.Sorties = {1, 0, 1};
-    TStatut statut;
-    const TypeReponseMultipleModificationDispo p = EnleverUneDisponibiliteTableauViaService(
-        {1, 2}, TypeGenreDisponibilite::GRVoeu, KSemaines12, 0, 4, 1, 3, &statut);
+    TypeReponseMultipleModificationDispo p;
+    const TStatut statut = EnleverUneDisponibiliteTableauViaService({1, 2}, TypeGenreDisponibilite::GRVoeu, KSemaines12,
+                                                                    0, 4, 1, 3, p);
     EXPECT_EQ(p.NbArticlesTotalementTraites, 1u);
     EXPECT_EQ(p.NbArticlesProteges, 1u);
     EXPECT_EQ(statut.Message(), droits->GetStrMessage());
@@ -415,7 +438,7 @@ TEST_F(EnveloppesCours, ChangementDeSemainesVideNEnvoieRien)
 TEST_F(EnveloppesCours, CompactageRetenuSousLeVerrou)
 {
     VerrouillerCompactage();
-    EXPECT_EQ(CompacterCoursViaService(5), 5u);
+    EXPECT_EQ(CompacterCoursViaService(5).Valeur(), 5u);
     Numeros destination;
     EXPECT_TRUE(CompacterTableauViaService(*FBase.Base, {5, 6}, destination));
     EXPECT_EQ(destination, (Numeros{5, 6}));
@@ -537,33 +560,41 @@ TEST_F(EnveloppesCours, LesEnveloppesAvecStatutDisentPourquoiLeServiceRefuse)
         std::function<bool(TStatut*)> Reussit; // the call with the status given: its value is not a failure
     } enveloppes[] = {
         {"CreerRelationCours", nouvelleRelation,
-         [&](TStatut* s) { return CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12, s); }},
+         [&](TStatut* s) { return Rendre(s, CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12)); }},
         {"RendreNonPlacableTableau", nullptr,
          [](TStatut* s) {
              Numeros d;
-             return RendreNonPlacableTableauViaService({1, 2}, d, s) == 2;
+             int32_t n = 0;
+             return Rendre(s, RendreNonPlacableTableauViaService({1, 2}, d, n)) && n == 2;
          }},
         {"RendrePlacableTableau", nullptr,
          [](TStatut* s) {
              Numeros d;
-             return RendrePlacableTableauViaService({1, 2}, d, s) == 2;
+             int32_t n = 0;
+             return Rendre(s, RendrePlacableTableauViaService({1, 2}, d, n)) && n == 2;
          }},
-        {"ModifierMatiere", unNumero, [](TStatut* s) { return ModifierMatiereViaService(5, 6, KSemaines12, s) != 0; }},
+        {"ModifierMatiere", unNumero,
+         [](TStatut* s) {
+             const TStatutOu<uint32_t> r = ModifierMatiereViaService(5, 6, KSemaines12);
+             return Rendre(s, r.Statut()) && r.Valeur() != 0;
+         }},
         {"ModifierPlaceSurDomaine", unNumero,
          [](TStatut* s) {
-             return ModifierPlaceSurDomaineViaService(5, 12, TypeEtatCours::Pose, KSemaines12, false, false, false, {},
-                                                      KSemaines12, false, s) != 0;
+             const TStatutOu<uint32_t> r = ModifierPlaceSurDomaineViaService(
+                 5, 12, TypeEtatCours::Pose, KSemaines12, false, false, false, {}, KSemaines12, false);
+             return Rendre(s, r.Statut()) && r.Valeur() != 0;
          }},
         {"ModifierPlaceSurDomaineAvecHorsPlacement", unNumero,
          [](TStatut* s) {
              uint32_t h = 0;
-             return ModifierPlaceSurDomaineAvecHorsPlacementViaService(5, h, 12, TypeEtatCours::Pose, KSemaines12,
-                                                                       false, false, false, {}, KSemaines12, false,
-                                                                       s) != 0;
+             const TStatutOu<uint32_t> r = ModifierPlaceSurDomaineAvecHorsPlacementViaService(
+                 5, h, 12, TypeEtatCours::Pose, KSemaines12, false, false, false, {}, KSemaines12, false);
+             return Rendre(s, r.Statut()) && r.Valeur() != 0;
          }},
         {"ModifierDomaineRessourceTableau", unNumero,
          [&](TStatut* s) {
-             return ModifierDomaineRessourceTableauViaService(8, {1, 2}, domaineRessource, s) != 0;
+             uint32_t m = 0;
+             return Rendre(s, ModifierDomaineRessourceTableauViaService(8, {1, 2}, domaineRessource, m)) && m != 0;
          }},
     };
     const struct
@@ -595,31 +626,35 @@ TEST_F(EnveloppesCours, LesEnveloppesAvecStatutDisentPourquoiLeServiceRefuse)
     // A course the service lists as refused in its account: the count says it, the status why.
     FCours.Refuses = {2};
     Numeros destination;
-    TStatut statut;
-    EXPECT_EQ(RendrePlacableTableauViaService({2}, destination, &statut), 0);
+    int32_t n = 0;
+    TStatut statut = RendrePlacableTableauViaService({2}, destination, n);
+    EXPECT_EQ(n, 0);
     EXPECT_FALSE(statut.EstSucces());
     EXPECT_FALSE(statut.Message().isEmpty());
     // The resource's weeks changed on some courses: the value the service gave, and why the others
     // were refused; an empty list calls nothing and succeeds.
     FCours.Creation = unNumero;
     FCours.Resultat = test::CompteTableauAvecRefus({1}, {{2, CreerPartage<TResultatBaseDroitsInsuffisants>()}});
-    EXPECT_EQ(ModifierDomaineRessourceTableauViaService(8, {1, 2}, domaineRessource, &statut), 44u);
+    uint32_t modifies = 0;
+    statut = ModifierDomaineRessourceTableauViaService(8, {1, 2}, domaineRessource, modifies);
+    EXPECT_EQ(modifies, 44u);
     EXPECT_EQ(statut.Message(), CreerPartage<TResultatBaseDroitsInsuffisants>()->GetStrMessage());
     FCours.Resultat = nullptr;
     FCours.Journal.clear();
     statut = TStatut::Echec(QStringLiteral("avant"));
-    EXPECT_EQ(ModifierDomaineRessourceTableauViaService(8, {}, domaineRessource, &statut), 0u);
+    statut = ModifierDomaineRessourceTableauViaService(8, {}, domaineRessource, modifies);
+    EXPECT_EQ(modifies, 0u);
     EXPECT_TRUE(statut.EstSucces());
     EXPECT_TRUE(FCours.Journal.isEmpty());
     // A relation made that the relation table does not hold: not made current, and said so.
     FCours.Creation = [] { return 999u; };
-    statut = TStatut::Succes();
-    EXPECT_FALSE(CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12, &statut));
+    statut = CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12);
+    EXPECT_FALSE(statut);
     EXPECT_EQ(statut.Message(), acces::MsgCreeNonCourant()) << "a relation made but not reached is no success";
     // A service that answers no number without raising: a failure, not "made but not current".
     FCours.Creation = [] { return 0u; };
-    statut = TStatut::Succes();
-    EXPECT_FALSE(CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12, &statut));
+    statut = CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12);
+    EXPECT_FALSE(statut);
     EXPECT_EQ(statut.Message(), services::MsgEchecServiceSansRaison());
 }
 
@@ -636,8 +671,8 @@ TEST_F(EnveloppesCours, UneOperationPartielleDitLesRaisonsDesCoursRefuses)
         const char* Nom;
         std::function<int32_t(Numeros&, TStatut&)> Appel; // the count, -1 for none
     } operations[] = {
-        {"non plaçable", [](Numeros& d, TStatut& s) { return RendreNonPlacableTableauViaService({1, 2, 3, 4}, d, &s); }},
-        {"plaçable", [](Numeros& d, TStatut& s) { return RendrePlacableTableauViaService({1, 2, 3, 4}, d, &s); }},
+        {"non plaçable", [](Numeros& d, TStatut& s) { int32_t n = 0; s = RendreNonPlacableTableauViaService({1, 2, 3, 4}, d, n); return n; }},
+        {"plaçable", [](Numeros& d, TStatut& s) { int32_t n = 0; s = RendrePlacableTableauViaService({1, 2, 3, 4}, d, n); return n; }},
         {"duplication", [](Numeros& d, TStatut& s) { s = DupliquerTableauViaService({1, 2, 3, 4}, KSemaines12, d); return -1; }},
     };
     for (const auto& o : operations) {
@@ -675,19 +710,14 @@ TEST_F(EnveloppesCours, UneOperationPartielleDitLesRaisonsDesCoursRefuses)
 TEST_F(EnveloppesCours, UnRefusDuServiceDitSaRaisonPourChaqueFamille)
 {
     using TAppel = std::function<TStatut(const Numeros&)>;
-    const auto unCours = [](std::function<uint32_t(uint32_t, TStatut*)> AEnveloppe) -> TAppel {
-        return [AEnveloppe](const Numeros& t) {
-            TStatut s = TStatut::Echec(QStringLiteral("avant"));
-            (void)AEnveloppe(t.empty() ? 0 : t.front(), &s);
-            return s;
-        };
+    const auto unCours = [](std::function<TStatutOu<uint32_t>(uint32_t)> AEnveloppe) -> TAppel {
+        return [AEnveloppe](const Numeros& t) { return AEnveloppe(t.empty() ? 0 : t.front()).Statut(); };
     };
-    const auto tableau = [](std::function<int32_t(const Numeros&, Numeros&, TStatut*)> AEnveloppe) -> TAppel {
+    const auto tableau = [](std::function<TStatut(const Numeros&, Numeros&, int32_t&)> AEnveloppe) -> TAppel {
         return [AEnveloppe](const Numeros& t) {
-            TStatut s = TStatut::Echec(QStringLiteral("avant"));
             Numeros d;
-            (void)AEnveloppe(t, d, &s);
-            return s;
+            int32_t n = 0;
+            return AEnveloppe(t, d, n);
         };
     };
     TypeParamModifExistenceCours semaines;
@@ -699,21 +729,20 @@ TEST_F(EnveloppesCours, UnRefusDuServiceDitSaRaisonPourChaqueFamille)
         TAppel Appel;
         bool UneListe; // an empty list calls nothing
     } enveloppes[] = {
-        {"pondération", unCours([](uint32_t c, TStatut* s) { return ModifierPonderationCoursViaService(c, 3, KSemaines12, s); }), false},
-        {"typologie", unCours([](uint32_t c, TStatut* s) { return ModifierTypologieCoursViaService(c, 4, KSemaines12, s); }), false},
-        {"site", unCours([](uint32_t c, TStatut* s) { return ModifierSiteCoursViaService(c, 2, KSemaines12, s); }), false},
-        {"dépositionnement", unCours([](uint32_t c, TStatut* s) { return DepositionnerCoursViaService(c, {}, KSemaines12, s); }), false},
-        {"compactage", unCours([](uint32_t c, TStatut* s) { return CompacterCoursViaService(c, s); }), false},
-        {"pondérations", tableau([](const Numeros& t, Numeros& d, TStatut* s) { return ModifierPonderationTableauViaService(t, 3, KSemaines12, d, s); }), true},
-        {"mémos", tableau([](const Numeros& t, Numeros& d, TStatut* s) { return ModifierMemoTableauViaService(t, QStringLiteral("note"), KSemaines12, d, s); }), true},
-        {"durées", tableau([](const Numeros& t, Numeros& d, TStatut* s) { return ModifierDureeTableauViaService(t, 2, true, false, KSemaines12, d, s); }), true},
-        {"dépositionnements", tableau([](const Numeros& t, Numeros& d, TStatut* s) { return DepositionnerTableauViaService(t, {}, KSemaines12, d, s); }), true},
+        {"pondération", unCours([](uint32_t c) { return ModifierPonderationCoursViaService(c, 3, KSemaines12); }), false},
+        {"typologie", unCours([](uint32_t c) { return ModifierTypologieCoursViaService(c, 4, KSemaines12); }), false},
+        {"site", unCours([](uint32_t c) { return ModifierSiteCoursViaService(c, 2, KSemaines12); }), false},
+        {"dépositionnement", unCours([](uint32_t c) { return DepositionnerCoursViaService(c, {}, KSemaines12); }), false},
+        {"compactage", unCours([](uint32_t c) { return CompacterCoursViaService(c); }), false},
+        {"pondérations", tableau([](const Numeros& t, Numeros& d, int32_t& n) { return ModifierPonderationTableauViaService(t, 3, KSemaines12, d, n); }), true},
+        {"mémos", tableau([](const Numeros& t, Numeros& d, int32_t& n) { return ModifierMemoTableauViaService(t, QStringLiteral("note"), KSemaines12, d, n); }), true},
+        {"durées", tableau([](const Numeros& t, Numeros& d, int32_t& n) { return ModifierDureeTableauViaService(t, 2, true, false, KSemaines12, d, n); }), true},
+        {"dépositionnements", tableau([](const Numeros& t, Numeros& d, int32_t& n) { return DepositionnerTableauViaService(t, {}, KSemaines12, d, n); }), true},
         {"compactages", [&](const Numeros& t) { Numeros d; return CompacterTableauViaService(*FBase.Base, t, d); }, true},
         {"semaines", [&](const Numeros& t) { Numeros d; return ModifierDomainesTableauViaService(t, semaines, d); }, true},
         {"disponibilités", [](const Numeros& t) {
-             TStatut s = TStatut::Echec(QStringLiteral("avant"));
-             (void)AjouterUneDisponibiliteTableauViaService(t, TypeGenreDisponibilite::GRVoeu, KSemaines12, 0, 4, 1, 3, &s);
-             return s;
+             TypeReponseMultipleModificationDispo r;
+             return AjouterUneDisponibiliteTableauViaService(t, TypeGenreDisponibilite::GRVoeu, KSemaines12, 0, 4, 1, 3, r);
          }, true},
     };
     const IPtr<IResultat> droits = CreerPartage<TResultatBaseDroitsInsuffisants>();
@@ -774,7 +803,7 @@ TEST_F(EnveloppesCours, SansServiceChaqueEnveloppeRendSaValeurDEchec)
         int32_t compte = 0;
         EXPECT_FALSE(cas.Enveloppe({1, 2, 3}, compte)) << cas.Appel;
     }
-    EXPECT_EQ(ModifierMatiereViaService(5, 6, KSemaines12), 0u);
+    EXPECT_EQ(ModifierMatiereViaService(5, 6, KSemaines12).ValeurOu(0), 0u);
     EXPECT_FALSE(CreerCoursAvecRessourcesViaService(3, 2, {8}, KSemaines12, false));
     Numeros destination{4};
     const TStatut duplication = DupliquerTableauViaService({1}, KSemaines12, destination);

@@ -304,25 +304,22 @@ TStatut SupprimerTousLesLiensViaService(uint32_t r, bool m) { return StatutAppel
 TStatut ModifierReceptionSMSViaService(uint32_t r, bool v) { return StatutAppel(&P::ModifierReceptionSMS, r, v); }
 TStatut ModifierReceptionEMAILViaService(uint32_t r, bool v) { return StatutAppel(&P::ModifierReceptionEMAIL, r, v); }
 // clang-format on
-bool SupprimerRessources(const TTableauNumeros& ATableauRessources, TTableauNumeros* ADestination, TStatut* AStatut)
+TStatut SupprimerRessources(const TTableauNumeros& ATableauRessources, TTableauNumeros* ADestination)
 {
-    if (AStatut)
-        *AStatut = TStatut::Succes();
     if (ATableauRessources.empty())
-        return true;
+        return TStatut::Succes();
     try {
         const IPtr<IResultat> r =
             ServiceDeLaBaseOuverte<R>()->SupprimerTableau(ATableauRessources, KContinuer);
         if (!r || !r->GetEstUneErreur())
-            return true;
+            return TStatut::Succes();
         if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()); t && ADestination)
             *ADestination = t->Echecs();
-        if (AStatut)
-            *AStatut = StatutDeResultat(r.get(), services::MsgEchecServiceSansRaison());
-        return false;
+        if (TStatut s = StatutDeResultat(r.get(), services::MsgEchecServiceSansRaison()); !s)
+            return s;
+        return TStatut::Echec(services::MsgEchecServiceSansRaison());
     } catch (...) {
-        Remplir(AStatut, std::current_exception());
-        return false;
+        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
 TStatut ModifierReceptionSMSTableauViaService(const TTableauNumeros& ATableauRessources, bool AAvecReceptionSMS)
@@ -346,17 +343,17 @@ TStatut ModifierReceptionSMSTableauViaService(const TTableauNumeros& ATableauRes
 }
 
 // ---- counts
-TypeReponseMultipleModificationDispo AjouterUneDisponibiliteAuTableauViaService(
-    const TTableauNumeros& t, TypeGenreDisponibilite g, const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
-    uint32_t p2, TStatut* s)
+TStatut AjouterUneDisponibiliteAuTableauViaService(const TTableauNumeros& t, TypeGenreDisponibilite g,
+                                                   const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
+                                                   uint32_t p2, TypeReponseMultipleModificationDispo& r)
 {
-    return ReponseModificationDisponibilites(&R::AjouterUneDisponibiliteAuTableau, t, g, d, j1, j2, p1, p2, s);
+    return ReponseModificationDisponibilites(&R::AjouterUneDisponibiliteAuTableau, t, g, d, j1, j2, p1, p2, r);
 }
-TypeReponseMultipleModificationDispo EnleverUneDisponibiliteDuTableauViaService(
-    const TTableauNumeros& t, TypeGenreDisponibilite g, const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
-    uint32_t p2, TStatut* s)
+TStatut EnleverUneDisponibiliteDuTableauViaService(const TTableauNumeros& t, TypeGenreDisponibilite g,
+                                                   const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
+                                                   uint32_t p2, TypeReponseMultipleModificationDispo& r)
 {
-    return ReponseModificationDisponibilites(&R::EnleverUneDisponibiliteDuTableau, t, g, d, j1, j2, p1, p2, s);
+    return ReponseModificationDisponibilites(&R::EnleverUneDisponibiliteDuTableau, t, g, d, j1, j2, p1, p2, r);
 }
 
 // ---- guarded class links

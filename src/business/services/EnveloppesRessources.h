@@ -17,8 +17,8 @@
 //   array         an empty list calls nothing and succeeds; otherwise as call (an array's account
 //                 keeps each article's refusal as a child, whose message is the reason)
 //   result        as call, for the operations that answer a result
-//   counts        the three counts of an availability change, all 0 after a failure, and an
-//                 optional TStatut* with the refused resources' reasons
+//   counts        a TStatut with the refused resources' reasons, and the three counts of an
+//                 availability change through an out record, all 0 after a raise
 //
 // Nothing is shown and nothing is kept between calls: the screen or command that asked tells a
 // failure once, with its reason; a rule or wrapper above these passes the status up.
@@ -221,12 +221,10 @@ TStatut SupprimerDiplomePreferentielTableauViaService(const TTableauNumeros& ATa
 TStatut EffacerIdentifiantCASTableauViaService(const TTableauNumeros& ATableauRessources);
 TStatut EffacerIdentifiantConnexionTableauViaService(const TTableauNumeros& ATableauRessources);
 TStatut EffacerIdentifiantTableauViaService(const TTableauNumeros& ATableauRessources);
-// On an error result, ADestination (when given) receives the resources whose deletion failed; it
-// is left as it was when the call raised. AStatut (when given) receives why: what the look-up or
-// the call raised, else the error result's message; success otherwise. The screen or command
-// that asked tells it once.
-[[nodiscard]] bool SupprimerRessources(const TTableauNumeros& ATableauRessources,
-                                       TTableauNumeros* ADestination = nullptr, TStatut* AStatut = nullptr);
+// Success, else why: what the look-up or the call raised, else the error result's message. On an
+// error result, ADestination (when given) receives the resources whose deletion failed; it is
+// left as it was when the call raised. The screen or command that asked tells the reason once.
+TStatut SupprimerRessources(const TTableauNumeros& ATableauRessources, TTableauNumeros* ADestination = nullptr);
 
 // ---- result
 TStatut SupprimerTousLesLiensViaService(uint32_t ANumeroRessource, bool AMemeObligatoire);
@@ -237,17 +235,19 @@ TStatut ModifierReceptionEMAILViaService(uint32_t ANumeroRessource, bool AAvecRe
 // message gathers each distinct message of the teachers refused, sorted, each followed by CR LF.
 TStatut ModifierReceptionSMSTableauViaService(const TTableauNumeros& ATableauRessources, bool AAvecReceptionSMS);
 
-// ---- counts: the three counts of the service, all 0 after a raise or for an empty list (which
-// calls nothing). AStatut (when given) receives what was raised, else the refused resources'
+// ---- counts: AReponse receives the three counts of the service, all 0 after a raise or for an
+// empty list (which calls nothing). The answer says what was raised, else the refused resources'
 // distinct reasons (also when the counts say others changed); success when none was refused.
-TypeReponseMultipleModificationDispo AjouterUneDisponibiliteAuTableauViaService(
-    const TTableauNumeros& ATableauRessources, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
-    uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
-    TStatut* AStatut = nullptr);
-TypeReponseMultipleModificationDispo EnleverUneDisponibiliteDuTableauViaService(
-    const TTableauNumeros& ATableauRessources, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
-    uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
-    TStatut* AStatut = nullptr);
+TStatut AjouterUneDisponibiliteAuTableauViaService(const TTableauNumeros& ATableauRessources,
+                                                   TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
+                                                   uint32_t APremierJour, uint32_t ADernierJour,
+                                                   uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
+                                                   TypeReponseMultipleModificationDispo& AReponse);
+TStatut EnleverUneDisponibiliteDuTableauViaService(const TTableauNumeros& ATableauRessources,
+                                                   TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
+                                                   uint32_t APremierJour, uint32_t ADernierJour,
+                                                   uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
+                                                   TypeReponseMultipleModificationDispo& AReponse);
 
 // ---- guarded class links: refused with its reason (nothing called) while the base is not
 // managed by students, or when AConfirmation, given and the links follow the students, answers

@@ -308,7 +308,7 @@ const TCasTableauRessource KCasTableauRessource[] = {
     {"EffacerIdentifiantCASTableau([1,2,3],o1)", [](const Numeros& t) { return EffacerIdentifiantCASTableauViaService(t); }},
     {"EffacerIdentifiantConnexionTableau([1,2,3],o1)", [](const Numeros& t) { return EffacerIdentifiantConnexionTableauViaService(t); }},
     {"EffacerIdentifiantTableau([1,2,3],o1)", [](const Numeros& t) { return EffacerIdentifiantTableauViaService(t); }},
-    {"SupprimerTableau([1,2,3],o1)", [](const Numeros& t) { return Statut(SupprimerRessources(t)); }},
+    {"SupprimerTableau([1,2,3],o1)", [](const Numeros& t) { return SupprimerRessources(t); }},
     {"CreerPourTableauPartition(\"c\",\"n\",[1,2,3],20,o1)", [](const Numeros& t) { Numeros c{9}; return Statut(CreerOptionsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), t, 20, c).EstSucces() && c == t); }},
     {"CreerPourTableauPartition(\"c\",\"n\",[1,2,3],vrai,20,o1)", [](const Numeros& t) { Numeros c{9}; return Statut(CreerTDsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), t, true, 20, c).EstSucces() && c == t); }},
 };
@@ -369,18 +369,19 @@ TEST_F(EnveloppesRessources, SupprimerRessourcesRendLesEchecs)
 // The status given says why the deletion failed, and success when it went through.
 TEST_F(EnveloppesRessources, SupprimerRessourcesDitPourquoi)
 {
-    TStatut statut = TStatut::Echec(QStringLiteral("avant"));
-    EXPECT_TRUE(SupprimerRessources({1, 2}, nullptr, &statut));
+    TStatut statut = SupprimerRessources({1, 2});
     EXPECT_TRUE(statut.EstSucces());
 
     FServices.Ressource->Levee = TypeLevee::Refus;
-    EXPECT_FALSE(SupprimerRessources({1, 2}, nullptr, &statut));
+    statut = SupprimerRessources({1, 2});
+    EXPECT_FALSE(statut);
     EXPECT_EQ(statut.Message(), CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());
 
     FServices.Ressource->Levee = TypeLevee::Aucune;
     FServices.Ressource->Refuses = {2};
     Numeros echecs;
-    EXPECT_FALSE(SupprimerRessources({1, 2}, &echecs, &statut));
+    statut = SupprimerRessources({1, 2}, &echecs);
+    EXPECT_FALSE(statut);
     EXPECT_EQ(echecs, Numeros{2});
     EXPECT_FALSE(statut.EstSucces());
     EXPECT_FALSE(statut.Message().isEmpty());
@@ -594,24 +595,77 @@ TEST_F(EnveloppesRessources, MessagesDeLaReceptionDesSMS)
 TEST_F(EnveloppesRessources, ComptesDUnChangementDeDisponibilites)
 {
     FServices.Ressource->Sorties = {3, 1, 2};
-    TStatut statut = TStatut::Echec(QStringLiteral("avant"));
-    TypeReponseMultipleModificationDispo r = AjouterUneDisponibiliteAuTableauViaService(
-        {1, 2, 3, 4, 5, 6}, TypeGenreDisponibilite::GRDisponibilite, KSemaine3, 0, 1, 2, 3, &statut);
+    TypeReponseMultipleModificationDispo r;
+    TStatut statut = AjouterUneDisponibiliteAuTableauViaService({1, 2, 3, 4, 5, 6}, TypeGenreDisponibilite::GRDisponibilite,
+                                                                KSemaine3, 0, 1, 2, 3, r);
     EXPECT_EQ(r.NbArticlesTotalementTraites, 3u);
     EXPECT_EQ(r.NbArticlesTraitesPartiellement, 1u);
     EXPECT_EQ(r.NbArticlesProteges, 2u);
     EXPECT_TRUE(statut.EstSucces()) << statut.Message().toStdString();
-    statut = TStatut::Echec(QStringLiteral("avant"));
-    r = EnleverUneDisponibiliteDuTableauViaService({}, TypeGenreDisponibilite::GRVoeu, KSemaine3, 0, 1, 2, 3, &statut);
+    statut = EnleverUneDisponibiliteDuTableauViaService({}, TypeGenreDisponibilite::GRVoeu, KSemaine3, 0, 1, 2, 3, r);
     EXPECT_EQ(r.NbArticlesTotalementTraites + r.NbArticlesTraitesPartiellement + r.NbArticlesProteges, 0u);
     EXPECT_TRUE(statut.EstSucces()) << "an empty list calls nothing";
     EXPECT_EQ(FServices.Ressource->Journal.size(), 1);
     // A raising service: the counts at 0, and the service's reason.
     FServices.Ressource->Levee = TypeLevee::Refus;
-    r = EnleverUneDisponibiliteDuTableauViaService({1}, TypeGenreDisponibilite::GRVoeu, KSemaine3, 0, 1, 2, 3, &statut);
+    r.NbArticlesProteges = 9;
+    statut = EnleverUneDisponibiliteDuTableauViaService({1}, TypeGenreDisponibilite::GRVoeu, KSemaine3, 0, 1, 2, 3, r);
     EXPECT_EQ(r.NbArticlesTotalementTraites + r.NbArticlesTraitesPartiellement + r.NbArticlesProteges, 0u);
     EXPECT_FALSE(statut.EstSucces());
     EXPECT_EQ(statut.Message(), CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());
+}
+
+// The deletion and the availability changes answer, in the status they return, the service's
+// reason whatever the refusal, with nothing counted; success once the service accepts.
+TEST_F(EnveloppesRessources, UnRefusDuServiceEstLaRaisonRendue)
+{
+    const struct
+    {
+        const char* Nom;
+        std::function<TStatut(TypeReponseMultipleModificationDispo&)> Appel; // the counts it leaves
+    } enveloppes[] = {
+        {"suppression",
+         [](TypeReponseMultipleModificationDispo& r) {
+             r = {}; // a deletion counts nothing
+             return SupprimerRessources({1, 2});
+         }},
+        {"ajout de disponibilité",
+         [](TypeReponseMultipleModificationDispo& r) {
+             return AjouterUneDisponibiliteAuTableauViaService({1, 2}, TypeGenreDisponibilite::GRVoeu, KSemaine3, 0, 1,
+                                                               2, 3, r);
+         }},
+        {"retrait de disponibilité",
+         [](TypeReponseMultipleModificationDispo& r) {
+             return EnleverUneDisponibiliteDuTableauViaService({1, 2}, TypeGenreDisponibilite::GRVoeu, KSemaine3, 0, 1,
+                                                               2, 3, r);
+         }},
+    };
+    const struct
+    {
+        TypeLevee Levee;
+        QString Raison;
+    } levees[] = {
+        {TypeLevee::Refus, CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage()},
+        {TypeLevee::RefusDroits, QStringLiteral("Droits insuffisants")},
+        {TypeLevee::Exception, QStringLiteral("Service d'essai en échec")},
+    };
+    FServices.Ressource->Sorties = {2, 0, 0};
+    for (const auto& e : enveloppes) {
+        SCOPED_TRACE(e.Nom);
+        for (const auto& l : levees) {
+            FServices.Ressource->Levee = l.Levee;
+            TypeReponseMultipleModificationDispo r;
+            r.NbArticlesTotalementTraites = 9;
+            const TStatut s = e.Appel(r);
+            EXPECT_FALSE(s.EstSucces());
+            EXPECT_EQ(s.Message(), l.Raison);
+            EXPECT_EQ(r.NbArticlesTotalementTraites, 0u) << "nothing counted after a refusal";
+        }
+        FServices.Ressource->Levee = TypeLevee::Aucune;
+        TypeReponseMultipleModificationDispo r;
+        const TStatut accepte = e.Appel(r);
+        EXPECT_TRUE(accepte.EstSucces()) << accepte.Message().toStdString();
+    }
 }
 
 TEST_F(EnveloppesRessources, SansServiceChaqueEnveloppeEchoue)

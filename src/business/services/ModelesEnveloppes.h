@@ -3,9 +3,9 @@
 // line: the family, the operation and its arguments, where placeholders stand for what the family
 // provides:
 //
-//   uint32_t ModifierSiteCoursViaService(uint32_t c, uint32_t s, const TypeDomaine& d, TStatut* AStatut)
+//   TStatutOu<uint32_t> ModifierSiteCoursViaService(uint32_t c, uint32_t s, const TypeDomaine& d)
 //   {
-//       return UnCours(AStatut, c, &IServiceCours::ModifierSiteTableau, CoursDonnes, s, d, Destination, KContinuer);
+//       return UnCours(c, &IServiceCours::ModifierSiteTableau, CoursDonnes, s, d, Destination, KContinuer);
 //   }
 //
 //   CoursDonnes   the list of articles the family works on (for "one course", the list of that one)
@@ -19,20 +19,19 @@
 // the call raises and answers its failure value; nothing is shown. The families:
 //
 //   family                  answers                                       used by
-//   UnCours                 the course given back, else the one given;    course wrappers
-//                           a TStatut* receives why it was refused
-//   TableauAvecStatut       the number of successes; a TStatut* receives  course wrappers
-//                           the refused courses' reasons
-//   Valeur                  the out number, 0 after a failure; a          course wrappers
-//                           TStatut* receives why
+//   UnCours                 TStatutOu: the course given back, else the    course wrappers
+//                           one given; or why it was refused
+//   TableauAvecStatut       TStatut: the refused courses' reasons; the    course wrappers
+//                           number of successes through an out number
+//   Valeur                  TStatutOu: the out number, or why             course wrappers
 //   StatutAppel             TStatut: nothing raised, no error result      course "call", resource
 //                                                                         "call" and "result"
 //   StatutCompte            TStatut: nothing raised, no error result;     course "result" wrappers,
 //                           a count through an out number                 course deletion, typologies
 //   TableauRessources       TStatut; an empty list calls nothing and      resource "array" wrappers
 //                           succeeds
-//   ReponseModificationDisponibilites  the three counts of a change;      both
-//                           a TStatut* receives the refused articles' reasons
+//   ReponseModificationDisponibilites  TStatut: the refused articles'    both
+//                           reasons; the three counts of a change through an out record
 //
 // A TStatut's failure carries the service's reason: the message of what was raised (a refusal
 // carries the service's result), else of the result that is an error (an array's account keeps
@@ -48,6 +47,7 @@
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "platform/rtl/Statut.h"
 #include "platform/rtl/StatutException.h"
+#include "platform/rtl/StatutOu.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 #include "values/conteneurs/StatutTableau.h"
 
@@ -142,63 +142,48 @@ inline int32_t NombreSucces(IResultat* AResultat)
 
 // ---- the course wrappers' families
 
-// Fills the status a caller may hand in (none: nothing) with the failure of what was raised.
-inline void Remplir(TStatut* AStatut, std::exception_ptr AException)
-{
-    if (AStatut)
-        *AStatut = StatutDeException(std::move(AException), services::MsgEchecServiceSansRaison());
-}
-
 // One course: the single-course form of an operation on an array; the first course the service
-// gives back, else the course given. AStatut (when given) receives why the course was refused:
-// what the look-up or the call raised, else the reason of the refused course (StatutDeTableau);
-// success when it went through.
+// gives back, else the course given; or why the course was refused: what the look-up or the call
+// raised, else the reason of the refused course (StatutDeTableau).
 template <class... T>
-uint32_t UnCours(TStatut* AStatut, uint32_t ACours, T&&... AAppel) noexcept
+TStatutOu<uint32_t> UnCours(uint32_t ACours, T&&... AAppel) noexcept
 {
-    if (AStatut)
-        *AStatut = TStatut::Succes();
     try {
         const TTableauNumeros liste{ACours};
         TTableauNumeros destination;
         TContexteAppel c{&liste, &destination};
         const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
-        if (AStatut)
-            *AStatut = StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
-        if (!destination.empty())
-            return destination.front();
+        if (TStatut s = StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison()); !s)
+            return s;
+        return destination.empty() ? ACours : destination.front();
     } catch (...) {
-        Remplir(AStatut, std::current_exception());
+        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
-    return ACours;
 }
 
-// Array: an empty list calls nothing and keeps the destination; otherwise the destination
-// receives the service's courses and the answer is the number of successes; after a failure the
-// destination receives the courses given and the answer is 0. AStatut (when given) receives why
+// Array: an empty list calls nothing, keeps the destination and succeeds; otherwise the
+// destination receives the service's courses and ANombreSucces the number of successes; after a
+// raise the destination receives the courses given and ANombreSucces is 0. The answer says why
 // courses were refused: what the look-up or the call raised, else the reasons of the refused
 // courses (StatutDeTableau), also when the others went through, so that the caller tells the
 // count and why; success when every course went through.
 template <class... T>
-int32_t TableauAvecStatut(TStatut* AStatut, const TTableauNumeros& ACours, TTableauNumeros& ADestination,
+TStatut TableauAvecStatut(int32_t& ANombreSucces, const TTableauNumeros& ACours, TTableauNumeros& ADestination,
                           T&&... AAppel) noexcept
 {
-    if (AStatut)
-        *AStatut = TStatut::Succes();
+    ANombreSucces = 0;
     if (ACours.empty())
-        return 0;
+        return TStatut::Succes();
     const TTableauNumeros cours = ACours; // the destination may be the list given
     try {
         ADestination.clear();
         TContexteAppel c{&cours, &ADestination};
         const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
-        if (AStatut)
-            *AStatut = StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
-        return NombreSucces(r.get());
+        ANombreSucces = NombreSucces(r.get());
+        return StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
     } catch (...) {
-        Remplir(AStatut, std::current_exception());
         ADestination = cours;
-        return 0;
+        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
 
@@ -272,29 +257,19 @@ TStatut StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int3
     return StatutCompte(ACours, ATypeCompte, ACompte, static_cast<bool*>(nullptr), std::forward<T>(AAppel)...);
 }
 
-// Value: the out value the placeholder Sortie stands for; 0 when anything raised. AStatut (when
-// given) receives success, else why: what the look-up or the call raised, else, for an operation
-// that answers a result, the reasons of its error or of the refused articles (StatutDeTableau;
-// the value is then the one the call gave).
+// Value: the out value the placeholder Sortie stands for, of an operation that answers no
+// result; or why: what the look-up or the call raised.
 template <class... T>
-uint32_t Valeur(TStatut* AStatut, T&&... AAppel) noexcept
+TStatutOu<uint32_t> Valeur(T&&... AAppel) noexcept
 {
-    if (AStatut)
-        *AStatut = TStatut::Succes();
     try {
         TContexteAppel c;
         using R = decltype(Appeler(c, std::forward<T>(AAppel)...));
-        if constexpr (std::is_same_v<std::decay_t<R>, IPtr<IResultat>>) {
-            const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
-            if (AStatut)
-                *AStatut = StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
-        } else {
-            (void)Appeler(c, std::forward<T>(AAppel)...);
-        }
+        static_assert(std::is_void_v<R>, "an operation that answers a result says its refusals beside its value");
+        Appeler(c, std::forward<T>(AAppel)...);
         return c.Sortie;
     } catch (...) {
-        Remplir(AStatut, std::current_exception());
-        return 0;
+        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
 
@@ -315,36 +290,33 @@ inline bool EstRefusPourDroits(const std::exception_ptr& AException) noexcept
     return Supports<IResultatDroitsInsuffisant>(r.get()) != nullptr;
 }
 
-// The counts of an availability change sent for an array of articles (courses or resources):
-// nothing is sent for an empty list (the counts stay at 0, success), and a raising service leaves
-// the counts at 0. AStatut (when given) receives why: what the look-up or the call raised, else
+// The counts of an availability change sent for an array of articles (courses or resources), in
+// AReponse: nothing is sent for an empty list (the counts stay at 0, success), and a raising
+// service leaves the counts at 0. The answer says why: what the look-up or the call raised, else
 // the reasons of the refused articles (StatutDeTableau), also when the counts say others were
 // changed; success when nothing was refused.
 template <class I>
-TypeReponseMultipleModificationDispo ReponseModificationDisponibilites(
+TStatut ReponseModificationDisponibilites(
     IPtr<IResultat> (I::*AOperation)(const TTableauNumeros&, TypeGenreDisponibilite, const TypeDomaine&, uint32_t,
                                      uint32_t, uint32_t, uint32_t, uint32_t&, uint32_t&, uint32_t&,
                                      TypeOptionOperationTableau),
     const TTableauNumeros& AListe, TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine, uint32_t APremierJour,
-    uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin, TStatut* AStatut) noexcept
+    uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
+    TypeReponseMultipleModificationDispo& AReponse) noexcept
 {
-    if (AStatut)
-        *AStatut = TStatut::Succes();
-    TypeReponseMultipleModificationDispo reponse;
+    AReponse = TypeReponseMultipleModificationDispo{};
     if (AListe.empty())
-        return reponse;
+        return TStatut::Succes();
     try {
         TypeReponseMultipleModificationDispo lue;
         const IPtr<IResultat> r = (ServiceDeLaBaseOuverte<I>().get()->*AOperation)(
             AListe, AGenre, ADomaine, APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin,
             lue.NbArticlesTotalementTraites, lue.NbArticlesTraitesPartiellement, lue.NbArticlesProteges, KRetourSucces);
-        reponse = lue;
-        if (AStatut)
-            *AStatut = StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
+        AReponse = lue;
+        return StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
     } catch (...) {
-        Remplir(AStatut, std::current_exception());
+        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
-    return reponse;
 }
 
 } // namespace orv::famillesservices

@@ -11,6 +11,11 @@ TGroupesParametres::TGroupesParametres(const IMondeArbresParametres& AContexte) 
     Init();
 }
 
+TGroupesParametres::TGroupesParametres(std::shared_ptr<const IMondeArbresParametres> AContexte) : TGroupesParametres(*AContexte)
+{
+    FContextePartage = std::move(AContexte);
+}
+
 void TGroupesParametres::Init()
 {
     const IMondeArbresParametres* contexte = &FContexte;

@@ -2,9 +2,12 @@
 // The tree of the settings window: the establishment (ETA), general settings (GEN), optional
 // modules (OPT) and other settings (AUT), each tab showing one settings page.
 //
-//   moteurs.GroupesParametres = [] { return FairePossede<TGroupesParametres>(MondeArbresParametresProgramme()); };
+//   const auto monde = MondeArbresParametresProgramme(sourceDeLaBaseOuverte);
+//   moteurs.GroupesParametres = [monde] { return FairePossede<TGroupesParametres>(monde); };
 
 #include "display/arbre/SXArbreAffichage.h"
+
+#include <memory>
 
 namespace orv {
 
@@ -15,6 +18,8 @@ class TGroupesParametres : public TSXGroupesDeTravail
 public:
     // AContexte must outlive the tree.
     explicit TGroupesParametres(const IMondeArbresParametres& AContexte);
+    // The tree shares the world it reads.
+    explicit TGroupesParametres(std::shared_ptr<const IMondeArbresParametres> AContexte);
 
     // Activation is the base tree's: refused while an in-place input is open, which the
     // question ends.
@@ -24,6 +29,7 @@ protected:
 
 private:
     const IMondeArbresParametres& FContexte;
+    std::shared_ptr<const IMondeArbresParametres> FContextePartage;
 };
 
 } // namespace orv

@@ -12,6 +12,11 @@ TGroupesPreference::TGroupesPreference(const IMondeArbresParametres& AContexte) 
     Init();
 }
 
+TGroupesPreference::TGroupesPreference(std::shared_ptr<const IMondeArbresParametres> AContexte) : TGroupesPreference(*AContexte)
+{
+    FContextePartage = std::move(AContexte);
+}
+
 void TGroupesPreference::OnQueryActivation(TObjetAffichage&, bool AFromUserInterface, bool& AActivate)
 {
     if (!AFromUserInterface) {

@@ -2,9 +2,14 @@
 // What the settings and preferences trees read to decide which tabs the user sees: the switches
 // of the loaded base, whether the connected user administers the current server profile, and
 // whether the shared selection dialog is on screen. The program hands its own; tests a fake.
-// It must outlive the trees.
+// It must outlive the trees (or be shared with them).
+
+#include <functional>
+#include <memory>
 
 namespace orv {
+
+class TBaseXiOV;
 
 class IMondeArbresParametres
 {
@@ -17,7 +22,9 @@ public:
     virtual bool FicheSelectionVisible() const = 0;
 };
 
-// The program's context: the current base, the connected user and the users base.
-const IMondeArbresParametres& MondeArbresParametresProgramme();
+// The program's context over the base ABase answers at each question (the one the program has
+// open; empty or null: none, every switch off and no administrator): its configuration, its
+// connected user and the server profile of the users base.
+std::shared_ptr<const IMondeArbresParametres> MondeArbresParametresProgramme(std::function<TBaseXiOV*()> ABase);
 
 } // namespace orv

@@ -1,6 +1,7 @@
 // The global data module's context as the program gives it: the first base of the list of open
-// bases when it is loaded, the connected user's settings and access mode, the families of the
-// open base, the application's exclusive mode.
+// bases when it is loaded (its session and automatic save), the base handed in (its first date,
+// week lock, the connected user's settings of it and its families), the access mode, the
+// application's exclusive mode.
 
 #include "display/principal/ContexteFicheGlobales.h"
 
@@ -18,7 +19,6 @@
 #include "storage/baseov/NetBaseOV.h"
 #include "storage/baseov/SauvegardeAutomatiqueBaseOV.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -60,6 +60,9 @@ struct TVueSauvegarde
 void CompleterContexteFicheGlobales(TContexteFicheGlobales& AContexte)
 {
     TContexteFicheGlobales& c = AContexte;
+    if (!c.Base)
+        c.Base = []() -> TBaseXiOV* { return nullptr; };
+    const std::function<TBaseXiOV*()> baseOuverte = c.Base;
     if (!c.Horloge)
         c.Horloge = [] { return THorloge::Maintenant(); };
     if (!c.Occupe)
@@ -82,29 +85,29 @@ void CompleterContexteFicheGlobales(TContexteFicheGlobales& AContexte)
     if (!c.SauvegardeEnMinutes)
         c.SauvegardeEnMinutes = [] { return OptionsDebug().SauvegardeEnMinutes; };
     if (!c.PremiereDateBase)
-        c.PremiereDateBase = [](TDateTime& ADate) {
-            const TBaseXiOV* base = EstNetBaseChargee(0) ? DonnerBaseXiOVCourante() : nullptr;
+        c.PremiereDateBase = [baseOuverte](TDateTime& ADate) {
+            const TBaseXiOV* base = baseOuverte();
             if (!base || !base->ParametresTemps())
                 return false;
             ADate = base->ParametresTemps()->PremiereDate();
             return true;
         };
     if (!c.CloturerLesSemainesEcoulees)
-        c.CloturerLesSemainesEcoulees = [] {
-            const TBaseXiOV* base = EstNetBaseChargee(0) ? DonnerBaseXiOVCourante() : nullptr;
+        c.CloturerLesSemainesEcoulees = [baseOuverte] {
+            const TBaseXiOV* base = baseOuverte();
             if (!base)
                 return;
             if (IPtr<IServiceParametresTemps> service = DonnerServiceParametresTemps(base->ListeProxies()))
                 service->CloturerLesSemainesEcoulees();
         };
     if (!c.ParametresUtilisateur)
-        c.ParametresUtilisateur = [] { return DonnerParametresUtilisateur(); };
+        c.ParametresUtilisateur = [baseOuverte] { return ParametresUtilisateurDeLaBase(baseOuverte()); };
     if (!c.ModeModification)
         c.ModeModification = [] { return ModeAcces() == ModeAccesModification; };
     if (!c.FamillesDuGenre)
-        c.FamillesDuGenre = [](TypeGenreFamilles AGenre) {
+        c.FamillesDuGenre = [baseOuverte](TypeGenreFamilles AGenre) {
             std::vector<TFamillePopUp> familles;
-            TBaseXiOV* base = DonnerBaseXiOVCourante();
+            TBaseXiOV* base = baseOuverte();
             if (!base)
                 return familles;
             TNumerosFamille numeros;

@@ -3,7 +3,8 @@
 // is busy (for its timers), the open base's session, automatic-save settings, first date and
 // week lock, the connected user's settings and access mode, the families of a kind, and the
 // screens it opens or refreshes. CompleterContexteFicheGlobales fills what is left empty with
-// the program's own; tests hand fakes.
+// the program's own, the first date, week lock, settings and families read from the base the
+// context is handed (Base); tests hand fakes.
 
 #include "display/principal/MinuterieEcheance.h"
 #include "domain/enums/Enumerations.h"
@@ -17,6 +18,7 @@
 namespace orv {
 
 class IBaseSauvegardeAutomatique;
+class TBaseXiOV;
 class TMulticastEventsManager;
 class TParametresUtilisateur;
 struct ISessionDeTravail;
@@ -37,6 +39,10 @@ struct TContexteFicheGlobales
     // A long operation runs (the application's exclusive mode): the timers wait.
     std::function<bool()> Occupe;
     TLimitesMinuterie Limites;
+
+    // The base the program has open, read at each use; empty or null: no base (no first date,
+    // nothing to lock, no settings, no families).
+    std::function<TBaseXiOV*()> Base;
 
     // The loaded base's work session and the events manager its changes fire on; none without a
     // loaded base.

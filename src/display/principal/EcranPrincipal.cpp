@@ -108,7 +108,7 @@ TEcranPrincipal::TEcranPrincipal(TEnvironnementEcranPrincipal AEnvironnement, QW
     CompleterEnvironnementEcranPrincipal(FEnvironnement);
     FMoteur = FEnvironnement.Moteur;
     if (!FEnvironnement.MondeArbre) {
-        FMondeArbreProgramme = FairePossede<TMondeArbrePrincipalProgramme>();
+        FMondeArbreProgramme = FairePossede<TMondeArbrePrincipalProgramme>(FEnvironnement.Base);
         FEnvironnement.MondeArbre = FMondeArbreProgramme.get();
     }
     setObjectName(QStringLiteral("EcranPrincipal"));
@@ -129,8 +129,8 @@ TEcranPrincipal::TEcranPrincipal(TEnvironnementEcranPrincipal AEnvironnement, QW
         FMoteur->SetControles(FControleOnglets, FControleCollection);
         // The separator positions belong to the connected user's settings of the open base.
         if (auto* composition = dynamic_cast<TCompositionAffichage*>(FMoteur->GetCompositionAffichage()))
-            composition->SetPositionsSeparateur([]() -> TProprietes* {
-                TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+            composition->SetPositionsSeparateur([this]() -> TProprietes* {
+                TParametresUtilisateur* parametres = ParametresUtilisateur();
                 return parametres ? &parametres->ListeSplits : nullptr;
             });
     }
@@ -609,7 +609,7 @@ void TEcranPrincipal::ControleCollectionPageActivate(TObjetAffichage* AObjet)
     Colorer(FPanelContainer, CouleurDepuisBGR(jeu.CouleurMoyen1));
     FControleOnglets->update();
     FControleOnglets->SetCollectionOnglet(&groupe->Onglets());
-    if (TParametresUtilisateur* parametres = FBaseChargee ? DonnerParametresUtilisateur() : nullptr)
+    if (TParametresUtilisateur* parametres = FBaseChargee ? ParametresUtilisateur() : nullptr)
         parametres->SetGroupeDeTravailCourant(FMoteur->DonnerIDAffichageCourant(0));
 }
 
@@ -624,7 +624,7 @@ void TEcranPrincipal::ChangerAffichage(TSXAffichage* AAffichage)
     if (!FMoteur || !FBaseChargee)
         return;
     FMoteur->ChangerAffichage(AAffichage, FSkinPanelArrondi);
-    if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {
+    if (TParametresUtilisateur* parametres = ParametresUtilisateur()) {
         if (TObjetAffichage* onglet = AAffichage->Onglet())
             parametres->SetListeCourante(onglet->ID());
         parametres->SetAffichageCourant(AAffichage->ID());
@@ -651,9 +651,14 @@ void TEcranPrincipal::RafraichirCouleurs(const QString& AAdresseUtilisateur)
     PermuterSurAffichageUtilisateur(AAdresseUtilisateur);
 }
 
+TParametresUtilisateur* TEcranPrincipal::ParametresUtilisateur() const
+{
+    return ParametresUtilisateurDeLaBase(FEnvironnement.Base());
+}
+
 QString TEcranPrincipal::AdresseAffichageUtilisateur() const
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    const TParametresUtilisateur* p = ParametresUtilisateur();
     if (!p)
         return {};
     return p->GroupeDeTravailCourant() + QLatin1Char('.') + p->ListeCourante() + QLatin1Char('.') + p->AffichageCourant();

@@ -139,6 +139,7 @@ namespace orv {
 
 class TMondeArbrePrincipalProgramme;
 class TFicheLogo;
+class TParametresUtilisateur;
 class TObjetAffichage;
 class TSXAffichage;
 class TSXControleCollectionAffichage;
@@ -224,6 +225,8 @@ private:
     void LierBoutons();
     void MettreAJourHintsCourrierSMS();
     void DefinirMenu(bool AAvecBase);
+    // The user's settings of the base handed in; none without a base.
+    TParametresUtilisateur* ParametresUtilisateur() const;
     QString AdresseAffichageUtilisateur() const;
     // The display at that address when accessible, else the first accessible one.
     void PermuterSurAffichageUtilisateur(const QString& AVoulue);

@@ -109,6 +109,7 @@ protected:
         e.Menus = &FMenus;
         e.Globales = FGlobales.get();
         e.MondeArbre = &FMonde;
+        e.Base = [this] { return FBase.Base; };
         e.BaseEnregistree = [this] { return FEnregistree; };
         e.BaseChargee = [this] { return FChargee; };
         e.BaseModifiee = [this] { return FSession->Modifiee; };

@@ -21,6 +21,8 @@ namespace orv {
 void CompleterEnvironnementEcranPrincipal(TEnvironnementEcranPrincipal& AEnvironnement)
 {
     TEnvironnementEcranPrincipal& e = AEnvironnement;
+    if (!e.Base)
+        e.Base = []() -> TBaseXiOV* { return nullptr; };
     if (!e.Moteur)
         e.Moteur = DonnerMoteurAffichage();
     if (!e.BaseEnregistree)
@@ -74,7 +76,7 @@ void CompleterEnvironnementEcranPrincipal(TEnvironnementEcranPrincipal& AEnviron
     if (!e.Disponible)
         e.Disponible = [](TypeDisponibiliteAffichage) { return false; };
     if (!e.Calendriers)
-        e.Calendriers = [](int32_t& ANombre, int32_t& ARang) {
+        e.Calendriers = [base = e.Base](int32_t& ANombre, int32_t& ARang) {
             ANombre = 0;
             ARang = 0;
             const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
@@ -82,7 +84,7 @@ void CompleterEnvironnementEcranPrincipal(TEnvironnementEcranPrincipal& AEnviron
             if (!visibilites)
                 return;
             ANombre = int32_t(visibilites->NombreCalendriersVisibles());
-            const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+            const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(base());
             if (p && p->NumeroCalendrierCourant() > 0)
                 ARang = std::max<int32_t>(int32_t(visibilites->RangCalendrierVisible(uint32_t(p->NumeroCalendrierCourant()))), 0);
         };

@@ -4,7 +4,8 @@
 // of the base with its save question, the course sheet, the print catalogue and the letters);
 // CompleterEnvironnementEcranPrincipal fills every empty one with
 // the program's own reading (the list of open bases, the connected user's rights and access
-// mode, the application information, the command line). Tests hand fakes.
+// mode, the application information, the command line) and the user's settings of the base
+// handed in. Tests hand fakes.
 
 #include "core/objet/IPtr.h"
 
@@ -18,6 +19,7 @@ namespace orv {
 
 class IMondeArbrePrincipal;
 class IFicheMenus;
+class TBaseXiOV;
 class TFicheGlobales;
 struct IMoteurAffichage;
 
@@ -35,8 +37,12 @@ struct TEnvironnementEcranPrincipal
     IFicheMenus* Menus = nullptr;
     // The global data module (the session and the two notifications); none: never modified.
     TFicheGlobales* Globales = nullptr;
-    // What the work groups and tabs show; the program's when none. Must outlive the window.
+    // What the work groups and tabs show; the program's (over Base) when none. Must outlive the
+    // window.
     const IMondeArbrePrincipal* MondeArbre = nullptr;
+    // The base the program has open, read at each use (the user's settings of that base: his
+    // current display, the separator positions, his calendar); empty or null: no base.
+    std::function<TBaseXiOV*()> Base;
 
     std::function<bool()> BaseEnregistree;
     std::function<bool()> BaseChargee;

@@ -26,6 +26,7 @@ TMondeTourEcrans::TMondeTourEcrans(uint32_t ACours) : Base(BaseGenereeUnique(ACo
     TContexteFicheGlobales contexte;
     contexte.Session = [] { return nullptr; };
     contexte.EvenementsSession = [] { return nullptr; };
+    contexte.Base = [this] { return Base.Base; };
     Globales = FairePossede<TFicheGlobales>(std::move(contexte));
     TEnvironnementEcranPrincipal e;
     e.Moteur = IPtr<IMoteurAffichage>(CreerPartage<TMoteurAffichage>(
@@ -34,6 +35,7 @@ TMondeTourEcrans::TMondeTourEcrans(uint32_t ACours) : Base(BaseGenereeUnique(ACo
                                           .get());
     e.Globales = Globales.get();
     e.MondeArbre = &MondeArbre;
+    e.Base = [this] { return Base.Base; };
     e.BaseEnregistree = [] { return true; };
     e.BaseChargee = [] { return true; };
     e.BaseModifiee = [] { return false; };

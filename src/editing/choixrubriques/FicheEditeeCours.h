@@ -8,7 +8,7 @@
 //
 //   TFicheEditeeCours fiche([&](TypeFicheBaseChargee f) { return gestion->Fiche(f); }, selection);
 //   DefinirFicheEditeeChoix(&fiche);
-//   DefinirEntreeFicheSelection(&fiche.EntreeSelection());
+//   dialogue.DefinirEntreeFiche(&fiche.EntreeSelection());
 //
 // The sheets are looked up at each call: a base load rebuilds them. Threads: the user-interface
 // thread only.

@@ -188,13 +188,11 @@ void AjouterSallesEtCreerDemandes(TContexteCommandesFiche& AContexte)
         for (uint32_t c : cours)
             for (uint32_t s : demandes) {
                 const TypeDomaine semaines = base.XiCours()->GetDomaineUtileDuCours(c) & lecons;
-                TStatut statut;
-                if (const uint32_t d = CreerDemandeAvecCoursViaService(base, AContexte.Acces.NumeroCopieUtilisateur(), c,
-                                                                       semaines, s, familles, &statut);
-                    d != 0)
-                    creees.insert(d);
+                if (TStatutOu<uint32_t> d = CreerDemandeAvecCoursViaService(
+                        base, AContexte.Acces.NumeroCopieUtilisateur(), c, semaines, s, familles))
+                    creees.insert(d.Valeur());
                 else if (++refusees == 1)
-                    refus = std::move(statut);
+                    refus = std::move(d).Statut();
             }
     }
     if (refusees > 0)

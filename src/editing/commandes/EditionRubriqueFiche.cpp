@@ -160,11 +160,11 @@ uint32_t RemplacerMatiereDesCoursFiche(TContexteCommandesFiche& AContexte, uint3
         if (!base.XiCours()->TryGet(c, article) || AContexte.Acces.CoursProtege(c) ||
             (article.DomainePotentiel & lecons).EstVide() || article.NumeroMatiere != AContexte.Etat.MatiereARemplacer)
             continue;
-        TStatut statut;
-        if (ModifierMatiereViaService(c, ANouvelleMatiere, lecons, &statut) != 0)
+        const TStatutOu<uint32_t> change = ModifierMatiereViaService(c, ANouvelleMatiere, lecons);
+        if (change.ValeurOu(0) != 0)
             ++changes;
-        else if (!statut)
-            AjouterRaisonDistincte(raisons, statut.Message());
+        else if (!change)
+            AjouterRaisonDistincte(raisons, change.Message());
     }
     ops.Ecrans.TerminerPatience();
     // The count of courses changed, then the service's distinct reasons for those it refused.

@@ -41,9 +41,9 @@ TStatut AjouterSalleDansCoursAssocieViaService(TBaseXiOV& ABase, uint32_t ADeman
     });
 }
 
-uint32_t CreerDemandeAvecCoursViaService(TBaseXiOV& ABase, uint32_t ACopieUtilisateur, uint32_t ACours, const TypeDomaine& ASemaines,
-                                         uint32_t ASalle, const std::vector<uint32_t>& ASousFamilles,
-                                         TStatut* AStatut) noexcept
+TStatutOu<uint32_t> CreerDemandeAvecCoursViaService(TBaseXiOV& ABase, uint32_t ACopieUtilisateur, uint32_t ACours,
+                                                    const TypeDomaine& ASemaines, uint32_t ASalle,
+                                                    const std::vector<uint32_t>& ASousFamilles) noexcept
 {
     uint32_t cree = 0;
     TStatut s = StatutDeAppel(MsgEchecSansRaison(), [&] {
@@ -53,11 +53,9 @@ uint32_t CreerDemandeAvecCoursViaService(TBaseXiOV& ABase, uint32_t ACopieUtilis
         return TStatut::Succes();
     });
     if (!s)
-        cree = 0;
-    else if (cree == 0)
-        s = TStatut::Echec(MsgEchecSansRaison());
-    if (AStatut)
-        *AStatut = std::move(s);
+        return s;
+    if (cree == 0)
+        return TStatut::Echec(MsgEchecSansRaison());
     return cree;
 }
 

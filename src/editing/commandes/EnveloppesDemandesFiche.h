@@ -7,6 +7,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -26,10 +27,10 @@ QString MsgDemandesNonCreees(int32_t ANombre);
 // The room added to the request's course on those weeks.
 TStatut AjouterSalleDansCoursAssocieViaService(TBaseXiOV& ABase, uint32_t ADemande, uint32_t ASalle, const TypeDomaine& ASemaines,
                                                bool APartielle) noexcept;
-// A request of the user copy for the room, tied to the course; its number, 0 on failure (then
-// AStatut, when given, receives the reason).
-uint32_t CreerDemandeAvecCoursViaService(TBaseXiOV& ABase, uint32_t ACopieUtilisateur, uint32_t ACours, const TypeDomaine& ASemaines,
-                                         uint32_t ASalle, const std::vector<uint32_t>& ASousFamilles,
-                                         TStatut* AStatut = nullptr) noexcept;
+// A request of the user copy for the room, tied to the course: its number, or why not (what the
+// service raised, else that it gave no number).
+TStatutOu<uint32_t> CreerDemandeAvecCoursViaService(TBaseXiOV& ABase, uint32_t ACopieUtilisateur, uint32_t ACours,
+                                                    const TypeDomaine& ASemaines, uint32_t ASalle,
+                                                    const std::vector<uint32_t>& ASousFamilles) noexcept;
 
 } // namespace orv

@@ -124,10 +124,20 @@ public:
     {
     }
 
+    // Tells the planner (not during random tests) and keeps the text: a move that stops after it
+    // answers it as its reason.
     void Informer(const QString& ATexte, const QString& ATitre = {})
     {
+        Raison = ATexte;
         if (!E.TestsAleatoiresEnCours())
             O.Dialogues.Information(ATexte, ATitre);
+    }
+
+    // Why the move stopped: the last text told, else that the course was not moved (the planner
+    // declined a question).
+    TStatut Refus() const
+    {
+        return TStatut::Echec(Raison.isEmpty() ? Txt_(u"SupLibreCoursNonDeplace") : Raison);
     }
 
     // Steps 1 to 3: the rights and the lock; false stops.
@@ -165,11 +175,11 @@ public:
         TypeCours c = Base.XiCours()->Get(ACours);
         // Unplacing refused leaves the course where it is: the placing at the chosen place that
         // follows tells its own refusal.
-        if (const uint32_t n = ModifierPlaceSurDomaineViaService(
+        if (const TStatutOu<uint32_t> n = ModifierPlaceSurDomaineViaService(
                 ACours, Temps.NONPLACE(), TypeEtatCours::APoser, c.DomaineCours & lecons, false, false,
                 O.Parametres.PlacementSurJourFerie(), verrous, E.PeriodeActive(), false);
-            n != 0)
-            ACours = n;
+            n && n.Valeur() != 0)
+            ACours = n.Valeur();
         if (!Base.XiCours()->TryGet(ACours, c))
             return ACours;
         const TypeDomaine affichage = O.Parametres.DomaineAffichage();
@@ -271,9 +281,8 @@ public:
             TypeParamModifDomaineRessource p;
             p.DRCAAjouter = w;
             p.CreerSiInexistante = true;
-            TStatut s;
-            (void)ModifierDomaineRessourceTableauViaService(r->NumeroRessource(), cours, p, &s);
-            GarderPremierRefus(refus, s);
+            uint32_t modifies = 0; // the reason is told, not the count
+            GarderPremierRefus(refus, ModifierDomaineRessourceTableauViaService(r->NumeroRessource(), cours, p, modifies));
         }
         if (!refus)
             Informer(TexteAvecRaison(MsgSalleNonAjouteeAuCours(), refus), Txt_(u"SupLibreModificationImpossible"));
@@ -312,13 +321,13 @@ public:
                                : Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie"));
             return false;
         }
-        TStatut statut;
-        const uint32_t place_ = ModifierPlaceSurDomaineViaService(
+        const TStatutOu<uint32_t> pose = ModifierPlaceSurDomaineViaService(
             ACours, place, E.EtatPourCoursPoseManuellement(), w, true, false, ferie,
-            O.Parametres.EtatsVerrouillage(true), E.PeriodeActive(), false, &statut);
+            O.Parametres.EtatsVerrouillage(true), E.PeriodeActive(), false);
+        const uint32_t place_ = pose.ValeurOu(0);
         if (place_ == 0) {
             // The service's reason, when it gave one, follows on its own line.
-            Informer(TexteAvecRaison(Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie"), statut));
+            Informer(TexteAvecRaison(Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie"), pose.Statut()));
             return false;
         }
         TTableauNumeros compactes;
@@ -333,17 +342,20 @@ public:
     TypeFicheCours& Fiche;
     TBaseXiOV& Base;
     const TParametresTemps& Temps;
+    QString Raison;
 };
 
 } // namespace
 
-bool DeplacerCoursALaPlaceChoisie(TRechercheSallesLibres& ARecherche, TContexteOperationsCours& AOperations,
-                                  IMondeSallesLibres& AEnvironnement, TypeRechercheSalle AMode,
-                                  uint32_t& ASalle, uint32_t AModele)
+TStatutOu<uint32_t> DeplacerCoursALaPlaceChoisie(TRechercheSallesLibres& ARecherche,
+                                                 TContexteOperationsCours& AOperations,
+                                                 IMondeSallesLibres& AEnvironnement, TypeRechercheSalle AMode,
+                                                 uint32_t AModele)
 {
-    ASalle = 0;
+    // Without a sheet or a week grid there is nothing to move.
     if (!AOperations.Fiche || !AOperations.Fiche->Base().ParametresTemps())
-        return false;
+        return TStatut::Echec(Txt_(u"SupLibreCoursNonDeplace"));
+    uint32_t salle = 0;
     TDeplacement d(ARecherche, AOperations, AEnvironnement);
     TypeFicheCours& fiche = *AOperations.Fiche;
 
@@ -353,33 +365,37 @@ bool DeplacerCoursALaPlaceChoisie(TRechercheSallesLibres& ARecherche, TContexteO
         if (const uint32_t matiere = AEnvironnement.MatiereReservation(); matiere != 0)
             (void)fiche.InsererDansLaListe(matiere, 0, false, false, DomaineVide, DomaineVide,
                                            TypeGenreRubrique::RubMatiere, 0);
-        d.InsererSallesChoisies(ASalle);
+        d.InsererSallesChoisies(salle);
         // A creation the service refused is told with its reason.
         const TStatutOu<uint32_t> cree = AEnvironnement.CreerCoursSelonFiche(AModele);
-        if (!cree)
+        if (!cree) {
             d.Informer(TexteAvecRaison(Txt_(u"EcrCoursAucunCoursCree"), cree.Statut()),
                        Txt_(u"SupLibreModificationImpossible"));
-        return cree && cree.Valeur() != 0;
+            return d.Refus();
+        }
+        if (cree.Valeur() == 0)
+            return TStatut::Echec(Txt_(u"EcrCoursAucunCoursCree"));
+        return salle;
     }
 
     if (fiche.Cours.size() != 1) {
         d.Informer(QStringLiteral("Le déplacement à la place choisie demande une fiche d'un seul cours."),
                    Txt_(u"SupLibreModificationImpossible"));
-        return false;
+        return d.Refus();
     }
     uint32_t cours = *fiche.Cours.begin();
     if (!d.PeutDeplacer(cours))
-        return false;
+        return d.Refus();
 
     TTransactionDeplacement transaction(d.Base);
     cours = d.DepositionnerEtAppliquerSemaines(cours);
     if (cours == 0)
-        return false; // told; the transaction goes back
-    d.InsererSallesChoisies(ASalle);
+        return d.Refus(); // told; the transaction goes back
+    d.InsererSallesChoisies(salle);
     if (!d.AffecterSallesAuCours(cours) || !d.Placer(cours))
-        return false; // the transaction goes back: the course keeps its place, weeks and rooms
+        return d.Refus(); // the transaction goes back: the course keeps its place, weeks and rooms
     transaction.Valider();
-    return true;
+    return salle;
 }
 
 } // namespace orv

@@ -3,9 +3,9 @@
 // mode the sheet's course is unplaced, given the sheet's weeks and the rooms picked at the chosen
 // place, then placed there; in booking mode a booking course is made from the sheet.
 //
-//   uint32_t salle = 0;
-//   if (DeplacerCoursALaPlaceChoisie(recherche, operations, environnement,
-//                                    TypeRechercheSalle::tr_RechercheSallePourCours, salle, 0)) …
+//   if (const TStatutOu<uint32_t> salle = DeplacerCoursALaPlaceChoisie(
+//           recherche, operations, environnement, TypeRechercheSalle::tr_RechercheSallePourCours, 0))
+//       montrer(salle.Valeur());
 //
 // In course mode every change runs inside one transaction of the open base: when the placement
 // is refused (the place impossible, or the service answering no course) the transaction is
@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "editing/libres/TablesSallesLibres.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <cstdint>
 
@@ -23,10 +24,13 @@ class TRechercheSallesLibres;
 struct IMondeSallesLibres;
 struct TContexteOperationsCours;
 
-// ASalle receives the last room picked in the order of the place's table; AModele the course
-// template of a booking (0 none). True when the course was moved or the booking created.
-bool DeplacerCoursALaPlaceChoisie(TRechercheSallesLibres& ARecherche, TContexteOperationsCours& AOperations,
-                                  IMondeSallesLibres& AEnvironnement, TypeRechercheSalle AMode,
-                                  uint32_t& ASalle, uint32_t AModele);
+// When the course was moved or the booking created: the last room picked in the order of the
+// place's table (0 when none was). Otherwise why not: the text the planner was just told (none is
+// shown during random tests), or that the course was not moved when he declined a question.
+// AModele is the course template of a booking (0 none).
+TStatutOu<uint32_t> DeplacerCoursALaPlaceChoisie(TRechercheSallesLibres& ARecherche,
+                                                 TContexteOperationsCours& AOperations,
+                                                 IMondeSallesLibres& AEnvironnement, TypeRechercheSalle AMode,
+                                                 uint32_t AModele);
 
 } // namespace orv

@@ -208,10 +208,10 @@ protected:
     }
     uint32_t Deplacer(bool& AResultat)
     {
-        uint32_t salle = 0;
-        AResultat = DeplacerCoursALaPlaceChoisie(Recherche, Ops.Contexte, Environnement,
-                                                 TypeRechercheSalle::tr_RechercheSallePourCours, salle, 0);
-        return salle;
+        const TStatutOu<uint32_t> salle = DeplacerCoursALaPlaceChoisie(
+            Recherche, Ops.Contexte, Environnement, TypeRechercheSalle::tr_RechercheSallePourCours, 0);
+        AResultat = salle.EstSucces();
+        return salle.ValeurOu(0);
     }
     using TypeEtatBase = std::vector<std::tuple<uint32_t, E, uint32_t, uint64_t, uint64_t>>;
     TypeEtatBase Instantane()
@@ -580,7 +580,8 @@ TEST_F(DeplacementPlaceChoisieTest, SurLOngletDesDemandesUneSelectionVideEstRefu
 }
 
 // What the course service refuses on the way is told with its reason on its own line: the placing
-// (nothing moved), a room of the sheet (the course moved without it), the booking course.
+// (nothing moved), a room of the sheet (the course moved without it), the booking course. The
+// move answers the room picked, or the text told as its reason.
 TEST_F(DeplacementPlaceChoisieTest, UnRefusDuServiceEstDitAvecSaRaison)
 {
     const QString raison = CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage();
@@ -612,8 +613,12 @@ TEST_F(DeplacementPlaceChoisieTest, UnRefusDuServiceEstDitAvecSaRaison)
         } else {
             Environnement.RefusCreation = TStatut::Echec(raison);
         }
-        uint32_t salle = 0;
-        EXPECT_EQ(DeplacerCoursALaPlaceChoisie(Recherche, Ops.Contexte, Environnement, c.Mode, salle, 0), c.Deplace);
+        const TStatutOu<uint32_t> salle = DeplacerCoursALaPlaceChoisie(Recherche, Ops.Contexte, Environnement, c.Mode, 0);
+        EXPECT_EQ(salle.EstSucces(), c.Deplace);
+        if (c.Deplace)
+            EXPECT_EQ(salle.Valeur(), Base.Salle102) << "the room picked";
+        else
+            EXPECT_EQ(salle.Message(), c.Texte.mid(2)) << "the text told is the reason answered";
         EXPECT_EQ(Ops.Dialogues.Textes.count(c.Texte), 1) << Ops.Dialogues.Textes.join(QLatin1Char('|')).toStdString();
         Cours->Levee = test::TypeLevee::Aucune;
         Cours->OperationLevee.clear();

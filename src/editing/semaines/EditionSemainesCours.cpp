@@ -375,15 +375,11 @@ bool TEditionSemainesCours::ModifierDomainesCoursFiche(TypeParamModifExistenceCo
             echecsSuppression = int32_t(d.size());
         retenir(suppression);
     }
-    TStatut statut;
-    if (!k.empty()) {
-        (void)ModifierProprietesPlacementTableauViaService(k, true, TypeMobiliteCours::Cumulable, &statut);
-        retenir(statut);
-    }
-    if (!b.empty()) {
-        (void)ModifierMobiliteTableauViaService(b, true, &statut);
-        retenir(statut);
-    }
+    int32_t cumulables = 0, mobiles = 0;
+    if (!k.empty())
+        retenir(ModifierProprietesPlacementTableauViaService(k, true, TypeMobiliteCours::Cumulable, cumulables));
+    if (!b.empty())
+        retenir(ModifierMobiliteTableauViaService(b, true, mobiles));
     TListeCours modifies;
     const bool modification = reponse == TypeReponseConsequences::Confirme;
     TStatut semaines;
@@ -553,8 +549,8 @@ bool TEditionSemainesCours::ModifierPresenceRessourceCoursFiche(const TypeEtatLi
     (void)TableauIndicesDepuisTableau(l1, ListerCoursFiche());
     const TypeTableauIndices l2 = TCours::CoursPeresDeListeCours(base, l1, true);
     const auto nombre = uint32_t(RemplacerCoursPeresParLeursFils(base, c).size());
-    TStatut statut;
-    const uint32_t modifies = ModifierDomaineRessourceTableauViaService(ressource, c, z, &statut);
+    uint32_t modifies = 0;
+    const TStatut statut = ModifierDomaineRessourceTableauViaService(ressource, c, z, modifies);
     TCours::CombinerListesCours(base, l1, l2);
     // The count of courses changed, then why the service refused the others.
     AfficherBilanOperationCours(FContexte, TableauIndicesVersCardinaux(l1), modifies, nombre, true, false,

@@ -4,6 +4,9 @@
 #include "exchange/moteur/CorrespondanceImport.h"
 #include "platform/rtl/Locale.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace orv {
 
 ORV_META_CLASSE_DEFINIE(TImportExport, TObjetInterfacable)
@@ -49,6 +52,20 @@ bool TImportExport::ValiderCorrespondance(TCorrespondanceImport& ACorrespondance
     if (!valide)
         AHandler(CodeIECorrespondanceIncomplete, &ACorrespondance, nullptr, 0);
     return valide;
+}
+
+void TImportExport::RedeclarerChampsVariables(const std::function<void()>& ADeclarer)
+{
+    if (!FVariablesDeclarees) {
+        FVariablesDeclarees = true;
+        FDebutVariables = FChamps.size();
+    }
+    const auto debut = FChamps.begin() + std::ptrdiff_t(FDebutVariables);
+    FChamps.erase(debut, debut + std::ptrdiff_t(FNombreVariables));
+    const size_t avant = FChamps.size();
+    ADeclarer();
+    FNombreVariables = FChamps.size() - avant;
+    std::rotate(FChamps.begin() + std::ptrdiff_t(FDebutVariables), FChamps.begin() + std::ptrdiff_t(avant), FChamps.end());
 }
 
 int32_t TImportExport::GetNbChampsEtSousChamps() const

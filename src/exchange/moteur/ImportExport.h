@@ -3,7 +3,9 @@
 // kind declares its tree of fields in DeclarerChamps, registering its top-level fields with
 // AjouterChamp; the object owns them (each composite owns its sub-fields) and a kind may keep
 // pointers to them in its own members. Kinds are made by Creer or through their meta-class,
-// which complete the construction by calling DeclarerChamps.
+// which complete the construction by calling DeclarerChamps. A kind whose fields depend on what
+// it is handed after it is made (its base) declares those through RedeclarerChampsVariables each
+// time that changes.
 //
 //   class TImportSalles : public TImport
 //   {
@@ -20,6 +22,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -80,9 +83,17 @@ protected:
         return champ;
     }
     void SetAvecOrdreDesChampsIndifferent(bool AValeur) { FAvecOrdreDesChampsIndifferent = AValeur; }
+    // The top-level fields ADeclarer registers take the place, in the order of the fields, of
+    // those it registered the last time (none the first time: they go after the fields declared
+    // so far). The kind drops its own pointers to the former ones before.
+    void RedeclarerChampsVariables(const std::function<void()>& ADeclarer);
 
 private:
     std::vector<Possede<TChampImportExport>> FChamps;
+    // Where the variable fields stand among the top-level fields, and how many there are.
+    bool FVariablesDeclarees = false;
+    size_t FDebutVariables = 0;
+    size_t FNombreVariables = 0;
     bool FAvecOrdreDesChampsIndifferent = true;
 };
 

@@ -59,7 +59,8 @@ void TViewImportExportBase::SetTableActive(int32_t APosition)
     FViewTable = nullptr;
     FPositionCourante = -1;
     FViewTable = FairePossede<TViewImportExportTable>(description.Libelle, description.Categories, description.Champs,
-                                                      description.Classe);
+                                                      description.Classe,
+                                                      [this](TImportExport& ATable) { PreparerTable(ATable); });
     FPositionCourante = APosition;
 }
 

@@ -55,6 +55,9 @@ public:
 
 protected:
     virtual void DeclarerTables() = 0;
+    // What a product hands a table's kind once it is made, before its fields are offered (its
+    // base); nothing by default.
+    virtual void PreparerTable(TImportExport&) {}
 
     // Declares a table whose fields name their display names as resource strings (loaded now),
     // with categories or without, or as texts.

@@ -34,9 +34,12 @@ const TypeViewImportExportChamp* ChercherDeclare(const TListeViewImportExportCha
 
 TViewImportExportTable::TViewImportExportTable(const QString& ALibelle,
                                                const TListeViewImportExportChampsCategorie& ACategories,
-                                               const TListeViewImportExportChamps& AChamps, TImportExportClass AClasse)
+                                               const TListeViewImportExportChamps& AChamps, TImportExportClass AClasse,
+                                               const std::function<void(TImportExport&)>& APreparer)
     : FTable(CreerTable(AClasse)), FLibelle(ALibelle)
 {
+    if (FTable && APreparer)
+        APreparer(*FTable);
     AjouterChamps(AChamps);
     if (!FTable)
         return;

@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace orv {
@@ -33,10 +34,12 @@ class TImportExport;
 class TViewImportExportTable : public TObject
 {
 public:
-    // The kind is made from AClasse (none when the class makes no kind); the fields and
-    // categories are those declared for the table.
+    // The kind is made from AClasse (none when the class makes no kind) and handed to APreparer
+    // (when given) before its fields are offered: what the kind is handed there (its base) may
+    // declare more of them. The fields and categories are those declared for the table.
     TViewImportExportTable(const QString& ALibelle, const TListeViewImportExportChampsCategorie& ACategories,
-                           const TListeViewImportExportChamps& AChamps, TImportExportClass AClasse);
+                           const TListeViewImportExportChamps& AChamps, TImportExportClass AClasse,
+                           const std::function<void(TImportExport&)>& APreparer = {});
     ~TViewImportExportTable() override;
     TViewImportExportTable(const TViewImportExportTable&) = delete;
     TViewImportExportTable& operator=(const TViewImportExportTable&) = delete;

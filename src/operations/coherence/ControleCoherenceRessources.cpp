@@ -50,8 +50,10 @@ bool TControleCoherence::EcrireRessource(uint32_t ANumero, TypeRessource& AResso
 
 void TControleCoherence::SupprimerRessource(uint32_t ANumero)
 {
-    if (E.Reparer && !SupprimerRessources({ANumero}))
-        qCWarning(LogCoherence) << "ressource" << ANumero << "non supprimée";
+    if (!E.Reparer)
+        return;
+    if (const TStatut statut = SupprimerRessources({ANumero}); !statut)
+        qCWarning(LogCoherence) << "ressource" << ANumero << "non supprimée :" << statut.Message();
 }
 
 void TControleCoherence::ControlerRessources()

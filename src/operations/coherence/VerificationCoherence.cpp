@@ -237,10 +237,8 @@ void TControleCoherence::Compacter(uint32_t ANumero)
     CauseCours(ANumero, TypeCauseReparation::CompactageInvalide);
     if (!E.Reparer)
         return;
-    TStatut statut;
-    (void)CompacterCoursViaService(ANumero, &statut);
-    if (!statut)
-        qCWarning(LogCoherence) << "cours" << ANumero << "non compacté :" << statut.Message();
+    if (const TStatutOu<uint32_t> compacte = CompacterCoursViaService(ANumero); !compacte)
+        qCWarning(LogCoherence) << "cours" << ANumero << "non compacté :" << compacte.Message();
 }
 
 TypeEnsembleCompactabilite TControleCoherence::Compactabilite(uint32_t APere)

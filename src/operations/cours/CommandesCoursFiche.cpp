@@ -3,6 +3,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/relations/RelationParenteCoursRegles.h"
 #include "business/services/EnveloppesCours.h"
+#include "data/acces/Messages.h"
 #include "data/xi/XiCourant.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
@@ -158,15 +159,15 @@ bool ModifierProprietesPlacementUnCours(TContexteOperationsCours& AContexte, uin
     return resultat;
 }
 
-uint32_t CreerCoursExtrait(TBaseXiOV& ABase, uint32_t AMatiere, uint32_t ADuree, const TListeCours& ARessources,
-                           const TypeDomaine& ADomaine, TStatut* AStatut)
+TStatutOu<uint32_t> CreerCoursExtrait(TBaseXiOV& ABase, uint32_t AMatiere, uint32_t ADuree,
+                                      const TListeCours& ARessources, const TypeDomaine& ADomaine)
 {
     const TStatutOu<uint32_t> cree = CreerCoursAvecRessourcesViaService(AMatiere, ADuree, ARessources, ADomaine, false);
-    if (AStatut)
-        *AStatut = cree.Statut();
-    const uint32_t cours = cree.ValeurOu(0);
-    if (cours == 0 || !ABase.XiCours()->_Courant()->Acceder(cours))
-        return 0;
+    if (!cree)
+        return cree.Statut();
+    const uint32_t cours = cree.Valeur();
+    if (!ABase.XiCours()->_Courant()->Acceder(cours))
+        return TStatut::Echec(acces::MsgCreeNonCourant());
     TRelationParenteCours::ModifierEstExtraitFamilleCours(ABase, cours, true, false);
     return cours;
 }
@@ -189,13 +190,12 @@ TListeCours CreerCoursParRessource(TContexteOperationsCours& AContexte, const st
     TListeCours crees;
     QStringList raisons; // the distinct reasons of the refused creations, in the order met
     for (uint32_t r : ARessources) {
-        TStatut statut;
-        const uint32_t c =
-            CreerCoursExtrait(AContexte.Base(), AContexte.Ecrans.MatierePourRessource(r), placesParHeure, {r}, traitement, &statut);
-        if (c != 0)
-            crees.push_back(c);
-        else if (!statut)
-            AjouterRaisonDistincte(raisons, statut.Message());
+        const TStatutOu<uint32_t> c =
+            CreerCoursExtrait(AContexte.Base(), AContexte.Ecrans.MatierePourRessource(r), placesParHeure, {r}, traitement);
+        if (c)
+            crees.push_back(c.Valeur());
+        else
+            AjouterRaisonDistincte(raisons, c.Message());
     }
     const QString raison = raisons.join(QStringLiteral("\r\n"));
     if (crees.empty()) {

@@ -8,6 +8,7 @@
 // Threads: the user-interface thread only.
 
 #include "operations/cours/ContexteOperationsCours.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <cstdint>
 #include <set>
@@ -33,10 +34,10 @@ bool ModifierProprietesPlacementUnCours(TContexteOperationsCours& AContexte, uin
                                         bool ASansConfirmation);
 
 // A course of the subject and duration with the resources on the weeks, made current and marked
-// extracted with its family; its number, 0 when it was not created. AStatut (when given)
-// receives why the service refused, for the command to tell.
-uint32_t CreerCoursExtrait(TBaseXiOV& ABase, uint32_t AMatiere, uint32_t ADuree, const TListeCours& ARessources,
-                           const TypeDomaine& ADomaine, TStatut* AStatut = nullptr);
+// extracted with its family: its number, or why it was not: the service's reason, or that the
+// course made is not in the base's course table. The command tells the reason.
+TStatutOu<uint32_t> CreerCoursExtrait(TBaseXiOV& ABase, uint32_t AMatiere, uint32_t ADuree,
+                                      const TListeCours& ARessources, const TypeDomaine& ADomaine);
 // One course of one hour per resource on the processing weeks, after the user confirmed; the
 // courses created, loaded into the sheet when the user kept the box checked. When some or all
 // were not created the user is told so once ("none created", or the count of those created out

@@ -21,8 +21,8 @@ namespace {
 const QString KSautLigne = QStringLiteral("\r\n");
 
 using TVerificationEtat = std::function<uint8_t(uint32_t ACours)>;
-// AStatut receives why the service refused, when the call says.
-using TAppelEtat = std::function<int32_t(const TListeCours& ACours, TListeCours& ADestination, TStatut* AStatut)>;
+// Answers why the service refused courses, when the call says; AModifies receives how many changed.
+using TAppelEtat = std::function<TStatut(const TListeCours& ACours, TListeCours& ADestination, int32_t& AModifies)>;
 
 // What differs from one state worker to another.
 struct TypeEtatTravailleur
@@ -48,8 +48,8 @@ bool ExecuterTravailleurEtat(TContexteOperationsCours& AContexte, const TypeEtat
         if (AVerifier(c) == KVerifOK)
             gardes.push_back(c);
     TListeCours destination = gardes;
-    TStatut statut;
-    const int32_t n = gardes.empty() ? 0 : AAppeler(gardes, destination, &statut);
+    int32_t n = 0;
+    const TStatut statut = gardes.empty() ? TStatut::Succes() : AAppeler(gardes, destination, n);
     if (n <= 0) {
         // Nothing changed: the service's reason, when it gave one, follows on its own line.
         QString texte = Txt_(travailleur.CleAucunModifie);
@@ -78,8 +78,8 @@ bool DepositionnerCours(TContexteOperationsCours& AContexte, TListeCours& ACours
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Depositionner, true}, ACours,
         [&](uint32_t c) { return VerifierDepositionnementCours(AContexte.Base(), c, etats); },
-        [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
-            return DepositionnerTableauViaService(t, etats, traitement, dest, s);
+        [&](const TListeCours& t, TListeCours& dest, int32_t& n) {
+            return DepositionnerTableauViaService(t, etats, traitement, dest, n);
         });
 }
 
@@ -88,8 +88,8 @@ bool RendreNonPlacableCours(TContexteOperationsCours& AContexte, TListeCours& AC
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::RendreNonPlacable, false}, ACours,
         [&AContexte](uint32_t c) { return VerifierRendreNonPlacableCours(AContexte.Base(), c); },
-        [](const TListeCours& t, TListeCours& dest, TStatut* s) {
-            return RendreNonPlacableTableauViaService(t, dest, s);
+        [](const TListeCours& t, TListeCours& dest, int32_t& n) {
+            return RendreNonPlacableTableauViaService(t, dest, n);
         });
 }
 
@@ -98,8 +98,8 @@ bool RendrePlacableCours(TContexteOperationsCours& AContexte, TListeCours& ACour
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::RendrePlacable, false}, ACours,
         [&AContexte](uint32_t c) { return VerifierRendrePlacableCours(AContexte.Base(), c); },
-        [](const TListeCours& t, TListeCours& dest, TStatut* s) {
-            return RendrePlacableTableauViaService(t, dest, s);
+        [](const TListeCours& t, TListeCours& dest, int32_t& n) {
+            return RendrePlacableTableauViaService(t, dest, n);
         });
 }
 
@@ -108,11 +108,9 @@ bool VerrouillerCours(TContexteOperationsCours& AContexte, TListeCours& ACours, 
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Verrouiller, false}, ACours,
         [&](uint32_t c) { return VerifierVerrouillageCours(AContexte.Base(), c, AEtats); },
-        [](const TListeCours& t, TListeCours&, TStatut* s) {
+        [](const TListeCours& t, TListeCours&, int32_t& n) {
             // The courses that went through count also when others were refused.
-            int32_t n = 0;
-            *s = VerrouillerTableauViaService(t, n);
-            return n;
+            return VerrouillerTableauViaService(t, n);
         });
 }
 
@@ -122,11 +120,9 @@ bool DeverrouillerCours(TContexteOperationsCours& AContexte, const TListeCours& 
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Deverrouiller, false}, cours,
         [&](uint32_t c) { return VerifierDeverrouillageCours(AContexte.Base(), c, AEtats); },
-        [](const TListeCours& t, TListeCours&, TStatut* s) {
+        [](const TListeCours& t, TListeCours&, int32_t& n) {
             // The courses that went through count also when others were refused.
-            int32_t n = 0;
-            *s = DeverrouillerTableauViaService(t, n);
-            return n;
+            return DeverrouillerTableauViaService(t, n);
         });
 }
 

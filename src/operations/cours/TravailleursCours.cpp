@@ -152,8 +152,8 @@ bool ExecuterTravailleurCours(TContexteOperationsCours& AContexte, const TypeTra
         envoyes.push_back(c);
     }
     TListeCours destination;
-    TStatut statut;
-    const int32_t n = AAppel(envoyes, destination, &statut);
+    int32_t n = 0;
+    const TStatut statut = AAppel(envoyes, destination, n);
     if (n <= 0) {
         // Nothing changed: the service's reason, when it gave one, follows on its own line.
         AContexte.Dialogues.Information(TexteAvecRaison(Txt_(ATravailleur.CleAucunModifie), statut));
@@ -174,8 +174,8 @@ bool ModifierPonderationCours(TContexteOperationsCours& AContexte, const TListeC
 {
     const TypeDomaine d = AContexte.Parametres.DomaineTraitement();
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Ponderation), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
-                                        return ModifierPonderationTableauViaService(t, APonderation, d, dest, s);
+                                    [&](const TListeCours& t, TListeCours& dest, int32_t& n) {
+                                        return ModifierPonderationTableauViaService(t, APonderation, d, dest, n);
                                     });
 }
 
@@ -183,8 +183,8 @@ bool ModifierPonderationT2Cours(TContexteOperationsCours& AContexte, const TList
 {
     const TypeDomaine d = AContexte.Parametres.DomaineTraitement();
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::PonderationT2), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
-                                        return ModifierPonderationT2TableauViaService(t, APonderation, d, dest, s);
+                                    [&](const TListeCours& t, TListeCours& dest, int32_t& n) {
+                                        return ModifierPonderationT2TableauViaService(t, APonderation, d, dest, n);
                                     });
 }
 
@@ -192,8 +192,8 @@ bool ModifierTypologieCours(TContexteOperationsCours& AContexte, const TListeCou
                             const TypeDomaine& ADomaine)
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Typologie), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
-                                        return ModifierTypologieTableauViaService(t, ATypologie, ADomaine, dest, s);
+                                    [&](const TListeCours& t, TListeCours& dest, int32_t& n) {
+                                        return ModifierTypologieTableauViaService(t, ATypologie, ADomaine, dest, n);
                                     });
 }
 
@@ -201,8 +201,8 @@ bool ModifierSiteCours(TContexteOperationsCours& AContexte, const TListeCours& A
                        const TypeDomaine& ADomaine)
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Site), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
-                                        return ModifierSiteTableauViaService(t, ASite, ADomaine, dest, s);
+                                    [&](const TListeCours& t, TListeCours& dest, int32_t& n) {
+                                        return ModifierSiteTableauViaService(t, ASite, ADomaine, dest, n);
                                     });
 }
 
@@ -210,18 +210,16 @@ bool ModifierMemoCours(TContexteOperationsCours& AContexte, const TListeCours& A
                        const TypeDomaine& ADomaine)
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Memo), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
-                                        return ModifierMemoTableauViaService(t, AMemo, ADomaine, dest, s);
+                                    [&](const TListeCours& t, TListeCours& dest, int32_t& n) {
+                                        return ModifierMemoTableauViaService(t, AMemo, ADomaine, dest, n);
                                     });
 }
 
 bool ModifierEffectifCours(TContexteOperationsCours& AContexte, const TListeCours& ACours, uint32_t AEffectif)
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Effectif), ACours,
-                                    [&](const TListeCours& t, TListeCours&, TStatut* s) {
-                                        int32_t n = 0;
-                                        *s = ModifierEffectifTableauViaService(t, AEffectif, n);
-                                        return n;
+                                    [&](const TListeCours& t, TListeCours&, int32_t& n) {
+                                        return ModifierEffectifTableauViaService(t, AEffectif, n);
                                     });
 }
 
@@ -229,12 +227,10 @@ bool ModifierRespecterPausesCours(TContexteOperationsCours& AContexte, const TLi
 {
     using namespace famillesservices;
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::RespecterPauses), ACours,
-                                    [&](const TListeCours& t, TListeCours&, TStatut* s) {
-                                        int32_t n = 0;
-                                        *s = StatutCompte(&t, TypeCompte::Succes, &n,
-                                                          &IServiceCours::ModifierRespecterPausesTableau, t,
-                                                          ARespecter, KRetourSucces);
-                                        return n;
+                                    [&](const TListeCours& t, TListeCours&, int32_t& n) {
+                                        return StatutCompte(&t, TypeCompte::Succes, &n,
+                                                            &IServiceCours::ModifierRespecterPausesTableau, t,
+                                                            ARespecter, KRetourSucces);
                                     });
 }
 
@@ -242,10 +238,8 @@ bool ModifierRegroupementCours(TContexteOperationsCours& AContexte, const TListe
                                uint32_t ARegroupement)
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Regroupement), ACours,
-                                    [&](const TListeCours& t, TListeCours&, TStatut* s) {
-                                        int32_t n = 0;
-                                        *s = ModifierRegroupementTableauViaService(t, ARegroupement, n);
-                                        return n;
+                                    [&](const TListeCours& t, TListeCours&, int32_t& n) {
+                                        return ModifierRegroupementTableauViaService(t, ARegroupement, n);
                                     });
 }
 
@@ -285,8 +279,8 @@ bool ModifierAppelObligatoireCours(TContexteOperationsCours& AContexte, const TL
                                          Txt_(u"SupConstConfirmez-vous_cette_modification_?6")) != 6)
         return false;
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::AppelOblig), ACours,
-                                    [&](const TListeCours& t, TListeCours&, TStatut* s) {
-                                        return ModifierAppelObligTableauViaService(t, AAppelOblig, s);
+                                    [&](const TListeCours& t, TListeCours&, int32_t& n) {
+                                        return ModifierAppelObligTableauViaService(t, AAppelOblig, n);
                                     });
 }
 
@@ -323,8 +317,8 @@ bool ModifierDureeCours(TContexteOperationsCours& AContexte, bool AAutoriseSurIn
     TStatut statut;
     if (!gardes.empty()) {
         TListeCours destination;
-        n = ModifierDureeTableauViaService(gardes, ADuree, AParLeHaut, AAutoriseSurIndisp, ADomaine, destination,
-                                           &statut);
+        statut = ModifierDureeTableauViaService(gardes, ADuree, AParLeHaut, AAutoriseSurIndisp, ADomaine, destination,
+                                                n);
         ACours = destination;
         resultat = true;
     }
@@ -362,8 +356,8 @@ bool ModifierProprietesPlacementCours(TContexteOperationsCours& AContexte, const
         if (AContexte.Parametres.ProprietesPlacementModifiables(c, AFractionnable, AMobilite))
             gardes.push_back(c);
     }
-    TStatut statut;
-    const int32_t n = ModifierProprietesPlacementTableauViaService(gardes, AFractionnable, AMobilite, &statut);
+    int32_t n = 0;
+    const TStatut statut = ModifierProprietesPlacementTableauViaService(gardes, AFractionnable, AMobilite, n);
     if (n <= 0) {
         QString texte = TexteAvecRaison(Txt_(travailleur.CleAucunModifie), statut);
         if (AMobilite == TypeMobiliteCours::Determine)

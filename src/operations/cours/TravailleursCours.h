@@ -83,11 +83,10 @@ uint8_t IndicateurTriTravailleur(const TypeTravailleurCours& ATravailleur, TypeC
 bool ReTrierSiNecessaire(TContexteOperationsCours& AContexte, const TypeTravailleurCours& ATravailleur,
                          bool AConserverFiche = true);
 
-// The service call of a worker: the courses sent, the courses that carry the change after it;
-// answers how many changed. AStatut (the frame always hands one) receives why the service
-// refused, when the call says.
+// The service call of a worker: the courses sent, the courses that carry the change after it, and
+// how many changed; answers why the service refused courses, also when others went through.
 using TAppelServiceTravailleur =
-    std::function<int32_t(const TListeCours& ACours, TListeCours& ADestination, TStatut* AStatut)>;
+    std::function<TStatut(const TListeCours& ACours, TListeCours& ADestination, int32_t& AModifies)>;
 
 // The frame: filter, call, re-sort, summary against the number of courses given, refresh. The
 // service's reason follows "none changed" or the count of those changed, told once.

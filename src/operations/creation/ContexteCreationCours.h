@@ -20,6 +20,8 @@ class QWidget;
 
 namespace orv {
 
+class IEntreeFicheSelection;
+
 class IMondeCreationCours;
 class IModificationsProtection;
 class IRessourcesCreation;
@@ -103,6 +105,10 @@ struct TContexteCreationCours
     // Binds the form's week editor to the user's calendars and the week hints (ALier), or unbinds
     // it before the form goes. None: the editor offers no calendar.
     std::function<void(QWidget& AEditeurSemaines, bool ALier)> LierCalendriers;
+    // Sets the sheet the selection dialog's rows read (its entry, not owned) and answers the one it
+    // replaces: the form lends its own while it shows and puts the other back at its close. None:
+    // the dialog is not told.
+    std::function<IEntreeFicheSelection*(IEntreeFicheSelection* AEntree)> EchangerEntreeSelection;
 };
 
 } // namespace orv

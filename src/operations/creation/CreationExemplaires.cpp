@@ -209,9 +209,9 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
         TTableauNumeros dest;
         // A site or memo the service refuses leaves the copy made: the planner is told which
         // copies lack it and the first reason, as for the pauses, instead of finding out later.
-        TStatut site;
-        if (ModifierSiteTableauViaService(UnCours(c), AParametres.Site, semainesLibres, dest, &site) < 1
-            && AParametres.Site != 0) {
+        int32_t sites = 0;
+        const TStatut site = ModifierSiteTableauViaService(UnCours(c), AParametres.Site, semainesLibres, dest, sites);
+        if (sites < 1 && AParametres.Site != 0) {
             bilan.ExemplairesSansSite.push_back(exemplaire);
             GarderPremierRefus(bilan.RaisonSite, site);
         }
@@ -240,8 +240,9 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
             AEnvironnement.SelectionnerCoursFicheDansListes();
         }
         const QString memo = AParametres.Memo.trimmed();
-        TStatut memoStatut;
-        if (ModifierMemoTableauViaService(UnCours(c), memo, DomainePlein, dest, &memoStatut) < 1 && !memo.isEmpty()) {
+        int32_t memos = 0;
+        const TStatut memoStatut = ModifierMemoTableauViaService(UnCours(c), memo, DomainePlein, dest, memos);
+        if (memos < 1 && !memo.isEmpty()) {
             bilan.ExemplairesSansMemo.push_back(exemplaire);
             GarderPremierRefus(bilan.RaisonMemo, memoStatut);
         }

@@ -2,8 +2,8 @@
 // What the shared selection dialog reads of the course being created while it proposes
 // resources: the creation sheet (mode 1, no course yet), the rubric selected in the form, the
 // site chosen, a refresh of the form after a choice, and the weekly head count the sheet's
-// other rooms leave unseated. The creation form installs it (DefinirEntreeFicheSelection) while
-// it is open.
+// other rooms leave unseated. The creation form lends it to the selection dialog
+// (TContexteCreationCours::EchangerEntreeSelection) while it is open.
 // Threads: the user-interface thread only.
 
 #include "rules/selection/SourceSelection.h"

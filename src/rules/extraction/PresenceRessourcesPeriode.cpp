@@ -22,8 +22,8 @@ TStatut RendreRessourcesPresentesSurTouteLaPeriode(const TContexteExtraction& AC
     ordre.AffecterPartiellement = true;
     QStringList raisons; // distinct, in the order met
     for (uint32_t ressource : ecrans.RessourcesSelectionneesFiche()) {
-        TStatut s;
-        (void)ModifierDomaineRessourceTableauViaService(ressource, cours, ordre, &s);
+        uint32_t modifies = 0; // the count is not told: the reasons are
+        const TStatut s = ModifierDomaineRessourceTableauViaService(ressource, cours, ordre, modifies);
         if (!s)
             for (const QString& r : s.Message().split(QStringLiteral("\r\n")))
                 AjouterRaisonDistincte(raisons, r);

@@ -111,8 +111,8 @@ bool SupprimerRelationsDeLaListe(TBaseXiOV& ABase, const std::vector<uint32_t>& 
         if (AEcrans.Confirmer(question)) {
             const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(ABase, supprimables);
             TTableauNumeros refusees;
-            TStatut statut;
-            if (SupprimerRessources(ressources, &refusees, &statut)) {
+            const TStatut statut = SupprimerRessources(ressources, &refusees);
+            if (statut) {
                 resultat = !ressources.empty();
             } else {
                 // A refusal lists what stayed; a call that raised deleted nothing. The service's

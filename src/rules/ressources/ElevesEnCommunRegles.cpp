@@ -137,8 +137,10 @@ void ResoudreConflitCours(TBaseXiOV& ABase, uint32_t ARelation, uint32_t APartie
     if (!collision)
         return;
     TTableauNumeros depositionnes;
-    TStatut statut;
-    if (DepositionnerTableauViaService({cours}, TypeEnsembleEtatCours(), DomainePlein, depositionnes, &statut) <= 0) {
+    int32_t nombre = 0;
+    const TStatut statut = DepositionnerTableauViaService({cours}, TypeEnsembleEtatCours(), DomainePlein, depositionnes,
+                                                          nombre);
+    if (nombre <= 0) {
         NoterRefusElevesEnCommun(statut, ABilan);
         return;
     }

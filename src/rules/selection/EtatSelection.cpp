@@ -19,16 +19,6 @@ TXiSelection& TEtatSelection::RecreerTable()
     return *XiSelection;
 }
 
-namespace {
-
-IEntreeFicheSelection* GEntreeFicheSelection = nullptr;
-
-} // namespace
-
-void DefinirEntreeFicheSelection(IEntreeFicheSelection* AEntree) { GEntreeFicheSelection = AEntree; }
-
-IEntreeFicheSelection* EntreeFicheSelection() { return GEntreeFicheSelection; }
-
 TEtatSelection& EtatSelection()
 {
     static TEtatSelection etat;

@@ -155,9 +155,4 @@ public:
     virtual uint32_t MatiereFiche() = 0;
 };
 
-// The entry the course-sheet and creation-form libraries install for the dialog (not owned;
-// nullptr: no working sheet).
-void DefinirEntreeFicheSelection(IEntreeFicheSelection* AEntree);
-IEntreeFicheSelection* EntreeFicheSelection();
-
 } // namespace orv

@@ -3,6 +3,7 @@
 #include "business/effectifs/EffectifCalcule.h"
 #include "business/familles/Familles.h"
 #include "business/parcours/BaseCourante.h"
+#include "business/parcours/Messages.h"
 #include "business/relations/Protections.h"
 #include "business/sites/Sites.h"
 #include "data/xi/IndexXi.h"
@@ -57,16 +58,16 @@ uint32_t RelationPropre(TBaseXiOV& ABase, uint32_t ARessource)
 
 TSourceSelectionBase::TSourceSelectionBase(TBaseXiOV& ABase) : FBaseFixe(&ABase) {}
 
-TSourceSelectionBase::TSourceSelectionBase(std::function<TBaseXiOV&()> ABase) : FBaseSuivie(std::move(ABase)) {}
-
-std::function<TBaseXiOV&()> TSourceSelectionBase::BaseOuverte()
-{
-    return []() -> TBaseXiOV& { return BaseOVCourante(); };
-}
+TSourceSelectionBase::TSourceSelectionBase(std::function<TBaseXiOV*()> ABase) : FBaseSuivie(std::move(ABase)) {}
 
 TBaseXiOV& TSourceSelectionBase::BaseLue() const
 {
-    return FBaseFixe != nullptr ? *FBaseFixe : FBaseSuivie();
+    if (FBaseFixe != nullptr)
+        return *FBaseFixe;
+    TBaseXiOV* base = FBaseSuivie ? FBaseSuivie() : nullptr;
+    if (base == nullptr)
+        throw EExceptionAucuneBaseOuverte(MsgAucuneBaseOuverte);
+    return *base;
 }
 
 TNumerosSelection TSourceSelectionBase::MatieresParNom()

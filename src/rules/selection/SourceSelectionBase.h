@@ -35,11 +35,9 @@ class TSourceSelectionBase : public ISourceSelection
 public:
     explicit TSourceSelectionBase(TBaseXiOV& ABase);
     // Over the base ABase answers at each call: a long-lived source that follows the bases opened
-    // one after the other (the shared selection dialog's).
-    explicit TSourceSelectionBase(std::function<TBaseXiOV&()> ABase);
-    // The base open in the process at each call (it raises while none is open): the shared
-    // dialog's rows when the program handed in no source of its own.
-    static std::function<TBaseXiOV&()> BaseOuverte();
+    // one after the other (the program's selection dialog's, handed the program's open base).
+    // A read while ABase answers none raises EExceptionAucuneBaseOuverte.
+    explicit TSourceSelectionBase(std::function<TBaseXiOV*()> ABase);
 
     TCrochetsSourceSelection Crochets;
 
@@ -100,7 +98,7 @@ private:
     TBaseXiOV& BaseLue() const;
 
     TBaseXiOV* FBaseFixe = nullptr;
-    std::function<TBaseXiOV&()> FBaseSuivie;
+    std::function<TBaseXiOV*()> FBaseSuivie;
 };
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "rules/selection/SourceSelectionBase.h"
 
+#include "business/parcours/BaseCourante.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
@@ -13,6 +14,8 @@
 #include "timetable/tables/SousFamille.h"
 
 #include <gtest/gtest.h>
+
+#include <QStringList>
 
 namespace orv {
 namespace {
@@ -122,6 +125,52 @@ TEST_F(LignesSurLaBase, PartitionsEtRelations)
     EXPECT_EQ(r1, classe);
     EXPECT_EQ(r2, g1);
     EXPECT_FALSE(Source.RelationDeRang(2, r1, r2));
+}
+
+// A source built over a base, or following the base its holder answers at each read (the program's
+// dialog, handed the open base), reads that base only: another base made current beside it is
+// neither read nor moved, and a followed source over no base refuses the read.
+TEST(SourceSelectionDeuxBases, ChaqueSourceLitSaBase)
+{
+    test::TBaseEssaiVide courante;
+    test::TBaseEssaiSeconde seconde(courante);
+    (void)courante.Matiere(QStringLiteral("Anglais"));
+    (void)seconde.Matiere(QStringLiteral("Chimie"));
+    (void)seconde.Matiere(QStringLiteral("Biologie"));
+    const uint32_t curseurCourante = courante.Base->XiMatiere()->_Courant()->Numero();
+    const auto matieres = [](ISourceSelection& ASource) {
+        QStringList r;
+        for (uint32_t m : ASource.MatieresParNom())
+            if (!ASource.LibelleMatiere(m).isEmpty())
+                r << ASource.LibelleMatiere(m);
+        return r;
+    };
+
+    TBaseXiOV* suivie = nullptr;
+    TSourceSelectionBase fixeCourante(*courante.Base);
+    TSourceSelectionBase fixeSeconde(*seconde.Base);
+    TSourceSelectionBase suivante([&] { return suivie; });
+    struct TCas
+    {
+        const char* Nom;
+        TSourceSelectionBase* Source;
+        TBaseXiOV* Suivie;
+        QStringList Attendues;
+    };
+    const TCas cas[] = {
+        {"over the current base", &fixeCourante, nullptr, {QStringLiteral("Anglais")}},
+        {"over the second base", &fixeSeconde, nullptr, {QStringLiteral("Biologie"), QStringLiteral("Chimie")}},
+        {"following the second base", &suivante, seconde.Base, {QStringLiteral("Biologie"), QStringLiteral("Chimie")}},
+        {"following the current base", &suivante, courante.Base, {QStringLiteral("Anglais")}},
+    };
+    for (const TCas& c : cas) {
+        suivie = c.Suivie;
+        EXPECT_EQ(matieres(*c.Source), c.Attendues) << c.Nom;
+    }
+    EXPECT_EQ(courante.Base->XiMatiere()->_Courant()->Numero(), curseurCourante) << "the current base's cursor stays";
+
+    suivie = nullptr;
+    EXPECT_THROW((void)suivante.MatieresParNom(), EExceptionAucuneBaseOuverte) << "no base answered";
 }
 
 } // namespace

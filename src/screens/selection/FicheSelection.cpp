@@ -214,17 +214,17 @@ public:
 class TFicheSelection::TPrive
 {
 public:
-    explicit TPrive(TFicheSelection& AFiche)
-        : Fenetre(AFiche),
+    TPrive(TFicheSelection& AFiche, std::function<TBaseXiOV*()> ABase)
+        : SourceBase(std::move(ABase)),
+          Fenetre(AFiche),
           Ctx(FairePossede<TContexteSelection>(SourceBase, nullptr, EtatSelection(),
                                                TypeGenreSelection::SelectionSimple))
     {
     }
 
-    TSourceSelectionBase SourceBase{TSourceSelectionBase::BaseOuverte()};
+    TSourceSelectionBase SourceBase;
     ISourceSelection* Source = nullptr;
     IEntreeFicheSelection* Fiche = nullptr;
-    bool FicheDefinie = false;
     QPointer<QWidget> Principale;
     TFenetre Fenetre;
     Possede<IListeSelection> Liste;
@@ -280,7 +280,7 @@ public:
     }
 };
 
-TFicheSelection::TFicheSelection() : F(FairePossede<TPrive>(*this))
+TFicheSelection::TFicheSelection(std::function<TBaseXiOV*()> ABase) : F(FairePossede<TPrive>(*this, std::move(ABase)))
 {
     QWidget& w = F->Fenetre;
     w.setWindowTitle(dialogues::MsgSelectionner());
@@ -445,7 +445,11 @@ void TFicheSelection::DefinirSource(ISourceSelection* ASource)
 void TFicheSelection::DefinirEntreeFiche(IEntreeFicheSelection* AFiche)
 {
     F->Fiche = AFiche;
-    F->FicheDefinie = AFiche != nullptr;
+}
+
+IEntreeFicheSelection* TFicheSelection::EntreeFiche() const
+{
+    return F->Fiche;
 }
 
 void TFicheSelection::DefinirFenetrePrincipale(QWidget* AFenetre)
@@ -488,7 +492,7 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, bool AAv
     FArrayNumeroArticle.clear();
 
     // The context the builds read through: rebuilt for the kind, the source and sheet of now.
-    IEntreeFicheSelection* fiche = F->FicheDefinie ? F->Fiche : EntreeFicheSelection();
+    IEntreeFicheSelection* fiche = F->Fiche;
     ISourceSelection& source = F->Source != nullptr ? *F->Source : F->SourceBase;
     std::vector<uint32_t> relations = F->Ctx->TableauRelations;
     F->Ctx = FairePossede<TContexteSelection>(source, fiche, etat, AGenre);
@@ -1223,10 +1227,10 @@ TFicheSelection* FicheSelection()
     return FicheSelectionPartagee().get();
 }
 
-void CreerFicheSelection()
+void CreerFicheSelection(std::function<TBaseXiOV*()> ABase)
 {
     if (!FicheSelectionPartagee())
-        FicheSelectionPartagee() = FairePossede<TFicheSelection>();
+        FicheSelectionPartagee() = FairePossede<TFicheSelection>(std::move(ABase));
 }
 
 void LibererFicheSelection()

@@ -36,6 +36,7 @@ class QWidget;
 namespace orv {
 
 class IEditeursSelection;
+class TBaseXiOV;
 class TCanevas;
 class IEntreeFicheSelection;
 class IListeSelection;
@@ -50,15 +51,20 @@ public:
     using TFaireSurParseur = std::function<int32_t(const QString& AChaine)>;
     using TNotification = std::function<void()>;
 
-    TFicheSelection();
+    // The rows are read over the base ABase answers at each build (the program's open base),
+    // unless a source is handed in (DefinirSource); a build over none raises
+    // EExceptionAucuneBaseOuverte.
+    explicit TFicheSelection(std::function<TBaseXiOV*()> ABase = {});
     ~TFicheSelection();
     TFicheSelection(const TFicheSelection&) = delete;
     TFicheSelection& operator=(const TFicheSelection&) = delete;
 
-    // What the builds read: the base (none: the open base) and the sheet being edited (none:
-    // the entry the course-sheet libraries installed). Not owned.
+    // What the builds read: the base (none: the base handed to the constructor) and the sheet
+    // being edited (none: no working sheet; the program sets its course sheets' entry, which the
+    // creation form replaces by its own while it shows). Not owned.
     void DefinirSource(ISourceSelection* ASource);
     void DefinirEntreeFiche(IEntreeFicheSelection* AFiche);
+    IEntreeFicheSelection* EntreeFiche() const;
     // The main window the dialog is kept inside (none: the application's main form, else the
     // screen).
     void DefinirFenetrePrincipale(QWidget* AFenetre);
@@ -177,8 +183,9 @@ private:
 
 // The shared dialog; none before the start-up made it or after the shut-down freed it.
 TFicheSelection* FicheSelection();
-// Makes the shared dialog; one already made is kept.
-void CreerFicheSelection();
+// Makes the shared dialog, its rows over the base ABase answers (see the constructor); one
+// already made is kept. The program makes it over its open base.
+void CreerFicheSelection(std::function<TBaseXiOV*()> ABase = {});
 // The reference is cleared before the dialog is freed; nothing happens when there is none.
 void LibererFicheSelection();
 

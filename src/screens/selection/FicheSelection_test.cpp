@@ -13,6 +13,7 @@
 #include "controls/testing/MessagesEssai.h"
 #include "data/selection/ListeSelection.h"
 #include "platform/rtl/Possede.h"
+#include "rules/selection/ConstructionSelection.h"
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/XiSelection.h"
 #include "rules/testing/SourceSelectionEssai.h"
@@ -633,4 +634,25 @@ TEST_F(FicheSelectionEcran, UnNomTapeAvantDOuvrirSelectionneSaLigne)
     QList<int32_t> ensuite{-1};
     AfficherPuis(Fiche->NombreLignesAffichees(), false, [&] { ensuite = Fiche->ListeSelection()->LignesSelectionnees(); });
     EXPECT_TRUE(ensuite.isEmpty());
+}
+
+// Two dialogs in one process, each handed its own rows' source and course sheet: the build of
+// each reads its own, whatever the other was handed last, and neither reads a sheet it was not
+// given.
+TEST(DeuxFichesSelection, ChacuneLitSaSourceEtSaFiche)
+{
+    test::TSourceSelectionEssai source1, source2;
+    test::TFicheSelectionEssai fiche1;
+    TFicheSelection d1, d2;
+    d1.DefinirSource(&source1);
+    d1.DefinirEntreeFiche(&fiche1);
+    d2.DefinirSource(&source2);
+    EXPECT_EQ(d2.EntreeFiche(), nullptr) << "no sheet unless handed one";
+    for (TFicheSelection* d : {&d1, &d2})
+        d->ReInitialiserSelection(G::SelectionSalles, false, false, true, 1, true, false);
+    EXPECT_EQ(&d1.Contexte().Source, &source1);
+    EXPECT_EQ(d1.Contexte().Fiche, &fiche1);
+    EXPECT_EQ(&d2.Contexte().Source, &source2);
+    EXPECT_EQ(d2.Contexte().Fiche, nullptr);
+    EtatSelection().RecreerTable();
 }

@@ -255,7 +255,7 @@ TypeResultatPose TPlacementCours::PoserCoursSimpleOuFils(uint32_t ANumeroCours, 
 
     // The course is placed: a compaction the service refuses leaves its lessons as they are, the
     // placement stands, and the course given is kept.
-    const uint32_t q = CompacterCoursViaService(numero);
+    const uint32_t q = CompacterCoursViaService(numero).ValeurOu(numero);
     const uint32_t courant = table.Existe(q) ? q : numero;
     table._Courant()->Acceder(courant);
     if (!fractionne)
@@ -333,7 +333,7 @@ uint32_t PoserCours(TBaseXiOV& ABase, uint32_t ACours, TypeEtatCours AEtatChoisi
         }
     }
     // As above: a refused compaction keeps the course placed.
-    AResultat.NumCoursPose = CompacterCoursViaService(AResultat.NumCoursPose);
+    AResultat.NumCoursPose = CompacterCoursViaService(AResultat.NumCoursPose).ValeurOu(AResultat.NumCoursPose);
     return AResultat.NumCoursPose;
 }
 

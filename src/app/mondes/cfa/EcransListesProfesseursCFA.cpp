@@ -9,11 +9,15 @@
 
 namespace orv {
 
-Possede<TMondeDeBase<TMondeListesProfesseursCFAProgramme>> CreerEcransListesProfesseursCFA(TRegistreClassesCadres& ARegistre)
+Possede<TMondeDeBase<TMondeListesProfesseursCFAProgramme>>
+CreerEcransListesProfesseursCFA(TRegistreClassesCadres& ARegistre, std::function<TModeleOccupation*()> AModeleOccupation)
 {
     return FairePossede<
         TEcransMonde<TMondeListesProfesseursCFAProgramme, TFicheListeProfesseursCFA, TFicheListeEcartsT3ProfesseursCFA>>(
-        ARegistre);
+        ARegistre, [modele = std::move(AModeleOccupation)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeListesProfesseursCFAProgramme>(ABase, *AParametres, modele)
+                               : Possede<TMondeListesProfesseursCFAProgramme>();
+        });
 }
 
 Possede<TMondeDeBase<TMondeSuiviHebdomadaireCFAProgramme>>

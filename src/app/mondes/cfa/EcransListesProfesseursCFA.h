@@ -8,7 +8,7 @@
 // made when the base has opened (or at the first request, once the user's settings are read)
 // and freed before it closes; between bases the displays show the registry's labelled placeholder.
 //
-//   auto& listes = familles.Ajouter(CreerEcransListesProfesseursCFA(registre));
+//   auto& listes = familles.Ajouter(CreerEcransListesProfesseursCFA(registre, [&] { return ModeleOccupationOuvert(occupation); }));
 //   (void)familles.Ajouter(CreerEcransSuiviHebdomadaireCFA(registre, listes));
 //
 // Threads: the user-interface thread only.
@@ -16,14 +16,19 @@
 #include "app/mondes/ecrans/MondeDeBase.h"
 #include "platform/rtl/Possede.h"
 
+#include <functional>
+
 namespace orv {
 
+class TModeleOccupation;
 class TMondeListesProfesseursCFAProgramme;
 class TMondeSuiviHebdomadaireCFAProgramme;
 class TRegistreClassesCadres;
 
-// ARegistre outlives the families; AListes the follow-up's.
-Possede<TMondeDeBase<TMondeListesProfesseursCFAProgramme>> CreerEcransListesProfesseursCFA(TRegistreClassesCadres& ARegistre);
+// ARegistre outlives the families; AListes the follow-up's. AModeleOccupation answers the open
+// base's occupancy model, whose displayed totals the lists' sorts read (empty or null: none).
+Possede<TMondeDeBase<TMondeListesProfesseursCFAProgramme>>
+CreerEcransListesProfesseursCFA(TRegistreClassesCadres& ARegistre, std::function<TModeleOccupation*()> AModeleOccupation = {});
 Possede<TMondeDeBase<TMondeSuiviHebdomadaireCFAProgramme>>
 CreerEcransSuiviHebdomadaireCFA(TRegistreClassesCadres& ARegistre, TMondeDeBase<TMondeListesProfesseursCFAProgramme>& AListes);
 

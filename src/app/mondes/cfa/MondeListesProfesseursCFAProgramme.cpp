@@ -73,8 +73,10 @@ constexpr int32_t LargeurColonneChoixStatut = 140;
 } // namespace
 
 TMondeListesProfesseursCFAProgramme::TMondeListesProfesseursCFAProgramme(TBaseXiOV& ABase,
-                                                                         TParametresUtilisateur& AParametres)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Professeurs),
+                                                                         TParametresUtilisateur& AParametres,
+                                                                         std::function<TModeleOccupation*()> AModeleOccupation)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres),
+      FModeleOccupation(std::move(AModeleOccupation)), FRubriques(AParametres, TypeGenreFamilles::GF_Professeurs),
       FClient(ClientParametresUtilisateur(AParametres))
 {
 }
@@ -375,7 +377,7 @@ void TMondeListesProfesseursCFAProgramme::SupprimerProfesseurs(const std::vector
                    MDBYes | MDBNo)
         != mrYes)
         return;
-    if (TStatut statut; !SupprimerRessources(profs, nullptr, &statut))
+    if (const TStatut statut = SupprimerRessources(profs); !statut)
         Message(TexteAvecRaison(Txt_(u"SupConstCreationModificationImpossible"), statut), QString());
 }
 
@@ -385,7 +387,7 @@ void TMondeListesProfesseursCFAProgramme::Trier()
     TControleCFA cfa(FBase, *FClient, [] { return Now(); });
     TContexteCleTri contexte(FBase, *FClient, &cfa);
     contexte.Actualise = FParametres.AfficherValeursActualisees();
-    contexte.TotalOccupation = TotalOccupationAffichee(&FBase);
+    contexte.TotalOccupation = TotalOccupationAffichee(FModeleOccupation ? FModeleOccupation() : nullptr);
     TrierProfs(contexte, ColonneTri());
 }
 

@@ -14,19 +14,23 @@
 #include "screens/cfa/MondeListesProfesseursCFA.h"
 #include "screens/listes/ressources/RubriquesDeployeesParametres.h"
 
+#include <functional>
 #include <memory>
 
 namespace orv {
 
 class TBaseXiOV;
+class TModeleOccupation;
 class TParametresUtilisateur;
 struct IParametresUtilisateurClient;
 
 class TMondeListesProfesseursCFAProgramme : public THoteEcranProgramme<IMondeListesProfesseursCFA>
 {
 public:
-    // Both outlive this object.
-    TMondeListesProfesseursCFAProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    // Both outlive this object. AModeleOccupation answers the base's occupancy model, whose
+    // displayed totals the sorts on the occupancy column read (empty or null: none).
+    TMondeListesProfesseursCFAProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                        std::function<TModeleOccupation*()> AModeleOccupation = {});
     ~TMondeListesProfesseursCFAProgramme() override;
 
     // The user's settings the lists read (the prints read them too).
@@ -80,6 +84,7 @@ public:
 private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
+    std::function<TModeleOccupation*()> FModeleOccupation;
     TRubriquesDeployeesParametres FRubriques;
     Possede<IParametresUtilisateurClient> FClient;
 };

@@ -109,7 +109,7 @@ bool TMondeListeCursusProgramme::ChoisirSousFamilles(TSXSkinListe&, int32_t, int
 // cursus.
 bool TMondeListeCursusProgramme::ChoisirProprietaire(TSXSkinListe& AListe)
 {
-    TMondeFicheProprioBase monde(Base(),
+    TMondeFicheProprioBase monde(*this,
         {.GenreListe = [] { return TypeGenreListe::GL_Cursus; },
          .Selection = [] { return InfosListes()[size_t(TypeGenreListe::GL_Cursus)].Selection.CopierVersTableau(); },
          .ModuleCourant = {},

@@ -1,5 +1,6 @@
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "business/familles/Familles.h"
 #include "business/relations/Protections.h"
 #include "business/relations/RelationRessourcesRegles.h"
@@ -213,9 +214,19 @@ bool TMondeProprietairesListeProgramme::ModeConsultation()
     return ModeAcces() == ModeAccesConsultation;
 }
 
+namespace {
+// The host of the owner dialog opened from the menu: the open base handed in, no screen's settings.
+class THoteProprietairesListe final : public THoteEcranProgramme<>
+{
+public:
+    explicit THoteProprietairesListe(TBaseXiOV& ABase) : THoteEcranProgramme(ABase) {}
+};
+} // namespace
+
 void TMondeProprietairesListeProgramme::OuvrirProprietaire(TypeRessourceProprio AGenre)
 {
-    TMondeFicheProprioBase monde(FBase, {.GenreListe = [] { return GenreListeCourant(); },
+    THoteProprietairesListe hote(FBase);
+    TMondeFicheProprioBase monde(hote, {.GenreListe = [] { return GenreListeCourant(); },
                                   .Selection = [] { return SelectionDuGenre(GenreListeCourant()); },
                                   .ModuleCourant = {},
                                   .CursusCourant = {}});

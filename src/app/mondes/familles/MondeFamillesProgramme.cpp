@@ -172,7 +172,7 @@ bool TMondeFamillesProgramme::ModifierProprietaires(QWidget* AListe, const std::
 {
     if (AFamilles.empty())
         return false;
-    TMondeFicheProprioBase monde(Base(), {});
+    TMondeFicheProprioBase monde(*this, {});
     return ChoisirProprietaireDesElements(AListe, AFamilles, TypeRessourceProprio::Famille, monde);
 }
 

@@ -8,6 +8,7 @@
 #include "editing/commandes/EditionRubriqueFiche.h"
 #include "platform/rtl/Possede.h"
 #include "rules/fiche/ChoixRessourcesFiche.h"
+#include "rules/selection/SourceSelection.h"
 #include "editing/semaines/CalendriersUtilisateurConnecte.h"
 #include "editing/semaines/EditionSemainesCours.h"
 #include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
@@ -27,6 +28,7 @@
 #include "runtime/application/Progression.h"
 #include "screens/cours/creation/CreationCours.h"
 #include "screens/cours/creation/ProtectionCoursSalles.h"
+#include "screens/selection/FicheSelection.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/fiche/FichesBaseChargee.h"
 #include "operations/fiche/ListesCoursFiche.h"
@@ -164,6 +166,15 @@ bool TContexteFicheProgramme::CreerCours(const TypePreRemplissageCreation& APreR
     c.Environnement = FEnvironnementCreation.get();
     c.SourceProtection = &source;
     c.ModificationsProtection = &modifications;
+    // The form lends its sheet to the program's selection dialog while it shows.
+    c.EchangerEntreeSelection = [](IEntreeFicheSelection* AEntree) -> IEntreeFicheSelection* {
+        TFicheSelection* dialogue = FicheSelection();
+        if (dialogue == nullptr)
+            return nullptr;
+        IEntreeFicheSelection* precedente = dialogue->EntreeFiche();
+        dialogue->DefinirEntreeFiche(AEntree);
+        return precedente;
+    };
     // The form's lists are edited by the sheet's edit commands, on the creation sheet.
     c.EditerRubrique = [this, creation](uint32_t AListe, uint32_t ALigne) {
         const Possede<TCommandesFicheProgramme> commandes = Commandes(creation);

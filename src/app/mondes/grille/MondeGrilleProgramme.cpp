@@ -240,8 +240,10 @@ TStatut TMondeGrilleProgramme::ChangerDuree(uint32_t ANumeroCours, bool ADebutDe
                                             const TypeDomaine& ADomaine)
 {
     TTableauNumeros dest;
-    TStatut statut;
-    if (ModifierDureeTableauViaService({ANumeroCours}, ADuree, ADebutDeplace, false, ADomaine, dest, &statut) > 0)
+    int32_t modifies = 0;
+    const TStatut statut = ModifierDureeTableauViaService({ANumeroCours}, ADuree, ADebutDeplace, false, ADomaine, dest,
+                                                          modifies);
+    if (modifies > 0)
         return TStatut::Succes();
     // Nothing changed without a reason from the service is a failure all the same.
     return statut ? TStatut::Echec(MsgEchecSansRaison()) : statut;

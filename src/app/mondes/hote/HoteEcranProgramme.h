@@ -52,8 +52,9 @@
 // (`TContexteListesRessources::Base`, set by `CompleterContexteListesRessources(contexte, base)`),
 // the list helpers (`RequetesListesRessources`, the students' texts, extractions and checks, the
 // cell painters, the civility picker, the subjects-of-resources dialog) and the attached-documents,
-// subject-constraint and personal-subject tables are handed it; the owner dialog's world answers it
-// as `BaseDesElements` (that world is no screen's host).
+// subject-constraint and personal-subject tables are handed it; the owner dialog's world stands in
+// front of the host of the screen that opens it (`THoteEcranRelais<IMondeFicheProprio>`) and asks
+// it for the base.
 //
 // The parents world (`IMondeListeParents`) is on the screens' host now: its consultation is the
 // host's, its sort columns are one pair `ColonneTri(niveau)` / `DefinirColonneTri(niveau, …)`; it

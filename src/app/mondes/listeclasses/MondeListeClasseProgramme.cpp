@@ -270,8 +270,7 @@ bool TMondeListeClasseProgramme::SupprimerRessourcesAvecConfirmation(const std::
         return false;
     AConfirme = true;
     // Confirmed and sent: a refusal is told here, with the service's reason.
-    TStatut statut;
-    if (!SupprimerRessources(ressources, nullptr, &statut))
+    if (const TStatut statut = SupprimerRessources(ressources); !statut)
         FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
     return true;
 }
@@ -296,12 +295,12 @@ TDialoguesColonnesRessource TMondeListeClasseProgramme::Dialogues()
     TDialoguesColonnesRessource d;
     // The selected rows get the owner chosen; the list is sorted again afterwards, validated or
     // not, since its order may read the owners.
-    d.ChoisirProprietaire = [base = &FBase] {
+    d.ChoisirProprietaire = [hote = static_cast<IHoteEcran*>(this)] {
         const std::vector<uint32_t> selection =
             SelectionsDesListes()[size_t(TypeGenreListe::GL_Classe)].Selection.CopierVersTableau();
         if (selection.empty() || ModeAcces() == ModeAccesConsultation)
             return;
-        TMondeFicheProprioBase monde(*base, {.GenreListe = [] { return TypeGenreListe::GL_Classe; },
+        TMondeFicheProprioBase monde(*hote, {.GenreListe = [] { return TypeGenreListe::GL_Classe; },
                                       .Selection = [selection] { return selection; },
                                       .ModuleCourant = {},
                                       .CursusCourant = {}});

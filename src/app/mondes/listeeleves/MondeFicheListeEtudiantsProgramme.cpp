@@ -271,7 +271,7 @@ bool TMondeFicheListeEtudiantsProgramme::EditerPromotions(const std::vector<uint
 
 bool TMondeFicheListeEtudiantsProgramme::ChoisirProprietaire(const std::vector<uint32_t>& AEleves)
 {
-    TMondeFicheProprioBase monde(Base(), {.GenreListe = [] { return TypeGenreListe::GL_Eleve; },
+    TMondeFicheProprioBase monde(*this, {.GenreListe = [] { return TypeGenreListe::GL_Eleve; },
                                   .Selection = [AEleves] { return AEleves; },
                                   .ModuleCourant = {},
                                   .CursusCourant = {}});

@@ -68,12 +68,12 @@ TDialoguesColonnesRessource TMondeListeGroupeProgramme::Dialogues()
     TDialoguesColonnesRessource d;
     // The selected groups get the owner chosen; the list is sorted again afterwards, validated
     // or not, since its order may read the owners.
-    d.ChoisirProprietaire = [base = &FBase] {
+    d.ChoisirProprietaire = [hote = static_cast<IHoteEcran*>(this)] {
         const std::vector<uint32_t> selection =
             SelectionsDesListes()[size_t(TypeGenreListe::GL_Groupe)].Selection.CopierVersTableau();
         if (selection.empty() || ModeAcces() == ModeAccesConsultation)
             return;
-        TMondeFicheProprioBase monde(*base, {.GenreListe = [] { return TypeGenreListe::GL_Groupe; },
+        TMondeFicheProprioBase monde(*hote, {.GenreListe = [] { return TypeGenreListe::GL_Groupe; },
                                       .Selection = [selection] { return selection; },
                                       .ModuleCourant = {},
                                       .CursusCourant = {}});
@@ -195,8 +195,8 @@ bool TMondeListeGroupeProgramme::SupprimerGroupes(const std::vector<uint32_t>& A
         return false;
     if (!FColonnes.ConfirmerAvecTitre(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
-    TStatut statut;
-    if (SupprimerRessources(ressources, nullptr, &statut))
+    const TStatut statut = SupprimerRessources(ressources);
+    if (statut)
         return true;
     FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
     return false;

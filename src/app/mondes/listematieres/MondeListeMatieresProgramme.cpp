@@ -236,7 +236,7 @@ bool TMondeListeMatieresProgramme::ChoisirSousFamilles(TSXSkinListe&, int32_t, i
 
 bool TMondeListeMatieresProgramme::ChoisirProprietaire(TSXSkinListe& AListe)
 {
-    TMondeFicheProprioBase monde(Base(), {.GenreListe = [] { return TypeGenreListe::GL_Matiere; },
+    TMondeFicheProprioBase monde(*this, {.GenreListe = [] { return TypeGenreListe::GL_Matiere; },
                                   .Selection =
                                       [] {
                                           return InfosListes()[size_t(TypeGenreListe::GL_Matiere)]

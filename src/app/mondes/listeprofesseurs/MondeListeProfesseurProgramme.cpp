@@ -87,12 +87,12 @@ TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
     TDialoguesColonnesRessource d;
     // The selected teachers get the owner chosen; the list is sorted again afterwards, validated
     // or not, since its order may read the owners.
-    d.ChoisirProprietaire = [base = &FBase] {
+    d.ChoisirProprietaire = [hote = static_cast<IHoteEcran*>(this)] {
         const std::vector<uint32_t> selection =
             SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.CopierVersTableau();
         if (selection.empty() || ModeAcces() == ModeAccesConsultation)
             return;
-        TMondeFicheProprioBase monde(*base, {.GenreListe = [] { return TypeGenreListe::GL_Professeur; },
+        TMondeFicheProprioBase monde(*hote, {.GenreListe = [] { return TypeGenreListe::GL_Professeur; },
                                       .Selection = [selection] { return selection; },
                                       .ModuleCourant = {},
                                       .CursusCourant = {}});
@@ -100,8 +100,10 @@ TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
         if (const Possede<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
             liste->Retrier();
     };
-    d.ModifierMatieresRessources = [base = &FBase](uint32_t AProfesseur) {
-        if (!ModifierMatieresRessources(*base, {AProfesseur}, TContexteMatieresRessources{}))
+    d.ModifierMatieresRessources = [base = &FBase, tri = FTriMatieres](uint32_t AProfesseur) {
+        TContexteMatieresRessources contexte;
+        contexte.TriMatieres = tri.get();
+        if (!ModifierMatieresRessources(*base, {AProfesseur}, contexte))
             return;
         if (const Possede<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
             liste->MettreAJourLignes(liste->Selection(), true);
@@ -311,8 +313,8 @@ bool TMondeListeProfesseurProgramme::SupprimerProfesseurs(const std::vector<uint
         return false;
     if (!FColonnes.ConfirmerAvecTitre(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
-    TStatut statut;
-    if (SupprimerRessources(profs, nullptr, &statut))
+    const TStatut statut = SupprimerRessources(profs);
+    if (statut)
         return true;
     FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
     return false;

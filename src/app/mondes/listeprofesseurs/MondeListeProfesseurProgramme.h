@@ -102,6 +102,9 @@ private:
     // The sort the user chose last in the preferred-diploma dialog of the diplomas cell, kept
     // for the next one (shared with the dialogs the columns hold).
     std::shared_ptr<int32_t> FTriDiplomes = std::make_shared<int32_t>(0);
+    // The sort the user chose last in the subject dialog of a teacher, kept for the next one (by
+    // name at first: TriSelectionParNom), shared with the dialogs' closures like the one above.
+    std::shared_ptr<int32_t> FTriMatieres = std::make_shared<int32_t>(-1);
 };
 
 } // namespace orv

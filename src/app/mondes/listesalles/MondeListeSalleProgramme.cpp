@@ -382,8 +382,8 @@ bool TMondeListeSalleProgramme::SupprimerSalles(const std::vector<uint32_t>& ARe
         return false;
     if (!FColonnes.ConfirmerAvecTitre(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
-    TStatut statut;
-    if (SupprimerRessources(salles, nullptr, &statut))
+    const TStatut statut = SupprimerRessources(salles);
+    if (statut)
         return true;
     FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
     return false;

@@ -105,7 +105,7 @@ bool TMondeModelesCoursProgramme::ModifierProprietaires(const std::vector<uint32
 {
     if (AModeles.empty())
         return false;
-    TMondeFicheProprioBase monde(Base(), {});
+    TMondeFicheProprioBase monde(*this, {});
     return ChoisirProprietaireDesElements(QApplication::activeWindow(), AModeles, TypeRessourceProprio::ModeleCours,
                                           monde);
 }

@@ -99,7 +99,7 @@ bool TMondeListeModulesProgramme::ChoisirSousFamilles(TSXSkinListe&, int32_t, in
 
 bool TMondeListeModulesProgramme::ChoisirProprietaire(TSXSkinListe& AListe)
 {
-    TMondeFicheProprioBase monde(Base(), {.GenreListe = [] { return TypeGenreListe::GL_Module; },
+    TMondeFicheProprioBase monde(*this, {.GenreListe = [] { return TypeGenreListe::GL_Module; },
                                   .Selection =
                                       [] {
                                           return InfosListes()[size_t(TypeGenreListe::GL_Module)]

@@ -80,10 +80,12 @@ public:
     TMondeOccupationDeBase& operator=(const TMondeOccupationDeBase&) = delete;
 
     TMondeOccupation* Occupation() { return FMonde.get(); }
+    TModeleOccupation& Modele() { return *FModele; }
     TMondeOccupationMatiere* OccupationMatiere() { return FMondeMatiere.get(); }
 
 private:
-    const TBaseXiOV& FBase;
+    // The base's occupancy model: its table lives with the world, which lives while its base is open.
+    Possede<TModeleOccupation> FModele;
     Possede<IParametresUtilisateurClient> FClient;
     Possede<TNomsRessources> FNoms;
     Possede<TArticlesCourantsGlobaux> FArticlesCourants;
@@ -93,13 +95,13 @@ private:
 
 TMondeOccupationDeBase::TMondeOccupationDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                const TDetailCoursOccupation& ADetailCours)
-    : FBase(ABase), FClient(ClientParametresUtilisateur(AParametres))
+    : FModele(FairePossede<TModeleOccupation>(ABase)), FClient(ClientParametresUtilisateur(AParametres))
 {
     TBaseXiOV* base = &ABase;
     TParametresUtilisateur* parametres = &AParametres;
     FNoms = FairePossede<TNomsRessources>(*base, *FClient);
     FMonde = FairePossede<TMondeOccupation>(
-        TMondeOccupation{*base, *parametres, *ModeleOccupationDeLaBase(base), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
+        TMondeOccupation{*base, *parametres, *FModele, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     FMonde->OngletCourant = [] {
         const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
         return moteur ? moteur->DonnerIDAffichageCourant(1) : QString();
@@ -157,7 +159,7 @@ TMondeOccupationDeBase::~TMondeOccupationDeBase()
     FNoms.reset();
     FArticlesCourants.reset();
     FClient.reset();
-    LibererModeleOccupationDeLaBase(&FBase);
+    FModele.reset();
 }
 
 Possede<TMondeDeBase<TMondeOccupationDeBase>> CreerEcransOccupation(TRegistreClassesCadres& ARegistre,
@@ -170,6 +172,12 @@ Possede<TMondeDeBase<TMondeOccupationDeBase>> CreerEcransOccupation(TRegistreCla
             return AParametres ? FairePossede<TMondeOccupationDeBase>(ABase, *AParametres, detail)
                                : Possede<TMondeOccupationDeBase>();
         });
+}
+
+TModeleOccupation* ModeleOccupationOuvert(TMondeDeBase<TMondeOccupationDeBase>& AFamille)
+{
+    TMondeOccupationDeBase* monde = AFamille.Monde();
+    return monde ? &monde->Modele() : nullptr;
 }
 
 } // namespace orv

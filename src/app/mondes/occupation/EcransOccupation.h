@@ -5,7 +5,8 @@
 // display engine, the user's names of resources, the name column of the user's column catalogue
 // and the saving of every current article around a paint), made when the base has opened (or at
 // the first request, once the user's settings are read) and freed, with the base's occupancy
-// model, before it closes.
+// model it owns, before it closes. The occupancy print, the extraction of resources over capacity
+// and the teachers' sorts read that model through ModeleOccupationOuvert.
 //
 //   (void)familles.Ajouter(CreerEcransOccupation(registre, detailCours));
 //
@@ -21,6 +22,7 @@
 
 namespace orv {
 
+class TModeleOccupation;
 class TMondeOccupationDeBase;
 class TRegistreClassesCadres;
 
@@ -32,5 +34,9 @@ using TDetailCoursOccupation = std::function<void(const std::vector<uint32_t>& A
 // ARegistre outlives the family.
 Possede<TMondeDeBase<TMondeOccupationDeBase>> CreerEcransOccupation(TRegistreClassesCadres& ARegistre,
                                                                      TDetailCoursOccupation ADetailCours = {});
+
+// The occupancy model of the open base, owned by the family's world (made now when it can be);
+// null between bases and before the user's settings are read.
+TModeleOccupation* ModeleOccupationOuvert(TMondeDeBase<TMondeOccupationDeBase>& AFamille);
 
 } // namespace orv

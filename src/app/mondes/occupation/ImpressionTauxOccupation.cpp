@@ -125,8 +125,8 @@ class TMondeImpressionTauxOccupationProgramme final : public IMondeImpressionTau
 {
 public:
     TMondeImpressionTauxOccupationProgramme(std::function<TBaseXiOV*()> ABase, std::function<TParametresUtilisateur*()> AParametres,
-                                            IPtr<IDefinitionImpressionOV> ACatalogue)
-        : FBase([ABase = std::move(ABase)]() -> TBaseXiOV* { return ABase ? ABase() : nullptr; }),
+                                            std::function<TModeleOccupation*()> AModele, IPtr<IDefinitionImpressionOV> ACatalogue)
+        : FModeleOuvert(std::move(AModele)), FBase([ABase = std::move(ABase)]() -> TBaseXiOV* { return ABase ? ABase() : nullptr; }),
           FParametres([AParametres = std::move(AParametres)]() -> TParametresUtilisateur* {
               return AParametres ? AParametres() : nullptr;
           }),
@@ -143,7 +143,7 @@ public:
         TParametresUtilisateur* p = FParametres();
         if (!FServices.Disponible() || !base || !p)
             return false;
-        FModele = ModeleOccupationDeLaBase(base);
+        FModele = FModeleOuvert ? FModeleOuvert() : nullptr;
         if (!FModele || !FModele->Affichage() || FModele->Genre == TypeGenreListe::GL_Aucune)
             return false;
         FLecture = FairePossede<TLectureTauxOccupationModele>(*base, *FModele, *p, TitreAffichageTauxOccupation());
@@ -190,6 +190,7 @@ public:
     TContexteFicheFormatImpression ContexteFormatImpression() override { return FServices.ContexteFormatImpression(); }
 
 private:
+    std::function<TModeleOccupation*()> FModeleOuvert;
     std::function<TBaseXiOV*()> FBase;
     std::function<TParametresUtilisateur*()> FParametres;
     TServicesImpressionListeProgramme FServices;
@@ -199,9 +200,11 @@ private:
 
 TImpressionTauxOccupation::TImpressionTauxOccupation(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                                                      std::function<TBaseXiOV*()> ABase,
-                                                     std::function<TParametresUtilisateur*()> AParametres)
+                                                     std::function<TParametresUtilisateur*()> AParametres,
+                                                     std::function<TModeleOccupation*()> AModele)
     : FRegistre(ARegistre),
-      FMonde(FairePossede<TMondeImpressionTauxOccupationProgramme>(std::move(ABase), std::move(AParametres), std::move(ACatalogue)))
+      FMonde(FairePossede<TMondeImpressionTauxOccupationProgramme>(std::move(ABase), std::move(AParametres), std::move(AModele),
+                                                                   std::move(ACatalogue)))
 {
     TMondeImpressionTauxOccupationProgramme* monde = FMonde.get();
     FRegistre.Enregistrer(QString::fromLatin1(NomClasseFicheImpTauxOccupation),

@@ -8,7 +8,8 @@
 //
 //   FImpressionTauxOccupation = FairePossede<TImpressionTauxOccupation>(TRegistreFichesImpression::Programme(),
 //       catalogue, [this] { return FFamilles->Base(); },
-//       [this] { return ParametresUtilisateurDeLaBase(FFamilles->Base()); });
+//       [this] { return ParametresUtilisateurDeLaBase(FFamilles->Base()); },
+//       [this] { return ModeleOccupationOuvert(*FEcransOccupation); });
 //
 // Threads: the user-interface thread only.
 
@@ -20,6 +21,7 @@
 namespace orv {
 
 class TBaseXiOV;
+class TModeleOccupation;
 class TMondeImpressionTauxOccupationProgramme;
 class TParametresUtilisateur;
 class TRegistreFichesImpression;
@@ -28,9 +30,11 @@ struct IDefinitionImpressionOV;
 class TImpressionTauxOccupation
 {
 public:
-    // ARegistre outlives this object; ACatalogue may be null.
+    // ARegistre outlives this object; ACatalogue may be null. AModele answers the occupancy model
+    // of the open base's occupancy world (empty or null: none, the print is not offered).
     TImpressionTauxOccupation(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
-                              std::function<TBaseXiOV*()> ABase, std::function<TParametresUtilisateur*()> AParametres);
+                              std::function<TBaseXiOV*()> ABase, std::function<TParametresUtilisateur*()> AParametres,
+                              std::function<TModeleOccupation*()> AModele);
     ~TImpressionTauxOccupation();
     TImpressionTauxOccupation(const TImpressionTauxOccupation&) = delete;
     TImpressionTauxOccupation& operator=(const TImpressionTauxOccupation&) = delete;

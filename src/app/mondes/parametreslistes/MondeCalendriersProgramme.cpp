@@ -157,7 +157,7 @@ bool TMondeCalendriersProgramme::ModifierProprietaires(const std::vector<uint32_
 {
     if (ACalendriers.empty())
         return false;
-    TMondeFicheProprioBase monde(Base(), {});
+    TMondeFicheProprioBase monde(*this, {});
     return ChoisirProprietaireDesElements(QApplication::activeWindow(), ACalendriers, TypeRessourceProprio::Calendrier,
                                           monde);
 }

@@ -41,18 +41,19 @@ public:
     TMondeServices* Services() { return FMonde.get(); }
 
 private:
-    const TBaseXiOV& FBase;
+    // The base's services model: its table and the extraction actions it replays live with the
+    // world, which lives while its base is open.
+    Possede<TModeleServices> FModele = FairePossede<TModeleServices>();
     Possede<TOrdreColonnesServices> FOrdre = FairePossede<TOrdreColonnesServices>();
     Possede<TMondeServices> FMonde;
 };
 
 TMondeServicesDeBase::TMondeServicesDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                            TContexteOperationsCoursProgramme& AOperations)
-    : FBase(ABase)
 {
     TBaseXiOV* base = &ABase;
     FMonde = FairePossede<TMondeServices>(
-        TMondeServices{ABase, AParametres, *ModeleServicesDeLaBase(base), *FOrdre, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
+        TMondeServices{ABase, AParametres, *FModele, *FOrdre, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     // The connected user's right to consult teachers and his data filter shape the rows.
     FMonde->PeutConsulterProfesseurs = [base] { return DroitUtilisateurEnseignantsConsult(*base); };
     FMonde->RessourceVisible = [](uint32_t ARessource) {
@@ -107,7 +108,7 @@ TMondeServicesDeBase::~TMondeServicesDeBase()
     // The world reads the column order and the model: it goes first, the model last.
     FMonde.reset();
     FOrdre.reset();
-    LibererModeleServicesDeLaBase(&FBase);
+    FModele.reset();
 }
 
 Possede<TMondeDeBase<TMondeServicesDeBase>> CreerEcransServices(TRegistreClassesCadres& ARegistre,

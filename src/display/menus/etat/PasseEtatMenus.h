@@ -4,7 +4,7 @@
 // the main window's quick buttons and week-set widget, the menu of displays when the display
 // tree changed, the course creation window, and the main window's position when it moved.
 //
-//   TPasseEtatMenus passe(menus, TSourceEtatMenus::Programme());
+//   TPasseEtatMenus passe(menus, TSourceEtatMenus::Programme([] { return base; }, [] { return connecte; }));
 //   menus.PasseEtatMenus = [&] { passe.Executer(); };
 //
 // What the pass reads and calls outside the menus comes from the source; tests hand fakes.
@@ -22,7 +22,9 @@
 namespace orv {
 
 class TAppliqueurEtatMenus;
+class TBaseXiOV;
 struct IGestionInfosDynamiques;
+struct IGestionUtilisateurConnecte;
 class TEtatMenus;
 class TFicheMenus;
 
@@ -47,8 +49,12 @@ struct TSourceEtatMenus
     std::function<std::optional<TypeEtatFenetre>()> EtatFenetre;
     std::function<void(const TypeEtatFenetre&)> SauverFenetre;
 
-    // The program's own: the open base, the session, the engine, the lists, the registry.
-    static TSourceEtatMenus Programme();
+    // The program's own: the list of open bases, the session, the engine, the lists, the
+    // registry, the rights of the base ABase answers (empty or null: no base, no rights), and the
+    // connected user AUtilisateurConnecte answers (empty or null: none, his password not
+    // changeable).
+    static TSourceEtatMenus Programme(std::function<TBaseXiOV*()> ABase,
+                                      std::function<IPtr<IGestionUtilisateurConnecte>()> AUtilisateurConnecte);
 };
 
 class TPasseEtatMenus

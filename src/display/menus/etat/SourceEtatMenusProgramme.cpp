@@ -1,5 +1,6 @@
-// What the menu-state pass reads of the running program: the open base, the session and its
-// rights, the main engine's current display, the lists and the registry. The course sheet
+// What the menu-state pass reads of the running program: the list of open bases, the session and
+// its rights, the connected user it is handed, the main engine's current display, the lists and
+// the registry. The course sheet
 // and the screens above this floor fill their share through the hook the start-up sets.
 #include "display/menus/etat/PasseEtatMenus.h"
 
@@ -35,16 +36,17 @@ namespace orv {
 namespace {
 
 // Whether the connected user's record lets him change his password.
-bool MotDePasseModifiableConnecte()
+bool MotDePasseModifiableConnecte(const std::function<IPtr<IGestionUtilisateurConnecte>()>& AUtilisateurConnecte)
 {
-    const IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
+    const IPtr<IGestionUtilisateurConnecte> connecte = AUtilisateurConnecte ? AUtilisateurConnecte() : nullptr;
     TBaseXiUtilisateursOV* base = DonnerBaseUtilisateurs();
     TypeUtilisateur utilisateur;
     return connecte && base && base->FXiUtilisateur && connecte->GetNumero() != 0 &&
            base->FXiUtilisateur->TryGet(connecte->GetNumero(), utilisateur) && utilisateur.MDPModifiable;
 }
 
-void RassemblerProgramme(TContexteEtatMenus& C)
+void RassemblerProgramme(TContexteEtatMenus& C, const std::function<TBaseXiOV*()>& ABase,
+                         const std::function<IPtr<IGestionUtilisateurConnecte>()>& AUtilisateurConnecte)
 {
     C.BaseEnregistree = EstNetBaseAssignee(0);
     C.BaseChargee = C.BaseEnregistree && EstNetBaseChargee(0);
@@ -52,9 +54,9 @@ void RassemblerProgramme(TContexteEtatMenus& C)
     C.LoginEffectue = EstConnecte();
     if (const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs())
         C.Administrateur = droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = ABase ? ABase() : nullptr;
     C.Droits = base ? DonnerDroitsFonctionnelsUtilisateurConnecte(*base) : TypeDroitsFonctionnels{};
-    C.MotDePasseModifiable = MotDePasseModifiableConnecte();
+    C.MotDePasseModifiable = MotDePasseModifiableConnecte(AUtilisateurConnecte);
     if (const TFicheGlobales* globales = FicheGlobales())
         C.SessionModifiee = globales->LaSessionDeTravailEstModifiee();
     C.Droits.CoursConsult = base && DroitUtilisateurCoursConsult(*base);
@@ -81,10 +83,13 @@ void RassemblerProgramme(TContexteEtatMenus& C)
 
 } // namespace
 
-TSourceEtatMenus TSourceEtatMenus::Programme()
+TSourceEtatMenus TSourceEtatMenus::Programme(std::function<TBaseXiOV*()> ABase,
+                                             std::function<IPtr<IGestionUtilisateurConnecte>()> AUtilisateurConnecte)
 {
     TSourceEtatMenus s;
-    s.Rassembler = &RassemblerProgramme;
+    s.Rassembler = [base = std::move(ABase), connecte = std::move(AUtilisateurConnecte)](TContexteEtatMenus& C) {
+        RassemblerProgramme(C, base, connecte);
+    };
     s.CacherPanneauxEcran = [] {
         TEcranPrincipal* ecran = EcranPrincipal();
         if (!ecran)

@@ -44,14 +44,13 @@ void TCommandesVerification::VerifierBase() const
         return;
     }
     // A verification that could not be made is told, never read as "no defect".
-    TStatut statut;
-    const bool defauts = FV.VerifierBase(&statut);
-    if (!statut) {
-        Message(true, Txt_(u"EcrMenusVerificationInterrompue") + u'\n' + statut.Message(), QString(),
+    const TStatutOu<bool> defauts = FV.VerifierBase();
+    if (!defauts) {
+        Message(true, Txt_(u"EcrMenusVerificationInterrompue") + u'\n' + defauts.Message(), QString(),
                 TOzMMsgDlgType::MDTAlerte, MDBOK);
         return;
     }
-    if (!defauts) {
+    if (!defauts.Valeur()) {
         Message(FMonde.AvecConfirmation(), Txt_(u"EcrMenusAucunDefautsDetectes"), QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
         return;
     }

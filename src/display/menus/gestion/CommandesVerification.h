@@ -8,6 +8,7 @@
 
 #include "display/menus/gestion/MondeMenus.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QString>
 
@@ -60,9 +61,9 @@ struct TBilanTests
 
 struct TVerificationMenus
 {
-    // The verification without repair; true when a defect was found. AStatut receives the
-    // failure, with its reason, of a verification that could not be made (then false).
-    std::function<bool(TStatut* AStatut)> VerifierBase;
+    // The verification without repair: whether a defect was found, or why the verification could
+    // not be made.
+    std::function<TStatutOu<bool>()> VerifierBase;
     std::function<TResultatReparation()> ReparerBase;
     std::function<void()> TerminerReparation;
     // The working weeks reset and those courses made the extracted ones.

@@ -718,7 +718,7 @@ TEST_F(GestionMenus, SansCoursSelectionneRienNEstVerifie)
 TEST_F(GestionMenus, NonALaReparationNeChangeRien)
 {
     QStringList appels;
-    Contexte.Verification.VerifierBase = [&](TStatut*) { appels << "verifier"; return true; };
+    Contexte.Verification.VerifierBase = [&] { appels << "verifier"; return TStatutOu<bool>(true); };
     Contexte.Verification.ReparerBase = [&] { appels << "reparer"; return TResultatReparation{true, {4}, {}, {}}; };
     Contexte.Verification.TerminerReparation = [&] { appels << "terminer"; };
     Contexte.Verification.ExtraireCours = [&](const std::vector<uint32_t>&) { appels << "extraire"; };
@@ -750,7 +750,7 @@ TEST_F(GestionMenus, UnRefusDeLaReparationEstDitUneFoisAvecSaRaison)
     };
     QStringList appels;
     TResultatReparation reparation;
-    Contexte.Verification.VerifierBase = [](TStatut*) { return true; };
+    Contexte.Verification.VerifierBase = [] { return TStatutOu<bool>(true); };
     Contexte.Verification.ReparerBase = [&] {
         appels << "reparer";
         return reparation;
@@ -776,11 +776,11 @@ TEST_F(GestionMenus, UneVerificationInterrompueEstDiteAvecSaRaison)
 {
     QStringList appels;
     bool verificationEchoue = true;
-    Contexte.Verification.VerifierBase = [&](TStatut* AStatut) {
+    Contexte.Verification.VerifierBase = [&]() -> TStatutOu<bool> {
         appels << "verifier";
-        if (verificationEchoue && AStatut)
-            *AStatut = TStatut::Echec(QStringLiteral("service arrêté"));
-        return !verificationEchoue;
+        if (verificationEchoue)
+            return TStatut::Echec(QStringLiteral("service arrêté"));
+        return true;
     };
     Contexte.Verification.ReparerBase = [&] {
         appels << "reparer";

@@ -4,7 +4,6 @@
 #include "runtime/application/ApplicationOV.h"
 #include "runtime/options/OptionsWrapperDebug.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
 
 namespace orv {
@@ -12,9 +11,9 @@ namespace orv {
 namespace {
 
 // Nil while no base is open.
-const TParametresConfiguration* Configuration()
+const TParametresConfiguration* Configuration(const std::function<TBaseXiOV*()>& ABase)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = ABase ? ABase() : nullptr;
     return base ? base->ParametresConfiguration() : nullptr;
 }
 
@@ -22,25 +21,25 @@ const TParametresConfiguration* Configuration()
 
 bool TMondeArbrePrincipalProgramme::GestionParEleves() const
 {
-    const TParametresConfiguration* c = Configuration();
+    const TParametresConfiguration* c = Configuration(FBase);
     return c && c->FGestionParEleves;
 }
 
 bool TMondeArbrePrincipalProgramme::ModulesEtCursusActives() const
 {
-    const TParametresConfiguration* c = Configuration();
+    const TParametresConfiguration* c = Configuration(FBase);
     return c && c->FModulesEtCursusActives;
 }
 
 bool TMondeArbrePrincipalProgramme::CFAActive() const
 {
-    const TParametresConfiguration* c = Configuration();
+    const TParametresConfiguration* c = Configuration(FBase);
     return c && c->FActivationCFA;
 }
 
 bool TMondeArbrePrincipalProgramme::Droit(TypeDroitArbre ADroit) const
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TBaseXiOV* base = FBase ? FBase() : nullptr;
     if (!base)
         return false;
     switch (ADroit) {

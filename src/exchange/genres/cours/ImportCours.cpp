@@ -306,7 +306,10 @@ void TImportCours::AjouterSalles(TCorrespondanceImport&, std::vector<uint32_t>& 
 
 void TImportCours::AppliquerProprietes(uint32_t ACours, const TypeDomaine& D, TCorrespondanceImport& ACorrespondance)
 {
+    // The course is made: a property the service refuses below leaves it without that property
+    // and the line stays imported, so those refusals are knowingly left unsaid.
     TTableauNumeros cours{ACours}, dest;
+    int32_t changes = 0; // the count of an array change, not told
     if (EstDonne(ACorrespondance, FFamille)) {
         const int32_t familles = FFamille->NbCreationFamille(), sousFamilles = FFamille->NbCreationSousFamille();
         FFamille->CreerEtAssocierFamilles(ACours);
@@ -319,19 +322,19 @@ void TImportCours::AppliquerProprietes(uint32_t ACours, const TypeDomaine& D, TC
         const TypeReponseRecherche t = TrouverOuCreerTypologieCours(Contexte(), FType->Val());
         Compter(t);
         if (t.Numero != 0)
-            (void)ModifierTypologieTableauViaService(cours, t.Numero, D, dest);
+            (void)ModifierTypologieTableauViaService(cours, t.Numero, D, dest, changes);
     }
     if (EstDonne(ACorrespondance, FPonderation)) {
         const TypeReponseRecherche p = TrouverOuCreerPonderation(Contexte(), FPonderation->Val());
         Compter(p);
         if (p.Numero != 0)
-            (void)ModifierPonderationTableauViaService(cours, p.Numero, D, dest);
+            (void)ModifierPonderationTableauViaService(cours, p.Numero, D, dest, changes);
     }
     if (EstDonne(ACorrespondance, FPonderationT2)) {
         const TypeReponseRecherche p = TrouverOuCreerPonderation(Contexte(), FPonderationT2->Val());
         Compter(p);
         if (p.Numero != 0)
-            (void)ModifierPonderationT2TableauViaService(cours, p.Numero, D, dest);
+            (void)ModifierPonderationT2TableauViaService(cours, p.Numero, D, dest, changes);
     }
     if (EstDonne(ACorrespondance, FProprietaire)) {
         TypeCours c;
@@ -339,14 +342,14 @@ void TImportCours::AppliquerProprietes(uint32_t ACours, const TypeDomaine& D, TC
             (void)ModifierProtectionViaService(ACours, c.Protection, FProprietaire->RefUser());
     }
     if (EstDonne(ACorrespondance, FMemo))
-        (void)ModifierMemoTableauViaService(cours, FMemo->Val(), DomainePlein, dest);
+        (void)ModifierMemoTableauViaService(cours, FMemo->Val(), DomainePlein, dest, changes);
     if (EstDonne(ACorrespondance, FEffectifSaisi))
         (void)ModifierEffectifCoursViaService(ACours, uint32_t(std::max(FEffectifSaisi->Val(), 0)));
     if (EstDonne(ACorrespondance, FSite)) {
         const TypeReponseRecherche s = TrouverOuCreerSite(Contexte(), FSite->Val());
         Compter(s);
         if (s.Numero != 0)
-            (void)ModifierSiteTableauViaService(cours, s.Numero, D, dest);
+            (void)ModifierSiteTableauViaService(cours, s.Numero, D, dest, changes);
     }
     if (EstDonne(ACorrespondance, FCursus)) {
         for (const QString& nom : FCursus->Valeurs()) {

@@ -1,7 +1,8 @@
 // The cursus and modules' kind over bases built in the test, with the real cursus, subject and
 // typology services: the lines and their numbers, a module of no cursus after all cursus, the
-// typology columns, a file exported and read back into an empty base, and a contribution the
-// cursus already holds passed over.
+// typology columns, a file exported and read back into an empty base, a contribution the
+// cursus already holds passed over, and the typology fields of the base handed in (a second base
+// beside the current one), on the kinds and on the dialogs' views.
 
 #include "exchange/genres/cursus/ExportCursusEtModules.h"
 #include "exchange/genres/cursus/ImportCursusEtModules.h"
@@ -13,12 +14,18 @@
 #include "exchange/moteur/CibleExport.h"
 #include "exchange/moteur/CorrespondanceExport.h"
 #include "exchange/moteur/CorrespondanceImport.h"
+#include "exchange/moteur/ImportExport.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"
 #include "exchange/ov/recherche/RechercheCursus.h"
 #include "exchange/ov/recherche/RechercheMatieres.h"
+#include "exchange/ov/vues/ContexteTypesOV.h"
+#include "exchange/ov/vues/ViewExportBaseOV.h"
+#include "exchange/ov/vues/ViewImportBaseOV.h"
+#include "exchange/vues/ViewImportExportTable.h"
 #include "exchange/ov/testing/BaseImportOVEssai.h"
 #include "exchange/testing/RapportErreursEssai.h"
 #include "exchange/testing/SourceImportScriptee.h"
+#include "business/testing/BaseEssaiRelations.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/testing/TexteQtEssai.h"
 
@@ -26,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace orv {
@@ -181,6 +189,90 @@ TEST_F(CursusEtModules, UnApportDejaDansLeCursusEstPasse)
     EXPECT_EQ(imp->LancerImport(source, correspondance, nullptr), 1);
     EXPECT_EQ(Texte(Exporter(B, {u"NUMERO"_qs, u"CURNOM"_qs, u"MODNOM"_qs, u"MATNOM"_qs})).toStdString(),
               "1.1.1;C;;S\n2.1.1;;M;");
+}
+
+// The names of the kind's top-level fields, in order.
+QString NomsDesChamps(const TImportExport& AKind)
+{
+    QStringList noms;
+    for (int32_t i = 0; i < AKind.GetNbChamps(); ++i)
+        noms << AKind.GetChamp(i)->Nom();
+    return noms.join(u';');
+}
+
+// A course typology of that name in any base.
+void TypologieDans(TBaseXiOV& ABase, const QString& ANom)
+{
+    TypeTypologieCours t;
+    ABase.XiTypologieCours()->InitialiserArticle(t);
+    t.Nom = ANom;
+    ASSERT_NE(ABase.XiTypologieCours()->CreerCS(t), 0u);
+}
+
+// The typology fields are those of the base handed in, not the current one's: none before a base
+// is handed in, a second base's while another is current, the current base's when it is handed
+// in instead, in the place of the former ones, and none again without a base.
+TEST_F(CursusEtModules, LesChampsDeTypologieSuiventLaBaseDonnee)
+{
+    test::TBaseImportOVEssai B;
+    (void)Typologie(B, u"Cours~magistral"_qs);
+    test::TBaseEssaiSeconde seconde(B.Vide);
+    TypologieDans(*seconde.Base, u"TP"_qs);
+    TypologieDans(*seconde.Base, u"Atelier"_qs);
+    const QString fixesExport = u"NUMERO;CURCODE;CURNOM;MODCODE;MODNOM;NATURE;MATCODE;MATNOM;MATID;MATECTS"_qs;
+    const QString fixesImport = u"ROOT;MATIERE;MATECTS;NATURE"_qs;
+    struct TCas
+    {
+        const char* Nom;
+        std::function<Possede<TImportExport>()> Creer;
+        std::function<void(TImportExport&, TBaseXiOV*)> Donner;
+        QString Fixes;
+    };
+    const std::vector<TCas> cas{
+        {"export", [] { return Possede<TImportExport>(Creer<TExportCursusEtModules>()); },
+         [](TImportExport& AKind, TBaseXiOV* ABaseDonnee) { dynamic_cast<TExportOV&>(AKind).SetXiBase(ABaseDonnee); },
+         fixesExport},
+        {"import", [] { return Possede<TImportExport>(Creer<TImportCursusEtModules>()); },
+         [](TImportExport& AKind, TBaseXiOV* ABaseDonnee) { dynamic_cast<TImportOV&>(AKind).SetXiBase(ABaseDonnee); },
+         fixesImport},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Possede<TImportExport> kind = c.Creer();
+        EXPECT_EQ(NomsDesChamps(*kind).toStdString(), c.Fixes.toStdString());
+        c.Donner(*kind, seconde.Base);
+        EXPECT_EQ(NomsDesChamps(*kind).toStdString(), (c.Fixes + u";TYPE_Atelier;TYPE_TP"_qs).toStdString());
+        c.Donner(*kind, B.Base);
+        EXPECT_EQ(NomsDesChamps(*kind).toStdString(), (c.Fixes + u";TYPE_Coursmagistral"_qs).toStdString());
+        c.Donner(*kind, nullptr);
+        EXPECT_EQ(NomsDesChamps(*kind).toStdString(), c.Fixes.toStdString());
+    }
+}
+
+// The dialogs' views over a second base offer its typology columns: the kind is handed the view's
+// base as soon as it is made, before its fields are offered.
+TEST_F(CursusEtModules, LesVuesDUneSecondeBaseOffrentSesTypologies)
+{
+    test::TBaseImportOVEssai B;
+    (void)Typologie(B, u"Cours~magistral"_qs);
+    test::TBaseEssaiSeconde seconde(B.Vide);
+    TypologieDans(*seconde.Base, u"TP"_qs);
+    TContexteTypesOV contexte;
+    contexte.Base = seconde.Base;
+    contexte.ModulesEtCursusActives = true;
+    Possede<TViewExportBaseOV> exports = Creer<TViewExportBaseOV>(contexte, false);
+    exports->SetTableActive(exports->GetPositionParNomRefTable(u"Cursus"_qs));
+    Possede<TViewImportBaseOV> imports = Creer<TViewImportBaseOV>(contexte, false);
+    imports->SetTableActive(imports->GetPositionParNomRefTable(u"Cursus"_qs));
+    for (const TViewImportExportBase* vue : {static_cast<const TViewImportExportBase*>(exports.get()),
+                                             static_cast<const TViewImportExportBase*>(imports.get())}) {
+        ASSERT_NE(vue->ViewTable(), nullptr);
+        EXPECT_EQ(vue->GetNomRefTableCourante().toStdString(), "Cursus");
+        const ListeString& champs = vue->ViewTable()->ChampsDisponibles();
+        EXPECT_TRUE(champs.Contient(u"TYPE_TP"_qs));
+        EXPECT_FALSE(champs.Contient(u"TYPE_Coursmagistral"_qs));
+        EXPECT_EQ(vue->ViewTable()->GetLibelleChampParNom(u"TYPE_TP"_qs, false).toStdString(), "TP");
+    }
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 #include "platform/rtl/Locale.h"
 #include "runtime/application/Progression.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,10 +72,12 @@ void TExportCursusEtModules::DeclarerChamps()
     champ(FMatNom, "MATNOM", GenresCursus_RS_ColMATNOM);
     champ(FMatId, "MATID", GenresCursus_RS_ColMATID);
     champ(FMatECTS, "MATECTS", GenresCursus_RS_ColMATECTS);
-    // The fields are declared when the object is made, before a base is handed in: the open
-    // base's typologies decide, as the dialogs' list of the kind's fields does.
+}
+
+void TExportCursusEtModules::DeclarerChampsDeBase()
+{
     FDurees.clear();
-    if (TBaseXiOV* base = DonnerBaseXiOVCourante(); base != nullptr && base->XiTypologieCours() != nullptr)
+    if (const TBaseXiOV* base = XiBase(); base != nullptr && base->XiTypologieCours() != nullptr)
         for (const uint32_t t : base->XiTypologieCours()->NumerosArticlesSaufTypologieAucunTriesParNom()) {
             TypeTypologieCours typologie;
             if (!base->XiTypologieCours()->TryGet(t, typologie))

@@ -11,8 +11,8 @@
 //   exp->SetCandidats(cursusDeLUtilisateur, modulesDeLUtilisateur);   // none: all of them
 //   exp->LancerExport(cible, correspondance, handler, nullptr);
 //
-// The typology columns are those of the open base when the kind is made, as the dialogs list
-// them.
+// The typology columns are those of the base handed in (declared when it is), as the dialogs
+// list them.
 
 #include "exchange/ov/base/ExportOV.h"
 
@@ -62,6 +62,8 @@ public:
 
 protected:
     void DeclarerChamps() override;
+    // One duration field for each course typology of the base but "none", by name.
+    void DeclarerChampsDeBase() override;
 
 private:
     // The label and contribution lines of an element.

@@ -16,7 +16,6 @@
 #include "platform/rtl/Locale.h"
 #include "platform/rtl/StatutException.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
@@ -69,9 +68,12 @@ void TImportCursusEtModules::DeclarerChamps()
     FNature = AjouterChampType(Creer<TChampImportEnumere>(QStringLiteral("NATURE"), false));
     FNature->SetListeValeurs(QStringList{QString(), QStringLiteral("Obligatoire à choix"), QStringLiteral("Obligatoire"),
                                          QStringLiteral("AuChoix"), QStringLiteral("Au choix")});
-    // The open base's typologies, as the export declares them.
+}
+
+void TImportCursusEtModules::DeclarerChampsDeBase()
+{
     FDuree.clear();
-    if (TBaseXiOV* base = DonnerBaseXiOVCourante(); base != nullptr && base->XiTypologieCours() != nullptr)
+    if (const TBaseXiOV* base = XiBase(); base != nullptr && base->XiTypologieCours() != nullptr)
         for (const uint32_t t : base->XiTypologieCours()->NumerosArticlesSaufTypologieAucunTriesParNom()) {
             TypeTypologieCours typologie;
             if (base->XiTypologieCours()->TryGet(t, typologie))

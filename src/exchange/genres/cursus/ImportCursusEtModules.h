@@ -52,6 +52,8 @@ public:
 
 protected:
     void DeclarerChamps() override;
+    // One duration field for each course typology of the base but "none", as the export.
+    void DeclarerChampsDeBase() override;
 
 private:
     struct DureeParTypologie

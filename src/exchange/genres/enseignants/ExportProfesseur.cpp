@@ -19,7 +19,6 @@
 #include "rules/ressources/ControleCFA.h"
 #include "runtime/application/Progression.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
@@ -106,10 +105,23 @@ void TExportProfesseur::DeclarerChamps()
     champ(FOccPeriode[0], "PER_TAUX", GenresEnseignants_RS_ColPERTAUX);
     champ(FOccPeriode[1], "PER_DUREE", GenresEnseignants_RS_ColPERDUREE);
     champ(FOccPeriode[2], "PER_VOL", GenresEnseignants_RS_ColPERVOL);
-    // The fields are declared when the object is made, before a base is handed in: the open
-    // base's option decides, as the teachers list's columns do.
-    if (!AvecOptionCFA(DonnerBaseXiOVCourante()))
+}
+
+void TExportProfesseur::DeclarerChampsDeBase()
+{
+    // The figures of a base handed in before are gone: their members are null until declared.
+    const auto oublier = [](auto*&... AChamps) { ((AChamps = nullptr), ...); };
+    oublier(FT1, FT2, FT3, FNbMois, FApportMensuel, FMode, FStatut, FCoefficient, FMaxHebdo, FMaxCycle, FT2Realise,
+            FT3Realise, FT1Annuel, FT2Annuel, FT3AnnuelHS, FA1Annuel, FT1Disponible, FT3Disponible, FHSS, FHSA, FA2,
+            FHC, FT1Realise, FA1Realise, FTotalRealise, FA2Realise, FTempsDisponible);
+    FRestes.fill(nullptr);
+    FPeriode.fill(nullptr);
+    // As the teachers list's columns, the base's option decides.
+    if (!AvecOptionCFA(XiBase()))
         return;
+    const auto champ = [this]<class T>(T*& AChamp, const char* ANom, const TResourceString& AColonne) {
+        AChamp = AjouterChampType(Creer<T>(QString::fromLatin1(ANom), LoadResString(AColonne), false));
+    };
     champ(FT1, "T1", GenresEnseignants_RS_ColT1);
     champ(FT2, "T2", GenresEnseignants_RS_ColT2);
     champ(FT2Realise, "T2REALISE", GenresEnseignants_RS_ColT2REALISE);

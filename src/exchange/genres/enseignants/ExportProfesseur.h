@@ -12,8 +12,9 @@
 //   exp->SetFiguresCFA(figures);                // the follow-up's computed figures
 //   exp->LancerExport(cible, correspondance, handler, nullptr);
 //
-// "PROVINCE" exists only in the Italian version; the apprenticeship-centre figures (from "T1"
-// on) only when the open base has that option on, both read when the fields are declared.
+// "PROVINCE" exists only in the Italian version, read when the kind is made; the
+// apprenticeship-centre figures (from "T1" on) only when the base handed in has that option on,
+// declared when it is handed in.
 
 #include "exchange/genres/basestatutaire/ExportBaseStatutaire.h"
 #include "exchange/ov/base/ExportOV.h"
@@ -73,6 +74,8 @@ public:
 
 protected:
     void DeclarerChamps() override;
+    // The apprenticeship-centre figures, after the other fields, when the base has the option on.
+    void DeclarerChampsDeBase() override;
 
 private:
     void RemplirNumero();

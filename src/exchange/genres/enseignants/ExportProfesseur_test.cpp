@@ -1,9 +1,11 @@
 // The teachers' export over bases built in the test: the lines written (none without a teacher,
 // one per family with families one per line, the occupancy texts of the program's formatter and
-// the quotas), and the fields offered by the country version and the apprenticeship-centre option.
+// the quotas), and the fields offered by the country version and the apprenticeship-centre option
+// of the base handed in (a second base beside the current one).
 
 #include "exchange/genres/enseignants/ExportProfesseur.h"
 
+#include "business/testing/BaseEssaiRelations.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
 #include "exchange/genres/enseignants/Module.h"
@@ -219,6 +221,7 @@ TEST_F(ExportProfesseur, ColonnesDeLaListeEtLeursChamps)
     test::TBaseImportOVEssai B;
     B.Base->ParametresConfiguration()->FActivationCFA = true;
     Possede<TExportProfesseur> exp = Creer<TExportProfesseur>();
+    exp->SetXiBase(B.Base);
     const struct
     {
         const char* Colonne;
@@ -251,12 +254,56 @@ TEST_F(ExportProfesseur, ChampsSelonLaVersionEtLOptionCFA)
             DefinirVersionPaysCourante(uint8_t(pays));
             B.Base->ParametresConfiguration()->FActivationCFA = cfa;
             Possede<TExportProfesseur> exp = Creer<TExportProfesseur>();
+            exp->SetXiBase(B.Base);
             EXPECT_EQ(exp->ChercherChampParNomRef(u"PROVINCE"_qs) != nullptr, pays == TypePaysDistribution::ITALIE);
             for (const char* nom : {"T1", "T2", "T3", "STATUT", "T1CYCLE", "T1AN", "HSS", "A2RESTE", "T3REALPER"})
                 EXPECT_EQ(exp->ChercherChampParNomRef(QString::fromLatin1(nom)) != nullptr, cfa) << nom;
             EXPECT_NE(exp->ChercherChampParNomRef(u"AN_VOL"_qs), nullptr);
         }
     B.Base->ParametresConfiguration()->FActivationCFA = false;
+}
+
+// The apprenticeship-centre figures follow the option of the base handed in, not the current
+// one's: a second base with the option while the current one has it off, then the current one,
+// then the second again, the figures each time after the other fields and the run writing them.
+TEST_F(ExportProfesseur, LesChiffresCFASuiventLaBaseDonnee)
+{
+    test::TBaseImportOVEssai B;
+    test::TBaseEssaiSeconde seconde(B.Vide);
+    seconde.Base->ParametresConfiguration()->FActivationCFA = true;
+    const uint32_t martin = seconde.Ressource(TG::Professeur, u"Martin"_qs);
+    const auto dernier = [](const TExportProfesseur& AExport) {
+        return AExport.GetChamp(AExport.GetNbChamps() - 1)->Nom().toStdString();
+    };
+    Possede<TExportProfesseur> exp = Creer<TExportProfesseur>();
+    const int32_t sansBase = exp->GetNbChamps();
+    const struct
+    {
+        const char* Nom;
+        TBaseXiOV* Base;
+        bool CFA;
+    } cas[] = {{"la seconde base, avec l'option", seconde.Base, true},
+               {"la base courante, sans l'option", B.Base, false},
+               {"la seconde base de nouveau", seconde.Base, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        exp->SetXiBase(c.Base);
+        for (const char* nom : {"T1", "STATUT", "HSS", "A2RESTE", "T3REALPER"})
+            EXPECT_EQ(exp->ChercherChampParNomRef(QString::fromLatin1(nom)) != nullptr, c.CFA) << nom;
+        EXPECT_EQ(exp->GetNbChamps() > sansBase, c.CFA);
+        EXPECT_EQ(dernier(*exp), c.CFA ? "T3REALPER" : "PER_VOL");
+    }
+    exp->SetProfesseursExtraits({martin});
+    exp->SetNombreTuple(-1);
+    TCibleProfesseursEssai cible;
+    cible.Options.SetDureeEnDecimal(true);
+    TCorrespondanceExport correspondance(QStringLiteral("Enseignant"));
+    for (const char* nom : {"NOM", "T1"})
+        correspondance.AjouterChampAExporter(exp->GetChampParPath(QString::fromLatin1(nom)));
+    exp->LancerExport(cible, correspondance, nullptr, nullptr);
+    ASSERT_EQ(cible.Lignes.size(), 1);
+    EXPECT_EQ(cible.Lignes[0].section(QLatin1Char(';'), 0, 0).toStdString(), "Martin");
+    EXPECT_FALSE(B.Base->ParametresConfiguration()->FActivationCFA);
 }
 
 } // namespace

@@ -10,6 +10,15 @@ TExportOV::TExportOV() = default;
 
 TExportOV::~TExportOV() = default;
 
+void TExportOV::SetXiBase(TBaseXiOV* ABase)
+{
+    if (FChampsDeBaseDeclares && ABase == FXiBase)
+        return;
+    FXiBase = ABase;
+    FChampsDeBaseDeclares = true;
+    RedeclarerChampsVariables([this] { DeclarerChampsDeBase(); });
+}
+
 TBaseXiOV& TExportOV::Base() const
 {
     if (FXiBase == nullptr)

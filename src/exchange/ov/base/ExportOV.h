@@ -3,9 +3,11 @@
 // the engine's steps (Export.h) it knows the base it reads and whether it runs unattended, and it
 // tells the export view which of its fields show the data of a list screen's column.
 //
-// The base is handed in by the view that made the kind, before any run, never taken from the
-// open base of the process: a kind is made by its meta-class (its fields declared then, before
-// any base is known), so its fields read the base from their kind when they convert a value.
+// The base is handed in by the view that made the kind, as soon as it is made and before any
+// run, never taken from the open base of the process: a kind is made by its meta-class (its
+// fields declared then, before any base is known), so its fields read the base from their kind
+// when they convert a value, and the fields that depend on the base (its course types, its
+// options) are declared when it is handed in (DeclarerChampsDeBase).
 //
 //   Possede<TExportSalles> exp = Creer<TExportSalles>();
 //   exp->SetXiBase(&base);
@@ -36,7 +38,9 @@ public:
 
     // The base the kind reads (not owned; it outlives the kind's runs); none until handed in.
     TBaseXiOV* XiBase() const { return FXiBase; }
-    void SetXiBase(TBaseXiOV* ABase) { FXiBase = ABase; }
+    // Hands the base in; the kind's fields that depend on it are declared then, in place of those
+    // of the base handed in before (nothing when it is the same base).
+    void SetXiBase(TBaseXiOV* ABase);
     // The base handed in; raises EInvalidOperation when none was.
     TBaseXiOV& Base() const;
 
@@ -59,9 +63,14 @@ protected:
     // Clears SurExportAutomatique; a kind calls it first, then declares its fields in the order
     // the dialog lists them.
     void DeclarerChamps() override;
+    // The fields that follow the base handed in (XiBase(), none: no base), declared each time
+    // another base is handed in; the kind forgets those of the former base first. None by
+    // default.
+    virtual void DeclarerChampsDeBase() {}
 
 private:
     TBaseXiOV* FXiBase = nullptr;
+    bool FChampsDeBaseDeclares = false;
     bool FSurExportAutomatique = false;
 };
 

@@ -12,6 +12,15 @@ TImportOV::TImportOV() = default;
 
 TImportOV::~TImportOV() = default;
 
+void TImportOV::SetXiBase(TBaseXiOV* ABase)
+{
+    if (FChampsDeBaseDeclares && ABase == FXiBase)
+        return;
+    FXiBase = ABase;
+    FChampsDeBaseDeclares = true;
+    RedeclarerChampsVariables([this] { DeclarerChampsDeBase(); });
+}
+
 TBaseXiOV& TImportOV::Base() const
 {
     if (FXiBase == nullptr)

@@ -40,7 +40,9 @@ public:
 
     // The base the kind changes (not owned; it outlives the kind's runs); none until handed in.
     TBaseXiOV* XiBase() const { return FXiBase; }
-    void SetXiBase(TBaseXiOV* ABase) { FXiBase = ABase; }
+    // Hands the base in; the kind's fields that depend on it are declared then, in place of those
+    // of the base handed in before (nothing when it is the same base).
+    void SetXiBase(TBaseXiOV* ABase);
     // The base handed in; raises EInvalidOperation when none was.
     TBaseXiOV& Base() const;
 
@@ -62,9 +64,14 @@ public:
 protected:
     // Nothing of its own; a kind calls it first, then declares its fields.
     void DeclarerChamps() override;
+    // The fields that follow the base handed in (XiBase(), none: no base), declared each time
+    // another base is handed in; the kind forgets those of the former base first. None by
+    // default.
+    virtual void DeclarerChampsDeBase() {}
 
 private:
     TBaseXiOV* FXiBase = nullptr;
+    bool FChampsDeBaseDeclares = false;
 };
 
 } // namespace orv

@@ -162,6 +162,12 @@ TStatut TViewExportBaseOV::RefusSelonAffichage(const QString& ANomRef) const
     return TStatut::Succes();
 }
 
+void TViewExportBaseOV::PreparerTable(TImportExport& ATable)
+{
+    if (auto* table = dynamic_cast<TExportOV*>(&ATable))
+        table->SetXiBase(FContexte.Base);
+}
+
 void TViewExportBaseOV::SetTableActive(int32_t APosition)
 {
     FDernierRefus = TStatut::Succes();

@@ -90,6 +90,9 @@ public:
 
 protected:
     void DeclarerTables() override;
+    // The kind is handed the view's base as soon as it is made, so that the fields it declares
+    // over the base are offered with the others.
+    void PreparerTable(TImportExport& ATable) override;
 
 private:
     // The refusal of the kind of that name on the current display; success when it may be active.

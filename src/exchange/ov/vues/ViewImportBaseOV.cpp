@@ -60,6 +60,12 @@ int32_t TViewImportBaseOV::ChoisirTableSelonContexte(const QString& AOnglet, con
     return GetPositionParNomRefTable(QString::fromLatin1(nom));
 }
 
+void TViewImportBaseOV::PreparerTable(TImportExport& ATable)
+{
+    if (auto* table = dynamic_cast<TImportOV*>(&ATable))
+        table->SetXiBase(FContexte.Base);
+}
+
 void TViewImportBaseOV::SetTableActive(int32_t APosition)
 {
     TViewImportBase::SetTableActive(APosition);

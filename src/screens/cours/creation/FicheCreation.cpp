@@ -755,14 +755,17 @@ bool OuvrirFicheCreationCours(TContexteCreationCours& AContexte, TEtatCreationCo
     struct TBaisser
     {
         TEtatCreationCours& Etat;
-        IEntreeFicheSelection* Precedente = EntreeFicheSelection();
+        const std::function<IEntreeFicheSelection*(IEntreeFicheSelection*)>& Echanger;
+        bool Pretee = false;
+        IEntreeFicheSelection* Precedente = nullptr;
         ~TBaisser()
         {
             Etat.EnCours = false;
             Etat.Fiche = nullptr;
-            DefinirEntreeFicheSelection(Precedente);
+            if (Pretee)
+                (void)Echanger(Precedente); // answers the form's own entry, which goes with it
         }
-    } baisser{AEtat};
+    } baisser{AEtat, AContexte.EchangerEntreeSelection};
     const TypeDomaine s = p.DomaineTraitement();
     if (s.EstVide() || TypeDomaine(s.Masquee() & ~p.DomaineVerrouillage().Masquee()).EstVide()) {
         OzmMessage(true, Txt_(u"EcrCreatActivezAuMoinsUneSemaine"), Txt_(u"EcrCreatCreationDeCoursImpossible"),
@@ -814,7 +817,10 @@ bool OuvrirFicheCreationCours(TContexteCreationCours& AContexte, TEtatCreationCo
     }
     fiche->ActualiserEffectifCalcule();
     fiche->SelectionnerRubriqueCourante();
-    DefinirEntreeFicheSelection(fiche->Entree());
+    if (AContexte.EchangerEntreeSelection) {
+        baisser.Precedente = AContexte.EchangerEntreeSelection(fiche->Entree());
+        baisser.Pretee = true;
+    }
     const bool valide = fiche->Executer();
     return valide && fiche->CoursCrees;
 }

@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -158,6 +159,9 @@ protected:
         Contexte.Environnement = &Environnement;
         Contexte.SourceProtection = &Source;
         Contexte.ModificationsProtection = &Modifications;
+        Contexte.EchangerEntreeSelection = [this](IEntreeFicheSelection* AEntree) {
+            return std::exchange(EntreeSelection, AEntree);
+        };
     }
     void TearDown() override { HookOzmMessage() = {}; }
 
@@ -194,6 +198,8 @@ protected:
     test::TSourceProtectionEssai Source;
     test::TModificationsProtectionEssai Modifications;
     TContexteCreationCours Contexte;
+    // The sheet the selection dialog reads, as the program's dialog keeps it.
+    IEntreeFicheSelection* EntreeSelection = nullptr;
     TEtatCreationCours Etat;
     QStringList Messages;
     uint32_t Maths = 0, Physique = 0;
@@ -222,13 +228,13 @@ TEST_F(FicheCreationEssai, AGroupWithoutPartsIsRefusedAndTheFormOpensWithoutIt)
         auto& f = dynamic_cast<TFicheCreation&>(ABoite);
         groupes = int(f.FicheCreation().NombreRubriquesDuGenre(GR::RubGroupe));
         professeurs = int(f.FicheCreation().NombreRubriquesDuGenre(GR::RubProfesseur));
-        enCours = Etat.EnCours && Etat.Fiche == &f && EntreeFicheSelection() == f.Entree();
+        enCours = Etat.EnCours && Etat.Fiche == &f && EntreeSelection == f.Entree();
         MettreAJourFicheCreationSelonLeContexte(Etat);
         f.BtnAnnuler->ButtonClick();
     });
     // The program's entry for the other sheets, lent to the form and given back at its close.
     test::TFicheSelectionEssai autreFiche;
-    DefinirEntreeFicheSelection(&autreFiche);
+    EntreeSelection = &autreFiche;
     EXPECT_FALSE(OuvrirFicheCreationCours(Contexte, Etat, p));
     EXPECT_EQ(Messages, QStringList{QStringLiteral("EcrCreatCreationImpossible")});
     EXPECT_EQ(groupes, 1); // the heading alone
@@ -237,8 +243,7 @@ TEST_F(FicheCreationEssai, AGroupWithoutPartsIsRefusedAndTheFormOpensWithoutIt)
     EXPECT_FALSE(Etat.EnCours);
     EXPECT_EQ(Etat.Fiche, nullptr) << "the closed form is still reachable for the menu's update";
     MettreAJourFicheCreationSelonLeContexte(Etat);
-    EXPECT_EQ(EntreeFicheSelection(), &autreFiche);
-    DefinirEntreeFicheSelection(nullptr);
+    EXPECT_EQ(EntreeSelection, &autreFiche);
     // Hidden, the form leaves an empty sheet for the next opening.
     EXPECT_EQ(Creation.ModeUtilisation, TypeModeUtilisationFicheCours::Aucun);
 }

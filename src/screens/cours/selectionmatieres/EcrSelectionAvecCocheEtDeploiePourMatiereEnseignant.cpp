@@ -47,7 +47,7 @@ const TDimensionsSelectionPourMatiere& TFiche::Dimensions()
 TFiche::TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant(TXiSelecPourMatiere& ATable,
                                                                TContexteSelectionPourMatiere AContexte,
                                                                QWidget* AFenetrePrincipale, TSXbsSkinData* ASkinData)
-    : TSXSkinFormArrondie(nullptr, {}, ASkinData), FTable(ATable), FContexte(std::move(AContexte)),
+    : TSXSkinFormArrondie(nullptr, {}, ASkinData), FTable(ATable), FContexte(std::move(AContexte)), FTriPropre(TriSelectionParNom),
       FFenetrePrincipale(AFenetrePrincipale), FPanelCase(FairePossede<QWidget>(Client()).release()),
       FCheckBoxExtrait(FairePossede<TSXSkinCheckBox>(FPanelCase).release()),
       FPanelTri(FairePossede<QWidget>(Client()).release()),
@@ -76,7 +76,7 @@ TFiche::TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant(TXiSelecPourMatie
         FPopUpTri->Popup(FListeSelection->mapToGlobal(QPoint(0, 0)));
     };
     FLabelMenu->setText(Txt_(u"EcrSelecTriPar"));
-    FLabelTri->setText(NomDuTri(TriSelectionPourMatiere()));
+    FLabelTri->setText(NomDuTri(Tri()));
     for (QWidget* w : {FPanelTri, static_cast<QWidget*>(FLabelMenu), static_cast<QWidget*>(FLabelTri)})
         w->installEventFilter(this);
 
@@ -180,7 +180,7 @@ void TFiche::RemplirMenuTri()
 
 void TFiche::ChoisirTri(int32_t ATri)
 {
-    DefinirTriSelectionPourMatiere(ATri);
+    Tri() = ATri;
     FTable.PloyerTout();
     if (FContexte.Base)
         RecalculerRubriquesSelection(FTable, *FContexte.Base, ATri);
@@ -206,7 +206,7 @@ void TFiche::CheckBoxExtraitClick()
     if (FContexte.MemoriserCaseExtrait)
         FContexte.MemoriserCaseExtrait(uniquement);
     if (FContexte.Base)
-        RecalculerRubriquesSelection(FTable, *FContexte.Base, TriSelectionPourMatiere());
+        RecalculerRubriquesSelection(FTable, *FContexte.Base, Tri());
     ActualiserNombreDeLigne();
 }
 
@@ -319,7 +319,7 @@ int32_t TFiche::Afficher(std::function<bool()> AInitialiserPointeursSelection,
     ActualiserNombreDeLigne();
     FAvecCBUniquementExtraits = AAvecCBUniquementExtraits;
     FPanelCase->setVisible(FAvecCBUniquementExtraits);
-    FLabelTri->setText(NomDuTri(TriSelectionPourMatiere()));
+    FLabelTri->setText(NomDuTri(Tri()));
     // Centred on the main window, else on the window in front.
     QWidget* devant = FFenetrePrincipale ? FFenetrePrincipale : QApplication::activeWindow();
     Dimensionner();

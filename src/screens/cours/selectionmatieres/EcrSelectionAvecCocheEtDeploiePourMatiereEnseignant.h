@@ -42,7 +42,7 @@
 //
 // - **The subject rows belong to the opener** (`CreerSelectionPourMatiere` answers an owned table)
 //   rather than to a program-wide table; only the sort chosen last is kept for the run
-//   (`TriSelectionPourMatiere`, reset by the tests). Headings are the first character in US-ASCII:
+//   (`TContexteSelectionPourMatiere::Tri`, an int of the host that opens the dialog). Headings are the first character in US-ASCII:
 //   canonical decomposition without its combining marks, æ, œ and ß by their first letter, "?" for
 //   anything else outside US-ASCII.
 //
@@ -85,6 +85,10 @@ struct TContexteSelectionPourMatiere
     std::function<bool(uint32_t)> MatiereExtraiteEtVisible;
     // The extraction box's state, remembered for the next opening.
     std::function<void(bool)> MemoriserCaseExtrait;
+    // The sort the list opens on (0 by code, -1 by name, a family's number), where the dialog
+    // writes the user's choice: the host's, kept for its next openings (none: by name, the
+    // choice forgotten with the dialog).
+    int32_t* Tri = nullptr;
 };
 
 // The sizes of the dialog that are not computed.
@@ -154,6 +158,8 @@ private:
     bool AccederLigne(int32_t ARow);
     void SurSelection();
     QString NomDuTri(int32_t ATri) const;
+    // The sort shown and chosen: the host's, else the dialog's own.
+    int32_t& Tri() { return FContexte.Tri != nullptr ? *FContexte.Tri : FTriPropre; }
     // The heights and widths of the sizing rules.
     int32_t PartieFixe() const;
     int32_t HauteurLigne() const;
@@ -162,6 +168,8 @@ private:
 
     TXiSelecPourMatiere& FTable;
     TContexteSelectionPourMatiere FContexte;
+    // The sort when the host keeps none (by name at the start).
+    int32_t FTriPropre = 0;
     QWidget* FFenetrePrincipale;
     bool FPret = false;
     QWidget* FPanelCase;

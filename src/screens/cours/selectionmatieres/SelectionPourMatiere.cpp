@@ -25,12 +25,6 @@ int32_t ComparerRangs(const TLigneMatiere& A, const TLigneMatiere& B)
 // True first.
 int32_t ComparerDrapeaux(bool A, bool B) { return A == B ? 0 : (A ? -1 : 1); }
 
-int32_t& TriCourantSelectionMatiere()
-{
-    static int32_t tri = TriSelectionParNom;
-    return tri;
-}
-
 } // namespace
 
 TXiSelecPourMatiere::TXiSelecPourMatiere()
@@ -132,10 +126,6 @@ void TXiSelecPourMatiere::PloyerOuDeployerRubrique(uint32_t ANumeroRubrique)
 }
 
 Possede<TXiSelecPourMatiere> CreerSelectionPourMatiere() { return FairePossede<TXiSelecPourMatiere>(); }
-
-int32_t TriSelectionPourMatiere() { return TriCourantSelectionMatiere(); }
-
-void DefinirTriSelectionPourMatiere(int32_t ATri) { TriCourantSelectionMatiere() = ATri; }
 
 QString PremierCaractereAscii(const QString& ATexte)
 {

@@ -6,10 +6,10 @@
 //
 //   Possede<TXiSelecPourMatiere> t = CreerSelectionPourMatiere();
 //   t->AjouterMatiere(maths, true, false, true);       // the opener's rows
-//   RecalculerRubriquesSelection(*t, base, TriSelectionPourMatiere());
+//   RecalculerRubriquesSelection(*t, base, tri);
 //
 // The opener owns the table for the time of one dialog. The sort chosen last (0 by code, -1 by
-// name, a family's number) is kept for the rest of the run: TriSelectionPourMatiere.
+// name, a family's number) is state of the dialog's host, handed in as an int it keeps.
 //
 // Threads: the user-interface thread only.
 
@@ -62,10 +62,6 @@ public:
 };
 
 Possede<TXiSelecPourMatiere> CreerSelectionPourMatiere();
-
-// The sort of the subject check lists for the rest of the run; starts by name.
-int32_t TriSelectionPourMatiere();
-void DefinirTriSelectionPourMatiere(int32_t ATri);
 
 // The first character of a text as US-ASCII shows it: accents dropped (canonical decomposition
 // without its combining marks), æ, œ and ß by their first letter, any other character outside

@@ -32,10 +32,6 @@ namespace {
 class SelectionPourMatiere : public ::testing::Test
 {
 protected:
-    // The sort is kept for the run: each test starts from the program's first one.
-    void SetUp() override { DefinirTriSelectionPourMatiere(TriSelectionParNom); }
-    void TearDown() override { DefinirTriSelectionPourMatiere(TriSelectionParNom); }
-
     uint32_t Matiere(const QString& ALibelle, const QString& ACode)
     {
         TypeMatiere m;
@@ -148,7 +144,7 @@ class FicheSelectionMatiere : public SelectionPourMatiere
 protected:
     void Ouvrir()
     {
-        RecalculerRubriquesSelection(*Table, *F.Base, TriSelectionPourMatiere());
+        RecalculerRubriquesSelection(*Table, *F.Base, Tri);
         Fiche = FairePossede<TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant>(*Table, Contexte);
         for (const char* nom : {"1", "2"}) {
             Fiche->ListeSelection()->AjouterColonne(
@@ -164,7 +160,9 @@ protected:
         });
     }
 
-    TContexteSelectionPourMatiere Contexte{F.Base, {}, {}};
+    // The host's sort, by name at first.
+    int32_t Tri = TriSelectionParNom;
+    TContexteSelectionPourMatiere Contexte{F.Base, {}, {}, &Tri};
     Possede<TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant> Fiche;
 };
 
@@ -217,7 +215,7 @@ TEST_F(FicheSelectionMatiere, ChangerDeTriPlieTout)
     ASSERT_EQ(Table->NombreLignesAffichees(), 4u) << "A, its two subjects, B";
     Fiche->ChoisirTri(TriSelectionParCode);
     EXPECT_EQ(Table->NombreLignesAffichees(), 2u) << "A and B by code, folded";
-    EXPECT_EQ(TriSelectionPourMatiere(), TriSelectionParCode);
+    EXPECT_EQ(Tri, TriSelectionParCode);
     Fiche->RemplirMenuTri();
     EXPECT_EQ(Fiche->PopUpTri()->actions().size(), 2) << "code and name, no family of subjects";
 }

@@ -69,8 +69,9 @@ TypeBilanCreationCoursDuCursus CreerLesCours(TBaseXiOV& ABase, uint32_t ARessour
             TRelationParenteCours::ModifierEstExtraitFamilleCours(ABase, c, true, true);
             bilan.Crees.push_back(c);
             TTableauNumeros dest;
-            TStatut typologie;
-            const bool type = ModifierTypologieTableauViaService({c}, l.NumeroType, semainesLibres, dest, &typologie) > 0;
+            int32_t typees = 0;
+            const TStatut typologie = ModifierTypologieTableauViaService({c}, l.NumeroType, semainesLibres, dest, typees);
+            const bool type = typees > 0;
             const TStatut modele = l.NumeroModeleCours == 0 ? TStatut::Succes()
                                                               : AppliquerModeleCoursViaService(
                                                                     c, l.NumeroModeleCours, DomainePlein, false, false);

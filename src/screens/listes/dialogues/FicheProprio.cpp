@@ -140,21 +140,23 @@ bool ExecuterFicheProprio(QWidget* AListe, TypeRessourceProprio AGenre, const st
 
 } // namespace
 
-uint32_t ModifierProprietaireViaServices(TBaseXiOV& ABase, TypeRessourceProprio AGenre, const std::vector<uint32_t>& AElements,
-                                         uint32_t ACopie, QString* ARaison)
+TStatut ModifierProprietaireViaServices(TBaseXiOV& ABase, TypeRessourceProprio AGenre, const std::vector<uint32_t>& AElements,
+                                        uint32_t ACopie, uint32_t& ANonModifies)
 {
+    ANonModifies = 0;
     if (AElements.empty())
-        return 0;
-    const uint32_t nombre = uint32_t(AElements.size());
-    uint32_t nonModifies = nombre;
-    const TStatut statut = StatutDeAppel(MsgEchecSansRaison(), [&] {
-        IPtr<IResultat> r = AppelerServiceProprio(ABase, AGenre, AElements, ACopie);
-        nonModifies = NonModifiesSelonResultat(r.get(), nombre, ARaison);
         return TStatut::Succes();
-    });
-    if (!statut && ARaison)
-        *ARaison = statut.Message();
-    return nonModifies;
+    const uint32_t nombre = uint32_t(AElements.size());
+    ANonModifies = nombre;
+    QString raison;
+    if (const TStatut appel = StatutDeAppel(MsgEchecSansRaison(), [&] {
+            IPtr<IResultat> r = AppelerServiceProprio(ABase, AGenre, AElements, ACopie);
+            ANonModifies = NonModifiesSelonResultat(r.get(), nombre, &raison);
+            return TStatut::Succes();
+        });
+        !appel)
+        return appel;
+    return ANonModifies == 0 ? TStatut::Succes() : TStatut::Echec(raison);
 }
 
 TFicheProprio::TFicheProprio(IMondeFicheProprio& AMonde, QWidget* AParent)
@@ -200,7 +202,7 @@ std::vector<uint32_t> TFicheProprio::Elements()
         return selection;
     // The resource lists select relations: their second resource, once each.
     std::vector<uint32_t> ressources;
-    TXiRelationRessources* relations = FMonde.BaseDesElements().XiRelationRessources();
+    TXiRelationRessources* relations = FMonde.Base().XiRelationRessources();
     for (const uint32_t n : selection) {
         TypeRelationRessources relation;
         if (relations->TryGet(n, relation) &&
@@ -212,7 +214,7 @@ std::vector<uint32_t> TFicheProprio::Elements()
 
 uint32_t TFicheProprio::ProprietaireCourant()
 {
-    TBaseXiOV& base = FMonde.BaseDesElements();
+    TBaseXiOV& base = FMonde.Base();
     const uint32_t premier = FNosElements.empty() ? 0 : FNosElements.front();
     switch (TypeDeRessource) {
     case TypeRessourceProprio::Matiere:
@@ -276,9 +278,10 @@ void TFicheProprio::BtnValiderClick()
         if (attente)
             attente->Afficher();
     }
-    QString raison;
-    FNonModifies = copie == 0 ? uint32_t(elements.size())
-                              : ModifierProprietaireViaServices(FMonde.BaseDesElements(), TypeDeRessource, elements, copie, &raison);
+    // No copy for the user chosen: nothing is sent and every item stays as it was.
+    FNonModifies = uint32_t(elements.size());
+    const TStatut raison =
+        copie == 0 ? TStatut::Succes() : ModifierProprietaireViaServices(FMonde.Base(), TypeDeRessource, elements, copie, FNonModifies);
     if (attente)
         attente->Masquer();
     if (FNonModifies > 0) {

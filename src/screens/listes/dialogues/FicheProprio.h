@@ -10,10 +10,13 @@
 //   if (ChoisirProprietaire(liste, TypeRessourceProprio::Eleve, monde, &refuses)) liste->Rafraichir();
 //
 // The two entries take the list control the dialog opens beside (its top-left corner at the
-// list's top-right corner; none: centred) and the dialog's world.
+// list's top-right corner; none: centred) and the dialog's world, whose host answers the base the
+// items belong to.
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFormArrondie.h"
+#include "platform/rtl/Statut.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
@@ -43,18 +46,11 @@ struct TypeUtilisateurProprio
     bool EstModifiant = false;
 };
 
-// What the dialog asks of the program: the users, the connected user's role, the base's copies
-// of users, the current list's selection and the current module and cursus of the screens.
-class IMondeFicheProprio
+// What the dialog asks of the program beyond its host (whose base holds the items): the users,
+// the connected user's role, the base's copies of users, the current list's selection and the
+// current module and cursus of the screens.
+struct IMondeFicheProprio : IHoteEcran
 {
-public:
-    IMondeFicheProprio() = default;
-    virtual ~IMondeFicheProprio() = default;
-    IMondeFicheProprio(const IMondeFicheProprio&) = delete;
-    IMondeFicheProprio& operator=(const IMondeFicheProprio&) = delete;
-
-    // The base the items belong to.
-    virtual TBaseXiOV& BaseDesElements() = 0;
     // Every user of the users file, in the order of their idents.
     virtual std::vector<TypeUtilisateurProprio> Utilisateurs() = 0;
     // The connected user administers the current server profile.
@@ -72,10 +68,11 @@ public:
 };
 
 // Gives the owner (a user copy) to the items through the service of their kind, going on past
-// a refused item: how many were not changed (every one when the call failed as a whole);
-// ARaison receives the service's reason, when it gave one.
-uint32_t ModifierProprietaireViaServices(TBaseXiOV& ABase, TypeRessourceProprio AGenre, const std::vector<uint32_t>& AElements,
-                                         uint32_t ACopie, QString* ARaison = nullptr);
+// a refused item: success when every item changed, else the service's reason (empty when it gave
+// none); ANonModifies receives how many were not changed (every one when the call failed as a
+// whole).
+TStatut ModifierProprietaireViaServices(TBaseXiOV& ABase, TypeRessourceProprio AGenre, const std::vector<uint32_t>& AElements,
+                                        uint32_t ACopie, uint32_t& ANonModifies);
 
 class TFicheProprio : public TSXSkinFormArrondie
 {

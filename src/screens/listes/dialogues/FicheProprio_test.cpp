@@ -13,6 +13,7 @@
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
@@ -26,7 +27,7 @@ namespace {
 
 // Users 1 "Zoé" and 2 "Anne" may modify; 3 is the guest; 4 "Lecteur" only reads. The base's copy
 // 20 + n names user n.
-class TMondeFicheProprioEssai : public IMondeFicheProprio
+class TMondeFicheProprioEssai : public test::THoteEcranEssai<IMondeFicheProprio>
 {
 public:
     std::vector<TypeUtilisateurProprio> Utilisateurs() override
@@ -48,9 +49,6 @@ public:
     std::vector<uint32_t> Selection() override { return Selectionnes; }
     uint32_t ModuleCourant() override { return 0; }
     uint32_t CursusCourant() override { return 0; }
-    TBaseXiOV& BaseDesElements() override { return *LaBase; }
-
-    TBaseXiOV* LaBase = nullptr;
     bool Administrateur = true;
     TypeGenreListe Genre = TypeGenreListe::GL_Eleve;
     std::vector<uint32_t> Selectionnes;
@@ -64,7 +62,7 @@ protected:
         Services.EnregistrerTout();
         Services.Enregistrer<IServiceEleve>(Eleve.get());
         Services.Attacher(F.Base);
-        Monde.LaBase = F.Base;
+        Monde.BaseOuverte = F.Base;
         Martin = EleveDe(QStringLiteral("Martin"), 21);
         Durand = EleveDe(QStringLiteral("Durand"), 22);
         Petit = EleveDe(QStringLiteral("Petit"), 24);

@@ -53,14 +53,14 @@ bool TMondeFicheProprioBase::ConnecteAdministrateur()
     TXiAffectationUtilisateur* affectations = DonnerTableAffectationsUtilisateurs();
     if (!utilisateurs || !affectations)
         return false;
-    const uint32_t connecte = NumeroUtilisateurConnecte(FBase, *utilisateurs);
+    const uint32_t connecte = NumeroUtilisateurConnecte(Base(), *utilisateurs);
     return connecte != 0 &&
            affectations->LUtilisateurEstAdministrateurDuProfilServeur(connecte, DonnerNumeroProfilServeurCourant());
 }
 
 uint32_t TMondeFicheProprioBase::IdentDeCopie(uint32_t ACopie)
 {
-    TXiCopieUtilisateur* copies = FBase.XiCopieUtilisateur();
+    TXiCopieUtilisateur* copies = Base().XiCopieUtilisateur();
     TXiUtilisateur* utilisateurs = DonnerTableUtilisateurs();
     TypeCopieUtilisateur copie;
     TypeUtilisateur u;
@@ -72,7 +72,7 @@ uint32_t TMondeFicheProprioBase::IdentDeCopie(uint32_t ACopie)
 
 uint32_t TMondeFicheProprioBase::CopieDeNom(const QString& ANom)
 {
-    TXiCopieUtilisateur* copies = FBase.XiCopieUtilisateur();
+    TXiCopieUtilisateur* copies = Base().XiCopieUtilisateur();
     return copies ? copies->GetCopieUtilisateurDeNom(ANom) : 0;
 }
 

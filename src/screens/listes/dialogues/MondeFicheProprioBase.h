@@ -1,15 +1,17 @@
 #pragma once
-// The owner dialog's world over the program: the users file and its assignments to the current
-// server profile, the connected user (the one the base handed in holds), the base's copies of users; the current list's
-// selection and the screens' current module and cursus come from the functions it is handed
-// (none: no list, no module, no cursus).
+// The owner dialog's world over the program, in front of the host of the screen that opens it
+// (every host service, the base first, is asked of that host): the users file and its assignments
+// to the current server profile, the connected user (the one the host's base holds), the base's
+// copies of users; the current list's selection and the screens' current module and cursus come
+// from the functions it is handed (none: no list, no module, no cursus).
 //
-//   TMondeFicheProprioBase monde({.GenreListe = [&] { return liste.GenreListe(); },
-//                                 .Selection = [&] { return liste.Selection(); }});
+//   TMondeFicheProprioBase monde(hote, {.GenreListe = [&] { return liste.GenreListe(); },
+//                                       .Selection = [&] { return liste.Selection(); }});
 //   ChoisirProprietaire(controleListe, TypeRessourceProprio::Eleve, monde);
 //
 // Threads: the user-interface thread only.
 
+#include "screens/hote/HoteEcranRelais.h"
 #include "screens/listes/dialogues/FicheProprio.h"
 
 #include <functional>
@@ -26,15 +28,14 @@ struct TSourcesMondeFicheProprio
     std::function<uint32_t()> CursusCourant;
 };
 
-class TMondeFicheProprioBase : public IMondeFicheProprio
+class TMondeFicheProprioBase final : public THoteEcranRelais<IMondeFicheProprio>
 {
 public:
-    // ABase outlives the world.
-    TMondeFicheProprioBase(TBaseXiOV& ABase, TSourcesMondeFicheProprio ASources)
-        : FBase(ABase), FSources(std::move(ASources))
+    // AHote outlives the world.
+    TMondeFicheProprioBase(IHoteEcran& AHote, TSourcesMondeFicheProprio ASources)
+        : THoteEcranRelais(AHote), FSources(std::move(ASources))
     {
     }
-    TBaseXiOV& BaseDesElements() override { return FBase; }
 
     // No users file: nobody.
     std::vector<TypeUtilisateurProprio> Utilisateurs() override;
@@ -47,7 +48,6 @@ public:
     uint32_t CursusCourant() override;
 
 private:
-    TBaseXiOV& FBase;
     TSourcesMondeFicheProprio FSources;
 };
 

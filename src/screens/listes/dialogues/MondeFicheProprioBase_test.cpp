@@ -6,6 +6,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/testing/ReferentielEssai.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/testing/UtilisateursEssai.h"
 
@@ -34,7 +35,14 @@ protected:
 
     test::TBaseEssaiRelations F;
     test::TEnvironnementUtilisateursEssai Env;
-    TMondeFicheProprioBase Monde{*F.Base, {}};
+    // The host of the screen that opens the dialog, over the fixture's base.
+    static IHoteEcran& Sur(test::THoteEcranEssai<>& AHote, TBaseXiOV* ABase)
+    {
+        AHote.BaseOuverte = ABase;
+        return AHote;
+    }
+    test::THoteEcranEssai<> Hote;
+    TMondeFicheProprioBase Monde{Sur(Hote, F.Base), {}};
 };
 
 TEST_F(MondeFicheProprioBase, LesModifiantsLInviteEtLeRoleDuConnecte)
@@ -86,6 +94,28 @@ TEST_F(MondeFicheProprioBase, UneCopieDonneLIdentDeSonUtilisateur)
     EXPECT_EQ(Monde.CopieDeNom(QStringLiteral("personne")), 0u);
     EXPECT_EQ(Monde.GenreListe(), TypeGenreListe::GL_Aucune);
     EXPECT_TRUE(Monde.Selection().empty());
+}
+
+// Opened from a screen over another base than the current one, the dialog reads the copies of
+// its host's base and leaves the current base as it was.
+TEST_F(MondeFicheProprioBase, LesCopiesSontCellesDeLaBaseDeLHote)
+{
+    test::TBaseEssaiSeconde seconde(F);
+    test::THoteEcranEssai<> hote;
+    TMondeFicheProprioBase surSeconde{Sur(hote, seconde.Base), {}};
+    const uint32_t dupont = Env.Utilisateur(QStringLiteral("dupont"));
+    TXiCopieUtilisateur* copies = seconde.Base->XiCopieUtilisateur();
+    TypeCopieUtilisateur c;
+    copies->InitialiserArticle(c);
+    c.Nom = QStringLiteral("dupont");
+    c.NoOriginal = dupont;
+    const uint32_t deDupont = copies->CreerCS(c);
+    const uint32_t avant = F.Base->XiCopieUtilisateur()->NombreArticles();
+
+    EXPECT_EQ(surSeconde.CopieDeNom(QStringLiteral("dupont")), deDupont);
+    EXPECT_EQ(surSeconde.IdentDeCopie(deDupont), Env.IdentUtilisateur(dupont));
+    EXPECT_EQ(Monde.CopieDeNom(QStringLiteral("dupont")), 0u) << "the current base holds no such copy";
+    EXPECT_EQ(F.Base->XiCopieUtilisateur()->NombreArticles(), avant);
 }
 
 } // namespace

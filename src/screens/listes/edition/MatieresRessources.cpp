@@ -117,7 +117,7 @@ bool RemplirSelectionMatieres(TBaseXiOV& ABase, TXiSelecPourMatiere& ATable, con
                              (AContexte.MatiereExtraiteEtVisible && AContexte.MatiereExtraiteEtVisible(m));
         ATable.AjouterMatiere(m, verte, grise, extrait);
     }
-    RecalculerRubriquesSelection(ATable, base, TriSelectionPourMatiere());
+    RecalculerRubriquesSelection(ATable, base, AContexte.TriMatieres != nullptr ? *AContexte.TriMatieres : TriSelectionParNom);
     return ATable.NombreArticles() > 0;
 }
 
@@ -187,7 +187,7 @@ bool ModifierMatieresRessources(TBaseXiOV& ABase, const std::vector<uint32_t>& A
         return false;
     }
     TContexteSelectionPourMatiere contexte{&ABase, AContexte.MatiereExtraiteEtVisible,
-                                           AContexte.MemoriserCaseExtrait};
+                                           AContexte.MemoriserCaseExtrait, AContexte.TriMatieres};
     TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant fiche(*table, contexte, AContexte.FenetrePrincipale);
     fiche.SetCaption(Txt_(u"SupConstMatières2"));
     for (const int32_t col : {0, 1}) {

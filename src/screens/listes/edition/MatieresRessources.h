@@ -38,6 +38,9 @@ struct TContexteMatieresRessources
     std::function<void(bool)> MemoriserCaseExtrait;
     // The window the dialog sizes itself against.
     QWidget* FenetrePrincipale = nullptr;
+    // The sort of the subject rows, where the dialog keeps the user's choice for the next
+    // openings: the host's (none: by name, the choice forgotten with the dialog).
+    int32_t* TriMatieres = nullptr;
 };
 
 // The subject rows for the resources: every subject but the empty one (and, under filtering,

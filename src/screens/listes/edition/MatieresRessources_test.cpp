@@ -6,6 +6,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/DialoguesEssai.h"
 #include "business/testing/ServicesEssai.h"
+#include "domain/matieres/Matiere.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -39,7 +40,6 @@ class MatieresRessources : public testing::Test
 protected:
     void SetUp() override
     {
-        DefinirTriSelectionPourMatiere(TriSelectionParNom);
         Services.EnregistrerTout();
         Services.Enregistrer<IServiceRessource>(Ressource.get());
         Services.Attacher(F.Base);
@@ -51,8 +51,6 @@ protected:
         F.RelationMatiere(F.Martin, Francais, 0);
         Table = CreerSelectionPourMatiere();
     }
-    void TearDown() override { DefinirTriSelectionPourMatiere(TriSelectionParNom); }
-
     // The row of a subject.
     uint32_t Ligne(uint32_t AMatiere)
     {
@@ -96,6 +94,31 @@ TEST_F(MatieresRessources, UneMatiereDeLUnDesDeuxCommenceGriseEtCycleAuClic)
     ASSERT_EQ(Ressource->Journal.size(), 1);
     EXPECT_TRUE(Ressource->Journal.front().startsWith(QStringLiteral("AjouterMatiereAuTableau(%1,%2,").arg(profs).arg(Maths)));
     EXPECT_EQ(Dialogues.Patience.count(QStringLiteral("afficher")), 2) << "each call behind the waiting box";
+}
+
+// The rows' headings follow the sort the host keeps (by name without one): a subject named Z… and
+// coded A… falls under Z by name and under A by code.
+TEST_F(MatieresRessources, LesRubriquesSuiventLeTriDeLHote)
+{
+    TypeMatiere m;
+    F.Base->XiMatiere()->InitialiserArticle(m);
+    m.Libelle = QStringLiteral("Zoologie");
+    m.CodeMatiere = QStringLiteral("AZ");
+    const uint32_t zoologie = F.Base->XiMatiere()->CreerCS(m);
+    int32_t parCode = TriSelectionParCode, parNom = TriSelectionParNom;
+    const struct
+    {
+        const char* Nom;
+        int32_t* Tri;
+        QChar Rubrique;
+    } cas[] = {{"no sort kept", nullptr, QLatin1Char('Z')},
+               {"the host's sort by name", &parNom, QLatin1Char('Z')},
+               {"the host's sort by code", &parCode, QLatin1Char('A')}};
+    for (const auto& c : cas) {
+        Contexte.TriMatieres = c.Tri;
+        ASSERT_TRUE(RemplirSelectionMatieres(*F.Base, *Table, Professeurs, Contexte)) << c.Nom;
+        EXPECT_TRUE(Contenu(zoologie).RangDuTri.startsWith(c.Rubrique)) << c.Nom << ": " << Contenu(zoologie).RangDuTri.toStdString();
+    }
 }
 
 TEST_F(MatieresRessources, UnAjoutRefuseAlerteEtLesAutresMatieresSuivent)

@@ -24,7 +24,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 namespace orv {
@@ -428,43 +427,11 @@ std::vector<uint32_t> TModeleOccupation::RessourcesSurOccupees() const
     return trouvees;
 }
 
-namespace {
-
-std::map<const TBaseXiOV*, Possede<TModeleOccupation>>& Modeles()
+std::function<std::optional<int32_t>(uint32_t)> TotalOccupationAffichee(const TModeleOccupation* AModele)
 {
-    static std::map<const TBaseXiOV*, Possede<TModeleOccupation>> modeles;
-    return modeles;
-}
-
-} // namespace
-
-TModeleOccupation* ModeleOccupationDeLaBase(TBaseXiOV* ABase)
-{
-    if (!ABase)
-        return nullptr;
-    Possede<TModeleOccupation>& modele = Modeles()[ABase];
-    if (!modele)
-        modele = FairePossede<TModeleOccupation>(*ABase);
-    return modele.get();
-}
-
-void LibererModeleOccupationDeLaBase(const TBaseXiOV* ABase)
-{
-    Modeles().erase(ABase);
-}
-
-void LibererTousLesModelesOccupation()
-{
-    Modeles().clear();
-}
-
-std::function<std::optional<int32_t>(uint32_t)> TotalOccupationAffichee(const TBaseXiOV* ABase)
-{
-    const auto it = Modeles().find(ABase);
-    if (it == Modeles().end() || !it->second->Affichage() || it->second->Genre == TypeGenreListe::GL_Aucune)
+    if (AModele == nullptr || !AModele->Affichage() || AModele->Genre == TypeGenreListe::GL_Aucune)
         return {};
-    const TModeleOccupation* modele = it->second.get();
-    return [modele](uint32_t ARessource) { return modele->TotalOccupation(ARessource); };
+    return [AModele](uint32_t ARessource) { return AModele->TotalOccupation(ARessource); };
 }
 
 } // namespace orv

@@ -31,9 +31,9 @@
 // where the resource is unavailable everywhere count in no mean) and sums the weeks over the
 // resources. It reads the business layer's copy of the user's occupancy settings
 // (`ParametresOccupation`) and the display's own choices (`TReglagesOccupation`). One model belongs
-// to each open base (`ModeleOccupationDeLaBase`), freed by its family's world
-// (`TMondeOccupationDeBase`) before the base closes; the list sorts read its row totals through
-// `TotalOccupationAffichee` while the display holds a table. As with the services, the computation
+// to each open base: its family's world (`TMondeOccupationDeBase`) owns it and frees it before the
+// base closes; the list sorts read its row totals through `TotalOccupationAffichee` while the
+// display holds a table. As with the services, the computation
 // runs inside the waiting box and polls it; while it runs a second computation is refused and
 // freeing the table waits for its end, since the messages it lets through may carry a refresh or a
 // sort. `CalculerRessourcesSurOccupees` extracts every resource of the current list, computes, and
@@ -199,16 +199,9 @@ private:
     bool FFermetureDemandee = false;
 };
 
-// The model of the base, made at its first use; nullptr for no base.
-TModeleOccupation* ModeleOccupationDeLaBase(TBaseXiOV* ABase);
-// Frees the model of the base; nothing when it has none.
-void LibererModeleOccupationDeLaBase(const TBaseXiOV* ABase);
-// Frees every model (the reset of the process-wide state).
-void LibererTousLesModelesOccupation();
-
-// The row totals of the occupancy display of the base for the list sorts on their occupancy
-// column, while that display holds a table; empty otherwise (the sorts then read the period
-// occupation).
-std::function<std::optional<int32_t>(uint32_t ARessource)> TotalOccupationAffichee(const TBaseXiOV* ABase);
+// The row totals of the occupancy display's model for the list sorts on their occupancy column,
+// while that display holds a table; empty otherwise, or without a model (the sorts then read the
+// period occupation). The answer reads AModele, which must outlive it.
+std::function<std::optional<int32_t>(uint32_t ARessource)> TotalOccupationAffichee(const TModeleOccupation* AModele);
 
 } // namespace orv

@@ -298,19 +298,50 @@ TEST(OccupationSallesEssai, SeulesLesSallesSurOccupeesRestentExtraites)
 // The list sorts read the display's totals only while the display holds its table.
 TEST_F(OccupationEssai, LesTrisLisentLesTotauxDeLAffichageOuvert)
 {
-    LibererTousLesModelesOccupation();
     CoursDe(Durand, 0, 2, V::Semaines(1, 52));
-    EXPECT_FALSE(TotalOccupationAffichee(F().Base)) << "no model yet";
-    TModeleOccupation& modele = *ModeleOccupationDeLaBase(F().Base);
+    EXPECT_FALSE(TotalOccupationAffichee(nullptr)) << "no model";
+    EXPECT_FALSE(TotalOccupationAffichee(&Modele())) << "no table yet";
+    TModeleOccupation& modele = Modele();
     modele.Genre = TypeGenreListe::GL_Professeur;
     ASSERT_TRUE(modele.CalculerOccupation(Contexte()));
-    const auto total = TotalOccupationAffichee(F().Base);
+    const auto total = TotalOccupationAffichee(&modele);
     ASSERT_TRUE(total);
     EXPECT_EQ(total(Durand), 2);
     EXPECT_FALSE(total(9999).has_value());
     modele.FermerAffichageOccupation();
-    EXPECT_FALSE(TotalOccupationAffichee(F().Base)) << "the display left";
-    LibererTousLesModelesOccupation();
+    EXPECT_FALSE(TotalOccupationAffichee(&modele)) << "the display left";
+}
+
+// The models of two bases open in one process, each its own table: each answers its base's
+// teachers, computing or closing one leaves the other's rows and totals as they were, and the
+// sorts read the totals of the model handed to them.
+TEST_F(OccupationEssai, DeuxBasesDeuxModeles)
+{
+    CoursDe(Durand, 0, 2, V::Semaines(1, 52));
+    test::TBaseEssaiSeconde seconde(F());
+    const uint32_t martin = seconde.Ressource(G::Professeur, QStringLiteral("Martin"));
+    seconde.Relier(martin, martin);
+    const uint32_t petit = seconde.Ressource(G::Professeur, QStringLiteral("Petit"));
+    seconde.Relier(petit, petit);
+    seconde.RelationCours(seconde.Cours(P::CoursSimple, E::Pose, 0, 2, V::Semaines(1, 52)), martin, V::Semaines(1, 52));
+    TModeleOccupation autre(*seconde.Base);
+    autre.Genre = TypeGenreListe::GL_Professeur;
+
+    ASSERT_TRUE(Calculer());
+    ASSERT_TRUE(autre.CalculerOccupation(Contexte()));
+    EXPECT_EQ(Modele().RessourcesListe(), std::vector<uint32_t>{Durand});
+    EXPECT_EQ(autre.RessourcesListe().size(), 2u) << "Martin and Petit";
+    const auto totalCourante = TotalOccupationAffichee(&Modele());
+    const auto totalSeconde = TotalOccupationAffichee(&autre);
+    ASSERT_TRUE(totalCourante && totalSeconde);
+    EXPECT_EQ(totalCourante(Durand), 2);
+    EXPECT_EQ(totalSeconde(martin), 2);
+    EXPECT_EQ(totalSeconde(petit), -1) << "no course in the period";
+
+    autre.FermerAffichageOccupation();
+    EXPECT_FALSE(TotalOccupationAffichee(&autre));
+    ASSERT_TRUE(TotalOccupationAffichee(&Modele())) << "the current base's display keeps its table";
+    EXPECT_EQ(Total(Durand), 2);
 }
 
 class OccupationClassesEssai : public ::testing::Test

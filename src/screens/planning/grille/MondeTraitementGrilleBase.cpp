@@ -69,14 +69,14 @@ TStatutOu<TypeCoursPlaces> TMondeTraitementGrilleBase::ModifierPlaceSurDomaine(u
     // splitting fixed courses has no part in a placement at a chosen place (only the solver's
     // analysis of failures reads it), so the service has no parameter for it.
     TypeCoursPlaces places;
-    TStatut statut;
-    places.Cours = ModifierPlaceSurDomaineAvecHorsPlacementViaService(
+    const TStatutOu<uint32_t> pose = ModifierPlaceSurDomaineAvecHorsPlacementViaService(
         ANumeroCours, places.HorsPlacement, APlace, r.EtatPourCoursPoseManuellement, ADomaine, AImpose, AImpose,
-        r.PlacementSurJourFerie, r.EtatsOuLeVerrouillageEstActif, DomaineSeance(), !ACreerResidus, &statut);
+        r.PlacementSurJourFerie, r.EtatsOuLeVerrouillageEstActif, DomaineSeance(), !ACreerResidus);
+    places.Cours = pose.ValeurOu(0);
     // No course answered without a reason is a failure all the same: the reason then says none
     // was given.
     if (places.Cours == 0)
-        return TStatutOu<TypeCoursPlaces>(std::move(statut));
+        return TStatutOu<TypeCoursPlaces>(pose.Statut());
     return places;
 }
 

@@ -456,9 +456,10 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* AProprietaire, IMo
         for (const TModeleCoursSalles& m : D->Modeles)
             existe = existe || m.Numero == D->NoModeleCoursSelectionne;
         D->Monde.DefinirModeleCoursCourant(existe ? D->NoModeleCoursSelectionne : 0);
-        uint32_t salle = 0;
-        if (D->Monde.DeplacerCoursALaPlaceChoisie(D->ModeRecherche, D->NoModeleCoursSelectionne, salle))
-            D->Monde.MontrerCoursPlace(D->Monde.GenreListeCourant(), salle);
+        // A refusal was told to the planner by the move itself.
+        if (const TStatutOu<uint32_t> salle =
+                D->Monde.DeplacerCoursALaPlaceChoisie(D->ModeRecherche, D->NoModeleCoursSelectionne))
+            D->Monde.MontrerCoursPlace(D->Monde.GenreListeCourant(), salle.Valeur());
     });
 
     d.GrilleSalles->setEnabled(false);

@@ -22,6 +22,7 @@
 #include "domain/enums/Enumerations.h"
 #include "domain/reservations/EnumerationsDemandeReservation.h"
 #include "editing/libres/TablesSallesLibres.h"
+#include "platform/rtl/StatutOu.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 #include "values/temps/Domaine.h"
 
@@ -211,8 +212,9 @@ struct IMondeRechercheSallesLibres
     virtual QString TexteCumulSalles() const = 0;
 
     // ---- placing
-    // True when the course was placed or created; ASalle receives a room picked.
-    virtual bool DeplacerCoursALaPlaceChoisie(TypeRechercheSalle AMode, uint32_t AModele, uint32_t& ASalle) = 0;
+    // When the course was placed or created, a room picked (0 none); else why not, which the
+    // planner was already told.
+    virtual TStatutOu<uint32_t> DeplacerCoursALaPlaceChoisie(TypeRechercheSalle AMode, uint32_t AModele) = 0;
     // After a success: the display that shows the course placed or created.
     virtual void MontrerCoursPlace(TypeGenreListe AGenre, uint32_t ASalle) = 0;
     virtual void AfficherFicheCoursFlottante(bool AVisible) = 0;

@@ -179,11 +179,12 @@ struct TMondeRechercheSallesLibresEssai : IMondeRechercheSallesLibres
     QString TexteCumulSalles() const override { return QString(52, QLatin1Char(' ')); }
 
     // ---- placing
-    bool DeplacerCoursALaPlaceChoisie(TypeRechercheSalle AMode, uint32_t AModele, uint32_t& ASalle) override
+    TStatutOu<uint32_t> DeplacerCoursALaPlaceChoisie(TypeRechercheSalle AMode, uint32_t AModele) override
     {
         Placements.push_back({AMode, AModele, PlaceChoisie, SallesCochees()});
-        ASalle = Placements.back().Salles.empty() ? 0 : Placements.back().Salles.back();
-        return AccepterPlacement;
+        if (!AccepterPlacement)
+            return TStatut::Echec(QStringLiteral("placement refusé"));
+        return Placements.back().Salles.empty() ? 0u : Placements.back().Salles.back();
     }
     void MontrerCoursPlace(TypeGenreListe AGenre, uint32_t ASalle) override { Montres.push_back({AGenre, ASalle}); }
     void AfficherFicheCoursFlottante(bool A) override { FicheFlottante = A; }

@@ -111,10 +111,10 @@ QString TMondeRechercheSallesLibresSurRecherche::TexteCumulSalles() const
     return FRecherche->TexteSemainesCumul;
 }
 
-bool TMondeRechercheSallesLibresSurRecherche::DeplacerCoursALaPlaceChoisie(TypeRechercheSalle AMode, uint32_t AModele,
-                                                                           uint32_t& ASalle)
+TStatutOu<uint32_t> TMondeRechercheSallesLibresSurRecherche::DeplacerCoursALaPlaceChoisie(TypeRechercheSalle AMode,
+                                                                                          uint32_t AModele)
 {
-    return orv::DeplacerCoursALaPlaceChoisie(*FRecherche, FOperations, FEnvironnement, AMode, ASalle, AModele);
+    return orv::DeplacerCoursALaPlaceChoisie(*FRecherche, FOperations, FEnvironnement, AMode, AModele);
 }
 
 } // namespace orv

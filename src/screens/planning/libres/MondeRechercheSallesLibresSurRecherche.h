@@ -51,7 +51,7 @@ public:
     QString TexteCumulSallesExistantes() const override;
     TypeDomaine DomaineSallesChoisies() const override;
     QString TexteCumulSalles() const override;
-    bool DeplacerCoursALaPlaceChoisie(TypeRechercheSalle AMode, uint32_t AModele, uint32_t& ASalle) override;
+    TStatutOu<uint32_t> DeplacerCoursALaPlaceChoisie(TypeRechercheSalle AMode, uint32_t AModele) override;
 
 protected:
     TContexteOperationsCours& Operations() { return FOperations; }

@@ -78,12 +78,6 @@ bool EstPublic(R AGenre)
     return AGenre == R::Groupe || AGenre == R::Classe || AGenre == R::TD || AGenre == R::Option;
 }
 
-std::map<const TBaseXiOV*, Possede<TModeleServices>>& Modeles()
-{
-    static std::map<const TBaseXiOV*, Possede<TModeleServices>> modeles;
-    return modeles;
-}
-
 } // namespace
 
 // One run of CalculerServices: the settings and genres read once, the rows made course after
@@ -1159,26 +1153,6 @@ void TModeleServices::PreparerPositions(TBaseXiOV& ABase)
         FRangsMatieres[m.second] = uint32_t(FMatieresParRang.size());
         FMatieresParRang.push_back(m.second);
     }
-}
-
-TModeleServices* ModeleServicesDeLaBase(const TBaseXiOV* ABase)
-{
-    if (!ABase)
-        return nullptr;
-    Possede<TModeleServices>& modele = Modeles()[ABase];
-    if (!modele)
-        modele = FairePossede<TModeleServices>();
-    return modele.get();
-}
-
-void LibererModeleServicesDeLaBase(const TBaseXiOV* ABase)
-{
-    Modeles().erase(ABase);
-}
-
-void LibererTousLesModelesServices()
-{
-    Modeles().clear();
 }
 
 } // namespace orv

@@ -4,7 +4,7 @@
 // weighted, on public holidays and unplaced, with the teachers' quotas and totals — computed
 // from the in-memory tables into one table of rows at four levels (rubric, resource, grouping,
 // course). It never changes the base. The extraction actions it replays (Actions) belong to it,
-// so they live and die with the open base (ModeleServicesDeLaBase).
+// so they live and die with the services world of the open base that owns the model.
 //
 //   TContexteServices c{base, parametres, ordre};
 //   modele.GenreServiceCourant = TypeGenreService::ServiceProf;
@@ -22,8 +22,8 @@
 // the table of service rows (`TXiAffService`, one of four kinds chosen by the genre, with its
 // display order and the unique order that finds a mother row), the teacher totals, the deployment
 // levels and the recorded extraction actions (`TXiActionService`). One model belongs to each open
-// base (`ModeleServicesDeLaBase`, freed by its family's world, `TMondeServicesDeBase`, before the
-// base closes), so the actions live and die with the base. `CalculerServices` reads the base and
+// base: its family's world (`TMondeServicesDeBase`) owns it and frees it before the base closes,
+// so the actions live and die with the base. `CalculerServices` reads the base and
 // the user's settings through a `TContexteServices` (hooks for the teachers' consultation right,
 // the data filter, the waiting box and the messages let through), runs inside the waiting box and
 // polls it between courses. While it runs, a second computation is refused and
@@ -131,12 +131,5 @@ private:
     bool FInterrompu = false;
     bool FLiberationDemandee = false;
 };
-
-// The model of the base, made at its first use; nullptr for no base.
-TModeleServices* ModeleServicesDeLaBase(const TBaseXiOV* ABase);
-// Frees the model of the base (its actions with it); nothing when it has none.
-void LibererModeleServicesDeLaBase(const TBaseXiOV* ABase);
-// Frees every model (the reset of the process-wide state).
-void LibererTousLesModelesServices();
 
 } // namespace orv
