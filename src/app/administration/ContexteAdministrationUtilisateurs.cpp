@@ -69,29 +69,12 @@ QString DossierAnciennesVersionsProgramme()
     return QDir::homePath();
 }
 
-TListeProxiesServicesInvocables* ServicesBaseOuverteProgramme()
+// The file of the base the source answers, when it is loaded; none else.
+INetBase* FichierChargeDe(const std::function<TBaseXiOV*()>& ABaseOuverte)
 {
-    INetBase* net = DonnerNetBaseCourante();
-    TBaseXi* base = DonnerBaseXiCourante();
-    if (!net || !base || !net->GetEstChargee())
-        return nullptr;
-    return base->ListeProxies();
-}
-
-TBaseXiOV* BaseOuverteProgramme()
-{
-    INetBase* net = DonnerNetBaseCourante();
-    if (!net || !net->GetEstChargee())
-        return nullptr;
-    return dynamic_cast<TBaseXiOV*>(DonnerBaseXiCourante());
-}
-
-QString NomFichierParametresProgramme(bool AImpression, uint32_t AIdent)
-{
-    auto* net = dynamic_cast<TNetBase*>(DonnerNetBaseCourante());
-    if (!net)
-        return {};
-    return AImpression ? net->GetNomFichierImpressionUtilisateur(0, AIdent) : net->GetNomFichierInfosUtilisateur(0, AIdent);
+    const TBaseXiOV* base = ABaseOuverte ? ABaseOuverte() : nullptr;
+    INetBase* net = base ? NetBaseDeLaBase(*base) : nullptr;
+    return net && net->GetEstChargee() ? net : nullptr;
 }
 
 // Selecting the file itself in a file manager is not portable: its folder is opened.
@@ -125,7 +108,7 @@ void FermerFenetrePrincipaleProgramme()
 
 } // namespace
 
-TContexteAdministrationUtilisateurs TContexteAdministrationUtilisateurs::Programme()
+TContexteAdministrationUtilisateurs TContexteAdministrationUtilisateurs::Programme(std::function<TBaseXiOV*()> ABaseOuverte)
 {
     TContexteAdministrationUtilisateurs c;
     c.BaseUtilisateurs = [] { return DonnerBaseUtilisateurs(); };
@@ -134,9 +117,19 @@ TContexteAdministrationUtilisateurs TContexteAdministrationUtilisateurs::Program
     c.ConfirmerMotDePasse = ConfirmerMotDePasseProgramme;
     c.ChoisirFichier = ChoisirFichierProgramme;
     c.DossierAnciennesVersions = DossierAnciennesVersionsProgramme;
-    c.ServicesBaseOuverte = ServicesBaseOuverteProgramme;
-    c.BaseOuverte = BaseOuverteProgramme;
-    c.NomFichierParametres = NomFichierParametresProgramme;
+    c.BaseOuverte = [ABaseOuverte]() -> TBaseXiOV* {
+        return FichierChargeDe(ABaseOuverte) ? ABaseOuverte() : nullptr;
+    };
+    c.ServicesBaseOuverte = [ABaseOuverte]() -> TListeProxiesServicesInvocables* {
+        return FichierChargeDe(ABaseOuverte) ? ABaseOuverte()->ListeProxies() : nullptr;
+    };
+    c.NomFichierParametres = [ABaseOuverte](bool AImpression, uint32_t AIdent) {
+        auto* net = dynamic_cast<TNetBase*>(FichierChargeDe(ABaseOuverte));
+        if (!net)
+            return QString();
+        return AImpression ? net->GetNomFichierImpressionUtilisateur(0, AIdent)
+                           : net->GetNomFichierInfosUtilisateur(0, AIdent);
+    };
     c.OuvrirDossier = OuvrirDossierProgramme;
     c.VersionProgramme = VersionProgrammeParDefaut;
     c.NomProgramme = NomProgrammeParDefaut;

@@ -3,9 +3,10 @@
 // rather than read from the process: the users base and the manager of its file, the password
 // confirmation, the file dialog, the folder of the older versions, the open timetable base's
 // services, the program's version and the end of the program when nobody is connected any more.
-// Programme() answers the program's own; tests replace what they need.
+// Programme() answers the program's own, over the open timetable base its source answers (the
+// base-file manager's); tests replace what they need.
 //
-//   TContexteAdministrationUtilisateurs c = TContexteAdministrationUtilisateurs::Programme();
+//   TContexteAdministrationUtilisateurs c = TContexteAdministrationUtilisateurs::Programme(baseOuverte);
 //   c.ConfirmerMotDePasse = [](const QString&, const QString&) { return numero; };
 
 #include "core/objet/IPtr.h"
@@ -61,7 +62,8 @@ struct TContexteAdministrationUtilisateurs
     std::function<void()> FermerFenetrePrincipale;
 
     // The program's collaborators.
-    static TContexteAdministrationUtilisateurs Programme();
+    // ABaseOuverte answers the open and loaded timetable base (empty or null: none).
+    static TContexteAdministrationUtilisateurs Programme(std::function<TBaseXiOV*()> ABaseOuverte = {});
 
     // Where the folder of the older versions is set, in the settings store.
     static inline const QString CleReglages = QStringLiteral("Software\\Sarvex\\Orvanel\\Utilisateurs");

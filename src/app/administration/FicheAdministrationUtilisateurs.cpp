@@ -208,11 +208,6 @@ void TFicheAdministrationUtilisateurs::Actualiser()
     }
 }
 
-bool AfficherAdministrationUtilisateurs(bool ABaseOuverte)
-{
-    return AfficherAdministrationUtilisateurs(ABaseOuverte, TContexteAdministrationUtilisateurs::Programme());
-}
-
 bool AfficherAdministrationUtilisateurs(bool ABaseOuverte, const TContexteAdministrationUtilisateurs& AContexte)
 {
     // Only the instance that writes the users file may change it.

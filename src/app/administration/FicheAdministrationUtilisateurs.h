@@ -5,7 +5,7 @@
 // instance that holds the users file for writing and after the administrator confirmed his
 // password; it knows who administers and tells the embedded screens (IUtilisateurConnecte).
 //
-//   if (AfficherAdministrationUtilisateurs(baseOuverteEtChargee)) ...   // the main menu's command
+//   if (AfficherAdministrationUtilisateurs(baseOuverteEtChargee, contexte)) ...   // the main menu's command
 //
 // Threads: the user-interface thread only.
 
@@ -78,7 +78,6 @@ private:
 // Opens the window modally when this instance holds the users file for writing and the
 // connected user confirms his password; ABaseOuverte: a timetable base is open and loaded (the
 // display of the base's users is then available). True when the window was shown.
-bool AfficherAdministrationUtilisateurs(bool ABaseOuverte);
 bool AfficherAdministrationUtilisateurs(bool ABaseOuverte, const TContexteAdministrationUtilisateurs& AContexte);
 
 } // namespace orv

@@ -15,7 +15,7 @@
 // The user administration window:
 // The window sits on the app floor because its work group is the main window's own
 // (`TGroupeDeTravailOV`, `display/principal/groupes`). The main menu's command calls
-// `AfficherAdministrationUtilisateurs(baseOuverte)`; what the window and the users list reach
+// `AfficherAdministrationUtilisateurs(baseOuverte, contexte)`; what the window and the users list reach
 // outside (the users file and its manager, the password confirmation, the file dialog, the folder
 // of older versions, the open base's services, the end of the program) comes through
 // `TContexteAdministrationUtilisateurs`, which tests fill with their own. The users list's rows

@@ -59,11 +59,14 @@ bool TAccesBasesArchivesNet::ZipperBaseCourante(TCompresseurZip& AZip)
     return net && net->ZipperBase(AZip, ExtensionsIgnorees(), true, true);
 }
 
-TAccesBasesArchivesCourante::TAccesBasesArchivesCourante() : TAccesBasesArchivesNet(nullptr) {}
+TAccesBasesArchivesCourante::TAccesBasesArchivesCourante(std::function<TNetBase*()> AFichier)
+    : TAccesBasesArchivesNet(nullptr), FFichier(std::move(AFichier))
+{
+}
 
 TNetBase* TAccesBasesArchivesCourante::NetBase()
 {
-    return NetBaseCourante();
+    return FFichier ? FFichier() : nullptr;
 }
 
 bool BaseLibreExclusivement(const QString& ANomBase)

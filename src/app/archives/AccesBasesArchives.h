@@ -1,8 +1,9 @@
 #pragma once
 // What the archive commands and the support mail ask of the open base: its file name, whether
 // it holds unsaved changes, saving it, packing its files, and whether a base file on disk is
-// free (nobody else has it open). The program answers over the current base of the list of open
-// bases (TAccesBasesArchivesCourante); a test hands in a base of its own or a fake.
+// free (nobody else has it open). The program answers over the base file the base-file manager
+// has open, which it hands in as a source (TAccesBasesArchivesCourante); a test hands in a base
+// of its own or a fake.
 //
 // Threads: the user-interface thread only.
 
@@ -55,14 +56,17 @@ private:
     std::function<bool()> FEnregistrer;
 };
 
-// The current base of the list of open bases, looked up at each call.
+// The base file AFichier answers, looked up at each call (empty or null: no base).
 class TAccesBasesArchivesCourante : public TAccesBasesArchivesNet
 {
 public:
-    TAccesBasesArchivesCourante();
+    explicit TAccesBasesArchivesCourante(std::function<TNetBase*()> AFichier);
 
 protected:
     TNetBase* NetBase() override;
+
+private:
+    std::function<TNetBase*()> FFichier;
 };
 
 // True when the file can be opened for reading and writing with nobody else holding it (the

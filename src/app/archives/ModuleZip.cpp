@@ -91,16 +91,18 @@ TModuleZip::TModuleZip(const TContexteModuleZip& AContexte)
         FDialogues = FDialoguesPropres.get();
     }
     if (!FBases) {
-        FBasesPropres = FairePossede<TAccesBasesArchivesCourante>();
+        FBasesPropres = FairePossede<TAccesBasesArchivesCourante>(AContexte.FichierBase);
         FBases = FBasesPropres.get();
     }
 }
 
 TModuleZip::~TModuleZip() = default;
 
-bool TModuleZip::LancerZip(bool ACompression, QString& ANomBaseCompactee)
+bool TModuleZip::LancerZip(bool ACompression, QString& ANomBaseCompactee, std::function<TNetBase*()> AFichierBase)
 {
-    return LancerZip(ACompression, ANomBaseCompactee, TContexteModuleZip());
+    TContexteModuleZip contexte;
+    contexte.FichierBase = std::move(AFichierBase);
+    return LancerZip(ACompression, ANomBaseCompactee, contexte);
 }
 
 bool TModuleZip::LancerZip(bool ACompression, QString& ANomBaseCompactee, const TContexteModuleZip& AContexte)

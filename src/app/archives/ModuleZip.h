@@ -33,6 +33,7 @@ namespace orv {
 
 class IAccesBasesArchives;
 class IDialoguesArchives;
+class TNetBase;
 class TSystemeFichiers;
 
 // The collaborators of the commands; each one left empty takes the program's own.
@@ -40,6 +41,9 @@ struct TContexteModuleZip
 {
     IDialoguesArchives* Dialogues = nullptr;
     IAccesBasesArchives* Bases = nullptr;
+    // Without Bases: the base file the base-file manager has open, read at each call (empty:
+    // no base).
+    std::function<TNetBase*()> FichierBase;
     // The waiting box of a packing or an unpacking, with its title and options.
     std::function<IPtr<IProgression>(const QString& ATitre, TSXPatienceOptions AOptions)> CreerPatience;
     // What a restore may write.
@@ -59,8 +63,9 @@ public:
     TModuleZip& operator=(const TModuleZip&) = delete;
 
     // True when an archive was written (ACompression) or restored; ANomBaseCompactee receives
-    // the restored base's file name, empty otherwise.
-    static bool LancerZip(bool ACompression, QString& ANomBaseCompactee);
+    // the restored base's file name, empty otherwise. AFichierBase: the base file the base-file
+    // manager has open (see TContexteModuleZip::FichierBase).
+    static bool LancerZip(bool ACompression, QString& ANomBaseCompactee, std::function<TNetBase*()> AFichierBase);
     static bool LancerZip(bool ACompression, QString& ANomBaseCompactee, const TContexteModuleZip& AContexte);
 
     // The extension of the first entry of the archive that is a base (".orv" or ".smp", letter

@@ -16,6 +16,7 @@ namespace orv {
 class IAccesBasesArchives;
 class IDialoguesArchives;
 class IMessagerieAssistance;
+class TNetBase;
 class TCourrierAssistanceClientServeurOV;
 
 struct TContexteAssistance
@@ -23,6 +24,9 @@ struct TContexteAssistance
     // The mail sending; without it nothing can be sent and the command says so.
     IMessagerieAssistance* Messagerie = nullptr;
     IAccesBasesArchives* Bases = nullptr;
+    // Without Bases: the base file the base-file manager has open, read at each call (empty:
+    // no base).
+    std::function<TNetBase*()> FichierBase;
     IDialoguesArchives* Dialogues = nullptr;
     std::function<IPtr<IProgression>(const QString& ATitre, TSXPatienceOptions AOptions)> CreerPatience;
     // The folder in which the private folder of the zip is made; the user's runtime folder when

@@ -71,7 +71,7 @@ IAccesBasesArchives& TCourrierAssistanceClientServeurOV::Bases()
     if (FContexte.Bases)
         return *FContexte.Bases;
     if (!FBasesPropres)
-        FBasesPropres = FairePossede<TAccesBasesArchivesCourante>();
+        FBasesPropres = FairePossede<TAccesBasesArchivesCourante>(FContexte.FichierBase);
     return *FBasesPropres;
 }
 

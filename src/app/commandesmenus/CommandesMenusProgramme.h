@@ -17,6 +17,8 @@ class QRect;
 
 namespace orv {
 
+class TNetBase;
+
 // Tells the user the command's work is not in this version.
 void SignalerCommandeIndisponible(const QString& ACommande);
 
@@ -96,6 +98,9 @@ private:
 class TFichiersBaseMenusProgramme : public IFichiersBaseMenus
 {
 public:
+    // ABase: the base of the open session, whose file the save commands write (empty or null:
+    // they do nothing).
+    explicit TFichiersBaseMenusProgramme(std::function<TBaseXiOV*()> ABase) : FBase(std::move(ABase)) {}
     QString BaseRecente() override;
     QString DossierExemples() override;
     QString Traduire(const QString& ACle) override;
@@ -105,6 +110,12 @@ public:
     void EnregistrerBaseCourante() override;
     void EnregistrerBaseSous() override;
     void DemanderEtCopierBase() override;
+
+private:
+    // The loaded file of the session's base; none between bases.
+    TNetBase* FichierCharge() const;
+
+    std::function<TBaseXiOV*()> FBase;
 };
 
 class TOperationsCoursMenusProgramme : public IOperationsCoursMenus

@@ -17,6 +17,7 @@
 #include "screens/cours/dialogues/SaisiesCours.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/fichiers/RegistreApplication.h"
+#include "data/base/NetBase.h"
 #include "data/basexi/ListeNetBases.h"
 #include "runtime/application/ApplicationOV.h"
 #include "runtime/application/Dialogues.h"
@@ -329,16 +330,23 @@ void TFichiersBaseMenusProgramme::DemanderEtCreerBase()
     (void)TGestionnaireFichier::DemanderEtCreerBase();
 }
 
+TNetBase* TFichiersBaseMenusProgramme::FichierCharge() const
+{
+    const TBaseXiOV* base = FBase ? FBase() : nullptr;
+    TNetBase* net = base ? NetBaseDeLaBaseEn<TNetBase>(*base) : nullptr;
+    return net && net->GetEstChargee() ? net : nullptr;
+}
+
 void TFichiersBaseMenusProgramme::EnregistrerBaseCourante()
 {
-    if (EstNetBaseChargee(0))
-        (void)CreerGestionnaireFichier(QString(), NetBaseCourante())->EnregistrerLaBaseCourante();
+    if (TNetBase* net = FichierCharge())
+        (void)CreerGestionnaireFichier(QString(), net)->EnregistrerLaBaseCourante();
 }
 
 void TFichiersBaseMenusProgramme::EnregistrerBaseSous()
 {
-    if (EstNetBaseChargee(0))
-        (void)CreerGestionnaireFichier(QString(), NetBaseCourante())->EnregistrerLaBaseSous(QString());
+    if (TNetBase* net = FichierCharge())
+        (void)CreerGestionnaireFichier(QString(), net)->EnregistrerLaBaseSous(QString());
 }
 
 void TFichiersBaseMenusProgramme::DemanderEtCopierBase()

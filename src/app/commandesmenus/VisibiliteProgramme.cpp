@@ -13,7 +13,7 @@ namespace orv {
 TContexteVisibilite ContexteVisibiliteProgramme(TBaseXiOV* ABase, std::function<void()> ARedessiner)
 {
     TContexteVisibilite c;
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    auto* net = ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
     c.Base = net != nullptr ? ABase : nullptr;
     if (c.Base == nullptr)
         return c;

@@ -1117,7 +1117,9 @@ void TApplicationRiredivod::CreerFichesPrincipales()
             EditerRubriqueFicheCours(edition->Contexte, uint32_t(AListe), uint32_t(ALigne));
     };
     FGestionMenus = FairePossede<TGestionMenusProgramme>(
-        *FFicheMenus, TSessionMenusProgramme{SourceBaseOuverte(), [] { return DonnerGestionUtilisateurConnecte(); }},
+        *FFicheMenus,
+        TSessionMenusProgramme{SourceBaseOuverte(), [] { return DonnerGestionUtilisateurConnecte(); },
+                               [] { return EstNetBaseAssignee(0) ? DonnerListeNetBases().GetNetBase(0) : nullptr; }},
         [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
         [this](const std::function<void(const TContexteExtraction&)>& ATravail) {
             if (FCommandesMenusProgramme)

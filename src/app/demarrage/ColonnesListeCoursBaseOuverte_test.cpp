@@ -61,7 +61,7 @@ TEST(ColonnesListeCoursBaseOuverte, ColonneDeplaceeRetrouveeDansLaListeDeCours)
         TControleCoursEssai controle;
         EXPECT_FALSE(
             AppliquerColonnesListeCoursProgramme(nullptr, controle, TypeEnumereListe::ListeAffichageCours, Classe, false));
-        EXPECT_TRUE(ColonnesCoursVisiblesProgramme(TypeEnumereListe::ListeAffichageCours).EstVide());
+        EXPECT_TRUE(ColonnesCoursVisiblesProgramme(nullptr, TypeEnumereListe::ListeAffichageCours).EstVide());
     }
 
     test::TProgrammeSurBaseEssai programme(mrYes);
@@ -92,7 +92,7 @@ TEST(ColonnesListeCoursBaseOuverte, ColonneDeplaceeRetrouveeDansLaListeDeCours)
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         appliquee =
             AppliquerColonnesListeCoursProgramme(&ABase, controle, TypeEnumereListe::ListeAffichageCours, Classe, false);
-        visibles = ColonnesCoursVisiblesProgramme(TypeEnumereListe::ListeAffichageCours);
+        visibles = ColonnesCoursVisiblesProgramme(&ABase, TypeEnumereListe::ListeAffichageCours);
     });
     ASSERT_TRUE(programme.BaseOuverte);
     ASSERT_TRUE(appliquee);

@@ -15,6 +15,7 @@
 #include "display/menus/EcrMenus.h"
 #include "display/menus/SXReouvertureBases.h"
 #include "display/menus/TableItemsMenus.h"
+#include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/ecrans/Login.h"
 #include "users/parametres/EtatSession.h"
@@ -74,7 +75,7 @@ void ArchiverBaseProgramme(bool ACompression)
 {
     QString restauree;
     // A restored base is opened at once; an archive written leaves the open base as it was.
-    if (TModuleZip::LancerZip(ACompression, restauree) && !ACompression && !restauree.isEmpty())
+    if (TModuleZip::LancerZip(ACompression, restauree, &NetBaseCourante) && !ACompression && !restauree.isEmpty())
         (void)TGestionnaireFichier::OuvrirBaseDansInterface(restauree);
 }
 
@@ -82,6 +83,7 @@ void EnvoyerBaseAssistanceProgramme(IMessagerieAssistance* AMessagerie)
 {
     TContexteAssistance contexte;
     contexte.Messagerie = AMessagerie;
+    contexte.FichierBase = &NetBaseCourante;
     (void)TCourrierAssistanceClientServeurOV::Lancer(contexte);
 }
 
@@ -105,7 +107,7 @@ void CompleterContexte(TContexteMenusDemarrage& AContexte)
     if (!c.FermerBase)
         c.FermerBase = [] { (void)FermerBaseAvecConfirmation(true); };
     if (!c.RechercherBase)
-        c.RechercherBase = [] { TFicheRechercherBase::RechercherBase(); };
+        c.RechercherBase = [chargee = c.BaseChargee] { TFicheRechercherBase::RechercherBase(chargee); };
     if (!c.ArchiverBase)
         c.ArchiverBase = &ArchiverBaseProgramme;
     if (!c.EnvoyerBaseAssistance)
@@ -119,7 +121,8 @@ void CompleterContexte(TContexteMenusDemarrage& AContexte)
         // window, whatever other window is on screen.
         const auto quitter = c.Quitter;
         c.AdministrerUtilisateurs = [quitter](bool ABaseOuverte) {
-            TContexteAdministrationUtilisateurs contexte = TContexteAdministrationUtilisateurs::Programme();
+            TContexteAdministrationUtilisateurs contexte = TContexteAdministrationUtilisateurs::Programme(
+                [] { return dynamic_cast<TBaseXiOV*>(DonnerBaseXiCourante()); });
             contexte.UtilisateurConnecte = [] { return DonnerGestionUtilisateurConnecte(); };
             contexte.FermerFenetrePrincipale = [quitter] {
                 if (quitter)

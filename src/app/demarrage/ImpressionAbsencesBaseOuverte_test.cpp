@@ -143,16 +143,16 @@ QStringList EtudiantsAbsents(TFicheListeAbsenceEleve& AListe)
 } // namespace
 
 // The columns on the printed side, or empty when no dialog opened.
-QStringList Imprimees(TFicheImpAbsenceListe& AFiche)
+QStringList Imprimees(const TBaseXiOV& ABase, TFicheImpAbsenceListe& AFiche)
 {
-    TCatalogueColonnes* catalogue = CatalogueColonnesAbsences();
+    TCatalogueColonnes* catalogue = CatalogueColonnesAbsences(ABase);
     return catalogue ? ColonnesImprimees(AFiche, *catalogue) : QStringList();
 }
 
 // Takes the column off the printed side as its "<" button does.
-void Retirer(TFicheImpAbsenceListe& AFiche, const QString& ANom)
+void Retirer(const TBaseXiOV& ABase, TFicheImpAbsenceListe& AFiche, const QString& ANom)
 {
-    TCatalogueColonnes* catalogue = CatalogueColonnesAbsences();
+    TCatalogueColonnes* catalogue = CatalogueColonnesAbsences(ABase);
     ASSERT_NE(catalogue, nullptr);
     const int32_t i = int32_t(ColonnesImprimees(AFiche, *catalogue).indexOf(ANom));
     ASSERT_GE(i, 0) << ANom.toStdString();
@@ -177,10 +177,10 @@ TEST(ImpressionAbsencesBaseOuverte, ImprimerLaListeDesAbsencesEnPdfEtRetrouverSe
         ASSERT_FALSE(ABase.XiAbsenceEleve()->NumerosArticles().empty()) << "the reference base has an absence";
         etudiants = EtudiantsAbsents(*liste);
         ASSERT_FALSE(etudiants.isEmpty());
-        bilan = Imprimer(programme, dossier.path(), true, [&](TFicheImpAbsenceListe& AFiche) { avant = Imprimees(AFiche); });
+        bilan = Imprimer(programme, dossier.path(), true, [&](TFicheImpAbsenceListe& AFiche) { avant = Imprimees(ABase, AFiche); });
         (void)Imprimer(programme, dossier.path(), false, [&](TFicheImpAbsenceListe& AFiche) {
-            Retirer(AFiche, QStringLiteral("ColAbsenceEleveSms"));
-            apresRetrait = Imprimees(AFiche);
+            Retirer(ABase, AFiche, QStringLiteral("ColAbsenceEleveSms"));
+            apresRetrait = Imprimees(ABase, AFiche);
         });
         EXPECT_TRUE(CreerGestionnaireFichier(QString(), &ANet)->EnregistrerLaBaseCourante());
     });
@@ -196,10 +196,10 @@ TEST(ImpressionAbsencesBaseOuverte, ImprimerLaListeDesAbsencesEnPdfEtRetrouverSe
 
     EXPECT_TRUE(avant.contains(QStringLiteral("ColAbsenceEleveSms")));
     EXPECT_FALSE(apresRetrait.contains(QStringLiteral("ColAbsenceEleveSms")));
-    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         ASSERT_NE(AfficherListeAbsences(), nullptr);
         (void)Imprimer(programme, dossier.path(), false,
-                       [&](TFicheImpAbsenceListe& AFiche) { apresReouverture = Imprimees(AFiche); });
+                       [&](TFicheImpAbsenceListe& AFiche) { apresReouverture = Imprimees(ABase, AFiche); });
     });
     ASSERT_TRUE(programme.BaseOuverte);
     EXPECT_EQ(apresReouverture, apresRetrait) << "the printed columns come back with the base";

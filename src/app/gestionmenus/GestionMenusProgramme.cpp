@@ -190,9 +190,10 @@ private:
     TGestionFicheCours* FFiche;
 };
 
-ISessionDeTravail* SessionDeTravailProgramme()
+// The working session of the file of ABase; none when ABase is no longer open.
+ISessionDeTravail* SessionDeTravailDeLaBase(const TBaseXiOV& ABase)
 {
-    TNetBase* net = NetBaseCourante();
+    TNetBase* net = NetBaseDeLaBaseEn<TNetBase>(ABase);
     return net ? net->SessionDeTravail() : nullptr;
 }
 
@@ -201,7 +202,7 @@ ISessionDeTravail* SessionDeTravailProgramme()
 template <class C>
 void RemplirContexteCalculProgramme(TBaseXiOV& ABase, C& AContexte, TContexteOperationsCours& AOperations)
 {
-    AContexte.Session = SessionDeTravailProgramme();
+    AContexte.Session = SessionDeTravailDeLaBase(ABase);
     IParametresOperationsCours* parametres = &AOperations.Parametres;
     AContexte.DomainePeriodeActive = [parametres] { return parametres->DomaineAffichage(); };
     AContexte.FractionnerCoursFixes = [base = &ABase] {
@@ -380,8 +381,9 @@ TPlacementMenus PlacementProgramme(const TSourceBaseMenus& ABase, const TSurExtr
     // its pages and parts as the grid's mode wants them.
     p.ConfigurerPlanning = [ABase](TypeGenreRessourceEx AGenre, TypeFonctionnementGrille,
                                    const TOngletsConfigurationPlanning& AOnglets) {
-        TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(ABase ? ABase() : nullptr);
-        auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+        TBaseXiOV* base = ABase ? ABase() : nullptr;
+        TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base);
+        auto* net = base ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*base) : nullptr;
         TXiInfoAfficheePlanning* infos = net ? InfosAfficheesPlanning(*net) : nullptr;
         if (!parametres || !infos)
             return false;
@@ -494,7 +496,10 @@ TIdentifiantsMenus IdentifiantsProgramme(const TSessionMenusProgramme& ASession)
         return utilisateur && EstConnecte() ? utilisateur->GetNumero() : 0;
     };
     i.BaseChargee = [base] { return base && base() != nullptr; };
-    i.FichierBase = [] { return EstNetBaseAssignee(0) ? DonnerNomFichierNetBase(0) : QString(); };
+    i.FichierBase = [fichier = ASession.FichierBase] {
+        const INetBase* net = fichier ? fichier() : nullptr;
+        return net && net->GetEstChargee() ? QFileInfo(net->NomFichier()).fileName() : QString();
+    };
     i.QuitterBaseCourante = [] { return FermerBaseAvecConfirmation(false); };
     i.VersionApplication = [] { return QCoreApplication::applicationVersion(); };
     i.DialogueConnexion = [](const QString& ATitre) { (void)SaisirLeLogin(ATitre, false); };
@@ -562,7 +567,10 @@ TEchangesMenus EchangesProgramme(const TSessionMenusProgramme& ASession)
         QTemporaryFile essai(QDir(dossier).filePath(QStringLiteral("essai_XXXXXX")));
         return essai.open();
     };
-    e.LancerZip = [](bool ACompression, QString& ABase) { return TModuleZip::LancerZip(ACompression, ABase); };
+    e.LancerZip = [fichier = ASession.FichierBase](bool ACompression, QString& ABase) {
+        return TModuleZip::LancerZip(ACompression, ABase,
+                                     [fichier] { return dynamic_cast<TNetBase*>(fichier ? fichier() : nullptr); });
+    };
     e.OuvrirBase = [](const QString& AFichier) { (void)TGestionnaireFichier::OuvrirBaseDansInterface(AFichier); };
     e.ParametrerAssistanceTempsReel = [] {
         const IPtr<IGestionInfosDynamiques> gestion = DonnerExtension<IGestionInfosDynamiques>();
@@ -594,13 +602,9 @@ TEchangesMenus EchangesProgramme(const TSessionMenusProgramme& ASession)
     return e;
 }
 
-IVerifiable* VerificateurBaseCourante()
-{
-    return EstNetBaseAssignee(0) ? dynamic_cast<IVerifiable*>(DonnerListeNetBases().GetNetBase(0)) : nullptr;
-}
-
-// The tools the self-test floor answers, when the program registered it.
-void OutilTestsProgramme(TypeOutilDeveloppeur AOutil)
+// The tools the self-test floor answers, when the program registered it; those over a base ask
+// the one the session has open.
+void OutilTestsProgramme(const TSourceBaseMenus& ABase, TypeOutilDeveloppeur AOutil)
 {
     const IPtr<IOutilsTestsProgramme> outils = DonnerExtension<IOutilsTestsProgramme>();
     if (!outils) {
@@ -623,7 +627,7 @@ void OutilTestsProgramme(TypeOutilDeveloppeur AOutil)
     }
     if (AOutil == TypeOutilDeveloppeur::TestsParametresBase) {
         // The tests read and change the parameters of a base: they need one open.
-        if (!EstNetBaseChargee(0)) {
+        if (!ABase || !ABase()) {
             OzmMessage(true, QStringLiteral("Les tests des paramètres demandent une base ouverte."), QString(),
                        TOzMMsgDlgType::MDTInformation, MDBOK);
             return;
@@ -640,8 +644,8 @@ void OutilTestsProgramme(TypeOutilDeveloppeur AOutil)
         return;
     }
     if (AOutil == TypeOutilDeveloppeur::IdentiteSerialiserDeserialiser) {
-        if (EstNetBaseAssignee(0))
-            if (auto* net = dynamic_cast<TNetBase*>(DonnerListeNetBases().GetNetBase(0)); net && net->GetEstChargee())
+        if (const TBaseXiOV* base = ABase ? ABase() : nullptr)
+            if (auto* net = NetBaseDeLaBaseEn<TNetBase>(*base); net && net->GetEstChargee())
                 outils->VerifierIdentiteSerialiserDeserialiser(*net);
         return;
     }
@@ -656,9 +660,9 @@ void OutilTestsProgramme(TypeOutilDeveloppeur AOutil)
 }
 
 // The developer tools this edition has; the others say that they are not available here.
-void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
+void OutilDeveloppeurProgramme(TFicheMenus& AMenus, const TSessionMenusProgramme& ASession, TypeOutilDeveloppeur AOutil)
 {
-    IVerifiable* verificateur = VerificateurBaseCourante();
+    IVerifiable* verificateur = ASession.FichierBase ? dynamic_cast<IVerifiable*>(ASession.FichierBase()) : nullptr;
     switch (AOutil) {
     case TypeOutilDeveloppeur::ActiverDesactiverVerificateur:
         if (QAction* item = AMenus.Item(u"CmdActiverDesactiverServiceVerifiable"); item && verificateur)
@@ -696,7 +700,7 @@ void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
     case TypeOutilDeveloppeur::TestsCalcul:
     case TypeOutilDeveloppeur::TestsParametresBase:
     case TypeOutilDeveloppeur::TestsServicesBaseUtilisateurs:
-        OutilTestsProgramme(AOutil);
+        OutilTestsProgramme(ASession.Base, AOutil);
         return;
     default:
         SignalerCommandeIndisponible();
@@ -704,10 +708,11 @@ void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
     }
 }
 
-TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, const TSourceBaseMenus& ABase,
+TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, const TSessionMenusProgramme& ASession,
                                          std::function<TypeFicheCours*()> AFicheCours,
                                          const TSurExtractionProgramme& ASurExtraction)
 {
+    const TSourceBaseMenus& ABase = ASession.Base;
     TVerificationMenus v;
     v.VerifierBase = [ABase, AFicheCours, ASurExtraction]() -> TStatutOu<bool> {
         TBaseXiOV* base = ABase ? ABase() : nullptr;
@@ -759,8 +764,8 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, const TSourceBaseM
     v.ValeurParametre = [](const QString& AOption, QString& AValeur) { return TCmdLine::ValeurParam(AOption, AValeur); };
     // The invocation trace of the open base's services, in the working folder, opened by the
     // system's viewer of XML files.
-    v.EcrireTraceInvocations = [](const QString& AFichier) {
-        const TBaseXi* base = DonnerBaseXiCourante();
+    v.EcrireTraceInvocations = [ABase](const QString& AFichier) {
+        const TBaseXi* base = ABase ? ABase() : nullptr;
         return base != nullptr && base->ListeProxies() != nullptr
             && EcrireFichierTraceInvocationsXML(*base->ListeProxies(), AFichier);
     };
@@ -770,7 +775,9 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, const TSourceBaseM
         if (TEcranPrincipal* ecran = EcranPrincipal())
             ecran->setVisible(AVisible);
     };
-    v.OutilDeveloppeur = [&AMenus](TypeOutilDeveloppeur AOutil) { OutilDeveloppeurProgramme(AMenus, AOutil); };
+    v.OutilDeveloppeur = [&AMenus, ASession](TypeOutilDeveloppeur AOutil) {
+        OutilDeveloppeurProgramme(AMenus, ASession, AOutil);
+    };
     // What an unattended test run adds to the exit code Execute answers.
     v.AjouterCodeSortie = [](int32_t AAjout) {
         if (TApplicationSarvex* application = ApplicationSarvexEnregistree())
@@ -822,7 +829,7 @@ TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, const T
     c.Placement = PlacementProgramme(ASession.Base, ASurExtraction, AOperations);
     c.Identifiants = IdentifiantsProgramme(ASession);
     c.Echanges = EchangesProgramme(ASession);
-    c.Verification = VerificationProgramme(AMenus, ASession.Base, std::move(AFicheCours), ASurExtraction);
+    c.Verification = VerificationProgramme(AMenus, ASession, std::move(AFicheCours), ASurExtraction);
     return c;
 }
 

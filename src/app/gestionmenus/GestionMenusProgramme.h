@@ -26,16 +26,20 @@ class TFicheMenus;
 class TGestionMenus;
 class TypeFicheCours;
 struct TContexteExtraction;
+class INetBase;
 struct IGestionUtilisateurConnecte;
 struct TContexteGestionMenus;
 
 // Where the program's menus read the session, at each command: the open base (empty or null
-// between bases: the commands over a base do nothing) and the connected user's manager (empty or
-// null before the users file is open).
+// between bases: the commands over a base do nothing), the connected user's manager (empty or
+// null before the users file is open) and the program's base file object, which the base-file
+// manager keeps between bases too and whose checker the developer's checking tools drive (empty
+// or null: they do nothing).
 struct TSessionMenusProgramme
 {
     std::function<TBaseXiOV*()> Base{};
     std::function<IPtr<IGestionUtilisateurConnecte>()> UtilisateurConnecte{};
+    std::function<INetBase*()> FichierBase{};
 };
 
 // Runs a work over the open base's extraction context (nothing between bases).

@@ -2,7 +2,6 @@
 
 #include "app/fichiers/GestionnaireFichier.h"
 #include "controls/composants/DialogueFichiers.h"
-#include "data/base/NetBase.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,10 +12,6 @@ TContexteRechercheBase TContexteRechercheBase::ParDefaut()
 {
     TContexteRechercheBase contexte;
     contexte.OuvrirBase = [](const QString& AChemin) { return TGestionnaireFichier::OuvrirBaseDansInterface(AChemin); };
-    contexte.BaseChargee = [] {
-        const TNetBase* base = NetBaseCourante();
-        return base && base->GetEstChargee();
-    };
     contexte.ChoisirRepertoire = [](QString& AChemin, const QString& ATitre, const QString& ABouton) {
         return TSXDialogueFichiers::ChoisirRepertoire(AChemin, ATitre, ABouton, nullptr, true);
     };

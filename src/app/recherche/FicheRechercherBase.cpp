@@ -212,10 +212,12 @@ void TFicheRechercherBase::FormCreate()
     FListeRecherche->setColumnWidth(0, (largeur - 195) / 3);
 }
 
-void TFicheRechercherBase::RechercherBase()
+void TFicheRechercherBase::RechercherBase(std::function<bool()> ABaseChargee)
 {
-    const TClasseFiche classe = [](QWidget* AProprietaire) {
-        return FairePossede<TFicheRechercherBase>(AProprietaire).release();
+    const TClasseFiche classe = [ABaseChargee](QWidget* AProprietaire) {
+        TContexteRechercheBase contexte = TContexteRechercheBase::ParDefaut();
+        contexte.BaseChargee = ABaseChargee;
+        return FairePossede<TFicheRechercherBase>(AProprietaire, std::move(contexte)).release();
     };
     Possede<QWidget> fiche;
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {

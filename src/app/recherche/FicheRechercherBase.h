@@ -44,8 +44,9 @@ public:
     ~TFicheRechercherBase() override;
 
     // The main menu's command: the screen made by the skin manager when there is one, its band
-    // PanelverrouillageAuto hidden, shown modally and freed.
-    static void RechercherBase();
+    // PanelverrouillageAuto hidden, shown modally and freed; ABaseChargee answers whether a base
+    // is loaded after an opening (the base-file manager's answer).
+    static void RechercherBase(std::function<bool()> ABaseChargee);
 
     // The whole search from a start folder ("" for the root of the file system).
     void RechercheGenerale(const QString& ALecteur);

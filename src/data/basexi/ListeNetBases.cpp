@@ -228,4 +228,13 @@ uint32_t RangBaseCourante()
     return GRangBaseCourante;
 }
 
+INetBase* NetBaseDeLaBase(const TBaseXi& ABase)
+{
+    TListeNetBases& liste = DonnerListeNetBases();
+    const uint32_t rang = ABase.RangBase();
+    if (rang >= liste.Longueur() || liste.GetBaseXi(rang) != &ABase)
+        return nullptr;
+    return liste.GetNetBase(rang, nullptr);
+}
+
 } // namespace orv

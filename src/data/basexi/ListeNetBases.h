@@ -133,4 +133,16 @@ QString DonnerRepertoireNetBase(uint32_t ARang);
 void DefinirRangBaseCourante(uint32_t ARang);
 uint32_t RangBaseCourante();
 
+// The database object of a base in hand: the list's at that base's rank, when the list still
+// holds that very base there; else none (a base freed or replaced, a base never listed). It
+// makes nothing.
+INetBase* NetBaseDeLaBase(const TBaseXi& ABase);
+// The same, as the kind of database object the caller knows (none when it is another kind):
+//   auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(Base());
+template <class TNet>
+TNet* NetBaseDeLaBaseEn(const TBaseXi& ABase)
+{
+    return dynamic_cast<TNet*>(NetBaseDeLaBase(ABase));
+}
+
 } // namespace orv

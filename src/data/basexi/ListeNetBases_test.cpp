@@ -173,6 +173,33 @@ TEST_F(ListeNetBasesEssai, AccesseursDeLaListeDuProcessus)
     EXPECT_FALSE(EstNetBaseAssignee(2));
 }
 
+// A base in hand answers its own database object, not the current rank's, and none once the list
+// no longer holds it at its rank (freed, or another base made there since).
+TEST_F(ListeNetBasesEssai, LaBaseDeDonneesDUneBaseEnMain)
+{
+    TListeNetBases& l = DonnerListeNetBases();
+    l.DefinirInstanciateurBase(IPtr<IInstanciateurBase>(instanciateur.get()));
+    INetBase* n0 = DonnerNetBase(0);
+    INetBase* n1 = DonnerNetBase(1);
+    TBaseXi* seconde = l.GetBaseXi(1);
+    ASSERT_NE(seconde, nullptr);
+    EXPECT_EQ(NetBaseDeLaBase(*seconde), n1) << "the current rank is 0";
+    EXPECT_EQ(NetBaseDeLaBase(*l.GetBaseXi(0)), n0);
+    EXPECT_EQ(NetBaseDeLaBaseEn<NetBaseEssai>(*seconde), n1);
+
+    // A base of a rank the list never reached, and one of a listed rank that is not the list's.
+    const auto horsListe = TBaseXi::CreerBase<TBaseEssai>(7);
+    const auto intruse = TBaseXi::CreerBase<TBaseEssai>(1);
+    EXPECT_EQ(NetBaseDeLaBase(*horsListe), nullptr);
+    EXPECT_EQ(NetBaseDeLaBase(*intruse), nullptr);
+    EXPECT_EQ(l.Longueur(), 2u) << "asking makes nothing";
+
+    LibererNetBase(1);
+    EXPECT_EQ(NetBaseDeLaBase(*intruse), nullptr) << "the rank is empty";
+    EXPECT_EQ(l.Longueur(), 2u);
+    EXPECT_EQ(instanciateur->Rangs, (std::vector<uint32_t>{0, 1}));
+}
+
 TEST(PublisherListeBases, MotsDesEvenements)
 {
     TypeEvenementListeBase e = TypeEvenementListeBase::ELB_AjoutCreation;

@@ -36,8 +36,8 @@
 //   solver's environment reads `ParametresSolveurUtilisateur`, empty without settings.
 //
 // - **Layers above read the settings directly**: `presentation/confirmations` and
-//   `presentation/cellules` answer from `DonnerParametresUtilisateur()` while a base is open and
-//   from their own process-wide value otherwise; the family kind of the current list follows the
+//   `presentation/cellules` answer from the settings of the base they are handed
+//   (`ParametresUtilisateurDeLaBase`) and from their own "no settings" defaults otherwise; the family kind of the current list follows the
 //   current list genre of `InfosListes`.
 //
 // - **The label rules sit with the display queries** (`timetable/visu/LibellesAffichage.h`), low

@@ -6,9 +6,9 @@
 
 namespace orv {
 
-TCatalogueColonnes* CatalogueColonnesAbsences()
+TCatalogueColonnes* CatalogueColonnesAbsences(const TBaseXi& ABase)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 

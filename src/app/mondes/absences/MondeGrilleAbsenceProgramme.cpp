@@ -88,7 +88,7 @@ void TMondeGrilleAbsenceProgramme::ExecuterAvecPatience(const QString& ATexte, c
 TEnsembleColonnesLignes TMondeGrilleAbsenceProgramme::ColonnesVisibles()
 {
     TEnsembleColonnesLignes visibles;
-    const TCatalogueColonnes* catalogue = CatalogueColonnesAbsences();
+    const TCatalogueColonnes* catalogue = CatalogueColonnesAbsences(FBase);
     for (int32_t c = 1; c < TColonnesGrilleAbsenceEleve::Nombre; ++c)
         if (!catalogue || catalogue->ChercherInfosColonneVisible(ListeMois, TColonneGrilleAbsenceEleveHelper::NomColonne(CG(c))))
             visibles.Inclure(c);
@@ -97,7 +97,7 @@ TEnsembleColonnesLignes TMondeGrilleAbsenceProgramme::ColonnesVisibles()
 
 void TMondeGrilleAbsenceProgramme::AppliquerColonnes(TSXSkinListe& AListe)
 {
-    TCatalogueColonnes* catalogue = CatalogueColonnesAbsences();
+    TCatalogueColonnes* catalogue = CatalogueColonnesAbsences(FBase);
     if (!catalogue)
         return;
     TListeSkinneeCatalogue liste(AListe);
@@ -108,7 +108,7 @@ void TMondeGrilleAbsenceProgramme::AppliquerColonnes(TSXSkinListe& AListe)
 
 void TMondeGrilleAbsenceProgramme::EnregistrerColonnes(TSXSkinListe& AListe)
 {
-    if (TCatalogueColonnes* catalogue = CatalogueColonnesAbsences()) {
+    if (TCatalogueColonnes* catalogue = CatalogueColonnesAbsences(FBase)) {
         TListeSkinneeCatalogue liste(AListe);
         catalogue->ReporterOrdreColonnes(liste, ListeMois);
     }

@@ -45,7 +45,8 @@ TMondeImpressionAbsencesProgramme::~TMondeImpressionAbsencesProgramme() = defaul
 
 bool TMondeImpressionAbsencesProgramme::Disponible() const
 {
-    return FCatalogue && FListe && FListe() && CatalogueColonnesAbsences();
+    TMondeListeAbsenceEleveProgramme* liste = FListe ? FListe() : nullptr;
+    return FCatalogue && liste && CatalogueColonnesAbsences(liste->Base());
 }
 
 Possede<ITableImpressionAbsences> TMondeImpressionAbsencesProgramme::CreerTable(TypeColonneAbsenceEleve ATri,
@@ -61,7 +62,7 @@ Possede<ITableImpressionAbsences> TMondeImpressionAbsencesProgramme::CreerTable(
 TCatalogueColonnes& TMondeImpressionAbsencesProgramme::Colonnes()
 {
     // Disponible() holds while a dialog lives.
-    return *CatalogueColonnesAbsences();
+    return *CatalogueColonnesAbsences(FListe()->Base());
 }
 
 TTrisImpression& TMondeImpressionAbsencesProgramme::Tris()
@@ -73,7 +74,7 @@ TIdentiteRapportOV TMondeImpressionAbsencesProgramme::IdentiteRapport() const
 {
     TMondeListeAbsenceEleveProgramme* liste = FListe ? FListe() : nullptr;
     TBaseXiOV* base = liste ? &liste->Base() : nullptr;
-    const INetBase* net = DonnerListeNetBases().GetNetBase(0, nullptr);
+    const INetBase* net = base ? NetBaseDeLaBase(*base) : nullptr;
     return TIdentiteRapportOV{base ? TEtablissement::StrNomEtablissementPrincipal(*base) : QString(),
                               net && net->GetEstChargee() ? net->NomFichier() : QString(), OptionsImpressionOV().TraceCadre};
 }
@@ -113,12 +114,12 @@ TContexteFicheFormatImpression TMondeImpressionAbsencesProgramme::ContexteFormat
     const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
     contexte.Administrateur = droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
     // The printed columns travel with the settings of a template.
-    contexte.ColonnesVersReglages = [this](TypeEnumereListe AListe, TProprietes& AReglages) {
-        if (TCatalogueColonnes* colonnes = CatalogueColonnesAbsences())
+    contexte.ColonnesVersReglages = [this, base](TypeEnumereListe AListe, TProprietes& AReglages) {
+        if (TCatalogueColonnes* colonnes = CatalogueColonnesAbsences(*base))
             TInfosColonneImp::ColonnesDeTableVersProprietes(*colonnes, Tris(), AListe, AReglages);
     };
-    contexte.ReglagesVersColonnes = [this](TypeEnumereListe AListe, const TProprietes& AReglages) {
-        if (TCatalogueColonnes* colonnes = CatalogueColonnesAbsences())
+    contexte.ReglagesVersColonnes = [this, base](TypeEnumereListe AListe, const TProprietes& AReglages) {
+        if (TCatalogueColonnes* colonnes = CatalogueColonnesAbsences(*base))
             TInfosColonneImp::ColonnesDeProprietesVersTable(*colonnes, Tris(), AListe, AReglages);
     };
     return contexte;

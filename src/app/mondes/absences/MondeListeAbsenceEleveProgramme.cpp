@@ -38,11 +38,6 @@ namespace {
 
 using CA = TypeColonneAbsenceEleve;
 
-TCatalogueColonnes* CatalogueAbsences()
-{
-    return CatalogueColonnesAbsences();
-}
-
 } // namespace
 
 std::vector<TypeRefusAbsence> RefusDeSuppression(IResultat* AResultat, const std::vector<uint32_t>& AAbsences,
@@ -196,7 +191,7 @@ int32_t TMondeListeAbsenceEleveProgramme::ClasseResolution()
 TEnsembleColonnesLignes TMondeListeAbsenceEleveProgramme::ColonnesVisibles()
 {
     TEnsembleColonnesLignes visibles;
-    const TCatalogueColonnes* catalogue = CatalogueAbsences();
+    const TCatalogueColonnes* catalogue = CatalogueColonnesAbsences(FBase);
     for (int32_t c = 1; c < TColonnesAbsenceEleve::Nombre; ++c)
         if (!catalogue
             || catalogue->ChercherInfosColonneVisible(TypeEnumereListe::ListeAffichageAbsenceEleve,
@@ -207,7 +202,7 @@ TEnsembleColonnesLignes TMondeListeAbsenceEleveProgramme::ColonnesVisibles()
 
 void TMondeListeAbsenceEleveProgramme::AppliquerColonnes(TSXSkinListe& AListe)
 {
-    TCatalogueColonnes* catalogue = CatalogueAbsences();
+    TCatalogueColonnes* catalogue = CatalogueColonnesAbsences(FBase);
     if (!catalogue)
         return;
     TListeSkinneeCatalogue liste(AListe);
@@ -218,7 +213,7 @@ void TMondeListeAbsenceEleveProgramme::AppliquerColonnes(TSXSkinListe& AListe)
 
 void TMondeListeAbsenceEleveProgramme::EnregistrerColonnes(TSXSkinListe& AListe)
 {
-    if (TCatalogueColonnes* catalogue = CatalogueAbsences()) {
+    if (TCatalogueColonnes* catalogue = CatalogueColonnesAbsences(FBase)) {
         TListeSkinneeCatalogue liste(AListe);
         catalogue->ReporterOrdreColonnes(liste, TypeEnumereListe::ListeAffichageAbsenceEleve);
     }

@@ -51,10 +51,10 @@ TMondeAppelsDeBase::TMondeAppelsDeBase(TBaseXiOV& ABase, TParametresUtilisateur&
     };
 
     TMondeFeuilleAppel feuille{*base, *FParametres, {}, {}, {}, {}, {}};
-    // The students' visibility kept in the user's settings file of the open base: the call sheet
-    // asks it while the data filter is on.
-    feuille.EleveVisible = [](uint32_t AEleve) {
-        auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    // The students' visibility kept in the user's settings file of the sheet's base: the call
+    // sheet asks it while the data filter is on.
+    feuille.EleveVisible = [base](uint32_t AEleve) {
+        auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*base);
         const TVisibiliteElements* visibilite = net ? TableVisibiliteElements(*net, TypeElementVisible::Eleve) : nullptr;
         return !visibilite || visibilite->EstVisible(AEleve);
     };

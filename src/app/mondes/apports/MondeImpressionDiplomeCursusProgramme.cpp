@@ -24,9 +24,9 @@ namespace orv {
 
 namespace {
 
-TCatalogueColonnes* CatalogueDiplomeCursus()
+TCatalogueColonnes* CatalogueDiplomeCursus(const TBaseXiOV* ABase)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    auto* net = ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 
@@ -42,7 +42,11 @@ TMondeImpressionDiplomeCursusProgramme::TMondeImpressionDiplomeCursusProgramme(
               TMondeApportMatiereProgramme* m = FApports();
               return m ? &m->Cursus().Base : nullptr;
           },
-          [] { return CatalogueDiplomeCursus(); }, std::move(ACatalogue))
+          [this] {
+              TMondeApportMatiereProgramme* m = FApports();
+              return CatalogueDiplomeCursus(m ? &m->Cursus().Base : nullptr);
+          },
+          std::move(ACatalogue))
 {
     FSource.Lignes = [this](uint32_t APromotion) {
         // The rows the contributions display shows for that promotion alone, unfolded.

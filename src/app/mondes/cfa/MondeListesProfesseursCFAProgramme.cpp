@@ -400,7 +400,7 @@ Possede<TBoutonOeil> TMondeListesProfesseursCFAProgramme::CreerBoutonOeil(TSXSki
 
 TCatalogueColonnes* TMondeListesProfesseursCFAProgramme::Catalogue()
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
     return net != nullptr ? CatalogueColonnes(*net) : nullptr;
 }
 

@@ -72,10 +72,11 @@ void AppliquerColonnesFamilles(TCatalogueColonnes& ACatalogue, TSXSkinListe& ALi
     ACatalogue.ReporterOrdreColonnes(liste, AGenre);
 }
 
-void AppliquerColonnesFamillesProgramme(TSXSkinListe& AListe, TSXSkinListe* ATotaux, TypeEnumereListe AGenre,
-                                        uint32_t APremierRang, const std::vector<TFamilleColonnesServices>& AFamilles)
+void AppliquerColonnesFamillesProgramme(const TBaseXi& ABase, TSXSkinListe& AListe, TSXSkinListe* ATotaux,
+                                        TypeEnumereListe AGenre, uint32_t APremierRang,
+                                        const std::vector<TFamilleColonnesServices>& AFamilles)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     if (TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr)
         AppliquerColonnesFamilles(*catalogue, AListe, ATotaux, AGenre, APremierRang, AFamilles);
 }

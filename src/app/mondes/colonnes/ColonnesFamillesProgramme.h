@@ -1,10 +1,10 @@
 #pragma once
-// The family columns of the services display over the open base's column catalogue: one entry
+// The family columns of the services display over its base's column catalogue: one entry
 // per family (made hidden the first time), the sub-family columns of each family placed together
 // at the entry's place and shown or hidden as the entry says, in the services list and the
 // teachers' totals list; then the catalogue takes the list's order.
 //
-//   monde.AppliquerColonnesFamilles = &AppliquerColonnesFamillesProgramme;
+//   AppliquerColonnesFamillesProgramme(base, liste, totaux, genre, premierRang, familles);
 //
 // Threads: the user-interface thread only.
 
@@ -13,6 +13,7 @@
 
 namespace orv {
 
+class TBaseXi;
 class TCatalogueColonnes;
 class TSXSkinListe;
 struct TFamilleColonnesServices;
@@ -23,9 +24,11 @@ enum class TypeEnumereListe : uint8_t;
 std::vector<TFamilleColonnesServices> FamillesDeLaListe(const TSXSkinListe& AListe, TCatalogueColonnes& ACatalogue,
                                                        TypeEnumereListe AGenre);
 
-void AppliquerColonnesFamillesProgramme(TSXSkinListe& AListe, TSXSkinListe* ATotaux, TypeEnumereListe AGenre,
-                                        uint32_t APremierRang, const std::vector<TFamilleColonnesServices>& AFamilles);
-// The same over a given catalogue (the program's answers with the open base's).
+// Over the catalogue of the connected user's settings of ABase; nothing when it has none.
+void AppliquerColonnesFamillesProgramme(const TBaseXi& ABase, TSXSkinListe& AListe, TSXSkinListe* ATotaux,
+                                        TypeEnumereListe AGenre, uint32_t APremierRang,
+                                        const std::vector<TFamilleColonnesServices>& AFamilles);
+// The same over a given catalogue.
 void AppliquerColonnesFamilles(TCatalogueColonnes& ACatalogue, TSXSkinListe& AListe, TSXSkinListe* ATotaux,
                                TypeEnumereListe AGenre, uint32_t APremierRang,
                                const std::vector<TFamilleColonnesServices>& AFamilles);

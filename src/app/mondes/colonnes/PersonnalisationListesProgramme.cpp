@@ -16,6 +16,7 @@
 #include "screens/parametres/colonnes/ContexteEditionDesListes.h"
 #include "screens/services/ecran/EcranServicesCourant.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
@@ -45,12 +46,12 @@ void RafraichirAffichageCourant()
         moteur->Rafraichir();
 }
 
-// The context over the open base's catalogue and the connected user's settings of ABase; no
-// catalogue between bases.
+// The context over the column catalogue and the connected user's settings of ABase; no catalogue
+// when ABase is no longer open.
 TContexteEditionDesListes ContexteProgramme(const TBaseXiOV& ABase, TypeEnumereListe AGenre)
 {
     TContexteEditionDesListes c;
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr;
     TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
     if (!catalogue || !parametres)

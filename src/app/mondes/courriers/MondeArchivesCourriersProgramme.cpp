@@ -287,7 +287,7 @@ void TMondeArchivesCourriersProgramme::ExecuterSousAttente(const QString&, const
 
 std::optional<int32_t> TMondeArchivesCourriersProgramme::LargeurCatalogueColonne(const QString& ANomColonne, uint8_t AGenreTaille)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
     TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr;
     if (!catalogue || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageArchiveCourrier, ANomColonne))
         return std::nullopt;

@@ -117,14 +117,14 @@ TStatut TMondeModelesMessagesProgramme::EnregistrerLettre(uint32_t ANumero, cons
 
 void TMondeModelesMessagesProgramme::SessionModifiee()
 {
-    if (auto* net = dynamic_cast<TNetBase*>(DonnerListeNetBases().GetNetBase(0, nullptr)))
+    if (auto* net = NetBaseDeLaBaseEn<TNetBase>(FBase))
         if (ISessionDeTravail* session = net->SessionDeTravail())
             session->DeclencherSessionModifiee();
 }
 
 TCatalogueColonnes* TMondeModelesMessagesProgramme::CatalogueListes()
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 
@@ -136,7 +136,7 @@ TypeGenreResolution TMondeModelesMessagesProgramme::ClasseResolution()
 std::optional<int32_t> TMondeModelesMessagesProgramme::LargeurCatalogueColonne(const QString& ANomColonne,
                                                                                 uint8_t AGenreTaille)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
     TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr;
     if (!catalogue || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCourrier, ANomColonne))
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "editing/placement/CatalogueColonnesCours.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/StockageColonnes.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -11,19 +12,10 @@
 
 namespace orv {
 
-namespace {
-
-TCatalogueColonnes* CatalogueBaseCourante()
+Possede<ICatalogueColonnesCours> CatalogueColonnesCoursProgramme(const TBaseXiOV& ABase)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
-    return net != nullptr ? CatalogueColonnes(*net) : nullptr;
-}
-
-} // namespace
-
-Possede<ICatalogueColonnesCours> CatalogueColonnesCoursProgramme()
-{
-    TCatalogueColonnes* catalogue = CatalogueBaseCourante();
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
+    TCatalogueColonnes* catalogue = net != nullptr ? CatalogueColonnes(*net) : nullptr;
     if (catalogue == nullptr)
         return nullptr;
     return FairePossede<TCatalogueColonnesCours>(*catalogue);
@@ -32,7 +24,7 @@ Possede<ICatalogueColonnesCours> CatalogueColonnesCoursProgramme()
 bool AppliquerColonnesListeCoursProgramme(TBaseXiOV* ABase, IListeColonnesCatalogue& AListe, TypeEnumereListe AGenre,
                                           TypeGenreResolution AClasse, bool ATriSeulement, uint8_t* AReparationTri)
 {
-    const Possede<ICatalogueColonnesCours> catalogue = ABase ? CatalogueColonnesCoursProgramme() : nullptr;
+    const Possede<ICatalogueColonnesCours> catalogue = ABase ? CatalogueColonnesCoursProgramme(*ABase) : nullptr;
     if (!catalogue)
         return false;
     TListeColonnesCoursCatalogue liste(AListe);
@@ -48,9 +40,9 @@ bool AppliquerColonnesListeCoursProgramme(TBaseXiOV* ABase, IListeColonnesCatalo
     return true;
 }
 
-TypeEnsembleColonnesCours ColonnesCoursVisiblesProgramme(TypeEnumereListe AGenre)
+TypeEnsembleColonnesCours ColonnesCoursVisiblesProgramme(const TBaseXiOV* ABase, TypeEnumereListe AGenre)
 {
-    const Possede<ICatalogueColonnesCours> catalogue = CatalogueColonnesCoursProgramme();
+    const Possede<ICatalogueColonnesCours> catalogue = ABase ? CatalogueColonnesCoursProgramme(*ABase) : nullptr;
     return catalogue ? ColonnesCoursVisibles(*catalogue, AGenre) : TypeEnsembleColonnesCours();
 }
 

@@ -1,13 +1,14 @@
 #pragma once
-// The course-list columns of the open base: the column catalogue of the user's settings file
+// The course-list columns of a base: the column catalogue of the user's settings file
 // (his stored arrangement included) as the course lists read it, with the user's sort columns
 // and his right to see the teachers. Whoever makes a course list's columns asks here.
 //
 //   TListeSkinneeCatalogue controle(*ListeCours);
-//   AppliquerColonnesListeCoursProgramme(controle, TypeEnumereListe::ListeAffichageCours, classe, false);
-//   const TypeEnsembleColonnesCours visibles = ColonnesCoursVisiblesProgramme(TypeEnumereListe::ListeAffichageCours);
+//   AppliquerColonnesListeCoursProgramme(&base, controle, TypeEnumereListe::ListeAffichageCours, classe, false);
+//   const TypeEnsembleColonnesCours visibles = ColonnesCoursVisiblesProgramme(&base, TypeEnumereListe::ListeAffichageCours);
 //
-// Between bases (no catalogue) nothing is applied and no column is visible.
+// Between bases (no base, or one no longer open: no catalogue) nothing is applied and no column
+// is visible.
 // Threads: the user-interface thread only.
 
 #include "editing/placement/ColonnesListeCours.h"
@@ -20,8 +21,9 @@ namespace orv {
 class IListeColonnesCatalogue;
 class TBaseXiOV;
 
-// The catalogue of the open base as the course lists read it; none between bases.
-Possede<ICatalogueColonnesCours> CatalogueColonnesCoursProgramme();
+// The catalogue of the connected user's settings of ABase as the course lists read it; none when
+// ABase is no longer open.
+Possede<ICatalogueColonnesCours> CatalogueColonnesCoursProgramme(const TBaseXiOV& ABase);
 
 // Sets the control's columns from the catalogue (unless ATriSeulement) and repairs the sort
 // columns of the connected user's settings of ABase; false between bases (ABase null).
@@ -30,7 +32,7 @@ bool AppliquerColonnesListeCoursProgramme(TBaseXiOV* ABase, IListeColonnesCatalo
                                           TypeGenreResolution AClasse, bool ATriSeulement,
                                           uint8_t* AReparationTri = nullptr);
 
-// The course columns shown in that list kind by the open base's catalogue.
-TypeEnsembleColonnesCours ColonnesCoursVisiblesProgramme(TypeEnumereListe AGenre);
+// The course columns shown in that list kind by ABase's catalogue; none between bases (ABase null).
+TypeEnsembleColonnesCours ColonnesCoursVisiblesProgramme(const TBaseXiOV* ABase, TypeEnumereListe AGenre);
 
 } // namespace orv

@@ -6,6 +6,7 @@
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "screens/cursus/SupAffCursus.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -20,9 +21,8 @@ void SurContexteCursusProgramme(TBaseXiOV& ABase, const std::function<void(const
     if (parametres == nullptr)
         return;
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
-    TContexteCursus contexte{ABase, *client, [](uint32_t ACursus) {
-                                 auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(
-                                     DonnerListeNetBases().GetNetBase(0, nullptr));
+    TContexteCursus contexte{ABase, *client, [&ABase](uint32_t ACursus) {
+                                 auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
                                  const TVisibiliteElements* v =
                                      net ? TableVisibiliteElements(*net, TypeElementVisible::Cursus) : nullptr;
                                  return v == nullptr || v->EstVisibleSelonFiltrage(ACursus);

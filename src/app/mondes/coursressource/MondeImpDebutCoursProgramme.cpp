@@ -26,8 +26,9 @@ TMondeImpDebutCoursProgramme::TMondeImpDebutCoursProgramme(std::function<TMondeD
               TMondeDebutCours* d = ADebut ? ADebut() : nullptr;
               return d ? &d->Base : nullptr;
           },
-          []() -> TCatalogueColonnes* {
-              auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+          [ADebut]() -> TCatalogueColonnes* {
+              TMondeDebutCours* d = ADebut ? ADebut() : nullptr;
+              auto* net = d ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(d->Base) : nullptr;
               return net ? CatalogueColonnes(*net) : nullptr;
           },
           ACatalogue),
@@ -39,8 +40,9 @@ TMondeImpDebutCoursProgramme::~TMondeImpDebutCoursProgramme() = default;
 
 bool TMondeImpDebutCoursProgramme::Disponible() const
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
-    return FCatalogue && FDebut && FDebut() && FEmploi && FEmploi() && FEmploi()->Listes() && net && CatalogueColonnes(*net);
+    TMondeDebutCours* debut = FDebut ? FDebut() : nullptr;
+    auto* net = debut ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(debut->Base) : nullptr;
+    return FCatalogue && debut && FEmploi && FEmploi() && FEmploi()->Listes() && net && CatalogueColonnes(*net);
 }
 
 TMondeDebutCours& TMondeImpDebutCoursProgramme::Debut() const

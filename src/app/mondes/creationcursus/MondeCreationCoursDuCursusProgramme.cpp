@@ -37,7 +37,7 @@ TMondeCreationCoursDuCursusProgramme::TMondeCreationCoursDuCursusProgramme(TBase
                                                                            TSelectionCoursCrees ASelection)
     : THoteEcranProgramme(ABase), FBase(ABase), FCursus(ACursus), FSelection(std::move(ASelection))
 {
-    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(ABase);
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
     if (TParametresUtilisateur* utilisateur = ParametresUtilisateurDeLaBase(&ABase); visibilites && utilisateur)
         FCalendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *utilisateur);

@@ -31,10 +31,11 @@ namespace orv {
 
 namespace cursusmodulesprogramme {
 
-// The column catalogue of the open base's settings file; null between bases.
-inline TCatalogueColonnes* Catalogue()
+// The column catalogue of the settings file of the world's base; null when that base is no
+// longer open.
+inline TCatalogueColonnes* Catalogue(const TBaseXiOV& ABase)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 
@@ -116,7 +117,7 @@ TEnsembleColonnesLignes TMondeListeCursusModulesProgramme<TProgramme>::ColonnesV
 {
     using G = typename TProgramme::TGenre;
     TEnsembleColonnesLignes visibles;
-    if (TCatalogueColonnes* catalogue = cursusmodulesprogramme::Catalogue()) {
+    if (TCatalogueColonnes* catalogue = cursusmodulesprogramme::Catalogue(FBase)) {
         const uint16_t bits = TProgramme::ColonnesVisibles(*catalogue);
         for (int32_t c = 0; c <= int32_t(G::ColVisible); ++c)
             if ((bits & (1u << c)) != 0)
@@ -132,7 +133,7 @@ template <class TProgramme>
 void TMondeListeCursusModulesProgramme<TProgramme>::AppliquerColonnes(TSXSkinListe& AListe)
 {
     using G = typename TProgramme::TGenre;
-    TCatalogueColonnes* catalogue = cursusmodulesprogramme::Catalogue();
+    TCatalogueColonnes* catalogue = cursusmodulesprogramme::Catalogue(FBase);
     if (!catalogue)
         return;
     TListeSkinneeCatalogue liste(AListe);
@@ -155,7 +156,7 @@ template <class TProgramme>
 void TMondeListeCursusModulesProgramme<TProgramme>::ColonnesDeplacees(TSXSkinListe& AListe)
 {
     using G = typename TProgramme::TGenre;
-    if (TCatalogueColonnes* catalogue = cursusmodulesprogramme::Catalogue())
+    if (TCatalogueColonnes* catalogue = cursusmodulesprogramme::Catalogue(FBase))
         ReporterColonnesDeplacees(*catalogue, AListe, G::EnumereListe);
 }
 
@@ -164,7 +165,7 @@ template <class TProgramme>
 void TMondeListeCursusModulesProgramme<TProgramme>::LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero)
 {
     using G = typename TProgramme::TGenre;
-    if (TCatalogueColonnes* catalogue = cursusmodulesprogramme::Catalogue())
+    if (TCatalogueColonnes* catalogue = cursusmodulesprogramme::Catalogue(FBase))
         ReporterLargeurColonne(*catalogue, AListe, G::EnumereListe, ANumero,
                                ClasseEcranColonnes());
 }

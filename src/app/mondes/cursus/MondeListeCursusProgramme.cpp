@@ -45,14 +45,10 @@ namespace {
 
 using Col = TypeColonneCursus;
 
-TSupNetBaseUtilisateur* NetBaseCursus()
+// The cursus' visibility table of the settings file of ABase; null when ABase is no longer open.
+TVisibiliteElements* VisibiliteCursus(const TBaseXiOV& ABase)
 {
-    return dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
-}
-
-TVisibiliteElements* VisibiliteCursus()
-{
-    TSupNetBaseUtilisateur* net = NetBaseCursus();
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     return net ? TableVisibiliteElements(*net, TypeElementVisible::Cursus) : nullptr;
 }
 
@@ -76,8 +72,8 @@ uint16_t TProgrammeListeCursus::ColonnesVisibles(const TCatalogueColonnes& ACata
 }
 
 TMondeListeCursusProgramme::TMondeListeCursusProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : TMondeListeCursusModulesProgramme(ABase, AParametres, [](uint32_t ACursus) {
-          const TVisibiliteElements* v = VisibiliteCursus();
+    : TMondeListeCursusModulesProgramme(ABase, AParametres, [&ABase](uint32_t ACursus) {
+          const TVisibiliteElements* v = VisibiliteCursus(ABase);
           return v == nullptr || v->EstVisibleSelonFiltrage(ACursus);
       })
 {
@@ -91,7 +87,7 @@ void TMondeListeCursusProgramme::RenseignerContexteTable(TContexteAffichageListe
 std::optional<int32_t> TMondeListeCursusProgramme::LargeurCatalogueColonne(const QString& ANomColonne,
                                                                          uint8_t AGenreTaille)
 {
-    TCatalogueColonnes* catalogue = cursusmodulesprogramme::Catalogue();
+    TCatalogueColonnes* catalogue = cursusmodulesprogramme::Catalogue(FBase);
     if (!catalogue || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCursus, ANomColonne))
         return std::nullopt;
     const TypeTableauTaille& tailles = catalogue->Courant().Taille;
@@ -125,7 +121,7 @@ void TMondeListeCursusProgramme::ChoisirFamilleDansPopUp(const QPoint& APoint, b
 
 void TMondeListeCursusProgramme::BasculerVisibilite(uint32_t ACursus)
 {
-    if (TVisibiliteElements* v = VisibiliteCursus()) {
+    if (TVisibiliteElements* v = VisibiliteCursus(FBase)) {
         (void)v->ModifierVisibilite(ACursus, !v->EstVisible(ACursus));
         FParametres.SetSontModifies(true);
     }

@@ -28,7 +28,8 @@ TMondeImpressionDemandesProgramme::TMondeImpressionDemandesProgramme(std::functi
               return l ? &l->Base() : nullptr;
           },
           [AListe]() -> TCatalogueColonnes* {
-              return AListe && AListe() ? TMondeListeDemandesProgramme::Catalogue() : nullptr;
+              TMondeListeDemandesProgramme* l = AListe ? AListe() : nullptr;
+              return l ? l->Catalogue() : nullptr;
           },
           std::move(ACatalogue)),
       FListe(std::move(AListe)), FSuivi(std::move(ASuivi))

@@ -58,9 +58,10 @@ using E = TypeEtatDemandeReservation;
 
 constexpr E EtatsDemandes[] = {E::tdrDemandeAttente, E::tdrDemandeAnnulee, E::tdrDemandeValidee, E::tdrDemandeRefusee};
 
-TCatalogueColonnes* CatalogueDemandes()
+// The column catalogue of the settings file of the world's base; null when it is no longer open.
+TCatalogueColonnes* CatalogueDemandes(const TBaseXiOV& ABase)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 
@@ -171,7 +172,7 @@ bool TMondeListeDemandesProgramme::AvecColonneSite()
 TEnsembleColonnesLignes TMondeListeDemandesProgramme::ColonnesVisibles()
 {
     TEnsembleColonnesLignes visibles;
-    const TCatalogueColonnes* catalogue = CatalogueDemandes();
+    const TCatalogueColonnes* catalogue = CatalogueDemandes(FBase);
     for (int32_t c = 1; c < NombreColonnesDemandeReservation; ++c)
         if (!catalogue
             || catalogue->ChercherInfosColonneVisible(TypeEnumereListe::ListeAffichageDemandeReservation,
@@ -182,7 +183,7 @@ TEnsembleColonnesLignes TMondeListeDemandesProgramme::ColonnesVisibles()
 
 void TMondeListeDemandesProgramme::AppliquerColonnes(TSXSkinListe& AListe)
 {
-    TCatalogueColonnes* catalogue = CatalogueDemandes();
+    TCatalogueColonnes* catalogue = CatalogueDemandes(FBase);
     if (!catalogue)
         return;
     TListeSkinneeCatalogue liste(AListe);
@@ -194,7 +195,7 @@ void TMondeListeDemandesProgramme::AppliquerColonnes(TSXSkinListe& AListe)
 // A column moved or resized on the list goes to the catalogue, so the next list shows it so.
 void TMondeListeDemandesProgramme::EnregistrerColonnes(TSXSkinListe& AListe)
 {
-    if (TCatalogueColonnes* catalogue = CatalogueDemandes()) {
+    if (TCatalogueColonnes* catalogue = CatalogueDemandes(FBase)) {
         TListeSkinneeCatalogue liste(AListe);
         catalogue->ReporterOrdreColonnes(liste, TypeEnumereListe::ListeAffichageDemandeReservation);
     }
@@ -202,7 +203,7 @@ void TMondeListeDemandesProgramme::EnregistrerColonnes(TSXSkinListe& AListe)
 
 void TMondeListeDemandesProgramme::EnregistrerLargeurColonne(TSXSkinListe& AListe, int32_t ANumero)
 {
-    if (TCatalogueColonnes* catalogue = CatalogueDemandes())
+    if (TCatalogueColonnes* catalogue = CatalogueDemandes(FBase))
         ReporterLargeurColonne(*catalogue, AListe, TypeEnumereListe::ListeAffichageDemandeReservation, ANumero,
                                ClasseEcranColonnes());
 }
@@ -385,9 +386,9 @@ void TMondeListeDemandesProgramme::ChoisirDestinataires(const std::vector<uint32
     });
 }
 
-TCatalogueColonnes* TMondeListeDemandesProgramme::Catalogue()
+TCatalogueColonnes* TMondeListeDemandesProgramme::Catalogue() const
 {
-    return CatalogueDemandes();
+    return CatalogueDemandes(FBase);
 }
 
 } // namespace orv

@@ -83,8 +83,8 @@ public:
     // The recipient chooser's context: the users and groups of the users base that may receive
     // requests under the current profile.
     TContexteDestinatairesDemandes ContexteDestinataires() const;
-    // The user's column catalogue of the users file (null without one).
-    static TCatalogueColonnes* Catalogue();
+    // The user's column catalogue of the settings file of the world's base (null without one).
+    TCatalogueColonnes* Catalogue() const;
 
 private:
     TBaseXiOV& FBase;

@@ -20,9 +20,10 @@ namespace {
 
 using ColS = TypeColonneSuiviDeDemandes;
 
-TCatalogueColonnes* CatalogueSuivi()
+// The column catalogue of the settings file of the world's base; null when it is no longer open.
+TCatalogueColonnes* CatalogueSuivi(const TBaseXiOV& ABase)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 
@@ -69,7 +70,7 @@ bool TMondeSuiviDemandesProgramme::AvecColonneSite() { return FListe.AvecColonne
 TEnsembleColonnesLignes TMondeSuiviDemandesProgramme::ColonnesVisibles()
 {
     TEnsembleColonnesLignes visibles;
-    const TCatalogueColonnes* catalogue = CatalogueSuivi();
+    const TCatalogueColonnes* catalogue = CatalogueSuivi(FBase);
     for (int32_t c = 1; c < NombreColonnesSuiviDeDemandes; ++c)
         if (!catalogue
             || catalogue->ChercherInfosColonneVisible(TypeEnumereListe::ListeAffichageSuiviDeDemandes,
@@ -80,7 +81,7 @@ TEnsembleColonnesLignes TMondeSuiviDemandesProgramme::ColonnesVisibles()
 
 void TMondeSuiviDemandesProgramme::AppliquerColonnes(TSXSkinListe& AListe)
 {
-    TCatalogueColonnes* catalogue = CatalogueSuivi();
+    TCatalogueColonnes* catalogue = CatalogueSuivi(FBase);
     if (!catalogue)
         return;
     TListeSkinneeCatalogue liste(AListe);

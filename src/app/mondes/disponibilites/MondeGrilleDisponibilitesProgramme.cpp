@@ -405,8 +405,9 @@ QString TMondeGrilleDisponibilitesProgramme::TexteSemaine(uint32_t ASemaine)
 
 bool TMondeGrilleDisponibilitesProgramme::ConfigurerAffichage(bool APlanning)
 {
-    TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(Base());
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    TBaseXiOV* base = Base();
+    TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(base);
+    auto* net = base ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*base) : nullptr;
     TXiInfoAfficheePlanning* infos = net ? InfosAfficheesPlanning(*net) : nullptr;
     if (!p || !infos)
         return false;

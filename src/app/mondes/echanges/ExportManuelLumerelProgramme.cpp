@@ -24,10 +24,10 @@ namespace orv {
 
 namespace {
 
-// The folder of the open base's file.
-QString DossierBaseExportManuel()
+// The folder of the file of the exported base.
+QString DossierBaseExportManuel(const TBaseXiOV& ABase)
 {
-    const auto* net = dynamic_cast<const TNetBase*>(DonnerNetBaseCourante());
+    const auto* net = NetBaseDeLaBaseEn<const TNetBase>(ABase);
     return net && !net->GetNomBase().isEmpty() ? QFileInfo(net->GetNomBase()).absolutePath() : QString();
 }
 
@@ -74,7 +74,7 @@ bool OuvrirExportManuelLumerelProgramme(TBaseXiOV& ABase)
     TMondeExportProgramme monde(*base);
     TFicheExportManuelLumerel fiche(monde, *base, QApplication::activeWindow());
     const QString dossier = parametres->RepertoireExportAutoLumerel();
-    fiche.Preparer(Now(), dossier.isEmpty() ? DossierBaseExportManuel() : dossier);
+    fiche.Preparer(Now(), dossier.isEmpty() ? DossierBaseExportManuel(ABase) : dossier);
     if (fiche.Executer() != mrOk)
         return true;
     parametres->SetRepertoireExportAutoLumerel(fiche.Repertoire());

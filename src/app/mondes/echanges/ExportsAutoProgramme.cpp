@@ -27,10 +27,10 @@ const TParametresParametresTaches* TachesOuvertes(const TBaseXiOV* ABase)
     return ABase ? ABase->ParametresTaches() : nullptr;
 }
 
-// The folder of the open base's file.
-QString DossierBaseOuverte()
+// The folder of the file of ABase; empty between bases (ABase null).
+QString DossierDeLaBase(const TBaseXiOV* ABase)
 {
-    const auto* net = dynamic_cast<const TNetBase*>(DonnerNetBaseCourante());
+    const auto* net = ABase ? NetBaseDeLaBaseEn<const TNetBase>(*ABase) : nullptr;
     return net && !net->GetNomBase().isEmpty() ? QFileInfo(net->GetNomBase()).absolutePath() : QString();
 }
 
@@ -188,7 +188,7 @@ void CompleterExportsAutoProgramme(TEchangesMenus& AEchanges, std::function<TBas
             const std::optional<TParametresExportAutoLumerel> saisis = EditerExportationAutoLumerel(
                 LumerelDepuisExportAuto(AValeurs, taches->ExportationAutoLumerel()), heberge,
                 AValeurs.NumeroHebergement.isEmpty() ? NumeroHebergementOuvert(base()) : AValeurs.NumeroHebergement,
-                DossierBaseOuverte(), numero, QApplication::activeWindow());
+                DossierDeLaBase(base()), numero, QApplication::activeWindow());
             if (!saisis)
                 return std::nullopt;
             return ExportAutoDepuisLumerel(*saisis, heberge ? numero : NumeroHebergementOuvert(base()));
@@ -198,7 +198,7 @@ void CompleterExportsAutoProgramme(TEchangesMenus& AEchanges, std::function<TBas
             return std::nullopt;
         }
         const std::optional<TParametresExportAutoSQL> saisis = EditerExportAutoSQL(
-            SQLDepuisExportAuto(AValeurs, taches->ExportAutoSQL()), DossierBaseOuverte(), QApplication::activeWindow());
+            SQLDepuisExportAuto(AValeurs, taches->ExportAutoSQL()), DossierDeLaBase(base()), QApplication::activeWindow());
         if (!saisis)
             return std::nullopt;
         return ExportAutoDepuisSQL(*saisis);

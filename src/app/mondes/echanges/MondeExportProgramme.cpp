@@ -111,7 +111,7 @@ QString IdCourant(int ANiveau)
 
 TMondeExportProgramme::TMondeExportProgramme(TBaseXiOV& ABase) : THoteEcranProgramme(ABase), FBase(ABase)
 {
-    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(FBase);
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
     if (TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase); visibilites && parametres)
         FCalendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *parametres);
@@ -216,7 +216,7 @@ std::vector<uint32_t> TMondeExportProgramme::MatieresDeLaListe() const
     const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase);
     if (!parametres)
         return {};
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
     const TVisibiliteElements* visibilite = net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr;
     std::vector<uint32_t> matieres;
     TXiMatiere* table = FBase.XiMatiere();
@@ -331,7 +331,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
             perso->SetPromotions(TListeImp(listes).ConstruireListeDePromotionVisible());
         }
         perso->SetPatience(AvecPatienceDes(DonnerDialoguesApplication()));
-        auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+        auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
         if (TVisibiliteElements* matieres = net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr)
             perso->SetMatiereVisible([matieres](uint32_t AMatiere) { return matieres->EstVisibleSelonFiltrage(AMatiere); });
         return;
@@ -391,7 +391,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase);
         if (!parametres)
             return;
-        auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+        auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
         const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
         const TVisibiliteElements* visibiliteCursus = net ? TableVisibiliteElements(*net, TypeElementVisible::Cursus) : nullptr;
         const TVisibiliteModules* visibiliteModules = net ? TableVisibiliteModules(*net) : nullptr;
@@ -468,7 +468,7 @@ void TMondeExportProgramme::MemoriserFormat(const QString& AChemin)
 
 QString TMondeExportProgramme::DossierBase() const
 {
-    INetBase* net = DonnerListeNetBases().GetNetBase(0, nullptr);
+    INetBase* net = NetBaseDeLaBase(FBase);
     return net && !net->NomFichier().isEmpty() ? QFileInfo(net->NomFichier()).absolutePath() : QString();
 }
 

@@ -124,7 +124,8 @@ public:
     }
     void AfficherColonneCursusClasses(bool AVisible) override
     {
-        auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+        const TBaseXiOV* base = BaseOuverte();
+        auto* net = base ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*base) : nullptr;
         if (TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr)
             catalogue->ModifierAttributsColonne(TypeEnumereListe::ListeAffichageClasse, QStringLiteral("ColClasseCursus"),
                                                 {TypeAttributColonne::ColVisible}, AVisible);

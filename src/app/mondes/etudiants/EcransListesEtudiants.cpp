@@ -14,10 +14,11 @@ namespace orv {
 
 namespace {
 
-// The students' visibility kept in the user's settings file of the open base.
-const TVisibiliteElements* VisibiliteElevesDeLaBaseOuverte()
+// The students' visibility kept in the user's settings file of ABase; null when ABase is no
+// longer open.
+const TVisibiliteElements* VisibiliteElevesDeLaBase(const TBaseXiOV& ABase)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     return net ? TableVisibiliteElements(*net, TypeElementVisible::Eleve) : nullptr;
 }
 
@@ -27,7 +28,7 @@ TMondeListesEtudiantsDeBase::TMondeListesEtudiantsDeBase(TBaseXiOV& ABase, TPara
     : FParametres(ClientParametresUtilisateur(AParametres)),
       FMonde(FairePossede<TMondeListesEtudiantsProgramme>(
           ABase, *FParametres, &AParametres.RubriquesDeployeesDeFamilleCourante[size_t(TypeGenreFamilles::GF_Eleves)],
-          VisibiliteElevesDeLaBaseOuverte))
+          [&ABase] { return VisibiliteElevesDeLaBase(ABase); }))
 {
 }
 

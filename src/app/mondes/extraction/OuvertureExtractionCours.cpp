@@ -39,7 +39,7 @@ void OuvrirExtractionCoursProgramme(const TOuvertureExtractionCours& AOuverture)
             parametres->SetDomaineAffichage(ADomaine);
         };
     // The week editor lists the connected user's calendars; its button opens the calendar editor.
-    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(base);
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
     Possede<TCalendriersUtilisateurConnecte> calendriers;
     if (visibilites && parametres)

@@ -32,7 +32,7 @@ void OuvrirExtractionRessourceProgramme(const TContexteExtraction& AContexte, Ty
         {},
         {}};
     // The week editor lists the connected user's calendars; its button opens the calendar editor.
-    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(AContexte.Base);
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
     Possede<TCalendriersUtilisateurConnecte> calendriers;
     if (visibilites && parametres)

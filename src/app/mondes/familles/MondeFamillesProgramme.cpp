@@ -48,7 +48,8 @@ TStatut AppelerFamille(TBaseXiOV& ABase, F&& AAppel)
 
 TVisibilites* TMondeFamillesProgramme::Visibilites()
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const TBaseXiOV* base = BaseOuverte();
+    auto* net = base ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*base) : nullptr;
     return net != nullptr ? net->Visibilites() : nullptr;
 }
 

@@ -181,7 +181,7 @@ bool TContexteFicheProgramme::CreerCours(const TypePreRemplissageCreation& APreR
         EditerRubriqueFicheCours(commandes->Contexte, AListe, ALigne);
     };
     // The week editor shows the user's calendars and tells the dates of a week.
-    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(*base);
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
     TParametresUtilisateur* utilisateur = ParametresUtilisateurDeLaBase(base);
     Possede<TCalendriersUtilisateurConnecte> calendriers;

@@ -14,23 +14,20 @@ namespace orv {
 
 namespace {
 
-TSupNetBaseUtilisateur* NetBaseOuverte()
+// The user's settings file of the base the source answers now; none between bases or when that
+// base is no longer open.
+TSupNetBaseUtilisateur* NetBaseDeLaSource(const std::function<TBaseXiOV*()>& ABase)
 {
-    return dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
-}
-
-const TVisibilites* VisibilitesDeLaBaseOuverte()
-{
-    const TSupNetBaseUtilisateur* net = NetBaseOuverte();
-    return net ? net->Visibilites() : nullptr;
+    const TBaseXiOV* base = ABase ? ABase() : nullptr;
+    return base ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*base) : nullptr;
 }
 
 } // namespace
 
 void RemplirCrochetsSelectionProgramme(TCrochetsSourceSelection& ACrochets, std::function<TBaseXiOV*()> ABase)
 {
-    ACrochets.MatiereVisible = [](uint32_t AMatiere) {
-        TSupNetBaseUtilisateur* net = NetBaseOuverte();
+    ACrochets.MatiereVisible = [ABase](uint32_t AMatiere) {
+        TSupNetBaseUtilisateur* net = NetBaseDeLaSource(ABase);
         const TVisibiliteElements* v = net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr;
         return v == nullptr || v->EstVisibleSelonFiltrage(AMatiere);
     };
@@ -38,8 +35,9 @@ void RemplirCrochetsSelectionProgramme(TCrochetsSourceSelection& ACrochets, std:
         const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(ABase ? ABase() : nullptr);
         return p == nullptr || p->MatieresExtraites.Contient(AMatiere);
     };
-    ACrochets.RessourceMasquee = [](uint32_t ARessource) {
-        const TVisibilites* v = VisibilitesDeLaBaseOuverte();
+    ACrochets.RessourceMasquee = [ABase](uint32_t ARessource) {
+        const TSupNetBaseUtilisateur* net = NetBaseDeLaSource(ABase);
+        const TVisibilites* v = net ? net->Visibilites() : nullptr;
         return v != nullptr && !v->EstVisibleSelonFiltrage(TypeArticleVisible::Ressource, ARessource);
     };
     ACrochets.EquipeDuPublic = [ABase](uint32_t APublic) {

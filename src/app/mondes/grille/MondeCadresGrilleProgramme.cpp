@@ -171,10 +171,11 @@ TJeuxCouleurs TMondeCadresGrilleProgramme::JeuCouleurs()
     return {};
 }
 
-// The user's table of block information lines of the open base; none.
+// The user's table of block information lines of the operations' base; none between bases.
 TXiInfoAfficheePlanning* TMondeCadresGrilleProgramme::InfosAffichees()
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    const TBaseXiOV* base = FOperations.Base();
+    auto* net = base ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*base) : nullptr;
     return net != nullptr ? InfosAfficheesPlanning(*net) : nullptr;
 }
 
@@ -190,7 +191,7 @@ TMondeGrilleProgramme* TMondeCadresGrilleProgramme::MondeProgramme()
         && FParametres == parametres)
         return FMondes.back().get();
     FParametres = parametres;
-    auto* net = dynamic_cast<TNetBase*>(DonnerNetBaseCourante());
+    auto* net = NetBaseDeLaBaseEn<TNetBase>(*base);
     FMondes.push_back(FairePossede<TMondeGrilleProgramme>(*base, contexte, *parametres,
                                                           net != nullptr ? net->SessionDeTravail() : nullptr));
     return FMondes.back().get();

@@ -58,7 +58,7 @@ public:
     TJeuxCouleurs JeuCouleurs() override;
 
 private:
-    static TXiInfoAfficheePlanning* InfosAffichees();
+    TXiInfoAfficheePlanning* InfosAffichees();
     TMondeGrilleProgramme* MondeProgramme();
 
     TContexteOperationsCoursProgramme& FOperations;

@@ -118,7 +118,7 @@ TImpressionsDeBase::TImpressionsDeBase(TBaseXiOV& ABase, const TContexteImpressi
     FCalendrier = FairePossede<TMondeImpressionCalendrierProgramme>(FBase, *FEmploi);
     FEtiquette = FairePossede<TMondeImpressionEtiquetteProgramme>(*FEmploi, FBase);
     FFormats = FairePossede<TFormatsImpression>(ContexteFormatsImpressionDeBase(FBase));
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
     FCatalogue->OuvrirBase(FFormats.get(), net ? CatalogueColonnes(*net) : nullptr);
 }
 

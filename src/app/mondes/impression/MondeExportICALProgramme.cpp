@@ -95,7 +95,7 @@ TMondeExportICALProgramme::TMondeExportICALProgramme(TBaseXiOV& ABase, std::func
 TCalendriersUtilisateurConnecte* TMondeExportICALProgramme::Calendriers() const
 {
     if (!FCalendriers) {
-        const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+        const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(FBase);
         const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
         if (TParametresUtilisateur* utilisateur = ParametresUtilisateurDeLaBase(&FBase); visibilites && utilisateur)
             FCalendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *utilisateur);

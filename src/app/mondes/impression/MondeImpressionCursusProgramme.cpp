@@ -26,9 +26,9 @@ namespace {
 using ColC = TypeColonneCursus;
 constexpr int32_t NombreColonnesCursus = int32_t(ColC::ColCursusVisible) + 1;
 
-TCatalogueColonnes* CatalogueCursus()
+TCatalogueColonnes* CatalogueCursus(const TBaseXiOV* ABase)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    auto* net = ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 
@@ -41,7 +41,11 @@ TMondeImpressionCursusProgramme::TMondeImpressionCursusProgramme(std::function<T
               TMondeListeCursusProgramme* m = ACursus ? ACursus() : nullptr;
               return m ? &m->Cursus().Base : nullptr;
           },
-          [] { return CatalogueCursus(); }, ACatalogue),
+          [ACursus] {
+              TMondeListeCursusProgramme* m = ACursus ? ACursus() : nullptr;
+              return CatalogueCursus(m ? &m->Cursus().Base : nullptr);
+          },
+          ACatalogue),
       FCursus(std::move(ACursus)),
       FCatalogue(std::move(ACatalogue))
 {

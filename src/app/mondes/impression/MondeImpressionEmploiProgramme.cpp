@@ -139,7 +139,7 @@ std::map<QString, QString> TMondeImpressionEmploiProgramme::CarnetAdresses()
 
 TIdentiteRapportOV TMondeImpressionEmploiProgramme::IdentiteRapport() const
 {
-    const INetBase* net = DonnerListeNetBases().GetNetBase(0, nullptr);
+    const INetBase* net = NetBaseDeLaBase(FBase);
     return TIdentiteRapportOV{TEtablissement::StrNomEtablissementPrincipal(FBase),
                               net && net->GetEstChargee() ? net->NomFichier() : QString(),
                               OptionsImpressionOV().TraceCadre};

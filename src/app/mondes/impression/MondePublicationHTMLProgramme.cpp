@@ -28,7 +28,7 @@ QString FichierRacineHTMLBase(const TBaseXiOV& ABase)
                                                               : QString();
     // A base that names none publishes under the default name of its file.
     if (configure.isEmpty()) {
-        const INetBase* net = DonnerListeNetBases().GetNetBase(0, nullptr);
+        const INetBase* net = NetBaseDeLaBase(ABase);
         if (!net || !net->GetEstChargee() || net->NomFichier().isEmpty())
             return {};
         configure = TNomFichierCompletHTML::FichierCompletParDefaut(net->NomFichier());
@@ -81,7 +81,7 @@ TypeParametresBasePublication TMondePublicationHTMLProgramme::ParametresBase() c
 
 TIdentiteRapportOV TMondePublicationHTMLProgramme::IdentiteRapport() const
 {
-    const INetBase* net = DonnerListeNetBases().GetNetBase(0, nullptr);
+    const INetBase* net = NetBaseDeLaBase(FBase);
     return TIdentiteRapportOV{TEtablissement::StrNomEtablissementPrincipal(FBase),
                               net && net->GetEstChargee() ? net->NomFichier() : QString(),
                               OptionsImpressionOV().TraceCadre};

@@ -125,9 +125,9 @@ ContexteRessources(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TypeGe
     return c;
 }
 
-const TVisibiliteElements* VisibiliteEleves()
+const TVisibiliteElements* VisibiliteEleves(const TBaseXiOV& ABase)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     return net ? TableVisibiliteElements(*net, TypeElementVisible::Eleve) : nullptr;
 }
 
@@ -227,7 +227,8 @@ std::shared_ptr<TMondeListesEtudiantsProgramme> MondeEtudiants(TBaseXiOV& ABase,
                                                                std::vector<std::shared_ptr<void>>& AContextes)
 {
     std::shared_ptr<IParametresUtilisateurClient> client(ClientParametresUtilisateur(AParametres).release());
-    auto monde = std::make_shared<TMondeListesEtudiantsProgramme>(ABase, *client, nullptr, VisibiliteEleves);
+    auto monde = std::make_shared<TMondeListesEtudiantsProgramme>(ABase, *client, nullptr,
+                                                                  [&ABase] { return VisibiliteEleves(ABase); });
     AContextes = {client, monde};
     return monde;
 }

@@ -46,7 +46,7 @@ TTrisImpression& TServicesImpressionListeProgramme::Tris()
 TIdentiteRapportOV TServicesImpressionListeProgramme::IdentiteRapport() const
 {
     TBaseXiOV* base = FBase ? FBase() : nullptr;
-    const INetBase* net = DonnerListeNetBases().GetNetBase(0, nullptr);
+    const INetBase* net = base ? NetBaseDeLaBase(*base) : nullptr;
     return TIdentiteRapportOV{base ? TEtablissement::StrNomEtablissementPrincipal(*base) : QString(),
                               net && net->GetEstChargee() ? net->NomFichier() : QString(), OptionsImpressionOV().TraceCadre};
 }

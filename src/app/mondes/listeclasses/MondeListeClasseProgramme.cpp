@@ -61,7 +61,7 @@ TMondeListeClasseProgramme::~TMondeListeClasseProgramme() = default;
 
 TCatalogueColonnes* TMondeListeClasseProgramme::Catalogue()
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
     return net != nullptr ? CatalogueColonnes(*net) : nullptr;
 }
 
@@ -204,7 +204,7 @@ QString TMondeListeClasseProgramme::IdentifiantAffichage(int32_t ANiveau)
 void TMondeListeClasseProgramme::SuivreCalendrier(uint32_t ACalendrier)
 {
     TSXSkinObjetDomaine* panneau = ObjetDomainePrincipal();
-    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(FBase);
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
     if (!panneau || !visibilites)
         return;

@@ -204,7 +204,7 @@ uint8_t TMondeListeCoursProgramme::ClasseResolution()
 
 TypeEnsembleColonnesCours TMondeListeCoursProgramme::ColonnesVisibles(TypeEnumereListe AGenre)
 {
-    return ColonnesCoursVisiblesProgramme(AGenre);
+    return ColonnesCoursVisiblesProgramme(&FBase, AGenre);
 }
 
 void TMondeListeCoursProgramme::PersonnaliserColonnes(TSXSkinListe& AListe, TypeEnumereListe AGenre)
@@ -368,7 +368,7 @@ void TMondeListeCoursProgramme::MasquerBoiteInfosExport()
 
 TCatalogueColonnes* TMondeListeCoursProgramme::Catalogue()
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
     return net != nullptr ? CatalogueColonnes(*net) : nullptr;
 }
 

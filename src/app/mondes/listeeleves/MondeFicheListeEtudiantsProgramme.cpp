@@ -50,9 +50,9 @@ namespace {
 // The entries of the choice before the classes or groups.
 constexpr int32_t KPremiereRessourceChoixProgramme = 3;
 
-TSupNetBaseUtilisateur* NetBaseEleves()
+TSupNetBaseUtilisateur* NetBaseEleves(const TBaseXiOV& ABase)
 {
-    return dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    return NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
 }
 
 } // namespace
@@ -155,7 +155,7 @@ TDateTime TMondeFicheListeEtudiantsProgramme::Aujourdhui()
 
 bool TMondeFicheListeEtudiantsProgramme::BasculerVisibilite(uint32_t AEleve)
 {
-    TSupNetBaseUtilisateur* net = NetBaseEleves();
+    TSupNetBaseUtilisateur* net = NetBaseEleves(FBase);
     TVisibiliteElements* v = net ? TableVisibiliteElements(*net, TypeElementVisible::Eleve) : nullptr;
     if (v == nullptr || !v->ExisteVisibilite(AEleve))
         return false;
@@ -199,7 +199,7 @@ void TMondeFicheListeEtudiantsProgramme::AppliquerChoix()
 
 TCatalogueColonnes* TMondeFicheListeEtudiantsProgramme::Catalogue()
 {
-    TSupNetBaseUtilisateur* net = NetBaseEleves();
+    TSupNetBaseUtilisateur* net = NetBaseEleves(FBase);
     return net != nullptr ? CatalogueColonnes(*net) : nullptr;
 }
 

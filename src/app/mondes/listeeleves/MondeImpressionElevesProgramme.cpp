@@ -82,7 +82,7 @@ TIdentiteRapportOV TMondeImpressionElevesProgramme::IdentiteRapport() const
 {
     TMondeFicheListeEtudiantsProgramme* liste = FListe ? FListe() : nullptr;
     TBaseXiOV* base = liste ? &liste->Base() : nullptr;
-    const INetBase* net = DonnerListeNetBases().GetNetBase(0, nullptr);
+    const INetBase* net = base ? NetBaseDeLaBase(*base) : nullptr;
     return TIdentiteRapportOV{base ? TEtablissement::StrNomEtablissementPrincipal(*base) : QString(),
                               net && net->GetEstChargee() ? net->NomFichier() : QString(), OptionsImpressionOV().TraceCadre};
 }

@@ -6,6 +6,7 @@
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "rules/ressources/VisibiliteElements.h"
 #include "screens/listes/personnes/ContexteListesPersonnes.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/visibilite/PreferencesVisibilite.h"
@@ -16,7 +17,7 @@ TContextePersonnesProgramme::TContextePersonnesProgramme(TBaseXiOV& ABase, TPara
     : FClient(ClientParametresUtilisateur(AParametres))
 {
     const TVisibiliteElements* eleves = nullptr;
-    if (auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante()))
+    if (auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase))
         eleves = TableVisibiliteElements(*net, TypeElementVisible::Eleve);
     if (!eleves) {
         FPreferencesDefaut = FairePossede<TPreferencesVisibilite>();

@@ -30,9 +30,9 @@ namespace orv {
 
 namespace {
 
-TSupNetBaseUtilisateur* NetBaseGroupes()
+TSupNetBaseUtilisateur* NetBaseGroupes(const TBaseXiOV& ABase)
 {
-    return dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    return NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
 }
 
 } // namespace
@@ -144,7 +144,7 @@ QString TMondeListeGroupeProgramme::HintOccupation()
 
 TCatalogueColonnes* TMondeListeGroupeProgramme::Catalogue()
 {
-    TSupNetBaseUtilisateur* net = NetBaseGroupes();
+    TSupNetBaseUtilisateur* net = NetBaseGroupes(FBase);
     return net != nullptr ? CatalogueColonnes(*net) : nullptr;
 }
 

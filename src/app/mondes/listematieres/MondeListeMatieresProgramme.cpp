@@ -51,20 +51,21 @@ using Col = TypeColonneMatiere;
 // The column width the lists take from the catalogue.
 constexpr int32_t LargeurColonneChoixMaxHeures = 140;
 
-TSupNetBaseUtilisateur* NetBaseMatieres()
+// The user's settings file of ABase, none when ABase is no longer open.
+TSupNetBaseUtilisateur* NetBaseMatieres(const TBaseXiOV& ABase)
 {
-    return dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    return NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
 }
 
-TVisibiliteElements* VisibiliteMatieres()
+TVisibiliteElements* VisibiliteMatieres(const TBaseXiOV& ABase)
 {
-    TSupNetBaseUtilisateur* net = NetBaseMatieres();
+    TSupNetBaseUtilisateur* net = NetBaseMatieres(ABase);
     return net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr;
 }
 
-TCatalogueColonnes* CatalogueMatieres()
+TCatalogueColonnes* CatalogueMatieres(const TBaseXiOV& ABase)
 {
-    TSupNetBaseUtilisateur* net = NetBaseMatieres();
+    TSupNetBaseUtilisateur* net = NetBaseMatieres(ABase);
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 
@@ -74,8 +75,8 @@ TMondeListeMatieresProgramme::TMondeListeMatieresProgramme(TBaseXiOV& ABase, TPa
     : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
       FRubriques(FairePossede<TRubriquesDeployeesParametres>(AParametres, TypeGenreFamilles::GF_Matieres))
 {
-    FMatieres = FairePossede<TContexteMatieres>(TContexteMatieres{FBase, *FClient, [](uint32_t AMatiere) {
-                                                                          const TVisibiliteElements* v = VisibiliteMatieres();
+    FMatieres = FairePossede<TContexteMatieres>(TContexteMatieres{FBase, *FClient, [&ABase](uint32_t AMatiere) {
+                                                                          const TVisibiliteElements* v = VisibiliteMatieres(ABase);
                                                                           return v == nullptr
                                                                                  || v->EstVisibleSelonFiltrage(AMatiere);
                                                                       }});
@@ -150,7 +151,7 @@ std::vector<TFamilleMatiereListe> TMondeListeMatieresProgramme::FamillesMatieres
 TEnsembleColonnesLignes TMondeListeMatieresProgramme::ColonnesVisibles()
 {
     TEnsembleColonnesLignes visibles;
-    if (TCatalogueColonnes* catalogue = CatalogueMatieres()) {
+    if (TCatalogueColonnes* catalogue = CatalogueMatieres(FBase)) {
         const uint16_t bits = ColonnesMatieresVisibles(*catalogue);
         for (int32_t c = 0; c < NombreColonnesMatiere; ++c)
             if ((bits & (1u << c)) != 0)
@@ -164,7 +165,7 @@ TEnsembleColonnesLignes TMondeListeMatieresProgramme::ColonnesVisibles()
 
 void TMondeListeMatieresProgramme::AppliquerColonnes(TSXSkinListe& AListe)
 {
-    TCatalogueColonnes* catalogue = CatalogueMatieres();
+    TCatalogueColonnes* catalogue = CatalogueMatieres(FBase);
     if (!catalogue)
         return;
     TListeSkinneeCatalogue liste(AListe);
@@ -183,7 +184,7 @@ void TMondeListeMatieresProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 
 void TMondeListeMatieresProgramme::ColonnesDeplacees(TSXSkinListe& AListe)
 {
-    if (TCatalogueColonnes* catalogue = CatalogueMatieres()) {
+    if (TCatalogueColonnes* catalogue = CatalogueMatieres(FBase)) {
         TListeSkinneeCatalogue controle(AListe);
         catalogue->ReporterOrdreColonnes(controle, TypeEnumereListe::ListeAffichageMatiere);
     }
@@ -192,7 +193,7 @@ void TMondeListeMatieresProgramme::ColonnesDeplacees(TSXSkinListe& AListe)
 void TMondeListeMatieresProgramme::LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero)
 {
     // The widths of the main window's screen-size class, which the list takes (see AppliquerColonnes).
-    if (TCatalogueColonnes* catalogue = CatalogueMatieres())
+    if (TCatalogueColonnes* catalogue = CatalogueMatieres(FBase))
         ReporterLargeurColonne(*catalogue, AListe, TypeEnumereListe::ListeAffichageMatiere, ANumero,
                                ClasseEcranColonnes());
 }
@@ -255,7 +256,7 @@ void TMondeListeMatieresProgramme::ChoisirFamilleDansPopUp(const QPoint& APoint,
 
 void TMondeListeMatieresProgramme::BasculerVisibilite(uint32_t AMatiere)
 {
-    TVisibiliteElements* v = VisibiliteMatieres();
+    TVisibiliteElements* v = VisibiliteMatieres(FBase);
     if (v == nullptr || !v->ExisteVisibilite(AMatiere))
         return;
     if (v->ModifierVisibilite(AMatiere, !v->EstVisible(AMatiere)))
@@ -291,7 +292,7 @@ bool TMondeListeMatieresProgramme::SupprimerMatieres(const std::vector<uint32_t>
 
 TCatalogueColonnes* TMondeListeMatieresProgramme::Catalogue()
 {
-    return CatalogueMatieres();
+    return CatalogueMatieres(FBase);
 }
 
 QString TMondeListeMatieresProgramme::NomFamilleCourante()

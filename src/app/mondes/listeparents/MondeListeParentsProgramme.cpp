@@ -7,6 +7,7 @@
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/application/Dialogues.h"
 #include "screens/planning/traitements/ListeParents.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -42,7 +43,8 @@ void TMondeListeParentsProgramme::DefinirColonneTri(int32_t ANiveau, TypeColonne
 
 TCatalogueColonnes* TMondeListeParentsProgramme::Catalogue()
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    const TBaseXiOV* base = BaseOuverte();
+    auto* net = base ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*base) : nullptr;
     return net != nullptr ? CatalogueColonnes(*net) : nullptr;
 }
 

@@ -279,7 +279,7 @@ QString TMondeListeProfesseurProgramme::NomProfesseurSelonLibelles(uint32_t APro
 
 TCatalogueColonnes* TMondeListeProfesseurProgramme::Catalogue()
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
     return net != nullptr ? CatalogueColonnes(*net) : nullptr;
 }
 

@@ -322,7 +322,7 @@ QString TMondeListeSalleProgramme::NomSalleSelonLibelles(uint32_t ASalle)
 
 TCatalogueColonnes* TMondeListeSalleProgramme::Catalogue()
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
     return net != nullptr ? CatalogueColonnes(*net) : nullptr;
 }
 

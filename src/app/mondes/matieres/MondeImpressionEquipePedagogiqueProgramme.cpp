@@ -30,9 +30,10 @@ namespace orv {
 
 namespace {
 
-TSupNetBaseUtilisateur* NetBaseEquipe()
+// The user's settings file of the printed base; none between bases.
+TSupNetBaseUtilisateur* NetBaseEquipe(const TBaseXiOV* ABase)
 {
-    return dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    return ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
 }
 
 IFicheAffEquipePedagogique* EquipeAffichee()
@@ -57,8 +58,9 @@ TMondeImpressionEquipePedagogiqueProgramme::TMondeImpressionEquipePedagogiquePro
               TMondeMatieresProgramme* m = AMatieres ? AMatieres() : nullptr;
               return m ? &m->Base() : nullptr;
           },
-          []() -> TCatalogueColonnes* {
-              TSupNetBaseUtilisateur* net = NetBaseEquipe();
+          [AMatieres]() -> TCatalogueColonnes* {
+              TMondeMatieresProgramme* m = AMatieres ? AMatieres() : nullptr;
+              TSupNetBaseUtilisateur* net = NetBaseEquipe(m ? &m->Base() : nullptr);
               return net ? CatalogueColonnes(*net) : nullptr;
           },
           std::move(ACatalogue)),

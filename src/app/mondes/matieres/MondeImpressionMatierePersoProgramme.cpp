@@ -27,9 +27,10 @@ namespace orv {
 
 namespace {
 
-TSupNetBaseUtilisateur* NetBaseMatierePerso()
+// The user's settings file of the printed base; none between bases.
+TSupNetBaseUtilisateur* NetBaseMatierePerso(const TBaseXiOV* ABase)
 {
-    return dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    return ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
 }
 
 } // namespace
@@ -41,8 +42,9 @@ TMondeImpressionMatierePersoProgramme::TMondeImpressionMatierePersoProgramme(
               TMondeMatieresProgramme* m = AMatieres ? AMatieres() : nullptr;
               return m ? &m->Base() : nullptr;
           },
-          []() -> TCatalogueColonnes* {
-              TSupNetBaseUtilisateur* net = NetBaseMatierePerso();
+          [AMatieres]() -> TCatalogueColonnes* {
+              TMondeMatieresProgramme* m = AMatieres ? AMatieres() : nullptr;
+              TSupNetBaseUtilisateur* net = NetBaseMatierePerso(m ? &m->Base() : nullptr);
               return net ? CatalogueColonnes(*net) : nullptr;
           },
           std::move(ACatalogue)),
@@ -69,8 +71,8 @@ TMondeImpressionMatierePersoProgramme::TMondeImpressionMatierePersoProgramme(
             r.push_back(m.first);
         return r;
     };
-    FContexte.MatiereVisible = [](uint32_t AMatiere) {
-        TSupNetBaseUtilisateur* net = NetBaseMatierePerso();
+    FContexte.MatiereVisible = [base](uint32_t AMatiere) {
+        TSupNetBaseUtilisateur* net = NetBaseMatierePerso(&base());
         const TVisibiliteElements* v = net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr;
         return v == nullptr || v->EstVisibleSelonFiltrage(AMatiere);
     };

@@ -112,7 +112,7 @@ bool TMondeMatieresProgramme::FiltrageDonneesActif()
 
 bool TMondeMatieresProgramme::MatiereVisible(uint32_t AMatiere)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
     const TVisibiliteElements* v = net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr;
     return v == nullptr || v->EstVisibleSelonFiltrage(AMatiere);
 }

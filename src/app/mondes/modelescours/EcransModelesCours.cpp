@@ -6,6 +6,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "screens/parametres/disponibilites/FicheStandard.h"
 #include "screens/parametres/modeles/FicheParametresModeleCours.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 
 namespace orv {
@@ -16,8 +17,8 @@ Possede<TMondeDeBase<TMondeModelesCoursProgramme>> CreerEcransModelesCours(TRegi
         ARegistre, [](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
             if (!AParametres)
                 return Possede<TMondeModelesCoursProgramme>();
-            // The user's visibility of the templates, kept in the settings file of the open base.
-            auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+            // The user's visibility of the templates, kept in the settings file of the base.
+            auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
             return FairePossede<TMondeModelesCoursProgramme>(ABase, *AParametres, net ? net->Visibilites() : nullptr);
         });
 }

@@ -26,9 +26,10 @@ namespace {
 using Col = TypeColonneModule;
 using ColM = TypeColonneModuleImp;
 
-TCatalogueColonnes* CatalogueModules()
+// The column catalogue of the printed base; none between bases.
+TCatalogueColonnes* CatalogueModules(const TBaseXiOV* ABase)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    auto* net = ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 
@@ -42,7 +43,11 @@ TMondeImpressionModulesProgramme::TMondeImpressionModulesProgramme(std::function
               TMondeListeModulesProgramme* m = AModules ? AModules() : nullptr;
               return m ? &m->Cursus().Base : nullptr;
           },
-          [] { return CatalogueModules(); }, ACatalogue),
+          [AModules] {
+              TMondeListeModulesProgramme* m = AModules ? AModules() : nullptr;
+              return CatalogueModules(m ? &m->Cursus().Base : nullptr);
+          },
+          ACatalogue),
       FModules(std::move(AModules)),
       FCatalogue(std::move(ACatalogue)),
       FListes(std::move(AListes))

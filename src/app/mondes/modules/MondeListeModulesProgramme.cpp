@@ -44,14 +44,10 @@ namespace {
 
 using Col = TypeColonneModule;
 
-TSupNetBaseUtilisateur* NetBaseModules()
+// The modules' visibility table of the settings file of ABase; null when ABase is no longer open.
+TVisibiliteModules* VisibiliteModules(const TBaseXiOV& ABase)
 {
-    return dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
-}
-
-TVisibiliteModules* VisibiliteModules()
-{
-    TSupNetBaseUtilisateur* net = NetBaseModules();
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     return net ? TableVisibiliteModules(*net) : nullptr;
 }
 
@@ -78,12 +74,12 @@ TMondeListeModulesProgramme::TMondeListeModulesProgramme(TBaseXiOV& ABase, TPara
 void TMondeListeModulesProgramme::RenseignerContexteTable(TContexteAffichageListeModule& AContexte)
 {
     RenseignerRubriques(AContexte);
-    AContexte.ModuleVisibleSelonFiltrage = [](uint32_t AModule) {
-        const TVisibiliteModules* v = VisibiliteModules();
+    AContexte.ModuleVisibleSelonFiltrage = [base = &FBase](uint32_t AModule) {
+        const TVisibiliteModules* v = VisibiliteModules(*base);
         return v == nullptr || v->ModuleEstVisibleSelonFiltrage(AModule);
     };
-    AContexte.ModuleVisible = [](uint32_t AModule) {
-        const TVisibiliteModules* v = VisibiliteModules();
+    AContexte.ModuleVisible = [base = &FBase](uint32_t AModule) {
+        const TVisibiliteModules* v = VisibiliteModules(*base);
         return v != nullptr && v->ModuleEstVisible(AModule);
     };
 }
@@ -118,7 +114,7 @@ void TMondeListeModulesProgramme::ChoisirFamilleDansPopUp(const QPoint& APoint, 
 
 void TMondeListeModulesProgramme::BasculerVisibilite(uint32_t AModule)
 {
-    TVisibiliteModules* v = VisibiliteModules();
+    TVisibiliteModules* v = VisibiliteModules(FBase);
     if (v == nullptr)
         return;
     if (const uint32_t numero = v->NumeroVisibiliteModule(AModule);

@@ -55,7 +55,7 @@ QString TRequetesModulesClientProgramme::LibelleTypologieCoursDIdent(uint32_t AI
 
 bool TRequetesModulesClientProgramme::ModuleVisible(uint32_t ANumeroModule)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
     const TVisibiliteModules* v = net ? TableVisibiliteModules(*net) : nullptr;
     return v == nullptr || v->ModuleEstVisible(ANumeroModule);
 }

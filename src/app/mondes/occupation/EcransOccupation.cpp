@@ -31,8 +31,9 @@ namespace orv {
 
 namespace {
 
-// The name column of the teachers', classes' or rooms' list in the connected user's catalogue.
-std::optional<TColonneNomCatalogue> ColonneNomDuCatalogue(TypeGenreListe AGenre)
+// The name column of the teachers', classes' or rooms' list in the connected user's catalogue of
+// ABase.
+std::optional<TColonneNomCatalogue> ColonneNomDuCatalogue(const TBaseXiOV& ABase, TypeGenreListe AGenre)
 {
     TypeEnumereListe liste = TypeEnumereListe::ListeAffichageProf;
     QString nom;
@@ -48,7 +49,7 @@ std::optional<TColonneNomCatalogue> ColonneNomDuCatalogue(TypeGenreListe AGenre)
         break;
     default: return std::nullopt;
     }
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     TCatalogueColonnes* catalogue = net != nullptr ? CatalogueColonnes(*net) : nullptr;
     if (catalogue == nullptr)
         return std::nullopt;
@@ -125,7 +126,7 @@ TMondeOccupationDeBase::TMondeOccupationDeBase(TBaseXiOV& ABase, TParametresUtil
             OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE"));
         });
     };
-    FMonde->ColonneNom = ColonneNomDuCatalogue;
+    FMonde->ColonneNom = [base](TypeGenreListe AGenre) { return ColonneNomDuCatalogue(*base, AGenre); };
     // An interrupted computation marks the display: it is torn down and says how to build it again.
     FMonde->SignalerInterruption = [] {
         if (IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())

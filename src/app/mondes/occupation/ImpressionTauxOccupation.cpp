@@ -33,9 +33,10 @@ namespace orv {
 
 namespace {
 
-TCatalogueColonnes* CatalogueTauxOccupation()
+// The column catalogue of the printed base; none between bases.
+TCatalogueColonnes* CatalogueTauxOccupation(const TBaseXiOV* ABase)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    auto* net = ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 
@@ -130,7 +131,7 @@ public:
           FParametres([AParametres = std::move(AParametres)]() -> TParametresUtilisateur* {
               return AParametres ? AParametres() : nullptr;
           }),
-          FServices(FBase, [] { return CatalogueTauxOccupation(); }, std::move(ACatalogue))
+          FServices(FBase, [this] { return CatalogueTauxOccupation(FBase()); }, std::move(ACatalogue))
     {
     }
 

@@ -22,14 +22,15 @@ namespace orv {
 
 namespace {
 
-TSupNetBaseUtilisateur* NetBaseOccupationMatiere()
+// The user's settings file of the printed base; none between bases.
+TSupNetBaseUtilisateur* NetBaseOccupationMatiere(const TBaseXiOV* ABase)
 {
-    return dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    return ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
 }
 
-TCatalogueColonnes* CatalogueOccupationMatiere()
+TCatalogueColonnes* CatalogueOccupationMatiere(const TBaseXiOV* ABase)
 {
-    TSupNetBaseUtilisateur* net = NetBaseOccupationMatiere();
+    TSupNetBaseUtilisateur* net = NetBaseOccupationMatiere(ABase);
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 
@@ -42,7 +43,7 @@ TMondeImpressionOccupationMatiereProgramme::TMondeImpressionOccupationMatierePro
       FParametres([AParametres = std::move(AParametres)]() -> TParametresUtilisateur* {
           return AParametres ? AParametres() : nullptr;
       }),
-      FServices(FBase, [] { return CatalogueOccupationMatiere(); }, std::move(ACatalogue))
+      FServices(FBase, [this] { return CatalogueOccupationMatiere(FBase()); }, std::move(ACatalogue))
 {
     FSource.Calculer = [this](const std::vector<uint32_t>& APromotions, const TypeDomaine& ADomaine) {
         TBaseXiOV* base = FBase();
@@ -54,8 +55,8 @@ TMondeImpressionOccupationMatiereProgramme::TMondeImpressionOccupationMatierePro
         c.CompterJoursFeries = p->OccupationMatiereCompterJoursFeries();
         c.CompterCoursNonPlaces = p->OccupationMatiereCompterCoursNonPlaces();
         c.FiltrageDonneesActif = p->FiltrageDonneesActif();
-        c.MatiereVisible = [](uint32_t AMatiere) {
-            TSupNetBaseUtilisateur* net = NetBaseOccupationMatiere();
+        c.MatiereVisible = [base](uint32_t AMatiere) {
+            TSupNetBaseUtilisateur* net = NetBaseOccupationMatiere(base);
             const TVisibiliteElements* v = net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr;
             return v == nullptr || v->EstVisibleSelonFiltrage(AMatiere);
         };

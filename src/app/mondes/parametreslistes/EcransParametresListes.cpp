@@ -6,6 +6,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "screens/parametres/calendriers/FicheCalendrier.h"
 #include "screens/parametres/ponderations/FicheParametresListePonderations.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 
 namespace orv {
@@ -16,8 +17,8 @@ Possede<TMondeDeBase<TMondeCalendriersProgramme>> CreerEcransCalendriers(TRegist
         ARegistre, [](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
             if (!AParametres)
                 return Possede<TMondeCalendriersProgramme>();
-            // The user's visibility of the calendars, kept in the settings file of the open base.
-            auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+            // The user's visibility of the calendars, kept in the settings file of the base.
+            auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
             return FairePossede<TMondeCalendriersProgramme>(ABase, *AParametres, net ? net->Visibilites() : nullptr);
         });
 }

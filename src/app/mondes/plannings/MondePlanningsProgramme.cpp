@@ -85,10 +85,9 @@ void TMondePlanningsProgramme::MasquerFicheCours()
 bool TMondePlanningsProgramme::ChoisirRessources(TypeGenreRessource AGenre, const std::set<uint32_t>& ARelationsAffichees,
                                                  TMemoireSelecPlanningGeneral& AMemoire, std::vector<uint32_t>& AChoisies)
 {
-    TContexteSelecPlanningGeneral contexte{FBase, [](uint32_t ARessource) {
-                                               // The user's data filter of the open base.
-                                               const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(
-                                                   DonnerListeNetBases().GetNetBase(0, nullptr));
+    TContexteSelecPlanningGeneral contexte{FBase, [this](uint32_t ARessource) {
+                                               // The user's data filter of the world's base.
+                                               const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(FBase);
                                                const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
                                                return !visibilites
                                                       || visibilites->RessourceEstVisibleSelonFiltrageAvecClasse(ARessource);

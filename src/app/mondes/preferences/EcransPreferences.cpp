@@ -125,16 +125,16 @@ Possede<TContextePreferencesGenerales> ContextePreferencesGeneralesProgramme(con
     if (const IPtr<IDefinitionImpressionOV> impression = DonnerExtension<IDefinitionImpressionOV>())
         c->OptionsImpression = &impression->OptionsImpressionCommunOV();
     c->Affichage = std::make_shared<TParametresAffichagePlanningUtilisateur>(*parametres, &RafraichirAffichageCourant);
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase);
     c->InfosAffichees = net ? InfosAfficheesPlanning(*net) : nullptr;
     return c;
 }
 
 } // namespace
 
-void AfficherColonneRespecterPauseProgramme(bool AVisible)
+void AfficherColonneRespecterPauseProgramme(const TBaseXiOV* ABase, bool AVisible)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    auto* net = ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
     TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr;
     if (!catalogue)
         return;
@@ -188,7 +188,9 @@ public:
             TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base ? base() : nullptr);
             return parametres ? std::make_shared<TParametresPlacementUtilisateur>(*parametres) : nullptr;
         };
-        c.Intercours = {FMonde.get(), &AfficherColonneRespecterPauseProgramme};
+        c.Intercours = {FMonde.get(), [base = FBase](bool AVisible) {
+                            AfficherColonneRespecterPauseProgramme(base ? base() : nullptr, AVisible);
+                        }};
         return c;
     }
     // The list pages: a context made afresh for each page, over the settings of the open base.

@@ -44,8 +44,9 @@ struct TContexteEcransPreferences
 // ARegistre outlives the family.
 Possede<TFamilleEcrans> CreerEcransPreferences(TRegistreClassesCadres& ARegistre, TContexteEcransPreferences AContexte);
 
-// The course lists' "ColCoursRespecterPause" column shown or hidden in the open base's column
-// catalogue, and the current course or booking-request list laid out again.
-void AfficherColonneRespecterPauseProgramme(bool AVisible);
+// The course lists' "ColCoursRespecterPause" column shown or hidden in the column catalogue of
+// ABase, and the current course or booking-request list laid out again; nothing between bases
+// (ABase null).
+void AfficherColonneRespecterPauseProgramme(const TBaseXiOV* ABase, bool AVisible);
 
 } // namespace orv

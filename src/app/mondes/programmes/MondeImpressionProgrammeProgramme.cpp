@@ -23,9 +23,10 @@ namespace orv {
 
 namespace {
 
-TCatalogueColonnes* CatalogueProgrammes()
+// The column catalogue of the printed base; none between bases.
+TCatalogueColonnes* CatalogueProgrammes(const TBaseXiOV* ABase)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    auto* net = ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 
@@ -44,7 +45,7 @@ TMondeImpressionProgrammeProgramme::TMondeImpressionProgrammeProgramme(
     : FProgrammes([AProgrammes = std::move(AProgrammes)]() -> TMondeProgrammesProgramme* {
           return AProgrammes ? AProgrammes() : nullptr;
       }),
-      FServices([this] { return Base(); }, [] { return CatalogueProgrammes(); }, std::move(ACatalogue))
+      FServices([this] { return Base(); }, [this] { return CatalogueProgrammes(Base()); }, std::move(ACatalogue))
 {
     FSource.Lignes = [this](uint32_t AProgramme) {
         TBaseXiOV* base = Base();

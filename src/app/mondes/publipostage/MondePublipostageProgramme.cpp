@@ -200,7 +200,7 @@ TResultatSortiePublipostage TMondePublipostageProgramme::SortirCourriers(const T
         FDemandeSmtp = FairePossede<TDemandeParametresInternet>(QApplication::activeWindow());
 
     TServicesRapportPublipostage services;
-    const INetBase* net = DonnerListeNetBases().GetNetBase(0, nullptr);
+    const INetBase* net = NetBaseDeLaBase(Base());
     services.Identite = TIdentiteRapportOV{TEtablissement::StrNomEtablissementPrincipal(Base()),
                                            net && net->GetEstChargee() ? net->NomFichier() : QString(),
                                            OptionsImpressionOV().TraceCadre};
@@ -285,7 +285,7 @@ void TMondePublipostageProgramme::ImprimerEtiquettes(const std::vector<TPersonne
     if (APersonnes.empty())
         return;
     IDefinitionImpressionOV* catalogue = Catalogue();
-    const INetBase* net = DonnerListeNetBases().GetNetBase(0, nullptr);
+    const INetBase* net = NetBaseDeLaBase(Base());
     const TIdentiteRapportOV identite{TEtablissement::StrNomEtablissementPrincipal(Base()),
                                       net && net->GetEstChargee() ? net->NomFichier() : QString(),
                                       OptionsImpressionOV().TraceCadre};

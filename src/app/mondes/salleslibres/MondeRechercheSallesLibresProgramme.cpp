@@ -52,9 +52,10 @@ TypeDomaine Sauf(const TypeDomaine& A, const TypeDomaine& B)
     return TypeDomaine(A.Masquee() & ~B.Masquee());
 }
 
-bool VisibleSelonFiltrage(TypeArticleVisible AGenre, uint32_t ANumero)
+// The user's data filter of ABase; every article passes when ABase has no settings open.
+bool VisibleSelonFiltrage(const TBaseXiOV& ABase, TypeArticleVisible AGenre, uint32_t ANumero)
 {
-    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(ABase);
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
     return !visibilites || visibilites->EstVisibleSelonFiltrage(AGenre, ANumero);
 }
@@ -71,7 +72,7 @@ std::vector<TFamilleSalles> FamillesSallesDeBase(TBaseXiOV& ABase)
     for (uint32_t rang = 1; rang <= table->FIndexParNom->NombreArticles(); ++rang) {
         const uint32_t numero = table->FIndexParNom->NumeroDuRang(rang);
         const TypeFamille f = table->Get(numero);
-        if (!f.Genres.Contient(TypeGenreFamilles::GF_Salles) || !VisibleSelonFiltrage(TypeArticleVisible::Famille, numero))
+        if (!f.Genres.Contient(TypeGenreFamilles::GF_Salles) || !VisibleSelonFiltrage(ABase, TypeArticleVisible::Famille, numero))
             continue;
         TFamilleSalles famille{f.Nom, {}};
         for (const uint32_t sf : sousFamilles->NumerosArticlesDeFamilleNumero(numero))
@@ -265,7 +266,7 @@ std::vector<TModeleCoursSalles> TMondeRechercheSallesLibresProgramme::ModelesCou
     const uint32_t copie = base.XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte();
     for (const uint32_t numero : base.RequetesModelesCours()->ListeModelesApplicablesParLUtilisateur(copie)) {
         TypeModeleCours m;
-        if (!VisibleSelonFiltrage(TypeArticleVisible::ModeleCours, numero) || !base.XiModeleCours()->TryGet(numero, m))
+        if (!VisibleSelonFiltrage(base, TypeArticleVisible::ModeleCours, numero) || !base.XiModeleCours()->TryGet(numero, m))
             continue;
         TypeTypologieCours t;
         const bool avecTypologie = m.NumeroTypologie != 0 && base.XiTypologieCours() &&

@@ -106,7 +106,7 @@ bool TMondeSallesLibresProgramme::RessourceProtegee(uint32_t ARessource) const
 
 bool TMondeSallesLibresProgramme::SalleVisible(uint32_t ASalle) const
 {
-    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(FBase);
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
     return !visibilites || visibilites->EstVisibleSelonFiltrage(TypeArticleVisible::Ressource, ASalle);
 }

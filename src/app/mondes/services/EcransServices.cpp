@@ -56,8 +56,8 @@ TMondeServicesDeBase::TMondeServicesDeBase(TBaseXiOV& ABase, TParametresUtilisat
         TMondeServices{ABase, AParametres, *FModele, *FOrdre, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     // The connected user's right to consult teachers and his data filter shape the rows.
     FMonde->PeutConsulterProfesseurs = [base] { return DroitUtilisateurEnseignantsConsult(*base); };
-    FMonde->RessourceVisible = [](uint32_t ARessource) {
-        const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    FMonde->RessourceVisible = [base](uint32_t ARessource) {
+        const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(*base);
         const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
         return !visibilites || visibilites->RessourceEstVisibleSelonFiltrageAvecClasse(ARessource);
     };
@@ -89,15 +89,19 @@ TMondeServicesDeBase::TMondeServicesDeBase(TBaseXiOV& ABase, TParametresUtilisat
         return ACours;
     };
     // The column catalogue of the users file, as the other lists read it.
-    FMonde->AppliquerColonnes = [](TSXSkinListe& AListe, TypeEnumereListe AGenre) {
-        auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    FMonde->AppliquerColonnes = [base](TSXSkinListe& AListe, TypeEnumereListe AGenre) {
+        auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*base);
         TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr;
         if (!catalogue)
             return;
         TListeSkinneeCatalogue liste(AListe);
         (void)AppliquerCatalogueColonnes(*catalogue, liste, AGenre, ClasseEcranColonnes(), QString(), QString());
     };
-    FMonde->AppliquerColonnesFamilles = &AppliquerColonnesFamillesProgramme;
+    FMonde->AppliquerColonnesFamilles = [base](TSXSkinListe& AListe, TSXSkinListe* ATotaux, TypeEnumereListe AGenre,
+                                               uint32_t APremierRang,
+                                               const std::vector<TFamilleColonnesServices>& AFamilles) {
+        AppliquerColonnesFamillesProgramme(*base, AListe, ATotaux, AGenre, APremierRang, AFamilles);
+    };
     FMonde->PersonnaliserListe = [base](TypeEnumereListe AGenre) {
         OuvrirPersonnalisationDesListesProgramme(*base, AGenre, true);
     };

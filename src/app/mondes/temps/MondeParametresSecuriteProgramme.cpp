@@ -50,8 +50,9 @@ public:
 
     QString FichierBase() const override
     {
-        const auto* base = dynamic_cast<const TNetBase*>(DonnerNetBaseCourante());
-        return base ? base->GetNomBase() : QString();
+        const TBaseXiOV* base = FBase();
+        const auto* net = base ? NetBaseDeLaBaseEn<const TNetBase>(*base) : nullptr;
+        return net ? net->GetNomBase() : QString();
     }
     TypeSauvegardeAutomatique SauvegardeAutomatique() const override
     {

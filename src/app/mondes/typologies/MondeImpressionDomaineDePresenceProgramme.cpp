@@ -33,9 +33,10 @@ namespace orv {
 
 namespace {
 
-TCatalogueColonnes* CataloguePresence()
+// The column catalogue of the printed base; none between bases.
+TCatalogueColonnes* CataloguePresence(const TBaseXiOV* ABase)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    auto* net = ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 
@@ -53,7 +54,8 @@ constexpr TColor KBarreDefilement = 0x00C8C8C8;
 TMondeImpressionDomaineDePresenceProgramme::TMondeImpressionDomaineDePresenceProgramme(
     TypeGenreListe AGenre, std::function<TBaseXiOV*()> ABase, std::function<TParametresUtilisateur*()> AParametres,
     IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionListeProgramme(ABase, [] { return CataloguePresence(); }, std::move(ACatalogue)),
+    : TMondeImpressionListeProgramme(
+          ABase, [ABase] { return CataloguePresence(ABase ? ABase() : nullptr); }, std::move(ACatalogue)),
       FGenre(AGenre), FBase(std::move(ABase)), FParametres(std::move(AParametres))
 {
 }

@@ -75,8 +75,8 @@ void CompleterContexteAffichageListeCursus(TContexteAffichageListeCursus& C)
             return TexteSousFamillesDeRessource(base, ARang, ACursus, TypeGenreFamilles::GF_Cursus, false);
         };
     if (!C.CursusVisible)
-        C.CursusVisible = [](uint32_t ACursus) {
-            auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+        C.CursusVisible = [&base](uint32_t ACursus) {
+            auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(base);
             const TVisibiliteElements* v = net ? TableVisibiliteElements(*net, TypeElementVisible::Cursus) : nullptr;
             return v != nullptr && v->EstVisible(ACursus);
         };

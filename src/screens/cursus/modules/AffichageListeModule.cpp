@@ -46,9 +46,11 @@ bool LireDureeTapeeModule(const QString& AChaine, int32_t& AMinutes)
     return true;
 }
 
-TVisibiliteModules* VisibiliteModulesOuverte()
+// The modules' visibility table of the base the list shows, none when that base has no user's
+// settings in the list of open bases.
+TVisibiliteModules* VisibiliteModulesDeLaBase(const TBaseXiOV& ABase)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     return net ? TableVisibiliteModules(*net) : nullptr;
 }
 
@@ -58,13 +60,13 @@ void CompleterContexteAffichageListeModule(TContexteAffichageListeModule& C)
 {
     TBaseXiOV& base = C.Cursus.Base;
     if (!C.ModuleVisibleSelonFiltrage)
-        C.ModuleVisibleSelonFiltrage = [](uint32_t AModule) {
-            const TVisibiliteModules* v = VisibiliteModulesOuverte();
+        C.ModuleVisibleSelonFiltrage = [&base](uint32_t AModule) {
+            const TVisibiliteModules* v = VisibiliteModulesDeLaBase(base);
             return v == nullptr || v->ModuleEstVisibleSelonFiltrage(AModule);
         };
     if (!C.ModuleVisible)
-        C.ModuleVisible = [](uint32_t AModule) {
-            const TVisibiliteModules* v = VisibiliteModulesOuverte();
+        C.ModuleVisible = [&base](uint32_t AModule) {
+            const TVisibiliteModules* v = VisibiliteModulesDeLaBase(base);
             return v != nullptr && v->ModuleEstVisible(AModule);
         };
     if (!C.NumeroFamilleDIdent)

@@ -30,9 +30,11 @@ int32_t ComparerEntiersMatiere(int64_t A, int64_t B)
     return A < B ? -1 : (A > B ? 1 : 0);
 }
 
-TVisibiliteElements* VisibiliteMatieresOuverte()
+// The subjects' visibility table of the base the list shows, none when that base has no user's
+// settings in the list of open bases.
+TVisibiliteElements* VisibiliteMatieresDeLaBase(const TBaseXiOV& ABase)
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     return net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr;
 }
 
@@ -48,8 +50,8 @@ void CompleterContexteAffichageListeMatiere(TContexteAffichageListeMatiere& C)
 {
     TBaseXiOV& base = C.Matieres.Base;
     if (!C.MatiereVisible)
-        C.MatiereVisible = [](uint32_t AMatiere) {
-            const TVisibiliteElements* v = VisibiliteMatieresOuverte();
+        C.MatiereVisible = [&base](uint32_t AMatiere) {
+            const TVisibiliteElements* v = VisibiliteMatieresDeLaBase(base);
             return v != nullptr && v->EstVisible(AMatiere);
         };
     if (!C.NumeroFamilleDIdent)

@@ -5,7 +5,7 @@
 // settings (the bits of SuiviHebdomadaireCFA it does not show are kept); there is no validation:
 // closing only goes back to the tracking screen, which refreshes itself.
 //
-//   TFicheParamSuiviHebdomadaireCFA fiche(*DonnerParametresUtilisateur());
+//   TFicheParamSuiviHebdomadaireCFA fiche(*ParametresUtilisateurDeLaBase(&base));
 //   fiche.Afficher();
 //
 // Threads: the user-interface thread only.

@@ -7,7 +7,7 @@
 // over the settings of the open base, whose setters publish their notifications; the tests
 // answer it with a fake that can refuse.
 //
-//   TParametresPlacementUtilisateur parametres(*DonnerParametresUtilisateur());
+//   TParametresPlacementUtilisateur parametres(*ParametresUtilisateurDeLaBase(&base));
 //   parametres.SetArretSur1erEchec(true);
 //
 // Threads: the user-interface thread only.
