@@ -192,7 +192,7 @@ void SuppressionEleves(benchmark::State& AEtat)
 {
     TBaseSuppressions base(int32_t(AEtat.range(0)));
     for (auto _ : AEtat)
-        benchmark::DoNotOptimize(SupprimerEleves(base.Eleves));
+        benchmark::DoNotOptimize(SupprimerEleves(*base.B.Base, base.Eleves));
     Compter(AEtat, base.Eleve->Compte);
 }
 BENCHMARK(SuppressionEleves)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);

@@ -92,7 +92,7 @@ struct TMondeBench
         l.Document()->setPlainText(texte);
         auto flux = FairePossede<TFluxSerialisable>();
         l.EcrireCourrier(flux.get());
-        (void)CreerLettreType(QStringLiteral("convocation.cou"), flux.get(), TypeOrigineCreationLettreType::OCLT_Utilisateur,
+        (void)CreerLettreType(b, QStringLiteral("convocation.cou"), flux.get(), TypeOrigineCreationLettreType::OCLT_Utilisateur,
                               QStringLiteral("Convocation"), TypeCategorieMessage::CM_Divers, 46000.0, G::GIM_Enseignant,
                               G::GIM_Enseignant, {}, Modele);
         Imprimante.AvecImprimante(300, QSize(2480, 3508), TRect{50, 50, 2430, 3458});

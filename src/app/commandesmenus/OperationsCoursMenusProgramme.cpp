@@ -378,7 +378,7 @@ std::optional<TRegroupementSousPere> TOperationsCoursMenusProgramme::RegrouperSo
             tableau.push_back(c);
         uint32_t pere = 0;
         try {
-            enveloppes::ServiceOuvert<IServiceCours>()->RegrouperSimpleOuFilsDansPere(tableau, pere);
+            enveloppes::ServiceDe<IServiceCours>(base)->RegrouperSimpleOuFilsDansPere(tableau, pere);
         } catch (...) {
             r.Echec = true;
             bilan = r;

@@ -102,20 +102,20 @@ QString TOperationsListesMenusProgramme::ModifierBooleen(TypeProprieteRessource 
     TStatut statut;
     switch (APropriete) {
     case TypeProprieteRessource::Publication:
-        statut = eleves                               ? TEnveloppesEleve::ModifierPublicationTableau(selection, AValeur)
+        statut = eleves                               ? TEnveloppesEleve::ModifierPublicationTableau(*base, selection, AValeur)
                  : AGenre == TypeGenreListe::GL_Matiere ? ModifierMatieres(*base, selection, TypeModificationMatieres::Publication,
                                                                            AValeur ? 1 : 0)
                                                         : ModifierPublicationTableauViaService(ressources, AValeur);
         break;
     case TypeProprieteRessource::ReceptionSMS:
         // What stayed unchanged goes back to the command, which tells it under its own title.
-        statut = eleves ? TEnveloppesEleve::ModifierReceptionSMSTableau(selection, AValeur)
+        statut = eleves ? TEnveloppesEleve::ModifierReceptionSMSTableau(*base, selection, AValeur)
                         : ModifierReceptionSMSTableauViaService(ressources, AValeur);
         return statut ? QString() : MessageOuSansRaison(statut);
     case TypeProprieteRessource::Sexe:
         if (!eleves)
             return {};
-        statut = TEnveloppesEleve::ModifierSexeTableau(selection, AValeur);
+        statut = TEnveloppesEleve::ModifierSexeTableau(*base, selection, AValeur);
         break;
     case TypeProprieteRessource::ComptabiliserHeures:
         // The command hands the selected TD parts alone.
@@ -233,7 +233,7 @@ void TOperationsListesMenusProgramme::AffecterCiviliteEleves()
         return InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.CopierVersTableau();
     };
     TBaseXiOV& base = *Base();
-    AffecterCiviliteElevesSelectionnes(
+    AffecterCiviliteElevesSelectionnes(base,
         contexte, [&base](uint32_t& ACivilite) { return ChoisirCiviliteDansFicheSelection(base, nullptr, ACivilite); });
     FContexte.MettreAJourLignes(TypeGenreListe::GL_Eleve);
 }
@@ -250,7 +250,7 @@ void TOperationsListesMenusProgramme::AffecterCiviliteParents()
         return;
     TStatut statut;
     ExecuterAvecPatience2(Txt_(u"SupConstTraitement_en_cours_...7"), [&] {
-        statut = enveloppes::Modifier<IServiceResponsable>([&](IServiceResponsable& AService) {
+        statut = enveloppes::Modifier<IServiceResponsable>(*Base(), [&](IServiceResponsable& AService) {
             return AService.ModifierCiviliteTableau(parents, civilite, enveloppes::KOptionTableau);
         });
     });
@@ -405,7 +405,7 @@ void TOperationsListesMenusProgramme::DupliquerModulesSelectionnes()
     const TTableauNumeros modules = VersTableau(FContexte.Selection(TypeGenreListe::GL_Module));
     if (modules.empty())
         return;
-    const std::vector<uint32_t> copies = DupliquerModules(DonnerDialoguesApplication(), modules);
+    const std::vector<uint32_t> copies = DupliquerModules(*Base(), DonnerDialoguesApplication(), modules);
     if (copies.empty() || !FContexte.AffichageAvecListe())
         return;
     TListeNumeros selection;

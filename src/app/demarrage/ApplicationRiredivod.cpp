@@ -313,7 +313,7 @@ void TApplicationRiredivod::CompleterEnvironnement()
     // A loaded base's copies of the users follow the users base before anything reads them.
     if (!FEnvironnement.Base.SynchroniserUtilisateurs)
         FEnvironnement.Base.SynchroniserUtilisateurs = [](const TypeVersion& AVersionLue) {
-            TBaseXi* base = BaseXiOV();
+            TBaseXi* base = BaseXiOuverte();
             IPtr<IServiceAdministreUtilisateur> service =
                 base ? DonnerServiceAdministreUtilisateur(base->ListeProxies()) : IPtr<IServiceAdministreUtilisateur>();
             if (!service)

@@ -64,7 +64,7 @@ uint32_t ArchiverLettreEleveArchive(TBaseXiOV& ABase, uint32_t AEleve, double AD
     const TypeEleve eleve = ABase.XiEleve()->Get(AEleve);
     const QString nom = eleve.Nom + QLatin1Char(' ') + eleve.Prenom;
     uint32_t numero = 0;
-    const TStatut s = CreerLettreEnvoyee(TCourrierOV::GetNomFichierArchiveDeGenreDestinataire(G::GIM_Etudiant), &flux,
+    const TStatut s = CreerLettreEnvoyee(ABase, TCourrierOV::GetNomFichierArchiveDeGenreDestinataire(G::GIM_Etudiant), &flux,
                                          G::GIM_Etudiant, nom, AEleve, G::GIM_Etudiant, nom, QString(), AEleve,
                                          TypeCategorieMessage::CM_Divers, ADate, QStringLiteral("Convocation"), 0, numero);
     return s ? numero : 0;

@@ -31,7 +31,7 @@ namespace {
 struct TCasCreation
 {
     const char* Genre;
-    std::function<TStatutOu<uint32_t>(const QString& ASuffixe)> Creer;
+    std::function<TStatutOu<uint32_t>(TBaseXiOV&, const QString& ASuffixe)> Creer;
     std::function<TGestionCourant_*(TBaseXiOV&)> Curseur;
     std::function<QString(TBaseXiOV&, uint32_t)> Nom;
     bool DoublonRefuse;
@@ -48,23 +48,23 @@ std::vector<TCasCreation> Cas()
 {
     return {
         {"professeur",
-         [](const QString& S) { return CreerProfesseurViaService(QStringLiteral("CREP") + S, S, QStringLiteral("Léa"), 0); },
+         [](TBaseXiOV&, const QString& S) { return CreerProfesseurViaService(QStringLiteral("CREP") + S, S, QStringLiteral("Léa"), 0); },
          CurseurRessources, NomRessource, true},
-        {"salle", [](const QString& S) { return CreerSalleViaService(QStringLiteral("CRES") + S, S, 20); },
+        {"salle", [](TBaseXiOV&, const QString& S) { return CreerSalleViaService(QStringLiteral("CRES") + S, S, 20); },
          CurseurRessources, NomRessource, true},
-        {"groupe", [](const QString& S) { return CreerGroupe(QStringLiteral("CREG") + S, S, 0); }, CurseurRessources,
+        {"groupe", [](TBaseXiOV&, const QString& S) { return CreerGroupe(QStringLiteral("CREG") + S, S, 0); }, CurseurRessources,
          NomRessource, true},
-        {"promotion", [](const QString& S) { return CreerClasseViaService(QStringLiteral("CREC") + S, S, 12); },
+        {"promotion", [](TBaseXiOV&, const QString& S) { return CreerClasseViaService(QStringLiteral("CREC") + S, S, 12); },
          CurseurRessources, NomRessource, true},
         {"étudiant",
-         [](const QString& S) { return TEnveloppesEleve::Creer(S, QStringLiteral("Jean"), TDateTime(36000), false); },
+         [](TBaseXiOV& B, const QString& S) { return TEnveloppesEleve::Creer(B, S, QStringLiteral("Jean"), TDateTime(36000), false); },
          [](TBaseXiOV& B) { return B.XiEleve()->_Courant(); },
          [](TBaseXiOV& B, uint32_t N) {
              TypeEleve e;
              return B.XiEleve()->TryGet(N, e) ? e.Nom : QString();
          },
          false},
-        {"cursus", [](const QString& S) { return CreerCursus(S, QStringLiteral("CREU") + S); },
+        {"cursus", [](TBaseXiOV& B, const QString& S) { return CreerCursus(B, S, QStringLiteral("CREU") + S); },
          [](TBaseXiOV& B) { return B.XiCursus()->_Courant(); },
          [](TBaseXiOV& B, uint32_t N) {
              TypeCursus c;
@@ -86,14 +86,14 @@ TEST(CreationRessourcesBaseOuverte, LeNumeroCreeEstReponduEtLeCurseurResteOuIlEt
         for (const TCasCreation& c : Cas()) {
             const std::string genre = c.Genre;
             // A first record of the kind, the cursor put on it.
-            const TStatutOu<uint32_t> premier = c.Creer(avant);
+            const TStatutOu<uint32_t> premier = c.Creer(ABase, avant);
             TGestionCourant_* curseur = c.Curseur(ABase);
             if (!premier || !curseur->Acceder(premier.Valeur())) {
                 fautes.push_back(genre + " : pas de premier article courant " + premier.Message().toStdString());
                 continue;
             }
             // Another one: its number answered, the cursor still on the first.
-            const TStatutOu<uint32_t> second = c.Creer(apres);
+            const TStatutOu<uint32_t> second = c.Creer(ABase, apres);
             if (!second)
                 fautes.push_back(genre + " : refusé : " + second.Message().toStdString());
             else if (c.Nom(ABase, second.Valeur()) != apres)
@@ -103,7 +103,7 @@ TEST(CreationRessourcesBaseOuverte, LeNumeroCreeEstReponduEtLeCurseurResteOuIlEt
             if (!c.DoublonRefuse)
                 continue;
             // The same record again: refused with the service's reason.
-            const TStatutOu<uint32_t> doublon = c.Creer(apres);
+            const TStatutOu<uint32_t> doublon = c.Creer(ABase, apres);
             if (doublon)
                 fautes.push_back(genre + " : un doublon a été créé");
             else if (doublon.Message().isEmpty())

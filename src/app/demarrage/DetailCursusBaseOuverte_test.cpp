@@ -47,7 +47,7 @@ TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
     bool ecran = false, ligne = false, heures = false;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         // A new cursus, and a subject of the base to add to it.
-        const TStatutOu<uint32_t> cree = CreerCursus(QStringLiteral("Cursus du détail"), QStringLiteral("CDD"));
+        const TStatutOu<uint32_t> cree = CreerCursus(ABase, QStringLiteral("Cursus du détail"), QStringLiteral("CDD"));
         if (!cree)
             return;
         const uint32_t cursus = cree.Valeur();

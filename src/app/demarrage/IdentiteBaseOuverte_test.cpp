@@ -193,7 +193,7 @@ TEST(IdentiteBaseOuverte, UnLieuCreeRenommeEtSupprimeDansLaListeDesLieux)
         ASSERT_EQ(liste.Lignes().size(), avant + 1);
         const uint32_t lieu = liste.Lignes()[size_t(liste.Selection())].Numero;
         EXPECT_EQ(ABase.XiLieu()->GetLibelle(lieu), QStringLiteral("Zzz Lieu Essai"));
-        EXPECT_EQ(enveloppes::NumeroCourant(QStringLiteral("TXiLieu")), lieu);
+        EXPECT_EQ(enveloppes::NumeroCourant(ABase, QStringLiteral("TXiLieu")), lieu);
 
         EXPECT_FALSE(liste.Creer(saisir(QStringLiteral("Zzz Lieu Essai"))));
         EXPECT_EQ(liste.Lignes().size(), avant + 1);

@@ -223,10 +223,10 @@ TEST(LettresLivreesBaseOuverte, LesLettresLivreesEntrentDansLaBaseEtSeRestaurent
         ChoisirLettreType(*liste, parents);
         TFluxSerialisable autre;
         autre.SetDonnees(QByteArray("{\\rtf1 Lettre abîmée}"));
-        abimee = ModifierStreamFichierLettreType(parents, &autre, false).EstSucces();
+        abimee = ModifierStreamFichierLettreType(ABase, parents, &autre, false).EstSucces();
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdLettreTypeDefautManquanteClick);
         Possede<TFluxSerialisable> relu;
-        restauree = RecupererStreamLettreType(parents, relu).EstSucces() && relu
+        restauree = RecupererStreamLettreType(ABase, parents, relu).EstSucces() && relu
                     && relu->Donnees() == livrees.Contenu(QStringLiteral("PAR_RELEVEABS.COU"));
         ReinitialiserInfosListes();
     });

@@ -68,7 +68,7 @@ struct TKindModulesEssai
     {
         return TrouverModuleParLibelleEtCode(ABase, ANom, QString());
     }
-    static void SupprimerSelection(TBaseXiOV&, F& AFiche) { (void)SupprimerModulesSelectionnes([&] { AFiche.ActualiserListe(); }); }
+    static void SupprimerSelection(TBaseXiOV& ABase, F& AFiche) { (void)SupprimerModulesSelectionnes(ABase, [&] { AFiche.ActualiserListe(); }); }
 };
 
 template <class K>

@@ -139,7 +139,7 @@ TEST(ProgrammesBaseOuverte, UnProgrammeDeposeSurUnServiceYEstAssocie)
         ASSERT_TRUE(services->Table().Ligne(1)->EstLigneService());
 
         uint32_t p = 0;
-        ASSERT_TRUE(CreerProgramme(s.Prof, QStringLiteral("Programme de l'essai"), p));
+        ASSERT_TRUE(CreerProgramme(ABase, s.Prof, QStringLiteral("Programme de l'essai"), p));
         fiche->ActualiserProgrammes();
         const int32_t rang = fiche->Table().RangDe(p, 0);
         ASSERT_GT(rang, 0);

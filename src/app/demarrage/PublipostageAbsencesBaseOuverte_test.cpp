@@ -81,7 +81,7 @@ TEST(PublipostageAbsencesBaseOuverte, LeBoutonCourrierDeLaListeDesAbsencesOuvreL
         ASSERT_FALSE(absences.empty()) << "the reference base has an absence";
         const uint32_t absence = absences.front();
         const uint32_t eleve = ABase.XiAbsenceEleve()->Get(absence).NumeroEleve;
-        ASSERT_TRUE(TEnveloppesEleve::ModifierDestinataireEnvoiInfo(eleve, true).EstSucces());
+        ASSERT_TRUE(TEnveloppesEleve::ModifierDestinataireEnvoiInfo(ABase, eleve, true).EstSucces());
 
         // A students' absence letter template, chosen for the absence; none for the parents.
         uint32_t modele = 0;
@@ -90,7 +90,7 @@ TEST(PublipostageAbsencesBaseOuverte, LeBoutonCourrierDeLaListeDesAbsencesOuvreL
             lettre.Document()->setPlainText(QStringLiteral("Une absence a été relevée."));
             TFluxSerialisable flux;
             ASSERT_TRUE(lettre.EcrireCourrier(&flux));
-            ASSERT_TRUE(CreerLettreType(QStringLiteral("absence_essai.cou"), &flux, TypeOrigineCreationLettreType::OCLT_Utilisateur,
+            ASSERT_TRUE(CreerLettreType(ABase, QStringLiteral("absence_essai.cou"), &flux, TypeOrigineCreationLettreType::OCLT_Utilisateur,
                                         QStringLiteral("Absence d'essai"), TypeCategorieMessage::CM_Absence, 46000.0,
                                         G::GIM_Etudiant, G::GIM_Etudiant, {}, modele));
         }

@@ -141,7 +141,7 @@ TEST(PublipostageBaseOuverte, ImprimerEnPdfArchiveUneLettreParEnseignant)
                 auto flux = FairePossede<TFluxSerialisable>();
                 lettre.EcrireCourrier(flux.get());
                 uint32_t modele = 0;
-                ASSERT_TRUE(CreerLettreType(QStringLiteral("essai.cou"), flux.get(), TypeOrigineCreationLettreType::OCLT_Utilisateur,
+                ASSERT_TRUE(CreerLettreType(ABase, QStringLiteral("essai.cou"), flux.get(), TypeOrigineCreationLettreType::OCLT_Utilisateur,
                                             QStringLiteral("Convocation d'essai"), TypeCategorieMessage::CM_Divers, 46000.0,
                                             TypeGenreIndividuMessage::GIM_Enseignant, TypeGenreIndividuMessage::GIM_Enseignant,
                                             {}, modele));

@@ -129,7 +129,7 @@ TEST_F(PublipostageEmailBaseOuverte, SeulesLesLettresAccepteesParLeServeurSontAr
             TFluxSerialisable flux;
             ASSERT_TRUE(lettre.EcrireCourrier(&flux));
             uint32_t modele = 0;
-            ASSERT_TRUE(CreerLettreType(QStringLiteral("essai_mail.cou"), &flux, TypeOrigineCreationLettreType::OCLT_Utilisateur,
+            ASSERT_TRUE(CreerLettreType(ABase, QStringLiteral("essai_mail.cou"), &flux, TypeOrigineCreationLettreType::OCLT_Utilisateur,
                                         QStringLiteral("Convocation par mail"), TypeCategorieMessage::CM_Divers, 46000.0,
                                         G::GIM_Enseignant, G::GIM_Enseignant, {}, modele));
         }

@@ -109,9 +109,9 @@ TEST_F(SMSAbsencesBaseOuverte, LeBoutonSMSDeLaListeEnvoieEtCompteLeSMSDeLAbsence
         const std::vector<uint32_t> envoyesAvant = ABase.XiSMSEnvoye()->NumerosArticles();
 
         // What the reference base lacks, given as a user would.
-        ASSERT_TRUE(TEnveloppesEleve::ModifierTelephonePortableIndicatif(eleve, QStringLiteral("33")).EstSucces());
-        ASSERT_TRUE(TEnveloppesEleve::ModifierTelephonePortable(eleve, QStringLiteral("06 12 34 56 78")).EstSucces());
-        ASSERT_TRUE(TEnveloppesEleve::ModifierReceptionSMS(eleve, true).EstSucces());
+        ASSERT_TRUE(TEnveloppesEleve::ModifierTelephonePortableIndicatif(ABase, eleve, QStringLiteral("33")).EstSucces());
+        ASSERT_TRUE(TEnveloppesEleve::ModifierTelephonePortable(ABase, eleve, QStringLiteral("06 12 34 56 78")).EstSucces());
+        ASSERT_TRUE(TEnveloppesEleve::ModifierReceptionSMS(ABase, eleve, true).EstSucces());
         const uint32_t etablissement = ABase.XiEtablissement()->FNumeroEtablissementPrincipal;
         ASSERT_NE(etablissement, 0u);
         DonnerServiceEtablissement(ABase.ListeProxies())->ModifierNumeroRNE(etablissement, QStringLiteral("0751234A"));

@@ -18,6 +18,7 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/acces/EnveloppesEleve.h"
+#include "data/acces/Messages.h"
 #include "data/basexi/BaseXi.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/reseau/TraceInvocationsServices.h"
@@ -416,6 +417,14 @@ std::optional<TypeEleve> Eleve(const TSourceBaseMenus& ABase, uint32_t ANumero)
     return e;
 }
 
+// A student wrapper called on the session's base; without a base, the refusal a wrapper gives.
+template <class F>
+TStatut SurBaseDeSession(const TSourceBaseMenus& ABase, F&& AAppel)
+{
+    TBaseXiOV* base = ABase ? ABase() : nullptr;
+    return base ? AAppel(*base) : TStatut::Echec(acces::MsgAucuneBaseOuverte());
+}
+
 TIdentifiantsMenus IdentifiantsProgramme(const TSessionMenusProgramme& ASession)
 {
     TIdentifiantsMenus i;
@@ -445,8 +454,10 @@ TIdentifiantsMenus IdentifiantsProgramme(const TSessionMenusProgramme& ASession)
     i.ModifierIdentifiantConnexionRessource = [](uint32_t ARessource, const QString& AIdentifiant, bool& ADoublon) {
         return ModifierIdentifiantConnexionViaService(ARessource, AIdentifiant, &ADoublon);
     };
-    i.ModifierIdentifiantConnexionEleve = [](uint32_t AEleve, const QString& AIdentifiant, bool& ADoublon) {
-        return TEnveloppesEleve::ModifierIdentifiantConnexion(AEleve, AIdentifiant, &ADoublon);
+    i.ModifierIdentifiantConnexionEleve = [base](uint32_t AEleve, const QString& AIdentifiant, bool& ADoublon) {
+        return SurBaseDeSession(base, [&](TBaseXiOV& B) {
+            return TEnveloppesEleve::ModifierIdentifiantConnexion(B, AEleve, AIdentifiant, &ADoublon);
+        });
     };
     i.EffacerIdentifiantsRessources = [](TypeIdentifiantEfface AQuoi, const std::vector<uint32_t>& ARessources) {
         const TTableauNumeros ressources(ARessources.begin(), ARessources.end());
@@ -457,13 +468,15 @@ TIdentifiantsMenus IdentifiantsProgramme(const TSessionMenusProgramme& ASession)
         }
         return EffacerIdentifiantTableauViaService(ressources);
     };
-    i.EffacerIdentifiantsEleves = [](TypeIdentifiantEfface AQuoi, const std::vector<uint32_t>& AEleves) {
-        switch (AQuoi) {
-        case TypeIdentifiantEfface::Connexion: return TEnveloppesEleve::EffacerIdentifiantConnexionTableau(AEleves);
-        case TypeIdentifiantEfface::CAS: return TEnveloppesEleve::EffacerIdentifiantCASTableau(AEleves);
-        case TypeIdentifiantEfface::Identifiant: break;
-        }
-        return TEnveloppesEleve::EffacerIdentifiantTableau(AEleves);
+    i.EffacerIdentifiantsEleves = [base](TypeIdentifiantEfface AQuoi, const std::vector<uint32_t>& AEleves) {
+        return SurBaseDeSession(base, [&](TBaseXiOV& B) {
+            switch (AQuoi) {
+            case TypeIdentifiantEfface::Connexion: return TEnveloppesEleve::EffacerIdentifiantConnexionTableau(B, AEleves);
+            case TypeIdentifiantEfface::CAS: return TEnveloppesEleve::EffacerIdentifiantCASTableau(B, AEleves);
+            case TypeIdentifiantEfface::Identifiant: break;
+            }
+            return TEnveloppesEleve::EffacerIdentifiantTableau(B, AEleves);
+        });
     };
     i.RessourceExiste = [base](uint32_t ARessource) { return Ressource(base, ARessource).has_value(); };
     i.ReporterUIDVersCASRessource = [base](uint32_t ARessource) {
@@ -474,7 +487,7 @@ TIdentifiantsMenus IdentifiantsProgramme(const TSessionMenusProgramme& ASession)
     i.EleveExiste = [base](uint32_t AEleve) { return Eleve(base, AEleve).has_value(); };
     i.ReporterUIDVersCASEleve = [base](uint32_t AEleve) {
         if (const std::optional<TypeEleve> e = Eleve(base, AEleve))
-            return TEnveloppesEleve::ModifierIdentifiantCAS(AEleve, e->Identifiant);
+            return SurBaseDeSession(base, [&](TBaseXiOV& B) { return TEnveloppesEleve::ModifierIdentifiantCAS(B, AEleve, e->Identifiant); });
         return TStatut::Succes(); // gone since the selection: nothing to carry over
     };
     const std::function<IPtr<IGestionUtilisateurConnecte>()> connecte = ASession.UtilisateurConnecte;

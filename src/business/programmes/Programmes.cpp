@@ -138,7 +138,7 @@ void AttacherDocumentsDe(TBaseXiOV& ABase, uint32_t AOrigine, uint32_t ACopie)
 {
     for (uint32_t d : DocumentsJointsDuContenu(ABase, AOrigine)) {
         // A document that could not be attached leaves the copy without it.
-        (void)enveloppes::Modifier<IServiceDocumentJoint>(
+        (void)enveloppes::Modifier<IServiceDocumentJoint>(ABase,
             [&](IServiceDocumentJoint& s) { return s.AjouterAuProgrammeContenu(d, ACopie); });
     }
 }
@@ -149,10 +149,10 @@ void CopierContenu(TBaseXiOV& ABase, const TypeProgrammeContenu& AOrigine, uint3
                    bool AAvecOrdre)
 {
     // Each change is the service's to refuse; the copy goes on with the others.
-    (void)ModifierDescriptionContenuProgramme(ACopie, AOrigine.Description);
-    (void)ModifierNbSeanceContenuProgramme(ACopie, AOrigine.NbSeance);
+    (void)ModifierDescriptionContenuProgramme(ABase, ACopie, AOrigine.Description);
+    (void)ModifierNbSeanceContenuProgramme(ABase, ACopie, AOrigine.NbSeance);
     if (AAvecOrdre)
-        (void)ModifierNoOrdreContenuProgramme(ACopie, AOrigine.NoOrdre, false);
+        (void)ModifierNoOrdreContenuProgramme(ABase, ACopie, AOrigine.NoOrdre, false);
     AttacherDocumentsDe(ABase, ANumeroOrigine, ACopie);
 }
 
@@ -174,89 +174,89 @@ uint32_t CreerSousNomDeCopie(const QString& AOrigine, int32_t ATailleMaxi, F&& A
 
 } // namespace
 
-TStatut CreerContenuProgramme(uint32_t ANumeroProgramme, const QString& ANom, uint32_t& ANumero)
+TStatut CreerContenuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, const QString& ANom, uint32_t& ANumero)
 {
-    return enveloppes::Creer<IServiceProgrammeContenu>(
+    return enveloppes::Creer<IServiceProgrammeContenu>(ABase,
         QStringLiteral("TXiProgrammeContenu"), ANumero,
         [&](IServiceProgrammeContenu& s, uint32_t& n) { s.Creer(ANumeroProgramme, ANom, n); });
 }
 
-TStatut CreerXNouveauxContenusProgramme(uint32_t ANumeroProgramme, int32_t ANombre, const QString& ATexte,
+TStatut CreerXNouveauxContenusProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, int32_t ANombre, const QString& ATexte,
                                      std::vector<uint32_t>& ANumeros)
 {
     ANumeros.clear();
-    return enveloppes::Modifier<IServiceProgrammeContenu>(
+    return enveloppes::Modifier<IServiceProgrammeContenu>(ABase,
         [&](IServiceProgrammeContenu& s) { s.CreerXNouveaux(ANumeroProgramme, ANombre, ATexte, ANumeros); });
 }
 
-TStatut ModifierNomContenuProgramme(uint32_t ANumero, const QString& ANom)
+TStatut ModifierNomContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero, const QString& ANom)
 {
-    return enveloppes::Modifier<IServiceProgrammeContenu>([&](IServiceProgrammeContenu& s) { s.ModifierNom(ANumero, ANom); });
+    return enveloppes::Modifier<IServiceProgrammeContenu>(ABase, [&](IServiceProgrammeContenu& s) { s.ModifierNom(ANumero, ANom); });
 }
 
-TStatut ModifierDescriptionContenuProgramme(uint32_t ANumero, const QString& ADescription)
+TStatut ModifierDescriptionContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero, const QString& ADescription)
 {
-    return enveloppes::Modifier<IServiceProgrammeContenu>(
+    return enveloppes::Modifier<IServiceProgrammeContenu>(ABase,
         [&](IServiceProgrammeContenu& s) { s.ModifierDescription(ANumero, ADescription); });
 }
 
 TStatut ModifierDescriptionContenuProgrammeCourant(TBaseXiOV& ABase, const QString& ADescription)
 {
-    return ModifierDescriptionContenuProgramme(Contenus(ABase)->_Courant()->Numero(), ADescription);
+    return ModifierDescriptionContenuProgramme(ABase, Contenus(ABase)->_Courant()->Numero(), ADescription);
 }
 
-TStatut ModifierNoOrdreContenuProgramme(uint32_t ANumero, int32_t ANoOrdre, bool AAvecInversion)
+TStatut ModifierNoOrdreContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero, int32_t ANoOrdre, bool AAvecInversion)
 {
-    return enveloppes::Modifier<IServiceProgrammeContenu>(
+    return enveloppes::Modifier<IServiceProgrammeContenu>(ABase,
         [&](IServiceProgrammeContenu& s) { s.ModifierNoOrdre(ANumero, ANoOrdre, AAvecInversion); });
 }
 
 TStatut ModifierNoOrdreContenuProgrammeCourant(TBaseXiOV& ABase, int32_t ANoOrdre, bool AAvecInversion)
 {
-    return ModifierNoOrdreContenuProgramme(Contenus(ABase)->_Courant()->Numero(), ANoOrdre, AAvecInversion);
+    return ModifierNoOrdreContenuProgramme(ABase, Contenus(ABase)->_Courant()->Numero(), ANoOrdre, AAvecInversion);
 }
 
-TStatut ModifierNbSeanceContenuProgramme(uint32_t ANumero, int32_t ANbSeance)
+TStatut ModifierNbSeanceContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero, int32_t ANbSeance)
 {
-    return enveloppes::Modifier<IServiceProgrammeContenu>(
+    return enveloppes::Modifier<IServiceProgrammeContenu>(ABase,
         [&](IServiceProgrammeContenu& s) { s.ModifierNbSeance(ANumero, ANbSeance); });
 }
 
 TStatut ModifierNbSeanceContenuProgrammeCourant(TBaseXiOV& ABase, int32_t ANbSeance)
 {
-    return ModifierNbSeanceContenuProgramme(Contenus(ABase)->_Courant()->Numero(), ANbSeance);
+    return ModifierNbSeanceContenuProgramme(ABase, Contenus(ABase)->_Courant()->Numero(), ANbSeance);
 }
 
-TStatut SupprimerContenusProgramme(const std::vector<uint32_t>& ANumeros)
+TStatut SupprimerContenusProgramme(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumeros)
 {
-    return enveloppes::Tableau<IServiceProgrammeContenu>(
+    return enveloppes::Tableau<IServiceProgrammeContenu>(ABase,
         ANumeros, [&](IServiceProgrammeContenu& s, TypeOptionOperationTableau o) { return s.SupprimerTableau(ANumeros, o); });
 }
 
-TStatut CreerProgramme(uint32_t ANumeroRessource, const QString& ANom, uint32_t& ANumero)
+TStatut CreerProgramme(TBaseXiOV& ABase, uint32_t ANumeroRessource, const QString& ANom, uint32_t& ANumero)
 {
-    return enveloppes::Creer<IServiceProgramme>(QStringLiteral("TXiProgramme"), ANumero,
+    return enveloppes::Creer<IServiceProgramme>(ABase, QStringLiteral("TXiProgramme"), ANumero,
                                                 [&](IServiceProgramme& s, uint32_t& n) { s.Creer(ANumeroRessource, ANom, n); });
 }
 
-TStatut ModifierNomProgramme(uint32_t ANumero, const QString& ANom)
+TStatut ModifierNomProgramme(TBaseXiOV& ABase, uint32_t ANumero, const QString& ANom)
 {
-    return enveloppes::Modifier<IServiceProgramme>([&](IServiceProgramme& s) { s.ModifierNom(ANumero, ANom); });
+    return enveloppes::Modifier<IServiceProgramme>(ABase, [&](IServiceProgramme& s) { s.ModifierNom(ANumero, ANom); });
 }
 
-TStatut ModifierDeploiementProgramme(uint32_t ANumero, bool AEstDeploye)
+TStatut ModifierDeploiementProgramme(TBaseXiOV& ABase, uint32_t ANumero, bool AEstDeploye)
 {
-    return enveloppes::Modifier<IServiceProgramme>([&](IServiceProgramme& s) { s.ModifierDeploiement(ANumero, AEstDeploye); });
+    return enveloppes::Modifier<IServiceProgramme>(ABase, [&](IServiceProgramme& s) { s.ModifierDeploiement(ANumero, AEstDeploye); });
 }
 
-TStatut EnleverServicesAssociesProgramme(uint32_t ANumero)
+TStatut EnleverServicesAssociesProgramme(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    return enveloppes::Modifier<IServiceProgramme>([&](IServiceProgramme& s) { s.EnleverLeServiceAssocie(ANumero); });
+    return enveloppes::Modifier<IServiceProgramme>(ABase, [&](IServiceProgramme& s) { s.EnleverLeServiceAssocie(ANumero); });
 }
 
-TStatut SupprimerProgrammes(const std::vector<uint32_t>& ANumeros)
+TStatut SupprimerProgrammes(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumeros)
 {
-    return enveloppes::Tableau<IServiceProgramme>(
+    return enveloppes::Tableau<IServiceProgramme>(ABase,
         ANumeros, [&](IServiceProgramme& s, TypeOptionOperationTableau o) { return s.SupprimerTableau(ANumeros, o); });
 }
 
@@ -567,7 +567,7 @@ void DecalerOrdresContenusApres(TBaseXiOV& ABase, uint32_t ANumeroProgramme, int
 {
     for (uint32_t n : Contenus(ABase)->NumerosArticlesDeProgrammeNumero(ANumeroProgramme)) {
         const int32_t ordre = Contenus(ABase)->Get(n).NoOrdre;
-        if (ordre > AOrdre && !ModifierNoOrdreContenuProgramme(n, ordre - 1, false))
+        if (ordre > AOrdre && !ModifierNoOrdreContenuProgramme(ABase, n, ordre - 1, false))
             continue; // refused by the service: the content keeps its order
     }
 }
@@ -576,7 +576,7 @@ void DecalerOrdresContenusAPartirDe(TBaseXiOV& ABase, uint32_t ANumeroProgramme,
 {
     for (uint32_t n : Contenus(ABase)->NumerosArticlesDeProgrammeNumero(ANumeroProgramme)) {
         const int32_t ordre = Contenus(ABase)->Get(n).NoOrdre;
-        if (ordre >= AOrdre && !ModifierNoOrdreContenuProgramme(n, ordre + 1, false))
+        if (ordre >= AOrdre && !ModifierNoOrdreContenuProgramme(ABase, n, ordre + 1, false))
             continue; // refused by the service: the content keeps its order
     }
 }
@@ -593,7 +593,7 @@ uint32_t DupliquerContenusProgramme(TBaseXiOV& ABase, std::vector<uint32_t>& ANu
             continue;
         }
         const uint32_t copie = CreerSousNomDeCopie(c.Nom, TailleMaxiCopieContenu, [&](const QString& ANom, uint32_t& n) {
-            return CreerContenuProgramme(c.NoProgramme, ANom, n);
+            return CreerContenuProgramme(ABase, c.NoProgramme, ANom, n);
         });
         if (copie == 0) {
             ++echecs;
@@ -618,7 +618,7 @@ uint32_t DupliquerProgrammes(TBaseXiOV& ABase, std::vector<uint32_t>& ANumeros)
             continue;
         }
         const uint32_t copie = CreerSousNomDeCopie(p.Nom, TailleMaxiCopieProgramme, [&](const QString& ANom, uint32_t& n) {
-            return CreerProgramme(p.NoRessource, ANom, n);
+            return CreerProgramme(ABase, p.NoRessource, ANom, n);
         });
         if (copie == 0) {
             ++echecs;
@@ -630,7 +630,7 @@ uint32_t DupliquerProgrammes(TBaseXiOV& ABase, std::vector<uint32_t>& ANumeros)
         for (uint32_t n : contenus) {
             const TypeProgrammeContenu c = Contenus(ABase)->Get(n);
             uint32_t nouveau = 0;
-            if (CreerContenuProgramme(copie, c.Nom, nouveau))
+            if (CreerContenuProgramme(ABase, copie, c.Nom, nouveau))
                 CopierContenu(ABase, c, n, nouveau, true);
         }
     }

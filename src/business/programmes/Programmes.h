@@ -31,27 +31,27 @@ class TBaseXiOV;
 
 // Wrappers of the content service.
 // The new content becomes the content cursor's article; a failure when that fails too.
-[[nodiscard]] TStatut CreerContenuProgramme(uint32_t ANumeroProgramme, const QString& ANom, uint32_t& ANumero);
-[[nodiscard]] TStatut CreerXNouveauxContenusProgramme(uint32_t ANumeroProgramme, int32_t ANombre, const QString& ATexte,
+[[nodiscard]] TStatut CreerContenuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, const QString& ANom, uint32_t& ANumero);
+[[nodiscard]] TStatut CreerXNouveauxContenusProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, int32_t ANombre, const QString& ATexte,
                                                    std::vector<uint32_t>& ANumeros);
-[[nodiscard]] TStatut ModifierNomContenuProgramme(uint32_t ANumero, const QString& ANom);
-[[nodiscard]] TStatut ModifierDescriptionContenuProgramme(uint32_t ANumero, const QString& ADescription);
+[[nodiscard]] TStatut ModifierNomContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero, const QString& ANom);
+[[nodiscard]] TStatut ModifierDescriptionContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero, const QString& ADescription);
 [[nodiscard]] TStatut ModifierDescriptionContenuProgrammeCourant(TBaseXiOV& ABase, const QString& ADescription);
-[[nodiscard]] TStatut ModifierNoOrdreContenuProgramme(uint32_t ANumero, int32_t ANoOrdre, bool AAvecInversion);
+[[nodiscard]] TStatut ModifierNoOrdreContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero, int32_t ANoOrdre, bool AAvecInversion);
 [[nodiscard]] TStatut ModifierNoOrdreContenuProgrammeCourant(TBaseXiOV& ABase, int32_t ANoOrdre, bool AAvecInversion);
-[[nodiscard]] TStatut ModifierNbSeanceContenuProgramme(uint32_t ANumero, int32_t ANbSeance);
+[[nodiscard]] TStatut ModifierNbSeanceContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero, int32_t ANbSeance);
 [[nodiscard]] TStatut ModifierNbSeanceContenuProgrammeCourant(TBaseXiOV& ABase, int32_t ANbSeance);
 // Continues after an error; nothing is called for an empty array; false when the result is an
 // error.
-[[nodiscard]] TStatut SupprimerContenusProgramme(const std::vector<uint32_t>& ANumeros);
+[[nodiscard]] TStatut SupprimerContenusProgramme(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumeros);
 
 // Wrappers of the programme service.
-[[nodiscard]] TStatut CreerProgramme(uint32_t ANumeroRessource, const QString& ANom, uint32_t& ANumero);
-[[nodiscard]] TStatut ModifierNomProgramme(uint32_t ANumero, const QString& ANom);
-[[nodiscard]] TStatut ModifierDeploiementProgramme(uint32_t ANumero, bool AEstDeploye);
+[[nodiscard]] TStatut CreerProgramme(TBaseXiOV& ABase, uint32_t ANumeroRessource, const QString& ANom, uint32_t& ANumero);
+[[nodiscard]] TStatut ModifierNomProgramme(TBaseXiOV& ABase, uint32_t ANumero, const QString& ANom);
+[[nodiscard]] TStatut ModifierDeploiementProgramme(TBaseXiOV& ABase, uint32_t ANumero, bool AEstDeploye);
 // Every service the programme is associated with.
-[[nodiscard]] TStatut EnleverServicesAssociesProgramme(uint32_t ANumero);
-[[nodiscard]] TStatut SupprimerProgrammes(const std::vector<uint32_t>& ANumeros);
+[[nodiscard]] TStatut EnleverServicesAssociesProgramme(TBaseXiOV& ABase, uint32_t ANumero);
+[[nodiscard]] TStatut SupprimerProgrammes(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumeros);
 
 // Contents.
 QString NomContenuProgrammeCourant(TBaseXiOV& ABase);

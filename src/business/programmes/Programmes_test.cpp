@@ -314,34 +314,34 @@ TEST_F(ProgrammesTest, EnveloppesDesServices)
 {
     const uint32_t p = Programme(Durand, QStringLiteral("Algèbre"));
     uint32_t n = 0;
-    EXPECT_TRUE(CreerContenuProgramme(p, QStringLiteral("Un"), n));
+    EXPECT_TRUE(CreerContenuProgramme(b(), p, QStringLiteral("Un"), n));
     EXPECT_NE(n, 0u);
     EXPECT_EQ(b().XiProgrammeContenu()->_Courant()->Numero(), n);
     EXPECT_TRUE(ModifierNbSeanceContenuProgrammeCourant(b(), 4));
     EXPECT_EQ(NbSeanceContenuProgramme(b(), n), 4);
     // A name already taken: the service raises, the wrapper answers false.
     uint32_t m = 5;
-    EXPECT_FALSE(CreerContenuProgramme(p, QStringLiteral("Un"), m));
+    EXPECT_FALSE(CreerContenuProgramme(b(), p, QStringLiteral("Un"), m));
     EXPECT_EQ(m, 0u);
 
     std::vector<uint32_t> crees{1, 2};
-    EXPECT_TRUE(CreerXNouveauxContenusProgramme(p, 3, QStringLiteral("Séance"), crees));
+    EXPECT_TRUE(CreerXNouveauxContenusProgramme(b(), p, 3, QStringLiteral("Séance"), crees));
     EXPECT_EQ(crees, std::vector<uint32_t>{77});
 
     Services->Journal.clear();
-    EXPECT_TRUE(SupprimerProgrammes({}));
-    EXPECT_TRUE(SupprimerContenusProgramme({}));
+    EXPECT_TRUE(SupprimerProgrammes(b(), {}));
+    EXPECT_TRUE(SupprimerContenusProgramme(b(), {}));
     EXPECT_TRUE(Services->Journal.isEmpty());
-    EXPECT_TRUE(SupprimerProgrammes({p}));
+    EXPECT_TRUE(SupprimerProgrammes(b(), {p}));
     Services->Resultat = IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("refus")));
-    EXPECT_FALSE(SupprimerProgrammes({p}));
-    EXPECT_FALSE(SupprimerContenusProgramme({n}));
+    EXPECT_FALSE(SupprimerProgrammes(b(), {p}));
+    EXPECT_FALSE(SupprimerContenusProgramme(b(), {n}));
     Services->Resultat = nullptr;
     Services->Lever = true;
-    EXPECT_FALSE(ModifierNomProgramme(p, QStringLiteral("X")));
-    EXPECT_FALSE(SupprimerContenusProgramme({n}));
+    EXPECT_FALSE(ModifierNomProgramme(b(), p, QStringLiteral("X")));
+    EXPECT_FALSE(SupprimerContenusProgramme(b(), {n}));
     uint32_t q = 0;
-    EXPECT_FALSE(CreerProgramme(Durand, QStringLiteral("Géométrie"), q));
+    EXPECT_FALSE(CreerProgramme(b(), Durand, QStringLiteral("Géométrie"), q));
 }
 
 TEST_F(ProgrammesTest, ProgrammesDUneRessourceEtAccesParNom)

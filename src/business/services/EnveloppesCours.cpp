@@ -42,7 +42,7 @@ TStatutOu<uint32_t> CreerCoursDuService(uint32_t ANumeroMatiere, uint32_t ADuree
         TDomaineDynArray domaines;
         ListesDeRessources(ARessources, ressources, domaines);
         uint32_t cree = 0;
-        enveloppes::ServiceOuvert<S>()->Creer(ANumeroMatiere, ADuree, ressources, domaines, AEstVariable, ADomaineCours,
+        ServiceDeLaBaseOuverte<S>()->Creer(ANumeroMatiere, ADuree, ressources, domaines, AEstVariable, ADomaineCours,
                                               ADomainePotentiel, ANombreSemaine, AEstMobile, AEstCumulable,
                                               TypeOptionsOrdreCours{}, cree);
         if (cree == 0)
@@ -90,7 +90,7 @@ TStatut CreerRelationCoursViaService(TBaseXiOV& ABase, uint32_t ANumeroCours, ui
 {
     try {
         uint32_t cree = 0;
-        enveloppes::ServiceOuvert<S>()->CreerRelationCours(ANumeroCours, ANumeroRessource, ADomaine, true, cree);
+        ServiceDeLaBaseOuverte<S>()->CreerRelationCours(ANumeroCours, ANumeroRessource, ADomaine, true, cree);
         if (cree == 0)
             return TStatut::Echec(services::MsgEchecServiceSansRaison());
         if (!ABase.XiRelationCours()->_Courant()->Acceder(cree))
@@ -139,7 +139,7 @@ TStatut DupliquerTableauViaService(const TTableauNumeros& ATableauCours, const T
         ATableauCoursDupliques.clear();
         // The courses not duplicated are those missing from the destination; the account keeps
         // each one's refusal as a child.
-        const IPtr<IResultat> r = enveloppes::ServiceOuvert<S>()->DupliquerTableau(
+        const IPtr<IResultat> r = ServiceDeLaBaseOuverte<S>()->DupliquerTableau(
             ATableauCours, ADomaineDeReference, ATableauCoursDupliques, KRetourSucces);
         return StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
     });
@@ -184,7 +184,7 @@ TStatut ModifierDomainesTableauViaService(const TTableauNumeros& ATableauCours,
     if (ATableauCours.empty())
         return TStatut::Succes();
     try {
-        const IPtr<IResultat> r = enveloppes::ServiceOuvert<S>()->ModifierDomainesTableau(
+        const IPtr<IResultat> r = ServiceDeLaBaseOuverte<S>()->ModifierDomainesTableau(
             ATableauCours, AParamModif, ATableauCoursDest, KRetourSucces);
         return StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
     } catch (...) {

@@ -310,7 +310,7 @@ TStatut SupprimerRessources(const TTableauNumeros& ATableauRessources, TTableauN
         return TStatut::Succes();
     try {
         const IPtr<IResultat> r =
-            enveloppes::ServiceOuvert<R>()->SupprimerTableau(ATableauRessources, KContinuer);
+            ServiceDeLaBaseOuverte<R>()->SupprimerTableau(ATableauRessources, KContinuer);
         if (!r || !r->GetEstUneErreur())
             return TStatut::Succes();
         if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()); t && ADestination)
@@ -327,7 +327,7 @@ TStatut ModifierReceptionSMSTableauViaService(const TTableauNumeros& ATableauRes
     if (ATableauRessources.empty())
         return TStatut::Succes();
     try {
-        const IPtr<IResultat> r = enveloppes::ServiceOuvert<P>()->ModifierReceptionSMSTableau(
+        const IPtr<IResultat> r = ServiceDeLaBaseOuverte<P>()->ModifierReceptionSMSTableau(
             ATableauRessources, AAvecReceptionSMS, KRetourSucces);
         if (!r)
             return TStatut::Succes();

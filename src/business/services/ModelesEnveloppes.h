@@ -41,6 +41,7 @@
 #include "business/services/ResultatsServices.h"
 #include "business/services/ServiceCours.h"
 #include "core/serialisation/StatutResultat.h"
+#include "data/acces/BaseOuverte.h"
 #include "data/acces/Enveloppes.h"
 #include "data/base/RefusDoublon.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -106,11 +107,22 @@ decltype(auto) Argument(A&& AArgument, TContexteAppel& AContexte)
         return std::forward<A>(AArgument);
 }
 
+// The service of interface I of the open base, for the course and resource wrappers that are not
+// handed their base yet; raises when no base is open.
+template <class I>
+IPtr<I> ServiceDeLaBaseOuverte()
+{
+    TBaseXi* base = BaseXiOuverte();
+    if (!base)
+        enveloppes::LeverAucuneBaseOuverte();
+    return enveloppes::ServiceDe<I>(*base);
+}
+
 // The service of interface I: from the list given, else from the open base.
 template <class I>
 IPtr<I> Service(const TContexteAppel& AContexte)
 {
-    return AContexte.Services ? DonnerServiceOV<I>(AContexte.Services) : enveloppes::ServiceOuvert<I>();
+    return AContexte.Services ? DonnerServiceOV<I>(AContexte.Services) : ServiceDeLaBaseOuverte<I>();
 }
 
 // Calls the operation on its service with the placeholders replaced; answers what it answers.
@@ -297,7 +309,7 @@ TStatut ReponseModificationDisponibilites(
         return TStatut::Succes();
     try {
         TypeReponseMultipleModificationDispo lue;
-        const IPtr<IResultat> r = (enveloppes::ServiceOuvert<I>().get()->*AOperation)(
+        const IPtr<IResultat> r = (ServiceDeLaBaseOuverte<I>().get()->*AOperation)(
             AListe, AGenre, ADomaine, APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin,
             lue.NbArticlesTotalementTraites, lue.NbArticlesTraitesPartiellement, lue.NbArticlesProteges, KRetourSucces);
         AReponse = lue;

@@ -1,6 +1,7 @@
 #include "data/acces/Enveloppes.h"
 
 #include "data/acces/Messages.h"
+#include "data/acces/TableParClasse.h"
 #include "data/xi/XiClientServeur.h"
 #include "platform/rtl/Exception.h"
 #include "values/conteneurs/EnsembleString.h"
@@ -12,16 +13,16 @@ void LeverAucuneBaseOuverte()
     throw EInvalidOperation(acces::MsgAucuneBaseOuverte());
 }
 
-bool RendreCourant(const QString& ANomTable, uint32_t ANumero)
+bool RendreCourant(TBaseXi& ABase, const QString& ANomTable, uint32_t ANumero)
 {
-    TXiClientServeur_* table = TableOuverte(ANomTable);
+    TXiClientServeur_* table = TableParClasse(ABase, ANomTable);
     TGestionCourant_* curseur = table ? table->GestionCourant() : nullptr;
     return curseur && curseur->Acceder(ANumero);
 }
 
-uint32_t NumeroCourant(const QString& ANomTable)
+uint32_t NumeroCourant(TBaseXi& ABase, const QString& ANomTable)
 {
-    TXiClientServeur_* table = TableOuverte(ANomTable);
+    TXiClientServeur_* table = TableParClasse(ABase, ANomTable);
     TGestionCourant_* curseur = table ? table->GestionCourant() : nullptr;
     return curseur ? curseur->Numero() : 0;
 }

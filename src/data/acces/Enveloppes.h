@@ -1,16 +1,17 @@
 #pragma once
 // The shapes of the client-side wrappers. A wrapper performs one service operation for a screen:
-// it takes the service of the open timetable base through its accessor, calls the operation,
+// it takes the service of the base handed in (the one the screen shows), calls the operation,
 // catches any exception and answers a TStatut: success, or failure with the service's reason
 // (the message of what was raised, else of the result that is an error). Nothing is shown and
 // nothing is kept: the screen or command that asked tells a failure once, with its reason. An
 // operation that answers a result succeeds when there is none or it is not an error.
 //
-//   if (const TStatut s = enveloppes::Modifier<IServiceEleve>([&](IServiceEleve& e) { e.ModifierNom(n, nom); }); !s)
+//   if (const TStatut s = enveloppes::Modifier<IServiceEleve>(monde.Base(), [&](IServiceEleve& e) {
+//           e.ModifierNom(n, nom); }); !s)
 //       monde.Alerter(s.Message(), titre);
-//   TStatutOu<uint32_t> cree = enveloppes::Creer<IServiceEleve>([&](IServiceEleve& e, uint32_t& n) {
+//   TStatutOu<uint32_t> cree = enveloppes::Creer<IServiceEleve>(ABase, [&](IServiceEleve& e, uint32_t& n) {
 //       e.Creer(nom, prenom, naissance, sexe, n); });
-//   TStatut s = enveloppes::Tableau<IServiceEleve>(eleves, [&](IServiceEleve& e, TypeOptionOperationTableau o) {
+//   TStatut s = enveloppes::Tableau<IServiceEleve>(ABase, eleves, [&](IServiceEleve& e, TypeOptionOperationTableau o) {
 //       return e.ModifierSexeTableau(eleves, true, o); });
 //
 // A creation answers the new article's number and leaves every table cursor where it was; the
@@ -19,7 +20,6 @@
 
 #include "core/serialisation/Resultat.h"
 #include "core/serialisation/StatutResultat.h"
-#include "data/acces/BaseOuverte.h"
 #include "data/acces/Messages.h"
 #include "data/acces/ServicesOV.h"
 #include "data/basexi/BaseXi.h"
@@ -47,14 +47,12 @@ inline constexpr TypeOptionOperationTableau KOptionTableau = TypeOptionOperation
 // library's source.
 [[noreturn]] void LeverAucuneBaseOuverte();
 
-// The service I of the open base; raises when no base is open.
+// The service I of the base handed in; raises when the base has no service list or no such
+// service.
 template <class I>
-IPtr<I> ServiceOuvert()
+IPtr<I> ServiceDe(TBaseXi& ABase)
 {
-    TBaseXi* base = BaseXiOV();
-    if (!base)
-        LeverAucuneBaseOuverte();
-    return DonnerServiceOV<I>(base->ListeProxies());
+    return DonnerServiceOV<I>(ABase.ListeProxies());
 }
 
 // An operation's outcome: none or not an error.
@@ -63,20 +61,20 @@ inline bool ResultatAccepte(IResultat* AResultat)
     return !AResultat || !AResultat->GetEstUneErreur();
 }
 
-// Makes article n the current article of the open base's table of that class; the cursor's
-// answer (false without such a table).
-[[nodiscard]] bool RendreCourant(const QString& ANomTable, uint32_t ANumero);
-// The current article of the open base's table of that class (0 when none).
-uint32_t NumeroCourant(const QString& ANomTable);
+// Makes article n the current article of the base's table of that class; the cursor's answer
+// (false without such a table).
+[[nodiscard]] bool RendreCourant(TBaseXi& ABase, const QString& ANomTable, uint32_t ANumero);
+// The current article of the base's table of that class (0 when none).
+uint32_t NumeroCourant(TBaseXi& ABase, const QString& ANomTable);
 
 // Change: AAppel(service) answers nothing or a result. A failure carries the service's reason:
 // the message of what the look-up or the call raised, else of the result that is an error (its
 // own, else its first child's: an array's account keeps each article's refusal as a child).
 template <class I, class F>
-[[nodiscard]] TStatut Modifier(F&& AAppel) noexcept
+[[nodiscard]] TStatut Modifier(TBaseXi& ABase, F&& AAppel) noexcept
 {
     try {
-        const IPtr<I> service = ServiceOuvert<I>();
+        const IPtr<I> service = ServiceDe<I>(ABase);
         if constexpr (std::is_void_v<std::invoke_result_t<F, I&>>) {
             AAppel(*service);
             return TStatut::Succes();
@@ -93,10 +91,10 @@ template <class I, class F>
 // message of what the look-up or the call raised, else that the service gave no number. No table
 // cursor moves.
 template <class I, class F>
-TStatutOu<uint32_t> Creer(F&& AAppel) noexcept
+TStatutOu<uint32_t> Creer(TBaseXi& ABase, F&& AAppel) noexcept
 {
     try {
-        const IPtr<I> service = ServiceOuvert<I>();
+        const IPtr<I> service = ServiceDe<I>(ABase);
         uint32_t numero = 0;
         AAppel(*service, numero);
         if (numero == 0)
@@ -112,14 +110,14 @@ TStatutOu<uint32_t> Creer(F&& AAppel) noexcept
 // is made current, and a service that gives no number is no failure). ANumero is 0 on failure;
 // an article made but not made current is a failure of its own.
 template <class I, class F>
-[[nodiscard]] TStatut Creer(const QString& ANomTable, uint32_t& ANumero, F&& AAppel) noexcept
+[[nodiscard]] TStatut Creer(TBaseXi& ABase, const QString& ANomTable, uint32_t& ANumero, F&& AAppel) noexcept
 {
     ANumero = 0;
     try {
-        const IPtr<I> service = ServiceOuvert<I>();
+        const IPtr<I> service = ServiceDe<I>(ABase);
         uint32_t numero = 0;
         AAppel(*service, numero);
-        if (!ANomTable.isEmpty() && !RendreCourant(ANomTable, numero))
+        if (!ANomTable.isEmpty() && !RendreCourant(ABase, ANomTable, numero))
             return TStatut::Echec(acces::MsgCreeNonCourant());
         ANumero = numero;
         return TStatut::Succes();
@@ -133,12 +131,12 @@ template <class I, class F>
 // and succeeds. A failure carries the message of what the look-up or the call raised, else the
 // reasons of the refused articles (StatutDeTableau), also when the others went through.
 template <class I, class F>
-[[nodiscard]] TStatut Tableau(const std::vector<uint32_t>& ATableau, F&& AAppel) noexcept
+[[nodiscard]] TStatut Tableau(TBaseXi& ABase, const std::vector<uint32_t>& ATableau, F&& AAppel) noexcept
 {
     if (ATableau.empty())
         return TStatut::Succes();
     try {
-        const IPtr<I> service = ServiceOuvert<I>();
+        const IPtr<I> service = ServiceDe<I>(ABase);
         const IPtr<IResultat> r = AAppel(*service, KOptionTableau);
         return StatutDeTableau(r.get(), MsgEchecSansRaison());
     } catch (...) {

@@ -9,63 +9,63 @@ namespace orv {
 using enveloppes::Modifier;
 using enveloppes::Tableau;
 
-TStatutOu<uint32_t> TEnveloppesEleve::Creer(const QString& ANom, const QString& APrenom, TDateTime ADateNaissance,
+TStatutOu<uint32_t> TEnveloppesEleve::Creer(TBaseXi& ABase, const QString& ANom, const QString& APrenom, TDateTime ADateNaissance,
                                             bool ASexe)
 {
-    return enveloppes::Creer<IServiceEleve>(
+    return enveloppes::Creer<IServiceEleve>(ABase,
         [&](IServiceEleve& s, uint32_t& n) { s.Creer(ANom, APrenom, ADateNaissance, ASexe, n); });
 }
 
-TStatut TEnveloppesEleve::ModifierNumeroNational(uint32_t ANumeroEleve, const QString& ANumeroNational)
+TStatut TEnveloppesEleve::ModifierNumeroNational(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& ANumeroNational)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierNumeroNational(ANumeroEleve, ANumeroNational); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { return s.ModifierNumeroNational(ANumeroEleve, ANumeroNational); });
 }
 
-TStatut TEnveloppesEleve::ModifierDate(uint32_t ANumeroEleve, TDateTime ADate)
+TStatut TEnveloppesEleve::ModifierDate(TBaseXi& ABase, uint32_t ANumeroEleve, TDateTime ADate)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierDate(ANumeroEleve, ADate); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierDate(ANumeroEleve, ADate); });
 }
 
-TStatut TEnveloppesEleve::ModifierReceptionSMS(uint32_t ANumeroEleve, bool AAvecReceptionSMS)
+TStatut TEnveloppesEleve::ModifierReceptionSMS(TBaseXi& ABase, uint32_t ANumeroEleve, bool AAvecReceptionSMS)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierReceptionSMS(ANumeroEleve, AAvecReceptionSMS); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { return s.ModifierReceptionSMS(ANumeroEleve, AAvecReceptionSMS); });
 }
 
-TStatut TEnveloppesEleve::ModifierNom(uint32_t ANumeroEleve, const QString& AValeur)
+TStatut TEnveloppesEleve::ModifierNom(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierNom(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierNom(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierNomJF(uint32_t ANumeroEleve, const QString& AValeur)
+TStatut TEnveloppesEleve::ModifierNomJF(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierNomJF(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierNomJF(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierPrenom(uint32_t ANumeroEleve, const QString& AValeur)
+TStatut TEnveloppesEleve::ModifierPrenom(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierPrenom(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierPrenom(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierCursus(uint32_t ANumeroEleve, const QString& AValeur)
+TStatut TEnveloppesEleve::ModifierCursus(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierCursus(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierCursus(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierEmail(uint32_t ANumeroEleve, const QString& AValeur)
+TStatut TEnveloppesEleve::ModifierEmail(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierEmail(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierEmail(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierMotDePasse(uint32_t ANumeroEleve, const QString& AValeur)
+TStatut TEnveloppesEleve::ModifierMotDePasse(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierMotDePasse(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierMotDePasse(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierIdentifiantConnexion(uint32_t ANumeroEleve, const QString& AValeur, bool* ADoublon)
+TStatut TEnveloppesEleve::ModifierIdentifiantConnexion(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur, bool* ADoublon)
 {
     if (ADoublon)
         *ADoublon = false;
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) {
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) {
         try {
             s.ModifierIdentifiantConnexion(ANumeroEleve, AValeur);
         } catch (...) {
@@ -77,227 +77,227 @@ TStatut TEnveloppesEleve::ModifierIdentifiantConnexion(uint32_t ANumeroEleve, co
     });
 }
 
-TStatut TEnveloppesEleve::ModifierIdentifiant(uint32_t ANumeroEleve, const QString& AValeur)
+TStatut TEnveloppesEleve::ModifierIdentifiant(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierIdentifiant(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierIdentifiant(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierIdentifiantCAS(uint32_t ANumeroEleve, const QString& AValeur)
+TStatut TEnveloppesEleve::ModifierIdentifiantCAS(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierIdentifiantCAS(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierIdentifiantCAS(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierAdresse1(uint32_t ANumeroEleve, const QString& AValeur)
+TStatut TEnveloppesEleve::ModifierAdresse1(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierAdresse1(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierAdresse1(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierAdresse2(uint32_t ANumeroEleve, const QString& AValeur)
+TStatut TEnveloppesEleve::ModifierAdresse2(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierAdresse2(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierAdresse2(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierAdresse3(uint32_t ANumeroEleve, const QString& AValeur)
+TStatut TEnveloppesEleve::ModifierAdresse3(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierAdresse3(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierAdresse3(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierAdresse4(uint32_t ANumeroEleve, const QString& AValeur)
+TStatut TEnveloppesEleve::ModifierAdresse4(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierAdresse4(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierAdresse4(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierCodePostal(uint32_t ANumeroEleve, const QString& AValeur)
+TStatut TEnveloppesEleve::ModifierCodePostal(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierCodePostal(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierCodePostal(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierTelephoneFixe(uint32_t ANumeroEleve, const QString& AValeur)
+TStatut TEnveloppesEleve::ModifierTelephoneFixe(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierTelephoneFixe(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierTelephoneFixe(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierTelephonePortable(uint32_t ANumeroEleve, const QString& AValeur)
+TStatut TEnveloppesEleve::ModifierTelephonePortable(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierTelephonePortable(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierTelephonePortable(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierTelephonePortableIndicatif(uint32_t ANumeroEleve, const QString& AValeur)
+TStatut TEnveloppesEleve::ModifierTelephonePortableIndicatif(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierTelephonePortableIndicatif(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierTelephonePortableIndicatif(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierCivilite(uint32_t ANumeroEleve, uint32_t AValeur)
+TStatut TEnveloppesEleve::ModifierCivilite(TBaseXi& ABase, uint32_t ANumeroEleve, uint32_t AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierCivilite(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierCivilite(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierLieu(uint32_t ANumeroEleve, uint32_t AValeur)
+TStatut TEnveloppesEleve::ModifierLieu(TBaseXi& ABase, uint32_t ANumeroEleve, uint32_t AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierLieu(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierLieu(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierPays(uint32_t ANumeroEleve, uint32_t AValeur)
+TStatut TEnveloppesEleve::ModifierPays(TBaseXi& ABase, uint32_t ANumeroEleve, uint32_t AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierPays(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierPays(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierModaliteAdmission(uint32_t ANumeroEleve, uint32_t AValeur)
+TStatut TEnveloppesEleve::ModifierModaliteAdmission(TBaseXi& ABase, uint32_t ANumeroEleve, uint32_t AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierModaliteAdmission(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierModaliteAdmission(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierVille(uint32_t ANumeroEleve, uint32_t AValeur)
+TStatut TEnveloppesEleve::ModifierVille(TBaseXi& ABase, uint32_t ANumeroEleve, uint32_t AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierVille(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierVille(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierProvinceAdresse(uint32_t ANumeroEleve, uint32_t AValeur)
+TStatut TEnveloppesEleve::ModifierProvinceAdresse(TBaseXi& ABase, uint32_t ANumeroEleve, uint32_t AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierProvinceAdresse(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierProvinceAdresse(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierPaysAdresse(uint32_t ANumeroEleve, uint32_t AValeur)
+TStatut TEnveloppesEleve::ModifierPaysAdresse(TBaseXi& ABase, uint32_t ANumeroEleve, uint32_t AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierPaysAdresse(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierPaysAdresse(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierSexe(uint32_t ANumeroEleve, bool AValeur)
+TStatut TEnveloppesEleve::ModifierSexe(TBaseXi& ABase, uint32_t ANumeroEleve, bool AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierSexe(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierSexe(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierRedoublant(uint32_t ANumeroEleve, bool AValeur)
+TStatut TEnveloppesEleve::ModifierRedoublant(TBaseXi& ABase, uint32_t ANumeroEleve, bool AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierRedoublant(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierRedoublant(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierPublication(uint32_t ANumeroEleve, bool AValeur)
+TStatut TEnveloppesEleve::ModifierPublication(TBaseXi& ABase, uint32_t ANumeroEleve, bool AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierPublication(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierPublication(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierDestinataireEnvoiInfo(uint32_t ANumeroEleve, bool AValeur)
+TStatut TEnveloppesEleve::ModifierDestinataireEnvoiInfo(TBaseXi& ABase, uint32_t ANumeroEleve, bool AValeur)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierDestinataireEnvoiInfo(ANumeroEleve, AValeur); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierDestinataireEnvoiInfo(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierLieuTableau(const TTableau& AEleves, uint32_t AValeur)
+TStatut TEnveloppesEleve::ModifierLieuTableau(TBaseXi& ABase, const TTableau& AEleves, uint32_t AValeur)
 {
-    return Tableau<IServiceEleve>(AEleves,
+    return Tableau<IServiceEleve>(ABase, AEleves,
                                   [&](IServiceEleve& s, TypeOptionOperationTableau o) { return s.ModifierLieuTableau(AEleves, AValeur, o); });
 }
 
-TStatut TEnveloppesEleve::ModifierPaysTableau(const TTableau& AEleves, uint32_t AValeur)
+TStatut TEnveloppesEleve::ModifierPaysTableau(TBaseXi& ABase, const TTableau& AEleves, uint32_t AValeur)
 {
-    return Tableau<IServiceEleve>(AEleves,
+    return Tableau<IServiceEleve>(ABase, AEleves,
                                   [&](IServiceEleve& s, TypeOptionOperationTableau o) { return s.ModifierPaysTableau(AEleves, AValeur, o); });
 }
 
-TStatut TEnveloppesEleve::ModifierModaliteAdmissionTableau(const TTableau& AEleves, uint32_t AValeur)
+TStatut TEnveloppesEleve::ModifierModaliteAdmissionTableau(TBaseXi& ABase, const TTableau& AEleves, uint32_t AValeur)
 {
-    return Tableau<IServiceEleve>(AEleves,
+    return Tableau<IServiceEleve>(ABase, AEleves,
                                   [&](IServiceEleve& s, TypeOptionOperationTableau o) { return s.ModifierModaliteAdmissionTableau(AEleves, AValeur, o); });
 }
 
-TStatut TEnveloppesEleve::ModifierProprioTableau(const TTableau& AEleves, uint32_t AValeur)
+TStatut TEnveloppesEleve::ModifierProprioTableau(TBaseXi& ABase, const TTableau& AEleves, uint32_t AValeur)
 {
-    return Tableau<IServiceEleve>(AEleves,
+    return Tableau<IServiceEleve>(ABase, AEleves,
                                   [&](IServiceEleve& s, TypeOptionOperationTableau o) { return s.ModifierProprioTableau(AEleves, AValeur, o); });
 }
 
-TStatut TEnveloppesEleve::ModifierSexeTableau(const TTableau& AEleves, bool AValeur)
+TStatut TEnveloppesEleve::ModifierSexeTableau(TBaseXi& ABase, const TTableau& AEleves, bool AValeur)
 {
-    return Tableau<IServiceEleve>(AEleves,
+    return Tableau<IServiceEleve>(ABase, AEleves,
                                   [&](IServiceEleve& s, TypeOptionOperationTableau o) { return s.ModifierSexeTableau(AEleves, AValeur, o); });
 }
 
-TStatut TEnveloppesEleve::ModifierRedoublantTableau(const TTableau& AEleves, bool AValeur)
+TStatut TEnveloppesEleve::ModifierRedoublantTableau(TBaseXi& ABase, const TTableau& AEleves, bool AValeur)
 {
-    return Tableau<IServiceEleve>(AEleves,
+    return Tableau<IServiceEleve>(ABase, AEleves,
                                   [&](IServiceEleve& s, TypeOptionOperationTableau o) { return s.ModifierRedoublantTableau(AEleves, AValeur, o); });
 }
 
-TStatut TEnveloppesEleve::ModifierPublicationTableau(const TTableau& AEleves, bool AValeur)
+TStatut TEnveloppesEleve::ModifierPublicationTableau(TBaseXi& ABase, const TTableau& AEleves, bool AValeur)
 {
-    return Tableau<IServiceEleve>(AEleves,
+    return Tableau<IServiceEleve>(ABase, AEleves,
                                   [&](IServiceEleve& s, TypeOptionOperationTableau o) { return s.ModifierPublicationTableau(AEleves, AValeur, o); });
 }
 
-TStatut TEnveloppesEleve::ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(const TTableau& AEleves, bool AValeur)
+TStatut TEnveloppesEleve::ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(TBaseXi& ABase, const TTableau& AEleves, bool AValeur)
 {
-    return Tableau<IServiceEleve>(AEleves,
+    return Tableau<IServiceEleve>(ABase, AEleves,
                                   [&](IServiceEleve& s, TypeOptionOperationTableau o) { return s.ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(AEleves, AValeur, o); });
 }
 
-TStatut TEnveloppesEleve::ModifierMotDePasseDuTableau(const TTableau& AEleves, const QString& AValeur)
+TStatut TEnveloppesEleve::ModifierMotDePasseDuTableau(TBaseXi& ABase, const TTableau& AEleves, const QString& AValeur)
 {
-    return Tableau<IServiceEleve>(AEleves,
+    return Tableau<IServiceEleve>(ABase, AEleves,
                                   [&](IServiceEleve& s, TypeOptionOperationTableau o) { return s.ModifierMotDePasseDuTableau(AEleves, AValeur, o); });
 }
 
-TStatut TEnveloppesEleve::EffacerIdentifiantTableau(const TTableau& AEleves)
+TStatut TEnveloppesEleve::EffacerIdentifiantTableau(TBaseXi& ABase, const TTableau& AEleves)
 {
-    return Tableau<IServiceEleve>(AEleves, [&](IServiceEleve& s, TypeOptionOperationTableau o) { return s.EffacerIdentifiantTableau(AEleves, o); });
+    return Tableau<IServiceEleve>(ABase, AEleves, [&](IServiceEleve& s, TypeOptionOperationTableau o) { return s.EffacerIdentifiantTableau(AEleves, o); });
 }
 
-TStatut TEnveloppesEleve::EffacerIdentifiantCASTableau(const TTableau& AEleves)
+TStatut TEnveloppesEleve::EffacerIdentifiantCASTableau(TBaseXi& ABase, const TTableau& AEleves)
 {
-    return Tableau<IServiceEleve>(AEleves, [&](IServiceEleve& s, TypeOptionOperationTableau o) { return s.EffacerIdentifiantCASTableau(AEleves, o); });
+    return Tableau<IServiceEleve>(ABase, AEleves, [&](IServiceEleve& s, TypeOptionOperationTableau o) { return s.EffacerIdentifiantCASTableau(AEleves, o); });
 }
 
-TStatut TEnveloppesEleve::EffacerIdentifiantConnexionTableau(const TTableau& AEleves)
+TStatut TEnveloppesEleve::EffacerIdentifiantConnexionTableau(TBaseXi& ABase, const TTableau& AEleves)
 {
-    return Tableau<IServiceEleve>(AEleves, [&](IServiceEleve& s, TypeOptionOperationTableau o) { return s.EffacerIdentifiantConnexionTableau(AEleves, o); });
+    return Tableau<IServiceEleve>(ABase, AEleves, [&](IServiceEleve& s, TypeOptionOperationTableau o) { return s.EffacerIdentifiantConnexionTableau(AEleves, o); });
 }
 
-TStatut TEnveloppesEleve::SupprimerTableau(const TTableau& AEleves)
+TStatut TEnveloppesEleve::SupprimerTableau(TBaseXi& ABase, const TTableau& AEleves)
 {
-    return Tableau<IServiceEleve>(AEleves, [&](IServiceEleve& s, TypeOptionOperationTableau o) { return s.SupprimerTableau(AEleves, o); });
+    return Tableau<IServiceEleve>(ABase, AEleves, [&](IServiceEleve& s, TypeOptionOperationTableau o) { return s.SupprimerTableau(AEleves, o); });
 }
 
-TStatut TEnveloppesEleve::ModifierReceptionSMSTableau(const TTableau& AEleves, bool AAvecReceptionSMS)
+TStatut TEnveloppesEleve::ModifierReceptionSMSTableau(TBaseXi& ABase, const TTableau& AEleves, bool AAvecReceptionSMS)
 {
     // The account comes back also when every student went through; a student refused makes the
     // change a failure told with the refused students' reasons.
-    return Tableau<IServiceEleve>(AEleves, [&](IServiceEleve& s, TypeOptionOperationTableau) {
+    return Tableau<IServiceEleve>(ABase, AEleves, [&](IServiceEleve& s, TypeOptionOperationTableau) {
         return s.ModifierReceptionSMSTableau(AEleves, AAvecReceptionSMS,
                                              TypeOptionOperationTableau::OOT_ContinuerSiErreurRetourSucces);
     });
 }
 
-TStatut TEnveloppesEleve::SupprimerTous()
+TStatut TEnveloppesEleve::SupprimerTous(TBaseXi& ABase)
 {
-    return Modifier<IServiceEleve>([](IServiceEleve& s) { return s.SupprimerTous(enveloppes::KOptionTableau); });
+    return Modifier<IServiceEleve>(ABase, [](IServiceEleve& s) { return s.SupprimerTous(enveloppes::KOptionTableau); });
 }
 
-TStatut TEnveloppesEleve::ModifierDateEntreeDansLaPromoEleve(uint32_t ANumeroRelation, TDateTime ADate)
+TStatut TEnveloppesEleve::ModifierDateEntreeDansLaPromoEleve(TBaseXi& ABase, uint32_t ANumeroRelation, TDateTime ADate)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierDateEntreeDansLaPromoEleve(ANumeroRelation, ADate); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierDateEntreeDansLaPromoEleve(ANumeroRelation, ADate); });
 }
 
-TStatut TEnveloppesEleve::ModifierDateSortieDansLaPromoEleve(uint32_t ANumeroRelation, TDateTime ADate)
+TStatut TEnveloppesEleve::ModifierDateSortieDansLaPromoEleve(TBaseXi& ABase, uint32_t ANumeroRelation, TDateTime ADate)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierDateSortieDansLaPromoEleve(ANumeroRelation, ADate); });
+    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierDateSortieDansLaPromoEleve(ANumeroRelation, ADate); });
 }
 
-TStatut TEnveloppesEleve::ModifierDateEntreeDansTableauPromoEleve(const TTableau& ARelations, TDateTime ADate)
+TStatut TEnveloppesEleve::ModifierDateEntreeDansTableauPromoEleve(TBaseXi& ABase, const TTableau& ARelations, TDateTime ADate)
 {
-    return Tableau<IServiceEleve>(ARelations, [&](IServiceEleve& s, TypeOptionOperationTableau o) {
+    return Tableau<IServiceEleve>(ABase, ARelations, [&](IServiceEleve& s, TypeOptionOperationTableau o) {
         return s.ModifierDateEntreeDansTableauPromoEleve(ARelations, ADate, o);
     });
 }
 
-TStatut TEnveloppesEleve::ModifierDateSortieDansTableauPromoEleve(const TTableau& ARelations, TDateTime ADate)
+TStatut TEnveloppesEleve::ModifierDateSortieDansTableauPromoEleve(TBaseXi& ABase, const TTableau& ARelations, TDateTime ADate)
 {
-    return Tableau<IServiceEleve>(ARelations, [&](IServiceEleve& s, TypeOptionOperationTableau o) {
+    return Tableau<IServiceEleve>(ABase, ARelations, [&](IServiceEleve& s, TypeOptionOperationTableau o) {
         return s.ModifierDateSortieDansTableauPromoEleve(ARelations, ADate, o);
     });
 }
 
-TStatut TEnveloppesEleve::SupprimerTableauRelationsRessourceEleve(const TTableau& ARelations)
+TStatut TEnveloppesEleve::SupprimerTableauRelationsRessourceEleve(TBaseXi& ABase, const TTableau& ARelations)
 {
-    return Tableau<IServiceEleve>(ARelations, [&](IServiceEleve& s, TypeOptionOperationTableau o) {
+    return Tableau<IServiceEleve>(ABase, ARelations, [&](IServiceEleve& s, TypeOptionOperationTableau o) {
         return s.SupprimerTableauRelationsRessourceEleve(ARelations, o);
     });
 }

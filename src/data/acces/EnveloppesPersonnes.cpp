@@ -9,60 +9,60 @@ namespace orv {
 using enveloppes::Modifier;
 using enveloppes::Tableau;
 
-TStatutOu<uint32_t> TEnveloppesResponsable::CreerSurModele(TypeResponsable& AResponsable)
+TStatutOu<uint32_t> TEnveloppesResponsable::CreerSurModele(TBaseXi& ABase, TypeResponsable& AResponsable)
 {
-    return enveloppes::Creer<IServiceResponsable>(
+    return enveloppes::Creer<IServiceResponsable>(ABase,
         [&](IServiceResponsable& s, uint32_t& n) { s.CreerSurModele(AResponsable, n); });
 }
 
-TStatut TEnveloppesResponsable::Modifier(uint32_t ANumeroResponsable, TypeResponsable& AResponsable)
+TStatut TEnveloppesResponsable::Modifier(TBaseXi& ABase, uint32_t ANumeroResponsable, TypeResponsable& AResponsable)
 {
-    return enveloppes::Modifier<IServiceResponsable>(
+    return enveloppes::Modifier<IServiceResponsable>(ABase,
         [&](IServiceResponsable& s) { s.Modifier(ANumeroResponsable, AResponsable); });
 }
 
-TStatut TEnveloppesResponsable::ModifierAutorisationEmailTableau(const TTableau& AResponsables, bool AValeur)
+TStatut TEnveloppesResponsable::ModifierAutorisationEmailTableau(TBaseXi& ABase, const TTableau& AResponsables, bool AValeur)
 {
-    return Tableau<IServiceResponsable>(AResponsables, [&](IServiceResponsable& s, TypeOptionOperationTableau o) {
+    return Tableau<IServiceResponsable>(ABase, AResponsables, [&](IServiceResponsable& s, TypeOptionOperationTableau o) {
         return s.ModifierAutorisationEmailTableau(AResponsables, AValeur, o);
     });
 }
 
-TStatut TEnveloppesResponsable::ModifierAutorisationSMSTableau(const TTableau& AResponsables, bool AValeur)
+TStatut TEnveloppesResponsable::ModifierAutorisationSMSTableau(TBaseXi& ABase, const TTableau& AResponsables, bool AValeur)
 {
-    return Tableau<IServiceResponsable>(AResponsables, [&](IServiceResponsable& s, TypeOptionOperationTableau o) {
+    return Tableau<IServiceResponsable>(ABase, AResponsables, [&](IServiceResponsable& s, TypeOptionOperationTableau o) {
         return s.ModifierAutorisationSMSTableau(AResponsables, AValeur, o);
     });
 }
 
-TStatut TEnveloppesResponsable::SupprimerTableau(const TTableau& AResponsables)
+TStatut TEnveloppesResponsable::SupprimerTableau(TBaseXi& ABase, const TTableau& AResponsables)
 {
-    return Tableau<IServiceResponsable>(AResponsables, [&](IServiceResponsable& s, TypeOptionOperationTableau o) {
+    return Tableau<IServiceResponsable>(ABase, AResponsables, [&](IServiceResponsable& s, TypeOptionOperationTableau o) {
         return s.SupprimerTableau(AResponsables, o);
     });
 }
 
 // ---------------------------------------------------------------------------------------------
 
-TStatut TEnveloppesRessource::AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource)
+TStatut TEnveloppesRessource::AjouterMatiere(TBaseXi& ABase, uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource)
 {
-    return AjouterMatiere(ANumeroRessource, ANumeroMatiere, AGenreRessource, 0);
+    return AjouterMatiere(ABase, ANumeroRessource, ANumeroMatiere, AGenreRessource, 0);
 }
 
-TStatut TEnveloppesRessource::AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
+TStatut TEnveloppesRessource::AjouterMatiere(TBaseXi& ABase, uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
                                           uint32_t ANumeroMatierePerso)
 {
     uint32_t numero = 0;
-    return enveloppes::Creer<IServiceRessource>(
+    return enveloppes::Creer<IServiceRessource>(ABase,
         QStringLiteral("TXiRelationRessourceMatiere"), numero, [&](IServiceRessource& s, uint32_t& n) {
             s.AjouterMatiere(ANumeroRessource, ANumeroMatiere, AGenreRessource, n, ANumeroMatierePerso);
         });
 }
 
-TStatut TEnveloppesRessource::AjouterMatiereAuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
+TStatut TEnveloppesRessource::AjouterMatiereAuTableau(TBaseXi& ABase, const TTableau& ARessources, uint32_t ANumeroMatiere,
                                                       uint8_t AGenreRessource, uint32_t ANumeroMatierePerso)
 {
-    const TStatut s = Tableau<IServiceRessource>(ARessources, [&](IServiceRessource& r, TypeOptionOperationTableau o) {
+    const TStatut s = Tableau<IServiceRessource>(ABase, ARessources, [&](IServiceRessource& r, TypeOptionOperationTableau o) {
         return r.AjouterMatiereAuTableau(ARessources, ANumeroMatiere, AGenreRessource, ANumeroMatierePerso, o);
     });
     if (s)
@@ -71,17 +71,17 @@ TStatut TEnveloppesRessource::AjouterMatiereAuTableau(const TTableau& ARessource
     return TStatut::Echec(acces::MsgEchecCreationRelationRessourceMatiere() + QLatin1Char('\n') + s.Message());
 }
 
-TStatut TEnveloppesRessource::EnleverMatieresAuTableau(const TTableau& ARessources, const TTableau& AMatieres)
+TStatut TEnveloppesRessource::EnleverMatieresAuTableau(TBaseXi& ABase, const TTableau& ARessources, const TTableau& AMatieres)
 {
-    return Tableau<IServiceRessource>(ARessources, [&](IServiceRessource& s, TypeOptionOperationTableau o) {
+    return Tableau<IServiceRessource>(ABase, ARessources, [&](IServiceRessource& s, TypeOptionOperationTableau o) {
         return s.EnleverMatieresAuTableau(ARessources, AMatieres, o);
     });
 }
 
-TStatut TEnveloppesRessource::ModifierMatierePersoDuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
+TStatut TEnveloppesRessource::ModifierMatierePersoDuTableau(TBaseXi& ABase, const TTableau& ARessources, uint32_t ANumeroMatiere,
                                                          uint32_t ANumeroMatierePerso, bool AUniquement)
 {
-    return Tableau<IServiceRessource>(ARessources, [&](IServiceRessource& s, TypeOptionOperationTableau o) {
+    return Tableau<IServiceRessource>(ABase, ARessources, [&](IServiceRessource& s, TypeOptionOperationTableau o) {
         return s.ModifierMatierePersoDuTableau(ARessources, ANumeroMatiere, ANumeroMatierePerso, AUniquement, o);
     });
 }

@@ -11,6 +11,8 @@
 
 namespace orv {
 
+class TBaseXi;
+
 struct TypeResponsable;
 
 class TEnveloppesResponsable
@@ -20,11 +22,11 @@ public:
     using TTableau = std::vector<uint32_t>;
 
     // The new parent's number, or the service's reason; the parent cursor stays where it was.
-    static TStatutOu<uint32_t> CreerSurModele(TypeResponsable& AResponsable);
-    [[nodiscard]] static TStatut Modifier(uint32_t ANumeroResponsable, TypeResponsable& AResponsable);
-    [[nodiscard]] static TStatut ModifierAutorisationEmailTableau(const TTableau& AResponsables, bool AValeur);
-    [[nodiscard]] static TStatut ModifierAutorisationSMSTableau(const TTableau& AResponsables, bool AValeur);
-    [[nodiscard]] static TStatut SupprimerTableau(const TTableau& AResponsables);
+    static TStatutOu<uint32_t> CreerSurModele(TBaseXi& ABase, TypeResponsable& AResponsable);
+    [[nodiscard]] static TStatut Modifier(TBaseXi& ABase, uint32_t ANumeroResponsable, TypeResponsable& AResponsable);
+    [[nodiscard]] static TStatut ModifierAutorisationEmailTableau(TBaseXi& ABase, const TTableau& AResponsables, bool AValeur);
+    [[nodiscard]] static TStatut ModifierAutorisationSMSTableau(TBaseXi& ABase, const TTableau& AResponsables, bool AValeur);
+    [[nodiscard]] static TStatut SupprimerTableau(TBaseXi& ABase, const TTableau& AResponsables);
 };
 
 // AGenreRessource: the ordinal of the resources' kind (TypeGenreRessource).
@@ -35,16 +37,16 @@ public:
     using TTableau = std::vector<uint32_t>;
 
     // The relation created becomes the current one of TXiRelationRessourceMatiere.
-    [[nodiscard]] static TStatut AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource);
-    [[nodiscard]] static TStatut AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
+    [[nodiscard]] static TStatut AjouterMatiere(TBaseXi& ABase, uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource);
+    [[nodiscard]] static TStatut AjouterMatiere(TBaseXi& ABase, uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
                                uint32_t ANumeroMatierePerso);
     // A refusal, raised or answered by the service, is a failure whose message is "Echec à la
     // création de la relation ressource matière" with the service's reason on the next line;
     // nothing is shown here: the screen that asked tells it.
-    [[nodiscard]] static TStatut AjouterMatiereAuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
+    [[nodiscard]] static TStatut AjouterMatiereAuTableau(TBaseXi& ABase, const TTableau& ARessources, uint32_t ANumeroMatiere,
                                                          uint8_t AGenreRessource, uint32_t ANumeroMatierePerso = 0);
-    [[nodiscard]] static TStatut EnleverMatieresAuTableau(const TTableau& ARessources, const TTableau& AMatieres);
-    [[nodiscard]] static TStatut ModifierMatierePersoDuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
+    [[nodiscard]] static TStatut EnleverMatieresAuTableau(TBaseXi& ABase, const TTableau& ARessources, const TTableau& AMatieres);
+    [[nodiscard]] static TStatut ModifierMatierePersoDuTableau(TBaseXi& ABase, const TTableau& ARessources, uint32_t ANumeroMatiere,
                                               uint32_t ANumeroMatierePerso, bool AUniquement);
 };
 

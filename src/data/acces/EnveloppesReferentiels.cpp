@@ -21,170 +21,170 @@ const QString KTableRelationCursusModule = QStringLiteral("TXiRelationCursusModu
 using enveloppes::Modifier;
 using enveloppes::Tableau;
 
-TStatutOu<uint32_t> CreerLienParenteSurModele(TypeLienParente& ALienParente)
+TStatutOu<uint32_t> CreerLienParenteSurModele(TBaseXi& ABase, TypeLienParente& ALienParente)
 {
-    return enveloppes::Creer<IServiceLienParente>(
+    return enveloppes::Creer<IServiceLienParente>(ABase,
         [&](IServiceLienParente& s, uint32_t& n) { s.CreerSurModele(ALienParente, n); });
 }
 
-TStatut CreerLienParente(const QString& ALibelle)
+TStatut CreerLienParente(TBaseXi& ABase, const QString& ALibelle)
 {
     uint32_t numero = 0;
-    return enveloppes::Creer<IServiceLienParente>(KTableLienParente, numero,
+    return enveloppes::Creer<IServiceLienParente>(ABase, KTableLienParente, numero,
                                                   [&](IServiceLienParente& s, uint32_t& n) { s.Creer(ALibelle, n); });
 }
 
-TStatut SupprimerLiensParenteTableau(const TTableauNumerosEnveloppes& ALiensParente)
+TStatut SupprimerLiensParenteTableau(TBaseXi& ABase, const TTableauNumerosEnveloppes& ALiensParente)
 {
-    return Tableau<IServiceLienParente>(ALiensParente, [&](IServiceLienParente& s, TypeOptionOperationTableau o) {
+    return Tableau<IServiceLienParente>(ABase, ALiensParente, [&](IServiceLienParente& s, TypeOptionOperationTableau o) {
         return s.SupprimerTableau(ALiensParente, o);
     });
 }
 
 // ---------------------------------------------------------------------------------------------
 
-TStatutOu<uint32_t> CreerLieu(const QString& ALibelle)
+TStatutOu<uint32_t> CreerLieu(TBaseXi& ABase, const QString& ALibelle)
 {
-    return enveloppes::Creer<IServiceLieu>([&](IServiceLieu& s, uint32_t& n) { s.Creer(ALibelle, 0, n); });
+    return enveloppes::Creer<IServiceLieu>(ABase, [&](IServiceLieu& s, uint32_t& n) { s.Creer(ALibelle, 0, n); });
 }
 
-TStatut ModifierLibelleLieu(uint32_t ANumeroLieu, const QString& ALibelle)
+TStatut ModifierLibelleLieu(TBaseXi& ABase, uint32_t ANumeroLieu, const QString& ALibelle)
 {
-    return Modifier<IServiceLieu>([&](IServiceLieu& s) { s.ModifierLibelle(ANumeroLieu, ALibelle); });
+    return Modifier<IServiceLieu>(ABase, [&](IServiceLieu& s) { s.ModifierLibelle(ANumeroLieu, ALibelle); });
 }
 
-TStatut SupprimerLieu(uint32_t ANumeroLieu)
+TStatut SupprimerLieu(TBaseXi& ABase, uint32_t ANumeroLieu)
 {
-    return Modifier<IServiceLieu>([&](IServiceLieu& s) { s.Supprimer(ANumeroLieu); });
+    return Modifier<IServiceLieu>(ABase, [&](IServiceLieu& s) { s.Supprimer(ANumeroLieu); });
 }
 
 // ---------------------------------------------------------------------------------------------
 
-TStatut CreerModaliteAdmission(const QString& ALibelle)
+TStatut CreerModaliteAdmission(TBaseXi& ABase, const QString& ALibelle)
 {
     uint32_t numero = 0;
-    return enveloppes::Creer<IServiceModaliteAdmission>(
+    return enveloppes::Creer<IServiceModaliteAdmission>(ABase,
         KTableModaliteAdmission, numero, [&](IServiceModaliteAdmission& s, uint32_t& n) { s.Creer(ALibelle, n); });
 }
 
-TStatut ModifierLibelleModaliteAdmission(uint32_t ANumeroModaliteAdmission, const QString& ALibelle)
+TStatut ModifierLibelleModaliteAdmission(TBaseXi& ABase, uint32_t ANumeroModaliteAdmission, const QString& ALibelle)
 {
-    return Modifier<IServiceModaliteAdmission>(
+    return Modifier<IServiceModaliteAdmission>(ABase,
         [&](IServiceModaliteAdmission& s) { s.ModifierLibelle(ANumeroModaliteAdmission, ALibelle); });
 }
 
-TStatut SupprimerModaliteAdmission(uint32_t ANumeroModaliteAdmission)
+TStatut SupprimerModaliteAdmission(TBaseXi& ABase, uint32_t ANumeroModaliteAdmission)
 {
-    return Modifier<IServiceModaliteAdmission>(
+    return Modifier<IServiceModaliteAdmission>(ABase,
         [&](IServiceModaliteAdmission& s) { s.Supprimer(ANumeroModaliteAdmission); });
 }
 
-TStatut ModifierLibelleModaliteAdmissionCourante(const QString& ALibelle)
+TStatut ModifierLibelleModaliteAdmissionCourante(TBaseXi& ABase, const QString& ALibelle)
 {
-    return ModifierLibelleModaliteAdmission(enveloppes::NumeroCourant(KTableModaliteAdmission), ALibelle);
+    return ModifierLibelleModaliteAdmission(ABase, enveloppes::NumeroCourant(ABase, KTableModaliteAdmission), ALibelle);
 }
 
-TStatut SupprimerModaliteAdmissionCourante()
+TStatut SupprimerModaliteAdmissionCourante(TBaseXi& ABase)
 {
-    return SupprimerModaliteAdmission(enveloppes::NumeroCourant(KTableModaliteAdmission));
+    return SupprimerModaliteAdmission(ABase, enveloppes::NumeroCourant(ABase, KTableModaliteAdmission));
 }
 
 // ---------------------------------------------------------------------------------------------
 
-TStatut CreerPays(const QString& ANom, const QString& ANationalite, const QString& ACode)
+TStatut CreerPays(TBaseXi& ABase, const QString& ANom, const QString& ANationalite, const QString& ACode)
 {
     uint32_t numero = 0;
-    return enveloppes::Creer<IServicePays>(
+    return enveloppes::Creer<IServicePays>(ABase,
         KTablePays, numero, [&](IServicePays& s, uint32_t& n) { s.Creer(ANom, ANationalite, ACode, n); });
 }
 
-TStatut ModifierNomPays(uint32_t ANumeroPays, const QString& ANom)
+TStatut ModifierNomPays(TBaseXi& ABase, uint32_t ANumeroPays, const QString& ANom)
 {
-    return Modifier<IServicePays>([&](IServicePays& s) { s.ModifierNom(ANumeroPays, ANom); });
+    return Modifier<IServicePays>(ABase, [&](IServicePays& s) { s.ModifierNom(ANumeroPays, ANom); });
 }
 
-TStatut ModifierNationalitePays(uint32_t ANumeroPays, const QString& ANationalite)
+TStatut ModifierNationalitePays(TBaseXi& ABase, uint32_t ANumeroPays, const QString& ANationalite)
 {
-    return Modifier<IServicePays>([&](IServicePays& s) { s.ModifierNationalite(ANumeroPays, ANationalite); });
+    return Modifier<IServicePays>(ABase, [&](IServicePays& s) { s.ModifierNationalite(ANumeroPays, ANationalite); });
 }
 
-TStatut ModifierCodePays(uint32_t ANumeroPays, const QString& ACode)
+TStatut ModifierCodePays(TBaseXi& ABase, uint32_t ANumeroPays, const QString& ACode)
 {
-    return Modifier<IServicePays>([&](IServicePays& s) { s.ModifierCode(ANumeroPays, ACode); });
+    return Modifier<IServicePays>(ABase, [&](IServicePays& s) { s.ModifierCode(ANumeroPays, ACode); });
 }
 
-TStatut SupprimerPays(uint32_t ANumeroPays)
+TStatut SupprimerPays(TBaseXi& ABase, uint32_t ANumeroPays)
 {
-    return Modifier<IServicePays>([&](IServicePays& s) { s.Supprimer(ANumeroPays); });
+    return Modifier<IServicePays>(ABase, [&](IServicePays& s) { s.Supprimer(ANumeroPays); });
 }
 
-TStatut ModifierNomPaysCourant(const QString& ANom)
+TStatut ModifierNomPaysCourant(TBaseXi& ABase, const QString& ANom)
 {
-    return ModifierNomPays(enveloppes::NumeroCourant(KTablePays), ANom);
+    return ModifierNomPays(ABase, enveloppes::NumeroCourant(ABase, KTablePays), ANom);
 }
 
-TStatut ModifierNationalitePaysCourant(const QString& ANationalite)
+TStatut ModifierNationalitePaysCourant(TBaseXi& ABase, const QString& ANationalite)
 {
-    return ModifierNationalitePays(enveloppes::NumeroCourant(KTablePays), ANationalite);
+    return ModifierNationalitePays(ABase, enveloppes::NumeroCourant(ABase, KTablePays), ANationalite);
 }
 
-TStatut ModifierCodePaysCourant(const QString& ACode)
+TStatut ModifierCodePaysCourant(TBaseXi& ABase, const QString& ACode)
 {
-    return ModifierCodePays(enveloppes::NumeroCourant(KTablePays), ACode);
+    return ModifierCodePays(ABase, enveloppes::NumeroCourant(ABase, KTablePays), ACode);
 }
 
-TStatut SupprimerPaysCourant()
+TStatut SupprimerPaysCourant(TBaseXi& ABase)
 {
-    return SupprimerPays(enveloppes::NumeroCourant(KTablePays));
+    return SupprimerPays(ABase, enveloppes::NumeroCourant(ABase, KTablePays));
 }
 
 // ---------------------------------------------------------------------------------------------
 
-TStatutOu<uint32_t> CreerProfessionSurModele(TypeProfession& AProfession)
+TStatutOu<uint32_t> CreerProfessionSurModele(TBaseXi& ABase, TypeProfession& AProfession)
 {
-    return enveloppes::Creer<IServiceProfession>(
+    return enveloppes::Creer<IServiceProfession>(ABase,
         [&](IServiceProfession& s, uint32_t& n) { s.CreerSurModele(AProfession, n); });
 }
 
-TStatut CreerProfession(const QString& ALibelle)
+TStatut CreerProfession(TBaseXi& ABase, const QString& ALibelle)
 {
     uint32_t numero = 0;
-    return enveloppes::Creer<IServiceProfession>(KTableProfession, numero,
+    return enveloppes::Creer<IServiceProfession>(ABase, KTableProfession, numero,
                                                  [&](IServiceProfession& s, uint32_t& n) { s.Creer(ALibelle, n); });
 }
 
-TStatut SupprimerProfessionsTableau(const TTableauNumerosEnveloppes& AProfessions)
+TStatut SupprimerProfessionsTableau(TBaseXi& ABase, const TTableauNumerosEnveloppes& AProfessions)
 {
-    return Tableau<IServiceProfession>(AProfessions, [&](IServiceProfession& s, TypeOptionOperationTableau o) {
+    return Tableau<IServiceProfession>(ABase, AProfessions, [&](IServiceProfession& s, TypeOptionOperationTableau o) {
         return s.SupprimerTableau(AProfessions, o);
     });
 }
 
 // ---------------------------------------------------------------------------------------------
 
-TStatut CreerProvince(const QString& ANom)
+TStatut CreerProvince(TBaseXi& ABase, const QString& ANom)
 {
     uint32_t numero = 0;
-    return enveloppes::Creer<IServiceProvince>(KTableProvince, numero,
+    return enveloppes::Creer<IServiceProvince>(ABase, KTableProvince, numero,
                                                [&](IServiceProvince& s, uint32_t& n) { s.Creer(ANom, n); });
 }
 
-TStatut ModifierProvince(uint32_t ANumeroProvince, const QString& ANom)
+TStatut ModifierProvince(TBaseXi& ABase, uint32_t ANumeroProvince, const QString& ANom)
 {
-    return Modifier<IServiceProvince>([&](IServiceProvince& s) { s.Modifier(ANumeroProvince, ANom); });
+    return Modifier<IServiceProvince>(ABase, [&](IServiceProvince& s) { s.Modifier(ANumeroProvince, ANom); });
 }
 
-TStatut SupprimerProvince(uint32_t ANumeroProvince)
+TStatut SupprimerProvince(TBaseXi& ABase, uint32_t ANumeroProvince)
 {
-    return Modifier<IServiceProvince>([&](IServiceProvince& s) { s.Supprimer(ANumeroProvince); });
+    return Modifier<IServiceProvince>(ABase, [&](IServiceProvince& s) { s.Supprimer(ANumeroProvince); });
 }
 
 // ---------------------------------------------------------------------------------------------
 
-TStatut AjouterModuleAuCursus(uint32_t ANumeroCursus, uint32_t ANumeroModule)
+TStatut AjouterModuleAuCursus(TBaseXi& ABase, uint32_t ANumeroCursus, uint32_t ANumeroModule)
 {
     uint32_t numero = 0;
-    return enveloppes::Creer<IServiceCursus>(KTableRelationCursusModule, numero, [&](IServiceCursus& s, uint32_t& n) {
+    return enveloppes::Creer<IServiceCursus>(ABase, KTableRelationCursusModule, numero, [&](IServiceCursus& s, uint32_t& n) {
         s.AjouterModule(ANumeroCursus, ANumeroModule, n);
     });
 }

@@ -1,6 +1,7 @@
 #include "data/acces/EnveloppesEleve.h"
 #include "data/acces/EnveloppesPersonnes.h"
 #include "data/acces/EnveloppesReferentiels.h"
+#include "data/acces/TableParClasse.h"
 #include "data/testing/AccesEssai.h"
 #include "data/acces/ServicesOV.h"
 #include "platform/rtl/StatutException.h"
@@ -62,14 +63,17 @@ TEST_F(Accesseurs, UnAccesseurDonneLeServiceDeLaListeOuLeSignaleAbsent)
     EXPECT_THROW(DonnerServiceEleve(nullptr), EArgumentException);
 }
 
-TEST_F(Accesseurs, LaTableOuverteEstTrouveeParSaClasseOuUnAncetre)
+TEST_F(Accesseurs, LaTableEstTrouveeParSaClasseOuUnAncetre)
 {
-    EXPECT_EQ(TableOuverte(QStringLiteral("TXiEleve")), FBase->Eleves);
+    EXPECT_EQ(TableParClasse(*FBase, QStringLiteral("TXiEleve")), FBase->Eleves);
+    EXPECT_EQ(TableParClasse(*FBase, QStringLiteral("TXiPays")), FBase->Pays);
+    EXPECT_EQ(TableParClasse(*FBase, QStringLiteral("TXiPays_Base")), FBase->Pays);
+    EXPECT_EQ(TableParClasse(*FBase, QStringLiteral("TXiProvince")), nullptr);
+    // The open base's, for the start-up that holds no other.
     EXPECT_EQ(TableOuverte(QStringLiteral("TXiPays")), FBase->Pays);
-    EXPECT_EQ(TableOuverte(QStringLiteral("TXiPays_Base")), FBase->Pays);
-    EXPECT_EQ(TableOuverte(QStringLiteral("TXiProvince")), nullptr);
     VariableBaseXiOV() = nullptr;
     EXPECT_EQ(TableOuverte(QStringLiteral("TXiEleve")), nullptr);
+    EXPECT_EQ(TableParClasse(*FBase, QStringLiteral("TXiEleve")), FBase->Eleves);
 }
 
 class EnveloppesEleve : public AccesEssai
@@ -89,53 +93,53 @@ TEST_F(EnveloppesEleve, ChaqueEnveloppeAppelleSonOperation)
         std::function<TStatut()> Appel;
         const char* Attendu;
     } cas[] = {
-        {[] { return E::ModifierNom(3, "Durand"); }, "ModifierNom(3,\"Durand\")"},
-        {[] { return E::ModifierNomJF(3, "Martin"); }, "ModifierNomJF(3,\"Martin\")"},
-        {[] { return E::ModifierPrenom(3, "Léa"); }, "ModifierPrenom(3,\"Léa\")"},
-        {[] { return E::ModifierNumeroNational(3, "A12"); }, "ModifierNumeroNational(3,\"A12\")"},
-        {[] { return E::ModifierDate(3, TDateTime(40000)); }, "ModifierDate(3,d40000)"},
-        {[] { return E::ModifierCivilite(3, 2); }, "ModifierCivilite(3,2)"},
-        {[] { return E::ModifierLieu(3, 5); }, "ModifierLieu(3,5)"},
-        {[] { return E::ModifierPays(3, 6); }, "ModifierPays(3,6)"},
-        {[] { return E::ModifierModaliteAdmission(3, 7); }, "ModifierModaliteAdmission(3,7)"},
-        {[] { return E::ModifierVille(3, 8); }, "ModifierVille(3,8)"},
-        {[] { return E::ModifierProvinceAdresse(3, 9); }, "ModifierProvinceAdresse(3,9)"},
-        {[] { return E::ModifierPaysAdresse(3, 10); }, "ModifierPaysAdresse(3,10)"},
-        {[] { return E::ModifierSexe(3, true); }, "ModifierSexe(3,vrai)"},
-        {[] { return E::ModifierRedoublant(3, false); }, "ModifierRedoublant(3,faux)"},
-        {[] { return E::ModifierPublication(3, true); }, "ModifierPublication(3,vrai)"},
-        {[] { return E::ModifierDestinataireEnvoiInfo(3, true); }, "ModifierDestinataireEnvoiInfo(3,vrai)"},
-        {[] { return E::ModifierCursus(3, "BTS"); }, "ModifierCursus(3,\"BTS\")"},
-        {[] { return E::ModifierEmail(3, "a@b"); }, "ModifierEmail(3,\"a@b\")"},
-        {[] { return E::ModifierMotDePasse(3, "x"); }, "ModifierMotDePasse(3,\"x\")"},
-        {[] { return E::ModifierIdentifiantConnexion(3, "i"); }, "ModifierIdentifiantConnexion(3,\"i\")"},
-        {[] { return E::ModifierIdentifiant(3, "j"); }, "ModifierIdentifiant(3,\"j\")"},
-        {[] { return E::ModifierIdentifiantCAS(3, "k"); }, "ModifierIdentifiantCAS(3,\"k\")"},
-        {[] { return E::ModifierAdresse1(3, "r1"); }, "ModifierAdresse1(3,\"r1\")"},
-        {[] { return E::ModifierAdresse2(3, "r2"); }, "ModifierAdresse2(3,\"r2\")"},
-        {[] { return E::ModifierAdresse3(3, "r3"); }, "ModifierAdresse3(3,\"r3\")"},
-        {[] { return E::ModifierAdresse4(3, "r4"); }, "ModifierAdresse4(3,\"r4\")"},
-        {[] { return E::ModifierCodePostal(3, "75001"); }, "ModifierCodePostal(3,\"75001\")"},
-        {[] { return E::ModifierTelephoneFixe(3, "01"); }, "ModifierTelephoneFixe(3,\"01\")"},
-        {[] { return E::ModifierTelephonePortable(3, "06"); }, "ModifierTelephonePortable(3,\"06\")"},
-        {[] { return E::ModifierTelephonePortableIndicatif(3, "+33"); }, "ModifierTelephonePortableIndicatif(3,\"+33\")"},
-        {[] { return E::ModifierReceptionSMS(3, true); }, "ModifierReceptionSMS(3,vrai)"},
-        {[&] { return E::ModifierLieuTableau(t, 5); }, "ModifierLieuTableau([4,7],5,o1)"},
-        {[&] { return E::ModifierPaysTableau(t, 6); }, "ModifierPaysTableau([4,7],6,o1)"},
-        {[&] { return E::ModifierModaliteAdmissionTableau(t, 7); }, "ModifierModaliteAdmissionTableau([4,7],7,o1)"},
-        {[&] { return E::ModifierProprioTableau(t, 11); }, "ModifierProprioTableau([4,7],11,o1)"},
-        {[&] { return E::ModifierSexeTableau(t, true); }, "ModifierSexeTableau([4,7],vrai,o1)"},
-        {[&] { return E::ModifierRedoublantTableau(t, true); }, "ModifierRedoublantTableau([4,7],vrai,o1)"},
-        {[&] { return E::ModifierPublicationTableau(t, false); }, "ModifierPublicationTableau([4,7],faux,o1)"},
-        {[&] { return E::ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(t, true); },
+        {[this] { return E::ModifierNom(*FBase, 3, "Durand"); }, "ModifierNom(3,\"Durand\")"},
+        {[this] { return E::ModifierNomJF(*FBase, 3, "Martin"); }, "ModifierNomJF(3,\"Martin\")"},
+        {[this] { return E::ModifierPrenom(*FBase, 3, "Léa"); }, "ModifierPrenom(3,\"Léa\")"},
+        {[this] { return E::ModifierNumeroNational(*FBase, 3, "A12"); }, "ModifierNumeroNational(3,\"A12\")"},
+        {[this] { return E::ModifierDate(*FBase, 3, TDateTime(40000)); }, "ModifierDate(3,d40000)"},
+        {[this] { return E::ModifierCivilite(*FBase, 3, 2); }, "ModifierCivilite(3,2)"},
+        {[this] { return E::ModifierLieu(*FBase, 3, 5); }, "ModifierLieu(3,5)"},
+        {[this] { return E::ModifierPays(*FBase, 3, 6); }, "ModifierPays(3,6)"},
+        {[this] { return E::ModifierModaliteAdmission(*FBase, 3, 7); }, "ModifierModaliteAdmission(3,7)"},
+        {[this] { return E::ModifierVille(*FBase, 3, 8); }, "ModifierVille(3,8)"},
+        {[this] { return E::ModifierProvinceAdresse(*FBase, 3, 9); }, "ModifierProvinceAdresse(3,9)"},
+        {[this] { return E::ModifierPaysAdresse(*FBase, 3, 10); }, "ModifierPaysAdresse(3,10)"},
+        {[this] { return E::ModifierSexe(*FBase, 3, true); }, "ModifierSexe(3,vrai)"},
+        {[this] { return E::ModifierRedoublant(*FBase, 3, false); }, "ModifierRedoublant(3,faux)"},
+        {[this] { return E::ModifierPublication(*FBase, 3, true); }, "ModifierPublication(3,vrai)"},
+        {[this] { return E::ModifierDestinataireEnvoiInfo(*FBase, 3, true); }, "ModifierDestinataireEnvoiInfo(3,vrai)"},
+        {[this] { return E::ModifierCursus(*FBase, 3, "BTS"); }, "ModifierCursus(3,\"BTS\")"},
+        {[this] { return E::ModifierEmail(*FBase, 3, "a@b"); }, "ModifierEmail(3,\"a@b\")"},
+        {[this] { return E::ModifierMotDePasse(*FBase, 3, "x"); }, "ModifierMotDePasse(3,\"x\")"},
+        {[this] { return E::ModifierIdentifiantConnexion(*FBase, 3, "i"); }, "ModifierIdentifiantConnexion(3,\"i\")"},
+        {[this] { return E::ModifierIdentifiant(*FBase, 3, "j"); }, "ModifierIdentifiant(3,\"j\")"},
+        {[this] { return E::ModifierIdentifiantCAS(*FBase, 3, "k"); }, "ModifierIdentifiantCAS(3,\"k\")"},
+        {[this] { return E::ModifierAdresse1(*FBase, 3, "r1"); }, "ModifierAdresse1(3,\"r1\")"},
+        {[this] { return E::ModifierAdresse2(*FBase, 3, "r2"); }, "ModifierAdresse2(3,\"r2\")"},
+        {[this] { return E::ModifierAdresse3(*FBase, 3, "r3"); }, "ModifierAdresse3(3,\"r3\")"},
+        {[this] { return E::ModifierAdresse4(*FBase, 3, "r4"); }, "ModifierAdresse4(3,\"r4\")"},
+        {[this] { return E::ModifierCodePostal(*FBase, 3, "75001"); }, "ModifierCodePostal(3,\"75001\")"},
+        {[this] { return E::ModifierTelephoneFixe(*FBase, 3, "01"); }, "ModifierTelephoneFixe(3,\"01\")"},
+        {[this] { return E::ModifierTelephonePortable(*FBase, 3, "06"); }, "ModifierTelephonePortable(3,\"06\")"},
+        {[this] { return E::ModifierTelephonePortableIndicatif(*FBase, 3, "+33"); }, "ModifierTelephonePortableIndicatif(3,\"+33\")"},
+        {[this] { return E::ModifierReceptionSMS(*FBase, 3, true); }, "ModifierReceptionSMS(3,vrai)"},
+        {[&] { return E::ModifierLieuTableau(*FBase, t, 5); }, "ModifierLieuTableau([4,7],5,o1)"},
+        {[&] { return E::ModifierPaysTableau(*FBase, t, 6); }, "ModifierPaysTableau([4,7],6,o1)"},
+        {[&] { return E::ModifierModaliteAdmissionTableau(*FBase, t, 7); }, "ModifierModaliteAdmissionTableau([4,7],7,o1)"},
+        {[&] { return E::ModifierProprioTableau(*FBase, t, 11); }, "ModifierProprioTableau([4,7],11,o1)"},
+        {[&] { return E::ModifierSexeTableau(*FBase, t, true); }, "ModifierSexeTableau([4,7],vrai,o1)"},
+        {[&] { return E::ModifierRedoublantTableau(*FBase, t, true); }, "ModifierRedoublantTableau([4,7],vrai,o1)"},
+        {[&] { return E::ModifierPublicationTableau(*FBase, t, false); }, "ModifierPublicationTableau([4,7],faux,o1)"},
+        {[&] { return E::ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(*FBase, t, true); },
          "ModifierDestinataireEnvoiInfoEleveTabeauPourTableau([4,7],vrai,o1)"},
-        {[&] { return E::ModifierMotDePasseDuTableau(t, "m"); }, "ModifierMotDePasseDuTableau([4,7],\"m\",o1)"},
-        {[&] { return E::ModifierReceptionSMSTableau(t, false); }, "ModifierReceptionSMSTableau([4,7],faux,o2)"},
-        {[&] { return E::EffacerIdentifiantTableau(t); }, "EffacerIdentifiantTableau([4,7],o1)"},
-        {[&] { return E::EffacerIdentifiantCASTableau(t); }, "EffacerIdentifiantCASTableau([4,7],o1)"},
-        {[&] { return E::EffacerIdentifiantConnexionTableau(t); }, "EffacerIdentifiantConnexionTableau([4,7],o1)"},
-        {[&] { return E::SupprimerTableau(t); }, "SupprimerTableau([4,7],o1)"},
-        {[] { return E::SupprimerTous(); }, "SupprimerTous(o1)"},
+        {[&] { return E::ModifierMotDePasseDuTableau(*FBase, t, "m"); }, "ModifierMotDePasseDuTableau([4,7],\"m\",o1)"},
+        {[&] { return E::ModifierReceptionSMSTableau(*FBase, t, false); }, "ModifierReceptionSMSTableau([4,7],faux,o2)"},
+        {[&] { return E::EffacerIdentifiantTableau(*FBase, t); }, "EffacerIdentifiantTableau([4,7],o1)"},
+        {[&] { return E::EffacerIdentifiantCASTableau(*FBase, t); }, "EffacerIdentifiantCASTableau([4,7],o1)"},
+        {[&] { return E::EffacerIdentifiantConnexionTableau(*FBase, t); }, "EffacerIdentifiantConnexionTableau([4,7],o1)"},
+        {[&] { return E::SupprimerTableau(*FBase, t); }, "SupprimerTableau([4,7],o1)"},
+        {[this] { return E::SupprimerTous(*FBase); }, "SupprimerTous(o1)"},
     };
     for (const auto& c : cas) {
         FEleves->Journal.clear();
@@ -149,9 +153,9 @@ TEST_F(EnveloppesEleve, UnRefusRepondLaRaisonDuService)
 {
     const std::vector<uint32_t> t{4};
     const std::function<TStatut()> appels[] = {
-        [] { return TEnveloppesEleve::ModifierNumeroNational(3, "A"); },
-        [&] { return TEnveloppesEleve::ModifierSexeTableau(t, true); },
-        [] { return TEnveloppesEleve::SupprimerTous(); },
+        [this] { return TEnveloppesEleve::ModifierNumeroNational(*FBase, 3, "A"); },
+        [&] { return TEnveloppesEleve::ModifierSexeTableau(*FBase, t, true); },
+        [this] { return TEnveloppesEleve::SupprimerTous(*FBase); },
     };
     const struct
     {
@@ -187,15 +191,19 @@ TEST_F(EnveloppesEleve, UnRefusRepondLaRaisonDuService)
     EXPECT_TRUE(FDialogues.Messages.isEmpty());
 }
 
-TEST_F(EnveloppesEleve, SansBaseNiServiceLEchecLeDit)
+// The wrapper works on the base handed in, whether a base is open or not; a base without a
+// service list, or without the service, fails with its reason.
+TEST_F(EnveloppesEleve, SansListeNiServiceLEchecLeDit)
 {
     VariableBaseXiOV() = nullptr;
-    const TStatut sansBase = TEnveloppesEleve::ModifierNom(3, "x");
+    EXPECT_TRUE(TEnveloppesEleve::ModifierNom(*FBase, 3, "x"));
+    EXPECT_EQ(FEleves->Journal, QStringList{"ModifierNom(3,\"x\")"});
+    Possede<TBaseAcces> sansListe = TBaseXi::CreerBase<TBaseAcces>(1);
+    const TStatut sansBase = TEnveloppesEleve::ModifierNom(*sansListe, 3, "x");
     EXPECT_FALSE(sansBase);
-    EXPECT_EQ(sansBase.Message(), QStringLiteral("Aucune base ouverte"));
-    VariableBaseXiOV() = FBase.get();
+    EXPECT_EQ(sansBase.Message(), QStringLiteral("Aucune liste de services"));
     FListe.DefinirProxy(IServiceEleve::IID, nullptr);
-    const TStatut sansService = TEnveloppesEleve::ModifierNom(3, "x");
+    const TStatut sansService = TEnveloppesEleve::ModifierNom(*FBase, 3, "x");
     EXPECT_FALSE(sansService);
     EXPECT_TRUE(sansService.Message().startsWith(QStringLiteral("Service non recensé"))) << sansService.Message().toStdString();
     EXPECT_TRUE(FDialogues.Messages.isEmpty());
@@ -206,12 +214,12 @@ TEST_F(EnveloppesEleve, UnTableauVideNAppelleRienEtReussit)
     // Even a service that would raise is not reached.
     FEleves->Lever = true;
     const std::function<TStatut()> appels[] = {
-        [] { return TEnveloppesEleve::ModifierLieuTableau({}, 5); },
-        [] { return TEnveloppesEleve::SupprimerTableau({}); },
-        [] { return TEnveloppesEleve::ModifierReceptionSMSTableau({}, true); },
-        [] { return TEnveloppesEleve::EffacerIdentifiantTableau({}); },
-        [] { return TEnveloppesResponsable::SupprimerTableau({}); },
-        [] { return SupprimerLiensParenteTableau({}); },
+        [this] { return TEnveloppesEleve::ModifierLieuTableau(*FBase, {}, 5); },
+        [this] { return TEnveloppesEleve::SupprimerTableau(*FBase, {}); },
+        [this] { return TEnveloppesEleve::ModifierReceptionSMSTableau(*FBase, {}, true); },
+        [this] { return TEnveloppesEleve::EffacerIdentifiantTableau(*FBase, {}); },
+        [this] { return TEnveloppesResponsable::SupprimerTableau(*FBase, {}); },
+        [this] { return SupprimerLiensParenteTableau(*FBase, {}); },
     };
     for (const auto& appel : appels) {
         const TStatut s = appel();
@@ -228,7 +236,7 @@ TEST_F(EnveloppesEleve, LaCreationRepondLeNumeroSansBougerLeCurseur)
     ASSERT_TRUE(FBase->Eleves->_Courant()->Acceder(avant));
     uint32_t faite = 0;
     FEleves->Creation = [&] { return faite = CreerDans(FBase->Eleves, QStringLiteral("Dupont")); };
-    const TStatutOu<uint32_t> cree = TEnveloppesEleve::Creer("Dupont", "Jean", TDateTime(36000), false);
+    const TStatutOu<uint32_t> cree = TEnveloppesEleve::Creer(*FBase, "Dupont", "Jean", TDateTime(36000), false);
     ASSERT_TRUE(cree.EstSucces()) << cree.Message().toStdString();
     EXPECT_EQ(FEleves->Journal, QStringList{"Creer(\"Dupont\",\"Jean\",d36000,faux)"});
     EXPECT_EQ(cree.Valeur(), faite);
@@ -249,7 +257,7 @@ TEST_F(EnveloppesEleve, LaCreationRepondLeNumeroSansBougerLeCurseur)
         SCOPED_TRACE(c.Nom);
         FEleves->Lever = c.Lever;
         FEleves->NumeroCree = 0;
-        const TStatutOu<uint32_t> n = TEnveloppesEleve::Creer("Martin", "Léa", TDateTime(36000), true);
+        const TStatutOu<uint32_t> n = TEnveloppesEleve::Creer(*FBase, "Martin", "Léa", TDateTime(36000), true);
         EXPECT_FALSE(n.EstSucces());
         EXPECT_EQ(n.Message(), c.Raison);
         EXPECT_EQ(FBase->Eleves->_Courant()->Numero(), avant);
@@ -259,11 +267,11 @@ TEST_F(EnveloppesEleve, LaCreationRepondLeNumeroSansBougerLeCurseur)
 TEST_F(EnveloppesEleve, LaReceptionSMSEchoueAvecLeMessageDuService)
 {
     FEleves->Resultat = IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("Pas de portable")));
-    const TStatut refus = TEnveloppesEleve::ModifierReceptionSMS(3, true);
+    const TStatut refus = TEnveloppesEleve::ModifierReceptionSMS(*FBase, 3, true);
     EXPECT_FALSE(refus);
     EXPECT_EQ(refus.Message(), QStringLiteral("Pas de portable"));
     FEleves->Resultat = nullptr;
-    EXPECT_TRUE(TEnveloppesEleve::ModifierReceptionSMS(3, true));
+    EXPECT_TRUE(TEnveloppesEleve::ModifierReceptionSMS(*FBase, 3, true));
 
     // Array: the account comes back also when every student went through; a refused student
     // makes the change a failure told with the refused students' distinct reasons.
@@ -283,7 +291,7 @@ TEST_F(EnveloppesEleve, LaReceptionSMSEchoueAvecLeMessageDuService)
     };
     for (const auto& c : cas) {
         FEleves->Resultat = c.Compte;
-        const TStatut s = TEnveloppesEleve::ModifierReceptionSMSTableau({1, 2, 3, 4}, true);
+        const TStatut s = TEnveloppesEleve::ModifierReceptionSMSTableau(*FBase, {1, 2, 3, 4}, true);
         EXPECT_EQ(s.EstSucces(), c.Succes) << c.Cas;
         EXPECT_EQ(s.Message(), c.Raison) << c.Cas;
     }
@@ -298,9 +306,9 @@ TEST_F(EnveloppesEleve, UnRefusPartielDUnTableauDitLaRaisonDeLArticleRefuse)
     raison->Add(Erreur(QStringLiteral("Zoé : élève verrouillé")).get());
     FEleves->Resultat = Compte({{4, nullptr}, {7, raison}});
     const std::function<TStatut()> appels[] = {
-        [] { return TEnveloppesEleve::ModifierSexeTableau({4, 7}, true); },
-        [] { return TEnveloppesEleve::SupprimerTableau({4, 7}); },
-        [] { return TEnveloppesEleve::ModifierReceptionSMSTableau({4, 7}, true); },
+        [this] { return TEnveloppesEleve::ModifierSexeTableau(*FBase, {4, 7}, true); },
+        [this] { return TEnveloppesEleve::SupprimerTableau(*FBase, {4, 7}); },
+        [this] { return TEnveloppesEleve::ModifierReceptionSMSTableau(*FBase, {4, 7}, true); },
     };
     for (const auto& appel : appels) {
         const TStatut s = appel();
@@ -314,14 +322,14 @@ TEST_F(AccesEssai, LesEnveloppesSurLArticleCourantPrennentLeCurseurDeLaTable)
 {
     TServicePaysEssai* pays = Enregistrer<IServicePays>(CreerPartage<TServicePaysEssai>());
     pays->Creation = [this] { return CreerDans(FBase->Pays, QStringLiteral("France")); };
-    EXPECT_TRUE(CreerPays("France", "française", "FR"));
+    EXPECT_TRUE(CreerPays(*FBase, "France", "française", "FR"));
     EXPECT_EQ(FBase->Pays->_Courant()->Numero(), 1u);
     CreerDans(FBase->Pays, QStringLiteral("Italie"));
     ASSERT_TRUE(FBase->Pays->_Courant()->Acceder(2));
-    EXPECT_TRUE(ModifierNomPaysCourant("Italia"));
-    EXPECT_TRUE(ModifierCodePaysCourant("IT"));
-    EXPECT_TRUE(ModifierNationalitePaysCourant("italienne"));
-    EXPECT_TRUE(SupprimerPaysCourant());
+    EXPECT_TRUE(ModifierNomPaysCourant(*FBase, "Italia"));
+    EXPECT_TRUE(ModifierCodePaysCourant(*FBase, "IT"));
+    EXPECT_TRUE(ModifierNationalitePaysCourant(*FBase, "italienne"));
+    EXPECT_TRUE(SupprimerPaysCourant(*FBase));
     EXPECT_EQ(pays->Journal, (QStringList{"Creer(\"France\",\"française\",\"FR\")", "ModifierNom(2,\"Italia\")",
                                           "ModifierCode(2,\"IT\")", "ModifierNationalite(2,\"italienne\")",
                                           "Supprimer(2)"}));
@@ -331,13 +339,13 @@ TEST_F(AccesEssai, AjouterUneMatiereAUnTableauRepondSonEchecAvecSaRaison)
 {
     TServiceRessourceEssai* ressources = Enregistrer<IServiceRessource>(CreerPartage<TServiceRessourceEssai>());
     ressources->Creation = [this] { return CreerDans(FBase->RessourcesMatieres, QStringLiteral("r")); };
-    EXPECT_TRUE(TEnveloppesRessource::AjouterMatiere(5, 2, 0));
-    EXPECT_TRUE(TEnveloppesRessource::AjouterMatiere(5, 3, 0, 8));
+    EXPECT_TRUE(TEnveloppesRessource::AjouterMatiere(*FBase, 5, 2, 0));
+    EXPECT_TRUE(TEnveloppesRessource::AjouterMatiere(*FBase, 5, 3, 0, 8));
     EXPECT_EQ(FBase->RessourcesMatieres->_Courant()->Numero(), 2u);
-    EXPECT_TRUE(TEnveloppesRessource::AjouterMatiereAuTableau({5, 6}, 2, 3));
-    EXPECT_TRUE(TEnveloppesRessource::AjouterMatiereAuTableau({}, 2, 3)) << "nothing to add";
-    EXPECT_TRUE(TEnveloppesRessource::EnleverMatieresAuTableau({5}, {2, 3}));
-    EXPECT_TRUE(TEnveloppesRessource::ModifierMatierePersoDuTableau({5}, 2, 8, true));
+    EXPECT_TRUE(TEnveloppesRessource::AjouterMatiereAuTableau(*FBase, {5, 6}, 2, 3));
+    EXPECT_TRUE(TEnveloppesRessource::AjouterMatiereAuTableau(*FBase, {}, 2, 3)) << "nothing to add";
+    EXPECT_TRUE(TEnveloppesRessource::EnleverMatieresAuTableau(*FBase, {5}, {2, 3}));
+    EXPECT_TRUE(TEnveloppesRessource::ModifierMatierePersoDuTableau(*FBase, {5}, 2, 8, true));
     EXPECT_EQ(ressources->Journal,
               (QStringList{"AjouterMatiere(5,2,g0,0)", "AjouterMatiere(5,3,g0,8)", "AjouterMatiereAuTableau([5,6],2,g3,0,o1)",
                            "EnleverMatieresAuTableau([5],[2,3],o1)", "ModifierMatierePersoDuTableau([5],2,8,vrai,o1)"}));
@@ -346,17 +354,79 @@ TEST_F(AccesEssai, AjouterUneMatiereAUnTableauRepondSonEchecAvecSaRaison)
     // opens on this floor.
     const QString texte = QStringLiteral("Echec à la création de la relation ressource matière\n");
     ressources->Resultat = IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("partiel")));
-    const TStatut repondu = TEnveloppesRessource::AjouterMatiereAuTableau({5}, 2, 3);
+    const TStatut repondu = TEnveloppesRessource::AjouterMatiereAuTableau(*FBase, {5}, 2, 3);
     EXPECT_FALSE(repondu);
     EXPECT_EQ(repondu.Message(), texte + QStringLiteral("partiel"));
     ressources->Lever = true;
-    const TStatut leve = TEnveloppesRessource::AjouterMatiereAuTableau({5}, 2, 3);
+    const TStatut leve = TEnveloppesRessource::AjouterMatiereAuTableau(*FBase, {5}, 2, 3);
     EXPECT_FALSE(leve);
     EXPECT_EQ(leve.Message(), texte + QStringLiteral("refusé"));
-    // No open base: its own reason.
-    VariableBaseXiOV() = nullptr;
-    const TStatut sansBase = TEnveloppesRessource::AjouterMatiereAuTableau({5}, 2, 3);
-    EXPECT_EQ(sansBase.Message(), texte + QStringLiteral("Aucune base ouverte"));
+    // A base without a service list: its own reason.
+    Possede<TBaseAcces> sansListe = TBaseXi::CreerBase<TBaseAcces>(1);
+    const TStatut sansBase = TEnveloppesRessource::AjouterMatiereAuTableau(*sansListe, {5}, 2, 3);
+    EXPECT_EQ(sansBase.Message(), texte + QStringLiteral("Aucune liste de services"));
+    EXPECT_TRUE(FDialogues.Messages.isEmpty());
+}
+
+// A wrapper handed a second base, while another is open, calls the second base's service and
+// moves its cursors only: the open base's services and cursors stay untouched; a refusal of the
+// second base's service answers its own reason.
+TEST_F(AccesEssai, UneEnveloppeSurUneSecondeBaseLaChangeElleSeule)
+{
+    TServicePaysEssai* paysOuvert = Enregistrer<IServicePays>(CreerPartage<TServicePaysEssai>());
+    TServiceEleveEssai* elevesOuvert = Enregistrer<IServiceEleve>(CreerPartage<TServiceEleveEssai>());
+    paysOuvert->Creation = [this] { return CreerDans(FBase->Pays, QStringLiteral("Ouvert")); };
+    const uint32_t courantOuvert = CreerDans(FBase->Pays, QStringLiteral("France"));
+    ASSERT_TRUE(FBase->Pays->_Courant()->Acceder(courantOuvert));
+
+    Possede<TBaseAcces> seconde = TBaseXi::CreerBase<TBaseAcces>(1);
+    TListeProxiesServicesInvocables listeSeconde;
+    TSetupBaseXi::SetListeProxies(seconde.get(), &listeSeconde);
+    TServicePaysEssai* pays = Enregistrer<IServicePays>(listeSeconde, CreerPartage<TServicePaysEssai>());
+    TServiceEleveEssai* eleves = Enregistrer<IServiceEleve>(listeSeconde, CreerPartage<TServiceEleveEssai>());
+    pays->Creation = [&] { return CreerDans(seconde->Pays, QStringLiteral("Espagne")); };
+    CreerDans(seconde->Pays, QStringLiteral("Italie"));
+    CreerDans(seconde->Pays, QStringLiteral("Grèce"));
+    ASSERT_TRUE(seconde->Pays->_Courant()->Acceder(2));
+
+    TBaseXi& b = *seconde;
+    const struct
+    {
+        const char* Nom;
+        std::function<TStatut()> Appel;
+        TServiceEssai* Service;
+        const char* Attendu;
+    } cas[] = {
+        {"change", [&] { return TEnveloppesEleve::ModifierNom(b, 3, "Durand"); }, eleves, "ModifierNom(3,\"Durand\")"},
+        {"array", [&] { return TEnveloppesEleve::SupprimerTableau(b, {4, 7}); }, eleves, "SupprimerTableau([4,7],o1)"},
+        {"current article", [&] { return ModifierNomPaysCourant(b, "Hellas"); }, pays, "ModifierNom(2,\"Hellas\")"},
+        {"creation made current", [&] { return CreerPays(b, "Espagne", "espagnole", "ES"); }, pays,
+         "Creer(\"Espagne\",\"espagnole\",\"ES\")"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        c.Service->Journal.clear();
+        const TStatut s = c.Appel();
+        EXPECT_TRUE(s) << s.Message().toStdString();
+        EXPECT_EQ(c.Service->Journal, QStringList{QString::fromUtf8(c.Attendu)});
+    }
+    EXPECT_EQ(seconde->Pays->_Courant()->Numero(), 3u) << "the new country is current in the base handed in";
+    EXPECT_EQ(seconde->Pays->NombreArticles(), 3u);
+    EXPECT_TRUE(paysOuvert->Journal.isEmpty());
+    EXPECT_TRUE(elevesOuvert->Journal.isEmpty());
+    EXPECT_EQ(FBase->Pays->NombreArticles(), 1u);
+    EXPECT_EQ(FBase->Pays->_Courant()->Numero(), courantOuvert);
+
+    // A refusal of the second base's service: its reason, the open base's service not asked.
+    eleves->Resultat = IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("élève verrouillé")));
+    const TStatut refus = TEnveloppesEleve::ModifierReceptionSMS(b, 3, true);
+    EXPECT_FALSE(refus);
+    EXPECT_EQ(refus.Message(), QStringLiteral("élève verrouillé"));
+    pays->Lever = true;
+    const TStatut leve = ModifierNomPaysCourant(b, "x");
+    EXPECT_EQ(leve.Message(), QStringLiteral("refusé"));
+    EXPECT_TRUE(paysOuvert->Journal.isEmpty());
+    EXPECT_TRUE(elevesOuvert->Journal.isEmpty());
     EXPECT_TRUE(FDialogues.Messages.isEmpty());
 }
 

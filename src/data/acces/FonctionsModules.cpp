@@ -39,14 +39,14 @@ bool QuestionModules(IDialoguesApplication& ADialogues, const QString& ATexte)
 
 } // namespace
 
-std::vector<uint32_t> DupliquerModules(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AModules)
+std::vector<uint32_t> DupliquerModules(TBaseXi& ABase, IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AModules)
 {
     std::vector<uint32_t> crees;
     if (AModules.empty())
         return crees;
     try {
         const IPtr<IResultat> r =
-            enveloppes::ServiceOuvert<IServiceModule>()->DupliquerTableau(AModules, crees, enveloppes::KOptionTableau);
+            enveloppes::ServiceDe<IServiceModule>(ABase)->DupliquerTableau(AModules, crees, enveloppes::KOptionTableau);
         if (r)
             AlerteModules(ADialogues, TexteDeCle(u"SupAffModuleErreurSurDuplication"));
     } catch (...) {
@@ -67,7 +67,7 @@ std::vector<uint32_t> DupliquerModules(IDialoguesApplication& ADialogues, const 
     return crees;
 }
 
-bool SupprimerModules(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AModules)
+bool SupprimerModules(TBaseXi& ABase, IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AModules)
 {
     if (AModules.empty())
         return false;
@@ -121,7 +121,7 @@ bool SupprimerModules(IDialoguesApplication& ADialogues, const std::vector<uint3
         return true;
     try {
         const IPtr<IResultat> r =
-            enveloppes::ServiceOuvert<IServiceModule>()->SupprimerTableau(gardes, enveloppes::KOptionTableau);
+            enveloppes::ServiceDe<IServiceModule>(ABase)->SupprimerTableau(gardes, enveloppes::KOptionTableau);
         if (Supports<IResultatOperationTableau>(r.get()))
             AlerteModules(ADialogues, TexteDeCle(gardes.size() == 1 ? u"SupAffModuleErreurSuppressionSimple"
                                                         : u"SupAffModuleErreurSuppressionMultiple"));
@@ -131,7 +131,7 @@ bool SupprimerModules(IDialoguesApplication& ADialogues, const std::vector<uint3
     return true;
 }
 
-bool SupprimerApportsMatieres(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AMatieresCursus,
+bool SupprimerApportsMatieres(TBaseXi& ABase, IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AMatieresCursus,
                               const std::vector<uint32_t>& ALibelles)
 {
     const bool un = AMatieresCursus.size() == 1 && ALibelles.empty();
@@ -142,7 +142,7 @@ bool SupprimerApportsMatieres(IDialoguesApplication& ADialogues, const std::vect
     const QString titre = TexteDeCle(u"SupConstSuppression_impossible_:4");
     try {
         uint32_t echecs = 0;
-        enveloppes::ServiceOuvert<IServiceMatiereCursus>()->SupprimerMatieresPourTableau(
+        enveloppes::ServiceDe<IServiceMatiereCursus>(ABase)->SupprimerMatieresPourTableau(
             AMatieresCursus, ALibelles, echecs, enveloppes::KOptionTableau);
         if (echecs == 1)
             AlerteModules(ADialogues, TexteDeCle(u"SupAffModuleSuppressionEchouePour1"), titre);

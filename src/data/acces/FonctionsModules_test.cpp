@@ -146,7 +146,7 @@ protected:
 TEST_F(FonctionsModules, LaDuplicationExtraitEtSelectionneLesNouveauxModules)
 {
     FModules->Crees = {10, 11};
-    EXPECT_EQ(DupliquerModules(FDialogues2, {1, 2}), (std::vector<uint32_t>{10, 11}));
+    EXPECT_EQ(DupliquerModules(*FBase, FDialogues2, {1, 2}), (std::vector<uint32_t>{10, 11}));
     EXPECT_EQ(FModules->Journal, QStringList{"DupliquerTableau([1,2],o1)"});
     EXPECT_EQ(FVoisins->Journal, (QStringList{"extrait 10", "extrait 11"}));
     EXPECT_TRUE(Messages().isEmpty());
@@ -154,22 +154,22 @@ TEST_F(FonctionsModules, LaDuplicationExtraitEtSelectionneLesNouveauxModules)
     // On the display of modules and cursus, the new modules are selected in its lists.
     FVoisins->Journal.clear();
     FVoisins->Affichage = NomAffichageModulesCursus();
-    DupliquerModules(FDialogues2, {1});
+    DupliquerModules(*FBase, FDialogues2, {1});
     EXPECT_EQ(FVoisins->Journal, (QStringList{"extrait 10", "extrait 11", "selection [10,11]"}));
 
     // A result, or a failure (with its reason), is shown; what was created is still extracted.
     FModules->Resultat = IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("partiel")));
     FModules->Crees = {12};
     FVoisins->Journal.clear();
-    EXPECT_EQ(DupliquerModules(FDialogues2, {1, 2}), std::vector<uint32_t>{12});
+    EXPECT_EQ(DupliquerModules(*FBase, FDialogues2, {1, 2}), std::vector<uint32_t>{12});
     EXPECT_EQ(FVoisins->Journal, (QStringList{"extrait 12", "selection [12]"}));
     FModules->Lever = true;
-    EXPECT_TRUE(DupliquerModules(FDialogues2, {1}).empty());
+    EXPECT_TRUE(DupliquerModules(*FBase, FDialogues2, {1}).empty());
     EXPECT_EQ(Messages(),
               (QStringList{T("SupAffModuleErreurSurDuplication"), T("SupAffModuleErreurSurDuplication") + "\nrefusé"}));
 
     FModules->Journal.clear();
-    EXPECT_TRUE(DupliquerModules(FDialogues2, {}).empty());
+    EXPECT_TRUE(DupliquerModules(*FBase, FDialogues2, {}).empty());
     EXPECT_TRUE(FModules->Journal.isEmpty());
 }
 
@@ -227,7 +227,7 @@ TEST_F(FonctionsModules, LaSuppressionDeModulesSelonCeQuiResteASupprimer)
         FModules->Journal.clear();
         FVoisins->Journal.clear();
         FDialogues2.Reponse = c.Reponse;
-        EXPECT_EQ(SupprimerModules(FDialogues2, c.Modules), c.Attendu) << c.Nom;
+        EXPECT_EQ(SupprimerModules(*FBase, FDialogues2, c.Modules), c.Attendu) << c.Nom;
         EXPECT_EQ(Messages(), c.Messages) << c.Nom;
         EXPECT_EQ(FModules->Journal, c.Appels) << c.Nom;
         EXPECT_EQ(FVoisins->Journal, c.Voisins) << c.Nom;
@@ -254,7 +254,7 @@ TEST_F(FonctionsModules, LesEchecsDeLaSuppressionDeModulesSontMontres)
         FModules->Lever = c.Lever;
         FModules->Resultat = c.ResultatTableau ? IPtr<IResultat>(CreerPartage<TResultatOperationTableau>())
                                                : IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("non")));
-        EXPECT_TRUE(SupprimerModules(FDialogues2, c.Modules));
+        EXPECT_TRUE(SupprimerModules(*FBase, FDialogues2, c.Modules));
         ASSERT_GE(FDialogues2.Messages.size(), 1);
         FDialogues2.Messages.removeFirst(); // the question
         EXPECT_EQ(Messages(), c.Messages);
@@ -288,7 +288,7 @@ TEST_F(FonctionsModules, LaSuppressionDesApportsDeMatieres)
         FDialogues2.Reponse = c.Reponse;
         matieres->Echecs = c.Echecs;
         matieres->Lever = c.Lever;
-        EXPECT_EQ(SupprimerApportsMatieres(FDialogues2, c.Entrees, c.Libelles), c.Reponse == mrYes);
+        EXPECT_EQ(SupprimerApportsMatieres(*FBase, FDialogues2, c.Entrees, c.Libelles), c.Reponse == mrYes);
         EXPECT_EQ(Messages(), c.Messages);
         EXPECT_EQ(matieres->Journal.size(), c.Reponse == mrYes ? 1 : 0);
     }

@@ -19,11 +19,11 @@
 //
 // Services and their client side:
 // Screens reach services through `data/acces`: `DonnerServiceEleve(liste)` and its siblings look
-// the interface up by GUID at every call (nothing is cached). The wrappers work on the open
-// timetable base, `BaseXiOV()`, a variable the program's table variables keep up to date
-// (`TMajGlobalesTablesXi::AjouterBaseXi(0, VariableBaseXiOV())`). A wrapper that makes a created
-// article current finds its table in the open base by class name (`TableOuverte("TXiEleve")`, the
-// class or one of its ancestors), since the domain tables live in a higher layer. The service
+// the interface up by GUID at every call (nothing is cached). The wrappers work on the base their
+// caller hands in (`enveloppes::Modifier<IServiceEleve>(ABase, …)`: the base its screen shows),
+// never on whatever base is open. A wrapper that makes a created article current finds its table
+// in that base by class name (`TableParClasse(ABase, "TXiEleve")`, the class or one of its
+// ancestors), since the domain tables live in a higher layer. The service
 // interfaces are declared here with the operations the wrappers call, in the services' slot order;
 // the layers that implement them complete them. The records the wrappers only pass through
 // (`TypeResponsable`, `TypeLienParente`, `TypeProfession`) are forward-declared here and defined
@@ -42,7 +42,7 @@
 //   `business/documents/ServicesDocuments.h`, `business/services/ServicesRessources.h`; the one
 //   interface the resource services share is `data/acces/ServiceRessource.h`;
 //
-// - `Enveloppes<Concept>.h/.cpp` hold the wrappers, one function per operation over the open base,
+// - `Enveloppes<Concept>.h/.cpp` hold the wrappers, one function per operation over the base handed in,
 //   which turn a refused operation into a `TStatut` carrying the service's reason:
 //   `data/acces/Enveloppes*.h`, `business/services/EnveloppesCours.h`, `EnveloppesRessources.h`
 //   (written with the wrapper templates of `ModelesEnveloppes.h`),

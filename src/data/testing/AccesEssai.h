@@ -292,13 +292,19 @@ protected:
     template <class I, class S>
     S* Enregistrer(const IPtr<S>& AService)
     {
+        return Enregistrer<I>(FListe, AService);
+    }
+    // The same in another base's list (a second base beside the open one).
+    template <class I, class S>
+    static S* Enregistrer(TListeProxiesServicesInvocables& AListe, const IPtr<S>& AService)
+    {
         IPtr<TProxyServiceLocal> p = CreerPartage<TProxyServiceLocal>();
         p->SetService(I::IID);
         p->SetServiceImpl(static_cast<I*>(AService.get()));
-        FListe.DefinirProxy(I::IID, p.get());
+        AListe.DefinirProxy(I::IID, p.get());
         return AService.get();
     }
-    uint32_t CreerDans(TTableEssai* ATable, const QString& ANom)
+    static uint32_t CreerDans(TTableEssai* ATable, const QString& ANom)
     {
         test::TypeSalleTableEssai s{0, ANom};
         return ATable->CreerCS(s);

@@ -144,7 +144,7 @@ uint8_t RepondreDemandeAvecSalleChoisie(TContexteCommandesFiche& AContexte, uint
         TPatienceCommande patience(AContexte.Patience, Txt_(u"SupConstTraitement_en_cours_...7"));
         const TypeDomaine semaines =
             base.RequetesDemandeReservation()->GetDomaineAffectationSalle(ops.Parametres.DomaineTraitement(), ADemande);
-        ajoute = AjouterSalleDansCoursAssocieViaService(ADemande, salles.front(), semaines,
+        ajoute = AjouterSalleDansCoursAssocieViaService(base, ADemande, salles.front(), semaines,
                                                         AffectationPartielleSelonFiche(AContexte));
     }
     SelectionnerCoursDansFicheCours(ops, ListerCoursFicheSansFilsRedondants(*ops.Fiche), true, true);
@@ -189,7 +189,7 @@ void AjouterSallesEtCreerDemandes(TContexteCommandesFiche& AContexte)
             for (uint32_t s : demandes) {
                 const TypeDomaine semaines = base.XiCours()->GetDomaineUtileDuCours(c) & lecons;
                 if (TStatutOu<uint32_t> d = CreerDemandeAvecCoursViaService(
-                        AContexte.Acces.NumeroCopieUtilisateur(), c, semaines, s, familles))
+                        base, AContexte.Acces.NumeroCopieUtilisateur(), c, semaines, s, familles))
                     creees.insert(d.Valeur());
                 else if (++refusees == 1)
                     refus = std::move(d).Statut();

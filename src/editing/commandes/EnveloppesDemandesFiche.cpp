@@ -7,6 +7,7 @@
 #include "domain/enums/Enumerations.h"
 #include "domain/reservations/EnumerationsDemandeReservation.h"
 #include "platform/rtl/StatutException.h"
+#include "timetable/base/BaseXiOV.h"
 
 #include <QString>
 
@@ -30,23 +31,23 @@ QString MsgDemandesNonCreees(int32_t ANombre)
                         : QStringLiteral("%1 demandes de réservation n'ont pas été créées.").arg(ANombre);
 }
 
-TStatut AjouterSalleDansCoursAssocieViaService(uint32_t ADemande, uint32_t ASalle, const TypeDomaine& ASemaines,
+TStatut AjouterSalleDansCoursAssocieViaService(TBaseXiOV& ABase, uint32_t ADemande, uint32_t ASalle, const TypeDomaine& ASemaines,
                                                bool APartielle) noexcept
 {
     return StatutDeAppel(MsgEchecSansRaison(), [&] {
-        const IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceDemandeReservation>()->AjouterSalleDansCoursAssocie(
+        const IPtr<IResultat> r = enveloppes::ServiceDe<IServiceDemandeReservation>(ABase)->AjouterSalleDansCoursAssocie(
             ADemande, ASalle, ASemaines, APartielle);
         return StatutDeResultat(r.get(), MsgEchecSansRaison());
     });
 }
 
-TStatutOu<uint32_t> CreerDemandeAvecCoursViaService(uint32_t ACopieUtilisateur, uint32_t ACours,
+TStatutOu<uint32_t> CreerDemandeAvecCoursViaService(TBaseXiOV& ABase, uint32_t ACopieUtilisateur, uint32_t ACours,
                                                     const TypeDomaine& ASemaines, uint32_t ASalle,
                                                     const std::vector<uint32_t>& ASousFamilles) noexcept
 {
     uint32_t cree = 0;
     TStatut s = StatutDeAppel(MsgEchecSansRaison(), [&] {
-        enveloppes::ServiceOuvert<IServiceDemandeReservation>()->CreerAvecCoursExistant(
+        enveloppes::ServiceDe<IServiceDemandeReservation>(ABase)->CreerAvecCoursExistant(
             TypeDemandeurDemandeReservation::ddrUtilisateur, ACopieUtilisateur, ACours, ASemaines, 0, 0,
             TypeGenreCalendrier::P1, 0, TypeEtatLorsDemande::eld_Libre, {ASalle}, ASousFamilles, QString(), cree);
         return TStatut::Succes();

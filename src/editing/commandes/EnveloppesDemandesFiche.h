@@ -17,17 +17,19 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // The commands' own texts before the service's reason.
 QString MsgSalleNonAjouteeALaDemande();
 QString MsgSalleNonAjouteeAuCours();
 QString MsgDemandesNonCreees(int32_t ANombre);
 
 // The room added to the request's course on those weeks.
-TStatut AjouterSalleDansCoursAssocieViaService(uint32_t ADemande, uint32_t ASalle, const TypeDomaine& ASemaines,
+TStatut AjouterSalleDansCoursAssocieViaService(TBaseXiOV& ABase, uint32_t ADemande, uint32_t ASalle, const TypeDomaine& ASemaines,
                                                bool APartielle) noexcept;
 // A request of the user copy for the room, tied to the course: its number, or why not (what the
 // service raised, else that it gave no number).
-TStatutOu<uint32_t> CreerDemandeAvecCoursViaService(uint32_t ACopieUtilisateur, uint32_t ACours,
+TStatutOu<uint32_t> CreerDemandeAvecCoursViaService(TBaseXiOV& ABase, uint32_t ACopieUtilisateur, uint32_t ACours,
                                                     const TypeDomaine& ASemaines, uint32_t ASalle,
                                                     const std::vector<uint32_t>& ASousFamilles) noexcept;
 

@@ -258,7 +258,7 @@ public:
             TStatut refus;
             for (TRubrique* r : rubriques)
                 if (r->NumeroRessource() != 0 && Base.XiRessource()->Existe(r->NumeroRessource()))
-                    if (TStatut s = AjouterSalleDansCoursAssocieViaService(
+                    if (TStatut s = AjouterSalleDansCoursAssocieViaService(Base,
                             demande, r->NumeroRessource(),
                             SemainesSansCelles(r->DomaineRubrique(), Temps.DomaineVerrouillage()), false);
                         !s && refus)

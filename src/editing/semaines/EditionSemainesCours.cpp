@@ -406,7 +406,7 @@ TEditionSemainesCours::TypeReponseConsequences TEditionSemainesCours::ConfirmerC
     if (AN.empty())
         return TypeReponseConsequences::RienAModifier;
     TBaseXiOV& base = BaseFiche();
-    IPtr<IServiceCours> service = enveloppes::ServiceOuvert<IServiceCours>();
+    IPtr<IServiceCours> service = enveloppes::ServiceDe<IServiceCours>(base);
     uint8_t q = 0;
     for (uint32_t numero : AN) {
         TypeCours c;

@@ -98,7 +98,8 @@ bool TCourrierOV::LireVersion10x(TStream& AStream, int32_t AVersion)
 bool TCourrierOV::LireCourrierDeLettreTypeNumero(uint32_t ANoLettreType)
 {
     Possede<TFluxSerialisable> flux;
-    if (!RecupererStreamLettreType(ANoLettreType, flux) || !flux)
+    // The letters are read from the base the rubrics are taken from; without one there is none.
+    if (!FContexte.Base || !RecupererStreamLettreType(*FContexte.Base, ANoLettreType, flux) || !flux)
         return false;
     if (!LireCourrier(flux.get()))
         return false;
@@ -113,7 +114,8 @@ bool TCourrierOV::LireCourrierDeLettreTypeNumero(uint32_t ANoLettreType)
 bool TCourrierOV::LireLettreDeLettreEnvoyeeNumero(uint32_t ANoLettreEnvoyee)
 {
     Possede<TFluxSerialisable> flux;
-    if (!RecupererStreamLettreEnvoyee(ANoLettreEnvoyee, flux) || !flux)
+    // The letters are read from the base the rubrics are taken from; without one there is none.
+    if (!FContexte.Base || !RecupererStreamLettreEnvoyee(*FContexte.Base, ANoLettreEnvoyee, flux) || !flux)
         return false;
     if (!LireCourrier(flux.get()))
         return false;

@@ -120,7 +120,7 @@ protected:
 TEST_F(CourrierOVBase, ModeleEtLettreEnvoyeeLusParNumero)
 {
     uint32_t modele = 0;
-    ASSERT_TRUE(CreerLettreType(QStringLiteral("convocation.cou"), Flux(QStringLiteral("Corps du modèle")).get(),
+    ASSERT_TRUE(CreerLettreType(B(), QStringLiteral("convocation.cou"), Flux(QStringLiteral("Corps du modèle")).get(),
                                 TypeOrigineCreationLettreType::OCLT_Utilisateur, QStringLiteral("Convocation"),
                                 C::CM_Absence, 46000.0, G::GIM_Parent, G::GIM_Etudiant, {}, modele));
     ASSERT_NE(modele, 0u);
@@ -134,7 +134,7 @@ TEST_F(CourrierOVBase, ModeleEtLettreEnvoyeeLusParNumero)
 
     uint32_t envoyee = 0;
     const QString archive = TCourrierOV::GetNomFichierArchiveDeGenreDestinataire(G::GIM_Etudiant);
-    ASSERT_TRUE(CreerLettreEnvoyee(archive, Flux(QStringLiteral("Lettre envoyée")).get(), G::GIM_Etudiant,
+    ASSERT_TRUE(CreerLettreEnvoyee(B(), archive, Flux(QStringLiteral("Lettre envoyée")).get(), G::GIM_Etudiant,
                                    QStringLiteral("Léa Bernard"), 1, G::GIM_Etudiant, QStringLiteral("Léa Bernard"),
                                    QStringLiteral("6A"), 1, C::CM_Divers, 46001.0, QStringLiteral("Convocation"), modele,
                                    envoyee));
@@ -165,7 +165,7 @@ TEST_F(CourrierOVBase, LettreDUnEtudiantPubliPostee)
     const QString nom = TRubriqueItem::GetBaliseAInsererSimple(Txt_(u"RubriqueCourrierOV_BaliseNomEle"));
     const QString prenom = TRubriqueItem::GetBaliseAInsererSimple(Txt_(u"RubriqueCourrierOV_BalisePrenomEle"));
     uint32_t modele = 0;
-    ASSERT_TRUE(CreerLettreType(QStringLiteral("bienvenue.cou"),
+    ASSERT_TRUE(CreerLettreType(B(), QStringLiteral("bienvenue.cou"),
                                 Flux(QStringLiteral("Bonjour ") + prenom + u' ' + nom + QStringLiteral(", ") + prenom +
                                      QStringLiteral(" !"))
                                     .get(),

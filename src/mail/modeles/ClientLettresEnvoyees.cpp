@@ -3,17 +3,18 @@
 #include "data/acces/Enveloppes.h"
 #include "services/messages/ServicesServeurMessages.h"
 #include "services/ressources/ServicesVoisins.h"
+#include "timetable/base/BaseXiOV.h"
 
 namespace orv {
 
-TStatut CreerLettreEnvoyee(const QString& ANomFichier, TFluxSerialisable* AStreamFichier,
+TStatut CreerLettreEnvoyee(TBaseXiOV& ABase, const QString& ANomFichier, TFluxSerialisable* AStreamFichier,
                            TypeGenreIndividuMessage AGenreDestinataire, const QString& ANomDestinataire,
                            uint32_t ANumeroDestinataire, TypeGenreIndividuMessage AGenreCible, const QString& ANomCible,
                            const QString& ANomClasseCible, uint32_t ANumeroCible, TypeCategorieMessage ACategorie,
                            double ADateEnvoi, const QString& ALibelleLettreType, uint32_t ANumeroLettreType,
                            uint32_t& ANumeroCree)
 {
-    return enveloppes::Creer<IServiceLettreEnvoyeeOV>(
+    return enveloppes::Creer<IServiceLettreEnvoyeeOV>(ABase,
         QStringLiteral("TXiLettreEnvoyee"), ANumeroCree, [&](IServiceLettreEnvoyeeOV& s, uint32_t& n) {
             s.Creer(ANomFichier, AStreamFichier, AGenreDestinataire, ANomDestinataire, ANumeroDestinataire,
                     AGenreCible, ANomCible, ANomClasseCible, ANumeroCible, ACategorie, ADateEnvoi,
@@ -21,23 +22,23 @@ TStatut CreerLettreEnvoyee(const QString& ANomFichier, TFluxSerialisable* AStrea
         });
 }
 
-TStatut SupprimerLettreEnvoyee(uint32_t ANumeroLettreEnvoyee)
+TStatut SupprimerLettreEnvoyee(TBaseXiOV& ABase, uint32_t ANumeroLettreEnvoyee)
 {
-    return enveloppes::Modifier<IServiceLettreEnvoyeeOV>(
+    return enveloppes::Modifier<IServiceLettreEnvoyeeOV>(ABase,
         [&](IServiceLettreEnvoyeeOV& s) { s.Supprimer(ANumeroLettreEnvoyee); });
 }
 
-TStatut SupprimerLettresEnvoyees(const std::vector<uint32_t>& ANumerosLettresEnvoyees)
+TStatut SupprimerLettresEnvoyees(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumerosLettresEnvoyees)
 {
-    return enveloppes::Tableau<IServiceLettreEnvoyeeOV>(
+    return enveloppes::Tableau<IServiceLettreEnvoyeeOV>(ABase,
         ANumerosLettresEnvoyees, [&](IServiceLettreEnvoyeeOV& s, TypeOptionOperationTableau AOption) {
             return s.SupprimerTableau(ANumerosLettresEnvoyees, AOption);
         });
 }
 
-TStatut RecupererStreamLettreEnvoyee(uint32_t ANumeroLettreEnvoyee, Possede<TFluxSerialisable>& AStreamFichier)
+TStatut RecupererStreamLettreEnvoyee(TBaseXiOV& ABase, uint32_t ANumeroLettreEnvoyee, Possede<TFluxSerialisable>& AStreamFichier)
 {
-    return enveloppes::Modifier<IServiceLettreEnvoyeeServeur>(
+    return enveloppes::Modifier<IServiceLettreEnvoyeeServeur>(ABase,
         [&](IServiceLettreEnvoyeeServeur& s) { s.RecupererStreamFichier(ANumeroLettreEnvoyee, AStreamFichier); });
 }
 

@@ -16,20 +16,21 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TFluxSerialisable;
 
 // ANumeroCree is 0 on failure.
-[[nodiscard]] TStatut CreerLettreEnvoyee(const QString& ANomFichier, TFluxSerialisable* AStreamFichier,
+[[nodiscard]] TStatut CreerLettreEnvoyee(TBaseXiOV& ABase, const QString& ANomFichier, TFluxSerialisable* AStreamFichier,
                                          TypeGenreIndividuMessage AGenreDestinataire, const QString& ANomDestinataire,
                                          uint32_t ANumeroDestinataire, TypeGenreIndividuMessage AGenreCible,
                                          const QString& ANomCible, const QString& ANomClasseCible,
                                          uint32_t ANumeroCible, TypeCategorieMessage ACategorie, double ADateEnvoi,
                                          const QString& ALibelleLettreType, uint32_t ANumeroLettreType,
                                          uint32_t& ANumeroCree);
-[[nodiscard]] TStatut SupprimerLettreEnvoyee(uint32_t ANumeroLettreEnvoyee);
-[[nodiscard]] TStatut SupprimerLettresEnvoyees(const std::vector<uint32_t>& ANumerosLettresEnvoyees);
+[[nodiscard]] TStatut SupprimerLettreEnvoyee(TBaseXiOV& ABase, uint32_t ANumeroLettreEnvoyee);
+[[nodiscard]] TStatut SupprimerLettresEnvoyees(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumerosLettresEnvoyees);
 // The caller owns the stream fetched.
-[[nodiscard]] TStatut RecupererStreamLettreEnvoyee(uint32_t ANumeroLettreEnvoyee,
+[[nodiscard]] TStatut RecupererStreamLettreEnvoyee(TBaseXiOV& ABase, uint32_t ANumeroLettreEnvoyee,
                                                    Possede<TFluxSerialisable>& AStreamFichier);
 
 } // namespace orv

@@ -4,6 +4,7 @@
 #include "mail/modeles/Messages.h"
 #include "services/messages/ServicesServeurMessages.h"
 #include "storage/messages/ServicesMessages.h"
+#include "timetable/base/BaseXiOV.h"
 
 namespace orv {
 
@@ -11,13 +12,13 @@ namespace {
 const QString KTableLettreType = QStringLiteral("TXiLettreType");
 } // namespace
 
-TStatut CreerLettreType(const QString& ANomFichier, TFluxSerialisable* AStreamFichier,
+TStatut CreerLettreType(TBaseXiOV& ABase, const QString& ANomFichier, TFluxSerialisable* AStreamFichier,
                         TypeOrigineCreationLettreType AOrigineCreation, const QString& ALibelle,
                         TypeCategorieMessage ACategorie, double ADateCreation,
                         TypeGenreIndividuMessage AGenreDestinataire, TypeGenreIndividuMessage AGenreCible,
                         const TypeOptionsVisibiliteMessage& AOptionsVisibilite, uint32_t& ANumeroCree)
 {
-    return enveloppes::Creer<IServiceLettreTypeOV>(KTableLettreType, ANumeroCree,
+    return enveloppes::Creer<IServiceLettreTypeOV>(ABase, KTableLettreType, ANumeroCree,
                                                    [&](IServiceLettreTypeOV& s, uint32_t& n) {
                                                        s.Creer(ANomFichier, AStreamFichier, AOrigineCreation, ALibelle,
                                                                ACategorie, ADateCreation, AGenreDestinataire,
@@ -25,50 +26,50 @@ TStatut CreerLettreType(const QString& ANomFichier, TFluxSerialisable* AStreamFi
                                                    });
 }
 
-TStatut SupprimerLettreType(uint32_t ANumeroLettreType)
+TStatut SupprimerLettreType(TBaseXiOV& ABase, uint32_t ANumeroLettreType)
 {
-    return enveloppes::Modifier<IServiceLettreTypeOV>(
+    return enveloppes::Modifier<IServiceLettreTypeOV>(ABase,
         [&](IServiceLettreTypeOV& s) { s.Supprimer(ANumeroLettreType); });
 }
 
-TStatut ModifierNomFichierLettreType(uint32_t ANumeroLettreType, const QString& ANomFichier)
+TStatut ModifierNomFichierLettreType(TBaseXiOV& ABase, uint32_t ANumeroLettreType, const QString& ANomFichier)
 {
-    return enveloppes::Modifier<IServiceLettreTypeOV>(
+    return enveloppes::Modifier<IServiceLettreTypeOV>(ABase,
         [&](IServiceLettreTypeOV& s) { s.ModifierNomFichier(ANumeroLettreType, ANomFichier); });
 }
 
-TStatut ModifierLettreTypeProposeeParDefaut(uint32_t ANumeroLettreType, bool AProposeeParDefaut)
+TStatut ModifierLettreTypeProposeeParDefaut(TBaseXiOV& ABase, uint32_t ANumeroLettreType, bool AProposeeParDefaut)
 {
-    return enveloppes::Modifier<IServiceLettreTypeOV>(
+    return enveloppes::Modifier<IServiceLettreTypeOV>(ABase,
         [&](IServiceLettreTypeOV& s) { s.ModifierProposeeParDefaut(ANumeroLettreType, AProposeeParDefaut); });
 }
 
-TStatut ModifierLettresTypesProposeesParDefaut(const std::vector<uint32_t>& ANumerosLettresTypes,
+TStatut ModifierLettresTypesProposeesParDefaut(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumerosLettresTypes,
                                                bool AProposeeParDefaut)
 {
-    return enveloppes::Tableau<IServiceLettreTypeOV>(
+    return enveloppes::Tableau<IServiceLettreTypeOV>(ABase,
         ANumerosLettresTypes, [&](IServiceLettreTypeOV& s, TypeOptionOperationTableau AOption) {
             return s.ModifierProposeeParDefautTableau(ANumerosLettresTypes, AProposeeParDefaut, AOption);
         });
 }
 
-TStatut ModifierStreamFichierLettreType(uint32_t ANumeroLettreType, TFluxSerialisable* AStreamFichier,
+TStatut ModifierStreamFichierLettreType(TBaseXiOV& ABase, uint32_t ANumeroLettreType, TFluxSerialisable* AStreamFichier,
                                         bool AFichierPhysiqueSeulement)
 {
-    return enveloppes::Modifier<IServiceLettreTypeOV>([&](IServiceLettreTypeOV& s) {
+    return enveloppes::Modifier<IServiceLettreTypeOV>(ABase, [&](IServiceLettreTypeOV& s) {
         s.ModifierStreamFichier(ANumeroLettreType, AStreamFichier, AFichierPhysiqueSeulement);
     });
 }
 
-TStatut ModifierEnregistrementStreamFichierLettreType(uint32_t ANumeroLettreType, TFluxSerialisable* AStreamFichier)
+TStatut ModifierEnregistrementStreamFichierLettreType(TBaseXiOV& ABase, uint32_t ANumeroLettreType, TFluxSerialisable* AStreamFichier)
 {
-    return enveloppes::Modifier<IServiceLettreTypeOV>(
+    return enveloppes::Modifier<IServiceLettreTypeOV>(ABase,
         [&](IServiceLettreTypeOV& s) { s.ModifierEnregistrementStreamFichier(ANumeroLettreType, AStreamFichier); });
 }
 
-TStatut RecupererStreamLettreType(uint32_t ANumeroLettreType, Possede<TFluxSerialisable>& AStreamFichier)
+TStatut RecupererStreamLettreType(TBaseXiOV& ABase, uint32_t ANumeroLettreType, Possede<TFluxSerialisable>& AStreamFichier)
 {
-    return enveloppes::Modifier<IServiceLettreTypeServeur>(
+    return enveloppes::Modifier<IServiceLettreTypeServeur>(ABase,
         [&](IServiceLettreTypeServeur& s) { s.RecupererStreamFichier(ANumeroLettreType, AStreamFichier); });
 }
 

@@ -127,25 +127,26 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TFluxSerialisable;
 
 // ANumeroCree is 0 on failure.
-[[nodiscard]] TStatut CreerLettreType(const QString& ANomFichier, TFluxSerialisable* AStreamFichier,
+[[nodiscard]] TStatut CreerLettreType(TBaseXiOV& ABase, const QString& ANomFichier, TFluxSerialisable* AStreamFichier,
                                       TypeOrigineCreationLettreType AOrigineCreation, const QString& ALibelle,
                                       TypeCategorieMessage ACategorie, double ADateCreation,
                                       TypeGenreIndividuMessage AGenreDestinataire, TypeGenreIndividuMessage AGenreCible,
                                       const TypeOptionsVisibiliteMessage& AOptionsVisibilite, uint32_t& ANumeroCree);
-[[nodiscard]] TStatut SupprimerLettreType(uint32_t ANumeroLettreType);
-[[nodiscard]] TStatut ModifierNomFichierLettreType(uint32_t ANumeroLettreType, const QString& ANomFichier);
-[[nodiscard]] TStatut ModifierLettreTypeProposeeParDefaut(uint32_t ANumeroLettreType, bool AProposeeParDefaut);
-[[nodiscard]] TStatut ModifierLettresTypesProposeesParDefaut(const std::vector<uint32_t>& ANumerosLettresTypes,
+[[nodiscard]] TStatut SupprimerLettreType(TBaseXiOV& ABase, uint32_t ANumeroLettreType);
+[[nodiscard]] TStatut ModifierNomFichierLettreType(TBaseXiOV& ABase, uint32_t ANumeroLettreType, const QString& ANomFichier);
+[[nodiscard]] TStatut ModifierLettreTypeProposeeParDefaut(TBaseXiOV& ABase, uint32_t ANumeroLettreType, bool AProposeeParDefaut);
+[[nodiscard]] TStatut ModifierLettresTypesProposeesParDefaut(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumerosLettresTypes,
                                                              bool AProposeeParDefaut);
-[[nodiscard]] TStatut ModifierStreamFichierLettreType(uint32_t ANumeroLettreType, TFluxSerialisable* AStreamFichier,
+[[nodiscard]] TStatut ModifierStreamFichierLettreType(TBaseXiOV& ABase, uint32_t ANumeroLettreType, TFluxSerialisable* AStreamFichier,
                                                       bool AFichierPhysiqueSeulement);
-[[nodiscard]] TStatut ModifierEnregistrementStreamFichierLettreType(uint32_t ANumeroLettreType,
+[[nodiscard]] TStatut ModifierEnregistrementStreamFichierLettreType(TBaseXiOV& ABase, uint32_t ANumeroLettreType,
                                                                     TFluxSerialisable* AStreamFichier);
 // The caller owns the stream fetched.
-[[nodiscard]] TStatut RecupererStreamLettreType(uint32_t ANumeroLettreType, Possede<TFluxSerialisable>& AStreamFichier);
+[[nodiscard]] TStatut RecupererStreamLettreType(TBaseXiOV& ABase, uint32_t ANumeroLettreType, Possede<TFluxSerialisable>& AStreamFichier);
 
 // "Utilisateur", "Mot de passe" or "Relevé d'absences"; empty outside the enumeration.
 QString LibelleOrigineCreationLettreType(TypeOrigineCreationLettreType AOrigine);

@@ -3,38 +3,39 @@
 #include "data/acces/Enveloppes.h"
 #include "mail/modeles/Messages.h"
 #include "services/messages/ServiceMailTypeOV.h"
+#include "timetable/base/BaseXiOV.h"
 
 namespace orv {
 
-TStatut CreerMailType(TypeCategorieModeleMail ACategorie, const QString& ALibelle, uint32_t& ANumeroCree)
+TStatut CreerMailType(TBaseXiOV& ABase, TypeCategorieModeleMail ACategorie, const QString& ALibelle, uint32_t& ANumeroCree)
 {
-    return enveloppes::Creer<IServiceMailTypeOV>(
+    return enveloppes::Creer<IServiceMailTypeOV>(ABase,
         QStringLiteral("TXiMailType"), ANumeroCree, [&](IServiceMailTypeOV& s, uint32_t& n) {
             s.Creer(TypeOrigineCreationMailType::OCMT_Utilisateur, ACategorie, ALibelle, QString(), QString(),
                     TypeOptionsVisibiliteMessage(), n);
         });
 }
 
-TStatut SupprimerMailType(uint32_t ANumeroMailType)
+TStatut SupprimerMailType(TBaseXiOV& ABase, uint32_t ANumeroMailType)
 {
-    return enveloppes::Modifier<IServiceMailTypeOV>([&](IServiceMailTypeOV& s) { s.Supprimer(ANumeroMailType); });
+    return enveloppes::Modifier<IServiceMailTypeOV>(ABase, [&](IServiceMailTypeOV& s) { s.Supprimer(ANumeroMailType); });
 }
 
-TStatut ModifierLibelleMailType(uint32_t ANumeroMailType, const QString& ALibelle)
+TStatut ModifierLibelleMailType(TBaseXiOV& ABase, uint32_t ANumeroMailType, const QString& ALibelle)
 {
-    return enveloppes::Modifier<IServiceMailTypeOV>(
+    return enveloppes::Modifier<IServiceMailTypeOV>(ABase,
         [&](IServiceMailTypeOV& s) { s.ModifierLibelle(ANumeroMailType, ALibelle); });
 }
 
-TStatut ModifierObjetMailType(uint32_t ANumeroMailType, const QString& AObjet)
+TStatut ModifierObjetMailType(TBaseXiOV& ABase, uint32_t ANumeroMailType, const QString& AObjet)
 {
-    return enveloppes::Modifier<IServiceMailTypeOV>(
+    return enveloppes::Modifier<IServiceMailTypeOV>(ABase,
         [&](IServiceMailTypeOV& s) { s.ModifierObjet(ANumeroMailType, AObjet); });
 }
 
-TStatut ModifierTexteMailType(uint32_t ANumeroMailType, const QString& ATexte)
+TStatut ModifierTexteMailType(TBaseXiOV& ABase, uint32_t ANumeroMailType, const QString& ATexte)
 {
-    return enveloppes::Modifier<IServiceMailTypeOV>(
+    return enveloppes::Modifier<IServiceMailTypeOV>(ABase,
         [&](IServiceMailTypeOV& s) { s.ModifierTexte(ANumeroMailType, ATexte); });
 }
 

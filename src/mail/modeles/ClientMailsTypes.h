@@ -12,12 +12,14 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // ANumeroCree is 0 on failure.
-[[nodiscard]] TStatut CreerMailType(TypeCategorieModeleMail ACategorie, const QString& ALibelle, uint32_t& ANumeroCree);
-[[nodiscard]] TStatut SupprimerMailType(uint32_t ANumeroMailType);
-[[nodiscard]] TStatut ModifierLibelleMailType(uint32_t ANumeroMailType, const QString& ALibelle);
-[[nodiscard]] TStatut ModifierObjetMailType(uint32_t ANumeroMailType, const QString& AObjet);
-[[nodiscard]] TStatut ModifierTexteMailType(uint32_t ANumeroMailType, const QString& ATexte);
+[[nodiscard]] TStatut CreerMailType(TBaseXiOV& ABase, TypeCategorieModeleMail ACategorie, const QString& ALibelle, uint32_t& ANumeroCree);
+[[nodiscard]] TStatut SupprimerMailType(TBaseXiOV& ABase, uint32_t ANumeroMailType);
+[[nodiscard]] TStatut ModifierLibelleMailType(TBaseXiOV& ABase, uint32_t ANumeroMailType, const QString& ALibelle);
+[[nodiscard]] TStatut ModifierObjetMailType(TBaseXiOV& ABase, uint32_t ANumeroMailType, const QString& AObjet);
+[[nodiscard]] TStatut ModifierTexteMailType(TBaseXiOV& ABase, uint32_t ANumeroMailType, const QString& ATexte);
 
 // "Utilisateur"; empty outside the enumeration.
 QString LibelleOrigineCreationMailType(TypeOrigineCreationMailType AOrigine);

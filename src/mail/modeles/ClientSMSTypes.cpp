@@ -2,6 +2,7 @@
 
 #include "data/acces/Enveloppes.h"
 #include "storage/messages/ServicesMessages.h"
+#include "timetable/base/BaseXiOV.h"
 
 namespace orv {
 
@@ -9,41 +10,41 @@ namespace {
 const QString KTableSMSType = QStringLiteral("TXiSMSType");
 } // namespace
 
-TStatut CreerSMSType(TypeOrigineCreationSMSType AOrigineCreation, TypeGenreIndividuMessage AGenreDestinataire,
+TStatut CreerSMSType(TBaseXiOV& ABase, TypeOrigineCreationSMSType AOrigineCreation, TypeGenreIndividuMessage AGenreDestinataire,
                      TypeCategorieMessage ACategorie, const QString& ALibelle, const QString& ATexte,
                      const TypeOptionsVisibiliteMessage& AOptionsVisibilite, uint32_t& ANumeroCree)
 {
-    return enveloppes::Creer<IServiceSMSTypeOV>(KTableSMSType, ANumeroCree, [&](IServiceSMSTypeOV& s, uint32_t& n) {
+    return enveloppes::Creer<IServiceSMSTypeOV>(ABase, KTableSMSType, ANumeroCree, [&](IServiceSMSTypeOV& s, uint32_t& n) {
         s.Creer(AOrigineCreation, AGenreDestinataire, ACategorie, ALibelle, ATexte, AOptionsVisibilite, n);
     });
 }
 
-TStatut ModifierLibelleSMSType(uint32_t ANumeroSMSType, const QString& ALibelle)
+TStatut ModifierLibelleSMSType(TBaseXiOV& ABase, uint32_t ANumeroSMSType, const QString& ALibelle)
 {
-    return enveloppes::Modifier<IServiceSMSTypeOV>([&](IServiceSMSTypeOV& s) { s.ModifierLibelle(ANumeroSMSType, ALibelle); });
+    return enveloppes::Modifier<IServiceSMSTypeOV>(ABase, [&](IServiceSMSTypeOV& s) { s.ModifierLibelle(ANumeroSMSType, ALibelle); });
 }
 
-TStatut ModifierTexteSMSType(uint32_t ANumeroSMSType, const QString& ATexte)
+TStatut ModifierTexteSMSType(TBaseXiOV& ABase, uint32_t ANumeroSMSType, const QString& ATexte)
 {
-    return enveloppes::Modifier<IServiceSMSTypeOV>([&](IServiceSMSTypeOV& s) { s.ModifierTexte(ANumeroSMSType, ATexte); });
+    return enveloppes::Modifier<IServiceSMSTypeOV>(ABase, [&](IServiceSMSTypeOV& s) { s.ModifierTexte(ANumeroSMSType, ATexte); });
 }
 
-TStatut ModifierProposeParDefautSMSType(uint32_t ANumeroSMSType, bool AProposeParDefaut)
+TStatut ModifierProposeParDefautSMSType(TBaseXiOV& ABase, uint32_t ANumeroSMSType, bool AProposeParDefaut)
 {
-    return enveloppes::Modifier<IServiceSMSTypeOV>(
+    return enveloppes::Modifier<IServiceSMSTypeOV>(ABase,
         [&](IServiceSMSTypeOV& s) { s.ModifierProposeParDefaut(ANumeroSMSType, AProposeParDefaut); });
 }
 
-TStatut ModifierProposeParDefautSMSTypes(const std::vector<uint32_t>& ANumerosSMSTypes, bool AProposeParDefaut)
+TStatut ModifierProposeParDefautSMSTypes(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumerosSMSTypes, bool AProposeParDefaut)
 {
-    return enveloppes::Tableau<IServiceSMSTypeOV>(ANumerosSMSTypes, [&](IServiceSMSTypeOV& s, TypeOptionOperationTableau AOption) {
+    return enveloppes::Tableau<IServiceSMSTypeOV>(ABase, ANumerosSMSTypes, [&](IServiceSMSTypeOV& s, TypeOptionOperationTableau AOption) {
         return s.ModifierProposeParDefautTableau(ANumerosSMSTypes, AProposeParDefaut, AOption);
     });
 }
 
-TStatut SupprimerSMSTypeService(uint32_t ANumeroSMSType)
+TStatut SupprimerSMSTypeService(TBaseXiOV& ABase, uint32_t ANumeroSMSType)
 {
-    return enveloppes::Modifier<IServiceSMSTypeOV>([&](IServiceSMSTypeOV& s) { s.Supprimer(ANumeroSMSType); });
+    return enveloppes::Modifier<IServiceSMSTypeOV>(ABase, [&](IServiceSMSTypeOV& s) { s.Supprimer(ANumeroSMSType); });
 }
 
 } // namespace orv

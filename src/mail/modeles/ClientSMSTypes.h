@@ -20,14 +20,16 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // ANumeroCree is 0 on failure.
-[[nodiscard]] TStatut CreerSMSType(TypeOrigineCreationSMSType AOrigineCreation, TypeGenreIndividuMessage AGenreDestinataire,
+[[nodiscard]] TStatut CreerSMSType(TBaseXiOV& ABase, TypeOrigineCreationSMSType AOrigineCreation, TypeGenreIndividuMessage AGenreDestinataire,
                                    TypeCategorieMessage ACategorie, const QString& ALibelle, const QString& ATexte,
                                    const TypeOptionsVisibiliteMessage& AOptionsVisibilite, uint32_t& ANumeroCree);
-[[nodiscard]] TStatut ModifierLibelleSMSType(uint32_t ANumeroSMSType, const QString& ALibelle);
-[[nodiscard]] TStatut ModifierTexteSMSType(uint32_t ANumeroSMSType, const QString& ATexte);
-[[nodiscard]] TStatut ModifierProposeParDefautSMSType(uint32_t ANumeroSMSType, bool AProposeParDefaut);
-[[nodiscard]] TStatut ModifierProposeParDefautSMSTypes(const std::vector<uint32_t>& ANumerosSMSTypes, bool AProposeParDefaut);
-[[nodiscard]] TStatut SupprimerSMSTypeService(uint32_t ANumeroSMSType);
+[[nodiscard]] TStatut ModifierLibelleSMSType(TBaseXiOV& ABase, uint32_t ANumeroSMSType, const QString& ALibelle);
+[[nodiscard]] TStatut ModifierTexteSMSType(TBaseXiOV& ABase, uint32_t ANumeroSMSType, const QString& ATexte);
+[[nodiscard]] TStatut ModifierProposeParDefautSMSType(TBaseXiOV& ABase, uint32_t ANumeroSMSType, bool AProposeParDefaut);
+[[nodiscard]] TStatut ModifierProposeParDefautSMSTypes(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumerosSMSTypes, bool AProposeParDefaut);
+[[nodiscard]] TStatut SupprimerSMSTypeService(TBaseXiOV& ABase, uint32_t ANumeroSMSType);
 
 } // namespace orv

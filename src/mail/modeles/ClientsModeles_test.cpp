@@ -80,7 +80,7 @@ protected:
     uint32_t Modele(const QString& ANom, TStatut* AStatut = nullptr)
     {
         uint32_t n = 0;
-        const TStatut s = CreerLettreType(ANom, test::FluxDe(QByteArrayLiteral("{\\rtf1 lettre}")).get(),
+        const TStatut s = CreerLettreType(B(), ANom, test::FluxDe(QByteArrayLiteral("{\\rtf1 lettre}")).get(),
                                           TypeOrigineCreationLettreType::OCLT_Utilisateur, QStringLiteral("Modèle ") + ANom,
                                           TypeCategorieMessage::CM_Absence, 46000.0, G::GIM_Parent, G::GIM_Etudiant, {}, n);
         if (AStatut) {
@@ -104,20 +104,20 @@ TEST_F(ClientsModeles, UnModeleCreeDevientLArticleCourantEtSonDocumentSeRelit)
     const uint32_t n = Modele(QStringLiteral("relance.rtf"), &s);
     ASSERT_TRUE(s) << s.Message().toStdString();
     ASSERT_NE(n, 0u);
-    EXPECT_EQ(enveloppes::NumeroCourant(QStringLiteral("TXiLettreType")), n);
+    EXPECT_EQ(enveloppes::NumeroCourant(B(), QStringLiteral("TXiLettreType")), n);
     EXPECT_EQ(B().XiLettreType()->Get(n).Libelle, QStringLiteral("Modèle relance.rtf"));
 
     Possede<TFluxSerialisable> flux;
-    ASSERT_TRUE(RecupererStreamLettreType(n, flux));
+    ASSERT_TRUE(RecupererStreamLettreType(B(), n, flux));
     ASSERT_TRUE(flux);
     EXPECT_EQ(flux->Donnees(), QByteArrayLiteral("{\\rtf1 lettre}"));
 
-    EXPECT_TRUE(ModifierLettreTypeProposeeParDefaut(n, true));
+    EXPECT_TRUE(ModifierLettreTypeProposeeParDefaut(B(), n, true));
     EXPECT_TRUE(B().XiLettreType()->Get(n).ProposeeParDefaut);
-    EXPECT_TRUE(ModifierLettresTypesProposeesParDefaut({n}, false));
+    EXPECT_TRUE(ModifierLettresTypesProposeesParDefaut(B(), {n}, false));
     EXPECT_FALSE(B().XiLettreType()->Get(n).ProposeeParDefaut);
-    EXPECT_TRUE(ModifierNomFichierLettreType(n, QStringLiteral("rappel.rtf")));
-    EXPECT_TRUE(SupprimerLettreType(n));
+    EXPECT_TRUE(ModifierNomFichierLettreType(B(), n, QStringLiteral("rappel.rtf")));
+    EXPECT_TRUE(SupprimerLettreType(B(), n));
     EXPECT_FALSE(B().XiLettreType()->GetArticle(n));
 }
 
@@ -130,11 +130,11 @@ TEST_F(ClientsModeles, UneCreationRefuseeLaisseLArticleCourantEtDonneLaRaisonDuS
     EXPECT_EQ(Modele(QString(), &s), 0u) << "a template without file name is refused";
     EXPECT_FALSE(s);
     EXPECT_EQ(s.Message(), CreerPartage<TResultatBaseContexteIncorrect>()->GetStrMessage());
-    EXPECT_EQ(enveloppes::NumeroCourant(QStringLiteral("TXiLettreType")), courant);
+    EXPECT_EQ(enveloppes::NumeroCourant(B(), QStringLiteral("TXiLettreType")), courant);
     EXPECT_EQ(static_cast<int>(B().XiLettreType()->NombreArticles()), avant);
 
     // A refusal of another routine carries its reason too.
-    const TStatut r = SupprimerLettreType(987654);
+    const TStatut r = SupprimerLettreType(B(), 987654);
     EXPECT_FALSE(r);
     EXPECT_FALSE(r.Message().isEmpty());
 }
@@ -143,25 +143,25 @@ TEST_F(ClientsModeles, LettresEnvoyeesEtTableauxVides)
 {
     // Empty arrays: success without a call, even with no service at all.
     TSetupBaseXi::SetListeProxies(&B(), nullptr);
-    EXPECT_TRUE(SupprimerLettresEnvoyees({}));
-    EXPECT_TRUE(ModifierLettresTypesProposeesParDefaut({}, true));
-    EXPECT_FALSE(SupprimerLettreEnvoyee(1)) << "the look-up itself fails without a service list";
+    EXPECT_TRUE(SupprimerLettresEnvoyees(B(), {}));
+    EXPECT_TRUE(ModifierLettresTypesProposeesParDefaut(B(), {}, true));
+    EXPECT_FALSE(SupprimerLettreEnvoyee(B(), 1)) << "the look-up itself fails without a service list";
     TSetupBaseXi::SetListeProxies(&B(), &Liste);
 
     uint32_t e1 = 0, e2 = 0;
     for (uint32_t* e : {&e1, &e2}) {
-        const TStatut s = CreerLettreEnvoyee(QStringLiteral("envoi%1.rtf").arg(e == &e1 ? 1 : 2),
+        const TStatut s = CreerLettreEnvoyee(B(), QStringLiteral("envoi%1.rtf").arg(e == &e1 ? 1 : 2),
                                              test::FluxDe(QByteArrayLiteral("envoyée")).get(), G::GIM_Parent,
                                              QStringLiteral("Dupont"), 0, G::GIM_Etudiant, QStringLiteral("Léa"),
                                              QStringLiteral("6A"), 0, TypeCategorieMessage::CM_Absence, 46001.0,
                                              QStringLiteral("Relevé"), 0, *e);
         ASSERT_TRUE(s) << s.Message().toStdString();
     }
-    EXPECT_EQ(enveloppes::NumeroCourant(QStringLiteral("TXiLettreEnvoyee")), e2);
+    EXPECT_EQ(enveloppes::NumeroCourant(B(), QStringLiteral("TXiLettreEnvoyee")), e2);
     Possede<TFluxSerialisable> flux;
-    ASSERT_TRUE(RecupererStreamLettreEnvoyee(e1, flux));
+    ASSERT_TRUE(RecupererStreamLettreEnvoyee(B(), e1, flux));
     EXPECT_EQ(flux->Donnees(), QByteArrayLiteral("envoyée"));
-    EXPECT_TRUE(SupprimerLettresEnvoyees({e1, e2}));
+    EXPECT_TRUE(SupprimerLettresEnvoyees(B(), {e1, e2}));
     EXPECT_FALSE(B().XiLettreEnvoyee()->GetArticle(e1));
     EXPECT_FALSE(B().XiLettreEnvoyee()->GetArticle(e2));
 }
@@ -169,19 +169,19 @@ TEST_F(ClientsModeles, LettresEnvoyeesEtTableauxVides)
 TEST_F(ClientsModeles, ModelesDeCourriel)
 {
     uint32_t n = 0;
-    const TStatut s = CreerMailType(TypeCategorieModeleMail::CMM_FicheCours, QStringLiteral("Changement de salle"), n);
+    const TStatut s = CreerMailType(B(), TypeCategorieModeleMail::CMM_FicheCours, QStringLiteral("Changement de salle"), n);
     ASSERT_TRUE(s) << s.Message().toStdString();
-    EXPECT_EQ(enveloppes::NumeroCourant(QStringLiteral("TXiMailType")), n);
+    EXPECT_EQ(enveloppes::NumeroCourant(B(), QStringLiteral("TXiMailType")), n);
     const TypeMailType m = B().XiMailType()->Get(n);
     EXPECT_TRUE(m.Objet.isEmpty());
     EXPECT_TRUE(m.Texte.isEmpty());
     EXPECT_EQ(m._OptionsVisibilite, 0u);
-    EXPECT_TRUE(ModifierObjetMailType(n, QStringLiteral("Salle")));
-    EXPECT_TRUE(ModifierTexteMailType(n, QStringLiteral("Le cours change de salle.")));
-    EXPECT_TRUE(ModifierLibelleMailType(n, QStringLiteral("Salle changée")));
+    EXPECT_TRUE(ModifierObjetMailType(B(), n, QStringLiteral("Salle")));
+    EXPECT_TRUE(ModifierTexteMailType(B(), n, QStringLiteral("Le cours change de salle.")));
+    EXPECT_TRUE(ModifierLibelleMailType(B(), n, QStringLiteral("Salle changée")));
     EXPECT_EQ(B().XiMailType()->Get(n).Objet, QStringLiteral("Salle"));
     EXPECT_EQ(B().XiMailType()->Get(n).Libelle, QStringLiteral("Salle changée"));
-    EXPECT_TRUE(SupprimerMailType(n));
+    EXPECT_TRUE(SupprimerMailType(B(), n));
     EXPECT_FALSE(B().XiMailType()->GetArticle(n));
 }
 
@@ -190,32 +190,32 @@ TEST_F(ClientsModeles, ModelesDeSMS)
     using CM = TypeCategorieMessage;
     using O = TypeOrigineCreationSMSType;
     uint32_t a = 0, b = 0;
-    ASSERT_TRUE(CreerSMSType(O::OCSMST_Utilisateur, G::GIM_Parent, CM::CM_Divers, QStringLiteral("Sortie"), QString(),
+    ASSERT_TRUE(CreerSMSType(B(), O::OCSMST_Utilisateur, G::GIM_Parent, CM::CM_Divers, QStringLiteral("Sortie"), QString(),
                              {TypeOptionVisibiliteMessage::OVM_Etudiants}, a));
-    const TStatut s = CreerSMSType(O::OCSMST_Utilisateur, G::GIM_Parent, CM::CM_Divers, QStringLiteral("Réunion"),
+    const TStatut s = CreerSMSType(B(), O::OCSMST_Utilisateur, G::GIM_Parent, CM::CM_Divers, QStringLiteral("Réunion"),
                                    QStringLiteral("Réunion ce soir"), {}, b);
     ASSERT_TRUE(s) << s.Message().toStdString();
-    EXPECT_EQ(enveloppes::NumeroCourant(QStringLiteral("TXiSMSType")), b) << "the created template is current";
+    EXPECT_EQ(enveloppes::NumeroCourant(B(), QStringLiteral("TXiSMSType")), b) << "the created template is current";
 
-    EXPECT_TRUE(ModifierTexteSMSType(a, QStringLiteral("Sortie annulée")));
-    EXPECT_TRUE(ModifierLibelleSMSType(a, QStringLiteral("Sortie 2")));
-    EXPECT_TRUE(ModifierProposeParDefautSMSType(a, true));
+    EXPECT_TRUE(ModifierTexteSMSType(B(), a, QStringLiteral("Sortie annulée")));
+    EXPECT_TRUE(ModifierLibelleSMSType(B(), a, QStringLiteral("Sortie 2")));
+    EXPECT_TRUE(ModifierProposeParDefautSMSType(B(), a, true));
     EXPECT_EQ(B().XiSMSType()->Get(a).Texte, QStringLiteral("Sortie annulée"));
     EXPECT_EQ(B().XiSMSType()->Get(a).Libelle, QStringLiteral("Sortie 2"));
     EXPECT_TRUE(B().XiSMSType()->Get(a).ProposeParDefaut);
-    EXPECT_TRUE(ModifierProposeParDefautSMSTypes({a, b}, false));
+    EXPECT_TRUE(ModifierProposeParDefautSMSTypes(B(), {a, b}, false));
     EXPECT_FALSE(B().XiSMSType()->Get(a).ProposeParDefaut);
 
     // The label is unique in its recipient kind: the service's refusal comes with its reason.
-    const TStatut r = ModifierLibelleSMSType(b, QStringLiteral("Sortie 2"));
+    const TStatut r = ModifierLibelleSMSType(B(), b, QStringLiteral("Sortie 2"));
     EXPECT_FALSE(r);
     EXPECT_FALSE(r.Message().isEmpty());
     EXPECT_EQ(B().XiSMSType()->Get(b).Libelle, QStringLiteral("Réunion"));
 
-    EXPECT_TRUE(SupprimerSMSTypeService(a));
+    EXPECT_TRUE(SupprimerSMSTypeService(B(), a));
     EXPECT_FALSE(B().XiSMSType()->GetArticle(a));
     TSetupBaseXi::SetListeProxies(&B(), nullptr);
-    EXPECT_TRUE(ModifierProposeParDefautSMSTypes({}, true)) << "an empty array calls nothing";
+    EXPECT_TRUE(ModifierProposeParDefautSMSTypes(B(), {}, true)) << "an empty array calls nothing";
     TSetupBaseXi::SetListeProxies(&B(), &Liste);
 }
 

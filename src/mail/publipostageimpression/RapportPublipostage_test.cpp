@@ -146,7 +146,7 @@ protected:
         auto flux = FairePossede<TFluxSerialisable>();
         l.EcrireCourrier(flux.get());
         uint32_t modele = 0;
-        if (!CreerLettreType(QStringLiteral("convocation.cou"), flux.get(), TypeOrigineCreationLettreType::OCLT_Utilisateur,
+        if (!CreerLettreType(B(), QStringLiteral("convocation.cou"), flux.get(), TypeOrigineCreationLettreType::OCLT_Utilisateur,
                              QStringLiteral("Convocation"), C::CM_Divers, 46000.0, G::GIM_Enseignant, G::GIM_Enseignant, {},
                              modele))
             return 0;

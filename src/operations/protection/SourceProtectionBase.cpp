@@ -174,28 +174,28 @@ TStatut TModificationsProtectionServices::ModifierProtectionCours(uint32_t ACour
                                                                   uint32_t ACopieProprietaire)
 {
     return AppelerService([&] {
-        enveloppes::ServiceOuvert<IServiceCours>()->ModifierProtection(ACours, AProtection, ACopieProprietaire);
+        enveloppes::ServiceDe<IServiceCours>(FBase)->ModifierProtection(ACours, AProtection, ACopieProprietaire);
     });
 }
 
 TStatut TModificationsProtectionServices::CreerProtectionCours(uint32_t ACours, const TypeAdministre& AAdministre)
 {
     return AppelerService([&] {
-        enveloppes::ServiceOuvert<IServiceCours>()->CreerProtection(ACours, AAdministre.Genre,
+        enveloppes::ServiceDe<IServiceCours>(FBase)->CreerProtection(ACours, AAdministre.Genre,
                                                                     AAdministre.NumeroAdministre);
     });
 }
 
 TStatut TModificationsProtectionServices::SupprimerProtectionCours(uint32_t ANumeroProtection)
 {
-    return AppelerService([&] { enveloppes::ServiceOuvert<IServiceCours>()->SupprimerProtection(ANumeroProtection); });
+    return AppelerService([&] { enveloppes::ServiceDe<IServiceCours>(FBase)->SupprimerProtection(ANumeroProtection); });
 }
 
 TStatut TModificationsProtectionServices::ModifierAccesLimiteSalle(uint32_t ASalle, TypeProtectionAcces AProtection,
                                                                    uint32_t ACopieProprietaire)
 {
     return AppelerService([&] {
-        enveloppes::ServiceOuvert<IServiceRessource>()->ModifierAccesLimite(ASalle, AProtection, ACopieProprietaire);
+        enveloppes::ServiceDe<IServiceRessource>(FBase)->ModifierAccesLimite(ASalle, AProtection, ACopieProprietaire);
     });
 }
 

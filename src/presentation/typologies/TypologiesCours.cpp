@@ -77,58 +77,58 @@ void AppelNom(bool* ADoublon, F&& AAppel)
 
 } // namespace
 
-TStatut CreerTypologieCours(const QString& ANom, bool* ADoublon)
+TStatut CreerTypologieCours(TBaseXiOV& ABase, const QString& ANom, bool* ADoublon)
 {
     if (ADoublon)
         *ADoublon = false;
     uint32_t numero = 0;
-    return enveloppes::Creer<IServiceTypologieCours>(
+    return enveloppes::Creer<IServiceTypologieCours>(ABase,
         QStringLiteral("TXiTypologieCours"), numero,
         [&](IServiceTypologieCours& s, uint32_t& n) { AppelNom(ADoublon, [&] { s.Creer(ANom, n); }); });
 }
 
-TStatut ModifierNomTypologieCours(uint32_t ATypologie, const QString& ANom, bool* ADoublon)
+TStatut ModifierNomTypologieCours(TBaseXiOV& ABase, uint32_t ATypologie, const QString& ANom, bool* ADoublon)
 {
     if (ADoublon)
         *ADoublon = false;
-    return enveloppes::Modifier<IServiceTypologieCours>(
+    return enveloppes::Modifier<IServiceTypologieCours>(ABase,
         [&](IServiceTypologieCours& s) { AppelNom(ADoublon, [&] { s.ModifierNom(ATypologie, ANom); }); });
 }
 
 TStatut ModifierNomTypologieCoursCourante(TBaseXiOV& ABase, const QString& ANom)
 {
-    return SurTypologieCourante(ABase, [&](uint32_t t) { return ModifierNomTypologieCours(t, ANom); });
+    return SurTypologieCourante(ABase, [&](uint32_t t) { return ModifierNomTypologieCours(ABase, t, ANom); });
 }
 
-TStatut ModifierDureeTypologieCours(uint32_t ATypologie, int32_t ADuree)
+TStatut ModifierDureeTypologieCours(TBaseXiOV& ABase, uint32_t ATypologie, int32_t ADuree)
 {
-    return enveloppes::Modifier<IServiceTypologieCours>(
+    return enveloppes::Modifier<IServiceTypologieCours>(ABase,
         [&](IServiceTypologieCours& s) { s.ModifierDuree(ATypologie, ADuree); });
 }
 
-TStatut ModifierCouleurTypologieCours(uint32_t ATypologie, TColor ACouleur)
+TStatut ModifierCouleurTypologieCours(TBaseXiOV& ABase, uint32_t ATypologie, TColor ACouleur)
 {
-    return enveloppes::Modifier<IServiceTypologieCours>(
+    return enveloppes::Modifier<IServiceTypologieCours>(ABase,
         [&](IServiceTypologieCours& s) { s.ModifierCouleur(ATypologie, ACouleur); });
 }
 
 TStatut ModifierCouleurTypologieCoursCourante(TBaseXiOV& ABase, TColor ACouleur)
 {
-    return SurTypologieCourante(ABase, [&](uint32_t t) { return ModifierCouleurTypologieCours(t, ACouleur); });
+    return SurTypologieCourante(ABase, [&](uint32_t t) { return ModifierCouleurTypologieCours(ABase, t, ACouleur); });
 }
 
-TStatut ModifierAppelObligatoireTypologieCours(uint32_t ATypologie, TypeAppelObligTypologieCours AValeur)
+TStatut ModifierAppelObligatoireTypologieCours(TBaseXiOV& ABase, uint32_t ATypologie, TypeAppelObligTypologieCours AValeur)
 {
-    return enveloppes::Modifier<IServiceTypologieCours>(
+    return enveloppes::Modifier<IServiceTypologieCours>(ABase,
         [&](IServiceTypologieCours& s) { s.ModifierAppelObligatoire(ATypologie, AValeur); });
 }
 
-TStatut ModifierDureeTypologiesCours(const TNumerosTypologie& ATypologies, int32_t ADuree)
+TStatut ModifierDureeTypologiesCours(TBaseXiOV& ABase, const TNumerosTypologie& ATypologies, int32_t ADuree)
 {
     QStringList raisons;
     int32_t refuses = 0;
     for (uint32_t t : ATypologies)
-        if (const TStatut s = ModifierDureeTypologieCours(t, ADuree); !s) {
+        if (const TStatut s = ModifierDureeTypologieCours(ABase, t, ADuree); !s) {
             ++refuses;
             AjouterRaisonDistincte(raisons, s.Message());
         }
@@ -138,7 +138,7 @@ TStatut ModifierDureeTypologiesCours(const TNumerosTypologie& ATypologies, int32
                           + QLatin1Char('\n') + raisons.join(QLatin1Char('\n')));
 }
 
-TStatut ModifierAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypologies, TypeAppelObligTypologieCours AValeur,
+TStatut ModifierAppelObligatoireTypologiesCours(TBaseXiOV& ABase, const TNumerosTypologie& ATypologies, TypeAppelObligTypologieCours AValeur,
                                                 TNumerosTypologie& AModifies)
 {
     AModifies.clear();
@@ -146,7 +146,7 @@ TStatut ModifierAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypolo
         return TStatut::Succes();
     TNumerosTypologie modifies;
     const TStatut statut = StatutDeAppel(MsgEchecSansRaison(), [&] {
-        const IPtr<IServiceTypologieCours> service = enveloppes::ServiceOuvert<IServiceTypologieCours>();
+        const IPtr<IServiceTypologieCours> service = enveloppes::ServiceDe<IServiceTypologieCours>(ABase);
         const IPtr<IResultat> r = service->ModifierAppelObligatoireTableau(ATypologies, AValeur, enveloppes::KOptionTableau);
         const TStatut s = StatutDeTableau(r.get(), MsgEchecSansRaison());
         const IPtr<IResultatOperationTableau> tableau = r ? Supports<IResultatOperationTableau>(r.get()) : nullptr;
@@ -169,9 +169,9 @@ TStatut ModifierAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypolo
     return statut;
 }
 
-TStatut SupprimerTypologiesCours(const TNumerosTypologie& ATypologies)
+TStatut SupprimerTypologiesCours(TBaseXiOV& ABase, const TNumerosTypologie& ATypologies)
 {
-    return enveloppes::Tableau<IServiceTypologieCours>(
+    return enveloppes::Tableau<IServiceTypologieCours>(ABase,
         ATypologies, [&](IServiceTypologieCours& s, TypeOptionOperationTableau o) { return s.SupprimerTableau(ATypologies, o); });
 }
 
@@ -359,7 +359,7 @@ TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(TBaseXiOV& ABase, 
     r.Valeur = AValeur;
     if (!TypologieCoursModifiable(ABase, ATypologie))
         return r;
-    if (r.Refus = ModifierAppelObligatoireTypologieCours(ATypologie, AValeur); !r.Refus)
+    if (r.Refus = ModifierAppelObligatoireTypologieCours(ABase, ATypologie, AValeur); !r.Refus)
         return r;
     r.Modifies = {ATypologie};
     PreparerQuestion(ABase, r, false);
@@ -371,7 +371,7 @@ TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(TBaseXiOV& ABase, 
 {
     TypeReportAppelObligatoire r;
     r.Valeur = AValeur;
-    r.Refus = ModifierAppelObligatoireTypologiesCours(ATypologies, AValeur, r.Modifies);
+    r.Refus = ModifierAppelObligatoireTypologiesCours(ABase, ATypologies, AValeur, r.Modifies);
     if (r.Modifies.size() < ATypologies.size())
         r.Information = Format(LoadResString(TypologiesCours_RS_TypesNonModifies),
                                {int32_t(ATypologies.size() - r.Modifies.size()), int32_t(ATypologies.size())});

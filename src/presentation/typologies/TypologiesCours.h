@@ -56,27 +56,27 @@ inline constexpr int LongueurMaxNomTypologieCours = 13;
 // Creates the type; the course-type table is positioned on it. ADoublon (when given) says whether
 // the service refused the name as held by another type, for the screen to tell its "already in
 // the list" before the reason (any other refusal by its reason alone).
-TStatut CreerTypologieCours(const QString& ANom, bool* ADoublon = nullptr);
-TStatut ModifierNomTypologieCours(uint32_t ATypologie, const QString& ANom, bool* ADoublon = nullptr);
+TStatut CreerTypologieCours(TBaseXiOV& ABase, const QString& ANom, bool* ADoublon = nullptr);
+TStatut ModifierNomTypologieCours(TBaseXiOV& ABase, uint32_t ATypologie, const QString& ANom, bool* ADoublon = nullptr);
 // The current type of ABase's course-type table.
 TStatut ModifierNomTypologieCoursCourante(TBaseXiOV& ABase, const QString& ANom);
 // ADuree: two-place steps.
-TStatut ModifierDureeTypologieCours(uint32_t ATypologie, int32_t ADuree);
+TStatut ModifierDureeTypologieCours(TBaseXiOV& ABase, uint32_t ATypologie, int32_t ADuree);
 // The same duration on several types, each through the service: success when all took it;
 // otherwise the count of those refused out of those given ("%d/%d types n'ont pas pu être
 // modifiés.") with the distinct reasons on the lines after, for the screen to tell once.
-TStatut ModifierDureeTypologiesCours(const TNumerosTypologie& ATypologies, int32_t ADuree);
-TStatut ModifierCouleurTypologieCours(uint32_t ATypologie, TColor ACouleur);
+TStatut ModifierDureeTypologiesCours(TBaseXiOV& ABase, const TNumerosTypologie& ATypologies, int32_t ADuree);
+TStatut ModifierCouleurTypologieCours(TBaseXiOV& ABase, uint32_t ATypologie, TColor ACouleur);
 TStatut ModifierCouleurTypologieCoursCourante(TBaseXiOV& ABase, TColor ACouleur);
-TStatut ModifierAppelObligatoireTypologieCours(uint32_t ATypologie, TypeAppelObligTypologieCours AValeur);
+TStatut ModifierAppelObligatoireTypologieCours(TBaseXiOV& ABase, uint32_t ATypologie, TypeAppelObligTypologieCours AValeur);
 // AModifies: every type when the service reports no failure, those that neither failed nor were
 // cancelled otherwise, none when the call raised. Success when all were modified; otherwise the
 // distinct reasons of the refused types, one a line (or what the call raised).
-TStatut ModifierAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypologies,
+TStatut ModifierAppelObligatoireTypologiesCours(TBaseXiOV& ABase, const TNumerosTypologie& ATypologies,
                                                 TypeAppelObligTypologieCours AValeur, TNumerosTypologie& AModifies);
 // Success for nothing to delete; otherwise a failure, with the service's reason, when it raises or
 // answers an error (what went through stays deleted).
-TStatut SupprimerTypologiesCours(const TNumerosTypologie& ATypologies);
+TStatut SupprimerTypologiesCours(TBaseXiOV& ABase, const TNumerosTypologie& ATypologies);
 
 // ---- the table
 

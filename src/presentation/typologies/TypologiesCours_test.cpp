@@ -74,7 +74,7 @@ protected:
     TypeTypologieCours Type(uint32_t ANumero) { return Table()->Get(ANumero); }
     uint32_t Creer(const QString& ANom)
     {
-        EXPECT_TRUE(CreerTypologieCours(ANom)) << ANom.toStdString();
+        EXPECT_TRUE(CreerTypologieCours(*F.Base, ANom)) << ANom.toStdString();
         return Table()->_Courant()->Numero();
     }
     // A course of the type.
@@ -100,9 +100,9 @@ TEST_F(TypologiesCoursEssai, LesEnveloppesEcriventDansLaBaseEtRefusentSansLever)
     const uint32_t tp = Creer(QStringLiteral("TP"));
     EXPECT_EQ(Table()->_Courant()->Numero(), tp) << "the table is positioned on the new type";
     EXPECT_TRUE(ModifierNomTypologieCoursCourante(*F.Base, QStringLiteral("TD")));
-    EXPECT_TRUE(ModifierDureeTypologieCours(tp, 3));
+    EXPECT_TRUE(ModifierDureeTypologieCours(*F.Base, tp, 3));
     EXPECT_TRUE(ModifierCouleurTypologieCoursCourante(*F.Base, 0x00336699));
-    EXPECT_TRUE(ModifierAppelObligatoireTypologieCours(tp, A::aotcOui));
+    EXPECT_TRUE(ModifierAppelObligatoireTypologieCours(*F.Base, tp, A::aotcOui));
     const TypeTypologieCours t = Type(tp);
     EXPECT_EQ(t.Nom, QStringLiteral("TD"));
     EXPECT_EQ(t.Duree, 3);
@@ -118,17 +118,17 @@ TEST_F(TypologiesCoursEssai, LesEnveloppesEcriventDansLaBaseEtRefusentSansLever)
         std::optional<bool> Doublon; // none: the wrapper has no duplicate flag
     };
     const Refus refus[] = {
-        {"a new name already in the list", [&](bool* d) { return CreerTypologieCours(QStringLiteral("td"), d); }, true},
+        {"a new name already in the list", [&](bool* d) { return CreerTypologieCours(*F.Base, QStringLiteral("td"), d); }, true},
         {"a rename to a name already in the list",
-         [&](bool* d) { return ModifierNomTypologieCours(cm, QStringLiteral("Td"), d); }, true},
-        {"an empty name", [&](bool* d) { return CreerTypologieCours(QString(), d); }, false},
+         [&](bool* d) { return ModifierNomTypologieCours(*F.Base, cm, QStringLiteral("Td"), d); }, true},
+        {"an empty name", [&](bool* d) { return CreerTypologieCours(*F.Base, QString(), d); }, false},
         {"the default type renamed",
-         [&](bool* d) { return ModifierNomTypologieCours(Defaut, QStringLiteral("Autre"), d); }, false},
+         [&](bool* d) { return ModifierNomTypologieCours(*F.Base, Defaut, QStringLiteral("Autre"), d); }, false},
         {"the default type renamed to a name already in the list",
-         [&](bool* d) { return ModifierNomTypologieCours(Defaut, QStringLiteral("TD"), d); }, false},
+         [&](bool* d) { return ModifierNomTypologieCours(*F.Base, Defaut, QStringLiteral("TD"), d); }, false},
         {"the default type's presence",
-         [&](bool*) { return ModifierAppelObligatoireTypologieCours(Defaut, A::aotcOui); }, std::nullopt},
-        {"an unknown type", [&](bool* d) { return ModifierNomTypologieCours(999999, QStringLiteral("X"), d); }, false},
+         [&](bool*) { return ModifierAppelObligatoireTypologieCours(*F.Base, Defaut, A::aotcOui); }, std::nullopt},
+        {"an unknown type", [&](bool* d) { return ModifierNomTypologieCours(*F.Base, 999999, QStringLiteral("X"), d); }, false},
     };
     for (const Refus& r : refus) {
         SCOPED_TRACE(r.Cas);
@@ -144,29 +144,29 @@ TEST_F(TypologiesCoursEssai, LesEnveloppesEcriventDansLaBaseEtRefusentSansLever)
     EXPECT_EQ(Type(cm).Nom, QStringLiteral("CM"));
     // A name taken back by its own type in another case is no duplicate; the flag is cleared.
     bool doublon = true;
-    EXPECT_TRUE(ModifierNomTypologieCours(cm, QStringLiteral("cm"), &doublon));
+    EXPECT_TRUE(ModifierNomTypologieCours(*F.Base, cm, QStringLiteral("cm"), &doublon));
     EXPECT_FALSE(doublon);
     EXPECT_EQ(Type(cm).Nom, QStringLiteral("cm"));
     // A duration on several types: those refused counted, their reason told once with the count.
-    const TStatut durees = ModifierDureeTypologiesCours({tp, 999998, 999999}, 2);
+    const TStatut durees = ModifierDureeTypologiesCours(*F.Base, {tp, 999998, 999999}, 2);
     EXPECT_EQ(Type(tp).Duree, 2);
     EXPECT_FALSE(durees.EstSucces());
     const QStringList lignes = durees.Message().split(QLatin1Char('\n'));
     ASSERT_EQ(lignes.size(), 2) << durees.Message().toStdString();
     EXPECT_EQ(lignes[0], QStringLiteral("2/3 types n'ont pas pu être modifiés."));
     EXPECT_FALSE(lignes[1].trimmed().isEmpty());
-    EXPECT_TRUE(ModifierDureeTypologiesCours({tp}, 3).EstSucces());
+    EXPECT_TRUE(ModifierDureeTypologiesCours(*F.Base, {tp}, 3).EstSucces());
     EXPECT_FALSE(TypologieCoursModifiable(*F.Base, Defaut));
     EXPECT_TRUE(TypologieCoursModifiable(*F.Base, tp));
-    EXPECT_TRUE(SupprimerTypologiesCours({}).EstSucces());
+    EXPECT_TRUE(SupprimerTypologiesCours(*F.Base, {}).EstSucces());
 
     // Without a service, every wrapper answers a failure that says why.
     TSetupBaseXi::SetListeProxies(F.Base, nullptr);
     Numeros modifies{tp};
     bool sansServiceDoublon = true;
-    for (const TStatut& s : {ModifierDureeTypologieCours(tp, 4),
-                             CreerTypologieCours(QStringLiteral("cm"), &sansServiceDoublon),
-                             ModifierAppelObligatoireTypologiesCours({tp}, A::aotcNon, modifies)}) {
+    for (const TStatut& s : {ModifierDureeTypologieCours(*F.Base, tp, 4),
+                             CreerTypologieCours(*F.Base, QStringLiteral("cm"), &sansServiceDoublon),
+                             ModifierAppelObligatoireTypologiesCours(*F.Base, {tp}, A::aotcNon, modifies)}) {
         EXPECT_FALSE(s.EstSucces());
         EXPECT_FALSE(s.Message().isEmpty());
     }
@@ -217,7 +217,7 @@ TEST_F(TypologiesCoursEssai, LaSuppressionNOuvreAucunDialogueEtRefuseAvecSaRaiso
 
     const TypeMessageSuppressionTypologiesCours m = MessageSuppressionTypologiesCours(*F.Base, {libre1, utilise, libre2});
     ASSERT_TRUE(m.Question);
-    EXPECT_TRUE(SupprimerTypologiesCours(m.ASupprimer).EstSucces());
+    EXPECT_TRUE(SupprimerTypologiesCours(*F.Base, m.ASupprimer).EstSucces());
     EXPECT_FALSE(Table()->GetArticle(libre1));
     EXPECT_FALSE(Table()->GetArticle(libre2));
     EXPECT_TRUE(Table()->GetArticle(utilise));
@@ -235,19 +235,19 @@ TEST_F(TypologiesCoursEssai, LaSuppressionNOuvreAucunDialogueEtRefuseAvecSaRaiso
         {"a free type deleted, one in use kept", {libre3, utilise}, raison},
     };
     for (const Cas& c : refus) {
-        const TStatut s = SupprimerTypologiesCours(c.Types);
+        const TStatut s = SupprimerTypologiesCours(*F.Base, c.Types);
         EXPECT_FALSE(s.EstSucces()) << c.Quoi;
         EXPECT_EQ(s.Message(), c.Raison) << c.Quoi;
     }
     EXPECT_FALSE(Table()->GetArticle(libre3)) << "what went through stays deleted";
     EXPECT_TRUE(Table()->GetArticle(utilise));
-    const TStatut parDefaut = SupprimerTypologiesCours({Defaut});
+    const TStatut parDefaut = SupprimerTypologiesCours(*F.Base, {Defaut});
     EXPECT_FALSE(parDefaut.EstSucces());
     EXPECT_FALSE(parDefaut.Message().isEmpty()) << "the default type's refusal says why";
     EXPECT_TRUE(Table()->GetArticle(Defaut));
 
     TSetupBaseXi::SetListeProxies(F.Base, nullptr);
-    const TStatut sansService = SupprimerTypologiesCours({utilise});
+    const TStatut sansService = SupprimerTypologiesCours(*F.Base, {utilise});
     EXPECT_FALSE(sansService.EstSucces());
     EXPECT_FALSE(sansService.Message().isEmpty()) << "no service: a failure that says why";
     Services.Attacher(F.Base);
@@ -277,7 +277,7 @@ TEST_F(TypologiesCoursEssai, LaPresenceDUnTypeEstStockeeEtSonReportPrepareSansDi
         {"the default type is not stored", Defaut, A::aotcOui, false, {}},
     };
     for (const Cas& c : cas) {
-        ASSERT_TRUE(c.Type == Defaut || ModifierAppelObligatoireTypologieCours(c.Type, A::aotcNonRenseignee));
+        ASSERT_TRUE(c.Type == Defaut || ModifierAppelObligatoireTypologieCours(*F.Base, c.Type, A::aotcNonRenseignee));
         const TypeReportAppelObligatoire r = ModifierAppelObligatoireAvecReport(*F.Base, c.Type, c.Valeur);
         EXPECT_EQ(r.Modifies, c.Stocke ? Numeros{c.Type} : Numeros{}) << c.Nom;
         if (c.Stocke) {
@@ -311,7 +311,7 @@ TEST_F(TypologiesCoursEssai, LaPresenceDUnTypeEstStockeeEtSonReportPrepareSansDi
 TEST_F(TypologiesCoursEssai, LaPresenceDePlusieursTypesCompteCeuxQuiNOntPasPuChanger)
 {
     const uint32_t tp = Creer(QStringLiteral("TP")), cm = Creer(QStringLiteral("CM"));
-    ASSERT_TRUE(ModifierAppelObligatoireTypologieCours(cm, A::aotcOui));
+    ASSERT_TRUE(ModifierAppelObligatoireTypologieCours(*F.Base, cm, A::aotcOui));
     const uint32_t c = CoursDuType(tp);
     EXPECT_EQ(AppelObligatoireInitial(*F.Base, {cm, Defaut, tp}), A::aotcOui) << "the dialog opens on the first type's value";
     EXPECT_EQ(AppelObligatoireInitial(*F.Base, {}), A::aotcNonRenseignee);
@@ -341,7 +341,7 @@ TEST_F(TypologiesCoursEssai, LaPresenceDePlusieursTypesCompteCeuxQuiNOntPasPuCha
 TEST_F(TypologiesCoursEssai, LesTextesDUnType)
 {
     const uint32_t tp = Creer(QStringLiteral("TP"));
-    ASSERT_TRUE(ModifierDureeTypologieCours(tp, 3));
+    ASSERT_TRUE(ModifierDureeTypologieCours(*F.Base, tp, 3));
     QString six, texte;
     F.Base->RequetesVisuParametresTemps()->DureeEnChaine(6, six, QString());
     DureeTypologieCoursEnChaine(*F.Base, tp, texte);

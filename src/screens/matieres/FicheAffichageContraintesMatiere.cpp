@@ -208,7 +208,7 @@ void TFicheAffichageContraintesMatiere::Ajouter(const QRect& ARect)
     QStringList refusees;
     for (const uint32_t choisie : choisies)
         for (const uint32_t s : selection)
-            if (!CreerIncompatibiliteMatieres(s, choisie))
+            if (!CreerIncompatibiliteMatieres(FMonde.Base(), s, choisie))
                 refusees << FMonde.NomMatiere(s) + QStringLiteral(" - ") + FMonde.NomMatiere(choisie);
     ActualiserCadre(false);
     // The service's refusals would otherwise go unnoticed: the list only shows what is stored.
@@ -240,7 +240,7 @@ void TFicheAffichageContraintesMatiere::SupprimerSelection()
         lignes.push_back(*FTable.Ligne(r));
     QStringList refusees;
     for (const TypeAffichageContrainte& l : lignes)
-        if (!RendreMatieresCompatibles(l.NumeroMatiere1, l.NumeroMatiere2))
+        if (!RendreMatieresCompatibles(FMonde.Base(), l.NumeroMatiere1, l.NumeroMatiere2))
             refusees << FMonde.NomMatiere(l.NumeroMatiere1) + QStringLiteral(" - ") + FMonde.NomMatiere(l.NumeroMatiere2);
     FMonde.RafraichirAffichageCourant(false);
     if (!refusees.isEmpty())

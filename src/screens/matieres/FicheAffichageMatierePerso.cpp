@@ -258,7 +258,7 @@ bool TFicheAffichageMatierePerso::Personnaliser(int32_t ARang, const QRect& ARec
     QStringList refusees;
     FMonde.ExecuterSousAttente(Txt_(u"SupConstTraitement_en_cours_...7"), [&] {
         for (const uint32_t m : matieres)
-            if (!TEnveloppesRessource::ModifierMatierePersoDuTableau(ressources, m, choisie == m ? 0 : choisie, uniquement))
+            if (!TEnveloppesRessource::ModifierMatierePersoDuTableau(FMonde.Base(), ressources, m, choisie == m ? 0 : choisie, uniquement))
                 refusees << FMonde.NomMatiere(m);
     });
     FMonde.RafraichirAffichageCourant(false);
@@ -276,7 +276,7 @@ void TFicheAffichageMatierePerso::Depersonnaliser()
     if (!matieres.empty() && !ressources.empty() && FMonde.Confirmer(Txt_(u"EcrAffMatiereConfirmationSuppression"))) {
         TStatut reussi;
         FMonde.ExecuterSousAttente(Txt_(u"SupConstTraitement_en_cours_...7"), [&] {
-            reussi = TEnveloppesRessource::EnleverMatieresAuTableau(ressources, matieres);
+            reussi = TEnveloppesRessource::EnleverMatieresAuTableau(FMonde.Base(), ressources, matieres);
         });
         // The screen's text, then the service's reason on its own line.
         if (!reussi)

@@ -45,17 +45,17 @@ const TypeAffichageContrainte* TTableContraintesMatiere::Ligne(int32_t ARang) co
     return ARang >= 1 && ARang <= int32_t(FLignes.size()) ? &FLignes[size_t(ARang - 1)] : nullptr;
 }
 
-TStatut CreerIncompatibiliteMatieres(uint32_t AMatiere1, uint32_t AMatiere2)
+TStatut CreerIncompatibiliteMatieres(TBaseXiOV& ABase, uint32_t AMatiere1, uint32_t AMatiere2)
 {
     uint32_t numero = 0;
-    return enveloppes::Creer<IServiceIncompatibiliteMatieres>(
+    return enveloppes::Creer<IServiceIncompatibiliteMatieres>(ABase,
         QStringLiteral("TXiRelationMatieres"), numero,
         [&](IServiceIncompatibiliteMatieres& s, uint32_t& n) { s.Creer(AMatiere1, AMatiere2, n); });
 }
 
-TStatut RendreMatieresCompatibles(uint32_t AMatiere1, uint32_t AMatiere2)
+TStatut RendreMatieresCompatibles(TBaseXiOV& ABase, uint32_t AMatiere1, uint32_t AMatiere2)
 {
-    return enveloppes::Modifier<IServiceIncompatibiliteMatieres>(
+    return enveloppes::Modifier<IServiceIncompatibiliteMatieres>(ABase,
         [&](IServiceIncompatibiliteMatieres& s) { s.RendreCompatible(AMatiere1, AMatiere2); });
 }
 

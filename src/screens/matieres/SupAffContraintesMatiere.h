@@ -51,9 +51,9 @@ private:
 
 // The service's creation of the relation (subject 1, subject 2); the relation table's cursor is
 // put on the new relation. False when the service refused or the relation is not found.
-[[nodiscard]] TStatut CreerIncompatibiliteMatieres(uint32_t AMatiere1, uint32_t AMatiere2);
+[[nodiscard]] TStatut CreerIncompatibiliteMatieres(TBaseXiOV& ABase, uint32_t AMatiere1, uint32_t AMatiere2);
 // The service makes the two subjects compatible again; false when it refused.
-[[nodiscard]] TStatut RendreMatieresCompatibles(uint32_t AMatiere1, uint32_t AMatiere2);
+[[nodiscard]] TStatut RendreMatieresCompatibles(TBaseXiOV& ABase, uint32_t AMatiere1, uint32_t AMatiere2);
 // Whether the subject's daily maximum makes its constraint with itself ignored.
 bool AutoContrainteIgnoree(TBaseXiOV& ABase, uint32_t AMatiere);
 

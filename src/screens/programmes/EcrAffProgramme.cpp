@@ -429,7 +429,7 @@ void TFicheAffichageProgramme::ListeProgrammeMouseUp(int32_t ARow, bool ADoubleC
     if (!L || !L->EstLigneProgramme())
         return;
     // The user's own display: open in consultation too; a refusal shows what the base holds.
-    (void)ModifierDeploiementProgramme(L->NumeroProgramme, !ProgrammeEstDeploye(FMonde.Base(), L->NumeroProgramme));
+    (void)ModifierDeploiementProgramme(FMonde.Base(), L->NumeroProgramme, !ProgrammeEstDeploye(FMonde.Base(), L->NumeroProgramme));
     FMonde.RafraichirAffichageCourant(false);
 }
 
@@ -441,7 +441,7 @@ void TFicheAffichageProgramme::BoutonDeploiementClick(bool ADeploye)
             programmes.insert(L->NumeroProgramme);
     // The user's own display: a refusal shows what the base holds once redrawn below.
     for (const uint32_t p : programmes)
-        (void)ModifierDeploiementProgramme(p, ADeploye);
+        (void)ModifierDeploiementProgramme(FMonde.Base(), p, ADeploye);
     ActualiserProgrammes();
 }
 
@@ -459,7 +459,7 @@ void TFicheAffichageProgramme::DeplacerContenu(int32_t ADelta)
     const uint32_t contenu = L->NumeroContenu;
     const int32_t ordre = L->NoOrdre + ADelta;
     if (ordre > 0) {
-        if (const TStatut deplace = ModifierNoOrdreContenuProgramme(contenu, ordre, true); !deplace)
+        if (const TStatut deplace = ModifierNoOrdreContenuProgramme(FMonde.Base(), contenu, ordre, true); !deplace)
             FMonde.Message(MessageOuSansRaison(deplace), QString());
     }
     ActualiserProgrammes();
@@ -488,9 +488,9 @@ void TFicheAffichageProgramme::AjouterContenus(int32_t ATag)
     const uint32_t programme = L->NumeroProgramme;
     // The user's own display: a refusal leaves the programme folded, its new contents still made.
     if (!ProgrammeEstDeploye(FMonde.Base(), programme))
-        (void)ModifierDeploiementProgramme(programme, true);
+        (void)ModifierDeploiementProgramme(FMonde.Base(), programme, true);
     std::vector<uint32_t> crees;
-    const TStatut creation = CreerXNouveauxContenusProgramme(programme, nombre, Txt_(u"SupConstNouveau1"), crees);
+    const TStatut creation = CreerXNouveauxContenusProgramme(FMonde.Base(), programme, nombre, Txt_(u"SupConstNouveau1"), crees);
     if (!creation)
         FMonde.Message(MessageOuSansRaison(creation), QString());
     if (!creation || crees.empty()) {
@@ -501,7 +501,7 @@ void TFicheAffichageProgramme::AjouterContenus(int32_t ATag)
         // Every content from that order on moves one place down, the new one takes the order;
         // refused, it stays last and the user is told why.
         DecalerOrdresContenusAPartirDe(FMonde.Base(), programme, ordre);
-        if (const TStatut place = ModifierNoOrdreContenuProgramme(crees.front(), ordre, false); !place)
+        if (const TStatut place = ModifierNoOrdreContenuProgramme(FMonde.Base(), crees.front(), ordre, false); !place)
             FMonde.Message(MessageOuSansRaison(place), QString());
     }
     ActualiserProgrammes();
@@ -582,8 +582,8 @@ void TFicheAffichageProgramme::Supprimer()
         question = Txt_(u"EcrAffProgrammeCertainsProgrammeOccupee") + QLatin1Char('\n') + question;
     if (!FMonde.Confirmer(question))
         return;
-    const TStatut contenusSupprimes = SupprimerContenusProgramme(contenus);
-    const TStatut programmesSupprimes = SupprimerProgrammes(programmes);
+    const TStatut contenusSupprimes = SupprimerContenusProgramme(FMonde.Base(), contenus);
+    const TStatut programmesSupprimes = SupprimerProgrammes(FMonde.Base(), programmes);
     FListeProgramme->DeselectionnerLignes();
     FSelection.clear();
     FMonde.RafraichirAffichageCourant(false);
@@ -616,7 +616,7 @@ void TFicheAffichageProgramme::EnleverAssociations()
         return;
     for (const int32_t rang : RangsSelectionnes())
         if (const TypeAffichageProgramme* L = FTable->Ligne(rang); L && L->EstLigneProgramme())
-            if (!EnleverServicesAssociesProgramme(L->NumeroProgramme))
+            if (!EnleverServicesAssociesProgramme(FMonde.Base(), L->NumeroProgramme))
                 FMonde.Information(Txt_(u"EcrAffProgrammeEnleverServiceAssocie"), QString());
     ActualiserProgrammes();
 }

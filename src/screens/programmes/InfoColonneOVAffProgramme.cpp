@@ -208,7 +208,7 @@ void TInfoColonneOVAffProgramme::AppliquerProcedureEdition(int32_t ACol, int32_t
         QString texte = L->DescrContenu;
         if (FMonde.SaisirTexteMultiligne(OzmStringList, ACol, ARow, LongueurMaxDescriptionContenu, edition.ToucheFinale,
                                          texte)) {
-            if (ModifierDescriptionContenuProgramme(contenu, texte.trimmed()))
+            if (ModifierDescriptionContenuProgramme(FMonde.Base(), contenu, texte.trimmed()))
                 edition.ToucheFinale = TypeToucheDeValidation::tvRetour;
             FMonde.RafraichirAffichageCourant(false);
         }
@@ -216,7 +216,7 @@ void TInfoColonneOVAffProgramme::AppliquerProcedureEdition(int32_t ACol, int32_t
         int32_t nombre = L->NbSeance;
         if (FMonde.SaisirEntier(OzmStringList, ACol, ARow, NbSeanceMinContenu, NbSeanceMaxContenu, edition.ToucheFinale,
                                 nombre)) {
-            if (ModifierNbSeanceContenuProgramme(contenu, nombre))
+            if (ModifierNbSeanceContenuProgramme(FMonde.Base(), contenu, nombre))
                 edition.ToucheFinale = TypeToucheDeValidation::tvRetour;
             FMonde.RafraichirAffichageCourant(false);
         }
@@ -256,8 +256,8 @@ bool TInfoColonneOVAffProgramme::EditerLibelle(const TypeAffichageProgramme* L, 
         FMonde.Bip();
         return false;
     }
-    const TStatut fait = L->EstLigneContenu() ? ModifierNomContenuProgramme(L->NumeroContenu, texte)
-                                              : ModifierNomProgramme(L->NumeroProgramme, texte);
+    const TStatut fait = L->EstLigneContenu() ? ModifierNomContenuProgramme(FMonde.Base(), L->NumeroContenu, texte)
+                                              : ModifierNomProgramme(FMonde.Base(), L->NumeroProgramme, texte);
     const bool continuer = fait && FinieParUneTouche(ATouche) && suivanteEstContenu;
     if (fait)
         ATouche = TypeToucheDeValidation::tvRetour;
@@ -273,7 +273,7 @@ bool TInfoColonneOVAffProgramme::CreerProgrammes(const QString& ANom)
 {
     for (const uint32_t ressource : FMonde.ProfesseursSelectionnes()) {
         uint32_t programme = 0;
-        if (!CreerProgramme(ressource, ANom, programme)) {
+        if (!CreerProgramme(FMonde.Base(), ressource, ANom, programme)) {
             // Once a creation fails no other is tried.
             Refuser();
             return false;
@@ -284,10 +284,10 @@ bool TInfoColonneOVAffProgramme::CreerProgrammes(const QString& ANom)
             && nombre > 0) {
             // The user's own display: a refusal leaves the new programme folded.
             if (!ProgrammeEstDeploye(FMonde.Base(), programme))
-                (void)ModifierDeploiementProgramme(programme, true);
+                (void)ModifierDeploiementProgramme(FMonde.Base(), programme, true);
             // The programme is made; contents refused are told, the programme stays without them.
             std::vector<uint32_t> crees;
-            if (const TStatut contenus = CreerXNouveauxContenusProgramme(programme, nombre, Txt_(u"SupConstNouveau1"), crees);
+            if (const TStatut contenus = CreerXNouveauxContenusProgramme(FMonde.Base(), programme, nombre, Txt_(u"SupConstNouveau1"), crees);
                 !contenus)
                 FMonde.Message(MessageOuSansRaison(contenus), QString());
         }

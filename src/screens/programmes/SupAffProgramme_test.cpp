@@ -60,7 +60,7 @@ TEST_F(AffichageProgramme, OrdreEtProgrammeReplie)
     F.Contenu(b, QStringLiteral("Triangles"));
     const uint32_t c1 = F.Contenu(a, QStringLiteral("Équations"));
     F.Contenu(a, QStringLiteral("Fonctions"));
-    ASSERT_TRUE(ModifierNoOrdreContenuProgramme(c1, 2, true));
+    ASSERT_TRUE(ModifierNoOrdreContenuProgramme(*F.Base, c1, 2, true));
     F.Programme(F.Martin, QStringLiteral("Autre enseignant"));
 
     T.Remplir(*F.Base, {F.Durand});

@@ -31,7 +31,7 @@
 // **Globals.** `TMajGlobalesTablesXiOV`, installed in the list of bases by the application object
 // of the base layer (`TApplicationOVBase::Initialize`, through the factory the base library's
 // module initialiser installs; removed by `Finalize`), keeps three kinds of process-wide references
-// on the base of rank 0: `DonnerBaseXiOVCourante()`, the client side's `BaseXiOV()`, and the sites
+// on the base of rank 0: `DonnerBaseXiOVCourante()`, the client side's `BaseXiOuverte()`, and the sites
 // object's site and travel-time tables. Each has one slot: **a base of another rank (a second base
 // of the built-in tests) leaves them untouched** when it is created and when it is freed. The
 // manager keeps the sites object it registered alive, so that freeing the singleton never leaves it

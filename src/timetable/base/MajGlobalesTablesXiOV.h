@@ -1,6 +1,6 @@
 #pragma once
 // The process-wide references that follow the open timetable base: the base itself
-// (DonnerBaseXiOVCourante, and the client side's BaseXiOV()), and, through the sites object,
+// (DonnerBaseXiOVCourante, and the client side's BaseXiOuverte()), and, through the sites object,
 // its site and travel-time tables. The list of open bases refreshes them when a base is created
 // or freed (MettreAJourGlobales with the rank and the base, or none).
 //

@@ -79,7 +79,7 @@ TEST_F(GlobalesBaseOV, SuiventLaBaseDeRang0EtOublientLesAutres)
     TBaseXiOV* b0 = Ouvrir(0);
     ASSERT_NE(b0, nullptr);
     EXPECT_EQ(DonnerBaseXiOVCourante(), b0);
-    EXPECT_EQ(BaseXiOV(), b0);
+    EXPECT_EQ(BaseXiOuverte(), b0);
     EXPECT_EQ(sites->TableSite(), b0->XiSite());
     EXPECT_EQ(sites->TableTrajetSite(), b0->XiTrajetSite());
 
@@ -92,13 +92,13 @@ TEST_F(GlobalesBaseOV, SuiventLaBaseDeRang0EtOublientLesAutres)
     EXPECT_EQ(sites->TableSite(), b0->XiSite());
     LibererNetBase(1);
     EXPECT_EQ(DonnerBaseXiOVCourante(), b0);
-    EXPECT_EQ(BaseXiOV(), b0);
+    EXPECT_EQ(BaseXiOuverte(), b0);
     EXPECT_EQ(sites->TableTrajetSite(), b0->XiTrajetSite());
 
     // Freeing the base of rank 0 clears all three.
     LibererNetBase(0);
     EXPECT_EQ(DonnerBaseXiOVCourante(), nullptr);
-    EXPECT_EQ(BaseXiOV(), nullptr);
+    EXPECT_EQ(BaseXiOuverte(), nullptr);
     EXPECT_EQ(sites->TableSite(), nullptr);
     EXPECT_EQ(sites->TableTrajetSite(), nullptr);
 }
@@ -154,7 +154,7 @@ TEST_F(GlobalesBaseOV, LaRemiseAZeroDesEssaisRendLEtatDeDepart)
     RemettreAZeroEtatProcessus();
 
     EXPECT_EQ(DonnerBaseXiOVCourante(), nullptr);
-    EXPECT_EQ(BaseXiOV(), nullptr);
+    EXPECT_EQ(BaseXiOuverte(), nullptr);
     EXPECT_FALSE(EstNetBaseAssignee(0));
     EXPECT_EQ(RangBaseCourante(), 0u);
     EXPECT_EQ(ConversionGrilleHoraire().NouvellesPlacesParJour, 0u);

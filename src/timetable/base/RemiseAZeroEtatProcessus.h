@@ -2,7 +2,7 @@
 // The reset phase of the module initialisers: the process-wide state that the timetable base and
 // the layers around it keep, put back as the program starts with it:
 //   - the list of open bases (its bases, its globals manager, its instantiator, the current
-//     rank) and the current base (DonnerBaseXiOVCourante, BaseXiOV());
+//     rank) and the current base (DonnerBaseXiOVCourante, BaseXiOuverte());
 //   - the sites object (its factory stays installed);
 //   - the former grid of a conversion to another time grid and the suspension of the stamping
 //     of course changes;

@@ -212,7 +212,7 @@ std::optional<QString> TMondeListesProfesseursCFAProgramme::ModifierProfesseur(u
                                                                                const QString& AValeurTexte)
 {
     try {
-        const IPtr<IServiceProfesseur> service = enveloppes::ServiceOuvert<IServiceProfesseur>();
+        const IPtr<IServiceProfesseur> service = enveloppes::ServiceDe<IServiceProfesseur>(FBase);
         switch (AColonne) {
         case CP::ColProfNom:
             service->ModifierNom(AProfesseur, AValeurTexte);
@@ -310,7 +310,7 @@ std::optional<QString> TMondeListesProfesseursCFAProgramme::ModifierStatut(uint3
                                                                            bool ARepercuter)
 {
     try {
-        enveloppes::ServiceOuvert<IServiceProfesseur>()->ModifierStatut(AProfesseur, AStatut, ARepercuter);
+        enveloppes::ServiceDe<IServiceProfesseur>(FBase)->ModifierStatut(AProfesseur, AStatut, ARepercuter);
     } catch (const Exception& e) {
         return e.Message().isEmpty() ? Txt_(u"SupConstCreationModificationImpossible") : e.Message();
     }

@@ -124,7 +124,7 @@ std::optional<QString> TMondeSuiviHebdomadaireCFAProgramme::ModifierQuotiteHebdo
     if (AValeur < 0)
         return Txt_(u"SupConstCreationModificationImpossible");
     try {
-        const IPtr<IServiceProfesseur> service = enveloppes::ServiceOuvert<IServiceProfesseur>();
+        const IPtr<IServiceProfesseur> service = enveloppes::ServiceDe<IServiceProfesseur>(FBase);
         service->ModifierQuotiteHebdomadaire(AProfesseur, uint32_t(AValeur), ASemaines);
     } catch (const Exception& e) {
         return e.Message().isEmpty() ? Txt_(u"SupConstCreationModificationImpossible") : e.Message();

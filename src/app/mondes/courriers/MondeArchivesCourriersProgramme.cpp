@@ -259,7 +259,7 @@ bool TMondeArchivesCourriersProgramme::LireArchive(uint32_t ANumero, TCourrier& 
         if (auto* lettre = dynamic_cast<TCourrierOV*>(&ALettre))
             return lettre->LireLettreDeLettreEnvoyeeNumero(ANumero);
         Possede<TFluxSerialisable> flux;
-        return RecupererStreamLettreEnvoyee(ANumero, flux) && flux && ALettre.LireCourrier(flux.get());
+        return RecupererStreamLettreEnvoyee(FBase, ANumero, flux) && flux && ALettre.LireCourrier(flux.get());
     } catch (const Exception&) {
         return false;
     }
@@ -272,12 +272,12 @@ bool TMondeArchivesCourriersProgramme::ImprimerLettre(const TCourrier& ALettre)
 
 TStatut TMondeArchivesCourriersProgramme::SupprimerLettreEnvoyee(uint32_t ANumero)
 {
-    return orv::SupprimerLettreEnvoyee(ANumero);
+    return orv::SupprimerLettreEnvoyee(FBase, ANumero);
 }
 
 TStatut TMondeArchivesCourriersProgramme::SupprimerLettresEnvoyees(const std::vector<uint32_t>& ANumeros)
 {
-    return orv::SupprimerLettresEnvoyees(ANumeros);
+    return orv::SupprimerLettresEnvoyees(FBase, ANumeros);
 }
 
 void TMondeArchivesCourriersProgramme::ExecuterSousAttente(const QString&, const std::function<void()>& ATravail)

@@ -112,7 +112,7 @@ TStatut TMondeModelesMessagesProgramme::EnregistrerLettre(uint32_t ANumero, cons
 {
     TFluxSerialisable flux;
     flux.SetDonnees(AContenu);
-    return ModifierStreamFichierLettreType(ANumero, &flux, false);
+    return ModifierStreamFichierLettreType(FBase, ANumero, &flux, false);
 }
 
 void TMondeModelesMessagesProgramme::SessionModifiee()
@@ -177,7 +177,7 @@ bool TMondeModelesMessagesProgramme::NomFichierPris(const QString& ANomFichier)
 
 TStatut TMondeModelesMessagesProgramme::RenommerFichierLettreType(uint32_t ANumero, const QString& ANomFichier)
 {
-    return ModifierNomFichierLettreType(ANumero, ANomFichier);
+    return ModifierNomFichierLettreType(FBase, ANumero, ANomFichier);
 }
 
 bool TMondeModelesMessagesProgramme::AbsenceRefereLettreType(uint32_t ANumero)
@@ -187,13 +187,13 @@ bool TMondeModelesMessagesProgramme::AbsenceRefereLettreType(uint32_t ANumero)
 
 TStatut TMondeModelesMessagesProgramme::SupprimerLettreType(uint32_t ANumero)
 {
-    return orv::SupprimerLettreType(ANumero);
+    return orv::SupprimerLettreType(FBase, ANumero);
 }
 
 QByteArray TMondeModelesMessagesProgramme::ContenuFichierLettreType(uint32_t ANumero)
 {
     Possede<TFluxSerialisable> flux;
-    if (!RecupererStreamLettreType(ANumero, flux) || !flux)
+    if (!RecupererStreamLettreType(FBase, ANumero, flux) || !flux)
         return {};
     return flux->Donnees();
 }
@@ -211,7 +211,7 @@ TStatut TMondeModelesMessagesProgramme::CreerLettreType(const TypeLettreType& AL
         options = {TypeOptionVisibiliteMessage::OVM_Etudiants};
     TFluxSerialisable flux;
     flux.SetDonnees(AContenu);
-    return orv::CreerLettreType(ANomFichier, &flux, TypeOrigineCreationLettreType::OCLT_Utilisateur, ALettre.Libelle, categorie,
+    return orv::CreerLettreType(FBase, ANomFichier, &flux, TypeOrigineCreationLettreType::OCLT_Utilisateur, ALettre.Libelle, categorie,
                                 Now().Valeur(), destinataire, cible, options, ANumero);
 }
 
@@ -279,7 +279,7 @@ TStatut TMondeModelesMessagesProgramme::ReenregistrerFichierLettreType(uint32_t 
 {
     TFluxSerialisable flux;
     flux.SetDonnees(AContenu);
-    return ModifierEnregistrementStreamFichierLettreType(ANumero, &flux);
+    return ModifierEnregistrementStreamFichierLettreType(FBase, ANumero, &flux);
 }
 
 } // namespace orv

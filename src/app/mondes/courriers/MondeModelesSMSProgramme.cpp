@@ -59,33 +59,33 @@ TStatut TMondeModelesMessagesProgramme::CreerSMSType(TypeGenreIndividuMessage AG
                                                      const QString& ALibelle, const TypeOptionsVisibiliteMessage& AOptions,
                                                      uint32_t& ANumero)
 {
-    return orv::CreerSMSType(TypeOrigineCreationSMSType::OCSMST_Utilisateur, AGenre, ACategorie, ALibelle, QString(), AOptions,
+    return orv::CreerSMSType(FBase, TypeOrigineCreationSMSType::OCSMST_Utilisateur, AGenre, ACategorie, ALibelle, QString(), AOptions,
                              ANumero);
 }
 
 TStatut TMondeModelesMessagesProgramme::ModifierLibelleSMSType(uint32_t ANumero, const QString& ALibelle)
 {
-    return orv::ModifierLibelleSMSType(ANumero, ALibelle);
+    return orv::ModifierLibelleSMSType(FBase, ANumero, ALibelle);
 }
 
 TStatut TMondeModelesMessagesProgramme::ModifierTexteSMSType(uint32_t ANumero, const QString& ATexte)
 {
-    return orv::ModifierTexteSMSType(ANumero, ATexte);
+    return orv::ModifierTexteSMSType(FBase, ANumero, ATexte);
 }
 
 TStatut TMondeModelesMessagesProgramme::ModifierProposeParDefautSMSType(uint32_t ANumero, bool AParDefaut)
 {
-    return orv::ModifierProposeParDefautSMSType(ANumero, AParDefaut);
+    return orv::ModifierProposeParDefautSMSType(FBase, ANumero, AParDefaut);
 }
 
 TStatut TMondeModelesMessagesProgramme::ModifierProposeParDefautSMSTypes(const std::vector<uint32_t>& ANumeros, bool AParDefaut)
 {
-    return orv::ModifierProposeParDefautSMSTypes(ANumeros, AParDefaut);
+    return orv::ModifierProposeParDefautSMSTypes(FBase, ANumeros, AParDefaut);
 }
 
 TStatut TMondeModelesMessagesProgramme::SupprimerSMSType(uint32_t ANumero)
 {
-    return SupprimerSMSTypeService(ANumero);
+    return SupprimerSMSTypeService(FBase, ANumero);
 }
 
 int32_t TMondeModelesMessagesProgramme::FiltreSMSTypes()

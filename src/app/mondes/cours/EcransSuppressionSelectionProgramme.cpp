@@ -3,6 +3,7 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "business/parcours/BaseCourante.h"
+#include "data/acces/Messages.h"
 #include "operations/cours/SuppressionDuplicationCours.h"
 #include "operations/cours/TravailleursCours.h"
 #include "rules/noms/SuppressionRelationsListe.h"
@@ -70,7 +71,8 @@ void TEcransSuppressionSelectionProgramme::SupprimerEleves()
 {
     const std::vector<uint32_t> eleves = InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.CopierVersTableau();
     // The students list shows the selection it published: its rows of them are made again.
-    if (orv::SupprimerEleves(eleves))
+    TBaseXiOV* base = FOperations.Base();
+    if (base && orv::SupprimerEleves(*base, eleves))
         if (IAffichageListeOV* liste = AffichageDuGenre(TypeGenreListe::GL_Eleve))
             liste->MettreAJourLignes();
 }
@@ -78,7 +80,8 @@ void TEcransSuppressionSelectionProgramme::SupprimerEleves()
 void TEcransSuppressionSelectionProgramme::SupprimerModules()
 {
     // The caller refreshes the current display afterwards.
-    (void)SupprimerModulesSelectionnes({});
+    if (TBaseXiOV* base = FOperations.Base())
+        (void)SupprimerModulesSelectionnes(*base, {});
 }
 
 void TEcransSuppressionSelectionProgramme::SupprimerCursus()
@@ -129,7 +132,10 @@ std::vector<uint32_t> TEcransSuppressionSelectionProgramme::ParentsSelectionnes(
 
 TStatut TEcransSuppressionSelectionProgramme::SupprimerParents(const std::vector<uint32_t>& AParents)
 {
-    return SupprimerParentsParService(AParents);
+    TBaseXiOV* base = FOperations.Base();
+    if (!base)
+        return TStatut::Echec(acces::MsgAucuneBaseOuverte());
+    return SupprimerParentsParService(*base, AParents);
 }
 
 void TEcransSuppressionSelectionProgramme::RetirerParentsDesLignes(const std::vector<uint32_t>&)

@@ -11,6 +11,7 @@
 #include "business/services/ModelesEnveloppes.h"
 #include "business/services/ServiceCours.h"
 #include "data/acces/Enveloppes.h"
+#include "data/acces/Messages.h"
 #include "data/acces/ServiceRessource.h"
 #include "data/basexi/ListeNetBases.h"
 #include "domain/cours/Cours.h"
@@ -49,9 +50,10 @@ QString MsgEcritureImpossible()
                        QStringLiteral("Les contraintes n'ont pas pu être enregistrées."));
 }
 
-// One array write of the open base's service I; a refusal or a raise answers its text.
+// One array write of the service I of the grid's base (none: the refusal of no open base); a
+// refusal or a raise answers its text.
 template <class I>
-TCompteursDisponibilites EcrireParService(
+TCompteursDisponibilites EcrireParService(TBaseXiOV* ABase,
     IPtr<IResultat> (I::*AOperation)(const TTableauNumeros&, TypeGenreDisponibilite, const TypeDomaine&, uint32_t,
                                      uint32_t, uint32_t, uint32_t, uint32_t&, uint32_t&, uint32_t&,
                                      TypeOptionOperationTableau),
@@ -61,9 +63,13 @@ TCompteursDisponibilites EcrireParService(
     TCompteursDisponibilites c;
     if (ANumeros.empty() || E.Semaines.EstVide())
         return c;
+    if (!ABase) {
+        AEchec = acces::MsgAucuneBaseOuverte();
+        return c;
+    }
     try {
         uint32_t modifies = 0, conflits = 0, proteges = 0;
-        const IPtr<IResultat> r = (enveloppes::ServiceOuvert<I>().get()->*AOperation)(
+        const IPtr<IResultat> r = (enveloppes::ServiceDe<I>(*ABase).get()->*AOperation)(
             ANumeros, AGenre, E.Semaines, E.PremierJour, E.DernierJour, E.PlaceDebut, E.PlaceFin, modifies, conflits,
             proteges, famillesservices::KRetourSucces);
         if (r && r->GetEstUneErreur())
@@ -314,9 +320,9 @@ TCompteursDisponibilites TMondeGrilleDisponibilitesProgramme::EcrireRessources(b
     TCompteursDisponibilites c;
     QString echec;
     Ecrire(ARessources.size(), [&] {
-        c = AAjout ? EcrireParService(&IServiceRessource::AjouterUneDisponibiliteAuTableau, ARessources, AGenre,
+        c = AAjout ? EcrireParService(Base(), &IServiceRessource::AjouterUneDisponibiliteAuTableau, ARessources, AGenre,
                                       AEcriture, echec)
-                   : EcrireParService(&IServiceRessource::EnleverUneDisponibiliteDuTableau, ARessources, AGenre,
+                   : EcrireParService(Base(), &IServiceRessource::EnleverUneDisponibiliteDuTableau, ARessources, AGenre,
                                       AEcriture, echec);
     });
     if (!echec.isEmpty())
@@ -331,8 +337,8 @@ TCompteursDisponibilites TMondeGrilleDisponibilitesProgramme::EcrireCours(bool A
     TCompteursDisponibilites c;
     QString echec;
     Ecrire(cours.size(), [&] {
-        c = AAjout ? EcrireParService(&IServiceCours::AjouterUneDisponibiliteTableau, cours, AGenre, AEcriture, echec)
-                   : EcrireParService(&IServiceCours::EnleverUneDisponibiliteTableau, cours, AGenre, AEcriture, echec);
+        c = AAjout ? EcrireParService(Base(), &IServiceCours::AjouterUneDisponibiliteTableau, cours, AGenre, AEcriture, echec)
+                   : EcrireParService(Base(), &IServiceCours::EnleverUneDisponibiliteTableau, cours, AGenre, AEcriture, echec);
     });
     // What the drag drew is forgotten: the places are read again from what was stored.
     FPlacesCoursEnCours.clear();

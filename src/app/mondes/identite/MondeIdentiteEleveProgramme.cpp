@@ -63,39 +63,39 @@ bool TMondeIdentiteEleveProgramme::EstMajeur(uint32_t ANumero)
 
 TStatut TMondeIdentiteEleveProgramme::ModifierReceptionSMS(uint32_t ANumero, bool AValeur)
 {
-    return TEnveloppesEleve::ModifierReceptionSMS(ANumero, AValeur);
+    return TEnveloppesEleve::ModifierReceptionSMS(FBase, ANumero, AValeur);
 }
 
 TStatut TMondeIdentiteEleveProgramme::ModifierDestinataireEnvoiInfo(uint32_t ANumero, bool AValeur)
 {
-    return TEnveloppesEleve::ModifierDestinataireEnvoiInfo(ANumero, AValeur);
+    return TEnveloppesEleve::ModifierDestinataireEnvoiInfo(FBase, ANumero, AValeur);
 }
 
 TStatut TMondeIdentiteEleveProgramme::ModifierSexeTableau(const std::vector<uint32_t>& AEleves, bool AFeminin)
 {
-    return TEnveloppesEleve::ModifierSexeTableau(AEleves, AFeminin);
+    return TEnveloppesEleve::ModifierSexeTableau(FBase, AEleves, AFeminin);
 }
 
 TStatut TMondeIdentiteEleveProgramme::ModifierLieuTableau(const std::vector<uint32_t>& AEleves, uint32_t ALieu)
 {
-    return TEnveloppesEleve::ModifierLieuTableau(AEleves, ALieu);
+    return TEnveloppesEleve::ModifierLieuTableau(FBase, AEleves, ALieu);
 }
 
 TStatut TMondeIdentiteEleveProgramme::ModifierPaysTableau(const std::vector<uint32_t>& AEleves, uint32_t APays)
 {
-    return TEnveloppesEleve::ModifierPaysTableau(AEleves, APays);
+    return TEnveloppesEleve::ModifierPaysTableau(FBase, AEleves, APays);
 }
 
 TStatut TMondeIdentiteEleveProgramme::ModifierDestinataireEnvoiInfoTableau(const std::vector<uint32_t>& AEleves, bool AValeur)
 {
-    return TEnveloppesEleve::ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(AEleves, AValeur);
+    return TEnveloppesEleve::ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(FBase, AEleves, AValeur);
 }
 
 bool TMondeIdentiteEleveProgramme::ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur,
                                                                QString& AMessages)
 {
     // The screen tells the refused students' messages.
-    const TStatut statut = TEnveloppesEleve::ModifierReceptionSMSTableau(AEleves, AValeur);
+    const TStatut statut = TEnveloppesEleve::ModifierReceptionSMSTableau(FBase, AEleves, AValeur);
     AMessages = statut.Message();
     return statut.EstSucces();
 }
@@ -124,31 +124,31 @@ TReponseChampIdentite TMondeIdentiteEleveProgramme::ModifierChamp(uint32_t ANume
     const TypeAdresse& a = ACopie.Adresse;
     TStatut ok;
     switch (AChamp) {
-    case C::Nom: ok = E::ModifierNom(ANumero, ACopie.Nom); break;
-    case C::NomJF: ok = E::ModifierNomJF(ANumero, ACopie.NomJF); break;
-    case C::Prenom: ok = E::ModifierPrenom(ANumero, ACopie.Prenom); break;
-    case C::Email: ok = E::ModifierEmail(ANumero, ACopie.Email); break;
-    case C::NumeroNational: ok = E::ModifierNumeroNational(ANumero, ACopie.NumeroNational); break;
-    case C::Adresse1: ok = E::ModifierAdresse1(ANumero, a.Adresse1); break;
-    case C::Adresse2: ok = E::ModifierAdresse2(ANumero, a.Adresse2); break;
-    case C::Adresse3: ok = E::ModifierAdresse3(ANumero, a.Adresse3); break;
-    case C::Adresse4: ok = E::ModifierAdresse4(ANumero, a.Adresse4); break;
-    case C::CodePostal: ok = E::ModifierCodePostal(ANumero, a.CodePostal); break;
-    case C::TelephoneFixe: ok = E::ModifierTelephoneFixe(ANumero, ACopie.Telephone.Fixe); break;
-    case C::TelephonePortable: ok = E::ModifierTelephonePortable(ANumero, ACopie.Telephone.Portable.Numero); break;
+    case C::Nom: ok = E::ModifierNom(FBase, ANumero, ACopie.Nom); break;
+    case C::NomJF: ok = E::ModifierNomJF(FBase, ANumero, ACopie.NomJF); break;
+    case C::Prenom: ok = E::ModifierPrenom(FBase, ANumero, ACopie.Prenom); break;
+    case C::Email: ok = E::ModifierEmail(FBase, ANumero, ACopie.Email); break;
+    case C::NumeroNational: ok = E::ModifierNumeroNational(FBase, ANumero, ACopie.NumeroNational); break;
+    case C::Adresse1: ok = E::ModifierAdresse1(FBase, ANumero, a.Adresse1); break;
+    case C::Adresse2: ok = E::ModifierAdresse2(FBase, ANumero, a.Adresse2); break;
+    case C::Adresse3: ok = E::ModifierAdresse3(FBase, ANumero, a.Adresse3); break;
+    case C::Adresse4: ok = E::ModifierAdresse4(FBase, ANumero, a.Adresse4); break;
+    case C::CodePostal: ok = E::ModifierCodePostal(FBase, ANumero, a.CodePostal); break;
+    case C::TelephoneFixe: ok = E::ModifierTelephoneFixe(FBase, ANumero, ACopie.Telephone.Fixe); break;
+    case C::TelephonePortable: ok = E::ModifierTelephonePortable(FBase, ANumero, ACopie.Telephone.Portable.Numero); break;
     case C::IndicatifPortable:
-        ok = E::ModifierTelephonePortableIndicatif(ANumero, ACopie.Telephone.Portable.Indicatif);
+        ok = E::ModifierTelephonePortableIndicatif(FBase, ANumero, ACopie.Telephone.Portable.Indicatif);
         break;
-    case C::ReceptionSMS: ok = E::ModifierReceptionSMS(ANumero, ReceptionSMSEnvoyee(ACopie)); break;
-    case C::DestinataireEnvoiInfo: ok = E::ModifierDestinataireEnvoiInfo(ANumero, ACopie.DestinataireEnvoiInfo); break;
-    case C::Sexe: ok = E::ModifierSexe(ANumero, ACopie.InfoNaissance.Sexe); break;
-    case C::LieuNaissance: ok = E::ModifierLieu(ANumero, ACopie.InfoNaissance.NumeroLieu); break;
-    case C::Civilite: ok = E::ModifierCivilite(ANumero, ACopie.NumeroCivilite); break;
-    case C::DateNaissance: ok = E::ModifierDate(ANumero, ACopie.InfoNaissance.Date); break;
-    case C::Ville: ok = E::ModifierVille(ANumero, a.Ville); break;
-    case C::Province: ok = E::ModifierProvinceAdresse(ANumero, a.NumeroProvince); break;
-    case C::PaysAdresse: ok = E::ModifierPaysAdresse(ANumero, a.NumeroPays); break;
-    case C::Nationalite: ok = E::ModifierPays(ANumero, ACopie.InfoNaissance.Nationalite); break;
+    case C::ReceptionSMS: ok = E::ModifierReceptionSMS(FBase, ANumero, ReceptionSMSEnvoyee(ACopie)); break;
+    case C::DestinataireEnvoiInfo: ok = E::ModifierDestinataireEnvoiInfo(FBase, ANumero, ACopie.DestinataireEnvoiInfo); break;
+    case C::Sexe: ok = E::ModifierSexe(FBase, ANumero, ACopie.InfoNaissance.Sexe); break;
+    case C::LieuNaissance: ok = E::ModifierLieu(FBase, ANumero, ACopie.InfoNaissance.NumeroLieu); break;
+    case C::Civilite: ok = E::ModifierCivilite(FBase, ANumero, ACopie.NumeroCivilite); break;
+    case C::DateNaissance: ok = E::ModifierDate(FBase, ANumero, ACopie.InfoNaissance.Date); break;
+    case C::Ville: ok = E::ModifierVille(FBase, ANumero, a.Ville); break;
+    case C::Province: ok = E::ModifierProvinceAdresse(FBase, ANumero, a.NumeroProvince); break;
+    case C::PaysAdresse: ok = E::ModifierPaysAdresse(FBase, ANumero, a.NumeroPays); break;
+    case C::Nationalite: ok = E::ModifierPays(FBase, ANumero, ACopie.InfoNaissance.Nationalite); break;
     }
     if (ok)
         return {};

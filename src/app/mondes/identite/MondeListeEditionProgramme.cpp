@@ -40,11 +40,11 @@ std::vector<TypeEntreeEdition> EntreesTable(const TXiClientServeur<T>* ATable, T
 
 // The wrappers' call, keeping the service's reason of a refusal.
 template <class I, class F>
-bool AppelerAvecRaison(QString& AMessage, F&& AAppel)
+bool AppelerAvecRaison(TBaseXiOV& ABase, QString& AMessage, F&& AAppel)
 {
     AMessage.clear();
     try {
-        AAppel(*enveloppes::ServiceOuvert<I>());
+        AAppel(*enveloppes::ServiceDe<I>(ABase));
         return true;
     } catch (const Exception& e) {
         AMessage = e.Message();
@@ -107,32 +107,32 @@ uint32_t TMondeListeEditionProgramme::Creer(TypeGenreListeEdition AGenre, const 
     TStatut ok;
     switch (AGenre) {
     case G::EditionLieuNaissance:
-        ok = enveloppes::Creer<IServiceLieu>(QString(), numero,
+        ok = enveloppes::Creer<IServiceLieu>(FBase, QString(), numero,
                                              [&](IServiceLieu& s, uint32_t& n) { s.Creer(texte, 0, n); });
         break;
     case G::EditionNationalite:
-        ok = enveloppes::Creer<IServicePays>(NomTable(AGenre), numero, [&](IServicePays& s, uint32_t& n) {
+        ok = enveloppes::Creer<IServicePays>(FBase, NomTable(AGenre), numero, [&](IServicePays& s, uint32_t& n) {
             s.Creer(ATextes.value(1), ATextes.value(2), texte, n);
         });
         break;
     case G::EditionModaliteAdmission:
-        ok = enveloppes::Creer<IServiceModaliteAdmission>(NomTable(AGenre), numero,
+        ok = enveloppes::Creer<IServiceModaliteAdmission>(FBase, NomTable(AGenre), numero,
                                                           [&](IServiceModaliteAdmission& s, uint32_t& n) { s.Creer(texte, n); });
         break;
     case G::EditionProvince:
-        ok = enveloppes::Creer<IServiceProvince>(NomTable(AGenre), numero,
+        ok = enveloppes::Creer<IServiceProvince>(FBase, NomTable(AGenre), numero,
                                                  [&](IServiceProvince& s, uint32_t& n) { s.Creer(texte, n); });
         break;
     case G::EditionLienParente:
-        ok = enveloppes::Creer<IServiceLienParente>(NomTable(AGenre), numero,
+        ok = enveloppes::Creer<IServiceLienParente>(FBase, NomTable(AGenre), numero,
                                                     [&](IServiceLienParente& s, uint32_t& n) { s.Creer(texte, n); });
         break;
     case G::EditionProfession:
-        ok = enveloppes::Creer<IServiceProfession>(NomTable(AGenre), numero,
+        ok = enveloppes::Creer<IServiceProfession>(FBase, NomTable(AGenre), numero,
                                                    [&](IServiceProfession& s, uint32_t& n) { s.Creer(texte, n); });
         break;
     case G::EditionSituation:
-        ok = enveloppes::Creer<IServiceSituation>(NomTable(AGenre), numero,
+        ok = enveloppes::Creer<IServiceSituation>(FBase, NomTable(AGenre), numero,
                                                   [&](IServiceSituation& s, uint32_t& n) { s.Creer(texte, n); });
         break;
     }
@@ -144,9 +144,9 @@ bool TMondeListeEditionProgramme::Renommer(TypeGenreListeEdition AGenre, uint32_
 {
     switch (AGenre) {
     case G::EditionLieuNaissance:
-        return AppelerAvecRaison<IServiceLieu>(AMessage, [&](IServiceLieu& s) { s.ModifierLibelle(ANumero, ATexte); });
+        return AppelerAvecRaison<IServiceLieu>(FBase, AMessage, [&](IServiceLieu& s) { s.ModifierLibelle(ANumero, ATexte); });
     case G::EditionNationalite:
-        return AppelerAvecRaison<IServicePays>(AMessage, [&](IServicePays& s) {
+        return AppelerAvecRaison<IServicePays>(FBase, AMessage, [&](IServicePays& s) {
             if (AColonne == 0)
                 s.ModifierCode(ANumero, ATexte);
             else if (AColonne == 1)
@@ -155,18 +155,18 @@ bool TMondeListeEditionProgramme::Renommer(TypeGenreListeEdition AGenre, uint32_
                 s.ModifierNationalite(ANumero, ATexte);
         });
     case G::EditionModaliteAdmission:
-        return AppelerAvecRaison<IServiceModaliteAdmission>(
+        return AppelerAvecRaison<IServiceModaliteAdmission>(FBase,
             AMessage, [&](IServiceModaliteAdmission& s) { s.ModifierLibelle(ANumero, ATexte); });
     case G::EditionProvince:
-        return AppelerAvecRaison<IServiceProvince>(AMessage, [&](IServiceProvince& s) { s.Modifier(ANumero, ATexte); });
+        return AppelerAvecRaison<IServiceProvince>(FBase, AMessage, [&](IServiceProvince& s) { s.Modifier(ANumero, ATexte); });
     case G::EditionLienParente:
-        return AppelerAvecRaison<IServiceLienParente>(AMessage,
+        return AppelerAvecRaison<IServiceLienParente>(FBase, AMessage,
                                                       [&](IServiceLienParente& s) { s.ModifierLibelle(ANumero, ATexte); });
     case G::EditionProfession:
-        return AppelerAvecRaison<IServiceProfession>(AMessage,
+        return AppelerAvecRaison<IServiceProfession>(FBase, AMessage,
                                                      [&](IServiceProfession& s) { s.ModifierLibelle(ANumero, ATexte); });
     case G::EditionSituation:
-        return AppelerAvecRaison<IServiceSituation>(AMessage,
+        return AppelerAvecRaison<IServiceSituation>(FBase, AMessage,
                                                     [&](IServiceSituation& s) { s.ModifierLibelle(ANumero, ATexte); });
     }
     return false;
@@ -196,27 +196,27 @@ bool TMondeListeEditionProgramme::EstSupprimable(TypeGenreListeEdition AGenre, u
 namespace {
 
 // The deletion through the list's service.
-TStatut SupprimerParService(TypeGenreListeEdition AGenre, uint32_t ANumero)
+TStatut SupprimerParService(TBaseXiOV& ABase, TypeGenreListeEdition AGenre, uint32_t ANumero)
 {
     switch (AGenre) {
     case G::EditionLieuNaissance:
-        return enveloppes::Modifier<IServiceLieu>([&](IServiceLieu& s) { s.Supprimer(ANumero); });
+        return enveloppes::Modifier<IServiceLieu>(ABase, [&](IServiceLieu& s) { s.Supprimer(ANumero); });
     case G::EditionNationalite:
-        return enveloppes::Modifier<IServicePays>([&](IServicePays& s) { s.Supprimer(ANumero); });
+        return enveloppes::Modifier<IServicePays>(ABase, [&](IServicePays& s) { s.Supprimer(ANumero); });
     case G::EditionModaliteAdmission:
-        return enveloppes::Modifier<IServiceModaliteAdmission>([&](IServiceModaliteAdmission& s) { s.Supprimer(ANumero); });
+        return enveloppes::Modifier<IServiceModaliteAdmission>(ABase, [&](IServiceModaliteAdmission& s) { s.Supprimer(ANumero); });
     case G::EditionProvince:
-        return enveloppes::Modifier<IServiceProvince>([&](IServiceProvince& s) { s.Supprimer(ANumero); });
+        return enveloppes::Modifier<IServiceProvince>(ABase, [&](IServiceProvince& s) { s.Supprimer(ANumero); });
     case G::EditionLienParente:
-        return enveloppes::Tableau<IServiceLienParente>({ANumero}, [&](IServiceLienParente& s, TypeOptionOperationTableau o) {
+        return enveloppes::Tableau<IServiceLienParente>(ABase, {ANumero}, [&](IServiceLienParente& s, TypeOptionOperationTableau o) {
             return s.SupprimerTableau({ANumero}, o);
         });
     case G::EditionProfession:
-        return enveloppes::Tableau<IServiceProfession>({ANumero}, [&](IServiceProfession& s, TypeOptionOperationTableau o) {
+        return enveloppes::Tableau<IServiceProfession>(ABase, {ANumero}, [&](IServiceProfession& s, TypeOptionOperationTableau o) {
             return s.SupprimerTableau({ANumero}, o);
         });
     case G::EditionSituation:
-        return enveloppes::Tableau<IServiceSituation>({ANumero}, [&](IServiceSituation& s, TypeOptionOperationTableau o) {
+        return enveloppes::Tableau<IServiceSituation>(ABase, {ANumero}, [&](IServiceSituation& s, TypeOptionOperationTableau o) {
             return s.SupprimerTableau({ANumero}, o);
         });
     }
@@ -227,14 +227,14 @@ TStatut SupprimerParService(TypeGenreListeEdition AGenre, uint32_t ANumero)
 
 TStatut TMondeListeEditionProgramme::Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero)
 {
-    return SupprimerParService(AGenre, ANumero);
+    return SupprimerParService(FBase, AGenre, ANumero);
 }
 
 void TMondeListeEditionProgramme::RendreCourant(TypeGenreListeEdition AGenre, uint32_t ANumero)
 {
     // Only the current row of the table follows the list: an entry deleted meanwhile leaves the
     // previous one current, which the list's next refresh shows; there is nothing to tell.
-    (void)enveloppes::RendreCourant(NomTable(AGenre), ANumero);
+    (void)enveloppes::RendreCourant(FBase, NomTable(AGenre), ANumero);
 }
 
 bool TMondeListeEditionProgramme::Confirmer(const QString& AQuestion)

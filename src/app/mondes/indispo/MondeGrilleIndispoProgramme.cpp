@@ -12,15 +12,16 @@
 #include "services/base/ServiceOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/EtatSession.h"
+#include "timetable/base/BaseXiOV.h"
 
 namespace orv {
 
 namespace {
 
-// Calls the array operation of the open base's service and keeps its failure: a raising call
+// Calls the array operation of the base.s service and keeps its failure: a raising call
 // or an error result is an Echec with its text, the counts left at zero.
 template <class I>
-TypeEcritureDispo EcrireDispoViaService(
+TypeEcritureDispo EcrireDispoViaService(TBaseXiOV& ABase,
     IPtr<IResultat> (I::*AOperation)(const TTableauNumeros&, TypeGenreDisponibilite, const TypeDomaine&, uint32_t,
                                      uint32_t, uint32_t, uint32_t, uint32_t&, uint32_t&, uint32_t&,
                                      TypeOptionOperationTableau),
@@ -31,7 +32,7 @@ TypeEcritureDispo EcrireDispoViaService(
         return e;
     try {
         TypeReponseMultipleModificationDispo lue;
-        const IPtr<IResultat> r = (enveloppes::ServiceOuvert<I>().get()->*AOperation)(
+        const IPtr<IResultat> r = (enveloppes::ServiceDe<I>(ABase).get()->*AOperation)(
             R.Numeros, R.Genre, R.Domaine, R.PremierJour, R.DernierJour, R.PlaceJourDebut, R.PlaceJourFin,
             lue.NbArticlesTotalementTraites, lue.NbArticlesTraitesPartiellement, lue.NbArticlesProteges,
             famillesservices::KRetourSucces);
@@ -68,14 +69,14 @@ bool TMondeGrilleIndispoProgramme::RessourceProtegee(uint32_t ANumeroRessource) 
 
 TypeEcritureDispo TMondeGrilleIndispoProgramme::EcrireDispoRessources(const TypeRectangleDispo& R, bool AEnlever)
 {
-    return AEnlever ? EcrireDispoViaService(&IServiceRessource::EnleverUneDisponibiliteDuTableau, R)
-                    : EcrireDispoViaService(&IServiceRessource::AjouterUneDisponibiliteAuTableau, R);
+    return AEnlever ? EcrireDispoViaService(FBase, &IServiceRessource::EnleverUneDisponibiliteDuTableau, R)
+                    : EcrireDispoViaService(FBase, &IServiceRessource::AjouterUneDisponibiliteAuTableau, R);
 }
 
 TypeEcritureDispo TMondeGrilleIndispoProgramme::EcrireDispoCours(const TypeRectangleDispo& R, bool AEnlever)
 {
-    return AEnlever ? EcrireDispoViaService(&IServiceCours::EnleverUneDisponibiliteTableau, R)
-                    : EcrireDispoViaService(&IServiceCours::AjouterUneDisponibiliteTableau, R);
+    return AEnlever ? EcrireDispoViaService(FBase, &IServiceCours::EnleverUneDisponibiliteTableau, R)
+                    : EcrireDispoViaService(FBase, &IServiceCours::AjouterUneDisponibiliteTableau, R);
 }
 
 void TMondeGrilleIndispoProgramme::Informer(const QString& AMessage)

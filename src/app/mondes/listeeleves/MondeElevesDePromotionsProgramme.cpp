@@ -126,7 +126,7 @@ TStatut TMondeElevesDePromotionsProgramme::SortirElevesALaDate(const std::vector
 {
     bool echecs = false;
     TStatut statut = AppelerServiceTableau(AEleves, [&] {
-        IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceEleve>()->ModifierPromotionsTableau(
+        IPtr<IResultat> r = enveloppes::ServiceDe<IServiceEleve>(FBaseEleves)->ModifierPromotionsTableau(
             AEleves, ADate, {}, {}, {}, ARessources, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         // A student or a promotion that failed, even when the whole is not an error.
         const IPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(r.get());

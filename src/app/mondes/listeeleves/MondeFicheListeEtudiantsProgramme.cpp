@@ -228,7 +228,7 @@ IPtr<IServiceEleve> TMondeFicheListeEtudiantsProgramme::ServiceEleve()
 
 bool TMondeFicheListeEtudiantsProgramme::SupprimerEleves(const std::vector<uint32_t>& AEleves)
 {
-    return orv::SupprimerEleves(AEleves);
+    return orv::SupprimerEleves(FBase, AEleves);
 }
 
 bool TMondeFicheListeEtudiantsProgramme::SaisirTexteCellule(TypeInfosEdition& AEdition, int32_t ALongueurMax,

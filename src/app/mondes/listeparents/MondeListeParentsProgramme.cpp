@@ -51,7 +51,8 @@ TCatalogueColonnes* TMondeListeParentsProgramme::Catalogue()
 // The question, then the parents service behind the waiting box; a refusal is told with its reason.
 void TMondeListeParentsProgramme::SupprimerParents(const std::vector<uint32_t>& AParents)
 {
-    (void)ConfirmerSupprimerParents(&SupprimerParentsParService, AParents);
+    (void)ConfirmerSupprimerParents(
+        [this](const std::vector<uint32_t>& AListe) { return SupprimerParentsParService(Base(), AListe); }, AParents);
 }
 
 Possede<IFichePatience> TMondeListeParentsProgramme::CreerFichePatience(const QString& ATitre)

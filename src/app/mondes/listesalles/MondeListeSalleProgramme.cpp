@@ -348,7 +348,7 @@ TStatutOu<uint32_t> TMondeListeSalleProgramme::CreerSalle(const QString& ACode, 
 // A refusal or an exception fails with the service's reason.
 TStatut TMondeListeSalleProgramme::ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur)
 {
-    return enveloppes::Modifier<IServiceSalle>([&](IServiceSalle& AService) {
+    return enveloppes::Modifier<IServiceSalle>(FBase, [&](IServiceSalle& AService) {
         return AService.ModifierAccessibleALaReservationTableau(TTableauNumeros{ASalle}, AValeur,
                                                                 TypeOptionOperationTableau::OOT_ContinuerSiErreur);
     });

@@ -223,27 +223,27 @@ std::optional<TModeleEmail> TMondeEmailProgramme::ModeleEmail(uint32_t ANumero)
 TStatut TMondeEmailProgramme::CreerModeleEmail(TypeCategorieModeleMail ACategorie, const QString& ALibelle,
                                                uint32_t& ANumeroCree)
 {
-    return CreerMailType(ACategorie, ALibelle, ANumeroCree);
+    return CreerMailType(FBase, ACategorie, ALibelle, ANumeroCree);
 }
 
 TStatut TMondeEmailProgramme::SupprimerModeleEmail(uint32_t ANumero)
 {
-    return SupprimerMailType(ANumero);
+    return SupprimerMailType(FBase, ANumero);
 }
 
 TStatut TMondeEmailProgramme::ModifierLibelleModeleEmail(uint32_t ANumero, const QString& ALibelle)
 {
-    return ModifierLibelleMailType(ANumero, ALibelle);
+    return ModifierLibelleMailType(FBase, ANumero, ALibelle);
 }
 
 TStatut TMondeEmailProgramme::ModifierObjetModeleEmail(uint32_t ANumero, const QString& AObjet)
 {
-    return ModifierObjetMailType(ANumero, AObjet);
+    return ModifierObjetMailType(FBase, ANumero, AObjet);
 }
 
 TStatut TMondeEmailProgramme::ModifierTexteModeleEmail(uint32_t ANumero, const QString& ATexte)
 {
-    return ModifierTexteMailType(ANumero, ATexte);
+    return ModifierTexteMailType(FBase, ANumero, ATexte);
 }
 
 bool TMondeEmailProgramme::AfficherTestMailObjetVide()

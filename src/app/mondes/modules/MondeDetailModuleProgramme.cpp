@@ -81,7 +81,7 @@ IServiceMatiereCursus* TMondeDetailModuleProgramme::ServiceMatiereCursus()
 bool TMondeDetailModuleProgramme::SupprimerApportsMatieres(const std::vector<uint32_t>& AMatieresCursus,
                                                            const std::vector<uint32_t>& ALibelles)
 {
-    return orv::SupprimerApportsMatieres(DonnerDialoguesApplication(), AMatieresCursus, ALibelles);
+    return orv::SupprimerApportsMatieres(FBase, DonnerDialoguesApplication(), AMatieresCursus, ALibelles);
 }
 
 void TMondeDetailModuleProgramme::MettreAJourLignesModules(const std::vector<uint32_t>& AModules)

@@ -132,7 +132,7 @@ bool TMondeListeModulesProgramme::DetailExiste()
 
 bool TMondeListeModulesProgramme::Supprimer(const std::vector<uint32_t>& AModules)
 {
-    return orv::SupprimerModules(DonnerDialoguesApplication(), AModules);
+    return orv::SupprimerModules(Base(), DonnerDialoguesApplication(), AModules);
 }
 
 } // namespace orv

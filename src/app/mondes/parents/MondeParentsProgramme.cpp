@@ -28,11 +28,11 @@ namespace {
 // One service call, keeping the service's reason of a refusal: a raised refusal's message, or
 // the message of a result that is an error.
 template <class I, class F>
-bool AppelerParents(QString& AMessage, F&& AAppel)
+bool AppelerParents(TBaseXiOV& ABase, QString& AMessage, F&& AAppel)
 {
     AMessage.clear();
     try {
-        const IPtr<I> service = enveloppes::ServiceOuvert<I>();
+        const IPtr<I> service = enveloppes::ServiceDe<I>(ABase);
         if constexpr (std::is_void_v<std::invoke_result_t<F, I&>>) {
             AAppel(*service);
             return true;
@@ -189,7 +189,7 @@ bool TMondeParentsProgramme::ChoisirReference(TypeReferenceParent AListe, uint32
 uint32_t TMondeParentsProgramme::CreerResponsable(TypeResponsable& AResponsable, QString& AMessage)
 {
     uint32_t numero = 0;
-    if (!AppelerParents<IServiceResponsable>(AMessage,
+    if (!AppelerParents<IServiceResponsable>(FBase, AMessage,
                                              [&](IServiceResponsable& s) { s.CreerSurModele(AResponsable, numero); }))
         return 0;
     return numero;
@@ -197,14 +197,14 @@ uint32_t TMondeParentsProgramme::CreerResponsable(TypeResponsable& AResponsable,
 
 bool TMondeParentsProgramme::ModifierResponsable(uint32_t ANumero, TypeResponsable& AResponsable, QString& AMessage)
 {
-    return AppelerParents<IServiceResponsable>(AMessage,
+    return AppelerParents<IServiceResponsable>(FBase, AMessage,
                                                [&](IServiceResponsable& s) { s.Modifier(ANumero, AResponsable); });
 }
 
 uint32_t TMondeParentsProgramme::CreerRelation(TypeRelationEleveResponsable& ARelation, QString& AMessage)
 {
     uint32_t numero = 0;
-    if (!AppelerParents<IServiceRelationEleveResponsable>(
+    if (!AppelerParents<IServiceRelationEleveResponsable>(FBase,
             AMessage, [&](IServiceRelationEleveResponsable& s) { s.CreerSurModele(ARelation, numero); }))
         return 0;
     return numero;
@@ -213,13 +213,13 @@ uint32_t TMondeParentsProgramme::CreerRelation(TypeRelationEleveResponsable& ARe
 bool TMondeParentsProgramme::ModifierRelation(uint32_t ANumero, TypeRelationEleveResponsable& ARelation,
                                               QString& AMessage)
 {
-    return AppelerParents<IServiceRelationEleveResponsable>(
+    return AppelerParents<IServiceRelationEleveResponsable>(FBase,
         AMessage, [&](IServiceRelationEleveResponsable& s) { s.Modifier(ANumero, ARelation); });
 }
 
 bool TMondeParentsProgramme::SupprimerRelation(uint32_t ANumero, QString& AMessage)
 {
-    return AppelerParents<IServiceRelationEleveResponsable>(
+    return AppelerParents<IServiceRelationEleveResponsable>(FBase,
         AMessage, [&](IServiceRelationEleveResponsable& s) { s.Supprimer(ANumero); });
 }
 
@@ -227,7 +227,7 @@ bool TMondeParentsProgramme::SupprimerRelations(const std::vector<uint32_t>& ARe
 {
     if (ARelations.empty())
         return true;
-    return AppelerParents<IServiceRelationEleveResponsable>(AMessage, [&](IServiceRelationEleveResponsable& s) {
+    return AppelerParents<IServiceRelationEleveResponsable>(FBase, AMessage, [&](IServiceRelationEleveResponsable& s) {
         return s.SupprimerTableau(ARelations, enveloppes::KOptionTableau);
     });
 }
@@ -237,7 +237,7 @@ bool TMondeParentsProgramme::ModifierSMSResponsables(const std::vector<uint32_t>
 {
     if (AResponsables.empty())
         return true;
-    return AppelerParents<IServiceResponsable>(AMessage, [&](IServiceResponsable& s) {
+    return AppelerParents<IServiceResponsable>(FBase, AMessage, [&](IServiceResponsable& s) {
         return s.ModifierAutorisationSMSTableau(AResponsables, AValeur, enveloppes::KOptionTableau);
     });
 }
@@ -247,7 +247,7 @@ bool TMondeParentsProgramme::ModifierDestinataireResponsables(const std::vector<
 {
     if (AResponsables.empty())
         return true;
-    return AppelerParents<IServiceResponsable>(AMessage, [&](IServiceResponsable& s) {
+    return AppelerParents<IServiceResponsable>(FBase, AMessage, [&](IServiceResponsable& s) {
         return s.ModifierAutorisationEmailTableau(AResponsables, AValeur, enveloppes::KOptionTableau);
     });
 }

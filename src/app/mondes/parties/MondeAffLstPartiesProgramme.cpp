@@ -69,7 +69,7 @@ TStatut TMondeAffLstPartiesProgramme::SortirElevesALaDate(const std::vector<uint
 {
     bool echecs = false;
     TStatut statut = AppelerServiceTableau(AEleves, [&] {
-        IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceEleve>()->ModifierPromotionsTableau(
+        IPtr<IResultat> r = enveloppes::ServiceDe<IServiceEleve>(FBase)->ModifierPromotionsTableau(
             AEleves, ADate, {}, {}, {}, ARessources, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         // A student or a resource that failed, even when the whole is not an error.
         const IPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(r.get());

@@ -85,13 +85,13 @@ TStatut TMondeLiensProgramme::AjouterLien(uint32_t S, uint32_t C)
 {
     return AppelerService([&] {
         uint32_t n = 0;
-        enveloppes::ServiceOuvert<IServiceRessource>()->AjouterLien(S, C, false, n);
+        enveloppes::ServiceDe<IServiceRessource>(FBase)->AjouterLien(S, C, false, n);
     });
 }
 
 TStatut TMondeLiensProgramme::SupprimerLien(uint32_t S, uint32_t C)
 {
-    return AppelerService([&] { enveloppes::ServiceOuvert<IServiceRessource>()->SupprimerLien(S, C, false); });
+    return AppelerService([&] { enveloppes::ServiceDe<IServiceRessource>(FBase)->SupprimerLien(S, C, false); });
 }
 
 uint32_t TMondeLiensProgramme::AjouterLiens(uint32_t S, const std::vector<uint32_t>& ARessources)
@@ -99,7 +99,7 @@ uint32_t TMondeLiensProgramme::AjouterLiens(uint32_t S, const std::vector<uint32
     uint32_t faits = 0;
     // Told by the screen: fewer links made than asked is its alert.
     (void)AppelerServiceTableau(ARessources, [&] {
-        return enveloppes::ServiceOuvert<IServiceRessource>()->AjouterLiensAvecTableau(
+        return enveloppes::ServiceDe<IServiceRessource>(FBase)->AjouterLiensAvecTableau(
             ARessources, S, faits, false, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
     });
     return faits;
@@ -108,7 +108,7 @@ uint32_t TMondeLiensProgramme::AjouterLiens(uint32_t S, const std::vector<uint32
 TStatut TMondeLiensProgramme::SupprimerLiens(uint32_t S, const std::vector<uint32_t>& ARessources)
 {
     return AppelerServiceTableau(ARessources, [&] {
-        return enveloppes::ServiceOuvert<IServiceRessource>()->SupprimerLiensAvecTableau(
+        return enveloppes::ServiceDe<IServiceRessource>(FBase)->SupprimerLiensAvecTableau(
             ARessources, S, false, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
     });
 }
@@ -130,7 +130,7 @@ TStatut TMondeLiensProgramme::ModifierLiensSelonEleves(uint32_t APromotion, bool
     if (AValeur && !ConfirmerLiensSelonEleves(FBase, {APromotion}))
         return TStatut::Echec(QString());
     return StatutDeAppel(MsgEchecSansRaison(), [&] {
-        const IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceClasse>()->ModifierLiensSelonEleves(APromotion, AValeur);
+        const IPtr<IResultat> r = enveloppes::ServiceDe<IServiceClasse>(FBase)->ModifierLiensSelonEleves(APromotion, AValeur);
         return StatutDeResultat(r.get(), MsgEchecSansRaison());
     });
 }
@@ -145,7 +145,7 @@ TStatut TMondeLiensProgramme::ModifierLiensAutresClasses(bool AValeur)
         return s;
     TStatut statut = AValeur && !ConfirmerLiensSelonEleves(FBase, {}) ? TStatut::Echec(QString()) : TStatut::Succes();
     if (statut)
-        statut = AppelerService([&] { enveloppes::ServiceOuvert<IServiceClasse>()->ModifierLiensAutresClasses(AValeur); });
+        statut = AppelerService([&] { enveloppes::ServiceDe<IServiceClasse>(FBase)->ModifierLiensAutresClasses(AValeur); });
     // The links were not changed: the base's setting goes back. The refusal told is the first
     // one; putting back the value the service has just accepted to change cannot be refused.
     if (!statut)

@@ -263,7 +263,7 @@ TStatut TMondePublipostageProgramme::EnregistrerLettreEnvoyee(const TLettreEnvoy
     (void)flux.Write(ALettre.Flux.constData(), ALettre.Flux.size());
     (void)flux.Seek(0, TSeekOrigin::soBeginning);
     uint32_t numero = 0;
-    return CreerLettreEnvoyee(ALettre.NomFichier, &flux, ALettre.Genre, ALettre.NomDestinataire, ALettre.NumeroDestinataire,
+    return CreerLettreEnvoyee(Base(), ALettre.NomFichier, &flux, ALettre.Genre, ALettre.NomDestinataire, ALettre.NumeroDestinataire,
                               ALettre.Genre, ALettre.NomDestinataire, QString(), ALettre.NumeroDestinataire,
                               ALettre.Categorie, TDateTime::DepuisQDateTime(QDateTime::currentDateTime()).Valeur(),
                               ALettre.LibelleLettreType, ALettre.NumeroLettreType, numero);

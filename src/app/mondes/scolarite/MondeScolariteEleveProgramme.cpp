@@ -170,12 +170,12 @@ TDateTime TMondeScolariteEleveProgramme::Aujourdhui()
 
 TStatut TMondeScolariteEleveProgramme::ModifierDateEntree(uint32_t ARelation, TDateTime ADate)
 {
-    return TEnveloppesEleve::ModifierDateEntreeDansLaPromoEleve(ARelation, ADate);
+    return TEnveloppesEleve::ModifierDateEntreeDansLaPromoEleve(FBase, ARelation, ADate);
 }
 
 TStatut TMondeScolariteEleveProgramme::ModifierDateSortie(uint32_t ARelation, TDateTime ADate)
 {
-    return TEnveloppesEleve::ModifierDateSortieDansLaPromoEleve(ARelation, ADate);
+    return TEnveloppesEleve::ModifierDateSortieDansLaPromoEleve(FBase, ARelation, ADate);
 }
 
 std::vector<uint32_t> TMondeScolariteEleveProgramme::DatesInchangees(const std::vector<uint32_t>& ARelations,
@@ -193,17 +193,17 @@ std::vector<uint32_t> TMondeScolariteEleveProgramme::DatesInchangees(const std::
 
 TStatut TMondeScolariteEleveProgramme::ModifierDatesEntree(const std::vector<uint32_t>& ARelations, TDateTime ADate)
 {
-    return TEnveloppesEleve::ModifierDateEntreeDansTableauPromoEleve(ARelations, ADate);
+    return TEnveloppesEleve::ModifierDateEntreeDansTableauPromoEleve(FBase, ARelations, ADate);
 }
 
 TStatut TMondeScolariteEleveProgramme::ModifierDatesSortie(const std::vector<uint32_t>& ARelations, TDateTime ADate)
 {
-    return TEnveloppesEleve::ModifierDateSortieDansTableauPromoEleve(ARelations, ADate);
+    return TEnveloppesEleve::ModifierDateSortieDansTableauPromoEleve(FBase, ARelations, ADate);
 }
 
 TStatut TMondeScolariteEleveProgramme::SupprimerRelations(const std::vector<uint32_t>& ARelations)
 {
-    return TEnveloppesEleve::SupprimerTableauRelationsRessourceEleve(ARelations);
+    return TEnveloppesEleve::SupprimerTableauRelationsRessourceEleve(FBase, ARelations);
 }
 
 bool TMondeScolariteEleveProgramme::SaisirDateCellule(TOzMStringList* AListe, int32_t ACol, int32_t ARow,
@@ -298,13 +298,13 @@ uint32_t TMondeScolariteEleveProgramme::EditerModalitesAdmission()
 
 TStatut TMondeScolariteEleveProgramme::ModifierRedoublantTableau(const std::vector<uint32_t>& AEleves, bool ARedoublant)
 {
-    return TEnveloppesEleve::ModifierRedoublantTableau(AEleves, ARedoublant);
+    return TEnveloppesEleve::ModifierRedoublantTableau(FBase, AEleves, ARedoublant);
 }
 
 TStatut TMondeScolariteEleveProgramme::ModifierModaliteAdmissionTableau(const std::vector<uint32_t>& AEleves,
                                                                         uint32_t AModalite)
 {
-    return TEnveloppesEleve::ModifierModaliteAdmissionTableau(AEleves, AModalite);
+    return TEnveloppesEleve::ModifierModaliteAdmissionTableau(FBase, AEleves, AModalite);
 }
 
 QString TMondeScolariteEleveProgramme::RaisonParDefaut(uint32_t AEleve)
@@ -330,17 +330,17 @@ TStatut TMondeScolariteEleveProgramme::Raison(const TStatut& AStatut, uint32_t A
 
 TStatut TMondeScolariteEleveProgramme::ModifierCursus(uint32_t AEleve, const QString& ACursus)
 {
-    return Raison(TEnveloppesEleve::ModifierCursus(AEleve, ACursus), AEleve);
+    return Raison(TEnveloppesEleve::ModifierCursus(FBase, AEleve, ACursus), AEleve);
 }
 
 TStatut TMondeScolariteEleveProgramme::ModifierRedoublant(uint32_t AEleve, bool ARedoublant)
 {
-    return Raison(TEnveloppesEleve::ModifierRedoublant(AEleve, ARedoublant), AEleve);
+    return Raison(TEnveloppesEleve::ModifierRedoublant(FBase, AEleve, ARedoublant), AEleve);
 }
 
 TStatut TMondeScolariteEleveProgramme::ModifierModaliteAdmission(uint32_t AEleve, uint32_t AModalite)
 {
-    return Raison(TEnveloppesEleve::ModifierModaliteAdmission(AEleve, AModalite), AEleve);
+    return Raison(TEnveloppesEleve::ModifierModaliteAdmission(FBase, AEleve, AModalite), AEleve);
 }
 
 void TMondeScolariteEleveProgramme::EditerScolarite()

@@ -270,7 +270,7 @@ TStatut TImportEleve::ModifierEleve(uint32_t N, bool& AModifie)
             AModifie = true;
     };
     const auto texte = [&](const TChampImportString* AChamp, const QString& AStocke, auto AOperation) {
-        changer(EstDonne(AChamp) && AChamp->Val() != AStocke, true, [&] { return AOperation(N, AChamp->Val()); });
+        changer(EstDonne(AChamp) && AChamp->Val() != AStocke, true, [&] { return AOperation(b, N, AChamp->Val()); });
     };
     // A reference by its text: compared with the stored one's text, then found or created.
     const auto reference = [&](const TChampImportString* AChamp, const QString& ATexteStocke, uint32_t AStocke,
@@ -285,7 +285,7 @@ TStatut TImportEleve::ModifierEleve(uint32_t N, bool& AModifie)
             return;
         }
         CompterCreation(ACle, r.Cree);
-        changer(r.Numero != AStocke, false, [&] { return AOperation(N, r.Numero); });
+        changer(r.Numero != AStocke, false, [&] { return AOperation(b, N, r.Numero); });
     };
 
     texte(FNom, e.Nom, &E::ModifierNom);
@@ -300,16 +300,16 @@ TStatut TImportEleve::ModifierEleve(uint32_t N, bool& AModifie)
         texte(FNouvelUID, e.Identifiant, &E::ModifierIdentifiant);
     else if (e.Identifiant.isEmpty())
         texte(FUID, e.Identifiant, &E::ModifierIdentifiant);
-    texte(FIdConnexion, e.IdentifiantConnexion, [](uint32_t A, const QString& V) { return E::ModifierIdentifiantConnexion(A, V); });
+    texte(FIdConnexion, e.IdentifiantConnexion, [](TBaseXi& B, uint32_t A, const QString& V) { return E::ModifierIdentifiantConnexion(B, A, V); });
     texte(FMotDePasse, e.MotDePasse, &E::ModifierMotDePasse);
     changer(EstDonne(FNumeroNational) && FNumeroNational->Val() != e.NumeroNational, false,
-            [&] { return E::ModifierNumeroNational(N, FNumeroNational->Val()); });
+            [&] { return E::ModifierNumeroNational(Base(), N, FNumeroNational->Val()); });
     texte(FNomJF, e.NomJF, &E::ModifierNomJF);
     texte(FEmail, e.Email, &E::ModifierEmail);
     changer(EstDonne(FDateNaissance) && FDateNaissance->Val().Valeur() != e.InfoNaissance.Date.Valeur(), true,
-            [&] { return E::ModifierDate(N, FDateNaissance->Val()); });
+            [&] { return E::ModifierDate(Base(), N, FDateNaissance->Val()); });
     changer(FCorrespondance->ConcerneChamp(FSexe) && FSexe->Val() != e.InfoNaissance.Sexe, true,
-            [&] { return E::ModifierSexe(N, FSexe->Val()); });
+            [&] { return E::ModifierSexe(Base(), N, FSexe->Val()); });
     reference(FNationalite, TexteNationalite(b, e.InfoNaissance.Nationalite), e.InfoNaissance.Nationalite,
               &TrouverOuCreerNationalite, cles_rapport::Nationalite, &E::ModifierPays);
     reference(FLieuNaissance, TexteLieu(b, e.InfoNaissance.NumeroLieu), e.InfoNaissance.NumeroLieu, &TrouverOuCreerLieu,
@@ -329,7 +329,7 @@ TStatut TImportEleve::ModifierEleve(uint32_t N, bool& AModifie)
     texte(FFixe, e.Telephone.Fixe, &E::ModifierTelephoneFixe);
     texte(FPortable, e.Telephone.Portable.Numero, &E::ModifierTelephonePortable);
     changer(FCorrespondance->ConcerneChamp(FRedoublant) && FRedoublant->Val() != e.InfoAnnee.Redoublant, true,
-            [&] { return E::ModifierRedoublant(N, FRedoublant->Val()); });
+            [&] { return E::ModifierRedoublant(Base(), N, FRedoublant->Val()); });
     texte(FCursus, e.InfoAnnee.Cursus, &E::ModifierCursus);
     reference(FModeAdmission, TexteModaliteAdmission(b, e.InfoAnnee.NumeroModaliteAdmission),
               e.InfoAnnee.NumeroModaliteAdmission, &TrouverOuCreerModaliteAdmission, cles_rapport::Admission,
@@ -410,7 +410,7 @@ void TImportEleve::AffecterPromotions(uint32_t AEleve, bool& AModifie)
         std::vector<uint32_t> periodes = relations->NumerosArticlesDEleveEtRessourceNumero(AEleve, ressource);
         if (periodes.empty()) {
             uint32_t cree = 0;
-            if (!enveloppes::Modifier<IServiceEleve>(
+            if (!enveloppes::Modifier<IServiceEleve>(Base(),
                     [&](IServiceEleve& S) { S.InsererDansLaRessource(AEleve, ressource, entree, cree); }))
                 continue;
             AModifie = true;
@@ -420,12 +420,12 @@ void TImportEleve::AffecterPromotions(uint32_t AEleve, bool& AModifie)
         } else {
             TypeRelationRessourceEleve p;
             if (entree.Valeur() != 0 && relations->TryGet(periodes.back(), p) && p.DateEntree.Valeur() != entree.Valeur())
-                (void)TEnveloppesEleve::ModifierDateEntreeDansLaPromoEleve(periodes.back(), entree);
+                (void)TEnveloppesEleve::ModifierDateEntreeDansLaPromoEleve(Base(), periodes.back(), entree);
         }
         const TDateTime sortie = DateDansAnnee(FDateSortie, i);
         TypeRelationRessourceEleve p;
         if (sortie.Valeur() != 0 && relations->TryGet(periodes.back(), p) && p.DateSortie.Valeur() != sortie.Valeur())
-            (void)TEnveloppesEleve::ModifierDateSortieDansLaPromoEleve(periodes.back(), sortie);
+            (void)TEnveloppesEleve::ModifierDateSortieDansLaPromoEleve(Base(), periodes.back(), sortie);
     }
 }
 
@@ -464,13 +464,13 @@ void TImportEleve::ImporterResponsable(uint32_t AEleve, const TChampsImportRespo
     uint32_t parent = trouve;
     if (trouve == 0) {
         // A refused parent is counted as ignored; the student's line goes on without him.
-        parent = TEnveloppesResponsable::CreerSurModele(r).ValeurOu(0);
+        parent = TEnveloppesResponsable::CreerSurModele(Base(), r).ValeurOu(0);
         if (parent == 0) {
             AjouterCreationEntite(cles_rapport::RespIgnore, false);
             return;
         }
         AjouterCreationEntite(homonymes.empty() ? cles_rapport::Responsable : cles_rapport::RespHomonyme, false);
-    } else if (modifie && TEnveloppesResponsable::Modifier(trouve, r)) {
+    } else if (modifie && TEnveloppesResponsable::Modifier(Base(), trouve, r)) {
         AjouterModificationEntite(cles_rapport::Responsable, false);
     }
 
@@ -537,7 +537,7 @@ bool TImportEleve::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport& ACo
         const QString prenom = EstDonne(FPrenom) ? FPrenom->Val() : QString();
         // The number the service answers: a look-up by name and birth date would find a
         // homonym made before.
-        const TStatutOu<uint32_t> cree = TEnveloppesEleve::Creer(FNom->Val(), prenom, naissance, sexe);
+        const TStatutOu<uint32_t> cree = TEnveloppesEleve::Creer(Base(), FNom->Val(), prenom, naissance, sexe);
         if (!cree)
             return RefuserLigne(CodeImportEleveRefuse, LoadResString(GenresEleves_RS_CreationRefusee).arg(cree.Message()),
                                 ANumeroLigne, AHandlerErreur);
@@ -545,7 +545,7 @@ bool TImportEleve::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport& ACo
         AjouterCreationEntite(designe->Homonyme ? cles_rapport::EleveHomonyme : cles_rapport::Eleve, true);
     } else if (FDetruireAffectationEtudiant) {
         for (const uint32_t r : b.XiRelationRessourceEleve()->NumerosArticlesClassesTdsEtOptionsDEleveNumero(eleve))
-            (void)enveloppes::Modifier<IServiceEleve>([&](IServiceEleve& S) {
+            (void)enveloppes::Modifier<IServiceEleve>(Base(), [&](IServiceEleve& S) {
                 return S.RetirerDeLaRessource(eleve, r, true, enveloppes::KOptionTableau);
             });
     }

@@ -276,7 +276,7 @@ bool TImportProfesseur::AffecterMatieres(uint32_t AProfesseur)
         CompterCreation(cles_rapport::Matiere, m.Cree);
         if (relations->NumeroArticleDeGenreRessourceEtMatiere(TypeGenreRessource::Professeur, AProfesseur, m.Numero) != 0)
             continue;
-        if (TEnveloppesRessource::AjouterMatiere(AProfesseur, m.Numero, uint8_t(TypeGenreRessource::Professeur)))
+        if (TEnveloppesRessource::AjouterMatiere(Base(), AProfesseur, m.Numero, uint8_t(TypeGenreRessource::Professeur)))
             ajoute = true;
     }
     return ajoute;

@@ -88,7 +88,7 @@ uint32_t Martin(test::TBaseImportOVEssai& B)
     r.Identifiant = u"u1"_qs;
     B.Base->XiRessource()->ModifierCS(p, r);
     const TypeReponseRecherche maths = TrouverOuCreerMatiere(B.Contexte(), u"Maths"_qs, u"MA"_qs);
-    EXPECT_TRUE(TEnveloppesRessource::AjouterMatiere(p, maths.Numero, uint8_t(TG::Professeur)));
+    EXPECT_TRUE(TEnveloppesRessource::AjouterMatiere(*B.Base, p, maths.Numero, uint8_t(TG::Professeur)));
     return p;
 }
 

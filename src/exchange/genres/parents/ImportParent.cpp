@@ -66,7 +66,7 @@ bool TImportParent::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport& AC
     if (!existe) {
         // The new parent takes the line's values at once: a homonym then differs from the
         // parents of its name by its address or civility, which the parents' table keeps unique.
-        const TStatutOu<uint32_t> creation = TEnveloppesResponsable::CreerSurModele(r);
+        const TStatutOu<uint32_t> creation = TEnveloppesResponsable::CreerSurModele(Base(), r);
         if (!creation)
             return RefuserLigne(CodeImportParentRefuse, LoadResString(GenresParents_RS_CreationRefusee).arg(r.Nom),
                                 ANumeroLigne, AHandlerErreur);
@@ -77,7 +77,7 @@ bool TImportParent::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport& AC
     }
     if (!modifie)
         return true;
-    if (const TStatut s = TEnveloppesResponsable::Modifier(homonymes.front(), r); !s)
+    if (const TStatut s = TEnveloppesResponsable::Modifier(Base(), homonymes.front(), r); !s)
         return RefuserLigne(CodeImportParentRefuse, LoadResString(GenresParents_RS_ModificationRefusee).arg(s.Message()),
                             ANumeroLigne, AHandlerErreur);
     AjouterModificationEntite(cles_rapport::Responsable, true);

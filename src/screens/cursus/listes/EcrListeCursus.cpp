@@ -59,19 +59,19 @@ const QString& TGenreListeCursus::TexteAutre(const TLigne& ALigne)
     return ALigne.PromotionsDuCursus;
 }
 
-TStatutOu<uint32_t> TGenreListeCursus::Creer(const QString& ALibelle)
+TStatutOu<uint32_t> TGenreListeCursus::Creer(TBaseXiOV& ABase, const QString& ALibelle)
 {
-    return CreerCursus(ALibelle, QString());
+    return CreerCursus(ABase, ALibelle, QString());
 }
 
-bool TGenreListeCursus::ModifierCode(uint32_t ANumero, const QString& ACode)
+bool TGenreListeCursus::ModifierCode(TBaseXiOV& ABase, uint32_t ANumero, const QString& ACode)
 {
-    return bool(ModifierCodeCursus(ANumero, ACode));
+    return bool(ModifierCodeCursus(ABase, ANumero, ACode));
 }
 
-bool TGenreListeCursus::ModifierLibelle(uint32_t ANumero, const QString& ALibelle)
+bool TGenreListeCursus::ModifierLibelle(TBaseXiOV& ABase, uint32_t ANumero, const QString& ALibelle)
 {
-    return bool(ModifierLibelleCursus(ANumero, ALibelle));
+    return bool(ModifierLibelleCursus(ABase, ANumero, ALibelle));
 }
 
 void TGenreListeCursus::MarquerExtrait(TMonde& AMonde, uint32_t ANumero)

@@ -77,9 +77,9 @@ struct TGenreListeCursus
     static const TypeCursus& Element(const TLigne& ALigne);
     static const QString& TexteAutre(const TLigne& ALigne);
     // The service's creation and changes; false when it refused (it told why).
-    static TStatutOu<uint32_t> Creer(const QString& ALibelle);
-    static bool ModifierCode(uint32_t ANumero, const QString& ACode);
-    static bool ModifierLibelle(uint32_t ANumero, const QString& ALibelle);
+    static TStatutOu<uint32_t> Creer(TBaseXiOV& ABase, const QString& ALibelle);
+    static bool ModifierCode(TBaseXiOV& ABase, uint32_t ANumero, const QString& ACode);
+    static bool ModifierLibelle(TBaseXiOV& ABase, uint32_t ANumero, const QString& ALibelle);
     // The record made or changed joins the user's extraction.
     static void MarquerExtrait(TMonde& AMonde, uint32_t ANumero);
     // The extracted cursus over the usable ones.

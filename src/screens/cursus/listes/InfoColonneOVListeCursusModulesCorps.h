@@ -270,7 +270,7 @@ bool TInfoColonneOVListeCursusModules<TGenre>::EditerCode(const TLigne& L, int32
         return false;
     texte = texte.trimmed();
     const bool parUneTouche = cursusmodules::FinieParUneTouche(ATouche);
-    if (!TGenre::ModifierCode(L.Numero, texte)) {
+    if (!TGenre::ModifierCode(FMonde.Cursus().Base, L.Numero, texte)) {
         Refuser();
         ATouche = TypeToucheDeValidation::tvAucune;
         return false;
@@ -298,7 +298,7 @@ bool TInfoColonneOVListeCursusModules<TGenre>::EditerLibelle(const TLigne& L, bo
         // An input left by a click elsewhere creates nothing.
         if (!cursusmodules::FinieParUneTouche(ATouche))
             return false;
-        const TStatutOu<uint32_t> creation = TGenre::Creer(texte);
+        const TStatutOu<uint32_t> creation = TGenre::Creer(FMonde.Cursus().Base, texte);
         if (!creation) {
             // A record is one name and one code: a second one without code is refused.
             Refuser();
@@ -313,7 +313,7 @@ bool TInfoColonneOVListeCursusModules<TGenre>::EditerLibelle(const TLigne& L, bo
     }
     // The input goes on by how it ended, whether or not the name was taken.
     const bool continuer = cursusmodules::FinieParUneTouche(ATouche) && LigneSuivanteEstElement(ARow);
-    if (TGenre::ModifierLibelle(L.Numero, texte)) {
+    if (TGenre::ModifierLibelle(FMonde.Cursus().Base, L.Numero, texte)) {
         ATouche = TypeToucheDeValidation::tvRetour;
     } else {
         Refuser();

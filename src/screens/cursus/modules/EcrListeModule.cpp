@@ -88,19 +88,19 @@ const QString& TGenreListeModules::TexteAutre(const TLigne& ALigne)
     return ALigne.CursusDuModule;
 }
 
-TStatutOu<uint32_t> TGenreListeModules::Creer(const QString& ALibelle)
+TStatutOu<uint32_t> TGenreListeModules::Creer(TBaseXiOV& ABase, const QString& ALibelle)
 {
-    return CreerModule(ALibelle);
+    return CreerModule(ABase, ALibelle);
 }
 
-bool TGenreListeModules::ModifierCode(uint32_t ANumero, const QString& ACode)
+bool TGenreListeModules::ModifierCode(TBaseXiOV& ABase, uint32_t ANumero, const QString& ACode)
 {
-    return bool(ModifierCodeModule(ANumero, ACode));
+    return bool(ModifierCodeModule(ABase, ANumero, ACode));
 }
 
-bool TGenreListeModules::ModifierLibelle(uint32_t ANumero, const QString& ALibelle)
+bool TGenreListeModules::ModifierLibelle(TBaseXiOV& ABase, uint32_t ANumero, const QString& ALibelle)
 {
-    return bool(ModifierLibelleModule(ANumero, ALibelle));
+    return bool(ModifierLibelleModule(ABase, ANumero, ALibelle));
 }
 
 void TGenreListeModules::MarquerExtrait(TMonde& AMonde, uint32_t ANumero)
@@ -119,10 +119,10 @@ uint32_t TFicheListeModules::NombreModulesSelonExtraction(int32_t AGenre)
     return NombreModules(Monde(), ContexteTable(), AGenre);
 }
 
-bool SupprimerModulesSelectionnes(const std::function<void()>& AActualiser)
+bool SupprimerModulesSelectionnes(TBaseXiOV& ABase, const std::function<void()>& AActualiser)
 {
     const std::vector<uint32_t> modules = InfosListes()[size_t(TypeGenreListe::GL_Module)].Selection.CopierVersTableau();
-    const bool confirme = !modules.empty() && SupprimerModules(DonnerDialoguesApplication(), modules);
+    const bool confirme = !modules.empty() && SupprimerModules(ABase, DonnerDialoguesApplication(), modules);
     if (AActualiser)
         AActualiser();
     return confirme;

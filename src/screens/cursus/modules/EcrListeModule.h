@@ -25,6 +25,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TAffichageListeModule;
 class TInfoColonneOVListeModule;
 class TRegistreClassesCadres;
@@ -76,9 +77,9 @@ struct TGenreListeModules
     static const TypeModule& Element(const TLigne& ALigne);
     static const QString& TexteAutre(const TLigne& ALigne);
     // The service's creation and changes; false when it refused (it told why).
-    static TStatutOu<uint32_t> Creer(const QString& ALibelle);
-    static bool ModifierCode(uint32_t ANumero, const QString& ACode);
-    static bool ModifierLibelle(uint32_t ANumero, const QString& ALibelle);
+    static TStatutOu<uint32_t> Creer(TBaseXiOV& ABase, const QString& ALibelle);
+    static bool ModifierCode(TBaseXiOV& ABase, uint32_t ANumero, const QString& ACode);
+    static bool ModifierLibelle(TBaseXiOV& ABase, uint32_t ANumero, const QString& ALibelle);
     // The record made or changed joins the user's extraction.
     static void MarquerExtrait(TMonde& AMonde, uint32_t ANumero);
     // The extracted visible modules over the visible ones.
@@ -105,6 +106,6 @@ public:
 // Deletes the modules of the shared GL_Module selection after confirmation (modules in a cursus
 // and vanished ones are never sent to the service), then refreshes the current display
 // (AActualiser, may be empty); the menus' deletion of the selection. Whether the user confirmed.
-bool SupprimerModulesSelectionnes(const std::function<void()>& AActualiser);
+bool SupprimerModulesSelectionnes(TBaseXiOV& ABase, const std::function<void()>& AActualiser);
 
 } // namespace orv

@@ -20,13 +20,15 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // Creates the module of that name (no code).
-TStatutOu<uint32_t> CreerModule(const QString& ALibelle);
+TStatutOu<uint32_t> CreerModule(TBaseXiOV& ABase, const QString& ALibelle);
 // Creates the module (name, code).
-TStatutOu<uint32_t> CreerModuleAvecCode(const QString& ALibelle, const QString& ACode);
-TStatut ModifierLibelleModule(uint32_t ANumeroModule, const QString& ALibelle);
-TStatut ModifierCodeModule(uint32_t ANumeroModule, const QString& ACode);
+TStatutOu<uint32_t> CreerModuleAvecCode(TBaseXiOV& ABase, const QString& ALibelle, const QString& ACode);
+TStatut ModifierLibelleModule(TBaseXiOV& ABase, uint32_t ANumeroModule, const QString& ALibelle);
+TStatut ModifierCodeModule(TBaseXiOV& ABase, uint32_t ANumeroModule, const QString& ACode);
 // The owner (a user copy) of every module of the array; true at once for an empty array.
-TStatut ModifierProprioModules(const std::vector<uint32_t>& AModules, uint32_t ANumeroCopieUtilisateur);
+TStatut ModifierProprioModules(TBaseXiOV& ABase, const std::vector<uint32_t>& AModules, uint32_t ANumeroCopieUtilisateur);
 
 } // namespace orv

@@ -18,11 +18,13 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 // Creates the cursus (name, code): its number; the cursus cursor stays where it was.
-TStatutOu<uint32_t> CreerCursus(const QString& ALibelle, const QString& ACode);
-TStatut ModifierLibelleCursus(uint32_t ANumeroCursus, const QString& ALibelle);
-TStatut ModifierCodeCursus(uint32_t ANumeroCursus, const QString& ACode);
+TStatutOu<uint32_t> CreerCursus(TBaseXiOV& ABase, const QString& ALibelle, const QString& ACode);
+TStatut ModifierLibelleCursus(TBaseXiOV& ABase, uint32_t ANumeroCursus, const QString& ALibelle);
+TStatut ModifierCodeCursus(TBaseXiOV& ABase, uint32_t ANumeroCursus, const QString& ACode);
 // The owner (a user copy) of every cursus of the array; true at once for an empty array.
-TStatut ModifierProprioCursus(const std::vector<uint32_t>& ACursus, uint32_t ANumeroCopieUtilisateur);
+TStatut ModifierProprioCursus(TBaseXiOV& ABase, const std::vector<uint32_t>& ACursus, uint32_t ANumeroCopieUtilisateur);
 
 } // namespace orv

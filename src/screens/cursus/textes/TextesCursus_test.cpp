@@ -186,16 +186,16 @@ TEST_F(TextesCursus, RaccourcisDuServiceCursus)
     services.Enregistrer<IServiceCursus>(service.get());
 
     // An empty array calls nothing and succeeds.
-    EXPECT_TRUE(ModifierProprioCursus({}, 3));
+    EXPECT_TRUE(ModifierProprioCursus(*F.Base, {}, 3));
     EXPECT_TRUE(service->Appels.isEmpty());
-    EXPECT_TRUE(ModifierProprioCursus({1, 2}, 3));
+    EXPECT_TRUE(ModifierProprioCursus(*F.Base, {1, 2}, 3));
     EXPECT_EQ(service->Appels, QStringList{QStringLiteral("ModifierProprioTableau")});
 
-    EXPECT_TRUE(ModifierLibelleCursus(1, QStringLiteral("Licence")));
-    EXPECT_FALSE(ModifierLibelleCursus(1, QStringLiteral("Refusé")));
+    EXPECT_TRUE(ModifierLibelleCursus(*F.Base, 1, QStringLiteral("Licence")));
+    EXPECT_FALSE(ModifierLibelleCursus(*F.Base, 1, QStringLiteral("Refusé")));
     // An operation the service does not offer raises: false.
-    EXPECT_FALSE(ModifierCodeCursus(1, QStringLiteral("L1")));
-    EXPECT_FALSE(CreerCursus(QStringLiteral("Nouveau"), QString()).EstSucces());
+    EXPECT_FALSE(ModifierCodeCursus(*F.Base, 1, QStringLiteral("L1")));
+    EXPECT_FALSE(CreerCursus(*F.Base, QStringLiteral("Nouveau"), QString()).EstSucces());
 }
 
 } // namespace

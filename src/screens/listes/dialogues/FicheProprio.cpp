@@ -69,26 +69,26 @@ uint32_t NonModifiesSelonResultat(IResultat* AResultat, uint32_t ANombre, QStrin
     return ANombre;
 }
 
-IPtr<IResultat> AppelerServiceProprio(TypeRessourceProprio AGenre, const TTableauNumeros& N, uint32_t C)
+IPtr<IResultat> AppelerServiceProprio(TBaseXiOV& ABase, TypeRessourceProprio AGenre, const TTableauNumeros& N, uint32_t C)
 {
     constexpr TypeOptionOperationTableau o = enveloppes::KOptionTableau;
     switch (AGenre) {
     case TypeRessourceProprio::Matiere:
-        return enveloppes::ServiceOuvert<IServiceMatiere>()->ModifierProprioTableau(N, C, o);
+        return enveloppes::ServiceDe<IServiceMatiere>(ABase)->ModifierProprioTableau(N, C, o);
     case TypeRessourceProprio::Eleve:
-        return enveloppes::ServiceOuvert<IServiceEleve>()->ModifierProprioTableau(N, C, o);
+        return enveloppes::ServiceDe<IServiceEleve>(ABase)->ModifierProprioTableau(N, C, o);
     case TypeRessourceProprio::Ressource:
-        return enveloppes::ServiceOuvert<IServiceRessource>()->ModifierProprioTableau(N, C, o);
+        return enveloppes::ServiceDe<IServiceRessource>(ABase)->ModifierProprioTableau(N, C, o);
     case TypeRessourceProprio::Module:
-        return enveloppes::ServiceOuvert<IServiceModule>()->ModifierProprioTableau(N, C, o);
+        return enveloppes::ServiceDe<IServiceModule>(ABase)->ModifierProprioTableau(N, C, o);
     case TypeRessourceProprio::Cursus:
-        return enveloppes::ServiceOuvert<IServiceCursus>()->ModifierProprioTableau(N, C, o);
+        return enveloppes::ServiceDe<IServiceCursus>(ABase)->ModifierProprioTableau(N, C, o);
     case TypeRessourceProprio::ModeleCours:
-        return enveloppes::ServiceOuvert<IServiceModeleCours>()->ModifierProprietaireTableau(N, C, o);
+        return enveloppes::ServiceDe<IServiceModeleCours>(ABase)->ModifierProprietaireTableau(N, C, o);
     case TypeRessourceProprio::Famille:
-        return enveloppes::ServiceOuvert<IServiceFamille>()->ModifierProprietaireTableau(N, C, o);
+        return enveloppes::ServiceDe<IServiceFamille>(ABase)->ModifierProprietaireTableau(N, C, o);
     case TypeRessourceProprio::Calendrier:
-        return enveloppes::ServiceOuvert<IServiceCalendrier>()->ModifierProprietaireTableau(N, C, o);
+        return enveloppes::ServiceDe<IServiceCalendrier>(ABase)->ModifierProprietaireTableau(N, C, o);
     }
     return {};
 }
@@ -140,7 +140,7 @@ bool ExecuterFicheProprio(QWidget* AListe, TypeRessourceProprio AGenre, const st
 
 } // namespace
 
-TStatut ModifierProprietaireViaServices(TypeRessourceProprio AGenre, const std::vector<uint32_t>& AElements,
+TStatut ModifierProprietaireViaServices(TBaseXiOV& ABase, TypeRessourceProprio AGenre, const std::vector<uint32_t>& AElements,
                                         uint32_t ACopie, uint32_t& ANonModifies)
 {
     ANonModifies = 0;
@@ -150,7 +150,7 @@ TStatut ModifierProprietaireViaServices(TypeRessourceProprio AGenre, const std::
     ANonModifies = nombre;
     QString raison;
     if (const TStatut appel = StatutDeAppel(MsgEchecSansRaison(), [&] {
-            IPtr<IResultat> r = AppelerServiceProprio(AGenre, AElements, ACopie);
+            IPtr<IResultat> r = AppelerServiceProprio(ABase, AGenre, AElements, ACopie);
             ANonModifies = NonModifiesSelonResultat(r.get(), nombre, &raison);
             return TStatut::Succes();
         });
@@ -281,7 +281,7 @@ void TFicheProprio::BtnValiderClick()
     // No copy for the user chosen: nothing is sent and every item stays as it was.
     FNonModifies = uint32_t(elements.size());
     const TStatut raison =
-        copie == 0 ? TStatut::Succes() : ModifierProprietaireViaServices(TypeDeRessource, elements, copie, FNonModifies);
+        copie == 0 ? TStatut::Succes() : ModifierProprietaireViaServices(FMonde.Base(), TypeDeRessource, elements, copie, FNonModifies);
     if (attente)
         attente->Masquer();
     if (FNonModifies > 0) {

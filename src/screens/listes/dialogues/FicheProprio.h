@@ -71,7 +71,7 @@ struct IMondeFicheProprio : IHoteEcran
 // a refused item: success when every item changed, else the service's reason (empty when it gave
 // none); ANonModifies receives how many were not changed (every one when the call failed as a
 // whole).
-TStatut ModifierProprietaireViaServices(TypeRessourceProprio AGenre, const std::vector<uint32_t>& AElements,
+TStatut ModifierProprietaireViaServices(TBaseXiOV& ABase, TypeRessourceProprio AGenre, const std::vector<uint32_t>& AElements,
                                         uint32_t ACopie, uint32_t& ANonModifies);
 
 class TFicheProprio : public TSXSkinFormArrondie

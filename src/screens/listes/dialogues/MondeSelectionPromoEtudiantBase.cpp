@@ -84,7 +84,7 @@ bool TMondeSelectionPromoEtudiantBase::ModifierPromotions(const TypeChangementsP
 {
     bool reussi = false;
     const TStatut statut = StatutDeAppel(MsgEchecSansRaison(), [&] {
-        IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceEleve>()->ModifierPromotionsTableau(
+        IPtr<IResultat> r = enveloppes::ServiceDe<IServiceEleve>(FBase)->ModifierPromotionsTableau(
             C.Eleves, C.Date, C.AjouterSurAnnee, C.SupprimerSurAnnee, C.Entree, C.Sortie,
             TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         // A failed student or promotion in the account, or an error answered as a whole.

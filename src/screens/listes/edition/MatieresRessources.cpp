@@ -152,7 +152,7 @@ bool AppliquerSelectionMatieres(TBaseXiOV& ABase, TXiSelecPourMatiere& ATable, c
         if (ligne.EstCocheVerte) {
             // A refused addition is kept to be told and the other subjects go on.
             const TStatut s = AvecAttenteMatieres(
-                [&] { return TEnveloppesRessource::AjouterMatiereAuTableau(ressources, ligne.NoElement, genre); });
+                [&] { return TEnveloppesRessource::AjouterMatiereAuTableau(ABase, ressources, ligne.NoElement, genre); });
             if (!s) {
                 toutReussi = false;
                 AjouterRaisonDistincte(refus, s.Message());
@@ -163,7 +163,7 @@ bool AppliquerSelectionMatieres(TBaseXiOV& ABase, TXiSelecPourMatiere& ATable, c
     }
     if (!ressources.empty() && !aRetirer.empty()) {
         // A refused removal is told with the additions' refusals.
-        const TStatut s = AvecAttenteMatieres([&] { return TEnveloppesRessource::EnleverMatieresAuTableau(ressources, aRetirer); });
+        const TStatut s = AvecAttenteMatieres([&] { return TEnveloppesRessource::EnleverMatieresAuTableau(ABase, ressources, aRetirer); });
         if (!s) {
             toutReussi = false;
             AjouterRaisonDistincte(refus, s.Message());

@@ -97,8 +97,8 @@ bool TraiterElevesEnCommunDeToutesLesClasses(TBaseXiOV& ABase, TypeBilanElevesEn
         ABase.XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Classe, false, false);
     if (ExecuterFicheElevesEnCommun(ABase, classes, false, ABilan, ACreation))
         return true;
-    AlerterRefus(StatutDeAppel(MsgEchecSansRaison(), [] {
-        enveloppes::ServiceOuvert<IServiceRessource>()->TransformerLiensFacultatifsEnObligatoirePourPartiesAvecElevesCommuns();
+    AlerterRefus(StatutDeAppel(MsgEchecSansRaison(), [&] {
+        enveloppes::ServiceDe<IServiceRessource>(ABase)->TransformerLiensFacultatifsEnObligatoirePourPartiesAvecElevesCommuns();
         return TStatut::Succes();
     }));
     return false;
@@ -152,7 +152,7 @@ bool AbandonnerGestionParEleves(TBaseXiOV& ABase, const TContexteElevesListes& A
         return false;
     if (supprimer && DonnerDialoguesApplication().OzmMessage(Txt_(u"SupEleveConfirmersuppressionTousEleves"), QString(),
                                                              TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes) {
-        AlerterRefus(TEnveloppesEleve::SupprimerTous());
+        AlerterRefus(TEnveloppesEleve::SupprimerTous(ABase));
         return true;
     }
     Possede<IFichePatience> attente = DonnerDialoguesApplication().CreerFichePatience(

@@ -141,7 +141,7 @@ std::set<uint32_t> TMondeSelecEtudiantBase::Affecter(const std::vector<uint32_t>
     std::set<uint32_t> refuses(AEleves.begin(), AEleves.end());
     // A call that raised leaves every student refused, and the screen names the refused.
     (void)StatutDeAppel(MsgEchecSansRaison(), [&] {
-        IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceEleve>()->InsererTableauDansTableauRessource(
+        IPtr<IResultat> r = enveloppes::ServiceDe<IServiceEleve>(FBase)->InsererTableauDansTableauRessource(
             AEleves, APromotions, ADate, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         if (const IPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(r.get())) {
             const std::vector<uint32_t> echecs = tableau->Echecs();

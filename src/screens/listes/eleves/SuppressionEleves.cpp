@@ -11,6 +11,7 @@
 #include "screens/listes/edition/ListeCouranteRessources.h"
 #include "screens/listes/eleves/ContexteElevesListes.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
+#include "timetable/base/BaseXiOV.h"
 
 #include <algorithm>
 #include <memory>
@@ -65,7 +66,7 @@ QString TexteConfirmationSuppressionEleves(uint32_t ANombre)
            QStringLiteral("\r\n") + MsgAbsencesElevesSupprimees();
 }
 
-bool SupprimerEleves(const std::vector<uint32_t>& AEleves)
+bool SupprimerEleves(TBaseXiOV& ABase, const std::vector<uint32_t>& AEleves)
 {
     if (AEleves.empty())
         return false;
@@ -77,7 +78,7 @@ bool SupprimerEleves(const std::vector<uint32_t>& AEleves)
     const TStatut statut = AvecAttenteEleves([&] {
         return StatutDeAppel(MsgEchecSansRaison(), [&] {
             IPtr<IResultat> r =
-                enveloppes::ServiceOuvert<IServiceEleve>()->SupprimerTableau(numeros, enveloppes::KOptionTableau);
+                enveloppes::ServiceDe<IServiceEleve>(ABase)->SupprimerTableau(numeros, enveloppes::KOptionTableau);
             return StatutDeResultat(r.get(), MsgEchecSansRaison());
         });
     });
@@ -87,21 +88,21 @@ bool SupprimerEleves(const std::vector<uint32_t>& AEleves)
     return true;
 }
 
-void SupprimerElevesSelectionnes(const TContexteElevesListes& AContexte)
+void SupprimerElevesSelectionnes(TBaseXiOV& ABase, const TContexteElevesListes& AContexte)
 {
     const std::vector<uint32_t> selection = ElevesSelectionnes(AContexte);
-    if (SupprimerEleves(selection) && AContexte.Liste)
+    if (SupprimerEleves(ABase, selection) && AContexte.Liste)
         AContexte.Liste->MettreAJourLignes(selection, true);
 }
 
-uint32_t AffecterCiviliteEleves(const std::vector<uint32_t>& AEleves, uint32_t ACivilite)
+uint32_t AffecterCiviliteEleves(TBaseXiOV& ABase, const std::vector<uint32_t>& AEleves, uint32_t ACivilite)
 {
     if (AEleves.empty())
         return 0;
     const uint32_t nombre = uint32_t(AEleves.size());
     const uint32_t nonModifies = AvecAttenteEleves([&]() -> uint32_t {
         try {
-            IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceEleve>()->ModifierCiviliteTableau(
+            IPtr<IResultat> r = enveloppes::ServiceDe<IServiceEleve>(ABase)->ModifierCiviliteTableau(
                 AEleves, ACivilite, enveloppes::KOptionTableau);
             return NombreNonModifies(r.get(), nombre);
         } catch (...) {
@@ -115,7 +116,7 @@ uint32_t AffecterCiviliteEleves(const std::vector<uint32_t>& AEleves, uint32_t A
     return nonModifies;
 }
 
-void AffecterCiviliteElevesSelectionnes(const TContexteElevesListes& AContexte,
+void AffecterCiviliteElevesSelectionnes(TBaseXiOV& ABase, const TContexteElevesListes& AContexte,
                                         const std::function<bool(uint32_t& ACivilite)>& AChoisir)
 {
     uint32_t civilite = 0;
@@ -124,7 +125,7 @@ void AffecterCiviliteElevesSelectionnes(const TContexteElevesListes& AContexte,
     const std::vector<uint32_t> selection = ElevesSelectionnes(AContexte);
     if (selection.empty())
         return;
-    (void)AffecterCiviliteEleves(selection, civilite);
+    (void)AffecterCiviliteEleves(ABase, selection, civilite);
     if (AContexte.Liste)
         AContexte.Liste->MettreAJourLignes(selection, true);
 }

@@ -17,22 +17,24 @@
 
 namespace orv {
 
+class TBaseXiOV;
+
 struct TContexteElevesListes;
 
 // The confirmation text of the deletion of ANombre students.
 QString TexteConfirmationSuppressionEleves(uint32_t ANombre);
 // False for no student or when the user does not confirm; true once the service was called.
-bool SupprimerEleves(const std::vector<uint32_t>& AEleves);
+bool SupprimerEleves(TBaseXiOV& ABase, const std::vector<uint32_t>& AEleves);
 // The selected students; the list's rows of them are made again after a confirmed deletion.
-void SupprimerElevesSelectionnes(const TContexteElevesListes& AContexte);
+void SupprimerElevesSelectionnes(TBaseXiOV& ABase, const TContexteElevesListes& AContexte);
 
 // The civility given to the students through the service, going on past a refused student;
 // the students the service did not change are counted and told in one alert. The number of
 // students left unchanged.
-uint32_t AffecterCiviliteEleves(const std::vector<uint32_t>& AEleves, uint32_t ACivilite);
+uint32_t AffecterCiviliteEleves(TBaseXiOV& ABase, const std::vector<uint32_t>& AEleves, uint32_t ACivilite);
 // The command: AChoisir asks the civility (false: the user left without a choice); the selected
 // students get it and the list's rows of them are made again.
-void AffecterCiviliteElevesSelectionnes(const TContexteElevesListes& AContexte,
+void AffecterCiviliteElevesSelectionnes(TBaseXiOV& ABase, const TContexteElevesListes& AContexte,
                                         const std::function<bool(uint32_t& ACivilite)>& AChoisir);
 
 } // namespace orv

@@ -72,28 +72,28 @@ TEST_F(SuppressionEleves, LaQuestionNommeLesAbsencesEtAccordeLeNombre)
 
 TEST_F(SuppressionEleves, DeuxElevesConfirmesSontSupprimesUneFois)
 {
-    EXPECT_FALSE(SupprimerEleves({}));
+    EXPECT_FALSE(SupprimerEleves(*F.Base, {}));
     EXPECT_TRUE(Dialogues.Textes.isEmpty());
 
-    EXPECT_TRUE(SupprimerEleves({12, 11, 12}));
+    EXPECT_TRUE(SupprimerEleves(*F.Base, {12, 11, 12}));
     EXPECT_EQ(Dialogues.Textes, QStringList{TexteConfirmationSuppressionEleves(2)});
     EXPECT_EQ(Eleve->Journal, QStringList{QStringLiteral("SupprimerTableau([11,12],o1)")});
     EXPECT_EQ(Dialogues.Patience.count(QStringLiteral("afficher")), 1);
 
     // Not confirmed: nothing is sent and the rows stay.
     Dialogues.Reponse = mrNo;
-    SupprimerElevesSelectionnes(Contexte);
+    SupprimerElevesSelectionnes(*F.Base, Contexte);
     EXPECT_EQ(Eleve->Journal.size(), 1);
     EXPECT_TRUE(Liste.Journal.isEmpty());
     Dialogues.Reponse = mrYes;
-    SupprimerElevesSelectionnes(Contexte);
+    SupprimerElevesSelectionnes(*F.Base, Contexte);
     EXPECT_EQ(Liste.Journal, QStringList{QStringLiteral("MettreAJourLignes([11,12,13],vrai)")});
 }
 
 TEST_F(SuppressionEleves, UnRefusDeSuppressionEstDitAvecSaRaison)
 {
     Eleve->Lever = true;
-    EXPECT_TRUE(SupprimerEleves({11}));
+    EXPECT_TRUE(SupprimerEleves(*F.Base, {11}));
     ASSERT_EQ(Dialogues.Textes.size(), 2);
     EXPECT_EQ(Dialogues.Textes[1], QStringLiteral("refusé"));
 }
@@ -114,7 +114,7 @@ TEST_F(SuppressionEleves, LesRefusDeCiviliteSontComptesEtDitsUneFois)
         Eleve->Journal.clear();
         Eleve->Refuses = c.Refuses;
         Eleve->Lever = c.Leve;
-        AffecterCiviliteElevesSelectionnes(Contexte, [](uint32_t& ACivilite) {
+        AffecterCiviliteElevesSelectionnes(*F.Base, Contexte, [](uint32_t& ACivilite) {
             ACivilite = 4;
             return true;
         });
@@ -127,7 +127,7 @@ TEST_F(SuppressionEleves, LesRefusDeCiviliteSontComptesEtDitsUneFois)
     }
     // Left without a choice: nothing is sent.
     Eleve->Journal.clear();
-    AffecterCiviliteElevesSelectionnes(Contexte, [](uint32_t&) { return false; });
+    AffecterCiviliteElevesSelectionnes(*F.Base, Contexte, [](uint32_t&) { return false; });
     EXPECT_TRUE(Eleve->Journal.isEmpty());
 }
 

@@ -56,7 +56,7 @@ protected:
     A Valeur(uint32_t ANumero) { return Table()->Get(ANumero).AppelObligatoire; }
     uint32_t Creer(const QString& ANom)
     {
-        EXPECT_TRUE(CreerTypologieCours(ANom)) << ANom.toStdString();
+        EXPECT_TRUE(CreerTypologieCours(*F.Base, ANom)) << ANom.toStdString();
         return Table()->_Courant()->Numero();
     }
     uint32_t CoursDuType(uint32_t ATypologie)
@@ -123,7 +123,7 @@ TEST_F(AppelObligatoireConfirmeEssai, UnTypeDemandeUneFoisEtReporteSurOui)
         {"cancelled", tp, std::nullopt, mrYes, false, A::aotcNonRenseignee, {}, {}},
     };
     for (const Cas& c : cas) {
-        ASSERT_TRUE(ModifierAppelObligatoireTypologieCours(c.Type, A::aotcNonRenseignee));
+        ASSERT_TRUE(ModifierAppelObligatoireTypologieCours(*F.Base, c.Type, A::aotcNonRenseignee));
         Effacer();
         Dialogues.Reponse = c.ReponseQuestion;
         EXPECT_EQ(EditerAppelObligatoireTypologieCours(*F.Base, Dialogues, c.Type, Saisie(c.Reponse)), c.Stocke) << c.Nom;
@@ -165,7 +165,7 @@ TEST_F(AppelObligatoireConfirmeEssai, UnReportRefuseParLeServiceDesCoursEstDitUn
 TEST_F(AppelObligatoireConfirmeEssai, PlusieursTypesComptentCeuxQuiNOntPasPuChangerPuisDemandent)
 {
     const uint32_t tp = Creer(QStringLiteral("TP")), cm = Creer(QStringLiteral("CM"));
-    ASSERT_TRUE(ModifierAppelObligatoireTypologieCours(cm, A::aotcOui));
+    ASSERT_TRUE(ModifierAppelObligatoireTypologieCours(*F.Base, cm, A::aotcOui));
     const uint32_t c = CoursDuType(tp);
     Effacer();
     Dialogues.Reponse = mrYes;

@@ -155,7 +155,7 @@ void TColonneTypologieCours::AppliquerProcedureEdition(int32_t ACol, int32_t ARo
         TColor couleur = t != 0 ? CouleurTypologieCours(FContexte.Base(), t) : 0;
         if (creation || t == 0 || !FContexte.ChoisirCouleur || !FContexte.ChoisirCouleur(couleur))
             return;
-        if (const TStatut s = ModifierCouleurTypologieCours(t, couleur); !s)
+        if (const TStatut s = ModifierCouleurTypologieCours(FContexte.Base(), t, couleur); !s)
             Informer(s.Message());
         Rafraichir();
         return;
@@ -165,7 +165,7 @@ void TColonneTypologieCours::AppliquerProcedureEdition(int32_t ACol, int32_t ARo
         uint32_t duree = 0;
         if (creation || t == 0 || !FContexte.ChoisirDuree || !FContexte.ChoisirDuree(duree))
             return;
-        if (const TStatut s = ModifierDureeTypologieCours(t, int32_t(duree)); !s)
+        if (const TStatut s = ModifierDureeTypologieCours(FContexte.Base(), t, int32_t(duree)); !s)
             Informer(s.Message());
         Rafraichir();
         return;
@@ -213,7 +213,7 @@ void TColonneTypologieCours::EditerNom(int32_t ACol, int32_t ARow, TypeToucheDeV
         }
         bool doublon = false;
         const TStatut statut =
-            creation ? CreerTypologieCours(texte, &doublon) : ModifierNomTypologieCours(t, texte, &doublon);
+            creation ? CreerTypologieCours(FContexte.Base(), texte, &doublon) : ModifierNomTypologieCours(FContexte.Base(), t, texte, &doublon);
         if (statut) {
             Rafraichir();
             // The walk goes on only when the input ended by a key, not by a click elsewhere.

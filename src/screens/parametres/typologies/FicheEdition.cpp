@@ -392,7 +392,7 @@ void TFicheEdition::BtnCrayonDureeClick()
         return;
     TGestionCourant<TypeTypologieCours>* courant = FMonde.Base().XiTypologieCours()->_Courant();
     courant->Sauver();
-    const TStatut statut = ModifierDureeTypologiesCours(selection, int32_t(duree));
+    const TStatut statut = ModifierDureeTypologiesCours(FMonde.Base(), selection, int32_t(duree));
     (void)courant->Restaurer();
     if (!statut)
         InformerEdition(statut.Message());
@@ -418,7 +418,7 @@ void TFicheEdition::EditerGenreEtablissement(int32_t ACol, int32_t ARow, TypeTou
         texte = texte.trimmed();
         if (!valide || texte.isEmpty())
             return;
-        const TStatut reussi = creation ? CreerGenreEtablissement(texte) : ModifierLibelleGenreEtablissement(genre, texte);
+        const TStatut reussi = creation ? CreerGenreEtablissement(FMonde.Base(), texte) : ModifierLibelleGenreEtablissement(FMonde.Base(), genre, texte);
         if (reussi) {
             AContinuer = creation && ATouche != TypeToucheDeValidation::tvAucune;
             return;

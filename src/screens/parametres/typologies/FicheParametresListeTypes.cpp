@@ -173,7 +173,7 @@ void TFicheParametresListeTypes::BtnCrayonDureeClick()
         return;
     TGestionCourant<TypeTypologieCours>* courant = FMonde.Base().XiTypologieCours()->_Courant();
     courant->Sauver();
-    const TStatut statut = ModifierDureeTypologiesCours(selection, int32_t(duree));
+    const TStatut statut = ModifierDureeTypologiesCours(FMonde.Base(), selection, int32_t(duree));
     (void)courant->Restaurer();
     if (!statut)
         InformerTypologies(statut.Message());

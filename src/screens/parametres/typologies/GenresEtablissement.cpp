@@ -9,30 +9,30 @@
 
 namespace orv {
 
-TStatut CreerGenreEtablissement(const QString& ALibelle)
+TStatut CreerGenreEtablissement(TBaseXiOV& ABase, const QString& ALibelle)
 {
     uint32_t numero = 0;
-    return enveloppes::Creer<IServiceGenreEtablissement>(
+    return enveloppes::Creer<IServiceGenreEtablissement>(ABase,
         QStringLiteral("TXiGenreEtablissement"), numero,
         [&](IServiceGenreEtablissement& s, uint32_t& n) { s.Creer(ALibelle, n); });
 }
 
-TStatut ModifierLibelleGenreEtablissement(uint32_t AGenre, const QString& ALibelle)
+TStatut ModifierLibelleGenreEtablissement(TBaseXiOV& ABase, uint32_t AGenre, const QString& ALibelle)
 {
-    return enveloppes::Modifier<IServiceGenreEtablissement>(
+    return enveloppes::Modifier<IServiceGenreEtablissement>(ABase,
         [&](IServiceGenreEtablissement& s) { s.ModifierLibelle(AGenre, ALibelle); });
 }
 
-TStatut SupprimerGenreEtablissement(uint32_t AGenre)
+TStatut SupprimerGenreEtablissement(TBaseXiOV& ABase, uint32_t AGenre)
 {
-    return enveloppes::Modifier<IServiceGenreEtablissement>([&](IServiceGenreEtablissement& s) { s.Supprimer(AGenre); });
+    return enveloppes::Modifier<IServiceGenreEtablissement>(ABase, [&](IServiceGenreEtablissement& s) { s.Supprimer(AGenre); });
 }
 
 TStatut SupprimerGenreEtablissementCourant(TBaseXiOV& ABase)
 {
     // The current type's look-up may raise too; a raise without text gets the default reason.
     return StatutDeAppel(MsgEchecSansRaison(), [&ABase] {
-        return SupprimerGenreEtablissement(ABase.XiGenreEtablissement()->_Courant()->Numero());
+        return SupprimerGenreEtablissement(ABase, ABase.XiGenreEtablissement()->_Courant()->Numero());
     });
 }
 

@@ -19,9 +19,9 @@ class TBaseXiOV;
 inline constexpr int LongueurMaxLibelleGenreEtablissement = 25;
 
 // Creates the kind; the table is positioned on it.
-TStatut CreerGenreEtablissement(const QString& ALibelle);
-TStatut ModifierLibelleGenreEtablissement(uint32_t AGenre, const QString& ALibelle);
-TStatut SupprimerGenreEtablissement(uint32_t AGenre);
+TStatut CreerGenreEtablissement(TBaseXiOV& ABase, const QString& ALibelle);
+TStatut ModifierLibelleGenreEtablissement(TBaseXiOV& ABase, uint32_t AGenre, const QString& ALibelle);
+TStatut SupprimerGenreEtablissement(TBaseXiOV& ABase, uint32_t AGenre);
 // The kind current in ABase's table.
 TStatut SupprimerGenreEtablissementCourant(TBaseXiOV& ABase);
 // An establishment of ABase is of the current kind, or the table does not let it go.

@@ -8,6 +8,7 @@
 #include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "timetable/base/BaseXiOV.h"
 
 #include <algorithm>
 #include <memory>
@@ -82,11 +83,11 @@ bool ConfirmerSupprimerParents(const std::function<TStatut(const std::vector<uin
     return supprimes.EstSucces();
 }
 
-TStatut SupprimerParentsParService(const std::vector<uint32_t>& AParents)
+TStatut SupprimerParentsParService(TBaseXiOV& ABase, const std::vector<uint32_t>& AParents)
 {
     if (AParents.empty())
         return TStatut::Succes();
-    return enveloppes::Modifier<IServiceResponsable>([&](IServiceResponsable& AService) {
+    return enveloppes::Modifier<IServiceResponsable>(ABase, [&](IServiceResponsable& AService) {
         return AService.SupprimerTableau(AParents, enveloppes::KOptionTableau);
     });
 }

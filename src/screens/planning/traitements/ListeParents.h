@@ -18,6 +18,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class IEcransSuppressionSelection;
 
 // The positions of the parents columns in the list of their names.
@@ -49,7 +50,7 @@ bool ConfirmerSupprimerParents(const std::function<TStatut(const std::vector<uin
                                const std::vector<uint32_t>& AParents);
 // The parents service deletes them (nothing called for none); a refusal or an exception answers
 // the service's reason.
-TStatut SupprimerParentsParService(const std::vector<uint32_t>& AParents);
+TStatut SupprimerParentsParService(TBaseXiOV& ABase, const std::vector<uint32_t>& AParents);
 // The selected parents, deleted after the question, leave the rows of the list.
 void SupprimerParentsSelectionnes(IEcransSuppressionSelection& AEcrans);
 

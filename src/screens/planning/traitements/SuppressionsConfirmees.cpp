@@ -119,7 +119,7 @@ bool SupprimerTypologiesCoursAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplic
     const TypeMessageSuppressionTypologiesCours m = MessageSuppressionTypologiesCours(ABase, ATypologies);
     const TypeDemandeSuppression demande =
         TypeDemandeSuppression::De(m.Texte, m.Question).AlerteDite(TOzMMsgDlgType::MDTInformation, m.Titre);
-    return ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerTypologiesCours(m.ASupprimer); });
+    return ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerTypologiesCours(ABase, m.ASupprimer); });
 }
 
 bool SupprimerMatieresAvecConfirmation(TBaseXiOV& ABase, IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AMatieres,
