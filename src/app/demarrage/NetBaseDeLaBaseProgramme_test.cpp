@@ -152,8 +152,9 @@ TEST(NetBaseDeLaBaseProgramme, UnMondeLitLesDonneesDuFichierDeSaBaseEtNonDeLaBas
             ASSERT_FALSE(numeros.empty()) << "the reference base has some";
             const uint32_t numero = numeros.front();
             const bool avant = table->EstVisible(numero);
-            if (!table->ModifierVisibilite(numero, true))
+            if (!table->ModifierVisibilite(numero, true)) {
                 ASSERT_TRUE(table->CreerVisibilite(numero, true));
+            }
             for (const bool visible : {true, false, true}) {
                 ASSERT_TRUE(table->ModifierVisibilite(numero, visible));
                 EXPECT_EQ(c.Visible(AOuverte, *ouverte->ParametresUtilisateur(), numero), visible);

@@ -88,6 +88,19 @@ void Famille(test::TBaseImportOVEssai& B, uint32_t AProfesseur, const QString& A
               0u);
 }
 
+// The lines of an export of the extracted teachers' name and T1, durations in decimals.
+QStringList LignesNomEtT1(TExportProfesseur& AExport)
+{
+    AExport.SetNombreTuple(-1);
+    TCibleProfesseursEssai cible;
+    cible.Options.SetDureeEnDecimal(true);
+    TCorrespondanceExport correspondance(QStringLiteral("Enseignant"));
+    for (const char* nom : {"NOM", "T1"})
+        correspondance.AjouterChampAExporter(AExport.GetChampParPath(QString::fromLatin1(nom)));
+    AExport.LancerExport(cible, correspondance, nullptr, nullptr);
+    return cible.Lignes;
+}
+
 struct TCasExport
 {
     const char* Nom;
@@ -158,15 +171,9 @@ TEST_F(ExportProfesseur, LesQuotitesActualiseesAvecLOptionCFA)
         T1 = 10000;
         return AProf == martin;
     });
-    exp->SetNombreTuple(-1);
-    TCibleProfesseursEssai cible;
-    cible.Options.SetDureeEnDecimal(true);
-    TCorrespondanceExport correspondance(QStringLiteral("Enseignant"));
-    for (const char* nom : {"NOM", "T1"})
-        correspondance.AjouterChampAExporter(exp->GetChampParPath(QString::fromLatin1(nom)));
-    exp->LancerExport(cible, correspondance, nullptr, nullptr);
-    ASSERT_EQ(cible.Lignes.size(), 2);
-    EXPECT_NE(cible.Lignes[0].section(QLatin1Char(';'), 1), cible.Lignes[1].section(QLatin1Char(';'), 1))
+    const QStringList lignes = LignesNomEtT1(*exp);
+    ASSERT_EQ(lignes.size(), 2);
+    EXPECT_NE(lignes[0].section(QLatin1Char(';'), 1), lignes[1].section(QLatin1Char(';'), 1))
         << "the actualised T1 of the one the follow-up computes, the stored one of the other";
     B.Base->ParametresConfiguration()->FActivationCFA = false;
 }
@@ -294,15 +301,9 @@ TEST_F(ExportProfesseur, LesChiffresCFASuiventLaBaseDonnee)
         EXPECT_EQ(dernier(*exp), c.CFA ? "T3REALPER" : "PER_VOL");
     }
     exp->SetProfesseursExtraits({martin});
-    exp->SetNombreTuple(-1);
-    TCibleProfesseursEssai cible;
-    cible.Options.SetDureeEnDecimal(true);
-    TCorrespondanceExport correspondance(QStringLiteral("Enseignant"));
-    for (const char* nom : {"NOM", "T1"})
-        correspondance.AjouterChampAExporter(exp->GetChampParPath(QString::fromLatin1(nom)));
-    exp->LancerExport(cible, correspondance, nullptr, nullptr);
-    ASSERT_EQ(cible.Lignes.size(), 1);
-    EXPECT_EQ(cible.Lignes[0].section(QLatin1Char(';'), 0, 0).toStdString(), "Martin");
+    const QStringList lignes = LignesNomEtT1(*exp);
+    ASSERT_EQ(lignes.size(), 1);
+    EXPECT_EQ(lignes[0].section(QLatin1Char(';'), 0, 0).toStdString(), "Martin");
     EXPECT_FALSE(B.Base->ParametresConfiguration()->FActivationCFA);
 }
 
