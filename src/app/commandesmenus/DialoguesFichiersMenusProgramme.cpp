@@ -333,7 +333,7 @@ void TFichiersBaseMenusProgramme::DemanderEtCreerBase()
 TNetBase* TFichiersBaseMenusProgramme::FichierCharge() const
 {
     const TBaseXiOV* base = FBase ? FBase() : nullptr;
-    TNetBase* net = base ? NetBaseDeLaBaseEn<TNetBase>(*base) : nullptr;
+    TNetBase* net = NetBaseDeLaBaseEn<TNetBase>(base);
     return net && net->GetEstChargee() ? net : nullptr;
 }
 

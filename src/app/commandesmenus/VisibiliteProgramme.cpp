@@ -13,7 +13,7 @@ namespace orv {
 TContexteVisibilite ContexteVisibiliteProgramme(TBaseXiOV* ABase, std::function<void()> ARedessiner)
 {
     TContexteVisibilite c;
-    auto* net = ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     c.Base = net != nullptr ? ABase : nullptr;
     if (c.Base == nullptr)
         return c;

@@ -383,7 +383,7 @@ TPlacementMenus PlacementProgramme(const TSourceBaseMenus& ABase, const TSurExtr
                                    const TOngletsConfigurationPlanning& AOnglets) {
         TBaseXiOV* base = ABase ? ABase() : nullptr;
         TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(base);
-        auto* net = base ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*base) : nullptr;
+        auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(base);
         TXiInfoAfficheePlanning* infos = net ? InfosAfficheesPlanning(*net) : nullptr;
         if (!parametres || !infos)
             return false;

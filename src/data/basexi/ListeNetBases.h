@@ -144,5 +144,11 @@ TNet* NetBaseDeLaBaseEn(const TBaseXi& ABase)
 {
     return dynamic_cast<TNet*>(NetBaseDeLaBase(ABase));
 }
+// And for a base that may be missing (none for no base).
+template <class TNet>
+TNet* NetBaseDeLaBaseEn(const TBaseXi* ABase)
+{
+    return ABase ? NetBaseDeLaBaseEn<TNet>(*ABase) : nullptr;
+}
 
 } // namespace orv

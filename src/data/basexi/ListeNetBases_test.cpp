@@ -186,6 +186,8 @@ TEST_F(ListeNetBasesEssai, LaBaseDeDonneesDUneBaseEnMain)
     EXPECT_EQ(NetBaseDeLaBase(*seconde), n1) << "the current rank is 0";
     EXPECT_EQ(NetBaseDeLaBase(*l.GetBaseXi(0)), n0);
     EXPECT_EQ(NetBaseDeLaBaseEn<NetBaseEssai>(*seconde), n1);
+    EXPECT_EQ(NetBaseDeLaBaseEn<NetBaseEssai>(static_cast<const TBaseXi*>(seconde)), n1);
+    EXPECT_EQ(NetBaseDeLaBaseEn<NetBaseEssai>(static_cast<const TBaseXi*>(nullptr)), nullptr) << "no base, none";
 
     // A base of a rank the list never reached, and one of a listed rank that is not the list's.
     const auto horsListe = TBaseXi::CreerBase<TBaseEssai>(7);

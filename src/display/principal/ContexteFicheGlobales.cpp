@@ -33,7 +33,7 @@ namespace {
 TNetBase* NetBaseChargee(const std::function<TBaseXiOV*()>& ABase)
 {
     const TBaseXiOV* base = ABase();
-    return base ? NetBaseDeLaBaseEn<TNetBase>(*base) : nullptr;
+    return NetBaseDeLaBaseEn<TNetBase>(base);
 }
 
 // The automatic save's view of the loaded base, made again when the base changes.

@@ -92,7 +92,7 @@ void CompleterEnvironnementEcranPrincipal(TEnvironnementEcranPrincipal& AEnviron
             ANombre = 0;
             ARang = 0;
             const TBaseXiOV* ouverte = base();
-            const auto* net = ouverte ? NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(*ouverte) : nullptr;
+            const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(ouverte);
             const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
             if (!visibilites)
                 return;

@@ -26,7 +26,7 @@ namespace {
 
 TCatalogueColonnes* CatalogueDiplomeCursus(const TBaseXiOV* ABase)
 {
-    auto* net = ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 

@@ -407,7 +407,7 @@ bool TMondeGrilleDisponibilitesProgramme::ConfigurerAffichage(bool APlanning)
 {
     TBaseXiOV* base = Base();
     TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(base);
-    auto* net = base ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*base) : nullptr;
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(base);
     TXiInfoAfficheePlanning* infos = net ? InfosAfficheesPlanning(*net) : nullptr;
     if (!p || !infos)
         return false;

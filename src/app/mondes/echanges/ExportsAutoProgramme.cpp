@@ -30,7 +30,7 @@ const TParametresParametresTaches* TachesOuvertes(const TBaseXiOV* ABase)
 // The folder of the file of ABase; empty between bases (ABase null).
 QString DossierDeLaBase(const TBaseXiOV* ABase)
 {
-    const auto* net = ABase ? NetBaseDeLaBaseEn<const TNetBase>(*ABase) : nullptr;
+    const auto* net = NetBaseDeLaBaseEn<const TNetBase>(ABase);
     return net && !net->GetNomBase().isEmpty() ? QFileInfo(net->GetNomBase()).absolutePath() : QString();
 }
 

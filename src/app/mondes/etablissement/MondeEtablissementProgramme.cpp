@@ -125,7 +125,7 @@ public:
     void AfficherColonneCursusClasses(bool AVisible) override
     {
         const TBaseXiOV* base = BaseOuverte();
-        auto* net = base ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*base) : nullptr;
+        auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(base);
         if (TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr)
             catalogue->ModifierAttributsColonne(TypeEnumereListe::ListeAffichageClasse, QStringLiteral("ColClasseCursus"),
                                                 {TypeAttributColonne::ColVisible}, AVisible);

@@ -49,7 +49,7 @@ TStatut AppelerFamille(TBaseXiOV& ABase, F&& AAppel)
 TVisibilites* TMondeFamillesProgramme::Visibilites()
 {
     const TBaseXiOV* base = BaseOuverte();
-    auto* net = base ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*base) : nullptr;
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(base);
     return net != nullptr ? net->Visibilites() : nullptr;
 }
 

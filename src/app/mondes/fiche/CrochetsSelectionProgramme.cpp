@@ -19,7 +19,7 @@ namespace {
 TSupNetBaseUtilisateur* NetBaseDeLaSource(const std::function<TBaseXiOV*()>& ABase)
 {
     const TBaseXiOV* base = ABase ? ABase() : nullptr;
-    return base ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*base) : nullptr;
+    return NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(base);
 }
 
 } // namespace

@@ -175,7 +175,7 @@ TJeuxCouleurs TMondeCadresGrilleProgramme::JeuCouleurs()
 TXiInfoAfficheePlanning* TMondeCadresGrilleProgramme::InfosAffichees()
 {
     const TBaseXiOV* base = FOperations.Base();
-    auto* net = base ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*base) : nullptr;
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(base);
     return net != nullptr ? InfosAfficheesPlanning(*net) : nullptr;
 }
 

@@ -28,7 +28,7 @@ constexpr int32_t NombreColonnesCursus = int32_t(ColC::ColCursusVisible) + 1;
 
 TCatalogueColonnes* CatalogueCursus(const TBaseXiOV* ABase)
 {
-    auto* net = ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 

@@ -50,11 +50,6 @@ namespace {
 // The entries of the choice before the classes or groups.
 constexpr int32_t KPremiereRessourceChoixProgramme = 3;
 
-TSupNetBaseUtilisateur* NetBaseEleves(const TBaseXiOV& ABase)
-{
-    return NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
-}
-
 } // namespace
 
 TMondeFicheListeEtudiantsProgramme::TMondeFicheListeEtudiantsProgramme(TBaseXiOV& ABase,
@@ -155,7 +150,7 @@ TDateTime TMondeFicheListeEtudiantsProgramme::Aujourdhui()
 
 bool TMondeFicheListeEtudiantsProgramme::BasculerVisibilite(uint32_t AEleve)
 {
-    TSupNetBaseUtilisateur* net = NetBaseEleves(FBase);
+    TSupNetBaseUtilisateur* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
     TVisibiliteElements* v = net ? TableVisibiliteElements(*net, TypeElementVisible::Eleve) : nullptr;
     if (v == nullptr || !v->ExisteVisibilite(AEleve))
         return false;
@@ -199,7 +194,7 @@ void TMondeFicheListeEtudiantsProgramme::AppliquerChoix()
 
 TCatalogueColonnes* TMondeFicheListeEtudiantsProgramme::Catalogue()
 {
-    TSupNetBaseUtilisateur* net = NetBaseEleves(FBase);
+    TSupNetBaseUtilisateur* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
     return net != nullptr ? CatalogueColonnes(*net) : nullptr;
 }
 

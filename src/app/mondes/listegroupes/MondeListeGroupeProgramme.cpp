@@ -28,15 +28,6 @@
 
 namespace orv {
 
-namespace {
-
-TSupNetBaseUtilisateur* NetBaseGroupes(const TBaseXiOV& ABase)
-{
-    return NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
-}
-
-} // namespace
-
 bool TMondeColonnesGroupesProgramme::AffichageComposante()
 {
     const IPtr<IMoteurAffichage> moteur = DonnerExtension<IMoteurAffichage>();
@@ -144,7 +135,7 @@ QString TMondeListeGroupeProgramme::HintOccupation()
 
 TCatalogueColonnes* TMondeListeGroupeProgramme::Catalogue()
 {
-    TSupNetBaseUtilisateur* net = NetBaseGroupes(FBase);
+    TSupNetBaseUtilisateur* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
     return net != nullptr ? CatalogueColonnes(*net) : nullptr;
 }
 

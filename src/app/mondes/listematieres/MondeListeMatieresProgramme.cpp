@@ -51,21 +51,15 @@ using Col = TypeColonneMatiere;
 // The column width the lists take from the catalogue.
 constexpr int32_t LargeurColonneChoixMaxHeures = 140;
 
-// The user's settings file of ABase, none when ABase is no longer open.
-TSupNetBaseUtilisateur* NetBaseMatieres(const TBaseXiOV& ABase)
-{
-    return NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
-}
-
 TVisibiliteElements* VisibiliteMatieres(const TBaseXiOV& ABase)
 {
-    TSupNetBaseUtilisateur* net = NetBaseMatieres(ABase);
+    TSupNetBaseUtilisateur* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     return net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr;
 }
 
 TCatalogueColonnes* CatalogueMatieres(const TBaseXiOV& ABase)
 {
-    TSupNetBaseUtilisateur* net = NetBaseMatieres(ABase);
+    TSupNetBaseUtilisateur* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 

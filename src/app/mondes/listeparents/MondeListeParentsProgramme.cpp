@@ -44,7 +44,7 @@ void TMondeListeParentsProgramme::DefinirColonneTri(int32_t ANiveau, TypeColonne
 TCatalogueColonnes* TMondeListeParentsProgramme::Catalogue()
 {
     const TBaseXiOV* base = BaseOuverte();
-    auto* net = base ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*base) : nullptr;
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(base);
     return net != nullptr ? CatalogueColonnes(*net) : nullptr;
 }
 

@@ -30,12 +30,6 @@ namespace orv {
 
 namespace {
 
-// The user's settings file of the printed base; none between bases.
-TSupNetBaseUtilisateur* NetBaseEquipe(const TBaseXiOV* ABase)
-{
-    return ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
-}
-
 IFicheAffEquipePedagogique* EquipeAffichee()
 {
     const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
@@ -60,7 +54,7 @@ TMondeImpressionEquipePedagogiqueProgramme::TMondeImpressionEquipePedagogiquePro
           },
           [AMatieres]() -> TCatalogueColonnes* {
               TMondeMatieresProgramme* m = AMatieres ? AMatieres() : nullptr;
-              TSupNetBaseUtilisateur* net = NetBaseEquipe(m ? &m->Base() : nullptr);
+              TSupNetBaseUtilisateur* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(m ? &m->Base() : nullptr);
               return net ? CatalogueColonnes(*net) : nullptr;
           },
           std::move(ACatalogue)),

@@ -25,16 +25,6 @@
 
 namespace orv {
 
-namespace {
-
-// The user's settings file of the printed base; none between bases.
-TSupNetBaseUtilisateur* NetBaseMatierePerso(const TBaseXiOV* ABase)
-{
-    return ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
-}
-
-} // namespace
-
 TMondeImpressionMatierePersoProgramme::TMondeImpressionMatierePersoProgramme(
     std::function<TMondeMatieresProgramme*()> AMatieres, IPtr<IDefinitionImpressionOV> ACatalogue)
     : TMondeImpressionListeProgramme(
@@ -44,7 +34,7 @@ TMondeImpressionMatierePersoProgramme::TMondeImpressionMatierePersoProgramme(
           },
           [AMatieres]() -> TCatalogueColonnes* {
               TMondeMatieresProgramme* m = AMatieres ? AMatieres() : nullptr;
-              TSupNetBaseUtilisateur* net = NetBaseMatierePerso(m ? &m->Base() : nullptr);
+              TSupNetBaseUtilisateur* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(m ? &m->Base() : nullptr);
               return net ? CatalogueColonnes(*net) : nullptr;
           },
           std::move(ACatalogue)),
@@ -72,7 +62,7 @@ TMondeImpressionMatierePersoProgramme::TMondeImpressionMatierePersoProgramme(
         return r;
     };
     FContexte.MatiereVisible = [base](uint32_t AMatiere) {
-        TSupNetBaseUtilisateur* net = NetBaseMatierePerso(&base());
+        TSupNetBaseUtilisateur* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(&base());
         const TVisibiliteElements* v = net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr;
         return v == nullptr || v->EstVisibleSelonFiltrage(AMatiere);
     };

@@ -29,7 +29,7 @@ using ColM = TypeColonneModuleImp;
 // The column catalogue of the printed base; none between bases.
 TCatalogueColonnes* CatalogueModules(const TBaseXiOV* ABase)
 {
-    auto* net = ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 

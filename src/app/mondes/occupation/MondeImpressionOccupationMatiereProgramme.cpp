@@ -22,15 +22,9 @@ namespace orv {
 
 namespace {
 
-// The user's settings file of the printed base; none between bases.
-TSupNetBaseUtilisateur* NetBaseOccupationMatiere(const TBaseXiOV* ABase)
-{
-    return ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
-}
-
 TCatalogueColonnes* CatalogueOccupationMatiere(const TBaseXiOV* ABase)
 {
-    TSupNetBaseUtilisateur* net = NetBaseOccupationMatiere(ABase);
+    TSupNetBaseUtilisateur* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 
@@ -56,7 +50,7 @@ TMondeImpressionOccupationMatiereProgramme::TMondeImpressionOccupationMatierePro
         c.CompterCoursNonPlaces = p->OccupationMatiereCompterCoursNonPlaces();
         c.FiltrageDonneesActif = p->FiltrageDonneesActif();
         c.MatiereVisible = [base](uint32_t AMatiere) {
-            TSupNetBaseUtilisateur* net = NetBaseOccupationMatiere(base);
+            TSupNetBaseUtilisateur* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(base);
             const TVisibiliteElements* v = net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr;
             return v == nullptr || v->EstVisibleSelonFiltrage(AMatiere);
         };

@@ -134,7 +134,7 @@ Possede<TContextePreferencesGenerales> ContextePreferencesGeneralesProgramme(con
 
 void AfficherColonneRespecterPauseProgramme(const TBaseXiOV* ABase, bool AVisible)
 {
-    auto* net = ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr;
     if (!catalogue)
         return;

@@ -51,7 +51,7 @@ public:
     QString FichierBase() const override
     {
         const TBaseXiOV* base = FBase();
-        const auto* net = base ? NetBaseDeLaBaseEn<const TNetBase>(*base) : nullptr;
+        const auto* net = NetBaseDeLaBaseEn<const TNetBase>(base);
         return net ? net->GetNomBase() : QString();
     }
     TypeSauvegardeAutomatique SauvegardeAutomatique() const override

@@ -36,7 +36,7 @@ namespace {
 // The column catalogue of the printed base; none between bases.
 TCatalogueColonnes* CataloguePresence(const TBaseXiOV* ABase)
 {
-    auto* net = ABase ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase) : nullptr;
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
     return net ? CatalogueColonnes(*net) : nullptr;
 }
 
