@@ -33,6 +33,9 @@
 //   ReponseModificationDisponibilites  TStatut: the refused articles'    both
 //                           reasons; the three counts of a change through an out record
 //
+// Each family takes the base whose service it calls first; its form without a base calls the
+// open base's (for the wrappers not handed their base yet).
+//
 // A TStatut's failure carries the service's reason: the message of what was raised (a refusal
 // carries the service's result), else of the result that is an error (an array's account keeps
 // each article's refusal as a child). The screen or command that asked tells it once.
@@ -48,6 +51,7 @@
 #include "platform/rtl/Statut.h"
 #include "platform/rtl/StatutException.h"
 #include "platform/rtl/StatutOu.h"
+#include "timetable/base/BaseXiOV.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 #include "values/conteneurs/StatutTableau.h"
 
@@ -87,8 +91,11 @@ struct TContexteAppel
     TTableauNumeros* Destination = nullptr;
     uint32_t Sortie = 0;
     uint32_t Ignore = 0;
-    // The service list to use; none: the open base's.
+    // The service list to use; none: the list of Base.
     const TListeProxiesServicesInvocables* Services = nullptr;
+    // The base whose services are called when no list is given; none: the open base (the
+    // wrappers not handed their base yet).
+    TBaseXi* Base = nullptr;
 };
 
 template <class A>
@@ -118,11 +125,14 @@ IPtr<I> ServiceDeLaBaseOuverte()
     return enveloppes::ServiceDe<I>(*base);
 }
 
-// The service of interface I: from the list given, else from the open base.
+// The service of interface I: from the list given, else from the base given, else from the open
+// base.
 template <class I>
 IPtr<I> Service(const TContexteAppel& AContexte)
 {
-    return AContexte.Services ? DonnerServiceOV<I>(AContexte.Services) : ServiceDeLaBaseOuverte<I>();
+    if (AContexte.Services)
+        return DonnerServiceOV<I>(AContexte.Services);
+    return AContexte.Base ? enveloppes::ServiceDe<I>(*AContexte.Base) : ServiceDeLaBaseOuverte<I>();
 }
 
 // Calls the operation on its service with the placeholders replaced; answers what it answers.
@@ -146,12 +156,13 @@ inline int32_t NombreSucces(IResultat* AResultat)
 // gives back, else the course given; or why the course was refused: what the look-up or the call
 // raised, else the reason of the refused course (StatutDeTableau).
 template <class... T>
-TStatutOu<uint32_t> UnCours(uint32_t ACours, T&&... AAppel) noexcept
+TStatutOu<uint32_t> UnCoursSur(TBaseXi* ABase, uint32_t ACours, T&&... AAppel) noexcept
 {
     try {
         const TTableauNumeros liste{ACours};
         TTableauNumeros destination;
         TContexteAppel c{&liste, &destination};
+        c.Base = ABase;
         const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
         if (TStatut s = StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison()); !s)
             return s;
@@ -159,6 +170,16 @@ TStatutOu<uint32_t> UnCours(uint32_t ACours, T&&... AAppel) noexcept
     } catch (...) {
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
+}
+template <class... T>
+TStatutOu<uint32_t> UnCours(TBaseXiOV& ABase, uint32_t ACours, T&&... AAppel) noexcept
+{
+    return UnCoursSur(&ABase, ACours, std::forward<T>(AAppel)...);
+}
+template <class... T>
+TStatutOu<uint32_t> UnCours(uint32_t ACours, T&&... AAppel) noexcept
+{
+    return UnCoursSur(nullptr, ACours, std::forward<T>(AAppel)...);
 }
 
 // Array: an empty list calls nothing, keeps the destination and succeeds; otherwise the
@@ -168,8 +189,8 @@ TStatutOu<uint32_t> UnCours(uint32_t ACours, T&&... AAppel) noexcept
 // courses (StatutDeTableau), also when the others went through, so that the caller tells the
 // count and why; success when every course went through.
 template <class... T>
-TStatut TableauAvecStatut(int32_t& ANombreSucces, const TTableauNumeros& ACours, TTableauNumeros& ADestination,
-                          T&&... AAppel) noexcept
+TStatut TableauAvecStatutSur(TBaseXi* ABase, int32_t& ANombreSucces, const TTableauNumeros& ACours,
+                             TTableauNumeros& ADestination, T&&... AAppel) noexcept
 {
     ANombreSucces = 0;
     if (ACours.empty())
@@ -178,6 +199,7 @@ TStatut TableauAvecStatut(int32_t& ANombreSucces, const TTableauNumeros& ACours,
     try {
         ADestination.clear();
         TContexteAppel c{&cours, &ADestination};
+        c.Base = ABase;
         const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
         ANombreSucces = NombreSucces(r.get());
         return StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
@@ -186,15 +208,28 @@ TStatut TableauAvecStatut(int32_t& ANombreSucces, const TTableauNumeros& ACours,
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
+template <class... T>
+TStatut TableauAvecStatut(TBaseXiOV& ABase, int32_t& ANombreSucces, const TTableauNumeros& ACours,
+                          TTableauNumeros& ADestination, T&&... AAppel) noexcept
+{
+    return TableauAvecStatutSur(&ABase, ANombreSucces, ACours, ADestination, std::forward<T>(AAppel)...);
+}
+template <class... T>
+TStatut TableauAvecStatut(int32_t& ANombreSucces, const TTableauNumeros& ACours, TTableauNumeros& ADestination,
+                          T&&... AAppel) noexcept
+{
+    return TableauAvecStatutSur(nullptr, ANombreSucces, ACours, ADestination, std::forward<T>(AAppel)...);
+}
 
 // Call with reason: success unless the look-up or the call raised, or the call answered a result
 // that is an error; the failure carries the message of what it raised (a refusal carries the
 // service's reason) or of the result.
 template <class... T>
-TStatut StatutAppel(T&&... AAppel) noexcept
+TStatut StatutAppelSur(TBaseXi* ABase, T&&... AAppel) noexcept
 {
     try {
         TContexteAppel c;
+        c.Base = ABase;
         using R = decltype(Appeler(c, std::forward<T>(AAppel)...));
         if constexpr (std::is_same_v<std::decay_t<R>, IPtr<IResultat>>) {
             const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
@@ -206,6 +241,16 @@ TStatut StatutAppel(T&&... AAppel) noexcept
     } catch (...) {
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
+}
+template <class... T>
+TStatut StatutAppel(TBaseXiOV& ABase, T&&... AAppel) noexcept
+{
+    return StatutAppelSur(&ABase, std::forward<T>(AAppel)...);
+}
+template <class... T>
+TStatut StatutAppel(T&&... AAppel) noexcept
+{
+    return StatutAppelSur(nullptr, std::forward<T>(AAppel)...);
 }
 
 // What a result family counts.
@@ -221,8 +266,8 @@ enum class TypeCompte : uint8_t { Aucun, Succes, Echecs };
 // asked for: what was raised, or one of the refused articles of the result (EstRefusDoublon);
 // false on success.
 template <class... T>
-TStatut StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte, bool* ADoublon,
-                     T&&... AAppel) noexcept
+TStatut StatutCompteSur(TBaseXi* ABase, const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte,
+                        bool* ADoublon, T&&... AAppel) noexcept
 {
     if (ACompte)
         *ACompte = 0;
@@ -232,6 +277,7 @@ TStatut StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int3
         return TStatut::Succes();
     try {
         TContexteAppel c{ACours};
+        c.Base = ABase;
         const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
         if (ACompte && ATypeCompte == TypeCompte::Succes)
             *ACompte = NombreSucces(r.get());
@@ -250,20 +296,42 @@ TStatut StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int3
     }
 }
 
+template <class... T>
+TStatut StatutCompte(TBaseXiOV& ABase, const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte,
+                     bool* ADoublon, T&&... AAppel) noexcept
+{
+    return StatutCompteSur(&ABase, ACours, ATypeCompte, ACompte, ADoublon, std::forward<T>(AAppel)...);
+}
+template <class... T>
+TStatut StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte, bool* ADoublon,
+                     T&&... AAppel) noexcept
+{
+    return StatutCompteSur(nullptr, ACours, ATypeCompte, ACompte, ADoublon, std::forward<T>(AAppel)...);
+}
+
 // Without the duplicate flag.
+template <class... T>
+TStatut StatutCompte(TBaseXiOV& ABase, const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte,
+                     T&&... AAppel) noexcept
+{
+    return StatutCompteSur(&ABase, ACours, ATypeCompte, ACompte, static_cast<bool*>(nullptr),
+                           std::forward<T>(AAppel)...);
+}
 template <class... T>
 TStatut StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte, T&&... AAppel) noexcept
 {
-    return StatutCompte(ACours, ATypeCompte, ACompte, static_cast<bool*>(nullptr), std::forward<T>(AAppel)...);
+    return StatutCompteSur(nullptr, ACours, ATypeCompte, ACompte, static_cast<bool*>(nullptr),
+                           std::forward<T>(AAppel)...);
 }
 
 // Value: the out value the placeholder Sortie stands for, of an operation that answers no
 // result; or why: what the look-up or the call raised.
 template <class... T>
-TStatutOu<uint32_t> Valeur(T&&... AAppel) noexcept
+TStatutOu<uint32_t> ValeurSur(TBaseXi* ABase, T&&... AAppel) noexcept
 {
     try {
         TContexteAppel c;
+        c.Base = ABase;
         using R = decltype(Appeler(c, std::forward<T>(AAppel)...));
         static_assert(std::is_void_v<R>, "an operation that answers a result says its refusals beside its value");
         Appeler(c, std::forward<T>(AAppel)...);
@@ -272,11 +340,26 @@ TStatutOu<uint32_t> Valeur(T&&... AAppel) noexcept
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
+template <class... T>
+TStatutOu<uint32_t> Valeur(TBaseXiOV& ABase, T&&... AAppel) noexcept
+{
+    return ValeurSur(&ABase, std::forward<T>(AAppel)...);
+}
+template <class... T>
+TStatutOu<uint32_t> Valeur(T&&... AAppel) noexcept
+{
+    return ValeurSur(nullptr, std::forward<T>(AAppel)...);
+}
 
 // ---- the resource wrappers' families
 
 // Array: an empty list calls nothing and succeeds; otherwise as StatutCompte (an array's account
 // keeps each article's refusal as a child, whose message is the reason).
+template <class... T>
+TStatut TableauRessources(TBaseXiOV& ABase, const TTableauNumeros& ARessources, T&&... AAppel) noexcept
+{
+    return StatutCompte(ABase, &ARessources, TypeCompte::Aucun, nullptr, std::forward<T>(AAppel)...);
+}
 template <class... T>
 TStatut TableauRessources(const TTableauNumeros& ARessources, T&&... AAppel) noexcept
 {
@@ -295,21 +378,26 @@ inline bool EstRefusPourDroits(const std::exception_ptr& AException) noexcept
 // service leaves the counts at 0. The answer says why: what the look-up or the call raised, else
 // the reasons of the refused articles (StatutDeTableau), also when the counts say others were
 // changed; success when nothing was refused.
+// An availability change of a service on an array of articles.
 template <class I>
-TStatut ReponseModificationDisponibilites(
-    IPtr<IResultat> (I::*AOperation)(const TTableauNumeros&, TypeGenreDisponibilite, const TypeDomaine&, uint32_t,
-                                     uint32_t, uint32_t, uint32_t, uint32_t&, uint32_t&, uint32_t&,
-                                     TypeOptionOperationTableau),
-    const TTableauNumeros& AListe, TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine, uint32_t APremierJour,
-    uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
-    TypeReponseMultipleModificationDispo& AReponse) noexcept
+using TOperationDisponibilites = IPtr<IResultat> (I::*)(const TTableauNumeros&, TypeGenreDisponibilite,
+                                                        const TypeDomaine&, uint32_t, uint32_t, uint32_t, uint32_t,
+                                                        uint32_t&, uint32_t&, uint32_t&, TypeOptionOperationTableau);
+
+template <class I>
+TStatut ReponseModificationDisponibilitesSur(TBaseXi* ABase, TOperationDisponibilites<I> AOperation,
+                                             const TTableauNumeros& AListe, TypeGenreDisponibilite AGenre,
+                                             const TypeDomaine& ADomaine, uint32_t APremierJour,
+                                             uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
+                                             TypeReponseMultipleModificationDispo& AReponse) noexcept
 {
     AReponse = TypeReponseMultipleModificationDispo{};
     if (AListe.empty())
         return TStatut::Succes();
     try {
         TypeReponseMultipleModificationDispo lue;
-        const IPtr<IResultat> r = (ServiceDeLaBaseOuverte<I>().get()->*AOperation)(
+        const IPtr<I> service = ABase ? enveloppes::ServiceDe<I>(*ABase) : ServiceDeLaBaseOuverte<I>();
+        const IPtr<IResultat> r = (service.get()->*AOperation)(
             AListe, AGenre, ADomaine, APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin,
             lue.NbArticlesTotalementTraites, lue.NbArticlesTraitesPartiellement, lue.NbArticlesProteges, KRetourSucces);
         AReponse = lue;
@@ -317,6 +405,26 @@ TStatut ReponseModificationDisponibilites(
     } catch (...) {
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
+}
+
+template <class I>
+TStatut ReponseModificationDisponibilites(TBaseXiOV& ABase, TOperationDisponibilites<I> AOperation,
+                                          const TTableauNumeros& AListe, TypeGenreDisponibilite AGenre,
+                                          const TypeDomaine& ADomaine, uint32_t APremierJour, uint32_t ADernierJour,
+                                          uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
+                                          TypeReponseMultipleModificationDispo& AReponse) noexcept
+{
+    return ReponseModificationDisponibilitesSur<I>(&ABase, AOperation, AListe, AGenre, ADomaine, APremierJour,
+                                                   ADernierJour, APlaceJourDebut, APlaceJourFin, AReponse);
+}
+template <class I>
+TStatut ReponseModificationDisponibilites(TOperationDisponibilites<I> AOperation, const TTableauNumeros& AListe,
+                                          TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine,
+                                          uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut,
+                                          uint32_t APlaceJourFin, TypeReponseMultipleModificationDispo& AReponse) noexcept
+{
+    return ReponseModificationDisponibilitesSur<I>(nullptr, AOperation, AListe, AGenre, ADomaine, APremierJour,
+                                                   ADernierJour, APlaceJourDebut, APlaceJourFin, AReponse);
 }
 
 } // namespace orv::famillesservices
