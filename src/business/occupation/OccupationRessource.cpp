@@ -26,18 +26,20 @@ namespace {
 
 IEcritureDisponibilites* GEcritureDisponibilites = nullptr;
 
-// The writer through the client wrappers of the resource and course services.
+// The writer through the client wrappers of the resource and course services of the base written.
 class TEcritureDisponibilitesViaServices : public IEcritureDisponibilites
 {
 public:
+    explicit TEcritureDisponibilitesViaServices(TBaseXiOV& ABase) : FBase(ABase) {}
+
     TStatut SupprimerDisponibilitesRessource(uint32_t ANumeroRessource) override
     {
-        return SupprimerDisponibilitesRessourceViaService(ANumeroRessource);
+        return SupprimerDisponibilitesRessourceViaService(FBase, ANumeroRessource);
     }
     TStatut AjouterDisponibiliteRessource(uint32_t ANumeroRessource, uint32_t APlaceDebut, uint32_t APlaceFin,
                                           const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
     {
-        return AjouterDisponibiliteRessourceViaService(ANumeroRessource, APlaceDebut, APlaceFin, ADomaine, AGenre);
+        return AjouterDisponibiliteRessourceViaService(FBase, ANumeroRessource, APlaceDebut, APlaceFin, ADomaine, AGenre);
     }
     TStatut SupprimerDisponibilitesCoursDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) override
     {
@@ -53,6 +55,9 @@ public:
     {
         return AjouterDisponibiliteViaService(ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre);
     }
+
+private:
+    TBaseXiOV& FBase;
 };
 
 bool EstPlace(TypeEtatCours AEtat)
@@ -391,8 +396,7 @@ void DefinirEcritureDisponibilites(IEcritureDisponibilites* AEcriture)
 
 IEcritureDisponibilites* DonnerEcritureDisponibilites()
 {
-    static TEcritureDisponibilitesViaServices viaServices;
-    return GEcritureDisponibilites ? GEcritureDisponibilites : &viaServices;
+    return GEcritureDisponibilites;
 }
 
 namespace {
@@ -402,7 +406,10 @@ namespace {
 template <class F>
 TStatut EcrireEnTransaction(TBaseXiOV& ABase, F AEcrire)
 {
+    TEcritureDisponibilitesViaServices viaServices(ABase);
     IEcritureDisponibilites* ecriture = DonnerEcritureDisponibilites();
+    if (!ecriture)
+        ecriture = &viaServices;
     IPtr<ITransactionBase> transaction = ABase.CreerTransaction(false);
     TStatut reussi;
     try {

@@ -96,6 +96,7 @@ public:
 };
 // Installs a writer (not owned) in place of the service wrappers; nullptr puts them back.
 void DefinirEcritureDisponibilites(IEcritureDisponibilites* AEcriture);
+// The writer installed; null when the service wrappers of the base written write.
 IEcritureDisponibilites* DonnerEcritureDisponibilites();
 
 // Replaces every record of the resource by one-place records read from the array (a place gives

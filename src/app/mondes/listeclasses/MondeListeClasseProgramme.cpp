@@ -119,7 +119,7 @@ TStatut TMondeListeClasseProgramme::RenommerPartition(uint32_t APartition, const
 
 TStatutOu<uint32_t> TMondeListeClasseProgramme::CreerPromotion(const QString& ACode, const QString& ANom)
 {
-    return CreerClasseViaService(ACode, ANom, FParametres.EffectifClasseParDefaut());
+    return CreerClasseViaService(FBase, ACode, ANom, FParametres.EffectifClasseParDefaut());
 }
 
 // The new promotion is listed at once: its own row is marked extracted for this user's list.
@@ -270,7 +270,7 @@ bool TMondeListeClasseProgramme::SupprimerRessourcesAvecConfirmation(const std::
         return false;
     AConfirme = true;
     // Confirmed and sent: a refusal is told here, with the service's reason.
-    if (const TStatut statut = SupprimerRessources(ressources); !statut)
+    if (const TStatut statut = SupprimerRessources(FBase, ressources); !statut)
         FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
     return true;
 }

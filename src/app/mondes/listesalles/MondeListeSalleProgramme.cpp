@@ -330,7 +330,7 @@ TCatalogueColonnes* TMondeListeSalleProgramme::Catalogue()
 TStatutOu<uint32_t> TMondeListeSalleProgramme::CreerSalle(const QString& ACode, const QString& ANom,
                                                           uint32_t AEffectif)
 {
-    TStatutOu<uint32_t> cree = CreerSalleViaService(ACode, ANom, AEffectif);
+    TStatutOu<uint32_t> cree = CreerSalleViaService(FBase, ACode, ANom, AEffectif);
     if (!cree)
         return cree;
     const uint32_t salle = cree.Valeur();
@@ -382,7 +382,7 @@ bool TMondeListeSalleProgramme::SupprimerSalles(const std::vector<uint32_t>& ARe
         return false;
     if (!FColonnes.ConfirmerAvecTitre(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
-    const TStatut statut = SupprimerRessources(salles);
+    const TStatut statut = SupprimerRessources(FBase, salles);
     if (statut)
         return true;
     FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
