@@ -105,7 +105,7 @@ namespace TCacheEffectifCalcule {
 // The base's table: made, attached to the base and subscribed to its notifications at its first
 // use; a table not computed yet is computed in full first, behind its waiting box.
 TXiEffectifCalcule& Table(TBaseXiOV& ABase);
-// Whether the base holds a table (made since it was opened, and not forgotten).
+// Whether the base holds a table (made at a first use or by Initialiser, not forgotten since).
 bool TableTenue(const TBaseXiOV& ABase);
 // Gives the base's table (made when it holds none) the waiting box its full computations run
 // behind (empty: no box) and has it computed afresh at its next use: the base-file manager calls
