@@ -29,7 +29,6 @@
 #include "storage/cours/NetCours.h"
 #include "storage/referentiel/ApportMatiere.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/grille/MarquageModifications.h"
 #include "timetable/tables/RelationFamille.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -355,14 +354,11 @@ TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const 
     const auto avant = [&AVersionLue](uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease) {
         return AVersionLue.EstInferieureANumeros(AVersion, ASousVersion, ARelease, 0, 3);
     };
-    // The rules of the business layer work on the open base: the steps that go through them
-    // run only when the base read is that one (not for a secondary base).
-    const bool baseCourante = DonnerBaseXiOVCourante() == &ABase;
 
     const TPatience patience(ADialogues ? *ADialogues : DonnerDialoguesApplication(), AEnConversionGrille);
     TResultatTraitementApresLecture r;
     SupprimerRelationsFamilleOrphelines(ABase, AServices);
-    if (baseCourante && VersionAvantRecopieFamillesParties(AVersionLue)) {
+    if (VersionAvantRecopieFamillesParties(AVersionLue)) {
         // The reading goes on with the parts the service refused left as they were; the journal
         // keeps why.
         const TStatut recopie = RecopierFamillesDesClassesSurLeursParties(ABase);
@@ -419,13 +415,11 @@ TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const 
     }
     Appeler(crochets.RetrierListesRessources);
     Appeler(crochets.ReconcilierQuotitesStatuts);
-    if (baseCourante)
-        RecalculerCouleursPartitions(ABase, crochets.Session);
+    RecalculerCouleursPartitions(ABase, crochets.Session);
     Appeler(crochets.RafraichirSemaines);
     if (ABase.ParametresTemps() && ABase.ParametresTemps()->ClotureAutomatique())
         Appeler(crochets.ArmerClotureAutomatique);
-    if (baseCourante)
-        MettreAJourTauxOccupationRessources(ABase);
+    MettreAJourTauxOccupationRessources(ABase);
     return r;
 }
 

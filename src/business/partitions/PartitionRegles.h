@@ -50,8 +50,14 @@ inline IPtr<IFiltrageRessourcesUtilisateur> DonnerFiltrageRessourcesUtilisateur(
 
 namespace TPartition {
 
-// The partition of the class with exactly that name (case counts); ANumero 0 when none.
-TypePartition GetByClasseAndNom(TBaseXiOV& ABase, uint32_t AClasse, const QString& ANom, uint32_t& ANumero);
+// A partition found with its number; number 0 and a blank partition when none.
+struct TPartitionTrouvee
+{
+    uint32_t Numero = 0;
+    TypePartition Partition{};
+};
+// The partition of the class with exactly that name (case counts).
+TPartitionTrouvee GetByClasseAndNom(TBaseXiOV& ABase, uint32_t AClasse, const QString& ANom);
 uint32_t NumeroPartitionDeClasseEtNom(TBaseXiOV& ABase, uint32_t AClasse, const QString& ANom);
 bool AccederPartitionDeClasseEtNom(TBaseXiOV& ABase, uint32_t AClasse, const QString& ANom);
 bool AccederPartitionOptionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse);
@@ -59,9 +65,8 @@ uint32_t NumeroPartitionOptionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse);
 // For a TD part or an option, the partition cursor on its partition; false otherwise.
 bool AccederPartitionDeRessource(TBaseXiOV& ABase, uint32_t ARessource);
 // The class's partitions of the kind (TD: the named ones, Option: the unnamed one), in the
-// table's order; their count.
-uint32_t ListerPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse, TypeGenreRessource AGenre,
-                                  std::vector<uint32_t>& ANumeros);
+// table's order.
+std::vector<uint32_t> ListerPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse, TypeGenreRessource AGenre);
 bool ParcourirPartitionsNommeesDeClasse(TBaseXiOV& ABase, uint32_t AClasse, const TMethodeParcours& AMethode,
                                         void* AParametre);
 QString NomPartitionBrut(TBaseXiOV& ABase, uint32_t APartition);

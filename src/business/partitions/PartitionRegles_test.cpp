@@ -56,13 +56,13 @@ TEST_F(PartitionsTest, CouleursAlterneesEtJaunePourLesOptions)
 
 TEST_F(PartitionsTest, RecherchesSurLeNomExact)
 {
-    uint32_t n = 7;
-    EXPECT_EQ(TPartition::GetByClasseAndNom(b(), Classe, QStringLiteral("A Groupes"), n).Nom,
-              QStringLiteral("A Groupes"));
-    EXPECT_EQ(n, Groupes);
+    const TPartition::TPartitionTrouvee trouvee = TPartition::GetByClasseAndNom(b(), Classe, QStringLiteral("A Groupes"));
+    EXPECT_EQ(trouvee.Partition.Nom, QStringLiteral("A Groupes"));
+    EXPECT_EQ(trouvee.Numero, Groupes);
     EXPECT_EQ(TPartition::NumeroPartitionDeClasseEtNom(b(), Classe, QStringLiteral("a groupes")), 0u);
-    EXPECT_TRUE(TPartition::GetByClasseAndNom(b(), Classe, QStringLiteral("A GROUPES"), n).Nom.isEmpty());
-    EXPECT_EQ(n, 0u);
+    const TPartition::TPartitionTrouvee absente = TPartition::GetByClasseAndNom(b(), Classe, QStringLiteral("A GROUPES"));
+    EXPECT_TRUE(absente.Partition.Nom.isEmpty());
+    EXPECT_EQ(absente.Numero, 0u);
     EXPECT_EQ(TPartition::NumeroPartitionOptionsDeClasse(b(), Classe), Options);
     ASSERT_TRUE(TPartition::AccederPartitionDeRessource(b(), L1));
     EXPECT_EQ(b().XiPartition()->_Courant()->Numero(), Langues);
@@ -70,11 +70,9 @@ TEST_F(PartitionsTest, RecherchesSurLeNomExact)
     EXPECT_FALSE(TPartition::AccederPartitionDeClasseEtNom(b(), Classe, QStringLiteral("c langues")));
     EXPECT_EQ(b().XiPartition()->_Courant()->Numero(), Langues);
 
-    std::vector<uint32_t> l;
-    EXPECT_EQ(TPartition::ListerPartitionsDeClasse(b(), Classe, G::TD, l), 3u);
-    EXPECT_EQ(l, (std::vector<uint32_t>{Groupes, SansParties, Langues}));
-    EXPECT_EQ(TPartition::ListerPartitionsDeClasse(b(), Classe, G::Option, l), 1u);
-    EXPECT_EQ(l, std::vector<uint32_t>{Options});
+    EXPECT_EQ(TPartition::ListerPartitionsDeClasse(b(), Classe, G::TD),
+              (std::vector<uint32_t>{Groupes, SansParties, Langues}));
+    EXPECT_EQ(TPartition::ListerPartitionsDeClasse(b(), Classe, G::Option), std::vector<uint32_t>{Options});
 
     std::vector<uint32_t> vus;
     EXPECT_TRUE(TPartition::ParcourirPartitionsNommeesDeClasse(
