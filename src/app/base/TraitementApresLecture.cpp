@@ -29,6 +29,7 @@
 #include "storage/cours/NetCours.h"
 #include "storage/referentiel/ApportMatiere.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/grille/MarquageModifications.h"
 #include "timetable/tables/RelationFamille.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -304,8 +305,10 @@ void RecalculerCouleursPartitions(TBaseXiOV& ABase, ISessionDeTravail* ASession)
             continue;
         try {
             // Colours only tell the partitions apart: a refused one keeps the former colour and
-            // is set again at the next change of the class's partitions.
-            (void)TPartition::CouleursPartitionsDeClasse(ABase, n);
+            // is set again at the next change of the class's partitions. They are set in memory:
+            // derived again at each reading, they must not write into the file just read (an
+            // older base is saved under a new name, a cancelled conversion leaves it as it was).
+            (void)TPartition::CouleursPartitionsDeClasse(ABase, n, TPartition::TypeEcritureCouleur::EnMemoire);
         } catch (const std::exception&) {
         }
     }
@@ -419,7 +422,11 @@ TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const 
     Appeler(crochets.RafraichirSemaines);
     if (ABase.ParametresTemps() && ABase.ParametresTemps()->ClotureAutomatique())
         Appeler(crochets.ArmerClotureAutomatique);
-    MettreAJourTauxOccupationRessources(ABase);
+    // The occupancy goes through the program's one table of cumulated families, rebuilt from the
+    // base it counts: counted over a base that is not the open one, it would leave the open
+    // base's figures counted with another base's families.
+    if (DonnerBaseXiOVCourante() == &ABase)
+        MettreAJourTauxOccupationRessources(ABase);
     return r;
 }
 

@@ -117,7 +117,7 @@ QString NomPartitionBrut(TBaseXiOV& ABase, uint32_t APartition)
     return Partitions(ABase)->TryGet(APartition, p) ? p.Nom : QString();
 }
 
-TStatut AttribuerCouleurPartition(TBaseXiOV& ABase, uint32_t APartition, TColor& AEtat)
+TStatut AttribuerCouleurPartition(TBaseXiOV& ABase, uint32_t APartition, TColor& AEtat, TypeEcritureCouleur AEcriture)
 {
     TypePartition p;
     if (!Partitions(ABase)->TryGet(APartition, p))
@@ -130,7 +130,10 @@ TStatut AttribuerCouleurPartition(TBaseXiOV& ABase, uint32_t APartition, TColor&
         p.CouleurParties = AEtat;
     }
     return StatutDeAppel(MsgEchecSansRaison(), [&] {
-        Partitions(ABase)->ModifierCS(APartition, p);
+        if (AEcriture == TypeEcritureCouleur::EnMemoire)
+            Partitions(ABase)->ModifierArticle(APartition, p);
+        else
+            Partitions(ABase)->ModifierCS(APartition, p);
         return TStatut::Succes();
     });
 }
@@ -141,14 +144,14 @@ bool AttribuerCouleurPartitionCourante(TBaseXiOV& ABase, void* AEtat)
     return false;
 }
 
-TStatut CouleursPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse)
+TStatut CouleursPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse, TypeEcritureCouleur AEcriture)
 {
     std::vector<uint32_t> ordre = ListerPartitionsDeClasse(ABase, AClasse, TypeGenreRessource::TD);
     const std::vector<uint32_t> options = ListerPartitionsDeClasse(ABase, AClasse, TypeGenreRessource::Option);
     ordre.insert(ordre.end(), options.begin(), options.end());
     TColor etat = CouleurPartitionOptions;
     for (uint32_t p : ordre)
-        if (TStatut s = AttribuerCouleurPartition(ABase, p, etat); !s)
+        if (TStatut s = AttribuerCouleurPartition(ABase, p, etat, AEcriture); !s)
             return s;
     return TStatut::Succes();
 }

@@ -70,16 +70,22 @@ std::vector<uint32_t> ListerPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClass
 bool ParcourirPartitionsNommeesDeClasse(TBaseXiOV& ABase, uint32_t AClasse, const TMethodeParcours& AMethode,
                                         void* AParametre);
 QString NomPartitionBrut(TBaseXiOV& ABase, uint32_t APartition);
+// Where a colour is written: through the base's store (the change of a service), or in the
+// in-memory table only, after a reading: the colours are derived again at each reading, and the
+// file read must stay as it is until the user saves it (an older base is saved under a new name).
+enum class TypeEcritureCouleur { Enregistree, EnMemoire };
 // Gives the partition its colour from the running colour state (start it at yellow); a failure
 // (an unknown partition, a store the table refused) says why.
-TStatut AttribuerCouleurPartition(TBaseXiOV& ABase, uint32_t APartition, TColor& AEtat);
+TStatut AttribuerCouleurPartition(TBaseXiOV& ABase, uint32_t APartition, TColor& AEtat,
+                                  TypeEcritureCouleur AEcriture = TypeEcritureCouleur::Enregistree);
 // The walk form on the current partition: the same, answering false so the walk goes on.
 bool AttribuerCouleurPartitionCourante(TBaseXiOV& ABase, void* AEtat);
 // Named partitions first, then the options partition, one state from yellow; the first failure
 // stops the walk and is answered. The services that change a class's partitions let such a
 // failure pass ((void)): the colours only tell the partitions apart in the lists and are set
 // again at the next change; the table's refusal leaves the former colour.
-TStatut CouleursPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse);
+TStatut CouleursPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse,
+                                   TypeEcritureCouleur AEcriture = TypeEcritureCouleur::Enregistree);
 bool PartitionCouranteAUneRessourceUtilisee(TBaseXiOV& ABase);
 bool PartitionAUneRessourceUtilisee(TBaseXiOV& ABase, uint32_t APartition);
 // Unfolds or folds the partition, and shows or hides its parts' rows under the class.

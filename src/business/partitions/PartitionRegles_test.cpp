@@ -2,6 +2,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "data/xi/XiClientServeur.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
@@ -52,6 +53,51 @@ TEST_F(PartitionsTest, CouleursAlterneesEtJaunePourLesOptions)
     EXPECT_EQ(TPartition::AttribuerCouleurPartition(b(), 9999, etat).Message(),
               QStringLiteral("La partition est introuvable."));
     EXPECT_EQ(etat, CouleurPartitionOptions);
+}
+
+// Counts what reaches the partition table's store.
+class TStockageCompte : public TObjetInterfacable, public virtual IPersistanceXi
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IPersistanceXi)
+    uint32_t Creer(void*) override { return 0; }
+    void Modifier(uint32_t, void*) override { ++Ecritures; }
+    void Detruire(uint32_t) override {}
+    QString NomDonnee() override { return {}; }
+    int Ecritures = 0;
+};
+
+// A service's change of colours goes to the store (one write per partition); the colours set
+// after a reading stay in memory, so the file just read is not written.
+TEST_F(PartitionsTest, LesCouleursApresLectureNEcriventPasLeStockage)
+{
+    using E = TPartition::TypeEcritureCouleur;
+    const struct
+    {
+        const char* Nom;
+        E Ecriture;
+        int Ecritures;
+    } cas[] = {{"through the store", E::Enregistree, 4}, {"in memory only", E::EnMemoire, 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        for (uint32_t p : {Groupes, Langues, Options}) {
+            TypePartition partition = b().XiPartition()->Get(p);
+            partition.CouleurParties = 0;
+            b().XiPartition()->ModifierArticle(p, partition);
+        }
+        const IPtr<TStockageCompte> stockage = CreerPartage<TStockageCompte>();
+        const IPtr<IPersistanceXi> avant = b().XiPartition()->GetPersistance();
+        b().XiPartition()->SetPersistance(IPtr<IPersistanceXi>(stockage.get()));
+        EXPECT_TRUE(TPartition::CouleursPartitionsDeClasse(b(), Classe, c.Ecriture).EstSucces());
+        b().XiPartition()->SetPersistance(avant);
+        EXPECT_EQ(stockage->Ecritures, c.Ecritures);
+        if (c.Ecriture == E::EnMemoire) {
+            // The store stands in for the stored table here: what it is given is not read back.
+            EXPECT_EQ(Couleur(Groupes), CouleurPartitionSarcelle);
+            EXPECT_EQ(Couleur(Langues), CouleurPartitionPourpre);
+            EXPECT_EQ(Couleur(Options), CouleurPartitionOptions);
+        }
+    }
 }
 
 TEST_F(PartitionsTest, RecherchesSurLeNomExact)
