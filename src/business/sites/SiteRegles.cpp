@@ -40,7 +40,7 @@ void TSite::SitesDuCoursCourant(TBaseXiOV& ABase, std::set<uint32_t>& ASites, co
     uint32_t site = 0;
     Possede<TUsedSites> salles;
     // The coherence of the rooms' sites plays no part here: their sites are listed either way.
-    TSites(ABase).GetUsedSitesDeCoursCourant(site, salles, ADomaine);
+    (void)TSites(ABase).GetUsedSitesDeCoursCourant(site, salles, ADomaine);
     if (AbSiAutreQueSalle) {
         if (site != 0 && site != SiteDeLaSalleCourante(ABase))
             ASites.insert(site);
