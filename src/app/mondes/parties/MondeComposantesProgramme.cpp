@@ -55,7 +55,7 @@ const IParametresUtilisateurClient& TMondeComposantesProgramme::ParametresClient
 
 QString TMondeComposantesProgramme::TexteEffectif(uint32_t ARessource)
 {
-    return TCacheEffectifCalcule::StrEffectifRessourceSelonGestionEffectif(ARessource, FParametres.DomaineAffichage());
+    return TCacheEffectifCalcule::StrEffectifRessourceSelonGestionEffectif(FBase, ARessource, FParametres.DomaineAffichage());
 }
 
 namespace {
