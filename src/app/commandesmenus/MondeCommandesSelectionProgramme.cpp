@@ -194,7 +194,7 @@ std::optional<int32_t> TMondeCommandesSelectionProgramme::ChoisirLongueurMotDePa
 std::optional<uint32_t> TMondeCommandesSelectionProgramme::ChoisirSite()
 {
     uint32_t site = 0;
-    if (!ChoisirSiteDansFicheSelection(FDialogue, false, site, CatalogueSites()))
+    if (!ChoisirSiteDansFicheSelection(FDialogue, false, site, CatalogueSites(FBase)))
         return std::nullopt;
     return site;
 }

@@ -66,8 +66,8 @@ TEST(ExtractionRessourcesBaseOuverte, ExtraireParSiteRestreintLaListeDesSalles)
         ASSERT_NE(salleNord, 0u);
         ASSERT_NE(salleSud, 0u);
         ASSERT_NE(test::RelationDeRessourceEssai(ABase, salleNord), 0u);
-        if (TSites* sites = DonnerTSites(); sites && !sites->GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeSalle)) {
-            ASSERT_TRUE(sites->SetGenreActivation(TypeGenreActivation::ToutMoment, false));
+        if (TSites sites(ABase); !sites.GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeSalle)) {
+            ASSERT_TRUE(sites.SetGenreActivation(TypeGenreActivation::ToutMoment, false));
         }
         DefinirGenreListeCourant(TypeGenreListe::GL_Salle);
 

@@ -303,8 +303,7 @@ QString TMondeListeSalleProgramme::NomFamilleCourante()
 
 bool TMondeListeSalleProgramme::SitesAffiches()
 {
-    const TSites* sites = DonnerTSites();
-    return sites && sites->GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeSalle);
+    return TSites(FBase).GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeSalle);
 }
 
 QString TMondeListeSalleProgramme::HintOccupation()
