@@ -368,6 +368,11 @@ TBaseXiOV* TApplicationRiredivod::BaseOuverte() const
     return FFamilles ? FFamilles->Base() : nullptr;
 }
 
+TObjetDomainePrincipal* TApplicationRiredivod::ObjetDomainePrincipal() const
+{
+    return FEcranPrincipal ? &FEcranPrincipal->ObjetDomainePrincipal() : nullptr;
+}
+
 TModeleOccupation* TApplicationRiredivod::ModeleOccupation() const
 {
     return FEcransOccupation ? ModeleOccupationOuvert(*FEcransOccupation) : nullptr;
@@ -450,7 +455,8 @@ void TApplicationRiredivod::Initialize()
         FFichesCours = FairePossede<TFichesCoursDemarrage>(FEnvironnement.Base);
         FGlobalesGraphiques = FairePossede<TGlobalesGraphiquesDemarrage>(FEnvironnement.Base);
         FOperationsCours = FairePossede<TOperationsCoursDemarrage>(
-            *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); }, SourceBaseOuverte());
+            *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); }, SourceBaseOuverte(),
+            SourceObjetDomainePrincipal());
         FChoixRubriques = FairePossede<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); },
                                                                  SourceBaseOuverte());
         FContexteFiche = FairePossede<TContexteFicheDemarrage>(FOperationsCours->Contexte(),
@@ -565,8 +571,8 @@ void TApplicationRiredivod::Initialize()
     preferences.Base = [this] { return FFamilles ? FFamilles->Base() : nullptr; };
     // The language page switches the interface through the label step.
     preferences.Langue = [this] {
-        return FEtapeLibelles ? ContexteChangementDeLangueProgramme(*FEtapeLibelles)
-                                       : TContexteChangementDeLangue();
+        return FEtapeLibelles ? ContexteChangementDeLangueProgramme(*FEtapeLibelles, SourceObjetDomainePrincipal())
+                              : TContexteChangementDeLangue();
     };
     // The general display page's content reduction, applied to the lists when the page goes.
     preferences.Reduction = std::make_shared<TMondeReductionListeProgramme>(SourceBaseOuverte());
@@ -635,7 +641,8 @@ void TApplicationRiredivod::Initialize()
     FImpressionListeProfesseurs = FairePossede<TImpressionListeProfesseurs>(TRegistreFichesImpression::Programme(),
                                                                             DonnerExtension<IDefinitionImpressionOV>(),
                                                                             [&listeProfesseurs] { return listeProfesseurs.Monde(); });
-    auto& listeClasses = FFamilles->Ajouter(CreerEcransListeClasses(TRegistreClassesCadres::Programme()));
+    auto& listeClasses =
+        FFamilles->Ajouter(CreerEcransListeClasses(TRegistreClassesCadres::Programme(), SourceObjetDomainePrincipal()));
     FImpressionListeClasses = FairePossede<TImpressionListeClasses>(TRegistreFichesImpression::Programme(),
                                                                     DonnerExtension<IDefinitionImpressionOV>(),
                                                                     [&listeClasses] { return listeClasses.Monde(); });
@@ -1299,8 +1306,8 @@ void TApplicationRiredivod::SurBaseChargee()
     if (FEtapeLibelles) {
         const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (parametres && parametres->ChoixLangue() != TChoixLangue::TypeChoixLangueEnCours())
-            (void)TChangementDeLangueOV::AppliquerLaLangue(parametres->ChoixLangue(),
-                                                          ContexteChangementDeLangueProgramme(*FEtapeLibelles));
+            (void)TChangementDeLangueOV::AppliquerLaLangue(
+                parametres->ChoixLangue(), ContexteChangementDeLangueProgramme(*FEtapeLibelles, SourceObjetDomainePrincipal()));
         else
             (void)FEtapeLibelles->AppliquerLibelles();
     }

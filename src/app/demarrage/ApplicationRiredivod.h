@@ -102,6 +102,7 @@ namespace orv {
 class TActionsClientsVisibilite;
 class TControlesProduit;
 class TEcranPrincipalRiredivod;
+class TObjetDomainePrincipal;
 class TEnregistrementsBaseUtilisateurs;
 class TEnvironnementSolveurApplication;
 class TExportsAutomatiques;
@@ -220,6 +221,13 @@ public:
     std::function<TBaseXiOV*()> SourceBaseOuverte() const
     {
         return [this] { return BaseOuverte(); };
+    }
+    // The main window's week panel object (null while there is no main window), and where what
+    // is made before the window reads it at each call.
+    TObjetDomainePrincipal* ObjetDomainePrincipal() const;
+    std::function<TObjetDomainePrincipal*()> SourceObjetDomainePrincipal() const
+    {
+        return [this] { return ObjetDomainePrincipal(); };
     }
     // The student and absence lists' world of the open base (none between bases).
     IMondeListesEtudiants* MondeListesEtudiants() const;

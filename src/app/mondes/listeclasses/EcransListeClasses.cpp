@@ -6,9 +6,14 @@
 
 namespace orv {
 
-Possede<TMondeDeBase<TMondeListeClasseProgramme>> CreerEcransListeClasses(TRegistreClassesCadres& ARegistre)
+Possede<TMondeDeBase<TMondeListeClasseProgramme>> CreerEcransListeClasses(TRegistreClassesCadres& ARegistre,
+                                                                           TSourceObjetDomainePrincipal AObjetDomaine)
 {
-    return FairePossede<TEcransMonde<TMondeListeClasseProgramme, TFicheListeClasse>>(ARegistre);
+    return FairePossede<TEcransMonde<TMondeListeClasseProgramme, TFicheListeClasse>>(
+        ARegistre, [objet = std::move(AObjetDomaine)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeListeClasseProgramme>(ABase, *AParametres, objet)
+                               : Possede<TMondeListeClasseProgramme>();
+        });
 }
 
 } // namespace orv

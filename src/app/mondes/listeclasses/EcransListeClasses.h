@@ -5,19 +5,23 @@
 // once the user's settings are read) and freed before it closes; between bases the registry's
 // labelled placeholder shows.
 //
-//   auto& ecrans = familles.Ajouter(CreerEcransListeClasses(TRegistreClassesCadres::Programme()));
+//   auto& ecrans = familles.Ajouter(CreerEcransListeClasses(TRegistreClassesCadres::Programme(),
+//                                                           app.SourceObjetDomainePrincipal()));
 //
 // Threads: the user-interface thread only.
 
 #include "app/mondes/ecrans/MondeDeBase.h"
 #include "platform/rtl/Possede.h"
+#include "presentation/panneaux/ObjetDomainePrincipal.h"
 
 namespace orv {
 
 class TMondeListeClasseProgramme;
 class TRegistreClassesCadres;
 
-// ARegistre outlives the family.
-Possede<TMondeDeBase<TMondeListeClasseProgramme>> CreerEcransListeClasses(TRegistreClassesCadres& ARegistre);
+// ARegistre outlives the family; AObjetDomaine answers the main window's week panel object,
+// whose panel follows the calendar chosen in the list (null: no main window).
+Possede<TMondeDeBase<TMondeListeClasseProgramme>> CreerEcransListeClasses(TRegistreClassesCadres& ARegistre,
+                                                                           TSourceObjetDomainePrincipal AObjetDomaine);
 
 } // namespace orv

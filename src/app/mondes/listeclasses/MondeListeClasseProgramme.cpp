@@ -21,7 +21,6 @@
 #include "editing/semaines/CalendriersUtilisateurConnecte.h"
 #include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "display/principal/FicheGlobales.h"
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
@@ -50,8 +49,10 @@ uint32_t TMondeColonnesClassesProgramme::NombreSelectionnes()
     return uint32_t(SelectionsDesListes()[size_t(TypeGenreListe::GL_Classe)].Selection.Count());
 }
 
-TMondeListeClasseProgramme::TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Classes), FColonnes(ABase)
+TMondeListeClasseProgramme::TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                       TSourceObjetDomainePrincipal AObjetDomaine)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres),
+      FRubriques(AParametres, TypeGenreFamilles::GF_Classes), FColonnes(ABase), FObjetDomaine(std::move(AObjetDomaine))
 {
 }
 
@@ -203,7 +204,8 @@ QString TMondeListeClasseProgramme::IdentifiantAffichage(int32_t ANiveau)
 // The main window's week panel, with the connected user's calendars.
 void TMondeListeClasseProgramme::SuivreCalendrier(uint32_t ACalendrier)
 {
-    TSXSkinObjetDomaine* panneau = ObjetDomainePrincipal();
+    const TObjetDomainePrincipal* objet = FObjetDomaine ? FObjetDomaine() : nullptr;
+    TSXSkinObjetDomaine* panneau = objet ? objet->Panneau() : nullptr;
     const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(FBase);
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
     if (!panneau || !visibilites)

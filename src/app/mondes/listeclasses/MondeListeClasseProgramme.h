@@ -10,6 +10,7 @@
 
 #include "app/mondes/hote/HoteEcranProgramme.h"
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
+#include "presentation/panneaux/ObjetDomainePrincipal.h"
 #include "screens/listes/classes/ecran/MondeListeClasse.h"
 
 namespace orv {
@@ -30,8 +31,10 @@ public:
 class TMondeListeClasseProgramme : public THoteEcranProgramme<IMondeListeClasse>
 {
 public:
-    // Both outlive this object.
-    TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    // Both outlive this object; AObjetDomaine answers the main window's week panel object (null:
+    // no main window, no calendar followed).
+    TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                               TSourceObjetDomainePrincipal AObjetDomaine);
     ~TMondeListeClasseProgramme() override;
 
     // ---- IMondeColonnesClasse
@@ -89,6 +92,7 @@ private:
     TRubriquesDeployeesParametres FRubriques;
     TMondeColonnesClassesProgramme FColonnes;
     TEnveloppesColonnesRessourceServices FEnveloppes{FBase};
+    TSourceObjetDomainePrincipal FObjetDomaine;
 };
 
 } // namespace orv
