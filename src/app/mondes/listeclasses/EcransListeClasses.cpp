@@ -7,11 +7,13 @@
 namespace orv {
 
 Possede<TMondeDeBase<TMondeListeClasseProgramme>> CreerEcransListeClasses(TRegistreClassesCadres& ARegistre,
+                                                                           TFicheSelection& ASelection,
                                                                            TSourceObjetDomainePrincipal AObjetDomaine)
 {
     return FairePossede<TEcransMonde<TMondeListeClasseProgramme, TFicheListeClasse>>(
-        ARegistre, [objet = std::move(AObjetDomaine)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeListeClasseProgramme>(ABase, *AParametres, objet)
+        ARegistre,
+        [&ASelection, objet = std::move(AObjetDomaine)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeListeClasseProgramme>(ABase, *AParametres, ASelection, objet)
                                : Possede<TMondeListeClasseProgramme>();
         });
 }

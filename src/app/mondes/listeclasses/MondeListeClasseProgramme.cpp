@@ -50,9 +50,11 @@ uint32_t TMondeColonnesClassesProgramme::NombreSelectionnes()
 }
 
 TMondeListeClasseProgramme::TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                       TFicheSelection& ASelection,
                                                        TSourceObjetDomainePrincipal AObjetDomaine)
     : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres),
-      FRubriques(AParametres, TypeGenreFamilles::GF_Classes), FColonnes(ABase), FObjetDomaine(std::move(AObjetDomaine))
+      FRubriques(AParametres, TypeGenreFamilles::GF_Classes), FColonnes(ABase, ASelection),
+      FObjetDomaine(std::move(AObjetDomaine))
 {
 }
 

@@ -15,6 +15,8 @@
 
 namespace orv {
 
+class TFicheSelection;
+
 // The common columns' world over the promotion list shown.
 class TMondeColonnesClassesProgramme : public TMondeColonnesSallesProgramme
 {
@@ -31,9 +33,9 @@ public:
 class TMondeListeClasseProgramme : public THoteEcranProgramme<IMondeListeClasse>
 {
 public:
-    // Both outlive this object; AObjetDomaine answers the main window's week panel object (null:
-    // no main window, no calendar followed).
-    TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+    // The three outlive this object; AObjetDomaine answers the main window's week panel object
+    // (null: no main window, no calendar followed).
+    TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection,
                                TSourceObjetDomainePrincipal AObjetDomaine);
     ~TMondeListeClasseProgramme() override;
 
