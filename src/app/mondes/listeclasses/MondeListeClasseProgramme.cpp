@@ -21,7 +21,6 @@
 #include "editing/semaines/CalendriersUtilisateurConnecte.h"
 #include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "display/principal/FicheGlobales.h"
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
@@ -51,8 +50,11 @@ uint32_t TMondeColonnesClassesProgramme::NombreSelectionnes()
 }
 
 TMondeListeClasseProgramme::TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                                                       TFicheSelection& ASelection)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Classes), FColonnes(ABase, ASelection)
+                                                       TFicheSelection& ASelection,
+                                                       TSourceObjetDomainePrincipal AObjetDomaine)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres),
+      FRubriques(AParametres, TypeGenreFamilles::GF_Classes), FColonnes(ABase, ASelection),
+      FObjetDomaine(std::move(AObjetDomaine))
 {
 }
 
@@ -204,7 +206,8 @@ QString TMondeListeClasseProgramme::IdentifiantAffichage(int32_t ANiveau)
 // The main window's week panel, with the connected user's calendars.
 void TMondeListeClasseProgramme::SuivreCalendrier(uint32_t ACalendrier)
 {
-    TSXSkinObjetDomaine* panneau = ObjetDomainePrincipal();
+    const TObjetDomainePrincipal* objet = FObjetDomaine ? FObjetDomaine() : nullptr;
+    TSXSkinObjetDomaine* panneau = objet ? objet->Panneau() : nullptr;
     const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(FBase);
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
     if (!panneau || !visibilites)
