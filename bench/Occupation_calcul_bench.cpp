@@ -36,7 +36,7 @@ constexpr uint32_t RelationsParSalle = 70;
 void Calculer(benchmark::State& AState, bool AEnTaux)
 {
     test::TBaseEssaiGeneree& base = test::BaseGenereeUnique(uint32_t(AState.range(0)) * RelationsParSalle);
-    ReinitialiserParametresOccupation();
+    ParametresOccupation(*base.Base) = TParametresOccupation{};
     TModeleOccupation modele(*base.Base);
     modele.Genre = TypeGenreListe::GL_Salle;
     TReglagesOccupation reglages;
@@ -69,7 +69,7 @@ void BM_OccupationSallesFiltre(benchmark::State& AState)
         lignes.ModifierCS(n, l);
         ++cachees;
     }
-    ReinitialiserParametresOccupation();
+    ParametresOccupation(*base.Base) = TParametresOccupation{};
     TModeleOccupation modele(*base.Base);
     modele.Genre = TypeGenreListe::GL_Salle;
     TReglagesOccupation reglages;

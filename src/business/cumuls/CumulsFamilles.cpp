@@ -162,7 +162,7 @@ void RepartirServiceCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ASemaines,
     } else {
         semaines = semaines & cours.DomaineCours;
     }
-    if (!ParametresOccupation().FOccupationCompterJoursFeries)
+    if (!ParametresOccupation(ABase).FOccupationCompterJoursFeries)
         semaines = DifferenceDomaines(semaines, feries);
     const TypeDomaine plus = TMethodesDomaine::PremieresSemaines(semaines, enPlus);
     const TypeDomaine moins = DifferenceDomaines(semaines, plus);

@@ -51,7 +51,7 @@ bool CumulerRelationCourante(TBaseXiOV& ABase, TTotauxOccupation& ATotaux, bool 
     if (c.ParenteCours == TypeParenteCours::CoursPere || c.Persistance == TypePersistance::epLocale)
         return false;
     const TypeRelationCours& rel = ABase.XiRelationCours()->_Courant()->Contenu;
-    const TParametresOccupation& p = ParametresOccupation();
+    const TParametresOccupation& p = ParametresOccupation(ABase);
     const TypeDomaine semaines = rel.DomaineRelation & c.DomainePotentiel;
     const int32_t affiche =
         DureePlaceeCoursCourantSurDomaine(ABase, semaines & p.FDomaineAffichage, p.FOccupationCompterCoursNonPlaces);
@@ -245,7 +245,7 @@ void MettreAJourTauxOccupationRessourceCourante(TBaseXiOV& ABase)
         const uint32_t places = ABase.ParametresTemps()->PlacesParSemaine();
         const uint32_t derniere = places == 0 ? 0 : places - 1;
         r.TauxOccupation1 = int32_t(OccupationMaxSurPlaces(ABase, DomainePlein, 0, derniere));
-        r.TauxOccupation2 = int32_t(OccupationMaxSurPlaces(ABase, ParametresOccupation().FDomaineAffichage, 0, derniere));
+        r.TauxOccupation2 = int32_t(OccupationMaxSurPlaces(ABase, ParametresOccupation(ABase).FDomaineAffichage, 0, derniere));
     } else {
         TTotauxOccupation e;
         const bool professeur = r.Genre == TypeGenreRessource::Professeur;
@@ -301,7 +301,7 @@ int32_t DureeRessourceSurSemaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, ui
         return 0;
     TypeDomaine semaine;
     semaine.Ajouter(ASemaine);
-    const bool nonPlaces = ParametresOccupation().FOccupationCompterCoursNonPlaces;
+    const bool nonPlaces = ParametresOccupation(ABase).FOccupationCompterCoursNonPlaces;
     int32_t total = 0;
     TGardeCurseur garde{ABase.XiRessource()->_Courant(), ABase.XiCours()->_Courant(),
                         ABase.XiRelationCours()->_Courant()};

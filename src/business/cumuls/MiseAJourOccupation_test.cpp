@@ -118,15 +118,15 @@ TEST_F(MiseAJourOccupationEssai, LesCoursComptesSontLesFilsStockesPlacesOuSelonL
     ModifierCours(local, [](TypeCours& c) { c.Persistance = TypePersistance::epLocale; });
     const uint32_t aPoser = CoursDe(Durand, P::CoursSimple, E::APoser, 0, 2, test::TBaseEssaiVide::Semaines(1, 10));
 
-    ParametresOccupation().FOccupationCompterCoursNonPlaces = false;
-    ParametresOccupation().FDomaineAffichage = test::TBaseEssaiVide::Semaines(1, 10);
+    ParametresOccupation(B()).FOccupationCompterCoursNonPlaces = false;
+    ParametresOccupation(B()).FDomaineAffichage = test::TBaseEssaiVide::Semaines(1, 10);
     Recalculer(Durand);
     TypeRessource r = Lire(Durand);
     EXPECT_EQ(r.TauxOccupation1, 52 * 120 + 52 * 60) << "the children, not their parent nor the local course";
     EXPECT_EQ(r.TauxOccupation2, 10 * 120 + 10 * 60);
     EXPECT_EQ(r.OccupationPondere1, r.TauxOccupation1) << "the unplaced course adds nothing weighted either";
 
-    ParametresOccupation().FOccupationCompterCoursNonPlaces = true;
+    ParametresOccupation(B()).FOccupationCompterCoursNonPlaces = true;
     Recalculer(Durand);
     EXPECT_EQ(Lire(Durand).TauxOccupation1, 52 * 120 + 52 * 60 + 10 * 60);
     (void)aPoser;
@@ -169,7 +169,7 @@ TEST_F(MiseAJourOccupationEssai, UnGroupeDeSallesRecoitSesPics)
     TypeRessource r = Lire(labo);
     r.OccupationPondere1 = 77;
     B().XiRessource()->ModifierCS(labo, r);
-    ParametresOccupation().FDomaineAffichage = test::TBaseEssaiVide::Semaines(1, 10);
+    ParametresOccupation(B()).FDomaineAffichage = test::TBaseEssaiVide::Semaines(1, 10);
 
     MarquerRessourceEtMere(B(), labo2);
     EXPECT_TRUE(std::find(Marquees().begin(), Marquees().end(), labo) != Marquees().end()) << "its room group";

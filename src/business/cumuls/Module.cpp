@@ -3,7 +3,6 @@
 #include "business/cumuls/Module.h"
 
 #include "business/cumuls/ElevesEnCommun.h"
-#include "business/cumuls/ParametresOccupation.h"
 #include "business/parcours/Module.h"
 #include "business/ressources/Module.h"
 #include "timetable/base/RemiseAZeroEtatProcessus.h"
@@ -14,7 +13,6 @@ namespace {
 
 void ReinitialiserEtatCumuls()
 {
-    ReinitialiserParametresOccupation();
     LibererElevesEnCommun();
 }
 

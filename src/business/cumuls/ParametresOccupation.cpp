@@ -1,6 +1,6 @@
 #include "business/cumuls/ParametresOccupation.h"
 
-#include "core/objet/Immortel.h"
+#include "timetable/base/BaseXiOV.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -11,25 +11,35 @@ namespace orv {
 
 namespace {
 
-TParametresOccupation& ParametresOccupationStockes()
+class TParametresOccupationBase : public TObjetInterfacable, public virtual IParametresOccupationBase
 {
-    static TImmortel<TParametresOccupation> parametres;
-    return *parametres;
-}
+public:
+    ORV_INTERFACES(TObjetInterfacable, IParametresOccupationBase)
+    TParametresOccupation& Valeurs() override { return FValeurs; }
+
+private:
+    TParametresOccupation FValeurs;
+};
 
 } // namespace
 
-TParametresOccupation& ParametresOccupation()
+IPtr<IParametresOccupationBase> PartageParametresOccupation(TBaseXiOV& ABase)
 {
-    return ParametresOccupationStockes();
+    IPtr<IParametresOccupationBase> parametres = ABase.GetObject<IParametresOccupationBase>();
+    if (!parametres) {
+        parametres = IPtr<IParametresOccupationBase>(CreerPartage<TParametresOccupationBase>());
+        ABase.RegisterObject<IParametresOccupationBase>(parametres);
+    }
+    return parametres;
 }
 
-void ReinitialiserParametresOccupation()
+TParametresOccupation& ParametresOccupation(TBaseXiOV& ABase)
 {
-    ParametresOccupationStockes() = TParametresOccupation{};
+    // The base keeps them alive.
+    return PartageParametresOccupation(ABase)->Valeurs();
 }
 
-bool LirePlacesExcluesTauxOccupation(QIODevice& AFlux, uint32_t APlacesParSemaine)
+bool LirePlacesExcluesTauxOccupation(TBaseXiOV& ABase, QIODevice& AFlux, uint32_t APlacesParSemaine)
 {
     const QByteArray taille = AFlux.read(4);
     qint64 positionApresTaille = -1;
@@ -48,7 +58,7 @@ bool LirePlacesExcluesTauxOccupation(QIODevice& AFlux, uint32_t APlacesParSemain
         for (uint32_t k = 0; k < n; ++k)
             if (octets[int(k)] != 0)
                 TMethodesBitSet::IncludeBit(places, uint16_t(k));
-        ParametresOccupation().FDisponibiliteTauxOccupationSalle = places;
+        ParametresOccupation(ABase).FDisponibiliteTauxOccupationSalle = places;
         return true;
     }
     if (positionApresTaille < 0)

@@ -1,11 +1,16 @@
 #pragma once
 // The connected user's settings that the occupation figures read: whether public holidays and
 // unplaced courses count, the total mode, the weeks shown and the places of the week left out
-// of every occupancy figure. The users layer keeps them with the user's preferences and copies
-// them here when a user connects or changes them; until then they hold a new user's values.
+// of every occupancy figure. Each base holds its own, attached to it on first use with a new
+// user's values: the users layer keeps them with the user's preferences of that base and copies
+// them into it when a user connects or changes them, and puts them back to a new user's values
+// when it frees them. A base counted while another is open is counted with its own settings.
 //
-// Threads: process-wide, the user-interface thread only; reset with the base's globals.
+//   ParametresOccupation(base).FOccupationTotale = false;
+//
+// Threads: the user-interface thread only.
 
+#include "core/objet/ObjetInterfacable.h"
 #include "values/numerique/BitSet.h"
 #include "values/temps/Domaine.h"
 
@@ -14,6 +19,8 @@
 class QIODevice;
 
 namespace orv {
+
+class TBaseXiOV;
 
 // The size of the record of the places left out in the user's settings stream: one byte per
 // place of the largest week.
@@ -34,15 +41,24 @@ struct TParametresOccupation
     TypeOccupation FDisponibiliteTauxOccupationSalle;
 };
 
-TParametresOccupation& ParametresOccupation();
-// Back to a new user's values.
-void ReinitialiserParametresOccupation();
+// What a base holds of them.
+struct IParametresOccupationBase : virtual IInterface
+{
+    ORV_INTERFACE("{105EAAA2-230A-4195-93AC-A05D7FED8EA8}")
+    virtual TParametresOccupation& Valeurs() = 0;
+};
 
-// Reads the record of the places left out from the user's settings stream: a 4-byte size (1008
+// The settings of the base, attached to it on first use.
+TParametresOccupation& ParametresOccupation(TBaseXiOV& ABase);
+// The same, counted: for whoever may outlive the base (the users layer frees its settings after
+// the bases at a reset of the process).
+IPtr<IParametresOccupationBase> PartageParametresOccupation(TBaseXiOV& ABase);
+
+// Reads the record of the places left out of ABase's settings from the user's settings stream: a 4-byte size (1008
 // expected), then 1008 bytes, one per place of the week (non-zero: left out; only the first
 // APlacesParSemaine count), into a place set of as many words as a week of APlacesParSemaine
 // places needs (BitsetsParSemaine). True when the 1008 bytes were read; otherwise, when the size was
 // 1008, the stream is moved past the record and the answer is whether that move succeeded.
-[[nodiscard]] bool LirePlacesExcluesTauxOccupation(QIODevice& AFlux, uint32_t APlacesParSemaine);
+[[nodiscard]] bool LirePlacesExcluesTauxOccupation(TBaseXiOV& ABase, QIODevice& AFlux, uint32_t APlacesParSemaine);
 
 } // namespace orv

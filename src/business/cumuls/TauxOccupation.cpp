@@ -66,10 +66,10 @@ TypeJourOV JourDePlace(TBaseXiOV& ABase, uint32_t APlace)
     return Grille(ABase).JoursOuvres().IJourDansLaGrilleEnIJourOV(int32_t(APlace / parJour));
 }
 
-bool PlaceExclue(uint32_t APlace)
+bool PlaceExclue(const TParametresOccupation& AParametres, uint32_t APlace)
 {
     return APlace <= UINT16_MAX &&
-           TMethodesBitSet::BitIsIncluded(ParametresOccupation().FDisponibiliteTauxOccupationSalle, uint16_t(APlace));
+           TMethodesBitSet::BitIsIncluded(AParametres.FDisponibiliteTauxOccupationSalle, uint16_t(APlace));
 }
 
 // The break budget: places of each day's break window (day of the working week × week) still
@@ -80,19 +80,22 @@ std::array<std::array<int32_t, 52>, 7>& BudgetDemiPension()
     return budget;
 }
 
-// Public holidays are not counted for the life of the object, whatever the user's setting.
+// Public holidays of the base are not counted for the life of the object, whatever the user's
+// setting.
 class TSansJoursFeries
 {
 public:
-    TSansJoursFeries() : FAncien(ParametresOccupation().FOccupationCompterJoursFeries)
+    explicit TSansJoursFeries(TParametresOccupation& AParametres)
+        : FParametres(AParametres), FAncien(AParametres.FOccupationCompterJoursFeries)
     {
-        ParametresOccupation().FOccupationCompterJoursFeries = false;
+        FParametres.FOccupationCompterJoursFeries = false;
     }
-    ~TSansJoursFeries() { ParametresOccupation().FOccupationCompterJoursFeries = FAncien; }
+    ~TSansJoursFeries() { FParametres.FOccupationCompterJoursFeries = FAncien; }
     TSansJoursFeries(const TSansJoursFeries&) = delete;
     TSansJoursFeries& operator=(const TSansJoursFeries&) = delete;
 
 private:
+    TParametresOccupation& FParametres;
     bool FAncien;
 };
 
@@ -120,7 +123,7 @@ uint32_t PlacesDuDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 
 uint32_t PlacesExcluesSemaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    const TParametresOccupation& p = ParametresOccupation();
+    const TParametresOccupation& p = ParametresOccupation(ABase);
     const TypeRessource& ressource = ABase.XiRessource()->_Courant()->Contenu;
     const bool concernee =
         ABase.XiRessource()->_Courant()->Numero() != 0 && ConcerneeParDemiPension(ABase, ressource.Genre);
@@ -139,7 +142,7 @@ uint32_t PlacesExcluesSemaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
                 total += parJour;
             } else {
                 for (uint32_t place = 0; place < parJour; ++place) {
-                    if (!PlaceExclue(rang * parJour + place))
+                    if (!PlaceExclue(p, rang * parJour + place))
                         continue;
                     if (concernee && dp && place >= dp->Debut() && place < dp->Fin() && reste > 0)
                         --reste;
@@ -166,7 +169,7 @@ uint32_t PlacesExcluesDuDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 
 uint32_t PlacesIndisponibles(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    const TParametresOccupation& p = ParametresOccupation();
+    const TParametresOccupation& p = ParametresOccupation(ABase);
     TParametresDemiPension* dp = ABase.DemiPension();
     const uint32_t duree = dp ? dp->DureeService() : 0;
     for (auto& jour : BudgetDemiPension())
@@ -200,7 +203,7 @@ uint32_t PlacesIndisponibles(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
             continue;
         const uint32_t fin = std::min(d.PlaceFin, parSemaine == 0 ? 0 : parSemaine - 1);
         for (uint32_t place = d.PlaceDebut; place <= fin && parSemaine > 0; ++place) {
-            if (PlaceExclue(place))
+            if (PlaceExclue(p, place))
                 continue;
             const TypeJourOV jour = JourDePlace(ABase, place);
             const uint32_t rangJour = place / parJour;
@@ -237,7 +240,7 @@ uint32_t PlacesIndisponibles(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 
 uint32_t PlacesDisponiblesDuDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    const TParametresOccupation& p = ParametresOccupation();
+    const TParametresOccupation& p = ParametresOccupation(ABase);
     if (p.FOccupationTotale) {
         const uint32_t toutes = PlacesDuDomaine(ABase, ADomaine), exclues = PlacesExcluesDuDomaine(ABase, ADomaine);
         return toutes > exclues ? toutes - exclues : 0;
@@ -285,7 +288,8 @@ int32_t VolumeCoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomai
     if (!ACompterNonPlaces
         && (c.Etat == TypeEtatCours::EnEchec || c.Etat == TypeEtatCours::APoser || c.Etat == TypeEtatCours::NonPlacable))
         return 0;
-    const bool feriesComptent = ParametresOccupation().FOccupationCompterJoursFeries;
+    const TParametresOccupation& p = ParametresOccupation(ABase);
+    const bool feriesComptent = p.FOccupationCompterJoursFeries;
     const bool pose = c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;
     const int64_t minutesSemaine = int64_t(c.Duree) * 60 / Grille(ABase).PlacesParHeure();
     TypeDomaine semaines = ADomaine;
@@ -316,7 +320,7 @@ int32_t VolumeCoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomai
     if (ARetirerExclues && pose && place) {
         const int64_t semainesComptees = int64_t(semaines.NombreSemaines()) - semainesFeriees;
         for (uint32_t q = c.Place; q < c.Place + c.Duree; ++q)
-            if (PlaceExclue(q))
+            if (PlaceExclue(p, q))
                 volume -= int64_t(MinutesParPlace(ABase)) * semainesComptees;
     }
     return int32_t(volume);
@@ -324,12 +328,12 @@ int32_t VolumeCoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomai
 
 int32_t VolumeCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
-    return VolumeCoursCourantSurDomaine(ABase, ADomaine, ParametresOccupation().FOccupationCompterCoursNonPlaces, true);
+    return VolumeCoursCourantSurDomaine(ABase, ADomaine, ParametresOccupation(ABase).FOccupationCompterCoursNonPlaces, true);
 }
 
 int32_t VolumeRessourceSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRessource)
 {
-    TSansJoursFeries sansFeries;
+    TSansJoursFeries sansFeries(ParametresOccupation(ABase));
     TypeRessource r;
     if (!ABase.XiRessource()->TryGet(ANumeroRessource, r))
         return 0;
@@ -341,7 +345,7 @@ int32_t VolumeRessourceSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANu
         TGardeCurseur garde{curseur};
         if (!curseur->Acceder(ANumeroRessource))
             return 0;
-        return int32_t(OccupationMaxHorsPlaces(ABase, semaine, ParametresOccupation().FDisponibiliteTauxOccupationSalle));
+        return int32_t(OccupationMaxHorsPlaces(ABase, semaine, ParametresOccupation(ABase).FDisponibiliteTauxOccupationSalle));
     }
     TGardeCurseur garde{ABase.XiCours()->_Courant()};
     int32_t total = 0;
@@ -401,9 +405,9 @@ QString TexteValeurPondereeRessourceCourante(TBaseXiOV& ABase, int32_t AValeur, 
                                   AFormat, AEnCentiemes, AMode);
 }
 
-QString TexteCalculTauxOccupation(bool ARatioAffiche, bool ANonPlacesConcernes)
+QString TexteCalculTauxOccupation(TBaseXiOV& ABase, bool ARatioAffiche, bool ANonPlacesConcernes)
 {
-    const TParametresOccupation& p = ParametresOccupation();
+    const TParametresOccupation& p = ParametresOccupation(ABase);
     QStringList parties;
     if (ARatioAffiche)
         parties << (p.FOccupationTotale ? Txt_(u"SupTauxOccupationRatioTotale") : Txt_(u"SupTauxOccupationRatioDispo"));

@@ -6,7 +6,7 @@
 // value: a duration, a duration over the available time, or a rate such as " 29 %".
 //
 // Times of the grid are counted in places; values are exchanged in minutes (a place lasts
-// 60 / PlacesParHeure minutes). The counts read the user's settings (ParametresOccupation) and
+// 60 / PlacesParHeure minutes). The counts read the user's settings of the base (ParametresOccupation(ABase)) and
 // are not re-entrant.
 // Threads: the user-interface thread only.
 
@@ -66,7 +66,7 @@ QString TexteValeurPondereeRessourceCourante(TBaseXiOV& ABase, int32_t AValeur, 
                                              int32_t AMode);
 // A duration of AMinutes as FormaterValeurPonderee writes it.
 QString TexteDureeOccupation(int32_t AMinutes, const QString& AUniteHeure, bool AFormat, bool AEnCentiemes);
-// The explanation of the calculation.
-QString TexteCalculTauxOccupation(bool ARatioAffiche, bool ANonPlacesConcernes);
+// The explanation of the calculation with the settings of the base.
+QString TexteCalculTauxOccupation(TBaseXiOV& ABase, bool ARatioAffiche, bool ANonPlacesConcernes);
 
 } // namespace orv

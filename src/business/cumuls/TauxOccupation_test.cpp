@@ -35,7 +35,7 @@ protected:
     }
 
     TBaseXiOV& B() { return *F.Base; }
-    static TParametresOccupation& Parametres() { return ParametresOccupation(); }
+    TParametresOccupation& Parametres() { return ParametresOccupation(B()); }
     // Leaves the place of the week out of every occupancy figure.
     void Exclure(uint32_t APlace)
     {
@@ -249,11 +249,11 @@ TEST_F(TauxOccupationEssai, UnGroupeDeSallesSeMesureEnSalles)
 TEST_F(TauxOccupationEssai, LeTexteDeCalculSuitLesReglages)
 {
     // No translations: each key gives an empty text, the joints remain.
-    EXPECT_EQ(TexteCalculTauxOccupation(true, true), QStringLiteral("\r\n -  - "));
-    EXPECT_EQ(TexteCalculTauxOccupation(false, false), QStringLiteral("\r\n"));
+    EXPECT_EQ(TexteCalculTauxOccupation(B(), true, true), QStringLiteral("\r\n -  - "));
+    EXPECT_EQ(TexteCalculTauxOccupation(B(), false, false), QStringLiteral("\r\n"));
 }
 
-TEST(PlacesExcluesTauxOccupation, LectureDuBlocDesReglages)
+TEST_F(TauxOccupationEssai, LectureDuBlocDesPlacesExclues)
 {
     struct Cas
     {
@@ -269,7 +269,7 @@ TEST(PlacesExcluesTauxOccupation, LectureDuBlocDesReglages)
         {7, 10, false, false},
     };
     for (const Cas& c : cas) {
-        ReinitialiserParametresOccupation();
+        Parametres() = TParametresOccupation{};
         QByteArray octets;
         for (int i = 0; i < 4; ++i)
             octets.append(char((c.Taille >> (8 * i)) & 0xFF));
@@ -281,14 +281,13 @@ TEST(PlacesExcluesTauxOccupation, LectureDuBlocDesReglages)
         octets.append(places);
         QBuffer flux(&octets);
         ASSERT_TRUE(flux.open(QIODevice::ReadOnly));
-        EXPECT_EQ(LirePlacesExcluesTauxOccupation(flux, 120), c.Attendu) << c.Taille << " " << c.OctetsSuivants;
-        const TypeOccupation& lues = ParametresOccupation().FDisponibiliteTauxOccupationSalle;
+        EXPECT_EQ(LirePlacesExcluesTauxOccupation(B(), flux, 120), c.Attendu) << c.Taille << " " << c.OctetsSuivants;
+        const TypeOccupation& lues = Parametres().FDisponibiliteTauxOccupationSalle;
         EXPECT_EQ(TMethodesBitSet::BitIsIncluded(lues, 3), c.Lues);
         EXPECT_FALSE(TMethodesBitSet::BitIsIncluded(lues, 150));
         // The words of a week of 120 places, when read.
         EXPECT_EQ(lues.size(), c.Lues ? 4u : 0u);
     }
-    ReinitialiserParametresOccupation();
 }
 
 } // namespace

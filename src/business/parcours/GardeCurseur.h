@@ -64,12 +64,13 @@
 //   (`data/acces/ServicesOV.h`), so a partial service (a test's) writes only what it serves.
 //   `IServicePonderation` stays in `data/acces`.
 //
-// - **Process-wide state of the occupation figures** (user settings, the tables of students in
-//   common, the weighting format and dialog, the week numbering of calendars) is a `TImmortel`
-//   reset by the module initialisers' `AjouterRemiseAZeroEtatProcessus` registrations; the set of
-//   resources to update, the family cumulations and the sort signal of
+// - **Process-wide state of the occupation figures** (the tables of students in common, the
+//   weighting format and dialog, the week numbering of calendars) is a `TImmortel` reset by the
+//   module initialisers' `AjouterRemiseAZeroEtatProcessus` registrations; the set of resources
+//   to update, the family cumulations and the sort signal of
 //   `DefinirSignalementTriRessources` are each base's own (`TEtatOccupationBase`, attached to the
-//   base). The users layer copies the connected user's settings into `ParametresOccupation()`.
+//   base), and so are the user's occupancy settings: the users layer copies the settings of a
+//   base into `ParametresOccupation(base)`.
 //   The peak of a room group is the room rules' own (`OccupationMaxSurPlaces`,
 //   `OccupationMaxHorsPlaces` of `business/ressources`): every booking of the group or of one of
 //   its rooms counts one room, as the group's yearly grid counts them; the places left out are a

@@ -159,15 +159,21 @@ bool LiensClassesConfirmes(bool ALiensSelonEleves, const TConfirmationLiensClass
     return !(ALiensSelonEleves && AConfirmation && !AConfirmation(AClasses));
 }
 
-uint32_t EffectifParDefaut(uint32_t AEffectif, uint32_t (IParametresUtilisateurRessources::*ADefaut)())
+// A head-count of 0 takes the default of the settings of the base the resource is created in.
+uint32_t EffectifParDefaut(const TBaseXiOV& ABase, uint32_t AEffectif, uint32_t (IParametresUtilisateurRessources::*ADefaut)())
 {
     if (AEffectif != 0)
         return AEffectif;
-    const IPtr<IParametresUtilisateurRessources> p = DonnerParametresUtilisateurRessources();
+    const IPtr<IParametresUtilisateurRessources> p = DonnerParametresUtilisateurRessources(ABase);
     return p ? ((*p).*ADefaut)() : 0;
 }
 
 } // namespace
+
+IPtr<IParametresUtilisateurRessources> DonnerParametresUtilisateurRessources(const TBaseXiOV& ABase)
+{
+    return ABase.GetObject<IParametresUtilisateurRessources>();
+}
 
 bool SuiviPublicationHTMLActif(TBaseXiOV& ABase)
 {
@@ -187,11 +193,11 @@ bool SuiviPublicationHTMLActif(TBaseXiOV& ABase)
 
 // ---- create
 // clang-format off
-TStatutOu<uint32_t> CreerClasseViaService(TBaseXiOV& ABase, const QString& c, const QString& n, uint32_t e) { return Creation(ABase, &C::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifClasseParDefaut), Sortie); }
+TStatutOu<uint32_t> CreerClasseViaService(TBaseXiOV& ABase, const QString& c, const QString& n, uint32_t e) { return Creation(ABase, &C::Creer, c, n, EffectifParDefaut(ABase, e, &IParametresUtilisateurRessources::EffectifClasseParDefaut), Sortie); }
 TStatutOu<uint32_t> CreerGroupe(TBaseXiOV& ABase, const QString& c, const QString& n, uint32_t e) { return Creation(ABase, &G::Creer, c, n, e, Sortie); }
 TStatutOu<uint32_t> CreerOptionViaService(TBaseXiOV& ABase, const QString& c, const QString& n, uint32_t p, uint32_t e) { return Creation(ABase, &O::Creer, c, n, p, e, Sortie); }
 TStatutOu<uint32_t> CreerProfesseurViaService(TBaseXiOV& ABase, const QString& c, const QString& n, const QString& p, int32_t a) { return Creation(ABase, &P::Creer, c, n, p, a, Sortie); }
-TStatutOu<uint32_t> CreerSalleViaService(TBaseXiOV& ABase, const QString& c, const QString& n, uint32_t e) { return Creation(ABase, &Sa::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifSallesParDefaut), Sortie); }
+TStatutOu<uint32_t> CreerSalleViaService(TBaseXiOV& ABase, const QString& c, const QString& n, uint32_t e) { return Creation(ABase, &Sa::Creer, c, n, EffectifParDefaut(ABase, e, &IParametresUtilisateurRessources::EffectifSallesParDefaut), Sortie); }
 TStatutOu<uint32_t> CreerTDViaService(TBaseXiOV& ABase, const QString& c, const QString& n, uint32_t p, bool r, uint32_t e) { return Creation(ABase, &T::Creer, c, n, p, r, e, Sortie); }
 TStatutOu<uint32_t> DupliquerRessourceViaService(TBaseXiOV& ABase, uint32_t r, uint32_t p) { return Creation(ABase, &R::Dupliquer, r, p, Sortie); }
 TStatut AjouterLibelleClasseViaService(TBaseXiOV& ABase, uint32_t r, const QString& l) { return CreationPositionnee(ABase, CurseurLibellesClasses, &R::AjouterLibelleClasse, r, l, false, Sortie); }

@@ -47,8 +47,8 @@ namespace orv {
 
 class TBaseXiOV;
 
-// The connected user's settings the resource wrappers read, registered by the users layer in the
-// extension registry; without one, a head-count of 0 stays 0.
+// The connected user's settings the resource wrappers read, attached by the users layer to the
+// base they are the settings of; without one, a head-count of 0 stays 0.
 struct IParametresUtilisateurRessources : virtual IInterface
 {
     ORV_INTERFACE("{B1B467E4-7615-47E7-B934-FAB3ADCA10A6}")
@@ -56,10 +56,8 @@ struct IParametresUtilisateurRessources : virtual IInterface
     virtual uint32_t EffectifClasseParDefaut() = 0;
     virtual uint32_t EffectifSallesParDefaut() = 0;
 };
-inline IPtr<IParametresUtilisateurRessources> DonnerParametresUtilisateurRessources()
-{
-    return DonnerExtension<IParametresUtilisateurRessources>();
-}
+// Those of the base, none when it holds none.
+IPtr<IParametresUtilisateurRessources> DonnerParametresUtilisateurRessources(const TBaseXiOV& ABase);
 
 // The changes must be followed for the HTML publication: required by the edition, or else the
 // setting of the base handed in.

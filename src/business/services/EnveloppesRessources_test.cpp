@@ -547,7 +547,7 @@ TEST_F(EnveloppesRessources, CreationPourPartitionsDitLeRefusDUnePartition)
 TEST_F(EnveloppesRessources, EffectifParDefautDesClassesEtDesSalles)
 {
     const IPtr<TParametresRessourcesEssai> p = CreerPartage<TParametresRessourcesEssai>();
-    TSingletonDictionnaireExtensions::AjouterExtension(IParametresUtilisateurRessources::IID, p.get());
+    FBase.Base->RegisterObject<IParametresUtilisateurRessources>(IPtr<IParametresUtilisateurRessources>(p.get()));
     // Only what the services were sent matters here: the journals below tell it.
     (void)CreerClasseViaService(*FBase.Base, QStringLiteral("6C"), QStringLiteral("6C"), 0);
     (void)CreerClasseViaService(*FBase.Base, QStringLiteral("6D"), QStringLiteral("6D"), 31);

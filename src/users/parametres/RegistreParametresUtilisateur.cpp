@@ -26,21 +26,18 @@ namespace {
 // The settings behind the lower layers' interfaces.
 class TParametresUtilisateurEnregistres : public TObjetInterfacable,
                                           public virtual IParametresUtilisateurCours,
-                                          public virtual IParametresUtilisateurRessources,
                                           public virtual IParametresUtilisateurVoeux,
                                           public virtual ITextesCoursUtilisateur,
                                           public virtual IModulesExtraitsUtilisateur
 {
 public:
-    ORV_INTERFACES(TObjetInterfacable, IParametresUtilisateurCours, IParametresUtilisateurRessources,
-                   IParametresUtilisateurVoeux, ITextesCoursUtilisateur, IModulesExtraitsUtilisateur)
+    ORV_INTERFACES(TObjetInterfacable, IParametresUtilisateurCours, IParametresUtilisateurVoeux,
+                   ITextesCoursUtilisateur, IModulesExtraitsUtilisateur)
 
     explicit TParametresUtilisateurEnregistres(TParametresUtilisateur& AParametres) : FParametres(AParametres) {}
 
     TypeDomaine DomaineAffichage() override { return FParametres.DomaineAffichage(); }
     bool AfficherTousLesFils() override { return FParametres.AfficherTousLesFils(); }
-    uint32_t EffectifClasseParDefaut() override { return FParametres.EffectifClasseParDefaut(); }
-    uint32_t EffectifSallesParDefaut() override { return uint32_t(std::max(0, FParametres.EffectifSallesParDefaut())); }
     TParametreVoeuxEtIndispo& ParametreAffectationDispo() override { return FParametres.ParametreAffectationDispo; }
     std::vector<uint32_t> TrierNumerosSelonChampsTri(TypeCategorieRessource ACategorie, TypeGenreAffichage AGenre,
                                                      const std::vector<uint32_t>& ANumeros,
@@ -59,18 +56,42 @@ private:
     TParametresUtilisateur& FParametres;
 };
 
+// The default head-counts of the settings, attached to their base for the resource wrappers that
+// create in it. The base may outlive the settings (or be freed first, at a reset of the
+// process): withdrawn, it answers a new user's 0.
+class TEffectifsParDefautDeLaBase : public TObjetInterfacable, public virtual IParametresUtilisateurRessources
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IParametresUtilisateurRessources)
+
+    explicit TEffectifsParDefautDeLaBase(const TParametresUtilisateur& AParametres) : FParametres(&AParametres) {}
+
+    uint32_t EffectifClasseParDefaut() override { return FParametres ? FParametres->EffectifClasseParDefaut() : 0; }
+    uint32_t EffectifSallesParDefaut() override
+    {
+        return FParametres ? uint32_t(std::max(0, FParametres->EffectifSallesParDefaut())) : 0;
+    }
+    void Retirer() { FParametres = nullptr; }
+
+private:
+    const TParametresUtilisateur* FParametres;
+};
+
 const QList<TGUID>& GuidsEnregistres()
 {
-    static const QList<TGUID> guids = {IParametresUtilisateurCours::IID, IParametresUtilisateurRessources::IID,
-                                       IParametresUtilisateurVoeux::IID, ITextesCoursUtilisateur::IID,
-                                       IModulesExtraitsUtilisateur::IID};
+    static const QList<TGUID> guids = {IParametresUtilisateurCours::IID, IParametresUtilisateurVoeux::IID,
+                                       ITextesCoursUtilisateur::IID, IModulesExtraitsUtilisateur::IID};
     return guids;
 }
 
+// What the registry made for one base's settings. The base itself is only reached while it is
+// being stored or changed: at a reset of the process the bases are freed before their settings.
 struct TEntree
 {
     Possede<TParametresUtilisateur> Parametres;
     IPtr<TParametresUtilisateurEnregistres> Enregistrement;
+    IPtr<TEffectifsParDefautDeLaBase> Effectifs;
+    IPtr<IParametresOccupationBase> Occupation;
 };
 
 std::map<const TBaseXiOV*, TEntree>& Entrees()
@@ -82,7 +103,8 @@ std::map<const TBaseXiOV*, TEntree>& Entrees()
 void CopierDansLesCouchesBasses(const TParametresUtilisateur& AParametres)
 {
     DefinirNumerotationSemainesCalendaire(AParametres.AfficherSemainesCalendaires());
-    TParametresOccupation& o = ParametresOccupation();
+    // The occupancy settings are those of the base of these settings only.
+    TParametresOccupation& o = ParametresOccupation(AParametres.Base());
     o.FOccupationCompterJoursFeries = AParametres.OccupationCompterJoursFeries();
     o.FOccupationCompterCoursNonPlaces = AParametres.OccupationCompterCoursNonPlaces();
     o.FOccupationTotale = AParametres.OccupationTotale();
@@ -97,6 +119,10 @@ void Enregistrer(TEntree& AEntree)
     for (const TGUID& guid : GuidsEnregistres())
         if (!TSingletonDictionnaireExtensions::GetExtension(guid))
             TSingletonDictionnaireExtensions::AjouterExtension(guid, IPtr<IInterface>(AEntree.Enregistrement.get()));
+    TBaseXiOV& base = AEntree.Parametres->Base();
+    AEntree.Effectifs = CreerPartage<TEffectifsParDefautDeLaBase>(*AEntree.Parametres);
+    base.RegisterObject<IParametresUtilisateurRessources>(IPtr<IParametresUtilisateurRessources>(AEntree.Effectifs.get()));
+    AEntree.Occupation = PartageParametresOccupation(base);
     AEntree.Parametres->SurChangementCopies = &CopierDansLesCouchesBasses;
     CopierDansLesCouchesBasses(*AEntree.Parametres);
 }
@@ -111,7 +137,13 @@ void Retirer(TEntree& AEntree)
             TSingletonDictionnaireExtensions::SupprimerExtension(guid);
     AEntree.Enregistrement = nullptr;
     DefinirNumerotationSemainesCalendaire(false);
-    ReinitialiserParametresOccupation();
+    // That base's occupancy settings, and no other's, are a new user's again.
+    if (AEntree.Effectifs)
+        AEntree.Effectifs->Retirer();
+    AEntree.Effectifs = nullptr;
+    if (AEntree.Occupation)
+        AEntree.Occupation->Valeurs() = TParametresOccupation{};
+    AEntree.Occupation = nullptr;
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #pragma once
 // The settings object of each open base, and what the lower layers read of it. Storing the
 // settings of a base registers them behind the interfaces the lower layers declare (courses'
-// display, resources' head-counts, wishes being entered, course texts, extracted modules) and
-// copies the values those layers keep (calendar week numbers, occupancy figures' settings);
-// releasing them at the base's close removes the registrations and puts those layers back to
-// a new user's values.
+// display, wishes being entered, course texts, extracted modules), attaches to that base what
+// the lower layers read of it (the resources' default head-counts, the occupancy figures'
+// settings) and copies the values those layers keep (calendar week numbers); releasing them at
+// the base's close removes the registrations and puts those layers, and that base's occupancy
+// settings, back to a new user's values.
 //
 //   RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(base));
 //   ParametresUtilisateurDeLaBase(&base)->ConfirmerMessages();

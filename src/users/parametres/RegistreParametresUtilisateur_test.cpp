@@ -2,6 +2,7 @@
 
 #include "business/calendriers/Calendriers.h"
 #include "business/cumuls/ParametresOccupation.h"
+#include "business/cumuls/TauxOccupation.h"
 #include "business/relations/InterfacesUtilisateur.h"
 #include "business/services/EnveloppesRessources.h"
 #include "business/services/Module.h"
@@ -10,6 +11,7 @@
 #include "business/textes/TextesCours.h"
 #include "business/voeux/ParametreVoeuxEtIndispo.h"
 #include "data/acces/InterfacesClient.h"
+#include "domain/cours/Cours.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
@@ -17,6 +19,8 @@
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace orv;
 
@@ -66,8 +70,8 @@ TEST_F(RegistreParametresUtilisateurEssai, CouchesBassesSuiventLesParametresPuis
     EXPECT_TRUE(DonnerParametresUtilisateurCours()->AfficherTousLesFils());
     EXPECT_EQ(&DonnerParametresUtilisateurVoeux()->ParametreAffectationDispo(), &p.ParametreAffectationDispo);
     EXPECT_TRUE(NumerotationSemainesCalendaire()) << "a new user shows calendar weeks";
-    EXPECT_FALSE(ParametresOccupation().FOccupationTotale) << "copied when changed";
-    EXPECT_EQ(ParametresOccupation().FDomaineAffichage.NombreSemaines(), 5u);
+    EXPECT_FALSE(ParametresOccupation(*f.Base).FOccupationTotale) << "copied when changed";
+    EXPECT_EQ(ParametresOccupation(*f.Base).FDomaineAffichage.NombreSemaines(), 5u);
     p.SetAfficherSemainesCalendaires(false);
     EXPECT_FALSE(NumerotationSemainesCalendaire());
     DonnerModulesExtraitsUtilisateur()->AjouterModuleExtrait(12);
@@ -82,7 +86,7 @@ TEST_F(RegistreParametresUtilisateurEssai, CouchesBassesSuiventLesParametresPuis
     EXPECT_FALSE(DonnerParametresUtilisateurVoeux());
     EXPECT_FALSE(DonnerModulesExtraitsUtilisateur());
     EXPECT_FALSE(NumerotationSemainesCalendaire());
-    EXPECT_TRUE(ParametresOccupation().FOccupationTotale);
+    EXPECT_TRUE(ParametresOccupation(*f.Base).FOccupationTotale);
     EXPECT_FALSE(ParametresSolveurUtilisateur(*f.Base, true).has_value());
 }
 
@@ -100,6 +104,98 @@ TEST_F(RegistreParametresUtilisateurEssai, NouvelleClasseAvecLEffectifParDefaut)
     (void)CreerClasseViaService(*f.Base, QStringLiteral("6D"), QStringLiteral("6D"), 0);
     EXPECT_EQ(services.Classe->Journal,
               (QStringList{QStringLiteral("Creer(\"6C\",\"6C\",28)"), QStringLiteral("Creer(\"6D\",\"6D\",0)")}));
+}
+
+// Two bases whose users count differently: the open one counts unplaced courses, the second
+// does not. Each is counted with its own settings while the other is open, and freeing the
+// settings of one (or closing its base) leaves the other's as they were.
+TEST_F(RegistreParametresUtilisateurEssai, ChaqueBaseCompteSelonSesPropresReglagesDOccupation)
+{
+    enum class Fin { Rien, LibererSeconde, LibererCourante, FermerSeconde };
+    const struct
+    {
+        const char* Nom;
+        Fin Quoi;
+        bool CouranteGardee, SecondeGardee;
+    } cas[] = {
+        {"both held", Fin::Rien, true, true},
+        {"the second's freed", Fin::LibererSeconde, true, false},
+        {"the open one's freed", Fin::LibererCourante, false, true},
+        {"the second base closed", Fin::FermerSeconde, true, false},
+    };
+    const TypeDomaine semaines = test::TBaseEssaiVide::Semaines(1, 10);
+    // The minutes of the unplaced course of the base, with its settings.
+    const auto volume = [&](TBaseXiOV& B, uint32_t ACours) {
+        EXPECT_TRUE(B.XiCours()->_Courant()->Acceder(ACours));
+        return VolumeCoursCourant(B, semaines);
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        test::TBaseEssaiVide courante;
+        auto seconde = std::make_unique<test::TBaseEssaiSeconde>(courante);
+        const uint32_t coursCourante = courante.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, semaines);
+        const uint32_t coursSeconde = seconde->Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, semaines);
+        TBaseXiOV* baseSeconde = seconde->Base;
+        Ouvrir(*courante.Base).SetOccupationTotale(false);
+        TParametresUtilisateur& deLaSeconde = Ouvrir(*baseSeconde);
+        deLaSeconde.SetOccupationCompterCoursNonPlaces(false);
+        deLaSeconde.SetDomaineAffichage(semaines);
+
+        ASSERT_TRUE(courante.Base->XiCours()->_Courant()->Acceder(coursCourante));
+        const int32_t compte = VolumeCoursCourantSurDomaine(*courante.Base, semaines, true, true);
+        ASSERT_GT(compte, 0);
+        EXPECT_EQ(volume(*courante.Base, coursCourante), compte) << "the open base counts its unplaced course";
+        EXPECT_EQ(volume(*baseSeconde, coursSeconde), 0) << "the second base does not";
+
+        switch (c.Quoi) {
+        case Fin::Rien: break;
+        case Fin::LibererSeconde: LibererParametresUtilisateurDeLaBase(baseSeconde); break;
+        case Fin::LibererCourante: LibererParametresUtilisateurDeLaBase(courante.Base); break;
+        case Fin::FermerSeconde:
+            seconde.reset();
+            LibererParametresUtilisateurDeLaBase(baseSeconde);
+            break;
+        }
+        const TParametresOccupation& o = ParametresOccupation(*courante.Base);
+        EXPECT_EQ(o.FOccupationTotale, !c.CouranteGardee) << "the open base's own, or a new user's";
+        EXPECT_TRUE(o.FOccupationCompterCoursNonPlaces);
+        EXPECT_EQ(o.FDomaineAffichage.NombreSemaines(), TypeDomaine(DomainePlein).NombreSemaines());
+        if (seconde) {
+            const TParametresOccupation& s = ParametresOccupation(*baseSeconde);
+            EXPECT_EQ(s.FOccupationCompterCoursNonPlaces, !c.SecondeGardee);
+            EXPECT_EQ(s.FDomaineAffichage.NombreSemaines(), c.SecondeGardee ? 10u : 52u);
+            EXPECT_TRUE(s.FOccupationTotale) << "the open base's setting is not the second's";
+            EXPECT_EQ(volume(*baseSeconde, coursSeconde), c.SecondeGardee ? 0 : compte);
+        }
+        EXPECT_EQ(volume(*courante.Base, coursCourante), compte);
+        LibererParametresUtilisateurDeLaBase(baseSeconde);
+        LibererParametresUtilisateurDeLaBase(courante.Base);
+    }
+}
+
+// A class created in a base with a head-count of 0 takes the default of that base's settings, not
+// of the base whose settings were stored first.
+TEST_F(RegistreParametresUtilisateurEssai, NouvelleClasseAvecLEffectifParDefautDeSaBase)
+{
+    InitialiserModule_business_services();
+    test::TBaseEssaiVide courante;
+    test::TBaseEssaiSeconde seconde(courante);
+    test::TServicesEssai services, servicesSeconde;
+    services.EnregistrerTout();
+    services.Attacher(courante.Base);
+    servicesSeconde.EnregistrerTout();
+    servicesSeconde.Attacher(seconde.Base);
+    Ouvrir(*courante.Base).SetEffectifClasseParDefaut(28);
+    Ouvrir(*seconde.Base).SetEffectifSallesParDefaut(40);
+    // The fake services give no number: only what they were sent matters, their journals tell it.
+    (void)CreerClasseViaService(*seconde.Base, QStringLiteral("6C"), QStringLiteral("6C"), 0);
+    (void)CreerSalleViaService(*seconde.Base, QStringLiteral("S"), QStringLiteral("S"), 0);
+    (void)CreerSalleViaService(*courante.Base, QStringLiteral("T"), QStringLiteral("T"), 0);
+    EXPECT_EQ(servicesSeconde.Classe->Journal, QStringList{QStringLiteral("Creer(\"6C\",\"6C\",0)")});
+    EXPECT_EQ(servicesSeconde.Salle->Journal, QStringList{QStringLiteral("Creer(\"S\",\"S\",40)")});
+    EXPECT_EQ(services.Salle->Journal, QStringList{QStringLiteral("Creer(\"T\",\"T\",0)")});
+    LibererParametresUtilisateurDeLaBase(seconde.Base);
+    LibererParametresUtilisateurDeLaBase(courante.Base);
 }
 
 TEST_F(RegistreParametresUtilisateurEssai, SallesDUnCoursTrieesParCode)

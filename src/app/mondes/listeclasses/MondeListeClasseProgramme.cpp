@@ -235,7 +235,7 @@ TConfigurationListeClasse TMondeListeClasseProgramme::ConfigurationColonnes()
     }
     const bool ratio =
         FParametres.GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Classe) != TypeAffichageOccupation::AOccup_Duree;
-    c.ExplicationOccupation = TexteCalculTauxOccupation(ratio, true);
+    c.ExplicationOccupation = TexteCalculTauxOccupation(FBase, ratio, true);
     return c;
 }
 

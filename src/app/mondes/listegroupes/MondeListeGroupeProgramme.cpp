@@ -131,7 +131,7 @@ QString TMondeListeGroupeProgramme::HintOccupation()
 {
     const bool ratio = FParametres.TabGenreAffichageOccup()[size_t(TypeGenreOccupation::GOccup_Groupe)]
                        != TypeAffichageOccupation::AOccup_Duree;
-    return Txt_(u"EcrGroupeHintOcc") + QStringLiteral("\r\n") + TexteCalculTauxOccupation(ratio, false);
+    return Txt_(u"EcrGroupeHintOcc") + QStringLiteral("\r\n") + TexteCalculTauxOccupation(FBase, ratio, false);
 }
 
 TCatalogueColonnes* TMondeListeGroupeProgramme::Catalogue()

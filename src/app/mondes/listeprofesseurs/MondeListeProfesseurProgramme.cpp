@@ -234,7 +234,7 @@ QString TMondeListeProfesseurProgramme::TexteCalculOccupation()
 {
     const bool ratio =
         FParametres.GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Professeur) != TypeAffichageOccupation::AOccup_Duree;
-    return TexteCalculTauxOccupation(ratio, true);
+    return TexteCalculTauxOccupation(FBase, ratio, true);
 }
 
 TTextesPeriodeCFA TMondeListeProfesseurProgramme::TextesPeriodeCFA(uint32_t AProfesseur)

@@ -89,7 +89,7 @@ public:
     TReglagesTauxOccupation Reglages() const override
     {
         const TParametresTemps& temps = *FBase.ParametresTemps();
-        return {FModele.Reglages().EnTaux, FModele.Reglages().DureeBrute, ParametresOccupation().FOccupationCompterJoursFeries,
+        return {FModele.Reglages().EnTaux, FModele.Reglages().DureeBrute, ParametresOccupation(FBase).FOccupationCompterJoursFeries,
                 temps.PlacesParHeureValides() ? int32_t(temps.PlacesParHeure()) : 1};
     }
     TDateTime PremiereDate() const override { return FBase.ParametresTemps()->PremiereDate(); }

@@ -82,7 +82,7 @@ public:
         if (!FInterrompu && !R.Domaine.EstVide()) {
             if (Interrompre())
                 return;
-            TTraiterCalculTotal calcul(B, R.Domaine, ParametresOccupation().FOccupationTotale, R.EnTaux,
+            TTraiterCalculTotal calcul(B, R.Domaine, ParametresOccupation(B).FOccupationTotale, R.EnTaux,
                                        genre == G::Salle, [this] { return Interrompre(); });
             for (TypeAffOccupation& ligne : table.Lignes())
                 if (calcul.TraiterArticle(ligne))
@@ -369,7 +369,7 @@ bool TModeleOccupation::EstGroupeDeSallesDeLaListe(uint32_t ANumeroRessource) co
 
 bool TModeleOccupation::SemaineFerieeNonComptee(uint32_t ASemaine) const
 {
-    return !ParametresOccupation().FOccupationCompterJoursFeries && SemaineFeriee(FBase, ASemaine);
+    return !ParametresOccupation(FBase).FOccupationCompterJoursFeries && SemaineFeriee(FBase, ASemaine);
 }
 
 void TModeleOccupation::CalculerTotalHebdomadaireDeLaSemainePourLesRessource(uint32_t ASemaine,
@@ -382,7 +382,7 @@ void TModeleOccupation::CalculerTotalHebdomadaireDeLaSemainePourLesRessource(uin
     if (!FAffichage || ASemaine < 1 || ASemaine > 52)
         return;
     TGardeCurseur garde{FBase.XiRessource()->_Courant()};
-    const bool total = ParametresOccupation().FOccupationTotale;
+    const bool total = ParametresOccupation(FBase).FOccupationTotale;
     for (uint32_t r : ARessources) {
         const TypeAffOccupation* l = FAffichage->GetArticleDeNumeroRessource(r);
         if (!l || EstGroupeDeSallesDeLaListe(r))
@@ -404,7 +404,7 @@ std::vector<uint32_t> TModeleOccupation::RessourcesSurOccupees() const
     if (!FAffichage)
         return trouvees;
     TGardeCurseur garde{FBase.XiRessource()->_Courant()};
-    const bool total = ParametresOccupation().FOccupationTotale;
+    const bool total = ParametresOccupation(FBase).FOccupationTotale;
     for (uint32_t r : FRessources) {
         const TypeAffOccupation* l = FAffichage->GetArticleDeNumeroRessource(r);
         if (!l)

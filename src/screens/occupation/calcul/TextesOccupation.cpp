@@ -62,7 +62,7 @@ QString TModeleOccupation::TexteOccupationSemaine(uint32_t ANumeroRessource, uin
     if (SemaineFerieeNonComptee(semaine))
         return QStringLiteral("F");
     TGardeCurseur garde{FBase.XiRessource()->_Courant()};
-    if (!ParametresOccupation().FOccupationTotale && PlacesSemaine(ANumeroRessource, semaine).Indisponible())
+    if (!ParametresOccupation(FBase).FOccupationTotale && PlacesSemaine(ANumeroRessource, semaine).Indisponible())
         return QStringLiteral("I");
     const int32_t valeur = l->TauxOccupation[semaine];
     if (valeur <= 0)

@@ -42,7 +42,7 @@ bool TTraiterCalculTotal::TraiterArticle(TypeAffOccupation& ALigne)
     }
     const TParametresTemps& temps = *b.ParametresTemps();
     const int64_t pph = temps.PlacesParHeureValides() ? int64_t(temps.PlacesParHeure()) : 0;
-    const bool feriesComptent = ParametresOccupation().FOccupationCompterJoursFeries;
+    const bool feriesComptent = ParametresOccupation(b).FOccupationCompterJoursFeries;
     bool interrompu = false;
     uint32_t exclues = 0;
     int64_t total = 0;

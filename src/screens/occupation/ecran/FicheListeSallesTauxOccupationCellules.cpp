@@ -192,7 +192,7 @@ bool TFicheListeSallesTauxOccupation::OuvrirDetail(const QString& AColonne, uint
     const TModeleOccupation::TDetailCours detail = m.DetailCours(ARang == 0 ? 0 : RessourceDeRang(ARang), semaines);
     if (detail.Cours.empty())
         return false;
-    const TParametresOccupation& o = ParametresOccupation();
+    const TParametresOccupation& o = ParametresOccupation(FMonde.Base);
     if (FMonde.DetailCours)
         FMonde.DetailCours(detail.Cours, detail.Domaines, o.FOccupationCompterJoursFeries,
                            o.FOccupationCompterCoursNonPlaces);
