@@ -102,6 +102,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace orv {
 
@@ -418,11 +419,13 @@ std::optional<TypeEleve> Eleve(const TSourceBaseMenus& ABase, uint32_t ANumero)
 }
 
 // A student wrapper called on the session's base; without a base, the refusal a wrapper gives.
+// The wrapper's answer is kept whole (a TStatutRefus keeps the kind of its refusal).
 template <class F>
-TStatut SurBaseDeSession(const TSourceBaseMenus& ABase, F&& AAppel)
+auto SurBaseDeSession(const TSourceBaseMenus& ABase, F&& AAppel) -> decltype(AAppel(std::declval<TBaseXiOV&>()))
 {
+    using TReponse = decltype(AAppel(std::declval<TBaseXiOV&>()));
     TBaseXiOV* base = ABase ? ABase() : nullptr;
-    return base ? AAppel(*base) : TStatut::Echec(acces::MsgAucuneBaseOuverte());
+    return base ? AAppel(*base) : TReponse(TStatut::Echec(acces::MsgAucuneBaseOuverte()));
 }
 
 TIdentifiantsMenus IdentifiantsProgramme(const TSessionMenusProgramme& ASession)
@@ -451,20 +454,14 @@ TIdentifiantsMenus IdentifiantsProgramme(const TSessionMenusProgramme& ASession)
         const std::optional<TypeEleve> e = Eleve(base, ANumero);
         return e ? e->IdentifiantConnexion : QString();
     };
-    i.ModifierIdentifiantConnexionRessource = [base](uint32_t ARessource, const QString& AIdentifiant, bool& ADoublon) {
-        ADoublon = false;
+    i.ModifierIdentifiantConnexionRessource = [base](uint32_t ARessource, const QString& AIdentifiant) {
         return SurBaseDeSession(base, [&](TBaseXiOV& B) {
-            const TStatutRefus s = ModifierIdentifiantConnexionViaService(B, ARessource, AIdentifiant);
-            ADoublon = s.EstDoublon();
-            return TStatut(s);
+            return ModifierIdentifiantConnexionViaService(B, ARessource, AIdentifiant);
         });
     };
-    i.ModifierIdentifiantConnexionEleve = [base](uint32_t AEleve, const QString& AIdentifiant, bool& ADoublon) {
-        ADoublon = false;
+    i.ModifierIdentifiantConnexionEleve = [base](uint32_t AEleve, const QString& AIdentifiant) {
         return SurBaseDeSession(base, [&](TBaseXiOV& B) {
-            const TStatutRefus s = TEnveloppesEleve::ModifierIdentifiantConnexion(B, AEleve, AIdentifiant);
-            ADoublon = s.EstDoublon();
-            return TStatut(s);
+            return TEnveloppesEleve::ModifierIdentifiantConnexion(B, AEleve, AIdentifiant);
         });
     };
     i.EffacerIdentifiantsRessources = [base](TypeIdentifiantEfface AQuoi, const std::vector<uint32_t>& ARessources) {

@@ -122,6 +122,7 @@ IPtr<IErreur> TSupNetBaseUtilisateur::InitialiserInfosUtilisateur()
     if (FSourcesCouleurs != nullptr)
         parametres->InitialiserChoixCouleurSkin(*FSourcesCouleurs);
     if (!EstBasePrincipale()) {
+        SuivreParametresOccupation(*parametres);
         FParametresSecondaires = std::move(parametres);
         FParametresUtilisateur = FParametresSecondaires.get();
         return {};

@@ -28,11 +28,13 @@
 //
 // - **One settings object per open base, kept by the registry of the layer**
 //   (`RegistreParametresUtilisateur.h`): storing it registers it behind the lower layers' interfaces
-//   (`IParametresUtilisateurCours`, `IParametresUtilisateurRessources`,
-//   `IParametresUtilisateurVoeux`, `ITextesCoursUtilisateur`, `IModulesExtraitsUtilisateur`) and
-//   copies the values that `business/calendriers` and `business/cumuls` keep (again at each change
-//   of those values); releasing it at the close withdraws the registrations and puts those layers
-//   back to a new user's values. An interface already registered by someone else is left alone. The
+//   (`IParametresUtilisateurCours`, `IParametresUtilisateurVoeux`, `ITextesCoursUtilisateur`,
+//   `IModulesExtraitsUtilisateur`), attaches to its base the resources' default head-counts
+//   (`IParametresUtilisateurRessources`) and copies the values that `business/calendriers` keeps
+//   and the base's occupancy settings of `business/cumuls` (`ParametresOccupation(base)`), again at
+//   each change of those values; releasing it at the close withdraws the registrations and puts
+//   those layers, and that base's occupancy settings, back to a new user's values. An interface
+//   already registered by someone else is left alone. The
 //   solver's environment reads `ParametresSolveurUtilisateur`, empty without settings.
 //
 // - **Layers above read the settings directly**: `presentation/confirmations` and

@@ -100,16 +100,21 @@ std::map<const TBaseXiOV*, TEntree>& Entrees()
     return entrees;
 }
 
-void CopierDansLesCouchesBasses(const TParametresUtilisateur& AParametres)
+// The occupancy settings are those of the base of these settings only.
+void CopierParametresOccupation(const TParametresUtilisateur& AParametres)
 {
-    DefinirNumerotationSemainesCalendaire(AParametres.AfficherSemainesCalendaires());
-    // The occupancy settings are those of the base of these settings only.
     TParametresOccupation& o = ParametresOccupation(AParametres.Base());
     o.FOccupationCompterJoursFeries = AParametres.OccupationCompterJoursFeries();
     o.FOccupationCompterCoursNonPlaces = AParametres.OccupationCompterCoursNonPlaces();
     o.FOccupationTotale = AParametres.OccupationTotale();
     o.FDomaineAffichage = AParametres.DomaineAffichage();
     o.FDisponibiliteTauxOccupationSalle = AParametres.DisponibiliteTauxOccupationSalle;
+}
+
+void CopierDansLesCouchesBasses(const TParametresUtilisateur& AParametres)
+{
+    DefinirNumerotationSemainesCalendaire(AParametres.AfficherSemainesCalendaires());
+    CopierParametresOccupation(AParametres);
 }
 
 void Enregistrer(TEntree& AEntree)
@@ -156,6 +161,12 @@ TParametresUtilisateur& RangerParametresUtilisateurDansLaBase(Possede<TParametre
     entree.Parametres = std::move(AParametres);
     Enregistrer(entree);
     return *entree.Parametres;
+}
+
+void SuivreParametresOccupation(TParametresUtilisateur& AParametres)
+{
+    AParametres.SurChangementCopies = &CopierParametresOccupation;
+    CopierParametresOccupation(AParametres);
 }
 
 TParametresUtilisateur* ParametresUtilisateurDeLaBase(const TBaseXiOV* ABase)

@@ -31,6 +31,9 @@ class TParametresUtilisateur;
 // Stores the settings under their base, replacing (and freeing) any earlier settings of that
 // base, and registers them for the lower layers. Answers the settings stored.
 TParametresUtilisateur& RangerParametresUtilisateurDansLaBase(Possede<TParametresUtilisateur> AParametres);
+// Settings kept outside the registry (those of a base that is not the program's main one) give
+// their base its occupancy settings, now and at each change, and nothing else.
+void SuivreParametresOccupation(TParametresUtilisateur& AParametres);
 // The settings of the base; nullptr for no base or a base that holds none.
 TParametresUtilisateur* ParametresUtilisateurDeLaBase(const TBaseXiOV* ABase);
 // The settings of the open base of the process, or nullptr.

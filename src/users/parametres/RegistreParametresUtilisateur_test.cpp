@@ -107,8 +107,9 @@ TEST_F(RegistreParametresUtilisateurEssai, NouvelleClasseAvecLEffectifParDefaut)
 }
 
 // Two bases whose users count differently: the open one counts unplaced courses, the second
-// does not. Each is counted with its own settings while the other is open, and freeing the
-// settings of one (or closing its base) leaves the other's as they were.
+// does not. Each is counted with its own settings while the other is open (the second's stored
+// in the registry, or kept outside it as a base that is not the main one keeps them), and
+// freeing the settings of one (or closing its base) leaves the other's as they were.
 TEST_F(RegistreParametresUtilisateurEssai, ChaqueBaseCompteSelonSesPropresReglagesDOccupation)
 {
     enum class Fin { Rien, LibererSeconde, LibererCourante, FermerSeconde };
@@ -117,11 +118,13 @@ TEST_F(RegistreParametresUtilisateurEssai, ChaqueBaseCompteSelonSesPropresReglag
         const char* Nom;
         Fin Quoi;
         bool CouranteGardee, SecondeGardee;
+        bool SecondeHorsRegistre = false;
     } cas[] = {
         {"both held", Fin::Rien, true, true},
         {"the second's freed", Fin::LibererSeconde, true, false},
         {"the open one's freed", Fin::LibererCourante, false, true},
         {"the second base closed", Fin::FermerSeconde, true, false},
+        {"the second's kept outside the registry", Fin::LibererCourante, false, true, true},
     };
     const TypeDomaine semaines = test::TBaseEssaiVide::Semaines(1, 10);
     // The minutes of the unplaced course of the base, with its settings.
@@ -137,9 +140,17 @@ TEST_F(RegistreParametresUtilisateurEssai, ChaqueBaseCompteSelonSesPropresReglag
         const uint32_t coursSeconde = seconde->Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, semaines);
         TBaseXiOV* baseSeconde = seconde->Base;
         Ouvrir(*courante.Base).SetOccupationTotale(false);
-        TParametresUtilisateur& deLaSeconde = Ouvrir(*baseSeconde);
-        deLaSeconde.SetOccupationCompterCoursNonPlaces(false);
-        deLaSeconde.SetDomaineAffichage(semaines);
+        Possede<TParametresUtilisateur> horsRegistre;
+        TParametresUtilisateur* deLaSeconde = nullptr;
+        if (c.SecondeHorsRegistre) {
+            horsRegistre = FairePossede<TParametresUtilisateur>(*baseSeconde);
+            SuivreParametresOccupation(*horsRegistre);
+            deLaSeconde = horsRegistre.get();
+        } else {
+            deLaSeconde = &Ouvrir(*baseSeconde);
+        }
+        deLaSeconde->SetOccupationCompterCoursNonPlaces(false);
+        deLaSeconde->SetDomaineAffichage(semaines);
 
         ASSERT_TRUE(courante.Base->XiCours()->_Courant()->Acceder(coursCourante));
         const int32_t compte = VolumeCoursCourantSurDomaine(*courante.Base, semaines, true, true);

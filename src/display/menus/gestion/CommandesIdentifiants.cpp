@@ -67,18 +67,17 @@ void TCommandesIdentifiants::SaisirIdentifiantConnexion() const
     if (!saisi)
         return;
     const TypeDroitsFonctionnels droits = FMonde.DroitsConnecte();
-    TStatut accepte;
-    bool pris = false;
+    TStatutRefus accepte;
     if (numero != 0 && genre == TypeGenreListe::GL_Professeur && droits.ModificationDeProf && FI.ModifierIdentifiantConnexionRessource)
-        accepte = FI.ModifierIdentifiantConnexionRessource(numero, *saisi, pris);
+        accepte = FI.ModifierIdentifiantConnexionRessource(numero, *saisi);
     else if (numero != 0 && genre == TypeGenreListe::GL_Eleve && droits.ModificationDeEleve &&
              FI.ModifierIdentifiantConnexionEleve)
-        accepte = FI.ModifierIdentifiantConnexionEleve(numero, *saisi, pris);
+        accepte = FI.ModifierIdentifiantConnexionEleve(numero, *saisi);
     if (!accepte) {
         // "Already used" alone when the service refused the login as held by someone else (its own
         // text would say it again); any other refusal by its reason.
-        const QString texte = pris ? LoadResString(EcrMenus_RS_ModifImpossibleIdentifiantConnexion)
-                              : MessageOuSansRaison(accepte);
+        const QString texte = accepte.EstDoublon() ? LoadResString(EcrMenus_RS_ModifImpossibleIdentifiantConnexion)
+                                                   : MessageOuSansRaison(accepte);
         OzmMessage(true, texte, Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"), TOzMMsgDlgType::MDTInformation,
                    MDBOK);
     }

@@ -7,6 +7,7 @@
 //   TCommandesIdentifiants c(monde, identifiants);
 //   c.EffacerIdentifiants(TypeIdentifiantEfface::Identifiant);
 
+#include "data/acces/StatutRefus.h"
 #include "display/menus/gestion/MondeMenus.h"
 #include "platform/rtl/Statut.h"
 
@@ -32,11 +33,10 @@ struct TIdentifiantsMenus
     // The text input; nullopt when it was cancelled.
     std::function<std::optional<QString>(const QString& ATitre, const QString& ALibelle, const QString& AValeur)> SaisirTexte;
     // A refusal (an identifier already used, rights...) carries the service's reason, which the
-    // command tells; ADoublon says whether the service refused the login as held by another (the
-    // command's "already used" then comes first, else the reason alone).
-    std::function<TStatut(uint32_t ARessource, const QString& AIdentifiant, bool& ADoublon)>
-        ModifierIdentifiantConnexionRessource;
-    std::function<TStatut(uint32_t AEleve, const QString& AIdentifiant, bool& ADoublon)> ModifierIdentifiantConnexionEleve;
+    // command tells, and its kind: a duplicate (the service refused the login as held by another)
+    // is told by the command's "already used", any other refusal by its reason alone.
+    std::function<TStatutRefus(uint32_t ARessource, const QString& AIdentifiant)> ModifierIdentifiantConnexionRessource;
+    std::function<TStatutRefus(uint32_t AEleve, const QString& AIdentifiant)> ModifierIdentifiantConnexionEleve;
     std::function<TStatut(TypeIdentifiantEfface, const std::vector<uint32_t>& ARessources)> EffacerIdentifiantsRessources;
     std::function<TStatut(TypeIdentifiantEfface, const std::vector<uint32_t>& AEleves)> EffacerIdentifiantsEleves;
     std::function<void(const std::vector<uint32_t>& AMatieres)> EffacerIdentifiantsMatieres;

@@ -7,6 +7,7 @@
 #include "controls/menus/ListeMenuContextuelItem.h"
 #include "controls/testing/MessagesEssai.h"
 #include "core/fichiers/RegistreApplication.h"
+#include "data/acces/StatutRefus.h"
 #include "display/menus/EcrMenus.h"
 #include "display/menus/Module.h"
 #include "display/menus/gestion/ContexteGestionMenus.h"
@@ -409,10 +410,9 @@ TEST_F(GestionMenus, UnIdentifiantRefuseEstDitSelonSaRaisonEtLesLignesRafraichie
         proposé = V;
         return QStringLiteral("pris");
     };
-    Contexte.Identifiants.ModifierIdentifiantConnexionRessource = [&](uint32_t R, const QString& I, bool& ADoublon) {
+    Contexte.Identifiants.ModifierIdentifiantConnexionRessource = [&](uint32_t R, const QString& I) {
         appels.emplace_back(R, I);
-        ADoublon = pris;
-        return TStatut::Echec(raison);
+        return TStatutRefus(TStatut::Echec(raison), pris ? TypeRefus::Doublon : TypeRefus::Droits);
     };
     Creer();
     Genre = TypeGenreListe::GL_Professeur;

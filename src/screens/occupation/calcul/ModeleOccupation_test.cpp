@@ -41,7 +41,6 @@ protected:
     {
         FModele.reset();
         FBase.reset();
-        ReinitialiserParametresOccupation();
     }
 
     // A new base with the teacher Durand alone, the settings back to a new user's.
@@ -49,7 +48,6 @@ protected:
     {
         FModele.reset();
         FBase.reset();
-        ReinitialiserParametresOccupation();
         FBase.emplace();
         FModele.emplace(*FBase->Base);
         Durand = Prof("Durand");
@@ -85,7 +83,7 @@ protected:
     }
     void ExclureToutesLesPlaces()
     {
-        TypeOccupation& places = ParametresOccupation().FDisponibiliteTauxOccupationSalle;
+        TypeOccupation& places = ParametresOccupation(*F().Base).FDisponibiliteTauxOccupationSalle;
         places.resize(size_t(F().Base->ParametresTemps()->BitsetsParSemaine()));
         for (uint32_t p = 0; p < F().Base->ParametresTemps()->PlacesParSemaine(); ++p)
             TMethodesBitSet::IncludeBit(places, uint16_t(p));
@@ -150,7 +148,7 @@ TEST_F(OccupationEssai, TauxParSemaineEtMoyenneSelonLeMode)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         NouvelleBase();
-        ParametresOccupation().FOccupationTotale = c.Totale;
+        ParametresOccupation(*F().Base).FOccupationTotale = c.Totale;
         CoursDe(Durand, 0, 2, V::Semaines(1, 52));
         c.Preparer();
         ASSERT_TRUE(Calculer());
@@ -186,7 +184,7 @@ TEST_F(OccupationEssai, UneSemaineFerieeNonCompteeEstHorsDesMoyennes)
     EXPECT_EQ(Modele().StrTotalOccupationHebdomadaire(10), QStringLiteral("F"));
     EXPECT_EQ(Modele().TotalHebdoDisponibilite(10), 0);
 
-    ParametresOccupation().FOccupationCompterJoursFeries = true;
+    ParametresOccupation(*F().Base).FOccupationCompterJoursFeries = true;
     ASSERT_TRUE(Calculer());
     EXPECT_NE(Cellule(Durand, 2), QStringLiteral("F"));
     EXPECT_EQ(Modele().TotalHebdoDisponibilite(10), 1);
@@ -216,7 +214,7 @@ TEST_F(OccupationEssai, LesSemainesAuDelaDeLaCapaciteSontSurOccupees)
     CoursDe(martin, 0, 4, V::Semaines(1, 52));
     // Durand has 2 places left in week 5 for a course of 4.
     Indisponible(Durand, 2, 119, V::Semaines(5, 5));
-    ParametresOccupation().FOccupationTotale = false;
+    ParametresOccupation(*F().Base).FOccupationTotale = false;
     for (bool enTaux : {true, false}) {
         SCOPED_TRACE(enTaux ? "taux" : "duree");
         Reglages.EnTaux = enTaux;
@@ -238,7 +236,6 @@ TEST_F(OccupationEssai, LesSemainesAuDelaDeLaCapaciteSontSurOccupees)
 // on Wednesdays, the rooms 101 and 102.
 TEST(OccupationSallesEssai, UnGroupeDeSallesCompteSesSallesOccupees)
 {
-    ReinitialiserParametresOccupation();
     test::TBaseEssaiRelations f;
     TModeleOccupation modele(*f.Base);
     modele.Genre = TypeGenreListe::GL_Salle;
@@ -254,13 +251,11 @@ TEST(OccupationSallesEssai, UnGroupeDeSallesCompteSesSallesOccupees)
     int64_t disponibilite = 0, duree = 0;
     modele.CalculerTotalHebdomadaireDeLaSemainePourLesRessource(1, {f.Labo}, disponibilite, duree);
     EXPECT_EQ(disponibilite, 0);
-    ReinitialiserParametresOccupation();
 }
 
 // Room 101 has one place left in week 1 for its Monday course of two: it alone is over capacity.
 TEST(OccupationSallesEssai, SeulesLesSallesSurOccupeesRestentExtraites)
 {
-    ReinitialiserParametresOccupation();
     test::TBaseEssaiRelations f;
     TypeDisponibiliteRessource d;
     f.Base->XiDisponibiliteRessource()->InitialiserArticle(d);
@@ -270,7 +265,7 @@ TEST(OccupationSallesEssai, SeulesLesSallesSurOccupeesRestentExtraites)
     d.PlaceFin = 119;
     d.DomaineDisponibilite = V::Semaines(1, 1);
     f.Base->XiDisponibiliteRessource()->CreerCS(d);
-    ParametresOccupation().FOccupationTotale = false;
+    ParametresOccupation(*f.Base).FOccupationTotale = false;
     const auto ligne = [&](uint32_t ASalle) {
         return f.Base->RequetesRessources()->NumeroRelationRessources(ASalle, ASalle);
     };
@@ -292,7 +287,6 @@ TEST(OccupationSallesEssai, SeulesLesSallesSurOccupeesRestentExtraites)
     EXPECT_TRUE(extraite(f.Salle101));
     for (uint32_t s : {f.Salle102, f.Labo, f.Labo1})
         EXPECT_FALSE(extraite(s)) << s;
-    ReinitialiserParametresOccupation();
 }
 
 // The list sorts read the display's totals only while the display holds its table.
@@ -349,11 +343,9 @@ class OccupationClassesEssai : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ReinitialiserParametresOccupation();
         Modele.Genre = TypeGenreListe::GL_Classe;
         Reglages.EnTaux = false;
     }
-    void TearDown() override { ReinitialiserParametresOccupation(); }
 
     std::vector<uint32_t> Ordre(const std::vector<uint32_t>& ARangs) const
     {

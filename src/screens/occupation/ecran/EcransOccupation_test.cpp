@@ -56,11 +56,10 @@ class EcransOccupationEssai : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ReinitialiserParametresOccupation();
         ReinitialiserInfosListes();
         Parametres.emplace(*F.Base);
         Parametres->SurChangementCopies = [](const TParametresUtilisateur& P) {
-            TParametresOccupation& o = ParametresOccupation();
+            TParametresOccupation& o = ParametresOccupation(P.Base());
             o.FOccupationCompterJoursFeries = P.OccupationCompterJoursFeries();
             o.FOccupationCompterCoursNonPlaces = P.OccupationCompterCoursNonPlaces();
             o.FOccupationTotale = P.OccupationTotale();
@@ -75,7 +74,6 @@ protected:
     {
         Fiche.reset();
         ReinitialiserInfosListes();
-        ReinitialiserParametresOccupation();
     }
 
     TMondeOccupation& Monde()
@@ -729,7 +727,7 @@ TEST_F(ParametreTauxOccupationEssai, GlisserExclutOuInclutLeRectangle)
     Dialogue().BtnValider()->ButtonClick();
     EXPECT_TRUE(Dialogue().Valide());
     EXPECT_TRUE(TMethodesBitSet::BitIsIncluded(Parametres->DisponibiliteTauxOccupationSalle, 2));
-    EXPECT_TRUE(TMethodesBitSet::BitIsIncluded(ParametresOccupation().FDisponibiliteTauxOccupationSalle, 2))
+    EXPECT_TRUE(TMethodesBitSet::BitIsIncluded(ParametresOccupation(*F.Base).FDisponibiliteTauxOccupationSalle, 2))
         << "the business layer's copy follows";
 }
 
