@@ -26,10 +26,11 @@ namespace {
 
 IEcritureDisponibilites* GEcritureDisponibilites = nullptr;
 
-// The writer through the client wrappers of the resource and course services.
+// The writer through the client wrappers of the resource and course services of the base written.
 class TEcritureDisponibilitesViaServices : public IEcritureDisponibilites
 {
 public:
+    explicit TEcritureDisponibilitesViaServices(TBaseXiOV& ABase) : FBase(ABase) {}
     TStatut SupprimerDisponibilitesRessource(uint32_t ANumeroRessource) override
     {
         return SupprimerDisponibilitesRessourceViaService(ANumeroRessource);
@@ -41,18 +42,21 @@ public:
     }
     TStatut SupprimerDisponibilitesCoursDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) override
     {
-        return SupprimerDisponibilitesDuGenreViaService(ANumeroCours, AGenre);
+        return SupprimerDisponibilitesDuGenreViaService(FBase, ANumeroCours, AGenre);
     }
     TStatut EnleverDisponibiliteCours(uint32_t ANumeroCours, uint32_t APlaceDebut, uint32_t APlaceFin,
                                       const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
     {
-        return EnleverDisponibiliteViaService(ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre);
+        return EnleverDisponibiliteViaService(FBase, ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre);
     }
     TStatut AjouterDisponibiliteCours(uint32_t ANumeroCours, uint32_t APlaceDebut, uint32_t APlaceFin,
                                       const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
     {
-        return AjouterDisponibiliteViaService(ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre);
+        return AjouterDisponibiliteViaService(FBase, ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre);
     }
+
+private:
+    TBaseXiOV& FBase;
 };
 
 bool EstPlace(TypeEtatCours AEtat)
@@ -391,8 +395,7 @@ void DefinirEcritureDisponibilites(IEcritureDisponibilites* AEcriture)
 
 IEcritureDisponibilites* DonnerEcritureDisponibilites()
 {
-    static TEcritureDisponibilitesViaServices viaServices;
-    return GEcritureDisponibilites ? GEcritureDisponibilites : &viaServices;
+    return GEcritureDisponibilites;
 }
 
 namespace {
@@ -402,7 +405,8 @@ namespace {
 template <class F>
 TStatut EcrireEnTransaction(TBaseXiOV& ABase, F AEcrire)
 {
-    IEcritureDisponibilites* ecriture = DonnerEcritureDisponibilites();
+    TEcritureDisponibilitesViaServices viaServices(ABase);
+    IEcritureDisponibilites* ecriture = GEcritureDisponibilites ? GEcritureDisponibilites : &viaServices;
     IPtr<ITransactionBase> transaction = ABase.CreerTransaction(false);
     TStatut reussi;
     try {

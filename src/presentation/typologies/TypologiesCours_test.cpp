@@ -291,16 +291,16 @@ TEST_F(TypologiesCoursEssai, LaPresenceDUnTypeEstStockeeEtSonReportPrepareSansDi
     EXPECT_TRUE(Services.Cours->Journal.isEmpty()) << "the courses are changed only when the screen says so";
 
     const TypeReportAppelObligatoire oui = ModifierAppelObligatoireAvecReport(*F.Base, tp, A::aotcOui);
-    EXPECT_TRUE(ReporterAppelObligatoireSurCours(oui).EstSucces());
+    EXPECT_TRUE(ReporterAppelObligatoireSurCours(*F.Base, oui).EstSucces());
     EXPECT_EQ(Services.Cours->Journal,
               QStringList{QStringLiteral("ModifierAppelObligTableau([%1,%2],vrai,o2)").arg(c1).arg(c2)});
-    EXPECT_TRUE(ReporterAppelObligatoireSurCours(ModifierAppelObligatoireAvecReport(*F.Base, vide, A::aotcOui)).EstSucces())
+    EXPECT_TRUE(ReporterAppelObligatoireSurCours(*F.Base, ModifierAppelObligatoireAvecReport(*F.Base, vide, A::aotcOui)).EstSucces())
         << "nothing to carry over is no failure";
     EXPECT_EQ(Services.Cours->Journal.size(), 1) << "and calls nothing";
 
     // The service's refusal: the courses left unchanged counted, its reason on the next line.
     Services.Cours->Levee = test::TypeLevee::Refus;
-    const TStatut refus = ReporterAppelObligatoireSurCours(oui);
+    const TStatut refus = ReporterAppelObligatoireSurCours(*F.Base, oui);
     Services.Cours->Levee = test::TypeLevee::Aucune;
     ASSERT_FALSE(refus.EstSucces());
     EXPECT_EQ(refus.Message(), QStringLiteral("2/2 cours n'ont pas pu être modifiés.\n")
@@ -328,7 +328,7 @@ TEST_F(TypologiesCoursEssai, LaPresenceDePlusieursTypesCompteCeuxQuiNOntPasPuCha
                                          "tous les cours des types modifiés ?"));
     EXPECT_EQ(r.Cours, Numeros{c});
     EXPECT_TRUE(Services.Cours->Journal.isEmpty());
-    EXPECT_TRUE(ReporterAppelObligatoireSurCours(r).EstSucces());
+    EXPECT_TRUE(ReporterAppelObligatoireSurCours(*F.Base, r).EstSucces());
     EXPECT_EQ(Services.Cours->Journal, QStringList{QStringLiteral("ModifierAppelObligTableau([%1],faux,o2)").arg(c)});
 
     const TypeReportAppelObligatoire tous = ModifierAppelObligatoireAvecReport(*F.Base, {tp, cm}, A::aotcOui);
