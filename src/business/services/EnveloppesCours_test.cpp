@@ -782,6 +782,76 @@ TEST_F(EnveloppesCours, UnRefusDuServiceDitSaRaisonPourChaqueFamille)
     }
 }
 
+// ---- a second base
+
+// Asked over a second base while the fixture's is the open one, each kind of wrapper calls the
+// course service of the base it is given, never the open base's, and a refusal answers that
+// service's reason; the open base's relation cursor stays where it was.
+TEST_F(EnveloppesCours, SurUneSecondeBaseChaqueFamilleAppelleLeServiceDeCetteBase)
+{
+    test::TBaseEssaiSeconde seconde(FBase);
+    test::TServicesEssai services;
+    services.EnregistrerTout();
+    services.Attacher(seconde.Base);
+    test::TServiceCoursEssai& autre = *services.Cours;
+    autre.NumeroCree = 41;
+    const uint32_t cours = seconde.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, KSemaines12);
+    const uint32_t ressource = seconde.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+    const uint32_t relationOuverte = FBase.Base->XiRelationCours()->_Courant()->Numero();
+    const struct
+    {
+        const char* Nom;
+        std::function<TStatut(TBaseXiOV&)> Appel;
+        QString Journal; // what the second base's service received
+    } cas[] = {
+        {"un cours", [](TBaseXiOV& b) { return ModifierSiteCoursViaService(b, 5, 2, KSemaines12).Statut(); },
+         QStringLiteral("ModifierSiteTableau([5],2,s{1,2},o1)")},
+        {"tableau",
+         [](TBaseXiOV& b) {
+             Numeros d;
+             int32_t n = 0;
+             return ModifierMemoTableauViaService(b, {1, 2}, QStringLiteral("note"), KSemaines12, d, n);
+         },
+         QStringLiteral("ModifierMemoTableau([1,2],\"note\",s{1,2},o2)")},
+        {"appel", [](TBaseXiOV& b) { return AffecterCursusViaService(b, 5, 6); }, QStringLiteral("AffecterCursus(5,6)")},
+        {"résultat",
+         [](TBaseXiOV& b) {
+             int32_t n = 0;
+             return VerrouillerTableauViaService(b, {1, 2}, n);
+         },
+         QStringLiteral("VerrouillerTableau([1,2],o2)")},
+        {"valeur", [](TBaseXiOV& b) { return ModifierMatiereViaService(b, 5, 6, KSemaines12).Statut(); },
+         QStringLiteral("ModifierMatiere(5,6,s{1,2})")},
+        {"création", [](TBaseXiOV& b) { return CreerCoursAvecRessourcesViaService(b, 3, 2, {8}, KSemaines12, false).Statut(); },
+         QStringLiteral("Creer(3,2,[8],[s{1,2}],faux,s{1,2},s{1,2},i2,faux,faux,e0)")},
+        {"relation",
+         [&](TBaseXiOV& b) {
+             autre.Creation = [&] { return seconde.RelationCours(cours, ressource, KSemaines12); };
+             TStatut s = CreerRelationCoursViaService(b, cours, ressource, KSemaines12);
+             autre.Creation = nullptr;
+             return s;
+         },
+         QStringLiteral("CreerRelationCours(%1,%2,s{1,2},vrai)").arg(cours).arg(ressource)},
+    };
+    const QString droits = CreerPartage<TResultatBaseDroitsInsuffisants>()->GetStrMessage();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        FCours.Journal.clear();
+        autre.Journal.clear();
+        // The open base's service would refuse, with another reason.
+        FCours.Levee = TypeLevee::Exception;
+        const TStatut fait = c.Appel(*seconde.Base);
+        EXPECT_TRUE(fait.EstSucces()) << fait.Message().toStdString();
+        EXPECT_EQ(autre.Journal, QStringList{c.Journal});
+        autre.Levee = TypeLevee::RefusDroits;
+        EXPECT_EQ(c.Appel(*seconde.Base).Message(), droits) << "the second base's service's reason";
+        autre.Levee = TypeLevee::Aucune;
+        EXPECT_TRUE(FCours.Journal.isEmpty()) << "the open base's service is not called";
+    }
+    FCours.Levee = TypeLevee::Aucune;
+    EXPECT_EQ(FBase.Base->XiRelationCours()->_Courant()->Numero(), relationOuverte);
+}
+
 // ---- no service
 
 TEST_F(EnveloppesCours, SansServiceChaqueEnveloppeRendSaValeurDEchec)
