@@ -439,3 +439,32 @@ TEST_F(TypologiesCoursEssai, UneSecondeBaseRepondSesPropresTypes)
 
 } // namespace
 } // namespace orv
+
+namespace orv {
+namespace {
+
+// Carried over to the courses of a second base, the mandatory call goes to that base's course
+// service, never to the open base's, and a refusal counts and tells that service's reason.
+TEST_F(TypologiesCoursEssai, LeReportSurUneSecondeBaseAppelleSonServiceDeCours)
+{
+    test::TBaseEssaiSeconde seconde(F);
+    test::TServicesEssai services;
+    services.Enregistrer<IServiceCours>(services.Cours.get());
+    services.Attacher(seconde.Base);
+    TypeReportAppelObligatoire report;
+    report.Cours = {7, 8};
+    report.Valeur = A::aotcOui;
+    Services.Cours->Levee = test::TypeLevee::Exception; // the open base's would refuse otherwise
+
+    EXPECT_TRUE(ReporterAppelObligatoireSurCours(*seconde.Base, report).EstSucces());
+    EXPECT_EQ(services.Cours->Journal, QStringList{QStringLiteral("ModifierAppelObligTableau([7,8],vrai,o2)")});
+    services.Cours->Levee = test::TypeLevee::Refus;
+    EXPECT_EQ(ReporterAppelObligatoireSurCours(*seconde.Base, report).Message(),
+              QStringLiteral("2/2 cours n'ont pas pu être modifiés.\n")
+                  + CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());
+    EXPECT_TRUE(Services.Cours->Journal.isEmpty()) << "the open base's service is not called";
+    Services.Cours->Levee = test::TypeLevee::Aucune;
+}
+
+} // namespace
+} // namespace orv
