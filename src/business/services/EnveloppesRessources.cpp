@@ -264,7 +264,7 @@ TStatut AjouterComposanteGroupe(uint32_t r, uint32_t g) { return StatutAppel(&G:
 TStatut ModifierAccesLimiteViaService(uint32_t r, TypeProtectionAcces p, uint32_t u) { return StatutAppel(&R::ModifierAccesLimite, r, p, u); }
 TStatut ModifierAccesLimiteViaService(TBaseXiOV& ABase, TypeProtectionAcces p, uint32_t u) { return ModifierAccesLimiteViaService(RessourceCourante(ABase), p, u); }
 TStatut ModifierIdentifiantViaService(uint32_t r, const QString& v) { return StatutAppel(&R::ModifierIdentifiant, r, v); }
-TStatut MettreAJourDomaineModifieViaService(TBaseXiOV& ABase, uint32_t r, bool a, const TypeDomaine& d) { return a && !SuiviPublicationHTMLActif(ABase) ? TStatut::Succes() : StatutAppel(&R::MettreAJourDomaineModifie, r, a, d); }
+TStatut MettreAJourDomaineModifieViaService(TBaseXiOV& ABase, uint32_t r, bool a, const TypeDomaine& d) { return a && !SuiviPublicationHTMLActif(ABase) ? TStatut::Succes() : StatutAppel(ABase, &R::MettreAJourDomaineModifie, r, a, d); }
 TStatut AjouterDisponibiliteRessourceViaService(uint32_t r, uint32_t a, uint32_t b, const TypeDomaine& d, TypeGenreDisponibilite g) { return StatutAppel(&R::AjouterDisponibilite, r, a, b, d, g); }
 TStatut SupprimerDisponibilitesRessourceViaService(uint32_t r) { return StatutAppel(&R::SupprimerDisponibilites, r); }
 TStatut SuppressionDisponibiliteTableauViaService(const TTableauNumeros& t) { return StatutAppel(&R::SuppressionDisponibiliteTableau, t); }
