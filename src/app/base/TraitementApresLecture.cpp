@@ -305,8 +305,10 @@ void RecalculerCouleursPartitions(TBaseXiOV& ABase, ISessionDeTravail* ASession)
             continue;
         try {
             // Colours only tell the partitions apart: a refused one keeps the former colour and
-            // is set again at the next change of the class's partitions.
-            (void)TPartition::CouleursPartitionsDeClasse(ABase, n);
+            // is set again at the next change of the class's partitions. They are set in memory:
+            // derived again at each reading, they must not write into the file just read (an
+            // older base is saved under a new name, a cancelled conversion leaves it as it was).
+            (void)TPartition::CouleursPartitionsDeClasse(ABase, n, TPartition::TypeEcritureCouleur::EnMemoire);
         } catch (const std::exception&) {
         }
     }
@@ -355,14 +357,11 @@ TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const 
     const auto avant = [&AVersionLue](uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease) {
         return AVersionLue.EstInferieureANumeros(AVersion, ASousVersion, ARelease, 0, 3);
     };
-    // The rules of the business layer work on the open base: the steps that go through them
-    // run only when the base read is that one (not for a secondary base).
-    const bool baseCourante = DonnerBaseXiOVCourante() == &ABase;
 
     const TPatience patience(ADialogues ? *ADialogues : DonnerDialoguesApplication(), AEnConversionGrille);
     TResultatTraitementApresLecture r;
     SupprimerRelationsFamilleOrphelines(ABase, AServices);
-    if (baseCourante && VersionAvantRecopieFamillesParties(AVersionLue)) {
+    if (VersionAvantRecopieFamillesParties(AVersionLue)) {
         // The reading goes on with the parts the service refused left as they were; the journal
         // keeps why.
         const TStatut recopie = RecopierFamillesDesClassesSurLeursParties(ABase);
@@ -419,12 +418,14 @@ TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const 
     }
     Appeler(crochets.RetrierListesRessources);
     Appeler(crochets.ReconcilierQuotitesStatuts);
-    if (baseCourante)
-        RecalculerCouleursPartitions(ABase, crochets.Session);
+    RecalculerCouleursPartitions(ABase, crochets.Session);
     Appeler(crochets.RafraichirSemaines);
     if (ABase.ParametresTemps() && ABase.ParametresTemps()->ClotureAutomatique())
         Appeler(crochets.ArmerClotureAutomatique);
-    if (baseCourante)
+    // The occupancy goes through the program's one table of cumulated families, rebuilt from the
+    // base it counts: counted over a base that is not the open one, it would leave the open
+    // base's figures counted with another base's families.
+    if (DonnerBaseXiOVCourante() == &ABase)
         MettreAJourTauxOccupationRessources(ABase);
     return r;
 }

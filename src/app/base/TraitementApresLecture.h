@@ -29,9 +29,11 @@
 //     partition colours of every class recomputed (this alone leaves the session unmodified);
 //     the week-set refresh asked of the main menu; the automatic closing armed when it is on;
 //     the occupancy rates recomputed.
-// The steps that go through the business rules (families, partition colours, occupancy) work
-// on the open base, so they run only when the base read is the current one. The screens' steps
-// are the caller's hooks (CrochetsApresLecture.h).
+// Every step works on the base handed in, whether or not it is the program's open base (the
+// families go through that base's own family service), but the occupancy rates: they are
+// counted with the program's one table of cumulated families, which belongs to the open base,
+// so they are recomputed only when the base read is the open one. The screens' steps are the
+// caller's hooks (CrochetsApresLecture.h).
 // The answer says whether the base must be considered modified and which courses were repaired.
 //
 //   TResultatTraitementApresLecture r = TraiterBaseApresLecture(*base, versionLue, enConversion, dialogues);
@@ -96,8 +98,8 @@ void SupprimerApportsCursusVides(TBaseXiOV& ABase, IServicesApresLecture& AServi
 // The calendar the week-set object shows after a reading: the connected user's, or else the
 // base's first one (0: none).
 uint32_t CalendrierASelectionner(TBaseXiOV& ABase);
-// The partition colours of every class of the open base recomputed; a session unmodified
-// before stays so.
+// The partition colours of every class of the base recomputed in memory (the file read is not
+// written); a session unmodified before stays so.
 void RecalculerCouleursPartitions(TBaseXiOV& ABase, ISessionDeTravail* ASession);
 
 } // namespace orv

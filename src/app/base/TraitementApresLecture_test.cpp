@@ -8,6 +8,7 @@
 #include "app/base/ServicesApresLecture.h"
 
 #include "business/familles/Familles.h"
+#include "business/partitions/PartitionRegles.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/DialoguesEssai.h"
 #include "core/objet/ObjetInterfacable.h"
@@ -24,15 +25,19 @@
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/LiensPartie.h"
+#include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "storage/cours/NetCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/grille/MarquageModifications.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
 
 #include <QHash>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -483,56 +488,79 @@ TEST_F(TraitementApresLecture, CouleursDesPartitionsSansModifierLaSession)
 }
 
 // A base older than 6.0.6 gives each class's families to its parts (those that lack them), through
-// the family service, once per part; a later base leaves the parts as they are.
+// the family service of the base read, once per part; a later base leaves the parts as they are.
+// A base read while another is the open one is processed the same: its families copied, its
+// partition colours set, and the open base left as it was.
 TEST_F(TraitementApresLecture, FamillesDesClassesCopieesSurLeursPartiesAvant606)
 {
-    TListeProxiesServicesInvocables liste;
-    IPtr<TServiceFamilleEnregistre> service = CreerPartage<TServiceFamilleEnregistre>(B);
-    IPtr<TProxyServiceLocal> proxy = CreerPartage<TProxyServiceLocal>();
-    proxy->SetService(IServiceFamille::IID);
-    proxy->SetServiceImpl(static_cast<IServiceFamille*>(service.get()));
-    liste.DefinirProxy(IServiceFamille::IID, proxy.get());
-    TListeProxiesServicesInvocables* avant = B.ListeProxies();
-    TSetupBaseXi::SetListeProxies(&B, &liste);
-
-    TypeFamille f;
-    B.XiFamille()->InitialiserArticle(f);
-    f.Ident = 7101;
-    f.Nom = QStringLiteral("Filières");
-    f.Genres = TypeGenresFamilles{TypeGenreFamilles::GF_Classes};
-    const uint32_t filieres = B.XiFamille()->CreerCS(f);
-    TypeSousFamille sf;
-    B.XiSousFamille()->InitialiserArticle(sf);
-    sf.Ident = 7102;
-    sf.NumeroFamille = filieres;
-    sf.Nom = QStringLiteral("Pro");
-    const uint32_t pro = B.XiSousFamille()->CreerCS(sf);
-    const auto classer = [&](uint32_t AElement) {
-        TypeRelationFamille r;
-        r.NumeroElement = AElement;
-        r.GenreFamille = TypeGenreFamilles::GF_Classes;
-        r.NumeroSousFamille = pro;
-        r.NumeroFamille = filieres;
-        return B.XiRelationFamille()->CreerCS(r);
+    struct TCas
+    {
+        const char* Nom;
+        bool Seconde;
     };
+    for (const TCas& c : {TCas{"the open base", false}, TCas{"a second base beside the open one", true}}) {
+        SCOPED_TRACE(c.Nom);
+        std::optional<TBaseEssaiSeconde> seconde;
+        if (c.Seconde)
+            seconde.emplace(F);
+        TRemplissageBaseEssai& remplir = c.Seconde ? static_cast<TRemplissageBaseEssai&>(*seconde) : F;
+        TBaseXiOV& lue = *remplir.Base;
+        const uint32_t relationsOuvertes = B.XiRelationFamille()->NombreArticles();
 
-    const uint32_t classe = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
-    const uint32_t g1 = F.Ressource(TypeGenreRessource::TD, QStringLiteral("G1"));
-    const uint32_t g2 = F.Ressource(TypeGenreRessource::TD, QStringLiteral("G2"));
-    F.Relier(classe, g1);
-    F.Relier(classe, g2);
-    F.Partition(classe, QStringLiteral("Groupes"), {g1, g2});
-    ASSERT_NE(classer(classe), 0u);
-    ASSERT_NE(classer(g2), 0u);
+        TListeProxiesServicesInvocables liste;
+        IPtr<TServiceFamilleEnregistre> service = CreerPartage<TServiceFamilleEnregistre>(lue);
+        IPtr<TProxyServiceLocal> proxy = CreerPartage<TProxyServiceLocal>();
+        proxy->SetService(IServiceFamille::IID);
+        proxy->SetServiceImpl(static_cast<IServiceFamille*>(service.get()));
+        liste.DefinirProxy(IServiceFamille::IID, proxy.get());
+        TListeProxiesServicesInvocables* avant = lue.ListeProxies();
+        TSetupBaseXi::SetListeProxies(&lue, &liste);
 
-    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(6, 0, 6, 0), false, &Dialogues);
-    EXPECT_TRUE(service->ElementsClasses.empty()) << "from 6.0.6 on the parts keep what they have";
-    EXPECT_EQ(NumeroRelationFamille(B, pro, g1, TypeGenreFamilles::GF_Classes), 0u);
+        TypeFamille f;
+        lue.XiFamille()->InitialiserArticle(f);
+        f.Ident = 7101;
+        f.Nom = QStringLiteral("Filières");
+        f.Genres = TypeGenresFamilles{TypeGenreFamilles::GF_Classes};
+        const uint32_t filieres = lue.XiFamille()->CreerCS(f);
+        TypeSousFamille sf;
+        lue.XiSousFamille()->InitialiserArticle(sf);
+        sf.Ident = 7102;
+        sf.NumeroFamille = filieres;
+        sf.Nom = QStringLiteral("Pro");
+        const uint32_t pro = lue.XiSousFamille()->CreerCS(sf);
+        const auto classer = [&](uint32_t AElement) {
+            TypeRelationFamille r;
+            r.NumeroElement = AElement;
+            r.GenreFamille = TypeGenreFamilles::GF_Classes;
+            r.NumeroSousFamille = pro;
+            r.NumeroFamille = filieres;
+            return lue.XiRelationFamille()->CreerCS(r);
+        };
 
-    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(6, 0, 5, 9), false, &Dialogues);
-    EXPECT_EQ(service->ElementsClasses, std::vector<uint32_t>{g1}) << "G2 had the family already";
-    EXPECT_NE(NumeroRelationFamille(B, pro, g1, TypeGenreFamilles::GF_Classes), 0u);
-    EXPECT_NE(NumeroRelationFamille(B, pro, classe, TypeGenreFamilles::GF_Classes), 0u) << "the class keeps its own";
+        const uint32_t classe = remplir.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
+        const uint32_t g1 = remplir.Ressource(TypeGenreRessource::TD, QStringLiteral("G1"));
+        const uint32_t g2 = remplir.Ressource(TypeGenreRessource::TD, QStringLiteral("G2"));
+        remplir.Relier(classe, g1);
+        remplir.Relier(classe, g2);
+        const uint32_t groupes = remplir.Partition(classe, QStringLiteral("Groupes"), {g1, g2});
+        ASSERT_NE(classer(classe), 0u);
+        ASSERT_NE(classer(g2), 0u);
 
-    TSetupBaseXi::SetListeProxies(&B, avant);
+        (void)TraiterBaseApresLecture(lue, TypeVersion::FaireVersion(6, 0, 6, 0), false, &Dialogues);
+        EXPECT_TRUE(service->ElementsClasses.empty()) << "from 6.0.6 on the parts keep what they have";
+        EXPECT_EQ(NumeroRelationFamille(lue, pro, g1, TypeGenreFamilles::GF_Classes), 0u);
+
+        (void)TraiterBaseApresLecture(lue, TypeVersion::FaireVersion(6, 0, 5, 9), false, &Dialogues);
+        EXPECT_EQ(service->ElementsClasses, std::vector<uint32_t>{g1}) << "G2 had the family already";
+        EXPECT_NE(NumeroRelationFamille(lue, pro, g1, TypeGenreFamilles::GF_Classes), 0u);
+        EXPECT_NE(NumeroRelationFamille(lue, pro, classe, TypeGenreFamilles::GF_Classes), 0u)
+            << "the class keeps its own";
+        EXPECT_EQ(lue.XiPartition()->Get(groupes).CouleurParties, CouleurPartitionSarcelle);
+        EXPECT_EQ(DonnerBaseXiOVCourante(), &B) << "the open base stays the current one";
+        if (c.Seconde) {
+            EXPECT_EQ(B.XiRelationFamille()->NombreArticles(), relationsOuvertes) << "the open base is untouched";
+        }
+
+        TSetupBaseXi::SetListeProxies(&lue, avant);
+    }
 }

@@ -476,9 +476,10 @@ void TApplicationRiredivod::Initialize()
     for (const TExtensionDemarrage& extension : FEnvironnement.Extensions)
         if (IPtr<IInterface> objet = extension.Creer ? extension.Creer() : IPtr<IInterface>(); objet && !extension.Interfaces.isEmpty())
             TSingletonDictionnaireExtensions::AjouterExtension(extension.Interfaces, objet);
-    // The boxes that offer course templates show those the connected user sees in the open base.
-    DefinirFiltreModelesCours([](uint32_t AModele) {
-        const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    // The boxes that offer course templates show those the connected user sees in the base they
+    // show (a base the program does not hold has no visibilities: every template).
+    DefinirFiltreModelesCours([](const TBaseXiOV& ABaseModele, uint32_t AModele) {
+        const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(ABaseModele);
         const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
         return !visibilites || visibilites->EstVisibleSelonFiltrage(TypeArticleVisible::ModeleCours, AModele);
     });

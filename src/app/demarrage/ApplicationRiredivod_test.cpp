@@ -182,7 +182,7 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
     int nombreGroupes = 0;
     QString jeuBoites;
     bool fenetreVisible = false;
-    bool filtreSansFiltrage = false, filtreAvecFiltrage = true;
+    bool filtreSansFiltrage = false, filtreAvecFiltrage = true, filtreAutreBase = false;
     QString adresse;
     qsizetype cadres = 0;
     int questionsQuitter = 0;
@@ -257,9 +257,13 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
                                       if (!visibilites.ModifierVisibilite(TypeArticleVisible::ModeleCours, modele, false))
                                           visibilites.CreerVisibilite(TypeArticleVisible::ModeleCours, modele, false);
                                       utilisateur->ParametresUtilisateur()->SetFiltrageDonneesActif(false);
-                                      filtreSansFiltrage = ModeleCoursEstVisibleSelonFiltrage(modele);
+                                      filtreSansFiltrage = ModeleCoursEstVisibleSelonFiltrage(*base, modele);
                                       utilisateur->ParametresUtilisateur()->SetFiltrageDonneesActif(true);
-                                      filtreAvecFiltrage = ModeleCoursEstVisibleSelonFiltrage(modele);
+                                      filtreAvecFiltrage = ModeleCoursEstVisibleSelonFiltrage(*base, modele);
+                                      // The filter answers for the base asked about: a base the
+                                      // program does not hold hides nothing.
+                                      const Possede<TBaseXiOV> autre = TBaseXi::CreerBase<TBaseXiOV>(1u, nullptr);
+                                      filtreAutreBase = ModeleCoursEstVisibleSelonFiltrage(*autre, modele);
                                       // Closing the window asks to quit, then ends the loop by itself.
                                       test::TEnregistreurMessages messages;
                                       messages.Reponse = [](const test::TMessageEnregistre&) { return mrYes; };
@@ -286,9 +290,11 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
     EXPECT_FALSE(jeuBoites.isEmpty());
     EXPECT_TRUE(filtreSansFiltrage);
     EXPECT_FALSE(filtreAvecFiltrage);
+    EXPECT_TRUE(filtreAutreBase);
     VerifierFinalise();
     // Without a program the filter shows every template again.
-    EXPECT_TRUE(ModeleCoursEstVisibleSelonFiltrage(1));
+    const Possede<TBaseXiOV> horsProgramme = TBaseXi::CreerBase<TBaseXiOV>(0u, nullptr);
+    EXPECT_TRUE(ModeleCoursEstVisibleSelonFiltrage(*horsProgramme, 1));
 }
 
 namespace {

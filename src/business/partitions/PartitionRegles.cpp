@@ -41,26 +41,21 @@ std::vector<uint32_t> RessourcesDePartition(TBaseXiOV& ABase, uint32_t APartitio
 
 } // namespace
 
-TypePartition GetByClasseAndNom(TBaseXiOV& ABase, uint32_t AClasse, const QString& ANom, uint32_t& ANumero)
+TPartitionTrouvee GetByClasseAndNom(TBaseXiOV& ABase, uint32_t AClasse, const QString& ANom)
 {
-    ANumero = 0;
     // The index ignores case: the exact name is looked for among the equal keys.
     TypePartition masque;
     masque.NumeroClasse = AClasse;
     masque.Nom = ANom;
     for (TArticle<TypePartition>* a : Partitions(ABase)->FIndexParClasseEtNom->TrouverArticles(masque))
-        if (a->Contenu.Nom == ANom) {
-            ANumero = a->FNumero;
-            return a->Contenu;
-        }
-    return TypePartition{};
+        if (a->Contenu.Nom == ANom)
+            return {a->FNumero, a->Contenu};
+    return {};
 }
 
 uint32_t NumeroPartitionDeClasseEtNom(TBaseXiOV& ABase, uint32_t AClasse, const QString& ANom)
 {
-    uint32_t n = 0;
-    (void)GetByClasseAndNom(ABase, AClasse, ANom, n);
-    return n;
+    return GetByClasseAndNom(ABase, AClasse, ANom).Numero;
 }
 
 bool AccederPartitionDeClasseEtNom(TBaseXiOV& ABase, uint32_t AClasse, const QString& ANom)
@@ -89,23 +84,21 @@ bool AccederPartitionDeRessource(TBaseXiOV& ABase, uint32_t ARessource)
     return p != 0 && Partitions(ABase)->_Courant()->Acceder(p);
 }
 
-uint32_t ListerPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse, TypeGenreRessource AGenre,
-                                  std::vector<uint32_t>& ANumeros)
+std::vector<uint32_t> ListerPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse, TypeGenreRessource AGenre)
 {
-    ANumeros.clear();
+    std::vector<uint32_t> r;
     for (uint32_t p : PartitionsDeClasse(ABase, AClasse)) {
         const bool nommee = !Partitions(ABase)->Get(p).Nom.isEmpty();
         if ((AGenre == TypeGenreRessource::TD && nommee) || (AGenre == TypeGenreRessource::Option && !nommee))
-            ANumeros.push_back(p);
+            r.push_back(p);
     }
-    return uint32_t(ANumeros.size());
+    return r;
 }
 
 bool ParcourirPartitionsNommeesDeClasse(TBaseXiOV& ABase, uint32_t AClasse, const TMethodeParcours& AMethode,
                                         void* AParametre)
 {
-    std::vector<uint32_t> nommees;
-    ListerPartitionsDeClasse(ABase, AClasse, TypeGenreRessource::TD, nommees);
+    const std::vector<uint32_t> nommees = ListerPartitionsDeClasse(ABase, AClasse, TypeGenreRessource::TD);
     TGardeCurseur garde(Partitions(ABase)->_Courant());
     bool resultat = false;
     for (uint32_t p : nommees) {
@@ -124,7 +117,7 @@ QString NomPartitionBrut(TBaseXiOV& ABase, uint32_t APartition)
     return Partitions(ABase)->TryGet(APartition, p) ? p.Nom : QString();
 }
 
-TStatut AttribuerCouleurPartition(TBaseXiOV& ABase, uint32_t APartition, TColor& AEtat)
+TStatut AttribuerCouleurPartition(TBaseXiOV& ABase, uint32_t APartition, TColor& AEtat, TypeEcritureCouleur AEcriture)
 {
     TypePartition p;
     if (!Partitions(ABase)->TryGet(APartition, p))
@@ -137,7 +130,10 @@ TStatut AttribuerCouleurPartition(TBaseXiOV& ABase, uint32_t APartition, TColor&
         p.CouleurParties = AEtat;
     }
     return StatutDeAppel(MsgEchecSansRaison(), [&] {
-        Partitions(ABase)->ModifierCS(APartition, p);
+        if (AEcriture == TypeEcritureCouleur::EnMemoire)
+            Partitions(ABase)->ModifierArticle(APartition, p);
+        else
+            Partitions(ABase)->ModifierCS(APartition, p);
         return TStatut::Succes();
     });
 }
@@ -148,16 +144,14 @@ bool AttribuerCouleurPartitionCourante(TBaseXiOV& ABase, void* AEtat)
     return false;
 }
 
-TStatut CouleursPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse)
+TStatut CouleursPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse, TypeEcritureCouleur AEcriture)
 {
-    std::vector<uint32_t> ordre;
-    ListerPartitionsDeClasse(ABase, AClasse, TypeGenreRessource::TD, ordre);
-    std::vector<uint32_t> options;
-    ListerPartitionsDeClasse(ABase, AClasse, TypeGenreRessource::Option, options);
+    std::vector<uint32_t> ordre = ListerPartitionsDeClasse(ABase, AClasse, TypeGenreRessource::TD);
+    const std::vector<uint32_t> options = ListerPartitionsDeClasse(ABase, AClasse, TypeGenreRessource::Option);
     ordre.insert(ordre.end(), options.begin(), options.end());
     TColor etat = CouleurPartitionOptions;
     for (uint32_t p : ordre)
-        if (TStatut s = AttribuerCouleurPartition(ABase, p, etat); !s)
+        if (TStatut s = AttribuerCouleurPartition(ABase, p, etat, AEcriture); !s)
             return s;
     return TStatut::Succes();
 }

@@ -50,8 +50,14 @@ inline IPtr<IFiltrageRessourcesUtilisateur> DonnerFiltrageRessourcesUtilisateur(
 
 namespace TPartition {
 
-// The partition of the class with exactly that name (case counts); ANumero 0 when none.
-TypePartition GetByClasseAndNom(TBaseXiOV& ABase, uint32_t AClasse, const QString& ANom, uint32_t& ANumero);
+// A partition found with its number; number 0 and a blank partition when none.
+struct TPartitionTrouvee
+{
+    uint32_t Numero = 0;
+    TypePartition Partition{};
+};
+// The partition of the class with exactly that name (case counts).
+TPartitionTrouvee GetByClasseAndNom(TBaseXiOV& ABase, uint32_t AClasse, const QString& ANom);
 uint32_t NumeroPartitionDeClasseEtNom(TBaseXiOV& ABase, uint32_t AClasse, const QString& ANom);
 bool AccederPartitionDeClasseEtNom(TBaseXiOV& ABase, uint32_t AClasse, const QString& ANom);
 bool AccederPartitionOptionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse);
@@ -59,22 +65,27 @@ uint32_t NumeroPartitionOptionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse);
 // For a TD part or an option, the partition cursor on its partition; false otherwise.
 bool AccederPartitionDeRessource(TBaseXiOV& ABase, uint32_t ARessource);
 // The class's partitions of the kind (TD: the named ones, Option: the unnamed one), in the
-// table's order; their count.
-uint32_t ListerPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse, TypeGenreRessource AGenre,
-                                  std::vector<uint32_t>& ANumeros);
+// table's order.
+std::vector<uint32_t> ListerPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse, TypeGenreRessource AGenre);
 bool ParcourirPartitionsNommeesDeClasse(TBaseXiOV& ABase, uint32_t AClasse, const TMethodeParcours& AMethode,
                                         void* AParametre);
 QString NomPartitionBrut(TBaseXiOV& ABase, uint32_t APartition);
+// Where a colour is written: through the base's store (the change of a service), or in the
+// in-memory table only, after a reading: the colours are derived again at each reading, and the
+// file read must stay as it is until the user saves it (an older base is saved under a new name).
+enum class TypeEcritureCouleur { Enregistree, EnMemoire };
 // Gives the partition its colour from the running colour state (start it at yellow); a failure
 // (an unknown partition, a store the table refused) says why.
-TStatut AttribuerCouleurPartition(TBaseXiOV& ABase, uint32_t APartition, TColor& AEtat);
+TStatut AttribuerCouleurPartition(TBaseXiOV& ABase, uint32_t APartition, TColor& AEtat,
+                                  TypeEcritureCouleur AEcriture = TypeEcritureCouleur::Enregistree);
 // The walk form on the current partition: the same, answering false so the walk goes on.
 bool AttribuerCouleurPartitionCourante(TBaseXiOV& ABase, void* AEtat);
 // Named partitions first, then the options partition, one state from yellow; the first failure
 // stops the walk and is answered. The services that change a class's partitions let such a
 // failure pass ((void)): the colours only tell the partitions apart in the lists and are set
 // again at the next change; the table's refusal leaves the former colour.
-TStatut CouleursPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse);
+TStatut CouleursPartitionsDeClasse(TBaseXiOV& ABase, uint32_t AClasse,
+                                   TypeEcritureCouleur AEcriture = TypeEcritureCouleur::Enregistree);
 bool PartitionCouranteAUneRessourceUtilisee(TBaseXiOV& ABase);
 bool PartitionAUneRessourceUtilisee(TBaseXiOV& ABase, uint32_t APartition);
 // Unfolds or folds the partition, and shows or hides its parts' rows under the class.

@@ -2,6 +2,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "data/xi/XiClientServeur.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
@@ -54,15 +55,60 @@ TEST_F(PartitionsTest, CouleursAlterneesEtJaunePourLesOptions)
     EXPECT_EQ(etat, CouleurPartitionOptions);
 }
 
+// Counts what reaches the partition table's store.
+class TStockageCompte : public TObjetInterfacable, public virtual IPersistanceXi
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IPersistanceXi)
+    uint32_t Creer(void*) override { return 0; }
+    void Modifier(uint32_t, void*) override { ++Ecritures; }
+    void Detruire(uint32_t) override {}
+    QString NomDonnee() override { return {}; }
+    int Ecritures = 0;
+};
+
+// A service's change of colours goes to the store (one write per partition); the colours set
+// after a reading stay in memory, so the file just read is not written.
+TEST_F(PartitionsTest, LesCouleursApresLectureNEcriventPasLeStockage)
+{
+    using E = TPartition::TypeEcritureCouleur;
+    const struct
+    {
+        const char* Nom;
+        E Ecriture;
+        int Ecritures;
+    } cas[] = {{"through the store", E::Enregistree, 4}, {"in memory only", E::EnMemoire, 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        for (uint32_t p : {Groupes, Langues, Options}) {
+            TypePartition partition = b().XiPartition()->Get(p);
+            partition.CouleurParties = 0;
+            b().XiPartition()->ModifierArticle(p, partition);
+        }
+        const IPtr<TStockageCompte> stockage = CreerPartage<TStockageCompte>();
+        const IPtr<IPersistanceXi> avant = b().XiPartition()->GetPersistance();
+        b().XiPartition()->SetPersistance(IPtr<IPersistanceXi>(stockage.get()));
+        EXPECT_TRUE(TPartition::CouleursPartitionsDeClasse(b(), Classe, c.Ecriture).EstSucces());
+        b().XiPartition()->SetPersistance(avant);
+        EXPECT_EQ(stockage->Ecritures, c.Ecritures);
+        if (c.Ecriture == E::EnMemoire) {
+            // The store stands in for the stored table here: what it is given is not read back.
+            EXPECT_EQ(Couleur(Groupes), CouleurPartitionSarcelle);
+            EXPECT_EQ(Couleur(Langues), CouleurPartitionPourpre);
+            EXPECT_EQ(Couleur(Options), CouleurPartitionOptions);
+        }
+    }
+}
+
 TEST_F(PartitionsTest, RecherchesSurLeNomExact)
 {
-    uint32_t n = 7;
-    EXPECT_EQ(TPartition::GetByClasseAndNom(b(), Classe, QStringLiteral("A Groupes"), n).Nom,
-              QStringLiteral("A Groupes"));
-    EXPECT_EQ(n, Groupes);
+    const TPartition::TPartitionTrouvee trouvee = TPartition::GetByClasseAndNom(b(), Classe, QStringLiteral("A Groupes"));
+    EXPECT_EQ(trouvee.Partition.Nom, QStringLiteral("A Groupes"));
+    EXPECT_EQ(trouvee.Numero, Groupes);
     EXPECT_EQ(TPartition::NumeroPartitionDeClasseEtNom(b(), Classe, QStringLiteral("a groupes")), 0u);
-    EXPECT_TRUE(TPartition::GetByClasseAndNom(b(), Classe, QStringLiteral("A GROUPES"), n).Nom.isEmpty());
-    EXPECT_EQ(n, 0u);
+    const TPartition::TPartitionTrouvee absente = TPartition::GetByClasseAndNom(b(), Classe, QStringLiteral("A GROUPES"));
+    EXPECT_TRUE(absente.Partition.Nom.isEmpty());
+    EXPECT_EQ(absente.Numero, 0u);
     EXPECT_EQ(TPartition::NumeroPartitionOptionsDeClasse(b(), Classe), Options);
     ASSERT_TRUE(TPartition::AccederPartitionDeRessource(b(), L1));
     EXPECT_EQ(b().XiPartition()->_Courant()->Numero(), Langues);
@@ -70,11 +116,9 @@ TEST_F(PartitionsTest, RecherchesSurLeNomExact)
     EXPECT_FALSE(TPartition::AccederPartitionDeClasseEtNom(b(), Classe, QStringLiteral("c langues")));
     EXPECT_EQ(b().XiPartition()->_Courant()->Numero(), Langues);
 
-    std::vector<uint32_t> l;
-    EXPECT_EQ(TPartition::ListerPartitionsDeClasse(b(), Classe, G::TD, l), 3u);
-    EXPECT_EQ(l, (std::vector<uint32_t>{Groupes, SansParties, Langues}));
-    EXPECT_EQ(TPartition::ListerPartitionsDeClasse(b(), Classe, G::Option, l), 1u);
-    EXPECT_EQ(l, std::vector<uint32_t>{Options});
+    EXPECT_EQ(TPartition::ListerPartitionsDeClasse(b(), Classe, G::TD),
+              (std::vector<uint32_t>{Groupes, SansParties, Langues}));
+    EXPECT_EQ(TPartition::ListerPartitionsDeClasse(b(), Classe, G::Option), std::vector<uint32_t>{Options});
 
     std::vector<uint32_t> vus;
     EXPECT_TRUE(TPartition::ParcourirPartitionsNommeesDeClasse(

@@ -107,6 +107,15 @@ TEST_F(ReglesAutreBase, ChaqueRegleRepondLesLignesDeLaBaseDonnee)
              return TPartition::NumeroPartitionDeClasseEtNom(ABase, Classe, QStringLiteral("Groupes"));
          },
          Groupes, 0},
+        {"partition: the class's named partitions",
+         [&](TBaseXiOV& ABase) {
+             const std::vector<uint32_t> nommees = TPartition::ListerPartitionsDeClasse(ABase, Classe, G::TD);
+             return nommees.size() == 1 ? nommees.front() : uint32_t(nommees.size());
+         },
+         Groupes, 0},
+        {"partition: found with its number",
+         [&](TBaseXiOV& ABase) { return TPartition::GetByClasseAndNom(ABase, Classe, QStringLiteral("Groupes")).Numero; },
+         Groupes, 0},
         {"holiday: 11 November", [](TBaseXiOV& ABase) { return uint32_t(EstJourFerie(ABase, Jour(2026, 11, 11))); }, 1,
          0},
     };

@@ -111,7 +111,7 @@ std::vector<TypeElementCreation> TParametresCreationCoursBase::ModelesApplicable
     const uint32_t copie = FBase.XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte();
     for (uint32_t n : FBase.RequetesModelesCours()->ListeModelesApplicablesParLUtilisateur(copie)) {
         TypeModeleCours m;
-        if (ModeleCoursEstVisibleSelonFiltrage(n) && FBase.XiModeleCours()->TryGet(n, m))
+        if (ModeleCoursEstVisibleSelonFiltrage(FBase, n) && FBase.XiModeleCours()->TryGet(n, m))
             liste.push_back({n, m.Nom});
     }
     return liste;

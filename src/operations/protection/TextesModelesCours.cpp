@@ -35,7 +35,7 @@ std::vector<uint32_t> ListerModelesCoursVisibles(TBaseXiOV& ABase, const std::fu
 {
     std::vector<uint32_t> resultat;
     for (uint32_t n : ABase.XiModeleCours()->FIndexParNom->NumerosArticles())
-        if (AVisible ? AVisible(n) : ModeleCoursEstVisibleSelonFiltrage(n))
+        if (AVisible ? AVisible(n) : ModeleCoursEstVisibleSelonFiltrage(ABase, n))
             resultat.push_back(n);
     std::sort(resultat.begin(), resultat.end());
     return resultat;

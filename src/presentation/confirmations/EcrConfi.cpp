@@ -78,7 +78,7 @@ TListeModeles ListerModelesProposes(TBaseXiOV& ABase)
     const uint32_t copie = base->XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte();
     for (uint32_t numero : base->RequetesModelesCours()->ListeModelesApplicablesParLUtilisateur(copie)) {
         TypeModeleCours modele;
-        if (!ModeleCoursEstVisibleSelonFiltrage(numero) || !modeles.TryGet(numero, modele))
+        if (!ModeleCoursEstVisibleSelonFiltrage(ABase, numero) || !modeles.TryGet(numero, modele))
             continue;
         liste.Noms << modele.Nom;
         liste.Numeros.push_back(numero);
@@ -144,10 +144,10 @@ void DefinirFiltreModelesCours(TFiltreModeleCours AFiltre)
     ParametresConfirmation().Filtre = std::move(AFiltre);
 }
 
-bool ModeleCoursEstVisibleSelonFiltrage(uint32_t ANumeroModele)
+bool ModeleCoursEstVisibleSelonFiltrage(const TBaseXiOV& ABase, uint32_t ANumeroModele)
 {
     const TFiltreModeleCours& filtre = ParametresConfirmation().Filtre;
-    return !filtre || filtre(ANumeroModele);
+    return !filtre || filtre(ABase, ANumeroModele);
 }
 
 void ReinitialiserConfirmations()

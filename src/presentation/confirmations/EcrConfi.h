@@ -50,10 +50,12 @@ void DefinirChoixCreationCoursAvecResidus(const TBaseXiOV* ABase, bool AValeur);
 // The ident of the course template the user used last (0: none).
 uint32_t IdentModeleCoursCourant(const TBaseXiOV* ABase);
 void DefinirIdentModeleCoursCourant(const TBaseXiOV* ABase, uint32_t AIdent);
-// Whether the user's filter shows a course template; every template without a filter.
-using TFiltreModeleCours = std::function<bool(uint32_t ANumeroModele)>;
+// Whether the filter of the connected user of ABase shows that base's course template; every
+// template without a filter. The program sets the filter once (it reads the visibilities of the
+// base it is asked about), so a box answers for the base it shows, whatever base is open.
+using TFiltreModeleCours = std::function<bool(const TBaseXiOV& ABaseModele, uint32_t ANumeroModele)>;
 void DefinirFiltreModelesCours(TFiltreModeleCours AFiltre);
-bool ModeleCoursEstVisibleSelonFiltrage(uint32_t ANumeroModele);
+bool ModeleCoursEstVisibleSelonFiltrage(const TBaseXiOV& ABase, uint32_t ANumeroModele);
 
 // ---- boxes
 // Each box is asked over the base whose user's settings it follows (ConfirmerMessages), nullptr

@@ -220,23 +220,28 @@ class ModelesCoursEssai : public ConfirmationsEssai
 protected:
     ModelesCoursEssai()
     {
-        TBaseXiOV& b = *FBase.Base;
-        TypeCopieUtilisateur copie;
-        b.XiCopieUtilisateur()->InitialiserArticle(copie);
-        copie.NoOriginal = 1;
-        copie.Nom = QStringLiteral("Moi");
-        b.XiCopieUtilisateur()->CreerCS(copie);
+        CopieDuConnecte(*FBase.Base);
         FBase.Connecte->Numero = 1;
         FAmphi = Modele(QStringLiteral("Amphi"));
         FTD = Modele(QStringLiteral("TD"));
     }
-    uint32_t Modele(const QString& ANom)
+    // The connected user's copy (number 1), whose templates are those he may apply.
+    static void CopieDuConnecte(TBaseXiOV& ABase)
+    {
+        TypeCopieUtilisateur copie;
+        ABase.XiCopieUtilisateur()->InitialiserArticle(copie);
+        copie.NoOriginal = 1;
+        copie.Nom = QStringLiteral("Moi");
+        ABase.XiCopieUtilisateur()->CreerCS(copie);
+    }
+    static uint32_t Modele(TBaseXiOV& ABase, const QString& ANom)
     {
         TypeModeleCours m;
-        FBase.Base->XiModeleCours()->InitialiserArticle(m);
+        ABase.XiModeleCours()->InitialiserArticle(m);
         m.Nom = ANom;
-        return FBase.Base->XiModeleCours()->CreerCS(m);
+        return ABase.XiModeleCours()->CreerCS(m);
     }
+    uint32_t Modele(const QString& ANom) { return Modele(*FBase.Base, ANom); }
     uint32_t Ident(uint32_t AModele) { return FBase.Base->XiModeleCours()->Get(AModele).Ident; }
 
     test::TBaseEssaiRelations FBase;
@@ -282,20 +287,56 @@ TEST_F(ModelesCoursEssai, UnModeleChoisiDevientLeModeleCourant)
     EXPECT_EQ(IdentModeleCoursCourant(FBase.Base), Ident(FTD));
 }
 
+// The filter answers for the base the box shows: over the open base and over a second base
+// beside it, each with its own hidden template, the box offers what that base's filter lets
+// through; a current template the filter hides leaves "none".
 TEST_F(ModelesCoursEssai, UnModeleCacheParLeFiltreLaisseAucun)
 {
-    DefinirIdentModeleCoursCourant(FBase.Base, Ident(FTD));
-    DefinirFiltreModelesCours([this](uint32_t m) { return m != FTD; });
-    FAction = [this](TConfirmation& p) {
-        FPositionVue = p.ComboBox()->currentIndex();
-        for (int i = 0; i < p.ComboBox()->count(); ++i)
-            FNomsVus << p.ComboBox()->itemText(i);
+    test::TBaseEssaiSeconde seconde(FBase);
+    TBaseXiOV& s = *seconde.Base;
+    CopieDuConnecte(s);
+    seconde.Connecte->Numero = 1;
+    const uint32_t amphiSeconde = Modele(s, QStringLiteral("Grand amphi"));
+    const uint32_t coursSeconde = Modele(s, QStringLiteral("Cours"));
+    ASSERT_NE(amphiSeconde, FTD);
+    DefinirFiltreModelesCours([&](const TBaseXiOV& ABaseModele, uint32_t m) {
+        return m != (&ABaseModele == FBase.Base ? FTD : amphiSeconde);
+    });
+
+    const struct
+    {
+        const char* Nom;
+        TBaseXiOV* Base;
+        uint32_t Courant;
+        QStringList Proposes;
+        int Position;
+    } cas[] = {
+        {"the open base hides TD, its current template", FBase.Base, FTD,
+         {Txt_(u"SupConstAucun1"), QStringLiteral("Amphi")}, 0},
+        {"the second base hides its large lecture hall", &s, coursSeconde,
+         {Txt_(u"SupConstAucun1"), QStringLiteral("Cours")}, 1},
     };
-    uint32_t modele = 0;
-    bool second = false;
-    DemanderConfirmationAvecModeleCours(*FBase.Base, QStringLiteral("M"), modele, second, QString(), QString(), QString());
-    EXPECT_EQ(FPositionVue, 0);
-    EXPECT_EQ(FNomsVus.size(), 2);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        DefinirIdentModeleCoursCourant(c.Base, c.Base->XiModeleCours()->Get(c.Courant).Ident);
+        FNomsVus.clear();
+        FPositionVue = -1;
+        FAction = [this](TConfirmation& p) {
+            FPositionVue = p.ComboBox()->currentIndex();
+            for (int i = 0; i < p.ComboBox()->count(); ++i)
+                FNomsVus << p.ComboBox()->itemText(i);
+        };
+        uint32_t modele = 0;
+        bool second = false;
+        DemanderConfirmationAvecModeleCours(*c.Base, QStringLiteral("M"), modele, second, QString(), QString(),
+                                            QString());
+        EXPECT_EQ(FNomsVus, c.Proposes);
+        EXPECT_EQ(FPositionVue, c.Position);
+    }
+    EXPECT_FALSE(ModeleCoursEstVisibleSelonFiltrage(*FBase.Base, FTD));
+    EXPECT_TRUE(ModeleCoursEstVisibleSelonFiltrage(s, FTD)) << "the open base's filter is not the second base's";
+    DefinirFiltreModelesCours({});
+    EXPECT_TRUE(ModeleCoursEstVisibleSelonFiltrage(*FBase.Base, FTD)) << "no filter: every template";
 }
 
 TEST_F(ModelesCoursEssai, DeuxChoixSuiventLeReglageEtLeChangent)

@@ -70,9 +70,7 @@ uint32_t RangRessourceParties(TBaseXiOV& ABase, uint32_t ARessource)
 // The partition of that name (case ignored) among the promotion's TD partitions; 0 when none.
 uint32_t PartitionDePromotionEtNom(TBaseXiOV& ABase, uint32_t APromotion, const QString& ANom)
 {
-    std::vector<uint32_t> partitions;
-    TPartition::ListerPartitionsDeClasse(ABase, APromotion, TypeGenreRessource::TD, partitions);
-    for (const uint32_t p : partitions) {
+    for (const uint32_t p : TPartition::ListerPartitionsDeClasse(ABase, APromotion, TypeGenreRessource::TD)) {
         TypePartition partition;
         if (PartitionParties(ABase, p, partition) && MemeNomParties(partition.Nom, ANom))
             return p;
@@ -150,10 +148,8 @@ void TypeContexteParties::RemplirTablePartitions()
     FPartitions.clear();
     TBaseXiOV& base = FMonde.Base();
     std::map<QString, size_t, TComparaisonNomParties> parNom;
-    std::vector<uint32_t> partitions;
     for (const uint32_t promotion : PromotionsSelectionnees()) {
-        TPartition::ListerPartitionsDeClasse(FMonde.Base(), promotion, TypeGenreRessource::TD, partitions);
-        for (const uint32_t p : partitions) {
+        for (const uint32_t p : TPartition::ListerPartitionsDeClasse(FMonde.Base(), promotion, TypeGenreRessource::TD)) {
             TypePartition partition;
             if (!PartitionParties(FMonde.Base(), p, partition) || parNom.count(partition.Nom))
                 continue;

@@ -101,7 +101,7 @@ bool TMondeCreationCoursDuCursusProgramme::ChoisirModeleCours(uint32_t& ANumeroM
 {
     const uint32_t copie =
         FBase.XiCopieUtilisateur() ? FBase.XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte() : 0;
-    return orv::ChoisirModeleCours(FBase, copie, [](uint32_t m) { return ModeleCoursEstVisibleSelonFiltrage(m); },
+    return orv::ChoisirModeleCours(FBase, copie, [this](uint32_t m) { return ModeleCoursEstVisibleSelonFiltrage(FBase, m); },
                                    ANumeroModele);
 }
 
