@@ -131,7 +131,8 @@ struct TBaseEleves
             r.NumeroEleve = b.XiEleve()->CreerCS(e);
             Relations.push_back(b.XiRelationRessourceEleve()->CreerCS(r));
         }
-        TCacheEffectifCalcule::SurOuvertureFermetureBase(F.Base, TypeOperationOuverture::cNotifApresOuverture);
+        // The base's table, made, subscribed and computed before the measure.
+        TCacheEffectifCalcule::Table(b);
     }
 };
 

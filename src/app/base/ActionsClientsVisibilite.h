@@ -55,7 +55,7 @@
 //   with the version that can convert it.
 //
 // - **Every opening and closing is announced** through `DonnerEvenementOuvertureFermetureBase`,
-//   before and after; the computed head-counts follow the base from the first loading.
+//   before and after; each base read gets its computed head-counts afresh, behind the program's box.
 //
 // - **Lock failures end the locking.** The single-workstation manager raises with the cause's text
 //   (read-only texts win, then "in use", then "no write right" when the first file could not be

@@ -56,8 +56,8 @@ bool VersionsEgales(const TypeVersion& A, const TypeVersion& B)
 }
 
 // The program's waiting box around a full computation of the head-counts: a box of the
-// dialogues installed when it runs, since the table outlives this base object and its
-// environment.
+// dialogues installed when it runs, since the table lives with the in-memory base, which may
+// outlive this base object and its environment.
 void PatienceEffectifs(const QString& ATexte, const std::function<void()>& ATravail)
 {
     AvecPatienceDes(DonnerDialoguesApplication())(ATexte, ATravail);
@@ -217,7 +217,7 @@ IPtr<IErreur> TNetBaseClientServeurOV::FaireApresChargementBase(IProgression* AP
                 conversion->AjouterDansErreur(erreur, QString());
         }
     if (BaseXiOV())
-        TCacheEffectifCalcule::Initialiser(BaseXiOV(), PatienceEffectifs);
+        TCacheEffectifCalcule::Initialiser(*BaseXiOV(), PatienceEffectifs);
     // A base of the program's own version: the files of the external-file folders that no row
     // names any more are deleted (the service confines itself to those folders).
     TListeProxiesServicesInvocables* services = BaseXi() ? BaseXi()->ListeProxies() : nullptr;

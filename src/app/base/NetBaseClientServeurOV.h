@@ -11,8 +11,8 @@
 //     a base read beside it in another rank fires none; the opening sets every
 //     parameter block to its defaults (the new grid while the base is converted to another one);
 //   - after the loading: a base older than 8.0 whose booking requests were converted with
-//     reasons asks the user, and No abandons the reading silently; the computed head-counts
-//     follow the base, their full computations behind the program's waiting box
+//     reasons asks the user, and No abandons the reading silently; the base's computed
+//     head-counts are computed afresh at their next use, behind the program's waiting box
 //     (TCacheEffectifCalcule::Initialiser);
 //   - after the loading, a base older than 7.0 turns the partition its parts named into
 //     resource-partition relations; a base of the program's own version lets the external-file

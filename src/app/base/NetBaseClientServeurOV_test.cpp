@@ -9,6 +9,7 @@
 #include "app/formats/SupFormatterSMPMonoFichier.h"
 #include "app/formats/SupFormatterSMPMultiFichier.h"
 #include "business/cumuls/CumulsFamilles.h"
+#include "business/effectifs/EffectifCalcule.h"
 #include "business/effectifs/OuvertureFermetureBase.h"
 #include "business/testing/DialoguesEssai.h"
 #include "core/serialisation/Erreur.h"
@@ -216,7 +217,6 @@ TEST_F(NetBaseClientServeur, ApresChargementQuestionDesDemandesEtEffectifs)
 
     // No: the reading is abandoned silently, nothing else is done.
     Dialogues.Reponse = mrNo;
-    const int32_t abonnes = DonnerEvenementOuvertureFermetureBase().Count();
     try {
         (void)Net->FaireApresChargementBase(nullptr);
         ADD_FAILURE() << "la lecture aurait dû être abandonnée";
@@ -225,12 +225,12 @@ TEST_F(NetBaseClientServeur, ApresChargementQuestionDesDemandesEtEffectifs)
     }
     ASSERT_EQ(Dialogues.Textes.size(), 1);
     EXPECT_EQ(Dialogues.Titres.front(), QStringLiteral("Conversion d'une base"));
-    EXPECT_EQ(DonnerEvenementOuvertureFermetureBase().Count(), abonnes);
+    EXPECT_FALSE(TCacheEffectifCalcule::TableTenue(*BaseXi));
 
-    // Yes: the computed head-counts follow the base from now on.
+    // Yes: the base holds its computed head-counts from now on, computed at their next use.
     Dialogues.Reponse = mrYes;
     EXPECT_FALSE(Net->FaireApresChargementBase(nullptr));
-    EXPECT_EQ(DonnerEvenementOuvertureFermetureBase().Count(), abonnes + 1);
+    EXPECT_TRUE(TCacheEffectifCalcule::TableTenue(*BaseXi));
 
     // A base of 8.0 and later is not asked about.
     Net->SetVersion(V(8, 0, 1), true);

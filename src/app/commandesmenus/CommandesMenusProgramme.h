@@ -17,6 +17,7 @@ class QRect;
 
 namespace orv {
 
+class TFicheSelection;
 class TNetBase;
 
 // Tells the user the command's work is not in this version.
@@ -89,6 +90,9 @@ public:
     void AfficherApport(std::optional<TypeSaisieApport> AGenre) override;
     void AfficherCursusParPeriode(const TListeRessourcesMenus& AClasses, int32_t ACalendrier) override;
 
+    // The program's selection dialog the choices open (not owned; null: they answer none).
+    TFicheSelection* Selection = nullptr;
+
 private:
     TBaseXiOV* Base() const { return FBase ? FBase() : nullptr; }
 
@@ -154,6 +158,9 @@ public:
     // The components world of the open base, for the deletion of the selection on the groups
     // list (empty or null: a link between a group and a component is left).
     std::function<IMondeComposantes*()> MondeComposantes;
+    // The program's selection dialog the status and the detail's course type are chosen in (not
+    // owned; null: those commands do nothing).
+    TFicheSelection* Selection = nullptr;
 
 private:
     // Runs an operation on the open base's context; nothing between bases.
@@ -241,6 +248,9 @@ public:
     // Runs a work over the open base's extraction context (a class's copy is extracted; empty:
     // it is not).
     std::function<void(const std::function<void(const TContexteExtraction&)>&)> SurExtraction;
+    // The program's selection dialog the civilities, maxima and selection commands choose in (not
+    // owned; null: those commands do nothing).
+    TFicheSelection* Selection = nullptr;
 
 private:
     // A command that changes one field on every selected resource of the current list.

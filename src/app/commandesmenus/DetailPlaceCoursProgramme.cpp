@@ -35,20 +35,20 @@ TypeDomaine SemaineSeule(uint32_t ASemaine)
 
 } // namespace
 
-void AfficherDetailCoursFiche(TBaseXiOV& ABase, TContexteOperationsCours& AContexte)
+void AfficherDetailCoursFiche(TBaseXiOV& ABase, TFicheSelection& ADialogue, TContexteOperationsCours& AContexte)
 {
     TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
     if (!parametres || !AContexte.Fiche)
         return;
     const std::vector<uint32_t> cours = ListerCoursFicheSansFilsRedondants(*AContexte.Fiche);
     if (cours.size() == 1)
-        AfficherDetailPlaceCoursProgramme(ABase, AContexte, cours.front());
+        AfficherDetailPlaceCoursProgramme(ABase, ADialogue, AContexte, cours.front());
 }
 
 namespace {
 
 // The window's context over the open base, its edits going through the course operations.
-TContexteDetailPlaceCours ContexteDetailProgramme(TContexteOperationsCours& AContexte, TBaseXiOV* ABase,
+TContexteDetailPlaceCours ContexteDetailProgramme(TContexteOperationsCours& AContexte, TBaseXiOV* ABase, TFicheSelection& ADialogue,
                                                   TParametresUtilisateur* AParametres,
                                                   IParametresUtilisateurClient* AClient)
 {
@@ -61,8 +61,8 @@ TContexteDetailPlaceCours ContexteDetailProgramme(TContexteOperationsCours& ACon
         TListeCours liste{ACours};
         return ModifierDureeCours(AContexte, false, liste, ADuree, false, SemaineSeule(ASemaine));
     };
-    c.ChoisirTypologie = [ABase](uint32_t, uint32_t& ATypologie) {
-        return ChoisirTypologieDansFicheSelection(ATypologie, CatalogueTypologies(*ABase));
+    c.ChoisirTypologie = [ABase, &ADialogue](uint32_t, uint32_t& ATypologie) {
+        return ChoisirTypologieDansFicheSelection(ADialogue, ATypologie, CatalogueTypologies(*ABase));
     };
     c.ModifierTypologie = [&AContexte](uint32_t ACours, uint32_t ASemaine, uint32_t ATypologie) {
         return ModifierTypologieCours(AContexte, TListeCours{ACours}, ATypologie, SemaineSeule(ASemaine));
@@ -99,17 +99,18 @@ TContexteDetailPlaceCours ContexteDetailProgramme(TContexteOperationsCours& ACon
 
 } // namespace
 
-void AfficherDetailPlaceCoursProgramme(TBaseXiOV& ABase, TContexteOperationsCours& AContexte, uint32_t ACoursMontre)
+void AfficherDetailPlaceCoursProgramme(TBaseXiOV& ABase, TFicheSelection& ADialogue, TContexteOperationsCours& AContexte,
+                                       uint32_t ACoursMontre)
 {
     TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase);
     if (!parametres || !ABase.XiCours()->Existe(ACoursMontre))
         return;
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
-    const TContexteDetailPlaceCours c = ContexteDetailProgramme(AContexte, &ABase, parametres, client.get());
+    const TContexteDetailPlaceCours c = ContexteDetailProgramme(AContexte, &ABase, ADialogue, parametres, client.get());
     AfficherDetailPlaceCours(c, ACoursMontre, DomainePlein, true, true);
 }
 
-void AfficherDetailPlacesCoursProgramme(TBaseXiOV& ABase, TContexteOperationsCours& AContexte,
+void AfficherDetailPlacesCoursProgramme(TBaseXiOV& ABase, TFicheSelection& ADialogue, TContexteOperationsCours& AContexte,
                                         const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines,
                                         bool AAvecCoursSurFerie, bool AAvecCoursNonPlaces)
 {
@@ -117,7 +118,7 @@ void AfficherDetailPlacesCoursProgramme(TBaseXiOV& ABase, TContexteOperationsCou
     if (!parametres || ACours.empty() || ACours.size() != ADomaines.size())
         return;
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
-    const TContexteDetailPlaceCours c = ContexteDetailProgramme(AContexte, &ABase, parametres, client.get());
+    const TContexteDetailPlaceCours c = ContexteDetailProgramme(AContexte, &ABase, ADialogue, parametres, client.get());
     AfficherDetailPlacesCours(c, ACours, ADomaines, AAvecCoursSurFerie, AAvecCoursNonPlaces);
 }
 

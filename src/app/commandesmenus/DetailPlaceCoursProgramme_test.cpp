@@ -4,6 +4,8 @@
 // opens unless the sheet holds exactly one course.
 
 #include "app/commandesmenus/DetailPlaceCoursProgramme.h"
+#include "rules/selection/EtatSelection.h"
+#include "screens/selection/FicheSelection.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
@@ -38,6 +40,9 @@ protected:
     test::TMondeOperationsCoursEssai M;
     test::TBaseEssaiRelations& F = M.Base;
     test::TOperationsCoursEssai& O = M.Ops;
+    // The selection dialog the detail's course type is chosen in, the test's own.
+    TEtatSelection Etat;
+    TFicheSelection Dialogue{Etat};
 };
 
 TEST_F(DetailCoursProgrammeEssai, LesSemainesDuCoursEtLeMemoDUneSeance)
@@ -57,7 +62,7 @@ TEST_F(DetailCoursProgrammeEssai, LesSemainesDuCoursEtLeMemoDUneSeance)
         fiche->BtnFermer->ButtonClick();
     });
     TContexteOperationsCours contexte = Contexte();
-    AfficherDetailCoursFiche(*F.Base, contexte);
+    AfficherDetailCoursFiche(*F.Base, Dialogue, contexte);
     EXPECT_EQ(pilote.NombreBoitesVues(), 1);
     EXPECT_EQ(lignes, 26u) << "weeks 1 to 26";
     EXPECT_EQ(semaine, 3u);
@@ -72,7 +77,7 @@ TEST_F(DetailCoursProgrammeEssai, RienSansUnSeulCoursSurLaFiche)
     test::TPiloteBoites pilote;
     pilote.Puis([](QWidget& ABoite) { ABoite.hide(); });
     TContexteOperationsCours contexte = Contexte();
-    AfficherDetailCoursFiche(*F.Base, contexte);
+    AfficherDetailCoursFiche(*F.Base, Dialogue, contexte);
     EXPECT_EQ(pilote.NombreBoitesVues(), 0);
 }
 
@@ -123,7 +128,7 @@ TEST_F(DetailCoursProgrammeEssai, ChaqueSeanceMontreLeContenuDeSonProgramme)
         fiche->BtnFermer->ButtonClick();
     });
     TContexteOperationsCours contexte = Contexte();
-    AfficherDetailCoursFiche(*F.Base, contexte);
+    AfficherDetailCoursFiche(*F.Base, Dialogue, contexte);
     EXPECT_EQ(contenus, (QStringList{QStringLiteral("Nombres"), QStringLiteral("Nombres"), QStringLiteral("Fractions")}));
     EXPECT_FALSE(document);
     EXPECT_EQ(pilote.NombreBoitesVues(), 1) << "no document dialog without documents";

@@ -156,21 +156,21 @@ std::optional<int32_t> TDialoguesCommandesMenusProgramme::ChoisirValeur(TypeChoi
 {
     // The values offered are the open session's base's.
     TBaseXiOV* base = Base();
-    if (!base)
+    if (!base || !Selection)
         return std::nullopt;
     uint32_t valeur = 0;
     bool choisi = false;
     switch (AChoix) {
     case TypeChoixSelection::Ponderation:
     case TypeChoixSelection::PonderationT2:
-        choisi = ChoisirPonderationDansFicheSelection(TexteCleCommandes(ACleTitre), valeur, CataloguePonderations(*base));
+        choisi = ChoisirPonderationDansFicheSelection(*Selection, TexteCleCommandes(ACleTitre), valeur, CataloguePonderations(*base));
         break;
     case TypeChoixSelection::Typologie:
-        choisi = ChoisirTypologieDansFicheSelection(valeur, CatalogueTypologies(*base));
+        choisi = ChoisirTypologieDansFicheSelection(*Selection, valeur, CatalogueTypologies(*base));
         break;
     case TypeChoixSelection::Site:
         // The "none" line gives 0: the courses lose their site.
-        choisi = ChoisirSiteDansFicheSelection(true, valeur, CatalogueSites());
+        choisi = ChoisirSiteDansFicheSelection(*Selection, true, valeur, CatalogueSites());
         break;
     }
     return choisi ? std::optional<int32_t>(int32_t(valeur)) : std::nullopt;
@@ -179,7 +179,7 @@ std::optional<int32_t> TDialoguesCommandesMenusProgramme::ChoisirValeur(TypeChoi
 std::optional<TChoixSalles> TDialoguesCommandesMenusProgramme::ChoisirSalles()
 {
     // The rooms free for the sheet's courses, several at once; none when the dialog was left.
-    TFicheSelection* f = FicheSelection();
+    TFicheSelection* f = Selection;
     if (f == nullptr)
         return std::nullopt;
     f->ReInitialiserSelection(TypeGenreSelection::SelectionSalles, false, false, true, 1, true, false);
@@ -192,15 +192,15 @@ std::optional<TChoixSalles> TDialoguesCommandesMenusProgramme::ChoisirSalles()
         for (int32_t i = 0; i < std::max(l.NbOccurence, 1); ++i)
             choix.Ressources << TRessourceMenus{l.GenrePointeur, int32_t(l.NumeroPointeur)};
     // Adding rather than replacing goes with the rooms free over the whole period.
-    choix.ModeAjout = EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementLibres;
+    choix.ModeAjout = f->Etat().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementLibres;
     return choix;
 }
 
 std::optional<int32_t> TDialoguesCommandesMenusProgramme::ChoisirMatiere()
 {
-    // One subject in the shared selection dialog; none when it was left without a choice.
+    // One subject in the program's selection dialog; none when it was left without a choice.
     uint32_t matiere = 0;
-    if (ChoisirMatieresDansFicheSelection(false, nullptr, QRect(), &matiere) != mrOk || matiere == 0)
+    if (!Selection || ChoisirMatieresDansFicheSelection(*Selection, false, nullptr, QRect(), &matiere) != mrOk || matiere == 0)
         return std::nullopt;
     return int32_t(matiere);
 }

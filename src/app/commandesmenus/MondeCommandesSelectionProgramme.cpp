@@ -67,10 +67,10 @@ void Noter(TRefusCommandeSelection& ARefus, uint32_t ARessource, const TStatut& 
 } // namespace
 
 TMondeCommandesSelectionProgramme::TMondeCommandesSelectionProgramme(IContexteCommandesMenus& AContexte,
-                                                                     TBaseXiOV& ABase,
+                                                                     TBaseXiOV& ABase, TFicheSelection& ADialogue,
                                                                      TContexteOperationsCoursProgramme* AOperationsCours,
                                                                      int32_t* ATriMatieres)
-    : FContexte(AContexte), FBase(ABase), FOperationsCours(AOperationsCours), FTriMatieres(ATriMatieres)
+    : FContexte(AContexte), FBase(ABase), FDialogue(ADialogue), FOperationsCours(AOperationsCours), FTriMatieres(ATriMatieres)
 {
 }
 
@@ -161,7 +161,7 @@ uint32_t TMondeCommandesSelectionProgramme::JoursOuvres()
 
 std::optional<int32_t> TMondeCommandesSelectionProgramme::Choisir(const QString& ATitre, const QStringList& ALignes)
 {
-    return ChoisirTexteDansFicheSelection(ATitre, ALignes, LargeurColonneChoixCommande, QRect());
+    return ChoisirTexteDansFicheSelection(FDialogue, ATitre, ALignes, LargeurColonneChoixCommande, QRect());
 }
 
 std::optional<int32_t> TMondeCommandesSelectionProgramme::SaisirNombre(const QString& ATitre, const QString& ALibelle,
@@ -194,7 +194,7 @@ std::optional<int32_t> TMondeCommandesSelectionProgramme::ChoisirLongueurMotDePa
 std::optional<uint32_t> TMondeCommandesSelectionProgramme::ChoisirSite()
 {
     uint32_t site = 0;
-    if (!ChoisirSiteDansFicheSelection(false, site, CatalogueSites()))
+    if (!ChoisirSiteDansFicheSelection(FDialogue, false, site, CatalogueSites()))
         return std::nullopt;
     return site;
 }
@@ -202,7 +202,7 @@ std::optional<uint32_t> TMondeCommandesSelectionProgramme::ChoisirSite()
 std::optional<uint32_t> TMondeCommandesSelectionProgramme::ChoisirCivilite()
 {
     uint32_t civilite = 0;
-    if (!ChoisirCiviliteDansFicheSelection(FBase, nullptr, civilite))
+    if (!ChoisirCiviliteDansFicheSelection(FBase, FDialogue, nullptr, civilite))
         return std::nullopt;
     return civilite;
 }

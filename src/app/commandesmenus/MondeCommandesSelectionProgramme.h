@@ -15,13 +15,15 @@ namespace orv {
 class IContexteCommandesMenus;
 class TBaseXiOV;
 class TContexteOperationsCoursProgramme;
+class TFicheSelection;
 
 class TMondeCommandesSelectionProgramme : public IMondeCommandesSelection
 {
 public:
-    // All outlive this object; AOperationsCours (the course sheet's) may be null. ATriMatieres
+    // All outlive this object; ADialogue is the selection dialog its choices open;
+    // AOperationsCours (the course sheet's) may be null. ATriMatieres
     // keeps the subject dialog's sort between commands (none: by name at each opening).
-    TMondeCommandesSelectionProgramme(IContexteCommandesMenus& AContexte, TBaseXiOV& ABase,
+    TMondeCommandesSelectionProgramme(IContexteCommandesMenus& AContexte, TBaseXiOV& ABase, TFicheSelection& ADialogue,
                                       TContexteOperationsCoursProgramme* AOperationsCours = nullptr,
                                       int32_t* ATriMatieres = nullptr);
 
@@ -69,6 +71,7 @@ public:
 private:
     IContexteCommandesMenus& FContexte;
     TBaseXiOV& FBase;
+    TFicheSelection& FDialogue;
     TContexteOperationsCoursProgramme* FOperationsCours;
     int32_t* FTriMatieres;
     // The generated passwords' length of this run (the web publication's setting is not kept

@@ -166,15 +166,18 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
     case TypeOperationCours::StatutExportLumerel:
         // The status chosen goes to every course of the sheet; the sheet shows them again after.
         // The status dialog opens over the course list when one shows.
-        SurContexteCours([](TContexteOperationsCours& C) {
-            ModifierStatusExportLumerel(C.Fiche->Base(), C, ListeCoursFiche(C), true, [](TypeStatusExportationLumerel& AStatus) {
-                return ChoisirStatusExportLumerel(AStatus, RectangleEcranListeCours());
+        if (Selection == nullptr)
+            return;
+        SurContexteCours([this](TContexteOperationsCours& C) {
+            ModifierStatusExportLumerel(C.Fiche->Base(), C, ListeCoursFiche(C), true, [this](TypeStatusExportationLumerel& AStatus) {
+                return ChoisirStatusExportLumerel(*Selection, AStatus, RectangleEcranListeCours());
             });
         });
         return;
     case TypeOperationCours::DetailsCours:
         // The occurrences of the sheet's one course, week by week.
-        SurContexteCours([](TContexteOperationsCours& C) { AfficherDetailCoursFiche(C.Fiche->Base(), C); });
+        if (Selection != nullptr)
+            SurContexteCours([this](TContexteOperationsCours& C) { AfficherDetailCoursFiche(C.Fiche->Base(), *Selection, C); });
         return;
     case TypeOperationCours::ReactiverFiche:
         // The sheet shows again over the courses it holds, after a change made from the menu.
@@ -427,7 +430,8 @@ bool TOperationsCoursMenusProgramme::AfficherDetailService(const TListeNumeros& 
             semaine.Ajouter(s);
             domaines.push_back(semaine);
         }
-        AfficherDetailPlacesCoursProgramme(C.Fiche->Base(), C, seances, domaines, false, false);
+        if (Selection != nullptr)
+            AfficherDetailPlacesCoursProgramme(C.Fiche->Base(), *Selection, C, seances, domaines, false, false);
     });
     return unService;
 }

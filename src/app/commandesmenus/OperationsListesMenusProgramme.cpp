@@ -226,15 +226,17 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
 // The civility chosen beside the student list given to the selected students; their rows follow.
 void TOperationsListesMenusProgramme::AffecterCiviliteEleves()
 {
-    if (Base() == nullptr || FContexte.ModeConsultation())
+    if (Base() == nullptr || Selection == nullptr || FContexte.ModeConsultation())
         return;
     TContexteElevesListes contexte;
     contexte.SelectionEleves = [] {
         return InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.CopierVersTableau();
     };
     TBaseXiOV& base = *Base();
-    AffecterCiviliteElevesSelectionnes(base,
-        contexte, [&base](uint32_t& ACivilite) { return ChoisirCiviliteDansFicheSelection(base, nullptr, ACivilite); });
+    TFicheSelection& dialogue = *Selection;
+    AffecterCiviliteElevesSelectionnes(base, contexte, [&base, &dialogue](uint32_t& ACivilite) {
+        return ChoisirCiviliteDansFicheSelection(base, dialogue, nullptr, ACivilite);
+    });
     FContexte.MettreAJourLignes(TypeGenreListe::GL_Eleve);
 }
 
@@ -242,11 +244,11 @@ void TOperationsListesMenusProgramme::AffecterCiviliteEleves()
 // parents service; a refusal is told with its reason and the rows follow.
 void TOperationsListesMenusProgramme::AffecterCiviliteParents()
 {
-    if (Base() == nullptr || FContexte.ModeConsultation())
+    if (Base() == nullptr || Selection == nullptr || FContexte.ModeConsultation())
         return;
     const TTableauNumeros parents = VersTableau(FContexte.Selection(TypeGenreListe::GL_Parents));
     uint32_t civilite = 0;
-    if (parents.empty() || !ChoisirCiviliteDansFicheSelection(*Base(), nullptr, civilite))
+    if (parents.empty() || !ChoisirCiviliteDansFicheSelection(*Base(), *Selection, nullptr, civilite))
         return;
     TStatut statut;
     ExecuterAvecPatience2(Txt_(u"SupConstTraitement_en_cours_...7"), [&] {
@@ -274,9 +276,9 @@ void TOperationsListesMenusProgramme::ModifierPromotionsEleves()
 void TOperationsListesMenusProgramme::AffecterEffectifRessources(const std::vector<uint32_t>& ARessources)
 {
     TBaseXiOV* base = Base();
-    if (FContexte.ModeConsultation() || base == nullptr)
+    if (FContexte.ModeConsultation() || base == nullptr || Selection == nullptr)
         return;
-    TMondeCommandesSelectionProgramme monde(FContexte, *base, OperationsCours ? OperationsCours() : nullptr, &FTriMatieres);
+    TMondeCommandesSelectionProgramme monde(FContexte, *base, *Selection, OperationsCours ? OperationsCours() : nullptr, &FTriMatieres);
     AffecterEffectifSelection(monde, ARessources);
 }
 
@@ -284,9 +286,9 @@ void TOperationsListesMenusProgramme::AffecterEffectifRessources(const std::vect
 void TOperationsListesMenusProgramme::ExecuterCommandeSelection(TypeOperationListe AOperation)
 {
     TBaseXiOV* base = Base();
-    if (FContexte.ModeConsultation() || base == nullptr)
+    if (FContexte.ModeConsultation() || base == nullptr || Selection == nullptr)
         return;
-    TMondeCommandesSelectionProgramme monde(FContexte, *base, OperationsCours ? OperationsCours() : nullptr, &FTriMatieres);
+    TMondeCommandesSelectionProgramme monde(FContexte, *base, *Selection, OperationsCours ? OperationsCours() : nullptr, &FTriMatieres);
     switch (AOperation) {
     case TypeOperationListe::CiviliteProfesseurs: AffecterCiviliteSelection(monde); break;
     case TypeOperationListe::MaxHeuresJourRessources: AffecterMaxHeuresSelection(monde, true); break;
@@ -383,9 +385,9 @@ void TOperationsListesMenusProgramme::AffecterMaxHeuresMatieres(bool AJournalier
     const TTableauNumeros matieres = VersTableau(FContexte.Selection(TypeGenreListe::GL_Matiere));
     TStatut statut;
     TParametresTemps* temps = base->ParametresTemps();
-    if (!temps)
+    if (!temps || !Selection)
         return;
-    (void)ChoisirMaxHeuresDansFicheSelection(AJournalier, RectangleListe(TypeGenreListe::GL_Matiere), [&](int32_t AValeur) {
+    (void)ChoisirMaxHeuresDansFicheSelection(*Selection, AJournalier, RectangleListe(TypeGenreListe::GL_Matiere), [&](int32_t AValeur) {
         if (matieres.empty())
             return;
         ExecuterAvecPatience2(Txt_(u"SupConstTraitement_en_cours_...7"), [&] {

@@ -28,6 +28,9 @@ struct TProgrammeCommandesMenus::TDonnees
             Extraction.SurExtraction(ATravail);
         };
         Cours.MondeComposantes = Contexte.MondeComposantes;
+        Dialogues.Selection = Contexte.Selection;
+        Cours.Selection = Contexte.Selection;
+        Listes.Selection = Contexte.Selection;
         Environnement.Contexte = &ContexteCommandes;
         Environnement.Dialogues = &Dialogues;
         Environnement.Fichiers = &Fichiers;

@@ -27,6 +27,7 @@ class TBaseXiOV;
 class TContexteFicheProgramme;
 class TContexteOperationsCoursProgramme;
 class TFicheMenus;
+class TFicheSelection;
 class TModeleOccupation;
 struct IMondeComposantes;
 struct TContexteExtraction;
@@ -65,6 +66,9 @@ struct TContexteProgrammeCommandesMenus
     // The occupancy model of the open base's occupancy displays, which the extraction of the
     // resources over capacity computes (empty or null: that extraction does nothing).
     std::function<TModeleOccupation*()> ModeleOccupation;
+    // The program's selection dialog the commands choose in (not owned; null: those commands do
+    // nothing).
+    TFicheSelection* Selection = nullptr;
 };
 
 class TProgrammeCommandesMenus

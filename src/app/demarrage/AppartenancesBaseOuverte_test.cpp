@@ -203,7 +203,7 @@ TEST(AppartenancesBaseOuverte, LaBoiteDAjoutDesComposantesSePeint)
         QTimer guetteur;
         guetteur.setInterval(20);
         QObject::connect(&guetteur, &QTimer::timeout, [&] {
-            TFicheSelection* f = FicheSelection();
+            TFicheSelection* f = programme.Selection();
             if (f != nullptr && f->Fenetre()->isVisible()) {
                 lignes = f->NombreLignesAffichees();
                 colonnes = f->ListeSelection()->NombreColonnes();

@@ -196,6 +196,7 @@
 #include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/selection/FicheSelection.h"
+#include "rules/selection/EtatSelection.h"
 #include "rules/traitement/ParametresTraitement.h"
 #include "runtime/application/ChangementApplication.h"
 #include "runtime/application/CmdLine.h"
@@ -447,12 +448,13 @@ void TApplicationRiredivod::Initialize()
         InstallerProceduresAttenteSkinnees(*FControles);
         // The news manager the inherited steps register keeps its cache in the user's folder.
         InstallerInfosDynamiques([] { return DonnerApplicationSarvex()->RepertoireUserApplicationData(); });
-        FFichesCours = FairePossede<TFichesCoursDemarrage>(FEnvironnement.Base);
+        FEtatSelection = FairePossede<TEtatSelection>();
+        FFichesCours = FairePossede<TFichesCoursDemarrage>(FEnvironnement.Base, *FEtatSelection);
         FGlobalesGraphiques = FairePossede<TGlobalesGraphiquesDemarrage>(FEnvironnement.Base);
         FOperationsCours = FairePossede<TOperationsCoursDemarrage>(
             *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); }, SourceBaseOuverte());
         FChoixRubriques = FairePossede<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); },
-                                                                 SourceBaseOuverte());
+                                                                 SourceBaseOuverte(), *FEtatSelection);
         FContexteFiche = FairePossede<TContexteFicheDemarrage>(FOperationsCours->Contexte(),
                                                                [this] { return GestionObjetGraphiqueBaseCharge(); });
         // The worlds of the screens follow the opening and closing of bases from here on.
@@ -503,6 +505,13 @@ void TApplicationRiredivod::Initialize()
     moteurs.GroupesPreference = [mondeArbres] { return FairePossede<TGroupesPreference>(mondeArbres); };
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
+    // The program's selection dialog, its texts in the language just loaded, before the families
+    // whose worlds open it; the course sheets' resource choice opens it too.
+    FFicheSelection = FairePossede<TFicheSelection>(*FEtatSelection, SourceBaseOuverte());
+    if (FChoixRubriques)
+        FChoixRubriques->InstallerReglages(*FFicheSelection);
+    if (FOperationsCours)
+        FOperationsCours->Contexte().DefinirDialogueSelection(FFicheSelection.get());
     FFamilles = FairePossede<TFamillesEcrans>(
         [this](const QString& AFamille, const QString& ARaison) { SignalerFamille(AFamille, ARaison); });
     // The print dialogs over the print catalogue registered above, first: their world of the open
@@ -590,13 +599,15 @@ void TApplicationRiredivod::Initialize()
     }));
     (void)FFamilles->Ajouter(CreerEcransStatutsEnseignants(TRegistreClassesCadres::Programme(), SourceBaseOuverte()));
     (void)FFamilles->Ajouter(CreerEcransParametresSecurite(TRegistreClassesCadres::Programme(), SourceBaseOuverte()));
-    FEcransTypologies = &FFamilles->Ajouter(CreerEcransTypologies(TRegistreClassesCadres::Programme(), [this] {
-        return FFamilles ? FFamilles->Base() : nullptr;
-    }));
+    FEcransTypologies = &FFamilles->Ajouter(CreerEcransTypologies(
+        TRegistreClassesCadres::Programme(), [this] { return FFamilles ? FFamilles->Base() : nullptr; }, *FFicheSelection));
     FMondeListesEtudiants = &FFamilles->Ajouter(CreerMondeListesEtudiants());
     TActionsListeCoursProgramme actionsCours{
         .ChoisirFamilles = [](TBaseXiOV& ABase) { return ChoisirFamillesListeCourante(ABase); },
-        .AfficherDetailPlace = &AfficherDetailPlaceCoursProgramme,
+        .AfficherDetailPlace =
+            [this](TBaseXiOV& ABase, TContexteOperationsCours& AContexte, uint32_t ACours) {
+                AfficherDetailPlaceCoursProgramme(ABase, *FFicheSelection, AContexte, ACours);
+            },
         .CreerCadreDetailExport =
             [this](TBaseXiOV& ABase, uint32_t ACours, bool& AAfficher) {
                 return CreerCadreDetailExportProgramme(ABase, ACours, AAfficher,
@@ -613,12 +624,12 @@ void TApplicationRiredivod::Initialize()
                     t->SetSemaines(ASemaines);
             }};
     FEcransListeCours = &FFamilles->Ajouter(
-        CreerEcransListeCours(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(), actionsCours));
+        CreerEcransListeCours(TRegistreClassesCadres::Programme(), *FFicheSelection, FOperationsCours->Contexte(), actionsCours));
     InstallerCoursNonPlaces(FOperationsCours->Contexte(), *FEcransListeCours, actionsCours.DefinirSemainesTraitement);
     FImpressionListeCours = FairePossede<TImpressionListeCours>(TRegistreFichesImpression::Programme(),
                                                                 DonnerExtension<IDefinitionImpressionOV>(),
                                                                 [this] { return FEcransListeCours ? FEcransListeCours->Monde() : nullptr; });
-    FEcransListeSalles = &FFamilles->Ajouter(CreerEcransListeSalles(TRegistreClassesCadres::Programme()));
+    FEcransListeSalles = &FFamilles->Ajouter(CreerEcransListeSalles(TRegistreClassesCadres::Programme(), *FFicheSelection));
     FImpressionListeSalles = FairePossede<TImpressionListeSalles>(TRegistreFichesImpression::Programme(),
                                                                   DonnerExtension<IDefinitionImpressionOV>(),
                                                                   [this] { return FEcransListeSalles ? FEcransListeSalles->Monde() : nullptr; });
@@ -631,15 +642,15 @@ void TApplicationRiredivod::Initialize()
                                      if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
                                          fiche->Reactualiser();
                                  }}));
-    auto& listeProfesseurs = FFamilles->Ajouter(CreerEcransListeProfesseurs(TRegistreClassesCadres::Programme()));
+    auto& listeProfesseurs = FFamilles->Ajouter(CreerEcransListeProfesseurs(TRegistreClassesCadres::Programme(), *FFicheSelection));
     FImpressionListeProfesseurs = FairePossede<TImpressionListeProfesseurs>(TRegistreFichesImpression::Programme(),
                                                                             DonnerExtension<IDefinitionImpressionOV>(),
                                                                             [&listeProfesseurs] { return listeProfesseurs.Monde(); });
-    auto& listeClasses = FFamilles->Ajouter(CreerEcransListeClasses(TRegistreClassesCadres::Programme()));
+    auto& listeClasses = FFamilles->Ajouter(CreerEcransListeClasses(TRegistreClassesCadres::Programme(), *FFicheSelection));
     FImpressionListeClasses = FairePossede<TImpressionListeClasses>(TRegistreFichesImpression::Programme(),
                                                                     DonnerExtension<IDefinitionImpressionOV>(),
                                                                     [&listeClasses] { return listeClasses.Monde(); });
-    auto& listeMatieres = FFamilles->Ajouter(CreerEcransListeMatieres(TRegistreClassesCadres::Programme()));
+    auto& listeMatieres = FFamilles->Ajouter(CreerEcransListeMatieres(TRegistreClassesCadres::Programme(), *FFicheSelection));
     FImpressionListeMatieres = FairePossede<TImpressionListeMatieres>(TRegistreFichesImpression::Programme(),
                                                                       DonnerExtension<IDefinitionImpressionOV>(),
                                                                       [&listeMatieres] { return listeMatieres.Monde(); });
@@ -648,7 +659,7 @@ void TApplicationRiredivod::Initialize()
     FImpressionCursus = FairePossede<TImpressionCursus>(TRegistreFichesImpression::Programme(),
                                                         DonnerExtension<IDefinitionImpressionOV>(),
                                                         [&cursus] { return cursus.Monde(); });
-    auto& apports = FFamilles->Ajouter(CreerEcransApportMatiere(TRegistreClassesCadres::Programme()));
+    auto& apports = FFamilles->Ajouter(CreerEcransApportMatiere(TRegistreClassesCadres::Programme(), *FFicheSelection));
     FImpressionDiplomeCursus = FairePossede<TImpressionDiplomeCursus>(TRegistreFichesImpression::Programme(),
                                                                       DonnerExtension<IDefinitionImpressionOV>(),
                                                                       [&apports] { return apports.Monde(); });
@@ -675,7 +686,7 @@ void TApplicationRiredivod::Initialize()
                 FCommandesMenusProgramme->AffecterEffectifRessources(ARessources);
         }));
     (void)FFamilles->Ajouter(CreerEcransAffLstParties(TRegistreClassesCadres::Programme()));
-    FEcransComposantes = &FFamilles->Ajouter(CreerEcransComposantes(TRegistreClassesCadres::Programme(), [this] {
+    FEcransComposantes = &FFamilles->Ajouter(CreerEcransComposantes(TRegistreClassesCadres::Programme(), *FFicheSelection, [this] {
         // A group's new components change the courses its rows on the sheet stand for.
         if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
             fiche->Reactualiser();
@@ -697,7 +708,7 @@ void TApplicationRiredivod::Initialize()
     (void)FFamilles->Ajouter(CreerEcransPonderations(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransModelesCours(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransDisponibiliteStandard(TRegistreClassesCadres::Programme()));
-    auto& ecransMatieres = FFamilles->Ajouter(CreerEcransMatieres(TRegistreClassesCadres::Programme()));
+    auto& ecransMatieres = FFamilles->Ajouter(CreerEcransMatieres(TRegistreClassesCadres::Programme(), *FFicheSelection));
     FImpressionMatierePerso = FairePossede<TImpressionMatierePerso>(TRegistreFichesImpression::Programme(),
                                                                     DonnerExtension<IDefinitionImpressionOV>(),
                                                                     [&ecransMatieres] { return ecransMatieres.Monde(); });
@@ -754,7 +765,7 @@ void TApplicationRiredivod::Initialize()
             if (!base)
                 return;
             TContexteOperationsCours contexte = FOperationsCours->Contexte().Contexte();
-            AfficherDetailPlacesCoursProgramme(*base, contexte, ACours, ADomaines, AAvecFeries, AAvecNonPlaces);
+            AfficherDetailPlacesCoursProgramme(*base, *FFicheSelection, contexte, ACours, ADomaines, AAvecFeries, AAvecNonPlaces);
         }));
     // The print of the weekly hours by subject, over the open base and the user's settings.
     FImpressionOccupationMatiere = FairePossede<TImpressionOccupationMatiere>(
@@ -829,7 +840,7 @@ void TApplicationRiredivod::Initialize()
     FImpressionFichesRenseignement = FairePossede<TImpressionFichesRenseignement>(
         TRegistreFichesImpression::Programme(), identite,
         [this] { return ImpressionsEmploi(); }, &CreerAppartenancesEleve);
-    auto& listeGroupes = FFamilles->Ajouter(CreerEcransListeGroupes(TRegistreClassesCadres::Programme()));
+    auto& listeGroupes = FFamilles->Ajouter(CreerEcransListeGroupes(TRegistreClassesCadres::Programme(), *FFicheSelection));
     FImpressionListeGroupes = FairePossede<TImpressionListeGroupes>(
         TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
         [&listeGroupes] { return listeGroupes.Monde(); },
@@ -855,7 +866,7 @@ void TApplicationRiredivod::Initialize()
     // The parents tab of the student record.
     FEcransParents = &FFamilles->Ajouter(CreerEcransParents(TRegistreClassesCadres::Programme()));
     auto& cfa = FFamilles->Ajouter(
-        CreerEcransListesProfesseursCFA(TRegistreClassesCadres::Programme(), [this] { return ModeleOccupation(); }));
+        CreerEcransListesProfesseursCFA(TRegistreClassesCadres::Programme(), *FFicheSelection, [this] { return ModeleOccupation(); }));
     (void)FFamilles->Ajouter(CreerEcransSuiviHebdomadaireCFA(TRegistreClassesCadres::Programme(), cfa));
     FImpressionListesProfesseursCFA = FairePossede<TImpressionListesProfesseursCFA>(
         TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(), [&cfa] { return cfa.Monde(); });
@@ -863,7 +874,7 @@ void TApplicationRiredivod::Initialize()
     const auto lignes = [this]() -> IMondeListesEtudiants* {
         return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr;
     };
-    auto& listeEleves = FFamilles->Ajouter(CreerEcransListeEleves(TRegistreClassesCadres::Programme(), lignes));
+    auto& listeEleves = FFamilles->Ajouter(CreerEcransListeEleves(TRegistreClassesCadres::Programme(), *FFicheSelection, lignes));
     FImpressionListeEleves = FairePossede<TImpressionListeEleves>(TRegistreFichesImpression::Programme(),
                                                                   DonnerExtension<IDefinitionImpressionOV>(),
                                                                   [&listeEleves] { return listeEleves.Monde(); });
@@ -873,8 +884,8 @@ void TApplicationRiredivod::Initialize()
         [](TBaseXiOV& ABase, TParametresUtilisateur& AParametres, const TTrisImpression* ATris) -> Possede<IListesImpression> {
             return FairePossede<TListesImpressionProgramme>(ABase, AParametres, ATris);
         });
-    (void)FFamilles->Ajouter(CreerEcransElevesSelection(TRegistreClassesCadres::Programme(), lignes));
-    (void)FFamilles->Ajouter(CreerEcransAffEleves(TRegistreClassesCadres::Programme(), lignes));
+    (void)FFamilles->Ajouter(CreerEcransElevesSelection(TRegistreClassesCadres::Programme(), *FFicheSelection, lignes));
+    (void)FFamilles->Ajouter(CreerEcransAffEleves(TRegistreClassesCadres::Programme(), *FFicheSelection, lignes));
     // The student record screen (identity, schooling and parents tabs).
     // Its identity tab's e-mail request runs the lists' e-mail command, as the teachers' does.
     (void)FFamilles->Ajouter(CreerEcransFicheEleve(
@@ -1001,6 +1012,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FFicheMenus = FairePossede<TFicheMenus>(std::move(contexteMenus));
     TContexteProgrammeCommandesMenus commandes;
     commandes.Base = SourceBaseOuverte();
+    commandes.Selection = FFicheSelection.get();
     commandes.ModeleOccupation = [this] { return ModeleOccupation(); };
     commandes.Quitter = menus.Quitter;
     commandes.ActiverFenetre = [this](bool AActif) {
@@ -1259,11 +1271,6 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FEcranPrincipal->SurFermetureAcceptee = [this] { Terminer(); };
     InstallerFabriquePublipostage(true);
     SetFichePrincipale(FEcranPrincipal.get(), false);
-    CreerFicheSelection(SourceBaseOuverte());
-    if (FChoixRubriques)
-        FChoixRubriques->InstallerReglages(*FicheSelection());
-    if (FEcransTypologies)
-        InstallerEditeursTypologies(*FEcransTypologies, *FicheSelection());
 }
 
 void TApplicationRiredivod::SurBaseChargee()
@@ -1455,7 +1462,6 @@ void TApplicationRiredivod::LibererFichesPrincipales()
         SetFichePrincipale(nullptr, false);
         FEcranPrincipal.reset();
     }
-    LibererFicheSelection();
     FBaseAffichee = false;
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
@@ -1556,6 +1562,12 @@ void TApplicationRiredivod::Finalize()
         FEcransComposantes = nullptr;
         FEmail = nullptr;
         FFamilles.reset();
+        // After the families, whose worlds open it.
+        if (FChoixRubriques)
+            FChoixRubriques->RetirerReglages();
+        if (FOperationsCours)
+            FOperationsCours->Contexte().DefinirDialogueSelection(nullptr);
+        FFicheSelection.reset();
         // After the families: the label page's world was made over its labels.
         FEtapeLibelles.reset();
         RetirerFabriqueMoteursAffichage();
@@ -1579,6 +1591,7 @@ void TApplicationRiredivod::Finalize()
         FOperationsCours.reset();
         FGlobalesGraphiques.reset();
         FFichesCours.reset();
+        FEtatSelection.reset();
         DefinirControlesProduit(nullptr);
         FControles.reset();
         InstallerInfosDynamiques({});

@@ -56,9 +56,13 @@
 //   hook after the settings are read, so that the work groups take the window colour set and the set
 //   each one's entry names.
 //
-// - **The selection dialog's choices** are reset before each base read
-//   (`ReinitialiserOptionsSelection` of `rules/selection`, chained by `TFichesCoursDemarrage` onto
-//   the base environment's hook).
+// - **The selection dialog** is the program's: its state (`TEtatSelection`: rows, per-kind options,
+//   open rubrics) is made with the first steps of `Initialize`, the dialog over it once the language
+//   is loaded, before the screen families, and both are handed to whoever opens the dialog (the
+//   pickers, the program's worlds and menu commands, the course sheets' resource choice); the
+//   dialog goes after the families, the state with the last steps. Its choices are reset before
+//   each base read (`ReinitialiserOptionsSelection` of `rules/selection`, chained by
+//   `TFichesCoursDemarrage` onto the base environment's hook).
 //
 // - **Backups and saves.** A backup that cannot be made before a save is written to the event
 //   journal and the save goes on (the base file itself is replaced only once complete). Answering
@@ -170,6 +174,8 @@ class TMondeListeCoursProgramme;
 class TCalendriersFenetrePrincipale;
 class TFamilleEcrans;
 class TFamillesEcrans;
+class TFicheSelection;
+struct TEtatSelection;
 template <class TMonde>
 class TMondeDeBase;
 class IMondeListesEtudiants;
@@ -221,6 +227,8 @@ public:
     {
         return [this] { return BaseOuverte(); };
     }
+    // The program's selection dialog (none before Initialize made it and after Finalize freed it).
+    TFicheSelection* DialogueSelection() const { return FFicheSelection.get(); }
     // The student and absence lists' world of the open base (none between bases).
     IMondeListesEtudiants* MondeListesEtudiants() const;
     // The occupancy model of the open base, owned by its occupancy world (none between bases
@@ -257,6 +265,11 @@ private:
     Possede<TFichesCoursDemarrage> FFichesCours;
     Possede<TGlobalesGraphiquesDemarrage> FGlobalesGraphiques;
     Possede<TOperationsCoursDemarrage> FOperationsCours;
+    // The selection dialog's state, from the first steps of Initialize to the last of Finalize
+    // (the course sheets' hooks and the resource choice read it), and the dialog over it, made
+    // before the screen families and freed after them.
+    Possede<TEtatSelection> FEtatSelection;
+    Possede<TFicheSelection> FFicheSelection;
     Possede<TChoixRubriquesDemarrage> FChoixRubriques;
     Possede<TContexteFicheDemarrage> FContexteFiche;
     Possede<TSingletonMenuContextuelOV> FMenuContextuel;

@@ -5,6 +5,7 @@
 // its rubric on the course's weeks beside A's; replacing A's rubric by room B leaves B and C.
 // The dialog's rows were built over the open base's sheet: the rooms were offered free.
 
+#include "app/testing/SelectionProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "business/rubriques/Rubrique.h"
@@ -68,7 +69,7 @@ struct TChoixDansLeDialogue
     void Programmer(int32_t AEssais = 50)
     {
         QTimer::singleShot(0, [this, AEssais] {
-            TFicheSelection* f = FicheSelection();
+            TFicheSelection* f = test::FicheSelectionAffichee();
             Vu = f != nullptr && f->Fenetre()->isVisible();
                 // The build may turn the loop before the dialog shows: wait for it a little.
             if (!Vu) {
@@ -76,7 +77,7 @@ struct TChoixDansLeDialogue
                     Programmer(AEssais - 1);
                 return;
             }
-            TXiSelection& t = EtatSelection().Table();
+            TXiSelection& t = f->Etat().Table();
             // The room's rubric (a letter) is opened by a click on its title, as the planner does.
             auto ligneDe = [&t](auto APredicat) {
                 for (uint32_t rang = 1; rang <= t.NombreLignesAffichees(); ++rang)
@@ -84,8 +85,8 @@ struct TChoixDansLeDialogue
                         return int32_t(rang) - 1;
                 return -1;
             };
-            const int32_t rubrique = int32_t(EtatSelection().Table().LigneDeRang(
-                                         EtatSelection().Table().RangDeNumero(t.NumeroLigneDe(Salle))).ValeurTriSelection)
+            const int32_t rubrique = int32_t(f->Etat().Table().LigneDeRang(
+                                         f->Etat().Table().RangDeNumero(t.NumeroLigneDe(Salle))).ValeurTriSelection)
                                    / 100000;
             const int32_t titre = ligneDe([&](const TypeSelection& l) {
                 return l.EstInfo && l.ValeurTriSelection / 100000 == rubrique;
@@ -141,7 +142,7 @@ TEST(ChoixRubriquesBaseOuverte, UneSalleChoisieEntreDansLaRubriqueDeLaFiche)
         ASSERT_NE(rubriques.ChercherRubrique(TypeGenreRubrique::RubSalle, salleA), nullptr);
 
         // Rooms made here are in no extraction: the planner unticks "only the extracted ones".
-        EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementExtraites = false;
+        programme.Selection()->Etat().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementExtraites = false;
         premier.Salle = salleC;
         premier.Programmer();
         EXPECT_TRUE(ChoisirRessourcesRubrique(TypeGenreRubrique::RubSalle, 0, nullptr, OptionAjouterRubrique));

@@ -17,16 +17,18 @@
 
 namespace orv {
 
-TChoixRubriquesDemarrage::TChoixRubriquesDemarrage(TFonctionGestionBaseChargee AGestion, std::function<TBaseXiOV*()> ABase)
+TChoixRubriquesDemarrage::TChoixRubriquesDemarrage(TFonctionGestionBaseChargee AGestion, std::function<TBaseXiOV*()> ABase,
+                                                   TEtatSelection& AEtat)
     : FGestion(std::move(AGestion))
 {
-    FSelection = FairePossede<TSelectionRessourcesDialogue>([] { return FicheSelection(); });
+    // The choice opens the dialog installed, none before InstallerReglages or after RetirerReglages.
+    FSelection = FairePossede<TSelectionRessourcesDialogue>([this] { return FDialogue; });
     FFiche = FairePossede<TFicheEditeeCours>(
         [this](TypeFicheBaseChargee AFiche) -> TypeFicheCours* {
             auto* gestion = FGestion ? dynamic_cast<TGestionObjetGraphiqueBaseCharge*>(FGestion()) : nullptr;
             return gestion ? gestion->Fiche(AFiche) : nullptr;
         },
-        *FSelection);
+        *FSelection, AEtat);
     DefinirFicheEditeeChoix(FFiche.get());
     // The dialog's own rows and the sheet's columns answer the user's visibility, extracted
     // subjects and teaching teams alike.
@@ -41,11 +43,17 @@ TChoixRubriquesDemarrage::~TChoixRubriquesDemarrage()
     // Each is removed only when it is still the installed one.
     if (FicheEditeeChoix() == FFiche.get())
         DefinirFicheEditeeChoix(nullptr);
-    if (FDialogue != nullptr && FicheSelection() == FDialogue) {
-        FDialogue->DefinirSource(nullptr);
-        if (FDialogue->EntreeFiche() == &FFiche->EntreeSelection())
-            FDialogue->DefinirEntreeFiche(nullptr);
-    }
+    RetirerReglages();
+}
+
+void TChoixRubriquesDemarrage::RetirerReglages()
+{
+    if (FDialogue == nullptr)
+        return;
+    FDialogue->DefinirSource(nullptr);
+    if (FDialogue->EntreeFiche() == &FFiche->EntreeSelection())
+        FDialogue->DefinirEntreeFiche(nullptr);
+    FDialogue = nullptr;
 }
 
 void TChoixRubriquesDemarrage::InstallerReglages(TFicheSelection& ADialogue)

@@ -125,7 +125,7 @@ TEST(CommandesCoursBaseOuverte, ChaqueCommandeChangeLaBase)
                  coursSalle = CreerCoursExtrait(ABase, matiere, 1, {classeA}, semaines).ValeurOu(0);
                  chargerFiche({coursSalle});
                  // The room made here is in no extraction of the rooms' list.
-                 EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementExtraites =
+                 programme.Selection()->Etat().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementExtraites =
                      false;
                  AChoix = salle;
              },
@@ -195,7 +195,7 @@ TEST(CommandesCoursBaseOuverte, ChaqueCommandeChangeLaBase)
             if (!k.Verifier(ABase))
                 ecarts << QStringLiteral("%1 : la base n'a pas changé").arg(QString::fromUtf8(k.Nom));
         }
-        ReinitialiserOptionsSelection();
+        ReinitialiserOptionsSelection(programme.Selection()->Etat());
     });
     const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(code, 0) << messages;

@@ -92,12 +92,12 @@ TEST(CommandesHorsVersionBaseOuverte, SeulesLesCommandesHorsVersionDisentQueLeur
             QTimer fermeture;
             fermeture.setInterval(10);
             QWidget* principale = app->FichePrincipale();
-            QObject::connect(&fermeture, &QTimer::timeout, [principale] {
+            QObject::connect(&fermeture, &QTimer::timeout, [principale, &programme] {
                 if (QWidget* popup = QApplication::activePopupWidget())
                     popup->close();
                 // An in-place input is left as by Escape.
                 (void)TerminerSaisieDynamique(true);
-                if (TFicheSelection* f = FicheSelection(); f && f->Fenetre()->isVisible())
+                if (TFicheSelection* f = programme.Selection(); f && f->Fenetre()->isVisible())
                     f->BoutonAnnuler()->click();
                 // One other window in front of the main window a tick: left by its cancel button,
                 // else by Escape, else closed (a click may free it and others).

@@ -80,7 +80,7 @@ TEST(CommandesSelectionBaseOuverte, LeCalendrierChoisiDevientCeluiDesClassesSele
         const int32_t messagesAvant = int32_t(programme.Messages.size());
         QObject garde;
         const auto choisir = [&] {
-            TFicheSelection* f = FicheSelection();
+            TFicheSelection* f = programme.Selection();
             if (!f)
                 return;
             lignesVues = f->ListeSelection()->NombreLignes();
@@ -153,7 +153,7 @@ TEST(CommandesSelectionBaseOuverte, LaCiviliteChoisieReplaceLEnseignantDansLaLis
         QTimer sonde;
         sonde.setInterval(20);
         QObject::connect(&sonde, &QTimer::timeout, [&] {
-            TFicheSelection* f = FicheSelection();
+            TFicheSelection* f = programme.Selection();
             if (!f || !f->Fenetre()->isVisible())
                 return;
             sonde.stop();

@@ -62,11 +62,11 @@ using namespace orv;
 namespace {
 
 // Items made here are in no extraction: the planner unticks "only the extracted ones".
-void MontrerNonExtraits()
+void MontrerNonExtraits(TEtatSelection& AEtat)
 {
     for (TypeGenreSelection g : {TypeGenreSelection::SelectionMatieres, TypeGenreSelection::SelectionClasses,
                                  TypeGenreSelection::SelectionSalles})
-        EtatSelection().OptionsSelectionParGenre[size_t(g)].UniquementExtraites = false;
+        AEtat.OptionsSelectionParGenre[size_t(g)].UniquementExtraites = false;
 }
 
 // The free-room frame the program shows, by its class name among the windows' children.
@@ -105,13 +105,13 @@ struct TCreationParMenuEssai
 
     // Makes the subject and the class (named after ANom) in ABase, then creates their course
     // through the menu item and the form, as the planner does.
-    void Executer(TNetBaseTrans& ANet, TBaseXiOV& ABase, const QString& ANom)
+    void Executer(TNetBaseTrans& ANet, TBaseXiOV& ABase, const QString& ANom, TEtatSelection& AEtatSelection)
     {
         IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
         Matiere = test::CreerMatiereEssai(ABase, ANom);
         Classe = test::CreerRessourceEssai(ABase, TypeGenreRessource::Classe, QStringLiteral("Classe ") + ANom);
         t->Commit();
-        MontrerNonExtraits();
+        MontrerNonExtraits(AEtatSelection);
 
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(20000); // the form stays up while the course is made
@@ -215,7 +215,7 @@ TEST(CreationCoursBaseOuverte, LeMenuOuvreLaFicheQuiCreeLeCoursDansLaBase)
     TCreationParMenuEssai creation;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         installe = programme.Fiche() != nullptr;
-        creation.Executer(ANet, ABase, QStringLiteral("Création par le menu"));
+        creation.Executer(ANet, ABase, QStringLiteral("Création par le menu"), programme.Selection()->Etat());
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(programme.BaseOuverte);
@@ -242,7 +242,7 @@ TEST(CreationCoursBaseOuverte, UneSalleAjouteeAuxCoursDeLaFicheAtteintLaBase)
         TypeFicheCours* fiche = programme.Operations()->FicheCours();
         ASSERT_NE(fiche, nullptr);
         fiche->AjouterLesCours({cours});
-        MontrerNonExtraits();
+        MontrerNonExtraits(programme.Selection()->Etat());
         choix.Article = salle;
         choix.Programmer();
         const Possede<TCommandesFicheProgramme> commandes = programmeFiche->Commandes();
@@ -351,7 +351,7 @@ TEST(CreationCoursBaseOuverte, LesEcransAgissentSurLaBaseOuverteEnSuite)
         placeApres = base->XiCours()->Get(cours).Place;
         coursDeplace = !base->XiRelationCours()->NumerosArticlesDeCoursEtRessource(cours, salle).empty();
 
-        creation.Executer(*net, *base, QStringLiteral("Création au collège"));
+        creation.Executer(*net, *base, QStringLiteral("Création au collège"), programme.Selection()->Etat());
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(programme.BaseOuverte);

@@ -146,7 +146,7 @@ TEST(CreationCoursCursusBaseOuverte, CreerFaitLesCoursDuCursusRelusApresLaSauveg
         ASSERT_TRUE(cursus && matiereCursus && lien);
 
         creation.Programmer();
-        resultat = OuvrirCreationCoursDuCursus(ABase, promo, [&](const std::vector<uint32_t>& ACours) { selectionnes = ACours; });
+        resultat = OuvrirCreationCoursDuCursus(ABase, *programme.Selection(), promo, [&](const std::vector<uint32_t>& ACours) { selectionnes = ACours; });
         apres = CoursDeLaMatiere(ABase, matiere, type, cursus);
         ASSERT_TRUE(QFile::copy(programme.Base, copie));
     });

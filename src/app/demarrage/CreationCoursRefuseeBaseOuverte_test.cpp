@@ -67,7 +67,7 @@ TEST(CreationCoursRefuseeBaseOuverte, LeMenuDitLaRaisonDuServiceQuiRefuseLeCours
         t->Commit();
         // Items made here are in no extraction: the planner unticks "only the extracted ones".
         for (TypeGenreSelection g : {TypeGenreSelection::SelectionMatieres, TypeGenreSelection::SelectionClasses})
-            EtatSelection().OptionsSelectionParGenre[size_t(g)].UniquementExtraites = false;
+            programme.Selection()->Etat().OptionsSelectionParGenre[size_t(g)].UniquementExtraites = false;
         avant = NombreCoursDeLaBase(ABase);
 
         test::TServicesEssai faux;

@@ -26,7 +26,7 @@ TEST(DocumentsSalleBaseOuverte, LaColonneDesDocumentsOuvreLeDialogueDeLaSalle)
         ASSERT_NE(parametres, nullptr);
         const uint32_t salle = CreerSalleViaService(QStringLiteral("SDOC"), QStringLiteral("Salle des documents"), 20).Valeur();
         ASSERT_NE(salle, 0u);
-        TMondeListeSalleProgramme monde(ABase, *parametres);
+        TMondeListeSalleProgramme monde(ABase, *parametres, *programme.Selection());
         test::TPiloteBoites pilote;
         pilote.Puis([&](QWidget& ABoite) {
             auto* fiche = dynamic_cast<TFicheSelectionDocumentJoint*>(&ABoite);

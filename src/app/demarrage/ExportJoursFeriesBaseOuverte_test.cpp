@@ -102,7 +102,7 @@ TEST(ExportJoursFeriesBaseOuverte, StatutDeLExportDeDeuxCoursDeLaFiche)
         QTimer choix;
         choix.setInterval(10);
         QObject::connect(&choix, &QTimer::timeout, [&] {
-            TFicheSelection* f = FicheSelection();
+            TFicheSelection* f = programme.Selection();
             if (!f || !f->Fenetre()->isVisible())
                 return;
             choix.stop();

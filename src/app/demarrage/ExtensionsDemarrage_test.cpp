@@ -79,7 +79,6 @@ protected:
         DefinirRepertoireInstances(QString());
         DonnerListeNetBases().Vider();
         TSingletonDictionnaireExtensions::SupprimerExtension(ICatalogueEssaiDemarrage::IID);
-        LibererFicheSelection();
     }
 
     QTemporaryDir FDossier;
@@ -103,7 +102,7 @@ TEST_F(ExtensionsDemarrage, PendantLaVieDuProgrammeSeulement)
         IPtr<ICatalogueEssaiDemarrage> a = DonnerExtension<ICatalogueEssaiDemarrage>();
         IPtr<ICatalogueEssaiDemarrageBis> b = DonnerExtension<ICatalogueEssaiDemarrageBis>();
         memeObjet = a && b && static_cast<IInterface*>(a.get()) == static_cast<IInterface*>(b.get());
-        ficheSelection = FicheSelection() != nullptr;
+        ficheSelection = app->DialogueSelection() != nullptr;
         exportsRemis = app->ExportsAutomatiques() && app->EnvironnementFichiers().Exports == app->ExportsAutomatiques();
         app->Terminer();
     });
@@ -114,5 +113,5 @@ TEST_F(ExtensionsDemarrage, PendantLaVieDuProgrammeSeulement)
     EXPECT_TRUE(exportsRemis);
     EXPECT_FALSE(DonnerExtension<ICatalogueEssaiDemarrage>());
     EXPECT_FALSE(DonnerExtension<ICatalogueEssaiDemarrageBis>());
-    EXPECT_EQ(FicheSelection(), nullptr);
+    EXPECT_EQ(app->DialogueSelection(), nullptr);
 }

@@ -75,7 +75,7 @@ TEST(ExtractionCoursRubriquesBaseOuverte, LaSalleChoisieParLEnTeteExtraitSesCour
 
         // Rooms made here are in no extraction: the planner unticks "only the extracted ones".
         bool& uniquementExtraites =
-            EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementExtraites;
+            programme.Selection()->Etat().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementExtraites;
         const bool uniquementExtraitesAvant = uniquementExtraites;
         uniquementExtraites = false;
         DefinirGenreListeCourant(TypeGenreListe::GL_Cours);
@@ -156,7 +156,7 @@ TEST(ExtractionCoursRubriquesBaseOuverte, UnNomTapeOuvreLaSelectionSurSaSalle)
             t->Commit();
         }
         bool& uniquementExtraites =
-            EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementExtraites;
+            programme.Selection()->Etat().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementExtraites;
         const bool uniquementExtraitesAvant = uniquementExtraites;
         uniquementExtraites = false;
         DefinirGenreListeCourant(TypeGenreListe::GL_Cours);

@@ -149,8 +149,8 @@ private:
     const TFichesCoursDemarrage& FFiches;
 };
 
-TFichesCoursDemarrage::TFichesCoursDemarrage(TEnvironnementBaseClient& AEnvironnement)
-    : FEnvironnement(AEnvironnement), FApresPrecedent(AEnvironnement.ApresParametresUtilisateur),
+TFichesCoursDemarrage::TFichesCoursDemarrage(TEnvironnementBaseClient& AEnvironnement, TEtatSelection& AEtatSelection)
+    : FEnvironnement(AEnvironnement), FEtatSelection(AEtatSelection), FApresPrecedent(AEnvironnement.ApresParametresUtilisateur),
       FAvantPrecedent(AEnvironnement.AvantFermeture),
       FReinitialiserSelectionPrecedent(AEnvironnement.ReinitialiserChoixSelection), FTraitement(FairePossede<TTraitementBaseOuverte>()),
       FContexte(FairePossede<TContexteProgramme>(*FTraitement))
@@ -170,7 +170,7 @@ TFichesCoursDemarrage::TFichesCoursDemarrage(TEnvironnementBaseClient& AEnvironn
     AEnvironnement.ReinitialiserChoixSelection = [this] {
         if (FReinitialiserSelectionPrecedent)
             FReinitialiserSelectionPrecedent();
-        ReinitialiserOptionsSelection();
+        ReinitialiserOptionsSelection(FEtatSelection);
     };
     // The sheets are rebuilt over the base the start-up has just made the open one.
     FFabrique = Partager(Creer<TFabriqueGestionObjetGraphiqueBaseCharge>(*FContexte, [] { return DonnerBaseXiOVCourante(); }));

@@ -10,9 +10,10 @@
 //     IFabriqueGestionObjetGraphiqueBaseCharge for the application object to make the sheets
 //     with; the placeable-lessons cache lets its base go with it.
 // It chains itself onto the base environment's hooks after settings and before closing, keeping
-// whatever was already there, and puts them back as they were when it goes.
+// whatever was already there, and puts them back as they were when it goes; before each base
+// loads it puts the program's selection state (handed in) back to its defaults.
 //
-//   FFichesCours = FairePossede<TFichesCoursDemarrage>(FEnvironnement.Base);   // Initialize
+//   FFichesCours = FairePossede<TFichesCoursDemarrage>(FEnvironnement.Base, *FEtatSelection);   // Initialize
 //   FFichesCours.reset();                                                          // Finalize
 //
 // Threads: the user-interface thread only.
@@ -31,12 +32,13 @@ class TParametresTraitement;
 class TParametresUtilisateur;
 class TTraitementBaseOuverte;
 struct TEnvironnementBaseClient;
+struct TEtatSelection;
 
 class TFichesCoursDemarrage
 {
 public:
-    // AEnvironnement outlives this object.
-    explicit TFichesCoursDemarrage(TEnvironnementBaseClient& AEnvironnement);
+    // AEnvironnement and AEtatSelection (the program's selection dialog's state) outlive this object.
+    TFichesCoursDemarrage(TEnvironnementBaseClient& AEnvironnement, TEtatSelection& AEtatSelection);
     ~TFichesCoursDemarrage();
     TFichesCoursDemarrage(const TFichesCoursDemarrage&) = delete;
     TFichesCoursDemarrage& operator=(const TFichesCoursDemarrage&) = delete;
@@ -55,6 +57,7 @@ private:
     class TEnvironnementSolveurAvecTraitement;
 
     TEnvironnementBaseClient& FEnvironnement;
+    TEtatSelection& FEtatSelection;
     // The hooks found at creation, called by ours and put back at the end.
     std::function<void(TParametresUtilisateur&)> FApresPrecedent;
     std::function<void()> FAvantPrecedent;

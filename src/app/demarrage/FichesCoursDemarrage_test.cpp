@@ -23,12 +23,13 @@ TEST(FichesCoursDemarrage, ProcessingWeeksLiveFromTheUsersSettingsToTheClosing)
 {
     test::TBaseEssaiRelations f;
     TEnvironnementBaseClient environnement;
+    TEtatSelection etat;
     int apres = 0, avant = 0;
     environnement.ApresParametresUtilisateur = [&apres](TParametresUtilisateur&) { ++apres; };
     environnement.AvantFermeture = [&avant] { ++avant; };
     IEnvironnementSolveur* installe = &DonnerEnvironnementSolveur();
     {
-        TFichesCoursDemarrage fiches(environnement);
+        TFichesCoursDemarrage fiches(environnement, etat);
         EXPECT_EQ(fiches.ParametresTraitement(), nullptr);
         EXPECT_EQ(fiches.DomaineTraitement(), DomainePlein);
 
@@ -65,8 +66,9 @@ TEST(FichesCoursDemarrage, TheRegisteredFactoryGivesEmptySheetsForEachBaseRead)
 {
     test::TBaseEssaiRelations f;
     TEnvironnementBaseClient environnement;
+    TEtatSelection etat;
     {
-        TFichesCoursDemarrage fiches(environnement);
+        TFichesCoursDemarrage fiches(environnement, etat);
         IPtr<IFabriqueGestionObjetGraphiqueBaseCharge> fabrique =
             DonnerExtension<IFabriqueGestionObjetGraphiqueBaseCharge>();
         ASSERT_TRUE(fabrique);
@@ -94,11 +96,12 @@ TEST(FichesCoursDemarrage, TheRegisteredFactoryGivesEmptySheetsForEachBaseRead)
 TEST(FichesCoursDemarrage, TheSelectionChoicesGoBackToTheirDefaultsBeforeABaseLoads)
 {
     TEnvironnementBaseClient environnement;
+    TEtatSelection etat;
     int precedent = 0;
     environnement.ReinitialiserChoixSelection = [&precedent] { ++precedent; };
-    TypeSelectionDuGenre& salles = EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)];
+    TypeSelectionDuGenre& salles = etat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)];
     {
-        TFichesCoursDemarrage fiches(environnement);
+        TFichesCoursDemarrage fiches(environnement, etat);
         salles.UniquementLibres = false;
         salles.RangDuTri2 = 2;
         environnement.ReinitialiserChoixSelection();
@@ -108,7 +111,6 @@ TEST(FichesCoursDemarrage, TheSelectionChoicesGoBackToTheirDefaultsBeforeABaseLo
     }
     environnement.ReinitialiserChoixSelection();
     EXPECT_EQ(precedent, 2);
-    ReinitialiserOptionsSelection();
 }
 
 } // namespace

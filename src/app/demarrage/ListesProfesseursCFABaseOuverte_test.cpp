@@ -151,7 +151,7 @@ TEST(ListesProfesseursCFABaseOuverte, CreationStatutEtSeuilsParLeMondeDuProgramm
         ASSERT_NE(base, nullptr);
         EXPECT_EQ(base->Liste()->FixedRows(), 3) << "pas de ligne de création";
 
-        TMondeListesProfesseursCFAProgramme monde(ABase, *parametres);
+        TMondeListesProfesseursCFAProgramme monde(ABase, *parametres, {}, *programme.Selection());
         EXPECT_EQ(monde.SeuilsStatut().MaxHSA, 9000);
         const int32_t apportAvant = parametres->ApportParDefautProfesseur();
         parametres->SetApportParDefautProfesseur(143500);

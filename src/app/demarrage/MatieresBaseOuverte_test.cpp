@@ -5,6 +5,7 @@
 // personal labels screen is in the base, and the teaching team of a promotion lists the
 // teachers of its courses.
 
+#include "app/testing/SelectionProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/base/NetBaseTrans.h"
@@ -52,14 +53,14 @@ struct TChoixMatiereDialogue
     void Programmer(int32_t AEssais = 50)
     {
         QTimer::singleShot(0, [this, AEssais] {
-            TFicheSelection* f = FicheSelection();
+            TFicheSelection* f = test::FicheSelectionAffichee();
             Vu = f != nullptr && f->Fenetre()->isVisible();
             if (!Vu) {
                 if (AEssais > 0)
                     Programmer(AEssais - 1);
                 return;
             }
-            TXiSelection& t = EtatSelection().Table();
+            TXiSelection& t = f->Etat().Table();
             auto ligneDe = [&t](auto APredicat) {
                 for (uint32_t rang = 1; rang <= t.NombreLignesAffichees(); ++rang)
                     if (APredicat(t.LigneDeRang(rang)))

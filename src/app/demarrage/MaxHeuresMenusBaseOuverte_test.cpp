@@ -94,7 +94,7 @@ TEST(MaxHeuresMenusBaseOuverte, LeMaximumChoisiVaAuxProfesseursSelectionnes)
             const TListeProfesseursEssai liste({relations[0], relations[1]});
             // Line 3 of the daily maxima: three places.
             QTimer::singleShot(20, &garde, [&] {
-                TFicheSelection* f = FicheSelection();
+                TFicheSelection* f = programme.Selection();
                 vu = f && f->Fenetre()->isVisible();
                 if (!vu)
                     return;
@@ -110,7 +110,7 @@ TEST(MaxHeuresMenusBaseOuverte, LeMaximumChoisiVaAuxProfesseursSelectionnes)
         {
             const TListeProfesseursEssai liste({});
             QTimer::singleShot(20, &garde, [&] {
-                TFicheSelection* f = FicheSelection();
+                TFicheSelection* f = programme.Selection();
                 vuSansSelection = f && f->Fenetre()->isVisible();
                 if (vuSansSelection)
                     f->BoutonAnnuler()->click();

@@ -105,14 +105,15 @@ bool IndisponibleEnPlace(TBaseXiOV& ABase, uint32_t ARessource, uint32_t APlace)
 
 // A course of a new subject and class created through the main menu's creation form with the
 // template chosen in it; the course made, or 0.
-uint32_t CreerCoursAvecModeleEssai(TNetBaseTrans& ANet, TBaseXiOV& ABase, const QString& AModele)
+uint32_t CreerCoursAvecModeleEssai(TNetBaseTrans& ANet, TBaseXiOV& ABase, const QString& AModele,
+                                   TEtatSelection& AEtatSelection)
 {
     IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
     const uint32_t matiere = test::CreerMatiereEssai(ABase, QStringLiteral("Matière du modèle"));
     const uint32_t classe = test::CreerRessourceEssai(ABase, TypeGenreRessource::Classe, QStringLiteral("Classe du modèle"));
     t->Commit();
     for (TypeGenreSelection g : {TypeGenreSelection::SelectionMatieres, TypeGenreSelection::SelectionClasses})
-        EtatSelection().OptionsSelectionParGenre[size_t(g)].UniquementExtraites = false;
+        AEtatSelection.OptionsSelectionParGenre[size_t(g)].UniquementExtraites = false;
     test::TChoixSelectionEssai choixMatiere, choixClasse;
     test::TPiloteBoites pilote;
     pilote.DefinirDelaiEchap(20000);
@@ -241,7 +242,7 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
         }
         // A course created through the creation form with the template takes its weighting, type
         // and protection.
-        cours = CreerCoursAvecModeleEssai(ANet, ABase, NomModeleEssai);
+        cours = CreerCoursAvecModeleEssai(ANet, ABase, NomModeleEssai, programme.Selection()->Etat());
         if (TypeCours c; cours != 0 && ABase.XiCours()->TryGet(cours, c)) {
             protectionCours = c.Protection;
             proprietaireCours = c.Proprietaire;

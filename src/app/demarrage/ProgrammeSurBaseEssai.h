@@ -133,6 +133,9 @@ public:
     TContexteOperationsCoursProgramme* Operations() const { return Application ? Application->OperationsCours() : nullptr; }
     TContexteFicheProgramme* Fiche() const { return Application ? Application->ContexteFiche() : nullptr; }
 
+    // The program's selection dialog while Executer runs it (null outside).
+    TFicheSelection* Selection() const { return Application ? Application->DialogueSelection() : nullptr; }
+
     // The program's application object while Executer runs it.
     TApplicationRiredivod* Application = nullptr;
     QTemporaryDir Dossier;

@@ -317,7 +317,7 @@ TEST(ProprietesCoursBaseOuverte, LaMatiereChoisieVaAuCoursPere)
             t->Commit();
         }
         programme.Operations()->FicheCours()->AjouterLesCours({numeroPere});
-        EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionMatieres)].UniquementExtraites = false;
+        programme.Selection()->Etat().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionMatieres)].UniquementExtraites = false;
         choix.Ligne = [&](TFicheSelection& f) { return test::LigneArticleSelection(f, d->AutreMatiere); };
         choix.Programmer();
         menus->Executer(TypeCommandeMenu::CmdModifierMatiereCoursPereClick);

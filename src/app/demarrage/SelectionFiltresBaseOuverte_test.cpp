@@ -129,7 +129,7 @@ TEST(SelectionFiltresBaseOuverte, ChaqueFiltreProposeCeQueDisentLEquipeEtLesRegl
         TypeFicheCours* fiche = editee->FicheCourante();
         ASSERT_NE(fiche, nullptr);
         fiche->AjouterLesCours({cours});
-        TFicheSelection* dialogue = FicheSelection();
+        TFicheSelection* dialogue = programme.Selection();
         ASSERT_NE(dialogue, nullptr);
 
         const TCasFiltre cas[] = {
@@ -150,8 +150,8 @@ TEST(SelectionFiltresBaseOuverte, ChaqueFiltreProposeCeQueDisentLEquipeEtLesRegl
              {{extraite, true}, {nonExtraite, true}, {matiereMasquee, false}}},
         };
         for (const TCasFiltre& k : cas) {
-            ReinitialiserOptionsSelection();
-            TypeSelectionDuGenre& o = EtatSelection().OptionsSelectionParGenre[size_t(k.Genre)];
+            ReinitialiserOptionsSelection(dialogue->Etat());
+            TypeSelectionDuGenre& o = dialogue->Etat().OptionsSelectionParGenre[size_t(k.Genre)];
             // The articles made here are in no extraction of the lists, and the teachers are free
             // on some weeks only: neither filter is the one under test.
             o.UniquementExtraites = false;
@@ -159,11 +159,11 @@ TEST(SelectionFiltresBaseOuverte, ChaqueFiltreProposeCeQueDisentLEquipeEtLesRegl
             k.Cocher(o);
             dialogue->ReInitialiserSelection(k.Genre, false, false, k.PourFiche, 1, true, false);
             for (const auto& [nom, attendu] : k.Attendus)
-                if ((EtatSelection().Table().NumeroLigneDe(articles.at(nom)) != 0) != attendu)
+                if ((dialogue->Etat().Table().NumeroLigneDe(articles.at(nom)) != 0) != attendu)
                     ecarts << QStringLiteral("%1 : %2 %3").arg(QString::fromUtf8(k.Nom), nom,
                                                                attendu ? QStringLiteral("absent") : QStringLiteral("proposé"));
         }
-        ReinitialiserOptionsSelection();
+        ReinitialiserOptionsSelection(dialogue->Etat());
         parametres.SetFiltrageDonneesActif(false);
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();

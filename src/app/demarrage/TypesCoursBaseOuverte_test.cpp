@@ -5,6 +5,7 @@
 // deleted after the question; the base opened again reads the coloured type back, without the
 // deleted one.
 
+#include "app/testing/SelectionProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
@@ -104,7 +105,7 @@ TEST(TypesCoursBaseOuverte, UnTypeCreeColoreEtDureeResteDansLaBase)
             pageEnConsultation = enregistree->EnConsultation();
         }
         // The same page over the program's world with the right to change the base.
-        const Possede<IMondeTypologies> programmeTypes = CreerMondeTypologiesProgramme([&ABase] { return &ABase; });
+        const Possede<IMondeTypologies> programmeTypes = CreerMondeTypologiesProgramme([&ABase] { return &ABase; }, *programme.Selection());
         TMondeTypologiesModifiable monde(*programmeTypes);
         Possede<TFicheParametresListeTypes> cadre(
             TImplFrameAffichage::Construire<TFicheParametresListeTypes>(&ecran, monde));
@@ -155,7 +156,7 @@ TEST(TypesCoursBaseOuverte, UnTypeCreeColoreEtDureeResteDansLaBase)
         page->ListeTypes()->AjouterSelection(ligne(garde));
         page->GererSelectionTypes();
         QTimer::singleShot(0, [] {
-            TFicheSelection* f = FicheSelection();
+            TFicheSelection* f = test::FicheSelectionAffichee();
             if (!f)
                 return;
             f->ListeSelection()->SelectionnerLigne(2);

@@ -21,8 +21,8 @@
 //   kind, run in the kinds' order; one that fails is journalled and the save or close goes on. The
 //   libraries above the application object that it registers at start-up are handed in as
 //   `TEnvironnementDemarrage::Extensions` (the print catalogue of `printing/listes`, from `main`),
-//   withdrawn by `Finalize`; the shared selection dialog of `screens/selection` is made with the
-//   main forms and freed with them. The comparator of two bases (`TInstanciateurComparateurBasesOV`)
+//   withdrawn by `Finalize`; the program's selection dialog of `screens/selection` (and its rows'
+//   state) is made by `Initialize` before the screen families and freed by `Finalize` after them. The comparator of two bases (`TInstanciateurComparateurBasesOV`)
 //   sits in `app/fichiers`, below the diagnostic tools that will show it. A base being closed has
 //   its background checking switched off first, so no idle check walks tables as they are freed.
 

@@ -1,8 +1,9 @@
 #pragma once
-// For the program tests over an opened base that go through the shared selection dialog: a
-// resource or subject made in the caller's transaction, and the choice of one article in the
-// dialog as a user makes it (its letter rubric opened first when it is folded, the row clicked,
-// "Valider" when enabled, else "Annuler").
+// For the program tests over an opened base that go through the program's selection dialog: a
+// resource or subject made in the caller's transaction, the dialog showing now (found among the
+// top-level windows, as a user sees it), and the choice of one article in it as a user makes it
+// (its letter rubric opened first when it is folded, the row clicked, "Valider" when enabled,
+// else "Annuler").
 //
 //   const uint32_t salle = test::CreerRessourceEssai(base, TypeGenreRessource::Salle, QStringLiteral("Salle A"));
 //   test::TChoixSelectionEssai choix;
@@ -19,10 +20,12 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 
+#include <QApplication>
 #include <QObject>
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdint>
 #include <functional>
@@ -75,11 +78,21 @@ inline uint32_t CreerMatiereEssai(TBaseXiOV& ABase, const QString& ALibelle, con
     return ABase.XiMatiere()->CreerCS(m);
 }
 
+// The selection dialog shown now (none: no selection dialog is visible).
+inline TFicheSelection* FicheSelectionAffichee()
+{
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->isVisible())
+            if (TFicheSelection* fiche = TFicheSelection::DeFenetre(fenetre))
+                return fiche;
+    return nullptr;
+}
+
 // The row of ANumero in the shown selection table, -1 when it is not offered. Under a folded
 // rubric the row is not shown: the rubric's title is clicked first, as a user opens it.
 inline int32_t LigneArticleSelection(TFicheSelection& AFiche, uint32_t ANumero)
 {
-    TXiSelection& t = EtatSelection().Table();
+    TXiSelection& t = AFiche.Etat().Table();
     const auto ligneDe = [&t](auto APredicat) {
         for (uint32_t rang = 1; rang <= t.NombreLignesAffichees(); ++rang)
             if (APredicat(t.LigneDeRang(rang)))
@@ -117,8 +130,8 @@ struct TChoixSelectionEssai
     void Programmer(int32_t AEssais = 400)
     {
         QTimer::singleShot(5, &Garde, [this, AEssais] {
-            TFicheSelection* f = FicheSelection();
-            if (f == nullptr || !f->Fenetre()->isVisible()) {
+            TFicheSelection* f = FicheSelectionAffichee();
+            if (f == nullptr) {
                 if (AEssais > 0)
                     Programmer(AEssais - 1);
                 return;

@@ -126,13 +126,14 @@ bool TCours::CoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomain
 
 uint32_t TCours::EffectifCalculeCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
+    TXiEffectifCalcule& effectifs = TCacheEffectifCalcule::Table(ABase);
     uint32_t max = 0;
     PourChaqueSemaineDe(DomaineDuCoursCourant(ABase) & ADomaine, [&](uint32_t s) {
         const TypeDomaine semaine = UneSemaine(s);
         uint32_t total = 0;
         ParcourirPublicDeLaSemaine(ABase, s, 0, [&](G AGenre, uint32_t ARessource, bool ADansUnGroupe) {
             if (AGenre == G::Groupe || ((AGenre == G::Classe || AGenre == G::TD || AGenre == G::Option) && !ADansUnGroupe))
-                total += TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(ARessource, semaine);
+                total += effectifs.EffectifRessourceSelonGestionEffectif(ARessource, semaine);
         });
         max = std::max(max, total);
     });
@@ -167,6 +168,7 @@ bool TCours::DepassementCapaciteCoursCourant(TBaseXiOV& ABase, const TypeDomaine
     if (!c)
         return false;
     const uint32_t saisi = c->EffectifCours;
+    TXiEffectifCalcule& effectifs = TCacheEffectifCalcule::Table(ABase);
     bool depasse = false;
     PourChaqueSemaineDe(ADomaine & DomaineDuCoursCourant(ABase), [&](uint32_t s) {
         const TypeDomaine semaine = UneSemaine(s);
@@ -176,9 +178,9 @@ bool TCours::DepassementCapaciteCoursCourant(TBaseXiOV& ABase, const TypeDomaine
             const bool public_ = AGenre == G::Groupe ||
                                  ((AGenre == G::Classe || AGenre == G::TD || AGenre == G::Option) && !ADansUnGroupe);
             if (public_ && saisi == 0) {
-                total += TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(ARessource, semaine);
+                total += effectifs.EffectifRessourceSelonGestionEffectif(ARessource, semaine);
             } else if (AGenre == G::Salle && !indetermine) {
-                const uint32_t capacite = TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(ARessource, semaine);
+                const uint32_t capacite = effectifs.EffectifRessourceSelonGestionEffectif(ARessource, semaine);
                 if (capacite == 0)
                     indetermine = true;
                 else

@@ -2,7 +2,7 @@
 // A course's weeks, head-count and room capacity, and the marking of the weeks in which its
 // resources' timetables changed. The weeks of a course: DomaineCours once placed (Impose or
 // Pose), DomainePotentiel otherwise. Head-counts come from the computed head-count cache
-// (TCacheEffectifCalcule); a room's is its capacity.
+// of the base (TCacheEffectifCalcule::Table); a room's is its capacity.
 //
 // Operations of TCours (a holder of class operations reopened by each library that adds some):
 // those on a course given by number position the course cursor on it for the time of the call.

@@ -1,8 +1,7 @@
 #include "business/effectifs/EffectifCalcule.h"
 
 #include "business/effectifs/Messages.h"
-#include "business/effectifs/OuvertureFermetureBase.h"
-#include "core/objet/Immortel.h"
+#include "core/objet/ObjetInterfacable.h"
 #include "core/trace/PublisherStd.h"
 #include "data/basexi/PublisherBaseXi.h"
 #include "domain/parametres/ParametresConfiguration.h"
@@ -50,8 +49,9 @@ const TTypeInfo* TypeEffectifCalculeDuJour::TypeInfo()
     return &ti;
 }
 
-TXiEffectifCalcule::TXiEffectifCalcule()
-    : FIndexParNoRessource(CreerIndex(false, {QStringLiteral("NumeroRessource"), QStringLiteral("DateEntree")}))
+TXiEffectifCalcule::TXiEffectifCalcule(TBaseXiOV* ABaseXi)
+    : FIndexParNoRessource(CreerIndex(false, {QStringLiteral("NumeroRessource"), QStringLiteral("DateEntree")})),
+      FXiB(ABaseXi)
 {
 }
 
@@ -276,55 +276,79 @@ std::vector<TypeEffectifCalculeDuJour> TXiEffectifCalcule::Intervalles(uint32_t 
     return intervalles;
 }
 
-// ---- the process-wide table and its subscriptions
+// ---- the table of each base and its subscriptions
 
 namespace {
 
-class TEtatCacheEffectif
+struct IEffectifsCalculesDeLaBase : virtual IInterface
+{
+    ORV_INTERFACE("{FDD5701B-9FA3-43D8-A94F-5FA9199871A3}")
+};
+
+// The table of one base, attached to it (the base keeps it alive), and the subscriptions that
+// keep it current. It lives no longer than its base: when the base is freed without being closed
+// (a base read beside the open one, a test's), the publisher goes first, with the subscriptions.
+class TEffectifsCalculesDeLaBase : public TObjetInterfacable, public virtual IEffectifsCalculesDeLaBase
 {
 public:
-    TXiEffectifCalcule Table;
-    TBaseXiOV* Base = nullptr;
-    // The waiting box of the full computations, handed in by who initialised the table.
-    TAvecPatience Patience;
-    bool Initialise = false;
-    bool Abonne = false;
+    ORV_INTERFACES(TObjetInterfacable, IEffectifsCalculesDeLaBase)
 
-    void Abonner(bool AAbonner)
+    explicit TEffectifsCalculesDeLaBase(TBaseXiOV& ABaseXi) : FTable(&ABaseXi), FBase(ABaseXi) { Abonner(true); }
+
+    TXiEffectifCalcule& Table() { return FTable; }
+
+    // Computes the table in full when it was not yet (made, or to be computed afresh).
+    TXiEffectifCalcule& Calculee()
     {
-        if (!Base || !Base->Publisher() || Abonne == AAbonner)
-            return;
-        TPublisherBaseXi* p = Base->Publisher();
-        const auto relations = TypeCallbackNotification::De<&TEtatCacheEffectif::SurRelationEleve>(this);
-        const auto ressources = TypeCallbackNotification::De<&TEtatCacheEffectif::SurRessource>(this);
-        const auto parametre = TypeCallbackNotification::De<&TEtatCacheEffectif::SurParametre>(this);
-        if (AAbonner) {
-            p->AbonnerXiCS(relations, Base->XiRelationRessourceEleve(), TypeOperation::cNotifGenerique, 0);
-            p->AbonnerXiCS(ressources, Base->XiRessource(), TypeOperation::cNotifGenerique, 0);
-        } else {
-            p->DesabonnerXiCS(relations, Base->XiRelationRessourceEleve(), TypeOperation::cNotifGenerique, 0);
-            p->DesabonnerXiCS(ressources, Base->XiRessource(), TypeOperation::cNotifGenerique, 0);
-        }
-        p->GestionAbonnementParametreBase(AAbonner, parametre, Base->ParametresConfiguration(),
-                                          TParametresConfiguration::CleGestionParEleves(),
-                                          TypeOperation::cNotifApresModification);
-        p->GestionAbonnementParametreBase(AAbonner, parametre, Base->ParametresTemps(), TParametresTemps::ClePremiereDate(),
-                                          TypeOperation::cNotifApresModification);
-        Abonne = AAbonner;
+        if (FACalculer)
+            ToutCalculer();
+        return FTable;
+    }
+
+    void APartirDe(TAvecPatience APatience)
+    {
+        FPatience = std::move(APatience);
+        FACalculer = true;
     }
 
     void ToutCalculer()
     {
-        if (Base)
-            Table.Initialiser(Base, Base->XiRelationRessourceEleve()->NumerosArticles(), Patience);
+        // Cleared first: a question asked from inside the waiting box reads the table being made.
+        FACalculer = false;
+        FTable.Initialiser(&FBase, FBase.XiRelationRessourceEleve()->NumerosArticles(), FPatience);
+    }
+
+    // Before the base closes: the subscriptions go while its publisher is still there.
+    void Oublier() { Abonner(false); }
+
+private:
+    void Abonner(bool AAbonner)
+    {
+        TPublisherBaseXi* p = FBase.Publisher();
+        if (!p || FAbonne == AAbonner)
+            return;
+        const auto relations = TypeCallbackNotification::De<&TEffectifsCalculesDeLaBase::SurRelationEleve>(this);
+        const auto ressources = TypeCallbackNotification::De<&TEffectifsCalculesDeLaBase::SurRessource>(this);
+        const auto parametre = TypeCallbackNotification::De<&TEffectifsCalculesDeLaBase::SurParametre>(this);
+        if (AAbonner) {
+            p->AbonnerXiCS(relations, FBase.XiRelationRessourceEleve(), TypeOperation::cNotifGenerique, 0);
+            p->AbonnerXiCS(ressources, FBase.XiRessource(), TypeOperation::cNotifGenerique, 0);
+        } else {
+            p->DesabonnerXiCS(relations, FBase.XiRelationRessourceEleve(), TypeOperation::cNotifGenerique, 0);
+            p->DesabonnerXiCS(ressources, FBase.XiRessource(), TypeOperation::cNotifGenerique, 0);
+        }
+        p->GestionAbonnementParametreBase(AAbonner, parametre, FBase.ParametresConfiguration(),
+                                          TParametresConfiguration::CleGestionParEleves(),
+                                          TypeOperation::cNotifApresModification);
+        p->GestionAbonnementParametreBase(AAbonner, parametre, FBase.ParametresTemps(), TParametresTemps::ClePremiereDate(),
+                                          TypeOperation::cNotifApresModification);
+        FAbonne = AAbonner;
     }
 
     // A change of a table: ARessourceDe gives the resource an article of it concerns.
     template <class F>
     void SurChangement(const QStringList& AEvenement, F ARessourceDe)
     {
-        if (!Base)
-            return;
         uint32_t article = 0;
         const TypeOperation operation = TPublisherStd::OpEtArticle(AEvenement, article);
         switch (operation) {
@@ -335,19 +359,19 @@ public:
             break;
         case TypeOperation::cNotifAvantModification:
         case TypeOperation::cNotifAvantSuppression:
-            Table.FNoRessSuppr = ARessourceDe(article);
+            FTable.FNoRessSuppr = ARessourceDe(article);
             break;
         case TypeOperation::cNotifApresCreation:
         case TypeOperation::cNotifApresModification:
         case TypeOperation::cNotifApresSuppression: {
             const uint32_t actuelle = operation == TypeOperation::cNotifApresSuppression ? 0 : ARessourceDe(article);
-            const uint32_t retenue = Table.FNoRessSuppr;
-            Table.FNoRessSuppr = 0;
+            const uint32_t retenue = FTable.FNoRessSuppr;
+            FTable.FNoRessSuppr = 0;
             if (actuelle != 0)
-                Table.Actualiser(actuelle);
+                FTable.Actualiser(actuelle);
             // A relation moved to another resource, or gone: the former resource too.
             if (retenue != 0 && retenue != actuelle)
-                Table.Actualiser(retenue);
+                FTable.Actualiser(retenue);
             break;
         }
         default:
@@ -358,128 +382,121 @@ public:
     void SurRelationEleve(TPublisher*, const QStringList& AEvenement, void*)
     {
         SurChangement(AEvenement, [this](uint32_t n) -> uint32_t {
-            const TArticle<TypeRelationRessourceEleve>* r = Base->XiRelationRessourceEleve()->GetArticle(n);
+            const TArticle<TypeRelationRessourceEleve>* r = FBase.XiRelationRessourceEleve()->GetArticle(n);
             return r ? r->Contenu.NumeroRessource : 0;
         });
     }
 
     void SurRessource(TPublisher*, const QStringList& AEvenement, void*)
     {
-        SurChangement(AEvenement, [this](uint32_t n) -> uint32_t { return Base->XiRessource()->Existe(n) ? n : 0; });
+        SurChangement(AEvenement, [this](uint32_t n) -> uint32_t { return FBase.XiRessource()->Existe(n) ? n : 0; });
     }
 
     void SurParametre(TPublisher*, const QStringList&, void*) { ToutCalculer(); }
 
-    void SurBase(TBaseXi* ABase, TypeOperationOuverture AOperation)
-    {
-        TBaseXiOV* base = dynamic_cast<TBaseXiOV*>(ABase);
-        if (!base)
-            return;
-        if (AOperation == TypeOperationOuverture::cNotifApresOuverture) {
-            Table.Vider();
-            Abonner(false);
-            Base = base;
-            ToutCalculer();
-            Abonner(true);
-        } else if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && base == Base) {
-            Table.Vider();
-            Abonner(false);
-            Base = nullptr;
-        }
-    }
+    TXiEffectifCalcule FTable;
+    TBaseXiOV& FBase;
+    // The waiting box of the full computations, handed in by the base's holder.
+    TAvecPatience FPatience;
+    bool FACalculer = true;
+    bool FAbonne = false;
 };
 
-// Built at first use and never destroyed: the table must stay usable while the program exits.
-TEtatCacheEffectif& EtatCache()
+TEffectifsCalculesDeLaBase* DeLaBase(const TBaseXiOV& ABase)
 {
-    static TImmortel<TEtatCacheEffectif> etat;
-    return *etat;
+    // The base keeps the object alive; the pointer answered lives as long as it stays attached.
+    return dynamic_cast<TEffectifsCalculesDeLaBase*>(ABase.GetObject<IEffectifsCalculesDeLaBase>().get());
 }
 
-} // namespace
-
-void TCacheEffectifCalcule::Initialiser(TBaseXiOV* ABaseXiOV, TAvecPatience APatience)
+TEffectifsCalculesDeLaBase& DeLaBaseOuNouveau(TBaseXiOV& ABase)
 {
-    TEtatCacheEffectif& etat = EtatCache();
-    if (etat.Initialise)
-        return;
-    etat.Base = ABaseXiOV;
-    etat.Patience = std::move(APatience);
-    etat.Abonner(true);
-    DonnerEvenementOuvertureFermetureBase().Add(TNotifOpenCloseBaseXi::De<&TEtatCacheEffectif::SurBase>(&etat));
-    etat.Initialise = true;
+    if (TEffectifsCalculesDeLaBase* e = DeLaBase(ABase))
+        return *e;
+    const IPtr<IEffectifsCalculesDeLaBase> e(CreerPartage<TEffectifsCalculesDeLaBase>(ABase));
+    ABase.RegisterObject<IEffectifsCalculesDeLaBase>(e);
+    return dynamic_cast<TEffectifsCalculesDeLaBase&>(*e);
 }
 
-void TCacheEffectifCalcule::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperationOuverture AOperation)
-{
-    EtatCache().SurBase(ABase, AOperation);
-}
-
-uint32_t TCacheEffectifCalcule::Get(uint32_t ANumeroRessource, TDateTime ADate)
-{
-    return EtatCache().Table.GetEffectifCalcule(ANumeroRessource, ADate);
-}
-
-uint32_t TCacheEffectifCalcule::Get(uint32_t ANumeroRessource, const TypeDomaine& ADomaine)
-{
-    return EtatCache().Table.GetEffectifCalcule(ANumeroRessource, ADomaine);
-}
-
-uint32_t TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(uint32_t ANumeroRessource, TDateTime ADate)
-{
-    return EtatCache().Table.EffectifRessourceSelonGestionEffectif(ANumeroRessource, ADate);
-}
-
-uint32_t TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(uint32_t ANumeroRessource,
-                                                                     const TypeDomaine& ADomaine)
-{
-    return EtatCache().Table.EffectifRessourceSelonGestionEffectif(ANumeroRessource, ADomaine);
-}
-
-namespace {
 QString TexteEffectif(uint32_t AValeur)
 {
     return AValeur == 0 ? QString() : QString::number(AValeur);
 }
+
 } // namespace
 
-QString TCacheEffectifCalcule::StrEffectifCalcule(uint32_t ANumeroRessource, TDateTime ADate)
+TXiEffectifCalcule& TCacheEffectifCalcule::Table(TBaseXiOV& ABase)
 {
-    return TexteEffectif(Get(ANumeroRessource, ADate));
+    return DeLaBaseOuNouveau(ABase).Calculee();
 }
 
-QString TCacheEffectifCalcule::StrEffectifCalcule(uint32_t ANumeroRessource, const TypeDomaine& ADomaine)
+bool TCacheEffectifCalcule::TableTenue(const TBaseXiOV& ABase)
 {
-    return TexteEffectif(Get(ANumeroRessource, ADomaine));
+    return DeLaBase(ABase) != nullptr;
 }
 
-QString TCacheEffectifCalcule::StrEffectifRessourceSelonGestionEffectif(uint32_t ANumeroRessource, TDateTime ADate)
+void TCacheEffectifCalcule::Initialiser(TBaseXiOV& ABase, TAvecPatience APatience)
 {
-    return TexteEffectif(EffectifRessourceSelonGestionEffectif(ANumeroRessource, ADate));
+    DeLaBaseOuNouveau(ABase).APartirDe(std::move(APatience));
 }
 
-QString TCacheEffectifCalcule::StrEffectifRessourceSelonGestionEffectif(uint32_t ANumeroRessource,
+void TCacheEffectifCalcule::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperationOuverture AOperation)
+{
+    TBaseXiOV* base = dynamic_cast<TBaseXiOV*>(ABase);
+    TEffectifsCalculesDeLaBase* e = base ? DeLaBase(*base) : nullptr;
+    if (!e)
+        return;
+    if (AOperation == TypeOperationOuverture::cNotifApresOuverture) {
+        e->ToutCalculer();
+    } else if (AOperation == TypeOperationOuverture::cNotifAvantFermeture) {
+        e->Oublier();
+        // The base lets go of the object: freed here, the next use makes a new one.
+        base->RegisterObject<IEffectifsCalculesDeLaBase>(IPtr<IEffectifsCalculesDeLaBase>());
+    }
+}
+
+uint32_t TCacheEffectifCalcule::Get(TBaseXiOV& ABase, uint32_t ANumeroRessource, TDateTime ADate)
+{
+    return Table(ABase).GetEffectifCalcule(ANumeroRessource, ADate);
+}
+
+uint32_t TCacheEffectifCalcule::Get(TBaseXiOV& ABase, uint32_t ANumeroRessource, const TypeDomaine& ADomaine)
+{
+    return Table(ABase).GetEffectifCalcule(ANumeroRessource, ADomaine);
+}
+
+uint32_t TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                                     TDateTime ADate)
+{
+    return Table(ABase).EffectifRessourceSelonGestionEffectif(ANumeroRessource, ADate);
+}
+
+uint32_t TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                                     const TypeDomaine& ADomaine)
+{
+    return Table(ABase).EffectifRessourceSelonGestionEffectif(ANumeroRessource, ADomaine);
+}
+
+QString TCacheEffectifCalcule::StrEffectifCalcule(TBaseXiOV& ABase, uint32_t ANumeroRessource, TDateTime ADate)
+{
+    return TexteEffectif(Get(ABase, ANumeroRessource, ADate));
+}
+
+QString TCacheEffectifCalcule::StrEffectifCalcule(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                  const TypeDomaine& ADomaine)
+{
+    return TexteEffectif(Get(ABase, ANumeroRessource, ADomaine));
+}
+
+QString TCacheEffectifCalcule::StrEffectifRessourceSelonGestionEffectif(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                                        TDateTime ADate)
+{
+    return TexteEffectif(EffectifRessourceSelonGestionEffectif(ABase, ANumeroRessource, ADate));
+}
+
+QString TCacheEffectifCalcule::StrEffectifRessourceSelonGestionEffectif(TBaseXiOV& ABase, uint32_t ANumeroRessource,
                                                                         const TypeDomaine& ADomaine)
 {
-    return TexteEffectif(EffectifRessourceSelonGestionEffectif(ANumeroRessource, ADomaine));
-}
-
-TXiEffectifCalcule& TCacheEffectifCalcule::Table()
-{
-    return EtatCache().Table;
-}
-
-void TCacheEffectifCalcule::Reinitialiser()
-{
-    TEtatCacheEffectif& etat = EtatCache();
-    // The base's publisher goes with the base (freed before this reset): nothing to unsubscribe.
-    DonnerEvenementOuvertureFermetureBase().Remove(TNotifOpenCloseBaseXi::De<&TEtatCacheEffectif::SurBase>(&etat));
-    etat.Table.Vider();
-    etat.Table.Initialiser(nullptr, {}, {});
-    etat.Base = nullptr;
-    etat.Patience = nullptr;
-    etat.Abonne = false;
-    etat.Initialise = false;
+    return TexteEffectif(EffectifRessourceSelonGestionEffectif(ABase, ANumeroRessource, ADomaine));
 }
 
 } // namespace orv

@@ -6,12 +6,14 @@
 // the day after every exit date and at the day after the last working day of the year, the
 // first interval starting on the first date of the year.
 //
-// One table serves the process (TCacheEffectifCalcule): filled when a timetable base opens,
-// emptied when it closes, kept current from the base's notifications resource by resource (a
-// change of one student relation recomputes that relation's resource only); a change of
-// "GESTELEVES" or "PREMDATE" or a rollback of the relations recomputes everything. A full
-// computation runs behind the waiting box the caller hands in (TAvecPatience; the program's
-// start-up hands a box of its dialogues): the table opens no dialog itself.
+// Each base has its own table (TCacheEffectifCalcule::Table(base)), attached to the base at its
+// first use and computed in full then, kept current from that base's notifications resource by
+// resource (a change of one student relation recomputes that relation's resource only); a change
+// of "GESTELEVES" or "PREMDATE" or a rollback of the relations recomputes everything. The opening
+// of a base computes its table again; its closing forgets it (the next use makes a new one). A
+// full computation runs behind the waiting box the base's holder hands in (TAvecPatience; the
+// base-file manager hands the program's box for each base it reads): the table opens no dialog
+// itself.
 //
 // A group's head-count is the sum of its components' (the group rule); a group reaching itself
 // through other groups counts each component once.
@@ -51,7 +53,7 @@ struct TypeEffectifCalculeDuJour
 class TXiEffectifCalcule : public TXiC<TypeEffectifCalculeDuJour>
 {
 public:
-    TXiEffectifCalcule();
+    explicit TXiEffectifCalcule(TBaseXiOV* ABaseXi = nullptr);
 
     // Empties the table and takes the base; with GestionParEleves, computes the intervals of the
     // relations given behind APatience (empty: no box).
@@ -97,34 +99,33 @@ private:
     TBaseXiOV* FXiB = nullptr;
 };
 
-// The process-wide table and the subscriptions that keep it current.
+// The table of each base and what is read of it. Every question takes the base it is asked of.
 namespace TCacheEffectifCalcule {
 
-// Once: takes the base and the waiting box its full computations run behind (empty: no box),
-// subscribes to its notifications and follows the opening and closing of bases
-// (DonnerEvenementOuvertureFermetureBase). It does not fill the table: the next opening does.
-// Called by the graphical client after a base is loaded.
-void Initialiser(TBaseXiOV* ABaseXiOV, TAvecPatience APatience);
-// The handler of the opening and closing of bases (a timetable base only): after an opening the
-// table is computed for the new base and follows it; before a closing it is emptied and the
-// base forgotten.
+// The base's table: made, attached to the base and subscribed to its notifications at its first
+// use; a table not computed yet is computed in full first, behind its waiting box.
+TXiEffectifCalcule& Table(TBaseXiOV& ABase);
+// Whether the base holds a table (made at a first use or by Initialiser, not forgotten since).
+bool TableTenue(const TBaseXiOV& ABase);
+// Gives the base's table (made when it holds none) the waiting box its full computations run
+// behind (empty: no box) and has it computed afresh at its next use: the base-file manager calls
+// it once a base is read, with the program's box. It does not fill the table itself.
+void Initialiser(TBaseXiOV& ABase, TAvecPatience APatience);
+// The handler of the opening and closing of bases (a timetable base only), subscribed by the
+// module initialiser: after an opening, the base's table (if it holds one) is computed again in
+// full; before a closing it is forgotten, with its subscriptions.
 void SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperationOuverture AOperation);
 
-uint32_t Get(uint32_t ANumeroRessource, TDateTime ADate);
-uint32_t Get(uint32_t ANumeroRessource, const TypeDomaine& ADomaine);
-uint32_t EffectifRessourceSelonGestionEffectif(uint32_t ANumeroRessource, TDateTime ADate);
-uint32_t EffectifRessourceSelonGestionEffectif(uint32_t ANumeroRessource, const TypeDomaine& ADomaine);
+uint32_t Get(TBaseXiOV& ABase, uint32_t ANumeroRessource, TDateTime ADate);
+uint32_t Get(TBaseXiOV& ABase, uint32_t ANumeroRessource, const TypeDomaine& ADomaine);
+uint32_t EffectifRessourceSelonGestionEffectif(TBaseXiOV& ABase, uint32_t ANumeroRessource, TDateTime ADate);
+uint32_t EffectifRessourceSelonGestionEffectif(TBaseXiOV& ABase, uint32_t ANumeroRessource, const TypeDomaine& ADomaine);
 // The same as decimal text, empty for 0.
-QString StrEffectifCalcule(uint32_t ANumeroRessource, TDateTime ADate);
-QString StrEffectifCalcule(uint32_t ANumeroRessource, const TypeDomaine& ADomaine);
-QString StrEffectifRessourceSelonGestionEffectif(uint32_t ANumeroRessource, TDateTime ADate);
-QString StrEffectifRessourceSelonGestionEffectif(uint32_t ANumeroRessource, const TypeDomaine& ADomaine);
-
-// The process-wide table.
-TXiEffectifCalcule& Table();
-// Back to the state of the program's start: no base, no subscription, not initialised, the
-// table empty (the reset of the tests, registered by the module initialiser).
-void Reinitialiser();
+QString StrEffectifCalcule(TBaseXiOV& ABase, uint32_t ANumeroRessource, TDateTime ADate);
+QString StrEffectifCalcule(TBaseXiOV& ABase, uint32_t ANumeroRessource, const TypeDomaine& ADomaine);
+QString StrEffectifRessourceSelonGestionEffectif(TBaseXiOV& ABase, uint32_t ANumeroRessource, TDateTime ADate);
+QString StrEffectifRessourceSelonGestionEffectif(TBaseXiOV& ABase, uint32_t ANumeroRessource,
+                                                 const TypeDomaine& ADomaine);
 
 } // namespace TCacheEffectifCalcule
 

@@ -3,10 +3,23 @@
 #include "business/effectifs/Module.h"
 
 #include "business/effectifs/EffectifCalcule.h"
+#include "business/effectifs/OuvertureFermetureBase.h"
 #include "business/relations/Module.h"
-#include "timetable/base/RemiseAZeroEtatProcessus.h"
 
 namespace orv {
+
+namespace {
+
+// Holds no state: the base concerned comes with each notice.
+struct TSuiviOuvertureFermeture
+{
+    void SurBase(TBaseXi* ABase, TypeOperationOuverture AOperation)
+    {
+        TCacheEffectifCalcule::SurOuvertureFermetureBase(ABase, AOperation);
+    }
+};
+
+} // namespace
 
 void InitialiserModule_business_effectifs()
 {
@@ -16,7 +29,8 @@ void InitialiserModule_business_effectifs()
     initialise = true;
 
     InitialiserModule_business_relations();
-    AjouterRemiseAZeroEtatProcessus(&TCacheEffectifCalcule::Reinitialiser);
+    static TSuiviOuvertureFermeture suivi;
+    DonnerEvenementOuvertureFermetureBase().Add(TNotifOpenCloseBaseXi::De<&TSuiviOuvertureFermeture::SurBase>(&suivi));
 }
 
 } // namespace orv

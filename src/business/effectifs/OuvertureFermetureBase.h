@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide event of the opening and closing of bases: the start-up and base-file layer
-// fires it around the opening and the closing of a base; the layers that keep something derived
-// from the open base (the computed head-counts) follow it. Made at its first use.
+// fires it around the opening and the closing of a base; what is kept derived from a base (its
+// computed head-counts) follows the base the event names. Made at its first use.
 //
 //   DonnerEvenementOuvertureFermetureBase().Add(TNotifOpenCloseBaseXi::De<&T::SurBase>(this));
 //   DonnerEvenementOuvertureFermetureBase().Invoquer(base, TypeOperationOuverture::cNotifApresOuverture);

@@ -58,13 +58,14 @@
 //   former resource is remembered before the modification, as before a deletion). A rollback notice
 //   of the relations or resources table recomputes the whole table. The subscriptions are taken on
 //   the base's publisher, which the stored tables feed; the tests publish as the stored tables
-//   would. The open/close event is `DonnerEvenementOuvertureFermetureBase()` (`business/effectifs`),
-//   fired by the start-up and base-file layer; a full computation runs behind the waiting box
-//   `TCacheEffectifCalcule::Initialiser` is handed (`TAvecPatience`; the graphical client's base
-//   object hands a box of the dialogues installed when the computation runs, since the table
-//   outlives it), and the table opens none itself. `TCacheEffectifCalcule::Reinitialiser` is
-//   registered with the reset of the timetable base's fixture (it forgets the base without
-//   unsubscribing: the publisher went with the base).
+//   would. Each base holds its own table, attached to it at its first use
+//   (`TCacheEffectifCalcule::Table(base)`) and freed with it; the open/close event
+//   (`DonnerEvenementOuvertureFermetureBase()`, `business/effectifs`, fired by the start-up and
+//   base-file layer) computes a base's table again after its opening and forgets it before its
+//   closing. A full computation runs behind the waiting box `TCacheEffectifCalcule::Initialiser`
+//   hands that base's table (`TAvecPatience`; the graphical client's base object hands a box of
+//   the dialogues installed when the computation runs, since the table lives with the in-memory
+//   base), and the table opens none itself.
 //
 // - **Genre walks** (`ParcourirRessourcesDeGenre...`, `ListerRessourcesDeGenre`) leave out the empty
 //   articles, wherever they sort, instead of skipping the first article of the genre.

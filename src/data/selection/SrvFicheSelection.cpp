@@ -27,20 +27,6 @@ namespace orv {
 
 namespace {
 
-// The process-wide states of the pop-up.
-struct TEtatsFicheSelection
-{
-    bool CtrlEnfonce = false;
-    bool PremierAffichage = false;
-    bool Drapeau = false;
-};
-
-TEtatsFicheSelection& EtatsFicheSelection()
-{
-    static TEtatsFicheSelection e;
-    return e;
-}
-
 // The window never gets smaller than this (frame and caption included).
 constexpr int32_t KHauteurMinimaleFenetre = 200;
 // The number of columns and the default row height of the list.
@@ -167,7 +153,7 @@ public:
     // Handlers.
     void SrvListeSelectionClick()
     {
-        FBoutonValider->setEnabled(!FListe->LignesSelectionnees().isEmpty() && EtatsFicheSelection().PremierAffichage);
+        FBoutonValider->setEnabled(!FListe->LignesSelectionnees().isEmpty() && FFiche->FEtats.PremierAffichage);
     }
     bool SurRequeteModification()
     {
@@ -179,7 +165,7 @@ public:
     void BoutonAnnulerClick()
     {
         SetModalResult(mrCancel);
-        EtatsFicheSelection().CtrlEnfonce = false;
+        FFiche->FEtats.CtrlEnfonce = false;
         hide();
     }
     void BoutonValiderClick()
@@ -191,11 +177,11 @@ public:
             // A refused choice keeps the window open.
             FModalResult = mrNone;
         }
-        EtatsFicheSelection().CtrlEnfonce = false;
+        FFiche->FEtats.CtrlEnfonce = false;
     }
     void FormDeactivate()
     {
-        EtatsFicheSelection().CtrlEnfonce = (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
+        FFiche->FEtats.CtrlEnfonce = (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
         if (FModalResult == mrNone)
             SetModalResult(mrCancel);
         hide();
@@ -221,7 +207,7 @@ protected:
         FListe->Controle()->setFocus();
         if (FListe->NombreLignes() > 0)
             FListe->SelectionnerLigne(0);
-        EtatsFicheSelection().PremierAffichage = true;
+        FFiche->FEtats.PremierAffichage = true;
         FBoutonValider->setEnabled(true);
     }
     void hideEvent(QHideEvent* AEvent) override
@@ -314,24 +300,19 @@ void TSrvFicheSelection::SetModalResult(int32_t AValeur)
     FFenetre->SetModalResult(AValeur);
 }
 
-bool TSrvFicheSelection::CtrlEnfonceSurDesactivation()
+bool TSrvFicheSelection::CtrlEnfonceSurDesactivation() const
 {
-    return EtatsFicheSelection().CtrlEnfonce;
+    return FEtats.CtrlEnfonce;
 }
 
-bool TSrvFicheSelection::PremierAffichageFait()
+bool TSrvFicheSelection::PremierAffichageFait() const
 {
-    return EtatsFicheSelection().PremierAffichage;
+    return FEtats.PremierAffichage;
 }
 
-bool TSrvFicheSelection::DrapeauAffichage()
+bool TSrvFicheSelection::DrapeauAffichage() const
 {
-    return EtatsFicheSelection().Drapeau;
-}
-
-void TSrvFicheSelection::ReinitialiserEtats()
-{
-    EtatsFicheSelection() = TEtatsFicheSelection();
+    return FEtats.Drapeau;
 }
 
 void TSrvFicheSelection::CalculTailleFenetre()
@@ -365,7 +346,7 @@ int32_t TSrvFicheSelection::Afficher(const QRect& ARect, int32_t ANombre, bool A
         f.hide();
         return mrNone;
     }
-    EtatsFicheSelection().Drapeau = ADrapeau;
+    FEtats.Drapeau = ADrapeau;
     f.FListe->ViderSelection();
     f.FListe->InitialiserNombreLignes(ANombre, 1);
 
@@ -399,7 +380,7 @@ int32_t TSrvFicheSelection::Afficher(const QRect& ARect, int32_t ANombre, bool A
     }
     f.move(zone.left() + gauche, zone.top() + haut);
 
-    EtatsFicheSelection().CtrlEnfonce = false;
+    FEtats.CtrlEnfonce = false;
     FaireSurParseur = std::move(AParseur);
     FaireSurValidation = std::move(AValidation);
     f.FModalResult = mrNone;
@@ -437,7 +418,7 @@ void TSrvFicheSelection::Actualiser(int32_t ANombre, int32_t AModeAffichage)
     f.FListe->ViderSelection();
     f.FListe->InitialiserNombreLignes(ANombre, AModeAffichage);
     CalculTailleFenetre();
-    if (visible || EtatsFicheSelection().CtrlEnfonce)
+    if (visible || FEtats.CtrlEnfonce)
         f.Activer();
 }
 

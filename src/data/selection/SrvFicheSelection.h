@@ -72,17 +72,22 @@ public:
     TFaireSurParseur FaireSurParseur;
     bool EstModale = false;
 
-    // The process-wide states: whether Ctrl was held when a window lost the focus, whether the
+    // The window's own states: whether Ctrl was held when it last lost the focus, whether its
     // first display is done, and the flag last given to Afficher.
-    static bool CtrlEnfonceSurDesactivation();
-    static bool PremierAffichageFait();
-    static bool DrapeauAffichage();
-    // Back to the start states (tests).
-    static void ReinitialiserEtats();
+    bool CtrlEnfonceSurDesactivation() const;
+    bool PremierAffichageFait() const;
+    bool DrapeauAffichage() const;
 
     class TFenetre;
 
 private:
+    struct TEtats
+    {
+        bool CtrlEnfonce = false;
+        bool PremierAffichage = false;
+        bool Drapeau = false;
+    };
+    TEtats FEtats;
     Possede<TFenetre> FFenetre;
 };
 

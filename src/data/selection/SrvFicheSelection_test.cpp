@@ -31,7 +31,6 @@ class FicheSelection : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TSrvFicheSelection::ReinitialiserEtats();
         FFiche = FairePossede<TSrvFicheSelection>();
         FFiche->SrvListeSelection()->SetSurTexteCellule(
             [](int32_t c, int32_t l) { return QStringLiteral("L%1C%2").arg(l).arg(c); });
@@ -49,7 +48,6 @@ protected:
         FGarde.stop();
         EXPECT_FALSE(FGardeDeclenchee);
         FFiche.reset();
-        TSrvFicheSelection::ReinitialiserEtats();
         TApplicationSarvex::LibererInstance();
     }
 
@@ -186,7 +184,7 @@ TEST_F(FicheSelection, UnClicAilleursAnnuleLeChoix)
     EXPECT_EQ(FFiche->Afficher(QRect(100, 100, 40, 20), 5, false, false, nullptr, nullptr), mrCancel);
     visibleApres = FFiche->Fenetre()->isVisible();
     EXPECT_FALSE(visibleApres);
-    EXPECT_FALSE(TSrvFicheSelection::CtrlEnfonceSurDesactivation());
+    EXPECT_FALSE(FFiche->CtrlEnfonceSurDesactivation());
 }
 
 TEST_F(FicheSelection, LaFinDeLApplicationPendantLAttenteAnnule)
@@ -208,8 +206,8 @@ TEST_F(FicheSelection, ValiderRendLaSelectionSaufRefusDuControle)
     });
     EXPECT_EQ(FFiche->Afficher(QRect(100, 100, 40, 20), 5, true, false, nullptr, nullptr), mrOk);
     EXPECT_EQ(FFiche->SrvListeSelection()->LignesSelectionnees(), QList<int32_t>{3});
-    EXPECT_TRUE(TSrvFicheSelection::DrapeauAffichage());
-    EXPECT_TRUE(TSrvFicheSelection::PremierAffichageFait());
+    EXPECT_TRUE(FFiche->DrapeauAffichage());
+    EXPECT_TRUE(FFiche->PremierAffichageFait());
 
     // A callback that refuses once keeps the window open; the second "Valider" is accepted.
     int appels = 0;

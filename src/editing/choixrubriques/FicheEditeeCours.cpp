@@ -184,7 +184,7 @@ private:
 class TFicheEditeeCours::TColonnes
 {
 public:
-    explicit TColonnes(TFicheEditeeCours& AFiche) : FFiche(AFiche) {}
+    TColonnes(TFicheEditeeCours& AFiche, TEtatSelection& AEtat) : FFiche(AFiche), FEtat(AEtat) {}
 
     // The columns read that base from now on; they are made at the first call and kept.
     TInfosColonnesSelectionSource& Sur(TBaseXiOV& ABase)
@@ -206,7 +206,7 @@ public:
 private:
     Possede<TInfosColonnesSelectionSource> Colonnes(ISourceSelection& ASource)
     {
-        Possede<TInfosColonnesSelectionSource> infos = FairePossede<TInfosColonnesSelectionSource>(ASource);
+        Possede<TInfosColonnesSelectionSource> infos = FairePossede<TInfosColonnesSelectionSource>(ASource, FEtat);
         infos->NomSite = [](uint32_t ASite) {
             TSites* sites = DonnerTSites();
             return sites != nullptr ? sites->GetNomSite(ASite) : QString();
@@ -227,14 +227,15 @@ private:
     }
 
     TFicheEditeeCours& FFiche;
+    TEtatSelection& FEtat;
     TBaseXiOV* FBase = nullptr;
     Possede<TSourceSelectionBase> FSource;
     Possede<TInfosColonnesSelectionSource> FInfos;
 };
 
-TFicheEditeeCours::TFicheEditeeCours(TFonctionFiche AFiches, ISelectionRessourcesFiche& ASelection)
+TFicheEditeeCours::TFicheEditeeCours(TFonctionFiche AFiches, ISelectionRessourcesFiche& ASelection, TEtatSelection& AEtat)
     : FFiches(std::move(AFiches)), FSelection(ASelection), FRessources(FairePossede<TRessources>(*this)),
-      FEntree(FairePossede<TEntree>(*this)), FColonnes(FairePossede<TColonnes>(*this))
+      FEntree(FairePossede<TEntree>(*this)), FColonnes(FairePossede<TColonnes>(*this, AEtat))
 {
 }
 

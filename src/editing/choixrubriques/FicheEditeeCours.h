@@ -6,7 +6,7 @@
 // the sheet's single public, teacher and subject); the selection form the choice opens is the one
 // the program hands in.
 //
-//   TFicheEditeeCours fiche([&](TypeFicheBaseChargee f) { return gestion->Fiche(f); }, selection);
+//   TFicheEditeeCours fiche([&](TypeFicheBaseChargee f) { return gestion->Fiche(f); }, selection, etat);
 //   DefinirFicheEditeeChoix(&fiche);
 //   dialogue.DefinirEntreeFiche(&fiche.EntreeSelection());
 //
@@ -28,6 +28,7 @@ namespace orv {
 class IEntreeFicheSelection;
 class TypeFicheCours;
 struct TCrochetsSourceSelection;
+struct TEtatSelection;
 enum class TypeFicheBaseChargee : uint8_t;
 
 class TFicheEditeeCours : public IFicheEditeeChoix
@@ -36,8 +37,9 @@ public:
     // The sheet of each kind of the loaded base (null while none is loaded).
     using TFonctionFiche = std::function<TypeFicheCours*(TypeFicheBaseChargee AFiche)>;
 
-    // ASelection (not owned) outlives the object.
-    TFicheEditeeCours(TFonctionFiche AFiches, ISelectionRessourcesFiche& ASelection);
+    // ASelection and AEtat (the selection dialog's rows and options, which its columns read; not
+    // owned) outlive the object.
+    TFicheEditeeCours(TFonctionFiche AFiches, ISelectionRessourcesFiche& ASelection, TEtatSelection& AEtat);
     ~TFicheEditeeCours() override;
     TFicheEditeeCours(const TFicheEditeeCours&) = delete;
     TFicheEditeeCours& operator=(const TFicheEditeeCours&) = delete;

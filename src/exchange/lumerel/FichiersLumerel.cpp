@@ -206,7 +206,10 @@ IPtr<IFluxImportExport> Professeurs(TContexteExportLumerel& X)
     return t.Finir();
 }
 
-uint32_t Effectif(uint32_t ARessource) { return TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(ARessource, DomainePlein); }
+uint32_t Effectif(TBaseXiOV& ABase, uint32_t ARessource)
+{
+    return TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(ABase, ARessource, DomainePlein);
+}
 
 IPtr<IFluxImportExport> Groupes(TContexteExportLumerel& X)
 {
@@ -219,7 +222,7 @@ IPtr<IFluxImportExport> Groupes(TContexteExportLumerel& X)
         t.Nouveau();
         TTableLumerel::Nombre(ident, r.Ident);
         TTableLumerel::Texte(nom, r.Nom);
-        TTableLumerel::Nombre(effectif, Effectif(n));
+        TTableLumerel::Nombre(effectif, Effectif(X.Base, n));
         t.Ecrire();
     }
     return t.Finir();
@@ -240,7 +243,7 @@ IPtr<IFluxImportExport> Classes(TContexteExportLumerel& X)
         t.Nouveau();
         TTableLumerel::Nombre(ident, r.Ident);
         TTableLumerel::Texte(nom, r.Nom);
-        TTableLumerel::Nombre(effectif, Effectif(n));
+        TTableLumerel::Nombre(effectif, Effectif(X.Base, n));
         TTableLumerel::Nombre(niveau, 0);
         TTableLumerel::Nombre(pp1, 0);
         TTableLumerel::Nombre(pp2, 0);
@@ -280,7 +283,7 @@ IPtr<IFluxImportExport> Parties(TContexteExportLumerel& X)
         t.Nouveau();
         TTableLumerel::Nombre(ident, r.Ident);
         TTableLumerel::Texte(nom, r.Nom);
-        TTableLumerel::Nombre(effectif, Effectif(n));
+        TTableLumerel::Nombre(effectif, Effectif(X.Base, n));
         TTableLumerel::Nombre(partition, B.XiPartition()->NumeroEnIdent(
                                              B.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(n)));
         t.Ecrire();

@@ -57,7 +57,7 @@ bool TRessourcesCreationBase::EstGroupeDeSalles(uint32_t ARessource)
 
 uint32_t TRessourcesCreationBase::Effectif(uint32_t ARessource, const TypeDomaine& ASemaines)
 {
-    return Existe(ARessource) ? TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(ARessource, ASemaines) : 0;
+    return Existe(ARessource) ? TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(FBase, ARessource, ASemaines) : 0;
 }
 
 std::vector<uint32_t> TRessourcesCreationBase::GroupesDe(uint32_t ARessource)

@@ -347,7 +347,7 @@ QString TOptionsTitre::ValeurBaliseRessource(TBaseXiOV& ABase, const TImpBalise&
     case B::BaliseImpEffectif:
         if (!LireRessourceTitre(ABase, ANumeroRessource, r))
             return {};
-        return QString::number(TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(ANumeroRessource, ADomaine));
+        return QString::number(TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(ABase, ANumeroRessource, ADomaine));
     case B::BaliseImpCapacite:
         return LireRessourceTitre(ABase, ANumeroRessource, r) && r.EffectifSaisi != 0 ? QString::number(r.EffectifSaisi)
                                                                                : QString();

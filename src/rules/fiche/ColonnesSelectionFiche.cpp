@@ -72,7 +72,7 @@ TInfosCelluleNom TInfosColonnesSelectionSource::InfosNom(TypeGenreRessource AGen
     const uint32_t n = ALigne.NumeroPointeur;
     if (ALigne.EstInfo) {
         // Rubrics by first letter, or the sub-families of the family sorted by.
-        if (EtatSelection().FamilleDuTri == -1)
+        if (FEtat.FamilleDuTri == -1)
             i.Nom = LibelleRubriqueLettre(ALigne.ValeurTriSelection / 100000);
         else
             i.Nom = n != 0 ? FSource->NomSousFamille(n) : QString();
@@ -146,21 +146,23 @@ int32_t TInfosColonnesSelectionSource::Effectif(uint32_t ARessource)
 
 bool TInfosColonnesSelectionSource::TriParCapacite()
 {
-    return EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].RangDuTri2 == 1;
+    return FEtat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].RangDuTri2 == 1;
 }
 
-TColonnesSelectionFiche ColonnesSelectionFiche(TypeGenreRessource AGenre, int32_t AMode, IInfosColonnesSelection& AInfos)
+TColonnesSelectionFiche ColonnesSelectionFiche(TEtatSelection& AEtat, TypeGenreRessource AGenre, int32_t AMode,
+                                               IInfosColonnesSelection& AInfos)
 {
     const std::vector<TColonneSelection> colonnes = ColonnesDuGenre(AGenre, AMode, AGenre == R::Salle && AInfos.SitesAffiches());
     TColonnesSelectionFiche r;
     for (const TColonneSelection& c : colonnes)
         r.Largeurs.push_back(c.Largeur);
     IInfosColonnesSelection* infos = &AInfos;
-    r.Dessin = [colonnes, infos, AGenre](TCanevas& AC, int32_t AColonne, int32_t ALigne, const QRect& ARect,
+    TEtatSelection* etat = &AEtat;
+    r.Dessin = [colonnes, infos, etat, AGenre](TCanevas& AC, int32_t AColonne, int32_t ALigne, const QRect& ARect,
                                          bool ASelectionnee) {
         if (AColonne < 0 || size_t(AColonne) >= colonnes.size())
             return false;
-        const TypeSelection l = EtatSelection().Table().LigneDeRang(uint32_t(ALigne + 1));
+        const TypeSelection l = etat->Table().LigneDeRang(uint32_t(ALigne + 1));
         const uint32_t n = l.NumeroPointeur;
         const bool ressource = !l.EstInfo && !l.EstPartition && n != 0;
         switch (colonnes[size_t(AColonne)].Genre) {

@@ -5,9 +5,9 @@
 // from an extraction form, their occupation; classes, TDs and options their name and, except
 // from an extraction form, their head count and hour volume; groups their name.
 //
-//   TInfosColonnesSelectionSource infos(source);
+//   TInfosColonnesSelectionSource infos(source, etat);   // etat: the dialog's rows and options
 //   infos.NomSite = [&](uint32_t s) { return sites.GetNomSite(s); };
-//   TColonnesSelectionFiche c = ColonnesSelectionFiche(TypeGenreRessource::Salle, ModeFicheCoursExistants, infos);
+//   TColonnesSelectionFiche c = ColonnesSelectionFiche(etat, TypeGenreRessource::Salle, ModeFicheCoursExistants, infos);
 //
 // The selection form lays them out (it lies on the screens' floor); what it is given here is
 // plain: the widths in order and the drawing of a cell.
@@ -26,6 +26,7 @@ namespace orv {
 
 class ISourceSelection;
 class TCanevas;
+struct TEtatSelection;
 
 // What the cells read of the row's resource.
 class IInfosColonnesSelection
@@ -47,11 +48,12 @@ public:
     virtual bool TriParCapacite() = 0;
 };
 
-// Over the rows' view of the base; hooks give what it does not hold (none: left empty).
+// Over the rows' view of the base and the dialog's state (its rubrics by letter or family, its
+// rooms' sort); hooks give what they do not hold (none: left empty). Both outlive the object.
 class TInfosColonnesSelectionSource : public IInfosColonnesSelection
 {
 public:
-    explicit TInfosColonnesSelectionSource(ISourceSelection& ASource) : FSource(&ASource) {}
+    TInfosColonnesSelectionSource(ISourceSelection& ASource, TEtatSelection& AEtat) : FSource(&ASource), FEtat(AEtat) {}
 
     // Reads that view from now on (the base behind the columns changed).
     void DefinirSource(ISourceSelection& ASource) { FSource = &ASource; }
@@ -75,21 +77,22 @@ public:
 
 private:
     ISourceSelection* FSource;
+    TEtatSelection& FEtat;
 };
 
 // Minutes as hours ("12h05").
 QString MinutesEnHeures(int32_t AMinutes);
 
 // The list columns of the form for a genre in an editing context: their widths in order, and the
-// drawing of a cell (column, data line from 0) of the selection table's rows, which answers false
-// outside the columns. AInfos outlives the drawing.
+// drawing of a cell (column, data line from 0) of the rows of AEtat's selection table (the form's),
+// which answers false outside the columns. AEtat and AInfos outlive the drawing.
 struct TColonnesSelectionFiche
 {
     std::vector<int32_t> Largeurs;
     std::function<bool(TCanevas& ACanevas, int32_t AColonne, int32_t ALigne, const QRect& ARect, bool ASelectionnee)>
         Dessin;
 };
-TColonnesSelectionFiche ColonnesSelectionFiche(TypeGenreRessource AGenre, int32_t AMode,
+TColonnesSelectionFiche ColonnesSelectionFiche(TEtatSelection& AEtat, TypeGenreRessource AGenre, int32_t AMode,
                                                IInfosColonnesSelection& AInfos);
 
 } // namespace orv

@@ -5,7 +5,7 @@
 // runs on plain data: the context hands in what the builds read of the base and of the course
 // sheet, and the state they fill (the row table and what is kept from one build to the next).
 //
-//   TContexteSelection ctx(source, &fiche, EtatSelection(), TypeGenreSelection::SelectionSalles);
+//   TContexteSelection ctx(source, &fiche, etat, TypeGenreSelection::SelectionSalles);   // etat: the caller's TEtatSelection
 //   ctx.SelectionPourFicheCours = true;
 //   ConstruireSelection(ctx, {}, false, ToutesProtections, ToutesProtections);
 //   ctx.Etat.Table().NombreLignesAffichees();

@@ -14,12 +14,10 @@ namespace {
 using G = TypeGenreSelection;
 constexpr int32_t Rubrique = 100000;
 
-// Each test works on its own state; the program's instance is put back to its defaults too.
+// Each test works on its own state.
 class LignesSelection : public ::testing::Test
 {
 protected:
-    void SetUp() override { ReinitialiserOptionsSelection(); }
-    void TearDown() override { ReinitialiserOptionsSelection(); }
 
     TContexteSelection Contexte(G AGenre, bool APourFiche = false)
     {
@@ -346,14 +344,14 @@ TEST_F(LignesSelection, PartiesSousLeurClasse)
 
 TEST_F(LignesSelection, OptionsParGenreRemisesAZero)
 {
-    TypeOptionsSelectionParGenre& o = EtatSelection().OptionsSelectionParGenre;
+    TypeOptionsSelectionParGenre& o = Etat.OptionsSelectionParGenre;
     o[size_t(G::SelectionSalles)].RangDuTri2 = TriParSite;
     o[size_t(G::SelectionMatieres)].UniquementMatiereDuProf = true;
-    EtatSelection().RubriquesOuvertes.insert(3);
-    ReinitialiserOptionsSelection();
+    Etat.RubriquesOuvertes.insert(3);
+    ReinitialiserOptionsSelection(Etat);
     EXPECT_EQ(o[size_t(G::SelectionSalles)].RangDuTri2, TriParNom);
     EXPECT_FALSE(o[size_t(G::SelectionMatieres)].UniquementMatiereDuProf);
-    EXPECT_TRUE(EtatSelection().RubriquesOuvertes.empty());
+    EXPECT_TRUE(Etat.RubriquesOuvertes.empty());
     EXPECT_TRUE(o[size_t(G::SelectionSalles)].UniquementSiteCompatible);
     EXPECT_TRUE(o[size_t(G::SelectionProfesseurs)].AvecBtnIntervenant);
     EXPECT_FALSE(o[size_t(G::SelectionSimple)].AvecMenuTri);

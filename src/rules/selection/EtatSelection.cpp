@@ -19,12 +19,6 @@ TXiSelection& TEtatSelection::RecreerTable()
     return *XiSelection;
 }
 
-TEtatSelection& EtatSelection()
-{
-    static TEtatSelection etat;
-    return etat;
-}
-
 void InitialiserOptionsSelectionParGenre(TypeOptionsSelectionParGenre& AOptions)
 {
     using G = TypeGenreSelection;
@@ -56,9 +50,9 @@ void InitialiserOptionsSelectionParGenre(TypeOptionsSelectionParGenre& AOptions)
     o(G::SelectionComposantesPourEleves).AvecMenuTri = true;
 }
 
-void ReinitialiserOptionsSelection()
+void ReinitialiserOptionsSelection(TEtatSelection& AEtat)
 {
-    TEtatSelection& e = EtatSelection();
+    TEtatSelection& e = AEtat;
     InitialiserOptionsSelectionParGenre(e.OptionsSelectionParGenre);
     e.RubriquesOuvertes.clear();
     e.AucuneRessourceLibre = true;

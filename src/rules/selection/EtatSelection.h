@@ -1,8 +1,10 @@
 #pragma once
 // What the selection dialog keeps from one use to the next: its row table, the options the user
 // chose for each kind, the rubrics that were open, and the flags and figures of the last build.
-// One instance serves the program (EtatSelection()); the per-kind options go back to their
-// defaults before each base load (ReinitialiserOptionsSelection, called from start-up).
+// Its owner hands it in: the program makes one for its selection dialog, a test one of its own,
+// so two states never see each other's rows, options or open rubrics. The program puts the
+// per-kind options back to their defaults before each base load (ReinitialiserOptionsSelection,
+// called from start-up).
 
 #include "platform/rtl/Possede.h"
 #include "rules/selection/TypesSelection.h"
@@ -36,11 +38,9 @@ struct TEtatSelection
     std::array<uint32_t, 53> ExcedentsEffectifSemaines{};
 };
 
-TEtatSelection& EtatSelection();
-
 // The defaults of the 13 per-kind records.
 void InitialiserOptionsSelectionParGenre(TypeOptionsSelectionParGenre& AOptions);
-// Puts the program's per-kind records back to their defaults and forgets the open rubrics.
-void ReinitialiserOptionsSelection();
+// Puts the state's per-kind records back to their defaults and forgets the open rubrics.
+void ReinitialiserOptionsSelection(TEtatSelection& AEtat);
 
 } // namespace orv

@@ -14,8 +14,9 @@
 // classification of the sheet's courses per resource, the resource being replaced, the creation
 // form's rubric, site and weekly excesses), which the course-sheet and creation-form libraries
 // answer and the tests fake. The row table `TXiSelection`, the 13 per-kind option records and the
-// open rubrics live in one `TEtatSelection` (`EtatSelection()` for the program), whose options go
-// back to their defaults through `ReinitialiserOptionsSelection`, called before each base load. The
+// open rubrics live in one `TEtatSelection` its owner hands in (the program's, made by the start-up
+// with its dialog; a test's own), whose options go back to their defaults through
+// `ReinitialiserOptionsSelection`, called before each base load. The
 // sort menu and families tree are plain data the dialog turns into widgets. Teaching teams
 // (`TEquipePedagogique`) read `ISourceEquipePedagogique` the same way (`TSourceEquipeBase` over the
 // base).

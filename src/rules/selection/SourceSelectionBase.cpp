@@ -219,7 +219,7 @@ bool TSourceSelectionBase::ColonneSitesAffichee()
 
 int32_t TSourceSelectionBase::EffectifSelonGestion(uint32_t ARessource)
 {
-    return int32_t(TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(ARessource, DomainePlein));
+    return int32_t(TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(BaseLue(), ARessource, DomainePlein));
 }
 
 uint32_t TSourceSelectionBase::ClasseDePartie(uint32_t APartie)

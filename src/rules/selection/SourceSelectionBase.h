@@ -7,7 +7,7 @@
 //
 //   TSourceSelectionBase source(base);
 //   source.Crochets.EquipeDuPublic = [&](uint32_t p) { return EnseignantsDeRessource(equipe, p, true, SemainesAnnee, false); };
-//   TContexteSelection ctx(source, &fiche, EtatSelection(), TypeGenreSelection::SelectionSalles);
+//   TContexteSelection ctx(source, &fiche, etat, TypeGenreSelection::SelectionSalles);   // etat: the caller's TEtatSelection
 
 #include "rules/selection/SourceSelection.h"
 

@@ -31,9 +31,9 @@
 // mother), and a subtracted course takes along the requested-room rubrics it brought. A multi-room
 // resource is computed once per pass from the course relations of the resource and of its rooms,
 // counting the rooms in use against the rooms it holds. The placeable-lessons cache
-// (`TCacheSeancesPlacables`) is process-wide state like the computed head-counts: it follows the
-// open base's publisher and the opening and closing of bases, and drops only the courses of the
-// resources that constrain a changed one (`RessourcesApparentees` with parts and a group's rooms).
+// (`TCacheSeancesPlacables`) is process-wide state: it follows the open base's publisher and the
+// opening and closing of bases, and drops only the courses of the resources that constrain a
+// changed one (`RessourcesApparentees` with parts and a group's rooms).
 // The two refresh events after a course operation are made at their first use and never freed. The
 // booking-request operations (`operations/demandes`) take a `TContexteDemandes` (request tables and
 // queries, the request service, the connected user, the question asked to him, the lists' refresh),

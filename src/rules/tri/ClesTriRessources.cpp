@@ -195,8 +195,8 @@ TContexteCleTri::TContexteCleTri(TBaseXiOV& ABase, const IParametresUtilisateurC
     : Base(ABase), Parametres(AParametres), CFA(ACFA),
       NombreRessources(int32_t(ABase.XiRessource()->NombreArticles())),
       ProtegeePourUtilisateurConnecte([&ABase](uint32_t ARessource) { return RessourceProtegeePourUtilisateurConnecte(ABase, ARessource); }),
-      EffectifCalcule([](uint32_t ARessource, const TypeDomaine& ADomaine) {
-          return TCacheEffectifCalcule::Get(ARessource, ADomaine);
+      EffectifCalcule([&ABase](uint32_t ARessource, const TypeDomaine& ADomaine) {
+          return TCacheEffectifCalcule::Get(ABase, ARessource, ADomaine);
       })
 {
 }

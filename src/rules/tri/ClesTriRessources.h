@@ -63,7 +63,7 @@ public:
     // protections.
     std::function<bool(uint32_t)> ProtegeePourUtilisateurConnecte;
     // The head-count of a resource computed from its students over the weeks; by default the
-    // process's table of computed head-counts.
+    // base's table of computed head-counts.
     std::function<uint32_t(uint32_t, const TypeDomaine&)> EffectifCalcule;
     // The long labels of classes or rooms in alphabetical order, and the resource's own, given
     // by the sort that needs them.

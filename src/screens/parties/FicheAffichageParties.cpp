@@ -479,9 +479,9 @@ QString TFicheAffichageParties::TexteCelluleTD(const QString& AColonne, uint32_t
         const TypeDomaine semaines = FMonde.SemainesAffichees();
         QStringList v;
         for (const uint32_t n : toutes)
-            v << TypeContexteParties::EffectifCalculeLigne(n, semaines);
+            v << FContexte.EffectifCalculeLigne(n, semaines);
         v.removeDuplicates();
-        return v.size() > 1 ? QStringLiteral("*") : TypeContexteParties::EffectifCalculeLigne(premiere, semaines);
+        return v.size() > 1 ? QStringLiteral("*") : FContexte.EffectifCalculeLigne(premiere, semaines);
     }
     return {};
 }
@@ -503,7 +503,7 @@ QString TFicheAffichageParties::TexteCelluleOption(const QString& AColonne, uint
         const TypeDomaine semaines = FMonde.SemainesAffichees();
         return FContexte.EffectifsCalculesOptionsDifferents(r.Nom, r.Code, semaines)
                    ? QStringLiteral("*")
-                   : TypeContexteParties::EffectifCalculeLigne(premiere, semaines);
+                   : FContexte.EffectifCalculeLigne(premiere, semaines);
     }
     return {};
 }

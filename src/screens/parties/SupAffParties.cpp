@@ -284,7 +284,7 @@ bool TypeContexteParties::EffectifsCalculesOptionsDifferents(const QString& ANom
 {
     std::vector<uint32_t> effectifs;
     for (const uint32_t n : OptionsDeNomEtCode(ANom, ACode))
-        effectifs.push_back(TCacheEffectifCalcule::Get(n, ASemaines));
+        effectifs.push_back(TCacheEffectifCalcule::Get(FMonde.Base(), n, ASemaines));
     return ValeursDifferentes(effectifs);
 }
 
@@ -383,9 +383,9 @@ QString TypeContexteParties::EffectifSaisiLigne(uint32_t ARessource) const
     return RessourceParties(FMonde.Base(), ARessource, r) && r.EffectifSaisi != 0 ? QString::number(r.EffectifSaisi) : QString();
 }
 
-QString TypeContexteParties::EffectifCalculeLigne(uint32_t ARessource, const TypeDomaine& ASemaines)
+QString TypeContexteParties::EffectifCalculeLigne(uint32_t ARessource, const TypeDomaine& ASemaines) const
 {
-    return TCacheEffectifCalcule::StrEffectifCalcule(ARessource, ASemaines);
+    return TCacheEffectifCalcule::StrEffectifCalcule(FMonde.Base(), ARessource, ASemaines);
 }
 
 // ---- deletions

@@ -119,7 +119,7 @@ public:
     QString CodeLigne(uint32_t ARessource) const;
     QString NomLigne(uint32_t ARessource) const;
     QString EffectifSaisiLigne(uint32_t ARessource) const;
-    static QString EffectifCalculeLigne(uint32_t ARessource, const TypeDomaine& ASemaines);
+    QString EffectifCalculeLigne(uint32_t ARessource, const TypeDomaine& ASemaines) const;
 
     // ---- deletions (with their in-use checks and questions)
     TypeBilanSuppressionParties SupprimerPartitions(const TEMPLATE_ENSEMBLE<uint32_t>& APartitions,

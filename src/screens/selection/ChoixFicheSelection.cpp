@@ -44,11 +44,10 @@ QRect RectDeControle(QWidget* AControle)
 }
 
 // The common preparation of a plain picker: one column of texts, "Fermer" to leave.
-TFicheSelection& PreparerChoixSimple(const QString& ACaption, int32_t ALargeur,
+TFicheSelection& PreparerChoixSimple(TFicheSelection& AFiche, const QString& ACaption, int32_t ALargeur,
                                      std::function<QString(int32_t ALigne)> ATexte)
 {
-    CreerFicheSelection();
-    TFicheSelection& f = *FicheSelection();
+    TFicheSelection& f = AFiche;
     f.Fenetre()->hide();
     f.ReInitialiserSelection(TypeGenreSelection::SelectionSimple, false, false, false, 0, false, false);
     f.SetCaption(ACaption);
@@ -70,10 +69,10 @@ int32_t PremiereLigneChoisie(TFicheSelection& AFiche)
 
 } // namespace
 
-std::optional<int32_t> ChoisirTexteDansFicheSelection(const QString& ACaption, const QStringList& ALignes,
-                                                      int32_t ALargeur, const QRect& ARect)
+std::optional<int32_t> ChoisirTexteDansFicheSelection(TFicheSelection& AFiche, const QString& ACaption,
+                                                      const QStringList& ALignes, int32_t ALargeur, const QRect& ARect)
 {
-    TFicheSelection& f = PreparerChoixSimple(ACaption, ALargeur, [ALignes](int32_t i) {
+    TFicheSelection& f = PreparerChoixSimple(AFiche, ACaption, ALargeur, [ALignes](int32_t i) {
         return i >= 0 && i < ALignes.size() ? ALignes[i] : QString();
     });
     if (f.Afficher(ARect, int32_t(ALignes.size()), false, false, false, {}, {}) != mrOk)
@@ -81,10 +80,10 @@ std::optional<int32_t> ChoisirTexteDansFicheSelection(const QString& ACaption, c
     return PremiereLigneChoisie(f);
 }
 
-bool ChoisirDureeDansFicheSelection(QWidget* AControle, uint32_t& ADuree, TParametresTemps& ATemps)
+bool ChoisirDureeDansFicheSelection(TFicheSelection& AFiche, QWidget* AControle, uint32_t& ADuree, TParametresTemps& ATemps)
 {
     TParametresTemps* temps = &ATemps;
-    TFicheSelection& f = PreparerChoixSimple(Txt_(u"SupConstDurée2"), LargeurColonneChoix, [temps](int32_t i) {
+    TFicheSelection& f = PreparerChoixSimple(AFiche, Txt_(u"SupConstDurée2"), LargeurColonneChoix, [temps](int32_t i) {
         return TexteDuree(temps, uint32_t(2 * (i + 1)));
     });
     if (f.Afficher(RectDeControle(AControle), int32_t(temps->PlacesParJour()), false, false, false, {}, {}) != mrOk)
@@ -96,7 +95,7 @@ bool ChoisirDureeDansFicheSelection(QWidget* AControle, uint32_t& ADuree, TParam
     return true;
 }
 
-bool ChoisirMaxHeuresDansFicheSelection(bool AJournalier, const QRect& ARect,
+bool ChoisirMaxHeuresDansFicheSelection(TFicheSelection& AFiche, bool AJournalier, const QRect& ARect,
                                         const std::function<void(int32_t AValeur)>& AModifier, TParametresTemps& ATemps)
 {
     TParametresTemps* temps = &ATemps;
@@ -106,7 +105,7 @@ bool ChoisirMaxHeuresDansFicheSelection(bool AJournalier, const QRect& ARect,
     p.PlacesParHeure = std::max(int32_t(temps->PlacesParHeure()), 1);
     const QString caption = QStringLiteral(" ") + Txt_(u"SupConstMh.2") + QStringLiteral(" ")
                           + Txt_(AJournalier ? u"EcrMatiereJournalier" : u"EcrMatiereHebdo");
-    TFicheSelection& f = PreparerChoixSimple(caption, LargeurColonneChoix, [temps, p, AJournalier](int32_t i) {
+    TFicheSelection& f = PreparerChoixSimple(AFiche, caption, LargeurColonneChoix, [temps, p, AJournalier](int32_t i) {
         return TexteDuree(temps, uint32_t(DureeAfficheeMaxHeures(AJournalier, i, p)));
     });
     f.BoutonAnnuler()->setText(Txt_(u"SupConstFermer"));
@@ -120,11 +119,11 @@ bool ChoisirMaxHeuresDansFicheSelection(bool AJournalier, const QRect& ARect,
     return true;
 }
 
-int32_t ChoisirMatieresDansFicheSelection(bool AMultiple, std::vector<uint32_t>* AChoix, const QRect& ARect,
-                                          uint32_t* ASeule, const std::function<uint32_t(uint32_t AMatiere)>& ARangDansIndex)
+int32_t ChoisirMatieresDansFicheSelection(TFicheSelection& AFiche, bool AMultiple, std::vector<uint32_t>* AChoix,
+                                          const QRect& ARect, uint32_t* ASeule,
+                                          const std::function<uint32_t(uint32_t AMatiere)>& ARangDansIndex)
 {
-    CreerFicheSelection();
-    TFicheSelection& f = *FicheSelection();
+    TFicheSelection& f = AFiche;
     f.Fenetre()->hide();
     f.ReInitialiserSelection(TypeGenreSelection::SelectionMatieres, false, false, false, 0, true, false);
     f.SetCaption(Txt_(u"SupConstMatières2"));
@@ -144,13 +143,13 @@ int32_t ChoisirMatieresDansFicheSelection(bool AMultiple, std::vector<uint32_t>*
         std::vector<uint32_t> choisies;
         for (int32_t l : lignes)
             choisies.push_back(uint32_t(l + 1));
-        for (uint32_t r : RangsMatieresChoisies(EtatSelection().Table(), choisies, rang))
+        for (uint32_t r : RangsMatieresChoisies(f.Etat().Table(), choisies, rang))
             if (std::find(AChoix->begin(), AChoix->end(), r) == AChoix->end())
                 AChoix->push_back(r);
         std::sort(AChoix->begin(), AChoix->end());
     }
     else if (!AMultiple && ASeule != nullptr && !lignes.isEmpty())
-        *ASeule = EtatSelection().Table().LigneDeRang(uint32_t(lignes.front() + 1)).NumeroPointeur;
+        *ASeule = f.Etat().Table().LigneDeRang(uint32_t(lignes.front() + 1)).NumeroPointeur;
     return mrOk;
 }
 

@@ -31,24 +31,15 @@ class ChoixFicheSelection : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ReinitialiserOptionsSelection();
-        LibererFicheSelection();
-        CreerFicheSelection();
-        FicheSelection()->DefinirSource(&Base);
-        FicheSelection()->DefinirEntreeFiche(&Sheet);
-    }
-    void TearDown() override
-    {
-        LibererFicheSelection();
-        ReinitialiserOptionsSelection();
-        EtatSelection().RecreerTable();
+        Dialogue.DefinirSource(&Base);
+        Dialogue.DefinirEntreeFiche(&Sheet);
     }
     // Inside the dialog's loop: records the number of lines, clicks the given lines (Ctrl held
     // after the first) and validates.
     void ChoisirLignes(std::vector<int32_t> ALignes)
     {
         QTimer::singleShot(0, [this, l = std::move(ALignes)] {
-            TFicheSelection& f = *FicheSelection();
+            TFicheSelection& f = Dialogue;
             Offertes = f.ListeSelection()->NombreLignes();
             auto* s = qobject_cast<QAbstractScrollArea*>(f.ListeSelection()->Controle());
             QWidget* zone = s != nullptr ? s->viewport() : f.ListeSelection()->Controle();
@@ -74,6 +65,9 @@ protected:
     test::TFicheSelectionEssai Sheet;
     test::TEnregistreurMessages Messages;
     TParametresTemps Temps;
+    // The test's own dialog over its own state.
+    TEtatSelection Etat;
+    TFicheSelection Dialogue{Etat};
     int32_t Offertes = -1;
 };
 
@@ -89,21 +83,21 @@ TEST_F(ChoixFicheSelection, MaximumHebdomadaireEtJournalier)
     ASSERT_EQ(Temps.PlacesParSemaine(), 70u);
     int32_t stocke = -1;
     ChoisirLignes({10});
-    EXPECT_TRUE(ChoisirMaxHeuresDansFicheSelection(false, QRect(300, 200, 40, 20), [&](int32_t v) { stocke = v; }, Temps));
+    EXPECT_TRUE(ChoisirMaxHeuresDansFicheSelection(Dialogue, false, QRect(300, 200, 40, 20), [&](int32_t v) { stocke = v; }, Temps));
     EXPECT_EQ(Offertes, 36);
     EXPECT_EQ(stocke, 20);
 
     // Daily: 0 to the places of a day; line 0 stores 0.
     stocke = -1;
     ChoisirLignes({0});
-    EXPECT_TRUE(ChoisirMaxHeuresDansFicheSelection(true, QRect(300, 200, 40, 20), [&](int32_t v) { stocke = v; }, Temps));
+    EXPECT_TRUE(ChoisirMaxHeuresDansFicheSelection(Dialogue, true, QRect(300, 200, 40, 20), [&](int32_t v) { stocke = v; }, Temps));
     EXPECT_EQ(Offertes, 15);
     EXPECT_EQ(stocke, 0);
 
     // Left without a choice: nothing stored.
     stocke = -1;
-    QTimer::singleShot(0, [] { FicheSelection()->BoutonAnnuler()->click(); });
-    EXPECT_FALSE(ChoisirMaxHeuresDansFicheSelection(true, QRect(300, 200, 40, 20), [&](int32_t v) { stocke = v; }, Temps));
+    QTimer::singleShot(0, [this] { Dialogue.BoutonAnnuler()->click(); });
+    EXPECT_FALSE(ChoisirMaxHeuresDansFicheSelection(Dialogue, true, QRect(300, 200, 40, 20), [&](int32_t v) { stocke = v; }, Temps));
     EXPECT_EQ(stocke, -1);
 }
 
@@ -113,7 +107,7 @@ TEST_F(ChoixFicheSelection, DureeEnPlacesDeLaLigne)
     Temps.SetHeuresParJour(10);
     uint32_t duree = 0;
     ChoisirLignes({2});
-    EXPECT_TRUE(ChoisirDureeDansFicheSelection(nullptr, duree, Temps));
+    EXPECT_TRUE(ChoisirDureeDansFicheSelection(Dialogue, nullptr, duree, Temps));
     EXPECT_EQ(Offertes, 20);
     EXPECT_EQ(duree, 3u);
 }
@@ -129,13 +123,13 @@ TEST_F(ChoixFicheSelection, MatieresMultiplesEnRangsCroissants)
     // Lines: 0 "A", 1 algèbre, 2 Anglais, 3 Arts: chosen from the bottom up.
     std::vector<uint32_t> choix;
     ChoisirLignes({3, 1});
-    EXPECT_EQ(ChoisirMatieresDansFicheSelection(true, &choix, QRect(300, 200, 40, 20), nullptr, rang), mrOk);
+    EXPECT_EQ(ChoisirMatieresDansFicheSelection(Dialogue, true, &choix, QRect(300, 200, 40, 20), nullptr, rang), mrOk);
     EXPECT_EQ(choix, (std::vector<uint32_t>{1, 3}));
 
     // One subject: the first chosen line's.
     uint32_t seule = 0;
     ChoisirLignes({2});
-    EXPECT_EQ(ChoisirMatieresDansFicheSelection(false, nullptr, QRect(300, 200, 40, 20), &seule, rang), mrOk);
+    EXPECT_EQ(ChoisirMatieresDansFicheSelection(Dialogue, false, nullptr, QRect(300, 200, 40, 20), &seule, rang), mrOk);
     EXPECT_EQ(seule, anglais);
 }
 
@@ -147,21 +141,21 @@ TEST_F(ChoixFicheSelection, UneListeDeSallesApresUneDureeMontreLesNomsDesSalles)
     Temps.SetHeuresParJour(10);
     uint32_t duree = 0;
     ChoisirLignes({0});
-    ASSERT_TRUE(ChoisirDureeDansFicheSelection(nullptr, duree, Temps));
+    ASSERT_TRUE(ChoisirDureeDansFicheSelection(Dialogue, nullptr, duree, Temps));
 
     const uint32_t salle = Base.Salle(QStringLiteral("A101"));
-    TFicheSelection& f = *FicheSelection();
+    TFicheSelection& f = Dialogue;
     f.ReInitialiserSelection(TypeGenreSelection::SelectionSalles, false, false, false, 0, false, false);
     // One row, the room, whatever the build made of the base.
-    TXiSelection& t = EtatSelection().RecreerTable();
+    TXiSelection& t = Etat.RecreerTable();
     TypeSelection r;
     r.EstExtrait = r.EstLibre = true;
     r.NumeroPointeur = salle;
     r.ValeurTriSelection = 1;
     t.Ajouter(r);
     QString texte;
-    QTimer::singleShot(0, [&texte] {
-        TFicheSelection& ouverte = *FicheSelection();
+    QTimer::singleShot(0, [this, &texte] {
+        TFicheSelection& ouverte = Dialogue;
         texte = ouverte.ListeSelection()->TexteCellule(0, 0);
         ouverte.BoutonAnnuler()->click();
     });

@@ -29,11 +29,10 @@ constexpr int32_t LargeurColonneProprieteCours = 140;
 
 // The dialog emptied for a list of texts in one column, "Fermer" to leave. The list keeps ATexte
 // and may paint with it after the picker returned: it holds copies, never references.
-TFicheSelection& PreparerChoixProprieteCours(TypeGenreSelection AGenre, uint32_t ALignesFixes, const QString& ACaption,
-                                            std::function<QString(int32_t ALigne)> ATexte)
+TFicheSelection& PreparerChoixProprieteCours(TFicheSelection& AFiche, TypeGenreSelection AGenre, uint32_t ALignesFixes,
+                                            const QString& ACaption, std::function<QString(int32_t ALigne)> ATexte)
 {
-    CreerFicheSelection();
-    TFicheSelection& f = *FicheSelection();
+    TFicheSelection& f = AFiche;
     f.Fenetre()->hide();
     f.ReInitialiserSelection(AGenre, false, false, false, ALignesFixes, false, false);
     f.SetCaption(ACaption);
@@ -103,13 +102,13 @@ TCatalogueChoixCours CatalogueRegroupements(TBaseXiOV& ABase)
             }};
 }
 
-bool ChoisirPonderationDansFicheSelection(const QString& ACaption, uint32_t& APonderation,
+bool ChoisirPonderationDansFicheSelection(TFicheSelection& AFiche, const QString& ACaption, uint32_t& APonderation,
                                          const TCatalogueChoixCours& ACatalogue)
 {
     const TCatalogueChoixCours& catalogue = ACatalogue;
     const std::vector<uint32_t> ponderations = catalogue.Numeros();
     TFicheSelection& f =
-        PreparerChoixProprieteCours(TypeGenreSelection::SelectionSimple, 0, ACaption, [catalogue, ponderations](int32_t ALigne) {
+        PreparerChoixProprieteCours(AFiche, TypeGenreSelection::SelectionSimple, 0, ACaption, [catalogue, ponderations](int32_t ALigne) {
             return ALigne >= 0 && size_t(ALigne) < ponderations.size() ? catalogue.Texte(ponderations[size_t(ALigne)])
                                                                         : QString();
         });
@@ -120,35 +119,37 @@ bool ChoisirPonderationDansFicheSelection(const QString& ACaption, uint32_t& APo
     return true;
 }
 
-bool ChoisirTypologieDansFicheSelection(uint32_t& ATypologie, const TCatalogueChoixCours& ACatalogue)
+bool ChoisirTypologieDansFicheSelection(TFicheSelection& AFiche, uint32_t& ATypologie, const TCatalogueChoixCours& ACatalogue)
 {
     const TCatalogueChoixCours& catalogue = ACatalogue;
+    TEtatSelection* etat = &AFiche.Etat();
     // The course types' lines are built by the selection itself; each line points at its type.
-    TFicheSelection& f = PreparerChoixProprieteCours(TypeGenreSelection::SelectionTypesPourCours, 1,
+    TFicheSelection& f = PreparerChoixProprieteCours(AFiche, TypeGenreSelection::SelectionTypesPourCours, 1,
                                                     TxtOuDefaut(u"EcrEditionTypes", QStringLiteral("Types de cours")),
-                                                    [catalogue](int32_t ALigne) {
+                                                    [catalogue, etat](int32_t ALigne) {
                                                         const TypeSelection r =
-                                                            EtatSelection().Table().LigneDeRang(uint32_t(ALigne + 1));
+                                                            etat->Table().LigneDeRang(uint32_t(ALigne + 1));
                                                         return r.EstInfo ? QString() : catalogue.Texte(r.NumeroPointeur);
                                                     });
     const int32_t ligne = LigneChoisieProprieteCours(f, f.NombreLignesAffichees());
     if (ligne < 0)
         return false;
-    const TypeSelection r = EtatSelection().Table().LigneDeRang(uint32_t(ligne + 1));
+    const TypeSelection r = etat->Table().LigneDeRang(uint32_t(ligne + 1));
     if (r.EstInfo || r.NumeroPointeur == 0)
         return false;
     ATypologie = r.NumeroPointeur;
     return true;
 }
 
-bool ChoisirSiteDansFicheSelection(bool AAvecAucun, uint32_t& ASite, const TCatalogueChoixCours& ACatalogue)
+bool ChoisirSiteDansFicheSelection(TFicheSelection& AFiche, bool AAvecAucun, uint32_t& ASite,
+                                   const TCatalogueChoixCours& ACatalogue)
 {
     const TCatalogueChoixCours& catalogue = ACatalogue;
     const std::vector<uint32_t> sites = catalogue.Numeros();
     // The lines before the first site's (the "none" line) stand for no site.
     const int32_t premiereSite = AAvecAucun ? 1 : 0;
     TFicheSelection& f = PreparerChoixProprieteCours(
-        TypeGenreSelection::SelectionSimple, 0, TxtOuDefaut(u"EcrEditionSites", QStringLiteral("Sites")),
+        AFiche, TypeGenreSelection::SelectionSimple, 0, TxtOuDefaut(u"EcrEditionSites", QStringLiteral("Sites")),
         [catalogue, sites, premiereSite](int32_t ALigne) {
             if (ALigne < premiereSite)
                 return TxtOuDefaut(u"SupConstAucun1", QStringLiteral("Aucun"));
@@ -168,13 +169,13 @@ bool ChoisirSiteDansFicheSelection(bool AAvecAucun, uint32_t& ASite, const TCata
     return true;
 }
 
-bool ChoisirRegroupementCoursDansFicheSelection(uint32_t& ARegroupement, const QRect& ARect,
+bool ChoisirRegroupementCoursDansFicheSelection(TFicheSelection& AFiche, uint32_t& ARegroupement, const QRect& ARect,
                                                 const TCatalogueChoixCours& ACatalogue)
 {
     const TCatalogueChoixCours& catalogue = ACatalogue;
     const std::vector<uint32_t> regroupements = catalogue.Numeros();
     TFicheSelection& f = PreparerChoixProprieteCours(
-        TypeGenreSelection::SelectionSimple, 0,
+        AFiche, TypeGenreSelection::SelectionSimple, 0,
         TxtOuDefaut(u"EcrSelecRegroupementCours", QStringLiteral("Regroupements de cours")),
         [catalogue, regroupements](int32_t ALigne) {
             if (ALigne <= 0)

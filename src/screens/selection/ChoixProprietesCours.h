@@ -1,12 +1,13 @@
 #pragma once
-// Pickers of a course property over the shared selection dialog: a weighting, a course type, a
-// site, a course grouping. Each re-initialises the dialog, gives it its caption and one column, shows it against
+// Pickers of a course property over the selection dialog handed in (the program's, made at
+// start-up): a weighting, a course type, a site, a course grouping. Each re-initialises the dialog, gives it its caption and one column, shows it against
 // the main window and reads the chosen line; false when the dialog was left without a choice.
 //
 //   uint32_t ponderation = 0;
-//   if (ChoisirPonderationDansFicheSelection(Txt_(u"SupConstPondérations2"), ponderation, CataloguePonderations(base))) ...
+//   if (ChoisirPonderationDansFicheSelection(selection, Txt_(u"SupConstPondérations2"), ponderation,
+//                                            CataloguePonderations(base))) ...
 //   uint32_t site = 0;   // 0: the "none" line
-//   if (ChoisirSiteDansFicheSelection(true, site, CatalogueSites())) ...
+//   if (ChoisirSiteDansFicheSelection(selection, true, site, CatalogueSites())) ...
 //
 // What is offered is the catalogue handed in: the caller's base's (Catalogue...(base)), or the
 // tests' own.
@@ -22,6 +23,7 @@
 namespace orv {
 
 class TBaseXiOV;
+class TFicheSelection;
 
 // The values a picker offers, in their order, and the text of each.
 struct TCatalogueChoixCours
@@ -39,19 +41,19 @@ TCatalogueChoixCours CatalogueSites();
 TCatalogueChoixCours CatalogueRegroupements(TBaseXiOV& ABase);
 
 // A weighting, in the order of their values; APonderation receives its number.
-bool ChoisirPonderationDansFicheSelection(const QString& ACaption, uint32_t& APonderation,
+bool ChoisirPonderationDansFicheSelection(TFicheSelection& AFiche, const QString& ACaption, uint32_t& APonderation,
                                          const TCatalogueChoixCours& ACatalogue);
 
 // A course type among those the selection offers (by name, or the cursus' adequate ones when
 // that filter is on); only the catalogue's Texte is read.
-bool ChoisirTypologieDansFicheSelection(uint32_t& ATypologie, const TCatalogueChoixCours& ACatalogue);
+bool ChoisirTypologieDansFicheSelection(TFicheSelection& AFiche, uint32_t& ATypologie, const TCatalogueChoixCours& ACatalogue);
 
 // A site in name order; with AAvecAucun a first line "none" gives 0.
-bool ChoisirSiteDansFicheSelection(bool AAvecAucun, uint32_t& ASite, const TCatalogueChoixCours& ACatalogue);
+bool ChoisirSiteDansFicheSelection(TFicheSelection& AFiche, bool AAvecAucun, uint32_t& ASite, const TCatalogueChoixCours& ACatalogue);
 
 // A course grouping in name order, the first line "aucune" giving 0; the dialog shows beside
 // ARect (screen coordinates of the edit it fills; empty: against the main window).
-bool ChoisirRegroupementCoursDansFicheSelection(uint32_t& ARegroupement, const QRect& ARect,
+bool ChoisirRegroupementCoursDansFicheSelection(TFicheSelection& AFiche, uint32_t& ARegroupement, const QRect& ARect,
                                                 const TCatalogueChoixCours& ACatalogue);
 
 } // namespace orv

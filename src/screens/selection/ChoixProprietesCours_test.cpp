@@ -26,24 +26,15 @@ class ChoixProprietesCours : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ReinitialiserOptionsSelection();
-        LibererFicheSelection();
-        CreerFicheSelection();
-        FicheSelection()->DefinirSource(&Base);
-        FicheSelection()->DefinirEntreeFiche(&Sheet);
-    }
-    void TearDown() override
-    {
-        LibererFicheSelection();
-        ReinitialiserOptionsSelection();
-        EtatSelection().RecreerTable();
+        Dialogue.DefinirSource(&Base);
+        Dialogue.DefinirEntreeFiche(&Sheet);
     }
     // Inside the dialog's loop: records the number of lines, selects the line the function gives
     // (-1: none, the dialog is left) and validates.
     void Choisir(std::function<int32_t()> ALigne)
     {
         QTimer::singleShot(0, [this, l = std::move(ALigne)] {
-            TFicheSelection& f = *FicheSelection();
+            TFicheSelection& f = Dialogue;
             Offertes = f.ListeSelection()->NombreLignes();
             const int32_t ligne = l();
             if (ligne >= 0) {
@@ -68,6 +59,9 @@ protected:
     test::TSourceSelectionEssai Base;
     test::TFicheSelectionEssai Sheet;
     test::TEnregistreurMessages Messages;
+    // The test's own dialog over its own state.
+    TEtatSelection Etat;
+    TFicheSelection Dialogue{Etat};
     int32_t Offertes = -1;
 };
 
@@ -78,14 +72,14 @@ TEST_F(ChoixProprietesCours, PonderationDeLaLigneChoisie)
     const TCatalogueChoixCours catalogue = Catalogue({7, 3, 9});
     uint32_t ponderation = 0;
     Choisir(1);
-    EXPECT_TRUE(ChoisirPonderationDansFicheSelection(QStringLiteral("Pondérations"), ponderation, catalogue));
+    EXPECT_TRUE(ChoisirPonderationDansFicheSelection(Dialogue, QStringLiteral("Pondérations"), ponderation, catalogue));
     EXPECT_EQ(Offertes, 3);
     EXPECT_EQ(ponderation, 3u);
-    EXPECT_EQ(FicheSelection()->Caption(), QStringLiteral("Pondérations"));
+    EXPECT_EQ(Dialogue.Caption(), QStringLiteral("Pondérations"));
 
     // Left without a choice: the value stays.
     Choisir(-1);
-    EXPECT_FALSE(ChoisirPonderationDansFicheSelection(QStringLiteral("Pondérations"), ponderation, catalogue));
+    EXPECT_FALSE(ChoisirPonderationDansFicheSelection(Dialogue, QStringLiteral("Pondérations"), ponderation, catalogue));
     EXPECT_EQ(ponderation, 3u);
 }
 
@@ -106,13 +100,13 @@ TEST_F(ChoixProprietesCours, SiteOuAucun)
     for (const auto& c : cas) {
         uint32_t site = 99;
         Choisir(c.Ligne);
-        EXPECT_TRUE(ChoisirSiteDansFicheSelection(c.AvecAucun, site, catalogue)) << c.Ligne;
+        EXPECT_TRUE(ChoisirSiteDansFicheSelection(Dialogue, c.AvecAucun, site, catalogue)) << c.Ligne;
         EXPECT_EQ(Offertes, c.Offertes) << c.Ligne;
         EXPECT_EQ(site, c.Site) << c.Ligne;
     }
     uint32_t site = 99;
     Choisir(-1);
-    EXPECT_FALSE(ChoisirSiteDansFicheSelection(true, site, catalogue));
+    EXPECT_FALSE(ChoisirSiteDansFicheSelection(Dialogue, true, site, catalogue));
     EXPECT_EQ(site, 99u);
 }
 
@@ -131,14 +125,14 @@ TEST_F(ChoixProprietesCours, RegroupementOuAucun)
     for (const auto& c : cas) {
         uint32_t regroupement = 99;
         Choisir(c.Ligne);
-        EXPECT_TRUE(ChoisirRegroupementCoursDansFicheSelection(regroupement, QRect(), catalogue)) << c.Ligne;
+        EXPECT_TRUE(ChoisirRegroupementCoursDansFicheSelection(Dialogue, regroupement, QRect(), catalogue)) << c.Ligne;
         EXPECT_EQ(Offertes, 3) << c.Ligne;
         EXPECT_EQ(regroupement, c.Regroupement) << c.Ligne;
-        EXPECT_EQ(FicheSelection()->GenreEdition, TypeGenreEdition::EditionRegroupement);
+        EXPECT_EQ(Dialogue.GenreEdition, TypeGenreEdition::EditionRegroupement);
     }
     uint32_t regroupement = 99;
     Choisir(-1);
-    EXPECT_FALSE(ChoisirRegroupementCoursDansFicheSelection(regroupement, QRect(), catalogue));
+    EXPECT_FALSE(ChoisirRegroupementCoursDansFicheSelection(Dialogue, regroupement, QRect(), catalogue));
     EXPECT_EQ(regroupement, 99u);
 }
 
@@ -147,8 +141,8 @@ TEST_F(ChoixProprietesCours, TypologieDesLignesDeLaSelection)
     // The types the selection offers; the test picks the line of type 41 whatever its rank.
     Base.Types = {40, 41, 42};
     const TCatalogueChoixCours catalogue = Catalogue({});
-    const auto ligneDuType = [](uint32_t AType) {
-        TXiSelection& t = EtatSelection().Table();
+    const auto ligneDuType = [this](uint32_t AType) {
+        TXiSelection& t = Etat.Table();
         for (uint32_t rang = 1; rang <= t.NombreLignesAffichees(); ++rang) {
             const TypeSelection l = t.LigneDeRang(rang);
             if (!l.EstInfo && l.NumeroPointeur == AType)
@@ -158,12 +152,12 @@ TEST_F(ChoixProprietesCours, TypologieDesLignesDeLaSelection)
     };
     uint32_t typologie = 0;
     Choisir([&] { return ligneDuType(41); });
-    EXPECT_TRUE(ChoisirTypologieDansFicheSelection(typologie, catalogue));
+    EXPECT_TRUE(ChoisirTypologieDansFicheSelection(Dialogue, typologie, catalogue));
     EXPECT_GE(Offertes, 3);
     EXPECT_EQ(typologie, 41u);
 
     typologie = 0;
     Choisir(-1);
-    EXPECT_FALSE(ChoisirTypologieDansFicheSelection(typologie, catalogue));
+    EXPECT_FALSE(ChoisirTypologieDansFicheSelection(Dialogue, typologie, catalogue));
     EXPECT_EQ(typologie, 0u);
 }

@@ -5,7 +5,7 @@
 // handed to the dialog, "Nouveau" says that nothing can be created from here.
 //
 //   class TEditeurs : public IEditeursSelection { ... };
-//   FicheSelection()->DefinirEditeurs(&editeurs);
+//   dialogue.DefinirEditeurs(&editeurs);
 
 #include "rules/selection/TypesSelection.h"
 

@@ -103,12 +103,6 @@ int32_t LigneSaisieOuAucune(int32_t ALigne, int32_t ANombreAffichees)
     return ALigne >= 1 && ALigne <= ANombreAffichees ? ALigne : -1;
 }
 
-Possede<TFicheSelection>& FicheSelectionPartagee()
-{
-    static Possede<TFicheSelection> fiche;
-    return fiche;
-}
-
 // A filter check box and the field of the kind's options it writes.
 // Its caption key (none: the caption depends on the kind and is set at each re-initialisation).
 struct TFiltreCase
@@ -214,14 +208,13 @@ public:
 class TFicheSelection::TPrive
 {
 public:
-    TPrive(TFicheSelection& AFiche, std::function<TBaseXiOV*()> ABase)
-        : SourceBase(std::move(ABase)),
-          Fenetre(AFiche),
-          Ctx(FairePossede<TContexteSelection>(SourceBase, nullptr, EtatSelection(),
-                                               TypeGenreSelection::SelectionSimple))
+    TPrive(TFicheSelection& AFiche, TEtatSelection& AEtat, std::function<TBaseXiOV*()> ABase)
+        : Etat(AEtat), SourceBase(std::move(ABase)), Fenetre(AFiche),
+          Ctx(FairePossede<TContexteSelection>(SourceBase, nullptr, AEtat, TypeGenreSelection::SelectionSimple))
     {
     }
 
+    TEtatSelection& Etat;
     TSourceSelectionBase SourceBase;
     ISourceSelection* Source = nullptr;
     IEntreeFicheSelection* Fiche = nullptr;
@@ -280,7 +273,8 @@ public:
     }
 };
 
-TFicheSelection::TFicheSelection(std::function<TBaseXiOV*()> ABase) : F(FairePossede<TPrive>(*this, std::move(ABase)))
+TFicheSelection::TFicheSelection(TEtatSelection& AEtat, std::function<TBaseXiOV*()> ABase)
+    : F(FairePossede<TPrive>(*this, AEtat, std::move(ABase)))
 {
     QWidget& w = F->Fenetre;
     w.setWindowTitle(dialogues::MsgSelectionner());
@@ -319,7 +313,7 @@ TFicheSelection::TFicheSelection(std::function<TBaseXiOV*()> ABase) : F(FairePos
     F->TreeCtrlChoixRubrique->setIndentation(12);
     for (QRadioButton* r : {F->rbAuMoinsUne, F->rbToutesLesRubriques})
         QObject::connect(r, &QRadioButton::clicked, r, [this, r] {
-            EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementTouteFamille =
+            F->Etat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementTouteFamille =
                 r == F->rbToutesLesRubriques;
             ReconstruireApresFiltre(false, false);
         });
@@ -390,9 +384,9 @@ TFicheSelection::TFicheSelection(std::function<TBaseXiOV*()> ABase) : F(FairePos
         bool actif = !l.isEmpty() && !FSansValidation && !EnConsultation;
         if (actif && FGenreSelection != TypeGenreSelection::SelectionSimple) {
             uint32_t numero = 0;
-            EtatSelection().Table().LigneDeRang(uint32_t(l.front() + 1), &numero);
+            F->Etat.Table().LigneDeRang(uint32_t(l.front() + 1), &numero);
             // A row that may not be chosen keeps "Valider" off, whichever way it was reached.
-            const TypeSelection r = EtatSelection().Table().LigneDeRang(uint32_t(l.front() + 1));
+            const TypeSelection r = F->Etat.Table().LigneDeRang(uint32_t(l.front() + 1));
             actif = numero != 0 && !r.EstInfo && (EstGenreComposantes(FGenreSelection) ? r.EstDispo : r.EstLibre);
         }
         F->BoutonValider->setEnabled(actif);
@@ -426,10 +420,10 @@ TFicheSelection::~TFicheSelection() = default;
 void TFicheSelection::InstallerTextesLignes()
 {
     F->Liste->SetSurTexteCellule([this](int32_t, int32_t ALigne) {
-        const TypeSelection r = EtatSelection().Table().LigneDeRang(uint32_t(ALigne + 1));
+        const TypeSelection r = F->Etat.Table().LigneDeRang(uint32_t(ALigne + 1));
         ISourceSelection& s = (*F->Ctx).Source;
         if (r.EstInfo)
-            return EtatSelection().FamilleDuTri == -1 ? LibelleRubriqueLettre(r.ValeurTriSelection / 100000)
+            return F->Etat.FamilleDuTri == -1 ? LibelleRubriqueLettre(r.ValeurTriSelection / 100000)
                                                       : s.NomSousFamille(r.NumeroPointeur);
         if (FGenreSelection == TypeGenreSelection::SelectionMatieres)
             return s.LibelleMatiere(r.NumeroPointeur);
@@ -479,7 +473,7 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, bool AAv
     // rows of this opening are the selection table's again.
     InstallerTextesLignes();
     FAvecPartition = AAvecPartition;
-    TEtatSelection& etat = EtatSelection();
+    TEtatSelection& etat = F->Etat;
     etat.RecreerTable();
     etat.AucuneRessourceLibre = true;
     FSurSelection = nullptr;
@@ -642,7 +636,7 @@ int32_t TFicheSelection::Afficher(const QRect& ARect, int32_t ANombre, bool AEdi
             vide = (*F->Ctx).Source.MatieresParNom().size() <= 1;
             break;
         default:
-            vide = EtatSelection().AucuneRessourceLibre
+            vide = F->Etat.AucuneRessourceLibre
                 || (*F->Ctx).Source.RessourcesDuGenre(GenreRessourceDeSelection(FGenreSelection)).size() <= 1;
             break;
         }
@@ -683,7 +677,7 @@ int32_t TFicheSelection::Afficher(const QRect& ARect, int32_t ANombre, bool AEdi
     const QPoint p = PlacerFicheSelection(ARect, m, w.frameGeometry().size(), w.frameGeometry().y());
     w.move(p);
 
-    EtatSelection().RappelerFicheSelection = false;
+    F->Etat.RappelerFicheSelection = false;
     FaireSurValidation = std::move(AValidation);
     F->ModalResult = mrNone;
     w.show();
@@ -717,13 +711,13 @@ void TFicheSelection::Actualiser(int32_t ANombre, int32_t AModeAffichage)
     F->SelectionPrecedente.clear();
     F->Liste->InitialiserNombreLignes(ANombre, AModeAffichage);
     CalculTailleFenetre(false);
-    if (visible || EtatSelection().RappelerFicheSelection)
+    if (visible || F->Etat.RappelerFicheSelection)
         w.show();
 }
 
 void TFicheSelection::OuvrePremierCumul()
 {
-    TEtatSelection& etat = EtatSelection();
+    TEtatSelection& etat = F->Etat;
     if (etat.NombreRubriquesCreees != 1)
         return;
     uint32_t numero = 0;
@@ -810,7 +804,7 @@ void TFicheSelection::ListeSelectionClick(bool ACtrl)
         F->BoutonValider->setEnabled(!FSansValidation);
         return;
     }
-    TXiSelection& table = EtatSelection().Table();
+    TXiSelection& table = F->Etat.Table();
     uint32_t numero = 0;
     const TypeSelection premiere = table.LigneDeRang(uint32_t(lignes.front() + 1), &numero);
     if (numero == 0)
@@ -860,7 +854,7 @@ void TFicheSelection::FormDeactivate(QWidget* AActive, bool ACtrl)
 {
     if (NeFermePasLaSelection(AActive))
         return;
-    EtatSelection().RappelerFicheSelection = ACtrl;
+    F->Etat.RappelerFicheSelection = ACtrl;
     if (F->ModalResult == mrNone)
         SetModalResult(mrCancel);
     if (F->Fenetre.isVisible())
@@ -871,18 +865,18 @@ void TFicheSelection::BoutonValiderClick()
 {
     if (!FaireSurValidation || FaireSurValidation())
         F->Fenetre.hide();
-    EtatSelection().RappelerFicheSelection = false;
+    F->Etat.RappelerFicheSelection = false;
 }
 
 void TFicheSelection::BoutonAnnulerClick()
 {
-    EtatSelection().RappelerFicheSelection = false;
+    F->Etat.RappelerFicheSelection = false;
     F->Fenetre.hide();
 }
 
 int32_t TFicheSelection::NombreLignesAffichees() const
 {
-    TEtatSelection& etat = EtatSelection();
+    TEtatSelection& etat = F->Etat;
     return etat.XiSelection ? int32_t(etat.Table().NombreLignesAffichees()) : 0;
 }
 
@@ -892,7 +886,7 @@ std::vector<TypeSelection> TFicheSelection::LignesChoisies() const
     QList<int32_t> l = F->Liste->LignesSelectionnees();
     std::sort(l.begin(), l.end());
     for (int32_t i : l)
-        r.push_back(EtatSelection().Table().LigneDeRang(uint32_t(i + 1)));
+        r.push_back(F->Etat.Table().LigneDeRang(uint32_t(i + 1)));
     return r;
 }
 
@@ -986,12 +980,23 @@ TContexteSelection& TFicheSelection::Contexte()
     return (*F->Ctx);
 }
 
+TEtatSelection& TFicheSelection::Etat() const
+{
+    return F->Etat;
+}
+
+TFicheSelection* TFicheSelection::DeFenetre(QWidget* AFenetre)
+{
+    auto* fenetre = dynamic_cast<TFenetre*>(AFenetre);
+    return fenetre != nullptr ? &fenetre->FFiche : nullptr;
+}
+
 void TFicheSelection::ReconstruireApresFiltre(bool AHauteurRecalculee, bool AOublierRubriques)
 {
     MemoriserRubriquesOuvertes(*F->Ctx);
     ReInitialiserPourLaMemeUtilisation(false);
     if (AOublierRubriques)
-        EtatSelection().RubriquesOuvertes.clear();
+        F->Etat.RubriquesOuvertes.clear();
     CalculTailleFenetre(AHauteurRecalculee);
     F->Liste->Controle()->setFocus();
 }
@@ -1024,7 +1029,7 @@ void TFicheSelection::LibellerMenuTri()
 
 void TFicheSelection::RemplirArbreFamilles()
 {
-    TEtatSelection& etat = EtatSelection();
+    TEtatSelection& etat = F->Etat;
     const TypeSelectionDuGenre& salles = etat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)];
     // Set without firing: the rows were built with these choices already.
     const QSignalBlocker b1(F->rbAuMoinsUne), b2(F->rbToutesLesRubriques), b3(F->TreeCtrlChoixRubrique);
@@ -1162,7 +1167,7 @@ void TFicheSelection::ListeSelectionKeyDown(int32_t ATouche)
     int32_t cible = premiere + (ATouche == Qt::Key_Down ? 1 : -1);
     if (cible < 0 || cible >= NombreLignesAffichees())
         cible = premiere;
-    const TypeSelection r = EtatSelection().Table().LigneDeRang(uint32_t(cible + 1));
+    const TypeSelection r = F->Etat.Table().LigneDeRang(uint32_t(cible + 1));
     F->BoutonValider->setEnabled(!FSansValidation && !r.EstInfo
                                  && (EstGenreComposantes(FGenreSelection) ? r.EstDispo : r.EstLibre));
 }
@@ -1182,7 +1187,7 @@ void TFicheSelection::ListeSelectionKeyPress(QChar& ACaractere)
         return;
     }
     const int32_t premiere = *std::min_element(lignes.begin(), lignes.end());
-    const TypeSelection r = EtatSelection().Table().LigneDeRang(uint32_t(premiere + 1));
+    const TypeSelection r = F->Etat.Table().LigneDeRang(uint32_t(premiere + 1));
     if (!r.EstInfo && (EstGenreComposantes(FGenreSelection) ? r.EstDispo : r.EstLibre))
         F->BoutonValider->setFocus();
 }
@@ -1220,23 +1225,6 @@ QMenu* TFicheSelection::MenuTri() const
 QMenu* TFicheSelection::MenuOccupation() const
 {
     return F->PopupOccupation;
-}
-
-TFicheSelection* FicheSelection()
-{
-    return FicheSelectionPartagee().get();
-}
-
-void CreerFicheSelection(std::function<TBaseXiOV*()> ABase)
-{
-    if (!FicheSelectionPartagee())
-        FicheSelectionPartagee() = FairePossede<TFicheSelection>(std::move(ABase));
-}
-
-void LibererFicheSelection()
-{
-    Possede<TFicheSelection> fiche = std::move(FicheSelectionPartagee());
-    fiche.reset();
 }
 
 } // namespace orv

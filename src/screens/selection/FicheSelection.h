@@ -4,16 +4,18 @@
 // course types and message categories itself), set the caption and the list's columns, then
 // show it next to the control that asked; after mrOk read the chosen rows.
 //
-//   TFicheSelection* f = FicheSelection();
-//   f->ReInitialiserSelection(TypeGenreSelection::SelectionSalles, false, false, true, 1, true, false);
-//   f->SetCaption(Txt_(u"SupConstSalles1"));
-//   if (f->Afficher(rectControle, f->NombreLignesAffichees(), false, false, false, {}, {}) == mrOk)
-//       use(f->LignesChoisies());
+//   TFicheSelection& f = selection;   // the dialog its owner handed in
+//   f.ReInitialiserSelection(TypeGenreSelection::SelectionSalles, false, false, true, 1, true, false);
+//   f.SetCaption(Txt_(u"SupConstSalles1"));
+//   if (f.Afficher(rectControle, f.NombreLignesAffichees(), false, false, false, {}, {}) == mrOk)
+//       use(f.LignesChoisies());
 //
 // The dialog runs its own event loop while shown: it returns when "Valider" or "Annuler" is
 // pressed, on a double click, or when another window becomes active (cancelled; a waiting box
 // or the drag ghost do not count). Leaving it with Ctrl held lets the next Actualiser show it
-// again. The rows, the per-kind options and the open rubrics are those of EtatSelection().
+// again. The rows, the per-kind options and the open rubrics are those of the state handed to
+// its constructor. The program makes one dialog over one state at start-up and hands it to the
+// pickers, worlds and commands that open it; a test makes its own.
 //
 // Threads: the user-interface thread only.
 
@@ -42,6 +44,7 @@ class IEntreeFicheSelection;
 class IListeSelection;
 class ISourceSelection;
 struct TContexteSelection;
+struct TEtatSelection;
 struct TReglagesFicheSelection;
 
 class TFicheSelection
@@ -51,10 +54,10 @@ public:
     using TFaireSurParseur = std::function<int32_t(const QString& AChaine)>;
     using TNotification = std::function<void()>;
 
-    // The rows are read over the base ABase answers at each build (the program's open base),
-    // unless a source is handed in (DefinirSource); a build over none raises
-    // EExceptionAucuneBaseOuverte.
-    explicit TFicheSelection(std::function<TBaseXiOV*()> ABase = {});
+    // The rows, options and open rubrics are AEtat's (it outlives the dialog). The rows are read
+    // over the base ABase answers at each build (the program's open base), unless a source is
+    // handed in (DefinirSource); a build over none raises EExceptionAucuneBaseOuverte.
+    explicit TFicheSelection(TEtatSelection& AEtat, std::function<TBaseXiOV*()> ABase = {});
     ~TFicheSelection();
     TFicheSelection(const TFicheSelection&) = delete;
     TFicheSelection& operator=(const TFicheSelection&) = delete;
@@ -141,6 +144,11 @@ public:
     void SetModalResult(int32_t AValeur);
     int32_t HauteurMinimale() const;
     TContexteSelection& Contexte();
+    // The state handed to the constructor: the rows of the last build, the options, the rubrics.
+    TEtatSelection& Etat() const;
+    // The dialog whose window AFenetre is (none: another window): how a test of the running
+    // program finds the dialog showing among the top-level windows.
+    static TFicheSelection* DeFenetre(QWidget* AFenetre);
 
     TypeGenreSelection FGenreSelection = TypeGenreSelection::SelectionSimple;
     TypeGenreEdition GenreEdition = TypeGenreEdition::SansEdition;
@@ -180,13 +188,5 @@ private:
     class TPrive;
     Possede<TPrive> F;
 };
-
-// The shared dialog; none before the start-up made it or after the shut-down freed it.
-TFicheSelection* FicheSelection();
-// Makes the shared dialog, its rows over the base ABase answers (see the constructor); one
-// already made is kept. The program makes it over its open base.
-void CreerFicheSelection(std::function<TBaseXiOV*()> ABase = {});
-// The reference is cleared before the dialog is freed; nothing happens when there is none.
-void LibererFicheSelection();
 
 } // namespace orv

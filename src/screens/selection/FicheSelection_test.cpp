@@ -46,11 +46,9 @@ class FicheSelectionEcran : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ReinitialiserOptionsSelection();
-        EtatSelection().RappelerFicheSelection = false;
         Principale.setGeometry(100, 50, 900, 700);
         Principale.show();
-        Fiche = FairePossede<TFicheSelection>();
+        Fiche = FairePossede<TFicheSelection>(Etat);
         Fiche->DefinirSource(&Base);
         Fiche->DefinirEntreeFiche(&Sheet);
         Fiche->DefinirFenetrePrincipale(&Principale);
@@ -58,9 +56,6 @@ protected:
     void TearDown() override
     {
         Fiche.reset();
-        ReinitialiserOptionsSelection();
-        EtatSelection().RecreerTable();
-        EtatSelection().RappelerFicheSelection = false;
     }
     // Shows the dialog and runs AAction inside its loop; the modal result.
     int32_t AfficherPuis(int32_t ANombre, bool AEditable, std::function<void()> AAction,
@@ -90,6 +85,8 @@ protected:
     test::TFicheSelectionEssai Sheet;
     test::TEnregistreurMessages Messages;
     QWidget Principale;
+    // The dialog's own state, fresh for each test.
+    TEtatSelection Etat;
     Possede<TFicheSelection> Fiche;
 };
 
@@ -157,7 +154,7 @@ TEST_F(FicheSelectionEcran, DeuxLignesDontUneNonLibreSeReduisentALaCliquee)
     Fiche->ReInitialiserSelection(G::SelectionSalles, false, false, false, 0, false, false);
     Fiche->DefinirMultiSelection(true);
     // Two rows of which the second may not be chosen.
-    TXiSelection& t = EtatSelection().RecreerTable();
+    TXiSelection& t = Etat.RecreerTable();
     TypeSelection r;
     r.EstExtrait = true;
     r.EstLibre = true;
@@ -187,7 +184,7 @@ TEST_F(FicheSelectionEcran, QuitterAvecCtrlAnnuleEtActualiserLaRemontre)
     const int32_t r = AfficherPuis(3, false, [&] { Fiche->FormDeactivate(&autre, true); });
     EXPECT_EQ(r, mrCancel);
     EXPECT_FALSE(Fiche->Fenetre()->isVisible());
-    EXPECT_TRUE(EtatSelection().RappelerFicheSelection);
+    EXPECT_TRUE(Etat.RappelerFicheSelection);
     Fiche->Actualiser(5, 1);
     EXPECT_TRUE(Fiche->Fenetre()->isVisible());
     EXPECT_EQ(Fiche->ListeSelection()->NombreLignes(), 5);
@@ -249,10 +246,10 @@ TEST_F(FicheSelectionEcran, HauteurPlancherEtPlaceAuBordDroit)
 namespace {
 
 // The rubric (letter) of each title row of the table, in display order.
-std::vector<int32_t> RubriquesDesTitres()
+std::vector<int32_t> RubriquesDesTitres(TEtatSelection& AEtat)
 {
     std::vector<int32_t> r;
-    TXiSelection& t = EtatSelection().Table();
+    TXiSelection& t = AEtat.Table();
     for (uint32_t rang = 1; rang <= t.NombreLignesAffichees(); ++rang) {
         const TypeSelection l = t.LigneDeRang(rang);
         if (l.EstInfo)
@@ -279,7 +276,7 @@ TEST_F(FicheSelectionEcran, LeMenuDeTriRangeParCode)
     Base.AjouterMatiere(QStringLiteral("algèbre"), QStringLiteral("ZAL"));
     Base.AjouterMatiere(QStringLiteral("Biologie"), QStringLiteral("ABI"));
     Fiche->ReInitialiserSelection(G::SelectionMatieres, false, false, false, 0, true, false);
-    EXPECT_EQ(RubriquesDesTitres(), (std::vector<int32_t>{11, 12}));
+    EXPECT_EQ(RubriquesDesTitres(Etat), (std::vector<int32_t>{11, 12}));
     QStringList elements;
     QList<bool> coches;
     QString libelle;
@@ -297,8 +294,8 @@ TEST_F(FicheSelectionEcran, LeMenuDeTriRangeParCode)
     EXPECT_EQ(coches, (QList<bool>{true, false}));
     EXPECT_EQ(libelle, Txt_(u"EcrSelecTriParCode"));
     // By code: Biologie under "A", algèbre under "Z".
-    EXPECT_EQ(RubriquesDesTitres(), (std::vector<int32_t>{11, 36}));
-    EXPECT_EQ(EtatSelection().OptionsSelectionParGenre[size_t(G::SelectionMatieres)].RangDuTri2, 1u);
+    EXPECT_EQ(RubriquesDesTitres(Etat), (std::vector<int32_t>{11, 36}));
+    EXPECT_EQ(Etat.OptionsSelectionParGenre[size_t(G::SelectionMatieres)].RangDuTri2, 1u);
 }
 
 TEST_F(FicheSelectionEcran, LeMenuDOccupationDesEnseignantsDepuisLaColonneUne)
@@ -358,9 +355,9 @@ TEST_F(FicheSelectionEcran, LesCasesDeLArbreDesFamillesFiltrentLesSalles)
     Base.AjouterSousFamille(batiments, QStringLiteral("Sud"), {b});
     Fiche->ReInitialiserSelection(G::SelectionSalles, false, false, true, 1, true, false);
     EXPECT_TRUE(Fiche->FamillesVisible());
-    auto salles = [] {
+    auto salles = [this] {
         std::set<uint32_t> r;
-        TXiSelection& t = EtatSelection().Table();
+        TXiSelection& t = Etat.Table();
         uint32_t numero = 0;
         for (uint32_t rang = 1;; ++rang) {
             const TypeSelection l = t.LigneDeRang(rang, &numero);
@@ -389,7 +386,7 @@ TEST_F(FicheSelectionEcran, LesCasesDeLArbreDesFamillesFiltrentLesSalles)
     });
     EXPECT_TRUE(panneau);
     EXPECT_EQ(noms, (QStringList{QStringLiteral("Bâtiments"), QStringLiteral("Nord"), QStringLiteral("Sud")}));
-    EXPECT_EQ(EtatSelection().OptionsSelectionParGenre[size_t(G::SelectionSalles)].ListeFamille,
+    EXPECT_EQ(Etat.OptionsSelectionParGenre[size_t(G::SelectionSalles)].ListeFamille,
               std::vector<uint32_t>{nord});
     EXPECT_EQ(apresNord, std::set<uint32_t>{a});
 }
@@ -400,7 +397,7 @@ TEST_F(FicheSelectionEcran, FlechesEtEntreeSuiventLaLigneAtteinte)
     const uint32_t b = Base.Salle(QStringLiteral("B202"));
     Fiche->ReInitialiserSelection(G::SelectionSalles, false, false, false, 0, false, false);
     // A free row, a row that may not be chosen, a title row.
-    TXiSelection& t = EtatSelection().RecreerTable();
+    TXiSelection& t = Etat.RecreerTable();
     TypeSelection r;
     r.EstExtrait = true;
     r.EstLibre = true;
@@ -643,7 +640,8 @@ TEST(DeuxFichesSelection, ChacuneLitSaSourceEtSaFiche)
 {
     test::TSourceSelectionEssai source1, source2;
     test::TFicheSelectionEssai fiche1;
-    TFicheSelection d1, d2;
+    TEtatSelection e1, e2;
+    TFicheSelection d1(e1), d2(e2);
     d1.DefinirSource(&source1);
     d1.DefinirEntreeFiche(&fiche1);
     d2.DefinirSource(&source2);
@@ -654,5 +652,32 @@ TEST(DeuxFichesSelection, ChacuneLitSaSourceEtSaFiche)
     EXPECT_EQ(d1.Contexte().Fiche, &fiche1);
     EXPECT_EQ(&d2.Contexte().Source, &source2);
     EXPECT_EQ(d2.Contexte().Fiche, nullptr);
-    EtatSelection().RecreerTable();
+}
+
+// Two dialogs over two states in one process: the rubric opened and the sort chosen on one are
+// not seen by the other, the other's build leaves its rows as they are, and putting one state
+// back to its defaults leaves the other's rows and options.
+TEST(DeuxFichesSelection, ChacuneGardeSesRubriquesSesOptionsEtSesLignes)
+{
+    test::TSourceSelectionEssai source;
+    source.AjouterMatiere(QStringLiteral("algèbre"), QStringLiteral("ALG"));
+    source.AjouterMatiere(QStringLiteral("Anglais"), QStringLiteral("ANG"));
+    TEtatSelection e1, e2;
+    TFicheSelection d1(e1), d2(e2);
+    d1.DefinirSource(&source);
+    d2.DefinirSource(&source);
+    d1.ReInitialiserSelection(G::SelectionMatieres, false, false, false, 0, true, false);
+    d1.OuvrePremierCumul();
+    ASSERT_EQ(d1.NombreLignesAffichees(), 3) << "the letter rubric and its two subjects";
+    e1.OptionsSelectionParGenre[size_t(G::SelectionMatieres)].RangDuTri2 = 1;
+
+    d2.ReInitialiserSelection(G::SelectionMatieres, false, false, false, 0, true, false);
+    EXPECT_EQ(d2.NombreLignesAffichees(), 1) << "the rubric opened on the first stays folded on the second";
+    EXPECT_EQ(e2.OptionsSelectionParGenre[size_t(G::SelectionMatieres)].RangDuTri2, 0u);
+    EXPECT_EQ(d1.NombreLignesAffichees(), 3) << "the second's build leaves the first's rows";
+
+    ReinitialiserOptionsSelection(e2);
+    EXPECT_EQ(e2.Table().NombreLignesAffichees(), 0u);
+    EXPECT_EQ(e1.Table().NombreLignesAffichees(), 3u) << "the second's reset leaves the first's rows";
+    EXPECT_EQ(e1.OptionsSelectionParGenre[size_t(G::SelectionMatieres)].RangDuTri2, 1u);
 }

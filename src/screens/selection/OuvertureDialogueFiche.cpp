@@ -48,7 +48,7 @@ int32_t OuvrirSelectionPourFiche(TFicheSelection& AFiche, const TParametresOuver
 {
     if (AP.ReinitialiserRessource)
         EtatEditionFiche().RessourceARemplacer = 0;
-    TEtatSelection& etat = EtatSelection();
+    TEtatSelection& etat = AFiche.Etat();
     // The families ticked for the previous genre do not carry over.
     etat.OptionsSelectionParGenre[size_t(AFiche.FGenreSelection)].ListeFamille.clear();
     const TypeGenreSelection genre = GenreSelectionDeRessource(AP.Genre);
@@ -80,7 +80,7 @@ int32_t OuvrirSelectionPourFiche(TFicheSelection& AFiche, const TParametresOuver
 void DefinirColonnesSelectionFiche(TFicheSelection& ADialogue, TypeGenreRessource AGenre, int32_t AMode,
                                    IInfosColonnesSelection& AInfos)
 {
-    TColonnesSelectionFiche colonnes = ColonnesSelectionFiche(AGenre, AMode, AInfos);
+    TColonnesSelectionFiche colonnes = ColonnesSelectionFiche(ADialogue.Etat(), AGenre, AMode, AInfos);
     IListeSelection& liste = *ADialogue.ListeSelection();
     liste.SetNombreColonnes(int32_t(colonnes.Largeurs.size()));
     for (size_t i = 0; i < colonnes.Largeurs.size(); ++i)

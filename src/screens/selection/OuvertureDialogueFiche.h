@@ -1,5 +1,5 @@
 #pragma once
-// The shared selection form opened to choose resources of one genre for a rubric of the edited
+// The selection form handed in opened to choose resources of one genre for a rubric of the edited
 // course sheet: rows built for the sheet, the row of no resource from an extraction form, the
 // families the caller preselects from a one-course sheet, the caption and columns of the genre,
 // and the form shown next to the control that asked.
@@ -7,7 +7,7 @@
 //   TParametresOuvertureFiche p;
 //   p.Genre = TypeGenreRessource::Salle;
 //   p.Plusieurs = true;
-//   if (OuvrirSelectionPourFiche(*FicheSelection(), p) == mrOk) ...
+//   if (OuvrirSelectionPourFiche(dialogue, p) == mrOk) ...
 //
 // Threads: the user-interface thread only.
 

@@ -36,24 +36,18 @@ class OuvertureDialogueFiche : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ReinitialiserOptionsSelection();
         EtatEditionFiche() = TEtatEditionFiche();
         Fiche.DefinirSource(&Base);
         Fiche.DefinirEntreeFiche(&Sheet);
         Base.Salle(QStringLiteral("101"), 30);
         Base.Salle(QStringLiteral("102"), 20);
     }
-    void TearDown() override
-    {
-        ReinitialiserOptionsSelection();
-        EtatSelection().RecreerTable();
-        EtatEditionFiche() = TEtatEditionFiche();
-    }
+    void TearDown() override { EtatEditionFiche() = TEtatEditionFiche(); }
     // Opens, notes the first displayed row and the caption, and leaves.
     int32_t Ouvrir(const TParametresOuvertureFiche& AP)
     {
         QTimer::singleShot(0, Fiche.Fenetre(), [this] {
-            Premiere = EtatSelection().Table().LigneDeRang(1);
+            Premiere = Etat.Table().LigneDeRang(1);
             Caption = Fiche.Caption();
             Fiche.BoutonAnnuler()->click();
         });
@@ -63,7 +57,9 @@ protected:
     test::TSourceSelectionEssai Base;
     test::TFicheSelectionEssai Sheet;
     test::TEnregistreurMessages Messages;
-    TFicheSelection Fiche;
+    // The test's own dialog over its own state.
+    TEtatSelection Etat;
+    TFicheSelection Fiche{Etat};
     TypeSelection Premiere;
     QString Caption;
 };
@@ -94,17 +90,17 @@ TEST_F(OuvertureDialogueFiche, FicheDUnCoursPreselectionneLesFamilles)
     EtatEditionFiche().RessourceARemplacer = 9;
     p.ReinitialiserRessource = true;
     Ouvrir(p);
-    const TypeSelectionDuGenre& salles = EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)];
+    const TypeSelectionDuGenre& salles = Etat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)];
     EXPECT_EQ(salles.ListeFamille, (std::vector<uint32_t>{12, 14}));
     EXPECT_EQ(salles.ParamProtectionSelectionnable, Protection(TypeParamProtection::pp_NonProteger));
     EXPECT_EQ(EtatEditionFiche().RessourceARemplacer, 0u);
 
     // Two courses: no preselection.
-    EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].ListeFamille.clear();
+    Etat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].ListeFamille.clear();
     p.NombreCoursFiche = 2;
     p.Genre = R::Professeur;
     Ouvrir(p);
-    EXPECT_TRUE(EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionProfesseurs)].ListeFamille.empty());
+    EXPECT_TRUE(Etat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionProfesseurs)].ListeFamille.empty());
     EXPECT_EQ(Fiche.Caption(), Txt_(u"SupConstEnseignants1"));
 }
 
@@ -128,7 +124,7 @@ TEST_F(OuvertureDialogueFiche, LesColonnesDuGenreSelonLeContexte)
     Base.R(multiple).NombreSalles = 3;
     Sheet.Libre[multiple] = {1};
     Base.SitesAffiches = true;
-    TInfosColonnesSelectionSource infos(Base);
+    TInfosColonnesSelectionSource infos(Base, Etat);
     infos.NomSite = NomSiteEssai;
     infos.CouleurSite = [](uint32_t) { return 0x0000C000; };
     infos.NombreSallesDisponibles = [](uint32_t) { return 2; };
@@ -180,7 +176,7 @@ TEST_F(OuvertureDialogueFiche, LesSallesRenduesCommeLaReference)
     for (uint32_t s : {salles[1], salles[2], multiple})
         Sheet.Libre[s] = {1};
     Base.SitesAffiches = true;
-    TInfosColonnesSelectionSource infos(Base);
+    TInfosColonnesSelectionSource infos(Base, Etat);
     infos.NomSite = NomSiteEssai;
     infos.CouleurSite = [](uint32_t) { return 0x0000C000; };
     infos.NombreSallesDisponibles = [](uint32_t) { return 2; };

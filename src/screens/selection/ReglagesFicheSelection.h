@@ -8,7 +8,7 @@
 //
 //   TReglagesFicheSelection r;
 //   r.OccupationAnnuelle = [&] { return p.AfficherOccupAnnuelSelectionProf(); };
-//   FicheSelection()->DefinirReglages(r);
+//   dialogue.DefinirReglages(r);
 
 #include <functional>
 

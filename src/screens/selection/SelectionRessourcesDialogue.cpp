@@ -36,7 +36,7 @@ std::optional<std::vector<uint32_t>> TSelectionRessourcesDialogue::ChoisirMatier
     std::vector<uint32_t> choisies;
     uint32_t seule = 0;
     // The choice answers subject numbers: each subject stands for its own rank.
-    const int32_t r = ChoisirMatieresDansFicheSelection(APlusieurs, APlusieurs ? &choisies : nullptr, rect, &seule,
+    const int32_t r = ChoisirMatieresDansFicheSelection(*f, APlusieurs, APlusieurs ? &choisies : nullptr, rect, &seule,
                                                         [](uint32_t AMatiere) { return AMatiere; });
     f->Fenetre()->hide();
     if (r != mrOk)

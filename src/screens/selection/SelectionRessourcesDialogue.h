@@ -1,10 +1,10 @@
 #pragma once
-// The resource choice of a course sheet's rubrics answered over the shared selection form: the
-// rows built for the sheet and the chosen rows read on validation, the subject choice, and the
-// name typed before asking. Without the form (before start-up made it, after it went) every
-// choice answers "cancelled".
+// The resource choice of a course sheet's rubrics answered over the selection form its owner
+// answers: the rows built for the sheet and the chosen rows read on validation, the subject
+// choice, and the name typed before asking. Without the form (before the owner handed it in,
+// after it took it back) every choice answers "cancelled".
 //
-//   TSelectionRessourcesDialogue selection([] { return FicheSelection(); });
+//   TSelectionRessourcesDialogue selection([this] { return FDialogue; });
 //   ChoisirRessourcesRubrique(selection, fiche, TypeGenreRubrique::RubSalle, 0, bouton, OptionAjouterRubrique);
 //
 // Threads: the user-interface thread only.

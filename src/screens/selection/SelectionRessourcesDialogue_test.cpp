@@ -85,7 +85,6 @@ class SelectionRessourcesDialogue : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ReinitialiserOptionsSelection();
         EtatEditionFiche() = TEtatEditionFiche();
         Dialogue.DefinirSource(&Base);
         Dialogue.DefinirEntreeFiche(&Sheet);
@@ -95,12 +94,7 @@ protected:
             Salles.push_back(s);
         }
     }
-    void TearDown() override
-    {
-        ReinitialiserOptionsSelection();
-        EtatSelection().RecreerTable();
-        EtatEditionFiche() = TEtatEditionFiche();
-    }
+    void TearDown() override { EtatEditionFiche() = TEtatEditionFiche(); }
     // Once the dialog shows: clicks the lines of these rooms (Ctrl held after the first) and
     // validates; none: cancels.
     void Choisir(std::vector<uint32_t> ASalles)
@@ -110,7 +104,7 @@ protected:
             auto* zone = qobject_cast<QAbstractScrollArea*>(liste.Controle());
             QWidget* cible = zone != nullptr ? zone->viewport() : liste.Controle();
             const int32_t h = liste.HauteurLigneParDefaut() + 1;
-            TXiSelection& t = EtatSelection().Table();
+            TXiSelection& t = Etat.Table();
             bool premiere = true;
             for (uint32_t s : ASalles)
                 for (uint32_t rang = 1; rang <= t.NombreLignesAffichees(); ++rang)
@@ -128,7 +122,9 @@ protected:
     test::TSourceSelectionEssai Base;
     test::TFicheSelectionEssai Sheet;
     test::TEnregistreurMessages Messages;
-    TFicheSelection Dialogue;
+    // The test's own dialog over its own state.
+    TEtatSelection Etat;
+    TFicheSelection Dialogue{Etat};
     TSelectionRessourcesDialogue Selection{[this] { return &Dialogue; }};
     std::vector<uint32_t> Salles;
 };

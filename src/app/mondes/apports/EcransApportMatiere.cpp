@@ -6,9 +6,13 @@
 
 namespace orv {
 
-Possede<TMondeDeBase<TMondeApportMatiereProgramme>> CreerEcransApportMatiere(TRegistreClassesCadres& ARegistre)
+Possede<TMondeDeBase<TMondeApportMatiereProgramme>> CreerEcransApportMatiere(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection)
 {
-    return FairePossede<TEcransMonde<TMondeApportMatiereProgramme, TFicheAffichageApportMatiere>>(ARegistre);
+    return FairePossede<TEcransMonde<TMondeApportMatiereProgramme, TFicheAffichageApportMatiere>>(
+        ARegistre, [&ASelection](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeApportMatiereProgramme>(ABase, *AParametres, ASelection)
+                               : Possede<TMondeApportMatiereProgramme>();
+        });
 }
 
 } // namespace orv

@@ -15,9 +15,10 @@
 namespace orv {
 
 class TMondeApportMatiereProgramme;
+class TFicheSelection;
 class TRegistreClassesCadres;
 
-// ARegistre outlives the family.
-Possede<TMondeDeBase<TMondeApportMatiereProgramme>> CreerEcransApportMatiere(TRegistreClassesCadres& ARegistre);
+// ARegistre and ASelection (the program's selection dialog, which the worlds open) outlive the family.
+Possede<TMondeDeBase<TMondeApportMatiereProgramme>> CreerEcransApportMatiere(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection);
 
 } // namespace orv

@@ -24,8 +24,8 @@
 
 namespace orv {
 
-TMondeApportMatiereProgramme::TMondeApportMatiereProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
+TMondeApportMatiereProgramme::TMondeApportMatiereProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FFicheSelection(ASelection), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
 {
     FContexte = FairePossede<TContexteCursus>(TContexteCursus{FBase, *FClient, {}});
 }
@@ -126,7 +126,7 @@ void TMondeApportMatiereProgramme::CreerCoursDuCursus(uint32_t ARessource, const
 {
     // The opener captions the dialog the same way, from the resource.
     (void)ATitre;
-    (void)OuvrirCreationCoursDuCursus(FBase, ARessource);
+    (void)OuvrirCreationCoursDuCursus(FBase, FFicheSelection, ARessource);
 }
 
 void TMondeApportMatiereProgramme::AfficherParametres()

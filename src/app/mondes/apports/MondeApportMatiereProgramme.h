@@ -21,11 +21,13 @@ class TBaseXiOV;
 class TParametresUtilisateur;
 struct IParametresUtilisateurClient;
 
+class TFicheSelection;
+
 class TMondeApportMatiereProgramme : public THoteEcranProgramme<IMondeApportMatiere>
 {
 public:
     // Both arguments outlive this object.
-    TMondeApportMatiereProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    TMondeApportMatiereProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection);
     ~TMondeApportMatiereProgramme() override;
 
     // The connected user's settings (the print of the cursus of promotions reads them).
@@ -53,6 +55,7 @@ public:
 
 private:
     TBaseXiOV& FBase;
+    TFicheSelection& FFicheSelection;
     TParametresUtilisateur& FParametres;
     Possede<IParametresUtilisateurClient> FClient;
     Possede<TContexteCursus> FContexte;

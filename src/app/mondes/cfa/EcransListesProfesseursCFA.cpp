@@ -10,12 +10,12 @@
 namespace orv {
 
 Possede<TMondeDeBase<TMondeListesProfesseursCFAProgramme>>
-CreerEcransListesProfesseursCFA(TRegistreClassesCadres& ARegistre, std::function<TModeleOccupation*()> AModeleOccupation)
+CreerEcransListesProfesseursCFA(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection, std::function<TModeleOccupation*()> AModeleOccupation)
 {
     return FairePossede<
         TEcransMonde<TMondeListesProfesseursCFAProgramme, TFicheListeProfesseursCFA, TFicheListeEcartsT3ProfesseursCFA>>(
-        ARegistre, [modele = std::move(AModeleOccupation)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeListesProfesseursCFAProgramme>(ABase, *AParametres, modele)
+        ARegistre, [&ASelection, modele = std::move(AModeleOccupation)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeListesProfesseursCFAProgramme>(ABase, *AParametres, modele, ASelection)
                                : Possede<TMondeListesProfesseursCFAProgramme>();
         });
 }

@@ -23,12 +23,13 @@ namespace orv {
 class TModeleOccupation;
 class TMondeListesProfesseursCFAProgramme;
 class TMondeSuiviHebdomadaireCFAProgramme;
+class TFicheSelection;
 class TRegistreClassesCadres;
 
 // ARegistre outlives the families; AListes the follow-up's. AModeleOccupation answers the open
 // base's occupancy model, whose displayed totals the lists' sorts read (empty or null: none).
 Possede<TMondeDeBase<TMondeListesProfesseursCFAProgramme>>
-CreerEcransListesProfesseursCFA(TRegistreClassesCadres& ARegistre, std::function<TModeleOccupation*()> AModeleOccupation = {});
+CreerEcransListesProfesseursCFA(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection, std::function<TModeleOccupation*()> AModeleOccupation = {});
 Possede<TMondeDeBase<TMondeSuiviHebdomadaireCFAProgramme>>
 CreerEcransSuiviHebdomadaireCFA(TRegistreClassesCadres& ARegistre, TMondeDeBase<TMondeListesProfesseursCFAProgramme>& AListes);
 

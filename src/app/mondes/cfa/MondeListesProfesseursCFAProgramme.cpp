@@ -74,8 +74,8 @@ constexpr int32_t LargeurColonneChoixStatut = 140;
 
 TMondeListesProfesseursCFAProgramme::TMondeListesProfesseursCFAProgramme(TBaseXiOV& ABase,
                                                                          TParametresUtilisateur& AParametres,
-                                                                         std::function<TModeleOccupation*()> AModeleOccupation)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres),
+                                                                         std::function<TModeleOccupation*()> AModeleOccupation, TFicheSelection& ASelection)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FFicheSelection(ASelection), FParametres(AParametres),
       FModeleOccupation(std::move(AModeleOccupation)), FRubriques(AParametres, TypeGenreFamilles::GF_Professeurs),
       FClient(ClientParametresUtilisateur(AParametres))
 {
@@ -258,7 +258,7 @@ std::optional<QString> TMondeListesProfesseursCFAProgramme::ModifierProfesseur(u
 
 bool TMondeListesProfesseursCFAProgramme::ChoisirCivilite(uint32_t& ACivilite)
 {
-    return ChoisirCiviliteDansFicheSelection(FBase, nullptr, ACivilite);
+    return ChoisirCiviliteDansFicheSelection(FBase, FFicheSelection, nullptr, ACivilite);
 }
 
 // The statuses by name in the shared selection dialog; a click chooses at once.
@@ -270,8 +270,7 @@ bool TMondeListesProfesseursCFAProgramme::ChoisirStatut(uint32_t& AStatut)
     const auto statutDeLigne = [statuts](int32_t ALigne) {
         return ALigne < 0 ? 0u : statuts->FIndexParNom->NumeroDuRang(uint32_t(ALigne) + 1);
     };
-    CreerFicheSelection();
-    TFicheSelection& f = *FicheSelection();
+    TFicheSelection& f = FFicheSelection;
     f.Fenetre()->hide();
     f.ReInitialiserSelection(TypeGenreSelection::SelectionSimple, false, false, false, 0, false, false);
     f.SetCaption(Txt_(u"SupConstStatut1"));

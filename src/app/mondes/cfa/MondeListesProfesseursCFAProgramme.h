@@ -24,13 +24,15 @@ class TModeleOccupation;
 class TParametresUtilisateur;
 struct IParametresUtilisateurClient;
 
+class TFicheSelection;
+
 class TMondeListesProfesseursCFAProgramme : public THoteEcranProgramme<IMondeListesProfesseursCFA>
 {
 public:
     // Both outlive this object. AModeleOccupation answers the base's occupancy model, whose
     // displayed totals the sorts on the occupancy column read (empty or null: none).
     TMondeListesProfesseursCFAProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                                        std::function<TModeleOccupation*()> AModeleOccupation = {});
+                                        std::function<TModeleOccupation*()> AModeleOccupation, TFicheSelection& ASelection);
     ~TMondeListesProfesseursCFAProgramme() override;
 
     // The user's settings the lists read (the prints read them too).
@@ -83,6 +85,7 @@ public:
 
 private:
     TBaseXiOV& FBase;
+    TFicheSelection& FFicheSelection;
     TParametresUtilisateur& FParametres;
     std::function<TModeleOccupation*()> FModeleOccupation;
     TRubriquesDeployeesParametres FRubriques;

@@ -75,6 +75,12 @@ TEditionSemainesAfficheesProgramme& TContexteOperationsCoursProgramme::SemainesA
     return *FSemainesAffichees;
 }
 
+void TContexteOperationsCoursProgramme::DefinirDialogueSelection(TFicheSelection* ADialogue)
+{
+    FDialogueSelection = ADialogue;
+    FEcrans->DefinirDialogueSelection(ADialogue);
+}
+
 void TContexteOperationsCoursProgramme::DefinirFicheCours(TGestionFicheCours* AFiche)
 {
     FEcrans->DefinirFicheCours(AFiche);

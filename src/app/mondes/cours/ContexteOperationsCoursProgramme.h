@@ -52,6 +52,7 @@ class TEcransOperationsCoursProgramme;
 class TEditionSemainesAfficheesProgramme;
 class TEditionSemainesCours;
 class TEditionSemainesCoursSansEffet;
+class TFicheSelection;
 class TGestionFicheCours;
 class TMondeSemainesCoursProgramme;
 class TObjetDomaineOV;
@@ -99,6 +100,10 @@ public:
     TEditionSemainesAfficheesProgramme& SemainesAffichees();
     // The program's course sheet window, which the screens show, hide and read (not owned).
     void DefinirFicheCours(TGestionFicheCours* AFiche);
+    // The program's selection dialog the operations' choices open (not owned; null: they answer
+    // cancelled). The start-up hands it in once made and takes it back before freeing it.
+    void DefinirDialogueSelection(TFicheSelection* ADialogue);
+    TFicheSelection* DialogueSelection() const { return FDialogueSelection; }
     // The main window's week panel as the grids tell it (not owned; null: no drag is followed).
     void DefinirObjetDomaine(TObjetDomaineOV* AObjet);
     // Runs the extraction refresh of the open base behind the waiting box of that caption.
@@ -143,6 +148,7 @@ private:
     Possede<TParametresOperationsCoursProgramme> FParametres;
     Possede<TDialoguesOperationsCoursProgramme> FDialogues;
     Possede<TEcransOperationsCoursProgramme> FEcrans;
+    TFicheSelection* FDialogueSelection = nullptr;
     // The sort's world reads this context, so it is made before the sort and goes after it.
     Possede<TMondeTriCoursProgramme> FMondeTri;
     Possede<TTriListeCoursProgramme> FTri;

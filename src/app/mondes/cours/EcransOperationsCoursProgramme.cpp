@@ -201,10 +201,10 @@ bool TEcransOperationsCoursProgramme::DemanderAffichageFicheCours()
 bool TEcransOperationsCoursProgramme::SaisirNomRegroupement(QString& ANom)
 {
     TBaseXiOV* base = Base();
-    if (base == nullptr)
+    if (base == nullptr || FDialogueSelection == nullptr)
         return false;
     const std::vector<uint32_t> selection(FSelectionListeCours.begin(), FSelectionListeCours.end());
-    return SaisirNomGroupementCours(*base, selection, ANom);
+    return SaisirNomGroupementCours(*base, *FDialogueSelection, selection, ANom);
 }
 
 uint32_t TEcransOperationsCoursProgramme::RegroupementDeNom(const QString& ANom)
@@ -229,7 +229,8 @@ uint32_t TEcransOperationsCoursProgramme::RegroupementDeNom(const QString& ANom)
 bool TEcransOperationsCoursProgramme::ChoisirDuree(QWidget* AControle, uint32_t& ADuree)
 {
     TBaseXiOV* base = Base();
-    return base && base->ParametresTemps() && ChoisirDureeDansFicheSelection(AControle, ADuree, *base->ParametresTemps());
+    return base && base->ParametresTemps() && FDialogueSelection
+           && ChoisirDureeDansFicheSelection(*FDialogueSelection, AControle, ADuree, *base->ParametresTemps());
 }
 
 bool TEcransOperationsCoursProgramme::SaisirMemo(const QString& ALibelle, bool AEditable, QString& AMemo)

@@ -18,6 +18,7 @@ namespace orv {
 
 class IFichePatience;
 class TBaseXiOV;
+class TFicheSelection;
 class TGestionFicheCours;
 
 class TEcransOperationsCoursProgramme : public IEcransOperationsCours
@@ -32,6 +33,9 @@ public:
     // The program's course sheet window (not owned; null: the sheet entries do nothing).
     void DefinirFicheCours(TGestionFicheCours* AFiche) { FFicheCours = AFiche; }
     TGestionFicheCours* FicheCours() const { return FFicheCours; }
+    // The program's selection dialog the duration and grouping choices open (not owned; null:
+    // they answer cancelled).
+    void DefinirDialogueSelection(TFicheSelection* ADialogue) { FDialogueSelection = ADialogue; }
 
     void RafraichirAffichageCourant(int32_t A1, int32_t A2, int32_t A3, int32_t A4) override;
     void ActualiserAffichageCourant(bool AListe, bool AForcer) override;
@@ -76,6 +80,7 @@ private:
     std::set<uint32_t> FSelectionListeCours;
     Possede<IFichePatience> FPatience;
     TGestionFicheCours* FFicheCours = nullptr;
+    TFicheSelection* FDialogueSelection = nullptr;
 };
 
 } // namespace orv

@@ -34,8 +34,8 @@ constexpr int32_t ReponseOk = 1;
 
 TMondeCreationCoursDuCursusProgramme::TMondeCreationCoursDuCursusProgramme(TBaseXiOV& ABase,
                                                                            const TContexteCursus& ACursus,
-                                                                           TSelectionCoursCrees ASelection)
-    : THoteEcranProgramme(ABase), FBase(ABase), FCursus(ACursus), FSelection(std::move(ASelection))
+                                                                           TSelectionCoursCrees ASelection, TFicheSelection& ADialogue)
+    : THoteEcranProgramme(ABase), FBase(ABase), FFicheSelection(ADialogue), FCursus(ACursus), FSelection(std::move(ASelection))
 {
     const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(ABase);
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
@@ -79,7 +79,7 @@ std::optional<int32_t> TMondeCreationCoursDuCursusProgramme::SaisirNombre(const 
 std::optional<int32_t> TMondeCreationCoursDuCursusProgramme::ChoisirDuree(QWidget* AControle)
 {
     uint32_t duree = 0;
-    if (!FBase.ParametresTemps() || !ChoisirDureeDansFicheSelection(AControle, duree, *FBase.ParametresTemps()))
+    if (!FBase.ParametresTemps() || !ChoisirDureeDansFicheSelection(FFicheSelection, AControle, duree, *FBase.ParametresTemps()))
         return std::nullopt;
     return int32_t(duree);
 }
@@ -126,11 +126,12 @@ void TMondeCreationCoursDuCursusProgramme::LierCalendriers(TSXSkinObjetDomaine& 
         DelierCalendriersObjetDomaine(AEditeur);
 }
 
-int32_t OuvrirCreationCoursDuCursus(TBaseXiOV& ABase, uint32_t ARessource, const TSelectionCoursCrees& ASelection)
+int32_t OuvrirCreationCoursDuCursus(TBaseXiOV& ABase, TFicheSelection& ADialogue, uint32_t ARessource,
+                                    const TSelectionCoursCrees& ASelection)
 {
     int32_t resultat = ResultatCreationCoursAnnule;
     SurContexteCursusProgramme(ABase, [&](const TContexteCursus& ACursus) {
-        TMondeCreationCoursDuCursusProgramme monde(ACursus.Base, ACursus, ASelection);
+        TMondeCreationCoursDuCursusProgramme monde(ACursus.Base, ACursus, ASelection, ADialogue);
         TypeRessource r;
         QString nom;
         if (ACursus.Base.XiRessource()->TryGet(ARessource, r))

@@ -22,12 +22,14 @@ struct ICalendriersUtilisateur;
 // Loads the created courses into the course sheet and selects them; empty: nothing.
 using TSelectionCoursCrees = std::function<void(const std::vector<uint32_t>& ACours)>;
 
+class TFicheSelection;
+
 class TMondeCreationCoursDuCursusProgramme : public THoteEcranProgramme<IMondeCreationCoursDuCursus>
 {
 public:
     // ABase and ACursus outlive the world.
     TMondeCreationCoursDuCursusProgramme(TBaseXiOV& ABase, const TContexteCursus& ACursus,
-                                         TSelectionCoursCrees ASelection);
+                                         TSelectionCoursCrees ASelection, TFicheSelection& ADialogue);
     ~TMondeCreationCoursDuCursusProgramme() override;
 
     const TContexteCursus& Cursus() override { return FCursus; }
@@ -46,6 +48,7 @@ public:
 
 private:
     TBaseXiOV& FBase;
+    TFicheSelection& FFicheSelection;
     const TContexteCursus& FCursus;
     TSelectionCoursCrees FSelection;
     // The connected user's calendars, when his visibilities and settings are loaded.
@@ -55,6 +58,7 @@ private:
 // Opens the course creation dialog for the promotion, TD or option over ABase, with the
 // caption "Créer les cours du cursus" and the resource's name; its modal result (cancel when
 // no user is connected or the resource has no subject line).
-int32_t OuvrirCreationCoursDuCursus(TBaseXiOV& ABase, uint32_t ARessource, const TSelectionCoursCrees& ASelection = {});
+int32_t OuvrirCreationCoursDuCursus(TBaseXiOV& ABase, TFicheSelection& ADialogue, uint32_t ARessource,
+                                    const TSelectionCoursCrees& ASelection = {});
 
 } // namespace orv

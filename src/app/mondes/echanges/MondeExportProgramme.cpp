@@ -318,7 +318,9 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         const TypeDomaine affichees = parametres ? parametres->DomaineAffichage() : TypeDomaine();
         promotions->SetFormateurOccupation(FormateurOccupation(FBase), affichees.EstVide() ? DomainePlein : affichees);
         promotions->SetEffectifCalcule(
-            [](uint32_t ARessource, const TypeDomaine& ASemaines) { return TCacheEffectifCalcule::Get(ARessource, ASemaines); });
+            [base = &FBase](uint32_t ARessource, const TypeDomaine& ASemaines) {
+                return TCacheEffectifCalcule::Get(*base, ARessource, ASemaines);
+            });
         if (parametres)
             promotions->SetGenreAffichageOccupation(int32_t(parametres->GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Classe)));
         return;
@@ -379,7 +381,9 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&FBase);
         groupes->SetSemainesReference(SemainesAffichees());
         groupes->SetEffectifCalcule(
-            [](uint32_t ARessource, const TypeDomaine& ASemaines) { return TCacheEffectifCalcule::Get(ARessource, ASemaines); });
+            [base = &FBase](uint32_t ARessource, const TypeDomaine& ASemaines) {
+                return TCacheEffectifCalcule::Get(*base, ARessource, ASemaines);
+            });
         groupes->SetFormateurOccupation(FormateurOccupation(FBase));
         if (parametres)
             groupes->SetGenreAffichageOccupation(parametres->GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Groupe));

@@ -62,7 +62,7 @@ TContexteFicheProgramme::TContexteFicheProgramme(TContexteOperationsCoursProgram
     const auto contexte = [this] { return FOperations.Contexte(); };
     const auto base = [this] { return FOperations.Base(); };
     FAcces = FairePossede<TAccesCommandesFicheProgramme>(base, changer);
-    FSelection = FairePossede<TSelectionCommandesFicheProgramme>(base);
+    FSelection = FairePossede<TSelectionCommandesFicheProgramme>(base, [this] { return FOperations.DialogueSelection(); });
     FPatience = FairePossede<TPatienceCommandesFicheProgramme>();
     FEcransListes = FairePossede<TEcransExtractionProgramme>(contexte);
     FRegroupement =
@@ -167,8 +167,8 @@ bool TContexteFicheProgramme::CreerCours(const TypePreRemplissageCreation& APreR
     c.SourceProtection = &source;
     c.ModificationsProtection = &modifications;
     // The form lends its sheet to the program's selection dialog while it shows.
-    c.EchangerEntreeSelection = [](IEntreeFicheSelection* AEntree) -> IEntreeFicheSelection* {
-        TFicheSelection* dialogue = FicheSelection();
+    c.EchangerEntreeSelection = [this](IEntreeFicheSelection* AEntree) -> IEntreeFicheSelection* {
+        TFicheSelection* dialogue = FOperations.DialogueSelection();
         if (dialogue == nullptr)
             return nullptr;
         IEntreeFicheSelection* precedente = dialogue->EntreeFiche();

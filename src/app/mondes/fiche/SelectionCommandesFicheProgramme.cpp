@@ -29,16 +29,25 @@ TypeGenreSelection GenreSelectionCommandes(TypeGenreRessource AGenre)
     }
 }
 
-TypeSelectionDuGenre& OptionsDuGenre(TypeGenreRessource AGenre)
+} // namespace
+
+TSelectionCommandesFicheProgramme::TSelectionCommandesFicheProgramme(std::function<TBaseXiOV*()> ABase,
+                                                                     std::function<TFicheSelection*()> ADialogue)
+    : FBase(std::move(ABase)), FDialogue(std::move(ADialogue))
 {
-    return EtatSelection().OptionsSelectionParGenre[size_t(GenreSelectionCommandes(AGenre))];
+    InitialiserOptionsSelectionParGenre(FOptionsSansDialogue);
 }
 
-} // namespace
+TypeSelectionDuGenre& TSelectionCommandesFicheProgramme::OptionsDuGenre(TypeGenreRessource AGenre) const
+{
+    if (TFicheSelection* dialogue = Dialogue())
+        return dialogue->Etat().OptionsSelectionParGenre[size_t(GenreSelectionCommandes(AGenre))];
+    return FOptionsSansDialogue[size_t(GenreSelectionCommandes(AGenre))];
+}
 
 int32_t TSelectionCommandesFicheProgramme::Ouvrir(const TParametresOuvertureFiche& AParametres)
 {
-    TFicheSelection* dialogue = FicheSelection();
+    TFicheSelection* dialogue = Dialogue();
     if (dialogue == nullptr)
         return mrCancel;
     TParametresOuvertureFiche p = AParametres;
@@ -51,7 +60,7 @@ int32_t TSelectionCommandesFicheProgramme::Ouvrir(const TParametresOuvertureFich
 
 std::vector<TypeSelection> TSelectionCommandesFicheProgramme::LignesChoisies() const
 {
-    TFicheSelection* dialogue = FicheSelection();
+    TFicheSelection* dialogue = Dialogue();
     return dialogue != nullptr ? dialogue->LignesChoisies() : std::vector<TypeSelection>{};
 }
 
@@ -89,8 +98,9 @@ void TSelectionCommandesFicheProgramme::DefinirOptionsSalles(bool ABoutonTotalem
 
 uint32_t TSelectionCommandesFicheProgramme::ChoisirMatiere()
 {
+    TFicheSelection* dialogue = Dialogue();
     uint32_t matiere = 0;
-    if (ChoisirMatieresDansFicheSelection(false, nullptr, QRect(), &matiere) != mrOk)
+    if (dialogue == nullptr || ChoisirMatieresDansFicheSelection(*dialogue, false, nullptr, QRect(), &matiere) != mrOk)
         return 0;
     Masquer();
     return matiere;
@@ -98,7 +108,7 @@ uint32_t TSelectionCommandesFicheProgramme::ChoisirMatiere()
 
 void TSelectionCommandesFicheProgramme::Masquer()
 {
-    if (TFicheSelection* dialogue = FicheSelection())
+    if (TFicheSelection* dialogue = Dialogue())
         dialogue->Fenetre()->hide();
 }
 

@@ -23,28 +23,29 @@ using R = TypeGenreRessource;
 class SelectionCommandesFicheProgrammeTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ReinitialiserOptionsSelection(); }
-    void TearDown() override { ReinitialiserOptionsSelection(); }
-
-    // The base the selection reads (none until a test hands one in).
+    // The base the selection reads (none until a test hands one in), and the test's own dialog
+    // over its own state (Ouvert null: no dialog).
     TBaseXiOV* Base = nullptr;
-    TSelectionCommandesFicheProgramme Selection{[this] { return Base; }};
+    TEtatSelection Etat;
+    TFicheSelection Dialogue{Etat};
+    TFicheSelection* Ouvert = &Dialogue;
+    TSelectionCommandesFicheProgramme Selection{[this] { return Base; }, [this] { return Ouvert; }};
 };
 
 TEST_F(SelectionCommandesFicheProgrammeTest, TheRoomsOptionsAreTheRoomsOnly)
 {
-    EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionProfesseurs)].UniquementLibres = false;
+    Etat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionProfesseurs)].UniquementLibres = false;
     Selection.DefinirOptionsSalles(false, true);
     EXPECT_TRUE(Selection.UniquementLibres(R::Salle));
     EXPECT_FALSE(Selection.UniquementLibres(R::Professeur));
-    EXPECT_FALSE(EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)]
+    EXPECT_FALSE(Etat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)]
                      .BtnTotalementEtPartiellementLibreEnabled);
     // Without a value "only free" stays as it was.
     Selection.DefinirOptionsSalles(true, std::nullopt);
     EXPECT_TRUE(Selection.UniquementLibres(R::Salle));
-    EXPECT_TRUE(EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)]
+    EXPECT_TRUE(Etat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)]
                     .BtnTotalementEtPartiellementLibreEnabled);
-    EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionClasses)].ListeFamille = {4, 7};
+    Etat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionClasses)].ListeFamille = {4, 7};
     EXPECT_EQ(Selection.FamillesChoisies(R::Classe), (std::vector<uint32_t>{4, 7}));
     EXPECT_TRUE(Selection.FamillesChoisies(R::Salle).empty());
 }
@@ -100,7 +101,7 @@ TEST_F(SelectionCommandesFicheProgrammeTest, TheCollaboratorsReadTheBaseHandedIn
 
 TEST_F(SelectionCommandesFicheProgrammeTest, WithoutTheDialogNothingIsChosen)
 {
-    ASSERT_EQ(FicheSelection(), nullptr);
+    Ouvert = nullptr;
     EXPECT_NE(Selection.Ouvrir(TParametresOuvertureFiche{}), 1);
     EXPECT_TRUE(Selection.LignesChoisies().empty());
     Selection.Masquer();

@@ -6,9 +6,12 @@
 
 namespace orv {
 
-Possede<TMondeDeBase<TMondeListeClasseProgramme>> CreerEcransListeClasses(TRegistreClassesCadres& ARegistre)
+Possede<TMondeDeBase<TMondeListeClasseProgramme>> CreerEcransListeClasses(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection)
 {
-    return FairePossede<TEcransMonde<TMondeListeClasseProgramme, TFicheListeClasse>>(ARegistre);
+    return FairePossede<TEcransMonde<TMondeListeClasseProgramme, TFicheListeClasse>>(
+        ARegistre, [&ASelection](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeListeClasseProgramme>(ABase, *AParametres, ASelection) : Possede<TMondeListeClasseProgramme>();
+        });
 }
 
 } // namespace orv

@@ -50,8 +50,9 @@ uint32_t TMondeColonnesClassesProgramme::NombreSelectionnes()
     return uint32_t(SelectionsDesListes()[size_t(TypeGenreListe::GL_Classe)].Selection.Count());
 }
 
-TMondeListeClasseProgramme::TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Classes), FColonnes(ABase)
+TMondeListeClasseProgramme::TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                       TFicheSelection& ASelection)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Classes), FColonnes(ABase, ASelection)
 {
 }
 

@@ -14,6 +14,8 @@
 
 namespace orv {
 
+class TFicheSelection;
+
 // The common columns' world over the promotion list shown.
 class TMondeColonnesClassesProgramme : public TMondeColonnesSallesProgramme
 {
@@ -31,7 +33,7 @@ class TMondeListeClasseProgramme : public THoteEcranProgramme<IMondeListeClasse>
 {
 public:
     // Both outlive this object.
-    TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection);
     ~TMondeListeClasseProgramme() override;
 
     // ---- IMondeColonnesClasse

@@ -3,7 +3,8 @@
 // later than the course list's world; the start-up hands them in.
 //
 //   TActionsListeCoursProgramme{.ChoisirFamilles = [](TBaseXiOV& B) { return ChoisirFamillesListeCourante(B); },
-//                               .AfficherDetailPlace = &AfficherDetailPlaceCoursProgramme,
+//                               .AfficherDetailPlace = [&](TBaseXiOV& B, TContexteOperationsCours& C, uint32_t n) {
+//                                   AfficherDetailPlaceCoursProgramme(B, dialogue, C, n); },
 //                               .CreerCadreDetailExport = [&](TBaseXiOV& b, uint32_t c, bool& a) {
 //                                   return CreerCadreDetailExportProgramme(b, c, a, &operations); }};
 //

@@ -13,13 +13,13 @@
 
 namespace orv {
 
-Possede<TMondeDeBase<TMondeListeCoursProgramme>> CreerEcransListeCours(TRegistreClassesCadres& ARegistre,
+Possede<TMondeDeBase<TMondeListeCoursProgramme>> CreerEcransListeCours(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection,
                                                                        TContexteOperationsCoursProgramme& AOperations,
                                                                        TActionsListeCoursProgramme AActions)
 {
     return FairePossede<TEcransMonde<TMondeListeCoursProgramme, TFicheListeCours2, TFicheListeCoursAppelOblig>>(
-        ARegistre, [&AOperations, actions = std::move(AActions)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeListeCoursProgramme>(ABase, *AParametres, AOperations, actions)
+        ARegistre, [&AOperations, &ASelection, actions = std::move(AActions)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeListeCoursProgramme>(ABase, *AParametres, AOperations, actions, ASelection)
                                : Possede<TMondeListeCoursProgramme>();
         });
 }

@@ -24,10 +24,11 @@ namespace orv {
 
 class TContexteOperationsCoursProgramme;
 class TMondeListeCoursProgramme;
+class TFicheSelection;
 class TRegistreClassesCadres;
 
 // ARegistre and AOperations outlive the family; AActions go to each world made.
-Possede<TMondeDeBase<TMondeListeCoursProgramme>> CreerEcransListeCours(TRegistreClassesCadres& ARegistre,
+Possede<TMondeDeBase<TMondeListeCoursProgramme>> CreerEcransListeCours(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection,
                                                                        TContexteOperationsCoursProgramme& AOperations,
                                                                        TActionsListeCoursProgramme AActions = {});
 

@@ -65,8 +65,8 @@ IPtr<IMoteurAffichage> MoteurAffichageListeCours()
 
 TMondeListeCoursProgramme::TMondeListeCoursProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                      TContexteOperationsCoursProgramme& AOperations,
-                                                     TActionsListeCoursProgramme AActions)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FOperations(AOperations),
+                                                     TActionsListeCoursProgramme AActions, TFicheSelection& ASelection)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FFicheSelection(ASelection), FParametres(AParametres), FOperations(AOperations),
       FClient(ClientParametresUtilisateur(AParametres)), FActions(std::move(AActions))
 {
 }
@@ -214,7 +214,7 @@ void TMondeListeCoursProgramme::PersonnaliserColonnes(TSXSkinListe& AListe, Type
 
 bool TMondeListeCoursProgramme::SaisirNomGroupement(const std::vector<uint32_t>& ASelection, QString& ANom)
 {
-    return SaisirNomGroupementCours(FBase, ASelection, ANom);
+    return SaisirNomGroupementCours(FBase, FFicheSelection, ASelection, ANom);
 }
 
 bool TMondeListeCoursProgramme::SaisirEffectifDansCellule(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
@@ -226,8 +226,8 @@ bool TMondeListeCoursProgramme::SaisirEffectifDansCellule(TOzMCustomAbstractList
 void TMondeListeCoursProgramme::ModifierStatusExportLumerel(const std::vector<uint32_t>& ACours)
 {
     TContexteOperationsCours contexte = Operations();
-    orv::ModifierStatusExportLumerel(FBase, contexte, ACours, true, [](TypeStatusExportationLumerel& AStatus) {
-        return ChoisirStatusExportLumerel(AStatus, RectangleEcranListeCours());
+    orv::ModifierStatusExportLumerel(FBase, contexte, ACours, true, [this](TypeStatusExportationLumerel& AStatus) {
+        return ChoisirStatusExportLumerel(FFicheSelection, AStatus, RectangleEcranListeCours());
     });
 }
 
@@ -258,15 +258,15 @@ bool TMondeListeCoursProgramme::SaisirNombreSeancesDansCellule(TOzMCustomAbstrac
 bool TMondeListeCoursProgramme::ChoisirValeurColonne(TypeColonneCours AColonne, const QRect& ARect, uint32_t& AValeur)
 {
     switch (AColonne) {
-    case TypeColonneCours::ColCoursTypologie: return ChoisirTypologieDansFicheSelection(AValeur, CatalogueTypologies(FBase));
-    case TypeColonneCours::ColCoursSite: return ChoisirSiteDansFicheSelection(true, AValeur, CatalogueSites());
-    case TypeColonneCours::ColCoursPond: return ChoisirPonderationDansFicheSelection(Txt_(u"SupConstPondérations2"), AValeur, CataloguePonderations(FBase));
+    case TypeColonneCours::ColCoursTypologie: return ChoisirTypologieDansFicheSelection(FFicheSelection, AValeur, CatalogueTypologies(FBase));
+    case TypeColonneCours::ColCoursSite: return ChoisirSiteDansFicheSelection(FFicheSelection, true, AValeur, CatalogueSites());
+    case TypeColonneCours::ColCoursPond: return ChoisirPonderationDansFicheSelection(FFicheSelection, Txt_(u"SupConstPondérations2"), AValeur, CataloguePonderations(FBase));
     case TypeColonneCours::ColCoursPondT2:
-        return ChoisirPonderationDansFicheSelection(Txt_(u"SupConstPondérationT2"), AValeur, CataloguePonderations(FBase));
+        return ChoisirPonderationDansFicheSelection(FFicheSelection, Txt_(u"SupConstPondérationT2"), AValeur, CataloguePonderations(FBase));
     case TypeColonneCours::ColCoursMatiere: {
         // Each subject stands for its own rank: the choice answers a subject number.
         uint32_t matiere = 0;
-        if (ChoisirMatieresDansFicheSelection(false, nullptr, ARect, &matiere, [](uint32_t AMatiere) { return AMatiere; })
+        if (ChoisirMatieresDansFicheSelection(FFicheSelection, false, nullptr, ARect, &matiere, [](uint32_t AMatiere) { return AMatiere; })
                 != mrOk
             || matiere == 0)
             return false;

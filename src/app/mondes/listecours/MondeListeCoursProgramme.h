@@ -21,12 +21,14 @@ namespace orv {
 class TContexteOperationsCoursProgramme;
 class TParametresUtilisateur;
 
+class TFicheSelection;
+
 class TMondeListeCoursProgramme : public THoteEcranProgramme<IMondeListeCours>
 {
 public:
     // Every argument outlives this object.
     TMondeListeCoursProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                              TContexteOperationsCoursProgramme& AOperations, TActionsListeCoursProgramme AActions = {});
+                              TContexteOperationsCoursProgramme& AOperations, TActionsListeCoursProgramme AActions, TFicheSelection& ASelection);
     ~TMondeListeCoursProgramme() override;
 
     const IParametresUtilisateurClient& ParametresClient() override { return *FClient; }
@@ -72,6 +74,7 @@ public:
 
 private:
     TBaseXiOV& FBase;
+    TFicheSelection& FFicheSelection;
     TParametresUtilisateur& FParametres;
     TContexteOperationsCoursProgramme& FOperations;
     Possede<IParametresUtilisateurClient> FClient;

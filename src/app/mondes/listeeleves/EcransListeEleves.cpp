@@ -11,37 +11,37 @@ namespace orv {
 
 namespace {
 
-// The world TMonde(base, settings, row table's world) once both are there.
+// The world TMonde(base, settings, row table's world, selection dialog) once both are there.
 template <class TMonde>
-auto FabriqueSurLignes(TFournisseurLignesEtudiants ALignes)
+auto FabriqueSurLignes(TFournisseurLignesEtudiants ALignes, TFicheSelection& ASelection)
 {
-    return [lignes = std::move(ALignes)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+    return [&ASelection, lignes = std::move(ALignes)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
         IMondeListesEtudiants* l = lignes ? lignes() : nullptr;
-        return AParametres && l ? FairePossede<TMonde>(ABase, *AParametres, *l) : Possede<TMonde>();
+        return AParametres && l ? FairePossede<TMonde>(ABase, *AParametres, *l, ASelection) : Possede<TMonde>();
     };
 }
 
 } // namespace
 
-Possede<TMondeDeBase<TMondeFicheListeEtudiantsProgramme>> CreerEcransListeEleves(TRegistreClassesCadres& ARegistre,
+Possede<TMondeDeBase<TMondeFicheListeEtudiantsProgramme>> CreerEcransListeEleves(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection,
                                                                                    TFournisseurLignesEtudiants ALignes)
 {
     return FairePossede<TEcransMonde<TMondeFicheListeEtudiantsProgramme, TFicheListeEtudiants>>(
-        ARegistre, FabriqueSurLignes<TMondeFicheListeEtudiantsProgramme>(std::move(ALignes)));
+        ARegistre, FabriqueSurLignes<TMondeFicheListeEtudiantsProgramme>(std::move(ALignes), ASelection));
 }
 
-Possede<TMondeDeBase<TMondeElevesDePromotionsProgramme>> CreerEcransElevesSelection(TRegistreClassesCadres& ARegistre,
+Possede<TMondeDeBase<TMondeElevesDePromotionsProgramme>> CreerEcransElevesSelection(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection,
                                                                                       TFournisseurLignesEtudiants ALignes)
 {
     return FairePossede<TEcransMonde<TMondeElevesDePromotionsProgramme, TFicheListeElevesSelection>>(
-        ARegistre, FabriqueSurLignes<TMondeElevesDePromotionsProgramme>(std::move(ALignes)));
+        ARegistre, FabriqueSurLignes<TMondeElevesDePromotionsProgramme>(std::move(ALignes), ASelection));
 }
 
-Possede<TMondeDeBase<TMondeElevesDePromotionsProgramme>> CreerEcransAffEleves(TRegistreClassesCadres& ARegistre,
+Possede<TMondeDeBase<TMondeElevesDePromotionsProgramme>> CreerEcransAffEleves(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection,
                                                                                 TFournisseurLignesEtudiants ALignes)
 {
     return FairePossede<TEcransMonde<TMondeElevesDePromotionsProgramme, TFicheAffEleves>>(
-        ARegistre, FabriqueSurLignes<TMondeElevesDePromotionsProgramme>(std::move(ALignes)));
+        ARegistre, FabriqueSurLignes<TMondeElevesDePromotionsProgramme>(std::move(ALignes), ASelection));
 }
 
 } // namespace orv

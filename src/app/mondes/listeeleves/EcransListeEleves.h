@@ -23,16 +23,17 @@ namespace orv {
 class IMondeListesEtudiants;
 class TMondeElevesDePromotionsProgramme;
 class TMondeFicheListeEtudiantsProgramme;
+class TFicheSelection;
 class TRegistreClassesCadres;
 
 using TFournisseurLignesEtudiants = std::function<IMondeListesEtudiants*()>;
 
-// ARegistre outlives the families.
-Possede<TMondeDeBase<TMondeFicheListeEtudiantsProgramme>> CreerEcransListeEleves(TRegistreClassesCadres& ARegistre,
+// ARegistre and ASelection (the program's selection dialog, which the worlds open) outlive the families.
+Possede<TMondeDeBase<TMondeFicheListeEtudiantsProgramme>> CreerEcransListeEleves(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection,
                                                                                    TFournisseurLignesEtudiants ALignes);
-Possede<TMondeDeBase<TMondeElevesDePromotionsProgramme>> CreerEcransElevesSelection(TRegistreClassesCadres& ARegistre,
+Possede<TMondeDeBase<TMondeElevesDePromotionsProgramme>> CreerEcransElevesSelection(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection,
                                                                                       TFournisseurLignesEtudiants ALignes);
-Possede<TMondeDeBase<TMondeElevesDePromotionsProgramme>> CreerEcransAffEleves(TRegistreClassesCadres& ARegistre,
+Possede<TMondeDeBase<TMondeElevesDePromotionsProgramme>> CreerEcransAffEleves(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection,
                                                                                 TFournisseurLignesEtudiants ALignes);
 
 } // namespace orv

@@ -36,8 +36,8 @@ TSXCompositionAffichage* CompositionCourante()
 
 TMondeElevesDePromotionsProgramme::TMondeElevesDePromotionsProgramme(TBaseXiOV& ABase,
                                                                      TParametresUtilisateur& AParametres,
-                                                                     IMondeListesEtudiants& ALignes)
-    : TMondeFicheListeEtudiantsProgramme(ABase, AParametres, ALignes), FBaseEleves(ABase), FParametresEleves(AParametres)
+                                                                     IMondeListesEtudiants& ALignes, TFicheSelection& ASelection)
+    : TMondeFicheListeEtudiantsProgramme(ABase, AParametres, ALignes, ASelection), FBaseEleves(ABase), FParametresEleves(AParametres)
 {
 }
 

@@ -14,13 +14,15 @@
 
 namespace orv {
 
+class TFicheSelection;
+
 class TMondeElevesDePromotionsProgramme final : public TMondeFicheListeEtudiantsProgramme,
                                                 public IMondeElevesDePromotions
 {
 public:
     // All three outlive this object.
     TMondeElevesDePromotionsProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                                      IMondeListesEtudiants& ALignes);
+                                      IMondeListesEtudiants& ALignes, TFicheSelection& ASelection);
 
     std::vector<uint32_t> RessourcesDesRelations(const std::vector<uint32_t>& ARelations) override;
     QString NomRessource(uint32_t ARessource) override;

@@ -54,8 +54,8 @@ constexpr int32_t KPremiereRessourceChoixProgramme = 3;
 
 TMondeFicheListeEtudiantsProgramme::TMondeFicheListeEtudiantsProgramme(TBaseXiOV& ABase,
                                                                        TParametresUtilisateur& AParametres,
-                                                                       IMondeListesEtudiants& ALignes)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FLignes(ALignes),
+                                                                       IMondeListesEtudiants& ALignes, TFicheSelection& ASelection)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FFicheSelection(ASelection), FParametres(AParametres), FLignes(ALignes),
       FClient(ClientParametresUtilisateur(AParametres))
 {
     FChoix.GenreAffichage =
@@ -280,7 +280,7 @@ bool TMondeFicheListeEtudiantsProgramme::ChoisirFamilleEleve(uint32_t, const Typ
 
 bool TMondeFicheListeEtudiantsProgramme::ChoisirCivilite(uint32_t& ACivilite)
 {
-    return ChoisirCiviliteDansFicheSelection(FBase, FListe, ACivilite);
+    return ChoisirCiviliteDansFicheSelection(FBase, FFicheSelection, FListe, ACivilite);
 }
 
 bool TMondeFicheListeEtudiantsProgramme::ChoisirDateEtAffecter(const std::vector<uint32_t>& ARessources,

@@ -22,12 +22,14 @@ class TBaseXiOV;
 class TParametresUtilisateur;
 struct IParametresUtilisateurClient;
 
+class TFicheSelection;
+
 class TMondeFicheListeEtudiantsProgramme : public THoteEcranProgramme<IMondeFicheListeEtudiants, true>
 {
 public:
     // All three outlive this object.
     TMondeFicheListeEtudiantsProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                                       IMondeListesEtudiants& ALignes);
+                                       IMondeListesEtudiants& ALignes, TFicheSelection& ASelection);
     ~TMondeFicheListeEtudiantsProgramme() override;
 
     IMondeListesEtudiants& Lignes() override { return FLignes; }
@@ -73,6 +75,7 @@ public:
 
 private:
     TBaseXiOV& FBase;
+    TFicheSelection& FFicheSelection;
     TParametresUtilisateur& FParametres;
     IMondeListesEtudiants& FLignes;
     Possede<IParametresUtilisateurClient> FClient;

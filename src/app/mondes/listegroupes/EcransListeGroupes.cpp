@@ -6,9 +6,12 @@
 
 namespace orv {
 
-Possede<TMondeDeBase<TMondeListeGroupeProgramme>> CreerEcransListeGroupes(TRegistreClassesCadres& ARegistre)
+Possede<TMondeDeBase<TMondeListeGroupeProgramme>> CreerEcransListeGroupes(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection)
 {
-    return FairePossede<TEcransMonde<TMondeListeGroupeProgramme, TFicheListeGroupe>>(ARegistre);
+    return FairePossede<TEcransMonde<TMondeListeGroupeProgramme, TFicheListeGroupe>>(
+        ARegistre, [&ASelection](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeListeGroupeProgramme>(ABase, *AParametres, ASelection) : Possede<TMondeListeGroupeProgramme>();
+        });
 }
 
 } // namespace orv

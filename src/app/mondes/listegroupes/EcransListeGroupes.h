@@ -15,9 +15,11 @@
 namespace orv {
 
 class TMondeListeGroupeProgramme;
+class TFicheSelection;
 class TRegistreClassesCadres;
 
-// ARegistre outlives the family.
-Possede<TMondeDeBase<TMondeListeGroupeProgramme>> CreerEcransListeGroupes(TRegistreClassesCadres& ARegistre);
+// ARegistre and ASelection (the program's selection dialog, which the world's column choices
+// open) outlive the family.
+Possede<TMondeDeBase<TMondeListeGroupeProgramme>> CreerEcransListeGroupes(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection);
 
 } // namespace orv

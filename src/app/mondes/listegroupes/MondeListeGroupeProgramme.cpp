@@ -39,8 +39,9 @@ uint32_t TMondeColonnesGroupesProgramme::NombreSelectionnes()
     return uint32_t(SelectionsDesListes()[size_t(TypeGenreListe::GL_Groupe)].Selection.Count());
 }
 
-TMondeListeGroupeProgramme::TMondeListeGroupeProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FColonnes(ABase), FContexte(ABase, AParametres)
+TMondeListeGroupeProgramme::TMondeListeGroupeProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                       TFicheSelection& ASelection)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FColonnes(ABase, ASelection), FContexte(ABase, AParametres)
 {
 }
 

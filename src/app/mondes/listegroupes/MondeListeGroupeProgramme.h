@@ -15,6 +15,8 @@
 
 namespace orv {
 
+class TFicheSelection;
+
 // The common columns' world over the group list shown.
 class TMondeColonnesGroupesProgramme : public TMondeColonnesSallesProgramme
 {
@@ -33,7 +35,7 @@ class TMondeListeGroupeProgramme : public THoteEcranProgramme<IMondeListeGroupe>
 {
 public:
     // Both outlive this object.
-    TMondeListeGroupeProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    TMondeListeGroupeProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection);
     ~TMondeListeGroupeProgramme() override;
 
     // The connected user's settings the lists read.

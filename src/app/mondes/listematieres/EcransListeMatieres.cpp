@@ -6,9 +6,13 @@
 
 namespace orv {
 
-Possede<TMondeDeBase<TMondeListeMatieresProgramme>> CreerEcransListeMatieres(TRegistreClassesCadres& ARegistre)
+Possede<TMondeDeBase<TMondeListeMatieresProgramme>> CreerEcransListeMatieres(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection)
 {
-    return FairePossede<TEcransMonde<TMondeListeMatieresProgramme, TFichelisteMatiere>>(ARegistre);
+    return FairePossede<TEcransMonde<TMondeListeMatieresProgramme, TFichelisteMatiere>>(
+        ARegistre, [&ASelection](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeListeMatieresProgramme>(ABase, *AParametres, ASelection)
+                               : Possede<TMondeListeMatieresProgramme>();
+        });
 }
 
 } // namespace orv

@@ -15,9 +15,10 @@
 namespace orv {
 
 class TMondeListeMatieresProgramme;
+class TFicheSelection;
 class TRegistreClassesCadres;
 
-// ARegistre outlives the family.
-Possede<TMondeDeBase<TMondeListeMatieresProgramme>> CreerEcransListeMatieres(TRegistreClassesCadres& ARegistre);
+// ARegistre and ASelection (the program's selection dialog, which the worlds open) outlive the family.
+Possede<TMondeDeBase<TMondeListeMatieresProgramme>> CreerEcransListeMatieres(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection);
 
 } // namespace orv

@@ -65,8 +65,8 @@ TCatalogueColonnes* CatalogueMatieres(const TBaseXiOV& ABase)
 
 } // namespace
 
-TMondeListeMatieresProgramme::TMondeListeMatieresProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
+TMondeListeMatieresProgramme::TMondeListeMatieresProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FFicheSelection(ASelection), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
       FRubriques(FairePossede<TRubriquesDeployeesParametres>(AParametres, TypeGenreFamilles::GF_Matieres))
 {
     FMatieres = FairePossede<TContexteMatieres>(TContexteMatieres{FBase, *FClient, [&ABase](uint32_t AMatiere) {
@@ -220,7 +220,7 @@ bool TMondeListeMatieresProgramme::ChoisirCouleur(TColor& ACouleur)
 std::optional<int32_t> TMondeListeMatieresProgramme::ChoisirLigne(const QString& ACaption, const QStringList& ALignes,
                                                                   const QRect& ARect)
 {
-    return ChoisirTexteDansFicheSelection(ACaption, ALignes, LargeurColonneChoixMaxHeures, ARect);
+    return ChoisirTexteDansFicheSelection(FFicheSelection, ACaption, ALignes, LargeurColonneChoixMaxHeures, ARect);
 }
 
 // The family chooser over the published subject selection (the subject list is the current list).

@@ -21,11 +21,13 @@ class TCatalogueColonnes;
 class TParametresUtilisateur;
 class TRubriquesDeployeesParametres;
 
+class TFicheSelection;
+
 class TMondeListeMatieresProgramme : public THoteEcranProgramme<IMondeListeMatieres>
 {
 public:
     // Both arguments outlive this object.
-    TMondeListeMatieresProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    TMondeListeMatieresProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection);
     ~TMondeListeMatieresProgramme() override;
 
     const TContexteMatieres& Matieres() override { return *FMatieres; }
@@ -64,6 +66,7 @@ public:
 
 private:
     TBaseXiOV& FBase;
+    TFicheSelection& FFicheSelection;
     TParametresUtilisateur& FParametres;
     Possede<IParametresUtilisateurClient> FClient;
     Possede<TContexteMatieres> FMatieres;

@@ -6,9 +6,12 @@
 
 namespace orv {
 
-Possede<TMondeDeBase<TMondeListeProfesseurProgramme>> CreerEcransListeProfesseurs(TRegistreClassesCadres& ARegistre)
+Possede<TMondeDeBase<TMondeListeProfesseurProgramme>> CreerEcransListeProfesseurs(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection)
 {
-    return FairePossede<TEcransMonde<TMondeListeProfesseurProgramme, TFicheListeProfesseur>>(ARegistre);
+    return FairePossede<TEcransMonde<TMondeListeProfesseurProgramme, TFicheListeProfesseur>>(
+        ARegistre, [&ASelection](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeListeProfesseurProgramme>(ABase, *AParametres, ASelection) : Possede<TMondeListeProfesseurProgramme>();
+        });
 }
 
 } // namespace orv

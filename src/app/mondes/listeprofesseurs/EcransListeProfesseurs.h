@@ -15,9 +15,11 @@
 namespace orv {
 
 class TMondeListeProfesseurProgramme;
+class TFicheSelection;
 class TRegistreClassesCadres;
 
-// ARegistre outlives the family.
-Possede<TMondeDeBase<TMondeListeProfesseurProgramme>> CreerEcransListeProfesseurs(TRegistreClassesCadres& ARegistre);
+// ARegistre and ASelection (the program's selection dialog, which the world's column choices
+// open) outlive the family.
+Possede<TMondeDeBase<TMondeListeProfesseurProgramme>> CreerEcransListeProfesseurs(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection);
 
 } // namespace orv

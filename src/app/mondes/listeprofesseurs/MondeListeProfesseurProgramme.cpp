@@ -73,9 +73,10 @@ std::vector<std::pair<uint32_t, QString>> TMondeColonnesProfesseursProgramme::Ci
 
 // ---- the teacher list's world
 
-TMondeListeProfesseurProgramme::TMondeListeProfesseurProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+TMondeListeProfesseurProgramme::TMondeListeProfesseurProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                               TFicheSelection& ASelection)
     : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Professeurs),
-      FColonnes(ABase), FClient(ClientParametresUtilisateur(AParametres)),
+      FColonnes(ABase, ASelection), FClient(ClientParametresUtilisateur(AParametres)),
       FControleCFA(FairePossede<TControleCFA>(ABase, *FClient, [] { return Now(); }))
 {
 }

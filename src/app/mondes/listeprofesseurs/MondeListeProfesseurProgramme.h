@@ -22,12 +22,14 @@ namespace orv {
 class TControleCFA;
 struct IParametresUtilisateurClient;
 
+class TFicheSelection;
+
 // The common columns' world over the teacher list shown.
 class TMondeColonnesProfesseursProgramme : public TMondeColonnesSallesProgramme
 {
 public:
-    explicit TMondeColonnesProfesseursProgramme(TBaseXiOV& ABase)
-        : TMondeColonnesSallesProgramme(ABase), FBaseProfs(ABase)
+    TMondeColonnesProfesseursProgramme(TBaseXiOV& ABase, TFicheSelection& ADialogue)
+        : TMondeColonnesSallesProgramme(ABase, ADialogue), FBaseProfs(ABase)
     {
     }
 
@@ -47,7 +49,7 @@ class TMondeListeProfesseurProgramme : public THoteEcranProgramme<IMondeListePro
 {
 public:
     // Both outlive this object.
-    TMondeListeProfesseurProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    TMondeListeProfesseurProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection);
     ~TMondeListeProfesseurProgramme() override;
 
     IMondeColonnesRessource& Colonnes() override { return FColonnes; }

@@ -6,9 +6,13 @@
 
 namespace orv {
 
-Possede<TMondeDeBase<TMondeListeSalleProgramme>> CreerEcransListeSalles(TRegistreClassesCadres& ARegistre)
+Possede<TMondeDeBase<TMondeListeSalleProgramme>> CreerEcransListeSalles(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection)
 {
-    return FairePossede<TEcransMonde<TMondeListeSalleProgramme, TFicheListeSalle>>(ARegistre);
+    return FairePossede<TEcransMonde<TMondeListeSalleProgramme, TFicheListeSalle>>(
+        ARegistre, [&ASelection](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeListeSalleProgramme>(ABase, *AParametres, ASelection)
+                               : Possede<TMondeListeSalleProgramme>();
+        });
 }
 
 } // namespace orv

@@ -202,7 +202,7 @@ TSaisieCellule TMondeColonnesSallesProgramme::SaisirDuree(const TypeInfosEdition
 TChoixSelection TMondeColonnesSallesProgramme::Choisir(const QString& ATitre, const QStringList& ALignes,
                                                        int32_t ALargeurColonne)
 {
-    return ChoisirTexteDansFicheSelection(ATitre, ALignes, ALargeurColonne, RectangleGrille(Grille()));
+    return ChoisirTexteDansFicheSelection(FDialogue, ATitre, ALignes, ALargeurColonne, RectangleGrille(Grille()));
 }
 
 bool TMondeColonnesSallesProgramme::ConfirmerAvecTitre(const QString& AMessage, const QString& ATitre)
@@ -212,8 +212,8 @@ bool TMondeColonnesSallesProgramme::ConfirmerAvecTitre(const QString& AMessage, 
 
 // ---- the room list's world
 
-TMondeListeSalleProgramme::TMondeListeSalleProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Salles), FColonnes(ABase)
+TMondeListeSalleProgramme::TMondeListeSalleProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Salles), FColonnes(ABase, ASelection)
 {
 }
 

@@ -21,10 +21,16 @@ class TParametresUtilisateur;
 
 // The common columns' world over the room list shown and the open base; the host's part (access,
 // alert, beep) is THoteEcranProgramme's.
+class TFicheSelection;
+
 class TMondeColonnesSallesProgramme : public THoteEcranProgramme<IMondeColonnesRessource>
 {
 public:
-    explicit TMondeColonnesSallesProgramme(TBaseXiOV& ABase) : THoteEcranProgramme(ABase), FBase(ABase) {}
+    // ADialogue: the selection dialog the column choices open; both outlive the world.
+    TMondeColonnesSallesProgramme(TBaseXiOV& ABase, TFicheSelection& ADialogue)
+        : THoteEcranProgramme(ABase), FBase(ABase), FDialogue(ADialogue)
+    {
+    }
     void DefinirListe(TSXSkinListe* AListe) { FListe = AListe; }
 
     TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Salle; }
@@ -67,14 +73,16 @@ private:
     TOzMStringList* Grille() const;
 
     TBaseXiOV& FBase;
+    TFicheSelection& FDialogue;
     TSXSkinListe* FListe = nullptr;
 };
+
 
 class TMondeListeSalleProgramme : public THoteEcranProgramme<IMondeListeSalle>
 {
 public:
     // Both outlive this object.
-    TMondeListeSalleProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    TMondeListeSalleProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection);
     ~TMondeListeSalleProgramme() override;
 
     IMondeColonnesRessource& Colonnes() override { return FColonnes; }

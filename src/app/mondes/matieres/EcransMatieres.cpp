@@ -8,9 +8,13 @@
 
 namespace orv {
 
-Possede<TMondeDeBase<TMondeMatieresProgramme>> CreerEcransMatieres(TRegistreClassesCadres& ARegistre)
+Possede<TMondeDeBase<TMondeMatieresProgramme>> CreerEcransMatieres(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection)
 {
-    return FairePossede<TEcransMonde<TMondeMatieresProgramme, TFicheAffEquipePedagogique, TFicheAffichageMatierePerso, TFicheAffichageContraintesMatiere>>(ARegistre);
+    return FairePossede<TEcransMonde<TMondeMatieresProgramme, TFicheAffEquipePedagogique, TFicheAffichageMatierePerso, TFicheAffichageContraintesMatiere>>(
+        ARegistre, [&ASelection](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeMatieresProgramme>(ABase, *AParametres, ASelection)
+                               : Possede<TMondeMatieresProgramme>();
+        });
 }
 
 } // namespace orv

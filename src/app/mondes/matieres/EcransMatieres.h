@@ -17,9 +17,10 @@
 namespace orv {
 
 class TMondeMatieresProgramme;
+class TFicheSelection;
 class TRegistreClassesCadres;
 
-// ARegistre outlives the family.
-Possede<TMondeDeBase<TMondeMatieresProgramme>> CreerEcransMatieres(TRegistreClassesCadres& ARegistre);
+// ARegistre and ASelection (the program's selection dialog, which the worlds open) outlive the family.
+Possede<TMondeDeBase<TMondeMatieresProgramme>> CreerEcransMatieres(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection);
 
 } // namespace orv

@@ -31,8 +31,8 @@
 
 namespace orv {
 
-TMondeMatieresProgramme::TMondeMatieresProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres)
+TMondeMatieresProgramme::TMondeMatieresProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FFicheSelection(ASelection), FParametres(AParametres)
 {
 }
 
@@ -165,7 +165,7 @@ std::vector<uint32_t> TMondeMatieresProgramme::ChoisirMatieres(bool AMultiple, c
     std::vector<uint32_t> choisies;
     uint32_t seule = 0;
     // Each subject stands for its own rank: the choice answers subject numbers.
-    if (ChoisirMatieresDansFicheSelection(AMultiple, AMultiple ? &choisies : nullptr, ARect, &seule,
+    if (ChoisirMatieresDansFicheSelection(FFicheSelection, AMultiple, AMultiple ? &choisies : nullptr, ARect, &seule,
                                           [](uint32_t AMatiere) { return AMatiere; })
         != mrOk)
         return {};

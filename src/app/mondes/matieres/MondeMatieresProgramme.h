@@ -14,11 +14,13 @@ namespace orv {
 class TBaseXiOV;
 class TParametresUtilisateur;
 
+class TFicheSelection;
+
 class TMondeMatieresProgramme : public THoteEcranProgramme<IMondeMatieres>
 {
 public:
     // The base and the settings outlive this object.
-    TMondeMatieresProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    TMondeMatieresProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection);
 
     std::vector<uint32_t> Selection(TypeGenreListe AGenre) override;
     TypeGenreListe GenreListeCourante() override;
@@ -47,6 +49,7 @@ public:
 
 private:
     TBaseXiOV& FBase;
+    TFicheSelection& FFicheSelection;
     TParametresUtilisateur& FParametres;
 };
 

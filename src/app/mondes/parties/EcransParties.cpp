@@ -29,12 +29,12 @@ Possede<TMondeDeBase<TMondeAffLstPartiesProgramme>> CreerEcransAffLstParties(TRe
     return FairePossede<TEcransMonde<TMondeAffLstPartiesProgramme, TFicheAffLstParties>>(ARegistre);
 }
 
-Possede<TMondeDeBase<TMondeComposantesProgramme>> CreerEcransComposantes(TRegistreClassesCadres& ARegistre,
+Possede<TMondeDeBase<TMondeComposantesProgramme>> CreerEcransComposantes(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection,
                                                                          std::function<void()> ARelireFicheCours)
 {
     return FairePossede<TEcransMonde<TMondeComposantesProgramme, TFicheAffichageComposantes>>(
-        ARegistre, [relire = std::move(ARelireFicheCours)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeComposantesProgramme>(ABase, *AParametres, relire)
+        ARegistre, [&ASelection, relire = std::move(ARelireFicheCours)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeComposantesProgramme>(ABase, *AParametres, relire, ASelection)
                                : Possede<TMondeComposantesProgramme>();
         });
 }

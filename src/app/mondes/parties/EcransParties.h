@@ -27,16 +27,17 @@ class TMondeAffLstPartiesProgramme;
 class TMondeComposantesProgramme;
 class TMondeLiensProgramme;
 class TMondePartiesProgramme;
+class TFicheSelection;
 class TRegistreClassesCadres;
 
-// ARegistre outlives the families. AMarquerExtraite marks a resource extracted on the course
+// ARegistre and ASelection (the program's selection dialog, which the worlds open) outlive the families. AMarquerExtraite marks a resource extracted on the course
 // sheet, AAffecterEffectif sets the head-count of resources, ARelireFicheCours reads the course
 // sheet again (a group's components change the courses its rows stand for).
 Possede<TMondeDeBase<TMondePartiesProgramme>>
 CreerEcransParties(TRegistreClassesCadres& ARegistre, std::function<void(uint32_t)> AMarquerExtraite,
                    std::function<void(const std::vector<uint32_t>&)> AAffecterEffectif = {});
 Possede<TMondeDeBase<TMondeAffLstPartiesProgramme>> CreerEcransAffLstParties(TRegistreClassesCadres& ARegistre);
-Possede<TMondeDeBase<TMondeComposantesProgramme>> CreerEcransComposantes(TRegistreClassesCadres& ARegistre,
+Possede<TMondeDeBase<TMondeComposantesProgramme>> CreerEcransComposantes(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection,
                                                                          std::function<void()> ARelireFicheCours = {});
 Possede<TMondeDeBase<TMondeLiensProgramme>> CreerEcransLiens(TRegistreClassesCadres& ARegistre);
 

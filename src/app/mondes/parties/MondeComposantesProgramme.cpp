@@ -35,8 +35,8 @@
 namespace orv {
 
 TMondeComposantesProgramme::TMondeComposantesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                                                       std::function<void()> ARelireFicheCours)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
+                                                       std::function<void()> ARelireFicheCours, TFicheSelection& ASelection)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FFicheSelection(ASelection), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
       FRelireFicheCours(std::move(ARelireFicheCours))
 {
 }
@@ -55,7 +55,7 @@ const IParametresUtilisateurClient& TMondeComposantesProgramme::ParametresClient
 
 QString TMondeComposantesProgramme::TexteEffectif(uint32_t ARessource)
 {
-    return TCacheEffectifCalcule::StrEffectifRessourceSelonGestionEffectif(ARessource, FParametres.DomaineAffichage());
+    return TCacheEffectifCalcule::StrEffectifRessourceSelonGestionEffectif(FBase, ARessource, FParametres.DomaineAffichage());
 }
 
 namespace {
@@ -76,16 +76,17 @@ void TMondeComposantesProgramme::DessinerLignesSelection(TFicheSelection& AFiche
     const bool plus = AFiche.FAvecPartition;
     TBaseXiOV* base = &FBase;
     const IParametresUtilisateurClient* client = FClient.get();
-    AFiche.DefinirDessinCellules([base, client, rubrique, plus](TCanevas& ACanevas, int32_t, int32_t ALigne,
+    TEtatSelection* etat = &AFiche.Etat();
+    AFiche.DefinirDessinCellules([base, client, etat, rubrique, plus](TCanevas& ACanevas, int32_t, int32_t ALigne,
                                                                const QRect& ARect, bool ASelectionnee) {
-        const TypeSelection l = EtatSelection().Table().LigneDeRang(uint32_t(ALigne + 1));
+        const TypeSelection l = etat->Table().LigneDeRang(uint32_t(ALigne + 1));
         TInfosLigneSelectionComposante infos;
         infos.CouleurRubrique = rubrique;
         infos.AvecPlus = plus;
         const uint32_t n = l.NumeroPointeur;
         TypePartition partition;
         if (l.EstInfo) {
-            infos.Nom = EtatSelection().FamilleDuTri == -1 ? LibelleRubriqueLettre(l.ValeurTriSelection / 100000)
+            infos.Nom = etat->FamilleDuTri == -1 ? LibelleRubriqueLettre(l.ValeurTriSelection / 100000)
                         : n != 0                           ? NomSousFamilleDeNumero(*base, n)
                                                            : QString();
         } else if (l.EstPartition) {
@@ -107,9 +108,7 @@ void TMondeComposantesProgramme::DessinerLignesSelection(TFicheSelection& AFiche
 std::vector<uint32_t> TMondeComposantesProgramme::ChoisirComposantes()
 {
     std::vector<uint32_t> choisies;
-    TFicheSelection* f = FicheSelection();
-    if (f == nullptr)
-        return choisies;
+    TFicheSelection* f = &FFicheSelection;
     f->ReInitialiserSelection(TypeGenreSelection::SelectionComposantes, false, false, false, 1, false, true);
     f->SetCaption(Txt_(u"SupConstAjouter"));
     f->DefinirMultiSelection(true);

@@ -25,7 +25,7 @@ public:
     // The base and the settings outlive this object.
     // ARelireFicheCours reads the main course sheet again (empty: nothing).
     TMondeComposantesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                               std::function<void()> ARelireFicheCours = {});
+                               std::function<void()> ARelireFicheCours, TFicheSelection& ASelection);
     ~TMondeComposantesProgramme() override;
 
     std::vector<uint32_t> RelationsSelectionnees() override;
@@ -47,6 +47,7 @@ private:
     void DessinerLignesSelection(TFicheSelection& AFiche);
 
     TBaseXiOV& FBase;
+    TFicheSelection& FFicheSelection;
     TParametresUtilisateur& FParametres;
     Possede<IParametresUtilisateurClient> FClient;
     std::function<void()> FRelireFicheCours;

@@ -93,12 +93,12 @@ std::optional<TRegroupementImp> TMondeImpressionGroupePartiesProgramme::Regroupe
     r.Nom = base->RequetesVisuGroupe()->GetNomRegroupementSelonParametres(AGroupe, champs, QStringLiteral(" - "));
     r.Occupation = FormaterValeurPonderee(*base, AGroupe, groupe.TauxOccupation2, semaines, QStringLiteral("h"), false,
                                           false, ModeOccupationGroupes(*parametres));
-    r.Effectif = TCacheEffectifCalcule::StrEffectifRessourceSelonGestionEffectif(AGroupe, semaines);
+    r.Effectif = TCacheEffectifCalcule::StrEffectifRessourceSelonGestionEffectif(*base, AGroupe, semaines);
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
     const TNomsRessources noms(*base, *client);
     for (const TypeLigneComposante& l : ConstruireLignesComposantes(*base, noms, AGroupe))
         r.Composantes.push_back({noms.NomClasse(l.NumeroRessource, true, TypeGenreAffichage::GA_Liste),
-                                 TCacheEffectifCalcule::StrEffectifRessourceSelonGestionEffectif(l.NumeroRessource, semaines)});
+                                 TCacheEffectifCalcule::StrEffectifRessourceSelonGestionEffectif(*base, l.NumeroRessource, semaines)});
     return r;
 }
 

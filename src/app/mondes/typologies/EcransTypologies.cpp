@@ -16,24 +16,20 @@ namespace {
 class TMondeEcransTypologies
 {
 public:
-    explicit TMondeEcransTypologies(TSourceBase ABase)
-        : FMonde(CreerMondeTypologiesProgramme(std::move(ABase))), FEditeurs(FairePossede<TEditeursSelectionTypologies>(*FMonde))
+    TMondeEcransTypologies(TSourceBase ABase, TFicheSelection& ADialogue)
+        : FDialogue(ADialogue), FMonde(CreerMondeTypologiesProgramme(std::move(ABase), ADialogue)),
+          FEditeurs(FairePossede<TEditeursSelectionTypologies>(*FMonde, ADialogue))
     {
-        if (TFicheSelection* dialogue = FicheSelection())
-            Installer(*dialogue);
+        FDialogue.DefinirEditeurs(FEditeurs.get());
     }
-    ~TMondeEcransTypologies()
-    {
-        if (TFicheSelection* dialogue = FicheSelection())
-            dialogue->DefinirEditeurs(nullptr);
-    }
+    ~TMondeEcransTypologies() { FDialogue.DefinirEditeurs(nullptr); }
     TMondeEcransTypologies(const TMondeEcransTypologies&) = delete;
     TMondeEcransTypologies& operator=(const TMondeEcransTypologies&) = delete;
 
     IMondeTypologies& Types() { return *FMonde; }
-    void Installer(TFicheSelection& ADialogue) { ADialogue.DefinirEditeurs(FEditeurs.get()); }
 
 private:
+    TFicheSelection& FDialogue;
     Possede<IMondeTypologies> FMonde;
     Possede<TEditeursSelectionTypologies> FEditeurs;
 };
@@ -44,15 +40,10 @@ using TEcransTypologies =
 
 } // namespace
 
-Possede<TFamilleEcrans> CreerEcransTypologies(TRegistreClassesCadres& ARegistre, TSourceBase ABase)
+Possede<TFamilleEcrans> CreerEcransTypologies(TRegistreClassesCadres& ARegistre, TSourceBase ABase,
+                                              TFicheSelection& ADialogue)
 {
-    return FairePossede<TEcransTypologies>(ARegistre, FairePossede<TMondeEcransTypologies>(std::move(ABase)));
-}
-
-void InstallerEditeursTypologies(TFamilleEcrans& AFamille, TFicheSelection& ADialogue)
-{
-    if (auto* famille = dynamic_cast<TEcransTypologies*>(&AFamille))
-        famille->Monde().Installer(ADialogue);
+    return FairePossede<TEcransTypologies>(ARegistre, FairePossede<TMondeEcransTypologies>(std::move(ABase), ADialogue));
 }
 
 } // namespace orv

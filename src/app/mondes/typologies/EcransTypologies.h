@@ -7,8 +7,8 @@
 // The pages are registered under their class names when the family is made and withdrawn when it
 // goes, before their world; the editors leave the dialog with the world.
 //
-//   FEcransTypologies = &familles.Ajouter(CreerEcransTypologies(TRegistreClassesCadres::Programme(), baseOuverte));
-//   InstallerEditeursTypologies(*FEcransTypologies, *FicheSelection());   // once the dialog exists
+//   FEcransTypologies = &familles.Ajouter(CreerEcransTypologies(TRegistreClassesCadres::Programme(), baseOuverte,
+//                                                               *FFicheSelection));
 //
 // Threads: the user-interface thread only.
 
@@ -21,10 +21,10 @@ namespace orv {
 class TFicheSelection;
 class TRegistreClassesCadres;
 
-// ARegistre outlives the family; ABase answers the open base (null between bases). The editors
-// are handed to the selection dialog at once when it exists already.
-Possede<TFamilleEcrans> CreerEcransTypologies(TRegistreClassesCadres& ARegistre, TSourceBase ABase);
-// The selection dialog's "Nouveau" opens the editors of AFamille (made by CreerEcransTypologies).
-void InstallerEditeursTypologies(TFamilleEcrans& AFamille, TFicheSelection& ADialogue);
+// ARegistre and ADialogue (the program's selection dialog) outlive the family; ABase answers the
+// open base (null between bases). The dialog's "Nouveau" opens the family's editors from the
+// family's making to its end; its duration choice is that dialog.
+Possede<TFamilleEcrans> CreerEcransTypologies(TRegistreClassesCadres& ARegistre, TSourceBase ABase,
+                                              TFicheSelection& ADialogue);
 
 } // namespace orv

@@ -138,7 +138,7 @@ TLigneDomaineDePresence TMondeImpressionDomaineDePresenceProgramme::LigneRessour
         else if (c == u"ColClasseEffSaisi")
             t = Nombre(r.EffectifSaisi);
         else if (c == u"ColClasseEffCalcule")
-            t = TCacheEffectifCalcule::StrEffectifCalcule(ANumero, domaine);
+            t = TCacheEffectifCalcule::StrEffectifCalcule(base, ANumero, domaine);
         else if (c == u"ColClasseNbJoursPresent" || c == u"ColProfNbJoursPresent")
             t = QString::number(base.RequetesRessourcesCours()->NombreJoursDePresenceRessourceDansDomaine(ANumero, domaine));
         else if (c == u"ColClasseNbProfs")

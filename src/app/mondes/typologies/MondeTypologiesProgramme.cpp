@@ -19,7 +19,10 @@ namespace {
 class TMondeTypologiesProgramme : public THoteEcranProgramme<IMondeTypologies>
 {
 public:
-    explicit TMondeTypologiesProgramme(TSourceBase ABase) : THoteEcranProgramme(std::move(ABase)) {}
+    TMondeTypologiesProgramme(TSourceBase ABase, TFicheSelection& ASelection)
+        : THoteEcranProgramme(std::move(ABase)), FSelection(ASelection)
+    {
+    }
 
     bool EnConsultation() override { return ModeAcces() == ModeAccesConsultation; }
 
@@ -40,7 +43,7 @@ public:
     bool ChoisirDuree(QWidget* AControle, uint32_t& ADuree) override
     {
         TParametresTemps* temps = Base().ParametresTemps();
-        return temps && ChoisirDureeDansFicheSelection(AControle, ADuree, *temps);
+        return temps && ChoisirDureeDansFicheSelection(FSelection, AControle, ADuree, *temps);
     }
 
     IDialogueSaisiePonderation& SaisiePonderation() override { return FSaisiePonderation; }
@@ -57,15 +60,16 @@ public:
     }
 
 private:
+    TFicheSelection& FSelection;
     TSXbsSkinColorDialog FChoixCouleur;
     TDialogueSaisiePonderation FSaisiePonderation;
 };
 
 } // namespace
 
-Possede<IMondeTypologies> CreerMondeTypologiesProgramme(TSourceBase ABase)
+Possede<IMondeTypologies> CreerMondeTypologiesProgramme(TSourceBase ABase, TFicheSelection& ASelection)
 {
-    return FairePossede<TMondeTypologiesProgramme>(std::move(ABase));
+    return FairePossede<TMondeTypologiesProgramme>(std::move(ABase), ASelection);
 }
 
 } // namespace orv

@@ -102,9 +102,9 @@ void TFicheSaisieGroupementCours::PanelSaisieClick()
 
 void TFicheSaisieGroupementCours::BtnSelectionGroupementCoursClick()
 {
-    if (!FBase)
+    if (!FBase || !FDialogue)
         return;
-    // The shared grouping picker over this dialog's base, shown beside the name it fills.
+    // The grouping picker over this dialog's base, shown beside the name it fills.
     TXiRegroupementCours* table = FBase->XiRegroupementCours();
     const TCatalogueChoixCours catalogue{[table] { return table->FIndexParNom->NumerosArticles(); },
                                          [table](uint32_t ARegroupement) {
@@ -113,7 +113,7 @@ void TFicheSaisieGroupementCours::BtnSelectionGroupementCoursClick()
                                          }};
     uint32_t regroupement = 0;
     const QRect voisin(PanelSaisie->mapToGlobal(QPoint(0, 0)), PanelSaisie->size());
-    if (!ChoisirRegroupementCoursDansFicheSelection(regroupement, voisin, catalogue))
+    if (!ChoisirRegroupementCoursDansFicheSelection(*FDialogue, regroupement, voisin, catalogue))
         return;
     TypeRegroupementCours r;
     NomSaisi = regroupement != 0 && table->TryGet(regroupement, r) ? r.Nom : TypeNomRegroupementCours();
@@ -153,10 +153,11 @@ void TFicheSaisieGroupementCours::Fermer(bool AValide)
     hide();
 }
 
-bool SaisirNomGroupementCours(TBaseXiOV& ABase, const std::vector<uint32_t>& ASelection, QString& ANom)
+bool SaisirNomGroupementCours(TBaseXiOV& ABase, TFicheSelection& ADialogue, const std::vector<uint32_t>& ASelection,
+                              QString& ANom)
 {
     const Possede<TFicheSaisieGroupementCours> fiche = CreerFicheSkinnee<TFicheSaisieGroupementCours>();
-    fiche->DefinirBase(&ABase);
+    fiche->DefinirBase(&ABase, &ADialogue);
     if (!ASelection.empty()) {
         TGardeCurseur garde{ABase.XiCours()->_Courant(), ABase.XiRegroupementCours()->_Courant()};
         TypeCours cours;

@@ -6,7 +6,7 @@
 //   uint32_t effectif = cours.EffectifCours;
 //   if (SaisirEffectifCours(effectif)) ...
 //   QString nom;
-//   if (SaisirNomGroupementCours(base, selection, nom)) ...   // nom empty: ungroup
+//   if (SaisirNomGroupementCours(base, dialogue, selection, nom)) ...   // nom empty: ungroup
 //
 // Threads: the user-interface thread only.
 //
@@ -22,7 +22,7 @@
 // of `controls/editioncellule`; a dialog posts that click itself on its first showing or
 // activation, so its input opens at once. The status change (`ModifierStatusExportLumerel`) runs
 // over the course operations' record (`TContexteOperationsCours`): its boxes, settings, sort and
-// screens; the status dialog is handed in (by default `ChoisirStatusExportLumerel` on the shared
+// screens; the status dialog is handed in (the program's is `ChoisirStatusExportLumerel` on its
 // selection dialog), so tests script the choice. The alert of a partial change shows the number of
 // courses left unchanged over the number given. The sheet is loaded with the given courses on every
 // path, a cancel included.
@@ -39,6 +39,7 @@
 namespace orv {
 
 class TBaseXiOV;
+class TFicheSelection;
 class TOzMCustomAbstractList;
 
 // A head-count is 0 (shown "-") to this.
@@ -50,9 +51,10 @@ bool SaisirEffectifCours(uint32_t& AEffectif);
 bool SaisirEffectifDansCellule(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t& AValeur);
 
 // ASelection: the courses selected in the current list, in selection order; the name proposed
-// is the grouping of the first one. True, with ANom the name entered (at most 8 characters),
+// is the grouping of the first one, and its "..." button lists the groupings in ADialogue. True, with ANom the name entered (at most 8 characters),
 // when the dialog ended with "Valider" and either the name changed or several courses are
 // selected; otherwise false with an empty name.
-bool SaisirNomGroupementCours(TBaseXiOV& ABase, const std::vector<uint32_t>& ASelection, QString& ANom);
+bool SaisirNomGroupementCours(TBaseXiOV& ABase, TFicheSelection& ADialogue, const std::vector<uint32_t>& ASelection,
+                              QString& ANom);
 
 } // namespace orv

@@ -22,6 +22,7 @@
 #include "domain/matieres/RegroupementCours.h"
 #include "data/selection/ListeSelection.h"
 #include "screens/selection/FicheSelection.h"
+#include "rules/selection/EtatSelection.h"
 #include "rules/testing/SourceSelectionEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
@@ -63,7 +64,6 @@ protected:
     ~SaisiesCours() override
     {
         Reinitialiser();
-        LibererFicheSelection();
     }
     static void Reinitialiser()
     {
@@ -137,12 +137,15 @@ protected:
             })
             .QuandFormeSansEditeur<TFicheSaisieGroupementCours>(
                 [](TFicheSaisieGroupementCours& f) { f.BtnValider->ButtonClick(); });
-        const bool r = SaisirNomGroupementCours(*F.Base, ASelection, ANom);
+        const bool r = SaisirNomGroupementCours(*F.Base, Dialogue, ASelection, ANom);
         EXPECT_TRUE(Scenario.Fini());
         return r;
     }
 
     test::TBaseEssaiRelations F;
+    // The test's own selection dialog over its own state, made once the captions are loaded.
+    TEtatSelection Etat;
+    TFicheSelection Dialogue{Etat};
 };
 
 TEST_F(SaisieGroupementCours, NomInchangeFauxPourUnCoursVraiPourPlusieurs)
@@ -170,9 +173,8 @@ TEST_F(SaisieGroupementCours, BoutonDeSelectionProposeLeRegroupementChoisi)
     F.Base->XiRegroupementCours()->InitialiserArticle(r);
     r.Nom = TypeNomRegroupementCours(QStringLiteral("ALL"));
     (void)F.Base->XiRegroupementCours()->CreerCS(r);
-    CreerFicheSelection();
     test::TSourceSelectionEssai source;
-    FicheSelection()->DefinirSource(&source);
+    Dialogue.DefinirSource(&source);
     struct Cas
     {
         int32_t Ligne;
@@ -186,7 +188,7 @@ TEST_F(SaisieGroupementCours, BoutonDeSelectionProposeLeRegroupementChoisi)
         Scenario.QuandEditeur([] { QTest::keyClick(EditeurEnPlace(), Qt::Key_Escape); })
             .QuandFormeSansEditeur<TFicheSaisieGroupementCours>([&](TFicheSaisieGroupementCours& f) {
                 QTimer::singleShot(0, [&] {
-                    TFicheSelection& s = *FicheSelection();
+                    TFicheSelection& s = Dialogue;
                     caption = s.Caption();
                     for (int32_t l = 0; l < s.ListeSelection()->NombreLignes(); ++l)
                         offertes << s.ListeSelection()->TexteCellule(0, l);
@@ -198,14 +200,14 @@ TEST_F(SaisieGroupementCours, BoutonDeSelectionProposeLeRegroupementChoisi)
                 f.BtnValider->ButtonClick();
             });
         QString nom;
-        (void)SaisirNomGroupementCours(*F.Base, {F.MathsA, F.FrancaisB}, nom);
+        (void)SaisirNomGroupementCours(*F.Base, Dialogue, {F.MathsA, F.FrancaisB}, nom);
         EXPECT_TRUE(Scenario.Fini());
         EXPECT_EQ(caption, QStringLiteral("EcrSelecRegroupementCours"));
         EXPECT_EQ(offertes, (QStringList{QStringLiteral("SupConstAucune1"), QStringLiteral("ALL"), QStringLiteral("LV2")}));
         EXPECT_EQ(propose, QString::fromLatin1(c.Nom));
         EXPECT_EQ(nom, QString::fromLatin1(c.Nom));
     }
-    FicheSelection()->DefinirSource(nullptr);
+    Dialogue.DefinirSource(nullptr);
 }
 
 TEST_F(SaisiesCours, FenetreNombrePlusieursValeursPuisAnnuler)

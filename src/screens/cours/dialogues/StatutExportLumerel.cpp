@@ -48,10 +48,9 @@ QString TexteStatut(int32_t ALigne)
 
 } // namespace
 
-bool ChoisirStatusExportLumerel(TypeStatusExportationLumerel& AStatus, const QRect& AListePrimaire)
+bool ChoisirStatusExportLumerel(TFicheSelection& AFiche, TypeStatusExportationLumerel& AStatus, const QRect& AListePrimaire)
 {
-    CreerFicheSelection();
-    TFicheSelection& f = *FicheSelection();
+    TFicheSelection& f = AFiche;
     f.Fenetre()->hide();
     f.ReInitialiserSelection(TypeGenreSelection::SelectionSimple, false, false, false, 0, false, false);
     f.SetCaption(Txt_(u"SupAffSelectionnerStatusExportLumerel"));
@@ -97,7 +96,7 @@ void AppliquerStatusExportLumerel(TBaseXiOV& ABase, TContexteOperationsCours& AC
 {
     TBaseXiOV& base = ABase;
     TSL status = TSL::SLM_ExporterNotation;
-    const bool choisi = AChoisir ? AChoisir(status) : ChoisirStatusExportLumerel(status);
+    const bool choisi = AChoisir && AChoisir(status);
     if (!choisi)
         return;
     // The courses as they are; those that no longer exist keep nothing to change.

@@ -18,18 +18,21 @@
 namespace orv {
 
 class TBaseXiOV;
+class TFicheSelection;
 
-// The shared selection dialog with one line a status, placed over AListePrimaire (the screen
+// The selection dialog handed in with one line a status, placed over AListePrimaire (the screen
 // rectangle of the current display's primary list; empty: against the main window). True
 // with the status of the line chosen.
-bool ChoisirStatusExportLumerel(TypeStatusExportationLumerel& AStatus, const QRect& AListePrimaire = QRect());
+bool ChoisirStatusExportLumerel(TFicheSelection& AFiche, TypeStatusExportationLumerel& AStatus,
+                                const QRect& AListePrimaire = QRect());
 
 using TChoixStatusExportLumerel = std::function<bool(TypeStatusExportationLumerel& AStatus)>;
 
 // ABase: the base the courses are read from. AVerifierPeriode: no confirmation when the display
 // weeks are the whole year or hold every potential week of the courses. AChoisir: the status
-// dialog (none: ChoisirStatusExportLumerel over the main window).
+// dialog (ChoisirStatusExportLumerel over the caller's selection dialog; none: nothing is chosen
+// and nothing changes).
 void ModifierStatusExportLumerel(TBaseXiOV& ABase, TContexteOperationsCours& AContexte, const TListeCours& ACours, bool AVerifierPeriode,
-                                 const TChoixStatusExportLumerel& AChoisir = {});
+                                 const TChoixStatusExportLumerel& AChoisir);
 
 } // namespace orv

@@ -31,7 +31,7 @@ std::vector<TClasseDiplome> TSourcePartiesDiplomeBase::Classes()
         TClasseDiplome c;
         c.Numero = n;
         c.Rang = uint32_t(classes.size() + 1);
-        c.NbEtudiant = TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(n, FSemaines);
+        c.NbEtudiant = TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(FBase, n, FSemaines);
         const std::vector<uint32_t> partitions = R::PartitionsDeClasse(FBase, n);
         uint32_t rangPartie = 0;
         for (size_t i = 0; i < partitions.size(); ++i) {
@@ -50,7 +50,7 @@ std::vector<TClasseDiplome> TSourcePartiesDiplomeBase::Classes()
                 d.Rang = ++rangPartie;
                 d.RangPartition = options ? 0 : uint32_t(i + 1);
                 d.EstOption = options;
-                d.NbEtudiant = TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(partie, FSemaines);
+                d.NbEtudiant = TCacheEffectifCalcule::EffectifRessourceSelonGestionEffectif(FBase, partie, FSemaines);
                 c.Parties.push_back(d);
             }
         }

@@ -22,13 +22,12 @@ constexpr int32_t KLargeurColonneCivilite = 140;
 
 } // namespace
 
-bool ChoisirCiviliteDansFicheSelection(TBaseXiOV& ABase, QWidget* AListe, uint32_t& ACivilite)
+bool ChoisirCiviliteDansFicheSelection(TBaseXiOV& ABase, TFicheSelection& AFiche, QWidget* AListe, uint32_t& ACivilite)
 {
     TXiCivilite* civilites = ABase.XiCivilite();
     if (!civilites)
         return false;
-    CreerFicheSelection();
-    TFicheSelection& f = *FicheSelection();
+    TFicheSelection& f = AFiche;
     f.Fenetre()->hide();
     f.ReInitialiserSelection(TypeGenreSelection::SelectionSimple, false, false, false, 0, false, false);
     f.SetCaption(Txt_(u"SupConstCivilités2"));

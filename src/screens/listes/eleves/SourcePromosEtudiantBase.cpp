@@ -124,12 +124,12 @@ QString TSourcePromosEtudiantBase::DateSortie(uint32_t AEleve, uint32_t ARessour
 
 int32_t TSourcePromosEtudiantBase::Effectif(uint32_t ARessource, TDateTime ADate)
 {
-    return int32_t(TCacheEffectifCalcule::Get(ARessource, ADate));
+    return int32_t(TCacheEffectifCalcule::Get(FBase, ARessource, ADate));
 }
 
 int32_t TSourcePromosEtudiantBase::EffectifSemainesAffichees(uint32_t ARessource)
 {
-    return int32_t(TCacheEffectifCalcule::Get(ARessource, FContexte.DomaineAffichage));
+    return int32_t(TCacheEffectifCalcule::Get(FBase, ARessource, FContexte.DomaineAffichage));
 }
 
 bool TSourcePromosEtudiantBase::FamilleDePromotionsExiste(uint32_t AFamille)

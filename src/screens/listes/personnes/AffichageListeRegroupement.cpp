@@ -252,7 +252,7 @@ void TAffichageListeRegroupement::InitialiserValeurNecessairePourColTri(T& L, Ty
     case ColG::ColGroupeEffSaisi: cles.Valeur = r.EffectifSaisi; break;
     case ColG::ColGroupeEffCalcule:
         L.ValEffectifCalcule =
-            int32_t(TCacheEffectifCalcule::Get(L.NumeroRessource, FContexte.Parametres.DomaineAffichage()));
+            int32_t(TCacheEffectifCalcule::Get(FContexte.Base, L.NumeroRessource, FContexte.Parametres.DomaineAffichage()));
         cles.Valeur = L.ValEffectifCalcule;
         break;
     case ColG::ColGroupeProprietaire:
@@ -310,9 +310,9 @@ void TAffichageListeRegroupement::InitialiserValeursNecessairesPourAffichage(T& 
         L.EffectifSaisi = L.Ressource.EffectifSaisi == 0 ? QString() : QString::number(L.Ressource.EffectifSaisi);
         break;
     case ColG::ColGroupeEffCalcule:
-        L.ValEffectifCalcule = int32_t(TCacheEffectifCalcule::Get(r, semaines));
+        L.ValEffectifCalcule = int32_t(TCacheEffectifCalcule::Get(FContexte.Base, r, semaines));
         L.EffectifCalcule = QString::number(L.ValEffectifCalcule);
-        L.EffectifAPrendreEnCompte = TCacheEffectifCalcule::StrEffectifRessourceSelonGestionEffectif(r, semaines);
+        L.EffectifAPrendreEnCompte = TCacheEffectifCalcule::StrEffectifRessourceSelonGestionEffectif(FContexte.Base, r, semaines);
         break;
     case ColG::ColGroupeProprietaire: L.NomProprietaire = NomCopieUtilisateur(base, L.Ressource.Proprietaire); break;
     case ColG::ColGroupeProfil:

@@ -135,7 +135,7 @@ TypeClesPromotion TAffichageListePromotion::ClesRessource(uint32_t ARessource, T
         break;
     case CC::ColClasseEffectif:
     case CC::ColClasseEffSaisi: c.ValeurTri = r.EffectifSaisi; break;
-    case CC::ColClasseEffCalcule: c.ValeurTri = TCacheEffectifCalcule::Get(ARessource, FContexte.DomaineAffichage); break;
+    case CC::ColClasseEffCalcule: c.ValeurTri = TCacheEffectifCalcule::Get(BaseListe(), ARessource, FContexte.DomaineAffichage); break;
     case CC::ColClasseMHJ: texte(TexteMaxHeuresJourPromo(BaseListe(), ARessource)); break;
     case CC::ColClasseMHH: texte(TexteMaxHeuresHebdoPromo(BaseListe(), ARessource)); break;
     case CC::ColClasseOccAnnuel: c.ValeurTri = r.TauxOccupation1; break;
@@ -196,7 +196,7 @@ void TAffichageListePromotion::InitialiserValeursNecessairesPourAffichage(T& ALi
         ALigne.StrEffectifSaisi = r.EffectifSaisi > 0 ? QString::number(r.EffectifSaisi) : QString();
         break;
     case CC::ColClasseEffCalcule:
-        ALigne.EffectifCalcule = TCacheEffectifCalcule::StrEffectifCalcule(n, FContexte.DomaineAffichage);
+        ALigne.EffectifCalcule = TCacheEffectifCalcule::StrEffectifCalcule(BaseListe(), n, FContexte.DomaineAffichage);
         break;
     case CC::ColClasseMHJ: ALigne.MaxHeuresJour = TexteMaxHeuresJourPromo(BaseListe(), n); break;
     case CC::ColClasseMHH: ALigne.MaxHeuresHebdo = TexteMaxHeuresHebdoPromo(BaseListe(), n); break;

@@ -95,8 +95,8 @@ bool TEditeursSelectionTypologies::Editer(TypeGenreEdition AEdition)
     }
     // At the top-left corner of the selection dialog it is opened from.
     QPoint coin;
-    if (TFicheSelection* selection = FicheSelection(); selection && selection->Fenetre())
-        coin = selection->Fenetre()->frameGeometry().topLeft();
+    if (FDialogue.Fenetre())
+        coin = FDialogue.Fenetre()->frameGeometry().topLeft();
     TMondeEditionSurSelection monde(FMonde);
     auto fiche = FairePossede<TFicheEdition>(liste, monde);
     fiche->Ouvrir(coin);

@@ -8,6 +8,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "screens/selection/FicheSelection.h"
+#include "rules/selection/EtatSelection.h"
 #include "screens/parametres/typologies/EditeursSelectionTypologies.h"
 
 #include "business/testing/BaseEssaiRelations.h"
@@ -325,9 +326,10 @@ TEST_F(FicheEditionEssai, UneDureeChoisieDepuisLaSelectionLaLaisseIntacte)
 {
     uint32_t tp = 0;
     DonnerServiceTypologieCours(&Liste)->Creer(QStringLiteral("TP"), tp);
-    CreerFicheSelection();
-    FicheSelection()->SetCaption(QStringLiteral("Types de cours"));
-    TEditeursSelectionTypologies editeurs(Monde);
+    TEtatSelection etat;
+    TFicheSelection dialogue(etat);
+    dialogue.SetCaption(QStringLiteral("Types de cours"));
+    TEditeursSelectionTypologies editeurs(Monde, dialogue);
     bool editeurVu = false, menuVu = false;
     QTimer::singleShot(0, [&] {
         TFicheEdition* fiche = nullptr;
@@ -353,8 +355,7 @@ TEST_F(FicheEditionEssai, UneDureeChoisieDepuisLaSelectionLaLaisseIntacte)
     EXPECT_TRUE(editeurVu);
     EXPECT_TRUE(menuVu);
     EXPECT_EQ(F.Base->XiTypologieCours()->Get(tp).Duree, 3) << "the third line: 6 places";
-    EXPECT_EQ(FicheSelection()->Caption(), QStringLiteral("Types de cours"));
-    LibererFicheSelection();
+    EXPECT_EQ(dialogue.Caption(), QStringLiteral("Types de cours"));
 }
 
 } // namespace

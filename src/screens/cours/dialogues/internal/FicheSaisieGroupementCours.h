@@ -14,6 +14,7 @@ class QLabel;
 namespace orv {
 
 class TBaseXiOV;
+class TFicheSelection;
 class TPanelSaisieValeur;
 class TSXbsSkinButton;
 class TSXFlatBoutonImage;
@@ -23,8 +24,13 @@ class TFicheSaisieGroupementCours : public TSXSkinFormArrondie
 public:
     explicit TFicheSaisieGroupementCours(QWidget* AParent = nullptr);
 
-    // The base whose groupings the "..." button lists.
-    void DefinirBase(TBaseXiOV* ABase) { FBase = ABase; }
+    // The base whose groupings the "..." button lists, in the selection dialog handed in (none:
+    // the button does nothing).
+    void DefinirBase(TBaseXiOV* ABase, TFicheSelection* ADialogue)
+    {
+        FBase = ABase;
+        FDialogue = ADialogue;
+    }
     // Shows the dialog modally; true when validated.
     bool Executer();
     void PanelSaisieClick();
@@ -47,6 +53,7 @@ private:
     void Fermer(bool AValide);
 
     TBaseXiOV* FBase = nullptr;
+    TFicheSelection* FDialogue = nullptr;
     bool FValide = false;
 };
 
