@@ -157,7 +157,7 @@ BENCHMARK(BM_TableDesCouleurs)->Arg(1000)->Arg(2000)->Unit(benchmark::kMilliseco
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // The sites of the courses are read through the sites object, as in the program.
+    // The sites of the courses are read through the sites of the base, as in the program.
     InitialiserModule_business_sites();
     return orv::bench::ExecuterBancs(argc, argv, {{"BM_ExtraireCoursSelonCriteres", 2.2, 2},
                                                   {"BM_TableDesCouleurs", 2.2, 2}});

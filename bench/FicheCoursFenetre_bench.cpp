@@ -22,7 +22,7 @@
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "presentation/panneaux/ObjetDomainePrincipal.h"
 #include "screens/cours/domaine/ObjetDomaineOV.h"
 #include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
@@ -126,9 +126,10 @@ void BM_DiagnosticsGlissement(benchmark::State& AEtat)
 {
     TFicheBanc banc(size_t(AEtat.range(0)));
     TSXSkinObjetDomaine panneau;
-    DefinirObjetDomainePrincipal(&panneau);
-    TSingletonObjetDomaine::InitialiserRangDomaine(false);
-    TSingletonObjetDomaine::InitialiserObjetDomaine(nullptr, false, true, false, 0xFFFFFF, false);
+    TObjetDomainePrincipal principal;
+    principal.DefinirPanneau(&panneau);
+    principal.InitialiserRangDomaine(false);
+    principal.InitialiserObjetDomaine(nullptr, false, true, false, 0xFFFFFF, false);
     TDiagnostics diagnostics(*banc.Base.Base, banc.Base.Base->ParametresTemps()->PlacesParSemaine());
     diagnostics.Initialiser(false);
 
@@ -141,6 +142,7 @@ void BM_DiagnosticsGlissement(benchmark::State& AEtat)
         return CalculerMarqueursRubrique(AFiche, &diagnostics, fiche.EtatDrag(), ARubrique);
     };
     TContexteObjetDomaineOV p;
+    p.ObjetPrincipal = [&principal] { return &principal; };
     p.Fiche = [&banc] { return &banc.Modele; };
     p.Diagnostics = [&diagnostics] { return &diagnostics; };
     TObjetDomaineOV objetDomaine(std::move(p));
@@ -163,8 +165,6 @@ void BM_DiagnosticsGlissement(benchmark::State& AEtat)
     }
     bench::ExigerPeinture(AEtat, image);
     AEtat.counters["lignes"] = double(banc.Modele.NombreRubriques());
-    DefinirObjetDomainePrincipal(nullptr);
-    ReinitialiserObjetDomaine();
 }
 BENCHMARK(BM_DiagnosticsGlissement)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
 

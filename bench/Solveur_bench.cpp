@@ -67,7 +67,6 @@
 #include "timetable/testing/GlobalesEssai.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/base/Module.h"
-#include "timetable/base/AccesSites.h"
 #include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>

@@ -25,7 +25,6 @@
 #include "runtime/application/OptionsLibrairies.h"
 #include "storage/reservations/ConvertionDemandeReservationAvant900.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/AccesSites.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/testing/GlobalesEssai.h"
 #include "users/parametres/ParametresUtilisateur.h"

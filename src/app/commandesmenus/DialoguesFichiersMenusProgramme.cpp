@@ -170,7 +170,7 @@ std::optional<int32_t> TDialoguesCommandesMenusProgramme::ChoisirValeur(TypeChoi
         break;
     case TypeChoixSelection::Site:
         // The "none" line gives 0: the courses lose their site.
-        choisi = ChoisirSiteDansFicheSelection(*Selection, true, valeur, CatalogueSites());
+        choisi = ChoisirSiteDansFicheSelection(*Selection, true, valeur, CatalogueSites(*base));
         break;
     }
     return choisi ? std::optional<int32_t>(int32_t(valeur)) : std::nullopt;

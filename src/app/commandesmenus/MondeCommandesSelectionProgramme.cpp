@@ -194,7 +194,7 @@ std::optional<int32_t> TMondeCommandesSelectionProgramme::ChoisirLongueurMotDePa
 std::optional<uint32_t> TMondeCommandesSelectionProgramme::ChoisirSite()
 {
     uint32_t site = 0;
-    if (!ChoisirSiteDansFicheSelection(FDialogue, false, site, CatalogueSites()))
+    if (!ChoisirSiteDansFicheSelection(FDialogue, false, site, CatalogueSites(FBase)))
         return std::nullopt;
     return site;
 }
@@ -233,20 +233,20 @@ TRefusCommandeSelection TMondeCommandesSelectionProgramme::Modifier(C AChamp, co
         TStatut fait;
         const int32_t valeur = int32_t(AValeur);
         switch (AChamp) {
-        case C::Effectif: fait = ModifierEffectifSaisiViaService(r, AValeur); break;
-        case C::NombreSalles: fait = ModifierNombreSallesViaService(r, AValeur); break;
-        case C::Site: fait = ModifierSiteViaService(r, AValeur); break;
-        case C::MaxHeuresJour: fait = ModifierMaxHeuresJourViaService(r, AValeur); break;
-        case C::MaxHeuresHebdo: fait = ModifierMaxHeuresHebdoViaService(r, AValeur); break;
-        case C::JoursParAnMaximum: fait = ModifierJoursParAnMaximumViaService(r, valeur); break;
-        case C::JoursParSemaineMaximum: fait = ModifierJoursParSemaineMaximumViaService(r, valeur); break;
-        case C::DemiJoursParSemaineMaximum: fait = ModifierDemiJoursParSemaineMaximumViaService(r, valeur); break;
+        case C::Effectif: fait = ModifierEffectifSaisiViaService(FBase, r, AValeur); break;
+        case C::NombreSalles: fait = ModifierNombreSallesViaService(FBase, r, AValeur); break;
+        case C::Site: fait = ModifierSiteViaService(FBase, r, AValeur); break;
+        case C::MaxHeuresJour: fait = ModifierMaxHeuresJourViaService(FBase, r, AValeur); break;
+        case C::MaxHeuresHebdo: fait = ModifierMaxHeuresHebdoViaService(FBase, r, AValeur); break;
+        case C::JoursParAnMaximum: fait = ModifierJoursParAnMaximumViaService(FBase, r, valeur); break;
+        case C::JoursParSemaineMaximum: fait = ModifierJoursParSemaineMaximumViaService(FBase, r, valeur); break;
+        case C::DemiJoursParSemaineMaximum: fait = ModifierDemiJoursParSemaineMaximumViaService(FBase, r, valeur); break;
         case C::Calendrier:
             // A calendar deleted since the choice is refused rather than sent.
-            fait = FBase.XiCalendrier()->Existe(AValeur) ? ModifierCalendrierDuTableauViaService({r}, AValeur)
+            fait = FBase.XiCalendrier()->Existe(AValeur) ? ModifierCalendrierDuTableauViaService(FBase, {r}, AValeur)
                                                          : TStatut::Echec(MsgCalendrierSupprime());
             break;
-        case C::Civilite: fait = ModifierCiviliteDuTableauViaService({r}, AValeur); break;
+        case C::Civilite: fait = ModifierCiviliteDuTableauViaService(FBase, {r}, AValeur); break;
         case C::MotDePasse:
             // Passwords go through ModifierMotDePasse; a value here is refused, not sent.
             fait = TStatut::Echec(QStringLiteral("Le mot de passe ne se modifie pas par cette commande."));
@@ -273,7 +273,7 @@ TRefusCommandeSelection TMondeCommandesSelectionProgramme::ModifierMotDePasse(co
         return refus;
     }
     for (uint32_t r : ARessources)
-        Noter(refus, r, ModifierMotDePasseViaService(r, AMotDePasse));
+        Noter(refus, r, ModifierMotDePasseViaService(FBase, r, AMotDePasse));
     return refus;
 }
 
@@ -344,7 +344,7 @@ void TMondeCommandesSelectionProgramme::ModifierMatieres(const std::vector<uint3
 
 TStatut TMondeCommandesSelectionProgramme::AffecterMatieresEnseignees(const std::vector<uint32_t>& AProfesseurs)
 {
-    return AffecterMatieresEnseigneesPourTableauViaService(TTableauNumeros(AProfesseurs.begin(), AProfesseurs.end()));
+    return AffecterMatieresEnseigneesPourTableauViaService(FBase, TTableauNumeros(AProfesseurs.begin(), AProfesseurs.end()));
 }
 
 // A list sorted on the changed column is made again, sorted, by the refresh that follows; the

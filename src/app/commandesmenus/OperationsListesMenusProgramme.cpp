@@ -105,12 +105,12 @@ QString TOperationsListesMenusProgramme::ModifierBooleen(TypeProprieteRessource 
         statut = eleves                               ? TEnveloppesEleve::ModifierPublicationTableau(*base, selection, AValeur)
                  : AGenre == TypeGenreListe::GL_Matiere ? ModifierMatieres(*base, selection, TypeModificationMatieres::Publication,
                                                                            AValeur ? 1 : 0)
-                                                        : ModifierPublicationTableauViaService(ressources, AValeur);
+                                                        : ModifierPublicationTableauViaService(*base, ressources, AValeur);
         break;
     case TypeProprieteRessource::ReceptionSMS:
         // What stayed unchanged goes back to the command, which tells it under its own title.
         statut = eleves ? TEnveloppesEleve::ModifierReceptionSMSTableau(*base, selection, AValeur)
-                        : ModifierReceptionSMSTableauViaService(ressources, AValeur);
+                        : ModifierReceptionSMSTableauViaService(*base, ressources, AValeur);
         return statut ? QString() : MessageOuSansRaison(statut);
     case TypeProprieteRessource::Sexe:
         if (!eleves)
@@ -119,7 +119,7 @@ QString TOperationsListesMenusProgramme::ModifierBooleen(TypeProprieteRessource 
         break;
     case TypeProprieteRessource::ComptabiliserHeures:
         // The command hands the selected TD parts alone.
-        statut = ModifierHorsEnseignementTableauViaService(ressources, AValeur);
+        statut = ModifierHorsEnseignementTableauViaService(*base, ressources, AValeur);
         break;
     case TypeProprieteRessource::Visibilite:
         break;
@@ -342,7 +342,7 @@ int32_t TOperationsListesMenusProgramme::DupliquerClasse(const TRessourceMenus& 
     TBaseXiOV* base = Base();
     if (FContexte.ModeConsultation() || base == nullptr || AClasse.Genre != TypeGenreRessource::Classe)
         return 0;
-    const TStatutOu<uint32_t> cree = DupliquerRessourceViaService(uint32_t(AClasse.Numero), 0);
+    const TStatutOu<uint32_t> cree = DupliquerRessourceViaService(*base, uint32_t(AClasse.Numero), 0);
     const uint32_t copie = cree.ValeurOu(0);
     if (!cree || copie == uint32_t(AClasse.Numero)) {
         SignalerRefus(cree ? TStatut::Echec(MsgEchecSansRaison()) : cree.Statut());

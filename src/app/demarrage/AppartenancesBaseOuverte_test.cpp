@@ -129,7 +129,7 @@ TEST(AppartenancesBaseOuverte, ComposanteAjouteeAuRegroupement)
         }
         if (groupe == 0)
             // The reference base has no group: one is made through the group service.
-            groupe = CreerGroupe(QStringLiteral("GRP"), QStringLiteral("Regroupement essai"), 0).Valeur();
+            groupe = CreerGroupe(ABase, QStringLiteral("GRP"), QStringLiteral("Regroupement essai"), 0).Valeur();
         ASSERT_NE(groupe, 0u);
         ASSERT_NE(relation(groupe, groupe), 0u);
         for (const uint32_t r : ABase.XiRessource()->NumerosArticles())
@@ -184,7 +184,7 @@ TEST(AppartenancesBaseOuverte, LaBoiteDAjoutDesComposantesSePeint)
                     return n;
             return 0u;
         };
-        const uint32_t groupe = CreerGroupe(QStringLiteral("GRD"), QStringLiteral("Regroupement dessiné"), 0).Valeur();
+        const uint32_t groupe = CreerGroupe(ABase, QStringLiteral("GRD"), QStringLiteral("Regroupement dessiné"), 0).Valeur();
         ASSERT_NE(relation(groupe, groupe), 0u);
         InfosListes()[size_t(TypeGenreListe::GL_Groupe)].Selection.AffecterValeurs({relation(groupe, groupe)});
         auto parent = FairePossede<QWidget>();
@@ -261,8 +261,8 @@ TEST(AppartenancesBaseOuverte, LienBasculeEntreDeuxParties)
             for (const uint32_t p : ABase.XiPartition()->NumerosArticles())
                 if (!ABase.XiPartition()->Get(p).Nom.isEmpty()) {
                     promotion = ABase.XiPartition()->Get(p).NumeroClasse;
-                    partie = CreerTDViaService(QStringLiteral("TE1"), QStringLiteral("TD essai 1"), p, true, 0).Valeur();
-                    autre = CreerTDViaService(QStringLiteral("TE2"), QStringLiteral("TD essai 2"), p, true, 0).Valeur();
+                    partie = CreerTDViaService(ABase, QStringLiteral("TE1"), QStringLiteral("TD essai 1"), p, true, 0).Valeur();
+                    autre = CreerTDViaService(ABase, QStringLiteral("TE2"), QStringLiteral("TD essai 2"), p, true, 0).Valeur();
                     break;
                 }
         }

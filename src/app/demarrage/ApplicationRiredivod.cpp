@@ -369,6 +369,11 @@ TBaseXiOV* TApplicationRiredivod::BaseOuverte() const
     return FFamilles ? FFamilles->Base() : nullptr;
 }
 
+TObjetDomainePrincipal* TApplicationRiredivod::ObjetDomainePrincipal() const
+{
+    return FEcranPrincipal ? &FEcranPrincipal->ObjetDomainePrincipal() : nullptr;
+}
+
 TModeleOccupation* TApplicationRiredivod::ModeleOccupation() const
 {
     return FEcransOccupation ? ModeleOccupationOuvert(*FEcransOccupation) : nullptr;
@@ -452,7 +457,8 @@ void TApplicationRiredivod::Initialize()
         FFichesCours = FairePossede<TFichesCoursDemarrage>(FEnvironnement.Base, *FEtatSelection);
         FGlobalesGraphiques = FairePossede<TGlobalesGraphiquesDemarrage>(FEnvironnement.Base);
         FOperationsCours = FairePossede<TOperationsCoursDemarrage>(
-            *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); }, SourceBaseOuverte());
+            *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); }, SourceBaseOuverte(),
+            SourceObjetDomainePrincipal());
         FChoixRubriques = FairePossede<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); },
                                                                  SourceBaseOuverte(), *FEtatSelection);
         FContexteFiche = FairePossede<TContexteFicheDemarrage>(FOperationsCours->Contexte(),
@@ -574,8 +580,8 @@ void TApplicationRiredivod::Initialize()
     preferences.Base = [this] { return FFamilles ? FFamilles->Base() : nullptr; };
     // The language page switches the interface through the label step.
     preferences.Langue = [this] {
-        return FEtapeLibelles ? ContexteChangementDeLangueProgramme(*FEtapeLibelles)
-                                       : TContexteChangementDeLangue();
+        return FEtapeLibelles ? ContexteChangementDeLangueProgramme(*FEtapeLibelles, SourceObjetDomainePrincipal())
+                              : TContexteChangementDeLangue();
     };
     // The general display page's content reduction, applied to the lists when the page goes.
     preferences.Reduction = std::make_shared<TMondeReductionListeProgramme>(SourceBaseOuverte());
@@ -646,7 +652,8 @@ void TApplicationRiredivod::Initialize()
     FImpressionListeProfesseurs = FairePossede<TImpressionListeProfesseurs>(TRegistreFichesImpression::Programme(),
                                                                             DonnerExtension<IDefinitionImpressionOV>(),
                                                                             [&listeProfesseurs] { return listeProfesseurs.Monde(); });
-    auto& listeClasses = FFamilles->Ajouter(CreerEcransListeClasses(TRegistreClassesCadres::Programme(), *FFicheSelection));
+    auto& listeClasses = FFamilles->Ajouter(
+        CreerEcransListeClasses(TRegistreClassesCadres::Programme(), *FFicheSelection, SourceObjetDomainePrincipal()));
     FImpressionListeClasses = FairePossede<TImpressionListeClasses>(TRegistreFichesImpression::Programme(),
                                                                     DonnerExtension<IDefinitionImpressionOV>(),
                                                                     [&listeClasses] { return listeClasses.Monde(); });
@@ -1306,8 +1313,8 @@ void TApplicationRiredivod::SurBaseChargee()
     if (FEtapeLibelles) {
         const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (parametres && parametres->ChoixLangue() != TChoixLangue::TypeChoixLangueEnCours())
-            (void)TChangementDeLangueOV::AppliquerLaLangue(parametres->ChoixLangue(),
-                                                          ContexteChangementDeLangueProgramme(*FEtapeLibelles));
+            (void)TChangementDeLangueOV::AppliquerLaLangue(
+                parametres->ChoixLangue(), ContexteChangementDeLangueProgramme(*FEtapeLibelles, SourceObjetDomainePrincipal()));
         else
             (void)FEtapeLibelles->AppliquerLibelles();
     }

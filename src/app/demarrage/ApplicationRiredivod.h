@@ -106,6 +106,7 @@ namespace orv {
 class TActionsClientsVisibilite;
 class TControlesProduit;
 class TEcranPrincipalRiredivod;
+class TObjetDomainePrincipal;
 class TEnregistrementsBaseUtilisateurs;
 class TEnvironnementSolveurApplication;
 class TExportsAutomatiques;
@@ -226,6 +227,13 @@ public:
     std::function<TBaseXiOV*()> SourceBaseOuverte() const
     {
         return [this] { return BaseOuverte(); };
+    }
+    // The main window's week panel object (null while there is no main window), and where what
+    // is made before the window reads it at each call.
+    TObjetDomainePrincipal* ObjetDomainePrincipal() const;
+    std::function<TObjetDomainePrincipal*()> SourceObjetDomainePrincipal() const
+    {
+        return [this] { return ObjetDomainePrincipal(); };
     }
     // The program's selection dialog (none before Initialize made it and after Finalize freed it).
     TFicheSelection* DialogueSelection() const { return FFicheSelection.get(); }

@@ -4,7 +4,6 @@
 #include "controls/listeskinnee/MenuContextuelGeneral.h"
 #include "controls/skin/IGestionSkin.h"
 #include "controls/socle/TypesBoiteMessage.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/patience/PatienceSkinnee.h"
 #include "runtime/traduction/ChangementDeLangue.h"
@@ -35,7 +34,8 @@ QLocale LocaleDeLaLangue(TypeChoixLangue ALangue)
     return QLocale(QLocale::French, QLocale::France);
 }
 
-TContexteChangementDeLangue ContexteChangementDeLangueProgramme(TEtapeLibelles& APersonnalisation)
+TContexteChangementDeLangue ContexteChangementDeLangueProgramme(TEtapeLibelles& APersonnalisation,
+                                                                TSourceObjetDomainePrincipal AObjetDomaine)
 {
     TContexteChangementDeLangue c;
     c.LangueEnCours = [] { return TChoixLangue::TypeChoixLangueEnCours(); };
@@ -59,7 +59,10 @@ TContexteChangementDeLangue ContexteChangementDeLangueProgramme(TEtapeLibelles& 
             if (TSingletonMenuContextuelOV* menu = MenuContextuelGeneral())
                 menu->LibererListeItemsMenuGeneral();
         },
-        [] { TSingletonObjetDomaine::ReinialiserLibellesTitres(); },
+        [AObjetDomaine] {
+            if (TObjetDomainePrincipal* objet = AObjetDomaine ? AObjetDomaine() : nullptr)
+                objet->ReinitialiserLibellesTitres();
+        },
         [] {
             if (const IPtr<IGestionSkin> skin = DonnerGestionSkin())
                 skin->RechargerImagesSkinnees();

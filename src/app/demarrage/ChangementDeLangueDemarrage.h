@@ -6,8 +6,9 @@
 // the week panel's row labels and the skinned pictures follow, and the user's settings keep the
 // language now in use.
 //
-//   TContexteChangementDeLangue c = ContexteChangementDeLangueProgramme(*personnalisation);
+//   TContexteChangementDeLangue c = ContexteChangementDeLangueProgramme(*personnalisation, app.SourceObjetDomainePrincipal());
 
+#include "presentation/panneaux/ObjetDomainePrincipal.h"
 #include "screens/preferences/ChangementDeLangueOV.h"
 
 #include <QLocale>
@@ -19,7 +20,9 @@ class TEtapeLibelles;
 // The locale of a language's module (France, Italy, United Kingdom).
 QLocale LocaleDeLaLangue(TypeChoixLangue ALangue);
 
-// APersonnalisation outlives the context.
-TContexteChangementDeLangue ContexteChangementDeLangueProgramme(TEtapeLibelles& APersonnalisation);
+// APersonnalisation outlives the context; AObjetDomaine answers the main window's week panel
+// object whose row labels follow (null: no main window).
+TContexteChangementDeLangue ContexteChangementDeLangueProgramme(TEtapeLibelles& APersonnalisation,
+                                                                TSourceObjetDomainePrincipal AObjetDomaine);
 
 } // namespace orv

@@ -68,8 +68,8 @@ TEST(CommandesSelectionBaseOuverte, LeCalendrierChoisiDevientCeluiDesClassesSele
         ASSERT_NE(calendrier, 0u);
         const std::vector<uint32_t> calendriers = ABase.XiCalendrier()->NumerosArticles();
         const auto rang = int32_t(std::find(calendriers.begin(), calendriers.end(), calendrier) - calendriers.begin());
-        const uint32_t classe1 = CreerClasseViaService(QStringLiteral("CAL1"), QStringLiteral("Classe calendrier 1"), 20).Valeur();
-        const uint32_t classe2 = CreerClasseViaService(QStringLiteral("CAL2"), QStringLiteral("Classe calendrier 2"), 20).Valeur();
+        const uint32_t classe1 = CreerClasseViaService(ABase, QStringLiteral("CAL1"), QStringLiteral("Classe calendrier 1"), 20).Valeur();
+        const uint32_t classe2 = CreerClasseViaService(ABase, QStringLiteral("CAL2"), QStringLiteral("Classe calendrier 2"), 20).Valeur();
         ASSERT_NE(classe1, 0u);
         ASSERT_NE(classe2, 0u);
         DefinirGenreListeCourant(TypeGenreListe::GL_Classe);
@@ -95,7 +95,7 @@ TEST(CommandesSelectionBaseOuverte, LeCalendrierChoisiDevientCeluiDesClassesSele
         sansRefus = programme.Messages.size() == messagesAvant;
 
         // A room takes no calendar: refused, and named.
-        const uint32_t salle = CreerSalleViaService(QStringLiteral("CAL3"), QStringLiteral("Salle calendrier"), 20).Valeur();
+        const uint32_t salle = CreerSalleViaService(ABase, QStringLiteral("CAL3"), QStringLiteral("Salle calendrier"), 20).Valeur();
         DefinirGenreListeCourant(TypeGenreListe::GL_Salle);
         auto& salles = InfosListes()[size_t(TypeGenreListe::GL_Salle)].Selection;
         salles.Vider();
@@ -129,8 +129,8 @@ TEST(CommandesSelectionBaseOuverte, LaCiviliteChoisieReplaceLEnseignantDansLaLis
         ASSERT_NE(menus, nullptr);
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
-        const uint32_t alpha = CreerProfesseurViaService(QStringLiteral("CIV1"), QStringLiteral("Civilite Alpha"), QString(), 0).Valeur();
-        const uint32_t zulu = CreerProfesseurViaService(QStringLiteral("CIV2"), QStringLiteral("Civilite Zulu"), QString(), 0).Valeur();
+        const uint32_t alpha = CreerProfesseurViaService(ABase, QStringLiteral("CIV1"), QStringLiteral("Civilite Alpha"), QString(), 0).Valeur();
+        const uint32_t zulu = CreerProfesseurViaService(ABase, QStringLiteral("CIV2"), QStringLiteral("Civilite Zulu"), QString(), 0).Valeur();
         ASSERT_NE(alpha, 0u);
         ASSERT_NE(zulu, 0u);
         {
@@ -194,8 +194,8 @@ TEST(CommandesSelectionBaseOuverte, LEffectifSaisiDevientCeluiDesDeuxSallesSelec
         auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
         TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
         ASSERT_NE(menus, nullptr);
-        const uint32_t salle1 = CreerSalleViaService(QStringLiteral("EFF1"), QStringLiteral("Salle effectif 1"), 20).Valeur();
-        const uint32_t salle2 = CreerSalleViaService(QStringLiteral("EFF2"), QStringLiteral("Salle effectif 2"), 25).Valeur();
+        const uint32_t salle1 = CreerSalleViaService(ABase, QStringLiteral("EFF1"), QStringLiteral("Salle effectif 1"), 20).Valeur();
+        const uint32_t salle2 = CreerSalleViaService(ABase, QStringLiteral("EFF2"), QStringLiteral("Salle effectif 2"), 25).Valeur();
         ASSERT_NE(salle1, 0u);
         ASSERT_NE(salle2, 0u);
         DefinirGenreListeCourant(TypeGenreListe::GL_Salle);

@@ -48,13 +48,13 @@ std::vector<TCasCreation> Cas()
 {
     return {
         {"professeur",
-         [](TBaseXiOV&, const QString& S) { return CreerProfesseurViaService(QStringLiteral("CREP") + S, S, QStringLiteral("Léa"), 0); },
+         [](TBaseXiOV& ABase, const QString& S) { return CreerProfesseurViaService(ABase, QStringLiteral("CREP") + S, S, QStringLiteral("Léa"), 0); },
          CurseurRessources, NomRessource, true},
-        {"salle", [](TBaseXiOV&, const QString& S) { return CreerSalleViaService(QStringLiteral("CRES") + S, S, 20); },
+        {"salle", [](TBaseXiOV& ABase, const QString& S) { return CreerSalleViaService(ABase, QStringLiteral("CRES") + S, S, 20); },
          CurseurRessources, NomRessource, true},
-        {"groupe", [](TBaseXiOV&, const QString& S) { return CreerGroupe(QStringLiteral("CREG") + S, S, 0); }, CurseurRessources,
+        {"groupe", [](TBaseXiOV& ABase, const QString& S) { return CreerGroupe(ABase, QStringLiteral("CREG") + S, S, 0); }, CurseurRessources,
          NomRessource, true},
-        {"promotion", [](TBaseXiOV&, const QString& S) { return CreerClasseViaService(QStringLiteral("CREC") + S, S, 12); },
+        {"promotion", [](TBaseXiOV& ABase, const QString& S) { return CreerClasseViaService(ABase, QStringLiteral("CREC") + S, S, 12); },
          CurseurRessources, NomRessource, true},
         {"étudiant",
          [](TBaseXiOV& B, const QString& S) { return TEnveloppesEleve::Creer(B, S, QStringLiteral("Jean"), TDateTime(36000), false); },

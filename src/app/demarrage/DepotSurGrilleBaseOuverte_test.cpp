@@ -103,9 +103,9 @@ struct TCoursEssai
 TCoursEssai CreerCoursEssai(TNetBaseTrans& ANet, TBaseXiOV& ABase)
 {
     TCoursEssai r;
-    r.Prof = CreerProfesseurViaService(QStringLiteral("DEPOT"), QStringLiteral("Depot"), QStringLiteral("Essai"), 0).Valeur();
-    r.Salle = CreerSalleViaService(QStringLiteral("DEPS1"), QStringLiteral("Salle depot 1"), 20).Valeur();
-    r.SalleDemandee = CreerSalleViaService(QStringLiteral("DEPS2"), QStringLiteral("Salle depot 2"), 20).Valeur();
+    r.Prof = CreerProfesseurViaService(ABase, QStringLiteral("DEPOT"), QStringLiteral("Depot"), QStringLiteral("Essai"), 0).Valeur();
+    r.Salle = CreerSalleViaService(ABase, QStringLiteral("DEPS1"), QStringLiteral("Salle depot 1"), 20).Valeur();
+    r.SalleDemandee = CreerSalleViaService(ABase, QStringLiteral("DEPS2"), QStringLiteral("Salle depot 2"), 20).Valeur();
     IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
     r.Cours = test::CreerCoursPoseEssai(ABase, r.Prof, test::Intervalle(10, 12), std::nullopt, true);
     TypeRelationCours salle;
@@ -288,7 +288,7 @@ TEST(DepotSurGrilleBaseOuverte, UneLigneDeListeLacheeSurUneGrilleLaMontreSansQue
         TContexteOperationsCoursProgramme* operations = programme.Operations();
         ASSERT_NE(operations, nullptr);
         const TCoursEssai essai = CreerCoursEssai(ANet, ABase);
-        const uint32_t groupe = CreerGroupe(QStringLiteral("DEPG"), QStringLiteral("Groupe depot"), 12).Valeur();
+        const uint32_t groupe = CreerGroupe(ABase, QStringLiteral("DEPG"), QStringLiteral("Groupe depot"), 12).Valeur();
         ASSERT_NE(groupe, 0u);
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);

@@ -48,11 +48,11 @@ TEST(DiplomesPreferentielsBaseOuverte, DecocherUneClasseLaRetireAuProfesseur)
         TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
         ASSERT_NE(menus, nullptr);
         QObject garde;
-        const uint32_t professeur = CreerProfesseurViaService(QStringLiteral("DIPL"), QStringLiteral("DIPL"), QString(), 0).Valeur();
-        const uint32_t classe = CreerClasseViaService(QStringLiteral("CDIPL"), QStringLiteral("Classe diplôme"), 12).Valeur();
+        const uint32_t professeur = CreerProfesseurViaService(ABase, QStringLiteral("DIPL"), QStringLiteral("DIPL"), QString(), 0).Valeur();
+        const uint32_t classe = CreerClasseViaService(ABase, QStringLiteral("CDIPL"), QStringLiteral("Classe diplôme"), 12).Valeur();
         ASSERT_NE(professeur, 0u);
         ASSERT_NE(classe, 0u);
-        ASSERT_TRUE(AjouterDiplomePreferentielTableauViaService({professeur}, classe));
+        ASSERT_TRUE(AjouterDiplomePreferentielTableauViaService(ABase, {professeur}, classe));
         TXiRelationProfesseurDiplome& liens = *ABase.XiRelationProfesseurDiplome();
         avant = liens.NumeroArticleDeProfesseurDiplome(professeur, classe) != 0;
         DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);

@@ -24,7 +24,7 @@ TEST(DocumentsSalleBaseOuverte, LaColonneDesDocumentsOuvreLeDialogueDeLaSalle)
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
-        const uint32_t salle = CreerSalleViaService(QStringLiteral("SDOC"), QStringLiteral("Salle des documents"), 20).Valeur();
+        const uint32_t salle = CreerSalleViaService(ABase, QStringLiteral("SDOC"), QStringLiteral("Salle des documents"), 20).Valeur();
         ASSERT_NE(salle, 0u);
         TMondeListeSalleProgramme monde(ABase, *parametres, *programme.Selection());
         test::TPiloteBoites pilote;

@@ -10,6 +10,7 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/socle/MessageOzm.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
 #include "data/base/NetBaseTrans.h"
 #include "data/basexi/ListeNetBases.h"
 #include "domain/cours/Cours.h"
@@ -20,7 +21,7 @@
 #include "app/testing/SallesLibresProgrammeEssai.h"
 #include "operations/cours/SuppressionDuplicationCours.h"
 #include "operations/fiche/FicheCours.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "presentation/panneaux/ObjetDomainePrincipal.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/InstanceUnique.h"
 #include "runtime/testing/ApplicationEssai.h"
@@ -98,14 +99,17 @@ TEST_F(EditionSemainesBaseOuverte, LEditionDesSemainesDuContexteChangeLesSemaine
         ctx.Fiche->AjouterLesCours({c});
 
         // The main window's panel, or one of the test's when the window has none.
+        TEcranPrincipalRiredivod* ecran = FProgramme.Application->EcranPrincipal();
+        ASSERT_NE(ecran, nullptr);
+        TObjetDomainePrincipal& principal = ecran->ObjetDomainePrincipal();
         TSXSkinObjetDomaine panneauEssai;
-        TSXSkinObjetDomaine* panneau = ObjetDomainePrincipal();
+        TSXSkinObjetDomaine* panneau = principal.Panneau();
         if (!panneau) {
             panneauEssai.SetNombreDomaines(4);
-            DefinirObjetDomainePrincipal(&panneauEssai);
+            principal.DefinirPanneau(&panneauEssai);
             panneau = &panneauEssai;
         }
-        const int32_t rang = RangDomaine()[GED_Cours];
+        const int32_t rang = principal.Rangs()[GED_Cours];
         TSXSkinCustomDomaine& ligne = panneau->DonnerDomaine(rang);
         ligne.SetEditionDomaine(true);
         ligne.SetMaskDomaine(DomainePlein);
@@ -124,7 +128,7 @@ TEST_F(EditionSemainesBaseOuverte, LEditionDesSemainesDuContexteChangeLesSemaine
         EXPECT_TRUE(SupprimerSeancesFiche(apres, {c}));
         existeApresSuppression = ABase.XiCours()->Existe(c);
         if (panneau == &panneauEssai)
-            DefinirObjetDomainePrincipal(nullptr);
+            principal.DefinirPanneau(nullptr);
     });
     EXPECT_EQ(code, 0) << FProgramme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(semainesApres, test::Intervalle(1, 6)) << FProgramme.Messages.join(QLatin1Char('|')).toStdString();

@@ -124,7 +124,7 @@ std::vector<uint32_t> SelectionnerDeuxProfesseurs(TNetBaseTrans& ANet, TBaseXiOV
             professeurs.push_back(n);
     }
     while (professeurs.size() < 2)
-        professeurs.push_back(CreerProfesseurViaService(QStringLiteral("PM%1").arg(professeurs.size()),
+        professeurs.push_back(CreerProfesseurViaService(ABase, QStringLiteral("PM%1").arg(professeurs.size()),
                                                         QStringLiteral("MAIL%1").arg(professeurs.size()),
                                                         QStringLiteral("Essai"), 0).Valeur());
     IPtr<ITransactionBase> t = ANet.CreerTransaction(false);

@@ -135,6 +135,7 @@ TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<Type
             return;
         const TContexteEtatMenus& m = FPasse->Contexte();
         TContexteObjetDomaine c;
+        c.ObjetPrincipal = &ecran->ObjetDomainePrincipal();
         c.BaseOuverte = m.BaseOuverte;
         c.ActivationCFA = m.ActivationCFA;
         c.ModeAcces = m.ModeAcces;

@@ -59,15 +59,15 @@ TEST(ExtractionRessourcesBaseOuverte, ExtraireParSiteRestreintLaListeDesSalles)
             t->Commit();
         }
         // The rooms through the room service, with their own rows in the room list.
-        salleNord = CreerSalleViaService(QStringLiteral("EXN"), QStringLiteral("Salle essai nord"), 20).Valeur();
-        salleSud = CreerSalleViaService(QStringLiteral("EXS"), QStringLiteral("Salle essai sud"), 20).Valeur();
-        ASSERT_TRUE(ModifierSiteViaService(salleNord, nord));
-        ASSERT_TRUE(ModifierSiteViaService(salleSud, sud));
+        salleNord = CreerSalleViaService(ABase, QStringLiteral("EXN"), QStringLiteral("Salle essai nord"), 20).Valeur();
+        salleSud = CreerSalleViaService(ABase, QStringLiteral("EXS"), QStringLiteral("Salle essai sud"), 20).Valeur();
+        ASSERT_TRUE(ModifierSiteViaService(ABase, salleNord, nord));
+        ASSERT_TRUE(ModifierSiteViaService(ABase, salleSud, sud));
         ASSERT_NE(salleNord, 0u);
         ASSERT_NE(salleSud, 0u);
         ASSERT_NE(test::RelationDeRessourceEssai(ABase, salleNord), 0u);
-        if (TSites* sites = DonnerTSites(); sites && !sites->GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeSalle)) {
-            ASSERT_TRUE(sites->SetGenreActivation(TypeGenreActivation::ToutMoment, false));
+        if (TSites sites(ABase); !sites.GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeSalle)) {
+            ASSERT_TRUE(sites.SetGenreActivation(TypeGenreActivation::ToutMoment, false));
         }
         DefinirGenreListeCourant(TypeGenreListe::GL_Salle);
 

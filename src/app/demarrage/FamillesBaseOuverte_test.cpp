@@ -85,8 +85,8 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
         TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
         ASSERT_NE(menus, nullptr);
         QObject garde;
-        prof1 = CreerProfesseurViaService(QStringLiteral("FAM1"), QStringLiteral("Famille Alpha"), QString(), 0).Valeur();
-        prof2 = CreerProfesseurViaService(QStringLiteral("FAM2"), QStringLiteral("Famille Zulu"), QString(), 0).Valeur();
+        prof1 = CreerProfesseurViaService(ABase, QStringLiteral("FAM1"), QStringLiteral("Famille Alpha"), QString(), 0).Valeur();
+        prof2 = CreerProfesseurViaService(ABase, QStringLiteral("FAM2"), QStringLiteral("Famille Zulu"), QString(), 0).Valeur();
         ASSERT_NE(prof1, 0u);
         ASSERT_NE(prof2, 0u);
         // The teachers' tab: new families are teachers' families.

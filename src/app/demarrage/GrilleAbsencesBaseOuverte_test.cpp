@@ -9,6 +9,7 @@
 
 #include "controls/grillemodele/CelluleGrille.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/mobilier/SXbsSkinTabControl.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/eleves/AbsenceEleve.h"
@@ -63,7 +64,10 @@ TEST(GrilleAbsencesBaseOuverte, LeMoisDeLAbsenceLaListeEtUnePeriodePeinteEntreDa
                 ->GetSemaineEtPlace(TypeIntervalleDomaineHebdomadaire(absence.SemaineDebut), absence.PlaceDebut)
                 .EnDateHeure(TypePositionPlage::H_Debut);
         const int32_t onglet = OngletMoisInitial(temps.PremiereDate(), jourAbsence, fiche->Frame()->NombreMoisDansLaBase());
-        fiche->Frame()->ActiverOnglet(onglet);
+        // Chosen on the tab bar, as the user does: the list follows the tab shown, also after a
+        // change is committed (whatever month today falls in).
+        fiche->Frame()->ListeOnglet()->setCurrentIndex(onglet);
+        ASSERT_EQ(fiche->Frame()->GetNumeroOnglet(), onglet);
         TAffichageListeGrilleAbsenceEleve* table = fiche->TableAffichage();
         ASSERT_NE(table, nullptr);
         EXPECT_NE(table->RangDuNumero(absences.front()), 0u) << "the month lists the student's absence";

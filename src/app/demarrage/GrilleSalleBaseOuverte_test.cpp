@@ -57,7 +57,7 @@ TEST(GrilleSalleBaseOuverte, LaSalleChoisieDansLaListeEstMontreeParLaGrille)
     std::vector<TypeRessourceEx> montrees;
     TypeRessourceEx attendue;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-        const uint32_t salle = CreerSalleViaService(QStringLiteral("GRS1"), QStringLiteral("Salle grille essai"), 25).Valeur();
+        const uint32_t salle = CreerSalleViaService(ABase, QStringLiteral("GRS1"), QStringLiteral("Salle grille essai"), 25).Valeur();
         ASSERT_NE(salle, 0u);
         uint32_t cours = 0;
         {

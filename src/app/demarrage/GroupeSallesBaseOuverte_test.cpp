@@ -51,13 +51,13 @@ TEST(GroupeSallesBaseOuverte, UneSalleAjouteeAuGroupeEnDevientMembreDansLaBase)
         premiere = PremiereSalleSimpleEssai(ABase);
         // A base without a free single room gets one.
         if (premiere == 0)
-            premiere = CreerSalleViaService(QStringLiteral("PREM"), QStringLiteral("Premiere essai"), 0).Valeur();
+            premiere = CreerSalleViaService(ABase, QStringLiteral("PREM"), QStringLiteral("Premiere essai"), 0).Valeur();
         ASSERT_NE(premiere, 0u);
-        groupe = CreerSalleViaService(QStringLiteral("GRPE"), QStringLiteral("Groupe essai"), 0).Valeur();
+        groupe = CreerSalleViaService(ABase, QStringLiteral("GRPE"), QStringLiteral("Groupe essai"), 0).Valeur();
         ASSERT_NE(groupe, 0u);
-        ASSERT_TRUE(ModifierNombreSallesViaService(groupe, 2));
-        ASSERT_TRUE(ModifierGroupeDeSalleDuTableauViaService({premiere}, groupe));
-        const uint32_t seconde = CreerSalleViaService(QStringLiteral("SEC"), QStringLiteral("Seconde essai"), 0).Valeur();
+        ASSERT_TRUE(ModifierNombreSallesViaService(ABase, groupe, 2));
+        ASSERT_TRUE(ModifierGroupeDeSalleDuTableauViaService(ABase, {premiere}, groupe));
+        const uint32_t seconde = CreerSalleViaService(ABase, QStringLiteral("SEC"), QStringLiteral("Seconde essai"), 0).Valeur();
         ASSERT_NE(seconde, 0u);
         groupeAvant = ABase.RequetesSalles()->NumeroGroupeDeSalles(seconde);
 

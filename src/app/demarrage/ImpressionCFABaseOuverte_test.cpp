@@ -64,7 +64,7 @@ TEST(ImpressionCFABaseOuverte, RecapitulatifEtBaseStatutaireEnPdfAvecLesChiffres
         bool verifie = false;
         (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
             // 1234 h of contribution: 123400 centi-hours.
-            const uint32_t prof = CreerProfesseurViaService(QStringLiteral("CFAIMP"), QStringLiteral("Imprimeur"),
+            const uint32_t prof = CreerProfesseurViaService(ABase, QStringLiteral("CFAIMP"), QStringLiteral("Imprimeur"),
                                                             QStringLiteral("Alix"), 123400).Valeur();
             ASSERT_NE(prof, 0u);
             {
@@ -121,7 +121,7 @@ TEST(ImpressionCFABaseOuverte, SuiviHebdomadaireEnPdfPendantSonAffichage)
     test::InstallerCatalogueImpressionListe(programme);
     bool verifie = false;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-        const uint32_t prof = CreerProfesseurViaService(QStringLiteral("CFAHEB"), QStringLiteral("Hebdomadier"),
+        const uint32_t prof = CreerProfesseurViaService(ABase, QStringLiteral("CFAHEB"), QStringLiteral("Hebdomadier"),
                                                         QStringLiteral("Paul"), 0).Valeur();
         ASSERT_NE(prof, 0u);
         {
@@ -165,9 +165,9 @@ TEST(ImpressionCFABaseOuverte, SuiviHebdomadaireUnPdfParEnseignant)
     test::InstallerCatalogueImpressionListe(programme);
     bool verifie = false;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-        const uint32_t premier = CreerProfesseurViaService(QStringLiteral("CFAUN"), QStringLiteral("Premiervoix"),
+        const uint32_t premier = CreerProfesseurViaService(ABase, QStringLiteral("CFAUN"), QStringLiteral("Premiervoix"),
                                                            QStringLiteral("Anne"), 0).Valeur();
-        const uint32_t second = CreerProfesseurViaService(QStringLiteral("CFADEUX"), QStringLiteral("Secondemain"),
+        const uint32_t second = CreerProfesseurViaService(ABase, QStringLiteral("CFADEUX"), QStringLiteral("Secondemain"),
                                                           QStringLiteral("Bruno"), 0).Valeur();
         ASSERT_NE(premier, 0u);
         ASSERT_NE(second, 0u);

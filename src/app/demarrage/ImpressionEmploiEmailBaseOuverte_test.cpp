@@ -91,7 +91,7 @@ void EnvoyerEmploisDesEnseignants(const QString& ASource, int32_t ANouveauxEnsei
     TypeModeEmail modeRelu = TypeModeEmail::impImprimerDoubleMail;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         for (int32_t i = 1; i <= ANouveauxEnseignants; ++i) {
-            ASSERT_NE(CreerProfesseurViaService(QStringLiteral("PM%1").arg(i), QStringLiteral("MAIL%1").arg(i), QString(), 0).Valeur(), 0u);
+            ASSERT_NE(CreerProfesseurViaService(ABase, QStringLiteral("PM%1").arg(i), QStringLiteral("MAIL%1").arg(i), QString(), 0).Valeur(), 0u);
         }
         // Every teacher gets an address of his own.
         std::vector<uint32_t> enseignants;

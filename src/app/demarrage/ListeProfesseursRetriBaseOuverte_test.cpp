@@ -142,7 +142,7 @@ void CreerProfesseursExtraitsRetri(TNetBaseTrans& ANet, TBaseXiOV& ABase)
     std::vector<uint32_t> profs;
     for (const auto& [code, nom] : {std::pair{"RTA", "Retri Alpha"}, std::pair{"RTB", "Retri Bravo"},
                                     std::pair{"RTC", "Retri Charlie"}, std::pair{"RTD", "Retri Delta"}}) {
-        const uint32_t p = CreerProfesseurViaService(QString::fromLatin1(code), QString::fromLatin1(nom), QString(), 0).Valeur();
+        const uint32_t p = CreerProfesseurViaService(ABase, QString::fromLatin1(code), QString::fromLatin1(nom), QString(), 0).Valeur();
         ASSERT_NE(p, 0u) << nom;
         profs.push_back(p);
     }
@@ -192,7 +192,7 @@ TEST(ListeProfesseursRetriBaseOuverte, LaReceptionSMSChangeeDansSaCelluleRetrieL
         EXPECT_EQ(courante->NumeroDuRang(rang), ABase.XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(prof, prof));
         const bool avant = sms(prof) != 0;
         // A mobile number, without which the reception is refused.
-        ASSERT_TRUE(ModifierTelephonePortableViaService(prof, QStringLiteral("0601020304")));
+        ASSERT_TRUE(ModifierTelephonePortableViaService(ABase, prof, QStringLiteral("0601020304")));
 
         EditerCelluleRetri(*liste, CP::ColProfSMS, prof);
 
@@ -206,8 +206,8 @@ TEST(ListeProfesseursRetriBaseOuverte, LaReceptionSMSChangeeDansSaCelluleRetrieL
         const uint32_t autre = ProfesseurAuMilieuRetri(profs, sms);
         ASSERT_NE(autre, 0u);
         const uint32_t rangAutre = test::RangDuProfesseurEssai(*liste->TableAffichage(), autre);
-        ASSERT_TRUE(ModifierTelephonePortableViaService(autre, QStringLiteral("0601020305")));
-        const TStatut statut = ModifierReceptionSMSViaService(autre, sms(autre) == 0);
+        ASSERT_TRUE(ModifierTelephonePortableViaService(ABase, autre, QStringLiteral("0601020305")));
+        const TStatut statut = ModifierReceptionSMSViaService(ABase, autre, sms(autre) == 0);
         ASSERT_TRUE(statut) << statut.Message().toStdString();
         EXPECT_EQ(test::RangDuProfesseurEssai(*liste->TableAffichage(), autre), rangAutre);
         EXPECT_FALSE(ValeursGroupeesRetri(ProfesseursDansLOrdreRetri(*liste->TableAffichage()), sms));

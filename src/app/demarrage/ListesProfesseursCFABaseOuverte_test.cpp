@@ -78,7 +78,7 @@ TEST(ListesProfesseursCFABaseOuverte, LaBaseStatutaireModifieLesMoisEtLaSupervis
     ASSERT_TRUE(programme.Preparer());
     bool verifie = false;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-        const uint32_t prof = CreerProfesseurViaService(QStringLiteral("CFA1"), QStringLiteral("Apprentis"),
+        const uint32_t prof = CreerProfesseurViaService(ABase, QStringLiteral("CFA1"), QStringLiteral("Apprentis"),
                                                         QStringLiteral("Anne"), 0).Valeur();
         ASSERT_NE(prof, 0u);
         {
@@ -193,7 +193,7 @@ TEST(ListesProfesseursCFABaseOuverte, LeSuiviHebdomadaireMontreLAnneeEtLApportDu
         auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
         TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
         ASSERT_NE(menus, nullptr);
-        const uint32_t prof = CreerProfesseurViaService(QStringLiteral("CFA2"), QStringLiteral("Suivi"),
+        const uint32_t prof = CreerProfesseurViaService(ABase, QStringLiteral("CFA2"), QStringLiteral("Suivi"),
                                                         QStringLiteral("Paul"), 0).Valeur();
         ASSERT_NE(prof, 0u);
         {
@@ -266,7 +266,7 @@ TEST(ListesProfesseursCFABaseOuverte, LaSelectionDeLaListeRafraichitLeSuivi)
     ASSERT_TRUE(programme.Preparer());
     bool verifie = false;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-        const uint32_t prof = CreerProfesseurViaService(QStringLiteral("CFA3"), QStringLiteral("Choisi"),
+        const uint32_t prof = CreerProfesseurViaService(ABase, QStringLiteral("CFA3"), QStringLiteral("Choisi"),
                                                         QStringLiteral("Marc"), 0).Valeur();
         ASSERT_NE(prof, 0u);
         {
@@ -318,9 +318,9 @@ TEST(ListesProfesseursCFABaseOuverte, LeDetailDesCoursDuSuiviNommeChaqueEnseigna
     bool verifie = false;
     QString titre;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-        const uint32_t un = CreerProfesseurViaService(QStringLiteral("CFA4"), QStringLiteral("Premier"),
+        const uint32_t un = CreerProfesseurViaService(ABase, QStringLiteral("CFA4"), QStringLiteral("Premier"),
                                                       QStringLiteral("Jean"), 0).Valeur();
-        const uint32_t deux = CreerProfesseurViaService(QStringLiteral("CFA5"), QStringLiteral("Second"),
+        const uint32_t deux = CreerProfesseurViaService(ABase, QStringLiteral("CFA5"), QStringLiteral("Second"),
                                                         QStringLiteral("Lise"), 0).Valeur();
         ASSERT_NE(un, 0u);
         ASSERT_NE(deux, 0u);

@@ -95,7 +95,7 @@ struct TListeSalles
     static constexpr Colonne Famille = Colonne::ColSalleFamille;
     static constexpr Colonne Nom = Colonne::ColSalleNom;
     static QString NomColonne(Colonne AColonne) { return NomColonneSalle(AColonne); }
-    static uint32_t Creer(const QString& ACode, const QString& ANom) { return CreerSalleViaService(ACode, ANom, 20).Valeur(); }
+    static uint32_t Creer(TBaseXiOV& ABase, const QString& ACode, const QString& ANom) { return CreerSalleViaService(ABase, ACode, ANom, 20).Valeur(); }
     static void Trier(Fiche& AFiche) { AFiche.ListeSurTrierColonnes(); }
     static void PublierSelection(Fiche& AFiche) { AFiche.ListeSurSelection(); }
     static Possede<Courante> Affichee() { return ListeSallesAffichee(); }
@@ -115,7 +115,7 @@ struct TListeClasses
     static constexpr Colonne Famille = Colonne::ColClasseFamille;
     static constexpr Colonne Nom = Colonne::ColClasseNom;
     static QString NomColonne(Colonne AColonne) { return NomColonneClasse(AColonne); }
-    static uint32_t Creer(const QString& ACode, const QString& ANom) { return CreerClasseViaService(ACode, ANom, 20).Valeur(); }
+    static uint32_t Creer(TBaseXiOV& ABase, const QString& ACode, const QString& ANom) { return CreerClasseViaService(ABase, ACode, ANom, 20).Valeur(); }
     static void Trier(Fiche& AFiche) { AFiche.ListeSurTrierColonnes(); }
     static void PublierSelection(Fiche& AFiche) { AFiche.ListeSurSelection(); }
     static Possede<Courante> Affichee() { return ListeClassesAffichee(); }
@@ -131,7 +131,7 @@ struct TListeGroupes
     static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Groupe;
     static constexpr Colonne Proprietaire = Colonne::ColGroupeProprietaire;
     static QString NomColonne(Colonne AColonne) { return NomColonneGroupe(AColonne); }
-    static uint32_t Creer(const QString& ACode, const QString& ANom) { return CreerGroupe(ACode, ANom, 20).Valeur(); }
+    static uint32_t Creer(TBaseXiOV& ABase, const QString& ACode, const QString& ANom) { return CreerGroupe(ABase, ACode, ANom, 20).Valeur(); }
     static void Trier(Fiche& AFiche) { AFiche.ListeSurTrierColonnes(); }
     static void PublierSelection(Fiche& AFiche) { AFiche.ListeSurSelection(); }
     static Possede<Courante> Affichee() { return ListeGroupesAffichee(); }
@@ -149,9 +149,9 @@ struct TListeProfesseurs
     static constexpr Colonne Famille = Colonne::ColProfFamille;
     static constexpr Colonne Nom = Colonne::ColProfNom;
     static QString NomColonne(Colonne AColonne) { return NomColonneProf(AColonne); }
-    static uint32_t Creer(const QString& ACode, const QString& ANom)
+    static uint32_t Creer(TBaseXiOV& ABase, const QString& ACode, const QString& ANom)
     {
-        return CreerProfesseurViaService(ACode, ANom, QString(), 0).Valeur();
+        return CreerProfesseurViaService(ABase, ACode, ANom, QString(), 0).Valeur();
     }
     static void Trier(Fiche& AFiche) { AFiche.ListeSurTrierColonnes(); }
     static void PublierSelection(Fiche& AFiche) { AFiche.ListeSurSelection(); }
@@ -166,7 +166,7 @@ std::vector<uint32_t> CreerRessourcesExtraites(TNetBaseTrans& ANet, TBaseXiOV& A
     std::vector<uint32_t> r;
     for (const char* suffixe : {"A", "B", "C", "D"}) {
         const QString code = QString::fromLatin1(APrefixe) + QString::fromLatin1(suffixe);
-        const uint32_t n = L::Creer(code, QStringLiteral("Courante ") + code);
+        const uint32_t n = L::Creer(ABase, code, QStringLiteral("Courante ") + code);
         EXPECT_NE(n, 0u) << code.toStdString();
         if (n != 0)
             r.push_back(n);
@@ -385,7 +385,7 @@ TYPED_TEST(PublicationListesRessourcesCourantes, LaPublicationChangeeRetrieLaLis
         const uint32_t ressource = RessourceAuMilieu(RessourcesDansLOrdre(*courante, ABase), publie);
         ASSERT_NE(ressource, 0u);
         const uint32_t rang = RangDe(*courante, ABase, ressource);
-        ASSERT_TRUE(ModifierPublicationViaService(ressource, publie(ressource) == 0));
+        ASSERT_TRUE(ModifierPublicationViaService(ABase, ressource, publie(ressource) == 0));
         EXPECT_EQ(RangDe(*courante, ABase, ressource), rang);
         EXPECT_FALSE(ValeursGroupees(RessourcesDansLOrdre(*courante, ABase), publie));
 
@@ -530,10 +530,10 @@ TEST(ListesRessourcesCourantesBaseOuverte, LaCelluleDesDiplomesRetireLeDiplomeDe
         MontrerColonnes<TListeProfesseurs>(ANet, {TypeColonneProf::ColProfDiplomes});
         const std::vector<uint32_t> profs = CreerRessourcesExtraites<TListeProfesseurs>(ANet, ABase, "DIP");
         ASSERT_EQ(profs.size(), 4u);
-        const uint32_t classe = CreerClasseViaService(QStringLiteral("CDIPC"), QStringLiteral("Classe de la cellule"), 12).Valeur();
+        const uint32_t classe = CreerClasseViaService(ABase, QStringLiteral("CDIPC"), QStringLiteral("Classe de la cellule"), 12).Valeur();
         ASSERT_NE(classe, 0u);
         const uint32_t prof = profs[0];
-        ASSERT_TRUE(AjouterDiplomePreferentielTableauViaService({prof}, classe));
+        ASSERT_TRUE(AjouterDiplomePreferentielTableauViaService(ABase, {prof}, classe));
         TXiRelationProfesseurDiplome& liens = *ABase.XiRelationProfesseurDiplome();
         avant = liens.NumeroArticleDeProfesseurDiplome(prof, classe) != 0;
         TFicheListeProfesseur* liste = ListeTriee<TListeProfesseurs>(TypeColonneProf::ColProfNom);

@@ -75,7 +75,7 @@ TEST(MaxHeuresMenusBaseOuverte, LeMaximumChoisiVaAuxProfesseursSelectionnes)
         // Three teachers made by the resources service, with the relation its list shows them by.
         std::vector<uint32_t> relations;
         for (const char* nom : {"MAXUN", "MAXDEUX", "MAXTROIS"}) {
-            const uint32_t p = CreerProfesseurViaService(QString::fromLatin1(nom), QString::fromLatin1(nom), QString(), 0).Valeur();
+            const uint32_t p = CreerProfesseurViaService(ABase, QString::fromLatin1(nom), QString::fromLatin1(nom), QString(), 0).Valeur();
             if (p == 0)
                 continue;
             for (auto it = ABase.XiRelationRessources()->Numeros(); it.Suivant();) {

@@ -85,7 +85,7 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_runtime_dialogues();
     // The timetable queries find the wishes and unavailabilities through the factory it installs.
     InitialiserModule_business_voeux();
-    // The sites object of the open base: the site pickers, the travel times between sites.
+    // The sites of a base: the site pickers, the travel times between sites.
     InitialiserModule_business_sites();
     InitialiserModule_display_principal();
     InitialiserModule_display_parametres();

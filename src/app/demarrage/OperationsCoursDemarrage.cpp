@@ -11,7 +11,6 @@
 #include "business/feries/JoursFeries.h"
 #include "business/relations/Protections.h"
 #include "business/rubriques/Rubrique.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "screens/cours/fiche/CommandesFicheCours.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "domain/temps/ParametresTemps.h"
@@ -34,13 +33,15 @@ namespace orv {
 
 TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage& AFiches,
                                                      TFonctionGestionBaseChargee AGestion,
-                                                     std::function<TBaseXiOV*()> ABase)
+                                                     std::function<TBaseXiOV*()> ABase,
+                                                     TSourceObjetDomainePrincipal AObjetDomaine)
     : FGestion(std::move(AGestion))
 {
     FContexte = FairePossede<TContexteOperationsCoursProgramme>(
         TSourcesContexteOperationsCours{.DomaineTraitement = [&AFiches] { return AFiches.DomaineTraitement(); },
                                         .FicheCours = [this] { return FicheCours(); },
-                                        .Base = std::move(ABase)});
+                                        .Base = std::move(ABase),
+                                        .ObjetDomainePrincipal = AObjetDomaine});
     // The sheet stays above the program's main form, whichever it is when the sheet is made.
     FFenetreFiche = FairePossede<TGestionFicheCours>(
         [] {
@@ -78,6 +79,7 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
 
     // The week panel follows the sheet's single course and its first selected line.
     TContexteObjetDomaineOV panneau;
+    panneau.ObjetPrincipal = std::move(AObjetDomaine);
     panneau.Fiche = [this] { return FicheCours(); };
     panneau.RubriqueCourante = [this](uint32_t& ARessource, uint32_t& ARelation) {
         TypeFicheCours* fiche = FicheCours();

@@ -15,6 +15,7 @@
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
+#include "presentation/panneaux/ObjetDomainePrincipal.h"
 
 #include <functional>
 #include <memory>
@@ -38,9 +39,10 @@ public:
     using TFonctionGestionBaseChargee = std::function<IInterface*()>;
 
     // AFiches outlives this object; ABase answers the open base the course operations work on
-    // (null between bases).
+    // (null between bases); AObjetDomaine the main window's week panel object, which the grids'
+    // week panel and the week edits work on (null while there is no main window).
     TOperationsCoursDemarrage(const TFichesCoursDemarrage& AFiches, TFonctionGestionBaseChargee AGestion,
-                              std::function<TBaseXiOV*()> ABase);
+                              std::function<TBaseXiOV*()> ABase, TSourceObjetDomainePrincipal AObjetDomaine);
     ~TOperationsCoursDemarrage();
     TOperationsCoursDemarrage(const TOperationsCoursDemarrage&) = delete;
     TOperationsCoursDemarrage& operator=(const TOperationsCoursDemarrage&) = delete;

@@ -145,7 +145,7 @@ TEST(OperationsListesBaseOuverte, ChaqueOperationChangeLaBase)
             {"publication des enseignants", TypeGenreListe::GL_Professeur,
              TypeCommandeMenu::CmdModifierPublicationSurClick, 0,
              [&] {
-                 prof = CreerProfesseurViaService(QStringLiteral("PPUB"), QStringLiteral("PROF PUBLIE"), QString(), 0).Valeur();
+                 prof = CreerProfesseurViaService(ABase, QStringLiteral("PPUB"), QStringLiteral("PROF PUBLIE"), QString(), 0).Valeur();
                  IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
                  TypeRessource r = ressource(prof);
                  r.EstPublie = r.AvecReceptionSMS = false;
@@ -173,7 +173,7 @@ TEST(OperationsListesBaseOuverte, ChaqueOperationChangeLaBase)
             {"heures d'un TD", TypeGenreListe::GL_Classe, TypeCommandeMenu::CmdModifierHDClick, 0,
              [&] {
                  // A TD of a class, counted, with the class list's row of it.
-                 const uint32_t mere = CreerClasseViaService(QStringLiteral("CTD"), QStringLiteral("Classe du TD"), 12).Valeur();
+                 const uint32_t mere = CreerClasseViaService(ABase, QStringLiteral("CTD"), QStringLiteral("Classe du TD"), 12).Valeur();
                  IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
                  TypeRessource r;
                  ABase.XiRessource()->InitialiserRessource(r, TypeGenreRessource::TD);
@@ -211,7 +211,7 @@ TEST(OperationsListesBaseOuverte, ChaqueOperationChangeLaBase)
             {"dupliquer une promotion", TypeGenreListe::GL_Classe, TypeCommandeMenu::CmdDupliquerSelectionRessourceClick,
              0,
              [&] {
-                 classe = CreerClasseViaService(QStringLiteral("CDUP"), QStringLiteral("Classe dupliquée"), 12).Valeur();
+                 classe = CreerClasseViaService(ABase, QStringLiteral("CDUP"), QStringLiteral("Classe dupliquée"), 12).Valeur();
                  classes = nombreDeGenre(TypeGenreRessource::Classe);
                  return std::vector<uint32_t>{relation(classe)};
              },
@@ -257,7 +257,7 @@ TEST(OperationsListesBaseOuverte, ChaqueOperationChangeLaBase)
                  if (demandes.empty())
                      return std::vector<uint32_t>{};
                  demande = demandes.front();
-                 salleDemandee = CreerSalleViaService(QStringLiteral("SDEM"), QStringLiteral("Salle demandée"), 30).Valeur();
+                 salleDemandee = CreerSalleViaService(ABase, QStringLiteral("SDEM"), QStringLiteral("Salle demandée"), 30).Valeur();
                  IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
                  TypeDomaine semaines;
                  semaines.AjouterIntervalle(10, 11);

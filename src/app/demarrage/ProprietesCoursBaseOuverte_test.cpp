@@ -138,10 +138,7 @@ TEST(ProprietesCoursBaseOuverte, LesValeursChoisiesAtteignentLeCours)
         typologie = LireCours(ABase, d->Cours);
 
         // The sites by name after the "none" line.
-        choixSite.Ligne = [&](TFicheSelection&) {
-            const TSites* sites = DonnerTSites();
-            return sites ? int32_t(sites->GetOrdreDansTri(d->Site)) : -1;
-        };
+        choixSite.Ligne = [&](TFicheSelection&) { return int32_t(TSites(ABase).GetOrdreDansTri(d->Site)); };
         choixSite.Programmer();
         menus->Executer(TypeCommandeMenu::CmdModifierUnSiteCoursClick);
         site = LireCours(ABase, d->Cours);

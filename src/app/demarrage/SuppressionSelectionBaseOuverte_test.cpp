@@ -55,10 +55,10 @@ bool RessourceExiste(TBaseXiOV& ABase, uint32_t ARessource)
 
 // A resource made by its service (which gives it its list row), and that row.
 std::function<std::vector<uint32_t>(TNetBaseTrans&, TBaseXiOV&, std::vector<uint32_t>&)>
-RessourceParService(std::function<uint32_t()> ACreer)
+RessourceParService(std::function<uint32_t(TBaseXiOV&)> ACreer)
 {
     return [ACreer](TNetBaseTrans&, TBaseXiOV& ABase, std::vector<uint32_t>& ASelection) {
-        const uint32_t r = ACreer();
+        const uint32_t r = ACreer(ABase);
         ASelection = {test::RelationDeRessourceEssai(ABase, r)};
         return std::vector<uint32_t>{r};
     };
@@ -130,16 +130,16 @@ TEST(SuppressionSelectionBaseOuverte, LaSelectionDeChaqueListeQuitteLaBase)
              },
              [](TBaseXiOV& B, uint32_t E) { return B.XiEleve()->Existe(E); }},
             {"enseignants", "PLANNINGS.PROFESSEURS.LISTE", TypeGenreListe::GL_Professeur,
-             RessourceParService([] { return CreerProfesseurViaService(QStringLiteral("PSUP"), QStringLiteral("PROF SUPPRIME"), QString(), 0).Valeur(); }),
+             RessourceParService([](TBaseXiOV& B) { return CreerProfesseurViaService(B, QStringLiteral("PSUP"), QStringLiteral("PROF SUPPRIME"), QString(), 0).Valeur(); }),
              RessourceExiste},
             {"promotions", "PLANNINGS.CLASSES.LISTE", TypeGenreListe::GL_Classe,
-             RessourceParService([] { return CreerClasseViaService(QStringLiteral("CSUP"), QStringLiteral("Classe supprimée"), 12).Valeur(); }),
+             RessourceParService([](TBaseXiOV& B) { return CreerClasseViaService(B, QStringLiteral("CSUP"), QStringLiteral("Classe supprimée"), 12).Valeur(); }),
              RessourceExiste},
             {"regroupements", "PLANNINGS.GROUPES.LISTE", TypeGenreListe::GL_Groupe,
-             RessourceParService([] { return CreerGroupe(QStringLiteral("GSUP"), QStringLiteral("Groupe supprimé"), 12).Valeur(); }),
+             RessourceParService([](TBaseXiOV& B) { return CreerGroupe(B, QStringLiteral("GSUP"), QStringLiteral("Groupe supprimé"), 12).Valeur(); }),
              RessourceExiste},
             {"salles", "PLANNINGS.SALLES.LISTE", TypeGenreListe::GL_Salle,
-             RessourceParService([] { return CreerSalleViaService(QStringLiteral("SSUP"), QStringLiteral("Salle supprimée"), 20).Valeur(); }),
+             RessourceParService([](TBaseXiOV& B) { return CreerSalleViaService(B, QStringLiteral("SSUP"), QStringLiteral("Salle supprimée"), 20).Valeur(); }),
              RessourceExiste},
             {"modules", "PLANNINGS.MODULESCURSUS.MODULES", TypeGenreListe::GL_Module,
              [&](TNetBaseTrans& N, TBaseXiOV& B, std::vector<uint32_t>& S) {

@@ -30,7 +30,7 @@ TEST(TempsNonUtiliseBaseOuverte, ImprimerLeTempsNonUtiliseEnPdf)
         test::InstallerCatalogueImpressionListe(programme);
         bool verifie = false;
         (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-            const uint32_t prof = CreerProfesseurViaService(QStringLiteral("CFATNU"), QStringLiteral("Inemployé"),
+            const uint32_t prof = CreerProfesseurViaService(ABase, QStringLiteral("CFATNU"), QStringLiteral("Inemployé"),
                                                             QStringLiteral("Lou"), 123400).Valeur();
             ASSERT_NE(prof, 0u);
             {

@@ -35,7 +35,7 @@ void ExecuterCommandeVisibilite(TypeCommandeMenu ACommande, int32_t ATag)
 // A teacher made by the resources service and the relation that is its row in the teachers' list.
 std::pair<uint32_t, uint32_t> NouveauProfesseur(TBaseXiOV& ABase)
 {
-    const uint32_t p = CreerProfesseurViaService(QStringLiteral("VISIBLE"), QStringLiteral("VISIBLE"), QString(), 0).Valeur();
+    const uint32_t p = CreerProfesseurViaService(ABase, QStringLiteral("VISIBLE"), QStringLiteral("VISIBLE"), QString(), 0).Valeur();
     TypeRelationRessources r;
     TypeRessource ressource;
     for (const uint32_t n : ABase.XiRelationRessources()->NumerosArticles())

@@ -451,22 +451,32 @@ TIdentifiantsMenus IdentifiantsProgramme(const TSessionMenusProgramme& ASession)
         const std::optional<TypeEleve> e = Eleve(base, ANumero);
         return e ? e->IdentifiantConnexion : QString();
     };
-    i.ModifierIdentifiantConnexionRessource = [](uint32_t ARessource, const QString& AIdentifiant, bool& ADoublon) {
-        return ModifierIdentifiantConnexionViaService(ARessource, AIdentifiant, &ADoublon);
-    };
-    i.ModifierIdentifiantConnexionEleve = [base](uint32_t AEleve, const QString& AIdentifiant, bool& ADoublon) {
+    i.ModifierIdentifiantConnexionRessource = [base](uint32_t ARessource, const QString& AIdentifiant, bool& ADoublon) {
+        ADoublon = false;
         return SurBaseDeSession(base, [&](TBaseXiOV& B) {
-            return TEnveloppesEleve::ModifierIdentifiantConnexion(B, AEleve, AIdentifiant, &ADoublon);
+            const TStatutRefus s = ModifierIdentifiantConnexionViaService(B, ARessource, AIdentifiant);
+            ADoublon = s.EstDoublon();
+            return TStatut(s);
         });
     };
-    i.EffacerIdentifiantsRessources = [](TypeIdentifiantEfface AQuoi, const std::vector<uint32_t>& ARessources) {
+    i.ModifierIdentifiantConnexionEleve = [base](uint32_t AEleve, const QString& AIdentifiant, bool& ADoublon) {
+        ADoublon = false;
+        return SurBaseDeSession(base, [&](TBaseXiOV& B) {
+            const TStatutRefus s = TEnveloppesEleve::ModifierIdentifiantConnexion(B, AEleve, AIdentifiant);
+            ADoublon = s.EstDoublon();
+            return TStatut(s);
+        });
+    };
+    i.EffacerIdentifiantsRessources = [base](TypeIdentifiantEfface AQuoi, const std::vector<uint32_t>& ARessources) {
         const TTableauNumeros ressources(ARessources.begin(), ARessources.end());
-        switch (AQuoi) {
-        case TypeIdentifiantEfface::Connexion: return EffacerIdentifiantConnexionTableauViaService(ressources);
-        case TypeIdentifiantEfface::CAS: return EffacerIdentifiantCASTableauViaService(ressources);
-        case TypeIdentifiantEfface::Identifiant: break;
-        }
-        return EffacerIdentifiantTableauViaService(ressources);
+        return SurBaseDeSession(base, [&](TBaseXiOV& B) {
+            switch (AQuoi) {
+            case TypeIdentifiantEfface::Connexion: return EffacerIdentifiantConnexionTableauViaService(B, ressources);
+            case TypeIdentifiantEfface::CAS: return EffacerIdentifiantCASTableauViaService(B, ressources);
+            case TypeIdentifiantEfface::Identifiant: break;
+            }
+            return EffacerIdentifiantTableauViaService(B, ressources);
+        });
     };
     i.EffacerIdentifiantsEleves = [base](TypeIdentifiantEfface AQuoi, const std::vector<uint32_t>& AEleves) {
         return SurBaseDeSession(base, [&](TBaseXiOV& B) {
@@ -481,7 +491,7 @@ TIdentifiantsMenus IdentifiantsProgramme(const TSessionMenusProgramme& ASession)
     i.RessourceExiste = [base](uint32_t ARessource) { return Ressource(base, ARessource).has_value(); };
     i.ReporterUIDVersCASRessource = [base](uint32_t ARessource) {
         if (const std::optional<TypeRessource> r = Ressource(base, ARessource))
-            return ModifierIdentifiantCASViaService(ARessource, r->Identifiant);
+            return SurBaseDeSession(base, [&](TBaseXiOV& B) { return ModifierIdentifiantCASViaService(B, ARessource, r->Identifiant); });
         return TStatut::Succes(); // gone since the selection: nothing to carry over
     };
     i.EleveExiste = [base](uint32_t AEleve) { return Eleve(base, AEleve).has_value(); };

@@ -31,14 +31,15 @@ class TEcritureDisponibilitesViaServices : public IEcritureDisponibilites
 {
 public:
     explicit TEcritureDisponibilitesViaServices(TBaseXiOV& ABase) : FBase(ABase) {}
+
     TStatut SupprimerDisponibilitesRessource(uint32_t ANumeroRessource) override
     {
-        return SupprimerDisponibilitesRessourceViaService(ANumeroRessource);
+        return SupprimerDisponibilitesRessourceViaService(FBase, ANumeroRessource);
     }
     TStatut AjouterDisponibiliteRessource(uint32_t ANumeroRessource, uint32_t APlaceDebut, uint32_t APlaceFin,
                                           const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
     {
-        return AjouterDisponibiliteRessourceViaService(ANumeroRessource, APlaceDebut, APlaceFin, ADomaine, AGenre);
+        return AjouterDisponibiliteRessourceViaService(FBase, ANumeroRessource, APlaceDebut, APlaceFin, ADomaine, AGenre);
     }
     TStatut SupprimerDisponibilitesCoursDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) override
     {
@@ -406,7 +407,9 @@ template <class F>
 TStatut EcrireEnTransaction(TBaseXiOV& ABase, F AEcrire)
 {
     TEcritureDisponibilitesViaServices viaServices(ABase);
-    IEcritureDisponibilites* ecriture = GEcritureDisponibilites ? GEcritureDisponibilites : &viaServices;
+    IEcritureDisponibilites* ecriture = DonnerEcritureDisponibilites();
+    if (!ecriture)
+        ecriture = &viaServices;
     IPtr<ITransactionBase> transaction = ABase.CreerTransaction(false);
     TStatut reussi;
     try {

@@ -79,8 +79,8 @@ void PlacesDisponibiliteCoursDeGenre(TBaseXiOV& ABase, uint32_t ANumeroCours, Ty
                                      TypeGenreDisponibilite AGenre);
 
 // The writer of availability records: by default the client wrappers of the resource and course
-// services of the base written (AjouterDisponibiliteRessourceViaService...); tests install their
-// own. Each answers success, or the service's reason of a refusal.
+// services (AjouterDisponibiliteRessourceViaService...); tests install their own. Each answers
+// success, or the service's reason of a refusal.
 class IEcritureDisponibilites
 {
 public:
@@ -94,9 +94,9 @@ public:
     virtual TStatut AjouterDisponibiliteCours(uint32_t ANumeroCours, uint32_t APlaceDebut, uint32_t APlaceFin,
                                               const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) = 0;
 };
-// Installs a writer (not owned) in place of the service wrappers; nullptr puts them back. The
-// writer installed, nullptr when the service wrappers write.
+// Installs a writer (not owned) in place of the service wrappers; nullptr puts them back.
 void DefinirEcritureDisponibilites(IEcritureDisponibilites* AEcriture);
+// The writer installed; null when the service wrappers of the base written write.
 IEcritureDisponibilites* DonnerEcritureDisponibilites();
 
 // Replaces every record of the resource by one-place records read from the array (a place gives

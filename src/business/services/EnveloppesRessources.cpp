@@ -4,8 +4,9 @@
 #include "business/services/EnveloppesRessources.h"
 
 #include "business/services/ModelesEnveloppes.h"
-#include "data/base/RefusDoublon.h"
 #include "data/acces/Messages.h"
+#include "data/acces/StatutRefus.h"
+#include "data/base/RefusDoublon.h"
 #include "runtime/application/ApplicationOV.h"
 #include "domain/etablissements/LibelleClasse.h"
 #include "domain/etablissements/LibelleSalle.h"
@@ -57,10 +58,11 @@ bool Positionner(TBaseXiOV& ABase, TGestionCourant_* (*ACurseur)(TBaseXiOV&), ui
 // Create: the operation's out number (Sortie), or what the look-up or the call raised, or that
 // the service gave no number. No cursor moves.
 template <class... A>
-TStatutOu<uint32_t> Creation(A&&... AAppel) noexcept
+TStatutOu<uint32_t> Creation(TBaseXiOV& ABase, A&&... AAppel) noexcept
 {
     try {
         TContexteAppel c;
+        c.Base = &ABase;
         // The creators answer nothing of their own: the new number comes back in Sortie.
         (void)Appeler(c, std::forward<A>(AAppel)...);
         if (c.Sortie == 0)
@@ -75,7 +77,7 @@ TStatutOu<uint32_t> Creation(A&&... AAppel) noexcept
 template <class... A>
 TStatut CreationPositionnee(TBaseXiOV& ABase, TGestionCourant_* (*ACurseur)(TBaseXiOV&), A&&... AAppel) noexcept
 {
-    TStatutOu<uint32_t> cree = Creation(std::forward<A>(AAppel)...);
+    TStatutOu<uint32_t> cree = Creation(ABase, std::forward<A>(AAppel)...);
     if (!cree)
         return std::move(cree).Statut();
     if (!Positionner(ABase, ACurseur, cree.Valeur()))
@@ -83,27 +85,22 @@ TStatut CreationPositionnee(TBaseXiOV& ABase, TGestionCourant_* (*ACurseur)(TBas
     return TStatut::Succes();
 }
 
-// Call with flags: as StatutAppel; ARefusPourDroits (when given) says whether what was raised is
-// a refusal for lack of rights, ADoublon (when given) whether it is a duplicate (another article
-// holds the value).
+// Call with the kind of refusal: as StatutAppel; a refusal raised for lack of rights answers that
+// kind, else a duplicate (another article holds the value) that kind.
 template <class... A>
-TStatut AppelDroits(bool* ARefusPourDroits, bool* ADoublon, A&&... AAppel) noexcept
+TStatutRefus AppelAvecRefus(TBaseXiOV& ABase, A&&... AAppel) noexcept
 {
-    if (ARefusPourDroits)
-        *ARefusPourDroits = false;
-    if (ADoublon)
-        *ADoublon = false;
     try {
         TContexteAppel c;
+        c.Base = &ABase;
         (void)Appeler(c, std::forward<A>(AAppel)...);
-        return TStatut::Succes();
+        return TStatutRefus();
     } catch (...) {
         const std::exception_ptr e = std::current_exception();
-        if (ARefusPourDroits)
-            *ARefusPourDroits = EstRefusPourDroits(e);
-        if (ADoublon)
-            *ADoublon = EstRefusDoublon(e);
-        return StatutDeException(e, services::MsgEchecServiceSansRaison());
+        const TypeRefus genre = EstRefusPourDroits(e) ? TypeRefus::Droits
+                                : EstRefusDoublon(e)  ? TypeRefus::Doublon
+                                                      : TypeRefus::Aucun;
+        return TStatutRefus(StatutDeException(e, services::MsgEchecServiceSansRaison()), genre);
     }
 }
 
@@ -130,13 +127,14 @@ TStatut StatutDeRefusDePartition(IResultat* AResultat)
 // succeeds; otherwise the failure carries what the call raised, else the first partition's
 // refusal of the result.
 template <class... A>
-TStatut TableauCreation(const TTableauNumeros& AListe, TTableauNumeros& ACrees, A&&... AAppel) noexcept
+TStatut TableauCreation(TBaseXiOV& ABase, const TTableauNumeros& AListe, TTableauNumeros& ACrees, A&&... AAppel) noexcept
 {
     ACrees.clear();
     if (AListe.empty())
         return TStatut::Succes();
     try {
         TContexteAppel c{&AListe};
+        c.Base = &ABase;
         const IPtr<IResultat> r = Appeler(c, std::forward<A>(AAppel)...);
         return StatutDeRefusDePartition(r.get());
     } catch (...) {
@@ -189,128 +187,128 @@ bool SuiviPublicationHTMLActif(TBaseXiOV& ABase)
 
 // ---- create
 // clang-format off
-TStatutOu<uint32_t> CreerClasseViaService(const QString& c, const QString& n, uint32_t e) { return Creation(&C::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifClasseParDefaut), Sortie); }
-TStatutOu<uint32_t> CreerGroupe(const QString& c, const QString& n, uint32_t e) { return Creation(&G::Creer, c, n, e, Sortie); }
-TStatutOu<uint32_t> CreerOptionViaService(const QString& c, const QString& n, uint32_t p, uint32_t e) { return Creation(&O::Creer, c, n, p, e, Sortie); }
-TStatutOu<uint32_t> CreerProfesseurViaService(const QString& c, const QString& n, const QString& p, int32_t a) { return Creation(&P::Creer, c, n, p, a, Sortie); }
-TStatutOu<uint32_t> CreerSalleViaService(const QString& c, const QString& n, uint32_t e) { return Creation(&Sa::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifSallesParDefaut), Sortie); }
-TStatutOu<uint32_t> CreerTDViaService(const QString& c, const QString& n, uint32_t p, bool r, uint32_t e) { return Creation(&T::Creer, c, n, p, r, e, Sortie); }
-TStatutOu<uint32_t> DupliquerRessourceViaService(uint32_t r, uint32_t p) { return Creation(&R::Dupliquer, r, p, Sortie); }
+TStatutOu<uint32_t> CreerClasseViaService(TBaseXiOV& ABase, const QString& c, const QString& n, uint32_t e) { return Creation(ABase, &C::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifClasseParDefaut), Sortie); }
+TStatutOu<uint32_t> CreerGroupe(TBaseXiOV& ABase, const QString& c, const QString& n, uint32_t e) { return Creation(ABase, &G::Creer, c, n, e, Sortie); }
+TStatutOu<uint32_t> CreerOptionViaService(TBaseXiOV& ABase, const QString& c, const QString& n, uint32_t p, uint32_t e) { return Creation(ABase, &O::Creer, c, n, p, e, Sortie); }
+TStatutOu<uint32_t> CreerProfesseurViaService(TBaseXiOV& ABase, const QString& c, const QString& n, const QString& p, int32_t a) { return Creation(ABase, &P::Creer, c, n, p, a, Sortie); }
+TStatutOu<uint32_t> CreerSalleViaService(TBaseXiOV& ABase, const QString& c, const QString& n, uint32_t e) { return Creation(ABase, &Sa::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifSallesParDefaut), Sortie); }
+TStatutOu<uint32_t> CreerTDViaService(TBaseXiOV& ABase, const QString& c, const QString& n, uint32_t p, bool r, uint32_t e) { return Creation(ABase, &T::Creer, c, n, p, r, e, Sortie); }
+TStatutOu<uint32_t> DupliquerRessourceViaService(TBaseXiOV& ABase, uint32_t r, uint32_t p) { return Creation(ABase, &R::Dupliquer, r, p, Sortie); }
 TStatut AjouterLibelleClasseViaService(TBaseXiOV& ABase, uint32_t r, const QString& l) { return CreationPositionnee(ABase, CurseurLibellesClasses, &R::AjouterLibelleClasse, r, l, false, Sortie); }
 TStatut AjouterLibelleSalleViaService(TBaseXiOV& ABase, uint32_t r, const QString& l) { return CreationPositionnee(ABase, CurseurLibellesSalles, &Sa::AjouterLibelleSalle, r, l, false, Sortie); }
-TStatut CreerOptionsPourPartitionsViaService(const QString& c, const QString& n, const TTableauNumeros& t, uint32_t e, TTableauNumeros& r) { return TableauCreation(t, r, &O::CreerPourTableauPartition, c, n, t, e, KContinuer, r); }
-TStatut CreerTDsPourPartitionsViaService(const QString& c, const QString& n, const TTableauNumeros& t, bool l, uint32_t e, TTableauNumeros& r) { return TableauCreation(t, r, &T::CreerPourTableauPartition, c, n, t, l, e, KContinuer, r); }
+TStatut CreerOptionsPourPartitionsViaService(TBaseXiOV& ABase, const QString& c, const QString& n, const TTableauNumeros& t, uint32_t e, TTableauNumeros& r) { return TableauCreation(ABase, t, r, &O::CreerPourTableauPartition, c, n, t, e, KContinuer, r); }
+TStatut CreerTDsPourPartitionsViaService(TBaseXiOV& ABase, const QString& c, const QString& n, const TTableauNumeros& t, bool l, uint32_t e, TTableauNumeros& r) { return TableauCreation(ABase, t, r, &T::CreerPourTableauPartition, c, n, t, l, e, KContinuer, r); }
 // clang-format on
 
-// ---- call with rights flag
+// ---- call with the kind of refusal
 // clang-format off
-TStatut ModifierNomRessourceViaService(uint32_t r, const QString& n, bool* d, bool* x) { return AppelDroits(d, x, &R::ModifierNom, r, n); }
-TStatut ModifierNomRessourceCouranteViaService(TBaseXiOV& ABase, const QString& n, bool* d) { return ModifierNomRessourceViaService(RessourceCourante(ABase), n, d); }
-TStatut ModifierCodeRessourceViaService(uint32_t r, const QString& c, bool* d, bool* x) { return AppelDroits(d, x, &R::ModifierCode, r, c); }
-TStatut ModifierPublicationViaService(uint32_t r, bool p, bool* d) { return AppelDroits(d, nullptr, &R::ModifierPublication, r, p); }
-TStatut ModifierPrenomViaService(uint32_t r, const QString& v, bool* x) { return AppelDroits(nullptr, x, &P::ModifierPrenom, r, v); }
-TStatut ModifierIdentifiantConnexionViaService(uint32_t r, const QString& v, bool* x) { return AppelDroits(nullptr, x, &R::ModifierIdentifiantConnexion, r, v); }
+TStatutRefus ModifierNomRessourceViaService(TBaseXiOV& ABase, uint32_t r, const QString& n) { return AppelAvecRefus(ABase, &R::ModifierNom, r, n); }
+TStatutRefus ModifierNomRessourceCouranteViaService(TBaseXiOV& ABase, const QString& n) { return ModifierNomRessourceViaService(ABase, RessourceCourante(ABase), n); }
+TStatutRefus ModifierCodeRessourceViaService(TBaseXiOV& ABase, uint32_t r, const QString& c) { return AppelAvecRefus(ABase, &R::ModifierCode, r, c); }
+TStatutRefus ModifierPublicationViaService(TBaseXiOV& ABase, uint32_t r, bool p) { return AppelAvecRefus(ABase, &R::ModifierPublication, r, p); }
+TStatutRefus ModifierPrenomViaService(TBaseXiOV& ABase, uint32_t r, const QString& v) { return AppelAvecRefus(ABase, &P::ModifierPrenom, r, v); }
+TStatutRefus ModifierIdentifiantConnexionViaService(TBaseXiOV& ABase, uint32_t r, const QString& v) { return AppelAvecRefus(ABase, &R::ModifierIdentifiantConnexion, r, v); }
 
 // ---- call
-TStatut ModifierRessourceViaService(uint32_t r, TypeRessource& v) { return StatutAppel(&R::Modifier, r, v); }
-TStatut ModifierMaxHeuresJourViaService(uint32_t r, uint32_t v) { return StatutAppel(&R::ModifierMaxHeuresJour, r, v); }
-TStatut ModifierMaxHeuresHebdoViaService(uint32_t r, uint32_t v) { return StatutAppel(&R::ModifierMaxHeuresHebdo, r, v); }
-TStatut ModifierEffectifSaisiViaService(uint32_t r, uint32_t v) { return StatutAppel(&R::ModifierEffectifSaisi, r, v); }
-TStatut ModifierHorsEnseignementViaService(uint32_t r, bool v) { return StatutAppel(&T::ModifierHorsEnseignement, r, v); }
-TStatut ModifierCiviliteViaService(uint32_t r, uint32_t v) { return StatutAppel(&P::ModifierCivilite, r, v); }
-TStatut ModifierCiviliteRessourceCouranteViaService(TBaseXiOV& ABase, uint32_t v) { return ModifierCiviliteViaService(RessourceCourante(ABase), v); }
-TStatut ModifierMotDePasseViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierMotDePasse, r, v); }
-TStatut ModifierPrenomRessourceCouranteViaService(TBaseXiOV& ABase, const QString& v) { return ModifierPrenomViaService(RessourceCourante(ABase), v); }
-TStatut ModifierEmailViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierEmail, r, v); }
-TStatut ModifierNomJFViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierNomJF, r, v); }
-TStatut ModifierDateViaService(uint32_t r, TDateTime v) { return StatutAppel(&P::ModifierDate, r, v); }
-TStatut ModifierAdresse1ViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierAdresse1, r, v); }
-TStatut ModifierAdresse2ViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierAdresse2, r, v); }
-TStatut ModifierAdresse3ViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierAdresse3, r, v); }
-TStatut ModifierAdresse4ViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierAdresse4, r, v); }
-TStatut ModifierCodePostalViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierCodePostal, r, v); }
-TStatut ModifierVilleViaService(uint32_t r, uint32_t v) { return StatutAppel(&P::ModifierVille, r, v); }
-TStatut ModifierProvinceViaService(uint32_t r, uint32_t v) { return StatutAppel(&P::ModifierProvince, r, v); }
-TStatut ModifierPaysViaService(uint32_t r, uint32_t v) { return StatutAppel(&P::ModifierPays, r, v); }
-TStatut ModifierTelephonePortableViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierTelephonePortable, r, v); }
-TStatut ModifierTelephonePortableIndicatifViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierTelephonePortableIndicatif, r, v); }
-TStatut ModifierTelephoneFixeViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierTelephoneFixe, r, v); }
-TStatut ModifierQuotiteServiceViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierQuotiteService, r, v); }
-TStatut ModifierQuotiteServiceViaService(TBaseXiOV& ABase, int32_t v) { return ModifierQuotiteServiceViaService(RessourceCourante(ABase), v); }
-TStatut ModifierNombreMoisDeTravailViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierNombreMoisDeTravail, r, v); }
-TStatut ModifierNombreMoisDeTravailViaService(TBaseXiOV& ABase, int32_t v) { return ModifierNombreMoisDeTravailViaService(RessourceCourante(ABase), v); }
-TStatut ModifierModeCalculHSViaService(uint32_t r, TypeModeCalculHS v) { return StatutAppel(&P::ModifierModeCalculHS, r, v); }
-TStatut ModifierModeCalculHSViaService(TBaseXiOV& ABase, TypeModeCalculHS v) { return ModifierModeCalculHSViaService(RessourceCourante(ABase), v); }
-TStatut ModifierQuotiteMensuelleViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierQuotiteMensuelle, r, v); }
-TStatut ModifierQuotiteMensuelleViaService(TBaseXiOV& ABase, int32_t v) { return ModifierQuotiteMensuelleViaService(RessourceCourante(ABase), v); }
-TStatut ModifierQuotiteT1ViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierQuotiteT1, r, v); }
-TStatut ModifierQuotiteT1ViaService(TBaseXiOV& ABase, int32_t v) { return ModifierQuotiteT1ViaService(RessourceCourante(ABase), v); }
-TStatut ModifierStatutViaService(uint32_t r, uint32_t s, bool a) { return StatutAppel(&P::ModifierStatut, r, s, a); }
-TStatut ModifierStatutViaService(TBaseXiOV& ABase, uint32_t s, bool a) { return ModifierStatutViaService(RessourceCourante(ABase), s, a); }
-TStatut ModifierQuotiteT3ViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierQuotiteT3, r, v); }
-TStatut ModifierQuotiteT3ViaService(TBaseXiOV& ABase, int32_t v) { return ModifierQuotiteT3ViaService(RessourceCourante(ABase), v); }
-TStatut ModifierQuotiteT1MaxHebdoViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierQuotiteT1MaxHebdo, r, v); }
-TStatut ModifierQuotiteT1MaxHebdoViaService(TBaseXiOV& ABase, int32_t v) { return ModifierQuotiteT1MaxHebdoViaService(RessourceCourante(ABase), v); }
-TStatut ModifierQuotiteT1MaxCycleViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierQuotiteT1MaxCycle, r, v); }
-TStatut ModifierQuotiteT1MaxCycleViaService(TBaseXiOV& ABase, int32_t v) { return ModifierQuotiteT1MaxCycleViaService(RessourceCourante(ABase), v); }
-TStatut ModifierCalendrierRessourceViaService(uint32_t r, uint32_t v) { return StatutAppel(&R::ModifierCalendrier, r, v); }
-TStatut ModifierNombreSallesViaService(uint32_t r, uint32_t v) { return StatutAppel(&Sa::ModifierNombreSalles, r, v); }
-TStatut ModifierNombreSallesViaService(TBaseXiOV& ABase, uint32_t v) { return ModifierNombreSallesViaService(RessourceCourante(ABase), v); }
-TStatut SoustraireComposanteViaService(uint32_t r, uint32_t g) { return StatutAppel(&G::SoustraireComposante, r, g); }
-TStatut ModifierEmailResponsableViaService(uint32_t r, const QString& v) { return StatutAppel(&Sa::ModifierEmailResponsable, r, v); }
-TStatut ModifierSiteViaService(uint32_t r, uint32_t v) { return StatutAppel(&Sa::ModifierSite, r, v); }
-TStatut ModifierGroupeDeSalleDuTableauViaService(const TTableauNumeros& t, uint32_t g) { return t.empty() ? TStatut::Succes() : StatutAppel(&Sa::ModifierGroupeDeSalleDuTableau, t, g, KContinuer); }
-TStatut AjouterComposanteGroupe(uint32_t r, uint32_t g) { return StatutAppel(&G::AjouterComposante, r, g); }
-TStatut ModifierAccesLimiteViaService(uint32_t r, TypeProtectionAcces p, uint32_t u) { return StatutAppel(&R::ModifierAccesLimite, r, p, u); }
-TStatut ModifierAccesLimiteViaService(TBaseXiOV& ABase, TypeProtectionAcces p, uint32_t u) { return ModifierAccesLimiteViaService(RessourceCourante(ABase), p, u); }
-TStatut ModifierIdentifiantViaService(uint32_t r, const QString& v) { return StatutAppel(&R::ModifierIdentifiant, r, v); }
+TStatut ModifierRessourceViaService(TBaseXiOV& ABase, uint32_t r, TypeRessource& v) { return StatutAppel(ABase, &R::Modifier, r, v); }
+TStatut ModifierMaxHeuresJourViaService(TBaseXiOV& ABase, uint32_t r, uint32_t v) { return StatutAppel(ABase, &R::ModifierMaxHeuresJour, r, v); }
+TStatut ModifierMaxHeuresHebdoViaService(TBaseXiOV& ABase, uint32_t r, uint32_t v) { return StatutAppel(ABase, &R::ModifierMaxHeuresHebdo, r, v); }
+TStatut ModifierEffectifSaisiViaService(TBaseXiOV& ABase, uint32_t r, uint32_t v) { return StatutAppel(ABase, &R::ModifierEffectifSaisi, r, v); }
+TStatut ModifierHorsEnseignementViaService(TBaseXiOV& ABase, uint32_t r, bool v) { return StatutAppel(ABase, &T::ModifierHorsEnseignement, r, v); }
+TStatut ModifierCiviliteViaService(TBaseXiOV& ABase, uint32_t r, uint32_t v) { return StatutAppel(ABase, &P::ModifierCivilite, r, v); }
+TStatut ModifierCiviliteRessourceCouranteViaService(TBaseXiOV& ABase, uint32_t v) { return ModifierCiviliteViaService(ABase, RessourceCourante(ABase), v); }
+TStatut ModifierMotDePasseViaService(TBaseXiOV& ABase, uint32_t r, const QString& v) { return StatutAppel(ABase, &P::ModifierMotDePasse, r, v); }
+TStatut ModifierPrenomRessourceCouranteViaService(TBaseXiOV& ABase, const QString& v) { return ModifierPrenomViaService(ABase, RessourceCourante(ABase), v); }
+TStatut ModifierEmailViaService(TBaseXiOV& ABase, uint32_t r, const QString& v) { return StatutAppel(ABase, &P::ModifierEmail, r, v); }
+TStatut ModifierNomJFViaService(TBaseXiOV& ABase, uint32_t r, const QString& v) { return StatutAppel(ABase, &P::ModifierNomJF, r, v); }
+TStatut ModifierDateViaService(TBaseXiOV& ABase, uint32_t r, TDateTime v) { return StatutAppel(ABase, &P::ModifierDate, r, v); }
+TStatut ModifierAdresse1ViaService(TBaseXiOV& ABase, uint32_t r, const QString& v) { return StatutAppel(ABase, &P::ModifierAdresse1, r, v); }
+TStatut ModifierAdresse2ViaService(TBaseXiOV& ABase, uint32_t r, const QString& v) { return StatutAppel(ABase, &P::ModifierAdresse2, r, v); }
+TStatut ModifierAdresse3ViaService(TBaseXiOV& ABase, uint32_t r, const QString& v) { return StatutAppel(ABase, &P::ModifierAdresse3, r, v); }
+TStatut ModifierAdresse4ViaService(TBaseXiOV& ABase, uint32_t r, const QString& v) { return StatutAppel(ABase, &P::ModifierAdresse4, r, v); }
+TStatut ModifierCodePostalViaService(TBaseXiOV& ABase, uint32_t r, const QString& v) { return StatutAppel(ABase, &P::ModifierCodePostal, r, v); }
+TStatut ModifierVilleViaService(TBaseXiOV& ABase, uint32_t r, uint32_t v) { return StatutAppel(ABase, &P::ModifierVille, r, v); }
+TStatut ModifierProvinceViaService(TBaseXiOV& ABase, uint32_t r, uint32_t v) { return StatutAppel(ABase, &P::ModifierProvince, r, v); }
+TStatut ModifierPaysViaService(TBaseXiOV& ABase, uint32_t r, uint32_t v) { return StatutAppel(ABase, &P::ModifierPays, r, v); }
+TStatut ModifierTelephonePortableViaService(TBaseXiOV& ABase, uint32_t r, const QString& v) { return StatutAppel(ABase, &P::ModifierTelephonePortable, r, v); }
+TStatut ModifierTelephonePortableIndicatifViaService(TBaseXiOV& ABase, uint32_t r, const QString& v) { return StatutAppel(ABase, &P::ModifierTelephonePortableIndicatif, r, v); }
+TStatut ModifierTelephoneFixeViaService(TBaseXiOV& ABase, uint32_t r, const QString& v) { return StatutAppel(ABase, &P::ModifierTelephoneFixe, r, v); }
+TStatut ModifierQuotiteServiceViaService(TBaseXiOV& ABase, uint32_t r, int32_t v) { return StatutAppel(ABase, &P::ModifierQuotiteService, r, v); }
+TStatut ModifierQuotiteServiceViaService(TBaseXiOV& ABase, int32_t v) { return ModifierQuotiteServiceViaService(ABase, RessourceCourante(ABase), v); }
+TStatut ModifierNombreMoisDeTravailViaService(TBaseXiOV& ABase, uint32_t r, int32_t v) { return StatutAppel(ABase, &P::ModifierNombreMoisDeTravail, r, v); }
+TStatut ModifierNombreMoisDeTravailViaService(TBaseXiOV& ABase, int32_t v) { return ModifierNombreMoisDeTravailViaService(ABase, RessourceCourante(ABase), v); }
+TStatut ModifierModeCalculHSViaService(TBaseXiOV& ABase, uint32_t r, TypeModeCalculHS v) { return StatutAppel(ABase, &P::ModifierModeCalculHS, r, v); }
+TStatut ModifierModeCalculHSViaService(TBaseXiOV& ABase, TypeModeCalculHS v) { return ModifierModeCalculHSViaService(ABase, RessourceCourante(ABase), v); }
+TStatut ModifierQuotiteMensuelleViaService(TBaseXiOV& ABase, uint32_t r, int32_t v) { return StatutAppel(ABase, &P::ModifierQuotiteMensuelle, r, v); }
+TStatut ModifierQuotiteMensuelleViaService(TBaseXiOV& ABase, int32_t v) { return ModifierQuotiteMensuelleViaService(ABase, RessourceCourante(ABase), v); }
+TStatut ModifierQuotiteT1ViaService(TBaseXiOV& ABase, uint32_t r, int32_t v) { return StatutAppel(ABase, &P::ModifierQuotiteT1, r, v); }
+TStatut ModifierQuotiteT1ViaService(TBaseXiOV& ABase, int32_t v) { return ModifierQuotiteT1ViaService(ABase, RessourceCourante(ABase), v); }
+TStatut ModifierStatutViaService(TBaseXiOV& ABase, uint32_t r, uint32_t s, bool a) { return StatutAppel(ABase, &P::ModifierStatut, r, s, a); }
+TStatut ModifierStatutViaService(TBaseXiOV& ABase, uint32_t s, bool a) { return ModifierStatutViaService(ABase, RessourceCourante(ABase), s, a); }
+TStatut ModifierQuotiteT3ViaService(TBaseXiOV& ABase, uint32_t r, int32_t v) { return StatutAppel(ABase, &P::ModifierQuotiteT3, r, v); }
+TStatut ModifierQuotiteT3ViaService(TBaseXiOV& ABase, int32_t v) { return ModifierQuotiteT3ViaService(ABase, RessourceCourante(ABase), v); }
+TStatut ModifierQuotiteT1MaxHebdoViaService(TBaseXiOV& ABase, uint32_t r, int32_t v) { return StatutAppel(ABase, &P::ModifierQuotiteT1MaxHebdo, r, v); }
+TStatut ModifierQuotiteT1MaxHebdoViaService(TBaseXiOV& ABase, int32_t v) { return ModifierQuotiteT1MaxHebdoViaService(ABase, RessourceCourante(ABase), v); }
+TStatut ModifierQuotiteT1MaxCycleViaService(TBaseXiOV& ABase, uint32_t r, int32_t v) { return StatutAppel(ABase, &P::ModifierQuotiteT1MaxCycle, r, v); }
+TStatut ModifierQuotiteT1MaxCycleViaService(TBaseXiOV& ABase, int32_t v) { return ModifierQuotiteT1MaxCycleViaService(ABase, RessourceCourante(ABase), v); }
+TStatut ModifierCalendrierRessourceViaService(TBaseXiOV& ABase, uint32_t r, uint32_t v) { return StatutAppel(ABase, &R::ModifierCalendrier, r, v); }
+TStatut ModifierNombreSallesViaService(TBaseXiOV& ABase, uint32_t r, uint32_t v) { return StatutAppel(ABase, &Sa::ModifierNombreSalles, r, v); }
+TStatut ModifierNombreSallesViaService(TBaseXiOV& ABase, uint32_t v) { return ModifierNombreSallesViaService(ABase, RessourceCourante(ABase), v); }
+TStatut SoustraireComposanteViaService(TBaseXiOV& ABase, uint32_t r, uint32_t g) { return StatutAppel(ABase, &G::SoustraireComposante, r, g); }
+TStatut ModifierEmailResponsableViaService(TBaseXiOV& ABase, uint32_t r, const QString& v) { return StatutAppel(ABase, &Sa::ModifierEmailResponsable, r, v); }
+TStatut ModifierSiteViaService(TBaseXiOV& ABase, uint32_t r, uint32_t v) { return StatutAppel(ABase, &Sa::ModifierSite, r, v); }
+TStatut ModifierGroupeDeSalleDuTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t g) { return t.empty() ? TStatut::Succes() : StatutAppel(ABase, &Sa::ModifierGroupeDeSalleDuTableau, t, g, KContinuer); }
+TStatut AjouterComposanteGroupe(TBaseXiOV& ABase, uint32_t r, uint32_t g) { return StatutAppel(ABase, &G::AjouterComposante, r, g); }
+TStatut ModifierAccesLimiteViaService(TBaseXiOV& ABase, uint32_t r, TypeProtectionAcces p, uint32_t u) { return StatutAppel(ABase, &R::ModifierAccesLimite, r, p, u); }
+TStatut ModifierAccesLimiteViaService(TBaseXiOV& ABase, TypeProtectionAcces p, uint32_t u) { return ModifierAccesLimiteViaService(ABase, RessourceCourante(ABase), p, u); }
+TStatut ModifierIdentifiantViaService(TBaseXiOV& ABase, uint32_t r, const QString& v) { return StatutAppel(ABase, &R::ModifierIdentifiant, r, v); }
 TStatut MettreAJourDomaineModifieViaService(TBaseXiOV& ABase, uint32_t r, bool a, const TypeDomaine& d) { return a && !SuiviPublicationHTMLActif(ABase) ? TStatut::Succes() : StatutAppel(ABase, &R::MettreAJourDomaineModifie, r, a, d); }
-TStatut AjouterDisponibiliteRessourceViaService(uint32_t r, uint32_t a, uint32_t b, const TypeDomaine& d, TypeGenreDisponibilite g) { return StatutAppel(&R::AjouterDisponibilite, r, a, b, d, g); }
-TStatut SupprimerDisponibilitesRessourceViaService(uint32_t r) { return StatutAppel(&R::SupprimerDisponibilites, r); }
-TStatut SuppressionDisponibiliteTableauViaService(const TTableauNumeros& t) { return StatutAppel(&R::SuppressionDisponibiliteTableau, t); }
-TStatut GenererSallesDuGroupeViaService(uint32_t g, const TTableauNumeros& t, const TypeDomaine& d) { return StatutAppel(&Sa::GenererSallesDuGroupe, g, t, d); }
-TStatut ModifierJoursParAnMaximumViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierJoursParAnMaximum, r, v); }
-TStatut ModifierJoursParSemaineMaximumViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierJoursParSemaineMaximum, r, v); }
-TStatut ModifierDemiJoursParSemaineMaximumViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierDemiJoursParSemaineMaximum, r, v); }
-TStatut ModifierIdentifiantCASViaService(uint32_t r, const QString& v) { return StatutAppel(&R::ModifierIdentifiantCAS, r, v); }
+TStatut AjouterDisponibiliteRessourceViaService(TBaseXiOV& ABase, uint32_t r, uint32_t a, uint32_t b, const TypeDomaine& d, TypeGenreDisponibilite g) { return StatutAppel(ABase, &R::AjouterDisponibilite, r, a, b, d, g); }
+TStatut SupprimerDisponibilitesRessourceViaService(TBaseXiOV& ABase, uint32_t r) { return StatutAppel(ABase, &R::SupprimerDisponibilites, r); }
+TStatut SuppressionDisponibiliteTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t) { return StatutAppel(ABase, &R::SuppressionDisponibiliteTableau, t); }
+TStatut GenererSallesDuGroupeViaService(TBaseXiOV& ABase, uint32_t g, const TTableauNumeros& t, const TypeDomaine& d) { return StatutAppel(ABase, &Sa::GenererSallesDuGroupe, g, t, d); }
+TStatut ModifierJoursParAnMaximumViaService(TBaseXiOV& ABase, uint32_t r, int32_t v) { return StatutAppel(ABase, &P::ModifierJoursParAnMaximum, r, v); }
+TStatut ModifierJoursParSemaineMaximumViaService(TBaseXiOV& ABase, uint32_t r, int32_t v) { return StatutAppel(ABase, &P::ModifierJoursParSemaineMaximum, r, v); }
+TStatut ModifierDemiJoursParSemaineMaximumViaService(TBaseXiOV& ABase, uint32_t r, int32_t v) { return StatutAppel(ABase, &P::ModifierDemiJoursParSemaineMaximum, r, v); }
+TStatut ModifierIdentifiantCASViaService(TBaseXiOV& ABase, uint32_t r, const QString& v) { return StatutAppel(ABase, &R::ModifierIdentifiantCAS, r, v); }
 
 // ---- array
-TStatut ModifierNomTableauViaService(const TTableauNumeros& t, const QString& v, bool* x) { return StatutCompte(&t, TypeCompte::Aucun, nullptr, x, &R::ModifierNomTableau, t, v, KContinuer); }
-TStatut ModifierCodeTableauViaService(const TTableauNumeros& t, const QString& v, bool* x) { return StatutCompte(&t, TypeCompte::Aucun, nullptr, x, &R::ModifierCodeTableau, t, v, KContinuer); }
-TStatut ModifierMHJDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierMHJDuTableau, t, v, KContinuer); }
-TStatut ModifierMHHDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierMHHDuTableau, t, v, KContinuer); }
-TStatut ModifierEffectifDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierEffectifDuTableau, t, v, KContinuer); }
-TStatut ModifierHorsEnseignementTableauViaService(const TTableauNumeros& t, bool v) { return TableauRessources(t, &T::ModifierHorsEnseignementTableau, t, v, KContinuer); }
-TStatut ModifierPublicationTableauViaService(const TTableauNumeros& t, bool v) { return TableauRessources(t, &R::ModifierPublicationTableau, t, v, KContinuer); }
-TStatut ModifierCiviliteDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &P::ModifierCiviliteDuTableau, t, v, KContinuer); }
-TStatut ModifierMotDePasseDuTableauViaService(const TTableauNumeros& t, const QString& v) { return TableauRessources(t, &P::ModifierMotDePasseDuTableau, t, v, KContinuer); }
-TStatut ModifierApportAnnuelDuTableauViaService(const TTableauNumeros& t, int32_t v) { return TableauRessources(t, &P::ModifierApportAnnuelDuTableau, t, v, KContinuer); }
-TStatut ModifierCalendrierDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierCalendrierDuTableau, t, v, KContinuer); }
-TStatut AffecterMatieresEnseigneesPourTableauViaService(const TTableauNumeros& t) { return TableauRessources(t, &P::AffecterMatieresEnseigneesPourTableau, t, KContinuer); }
-TStatut ModifierNBSalleDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &Sa::ModifierNBSalleDuTableau, t, v, KContinuer); }
-TStatut ModifierSiteDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &Sa::ModifierSiteDuTableau, t, v, KContinuer); }
-TStatut ModifierProprioTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierProprioTableau, t, v, KContinuer); }
-TStatut ModifierJoursParAnMaximumTableauViaService(const TTableauNumeros& t, int32_t v) { return TableauRessources(t, &P::ModifierJoursParAnMaximumTableau, t, v, KContinuer); }
-TStatut ModifierJoursParSemaineMaximumTableauViaService(const TTableauNumeros& t, int32_t v) { return TableauRessources(t, &P::ModifierJoursParSemaineMaximumTableau, t, v, KContinuer); }
-TStatut ModifierDemiJoursParSemaineMaximumTableauViaService(const TTableauNumeros& t, int32_t v) { return TableauRessources(t, &P::ModifierDemiJoursParSemaineMaximumTableau, t, v, KContinuer); }
-TStatut AjouterDiplomePreferentielTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &P::AjouterDiplomePreferentielTableau, t, v, KContinuer); }
-TStatut SupprimerDiplomePreferentielTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &P::SupprimerDiplomePreferentielTableau, t, v, KContinuer); }
-TStatut EffacerIdentifiantCASTableauViaService(const TTableauNumeros& t) { return TableauRessources(t, &R::EffacerIdentifiantCASTableau, t, KContinuer); }
-TStatut EffacerIdentifiantConnexionTableauViaService(const TTableauNumeros& t) { return TableauRessources(t, &R::EffacerIdentifiantConnexionTableau, t, KContinuer); }
-TStatut EffacerIdentifiantTableauViaService(const TTableauNumeros& t) { return TableauRessources(t, &R::EffacerIdentifiantTableau, t, KContinuer); }
+TStatutRefus ModifierNomTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, const QString& v) { return StatutCompte(ABase, &t, TypeCompte::Aucun, nullptr, &R::ModifierNomTableau, t, v, KContinuer); }
+TStatutRefus ModifierCodeTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, const QString& v) { return StatutCompte(ABase, &t, TypeCompte::Aucun, nullptr, &R::ModifierCodeTableau, t, v, KContinuer); }
+TStatut ModifierMHJDuTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t v) { return TableauRessources(ABase, t, &R::ModifierMHJDuTableau, t, v, KContinuer); }
+TStatut ModifierMHHDuTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t v) { return TableauRessources(ABase, t, &R::ModifierMHHDuTableau, t, v, KContinuer); }
+TStatut ModifierEffectifDuTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t v) { return TableauRessources(ABase, t, &R::ModifierEffectifDuTableau, t, v, KContinuer); }
+TStatut ModifierHorsEnseignementTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, bool v) { return TableauRessources(ABase, t, &T::ModifierHorsEnseignementTableau, t, v, KContinuer); }
+TStatut ModifierPublicationTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, bool v) { return TableauRessources(ABase, t, &R::ModifierPublicationTableau, t, v, KContinuer); }
+TStatut ModifierCiviliteDuTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t v) { return TableauRessources(ABase, t, &P::ModifierCiviliteDuTableau, t, v, KContinuer); }
+TStatut ModifierMotDePasseDuTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, const QString& v) { return TableauRessources(ABase, t, &P::ModifierMotDePasseDuTableau, t, v, KContinuer); }
+TStatut ModifierApportAnnuelDuTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, int32_t v) { return TableauRessources(ABase, t, &P::ModifierApportAnnuelDuTableau, t, v, KContinuer); }
+TStatut ModifierCalendrierDuTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t v) { return TableauRessources(ABase, t, &R::ModifierCalendrierDuTableau, t, v, KContinuer); }
+TStatut AffecterMatieresEnseigneesPourTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t) { return TableauRessources(ABase, t, &P::AffecterMatieresEnseigneesPourTableau, t, KContinuer); }
+TStatut ModifierNBSalleDuTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t v) { return TableauRessources(ABase, t, &Sa::ModifierNBSalleDuTableau, t, v, KContinuer); }
+TStatut ModifierSiteDuTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t v) { return TableauRessources(ABase, t, &Sa::ModifierSiteDuTableau, t, v, KContinuer); }
+TStatut ModifierProprioTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t v) { return TableauRessources(ABase, t, &R::ModifierProprioTableau, t, v, KContinuer); }
+TStatut ModifierJoursParAnMaximumTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, int32_t v) { return TableauRessources(ABase, t, &P::ModifierJoursParAnMaximumTableau, t, v, KContinuer); }
+TStatut ModifierJoursParSemaineMaximumTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, int32_t v) { return TableauRessources(ABase, t, &P::ModifierJoursParSemaineMaximumTableau, t, v, KContinuer); }
+TStatut ModifierDemiJoursParSemaineMaximumTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, int32_t v) { return TableauRessources(ABase, t, &P::ModifierDemiJoursParSemaineMaximumTableau, t, v, KContinuer); }
+TStatut AjouterDiplomePreferentielTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t v) { return TableauRessources(ABase, t, &P::AjouterDiplomePreferentielTableau, t, v, KContinuer); }
+TStatut SupprimerDiplomePreferentielTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t v) { return TableauRessources(ABase, t, &P::SupprimerDiplomePreferentielTableau, t, v, KContinuer); }
+TStatut EffacerIdentifiantCASTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t) { return TableauRessources(ABase, t, &R::EffacerIdentifiantCASTableau, t, KContinuer); }
+TStatut EffacerIdentifiantConnexionTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t) { return TableauRessources(ABase, t, &R::EffacerIdentifiantConnexionTableau, t, KContinuer); }
+TStatut EffacerIdentifiantTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t) { return TableauRessources(ABase, t, &R::EffacerIdentifiantTableau, t, KContinuer); }
 
 // ---- result
-TStatut SupprimerTousLesLiensViaService(uint32_t r, bool m) { return StatutAppel(&R::SupprimerTousLesLiens, r, m, KContinuer); }
-TStatut ModifierReceptionSMSViaService(uint32_t r, bool v) { return StatutAppel(&P::ModifierReceptionSMS, r, v); }
-TStatut ModifierReceptionEMAILViaService(uint32_t r, bool v) { return StatutAppel(&P::ModifierReceptionEMAIL, r, v); }
+TStatut SupprimerTousLesLiensViaService(TBaseXiOV& ABase, uint32_t r, bool m) { return StatutAppel(ABase, &R::SupprimerTousLesLiens, r, m, KContinuer); }
+TStatut ModifierReceptionSMSViaService(TBaseXiOV& ABase, uint32_t r, bool v) { return StatutAppel(ABase, &P::ModifierReceptionSMS, r, v); }
+TStatut ModifierReceptionEMAILViaService(TBaseXiOV& ABase, uint32_t r, bool v) { return StatutAppel(ABase, &P::ModifierReceptionEMAIL, r, v); }
 // clang-format on
-TStatut SupprimerRessources(const TTableauNumeros& ATableauRessources, TTableauNumeros* ADestination)
+TStatut SupprimerRessources(TBaseXiOV& ABase, const TTableauNumeros& ATableauRessources, TTableauNumeros* ADestination)
 {
     if (ATableauRessources.empty())
         return TStatut::Succes();
     try {
         const IPtr<IResultat> r =
-            ServiceDeLaBaseOuverte<R>()->SupprimerTableau(ATableauRessources, KContinuer);
+            enveloppes::ServiceDe<R>(ABase)->SupprimerTableau(ATableauRessources, KContinuer);
         if (!r || !r->GetEstUneErreur())
             return TStatut::Succes();
         if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()); t && ADestination)
@@ -322,12 +320,13 @@ TStatut SupprimerRessources(const TTableauNumeros& ATableauRessources, TTableauN
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
-TStatut ModifierReceptionSMSTableauViaService(const TTableauNumeros& ATableauRessources, bool AAvecReceptionSMS)
+TStatut ModifierReceptionSMSTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& ATableauRessources,
+                                              bool AAvecReceptionSMS)
 {
     if (ATableauRessources.empty())
         return TStatut::Succes();
     try {
-        const IPtr<IResultat> r = ServiceDeLaBaseOuverte<P>()->ModifierReceptionSMSTableau(
+        const IPtr<IResultat> r = enveloppes::ServiceDe<P>(ABase)->ModifierReceptionSMSTableau(
             ATableauRessources, AAvecReceptionSMS, KRetourSucces);
         if (!r)
             return TStatut::Succes();
@@ -343,17 +342,17 @@ TStatut ModifierReceptionSMSTableauViaService(const TTableauNumeros& ATableauRes
 }
 
 // ---- counts
-TStatut AjouterUneDisponibiliteAuTableauViaService(const TTableauNumeros& t, TypeGenreDisponibilite g,
+TStatut AjouterUneDisponibiliteAuTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, TypeGenreDisponibilite g,
                                                    const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
                                                    uint32_t p2, TypeReponseMultipleModificationDispo& r)
 {
-    return ReponseModificationDisponibilites(&R::AjouterUneDisponibiliteAuTableau, t, g, d, j1, j2, p1, p2, r);
+    return ReponseModificationDisponibilites(ABase, &R::AjouterUneDisponibiliteAuTableau, t, g, d, j1, j2, p1, p2, r);
 }
-TStatut EnleverUneDisponibiliteDuTableauViaService(const TTableauNumeros& t, TypeGenreDisponibilite g,
+TStatut EnleverUneDisponibiliteDuTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, TypeGenreDisponibilite g,
                                                    const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
                                                    uint32_t p2, TypeReponseMultipleModificationDispo& r)
 {
-    return ReponseModificationDisponibilites(&R::EnleverUneDisponibiliteDuTableau, t, g, d, j1, j2, p1, p2, r);
+    return ReponseModificationDisponibilites(ABase, &R::EnleverUneDisponibiliteDuTableau, t, g, d, j1, j2, p1, p2, r);
 }
 
 // ---- guarded class links
@@ -364,7 +363,7 @@ TStatut ModifierLiensSelonElevesViaService(TBaseXiOV& ABase, uint32_t ANumeroRes
         return TStatut::Echec(services::MsgLiensSansGestionParEleves());
     if (!LiensClassesConfirmes(ALiensSelonEleves, AConfirmation, {ANumeroRessource}))
         return TStatut::Echec(services::MsgLiensNonConfirmes());
-    return StatutAppel(&C::ModifierLiensSelonEleves, ANumeroRessource, ALiensSelonEleves);
+    return StatutAppel(ABase, &C::ModifierLiensSelonEleves, ANumeroRessource, ALiensSelonEleves);
 }
 TStatut ModifierLiensSelonElevesDuTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& ATableauClasses,
                                                     bool ALiensSelonEleves,
@@ -376,7 +375,7 @@ TStatut ModifierLiensSelonElevesDuTableauViaService(TBaseXiOV& ABase, const TTab
         return TStatut::Succes();
     if (!LiensClassesConfirmes(ALiensSelonEleves, AConfirmation, ATableauClasses))
         return TStatut::Echec(services::MsgLiensNonConfirmes());
-    return TableauRessources(ATableauClasses, &C::ModifierLiensSelonElevesDuTableau, ATableauClasses,
+    return TableauRessources(ABase, ATableauClasses, &C::ModifierLiensSelonElevesDuTableau, ATableauClasses,
                              ALiensSelonEleves, KContinuer);
 }
 TStatut ModifierLiensAutresClassesViaService(TBaseXiOV& ABase, bool ALiensSelonEleves,
@@ -386,7 +385,7 @@ TStatut ModifierLiensAutresClassesViaService(TBaseXiOV& ABase, bool ALiensSelonE
         return TStatut::Echec(services::MsgLiensSansGestionParEleves());
     if (!LiensClassesConfirmes(ALiensSelonEleves, AConfirmation, {}))
         return TStatut::Echec(services::MsgLiensNonConfirmes());
-    return StatutAppel(&C::ModifierLiensAutresClasses, ALiensSelonEleves);
+    return StatutAppel(ABase, &C::ModifierLiensAutresClasses, ALiensSelonEleves);
 }
 
 } // namespace orv

@@ -26,7 +26,7 @@
 //   Valeur                  TStatutOu: the out number, or why             course wrappers
 //   StatutAppel             TStatut: nothing raised, no error result      course "call", resource
 //                                                                         "call" and "result"
-//   StatutCompte            TStatut: nothing raised, no error result;     course "result" wrappers,
+//   StatutCompte            TStatutRefus: nothing raised, no error result; course "result" wrappers,
 //                           a count through an out number                 course deletion, typologies
 //   TableauRessources       TStatut; an empty list calls nothing and      resource "array" wrappers
 //                           succeeds
@@ -46,6 +46,7 @@
 #include "core/serialisation/StatutResultat.h"
 #include "data/acces/BaseOuverte.h"
 #include "data/acces/Enveloppes.h"
+#include "data/acces/StatutRefus.h"
 #include "data/base/RefusDoublon.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "platform/rtl/Statut.h"
@@ -262,19 +263,16 @@ enum class TypeCompte : uint8_t { Aucun, Succes, Echecs };
 // of its refused articles, also when the others went through; else the result's own message).
 // ACompte receives the successes or the failures the result lists, also after a refusal of some
 // articles; 0 when anything raised. With a list, an empty one calls nothing and succeeds.
-// ADoublon (when given) says whether the refusal is a duplicate, another article holding the value
-// asked for: what was raised, or one of the refused articles of the result (EstRefusDoublon);
-// false on success.
+// The answer's kind of refusal is a duplicate when another article holds the value asked for:
+// what was raised, or one of the refused articles of the result (EstRefusDoublon).
 template <class... T>
-TStatut StatutCompteSur(TBaseXi* ABase, const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte,
-                        bool* ADoublon, T&&... AAppel) noexcept
+TStatutRefus StatutCompteSur(TBaseXi* ABase, const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte,
+                             T&&... AAppel) noexcept
 {
     if (ACompte)
         *ACompte = 0;
-    if (ADoublon)
-        *ADoublon = false;
     if (ACours && ACours->empty())
-        return TStatut::Succes();
+        return TStatutRefus();
     try {
         TContexteAppel c{ACours};
         c.Base = ABase;
@@ -285,43 +283,26 @@ TStatut StatutCompteSur(TBaseXi* ABase, const TTableauNumeros* ACours, TypeCompt
             if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()))
                 *ACompte = int32_t(t->Echecs().size());
         TStatut s = StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
-        if (ADoublon && !s)
-            *ADoublon = EstRefusDoublon(r.get());
-        return s;
+        const bool doublon = !s && EstRefusDoublon(r.get());
+        return TStatutRefus(std::move(s), doublon ? TypeRefus::Doublon : TypeRefus::Aucun);
     } catch (...) {
         const std::exception_ptr e = std::current_exception();
-        if (ADoublon)
-            *ADoublon = EstRefusDoublon(e);
-        return StatutDeException(e, services::MsgEchecServiceSansRaison());
+        return TStatutRefus(StatutDeException(e, services::MsgEchecServiceSansRaison()),
+                            EstRefusDoublon(e) ? TypeRefus::Doublon : TypeRefus::Aucun);
     }
 }
 
 template <class... T>
-TStatut StatutCompte(TBaseXiOV& ABase, const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte,
-                     bool* ADoublon, T&&... AAppel) noexcept
+TStatutRefus StatutCompte(TBaseXiOV& ABase, const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte,
+                          T&&... AAppel) noexcept
 {
-    return StatutCompteSur(&ABase, ACours, ATypeCompte, ACompte, ADoublon, std::forward<T>(AAppel)...);
+    return StatutCompteSur(&ABase, ACours, ATypeCompte, ACompte, std::forward<T>(AAppel)...);
 }
 template <class... T>
-TStatut StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte, bool* ADoublon,
-                     T&&... AAppel) noexcept
+TStatutRefus StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte,
+                          T&&... AAppel) noexcept
 {
-    return StatutCompteSur(nullptr, ACours, ATypeCompte, ACompte, ADoublon, std::forward<T>(AAppel)...);
-}
-
-// Without the duplicate flag.
-template <class... T>
-TStatut StatutCompte(TBaseXiOV& ABase, const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte,
-                     T&&... AAppel) noexcept
-{
-    return StatutCompteSur(&ABase, ACours, ATypeCompte, ACompte, static_cast<bool*>(nullptr),
-                           std::forward<T>(AAppel)...);
-}
-template <class... T>
-TStatut StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte, T&&... AAppel) noexcept
-{
-    return StatutCompteSur(nullptr, ACours, ATypeCompte, ACompte, static_cast<bool*>(nullptr),
-                           std::forward<T>(AAppel)...);
+    return StatutCompteSur(nullptr, ACours, ATypeCompte, ACompte, std::forward<T>(AAppel)...);
 }
 
 // Value: the out value the placeholder Sortie stands for, of an operation that answers no

@@ -1,8 +1,7 @@
-// Start-up of the sites object: explicit, in dependency order, once.
+// Start-up of the sites library: explicit, in dependency order, once.
 
 #include "business/sites/Module.h"
 
-#include "business/sites/Sites.h"
 #include "timetable/base/Module.h"
 
 namespace orv {
@@ -15,7 +14,6 @@ void InitialiserModule_business_sites()
     initialise = true;
 
     InitialiserModule_timetable_base();
-    DefinirFabriqueSites([] { return IPtr<ISites>(CreerPartage<TSites>()); });
 }
 
 } // namespace orv

@@ -2,8 +2,8 @@
 
 namespace orv {
 
-// Start-up of the sites object: the libraries below it, then its factory installed as the base
-// layer's sites object. Idempotent.
+// Start-up of the sites library: the libraries below it (the sites themselves are built over the
+// base in hand and need no set-up). Idempotent.
 void InitialiserModule_business_sites();
 
 } // namespace orv

@@ -18,16 +18,6 @@ uint32_t SiteDeLaSalleCourante(TBaseXiOV& ABase)
     return ABase.XiRessource() ? NumeroSiteDeSalle(ABase, ABase.XiRessource()->_Courant()->Numero()) : 0;
 }
 
-// The program's sites object when it stands over the base, else one built over it for the call.
-template <class F>
-auto AvecSites(TBaseXiOV& ABase, F AAppel)
-{
-    if (TSites* s = DonnerTSites(); s && s->Base() == &ABase)
-        return AAppel(*s);
-    TSites sites(ABase);
-    return AAppel(sites);
-}
-
 } // namespace
 
 uint32_t TSite::ChercherNom(TBaseXiOV& ABase, const QString& ANom)
@@ -50,7 +40,7 @@ void TSite::SitesDuCoursCourant(TBaseXiOV& ABase, std::set<uint32_t>& ASites, co
     uint32_t site = 0;
     Possede<TUsedSites> salles;
     // The coherence of the rooms' sites plays no part here: their sites are listed either way.
-    AvecSites(ABase, [&](TSites& s) { return s.GetUsedSitesDeCoursCourant(site, salles, ADomaine); });
+    (void)TSites(ABase).GetUsedSitesDeCoursCourant(site, salles, ADomaine);
     if (AbSiAutreQueSalle) {
         if (site != 0 && site != SiteDeLaSalleCourante(ABase))
             ASites.insert(site);
@@ -77,19 +67,18 @@ std::vector<uint32_t> TSite::SitesDuCours(TBaseXiOV& ABase, uint32_t ANumeroCour
 
 TColor TSite::CouleurSiteDuCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool AbSiteSalleCourante)
 {
-    return AvecSites(ABase, [&](TSites& s) -> TColor {
-        uint32_t site = 0;
-        Possede<TUsedSites> salles;
-        if (!s.GetUsedSitesDeCoursCourant(site, salles, ADomaine))
+    TSites sites(ABase);
+    uint32_t site = 0;
+    Possede<TUsedSites> salles;
+    if (!sites.GetUsedSitesDeCoursCourant(site, salles, ADomaine))
+        return clBtnFace;
+    if (site == 0) {
+        if (AbSiteSalleCourante)
+            site = SiteDeLaSalleCourante(ABase);
+        else if (!salles || !salles->NumeroSitePremierUtilise(site))
             return clBtnFace;
-        if (site == 0) {
-            if (AbSiteSalleCourante)
-                site = SiteDeLaSalleCourante(ABase);
-            else if (!salles || !salles->NumeroSitePremierUtilise(site))
-                return clBtnFace;
-        }
-        return s.GetCouleurSite(site);
-    });
+    }
+    return sites.GetCouleurSite(site);
 }
 
 TColor TSite::CouleurSiteDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,

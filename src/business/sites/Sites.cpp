@@ -2,7 +2,6 @@
 
 #include "runtime/traduction/Dictionnaire.h"
 #include "data/acces/ServicesOV.h"
-#include "data/basexi/MajGlobalesTablesXi.h"
 #include "domain/cours/Cours.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
@@ -14,72 +13,78 @@
 
 #include <algorithm>
 #include <functional>
-#include <span>
 
 namespace orv {
 
-TSites::TSites(TBaseXiOV& ABase) : FBase(&ABase), FTableSite(ABase.XiSite()), FTableTrajetSite(ABase.XiTrajetSite()) {}
-
-void TSites::AjouterGlobalesAGerer(TMajGlobalesTablesXi& AMajGlobalesTablesXi)
+TXiSite* TSites::TableSite() const
 {
-    // One slot each: only the base of rank 0 writes them; the base goes with its tables.
-    AMajGlobalesTablesXi.AjouterBaseXi(0, FBase);
-    AMajGlobalesTablesXi.AjouterObjetXi<TXiSite>(std::span<TXiSite*>(&FTableSite, 1));
-    AMajGlobalesTablesXi.AjouterObjetXi<TXiTrajetSite>(std::span<TXiTrajetSite*>(&FTableTrajetSite, 1));
+    return FBase.XiSite();
 }
 
-int32_t TSites::GetDureeTrajet(uint32_t ANumeroTrajetSite)
+TXiTrajetSite* TSites::TableTrajetSite() const
 {
-    return FTableTrajetSite ? FTableTrajetSite->DureeTrajetSite(ANumeroTrajetSite) : 0;
+    return FBase.XiTrajetSite();
 }
 
-QString TSites::GetNomSiteA(uint32_t ANumeroTrajetSite)
+int32_t TSites::GetDureeTrajet(uint32_t ANumeroTrajetSite) const
 {
-    if (!FTableTrajetSite || !FTableSite)
+    const TXiTrajetSite* trajets = TableTrajetSite();
+    return trajets ? trajets->DureeTrajetSite(ANumeroTrajetSite) : 0;
+}
+
+QString TSites::GetNomSiteA(uint32_t ANumeroTrajetSite) const
+{
+    TXiTrajetSite* trajets = TableTrajetSite();
+    TXiSite* sites = TableSite();
+    if (!trajets || !sites)
         return QString();
-    return FTableSite->GetNom(FTableTrajetSite->NumeroSiteATrajetSite(ANumeroTrajetSite));
+    return sites->GetNom(trajets->NumeroSiteATrajetSite(ANumeroTrajetSite));
 }
 
-QString TSites::GetNomSiteB(uint32_t ANumeroTrajetSite)
+QString TSites::GetNomSiteB(uint32_t ANumeroTrajetSite) const
 {
-    if (!FTableTrajetSite || !FTableSite)
+    TXiTrajetSite* trajets = TableTrajetSite();
+    TXiSite* sites = TableSite();
+    if (!trajets || !sites)
         return QString();
-    return FTableSite->GetNom(FTableTrajetSite->NumeroSiteBTrajetSite(ANumeroTrajetSite));
+    return sites->GetNom(trajets->NumeroSiteBTrajetSite(ANumeroTrajetSite));
 }
 
-TypeDureeTrajetSite TSites::GetDureeTrajetEntreSites(uint32_t ASiteDepart, uint32_t ASiteArrivee)
+TypeDureeTrajetSite TSites::GetDureeTrajetEntreSites(uint32_t ASiteDepart, uint32_t ASiteArrivee) const
 {
-    if (!FTableTrajetSite)
+    TXiTrajetSite* trajets = TableTrajetSite();
+    if (!trajets)
         return {};
-    const TParametresTemps* temps = FBase ? FBase->ParametresTemps() : nullptr;
+    const TParametresTemps* temps = FBase.ParametresTemps();
     const int32_t placesParHeure = temps && temps->PlacesParHeureValides() ? int32_t(temps->PlacesParHeure()) : 0;
-    return DureeTrajetEntreSites(*FTableTrajetSite, ASiteDepart, ASiteArrivee, placesParHeure);
+    return DureeTrajetEntreSites(*trajets, ASiteDepart, ASiteArrivee, placesParHeure);
 }
 
-bool TSites::BaseContientSiteLointain()
+bool TSites::BaseContientSiteLointain() const
 {
-    return FTableTrajetSite && ContientSiteDistant(*FTableTrajetSite);
+    TXiTrajetSite* trajets = TableTrajetSite();
+    return trajets && ContientSiteDistant(*trajets);
 }
 
 namespace {
 
-TParametresTemps* TempsDeLaBase(TBaseXiOV* ABase)
+TParametresTemps* TempsDeLaBase(TBaseXiOV& ABase)
 {
-    return ABase ? ABase->ParametresTemps() : nullptr;
+    return ABase.ParametresTemps();
 }
 
-TParametresSite* ParametresSiteDeLaBase(TBaseXiOV* ABase)
+TParametresSite* ParametresSiteDeLaBase(TBaseXiOV& ABase)
 {
-    return ABase ? ABase->ParametresSite() : nullptr;
+    return ABase.ParametresSite();
 }
 
-int32_t PlacesParHeureDeLaBase(TBaseXiOV* ABase)
+int32_t PlacesParHeureDeLaBase(TBaseXiOV& ABase)
 {
     const TParametresTemps* t = TempsDeLaBase(ABase);
     return t && t->PlacesParHeureValides() ? int32_t(t->PlacesParHeure()) : 0;
 }
 
-uint32_t PlacesParJourDeLaBase(TBaseXiOV* ABase)
+uint32_t PlacesParJourDeLaBase(TBaseXiOV& ABase)
 {
     const TParametresTemps* t = TempsDeLaBase(ABase);
     return t ? t->PlacesParJour() : 0;
@@ -96,8 +101,8 @@ QString MsgMaxChangementsSallesFixe()
     return QStringLiteral("Les changements de site des salles ne sont pas limités : leur maximum ne se modifie pas.");
 }
 
-// The site parameters of the open base, or the failure that says there are none.
-TStatut AvecParametresSite(TBaseXiOV* ABase, const std::function<void(TParametresSite&)>& AEcrire)
+// The site parameters of the base, or the failure that says there are none.
+TStatut AvecParametresSite(TBaseXiOV& ABase, const std::function<void(TParametresSite&)>& AEcrire)
 {
     TParametresSite* p = ParametresSiteDeLaBase(ABase);
     if (!p)
@@ -106,13 +111,13 @@ TStatut AvecParametresSite(TBaseXiOV* ABase, const std::function<void(TParametre
     return TStatut::Succes();
 }
 
-// Calls the site service of the open base; a failure when there is none, or the reason of what
-// the call raised (a refusal carries the service's reason).
+// Calls the site service of the base; a failure when there is none, or the reason of what the
+// call raised (a refusal carries the service's reason).
 template <class F>
-TStatut AppelerServiceSite(TBaseXiOV* ABase, F AAppel)
+TStatut AppelerServiceSite(TBaseXiOV& ABase, F AAppel)
 {
     return StatutDeAppel(MsgEchecSansRaison(), [&] {
-        IPtr<IServiceSite> service = ABase ? DonnerServiceSite(ABase->ListeProxies()) : IPtr<IServiceSite>();
+        IPtr<IServiceSite> service = DonnerServiceSite(ABase.ListeProxies());
         if (!service)
             return TStatut::Echec(MsgServiceSitesIndisponible());
         AAppel(*service);
@@ -126,46 +131,46 @@ constexpr int32_t CodesSemaines[3] = {cDureeTrajetUneSemaine, cDureeTrajetDeuxSe
 
 uint32_t TSites::GetNombreSites() const
 {
-    return FTableSite ? FTableSite->NombreArticles() : 0;
+    return TableSite() ? TableSite()->NombreArticles() : 0;
 }
 
 uint32_t TSites::GetNumeroSite(uint32_t AOrdreTri) const
 {
-    if (!FTableSite || AOrdreTri < 1 || AOrdreTri > GetNombreSites())
+    if (!TableSite() || AOrdreTri < 1 || AOrdreTri > GetNombreSites())
         return 0;
-    return FTableSite->FIndexParSITParNom->NumeroDuRang(AOrdreTri);
+    return TableSite()->FIndexParSITParNom->NumeroDuRang(AOrdreTri);
 }
 
 uint32_t TSites::GetOrdreDansTri(uint32_t ANumeroSite) const
 {
-    if (!FTableSite || !FTableSite->Existe(ANumeroSite))
+    if (!TableSite() || !TableSite()->Existe(ANumeroSite))
         return GetNombreSites() + 1;
-    return FTableSite->FIndexParSITParNom->RangDuNumero(ANumeroSite);
+    return TableSite()->FIndexParSITParNom->RangDuNumero(ANumeroSite);
 }
 
 QString TSites::GetNomSite(uint32_t ANumeroSite) const
 {
-    return FTableSite && FTableSite->Existe(ANumeroSite) ? FTableSite->GetNom(ANumeroSite) : QString();
+    return TableSite() && TableSite()->Existe(ANumeroSite) ? TableSite()->GetNom(ANumeroSite) : QString();
 }
 
 TColor TSites::GetCouleurSite(uint32_t ANumeroSite) const
 {
     TypeSite s;
-    return FTableSite && FTableSite->TryGet(ANumeroSite, s) ? s.Couleur : clBtnFace;
+    return TableSite() && TableSite()->TryGet(ANumeroSite, s) ? s.Couleur : clBtnFace;
 }
 
 bool TSites::EstUnSiteParDefaut(uint32_t ANumeroSite) const
 {
     TypeSite s;
-    return FTableSite && FTableSite->TryGet(ANumeroSite, s) && s.EstParDefaut;
+    return TableSite() && TableSite()->TryGet(ANumeroSite, s) && s.EstParDefaut;
 }
 
 bool TSites::EstSiteUtilise(uint32_t ANumeroSite) const
 {
-    if (!FBase || ANumeroSite == 0)
+    if (ANumeroSite == 0)
         return false;
-    return (FBase->XiCours() && !FBase->XiCours()->NumerosArticlesDeSiteNumero(ANumeroSite).empty()) ||
-           (FBase->XiRessource() && !FBase->XiRessource()->NumerosArticlesDeSiteNumero(ANumeroSite).empty());
+    return (FBase.XiCours() && !FBase.XiCours()->NumerosArticlesDeSiteNumero(ANumeroSite).empty()) ||
+           (FBase.XiRessource() && !FBase.XiRessource()->NumerosArticlesDeSiteNumero(ANumeroSite).empty());
 }
 
 bool TSites::GetAAfficherColonneDe(TypeGenreSiteDe) const
@@ -183,12 +188,12 @@ TStatut TSites::Creer(const QString& ANom, TColor ACouleur)
     uint32_t numero = 0;
     if (TStatut appel = AppelerServiceSite(FBase, [&](IServiceSite& s) { s.Creer(ANom, ACouleur, false, numero); }); !appel)
         return appel;
-    return FTableSite && FTableSite->_Courant()->Acceder(numero) ? TStatut::Succes() : TStatut::Echec(MsgSiteIntrouvable());
+    return TableSite() && TableSite()->_Courant()->Acceder(numero) ? TStatut::Succes() : TStatut::Echec(MsgSiteIntrouvable());
 }
 
 TStatut TSites::SetNomSite(uint32_t ANumeroSite, const QString& ANom)
 {
-    if (!FTableSite || !FTableSite->Existe(ANumeroSite))
+    if (!TableSite() || !TableSite()->Existe(ANumeroSite))
         return TStatut::Echec(MsgSiteIntrouvable());
     TypeChaineCourte<TailleMaxNomSite> nom;
     nom.DepuisChaine(ANom);
@@ -197,21 +202,21 @@ TStatut TSites::SetNomSite(uint32_t ANumeroSite, const QString& ANom)
 
 TStatut TSites::SetCouleurSite(uint32_t ANumeroSite, TColor ACouleur)
 {
-    if (!FTableSite || !FTableSite->Existe(ANumeroSite))
+    if (!TableSite() || !TableSite()->Existe(ANumeroSite))
         return TStatut::Echec(MsgSiteIntrouvable());
     return AppelerServiceSite(FBase, [&](IServiceSite& s) { s.ModifierCouleur(ANumeroSite, ACouleur); });
 }
 
 TStatut TSites::Supprimer(uint32_t ANumeroSite)
 {
-    if (!FTableSite || !FTableSite->Existe(ANumeroSite))
+    if (!TableSite() || !TableSite()->Existe(ANumeroSite))
         return TStatut::Echec(MsgSiteIntrouvable());
     return AppelerServiceSite(FBase, [&](IServiceSite& s) { s.Supprimer(ANumeroSite); });
 }
 
 uint32_t TSites::GetNombreTrajetsSite() const
 {
-    return FTableTrajetSite ? FTableTrajetSite->NombreArticles() : 0;
+    return TableTrajetSite() ? TableTrajetSite()->NombreArticles() : 0;
 }
 
 TStatut TSites::SetDureeTrajet(uint32_t ANumeroTrajetSite, int32_t ADureeTrajet)
@@ -219,7 +224,7 @@ TStatut TSites::SetDureeTrajet(uint32_t ANumeroTrajetSite, int32_t ADureeTrajet)
     return AppelerServiceSite(FBase, [&](IServiceSite& s) { s.ModifierDureeTrajet(ANumeroTrajetSite, ADureeTrajet); });
 }
 
-QString TSites::GetStrDureeTrajet(uint32_t ANumeroTrajetSite)
+QString TSites::GetStrDureeTrajet(uint32_t ANumeroTrajetSite) const
 {
     return StrDureeTrajet(GetDureeTrajet(ANumeroTrajetSite));
 }
@@ -250,8 +255,8 @@ QString TSites::StrDureeTrajet(int32_t ADureeTrajet) const
     if (!cle.isEmpty())
         return jours > 0 ? Format(Txt_(cle), {jours}) : Txt_(cle);
     QString texte;
-    if (FBase && FBase->RequetesVisuParametresTemps())
-        FBase->RequetesVisuParametresTemps()->DureeEnChaine(
+    if (FBase.RequetesVisuParametresTemps())
+        FBase.RequetesVisuParametresTemps()->DureeEnChaine(
             uint32_t(2 * int64_t(ADureeTrajet) * PlacesParHeureDeLaBase(FBase) / 60), texte, QString());
     return texte;
 }
@@ -416,11 +421,6 @@ TStatut TSites::SetMaxChangements(TypeGenreRessource AGenreRessource, uint32_t A
         else
             p.SetMaxChangementsEleves(AValeur);
     });
-}
-
-TSites* DonnerTSites()
-{
-    return dynamic_cast<TSites*>(DonnerSites().get());
 }
 
 } // namespace orv

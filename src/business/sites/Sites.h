@@ -1,16 +1,15 @@
 #pragma once
-// TSites: the sites object over one base. The program's own (DonnerSites) keeps its base and two
-// references, to the site table and to the travel-time table, which the globals manager keeps
-// pointing at the base of rank 0 and its tables (none when no base is open); one built over a
-// base (TSites(ABase)) stands over that base for its life. Every answer reads that base: its
-// tables, its grid for the durations, its site parameters, its current course and room.
+// TSites: the sites of one base, read through it: a view built over the base in hand
+// (TSites(ABase)), holding nothing but that base — every answer reads the base's tables, its
+// grid for the durations, its site parameters, its current course and room as they stand at the
+// call. Building one costs nothing, so each caller builds it over the base it works on:
 //
-// InitialiserModule_business_sites installs it as the factory of the base layer's sites object
-// (DonnerSites, timetable/base/AccesSites.h).
+//   TSites sites(ABase);
+//   TypeDureeTrajetSite d = sites.GetDureeTrajetEntreSites(1, 2);
 //
 // Beyond the travel times it answers the catalogue of sites (in name order), the texts and
 // choice lists of travel durations, and the site parameters of the base; every change goes
-// through the site service of the open base (IServiceSite). A change of a site or a travel
+// through the site service of that base (IServiceSite). A change of a site or a travel
 // or of a site parameter answers a TStatut whose failure carries the service's reason for the page
 // to tell. Nothing is shown here.
 //
@@ -19,18 +18,17 @@
 //
 // Threads: the user-interface thread only.
 
-#include "core/objet/ObjetInterfacable.h"
 #include "data/sql/Couleur.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/referentiel/Site.h"
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
-#include "timetable/base/AccesSites.h"
 #include "timetable/parametres/ParametresSite.h"
+#include "timetable/tables/DureeTrajetSite.h"
 
 #include <QString>
 
-#include <memory>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -38,26 +36,30 @@ namespace orv {
 
 class TBaseXiOV;
 class TUsedSites;
+class TXiSite;
+class TXiTrajetSite;
 
-class TSites : public TObjetInterfacable, public virtual ISites
+class TSites
 {
 public:
-    TSites() = default;
-    // The sites object over that base, not kept by the globals manager.
-    explicit TSites(TBaseXiOV& ABase);
-    ORV_INTERFACES(TObjetInterfacable, ISites)
+    explicit TSites(TBaseXiOV& ABase) : FBase(ABase) {}
 
-    void AjouterGlobalesAGerer(TMajGlobalesTablesXi& AMajGlobalesTablesXi) override;
-    TXiSite* TableSite() override { return FTableSite; }
-    TXiTrajetSite* TableTrajetSite() override { return FTableTrajetSite; }
-    int32_t GetDureeTrajet(uint32_t ANumeroTrajetSite) override;
-    QString GetNomSiteA(uint32_t ANumeroTrajetSite) override;
-    QString GetNomSiteB(uint32_t ANumeroTrajetSite) override;
-    // Minutes become places at the open base's places per hour, rounded up.
-    TypeDureeTrajetSite GetDureeTrajetEntreSites(uint32_t ASiteDepart, uint32_t ASiteArrivee) override;
-    bool BaseContientSiteLointain() override;
-    // The base the object stands over; none when no base is open.
-    TBaseXiOV* Base() const { return FBase; }
+    // The base's tables, as it holds them now (none when it has no such table).
+    TXiSite* TableSite() const;
+    TXiTrajetSite* TableTrajetSite() const;
+    // The stored duration of a travel-time entry; 0 for no entry.
+    int32_t GetDureeTrajet(uint32_t ANumeroTrajetSite) const;
+    // The names of the departure and arrival sites of an entry; empty for no entry.
+    QString GetNomSiteA(uint32_t ANumeroTrajetSite) const;
+    QString GetNomSiteB(uint32_t ANumeroTrajetSite) const;
+    // The duration from the departure site to the arrival site on the base's grid (minutes
+    // become places at its places per hour, rounded up); cDureeAucune when no entry joins them
+    // in that direction.
+    TypeDureeTrajetSite GetDureeTrajetEntreSites(uint32_t ASiteDepart, uint32_t ASiteArrivee) const;
+    // Whether one entry at least has a negative duration (a distant site).
+    bool BaseContientSiteLointain() const;
+    // The base the object stands over.
+    TBaseXiOV& Base() const { return FBase; }
 
     static constexpr int32_t TailleMaxNomSite = 30;
 
@@ -91,8 +93,8 @@ public:
     // ---- travel durations
     uint32_t GetNombreTrajetsSite() const;
     TStatut SetDureeTrajet(uint32_t ANumeroTrajetSite, int32_t ADureeTrajet);
-    QString GetStrDureeTrajet(uint32_t ANumeroTrajetSite);
-    // The text of a stored duration on the open base's grid.
+    QString GetStrDureeTrajet(uint32_t ANumeroTrajetSite) const;
+    // The text of a stored duration on the base's grid.
     QString StrDureeTrajet(int32_t ADureeTrajet) const;
     // The translation key of that text (empty when it is a time of the grid), and the number of
     // days it is formatted with ("SupTrajetSitePasAvantNJours").
@@ -113,8 +115,8 @@ public:
     QString DureeTrajetEnSemaine2ChainePourChoix(int32_t ARow) const;
 
     // ---- site parameters (ADepuisService: the site service itself changes the block, a failure
-    // when no base is open; a client goes through the service, and a failure carries the reason
-    // of what it raised, or that there is no service)
+    // when the base holds no site parameters; a client goes through the service, and a failure
+    // carries the reason of what it raised, or that there is no service)
     TypeGenreActivation GetGenreActivation() const;
     TStatut SetGenreActivation(TypeGenreActivation AGenreActivation, bool ADepuisService);
     // Pauses 1 to 3; false for another number.
@@ -155,12 +157,7 @@ private:
     // The rooms' collection of the current course, ASaufSalle left out.
     void AjouterSitesDesSallesDuCoursCourant(TUsedSites& AUsedSites, uint32_t ASaufSalle);
 
-    TBaseXiOV* FBase = nullptr;
-    TXiSite* FTableSite = nullptr;
-    TXiTrajetSite* FTableTrajetSite = nullptr;
+    TBaseXiOV& FBase;
 };
-
-// The sites object behind DonnerSites, none without it.
-TSites* DonnerTSites();
 
 } // namespace orv

@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace orv {
 namespace {
@@ -109,8 +110,7 @@ protected:
         p->SetService(IServiceSite::IID);
         p->SetServiceImpl(static_cast<IServiceSite*>(FService.get()));
         FListe.DefinirProxy(IServiceSite::IID, p.get());
-        FSites = DonnerTSites();
-        ASSERT_NE(FSites, nullptr);
+        FSites.emplace(*FBase);
     }
     void TearDown() override
     {
@@ -133,7 +133,7 @@ protected:
     TListeProxiesServicesInvocables FListe;
     IPtr<TServiceSiteEssai> FService{CreerPartage<TServiceSiteEssai>()};
     TBaseXiOV* FBase = nullptr;
-    TSites* FSites = nullptr;
+    std::optional<TSites> FSites;
 };
 
 TEST_F(CatalogueDesSites, LesSitesSeLisentDansLOrdreDesNoms)

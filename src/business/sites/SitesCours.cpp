@@ -14,25 +14,23 @@ namespace orv {
 
 namespace {
 
-// The current course's own site, 0 without base or course.
-uint32_t SiteDuCoursCourant(TBaseXiOV* ABase)
+// The current course's own site, 0 without course table or course.
+uint32_t SiteDuCoursCourant(TBaseXiOV& ABase)
 {
-    if (!ABase || !ABase->XiCours())
+    if (!ABase.XiCours())
         return 0;
     TypeCours c;
-    return ABase->XiCours()->TryGet(ABase->XiCours()->_Courant()->Numero(), c) ? c.NumeroSite : 0;
+    return ABase.XiCours()->TryGet(ABase.XiCours()->_Courant()->Numero(), c) ? c.NumeroSite : 0;
 }
 
 } // namespace
 
 void TSites::AjouterSitesDesSallesDuCoursCourant(TUsedSites& AUsedSites, uint32_t ASaufSalle)
 {
-    if (!FBase)
-        return;
-    TXiRessource* ressources = FBase->XiRessource();
-    TXiRelationCours* relations = FBase->XiRelationCours();
+    TXiRessource* ressources = FBase.XiRessource();
+    TXiRelationCours* relations = FBase.XiRelationCours();
     ParcourirRessourcesDuCoursCourantDeGenre(
-        *FBase, TypeGenreRessource::Salle,
+        FBase, TypeGenreRessource::Salle,
         [&](void*) {
             const uint32_t salle = ressources->_Courant()->Numero();
             TypeRessource r;
@@ -52,7 +50,7 @@ bool TSites::GetNumeroSiteDeCourant(TypeGenreSiteDeCourant AGenreSiteDeCourant, 
         *APtrbSitesDesSalles = false;
     switch (AGenreSiteDeCourant) {
     case TypeGenreSiteDeCourant::SiteDeSalleCourante:
-        ANumeroSite = FBase && FBase->XiRessource() ? NumeroSiteDeSalle(*FBase, FBase->XiRessource()->_Courant()->Numero()) : 0;
+        ANumeroSite = FBase.XiRessource() ? NumeroSiteDeSalle(FBase, FBase.XiRessource()->_Courant()->Numero()) : 0;
         return true;
     case TypeGenreSiteDeCourant::SiteDeCoursCourant:
         ANumeroSite = SiteDuCoursCourant(FBase);
@@ -62,7 +60,7 @@ bool TSites::GetNumeroSiteDeCourant(TypeGenreSiteDeCourant AGenreSiteDeCourant, 
     ANumeroSite = SiteDuCoursCourant(FBase);
     if (ANumeroSite != 0)
         return true;
-    TUsedSites salles(this, 0, ADomaineTraitement);
+    TUsedSites salles(&FBase, 0, ADomaineTraitement);
     AjouterSitesDesSallesDuCoursCourant(salles, 0);
     if (APtrbSitesDesSalles)
         *APtrbSitesDesSalles = salles.GetNombre() > 0;
@@ -79,7 +77,7 @@ bool TSites::GetNumeroSiteDeCoursCourant(uint32_t& ANumeroSiteCours, std::set<ui
     ANumeroSiteCours = SiteDuCoursCourant(FBase);
     if (ANumeroSiteCours != 0)
         return true;
-    TUsedSites salles(this, 0, ADomaineTraitement);
+    TUsedSites salles(&FBase, 0, ADomaineTraitement);
     AjouterSitesDesSallesDuCoursCourant(salles, 0);
     uint32_t site = 0;
     TypeDomaine domaine;
@@ -97,7 +95,7 @@ bool TSites::GetUsedSitesDeCoursCourant(uint32_t& ANumeroSite, Possede<TUsedSite
     ANumeroSite = SiteDuCoursCourant(FBase);
     if (ANumeroSite != 0)
         return true;
-    ATUsedSitesSalles = FairePossede<TUsedSites>(this, 0, ADomaineTraitement);
+    ATUsedSitesSalles = FairePossede<TUsedSites>(&FBase, 0, ADomaineTraitement);
     AjouterSitesDesSallesDuCoursCourant(*ATUsedSitesSalles, 0);
     uint32_t site = 0;
     TypeDomaine domaine;
@@ -110,17 +108,17 @@ Possede<TUsedSites> TSites::CreateAUsedSites(const TypeDomaine& ADomaineTraiteme
                                              const std::vector<uint32_t>* AListeCours,
                                              uint32_t ASaufSalleNumero)
 {
-    auto sites = FairePossede<TUsedSites>(this, 0, ADomaineTraitement);
+    auto sites = FairePossede<TUsedSites>(&FBase, 0, ADomaineTraitement);
     if (!AListeCours)
         return sites;
-    if (!FBase || !FBase->XiCours())
+    if (!FBase.XiCours())
         return nullptr;
-    TGardeCurseur garde(FBase->XiCours()->_Courant());
+    TGardeCurseur garde(FBase.XiCours()->_Courant());
     for (uint32_t cours : *AListeCours) {
         TypeCours c;
-        if (!FBase->XiCours()->TryGet(cours, c) || c.NumeroSite != 0)
+        if (!FBase.XiCours()->TryGet(cours, c) || c.NumeroSite != 0)
             continue;
-        if (FBase->XiCours()->_Courant()->Acceder(cours))
+        if (FBase.XiCours()->_Courant()->Acceder(cours))
             AjouterSitesDesSallesDuCoursCourant(*sites, ASaufSalleNumero);
     }
     if (sites->GetNombre() == 0)

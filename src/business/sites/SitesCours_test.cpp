@@ -10,13 +10,21 @@
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/ParametresSite.h"
+#include "timetable/tables/TrajetSite.h"
 
 #include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
 
 namespace orv {
 namespace {
 
 using test::TBaseEssaiVide;
+using test::TRemplissageBaseEssai;
 
 class SitesDesCours : public ::testing::Test
 {
@@ -24,8 +32,7 @@ protected:
     static void SetUpTestSuite() { InitialiserModule_business_sites(); }
     void SetUp() override
     {
-        FSites = DonnerTSites();
-        ASSERT_NE(FSites, nullptr);
+        FSites.emplace(*F.Base);
         FNord = Site("Nord", 0x0000FF);
         FSud = Site("Sud", 0x00FF00);
         FEst = Site("Est", 0xFF0000);
@@ -33,20 +40,34 @@ protected:
 
     uint32_t Site(const char* ANom, TColor ACouleur, bool AParDefaut = false)
     {
+        return SiteDans(*F.Base, ANom, ACouleur, AParDefaut);
+    }
+    static uint32_t SiteDans(TBaseXiOV& ABase, const char* ANom, TColor ACouleur, bool AParDefaut = false)
+    {
         TypeSite s;
-        F.Base->XiSite()->InitialiserArticle(s);
+        ABase.XiSite()->InitialiserArticle(s);
         s.Nom.DepuisChaine(QString::fromUtf8(ANom));
         s.Couleur = ACouleur;
         s.EstParDefaut = AParDefaut;
-        return F.Base->XiSite()->CreerCS(s);
+        return ABase.XiSite()->CreerCS(s);
     }
-    uint32_t SalleSur(const char* ANom, uint32_t ASite)
+    uint32_t SalleSur(const char* ANom, uint32_t ASite) { return SalleDans(F, ANom, ASite); }
+    static uint32_t SalleDans(TRemplissageBaseEssai& ABase, const char* ANom, uint32_t ASite)
     {
-        const uint32_t salle = F.Salle(QString::fromUtf8(ANom));
-        TypeRessource r = F.Base->XiRessource()->Get(salle);
+        const uint32_t salle = ABase.Salle(QString::fromUtf8(ANom));
+        TypeRessource r = ABase.Base->XiRessource()->Get(salle);
         r.NumeroSite = ASite;
-        F.Base->XiRessource()->ModifierCS(salle, r);
+        ABase.Base->XiRessource()->ModifierCS(salle, r);
         return salle;
+    }
+    static void Trajet(TBaseXiOV& ABase, uint32_t ADepart, uint32_t AArrivee, int32_t ADuree)
+    {
+        TypeTrajetSite t;
+        ABase.XiTrajetSite()->InitialiserArticle(t);
+        t.NumeroSiteA = ADepart;
+        t.NumeroSiteB = AArrivee;
+        t.DureeTrajet = ADuree;
+        ABase.XiTrajetSite()->CreerCS(t);
     }
     uint32_t CoursSansSite()
     {
@@ -61,7 +82,7 @@ protected:
     bool Courant(uint32_t ACours) { return F.Base->XiCours()->_Courant()->Acceder(ACours); }
 
     TBaseEssaiVide F;
-    TSites* FSites = nullptr;
+    std::optional<TSites> FSites;
     uint32_t FNord = 0, FSud = 0, FEst = 0;
 };
 
@@ -159,6 +180,107 @@ TEST_F(SitesDesCours, ChercherUnSiteParSonNom)
     EXPECT_EQ(TSite::ChercherNom(*F.Base, QStringLiteral("Ouest")), 0u);
     const uint32_t long30 = Site("Un nom de site bien trop long pour tenir", 0);
     EXPECT_EQ(TSite::ChercherNom(*F.Base, QStringLiteral("Un nom de site bien trop long pour tenir")), long30);
+}
+
+// The sites of a second base, asked while the current one is open, are that base's: its catalogue,
+// colours, travel times on its grid, site parameters, the sites and colours of its courses (its
+// default site for a room without one); the current base answers its own and its cursors stay.
+TEST_F(SitesDesCours, LesSitesDUneSecondeBaseSontLesSiens)
+{
+    test::TBaseEssaiSeconde seconde(F);
+    TBaseXiOV& autre = *seconde.Base;
+    const uint32_t lyon = SiteDans(autre, "Lyon", 0x00AAAA, true), rennes = SiteDans(autre, "Rennes", 0xAA00AA);
+    Trajet(autre, lyon, rennes, 60); // 2 places at 2 places an hour
+    Trajet(autre, rennes, lyon, -2); // not before the day after next
+    Trajet(*F.Base, FNord, FSud, 30);
+    autre.ParametresSite()->SetMaxChangementsProf(4);
+    autre.ParametresSite()->SetGenreActivation(TypeGenreActivation::ToutMoment);
+    F.Base->ParametresSite()->SetMaxChangementsProf(1);
+    F.Base->ParametresSite()->SetGenreActivation(TypeGenreActivation::Aucune);
+    // Two courses in each base, of the same numbers: on a room of Rennes (of Sud in the current
+    // base), on a room without site (the second base's default site is Lyon, the current base
+    // has none).
+    const uint32_t coursRennes = seconde.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, DomainePlein);
+    seconde.RelationCours(coursRennes, SalleDans(seconde, "R1", rennes), DomainePlein);
+    const uint32_t coursSansSite = seconde.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, DomainePlein);
+    seconde.RelationCours(coursSansSite, SalleDans(seconde, "Sans site", 0), DomainePlein);
+    const uint32_t coursSud = CoursSansSite();
+    F.RelationCours(coursSud, SalleSur("S1", FSud), DomainePlein);
+    const uint32_t coursSansSiteCourant = CoursSansSite();
+    F.RelationCours(coursSansSiteCourant, SalleSur("Sans site", 0), DomainePlein);
+    ASSERT_EQ(coursSud, coursRennes);
+    ASSERT_EQ(coursSansSiteCourant, coursSansSite);
+    const uint32_t curseurCourant = F.Base->XiCours()->_Courant()->Numero();
+    const uint32_t curseurSeconde = autre.XiCours()->_Courant()->Numero();
+
+    const auto duree = [](const TypeDureeTrajetSite& D) {
+        return QStringLiteral("%1:%2").arg(int(D.Unite)).arg(D.Duree);
+    };
+    const auto noms = [](TBaseXiOV& ABase, const std::vector<uint32_t>& ASites) {
+        QStringList l;
+        for (uint32_t s : ASites)
+            l << TSites(ABase).GetNomSite(s);
+        return l.join(QLatin1Char(','));
+    };
+    using U = TypeUniteDureeTrajetSite;
+    const struct
+    {
+        const char* Nom;
+        std::function<QString(TBaseXiOV&)> Lire;
+        QString Seconde, Courante;
+    } cas[] = {
+        {"catalogue par nom", [&](TBaseXiOV& B) {
+             const TSites s(B);
+             QStringList l;
+             for (uint32_t r = 1; r <= s.GetNombreSites(); ++r)
+                 l << s.GetNomSite(s.GetNumeroSite(r));
+             return l.join(QLatin1Char(','));
+         }, QStringLiteral("Lyon,Rennes"), QStringLiteral("Est,Nord,Sud")},
+        {"couleur du premier", [](TBaseXiOV& B) {
+             const TSites s(B);
+             return QString::number(s.GetCouleurSite(s.GetNumeroSite(1)), 16);
+         }, QStringLiteral("aaaa"), QStringLiteral("ff0000")},
+        {"trajet du premier au deuxieme", [&](TBaseXiOV& B) {
+             const TSites s(B);
+             return duree(s.GetDureeTrajetEntreSites(s.GetNumeroSite(1), s.GetNumeroSite(2)));
+         }, duree({U::cDureeEnPlaces, 2}), duree({})},
+        {"trajet du deuxieme au premier", [&](TBaseXiOV& B) {
+             const TSites s(B);
+             return duree(s.GetDureeTrajetEntreSites(s.GetNumeroSite(2), s.GetNumeroSite(1)));
+         }, duree({U::cDureeEnJours, 2}), duree({})},
+        {"trajet Nord vers Sud", [&](TBaseXiOV& B) {
+             return duree(TSites(B).GetDureeTrajetEntreSites(TSite::ChercherNom(B, QStringLiteral("Nord")),
+                                                            TSite::ChercherNom(B, QStringLiteral("Sud"))));
+         }, duree({}), duree({U::cDureeEnPlaces, 1})},
+        {"site lointain", [](TBaseXiOV& B) { return QString::number(TSites(B).BaseContientSiteLointain()); },
+         QStringLiteral("1"), QStringLiteral("0")},
+        {"changements des enseignants",
+         [](TBaseXiOV& B) { return QString::number(TSites(B).GetMaxChangements(TypeGenreRessource::Professeur)); },
+         QStringLiteral("4"), QStringLiteral("1")},
+        {"colonne des sites",
+         [](TBaseXiOV& B) { return QString::number(TSites(B).GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeSalle)); },
+         QStringLiteral("1"), QStringLiteral("0")},
+        {"deuxieme site utilise", [](TBaseXiOV& B) {
+             const TSites s(B);
+             return QString::number(s.EstSiteUtilise(s.GetNumeroSite(2)));
+         }, QStringLiteral("1"), QStringLiteral("0")},
+        {"sites du cours sur une salle", [&](TBaseXiOV& B) {
+             return noms(B, TSite::SitesDuCours(B, coursRennes, DomainePlein, false));
+         }, QStringLiteral("Rennes"), QStringLiteral("Sud")},
+        {"couleur du cours sur une salle", [&](TBaseXiOV& B) {
+             return QString::number(TSite::CouleurSiteDuCours(B, coursRennes, DomainePlein, false), 16);
+         }, QStringLiteral("aa00aa"), QStringLiteral("ff00")},
+        {"sites du cours sur une salle sans site", [&](TBaseXiOV& B) {
+             return noms(B, TSite::SitesDuCours(B, coursSansSite, DomainePlein, false));
+         }, QStringLiteral("Lyon"), QString()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        EXPECT_EQ(c.Lire(autre), c.Seconde);
+        EXPECT_EQ(c.Lire(*F.Base), c.Courante);
+    }
+    EXPECT_EQ(F.Base->XiCours()->_Courant()->Numero(), curseurCourant);
+    EXPECT_EQ(autre.XiCours()->_Courant()->Numero(), curseurSeconde);
 }
 
 } // namespace

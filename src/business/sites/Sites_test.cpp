@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace orv {
 namespace {
 
@@ -31,8 +33,7 @@ protected:
         FBase->ParametresTemps()->FHeuresParJour = 10;
         test::NumeroterIdents(*FBase->XiSite());
         test::NumeroterIdents(*FBase->XiTrajetSite());
-        FSites = DonnerSites();
-        ASSERT_TRUE(FSites);
+        FSites.emplace(*FBase);
     }
 
     uint32_t UnSite(const char* ANom)
@@ -55,7 +56,7 @@ protected:
     test::TGlobalesBaseOVEssai FGlobales;
     IPtr<test::TInstanciateurBaseOVEssai> FInstanciateur{CreerPartage<test::TInstanciateurBaseOVEssai>()};
     TBaseXiOV* FBase = nullptr;
-    IPtr<ISites> FSites;
+    std::optional<TSites> FSites;
 };
 
 TEST_F(SitesDeLaBase, LesDureesSeLisentEnPlacesJoursOuSemaines)
@@ -114,18 +115,6 @@ TEST_F(SitesDeLaBase, UnSiteLointainSeVoitAUneDureeNegative)
     t.DureeTrajet = -1;
     FBase->XiTrajetSite()->ModifierCS(ab, t);
     EXPECT_TRUE(FSites->BaseContientSiteLointain());
-}
-
-TEST_F(SitesDeLaBase, SansBaseOuverteRienNeSeLit)
-{
-    const uint32_t ab = UnTrajet(UnSite("Nord"), UnSite("Sud"), 30);
-    LibererNetBase(0);
-    EXPECT_EQ(FSites->TableSite(), nullptr);
-    EXPECT_EQ(FSites->TableTrajetSite(), nullptr);
-    EXPECT_EQ(FSites->GetDureeTrajet(ab), 0);
-    EXPECT_EQ(FSites->GetNomSiteA(ab), QString());
-    EXPECT_EQ(FSites->GetDureeTrajetEntreSites(1, 2), TypeDureeTrajetSite{});
-    EXPECT_FALSE(FSites->BaseContientSiteLointain());
 }
 
 } // namespace

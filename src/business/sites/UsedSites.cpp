@@ -1,6 +1,5 @@
 #include "business/sites/UsedSites.h"
 
-#include "business/sites/Sites.h"
 #include "domain/referentiel/Site.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesSites.h"
@@ -16,20 +15,19 @@ uint32_t NumeroSiteDeSalle(TBaseXiOV& ABase, uint32_t ANumeroRessourceSalle)
 
 namespace {
 
-// The room's site on the base of the sites object; 0 without one.
-uint32_t SiteDeSalle(const TSites* ASites, uint32_t ANumeroRessourceSalle)
+// The room's site on the base; 0 without one.
+uint32_t SiteDeSalle(TBaseXiOV* ABase, uint32_t ANumeroRessourceSalle)
 {
-    TBaseXiOV* base = ASites ? ASites->Base() : nullptr;
-    return base ? NumeroSiteDeSalle(*base, ANumeroRessourceSalle) : 0;
+    return ABase ? NumeroSiteDeSalle(*ABase, ANumeroRessourceSalle) : 0;
 }
 
 } // namespace
 
-TUsedSites::TUsedSites(TSites* ATSites, uint32_t ANumeroSiteANormaliser, const TypeDomaine& ADomaineTraitement)
-    : FTSites(ATSites), FNumeroSiteANormaliser(ANumeroSiteANormaliser), FDomaineTraitement(ADomaineTraitement)
+TUsedSites::TUsedSites(TBaseXiOV* ABase, uint32_t ANumeroSiteANormaliser, const TypeDomaine& ADomaineTraitement)
+    : FBase(ABase), FNumeroSiteANormaliser(ANumeroSiteANormaliser), FDomaineTraitement(ADomaineTraitement)
 {
-    if (FTSites && FTSites->TableSite())
-        FNumeroSiteParDefaut = FTSites->TableSite()->GetNumeroSiteParDefaut(TypeGenreSiteDe::Site);
+    if (FBase && FBase->XiSite())
+        FNumeroSiteParDefaut = FBase->XiSite()->GetNumeroSiteParDefaut(TypeGenreSiteDe::Site);
 }
 
 void TUsedSites::Add(uint32_t ANumeroSite, const TypeDomaine& ADomaine)
@@ -45,7 +43,7 @@ void TUsedSites::Add(uint32_t ANumeroSite, const TypeDomaine& ADomaine)
 
 bool TUsedSites::AddSiteDeSalle(uint32_t ANumeroRessourceSalle, const TypeDomaine& ADomaine)
 {
-    Add(SiteDeSalle(FTSites, ANumeroRessourceSalle), ADomaine);
+    Add(SiteDeSalle(FBase, ANumeroRessourceSalle), ADomaine);
     return true;
 }
 
@@ -95,7 +93,7 @@ bool TUsedSites::EstEnCollision(uint32_t ANumeroSite, const TypeDomaine& ADomain
 
 bool TUsedSites::EstSalleEnCollision(uint32_t ANumeroRessourceSalle, const TypeDomaine& ADomaine) const
 {
-    return EstEnCollision(SiteDeSalle(FTSites, ANumeroRessourceSalle), ADomaine);
+    return EstEnCollision(SiteDeSalle(FBase, ANumeroRessourceSalle), ADomaine);
 }
 
 bool TUsedSites::EstSitePresent(uint32_t ANumeroSite) const

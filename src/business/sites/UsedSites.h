@@ -3,7 +3,7 @@
 // the program decides whether a course has one coherent site (never two sites in one week) and
 // whether a room would bring a site that collides with those already used.
 //
-//   TUsedSites u(sites, 0, semaines);        // rooms without a site count on the default site
+//   TUsedSites u(&base, 0, semaines);        // rooms without a site count on the default site
 //   u.AddSiteDeSalle(salle, semainesDeLaRelation);
 //   uint32_t site; TypeDomaine d; bool coherent;
 //   bool unSeul = u.GetNumeroSite(site, d, coherent);
@@ -20,7 +20,6 @@
 namespace orv {
 
 class TBaseXiOV;
-class TSites;
 
 struct TUsedSite
 {
@@ -33,9 +32,10 @@ struct TUsedSite
 class TUsedSites
 {
 public:
-    // ANumeroSiteANormaliser: a site number replaced by the default site when added (the
-    // default site is read from ATSites' site table now; none without it).
-    TUsedSites(TSites* ATSites, uint32_t ANumeroSiteANormaliser, const TypeDomaine& ADomaineTraitement);
+    // ABase: the base whose rooms' sites and default site are read (none: no default site, and
+    // rooms bring no site). ANumeroSiteANormaliser: a site number replaced by the default site
+    // when added (the default site is read from the base's site table now).
+    TUsedSites(TBaseXiOV* ABase, uint32_t ANumeroSiteANormaliser, const TypeDomaine& ADomaineTraitement);
 
     // Records the site on the weeks of ADomaine within the processing weeks (nothing when none).
     void Add(uint32_t ANumeroSite, const TypeDomaine& ADomaine);
@@ -68,7 +68,7 @@ private:
         return ANumeroSite == FNumeroSiteANormaliser ? FNumeroSiteParDefaut : ANumeroSite;
     }
 
-    TSites* FTSites;
+    TBaseXiOV* FBase;
     uint32_t FNumeroSiteParDefaut = 0;
     uint32_t FNumeroSiteANormaliser;
     TypeDomaine FDomaineTraitement;

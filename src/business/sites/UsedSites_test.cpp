@@ -49,7 +49,7 @@ TEST(UsedSites, CoherenceDesSitesSemaineParSemaine)
 
 TEST(UsedSites, NormalisationSemainesTraiteesEtCollisions)
 {
-    // Without a sites object there is no default site: site 0 stays 0, and the site to
+    // Without a base there is no default site: site 0 stays 0, and the site to
     // normalise (7) becomes it.
     TUsedSites u(nullptr, 7, SemainesSites(1, 20));
     u.Add(7, SemainesSites(1, 2));

@@ -17,7 +17,6 @@
 #include "timetable/testing/BaseOVEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
-#include "timetable/base/AccesSites.h"
 #include "timetable/tables/RelationParenteCours.h"
 #include "timetable/tables/RelationRessourceEleve.h"
 #include "timetable/tables/RelationRessourceMatiere.h"

@@ -64,8 +64,7 @@ struct TypeSitesCours
     uint32_t Site = 0;
     Possede<TUsedSites> Salles;
 
-    // Different own sites differ; both without one, their rooms' sites are compared (when the
-    // sites object is there to give them).
+    // Different own sites differ; both without one, their rooms' sites are compared.
     bool operator==(const TypeSitesCours& AAutre) const
     {
         if (Site != AAutre.Site)
@@ -79,11 +78,7 @@ struct TypeSitesCours
 TypeSitesCours SitesDuCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 {
     TypeSitesCours s;
-    TSites* sites = DonnerTSites();
-    if (sites)
-        (void)sites->GetUsedSitesDeCoursCourant(s.Site, s.Salles, ADomaine);
-    else
-        s.Site = CoursCourantLu(ABase).NumeroSite;
+    (void)TSites(ABase).GetUsedSitesDeCoursCourant(s.Site, s.Salles, ADomaine);
     return s;
 }
 

@@ -1,8 +1,10 @@
 #include "data/acces/EnveloppesEleve.h"
 
 #include "data/acces/Enveloppes.h"
-#include "data/base/RefusDoublon.h"
 #include "data/acces/ServicesEleves.h"
+#include "data/acces/StatutRefus.h"
+
+#include <utility>
 
 namespace orv {
 
@@ -61,20 +63,13 @@ TStatut TEnveloppesEleve::ModifierMotDePasse(TBaseXi& ABase, uint32_t ANumeroEle
     return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) { s.ModifierMotDePasse(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierIdentifiantConnexion(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur, bool* ADoublon)
+TStatutRefus TEnveloppesEleve::ModifierIdentifiantConnexion(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur)
 {
-    if (ADoublon)
-        *ADoublon = false;
-    return Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) {
-        try {
-            s.ModifierIdentifiantConnexion(ANumeroEleve, AValeur);
-        } catch (...) {
-            // Read before the wrapper turns the refusal into its reason.
-            if (ADoublon)
-                *ADoublon = EstRefusDoublon(std::current_exception());
-            throw;
-        }
+    bool doublon = false;
+    TStatut statut = Modifier<IServiceEleve>(ABase, [&](IServiceEleve& s) {
+        AppelNotantDoublon(doublon, [&] { s.ModifierIdentifiantConnexion(ANumeroEleve, AValeur); });
     });
+    return TStatutRefus(std::move(statut), doublon ? TypeRefus::Doublon : TypeRefus::Aucun);
 }
 
 TStatut TEnveloppesEleve::ModifierIdentifiant(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AValeur)

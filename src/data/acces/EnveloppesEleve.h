@@ -5,6 +5,7 @@
 // Array operations take the array of student numbers after the base; an empty array calls nothing
 // and succeeds.
 
+#include "data/acces/StatutRefus.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Statut.h"
 #include "platform/rtl/StatutOu.h"
@@ -47,9 +48,9 @@ public:
     [[nodiscard]] static TStatut ModifierCursus(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& ACursus);
     [[nodiscard]] static TStatut ModifierEmail(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AEmail);
     [[nodiscard]] static TStatut ModifierMotDePasse(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AMotDePasse);
-    // ADoublon (when given): whether the service refused the login as held by another student.
-    [[nodiscard]] static TStatut ModifierIdentifiantConnexion(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AIdentifiant,
-                                                              bool* ADoublon = nullptr);
+    // The answer's kind says whether the service refused the login as held by another student (a
+    // duplicate).
+    static TStatutRefus ModifierIdentifiantConnexion(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AIdentifiant);
     [[nodiscard]] static TStatut ModifierIdentifiant(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AIdentifiant);
     [[nodiscard]] static TStatut ModifierIdentifiantCAS(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AIdentifiantCAS);
     [[nodiscard]] static TStatut ModifierAdresse1(TBaseXi& ABase, uint32_t ANumeroEleve, const QString& AAdresse);

@@ -125,7 +125,7 @@
 // **Reset phase.** `RemettreAZeroEtatProcessus()` (`timetable/base/RemiseAZeroEtatProcessus.h`, a
 // phase of the module initialisers) puts the process-wide state back as the program starts with it:
 // the list of bases (globals manager first, then its bases, its instantiator, the current rank),
-// the current base, the sites object (its factory stays), the former grid of a time-grid
+// the current base, the former grid of a time-grid
 // conversion, the stamping-suspension counter, the extension registry, the news service's factory,
 // then the state the layers above registered from their module initialisers with
 // `AjouterRemiseAZeroEtatProcessus` (the compacting lock, the caches of the rules and screens). No

@@ -24,7 +24,7 @@
 #include "display/principal/groupes/ArbrePrincipal.h"
 #include "display/principal/groupes/MondeArbrePrincipalProgramme.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "presentation/panneaux/ObjetDomainePrincipal.h"
 #include "runtime/application/ChangementApplication.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/parametres/AffichageListeParDefaut.h"
@@ -103,7 +103,8 @@ TEcranPrincipal* EcranPrincipal()
 }
 
 TEcranPrincipal::TEcranPrincipal(TEnvironnementEcranPrincipal AEnvironnement, QWidget* AParent)
-    : QWidget(AParent), FEnvironnement(std::move(AEnvironnement))
+    : QWidget(AParent), FEnvironnement(std::move(AEnvironnement)),
+      FObjetDomainePrincipal(FairePossede<TObjetDomainePrincipal>())
 {
     CompleterEnvironnementEcranPrincipal(FEnvironnement);
     FMoteur = FEnvironnement.Moteur;
@@ -143,7 +144,7 @@ TEcranPrincipal::TEcranPrincipal(TEnvironnementEcranPrincipal AEnvironnement, QW
     // The titles follow the connection and the access mode.
     DonnerEvenementChangementApplication().Add(TParameterlessEvent::De<&TEcranPrincipal::MAJTitre>(this));
     MAJTitre();
-    TSingletonObjetDomaine::InitialiserObjetDomaine(nullptr, false, true, false, 0xFFFFFF, true);
+    FObjetDomainePrincipal->InitialiserObjetDomaine(nullptr, false, true, false, 0xFFFFFF, true);
     // No base yet: the home picture, no bars.
     FichierOzMCharge(false);
 }
@@ -160,10 +161,6 @@ TEcranPrincipal::~TEcranPrincipal()
         // The frames of the current display belong to the client zone that goes with the window.
         FMoteur->ChangerAffichage(nullptr, nullptr);
         FMoteur->SetControles(nullptr, nullptr);
-    }
-    if (ObjetDomainePrincipal() == FObjetDomaine) {
-        DefinirObjetDomainePrincipal(nullptr);
-        DefinirSurPreRedimensionnementObjetDomaine({});
     }
     if (FEnvironnement.Globales) {
         FEnvironnement.Globales->SetOnFichierOzmChange({});
@@ -306,8 +303,8 @@ void TEcranPrincipal::CreerObjetDomaine()
     FObjetDomaine->SetLeftDomaines(125);
     FObjetDomaine->SetInfoDomaineEnabled(true);
     FObjetDomaine->SetListeCalendrierEnabled(true);
-    DefinirObjetDomainePrincipal(FObjetDomaine);
-    DefinirSurPreRedimensionnementObjetDomaine([this] { RetaillerPanneauPrincipal(); });
+    FObjetDomainePrincipal->DefinirPanneau(FObjetDomaine);
+    FObjetDomainePrincipal->DefinirSurPreRedimensionnement([this] { RetaillerPanneauPrincipal(); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -138,6 +138,7 @@ class QVBoxLayout;
 namespace orv {
 
 class TMondeArbrePrincipalProgramme;
+class TObjetDomainePrincipal;
 class TFicheLogo;
 class TParametresUtilisateur;
 class TObjetAffichage;
@@ -203,6 +204,8 @@ public:
     TSXSkinPanel* PanelContainer() const { return FPanelContainer; }
     TSXSkinPanelArrondi* SkinPanelArrondi() const { return FSkinPanelArrondi; }
     TSXSkinObjetDomaine* ObjetDomaine() const { return FObjetDomaine; }
+    // The week panel's rank table and layout, over ObjetDomaine; it lives as long as the window.
+    TObjetDomainePrincipal& ObjetDomainePrincipal() const { return *FObjetDomainePrincipal; }
     // The home picture's frame, and the panel it lays over the client zone (shown while no
     // base is loaded).
     TFicheLogo* FicheLogo() const { return FFicheLogo.get(); }
@@ -269,6 +272,7 @@ private:
     TSXSkinPanel* FPanelContainer = nullptr;
     TSXSkinPanelArrondi* FSkinPanelArrondi = nullptr;
     TSXSkinObjetDomaine* FObjetDomaine = nullptr;
+    Possede<TObjetDomainePrincipal> FObjetDomainePrincipal;
     // Never shown itself: its picture panel lies on PanelContainer.
     Possede<TFicheLogo> FFicheLogo;
 };

@@ -207,13 +207,10 @@ private:
     Possede<TInfosColonnesSelectionSource> Colonnes(ISourceSelection& ASource)
     {
         Possede<TInfosColonnesSelectionSource> infos = FairePossede<TInfosColonnesSelectionSource>(ASource, FEtat);
-        infos->NomSite = [](uint32_t ASite) {
-            TSites* sites = DonnerTSites();
-            return sites != nullptr ? sites->GetNomSite(ASite) : QString();
-        };
-        infos->CouleurSite = [](uint32_t ASite) {
-            TSites* sites = DonnerTSites();
-            return sites != nullptr ? int32_t(sites->GetCouleurSite(ASite)) : 0;
+        // The sites of the base the columns were last put on.
+        infos->NomSite = [this](uint32_t ASite) { return FBase != nullptr ? TSites(*FBase).GetNomSite(ASite) : QString(); };
+        infos->CouleurSite = [this](uint32_t ASite) {
+            return FBase != nullptr ? int32_t(TSites(*FBase).GetCouleurSite(ASite)) : 0;
         };
         infos->NombreSallesDisponibles = [this](uint32_t ASalle) {
             TypeFicheCours* f = FFiche.FicheCourante();

@@ -58,7 +58,7 @@ void NommerRegroupement(TContexteCommandesFiche& AContexte, IEcransRegroupementF
         ops.Dialogues.Information(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
         return;
     }
-    const TStatutOu<uint32_t> cree = CreerGroupe(QString(), nom, 0);
+    const TStatutOu<uint32_t> cree = CreerGroupe(base, QString(), nom, 0);
     if (!cree) {
         ops.Dialogues.Information(cree.Message(), Txt_(u"SupConstCreationModificationImpossible"));
         return;
@@ -74,7 +74,7 @@ void NommerRegroupement(TContexteCommandesFiche& AContexte, IEcransRegroupementF
         const uint32_t sauve = base.XiCours()->_Courant()->Numero();
         for (TRubrique* r : fiche.Rubriques())
             if (r->NumeroRessource() != 0 && EstGenreComposante(r->GenreRubrique()))
-                GarderPremierRefus(refusComposantes, AjouterComposanteGroupe(r->NumeroRessource(), groupe));
+                GarderPremierRefus(refusComposantes, AjouterComposanteGroupe(base, r->NumeroRessource(), groupe));
         if (sauve != 0)
             (void)base.XiCours()->_Courant()->Acceder(sauve);
         fiche.Reinitialiser(ops.Parametres.DomaineAffichage());
@@ -122,11 +122,10 @@ void ModifierNomGroupe(TContexteCommandesFiche& AContexte, IEcransRegroupementFi
     // A name another group holds (the service says so): the list's text alone, the service's
     // duplicate text would say it again; any other refusal (rights, protection...) by its reason
     // alone.
-    bool doublon = false;
-    if (const TStatut s = ModifierNomRessourceViaService(groupe, nom, nullptr, &doublon))
+    if (const TStatutRefus s = ModifierNomRessourceViaService(ops.Fiche->Base(), groupe, nom))
         ops.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);
     else
-        ops.Dialogues.Information(doublon ? Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") : s.Message());
+        ops.Dialogues.Information(s.EstDoublon() ? Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") : s.Message());
 }
 
 } // namespace orv

@@ -2,18 +2,18 @@
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "presentation/panneaux/ObjetDomainePrincipal.h"
 
 namespace orv {
 
 TSXSkinObjetDomaine* TLignesObjetDomaine::Objet() const
 {
-    return FObjet ? FObjet : ObjetDomainePrincipal();
+    return FObjet.Panneau();
 }
 
 int32_t TLignesObjetDomaine::RangLigne(uint8_t AGenre) const
 {
-    const TRangDomaine& rangs = RangDomaine();
+    const TRangDomaine& rangs = FObjet.Rangs();
     return AGenre < rangs.size() ? rangs[AGenre] : -1;
 }
 

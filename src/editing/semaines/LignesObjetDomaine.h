@@ -1,9 +1,9 @@
 #pragma once
-// The rows of a week-set widget as the week edits read them: the row of each edit kind (the
-// main window's row table) and the state of a row's editor. The program's environment of the
-// week edits (IMondeSemainesCours) hands its widget part to this object.
+// The rows of the main window's week-set panel as the week edits read them: the row of each
+// edit kind (the main window's row table) and the state of a row's editor. The program's
+// environment of the week edits (IMondeSemainesCours) hands its widget part to this object.
 //
-//   TLignesObjetDomaine lignes;                       // the main window's panel
+//   TLignesObjetDomaine lignes(ecran.ObjetDomainePrincipal());
 //   TypeEtatLigneDomaine etat;
 //   if (lignes.LireLigne(lignes.RangLigne(GED_Cours), etat)) …
 //
@@ -15,14 +15,14 @@
 
 namespace orv {
 
+class TObjetDomainePrincipal;
 class TSXSkinObjetDomaine;
 
 class TLignesObjetDomaine
 {
 public:
-    // The widget outlives this object; null: the main window's panel, looked up at each call
-    // (none before the main window sets it: no row).
-    explicit TLignesObjetDomaine(TSXSkinObjetDomaine* AObjet = nullptr) : FObjet(AObjet) {}
+    // AObjet outlives this object; its panel is looked up at each call (none set: no row).
+    explicit TLignesObjetDomaine(const TObjetDomainePrincipal& AObjet) : FObjet(AObjet) {}
 
     int32_t RangLigne(uint8_t AGenre) const;
     bool LireLigne(int32_t ARang, TypeEtatLigneDomaine& AEtat) const;
@@ -32,7 +32,7 @@ public:
 private:
     TSXSkinObjetDomaine* Objet() const;
 
-    TSXSkinObjetDomaine* FObjet;
+    const TObjetDomainePrincipal& FObjet;
 };
 
 } // namespace orv

@@ -2,7 +2,7 @@
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "presentation/panneaux/ObjetDomainePrincipal.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +15,20 @@ protected:
     void SetUp() override
     {
         Objet.SetNombreDomaines(4);
-        TSingletonObjetDomaine::InitialiserRangDomaine(true);
+        Principal.DefinirPanneau(&Objet);
+        Principal.InitialiserRangDomaine(true);
     }
-    void TearDown() override { TSingletonObjetDomaine::InitialiserRangDomaine(false); }
 
     TSXSkinObjetDomaine Objet;
-    TLignesObjetDomaine Lignes{&Objet};
+    TObjetDomainePrincipal Principal;
+    TLignesObjetDomaine Lignes{Principal};
 };
 
 TEST_F(LignesObjetDomaineEssai, RangsSelonLesCoursMobiles)
 {
     EXPECT_EQ(Lignes.RangLigne(GED_Potentiel), 2);
     EXPECT_EQ(Lignes.RangLigne(GED_Ressource), 4);
-    TSingletonObjetDomaine::InitialiserRangDomaine(false);
+    Principal.InitialiserRangDomaine(false);
     EXPECT_EQ(Lignes.RangLigne(GED_Potentiel), -1);
     EXPECT_EQ(Lignes.RangLigne(GED_Cours), 2);
     EXPECT_EQ(Lignes.RangLigne(GED_Inconnu), -1);

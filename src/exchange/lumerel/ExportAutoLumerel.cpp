@@ -50,17 +50,18 @@ TParametresExportLumerel ParametresExport(const TParametresExportAutoLumerel& AP
 
 // The groups the export made, made again in the base with their components (they were rolled
 // back with the export's simulation).
-TStatut RecreerGroupes(const TParametresExportAutoLumerel& AParametres, const TListeGroupesEtCompositions& AGroupes)
+TStatut RecreerGroupes(TBaseXiOV& ABase, const TParametresExportAutoLumerel& AParametres,
+                       const TListeGroupesEtCompositions& AGroupes)
 {
     if (AParametres.GestionGroupe != TypeGestionGroupeExportVersLumerel::GGEP_ConservationDansListeGroupe)
         return {};
     for (const TGroupeEtComposition& g : AGroupes) {
-        const TStatutOu<uint32_t> cree = CreerGroupe(g.FNomGroupe, g.FNomGroupe, 0);
+        const TStatutOu<uint32_t> cree = CreerGroupe(ABase, g.FNomGroupe, g.FNomGroupe, 0);
         if (!cree)
             return cree.Statut();
         const uint32_t groupe = cree.Valeur();
         for (const uint32_t composant : g.FTableComposants)
-            if (TStatut a = AjouterComposanteGroupe(composant, groupe); !a)
+            if (TStatut a = AjouterComposanteGroupe(ABase, composant, groupe); !a)
                 return a;
     }
     return {};
@@ -109,7 +110,7 @@ TStatut ExporterAutoVersRepertoire(const TParametresExportAutoLumerel& AParametr
     TStatut s = ExporterVersLumerelDepuisDate(*AContexte.Base, AParametres.Repertoire,
                                               ParametresExport(AParametres, AContexte), conserver, groupes);
     if (s)
-        s = RecreerGroupes(AParametres, groupes);
+        s = RecreerGroupes(*AContexte.Base, AParametres, groupes);
     Journaliser(AContexte, s);
     return s;
 }
@@ -141,7 +142,7 @@ bool PreparerExportHeberge(const TParametresExportAutoLumerel& AParametres, IPtr
         PreparerFluxLumerel(*AContexte.Base, ParametresExport(AParametres, AContexte), conserver, groupes, AStatut);
     if (!AStatut || !flux)
         return false;
-    if (TStatut g = RecreerGroupes(AParametres, groupes); !g) {
+    if (TStatut g = RecreerGroupes(*AContexte.Base, AParametres, groupes); !g) {
         AStatut = g;
         return false;
     }

@@ -124,7 +124,7 @@ void RegrouperRessourcesDuCours(TContexteExportLumerel& AContexte, uint32_t ACou
             if (B.XiRessource()->TryGet(*composants.begin(), seul) && !AIndex.NomPris(seul.Nom)) {
                 nom = seul.Nom;
                 // A refused name gives way to the next one below.
-                groupe = CreerGroupe(QString(), nom, 0).ValeurOu(0);
+                groupe = CreerGroupe(B, QString(), nom, 0).ValeurOu(0);
             }
         }
         // A name a group of the base bears, or that the service refuses, gives way to the next
@@ -133,12 +133,12 @@ void RegrouperRessourcesDuCours(TContexteExportLumerel& AContexte, uint32_t ACou
         for (uint32_t essais = 0; groupe == 0 && essais < KEssaisNomGroupe; ++essais) {
             nom = QString::asprintf("_GR_%.5u", ACompteur++);
             if (!AIndex.NomPris(nom))
-                groupe = CreerGroupe(QString(), nom, 0).ValeurOu(0);
+                groupe = CreerGroupe(B, QString(), nom, 0).ValeurOu(0);
         }
         if (groupe == 0)
             return;
         for (const uint32_t c : composants)
-            (void)AjouterComposanteGroupe(c, groupe);
+            (void)AjouterComposanteGroupe(B, c, groupe);
         AIndex.Ajouter(groupe, nom, composants);
         AGroupes.push_back({nom, composants});
     }

@@ -52,7 +52,7 @@ void TControleCoherence::SupprimerRessource(uint32_t ANumero)
 {
     if (!E.Reparer)
         return;
-    if (const TStatut statut = SupprimerRessources({ANumero}); !statut)
+    if (const TStatut statut = SupprimerRessources(B, {ANumero}); !statut)
         qCWarning(LogCoherence) << "ressource" << ANumero << "non supprimée :" << statut.Message();
 }
 
@@ -112,8 +112,8 @@ bool TControleCoherence::NommerParSonCode(uint32_t ANumero, const TypeRessource&
         SupprimerRessource(ANumero);
         return true;
     }
-    if (!ModifierNomRessourceViaService(ANumero, ARessource.Code) &&
-        !ModifierNomRessourceViaService(ANumero, FLimites.NomRecuperation))
+    if (!ModifierNomRessourceViaService(B, ANumero, ARessource.Code) &&
+        !ModifierNomRessourceViaService(B, ANumero, FLimites.NomRecuperation))
         qCWarning(LogCoherence) << "ressource" << ANumero << "non renommée";
     return false;
 }

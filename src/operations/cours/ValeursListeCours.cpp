@@ -10,7 +10,6 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/referentiel/Site.h"
 #include "runtime/traduction/Dictionnaire.h"
-#include "timetable/base/AccesSites.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/visu/ParametresAffichage.h"
 
@@ -22,15 +21,12 @@ QString TexteSiteCours(const TContexteOperationsCours& AContexte, uint32_t ACour
     TGardeCurseur garde{base.XiCours()->_Courant()};
     if (!base.XiCours()->_Courant()->Acceder(ACours))
         return {};
-    const IPtr<ISites> s = DonnerSites();
-    auto* sites = dynamic_cast<TSites*>(s.get());
-    if (!sites)
-        return {};
+    TSites sites(base);
     const TypeDomaine semaines = AContexte.Parametres.DomaineAffichage();
     uint32_t site = 0;
     bool desSalles = false;
-    if (!sites->GetNumeroSiteDeCourant(TypeGenreSiteDeCourant::SiteDeCoursCourantEtVerifieSitesSallesDeCours, site,
-                                       &desSalles, semaines))
+    if (!sites.GetNumeroSiteDeCourant(TypeGenreSiteDeCourant::SiteDeCoursCourantEtVerifieSitesSallesDeCours, site,
+                                      &desSalles, semaines))
         return Txt_(u"EcrCoursAffSiteAucunAvecIncohérence");
     if (desSalles) {
         QString salles;
@@ -39,7 +35,7 @@ QString TexteSiteCours(const TContexteOperationsCours& AContexte, uint32_t ACour
                                  TypeParamsChampTri{});
         return QStringLiteral("<<") + salles + QStringLiteral(">>");
     }
-    return sites->GetNomSite(site);
+    return sites.GetNomSite(site);
 }
 
 QString NomGroupeProprietaireCours(TBaseXiOV& ABase, uint32_t ACours)

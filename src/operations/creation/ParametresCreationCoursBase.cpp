@@ -12,7 +12,6 @@
 #include "platform/rtl/FormatSettings.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "presentation/ponderations/Ponderations.h"
-#include "timetable/base/AccesSites.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
@@ -91,15 +90,14 @@ std::vector<TypeElementCreation> TParametresCreationCoursBase::Ponderations()
 std::vector<TypeElementCreation> TParametresCreationCoursBase::Sites()
 {
     std::vector<TypeElementCreation> liste;
-    const IPtr<ISites> sites = DonnerSites();
-    const auto* s = dynamic_cast<const TSites*>(sites.get());
-    if (!s || !s->GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeCours))
+    const TSites s(FBase);
+    if (!s.GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeCours))
         return liste;
-    for (uint32_t rang = 0; rang < s->SelectionSiteNbreSites(); ++rang) {
+    for (uint32_t rang = 0; rang < s.SelectionSiteNbreSites(); ++rang) {
         TypeElementCreation e;
-        e.Numero = s->SelectionSiteSurChoix(int32_t(rang));
-        e.Texte = s->SelectionSitePourChoix(int32_t(rang));
-        e.Couleur = uint32_t(s->GetCouleurSite(e.Numero));
+        e.Numero = s.SelectionSiteSurChoix(int32_t(rang));
+        e.Texte = s.SelectionSitePourChoix(int32_t(rang));
+        e.Couleur = uint32_t(s.GetCouleurSite(e.Numero));
         liste.push_back(e);
     }
     return liste;

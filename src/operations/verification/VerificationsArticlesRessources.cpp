@@ -83,7 +83,7 @@ IPtr<IErreur> TVerificateurSiteDeSalle::Corriger(uint32_t ANumero, TOptionsVerif
     const uint32_t groupe = FBaseXiOV->RequetesSalles()->NumeroGroupeDeSalles(ANumero);
     // A refusal joins the verification's report with its reason; the room stays reported.
     return ErreurDeRefus(
-        ModifierSiteViaService(ANumero, FBaseXiOV->RequetesSites()->NumeroSiteDeRessourceNumero(groupe)));
+        ModifierSiteViaService(*FBaseXiOV, ANumero, FBaseXiOV->RequetesSites()->NumeroSiteDeRessourceNumero(groupe)));
 }
 
 IPtr<IErreur> TVerificateurUniciteRessource::Tester(uint32_t ANumero, TOptionsVerificationArticle*)
@@ -110,7 +110,7 @@ IPtr<IErreur> TVerificateurUniciteRessource::Tester(uint32_t ANumero, TOptionsVe
 IPtr<IErreur> TVerificateurUniciteRessource::Corriger(uint32_t ANumero, TOptionsVerificationArticle* AOptions)
 {
     AOptions->SetStopperVerifications(false);
-    return ErreurDeRefus(ModifierNomRessourceViaService(
+    return ErreurDeRefus(ModifierNomRessourceViaService(*FBaseXiOV, 
         ANumero, verificationov::PrefixeDoublon() + FBaseXiOV->XiRessource()->Get(ANumero).Nom));
 }
 

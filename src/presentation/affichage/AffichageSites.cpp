@@ -36,18 +36,18 @@ void NomsEtCouleursSitesDuCours(TBaseXiOV& ABase, uint32_t ANumeroCours, const T
     AAvecChevrons = false;
     TXiCours* cours = ABase.XiCours();
     TGardeCurseur garde(cours->_Courant());
-    TSites* sites = DonnerTSites();
+    TSites sites(ABase);
     std::set<uint32_t> numeros;
-    if (sites && cours->_Courant()->Acceder(ANumeroCours)) {
+    if (cours->_Courant()->Acceder(ANumeroCours)) {
         uint32_t site = 0;
         bool sitesDesSalles = false;
-        ASiteIncoherent = !sites->GetNumeroSiteDeCourant(TypeGenreSiteDeCourant::SiteDeCoursCourantEtVerifieSitesSallesDeCours,
-                                                         site, &sitesDesSalles, ADomaine);
+        ASiteIncoherent = !sites.GetNumeroSiteDeCourant(TypeGenreSiteDeCourant::SiteDeCoursCourantEtVerifieSitesSallesDeCours,
+                                                        site, &sitesDesSalles, ADomaine);
         if (ASiteIncoherent) {
             numeros.insert(0);
         } else if (site == 0 && sitesDesSalles) {
             uint32_t aucun = 0;
-            (void)sites->GetNumeroSiteDeCoursCourant(aucun, &numeros, ADomaine);
+            (void)sites.GetNumeroSiteDeCoursCourant(aucun, &numeros, ADomaine);
             AAvecChevrons = !numeros.empty();
         }
         if (numeros.empty())

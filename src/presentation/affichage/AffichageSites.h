@@ -10,7 +10,7 @@
 //                                 true, true, false, sites);
 //
 // The layouts are computed from the font metrics first (Disposition…), then painted; the
-// painter's brush and pen are put back. Reads the base handed in and the sites object.
+// painter's brush and pen are put back. Reads the base handed in (its sites included).
 // Threads: the user-interface thread only.
 
 #include "presentation/affichage/ElementBande.h"

@@ -2,9 +2,7 @@
 
 #include "presentation/panneaux/Module.h"
 
-#include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "business/parcours/Module.h"
-#include "timetable/base/RemiseAZeroEtatProcessus.h"
 
 namespace orv {
 
@@ -16,7 +14,6 @@ void InitialiserModule_presentation_panneaux()
     initialise = true;
 
     InitialiserModule_business_parcours();
-    AjouterRemiseAZeroEtatProcessus(&ReinitialiserObjetDomaine);
 }
 
 } // namespace orv

@@ -2,8 +2,7 @@
 
 namespace orv {
 
-// Start-up of the week panel: the libraries below it, and the reset of its process-wide state
-// with the base's globals. Idempotent.
+// Start-up of the week panel: the libraries below it. Idempotent.
 void InitialiserModule_presentation_panneaux();
 
 } // namespace orv

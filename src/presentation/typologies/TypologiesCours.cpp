@@ -5,7 +5,7 @@
 #include "business/services/ModelesEnveloppes.h"
 #include "data/acces/Enveloppes.h"
 #include "data/acces/ServicesOV.h"
-#include "data/base/RefusDoublon.h"
+#include "data/acces/StatutRefus.h"
 #include "domain/cours/Cours.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/matieres/TypologieCours.h"
@@ -61,38 +61,24 @@ TStatut SurTypologieCourante(TBaseXiOV& ABase, F AModifier)
                          [&] { return AModifier(ABase.XiTypologieCours()->_Courant()->Numero()); });
 }
 
-// Runs the service's call; ADoublon (when given) says whether what it raised is a duplicate
-// refusal, read before the shared wrapper turns the refusal into its reason.
-template <class F>
-void AppelNom(bool* ADoublon, F&& AAppel)
-{
-    try {
-        AAppel();
-    } catch (...) {
-        if (ADoublon)
-            *ADoublon = EstRefusDoublon(std::current_exception());
-        throw;
-    }
-}
-
 } // namespace
 
-TStatut CreerTypologieCours(TBaseXiOV& ABase, const QString& ANom, bool* ADoublon)
+TStatutRefus CreerTypologieCours(TBaseXiOV& ABase, const QString& ANom)
 {
-    if (ADoublon)
-        *ADoublon = false;
+    bool doublon = false;
     uint32_t numero = 0;
-    return enveloppes::Creer<IServiceTypologieCours>(ABase,
+    TStatut s = enveloppes::Creer<IServiceTypologieCours>(ABase,
         QStringLiteral("TXiTypologieCours"), numero,
-        [&](IServiceTypologieCours& s, uint32_t& n) { AppelNom(ADoublon, [&] { s.Creer(ANom, n); }); });
+        [&](IServiceTypologieCours& AService, uint32_t& n) { AppelNotantDoublon(doublon, [&] { AService.Creer(ANom, n); }); });
+    return TStatutRefus(std::move(s), doublon ? TypeRefus::Doublon : TypeRefus::Aucun);
 }
 
-TStatut ModifierNomTypologieCours(TBaseXiOV& ABase, uint32_t ATypologie, const QString& ANom, bool* ADoublon)
+TStatutRefus ModifierNomTypologieCours(TBaseXiOV& ABase, uint32_t ATypologie, const QString& ANom)
 {
-    if (ADoublon)
-        *ADoublon = false;
-    return enveloppes::Modifier<IServiceTypologieCours>(ABase,
-        [&](IServiceTypologieCours& s) { AppelNom(ADoublon, [&] { s.ModifierNom(ATypologie, ANom); }); });
+    bool doublon = false;
+    TStatut s = enveloppes::Modifier<IServiceTypologieCours>(ABase,
+        [&](IServiceTypologieCours& AService) { AppelNotantDoublon(doublon, [&] { AService.ModifierNom(ATypologie, ANom); }); });
+    return TStatutRefus(std::move(s), doublon ? TypeRefus::Doublon : TypeRefus::Aucun);
 }
 
 TStatut ModifierNomTypologieCoursCourante(TBaseXiOV& ABase, const QString& ANom)

@@ -34,6 +34,7 @@
 //   the swatch and name that course lists, grids and printouts draw.
 
 #include "data/sql/Couleur.h"
+#include "data/acces/StatutRefus.h"
 #include "platform/rtl/Statut.h"
 
 #include <QString>
@@ -53,11 +54,11 @@ inline constexpr int LongueurMaxNomTypologieCours = 13;
 
 // ---- service wrappers
 
-// Creates the type; the course-type table is positioned on it. ADoublon (when given) says whether
-// the service refused the name as held by another type, for the screen to tell its "already in
-// the list" before the reason (any other refusal by its reason alone).
-TStatut CreerTypologieCours(TBaseXiOV& ABase, const QString& ANom, bool* ADoublon = nullptr);
-TStatut ModifierNomTypologieCours(TBaseXiOV& ABase, uint32_t ATypologie, const QString& ANom, bool* ADoublon = nullptr);
+// Creates the type; the course-type table is positioned on it. The answer's kind says whether the
+// service refused the name as held by another type (a duplicate), for the screen to tell its
+// "already in the list" before the reason (any other refusal by its reason alone).
+TStatutRefus CreerTypologieCours(TBaseXiOV& ABase, const QString& ANom);
+TStatutRefus ModifierNomTypologieCours(TBaseXiOV& ABase, uint32_t ATypologie, const QString& ANom);
 // The current type of ABase's course-type table.
 TStatut ModifierNomTypologieCoursCourante(TBaseXiOV& ABase, const QString& ANom);
 // ADuree: two-place steps.

@@ -109,43 +109,39 @@ TEST_F(TypologiesCoursEssai, LesEnveloppesEcriventDansLaBaseEtRefusentSansLever)
     EXPECT_EQ(t.Couleur, 0x00336699);
     EXPECT_EQ(t.AppelObligatoire, A::aotcOui);
 
-    // Each refusal with its reason; the duplicate flag set only when another type holds the name.
+    // Each refusal with its reason; the duplicate kind only when another type holds the name.
     const uint32_t cm = Creer(QStringLiteral("CM"));
     struct Refus
     {
         const char* Cas;
-        std::function<TStatut(bool*)> Appel;
-        std::optional<bool> Doublon; // none: the wrapper has no duplicate flag
+        std::function<TStatutRefus()> Appel;
+        bool Doublon;
     };
     const Refus refus[] = {
-        {"a new name already in the list", [&](bool* d) { return CreerTypologieCours(*F.Base, QStringLiteral("td"), d); }, true},
+        {"a new name already in the list", [&] { return CreerTypologieCours(*F.Base, QStringLiteral("td")); }, true},
         {"a rename to a name already in the list",
-         [&](bool* d) { return ModifierNomTypologieCours(*F.Base, cm, QStringLiteral("Td"), d); }, true},
-        {"an empty name", [&](bool* d) { return CreerTypologieCours(*F.Base, QString(), d); }, false},
-        {"the default type renamed",
-         [&](bool* d) { return ModifierNomTypologieCours(*F.Base, Defaut, QStringLiteral("Autre"), d); }, false},
+         [&] { return ModifierNomTypologieCours(*F.Base, cm, QStringLiteral("Td")); }, true},
+        {"an empty name", [&] { return CreerTypologieCours(*F.Base, QString()); }, false},
+        {"the default type renamed", [&] { return ModifierNomTypologieCours(*F.Base, Defaut, QStringLiteral("Autre")); }, false},
         {"the default type renamed to a name already in the list",
-         [&](bool* d) { return ModifierNomTypologieCours(*F.Base, Defaut, QStringLiteral("TD"), d); }, false},
+         [&] { return ModifierNomTypologieCours(*F.Base, Defaut, QStringLiteral("TD")); }, false},
         {"the default type's presence",
-         [&](bool*) { return ModifierAppelObligatoireTypologieCours(*F.Base, Defaut, A::aotcOui); }, std::nullopt},
-        {"an unknown type", [&](bool* d) { return ModifierNomTypologieCours(*F.Base, 999999, QStringLiteral("X"), d); }, false},
+         [&] { return TStatutRefus(ModifierAppelObligatoireTypologieCours(*F.Base, Defaut, A::aotcOui)); }, false},
+        {"an unknown type", [&] { return ModifierNomTypologieCours(*F.Base, 999999, QStringLiteral("X")); }, false},
     };
     for (const Refus& r : refus) {
         SCOPED_TRACE(r.Cas);
-        bool doublon = !r.Doublon.value_or(false);
-        const TStatut s = r.Appel(r.Doublon ? &doublon : nullptr);
+        const TStatutRefus s = r.Appel();
         EXPECT_FALSE(s.EstSucces());
         EXPECT_FALSE(s.Message().trimmed().isEmpty()) << "the service's reason, for the screen to tell";
-        if (r.Doublon) {
-            EXPECT_EQ(doublon, *r.Doublon);
-        }
+        EXPECT_EQ(s.EstDoublon(), r.Doublon);
     }
     EXPECT_EQ(Type(Defaut).Nom, QStringLiteral("Aucun"));
     EXPECT_EQ(Type(cm).Nom, QStringLiteral("CM"));
-    // A name taken back by its own type in another case is no duplicate; the flag is cleared.
-    bool doublon = true;
-    EXPECT_TRUE(ModifierNomTypologieCours(*F.Base, cm, QStringLiteral("cm"), &doublon));
-    EXPECT_FALSE(doublon);
+    // A name taken back by its own type in another case is no duplicate.
+    const TStatutRefus reprise = ModifierNomTypologieCours(*F.Base, cm, QStringLiteral("cm"));
+    EXPECT_TRUE(reprise);
+    EXPECT_EQ(reprise.Genre(), TypeRefus::Aucun);
     EXPECT_EQ(Type(cm).Nom, QStringLiteral("cm"));
     // A duration on several types: those refused counted, their reason told once with the count.
     const TStatut durees = ModifierDureeTypologiesCours(*F.Base, {tp, 999998, 999999}, 2);
@@ -163,15 +159,14 @@ TEST_F(TypologiesCoursEssai, LesEnveloppesEcriventDansLaBaseEtRefusentSansLever)
     // Without a service, every wrapper answers a failure that says why.
     TSetupBaseXi::SetListeProxies(F.Base, nullptr);
     Numeros modifies{tp};
-    bool sansServiceDoublon = true;
-    for (const TStatut& s : {ModifierDureeTypologieCours(*F.Base, tp, 4),
-                             CreerTypologieCours(*F.Base, QStringLiteral("cm"), &sansServiceDoublon),
+    const TStatutRefus sansService = CreerTypologieCours(*F.Base, QStringLiteral("cm"));
+    for (const TStatut& s : {ModifierDureeTypologieCours(*F.Base, tp, 4), TStatut(sansService),
                              ModifierAppelObligatoireTypologiesCours(*F.Base, {tp}, A::aotcNon, modifies)}) {
         EXPECT_FALSE(s.EstSucces());
         EXPECT_FALSE(s.Message().isEmpty());
     }
     EXPECT_TRUE(modifies.empty()) << "none when the call raises";
-    EXPECT_FALSE(sansServiceDoublon) << "a missing service is no duplicate, even for a name held";
+    EXPECT_FALSE(sansService.EstDoublon()) << "a missing service is no duplicate, even for a name held";
     Services.Attacher(F.Base);
 }
 

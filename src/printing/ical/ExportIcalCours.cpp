@@ -212,14 +212,14 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
     });
     const G genreTrouve = base.XiRessource()->GenreRessourceNumero(ARessourceTrouvee);
     QStringList sites;
-    TSites* tsites = DonnerTSites();
-    if (rendu.Site.Actif && tsites && tsites->GetNombreSites() > 1 && !semaines.EstVide()) {
+    const TSites tsites(base);
+    if (rendu.Site.Actif && tsites.GetNombreSites() > 1 && !semaines.EstVide()) {
         const TGardeCurseur garde{base.XiRessource()->_Courant()};
         base.XiRessource()->_Courant()->Acceder(ARessourceTrouvee);
         std::set<uint32_t> numeros;
         TSite::SitesDuCoursCourant(base, numeros, semaines, genreTrouve == G::Salle);
         for (const uint32_t s : numeros)
-            sites << tsites->GetNomSite(s);
+            sites << tsites.GetNomSite(s);
     }
     const uint32_t matiere = TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(base,
         FEstEleve, FNumeroRessourcePrincipale, semaines, ANumeroCours);

@@ -516,7 +516,7 @@ TStatut TCompositionGroupeSalles::SupprimerDisponibilitesSalles(const std::vecto
 {
     if (ASalles.empty())
         return TStatut::Succes();
-    return SuppressionDisponibiliteTableauViaService(TTableauNumeros(ASalles.begin(), ASalles.end()));
+    return SuppressionDisponibiliteTableauViaService(C.Base, TTableauNumeros(ASalles.begin(), ASalles.end()));
 }
 
 void TCompositionGroupeSalles::RecompterSallesDuGroupe()
@@ -546,7 +546,7 @@ TStatut TCompositionGroupeSalles::AppliquerCompositionGroupe()
     TStatut ok;
     const auto garder = [&ok](const TStatut& AEtape) { GarderPremierRefus(ok, AEtape); };
     const TTableauNumeros retirees(FSallesRetirees.begin(), FSallesRetirees.end());
-    C.Ecrans.ExecuterAvecPatience(attente, [&] { garder(ModifierGroupeDeSalleDuTableauViaService(retirees, 0)); });
+    C.Ecrans.ExecuterAvecPatience(attente, [&] { garder(ModifierGroupeDeSalleDuTableauViaService(C.Base, retirees, 0)); });
 
     TExtractionRessources marques(C);
     for (uint32_t salle : FSallesRetirees)
@@ -567,7 +567,7 @@ TStatut TCompositionGroupeSalles::AppliquerCompositionGroupe()
     }
     garder(SupprimerDisponibilitesSalles(entrantes));
     const TTableauNumeros ajout(entrantes.begin(), entrantes.end());
-    C.Ecrans.ExecuterAvecPatience(attente, [&] { garder(ModifierGroupeDeSalleDuTableauViaService(ajout, FGroupe)); });
+    C.Ecrans.ExecuterAvecPatience(attente, [&] { garder(ModifierGroupeDeSalleDuTableauViaService(C.Base, ajout, FGroupe)); });
 
     RecompterSallesDuGroupe();
     garde.Conserver(ressources->_Courant());

@@ -263,17 +263,10 @@ bool TExtractionCoursCriteres::CorrespondFamilles(uint32_t ANumeroCours)
 bool TExtractionCoursCriteres::CorrespondSites()
 {
     const TChoixSitesExtraction& choix = Criteres.Sites;
-    TSites* sites = DonnerTSites();
     uint32_t siteCours = 0;
     Possede<TUsedSites> sitesSalles;
-    const bool coherent = sites ? sites->GetUsedSitesDeCoursCourant(siteCours, sitesSalles, Criteres.DomaineExtraction)
-                                : true;
-    if (!coherent)
+    if (!TSites(C.Base).GetUsedSitesDeCoursCourant(siteCours, sitesSalles, Criteres.DomaineExtraction))
         return choix.GetSansSiteExtraction();
-    if (!sites) {
-        TypeCours c = C.Base.XiCours()->Get(C.Base.XiCours()->_Courant()->Numero());
-        siteCours = c.NumeroSite;
-    }
     if (siteCours != 0)
         return choix.SiteExtractionChoisi(siteCours);
     // A room without site (and no default site) brings site 0: it is no site either.

@@ -47,7 +47,7 @@ TypeOccupation Places(std::initializer_list<uint32_t> APlaces)
 class ExtractionCoursCriteres : public testing::Test
 {
 protected:
-    // The sites of courses and rooms are read through the sites object of the open base.
+    // The sites of courses and rooms are read through the sites of the fixture's base.
     static void SetUpTestSuite() { InitialiserModule_business_sites(); }
     void SetUp() override
     {
@@ -449,7 +449,6 @@ TEST_F(ExtractionCoursCriteres, UneMatierePersonnelleVautLaMatiereDeLaFiche)
 
 TEST_F(ExtractionCoursCriteres, DesSallesDeSitesDifferentsLesMemesSemainesNePassentQueSansSite)
 {
-    ASSERT_NE(DonnerTSites(), nullptr);
     const auto salle = [&](const QString& ANom, uint32_t ASite) {
         const uint32_t s = F.Salle(ANom);
         TypeRessource r = F.Base->XiRessource()->Get(s);

@@ -18,7 +18,7 @@ TStatut ModifierNombreSallesAvecControle(TBaseXiOV& ABase, uint32_t ASalle, uint
     if (AVerdict)
         *AVerdict = verdict;
     if (VerificationNombreSallesAcceptee(verdict))
-        return ModifierNombreSallesViaService(ASalle, ANombreSalles);
+        return ModifierNombreSallesViaService(ABase, ASalle, ANombreSalles);
     uint32_t necessaires = 0;
     if (verdict == VerifNombreSallesTropFaible) {
         TGardeCurseur garde{ABase.XiRessource()->_Courant()};
@@ -34,7 +34,7 @@ TStatut VerifierCapaciteSalle(TBaseXiOV& ABase, uint32_t ASalle, uint32_t ACapac
     TypeRessource g;
     if (groupe != 0 && groupe != ASalle && ABase.XiRessource()->TryGet(groupe, g) && ACapacite < g.EffectifSaisi)
         return TStatut::Echec(QStringLiteral("Une salle ne peut pas avoir une capacité inférieure à celle de son groupe."));
-    return ModifierEffectifSaisiViaService(ASalle, ACapacite);
+    return ModifierEffectifSaisiViaService(ABase, ASalle, ACapacite);
 }
 
 } // namespace orv

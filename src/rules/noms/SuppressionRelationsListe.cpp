@@ -95,7 +95,7 @@ bool SupprimerRelationsDeLaListe(TBaseXiOV& ABase, const std::vector<uint32_t>& 
             uint32_t refuses = 0;
             QString raison;
             for (const auto& [groupe, composante] : liens)
-                if (const TStatut statut = SoustraireComposanteViaService(composante, groupe); !statut) {
+                if (const TStatut statut = SoustraireComposanteViaService(ABase, composante, groupe); !statut) {
                     if (refuses++ == 0)
                         raison = statut.Message();
                 }
@@ -111,7 +111,7 @@ bool SupprimerRelationsDeLaListe(TBaseXiOV& ABase, const std::vector<uint32_t>& 
         if (AEcrans.Confirmer(question)) {
             const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(ABase, supprimables);
             TTableauNumeros refusees;
-            const TStatut statut = SupprimerRessources(ressources, &refusees);
+            const TStatut statut = SupprimerRessources(ABase, ressources, &refusees);
             if (statut) {
                 resultat = !ressources.empty();
             } else {

@@ -172,7 +172,7 @@ void AppliquerLienRetabli(TBaseXiOV& ABase, uint32_t APaire, TypeBilanElevesEnCo
     for (uint32_t g : GroupesDe(ABase, p1)) {
         if (!GroupeContientRessource(ABase, p2, g))
             continue;
-        if (const TStatut s = SoustraireComposanteViaService(p2, g); !s) {
+        if (const TStatut s = SoustraireComposanteViaService(ABase, p2, g); !s) {
             NoterRefusElevesEnCommun(s, ABilan);
             continue;
         }

@@ -202,8 +202,7 @@ uint32_t TSourceSelectionBase::GroupeDeSalles(uint32_t ASalle)
 
 int32_t TSourceSelectionBase::OrdreSite(uint32_t ASalle)
 {
-    TSites* sites = DonnerTSites();
-    return sites ? int32_t(sites->GetOrdreDansTri(SiteDeRessource(ASalle))) : 0;
+    return int32_t(TSites(BaseLue()).GetOrdreDansTri(SiteDeRessource(ASalle)));
 }
 
 uint32_t TSourceSelectionBase::SiteDeRessource(uint32_t ARessource)
@@ -213,8 +212,9 @@ uint32_t TSourceSelectionBase::SiteDeRessource(uint32_t ARessource)
 
 bool TSourceSelectionBase::ColonneSitesAffichee()
 {
-    TSites* sites = DonnerTSites();
-    return sites && sites->GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeSalle);
+    // Between two bases there is no column, rather than the refusal BaseLue raises.
+    TBaseXiOV* base = FBaseFixe != nullptr ? FBaseFixe : FBaseSuivie ? FBaseSuivie() : nullptr;
+    return base != nullptr && TSites(*base).GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeSalle);
 }
 
 int32_t TSourceSelectionBase::EffectifSelonGestion(uint32_t ARessource)

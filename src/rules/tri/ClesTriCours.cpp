@@ -179,9 +179,7 @@ int32_t CleSite(CTC c)
     } else {
         std::set<uint32_t> sitesSalles;
         uint32_t siteCours = 0;
-        TSites* tsites = DonnerTSites();
-        const bool coherent =
-            tsites ? tsites->GetNumeroSiteDeCoursCourant(siteCours, &sitesSalles, c.DomaineAffichage) : true;
+        const bool coherent = TSites(c.Base).GetNumeroSiteDeCoursCourant(siteCours, &sitesSalles, c.DomaineAffichage);
         if (sitesSalles.size() == 1)
             cle = RangTriCours(c.Base.XiSite()->FIndexParSITParNom, *sitesSalles.begin()) * 10 + 1;
         else if (sitesSalles.size() > 1)

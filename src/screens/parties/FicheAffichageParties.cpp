@@ -781,7 +781,7 @@ void TFicheAffichageParties::EditerPartie(bool ATDs, const QString& AColonne, in
     }
     if (ATDs && AColonne == ColonneHorsEnseignement()) {
         const bool horsEnseignement = FContexte.TableTD()[size_t(l)].HorsEnseignement != TypeEtatCocheParties::Coche;
-        if (const TStatut s = ModifierHorsEnseignementTableauViaService(ressources, horsEnseignement))
+        if (const TStatut s = ModifierHorsEnseignementTableauViaService(FMonde.Base(), ressources, horsEnseignement))
             ActualiserTDs();
         else
             FMonde.Message(s.Message(), QString());
@@ -793,7 +793,7 @@ void TFicheAffichageParties::EditerPartie(bool ATDs, const QString& AColonne, in
         int32_t effectif = differents ? -1 : int32_t(r.EffectifSaisi);
         if (!FMonde.SaisirEntier(grille, 2, ARow, 0, KEffectifMaxPartie, AToucheFinale, effectif) || effectif < 0)
             return;
-        if (const TStatut s = ModifierEffectifDuTableauViaService(ressources, uint32_t(effectif)))
+        if (const TStatut s = ModifierEffectifDuTableauViaService(FMonde.Base(), ressources, uint32_t(effectif)))
             actualiser(false);
         else
             FMonde.Message(s.Message(), QString());
@@ -811,13 +811,12 @@ void TFicheAffichageParties::EditerPartie(bool ATDs, const QString& AColonne, in
     }
     if (texte == (code ? r.Code : r.Nom))
         return;
-    bool doublon = false;
-    const TStatut reussi = code ? ModifierCodeTableauViaService(ressources, texte, &doublon)
-                                : ModifierNomTableauViaService(ressources, texte, &doublon);
+    const TStatutRefus reussi = code ? ModifierCodeTableauViaService(FMonde.Base(), ressources, texte)
+                                     : ModifierNomTableauViaService(FMonde.Base(), ressources, texte);
     if (!reussi) {
         // "Already in the list" alone when the service refused the key as held by another part
         // (its own text would say it again); any other refusal by its reason alone.
-        if (doublon)
+        if (reussi.EstDoublon())
             Refus();
         else
             RefusDuService(reussi);
@@ -842,7 +841,7 @@ void TFicheAffichageParties::TerminerCreationTD()
         return;
     TTableauNumeros crees;
     // The names already taken were refused above: a refusal now has the service's reason.
-    if (const TStatut s = CreerTDsPourPartitionsViaService(code, nom, restantes, true, 0, crees); !s) {
+    if (const TStatut s = CreerTDsPourPartitionsViaService(FMonde.Base(), code, nom, restantes, true, 0, crees); !s) {
         RefusDuService(s);
         return;
     }
@@ -867,7 +866,7 @@ void TFicheAffichageParties::TerminerCreationOption()
     if (restantes.empty())
         return;
     TTableauNumeros crees;
-    if (const TStatut s = CreerOptionsPourPartitionsViaService(code, nom, restantes, 0, crees); !s) {
+    if (const TStatut s = CreerOptionsPourPartitionsViaService(FMonde.Base(), code, nom, restantes, 0, crees); !s) {
         RefusDuService(s);
         return;
     }
@@ -1073,7 +1072,7 @@ void TFicheAffichageParties::ModifierHorsEnseignementSelection(bool AHorsEnseign
         return;
     TStatut reussi;
     FMonde.ExecuterSousAttente(Txt_(u"SupConstTraitement_en_cours_...7"), [&] {
-        reussi = ModifierHorsEnseignementTableauViaService(ressources, AHorsEnseignement);
+        reussi = ModifierHorsEnseignementTableauViaService(FMonde.Base(), ressources, AHorsEnseignement);
     });
     // Told once the waiting box is gone.
     if (!reussi) {

@@ -461,7 +461,7 @@ TypeBilanSuppressionParties TypeContexteParties::SupprimerParties(const std::vec
                                              : u"SupAffPartiesVoulezVousSupprimerOptionsSelec");
     if (!FMonde.Confirmer(question))
         return bilan;
-    if (const TStatut statut = SupprimerRessources(libres); !statut)
+    if (const TStatut statut = SupprimerRessources(FMonde.Base(), libres); !statut)
         bilan.Raison = statut.Message();
     bilan.Effectuee = true;
     bilan.NonSupprimes = EncorePresents(libres, [this](uint32_t n) {

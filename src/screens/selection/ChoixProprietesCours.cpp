@@ -77,19 +77,17 @@ TCatalogueChoixCours CatalogueTypologies(TBaseXiOV& ABase)
             }};
 }
 
-TCatalogueChoixCours CatalogueSites()
+TCatalogueChoixCours CatalogueSites(TBaseXiOV& ABase)
 {
-    return {[] {
+    TBaseXiOV* base = &ABase;
+    return {[base] {
                 std::vector<uint32_t> sites;
-                if (const TSites* s = DonnerTSites())
-                    for (uint32_t rang = 1; rang <= s->SelectionSiteNbreSites(); ++rang)
-                        sites.push_back(s->GetNumeroSite(rang));
+                const TSites s(*base);
+                for (uint32_t rang = 1; rang <= s.SelectionSiteNbreSites(); ++rang)
+                    sites.push_back(s.GetNumeroSite(rang));
                 return sites;
             },
-            [](uint32_t ASite) {
-                const TSites* s = DonnerTSites();
-                return s ? s->GetNomSite(ASite) : QString();
-            }};
+            [base](uint32_t ASite) { return TSites(*base).GetNomSite(ASite); }};
 }
 
 TCatalogueChoixCours CatalogueRegroupements(TBaseXiOV& ABase)

@@ -7,7 +7,7 @@
 //   if (ChoisirPonderationDansFicheSelection(selection, Txt_(u"SupConstPondérations2"), ponderation,
 //                                            CataloguePonderations(base))) ...
 //   uint32_t site = 0;   // 0: the "none" line
-//   if (ChoisirSiteDansFicheSelection(selection, true, site, CatalogueSites())) ...
+//   if (ChoisirSiteDansFicheSelection(selection, true, site, CatalogueSites(base))) ...
 //
 // What is offered is the catalogue handed in: the caller's base's (Catalogue...(base)), or the
 // tests' own.
@@ -33,11 +33,10 @@ struct TCatalogueChoixCours
 };
 
 // The catalogues of a base, which outlives them: its weightings in the order of their values,
-// its course types' names, its course groupings in name order; the sites of the program's sites
-// object.
+// its course types' names, its sites in name order, its course groupings in name order.
 TCatalogueChoixCours CataloguePonderations(TBaseXiOV& ABase);
 TCatalogueChoixCours CatalogueTypologies(TBaseXiOV& ABase);
-TCatalogueChoixCours CatalogueSites();
+TCatalogueChoixCours CatalogueSites(TBaseXiOV& ABase);
 TCatalogueChoixCours CatalogueRegroupements(TBaseXiOV& ABase);
 
 // A weighting, in the order of their values; APonderation receives its number.

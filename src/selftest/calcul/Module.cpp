@@ -1,4 +1,4 @@
-// Start-up of the calculation tests: the sites object their occupation reads, once.
+// Start-up of the calculation tests: the sites library their occupation reads, once.
 
 #include "selftest/calcul/Module.h"
 

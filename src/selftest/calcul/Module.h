@@ -2,7 +2,7 @@
 
 namespace orv {
 
-// Starts what the room occupation reads: the sites object of the open base (its activation of
+// Starts what the room occupation reads: the sites library (the open base's activation of
 // travels between sites); once.
 void InitialiserModule_selftest_calcul();
 

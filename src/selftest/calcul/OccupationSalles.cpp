@@ -257,8 +257,7 @@ void CalculerOccupationSalles(const std::vector<uint32_t>& ASalles, uint32_t ADu
     TSimulationLocale simulation(base);
     SimulerSalles(base, salles, ADuree, AOccupation, ADomaine);
     SimulerGroupesDeSalles(base, groupes, ADuree, AOccupation, ADomaine);
-    const TSites* sites = DonnerTSites();
-    if (ANumeroCours != 0 && sites && sites->GetGenreActivation() != TypeGenreActivation::Aucune)
+    if (ANumeroCours != 0 && TSites(base).GetGenreActivation() != TypeGenreActivation::Aucune)
         SimulerSites(base, ASalles, ADomaine, AOccupation, ANumeroCours);
 }
 

@@ -56,14 +56,6 @@ IPtr<I> Service(TBaseXiOV& ABase)
     return DonnerServiceOV<I>(ABase.ListeProxies());
 }
 
-TSites& Sites()
-{
-    TSites* sites = DonnerTSites();
-    if (!sites)
-        throw Exception(QStringLiteral("Aucun objet des sites"));
-    return *sites;
-}
-
 // The stored form of a default SMS prefix: one leading "+" is not kept.
 QString IndicatifStocke(const QString& AIndicatif)
 {
@@ -377,16 +369,16 @@ ORV_TEST_STATUT(TestStatutProfesseurMaxHSA, ModifierMaxHSA, MaxHSA)
 
 #undef ORV_TEST_STATUT
 
-// ---- sites, through the sites object as a client (never from the service itself)
+// ---- sites, through the sites of the base as a client (never from the service itself)
 
 void TTestAutoParametresBase::TestSiteGenreActivation()
 {
     using A = TypeGenreActivation;
     for (const A v : {A::Aucune, A::ToutMoment, A::SurPauses})
         Check(Appel([&] {
-            if (!Sites().SetGenreActivation(v, false))
+            if (!TSites(Base()).SetGenreActivation(v, false))
                 throw Exception(QString());
-        }) && Sites().GetGenreActivation() == v);
+        }) && TSites(Base()).GetGenreActivation() == v);
 }
 
 void TTestAutoParametresBase::TestSitePauseActivation()
@@ -394,9 +386,9 @@ void TTestAutoParametresBase::TestSitePauseActivation()
     for (const int32_t pause : {1, 2, 3})
         for (const bool v : {false, true})
             Check(Appel([&] {
-                if (!Sites().SetActivationPause(pause, v, false))
+                if (!TSites(Base()).SetActivationPause(pause, v, false))
                     throw Exception(QString());
-            }) && Sites().GetActivationPause(pause) == v);
+            }) && TSites(Base()).GetActivationPause(pause) == v);
 }
 
 void TTestAutoParametresBase::TestSitePausePosition()
@@ -404,9 +396,9 @@ void TTestAutoParametresBase::TestSitePausePosition()
     for (const int32_t pause : {1, 2, 3})
         for (const uint32_t v : {1u, 0u})
             Check(Appel([&] {
-                if (!Sites().SetPlacePause(pause, v, false))
+                if (!TSites(Base()).SetPlacePause(pause, v, false))
                     throw Exception(QString());
-            }) && Sites().GetPlacePause(pause) == v);
+            }) && TSites(Base()).GetPlacePause(pause) == v);
 }
 
 void TTestAutoParametresBase::TestSiteMaxChangement()
@@ -414,9 +406,9 @@ void TTestAutoParametresBase::TestSiteMaxChangement()
     for (const TypeGenreRessource genre : {TypeGenreRessource::Professeur, TypeGenreRessource::Classe})
         for (const uint32_t v : {1u, 2u})
             Check(Appel([&] {
-                if (!Sites().SetMaxChangements(genre, v, false))
+                if (!TSites(Base()).SetMaxChangements(genre, v, false))
                     throw Exception(QString());
-            }) && Sites().GetMaxChangements(genre) == v);
+            }) && TSites(Base()).GetMaxChangements(genre) == v);
 }
 
 // ---- configuration

@@ -48,7 +48,7 @@
 // the booking flag. The refresh of the courses that follow their room's site is handed in
 // (`DefinirRafraichissementCours`) and left out until course editing hands it. `TServiceSite` keeps
 // sites and travel entries (one per ordered pair of distinct sites, made at 0 with each new site)
-// and forwards the site settings to the catalogue (`DonnerTSites`) as the service itself.
+// and forwards the site settings to the sites of the base it serves (`TSites`) as the service itself.
 // **Decisions:** `IServiceSite` keeps the default flag of `Creer` and `CreerTrajet` the stored base
 // needs for its initial default site and gains `ModifierSiteParDefaut`; whether the connected user
 // administers the current server profile is a collaborator handed in (`DefinirAdministrateur`), by

@@ -156,19 +156,19 @@ void TServiceSite::Supprimer(uint32_t ANumeroSite)
     });
 }
 
-// ---- site settings: the catalogue stores them as asked by the service itself; what it could
-// not store (no site settings in the open base, no sites object) is raised as the service's
+// ---- site settings: the sites of the served base store them as asked by the service itself;
+// what they could not store (no base served, no site settings in it) is raised as the service's
 // refusal, so that the client tells the reason instead of a change that looks done
 
 namespace {
 
 template <class F>
-void StockerParLeCatalogue(F AStocker)
+void StockerParLeCatalogue(TBaseXiOV* ABase, F AStocker)
 {
-    TSites* sites = DonnerTSites();
-    if (!sites)
-        throw EInvalidOperation(QStringLiteral("Les paramètres des sites ne sont pas disponibles."));
-    if (const TStatut s = AStocker(*sites); !s)
+    if (!ABase)
+        throw EInvalidOperation(QStringLiteral("Les paramètres des sites ne sont pas disponibles : aucune base n'est ouverte."));
+    TSites sites(*ABase);
+    if (const TStatut s = AStocker(sites); !s)
         throw EInvalidOperation(s.Message());
 }
 
@@ -176,27 +176,27 @@ void StockerParLeCatalogue(F AStocker)
 
 void TServiceSite::ModifierActivation(uint8_t AGenreActivation)
 {
-    StockerParLeCatalogue([&](TSites& S) { return S.SetGenreActivation(TypeGenreActivation(AGenreActivation), true); });
+    StockerParLeCatalogue(FBaseXiOV, [&](TSites& S) { return S.SetGenreActivation(TypeGenreActivation(AGenreActivation), true); });
 }
 
 void TServiceSite::ModifierActivationPause(int32_t ANumeroPause, bool AActivation)
 {
-    StockerParLeCatalogue([&](TSites& S) { return S.SetActivationPause(ANumeroPause, AActivation, true); });
+    StockerParLeCatalogue(FBaseXiOV, [&](TSites& S) { return S.SetActivationPause(ANumeroPause, AActivation, true); });
 }
 
 void TServiceSite::ModifierPositionPause(int32_t ANumeroPause, uint32_t APlace)
 {
-    StockerParLeCatalogue([&](TSites& S) { return S.SetPlacePause(ANumeroPause, APlace, true); });
+    StockerParLeCatalogue(FBaseXiOV, [&](TSites& S) { return S.SetPlacePause(ANumeroPause, APlace, true); });
 }
 
 void TServiceSite::ModifierMaxChangementsProf(uint32_t AValeur)
 {
-    StockerParLeCatalogue([&](TSites& S) { return S.SetMaxChangements(TypeGenreRessource::Professeur, AValeur, true); });
+    StockerParLeCatalogue(FBaseXiOV, [&](TSites& S) { return S.SetMaxChangements(TypeGenreRessource::Professeur, AValeur, true); });
 }
 
 void TServiceSite::ModifierMaxChangementsEleves(uint32_t AValeur)
 {
-    StockerParLeCatalogue([&](TSites& S) { return S.SetMaxChangements(TypeGenreRessource::Classe, AValeur, true); });
+    StockerParLeCatalogue(FBaseXiOV, [&](TSites& S) { return S.SetMaxChangements(TypeGenreRessource::Classe, AValeur, true); });
 }
 
 } // namespace orv

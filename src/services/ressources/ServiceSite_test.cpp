@@ -18,9 +18,7 @@
 #include "services/ressources/ServiceSalle.h"
 #include "services/ressources/ServicesRessourcesOV.h"
 #include "services/testing/ServicesVoisinsEssai.h"
-#include "timetable/base/AccesSites.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/tables/TrajetSite.h"
 #include "users/base/DroitsFonctionnels.h"
 
@@ -56,8 +54,6 @@ QString RefusSite(F&& AAppel)
 class ServiceSite : public ::testing::Test
 {
 protected:
-    // The sites module before the fixture's base: the globals manager the base sets up then
-    // registers the program's sites object, which follows the base from its opening on.
     static void SetUpTestSuite() { InitialiserModule_business_sites(); }
     void SetUp() override
     {
@@ -232,8 +228,8 @@ TEST_F(ServiceSite, UneSalleQuiNePeutPartirAnnuleLaSuppression)
 
 TEST_F(ServiceSite, LesReglagesDeSitePassentParLeCatalogue)
 {
-    TSites* sites = DonnerTSites();
-    ASSERT_NE(sites, nullptr);
+    const TSites sitesDeLaBase(Base);
+    const TSites* sites = &sitesDeLaBase;
     Service->ModifierActivation(uint8_t(TypeGenreActivation::SurPauses));
     EXPECT_EQ(sites->GetGenreActivation(), TypeGenreActivation::SurPauses);
     const bool pauses[3] = {sites->GetActivationPause(1), sites->GetActivationPause(2), sites->GetActivationPause(3)};
@@ -252,21 +248,53 @@ TEST_F(ServiceSite, LesReglagesDeSitePassentParLeCatalogue)
 
 TEST_F(ServiceSite, UnReglageQueLeCatalogueNePeutStockerEstRefuseAvecSaRaison)
 {
-    // Without an open base the catalogue has no settings to write: each change is refused with
-    // that reason rather than looking stored. The sites object reads the base it follows, so it
-    // is let go with the current base (the next one follows no base until one opens).
-    ReinitialiserBaseXiOVCourante();
-    LibererSites();
+    // A service that serves no base has no settings to write: each change is refused with that
+    // reason rather than looking stored.
+    TListeProxiesServicesInvocables seule;
+    IPtr<TServiceSite> sansBase =
+        CreerPartage<TServiceSite>(&seule, nullptr, nullptr, IPtr<ISourceDroitsUtilisateur>(CreerPartage<TDroitsSitesEssai>()));
     const QString raison = QStringLiteral("Les paramètres des sites ne sont pas disponibles : aucune base n'est ouverte.");
     const std::function<void()> changements[] = {
-        [&] { Service->ModifierActivation(uint8_t(TypeGenreActivation::SurPauses)); },
-        [&] { Service->ModifierActivationPause(2, true); },
-        [&] { Service->ModifierPositionPause(3, 7); },
-        [&] { Service->ModifierMaxChangementsProf(2); },
-        [&] { Service->ModifierMaxChangementsEleves(1); },
+        [&] { sansBase->ModifierActivation(uint8_t(TypeGenreActivation::SurPauses)); },
+        [&] { sansBase->ModifierActivationPause(2, true); },
+        [&] { sansBase->ModifierPositionPause(3, 7); },
+        [&] { sansBase->ModifierMaxChangementsProf(2); },
+        [&] { sansBase->ModifierMaxChangementsEleves(1); },
     };
     for (size_t i = 0; i < std::size(changements); ++i)
         EXPECT_EQ(RefusSite(changements[i]), raison) << i;
+    seule.Vider();
+}
+
+TEST_F(ServiceSite, LesReglagesDUneSecondeBaseSontStockesDansCelleQueLeServiceSert)
+{
+    // The service of a second base, beside the current one, writes that base's settings and
+    // leaves the current base's as they were.
+    test::TBaseEssaiSeconde seconde(F);
+    TListeProxiesServicesInvocables listeSeconde;
+    CreerServicesRessources(&listeSeconde, nullptr, seconde.Base,
+                            IPtr<ISourceDroitsUtilisateur>(CreerPartage<TDroitsSitesEssai>()));
+    IPtr<IServiceSite> service = DonnerServiceSite(&listeSeconde);
+    ASSERT_TRUE(service);
+    const TSites courante(Base), autre(*seconde.Base);
+    const uint32_t maxProf = courante.GetMaxChangements(TypeGenreRessource::Professeur);
+    const uint32_t placePause = courante.GetPlacePause(3);
+    const TypeGenreActivation activation = courante.GetGenreActivation();
+    const TypeGenreActivation voulue =
+        activation == TypeGenreActivation::SurPauses ? TypeGenreActivation::ToutMoment : TypeGenreActivation::SurPauses;
+
+    service->ModifierActivation(uint8_t(voulue));
+    service->ModifierMaxChangementsProf(maxProf + 3);
+    service->ModifierPositionPause(3, placePause + 2);
+
+    EXPECT_EQ(autre.GetGenreActivation(), voulue);
+    EXPECT_EQ(autre.GetMaxChangements(TypeGenreRessource::Professeur), maxProf + 3);
+    EXPECT_EQ(autre.GetPlacePause(3), placePause + 2);
+    EXPECT_EQ(courante.GetGenreActivation(), activation);
+    EXPECT_EQ(courante.GetMaxChangements(TypeGenreRessource::Professeur), maxProf);
+    EXPECT_EQ(courante.GetPlacePause(3), placePause);
+    service = {};
+    listeSeconde.Vider();
 }
 
 } // namespace

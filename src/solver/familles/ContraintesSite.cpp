@@ -85,16 +85,12 @@ void TContrainteSite::SiteParSemaine(const TAssociationCardinalDomaine& AAssocia
     }
 }
 
-void TContrainteSite::DureesTrajet(uint32_t ASite1, uint32_t ASite2, TypeDureeTrajetSite& AAller,
+void TContrainteSite::DureesTrajet(TBaseXiOV& ABase, uint32_t ASite1, uint32_t ASite2, TypeDureeTrajetSite& AAller,
                                    TypeDureeTrajetSite& ARetour)
 {
-    AAller = {};
-    ARetour = {};
-    IPtr<ISites> sites = DonnerSites();
-    if (!sites)
-        return;
-    AAller = sites->GetDureeTrajetEntreSites(ASite1, ASite2);
-    ARetour = sites->GetDureeTrajetEntreSites(ASite2, ASite1);
+    const TSites sites(ABase);
+    AAller = sites.GetDureeTrajetEntreSites(ASite1, ASite2);
+    ARetour = sites.GetDureeTrajetEntreSites(ASite2, ASite1);
 }
 
 TypeListeContraintes TMetaContrainteSite::_GenererContraintes(TContexteEval& AContexte,
@@ -102,8 +98,6 @@ TypeListeContraintes TMetaContrainteSite::_GenererContraintes(TContexteEval& ACo
                                                               const TypeListeGenreRessource& AGenres)
 {
     TypeListeContraintes l;
-    if (!DonnerTSites())
-        return l;
     const Possede<TAssociationCardinalDomaine> sites = TContrainteSite::GetSitesConcernesCoursEvalue(AContexte);
     if (!sites)
         return l;
@@ -129,8 +123,7 @@ void TContrainteSiteNbChangements::Initialiser()
     FNbHoraires = FContexte->GrilleMaster().FNbHoraires;
     SiteParSemaine(FSitesConcernes, FDomaineAvecSite, FSiteCours);
     FJours.assign(size_t(std::max(FContexte->FGrilleEval.FNbJours, 0)), TypeJourSites());
-    const TSites* sites = DonnerTSites();
-    FSeuil = sites ? int32_t(sites->GetMaxChangements(RessourceOV()->Genre())) : 0;
+    FSeuil = int32_t(TSites(Base()).GetMaxChangements(RessourceOV()->Genre()));
 }
 
 void TContrainteSiteNbChangements::Marquer(std::vector<uint32_t>& AMarques, const TypeCousinSite& ACousin) const
@@ -234,10 +227,10 @@ void TContrainteSitePauses::Initialiser()
     TypeDomaine semaines;
     SiteParSemaine(FSitesConcernes, semaines, FSiteParSemaine);
     FPauses.clear();
-    if (const TSites* sites = DonnerTSites())
-        for (int32_t p = 1; p <= TParametresSite::NombrePauses; ++p)
-            if (sites->GetActivationPause(p))
-                FPauses.push_back(int32_t(sites->GetPlacePause(p)));
+    const TSites sites(Base());
+    for (int32_t p = 1; p <= TParametresSite::NombrePauses; ++p)
+        if (sites.GetActivationPause(p))
+            FPauses.push_back(int32_t(sites.GetPlacePause(p)));
 }
 
 void TContrainteSitePauses::MettreAJourDistance(const TypeCoordGrille& ACoord, int32_t ADistance, uint32_t ASiteCousin,
@@ -340,7 +333,7 @@ void TContrainteSiteTrajet::ContribuerCousinageFixe(TCousinage& ACousinage)
                 continue;
             u = UnionDomaines(u, w);
             TypeDureeTrajetSite t1, t2;
-            DureesTrajet(e.Numero, c.Numero, t1, t2);
+            DureesTrajet(Base(), e.Numero, c.Numero, t1, t2);
             const bool enPlaces1 = t1.Unite == TypeUniteDureeTrajetSite::cDureeEnPlaces;
             const bool enPlaces2 = t2.Unite == TypeUniteDureeTrajetSite::cDureeEnPlaces;
             if (!enPlaces1 && !enPlaces2)
@@ -419,7 +412,7 @@ void TContrainteSiteTrajetLong::ContribuerCousinageFixe(TCousinage& ACousinage)
             if (e.Numero == c.Numero)
                 continue;
             TypeDureeTrajetSite t1, t2;
-            DureesTrajet(e.Numero, c.Numero, t1, t2);
+            DureesTrajet(Base(), e.Numero, c.Numero, t1, t2);
             const auto duree = [](const TypeDureeTrajetSite& T, U AUnite) { return T.Unite == AUnite ? T.Duree : 0; };
             AjouterInterdictionsTrajet(duree(t1, U::cDureeEnJours), duree(t2, U::cDureeEnJours),
                                        duree(t1, U::cDureeEnSemaines), duree(t2, U::cDureeEnSemaines), ACousinage,
@@ -548,14 +541,12 @@ const TMetaContrainteSiteNbChangements& TMetaContrainteSiteNbChangements::Classe
 
 TypeListeContraintes TMetaContrainteSiteNbChangements::GenererContraintes(TContexteEval& AContexte) const
 {
-    const TSites* sites = DonnerTSites();
-    if (!sites)
-        return {};
+    const TSites sites(BaseDuContexte(AContexte));
     const uint32_t h = uint32_t(std::max(AContexte.GrilleMaster().FNbHoraires, 0));
     TypeListeGenreRessource genres;
-    if (sites->GetMaxChangements(GS::Professeur) < h)
+    if (sites.GetMaxChangements(GS::Professeur) < h)
         genres.Inclure(GS::Professeur);
-    if (sites->GetMaxChangements(GS::Classe) < h)
+    if (sites.GetMaxChangements(GS::Classe) < h)
         for (GS g : {GS::Classe, GS::TD, GS::Option})
             genres.Inclure(g);
     if (genres.EstVide())
@@ -595,8 +586,7 @@ const TMetaContrainteSiteTrajetLong& TMetaContrainteSiteTrajetLong::Classe()
 
 TypeListeContraintes TMetaContrainteSiteTrajetLong::GenererContraintes(TContexteEval& AContexte) const
 {
-    IPtr<ISites> sites = DonnerSites();
-    if (!sites || !sites->BaseContientSiteLointain())
+    if (!TSites(BaseDuContexte(AContexte)).BaseContientSiteLointain())
         return {};
     return _GenererContraintes(AContexte, &CreerContrainteSite<TContrainteSiteTrajetLong>, GenresSites);
 }

@@ -6,9 +6,8 @@
 // across one of them; two consecutive courses at different sites leave the travel time between
 // them (counted in places here, in days and weeks in ContrainteSiteTrajetLong.h).
 //
-// The sites, travel times, pauses and maximum changes come from the sites object of the open
-// base (business/sites); without it, and when the base manages no site, no site constraint
-// exists. Their tables are kept per day and week, never per start place and place of the day.
+// The sites, travel times, pauses and maximum changes come from the sites of the base the run
+// reads (business/sites); when that base manages no site, no site constraint exists. Their tables are kept per day and week, never per start place and place of the day.
 
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
@@ -48,8 +47,8 @@ public:
     // Per week, the site of the association (SitesMultiples for several); AUnion: its weeks.
     static void SiteParSemaine(const TAssociationCardinalDomaine& AAssociation, TypeDomaine& AUnion,
                                TypeSiteParSemaine& ASites);
-    // The travel from ASite1 to ASite2 and back.
-    static void DureesTrajet(uint32_t ASite1, uint32_t ASite2, TypeDureeTrajetSite& AAller,
+    // The travel from ASite1 to ASite2 and back on the base's grid.
+    static void DureesTrajet(TBaseXiOV& ABase, uint32_t ASite1, uint32_t ASite2, TypeDureeTrajetSite& AAller,
                              TypeDureeTrajetSite& ARetour);
     // Two site marks at one place: 0 is none, equal sites stay, different ones are several.
     static uint32_t CombinerSites(uint32_t A, uint32_t B)

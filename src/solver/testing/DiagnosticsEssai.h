@@ -8,7 +8,6 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/testing/GlobalesEssai.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
-#include "timetable/base/AccesSites.h"
 
 #include <gtest/gtest.h>
 

@@ -30,20 +30,20 @@
 //
 // **Globals.** `TMajGlobalesTablesXiOV`, installed in the list of bases by the application object
 // of the base layer (`TApplicationOVBase::Initialize`, through the factory the base library's
-// module initialiser installs; removed by `Finalize`), keeps three kinds of process-wide references
-// on the base of rank 0: `DonnerBaseXiOVCourante()`, the client side's `BaseXiOuverte()`, and the sites
-// object's site and travel-time tables. Each has one slot: **a base of another rank (a second base
-// of the built-in tests) leaves them untouched** when it is created and when it is freed. The
-// manager keeps the sites object it registered alive, so that freeing the singleton never leaves it
-// writing into a freed object.
+// module initialiser installs; removed by `Finalize`), keeps two process-wide references on the
+// base of rank 0: `DonnerBaseXiOVCourante()` and the client side's `BaseXiOuverte()`. Each has
+// one slot: **a base of another rank (a second base of the built-in tests) leaves them untouched**
+// when it is created and when it is freed. Nothing else follows the open base: what belongs to a
+// base is read from the base in hand.
 //
-// **Sites.** The base layer declares the sites object (`ISites`, `DonnerSites()` made at first use
-// by an installed factory, `LibererSites()`); `business/sites` implements it (`TSites`) with the
-// reading of `DureeTrajetSite.h` at the places per hour of the current base's grid and installs it
-// from `InitialiserModule_business_sites`. The texts of travel durations are read through `Txt_`
-// under the "SupTrajetSite..." keys (`CleStrDureeTrajet` gives the key and the number of days), a
-// positive duration under half a place reading as no delay although it counts as one place of
-// travel. Without that module there is no sites object, and the base reference still follows.
+// **Sites.** `business/sites` reads a base's sites and travel times through `TSites(ABase)`, a
+// view built over the base in hand that holds nothing but the base (its tables are asked of the
+// base at each call), with the reading of `DureeTrajetSite.h` at the places per hour of that
+// base's grid. The texts of travel durations are read through `Txt_` under the "SupTrajetSite..."
+// keys (`CleStrDureeTrajet` gives the key and the number of days), a positive duration under half
+// a place reading as no delay although it counts as one place of travel. Every caller builds its
+// own over the base it works on (a second base's sites answer that base's tables); no sites
+// object lives for the program.
 
 #include "core/objet/IPtr.h"
 #include "core/objet/MetaClasseHorsLigne.h"

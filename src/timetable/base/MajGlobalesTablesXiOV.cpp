@@ -2,7 +2,6 @@
 
 #include "data/acces/BaseOuverte.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/AccesSites.h"
 
 namespace orv {
 
@@ -16,16 +15,10 @@ TBaseXiOV*& VariableBaseXiOVCourante()
 
 } // namespace
 
-TMajGlobalesTablesXiOV::TMajGlobalesTablesXiOV() = default;
-TMajGlobalesTablesXiOV::~TMajGlobalesTablesXiOV() = default;
-
 void TMajGlobalesTablesXiOV::AjouterGlobalesAGerer()
 {
     AjouterBaseXi(0, VariableBaseXiOVCourante());
     AjouterBaseXi(0, VariableBaseXiOV());
-    FSites = DonnerSites();
-    if (FSites)
-        FSites->AjouterGlobalesAGerer(*this);
 }
 
 TBaseXiOV* DonnerBaseXiOVCourante()

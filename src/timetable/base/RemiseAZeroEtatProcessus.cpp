@@ -6,7 +6,6 @@
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/InfosDynamiques.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
-#include "timetable/base/AccesSites.h"
 
 #include <algorithm>
 #include <vector>
@@ -39,7 +38,6 @@ void RemettreAZeroEtatProcessus()
     liste.DefinirInstanciateurBase({});
     DefinirRangBaseCourante(0);
     ReinitialiserBaseXiOVCourante();
-    LibererSites();
     ConversionGrilleHoraire().Reinitialiser();
     ReinitialiserMarquageModifications();
     TSingletonDictionnaireExtensions::ViderExtensions();

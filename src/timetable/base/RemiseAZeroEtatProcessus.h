@@ -3,7 +3,6 @@
 // the layers around it keep, put back as the program starts with it:
 //   - the list of open bases (its bases, its globals manager, its instantiator, the current
 //     rank) and the current base (DonnerBaseXiOVCourante, BaseXiOuverte());
-//   - the sites object (its factory stays installed);
 //   - the former grid of a conversion to another time grid and the suspension of the stamping
 //     of course changes;
 //   - the extension registry, and the news service's factory;

@@ -95,9 +95,9 @@ TEST_F(RegistreParametresUtilisateurEssai, NouvelleClasseAvecLEffectifParDefaut)
     services.Attacher(f.Base);
     Ouvrir(*f.Base).SetEffectifClasseParDefaut(28);
     // The fake service gives no number: only what it was sent matters, its journal tells it.
-    (void)CreerClasseViaService(QStringLiteral("6C"), QStringLiteral("6C"), 0);
+    (void)CreerClasseViaService(*f.Base, QStringLiteral("6C"), QStringLiteral("6C"), 0);
     LibererParametresUtilisateurDeLaBase(f.Base);
-    (void)CreerClasseViaService(QStringLiteral("6D"), QStringLiteral("6D"), 0);
+    (void)CreerClasseViaService(*f.Base, QStringLiteral("6D"), QStringLiteral("6D"), 0);
     EXPECT_EQ(services.Classe->Journal,
               (QStringList{QStringLiteral("Creer(\"6C\",\"6C\",28)"), QStringLiteral("Creer(\"6D\",\"6D\",0)")}));
 }

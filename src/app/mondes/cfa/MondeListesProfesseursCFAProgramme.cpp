@@ -320,7 +320,7 @@ std::optional<QString> TMondeListesProfesseursCFAProgramme::ModifierStatut(uint3
 TStatutOu<uint32_t> TMondeListesProfesseursCFAProgramme::CreerProfesseur(const QString& ANom, const QString& APrenom)
 {
     TStatutOu<uint32_t> cree =
-        CreerProfesseurViaService(QString(), ANom, APrenom, FParametres.ApportParDefautProfesseur());
+        CreerProfesseurViaService(FBase, QString(), ANom, APrenom, FParametres.ApportParDefautProfesseur());
     if (!cree)
         return cree;
     const uint32_t professeur = cree.Valeur();
@@ -376,7 +376,7 @@ void TMondeListesProfesseursCFAProgramme::SupprimerProfesseurs(const std::vector
                    MDBYes | MDBNo)
         != mrYes)
         return;
-    if (const TStatut statut = SupprimerRessources(profs); !statut)
+    if (const TStatut statut = SupprimerRessources(FBase, profs); !statut)
         Message(TexteAvecRaison(Txt_(u"SupConstCreationModificationImpossible"), statut), QString());
 }
 

@@ -16,7 +16,7 @@
 #include "operations/fiche/FicheCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "presentation/panneaux/ObjetDomainePrincipal.h"
 #include "rules/extraction/ActualisationExtraction.h"
 #include "rules/extraction/EcransExtractionEssai.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -60,21 +60,20 @@ protected:
         Parametres = &RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*M.Base.Base));
         Messages.Reponse = [](const test::TMessageEnregistre&) { return int32_t(mrYes); };
     }
-    void TearDown() override
-    {
-        DefinirObjetDomainePrincipal(nullptr);
-        LibererParametresUtilisateurDeLaBase(M.Base.Base);
-    }
+    void TearDown() override { LibererParametresUtilisateurDeLaBase(M.Base.Base); }
 
     test::TMondeOperationsCoursEssai M;
     test::TEnregistreurMessages Messages;
     TParametresUtilisateur* Parametres = nullptr;
     test::TEcransExtractionEssai Ecrans;
     TEcransActualisationEssai Actualisation;
+    // The main window's week panel object the week edits read.
+    TObjetDomainePrincipal Principal;
     TContexteOperationsCoursProgramme Programme{{.FicheCours = [this] { return &M.Ops.Fiche; },
                                                 .EcransExtraction = &Ecrans,
                                                 .EcransActualisationExtraction = &Actualisation,
-                                                .Base = [this] { return M.Base.Base; }}};
+                                                .Base = [this] { return M.Base.Base; },
+                                                .ObjetDomainePrincipal = [this] { return &Principal; }}};
 };
 
 TEST_F(ActualisationExtractionProgrammeEssai, LaSuppressionParLeContexteActualiseLExtraction)
@@ -124,14 +123,14 @@ TEST_F(ActualisationExtractionProgrammeEssai, UneEditionDuPanneauPrincipalAttein
 {
     TSXSkinObjetDomaine panneau;
     panneau.SetNombreDomaines(4);
-    DefinirObjetDomainePrincipal(&panneau);
+    Principal.DefinirPanneau(&panneau);
     const uint32_t c = M.Base.FrancaisB;
     M.Ops.Fiche.Reinitialiser(DomainePlein);
     M.Ops.Fiche.AjouterLesCours({c});
     const TypeCours cours = M.Base.Base->XiCours()->Get(c);
 
     TEditionSemainesCours& edition = Programme.EditionSemaines();
-    const int32_t rang = RangDomaine()[GED_Cours];
+    const int32_t rang = Principal.Rangs()[GED_Cours];
     TSXSkinCustomDomaine& ligne = panneau.DonnerDomaine(rang);
     ligne.SetEditionDomaine(true);
     ligne.SetMaskDomaine(DomainePlein);

@@ -37,7 +37,8 @@ TContexteOperationsCoursProgramme::TContexteOperationsCoursProgramme(TSourcesCon
         FSources.Base, FSources.EcransExtraction ? *FSources.EcransExtraction : *FEcransExtraction,
         FSources.EcransActualisationExtraction ? *FSources.EcransActualisationExtraction
                                                : *FEcransActualisationExtraction);
-    FEnvironnementSemaines = FairePossede<TMondeSemainesCoursProgramme>(FSources.Base, *FActualisationExtraction);
+    FEnvironnementSemaines = FairePossede<TMondeSemainesCoursProgramme>(FSources.Base, *FActualisationExtraction,
+                                                                        FSources.ObjetDomainePrincipal);
     FContexteEdition = FairePossede<TContexteOperationsCours>(
         TContexteOperationsCours{*FParametres, *FDialogues, *FEcrans, *FTri, nullptr, nullptr, FCache.get()});
     FEditionSemaines = FairePossede<TEditionSemainesCours>(*FContexteEdition, *FEnvironnementSemaines);

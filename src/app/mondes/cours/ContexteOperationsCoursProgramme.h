@@ -56,6 +56,7 @@ class TFicheSelection;
 class TGestionFicheCours;
 class TMondeSemainesCoursProgramme;
 class TObjetDomaineOV;
+class TObjetDomainePrincipal;
 class TMondeTriCoursProgramme;
 class TParametresOperationsCoursProgramme;
 class TTriListeCoursProgramme;
@@ -65,7 +66,8 @@ struct IEcransExtraction;
 // What the context reads of start-up: the processing weeks of the open base and its course
 // sheet (null between bases); the screens the extraction refresh talks to (null: the
 // program's own over this context); the open base the operations work on (empty or null
-// between bases: nothing is read).
+// between bases: nothing is read); the main window's week panel object, whose rows the week
+// edits read (empty or null while there is no main window: no row).
 struct TSourcesContexteOperationsCours
 {
     std::function<TypeDomaine()> DomaineTraitement{};
@@ -73,6 +75,7 @@ struct TSourcesContexteOperationsCours
     IEcransExtraction* EcransExtraction = nullptr;
     IEcransActualisationExtraction* EcransActualisationExtraction = nullptr;
     std::function<TBaseXiOV*()> Base{};
+    std::function<TObjetDomainePrincipal*()> ObjetDomainePrincipal{};
 };
 
 class TContexteOperationsCoursProgramme

@@ -14,6 +14,12 @@
 
 namespace orv {
 
+TLignesObjetDomaine TMondeSemainesCoursProgramme::Lignes() const
+{
+    const TObjetDomainePrincipal* objet = FObjetDomainePrincipal ? FObjetDomainePrincipal() : nullptr;
+    return TLignesObjetDomaine(objet ? *objet : FSansFenetre);
+}
+
 // The place a grid's dragged course is over, as the week panel was told it; otherwise none.
 uint32_t TMondeSemainesCoursProgramme::PlaceDrag() const
 {

@@ -10,6 +10,7 @@
 
 #include "editing/semaines/MondeSemainesCours.h"
 #include "editing/semaines/LignesObjetDomaine.h"
+#include "presentation/panneaux/ObjetDomainePrincipal.h"
 
 namespace orv {
 
@@ -21,18 +22,20 @@ class TObjetDomaineOV;
 class TMondeSemainesCoursProgramme : public IMondeSemainesCours
 {
 public:
-    // ABase answers the open base (null between bases); AActualisation outlives this object.
-    TMondeSemainesCoursProgramme(std::function<TBaseXiOV*()> ABase, TActualisationExtractionProgramme& AActualisation)
-        : FBase(std::move(ABase)), FActualisation(AActualisation)
+    // ABase answers the open base (null between bases); AActualisation outlives this object;
+    // AObjetDomaine answers the main window's week panel object (empty or null: no main window).
+    TMondeSemainesCoursProgramme(std::function<TBaseXiOV*()> ABase, TActualisationExtractionProgramme& AActualisation,
+                                 TSourceObjetDomainePrincipal AObjetDomaine)
+        : FBase(std::move(ABase)), FActualisation(AActualisation), FObjetDomainePrincipal(std::move(AObjetDomaine))
     {
     }
 
-    int32_t RangLigne(uint8_t AGenre) const override { return FLignes.RangLigne(AGenre); }
-    bool LireLigne(int32_t ARang, TypeEtatLigneDomaine& AEtat) const override { return FLignes.LireLigne(ARang, AEtat); }
-    void DefinirValeurLigne(int32_t ARang, int32_t AValeur) override { FLignes.DefinirValeurLigne(ARang, AValeur); }
+    int32_t RangLigne(uint8_t AGenre) const override { return Lignes().RangLigne(AGenre); }
+    bool LireLigne(int32_t ARang, TypeEtatLigneDomaine& AEtat) const override { return Lignes().LireLigne(ARang, AEtat); }
+    void DefinirValeurLigne(int32_t ARang, int32_t AValeur) override { Lignes().DefinirValeurLigne(ARang, AValeur); }
     void DefinirDomaineLigne(int32_t ARang, const TypeDomaine& ADomaine) override
     {
-        FLignes.DefinirDomaineLigne(ARang, ADomaine);
+        Lignes().DefinirDomaineLigne(ARang, ADomaine);
     }
     // The program's course sheet window (not owned; null: no rubric selected, not shown).
     void DefinirFicheCours(TGestionFicheCours* AFiche) { FFicheCours = AFiche; }
@@ -53,10 +56,14 @@ public:
 
 private:
     TBaseXiOV* Base() const { return FBase ? FBase() : nullptr; }
+    // The rows of the main window's panel; while there is no main window, of an object without
+    // a panel (no row).
+    TLignesObjetDomaine Lignes() const;
 
     std::function<TBaseXiOV*()> FBase;
-    TLignesObjetDomaine FLignes; // the main window's panel
     TActualisationExtractionProgramme& FActualisation;
+    TSourceObjetDomainePrincipal FObjetDomainePrincipal;
+    TObjetDomainePrincipal FSansFenetre;
     TGestionFicheCours* FFicheCours = nullptr;
     TObjetDomaineOV* FObjetDomaine = nullptr;
 };

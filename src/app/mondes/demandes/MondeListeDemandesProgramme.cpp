@@ -165,8 +165,7 @@ void TMondeListeDemandesProgramme::DefinirColonneTriImpression(Col AColonne)
 bool TMondeListeDemandesProgramme::AvecColonneSite()
 {
     // The site a request names is its rooms' site.
-    const TSites* sites = DonnerTSites();
-    return sites && sites->GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeSalle);
+    return TSites(FBase).GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeSalle);
 }
 
 TEnsembleColonnesLignes TMondeListeDemandesProgramme::ColonnesVisibles()

@@ -44,15 +44,15 @@ bool ConserverGroupesExportManuel(const TListeGroupesEtCompositions& AGroupes)
 
 // The groups the export made, made again in the base with their components (the export's
 // simulation rolled them back).
-TStatut RecreerGroupesExportManuel(const TListeGroupesEtCompositions& AGroupes)
+TStatut RecreerGroupesExportManuel(TBaseXiOV& ABase, const TListeGroupesEtCompositions& AGroupes)
 {
     for (const TGroupeEtComposition& g : AGroupes) {
-        const TStatutOu<uint32_t> cree = CreerGroupe(g.FNomGroupe, g.FNomGroupe, 0);
+        const TStatutOu<uint32_t> cree = CreerGroupe(ABase, g.FNomGroupe, g.FNomGroupe, 0);
         if (!cree)
             return cree.Statut();
         const uint32_t groupe = cree.Valeur();
         for (const uint32_t composant : g.FTableComposants)
-            if (TStatut a = AjouterComposanteGroupe(composant, groupe); !a)
+            if (TStatut a = AjouterComposanteGroupe(ABase, composant, groupe); !a)
                 return a;
     }
     return {};
@@ -95,7 +95,7 @@ bool OuvrirExportManuelLumerelProgramme(TBaseXiOV& ABase)
     TListeGroupesEtCompositions groupes;
     TStatut s = ExporterVersLumerel(*base, fiche.Repertoire(), p, conserver, groupes);
     if (s && conserver)
-        s = RecreerGroupesExportManuel(groupes);
+        s = RecreerGroupesExportManuel(*base, groupes);
     if (!s)
         InformerExportManuel(s.Message());
     return true;

@@ -151,19 +151,16 @@ std::vector<TCopieExtraction> TMondeExtractionCoursProgramme::CopiesUtilisateurs
 
 bool TMondeExtractionCoursProgramme::AvecSites() const
 {
-    const TSites* sites = DonnerTSites();
-    return sites && sites->GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeCours);
+    return TSites(FBase).GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeCours);
 }
 
 std::vector<TElementExtraction> TMondeExtractionCoursProgramme::Sites() const
 {
     std::vector<TElementExtraction> r;
-    const TSites* sites = DonnerTSites();
-    if (!sites)
-        return r;
+    const TSites sites(FBase);
     // The sites in their name order, as every site choice shows them.
-    for (uint32_t ordre = 1; ordre <= sites->GetNombreSites(); ++ordre) {
-        const uint32_t n = sites->GetNumeroSite(ordre);
+    for (uint32_t ordre = 1; ordre <= sites.GetNombreSites(); ++ordre) {
+        const uint32_t n = sites.GetNumeroSite(ordre);
         TypeSite s;
         if (n != 0 && FBase.XiSite()->TryGet(n, s))
             r.push_back({n, QString(s.Nom), EnQColor(s.Couleur)});

@@ -235,8 +235,7 @@ std::vector<TCopieExtraction> TMondeExtractionRessourceProgramme::CopiesUtilisat
 
 bool TMondeExtractionRessourceProgramme::AvecSites() const
 {
-    const TSites* sites = DonnerTSites();
-    return sites && sites->GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeSalle);
+    return TSites(C.Base).GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeSalle);
 }
 
 std::vector<TElementExtraction> TMondeExtractionRessourceProgramme::Sites() const

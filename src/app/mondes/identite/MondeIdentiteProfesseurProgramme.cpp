@@ -232,19 +232,19 @@ QString TMondeIdentiteProfesseurProgramme::NomProfesseur(uint32_t ANumero)
 
 TStatut TMondeIdentiteProfesseurProgramme::ModifierReceptionSMS(uint32_t ANumero, bool AValeur)
 {
-    return ModifierReceptionSMSViaService(ANumero, AValeur);
+    return ModifierReceptionSMSViaService(FBase, ANumero, AValeur);
 }
 
 TStatut TMondeIdentiteProfesseurProgramme::ModifierReceptionEMAIL(uint32_t ANumero, bool AValeur)
 {
-    return ModifierReceptionEMAILViaService(ANumero, AValeur);
+    return ModifierReceptionEMAILViaService(FBase, ANumero, AValeur);
 }
 
 // The screen tells the messages with its own title.
 bool TMondeIdentiteProfesseurProgramme::ModifierReceptionSMSTableau(const std::vector<uint32_t>& AProfesseurs,
                                                                     bool AValeur, QString& AMessages)
 {
-    const TStatut s = ModifierReceptionSMSTableauViaService(AProfesseurs, AValeur);
+    const TStatut s = ModifierReceptionSMSTableauViaService(FBase, AProfesseurs, AValeur);
     AMessages = s.Message();
     return s.EstSucces();
 }
@@ -267,39 +267,38 @@ TReponseChampIdentite TMondeIdentiteProfesseurProgramme::ModifierChamp(uint32_t 
 {
     using C = TypeChampIdentiteProfesseur;
     const TypeAdresse& a = ACopie.Adresse;
-    bool refusPourDroits = false;
-    TStatut ok;
+    TStatutRefus ok;
     switch (AChamp) {
-    case C::Nom: ok = ModifierNomRessourceViaService(ANumero, ACopie.Nom, &refusPourDroits); break;
-    case C::Prenom: ok = ModifierPrenomViaService(ANumero, ACopie.Prenom); break;
-    case C::NomJF: ok = ModifierNomJFViaService(ANumero, ACopie.NomJF); break;
-    case C::Civilite: ok = ModifierCiviliteViaService(ANumero, ACopie.NumeroCivilite); break;
-    case C::Email: ok = ModifierEmailViaService(ANumero, ACopie.Email); break;
-    case C::DateNaissance: ok = ModifierDateViaService(ANumero, ACopie.InfoNaissance.Date); break;
-    case C::Adresse1: ok = ModifierAdresse1ViaService(ANumero, a.Adresse1); break;
-    case C::Adresse2: ok = ModifierAdresse2ViaService(ANumero, a.Adresse2); break;
-    case C::Adresse3: ok = ModifierAdresse3ViaService(ANumero, a.Adresse3); break;
-    case C::Adresse4: ok = ModifierAdresse4ViaService(ANumero, a.Adresse4); break;
-    case C::CodePostal: ok = ModifierCodePostalViaService(ANumero, a.CodePostal); break;
-    case C::TelephoneFixe: ok = ModifierTelephoneFixeViaService(ANumero, ACopie.Telephone.Fixe); break;
-    case C::Pays: ok = ModifierPaysViaService(ANumero, a.NumeroPays); break;
+    case C::Nom: ok = ModifierNomRessourceViaService(FBase, ANumero, ACopie.Nom); break;
+    case C::Prenom: ok = ModifierPrenomViaService(FBase, ANumero, ACopie.Prenom); break;
+    case C::NomJF: ok = ModifierNomJFViaService(FBase, ANumero, ACopie.NomJF); break;
+    case C::Civilite: ok = ModifierCiviliteViaService(FBase, ANumero, ACopie.NumeroCivilite); break;
+    case C::Email: ok = ModifierEmailViaService(FBase, ANumero, ACopie.Email); break;
+    case C::DateNaissance: ok = ModifierDateViaService(FBase, ANumero, ACopie.InfoNaissance.Date); break;
+    case C::Adresse1: ok = ModifierAdresse1ViaService(FBase, ANumero, a.Adresse1); break;
+    case C::Adresse2: ok = ModifierAdresse2ViaService(FBase, ANumero, a.Adresse2); break;
+    case C::Adresse3: ok = ModifierAdresse3ViaService(FBase, ANumero, a.Adresse3); break;
+    case C::Adresse4: ok = ModifierAdresse4ViaService(FBase, ANumero, a.Adresse4); break;
+    case C::CodePostal: ok = ModifierCodePostalViaService(FBase, ANumero, a.CodePostal); break;
+    case C::TelephoneFixe: ok = ModifierTelephoneFixeViaService(FBase, ANumero, ACopie.Telephone.Fixe); break;
+    case C::Pays: ok = ModifierPaysViaService(FBase, ANumero, a.NumeroPays); break;
     case C::TelephonePortable:
-        ok = ModifierTelephonePortableViaService(ANumero, ACopie.Telephone.Portable.Numero);
+        ok = ModifierTelephonePortableViaService(FBase, ANumero, ACopie.Telephone.Portable.Numero);
         break;
     case C::IndicatifPortable:
-        ok = ModifierTelephonePortableIndicatifViaService(ANumero, ACopie.Telephone.Portable.Indicatif);
+        ok = ModifierTelephonePortableIndicatifViaService(FBase, ANumero, ACopie.Telephone.Portable.Indicatif);
         break;
-    case C::ReceptionSMS: ok = ModifierReceptionSMSViaService(ANumero, ReceptionSMSEnvoyee(ACopie)); break;
-    case C::ReceptionEMAIL: ok = ModifierReceptionEMAILViaService(ANumero, ReceptionEMAILEnvoyee(ACopie)); break;
-    case C::Ville: ok = ModifierVilleViaService(ANumero, a.Ville); break;
-    case C::Province: ok = ModifierProvinceViaService(ANumero, a.NumeroProvince); break;
+    case C::ReceptionSMS: ok = ModifierReceptionSMSViaService(FBase, ANumero, ReceptionSMSEnvoyee(ACopie)); break;
+    case C::ReceptionEMAIL: ok = ModifierReceptionEMAILViaService(FBase, ANumero, ReceptionEMAILEnvoyee(ACopie)); break;
+    case C::Ville: ok = ModifierVilleViaService(FBase, ANumero, a.Ville); break;
+    case C::Province: ok = ModifierProvinceViaService(FBase, ANumero, a.NumeroProvince); break;
     }
     if (ok)
         return {};
     // The name wrapper tells a refusal for lack of rights; the other changes ask the same right.
     // The summary's own line tells that refusal, so its reason is not kept; nor is the text of a
     // failure that gave no reason, which adds nothing to the summary's "refused" line.
-    if (refusPourDroits || !DroitModification())
+    if ((AChamp == C::Nom && ok.EstPourDroits()) || !DroitModification())
         return {TypeRefusIdentite::DroitsInsuffisants, {}};
     return {TypeRefusIdentite::Autre, RaisonDonnee(ok, services::MsgEchecServiceSansRaison())};
 }

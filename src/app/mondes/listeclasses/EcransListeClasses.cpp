@@ -6,11 +6,15 @@
 
 namespace orv {
 
-Possede<TMondeDeBase<TMondeListeClasseProgramme>> CreerEcransListeClasses(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection)
+Possede<TMondeDeBase<TMondeListeClasseProgramme>> CreerEcransListeClasses(TRegistreClassesCadres& ARegistre,
+                                                                           TFicheSelection& ASelection,
+                                                                           TSourceObjetDomainePrincipal AObjetDomaine)
 {
     return FairePossede<TEcransMonde<TMondeListeClasseProgramme, TFicheListeClasse>>(
-        ARegistre, [&ASelection](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeListeClasseProgramme>(ABase, *AParametres, ASelection) : Possede<TMondeListeClasseProgramme>();
+        ARegistre,
+        [&ASelection, objet = std::move(AObjetDomaine)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeListeClasseProgramme>(ABase, *AParametres, ASelection, objet)
+                               : Possede<TMondeListeClasseProgramme>();
         });
 }
 

@@ -5,12 +5,14 @@
 // once the user's settings are read) and freed before it closes; between bases the registry's
 // labelled placeholder shows.
 //
-//   auto& ecrans = familles.Ajouter(CreerEcransListeClasses(TRegistreClassesCadres::Programme()));
+//   auto& ecrans = familles.Ajouter(CreerEcransListeClasses(TRegistreClassesCadres::Programme(), selection,
+//                                                           app.SourceObjetDomainePrincipal()));
 //
 // Threads: the user-interface thread only.
 
 #include "app/mondes/ecrans/MondeDeBase.h"
 #include "platform/rtl/Possede.h"
+#include "presentation/panneaux/ObjetDomainePrincipal.h"
 
 namespace orv {
 
@@ -19,7 +21,10 @@ class TFicheSelection;
 class TRegistreClassesCadres;
 
 // ARegistre and ASelection (the program's selection dialog, which the world's column choices
-// open) outlive the family.
-Possede<TMondeDeBase<TMondeListeClasseProgramme>> CreerEcransListeClasses(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection);
+// open) outlive the family; AObjetDomaine answers the main window's week panel object, whose
+// panel follows the calendar chosen in the list (null: no main window).
+Possede<TMondeDeBase<TMondeListeClasseProgramme>> CreerEcransListeClasses(TRegistreClassesCadres& ARegistre,
+                                                                           TFicheSelection& ASelection,
+                                                                           TSourceObjetDomainePrincipal AObjetDomaine);
 
 } // namespace orv

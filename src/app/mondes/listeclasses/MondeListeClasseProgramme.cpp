@@ -21,7 +21,6 @@
 #include "editing/semaines/CalendriersUtilisateurConnecte.h"
 #include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "display/principal/FicheGlobales.h"
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
@@ -51,8 +50,11 @@ uint32_t TMondeColonnesClassesProgramme::NombreSelectionnes()
 }
 
 TMondeListeClasseProgramme::TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                                                       TFicheSelection& ASelection)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Classes), FColonnes(ABase, ASelection)
+                                                       TFicheSelection& ASelection,
+                                                       TSourceObjetDomainePrincipal AObjetDomaine)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres),
+      FRubriques(AParametres, TypeGenreFamilles::GF_Classes), FColonnes(ABase, ASelection),
+      FObjetDomaine(std::move(AObjetDomaine))
 {
 }
 
@@ -120,7 +122,7 @@ TStatut TMondeListeClasseProgramme::RenommerPartition(uint32_t APartition, const
 
 TStatutOu<uint32_t> TMondeListeClasseProgramme::CreerPromotion(const QString& ACode, const QString& ANom)
 {
-    return CreerClasseViaService(ACode, ANom, FParametres.EffectifClasseParDefaut());
+    return CreerClasseViaService(FBase, ACode, ANom, FParametres.EffectifClasseParDefaut());
 }
 
 // The new promotion is listed at once: its own row is marked extracted for this user's list.
@@ -204,7 +206,8 @@ QString TMondeListeClasseProgramme::IdentifiantAffichage(int32_t ANiveau)
 // The main window's week panel, with the connected user's calendars.
 void TMondeListeClasseProgramme::SuivreCalendrier(uint32_t ACalendrier)
 {
-    TSXSkinObjetDomaine* panneau = ObjetDomainePrincipal();
+    const TObjetDomainePrincipal* objet = FObjetDomaine ? FObjetDomaine() : nullptr;
+    TSXSkinObjetDomaine* panneau = objet ? objet->Panneau() : nullptr;
     const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(FBase);
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
     if (!panneau || !visibilites)
@@ -271,7 +274,7 @@ bool TMondeListeClasseProgramme::SupprimerRessourcesAvecConfirmation(const std::
         return false;
     AConfirme = true;
     // Confirmed and sent: a refusal is told here, with the service's reason.
-    if (const TStatut statut = SupprimerRessources(ressources); !statut)
+    if (const TStatut statut = SupprimerRessources(FBase, ressources); !statut)
         FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include "app/mondes/hote/HoteEcranProgramme.h"
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
+#include "presentation/panneaux/ObjetDomainePrincipal.h"
 #include "screens/listes/classes/ecran/MondeListeClasse.h"
 
 namespace orv {
@@ -32,8 +33,10 @@ public:
 class TMondeListeClasseProgramme : public THoteEcranProgramme<IMondeListeClasse>
 {
 public:
-    // Both outlive this object.
-    TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection);
+    // The three outlive this object; AObjetDomaine answers the main window's week panel object
+    // (null: no main window, no calendar followed).
+    TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection,
+                               TSourceObjetDomainePrincipal AObjetDomaine);
     ~TMondeListeClasseProgramme() override;
 
     // ---- IMondeColonnesClasse
@@ -91,6 +94,7 @@ private:
     TRubriquesDeployeesParametres FRubriques;
     TMondeColonnesClassesProgramme FColonnes;
     TEnveloppesColonnesRessourceServices FEnveloppes{FBase};
+    TSourceObjetDomainePrincipal FObjetDomaine;
 };
 
 } // namespace orv

@@ -129,8 +129,7 @@ int32_t TMondeListeCoursProgramme::GenreAffichageCouleurCours()
 TPresenceColonnesListeCours TMondeListeCoursProgramme::PresenceColonnes()
 {
     TPresenceColonnesListeCours p;
-    const TSites* sites = DonnerTSites();
-    p.Site = sites && sites->GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeCours);
+    p.Site = TSites(FBase).GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeCours);
     if (const TParametresConfiguration* configuration = FBase.ParametresConfiguration()) {
         p.PonderationT2 = configuration->FActivationCFA;
         p.Cursus = configuration->FModulesEtCursusActives;
@@ -259,7 +258,7 @@ bool TMondeListeCoursProgramme::ChoisirValeurColonne(TypeColonneCours AColonne, 
 {
     switch (AColonne) {
     case TypeColonneCours::ColCoursTypologie: return ChoisirTypologieDansFicheSelection(FFicheSelection, AValeur, CatalogueTypologies(FBase));
-    case TypeColonneCours::ColCoursSite: return ChoisirSiteDansFicheSelection(FFicheSelection, true, AValeur, CatalogueSites());
+    case TypeColonneCours::ColCoursSite: return ChoisirSiteDansFicheSelection(FFicheSelection, true, AValeur, CatalogueSites(FBase));
     case TypeColonneCours::ColCoursPond: return ChoisirPonderationDansFicheSelection(FFicheSelection, Txt_(u"SupConstPondérations2"), AValeur, CataloguePonderations(FBase));
     case TypeColonneCours::ColCoursPondT2:
         return ChoisirPonderationDansFicheSelection(FFicheSelection, Txt_(u"SupConstPondérationT2"), AValeur, CataloguePonderations(FBase));

@@ -143,7 +143,7 @@ TCatalogueColonnes* TMondeListeGroupeProgramme::Catalogue()
 // The new group is listed at once: its own row is marked extracted for this user's list.
 TStatutOu<uint32_t> TMondeListeGroupeProgramme::CreerGroupe(const QString& ACode, const QString& ANom)
 {
-    TStatutOu<uint32_t> cree = orv::CreerGroupe(ACode, ANom, 0);
+    TStatutOu<uint32_t> cree = orv::CreerGroupe(FBase, ACode, ANom, 0);
     if (!cree)
         return cree;
     const uint32_t groupe = cree.Valeur();
@@ -187,7 +187,7 @@ bool TMondeListeGroupeProgramme::SupprimerGroupes(const std::vector<uint32_t>& A
         return false;
     if (!FColonnes.ConfirmerAvecTitre(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
-    const TStatut statut = SupprimerRessources(ressources);
+    const TStatut statut = SupprimerRessources(FBase, ressources);
     if (statut)
         return true;
     FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());

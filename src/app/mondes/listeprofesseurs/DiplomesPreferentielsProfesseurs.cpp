@@ -66,12 +66,12 @@ void AffecterDiplomesPreferentielsProfesseurs(TBaseXiOV& ABase, const TDemandeDi
     c.AjouterDiplome = [base](const std::vector<uint32_t>& AProfesseurs, uint32_t ADiplome) {
         const TTableauNumeros tableau(AProfesseurs.begin(), AProfesseurs.end());
         return ProfesseursNonModifies(*base, AProfesseurs, ADiplome, true,
-                                      AjouterDiplomePreferentielTableauViaService(tableau, ADiplome));
+                                      AjouterDiplomePreferentielTableauViaService(*base, tableau, ADiplome));
     };
     c.SupprimerDiplome = [base](const std::vector<uint32_t>& AProfesseurs, uint32_t ADiplome) {
         const TTableauNumeros tableau(AProfesseurs.begin(), AProfesseurs.end());
         return ProfesseursNonModifies(*base, AProfesseurs, ADiplome, false,
-                                      SupprimerDiplomePreferentielTableauViaService(tableau, ADiplome));
+                                      SupprimerDiplomePreferentielTableauViaService(*base, tableau, ADiplome));
     };
     c.NomProfesseur = [base](uint32_t AProfesseur) {
         TypeRessource r;

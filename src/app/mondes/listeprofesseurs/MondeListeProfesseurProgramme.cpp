@@ -288,7 +288,7 @@ TCatalogueColonnes* TMondeListeProfesseurProgramme::Catalogue()
 TStatutOu<uint32_t> TMondeListeProfesseurProgramme::CreerProfesseur(const QString& ACode, const QString& ANom,
                                                                     const QString& APrenom, int32_t AApport)
 {
-    TStatutOu<uint32_t> cree = CreerProfesseurViaService(ACode, ANom, APrenom, AApport);
+    TStatutOu<uint32_t> cree = CreerProfesseurViaService(FBase, ACode, ANom, APrenom, AApport);
     if (!cree)
         return cree;
     const uint32_t prof = cree.Valeur();
@@ -314,7 +314,7 @@ bool TMondeListeProfesseurProgramme::SupprimerProfesseurs(const std::vector<uint
         return false;
     if (!FColonnes.ConfirmerAvecTitre(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
-    const TStatut statut = SupprimerRessources(profs);
+    const TStatut statut = SupprimerRessources(FBase, profs);
     if (statut)
         return true;
     FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());

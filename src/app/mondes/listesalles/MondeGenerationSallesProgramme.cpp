@@ -262,7 +262,7 @@ TStatut TMondeGenerationSallesProgramme::Repartir()
     for (const uint32_t s : etat.Emplacements)
         if (s != 0)
             salles.push_back(s);
-    const TStatut repartition = GenererSallesDuGroupeViaService(
+    const TStatut repartition = GenererSallesDuGroupeViaService(FBase, 
         FComposition->GroupeDeSallesEdite(), salles, traitement->GetDomaine(TypeSelectionDomaineTraitement::dt_Seance));
     (void)FBase.XiRessource()->_Courant()->Acceder(FComposition->GroupeDeSallesEdite());
     return composition ? repartition : composition;

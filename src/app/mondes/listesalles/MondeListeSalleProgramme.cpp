@@ -303,8 +303,7 @@ QString TMondeListeSalleProgramme::NomFamilleCourante()
 
 bool TMondeListeSalleProgramme::SitesAffiches()
 {
-    const TSites* sites = DonnerTSites();
-    return sites && sites->GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeSalle);
+    return TSites(FBase).GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeSalle);
 }
 
 QString TMondeListeSalleProgramme::HintOccupation()
@@ -330,7 +329,7 @@ TCatalogueColonnes* TMondeListeSalleProgramme::Catalogue()
 TStatutOu<uint32_t> TMondeListeSalleProgramme::CreerSalle(const QString& ACode, const QString& ANom,
                                                           uint32_t AEffectif)
 {
-    TStatutOu<uint32_t> cree = CreerSalleViaService(ACode, ANom, AEffectif);
+    TStatutOu<uint32_t> cree = CreerSalleViaService(FBase, ACode, ANom, AEffectif);
     if (!cree)
         return cree;
     const uint32_t salle = cree.Valeur();
@@ -382,7 +381,7 @@ bool TMondeListeSalleProgramme::SupprimerSalles(const std::vector<uint32_t>& ARe
         return false;
     if (!FColonnes.ConfirmerAvecTitre(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
-    const TStatut statut = SupprimerRessources(salles);
+    const TStatut statut = SupprimerRessources(FBase, salles);
     if (statut)
         return true;
     FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());

@@ -45,16 +45,15 @@ bool TMondeModelesCoursProgramme::ModeleAccessible(uint32_t AModele)
 
 bool TMondeModelesCoursProgramme::SitesDeCoursActives()
 {
-    const TSites* sites = DonnerTSites();
-    return sites && sites->GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeCours);
+    return TSites(FBase).GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeCours);
 }
 
 std::vector<uint32_t> TMondeModelesCoursProgramme::SitesPourChoix()
 {
     std::vector<uint32_t> numeros;
-    if (const TSites* sites = DonnerTSites())
-        for (uint32_t r = 0; r < sites->SelectionSiteNbreSites(); ++r)
-            numeros.push_back(sites->SelectionSiteSurChoix(int32_t(r)));
+    const TSites sites(FBase);
+    for (uint32_t r = 0; r < sites.SelectionSiteNbreSites(); ++r)
+        numeros.push_back(sites.SelectionSiteSurChoix(int32_t(r)));
     return numeros;
 }
 

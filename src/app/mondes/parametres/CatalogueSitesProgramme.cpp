@@ -11,6 +11,7 @@
 #include "timetable/tables/TrajetSite.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace orv {
@@ -20,8 +21,8 @@ namespace {
 class TCatalogueSitesMetier final : public ICatalogueSites
 {
 public:
-    TCatalogueSitesMetier(std::function<TSites*()> ASites, std::function<TBaseXiOV*()> ABase)
-        : FDonnerSites(std::move(ASites)), FBase(std::move(ABase))
+    TCatalogueSitesMetier(std::function<TBaseXiOV*()> ABaseDesSites, std::function<TBaseXiOV*()> ABase)
+        : FBaseDesSites(std::move(ABaseDesSites)), FBase(std::move(ABase))
     {
     }
 
@@ -82,10 +83,16 @@ public:
     }
 
 private:
-    TSites* S() const { return FDonnerSites ? FDonnerSites() : nullptr; }
+    // The sites of the base read now; none between bases.
+    std::optional<TSites> S() const
+    {
+        TBaseXiOV* base = FBaseDesSites ? FBaseDesSites() : nullptr;
+        return base ? std::optional<TSites>(std::in_place, *base) : std::nullopt;
+    }
     static TStatut SansSites() { return TStatut::Echec(parametresetablissement::MsgServiceSitesAbsent()); }
 
-    std::function<TSites*()> FDonnerSites;
+    // The base whose sites are read (none: nothing is read and every change is refused).
+    std::function<TBaseXiOV*()> FBaseDesSites;
     // The base whose site service takes the default site (none: the change is refused).
     std::function<TBaseXiOV*()> FBase;
 };
@@ -94,14 +101,15 @@ private:
 
 Possede<ICatalogueSites> CreerCatalogueSites(TSites* ASites)
 {
-    return FairePossede<TCatalogueSitesMetier>([ASites] { return ASites; }, std::function<TBaseXiOV*()>());
+    return FairePossede<TCatalogueSitesMetier>([ASites]() -> TBaseXiOV* { return ASites ? &ASites->Base() : nullptr; },
+                                               std::function<TBaseXiOV*()>());
 }
 
 Possede<ICatalogueSites> CreerCatalogueSitesBaseOuverte(std::function<TBaseXiOV*()> ABase)
 {
     std::function<TBaseXiOV*()> base = ABase;
     return FairePossede<TCatalogueSitesMetier>(
-        [ABase]() -> TSites* { return ABase && ABase() ? DonnerTSites() : nullptr; }, std::move(base));
+        [ABase]() -> TBaseXiOV* { return ABase ? ABase() : nullptr; }, std::move(base));
 }
 
 } // namespace orv

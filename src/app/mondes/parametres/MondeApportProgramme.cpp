@@ -57,19 +57,19 @@ public:
     }
     TStatut ModifierApportAnnuelDuTableau(const std::vector<uint32_t>& AProfesseurs, int32_t ACentiemes) override
     {
-        return ModifierApportAnnuelDuTableauViaService(AProfesseurs, ACentiemes);
+        return ModifierApportAnnuelDuTableauViaService(FBase, AProfesseurs, ACentiemes);
     }
     TStatut ModifierQuotite(TypeGenreSaisie AGenre, uint32_t P, int32_t V) override
     {
         switch (AGenre) {
         case TypeGenreSaisie::GS_QuotiteProfesseur:
-        case TypeGenreSaisie::GS_QuotiteHebdoProfesseur: return ModifierQuotiteServiceViaService(P, V);
-        case TypeGenreSaisie::GS_QuotiteT1Professeur: return ModifierQuotiteT1ViaService(P, V);
-        case TypeGenreSaisie::GS_QuotiteT3Professeur: return ModifierQuotiteT3ViaService(P, V);
-        case TypeGenreSaisie::GS_NbMoisProfesseur: return ModifierNombreMoisDeTravailViaService(P, V);
-        case TypeGenreSaisie::GS_T1MaxHebdoProfesseur: return ModifierQuotiteT1MaxHebdoViaService(P, V);
-        case TypeGenreSaisie::GS_T1MaxCycleProfesseur: return ModifierQuotiteT1MaxCycleViaService(P, V);
-        case TypeGenreSaisie::GS_QuotiteMensuelProfesseur: return ModifierQuotiteMensuelleViaService(P, V);
+        case TypeGenreSaisie::GS_QuotiteHebdoProfesseur: return ModifierQuotiteServiceViaService(FBase, P, V);
+        case TypeGenreSaisie::GS_QuotiteT1Professeur: return ModifierQuotiteT1ViaService(FBase, P, V);
+        case TypeGenreSaisie::GS_QuotiteT3Professeur: return ModifierQuotiteT3ViaService(FBase, P, V);
+        case TypeGenreSaisie::GS_NbMoisProfesseur: return ModifierNombreMoisDeTravailViaService(FBase, P, V);
+        case TypeGenreSaisie::GS_T1MaxHebdoProfesseur: return ModifierQuotiteT1MaxHebdoViaService(FBase, P, V);
+        case TypeGenreSaisie::GS_T1MaxCycleProfesseur: return ModifierQuotiteT1MaxCycleViaService(FBase, P, V);
+        case TypeGenreSaisie::GS_QuotiteMensuelProfesseur: return ModifierQuotiteMensuelleViaService(FBase, P, V);
         case TypeGenreSaisie::GS_DureeApportModule: break;
         }
         return TStatut::Succes();

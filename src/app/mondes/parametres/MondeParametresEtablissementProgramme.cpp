@@ -2,7 +2,6 @@
 
 #include "app/mondes/hote/HoteEcranProgramme.h"
 
-#include "business/sites/Sites.h"
 #include "controls/composants/SXbsSkinColorDialog.h"
 #include "controls/skin/IGestionSkin.h"
 #include "data/acces/ServicesOV.h"
@@ -96,7 +95,7 @@ public:
         return base ? DonnerServiceDemiPension(base->ListeProxies()) : IPtr<IServiceDemiPension>();
     }
 
-    ICatalogueSites* Sites() override { return BaseOuverte() && DonnerTSites() ? FCatalogue.get() : nullptr; }
+    ICatalogueSites* Sites() override { return BaseOuverte() ? FCatalogue.get() : nullptr; }
 
     bool ChoisirCouleur(TColor& ACouleur) override
     {

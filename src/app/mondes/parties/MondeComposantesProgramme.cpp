@@ -139,12 +139,12 @@ bool TMondeComposantesProgramme::Confirmer(const QString& AMessage)
 
 TStatut TMondeComposantesProgramme::AjouterComposante(uint32_t AComposante, uint32_t AGroupe)
 {
-    return AjouterComposanteGroupe(AComposante, AGroupe);
+    return AjouterComposanteGroupe(FBase, AComposante, AGroupe);
 }
 
 TStatut TMondeComposantesProgramme::SoustraireComposante(uint32_t AComposante, uint32_t AGroupe)
 {
-    return SoustraireComposanteViaService(AComposante, AGroupe);
+    return SoustraireComposanteViaService(FBase, AComposante, AGroupe);
 }
 
 int32_t TMondeComposantesProgramme::NombreCoursProtegesDuGroupe(uint32_t AGroupe)

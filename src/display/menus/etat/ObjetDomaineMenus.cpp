@@ -2,7 +2,7 @@
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "presentation/panneaux/ObjetDomainePrincipal.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QTimer>
@@ -118,10 +118,11 @@ void TObjetDomaineMenus::MettreAJourModeT1(TSXSkinObjetDomaine& AObjet, const TC
     DomaineAChanger = DomaineAChanger || change;
     if (change && FModeT1) {
         AObjet.SetBoutonInfoHint(TexteLegendeCFA());
-        TSingletonObjetDomaine::InitialiserRangDomaine(false);
-        // The first day is the context's, set by the caller.
-        TSingletonObjetDomaine::InitialiserObjetDomaine(nullptr, false, true, false, C.CouleurDomaine,
-                                                        C.PlacementSurJourFerie);
+        if (TObjetDomainePrincipal* principal = C.ObjetPrincipal) {
+            principal->InitialiserRangDomaine(false);
+            // The first day is the context's, set by the caller.
+            principal->InitialiserObjetDomaine(nullptr, false, true, false, C.CouleurDomaine, C.PlacementSurJourFerie);
+        }
         if (AObjet.NombreDomaines() >= 3) {
             AObjet.DonnerDomaine(1).SetDomaine(C.DomaineAffichage);
             Libeller(AObjet, AObjet.NombreDomaines(), TexteT1Cycle(), FParametres.CouleurT1Cycle);
@@ -179,10 +180,12 @@ void TObjetDomaineMenus::Executer(TSXSkinObjetDomaine* AObjet, const TContexteOb
     const TypeEditabiliteCours& e = C.Editabilite;
     const bool avecPotentiel = e.NombreAvecPotentiel > 0;
     if (!FModeT1 && (AObjet->NombreDomaines() == 4) != avecPotentiel) {
-        TSingletonObjetDomaine::InitialiserRangDomaine(avecPotentiel);
-        TSingletonObjetDomaine::InitialiserObjetDomaine(nullptr, avecPotentiel, e.NombreAvecDomaineCours > 0,
-                                                        e.NombreAvecEditeurSessions > 0, C.CouleurDomaine,
-                                                        C.PlacementSurJourFerie);
+        if (TObjetDomainePrincipal* principal = C.ObjetPrincipal) {
+            principal->InitialiserRangDomaine(avecPotentiel);
+            principal->InitialiserObjetDomaine(nullptr, avecPotentiel, e.NombreAvecDomaineCours > 0,
+                                               e.NombreAvecEditeurSessions > 0, C.CouleurDomaine,
+                                               C.PlacementSurJourFerie);
+        }
         if (AObjet->NombreDomaines() >= 1)
             AObjet->DonnerDomaine(1).SetDomaine(C.DomaineAffichage);
     }

@@ -6,6 +6,7 @@
 // It also puts the display weeks back 5 seconds after the user left the display row empty.
 //
 //   TObjetDomaineMenus domaine(menus.TimerException());
+//   contexte.ObjetPrincipal = &ecran.ObjetDomainePrincipal();
 //   domaine.Executer(ecran.ObjetDomaine(), contexte);   // at the end of each menu-state pass
 //   domaine.DomaineAChanger = true;                      // the sheet's weeks changed
 //
@@ -25,6 +26,7 @@ class QTimer;
 
 namespace orv {
 
+class TObjetDomainePrincipal;
 class TSXSkinCustomDomaine;
 class TSXSkinObjetDomaine;
 
@@ -42,6 +44,9 @@ struct TParametresObjetDomaineMenus
 // What one update reads.
 struct TContexteObjetDomaine
 {
+    // The main window's week panel object, whose rows are laid out again when their number
+    // changes (not owned; null: they are left as they are).
+    TObjetDomainePrincipal* ObjetPrincipal = nullptr;
     bool BaseOuverte = false; // base 0 registered and loaded, with its course sheet
     bool ActivationCFA = false;
     int32_t ModeAcces = 1;

@@ -6,7 +6,7 @@
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "presentation/panneaux/ObjetDomainePrincipal.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +29,14 @@ class ObjetDomaineMenus : public ::testing::Test
 protected:
     ObjetDomaineMenus()
     {
-        ReinitialiserObjetDomaine();
         Panneau.resize(900, 80);
-        DefinirObjetDomainePrincipal(&Panneau);
-        TSingletonObjetDomaine::InitialiserRangDomaine(false);
-        TSingletonObjetDomaine::InitialiserObjetDomaine(nullptr, false, true, false, 0xFFFFFF, false);
+        Principal.DefinirPanneau(&Panneau);
+        Principal.InitialiserRangDomaine(false);
+        Principal.InitialiserObjetDomaine(nullptr, false, true, false, 0xFFFFFF, false);
         Panneau.SetNombreCalendriers(1);
         Panneau.SetItemIndexCalendriers(0);
 
+        C.ObjetPrincipal = &Principal;
         C.BaseOuverte = true;
         C.D1 = QStringLiteral("COURS");
         C.D2 = QStringLiteral("LISTE");
@@ -55,14 +55,13 @@ protected:
         C.DomaineVerrouillage = Semaines({5});
         C.DomaineAffichage = Semaines({1, 2, 3, 4, 5, 6});
     }
-    ~ObjetDomaineMenus() override { ReinitialiserObjetDomaine(); }
-
     TSXSkinCustomDomaine& Rangee(int32_t ARang) { return Panneau.DonnerDomaine(ARang); }
     TSXSkinCustomDomaine& Cours() { return Rangee(Panneau.NombreDomaines() - 1); }
     TSXSkinCustomDomaine& Traitement() { return Rangee(Panneau.NombreDomaines()); }
     void Passer() { Domaine.Executer(&Panneau, C); }
 
     TSXSkinObjetDomaine Panneau;
+    TObjetDomainePrincipal Principal;
     QTimer Timer;
     TObjetDomaineMenus Domaine{Timer};
     TContexteObjetDomaine C;

@@ -1,5 +1,5 @@
 #include "exchange/dialogues/export/FrameExportDomaine.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "presentation/panneaux/ParametrageDomaines.h"
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"

@@ -133,7 +133,7 @@ bool TImportBaseStatutaire::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceIm
     r.QuotiteT1MaxHebdo = valeur(FMaxHebdo) ? centiemes(FMaxHebdo) : s.MaxT1ParSemaine;
     r.QuotiteT1MaxCycle = valeur(FMaxCycle) ? centiemes(FMaxCycle) : s.MaxT1ParCycle;
 
-    if (const TStatut stocke = ModifierRessourceViaService(professeur, r); !stocke)
+    if (const TStatut stocke = ModifierRessourceViaService(b, professeur, r); !stocke)
         return RefuserLigne(CodeImportBaseStatutaireMiseAJour, stocke.Message(), ANumeroLigne, AHandlerErreur);
     AjouterModificationEntite(cles_rapport::Professeur, true);
     return true;

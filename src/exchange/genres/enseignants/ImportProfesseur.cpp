@@ -158,13 +158,13 @@ TStatut TImportProfesseur::MettreAJour(uint32_t AProfesseur, bool& AModifie)
     TStatut resultat;
     // An identifier changes for a new value other than the stored one, or fills an empty one.
     const auto identifiant = [&](const TChampImportString* ANouveau, const TChampImportString* AAncien, QString& AStocke,
-                                 TStatut (*AOperation)(uint32_t, const QString&)) {
+                                 TStatut (*AOperation)(TBaseXiOV&, uint32_t, const QString&)) {
         const bool nouveau = EstDonne(ANouveau) && ANouveau->Val() != AStocke;
         if (!nouveau && !(EstDonne(AAncien) && AStocke.isEmpty()))
             return;
         const QString valeur = EstDonne(ANouveau) ? ANouveau->Val() : AAncien->Val();
         AModifie = true;
-        resultat = AOperation(AProfesseur, valeur);
+        resultat = AOperation(Base(), AProfesseur, valeur);
         if (resultat)
             AStocke = valeur;
     };
@@ -176,7 +176,7 @@ TStatut TImportProfesseur::MettreAJour(uint32_t AProfesseur, bool& AModifie)
         return resultat;
     AModifie = true;
     EcrireChamps(r);
-    resultat = ModifierRessourceViaService(AProfesseur, r);
+    resultat = ModifierRessourceViaService(Base(), AProfesseur, r);
     if (resultat && EstDonne(FFamille))
         FFamille->CreerEtAssocierFamilles(AProfesseur);
     return resultat;

@@ -11,7 +11,7 @@
 #include "controls/socle/Skin.h"
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "presentation/panneaux/ParametrageDomaines.h"
 #include "printing/calendriers/ImprimableCalendriers.h"
 #include "printing/calendriers/SelectionCalendriers.h"
 #include "printing/calendriers/dialogue/MondeImpressionCalendrier.h"

@@ -8,7 +8,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "presentation/panneaux/ParametrageDomaines.h"
 
 #include <QResizeEvent>
 

@@ -17,7 +17,6 @@
 #include "grid/standard/ContextesGrilleStd.h"
 #include "operations/fiche/CacheEvaluation.h"
 #include "operations/fiche/FicheCours.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "solver/diagnostic/Diagnostics.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
@@ -54,9 +53,23 @@ TObjetDomaineOV::TObjetDomaineOV(TContexteObjetDomaineOV AContexte) : FContexte(
 
 TObjetDomaineOV::~TObjetDomaineOV() = default;
 
+TObjetDomainePrincipal* TObjetDomaineOV::ObjetPrincipal() const
+{
+    return FContexte.ObjetPrincipal ? FContexte.ObjetPrincipal() : nullptr;
+}
+
 TSXSkinObjetDomaine* TObjetDomaineOV::Panneau() const
 {
-    return FContexte.Panneau ? FContexte.Panneau() : ObjetDomainePrincipal();
+    if (FContexte.Panneau)
+        return FContexte.Panneau();
+    const TObjetDomainePrincipal* principal = ObjetPrincipal();
+    return principal ? principal->Panneau() : nullptr;
+}
+
+const TRangDomaine& TObjetDomaineOV::Rangs() const
+{
+    const TObjetDomainePrincipal* principal = ObjetPrincipal();
+    return principal ? principal->Rangs() : RangDomaineSansPotentiel;
 }
 
 TypeFicheCours* TObjetDomaineOV::Fiche() const
@@ -78,9 +91,10 @@ void TObjetDomaineOV::Rafraichir()
 TSXSkinCustomDomaine* TObjetDomaineOV::EditeurDuRang(int32_t AGenre) const
 {
     TSXSkinObjetDomaine* panneau = Panneau();
-    if (!panneau || AGenre < 0 || AGenre >= int32_t(RangDomaine().size()))
+    const TRangDomaine& rangs = Rangs();
+    if (!panneau || AGenre < 0 || AGenre >= int32_t(rangs.size()))
         return nullptr;
-    const int32_t rang = RangDomaine()[size_t(AGenre)];
+    const int32_t rang = rangs[size_t(AGenre)];
     return rang >= 1 && rang <= panneau->NombreDomaines() ? &panneau->DonnerDomaine(rang) : nullptr;
 }
 
@@ -94,15 +108,16 @@ uint32_t TObjetDomaineOV::PlaceNulle(const TypeFicheCours* AFiche) const
 void TObjetDomaineOV::ReconstruireSiBesoin(const TypeFicheCours& AFiche)
 {
     TSXSkinObjetDomaine* panneau = Panneau();
-    if (!panneau || (FContexte.ModeCFA && FContexte.ModeCFA()))
+    TObjetDomainePrincipal* principal = ObjetPrincipal();
+    if (!panneau || !principal || (FContexte.ModeCFA && FContexte.ModeCFA()))
         return;
     const TypeEditabiliteCours& e = AFiche.EditabiliteFiche;
     const bool avecPotentiel = e.NombreAvecPotentiel != 0;
     if ((panneau->NombreDomaines() == 4) == avecPotentiel)
         return;
     const TParametresUtilisateur* p = ParametresUtilisateurDeLaBase(&AFiche.Base());
-    TSingletonObjetDomaine::InitialiserRangDomaine(avecPotentiel);
-    TSingletonObjetDomaine::InitialiserObjetDomaine(
+    principal->InitialiserRangDomaine(avecPotentiel);
+    principal->InitialiserObjetDomaine(
         &AFiche.Base(), avecPotentiel, e.NombreAvecDomaineCours != 0, e.NombreAvecEditeurSessions != 0,
         p ? p->ChoixCouleurSkin.Get(QStringLiteral("Domaine"), int32_t(0xFFFFFF)) : int32_t(0xFFFFFF),
         p && p->PlacementSurJourFerie());
@@ -269,7 +284,7 @@ void TObjetDomaineOV::NotifierSurvol(IContexteGrille* AContexte, TypeEtatShift, 
     TSXSkinCustomDomaine* ressource = EditeurDuRang(RD_Ressource);
     if (!panneau || !ressource)
         return;
-    const int32_t rang = RangDomaine()[RD_Ressource];
+    const int32_t rang = Rangs()[RD_Ressource];
     const auto libeller = [&](const QString& ALibelle) {
         QStringList libelles = panneau->LibelleDomaines();
         if (rang >= 1 && rang <= libelles.size()) {

@@ -5,8 +5,10 @@
 // weeks at the place under the mouse, the weeks where a free place exists elsewhere, and the
 // blocked weeks of the sheet's current line; on a placed selected course, the holidays of its
 // day; under the mouse on a one-resource grid, that resource's unavailable and wished weeks.
-// The panel itself (rows, labels, colours) is the main window's (presentation/panneaux); this
-// object only writes marks on it, so it works on whichever panel its context answers.
+// The panel itself (rows, labels, colours) is the main window's (presentation/panneaux), laid out
+// by the main window's TObjetDomainePrincipal that the context answers; this object only writes
+// marks on it (and has its rows laid out again when their number changes), so it works on
+// whichever panel its context answers.
 //
 //   IPtr<TObjetDomaineOV> panneau = CreerPartage<TObjetDomaineOV>(contexte);
 //   monde.DefinirObjetDomaine(panneau.get());          // the week edits read the drag from it
@@ -21,6 +23,7 @@
 #include "controls/grillemodele/AbonneDiagnostic.h"
 #include "controls/grillevue/AbonneSurvolSouris.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "presentation/panneaux/ObjetDomainePrincipal.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>
@@ -37,7 +40,10 @@ class TypeFicheCours;
 // What the panel reads; every member may be left empty (the open program's answer, or nothing).
 struct TContexteObjetDomaineOV
 {
-    // The panel written on; empty: the main window's (ObjetDomainePrincipal).
+    // The main window's week panel object: its rank table, its layout and, when Panneau is empty,
+    // its panel; empty or null (no main window): no panel, the table without potential.
+    TSourceObjetDomainePrincipal ObjetPrincipal;
+    // The panel written on; empty: the main window's (ObjetPrincipal's).
     std::function<TSXSkinObjetDomaine*()> Panneau;
     // The sheet whose single course is followed; null between bases.
     std::function<TypeFicheCours*()> Fiche;
@@ -94,7 +100,9 @@ public:
     TSXSkinCustomDomaine* EditeurDuRang(int32_t AGenre) const;
 
 private:
+    TObjetDomainePrincipal* ObjetPrincipal() const;
     TSXSkinObjetDomaine* Panneau() const;
+    const TRangDomaine& Rangs() const;
     TypeFicheCours* Fiche() const;
     TDiagnostics* Diagnostics() const;
     void Rafraichir();

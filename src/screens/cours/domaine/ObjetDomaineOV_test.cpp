@@ -22,7 +22,7 @@
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "presentation/panneaux/ObjetDomainePrincipal.h"
 #include "solver/diagnostic/Diagnostics.h"
 #include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
@@ -93,12 +93,12 @@ class ObjetDomaineOV : public ::testing::Test
 protected:
     ObjetDomaineOV()
     {
-        ReinitialiserObjetDomaine();
-        DefinirObjetDomainePrincipal(&Panneau);
-        TSingletonObjetDomaine::InitialiserRangDomaine(false);
-        TSingletonObjetDomaine::InitialiserObjetDomaine(nullptr, false, true, false, 0xFFFFFF, false);
+        Principal.DefinirPanneau(&Panneau);
+        Principal.InitialiserRangDomaine(false);
+        Principal.InitialiserObjetDomaine(nullptr, false, true, false, 0xFFFFFF, false);
         Contexte.Base = F.Base;
         TContexteObjetDomaineOV c;
+        c.ObjetPrincipal = [this] { return &Principal; };
         c.Fiche = [this] { return &Modele; };
         c.Diagnostics = [this] { return &Diagnostics; };
         c.RubriqueCourante = [this](uint32_t& ARessource, uint32_t& ARelation) {
@@ -109,11 +109,7 @@ protected:
         c.DemanderRafraichissement = [this] { ++Rafraichissements; };
         Objet = FairePossede<TObjetDomaineOV>(std::move(c));
     }
-    ~ObjetDomaineOV() override
-    {
-        Objet.reset();
-        ReinitialiserObjetDomaine();
-    }
+    ~ObjetDomaineOV() override { Objet.reset(); }
 
     void Charger(std::initializer_list<uint32_t> ACours)
     {
@@ -157,6 +153,7 @@ protected:
     TypeFicheCours Modele{*F.Base, ContexteFiche};
     TDiagnostics Diagnostics{*F.Base, 120};
     TSXSkinObjetDomaine Panneau;
+    TObjetDomainePrincipal Principal;
     TContexteGrillePanneau Contexte;
     TFournisseurMarqueursGrille Fournisseur;
     Possede<TInfoCours> Info;

@@ -52,9 +52,9 @@
 //   the sheet, takes out those no block marks any more, empties and hides the sheet on a complete
 //   deselection and keeps the drag state (`TEtatDragFiche`). The grid that sent the last diagnosis
 //   is a plain pointer cleared by the grid's destruction notice, with its context. `TObjetDomaineOV`
-//   (`screens/cours/domaine`) writes the marks of the main window's week panel
-//   (`ObjetDomainePrincipal`) from the same notifications and the pointer's cell; it owns no widget,
-//   so it works on whichever panel its context answers. Start-up
+//   (`screens/cours/domaine`) writes the marks of the main window's week panel (laid out by the
+//   main window's `TObjetDomainePrincipal`) from the same notifications and the pointer's cell; it
+//   owns no widget, so it works on whichever panel its context answers. Start-up
 //   (`TOperationsCoursDemarrage::AbonnesGrilles`) gives both to the grids; everything they read or
 //   call (the sheet, the diagnosis, the user's weeks, the course list's selection, the calendars,
 //   the menu pass's panel flags) comes in a context record of functions, so the tests hand in the

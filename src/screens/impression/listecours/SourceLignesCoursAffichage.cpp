@@ -19,7 +19,6 @@
 #include "screens/cours/lignes/ExportLumerelCours.h"
 #include "screens/impression/listecours/ChoixCoursImprimes.h"
 #include "screens/impression/listecours/CouleursLignesCours.h"
-#include "timetable/base/AccesSites.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/visu/LibellesAffichage.h"
@@ -112,17 +111,14 @@ void TSourceLignesCoursAffichage::TDetails::RemplirSite(TypeImpressionCours& ALi
     if (!FSource.FReglages.Colonnes.Contient(C::ColCoursSite))
         return;
     TBaseXiOV& base = FSource.FBase;
-    const IPtr<ISites> s = DonnerSites();
-    auto* sites = dynamic_cast<TSites*>(s.get());
-    if (!sites)
-        return;
+    TSites sites(base);
     TGardeCurseur garde{base.XiCours()->_Courant()};
     if (!base.XiCours()->_Courant()->Acceder(L.Numero))
         return;
     const TypeDomaine semaines = FSource.FParametres.DomaineAffichage();
     uint32_t site = 0;
     bool desSalles = false;
-    const bool coherent = sites->GetNumeroSiteDeCourant(
+    const bool coherent = sites.GetNumeroSiteDeCourant(
         TypeGenreSiteDeCourant::SiteDeCoursCourantEtVerifieSitesSallesDeCours, site, &desSalles, semaines);
     ALigne.BSiteCoherent = coherent;
     ALigne.BCouleurSite = coherent && site != 0;
@@ -135,7 +131,7 @@ void TSourceLignesCoursAffichage::TDetails::RemplirSite(TypeImpressionCours& ALi
                                  TypeParamsChampTri{});
         ALigne.StrNomSite = QStringLiteral("<<") + salles + QStringLiteral(">>");
     } else {
-        ALigne.StrNomSite = sites->GetNomSite(site);
+        ALigne.StrNomSite = sites.GetNomSite(site);
     }
     TypeSite fiche;
     if (site != 0 && base.XiSite()->TryGet(site, fiche))

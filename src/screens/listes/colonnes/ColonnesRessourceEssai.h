@@ -34,15 +34,14 @@ public:
         Appels << AAppel;
         return Accepter ? TStatut::Succes() : TStatut::Echec(RaisonRefus);
     }
-    TStatut NoterAvecRefus(const QString& AAppel, TypeRefusCle& ARefus)
+    TStatutRefus NoterAvecRefus(const QString& AAppel)
     {
-        ARefus.PourDroits = !Accepter && EchecDroits;
-        ARefus.Doublon = !Accepter && EchecDoublon;
-        return Noter(AAppel);
+        const TypeRefus genre = EchecDroits ? TypeRefus::Droits : EchecDoublon ? TypeRefus::Doublon : TypeRefus::Aucun;
+        return TStatutRefus(Noter(AAppel), genre);
     }
     // clang-format off
-    TStatut ModifierCode(uint32_t r, const QString& v, TypeRefusCle& x) override { return NoterAvecRefus(QStringLiteral("Code %1 %2").arg(r).arg(v), x); }
-    TStatut ModifierNom(uint32_t r, const QString& v, TypeRefusCle& x) override { return NoterAvecRefus(QStringLiteral("Nom %1 %2").arg(r).arg(v), x); }
+    TStatutRefus ModifierCode(uint32_t r, const QString& v) override { return NoterAvecRefus(QStringLiteral("Code %1 %2").arg(r).arg(v)); }
+    TStatutRefus ModifierNom(uint32_t r, const QString& v) override { return NoterAvecRefus(QStringLiteral("Nom %1 %2").arg(r).arg(v)); }
     TStatut ModifierEffectifSaisi(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Effectif %1 %2").arg(r).arg(v)); }
     TStatut ModifierMaxHeuresJour(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("MaxJour %1 %2").arg(r).arg(v)); }
     TStatut ModifierMaxHeuresHebdo(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("MaxHebdo %1 %2").arg(r).arg(v)); }
@@ -54,10 +53,10 @@ public:
     TStatut ModifierCalendrier(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Calendrier %1 %2").arg(r).arg(v)); }
     TStatut ModifierHorsEnseignement(uint32_t r, bool v) override { return Noter(QStringLiteral("HorsEns %1 %2").arg(r).arg(v)); }
     TStatut ModifierLiensSelonEleves(uint32_t r, bool v) override { return Noter(QStringLiteral("Liens %1 %2").arg(r).arg(v)); }
-    TStatut ModifierPrenom(uint32_t r, const QString& v, TypeRefusCle& x) override { return NoterAvecRefus(QStringLiteral("Prenom %1 %2").arg(r).arg(v), x); }
+    TStatutRefus ModifierPrenom(uint32_t r, const QString& v) override { return NoterAvecRefus(QStringLiteral("Prenom %1 %2").arg(r).arg(v)); }
     TStatut ModifierCivilite(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Civilite %1 %2").arg(r).arg(v)); }
     TStatut ModifierMotDePasse(uint32_t r, const QString& v) override { return Noter(QStringLiteral("MotDePasse %1 %2").arg(r).arg(v)); }
-    TStatut ModifierIdentifiantConnexion(uint32_t r, const QString& v, TypeRefusCle& x) override { return NoterAvecRefus(QStringLiteral("Identifiant %1 %2").arg(r).arg(v), x); }
+    TStatutRefus ModifierIdentifiantConnexion(uint32_t r, const QString& v) override { return NoterAvecRefus(QStringLiteral("Identifiant %1 %2").arg(r).arg(v)); }
     TStatut ModifierEmail(uint32_t r, const QString& v) override { return Noter(QStringLiteral("Email %1 %2").arg(r).arg(v)); }
     TStatut ModifierQuotiteService(uint32_t r, int32_t v) override { return Noter(QStringLiteral("Quotite %1 %2").arg(r).arg(v)); }
     TStatut ModifierPublication(uint32_t r, bool v) override { return Noter(QStringLiteral("Publication %1 %2").arg(r).arg(v)); }

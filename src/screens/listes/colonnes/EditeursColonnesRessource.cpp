@@ -179,16 +179,15 @@ void TInfoColonneOVListeRessource::Terminer(TEdition& AEdition, const TSaisieCel
         AEdition.Infos.ContinuerEdition = !ASaisie.Abandonnee;
 }
 
-void TInfoColonneOVListeRessource::Refus(TEdition& AEdition, const QString& ACleMessage, const TStatut& ARefus,
-                                         const TypeRefusCle& AGenre)
+void TInfoColonneOVListeRessource::Refus(TEdition& AEdition, const QString& ACleMessage, const TStatutRefus& ARefus)
 {
     // Refused as held by another resource (the service says so): the column's own text alone, the
     // service's duplicate text would say it again; any other refusal (rights, protection...) by its
     // reason alone.
-    FMonde.Message(AGenre.Doublon ? Txt_(ACleMessage) : ARefus.Message(),
+    FMonde.Message(ARefus.EstDoublon() ? Txt_(ACleMessage) : ARefus.Message(),
                    Txt_(u"SupConstCreationModificationImpossible"));
     // Without the right the edit ends there; otherwise the input stays on the cell.
-    if (!AGenre.PourDroits)
+    if (!ARefus.EstPourDroits())
         AEdition.Infos.ToucheFinale = TypeToucheDeValidation::tvAucune;
 }
 
@@ -262,8 +261,7 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         QString code = saisie.Code;
         if (!texte(FParametres.LongueurCode, false, false, code))
             return;
-        TypeRefusCle refus;
-        const TStatut s = FEnveloppes.ModifierCode(r, code, refus);
+        const TStatutRefus s = FEnveloppes.ModifierCode(r, code);
         if (s) {
             saisie.Code = code;
             stocke(true);
@@ -273,7 +271,7 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         TypeRessource stockee;
         if (FMonde.LireRessource(r, stockee))
             saisie.Code = stockee.Code;
-        Refus(AEdition, QStringLiteral("EcrRessoCodeDejaDansListe"), s, refus);
+        Refus(AEdition, QStringLiteral("EcrRessoCodeDejaDansListe"), s);
         return;
     }
     case E::Nom: {
@@ -291,8 +289,7 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
             stocke(true);
             return;
         }
-        TypeRefusCle refus;
-        const TStatut s = FEnveloppes.ModifierNom(r, nom, refus);
+        const TStatutRefus s = FEnveloppes.ModifierNom(r, nom);
         if (s) {
             saisie.Nom = nom;
             stocke(true);
@@ -302,7 +299,7 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         TypeRessource stockee;
         if (FMonde.LireRessource(r, stockee))
             saisie.Nom = stockee.Nom;
-        Refus(AEdition, QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"), s, refus);
+        Refus(AEdition, QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"), s);
         return;
     }
     case E::EffectifSaisi: {
@@ -445,12 +442,11 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
             stocke(true);
             return;
         }
-        TypeRefusCle refus;
-        if (const TStatut s = FEnveloppes.ModifierPrenom(r, prenom, refus)) {
+        if (const TStatutRefus s = FEnveloppes.ModifierPrenom(r, prenom)) {
             saisie.Prenom = prenom;
             stocke(true);
         } else {
-            Refus(AEdition, QStringLiteral("SupConstEnseignantDejaDansListe"), s, refus);
+            Refus(AEdition, QStringLiteral("SupConstEnseignantDejaDansListe"), s);
         }
         return;
     }
@@ -480,11 +476,10 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         QString identifiant = saisie.IdentifiantConnexion;
         if (!texte(FParametres.LongueurIdentifiant, false, false, identifiant))
             return;
-        TypeRefusCle refus;
-        if (const TStatut s = FEnveloppes.ModifierIdentifiantConnexion(r, identifiant, refus); !s) {
+        if (const TStatutRefus s = FEnveloppes.ModifierIdentifiantConnexion(r, identifiant); !s) {
             // "Already used" alone when the service refused the login as held by another resource
             // (its own text would say it again); otherwise the reason alone.
-            FMonde.Message(refus.Doublon ? colonnesressource::MsgIdentifiantDejaUtilise() : s.Message(),
+            FMonde.Message(s.EstDoublon() ? colonnesressource::MsgIdentifiantDejaUtilise() : s.Message(),
                            Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"));
         }
         stocke(true);

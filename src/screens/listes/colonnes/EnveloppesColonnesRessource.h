@@ -6,6 +6,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "data/acces/StatutRefus.h"
 #include "platform/rtl/Statut.h"
 
 #include <QString>
@@ -15,21 +16,14 @@
 
 namespace orv {
 
-// What kind of refusal a key or login change met, as the service said it: for lack of rights (told
-// by its reason alone, and the edit ends), or a duplicate (another resource holds the value: the
-// column's "already in the list" or "already used" comes before the reason).
-struct TypeRefusCle
-{
-    bool PourDroits = false;
-    bool Doublon = false;
-};
-
 struct IEnveloppesColonnesRessource
 {
     virtual ~IEnveloppesColonnesRessource() = default;
-    // ARefus is filled after each call (both false on success).
-    virtual TStatut ModifierCode(uint32_t ARessource, const QString& ACode, TypeRefusCle& ARefus) = 0;
-    virtual TStatut ModifierNom(uint32_t ARessource, const QString& ANom, TypeRefusCle& ARefus) = 0;
+    // A key or login change answers the kind of its refusal, as the service said it: for lack of
+    // rights (told by its reason alone, and the edit ends), or a duplicate (another resource holds
+    // the value: the column's "already in the list" or "already used" comes before the reason).
+    virtual TStatutRefus ModifierCode(uint32_t ARessource, const QString& ACode) = 0;
+    virtual TStatutRefus ModifierNom(uint32_t ARessource, const QString& ANom) = 0;
     virtual TStatut ModifierEffectifSaisi(uint32_t ARessource, uint32_t AEffectif) = 0;
     virtual TStatut ModifierMaxHeuresJour(uint32_t ARessource, uint32_t APlaces) = 0;
     virtual TStatut ModifierMaxHeuresHebdo(uint32_t ARessource, uint32_t APlaces) = 0;
@@ -46,11 +40,11 @@ struct IEnveloppesColonnesRessource
     virtual TStatut ModifierHorsEnseignement(uint32_t ATD, bool AValeur) = 0;
     // With the check of the students the class shares.
     virtual TStatut ModifierLiensSelonEleves(uint32_t AClasse, bool AValeur) = 0;
-    virtual TStatut ModifierPrenom(uint32_t AProfesseur, const QString& APrenom, TypeRefusCle& ARefus) = 0;
+    // A duplicate, or any refusal (its kind never says rights).
+    virtual TStatutRefus ModifierPrenom(uint32_t AProfesseur, const QString& APrenom) = 0;
     virtual TStatut ModifierCivilite(uint32_t AProfesseur, uint32_t ACivilite) = 0;
     virtual TStatut ModifierMotDePasse(uint32_t AProfesseur, const QString& AMotDePasse) = 0;
-    virtual TStatut ModifierIdentifiantConnexion(uint32_t ARessource, const QString& AIdentifiant,
-                                                 TypeRefusCle& ARefus) = 0;
+    virtual TStatutRefus ModifierIdentifiantConnexion(uint32_t ARessource, const QString& AIdentifiant) = 0;
     virtual TStatut ModifierEmail(uint32_t AProfesseur, const QString& AEmail) = 0;
     // In centi-hours.
     virtual TStatut ModifierQuotiteService(uint32_t AProfesseur, int32_t AQuotite) = 0;

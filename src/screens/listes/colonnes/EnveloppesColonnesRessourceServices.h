@@ -1,7 +1,6 @@
 #pragma once
 // The common columns' service calls: the client wrappers of the resource, room, teacher and class
-// services (a room count through the room rules first); the labels made current, the class-link
-// guard and the room rules read the base the object is made over.
+// services of the base the object is made over (a room count through the room rules first).
 //
 // Threads: the user-interface thread only.
 
@@ -16,8 +15,8 @@ class TEnveloppesColonnesRessourceServices : public IEnveloppesColonnesRessource
 public:
     explicit TEnveloppesColonnesRessourceServices(TBaseXiOV& ABase) : FBase(ABase) {}
 
-    TStatut ModifierCode(uint32_t ARessource, const QString& ACode, TypeRefusCle& ARefus) override;
-    TStatut ModifierNom(uint32_t ARessource, const QString& ANom, TypeRefusCle& ARefus) override;
+    TStatutRefus ModifierCode(uint32_t ARessource, const QString& ACode) override;
+    TStatutRefus ModifierNom(uint32_t ARessource, const QString& ANom) override;
     TStatut ModifierEffectifSaisi(uint32_t ARessource, uint32_t AEffectif) override;
     TStatut ModifierMaxHeuresJour(uint32_t ARessource, uint32_t APlaces) override;
     TStatut ModifierMaxHeuresHebdo(uint32_t ARessource, uint32_t APlaces) override;
@@ -29,11 +28,10 @@ public:
     TStatut ModifierCalendrier(uint32_t ARessource, uint32_t ACalendrier) override;
     TStatut ModifierHorsEnseignement(uint32_t ATD, bool AValeur) override;
     TStatut ModifierLiensSelonEleves(uint32_t AClasse, bool AValeur) override;
-    TStatut ModifierPrenom(uint32_t AProfesseur, const QString& APrenom, TypeRefusCle& ARefus) override;
+    TStatutRefus ModifierPrenom(uint32_t AProfesseur, const QString& APrenom) override;
     TStatut ModifierCivilite(uint32_t AProfesseur, uint32_t ACivilite) override;
     TStatut ModifierMotDePasse(uint32_t AProfesseur, const QString& AMotDePasse) override;
-    TStatut ModifierIdentifiantConnexion(uint32_t ARessource, const QString& AIdentifiant,
-                                         TypeRefusCle& ARefus) override;
+    TStatutRefus ModifierIdentifiantConnexion(uint32_t ARessource, const QString& AIdentifiant) override;
     TStatut ModifierEmail(uint32_t AProfesseur, const QString& AEmail) override;
     TStatut ModifierQuotiteService(uint32_t AProfesseur, int32_t AQuotite) override;
     TStatut ModifierPublication(uint32_t ARessource, bool AEstPublie) override;

@@ -49,7 +49,7 @@ namespace orv {
 struct IEnveloppesColonnesRessource;
 class TStatut;
 struct TypeRessource;
-struct TypeRefusCle;
+class TStatutRefus;
 class TSXbsSkinData;
 
 // The columns that share an editor.
@@ -138,7 +138,7 @@ private:
     static void Terminer(TEdition& AEdition, const TSaisieCellule& ASaisie);
     // A change refused: told once (the column's text first only for a refusal the service gave
     // as a duplicate), the cell kept; after a rights refusal the edit ends.
-    void Refus(TEdition& AEdition, const QString& ACleMessage, const TStatut& ARefus, const TypeRefusCle& AGenre);
+    void Refus(TEdition& AEdition, const QString& ACleMessage, const TStatutRefus& ARefus);
     int32_t LongueurMotDePasseMinimum() const;
 
     IMondeColonnesRessource& FMonde;

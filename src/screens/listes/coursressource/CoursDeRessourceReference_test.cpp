@@ -10,7 +10,6 @@
 #include "storage/testing/BaseOVNetEssai.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/AccesSites.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/testing/GlobalesEssai.h"
 #include "users/parametres/ParametresUtilisateur.h"

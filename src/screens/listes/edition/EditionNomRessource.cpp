@@ -94,10 +94,7 @@ void EditerNomRessourceCFA(const TContexteEditionListes& AContexte, const TypeLi
         } else {
             etat.NomEnSaisie = texte;
             if (!ALigne.Creation) {
-                bool refusPourDroits = false;
-                bool doublon = false;
-                if (const TStatut s =
-                        ModifierNomRessourceViaService(ALigne.Ressource, texte, &refusPourDroits, &doublon)) {
+                if (const TStatutRefus s = ModifierNomRessourceViaService(*AContexte.Base, ALigne.Ressource, texte)) {
                     AToucheFinale = TypeToucheDeValidation::tvRetour;
                     if (AContexte.Liste)
                         AContexte.Liste->MettreAJourLignes(AContexte.Liste->Selection(), true);
@@ -106,12 +103,12 @@ void EditerNomRessourceCFA(const TContexteEditionListes& AContexte, const TypeLi
                     // Without the right, the reason alone, and the editing ends; any other
                     // refusal keeps the input going, told by the name's text alone when the service
                     // refused the name as held by another resource, else by its reason alone.
-                    if (refusPourDroits) {
+                    if (s.EstPourDroits()) {
                         Alerter(AContexte, s.Message());
                         AContinuerEdition = false;
                         return;
                     }
-                    Alerter(AContexte, doublon ? Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") : s.Message());
+                    Alerter(AContexte, s.EstDoublon() ? Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") : s.Message());
                     etat.NomEnSaisie = ressource.Nom;
                     AToucheFinale = TypeToucheDeValidation::tvAucune;
                 }

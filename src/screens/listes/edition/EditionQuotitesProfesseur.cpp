@@ -38,19 +38,19 @@ int32_t ValeurQuotite(const TypeRessource& R, TypeQuotiteProfesseur AQuotite)
     return 0;
 }
 
-TStatut EnvoyerQuotite(uint32_t AProfesseur, TypeQuotiteProfesseur AQuotite, int32_t ACentiemes)
+TStatut EnvoyerQuotite(TBaseXiOV& ABase, uint32_t AProfesseur, TypeQuotiteProfesseur AQuotite, int32_t ACentiemes)
 {
     switch (AQuotite) {
     case TypeQuotiteProfesseur::Mensuelle:
-        return ModifierQuotiteMensuelleViaService(AProfesseur, ACentiemes);
+        return ModifierQuotiteMensuelleViaService(ABase, AProfesseur, ACentiemes);
     case TypeQuotiteProfesseur::T1:
-        return ModifierQuotiteT1ViaService(AProfesseur, ACentiemes);
+        return ModifierQuotiteT1ViaService(ABase, AProfesseur, ACentiemes);
     case TypeQuotiteProfesseur::T1MaxHebdo:
-        return ModifierQuotiteT1MaxHebdoViaService(AProfesseur, ACentiemes);
+        return ModifierQuotiteT1MaxHebdoViaService(ABase, AProfesseur, ACentiemes);
     case TypeQuotiteProfesseur::T1MaxCycle:
-        return ModifierQuotiteT1MaxCycleViaService(AProfesseur, ACentiemes);
+        return ModifierQuotiteT1MaxCycleViaService(ABase, AProfesseur, ACentiemes);
     case TypeQuotiteProfesseur::T3:
-        return ModifierQuotiteT3ViaService(AProfesseur, ACentiemes);
+        return ModifierQuotiteT3ViaService(ABase, AProfesseur, ACentiemes);
     }
     // A kind this list does not know sends nothing: the cell must not look stored.
     return TStatut::Echec(QStringLiteral("Cette quotité ne peut pas être modifiée."));
@@ -96,7 +96,7 @@ void EditerQuotite(const TContexteEditionListes& AContexte, TypeQuotiteProfesseu
     TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
     const TypeFinSaisie fin = AContexte.Saisie->SaisirDureeMinutes(AContexte.Limites.MinutesQuotiteMax, minutes, touche);
     if (fin != TypeFinSaisie::Annulee &&
-        Stockee(AContexte, EnvoyerQuotite(AProfesseur, AQuotite, MinutesEnCentiemes(minutes))))
+        Stockee(AContexte, EnvoyerQuotite(*AContexte.Base, AProfesseur, AQuotite, MinutesEnCentiemes(minutes))))
         AToucheFinale = TypeToucheDeValidation::tvRetour;
     const bool finitSurClic = AQuotite != TypeQuotiteProfesseur::Mensuelle && fin == TypeFinSaisie::ClicAilleurs;
     if (fin == TypeFinSaisie::Annulee || finitSurClic)
@@ -120,7 +120,7 @@ void EditerNombreMoisDeTravail(const TContexteEditionListes& AContexte, uint32_t
     TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
     const TypeFinSaisie fin = AContexte.Saisie->SaisirEntier(AContexte.Limites.MoisDeTravailMin,
                                                              AContexte.Limites.MoisDeTravailMax, mois, touche);
-    if (fin != TypeFinSaisie::Annulee && Stockee(AContexte, ModifierNombreMoisDeTravailViaService(AProfesseur, mois)))
+    if (fin != TypeFinSaisie::Annulee && Stockee(AContexte, ModifierNombreMoisDeTravailViaService(*AContexte.Base, AProfesseur, mois)))
         AToucheFinale = TypeToucheDeValidation::tvRetour;
     if (fin != TypeFinSaisie::Validee)
         AContinuerEdition = false;
@@ -133,7 +133,7 @@ void BasculerModeCalculHS(const TContexteEditionListes& AContexte, uint32_t APro
     const TypeModeCalculHS autre = ProfesseurDeLaBase(*AContexte.Base, AProfesseur).ModeCalculHS == TypeModeCalculHS::CalculReel
                                        ? TypeModeCalculHS::AvecT3Min
                                        : TypeModeCalculHS::CalculReel;
-    if (Stockee(AContexte, ModifierModeCalculHSViaService(AProfesseur, autre)))
+    if (Stockee(AContexte, ModifierModeCalculHSViaService(*AContexte.Base, AProfesseur, autre)))
         AToucheFinale = TypeToucheDeValidation::tvRetour;
     AContinuerEdition = false;
     RetrierSiFin(AContexte, AContinuerEdition, false);

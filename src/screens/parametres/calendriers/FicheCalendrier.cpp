@@ -19,7 +19,7 @@
 #include "domain/referentiel/NomCopie.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "presentation/panneaux/ParametrageDomaines.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "runtime/traduction/Dictionnaire.h"

@@ -9,7 +9,7 @@
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/referentiel/StatutProfesseur.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "presentation/panneaux/ParametrageDomaines.h"
 #include "platform/rtl/StatutException.h"
 #include "screens/parametres/securite/MondeStatutsEnseignants.h"
 #include "services/referentiel/InterfacesParametres.h"

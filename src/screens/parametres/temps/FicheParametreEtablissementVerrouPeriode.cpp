@@ -7,7 +7,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "presentation/panneaux/ParametrageDomaines.h"
 #include "platform/rtl/Exception.h"
 #include "screens/parametres/temps/MondeParametresTemps.h"
 #include "values/temps/Domaine.h"

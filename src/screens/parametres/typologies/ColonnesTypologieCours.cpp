@@ -211,9 +211,8 @@ void TColonneTypologieCours::EditerNom(int32_t ACol, int32_t ARow, TypeToucheDeV
             AContinuer = false;
             return;
         }
-        bool doublon = false;
-        const TStatut statut =
-            creation ? CreerTypologieCours(FContexte.Base(), texte, &doublon) : ModifierNomTypologieCours(FContexte.Base(), t, texte, &doublon);
+        const TStatutRefus statut =
+            creation ? CreerTypologieCours(FContexte.Base(), texte) : ModifierNomTypologieCours(FContexte.Base(), t, texte);
         if (statut) {
             Rafraichir();
             // The walk goes on only when the input ended by a key, not by a click elsewhere.
@@ -222,7 +221,7 @@ void TColonneTypologieCours::EditerNom(int32_t ACol, int32_t ARow, TypeToucheDeV
         }
         // Refused as a name another type holds: the page's text alone, the service's duplicate text
         // would say it again; any other refusal (rights, protection...) by its reason alone.
-        if (doublon)
+        if (statut.EstDoublon())
             Informer(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
         else
             Informer(statut.Message());

@@ -2,7 +2,7 @@
 
 namespace orv {
 
-// Starts what the registered suites read (the calculation tests' sites object); once.
+// Starts what the registered suites read (the calculation tests' libraries); once.
 void InitialiserModule_selftest_services_registres();
 
 } // namespace orv

@@ -1,53 +1,116 @@
-#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "presentation/panneaux/ObjetDomainePrincipal.h"
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
-#include "timetable/testing/GlobalesEssai.h"
+#include "presentation/panneaux/ParametrageDomaines.h"
 
 #include <gtest/gtest.h>
-
 
 namespace orv {
 namespace {
 
 TEST(RangDomaine, AvecEtSansPotentiel)
 {
-    test::TGlobalesBaseOVEssai globales;
-    EXPECT_EQ(RangDomaine(), (TRangDomaine{0, 1, -1, 2, 3}));
+    TObjetDomainePrincipal objet;
+    EXPECT_EQ(objet.Rangs(), RangDomaineSansPotentiel);
     const struct
     {
         bool AvecCoursMobile;
         TRangDomaine Attendu;
     } cas[] = {{true, {0, 1, 2, 3, 4}}, {false, {0, 1, -1, 2, 3}}, {true, {0, 1, 2, 3, 4}}};
     for (const auto& c : cas) {
-        TSingletonObjetDomaine::InitialiserRangDomaine(c.AvecCoursMobile);
-        EXPECT_EQ(RangDomaine(), c.Attendu) << c.AvecCoursMobile;
+        objet.InitialiserRangDomaine(c.AvecCoursMobile);
+        EXPECT_EQ(objet.Rangs(), c.Attendu) << c.AvecCoursMobile;
     }
 }
 
-// The main window's panel over a reset process-wide state.
+// Two main windows in one process: each object lays its own panel out by its own table, and
+// what one does (ranks, layout, labels) leaves the other as it was.
+TEST(ObjetDomainePrincipal, DeuxObjetsGardentChacunSesRangsEtSonPanneau)
+{
+    TSXSkinObjetDomaine panneauA, panneauB;
+    TObjetDomainePrincipal a, b;
+    int retaillesA = 0, retaillesB = 0;
+    a.DefinirPanneau(&panneauA);
+    a.DefinirSurPreRedimensionnement([&retaillesA] { ++retaillesA; });
+    b.DefinirPanneau(&panneauB);
+    b.DefinirSurPreRedimensionnement([&retaillesB] { ++retaillesB; });
+    a.InitialiserRangDomaine(true);
+    a.InitialiserObjetDomaine(nullptr, true, true, false, 0x00123456, false);
+    b.InitialiserRangDomaine(false);
+    b.InitialiserObjetDomaine(nullptr, false, false, true, 0x00654321, false);
+
+    EXPECT_EQ(a.Rangs(), (TRangDomaine{0, 1, 2, 3, 4}));
+    EXPECT_EQ(b.Rangs(), RangDomaineSansPotentiel);
+    EXPECT_EQ(a.Panneau(), &panneauA);
+    EXPECT_EQ(b.Panneau(), &panneauB);
+    EXPECT_EQ(panneauA.NombreDomaines(), 4);
+    EXPECT_EQ(panneauB.NombreDomaines(), 3);
+    EXPECT_EQ(retaillesA, 1);
+    EXPECT_EQ(retaillesB, 1);
+
+    const struct
+    {
+        const TObjetDomainePrincipal& Objet;
+        TSXSkinObjetDomaine& Panneau;
+        int32_t Entree;
+        int Rang; // 0: no row
+        int32_t Couleur;
+    } cas[] = {
+        {a, panneauA, RD_PeriodeActive, 1, 0x00123456}, {a, panneauA, RD_Potentiel, 2, CouleurDomainePotentiel},
+        {a, panneauA, RD_Cours, 3, CouleurDomaineCours},  {a, panneauA, RD_Ressource, 4, CouleurDomaineRessource},
+        {b, panneauB, RD_PeriodeActive, 1, 0x00654321}, {b, panneauB, RD_Potentiel, 0, 0},
+        {b, panneauB, RD_Cours, 2, CouleurDomaineCours},  {b, panneauB, RD_Ressource, 3, CouleurDomaineRessource},
+    };
+    for (const auto& c : cas) {
+        TSXSkinCustomDomaine* e = c.Objet.EditeurDeLEntree(c.Entree);
+        if (!c.Rang) {
+            EXPECT_EQ(e, nullptr) << c.Entree;
+            continue;
+        }
+        ASSERT_EQ(e, &c.Panneau.DonnerDomaine(c.Rang)) << c.Entree;
+        EXPECT_EQ(e->CouleurSelection(), c.Couleur) << c.Entree;
+    }
+    EXPECT_TRUE(a.EditeurDeLEntree(RD_Cours)->EditionDomaine());
+    EXPECT_FALSE(b.EditeurDeLEntree(RD_Cours)->EditionDomaine());
+    EXPECT_TRUE(b.EditeurDeLEntree(RD_Cours)->EditionValeur());
+
+    // The labels put back on one panel leave the other's resource label.
+    QStringList libelles = panneauB.LibelleDomaines();
+    libelles.last() = QStringLiteral("Durand");
+    panneauB.SetLibelleDomaines(libelles);
+    a.ReinitialiserLibellesTitres();
+    EXPECT_EQ(panneauB.LibelleDomaines().last(), QStringLiteral("Durand"));
+    EXPECT_EQ(panneauA.LibelleDomaines().size(), 4);
+
+    // An object without a panel has no row.
+    const TObjetDomainePrincipal sansPanneau;
+    EXPECT_EQ(sansPanneau.EditeurDeLEntree(RD_Cours), nullptr);
+}
+
+// The object of a main window over its own panel.
 class ObjetDomainePrincipalEssai : public ::testing::Test
 {
 protected:
     ObjetDomainePrincipalEssai()
     {
         FPanneau.resize(900, 50);
-        DefinirObjetDomainePrincipal(&FPanneau);
-        DefinirSurPreRedimensionnementObjetDomaine([this] { ++FRedimensionnements; });
+        FObjet.DefinirPanneau(&FPanneau);
+        FObjet.DefinirSurPreRedimensionnement([this] { ++FRedimensionnements; });
     }
 
     void Initialiser(bool AvecPotentiel, int32_t ACouleur = 0x00FFFFFF, const TBaseXiOV* ABase = nullptr)
     {
-        TSingletonObjetDomaine::InitialiserRangDomaine(AvecPotentiel);
-        TSingletonObjetDomaine::InitialiserObjetDomaine(ABase, AvecPotentiel, true, false, ACouleur, false);
+        FObjet.InitialiserRangDomaine(AvecPotentiel);
+        FObjet.InitialiserObjetDomaine(ABase, AvecPotentiel, true, false, ACouleur, false);
     }
-    TSXSkinCustomDomaine& Ligne(int32_t AEntree) { return FPanneau.DonnerDomaine(RangDomaine()[size_t(AEntree)]); }
+    TSXSkinCustomDomaine& Ligne(int32_t AEntree) { return FPanneau.DonnerDomaine(FObjet.Rangs()[size_t(AEntree)]); }
     bool TraitVisible(int32_t ARang) { return !FPanneau.PanelSeparateur(ARang).isHidden(); }
 
-    test::TGlobalesBaseOVEssai FGlobales;
     TSXSkinObjetDomaine FPanneau;
+    TObjetDomainePrincipal FObjet;
     int FRedimensionnements = 0;
 };
 
@@ -57,7 +120,7 @@ TEST_F(ObjetDomainePrincipalEssai, SansPotentielTroisLignesColoreesDepuisLeBas)
     ASSERT_EQ(FPanneau.NombreDomaines(), 3);
     EXPECT_EQ(FPanneau.height(), 80);
     EXPECT_EQ(FRedimensionnements, 1);
-    EXPECT_EQ(RangDomaine()[RD_Potentiel], -1);
+    EXPECT_EQ(FObjet.Rangs()[RD_Potentiel], -1);
     EXPECT_EQ(FPanneau.LibelleDomaines(),
               (QStringList{Txt_(u"EcranSupFiltreTravail"), Txt_(u"SupConstPériode_cours3"),
                            Txt_(u"SupConstRessource...4")}));
@@ -115,9 +178,9 @@ TEST_F(ObjetDomainePrincipalEssai, AvecPotentielQuatreLignesEtLeCoursSansTrait)
     EXPECT_EQ(FPanneau.LibelleDomaines()[1], Txt_(u"SupConstPotentiel1"));
     EXPECT_EQ(Ligne(RD_Potentiel).CouleurSelection(), CouleurDomainePotentiel);
     EXPECT_EQ(Ligne(RD_Potentiel).NomImageBoutonEdition(), ImageDomainePotentiel);
-    EXPECT_TRUE(TraitVisible(RangDomaine()[RD_Potentiel]));
-    EXPECT_FALSE(TraitVisible(RangDomaine()[RD_Cours]));
-    EXPECT_TRUE(TraitVisible(RangDomaine()[RD_Ressource]));
+    EXPECT_TRUE(TraitVisible(FObjet.Rangs()[RD_Potentiel]));
+    EXPECT_FALSE(TraitVisible(FObjet.Rangs()[RD_Cours]));
+    EXPECT_TRUE(TraitVisible(FObjet.Rangs()[RD_Ressource]));
     EXPECT_FALSE(Ligne(RD_Potentiel).isEnabled());
 }
 
@@ -140,7 +203,7 @@ TEST_F(ObjetDomainePrincipalEssai, LaLigneRessourceGardeSesSemainesEtSonLibelle)
     Ligne(RD_Cours).SetEditionValeur(true);
 
     // Same row count: the same editors, every setting applied again.
-    TSingletonObjetDomaine::InitialiserObjetDomaine(nullptr, false, false, true, 0x00FFFFFF, false);
+    FObjet.InitialiserObjetDomaine(nullptr, false, false, true, 0x00FFFFFF, false);
     EXPECT_EQ(&FPanneau.DonnerDomaine(3), avant);
     TSXSkinCustomDomaine& apres = Ligne(RD_Ressource);
     EXPECT_EQ(apres.Domaine(), test::TBaseEssaiVide::Semaines(3, 9));
@@ -180,7 +243,7 @@ TEST_F(ObjetDomainePrincipalEssai, VisibiliteRendueEtPremierJourGardeSansBase)
 
     // A base that is open but not loaded from a file leaves the first day too.
     test::TBaseEssaiRelations base;
-    DefinirObjetDomainePrincipal(&FPanneau);
+    FObjet.DefinirPanneau(&FPanneau);
     Initialiser(false, 0x00FFFFFF, base.Base);
     EXPECT_EQ(FPanneau.PremierJourTexte(), QStringLiteral("01/09/2025"));
 }
@@ -191,7 +254,7 @@ TEST_F(ObjetDomainePrincipalEssai, LibellesReinitialisesSelonLeNombreDeLignes)
         Initialiser(avecPotentiel);
         FPanneau.DonnerDomaine(nombre).SetLibelle(QStringLiteral("Durand"));
         FPanneau.SetLibelleDomaines(FPanneau.LibelleDomaines());
-        TSingletonObjetDomaine::ReinialiserLibellesTitres();
+        FObjet.ReinitialiserLibellesTitres();
         EXPECT_EQ(FPanneau.LibelleDomaines().size(), nombre);
         EXPECT_EQ(FPanneau.LibelleDomaines().last(), Txt_(u"SupConstRessource...4"));
         EXPECT_EQ(FPanneau.DonnerDomaine(nombre).Libelle(), Txt_(u"SupConstRessource...4"));
@@ -200,39 +263,12 @@ TEST_F(ObjetDomainePrincipalEssai, LibellesReinitialisesSelonLeNombreDeLignes)
 
 TEST_F(ObjetDomainePrincipalEssai, SansPanneauRienNeSeFait)
 {
-    DefinirObjetDomainePrincipal(nullptr);
+    FObjet.DefinirPanneau(nullptr);
     Initialiser(true);
-    TSingletonObjetDomaine::ReinialiserLibellesTitres();
+    FObjet.ReinitialiserLibellesTitres();
     // The panel keeps the rows it was made with.
     EXPECT_EQ(FPanneau.NombreDomaines(), 5);
     EXPECT_EQ(FRedimensionnements, 0);
-}
-
-TEST(RoutinesObjetDomaine, FeriesEtPanneauxDesAutresEcrans)
-{
-    test::TBaseEssaiRelations base;
-    TSXSkinObjetDomaine panneau;
-    panneau.resize(600, 60);
-    panneau.SurClickBoutonCalendrier2 = [](TSXFlatBoutonImage&) {};
-    AppliquerCouleursObjetDomaine(2, panneau, 3, 0x00ABCDEF, base.Base, QString());
-    ASSERT_EQ(panneau.NombreDomaines(), 2);
-    EXPECT_TRUE(panneau.BoutonCalendrier2Enabled());
-    for (int i = 1; i <= 2; ++i) {
-        TSXSkinCustomDomaine& e = panneau.DonnerDomaine(i);
-        EXPECT_EQ(panneau.PanelSeparateur(i).height(), 3);
-        EXPECT_EQ(e.CouleurSelection(), 0x00ABCDEF);
-        EXPECT_EQ(e.CouleurPoliceFerie(), CouleurPoliceFerieDomaine);
-        EXPECT_EQ(e.TraitementCouleurPoliceFerie(), TTraitementCouleur::Tc_Correspondante);
-    }
-    // The base's holiday, Monday 19 to Friday 30 October 2026, covers all of week 8 (its
-    // weekend included) but not the weekend of week 9.
-    EXPECT_EQ(panneau.DonnerDomaine(1).DomaineFerie(), test::TBaseEssaiVide::SemainesDe({8}));
-    // The separator follows the row's switch; a row the panel does not have changes nothing.
-    ParametrerLigneDomaine(panneau, 2, true, 0x00ABCDEF, nullptr, QString());
-    EXPECT_FALSE(panneau.PanelSeparateur(2).isHidden());
-    ParametrerLigneDomaine(panneau, 2, false, 0x00ABCDEF, nullptr, QString());
-    EXPECT_TRUE(panneau.PanelSeparateur(2).isHidden());
-    ParametrerLigneDomaine(panneau, 7, false, 0, nullptr, QString());
 }
 
 } // namespace
