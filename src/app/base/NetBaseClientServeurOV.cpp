@@ -25,7 +25,6 @@
 #include "runtime/application/OptionsLibrairies.h"
 #include "storage/parametres/NetFichierParametresOV.h"
 #include "storage/ressources/NetRessource.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "storage/reservations/ConvertionDemandeReservationAvant900.h"
 
 namespace orv {
@@ -234,10 +233,8 @@ bool TNetBaseClientServeurOV::TerminerChargement(const TypeVersion& AVersionLue,
     const bool r = TSupNetBaseUtilisateur::TerminerChargement(AVersionLue, AOptions, AProgression);
     if (!BaseXiOV())
         return r;
-    // The cumulated families follow the configuration of the base read (they are the open
-    // base's, so only when this base is the open one).
-    if (DonnerBaseXiOVCourante() == BaseXiOV())
-        PreparerFamillesCumulees(*BaseXiOV());
+    // The cumulated families follow the configuration of the base read; they are that base's own.
+    PreparerFamillesCumulees(*BaseXiOV());
     if (FEnvironnement.SynchroniserUtilisateurs)
         FEnvironnement.SynchroniserUtilisateurs(AVersionLue);
     const bool conversionGrille = EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire);

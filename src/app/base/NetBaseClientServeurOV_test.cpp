@@ -498,8 +498,8 @@ TEST_F(NetBaseClientServeur, BaseReinitialiseeEtDiagnosticLibere)
     EXPECT_EQ(liberations, 1);
 }
 
-// The end of a loading of the open base makes its cumulated families follow its configuration:
-// the subject family "CFA" while the apprenticeship centre is on.
+// The end of a loading makes the cumulated families of the base loaded follow its configuration:
+// the subject family "CFA" while the apprenticeship centre is on; the base need not be the open one.
 TEST_F(NetBaseClientServeur, FamillesCumuleesSelonLaBaseLue)
 {
     IPtr<TMajGlobalesTablesXiOV> globales = CreerPartage<TMajGlobalesTablesXiOV>();
@@ -515,12 +515,18 @@ TEST_F(NetBaseClientServeur, FamillesCumuleesSelonLaBaseLue)
 
     BaseXi->ParametresConfiguration()->FActivationCFA = true;
     (void)Net->TerminerChargement(V(9, 0, 2), {}, nullptr);
-    EXPECT_EQ(FamillesCumulees(), std::vector<uint32_t>{cfa});
+    EXPECT_EQ(FamillesCumulees(*BaseXi), std::vector<uint32_t>{cfa});
 
     BaseXi->ParametresConfiguration()->FActivationCFA = false;
     (void)Net->TerminerChargement(V(9, 0, 2), {}, nullptr);
-    EXPECT_TRUE(FamillesCumulees().empty());
-    LibererCumulsFamilles();
+    EXPECT_TRUE(FamillesCumulees(*BaseXi).empty());
+    LibererCumulsFamilles(*BaseXi);
     globales->MettreAJourGlobales(0, nullptr);
     ReinitialiserBaseXiOVCourante();
+
+    // A base loaded while it is not the current one gets its families all the same.
+    ASSERT_EQ(DonnerBaseXiOVCourante(), nullptr);
+    BaseXi->ParametresConfiguration()->FActivationCFA = true;
+    (void)Net->TerminerChargement(V(9, 0, 2), {}, nullptr);
+    EXPECT_EQ(FamillesCumulees(*BaseXi), std::vector<uint32_t>{cfa});
 }

@@ -29,7 +29,6 @@
 #include "storage/cours/NetCours.h"
 #include "storage/referentiel/ApportMatiere.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/grille/MarquageModifications.h"
 #include "timetable/tables/RelationFamille.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -422,11 +421,9 @@ TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const 
     Appeler(crochets.RafraichirSemaines);
     if (ABase.ParametresTemps() && ABase.ParametresTemps()->ClotureAutomatique())
         Appeler(crochets.ArmerClotureAutomatique);
-    // The occupancy goes through the program's one table of cumulated families, rebuilt from the
-    // base it counts: counted over a base that is not the open one, it would leave the open
-    // base's figures counted with another base's families.
-    if (DonnerBaseXiOVCourante() == &ABase)
-        MettreAJourTauxOccupationRessources(ABase);
+    // The occupancy is counted with the base's own cumulated families: the open base's figures
+    // stay as they were when another base is read.
+    MettreAJourTauxOccupationRessources(ABase);
     return r;
 }
 

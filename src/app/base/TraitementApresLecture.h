@@ -30,10 +30,9 @@
 //     the week-set refresh asked of the main menu; the automatic closing armed when it is on;
 //     the occupancy rates recomputed.
 // Every step works on the base handed in, whether or not it is the program's open base (the
-// families go through that base's own family service), but the occupancy rates: they are
-// counted with the program's one table of cumulated families, which belongs to the open base,
-// so they are recomputed only when the base read is the open one. The screens' steps are the
-// caller's hooks (CrochetsApresLecture.h).
+// families go through that base's own family service, the occupancy rates are counted with that
+// base's own cumulated families). The screens' steps are the caller's hooks
+// (CrochetsApresLecture.h).
 // The answer says whether the base must be considered modified and which courses were repaired.
 //
 //   TResultatTraitementApresLecture r = TraiterBaseApresLecture(*base, versionLue, enConversion, dialogues);

@@ -7,6 +7,7 @@
 #include "app/base/CrochetsApresLecture.h"
 #include "app/base/ServicesApresLecture.h"
 
+#include "business/cumuls/CumulsFamilles.h"
 #include "business/familles/Familles.h"
 #include "business/partitions/PartitionRegles.h"
 #include "business/testing/BaseEssaiRelations.h"
@@ -562,5 +563,55 @@ TEST_F(TraitementApresLecture, FamillesDesClassesCopieesSurLeursPartiesAvant606)
         }
 
         TSetupBaseXi::SetListeProxies(&lue, avant);
+    }
+}
+
+// The base read gets its occupancy rates and its cumulated families (the family "CFA" while its
+// apprenticeship centre is on), whether it is the open base or a second one beside it; the other
+// base keeps its occupations and its families.
+TEST_F(TraitementApresLecture, OccupationsEtFamillesCumuleesDeLaBaseLue)
+{
+    struct TCas
+    {
+        const char* Nom;
+        bool Seconde;
+    };
+    // The second base first: the open base is then still as the fixture made it.
+    for (const TCas& c : {TCas{"a second base beside the open one", true}, TCas{"the open base", false}}) {
+        SCOPED_TRACE(c.Nom);
+        TBaseEssaiSeconde seconde(F);
+        TRemplissageBaseEssai& lue = c.Seconde ? static_cast<TRemplissageBaseEssai&>(seconde) : F;
+        TRemplissageBaseEssai& autre = c.Seconde ? static_cast<TRemplissageBaseEssai&>(F) : seconde;
+        TBaseXiOV& baseLue = *lue.Base;
+        TBaseXiOV& baseAutre = *autre.Base;
+
+        TypeFamille f;
+        baseLue.XiFamille()->InitialiserArticle(f);
+        f.Ident = 7201;
+        f.Nom = QStringLiteral("CFA");
+        f.Genres = TypeGenresFamilles{TypeGenreFamilles::GF_Matieres};
+        const uint32_t cfa = baseLue.XiFamille()->CreerCS(f);
+        baseLue.ParametresConfiguration()->FActivationCFA = true;
+        const uint32_t professeur = lue.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+        // One hour (2 places) on Mondays of weeks 1 to 4.
+        const uint32_t cours = lue.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 0, 2,
+                                         TRemplissageBaseEssai::Semaines(1, 4));
+        lue.RelationCours(cours, professeur, TRemplissageBaseEssai::Semaines(1, 4));
+
+        // The other base: a teacher whose occupation was counted before, no family cumulated.
+        const uint32_t autreProfesseur = autre.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Martin"));
+        const uint32_t autreCours = autre.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 0, 2,
+                                                TRemplissageBaseEssai::Semaines(1, 4));
+        autre.RelationCours(autreCours, autreProfesseur, TRemplissageBaseEssai::Semaines(1, 4));
+        TypeRessource r = baseAutre.XiRessource()->Get(autreProfesseur);
+        r.TauxOccupation1 = 7;
+        baseAutre.XiRessource()->ModifierCS(autreProfesseur, r);
+
+        (void)TraiterBaseApresLecture(baseLue, TypeVersion::FaireVersion(9, 0, 2, 0), false, &Dialogues);
+        EXPECT_EQ(baseLue.XiRessource()->Get(professeur).TauxOccupation1, 4 * 60);
+        EXPECT_EQ(FamillesCumulees(baseLue), std::vector<uint32_t>{cfa});
+        EXPECT_EQ(DonnerBaseXiOVCourante(), &B) << "the open base stays the current one";
+        EXPECT_EQ(baseAutre.XiRessource()->Get(autreProfesseur).TauxOccupation1, 7) << "the other base is untouched";
+        EXPECT_TRUE(FamillesCumulees(baseAutre).empty()) << "the other base is untouched";
     }
 }

@@ -38,7 +38,7 @@ TEST(GlobalesGraphiquesDemarrage, LesGlobalesVontDeLaLectureDesParametresALaFerm
         EXPECT_EQ(apres, 1);
         ASSERT_TRUE(globales.Globales().Existent());
         EXPECT_EQ(globales.Globales().Diagnostics()->NombrePlaces(), f.Base->ParametresTemps()->PlacesParSemaine());
-        EXPECT_NE(CumulsFamilles(), nullptr);
+        EXPECT_NE(CumulsFamilles(*f.Base), nullptr);
         ASSERT_NE(globales.ArticlesCourants(), nullptr);
         f.Base->XiCours()->_Courant()->Acceder(f.MathsA);
         globales.ArticlesCourants()->SauverArticlesCourantsGlobaux();
@@ -50,7 +50,7 @@ TEST(GlobalesGraphiquesDemarrage, LesGlobalesVontDeLaLectureDesParametresALaFerm
         EXPECT_EQ(liberees, 2);
         EXPECT_FALSE(globales.Globales().Existent());
         EXPECT_EQ(globales.ArticlesCourants(), nullptr);
-        EXPECT_EQ(CumulsFamilles(), nullptr);
+        EXPECT_EQ(CumulsFamilles(*f.Base), nullptr);
     }
     // The hooks are back as they were.
     TParametresUtilisateur parametres(*f.Base);

@@ -1,11 +1,11 @@
 #include "business/cumuls/CumulsFamilles.h"
 
+#include "business/cumuls/EtatOccupationBase.h"
 #include "business/cumuls/ParametresOccupation.h"
 #include "business/cumuls/Ponderer.h"
 #include "business/familles/Familles.h"
 #include "business/feries/JoursFeries.h"
 #include "business/parcours/OperationsDomaine.h"
-#include "core/objet/Immortel.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
@@ -14,7 +14,6 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
-#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "values/temps/MethodesDomaine.h"
@@ -26,18 +25,6 @@ namespace orv {
 
 namespace {
 
-struct TEtatCumulsFamilles
-{
-    Possede<TXiCumulFamille> Table;
-    std::vector<uint32_t> Familles;
-};
-
-TEtatCumulsFamilles& EtatCumuls()
-{
-    static TImmortel<TEtatCumulsFamilles> etat;
-    return *etat;
-}
-
 uint32_t RessourceCourante(TBaseXiOV& ABase)
 {
     return ABase.XiRessource()->_Courant()->Numero();
@@ -48,7 +35,7 @@ uint32_t RessourceCourante(TBaseXiOV& ABase)
 const TypeCumulFamille* CumulNomme(TBaseXiOV& ABase, bool ASurRessource, const QString& AFamille,
                                    const QString* ARubrique)
 {
-    TXiCumulFamille* table = CumulsFamilles();
+    TXiCumulFamille* table = CumulsFamilles(ABase);
     if (!table)
         return nullptr;
     const uint32_t famille = NumeroFamilleParNom(ABase, AFamille);
@@ -89,31 +76,29 @@ int32_t MultiplierArrondi(int32_t AValeur, double ACoefficient)
 
 // ---- table
 
-TXiCumulFamille* CumulsFamilles()
+TXiCumulFamille* CumulsFamilles(TBaseXiOV& ABase)
 {
-    return EtatCumuls().Table.get();
+    return TEtatOccupationBase::De(ABase).Cumuls();
 }
 
-const std::vector<uint32_t>& FamillesCumulees()
+const std::vector<uint32_t>& FamillesCumulees(TBaseXiOV& ABase)
 {
-    return EtatCumuls().Familles;
+    return TEtatOccupationBase::De(ABase).Familles();
 }
 
-void CreerCumulsFamilles()
+void CreerCumulsFamilles(TBaseXiOV& ABase)
 {
-    EtatCumuls().Table = FairePossede<TXiCumulFamille>();
-    EtatCumuls().Familles.clear();
+    TEtatOccupationBase::De(ABase).CreerCumuls();
 }
 
-void LibererCumulsFamilles()
+void LibererCumulsFamilles(TBaseXiOV& ABase)
 {
-    EtatCumuls().Table.reset();
-    EtatCumuls().Familles.clear();
+    TEtatOccupationBase::De(ABase).LibererCumuls();
 }
 
 void PreparerFamillesCumulees(TBaseXiOV& ABase)
 {
-    std::vector<uint32_t>& familles = EtatCumuls().Familles;
+    std::vector<uint32_t>& familles = TEtatOccupationBase::De(ABase).Familles();
     familles.clear();
     if (!ABase.ParametresConfiguration() || !ABase.ParametresConfiguration()->FActivationCFA)
         return;
@@ -124,7 +109,7 @@ void PreparerFamillesCumulees(TBaseXiOV& ABase)
 
 void ViderCumulsRessourceCourante(TBaseXiOV& ABase)
 {
-    TXiCumulFamille* table = CumulsFamilles();
+    TXiCumulFamille* table = CumulsFamilles(ABase);
     if (!table)
         return;
     for (uint32_t n : table->ArticlesDeElement(true, RessourceCourante(ABase))) {
@@ -216,11 +201,11 @@ void CumulerCoursCourant(TBaseXiOV& ABase, uint32_t AProfesseur, uint32_t AMatie
                          const TypeFixedArrayOfValeurHebdomadaire& AHebdo2,
                          const TFixedArrayOfValeurMensuelle& AMensuel1, const TFixedArrayOfValeurMensuelle& AMensuel2)
 {
-    TXiCumulFamille* table = CumulsFamilles();
+    TXiCumulFamille* table = CumulsFamilles(ABase);
     if (!table)
         return;
     const TypeDomaineMensuel tous = TousLesMois();
-    for (uint32_t famille : FamillesCumulees()) {
+    for (uint32_t famille : FamillesCumulees(ABase)) {
         if (!ABase.XiFamille()->EstUneFamilleDuGenre(famille, TypeGenreFamilles::GF_Matieres))
             continue;
         const std::vector<uint32_t> rubriques =

@@ -9,8 +9,8 @@
 // Also here: the spreading of the current course's minutes over the weeks and months of its
 // weeks, weighted by its two weightings.
 //
-// Process-wide state (the table and the list of cumulated families), reset with the base's
-// globals.
+// The table and the list of cumulated families are the base's own (TEtatOccupationBase), made
+// and freed with the base's graphical globals: each base counts with its own families.
 // Threads: the user-interface thread only.
 
 #include "business/cumuls/ValeurMensuelle.h"
@@ -28,17 +28,17 @@ namespace orv {
 
 class TBaseXiOV;
 
-// The table, none until CreerCumulsFamilles.
-TXiCumulFamille* CumulsFamilles();
-// The families whose cumulations are kept.
-const std::vector<uint32_t>& FamillesCumulees();
+// The base's table, none until CreerCumulsFamilles.
+TXiCumulFamille* CumulsFamilles(TBaseXiOV& ABase);
+// The families whose cumulations the base keeps.
+const std::vector<uint32_t>& FamillesCumulees(TBaseXiOV& ABase);
 
-// Frees the table, then creates an empty one and an empty list of families.
-void CreerCumulsFamilles();
-// Frees the table and the list of families.
-void LibererCumulsFamilles();
-// The list of families: the subject family named "CFA" while the apprenticeship-centre mode is
-// on, otherwise none.
+// Frees the base's table, then creates an empty one and an empty list of families.
+void CreerCumulsFamilles(TBaseXiOV& ABase);
+// Frees the base's table and its list of families.
+void LibererCumulsFamilles(TBaseXiOV& ABase);
+// The base's list of families: its subject family named "CFA" while its apprenticeship-centre
+// mode is on, otherwise none.
 void PreparerFamillesCumulees(TBaseXiOV& ABase);
 // Every record of the current resource back to 0.
 void ViderCumulsRessourceCourante(TBaseXiOV& ABase);

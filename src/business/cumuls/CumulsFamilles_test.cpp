@@ -108,14 +108,14 @@ TEST_F(CumulsFamillesEssai, LesLecteursSontVidesAvantLaTable)
         CumulMensuelRubrique(B(), TousLesMois(), QStringLiteral("CFA"), QStringLiteral("T1")).Cumuler(TousLesMois()),
         0);
     MettreAJourTauxOccupationRessources(B());
-    EXPECT_EQ(CumulsFamilles(), nullptr);
+    EXPECT_EQ(CumulsFamilles(B()), nullptr);
 }
 
 TEST_F(CumulsFamillesEssai, LaRubriqueT1AlimenteLeTotalDeLaFamilleAvecK)
 {
-    CreerCumulsFamilles();
+    CreerCumulsFamilles(B());
     MettreAJourTauxOccupationRessources(B());
-    ASSERT_EQ(FamillesCumulees(), std::vector<uint32_t>{Cfa});
+    ASSERT_EQ(FamillesCumulees(B()), std::vector<uint32_t>{Cfa});
     SurDurand();
     TypeFixedArrayOfValeurHebdomadaire h;
     CumulHebdomadaireRubrique(B(), DomainePlein, QStringLiteral("CFA"), QStringLiteral("T1"), h);
@@ -132,16 +132,16 @@ TEST_F(CumulsFamillesEssai, LaRubriqueT1AlimenteLeTotalDeLaFamilleAvecK)
         CumulMensuelRubrique(B(), septembre, QStringLiteral("CFA"), QStringLiteral("T1"));
     EXPECT_EQ(rubrique.GetValeur(1), 0) << "outside the filter";
     EXPECT_EQ(rubrique.GetValeur(2), 180);
-    const TypeCumulFamille* t1 = CumulsFamilles()->Trouver(true, Durand, Cfa, T1);
+    const TypeCumulFamille* t1 = CumulsFamilles(B())->Trouver(true, Durand, Cfa, T1);
     ASSERT_NE(t1, nullptr);
     EXPECT_EQ(t1->CumulAnnuel, 240u);
     EXPECT_EQ(t1->CumulAnnuelPondere, 240u);
-    const TypeCumulFamille* total = CumulsFamilles()->Trouver(true, Durand, Cfa, 0);
+    const TypeCumulFamille* total = CumulsFamilles(B())->Trouver(true, Durand, Cfa, 0);
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(total->CumulAnnuel, 0u) << "the family's total has no totals";
 
     // A recomputation starts the teacher's records again.
-    MarquerRessource(Durand);
+    MarquerRessource(B(), Durand);
     MettreAJourRessourceSiMarquee(B(), Durand);
     CumulHebdomadaireRubrique(B(), DomainePlein, QStringLiteral("CFA"), QStringLiteral("T1"), h);
     EXPECT_EQ(h.SommeSurDomaine(DomainePlein), 240);
@@ -162,14 +162,14 @@ TEST_F(CumulsFamillesEssai, LesDeuxPonderationsEtLArrondiAuPair)
         c.NumeroPonderation = p1;
         c.NumeroPonderationT2 = p2;
     });
-    CreerCumulsFamilles();
+    CreerCumulsFamilles(B());
     MettreAJourTauxOccupationRessources(B());
-    const TypeCumulFamille* t1 = CumulsFamilles()->Trouver(true, Durand, Cfa, T1);
+    const TypeCumulFamille* t1 = CumulsFamilles(B())->Trouver(true, Durand, Cfa, T1);
     ASSERT_NE(t1, nullptr);
     EXPECT_EQ(t1->CumulHebdomadaire.GetValeur(1), 75);
     EXPECT_EQ(t1->CumulHebdomadairePondere.GetValeur(1), 113);
     EXPECT_EQ(t1->CumulAnnuelPondere, 300u);
-    const TypeCumulFamille* total = CumulsFamilles()->Trouver(true, Durand, Cfa, 0);
+    const TypeCumulFamille* total = CumulsFamilles(B())->Trouver(true, Durand, Cfa, 0);
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(total->CumulHebdomadaire.GetValeur(1), 170);
 
@@ -177,24 +177,24 @@ TEST_F(CumulsFamillesEssai, LesDeuxPonderationsEtLArrondiAuPair)
     const uint32_t p3 = Ponderation(53280); // 75 × 1.48 = 111
     ModifierCours([&](TypeCours& c) { c.NumeroPonderationT2 = p3; });
     MettreAJourTauxOccupationRessources(B());
-    EXPECT_EQ(CumulsFamilles()->Trouver(true, Durand, Cfa, T1)->CumulHebdomadairePondere.GetValeur(1), 111);
-    EXPECT_EQ(CumulsFamilles()->Trouver(true, Durand, Cfa, 0)->CumulHebdomadaire.GetValeur(1), 166);
+    EXPECT_EQ(CumulsFamilles(B())->Trouver(true, Durand, Cfa, T1)->CumulHebdomadairePondere.GetValeur(1), 111);
+    EXPECT_EQ(CumulsFamilles(B())->Trouver(true, Durand, Cfa, 0)->CumulHebdomadaire.GetValeur(1), 166);
 }
 
 TEST_F(CumulsFamillesEssai, SansModeCFAOuSansFamilleRienNEstCumule)
 {
-    CreerCumulsFamilles();
+    CreerCumulsFamilles(B());
     B().ParametresConfiguration()->FActivationCFA = false;
     MettreAJourTauxOccupationRessources(B());
-    EXPECT_TRUE(FamillesCumulees().empty());
-    EXPECT_EQ(CumulsFamilles()->NombreArticles(), 0u);
+    EXPECT_TRUE(FamillesCumulees(B()).empty());
+    EXPECT_EQ(CumulsFamilles(B())->NombreArticles(), 0u);
 
     B().ParametresConfiguration()->FActivationCFA = true;
     TypeFamille f = B().XiFamille()->Get(Cfa);
     f.Nom = QStringLiteral("Apprentis");
     B().XiFamille()->ModifierCS(Cfa, f);
     MettreAJourTauxOccupationRessources(B());
-    EXPECT_EQ(CumulsFamilles()->NombreArticles(), 0u);
+    EXPECT_EQ(CumulsFamilles(B())->NombreArticles(), 0u);
 }
 
 TEST_F(CumulsFamillesEssai, UnCoursMobileSeRepartitAvecSesMinutesEnPlus)

@@ -1,13 +1,13 @@
 #include "business/cumuls/MiseAJourOccupation.h"
 
 #include "business/cumuls/CumulsFamilles.h"
+#include "business/cumuls/EtatOccupationBase.h"
 #include "business/cumuls/ParametresOccupation.h"
 #include "business/cumuls/Ponderer.h"
 #include "business/cumuls/TauxOccupation.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
 #include "business/ressources/Salle.h"
-#include "core/objet/Immortel.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
@@ -22,32 +22,15 @@ namespace orv {
 
 namespace {
 
-struct TEtatMiseAJour
+// The totals of one recomputation.
+struct TTotauxOccupation
 {
-    TypeEnregistrementMiseAJour Enregistrement;
-    // The record being processed by MettreAJourRessourcesMarquees.
-    TypeEnregistrementMiseAJour* EnCours = nullptr;
-    std::function<void(TypeGenreRessource)> SignalementTri;
-    // Accumulators of one recomputation.
     int64_t TotalAnnuel = 0, TotalAffiche = 0, TotalAnnuelPondere = 0, TotalAffichePondere = 0;
 };
 
-TEtatMiseAJour& Etat()
+TypeTableauIndices& Marquees(TBaseXiOV& ABase)
 {
-    static TImmortel<TEtatMiseAJour> etat;
-    return *etat;
-}
-
-void InitialiserEnregistrement(TypeEnregistrementMiseAJour& AEnregistrement)
-{
-    AEnregistrement.Libelle = QStringLiteral("mettre à jour");
-    AEnregistrement.Traitement = &MettreAJourTauxOccupationRessourceCourante;
-    ReinitialiserTableauIndices(AEnregistrement.Ressources);
-}
-
-TypeTableauIndices& Marquees()
-{
-    return MiseAJourOccupations().Ressources;
+    return MiseAJourOccupations(ABase).Ressources;
 }
 
 bool EstGroupeDeSallesOccupation(const TypeRessource& ARessource)
@@ -55,15 +38,15 @@ bool EstGroupeDeSallesOccupation(const TypeRessource& ARessource)
     return ARessource.Genre == TypeGenreRessource::Salle && ARessource.NombreSalles > 1;
 }
 
-bool EstMarquee(uint32_t ANumeroRessource)
+bool EstMarquee(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    return EstDansTableauIndices(Marquees(), ANumeroRessource);
+    return EstDansTableauIndices(Marquees(ABase), ANumeroRessource);
 }
 
-// The contribution of the current course relation to the current resource's totals.
-bool CumulerRelationCourante(TBaseXiOV& ABase, void* AParametre)
+// The contribution of the current course relation to the current resource's totals; a teacher's
+// courses are also weighted and cumulated by family.
+bool CumulerRelationCourante(TBaseXiOV& ABase, TTotauxOccupation& ATotaux, bool AProfesseur)
 {
-    const bool professeur = AParametre != nullptr;
     const TypeCours& c = ABase.XiCours()->_Courant()->Contenu;
     if (c.ParenteCours == TypeParenteCours::CoursPere || c.Persistance == TypePersistance::epLocale)
         return false;
@@ -73,16 +56,15 @@ bool CumulerRelationCourante(TBaseXiOV& ABase, void* AParametre)
     const int32_t affiche =
         DureePlaceeCoursCourantSurDomaine(ABase, semaines & p.FDomaineAffichage, p.FOccupationCompterCoursNonPlaces);
     const int32_t annuel = DureePlaceeCoursCourantSurDomaine(ABase, semaines, p.FOccupationCompterCoursNonPlaces);
-    TEtatMiseAJour& e = Etat();
-    e.TotalAffiche += affiche;
-    e.TotalAnnuel += annuel;
-    if (!professeur)
+    ATotaux.TotalAffiche += affiche;
+    ATotaux.TotalAnnuel += annuel;
+    if (!AProfesseur)
         return false;
     const int32_t affichePondere = DureePonderee(ABase, affiche, c.NumeroPonderation);
     const int32_t annuelPondere = DureePonderee(ABase, annuel, c.NumeroPonderation);
-    e.TotalAffichePondere += affichePondere;
-    e.TotalAnnuelPondere += annuelPondere;
-    if (!CumulsFamilles() || FamillesCumulees().empty())
+    ATotaux.TotalAffichePondere += affichePondere;
+    ATotaux.TotalAnnuelPondere += annuelPondere;
+    if (!CumulsFamilles(ABase) || FamillesCumulees(ABase).empty())
         return false;
     TypeFixedArrayOfValeurHebdomadaire hebdo1, hebdo2;
     TFixedArrayOfValeurMensuelle mensuel1, mensuel2;
@@ -100,42 +82,29 @@ QString TexteMinutes(int32_t AMinutes, bool AEnCentiemes, bool AFormat, const QS
 
 } // namespace
 
-TypeEnregistrementMiseAJour& MiseAJourOccupations()
+TypeEnregistrementMiseAJour& MiseAJourOccupations(TBaseXiOV& ABase)
 {
-    TEtatMiseAJour& e = Etat();
-    if (!e.Enregistrement.Traitement)
-        InitialiserEnregistrement(e.Enregistrement);
-    return e.Enregistrement;
+    return TEtatOccupationBase::De(ABase).Enregistrement();
 }
 
-void ReinitialiserMiseAJourOccupations()
+void DefinirSignalementTriRessources(TBaseXiOV& ABase, std::function<void(TypeGenreRessource)> ASignalement)
 {
-    TEtatMiseAJour& e = Etat();
-    e.Enregistrement = TypeEnregistrementMiseAJour{};
-    InitialiserEnregistrement(e.Enregistrement);
-    e.EnCours = nullptr;
-    e.SignalementTri = nullptr;
-    e.TotalAnnuel = e.TotalAffiche = e.TotalAnnuelPondere = e.TotalAffichePondere = 0;
-}
-
-void DefinirSignalementTriRessources(std::function<void(TypeGenreRessource)> ASignalement)
-{
-    Etat().SignalementTri = std::move(ASignalement);
+    TEtatOccupationBase::De(ABase).SignalementTri = std::move(ASignalement);
 }
 
 // ---- marking
 
-void MarquerRessource(uint32_t ANumeroRessource)
+void MarquerRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    AjouterDansTableauIndices(ANumeroRessource, Marquees());
+    AjouterDansTableauIndices(ANumeroRessource, Marquees(ABase));
 }
 
 void MarquerRessourceEtMere(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    MarquerRessource(ANumeroRessource);
+    MarquerRessource(ABase, ANumeroRessource);
     const uint32_t mere = ABase.RequetesRessources()->NumeroMere(ANumeroRessource);
     if (mere != 0 && mere != ANumeroRessource)
-        MarquerRessource(mere);
+        MarquerRessource(ABase, mere);
 }
 
 void MarquerRessources(TBaseXiOV& ABase, const std::vector<uint32_t>& ARessources)
@@ -149,11 +118,11 @@ bool MarquerRessourceCourante(TBaseXiOV& ABase, void*)
     const uint32_t n = ABase.XiRessource()->_Courant()->Numero();
     if (n == 0)
         return false;
-    MarquerRessource(n);
+    MarquerRessource(ABase, n);
     if (ABase.XiRessource()->_Courant()->Contenu.Genre == TypeGenreRessource::Salle) {
         const uint32_t mere = ABase.RequetesRessources()->NumeroMere(n);
         if (mere != 0 && mere != n)
-            MarquerRessource(mere);
+            MarquerRessource(ABase, mere);
     }
     return false;
 }
@@ -183,46 +152,47 @@ void MarquerRessourcesDesCoursDeLaFamille(TBaseXiOV& ABase, uint32_t ANumeroRela
                                               nullptr, false, DomainePlein, true);
 }
 
-void ViderRessourcesAMettreAJour()
+void ViderRessourcesAMettreAJour(TBaseXiOV& ABase)
 {
-    ViderTableauIndices(Marquees());
+    ViderTableauIndices(Marquees(ABase));
 }
 
-void ReinitialiserRessourcesAMettreAJour()
+void ReinitialiserRessourcesAMettreAJour(TBaseXiOV& ABase)
 {
-    ReinitialiserTableauIndices(Marquees());
+    ReinitialiserTableauIndices(Marquees(ABase));
 }
 
 // ---- processing
 
 bool RetirerRessourceCourante(TBaseXiOV& ABase)
 {
-    return RetirerDeTableauIndices(ABase.XiRessource()->_Courant()->Numero(), Marquees());
+    return RetirerDeTableauIndices(ABase.XiRessource()->_Courant()->Numero(), Marquees(ABase));
 }
 
 void MettreAJourRessourceCouranteSiMarquee(TBaseXiOV& ABase)
 {
-    TypeEnregistrementMiseAJour& e = MiseAJourOccupations();
+    TypeEnregistrementMiseAJour& e = MiseAJourOccupations(ABase);
     TGestionCourant_* c = ABase.XiRessource()->_Courant();
-    if (e.Traitement && c->Numero() != 0 && ABase.XiRessource()->Existe(c->Numero()) && EstMarquee(c->Numero()))
+    if (e.Traitement && c->Numero() != 0 && ABase.XiRessource()->Existe(c->Numero()) && EstMarquee(ABase, c->Numero()))
         e.Traitement(ABase);
 }
 
 void MettreAJourRessourceSiMarquee(TBaseXiOV& ABase, uint32_t ANumeroRessource)
 {
-    if (!EstMarquee(ANumeroRessource))
+    if (!EstMarquee(ABase, ANumeroRessource))
         return;
     TGestionCourant_* c = ABase.XiRessource()->_Courant();
     TGardeCurseur garde{c};
     if (c->Acceder(ANumeroRessource))
         MettreAJourRessourceCouranteSiMarquee(ABase);
     else
-        RetirerDeTableauIndices(ANumeroRessource, Marquees());
+        RetirerDeTableauIndices(ANumeroRessource, Marquees(ABase));
 }
 
 void MettreAJourDerniereRessourceMarquee(TBaseXiOV& ABase)
 {
-    TypeEnregistrementMiseAJour& e = Etat().EnCours ? *Etat().EnCours : MiseAJourOccupations();
+    TEtatOccupationBase& etat = TEtatOccupationBase::De(ABase);
+    TypeEnregistrementMiseAJour& e = etat.EnCours ? *etat.EnCours : etat.Enregistrement();
     if (e.Ressources.NombreElements == 0)
         return;
     const uint32_t n = e.Ressources[e.Ressources.NombreElements];
@@ -237,7 +207,7 @@ void MettreAJourRessourcesMarquees(TBaseXiOV& ABase, TypeEnregistrementMiseAJour
 {
     if (AEnregistrement.Ressources.NombreElements == 0)
         return;
-    TEtatMiseAJour& etat = Etat();
+    TEtatOccupationBase& etat = TEtatOccupationBase::De(ABase);
     TypeEnregistrementMiseAJour* precedent = etat.EnCours;
     etat.EnCours = &AEnregistrement;
     TGardeCurseur garde{ABase.XiRessource()->_Courant()};
@@ -265,7 +235,7 @@ void MettreAJourTauxOccupationRessourceCourante(TBaseXiOV& ABase)
     TXiRessource* table = ABase.XiRessource();
     TGestionCourant<TypeRessource>* c = table->_Courant();
     const uint32_t n = c->Numero();
-    RetirerDeTableauIndices(n, Marquees());
+    RetirerDeTableauIndices(n, Marquees(ABase));
     TypeRessource r;
     if (n == 0 || !table->TryGet(n, r))
         return;
@@ -277,15 +247,15 @@ void MettreAJourTauxOccupationRessourceCourante(TBaseXiOV& ABase)
         r.TauxOccupation1 = int32_t(OccupationMaxSurPlaces(ABase, DomainePlein, 0, derniere));
         r.TauxOccupation2 = int32_t(OccupationMaxSurPlaces(ABase, ParametresOccupation().FDomaineAffichage, 0, derniere));
     } else {
-        TEtatMiseAJour& e = Etat();
-        e.TotalAnnuel = e.TotalAffiche = e.TotalAnnuelPondere = e.TotalAffichePondere = 0;
+        TTotauxOccupation e;
         const bool professeur = r.Genre == TypeGenreRessource::Professeur;
         if (professeur)
             ViderCumulsRessourceCourante(ABase);
         {
             TGardeCurseur garde{ABase.XiCours()->_Courant(), ABase.XiRelationCours()->_Courant()};
-            ParcourirCoursDeRessourceCourante(ABase, std::bind_front(&CumulerRelationCourante, std::ref(ABase)),
-                                              professeur ? static_cast<void*>(&e) : nullptr, false, true, DomainePlein);
+            ParcourirCoursDeRessourceCourante(
+                ABase, [&](void*) { return CumulerRelationCourante(ABase, e, professeur); }, nullptr, false, true,
+                DomainePlein);
         }
         r.TauxOccupation1 = int32_t(e.TotalAnnuel);
         r.TauxOccupation2 = int32_t(e.TotalAffiche);
@@ -296,10 +266,11 @@ void MettreAJourTauxOccupationRessourceCourante(TBaseXiOV& ABase)
     }
     table->ModifierArticle(n, r);
     c->Acceder(n);
-    if (Etat().SignalementTri
+    const std::function<void(TypeGenreRessource)>& signalement = TEtatOccupationBase::De(ABase).SignalementTri;
+    if (signalement
         && (r.Genre == TypeGenreRessource::Professeur || r.Genre == TypeGenreRessource::Classe
             || r.Genre == TypeGenreRessource::Salle))
-        Etat().SignalementTri(r.Genre);
+        signalement(r.Genre);
 }
 
 void MettreAJourTauxOccupationRessources(TBaseXiOV& ABase)

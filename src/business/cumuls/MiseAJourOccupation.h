@@ -9,7 +9,9 @@
 // all marked resources at once. The set of marked resources is sorted and holds each resource
 // once.
 //
-// Process-wide state (the update record and its set), reset with the base's globals.
+// The update record and its set are the base's own (TEtatOccupationBase): marking or recomputing
+// the resources of one base leaves another's as they were. The set is emptied with the base's
+// graphical globals.
 // Threads: the user-interface thread only.
 
 #include "runtime/application/AvecPatience.h"
@@ -38,12 +40,12 @@ struct TypeEnregistrementMiseAJour
     TypeTableauIndices Ressources;
 };
 
-// The update record of the resources' occupations.
-TypeEnregistrementMiseAJour& MiseAJourOccupations();
+// The update record of the base's resources' occupations.
+TypeEnregistrementMiseAJour& MiseAJourOccupations(TBaseXiOV& ABase);
 
 // ---- marking
 
-void MarquerRessource(uint32_t ANumeroRessource);
+void MarquerRessource(TBaseXiOV& ABase, uint32_t ANumeroRessource);
 // The resource and its mother (the class of a part, the room group of a room).
 void MarquerRessourceEtMere(TBaseXiOV& ABase, uint32_t ANumeroRessource);
 void MarquerRessources(TBaseXiOV& ABase, const std::vector<uint32_t>& ARessources);
@@ -52,8 +54,8 @@ bool MarquerRessourceCourante(TBaseXiOV& ABase, void* AParametre = nullptr);
 void MarquerToutesLesRessources(TBaseXiOV& ABase);
 // When the relation's family applies to subjects: every resource of every course of its subject.
 void MarquerRessourcesDesCoursDeLaFamille(TBaseXiOV& ABase, uint32_t ANumeroRelationFamille);
-void ViderRessourcesAMettreAJour();
-void ReinitialiserRessourcesAMettreAJour();
+void ViderRessourcesAMettreAJour(TBaseXiOV& ABase);
+void ReinitialiserRessourcesAMettreAJour(TBaseXiOV& ABase);
 
 // ---- processing
 
@@ -75,9 +77,9 @@ void MettreAJourTauxOccupationRessources(TBaseXiOV& ABase);
 // Minutes of the current course over the weeks, without taking away the places left out.
 int32_t DureePlaceeCoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool ACompterNonPlaces);
 
-// The lists sorted by occupation are told that the order of a genre must be recomputed (the
-// list layer installs it; none by default).
-void DefinirSignalementTriRessources(std::function<void(TypeGenreRessource)> ASignalement);
+// The base's lists sorted by occupation are told that the order of a genre must be recomputed
+// (the list layer installs it; none by default).
+void DefinirSignalementTriRessources(TBaseXiOV& ABase, std::function<void(TypeGenreRessource)> ASignalement);
 
 // ---- texts (the resource is first brought up to date)
 
@@ -92,8 +94,5 @@ int32_t DureeRessourceSurSemaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, ui
 QString TexteChargeRessourceSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRessource);
 QString TexteEcartOccupationPonderee(TBaseXiOV& ABase, uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat,
                                      const QString& AUniteHeure);
-
-// Back to the state at start: the record initialised, the set empty, no sort signal.
-void ReinitialiserMiseAJourOccupations();
 
 } // namespace orv

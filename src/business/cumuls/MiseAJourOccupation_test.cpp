@@ -56,12 +56,12 @@ protected:
     TypeRessource Lire(uint32_t ARessource) { return B().XiRessource()->Get(ARessource); }
     void Recalculer(uint32_t ARessource)
     {
-        MarquerRessource(ARessource);
+        MarquerRessource(B(), ARessource);
         MettreAJourRessourceSiMarquee(B(), ARessource);
     }
-    static std::vector<uint32_t> Marquees()
+    std::vector<uint32_t> Marquees()
     {
-        return TableauIndicesVersCardinaux(MiseAJourOccupations().Ressources);
+        return TableauIndicesVersCardinaux(MiseAJourOccupations(B()).Ressources);
     }
 
     test::TBaseEssaiVide F;
@@ -70,8 +70,8 @@ protected:
 
 TEST_F(MiseAJourOccupationEssai, UneRessourceMarqueeDeuxFoisEstRecalculeeUneFois)
 {
-    MarquerRessource(Durand);
-    MarquerRessource(Durand);
+    MarquerRessource(B(), Durand);
+    MarquerRessource(B(), Durand);
     EXPECT_EQ(Marquees(), std::vector<uint32_t>{Durand});
     MettreAJourRessourceSiMarquee(B(), Durand);
     EXPECT_TRUE(Marquees().empty());
@@ -96,13 +96,13 @@ TEST_F(MiseAJourOccupationEssai, LeMarquageAjouteLaMereEtLesRessourcesDesCours)
     std::sort(attendu.begin(), attendu.end());
     EXPECT_EQ(Marquees(), attendu);
 
-    ViderRessourcesAMettreAJour();
+    ViderRessourcesAMettreAJour(B());
     EXPECT_TRUE(Marquees().empty());
     MarquerToutesLesRessources(B());
     EXPECT_EQ(Marquees().size(), B().XiRessource()->NombreArticles());
 
     // The processing of every marked resource empties the set, the last first.
-    MettreAJourRessourcesMarquees(B(), MiseAJourOccupations(), {});
+    MettreAJourRessourcesMarquees(B(), MiseAJourOccupations(B()), {});
     EXPECT_TRUE(Marquees().empty());
     EXPECT_EQ(Lire(Durand).TauxOccupation1, 52 * 120);
     EXPECT_EQ(B().XiRessource()->_Courant()->Numero(), 0u) << "the cursor is put back";
@@ -145,7 +145,7 @@ TEST_F(MiseAJourOccupationEssai, LaPonderationDUnProfesseur)
     EXPECT_EQ(TexteOccupationPonderee(B(), Durand, false, false, QString()), QStringLiteral("156h00"));
 
     ModifierCours(Maths, [&](TypeCours& c) { c.NumeroPonderation = B().XiPonderation()->FNumeroArticleDefaut; });
-    MarquerRessource(Durand);
+    MarquerRessource(B(), Durand);
     EXPECT_EQ(TexteEcartOccupationPonderee(B(), Durand, false, false, QString()), QString())
         << "every course at a coefficient of 1";
 

@@ -2,9 +2,7 @@
 
 #include "business/cumuls/Module.h"
 
-#include "business/cumuls/CumulsFamilles.h"
 #include "business/cumuls/ElevesEnCommun.h"
-#include "business/cumuls/MiseAJourOccupation.h"
 #include "business/cumuls/ParametresOccupation.h"
 #include "business/parcours/Module.h"
 #include "business/ressources/Module.h"
@@ -17,8 +15,6 @@ namespace {
 void ReinitialiserEtatCumuls()
 {
     ReinitialiserParametresOccupation();
-    LibererCumulsFamilles();
-    ReinitialiserMiseAJourOccupations();
     LibererElevesEnCommun();
 }
 

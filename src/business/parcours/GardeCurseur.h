@@ -64,15 +64,16 @@
 //   (`data/acces/ServicesOV.h`), so a partial service (a test's) writes only what it serves.
 //   `IServicePonderation` stays in `data/acces`.
 //
-// - **Process-wide state of the occupation figures** (user settings, the set of resources to update,
-//   the family cumulations, the tables of students in common, the weighting format and dialog, the
-//   week numbering of calendars) is a `TImmortel` reset by the module initialisers'
-//   `AjouterRemiseAZeroEtatProcessus` registrations. The users layer copies the connected user's
-//   settings into `ParametresOccupation()`; the list layer installs the sort signal of
-//   `DefinirSignalementTriRessources`. The peak of a room group is the room rules' own
-//   (`OccupationMaxSurPlaces`, `OccupationMaxHorsPlaces` of `business/ressources`): every booking of
-//   the group or of one of its rooms counts one room, as the group's yearly grid counts them; the
-//   places left out are a `TypeOccupation` of the week's words (empty: none left out).
+// - **Process-wide state of the occupation figures** (user settings, the tables of students in
+//   common, the weighting format and dialog, the week numbering of calendars) is a `TImmortel`
+//   reset by the module initialisers' `AjouterRemiseAZeroEtatProcessus` registrations; the set of
+//   resources to update, the family cumulations and the sort signal of
+//   `DefinirSignalementTriRessources` are each base's own (`TEtatOccupationBase`, attached to the
+//   base). The users layer copies the connected user's settings into `ParametresOccupation()`.
+//   The peak of a room group is the room rules' own (`OccupationMaxSurPlaces`,
+//   `OccupationMaxHorsPlaces` of `business/ressources`): every booking of the group or of one of
+//   its rooms counts one room, as the group's yearly grid counts them; the places left out are a
+//   `TypeOccupation` of the week's words (empty: none left out).
 //
 // - **Speed**: `bench/Relations_bench.cpp` lists the courses and the related resources of every
 //   resource of generated bases of 10^4 and 10^5 relations.

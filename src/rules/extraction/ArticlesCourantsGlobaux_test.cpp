@@ -86,7 +86,7 @@ TEST_F(ArticlesCourantsGlobaux, LesGlobalesSuiventLaBase)
     ASSERT_TRUE(globales.Existent());
     ASSERT_NE(globales.Diagnostics(), nullptr);
     EXPECT_EQ(globales.Diagnostics()->NombrePlaces(), 120u);
-    ASSERT_NE(CumulsFamilles(), nullptr);
+    ASSERT_NE(CumulsFamilles(*F.Base), nullptr);
     globales.NiveauxExtraction()[3] = 2;
     // Opening the next base frees the previous one's first.
     globales.InitialiserGlobalesGraphiquesBase(*F.Base, 60);
@@ -98,7 +98,7 @@ TEST_F(ArticlesCourantsGlobaux, LesGlobalesSuiventLaBase)
     EXPECT_EQ(liberations, 2);
     EXPECT_FALSE(globales.Existent());
     EXPECT_EQ(globales.Diagnostics(), nullptr);
-    EXPECT_EQ(CumulsFamilles(), nullptr);
+    EXPECT_EQ(CumulsFamilles(*F.Base), nullptr);
     globales.LibererGlobalesGraphiquesBase();
     EXPECT_EQ(liberations, 2);
 }

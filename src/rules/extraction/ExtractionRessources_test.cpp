@@ -311,14 +311,14 @@ protected:
         rubrique.Nom = QStringLiteral("T1");
         const uint32_t t1 = b.XiSousFamille()->CreerCS(rubrique);
 
-        CreerCumulsFamilles();
+        CreerCumulsFamilles(b);
         const auto heuresT1 = [&](uint32_t AProfesseur, std::initializer_list<uint8_t> ASemaines, int32_t AHeures,
                                 int32_t AHeuresPonderees) {
             TypeRessource r = b.XiRessource()->Get(AProfesseur);
             r.QuotiteT1MaxHebdo = 2000;
             r.QuotiteT1MaxCycle = 6000;
             b.XiRessource()->ModifierCS(AProfesseur, r);
-            TXiCumulFamille* cumuls = CumulsFamilles();
+            TXiCumulFamille* cumuls = CumulsFamilles(b);
             const uint32_t n = cumuls->Obtenir(true, AProfesseur, cfa, t1);
             TypeCumulFamille c = cumuls->Get(n);
             for (uint8_t w : ASemaines) {
@@ -331,7 +331,7 @@ protected:
         heuresT1(F.Martin, {1, 2, 3}, 20, 20);
         heuresT1(F.Petit, {4, 5, 6}, 22, 18);
     }
-    void TearDown() override { LibererCumulsFamilles(); }
+    void TearDown() override { LibererCumulsFamilles(*F.Base); }
     std::vector<uint32_t> ProfesseursExtraits()
     {
         std::vector<uint32_t> r;

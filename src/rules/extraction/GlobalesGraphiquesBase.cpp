@@ -1,6 +1,6 @@
 #include "rules/extraction/GlobalesGraphiquesBase.h"
 
-#include "business/cumuls/CumulsFamilles.h"
+#include "business/cumuls/EtatOccupationBase.h"
 #include "business/cumuls/MiseAJourOccupation.h"
 #include "platform/rtl/Possede.h"
 #include "solver/diagnostic/Diagnostics.h"
@@ -19,8 +19,9 @@ void TGlobalesGraphiquesBase::InitialiserGlobalesGraphiquesBase(TBaseXiOV& ABase
     LibererGlobalesGraphiquesBase();
     FDiagnostics = FairePossede<TDiagnostics>(ABase, APlacesParSemaine);
     FExistent = true;
-    ReinitialiserRessourcesAMettreAJour();
-    CreerCumulsFamilles();
+    FEtatOccupation = TEtatOccupationBase::PartageDe(ABase);
+    ReinitialiserRessourcesAMettreAJour(ABase);
+    FEtatOccupation->CreerCumuls();
     FNiveauxExtraction.fill(0);
 }
 
@@ -32,9 +33,12 @@ void TGlobalesGraphiquesBase::LibererGlobalesGraphiquesBase()
     if (LibererInfosFiche)
         LibererInfosFiche();
     FExistent = false;
-    ViderRessourcesAMettreAJour();
-    // The table's rows share their monthly totals: they go with the last row that holds them.
-    LibererCumulsFamilles();
+    if (FEtatOccupation) {
+        FEtatOccupation->ViderRessources();
+        // The table's rows share their monthly totals: they go with the last row that holds them.
+        FEtatOccupation->LibererCumuls();
+        FEtatOccupation = nullptr;
+    }
 }
 
 } // namespace orv

@@ -1,9 +1,11 @@
 #pragma once
 // What the graphical client keeps for the open base and makes again for each one: the program's
 // diagnostics object (sized by the places of a week), the set of resources waiting for an update
-// of their derived data and the family cumulation table (both kept by the cumulations layer), and
-// the extraction level of each of the sixteen kinds of list. Start-up makes them when a base's
-// settings are read and frees them when it is closed; freeing what was never made does nothing.
+// of their derived data and the family cumulation table (both the base's own, kept by the
+// cumulations layer: TEtatOccupationBase), and the extraction level of each of the sixteen kinds
+// of list. Start-up makes them when a base's settings are read and frees them when it is closed;
+// freeing what was never made does nothing. Freeing them empties the set and frees the table of
+// the base they were made for, even once that base is gone.
 //
 //   TGlobalesGraphiquesBase globales;
 //   globales.InitialiserGlobalesGraphiquesBase(base, base.ParametresTemps()->PlacesParSemaine());
@@ -11,6 +13,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
 #include <array>
@@ -22,6 +25,7 @@ namespace orv {
 
 class TBaseXiOV;
 class TDiagnostics;
+class TEtatOccupationBase;
 
 class TGlobalesGraphiquesBase
 {
@@ -48,6 +52,8 @@ public:
 private:
     bool FExistent = false;
     Possede<TDiagnostics> FDiagnostics;
+    // The occupation state of the base they were made for, kept alive until they are freed.
+    IPtr<TEtatOccupationBase> FEtatOccupation;
     std::array<uint8_t, NombreNiveauxExtraction> FNiveauxExtraction{};
 };
 
