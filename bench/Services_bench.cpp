@@ -39,7 +39,8 @@ void BM_TableauCours(benchmark::State& state)
     int32_t modifies = 0;
     int64_t appels = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ModifierSiteTableauViaService(cours, 2, DomainePlein, destination, modifies));
+        benchmark::DoNotOptimize(ModifierSiteTableauViaService(*base.Base, cours, 2, DomainePlein, destination,
+                                                               modifies));
         services.Cours->Journal.clear();
         ++appels;
     }

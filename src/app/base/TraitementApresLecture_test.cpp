@@ -114,6 +114,13 @@ private:
     TBaseXiOV& FBase;
 };
 
+// The base read: the open one, or a second one beside it.
+struct TCasBaseLue
+{
+    const char* Nom;
+    bool Seconde;
+};
+
 class TraitementApresLecture : public ::testing::Test
 {
 protected:
@@ -494,12 +501,8 @@ TEST_F(TraitementApresLecture, CouleursDesPartitionsSansModifierLaSession)
 // partition colours set, and the open base left as it was.
 TEST_F(TraitementApresLecture, FamillesDesClassesCopieesSurLeursPartiesAvant606)
 {
-    struct TCas
-    {
-        const char* Nom;
-        bool Seconde;
-    };
-    for (const TCas& c : {TCas{"the open base", false}, TCas{"a second base beside the open one", true}}) {
+    for (const TCasBaseLue& c :
+         {TCasBaseLue{"the open base", false}, TCasBaseLue{"a second base beside the open one", true}}) {
         SCOPED_TRACE(c.Nom);
         std::optional<TBaseEssaiSeconde> seconde;
         if (c.Seconde)
@@ -571,13 +574,9 @@ TEST_F(TraitementApresLecture, FamillesDesClassesCopieesSurLeursPartiesAvant606)
 // base keeps its occupations and its families.
 TEST_F(TraitementApresLecture, OccupationsEtFamillesCumuleesDeLaBaseLue)
 {
-    struct TCas
-    {
-        const char* Nom;
-        bool Seconde;
-    };
     // The second base first: the open base is then still as the fixture made it.
-    for (const TCas& c : {TCas{"a second base beside the open one", true}, TCas{"the open base", false}}) {
+    for (const TCasBaseLue& c :
+         {TCasBaseLue{"a second base beside the open one", true}, TCasBaseLue{"the open base", false}}) {
         SCOPED_TRACE(c.Nom);
         TBaseEssaiSeconde seconde(F);
         TRemplissageBaseEssai& lue = c.Seconde ? static_cast<TRemplissageBaseEssai&>(seconde) : F;

@@ -266,7 +266,7 @@ void TOperationsCoursMenusProgramme::Modifier(TypeProprieteCours APropriete, con
             // when only some parents took it. A refusal is told once with the service's reason.
             if (!cours.empty() && valeur != 0) {
                 const TStatut statut =
-                    ModifierMatiereTableauPereViaService(TTableauNumeros(cours.begin(), cours.end()), valeur);
+                    ModifierMatiereTableauPereViaService(C.Base(), TTableauNumeros(cours.begin(), cours.end()), valeur);
                 C.Ecrans.ActualiserAffichageCourant(true, false);
                 if (!statut)
                     C.Dialogues.Information(statut.Message());
@@ -307,7 +307,8 @@ void TOperationsCoursMenusProgramme::AjouterSeance(int32_t ACours)
         ordre.DPAAjouter = DomainePlein;
         ordre.EtatsOuLeVerrouillageEstActifEnMono = C.Parametres.EtatsVerrouillage(true);
         TTableauNumeros modifies;
-        const TStatut statut = ModifierDomainesTableauViaService(TTableauNumeros{uint32_t(ACours)}, ordre, modifies);
+        const TStatut statut = ModifierDomainesTableauViaService(base, TTableauNumeros{uint32_t(ACours)}, ordre,
+                                                                 modifies);
         TypeCours apres;
         // No lesson added: the service's reason, when it refused, follows on its own line.
         if (modifies.empty() || !base.XiCours()->TryGet(modifies.front(), apres)

@@ -43,17 +43,17 @@ public:
     }
     TStatut SupprimerDisponibilitesCoursDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) override
     {
-        return SupprimerDisponibilitesDuGenreViaService(ANumeroCours, AGenre);
+        return SupprimerDisponibilitesDuGenreViaService(FBase, ANumeroCours, AGenre);
     }
     TStatut EnleverDisponibiliteCours(uint32_t ANumeroCours, uint32_t APlaceDebut, uint32_t APlaceFin,
                                       const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
     {
-        return EnleverDisponibiliteViaService(ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre);
+        return EnleverDisponibiliteViaService(FBase, ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre);
     }
     TStatut AjouterDisponibiliteCours(uint32_t ANumeroCours, uint32_t APlaceDebut, uint32_t APlaceFin,
                                       const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
     {
-        return AjouterDisponibiliteViaService(ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre);
+        return AjouterDisponibiliteViaService(FBase, ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre);
     }
 
 private:

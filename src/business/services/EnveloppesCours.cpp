@@ -32,7 +32,7 @@ void ListesDeRessources(const TAssociationCardinalDomaine& ARessources, TTableau
 
 // Calls Creer; the new course's number, or what the look-up or the call raised, or that the
 // service gave no course.
-TStatutOu<uint32_t> CreerCoursDuService(uint32_t ANumeroMatiere, uint32_t ADuree,
+TStatutOu<uint32_t> CreerCoursDuService(TBaseXiOV& ABase, uint32_t ANumeroMatiere, uint32_t ADuree,
                                         const TAssociationCardinalDomaine& ARessources, bool AEstVariable,
                                         const TypeDomaine& ADomaineCours, const TypeDomaine& ADomainePotentiel,
                                         int32_t ANombreSemaine, bool AEstMobile, bool AEstCumulable) noexcept
@@ -42,9 +42,9 @@ TStatutOu<uint32_t> CreerCoursDuService(uint32_t ANumeroMatiere, uint32_t ADuree
         TDomaineDynArray domaines;
         ListesDeRessources(ARessources, ressources, domaines);
         uint32_t cree = 0;
-        ServiceDeLaBaseOuverte<S>()->Creer(ANumeroMatiere, ADuree, ressources, domaines, AEstVariable, ADomaineCours,
-                                              ADomainePotentiel, ANombreSemaine, AEstMobile, AEstCumulable,
-                                              TypeOptionsOrdreCours{}, cree);
+        enveloppes::ServiceDe<S>(ABase)->Creer(ANumeroMatiere, ADuree, ressources, domaines, AEstVariable,
+                                               ADomaineCours, ADomainePotentiel, ANombreSemaine, AEstMobile,
+                                               AEstCumulable, TypeOptionsOrdreCours{}, cree);
         if (cree == 0)
             return TStatutOu<uint32_t>::Echec(services::MsgEchecServiceSansRaison());
         return cree;
@@ -56,22 +56,22 @@ TStatutOu<uint32_t> CreerCoursDuService(uint32_t ANumeroMatiere, uint32_t ADuree
 } // namespace
 
 // ---- creation
-TStatutOu<uint32_t> CreerCoursNonPlaceViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
+TStatutOu<uint32_t> CreerCoursNonPlaceViaService(TBaseXiOV& ABase, uint32_t ANumeroMatiere, uint32_t ADuree,
                                                  const TAssociationCardinalDomaine& ARessources, bool AEstVariable,
                                                  const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine,
                                                  bool AEstCumulable)
 {
-    return CreerCoursDuService(ANumeroMatiere, ADuree, ARessources, AEstVariable, DomaineVide, ADomainePotentiel,
-                               ANombreSemaine, true, AEstCumulable);
+    return CreerCoursDuService(ABase, ANumeroMatiere, ADuree, ARessources, AEstVariable, DomaineVide,
+                               ADomainePotentiel, ANombreSemaine, true, AEstCumulable);
 }
-TStatutOu<uint32_t> CreerCoursViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
+TStatutOu<uint32_t> CreerCoursViaService(TBaseXiOV& ABase, uint32_t ANumeroMatiere, uint32_t ADuree,
                                          const TAssociationCardinalDomaine& ARessources, const TypeDomaine& ADomaine,
                                          bool AEstVariable)
 {
-    return CreerCoursDuService(ANumeroMatiere, ADuree, ARessources, AEstVariable, ADomaine, ADomaine,
+    return CreerCoursDuService(ABase, ANumeroMatiere, ADuree, ARessources, AEstVariable, ADomaine, ADomaine,
                                int32_t(ADomaine.NombreSemaines()), false, false);
 }
-TStatutOu<uint32_t> CreerCoursAvecRessourcesViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
+TStatutOu<uint32_t> CreerCoursAvecRessourcesViaService(TBaseXiOV& ABase, uint32_t ANumeroMatiere, uint32_t ADuree,
                                                        const TTableauNumeros& ARessources, const TypeDomaine& ADomaine,
                                                        bool AEstVariable)
 {
@@ -79,7 +79,7 @@ TStatutOu<uint32_t> CreerCoursAvecRessourcesViaService(uint32_t ANumeroMatiere, 
         TAssociationCardinalDomaine association;
         for (uint32_t r : ARessources)
             association.SetValeur(r, ADomaine);
-        return CreerCoursDuService(ANumeroMatiere, ADuree, association, AEstVariable, ADomaine, ADomaine,
+        return CreerCoursDuService(ABase, ANumeroMatiere, ADuree, association, AEstVariable, ADomaine, ADomaine,
                                    int32_t(ADomaine.NombreSemaines()), false, false);
     } catch (...) {
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
@@ -90,7 +90,7 @@ TStatut CreerRelationCoursViaService(TBaseXiOV& ABase, uint32_t ANumeroCours, ui
 {
     try {
         uint32_t cree = 0;
-        ServiceDeLaBaseOuverte<S>()->CreerRelationCours(ANumeroCours, ANumeroRessource, ADomaine, true, cree);
+        enveloppes::ServiceDe<S>(ABase)->CreerRelationCours(ANumeroCours, ANumeroRessource, ADomaine, true, cree);
         if (cree == 0)
             return TStatut::Echec(services::MsgEchecServiceSansRaison());
         if (!ABase.XiRelationCours()->_Courant()->Acceder(cree))
@@ -103,35 +103,35 @@ TStatut CreerRelationCoursViaService(TBaseXiOV& ABase, uint32_t ANumeroCours, ui
 
 // ---- one course
 // clang-format off
-TStatutOu<uint32_t> ModifierPonderationCoursViaService(uint32_t c, uint32_t p, const TypeDomaine& d) { return UnCours(c, &S::ModifierPonderationTableau, CoursDonnes, p, d, Destination, KContinuer); }
-TStatutOu<uint32_t> ModifierPonderationT2CoursViaService(uint32_t c, uint32_t p, const TypeDomaine& d) { return UnCours(c, &S::ModifierPonderationT2Tableau, CoursDonnes, p, d, Destination, KContinuer); }
-TStatutOu<uint32_t> ModifierTypologieCoursViaService(uint32_t c, uint32_t t, const TypeDomaine& d) { return UnCours(c, &S::ModifierTypologieTableau, CoursDonnes, t, d, Destination, KContinuer); }
-TStatutOu<uint32_t> ModifierSiteCoursViaService(uint32_t c, uint32_t i, const TypeDomaine& d) { return UnCours(c, &S::ModifierSiteTableau, CoursDonnes, i, d, Destination, KContinuer); }
-TStatutOu<uint32_t> ModifierMemoCoursViaService(uint32_t c, const QString& m, const TypeDomaine& d) { return UnCours(c, &S::ModifierMemoTableau, CoursDonnes, m, d, Destination, KContinuer); }
-TStatutOu<uint32_t> DepositionnerCoursViaService(uint32_t c, TypeEnsembleEtatCours e, const TypeDomaine& d) { return UnCours(c, &S::DepositionnerTableau, CoursDonnes, e, d, Destination, KRetourSucces); }
-TStatutOu<uint32_t> RendreNonPlacableCoursViaService(uint32_t c) { return UnCours(c, &S::RendreNonPlacableTableau, CoursDonnes, Destination, KRetourSucces); }
+TStatutOu<uint32_t> ModifierPonderationCoursViaService(TBaseXiOV& ABase, uint32_t c, uint32_t p, const TypeDomaine& d) { return UnCours(ABase, c, &S::ModifierPonderationTableau, CoursDonnes, p, d, Destination, KContinuer); }
+TStatutOu<uint32_t> ModifierPonderationT2CoursViaService(TBaseXiOV& ABase, uint32_t c, uint32_t p, const TypeDomaine& d) { return UnCours(ABase, c, &S::ModifierPonderationT2Tableau, CoursDonnes, p, d, Destination, KContinuer); }
+TStatutOu<uint32_t> ModifierTypologieCoursViaService(TBaseXiOV& ABase, uint32_t c, uint32_t t, const TypeDomaine& d) { return UnCours(ABase, c, &S::ModifierTypologieTableau, CoursDonnes, t, d, Destination, KContinuer); }
+TStatutOu<uint32_t> ModifierSiteCoursViaService(TBaseXiOV& ABase, uint32_t c, uint32_t i, const TypeDomaine& d) { return UnCours(ABase, c, &S::ModifierSiteTableau, CoursDonnes, i, d, Destination, KContinuer); }
+TStatutOu<uint32_t> ModifierMemoCoursViaService(TBaseXiOV& ABase, uint32_t c, const QString& m, const TypeDomaine& d) { return UnCours(ABase, c, &S::ModifierMemoTableau, CoursDonnes, m, d, Destination, KContinuer); }
+TStatutOu<uint32_t> DepositionnerCoursViaService(TBaseXiOV& ABase, uint32_t c, TypeEnsembleEtatCours e, const TypeDomaine& d) { return UnCours(ABase, c, &S::DepositionnerTableau, CoursDonnes, e, d, Destination, KRetourSucces); }
+TStatutOu<uint32_t> RendreNonPlacableCoursViaService(TBaseXiOV& ABase, uint32_t c) { return UnCours(ABase, c, &S::RendreNonPlacableTableau, CoursDonnes, Destination, KRetourSucces); }
 // clang-format on
-TStatutOu<uint32_t> CompacterCoursViaService(uint32_t c)
+TStatutOu<uint32_t> CompacterCoursViaService(TBaseXiOV& ABase, uint32_t c)
 {
     if (CompactageVerrouille())
         return c;
-    return UnCours(c, &S::CompacterTableau, CoursDonnes, Destination, KRetourSucces);
+    return UnCours(ABase, c, &S::CompacterTableau, CoursDonnes, Destination, KRetourSucces);
 }
 
 // ---- array
 // clang-format off
-TStatut ModifierPonderationTableauViaService(const TTableauNumeros& t, uint32_t p, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(n, t, r, &S::ModifierPonderationTableau, CoursDonnes, p, d, Destination, KRetourSucces); }
-TStatut ModifierPonderationT2TableauViaService(const TTableauNumeros& t, uint32_t p, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(n, t, r, &S::ModifierPonderationT2Tableau, CoursDonnes, p, d, Destination, KRetourSucces); }
-TStatut ModifierTypologieTableauViaService(const TTableauNumeros& t, uint32_t y, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(n, t, r, &S::ModifierTypologieTableau, CoursDonnes, y, d, Destination, KRetourSucces); }
-TStatut ModifierSiteTableauViaService(const TTableauNumeros& t, uint32_t i, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(n, t, r, &S::ModifierSiteTableau, CoursDonnes, i, d, Destination, KRetourSucces); }
-TStatut ModifierMemoTableauViaService(const TTableauNumeros& t, const QString& m, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(n, t, r, &S::ModifierMemoTableau, CoursDonnes, m, d, Destination, KRetourSucces); }
-TStatut ModifierDureeTableauViaService(const TTableauNumeros& t, uint32_t u, bool h, bool i, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(n, t, r, &S::ModifierDureeTableau, CoursDonnes, u, h, i, d, Destination, KRetourSucces); }
-TStatut DepositionnerTableauViaService(const TTableauNumeros& t, TypeEnsembleEtatCours e, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(n, t, r, &S::DepositionnerTableau, CoursDonnes, e, d, Destination, KRetourSucces); }
-TStatut RendreNonPlacableTableauViaService(const TTableauNumeros& t, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(n, t, r, &S::RendreNonPlacableTableau, CoursDonnes, Destination, KRetourSucces); }
-TStatut RendrePlacableTableauViaService(const TTableauNumeros& t, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(n, t, r, &S::RendrePlacableTableau, CoursDonnes, Destination, KRetourSucces); }
+TStatut ModifierPonderationTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t p, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(ABase, n, t, r, &S::ModifierPonderationTableau, CoursDonnes, p, d, Destination, KRetourSucces); }
+TStatut ModifierPonderationT2TableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t p, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(ABase, n, t, r, &S::ModifierPonderationT2Tableau, CoursDonnes, p, d, Destination, KRetourSucces); }
+TStatut ModifierTypologieTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t y, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(ABase, n, t, r, &S::ModifierTypologieTableau, CoursDonnes, y, d, Destination, KRetourSucces); }
+TStatut ModifierSiteTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t i, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(ABase, n, t, r, &S::ModifierSiteTableau, CoursDonnes, i, d, Destination, KRetourSucces); }
+TStatut ModifierMemoTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, const QString& m, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(ABase, n, t, r, &S::ModifierMemoTableau, CoursDonnes, m, d, Destination, KRetourSucces); }
+TStatut ModifierDureeTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t u, bool h, bool i, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(ABase, n, t, r, &S::ModifierDureeTableau, CoursDonnes, u, h, i, d, Destination, KRetourSucces); }
+TStatut DepositionnerTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, TypeEnsembleEtatCours e, const TypeDomaine& d, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(ABase, n, t, r, &S::DepositionnerTableau, CoursDonnes, e, d, Destination, KRetourSucces); }
+TStatut RendreNonPlacableTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(ABase, n, t, r, &S::RendreNonPlacableTableau, CoursDonnes, Destination, KRetourSucces); }
+TStatut RendrePlacableTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, TTableauNumeros& r, int32_t& n) { return TableauAvecStatut(ABase, n, t, r, &S::RendrePlacableTableau, CoursDonnes, Destination, KRetourSucces); }
 // clang-format on
-TStatut DupliquerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineDeReference,
-                                   TTableauNumeros& ATableauCoursDupliques)
+TStatut DupliquerTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& ATableauCours,
+                                   const TypeDomaine& ADomaineDeReference, TTableauNumeros& ATableauCoursDupliques)
 {
     if (ATableauCours.empty())
         return TStatut::Succes();
@@ -139,7 +139,7 @@ TStatut DupliquerTableauViaService(const TTableauNumeros& ATableauCours, const T
         ATableauCoursDupliques.clear();
         // The courses not duplicated are those missing from the destination; the account keeps
         // each one's refusal as a child.
-        const IPtr<IResultat> r = ServiceDeLaBaseOuverte<S>()->DupliquerTableau(
+        const IPtr<IResultat> r = enveloppes::ServiceDe<S>(ABase)->DupliquerTableau(
             ATableauCours, ADomaineDeReference, ATableauCoursDupliques, KRetourSucces);
         return StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
     });
@@ -172,7 +172,7 @@ TStatut CompacterTousLesCoursPeres(TBaseXiOV& ABase)
     TTableauNumeros compactes;
     return CompacterTableauViaService(ABase, ABase.XiCours()->NumerosCoursPeres(), compactes);
 }
-TStatut ModifierDomainesTableauViaService(const TTableauNumeros& ATableauCours,
+TStatut ModifierDomainesTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& ATableauCours,
                                           const TypeParamModifExistenceCours& AParamModif,
                                           TTableauNumeros& ATableauCoursDest)
 {
@@ -184,7 +184,7 @@ TStatut ModifierDomainesTableauViaService(const TTableauNumeros& ATableauCours,
     if (ATableauCours.empty())
         return TStatut::Succes();
     try {
-        const IPtr<IResultat> r = ServiceDeLaBaseOuverte<S>()->ModifierDomainesTableau(
+        const IPtr<IResultat> r = enveloppes::ServiceDe<S>(ABase)->ModifierDomainesTableau(
             ATableauCours, AParamModif, ATableauCoursDest, KRetourSucces);
         return StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
     } catch (...) {
@@ -195,63 +195,65 @@ TStatut ModifierDomainesTableauViaService(const TTableauNumeros& ATableauCours,
 
 // ---- call
 // clang-format off
-TStatut AjouterRessourceViaService(uint32_t c, uint32_t r, const TypeDomaine& d, bool p) { return StatutAppel(&S::AjouterRessource, c, r, d, p); }
-TStatut AffecterCursusViaService(uint32_t c, uint32_t u) { return StatutAppel(&S::AffecterCursus, c, u); }
-TStatut AppliquerModeleCoursViaService(uint32_t c, uint32_t m, const TypeDomaine& d, bool t, bool p) { return StatutAppel(&S::AppliquerModeleCours, c, m, d, t, p); }
-TStatut ModifierProtectionViaService(uint32_t c, TypeProtectionAcces p, uint32_t u) { return StatutAppel(&S::ModifierProtection, c, p, u); }
-TStatut CreerProtectionViaService(uint32_t c, const TypePointeurAffichageUtilisateurOuGroupe& u) { return StatutAppel(&S::CreerProtection, c, u.Administre.Genre, u.Administre.NumeroAdministre); }
-TStatut SupprimerProtectionViaService(uint32_t p) { return StatutAppel(&S::SupprimerProtection, p); }
-TStatut MAJRelationsCoursPourPereViaService(uint32_t c) { return StatutAppel(&S::MAJRelationsCoursPourPere, c); }
-TStatut AjouterDisponibiliteViaService(uint32_t c, uint32_t a, uint32_t b, const TypeDomaine& d, TypeGenreDisponibilite g) { return StatutAppel(&S::AjouterDisponibilite, c, a, b, d, g); }
-TStatut EnleverDisponibiliteViaService(uint32_t c, uint32_t a, uint32_t b, const TypeDomaine& d, TypeGenreDisponibilite g) { return StatutAppel(&S::EnleverDisponibilite, c, a, b, d, g); }
-TStatut SupprimerDisponibilitesDuGenreViaService(uint32_t c, TypeGenreDisponibilite g) { return StatutAppel(&S::SupprimerDisponibilitesDuGenre, c, g); }
-TStatut ModifierRelationCoursViaService(uint32_t r, const TypeDomaine& d) { return StatutAppel(&S::ModifierRelationCours, r, d); }
-TStatut SupprimerRelationCoursViaService(uint32_t r, bool f) { return StatutAppel(&S::SupprimerRelationCours, r, f); }
-TStatut SupprimerRelationCoursPourRessourceViaService(uint32_t c, uint32_t r) { return StatutAppel(&S::SupprimerRelationCoursPourRessource, c, r); }
-TStatut ModifierAppelObligViaService(uint32_t c, bool a) { return StatutAppel(&S::ModifierAppelOblig, c, a); }
-TStatut PermuterViaService(uint32_t c, uint32_t c2, const TypeDomaine& d, TypeEnsembleEtatCours e, uint32_t& p1, uint32_t& p2) { return StatutAppel(&S::Permuter, c, c2, d, e, p1, p2); }
+TStatut AjouterRessourceViaService(TBaseXiOV& ABase, uint32_t c, uint32_t r, const TypeDomaine& d, bool p) { return StatutAppel(ABase, &S::AjouterRessource, c, r, d, p); }
+TStatut AffecterCursusViaService(TBaseXiOV& ABase, uint32_t c, uint32_t u) { return StatutAppel(ABase, &S::AffecterCursus, c, u); }
+TStatut AppliquerModeleCoursViaService(TBaseXiOV& ABase, uint32_t c, uint32_t m, const TypeDomaine& d, bool t, bool p) { return StatutAppel(ABase, &S::AppliquerModeleCours, c, m, d, t, p); }
+TStatut ModifierProtectionViaService(TBaseXiOV& ABase, uint32_t c, TypeProtectionAcces p, uint32_t u) { return StatutAppel(ABase, &S::ModifierProtection, c, p, u); }
+TStatut CreerProtectionViaService(TBaseXiOV& ABase, uint32_t c, const TypePointeurAffichageUtilisateurOuGroupe& u) { return StatutAppel(ABase, &S::CreerProtection, c, u.Administre.Genre, u.Administre.NumeroAdministre); }
+TStatut SupprimerProtectionViaService(TBaseXiOV& ABase, uint32_t p) { return StatutAppel(ABase, &S::SupprimerProtection, p); }
+TStatut MAJRelationsCoursPourPereViaService(TBaseXiOV& ABase, uint32_t c) { return StatutAppel(ABase, &S::MAJRelationsCoursPourPere, c); }
+TStatut AjouterDisponibiliteViaService(TBaseXiOV& ABase, uint32_t c, uint32_t a, uint32_t b, const TypeDomaine& d, TypeGenreDisponibilite g) { return StatutAppel(ABase, &S::AjouterDisponibilite, c, a, b, d, g); }
+TStatut EnleverDisponibiliteViaService(TBaseXiOV& ABase, uint32_t c, uint32_t a, uint32_t b, const TypeDomaine& d, TypeGenreDisponibilite g) { return StatutAppel(ABase, &S::EnleverDisponibilite, c, a, b, d, g); }
+TStatut SupprimerDisponibilitesDuGenreViaService(TBaseXiOV& ABase, uint32_t c, TypeGenreDisponibilite g) { return StatutAppel(ABase, &S::SupprimerDisponibilitesDuGenre, c, g); }
+TStatut ModifierRelationCoursViaService(TBaseXiOV& ABase, uint32_t r, const TypeDomaine& d) { return StatutAppel(ABase, &S::ModifierRelationCours, r, d); }
+TStatut SupprimerRelationCoursViaService(TBaseXiOV& ABase, uint32_t r, bool f) { return StatutAppel(ABase, &S::SupprimerRelationCours, r, f); }
+TStatut SupprimerRelationCoursPourRessourceViaService(TBaseXiOV& ABase, uint32_t c, uint32_t r) { return StatutAppel(ABase, &S::SupprimerRelationCoursPourRessource, c, r); }
+TStatut ModifierAppelObligViaService(TBaseXiOV& ABase, uint32_t c, bool a) { return StatutAppel(ABase, &S::ModifierAppelOblig, c, a); }
+TStatut PermuterViaService(TBaseXiOV& ABase, uint32_t c, uint32_t c2, const TypeDomaine& d, TypeEnsembleEtatCours e, uint32_t& p1, uint32_t& p2) { return StatutAppel(ABase, &S::Permuter, c, c2, d, e, p1, p2); }
 
 // ---- result
 // clang-format off
-TStatut ModifierMatiereCoursPereViaService(uint32_t c, uint32_t m) { return StatutCompte(nullptr, TypeCompte::Aucun, nullptr, &S::ModifierMatiereTableauPere, TTableauNumeros{c}, m, KContinuer); }
-TStatut ModifierMatiereTableauPereViaService(const TTableauNumeros& t, uint32_t m) { return StatutCompte(&t, TypeCompte::Aucun, nullptr, &S::ModifierMatiereTableauPere, t, m, KRetourSucces); }
-TStatut RemplacerRessourcesDesCours(const TTableauNumeros& t, TTableauNumeros& r, uint32_t a, const TTableauNumeros& n, const TypeDomaine& d, bool p) { return StatutCompte(&t, TypeCompte::Aucun, nullptr, &S::RemplacerRessourcesPourTableau, t, r, a, n, d, p, KRetourSucces); }
-TStatut ModifierEffectifCoursViaService(uint32_t c, uint32_t e) { return StatutCompte(nullptr, TypeCompte::Aucun, nullptr, &S::ModifierEffectifTableau, TTableauNumeros{c}, e, KRetourSucces); }
-TStatut ModifierRegroupementCoursViaService(uint32_t c, uint32_t g) { return StatutCompte(nullptr, TypeCompte::Aucun, nullptr, &S::ModifierRegroupementTableau, TTableauNumeros{c}, g, KRetourSucces); }
-TStatut SupprimerCoursViaService(uint32_t c, const TypeDomaine& d, TypeEnsembleEtatCours e) { return StatutCompte(nullptr, TypeCompte::Aucun, nullptr, &S::SupprimerTableau, TTableauNumeros{c}, d, false, e, KRetourSucces); }
-TStatut FractionnerViaService(uint32_t c, const TypeDomaine& d, uint32_t n, uint32_t& a, uint32_t& b) { return StatutCompte(nullptr, TypeCompte::Aucun, nullptr, &S::Fractionner, c, d, n, a, b); }
-TStatut VerrouillerTableauViaService(const TTableauNumeros& t, int32_t& n) { return StatutCompte(&t, TypeCompte::Succes, &n, &S::VerrouillerTableau, t, KRetourSucces); }
-TStatut DeverrouillerTableauViaService(const TTableauNumeros& t, int32_t& n) { return StatutCompte(&t, TypeCompte::Succes, &n, &S::DeverrouillerTableau, t, KRetourSucces); }
-TStatut ModifierEffectifTableauViaService(const TTableauNumeros& t, uint32_t e, int32_t& n) { return StatutCompte(&t, TypeCompte::Succes, &n, &S::ModifierEffectifTableau, t, e, KRetourSucces); }
-TStatut ModifierStatusExportLumerelTableauViaService(const TTableauNumeros& t, TypeStatusExportationLumerel s, int32_t& n) { return StatutCompte(&t, TypeCompte::Succes, &n, &S::ModifierStatusExportLumerelTableau, t, s, KRetourSucces); }
-TStatut ModifierRegroupementTableauViaService(const TTableauNumeros& t, uint32_t g, int32_t& n) { return StatutCompte(&t, TypeCompte::Succes, &n, &S::ModifierRegroupementTableau, t, g, KRetourSucces); }
-TStatut SupprimerTableauViaService(const TTableauNumeros& t, const TypeDomaine& d, TypeEnsembleEtatCours e, int32_t& n) { return StatutCompte(&t, TypeCompte::Echecs, &n, &S::SupprimerTableau, t, d, false, e, KRetourSucces); }
+TStatut ModifierMatiereCoursPereViaService(TBaseXiOV& ABase, uint32_t c, uint32_t m) { return StatutCompte(ABase, nullptr, TypeCompte::Aucun, nullptr, &S::ModifierMatiereTableauPere, TTableauNumeros{c}, m, KContinuer); }
+TStatut ModifierMatiereTableauPereViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t m) { return StatutCompte(ABase, &t, TypeCompte::Aucun, nullptr, &S::ModifierMatiereTableauPere, t, m, KRetourSucces); }
+TStatut RemplacerRessourcesDesCours(TBaseXiOV& ABase, const TTableauNumeros& t, TTableauNumeros& r, uint32_t a, const TTableauNumeros& n, const TypeDomaine& d, bool p) { return StatutCompte(ABase, &t, TypeCompte::Aucun, nullptr, &S::RemplacerRessourcesPourTableau, t, r, a, n, d, p, KRetourSucces); }
+TStatut ModifierEffectifCoursViaService(TBaseXiOV& ABase, uint32_t c, uint32_t e) { return StatutCompte(ABase, nullptr, TypeCompte::Aucun, nullptr, &S::ModifierEffectifTableau, TTableauNumeros{c}, e, KRetourSucces); }
+TStatut ModifierRegroupementCoursViaService(TBaseXiOV& ABase, uint32_t c, uint32_t g) { return StatutCompte(ABase, nullptr, TypeCompte::Aucun, nullptr, &S::ModifierRegroupementTableau, TTableauNumeros{c}, g, KRetourSucces); }
+TStatut SupprimerCoursViaService(TBaseXiOV& ABase, uint32_t c, const TypeDomaine& d, TypeEnsembleEtatCours e) { return StatutCompte(ABase, nullptr, TypeCompte::Aucun, nullptr, &S::SupprimerTableau, TTableauNumeros{c}, d, false, e, KRetourSucces); }
+TStatut FractionnerViaService(TBaseXiOV& ABase, uint32_t c, const TypeDomaine& d, uint32_t n, uint32_t& a, uint32_t& b) { return StatutCompte(ABase, nullptr, TypeCompte::Aucun, nullptr, &S::Fractionner, c, d, n, a, b); }
+TStatut VerrouillerTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, int32_t& n) { return StatutCompte(ABase, &t, TypeCompte::Succes, &n, &S::VerrouillerTableau, t, KRetourSucces); }
+TStatut DeverrouillerTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, int32_t& n) { return StatutCompte(ABase, &t, TypeCompte::Succes, &n, &S::DeverrouillerTableau, t, KRetourSucces); }
+TStatut ModifierEffectifTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t e, int32_t& n) { return StatutCompte(ABase, &t, TypeCompte::Succes, &n, &S::ModifierEffectifTableau, t, e, KRetourSucces); }
+TStatut ModifierStatusExportLumerelTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, TypeStatusExportationLumerel s, int32_t& n) { return StatutCompte(ABase, &t, TypeCompte::Succes, &n, &S::ModifierStatusExportLumerelTableau, t, s, KRetourSucces); }
+TStatut ModifierRegroupementTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, uint32_t g, int32_t& n) { return StatutCompte(ABase, &t, TypeCompte::Succes, &n, &S::ModifierRegroupementTableau, t, g, KRetourSucces); }
+TStatut SupprimerTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, const TypeDomaine& d, TypeEnsembleEtatCours e, int32_t& n) { return StatutCompte(ABase, &t, TypeCompte::Echecs, &n, &S::SupprimerTableau, t, d, false, e, KRetourSucces); }
 // clang-format on
 // clang-format off
-TStatut ModifierProprietesPlacementTableauViaService(const TTableauNumeros& t, bool f, TypeMobiliteCours m, int32_t& n) { return StatutCompte(&t, TypeCompte::Succes, &n, &S::ModifierProprietesPlacementTableau, t, f, m, KRetourSucces); }
-TStatut ModifierMobiliteTableauViaService(const TTableauNumeros& t, bool m, int32_t& n) { return StatutCompte(&t, TypeCompte::Succes, &n, &S::ModifierMobiliteTableau, t, m, KRetourSucces); }
-TStatut ModifierAppelObligTableauViaService(const TTableauNumeros& t, bool a, int32_t& n) { return StatutCompte(&t, TypeCompte::Succes, &n, &S::ModifierAppelObligTableau, t, a, KRetourSucces); }
+TStatut ModifierProprietesPlacementTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, bool f, TypeMobiliteCours m, int32_t& n) { return StatutCompte(ABase, &t, TypeCompte::Succes, &n, &S::ModifierProprietesPlacementTableau, t, f, m, KRetourSucces); }
+TStatut ModifierMobiliteTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, bool m, int32_t& n) { return StatutCompte(ABase, &t, TypeCompte::Succes, &n, &S::ModifierMobiliteTableau, t, m, KRetourSucces); }
+TStatut ModifierAppelObligTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t, bool a, int32_t& n) { return StatutCompte(ABase, &t, TypeCompte::Succes, &n, &S::ModifierAppelObligTableau, t, a, KRetourSucces); }
 // clang-format on
-TStatut AjouterUneDisponibiliteTableauViaService(const TTableauNumeros& t, TypeGenreDisponibilite g,
-                                                 const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
-                                                 uint32_t p2, TypeReponseMultipleModificationDispo& r)
+TStatut AjouterUneDisponibiliteTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t,
+                                                 TypeGenreDisponibilite g, const TypeDomaine& d, uint32_t j1,
+                                                 uint32_t j2, uint32_t p1, uint32_t p2,
+                                                 TypeReponseMultipleModificationDispo& r)
 {
-    return ReponseModificationDisponibilites(&S::AjouterUneDisponibiliteTableau, t, g, d, j1, j2, p1, p2, r);
+    return ReponseModificationDisponibilites(ABase, &S::AjouterUneDisponibiliteTableau, t, g, d, j1, j2, p1, p2, r);
 }
-TStatut EnleverUneDisponibiliteTableauViaService(const TTableauNumeros& t, TypeGenreDisponibilite g,
-                                                 const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
-                                                 uint32_t p2, TypeReponseMultipleModificationDispo& r)
+TStatut EnleverUneDisponibiliteTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& t,
+                                                 TypeGenreDisponibilite g, const TypeDomaine& d, uint32_t j1,
+                                                 uint32_t j2, uint32_t p1, uint32_t p2,
+                                                 TypeReponseMultipleModificationDispo& r)
 {
-    return ReponseModificationDisponibilites(&S::EnleverUneDisponibiliteTableau, t, g, d, j1, j2, p1, p2, r);
+    return ReponseModificationDisponibilites(ABase, &S::EnleverUneDisponibiliteTableau, t, g, d, j1, j2, p1, p2, r);
 }
 
 // ---- value
 // clang-format off
-TStatutOu<uint32_t> ModifierMatiereViaService(uint32_t c, uint32_t m, const TypeDomaine& d) { return Valeur(&S::ModifierMatiere, c, m, d, Sortie); }
-TStatutOu<uint32_t> ModifierPlaceSurDomaineViaService(uint32_t c, uint32_t p, TypeEtatCours e, const TypeDomaine& d, bool b, bool r, bool f, TypeEnsembleEtatCours v, const TypeDomaine& t, bool x) { return Valeur(&S::ModifierPlaceSurDomaine, c, Sortie, Ignore, p, e, d, b, r, f, v, t, x); }
-TStatutOu<uint32_t> ModifierPlaceSurDomaineAvecHorsPlacementViaService(uint32_t c, uint32_t& h, uint32_t p, TypeEtatCours e, const TypeDomaine& d, bool b, bool r, bool f, TypeEnsembleEtatCours v, const TypeDomaine& t, bool x) { return Valeur(&S::ModifierPlaceSurDomaine, c, Sortie, h, p, e, d, b, r, f, v, t, x); }
+TStatutOu<uint32_t> ModifierMatiereViaService(TBaseXiOV& ABase, uint32_t c, uint32_t m, const TypeDomaine& d) { return Valeur(ABase, &S::ModifierMatiere, c, m, d, Sortie); }
+TStatutOu<uint32_t> ModifierPlaceSurDomaineViaService(TBaseXiOV& ABase, uint32_t c, uint32_t p, TypeEtatCours e, const TypeDomaine& d, bool b, bool r, bool f, TypeEnsembleEtatCours v, const TypeDomaine& t, bool x) { return Valeur(ABase, &S::ModifierPlaceSurDomaine, c, Sortie, Ignore, p, e, d, b, r, f, v, t, x); }
+TStatutOu<uint32_t> ModifierPlaceSurDomaineAvecHorsPlacementViaService(TBaseXiOV& ABase, uint32_t c, uint32_t& h, uint32_t p, TypeEtatCours e, const TypeDomaine& d, bool b, bool r, bool f, TypeEnsembleEtatCours v, const TypeDomaine& t, bool x) { return Valeur(ABase, &S::ModifierPlaceSurDomaine, c, Sortie, h, p, e, d, b, r, f, v, t, x); }
 // clang-format on
-TStatut ModifierDomaineRessourceTableauViaService(uint32_t r, const TTableauNumeros& t,
+TStatut ModifierDomaineRessourceTableauViaService(TBaseXiOV& ABase, uint32_t r, const TTableauNumeros& t,
                                                   const TypeParamModifDomaineRessource& p, uint32_t& AModifies)
 {
     AModifies = 0;
@@ -259,7 +261,9 @@ TStatut ModifierDomaineRessourceTableauViaService(uint32_t r, const TTableauNume
         return TStatut::Succes();
     try {
         TContexteAppel c;
-        const IPtr<IResultat> resultat = Appeler(c, &S::ModifierDomaineRessourceTableau, t, r, p, Sortie, KRetourSucces);
+        c.Base = &ABase;
+        const IPtr<IResultat> resultat =
+            Appeler(c, &S::ModifierDomaineRessourceTableau, t, r, p, Sortie, KRetourSucces);
         AModifies = c.Sortie;
         return StatutDeTableau(resultat.get(), services::MsgEchecServiceSansRaison());
     } catch (...) {

@@ -15,7 +15,7 @@
 //
 // The service is the one of the operation's interface (IServiceCours for &IServiceCours::…,
 // IServiceRessource for an operation every resource service shares), taken at each call from the
-// list of the open base, or of the base a wrapper is given. A family catches what the look-up or
+// service list of the base the wrapper is given. A family catches what the look-up or
 // the call raises and answers its failure value; nothing is shown. The families:
 //
 //   family                  answers                                       used by
@@ -33,8 +33,7 @@
 //   ReponseModificationDisponibilites  TStatut: the refused articles'    both
 //                           reasons; the three counts of a change through an out record
 //
-// Each family takes the base whose service it calls first; its form without a base calls the
-// open base's (for the wrappers not handed their base yet).
+// Each family takes first the base whose service it calls.
 //
 // A TStatut's failure carries the service's reason: the message of what was raised (a refusal
 // carries the service's result), else of the result that is an error (an array's account keeps
@@ -44,7 +43,6 @@
 #include "business/services/ResultatsServices.h"
 #include "business/services/ServiceCours.h"
 #include "core/serialisation/StatutResultat.h"
-#include "data/acces/BaseOuverte.h"
 #include "data/acces/Enveloppes.h"
 #include "data/acces/StatutRefus.h"
 #include "data/base/RefusDoublon.h"
@@ -94,8 +92,7 @@ struct TContexteAppel
     uint32_t Ignore = 0;
     // The service list to use; none: the list of Base.
     const TListeProxiesServicesInvocables* Services = nullptr;
-    // The base whose services are called when no list is given; none: the open base (the
-    // wrappers not handed their base yet).
+    // The base whose services are called when no list is given.
     TBaseXi* Base = nullptr;
 };
 
@@ -115,25 +112,16 @@ decltype(auto) Argument(A&& AArgument, TContexteAppel& AContexte)
         return std::forward<A>(AArgument);
 }
 
-// The service of interface I of the open base, for the course and resource wrappers that are not
-// handed their base yet; raises when no base is open.
-template <class I>
-IPtr<I> ServiceDeLaBaseOuverte()
-{
-    TBaseXi* base = BaseXiOuverte();
-    if (!base)
-        enveloppes::LeverAucuneBaseOuverte();
-    return enveloppes::ServiceDe<I>(*base);
-}
-
-// The service of interface I: from the list given, else from the base given, else from the open
-// base.
+// The service of interface I: from the list given, else from the base given (a family always
+// gives one; raises without either).
 template <class I>
 IPtr<I> Service(const TContexteAppel& AContexte)
 {
     if (AContexte.Services)
         return DonnerServiceOV<I>(AContexte.Services);
-    return AContexte.Base ? enveloppes::ServiceDe<I>(*AContexte.Base) : ServiceDeLaBaseOuverte<I>();
+    if (!AContexte.Base)
+        enveloppes::LeverAucuneBaseOuverte();
+    return enveloppes::ServiceDe<I>(*AContexte.Base);
 }
 
 // Calls the operation on its service with the placeholders replaced; answers what it answers.
@@ -157,13 +145,13 @@ inline int32_t NombreSucces(IResultat* AResultat)
 // gives back, else the course given; or why the course was refused: what the look-up or the call
 // raised, else the reason of the refused course (StatutDeTableau).
 template <class... T>
-TStatutOu<uint32_t> UnCoursSur(TBaseXi* ABase, uint32_t ACours, T&&... AAppel) noexcept
+TStatutOu<uint32_t> UnCours(TBaseXiOV& ABase, uint32_t ACours, T&&... AAppel) noexcept
 {
     try {
         const TTableauNumeros liste{ACours};
         TTableauNumeros destination;
         TContexteAppel c{&liste, &destination};
-        c.Base = ABase;
+        c.Base = &ABase;
         const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
         if (TStatut s = StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison()); !s)
             return s;
@@ -171,16 +159,6 @@ TStatutOu<uint32_t> UnCoursSur(TBaseXi* ABase, uint32_t ACours, T&&... AAppel) n
     } catch (...) {
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
-}
-template <class... T>
-TStatutOu<uint32_t> UnCours(TBaseXiOV& ABase, uint32_t ACours, T&&... AAppel) noexcept
-{
-    return UnCoursSur(&ABase, ACours, std::forward<T>(AAppel)...);
-}
-template <class... T>
-TStatutOu<uint32_t> UnCours(uint32_t ACours, T&&... AAppel) noexcept
-{
-    return UnCoursSur(nullptr, ACours, std::forward<T>(AAppel)...);
 }
 
 // Array: an empty list calls nothing, keeps the destination and succeeds; otherwise the
@@ -190,7 +168,7 @@ TStatutOu<uint32_t> UnCours(uint32_t ACours, T&&... AAppel) noexcept
 // courses (StatutDeTableau), also when the others went through, so that the caller tells the
 // count and why; success when every course went through.
 template <class... T>
-TStatut TableauAvecStatutSur(TBaseXi* ABase, int32_t& ANombreSucces, const TTableauNumeros& ACours,
+TStatut TableauAvecStatut(TBaseXiOV& ABase, int32_t& ANombreSucces, const TTableauNumeros& ACours,
                              TTableauNumeros& ADestination, T&&... AAppel) noexcept
 {
     ANombreSucces = 0;
@@ -200,7 +178,7 @@ TStatut TableauAvecStatutSur(TBaseXi* ABase, int32_t& ANombreSucces, const TTabl
     try {
         ADestination.clear();
         TContexteAppel c{&cours, &ADestination};
-        c.Base = ABase;
+        c.Base = &ABase;
         const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
         ANombreSucces = NombreSucces(r.get());
         return StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
@@ -209,28 +187,16 @@ TStatut TableauAvecStatutSur(TBaseXi* ABase, int32_t& ANombreSucces, const TTabl
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
-template <class... T>
-TStatut TableauAvecStatut(TBaseXiOV& ABase, int32_t& ANombreSucces, const TTableauNumeros& ACours,
-                          TTableauNumeros& ADestination, T&&... AAppel) noexcept
-{
-    return TableauAvecStatutSur(&ABase, ANombreSucces, ACours, ADestination, std::forward<T>(AAppel)...);
-}
-template <class... T>
-TStatut TableauAvecStatut(int32_t& ANombreSucces, const TTableauNumeros& ACours, TTableauNumeros& ADestination,
-                          T&&... AAppel) noexcept
-{
-    return TableauAvecStatutSur(nullptr, ANombreSucces, ACours, ADestination, std::forward<T>(AAppel)...);
-}
 
 // Call with reason: success unless the look-up or the call raised, or the call answered a result
 // that is an error; the failure carries the message of what it raised (a refusal carries the
 // service's reason) or of the result.
 template <class... T>
-TStatut StatutAppelSur(TBaseXi* ABase, T&&... AAppel) noexcept
+TStatut StatutAppel(TBaseXiOV& ABase, T&&... AAppel) noexcept
 {
     try {
         TContexteAppel c;
-        c.Base = ABase;
+        c.Base = &ABase;
         using R = decltype(Appeler(c, std::forward<T>(AAppel)...));
         if constexpr (std::is_same_v<std::decay_t<R>, IPtr<IResultat>>) {
             const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
@@ -242,16 +208,6 @@ TStatut StatutAppelSur(TBaseXi* ABase, T&&... AAppel) noexcept
     } catch (...) {
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
-}
-template <class... T>
-TStatut StatutAppel(TBaseXiOV& ABase, T&&... AAppel) noexcept
-{
-    return StatutAppelSur(&ABase, std::forward<T>(AAppel)...);
-}
-template <class... T>
-TStatut StatutAppel(T&&... AAppel) noexcept
-{
-    return StatutAppelSur(nullptr, std::forward<T>(AAppel)...);
 }
 
 // What a result family counts.
@@ -266,7 +222,7 @@ enum class TypeCompte : uint8_t { Aucun, Succes, Echecs };
 // The answer's kind of refusal is a duplicate when another article holds the value asked for:
 // what was raised, or one of the refused articles of the result (EstRefusDoublon).
 template <class... T>
-TStatutRefus StatutCompteSur(TBaseXi* ABase, const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte,
+TStatutRefus StatutCompte(TBaseXiOV& ABase, const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte,
                              T&&... AAppel) noexcept
 {
     if (ACompte)
@@ -275,7 +231,7 @@ TStatutRefus StatutCompteSur(TBaseXi* ABase, const TTableauNumeros* ACours, Type
         return TStatutRefus();
     try {
         TContexteAppel c{ACours};
-        c.Base = ABase;
+        c.Base = &ABase;
         const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
         if (ACompte && ATypeCompte == TypeCompte::Succes)
             *ACompte = NombreSucces(r.get());
@@ -292,27 +248,15 @@ TStatutRefus StatutCompteSur(TBaseXi* ABase, const TTableauNumeros* ACours, Type
     }
 }
 
-template <class... T>
-TStatutRefus StatutCompte(TBaseXiOV& ABase, const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte,
-                          T&&... AAppel) noexcept
-{
-    return StatutCompteSur(&ABase, ACours, ATypeCompte, ACompte, std::forward<T>(AAppel)...);
-}
-template <class... T>
-TStatutRefus StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte,
-                          T&&... AAppel) noexcept
-{
-    return StatutCompteSur(nullptr, ACours, ATypeCompte, ACompte, std::forward<T>(AAppel)...);
-}
 
 // Value: the out value the placeholder Sortie stands for, of an operation that answers no
 // result; or why: what the look-up or the call raised.
 template <class... T>
-TStatutOu<uint32_t> ValeurSur(TBaseXi* ABase, T&&... AAppel) noexcept
+TStatutOu<uint32_t> Valeur(TBaseXiOV& ABase, T&&... AAppel) noexcept
 {
     try {
         TContexteAppel c;
-        c.Base = ABase;
+        c.Base = &ABase;
         using R = decltype(Appeler(c, std::forward<T>(AAppel)...));
         static_assert(std::is_void_v<R>, "an operation that answers a result says its refusals beside its value");
         Appeler(c, std::forward<T>(AAppel)...);
@@ -320,16 +264,6 @@ TStatutOu<uint32_t> ValeurSur(TBaseXi* ABase, T&&... AAppel) noexcept
     } catch (...) {
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
-}
-template <class... T>
-TStatutOu<uint32_t> Valeur(TBaseXiOV& ABase, T&&... AAppel) noexcept
-{
-    return ValeurSur(&ABase, std::forward<T>(AAppel)...);
-}
-template <class... T>
-TStatutOu<uint32_t> Valeur(T&&... AAppel) noexcept
-{
-    return ValeurSur(nullptr, std::forward<T>(AAppel)...);
 }
 
 // ---- the resource wrappers' families
@@ -340,11 +274,6 @@ template <class... T>
 TStatut TableauRessources(TBaseXiOV& ABase, const TTableauNumeros& ARessources, T&&... AAppel) noexcept
 {
     return StatutCompte(ABase, &ARessources, TypeCompte::Aucun, nullptr, std::forward<T>(AAppel)...);
-}
-template <class... T>
-TStatut TableauRessources(const TTableauNumeros& ARessources, T&&... AAppel) noexcept
-{
-    return StatutCompte(&ARessources, TypeCompte::Aucun, nullptr, std::forward<T>(AAppel)...);
 }
 
 // What was raised carries a refusal for lack of rights.
@@ -366,7 +295,7 @@ using TOperationDisponibilites = IPtr<IResultat> (I::*)(const TTableauNumeros&, 
                                                         uint32_t&, uint32_t&, uint32_t&, TypeOptionOperationTableau);
 
 template <class I>
-TStatut ReponseModificationDisponibilitesSur(TBaseXi* ABase, TOperationDisponibilites<I> AOperation,
+TStatut ReponseModificationDisponibilites(TBaseXiOV& ABase, TOperationDisponibilites<I> AOperation,
                                              const TTableauNumeros& AListe, TypeGenreDisponibilite AGenre,
                                              const TypeDomaine& ADomaine, uint32_t APremierJour,
                                              uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
@@ -377,7 +306,7 @@ TStatut ReponseModificationDisponibilitesSur(TBaseXi* ABase, TOperationDisponibi
         return TStatut::Succes();
     try {
         TypeReponseMultipleModificationDispo lue;
-        const IPtr<I> service = ABase ? enveloppes::ServiceDe<I>(*ABase) : ServiceDeLaBaseOuverte<I>();
+        const IPtr<I> service = enveloppes::ServiceDe<I>(ABase);
         const IPtr<IResultat> r = (service.get()->*AOperation)(
             AListe, AGenre, ADomaine, APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin,
             lue.NbArticlesTotalementTraites, lue.NbArticlesTraitesPartiellement, lue.NbArticlesProteges, KRetourSucces);
@@ -388,24 +317,5 @@ TStatut ReponseModificationDisponibilitesSur(TBaseXi* ABase, TOperationDisponibi
     }
 }
 
-template <class I>
-TStatut ReponseModificationDisponibilites(TBaseXiOV& ABase, TOperationDisponibilites<I> AOperation,
-                                          const TTableauNumeros& AListe, TypeGenreDisponibilite AGenre,
-                                          const TypeDomaine& ADomaine, uint32_t APremierJour, uint32_t ADernierJour,
-                                          uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
-                                          TypeReponseMultipleModificationDispo& AReponse) noexcept
-{
-    return ReponseModificationDisponibilitesSur<I>(&ABase, AOperation, AListe, AGenre, ADomaine, APremierJour,
-                                                   ADernierJour, APlaceJourDebut, APlaceJourFin, AReponse);
-}
-template <class I>
-TStatut ReponseModificationDisponibilites(TOperationDisponibilites<I> AOperation, const TTableauNumeros& AListe,
-                                          TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine,
-                                          uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut,
-                                          uint32_t APlaceJourFin, TypeReponseMultipleModificationDispo& AReponse) noexcept
-{
-    return ReponseModificationDisponibilitesSur<I>(nullptr, AOperation, AListe, AGenre, ADomaine, APremierJour,
-                                                   ADernierJour, APlaceJourDebut, APlaceJourFin, AReponse);
-}
 
 } // namespace orv::famillesservices

@@ -10,7 +10,7 @@
 //   s.EnregistrerTout();
 //   s.Attacher(base);                         // the base's service list, until s goes
 //   s.Cours->Refuses = {12};                  // course 12 fails in operations on arrays
-//   ModifierSiteTableauViaService({11, 12}, 3, DomainePlein, dest, n);   // n = 1, dest {11}
+//   ModifierSiteTableauViaService(*base, {11, 12}, 3, DomainePlein, dest, n); // n = 1, dest {11}
 //   s.Cours->Journal;                         // {"ModifierSiteTableau([11,12],3,s{…},o2)"}
 //
 // By default an operation on an array treats every article (a partial result of the

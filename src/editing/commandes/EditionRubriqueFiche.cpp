@@ -160,7 +160,7 @@ uint32_t RemplacerMatiereDesCoursFiche(TContexteCommandesFiche& AContexte, uint3
         if (!base.XiCours()->TryGet(c, article) || AContexte.Acces.CoursProtege(c) ||
             (article.DomainePotentiel & lecons).EstVide() || article.NumeroMatiere != AContexte.Etat.MatiereARemplacer)
             continue;
-        const TStatutOu<uint32_t> change = ModifierMatiereViaService(c, ANouvelleMatiere, lecons);
+        const TStatutOu<uint32_t> change = ModifierMatiereViaService(base, c, ANouvelleMatiere, lecons);
         if (change.ValeurOu(0) != 0)
             ++changes;
         else if (!change)

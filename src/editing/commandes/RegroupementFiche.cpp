@@ -81,7 +81,8 @@ void NommerRegroupement(TContexteCommandesFiche& AContexte, IEcransRegroupementF
         if (cours != 0)
             fiche.AjouterLesCours({cours});
     }
-    const TStatut ajoutAuCours = cours != 0 ? AjouterRessourceViaService(cours, groupe, ops.Parametres.DomaineTraitement(), false)
+    const TStatut ajoutAuCours = cours != 0 ? AjouterRessourceViaService(base, cours, groupe,
+                                                                         ops.Parametres.DomaineTraitement(), false)
                                             : TStatut::Succes();
     const bool groupeRefuse = !ajoutAuCours;
     SelectionnerCoursDansFicheCours(ops, gardes, true, true);

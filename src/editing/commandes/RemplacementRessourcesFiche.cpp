@@ -120,7 +120,8 @@ bool RemplacerRessourceDesCoursDeLaFiche(TContexteCommandesFiche& AContexte, con
     const uint32_t derniere = ANouvelles.empty() ? 0 : ANouvelles.back();
 
     TTableauNumeros m;
-    const TStatut statut = RemplacerRessourcesDesCours(c, m, AARemplacer, ANouvelles, ASemaines, AAffectationPartielle);
+    const TStatut statut = RemplacerRessourcesDesCours(base, c, m, AARemplacer, ANouvelles, ASemaines,
+                                                       AAffectationPartielle);
     if (!statut)
         m.clear(); // a refused or raised call changed nothing the summary may count
 

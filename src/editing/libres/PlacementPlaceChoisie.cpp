@@ -176,7 +176,7 @@ public:
         // Unplacing refused leaves the course where it is: the placing at the chosen place that
         // follows tells its own refusal.
         if (const TStatutOu<uint32_t> n = ModifierPlaceSurDomaineViaService(
-                ACours, Temps.NONPLACE(), TypeEtatCours::APoser, c.DomaineCours & lecons, false, false,
+                Base, ACours, Temps.NONPLACE(), TypeEtatCours::APoser, c.DomaineCours & lecons, false, false,
                 O.Parametres.PlacementSurJourFerie(), verrous, E.PeriodeActive(), false);
             n && n.Valeur() != 0)
             ACours = n.Valeur();
@@ -207,7 +207,7 @@ public:
         TTableauNumeros dest;
         // The weeks the service refuses would place the course on weeks not chosen: the planner
         // is told why, and the move stops.
-        if (const TStatut s = ModifierDomainesTableauViaService({ACours}, p, dest); !s) {
+        if (const TStatut s = ModifierDomainesTableauViaService(Base, {ACours}, p, dest); !s) {
             Informer(TexteAvecRaison(Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie"), s));
             return 0;
         }
@@ -282,7 +282,8 @@ public:
             p.DRCAAjouter = w;
             p.CreerSiInexistante = true;
             uint32_t modifies = 0; // the reason is told, not the count
-            GarderPremierRefus(refus, ModifierDomaineRessourceTableauViaService(r->NumeroRessource(), cours, p, modifies));
+            GarderPremierRefus(refus, ModifierDomaineRessourceTableauViaService(Base, r->NumeroRessource(), cours, p,
+                                                                                modifies));
         }
         if (!refus)
             Informer(TexteAvecRaison(MsgSalleNonAjouteeAuCours(), refus), Txt_(u"SupLibreModificationImpossible"));
@@ -322,7 +323,7 @@ public:
             return false;
         }
         const TStatutOu<uint32_t> pose = ModifierPlaceSurDomaineViaService(
-            ACours, place, E.EtatPourCoursPoseManuellement(), w, true, false, ferie,
+            Base, ACours, place, E.EtatPourCoursPoseManuellement(), w, true, false, ferie,
             O.Parametres.EtatsVerrouillage(true), E.PeriodeActive(), false);
         const uint32_t place_ = pose.ValeurOu(0);
         if (place_ == 0) {

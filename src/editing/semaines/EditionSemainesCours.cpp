@@ -368,7 +368,8 @@ bool TEditionSemainesCours::ModifierDomainesCoursFiche(TypeParamModifExistenceCo
     if (!d.empty()) {
         const TypeDomaine semaines = SaufEdition(DomainePlein, base.ParametresTemps()->DomaineVerrouillage());
         const TStatut suppression =
-            SupprimerTableauViaService(d, semaines, FContexte.Parametres.EtatsVerrouillage(true), echecsSuppression);
+            SupprimerTableauViaService(base, d, semaines, FContexte.Parametres.EtatsVerrouillage(true),
+                                       echecsSuppression);
         // The service's count of the courses it refused stands; a refusal that names none (the
         // call raised, or answered an error) leaves every course of the list undeleted.
         if (!suppression && echecsSuppression == 0)
@@ -377,14 +378,14 @@ bool TEditionSemainesCours::ModifierDomainesCoursFiche(TypeParamModifExistenceCo
     }
     int32_t cumulables = 0, mobiles = 0;
     if (!k.empty())
-        retenir(ModifierProprietesPlacementTableauViaService(k, true, TypeMobiliteCours::Cumulable, cumulables));
+        retenir(ModifierProprietesPlacementTableauViaService(base, k, true, TypeMobiliteCours::Cumulable, cumulables));
     if (!b.empty())
-        retenir(ModifierMobiliteTableauViaService(b, true, mobiles));
+        retenir(ModifierMobiliteTableauViaService(base, b, true, mobiles));
     TListeCours modifies;
     const bool modification = reponse == TypeReponseConsequences::Confirme;
     TStatut semaines;
     if (modification)
-        semaines = ModifierDomainesTableauViaService(n, AParam, modifies);
+        semaines = ModifierDomainesTableauViaService(base, n, AParam, modifies);
     // The weeks refused after the placement properties refused: the count, then why, told once.
     retenir(semaines);
     const QString raison = raisons.join(QStringLiteral("\r\n"));
@@ -550,7 +551,7 @@ bool TEditionSemainesCours::ModifierPresenceRessourceCoursFiche(const TypeEtatLi
     const TypeTableauIndices l2 = TCours::CoursPeresDeListeCours(base, l1, true);
     const auto nombre = uint32_t(RemplacerCoursPeresParLeursFils(base, c).size());
     uint32_t modifies = 0;
-    const TStatut statut = ModifierDomaineRessourceTableauViaService(ressource, c, z, modifies);
+    const TStatut statut = ModifierDomaineRessourceTableauViaService(base, ressource, c, z, modifies);
     TCours::CombinerListesCours(base, l1, l2);
     // The count of courses changed, then why the service refused the others.
     AfficherBilanOperationCours(FContexte, TableauIndicesVersCardinaux(l1), modifies, nombre, true, false,

@@ -88,7 +88,7 @@ void FractionnerCoursParSemaine(TContexteExportLumerel& AContexte, uint32_t ACou
         const TypeDomaine derniere(TypeDomaine::BitsIntervalle(s, s));
         uint32_t dans = 0, hors = 0;
         // The course in the fraction holds the detached week; the split goes on with the other.
-        if (!FractionnerViaService(courant, derniere, 1, dans, hors) || dans == 0 || hors == 0)
+        if (!FractionnerViaService(AContexte.Base, courant, derniere, 1, dans, hors) || dans == 0 || hors == 0)
             break;
         AContexte.CoursUneSemaine.insert(dans);
         courant = hors;

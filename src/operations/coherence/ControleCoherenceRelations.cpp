@@ -54,9 +54,9 @@ void NoterRefus(TParcoursCoherence& AParcours, const TStatut& AStatut)
 }
 
 // A parent's relations made again from its children's.
-void ReconstruireRelationsDuPere(TParcoursCoherence& AParcours, uint32_t APere)
+void ReconstruireRelationsDuPere(TBaseXiOV& ABase, TParcoursCoherence& AParcours, uint32_t APere)
 {
-    const TStatut s = MAJRelationsCoursPourPereViaService(APere);
+    const TStatut s = MAJRelationsCoursPourPereViaService(ABase, APere);
     if (s)
         return;
     qCWarning(LogCoherence) << "relations du cours père" << APere << "non reconstruites :" << s.Message();
@@ -69,7 +69,7 @@ bool TControleCoherence::ModifierRelation(uint32_t ARelation, const TypeDomaine&
 {
     if (!E.Reparer)
         return false;
-    const TStatut s = ModifierRelationCoursViaService(ARelation, ADomaine);
+    const TStatut s = ModifierRelationCoursViaService(B, ARelation, ADomaine);
     if (s)
         return true;
     qCWarning(LogCoherence) << "relation de cours" << ARelation << "non modifiée :" << s.Message();
@@ -81,7 +81,7 @@ bool TControleCoherence::SupprimerRelation(uint32_t ARelation, bool AAussiLesFil
 {
     if (!E.Reparer)
         return false;
-    const TStatut s = SupprimerRelationCoursViaService(ARelation, AAussiLesFils);
+    const TStatut s = SupprimerRelationCoursViaService(B, ARelation, AAussiLesFils);
     if (s)
         return true;
     qCWarning(LogCoherence) << "relation de cours" << ARelation << "non supprimée :" << s.Message();
@@ -93,7 +93,7 @@ void TControleCoherence::ReconstruireRelationsPere(uint32_t AFils)
 {
     const uint32_t pere = B.RequetesCours()->NumeroPere(AFils);
     if (E.Reparer && pere != 0)
-        ReconstruireRelationsDuPere(E, pere);
+        ReconstruireRelationsDuPere(B, E, pere);
 }
 
 bool TControleCoherence::SupprimerCours(uint32_t ANumero)
@@ -106,7 +106,7 @@ bool TControleCoherence::SupprimerCours(uint32_t ANumero)
     }
     coherence::TSansCompactage sansCompactage;
     int32_t echecs = 0;
-    const TStatut s = SupprimerTableauViaService({ANumero}, DomainePlein, TypeEnsembleEtatCours(), echecs);
+    const TStatut s = SupprimerTableauViaService(B, {ANumero}, DomainePlein, TypeEnsembleEtatCours(), echecs);
     if (s && echecs == 0)
         return true;
     qCWarning(LogCoherence) << "cours" << ANumero << "sans ressource non supprimé :" << s.Message();
@@ -209,7 +209,7 @@ void TControleCoherence::RelationsDuPere(uint32_t APere)
         if (!E.Reparer)
             continue;
         if (duPere.empty())
-            ReconstruireRelationsDuPere(E, APere);
+            ReconstruireRelationsDuPere(B, E, APere);
         else
             ModifierRelation(duPere.front(), semaines);
     }

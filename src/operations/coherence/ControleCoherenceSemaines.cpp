@@ -105,7 +105,7 @@ void TControleCoherence::SemainesFamille(uint32_t APere)
     if (E.Reparer && !aSupprimer.empty()) {
         coherence::TSansCompactage sansCompactage;
         int32_t echecs = 0;
-        const TStatut s = SupprimerTableauViaService(aSupprimer, DomainePlein, TypeEnsembleEtatCours(), echecs);
+        const TStatut s = SupprimerTableauViaService(B, aSupprimer, DomainePlein, TypeEnsembleEtatCours(), echecs);
         if (!s || echecs != 0) {
             qCWarning(LogCoherence) << "cours fils sans séance non supprimés :" << aSupprimer.size() << echecs
                                     << s.Message();

@@ -237,7 +237,7 @@ void TControleCoherence::Compacter(uint32_t ANumero)
     CauseCours(ANumero, TypeCauseReparation::CompactageInvalide);
     if (!E.Reparer)
         return;
-    if (const TStatutOu<uint32_t> compacte = CompacterCoursViaService(ANumero); !compacte)
+    if (const TStatutOu<uint32_t> compacte = CompacterCoursViaService(B, ANumero); !compacte)
         qCWarning(LogCoherence) << "cours" << ANumero << "non compacté :" << compacte.Message();
 }
 

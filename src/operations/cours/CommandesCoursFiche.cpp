@@ -162,7 +162,8 @@ bool ModifierProprietesPlacementUnCours(TContexteOperationsCours& AContexte, uin
 TStatutOu<uint32_t> CreerCoursExtrait(TBaseXiOV& ABase, uint32_t AMatiere, uint32_t ADuree,
                                       const TListeCours& ARessources, const TypeDomaine& ADomaine)
 {
-    const TStatutOu<uint32_t> cree = CreerCoursAvecRessourcesViaService(AMatiere, ADuree, ARessources, ADomaine, false);
+    const TStatutOu<uint32_t> cree = CreerCoursAvecRessourcesViaService(ABase, AMatiere, ADuree, ARessources, ADomaine,
+                                                                        false);
     if (!cree)
         return cree.Statut();
     const uint32_t cours = cree.Valeur();

@@ -79,7 +79,7 @@ bool DepositionnerCours(TContexteOperationsCours& AContexte, TListeCours& ACours
         AContexte, {TypeGenreTravailleur::Depositionner, true}, ACours,
         [&](uint32_t c) { return VerifierDepositionnementCours(AContexte.Base(), c, etats); },
         [&](const TListeCours& t, TListeCours& dest, int32_t& n) {
-            return DepositionnerTableauViaService(t, etats, traitement, dest, n);
+            return DepositionnerTableauViaService(AContexte.Base(), t, etats, traitement, dest, n);
         });
 }
 
@@ -88,8 +88,8 @@ bool RendreNonPlacableCours(TContexteOperationsCours& AContexte, TListeCours& AC
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::RendreNonPlacable, false}, ACours,
         [&AContexte](uint32_t c) { return VerifierRendreNonPlacableCours(AContexte.Base(), c); },
-        [](const TListeCours& t, TListeCours& dest, int32_t& n) {
-            return RendreNonPlacableTableauViaService(t, dest, n);
+        [&AContexte](const TListeCours& t, TListeCours& dest, int32_t& n) {
+            return RendreNonPlacableTableauViaService(AContexte.Base(), t, dest, n);
         });
 }
 
@@ -98,8 +98,8 @@ bool RendrePlacableCours(TContexteOperationsCours& AContexte, TListeCours& ACour
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::RendrePlacable, false}, ACours,
         [&AContexte](uint32_t c) { return VerifierRendrePlacableCours(AContexte.Base(), c); },
-        [](const TListeCours& t, TListeCours& dest, int32_t& n) {
-            return RendrePlacableTableauViaService(t, dest, n);
+        [&AContexte](const TListeCours& t, TListeCours& dest, int32_t& n) {
+            return RendrePlacableTableauViaService(AContexte.Base(), t, dest, n);
         });
 }
 
@@ -108,9 +108,9 @@ bool VerrouillerCours(TContexteOperationsCours& AContexte, TListeCours& ACours, 
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Verrouiller, false}, ACours,
         [&](uint32_t c) { return VerifierVerrouillageCours(AContexte.Base(), c, AEtats); },
-        [](const TListeCours& t, TListeCours&, int32_t& n) {
+        [&AContexte](const TListeCours& t, TListeCours&, int32_t& n) {
             // The courses that went through count also when others were refused.
-            return VerrouillerTableauViaService(t, n);
+            return VerrouillerTableauViaService(AContexte.Base(), t, n);
         });
 }
 
@@ -120,9 +120,9 @@ bool DeverrouillerCours(TContexteOperationsCours& AContexte, const TListeCours& 
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Deverrouiller, false}, cours,
         [&](uint32_t c) { return VerifierDeverrouillageCours(AContexte.Base(), c, AEtats); },
-        [](const TListeCours& t, TListeCours&, int32_t& n) {
+        [&AContexte](const TListeCours& t, TListeCours&, int32_t& n) {
             // The courses that went through count also when others were refused.
-            return DeverrouillerTableauViaService(t, n);
+            return DeverrouillerTableauViaService(AContexte.Base(), t, n);
         });
 }
 

@@ -63,7 +63,7 @@ bool SupprimerCoursSurDomaine(TContexteOperationsCours& AContexte, const TListeC
     // A refusal of some courses lists them; a call that raised, or failed without listing any,
     // deleted nothing: every course counts as failed, never as deleted, and the bilan tells why
     // (a partial refusal is told by its count alone).
-    const TStatut statut = SupprimerTableauViaService(liste, ADomaine, etats, echecs);
+    const TStatut statut = SupprimerTableauViaService(base, liste, ADomaine, etats, echecs);
     QString raison;
     if (!statut && echecs == 0) {
         echecs = total;
@@ -146,7 +146,8 @@ bool DupliquerCours(TContexteOperationsCours& AContexte, const TListeCours& ACou
         return false;
     }
     TListeCours nouveaux;
-    const TStatut duplication = DupliquerTableauViaService(ACours, AContexte.Parametres.DomaineTraitement(), nouveaux);
+    const TStatut duplication = DupliquerTableauViaService(AContexte.Base(), ACours,
+                                                           AContexte.Parametres.DomaineTraitement(), nouveaux);
     TBaseXiOV& base = AContexte.Base();
     TListeCours existants;
     for (uint32_t c : nouveaux)

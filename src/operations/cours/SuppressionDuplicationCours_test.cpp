@@ -20,7 +20,7 @@ protected:
     {
         const QStringList avant = M.Services.Cours->Journal;
         int32_t echecs = 0;
-        (void)SupprimerTableauViaService(ACours, ADomaine, AEtats, echecs);
+        (void)SupprimerTableauViaService(*F.Base, ACours, ADomaine, AEtats, echecs);
         const QString ligne = M.Services.Cours->Journal.last();
         M.Services.Cours->Journal = avant;
         return ligne;

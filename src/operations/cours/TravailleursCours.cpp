@@ -175,7 +175,8 @@ bool ModifierPonderationCours(TContexteOperationsCours& AContexte, const TListeC
     const TypeDomaine d = AContexte.Parametres.DomaineTraitement();
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Ponderation), ACours,
                                     [&](const TListeCours& t, TListeCours& dest, int32_t& n) {
-                                        return ModifierPonderationTableauViaService(t, APonderation, d, dest, n);
+                                        return ModifierPonderationTableauViaService(AContexte.Base(), t, APonderation,
+                                                                                    d, dest, n);
                                     });
 }
 
@@ -184,7 +185,8 @@ bool ModifierPonderationT2Cours(TContexteOperationsCours& AContexte, const TList
     const TypeDomaine d = AContexte.Parametres.DomaineTraitement();
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::PonderationT2), ACours,
                                     [&](const TListeCours& t, TListeCours& dest, int32_t& n) {
-                                        return ModifierPonderationT2TableauViaService(t, APonderation, d, dest, n);
+                                        return ModifierPonderationT2TableauViaService(AContexte.Base(), t,
+                                                                                      APonderation, d, dest, n);
                                     });
 }
 
@@ -193,7 +195,8 @@ bool ModifierTypologieCours(TContexteOperationsCours& AContexte, const TListeCou
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Typologie), ACours,
                                     [&](const TListeCours& t, TListeCours& dest, int32_t& n) {
-                                        return ModifierTypologieTableauViaService(t, ATypologie, ADomaine, dest, n);
+                                        return ModifierTypologieTableauViaService(AContexte.Base(), t, ATypologie,
+                                                                                  ADomaine, dest, n);
                                     });
 }
 
@@ -202,7 +205,8 @@ bool ModifierSiteCours(TContexteOperationsCours& AContexte, const TListeCours& A
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Site), ACours,
                                     [&](const TListeCours& t, TListeCours& dest, int32_t& n) {
-                                        return ModifierSiteTableauViaService(t, ASite, ADomaine, dest, n);
+                                        return ModifierSiteTableauViaService(AContexte.Base(), t, ASite, ADomaine,
+                                                                             dest, n);
                                     });
 }
 
@@ -211,7 +215,8 @@ bool ModifierMemoCours(TContexteOperationsCours& AContexte, const TListeCours& A
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Memo), ACours,
                                     [&](const TListeCours& t, TListeCours& dest, int32_t& n) {
-                                        return ModifierMemoTableauViaService(t, AMemo, ADomaine, dest, n);
+                                        return ModifierMemoTableauViaService(AContexte.Base(), t, AMemo, ADomaine,
+                                                                             dest, n);
                                     });
 }
 
@@ -219,7 +224,7 @@ bool ModifierEffectifCours(TContexteOperationsCours& AContexte, const TListeCour
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Effectif), ACours,
                                     [&](const TListeCours& t, TListeCours&, int32_t& n) {
-                                        return ModifierEffectifTableauViaService(t, AEffectif, n);
+                                        return ModifierEffectifTableauViaService(AContexte.Base(), t, AEffectif, n);
                                     });
 }
 
@@ -228,7 +233,7 @@ bool ModifierRespecterPausesCours(TContexteOperationsCours& AContexte, const TLi
     using namespace famillesservices;
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::RespecterPauses), ACours,
                                     [&](const TListeCours& t, TListeCours&, int32_t& n) {
-                                        return StatutCompte(&t, TypeCompte::Succes, &n,
+                                        return StatutCompte(AContexte.Base(), &t, TypeCompte::Succes, &n,
                                                             &IServiceCours::ModifierRespecterPausesTableau, t,
                                                             ARespecter, KRetourSucces);
                                     });
@@ -239,7 +244,8 @@ bool ModifierRegroupementCours(TContexteOperationsCours& AContexte, const TListe
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Regroupement), ACours,
                                     [&](const TListeCours& t, TListeCours&, int32_t& n) {
-                                        return ModifierRegroupementTableauViaService(t, ARegroupement, n);
+                                        return ModifierRegroupementTableauViaService(AContexte.Base(), t,
+                                                                                     ARegroupement, n);
                                     });
 }
 
@@ -280,7 +286,7 @@ bool ModifierAppelObligatoireCours(TContexteOperationsCours& AContexte, const TL
         return false;
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::AppelOblig), ACours,
                                     [&](const TListeCours& t, TListeCours&, int32_t& n) {
-                                        return ModifierAppelObligTableauViaService(t, AAppelOblig, n);
+                                        return ModifierAppelObligTableauViaService(AContexte.Base(), t, AAppelOblig, n);
                                     });
 }
 
@@ -317,8 +323,8 @@ bool ModifierDureeCours(TContexteOperationsCours& AContexte, bool AAutoriseSurIn
     TStatut statut;
     if (!gardes.empty()) {
         TListeCours destination;
-        statut = ModifierDureeTableauViaService(gardes, ADuree, AParLeHaut, AAutoriseSurIndisp, ADomaine, destination,
-                                                n);
+        statut = ModifierDureeTableauViaService(base, gardes, ADuree, AParLeHaut, AAutoriseSurIndisp, ADomaine,
+                                                destination, n);
         ACours = destination;
         resultat = true;
     }
@@ -357,7 +363,7 @@ bool ModifierProprietesPlacementCours(TContexteOperationsCours& AContexte, const
             gardes.push_back(c);
     }
     int32_t n = 0;
-    const TStatut statut = ModifierProprietesPlacementTableauViaService(gardes, AFractionnable, AMobilite, n);
+    const TStatut statut = ModifierProprietesPlacementTableauViaService(base, gardes, AFractionnable, AMobilite, n);
     if (n <= 0) {
         QString texte = TexteAvecRaison(Txt_(travailleur.CleAucunModifie), statut);
         if (AMobilite == TypeMobiliteCours::Determine)

@@ -210,7 +210,8 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
         // A site or memo the service refuses leaves the copy made: the planner is told which
         // copies lack it and the first reason, as for the pauses, instead of finding out later.
         int32_t sites = 0;
-        const TStatut site = ModifierSiteTableauViaService(UnCours(c), AParametres.Site, semainesLibres, dest, sites);
+        const TStatut site = ModifierSiteTableauViaService(base, UnCours(c), AParametres.Site, semainesLibres, dest,
+                                                           sites);
         if (sites < 1 && AParametres.Site != 0) {
             bilan.ExemplairesSansSite.push_back(exemplaire);
             GarderPremierRefus(bilan.RaisonSite, site);
@@ -241,7 +242,7 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
         }
         const QString memo = AParametres.Memo.trimmed();
         int32_t memos = 0;
-        const TStatut memoStatut = ModifierMemoTableauViaService(UnCours(c), memo, DomainePlein, dest, memos);
+        const TStatut memoStatut = ModifierMemoTableauViaService(base, UnCours(c), memo, DomainePlein, dest, memos);
         if (memos < 1 && !memo.isEmpty()) {
             bilan.ExemplairesSansMemo.push_back(exemplaire);
             GarderPremierRefus(bilan.RaisonMemo, memoStatut);

@@ -21,10 +21,10 @@ namespace {
 
 // Replaces the records of the genre of the course by one record per run of set places. A record
 // the service refuses is left out: the course stays made, with the places it took.
-void DefinirDisponibilitesCoursSelonPlaces(uint32_t ANumeroCours, const TypeOccupation& APlaces,
+void DefinirDisponibilitesCoursSelonPlaces(TBaseXiOV& ABase, uint32_t ANumeroCours, const TypeOccupation& APlaces,
                                            TypeGenreDisponibilite AGenre)
 {
-    (void)SupprimerDisponibilitesDuGenreViaService(ANumeroCours, AGenre);
+    (void)SupprimerDisponibilitesDuGenreViaService(ABase, ANumeroCours, AGenre);
     const uint32_t nombre = uint32_t(APlaces.size()) * 32;
     uint32_t p = 0;
     while (p < nombre) {
@@ -35,7 +35,7 @@ void DefinirDisponibilitesCoursSelonPlaces(uint32_t ANumeroCours, const TypeOccu
         const uint32_t debut = p;
         while (p < nombre && TMethodesBitSet::BitIsIncluded(APlaces, uint16_t(p)))
             ++p;
-        (void)AjouterDisponibiliteViaService(ANumeroCours, debut, p - 1, DomainePlein, AGenre);
+        (void)AjouterDisponibiliteViaService(ABase, ANumeroCours, debut, p - 1, DomainePlein, AGenre);
     }
 }
 
@@ -96,11 +96,11 @@ TStatutOu<uint32_t> CreerCoursSelonFiche(TypeFicheCours& AFiche, const TypePropr
     const uint32_t duree = uint32_t(std::max(0, AFiche.DureeDesCours));
     const TStatutOu<uint32_t> cree =
         AFiche.MobiliteFiche != TypeMobiliteCours::Determine
-            ? CreerCoursNonPlaceViaService(matiere, duree, ressources,
+            ? CreerCoursNonPlaceViaService(base, matiere, duree, ressources,
                                            AFiche.FractionnementFiche != TypeGenreFractionnement::NonFractionnable,
                                            AFiche.DomainePotentielFiche, AFiche.NombreDeSessionsFiche,
                                            AFiche.MobiliteFiche == TypeMobiliteCours::Cumulable)
-            : CreerCoursViaService(matiere, duree, ressources, AFiche.DomaineFiche,
+            : CreerCoursViaService(base, matiere, duree, ressources, AFiche.DomaineFiche,
                                    AFiche.FractionnementFiche == TypeGenreFractionnement::SansSuperposition);
     if (!cree)
         return cree;
@@ -108,28 +108,29 @@ TStatutOu<uint32_t> CreerCoursSelonFiche(TypeFicheCours& AFiche, const TypePropr
     // A later step the service refuses never undoes the creation: the course stays made for the
     // planner to complete, so those refusals are knowingly left unsaid.
     if (avecModele)
-        (void)AppliquerModeleCoursViaService(cours, ANumeroModele, DomainePlein, true, true);
+        (void)AppliquerModeleCoursViaService(base, cours, ANumeroModele, DomainePlein, true, true);
     else {
         // The typology and weightings handed in are a default the new course takes when it can: a
         // refusal leaves the service's own default on the course made, which the planner sees.
         if (AProprietes.Typologie != 0)
-            (void)ModifierTypologieCoursViaService(cours, AProprietes.Typologie, DomainePlein);
+            (void)ModifierTypologieCoursViaService(base, cours, AProprietes.Typologie, DomainePlein);
         if (AProprietes.Ponderation != 0) {
-            (void)ModifierPonderationCoursViaService(cours, AProprietes.Ponderation, DomainePlein);
-            (void)ModifierPonderationT2CoursViaService(cours, AProprietes.Ponderation, DomainePlein);
+            (void)ModifierPonderationCoursViaService(base, cours, AProprietes.Ponderation, DomainePlein);
+            (void)ModifierPonderationT2CoursViaService(base, cours, AProprietes.Ponderation, DomainePlein);
         }
-        (void)ModifierProtectionViaService(cours,
+        (void)ModifierProtectionViaService(base, cours,
                                            AFiche.NbCoursProteges > 0 ? TypeProtectionAcces::AccesProtege
                                                                       : TypeProtectionAcces::AccesLibre,
                                            AFiche.Contexte().NumeroCopieUtilisateurConnecte());
         // A refusal leaves the new course to place, as a course made without the sheet's state.
         if (AFiche.NbCoursNonPlacables > 0)
-            (void)RendreNonPlacableCoursViaService(cours);
+            (void)RendreNonPlacableCoursViaService(base, cours);
         // A refused head count leaves the course with the service's own; the course stays made.
-        (void)ModifierEffectifCoursViaService(cours, AFiche.EffectifDesCours);
+        (void)ModifierEffectifCoursViaService(base, cours, AFiche.EffectifDesCours);
     }
-    DefinirDisponibilitesCoursSelonPlaces(cours, AFiche.DisponibilitesFiche, TypeGenreDisponibilite::GRDisponibilite);
-    DefinirDisponibilitesCoursSelonPlaces(cours, AFiche.VoeuxFiche, TypeGenreDisponibilite::GRVoeu);
+    DefinirDisponibilitesCoursSelonPlaces(base, cours, AFiche.DisponibilitesFiche,
+                                          TypeGenreDisponibilite::GRDisponibilite);
+    DefinirDisponibilitesCoursSelonPlaces(base, cours, AFiche.VoeuxFiche, TypeGenreDisponibilite::GRVoeu);
     return cours;
 }
 

@@ -56,7 +56,8 @@ IPtr<IErreur> TVerificateurTypologieCours::Corriger(uint32_t ANumero, TOptionsVe
 {
     AOptions->SetStopperVerifications(false);
     // A refusal is knowingly left: the course is tested again and stays listed while wrong.
-    (void)ModifierTypologieCoursViaService(ANumero, FBaseXiOV->XiTypologieCours()->FNumeroTypologieAucun, DomainePlein);
+    (void)ModifierTypologieCoursViaService(*FBaseXiOV, ANumero, FBaseXiOV->XiTypologieCours()->FNumeroTypologieAucun,
+                                           DomainePlein);
     return {};
 }
 

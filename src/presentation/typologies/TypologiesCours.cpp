@@ -365,14 +365,15 @@ TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(TBaseXiOV& ABase, 
     return r;
 }
 
-TStatut ReporterAppelObligatoireSurCours(const TypeReportAppelObligatoire& AReport)
+TStatut ReporterAppelObligatoireSurCours(TBaseXiOV& ABase, const TypeReportAppelObligatoire& AReport)
 {
     if (AReport.Cours.empty() || (AReport.Valeur != A::aotcOui && AReport.Valeur != A::aotcNon))
         return TStatut::Succes();
     using namespace famillesservices;
     int32_t modifies = 0;
-    const TStatut s = StatutCompte(&AReport.Cours, TypeCompte::Succes, &modifies, &IServiceCours::ModifierAppelObligTableau,
-                                   AReport.Cours, AppelObligEnBooleen(AReport.Valeur), KRetourSucces);
+    const TStatut s = StatutCompte(ABase, &AReport.Cours, TypeCompte::Succes, &modifies,
+                                   &IServiceCours::ModifierAppelObligTableau, AReport.Cours,
+                                   AppelObligEnBooleen(AReport.Valeur), KRetourSucces);
     if (s)
         return s;
     const int32_t total = int32_t(AReport.Cours.size());

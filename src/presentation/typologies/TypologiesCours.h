@@ -157,10 +157,10 @@ TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(TBaseXiOV& ABase, 
 // others.
 TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(TBaseXiOV& ABase, const TNumerosTypologie& ATypologies,
                                                               TypeAppelObligTypologieCours AValeur);
-// Sets the mandatory-call flag of the report's courses through the course service (false only
+// Sets the mandatory-call flag of the report's courses through the course service of ABase (false only
 // for aotcNon); success too when there is nothing to carry over. A refusal of the service answers
 // a failure that counts the courses left unchanged ("%d/%d cours n'ont pas pu être modifiés.")
 // with the service's reason on its own line, which the screen tells once.
-TStatut ReporterAppelObligatoireSurCours(const TypeReportAppelObligatoire& AReport);
+TStatut ReporterAppelObligatoireSurCours(TBaseXiOV& ABase, const TypeReportAppelObligatoire& AReport);
 
 } // namespace orv

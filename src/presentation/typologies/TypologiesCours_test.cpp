@@ -286,16 +286,16 @@ TEST_F(TypologiesCoursEssai, LaPresenceDUnTypeEstStockeeEtSonReportPrepareSansDi
     EXPECT_TRUE(Services.Cours->Journal.isEmpty()) << "the courses are changed only when the screen says so";
 
     const TypeReportAppelObligatoire oui = ModifierAppelObligatoireAvecReport(*F.Base, tp, A::aotcOui);
-    EXPECT_TRUE(ReporterAppelObligatoireSurCours(oui).EstSucces());
+    EXPECT_TRUE(ReporterAppelObligatoireSurCours(*F.Base, oui).EstSucces());
     EXPECT_EQ(Services.Cours->Journal,
               QStringList{QStringLiteral("ModifierAppelObligTableau([%1,%2],vrai,o2)").arg(c1).arg(c2)});
-    EXPECT_TRUE(ReporterAppelObligatoireSurCours(ModifierAppelObligatoireAvecReport(*F.Base, vide, A::aotcOui)).EstSucces())
+    EXPECT_TRUE(ReporterAppelObligatoireSurCours(*F.Base, ModifierAppelObligatoireAvecReport(*F.Base, vide, A::aotcOui)).EstSucces())
         << "nothing to carry over is no failure";
     EXPECT_EQ(Services.Cours->Journal.size(), 1) << "and calls nothing";
 
     // The service's refusal: the courses left unchanged counted, its reason on the next line.
     Services.Cours->Levee = test::TypeLevee::Refus;
-    const TStatut refus = ReporterAppelObligatoireSurCours(oui);
+    const TStatut refus = ReporterAppelObligatoireSurCours(*F.Base, oui);
     Services.Cours->Levee = test::TypeLevee::Aucune;
     ASSERT_FALSE(refus.EstSucces());
     EXPECT_EQ(refus.Message(), QStringLiteral("2/2 cours n'ont pas pu être modifiés.\n")
@@ -323,7 +323,7 @@ TEST_F(TypologiesCoursEssai, LaPresenceDePlusieursTypesCompteCeuxQuiNOntPasPuCha
                                          "tous les cours des types modifiés ?"));
     EXPECT_EQ(r.Cours, Numeros{c});
     EXPECT_TRUE(Services.Cours->Journal.isEmpty());
-    EXPECT_TRUE(ReporterAppelObligatoireSurCours(r).EstSucces());
+    EXPECT_TRUE(ReporterAppelObligatoireSurCours(*F.Base, r).EstSucces());
     EXPECT_EQ(Services.Cours->Journal, QStringList{QStringLiteral("ModifierAppelObligTableau([%1],faux,o2)").arg(c)});
 
     const TypeReportAppelObligatoire tous = ModifierAppelObligatoireAvecReport(*F.Base, {tp, cm}, A::aotcOui);
@@ -430,6 +430,35 @@ TEST_F(TypologiesCoursEssai, UneSecondeBaseRepondSesPropresTypes)
         EXPECT_EQ(k.Lire(*F.Base), k.Courante) << k.Nom;
     }
     EXPECT_EQ(Table()->_Courant()->Numero(), courantAvant) << "the current base's cursor stays";
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+// Carried over to the courses of a second base, the mandatory call goes to that base's course
+// service, never to the open base's, and a refusal counts and tells that service's reason.
+TEST_F(TypologiesCoursEssai, LeReportSurUneSecondeBaseAppelleSonServiceDeCours)
+{
+    test::TBaseEssaiSeconde seconde(F);
+    test::TServicesEssai services;
+    services.Enregistrer<IServiceCours>(services.Cours.get());
+    services.Attacher(seconde.Base);
+    TypeReportAppelObligatoire report;
+    report.Cours = {7, 8};
+    report.Valeur = A::aotcOui;
+    Services.Cours->Levee = test::TypeLevee::Exception; // the open base's would refuse otherwise
+
+    EXPECT_TRUE(ReporterAppelObligatoireSurCours(*seconde.Base, report).EstSucces());
+    EXPECT_EQ(services.Cours->Journal, QStringList{QStringLiteral("ModifierAppelObligTableau([7,8],vrai,o2)")});
+    services.Cours->Levee = test::TypeLevee::Refus;
+    EXPECT_EQ(ReporterAppelObligatoireSurCours(*seconde.Base, report).Message(),
+              QStringLiteral("2/2 cours n'ont pas pu être modifiés.\n")
+                  + CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());
+    EXPECT_TRUE(Services.Cours->Journal.isEmpty()) << "the open base's service is not called";
+    Services.Cours->Levee = test::TypeLevee::Aucune;
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TStatut RendreRessourcesPresentesSurTouteLaPeriode(const TContexteExtraction& AC
     QStringList raisons; // distinct, in the order met
     for (uint32_t ressource : ecrans.RessourcesSelectionneesFiche()) {
         uint32_t modifies = 0; // the count is not told: the reasons are
-        const TStatut s = ModifierDomaineRessourceTableauViaService(ressource, cours, ordre, modifies);
+        const TStatut s = ModifierDomaineRessourceTableauViaService(AContexte.Base, ressource, cours, ordre, modifies);
         if (!s)
             for (const QString& r : s.Message().split(QStringLiteral("\r\n")))
                 AjouterRaisonDistincte(raisons, r);

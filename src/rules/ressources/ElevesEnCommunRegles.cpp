@@ -116,8 +116,8 @@ void ResoudreConflitCours(TBaseXiOV& ABase, uint32_t ARelation, uint32_t APartie
     const uint32_t cours = relation.NumeroCours;
     if (CoursPartage(ABase, cours, c, APartie2)) {
         // Counted only when the course did lose a part.
-        const TStatut partie1 = SupprimerRelationCoursPourRessourceViaService(cours, relation.NumeroRessource);
-        const TStatut partie2 = SupprimerRelationCoursPourRessourceViaService(cours, APartie2);
+        const TStatut partie1 = SupprimerRelationCoursPourRessourceViaService(ABase, cours, relation.NumeroRessource);
+        const TStatut partie2 = SupprimerRelationCoursPourRessourceViaService(ABase, cours, APartie2);
         NoterRefusElevesEnCommun(partie1, ABilan);
         NoterRefusElevesEnCommun(partie2, ABilan);
         if (!partie1 && !partie2)
@@ -125,7 +125,7 @@ void ResoudreConflitCours(TBaseXiOV& ABase, uint32_t ARelation, uint32_t APartie
         ++ABilan.NbCoursModifies;
         AjouterTrie(ABilan.LstCoursAExt, cours);
         if (c.ParenteCours == TypeParenteCours::CoursFils)
-            NoterRefusElevesEnCommun(MAJRelationsCoursPourPereViaService(cours), ABilan);
+            NoterRefusElevesEnCommun(MAJRelationsCoursPourPereViaService(ABase, cours), ABilan);
         return;
     }
     if (c.ParenteCours == TypeParenteCours::CoursPere || !EstPlace(c))
@@ -138,8 +138,8 @@ void ResoudreConflitCours(TBaseXiOV& ABase, uint32_t ARelation, uint32_t APartie
         return;
     TTableauNumeros depositionnes;
     int32_t nombre = 0;
-    const TStatut statut = DepositionnerTableauViaService({cours}, TypeEnsembleEtatCours(), DomainePlein, depositionnes,
-                                                          nombre);
+    const TStatut statut = DepositionnerTableauViaService(ABase, {cours}, TypeEnsembleEtatCours(), DomainePlein,
+                                                          depositionnes, nombre);
     if (nombre <= 0) {
         NoterRefusElevesEnCommun(statut, ABilan);
         return;

@@ -104,7 +104,8 @@ uint32_t CreerCoursLocal(TBaseXiOV& ABase, const std::vector<uint32_t>& ARessour
                          const TypeDomaine& ADomaine)
 {
     const uint32_t cours =
-        CreerCoursAvecRessourcesViaService(ABase.XiMatiere()->FNumeroArticleVide, ADuree, ARessources, ADomaine, true)
+        CreerCoursAvecRessourcesViaService(ABase, ABase.XiMatiere()->FNumeroArticleVide, ADuree, ARessources, ADomaine,
+                                           true)
             .ValeurOu(0);
     if (cours == 0)
         throw EErreurDansSimulationLocale(QStringLiteral("Erreur création cours local"));

@@ -64,7 +64,8 @@ uint32_t TTestCalcul::CreerCoursPlace(uint32_t AJour, uint32_t APlace, const Typ
 {
     TBaseXiOV& base = BaseOV();
     const uint32_t cours =
-        CreerCoursAvecRessourcesViaService(base.XiMatiere()->FNumeroArticleVide, ADuree, ARessources, ADomaine, true)
+        CreerCoursAvecRessourcesViaService(base, base.XiMatiere()->FNumeroArticleVide, ADuree, ARessources, ADomaine,
+                                           true)
             .ValeurOu(0);
     Check(cours != 0);
     uint32_t destination = 0;

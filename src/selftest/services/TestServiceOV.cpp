@@ -782,7 +782,8 @@ uint32_t TTestServiceOV::CreerCoursParAssociation(const TypeDomaine& ADomaine, b
     ressources.AjouterDomaine(CreerClasse(), ADomaine);
     const auto nombreSemaines = int32_t(Entre(1, ADomaine.NombreSemaines()));
     const TStatutOu<uint32_t> cree =
-        CreerCoursNonPlaceViaService(matiere, 2, ressources, AEstVariable, ADomaine, nombreSemaines, AEstVariable);
+        CreerCoursNonPlaceViaService(Base(), matiere, 2, ressources, AEstVariable, ADomaine, nombreSemaines,
+                                     AEstVariable);
     Check(bool(cree), QStringLiteral("Problème sur création Cours"));
     const uint32_t numero = cree.ValeurOu(0);
     Check(Base().XiCours()->Existe(numero), QStringLiteral("Problème sur création Cours"));

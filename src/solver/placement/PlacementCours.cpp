@@ -208,7 +208,7 @@ TypeResultatPose TPlacementCours::PoserCoursSimpleOuFils(uint32_t ANumeroCours, 
             uint32_t hors = 0;
             // A refused split is no failure of the placement: the course is placed whole, so its
             // reason is not read.
-            if (FractionnerViaService(numero, w, k, dans, hors).EstSucces() && dans != 0 && table.Existe(dans)) {
+            if (FractionnerViaService(base, numero, w, k, dans, hors).EstSucces() && dans != 0 && table.Existe(dans)) {
                 fractionne = true;
                 resultat.NumCoursDansFraction = dans;
                 resultat.NumCoursHorsFraction = hors;
@@ -255,7 +255,7 @@ TypeResultatPose TPlacementCours::PoserCoursSimpleOuFils(uint32_t ANumeroCours, 
 
     // The course is placed: a compaction the service refuses leaves its lessons as they are, the
     // placement stands, and the course given is kept.
-    const uint32_t q = CompacterCoursViaService(numero).ValeurOu(numero);
+    const uint32_t q = CompacterCoursViaService(base, numero).ValeurOu(numero);
     const uint32_t courant = table.Existe(q) ? q : numero;
     table._Courant()->Acceder(courant);
     if (!fractionne)
@@ -333,7 +333,7 @@ uint32_t PoserCours(TBaseXiOV& ABase, uint32_t ACours, TypeEtatCours AEtatChoisi
         }
     }
     // As above: a refused compaction keeps the course placed.
-    AResultat.NumCoursPose = CompacterCoursViaService(AResultat.NumCoursPose).ValeurOu(AResultat.NumCoursPose);
+    AResultat.NumCoursPose = CompacterCoursViaService(ABase, AResultat.NumCoursPose).ValeurOu(AResultat.NumCoursPose);
     return AResultat.NumCoursPose;
 }
 

@@ -241,8 +241,8 @@ TStatut TMondeGrilleProgramme::ChangerDuree(uint32_t ANumeroCours, bool ADebutDe
 {
     TTableauNumeros dest;
     int32_t modifies = 0;
-    const TStatut statut = ModifierDureeTableauViaService({ANumeroCours}, ADuree, ADebutDeplace, false, ADomaine, dest,
-                                                          modifies);
+    const TStatut statut = ModifierDureeTableauViaService(FBase, {ANumeroCours}, ADuree, ADebutDeplace, false, ADomaine,
+                                                          dest, modifies);
     if (modifies > 0)
         return TStatut::Succes();
     // Nothing changed without a reason from the service is a failure all the same.
@@ -272,7 +272,8 @@ TStatut TMondeGrilleProgramme::RemplacerRessource(uint32_t ANumeroCours, const T
                                                   const TypeDomaine& ADomaine, const TypeRessourceEx& ANouvelle)
 {
     TTableauNumeros dest;
-    return RemplacerRessourcesDesCours({ANumeroCours}, dest, AAncienne.Numero, {ANouvelle.Numero}, ADomaine, false);
+    return RemplacerRessourcesDesCours(FBase, {ANumeroCours}, dest, AAncienne.Numero, {ANouvelle.Numero}, ADomaine,
+                                       false);
 }
 
 bool TMondeGrilleProgramme::ConfirmerOuiNon(const QString& AQuestion, bool AMemoriser)
@@ -327,7 +328,7 @@ TStatutOu<uint32_t> TMondeGrilleProgramme::CreerCours(uint32_t AMatiere, uint32_
                                                       const std::vector<uint32_t>& ARessources,
                                                       const TypeDomaine& ASemaines)
 {
-    return CreerCoursAvecRessourcesViaService(AMatiere, ADuree, ARessources, ASemaines, false);
+    return CreerCoursAvecRessourcesViaService(FBase, AMatiere, ADuree, ARessources, ASemaines, false);
 }
 
 void TMondeGrilleProgramme::MarquerExtraitFamille(uint32_t ACours)

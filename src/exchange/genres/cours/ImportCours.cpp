@@ -322,34 +322,34 @@ void TImportCours::AppliquerProprietes(uint32_t ACours, const TypeDomaine& D, TC
         const TypeReponseRecherche t = TrouverOuCreerTypologieCours(Contexte(), FType->Val());
         Compter(t);
         if (t.Numero != 0)
-            (void)ModifierTypologieTableauViaService(cours, t.Numero, D, dest, changes);
+            (void)ModifierTypologieTableauViaService(Base(), cours, t.Numero, D, dest, changes);
     }
     if (EstDonne(ACorrespondance, FPonderation)) {
         const TypeReponseRecherche p = TrouverOuCreerPonderation(Contexte(), FPonderation->Val());
         Compter(p);
         if (p.Numero != 0)
-            (void)ModifierPonderationTableauViaService(cours, p.Numero, D, dest, changes);
+            (void)ModifierPonderationTableauViaService(Base(), cours, p.Numero, D, dest, changes);
     }
     if (EstDonne(ACorrespondance, FPonderationT2)) {
         const TypeReponseRecherche p = TrouverOuCreerPonderation(Contexte(), FPonderationT2->Val());
         Compter(p);
         if (p.Numero != 0)
-            (void)ModifierPonderationT2TableauViaService(cours, p.Numero, D, dest, changes);
+            (void)ModifierPonderationT2TableauViaService(Base(), cours, p.Numero, D, dest, changes);
     }
     if (EstDonne(ACorrespondance, FProprietaire)) {
         TypeCours c;
         if (Base().XiCours()->TryGet(ACours, c) && c.Proprietaire != FProprietaire->RefUser())
-            (void)ModifierProtectionViaService(ACours, c.Protection, FProprietaire->RefUser());
+            (void)ModifierProtectionViaService(Base(), ACours, c.Protection, FProprietaire->RefUser());
     }
     if (EstDonne(ACorrespondance, FMemo))
-        (void)ModifierMemoTableauViaService(cours, FMemo->Val(), DomainePlein, dest, changes);
+        (void)ModifierMemoTableauViaService(Base(), cours, FMemo->Val(), DomainePlein, dest, changes);
     if (EstDonne(ACorrespondance, FEffectifSaisi))
-        (void)ModifierEffectifCoursViaService(ACours, uint32_t(std::max(FEffectifSaisi->Val(), 0)));
+        (void)ModifierEffectifCoursViaService(Base(), ACours, uint32_t(std::max(FEffectifSaisi->Val(), 0)));
     if (EstDonne(ACorrespondance, FSite)) {
         const TypeReponseRecherche s = TrouverOuCreerSite(Contexte(), FSite->Val());
         Compter(s);
         if (s.Numero != 0)
-            (void)ModifierSiteTableauViaService(cours, s.Numero, D, dest, changes);
+            (void)ModifierSiteTableauViaService(Base(), cours, s.Numero, D, dest, changes);
     }
     if (EstDonne(ACorrespondance, FCursus)) {
         for (const QString& nom : FCursus->Valeurs()) {
@@ -364,11 +364,11 @@ void TImportCours::AppliquerProprietes(uint32_t ACours, const TypeDomaine& D, TC
                     lie = true;
             }
             if (!lie)
-                (void)AffecterCursusViaService(ACours, cursus);
+                (void)AffecterCursusViaService(Base(), ACours, cursus);
         }
     }
     if (ACorrespondance.ConcerneChamp(FAvecAppel))
-        (void)ModifierAppelObligViaService(ACours, FAvecAppel->Val());
+        (void)ModifierAppelObligViaService(Base(), ACours, FAvecAppel->Val());
 }
 
 bool TImportCours::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport& ACorrespondance,
@@ -402,9 +402,9 @@ bool TImportCours::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport& ACo
 
     const TStatutOu<uint32_t> cree =
         D.NombreSemaines() == N
-            ? CreerCoursViaService(matiere.Numero, uint32_t(duree), association, D, false)
-            : CreerCoursNonPlaceViaService(matiere.Numero, uint32_t(duree), association, D.NombreSemaines() < N, D,
-                                           int32_t(N), D.NombreSemaines() < N);
+            ? CreerCoursViaService(Base(), matiere.Numero, uint32_t(duree), association, D, false)
+            : CreerCoursNonPlaceViaService(Base(), matiere.Numero, uint32_t(duree), association, D.NombreSemaines() < N,
+                                           D, int32_t(N), D.NombreSemaines() < N);
     if (!cree)
         return RefuserLigne(CodeImportCoursRefuse, LoadResString(GenresCours_RS_CoursRefuse).arg(cree.Message()),
                             ANumeroLigne, AHandlerErreur);

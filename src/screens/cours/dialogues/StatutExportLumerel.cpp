@@ -131,7 +131,7 @@ void AppliquerStatusExportLumerel(TBaseXiOV& ABase, TContexteOperationsCours& AC
     }
     const TTableauNumeros tableau(ACours.begin(), ACours.end());
     int32_t modifies = 0;
-    const TStatut statut = ModifierStatusExportLumerelTableauViaService(tableau, status, modifies);
+    const TStatut statut = ModifierStatusExportLumerelTableauViaService(base, tableau, status, modifies);
     const int32_t donnes = int32_t(ACours.size());
     // Why the service refused, on its own line after the text, told once.
     if (modifies <= 0) {

@@ -437,7 +437,7 @@ bool TInfoColonneOVListeCours::EditerColonne(const TypeAffichageListeCours& L, i
         uint32_t matiere = 0;
         if (FMonde.ChoisirValeurColonne(FGenre, RectangleChoixMatiere(), matiere) && matiere != 0) {
             // A refusal is told with the service's reason; the sheet shows the course either way.
-            if (const TStatut statut = ModifierMatiereCoursPereViaService(L.Numero, matiere); !statut)
+            if (const TStatut statut = ModifierMatiereCoursPereViaService(FMonde.Base(), L.Numero, matiere); !statut)
                 FMonde.Alerte(statut.Message());
             SelectionnerCoursDansFicheCours(ops, SelectionSansFils(), true, false);
         }

@@ -59,9 +59,11 @@ TypeBilanCreationCoursDuCursus CreerLesCours(TBaseXiOV& ABase, uint32_t ARessour
             TAssociationCardinalDomaine ressources;
             ressources.SetValeur(ARessource, l.DomainePot);
             const TStatutOu<uint32_t> cree = l.MB != MobiliteDetermine
-                                     ? CreerCoursNonPlaceViaService(l.NumeroMatiere, duree, ressources, l.SP == 1,
-                                                                    l.DomainePot, l.NbSeance, l.MB == MobiliteCumulable)
-                                     : CreerCoursViaService(l.NumeroMatiere, duree, ressources, l.DomainePot, l.SP == 1);
+                                     ? CreerCoursNonPlaceViaService(ABase, l.NumeroMatiere, duree, ressources,
+                                                                    l.SP == 1, l.DomainePot, l.NbSeance,
+                                                                    l.MB == MobiliteCumulable)
+                                     : CreerCoursViaService(ABase, l.NumeroMatiere, duree, ressources, l.DomainePot,
+                                                            l.SP == 1);
             NoterRaison(cree.Statut(), bilan);
             const uint32_t c = cree.ValeurOu(0);
             if (c == 0)
@@ -70,12 +72,14 @@ TypeBilanCreationCoursDuCursus CreerLesCours(TBaseXiOV& ABase, uint32_t ARessour
             bilan.Crees.push_back(c);
             TTableauNumeros dest;
             int32_t typees = 0;
-            const TStatut typologie = ModifierTypologieTableauViaService({c}, l.NumeroType, semainesLibres, dest, typees);
+            const TStatut typologie = ModifierTypologieTableauViaService(ABase, {c}, l.NumeroType, semainesLibres, dest,
+                                                                         typees);
             const bool type = typees > 0;
             const TStatut modele = l.NumeroModeleCours == 0 ? TStatut::Succes()
                                                               : AppliquerModeleCoursViaService(
-                                                                    c, l.NumeroModeleCours, DomainePlein, false, false);
-            const TStatut cursus = AffecterCursusViaService(c, l.NumeroCursus);
+                                                                    ABase, c, l.NumeroModeleCours, DomainePlein, false,
+                                                                    false);
+            const TStatut cursus = AffecterCursusViaService(ABase, c, l.NumeroCursus);
             NoterRaison(typologie, bilan);
             NoterRaison(modele, bilan);
             NoterRaison(cursus, bilan);

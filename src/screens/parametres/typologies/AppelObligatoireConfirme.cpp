@@ -14,7 +14,7 @@ void Informer(IDialoguesApplication& ADialogues, const QString& ATexte)
 }
 
 // What the rules left to tell and ask once the value was stored.
-void TerminerReport(IDialoguesApplication& ADialogues, const TypeReportAppelObligatoire& AReport)
+void TerminerReport(TBaseXiOV& ABase, IDialoguesApplication& ADialogues, const TypeReportAppelObligatoire& AReport)
 {
     // The count of the types left unchanged, then the service's reasons, told once.
     if (!AReport.Information.isEmpty())
@@ -25,7 +25,7 @@ void TerminerReport(IDialoguesApplication& ADialogues, const TypeReportAppelObli
     if (ADialogues.OzmMessage(AReport.Question, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
         return;
     // The courses the service refused are counted, its reason told with the count.
-    if (const TStatut s = ReporterAppelObligatoireSurCours(AReport); !s)
+    if (const TStatut s = ReporterAppelObligatoireSurCours(ABase, AReport); !s)
         (void)ADialogues.OzmMessage(s.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
@@ -47,7 +47,7 @@ bool EditerAppelObligatoireTypologieCours(TBaseXiOV& ABase, IDialoguesApplicatio
             (void)ADialogues.OzmMessage(report.Refus.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
         return false;
     }
-    TerminerReport(ADialogues, report);
+    TerminerReport(ABase, ADialogues, report);
     return true;
 }
 
@@ -59,7 +59,7 @@ bool ChoisirAppelObligatoireTypologiesCours(TBaseXiOV& ABase, IDialoguesApplicat
     TypeAppelObligTypologieCours valeur = AppelObligatoireInitial(ABase, ATypologies);
     if (!ASaisir(valeur))
         return false;
-    TerminerReport(ADialogues, ModifierAppelObligatoireAvecReport(ABase, ATypologies, valeur));
+    TerminerReport(ABase, ADialogues, ModifierAppelObligatoireAvecReport(ABase, ATypologies, valeur));
     return true;
 }
 

@@ -13,7 +13,7 @@ TMondeActionneurGrilleCoursBase::TMondeActionneurGrilleCoursBase(TBaseXiOV& AXiB
 bool TMondeActionneurGrilleCoursBase::SupprimerCours(uint32_t ACours)
 {
     int32_t echecs = 0;
-    return SupprimerTableauViaService({ACours}, DomainePlein, TypeEnsembleEtatCours(), echecs) && echecs == 0;
+    return SupprimerTableauViaService(FXiB, {ACours}, DomainePlein, TypeEnsembleEtatCours(), echecs) && echecs == 0;
 }
 
 std::vector<uint32_t> TMondeActionneurGrilleCoursBase::MembresDuGroupe(uint32_t AGroupe) const

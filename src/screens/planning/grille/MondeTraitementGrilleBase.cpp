@@ -70,7 +70,7 @@ TStatutOu<TypeCoursPlaces> TMondeTraitementGrilleBase::ModifierPlaceSurDomaine(u
     // analysis of failures reads it), so the service has no parameter for it.
     TypeCoursPlaces places;
     const TStatutOu<uint32_t> pose = ModifierPlaceSurDomaineAvecHorsPlacementViaService(
-        ANumeroCours, places.HorsPlacement, APlace, r.EtatPourCoursPoseManuellement, ADomaine, AImpose, AImpose,
+        FXiB, ANumeroCours, places.HorsPlacement, APlace, r.EtatPourCoursPoseManuellement, ADomaine, AImpose, AImpose,
         r.PlacementSurJourFerie, r.EtatsOuLeVerrouillageEstActif, DomaineSeance(), !ACreerResidus);
     places.Cours = pose.ValeurOu(0);
     // No course answered without a reason is a failure all the same: the reason then says none
@@ -94,7 +94,7 @@ TStatutOu<uint32_t> TMondeTraitementGrilleBase::EtendreDomaine(uint32_t ANumeroC
     p.DeplacementDomaineAEnleverVersDomaineAJouter = true;
     p.PeriodeAffichage = Reglages().DomaineAffichage;
     TTableauNumeros dest;
-    TStatut statut = ModifierDomainesTableauViaService({ANumeroCours}, p, dest);
+    TStatut statut = ModifierDomainesTableauViaService(FXiB, {ANumeroCours}, p, dest);
     if (!statut || dest.empty() || dest.front() == 0)
         return TStatutOu<uint32_t>(std::move(statut));
     return dest.front();
@@ -103,14 +103,14 @@ TStatutOu<uint32_t> TMondeTraitementGrilleBase::EtendreDomaine(uint32_t ANumeroC
 TStatut TMondeTraitementGrilleBase::AppliquerModeleCours(uint32_t ANumeroCours, uint32_t AModele,
                                                          const TypeDomaine& ADomaine)
 {
-    return AppliquerModeleCoursViaService(ANumeroCours, AModele, ADomaine, true, true);
+    return AppliquerModeleCoursViaService(FXiB, ANumeroCours, AModele, ADomaine, true, true);
 }
 
 TStatut TMondeTraitementGrilleBase::Permuter(uint32_t ACours1, uint32_t ACours2, const TypeDomaine& ADomaine,
                                              uint32_t& APremier, std::vector<uint32_t>& ACours)
 {
     uint32_t c1 = 0, c2 = 0;
-    TStatut s = PermuterViaService(ACours1, ACours2, ADomaine, Reglages().EtatsOuLeVerrouillageEstActif, c1, c2);
+    TStatut s = PermuterViaService(FXiB, ACours1, ACours2, ADomaine, Reglages().EtatsOuLeVerrouillageEstActif, c1, c2);
     if (!s)
         return s;
     APremier = c1;
