@@ -25,6 +25,10 @@ namespace {
 // The totals of one recomputation.
 struct TTotauxOccupation
 {
+    // Read once per resource: the base's settings and whether it cumulates families are found
+    // from the base at each ask, too dear for every course relation.
+    const TParametresOccupation& Parametres;
+    bool AvecCumuls = false;
     int64_t TotalAnnuel = 0, TotalAffiche = 0, TotalAnnuelPondere = 0, TotalAffichePondere = 0;
 };
 
@@ -51,11 +55,11 @@ bool CumulerRelationCourante(TBaseXiOV& ABase, TTotauxOccupation& ATotaux, bool 
     if (c.ParenteCours == TypeParenteCours::CoursPere || c.Persistance == TypePersistance::epLocale)
         return false;
     const TypeRelationCours& rel = ABase.XiRelationCours()->_Courant()->Contenu;
-    const TParametresOccupation& p = ParametresOccupation(ABase);
+    const TParametresOccupation& p = ATotaux.Parametres;
     const TypeDomaine semaines = rel.DomaineRelation & c.DomainePotentiel;
     const int32_t affiche =
-        DureePlaceeCoursCourantSurDomaine(ABase, semaines & p.FDomaineAffichage, p.FOccupationCompterCoursNonPlaces);
-    const int32_t annuel = DureePlaceeCoursCourantSurDomaine(ABase, semaines, p.FOccupationCompterCoursNonPlaces);
+        DureePlaceeCoursCourantSurDomaine(ABase, p, semaines & p.FDomaineAffichage, p.FOccupationCompterCoursNonPlaces);
+    const int32_t annuel = DureePlaceeCoursCourantSurDomaine(ABase, p, semaines, p.FOccupationCompterCoursNonPlaces);
     ATotaux.TotalAffiche += affiche;
     ATotaux.TotalAnnuel += annuel;
     if (!AProfesseur)
@@ -64,7 +68,7 @@ bool CumulerRelationCourante(TBaseXiOV& ABase, TTotauxOccupation& ATotaux, bool 
     const int32_t annuelPondere = DureePonderee(ABase, annuel, c.NumeroPonderation);
     ATotaux.TotalAffichePondere += affichePondere;
     ATotaux.TotalAnnuelPondere += annuelPondere;
-    if (!CumulsFamilles(ABase) || FamillesCumulees(ABase).empty())
+    if (!ATotaux.AvecCumuls)
         return false;
     TypeFixedArrayOfValeurHebdomadaire hebdo1, hebdo2;
     TFixedArrayOfValeurMensuelle mensuel1, mensuel2;
@@ -230,6 +234,12 @@ int32_t DureePlaceeCoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& A
     return VolumeCoursCourantSurDomaine(ABase, ADomaine, ACompterNonPlaces, false);
 }
 
+int32_t DureePlaceeCoursCourantSurDomaine(TBaseXiOV& ABase, const TParametresOccupation& AParametres,
+                                          const TypeDomaine& ADomaine, bool ACompterNonPlaces)
+{
+    return VolumeCoursCourantSurDomaine(ABase, AParametres, ADomaine, ACompterNonPlaces, false);
+}
+
 void MettreAJourTauxOccupationRessourceCourante(TBaseXiOV& ABase)
 {
     TXiRessource* table = ABase.XiRessource();
@@ -247,7 +257,8 @@ void MettreAJourTauxOccupationRessourceCourante(TBaseXiOV& ABase)
         r.TauxOccupation1 = int32_t(OccupationMaxSurPlaces(ABase, DomainePlein, 0, derniere));
         r.TauxOccupation2 = int32_t(OccupationMaxSurPlaces(ABase, ParametresOccupation(ABase).FDomaineAffichage, 0, derniere));
     } else {
-        TTotauxOccupation e;
+        TTotauxOccupation e{ParametresOccupation(ABase)};
+        e.AvecCumuls = CumulsFamilles(ABase) && !FamillesCumulees(ABase).empty();
         const bool professeur = r.Genre == TypeGenreRessource::Professeur;
         if (professeur)
             ViderCumulsRessourceCourante(ABase);
@@ -301,7 +312,8 @@ int32_t DureeRessourceSurSemaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, ui
         return 0;
     TypeDomaine semaine;
     semaine.Ajouter(ASemaine);
-    const bool nonPlaces = ParametresOccupation(ABase).FOccupationCompterCoursNonPlaces;
+    const TParametresOccupation& parametres = ParametresOccupation(ABase);
+    const bool nonPlaces = parametres.FOccupationCompterCoursNonPlaces;
     int32_t total = 0;
     TGardeCurseur garde{ABase.XiRessource()->_Courant(), ABase.XiCours()->_Courant(),
                         ABase.XiRelationCours()->_Courant()};
@@ -315,7 +327,8 @@ int32_t DureeRessourceSurSemaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, ui
                 return false;
             const TypeRelationCours& rel = ABase.XiRelationCours()->_Courant()->Contenu;
             total +=
-                DureePlaceeCoursCourantSurDomaine(ABase, rel.DomaineRelation & c.DomainePotentiel & semaine, nonPlaces);
+                DureePlaceeCoursCourantSurDomaine(ABase, parametres, rel.DomaineRelation & c.DomainePotentiel & semaine,
+                                                  nonPlaces);
             return false;
         },
         nullptr, false, true, semaine);

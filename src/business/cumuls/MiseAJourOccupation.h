@@ -27,6 +27,7 @@
 namespace orv {
 
 class TBaseXiOV;
+struct TParametresOccupation;
 
 enum class TypeGenreRessource : uint8_t;
 
@@ -76,6 +77,9 @@ void MettreAJourTauxOccupationRessourceCourante(TBaseXiOV& ABase);
 void MettreAJourTauxOccupationRessources(TBaseXiOV& ABase);
 // Minutes of the current course over the weeks, without taking away the places left out.
 int32_t DureePlaceeCoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool ACompterNonPlaces);
+// The same under the occupancy settings the caller already holds.
+int32_t DureePlaceeCoursCourantSurDomaine(TBaseXiOV& ABase, const TParametresOccupation& AParametres,
+                                          const TypeDomaine& ADomaine, bool ACompterNonPlaces);
 
 // The base's lists sorted by occupation are told that the order of a genre must be recomputed
 // (the list layer installs it; none by default).

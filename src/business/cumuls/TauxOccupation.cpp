@@ -282,13 +282,20 @@ int32_t MinutesDePlaces(TBaseXiOV& ABase, int32_t ANombre, uint32_t APlaces)
 int32_t VolumeCoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool ACompterNonPlaces,
                                      bool ARetirerExclues)
 {
+    return VolumeCoursCourantSurDomaine(ABase, ParametresOccupation(ABase), ADomaine, ACompterNonPlaces,
+                                        ARetirerExclues);
+}
+
+int32_t VolumeCoursCourantSurDomaine(TBaseXiOV& ABase, const TParametresOccupation& AParametres,
+                                     const TypeDomaine& ADomaine, bool ACompterNonPlaces, bool ARetirerExclues)
+{
     if (!Grille(ABase).PlacesParHeureValides() || ABase.XiCours()->_Courant()->Numero() == 0)
         return 0;
     const TypeCours& c = ABase.XiCours()->_Courant()->Contenu;
     if (!ACompterNonPlaces
         && (c.Etat == TypeEtatCours::EnEchec || c.Etat == TypeEtatCours::APoser || c.Etat == TypeEtatCours::NonPlacable))
         return 0;
-    const TParametresOccupation& p = ParametresOccupation(ABase);
+    const TParametresOccupation& p = AParametres;
     const bool feriesComptent = p.FOccupationCompterJoursFeries;
     const bool pose = c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;
     const int64_t minutesSemaine = int64_t(c.Duree) * 60 / Grille(ABase).PlacesParHeure();

@@ -19,6 +19,7 @@
 namespace orv {
 
 class TBaseXiOV;
+struct TParametresOccupation;
 
 // PlacesParSemaine × the weeks of the set.
 uint32_t PlacesDuDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
@@ -40,6 +41,10 @@ int32_t MinutesDePlaces(TBaseXiOV& ABase, int32_t ANombre, uint32_t APlaces);
 // the course left out by the user are taken away.
 int32_t VolumeCoursCourantSurDomaine(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool ACompterNonPlaces,
                                      bool ARetirerExclues);
+// The same under the base's occupancy settings the caller already holds (a walk over many
+// courses reads them once: they are found from the base at each ask).
+int32_t VolumeCoursCourantSurDomaine(TBaseXiOV& ABase, const TParametresOccupation& AParametres,
+                                     const TypeDomaine& ADomaine, bool ACompterNonPlaces, bool ARetirerExclues);
 // The same with the user's rule for unplaced courses and the places left out taken away.
 int32_t VolumeCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
 
