@@ -114,6 +114,17 @@ private:
     TBaseXiOV& FBase;
 };
 
+// A family of the base, of one kind of elements.
+uint32_t CreerFamille(TBaseXiOV& ABase, uint32_t AIdent, const QString& ANom, TypeGenreFamilles AGenre)
+{
+    TypeFamille f;
+    ABase.XiFamille()->InitialiserArticle(f);
+    f.Ident = AIdent;
+    f.Nom = ANom;
+    f.Genres = TypeGenresFamilles{AGenre};
+    return ABase.XiFamille()->CreerCS(f);
+}
+
 // The base read: the open one, or a second one beside it.
 struct TCasBaseLue
 {
@@ -520,12 +531,7 @@ TEST_F(TraitementApresLecture, FamillesDesClassesCopieesSurLeursPartiesAvant606)
         TListeProxiesServicesInvocables* avant = lue.ListeProxies();
         TSetupBaseXi::SetListeProxies(&lue, &liste);
 
-        TypeFamille f;
-        lue.XiFamille()->InitialiserArticle(f);
-        f.Ident = 7101;
-        f.Nom = QStringLiteral("Filières");
-        f.Genres = TypeGenresFamilles{TypeGenreFamilles::GF_Classes};
-        const uint32_t filieres = lue.XiFamille()->CreerCS(f);
+        const uint32_t filieres = CreerFamille(lue, 7101, QStringLiteral("Filières"), TypeGenreFamilles::GF_Classes);
         TypeSousFamille sf;
         lue.XiSousFamille()->InitialiserArticle(sf);
         sf.Ident = 7102;
@@ -584,12 +590,7 @@ TEST_F(TraitementApresLecture, OccupationsEtFamillesCumuleesDeLaBaseLue)
         TBaseXiOV& baseLue = *lue.Base;
         TBaseXiOV& baseAutre = *autre.Base;
 
-        TypeFamille f;
-        baseLue.XiFamille()->InitialiserArticle(f);
-        f.Ident = 7201;
-        f.Nom = QStringLiteral("CFA");
-        f.Genres = TypeGenresFamilles{TypeGenreFamilles::GF_Matieres};
-        const uint32_t cfa = baseLue.XiFamille()->CreerCS(f);
+        const uint32_t cfa = CreerFamille(baseLue, 7201, QStringLiteral("CFA"), TypeGenreFamilles::GF_Matieres);
         baseLue.ParametresConfiguration()->FActivationCFA = true;
         const uint32_t professeur = lue.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
         // One hour (2 places) on Mondays of weeks 1 to 4.
