@@ -2,6 +2,7 @@
 // committed transaction and selected in the students list; the parents tab the program
 // registered ("TFicheAffichageInfosEleveResp") shows him without parent 2, the parent form adds a parent 2, and the parent, its tie and
 // its place among the user's extracted parents are in the base; the tab shows it after a refresh.
+// The world's changes that the services refuse answer the services' reasons.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -26,7 +27,9 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,83 @@ TEST(ParentsBaseOuverte, UnParent2AjouteParLeFormulaireEstDansLaBase)
         EXPECT_EQ(onglet->RelEleveResponsable(1), lien);
         EXPECT_FALSE(onglet->Colonnes[1].LabelPasDeResp->isVisibleTo(onglet));
         cadre.reset();
+        verifie = true;
+    });
+    EXPECT_TRUE(verifie);
+}
+
+// The parents' world on the program's base: a creation answers the new number; each change the
+// services refuse answers their reason and writes nothing it refused; an array operation goes on
+// past a refused element and still answers the refusal.
+TEST(ParentsBaseOuverte, LesRefusDesServicesDonnentLeurRaison)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        uint32_t eleve = 0;
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            TypeEleve e;
+            ABase.XiEleve()->InitialiserArticle(e);
+            e.Nom = QStringLiteral("REFUS");
+            e.Prenom = QStringLiteral("Essai");
+            eleve = ABase.XiEleve()->CreerCS(e);
+            t->Commit();
+        }
+        ASSERT_NE(eleve, 0u);
+        TMondeParentsProgramme monde(ABase);
+        TypeResponsable r;
+        ABase.XiResponsable()->InitialiserArticle(r);
+        r.Nom = QStringLiteral("REFUS");
+        r.Prenoms = QStringLiteral("Alix");
+        r.SMSAutorise = false;
+        const TStatutOu<uint32_t> parent = monde.CreerResponsable(r);
+        ASSERT_TRUE(parent) << parent.Message().toStdString();
+        TypeRelationEleveResponsable lien;
+        lien.NumeroEleve = eleve;
+        lien.NumeroResponsable = parent.Valeur();
+        lien.Niveau = 1;
+        const TStatutOu<uint32_t> relation = monde.CreerRelation(lien);
+        ASSERT_TRUE(relation) << relation.Message().toStdString();
+        EXPECT_EQ(ABase.XiRelationEleveResponsable()->NumeroArticleDEleveEtNiveau(eleve, 1), relation.Valeur());
+
+        const uint32_t inconnu = 0x7FFFFFF0;
+        TypeRelationEleveResponsable niveau3 = lien;
+        niveau3.Niveau = 3;
+        struct Cas
+        {
+            const char* Nom;
+            std::function<TStatut()> Appel;
+        };
+        const std::vector<Cas> cas{
+            {"CreerRelation niveau 3", [&] { return monde.CreerRelation(niveau3).Statut(); }},
+            {"ModifierRelation inconnue", [&] { return monde.ModifierRelation(inconnu, niveau3); }},
+            {"SupprimerRelation inconnue", [&] { return monde.SupprimerRelation(inconnu); }},
+            {"SupprimerRelations inconnue", [&] { return monde.SupprimerRelations({inconnu}); }},
+            {"ModifierResponsable inconnu", [&] { return monde.ModifierResponsable(inconnu, r); }},
+            {"ModifierSMSResponsables", [&] { return monde.ModifierSMSResponsables({parent.Valeur(), inconnu}, true); }},
+            {"ModifierDestinataireResponsables",
+             [&] { return monde.ModifierDestinataireResponsables({inconnu, parent.Valeur()}, true); }},
+        };
+        for (const Cas& c : cas) {
+            const TStatut s = c.Appel();
+            EXPECT_FALSE(s) << c.Nom;
+            EXPECT_FALSE(s.Message().isEmpty()) << c.Nom;
+        }
+        // Nothing refused was written: the one tie stays, at its level; the known parent of each
+        // array took the change.
+        EXPECT_EQ(ABase.XiRelationEleveResponsable()->NumerosArticlesDEleveNumero(eleve),
+                  std::vector<uint32_t>{relation.Valeur()});
+        TypeRelationEleveResponsable relu;
+        ASSERT_TRUE(monde.LireRelation(relation.Valeur(), relu));
+        EXPECT_EQ(relu.Niveau, 1u);
+        TypeResponsable lu;
+        ASSERT_TRUE(monde.LireResponsable(parent.Valeur(), lu));
+        EXPECT_TRUE(lu.SMSAutorise);
+        EXPECT_TRUE(lu.DestinataireEnvoiInfo);
+        // The removal of one unknown tie and of an array of it answer the same reason.
+        EXPECT_EQ(monde.SupprimerRelations({inconnu}).Message(), monde.SupprimerRelation(inconnu).Message());
         verifie = true;
     });
     EXPECT_TRUE(verifie);

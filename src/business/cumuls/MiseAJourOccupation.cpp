@@ -240,12 +240,28 @@ int32_t DureePlaceeCoursCourantSurDomaine(TBaseXiOV& ABase, const TParametresOcc
     return VolumeCoursCourantSurDomaine(ABase, AParametres, ADomaine, ACompterNonPlaces, false);
 }
 
-void MettreAJourTauxOccupationRessourceCourante(TBaseXiOV& ABase)
+namespace {
+
+// What the recomputation of a resource finds from the base. Each is found through the base's
+// attached objects (a look-up of a few hundred instructions): a walk over every resource finds
+// them once, not five times a resource.
+struct TOccupationDeLaBase
+{
+    TEtatOccupationBase& Etat;
+    const TParametresOccupation& Parametres;
+};
+
+TOccupationDeLaBase OccupationDeLaBase(TBaseXiOV& ABase)
+{
+    return {TEtatOccupationBase::De(ABase), ParametresOccupation(ABase)};
+}
+
+void MettreAJourTauxRessourceCourante(TBaseXiOV& ABase, const TOccupationDeLaBase& AOccupation)
 {
     TXiRessource* table = ABase.XiRessource();
     TGestionCourant<TypeRessource>* c = table->_Courant();
     const uint32_t n = c->Numero();
-    RetirerDeTableauIndices(n, Marquees(ABase));
+    RetirerDeTableauIndices(n, AOccupation.Etat.Enregistrement().Ressources);
     TypeRessource r;
     if (n == 0 || !table->TryGet(n, r))
         return;
@@ -255,10 +271,11 @@ void MettreAJourTauxOccupationRessourceCourante(TBaseXiOV& ABase)
         const uint32_t places = ABase.ParametresTemps()->PlacesParSemaine();
         const uint32_t derniere = places == 0 ? 0 : places - 1;
         r.TauxOccupation1 = int32_t(OccupationMaxSurPlaces(ABase, DomainePlein, 0, derniere));
-        r.TauxOccupation2 = int32_t(OccupationMaxSurPlaces(ABase, ParametresOccupation(ABase).FDomaineAffichage, 0, derniere));
+        r.TauxOccupation2 =
+            int32_t(OccupationMaxSurPlaces(ABase, AOccupation.Parametres.FDomaineAffichage, 0, derniere));
     } else {
-        TTotauxOccupation e{ParametresOccupation(ABase)};
-        e.AvecCumuls = CumulsFamilles(ABase) && !FamillesCumulees(ABase).empty();
+        TTotauxOccupation e{AOccupation.Parametres};
+        e.AvecCumuls = AOccupation.Etat.Cumuls() != nullptr && !AOccupation.Etat.Familles().empty();
         const bool professeur = r.Genre == TypeGenreRessource::Professeur;
         if (professeur)
             ViderCumulsRessourceCourante(ABase);
@@ -277,21 +294,29 @@ void MettreAJourTauxOccupationRessourceCourante(TBaseXiOV& ABase)
     }
     table->ModifierArticle(n, r);
     c->Acceder(n);
-    const std::function<void(TypeGenreRessource)>& signalement = TEtatOccupationBase::De(ABase).SignalementTri;
+    const std::function<void(TypeGenreRessource)>& signalement = AOccupation.Etat.SignalementTri;
     if (signalement
         && (r.Genre == TypeGenreRessource::Professeur || r.Genre == TypeGenreRessource::Classe
             || r.Genre == TypeGenreRessource::Salle))
         signalement(r.Genre);
 }
 
+} // namespace
+
+void MettreAJourTauxOccupationRessourceCourante(TBaseXiOV& ABase)
+{
+    MettreAJourTauxRessourceCourante(ABase, OccupationDeLaBase(ABase));
+}
+
 void MettreAJourTauxOccupationRessources(TBaseXiOV& ABase)
 {
     PreparerFamillesCumulees(ABase);
+    const TOccupationDeLaBase occupation = OccupationDeLaBase(ABase);
     TXiRessource* t = ABase.XiRessource();
     TGardeCurseur garde{t->_Courant()};
     for (uint32_t n : t->IndexCreation()->NumerosArticles())
         if (t->_Courant()->Acceder(n))
-            MettreAJourTauxOccupationRessourceCourante(ABase);
+            MettreAJourTauxRessourceCourante(ABase, occupation);
 }
 
 // ---- texts

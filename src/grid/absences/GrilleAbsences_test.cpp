@@ -3,6 +3,8 @@
 // locked weeks, erasing, and the grid read again from the base after the absence service refused.
 #include "grid/absences/InfoCommuneGrilleCoursEmploiDate.h"
 #include "grid/absences/InfoGrilleCoursEmploiDate.h"
+#include "grid/absences/Messages.h"
+#include "grid/absences/ServiceAbsenceEleve.h"
 #include "grid/zones/ActionneurGrilleIndispo.h"
 
 #include "business/testing/BaseEssaiRelations.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -182,6 +185,33 @@ TEST_F(GrilleAbsences, SemaineVerrouilleeInchangee)
     EXPECT_EQ(g->GetIndispo(Cellule(20260905, 12)), -1);
     EXPECT_EQ(g->GetIndispo(Cellule(20260907, 0)), 0);
     EXPECT_EQ(g->GetIndispo(Cellule(20260907, 4)), -1);
+}
+
+// Both writers answer the reason of a failure: a missing service, the service's refusal text.
+TEST_F(GrilleAbsences, LesEcrituresRepondentLaRaisonDuRefus)
+{
+    using TEcriture = std::function<TStatut(IServiceAbsenceEleve*, uint32_t)>;
+    const struct { const char* Nom; TEcriture Ecrire; } ecritures[] = {
+        {"ajout", [](IServiceAbsenceEleve* S, uint32_t E) { return AjouterPeriodeAbsence(S, E, 1, 3, 1, 4, true); }},
+        {"suppression", [](IServiceAbsenceEleve* S, uint32_t E) { return SupprimerPeriodeAbsence(S, E, 1, 3, 1, 4); }},
+    };
+    service->Refuses = {Bruno};
+    for (const auto& e : ecritures) {
+        const struct { const char* Cas; IServiceAbsenceEleve* Service; uint32_t Eleve; QString Raison; } cas[] = {
+            {"sans service", nullptr, Anne, absences::MsgServiceAbsenceAbsent()},
+            {"refusé", service.get(), Bruno, QStringLiteral("période refusée")},
+            {"accepté", service.get(), Anne, QString()},
+        };
+        for (const auto& c : cas) {
+            const TStatut s = e.Ecrire(c.Service, c.Eleve);
+            EXPECT_EQ(s.EstSucces(), c.Raison.isEmpty()) << e.Nom << ", " << c.Cas;
+            EXPECT_EQ(s.Message(), c.Raison) << e.Nom << ", " << c.Cas;
+        }
+    }
+    // The accepted add wrote, the accepted deletion removed; the refused student has nothing.
+    EXPECT_TRUE(f.Base->XiAbsenceEleve()->NumerosArticlesDEleveNumero(Anne).empty());
+    EXPECT_TRUE(f.Base->XiAbsenceEleve()->NumerosArticlesDEleveNumero(Bruno).empty());
+    EXPECT_EQ(service->Appels, (std::vector<uint32_t>{Bruno, Anne, Bruno, Anne}));
 }
 
 // One base at a time: each case makes its own.

@@ -198,20 +198,19 @@ void TInfoGrilleCoursEmploiDate::ModifierZone(const TypeCelluleMaster& APremiere
     uint32_t placeDebut = 0, semaineDebut = 0, placeFin = 0, semaineFin = 0;
     CelluleEnPlace(a, placeDebut, semaineDebut);
     CelluleEnPlace(z, placeFin, semaineFin);
-    QString refus;
-    bool ok = true;
+    TStatut ecrit;
     for (const TypeRessourceEx& eleve : GetRessources()) {
-        ok = AEffacer ? SupprimerPeriodeAbsence(FService.get(), eleve.Numero, semaineDebut, placeDebut, semaineFin, placeFin, refus)
-                      : AjouterPeriodeAbsence(FService.get(), eleve.Numero, semaineDebut, placeDebut, semaineFin, placeFin,
-                                              ACodeActif == cAbsenceReglee, refus);
-        if (!ok)
+        ecrit = AEffacer ? SupprimerPeriodeAbsence(FService.get(), eleve.Numero, semaineDebut, placeDebut, semaineFin, placeFin)
+                         : AjouterPeriodeAbsence(FService.get(), eleve.Numero, semaineDebut, placeDebut, semaineFin,
+                                                 placeFin, ACodeActif == cAbsenceReglee);
+        if (!ecrit)
             break;
     }
     // Whatever happened, the grid shows what the base now holds: after a refusal the periods of
     // the students before it are recorded, and the codes said otherwise.
     CalculerCodes();
-    if (!ok && SurRefus)
-        SurRefus(absences::MsgAbsencesRelues(refus));
+    if (!ecrit && SurRefus)
+        SurRefus(absences::MsgAbsencesRelues(ecrit.Message()));
 }
 
 void TInfoGrilleCoursEmploiDate::NotifierCommit()

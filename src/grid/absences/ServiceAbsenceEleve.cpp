@@ -8,35 +8,31 @@ namespace orv {
 
 namespace {
 template <class F>
-bool Appeler(IServiceAbsenceEleve* AService, QString& ARefus, F AAppel)
+TStatut Appeler(IServiceAbsenceEleve* AService, F AAppel)
 {
-    ARefus.clear();
-    if (AService == nullptr) {
-        ARefus = absences::MsgServiceAbsenceAbsent();
-        return false;
-    }
+    if (AService == nullptr)
+        return TStatut::Echec(absences::MsgServiceAbsenceAbsent());
     try {
         AAppel(*AService);
-        return true;
+        return TStatut::Succes();
     } catch (const std::exception& e) {
-        ARefus = QString::fromUtf8(e.what());
-        return false;
+        return TStatut::Echec(QString::fromUtf8(e.what()));
     }
 }
 } // namespace
 
-bool AjouterPeriodeAbsence(IServiceAbsenceEleve* AService, uint32_t ANumeroEleve, uint32_t ASemaineDebut, uint32_t APlaceDebut,
-                           uint32_t ASemaineFin, uint32_t APlaceFin, bool AReglee, QString& ARefus)
+TStatut AjouterPeriodeAbsence(IServiceAbsenceEleve* AService, uint32_t ANumeroEleve, uint32_t ASemaineDebut,
+                              uint32_t APlaceDebut, uint32_t ASemaineFin, uint32_t APlaceFin, bool AReglee)
 {
-    return Appeler(AService, ARefus, [&](IServiceAbsenceEleve& s) {
+    return Appeler(AService, [&](IServiceAbsenceEleve& s) {
         s.AjouterPeriode(ANumeroEleve, ASemaineDebut, APlaceDebut, ASemaineFin, APlaceFin, AReglee);
     });
 }
 
-bool SupprimerPeriodeAbsence(IServiceAbsenceEleve* AService, uint32_t ANumeroEleve, uint32_t ASemaineDebut, uint32_t APlaceDebut,
-                             uint32_t ASemaineFin, uint32_t APlaceFin, QString& ARefus)
+TStatut SupprimerPeriodeAbsence(IServiceAbsenceEleve* AService, uint32_t ANumeroEleve, uint32_t ASemaineDebut,
+                                uint32_t APlaceDebut, uint32_t ASemaineFin, uint32_t APlaceFin)
 {
-    return Appeler(AService, ARefus, [&](IServiceAbsenceEleve& s) {
+    return Appeler(AService, [&](IServiceAbsenceEleve& s) {
         s.SupprimerPeriode(ANumeroEleve, ASemaineDebut, APlaceDebut, ASemaineFin, APlaceFin);
     });
 }

@@ -101,8 +101,9 @@ struct IMondeListesProfesseursCFA : IHoteEcran
     // The courses of that rubric of the course family "CFA" ("T1", "A1", "A2") of the teacher
     // (over the displayed weeks in the annual recap).
     virtual void DetailCours(uint32_t AProfesseur, const QString& ASousFamille) = 0;
-    // The teacher is protected against the connected user: AMessage receives the refusal text.
-    virtual bool ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage) = 0;
+    // Success when the connected user may change the teacher; a teacher protected against him
+    // answers the refusal text.
+    virtual TStatut ProtegePourConnecte(uint32_t AProfesseur) = 0;
     // The teachers of those relations deleted after the user's confirmation.
     virtual void SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) = 0;
     // The teachers sorted again on the user's column.

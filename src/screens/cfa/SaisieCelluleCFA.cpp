@@ -48,9 +48,8 @@ TResultatSaisieCFA SaisirCelluleCFA(IMondeListesProfesseursCFA& AMonde, TypeColo
         return r;
     }
     if (AColonne == CP::ColProfApportAnnuel || AColonne == CP::ColProfCivilite) {
-        QString message;
-        if (AMonde.ProtegePourConnecte(AProfesseur, message)) {
-            AMonde.Message(message, QString());
+        if (const TStatut libre = AMonde.ProtegePourConnecte(AProfesseur); !libre) {
+            AMonde.Message(libre.Message(), QString());
             r.Continuer = false;
             return r;
         }

@@ -347,20 +347,20 @@ void TMondeListesProfesseursCFAProgramme::DetailCours(uint32_t AProfesseur, cons
     AfficherDetailCoursRubrique(FBase, sousFamille, recap ? FParametres.DomaineAffichage() : DomainePlein, {AProfesseur});
 }
 
-bool TMondeListesProfesseursCFAProgramme::ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage)
+TStatut TMondeListesProfesseursCFAProgramme::ProtegePourConnecte(uint32_t AProfesseur)
 {
     if (!RessourceProtegeePourUtilisateurConnecte(FBase, AProfesseur))
-        return false;
+        return TStatut::Succes();
     TypeRessource p;
     (void)FBase.XiRessource()->TryGet(AProfesseur, p);
     TypeCopieUtilisateur proprietaire;
     const QString nomProprietaire =
         FBase.XiCopieUtilisateur() && FBase.XiCopieUtilisateur()->TryGet(p.Proprietaire, proprietaire) ? proprietaire.Nom
                                                                                                          : QString();
-    AMessage = QStringList{Txt_(u"SupConstLaccès_à_la_salle6"), p.Nom, Txt_(u"SupConstEst_protégé._seul_lutilisateur7"),
-                           nomProprietaire, Txt_(u"SupConstPeut_léditer_!4")}
-                   .join(QLatin1Char(' '));
-    return true;
+    return TStatut::Echec(QStringList{Txt_(u"SupConstLaccès_à_la_salle6"), p.Nom,
+                                      Txt_(u"SupConstEst_protégé._seul_lutilisateur7"), nomProprietaire,
+                                      Txt_(u"SupConstPeut_léditer_!4")}
+                              .join(QLatin1Char(' ')));
 }
 
 void TMondeListesProfesseursCFAProgramme::SupprimerProfesseurs(const std::vector<uint32_t>& ARelations)

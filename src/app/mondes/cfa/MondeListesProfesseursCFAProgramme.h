@@ -70,7 +70,7 @@ public:
     std::optional<QString> ModifierStatut(uint32_t AProfesseur, uint32_t AStatut, bool ARepercuter) override;
     TStatutOu<uint32_t> CreerProfesseur(const QString& ANom, const QString& APrenom) override;
     void DetailCours(uint32_t AProfesseur, const QString& ASousFamille) override;
-    bool ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage) override;
+    TStatut ProtegePourConnecte(uint32_t AProfesseur) override;
     void SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) override;
     void Trier() override;
 

@@ -91,13 +91,10 @@ TStatut TMondeIdentiteEleveProgramme::ModifierDestinataireEnvoiInfoTableau(const
     return TEnveloppesEleve::ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(FBase, AEleves, AValeur);
 }
 
-bool TMondeIdentiteEleveProgramme::ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur,
-                                                               QString& AMessages)
+TStatut TMondeIdentiteEleveProgramme::ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur)
 {
     // The screen tells the refused students' messages.
-    const TStatut statut = TEnveloppesEleve::ModifierReceptionSMSTableau(FBase, AEleves, AValeur);
-    AMessages = statut.Message();
-    return statut.EstSucces();
+    return TEnveloppesEleve::ModifierReceptionSMSTableau(FBase, AEleves, AValeur);
 }
 
 void TMondeIdentiteEleveProgramme::ActualiserListePrimaire()

@@ -49,7 +49,7 @@ public:
     TStatut ModifierLieuTableau(const std::vector<uint32_t>& AEleves, uint32_t ALieu) override;
     TStatut ModifierPaysTableau(const std::vector<uint32_t>& AEleves, uint32_t APays) override;
     TStatut ModifierDestinataireEnvoiInfoTableau(const std::vector<uint32_t>& AEleves, bool AValeur) override;
-    bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur, QString& AMessages) override;
+    TStatut ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur) override;
     void ActualiserListePrimaire() override;
     void EditerIdentite() override;
     // The lists' e-mail command, handed in by start-up; without it the request does nothing.

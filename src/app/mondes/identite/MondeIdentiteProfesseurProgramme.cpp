@@ -241,12 +241,10 @@ TStatut TMondeIdentiteProfesseurProgramme::ModifierReceptionEMAIL(uint32_t ANume
 }
 
 // The screen tells the messages with its own title.
-bool TMondeIdentiteProfesseurProgramme::ModifierReceptionSMSTableau(const std::vector<uint32_t>& AProfesseurs,
-                                                                    bool AValeur, QString& AMessages)
+TStatut TMondeIdentiteProfesseurProgramme::ModifierReceptionSMSTableau(const std::vector<uint32_t>& AProfesseurs,
+                                                                       bool AValeur)
 {
-    const TStatut s = ModifierReceptionSMSTableauViaService(FBase, AProfesseurs, AValeur);
-    AMessages = s.Message();
-    return s.EstSucces();
+    return ModifierReceptionSMSTableauViaService(FBase, AProfesseurs, AValeur);
 }
 
 void TMondeIdentiteProfesseurProgramme::EditerIdentite()

@@ -60,7 +60,7 @@ public:
     QString NomProfesseur(uint32_t ANumero) override;
     TStatut ModifierReceptionSMS(uint32_t ANumero, bool AValeur) override;
     TStatut ModifierReceptionEMAIL(uint32_t ANumero, bool AValeur) override;
-    bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AProfesseurs, bool AValeur, QString& AMessages) override;
+    TStatut ModifierReceptionSMSTableau(const std::vector<uint32_t>& AProfesseurs, bool AValeur) override;
     void EditerIdentite() override;
     // The lists' e-mail command, handed in by start-up; without it the request does nothing.
     void EnvoyerEmail() override

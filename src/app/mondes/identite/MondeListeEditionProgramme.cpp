@@ -38,19 +38,19 @@ std::vector<TypeEntreeEdition> EntreesTable(const TXiClientServeur<T>* ATable, T
     return entrees;
 }
 
-// The wrappers' call, keeping the service's reason of a refusal.
+// The wrappers' call: success, or the service's reason of a refusal (MsgEchecSansRaison() when
+// it gave none, which the list tells as a name already in it).
 template <class I, class F>
-bool AppelerAvecRaison(TBaseXiOV& ABase, QString& AMessage, F&& AAppel)
+TStatut AppelerAvecRaison(TBaseXiOV& ABase, F&& AAppel)
 {
-    AMessage.clear();
     try {
         AAppel(*enveloppes::ServiceDe<I>(ABase));
-        return true;
+        return TStatut::Succes();
     } catch (const Exception& e) {
-        AMessage = e.Message();
+        return TStatut::Echec(e.Message().isEmpty() ? MsgEchecSansRaison() : e.Message());
     } catch (...) {
     }
-    return false;
+    return TStatut::Echec(MsgEchecSansRaison());
 }
 
 QString NomTable(G AGenre)
@@ -139,14 +139,14 @@ uint32_t TMondeListeEditionProgramme::Creer(TypeGenreListeEdition AGenre, const 
     return ok ? numero : 0;
 }
 
-bool TMondeListeEditionProgramme::Renommer(TypeGenreListeEdition AGenre, uint32_t ANumero, int AColonne,
-                                           const QString& ATexte, QString& AMessage)
+TStatut TMondeListeEditionProgramme::Renommer(TypeGenreListeEdition AGenre, uint32_t ANumero, int AColonne,
+                                              const QString& ATexte)
 {
     switch (AGenre) {
     case G::EditionLieuNaissance:
-        return AppelerAvecRaison<IServiceLieu>(FBase, AMessage, [&](IServiceLieu& s) { s.ModifierLibelle(ANumero, ATexte); });
+        return AppelerAvecRaison<IServiceLieu>(FBase, [&](IServiceLieu& s) { s.ModifierLibelle(ANumero, ATexte); });
     case G::EditionNationalite:
-        return AppelerAvecRaison<IServicePays>(FBase, AMessage, [&](IServicePays& s) {
+        return AppelerAvecRaison<IServicePays>(FBase, [&](IServicePays& s) {
             if (AColonne == 0)
                 s.ModifierCode(ANumero, ATexte);
             else if (AColonne == 1)
@@ -155,21 +155,21 @@ bool TMondeListeEditionProgramme::Renommer(TypeGenreListeEdition AGenre, uint32_
                 s.ModifierNationalite(ANumero, ATexte);
         });
     case G::EditionModaliteAdmission:
-        return AppelerAvecRaison<IServiceModaliteAdmission>(FBase,
-            AMessage, [&](IServiceModaliteAdmission& s) { s.ModifierLibelle(ANumero, ATexte); });
+        return AppelerAvecRaison<IServiceModaliteAdmission>(
+            FBase, [&](IServiceModaliteAdmission& s) { s.ModifierLibelle(ANumero, ATexte); });
     case G::EditionProvince:
-        return AppelerAvecRaison<IServiceProvince>(FBase, AMessage, [&](IServiceProvince& s) { s.Modifier(ANumero, ATexte); });
+        return AppelerAvecRaison<IServiceProvince>(FBase, [&](IServiceProvince& s) { s.Modifier(ANumero, ATexte); });
     case G::EditionLienParente:
-        return AppelerAvecRaison<IServiceLienParente>(FBase, AMessage,
+        return AppelerAvecRaison<IServiceLienParente>(FBase,
                                                       [&](IServiceLienParente& s) { s.ModifierLibelle(ANumero, ATexte); });
     case G::EditionProfession:
-        return AppelerAvecRaison<IServiceProfession>(FBase, AMessage,
+        return AppelerAvecRaison<IServiceProfession>(FBase,
                                                      [&](IServiceProfession& s) { s.ModifierLibelle(ANumero, ATexte); });
     case G::EditionSituation:
-        return AppelerAvecRaison<IServiceSituation>(FBase, AMessage,
+        return AppelerAvecRaison<IServiceSituation>(FBase,
                                                     [&](IServiceSituation& s) { s.ModifierLibelle(ANumero, ATexte); });
     }
-    return false;
+    return TStatut::Echec(MsgEchecSansRaison());
 }
 
 bool TMondeListeEditionProgramme::EstSupprimable(TypeGenreListeEdition AGenre, uint32_t ANumero)

@@ -28,8 +28,7 @@ public:
 
     std::vector<TypeEntreeEdition> Entrees(TypeGenreListeEdition AGenre) override;
     uint32_t Creer(TypeGenreListeEdition AGenre, const QStringList& ATextes) override;
-    bool Renommer(TypeGenreListeEdition AGenre, uint32_t ANumero, int AColonne, const QString& ATexte,
-                  QString& AMessage) override;
+    TStatut Renommer(TypeGenreListeEdition AGenre, uint32_t ANumero, int AColonne, const QString& ATexte) override;
     bool EstSupprimable(TypeGenreListeEdition AGenre, uint32_t ANumero) override;
     TStatut Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero) override;
     void RendreCourant(TypeGenreListeEdition AGenre, uint32_t ANumero) override;

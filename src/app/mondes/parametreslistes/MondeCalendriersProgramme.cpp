@@ -104,14 +104,15 @@ int32_t TMondeCalendriersProgramme::RangCalendrierFenetrePrincipale()
     return panneau ? panneau->ItemIndexCalendriers() : -1;
 }
 
-TStatut TMondeCalendriersProgramme::CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele,
-                                                    uint32_t& ANumeroCree)
+TStatutOu<uint32_t> TMondeCalendriersProgramme::CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele)
 {
     if (TStatut s = orv::CreerCalendrier(FBase, ALibelle, ANumeroModele, false); !s)
         return s;
     // The wrapper leaves the calendar table on the new calendar.
-    ANumeroCree = FBase.XiCalendrier()->NumeroArticleDeLibelle(ALibelle);
-    return ANumeroCree != 0 ? TStatut::Succes() : TStatut::Echec(QStringLiteral("L'article créé est introuvable."));
+    const uint32_t cree = FBase.XiCalendrier()->NumeroArticleDeLibelle(ALibelle);
+    if (cree == 0)
+        return TStatutOu<uint32_t>::Echec(QStringLiteral("L'article créé est introuvable."));
+    return cree;
 }
 
 bool TMondeCalendriersProgramme::ModifierLibelleCalendrier(uint32_t ACalendrier, const QString& ALibelle)
@@ -123,23 +124,17 @@ bool TMondeCalendriersProgramme::ModifierLibelleCalendrier(uint32_t ACalendrier,
     return statut.EstSucces();
 }
 
-bool TMondeCalendriersProgramme::ModifierCalendrierParDefaut(uint32_t ACalendrier, QString& ARaison)
+TStatut TMondeCalendriersProgramme::ModifierCalendrierParDefaut(uint32_t ACalendrier)
 {
+    // No reason given: MsgEchecSansRaison(), and the page tells its own.
     IPtr<IResultat> resultat;
-    // No reason given: the page tells its own.
-    const TStatut appel = StatutDeAppel(QString(), [&] {
+    const TStatut appel = StatutDeAppel(MsgEchecSansRaison(), [&] {
         resultat = DonnerServiceCalendrier(FBase.ListeProxies())->ModifierParDefaut(ACalendrier);
         return TStatut::Succes();
     });
-    if (!appel.EstSucces()) {
-        ARaison = appel.Message();
-        return false;
-    }
-    const TStatut statut = StatutDeResultat(resultat.get(), QString());
-    if (statut.EstSucces())
-        return true;
-    ARaison = statut.Message();
-    return false;
+    if (!appel)
+        return appel;
+    return StatutDeResultat(resultat.get(), MsgEchecSansRaison());
 }
 
 TStatut TMondeCalendriersProgramme::ModifierCalendrier(uint32_t ACalendrier, const TypeCalendrier& ACalendrierModifie)

@@ -34,9 +34,9 @@ public:
     void DefinirCalendrierCourant(uint32_t ACalendrier) override;
     bool SemainesCalendaires() override;
     int32_t RangCalendrierFenetrePrincipale() override;
-    TStatut CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, uint32_t& ANumeroCree) override;
+    TStatutOu<uint32_t> CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele) override;
     bool ModifierLibelleCalendrier(uint32_t ACalendrier, const QString& ALibelle) override;
-    bool ModifierCalendrierParDefaut(uint32_t ACalendrier, QString& ARaison) override;
+    TStatut ModifierCalendrierParDefaut(uint32_t ACalendrier) override;
     TStatut ModifierCalendrier(uint32_t ACalendrier, const TypeCalendrier& ACalendrierModifie) override;
     bool SupprimerCalendriers(const std::vector<uint32_t>& ACalendriers) override;
     bool ModifierProprietaires(const std::vector<uint32_t>& ACalendriers) override;

@@ -20,36 +20,47 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace orv {
 
 namespace {
 
-// One service call, keeping the service's reason of a refusal: a raised refusal's message, or
-// the message of a result that is an error.
+// One service call: success, or the service's reason of a refusal: a raised refusal's message,
+// or the message of a result that is an error (empty when the service gave none).
 template <class I, class F>
-bool AppelerParents(TBaseXiOV& ABase, QString& AMessage, F&& AAppel)
+TStatut AppelerParents(TBaseXiOV& ABase, F&& AAppel)
 {
-    AMessage.clear();
     try {
         const IPtr<I> service = enveloppes::ServiceDe<I>(ABase);
         if constexpr (std::is_void_v<std::invoke_result_t<F, I&>>) {
             AAppel(*service);
-            return true;
+            return TStatut::Succes();
         } else {
             const IPtr<IResultat> r = AAppel(*service);
             if (enveloppes::ResultatAccepte(r.get()))
-                return true;
-            AMessage = enveloppes::MessagesDesDescendants(r.get()).trimmed();
-            if (AMessage.isEmpty())
-                AMessage = r->GetStrMessage();
-            return false;
+                return TStatut::Succes();
+            QString message = enveloppes::MessagesDesDescendants(r.get()).trimmed();
+            if (message.isEmpty())
+                message = r->GetStrMessage();
+            return TStatut::Echec(message);
         }
     } catch (const Exception& e) {
-        AMessage = e.Message();
+        return TStatut::Echec(e.Message());
     } catch (...) {
     }
-    return false;
+    return TStatut::Echec(QString());
+}
+
+// A creation's number: the call's refusal, or the number the service gave (a service that gave
+// none refused without a reason).
+TStatutOu<uint32_t> NumeroCree(TStatut AStatut, uint32_t ANumero)
+{
+    if (!AStatut)
+        return AStatut;
+    if (ANumero == 0)
+        return TStatut::Echec(QString());
+    return ANumero;
 }
 
 TypeGenreListeEdition GenreEdition(TypeReferenceParent AListe)
@@ -186,69 +197,65 @@ bool TMondeParentsProgramme::ChoisirReference(TypeReferenceParent AListe, uint32
     return false;
 }
 
-uint32_t TMondeParentsProgramme::CreerResponsable(TypeResponsable& AResponsable, QString& AMessage)
+TStatutOu<uint32_t> TMondeParentsProgramme::CreerResponsable(TypeResponsable& AResponsable)
 {
     uint32_t numero = 0;
-    if (!AppelerParents<IServiceResponsable>(FBase, AMessage,
-                                             [&](IServiceResponsable& s) { s.CreerSurModele(AResponsable, numero); }))
-        return 0;
-    return numero;
+    TStatut s = AppelerParents<IServiceResponsable>(
+        FBase, [&](IServiceResponsable& AService) { AService.CreerSurModele(AResponsable, numero); });
+    return NumeroCree(std::move(s), numero);
 }
 
-bool TMondeParentsProgramme::ModifierResponsable(uint32_t ANumero, TypeResponsable& AResponsable, QString& AMessage)
+TStatut TMondeParentsProgramme::ModifierResponsable(uint32_t ANumero, TypeResponsable& AResponsable)
 {
-    return AppelerParents<IServiceResponsable>(FBase, AMessage,
-                                               [&](IServiceResponsable& s) { s.Modifier(ANumero, AResponsable); });
+    return AppelerParents<IServiceResponsable>(
+        FBase, [&](IServiceResponsable& AService) { AService.Modifier(ANumero, AResponsable); });
 }
 
-uint32_t TMondeParentsProgramme::CreerRelation(TypeRelationEleveResponsable& ARelation, QString& AMessage)
+TStatutOu<uint32_t> TMondeParentsProgramme::CreerRelation(TypeRelationEleveResponsable& ARelation)
 {
     uint32_t numero = 0;
-    if (!AppelerParents<IServiceRelationEleveResponsable>(FBase,
-            AMessage, [&](IServiceRelationEleveResponsable& s) { s.CreerSurModele(ARelation, numero); }))
-        return 0;
-    return numero;
+    TStatut s = AppelerParents<IServiceRelationEleveResponsable>(
+        FBase, [&](IServiceRelationEleveResponsable& AService) { AService.CreerSurModele(ARelation, numero); });
+    return NumeroCree(std::move(s), numero);
 }
 
-bool TMondeParentsProgramme::ModifierRelation(uint32_t ANumero, TypeRelationEleveResponsable& ARelation,
-                                              QString& AMessage)
+TStatut TMondeParentsProgramme::ModifierRelation(uint32_t ANumero, TypeRelationEleveResponsable& ARelation)
 {
-    return AppelerParents<IServiceRelationEleveResponsable>(FBase,
-        AMessage, [&](IServiceRelationEleveResponsable& s) { s.Modifier(ANumero, ARelation); });
+    return AppelerParents<IServiceRelationEleveResponsable>(
+        FBase, [&](IServiceRelationEleveResponsable& AService) { AService.Modifier(ANumero, ARelation); });
 }
 
-bool TMondeParentsProgramme::SupprimerRelation(uint32_t ANumero, QString& AMessage)
+TStatut TMondeParentsProgramme::SupprimerRelation(uint32_t ANumero)
 {
-    return AppelerParents<IServiceRelationEleveResponsable>(FBase,
-        AMessage, [&](IServiceRelationEleveResponsable& s) { s.Supprimer(ANumero); });
+    return AppelerParents<IServiceRelationEleveResponsable>(
+        FBase, [&](IServiceRelationEleveResponsable& AService) { AService.Supprimer(ANumero); });
 }
 
-bool TMondeParentsProgramme::SupprimerRelations(const std::vector<uint32_t>& ARelations, QString& AMessage)
+TStatut TMondeParentsProgramme::SupprimerRelations(const std::vector<uint32_t>& ARelations)
 {
     if (ARelations.empty())
-        return true;
-    return AppelerParents<IServiceRelationEleveResponsable>(FBase, AMessage, [&](IServiceRelationEleveResponsable& s) {
-        return s.SupprimerTableau(ARelations, enveloppes::KOptionTableau);
+        return TStatut::Succes();
+    return AppelerParents<IServiceRelationEleveResponsable>(FBase, [&](IServiceRelationEleveResponsable& AService) {
+        return AService.SupprimerTableau(ARelations, enveloppes::KOptionTableau);
     });
 }
 
-bool TMondeParentsProgramme::ModifierSMSResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur,
-                                                     QString& AMessage)
+TStatut TMondeParentsProgramme::ModifierSMSResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur)
 {
     if (AResponsables.empty())
-        return true;
-    return AppelerParents<IServiceResponsable>(FBase, AMessage, [&](IServiceResponsable& s) {
-        return s.ModifierAutorisationSMSTableau(AResponsables, AValeur, enveloppes::KOptionTableau);
+        return TStatut::Succes();
+    return AppelerParents<IServiceResponsable>(FBase, [&](IServiceResponsable& AService) {
+        return AService.ModifierAutorisationSMSTableau(AResponsables, AValeur, enveloppes::KOptionTableau);
     });
 }
 
-bool TMondeParentsProgramme::ModifierDestinataireResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur,
-                                                              QString& AMessage)
+TStatut TMondeParentsProgramme::ModifierDestinataireResponsables(const std::vector<uint32_t>& AResponsables,
+                                                                 bool AValeur)
 {
     if (AResponsables.empty())
-        return true;
-    return AppelerParents<IServiceResponsable>(FBase, AMessage, [&](IServiceResponsable& s) {
-        return s.ModifierAutorisationEmailTableau(AResponsables, AValeur, enveloppes::KOptionTableau);
+        return TStatut::Succes();
+    return AppelerParents<IServiceResponsable>(FBase, [&](IServiceResponsable& AService) {
+        return AService.ModifierAutorisationEmailTableau(AResponsables, AValeur, enveloppes::KOptionTableau);
     });
 }
 

@@ -57,15 +57,14 @@ public:
     TListeReferences ListeParent(TypeReferenceParent AListe) override;
     QString LibelleParent(TypeReferenceParent AListe, uint32_t ANumero) override;
     bool ChoisirReference(TypeReferenceParent AListe, uint32_t& ANumero) override;
-    uint32_t CreerResponsable(TypeResponsable& AResponsable, QString& AMessage) override;
-    bool ModifierResponsable(uint32_t ANumero, TypeResponsable& AResponsable, QString& AMessage) override;
-    uint32_t CreerRelation(TypeRelationEleveResponsable& ARelation, QString& AMessage) override;
-    bool ModifierRelation(uint32_t ANumero, TypeRelationEleveResponsable& ARelation, QString& AMessage) override;
-    bool SupprimerRelation(uint32_t ANumero, QString& AMessage) override;
-    bool SupprimerRelations(const std::vector<uint32_t>& ARelations, QString& AMessage) override;
-    bool ModifierSMSResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur, QString& AMessage) override;
-    bool ModifierDestinataireResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur,
-                                          QString& AMessage) override;
+    TStatutOu<uint32_t> CreerResponsable(TypeResponsable& AResponsable) override;
+    TStatut ModifierResponsable(uint32_t ANumero, TypeResponsable& AResponsable) override;
+    TStatutOu<uint32_t> CreerRelation(TypeRelationEleveResponsable& ARelation) override;
+    TStatut ModifierRelation(uint32_t ANumero, TypeRelationEleveResponsable& ARelation) override;
+    TStatut SupprimerRelation(uint32_t ANumero) override;
+    TStatut SupprimerRelations(const std::vector<uint32_t>& ARelations) override;
+    TStatut ModifierSMSResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur) override;
+    TStatut ModifierDestinataireResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur) override;
     void ExtraireResponsable(uint32_t ANumero) override;
     // Yes without asking when the connected user chose not to confirm.
     bool Confirmer(const QString& AQuestion) override;

@@ -238,12 +238,11 @@ public:
     {
         Details << QStringLiteral("%1:%2").arg(AProfesseur).arg(ASousFamille);
     }
-    bool ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage) override
+    TStatut ProtegePourConnecte(uint32_t AProfesseur) override
     {
         if (!Proteges.count(AProfesseur))
-            return false;
-        AMessage = QStringLiteral("protégé %1").arg(Lire(AProfesseur).Nom);
-        return true;
+            return TStatut::Succes();
+        return TStatut::Echec(QStringLiteral("protégé %1").arg(Lire(AProfesseur).Nom));
     }
     void SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) override
     {

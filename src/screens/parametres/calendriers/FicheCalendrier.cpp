@@ -432,14 +432,13 @@ void TFicheCalendrier::BtnDupliquerClick()
     copie.InitialiserNomCopie(source.Libelle, QString(), QString(), LongueurMaxNomCalendrier, NombreMaxEssaisCopie,
                               false);
     QString candidat;
-    uint32_t cree = 0;
     // Each name refused (already taken) is followed by the next one; when none is accepted, the
     // last refusal is told once.
     TStatut refus = TStatut::Echec(QString());
     do {
         copie.NomCopieSuivant(candidat);
         if (!candidat.isEmpty())
-            refus = FMonde.CreerCalendrier(candidat, selection.front(), cree);
+            refus = FMonde.CreerCalendrier(candidat, selection.front()).Statut();
     } while (!refus && !copie.NomCopieEssaisEpuises());
     if (!refus && !refus.Message().isEmpty())
         FMonde.Message(refus.Message(), QString());

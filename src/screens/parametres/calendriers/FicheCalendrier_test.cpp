@@ -14,6 +14,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/referentiel/Calendrier.h"
 #include "platform/rtl/Possede.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/calendriers/AffichageListeCalendrier.h"
 #include "screens/parametres/calendriers/testing/MondeCalendriersEssai.h"
@@ -51,7 +52,9 @@ protected:
                                          {QStringLiteral("EcrCalenImpressionNonDisponible"),
                                           QStringLiteral("Pas dans cette version.")},
                                          {QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"),
-                                          QStringLiteral("Nom déjà pris.")}}));
+                                          QStringLiteral("Nom déjà pris.")},
+                                         {QStringLiteral("EcrCalenModificationDefautImpossible"),
+                                          QStringLiteral("Défaut impossible.")}}));
         Annuel = Calendrier(QStringLiteral("Annuel"), true, {Semaines(1, 52)});
         Semestres = Calendrier(QStringLiteral("Semestres"), false, {Semaines(1, 52), Semaines(1, 26), Semaines(27, 52)},
                                {QString(), QStringLiteral("Hiver")});
@@ -249,6 +252,15 @@ TEST_F(PageCalendriers, LaMarqueParDefaut)
     Monde.Journal.clear();
     Editer(*page, "Defaut", Trimestres);
     EXPECT_TRUE(Monde.Journal.isEmpty());
+}
+
+TEST_F(PageCalendriers, LaMarqueParDefautRefuseeSansRaisonDitLeTexteDeLaPage)
+{
+    TFicheCalendrier* page = Creer();
+    Monde.RaisonParDefaut = MsgEchecSansRaison();
+    Editer(*page, "Defaut", Annuel);
+    EXPECT_EQ(Monde.Journal, (QStringList{QStringLiteral("ParDefaut %1").arg(Annuel),
+                                          QStringLiteral("Message Défaut impossible.")}));
 }
 
 TEST_F(PageCalendriers, MasquerLaSelectionLaisseLeDefautVisible)

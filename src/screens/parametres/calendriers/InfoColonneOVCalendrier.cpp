@@ -5,6 +5,7 @@
 #include "controls/socle/Canevas.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/NomCopie.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/calendriers/MondeCalendriers.h"
 #include "timetable/base/BaseXiOV.h"
@@ -187,13 +188,13 @@ bool TInfoColonneOVCalendrier::EditerNom(bool ACreation, uint32_t ACalendrier, i
             return false;
         }
         if (ACreation) {
-            uint32_t cree = 0;
-            refus = FMonde.CreerCalendrier(nom, 0, cree);
-            if (refus && cree != 0) {
+            const TStatutOu<uint32_t> cree = FMonde.CreerCalendrier(nom, 0);
+            if (cree) {
                 if (FMontrerCalendriers)
-                    FMontrerCalendriers({cree});
+                    FMontrerCalendriers({cree.Valeur()});
                 return true;
             }
+            refus = cree.Statut();
         } else {
             if (nom == existant.Libelle)
                 return false;
@@ -217,9 +218,10 @@ void TInfoColonneOVCalendrier::EditerDefaut(uint32_t ACalendrier)
     if (!FMonde.AdministrateurProfilServeur())
         return;
     const uint32_t precedent = FMonde.Base().XiCalendrier()->NumeroDuCalendrierParDefaut();
-    QString raison;
-    if (!FMonde.ModifierCalendrierParDefaut(ACalendrier, raison))
+    if (const TStatut defaut = FMonde.ModifierCalendrierParDefaut(ACalendrier); !defaut) {
+        const QString raison = RaisonDonnee(defaut);
         FMonde.Message(raison.isEmpty() ? Txt_(u"EcrCalenModificationDefautImpossible") : raison, QString());
+    }
     FTableAffichage.MettreAJourLignes({ACalendrier, precedent});
 }
 

@@ -8,6 +8,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 #include "screens/hote/HoteEcran.h"
 
 #include <QString>
@@ -50,11 +51,13 @@ struct IMondeCalendriers : IHoteEcran
     virtual int32_t RangCalendrierFenetrePrincipale() = 0;
 
     // ---- the calendar service (false, or a reason, on failure; nothing is raised)
-    // A failure carries the service's reason (a name already in the list, a right missing).
-    virtual TStatut CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, uint32_t& ANumeroCree) = 0;
+    // The new calendar's number, or the service's reason (a name already in the list, a right
+    // missing).
+    virtual TStatutOu<uint32_t> CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele) = 0;
     virtual bool ModifierLibelleCalendrier(uint32_t ACalendrier, const QString& ALibelle) = 0;
-    // False on failure, ARaison then holding the service's message (empty when it gave none).
-    virtual bool ModifierCalendrierParDefaut(uint32_t ACalendrier, QString& ARaison) = 0;
+    // Success, or the service's message (MsgEchecSansRaison() when it gave none: the page then
+    // tells its own).
+    virtual TStatut ModifierCalendrierParDefaut(uint32_t ACalendrier) = 0;
     // A failure carries the service's reason; the page tells it.
     virtual TStatut ModifierCalendrier(uint32_t ACalendrier, const TypeCalendrier& ACalendrierModifie) = 0;
     // Sets aside the calendars in use and the default one, asks, deletes the others; whether

@@ -525,10 +525,10 @@ void TFicheAffichageInfosEleveIdent::CheckBoxMultiSMSClick()
 {
     if (IgnorerChangement())
         return;
-    QString messages;
-    (void)FMonde.ModifierReceptionSMSTableau(FSelection, CheckBoxMultiSMS->Checked(), messages);
-    if (!messages.isEmpty())
-        FMonde.Message(messages, MsgModificationPartielle());
+    // The others' change stands: the refused ones' messages are told, and the lines follow.
+    const TStatut s = FMonde.ModifierReceptionSMSTableau(FSelection, CheckBoxMultiSMS->Checked());
+    if (!s.Message().isEmpty())
+        FMonde.Message(s.Message(), MsgModificationPartielle());
     FMonde.MettreAJourLignesSelection();
     RemplirMultiSelection();
     FMonde.RafraichirAffichageCourant(false);

@@ -360,10 +360,10 @@ void TFicheAffichageInfosProfIdent::CheckBoxMultiSMSClick()
         RemplirMultiSelection(profs);
         return;
     }
-    QString messages;
-    (void)FMonde.ModifierReceptionSMSTableau(profs, CheckBoxMultiSMS->Checked(), messages);
-    if (!messages.isEmpty())
-        FMonde.Message(messages, MsgModificationPartielle());
+    // The others' change stands: the refused ones' messages are told, and the lines follow.
+    const TStatut s = FMonde.ModifierReceptionSMSTableau(profs, CheckBoxMultiSMS->Checked());
+    if (!s.Message().isEmpty())
+        FMonde.Message(s.Message(), MsgModificationPartielle());
     FMonde.MettreAJourLignesSelection();
     RemplirMultiSelection(profs);
     FMonde.RafraichirAffichageCourant(false);

@@ -212,6 +212,23 @@ TEST_F(VueIdentiteProfesseur, TickingTheSharedBoxAppliesToAllAtOnce)
                                                    QStringLiteral("ActualiserAffichage")}));
 }
 
+TEST_F(VueIdentiteProfesseur, ASharedBoxPartlyRefusedTellsTheRefusedOnesOnceAndKeepsTheOthersChange)
+{
+    const QString messages = QStringLiteral("MARTIN : aucun numéro de portable\n");
+    Monde.Selection = {1, 2, 3};
+    Monde.RefusOperations[QStringLiteral("ModifierReceptionSMSTableau")] = messages;
+    Monde.RefusSMSTableau = {2};
+    Vue();
+    Fiche->CheckBoxMultiSMS->SetState(TCheckBoxState::cbChecked);
+    EXPECT_FALSE(Monde.Professeurs[2].AvecReceptionSMS);
+    EXPECT_TRUE(Monde.Professeurs[3].AvecReceptionSMS);
+    EXPECT_EQ(Monde.Journal, (std::vector<QString>{QStringLiteral("ModifierReceptionSMSTableau"),
+                                                   QStringLiteral("Alerter:") + messages,
+                                                   QStringLiteral("MettreAJourLignes"),
+                                                   QStringLiteral("ActualiserAffichage")}));
+    EXPECT_EQ(Monde.TitresMessages, QStringList{identite::MsgModificationPartielle()});
+}
+
 TEST_F(VueIdentiteProfesseur, DoubleClicksOpenTheDialogUnlessConsultation)
 {
     Monde.Selection = {1};

@@ -92,9 +92,9 @@ struct IMondeIdentiteProfesseur : IMondeIdentitePersonnes, IEnregistreurIdentite
     // Success, or the service's reason (the view tells it).
     virtual TStatut ModifierReceptionSMS(uint32_t ANumero, bool AValeur) = 0;
     virtual TStatut ModifierReceptionEMAIL(uint32_t ANumero, bool AValeur) = 0;
-    // AMessages: the per-teacher messages, distinct, sorted, each followed by a line break.
-    virtual bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AProfesseurs, bool AValeur,
-                                             QString& AMessages) = 0;
+    // Goes on past a teacher refused; success, or the per-teacher messages, distinct, sorted,
+    // each followed by a line break.
+    virtual TStatut ModifierReceptionSMSTableau(const std::vector<uint32_t>& AProfesseurs, bool AValeur) = 0;
     // Opens the editing dialog on the current teacher, modal.
     virtual void EditerIdentite() = 0;
     // The e-mail panel's request: the e-mail of the current list's teachers.
@@ -120,8 +120,9 @@ struct IMondeIdentiteEleve : IMondeIdentitePersonnes, IEnregistreurIdentiteEleve
     virtual TStatut ModifierLieuTableau(const std::vector<uint32_t>& AEleves, uint32_t ALieu) = 0;
     virtual TStatut ModifierPaysTableau(const std::vector<uint32_t>& AEleves, uint32_t APays) = 0;
     virtual TStatut ModifierDestinataireEnvoiInfoTableau(const std::vector<uint32_t>& AEleves, bool AValeur) = 0;
-    // AMessages: the per-student messages, distinct, sorted, each followed by a line break.
-    virtual bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur, QString& AMessages) = 0;
+    // Goes on past a student refused; success, or the per-student messages, distinct, sorted,
+    // each followed by a line break.
+    virtual TStatut ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur) = 0;
     // The current display's primary list is refreshed (its order may have changed).
     virtual void ActualiserListePrimaire() = 0;
     // Opens the editing dialog on the first selected student, modal.

@@ -134,11 +134,12 @@ bool TListeEdition::Renommer(int ALigne, int AColonne, const QString& ATexte)
         return false;
     }
     TypeEntreeEdition& ligne = FLignes[size_t(ALigne)];
-    QString message;
-    if (!FMonde.Renommer(FGenre, ligne.Numero, AColonne, texte, message)) {
-        // A refused rename is told, as every refusal of the screens is.
+    if (const TStatut renomme = FMonde.Renommer(FGenre, ligne.Numero, AColonne, texte); !renomme) {
+        // A refused rename is told, as every refusal of the screens is; without a reason of the
+        // service, the name is taken.
         FMonde.Bip();
-        FMonde.Message(message.isEmpty() ? Texte(u"SupConstNomDejaDansListe", u"Ce nom est déjà dans la liste.") : message,
+        const QString raison = RaisonDonnee(renomme);
+        FMonde.Message(raison.isEmpty() ? Texte(u"SupConstNomDejaDansListe", u"Ce nom est déjà dans la liste.") : raison,
                        QString());
         return false;
     }

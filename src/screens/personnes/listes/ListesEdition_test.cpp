@@ -3,6 +3,7 @@
 // texts asked in turn, a refused rename told, a deletion asked first or refused, the picker's
 // chosen row and a deleted chosen entry.
 
+#include "platform/rtl/StatutException.h"
 #include "screens/personnes/listes/ChoixReference.h"
 #include "screens/personnes/listes/ContenuSelecReference.h"
 #include "screens/personnes/listes/ListeEdition.h"
@@ -121,6 +122,19 @@ TEST(ListeEdition, ARefusedRenameIsToldAndTheRowKeepsItsText)
     EXPECT_TRUE(liste.Renommer(0, 0, QStringLiteral("MIL")));
     EXPECT_EQ(liste.Lignes()[0].Textes.value(0), QStringLiteral("MI"));
     EXPECT_FALSE(liste.Renommer(0, 0, QStringLiteral("   ")));
+}
+
+TEST(ListeEdition, ARenameRefusedWithoutAReasonSaysTheNameIsTaken)
+{
+    test::MondeListeEditionEssai monde;
+    monde.Tables[G::EditionLieuNaissance] = {{1, {QStringLiteral("Lyon")}}};
+    monde.RenommagesRefuses = {1};
+    monde.RaisonRenommage = MsgEchecSansRaison();
+    TListeEdition liste(monde, G::EditionLieuNaissance);
+    EXPECT_FALSE(liste.Renommer(0, 0, QStringLiteral("Paris")));
+    EXPECT_EQ(monde.Journal, (std::vector<QString>{QStringLiteral("Renommer:Paris"), QStringLiteral("Bip"),
+                                                   QStringLiteral("Alerter:Ce nom est déjà dans la liste.")}));
+    EXPECT_EQ(liste.Lignes()[0].Textes.value(0), QStringLiteral("Lyon"));
 }
 
 TEST(ListeEdition, AnUnusedPlaceIsDeletedAfterTheQuestionAUsedOneIsRefused)

@@ -44,9 +44,9 @@ struct IMondeListeEdition : IHoteEcran
     virtual std::vector<TypeEntreeEdition> Entrees(TypeGenreListeEdition AGenre) = 0;
     // The new entry's number; 0 when the service refused (a name already in the list…).
     virtual uint32_t Creer(TypeGenreListeEdition AGenre, const QStringList& ATextes) = 0;
-    // Changes one column's text; AMessage: the service's refusal, when it gave one.
-    virtual bool Renommer(TypeGenreListeEdition AGenre, uint32_t ANumero, int AColonne, const QString& ATexte,
-                          QString& AMessage) = 0;
+    // Changes one column's text; success, or the service's refusal (MsgEchecSansRaison() when it
+    // gave no reason: the list then says the name is already in it).
+    virtual TStatut Renommer(TypeGenreListeEdition AGenre, uint32_t ANumero, int AColonne, const QString& ATexte) = 0;
     // Nothing else refers to the entry.
     virtual bool EstSupprimable(TypeGenreListeEdition AGenre, uint32_t ANumero) = 0;
     // Success, or the service's reason (the list tells it).

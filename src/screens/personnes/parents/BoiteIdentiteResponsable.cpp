@@ -61,10 +61,10 @@ void TBoiteIdentiteResponsable::BtnValiderClick()
 {
     if (!Cadre->AutoriserValidation())
         return;
-    QString raison;
-    if (!Cadre->ValiderChangements(true, raison)) {
+    if (const TStatut s = Cadre->ValiderChangements(true); !s) {
         // The box stays open on what was typed; the user learns why.
-        FMonde.Message(raison.isEmpty() ? MsgEnregistrementRefuse() : MsgEnregistrementRefuse() + u'\n' + raison,
+        FMonde.Message(s.Message().isEmpty() ? MsgEnregistrementRefuse()
+                                             : MsgEnregistrementRefuse() + u'\n' + s.Message(),
                        MsgIdentiteParent(Cadre->Saisie().Relation.Niveau));
         return;
     }
@@ -74,8 +74,8 @@ void TBoiteIdentiteResponsable::BtnValiderClick()
 
 void TBoiteIdentiteResponsable::BtnAnnulerClick()
 {
-    QString raison;
-    (void)Cadre->ValiderChangements(false, raison);
+    // (void): a cancel writes nothing, it cannot be refused.
+    (void)Cadre->ValiderChangements(false);
     FValide = false;
     hide();
 }

@@ -426,31 +426,34 @@ void TCadreEditIdentiteResponsable::LireFormulaire()
     r.TelephoneBureau = PanelTelephone->BureauNumero();
 }
 
-bool TCadreEditIdentiteResponsable::ValiderChangements(bool AValider, QString& AMessage)
+TStatut TCadreEditIdentiteResponsable::ValiderChangements(bool AValider)
 {
-    AMessage.clear();
     LireFormulaire();
     if (!AValider)
-        return true;
+        return TStatut::Succes();
     TypeRelationEleveResponsable& rel = FSaisieRec.Relation;
-    if (FSaisieRec.LNumeroRelation != 0)
-        return FMonde.ModifierRelation(FSaisieRec.LNumeroRelation, rel, AMessage) &&
-               FMonde.ModifierResponsable(rel.NumeroResponsable, FSaisieRec.Responsable, AMessage);
+    if (FSaisieRec.LNumeroRelation != 0) {
+        if (TStatut s = FMonde.ModifierRelation(FSaisieRec.LNumeroRelation, rel); !s)
+            return s;
+        return FMonde.ModifierResponsable(rel.NumeroResponsable, FSaisieRec.Responsable);
+    }
     if (rel.NumeroResponsable != 0) {
-        // A stored parent was chosen (or created by an earlier attempt): the form's values go onto it.
-        QString raison;
-        (void)FMonde.ModifierResponsable(rel.NumeroResponsable, FSaisieRec.Responsable, raison);
+        // A stored parent was chosen (or created by an earlier attempt): the form's values go onto
+        // it. (void): the tie is made with that parent whatever becomes of these values; the parent
+        // as stored stays a valid one to link.
+        (void)FMonde.ModifierResponsable(rel.NumeroResponsable, FSaisieRec.Responsable);
     } else {
-        rel.NumeroResponsable = FMonde.CreerResponsable(FSaisieRec.Responsable, AMessage);
-        if (rel.NumeroResponsable == 0)
-            return false;
+        TStatutOu<uint32_t> parent = FMonde.CreerResponsable(FSaisieRec.Responsable);
+        if (!parent)
+            return std::move(parent).Statut();
+        rel.NumeroResponsable = parent.Valeur();
         FMonde.ExtraireResponsable(rel.NumeroResponsable);
     }
-    const uint32_t cree = FMonde.CreerRelation(rel, AMessage);
-    if (cree == 0)
-        return false;
-    FSaisieRec.LNumeroRelation = cree;
-    return true;
+    TStatutOu<uint32_t> cree = FMonde.CreerRelation(rel);
+    if (!cree)
+        return std::move(cree).Statut();
+    FSaisieRec.LNumeroRelation = cree.Valeur();
+    return TStatut::Succes();
 }
 
 } // namespace orv

@@ -9,8 +9,7 @@
 //
 //   TCadreEditIdentiteResponsable cadre(parent, monde);
 //   cadre.Initialiser(demande);
-//   QString raison;
-//   if (!cadre.ValiderChangements(true, raison)) ... // the form stays, raison tells why
+//   if (const TStatut s = cadre.ValiderChangements(true); !s) ... // the form stays, s.Message() tells why
 //
 // Threads: the user-interface thread only.
 
@@ -51,9 +50,9 @@ public:
 
     // Reads the tie and its parent (or prepares a new one) and shows them.
     void Initialiser(const TypeDemandeSaisieResponsable& ADemande);
-    // Saves what the form holds (AValider) or nothing (cancel); false when a service refused,
-    // AMessage then says why.
-    bool ValiderChangements(bool AValider, QString& AMessage);
+    // Saves what the form holds (AValider) or nothing (cancel): success, or the refusal of a
+    // service with its reason.
+    TStatut ValiderChangements(bool AValider);
 
     // ---- what the controls' events run (public so that tests reach them)
     void ActualiserBoutonValidation();

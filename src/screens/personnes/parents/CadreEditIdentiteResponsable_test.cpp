@@ -1,8 +1,9 @@
 // The parent form offscreen over a world of small tables: "Valider" allowed only with a name
 // and a first name, a stored parent chosen on leaving the name (only the tie is created, the
 // form's values go onto that parent), parent 2 with the other parent's name and address copied,
-// a new parent among the user's extracted parents, and a refused tie that keeps the box open on
-// the values typed, says why, and does not create the parent twice on the next try.
+// a new parent among the user's extracted parents, a refused tie that keeps the box open on the
+// values typed, says why, and does not create the parent twice on the next try, and each other
+// refusal told once with the service's reason.
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -226,6 +227,46 @@ TEST_F(FormulaireParent, ModificationDUnParentExistant)
     EXPECT_EQ(Monde.Lire(Pere).Prenoms, QStringLiteral("Marc-Antoine"));
     EXPECT_EQ(Monde.NombreJournal(QStringLiteral("ModifierRelation")), 1u);
     EXPECT_EQ(Monde.NombreJournal(QStringLiteral("CreerRelation")), 0u);
+}
+
+// Each service that refuses "Valider" keeps the box open, is told once with its reason under the
+// form's message, and stops what follows it (the parent after the tie, the tie after the parent).
+TEST_F(FormulaireParent, RefusDUnServiceDitUneFoisEtArreteLaSuite)
+{
+    struct Cas
+    {
+        const char* Refus;
+        uint32_t Relation;
+        const char* Suivante;
+    };
+    for (const Cas c : {Cas{"ModifierRelation", LienPere, "ModifierResponsable"},
+                        Cas{"ModifierResponsable", LienPere, nullptr}, Cas{"CreerResponsable", 0, "CreerRelation"}}) {
+        Monde.Refus = {QString::fromUtf8(c.Refus)};
+        Monde.Journal.clear();
+        auto boite = Ouvrir({Eleve, c.Relation, c.Relation ? 0 : LienPere, c.Relation ? 1u : 2u, false});
+        TCadreEditIdentiteResponsable& f = *boite->Cadre;
+        if (c.Relation == 0) {
+            f.ComboBoxNom->setEditText(QStringLiteral("ROUX"));
+            f.ChampEditPrenoms->setText(QStringLiteral("Eve"));
+            f.ActualiserBoutonValidation();
+        }
+        f.ChampEditEmail->setText(QStringLiteral("refus@exemple.fr"));
+        boite->BtnValiderClick();
+        EXPECT_TRUE(boite->isVisible()) << c.Refus;
+        const QString alerte = QStringLiteral("Alerter:Les changements de ce parent n'ont pas pu être enregistrés.\nrefus ") +
+                               QString::fromUtf8(c.Refus);
+        EXPECT_EQ(Monde.NombreJournal(alerte), 1u) << c.Refus;
+        EXPECT_EQ(std::count_if(Monde.Journal.begin(), Monde.Journal.end(),
+                                [](const QString& AEntree) { return AEntree.startsWith(QStringLiteral("Alerter:")); }),
+                  1)
+            << c.Refus;
+        if (c.Suivante) {
+            EXPECT_EQ(Monde.NombreJournal(QString::fromUtf8(c.Suivante)), 0u) << c.Refus;
+        }
+    }
+    EXPECT_NE(Monde.Lire(Pere).EMail, QStringLiteral("refus@exemple.fr"));
+    EXPECT_EQ(RelationDeNiveau(2), 0u);
+    EXPECT_TRUE(Monde.Extraits.empty());
 }
 
 } // namespace

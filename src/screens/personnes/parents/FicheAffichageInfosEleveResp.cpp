@@ -339,22 +339,21 @@ void TFicheAffichageInfosEleveResp::BtnEffacerResponsableClic(int AColonne)
 {
     if (!Modification())
         return;
-    QString raison;
-    bool ok = true;
+    TStatut supprime;
     if (!FMultiSelection) {
         const uint32_t relation = RelEleveResponsable(AColonne);
         if (relation == 0 || !FMonde.Confirmer(MsgConfirmerSuppressionParent()))
             return;
-        ok = FMonde.SupprimerRelation(relation, raison);
+        supprime = FMonde.SupprimerRelation(relation);
     } else {
         const int nombre = AColonne == 0 ? FHandleMultiSel->NbResp1() : FHandleMultiSel->NbResp2();
         if (!FMonde.Confirmer(MsgConfirmerSuppressionParents(nombre)))
             return;
-        ok = FHandleMultiSel->DetacherResponsables(NiveauDeColonne(AColonne), raison);
+        supprime = FHandleMultiSel->DetacherResponsables(NiveauDeColonne(AColonne));
     }
     ActualiserAffichageInfosEleveResp(false);
-    if (!ok)
-        Signaler(MsgRefusSuppression(), raison);
+    if (!supprime)
+        Signaler(MsgRefusSuppression(), supprime.Message());
 }
 
 void TFicheAffichageInfosEleveResp::CheckBoxMultiRespMouseUp(int ATag)
@@ -363,10 +362,9 @@ void TFicheAffichageInfosEleveResp::CheckBoxMultiRespMouseUp(int ATag)
         return;
     const TypeColonneResp& c = Colonnes[ATag % 2];
     TSXSkinCheckBox* boite = ATag < 2 ? c.CheckBoxMultiRespSMS : c.CheckBoxMultiRespDestinataire;
-    QString raison;
     // The lists are kept until the next refresh: further clicks work on the same parents.
-    if (!FHandleMultiSel->Appliquer(ATag, boite->State(), raison)) {
-        Signaler(ATag < 2 ? MsgRefusSMS() : MsgRefusCourriers(), raison);
+    if (const TStatut s = FHandleMultiSel->Appliquer(ATag, boite->State()); !s) {
+        Signaler(ATag < 2 ? MsgRefusSMS() : MsgRefusCourriers(), s.Message());
         ActualiserAffichageInfosEleveResp(false);
     }
 }

@@ -1,7 +1,8 @@
 // The parents tab offscreen over a world of small tables: one student with only parent 2, the
 // counts and three-state boxes of several students (a parent shared by two students counting
-// twice), ticking a grey box, detaching the parents 1 of several students, a refused change told
-// in one message, and the frame disabled in consultation.
+// twice), ticking a grey box, detaching the parents 1 of several students, a refused change (of
+// several students' parents or of one student's) told in one message with the service's reason,
+// and the frame disabled in consultation.
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -68,6 +70,27 @@ TEST_F(OngletParents, SeulementLeParent2)
     EXPECT_EQ(o->RelEleveResponsable(1), 0u);
     EXPECT_TRUE(VisibleDans(o->Colonnes[1].LabelPasDeResp, o.get()));
     EXPECT_EQ(Monde.Lire(mere).Prenoms, QStringLiteral("Julie"));
+}
+
+// A refused detach of the one student's parent is told once with the service's reason, and the
+// tie stays shown.
+TEST_F(OngletParents, DetachementRefuseDitLaRaisonUneFois)
+{
+    const uint32_t e = Monde.T.E.Eleve(QStringLiteral("DURAND"), QStringLiteral("Léo"));
+    const uint32_t lien = Monde.T.Lien(e, Monde.Parent(QStringLiteral("DURAND"), QStringLiteral("Julie")), 1);
+    Monde.Selection = {e};
+    Monde.Refus = {QStringLiteral("SupprimerRelation")};
+    auto o = Onglet();
+    Monde.Journal.clear();
+    o->BtnEffacerResponsableClic(0);
+    std::vector<QString> alertes;
+    for (const QString& j : Monde.Journal)
+        if (j.startsWith(QStringLiteral("Alerter:")))
+            alertes.push_back(j);
+    EXPECT_EQ(alertes, std::vector<QString>{QStringLiteral(
+                           "Alerter:Le parent n'a pas pu être détaché de tous les étudiants.\nrefus SupprimerRelation")});
+    EXPECT_EQ(o->RelEleveResponsable(0), lien);
+    EXPECT_FALSE(VisibleDans(o->Colonnes[0].LabelPasDeResp, o.get()));
 }
 
 class OngletParentsPlusieurs : public OngletParents

@@ -51,31 +51,28 @@ TCBFlagsSet THandleMultiSelection::ActualiserSelection(const std::vector<uint32_
     return etats;
 }
 
-bool THandleMultiSelection::Appliquer(int ATag, TCheckBoxState AVal, QString& AMessage)
+TStatut THandleMultiSelection::Appliquer(int ATag, TCheckBoxState AVal)
 {
-    AMessage.clear();
     if (ATag < KListeSMS1 || ATag > KListeDest2)
-        return true;
+        return TStatut::Succes();
     const bool sms = ATag == KListeSMS1 || ATag == KListeSMS2;
     auto operation = [&](const std::vector<uint32_t>& AParents, bool AValeur) {
         if (AParents.empty())
-            return true;
-        QString raison;
-        const bool ok = sms ? FMonde.ModifierSMSResponsables(AParents, AValeur, raison)
-                            : FMonde.ModifierDestinataireResponsables(AParents, AValeur, raison);
-        if (!ok && AMessage.isEmpty())
-            AMessage = raison;
-        return ok;
+            return TStatut::Succes();
+        return sms ? FMonde.ModifierSMSResponsables(AParents, AValeur)
+                   : FMonde.ModifierDestinataireResponsables(AParents, AValeur);
     };
     // Grey gives each parent back the value it had: the true part keeps true, the false part false.
-    const bool vrais = operation(FListes[size_t(ATag)][1], AVal != TCheckBoxState::cbUnchecked);
-    const bool faux = operation(FListes[size_t(ATag)][0], AVal == TCheckBoxState::cbChecked);
-    return vrais && faux;
+    TStatut vrais = operation(FListes[size_t(ATag)][1], AVal != TCheckBoxState::cbUnchecked);
+    TStatut faux = operation(FListes[size_t(ATag)][0], AVal == TCheckBoxState::cbChecked);
+    // The first refusal that gave a reason tells it.
+    if (!vrais && (faux || !vrais.Message().isEmpty()))
+        return vrais;
+    return faux;
 }
 
-bool THandleMultiSelection::DetacherResponsables(uint32_t ANiveau, QString& AMessage)
+TStatut THandleMultiSelection::DetacherResponsables(uint32_t ANiveau)
 {
-    AMessage.clear();
     std::vector<uint32_t> relations;
     for (const uint32_t eleve : FListes[KListeEleves][1])
         for (const uint32_t n : FMonde.RelationsEleve(eleve)) {
@@ -84,8 +81,8 @@ bool THandleMultiSelection::DetacherResponsables(uint32_t ANiveau, QString& AMes
                 relations.push_back(n);
         }
     if (relations.empty())
-        return true;
-    return FMonde.SupprimerRelations(relations, AMessage);
+        return TStatut::Succes();
+    return FMonde.SupprimerRelations(relations);
 }
 
 } // namespace orv

@@ -8,13 +8,13 @@
 //
 //   THandleMultiSelection h(monde);
 //   TCBFlagsSet etats = h.ActualiserSelection(eleves);
-//   h.ModifierResp1AvecSMS(TCheckBoxState::cbChecked, raison);
+//   if (const TStatut s = h.ModifierResp1AvecSMS(TCheckBoxState::cbChecked); !s)
+//       ... // s.Message() tells why
 //
 // Threads: the user-interface thread only.
 
 #include "controls/cases/SXCustomCBRB.h"
-
-#include <QString>
+#include "platform/rtl/Statut.h"
 
 #include <array>
 #include <cstdint>
@@ -45,22 +45,16 @@ public:
 
     TCBFlagsSet ActualiserSelection(const std::vector<uint32_t>& AElevesSelectionnes);
 
-    // Apply a box's new state to its parents; false when the service refused some, AMessage
-    // then holds its reason.
-    bool ModifierResp1AvecSMS(TCheckBoxState AVal, QString& AMessage) { return Appliquer(KListeSMS1, AVal, AMessage); }
-    bool ModifierResp2AvecSMS(TCheckBoxState AVal, QString& AMessage) { return Appliquer(KListeSMS2, AVal, AMessage); }
-    bool ModifierResp1Destinataire(TCheckBoxState AVal, QString& AMessage)
-    {
-        return Appliquer(KListeDest1, AVal, AMessage);
-    }
-    bool ModifierResp2Destinataire(TCheckBoxState AVal, QString& AMessage)
-    {
-        return Appliquer(KListeDest2, AVal, AMessage);
-    }
+    // Apply a box's new state to its parents: success, or a refusal with the first reason the
+    // service gave (both parts are applied whatever the other's outcome).
+    TStatut ModifierResp1AvecSMS(TCheckBoxState AVal) { return Appliquer(KListeSMS1, AVal); }
+    TStatut ModifierResp2AvecSMS(TCheckBoxState AVal) { return Appliquer(KListeSMS2, AVal); }
+    TStatut ModifierResp1Destinataire(TCheckBoxState AVal) { return Appliquer(KListeDest1, AVal); }
+    TStatut ModifierResp2Destinataire(TCheckBoxState AVal) { return Appliquer(KListeDest2, AVal); }
     // The operation of box ATag (0 to 3).
-    bool Appliquer(int ATag, TCheckBoxState AVal, QString& AMessage);
+    TStatut Appliquer(int ATag, TCheckBoxState AVal);
     // Deletes the ties of level ANiveau (1 or 2) of the selected students; the parents stay.
-    bool DetacherResponsables(uint32_t ANiveau, QString& AMessage);
+    TStatut DetacherResponsables(uint32_t ANiveau);
 
     int NbResp1() const { return Nombre(KListeSMS1); }
     int NbResp2() const { return Nombre(KListeSMS2); }

@@ -11,6 +11,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 #include "screens/personnes/identite/MondeIdentitePersonnes.h"
 
 #include <QString>
@@ -72,18 +74,17 @@ struct IMondeParents : IMondeIdentitePersonnes
     // Opens the picker from ANumero; true on OK, ANumero then holds the entry chosen.
     virtual bool ChoisirReference(TypeReferenceParent AListe, uint32_t& ANumero) = 0;
 
-    // The services' changes; false on a refusal, AMessage then holds the service's reason when it
-    // gave one. A creation answers the new number, 0 on a refusal.
-    virtual uint32_t CreerResponsable(TypeResponsable& AResponsable, QString& AMessage) = 0;
-    virtual bool ModifierResponsable(uint32_t ANumero, TypeResponsable& AResponsable, QString& AMessage) = 0;
-    virtual uint32_t CreerRelation(TypeRelationEleveResponsable& ARelation, QString& AMessage) = 0;
-    virtual bool ModifierRelation(uint32_t ANumero, TypeRelationEleveResponsable& ARelation, QString& AMessage) = 0;
-    virtual bool SupprimerRelation(uint32_t ANumero, QString& AMessage) = 0;
+    // The services' changes: success, or a refusal with the service's reason (empty when it gave
+    // none). A creation answers the new number.
+    virtual TStatutOu<uint32_t> CreerResponsable(TypeResponsable& AResponsable) = 0;
+    virtual TStatut ModifierResponsable(uint32_t ANumero, TypeResponsable& AResponsable) = 0;
+    virtual TStatutOu<uint32_t> CreerRelation(TypeRelationEleveResponsable& ARelation) = 0;
+    virtual TStatut ModifierRelation(uint32_t ANumero, TypeRelationEleveResponsable& ARelation) = 0;
+    virtual TStatut SupprimerRelation(uint32_t ANumero) = 0;
     // The array operations go on past a refused element.
-    virtual bool SupprimerRelations(const std::vector<uint32_t>& ARelations, QString& AMessage) = 0;
-    virtual bool ModifierSMSResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur, QString& AMessage) = 0;
-    virtual bool ModifierDestinataireResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur,
-                                                  QString& AMessage) = 0;
+    virtual TStatut SupprimerRelations(const std::vector<uint32_t>& ARelations) = 0;
+    virtual TStatut ModifierSMSResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur) = 0;
+    virtual TStatut ModifierDestinataireResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur) = 0;
     // The parent joins the connected user's extracted parents.
     virtual void ExtraireResponsable(uint32_t ANumero) = 0;
 

@@ -295,9 +295,8 @@ void TSXSkinVisualisationResponsable::BtnAccepteSMSClick()
     if (!FMonde.LireRelation(FRelEleveResp, relation))
         return;
     // The consent is stored, then shown as the base holds it.
-    QString raison;
-    if (!FMonde.ModifierSMSResponsables({relation.NumeroResponsable}, !FInfosResp.SMSAutorise, raison))
-        FMonde.Message(raison.isEmpty() ? MsgRefusSMS() : MsgRefusSMS() + u'\n' + raison, MsgIdentite());
+    if (const TStatut s = FMonde.ModifierSMSResponsables({relation.NumeroResponsable}, !FInfosResp.SMSAutorise); !s)
+        FMonde.Message(s.Message().isEmpty() ? MsgRefusSMS() : MsgRefusSMS() + u'\n' + s.Message(), MsgIdentite());
     MettreAJour();
 }
 

@@ -15,84 +15,87 @@ QString ServiceDemiPensionAbsent()
     return QStringLiteral("Le service de la pause déjeuner n'est pas disponible.");
 }
 
-// Runs the call; a missing service or a raising call is false, with its reason.
-template <class F>
-bool AppelerServiceDemiPension(IServiceDemiPension* AService, QString* ARaison, F&& AAppel)
+// A refusal that gave no text of its own.
+QString ModificationRefusee()
 {
-    QString raison;
-    bool reussi = false;
+    return QStringLiteral("La modification a été refusée.");
+}
+
+TStatut Refus(const QString& ARaison)
+{
+    return TStatut::Echec(ARaison.isEmpty() ? ModificationRefusee() : ARaison);
+}
+
+// Runs the call; a missing service or a raising call answers its reason.
+template <class F>
+TStatut AppelerServiceDemiPension(IServiceDemiPension* AService, F&& AAppel)
+{
     if (!AService)
-        raison = ServiceDemiPensionAbsent();
-    else {
-        try {
-            std::forward<F>(AAppel)(*AService);
-            reussi = true;
-        } catch (const Exception& E) {
-            raison = E.Message();
-        } catch (const std::exception& E) {
-            raison = QString::fromLocal8Bit(E.what());
-        } catch (...) {
-            raison = QStringLiteral("La modification a été refusée.");
-        }
+        return TStatut::Echec(ServiceDemiPensionAbsent());
+    try {
+        std::forward<F>(AAppel)(*AService);
+        return TStatut::Succes();
+    } catch (const Exception& E) {
+        return Refus(E.Message());
+    } catch (const std::exception& E) {
+        return Refus(QString::fromLocal8Bit(E.what()));
+    } catch (...) {
+        return Refus(QString());
     }
-    if (ARaison)
-        *ARaison = raison;
-    return reussi;
 }
 
 } // namespace
 
-bool ModifierDemiPensionDebut(IServiceDemiPension* S, uint32_t APlace, QString* R)
+TStatut ModifierDemiPensionDebut(IServiceDemiPension* S, uint32_t APlace)
 {
-    return AppelerServiceDemiPension(S, R, [&](IServiceDemiPension& s) { s.ModifierDebut(APlace); });
+    return AppelerServiceDemiPension(S, [&](IServiceDemiPension& s) { s.ModifierDebut(APlace); });
 }
 
-bool ModifierDemiPensionFin(IServiceDemiPension* S, uint32_t APlace, QString* R)
+TStatut ModifierDemiPensionFin(IServiceDemiPension* S, uint32_t APlace)
 {
-    return AppelerServiceDemiPension(S, R, [&](IServiceDemiPension& s) { s.ModifierFin(APlace); });
+    return AppelerServiceDemiPension(S, [&](IServiceDemiPension& s) { s.ModifierFin(APlace); });
 }
 
-bool ModifierDemiPensionDureeService(IServiceDemiPension* S, uint32_t ADuree, QString* R)
+TStatut ModifierDemiPensionDureeService(IServiceDemiPension* S, uint32_t ADuree)
 {
-    return AppelerServiceDemiPension(S, R, [&](IServiceDemiPension& s) { s.ModifierDureeService(ADuree); });
+    return AppelerServiceDemiPension(S, [&](IServiceDemiPension& s) { s.ModifierDureeService(ADuree); });
 }
 
-bool ModifierDemiPensionGenresRessources(IServiceDemiPension* S, const TypeGenresRessourceEx& AGenres, QString* R)
+TStatut ModifierDemiPensionGenresRessources(IServiceDemiPension* S, const TypeGenresRessourceEx& AGenres)
 {
-    return AppelerServiceDemiPension(S, R, [&](IServiceDemiPension& s) { s.ModifierGenresRessources(AGenres); });
+    return AppelerServiceDemiPension(S, [&](IServiceDemiPension& s) { s.ModifierGenresRessources(AGenres); });
 }
 
-bool ModifierDemiPensionRegroupementAutourDP(IServiceDemiPension* S, bool ARegroupement, QString* R)
+TStatut ModifierDemiPensionRegroupementAutourDP(IServiceDemiPension* S, bool ARegroupement)
 {
-    return AppelerServiceDemiPension(S, R,
-                                     [&](IServiceDemiPension& s) { s.ModifierRegroupementAutourDP(ARegroupement); });
+    return AppelerServiceDemiPension(S, [&](IServiceDemiPension& s) { s.ModifierRegroupementAutourDP(ARegroupement); });
 }
 
-bool ModifierDemiPensionEspacementMinimumClasse(IServiceDemiPension* S, uint32_t AEspacement, QString* R)
+TStatut ModifierDemiPensionEspacementMinimumClasse(IServiceDemiPension* S, uint32_t AEspacement)
 {
-    return AppelerServiceDemiPension(S, R,
+    return AppelerServiceDemiPension(S,
                                      [&](IServiceDemiPension& s) { s.ModifierEspacementMinimumClasse(AEspacement); });
 }
 
-bool ModifierDemiPensionEspacementMinimumProfesseur(IServiceDemiPension* S, uint32_t AEspacement, QString* R)
+TStatut ModifierDemiPensionEspacementMinimumProfesseur(IServiceDemiPension* S, uint32_t AEspacement)
 {
     return AppelerServiceDemiPension(
-        S, R, [&](IServiceDemiPension& s) { s.ModifierEspacementMinimumProfesseur(AEspacement); });
+        S, [&](IServiceDemiPension& s) { s.ModifierEspacementMinimumProfesseur(AEspacement); });
 }
 
-bool ModifierDemiPensionPlaceDemiJournee(IServiceDemiPension* S, uint32_t APlace, QString* R)
+TStatut ModifierDemiPensionPlaceDemiJournee(IServiceDemiPension* S, uint32_t APlace)
 {
-    return AppelerServiceDemiPension(S, R, [&](IServiceDemiPension& s) { s.ModifierPlaceDemiJournee(APlace); });
+    return AppelerServiceDemiPension(S, [&](IServiceDemiPension& s) { s.ModifierPlaceDemiJournee(APlace); });
 }
 
-bool ModifierDemiPensionPauseActive(IServiceDemiPension* S, int32_t APause, bool AActive, QString* R)
+TStatut ModifierDemiPensionPauseActive(IServiceDemiPension* S, int32_t APause, bool AActive)
 {
-    return AppelerServiceDemiPension(S, R, [&](IServiceDemiPension& s) { s.ModifierPauseActive(APause, AActive); });
+    return AppelerServiceDemiPension(S, [&](IServiceDemiPension& s) { s.ModifierPauseActive(APause, AActive); });
 }
 
-bool ModifierDemiPensionPausePlace(IServiceDemiPension* S, int32_t APause, uint32_t APlace, QString* R)
+TStatut ModifierDemiPensionPausePlace(IServiceDemiPension* S, int32_t APause, uint32_t APlace)
 {
-    return AppelerServiceDemiPension(S, R, [&](IServiceDemiPension& s) { s.ModifierPausePlace(APause, APlace); });
+    return AppelerServiceDemiPension(S, [&](IServiceDemiPension& s) { s.ModifierPausePlace(APause, APlace); });
 }
 
 } // namespace orv

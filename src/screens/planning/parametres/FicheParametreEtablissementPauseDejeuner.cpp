@@ -295,7 +295,8 @@ void TFicheParametreEtablissementPauseDejeuner::RemplirDurees()
     const uint32_t nombre = bloc->Fin() > bloc->Debut() ? std::min<uint32_t>(bloc->Fin() - bloc->Debut(), 1000) : 0;
     for (uint32_t i = 1; i <= nombre; ++i)
         combo->addItem(env.DureeEnChaine(i));
-    // A stored duration outside the window is brought back into it.
+    // A stored duration outside the window is brought back into it; a refusal keeps the stored
+    // one, which the list shows brought into the window all the same.
     if (bloc->DureeService() == 0)
         (void)ModifierDemiPensionDureeService(env.ServiceDemiPension().get(), 1);
     else if (bloc->DureeService() > nombre && nombre > 0)
@@ -307,9 +308,11 @@ void TFicheParametreEtablissementPauseDejeuner::RemplirDurees()
 void TFicheParametreEtablissementPauseDejeuner::DureeChoisie(int AIndex)
 {
     IMondeParametresEtablissement& env = F->Environnement;
-    QString raison;
-    if (AIndex >= 0 && !ModifierDemiPensionDureeService(env.ServiceDemiPension().get(), uint32_t(AIndex) + 1, &raison)) {
-        env.Alerter(raison);
+    if (AIndex < 0)
+        return;
+    if (const TStatut ecrit = ModifierDemiPensionDureeService(env.ServiceDemiPension().get(), uint32_t(AIndex) + 1);
+        !ecrit) {
+        env.Alerter(ecrit.Message());
         RemplirDurees();
     }
 }
@@ -324,10 +327,11 @@ void TFicheParametreEtablissementPauseDejeuner::CaseGenresCliquee()
         for (TypeGenreRessourceEx g : {TypeGenreRessourceEx::GroupeEx, TypeGenreRessourceEx::ClasseEx,
                                        TypeGenreRessourceEx::PartieEx, TypeGenreRessourceEx::EleveEx})
             genres.Inclure(g);
-    QString raison;
-    if (!ModifierDemiPensionGenresRessources(env.ServiceDemiPension().get(), genres, &raison))
-        env.Alerter(raison);
+    if (const TStatut ecrit = ModifierDemiPensionGenresRessources(env.ServiceDemiPension().get(), genres); !ecrit)
+        env.Alerter(ecrit.Message());
     const TParametresDemiPension* bloc = F->Bloc();
+    // The half-day follows the start as a courtesy; a refusal leaves the base's own, which the
+    // page shows again below.
     if (bloc && bloc->Activation() && bloc->Debut() != bloc->PlaceDemiJournee())
         (void)ModifierDemiPensionPlaceDemiJournee(env.ServiceDemiPension().get(), bloc->Debut());
     ChargerEtat();
@@ -417,29 +421,31 @@ void TFicheParametreEtablissementPauseDejeuner::TerminerGlisser()
     const uint32_t place = F->PlaceDrag;
     const IPtr<IServiceDemiPension> porteur = env.ServiceDemiPension();
     IServiceDemiPension* service = porteur.get();
-    QString raison;
+    // The write the bar asks, when it moved (a bar left in place writes nothing).
+    TStatut ecriture;
     bool ecrit = false;
-    bool refuse = false;
     if (bloc->Activation()) {
         if (barre == F->PanelBarreDebutDemiPension) {
+            // The half-day follows the start bar as a courtesy; a refusal leaves the base's own,
+            // which the bars show again, and the start's write below tells what the user asked.
             if (bloc->PlaceDemiJournee() != place)
                 (void)ModifierDemiPensionPlaceDemiJournee(service, place);
             if (F->Bloc()->Debut() != place) {
-                ecrit = ModifierDemiPensionDebut(service, place, &raison);
-                refuse = !ecrit;
+                ecriture = ModifierDemiPensionDebut(service, place);
+                ecrit = ecriture.EstSucces();
             }
         } else if (bloc->Fin() != place) {
-            ecrit = ModifierDemiPensionFin(service, place, &raison);
-            refuse = !ecrit;
+            ecriture = ModifierDemiPensionFin(service, place);
+            ecrit = ecriture.EstSucces();
         }
     } else if (bloc->PlaceDemiJournee() != place) {
-        ecrit = ModifierDemiPensionPlaceDemiJournee(service, place, &raison);
-        refuse = !ecrit;
+        ecriture = ModifierDemiPensionPlaceDemiJournee(service, place);
+        ecrit = ecriture.EstSucces();
     }
-    if (refuse) {
+    if (!ecriture) {
         // The bar goes back to what the base holds, and the user learns why.
         PlacerBarres();
-        env.Alerter(raison.isEmpty() ? QStringLiteral("La modification a été refusée.") : raison);
+        env.Alerter(ecriture.Message());
         return;
     }
     PlacerBarres();

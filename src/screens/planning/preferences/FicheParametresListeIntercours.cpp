@@ -421,10 +421,10 @@ bool TFicheParametresListeIntercours::RemplirCombosPauses()
             // user who may not change the breaks only sees where it stands.
             combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
             if (combo->count() > 0 && F->PauseActive(n) && F->Edition() && !F->RetourApresRefus) {
-                QString raison;
-                if (!ModifierDemiPensionPausePlace(monde.ServiceDemiPension().get(), n,
-                                                   uint32_t(PlaceDuLibelle(combo, 0)), &raison)) {
-                    Refuse(raison);
+                const TStatut ecrit =
+                    ModifierDemiPensionPausePlace(monde.ServiceDemiPension().get(), n, uint32_t(PlaceDuLibelle(combo, 0)));
+                if (!ecrit) {
+                    Refuse(ecrit.Message());
                     return false;
                 }
             }
@@ -485,9 +485,9 @@ void TFicheParametresListeIntercours::BtnPauseClick(int APause)
         } else
             suivant->setEnabled(false);
     }
-    QString raison;
-    if (!ModifierDemiPensionPauseActive(F->Monde.ServiceDemiPension().get(), APause, coche, &raison)) {
-        Refuse(raison);
+    const TStatut ecrit = ModifierDemiPensionPauseActive(F->Monde.ServiceDemiPension().get(), APause, coche);
+    if (!ecrit) {
+        Refuse(ecrit.Message());
         return;
     }
     ComboBoxPause(APause)->setVisible(coche);
@@ -506,9 +506,9 @@ void TFicheParametresListeIntercours::ComboBoxPauseChange(int APause)
     const int32_t place = PlaceDuLibelle(combo, combo->currentIndex());
     if (place < 0 || uint32_t(place) == F->PlacePause(APause))
         return;
-    QString raison;
-    if (!ModifierDemiPensionPausePlace(F->Monde.ServiceDemiPension().get(), APause, uint32_t(place), &raison)) {
-        Refuse(raison);
+    const TStatut ecrit = ModifierDemiPensionPausePlace(F->Monde.ServiceDemiPension().get(), APause, uint32_t(place));
+    if (!ecrit) {
+        Refuse(ecrit.Message());
         return;
     }
     PlacerBarresPauses();
@@ -521,9 +521,10 @@ void TFicheParametresListeIntercours::ComboBoxEspacementMinimumClasseClick()
     const TParametresDemiPension* bloc = F->Bloc();
     if (F->Chargement || !F->Edition() || entree < 0 || uint32_t(entree) == bloc->EspacementMinimumClasse())
         return;
-    QString raison;
-    if (!ModifierDemiPensionEspacementMinimumClasse(F->Monde.ServiceDemiPension().get(), uint32_t(entree), &raison))
-        Refuse(raison);
+    const TStatut ecrit =
+        ModifierDemiPensionEspacementMinimumClasse(F->Monde.ServiceDemiPension().get(), uint32_t(entree));
+    if (!ecrit)
+        Refuse(ecrit.Message());
 }
 
 void TFicheParametresListeIntercours::ComboBoxEspacementMinimumProfesseurClick()
@@ -532,10 +533,10 @@ void TFicheParametresListeIntercours::ComboBoxEspacementMinimumProfesseurClick()
     const TParametresDemiPension* bloc = F->Bloc();
     if (F->Chargement || !F->Edition() || entree < 0 || uint32_t(entree) == bloc->EspacementMinimumProfesseur())
         return;
-    QString raison;
-    if (!ModifierDemiPensionEspacementMinimumProfesseur(F->Monde.ServiceDemiPension().get(), uint32_t(entree),
-                                                        &raison))
-        Refuse(raison);
+    const TStatut ecrit =
+        ModifierDemiPensionEspacementMinimumProfesseur(F->Monde.ServiceDemiPension().get(), uint32_t(entree));
+    if (!ecrit)
+        Refuse(ecrit.Message());
 }
 
 void TFicheParametresListeIntercours::RadioButtonAutourDemiJourneeClick()
@@ -546,9 +547,9 @@ void TFicheParametresListeIntercours::RadioButtonAutourDemiJourneeClick()
     const bool autour = F->RadioButtonAutourDemiJournee->isChecked();
     if (autour == bloc->RegroupementAutourDP())
         return;
-    QString raison;
-    if (!ModifierDemiPensionRegroupementAutourDP(F->Monde.ServiceDemiPension().get(), autour, &raison))
-        Refuse(raison);
+    const TStatut ecrit = ModifierDemiPensionRegroupementAutourDP(F->Monde.ServiceDemiPension().get(), autour);
+    if (!ecrit)
+        Refuse(ecrit.Message());
 }
 
 bool TFicheParametresListeIntercours::eventFilter(QObject* AObjet, QEvent* AEvent)
@@ -629,9 +630,9 @@ void TFicheParametresListeIntercours::TerminerGlisser()
         if (autre != pause && F->PauseActive(autre) && F->PlacePause(autre) == place)
             libre = false;
     if (libre) {
-        QString raison;
-        if (!ModifierDemiPensionPausePlace(F->Monde.ServiceDemiPension().get(), pause, place, &raison)) {
-            Refuse(raison);
+        const TStatut ecrit = ModifierDemiPensionPausePlace(F->Monde.ServiceDemiPension().get(), pause, place);
+        if (!ecrit) {
+            Refuse(ecrit.Message());
             return;
         }
     }

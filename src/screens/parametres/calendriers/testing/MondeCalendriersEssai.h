@@ -50,7 +50,7 @@ public:
     bool SemainesCalendaires() override { return false; }
     int32_t RangCalendrierFenetrePrincipale() override { return -1; }
 
-    TStatut CreerCalendrier(const QString& ALibelle, uint32_t AModele, uint32_t& ACree) override
+    TStatutOu<uint32_t> CreerCalendrier(const QString& ALibelle, uint32_t AModele) override
     {
         Journal << QStringLiteral("Creer %1 %2").arg(ALibelle).arg(AModele);
         if (!Refus.isEmpty())
@@ -63,8 +63,7 @@ public:
             c = FBase.XiCalendrier()->Get(AModele);
         c.Libelle = ALibelle;
         c.EstParDefaut = false;
-        ACree = FBase.XiCalendrier()->CreerCS(c);
-        return TStatut::Succes();
+        return FBase.XiCalendrier()->CreerCS(c);
     }
     bool ModifierLibelleCalendrier(uint32_t C, const QString& ALibelle) override
     {
@@ -76,20 +75,18 @@ public:
         FBase.XiCalendrier()->ModifierCS(C, c);
         return true;
     }
-    bool ModifierCalendrierParDefaut(uint32_t C, QString& ARaison) override
+    TStatut ModifierCalendrierParDefaut(uint32_t C) override
     {
         Journal << QStringLiteral("ParDefaut %1").arg(C);
         const uint32_t ancien = FBase.XiCalendrier()->NumeroDuCalendrierParDefaut();
-        if (ancien == C) {
-            ARaison = QStringLiteral("C'est déjà le calendrier par défaut.");
-            return false;
-        }
+        if (ancien == C)
+            return TStatut::Echec(RaisonParDefaut);
         for (uint32_t n : {ancien, C}) {
             TypeCalendrier c = FBase.XiCalendrier()->Get(n);
             c.EstParDefaut = n == C;
             FBase.XiCalendrier()->ModifierCS(n, c);
         }
-        return true;
+        return TStatut::Succes();
     }
     TStatut ModifierCalendrier(uint32_t C, const TypeCalendrier& ACalendrier) override
     {
@@ -142,6 +139,8 @@ public:
     std::vector<uint32_t> Courants;
     // Not empty: the service refuses changes with this reason.
     QString Refus;
+    // What making the default calendar the default again answers.
+    QString RaisonParDefaut = QStringLiteral("C'est déjà le calendrier par défaut.");
 
 private:
     TBaseXiOV& FBase;

@@ -8,6 +8,7 @@
 #include "screens/personnes/identite/MondeIdentitePersonnes.h"
 #include "screens/testing/HoteEcranEssai.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -134,12 +135,16 @@ struct MondeIdentitePersonnesEssai : MondeIdentiteCommunEssai<IMondeIdentiteProf
             Professeurs[ANumero].AvecReceptionEMAIL = AValeur;
         return s;
     }
-    bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AProfesseurs, bool AValeur, QString&) override
+    // The teachers refused keep their value; the others take it, and the refused ones' reason
+    // is answered (RefusOperations["ModifierReceptionSMSTableau"]).
+    std::vector<uint32_t> RefusSMSTableau;
+    TStatut ModifierReceptionSMSTableau(const std::vector<uint32_t>& AProfesseurs, bool AValeur) override
     {
-        Journal.push_back(QStringLiteral("ModifierReceptionSMSTableau"));
+        TStatut s = Operation(QStringLiteral("ModifierReceptionSMSTableau"));
         for (uint32_t n : AProfesseurs)
-            Professeurs[n].AvecReceptionSMS = AValeur;
-        return true;
+            if (s || std::find(RefusSMSTableau.begin(), RefusSMSTableau.end(), n) == RefusSMSTableau.end())
+                Professeurs[n].AvecReceptionSMS = AValeur;
+        return s;
     }
 
     bool LireProfesseur(uint32_t ANumero, TypeRessource& AProfesseur) override
@@ -218,11 +223,14 @@ struct MondeIdentiteEleveEssai : MondeIdentiteCommunEssai<IMondeIdentiteEleve>
         return Tableau("ModifierDestinataireEnvoiInfoTableau", AEleves,
                        [&](TypeEleve& e) { e.DestinataireEnvoiInfo = AValeur; });
     }
-    bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur, QString& AMessages) override
+    // The students take the value; MessagesSMS, when set, is answered as the refused students'
+    // messages.
+    TStatut ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur) override
     {
-        AMessages = MessagesSMS;
-        return Tableau("ModifierReceptionSMSTableau", AEleves, [&](TypeEleve& e) { e.AvecReceptionSMS = AValeur; })
-            .EstSucces();
+        TStatut s = Tableau("ModifierReceptionSMSTableau", AEleves, [&](TypeEleve& e) { e.AvecReceptionSMS = AValeur; });
+        if (s && !MessagesSMS.isEmpty())
+            return TStatut::Echec(MessagesSMS);
+        return s;
     }
     void ActualiserListePrimaire() override { Journal.push_back(QStringLiteral("ActualiserListePrimaire")); }
     void EnvoyerEmail() override { Journal.push_back(QStringLiteral("EnvoyerEmail")); }

@@ -16,7 +16,9 @@ struct MondeListeEditionEssai : THoteEcranEssai<IMondeListeEdition>
 {
     std::map<TypeGenreListeEdition, std::vector<TypeEntreeEdition>> Tables;
     std::vector<uint32_t> Utilises;
+    // The renamings the service refuses, with its reason.
     std::vector<uint32_t> RenommagesRefuses;
+    QString RaisonRenommage = QStringLiteral("Refusé par le service");
     // The deletions the service refuses, with its reason.
     std::vector<uint32_t> SuppressionsRefusees;
     QString RaisonSuppression = QStringLiteral("Entrée verrouillée par le service.");
@@ -40,17 +42,15 @@ struct MondeListeEditionEssai : THoteEcranEssai<IMondeListeEdition>
         Tables[AGenre].push_back({++Prochain, ATextes});
         return Prochain;
     }
-    bool Renommer(TypeGenreListeEdition AGenre, uint32_t ANumero, int AColonne, const QString& ATexte, QString& AMessage) override
+    TStatut Renommer(TypeGenreListeEdition AGenre, uint32_t ANumero, int AColonne, const QString& ATexte) override
     {
         Journal.push_back(QStringLiteral("Renommer:") + ATexte);
-        if (std::count(RenommagesRefuses.begin(), RenommagesRefuses.end(), ANumero)) {
-            AMessage = QStringLiteral("Refusé par le service");
-            return false;
-        }
+        if (std::count(RenommagesRefuses.begin(), RenommagesRefuses.end(), ANumero))
+            return TStatut::Echec(RaisonRenommage);
         for (TypeEntreeEdition& e : Tables[AGenre])
             if (e.Numero == ANumero)
                 e.Textes[AColonne] = ATexte;
-        return true;
+        return TStatut::Succes();
     }
     bool EstSupprimable(TypeGenreListeEdition, uint32_t ANumero) override
     {

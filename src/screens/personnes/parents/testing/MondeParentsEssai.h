@@ -88,13 +88,13 @@ struct MondeParentsEssaiSur : THoteEcranEssai<IMondeParents>
     }
     size_t NombreJournal(const QString& AEntree) const { return size_t(std::count(Journal.begin(), Journal.end(), AEntree)); }
 
-    bool Refuse(const QString& AOperation, QString& AMessage)
+    // Notes the operation; its refusal with the reason "refus <name>" when a test named it.
+    TStatut Refuse(const QString& AOperation)
     {
         Journal.push_back(AOperation);
         if (!Refus.count(AOperation))
-            return false;
-        AMessage = QStringLiteral("refus ") + AOperation;
-        return true;
+            return TStatut::Succes();
+        return TStatut::Echec(QStringLiteral("refus ") + AOperation);
     }
 
     // ---- the shared identity answers
@@ -192,68 +192,68 @@ struct MondeParentsEssaiSur : THoteEcranEssai<IMondeParents>
         ANumero = Liens.back().Numero;
         return true;
     }
-    uint32_t CreerResponsable(TypeResponsable& AResponsable, QString& AMessage) override
+    TStatutOu<uint32_t> CreerResponsable(TypeResponsable& AResponsable) override
     {
-        if (Refuse(QStringLiteral("CreerResponsable"), AMessage))
-            return 0;
+        if (TStatut s = Refuse(QStringLiteral("CreerResponsable")); !s)
+            return s;
         return T.Responsables.CreerCS(AResponsable);
     }
-    bool ModifierResponsable(uint32_t ANumero, TypeResponsable& AResponsable, QString& AMessage) override
+    TStatut ModifierResponsable(uint32_t ANumero, TypeResponsable& AResponsable) override
     {
-        if (Refuse(QStringLiteral("ModifierResponsable"), AMessage))
-            return false;
+        if (TStatut s = Refuse(QStringLiteral("ModifierResponsable")); !s)
+            return s;
         T.Responsables.ModifierCS(ANumero, AResponsable);
-        return true;
+        return TStatut::Succes();
     }
-    uint32_t CreerRelation(TypeRelationEleveResponsable& ARelation, QString& AMessage) override
+    TStatutOu<uint32_t> CreerRelation(TypeRelationEleveResponsable& ARelation) override
     {
-        if (Refuse(QStringLiteral("CreerRelation"), AMessage))
-            return 0;
+        if (TStatut s = Refuse(QStringLiteral("CreerRelation")); !s)
+            return s;
         return T.Liens.CreerCS(ARelation);
     }
-    bool ModifierRelation(uint32_t ANumero, TypeRelationEleveResponsable& ARelation, QString& AMessage) override
+    TStatut ModifierRelation(uint32_t ANumero, TypeRelationEleveResponsable& ARelation) override
     {
-        if (Refuse(QStringLiteral("ModifierRelation"), AMessage))
-            return false;
+        if (TStatut s = Refuse(QStringLiteral("ModifierRelation")); !s)
+            return s;
         T.Liens.ModifierCS(ANumero, ARelation);
-        return true;
+        return TStatut::Succes();
     }
-    bool SupprimerRelation(uint32_t ANumero, QString& AMessage) override
+    TStatut SupprimerRelation(uint32_t ANumero) override
     {
-        if (Refuse(QStringLiteral("SupprimerRelation"), AMessage))
-            return false;
-        return T.Liens.DetruireArticle(ANumero);
+        if (TStatut s = Refuse(QStringLiteral("SupprimerRelation")); !s)
+            return s;
+        // An unknown tie is refused without a reason, as a service that raised nothing.
+        return T.Liens.DetruireArticle(ANumero) ? TStatut::Succes() : TStatut::Echec(QString());
     }
-    bool SupprimerRelations(const std::vector<uint32_t>& ARelations, QString& AMessage) override
+    TStatut SupprimerRelations(const std::vector<uint32_t>& ARelations) override
     {
-        if (Refuse(QStringLiteral("SupprimerRelations"), AMessage))
-            return false;
+        if (TStatut s = Refuse(QStringLiteral("SupprimerRelations")); !s)
+            return s;
         for (const uint32_t n : ARelations)
             T.Liens.DetruireArticle(n);
-        return true;
+        return TStatut::Succes();
     }
-    bool ModifierSMSResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur, QString& AMessage) override
+    TStatut ModifierSMSResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur) override
     {
-        if (Refuse(QStringLiteral("ModifierSMS"), AMessage))
-            return false;
+        if (TStatut s = Refuse(QStringLiteral("ModifierSMS")); !s)
+            return s;
         for (const uint32_t n : AResponsables) {
             TypeResponsable r = Lire(n);
             r.SMSAutorise = AValeur;
             T.Responsables.ModifierCS(n, r);
         }
-        return true;
+        return TStatut::Succes();
     }
-    bool ModifierDestinataireResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur,
-                                          QString& AMessage) override
+    TStatut ModifierDestinataireResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur) override
     {
-        if (Refuse(QStringLiteral("ModifierDestinataire"), AMessage))
-            return false;
+        if (TStatut s = Refuse(QStringLiteral("ModifierDestinataire")); !s)
+            return s;
         for (const uint32_t n : AResponsables) {
             TypeResponsable r = Lire(n);
             r.DestinataireEnvoiInfo = AValeur;
             T.Responsables.ModifierCS(n, r);
         }
-        return true;
+        return TStatut::Succes();
     }
     void ExtraireResponsable(uint32_t ANumero) override { Extraits.push_back(ANumero); }
     bool Confirmer(const QString& AQuestion) override
