@@ -15,9 +15,10 @@
 // Measured (Release, 8 shared cores under a load of about 17, median of 3 repetitions):
 //   open  2,000 courses 151 ms, 20,000 600 ms (x4.0)
 //   save  2,000 courses  38 ms, 20,000 191 ms (x5.0)
-//   processing after reading 0.2 ms and 0.8 ms, 0.1 % of the opening: the generated base is
-//         not the process's current base, so the steps that go through the business rules of
-//         the open base (partition colours, occupancy rates) are left out here
+//   processing after reading 0.2 ms and 0.8 ms, 0.1 % of the opening, while it left out the
+//         steps kept for the process's open base (partition colours, occupancy rates); every
+//         base read runs them now, the occupancy rates being most of that processing (newer
+//         figures in docs/measured.md)
 //   10,000 courses created in one transaction: 1,696 ms without the notifications, 1,267 ms
 //         with them (the spread, 30 to 60 %, is wider than the difference: the notifications
 //         cost less than the noise of the machine)
