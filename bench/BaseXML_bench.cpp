@@ -86,12 +86,12 @@ void BM_BaseXML(benchmark::State& AState)
         AState.PauseTiming();
         const size_t avant = mallinfo2().uordblks;
         AState.ResumeTiming();
-        QDomDocument d;
-        QString erreur;
-        if (!LireDocumentBaseXML(octets, d, erreur)) {
+        const TStatutOu<QDomDocument> lu = LireDocumentBaseXML(octets);
+        if (!lu) {
             AState.SkipWithError("document not read");
             break;
         }
+        const QDomDocument& d = lu.Valeur();
         AState.PauseTiming();
         memoireDom = double(mallinfo2().uordblks) - double(avant);
         AState.ResumeTiming();
@@ -102,13 +102,13 @@ void BM_BaseXML(benchmark::State& AState)
         QDomElement racine = sortie.documentElement();
         lue->EcrireXML(racine);
         const QByteArray ecrit = EcrireDocumentBaseXML(sortie);
-        QDomDocument relu;
         auto relue = Correspondance();
-        if (!LireDocumentBaseXML(ecrit, relu, erreur)) {
+        const TStatutOu<QDomDocument> relu = LireDocumentBaseXML(ecrit);
+        if (!relu) {
             AState.SkipWithError("written document not read back");
             break;
         }
-        relue->LireXML(relu.documentElement());
+        relue->LireXML(relu.Valeur().documentElement());
         if (relue->NombreConteneurs(KMaillon) != uint32_t(conteneurs))
             AState.SkipWithError("containers lost");
         benchmark::DoNotOptimize(relue.get());

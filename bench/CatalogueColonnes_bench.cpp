@@ -128,7 +128,7 @@ void BM_Lire(benchmark::State& state)
     for (auto _ : state) {
         TMemoryStream flux(octets);
         TBinaryFormatter f(TEncodage::UTF8(), true, &flux, false);
-        benchmark::DoNotOptimize(LireInfosColonnes(c, &f));
+        benchmark::DoNotOptimize(LireInfosColonnes(c, &f).EstSucces());
     }
 }
 

@@ -128,7 +128,9 @@ void BM_ComparaisonBases(benchmark::State& state)
         TComparateursTables comparateurs(produit);
         TObjetComparateur objet;
         objet.Reinitialiser();
-        const IPtr<IErreur> e = objet.ComparerBase(comparateurs, b.Base->Base, b.Copie.get(), rapports.path(), nullptr);
+        // A report not written does not change what is measured: the comparison itself.
+        const IPtr<IErreur> e =
+            objet.ComparerBase(comparateurs, b.Base->Base, b.Copie.get(), rapports.path(), nullptr).Differences;
         if (e && differences.isEmpty())
             differences = TexteResultatEtFils(e.get(), QString());
     }

@@ -183,12 +183,12 @@ void BM_DiagnosticsXML(benchmark::State& AState)
 
         TBaseCible cible;
         t = Horloge::now();
-        QDomDocument d;
-        QString message;
-        if (!LireDocumentBaseXML(document, d, message)) {
+        const TStatutOu<QDomDocument> lu = LireDocumentBaseXML(document);
+        if (!lu) {
             AState.SkipWithError("document not read back");
             break;
         }
+        const QDomDocument& d = lu.Valeur();
         std::unique_ptr<TCorrespondanceBaseXML> ecrite = Correspondance(true);
         ecrite->LireXML(d.documentElement());
         try {

@@ -91,7 +91,7 @@ void BM_TexteCourrier(benchmark::State& AState)
         QBuffer flux(&octets);
         flux.open(QIODevice::ReadOnly);
         c.AjouterPieceJointe(&flux, QStringLiteral("Emploi du temps.pdf"));
-        const QString texte = c.EntetesEtContenu(parametres);
+        const QString texte = c.EntetesEtContenu(parametres).Valeur();
         longueur = texte.size();
         benchmark::DoNotOptimize(texte.constData());
         secondes += double(chrono.nsecsElapsed()) / 1e9;

@@ -169,12 +169,12 @@ void BM_RegressionsXML(benchmark::State& AState)
 
         TBaseCible cible;
         Horloge::time_point t = Horloge::now();
-        QDomDocument d;
-        QString message;
-        if (!LireDocumentBaseXML(document, d, message)) {
+        const TStatutOu<QDomDocument> lu = LireDocumentBaseXML(document);
+        if (!lu) {
             AState.SkipWithError("document not read back");
             break;
         }
+        const QDomDocument& d = lu.Valeur();
         TCorrespondanceBaseXMLOV ecrite(MasqueLectureNormale);
         ecrite.LireXML(d.documentElement());
         double ecriture = 0, avec = 0, sans = 0;

@@ -146,8 +146,7 @@ double SecondesLecture(int AFois)
     const auto debut = std::chrono::steady_clock::now();
     for (int i = 0; i < AFois; ++i) {
         IPtr<TGestionBaseUtilisateurs> g = Gestion();
-        QString message;
-        if (!g->OuvrirFichierUtilisateurs(CheminBench(), {TypeModeOuvertureFichier::GOF_LectureSeule}, message))
+        if (!g->OuvrirFichierUtilisateurs(CheminBench(), {TypeModeOuvertureFichier::GOF_LectureSeule}))
             return -1;
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();

@@ -49,6 +49,7 @@ void LireModule(const QByteArray& AOctets)
 {
     const auto sections = TLangueFichier::Lire(AOctets);
     if (sections) {
+        // Only a crash counts here: a refused base is an answer like any other.
         (void)TDictionnaire::AnalyserChaines(sections->value(QStringLiteral("CHAINES")));
         TTableTraductions table;
         try {

@@ -135,14 +135,11 @@ QString TModuleZip::ExtensionEntreParentheses(const QString& ANom)
     return QLatin1Char('(') + extension.mid(1) + QLatin1Char(')');
 }
 
-QString TModuleZip::ChercherExtensionBaseArchivee(const QString& AArchive, TStatut* AStatut)
+TStatutOu<QString> TModuleZip::ChercherExtensionBaseArchivee(const QString& AArchive)
 {
     TLecteurZip zip(AArchive);
-    TStatut s = zip.Ouvrir();
-    if (AStatut)
-        *AStatut = s;
-    if (!s)
-        return QString();
+    if (TStatut s = zip.Ouvrir(); !s)
+        return s;
     for (const TEntreeZip& e : zip.Entrees()) {
         const QString extension = ExtensionNom(e.Nom);
         if (!e.EstDossier() && EstExtensionBaseArchivee(extension))
@@ -270,12 +267,12 @@ bool TModuleZip::DemanderParametresRestauration(QString& AArchive, QString& ANom
         return false;
     AArchive = QDir::fromNativeSeparators(AArchive);
 
-    TStatut lecture;
-    const QString extension = ChercherExtensionBaseArchivee(AArchive, &lecture);
+    const TStatutOu<QString> lecture = ChercherExtensionBaseArchivee(AArchive);
     if (!lecture) {
         AlerterArchives(lecture.Message(), TxtRecuperationImpossible());
         return false;
     }
+    const QString& extension = lecture.Valeur();
     // An archive that holds no base: nothing to restore.
     if (extension.isEmpty())
         return false;

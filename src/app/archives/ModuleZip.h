@@ -20,7 +20,7 @@
 #include "app/archives/LimitesRestauration.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
-#include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 #include "runtime/application/Progression.h"
 
 #include <QString>
@@ -69,9 +69,9 @@ public:
     static bool LancerZip(bool ACompression, QString& ANomBaseCompactee, const TContexteModuleZip& AContexte);
 
     // The extension of the first entry of the archive that is a base (".orv" or ".smp", letter
-    // case ignored), as the archive writes it; empty when none or when the archive cannot be
-    // read (AStatut then says why).
-    static QString ChercherExtensionBaseArchivee(const QString& AArchive, TStatut* AStatut = nullptr);
+    // case ignored), as the archive writes it; empty when none. An archive that cannot be read
+    // is a failure saying why.
+    static TStatutOu<QString> ChercherExtensionBaseArchivee(const QString& AArchive);
     // ".orv" of "lycee.orv" as "(orv)".
     static QString ExtensionEntreParentheses(const QString& ANom);
 

@@ -327,7 +327,9 @@ TEST_F(ModuleZip, LaPremiereBaseDeLArchiveDecide)
                                             {{QStringLiteral("notes.txt"), "n"},
                                              {QStringLiteral("ancien.smp"), "SMP"},
                                              {QStringLiteral("lycee.orv"), "ORV"}});
-    EXPECT_EQ(TModuleZip::ChercherExtensionBaseArchivee(archive), QStringLiteral(".smp"));
+    const TStatutOu<QString> extension = TModuleZip::ChercherExtensionBaseArchivee(archive);
+    ASSERT_TRUE(extension) << extension.Message().toStdString();
+    EXPECT_EQ(extension.Valeur(), QStringLiteral(".smp"));
     Dialogues.Reponses = {archive, Chemin(QStringLiteral("r/Ecole.smp"))};
     QString nom;
     ASSERT_TRUE(Lancer(false, nom));

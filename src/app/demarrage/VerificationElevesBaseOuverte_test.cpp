@@ -108,7 +108,10 @@ TEST(VerificationElevesBaseOuverte, UnEleveDansDeuxTDDUnePartitionEstSignale)
             t->Commit();
         }
         apres = environnement.VerifierCoherenceEleves(false);
-        verification = VerifierBaseAvecPatience(ABase, TypeGenreVerification::AvecExtraction, {}, nullptr, &environnement);
+        const TStatutOu<TBilanVerificationBase> bilan =
+            VerifierBaseAvecPatience(ABase, TypeGenreVerification::AvecExtraction, {}, nullptr, &environnement);
+        EXPECT_TRUE(bilan) << bilan.Message().toStdString();
+        verification = bilan && bilan.Valeur().Probleme;
     });
     EXPECT_EQ(code, 0);
     ASSERT_TRUE(programme.BaseOuverte);

@@ -5,7 +5,7 @@
 // report may extract the courses and groups it changed.
 //
 //   TEnvironnementVerificationProgramme env(base, [&] { return fiche; });
-//   VerifierBaseAvecPatience(base, TypeGenreVerification::AvecReparation, patience, &cours, &env);
+//   const auto bilan = VerifierBaseAvecPatience(base, TypeGenreVerification::AvecReparation, patience, &cours, &env);
 
 #include "operations/coherence/VerificationBaseAvecPatience.h"
 #include "platform/rtl/Possede.h"

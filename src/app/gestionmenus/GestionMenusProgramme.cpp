@@ -726,13 +726,13 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, const TSessionMenu
         if (!base)
             return false;
         TEnvironnementVerificationProgramme environnement(*base, AFicheCours, ASurExtraction);
-        TStatut statut;
-        const bool defauts =
+        const TStatutOu<TBilanVerificationBase> bilan =
             VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecExtraction,
-                                     AvecPatienceDes(DonnerDialoguesApplication()), nullptr, &environnement, &statut);
-        if (!statut)
-            return statut;
-        return defauts;
+                                     AvecPatienceDes(DonnerDialoguesApplication()), nullptr, &environnement);
+        if (!bilan)
+            return bilan.Statut();
+        // An extraction repairs nothing: no repair can have been refused.
+        return bilan.Valeur().Probleme;
     };
     v.ReparerBase = [ABase, AFicheCours, ASurExtraction] {
         TResultatReparation resultat;
@@ -741,10 +741,15 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, const TSessionMenu
             return resultat;
         TEnvironnementVerificationProgramme environnement(*base, AFicheCours, ASurExtraction);
         std::set<uint32_t> cours;
-        resultat.Repare =
+        const TStatutOu<TBilanVerificationBase> bilan =
             VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecReparation,
-                                     AvecPatienceDes(DonnerDialoguesApplication()), &cours, &environnement,
-                                     &resultat.Statut, &resultat.Refus);
+                                     AvecPatienceDes(DonnerDialoguesApplication()), &cours, &environnement);
+        if (bilan) {
+            resultat.Repare = bilan.Valeur().Probleme;
+            resultat.Refus = bilan.Valeur().Refus;
+        } else {
+            resultat.Statut = bilan.Statut();
+        }
         resultat.CoursRepares.assign(cours.begin(), cours.end());
         return resultat;
     };

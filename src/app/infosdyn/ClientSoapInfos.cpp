@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace orv {
 
 namespace {
@@ -53,27 +55,27 @@ QByteArray EnveloppeSoapInfos(const QString& AEspaceDeNoms, const QString& AOper
     return doc.toByteArray(-1);
 }
 
-bool LireEnveloppeSoapInfos(const QByteArray& AEnveloppe, QString& AReponse, QString& AFaute)
+TStatutOu<QString> LireEnveloppeSoapInfos(const QByteArray& AEnveloppe)
 {
-    AReponse.clear();
-    AFaute.clear();
     QDomDocument doc;
     if (!doc.setContent(AEnveloppe, true))
-        return false;
+        return TStatutOu<QString>::Echec(infosdyn::MsgEnveloppeInvalide());
     const QDomElement racine = doc.documentElement();
     const QDomElement faute = ChercherElement(racine, QStringLiteral("Fault"));
     if (!faute.isNull()) {
         const QDomElement texte = ChercherElement(faute, QStringLiteral("faultstring"));
-        AFaute = texte.isNull() ? faute.text() : texte.text();
-        return true;
+        QString raison = texte.isNull() ? faute.text() : texte.text();
+        // A fault that says nothing has nothing to tell: no answer.
+        if (raison.isEmpty())
+            return QString();
+        return TStatutOu<QString>::Echec(std::move(raison));
     }
     const QDomElement reponse = ChercherElement(racine, QStringLiteral("Reponse"));
     if (reponse.isNull())
-        return false;
+        return TStatutOu<QString>::Echec(infosdyn::MsgEnveloppeInvalide());
     // The answer's object may nest a "Reponse" property inside the "Reponse" return value.
     const QDomElement interieur = ChercherElement(reponse, QStringLiteral("Reponse"));
-    AReponse = (interieur.isNull() ? reponse : interieur).text();
-    return true;
+    return (interieur.isNull() ? reponse : interieur).text();
 }
 
 TResultatSoap AppelerServiceInfos(const TReglagesServiceEditeur& AReglages, const QString& AAdresse,
@@ -126,25 +128,24 @@ TResultatSoap AppelerServiceInfos(const TReglagesServiceEditeur& AReglages, cons
         r.Erreur = infosdyn::MsgReponseTropGrande();
         return r;
     }
-    QString texte;
-    QString faute;
-    const bool lue = LireEnveloppeSoapInfos(corps, texte, faute);
-    if (lue && !faute.isEmpty()) {
+    const TStatutOu<QString> lue = LireEnveloppeSoapInfos(corps);
+    const bool illisible = !lue && lue.Message() == infosdyn::MsgEnveloppeInvalide();
+    if (!lue && !illisible) {
         // A SOAP fault comes with an HTTP error status: its text says more than the status.
         r.FauteSoap = true;
-        r.Erreur = faute;
+        r.Erreur = lue.Message();
         return r;
     }
     if (erreur != QNetworkReply::NoError) {
         r.Erreur = r.CodeHttp ? QStringLiteral("HTTP %1").arg(r.CodeHttp) : texteErreur;
         return r;
     }
-    if (!lue) {
-        r.Erreur = infosdyn::MsgEnveloppeInvalide();
+    if (illisible) {
+        r.Erreur = lue.Message();
         return r;
     }
-    r.Reponse = texte;
-    r.Succes = !texte.isEmpty();
+    r.Reponse = lue.Valeur();
+    r.Succes = !r.Reponse.isEmpty();
     return r;
 }
 

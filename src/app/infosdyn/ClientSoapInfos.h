@@ -11,6 +11,7 @@
 // Threads: any thread; each call uses its own network manager.
 
 #include "app/infosdyn/ReglagesServiceEditeur.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,8 +30,10 @@ struct TResultatSoap
 
 // The envelope of AOperation with ADemande as the request's text.
 QByteArray EnveloppeSoapInfos(const QString& AEspaceDeNoms, const QString& AOperation, const QString& ADemande);
-// The answer's text ("Reponse") or the fault's text from an envelope; false when it is neither.
-bool LireEnveloppeSoapInfos(const QByteArray& AEnveloppe, QString& AReponse, QString& AFaute);
+// The answer's text ("Reponse") of an envelope. A SOAP fault is a failure with the fault's text
+// (its "faultstring", else the whole fault's); a fault without any text reads as an empty answer.
+// An envelope that is neither (not XML, no answer) is the failure MsgEnveloppeInvalide().
+TStatutOu<QString> LireEnveloppeSoapInfos(const QByteArray& AEnveloppe);
 
 // AAdresse empty: the settings' address; neither: nothing is sent.
 TResultatSoap AppelerServiceInfos(const TReglagesServiceEditeur& AReglages, const QString& AAdresse,

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <dirent.h>
 #include <sys/statvfs.h>
 
@@ -128,26 +129,18 @@ QString TDisqueInfos::LecteurDe(const QString& AChemin)
     return stockage.isValid() ? stockage.rootPath() : QStringLiteral("/");
 }
 
-TDisqueInfos::TDisqueInfos(const QString& AStrLecteurOrPath) : FStrLecteur(LecteurDe(AStrLecteurOrPath)) {}
+namespace {
 
-EDiskStatus TDisqueInfos::GetStatutDisque(QString* APtrMessage) const
+struct TEtatSonde
 {
-    return GetStatutDisque(FStrLecteur, APtrMessage, true);
-}
+    EDiskStatus Statut = EDiskStatus::DS_UnKnown;
+    QString Message;
+};
 
-TypeLecteur TDisqueInfos::GetTypeDisque() const
+// The state of the drive, and the text of the error the probe met (empty when it met none).
+TEtatSonde Sonder(const QString& AStrLecteur, bool AEstUnLecteur)
 {
-    return GetTypeDisque(FStrLecteur, true);
-}
-
-bool TDisqueInfos::LeDisqueEstPret(QString* APtrMessage) const
-{
-    return LeDisqueEstPret(FStrLecteur, APtrMessage, true);
-}
-
-EDiskStatus TDisqueInfos::GetStatutDisque(const QString& AStrLecteur, QString* APtrMessage, bool AEstUnLecteur)
-{
-    QString lecteur = AEstUnLecteur ? AStrLecteur : LecteurDe(AStrLecteur);
+    QString lecteur = AEstUnLecteur ? AStrLecteur : TDisqueInfos::LecteurDe(AStrLecteur);
     if (EstCheminReseau(lecteur))
         lecteur.replace(QLatin1Char('\\'), QLatin1Char('/'));
     int erreur = 0;
@@ -162,7 +155,7 @@ EDiskStatus TDisqueInfos::GetStatutDisque(const QString& AStrLecteur, QString* A
         DIR* d = ::opendir(racine.constData());
         if (!d) {
             erreur = errno;
-            statut = StatutDepuisErreur(erreur);
+            statut = TDisqueInfos::StatutDepuisErreur(erreur);
         } else {
             bool trouve = false;
             errno = 0;
@@ -174,7 +167,7 @@ EDiskStatus TDisqueInfos::GetStatutDisque(const QString& AStrLecteur, QString* A
             }
             erreur = trouve ? 0 : errno;
             ::closedir(d);
-            statut = erreur ? StatutDepuisErreur(erreur)
+            statut = erreur ? TDisqueInfos::StatutDepuisErreur(erreur)
                             : (trouve ? EDiskStatus::DS_DiskHasFiles : EDiskStatus::DS_DiskIsEmpty);
             if (!erreur) {
                 // A readable disk may still refuse what the program is about to write.
@@ -189,12 +182,37 @@ EDiskStatus TDisqueInfos::GetStatutDisque(const QString& AStrLecteur, QString* A
             }
         }
     }
-    if (APtrMessage && erreur != 0) {
+    TEtatSonde etat{statut, QString()};
+    if (erreur != 0) {
         const QString texte = statut == EDiskStatus::DS_UnKnown ? QString::fromUtf8(KEtatIndetermine)
                                                                  : QString::fromLocal8Bit(std::strerror(erreur));
-        *APtrMessage = texte + QStringLiteral(" (%1)").arg(LecteurAvecSeparateur(lecteur));
+        etat.Message = texte + QStringLiteral(" (%1)").arg(LecteurAvecSeparateur(lecteur));
     }
-    return statut;
+    return etat;
+}
+
+} // namespace
+
+TDisqueInfos::TDisqueInfos(const QString& AStrLecteurOrPath) : FStrLecteur(LecteurDe(AStrLecteurOrPath)) {}
+
+EDiskStatus TDisqueInfos::GetStatutDisque() const
+{
+    return GetStatutDisque(FStrLecteur, true);
+}
+
+TypeLecteur TDisqueInfos::GetTypeDisque() const
+{
+    return GetTypeDisque(FStrLecteur, true);
+}
+
+TStatut TDisqueInfos::LeDisqueEstPret() const
+{
+    return LeDisqueEstPret(FStrLecteur, true);
+}
+
+EDiskStatus TDisqueInfos::GetStatutDisque(const QString& AStrLecteur, bool AEstUnLecteur)
+{
+    return Sonder(AStrLecteur, AEstUnLecteur).Statut;
 }
 
 TypeLecteur TDisqueInfos::GetTypeDisque(const QString& AStrLecteur, bool AEstUnLecteur)
@@ -207,15 +225,16 @@ TypeLecteur TDisqueInfos::GetTypeDisque(const QString& AStrLecteur, bool AEstUnL
     return TypeDuStockage(QStorageInfo(lecteur));
 }
 
-bool TDisqueInfos::LeDisqueEstPret(const QString& AStrLecteur, QString* APtrMessage, bool AEstUnLecteur)
+TStatut TDisqueInfos::LeDisqueEstPret(const QString& AStrLecteur, bool AEstUnLecteur)
 {
-    switch (GetStatutDisque(AStrLecteur, APtrMessage, AEstUnLecteur)) {
+    TEtatSonde etat = Sonder(AStrLecteur, AEstUnLecteur);
+    switch (etat.Statut) {
     case EDiskStatus::DS_Success:
     case EDiskStatus::DS_FileNotFound:
     case EDiskStatus::DS_DiskHasFiles:
     case EDiskStatus::DS_DiskIsEmpty:
-    case EDiskStatus::DS_DiskIsFull: return true;
-    default: return false;
+    case EDiskStatus::DS_DiskIsFull: return TStatut::Succes();
+    default: return TStatut::Echec(std::move(etat.Message));
     }
 }
 

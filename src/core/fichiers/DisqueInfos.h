@@ -7,9 +7,10 @@
 // share of a network path ("//serveur/partage"). Network file systems (NFS, SMB/CIFS, SSHFS,
 // WebDAV, 9P, AFS, Ceph, GlusterFS, Lustre…) count as remote drives.
 //
-//   QString message;
-//   if (!TDisqueInfos::LeDisqueEstPret(dossierSauvegarde, &message, false))
-//       montrer(message);   // e.g. "No medium found (/media/usb/)"
+//   if (const TStatut pret = TDisqueInfos::LeDisqueEstPret(dossierSauvegarde, false); !pret)
+//       montrer(pret.Message());   // e.g. "No medium found (/media/usb/)"
+
+#include "platform/rtl/Statut.h"
 
 #include <QByteArray>
 #include <QString>
@@ -63,18 +64,18 @@ class TDisqueInfos
 public:
     explicit TDisqueInfos(const QString& AStrLecteurOrPath);
 
-    EDiskStatus GetStatutDisque(QString* APtrMessage = nullptr) const;
+    EDiskStatus GetStatutDisque() const;
     TypeLecteur GetTypeDisque() const;
-    bool LeDisqueEstPret(QString* APtrMessage = nullptr) const;
+    TStatut LeDisqueEstPret() const;
     const QString& Lecteur() const { return FStrLecteur; }
 
-    // With AEstUnLecteur false, the drive is first taken from the path given. The message is
-    // filled only when the probe met an error.
-    static EDiskStatus GetStatutDisque(const QString& AStrLecteur, QString* APtrMessage, bool AEstUnLecteur);
+    // With AEstUnLecteur false, the drive is first taken from the path given.
+    static EDiskStatus GetStatutDisque(const QString& AStrLecteur, bool AEstUnLecteur);
     static TypeLecteur GetTypeDisque(const QString& AStrLecteur, bool AEstUnLecteur);
-    // True for a disk that is there and readable: success, file not found, has files, empty
-    // or full.
-    static bool LeDisqueEstPret(const QString& AStrLecteur, QString* APtrMessage, bool AEstUnLecteur);
+    // Success for a disk that is there and readable: success, file not found, has files, empty
+    // or full. Otherwise failed with the system's text of the error the probe met and the drive
+    // ("No medium found (/media/usb/)").
+    static TStatut LeDisqueEstPret(const QString& AStrLecteur, bool AEstUnLecteur);
 
     // The drive of a path: the mount point holding it (its nearest existing folder), the
     // server and share of a network path, a drive letter with its colon; empty for a relative

@@ -32,13 +32,13 @@ TEST(DisqueInfos, EtatDUnDossierSonde)
         {"E:", EDiskStatus::DS_DriveIsInvalid, false},
     };
     for (const Cas& c : cas) {
-        QString message = QStringLiteral("inchangé");
-        EXPECT_EQ(TDisqueInfos::GetStatutDisque(c.lecteur, &message, true), c.statut) << c.lecteur.toStdString();
-        EXPECT_EQ(TDisqueInfos::LeDisqueEstPret(c.lecteur, nullptr, true), c.pret);
+        EXPECT_EQ(TDisqueInfos::GetStatutDisque(c.lecteur, true), c.statut) << c.lecteur.toStdString();
+        const TStatut pret = TDisqueInfos::LeDisqueEstPret(c.lecteur, true);
+        EXPECT_EQ(bool(pret), c.pret);
         if (c.pret)
-            EXPECT_EQ(message, QStringLiteral("inchangé"));
+            EXPECT_TRUE(pret.Message().isEmpty());
         else
-            EXPECT_TRUE(message.endsWith(" (" + c.lecteur + "/)")) << message.toStdString();
+            EXPECT_TRUE(pret.Message().endsWith(" (" + c.lecteur + "/)")) << pret.Message().toStdString();
     }
 }
 

@@ -154,7 +154,7 @@
 //   that was read.
 //
 // - **Launching with raised rights** (`LancerAvecDroitsAdministrateur`) is not available on this
-//   platform: it answers false with a message.
+//   platform: it answers a failure saying so.
 
 #include "core/objet/MulticastEvent.h"
 #include "core/objet/TypeProduitSarvex.h"

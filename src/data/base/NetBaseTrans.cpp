@@ -208,9 +208,8 @@ bool TNetBaseTrans::Ecrire(IFormatter* AFormatter, const void* ABuffer, int32_t 
 
 IPtr<IErreur> TNetBaseTrans::EnregistrerBase(IProgression* AProgression)
 {
-    QString message;
-    if (!TDisqueInfos::LeDisqueEstPret(GetNomBase(), &message, false))
-        base::LeverAvecErreur<EExceptionEcritureDisqueNonPret>(message);
+    if (const TStatut pret = TDisqueInfos::LeDisqueEstPret(GetNomBase(), false); !pret)
+        base::LeverAvecErreur<EExceptionEcritureDisqueNonPret>(pret.Message());
     return EcrireBase(AProgression);
 }
 

@@ -86,11 +86,9 @@ void TApplicationClientGraphique::TypeUtilisateursInfosDynamiques(TypeEnsCibleIn
     ALogin = utilisateur->GetLogin();
 }
 
-bool LancerAvecDroitsAdministrateur(const QString&, const QString&, uint32_t, TStatut* AStatut)
+TStatut LancerAvecDroitsAdministrateur(const QString&, const QString&, uint32_t)
 {
-    if (AStatut)
-        *AStatut = TStatut::Echec(utilisateurs::MsgDroitsEleveesIndisponibles);
-    return false;
+    return TStatut::Echec(utilisateurs::MsgDroitsEleveesIndisponibles);
 }
 
 } // namespace orv

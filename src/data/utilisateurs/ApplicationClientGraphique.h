@@ -53,8 +53,7 @@ private:
 };
 
 // Runs a program with administrator rights ("runas"), waiting for it at most AAttenteMs when not
-// 0. Not available on this platform: false, with the message in AStatut.
-bool LancerAvecDroitsAdministrateur(const QString& AProgramme, const QString& AParametres, uint32_t AAttenteMs,
-                                    TStatut* AStatut = nullptr);
+// 0. Not available on this platform: a failure saying so.
+TStatut LancerAvecDroitsAdministrateur(const QString& AProgramme, const QString& AParametres, uint32_t AAttenteMs);
 
 } // namespace orv

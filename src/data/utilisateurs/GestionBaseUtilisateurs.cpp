@@ -91,23 +91,22 @@ void TGestionBaseUtilisateurs::InstancierAutreBase(Possede<TBaseXi>& ABaseXi, Po
     FInstanciateur->Instancier(1, ABaseXi, ANetBase);
 }
 
-bool TGestionBaseUtilisateurs::OuvrirFichierUtilisateurs(const QString& ANomFichier, const TypeStrategiesOuverture& AModes,
-                                                         QString& AMessage)
+TStatut TGestionBaseUtilisateurs::OuvrirFichierUtilisateurs(const QString& ANomFichier,
+                                                            const TypeStrategiesOuverture& AModes)
 {
-    AMessage.clear();
     if (!FNetBaseUTI)
         CreerObjets();
     try {
         // The users base reads whole or is refused: it reports no warning to keep.
         (void)FNetBaseUTI->LireBaseDepuisFichiers(ANomFichier, AModes, nullptr, 0, 0, nullptr);
-        return true;
+        return TStatut::Succes();
     } catch (const EExceptionVerrouillageFichier& ex) {
-        AMessage = MessageDeResultat(ex);
+        return TStatut::Echec(MessageDeResultat(ex));
     } catch (...) {
-        AMessage = AvecRaison(Format(utilisateurs::MsgLectureBaseUtilisateursImpossible, {QFileInfo(ANomFichier).fileName()}),
-                              std::current_exception());
+        return TStatut::Echec(AvecRaison(
+            Format(utilisateurs::MsgLectureBaseUtilisateursImpossible, {QFileInfo(ANomFichier).fileName()}),
+            std::current_exception()));
     }
-    return false;
 }
 
 TStatut TGestionBaseUtilisateurs::OuvrirOuCreerFichier(bool AAvecEcriture)
@@ -117,15 +116,12 @@ TStatut TGestionBaseUtilisateurs::OuvrirOuCreerFichier(bool AAvecEcriture)
     if (!FNetBaseUTI)
         CreerObjets();
     const bool lectureSeulePermise = FNetBaseUTI->FAutoriseVerrouillageLectureSeule;
-    QString message;
-    bool ouvert = false;
+    TStatut ouverture;
     if (QFileInfo(FNomFichier).isFile()) {
-        ouvert = OuvrirFichierUtilisateurs(
-            FNomFichier,
-            lectureSeulePermise ? TypeStrategiesOuverture{TypeModeOuvertureFichier::GOF_LectureEcriture,
-                                                          TypeModeOuvertureFichier::GOF_LectureSeule}
-                                : TypeStrategiesOuverture{},
-            message);
+        ouverture = OuvrirFichierUtilisateurs(
+            FNomFichier, lectureSeulePermise ? TypeStrategiesOuverture{TypeModeOuvertureFichier::GOF_LectureEcriture,
+                                                                       TypeModeOuvertureFichier::GOF_LectureSeule}
+                                             : TypeStrategiesOuverture{});
     } else {
         try {
             (void)FNetBaseUTI->CreerBaseAvecFichiers(
@@ -133,16 +129,15 @@ TStatut TGestionBaseUtilisateurs::OuvrirOuCreerFichier(bool AAvecEcriture)
                 {lectureSeulePermise ? TypeModeOuvertureFichier::GOF_LectureEcriture
                                      : TypeModeOuvertureFichier::GOF_LectureEcritureExclusive},
                 nullptr, 0, 0, nullptr, nullptr);
-            ouvert = true;
         } catch (const EExceptionVerrouillageFichier& ex) {
-            message = MessageDeResultat(ex);
+            ouverture = TStatut::Echec(MessageDeResultat(ex));
         } catch (...) {
-            message = AvecRaison(Format(utilisateurs::MsgLectureBaseUtilisateursImpossible, {FNomFichier}),
-                                 std::current_exception());
+            ouverture = TStatut::Echec(AvecRaison(Format(utilisateurs::MsgLectureBaseUtilisateursImpossible, {FNomFichier}),
+                                                  std::current_exception()));
         }
     }
-    if (!ouvert)
-        return TStatut::Echec(message);
+    if (!ouverture)
+        return ouverture;
     if (AAvecEcriture && EnregistrerSiModifiable() == TypeEnregistrementUtilisateurs::Echec)
         return TStatut::Echec(Format(utilisateurs::MsgEcritureBaseUtilisateursImpossible, {QFileInfo(FNomFichier).fileName()}));
     return TStatut::Succes();
@@ -211,12 +206,9 @@ TStatut TGestionBaseUtilisateurs::ImporterDepuis(const QString& ANomFichier)
 {
     LibererObjets();
     CreerObjets();
-    QString message;
-    const bool ouvert =
-        OuvrirFichierUtilisateurs(ANomFichier, {TypeModeOuvertureFichier::GOF_LectureEcritureExclusive}, message);
     // Only a users base that was read is written over the users file.
-    TStatut statut = TStatut::Echec(message);
-    if (ouvert) {
+    TStatut statut = OuvrirFichierUtilisateurs(ANomFichier, {TypeModeOuvertureFichier::GOF_LectureEcritureExclusive});
+    if (statut) {
         IPtr<IErreur> e = FNetBaseUTI->EnregistrerUneCopieSous(FNomFichier, false);
         statut = e ? TStatut::Echec(e->GetStrMessage()) : TStatut::Succes();
     }

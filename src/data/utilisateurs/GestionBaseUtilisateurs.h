@@ -207,8 +207,8 @@ public:
     void FusionnerAvec(IBinaryFormatter* AFormatter) override;
     TStream* GetStreamFichier() override;
 
-    // Opens a users file in these modes; false with the message that says why.
-    bool OuvrirFichierUtilisateurs(const QString& ANomFichier, const TypeStrategiesOuverture& AModes, QString& AMessage);
+    // Opens a users file in these modes; a failure says why.
+    TStatut OuvrirFichierUtilisateurs(const QString& ANomFichier, const TypeStrategiesOuverture& AModes);
 
 private:
     IPtr<IInstanciateurBase> FInstanciateur;

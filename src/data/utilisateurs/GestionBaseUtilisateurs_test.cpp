@@ -728,8 +728,7 @@ TEST_F(BaseUtilisateurs, MoteursAffichageEnregistresPuisRetires)
 
 TEST_F(BaseUtilisateurs, LancementAvecDroitsEleves)
 {
-    TStatut statut;
-    EXPECT_FALSE(LancerAvecDroitsAdministrateur(QStringLiteral("/bin/true"), QString(), 1000, &statut));
+    const TStatut statut = LancerAvecDroitsAdministrateur(QStringLiteral("/bin/true"), QString(), 1000);
     EXPECT_FALSE(statut);
     EXPECT_EQ(statut.Message(), utilisateurs::MsgDroitsEleveesIndisponibles);
 }

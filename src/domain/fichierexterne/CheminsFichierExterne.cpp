@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <utility>
+
 namespace orv {
 
 using namespace fichierexterne;
@@ -26,12 +28,6 @@ bool CommenceParUnLecteur(const QString& AChemin)
     return AChemin.size() >= 2 && AChemin.at(1) == QLatin1Char(':') && AChemin.at(0).isLetter();
 }
 
-void Refuser(TStatut* AStatut, const QString& AMessage)
-{
-    if (AStatut)
-        *AStatut = TStatut::Echec(AMessage);
-}
-
 } // namespace
 
 QString CheminRelatifEnSysteme(const QString& ARelatif)
@@ -48,33 +44,23 @@ QString CheminRelatifEnDonnee(const QString& ARelatif)
     return r;
 }
 
-QString NormaliserCheminRelatif(const QString& ARelatif, TStatut* AStatut)
+TStatutOu<QString> NormaliserCheminRelatif(const QString& ARelatif)
 {
-    if (AStatut)
-        *AStatut = TStatut::Succes();
     const QString systeme = CheminRelatifEnSysteme(ARelatif);
-    if (ContientCaractereControle(systeme)) {
-        Refuser(AStatut, MsgCheminCaractere().arg(ARelatif));
-        return QString();
-    }
-    if (systeme.startsWith(QLatin1Char('/')) || CommenceParUnLecteur(systeme)) {
-        Refuser(AStatut, MsgCheminAbsolu().arg(ARelatif));
-        return QString();
-    }
+    if (ContientCaractereControle(systeme))
+        return TStatut::Echec(MsgCheminCaractere().arg(ARelatif));
+    if (systeme.startsWith(QLatin1Char('/')) || CommenceParUnLecteur(systeme))
+        return TStatut::Echec(MsgCheminAbsolu().arg(ARelatif));
     QStringList parties;
     for (const QString& p : systeme.split(QLatin1Char('/'))) {
         if (p.isEmpty() || p == QLatin1String("."))
             continue;
-        if (p == QLatin1String("..")) {
-            Refuser(AStatut, MsgCheminRemonte().arg(ARelatif));
-            return QString();
-        }
+        if (p == QLatin1String(".."))
+            return TStatut::Echec(MsgCheminRemonte().arg(ARelatif));
         parties.append(p);
     }
-    if (parties.isEmpty()) {
-        Refuser(AStatut, MsgCheminVide());
-        return QString();
-    }
+    if (parties.isEmpty())
+        return TStatut::Echec(MsgCheminVide());
     return parties.join(QLatin1Char('/'));
 }
 
@@ -88,31 +74,26 @@ QString RacineNormalisee(const QString& ARacine)
     return r;
 }
 
-QString JoindreSousRacine(const QString& ARacine, const QString& ARelatif, TStatut* AStatut)
+TStatutOu<QString> JoindreSousRacine(const QString& ARacine, const QString& ARelatif)
 {
-    const QString relatif = NormaliserCheminRelatif(ARelatif, AStatut);
-    if (relatif.isEmpty())
-        return QString();
+    TStatutOu<QString> normalise = NormaliserCheminRelatif(ARelatif);
+    if (!normalise)
+        return normalise;
+    const QString relatif = std::move(normalise).Valeur();
     const QString racine = RacineNormalisee(ARacine);
-    if (racine.isEmpty()) {
-        Refuser(AStatut, MsgCheminHorsRacine().arg(ARelatif));
-        return QString();
-    }
+    if (racine.isEmpty())
+        return TStatut::Echec(MsgCheminHorsRacine().arg(ARelatif));
     // Every part below the root that exists must be a plain folder or file, not a link that
     // would carry the path elsewhere.
     QString chemin = racine;
     for (const QString& p : relatif.split(QLatin1Char('/'))) {
         chemin += QLatin1Char('/') + p;
-        if (QFileInfo(chemin).isSymLink()) {
-            Refuser(AStatut, MsgCheminLien().arg(ARelatif));
-            return QString();
-        }
+        if (QFileInfo(chemin).isSymLink())
+            return TStatut::Echec(MsgCheminLien().arg(ARelatif));
     }
     const QString prefixe = racine == QLatin1String("/") ? racine : racine + QLatin1Char('/');
-    if (!QDir::cleanPath(chemin).startsWith(prefixe)) {
-        Refuser(AStatut, MsgCheminHorsRacine().arg(ARelatif));
-        return QString();
-    }
+    if (!QDir::cleanPath(chemin).startsWith(prefixe))
+        return TStatut::Echec(MsgCheminHorsRacine().arg(ARelatif));
     return chemin;
 }
 

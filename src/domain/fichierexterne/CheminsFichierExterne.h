@@ -8,9 +8,9 @@
 //
 //   JoindreSousRacine("/bases/Lycee/Lettres types", "modeles\\absence.rtf")
 //       // "/bases/Lycee/Lettres types/modeles/absence.rtf"
-//   JoindreSousRacine(racine, "..\\..\\etc\\passwd", &s)   // empty, s says why
+//   JoindreSousRacine(racine, "..\\..\\etc\\passwd")   // failed, saying why
 
-#include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QString>
 
@@ -21,14 +21,14 @@ QString CheminRelatifEnSysteme(const QString& ARelatif);
 QString CheminRelatifEnDonnee(const QString& ARelatif);
 
 // The relative path checked and normalised, in the file system's form ("." and empty parts
-// dropped): empty (and, when asked, a failed AStatut saying why) for an empty path, an absolute
-// one (leading separator, drive, network path), one with a ".." part or a control character.
-[[nodiscard]] QString NormaliserCheminRelatif(const QString& ARelatif, TStatut* AStatut = nullptr);
+// dropped; never empty): failed, saying why, for an empty path, an absolute one (leading
+// separator, drive, network path), one with a ".." part or a control character.
+TStatutOu<QString> NormaliserCheminRelatif(const QString& ARelatif);
 
-// The root joined with the checked relative path. Empty (with the reason) when the path is
-// refused, when the root is empty, or when an existing part of the path below the root (the
-// file included) is a symbolic link.
-[[nodiscard]] QString JoindreSousRacine(const QString& ARacine, const QString& ARelatif, TStatut* AStatut = nullptr);
+// The root joined with the checked relative path. Failed, saying why, when the path is refused,
+// when the root is empty, or when an existing part of the path below the root (the file
+// included) is a symbolic link.
+TStatutOu<QString> JoindreSousRacine(const QString& ARacine, const QString& ARelatif);
 
 // The path of a file relative to the root, in the stored form; empty when the file does not lie
 // strictly under the root (the prefix is checked, not only its length).

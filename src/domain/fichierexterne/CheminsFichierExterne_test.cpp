@@ -35,8 +35,8 @@ TEST(CheminsFichierExterne, CheminsRelatifsAcceptesOuRefuses)
         {"a\nb", ""},
     };
     for (const auto& c : cas) {
-        TStatut s;
-        const QString r = NormaliserCheminRelatif(QString::fromUtf8(c.Relatif), &s);
+        const TStatutOu<QString> s = NormaliserCheminRelatif(QString::fromUtf8(c.Relatif));
+        const QString r = s.ValeurOu(QString());
         EXPECT_EQ(r, QString::fromUtf8(c.Attendu)) << c.Relatif;
         EXPECT_EQ(s.EstSucces(), !r.isEmpty()) << c.Relatif;
         EXPECT_EQ(s.Message().isEmpty(), s.EstSucces()) << c.Relatif;
@@ -52,15 +52,31 @@ TEST(CheminsFichierExterne, UnLienSousLaRacineEstRefuse)
     ASSERT_TRUE(QFile::link(ailleurs.path(), racine + QStringLiteral("/fuite")));
     ASSERT_TRUE(QFile::link(ailleurs.path() + QStringLiteral("/x.txt"), racine + QStringLiteral("/docs/lien.txt")));
 
-    EXPECT_EQ(JoindreSousRacine(racine, QStringLiteral("docs\\a.txt")), racine + QStringLiteral("/docs/a.txt"));
-    EXPECT_EQ(JoindreSousRacine(racine, QStringLiteral("nouveau\\dossier\\a.txt")),
+    EXPECT_EQ(JoindreSousRacine(racine, QStringLiteral("docs\\a.txt")).Valeur(), racine + QStringLiteral("/docs/a.txt"));
+    EXPECT_EQ(JoindreSousRacine(racine, QStringLiteral("nouveau\\dossier\\a.txt")).Valeur(),
               racine + QStringLiteral("/nouveau/dossier/a.txt"));
-    TStatut s;
-    EXPECT_TRUE(JoindreSousRacine(racine, QStringLiteral("fuite\\x.txt"), &s).isEmpty());
-    EXPECT_FALSE(s.EstSucces());
-    EXPECT_TRUE(JoindreSousRacine(racine, QStringLiteral("docs\\lien.txt")).isEmpty());
-    EXPECT_TRUE(JoindreSousRacine(racine, QStringLiteral("..\\x.txt")).isEmpty());
-    EXPECT_TRUE(JoindreSousRacine(QString(), QStringLiteral("x.txt")).isEmpty());
+
+    // Each refusal says why, naming the path as the base holds it.
+    const struct
+    {
+        QString Racine;
+        const char* Relatif;
+        const char* Raison;
+    } refus[] = {
+        {racine, "fuite\\x.txt", "Le chemin du fichier externe \"fuite\\x.txt\" passe par un lien symbolique"},
+        {racine, "docs\\lien.txt", "Le chemin du fichier externe \"docs\\lien.txt\" passe par un lien symbolique"},
+        {racine, "..\\x.txt", "Le chemin du fichier externe \"..\\x.txt\" remonte au-dessus de son dossier"},
+        {racine, "\\x.txt", "Le chemin du fichier externe \"\\x.txt\" n'est pas relatif"},
+        {racine, "C:\\x.txt", "Le chemin du fichier externe \"C:\\x.txt\" n'est pas relatif"},
+        {racine, "a\tb.txt", "Le chemin du fichier externe \"a\tb.txt\" contient un caractère de contrôle"},
+        {racine, ".\\", "Le chemin du fichier externe est vide"},
+        {QString(), "x.txt", "Le chemin du fichier externe \"x.txt\" sort du dossier de la base"},
+    };
+    for (const auto& c : refus) {
+        const TStatutOu<QString> s = JoindreSousRacine(c.Racine, QString::fromUtf8(c.Relatif));
+        ASSERT_FALSE(s) << c.Relatif;
+        EXPECT_EQ(s.Message(), QString::fromUtf8(c.Raison)) << c.Relatif;
+    }
 }
 
 TEST(CheminsFichierExterne, CheminRelatifSousRacineVerifieLePrefixe)

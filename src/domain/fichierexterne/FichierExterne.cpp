@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace orv {
 
@@ -195,21 +196,19 @@ QString TXiFichierExterne::GetRepertoireRacineOriginauxPourGenre(uint32_t AGenre
                                                 : TPath::Make(i->RepertoireRacinePrincipal, i->SousRepertoireOriginaux);
 }
 
-QString TXiFichierExterne::CheminPhysique(uint32_t AGenre, const QString& ACheminRelatif, TStatut* AStatut)
+TStatutOu<QString> TXiFichierExterne::CheminPhysique(uint32_t AGenre, const QString& ACheminRelatif)
 {
     const TInfosGenreFichierExterne* i = Infos(AGenre);
-    if (!i) {
-        if (AStatut)
-            *AStatut = TStatut::Echec(MsgRacineInconnue().arg(AGenre));
-        return QString();
-    }
-    const QString relatif = NormaliserCheminRelatif(ACheminRelatif, AStatut);
-    if (relatif.isEmpty())
-        return QString();
+    if (!i)
+        return TStatut::Echec(MsgRacineInconnue().arg(AGenre));
+    TStatutOu<QString> normalise = NormaliserCheminRelatif(ACheminRelatif);
+    if (!normalise)
+        return normalise;
+    const QString relatif = std::move(normalise).Valeur();
     // The kind's sub-folder is checked with the path: it must not be a link either.
     const QString sousDossier = CheminRelatifEnSysteme(i->SousRepertoireGenre);
     return JoindreSousRacine(i->RepertoireRacinePrincipal,
-                             sousDossier.isEmpty() ? relatif : sousDossier + QLatin1Char('/') + relatif, AStatut);
+                             sousDossier.isEmpty() ? relatif : sousDossier + QLatin1Char('/') + relatif);
 }
 
 QString TXiFichierExterne::RacineGenreConfinee(uint32_t AGenre)
@@ -219,7 +218,8 @@ QString TXiFichierExterne::RacineGenreConfinee(uint32_t AGenre)
         return QString();
     if (i->SousRepertoireGenre.isEmpty())
         return RacineNormalisee(i->RepertoireRacinePrincipal);
-    return JoindreSousRacine(i->RepertoireRacinePrincipal, i->SousRepertoireGenre);
+    // A refused sub-folder is no folder to walk: empty, as documented.
+    return JoindreSousRacine(i->RepertoireRacinePrincipal, i->SousRepertoireGenre).ValeurOu(QString());
 }
 
 QString TXiFichierExterne::CheminComplet(uint32_t ANumero)
@@ -227,7 +227,8 @@ QString TXiFichierExterne::CheminComplet(uint32_t ANumero)
     TypeFichierExterne f;
     if (!TryGet(ANumero, f))
         return QString();
-    return CheminPhysique(f.Genre, f.CheminRelatif);
+    // A refused path is no file: empty, as documented.
+    return CheminPhysique(f.Genre, f.CheminRelatif).ValeurOu(QString());
 }
 
 QString TXiFichierExterne::CheminRelatif(uint32_t ANumero, bool AAvecRepertoireGenre)
@@ -252,15 +253,19 @@ std::set<uint32_t> TXiFichierExterne::GetListeFichiersExternesObsoletesDuGenre(u
     const std::vector<uint32_t> numeros = GetListeFichiersExternesDuGenre(AGenre);
     if (numeros.empty())
         return obsoletes;
+    // A refused path names no file on the disk: it counts as missing, whatever the reason.
+    const auto normalise = [this](uint32_t ANumeroFichier) {
+        return CheminRelatifEnDonnee(NormaliserCheminRelatif(Get(ANumeroFichier).CheminRelatif).ValeurOu(QString()));
+    };
     std::set<QString> chemins;
     for (uint32_t n : numeros)
-        chemins.insert(CheminRelatifEnDonnee(NormaliserCheminRelatif(Get(n).CheminRelatif)));
+        chemins.insert(normalise(n));
     std::set<QString> presents;
     const QString racineGenre = RacineGenreConfinee(AGenre);
     if (!racineGenre.isEmpty())
         GetListeFichiersPhysiquesExistantsEnBase(chemins, racineGenre, presents);
     for (uint32_t n : numeros) {
-        const QString chemin = CheminRelatifEnDonnee(NormaliserCheminRelatif(Get(n).CheminRelatif));
+        const QString chemin = normalise(n);
         if (chemin.isEmpty() || presents.count(chemin) == 0)
             obsoletes.insert(n);
     }
@@ -319,11 +324,11 @@ Possede<TFluxSerialisable> TXiFichierExterne::GetStream(uint32_t ANumero)
         TypeFichierExterne f;
         if (!TryGet(ANumero, f))
             TResultatFichierExterne::RaiseException(C::CRFEX_ArticleInexistant, QString::number(ANumero));
-        TStatut statut;
-        const QString chemin = CheminPhysique(f.Genre, f.CheminRelatif, &statut);
+        const TStatutOu<QString> physique = CheminPhysique(f.Genre, f.CheminRelatif);
+        if (!physique)
+            TResultatFichierExterne::RaiseException(C::CRFEX_ErreurCopieFlux, physique.Message());
+        const QString& chemin = physique.Valeur();
         QByteArray octets;
-        if (chemin.isEmpty())
-            TResultatFichierExterne::RaiseException(C::CRFEX_ErreurCopieFlux, statut.Message());
         if (!LireFichier(chemin, octets))
             TResultatFichierExterne::RaiseException(C::CRFEX_ErreurCopieFlux, chemin);
         if (octets.size() != f.Taille || CheckSumFichierExterne(octets).compare(f.Checksum, Qt::CaseInsensitive) != 0)
@@ -346,7 +351,8 @@ bool TXiFichierExterne::FichierSynchroneBase(uint32_t ANumero, bool& AEnPhase)
     TypeFichierExterne f;
     if (!TryGet(ANumero, f))
         return true;
-    const QString chemin = CheminPhysique(f.Genre, f.CheminRelatif);
+    // A refused path is a file out of phase with the base, whatever the reason.
+    const QString chemin = CheminPhysique(f.Genre, f.CheminRelatif).ValeurOu(QString());
     AEnPhase = !chemin.isEmpty() && QFileInfo(chemin).isFile();
     if (!AEnPhase)
         return true;

@@ -19,7 +19,7 @@
 #include "domain/fichierexterne/ConfigurationFichierExterne.h"
 #include "data/xi/XiClientServeurType.h"
 #include "platform/rtl/Possede.h"
-#include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QByteArray>
 #include <QString>
@@ -93,9 +93,9 @@ public:
     QString GetRepertoireRacinePrincipalPourGenre(uint32_t AGenre);
     QString GetRepertoireRacineOriginauxPourGenre(uint32_t AGenre);
 
-    // Where a file of the kind named by a relative path lies: empty (with the reason) for an
-    // unknown kind or a path that would leave the kind's folder.
-    [[nodiscard]] QString CheminPhysique(uint32_t AGenre, const QString& ACheminRelatif, TStatut* AStatut = nullptr);
+    // Where a file of the kind named by a relative path lies: failed, saying why, for an unknown
+    // kind or a path that would leave the kind's folder.
+    TStatutOu<QString> CheminPhysique(uint32_t AGenre, const QString& ACheminRelatif);
     // The kind's folder, empty for an unknown kind or a sub-folder that is a link or leaves the
     // main root: the folder that scans and deletions may walk.
     QString RacineGenreConfinee(uint32_t AGenre);

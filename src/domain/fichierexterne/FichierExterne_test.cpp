@@ -78,8 +78,7 @@ TEST(ConfigurationFichierExterne, UneBaseSansNomPropreNAPasDeDossier)
         for (uint32_t genre = 1; genre <= 5; ++genre) {
             EXPECT_TRUE(table.GetRepertoireRacinePourGenre(genre).isEmpty()) << genre;
             EXPECT_TRUE(table.RacineGenreConfinee(genre).isEmpty()) << genre;
-            TStatut statut;
-            EXPECT_TRUE(table.CheminPhysique(genre, QStringLiteral("a.txt"), &statut).isEmpty()) << genre;
+            const TStatutOu<QString> statut = table.CheminPhysique(genre, QStringLiteral("a.txt"));
             EXPECT_FALSE(statut.EstSucces()) << genre;
         }
     }
@@ -100,7 +99,7 @@ protected:
     uint32_t Fichier(uint32_t AGenre, const QString& ARelatif, const QByteArray& AOctets, bool ASurDisque = true)
     {
         if (ASurDisque) {
-            EXPECT_TRUE(TDossierBaseEssai::Ecrire(FTable.CheminPhysique(AGenre, ARelatif), AOctets));
+            EXPECT_TRUE(TDossierBaseEssai::Ecrire(FTable.CheminPhysique(AGenre, ARelatif).Valeur(), AOctets));
         }
         TypeFichierExterne f{0, AGenre, ARelatif, AOctets.size(), CheckSumFichierExterne(AOctets)};
         return FTable.CreerCS(f);

@@ -92,7 +92,8 @@ QString TServiceFichierExterne::RepertoireTransaction() const
     const QString racine = FTableFichierExterne->GetRacineRepertoireTransaction();
     if (racine.isEmpty())
         return QString();
-    return JoindreSousRacine(racine, NomRepertoireTransaction());
+    // Empty when the folder would not lie under its root: the callers then keep no copy.
+    return JoindreSousRacine(racine, NomRepertoireTransaction()).ValeurOu(QString());
 }
 
 void TServiceFichierExterne::DeclencherArticleInexistant(uint32_t ANumero)
@@ -104,20 +105,19 @@ void TServiceFichierExterne::DeclencherArticleInexistant(uint32_t ANumero)
 
 void TServiceFichierExterne::VerifierNom(const QString& ANomFichierRelatif)
 {
-    TStatut statut;
-    if (NormaliserCheminRelatif(ANomFichierRelatif, &statut).isEmpty())
-        TResultatFichierExterne::RaiseException(C::CRFEX_ErreurIndetermine, statut.Message());
+    if (const TStatutOu<QString> normalise = NormaliserCheminRelatif(ANomFichierRelatif); !normalise)
+        TResultatFichierExterne::RaiseException(C::CRFEX_ErreurIndetermine, normalise.Message());
 }
 
 std::optional<QByteArray> TServiceFichierExterne::SauvegarderContenu(uint32_t ANumero)
 {
     if (FControleBase && FControleBase->GetSauverModifications())
         return std::nullopt;
-    TStatut statut;
     const TypeFichierExterne f = FTableFichierExterne->Get(ANumero);
-    const QString chemin = FTableFichierExterne->CheminPhysique(f.Genre, f.CheminRelatif, &statut);
-    if (chemin.isEmpty())
-        TResultatFichierExterne::RaiseException(C::CRFEX_ErreurCopieFlux, MsgDepotImpossible().arg(statut.Message()));
+    const TStatutOu<QString> physique = FTableFichierExterne->CheminPhysique(f.Genre, f.CheminRelatif);
+    if (!physique)
+        TResultatFichierExterne::RaiseException(C::CRFEX_ErreurCopieFlux, MsgDepotImpossible().arg(physique.Message()));
+    const QString& chemin = physique.Valeur();
     if (!QFileInfo(chemin).exists())
         return std::nullopt;
     // The bytes on disk as they are: what an abandon must put back, in step with the row or not.
@@ -154,10 +154,10 @@ void TServiceFichierExterne::MettreDeCote(uint32_t ANumero)
 void TServiceFichierExterne::EcrireFichierPhysique(uint32_t AGenre, const QString& ANomFichierRelatif,
                                                    TFluxSerialisable* AStream)
 {
-    TStatut statut;
-    const QString chemin = FTableFichierExterne->CheminPhysique(AGenre, ANomFichierRelatif, &statut);
-    if (chemin.isEmpty())
-        TResultatFichierExterne::RaiseException(C::CRFEX_ErreurCopieFlux, statut.Message());
+    const TStatutOu<QString> physique = FTableFichierExterne->CheminPhysique(AGenre, ANomFichierRelatif);
+    if (!physique)
+        TResultatFichierExterne::RaiseException(C::CRFEX_ErreurCopieFlux, physique.Message());
+    const QString& chemin = physique.Valeur();
     const QString dossier = QFileInfo(chemin).absolutePath();
     if (!QDir().mkpath(dossier))
         TResultatFichierExterne::RaiseException(C::CRFEX_ErreurCreationRepertoire, dossier);
@@ -205,7 +205,8 @@ void TServiceFichierExterne::CreerEnregistrementFichier(const QString& ANomFichi
                                                         TFluxSerialisable* AStream, uint32_t& ANumeroCree)
 {
     ANumeroCree = 0;
-    const QString chemin = FTableFichierExterne->CheminPhysique(AGenre, ANomFichierRelatif);
+    // A refused path is no file to record, as a missing file is not: no row, whatever the reason.
+    const QString chemin = FTableFichierExterne->CheminPhysique(AGenre, ANomFichierRelatif).ValeurOu(QString());
     if (chemin.isEmpty() || !QFileInfo(chemin).isFile())
         return;
     AvantEcritureFichier(ANomFichierRelatif, AStream);
@@ -269,8 +270,9 @@ void TServiceFichierExterne::ModifierFichier(uint32_t ANumeroFichierExterne, TFl
 bool TServiceFichierExterne::RenommerFichierPhysique(const QString& AAncienFichierRelatif,
                                                      const QString& ANouveauFichierRelatif, uint32_t AGenre)
 {
-    const QString ancien = FTableFichierExterne->CheminPhysique(AGenre, AAncienFichierRelatif);
-    const QString nouveau = FTableFichierExterne->CheminPhysique(AGenre, ANouveauFichierRelatif);
+    // A refused path is a refused renaming; the caller tells it as any failed renaming.
+    const QString ancien = FTableFichierExterne->CheminPhysique(AGenre, AAncienFichierRelatif).ValeurOu(QString());
+    const QString nouveau = FTableFichierExterne->CheminPhysique(AGenre, ANouveauFichierRelatif).ValeurOu(QString());
     if (ancien.isEmpty() || nouveau.isEmpty())
         return false;
     if (!QDir().mkpath(QFileInfo(nouveau).absolutePath()))
@@ -373,9 +375,11 @@ void TServiceFichierExterne::SupprimerFichiersObsoletes()
         const QString racine = FTableFichierExterne->RacineGenreConfinee(genre);
         if (racine.isEmpty())
             continue;
+        // A refused path names no file to keep: it protects nothing from the cleaning.
         std::set<QString> chemins;
         for (uint32_t n : FTableFichierExterne->GetListeFichiersExternesDuGenre(genre))
-            chemins.insert(CheminRelatifEnDonnee(NormaliserCheminRelatif(FTableFichierExterne->Get(n).CheminRelatif)));
+            chemins.insert(CheminRelatifEnDonnee(
+                NormaliserCheminRelatif(FTableFichierExterne->Get(n).CheminRelatif).ValeurOu(QString())));
         std::set<QString> reserves = dossiersGenres;
         reserves.erase(QDir::cleanPath(racine));
         NettoyerRepertoire(racine, racine, chemins, reserves);

@@ -31,14 +31,12 @@ QString TChampImportListe::GetValeur(int32_t APosition) const
 void TChampImportListe::SetFrom(const QVariant& AVal, const TOptionsFormatImportExport& AFormat, bool AAutoCorrection)
 {
     const QString texte = detail::TexteValeur(AVal, AFormat);
-    QStringList messages;
-    LireValeurs(texte, AFormat.SeparateurListe(), AAutoCorrection, messages);
-    LeverMessages(messages, texte);
+    LeverEchec(LireValeurs(texte, AFormat.SeparateurListe(), AAutoCorrection), texte);
 }
 
-void TChampImportListe::LireValeurs(const QString& ATexte, QChar ASeparateur, bool AAutoCorrection,
-                                    QStringList& AMessages)
+TStatut TChampImportListe::LireValeurs(const QString& ATexte, QChar ASeparateur, bool AAutoCorrection)
 {
+    QStringList messages;
     FVal = DecouperTexteDelimite(ATexte, ASeparateur, true);
     if (FTailleMax > 0)
         for (QString& valeur : FVal)
@@ -46,18 +44,26 @@ void TChampImportListe::LireValeurs(const QString& ATexte, QChar ASeparateur, bo
                 if (AAutoCorrection)
                     valeur.truncate(FTailleMax);
                 else
-                    AMessages.append(
+                    messages.append(
                         Format(LoadResString(ImportExportChampsStd_RS_ValeurTropLongue), {valeur, FTailleMax}));
             }
     if (!FAvecBlancAutorise)
         FVal.removeAll(QString());
+    if (messages.isEmpty())
+        return TStatut::Succes();
+    return TStatut::Echec(messages.join(QString::fromLatin1(KSautDeLigneImport)));
+}
+
+void TChampImportListe::LeverEchec(const TStatut& AStatut, const QString& ATexte)
+{
+    if (!AStatut)
+        throw EExceptionImportStatut(TypeSolutionErreurImportation::SEI_Modification, AStatut.Message(), ATexte);
 }
 
 void TChampImportListe::LeverMessages(const QStringList& AMessages, const QString& ATexte)
 {
     if (!AMessages.isEmpty())
-        throw EExceptionImportStatut(TypeSolutionErreurImportation::SEI_Modification,
-                                     AMessages.join(QString::fromLatin1(KSautDeLigneImport)), ATexte);
+        LeverEchec(TStatut::Echec(AMessages.join(QString::fromLatin1(KSautDeLigneImport))), ATexte);
 }
 
 } // namespace orv

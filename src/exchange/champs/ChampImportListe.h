@@ -6,6 +6,7 @@
 // raises one EExceptionImportStatut collecting a message per value, the values kept.
 
 #include "exchange/moteur/ChampImport.h"
+#include "platform/rtl/Statut.h"
 
 #include <QStringList>
 
@@ -36,9 +37,11 @@ public:
     void SetAvecBlancAutorise(bool AValeur) { FAvecBlancAutorise = AValeur; }
 
 protected:
-    // Splits ATexte into the values at ASeparateur and applies the length and blank rules; the
-    // messages of the values too long (without auto-correction) are appended to AMessages.
-    void LireValeurs(const QString& ATexte, QChar ASeparateur, bool AAutoCorrection, QStringList& AMessages);
+    // Splits ATexte into the values at ASeparateur and applies the length and blank rules; a
+    // failure carries the messages of the values too long (without auto-correction), one a line.
+    TStatut LireValeurs(const QString& ATexte, QChar ASeparateur, bool AAutoCorrection);
+    // Raises a failure, if any, as one error about ATexte.
+    static void LeverEchec(const TStatut& AStatut, const QString& ATexte);
     // Raises the collected messages, if any, as one error about ATexte.
     static void LeverMessages(const QStringList& AMessages, const QString& ATexte);
 

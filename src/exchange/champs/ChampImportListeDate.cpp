@@ -28,9 +28,9 @@ void TChampImportListeDate::SetFrom(const QVariant& AVal, const TOptionsFormatIm
 {
     const QString texte = detail::TexteValeur(AVal, AFormat);
     FReglages = AFormat.ReglagesFormat();
+    LeverEchec(LireValeurs(texte, AFormat.SeparateurListe(), AAutoCorrection), texte);
+
     QStringList messages;
-    LireValeurs(texte, AFormat.SeparateurListe(), AAutoCorrection, messages);
-    LeverMessages(messages, texte);
 
     const bool avecMin = FValMin != -1.0;
     const bool avecMax = FValMax != -1.0;

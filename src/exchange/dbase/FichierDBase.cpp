@@ -260,19 +260,17 @@ IPtr<TFichierDBase> TFichierDBase::CreateFromStream(const QString& ANomComplet, 
     return fichier;
 }
 
-IPtr<TFichierDBase> TFichierDBase::OpenFile(const QString& ANomComplet, QString* AErreur)
+TStatutOu<IPtr<TFichierDBase>> TFichierDBase::OpenFile(const QString& ANomComplet)
 {
     try {
         Possede<TStream> flux = FairePossede<TFileStream>(ANomComplet, fmOpenRead);
         return CreateFromStream(ANomComplet, std::move(flux));
     } catch (const Exception& e) {
-        if (AErreur)
-            *AErreur = e.Message();
+        return TStatut::Echec(e.Message());
     } catch (const std::exception& e) {
-        if (AErreur)
-            *AErreur = Format(Texte(MessagesDBase::OuvertureImpossible), {ANomComplet, QString::fromLocal8Bit(e.what())});
+        return TStatut::Echec(
+            Format(Texte(MessagesDBase::OuvertureImpossible), {ANomComplet, QString::fromLocal8Bit(e.what())}));
     }
-    return {};
 }
 
 TInfoChampDBase* TFichierDBase::GetChampDuNom(const QString& ANom, bool ALeverSiAbsent)

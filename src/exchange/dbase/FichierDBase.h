@@ -37,6 +37,7 @@
 #include "exchange/dbase/FluxImportExport.h"
 #include "exchange/dbase/InfoChampDBase.h"
 #include "platform/rtl/Possede.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -68,8 +69,8 @@ public:
     // stream at the first record. Raises EDBError naming the file and the reason when it is not
     // a dBase III table whose counts its size holds.
     static IPtr<TFichierDBase> CreateFromStream(const QString& ANomComplet, Possede<TStream> AStream);
-    // The same from a file; none when it cannot be opened or read (the reason in AErreur).
-    static IPtr<TFichierDBase> OpenFile(const QString& ANomComplet, QString* AErreur = nullptr);
+    // The same from a file; or the reason it cannot be opened or read.
+    static TStatutOu<IPtr<TFichierDBase>> OpenFile(const QString& ANomComplet);
 
     // Declare a field at the end of the record (its name cut to its first 10 Windows-1252 bytes)
     // and answer it; numbers with their decimals, the other kinds without. Raises EDBError for

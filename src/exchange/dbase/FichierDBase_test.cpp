@@ -302,16 +302,17 @@ TEST(LectureDBase, RefusesWhatIsNoTableOfThisFormat)
 TEST(LectureDBase, OpenFileAnswersNoneAndWhyForAFileItCannotRead)
 {
     QTemporaryDir dossier;
-    QString erreur;
-    EXPECT_FALSE(TFichierDBase::OpenFile(dossier.filePath(u"absent.dbf"_qs), &erreur));
-    EXPECT_FALSE(erreur.isEmpty());
+    const TStatutOu<IPtr<TFichierDBase>> absent = TFichierDBase::OpenFile(dossier.filePath(u"absent.dbf"_qs));
+    EXPECT_FALSE(absent);
+    EXPECT_FALSE(absent.Message().isEmpty());
     const QString chemin = dossier.filePath(u"court.dbf"_qs);
     QFile f(chemin);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("\x03\x5F");
     f.close();
-    EXPECT_FALSE(TFichierDBase::OpenFile(chemin, &erreur));
-    EXPECT_TRUE(erreur.endsWith(u"son en-tête est incomplet"_qs)) << erreur.toStdString();
+    const TStatutOu<IPtr<TFichierDBase>> court = TFichierDBase::OpenFile(chemin);
+    EXPECT_FALSE(court);
+    EXPECT_TRUE(court.Message().endsWith(u"son en-tête est incomplet"_qs)) << court.Message().toStdString();
 }
 
 // Declarations beyond what the one-byte length and the 16-bit counts hold are refused rather

@@ -7,6 +7,7 @@
 #include "exchange/lumerel/ExportZip.h"
 #include "exchange/lumerel/Messages.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/application/JournauxEvenements.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/parametres/ParametresParametresTaches.h"
@@ -93,10 +94,8 @@ TStatut DeclencherExportAutoLumerel(const TParametresExportAutoLumerel& AParamet
     }
     if (AContexte.NumeroHebergement.trimmed().isEmpty())
         return {};
-    QString message;
-    if (ExporterVersServeurHeberge(AParametres, AContexte.NumeroHebergement, message, true, AContexte))
-        return {};
-    return message.isEmpty() ? TStatut() : TStatut::Echec(message);
+    // Nothing sent without a failure is no failure either.
+    return ExporterVersServeurHeberge(AParametres, AContexte.NumeroHebergement, true, AContexte).Statut();
 }
 
 TStatut ExporterAutoVersRepertoire(const TParametresExportAutoLumerel& AParametres,
@@ -115,14 +114,14 @@ TStatut ExporterAutoVersRepertoire(const TParametresExportAutoLumerel& AParametr
     return s;
 }
 
-bool PreparerExportHeberge(const TParametresExportAutoLumerel& AParametres, IPtr<ICollectionFluxImportExport>& AFlux,
-                           QSettings& AIni, const QString& ASuffixe, bool ASansQuestion,
-                           const TContexteExportAutoLumerel& AContexte, TStatut& AStatut)
+TStatutOu<IPtr<ICollectionFluxImportExport>> PreparerExportHeberge(const TParametresExportAutoLumerel& AParametres,
+                                                                   QSettings& AIni, const QString& ASuffixe,
+                                                                   bool ASansQuestion,
+                                                                   const TContexteExportAutoLumerel& AContexte)
 {
-    AFlux.reset();
-    AStatut = TStatut::Succes();
+    const IPtr<ICollectionFluxImportExport> aucun;
     if (!AContexte.Base)
-        return true;
+        return aucun;
     const QString section = QStringLiteral("Section") + (ASuffixe.isEmpty() ? QStringLiteral("LUMEREL") : ASuffixe);
     const QString cle = section + QLatin1Char('/') + KCle;
     const QString derniere = AIni.value(cle, KAucuneValeur).toString();
@@ -132,28 +131,27 @@ bool PreparerExportHeberge(const TParametresExportAutoLumerel& AParametres, IPtr
         inactif.Actif = false;
         if (AContexte.EnregistrerParametres)
             AContexte.EnregistrerParametres(inactif);
-        return true;
+        return aucun;
     }
     AIni.setValue(cle, AContexte.NomCompletBase);
     AIni.sync();
     TListeGroupesEtCompositions groupes;
     bool conserver = false;
-    IPtr<ICollectionFluxImportExport> flux =
-        PreparerFluxLumerel(*AContexte.Base, ParametresExport(AParametres, AContexte), conserver, groupes, AStatut);
-    if (!AStatut || !flux)
-        return false;
-    if (TStatut g = RecreerGroupes(*AContexte.Base, AParametres, groupes); !g) {
-        AStatut = g;
-        return false;
-    }
-    AFlux = flux;
-    return true;
+    TStatutOu<IPtr<ICollectionFluxImportExport>> flux =
+        PreparerFluxLumerel(*AContexte.Base, ParametresExport(AParametres, AContexte), conserver, groupes);
+    if (!flux)
+        return flux;
+    if (!flux.Valeur())
+        return TStatut::Echec(MsgEchecSansRaison());
+    if (TStatut g = RecreerGroupes(*AContexte.Base, AParametres, groupes); !g)
+        return g;
+    return flux;
 }
 
-bool ExporterVersServeurHeberge(const TParametresExportAutoLumerel& AParametres, const QString& ANumeroHebergement,
-                                QString& AMessage, bool AAfficherSucces, const TContexteExportAutoLumerel& AContexte)
+TStatutOu<bool> ExporterVersServeurHeberge(const TParametresExportAutoLumerel& AParametres,
+                                           const QString& ANumeroHebergement, bool AAfficherSucces,
+                                           const TContexteExportAutoLumerel& AContexte)
 {
-    AMessage.clear();
     if (!AContexte.Reseau)
         return false;
     QSettings ini(AContexte.FichierIni, QSettings::IniFormat);
@@ -174,22 +172,20 @@ bool ExporterVersServeurHeberge(const TParametresExportAutoLumerel& AParametres,
             return false;
         }
         if (!echec) {
-            IPtr<ICollectionFluxImportExport> flux;
-            TStatut statut;
-            if (!PreparerExportHeberge(AParametres, flux, ini, QString(), false, AContexte, statut)) {
+            const TStatutOu<IPtr<ICollectionFluxImportExport>> prepare =
+                PreparerExportHeberge(AParametres, ini, QString(), false, AContexte);
+            if (!prepare) {
                 // The files could not be built: nothing is sent.
-                AMessage = statut.Message();
-                Journaliser(AContexte, statut);
-                afficher(AMessage);
-                return false;
+                Journaliser(AContexte, prepare.Statut());
+                afficher(prepare.Message());
+                return prepare.Statut();
             }
-            if (flux) {
+            if (const IPtr<ICollectionFluxImportExport>& flux = prepare.Valeur()) {
                 QByteArray zip;
                 if (TStatut z = ZipperFlux(*flux, zip); !z) {
-                    AMessage = z.Message();
                     Journaliser(AContexte, z);
-                    afficher(AMessage);
-                    return false;
+                    afficher(z.Message());
+                    return z;
                 }
                 client.SetNbFichiersZippes(flux->GetNombreFlux());
                 client.SetNomFichier(AContexte.NumeroClient + QStringLiteral(".zip"));
@@ -197,22 +193,21 @@ bool ExporterVersServeurHeberge(const TParametresExportAutoLumerel& AParametres,
             }
         }
     }
-    AMessage = client.ConstruitMessageIntelligible(echec ? &*echec : nullptr);
+    const QString message = client.ConstruitMessageIntelligible(echec ? &*echec : nullptr);
     if (envoye) {
         Journaliser(AContexte, {});
         if (AAfficherSucces)
-            afficher(AMessage);
+            afficher(message);
         return true;
     }
-    if (client.CodeStatut() != 1) {
-        // Journalled with its reason; shown only to a user who asked for the run.
-        Journaliser(AContexte, TStatut::Echec(AMessage));
-        afficher(AMessage);
-    } else {
-        // Nothing was sent (the other base refused): no failure to tell.
-        AMessage.clear();
-    }
-    return false;
+    // Nothing was sent (the other base refused): no failure to tell.
+    if (client.CodeStatut() == 1)
+        return false;
+    // Journalled with its reason; shown only to a user who asked for the run.
+    const TStatut refus = TStatut::Echec(message);
+    Journaliser(AContexte, refus);
+    afficher(message);
+    return refus;
 }
 
 } // namespace orv

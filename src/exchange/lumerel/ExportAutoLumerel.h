@@ -29,6 +29,7 @@
 #include "exchange/lumerel/ServiceTransfertDBF.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QString>
 
@@ -78,13 +79,17 @@ TStatut DeclencherExportAutoLumerel(const TParametresExportAutoLumerel& AParamet
 TStatut ExporterAutoVersRepertoire(const TParametresExportAutoLumerel& AParametres,
                                    const TContexteExportAutoLumerel& AContexte);
 // The flows of the hosted run; none when the question about another base was refused (the
-// automatic export is then turned off). False, AStatut saying why, when they could not be built.
-bool PreparerExportHeberge(const TParametresExportAutoLumerel& AParametres, IPtr<ICollectionFluxImportExport>& AFlux,
-                           QSettings& AIni, const QString& ASuffixe, bool ASansQuestion,
-                           const TContexteExportAutoLumerel& AContexte, TStatut& AStatut);
-// The hosted run: true when the zip was uploaded. AMessage receives the message of its outcome
-// (shown through the context when there is a way to; a success only with AAfficherSucces).
-bool ExporterVersServeurHeberge(const TParametresExportAutoLumerel& AParametres, const QString& ANumeroHebergement,
-                                QString& AMessage, bool AAfficherSucces, const TContexteExportAutoLumerel& AContexte);
+// automatic export is then turned off); or the reason they could not be built.
+TStatutOu<IPtr<ICollectionFluxImportExport>> PreparerExportHeberge(const TParametresExportAutoLumerel& AParametres,
+                                                                   QSettings& AIni, const QString& ASuffixe,
+                                                                   bool ASansQuestion,
+                                                                   const TContexteExportAutoLumerel& AContexte);
+// The hosted run: true when the zip was uploaded, false when nothing was sent without a failure
+// (no network, the user declined, the other base refused); or the failure with its message. The
+// outcome's message is shown through the context when there is a way to (a success only with
+// AAfficherSucces).
+TStatutOu<bool> ExporterVersServeurHeberge(const TParametresExportAutoLumerel& AParametres,
+                                           const QString& ANumeroHebergement, bool AAfficherSucces,
+                                           const TContexteExportAutoLumerel& AContexte);
 
 } // namespace orv

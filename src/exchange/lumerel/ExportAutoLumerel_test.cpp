@@ -264,15 +264,16 @@ TEST_F(ExportAutoLumerel, AHostedFailureIsJournalledWithItsMessageAndShownOnlyFr
     EXPECT_TRUE(montres.isEmpty());
 
     C.Afficher = [&](const QString& AMessage) { montres << AMessage; };
-    QString message;
-    EXPECT_FALSE(ExporterVersServeurHeberge(Parametres, C.NumeroHebergement, message, false, C));
+    const TStatutOu<bool> envoi = ExporterVersServeurHeberge(Parametres, C.NumeroHebergement, false, C);
+    EXPECT_FALSE(envoi);
     ASSERT_EQ(montres.size(), 1);
-    EXPECT_EQ(montres[0], message);
+    EXPECT_EQ(montres[0], envoi.Message());
     EXPECT_EQ(Echecs().size(), 2);
 
     Serveur->DefinirScenario(R"({"WorkingAndCurrentServerDataBaseFullPathAreTheyDifferent": {"statut": 401}})");
-    EXPECT_FALSE(ExporterVersServeurHeberge(Parametres, C.NumeroHebergement, message, false, C));
-    EXPECT_TRUE(message.contains(QString::fromUtf8("L'authentification au service d'export vers LUMEREL a échoué.")));
+    const TStatutOu<bool> refus = ExporterVersServeurHeberge(Parametres, C.NumeroHebergement, false, C);
+    EXPECT_FALSE(refus);
+    EXPECT_TRUE(refus.Message().contains(QString::fromUtf8("L'authentification au service d'export vers LUMEREL a échoué.")));
     EXPECT_EQ(Echecs().size(), 3);
 }
 

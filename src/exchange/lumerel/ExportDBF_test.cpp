@@ -310,10 +310,10 @@ TEST_F(TransfertLumerel, TheZipOfTheTwentyFiveFilesIsUploadedWithItsSizeCountAnd
     parametres.GestionGroupes = TypeGestionGroupesLumerel::Supprimer;
     bool conserver = false;
     TListeGroupesEtCompositions groupes;
-    TStatut statut;
-    const IPtr<ICollectionFluxImportExport> flux = PreparerFluxLumerel(env.B, parametres, conserver, groupes, statut);
+    const TStatutOu<IPtr<ICollectionFluxImportExport>> prepare = PreparerFluxLumerel(env.B, parametres, conserver, groupes);
     TSetupBaseXi::SetListeProxies(env.F.Base, nullptr);
-    ASSERT_TRUE(statut) << statut.Message().toStdString();
+    ASSERT_TRUE(prepare) << prepare.Message().toStdString();
+    const IPtr<ICollectionFluxImportExport> flux = prepare.Valeur();
     ASSERT_TRUE(flux);
 
     QByteArray zip;

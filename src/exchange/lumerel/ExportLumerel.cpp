@@ -130,16 +130,16 @@ TStatut ExporterVersLumerelDepuisDate(TBaseXiOV& ABase, const QString& ARepertoi
     return ExporterVersLumerel(ABase, ARepertoire, AParametres, AConserverGroupes, AGroupes);
 }
 
-IPtr<ICollectionFluxImportExport> PreparerFluxLumerel(TBaseXiOV& ABase, TParametresExportLumerel AParametres,
-                                                      bool& AConserverGroupes, TListeGroupesEtCompositions& AGroupes,
-                                                      TStatut& AStatut)
+TStatutOu<IPtr<ICollectionFluxImportExport>> PreparerFluxLumerel(TBaseXiOV& ABase, TParametresExportLumerel AParametres,
+                                                                 bool& AConserverGroupes,
+                                                                 TListeGroupesEtCompositions& AGroupes)
 {
     AGroupes.clear();
     AParametres.Semaines = DomainePlein;
     AParametres.Fin = ABase.ParametresTemps()->DerniereDate();
     TContexteExportLumerel contexte = Contexte(ABase, AParametres);
     IPtr<ICollectionFluxImportExport> flux;
-    AStatut = TStatut::Succes();
+    TStatut statut;
     try {
         TDeroulementLumerel deroulement(ABase, AParametres.Patience, false);
         PreparerCoursLumerel(contexte, AGroupes);
@@ -147,10 +147,11 @@ IPtr<ICollectionFluxImportExport> PreparerFluxLumerel(TBaseXiOV& ABase, TParamet
         flux = ConstruireFluxLumerel(contexte);
     } catch (const EDBError& e) {
         // A file the format cannot hold: no flow at all.
-        AStatut = Echec(e.Message());
-        flux.reset();
+        statut = Echec(e.Message());
     }
-    AConserverGroupes = AStatut && DecisionGroupes(AParametres, AGroupes, false);
+    AConserverGroupes = statut && DecisionGroupes(AParametres, AGroupes, false);
+    if (!statut)
+        return statut;
     return flux;
 }
 

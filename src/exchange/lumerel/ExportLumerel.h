@@ -23,6 +23,7 @@
 #include "core/objet/IPtr.h"
 #include "exchange/lumerel/ParametresExportLumerel.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QString>
 
@@ -39,10 +40,9 @@ TStatut ExporterVersLumerel(TBaseXiOV& ABase, const QString& ARepertoire, const 
 TStatut ExporterVersLumerelDepuisDate(TBaseXiOV& ABase, const QString& ARepertoire, TParametresExportLumerel AParametres,
                                       bool& AConserverGroupes, TListeGroupesEtCompositions& AGroupes);
 // The same preparation from ADebut to the end of the year over weeks 1 to 52, the 25 files
-// answered as flows instead of being written; none (and why in AStatut) when they could not be
-// built.
-IPtr<ICollectionFluxImportExport> PreparerFluxLumerel(TBaseXiOV& ABase, TParametresExportLumerel AParametres,
-                                                      bool& AConserverGroupes, TListeGroupesEtCompositions& AGroupes,
-                                                      TStatut& AStatut);
+// answered as flows instead of being written; or the reason they could not be built.
+TStatutOu<IPtr<ICollectionFluxImportExport>> PreparerFluxLumerel(TBaseXiOV& ABase, TParametresExportLumerel AParametres,
+                                                                 bool& AConserverGroupes,
+                                                                 TListeGroupesEtCompositions& AGroupes);
 
 } // namespace orv

@@ -226,9 +226,9 @@ TEST_F(ExportLumerel, TheEdgeCasesOfTheFiles)
 TEST_F(ExportLumerel, AnEmptyBaseStillHasItsConstants)
 {
     bool conserver = false;
-    TStatut statut;
-    const IPtr<ICollectionFluxImportExport> flux = PreparerFluxLumerel(E.B, Parametres, conserver, Groupes, statut);
-    ASSERT_TRUE(statut) << statut.Message().toStdString();
+    const TStatutOu<IPtr<ICollectionFluxImportExport>> prepare = PreparerFluxLumerel(E.B, Parametres, conserver, Groupes);
+    ASSERT_TRUE(prepare) << prepare.Message().toStdString();
+    const IPtr<ICollectionFluxImportExport> flux = prepare.Valeur();
     ASSERT_TRUE(flux);
     ASSERT_EQ(flux->GetNombreFlux(), 25);
     const QStringList noms{u"ETAB"_qs,        u"MATIERE"_qs,          u"CIVILITE"_qs,  u"PROFESSEUR"_qs,

@@ -47,7 +47,7 @@ TEST(CourrierImagesHtmlMhtml, DeuxPagesEnCorpsEtEnVersionImprimable)
         c.AjouterImageVersionImprimable(&p, "image/png", QStringLiteral("impression%1").arg(i + 1), "Page", {}, false);
     }
     c.Finaliser();
-    const QString texte = c.EntetesEtContenu(Parametres());
+    const QString texte = c.EntetesEtContenu(Parametres()).Valeur();
     EXPECT_TRUE(texte.contains(QStringLiteral("Content-Type: text/mhtml ; Cf. https://www.rfc-editor.org/rfc/rfc2557.txt")))
         << texte.toStdString();
     const QJsonObject lu = test::LireCourrierAvecPython(texte.toLatin1());
@@ -95,7 +95,7 @@ TEST(CourrierImagesHtmlMhtml, SansImageImprimableLaPageSeuleEstJointe)
     c.SetNomVersionImprimable(QStringLiteral("Liste élèves: 2nde.mhtml"));
     EXPECT_EQ(c.NomVersionImprimable(), QStringLiteral("Liste_lves_2nde.mhtml"));
     c.Finaliser();
-    const QJsonObject lu = test::LireCourrierAvecPython(c.EntetesEtContenu(Parametres()).toLatin1());
+    const QJsonObject lu = test::LireCourrierAvecPython(c.EntetesEtContenu(Parametres()).Valeur().toLatin1());
     ASSERT_TRUE(lu.value("erreur").toString().isEmpty());
     const QJsonObject piece = PieceMhtml(lu);
     EXPECT_EQ(piece.value("nom").toString(), "Liste_lves_2nde.mhtml");

@@ -104,19 +104,19 @@ IPtr<IResultat> TEnvoiCourriersHtml::EnvoyerTout(TCustomTraceur* ATraceur)
         // The copies' box gets every mail in hidden copy: in the envelope, never in the headers.
         if (parametres.ConserverUneCopie && !parametres.AdresseDesCopies.isEmpty())
             c->AjouterDestinataire(parametres.AdresseDesCopies, TCourrierHtml::TypeDestinataire::EnCopieCachee);
-        TStatut statut;
-        const QStringList adresses = c->AdressesDestinataires(&statut);
-        const QString texte = statut ? c->EntetesEtContenu(parametres, &statut) : QString();
-        if (!statut) {
+        const TStatutOu<QStringList> enveloppe = c->AdressesDestinataires();
+        const QStringList adresses = enveloppe ? enveloppe.Valeur() : QStringList();
+        const TStatutOu<QString> texte = enveloppe ? c->EntetesEtContenu(parametres) : TStatutOu<QString>(enveloppe.Statut());
+        if (!texte) {
             QStringList tous;
             for (auto genre : {TCourrierHtml::TypeDestinataire::Direct, TCourrierHtml::TypeDestinataire::EnCopie,
                                TCourrierHtml::TypeDestinataire::EnCopieCachee})
                 tous << c->Destinataires(genre);
-            resultat->NouvelEchec(statut.Message(), adresses.isEmpty() ? tous : adresses);
+            resultat->NouvelEchec(texte.Message(), adresses.isEmpty() ? tous : adresses);
             c.reset();
             continue;
         }
-        if (IPtr<IErreur> e = client.Envoyer(texte, adresses))
+        if (IPtr<IErreur> e = client.Envoyer(texte.Valeur(), adresses))
             resultat->NouvelEchec(e->GetStrMessage(), adresses);
         else
             resultat->NouveauSucces(int32_t(indice));

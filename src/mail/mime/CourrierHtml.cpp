@@ -10,6 +10,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <utility>
 
 namespace orv {
 
@@ -21,12 +22,6 @@ bool AdresseSure(QStringView AAdresse)
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('<') || c == QLatin1Char('>'))
             return false;
     return true;
-}
-
-void Echec(TStatut* AStatut, const QString& AMessage)
-{
-    if (AStatut)
-        *AStatut = TStatut::Echec(AMessage);
 }
 
 // The header lines of one kind of recipients: one line alone, or the first ended by a comma, the
@@ -44,12 +39,10 @@ void AjouterLignesDestinataires(QStringList& AEntetes, const QString& ANom, cons
 
 } // namespace
 
-QString AdresseEnveloppe(const QString& ADestinataire, TStatut* AStatut)
+TStatutOu<QString> AdresseEnveloppe(const QString& ADestinataire)
 {
-    if (ADestinataire.contains(QLatin1Char('\r')) || ADestinataire.contains(QLatin1Char('\n'))) {
-        Echec(AStatut, MsgAdresseInvalide(ADestinataire));
-        return QString();
-    }
+    if (ADestinataire.contains(QLatin1Char('\r')) || ADestinataire.contains(QLatin1Char('\n')))
+        return TStatutOu<QString>::Echec(MsgAdresseInvalide(ADestinataire));
     const qsizetype debut = ADestinataire.indexOf(QLatin1Char('<'));
     QString adresse;
     bool sure;
@@ -66,10 +59,8 @@ QString AdresseEnveloppe(const QString& ADestinataire, TStatut* AStatut)
             sure = AdresseSure(adresse);
         }
     }
-    if (!sure) {
-        Echec(AStatut, MsgAdresseInvalide(ADestinataire));
-        return QString();
-    }
+    if (!sure)
+        return TStatutOu<QString>::Echec(MsgAdresseInvalide(ADestinataire));
     return adresse;
 }
 
@@ -97,19 +88,17 @@ const QStringList& TCourrierHtml::Destinataires(TypeDestinataire AType) const
     return FDestinataires[size_t(AType)];
 }
 
-QString TCourrierHtml::EntetesEtContenu(const TypeParametresSmtp& AParametres, TStatut* AStatut) const
+TStatutOu<QString> TCourrierHtml::EntetesEtContenu(const TypeParametresSmtp& AParametres) const
 {
-    TStatut statut;
-    (void)AdresseEnveloppe(AParametres.AdresseExpediteur, &statut);
-    if (statut && !AParametres.AdresseReponse.isEmpty())
-        (void)AdresseEnveloppe(AParametres.AdresseReponse, &statut);
-    if (statut)
-        (void)AdressesDestinataires(&statut);
-    if (!statut) {
-        if (AStatut)
-            *AStatut = statut;
-        return QString();
-    }
+    // Every address is checked before a line is written: the sender, the reply address, then
+    // the recipients; the first refused one is the reason.
+    if (TStatutOu<QString> expediteur = AdresseEnveloppe(AParametres.AdresseExpediteur); !expediteur)
+        return std::move(expediteur).Statut();
+    if (!AParametres.AdresseReponse.isEmpty())
+        if (TStatutOu<QString> reponse = AdresseEnveloppe(AParametres.AdresseReponse); !reponse)
+            return std::move(reponse).Statut();
+    if (TStatutOu<QStringList> destinataires = AdressesDestinataires(); !destinataires)
+        return std::move(destinataires).Statut();
     QStringList entetes;
     entetes << QStringLiteral("From: ")
                    + FormerAdresseEMail(QString(), AParametres.NomExpediteur, AParametres.AdresseExpediteur);
@@ -121,29 +110,21 @@ QString TCourrierHtml::EntetesEtContenu(const TypeParametresSmtp& AParametres, T
     entetes << QStringLiteral("Date: ") + FDateRfc822;
     entetes << QStringLiteral("X-Mailer: ") + FNomMailer;
     entetes << QStringLiteral("Message-ID: <") + FIdentifiant + QLatin1Char('>');
-    if (AStatut)
-        *AStatut = TStatut::Succes();
     return EnChaine(entetes, true);
 }
 
-QStringList TCourrierHtml::AdressesDestinataires(TStatut* AStatut) const
+TStatutOu<QStringList> TCourrierHtml::AdressesDestinataires() const
 {
     QStringList adresses;
     for (const QStringList& liste : FDestinataires)
         for (const QString& d : liste) {
-            TStatut statut;
-            const QString adresse = AdresseEnveloppe(d, &statut);
-            if (!statut) {
-                if (AStatut)
-                    *AStatut = statut;
-                return {};
-            }
-            adresses << adresse;
+            TStatutOu<QString> adresse = AdresseEnveloppe(d);
+            if (!adresse)
+                return std::move(adresse).Statut();
+            adresses << std::move(adresse).Valeur();
         }
     std::sort(adresses.begin(), adresses.end());
     adresses.erase(std::unique(adresses.begin(), adresses.end()), adresses.end());
-    if (AStatut)
-        *AStatut = TStatut::Succes();
     return adresses;
 }
 

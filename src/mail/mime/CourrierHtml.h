@@ -11,9 +11,8 @@
 //                         TCourrierHtml::TypeDestinataire::Direct);
 //   c.SetContenuHtml(TCourrierHtml::DebutHTML(c.Titre()) + corps + TCourrierHtml::FinHTML());
 //   c.AjouterPieceJointe(&fichier, "Emploi du temps.pdf");
-//   TStatut s;
-//   const QString texte = c.EntetesEtContenu(parametres, &s);     // what DATA sends
-//   const QStringList enveloppe = c.AdressesDestinataires(&s);    // RCPT TO, each once
+//   const TStatutOu<QString> texte = c.EntetesEtContenu(parametres);   // what DATA sends
+//   const TStatutOu<QStringList> enveloppe = c.AdressesDestinataires(); // RCPT TO, each once
 //
 // Structure: the mail (multipart/mixed) holds Corps (multipart/related), which holds the page
 // (text/html, us-ascii, 7bit) and the images; both stand aside when they hold one part, so a
@@ -27,7 +26,7 @@
 
 #include "mail/mime/DateRfc822.h"
 #include "mail/mime/ObjetMime.h"
-#include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,13 +54,13 @@ public:
 
     // The whole message text, headers and body, as sent after DATA: the mail written as the
     // outermost entity with From (the sender of the settings), Reply-To (when the settings have
-    // one), TO and CC (hidden copies never), Subject, Date, X-Mailer and Message-ID. Empty, with
-    // AStatut saying why, when an address of the mail cannot be sent.
-    QString EntetesEtContenu(const TypeParametresSmtp& AParametres, TStatut* AStatut = nullptr) const;
+    // one), TO and CC (hidden copies never), Subject, Date, X-Mailer and Message-ID. Failed, saying
+    // why, when an address of the mail cannot be sent.
+    TStatutOu<QString> EntetesEtContenu(const TypeParametresSmtp& AParametres) const;
     // The envelope recipients: the address of each recipient of the three kinds (between its first
-    // "<" and the next ">", or the whole text), sorted, each once. Empty, with AStatut saying why,
-    // when one of them cannot be sent.
-    QStringList AdressesDestinataires(TStatut* AStatut = nullptr) const;
+    // "<" and the next ">", or the whole text), sorted, each once. Failed, saying why, when one of
+    // them cannot be sent.
+    TStatutOu<QStringList> AdressesDestinataires() const;
 
     // Attaches the stream (its base64 text; none leaves the part empty for the caller to fill)
     // under the file name, after the parts already there.
@@ -113,6 +112,6 @@ private:
 // The address a recipient's text names: the text between its first "<" and the next ">", or the
 // whole text without "<". Failed, naming the text, when the text holds CR or LF or the address
 // "<" or ">".
-QString AdresseEnveloppe(const QString& ADestinataire, TStatut* AStatut = nullptr);
+TStatutOu<QString> AdresseEnveloppe(const QString& ADestinataire);
 
 } // namespace orv

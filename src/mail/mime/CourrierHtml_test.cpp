@@ -66,9 +66,9 @@ TEST(CourrierHtml, PageSeuleTexteDeReference)
     c.AjouterDestinataire(TCourrierHtml::FormerAdresseEMail("Hélène", "Durand", "h.durand@lycee.fr"), TD::Direct);
     c.SetContenuHtml(TCourrierHtml::DebutHTML(QStringLiteral("Réunion & co")) + QStringLiteral("<p>L'été à 10 €</p>\r\n")
                      + TCourrierHtml::FinHTML());
-    TStatut s;
-    const QString texte = c.EntetesEtContenu(Parametres(), &s);
+    const TStatutOu<QString> s = c.EntetesEtContenu(Parametres());
     ASSERT_TRUE(s) << s.Message().toStdString();
+    const QString texte = s.Valeur();
     const QString attendu = QStringLiteral(
         "MIME-Version: 1.0\r\n"
         "Content-Type: text/html;\r\n"
@@ -116,7 +116,7 @@ TEST(CourrierHtml, DestinatairesDirectsEtEnCopie)
     // The same address directly and as a hidden copy is one envelope recipient.
     c.AjouterDestinataire(QStringLiteral("\"A\" <a@lycee.fr>"), TD::EnCopieCachee);
     c.SetContenuHtml(QStringLiteral("<p>x</p>"));
-    const QString texte = c.EntetesEtContenu(Parametres());
+    const QString texte = c.EntetesEtContenu(Parametres()).Valeur();
     EXPECT_TRUE(texte.contains(QStringLiteral("\r\nTO: a@lycee.fr,\r\n"
                                               "\t=?utf-8?Q?=22=C3=89l=C3=A8ve=20B=22?= <b@lycee.fr>,\r\n"
                                               "\tc@lycee.fr\r\n"
@@ -125,7 +125,7 @@ TEST(CourrierHtml, DestinatairesDirectsEtEnCopie)
         << texte.toStdString();
     EXPECT_FALSE(texte.contains(QStringLiteral("cache@")));
     EXPECT_FALSE(texte.contains(QStringLiteral("Bcc"), Qt::CaseInsensitive));
-    EXPECT_EQ(c.AdressesDestinataires(),
+    EXPECT_EQ(c.AdressesDestinataires().Valeur(),
               (QStringList{"a@lycee.fr", "b@lycee.fr", "c@lycee.fr", "cache@lycee.fr", "d@lycee.fr"}));
 
     const QJsonObject lu = Lire(texte);
@@ -136,7 +136,7 @@ TEST(CourrierHtml, DestinatairesDirectsEtEnCopie)
     EXPECT_FALSE(texte.contains(QStringLiteral("Reply-To")));
     TypeParametresSmtp p = Parametres();
     p.AdresseReponse = QStringLiteral("secretariat@lycee.fr");
-    EXPECT_TRUE(c.EntetesEtContenu(p).contains(QStringLiteral("From: \"Vie scolaire\" <vs@lycee.fr>\r\n"
+    EXPECT_TRUE(c.EntetesEtContenu(p).Valeur().contains(QStringLiteral("From: \"Vie scolaire\" <vs@lycee.fr>\r\n"
                                                               "Reply-To: secretariat@lycee.fr\r\nTO: ")));
 }
 
@@ -186,7 +186,7 @@ TEST(CourrierHtml, PiecesJointes)
     // A part made without a stream is left for the caller to fill.
     EXPECT_TRUE(c.AjouterPieceJointe(nullptr, QStringLiteral("vide.txt"))->Contenu().isEmpty());
 
-    const QString texte = c.EntetesEtContenu(Parametres());
+    const QString texte = c.EntetesEtContenu(Parametres()).Valeur();
     EXPECT_TRUE(Ascii(texte));
     EXPECT_TRUE(texte.contains(QStringLiteral("Content-Disposition: attachment;\r\n\tfilename=\"Emploi_du_temps.final.pdf\"\r\n")));
     // With attachments and no image, the mail is multipart/mixed and its first part the page itself.
@@ -283,9 +283,9 @@ TEST(CourrierHtml, CeQuiEstDonneNeFaitNiEnteteNiCommande)
     c.SetContenuHtml(QStringLiteral("<p>x</p>"));
     TypeParametresSmtp p = Parametres();
     p.NomExpediteur = QStringLiteral("Vie\nscolaire");
-    TStatut s;
-    const QString texte = c.EntetesEtContenu(p, &s);
+    const TStatutOu<QString> s = c.EntetesEtContenu(p);
     ASSERT_TRUE(s);
+    const QString texte = s.Valeur();
     EXPECT_TRUE(texte.contains(QStringLiteral("\r\nSubject: BonjourBcc: espion@ailleurs.fr\r\n")));
     EXPECT_TRUE(texte.contains(QStringLiteral("\r\nMessage-ID: <idX-Autre: 1>\r\n")));
     EXPECT_TRUE(texte.contains(QStringLiteral("\r\nFrom: \"Viescolaire\" <vs@lycee.fr>\r\n")));
@@ -299,20 +299,17 @@ TEST(CourrierHtml, CeQuiEstDonneNeFaitNiEnteteNiCommande)
         TCourrierHtml d(QStringLiteral("SEP"));
         d.AjouterDestinataire(QStringLiteral("ok@lycee.fr"), TD::Direct);
         d.AjouterDestinataire(QString::fromLatin1(a), TD::EnCopieCachee);
-        TStatut sd;
-        EXPECT_TRUE(d.EntetesEtContenu(Parametres(), &sd).isEmpty()) << a;
+        const TStatutOu<QString> sd = d.EntetesEtContenu(Parametres());
         EXPECT_FALSE(sd) << a;
         EXPECT_TRUE(sd.Message().contains(QStringLiteral("ne peut être utilisée"))) << a;
-        TStatut se;
-        EXPECT_TRUE(d.AdressesDestinataires(&se).isEmpty()) << a;
+        const TStatutOu<QStringList> se = d.AdressesDestinataires();
         EXPECT_FALSE(se) << a;
     }
     // So do the sender's and the reply address.
     for (const bool reponse : {false, true}) {
         TypeParametresSmtp q = Parametres();
         (reponse ? q.AdresseReponse : q.AdresseExpediteur) = QStringLiteral("vs@lycee.fr\r\nRCPT TO:<x@y.fr>");
-        TStatut sq;
-        EXPECT_TRUE(c.EntetesEtContenu(q, &sq).isEmpty());
+        const TStatutOu<QString> sq = c.EntetesEtContenu(q);
         EXPECT_FALSE(sq);
     }
 }
@@ -352,7 +349,7 @@ TEST(CourrierImagesHtml, ImagesDuCorps)
     EXPECT_EQ(c.SectionHtml()->Contenu(), TCourrierHtml::DebutHTML(c.Titre()) + c.IntroductionHtml()
                                               + c.BalisesImgCorpsEMail() + TCourrierHtml::FinHTML());
 
-    const QString texte = c.EntetesEtContenu(Parametres());
+    const QString texte = c.EntetesEtContenu(Parametres()).Valeur();
     EXPECT_TRUE(texte.contains(QStringLiteral("Content-Type: multipart/related;\r\n\ttype=\"text/html\";\r\n"
                                               "\tboundary=\"CorpsEMail1_Corps\"\r\n")));
     const QJsonObject lu = Lire(texte);

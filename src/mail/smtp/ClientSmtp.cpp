@@ -239,10 +239,10 @@ IPtr<IErreur> TClientSmtp::EnvoyerCommande(const QString& ACommande, const QStri
         if (IPtr<IErreur> e = Ecrire(ligne))
             return e;
     } else {
-        TStatut s;
-        const QByteArray chiffre = FSessionTLS->ChiffrerDonnees(ligne, &s);
-        if (!s)
-            return Erreur(s.Message());
+        const TStatutOu<QByteArray> enregistrements = FSessionTLS->ChiffrerDonnees(ligne);
+        if (!enregistrements)
+            return Erreur(enregistrements.Message());
+        const QByteArray& chiffre = enregistrements.Valeur();
         if (IPtr<IErreur> e = Ecrire(chiffre))
             return e;
         Tracer(QStringLiteral("  [TLS] >> %1 octets").arg(chiffre.size()));

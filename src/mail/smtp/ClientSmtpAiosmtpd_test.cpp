@@ -108,16 +108,18 @@ protected:
         QBuffer flux(&octets);
         ASSERT_TRUE(flux.open(QIODevice::ReadOnly));
         courrier.AjouterPieceJointe(&flux, QStringLiteral("Emploi du temps.pdf"));
-        TStatut s;
-        const QString texte = courrier.EntetesEtContenu(AParametres, &s);
-        ASSERT_TRUE(s);
+        const TStatutOu<QString> s = courrier.EntetesEtContenu(AParametres);
+        ASSERT_TRUE(s) << s.Message().toStdString();
+        const QString texte = s.Valeur();
 
         TCustomTraceur traceur;
         TClientSmtp client(AParametres, &traceur, OptionsTLS());
         IPtr<IErreur> e = client.DebutSessionSmtp();
         ASSERT_FALSE(e) << e->GetStrMessage().toStdString() << "\n" << TexteTrace(traceur).toStdString();
         EXPECT_EQ(client.Chiffree(), AChiffre);
-        e = client.Envoyer(texte, courrier.AdressesDestinataires());
+        const TStatutOu<QStringList> enveloppe = courrier.AdressesDestinataires();
+        ASSERT_TRUE(enveloppe) << enveloppe.Message().toStdString();
+        e = client.Envoyer(texte, enveloppe.Valeur());
         ASSERT_FALSE(e) << e->GetStrMessage().toStdString() << "\n" << TexteTrace(traceur).toStdString();
         client.FinSessionSmtp();
 

@@ -2,6 +2,8 @@
 
 #include "mail/tls/internal/MoteurOpenSSL.h"
 
+#include <utility>
+
 namespace orv {
 
 TSessionTLSClient::TSessionTLSClient(TOptionsSessionTLS AOptions)
@@ -20,15 +22,14 @@ TStatut TSessionTLSClient::Initialiser(const QString& ANomDest)
         FMoteur->Liberer();
         return s;
     }
-    QString erreur;
-    const TMoteurOpenSSL::TypeAvancement avancement = FMoteur->Negocier(erreur);
-    if (avancement == TMoteurOpenSSL::TypeAvancement::Echec) {
+    TStatutOu<TMoteurOpenSSL::TypeAvancement> avancement = FMoteur->Negocier();
+    if (!avancement) {
         FMoteur->Liberer();
-        return TStatut::Echec(erreur);
+        return std::move(avancement).Statut();
     }
     FEtat = TypeEtatSessionTLS::estInitEnCours;
     FEtatEchange = TypeEtatEchangeTLS::eetPreteAEnvoyer;
-    FDernierEchange = avancement == TMoteurOpenSSL::TypeAvancement::Termine;
+    FDernierEchange = avancement.Valeur() == TMoteurOpenSSL::TypeAvancement::Termine;
     FDonneesAEnvoyer = FMoteur->Sortie();
     return TStatut::Succes();
 }
@@ -73,13 +74,12 @@ TStatut TSessionTLSClient::TraiterDonneesChiffreesRecues(const QByteArray& AOcte
 
 TStatut TSessionTLSClient::PoursuivreNegociation()
 {
-    QString erreur;
-    const TMoteurOpenSSL::TypeAvancement avancement = FMoteur->Negocier(erreur);
+    TStatutOu<TMoteurOpenSSL::TypeAvancement> avancement = FMoteur->Negocier();
     const QByteArray jeton = FMoteur->Sortie();
-    switch (avancement) {
-    case TMoteurOpenSSL::TypeAvancement::Echec:
-        // The alert that tells the server why, when there is one, is lost with the session.
-        return TStatut::Echec(erreur);
+    // The alert that tells the server why, when there is one, is lost with the session.
+    if (!avancement)
+        return std::move(avancement).Statut();
+    switch (avancement.Valeur()) {
     case TMoteurOpenSSL::TypeAvancement::AttenteDonnees:
         FDonneesAEnvoyer += jeton;
         FEtatEchange = FDonneesAEnvoyer.isEmpty() ? TypeEtatEchangeTLS::eetAttenteDonnees : TypeEtatEchangeTLS::eetPreteAEnvoyer;
@@ -91,9 +91,9 @@ TStatut TSessionTLSClient::PoursuivreNegociation()
     FDonneesAEnvoyer += jeton;
     // The records that came with the end of the handshake are decrypted at once.
     QByteArray clair;
-    const TMoteurOpenSSL::TypeLecture lecture = FMoteur->Dechiffrer(clair, erreur);
-    if (lecture == TMoteurOpenSSL::TypeLecture::Echec)
-        return TStatut::Echec(erreur);
+    TStatutOu<TMoteurOpenSSL::TypeLecture> lecture = FMoteur->Dechiffrer(clair);
+    if (!lecture)
+        return std::move(lecture).Statut();
     FReponse += clair;
     if (!FDonneesAEnvoyer.isEmpty()) {
         // The client's last handshake message: the exchange ends once it is taken.
@@ -102,7 +102,7 @@ TStatut TSessionTLSClient::PoursuivreNegociation()
     } else {
         TerminerEchange();
     }
-    if (lecture == TMoteurOpenSSL::TypeLecture::Fermee) {
+    if (lecture.Valeur() == TMoteurOpenSSL::TypeLecture::Fermee) {
         FEtat = TypeEtatSessionTLS::estFinalisee;
         Liberer();
     }
@@ -111,13 +111,12 @@ TStatut TSessionTLSClient::PoursuivreNegociation()
 
 TStatut TSessionTLSClient::Dechiffrer()
 {
-    QString erreur;
     QByteArray clair;
-    const TMoteurOpenSSL::TypeLecture lecture = FMoteur->Dechiffrer(clair, erreur);
-    if (lecture == TMoteurOpenSSL::TypeLecture::Echec)
-        return TStatut::Echec(erreur);
+    TStatutOu<TMoteurOpenSSL::TypeLecture> lecture = FMoteur->Dechiffrer(clair);
+    if (!lecture)
+        return std::move(lecture).Statut();
     FReponse += clair;
-    if (lecture == TMoteurOpenSSL::TypeLecture::Fermee) {
+    if (lecture.Valeur() == TMoteurOpenSSL::TypeLecture::Fermee) {
         // The server closed the session: what it sent before is still collected.
         FEtat = TypeEtatSessionTLS::estFinalisee;
         Liberer();
@@ -152,19 +151,15 @@ void TSessionTLSClient::UnMessageDoitArriver()
     FEtatEchange = TypeEtatEchangeTLS::eetAttenteDonnees;
 }
 
-QByteArray TSessionTLSClient::ChiffrerDonnees(const QByteArray& AOctets, TStatut* AStatut)
+TStatutOu<QByteArray> TSessionTLSClient::ChiffrerDonnees(const QByteArray& AOctets)
 {
-    if (AOctets.isEmpty()) {
-        if (AStatut)
-            *AStatut = TStatut::Succes();
-        return {};
-    }
-    TStatut s = FEtat == TypeEtatSessionTLS::estInitialisee
-                    ? FMoteur->Chiffrer(AOctets)
-                    : TStatut::Echec(QStringLiteral("La session TLS n'est pas établie."));
-    if (AStatut)
-        *AStatut = s;
-    return s ? FMoteur->Sortie() : QByteArray();
+    if (AOctets.isEmpty())
+        return QByteArray();
+    if (FEtat != TypeEtatSessionTLS::estInitialisee)
+        return TStatut::Echec(QStringLiteral("La session TLS n'est pas établie."));
+    if (TStatut s = FMoteur->Chiffrer(AOctets); !s)
+        return s;
+    return FMoteur->Sortie();
 }
 
 TStatut TSessionTLSClient::Finaliser()

@@ -13,7 +13,8 @@
 //       case eetDonneesRecues: reponse += tls.DonneesRecuesDechiffrees(); break;
 //       }
 //   }
-//   socket.write(tls.ChiffrerDonnees("EHLO poste\r\n"));  tls.UnMessageDoitArriver();  ... the same loop
+//   if (TStatutOu<QByteArray> c = tls.ChiffrerDonnees("EHLO poste\r\n"); c) socket.write(c.Valeur());
+//   tls.UnMessageDoitArriver();  ... the same loop
 //   tls.Finaliser();  ... the same loop
 //
 // The server is checked as a browser checks it: its chain against the system's certificate
@@ -38,7 +39,7 @@
 // values).
 
 #include "platform/rtl/Possede.h"
-#include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QByteArray>
 #include <QString>
@@ -98,8 +99,9 @@ public:
     QByteArray DonneesRecuesDechiffrees();
     // The caller expects a message from the peer.
     void UnMessageDoitArriver();
-    // The bytes as TLS records, ready to send; empty for empty input.
-    QByteArray ChiffrerDonnees(const QByteArray& AOctets, TStatut* AStatut = nullptr);
+    // The bytes as TLS records, ready to send; empty for empty input. Failed, saying why, before
+    // the session is established or when the library refuses them.
+    TStatutOu<QByteArray> ChiffrerDonnees(const QByteArray& AOctets);
     // Starts the closing exchange; its token then waits to be sent.
     TStatut Finaliser();
     // Gives up an exchange under way after a failure.

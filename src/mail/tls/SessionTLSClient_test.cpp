@@ -142,9 +142,9 @@ TEST_F(SessionTLS, NegociationEtDonneesDansLesDeuxSens)
     EXPECT_TRUE(client.InfoTLS().startsWith(QStringLiteral("Protocole inconnu : $00002000 / Chiffrement : $")))
         << client.InfoTLS().toStdString();
 
-    TStatut s;
-    const QByteArray enregistrements = client.ChiffrerDonnees("EHLO poste\r\n", &s);
+    const TStatutOu<QByteArray> s = client.ChiffrerDonnees("EHLO poste\r\n");
     ASSERT_TRUE(s);
+    const QByteArray enregistrements = s.Valeur();
     (void)serveur.Recevoir(enregistrements);
     EXPECT_EQ(serveur.Clair(), "EHLO poste\r\n");
     client.UnMessageDoitArriver();
@@ -153,8 +153,9 @@ TEST_F(SessionTLS, NegociationEtDonneesDansLesDeuxSens)
     EXPECT_EQ(client.EtatEchange(), E::eetDonneesRecues);
     EXPECT_EQ(client.DonneesRecuesDechiffrees(), "250 OK\r\n");
     EXPECT_EQ(client.EtatEchange(), E::eetHorsEchange);
-    EXPECT_TRUE(client.ChiffrerDonnees({}, &s).isEmpty());
-    EXPECT_TRUE(s);
+    const TStatutOu<QByteArray> vide = client.ChiffrerDonnees({});
+    EXPECT_TRUE(vide);
+    EXPECT_TRUE(vide.ValeurOu("x").isEmpty());
 
     // The closing: the alert is the last token; once taken the session is closed.
     ASSERT_TRUE(client.Finaliser());
@@ -229,9 +230,9 @@ TEST_F(SessionTLS, QuaranteMilleOctetsEnTroisEnregistrements)
     QByteArray donnees(40000, '\0');
     for (qsizetype i = 0; i < donnees.size(); ++i)
         donnees[i] = char(i * 31);
-    TStatut s;
-    const QByteArray enregistrements = client.ChiffrerDonnees(donnees, &s);
+    const TStatutOu<QByteArray> s = client.ChiffrerDonnees(donnees);
     ASSERT_TRUE(s);
+    const QByteArray enregistrements = s.Valeur();
     EXPECT_EQ(Enregistrements(enregistrements).size(), 3);
     (void)serveur.Recevoir(enregistrements);
     EXPECT_EQ(serveur.Clair(), donnees);
@@ -259,6 +260,37 @@ TEST_F(SessionTLS, DescriptionDUneConnexionTLS12)
     Etablir(client, serveur);
     EXPECT_EQ(client.InfoTLS().toStdString(),
               "Protocole : SP_PROT_TLS1_2_CLIENT / CALG_AES_128 [128] / CALG_SHA [160] / CALG_RSA_KEYX [2048]");
+}
+
+TEST_F(SessionTLS, LesEchecsDisentLeurRaison)
+{
+    // Data before the session is established, and after it is closed, is refused with its reason.
+    const QString nonEtablie = QStringLiteral("La session TLS n'est pas établie.");
+    {
+        TServeurTLSMemoireEssai serveur(OptionsServeur());
+        TSessionTLSClient client(Options());
+        const TStatutOu<QByteArray> avant = client.ChiffrerDonnees("EHLO poste\r\n");
+        ASSERT_FALSE(avant);
+        EXPECT_EQ(avant.Message(), nonEtablie);
+        Etablir(client, serveur);
+        ASSERT_TRUE(client.Finaliser());
+        (void)serveur.Recevoir(client.DonneesChiffreesAEnvoyer()); // the server's answer is not awaited
+        const TStatutOu<QByteArray> apres = client.ChiffrerDonnees("QUIT\r\n");
+        ASSERT_FALSE(apres);
+        EXPECT_EQ(apres.Message(), nonEtablie);
+    }
+    // A record altered on the way fails the reading with the library's reason.
+    TServeurTLSMemoireEssai serveur(OptionsServeur());
+    TSessionTLSClient client(Options());
+    Etablir(client, serveur);
+    client.UnMessageDoitArriver();
+    QByteArray altere = serveur.Ecrire("250 OK\r\n");
+    altere[altere.size() - 1] = char(altere[altere.size() - 1] ^ 0x01);
+    const TStatut lu = client.TraiterDonneesChiffreesRecues(altere);
+    ASSERT_FALSE(lu);
+    EXPECT_TRUE(lu.Message().startsWith(QStringLiteral("Impossible de sécuriser l'échange avec TLS (0x")))
+        << lu.Message().toStdString();
+    EXPECT_TRUE(client.DonneesRecuesDechiffrees().isEmpty());
 }
 
 TEST_F(SessionTLS, LeServeurEstVerifie)

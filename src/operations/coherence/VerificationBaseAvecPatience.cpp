@@ -10,13 +10,12 @@
 
 namespace orv {
 
-bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, const TAvecPatience& APatience,
-                              std::set<uint32_t>* ACoursRepares, IEnvironnementVerificationBase* AEnvironnement,
-                              TStatut* AStatut, TStatut* ARefus)
+TStatutOu<TBilanVerificationBase> VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre,
+                                                           const TAvecPatience& APatience,
+                                                           std::set<uint32_t>* ACoursRepares,
+                                                           IEnvironnementVerificationBase* AEnvironnement)
 {
-    if (ARefus)
-        *ARefus = TStatut::Succes();
-    bool probleme = false;
+    TBilanVerificationBase bilan;
     TStatut statut;
     const auto verifier = [&] {
         const bool reparation = AGenre == TypeGenreVerification::AvecReparation;
@@ -32,26 +31,23 @@ bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, co
             DonnerServiceTests(ABase.ListeProxies())->VerifierBase(AGenre, collaborateurs, resultat);
             return TStatut::Succes();
         });
-        probleme = resultat.Trouve;
-        if (statut && ARefus)
-            *ARefus = resultat.Refus;
+        bilan.Probleme = resultat.Trouve;
+        bilan.Refus = resultat.Refus;
         const std::vector<uint32_t>& repares = resultat.CoursRepares;
-        if (!statut) {
-            // Interrupted: nothing is known of the base, which is not "no defect".
-            probleme = false;
+        if (!statut)
             qCWarning(LogCoherence) << "vérification de la base interrompue :" << statut.Message();
-        }
         if (ACoursRepares)
             ACoursRepares->insert(repares.begin(), repares.end());
         if (reparation && AEnvironnement)
             AEnvironnement->SelectionnerCoursDansFicheCours(fiche);
-        if (statut && !probleme && AEnvironnement)
-            probleme = AEnvironnement->VerifierCoherenceEleves(reparation);
+        if (statut && !bilan.Probleme && AEnvironnement)
+            bilan.Probleme = AEnvironnement->VerifierCoherenceEleves(reparation);
     };
     ExecuterSousPatience(APatience, Txt_(u"SupTestsVerificationEnCours"), verifier);
-    if (AStatut)
-        *AStatut = statut;
-    return probleme;
+    // Interrupted: nothing is known of the base, which is not "no defect".
+    if (!statut)
+        return statut;
+    return bilan;
 }
 
 void DemanderEcritureInfosVerifications(TBaseXiOV& ABase)

@@ -4,9 +4,10 @@
 // consistency check when the service found nothing; and the writing of the repair report.
 //
 //   std::set<uint32_t> cours;
-//   TStatut statut;
-//   bool probleme = VerifierBaseAvecPatience(base, TypeGenreVerification::AvecExtraction, patience, &cours, &env,
-//                                            &statut);   // !statut: interrupted, statut.Message() says why
+//   const TStatutOu<TBilanVerificationBase> bilan =
+//       VerifierBaseAvecPatience(base, TypeGenreVerification::AvecReparation, patience, &cours, &env);
+//   if (!bilan) ...                               // interrupted, bilan.Message() says why
+//   bilan.Valeur().Probleme, bilan.Valeur().Refus // what it found, the first repair refused
 //   DemanderEcritureInfosVerifications(base);     // a missing ".LOG" is ignored here
 //
 // The screens above hand in what they keep of the course sheet and the students' check
@@ -17,6 +18,7 @@
 
 #include "domain/enums/GenreVerification.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 #include "runtime/application/AvecPatience.h"
 
 #include <cstdint>
@@ -40,16 +42,27 @@ public:
     virtual bool VerifierCoherenceEleves(bool AReparation) = 0;
 };
 
-// True when the service, or else the students' check, found a problem. A service that raises
-// interrupts the verification: false (nothing found, nothing checked after it) and AStatut, when
-// given, receives the failure with its reason for the caller to tell; it is a success otherwise.
-// The whole verification runs behind APatience (empty: no box), and so does a long repair inside
-// it: the box is handed to the test service as its run's collaborator, never left process-wide. ACoursRepares (optional) receives the courses repaired or concerned. AEnvironnement: none
-// keeps no sheet and checks no student. ARefus (optional) receives the first repair a service
-// refused, with its reason; success when nothing was refused.
-bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, const TAvecPatience& APatience,
-                              std::set<uint32_t>* ACoursRepares, IEnvironnementVerificationBase* AEnvironnement,
-                              TStatut* AStatut = nullptr, TStatut* ARefus = nullptr);
+// What a verification that ran to the end found.
+struct TBilanVerificationBase
+{
+    // The service, or else the students' check, found a problem.
+    bool Probleme = false;
+    // The first repair a service refused, with its reason; success when nothing was refused. The
+    // run went on after it: a refused repair is told, it does not interrupt.
+    TStatut Refus;
+};
+
+// The verification's findings. A service that raises interrupts the verification: the failure
+// with its reason for the caller to tell (nothing is known of the base, which is not "no defect";
+// nothing is checked after it). The whole verification runs behind APatience (empty: no box), and
+// so does a long repair inside it: the box is handed to the test service as its run's
+// collaborator, never left process-wide. ACoursRepares (optional) receives the courses repaired or
+// concerned, also when the run is interrupted. AEnvironnement: none keeps no sheet and checks no
+// student.
+TStatutOu<TBilanVerificationBase> VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre,
+                                                           const TAvecPatience& APatience,
+                                                           std::set<uint32_t>* ACoursRepares,
+                                                           IEnvironnementVerificationBase* AEnvironnement);
 // Asks the test service for the repair report; its failure is logged and goes no further.
 void DemanderEcritureInfosVerifications(TBaseXiOV& ABase);
 

@@ -119,10 +119,9 @@ TEST_F(VerificationAvecPatience, LeServiceLaFicheEtLesEleves)
             environnement.Appels << QStringLiteral("</boîte>");
         };
         std::set<uint32_t> cours{1};
-        TStatut statut = TStatut::Echec(QStringLiteral("pas encore"));
-        EXPECT_EQ(VerifierBaseAvecPatience(*F.Base, c.Genre, c.Afficher ? patience : TAvecPatience(), &cours,
-                                           &environnement, &statut),
-                  c.Resultat);
+        const TStatutOu<TBilanVerificationBase> statut =
+            VerifierBaseAvecPatience(*F.Base, c.Genre, c.Afficher ? patience : TAvecPatience(), &cours, &environnement);
+        EXPECT_EQ(statut && statut.Valeur().Probleme, c.Resultat);
         EXPECT_EQ(statut.EstSucces(), c.Echec.isEmpty());
         if (c.Echec == QStringLiteral("?"))
             EXPECT_FALSE(statut.Message().isEmpty()) << "a refusal has a reason";
@@ -150,7 +149,10 @@ TEST_F(VerificationAvecPatience, LeServiceLaFicheEtLesEleves)
     // Without box, environment nor destination.
     FService->Levee = test::TypeLevee::Aucune;
     FService->Probleme = false;
-    EXPECT_FALSE(VerifierBaseAvecPatience(*F.Base, TypeGenreVerification::AvecReparation, {}, nullptr, nullptr));
+    const TStatutOu<TBilanVerificationBase> seule =
+        VerifierBaseAvecPatience(*F.Base, TypeGenreVerification::AvecReparation, {}, nullptr, nullptr);
+    ASSERT_TRUE(seule) << seule.Message().toStdString();
+    EXPECT_FALSE(seule.Valeur().Probleme);
 }
 
 // A repair refused inside the run and a service that stopped reach the caller apart, with their
@@ -176,10 +178,10 @@ TEST_F(VerificationAvecPatience, LeRefusDUneReparationRevientAvecSaRaison)
         boites.clear();
         FService->Levee = c.Levee;
         FService->Refus = c.Refus;
-        TStatut refus = TStatut::Echec(QStringLiteral("avant"));
-        TStatut statut = TStatut::Echec(QStringLiteral("avant"));
-        (void)VerifierBaseAvecPatience(*F.Base, TypeGenreVerification::AvecReparation, patience, nullptr, nullptr,
-                                       &statut, &refus);
+        const TStatutOu<TBilanVerificationBase> statut =
+            VerifierBaseAvecPatience(*F.Base, TypeGenreVerification::AvecReparation, patience, nullptr, nullptr);
+        // An interrupted run has no findings, so no refused repair either.
+        const TStatut refus = statut ? statut.Valeur().Refus : TStatut::Succes();
         EXPECT_EQ(refus.EstSucces(), c.Attendu.isEmpty()) << c.Nom;
         EXPECT_EQ(refus.Message(), c.Attendu) << c.Nom;
         EXPECT_EQ(statut.EstSucces(), c.Interrompu.isEmpty()) << c.Nom;

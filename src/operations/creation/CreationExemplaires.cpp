@@ -59,6 +59,11 @@ QString MsgMemoNonEnregistre(size_t ANombre)
                         : QStringLiteral("Le mémo n'a pas pu être enregistré sur %1 exemplaires.").arg(ANombre);
 }
 
+QString MsgProtectionReserveeAuProprietaire()
+{
+    return QStringLiteral("Seul le propriétaire du cours ou un administrateur du profil peut le protéger.");
+}
+
 QString TexteNonProteges(const std::vector<uint32_t>& AExemplaires, uint32_t ADemandes)
 {
     if (ADemandes == 1)
@@ -115,17 +120,17 @@ Possede<TXiPointeurAffichageUtilisateurOuGroupe> TableAccesGroupeUtilisateur(ISo
     return table;
 }
 
-// False when the connected user may not protect the course; a change the service refuses leaves
-// its refusal in ARefus (the first one) and the others are still sent.
-bool ProtegerNouveauCours(uint32_t ACours, uint32_t AProprietaire, const TXiPointeurAffichageUtilisateurOuGroupe& AAcces,
-                          ISourceProtection& ASource, IModificationsProtection& AModifications, TStatut& ARefus)
+TStatutRefus ProtegerNouveauCours(uint32_t ACours, uint32_t AProprietaire,
+                                  const TXiPointeurAffichageUtilisateurOuGroupe& AAcces, ISourceProtection& ASource,
+                                  IModificationsProtection& AModifications)
 {
-    const auto noter = [&ARefus](const TStatut& AStatut) { GarderPremierRefus(ARefus, AStatut); };
+    TStatut refus;
+    const auto noter = [&refus](const TStatut& AStatut) { GarderPremierRefus(refus, AStatut); };
     const uint32_t proprietaireCours = ASource.Proprietaire(ACours);
     if (!ASource.ConnecteAdministrateur()) {
         const uint32_t connecte = ASource.UtilisateurConnecte();
         if (connecte == 0 || ASource.OriginalDeCopie(proprietaireCours) != connecte)
-            return false;
+            return TStatutRefus(TStatut::Echec(MsgProtectionReserveeAuProprietaire()), TypeRefus::Droits);
     }
     uint32_t proprietaire = 0;
     for (const TypeUtilisateurProtection& u : ASource.Utilisateurs())
@@ -165,7 +170,7 @@ bool ProtegerNouveauCours(uint32_t ACours, uint32_t AProprietaire, const TXiPoin
         if (creer)
             noter(AModifications.CreerProtectionCours(ACours, e.Administre));
     }
-    return true;
+    return refus;
 }
 
 TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFicheCours* APrincipale,
@@ -250,12 +255,14 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
         if (AParametres.Protection) {
             if (AParametres.ProtectionGroupeUtilisateur || !AAcces)
                 AAcces = TableAccesGroupeUtilisateur(ASource);
-            TStatut refus;
-            if (!ProtegerNouveauCours(c, AParametres.NoProprietaire, *AAcces, ASource, AModifications, refus))
+            // The copies the user may not protect are named together below, in words of their own.
+            const TStatutRefus protection =
+                ProtegerNouveauCours(c, AParametres.NoProprietaire, *AAcces, ASource, AModifications);
+            if (protection.EstPourDroits()) {
                 bilan.ExemplairesNonProteges.push_back(exemplaire);
-            else if (!refus) {
+            } else if (!protection) {
                 bilan.ExemplairesProtectionRefusee.push_back(exemplaire);
-                GarderPremierRefus(bilan.RaisonProtection, refus);
+                GarderPremierRefus(bilan.RaisonProtection, protection);
             }
         }
     }

@@ -12,6 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "data/acces/StatutRefus.h"
 #include "operations/fiche/ProprietesNouveauCours.h"
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
@@ -98,9 +99,12 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
 Possede<TXiPointeurAffichageUtilisateurOuGroupe> TableAccesGroupeUtilisateur(ISourceProtection& ASource);
 
 // Protects course ACours for the owner AProprietaire (users file; the course's own owner when he
-// has no copy) with the authorisations of the table; false when the connected user may not (he
-// neither administers the profile nor owns the course): the course is left unprotected.
-bool ProtegerNouveauCours(uint32_t ACours, uint32_t AProprietaire, const TXiPointeurAffichageUtilisateurOuGroupe& AAcces,
-                          ISourceProtection& ASource, IModificationsProtection& AModifications);
+// has no copy) with the authorisations of the table. A refusal for rights (EstPourDroits) when the
+// connected user may not (he neither administers the profile nor owns the course): the course is
+// left unprotected. Another refusal is the first change the service refused; the others are
+// still sent.
+TStatutRefus ProtegerNouveauCours(uint32_t ACours, uint32_t AProprietaire,
+                                  const TXiPointeurAffichageUtilisateurOuGroupe& AAcces, ISourceProtection& ASource,
+                                  IModificationsProtection& AModifications);
 
 } // namespace orv

@@ -60,7 +60,7 @@ bool EstDossierDeLUtilisateur(const QString& ADossier)
     return S_ISDIR(etat.st_mode) && etat.st_uid == ::geteuid();
 }
 
-Possede<QFile> OuvrirFichierPrive(const QString& AChemin, QIODevice::OpenMode AMode, TStatut* AStatut)
+TStatutOu<Possede<QFile>> OuvrirFichierPrive(const QString& AChemin, QIODevice::OpenMode AMode)
 {
     int drapeaux = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     const bool ecriture = AMode & QIODevice::WriteOnly;
@@ -75,28 +75,19 @@ Possede<QFile> OuvrirFichierPrive(const QString& AChemin, QIODevice::OpenMode AM
     const QByteArray local = QFile::encodeName(AChemin);
     // Non-blocking while it is opened, so that a pipe planted there cannot hold the program.
     const int fd = ::open(local.constData(), drapeaux, 0600);
-    if (fd < 0) {
-        if (AStatut)
-            *AStatut = TStatut::Echec(MessageErrno(AChemin, errno));
-        return nullptr;
-    }
+    if (fd < 0)
+        return TStatut::Echec(MessageErrno(AChemin, errno));
     struct stat etat;
     if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
         ::close(fd);
-        if (AStatut)
-            *AStatut = TStatut::Echec(QStringLiteral("%1 : ce n'est pas un fichier ordinaire").arg(AChemin));
-        return nullptr;
+        return TStatut::Echec(QStringLiteral("%1 : ce n'est pas un fichier ordinaire").arg(AChemin));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     auto fichier = FairePossede<QFile>(AChemin);
     if (!fichier->open(fd, AMode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        if (AStatut)
-            *AStatut = TStatut::Echec(fichier->errorString());
-        return nullptr;
+        return TStatut::Echec(fichier->errorString());
     }
-    if (AStatut)
-        *AStatut = TStatut::Succes();
     return fichier;
 }
 

@@ -10,7 +10,7 @@
 // - a file is opened without following a link where it is created (OuvrirFichierPrive).
 
 #include "platform/rtl/Possede.h"
-#include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QIODevice>
 #include <QString>
@@ -34,10 +34,9 @@ namespace orv {
 [[nodiscard]] bool EstDossierDeLUtilisateur(const QString& ADossier);
 
 // Opens a regular file without following a link at its place, creating it with mode 0600 when
-// AMode asks for writing and it is missing. Nothing (and, when asked, a failed AStatut saying
-// why) when the place holds a link, a folder, a device or a pipe, or cannot be opened.
-[[nodiscard]] Possede<QFile> OuvrirFichierPrive(const QString& AChemin, QIODevice::OpenMode AMode,
-                                                TStatut* AStatut = nullptr);
+// AMode asks for writing and it is missing. Failed, saying why (the path first), when the place
+// holds a link, a folder, a device or a pipe, or cannot be opened.
+TStatutOu<Possede<QFile>> OuvrirFichierPrive(const QString& AChemin, QIODevice::OpenMode AMode);
 
 // Mode 0600 for a file the program has just created.
 [[nodiscard]] bool RestreindreAuProprietaire(const QString& AFichier);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include <pwd.h>
@@ -87,9 +89,9 @@ TEST_F(FichiersPrives, UnFichierCreeEstFermeEtUnLienNEstPasSuivi)
 {
     const QString chemin = FDir.filePath("journal.log");
     {
-        auto f = OuvrirFichierPrive(chemin, QIODevice::ReadWrite);
-        ASSERT_TRUE(f);
-        f->write("a");
+        const TStatutOu<Possede<QFile>> f = OuvrirFichierPrive(chemin, QIODevice::ReadWrite);
+        ASSERT_TRUE(f) << f.Message().toStdString();
+        f.Valeur()->write("a");
     }
     EXPECT_EQ(ModeDe(chemin), 0600);
 
@@ -102,8 +104,7 @@ TEST_F(FichiersPrives, UnFichierCreeEstFermeEtUnLienNEstPasSuivi)
     }
     const QString piege = FDir.filePath("piege.log");
     ASSERT_TRUE(QFile::link(cible, piege));
-    TStatut statut;
-    EXPECT_FALSE(OuvrirFichierPrive(piege, QIODevice::ReadWrite | QIODevice::Append, &statut));
+    const TStatutOu<Possede<QFile>> statut = OuvrirFichierPrive(piege, QIODevice::ReadWrite | QIODevice::Append);
     EXPECT_FALSE(statut);
     EXPECT_FALSE(statut.Message().isEmpty());
     EXPECT_EQ(ContenuDe(cible), "intact");
@@ -111,8 +112,24 @@ TEST_F(FichiersPrives, UnFichierCreeEstFermeEtUnLienNEstPasSuivi)
     // Nor is a pipe or a folder opened (a pipe would block the program).
     const QString tube = FDir.filePath("tube");
     ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
-    EXPECT_FALSE(OuvrirFichierPrive(tube, QIODevice::ReadWrite));
-    EXPECT_FALSE(OuvrirFichierPrive(FDir.path(), QIODevice::ReadOnly));
+    // Each refusal names the path and says why.
+    struct Cas
+    {
+        QString Chemin;
+        QIODevice::OpenMode Mode;
+        QString Raison;
+    };
+    const Cas cas[] = {
+        {tube, QIODevice::ReadWrite, QStringLiteral("ce n'est pas un fichier ordinaire")},
+        {FDir.path(), QIODevice::ReadOnly, QStringLiteral("ce n'est pas un fichier ordinaire")},
+        {piege, QIODevice::ReadWrite | QIODevice::Append, QString::fromLocal8Bit(std::strerror(ELOOP))},
+        {FDir.filePath("absent.log"), QIODevice::ReadOnly, QString::fromLocal8Bit(std::strerror(ENOENT))},
+    };
+    for (const Cas& c : cas) {
+        const TStatutOu<Possede<QFile>> f = OuvrirFichierPrive(c.Chemin, c.Mode);
+        ASSERT_FALSE(f) << c.Chemin.toStdString();
+        EXPECT_EQ(f.Message(), c.Chemin + QStringLiteral(" : ") + c.Raison);
+    }
 }
 
 TEST_F(FichiersPrives, LeDossierDExecutionEstCeluiDeLUtilisateur)

@@ -59,23 +59,12 @@ bool TIPAddress::Parse(const QString& ATexte, uint8_t& AIp1, uint8_t& AIp2, uint
     return bool(a);
 }
 
-bool TIPAddress::TryParse(const QString& ATexte, QString& AErreur)
+TStatutOu<QString> TIPAddress::TryParse(const QString& ATexte)
 {
-    QString formate;
-    return TryParse(ATexte, formate, AErreur);
-}
-
-bool TIPAddress::TryParse(const QString& ATexte, QString& AFormate, QString& AErreur)
-{
-    AErreur.clear();
     const Possede<TIPAddress> a = Parse(ATexte);
-    if (!a) {
-        AFormate.clear();
-        AErreur = Format(QString::fromUtf8(MsgAdresseInvalide), {ATexte});
-        return false;
-    }
-    AFormate = a->ToString();
-    return true;
+    if (!a)
+        return TStatut::Echec(Format(QString::fromUtf8(MsgAdresseInvalide), {ATexte}));
+    return a->ToString();
 }
 
 QString TIPAddress::EnChaine(uint32_t AAdresse)

@@ -8,6 +8,7 @@
 //   if (a && !a->IsLoopback()) ... a->ToString() ...
 
 #include "platform/rtl/Possede.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QString>
 
@@ -32,9 +33,8 @@ public:
     static Possede<TIPAddress> Parse(const QString& ATexte);
     // The four dotted components, first to last; all four 0 and false when it is not an address.
     static bool Parse(const QString& ATexte, uint8_t& AIp1, uint8_t& AIp2, uint8_t& AIp3, uint8_t& AIp4);
-    // True with the address formatted by ToString, else false with the message naming the text.
-    static bool TryParse(const QString& ATexte, QString& AErreur);
-    static bool TryParse(const QString& ATexte, QString& AFormate, QString& AErreur);
+    // The address formatted by ToString, or failed with the message naming the text.
+    static TStatutOu<QString> TryParse(const QString& ATexte);
 
     // The dotted text of a 32-bit address in network byte order.
     static QString EnChaine(uint32_t AAdresse);

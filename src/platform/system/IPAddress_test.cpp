@@ -40,14 +40,15 @@ TEST(IPAddress, AnalyseDesTextes)
         SCOPED_TRACE(c.Texte);
         const Possede<TIPAddress> a = TIPAddress::Parse(QString::fromUtf8(c.Texte));
         ASSERT_EQ(bool(a), c.Valide);
-        QString formate, erreur;
-        EXPECT_EQ(TIPAddress::TryParse(QString::fromUtf8(c.Texte), formate, erreur), c.Valide);
-        EXPECT_EQ(formate, QString::fromUtf8(c.Formate));
+        const TStatutOu<QString> formate = TIPAddress::TryParse(QString::fromUtf8(c.Texte));
+        EXPECT_EQ(bool(formate), c.Valide);
+        EXPECT_EQ(formate.ValeurOu(QString()), QString::fromUtf8(c.Formate));
         if (c.Valide) {
             EXPECT_EQ(a->ToString(), QString::fromUtf8(c.Formate));
-            EXPECT_TRUE(erreur.isEmpty());
+            EXPECT_TRUE(formate.Message().isEmpty());
         } else {
-            EXPECT_EQ(erreur, QStringLiteral("la chaîne %1 n'est pas une adresse valide").arg(QString::fromUtf8(c.Texte)));
+            EXPECT_EQ(formate.Message(),
+                      QStringLiteral("la chaîne %1 n'est pas une adresse valide").arg(QString::fromUtf8(c.Texte)));
         }
     }
     // A NUL inside the text does not cut it short.

@@ -191,7 +191,7 @@ bool EcrireInfosColonnes(const TCatalogueColonnes& ACatalogue, IFormatter* AForm
     return true;
 }
 
-bool LireInfosColonnes(TCatalogueColonnes& ACatalogue, IFormatter* AFormatter, QString* AMessage)
+TStatut LireInfosColonnes(TCatalogueColonnes& ACatalogue, IFormatter* AFormatter)
 {
     try {
         uint32_t nombre = 0;
@@ -203,16 +203,14 @@ bool LireInfosColonnes(TCatalogueColonnes& ACatalogue, IFormatter* AFormatter, Q
                 Fusionner(ACatalogue, e, false);
         }
         ACatalogue.NumeroterToutesLesListes();
-        return true;
+        return TStatut::Succes();
     } catch (const Exception& e) {
-        if (AMessage)
-            *AMessage = e.Message();
-        return false;
+        return TStatut::Echec(e.Message());
     }
 }
 
-bool LireInfosColonnesAncienFormat(TCatalogueColonnes& ACatalogue, TStream* AStream,
-                                   const TypeVersionParametres& AVersion, QString* AMessage)
+TStatut LireInfosColonnesAncienFormat(TCatalogueColonnes& ACatalogue, TStream* AStream,
+                                      const TypeVersionParametres& AVersion)
 {
     const bool avecTaille = AVersion.Avant(7, 0, 99);
     const uint32_t tailleAttendue =
@@ -249,13 +247,11 @@ bool LireInfosColonnesAncienFormat(TCatalogueColonnes& ACatalogue, TStream* AStr
             }
         }
         ACatalogue.NumeroterToutesLesListes();
-        return true;
+        return TStatut::Succes();
     } catch (const Exception& e) {
-        if (AMessage)
-            *AMessage = e.Message();
         if (fin >= 0)
             (void)AStream->Seek(fin, TSeekOrigin::soBeginning);
-        return false;
+        return TStatut::Echec(e.Message());
     }
 }
 
@@ -289,14 +285,16 @@ void TSectionColonnesListes::Ecrire(IFormatter* AFormatter)
 
 bool TSectionColonnesListes::Lire(IFormatter* AFormatter, const TypeVersionParametres&)
 {
-    FMessageErreur.clear();
-    return LireInfosColonnes(FCatalogue, AFormatter, &FMessageErreur);
+    const TStatut lu = LireInfosColonnes(FCatalogue, AFormatter);
+    FMessageErreur = lu.Message();
+    return lu.EstSucces();
 }
 
 bool TSectionColonnesListes::LireAncien(TStream* AStream, const TypeVersionParametres& AVersion)
 {
-    FMessageErreur.clear();
-    return LireInfosColonnesAncienFormat(FCatalogue, AStream, AVersion, &FMessageErreur);
+    const TStatut lu = LireInfosColonnesAncienFormat(FCatalogue, AStream, AVersion);
+    FMessageErreur = lu.Message();
+    return lu.EstSucces();
 }
 
 TCatalogueColonnes* CatalogueColonnes(TSupNetBaseUtilisateur& ANet)

@@ -18,6 +18,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/Interface.h"
+#include "platform/rtl/Statut.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "users/fichierparametres/SectionsExternesParametres.h"
 
@@ -52,14 +53,14 @@ inline constexpr uint32_t TailleEnregistrementColonne124 = 124;
 // column. Always true.
 bool EcrireInfosColonnes(const TCatalogueColonnes& ACatalogue, IFormatter* AFormatter,
                          const std::function<uint32_t(uint32_t)>& AIdentFamille);
-// Reads the current block and merges it; false (AMessage set) when the block cannot be read.
-bool LireInfosColonnes(TCatalogueColonnes& ACatalogue, IFormatter* AFormatter, QString* AMessage = nullptr);
+// Reads the current block and merges it; or the reason the block cannot be read.
+TStatut LireInfosColonnes(TCatalogueColonnes& ACatalogue, IFormatter* AFormatter);
 // Reads an older block at the stream's position and merges it. On a fault (a record size that
 // is not the layout's, a count beyond the bytes left, a length byte above its field, a list kind
-// that does not exist) answers false with the message and leaves the stream after the block
-// when its size is known, so that the sections after it still read.
-bool LireInfosColonnesAncienFormat(TCatalogueColonnes& ACatalogue, TStream* AStream,
-                                   const TypeVersionParametres& AVersion, QString* AMessage = nullptr);
+// that does not exist) answers the failure with its message and leaves the stream after the
+// block when its size is known, so that the sections after it still read.
+TStatut LireInfosColonnesAncienFormat(TCatalogueColonnes& ACatalogue, TStream* AStream,
+                                      const TypeVersionParametres& AVersion);
 
 class TSectionColonnesListes : public ISectionParametresUtilisateur
 {

@@ -44,11 +44,11 @@ protected:
         EXPECT_TRUE(EcrireInfosColonnes(Catalogue, &f, AIdent));
         return flux.Donnees();
     }
-    bool Lire(TCatalogueColonnes& ACatalogue, const QByteArray& AOctets, QString* AMessage = nullptr)
+    TStatut Lire(TCatalogueColonnes& ACatalogue, const QByteArray& AOctets)
     {
         TMemoryStream flux(AOctets);
         TBinaryFormatter f(TEncodage::UTF8(), true, &flux, false);
-        return LireInfosColonnes(ACatalogue, &f, AMessage);
+        return LireInfosColonnes(ACatalogue, &f);
     }
 
     test::TGlobalesBaseOVEssai Globales;
@@ -210,8 +210,8 @@ TEST_F(StockageColonnesEssai, AnciensEnregistrementsFixes)
         TMemoryStream flux(bloc);
         TCatalogueColonnes relu;
         relu.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
-        QString message;
-        ASSERT_TRUE(LireInfosColonnesAncienFormat(relu, &flux, c.Version, &message)) << qPrintable(message);
+        const TStatut lu = LireInfosColonnesAncienFormat(relu, &flux, c.Version);
+        ASSERT_TRUE(lu) << qPrintable(lu.Message());
         EXPECT_EQ(flux.GetPosition(), bloc.size() - 5);
         const TypeInfosColonne nom = Entree(relu, L::ListeImpressionSalle, "ColSalleNom");
         EXPECT_EQ(nom.Rang, 4u);
@@ -258,9 +258,9 @@ TEST_F(StockageColonnesEssai, AnciensBlocsDefectueux)
         TMemoryStream flux(c.Bloc);
         TCatalogueColonnes relu;
         relu.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
-        QString message;
-        EXPECT_FALSE(LireInfosColonnesAncienFormat(relu, &flux, {6, 0, 50, 0}, &message)) << c.Nom;
-        EXPECT_TRUE(message.contains(c.Message)) << c.Nom << " " << qPrintable(message);
+        const TStatut lu = LireInfosColonnesAncienFormat(relu, &flux, {6, 0, 50, 0});
+        EXPECT_FALSE(lu) << c.Nom;
+        EXPECT_TRUE(lu.Message().contains(c.Message)) << c.Nom << " " << qPrintable(lu.Message());
         EXPECT_EQ(flux.GetPosition(), c.FinAttendue) << c.Nom;
     }
     // Entries read before the fault stay merged (the reader of the settings file then builds
@@ -268,7 +268,7 @@ TEST_F(StockageColonnesEssai, AnciensBlocsDefectueux)
     TMemoryStream flux(cas[2].Bloc);
     TCatalogueColonnes relu;
     relu.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
-    EXPECT_FALSE(LireInfosColonnesAncienFormat(relu, &flux, {6, 0, 50, 0}));
+    EXPECT_FALSE(LireInfosColonnesAncienFormat(relu, &flux, {6, 0, 50, 0}).EstSucces());
     EXPECT_TRUE(Entree(relu, L::ListeAffichageSalle, "ColSalleSite").Attributs.Contient(A::ColVisible));
 }
 

@@ -1,5 +1,6 @@
 #include "printing/publication/FichiersWeb.h"
 
+#include "printing/publication/GrillesFichierParametre.h"
 #include "printing/publication/ImagesFichierParametre.h"
 #include "printing/publication/NomsFichiersWeb.h"
 #include "printing/publication/RepertoirePublication.h"
@@ -177,6 +178,37 @@ TEST_F(FichiersWeb, SuppressionDesImagesListees)
     SupprimerFichierParametreEtAssocies(*FRepertoire, TypeGenreRessource::Salle, parametres);
     EXPECT_FALSE(QFile::exists(parametres));
     EXPECT_TRUE(Existe(TypeGenreRessource::Salle, png + ".png"));
+}
+
+// A parameter file that stops being XML: both readers answer the parser's reason (the grids'
+// with its place) and no list; the pictures it listed before the fault are deleted still.
+TEST_F(FichiersWeb, UnFichierDeParametresDefectueuxDitSaFaute)
+{
+    const QString png = QStringLiteral("E0000000001S0000000000007");
+    struct TCas
+    {
+        const char* Nom;
+        QByteArray Texte;
+        uint32_t Supprimes;
+    };
+    const std::vector<TCas> cas{
+        {"coupé après une image", "<Document><ListeFichierPNG><FichierPng nom=\"" + png.toUtf8() + "\"/>", 1},
+        {"une balise fermée de travers", "<Document><ListeFichierPNG><FichierPng nom=\"" + png.toUtf8() + "\"/></Liste>", 1},
+        {"pas du XML", "pas du XML <", 0},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const TStatutOu<TypeImagesListees> images = LireImagesListees(c.Texte);
+        ASSERT_FALSE(images);
+        EXPECT_FALSE(images.Message().isEmpty());
+        const TStatutOu<std::vector<TypeGrilleLue>> grilles = LireGrillesFichierParametre(c.Texte);
+        ASSERT_FALSE(grilles);
+        EXPECT_TRUE(grilles.Message().contains(QStringLiteral("(ligne 1, colonne "))) << grilles.Message().toStdString();
+        Creer(TypeGenreRessource::Professeur, png + ".png");
+        EXPECT_EQ(SupprimerImageContenuDansFichierParametre(*FRepertoire, TypeGenreRessource::Professeur, c.Texte),
+                  c.Supprimes);
+        EXPECT_EQ(Existe(TypeGenreRessource::Professeur, png + ".png"), c.Supprimes == 0);
+    }
 }
 
 } // namespace orv

@@ -6,7 +6,7 @@
 
 namespace orv {
 
-bool LireGrillesFichierParametre(const QByteArray& AFichier, std::vector<TypeGrilleLue>& AGrilles, QString& AErreur)
+TStatutOu<std::vector<TypeGrilleLue>> LireGrillesFichierParametre(const QByteArray& AFichier)
 {
     std::vector<TypeGrilleLue> grilles;
     QXmlStreamReader lecteur(AFichier);
@@ -42,15 +42,12 @@ bool LireGrillesFichierParametre(const QByteArray& AFichier, std::vector<TypeGri
             grilles.back().Renvois.back().Lignes.push_back({numero, texte});
         }
     }
-    if (lecteur.hasError()) {
-        AErreur = QStringLiteral("%1 (ligne %2, colonne %3)")
-                      .arg(lecteur.errorString())
-                      .arg(lecteur.lineNumber())
-                      .arg(lecteur.columnNumber());
-        return false;
-    }
-    AGrilles = std::move(grilles);
-    return true;
+    if (lecteur.hasError())
+        return TStatut::Echec(QStringLiteral("%1 (ligne %2, colonne %3)")
+                                  .arg(lecteur.errorString())
+                                  .arg(lecteur.lineNumber())
+                                  .arg(lecteur.columnNumber()));
+    return grilles;
 }
 
 } // namespace orv

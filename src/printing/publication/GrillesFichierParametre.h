@@ -3,6 +3,8 @@
 // under "ListeFichierPNG", one "FichierPng" per picture ("nom"), its footnote blocks
 // ("Renvois": "titre", "fontNom", "fontTaille") and their lines ("Ligne": "numero", text).
 
+#include "platform/rtl/StatutOu.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -30,7 +32,7 @@ struct TypeGrilleLue
     std::vector<TypeRenvoisLus> Renvois;
 };
 
-// False, with the parser's reason and position, when the text is not XML; no grid is kept then.
-bool LireGrillesFichierParametre(const QByteArray& AFichier, std::vector<TypeGrilleLue>& AGrilles, QString& AErreur);
+// The grids, in document order; or the parser's reason and position when the text is not XML.
+TStatutOu<std::vector<TypeGrilleLue>> LireGrillesFichierParametre(const QByteArray& AFichier);
 
 } // namespace orv

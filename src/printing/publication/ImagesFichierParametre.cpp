@@ -20,10 +20,17 @@ bool Supprimer(const QString& AChemin)
     return QFileInfo(AChemin).isFile() && QFile::remove(AChemin);
 }
 
-} // namespace
-
-bool LireImagesListees(const QByteArray& AFichierParametre, TypeImagesListees& AImages, QString& AErreur)
+// The pictures listed up to the end of the text or its first fault, and that fault.
+struct TLectureImages
 {
+    TypeImagesListees Images;
+    TStatut Statut;
+};
+
+TLectureImages Lister(const QByteArray& AFichierParametre)
+{
+    TLectureImages lues;
+    TypeImagesListees& images = lues.Images;
     QXmlStreamReader lecteur(AFichierParametre);
     // Depth 1 is the document element, 2 the lists, 3 their pictures.
     int profondeur = 0;
@@ -34,9 +41,9 @@ bool LireImagesListees(const QByteArray& AFichierParametre, TypeImagesListees& A
             ++profondeur;
             if (profondeur == 2) {
                 if (lecteur.name() == u"ListeFichierPNG")
-                    liste = &AImages.Png;
+                    liste = &images.Png;
                 else if (lecteur.name() == u"ListeFichierGIF")
-                    liste = &AImages.Gif;
+                    liste = &images.Gif;
                 else
                     liste = nullptr;
             } else if (profondeur == 3 && liste) {
@@ -48,20 +55,29 @@ bool LireImagesListees(const QByteArray& AFichierParametre, TypeImagesListees& A
             --profondeur;
         }
     }
-    if (lecteur.hasError()) {
-        AErreur = lecteur.errorString();
-        return false;
-    }
-    return true;
+    if (lecteur.hasError())
+        lues.Statut = TStatut::Echec(lecteur.errorString());
+    return lues;
+}
+
+} // namespace
+
+TStatutOu<TypeImagesListees> LireImagesListees(const QByteArray& AFichierParametre)
+{
+    TLectureImages lues = Lister(AFichierParametre);
+    if (!lues.Statut)
+        return lues.Statut;
+    return std::move(lues.Images);
 }
 
 uint32_t SupprimerImageContenuDansFichierParametre(const TRepertoirePublication& ARepertoire, TypeGenreRessource AGenre,
                                                    const QByteArray& AFichierParametre)
 {
-    TypeImagesListees images;
-    QString erreur;
-    if (!LireImagesListees(AFichierParametre, images, erreur))
-        JournaliserAnomaliePublication(QStringLiteral("Fichier de paramètres illisible : ") + erreur);
+    // The pictures listed before a fault are deleted still: a file cut short leaves none behind.
+    const TLectureImages lues = Lister(AFichierParametre);
+    if (!lues.Statut)
+        JournaliserAnomaliePublication(QStringLiteral("Fichier de paramètres illisible : ") + lues.Statut.Message());
+    const TypeImagesListees& images = lues.Images;
     const QDir dossier(ARepertoire.RepertoireGenre(AGenre));
     uint32_t supprimes = 0;
     auto supprimer = [&](const QString& ANom, const QStringList& AExtensions) {

@@ -68,9 +68,9 @@ TEST(OutilsHTMLEmploi, EcritureDuFichier)
 
     // The page producer's reading of the same file: the first grid has no footnote, the lines
     // of the second are numbered in order.
-    std::vector<TypeGrilleLue> lues;
-    QString erreur;
-    ASSERT_TRUE(LireGrillesFichierParametre(fichier, lues, erreur)) << erreur.toStdString();
+    const TStatutOu<std::vector<TypeGrilleLue>> lecture = LireGrillesFichierParametre(fichier);
+    ASSERT_TRUE(lecture) << lecture.Message().toStdString();
+    const std::vector<TypeGrilleLue>& lues = lecture.Valeur();
     ASSERT_EQ(lues.size(), 2u);
     EXPECT_TRUE(lues[0].Renvois.empty());
     ASSERT_EQ(lues[1].Renvois.size(), 1u);

@@ -392,24 +392,18 @@ QString TProducteurPagesHTML::ListeGrillesPubliees()
         const QString chemin =
             QDir(FRepertoire.RepertoireGenre(f->Genre)).filePath(f->NomFichier + QStringLiteral(".xml"));
         QFile fichier(chemin);
-        std::vector<TypeGrilleLue> grilles;
-        QString erreur;
-        if (!fichier.open(QIODevice::ReadOnly)) {
-            erreur = fichier.errorString();
-        } else if (!LireGrillesFichierParametre(fichier.readAll(), grilles, erreur)) {
-            grilles.clear();
-        } else {
-            erreur.clear();
-        }
-        if (!erreur.isEmpty()) {
+        const TStatutOu<std::vector<TypeGrilleLue>> lues =
+            fichier.open(QIODevice::ReadOnly) ? LireGrillesFichierParametre(fichier.readAll())
+                                              : TStatutOu<std::vector<TypeGrilleLue>>::Echec(fichier.errorString());
+        if (!lues) {
             // One unreadable file must not stop the publication of the others.
-            const QString detail = QStringLiteral("%1 : %2").arg(QDir::toNativeSeparators(chemin), erreur);
+            const QString detail = QStringLiteral("%1 : %2").arg(QDir::toNativeSeparators(chemin), lues.Message());
             JournaliserAnomaliePublication(QStringLiteral("Fichier de paramètres ignoré, ") + detail);
             FFichiersIgnores << detail;
             continue;
         }
         const QString dossier = RepertoireGenre(f->Genre);
-        for (const TypeGrilleLue& grille : grilles) {
+        for (const TypeGrilleLue& grille : lues.Valeur()) {
             if (!EstNomFichierWeb(grille.Nom)) {
                 JournaliserAnomaliePublication(QStringLiteral("Grille ignorée, nom refusé : \"%1\" dans %2")
                                                    .arg(grille.Nom, QDir::toNativeSeparators(chemin)));

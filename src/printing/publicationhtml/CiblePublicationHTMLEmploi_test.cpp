@@ -283,11 +283,10 @@ protected:
 
     QStringList Images(const QString& ANomParametre) const
     {
-        TypeImagesListees images;
-        QString erreur;
-        EXPECT_TRUE(LireImagesListees(Lire(QDir(Dossier()).filePath(ANomParametre + QStringLiteral(".xml"))), images, erreur))
-            << erreur.toStdString();
-        return images.Png;
+        const TStatutOu<TypeImagesListees> images =
+            LireImagesListees(Lire(QDir(Dossier()).filePath(ANomParametre + QStringLiteral(".xml"))));
+        EXPECT_TRUE(images) << images.Message().toStdString();
+        return images.ValeurOu({}).Png;
     }
 
     test::TGlobalesBaseOVEssai FGlobales;

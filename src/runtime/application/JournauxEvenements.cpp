@@ -192,16 +192,19 @@ void TJournalEvenementsHTML::InitialiserFichier()
         return;
     // Removed behind our back: the handle still open points to the old file.
     FDonnees->FFichier.reset();
-    if (auto f = OuvrirFichierPrive(nom, QIODevice::WriteOnly))
-        f->write(EnteteHTML().toUtf8());
+    // The journal has nowhere to tell its own failure: without its file it writes nothing.
+    if (const TStatutOu<Possede<QFile>> f = OuvrirFichierPrive(nom, QIODevice::WriteOnly); f)
+        f.Valeur()->write(EnteteHTML().toUtf8());
 }
 
 void TJournalEvenementsHTML::OuvrirJournal()
 {
     if (FDonnees->FFichier)
         return;
-    // Created 0600, and a link at the journal's place is not followed.
-    FDonnees->FFichier = OuvrirFichierPrive(GetNomFichier(), QIODevice::ReadWrite);
+    // Created 0600, and a link at the journal's place is not followed. The journal has nowhere to
+    // tell its own failure: without its file it writes nothing.
+    if (TStatutOu<Possede<QFile>> f = OuvrirFichierPrive(GetNomFichier(), QIODevice::ReadWrite); f)
+        FDonnees->FFichier = std::move(f).Valeur();
 }
 
 void TJournalEvenementsHTML::Ecrire(const QString& ATexte)

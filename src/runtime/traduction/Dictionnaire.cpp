@@ -195,18 +195,12 @@ void TDictionnaire::EffectuerChangementTraduction(const TProcModificationValeurs
     FTraductions->EffectuerChangementTraduction(AProc);
 }
 
-std::optional<QList<QPair<QString, QString>>> TDictionnaire::AnalyserChaines(const QByteArray& AOctets,
-                                                                             TStatut* AStatut)
+TStatutOu<QList<QPair<QString, QString>>> TDictionnaire::AnalyserChaines(const QByteArray& AOctets)
 {
-    const auto refuser = [&](const QString& AMessage) {
-        if (AStatut)
-            *AStatut = TStatut::Echec(AMessage);
-        return std::nullopt;
-    };
     QStringDecoder decodeur(QStringDecoder::Utf8);
     const QString texte = decodeur.decode(AOctets);
     if (decodeur.hasError())
-        return refuser(QStringLiteral("la base de traduction n'est pas du texte UTF-8"));
+        return TStatut::Echec(QStringLiteral("la base de traduction n'est pas du texte UTF-8"));
     static const QLatin1String KDebut("cle=\"");
     static const QLatin1String KFinCle("\">");
     static const QLatin1String KFinValeur("</chaine>");
@@ -221,7 +215,7 @@ std::optional<QList<QPair<QString, QString>>> TDictionnaire::AnalyserChaines(con
         const qsizetype debutValeur = finCle + KFinCle.size();
         const qsizetype finValeur = finCle < 0 ? -1 : texte.indexOf(KFinValeur, debutValeur);
         if (finValeur < 0)
-            return refuser(QStringLiteral("entrée %1 non terminée").arg(entrees.size() + 1));
+            return TStatut::Echec(QStringLiteral("entrée %1 non terminée").arg(entrees.size() + 1));
         try {
             const QString cle = DecoderEntitesXml(texte.mid(debutCle, finCle - debutCle));
             // Normalised before decoding, so that a character reference to LF stays a lone LF.
@@ -229,12 +223,12 @@ std::optional<QList<QPair<QString, QString>>> TDictionnaire::AnalyserChaines(con
                 DecoderEntitesXml(NormaliserSautsDeLigne(texte.mid(debutValeur, finValeur - debutValeur)));
             entrees.append({cle, valeur});
         } catch (const Exception& e) {
-            return refuser(QStringLiteral("entrée %1 : %2").arg(entrees.size() + 1).arg(e.Message()));
+            return TStatut::Echec(QStringLiteral("entrée %1 : %2").arg(entrees.size() + 1).arg(e.Message()));
         }
         pos = finValeur + KFinValeur.size();
     }
     if (entrees.isEmpty())
-        return refuser(QStringLiteral("la base de traduction ne contient aucune entrée"));
+        return TStatut::Echec(QStringLiteral("la base de traduction ne contient aucune entrée"));
     return entrees;
 }
 
@@ -243,9 +237,7 @@ TStatut TDictionnaire::VerifierModule(HMODULE AModule)
     const auto ressource = TModulesProcessus::TrouverRessource(AModule, QStringLiteral("CHAINES"));
     if (!ressource)
         return TStatut::Echec(QStringLiteral("pas de base de traduction (section CHAINES)"));
-    TStatut statut;
-    (void)AnalyserChaines(*ressource, &statut);
-    return statut;
+    return AnalyserChaines(*ressource).Statut();
 }
 
 void TDictionnaire::ChargerChaines(HMODULE AModule, TTableTraductions& ATable)
@@ -258,7 +250,7 @@ void TDictionnaire::ChargerChaines(HMODULE AModule, TTableTraductions& ATable)
     const auto entrees = AnalyserChaines(*ressource);
     if (!entrees)
         return;
-    for (const auto& [cle, valeur] : *entrees)
+    for (const auto& [cle, valeur] : entrees.Valeur())
         ATable.CreerTraduction(cle, 0, valeur, 0);
 }
 

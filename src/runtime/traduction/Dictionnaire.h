@@ -17,7 +17,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/NotifiableChangementDeLangue.h"
 #include "runtime/traduction/TableTraductions.h"
-#include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QByteArray>
 #include <QList>
@@ -26,7 +26,6 @@
 #include <QStringView>
 
 #include <memory>
-#include <optional>
 
 namespace orv {
 
@@ -55,11 +54,10 @@ public:
     HMODULE Module() const { return FModule; }
 
     // Reading of the two sources, public for the language switch and for tests.
-    // The entries (key, text) of a translation base, checked completely: none (and, when asked,
-    // a failed AStatut saying why) when the bytes are not UTF-8, an entry lacks its end, an
-    // entity is malformed, or there is no entry at all.
-    [[nodiscard]] static std::optional<QList<QPair<QString, QString>>> AnalyserChaines(const QByteArray& AOctets,
-                                                                                      TStatut* AStatut = nullptr);
+    // The entries (key, text) of a translation base, checked completely: failed, saying why, when
+    // the bytes are not UTF-8, an entry lacks its end, an entity is malformed, or there is no
+    // entry at all.
+    static TStatutOu<QList<QPair<QString, QString>>> AnalyserChaines(const QByteArray& AOctets);
     // Success when the module holds a translation base that AnalyserChaines accepts.
     static TStatut VerifierModule(HMODULE AModule);
     // Fills the table from the module's translation base; a missing or damaged one adds nothing.

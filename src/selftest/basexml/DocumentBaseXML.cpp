@@ -83,16 +83,16 @@ QByteArray EcrireDocumentBaseXML(const QDomDocument& ADocument)
     return octets;
 }
 
-bool LireDocumentBaseXML(const QByteArray& AOctets, QDomDocument& ADocument, QString& AErreur)
+TStatutOu<QDomDocument> LireDocumentBaseXML(const QByteArray& AOctets)
 {
+    QDomDocument document;
     QString message;
     int ligne = 0;
     int colonne = 0;
-    if (!ADocument.setContent(AOctets, &message, &ligne, &colonne)) {
-        AErreur = QStringLiteral("%1 (ligne %2, colonne %3)").arg(message).arg(ligne).arg(colonne);
-        return false;
-    }
-    return true;
+    if (!document.setContent(AOctets, &message, &ligne, &colonne))
+        return TStatutOu<QDomDocument>::Echec(
+            QStringLiteral("%1 (ligne %2, colonne %3)").arg(message).arg(ligne).arg(colonne));
+    return document;
 }
 
 } // namespace orv

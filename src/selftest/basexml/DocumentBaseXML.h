@@ -7,6 +7,8 @@
 //   QDomDocument d = CreerDocumentBaseXML(QStringLiteral("InfoOV"));
 //   correspondance.EcrireXML(racine);  const QByteArray octets = EcrireDocumentBaseXML(d);
 
+#include "platform/rtl/StatutOu.h"
+
 #include <QByteArray>
 #include <QDomDocument>
 #include <QString>
@@ -16,7 +18,8 @@ namespace orv {
 // An empty document with its root element.
 QDomDocument CreerDocumentBaseXML(const QString& ARacine);
 QByteArray EcrireDocumentBaseXML(const QDomDocument& ADocument);
-// False with the parser's reason and line in AErreur when the bytes are no XML document.
-bool LireDocumentBaseXML(const QByteArray& AOctets, QDomDocument& ADocument, QString& AErreur);
+// The document the bytes hold; a failure with the parser's reason, line and column when they are
+// no XML document.
+TStatutOu<QDomDocument> LireDocumentBaseXML(const QByteArray& AOctets);
 
 } // namespace orv

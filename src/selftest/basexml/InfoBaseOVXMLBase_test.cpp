@@ -87,9 +87,9 @@ TEST_F(InfoBaseDepuisBase, LaBaseSEcritEtSeRelitTelleQuelle)
     EXPECT_EQ(s.InfoTrajet[n][a].Duree, 2);
 
     const QByteArray octets = EcrireInfoBase(info);
-    QDomDocument d;
-    QString erreur;
-    ASSERT_TRUE(LireDocumentBaseXML(octets, d, erreur));
+    const TStatutOu<QDomDocument> lu = LireDocumentBaseXML(octets);
+    ASSERT_TRUE(lu) << lu.Message().toStdString();
+    const QDomDocument& d = lu.Valeur();
     TInfoBaseOVXML relue;
     relue.LireXML(d.documentElement().firstChildElement(QStringLiteral("InfoBase")));
     EXPECT_EQ(EcrireInfoBase(relue), octets);

@@ -29,8 +29,9 @@ const char* const KComplet =
 
 QDomElement Element(QDomDocument& ADocument, const QString& ATexte)
 {
-    QString erreur;
-    EXPECT_TRUE(LireDocumentBaseXML(ATexte.toUtf8(), ADocument, erreur)) << erreur.toStdString();
+    const TStatutOu<QDomDocument> lu = LireDocumentBaseXML(ATexte.toUtf8());
+    EXPECT_TRUE(lu) << lu.Message().toStdString();
+    ADocument = lu.ValeurOu(QDomDocument());
     return ADocument.documentElement().firstChildElement(QStringLiteral("InfoBase"));
 }
 

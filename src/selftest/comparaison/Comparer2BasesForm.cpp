@@ -238,7 +238,8 @@ void TComparer2BasesForm::ButtonOKClick()
         FChargeurNetBases = &chargeur;
         (void)chargeur.AjouterNetBase(QStringLiteral("Base0"));
         (void)chargeur.AjouterNetBase(QStringLiteral("Base1"));
-        (void)Executer(echecs);
+        if (const TStatut execution = Executer(); !execution)
+            echecs.append(execution.Message().split(QLatin1Char('\n')));
         FChargeurNetBases = nullptr;
     } catch (const Exception& e) {
         FChargeurNetBases = nullptr;
@@ -258,30 +259,28 @@ void TComparer2BasesForm::ButtonOKClick()
         OzmMessage(true, message, Texte(M::Titre), TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
-bool TComparer2BasesForm::Executer(QStringList& AEchecs)
+TStatut TComparer2BasesForm::Executer()
 {
     (void)ViderRepertoire(FNomRepertoire);
-    if (!CreerDossierPrive(FNomRepertoire)) {
-        AEchecs.append(Texte(M::DossierNonCree).arg(FNomRepertoire));
-        return false;
-    }
+    if (!CreerDossierPrive(FNomRepertoire))
+        return TStatut::Echec(Texte(M::DossierNonCree).arg(FNomRepertoire));
     (void)LireFichierBase(QStringLiteral("Base0"), FNomFichier1);
     (void)LireFichierBase(QStringLiteral("Base1"), FNomFichier2);
     TNetBase* net1 = FChargeurNetBases->ChoisirNetBase(QStringLiteral("Base0"));
     TNetBase* net2 = FChargeurNetBases->ChoisirNetBase(QStringLiteral("Base1"));
     TBaseXi* base1 = net1 ? net1->BaseXi() : nullptr;
     TBaseXi* base2 = net2 ? net2->BaseXi() : nullptr;
-    IPtr<IErreur> resultat;
+    TResultatComparaisonBases resultat;
     {
         const Possede<TComparateurBases> produit = FInstanciateurComparateurBases->Instancier(base1, base2);
         TComparateursTables comparateurs(*produit);
         TPatienceMasquee patience(CreerPatience(Texte(M::ComparaisonEnCours)));
-        resultat = FObjetComparateur.ComparerBase(comparateurs, base1, base2, FNomRepertoire, patience.get(), &AEchecs);
+        resultat = FObjetComparateur.ComparerBase(comparateurs, base1, base2, FNomRepertoire, patience.get());
     }
-    if (resultat)
-        EcrireErreur(resultat.get(), QString());
+    if (resultat.Differences)
+        EcrireErreur(resultat.Differences.get(), QString());
     FChargeurNetBases->FermerNetBases();
-    return true;
+    return resultat.Rapports;
 }
 
 bool TComparer2BasesForm::LireFichierBase(const QString& ANom, const QString& AFichier)

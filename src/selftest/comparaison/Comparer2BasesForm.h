@@ -98,8 +98,9 @@ private:
     void FormCreate();
     void FichierChange();
     void ChoisirFichier(TSXbsSkinEdit* AEdit);
-    // The run; false with AEchec when it could not go on.
-    bool Executer(QStringList& AEchecs);
+    // The run; a failure with its reasons one a line: the folder of the reports not made
+    // (nothing compared), or the reports not written (the comparison ran to its end).
+    TStatut Executer();
     bool LireFichierBase(const QString& ANom, const QString& AFichier);
     void EcrireResultatLecture(const QString& AFichier, IResultat* AResultat);
     void EcrireErreur(IErreur* AErreur, const QString& APrefixe);

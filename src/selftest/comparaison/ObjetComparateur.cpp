@@ -18,19 +18,21 @@ using comparaison::NouvelleErreur;
 
 } // namespace
 
-IPtr<IErreur> TObjetComparateur::ComparerBase(TComparateursTables& AComparateurBases, TBaseXi* ABase1, TBaseXi* ABase2,
-                                              const QString& ARepertoireLogs, IProgression* AProgression,
-                                              QStringList* AEchecs)
+TResultatComparaisonBases TObjetComparateur::ComparerBase(TComparateursTables& AComparateurBases, TBaseXi* ABase1,
+                                                          TBaseXi* ABase2, const QString& ARepertoireLogs,
+                                                          IProgression* AProgression)
 {
     FComparateurBases = &AComparateurBases;
     FBaseXi1 = ABase1;
     FBaseXi2 = ABase2;
     IPtr<IErreur> resultat;
+    QStringList rapportsNonEcrits;
     const int32_t tables1 = ABase1 ? ABase1->NombreTables() : 0;
     const int32_t tables2 = ABase2 ? ABase2->NombreTables() : 0;
     if (tables1 != tables2)
-        return NouvelleErreur(Texte(M::NombreTablesDifferent) + Texte(M::Base1Tables) + QString::number(tables1) +
-                      Texte(M::Tables) + Texte(M::Base2Tables) + QString::number(tables2) + Texte(M::Tables));
+        return {NouvelleErreur(Texte(M::NombreTablesDifferent) + Texte(M::Base1Tables) + QString::number(tables1) +
+                      Texte(M::Tables) + Texte(M::Base2Tables) + QString::number(tables2) + Texte(M::Tables)),
+                {}};
     if (AProgression) {
         AProgression->SetValeurMin(0);
         AProgression->SetValeurMax(uint32_t(tables1));
@@ -42,13 +44,14 @@ IPtr<IErreur> TObjetComparateur::ComparerBase(TComparateursTables& AComparateurB
         if (IPtr<IErreur> e = ComparerTableXi(table, homologue)) {
             e->AjouterDansErreur(resultat, Texte(M::DebutComparaison));
             const TStatut s = EcrireRapportTable(ARepertoireLogs, e.get(), table->ClassTypeXiCS().Nom());
-            if (!s && AEchecs)
-                AEchecs->append(s.Message());
+            if (!s)
+                rapportsNonEcrits.append(s.Message());
         }
         if (AProgression)
             AProgression->Progresser(1);
     }
-    return resultat;
+    return {resultat, rapportsNonEcrits.isEmpty() ? TStatut::Succes()
+                                                  : TStatut::Echec(rapportsNonEcrits.join(QLatin1Char('\n')))};
 }
 
 IPtr<IErreur> TObjetComparateur::ComparerTableXi(TXiClientServeur_* AXi1, TXiClientServeur_* AXi2)

@@ -8,7 +8,8 @@
 //
 //   TObjetComparateur objet;
 //   objet.Reinitialiser();
-//   IPtr<IErreur> e = objet.ComparerBase(comparateurs, base1, base2, dossier, patience.get());
+//   const TResultatComparaisonBases r = objet.ComparerBase(comparateurs, base1, base2, dossier, patience.get());
+//   r.Differences ...   !r.Rapports: r.Rapports.Message() names the reports not written
 //
 // Threads: the thread of the two bases.
 
@@ -27,18 +28,27 @@ class TComparateursTables;
 class TXiClientServeur_;
 struct IProgression;
 
+// What a comparison of two bases answers.
+struct [[nodiscard]] TResultatComparaisonBases
+{
+    // Nothing when the bases do not differ.
+    IPtr<IErreur> Differences;
+    // The table reports that could not be written, their reasons one a line; success when all
+    // were.
+    TStatut Rapports;
+};
+
 class TObjetComparateur
 {
 public:
     // Forgets the pairs of the last comparison.
     void Reinitialiser() { FTranslateurReferences.Clear(); }
 
-    // Nothing when the bases do not differ. Two bases of different numbers of tables give that
-    // error alone. AProgression, when given, counts the tables. A table report that cannot be
-    // written is added to AEchecs (its reason), the comparison going on.
-    [[nodiscard]] IPtr<IErreur> ComparerBase(TComparateursTables& AComparateurBases, TBaseXi* ABase1, TBaseXi* ABase2,
-                                             const QString& ARepertoireLogs, IProgression* AProgression,
-                                             QStringList* AEchecs = nullptr);
+    // The differences, none when the bases do not differ. Two bases of different numbers of
+    // tables give that error alone. AProgression, when given, counts the tables. A table report
+    // that cannot be written is told in the answer's Rapports, the comparison going on.
+    TResultatComparaisonBases ComparerBase(TComparateursTables& AComparateurBases, TBaseXi* ABase1, TBaseXi* ABase2,
+                                           const QString& ARepertoireLogs, IProgression* AProgression);
     // One table with its counterpart (none: the second base lacks it).
     [[nodiscard]] IPtr<IErreur> ComparerTableXi(TXiClientServeur_* AXi1, TXiClientServeur_* AXi2);
 

@@ -85,11 +85,10 @@ protected:
         TComparateursTables comparateurs(*produit);
         TObjetComparateur objet;
         objet.Reinitialiser();
-        QStringList echecs;
-        const IPtr<IErreur> e =
-            objet.ComparerBase(comparateurs, Source.BaseXi.get(), Copie.get(), Dossier.path(), AProgression, &echecs);
-        EXPECT_TRUE(echecs.isEmpty()) << echecs.join(QLatin1Char('\n')).toStdString();
-        return TexteResultatEtFils(e.get(), QString());
+        const TResultatComparaisonBases r =
+            objet.ComparerBase(comparateurs, Source.BaseXi.get(), Copie.get(), Dossier.path(), AProgression);
+        EXPECT_TRUE(r.Rapports) << r.Rapports.Message().toStdString();
+        return TexteResultatEtFils(r.Differences.get(), QString());
     }
     QStringList Rapports() const { return QDir(Dossier.path()).entryList(QDir::Files); }
 
@@ -178,7 +177,9 @@ TEST(ComparaisonBasesTables, DeuxBasesDeNombresDeTablesDifferentsNeDonnentQueCet
     produit.Initialiser();
     TComparateursTables comparateurs(produit);
     TObjetComparateur objet;
-    const IPtr<IErreur> e = objet.ComparerBase(comparateurs, base1.get(), base2.get(), dossier.path(), nullptr);
+    const TResultatComparaisonBases r = objet.ComparerBase(comparateurs, base1.get(), base2.get(), dossier.path(), nullptr);
+    const IPtr<IErreur>& e = r.Differences;
+    EXPECT_TRUE(r.Rapports) << r.Rapports.Message().toStdString();
     ASSERT_TRUE(e);
     EXPECT_EQ(TexteResultatEtFils(e.get(), QString()).toStdString(),
               "Les deux bases n'ont pas le même nombre de tables : Base 1 : 3 tables Base 2 : 2 tables ");
@@ -197,10 +198,11 @@ TEST(ComparaisonBasesTables, UnRapportNonEcritEstDitEtLaComparaisonContinue)
     produit.Initialiser();
     TComparateursTables comparateurs(produit);
     TObjetComparateur objet;
-    QStringList echecs;
     const QString absent = dossier.filePath(QStringLiteral("absent"));
-    const IPtr<IErreur> e = objet.ComparerBase(comparateurs, base1.get(), base2.get(), absent, nullptr, &echecs);
-    EXPECT_EQ(TexteResultatEtFils(e.get(), QString()).toStdString(),
+    const TResultatComparaisonBases r = objet.ComparerBase(comparateurs, base1.get(), base2.get(), absent, nullptr);
+    EXPECT_FALSE(r.Rapports);
+    const QStringList echecs = r.Rapports.Message().split(QLatin1Char('\n'));
+    EXPECT_EQ(TexteResultatEtFils(r.Differences.get(), QString()).toStdString(),
               "Debut comparaison des Tables\r\nTable [TXiNoeudEssai]\r\nTable [TXiMarqueEssai]");
     ASSERT_EQ(echecs.size(), 2) << echecs.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(echecs[0].startsWith(QStringLiteral("Le rapport \"") + absent + QStringLiteral("/TXiNoeudEssai.txt\"")))

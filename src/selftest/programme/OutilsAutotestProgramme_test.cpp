@@ -272,9 +272,9 @@ TEST_F(AutotestProgramme, TestsCalculateurOuvreDuplicationXMLSurLaBaseOuverte)
     EXPECT_EQ(code, 0) << Programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(titre.toStdString(), "Duplication/XML");
     EXPECT_TRUE(ouverte);
-    QDomDocument d;
-    QString erreur;
-    ASSERT_TRUE(LireDocumentBaseXML(exporte, d, erreur)) << erreur.toStdString();
+    const TStatutOu<QDomDocument> lu = LireDocumentBaseXML(exporte);
+    ASSERT_TRUE(lu) << lu.Message().toStdString();
+    const QDomDocument& d = lu.Valeur();
     EXPECT_FALSE(d.firstChildElement(QStringLiteral("InfoOV")).firstChildElement(QStringLiteral("InfoBase")).isNull());
     EXPECT_EQ(d.firstChildElement(QStringLiteral("InfoOV")).elementsByTagName(QStringLiteral("Cours")).isEmpty(), false);
     EXPECT_TRUE(creeOk) << Programme.Messages.join(QLatin1Char('|')).toStdString();
@@ -381,9 +381,9 @@ TEST_F(AutotestProgramme, DuplicationXMLExporteLaSelectionEtCreeLesDocumentsDesB
     EXPECT_EQ(code, 0) << Programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_GE(selectionnes, 1u);
     EXPECT_EQ(choixExport, 1);
-    QDomDocument d;
-    QString erreur;
-    ASSERT_TRUE(LireDocumentBaseXML(LireFichier(exporte), d, erreur)) << erreur.toStdString();
+    const TStatutOu<QDomDocument> lu = LireDocumentBaseXML(LireFichier(exporte));
+    ASSERT_TRUE(lu) << lu.Message().toStdString();
+    const QDomDocument& d = lu.Valeur();
     EXPECT_EQ(size_t(d.firstChildElement(QStringLiteral("InfoOV")).elementsByTagName(QStringLiteral("Cours")).size()),
               selectionnes);
     EXPECT_EQ(titresCreation.size(), 2) << titresCreation.join(QLatin1Char('|')).toStdString();

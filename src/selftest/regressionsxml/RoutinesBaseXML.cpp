@@ -16,6 +16,7 @@
 #include <QIODevice>
 
 #include <memory>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -24,11 +25,10 @@ const QString NoeudInfoBase = QStringLiteral("InfoBase");
 
 QDomDocument LireEntree(QIODevice& AEntree)
 {
-    QDomDocument d;
-    QString erreur;
-    if (!LireDocumentBaseXML(AEntree.readAll(), d, erreur))
-        throw EConvertError(MessagesRegressionsXML::DocumentIllisible(erreur));
-    return d;
+    TStatutOu<QDomDocument> lu = LireDocumentBaseXML(AEntree.readAll());
+    if (!lu)
+        throw EConvertError(MessagesRegressionsXML::DocumentIllisible(lu.Message()));
+    return std::move(lu).Valeur();
 }
 
 QDomElement Racine(const QDomDocument& ADocument, TGenerateurCorrespondance& AGenerateur)

@@ -64,10 +64,10 @@ void TTestCreationBase::TestCorrespondanceDiagnostiques()
     QFile f(FFichier);
     if (!f.open(QIODevice::ReadOnly))
         Fail(MessagesRegressionsXML::FichierExistant(FFichier));
-    QDomDocument d;
-    QString raison;
-    if (!LireDocumentBaseXML(f.readAll(), d, raison))
-        Fail(MessagesRegressionsXML::DocumentIllisible(raison));
+    const TStatutOu<QDomDocument> lu = LireDocumentBaseXML(f.readAll());
+    if (!lu)
+        Fail(MessagesRegressionsXML::DocumentIllisible(lu.Message()));
+    const QDomDocument& d = lu.Valeur();
     const QDomElement racine = d.firstChildElement(g.GetNoeudRacine());
     std::unique_ptr<TInfoBaseXML> i1 = g.GenererInfoBase();
     std::unique_ptr<TCorrespondanceBaseXML> c1 = g.GenererLectureNormale();

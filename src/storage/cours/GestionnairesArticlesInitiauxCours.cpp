@@ -23,6 +23,13 @@ void SignalerEchecsCreation(const QStringList& AEchecs)
     throw EExceptionNet(Format(stockagecours::MsgArticlesInitiauxNonCrees, {AEchecs.join(QStringLiteral(" ; "))}));
 }
 
+// A creation that failed joins the others, told together.
+void NoterEchec(QStringList& AEchecs, const TStatutOu<uint32_t>& ACreation)
+{
+    if (!ACreation)
+        AEchecs.append(ACreation.Message());
+}
+
 QString MessageEchec(const QString& AArticle)
 {
     return Format(stockagecours::MsgCreationArticleInitial,
@@ -55,8 +62,8 @@ std::vector<QString> TGestionnaireArticlesInitiauxTypologieCoursOV::NomsExemples
     return noms;
 }
 
-uint32_t TGestionnaireArticlesInitiauxTypologieCoursOV::TrouverOuCreer(const QString& ANom, bool AChercherSeulement,
-                                                                       QStringList& AEchecs)
+TStatutOu<uint32_t> TGestionnaireArticlesInitiauxTypologieCoursOV::TrouverOuCreer(const QString& ANom,
+                                                                                  bool AChercherSeulement)
 {
     TXiTypologieCours* table = Table();
     uint32_t numero = table ? table->NumeroArticleDeNom(ANom) : 0;
@@ -65,8 +72,7 @@ uint32_t TGestionnaireArticlesInitiauxTypologieCoursOV::TrouverOuCreer(const QSt
     try {
         DonnerServiceTypologieCours(BaseXi()->ListeProxies())->Creer(ANom, numero);
     } catch (...) {
-        numero = 0;
-        AEchecs.append(MessageEchec(ANom));
+        return TStatutOu<uint32_t>::Echec(MessageEchec(ANom));
     }
     return numero;
 }
@@ -74,7 +80,9 @@ uint32_t TGestionnaireArticlesInitiauxTypologieCoursOV::TrouverOuCreer(const QSt
 void TGestionnaireArticlesInitiauxTypologieCoursOV::GererArticlesPreExistants(bool AChercherSeulement)
 {
     QStringList echecs;
-    const uint32_t aucun = TrouverOuCreer(stockagecours::NomTypologieAucun, AChercherSeulement, echecs);
+    const TStatutOu<uint32_t> trouve = TrouverOuCreer(stockagecours::NomTypologieAucun, AChercherSeulement);
+    NoterEchec(echecs, trouve);
+    const uint32_t aucun = trouve.ValeurOu(0);
     if (TXiTypologieCours* table = Table()) {
         if (aucun != 0)
             table->AjouterPreExistants(aucun);
@@ -89,7 +97,7 @@ void TGestionnaireArticlesInitiauxTypologieCoursOV::GererArticlesExemples(uint32
         return;
     QStringList echecs;
     for (const QString& nom : NomsExemples())
-        (void)TrouverOuCreer(nom, false, echecs);
+        NoterEchec(echecs, TrouverOuCreer(nom, false));
     SignalerEchecsCreation(echecs);
 }
 
@@ -105,8 +113,7 @@ std::vector<uint32_t> TGestionnaireArticlesInitiauxPonderationOV::ValeursExemple
     return {0, 9000, 12000, 18000, 24000, 27000, 45000, 48000, 54000, 60000, 63000, 72000};
 }
 
-uint32_t TGestionnaireArticlesInitiauxPonderationOV::TrouverOuCreer(uint32_t AValeur, bool AChercherSeulement,
-                                                                    QStringList& AEchecs)
+TStatutOu<uint32_t> TGestionnaireArticlesInitiauxPonderationOV::TrouverOuCreer(uint32_t AValeur, bool AChercherSeulement)
 {
     TXiPonderation* table = Table();
     uint32_t numero = table ? table->NumeroArticleDePONParValeur(AValeur) : 0;
@@ -115,8 +122,7 @@ uint32_t TGestionnaireArticlesInitiauxPonderationOV::TrouverOuCreer(uint32_t AVa
     try {
         DonnerServicePonderation(BaseXi()->ListeProxies())->Creer(AValeur, numero);
     } catch (...) {
-        numero = 0;
-        AEchecs.append(MessageEchec(QString::number(AValeur)));
+        return TStatutOu<uint32_t>::Echec(MessageEchec(QString::number(AValeur)));
     }
     return numero;
 }
@@ -124,9 +130,10 @@ uint32_t TGestionnaireArticlesInitiauxPonderationOV::TrouverOuCreer(uint32_t AVa
 void TGestionnaireArticlesInitiauxPonderationOV::GererArticlesPreExistants(bool AChercherSeulement)
 {
     QStringList echecs;
-    const uint32_t defaut = TrouverOuCreer(ValeurPonderationUnite, AChercherSeulement, echecs);
+    const TStatutOu<uint32_t> defaut = TrouverOuCreer(ValeurPonderationUnite, AChercherSeulement);
+    NoterEchec(echecs, defaut);
     if (TXiPonderation* table = Table())
-        table->FNumeroArticleDefaut = defaut;
+        table->FNumeroArticleDefaut = defaut.ValeurOu(0);
     SignalerEchecsCreation(echecs);
 }
 
@@ -136,7 +143,7 @@ void TGestionnaireArticlesInitiauxPonderationOV::GererArticlesExemples(uint32_t 
         return;
     QStringList echecs;
     for (uint32_t valeur : ValeursExemples())
-        (void)TrouverOuCreer(valeur, false, echecs);
+        NoterEchec(echecs, TrouverOuCreer(valeur, false));
     SignalerEchecsCreation(echecs);
 }
 

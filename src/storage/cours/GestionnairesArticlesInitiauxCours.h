@@ -9,6 +9,7 @@
 // A creation that fails does not stop the others; the manager then raises one error naming
 // every article it could not create, which the base reports with the other initial articles.
 
+#include "platform/rtl/StatutOu.h"
 #include "storage/base/GestionnaireArticlesInitiauxOV.h"
 
 #include <QString>
@@ -33,9 +34,9 @@ public:
 
 private:
     TXiTypologieCours* Table() const;
-    // The number of the type of that name; created when missing unless AChercherSeulement (0
-    // when the creation failed, its message appended to AEchecs).
-    uint32_t TrouverOuCreer(const QString& ANom, bool AChercherSeulement, QStringList& AEchecs);
+    // The number of the type of that name (0: none and AChercherSeulement); created when missing
+    // unless AChercherSeulement. A creation the service refused is a failure with its message.
+    TStatutOu<uint32_t> TrouverOuCreer(const QString& ANom, bool AChercherSeulement);
 };
 
 class TGestionnaireArticlesInitiauxPonderationOV : public TGestionnaireArticlesInitiauxOV
@@ -52,7 +53,8 @@ public:
 
 private:
     TXiPonderation* Table() const;
-    uint32_t TrouverOuCreer(uint32_t AValeur, bool AChercherSeulement, QStringList& AEchecs);
+    // As for the course types, by value.
+    TStatutOu<uint32_t> TrouverOuCreer(uint32_t AValeur, bool AChercherSeulement);
 };
 
 void EnregistrerGestionnaireArticlesInitiauxTypologieCours(TBaseXi* ABaseXi);

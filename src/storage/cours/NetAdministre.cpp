@@ -16,9 +16,8 @@ const TTypeInfo* TypeNetAdministre::TypeInfo()
     return &ti;
 }
 
-void NetAdministreEnAdministre(const TypeNetAdministre& ANet, TypeAdministre& AAdministre,
-                               TXiCopieUtilisateur* ACopies, TXiCopieGroupeUtilisateur* ACopiesGroupes,
-                               QString& AMessage)
+TStatut NetAdministreEnAdministre(const TypeNetAdministre& ANet, TypeAdministre& AAdministre,
+                                  TXiCopieUtilisateur* ACopies, TXiCopieGroupeUtilisateur* ACopiesGroupes)
 {
     AAdministre = TypeAdministre{};
     const uint8_t genre = uint8_t(ANet.Genre);
@@ -33,14 +32,13 @@ void NetAdministreEnAdministre(const TypeNetAdministre& ANet, TypeAdministre& AA
         AAdministre.NumeroAdministre = ACopies && ident ? ACopies->IdentEnNumero(ident) : 0;
         break;
     default:
-        AMessage = Format(stockageutilisateurs::MsgGenreAdministreHorsBornes, {int32_t(genre)});
-        break;
+        return TStatut::Echec(Format(stockageutilisateurs::MsgGenreAdministreHorsBornes, {int32_t(genre)}));
     }
+    return TStatut::Succes();
 }
 
-void AdministreEnNetAdministre(const TypeAdministre& AAdministre, TypeNetAdministre& ANet,
-                               TXiCopieUtilisateur* ACopies, TXiCopieGroupeUtilisateur* ACopiesGroupes,
-                               QString& AMessage)
+TStatut AdministreEnNetAdministre(const TypeAdministre& AAdministre, TypeNetAdministre& ANet,
+                                  TXiCopieUtilisateur* ACopies, TXiCopieGroupeUtilisateur* ACopiesGroupes)
 {
     ANet = TypeNetAdministre{};
     const uint8_t genre = uint8_t(AAdministre.Genre);
@@ -55,12 +53,12 @@ void AdministreEnNetAdministre(const TypeAdministre& AAdministre, TypeNetAdminis
         ANet.IdentAdministre = ACopies && n ? ACopies->NumeroEnIdent(n) : 0;
         break;
     default:
-        AMessage = Format(stockageutilisateurs::MsgGenreAdministreHorsBornes, {int32_t(genre)});
-        return;
+        return TStatut::Echec(Format(stockageutilisateurs::MsgGenreAdministreHorsBornes, {int32_t(genre)}));
     }
     // No party is written as 0 without a word; a number that names no copy is reported.
     if (n != 0 && ANet.IdentAdministre == 0)
-        AMessage = stockagecours::MsgNumeroAdministreInvalide;
+        return TStatut::Echec(stockagecours::MsgNumeroAdministreInvalide);
+    return TStatut::Succes();
 }
 
 } // namespace orv

@@ -3,8 +3,8 @@
 // its ident) and its translation to and from the in-memory party.
 
 #include "domain/cours/Administre.h"
+#include "platform/rtl/Statut.h"
 
-#include <QString>
 
 #include <cstdint>
 
@@ -29,14 +29,13 @@ static_assert(sizeof(TypeNetAdministre) == 5);
 
 // The stored party into the in-memory party: the number of the ident among the group copies or
 // the user copies, 0 without error when no copy has that ident; another genre gives no party and
-// "Valeur hors bornes TypeGenreAdministre (%d)" in AMessage.
-void NetAdministreEnAdministre(const TypeNetAdministre& ANet, TypeAdministre& AAdministre,
-                               TXiCopieUtilisateur* ACopies, TXiCopieGroupeUtilisateur* ACopiesGroupes,
-                               QString& AMessage);
+// the failure "Valeur hors bornes TypeGenreAdministre (%d)". Cheap on success: it runs for every
+// protection read.
+TStatut NetAdministreEnAdministre(const TypeNetAdministre& ANet, TypeAdministre& AAdministre,
+                                  TXiCopieUtilisateur* ACopies, TXiCopieGroupeUtilisateur* ACopiesGroupes);
 // The reverse: no party (number 0) gives ident 0 without error; a number that names no copy
-// gives ident 0 and "Numero d'administré invalide !".
-void AdministreEnNetAdministre(const TypeAdministre& AAdministre, TypeNetAdministre& ANet,
-                               TXiCopieUtilisateur* ACopies, TXiCopieGroupeUtilisateur* ACopiesGroupes,
-                               QString& AMessage);
+// gives ident 0 and the failure "Numero d'administré invalide !". ANet is written in every case.
+TStatut AdministreEnNetAdministre(const TypeAdministre& AAdministre, TypeNetAdministre& ANet,
+                                  TXiCopieUtilisateur* ACopies, TXiCopieGroupeUtilisateur* ACopiesGroupes);
 
 } // namespace orv

@@ -104,12 +104,11 @@ IPtr<IErreur> TNetProtectionCours::DeserialiserArticle(const TypeNetProtectionCo
     IPtr<IErreur> erreur;
     X.Ident = N.Ident;
     X.NumeroCours = IdentEnNumero(TableDeBase<TXiCours>(BaseXi()), N.IdentCours, true, erreur);
-    QString message;
     const TypeNetAdministre administre = N.NetAdministre;
-    NetAdministreEnAdministre(administre, X.Administre, TableDeBase<TXiCopieUtilisateur>(BaseXi()),
-                              TableDeBase<TXiCopieGroupeUtilisateur>(BaseXi()), message);
-    if (!message.isEmpty())
-        AjouterErreurDeserialisation(erreur, message);
+    if (const TStatut s = NetAdministreEnAdministre(administre, X.Administre, TableDeBase<TXiCopieUtilisateur>(BaseXi()),
+                                                    TableDeBase<TXiCopieGroupeUtilisateur>(BaseXi()));
+        !s)
+        AjouterErreurDeserialisation(erreur, s.Message());
     return erreur;
 }
 
@@ -119,13 +118,12 @@ IPtr<IErreur> TNetProtectionCours::SerialiserArticle(const TypeProtectionCours& 
     IPtr<IErreur> erreur;
     N.Ident = X.Ident;
     N.IdentCours = NumeroEnIdent(TableDeBase<TXiCours>(BaseXi()), X.NumeroCours, false, erreur);
-    QString message;
     TypeNetAdministre administre;
-    AdministreEnNetAdministre(X.Administre, administre, TableDeBase<TXiCopieUtilisateur>(BaseXi()),
-                              TableDeBase<TXiCopieGroupeUtilisateur>(BaseXi()), message);
+    const TStatut s = AdministreEnNetAdministre(X.Administre, administre, TableDeBase<TXiCopieUtilisateur>(BaseXi()),
+                                                TableDeBase<TXiCopieGroupeUtilisateur>(BaseXi()));
     N.NetAdministre = administre;
-    if (!message.isEmpty())
-        AjouterErreurSerialisation(erreur, message);
+    if (!s)
+        AjouterErreurSerialisation(erreur, s.Message());
     return erreur;
 }
 
@@ -188,12 +186,11 @@ IPtr<IErreur> TNetProtectionModeleCours::DeserialiserArticle(const TypeNetProtec
     IPtr<IErreur> erreur;
     X.Ident = N.Ident;
     X.NumeroModeleCours = IdentEnNumero(TableDeBase<TXiModeleCours>(BaseXi()), N.IdentModeleCours, true, erreur);
-    QString message;
     const TypeNetAdministre administre = N.NetAdministre;
-    NetAdministreEnAdministre(administre, X.Administre, TableDeBase<TXiCopieUtilisateur>(BaseXi()),
-                              TableDeBase<TXiCopieGroupeUtilisateur>(BaseXi()), message);
-    if (!message.isEmpty())
-        AjouterErreurDeserialisation(erreur, message);
+    if (const TStatut s = NetAdministreEnAdministre(administre, X.Administre, TableDeBase<TXiCopieUtilisateur>(BaseXi()),
+                                                    TableDeBase<TXiCopieGroupeUtilisateur>(BaseXi()));
+        !s)
+        AjouterErreurDeserialisation(erreur, s.Message());
     return erreur;
 }
 
@@ -204,13 +201,12 @@ IPtr<IErreur> TNetProtectionModeleCours::SerialiserArticle(const TypeProtectionM
     IPtr<IErreur> erreur;
     N.Ident = X.Ident;
     N.IdentModeleCours = NumeroEnIdent(TableDeBase<TXiModeleCours>(BaseXi()), X.NumeroModeleCours, false, erreur);
-    QString message;
     TypeNetAdministre administre;
-    AdministreEnNetAdministre(X.Administre, administre, TableDeBase<TXiCopieUtilisateur>(BaseXi()),
-                              TableDeBase<TXiCopieGroupeUtilisateur>(BaseXi()), message);
+    const TStatut s = AdministreEnNetAdministre(X.Administre, administre, TableDeBase<TXiCopieUtilisateur>(BaseXi()),
+                                                TableDeBase<TXiCopieGroupeUtilisateur>(BaseXi()));
     N.NetAdministre = administre;
-    if (!message.isEmpty())
-        AjouterErreurSerialisation(erreur, message);
+    if (!s)
+        AjouterErreurSerialisation(erreur, s.Message());
     return erreur;
 }
 

@@ -204,11 +204,10 @@ IPtr<IErreur> TNetRelationDemandeReservationDestinataire::DeserialiserArticle(
     X.NumeroDemandeReservation =
         IdentEnNumero(TableDeBase<TXiDemandeReservation>(b), N.IdentDemandeReservation, true, erreur);
     const TypeNetAdministre destinataire = N.NetDestinataire;
-    QString message;
-    NetAdministreEnAdministre(destinataire, X.Destinataire, TableDeBase<TXiCopieUtilisateur>(b),
-                              TableDeBase<TXiCopieGroupeUtilisateur>(b), message);
-    if (!message.isEmpty())
-        AjouterErreurDeserialisation(erreur, message);
+    if (const TStatut s = NetAdministreEnAdministre(destinataire, X.Destinataire, TableDeBase<TXiCopieUtilisateur>(b),
+                                                    TableDeBase<TXiCopieGroupeUtilisateur>(b));
+        !s)
+        AjouterErreurDeserialisation(erreur, s.Message());
     return erreur;
 }
 
@@ -222,12 +221,11 @@ IPtr<IErreur> TNetRelationDemandeReservationDestinataire::SerialiserArticle(cons
     N.IdentDemandeReservation =
         NumeroEnIdent(TableDeBase<TXiDemandeReservation>(b), X.NumeroDemandeReservation, true, erreur);
     TypeNetAdministre destinataire;
-    QString message;
-    AdministreEnNetAdministre(X.Destinataire, destinataire, TableDeBase<TXiCopieUtilisateur>(b),
-                              TableDeBase<TXiCopieGroupeUtilisateur>(b), message);
+    const TStatut s = AdministreEnNetAdministre(X.Destinataire, destinataire, TableDeBase<TXiCopieUtilisateur>(b),
+                                                TableDeBase<TXiCopieGroupeUtilisateur>(b));
     N.NetDestinataire = destinataire;
-    if (!message.isEmpty())
-        AjouterErreurSerialisation(erreur, message);
+    if (!s)
+        AjouterErreurSerialisation(erreur, s.Message());
     return erreur;
 }
 

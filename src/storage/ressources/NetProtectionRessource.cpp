@@ -94,12 +94,11 @@ IPtr<IErreur> TNetProtectionRessource::DeserialiserArticle(const TypeNetProtecti
     AXi.Ident = ANet.Ident;
     AXi.GenreRessource = TypeGenreRessource(ANet.GenreRessource);
     AXi.NumeroRessource = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentRessource, true, erreur);
-    QString message;
     const TypeNetAdministre administre = ANet.NetAdministre;
-    NetAdministreEnAdministre(administre, AXi.Administre, CopiesProtection(BaseXi()), CopiesGroupesProtection(BaseXi()),
-                              message);
-    if (!message.isEmpty())
-        AjouterErreurDeserialisation(erreur, message);
+    if (const TStatut s = NetAdministreEnAdministre(administre, AXi.Administre, CopiesProtection(BaseXi()),
+                                                    CopiesGroupesProtection(BaseXi()));
+        !s)
+        AjouterErreurDeserialisation(erreur, s.Message());
     AbandonnerSiNul({AXi.NumeroRessource}, erreur);
     return erreur;
 }
@@ -112,17 +111,16 @@ IPtr<IErreur> TNetProtectionRessource::SerialiserArticle(const TypeProtectionRes
     ANet.Ident = AXi.Ident;
     ANet.GenreRessource = uint8_t(AXi.GenreRessource);
     ANet.IdentRessource = NumeroEnIdent(BaseXi()->DonnerTable<TXiRessource>(), AXi.NumeroRessource, true, erreur);
-    QString message;
     TypeNetAdministre administre;
-    AdministreEnNetAdministre(AXi.Administre, administre, CopiesProtection(BaseXi()), CopiesGroupesProtection(BaseXi()),
-                              message);
+    TStatut s = AdministreEnNetAdministre(AXi.Administre, administre, CopiesProtection(BaseXi()),
+                                          CopiesGroupesProtection(BaseXi()));
     // A protection always names its party: one written without it is reported, even when it had
     // none in memory.
-    if (message.isEmpty() && administre.IdentAdministre == 0)
-        message = stockagecours::MsgNumeroAdministreInvalide;
+    if (s && administre.IdentAdministre == 0)
+        s = TStatut::Echec(stockagecours::MsgNumeroAdministreInvalide);
     ANet.NetAdministre = administre;
-    if (!message.isEmpty())
-        AjouterErreurSerialisation(erreur, message);
+    if (!s)
+        AjouterErreurSerialisation(erreur, s.Message());
     return erreur;
 }
 

@@ -340,10 +340,9 @@ TEST_F(ServicesUtilisateurs, LesRefusLaissentLaBaseEtLeFichierInchanges)
         // file then holds what the tables hold.
         IPtr<TGestionBaseUtilisateurs> relu = CreerPartage<TGestionBaseUtilisateurs>(
             IPtr<IInstanciateurBase>(FInstanciateur.get()), utilisateurs::NomFichierUtilisateurs, FDossier.path());
-        QString m;
         relu->CreerObjets();
         ASSERT_TRUE(relu->OuvrirFichierUtilisateurs(FDossier.filePath(utilisateurs::NomFichierUtilisateurs),
-                                                    {TypeModeOuvertureFichier::GOF_LectureSeule}, m));
+                                                    {TypeModeOuvertureFichier::GOF_LectureSeule}));
         TBaseXiUtilisateursOV* b = static_cast<TBaseXiUtilisateursOV*>(relu->GetBaseXiUTI());
         EXPECT_EQ(b->FXiUtilisateur->NombreArticles(), B->FXiUtilisateur->NombreArticles()) << r.Cas;
         EXPECT_EQ(b->FXiAffectationUtilisateur->NombreArticles(), B->FXiAffectationUtilisateur->NombreArticles()) << r.Cas;
@@ -433,10 +432,9 @@ TEST_F(ServicesUtilisateurs, SuppressionsAvecLeursAffectations)
 
     IPtr<TGestionBaseUtilisateurs> relu = CreerPartage<TGestionBaseUtilisateurs>(
         IPtr<IInstanciateurBase>(FInstanciateur.get()), utilisateurs::NomFichierUtilisateurs, FDossier.path());
-    QString m;
     relu->CreerObjets();
     ASSERT_TRUE(relu->OuvrirFichierUtilisateurs(FDossier.filePath(utilisateurs::NomFichierUtilisateurs),
-                                                {TypeModeOuvertureFichier::GOF_LectureSeule}, m));
+                                                {TypeModeOuvertureFichier::GOF_LectureSeule}));
     TBaseXiUtilisateursOV* b = static_cast<TBaseXiUtilisateursOV*>(relu->GetBaseXiUTI());
     EXPECT_EQ(b->FXiProfilServeur->NombreArticles(), 1u);
     EXPECT_EQ(b->FXiAffectationUtilisateur->NombreArticles(), 0u);

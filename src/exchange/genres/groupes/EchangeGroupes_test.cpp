@@ -133,6 +133,8 @@ struct TResultatImport
     int32_t Creations = 0;
     int32_t Modifications = 0;
     int32_t Promotions = 0;
+    // The messages of the lines the kind refused.
+    QStringList Messages;
 };
 
 TResultatImport Importer(test::TBaseImportOVEssai& B, const QStringList& AColonnes, const std::vector<QStringList>& ALignes)
@@ -148,6 +150,9 @@ TResultatImport Importer(test::TBaseImportOVEssai& B, const QStringList& AColonn
     TResultatImport r;
     r.Lues = imp->LancerImport(source, correspondance, rapport.Handler());
     r.Refus = int32_t(ALignes.size()) - r.Lues;
+    for (const test::TReportImportExportEssai& report : rapport.Reports)
+        if (report.Code == CodeImportGroupeRefuse)
+            r.Messages << report.Message;
     const TEntitePourRapport* groupes = imp->EntiteRapport(cles_rapport::Groupe);
     r.Creations = groupes ? groupes->NbCreation() : 0;
     r.Modifications = groupes ? groupes->NbModification() : 0;
@@ -273,6 +278,36 @@ TEST_F(Groupes, UneLigneSurLaBase)
         EXPECT_EQ(r.Modifications, c.Modifications);
         EXPECT_EQ(r.Promotions, c.Promotions);
         EXPECT_EQ(GroupesDeLaBase(B), c.Groupes);
+    }
+}
+
+// A refused line tells the report why: the group it names not found, or the service's reason for
+// the update it refused.
+TEST_F(Groupes, UneLigneRefuseeDitSaRaison)
+{
+    struct TCas
+    {
+        const char* Nom;
+        QStringList Colonnes;
+        QStringList Ligne;
+        QString Message;
+    };
+    const std::vector<TCas> cas{
+        {"un UID dont le groupe a un autre nom et un autre code", {"ID_EXT", "NOM", "CODE"}, {"u1", "Sport", "sp"},
+         u"Le regroupement u1 n'a pas pu être trouvé ni créé."_qs},
+        {"un UID inconnu sans nom", {"ID_EXT"}, {"u9"}, u"Le regroupement u9 n'a pas pu être trouvé ni créé."_qs},
+        {"renommé du nom et du code d'un autre groupe", {"ID_EXT", "NOM", "CODE"}, {"u1", "Sport", "lg"},
+         u"Le regroupement n'a pas pu être modifié : Cet article existe déjà"_qs},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        test::TBaseImportOVEssai B;
+        const uint32_t g = Groupe(B, u"Langues"_qs, u"lg"_qs, {});
+        TypeRessource r = B.Base->XiRessource()->Get(g);
+        r.Identifiant = u"u1"_qs;
+        B.Base->XiRessource()->ModifierCS(g, r);
+        (void)Groupe(B, u"Sport"_qs, u"lg"_qs, {});
+        EXPECT_EQ(Importer(B, c.Colonnes, {c.Ligne}).Messages, QStringList{c.Message});
     }
 }
 

@@ -108,19 +108,20 @@ bool TImportGroupe::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport& AC
     }
 
     // 3. The group.
-    bool cree = false;
-    QString raison;
-    const uint32_t groupe = TrouverGroupe(cree, raison);
-    if (groupe == 0)
-        return RefuserLigne(CodeImportGroupeRefuse, raison, ANumeroLigne, AHandlerErreur);
+    const TStatutOu<TGroupeTrouve> trouve = TrouverGroupe();
+    if (!trouve)
+        return RefuserLigne(CodeImportGroupeRefuse, trouve.Message(), ANumeroLigne, AHandlerErreur);
+    const uint32_t groupe = trouve.Valeur().Numero;
+    const bool cree = trouve.Valeur().Cree;
     if (cree)
         AjouterCreationEntite(cles_rapport::Groupe, true);
 
     // 4. and 5. Its identifier and record; 6. a group that existed and changed is counted.
-    bool modifie = false;
-    if (const TStatut s = MettreAJour(groupe, modifie); !s)
-        return RefuserLigne(CodeImportGroupeRefuse, LoadResString(GenresGroupes_RS_ModificationRefusee).arg(s.Message()),
+    const TStatutOu<bool> mis = MettreAJour(groupe);
+    if (!mis)
+        return RefuserLigne(CodeImportGroupeRefuse, LoadResString(GenresGroupes_RS_ModificationRefusee).arg(mis.Message()),
                             ANumeroLigne, AHandlerErreur);
+    const bool modifie = mis.Valeur();
     if (!cree && modifie)
         AjouterModificationEntite(cles_rapport::Groupe, true);
 
@@ -138,17 +139,16 @@ bool TImportGroupe::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport& AC
     return true;
 }
 
-uint32_t TImportGroupe::TrouverGroupe(bool& ACree, QString& ARaison)
+TStatutOu<TImportGroupe::TGroupeTrouve> TImportGroupe::TrouverGroupe()
 {
     const QString identifiant = Valeur(FId);
     const QString nom = Valeur(FNom);
     const QString code = Valeur(FCode);
-    const auto parNom = [&]() -> uint32_t {
+    const auto parNom = [&]() -> TStatutOu<TGroupeTrouve> {
         const TypeReponseRecherche g = TrouverOuCreerRegroupement(Contexte(), nom, code);
         if (g.Numero == 0)
-            ARaison = g.Statut ? LoadResString(GenresGroupes_RS_GroupeIntrouvable).arg(nom) : g.Statut.Message();
-        ACree = g.Cree;
-        return g.Numero;
+            return TStatut::Echec(g.Statut ? LoadResString(GenresGroupes_RS_GroupeIntrouvable).arg(nom) : g.Statut.Message());
+        return TGroupeTrouve{g.Numero, g.Cree};
     };
     if (identifiant.isEmpty())
         return parNom();
@@ -157,29 +157,27 @@ uint32_t TImportGroupe::TrouverGroupe(bool& ACree, QString& ARaison)
     if (n == 0) {
         if (!nom.isEmpty())
             return parNom();
-        ARaison = LoadResString(GenresGroupes_RS_GroupeIntrouvable).arg(identifiant);
-        return 0;
+        return TStatut::Echec(LoadResString(GenresGroupes_RS_GroupeIntrouvable).arg(identifiant));
     }
     // The identifier names a group whose name and code both differ from the line's.
-    if (!nom.isEmpty() && nom != r.Nom && code != r.Code) {
-        ARaison = LoadResString(GenresGroupes_RS_GroupeIntrouvable).arg(identifiant);
-        return 0;
-    }
-    return n;
+    if (!nom.isEmpty() && nom != r.Nom && code != r.Code)
+        return TStatut::Echec(LoadResString(GenresGroupes_RS_GroupeIntrouvable).arg(identifiant));
+    return TGroupeTrouve{n, false};
 }
 
-TStatut TImportGroupe::MettreAJour(uint32_t AGroupe, bool& AModifie)
+TStatutOu<bool> TImportGroupe::MettreAJour(uint32_t AGroupe)
 {
     TBaseXiOV& base = Base();
     const TListeProxiesServicesInvocables* services = base.ListeProxies();
     TypeRessource r;
     if (!base.XiRessource()->TryGet(AGroupe, r))
         return TStatut::Echec(MsgEchecSansRaison());
+    bool modifie = false;
     const QString nouvelId = Valeur(FNewId);
     const QString ident = Valeur(FId);
     if ((!nouvelId.isEmpty() && nouvelId != r.Identifiant) || (!ident.isEmpty() && r.Identifiant.isEmpty())) {
         const QString valeur = nouvelId.isEmpty() ? ident : nouvelId;
-        AModifie = true;
+        modifie = true;
         if (const TStatut s = Appeler([&] { DonnerServiceRessource(services)->ModifierIdentifiant(AGroupe, valeur); }); !s)
             return s;
         r.Identifiant = valeur;
@@ -193,10 +191,11 @@ TStatut TImportGroupe::MettreAJour(uint32_t AGroupe, bool& AModifie)
             r.Nom = Valeur(FNom);
         if (avecEffectif)
             r.EffectifSaisi = uint32_t(std::max(0, FEffectif->Val()));
-        AModifie = true;
-        return Appeler([&] { DonnerServiceRessource(services)->Modifier(AGroupe, r); });
+        if (const TStatut s = Appeler([&] { DonnerServiceRessource(services)->Modifier(AGroupe, r); }); !s)
+            return s;
+        return true;
     }
-    return TStatut::Succes();
+    return modifie;
 }
 
 } // namespace orv

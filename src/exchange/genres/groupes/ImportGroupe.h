@@ -13,6 +13,7 @@
 
 #include "exchange/ov/base/ImportOV.h"
 #include "exchange/ov/recherche/ContexteRechercheImport.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <cstdint>
 
@@ -21,7 +22,6 @@ namespace orv {
 class TChampImportDiplomeOV;
 class TChampImportInteger;
 class TChampImportString;
-class TStatut;
 
 // A line whose group or component could not be found, created or stored (the reason with it).
 inline constexpr TypeCodeValidationImportExport CodeImportGroupeRefuse = 172;
@@ -54,10 +54,16 @@ private:
     TContexteRechercheImport Contexte() { return {Base(), FExtraction, FParametresRecherche}; }
     bool EstDonne(const TChampImport* AChamp) const;
     QString Valeur(const TChampImportString* AChamp) const;
-    // The group the line names, found or created; 0 with the reason when none.
-    uint32_t TrouverGroupe(bool& ACree, QString& ARaison);
-    // The group's UID-identifier and record brought to the line.
-    TStatut MettreAJour(uint32_t AGroupe, bool& AModifie);
+    struct TGroupeTrouve
+    {
+        uint32_t Numero = 0;
+        bool Cree = false;
+    };
+    // The group the line names, found or created; or the reason there is none.
+    TStatutOu<TGroupeTrouve> TrouverGroupe();
+    // The group's UID-identifier and record brought to the line: whether they changed, or the
+    // reason they were refused.
+    TStatutOu<bool> MettreAJour(uint32_t AGroupe);
 
     IExtractionImport* FExtraction = nullptr;
     TParametresRechercheImport FParametresRecherche;

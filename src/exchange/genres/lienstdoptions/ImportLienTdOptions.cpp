@@ -131,33 +131,28 @@ bool TImportLienTdOptions::PartieParIdentifiant(const TChampsPartie& AChamps, ui
     return APartie == 0 || !Contredit(partie, Donne(AChamps.Nom), Donne(AChamps.Code));
 }
 
-uint32_t TImportLienTdOptions::PartieDansPromotion(const TChampsPartie& AChamps, uint32_t APromotion, TStatut& AStatut)
+TStatutOu<uint32_t> TImportLienTdOptions::PartieDansPromotion(const TChampsPartie& AChamps, uint32_t APromotion)
 {
     TypeRessource promotion;
-    if (!Base().XiRessource()->TryGet(APromotion, promotion)) {
-        AStatut = TStatut::Echec(MsgEchecSansRaison());
-        return 0;
-    }
+    if (!Base().XiRessource()->TryGet(APromotion, promotion))
+        return TStatut::Echec(MsgEchecSansRaison());
     const QString partition = Donne(AChamps.Partition);
     const TypeReponseDiplome r =
         TrouverOuCreerDiplome(Contexte(), partition.isEmpty() ? TypeGenreRessource::Option : TypeGenreRessource::TD,
                               promotion.Nom, promotion.Code, partition, Donne(AChamps.Nom), Donne(AChamps.Code));
     CompterCreation(r.Partition.CleRapport, r.Partition.Cree);
     CompterCreation(r.Partie.CleRapport, r.Partie.Cree);
-    if (r.Numero == 0) {
-        AStatut = r.Statut ? TStatut::Echec(MsgEchecSansRaison()) : r.Statut;
-        return 0;
-    }
+    if (r.Numero == 0)
+        return r.Statut ? TStatut::Echec(MsgEchecSansRaison()) : r.Statut;
     const QString id = Donne(AChamps.Id);
     if (!id.isEmpty()) {
         TypeRessource partie;
         if (Base().XiRessource()->TryGet(r.Numero, partie) && partie.Identifiant != id) {
             IPtr<IServiceRessource> service = DonnerServiceRessource(Base().ListeProxies());
-            if (AStatut = Appeler([&] { service->ModifierIdentifiant(r.Numero, id); }); !AStatut)
-                return 0;
+            if (TStatut s = Appeler([&] { service->ModifierIdentifiant(r.Numero, id); }); !s)
+                return s;
         }
     }
-    AStatut = TStatut::Succes();
     return r.Numero;
 }
 
@@ -201,12 +196,12 @@ bool TImportLienTdOptions::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImp
         for (int i = 0; i < 2; ++i) {
             if (parties[i] != 0)
                 continue;
-            TStatut statut;
-            parties[i] = PartieDansPromotion(*champs[i], promotion, statut);
-            if (parties[i] == 0) {
+            const TStatutOu<uint32_t> partie = PartieDansPromotion(*champs[i], promotion);
+            if (!partie) {
                 const QString nomPartie = Donne(champs[i]->Nom).isEmpty() ? Donne(champs[i]->Id) : Donne(champs[i]->Nom);
-                return refuser(LoadResString(GenresLiensTDOptions_RS_PartieIntrouvable).arg(nomPartie, statut.Message()));
+                return refuser(LoadResString(GenresLiensTDOptions_RS_PartieIntrouvable).arg(nomPartie, partie.Message()));
             }
+            parties[i] = partie.Valeur();
         }
     }
 

@@ -21,6 +21,7 @@
 #include "exchange/ov/base/ImportOV.h"
 #include "exchange/ov/base/TypesOptionsOV.h"
 #include "exchange/ov/recherche/ContexteRechercheImport.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <cstdint>
 #include <set>
@@ -77,8 +78,8 @@ private:
     void SupprimerLiens(uint32_t ARessource);
     // The part named by its identifier; 0 when none. False when found but contradicted.
     bool PartieParIdentifiant(const TChampsPartie& AChamps, uint32_t& APartie) const;
-    // The part found or created in that promotion, its identifier given; 0 with the reason.
-    uint32_t PartieDansPromotion(const TChampsPartie& AChamps, uint32_t APromotion, TStatut& AStatut);
+    // The part found or created in that promotion, its identifier given; or the reason it is not.
+    TStatutOu<uint32_t> PartieDansPromotion(const TChampsPartie& AChamps, uint32_t APromotion);
 
     IExtractionImport* FExtraction = nullptr;
     TParametresRechercheImport FParametresRecherche;

@@ -35,9 +35,6 @@ TStatut Appeler(F&& AAppel)
     });
 }
 
-// No error: the line is taken.
-constexpr TypeCodeValidationImportExport SansErreur = 0;
-
 } // namespace
 
 TImportMatiere::TImportMatiere() = default;
@@ -110,38 +107,37 @@ bool TImportMatiere::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport& A
                             ANumeroLigne, AHandlerErreur);
     if (m.Cree)
         AjouterCreationEntite(cles_rapport::Matiere, true);
-    bool modifie = false;
-    QString raison;
-    const TypeCodeValidationImportExport code = MettreAJour(m.Numero, modifie, raison);
+    const TMiseAJour mise = MettreAJour(m.Numero);
     // The families are attached whatever the other steps gave.
     if (EstDonne(FFamille))
         FFamille->CreerEtAssocierFamilles(m.Numero);
-    if (code != SansErreur)
-        return RefuserLigne(code, raison, ANumeroLigne, AHandlerErreur);
-    if (!m.Cree && modifie)
+    if (!mise.Modifie)
+        return RefuserLigne(mise.Code, mise.Modifie.Message(), ANumeroLigne, AHandlerErreur);
+    if (!m.Cree && mise.Modifie.Valeur())
         AjouterModificationEntite(cles_rapport::Matiere, true);
     return true;
 }
 
-TypeCodeValidationImportExport TImportMatiere::MettreAJour(uint32_t AMatiere, bool& AModifie, QString& ARaison)
+TImportMatiere::TMiseAJour TImportMatiere::MettreAJour(uint32_t AMatiere)
 {
+    const auto refus = [](TypeCodeValidationImportExport ACode, const QString& ARaison) {
+        return TMiseAJour{TStatut::Echec(ARaison), ACode};
+    };
+    bool modifie = false;
     TBaseXiOV& base = Base();
     const TListeProxiesServicesInvocables* services = base.ListeProxies();
     TypeMatiere m;
-    if (!base.XiMatiere()->TryGet(AMatiere, m)) {
-        ARaison = Format(LoadResString(SupImportExportTableOV_RS_CodeMatiereIntrouvable), {Valeur(FIdent), Valeur(FLibelle)});
-        return CodeImportMatiereIntrouvable;
-    }
+    if (!base.XiMatiere()->TryGet(AMatiere, m))
+        return refus(CodeImportMatiereIntrouvable,
+                     Format(LoadResString(SupImportExportTableOV_RS_CodeMatiereIntrouvable), {Valeur(FIdent), Valeur(FLibelle)}));
     // 1. The UID: the new one, or the line's for a subject that has none.
     const QString nouvelId = Valeur(FNewIdent);
     const QString ident = Valeur(FIdent);
     if ((!nouvelId.isEmpty() && nouvelId != m.Identifiant) || (!ident.isEmpty() && m.Identifiant.isEmpty())) {
         const QString valeur = nouvelId.isEmpty() ? ident : nouvelId;
-        AModifie = true;
-        if (const TStatut s = Appeler([&] { DonnerServiceMatiere(services)->ModifierIdentifiant(AMatiere, valeur); }); !s) {
-            ARaison = LoadResString(SupImportExportTableOV_RS_CodeIdentifiantDejaUtilise);
-            return CodeImportIdentifiantDejaUtilise;
-        }
+        modifie = true;
+        if (const TStatut s = Appeler([&] { DonnerServiceMatiere(services)->ModifierIdentifiant(AMatiere, valeur); }); !s)
+            return refus(CodeImportIdentifiantDejaUtilise, LoadResString(SupImportExportTableOV_RS_CodeIdentifiantDejaUtilise));
         m.Identifiant = valeur;
     }
 
@@ -154,7 +150,7 @@ TypeCodeValidationImportExport TImportMatiere::MettreAJour(uint32_t AMatiere, bo
     };
     if (texte(FLibLong, m.NomComplet) || texte(FCode, m.CodeMatiere) || texte(FLibelle, m.Libelle) ||
         duree(FMHJ, m.MaxHeuresJour) || duree(FMHH, m.MaxHeuresHebdo)) {
-        AModifie = true;
+        modifie = true;
         if (EstDonne(FLibLong))
             m.NomComplet = FLibLong->Val();
         if (EstDonne(FCode))
@@ -169,29 +165,25 @@ TypeCodeValidationImportExport TImportMatiere::MettreAJour(uint32_t AMatiere, bo
                 DonnerServiceMatiere(services)->ModifierChampsImportation(AMatiere, m.CodeMatiere, m.Libelle, m.NomComplet,
                                                                         m.MaxHeuresJour, m.MaxHeuresHebdo, m.Identifiant);
             });
-            !s) {
-            ARaison = Format(LoadResString(SupImportExportTableOV_RS_CodeMatiereMiseAJour), {ident, Valeur(FLibelle)}) +
-                      QStringLiteral(" : ") + s.Message();
-            return CodeImportMatiereMiseAJour;
-        }
+            !s)
+            return refus(CodeImportMatiereMiseAJour,
+                         Format(LoadResString(SupImportExportTableOV_RS_CodeMatiereMiseAJour), {ident, Valeur(FLibelle)}) +
+                             QStringLiteral(" : ") + s.Message());
     }
 
     // 3. The coefficient, stored in hundredths to the nearest.
     if (EstDonne(FCoeff)) {
-        if (FCoeff->Val() < 0) {
-            ARaison = LoadResString(GenresMatieres_RS_CoefficientNegatif).arg(FCoeff->Val());
-            return CodeImportMatiereCoefficient;
-        }
+        if (FCoeff->Val() < 0)
+            return refus(CodeImportMatiereCoefficient, LoadResString(GenresMatieres_RS_CoefficientNegatif).arg(FCoeff->Val()));
         const auto centiemes = uint32_t(std::lround(FCoeff->Val() * 100.0));
         if (centiemes != m.CoeffCCCA) {
-            AModifie = true;
-            if (const TStatut s = Appeler([&] { DonnerServiceMatiere(services)->ModifierCoeff(AMatiere, centiemes); }); !s) {
-                ARaison = LoadResString(SupImportExportTableOV_RS_CodeMatiereCoefficient) + QStringLiteral(" : ") + s.Message();
-                return CodeImportMatiereCoefficient;
-            }
+            modifie = true;
+            if (const TStatut s = Appeler([&] { DonnerServiceMatiere(services)->ModifierCoeff(AMatiere, centiemes); }); !s)
+                return refus(CodeImportMatiereCoefficient,
+                             LoadResString(SupImportExportTableOV_RS_CodeMatiereCoefficient) + QStringLiteral(" : ") + s.Message());
         }
     }
-    return SansErreur;
+    return TMiseAJour{modifie, 0};
 }
 
 } // namespace orv

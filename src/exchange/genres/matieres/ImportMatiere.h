@@ -16,6 +16,7 @@
 
 #include "exchange/ov/base/ImportOV.h"
 #include "exchange/ov/recherche/ContexteRechercheImport.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,7 +27,6 @@ class TChampImportDouble;
 class TChampImportDureeOV;
 class TChampImportFamillesOV;
 class TChampImportString;
-class TStatut;
 
 class TImportMatiere : public TImportOV
 {
@@ -55,8 +55,14 @@ private:
     TContexteRechercheImport Contexte() { return {Base(), FExtraction, FParametresRecherche}; }
     bool EstDonne(const TChampImport* AChamp) const;
     QString Valeur(const TChampImportString* AChamp) const;
-    // The subject brought to the line; the code of the step that failed, with its reason.
-    TypeCodeValidationImportExport MettreAJour(uint32_t AMatiere, bool& AModifie, QString& ARaison);
+    // What bringing the subject to its line answers: whether it was modified, or the reason a
+    // step refused it with that step's report code.
+    struct [[nodiscard]] TMiseAJour
+    {
+        TStatutOu<bool> Modifie = false;
+        TypeCodeValidationImportExport Code = 0; // the refusing step's; 0 on success
+    };
+    TMiseAJour MettreAJour(uint32_t AMatiere);
 
     IExtractionImport* FExtraction = nullptr;
     TParametresRechercheImport FParametresRecherche;

@@ -31,6 +31,8 @@ struct TResultatImportMatieres
     int32_t Lues = 0;
     // The codes the kind handed the handler (the engine's own 32 left out).
     std::vector<TypeCodeValidationImportExport> Codes;
+    // The messages handed with those codes.
+    QStringList Messages;
     int32_t Creations = 0;
     int32_t Modifications = 0;
 };
@@ -48,9 +50,11 @@ TResultatImportMatieres Importer(test::TBaseImportOVEssai& B, const QStringList&
     test::TRapportErreursEssai rapport;
     TResultatImportMatieres r;
     r.Lues = imp->LancerImport(source, correspondance, rapport.Handler());
-    for (const TypeCodeValidationImportExport c : rapport.Codes())
-        if (c != CodeIETupleRefuse)
-            r.Codes.push_back(c);
+    for (const test::TReportImportExportEssai& report : rapport.Reports)
+        if (report.Code != CodeIETupleRefuse) {
+            r.Codes.push_back(report.Code);
+            r.Messages << report.Message;
+        }
     const TEntitePourRapport* e = imp->EntiteRapport(cles_rapport::Matiere);
     r.Creations = e ? e->NbCreation() : 0;
     r.Modifications = e ? e->NbModification() : 0;
@@ -222,6 +226,39 @@ TEST_F(ImportMatiere, LesMaximaEnPlacesDeLaGrille)
     EXPECT_EQ(B.Base->XiMatiere()->Get(n).MaxHeuresHebdo, 10 * parHeure);
     // The same hours again change nothing.
     EXPECT_EQ(Importer(B, {u"LIBELLE"_qs, u"MHJ"_qs}, {{u"Maths"_qs, u"2h00"_qs}}).Modifications, 0);
+}
+
+// A refused line tells the report its step's code with the reason, the service's after the
+// kind's words where the service refused.
+TEST_F(ImportMatiere, UneLigneRefuseeDitSaRaison)
+{
+    struct TCas
+    {
+        const char* Nom;
+        QStringList Colonnes;
+        QStringList Ligne;
+        TypeCodeValidationImportExport Code;
+        QString Message;
+    };
+    const std::vector<TCas> cas{
+        {"un nouvel UID qu'une autre matière porte", {"LIBELLE", "CODE", "NOUVEL_ID"}, {"Maths", "m", "u2"},
+         CodeImportIdentifiantDejaUtilise, u"L'UID-identifiant est déjà utilisé par une autre entité du même type"_qs},
+        {"des champs que le service refuse", {"ID_EXT", "LIBELLE", "CODE"}, {"u1", "Physique", "m"},
+         CodeImportMatiereMiseAJour,
+         u"Erreur lors de la mise à jour de la matière d'identifiant \"u1\" ou de nom \"Physique\" : "
+         u"Erreur : modification de l'article impossible"_qs},
+        {"un coefficient négatif", {"LIBELLE", "CODE", "COEFF"}, {"Maths", "m", "-1"}, CodeImportMatiereCoefficient,
+         u"Le coefficient -1 est négatif."_qs},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        test::TBaseImportOVEssai B;
+        Matiere(B, u"Maths"_qs, u"m"_qs, u"u1"_qs);
+        Matiere(B, u"Physique"_qs, u"m"_qs, u"u2"_qs);
+        const TResultatImportMatieres r = Importer(B, c.Colonnes, {c.Ligne});
+        EXPECT_EQ(r.Codes, std::vector<TypeCodeValidationImportExport>{c.Code});
+        EXPECT_EQ(r.Messages, QStringList{c.Message});
+    }
 }
 
 } // namespace

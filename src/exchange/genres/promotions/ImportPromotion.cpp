@@ -164,43 +164,39 @@ bool TImportPromotion::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport&
         }
         article = r.Numero;
         if (r.Promotion.Cree || r.Partition.Cree || r.Partie.Cree) {
-            bool modifie = false;
-            TStatut statut;
-            if (!Mettre(article, modifie, statut))
-                return refuser(LoadResString(GenresPromotions_RS_ModificationRefusee).arg(FNom->Val(), statut.Message()));
+            if (const TStatutOu<bool> mis = Mettre(article); !mis)
+                return refuser(LoadResString(GenresPromotions_RS_ModificationRefusee).arg(FNom->Val(), mis.Message()));
             return true;
         }
     }
 
-    bool modifie = false;
-    TStatut statut;
     TypeRessource avant;
     (void)Base().XiRessource()->TryGet(article, avant);
-    if (!Mettre(article, modifie, statut))
-        return refuser(LoadResString(GenresPromotions_RS_ModificationRefusee).arg(avant.Nom, statut.Message()));
-    if (modifie)
+    const TStatutOu<bool> modifie = Mettre(article);
+    if (!modifie)
+        return refuser(LoadResString(GenresPromotions_RS_ModificationRefusee).arg(avant.Nom, modifie.Message()));
+    if (modifie.Valeur())
         AjouterModificationEntite(CleDeGenre(avant.Genre), true);
     return true;
 }
 
-bool TImportPromotion::Mettre(uint32_t AArticle, bool& AModifie, TStatut& AStatut)
+TStatutOu<bool> TImportPromotion::Mettre(uint32_t AArticle)
 {
+    bool modifie = false;
     TBaseXiOV& base = Base();
     IPtr<IServiceRessource> service = DonnerServiceRessource(base.ListeProxies());
     TypeRessource r;
-    if (!base.XiRessource()->TryGet(AArticle, r)) {
-        AStatut = TStatut::Echec(MsgEchecSansRaison());
-        return false;
-    }
+    if (!base.XiRessource()->TryGet(AArticle, r))
+        return TStatut::Echec(MsgEchecSansRaison());
 
     // 1. The UID: the new one, or the line's for an article that has none.
     const QString nouvelId = EstDonne(FNewId) ? FNewId->Val().trimmed() : QString();
     const QString ident = EstDonne(FIdent) ? FIdent->Val().trimmed() : QString();
     if ((!nouvelId.isEmpty() && nouvelId != r.Identifiant) || (!ident.isEmpty() && r.Identifiant.isEmpty())) {
         const QString valeur = nouvelId.isEmpty() ? ident : nouvelId;
-        AModifie = true;
-        if (AStatut = Appeler([&] { service->ModifierIdentifiant(AArticle, valeur); }); !AStatut)
-            return false;
+        modifie = true;
+        if (TStatut s = Appeler([&] { service->ModifierIdentifiant(AArticle, valeur); }); !s)
+            return s;
         r.Identifiant = valeur;
     }
 
@@ -238,9 +234,9 @@ bool TImportPromotion::Mettre(uint32_t AArticle, bool& AModifie, TStatut& AStatu
             r.MaxHeuresHebdo = uint32_t(std::max(0, FMHH->GetEnNombreDePlaces()));
         if (nomme != 0)
             r.NumeroCalendrier = nomme;
-        AModifie = true;
-        if (AStatut = Appeler([&] { service->Modifier(AArticle, r); }); !AStatut)
-            return false;
+        modifie = true;
+        if (TStatut s = Appeler([&] { service->Modifier(AArticle, r); }); !s)
+            return s;
     }
 
     // 4. The promotion's cursus.
@@ -250,16 +246,15 @@ bool TImportPromotion::Mettre(uint32_t AArticle, bool& AModifie, TStatut& AStatu
     // 5. The long label, a modification only when it differs.
     if (EstDonne(FLibLong) && base.XiLibelleClasse()->NomCompletDeClasseNumero(AArticle) != FLibLong->Val()) {
         uint32_t cree = 0;
-        AModifie = true;
-        if (AStatut = Appeler([&] { service->AjouterLibelleClasse(AArticle, FLibLong->Val(), false, cree); }); !AStatut)
-            return false;
+        modifie = true;
+        if (TStatut s = Appeler([&] { service->AjouterLibelleClasse(AArticle, FLibLong->Val(), false, cree); }); !s)
+            return s;
     }
 
     // 6. The families.
     if (EstDonne(FFamille))
         FFamille->CreerEtAssocierFamilles(AArticle);
-    AStatut = TStatut::Succes();
-    return true;
+    return modifie;
 }
 
 void TImportPromotion::AffecterCursus(uint32_t APromotion, uint32_t ACalendrier)

@@ -18,6 +18,7 @@
 
 #include "exchange/ov/base/ImportOV.h"
 #include "exchange/ov/recherche/ContexteRechercheImport.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <cstdint>
 #include <optional>
@@ -62,8 +63,8 @@ protected:
 private:
     TContexteRechercheImport Contexte() { return {Base(), FExtraction, FParametresRecherche}; }
     bool EstDonne(const TChampImport* AChamp) const;
-    // The article brought to the line; false with the reason in AStatut.
-    bool Mettre(uint32_t AArticle, bool& AModifie, TStatut& AStatut);
+    // The article brought to the line: whether it was modified, or the reason it was refused.
+    TStatutOu<bool> Mettre(uint32_t AArticle);
     // The promotion's cursus of the line, over that calendar; failures are passed over.
     void AffecterCursus(uint32_t APromotion, uint32_t ACalendrier);
 

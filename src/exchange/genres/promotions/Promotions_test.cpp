@@ -138,6 +138,8 @@ struct TResultat
     int32_t Creations = 0; // under the key asked
     int32_t Autres = 0;    // any other creation of the line's own entities
     int32_t Modifications = 0;
+    // The messages of the lines the kind refused.
+    QStringList Messages;
 };
 
 TResultat Importer(test::TBaseImportOVEssai& B, const QStringList& AColonnes, const std::vector<QStringList>& ALignes,
@@ -154,6 +156,9 @@ TResultat Importer(test::TBaseImportOVEssai& B, const QStringList& AColonnes, co
     test::TRapportErreursEssai rapport;
     TResultat r;
     r.Lues = imp->LancerImport(source, correspondance, rapport.Handler());
+    for (const test::TReportImportExportEssai& report : rapport.Reports)
+        if (report.Code == CodeImportPromotionRefusee)
+            r.Messages << report.Message;
     for (const QString& cle : {cles_rapport::Diplome, cles_rapport::Partition, cles_rapport::TD, cles_rapport::Option}) {
         const TEntitePourRapport* e = imp->EntiteRapport(cle);
         const int32_t creees = e == nullptr ? 0 : e->NbCreation();
@@ -266,6 +271,37 @@ TEST_F(Promotions, UneLigneSurLaBase)
         EXPECT_EQ(B.Base->XiCalendrier()->Get(B.Base->XiRessource()->Get(p).NumeroCalendrier).Libelle, c.Calendrier);
         EXPECT_EQ(CursusDe(B, p), c.CursusP);
         B.Base->ParametresConfiguration()->FModulesEtCursusActives = false;
+    }
+}
+
+// A line whose update the service refuses tells the report the article and the service's reason.
+TEST_F(Promotions, UneModificationRefuseeDitLaRaisonDuService)
+{
+    struct TCas
+    {
+        const char* Nom;
+        QStringList Ligne;
+        QString Message;
+    };
+    const std::vector<TCas> cas{
+        {"une promotion renommée comme une autre", {"uid-p", "Q", "c"}, u"P n'a pas pu être modifié : Cet article existe déjà"_qs},
+        {"un TD renommé comme un autre de sa partition", {"uid-g1", "<P><Groupes>G2", "<P><Groupes>c"},
+         u"G1 n'a pas pu être modifié : Cet article existe déjà"_qs},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        test::TBaseImportOVEssai B;
+        for (const auto& [article, uid] : {std::pair{Diplome(B, G::Classe, u"P"_qs, {}, {}), u"uid-p"_qs},
+                                           std::pair{Diplome(B, G::Classe, u"Q"_qs, {}, {}), QString()},
+                                           std::pair{Diplome(B, G::TD, u"P"_qs, u"Groupes"_qs, u"G1"_qs), u"uid-g1"_qs},
+                                           std::pair{Diplome(B, G::TD, u"P"_qs, u"Groupes"_qs, u"G2"_qs), QString()}}) {
+            TypeRessource r = B.Base->XiRessource()->Get(article);
+            r.Identifiant = uid;
+            r.Code = u"c"_qs;
+            B.Base->XiRessource()->ModifierCS(article, r);
+        }
+        const TResultat r = Importer(B, {u"ID_EXT"_qs, u"NOM"_qs, u"CODE"_qs}, {c.Ligne}, cles_rapport::Diplome);
+        EXPECT_EQ(r.Messages, QStringList{c.Message});
     }
 }
 

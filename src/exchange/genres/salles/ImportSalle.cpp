@@ -112,34 +112,32 @@ bool TImportSalle::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport& ACo
     }
     if (salle.Cree)
         AjouterCreationEntite(cles_rapport::Salle, true);
-    bool modifie = false;
-    TStatut statut = salle.Statut;
-    if (!statut || !Mettre(salle.Numero, salle.Cree, modifie, statut))
-        return RefuserLigne(CodeImportSalleRefusee, LoadResString(GenresSalles_RS_ModificationRefusee).arg(statut.Message()),
+    const TStatutOu<bool> modifie = salle.Statut ? Mettre(salle.Numero, salle.Cree) : TStatutOu<bool>(salle.Statut);
+    if (!modifie)
+        return RefuserLigne(CodeImportSalleRefusee, LoadResString(GenresSalles_RS_ModificationRefusee).arg(modifie.Message()),
                             ANumeroLigne, AHandlerErreur);
-    if (!salle.Cree && modifie)
+    if (!salle.Cree && modifie.Valeur())
         AjouterModificationEntite(cles_rapport::Salle, true);
     return true;
 }
 
-bool TImportSalle::Mettre(uint32_t ASalle, bool ACree, bool& AModifie, TStatut& AStatut)
+TStatutOu<bool> TImportSalle::Mettre(uint32_t ASalle, bool ACree)
 {
+    bool modifie = false;
     TBaseXiOV& base = Base();
     const TListeProxiesServicesInvocables* services = base.ListeProxies();
     TypeRessource r;
-    if (!base.XiRessource()->TryGet(ASalle, r)) {
-        AStatut = TStatut::Echec(MsgEchecSansRaison());
-        return false;
-    }
+    if (!base.XiRessource()->TryGet(ASalle, r))
+        return TStatut::Echec(MsgEchecSansRaison());
 
     // 1. The UID: the new one, or the line's for a room that has none.
     const QString nouvelId = EstDonne(FNewId) ? FNewId->Val().trimmed() : QString();
     const QString ident = EstDonne(FIdent) ? FIdent->Val().trimmed() : QString();
     if ((!nouvelId.isEmpty() && nouvelId != r.Identifiant) || (!ident.isEmpty() && r.Identifiant.isEmpty())) {
         const QString valeur = nouvelId.isEmpty() ? ident : nouvelId;
-        AModifie = true;
-        if (AStatut = Appeler([&] { DonnerServiceRessource(services)->ModifierIdentifiant(ASalle, valeur); }); !AStatut)
-            return false;
+        modifie = true;
+        if (TStatut s = Appeler([&] { DonnerServiceRessource(services)->ModifierIdentifiant(ASalle, valeur); }); !s)
+            return s;
         r.Identifiant = valeur;
     }
 
@@ -167,37 +165,35 @@ bool TImportSalle::Mettre(uint32_t ASalle, bool ACree, bool& AModifie, TStatut& 
             r.EmailResponsable = FMailResp->Val();
         if (avecResa)
             r.AccessibleALAReservation = FAvecResa->Val();
-        AModifie = true;
+        modifie = true;
     }
 
     // 3. The owner, when the line names a user (a name no user bears leaves it).
     const uint32_t proprietaire = EstDonne(FProprio) ? FProprio->RefUser() : 0;
     if (proprietaire != 0 && proprietaire != r.Proprietaire) {
         r.Proprietaire = proprietaire;
-        AModifie = true;
+        modifie = true;
     }
 
     // 4. The site, which a room of a group takes from its group.
     uint32_t site = 0;
     if (FSitesActifs && EstDonne(FSite)) {
         const TypeReponseRecherche s = TrouverOuCreerSite(Contexte(), FSite->Val());
-        if (s.Numero == 0 && !s.Statut) {
-            AStatut = s.Statut;
-            return false;
-        }
+        if (s.Numero == 0 && !s.Statut)
+            return s.Statut;
         CompterCreation(s.CleRapport, s.Cree);
         site = s.Numero;
         const bool dansGroupe = base.RequetesSalles()->NumeroGroupeDeSalles(ASalle) != 0;
         if (site != 0 && !dansGroupe && site != r.NumeroSite) {
             r.NumeroSite = site;
-            AModifie = true;
+            modifie = true;
         }
     }
 
     // 5. The record stored.
-    if (AModifie) {
-        if (AStatut = Appeler([&] { DonnerServiceRessource(services)->Modifier(ASalle, r); }); !AStatut)
-            return false;
+    if (modifie) {
+        if (TStatut s = Appeler([&] { DonnerServiceRessource(services)->Modifier(ASalle, r); }); !s)
+            return s;
     }
 
     // 6. The long label, which alone counts no modification; a new room gets an empty one.
@@ -208,10 +204,8 @@ bool TImportSalle::Mettre(uint32_t ASalle, bool ACree, bool& AModifie, TStatut& 
             uint32_t cree = 0;
             const TStatut s = Appeler([&] { DonnerServiceSalle(services)->AjouterLibelleSalle(ASalle, libelle, ACree, cree); });
             // A new room's empty label refused is left aside: the room simply keeps none.
-            if (!s && avecLibelle) {
-                AStatut = s;
-                return false;
-            }
+            if (!s && avecLibelle)
+                return s;
         }
     }
 
@@ -223,10 +217,9 @@ bool TImportSalle::Mettre(uint32_t ASalle, bool ACree, bool& AModifie, TStatut& 
     if (EstDonne(FNom) && !FNom->Groupe().isEmpty()) {
         const TypeReponseRecherche groupe =
             TrouverOuCreerGroupeDeSalles(Contexte(), FNom->Groupe(), EstDonne(FCode) ? FCode->Groupe() : QString());
-        if (groupe.Numero == 0) {
-            AStatut = groupe.Statut;
-            return false;
-        }
+        // A group neither found nor refused is no value: the answer tells the missing reason.
+        if (groupe.Numero == 0)
+            return groupe.Statut;
         if (groupe.Cree) {
             CompterCreation(cles_rapport::GroupeSalle, true);
             TypeRessource g;
@@ -235,24 +228,19 @@ bool TImportSalle::Mettre(uint32_t ASalle, bool ACree, bool& AModifie, TStatut& 
                     g.NumeroSite = site;
                 if (proprietaire != 0)
                     g.Proprietaire = proprietaire;
-                if (AStatut = Appeler([&] { DonnerServiceRessource(services)->Modifier(groupe.Numero, g); }); !AStatut)
-                    return false;
+                if (TStatut s = Appeler([&] { DonnerServiceRessource(services)->Modifier(groupe.Numero, g); }); !s)
+                    return s;
             }
         }
-        if (!groupe.Statut) {
-            AStatut = groupe.Statut;
-            return false;
-        }
+        if (!groupe.Statut)
+            return groupe.Statut;
         const TypeReponseRecherche lien = TrouverOuCreerRelationGroupeDeSalles(Contexte(), groupe.Numero, ASalle);
-        if (lien.Numero == 0 || !lien.Statut) {
-            AStatut = lien.Statut ? TStatut::Echec(MsgEchecSansRaison()) : lien.Statut;
-            return false;
-        }
+        if (lien.Numero == 0 || !lien.Statut)
+            return lien.Statut ? TStatut::Echec(MsgEchecSansRaison()) : lien.Statut;
         if (lien.Cree)
-            AModifie = true;
+            modifie = true;
     }
-    AStatut = TStatut::Succes();
-    return true;
+    return modifie;
 }
 
 } // namespace orv

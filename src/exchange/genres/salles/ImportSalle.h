@@ -16,6 +16,7 @@
 
 #include "exchange/ov/base/ImportOV.h"
 #include "exchange/ov/recherche/ContexteRechercheImport.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <cstdint>
 #include <optional>
@@ -63,8 +64,8 @@ protected:
 private:
     TContexteRechercheImport Contexte() { return {Base(), FExtraction, FParametresRecherche}; }
     bool EstDonne(const TChampImport* AChamp) const;
-    // The room's record brought to the line; false with the reason in AStatut.
-    bool Mettre(uint32_t ASalle, bool ACree, bool& AModifie, TStatut& AStatut);
+    // The room's record brought to the line: whether it was modified, or the reason it was refused.
+    TStatutOu<bool> Mettre(uint32_t ASalle, bool ACree);
 
     IExtractionImport* FExtraction = nullptr;
     TParametresRechercheImport FParametresRecherche;

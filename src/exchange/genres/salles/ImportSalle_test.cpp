@@ -8,6 +8,7 @@
 #include "domain/referentiel/Site.h"
 #include "domain/ressources/Ressource.h"
 #include "exchange/genres/salles/Module.h"
+#include "exchange/ov/base/CodesErreurImportOV.h"
 #include "exchange/moteur/CorrespondanceImport.h"
 #include "exchange/ov/base/ClesRapportOV.h"
 #include "exchange/ov/recherche/RechercheSalles.h"
@@ -36,6 +37,8 @@ struct TResultatImportSalles
 {
     int32_t Lues = 0;
     std::vector<TypeCodeValidationImportExport> Codes;
+    // The messages the kind handed with its refusals.
+    QStringList Messages;
     int32_t Creations = 0;
     int32_t Modifications = 0;
     int32_t Groupes = 0;
@@ -62,6 +65,9 @@ TResultatImportSalles Importer(test::TBaseImportOVEssai& B, const QStringList& A
     TResultatImportSalles r;
     r.Lues = imp->LancerImport(source, correspondance, rapport.Handler());
     r.Codes = rapport.Codes();
+    for (const test::TReportImportExportEssai& report : rapport.Reports)
+        if (report.Code == CodeImportSalleRefusee)
+            r.Messages << report.Message;
     r.Creations = Compte(*imp, cles_rapport::Salle, true);
     r.Modifications = Compte(*imp, cles_rapport::Salle, false);
     r.Groupes = Compte(*imp, cles_rapport::GroupeSalle, true);
@@ -249,6 +255,22 @@ TEST_F(ImportSalle, UneSalleCreeeRecoitUnLibelleLongVide)
     ASSERT_EQ(r.Creations, 1);
     const uint32_t n = TrouverOuCreerSalle(B.Contexte(), u"B12"_qs, QString()).Numero;
     EXPECT_NE(B.Base->XiLibelleSalle()->NumeroArticleDeSalleNumero(n), 0u);
+}
+
+// A line the room service refuses tells the report the service's reason after the kind's words.
+TEST_F(ImportSalle, UneLigneRefuseeDitLaRaisonDuService)
+{
+    test::TBaseImportOVEssai B;
+    for (const auto& [nom, uid] : {std::pair{u"B12"_qs, u"u1"_qs}, std::pair{u"C40"_qs, u"u2"_qs}}) {
+        const uint32_t n = Salle(B, nom);
+        TypeRessource r = B.Base->XiRessource()->Get(n);
+        r.Identifiant = uid;
+        r.Code = u"x"_qs;
+        B.Base->XiRessource()->ModifierCS(n, r);
+    }
+    // The name and code of the other room.
+    const TResultatImportSalles r = Importer(B, {u"ID_EXT"_qs, u"NOM"_qs, u"CODE"_qs}, {{u"u1"_qs, u"C40"_qs, u"x"_qs}});
+    EXPECT_EQ(r.Messages, QStringList{u"La salle n'a pas pu être modifiée : Cet article existe déjà"_qs});
 }
 
 } // namespace

@@ -210,12 +210,10 @@ TStatut TMoteurOpenSSL::ChargerCertificatClient(TConnexion& AConnexion, const TO
     return TStatut::Succes();
 }
 
-TMoteurOpenSSL::TypeAvancement TMoteurOpenSSL::Negocier(QString& AErreur)
+TStatutOu<TMoteurOpenSSL::TypeAvancement> TMoteurOpenSSL::Negocier()
 {
-    if (!FConnexion) {
-        AErreur = MsgEchecTLS(0, QStringLiteral("session non démarrée"));
-        return TypeAvancement::Echec;
-    }
+    if (!FConnexion)
+        return TStatut::Echec(MsgEchecTLS(0, QStringLiteral("session non démarrée")));
     ERR_clear_error();
     const int r = SSL_do_handshake(FConnexion->Ssl.get());
     if (r == 1)
@@ -223,8 +221,7 @@ TMoteurOpenSSL::TypeAvancement TMoteurOpenSSL::Negocier(QString& AErreur)
     const int erreur = SSL_get_error(FConnexion->Ssl.get(), r);
     if (erreur == SSL_ERROR_WANT_READ || erreur == SSL_ERROR_WANT_WRITE)
         return TypeAvancement::AttenteDonnees;
-    AErreur = FConnexion->Erreur();
-    return TypeAvancement::Echec;
+    return TStatut::Echec(FConnexion->Erreur());
 }
 
 void TMoteurOpenSSL::Recevoir(const QByteArray& AOctets)
@@ -247,12 +244,10 @@ QByteArray TMoteurOpenSSL::Sortie()
     return r;
 }
 
-TMoteurOpenSSL::TypeLecture TMoteurOpenSSL::Dechiffrer(QByteArray& AClair, QString& AErreur)
+TStatutOu<TMoteurOpenSSL::TypeLecture> TMoteurOpenSSL::Dechiffrer(QByteArray& AClair)
 {
-    if (!FConnexion) {
-        AErreur = MsgEchecTLS(0, QStringLiteral("session non démarrée"));
-        return TypeLecture::Echec;
-    }
+    if (!FConnexion)
+        return TStatut::Echec(MsgEchecTLS(0, QStringLiteral("session non démarrée")));
     ERR_clear_error();
     char tampon[16384];
     for (;;) {
@@ -266,8 +261,7 @@ TMoteurOpenSSL::TypeLecture TMoteurOpenSSL::Dechiffrer(QByteArray& AClair, QStri
             return TypeLecture::Lue;
         if (erreur == SSL_ERROR_ZERO_RETURN)
             return TypeLecture::Fermee;
-        AErreur = FConnexion->Erreur();
-        return TypeLecture::Echec;
+        return TStatut::Echec(FConnexion->Erreur());
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "mail/tls/InfoConnexionTLS.h"
 #include "platform/rtl/Possede.h"
-#include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,8 +22,9 @@ struct TOptionsSessionTLS;
 class TMoteurOpenSSL
 {
 public:
-    enum class TypeAvancement : uint8_t { Termine, AttenteDonnees, Echec };
-    enum class TypeLecture : uint8_t { Lue, Fermee, Echec };
+    // A failure is the answer's status, never a kind.
+    enum class TypeAvancement : uint8_t { Termine, AttenteDonnees };
+    enum class TypeLecture : uint8_t { Lue, Fermee };
 
     TMoteurOpenSSL();
     ~TMoteurOpenSSL();
@@ -32,15 +33,15 @@ public:
 
     // A new connection to that server: its context, its checks, its client certificate.
     TStatut Demarrer(const QString& ANomDest, const TOptionsSessionTLS& AOptions);
-    // One step of the handshake on what was received; AErreur says why it failed.
-    TypeAvancement Negocier(QString& AErreur);
+    // One step of the handshake on what was received; failed, saying why, when it cannot go on.
+    TStatutOu<TypeAvancement> Negocier();
     // Bytes from the peer.
     void Recevoir(const QByteArray& AOctets);
     // The bytes written for the peer since the last call.
     QByteArray Sortie();
     // Every whole record received decrypted and appended to AClair (Lue: possibly none);
-    // Fermee when the peer closed the session.
-    TypeLecture Dechiffrer(QByteArray& AClair, QString& AErreur);
+    // Fermee when the peer closed the session; failed, saying why, on a record it cannot read.
+    TStatutOu<TypeLecture> Dechiffrer(QByteArray& AClair);
     // True when received bytes wait for the rest of their record.
     bool RecuEnAttente() const;
     // The bytes as records (then in Sortie).
