@@ -102,46 +102,31 @@ std::vector<TypeEntreeEdition> TMondeListeEditionProgramme::Entrees(TypeGenreLis
 
 TStatutOu<uint32_t> TMondeListeEditionProgramme::Creer(TypeGenreListeEdition AGenre, const QStringList& ATextes)
 {
+    // The number answered; the list makes the row it then selects current (RendreCourant). A
+    // service that gives no number gives no reason either: the list says the name is taken.
     const QString texte = ATextes.value(0);
-    uint32_t numero = 0;
-    TStatut ok;
     switch (AGenre) {
     case G::EditionLieuNaissance:
-        ok = enveloppes::Creer<IServiceLieu>(FBase, QString(), numero,
-                                             [&](IServiceLieu& s, uint32_t& n) { s.Creer(texte, 0, n); });
-        break;
+        return enveloppes::Creer<IServiceLieu>(FBase, [&](IServiceLieu& s, uint32_t& n) { s.Creer(texte, 0, n); });
     case G::EditionNationalite:
-        ok = enveloppes::Creer<IServicePays>(FBase, NomTable(AGenre), numero, [&](IServicePays& s, uint32_t& n) {
+        return enveloppes::Creer<IServicePays>(FBase, [&](IServicePays& s, uint32_t& n) {
             s.Creer(ATextes.value(1), ATextes.value(2), texte, n);
         });
-        break;
     case G::EditionModaliteAdmission:
-        ok = enveloppes::Creer<IServiceModaliteAdmission>(FBase, NomTable(AGenre), numero,
-                                                          [&](IServiceModaliteAdmission& s, uint32_t& n) { s.Creer(texte, n); });
-        break;
+        return enveloppes::Creer<IServiceModaliteAdmission>(
+            FBase, [&](IServiceModaliteAdmission& s, uint32_t& n) { s.Creer(texte, n); });
     case G::EditionProvince:
-        ok = enveloppes::Creer<IServiceProvince>(FBase, NomTable(AGenre), numero,
-                                                 [&](IServiceProvince& s, uint32_t& n) { s.Creer(texte, n); });
-        break;
+        return enveloppes::Creer<IServiceProvince>(FBase, [&](IServiceProvince& s, uint32_t& n) { s.Creer(texte, n); });
     case G::EditionLienParente:
-        ok = enveloppes::Creer<IServiceLienParente>(FBase, NomTable(AGenre), numero,
-                                                    [&](IServiceLienParente& s, uint32_t& n) { s.Creer(texte, n); });
-        break;
+        return enveloppes::Creer<IServiceLienParente>(FBase,
+                                                      [&](IServiceLienParente& s, uint32_t& n) { s.Creer(texte, n); });
     case G::EditionProfession:
-        ok = enveloppes::Creer<IServiceProfession>(FBase, NomTable(AGenre), numero,
-                                                   [&](IServiceProfession& s, uint32_t& n) { s.Creer(texte, n); });
-        break;
+        return enveloppes::Creer<IServiceProfession>(FBase,
+                                                     [&](IServiceProfession& s, uint32_t& n) { s.Creer(texte, n); });
     case G::EditionSituation:
-        ok = enveloppes::Creer<IServiceSituation>(FBase, NomTable(AGenre), numero,
-                                                  [&](IServiceSituation& s, uint32_t& n) { s.Creer(texte, n); });
-        break;
+        return enveloppes::Creer<IServiceSituation>(FBase, [&](IServiceSituation& s, uint32_t& n) { s.Creer(texte, n); });
     }
-    if (!ok)
-        return ok;
-    // A service that gave no number gave no reason either: the list says the name is taken.
-    if (numero == 0)
-        return TStatutOu<uint32_t>::Echec(MsgEchecSansRaison());
-    return numero;
+    return TStatutOu<uint32_t>::Echec(MsgEchecSansRaison());
 }
 
 TStatut TMondeListeEditionProgramme::Renommer(TypeGenreListeEdition AGenre, uint32_t ANumero, int AColonne,
