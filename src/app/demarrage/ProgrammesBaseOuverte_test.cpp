@@ -138,8 +138,9 @@ TEST(ProgrammesBaseOuverte, UnProgrammeDeposeSurUnServiceYEstAssocie)
         ASSERT_GE(services->Table().NombreLignesAffichees(), 1);
         ASSERT_TRUE(services->Table().Ligne(1)->EstLigneService());
 
-        uint32_t p = 0;
-        ASSERT_TRUE(CreerProgramme(ABase, s.Prof, QStringLiteral("Programme de l'essai"), p));
+        const TStatutOu<uint32_t> cree = CreerProgramme(ABase, s.Prof, QStringLiteral("Programme de l'essai"));
+        ASSERT_TRUE(cree) << cree.Message().toStdString();
+        const uint32_t p = cree.Valeur();
         fiche->ActualiserProgrammes();
         const int32_t rang = fiche->Table().RangDe(p, 0);
         ASSERT_GT(rang, 0);

@@ -156,7 +156,8 @@ void CopierContenu(TBaseXiOV& ABase, const TypeProgrammeContenu& AOrigine, uint3
     AttacherDocumentsDe(ABase, ANumeroOrigine, ACopie);
 }
 
-// Tries the copy names until ACreer accepts one or the tries run out; 0 when none was accepted.
+// Tries the copy names until ACreer(name) answers a number or the tries run out; 0 when none was
+// accepted. A refused name is no failure of the copy: the next name is tried, the reason dropped.
 template <class F>
 uint32_t CreerSousNomDeCopie(const QString& AOrigine, int32_t ATailleMaxi, F&& ACreer)
 {
@@ -165,28 +166,31 @@ uint32_t CreerSousNomDeCopie(const QString& AOrigine, int32_t ATailleMaxi, F&& A
     QString nom;
     do {
         copie.NomCopieSuivant(nom);
-        uint32_t n = 0;
-        if (!nom.isEmpty() && ACreer(nom, n))
-            return n;
+        if (nom.isEmpty())
+            continue;
+        if (const TStatutOu<uint32_t> n = ACreer(nom); n)
+            return n.Valeur();
     } while (!copie.NomCopieEssaisEpuises());
     return 0;
 }
 
 } // namespace
 
-TStatut CreerContenuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, const QString& ANom, uint32_t& ANumero)
+TStatutOu<uint32_t> CreerContenuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, const QString& ANom)
 {
     return enveloppes::Creer<IServiceProgrammeContenu>(ABase,
-        QStringLiteral("TXiProgrammeContenu"), ANumero,
         [&](IServiceProgrammeContenu& s, uint32_t& n) { s.Creer(ANumeroProgramme, ANom, n); });
 }
 
-TStatut CreerXNouveauxContenusProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, int32_t ANombre, const QString& ATexte,
-                                     std::vector<uint32_t>& ANumeros)
+TStatutOu<std::vector<uint32_t>> CreerXNouveauxContenusProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, int32_t ANombre,
+                                                                 const QString& ATexte)
 {
-    ANumeros.clear();
-    return enveloppes::Modifier<IServiceProgrammeContenu>(ABase,
-        [&](IServiceProgrammeContenu& s) { s.CreerXNouveaux(ANumeroProgramme, ANombre, ATexte, ANumeros); });
+    std::vector<uint32_t> numeros;
+    if (TStatut s = enveloppes::Modifier<IServiceProgrammeContenu>(ABase,
+            [&](IServiceProgrammeContenu& AService) { AService.CreerXNouveaux(ANumeroProgramme, ANombre, ATexte, numeros); });
+        !s)
+        return s;
+    return numeros;
 }
 
 TStatut ModifierNomContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero, const QString& ANom)
@@ -233,9 +237,9 @@ TStatut SupprimerContenusProgramme(TBaseXiOV& ABase, const std::vector<uint32_t>
         ANumeros, [&](IServiceProgrammeContenu& s, TypeOptionOperationTableau o) { return s.SupprimerTableau(ANumeros, o); });
 }
 
-TStatut CreerProgramme(TBaseXiOV& ABase, uint32_t ANumeroRessource, const QString& ANom, uint32_t& ANumero)
+TStatutOu<uint32_t> CreerProgramme(TBaseXiOV& ABase, uint32_t ANumeroRessource, const QString& ANom)
 {
-    return enveloppes::Creer<IServiceProgramme>(ABase, QStringLiteral("TXiProgramme"), ANumero,
+    return enveloppes::Creer<IServiceProgramme>(ABase,
                                                 [&](IServiceProgramme& s, uint32_t& n) { s.Creer(ANumeroRessource, ANom, n); });
 }
 
@@ -592,8 +596,8 @@ uint32_t DupliquerContenusProgramme(TBaseXiOV& ABase, std::vector<uint32_t>& ANu
             ++echecs;
             continue;
         }
-        const uint32_t copie = CreerSousNomDeCopie(c.Nom, TailleMaxiCopieContenu, [&](const QString& ANom, uint32_t& n) {
-            return CreerContenuProgramme(ABase, c.NoProgramme, ANom, n);
+        const uint32_t copie = CreerSousNomDeCopie(c.Nom, TailleMaxiCopieContenu, [&](const QString& ANom) {
+            return CreerContenuProgramme(ABase, c.NoProgramme, ANom);
         });
         if (copie == 0) {
             ++echecs;
@@ -617,8 +621,8 @@ uint32_t DupliquerProgrammes(TBaseXiOV& ABase, std::vector<uint32_t>& ANumeros)
             ++echecs;
             continue;
         }
-        const uint32_t copie = CreerSousNomDeCopie(p.Nom, TailleMaxiCopieProgramme, [&](const QString& ANom, uint32_t& n) {
-            return CreerProgramme(ABase, p.NoRessource, ANom, n);
+        const uint32_t copie = CreerSousNomDeCopie(p.Nom, TailleMaxiCopieProgramme, [&](const QString& ANom) {
+            return CreerProgramme(ABase, p.NoRessource, ANom);
         });
         if (copie == 0) {
             ++echecs;
@@ -629,9 +633,9 @@ uint32_t DupliquerProgrammes(TBaseXiOV& ABase, std::vector<uint32_t>& ANumeros)
         TrierSansDoublon(contenus);
         for (uint32_t n : contenus) {
             const TypeProgrammeContenu c = Contenus(ABase)->Get(n);
-            uint32_t nouveau = 0;
-            if (CreerContenuProgramme(ABase, copie, c.Nom, nouveau))
-                CopierContenu(ABase, c, n, nouveau, true);
+            // A content refused stays out of the copy; the others go on.
+            if (const TStatutOu<uint32_t> nouveau = CreerContenuProgramme(ABase, copie, c.Nom); nouveau)
+                CopierContenu(ABase, c, n, nouveau.Valeur(), true);
         }
     }
     ANumeros = std::move(copies);

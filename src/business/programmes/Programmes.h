@@ -7,17 +7,18 @@
 // The lessons of a programme are numbered from 1 through its contents taken by order: the
 // content of order k covers the lessons that follow those of the contents of lower order.
 //
-//   uint32_t n = 0;
-//   if (CreerContenuProgramme(programme, QStringLiteral("Séquence 1"), n)) ...
-//   NumerosSeancesContenu(base, n);   // "1, 2", "3", "4 - 6"
+//   if (const TStatutOu<uint32_t> n = CreerContenuProgramme(base, programme, QStringLiteral("Séquence 1")); n)
+//       NumerosSeancesContenu(base, n.Valeur());   // "1, 2", "3", "4 - 6"
 //
 // Queries read the base handed in and put back the cursors they move unless said otherwise. A
 // wrapper takes its service from that base at each call and answers a TStatut instead of raising:
-// success, or failure with the service's reason, which the screen that asked tells.
+// success, or failure with the service's reason, which the screen that asked tells. A creator
+// answers the new article's number (or the reason) and leaves every table cursor where it was.
 // Threads: the user-interface thread only.
 
 #include "business/parcours/DelegueParcours.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QString>
 
@@ -30,10 +31,11 @@ namespace orv {
 class TBaseXiOV;
 
 // Wrappers of the content service.
-// The new content becomes the content cursor's article; a failure when that fails too.
-[[nodiscard]] TStatut CreerContenuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, const QString& ANom, uint32_t& ANumero);
-[[nodiscard]] TStatut CreerXNouveauxContenusProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, int32_t ANombre, const QString& ATexte,
-                                                   std::vector<uint32_t>& ANumeros);
+// The new content's number; a service that gives none is a failure.
+TStatutOu<uint32_t> CreerContenuProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, const QString& ANom);
+// The new contents' numbers as the service gives them (none is no failure).
+TStatutOu<std::vector<uint32_t>> CreerXNouveauxContenusProgramme(TBaseXiOV& ABase, uint32_t ANumeroProgramme, int32_t ANombre,
+                                                                 const QString& ATexte);
 [[nodiscard]] TStatut ModifierNomContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero, const QString& ANom);
 [[nodiscard]] TStatut ModifierDescriptionContenuProgramme(TBaseXiOV& ABase, uint32_t ANumero, const QString& ADescription);
 [[nodiscard]] TStatut ModifierDescriptionContenuProgrammeCourant(TBaseXiOV& ABase, const QString& ADescription);
@@ -46,7 +48,8 @@ class TBaseXiOV;
 [[nodiscard]] TStatut SupprimerContenusProgramme(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumeros);
 
 // Wrappers of the programme service.
-[[nodiscard]] TStatut CreerProgramme(TBaseXiOV& ABase, uint32_t ANumeroRessource, const QString& ANom, uint32_t& ANumero);
+// The new programme's number; a service that gives none is a failure.
+TStatutOu<uint32_t> CreerProgramme(TBaseXiOV& ABase, uint32_t ANumeroRessource, const QString& ANom);
 [[nodiscard]] TStatut ModifierNomProgramme(TBaseXiOV& ABase, uint32_t ANumero, const QString& ANom);
 [[nodiscard]] TStatut ModifierDeploiementProgramme(TBaseXiOV& ABase, uint32_t ANumero, bool AEstDeploye);
 // Every service the programme is associated with.

@@ -13,6 +13,7 @@
 #include "domain/ressources/Ressource.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/StatutException.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationDocumentJoint.h"
 #include "timetable/tables/RelationProgrammeRessource.h"
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+
+#include <functional>
 
 namespace orv {
 
@@ -32,6 +35,8 @@ struct TEtatServicesEssai
     TBaseXiOV* Base;
     QStringList Journal;
     bool Lever = false;
+    // The creations give no number.
+    bool SansNumero = false;
     IPtr<IResultat> Resultat;
 
     void Noter(const QString& A)
@@ -52,6 +57,8 @@ public:
     void Creer(uint32_t ANumeroRessource, const QString& ANom, uint32_t& ANumeroCree) override
     {
         E->Noter(QStringLiteral("CreerProgramme(%1,%2)").arg(ANumeroRessource).arg(ANom));
+        if (E->SansNumero)
+            return;
         if (ANom.isEmpty() || E->Base->XiProgramme()->NumeroArticleDeRessourceEtNom(ANumeroRessource, ANom) != 0)
             throw EInvalidOperation(QStringLiteral("nom pris"));
         TypeProgramme p;
@@ -87,6 +94,8 @@ public:
     void Creer(uint32_t ANumeroProgramme, const QString& ANom, uint32_t& ANumeroCree) override
     {
         E->Noter(QStringLiteral("CreerContenu(%1,%2)").arg(ANumeroProgramme).arg(ANom));
+        if (E->SansNumero)
+            return;
         if (ANom.isEmpty() || E->Base->XiProgrammeContenu()->NumeroArticleDeNoProgrammeEtNom(ANumeroProgramme, ANom) != 0)
             throw EInvalidOperation(QStringLiteral("nom pris"));
         TypeProgrammeContenu c;
@@ -313,20 +322,19 @@ TEST_F(ProgrammesTest, DecalagesDesOrdres)
 TEST_F(ProgrammesTest, EnveloppesDesServices)
 {
     const uint32_t p = Programme(Durand, QStringLiteral("Algèbre"));
-    uint32_t n = 0;
-    EXPECT_TRUE(CreerContenuProgramme(b(), p, QStringLiteral("Un"), n));
-    EXPECT_NE(n, 0u);
-    EXPECT_EQ(b().XiProgrammeContenu()->_Courant()->Numero(), n);
+    const TStatutOu<uint32_t> cree = CreerContenuProgramme(b(), p, QStringLiteral("Un"));
+    ASSERT_TRUE(cree);
+    const uint32_t n = cree.Valeur();
+    ASSERT_TRUE(b().XiProgrammeContenu()->_Courant()->Acceder(n));
     EXPECT_TRUE(ModifierNbSeanceContenuProgrammeCourant(b(), 4));
     EXPECT_EQ(NbSeanceContenuProgramme(b(), n), 4);
-    // A name already taken: the service raises, the wrapper answers false.
-    uint32_t m = 5;
-    EXPECT_FALSE(CreerContenuProgramme(b(), p, QStringLiteral("Un"), m));
-    EXPECT_EQ(m, 0u);
+    // A name already taken: the service raises, the wrapper answers its reason.
+    EXPECT_FALSE(CreerContenuProgramme(b(), p, QStringLiteral("Un")));
 
-    std::vector<uint32_t> crees{1, 2};
-    EXPECT_TRUE(CreerXNouveauxContenusProgramme(b(), p, 3, QStringLiteral("Séance"), crees));
-    EXPECT_EQ(crees, std::vector<uint32_t>{77});
+    const TStatutOu<std::vector<uint32_t>> crees = CreerXNouveauxContenusProgramme(b(), p, 3, QStringLiteral("Séance"));
+    ASSERT_TRUE(crees);
+    EXPECT_EQ(crees.Valeur(), std::vector<uint32_t>{77});
+    EXPECT_EQ(Services->Journal.last(), QStringLiteral("CreerXNouveaux(%1,3,Séance,0)").arg(p)) << "handed an empty array";
 
     Services->Journal.clear();
     EXPECT_TRUE(SupprimerProgrammes(b(), {}));
@@ -340,8 +348,54 @@ TEST_F(ProgrammesTest, EnveloppesDesServices)
     Services->Lever = true;
     EXPECT_FALSE(ModifierNomProgramme(b(), p, QStringLiteral("X")));
     EXPECT_FALSE(SupprimerContenusProgramme(b(), {n}));
-    uint32_t q = 0;
-    EXPECT_FALSE(CreerProgramme(b(), Durand, QStringLiteral("Géométrie"), q));
+    const TStatutOu<uint32_t> leve = CreerProgramme(b(), Durand, QStringLiteral("Géométrie"));
+    EXPECT_FALSE(leve);
+    EXPECT_EQ(leve.Message(), QStringLiteral("refusé"));
+    const TStatutOu<std::vector<uint32_t>> xLeve = CreerXNouveauxContenusProgramme(b(), p, 2, QStringLiteral("Séance"));
+    EXPECT_FALSE(xLeve);
+    EXPECT_EQ(xLeve.Message(), QStringLiteral("refusé"));
+}
+
+// A creator answers the new article's number and leaves both tables' cursors on the articles they
+// were on; a refusal answers the service's reason, and a service that gives no number is a failure.
+TEST_F(ProgrammesTest, LesCreateursRepondentLeNumeroSansDeplacerLesCurseurs)
+{
+    const uint32_t p = Programme(Durand, QStringLiteral("Algèbre"));
+    const uint32_t autre = Contenu(p, QStringLiteral("Autre"), 1, 1);
+    ASSERT_TRUE(b().XiProgramme()->_Courant()->Acceder(p));
+    ASSERT_TRUE(b().XiProgrammeContenu()->_Courant()->Acceder(autre));
+    const struct
+    {
+        const char* Cas;
+        std::function<TStatutOu<uint32_t>()> Creer;
+        std::function<QString(uint32_t)> Lire;
+        QString Attendu;
+    } cas[] = {
+        {"a programme", [&] { return CreerProgramme(b(), Martin, QStringLiteral("Géométrie")); },
+         [&](uint32_t n) { return QStringLiteral("%1 %2").arg(RessourceDuProgramme(b(), n)).arg(NomProgramme(b(), n)); },
+         QStringLiteral("%1 Géométrie").arg(Martin)},
+        {"a content", [&] { return CreerContenuProgramme(b(), p, QStringLiteral("Un")); },
+         [&](uint32_t n) { return QStringLiteral("%1 %2").arg(ProgrammeDuContenu(b(), n)).arg(NomContenuProgramme(b(), n)); },
+         QStringLiteral("%1 Un").arg(p)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        const TStatutOu<uint32_t> cree = c.Creer();
+        ASSERT_TRUE(cree) << cree.Message().toStdString();
+        EXPECT_EQ(c.Lire(cree.Valeur()), c.Attendu);
+        EXPECT_EQ(b().XiProgramme()->_Courant()->Numero(), p);
+        EXPECT_EQ(b().XiProgrammeContenu()->_Courant()->Numero(), autre);
+
+        const TStatutOu<uint32_t> refus = c.Creer();
+        EXPECT_FALSE(refus) << "the name is taken now";
+        EXPECT_EQ(refus.Message(), QStringLiteral("nom pris"));
+
+        Services->SansNumero = true;
+        const TStatutOu<uint32_t> sansNumero = c.Creer();
+        Services->SansNumero = false;
+        EXPECT_FALSE(sansNumero);
+        EXPECT_EQ(sansNumero.Message(), MsgEchecSansRaison());
+    }
 }
 
 TEST_F(ProgrammesTest, ProgrammesDUneRessourceEtAccesParNom)

@@ -44,19 +44,18 @@ TStatut TEnveloppesResponsable::SupprimerTableau(TBaseXi& ABase, const TTableau&
 
 // ---------------------------------------------------------------------------------------------
 
-TStatut TEnveloppesRessource::AjouterMatiere(TBaseXi& ABase, uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource)
+TStatutOu<uint32_t> TEnveloppesRessource::AjouterMatiere(TBaseXi& ABase, uint32_t ANumeroRessource, uint32_t ANumeroMatiere,
+                                                      uint8_t AGenreRessource)
 {
     return AjouterMatiere(ABase, ANumeroRessource, ANumeroMatiere, AGenreRessource, 0);
 }
 
-TStatut TEnveloppesRessource::AjouterMatiere(TBaseXi& ABase, uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
-                                          uint32_t ANumeroMatierePerso)
+TStatutOu<uint32_t> TEnveloppesRessource::AjouterMatiere(TBaseXi& ABase, uint32_t ANumeroRessource, uint32_t ANumeroMatiere,
+                                                      uint8_t AGenreRessource, uint32_t ANumeroMatierePerso)
 {
-    uint32_t numero = 0;
-    return enveloppes::Creer<IServiceRessource>(ABase,
-        QStringLiteral("TXiRelationRessourceMatiere"), numero, [&](IServiceRessource& s, uint32_t& n) {
-            s.AjouterMatiere(ANumeroRessource, ANumeroMatiere, AGenreRessource, n, ANumeroMatierePerso);
-        });
+    return enveloppes::Creer<IServiceRessource>(ABase, [&](IServiceRessource& s, uint32_t& n) {
+        s.AjouterMatiere(ANumeroRessource, ANumeroMatiere, AGenreRessource, n, ANumeroMatierePerso);
+    });
 }
 
 TStatut TEnveloppesRessource::AjouterMatiereAuTableau(TBaseXi& ABase, const TTableau& ARessources, uint32_t ANumeroMatiere,

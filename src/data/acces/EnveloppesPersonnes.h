@@ -36,10 +36,12 @@ public:
     TEnveloppesRessource() = delete;
     using TTableau = std::vector<uint32_t>;
 
-    // The relation created becomes the current one of TXiRelationRessourceMatiere.
-    [[nodiscard]] static TStatut AjouterMatiere(TBaseXi& ABase, uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource);
-    [[nodiscard]] static TStatut AjouterMatiere(TBaseXi& ABase, uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
-                               uint32_t ANumeroMatierePerso);
+    // The new resource-subject relation's number (TXiRelationRessourceMatiere), or the service's
+    // reason; no cursor moves.
+    static TStatutOu<uint32_t> AjouterMatiere(TBaseXi& ABase, uint32_t ANumeroRessource, uint32_t ANumeroMatiere,
+                                              uint8_t AGenreRessource);
+    static TStatutOu<uint32_t> AjouterMatiere(TBaseXi& ABase, uint32_t ANumeroRessource, uint32_t ANumeroMatiere,
+                                              uint8_t AGenreRessource, uint32_t ANumeroMatierePerso);
     // A refusal, raised or answered by the service, is a failure whose message is "Echec à la
     // création de la relation ressource matière" with the service's reason on the next line;
     // nothing is shown here: the screen that asked tells it.

@@ -8,16 +8,11 @@ namespace orv {
 
 namespace {
 
-const QString KTableLienParente = QStringLiteral("TXiLienParente");
 const QString KTableModaliteAdmission = QStringLiteral("TXiModaliteAdmission");
 const QString KTablePays = QStringLiteral("TXiPays");
-const QString KTableProfession = QStringLiteral("TXiProfession");
-const QString KTableProvince = QStringLiteral("TXiProvince");
-const QString KTableRelationCursusModule = QStringLiteral("TXiRelationCursusModule");
 
 } // namespace
 
-// The creations that answer a number tell a failure by 0: their status is not kept.
 using enveloppes::Modifier;
 using enveloppes::Tableau;
 
@@ -27,10 +22,9 @@ TStatutOu<uint32_t> CreerLienParenteSurModele(TBaseXi& ABase, TypeLienParente& A
         [&](IServiceLienParente& s, uint32_t& n) { s.CreerSurModele(ALienParente, n); });
 }
 
-TStatut CreerLienParente(TBaseXi& ABase, const QString& ALibelle)
+TStatutOu<uint32_t> CreerLienParente(TBaseXi& ABase, const QString& ALibelle)
 {
-    uint32_t numero = 0;
-    return enveloppes::Creer<IServiceLienParente>(ABase, KTableLienParente, numero,
+    return enveloppes::Creer<IServiceLienParente>(ABase,
                                                   [&](IServiceLienParente& s, uint32_t& n) { s.Creer(ALibelle, n); });
 }
 
@@ -60,11 +54,10 @@ TStatut SupprimerLieu(TBaseXi& ABase, uint32_t ANumeroLieu)
 
 // ---------------------------------------------------------------------------------------------
 
-TStatut CreerModaliteAdmission(TBaseXi& ABase, const QString& ALibelle)
+TStatutOu<uint32_t> CreerModaliteAdmission(TBaseXi& ABase, const QString& ALibelle)
 {
-    uint32_t numero = 0;
     return enveloppes::Creer<IServiceModaliteAdmission>(ABase,
-        KTableModaliteAdmission, numero, [&](IServiceModaliteAdmission& s, uint32_t& n) { s.Creer(ALibelle, n); });
+        [&](IServiceModaliteAdmission& s, uint32_t& n) { s.Creer(ALibelle, n); });
 }
 
 TStatut ModifierLibelleModaliteAdmission(TBaseXi& ABase, uint32_t ANumeroModaliteAdmission, const QString& ALibelle)
@@ -91,11 +84,10 @@ TStatut SupprimerModaliteAdmissionCourante(TBaseXi& ABase)
 
 // ---------------------------------------------------------------------------------------------
 
-TStatut CreerPays(TBaseXi& ABase, const QString& ANom, const QString& ANationalite, const QString& ACode)
+TStatutOu<uint32_t> CreerPays(TBaseXi& ABase, const QString& ANom, const QString& ANationalite, const QString& ACode)
 {
-    uint32_t numero = 0;
     return enveloppes::Creer<IServicePays>(ABase,
-        KTablePays, numero, [&](IServicePays& s, uint32_t& n) { s.Creer(ANom, ANationalite, ACode, n); });
+        [&](IServicePays& s, uint32_t& n) { s.Creer(ANom, ANationalite, ACode, n); });
 }
 
 TStatut ModifierNomPays(TBaseXi& ABase, uint32_t ANumeroPays, const QString& ANom)
@@ -146,10 +138,9 @@ TStatutOu<uint32_t> CreerProfessionSurModele(TBaseXi& ABase, TypeProfession& APr
         [&](IServiceProfession& s, uint32_t& n) { s.CreerSurModele(AProfession, n); });
 }
 
-TStatut CreerProfession(TBaseXi& ABase, const QString& ALibelle)
+TStatutOu<uint32_t> CreerProfession(TBaseXi& ABase, const QString& ALibelle)
 {
-    uint32_t numero = 0;
-    return enveloppes::Creer<IServiceProfession>(ABase, KTableProfession, numero,
+    return enveloppes::Creer<IServiceProfession>(ABase,
                                                  [&](IServiceProfession& s, uint32_t& n) { s.Creer(ALibelle, n); });
 }
 
@@ -162,11 +153,9 @@ TStatut SupprimerProfessionsTableau(TBaseXi& ABase, const TTableauNumerosEnvelop
 
 // ---------------------------------------------------------------------------------------------
 
-TStatut CreerProvince(TBaseXi& ABase, const QString& ANom)
+TStatutOu<uint32_t> CreerProvince(TBaseXi& ABase, const QString& ANom)
 {
-    uint32_t numero = 0;
-    return enveloppes::Creer<IServiceProvince>(ABase, KTableProvince, numero,
-                                               [&](IServiceProvince& s, uint32_t& n) { s.Creer(ANom, n); });
+    return enveloppes::Creer<IServiceProvince>(ABase, [&](IServiceProvince& s, uint32_t& n) { s.Creer(ANom, n); });
 }
 
 TStatut ModifierProvince(TBaseXi& ABase, uint32_t ANumeroProvince, const QString& ANom)
@@ -181,10 +170,9 @@ TStatut SupprimerProvince(TBaseXi& ABase, uint32_t ANumeroProvince)
 
 // ---------------------------------------------------------------------------------------------
 
-TStatut AjouterModuleAuCursus(TBaseXi& ABase, uint32_t ANumeroCursus, uint32_t ANumeroModule)
+TStatutOu<uint32_t> AjouterModuleAuCursus(TBaseXi& ABase, uint32_t ANumeroCursus, uint32_t ANumeroModule)
 {
-    uint32_t numero = 0;
-    return enveloppes::Creer<IServiceCursus>(ABase, KTableRelationCursusModule, numero, [&](IServiceCursus& s, uint32_t& n) {
+    return enveloppes::Creer<IServiceCursus>(ABase, [&](IServiceCursus& s, uint32_t& n) {
         s.AjouterModule(ANumeroCursus, ANumeroModule, n);
     });
 }

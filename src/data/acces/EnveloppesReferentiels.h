@@ -1,10 +1,10 @@
 #pragma once
 // The client-side wrappers of the reference lists of persons and of the cursus-module links (see
 // Enveloppes.h), each on the base handed in first: a TStatut, success or failure with the
-// service's reason; a creation that answers
-// a number answers 0 when nothing was created. A creation "made current" leaves its table's
-// cursor on the new article; the "Courant(e)" wrappers apply to the current article of their
-// table.
+// service's reason. A creation answers the new article's number, or the service's reason (a
+// service that gives no number is a failure), and leaves every table cursor where it was; the
+// "Courant(e)" wrappers apply to the current article of their table, which a caller that wants
+// the new article there makes current itself.
 
 #include "platform/rtl/Statut.h"
 #include "platform/rtl/StatutOu.h"
@@ -24,21 +24,20 @@ struct TypeProfession;
 
 using TTableauNumerosEnveloppes = std::vector<uint32_t>;
 
-// Parental links (TXiLienParente). A creation on a model answers the new link's number, or the
-// service's reason; no cursor moves.
+// Parental links (TXiLienParente).
 TStatutOu<uint32_t> CreerLienParenteSurModele(TBaseXi& ABase, TypeLienParente& ALienParente);
-[[nodiscard]] TStatut CreerLienParente(TBaseXi& ABase, const QString& ALibelle);
+TStatutOu<uint32_t> CreerLienParente(TBaseXi& ABase, const QString& ALibelle);
 [[nodiscard]] TStatut SupprimerLiensParenteTableau(TBaseXi& ABase, const TTableauNumerosEnveloppes& ALiensParente);
 
-// Places: the new place's number (without country), or the service's reason; not made current.
+// Places; a new place has no country.
 TStatutOu<uint32_t> CreerLieu(TBaseXi& ABase, const QString& ALibelle);
 [[nodiscard]] TStatut ModifierLibelleLieu(TBaseXi& ABase, uint32_t ANumeroLieu, const QString& ALibelle);
 [[nodiscard]] TStatut SupprimerLieu(TBaseXi& ABase, uint32_t ANumeroLieu);
 
 // Admission modes (TXiModaliteAdmission), whose labels are short strings of their records.
-[[nodiscard]] TStatut CreerModaliteAdmission(TBaseXi& ABase, const QString& ALibelle);
+TStatutOu<uint32_t> CreerModaliteAdmission(TBaseXi& ABase, const QString& ALibelle);
 template <int N>
-[[nodiscard]] TStatut CreerModaliteAdmission(TBaseXi& ABase, const TypeChaineCourte<N>& ALibelle)
+TStatutOu<uint32_t> CreerModaliteAdmission(TBaseXi& ABase, const TypeChaineCourte<N>& ALibelle)
 {
     return CreerModaliteAdmission(ABase, ALibelle.EnChaine());
 }
@@ -58,7 +57,7 @@ template <int N>
 [[nodiscard]] TStatut SupprimerModaliteAdmissionCourante(TBaseXi& ABase);
 
 // Countries (TXiPays).
-[[nodiscard]] TStatut CreerPays(TBaseXi& ABase, const QString& ANom, const QString& ANationalite, const QString& ACode);
+TStatutOu<uint32_t> CreerPays(TBaseXi& ABase, const QString& ANom, const QString& ANationalite, const QString& ACode);
 [[nodiscard]] TStatut ModifierNomPays(TBaseXi& ABase, uint32_t ANumeroPays, const QString& ANom);
 [[nodiscard]] TStatut ModifierNationalitePays(TBaseXi& ABase, uint32_t ANumeroPays, const QString& ANationalite);
 [[nodiscard]] TStatut ModifierCodePays(TBaseXi& ABase, uint32_t ANumeroPays, const QString& ACode);
@@ -70,15 +69,15 @@ template <int N>
 
 // Professions (TXiProfession). As for the parental links.
 TStatutOu<uint32_t> CreerProfessionSurModele(TBaseXi& ABase, TypeProfession& AProfession);
-[[nodiscard]] TStatut CreerProfession(TBaseXi& ABase, const QString& ALibelle);
+TStatutOu<uint32_t> CreerProfession(TBaseXi& ABase, const QString& ALibelle);
 [[nodiscard]] TStatut SupprimerProfessionsTableau(TBaseXi& ABase, const TTableauNumerosEnveloppes& AProfessions);
 
 // Provinces (TXiProvince).
-[[nodiscard]] TStatut CreerProvince(TBaseXi& ABase, const QString& ANom);
+TStatutOu<uint32_t> CreerProvince(TBaseXi& ABase, const QString& ANom);
 [[nodiscard]] TStatut ModifierProvince(TBaseXi& ABase, uint32_t ANumeroProvince, const QString& ANom);
 [[nodiscard]] TStatut SupprimerProvince(TBaseXi& ABase, uint32_t ANumeroProvince);
 
-// Cursus: the relation created becomes the current one of TXiRelationCursusModule.
-[[nodiscard]] TStatut AjouterModuleAuCursus(TBaseXi& ABase, uint32_t ANumeroCursus, uint32_t ANumeroModule);
+// Cursus: the new cursus-module relation's number (TXiRelationCursusModule).
+TStatutOu<uint32_t> AjouterModuleAuCursus(TBaseXi& ABase, uint32_t ANumeroCursus, uint32_t ANumeroModule);
 
 } // namespace orv

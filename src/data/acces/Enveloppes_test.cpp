@@ -4,6 +4,7 @@
 #include "data/acces/TableParClasse.h"
 #include "data/testing/AccesEssai.h"
 #include "data/acces/ServicesOV.h"
+#include "data/acces/ServicesReferentiels.h"
 #include "platform/rtl/StatutException.h"
 
 #include "values/conteneurs/ResultatOperationTableau.h"
@@ -39,6 +40,57 @@ IPtr<IResultat> Compte(std::initializer_list<std::pair<uint32_t, IPtr<IResultat>
 
 class Accesseurs : public AccesEssai
 {
+};
+
+// The reference-list services, as far as their creations: each notes its call and gives the
+// number of TServiceEssai.
+class TServiceLienParenteEssai : public TServiceEssai, public virtual IServiceLienParente
+{
+public:
+    ORV_INTERFACES(TServiceEssai, IServiceLienParente)
+    void CreerSurModele(TypeLienParente&, uint32_t& n) override { NoterCreation(n, "CreerSurModele", 0u); }
+    void Creer(const QString& a, uint32_t& n) override { NoterCreation(n, "Creer", a); }
+    IPtr<IResultat> SupprimerTableau(const TTableauNumeros& t, TypeOptionOperationTableau o) override
+    {
+        return NoterResultat("SupprimerTableau", t, o);
+    }
+};
+
+class TServiceModaliteAdmissionEssai : public TServiceEssai, public virtual IServiceModaliteAdmission
+{
+public:
+    ORV_INTERFACES(TServiceEssai, IServiceModaliteAdmission)
+    void Creer(const QString& a, uint32_t& n) override { NoterCreation(n, "Creer", a); }
+    void ModifierLibelle(uint32_t n, const QString& v) override { Noter("ModifierLibelle", n, v); }
+    void Supprimer(uint32_t n) override { Noter("Supprimer", n); }
+};
+
+class TServiceProfessionEssai : public TServiceEssai, public virtual IServiceProfession
+{
+public:
+    ORV_INTERFACES(TServiceEssai, IServiceProfession)
+    void CreerSurModele(TypeProfession&, uint32_t& n) override { NoterCreation(n, "CreerSurModele", 0u); }
+    void Creer(const QString& a, uint32_t& n) override { NoterCreation(n, "Creer", a); }
+    IPtr<IResultat> SupprimerTableau(const TTableauNumeros& t, TypeOptionOperationTableau o) override
+    {
+        return NoterResultat("SupprimerTableau", t, o);
+    }
+};
+
+class TServiceProvinceEssai : public TServiceEssai, public virtual IServiceProvince
+{
+public:
+    ORV_INTERFACES(TServiceEssai, IServiceProvince)
+    void Creer(const QString& a, uint32_t& n) override { NoterCreation(n, "Creer", a); }
+    void Modifier(uint32_t n, const QString& v) override { Noter("Modifier", n, v); }
+    void Supprimer(uint32_t n) override { Noter("Supprimer", n); }
+};
+
+class TServiceCursusEssai : public TServiceEssai, public virtual IServiceCursus
+{
+public:
+    ORV_INTERFACES(TServiceEssai, IServiceCursus)
+    void AjouterModule(uint32_t c, uint32_t m, uint32_t& n) override { NoterCreation(n, "AjouterModule", c, m); }
 };
 
 TEST_F(Accesseurs, UnAccesseurDonneLeServiceDeLaListeOuLeSignaleAbsent)
@@ -322,8 +374,9 @@ TEST_F(AccesEssai, LesEnveloppesSurLArticleCourantPrennentLeCurseurDeLaTable)
 {
     TServicePaysEssai* pays = Enregistrer<IServicePays>(CreerPartage<TServicePaysEssai>());
     pays->Creation = [this] { return CreerDans(FBase->Pays, QStringLiteral("France")); };
-    EXPECT_TRUE(CreerPays(*FBase, "France", "française", "FR"));
-    EXPECT_EQ(FBase->Pays->_Courant()->Numero(), 1u);
+    const TStatutOu<uint32_t> france = CreerPays(*FBase, "France", "française", "FR");
+    ASSERT_TRUE(france);
+    EXPECT_EQ(france.Valeur(), 1u);
     CreerDans(FBase->Pays, QStringLiteral("Italie"));
     ASSERT_TRUE(FBase->Pays->_Courant()->Acceder(2));
     EXPECT_TRUE(ModifierNomPaysCourant(*FBase, "Italia"));
@@ -339,9 +392,10 @@ TEST_F(AccesEssai, AjouterUneMatiereAUnTableauRepondSonEchecAvecSaRaison)
 {
     TServiceRessourceEssai* ressources = Enregistrer<IServiceRessource>(CreerPartage<TServiceRessourceEssai>());
     ressources->Creation = [this] { return CreerDans(FBase->RessourcesMatieres, QStringLiteral("r")); };
-    EXPECT_TRUE(TEnveloppesRessource::AjouterMatiere(*FBase, 5, 2, 0));
-    EXPECT_TRUE(TEnveloppesRessource::AjouterMatiere(*FBase, 5, 3, 0, 8));
-    EXPECT_EQ(FBase->RessourcesMatieres->_Courant()->Numero(), 2u);
+    const uint32_t courant = FBase->RessourcesMatieres->_Courant()->Numero();
+    EXPECT_EQ(TEnveloppesRessource::AjouterMatiere(*FBase, 5, 2, 0).ValeurOu(0), 1u);
+    EXPECT_EQ(TEnveloppesRessource::AjouterMatiere(*FBase, 5, 3, 0, 8).ValeurOu(0), 2u);
+    EXPECT_EQ(FBase->RessourcesMatieres->_Courant()->Numero(), courant);
     EXPECT_TRUE(TEnveloppesRessource::AjouterMatiereAuTableau(*FBase, {5, 6}, 2, 3));
     EXPECT_TRUE(TEnveloppesRessource::AjouterMatiereAuTableau(*FBase, {}, 2, 3)) << "nothing to add";
     EXPECT_TRUE(TEnveloppesRessource::EnleverMatieresAuTableau(*FBase, {5}, {2, 3}));
@@ -365,6 +419,91 @@ TEST_F(AccesEssai, AjouterUneMatiereAUnTableauRepondSonEchecAvecSaRaison)
     Possede<TBaseAcces> sansListe = TBaseXi::CreerBase<TBaseAcces>(1);
     const TStatut sansBase = TEnveloppesRessource::AjouterMatiereAuTableau(*sansListe, {5}, 2, 3);
     EXPECT_EQ(sansBase.Message(), texte + QStringLiteral("Aucune liste de services"));
+    EXPECT_TRUE(FDialogues.Messages.isEmpty());
+}
+
+// Each creator answers the new article's number and leaves every table's cursor on the article it
+// was on, the new article's table's too; a refusal answers the service's reason, and a service
+// that gives no number is a failure.
+TEST_F(AccesEssai, LesCreateursDesListesRepondentLeNumeroSansBougerLesCurseurs)
+{
+    TServiceEssai* const services[] = {
+        Enregistrer<IServiceLienParente>(CreerPartage<TServiceLienParenteEssai>()),
+        Enregistrer<IServiceModaliteAdmission>(CreerPartage<TServiceModaliteAdmissionEssai>()),
+        Enregistrer<IServicePays>(CreerPartage<TServicePaysEssai>()),
+        Enregistrer<IServiceProfession>(CreerPartage<TServiceProfessionEssai>()),
+        Enregistrer<IServiceProvince>(CreerPartage<TServiceProvinceEssai>()),
+        Enregistrer<IServiceCursus>(CreerPartage<TServiceCursusEssai>()),
+        Enregistrer<IServiceRessource>(CreerPartage<TServiceRessourceEssai>()),
+    };
+    // Every table holds two articles, its cursor on the first.
+    const struct
+    {
+        const char* Nom;
+        TTableEssai* Table;
+        uint32_t Premier;
+    } tables[] = {{"students", FBase->Eleves, CreerDans(FBase->Eleves, QStringLiteral("premier"))},
+                  {"countries", FBase->Pays, CreerDans(FBase->Pays, QStringLiteral("premier"))},
+                  {"resource subjects", FBase->RessourcesMatieres,
+                   CreerDans(FBase->RessourcesMatieres, QStringLiteral("premier"))}};
+    for (const auto& t : tables) {
+        CreerDans(t.Table, QStringLiteral("second"));
+        ASSERT_TRUE(t.Table->_Courant()->Acceder(t.Premier));
+    }
+    const TypeChaineCourte<30> court(QStringLiteral("Sur dossier"));
+    const struct
+    {
+        const char* Nom;
+        std::function<TStatutOu<uint32_t>()> Creer;
+        TServiceEssai* Service;
+        // The table the service makes the article in; none: the test base has no such table.
+        TTableEssai* Table;
+        const char* Attendu;
+    } cas[] = {
+        {"parental link", [&] { return CreerLienParente(*FBase, "Tuteur"); }, services[0], nullptr, "Creer(\"Tuteur\")"},
+        {"admission mode", [&] { return CreerModaliteAdmission(*FBase, "Concours"); }, services[1], nullptr,
+         "Creer(\"Concours\")"},
+        {"admission mode, short string", [&] { return CreerModaliteAdmission(*FBase, court); }, services[1], nullptr,
+         "Creer(\"Sur dossier\")"},
+        {"country", [&] { return CreerPays(*FBase, "Espagne", "espagnole", "ES"); }, services[2], FBase->Pays,
+         "Creer(\"Espagne\",\"espagnole\",\"ES\")"},
+        {"profession", [&] { return CreerProfession(*FBase, "Boulanger"); }, services[3], nullptr, "Creer(\"Boulanger\")"},
+        {"province", [&] { return CreerProvince(*FBase, "Québec"); }, services[4], nullptr, "Creer(\"Québec\")"},
+        {"cursus module", [&] { return AjouterModuleAuCursus(*FBase, 4, 9); }, services[5], nullptr, "AjouterModule(4,9)"},
+        {"resource subject", [&] { return TEnveloppesRessource::AjouterMatiere(*FBase, 5, 2, 1); }, services[6],
+         FBase->RessourcesMatieres, "AjouterMatiere(5,2,g1,0)"},
+    };
+    const auto curseursInchanges = [&] {
+        for (const auto& t : tables)
+            EXPECT_EQ(t.Table->_Courant()->Numero(), t.Premier) << t.Nom;
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        c.Service->Journal.clear();
+        c.Service->Lever = false;
+        uint32_t fait = 0;
+        if (c.Table)
+            c.Service->Creation = [&] { return fait = CreerDans(c.Table, QStringLiteral("nouveau")); };
+        else
+            c.Service->NumeroCree = fait = 41;
+        const TStatutOu<uint32_t> cree = c.Creer();
+        ASSERT_TRUE(cree) << cree.Message().toStdString();
+        EXPECT_EQ(cree.Valeur(), fait);
+        EXPECT_EQ(c.Service->Journal, QStringList{QString::fromUtf8(c.Attendu)});
+        curseursInchanges();
+
+        c.Service->Creation = nullptr;
+        c.Service->NumeroCree = 0;
+        const TStatutOu<uint32_t> sansNumero = c.Creer();
+        EXPECT_FALSE(sansNumero);
+        EXPECT_EQ(sansNumero.Message(), MsgEchecSansRaison());
+        c.Service->Lever = true;
+        const TStatutOu<uint32_t> refus = c.Creer();
+        EXPECT_FALSE(refus);
+        EXPECT_EQ(refus.Message(), QStringLiteral("refusé"));
+        c.Service->Lever = false;
+        curseursInchanges();
+    }
     EXPECT_TRUE(FDialogues.Messages.isEmpty());
 }
 
@@ -400,7 +539,7 @@ TEST_F(AccesEssai, UneEnveloppeSurUneSecondeBaseLaChangeElleSeule)
         {"change", [&] { return TEnveloppesEleve::ModifierNom(b, 3, "Durand"); }, eleves, "ModifierNom(3,\"Durand\")"},
         {"array", [&] { return TEnveloppesEleve::SupprimerTableau(b, {4, 7}); }, eleves, "SupprimerTableau([4,7],o1)"},
         {"current article", [&] { return ModifierNomPaysCourant(b, "Hellas"); }, pays, "ModifierNom(2,\"Hellas\")"},
-        {"creation made current", [&] { return CreerPays(b, "Espagne", "espagnole", "ES"); }, pays,
+        {"creation", [&] { return CreerPays(b, "Espagne", "espagnole", "ES").Statut(); }, pays,
          "Creer(\"Espagne\",\"espagnole\",\"ES\")"},
     };
     for (const auto& c : cas) {
@@ -410,7 +549,7 @@ TEST_F(AccesEssai, UneEnveloppeSurUneSecondeBaseLaChangeElleSeule)
         EXPECT_TRUE(s) << s.Message().toStdString();
         EXPECT_EQ(c.Service->Journal, QStringList{QString::fromUtf8(c.Attendu)});
     }
-    EXPECT_EQ(seconde->Pays->_Courant()->Numero(), 3u) << "the new country is current in the base handed in";
+    EXPECT_EQ(seconde->Pays->_Courant()->Numero(), 2u) << "the creation leaves the cursor of the base handed in";
     EXPECT_EQ(seconde->Pays->NombreArticles(), 3u);
     EXPECT_TRUE(paysOuvert->Journal.isEmpty());
     EXPECT_TRUE(elevesOuvert->Journal.isEmpty());

@@ -63,14 +63,14 @@ TStatut SurTypologieCourante(TBaseXiOV& ABase, F AModifier)
 
 } // namespace
 
-TStatutRefus CreerTypologieCours(TBaseXiOV& ABase, const QString& ANom)
+TTypologieCreee CreerTypologieCours(TBaseXiOV& ABase, const QString& ANom)
 {
     bool doublon = false;
-    uint32_t numero = 0;
-    TStatut s = enveloppes::Creer<IServiceTypologieCours>(ABase,
-        QStringLiteral("TXiTypologieCours"), numero,
+    TStatutOu<uint32_t> cree = enveloppes::Creer<IServiceTypologieCours>(ABase,
         [&](IServiceTypologieCours& AService, uint32_t& n) { AppelNotantDoublon(doublon, [&] { AService.Creer(ANom, n); }); });
-    return TStatutRefus(std::move(s), doublon ? TypeRefus::Doublon : TypeRefus::Aucun);
+    if (!cree)
+        return TStatutRefus(std::move(cree).Statut(), doublon ? TypeRefus::Doublon : TypeRefus::Aucun);
+    return cree.Valeur();
 }
 
 TStatutRefus ModifierNomTypologieCours(TBaseXiOV& ABase, uint32_t ATypologie, const QString& ANom)

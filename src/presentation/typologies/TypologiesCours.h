@@ -21,7 +21,8 @@
 // Course types:
 // - `presentation/typologies` holds what every screen does with a course type over the base it is handed:
 //   the course-type service's wrappers (a `TStatut` with the service's reason, never raising; the
-//   name's creation and rename fill an optional flag saying the name was refused as another type's),
+//   name's creation (`TTypologieCreee`: the new type's number) and rename answer a `TStatutRefus`
+//   saying whether the name was refused as another type's),
 //   the deletion (`MessageSuppressionTypologiesCours` builds the text, `SupprimerTypologiesCours`
 //   deletes and answers a `TStatut` with the service's reason; the screens ask and tell through
 //   `SupprimerTypologiesCoursAvecConfirmation`, `screens/planning/traitements`), the compulsory
@@ -36,6 +37,7 @@
 #include "data/sql/Couleur.h"
 #include "data/acces/StatutRefus.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QString>
 
@@ -54,10 +56,37 @@ inline constexpr int LongueurMaxNomTypologieCours = 13;
 
 // ---- service wrappers
 
-// Creates the type; the course-type table is positioned on it. The answer's kind says whether the
-// service refused the name as held by another type (a duplicate), for the screen to tell its
-// "already in the list" before the reason (any other refusal by its reason alone).
-TStatutRefus CreerTypologieCours(TBaseXiOV& ABase, const QString& ANom);
+// A course type's creation: the new type's number, or the refusal with its kind. It is a
+// TStatutRefus, so that a caller that tells refusals alone takes it as one; the number is asked
+// after the answer was looked at, as of a TStatutOu (the number of a refusal raises).
+class [[nodiscard]] TTypologieCreee : public TStatutRefus
+{
+public:
+    // Success with the new type's number.
+    TTypologieCreee(uint32_t ANumero) : FNumero(ANumero) {}
+    // A refusal; a success given here carries no number and becomes a failure.
+    TTypologieCreee(TStatutRefus ARefus)
+        : TStatutRefus(ARefus ? TStatutRefus(TStatut::Echec(MsgEchecSansValeur())) : std::move(ARefus))
+    {
+    }
+
+    // The new type's number; raises (EInvalidOperation, with the reason) for a refusal.
+    uint32_t Valeur() const
+    {
+        if (!EstSucces())
+            LeverValeurDeEchec(Message());
+        return FNumero;
+    }
+
+private:
+    uint32_t FNumero = 0;
+};
+
+// Creates the type and answers its number; every table cursor stays where it was. A refusal's
+// kind says whether the service refused the name as held by another type (a duplicate), for the
+// screen to tell its "already in the list" before the reason (any other refusal by its reason
+// alone).
+TTypologieCreee CreerTypologieCours(TBaseXiOV& ABase, const QString& ANom);
 TStatutRefus ModifierNomTypologieCours(TBaseXiOV& ABase, uint32_t ATypologie, const QString& ANom);
 // The current type of ABase's course-type table.
 TStatut ModifierNomTypologieCoursCourante(TBaseXiOV& ABase, const QString& ANom);

@@ -74,8 +74,9 @@ protected:
     TypeTypologieCours Type(uint32_t ANumero) { return Table()->Get(ANumero); }
     uint32_t Creer(const QString& ANom)
     {
-        EXPECT_TRUE(CreerTypologieCours(*F.Base, ANom)) << ANom.toStdString();
-        return Table()->_Courant()->Numero();
+        const TTypologieCreee cree = CreerTypologieCours(*F.Base, ANom);
+        EXPECT_TRUE(cree) << ANom.toStdString();
+        return cree ? cree.Valeur() : 0;
     }
     // A course of the type.
     uint32_t CoursDuType(uint32_t ATypologie)
@@ -97,8 +98,11 @@ protected:
 
 TEST_F(TypologiesCoursEssai, LesEnveloppesEcriventDansLaBaseEtRefusentSansLever)
 {
+    const uint32_t avant = Table()->_Courant()->Numero();
     const uint32_t tp = Creer(QStringLiteral("TP"));
-    EXPECT_EQ(Table()->_Courant()->Numero(), tp) << "the table is positioned on the new type";
+    EXPECT_NE(tp, 0u);
+    EXPECT_EQ(Table()->_Courant()->Numero(), avant) << "the creation leaves the cursor where it was";
+    ASSERT_TRUE(Table()->_Courant()->Acceder(tp));
     EXPECT_TRUE(ModifierNomTypologieCoursCourante(*F.Base, QStringLiteral("TD")));
     EXPECT_TRUE(ModifierDureeTypologieCours(*F.Base, tp, 3));
     EXPECT_TRUE(ModifierCouleurTypologieCoursCourante(*F.Base, 0x00336699));

@@ -489,14 +489,15 @@ void TFicheAffichageProgramme::AjouterContenus(int32_t ATag)
     // The user's own display: a refusal leaves the programme folded, its new contents still made.
     if (!ProgrammeEstDeploye(FMonde.Base(), programme))
         (void)ModifierDeploiementProgramme(FMonde.Base(), programme, true);
-    std::vector<uint32_t> crees;
-    const TStatut creation = CreerXNouveauxContenusProgramme(FMonde.Base(), programme, nombre, Txt_(u"SupConstNouveau1"), crees);
+    const TStatutOu<std::vector<uint32_t>> creation =
+        CreerXNouveauxContenusProgramme(FMonde.Base(), programme, nombre, Txt_(u"SupConstNouveau1"));
     if (!creation)
-        FMonde.Message(MessageOuSansRaison(creation), QString());
-    if (!creation || crees.empty()) {
+        FMonde.Message(MessageOuSansRaison(creation.Statut()), QString());
+    if (!creation || creation.Valeur().empty()) {
         ActualiserProgrammes();
         return;
     }
+    const std::vector<uint32_t>& crees = creation.Valeur();
     if (ATag == 1 && ordre > 0) {
         // Every content from that order on moves one place down, the new one takes the order;
         // refused, it stays last and the user is told why.

@@ -272,12 +272,13 @@ bool TInfoColonneOVAffProgramme::EditerLibelle(const TypeAffichageProgramme* L, 
 bool TInfoColonneOVAffProgramme::CreerProgrammes(const QString& ANom)
 {
     for (const uint32_t ressource : FMonde.ProfesseursSelectionnes()) {
-        uint32_t programme = 0;
-        if (!CreerProgramme(FMonde.Base(), ressource, ANom, programme)) {
-            // Once a creation fails no other is tried.
+        const TStatutOu<uint32_t> cree = CreerProgramme(FMonde.Base(), ressource, ANom);
+        if (!cree) {
+            // Once a creation fails no other is tried; the row tells its own "already in the list".
             Refuser();
             return false;
         }
+        const uint32_t programme = cree.Valeur();
         int32_t nombre = NombreContenusCreesParDefaut;
         if (FMonde.SaisirNombre(Txt_(u"EcrAffProgrammeTitreCreationNbContenu"), Txt_(u"EcrAffProgrammeLibelleCreationNbContenu"),
                                 nombre, 0, NombreMaxContenusCrees)
@@ -286,10 +287,10 @@ bool TInfoColonneOVAffProgramme::CreerProgrammes(const QString& ANom)
             if (!ProgrammeEstDeploye(FMonde.Base(), programme))
                 (void)ModifierDeploiementProgramme(FMonde.Base(), programme, true);
             // The programme is made; contents refused are told, the programme stays without them.
-            std::vector<uint32_t> crees;
-            if (const TStatut contenus = CreerXNouveauxContenusProgramme(FMonde.Base(), programme, nombre, Txt_(u"SupConstNouveau1"), crees);
+            if (const TStatutOu<std::vector<uint32_t>> contenus =
+                    CreerXNouveauxContenusProgramme(FMonde.Base(), programme, nombre, Txt_(u"SupConstNouveau1"));
                 !contenus)
-                FMonde.Message(MessageOuSansRaison(contenus), QString());
+                FMonde.Message(MessageOuSansRaison(contenus.Statut()), QString());
         }
     }
     return true;

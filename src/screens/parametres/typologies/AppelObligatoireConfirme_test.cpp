@@ -56,8 +56,9 @@ protected:
     A Valeur(uint32_t ANumero) { return Table()->Get(ANumero).AppelObligatoire; }
     uint32_t Creer(const QString& ANom)
     {
-        EXPECT_TRUE(CreerTypologieCours(*F.Base, ANom)) << ANom.toStdString();
-        return Table()->_Courant()->Numero();
+        const TTypologieCreee cree = CreerTypologieCours(*F.Base, ANom);
+        EXPECT_TRUE(cree) << ANom.toStdString();
+        return cree ? cree.Valeur() : 0;
     }
     uint32_t CoursDuType(uint32_t ATypologie)
     {

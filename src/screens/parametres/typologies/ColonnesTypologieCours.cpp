@@ -67,6 +67,16 @@ private:
             FContexte.Rafraichir();
     }
     void EditerNom(int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche, bool& AContinuer);
+    // The creation walk goes on in the new type's row, whose presence cell reads the type from the
+    // table's cursor: the new type is made current here.
+    TStatutRefus CreerEtRendreCourante(const QString& ANom) const
+    {
+        const TTypologieCreee cree = CreerTypologieCours(FContexte.Base(), ANom);
+        // The type was made just now: the cursor finds it.
+        if (cree)
+            (void)FContexte.Base().XiTypologieCours()->_Courant()->Acceder(cree.Valeur());
+        return cree;
+    }
 
     TypeColonneTypologie FGenre;
     const TContexteColonnesTypologies& FContexte;
@@ -173,7 +183,7 @@ void TColonneTypologieCours::AppliquerProcedureEdition(int32_t ACol, int32_t ARo
     case TypeColonneTypologie::Presence: {
         if (creation && !FPresenceEnCreation)
             return;
-        // In the creation row, the type just created is the table's current one.
+        // In the creation row, the type just created is the table's current one (CreerEtRendreCourante).
         const uint32_t t = creation ? FContexte.Base().XiTypologieCours()->_Courant()->Numero() : Typologie(ARow);
         if (t == 0)
             return;
@@ -211,8 +221,7 @@ void TColonneTypologieCours::EditerNom(int32_t ACol, int32_t ARow, TypeToucheDeV
             AContinuer = false;
             return;
         }
-        const TStatutRefus statut =
-            creation ? CreerTypologieCours(FContexte.Base(), texte) : ModifierNomTypologieCours(FContexte.Base(), t, texte);
+        const TStatutRefus statut = creation ? CreerEtRendreCourante(texte) : ModifierNomTypologieCours(FContexte.Base(), t, texte);
         if (statut) {
             Rafraichir();
             // The walk goes on only when the input ended by a key, not by a click elsewhere.

@@ -433,6 +433,8 @@ TEST_F(FicheParametresListeTypesEssai, LaLigneDeCreationCreeJusquAuNomAbandonne)
     EXPECT_EQ(editeurs, 4);
     EXPECT_NE(Table()->NumeroArticleDeNom(QStringLiteral("TP")), 0u);
     EXPECT_NE(Table()->NumeroArticleDeNom(QStringLiteral("DS")), 0u);
+    EXPECT_EQ(Table()->_Courant()->Numero(), Table()->NumeroArticleDeNom(QStringLiteral("DS")))
+        << "the walk's last new type is the table's current one, for its row's cells";
     EXPECT_EQ(Table()->NombreArticles(), 4u) << "Aucun, CM, DS, TP";
     // The name refused, told once: the page's text alone, not the service's duplicate text again.
     EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("Déjà dans la liste.")});
