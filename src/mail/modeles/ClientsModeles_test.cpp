@@ -79,14 +79,14 @@ protected:
 
     uint32_t Modele(const QString& ANom, TStatut* AStatut = nullptr)
     {
-        uint32_t n = 0;
-        const TStatut s = CreerLettreType(B(), ANom, test::FluxDe(QByteArrayLiteral("{\\rtf1 lettre}")).get(),
-                                          TypeOrigineCreationLettreType::OCLT_Utilisateur, QStringLiteral("Modèle ") + ANom,
-                                          TypeCategorieMessage::CM_Absence, 46000.0, G::GIM_Parent, G::GIM_Etudiant, {}, n);
+        const TStatutOu<uint32_t> cree = CreerLettreType(B(), ANom, test::FluxDe(QByteArrayLiteral("{\\rtf1 lettre}")).get(),
+                                                         TypeOrigineCreationLettreType::OCLT_Utilisateur,
+                                                         QStringLiteral("Modèle ") + ANom, TypeCategorieMessage::CM_Absence,
+                                                         46000.0, G::GIM_Parent, G::GIM_Etudiant, {});
         if (AStatut) {
-            *AStatut = s;
+            *AStatut = cree.Statut();
         }
-        return n;
+        return cree.ValeurOu(0);
     }
 
     test::TGlobalesBaseOVEssai FGlobales;
@@ -98,13 +98,12 @@ protected:
     TListeProxiesServicesInvocables Liste;
 };
 
-TEST_F(ClientsModeles, UnModeleCreeDevientLArticleCourantEtSonDocumentSeRelit)
+TEST_F(ClientsModeles, UnModeleCreeSeRelitAvecSonDocument)
 {
     TStatut s;
     const uint32_t n = Modele(QStringLiteral("relance.rtf"), &s);
     ASSERT_TRUE(s) << s.Message().toStdString();
     ASSERT_NE(n, 0u);
-    EXPECT_EQ(enveloppes::NumeroCourant(B(), QStringLiteral("TXiLettreType")), n);
     EXPECT_EQ(B().XiLettreType()->Get(n).Libelle, QStringLiteral("Modèle relance.rtf"));
 
     Possede<TFluxSerialisable> flux;
@@ -125,6 +124,7 @@ TEST_F(ClientsModeles, UneCreationRefuseeLaisseLArticleCourantEtDonneLaRaisonDuS
 {
     const uint32_t courant = Modele(QStringLiteral("premier.rtf"));
     ASSERT_NE(courant, 0u);
+    ASSERT_TRUE(enveloppes::RendreCourant(B(), QStringLiteral("TXiLettreType"), courant));
     const int avant = static_cast<int>(B().XiLettreType()->NombreArticles());
     TStatut s;
     EXPECT_EQ(Modele(QString(), &s), 0u) << "a template without file name is refused";
@@ -150,14 +150,15 @@ TEST_F(ClientsModeles, LettresEnvoyeesEtTableauxVides)
 
     uint32_t e1 = 0, e2 = 0;
     for (uint32_t* e : {&e1, &e2}) {
-        const TStatut s = CreerLettreEnvoyee(B(), QStringLiteral("envoi%1.rtf").arg(e == &e1 ? 1 : 2),
-                                             test::FluxDe(QByteArrayLiteral("envoyée")).get(), G::GIM_Parent,
-                                             QStringLiteral("Dupont"), 0, G::GIM_Etudiant, QStringLiteral("Léa"),
-                                             QStringLiteral("6A"), 0, TypeCategorieMessage::CM_Absence, 46001.0,
-                                             QStringLiteral("Relevé"), 0, *e);
-        ASSERT_TRUE(s) << s.Message().toStdString();
+        const TStatutOu<uint32_t> cree = CreerLettreEnvoyee(B(), QStringLiteral("envoi%1.rtf").arg(e == &e1 ? 1 : 2),
+                                                            test::FluxDe(QByteArrayLiteral("envoyée")).get(), G::GIM_Parent,
+                                                            QStringLiteral("Dupont"), 0, G::GIM_Etudiant, QStringLiteral("Léa"),
+                                                            QStringLiteral("6A"), 0, TypeCategorieMessage::CM_Absence, 46001.0,
+                                                            QStringLiteral("Relevé"), 0);
+        ASSERT_TRUE(cree) << cree.Message().toStdString();
+        *e = cree.Valeur();
     }
-    EXPECT_EQ(enveloppes::NumeroCourant(B(), QStringLiteral("TXiLettreEnvoyee")), e2);
+    EXPECT_NE(e1, e2);
     Possede<TFluxSerialisable> flux;
     ASSERT_TRUE(RecupererStreamLettreEnvoyee(B(), e1, flux));
     EXPECT_EQ(flux->Donnees(), QByteArrayLiteral("envoyée"));
@@ -168,10 +169,9 @@ TEST_F(ClientsModeles, LettresEnvoyeesEtTableauxVides)
 
 TEST_F(ClientsModeles, ModelesDeCourriel)
 {
-    uint32_t n = 0;
-    const TStatut s = CreerMailType(B(), TypeCategorieModeleMail::CMM_FicheCours, QStringLiteral("Changement de salle"), n);
-    ASSERT_TRUE(s) << s.Message().toStdString();
-    EXPECT_EQ(enveloppes::NumeroCourant(B(), QStringLiteral("TXiMailType")), n);
+    const TStatutOu<uint32_t> cree = CreerMailType(B(), TypeCategorieModeleMail::CMM_FicheCours, QStringLiteral("Changement de salle"));
+    ASSERT_TRUE(cree) << cree.Message().toStdString();
+    const uint32_t n = cree.Valeur();
     const TypeMailType m = B().XiMailType()->Get(n);
     EXPECT_TRUE(m.Objet.isEmpty());
     EXPECT_TRUE(m.Texte.isEmpty());
@@ -189,13 +189,14 @@ TEST_F(ClientsModeles, ModelesDeSMS)
 {
     using CM = TypeCategorieMessage;
     using O = TypeOrigineCreationSMSType;
-    uint32_t a = 0, b = 0;
-    ASSERT_TRUE(CreerSMSType(B(), O::OCSMST_Utilisateur, G::GIM_Parent, CM::CM_Divers, QStringLiteral("Sortie"), QString(),
-                             {TypeOptionVisibiliteMessage::OVM_Etudiants}, a));
-    const TStatut s = CreerSMSType(B(), O::OCSMST_Utilisateur, G::GIM_Parent, CM::CM_Divers, QStringLiteral("Réunion"),
-                                   QStringLiteral("Réunion ce soir"), {}, b);
-    ASSERT_TRUE(s) << s.Message().toStdString();
-    EXPECT_EQ(enveloppes::NumeroCourant(B(), QStringLiteral("TXiSMSType")), b) << "the created template is current";
+    const TStatutOu<uint32_t> sa = CreerSMSType(B(), O::OCSMST_Utilisateur, G::GIM_Parent, CM::CM_Divers, QStringLiteral("Sortie"),
+                                                QString(), {TypeOptionVisibiliteMessage::OVM_Etudiants});
+    ASSERT_TRUE(sa) << sa.Message().toStdString();
+    const TStatutOu<uint32_t> sb = CreerSMSType(B(), O::OCSMST_Utilisateur, G::GIM_Parent, CM::CM_Divers, QStringLiteral("Réunion"),
+                                                QStringLiteral("Réunion ce soir"), {});
+    ASSERT_TRUE(sb) << sb.Message().toStdString();
+    const uint32_t a = sa.Valeur(), b = sb.Valeur();
+    EXPECT_NE(a, b);
 
     EXPECT_TRUE(ModifierTexteSMSType(B(), a, QStringLiteral("Sortie annulée")));
     EXPECT_TRUE(ModifierLibelleSMSType(B(), a, QStringLiteral("Sortie 2")));
