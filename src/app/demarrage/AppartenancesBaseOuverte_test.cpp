@@ -78,7 +78,7 @@ TEST(AppartenancesBaseOuverte, EleveSortiDUnePromotion)
             const std::vector<uint32_t> eleves = ABase.XiEleve()->NumerosArticles();
             ASSERT_FALSE(eleves.empty()) << "la base de référence n'a pas d'élève";
             eleve = eleves.front();
-            const TStatut s = InsererEleveDansRessource(ABase, eleve, promotion, TDateTime(0));
+            const TStatutOu<uint32_t> s = InsererEleveDansRessource(ABase, eleve, promotion, TDateTime(0));
             ASSERT_TRUE(s) << s.Message().toStdString();
         }
         InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.AffecterValeurs({eleve});

@@ -170,7 +170,8 @@ TEST(ListesProfesseursCFABaseOuverte, CreationStatutEtSeuilsParLeMondeDuProgramm
         base->ActualiserListe();
         EXPECT_NE(test::RangDuProfesseurEssai(*base->TableAffichage(), prof), 0u) << "le nouvel enseignant n'est pas listé";
 
-        ASSERT_FALSE(monde.ModifierStatut(prof, statut, false).has_value());
+        const TStatut statutModifie = monde.ModifierStatut(prof, statut, false);
+        ASSERT_TRUE(statutModifie) << statutModifie.Message().toStdString();
         EXPECT_EQ(ABase.XiRessource()->Get(prof).NumeroStatut, statut);
         base->ActualiserListe();
         EXPECT_EQ(base->Cellule(TypeColonneProf::ColProfStatut, test::RangDuProfesseurEssai(*base->TableAffichage(), prof))

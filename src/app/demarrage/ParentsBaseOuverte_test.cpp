@@ -35,22 +35,30 @@
 
 using namespace orv;
 
+namespace {
+
+// A student "Essai" of that name, made in a transaction of its own.
+uint32_t CreerEleve(TNetBaseTrans& ANet, TBaseXiOV& ABase, const QString& ANom)
+{
+    IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+    TypeEleve e;
+    ABase.XiEleve()->InitialiserArticle(e);
+    e.Nom = ANom;
+    e.Prenom = QStringLiteral("Essai");
+    const uint32_t eleve = ABase.XiEleve()->CreerCS(e);
+    t->Commit();
+    return eleve;
+}
+
+} // namespace
+
 TEST(ParentsBaseOuverte, UnParent2AjouteParLeFormulaireEstDansLaBase)
 {
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
     bool verifie = false;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-        uint32_t eleve = 0;
-        {
-            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
-            TypeEleve e;
-            ABase.XiEleve()->InitialiserArticle(e);
-            e.Nom = QStringLiteral("PARENTS");
-            e.Prenom = QStringLiteral("Essai");
-            eleve = ABase.XiEleve()->CreerCS(e);
-            t->Commit();
-        }
+        const uint32_t eleve = CreerEleve(ANet, ABase, QStringLiteral("PARENTS"));
         ASSERT_NE(eleve, 0u);
         DefinirGenreListeCourant(TypeGenreListe::GL_Eleve);
         TypeInfosListe& infos = SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)];
@@ -113,16 +121,7 @@ TEST(ParentsBaseOuverte, LesRefusDesServicesDonnentLeurRaison)
     ASSERT_TRUE(programme.Preparer());
     bool verifie = false;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-        uint32_t eleve = 0;
-        {
-            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
-            TypeEleve e;
-            ABase.XiEleve()->InitialiserArticle(e);
-            e.Nom = QStringLiteral("REFUS");
-            e.Prenom = QStringLiteral("Essai");
-            eleve = ABase.XiEleve()->CreerCS(e);
-            t->Commit();
-        }
+        const uint32_t eleve = CreerEleve(ANet, ABase, QStringLiteral("REFUS"));
         ASSERT_NE(eleve, 0u);
         TMondeParentsProgramme monde(ABase);
         TypeResponsable r;

@@ -68,7 +68,7 @@ struct IMondeSallesLibres
     virtual uint32_t PremiereDemandeSelectionnee() const = 0;
 
     // ---- booking mode and after a move
-    // The booking subject made current (created when missing); 0 when there is none.
+    // The booking subject (made current when found, created when missing); 0 when there is none.
     virtual uint32_t MatiereReservation() = 0;
     // The booking course created from the sheet with the template (0 none): its number, 0 when
     // the sheet holds no resource to make it with, else why the service refused the creation.

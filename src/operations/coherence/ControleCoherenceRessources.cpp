@@ -125,7 +125,7 @@ void TControleCoherence::PartitionSansNom(uint32_t AClasse)
             return;
     CauseRessource(AClasse, TypeCauseReparation::PartitionOptionManquante);
     if (E.Reparer)
-        if (const TStatut s = CreerPartition(B, QString(), AClasse); !s)
+        if (const TStatutOu<uint32_t> s = CreerPartition(B, QString(), AClasse); !s)
             qCWarning(LogCoherence) << "partition sans nom de la classe" << AClasse << "non créée :" << s.Message();
 }
 

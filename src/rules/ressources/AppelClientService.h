@@ -1,12 +1,14 @@
 #pragma once
 // The one shape of every client routine over a data service: the routine fetches the service
-// from the open base's service list, calls one method, and answers a TStatut: success, or the
-// failure with its reason for the screen or command that asked to show (nothing is shown here).
+// from the open base's service list, calls one method, and answers a TStatut (or, for a
+// creation, a TStatutOu with the new number): success, or the failure with its reason for the
+// screen or command that asked to show (nothing is shown here).
 //   - AppelerService: success unless the call raised; the reason is what was raised;
 //   - AppelerServiceTableau: an empty array calls nothing and succeeds; otherwise success is a
 //     result that is absent or not an error, and the reason is the result's message;
-//   - AppelerServiceCreation: the call answers the new article's number, which must become
-//     the current article of its table.
+//   - AppelerServiceCreation: the call gives the new article's number, which is answered when
+//     it names an article of its table; no table cursor moves (a caller that wants the new
+//     article current moves the cursor itself).
 // A failure without a text of its own reads MsgEchecSansRaison().
 //
 //   if (TStatut s = AppelerServiceTableau(statuts, [&] {
@@ -19,11 +21,12 @@
 
 #include "core/serialisation/Resultat.h"
 #include "core/serialisation/StatutResultat.h"
-#include "data/xi/IndexXi.h" // XiCourant.h names its comparison index without declaring it
-#include "data/xi/XiCourant.h"
+#include "data/xi/Xi.h"
 #include "platform/rtl/StatutException.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 namespace orv {
@@ -49,14 +52,20 @@ template <class T, class F> TStatut AppelerServiceTableau(const std::vector<T>& 
     });
 }
 
-// AAppel fills the number it is given; the table's cursor moves there only on success.
-template <class F> TStatut AppelerServiceCreation(TGestionCourant_* ACurseur, F&& AAppel)
+// AAppel fills the number it is given: the number, or the failure with what the call raised;
+// a call that gives no number, or a number that names no article of ATable, is a failure with
+// MsgArticleCreeIntrouvable(). No cursor of ATable moves.
+template <class F> TStatutOu<uint32_t> AppelerServiceCreation(const TXi& ATable, F&& AAppel) noexcept
 {
-    return StatutDeAppel(MsgEchecSansRaison(), [&] {
+    try {
         uint32_t numero = 0;
         AAppel(numero);
-        return ACurseur->Acceder(numero) ? TStatut::Succes() : TStatut::Echec(MsgArticleCreeIntrouvable());
-    });
+        if (numero == 0 || !ATable.Existe(numero))
+            return TStatutOu<uint32_t>::Echec(MsgArticleCreeIntrouvable());
+        return numero;
+    } catch (...) {
+        return StatutDeException(std::current_exception(), MsgEchecSansRaison());
+    }
 }
 
 } // namespace orv

@@ -82,9 +82,9 @@ QString TexteTraduitOuDefaut(QStringView ACle, const QString& ADefaut)
 
 } // namespace
 
-TStatut CreerMatiere(TBaseXiOV& ABase, const QString& ACode, const QString& ALibelle)
+TStatutOu<uint32_t> CreerMatiere(TBaseXiOV& ABase, const QString& ACode, const QString& ALibelle)
 {
-    return AppelerServiceCreation(ABase.XiMatiere()->_Courant(),
+    return AppelerServiceCreation(*ABase.XiMatiere(),
                                   [&](uint32_t& ANumero) { ANumero = ServiceMatiere(ABase)->Creer(ALibelle, ACode); });
 }
 
@@ -129,9 +129,9 @@ TStatut SupprimerMatieres(TBaseXiOV& ABase, const TNumerosMatieres& AMatieres, T
     });
 }
 
-TStatut AjouterLienRessources(TBaseXiOV& ABase, uint32_t ARessource1, uint32_t ARessource2, bool AObligatoire)
+TStatutOu<uint32_t> AjouterLienRessources(TBaseXiOV& ABase, uint32_t ARessource1, uint32_t ARessource2, bool AObligatoire)
 {
-    return AppelerServiceCreation(ABase.XiRelationRessources()->_Courant(), [&](uint32_t& ANumero) {
+    return AppelerServiceCreation(*ABase.XiRelationRessources(), [&](uint32_t& ANumero) {
         ServiceRessource(ABase)->AjouterLien(ARessource1, ARessource2, AObligatoire, ANumero);
     });
 }
@@ -186,9 +186,9 @@ TStatut EnleverProtectionsSalles(TBaseXiOV& ABase, const std::vector<uint32_t>& 
     });
 }
 
-TStatut CreerPartition(TBaseXiOV& ABase, const QString& ANom, uint32_t AClasse)
+TStatutOu<uint32_t> CreerPartition(TBaseXiOV& ABase, const QString& ANom, uint32_t AClasse)
 {
-    return AppelerServiceCreation(ABase.XiPartition()->_Courant(),
+    return AppelerServiceCreation(*ABase.XiPartition(),
                                   [&](uint32_t& ANumero) { ServicePartition(ABase)->Creer(ANom, AClasse, ANumero); });
 }
 
@@ -237,10 +237,11 @@ uint32_t TrouverOuCreerMatiere(TBaseXiOV& ABase, const QString& ALibelle, uint32
 {
     if (ALibelle.isEmpty())
         return ADefaut;
-    // A failed creation falls back on the default subject: the course is still made.
-    if (ChercherMatiere(ABase, QString(), ALibelle) || CreerMatiere(ABase, QString(), ALibelle))
+    if (ChercherMatiere(ABase, QString(), ALibelle))
         return ABase.XiMatiere()->_Courant()->Numero();
-    return ADefaut;
+    // A failed creation falls back on the default subject: the course is still made, so the
+    // reason is not told here.
+    return CreerMatiere(ABase, QString(), ALibelle).ValeurOu(ADefaut);
 }
 
 uint32_t MatierePourCreationCours(TBaseXiOV& ABase, const TypeRessourceEx& ARessource, uint32_t AFixee)

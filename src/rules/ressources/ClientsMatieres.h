@@ -2,9 +2,9 @@
 // The client side of the subject service, the resource links and room protections of the
 // resource service, and the partition service: one routine per service method, each answering
 // a TStatut (AppelClientService.h: what the service raised or refused is the failure's reason,
-// for the screen that asked to show; an empty array calls nothing and succeeds; a creation
-// makes the new article current), and the subject routines of course
-// creation. They work on the base handed in.
+// for the screen that asked to show; an empty array calls nothing and succeeds), a creation a
+// TStatutOu with the new article's number, every table cursor left where it was; and the
+// subject routines of course creation. They work on the base handed in.
 //
 // The routines of one family share one table: the field a change sets picks the service method
 // (TypeChampMatiere, TypeModificationMatieres), so a new field is one row, not one more routine.
@@ -17,6 +17,7 @@
 #include "values/conteneurs/RessourceEx.h"
 
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QString>
 
@@ -44,8 +45,8 @@ bool PourChaqueMatiere(TBaseXiOV& ABase, const TMethodeParcours& AMethode, void*
 uint32_t CompterMatieresAvecCursus(TBaseXiOV& ABase, const TNumerosMatieres& AMatieres);
 
 // ---- subject service
-// Creates the subject and makes it current.
-TStatut CreerMatiere(TBaseXiOV& ABase, const QString& ACode, const QString& ALibelle);
+// The new subject's number, or the service's reason; the subject cursor stays where it was.
+TStatutOu<uint32_t> CreerMatiere(TBaseXiOV& ABase, const QString& ACode, const QString& ALibelle);
 TStatut ModifierChampsImportationMatiere(TBaseXiOV& ABase, uint32_t AMatiere, const QString& ACode, const QString& ALibelle,
                                          const QString& ALibelleLong, uint32_t AMaxHeuresJour, uint32_t AMaxHeuresHebdo,
                                          const QString& AIdentifiant);
@@ -60,8 +61,9 @@ TStatut ModifierMatieres(TBaseXiOV& ABase, const TNumerosMatieres& AMatieres, Ty
 TStatut SupprimerMatieres(TBaseXiOV& ABase, const TNumerosMatieres& AMatieres, TNumerosMatieres* ANonSupprimees = nullptr);
 
 // ---- resource links and room protections
-// The new link becomes the current relation.
-TStatut AjouterLienRessources(TBaseXiOV& ABase, uint32_t ARessource1, uint32_t ARessource2, bool AObligatoire);
+// The new link's number (a resource relation), or the service's reason; the relation cursor
+// stays where it was.
+TStatutOu<uint32_t> AjouterLienRessources(TBaseXiOV& ABase, uint32_t ARessource1, uint32_t ARessource2, bool AObligatoire);
 TStatut AjouterLiensRessources(TBaseXiOV& ABase, uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AObligatoire);
 TStatut SupprimerLienRessources(TBaseXiOV& ABase, uint32_t ARessource1, uint32_t ARessource2, bool AMemeObligatoire);
 TStatut SupprimerLiensRessources(TBaseXiOV& ABase, uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AMemeObligatoire);
@@ -75,8 +77,10 @@ TStatut EnleverProtectionsSalles(TBaseXiOV& ABase, const std::vector<uint32_t>& 
                                  const std::vector<uint32_t>& AUtilisateurs);
 
 // ---- partition service
-// The new partition becomes current.
-TStatut CreerPartition(TBaseXiOV& ABase, const QString& ANom, uint32_t AClasse);
+// The new partition's number, or the service's reason; the partition cursor stays where it was.
+TStatutOu<uint32_t> CreerPartition(TBaseXiOV& ABase, const QString& ANom, uint32_t AClasse);
+// One partition of that name per class, through one array call: as an array (no number is
+// answered, no cursor moves; an empty list calls nothing).
 TStatut CreerPartitionPourClasses(TBaseXiOV& ABase, const QString& ANom, const std::vector<uint32_t>& AClasses);
 TStatut RenommerPartitionPourClasses(TBaseXiOV& ABase, const std::vector<uint32_t>& AClasses, const QString& AAncienNom,
                                      const QString& ANouveauNom);
@@ -88,7 +92,8 @@ QString LibelleReservationSalles();
 // Makes current the subject of that code and label; else the former current one stays.
 bool ChercherMatiere(TBaseXiOV& ABase, const QString& ACode, const QString& ALibelle);
 // The subject with no code and that label, created when absent; ADefaut for an empty label or
-// a failed creation.
+// a failed creation. A subject found becomes current (ChercherMatiere); a creation moves no
+// cursor.
 uint32_t TrouverOuCreerMatiere(TBaseXiOV& ABase, const QString& ALibelle, uint32_t ADefaut);
 // The subject a course created for that resource gets: AFixee when given; a teacher's first
 // subject; for a room the "Réservation de salles" subject; otherwise (or for no subject) the

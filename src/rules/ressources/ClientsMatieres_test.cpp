@@ -1,21 +1,35 @@
 #include "rules/ressources/ClientsMatieres.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "data/acces/ServicesEleves.h"
+#include "data/testing/AccesEssai.h"
 #include "data/testing/ServiceRessourceEssai.h"
 #include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
 #include "domain/cours/Cours.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/MatiereCursus.h"
+#include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
+#include "domain/referentiel/StatutProfesseur.h"
+#include "domain/ressources/Partition.h"
+#include "rules/ressources/AppelClientService.h"
+#include "rules/ressources/ClientsServiceEleve.h"
+#include "rules/ressources/SousFamilles.h"
+#include "rules/ressources/StatutsProfesseur.h"
 #include "rules/testing/ServicesReglesEssai.h"
 #include "services/ressources/ServicesPartitions.h"
 #include "storage/cursus/ServiceMatiere.h"
+#include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessourceEleve.h"
+#include "timetable/tables/RelationRessources.h"
+#include "timetable/tables/SousFamille.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace orv {
 namespace {
@@ -30,6 +44,8 @@ public:
     uint32_t Creer(const QString& ALibelle, const QString& ACode) override
     {
         J.Noter(QStringLiteral("Creer %1 %2").arg(ACode, ALibelle));
+        if (NumeroCree)
+            return *NumeroCree;
         TypeMatiere m;
         Base->XiMatiere()->InitialiserArticle(m);
         m.Libelle = ALibelle;
@@ -56,6 +72,8 @@ public:
 
     TBaseXiOV* Base = nullptr;
     TJournalAppelsEssai J;
+    // Given: the number a creation answers instead of creating a subject.
+    std::optional<uint32_t> NumeroCree;
 };
 
 class TServiceRessourceLiensEssai : public TServiceRessourceEssaiSur<>
@@ -64,9 +82,68 @@ public:
     IPtr<IResultat> Recevoir(const test::TAppelEssai& AAppel) override
     {
         J.Noter(AAppel.Texte());
+        for (uint32_t* n : AAppel.Numeros)
+            *n = NumeroCree.value_or(0);
         return {};
     }
     TJournalAppelsEssai J;
+    std::optional<uint32_t> NumeroCree;
+};
+
+// The creations of the other services: each gives NumeroCree (0 when not given).
+class TServiceStatutCreationEssai : public TObjetInterfacable, public virtual IServiceStatutProfesseur
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceStatutProfesseur)
+    void Creer(const QString& ANom, int32_t, int32_t, int32_t, uint32_t& ANumero) override
+    {
+        J.Noter(QStringLiteral("Creer %1").arg(ANom));
+        ANumero = NumeroCree.value_or(0);
+    }
+    void ModifierNom(uint32_t, const QString&) override {}
+    void ModifierQuotite(uint32_t, int32_t) override {}
+    void ModifierT1(uint32_t, int32_t) override {}
+    void ModifierT2Forfait(uint32_t, int32_t) override {}
+    void ModifierT3(uint32_t, int32_t) override {}
+    void ModifierDefaut(uint32_t, bool) override {}
+    void ModifierMaxT1ParSemaine(uint32_t, int32_t) override {}
+    void ModifierMaxT1ParCycle(uint32_t, int32_t) override {}
+    void ModifierDomaineApplication(uint32_t, const TypeDomaine&) override {}
+    IPtr<IResultat> ModifierDomaineApplicationTableau(const std::vector<uint32_t>&, const TypeDomaine&, const TypeDomaine&,
+                                                      TypeOptionOperationTableau) override
+    {
+        return {};
+    }
+    void ModifierQuotiteHebdo(uint32_t, int32_t) override {}
+    void Supprimer(uint32_t) override {}
+    IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override { return {}; }
+    TJournalAppelsEssai J;
+    std::optional<uint32_t> NumeroCree;
+};
+
+class TServiceSousFamilleCreationEssai : public TObjetInterfacable, public virtual IServiceSousFamille
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceSousFamille)
+    void Creer(const QString& ANom, uint32_t AFamille, uint32_t& ANumero) override
+    {
+        J.Noter(QStringLiteral("Creer %1 %2").arg(ANom).arg(AFamille));
+        ANumero = NumeroCree.value_or(0);
+    }
+    TJournalAppelsEssai J;
+    std::optional<uint32_t> NumeroCree;
+};
+
+class TServiceEleveCreationEssai : public test::TServiceEleveEssai
+{
+public:
+    void InsererDansLaRessource(uint32_t AEleve, uint32_t ARessource, TDateTime, uint32_t& ANumeroCree) override
+    {
+        J.Noter(QStringLiteral("Inserer %1 %2").arg(AEleve).arg(ARessource));
+        ANumeroCree = NumeroCree.value_or(0);
+    }
+    TJournalAppelsEssai J;
+    std::optional<uint32_t> NumeroCree;
 };
 
 class TServicePartitionEssai : public TObjetInterfacable, public virtual IServicePartition
@@ -76,7 +153,7 @@ public:
     void Creer(const QString& ANom, uint32_t AClasse, uint32_t& ANumero) override
     {
         J.Noter(QStringLiteral("Creer %1 %2").arg(ANom).arg(AClasse));
-        ANumero = 0;
+        ANumero = NumeroCree.value_or(0);
     }
     IPtr<IResultat> CreerPourTableauClasse(const QString& ANom, const std::vector<uint32_t>& t,
                                            TypeOptionOperationTableau) override
@@ -99,6 +176,7 @@ public:
         return {};
     }
     TJournalAppelsEssai J;
+    std::optional<uint32_t> NumeroCree;
 };
 
 class ClientsMatieres : public ::testing::Test
@@ -110,6 +188,9 @@ protected:
         Services.Enregistrer<IServiceMatiere>(Matiere.get());
         Services.Enregistrer<IServiceRessource>(Ressource.get());
         Services.Enregistrer<IServicePartition>(Partition.get());
+        Services.Enregistrer<IServiceStatutProfesseur>(Statut.get());
+        Services.Enregistrer<IServiceSousFamille>(SousFamille.get());
+        Services.Enregistrer<IServiceEleve>(Eleve.get());
     }
     uint32_t Courante() { return F.Base->XiMatiere()->_Courant()->Numero(); }
 
@@ -118,6 +199,9 @@ protected:
     IPtr<TServiceMatiereEssai> Matiere{CreerPartage<TServiceMatiereEssai>()};
     IPtr<TServiceRessourceLiensEssai> Ressource{CreerPartage<TServiceRessourceLiensEssai>()};
     IPtr<TServicePartitionEssai> Partition{CreerPartage<TServicePartitionEssai>()};
+    IPtr<TServiceStatutCreationEssai> Statut{CreerPartage<TServiceStatutCreationEssai>()};
+    IPtr<TServiceSousFamilleCreationEssai> SousFamille{CreerPartage<TServiceSousFamilleCreationEssai>()};
+    IPtr<TServiceEleveCreationEssai> Eleve{CreerPartage<TServiceEleveCreationEssai>()};
 };
 
 // One table per family of routines: the call each sends, none for an empty array; and a
@@ -176,9 +260,10 @@ TEST_F(ClientsMatieres, UneCreationRefuseeGardeLaMatiereCourante)
     EXPECT_EQ(CreerMatiere(*F.Base, QStringLiteral("CHI"), QStringLiteral("Chimie")).Message(), QStringLiteral("refusé"));
     EXPECT_EQ(Courante(), physique);
     Matiere->J.Echouer = false;
-    EXPECT_TRUE(CreerMatiere(*F.Base, QStringLiteral("CHI"), QStringLiteral("Chimie")));
-    EXPECT_NE(Courante(), physique);
-    EXPECT_EQ(LibelleMatiere(*F.Base, Courante(), true, true, false, QStringLiteral("-")), QStringLiteral("CHI - Chimie"));
+    const TStatutOu<uint32_t> chimie = CreerMatiere(*F.Base, QStringLiteral("CHI"), QStringLiteral("Chimie"));
+    ASSERT_TRUE(chimie);
+    EXPECT_EQ(Courante(), physique);
+    EXPECT_EQ(LibelleMatiere(*F.Base, chimie.Valeur(), true, true, false, QStringLiteral("-")), QStringLiteral("CHI - Chimie"));
 }
 
 TEST_F(ClientsMatieres, MatierePourCreationCours)
@@ -274,6 +359,88 @@ TEST_F(ClientsMatieres, MatieresReferenceesParcoursEtCursus)
     F.Base->XiMatiereCursus()->CreerCS(lien);
     EXPECT_EQ(CompterMatieresAvecCursus(*F.Base, {maths, physique}), 1u);
     EXPECT_EQ(CompterMatieresAvecCursus(*F.Base, {}), 0u);
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+// Each creator answers the number its service gives, with its table's cursor left on another
+// article; the service's refusal is the reason; a service that gives no number, or one that
+// names no article, is a failure.
+TEST_F(ClientsMatieres, LesCreateursRepondentLeNumeroCree)
+{
+    const uint32_t classe = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
+    const uint32_t td = F.Ressource(TypeGenreRessource::TD, QStringLiteral("6A G1"));
+    const uint32_t eleve = F.Eleve(QStringLiteral("Alice"));
+    int rang = 0; // the articles' names differ: a name may be a key of its table
+    const auto nom = [&rang](const char* ANom) { return QString::fromUtf8(ANom) + QString::number(++rang); };
+    const auto statut = [&] {
+        TypeStatutProfesseur s;
+        F.Base->XiStatutProfesseur()->InitialiserArticle(s);
+        s.Nom = nom("Certifié");
+        return F.Base->XiStatutProfesseur()->CreerCS(s);
+    };
+    TypeFamille poles;
+    F.Base->XiFamille()->InitialiserArticle(poles);
+    poles.Nom = QStringLiteral("Pôles");
+    const uint32_t famille = F.Base->XiFamille()->CreerCS(poles);
+    const auto sousFamille = [&] {
+        TypeSousFamille s;
+        F.Base->XiSousFamille()->InitialiserArticle(s);
+        s.NumeroFamille = famille;
+        s.Nom = nom("Sciences");
+        return F.Base->XiSousFamille()->CreerCS(s);
+    };
+    struct Cas
+    {
+        const char* nom;
+        TGestionCourant_* curseur;
+        TJournalAppelsEssai* journal;
+        std::optional<uint32_t>* numeroCree;
+        std::function<uint32_t()> article; // one more article of the table
+        std::function<TStatutOu<uint32_t>()> creer;
+    };
+    const std::vector<Cas> cas = {
+        {"statut", F.Base->XiStatutProfesseur()->_Courant(), &Statut->J, &Statut->NumeroCree, statut,
+         [this] { return CreerStatut(*F.Base, QStringLiteral("Agrégé"), 1, 2, 3); }},
+        {"élève dans une ressource", F.Base->XiRelationRessourceEleve()->_Courant(), &Eleve->J, &Eleve->NumeroCree,
+         [&] { return F.Inscrire(eleve, classe); }, [&] { return InsererEleveDansRessource(*F.Base, eleve, td, TDateTime()); }},
+        {"matière", F.Base->XiMatiere()->_Courant(), &Matiere->J, &Matiere->NumeroCree, [&] { return F.Matiere(nom("Physique")); },
+         [this] { return CreerMatiere(*F.Base, QStringLiteral("CHI"), QStringLiteral("Chimie")); }},
+        {"lien de ressources", F.Base->XiRelationRessources()->_Courant(), &Ressource->J, &Ressource->NumeroCree,
+         [&] { return F.Relier(classe, F.Ressource(TypeGenreRessource::TD, nom("TD"))); }, [&] { return AjouterLienRessources(*F.Base, classe, td, true); }},
+        {"partition", F.Base->XiPartition()->_Courant(), &Partition->J, &Partition->NumeroCree,
+         [&] { return F.Partition(classe, nom("Groupes"), {}); },
+         [&] { return CreerPartition(*F.Base, QStringLiteral("Options"), classe); }},
+        {"sous-famille", F.Base->XiSousFamille()->_Courant(), &SousFamille->J, &SousFamille->NumeroCree,
+         sousFamille, [&] { return CreerSousFamille(*F.Base, QStringLiteral("Langues"), famille); }},
+    };
+    for (const Cas& c : cas) {
+        const uint32_t courant = c.article();
+        const uint32_t cree = c.article();
+        ASSERT_TRUE(c.curseur->Acceder(courant)) << c.nom;
+
+        *c.numeroCree = cree;
+        const TStatutOu<uint32_t> r = c.creer();
+        ASSERT_TRUE(r) << c.nom << ": " << r.Message().toStdString();
+        EXPECT_EQ(r.Valeur(), cree) << c.nom;
+        EXPECT_EQ(c.curseur->Numero(), courant) << c.nom << ": the cursor stays where it was";
+        EXPECT_EQ(c.journal->Appels.size(), 1) << c.nom;
+
+        for (const uint32_t sansArticle : {0u, 9999u}) {
+            *c.numeroCree = sansArticle;
+            EXPECT_EQ(c.creer().Message(), MsgArticleCreeIntrouvable()) << c.nom << " " << sansArticle;
+        }
+
+        c.journal->Echouer = true;
+        EXPECT_EQ(c.creer().Message(), QStringLiteral("refusé")) << c.nom;
+        c.journal->Echouer = false;
+        EXPECT_EQ(c.curseur->Numero(), courant) << c.nom;
+        *c.numeroCree = std::nullopt;
+    }
 }
 
 } // namespace

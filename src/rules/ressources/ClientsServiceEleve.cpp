@@ -21,9 +21,9 @@ IPtr<IServiceEleve> ServiceEleve(TBaseXiOV& ABase)
 
 } // namespace
 
-TStatut InsererEleveDansRessource(TBaseXiOV& ABase, uint32_t AEleve, uint32_t ARessource, TDateTime ADateEntree)
+TStatutOu<uint32_t> InsererEleveDansRessource(TBaseXiOV& ABase, uint32_t AEleve, uint32_t ARessource, TDateTime ADateEntree)
 {
-    return AppelerServiceCreation(ABase.XiRelationRessourceEleve()->_Courant(), [&](uint32_t& ANumero) {
+    return AppelerServiceCreation(*ABase.XiRelationRessourceEleve(), [&](uint32_t& ANumero) {
         ServiceEleve(ABase)->InsererDansLaRessource(AEleve, ARessource, ADateEntree, ANumero);
     });
 }

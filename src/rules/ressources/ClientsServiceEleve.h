@@ -2,7 +2,7 @@
 // The client side of the student service's memberships, for the screens that put a student in a
 // class, part or group, or take him out: each routine fetches the student service of the open
 // base, lets no exception through and answers the failure with its reason (the service's
-// refusal), which the screen that asked shows.
+// refusal), which the screen that asked shows; putting a student in answers the new membership.
 //
 //   if (TStatut s = RetirerEleveDeRessource(eleve, td, false); !s) ... s.Message() ...;
 //
@@ -10,6 +10,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,8 +19,9 @@ namespace orv {
 
 class TBaseXiOV;
 
-// The new membership becomes the current resource-student relation; a success when it exists.
-TStatut InsererEleveDansRessource(TBaseXiOV& ABase, uint32_t AEleve, uint32_t ARessource, TDateTime ADateEntree);
+// The new resource-student relation's number, when it exists, or the service's reason; the
+// relation table's cursor stays where it was.
+TStatutOu<uint32_t> InsererEleveDansRessource(TBaseXiOV& ABase, uint32_t AEleve, uint32_t ARessource, TDateTime ADateEntree);
 // A success when the service answered no result or a result that is not an error.
 TStatut RetirerEleveDeRessource(TBaseXiOV& ABase, uint32_t AEleve, uint32_t ARessource, bool ASupprimerLiensAuto);
 // A success at once for no student; otherwise as above.

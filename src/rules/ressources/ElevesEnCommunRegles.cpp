@@ -189,9 +189,9 @@ void AppliquerLienRetabli(TBaseXiOV& ABase, uint32_t APaire, TypeBilanElevesEnCo
     }
     PartiesElevesEnCommun()->Acceder(APaire);
     if (NombreElevesDansLesDeux() > 0)
-        NoterRefusElevesEnCommun(AjouterLienRessources(ABase, p1, p2, true), ABilan);
+        NoterRefusElevesEnCommun(AjouterLienRessources(ABase, p1, p2, true).Statut(), ABilan);
     else if (ABase.RequetesRessources()->NumeroMere(p1) == ABase.RequetesRessources()->NumeroMere(p2))
-        NoterRefusElevesEnCommun(AjouterLienRessources(ABase, p1, p2, false), ABilan);
+        NoterRefusElevesEnCommun(AjouterLienRessources(ABase, p1, p2, false).Statut(), ABilan);
 }
 
 } // namespace

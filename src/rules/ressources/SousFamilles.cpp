@@ -28,9 +28,9 @@ IPtr<IServiceSousFamille> ServiceSousFamilles(TBaseXiOV& ABase)
 
 } // namespace
 
-TStatut CreerSousFamille(TBaseXiOV& ABase, const QString& ANom, uint32_t AFamille)
+TStatutOu<uint32_t> CreerSousFamille(TBaseXiOV& ABase, const QString& ANom, uint32_t AFamille)
 {
-    return AppelerServiceCreation(ABase.XiSousFamille()->_Courant(),
+    return AppelerServiceCreation(*ABase.XiSousFamille(),
                                   [&](uint32_t& ANumero) { ServiceSousFamilles(ABase)->Creer(ANom, AFamille, ANumero); });
 }
 

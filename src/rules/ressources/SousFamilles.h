@@ -13,6 +13,7 @@
 
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QString>
 
@@ -25,8 +26,9 @@ class TBaseXiOV;
 
 using TNumerosSousFamilles = std::vector<uint32_t>;
 
-// Creates the sub-family in the family and makes it current.
-TStatut CreerSousFamille(TBaseXiOV& ABase, const QString& ANom, uint32_t AFamille);
+// The number of the sub-family created in the family, or the service's reason; the sub-family
+// table's cursor stays where it was.
+TStatutOu<uint32_t> CreerSousFamille(TBaseXiOV& ABase, const QString& ANom, uint32_t AFamille);
 TStatut RenommerSousFamille(TBaseXiOV& ABase, uint32_t ASousFamille, const QString& ANom);
 TStatut RenommerSousFamilleCourante(TBaseXiOV& ABase, const QString& ANom);
 // Nothing for an empty array (a success). On a refusal, ANonSupprimees (when given) receives the

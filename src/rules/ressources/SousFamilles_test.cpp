@@ -151,8 +151,9 @@ TEST_F(SousFamilles, MessageDeSuppression)
 
 TEST_F(SousFamilles, CreationEtRefus)
 {
-    EXPECT_TRUE(CreerSousFamille(*F.Base, QStringLiteral("Langues"), Poles));
-    EXPECT_EQ(F.Base->XiSousFamille()->Get(F.Base->XiSousFamille()->_Courant()->Numero()).Nom, QStringLiteral("Langues"));
+    const TStatutOu<uint32_t> langues = CreerSousFamille(*F.Base, QStringLiteral("Langues"), Poles);
+    ASSERT_TRUE(langues);
+    EXPECT_EQ(F.Base->XiSousFamille()->Get(langues.Valeur()).Nom, QStringLiteral("Langues"));
     Service->J.Echouer = true;
     EXPECT_FALSE(CreerSousFamille(*F.Base, QStringLiteral("Refusée"), Poles));
     EXPECT_EQ(SupprimerSousFamilles(*F.Base, {Lettres}).Message(), QStringLiteral("refusé"));

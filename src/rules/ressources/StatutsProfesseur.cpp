@@ -45,9 +45,9 @@ std::vector<uint32_t> DiplomesTriesSansDoublons(std::vector<uint32_t> ANumeros)
 
 } // namespace
 
-TStatut CreerStatut(TBaseXiOV& ABase, const QString& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3)
+TStatutOu<uint32_t> CreerStatut(TBaseXiOV& ABase, const QString& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3)
 {
-    return AppelerServiceCreation(TableStatuts(ABase)->_Courant(),
+    return AppelerServiceCreation(*TableStatuts(ABase),
                                   [&](uint32_t& ANumero) { ServiceStatuts(ABase)->Creer(ANom, AQuotite, AT1, AT3, ANumero); });
 }
 

@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 #include "values/temps/Domaine.h"
 
 #include "business/parcours/DelegueParcours.h"
@@ -30,8 +31,8 @@ class TBaseXiOV;
 using TNumerosStatuts = std::vector<uint32_t>;
 
 // ---- the service wrappers (a given status, or the current one of the status table)
-// Creates the status and makes it current.
-TStatut CreerStatut(TBaseXiOV& ABase, const QString& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3);
+// The new status's number, or the service's reason; the status table's cursor stays where it was.
+TStatutOu<uint32_t> CreerStatut(TBaseXiOV& ABase, const QString& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3);
 // Which field a change sets; the name goes through ModifierNomStatut.
 enum class TypeChampStatut : uint8_t {
     Quotite, T1, T2Forfait, T3, MaxT1ParSemaine, MaxT1ParCycle, QuotiteHebdo

@@ -164,13 +164,14 @@ TEST_F(StatutsProfesseur, EnveloppesDuService)
     EXPECT_TRUE(ModifierDomaineApplicationStatuts(*F.Base, {}, DomainePlein, DomaineVide));
     EXPECT_EQ(Service->J.Appels, QStringList{QStringLiteral("T3 %1 500").arg(Cadre)});
 
-    EXPECT_TRUE(CreerStatut(*F.Base, QStringLiteral("Nouveau"), 1, 2, 3));
-    const uint32_t nouveau = F.Base->XiStatutProfesseur()->_Courant()->Numero();
-    EXPECT_EQ(NomStatut(*F.Base, nouveau), QStringLiteral("Nouveau"));
+    const TStatutOu<uint32_t> nouveau = CreerStatut(*F.Base, QStringLiteral("Nouveau"), 1, 2, 3);
+    ASSERT_TRUE(nouveau);
+    EXPECT_EQ(NomStatut(*F.Base, nouveau.Valeur()), QStringLiteral("Nouveau"));
 
+    const uint32_t courant = F.Base->XiStatutProfesseur()->_Courant()->Numero();
     Service->J.Echouer = true;
     EXPECT_FALSE(CreerStatut(*F.Base, QStringLiteral("Refusé"), 1, 2, 3));
-    EXPECT_EQ(F.Base->XiStatutProfesseur()->_Courant()->Numero(), nouveau);
+    EXPECT_EQ(F.Base->XiStatutProfesseur()->_Courant()->Numero(), courant);
     EXPECT_FALSE(ModifierNomStatut(*F.Base, Cadre, QStringLiteral("x")));
     EXPECT_FALSE(SupprimerStatuts(*F.Base, {Libre}));
     EXPECT_TRUE(SupprimerStatuts(*F.Base, {})) << "an empty array calls nothing";

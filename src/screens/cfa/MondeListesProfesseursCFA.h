@@ -21,7 +21,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QMenu;
@@ -80,10 +79,10 @@ struct IMondeListesProfesseursCFA : IHoteEcran
     // ---- the teacher service
     // The change of that column's value of the teacher (a number for the months, centi-hours for
     // the quotas, the mode's ordinal for the mode, the civility's number, AValeurTexte for the
-    // name and the first name); nothing when
-    // the service took it, else the service's refusal text.
-    virtual std::optional<QString> ModifierProfesseur(uint32_t AProfesseur, TypeColonneProf AColonne, int32_t AValeur,
-                                                      const QString& AValeurTexte) = 0;
+    // name and the first name): success when the service took it, else the service's refusal
+    // text.
+    virtual TStatut ModifierProfesseur(uint32_t AProfesseur, TypeColonneProf AColonne, int32_t AValeur,
+                                       const QString& AValeurTexte) = 0;
     // The civility chosen in the shared selection dialog (ACivilite: the current one); false when
     // the dialog was left without a choice.
     virtual bool ChoisirCivilite(uint32_t& ACivilite) = 0;
@@ -93,8 +92,8 @@ struct IMondeListesProfesseursCFA : IHoteEcran
     // The user confirms the status change; ARepercuter: whether the teacher's weekly
     // contributions follow the new status (the box of the confirmation).
     virtual bool ConfirmerStatut(bool& ARepercuter) = 0;
-    // The teacher's status changed; nothing when the service took it, else its refusal text.
-    virtual std::optional<QString> ModifierStatut(uint32_t AProfesseur, uint32_t AStatut, bool ARepercuter) = 0;
+    // The teacher's status changed: success when the service took it, else its refusal text.
+    virtual TStatut ModifierStatut(uint32_t AProfesseur, uint32_t AStatut, bool ARepercuter) = 0;
     // A new teacher with the user's default contribution, marked extracted: his number, or the
     // service's refusal.
     virtual TStatutOu<uint32_t> CreerProfesseur(const QString& ANom, const QString& APrenom) = 0;

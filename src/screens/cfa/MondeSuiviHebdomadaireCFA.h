@@ -10,6 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Possede.h"
+#include "platform/rtl/Statut.h"
 #include "rules/ressources/ControleCFA.h"
 #include "users/parametres/EnumerationsParametresUtilisateur.h"
 #include "values/numerique/BitSet.h"
@@ -20,7 +21,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace orv {
@@ -66,9 +66,8 @@ struct IMondeSuiviHebdomadaireCFA
     // The statutory thresholds (the hints of the T2 realised and HSS columns).
     virtual TSeuilsControleCFA Seuils() = 0;
     // The teacher's contribution of those weeks set to AValeur (centi-hours) by the teacher
-    // service: nothing when the service took it, else the service's refusal text.
-    virtual std::optional<QString> ModifierQuotiteHebdomadaire(uint32_t AProfesseur, int32_t AValeur,
-                                                               const TypeDomaine& ASemaines) = 0;
+    // service: success when the service took it, else the service's refusal text.
+    virtual TStatut ModifierQuotiteHebdomadaire(uint32_t AProfesseur, int32_t AValeur, const TypeDomaine& ASemaines) = 0;
 
     // ---- the connected user and his settings
     virtual BitSet OptionsSuivi() = 0;

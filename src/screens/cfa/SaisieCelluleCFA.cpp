@@ -7,7 +7,6 @@
 #include "values/temps/CustomTime.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace orv {
 
@@ -78,8 +77,8 @@ TResultatSaisieCFA SaisirCelluleCFA(IMondeListesProfesseursCFA& AMonde, TypeColo
         r.Continuer = false;
         if (!AMonde.ChoisirStatut(statut) || !AMonde.ConfirmerStatut(repercuter))
             return r;
-        if (const std::optional<QString> refus = AMonde.ModifierStatut(AProfesseur, statut, repercuter)) {
-            AMonde.Message(*refus, QString());
+        if (const TStatut refus = AMonde.ModifierStatut(AProfesseur, statut, repercuter); !refus) {
+            AMonde.Message(refus.Message(), QString());
             return r;
         }
         r.Modifie = true;
@@ -124,9 +123,8 @@ TResultatSaisieCFA SaisirCelluleCFA(IMondeListesProfesseursCFA& AMonde, TypeColo
     }
     if (fin == TypeFinSaisie::ClicAilleurs)
         r.Continuer = false;
-    const std::optional<QString> refus = AMonde.ModifierProfesseur(AProfesseur, AColonne, valeur, texte);
-    if (refus) {
-        AMonde.Message(*refus, QString());
+    if (const TStatut refus = AMonde.ModifierProfesseur(AProfesseur, AColonne, valeur, texte); !refus) {
+        AMonde.Message(refus.Message(), QString());
         r.Continuer = false;
         return r;
     }

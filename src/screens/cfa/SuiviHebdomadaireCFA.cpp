@@ -78,8 +78,8 @@ QStringList AppliquerApportSuivi(IMondeSuiviHebdomadaireCFA& AMonde, const std::
 {
     QStringList refus;
     for (uint32_t p : AProfesseurs)
-        if (const std::optional<QString> r = AMonde.ModifierQuotiteHebdomadaire(p, AValeur, ASemaines))
-            refus << QStringLiteral("%1 : %2").arg(AMonde.Professeur(p).Nom, *r);
+        if (const TStatut r = AMonde.ModifierQuotiteHebdomadaire(p, AValeur, ASemaines); !r)
+            refus << QStringLiteral("%1 : %2").arg(AMonde.Professeur(p).Nom, r.Message());
     return refus;
 }
 
@@ -400,8 +400,8 @@ int32_t TSuiviHebdomadaireCFA::ApportInitialSemaine(uint32_t ASemaine) const
     return v == -1 ? ApportParDefaut() : v;
 }
 
-std::optional<QString> TSuiviHebdomadaireCFA::ModifierApportHebdomadaireProfesseur(uint32_t AProfesseur, int32_t AValeur,
-                                                                                   const TypeDomaine& ADomaine)
+TStatut TSuiviHebdomadaireCFA::ModifierApportHebdomadaireProfesseur(uint32_t AProfesseur, int32_t AValeur,
+                                                                    const TypeDomaine& ADomaine)
 {
     return FMonde.ModifierQuotiteHebdomadaire(AProfesseur, AValeur, ADomaine);
 }

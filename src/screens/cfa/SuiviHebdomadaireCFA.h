@@ -25,7 +25,6 @@
 #include <array>
 #include <memory>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace orv {
@@ -158,9 +157,8 @@ public:
     int32_t ApportParDefaut() const;
     // The value an edit of that week starts from.
     int32_t ApportInitialSemaine(uint32_t ASemaine) const;
-    // The teacher service's change; nothing when taken, else its refusal text.
-    std::optional<QString> ModifierApportHebdomadaireProfesseur(uint32_t AProfesseur, int32_t AValeur,
-                                                                const TypeDomaine& ADomaine);
+    // The teacher service's change: success when taken, else its refusal text.
+    TStatut ModifierApportHebdomadaireProfesseur(uint32_t AProfesseur, int32_t AValeur, const TypeDomaine& ADomaine);
     // The dialogs below are modal: the display may go while one is shown (a display change
     // waiting in the event loop). Each answers false when this model went meanwhile, and then
     // nothing of it may be used any more.

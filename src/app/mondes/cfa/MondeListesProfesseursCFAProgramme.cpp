@@ -70,6 +70,13 @@ namespace {
 
 constexpr int32_t LargeurColonneChoixStatut = 140;
 
+// The teacher service's refusal: its own text, else the screens' general one.
+TStatut RefusDuService(const Exception& AErreur)
+{
+    return TStatut::Echec(AErreur.Message().isEmpty() ? Txt_(u"SupConstCreationModificationImpossible")
+                                                      : AErreur.Message());
+}
+
 } // namespace
 
 TMondeListesProfesseursCFAProgramme::TMondeListesProfesseursCFAProgramme(TBaseXiOV& ABase,
@@ -207,9 +214,8 @@ QString TMondeListesProfesseursCFAProgramme::TexteDernierJourOuvre(uint32_t ASem
 
 // The teacher service is called here rather than through its wrapper, which keeps only whether
 // it failed: the user reads the service's own reason.
-std::optional<QString> TMondeListesProfesseursCFAProgramme::ModifierProfesseur(uint32_t AProfesseur,
-                                                                               TypeColonneProf AColonne, int32_t AValeur,
-                                                                               const QString& AValeurTexte)
+TStatut TMondeListesProfesseursCFAProgramme::ModifierProfesseur(uint32_t AProfesseur, TypeColonneProf AColonne,
+                                                                int32_t AValeur, const QString& AValeurTexte)
 {
     try {
         const IPtr<IServiceProfesseur> service = enveloppes::ServiceDe<IServiceProfesseur>(FBase);
@@ -248,12 +254,12 @@ std::optional<QString> TMondeListesProfesseursCFAProgramme::ModifierProfesseur(u
             service->ModifierQuotiteT1MaxCycle(AProfesseur, AValeur);
             break;
         default:
-            return Txt_(u"SupConstCreationModificationImpossible");
+            return TStatut::Echec(Txt_(u"SupConstCreationModificationImpossible"));
         }
     } catch (const Exception& e) {
-        return e.Message().isEmpty() ? Txt_(u"SupConstCreationModificationImpossible") : e.Message();
+        return RefusDuService(e);
     }
-    return std::nullopt;
+    return TStatut::Succes();
 }
 
 bool TMondeListesProfesseursCFAProgramme::ChoisirCivilite(uint32_t& ACivilite)
@@ -305,15 +311,14 @@ bool TMondeListesProfesseursCFAProgramme::ConfirmerStatut(bool& ARepercuter)
     return true;
 }
 
-std::optional<QString> TMondeListesProfesseursCFAProgramme::ModifierStatut(uint32_t AProfesseur, uint32_t AStatut,
-                                                                           bool ARepercuter)
+TStatut TMondeListesProfesseursCFAProgramme::ModifierStatut(uint32_t AProfesseur, uint32_t AStatut, bool ARepercuter)
 {
     try {
         enveloppes::ServiceDe<IServiceProfesseur>(FBase)->ModifierStatut(AProfesseur, AStatut, ARepercuter);
     } catch (const Exception& e) {
-        return e.Message().isEmpty() ? Txt_(u"SupConstCreationModificationImpossible") : e.Message();
+        return RefusDuService(e);
     }
-    return std::nullopt;
+    return TStatut::Succes();
 }
 
 // Made with the user's default contribution and marked extracted, so the list shows him.

@@ -62,12 +62,12 @@ public:
     TypeDomaine DomaineAffichage() override;
     QString TexteDernierJourOuvre(uint32_t ASemaine) override;
 
-    std::optional<QString> ModifierProfesseur(uint32_t AProfesseur, TypeColonneProf AColonne, int32_t AValeur,
-                                              const QString& AValeurTexte) override;
+    TStatut ModifierProfesseur(uint32_t AProfesseur, TypeColonneProf AColonne, int32_t AValeur,
+                               const QString& AValeurTexte) override;
     bool ChoisirCivilite(uint32_t& ACivilite) override;
     bool ChoisirStatut(uint32_t& AStatut) override;
     bool ConfirmerStatut(bool& ARepercuter) override;
-    std::optional<QString> ModifierStatut(uint32_t AProfesseur, uint32_t AStatut, bool ARepercuter) override;
+    TStatut ModifierStatut(uint32_t AProfesseur, uint32_t AStatut, bool ARepercuter) override;
     TStatutOu<uint32_t> CreerProfesseur(const QString& ANom, const QString& APrenom) override;
     void DetailCours(uint32_t AProfesseur, const QString& ASousFamille) override;
     TStatut ProtegePourConnecte(uint32_t AProfesseur) override;

@@ -117,19 +117,18 @@ TSeuilsControleCFA TMondeSuiviHebdomadaireCFAProgramme::Seuils()
 
 // The teacher service is called here rather than through its wrapper, which keeps only whether
 // it failed: the user reads the service's own reason.
-std::optional<QString> TMondeSuiviHebdomadaireCFAProgramme::ModifierQuotiteHebdomadaire(uint32_t AProfesseur,
-                                                                                        int32_t AValeur,
-                                                                                        const TypeDomaine& ASemaines)
+TStatut TMondeSuiviHebdomadaireCFAProgramme::ModifierQuotiteHebdomadaire(uint32_t AProfesseur, int32_t AValeur,
+                                                                         const TypeDomaine& ASemaines)
 {
     if (AValeur < 0)
-        return Txt_(u"SupConstCreationModificationImpossible");
+        return TStatut::Echec(Txt_(u"SupConstCreationModificationImpossible"));
     try {
         const IPtr<IServiceProfesseur> service = enveloppes::ServiceDe<IServiceProfesseur>(FBase);
         service->ModifierQuotiteHebdomadaire(AProfesseur, uint32_t(AValeur), ASemaines);
     } catch (const Exception& e) {
-        return e.Message().isEmpty() ? Txt_(u"SupConstCreationModificationImpossible") : e.Message();
+        return TStatut::Echec(e.Message().isEmpty() ? Txt_(u"SupConstCreationModificationImpossible") : e.Message());
     }
-    return std::nullopt;
+    return TStatut::Succes();
 }
 
 BitSet TMondeSuiviHebdomadaireCFAProgramme::OptionsSuivi()

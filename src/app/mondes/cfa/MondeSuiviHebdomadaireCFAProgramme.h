@@ -30,8 +30,7 @@ public:
     TProfesseurSuiviCFA Professeur(uint32_t AProfesseur) override;
     TFiguresControleCFA FiguresProfesseur(uint32_t AProfesseur) override;
     TSeuilsControleCFA Seuils() override;
-    std::optional<QString> ModifierQuotiteHebdomadaire(uint32_t AProfesseur, int32_t AValeur,
-                                                       const TypeDomaine& ASemaines) override;
+    TStatut ModifierQuotiteHebdomadaire(uint32_t AProfesseur, int32_t AValeur, const TypeDomaine& ASemaines) override;
 
     BitSet OptionsSuivi() override;
     TypeDomaine DomaineAffichage() override;

@@ -220,7 +220,8 @@ bool TMondeFamillesProgramme::SousFamilleModifiable(uint32_t ASousFamille)
 
 TStatut TMondeFamillesProgramme::CreerSousFamille(uint32_t AFamille, const QString& ANom)
 {
-    return orv::CreerSousFamille(Base(), ANom, AFamille);
+    // The screen lists the sub-families again: it needs the outcome, not the new number.
+    return orv::CreerSousFamille(Base(), ANom, AFamille).Statut();
 }
 
 TStatut TMondeFamillesProgramme::RenommerSousFamille(uint32_t ASousFamille, const QString& ANom)

@@ -100,7 +100,7 @@ std::vector<TypeEntreeEdition> TMondeListeEditionProgramme::Entrees(TypeGenreLis
     return {};
 }
 
-uint32_t TMondeListeEditionProgramme::Creer(TypeGenreListeEdition AGenre, const QStringList& ATextes)
+TStatutOu<uint32_t> TMondeListeEditionProgramme::Creer(TypeGenreListeEdition AGenre, const QStringList& ATextes)
 {
     const QString texte = ATextes.value(0);
     uint32_t numero = 0;
@@ -136,7 +136,12 @@ uint32_t TMondeListeEditionProgramme::Creer(TypeGenreListeEdition AGenre, const 
                                                   [&](IServiceSituation& s, uint32_t& n) { s.Creer(texte, n); });
         break;
     }
-    return ok ? numero : 0;
+    if (!ok)
+        return ok;
+    // A service that gave no number gave no reason either: the list says the name is taken.
+    if (numero == 0)
+        return TStatutOu<uint32_t>::Echec(MsgEchecSansRaison());
+    return numero;
 }
 
 TStatut TMondeListeEditionProgramme::Renommer(TypeGenreListeEdition AGenre, uint32_t ANumero, int AColonne,

@@ -27,7 +27,7 @@ public:
     explicit TMondeListeEditionProgramme(TBaseXiOV& ABase);
 
     std::vector<TypeEntreeEdition> Entrees(TypeGenreListeEdition AGenre) override;
-    uint32_t Creer(TypeGenreListeEdition AGenre, const QStringList& ATextes) override;
+    TStatutOu<uint32_t> Creer(TypeGenreListeEdition AGenre, const QStringList& ATextes) override;
     TStatut Renommer(TypeGenreListeEdition AGenre, uint32_t ANumero, int AColonne, const QString& ATexte) override;
     bool EstSupprimable(TypeGenreListeEdition AGenre, uint32_t ANumero) override;
     TStatut Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero) override;

@@ -259,9 +259,9 @@ void TMondeListeMatieresProgramme::BasculerVisibilite(uint32_t AMatiere)
 
 uint32_t TMondeListeMatieresProgramme::CreerMatiere(const QString& ACode, const QString& ALibelle)
 {
-    if (!orv::CreerMatiere(FBase, ACode, ALibelle))
-        return 0;
-    return FBase.XiMatiere()->_Courant()->Numero();
+    // The world answers 0 for a refusal, as its other subject services answer false: the screen
+    // drops the typed entry and tells the refusal its own way, so the reason is not needed.
+    return orv::CreerMatiere(FBase, ACode, ALibelle).ValeurOu(0);
 }
 
 bool TMondeListeMatieresProgramme::ModifierTexte(uint32_t AMatiere, TypeChampMatiere AChamp, const QString& AValeur)

@@ -115,13 +115,13 @@ TStatutOu<uint32_t> TMondeCalendriersProgramme::CreerCalendrier(const QString& A
     return cree;
 }
 
-bool TMondeCalendriersProgramme::ModifierLibelleCalendrier(uint32_t ACalendrier, const QString& ALibelle)
+TStatut TMondeCalendriersProgramme::ModifierLibelleCalendrier(uint32_t ACalendrier, const QString& ALibelle)
 {
-    const TStatut statut = StatutDeAppel(QString(), [&] {
+    // No reason given: MsgEchecSansRaison(), and the page tells its own text alone.
+    return StatutDeAppel(MsgEchecSansRaison(), [&] {
         DonnerServiceCalendrier(FBase.ListeProxies())->ModifierLibelle(ACalendrier, ALibelle);
         return TStatut::Succes();
     });
-    return statut.EstSucces();
 }
 
 TStatut TMondeCalendriersProgramme::ModifierCalendrierParDefaut(uint32_t ACalendrier)

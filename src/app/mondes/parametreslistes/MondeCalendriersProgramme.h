@@ -35,7 +35,7 @@ public:
     bool SemainesCalendaires() override;
     int32_t RangCalendrierFenetrePrincipale() override;
     TStatutOu<uint32_t> CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele) override;
-    bool ModifierLibelleCalendrier(uint32_t ACalendrier, const QString& ALibelle) override;
+    TStatut ModifierLibelleCalendrier(uint32_t ACalendrier, const QString& ALibelle) override;
     TStatut ModifierCalendrierParDefaut(uint32_t ACalendrier) override;
     TStatut ModifierCalendrier(uint32_t ACalendrier, const TypeCalendrier& ACalendrierModifie) override;
     bool SupprimerCalendriers(const std::vector<uint32_t>& ACalendriers) override;

@@ -169,8 +169,9 @@ uint32_t TMondeSallesLibresProgramme::PremiereDemandeSelectionnee() const
 
 uint32_t TMondeSallesLibresProgramme::MatiereReservation()
 {
-    // The base's subject of that name, whatever its code; created (and so made current) when the
-    // base has none, so that a booking always gets its subject.
+    // The base's subject of that name, whatever its code (made current when found); created when
+    // the base has none, so that a booking gets its subject. Nothing reads the subject cursor
+    // after a creation: the number goes into the sheet.
     TXiMatiere* matieres = FBase.XiMatiere();
     if (!matieres)
         return 0;
@@ -178,7 +179,9 @@ uint32_t TMondeSallesLibresProgramme::MatiereReservation()
     for (auto it = matieres->Numeros(); it.Suivant();)
         if (matieres->Get(it.Courant()).Libelle == nom)
             return matieres->_Courant()->Acceder(it.Courant()) ? it.Courant() : 0;
-    return CreerMatiere(FBase, QString(), nom) ? matieres->_Courant()->Numero() : 0;
+    // A refused creation leaves the booking without a subject, as before; the course creation
+    // that follows tells its own refusal, so this reason is not told.
+    return CreerMatiere(FBase, QString(), nom).ValeurOu(0);
 }
 
 TStatutOu<uint32_t> TMondeSallesLibresProgramme::CreerCoursSelonFiche(uint32_t AModele)

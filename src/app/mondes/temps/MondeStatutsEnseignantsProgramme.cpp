@@ -76,7 +76,8 @@ public:
     uint32_t StatutDeNom(const QString& ANom) const override { return NumeroStatutDeNom(BaseDuMonde(), ANom); }
     TStatut CreerStatut(const QString& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3) override
     {
-        return orv::CreerStatut(BaseDuMonde(), ANom, AQuotite, AT1, AT3);
+        // The screen lists the statuses again: it needs the outcome, not the new number.
+        return orv::CreerStatut(BaseDuMonde(), ANom, AQuotite, AT1, AT3).Statut();
     }
     TStatut ModifierNomStatut(uint32_t AStatut, const QString& ANom) override { return orv::ModifierNomStatut(BaseDuMonde(), AStatut, ANom); }
     TStatut ModifierChampStatut(uint32_t AStatut, TypeChampStatut AChamp, int32_t AValeur) override

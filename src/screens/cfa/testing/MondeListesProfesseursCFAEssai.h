@@ -166,12 +166,12 @@ public:
         return ASemaine >= 1 && ASemaine <= 52 ? QStringLiteral("vendredi %1").arg(ASemaine) : QString();
     }
 
-    std::optional<QString> ModifierProfesseur(uint32_t AProfesseur, TypeColonneProf AColonne, int32_t AValeur,
-                                              const QString& AValeurTexte) override
+    TStatut ModifierProfesseur(uint32_t AProfesseur, TypeColonneProf AColonne, int32_t AValeur,
+                               const QString& AValeurTexte) override
     {
         Changements << QStringLiteral("%1:%2=%3%4").arg(AProfesseur).arg(int(AColonne)).arg(AValeur).arg(AValeurTexte);
         if (Refus)
-            return *Refus;
+            return TStatut::Echec(*Refus);
         Modifier(AProfesseur, [&](TypeRessource& R) {
             switch (AColonne) {
             case TypeColonneProf::ColProfNbMois:
@@ -193,7 +193,7 @@ public:
                 break;
             }
         });
-        return std::nullopt;
+        return TStatut::Succes();
     }
     bool ChoisirCivilite(uint32_t& ACivilite) override
     {
@@ -219,13 +219,13 @@ public:
         ARepercuter = Repercuter;
         return true;
     }
-    std::optional<QString> ModifierStatut(uint32_t AProfesseur, uint32_t AStatut, bool ARepercuter) override
+    TStatut ModifierStatut(uint32_t AProfesseur, uint32_t AStatut, bool ARepercuter) override
     {
         Changements << QStringLiteral("%1:statut=%2%3").arg(AProfesseur).arg(AStatut).arg(ARepercuter ? "+" : "");
         if (Refus)
-            return *Refus;
+            return TStatut::Echec(*Refus);
         Modifier(AProfesseur, [&](TypeRessource& R) { R.NumeroStatut = AStatut; });
-        return std::nullopt;
+        return TStatut::Succes();
     }
     TStatutOu<uint32_t> CreerProfesseur(const QString& ANom, const QString& APrenom) override
     {

@@ -15,7 +15,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 
 namespace orv::test {
 
@@ -114,15 +113,14 @@ public:
         return CalculerControleCFA(e);
     }
     TSeuilsControleCFA Seuils() override { return {}; }
-    std::optional<QString> ModifierQuotiteHebdomadaire(uint32_t AProfesseur, int32_t AValeur,
-                                                       const TypeDomaine& ASemaines) override
+    TStatut ModifierQuotiteHebdomadaire(uint32_t AProfesseur, int32_t AValeur, const TypeDomaine& ASemaines) override
     {
         Appels.push_back({AProfesseur, AValeur, ASemaines});
         if (const auto r = Refus.find(AProfesseur); r != Refus.end())
-            return r->second;
+            return TStatut::Echec(r->second);
         for (uint32_t w : ASemaines.EnTableau())
             Profs[AProfesseur].Quotites[w - 1] = AValeur;
-        return std::nullopt;
+        return TStatut::Succes();
     }
     BitSet OptionsSuivi() override { return Options; }
     TypeDomaine DomaineAffichage() override { return Domaine; }

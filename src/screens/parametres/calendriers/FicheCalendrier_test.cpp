@@ -156,21 +156,28 @@ TEST_F(PageCalendriers, LesNomsSaisisEnPlace)
         bool Creation;
         const char* NomStocke;
         QStringList Journal;
+        // Not empty: the service refuses with this reason.
+        QString Refus;
     };
     const QString trenteEtUn = QStringLiteral("Calendrier des groupes de langue");
     const Cas cas[] = {
         {"des blancs autour", {QStringLiteral("  Quinzaines  ")}, true, "Quinzaines",
-         {QStringLiteral("Creer Quinzaines 0")}},
-        {"rien que des blancs", {QStringLiteral("   ")}, true, nullptr, {QStringLiteral("Bip")}},
+         {QStringLiteral("Creer Quinzaines 0")}, {}},
+        {"rien que des blancs", {QStringLiteral("   ")}, true, nullptr, {QStringLiteral("Bip")}, {}},
         {"un nom pris puis un autre", {QStringLiteral("Annuel"), QStringLiteral("Mensuel")}, true, "Mensuel",
          {QStringLiteral("Creer Annuel 0"), QStringLiteral("Bip"),
-          QStringLiteral("Message Nom déjà pris.\nlibellé en double"), QStringLiteral("Creer Mensuel 0")}},
+          QStringLiteral("Message Nom déjà pris.\nlibellé en double"), QStringLiteral("Creer Mensuel 0")}, {}},
         {"31 caractères", {trenteEtUn}, true, "Calendrier des groupes de lang",
-         {QStringLiteral("Creer Calendrier des groupes de lang 0")}},
-        {"renommer", {QStringLiteral("Semestriel")}, false, "Semestriel", {QStringLiteral("Renommer Semestriel")}},
+         {QStringLiteral("Creer Calendrier des groupes de lang 0")}, {}},
+        {"renommer", {QStringLiteral("Semestriel")}, false, "Semestriel", {QStringLiteral("Renommer Semestriel")}, {}},
         {"renommer en un nom pris", {QStringLiteral("Annuel")}, false, "Trimestres",
          {QStringLiteral("Renommer Annuel"), QStringLiteral("Bip"), QStringLiteral("Message Nom déjà pris."),
-          QStringLiteral("Bip")}},
+          QStringLiteral("Bip")}, {}},
+        // The service's reason on its own line after the page's text, as for a creation.
+        {"renommer refusé avec une raison", {QStringLiteral("Semestriel")}, false, "Trimestres",
+         {QStringLiteral("Renommer Semestriel"), QStringLiteral("Bip"),
+          QStringLiteral("Message Nom déjà pris.\nCalendrier verrouillé."), QStringLiteral("Bip")},
+         QStringLiteral("Calendrier verrouillé.")},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -178,6 +185,7 @@ TEST_F(PageCalendriers, LesNomsSaisisEnPlace)
         Monde.Journal.clear();
         Monde.Longueurs.clear();
         Monde.Saisies.assign(c.Saisies.begin(), c.Saisies.end());
+        Monde.Refus = c.Refus;
         const size_t avant = F.Base->XiCalendrier()->NumerosArticles().size();
         Editer(*page, "Nom", c.Creation ? 0 : Trimestres);
         EXPECT_EQ(Monde.Journal, c.Journal);

@@ -198,7 +198,8 @@ bool TInfoColonneOVCalendrier::EditerNom(bool ACreation, uint32_t ACalendrier, i
         } else {
             if (nom == existant.Libelle)
                 return false;
-            if (FMonde.ModifierLibelleCalendrier(ACalendrier, nom)) {
+            refus = FMonde.ModifierLibelleCalendrier(ACalendrier, nom);
+            if (refus) {
                 if (FMontrerCalendriers)
                     FMontrerCalendriers({ACalendrier});
                 return false;
@@ -206,7 +207,7 @@ bool TInfoColonneOVCalendrier::EditerNom(bool ACreation, uint32_t ACalendrier, i
         }
         FMonde.Bip();
         // The service's reason, when it gave one, on its own line after the screen's text.
-        const QString raison = refus ? QString() : refus.Message();
+        const QString raison = RaisonDonnee(refus);
         FMonde.Message(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10")
                        + (raison.isEmpty() ? QString() : QStringLiteral("\n") + raison), QString());
         texte = nom;

@@ -50,11 +50,13 @@ struct IMondeCalendriers : IHoteEcran
     // The rank of the main window's current calendar in its list (from 0); negative for none.
     virtual int32_t RangCalendrierFenetrePrincipale() = 0;
 
-    // ---- the calendar service (false, or a reason, on failure; nothing is raised)
+    // ---- the calendar service (the reason of a failure; nothing is raised)
     // The new calendar's number, or the service's reason (a name already in the list, a right
     // missing).
     virtual TStatutOu<uint32_t> CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele) = 0;
-    virtual bool ModifierLibelleCalendrier(uint32_t ACalendrier, const QString& ALibelle) = 0;
+    // Success, or the service's reason (MsgEchecSansRaison() when it gave none: the page then
+    // tells its own text alone).
+    virtual TStatut ModifierLibelleCalendrier(uint32_t ACalendrier, const QString& ALibelle) = 0;
     // Success, or the service's message (MsgEchecSansRaison() when it gave none: the page then
     // tells its own).
     virtual TStatut ModifierCalendrierParDefaut(uint32_t ACalendrier) = 0;

@@ -92,10 +92,13 @@ void TListeEdition::Selectionner(int ALigne)
         FMonde.RendreCourant(FGenre, FLignes[size_t(FSelection)].Numero);
 }
 
-void TListeEdition::AlerterDejaDansListe()
+void TListeEdition::AlerterRefus(const TStatut& ARefus)
 {
+    // Without a reason of the service, the name is taken.
     FMonde.Bip();
-    FMonde.Message(Texte(u"SupConstNomDejaDansListe", u"Ce nom est déjà dans la liste."), QString());
+    const QString raison = RaisonDonnee(ARefus);
+    FMonde.Message(raison.isEmpty() ? Texte(u"SupConstNomDejaDansListe", u"Ce nom est déjà dans la liste.") : raison,
+                   QString());
 }
 
 bool TListeEdition::Creer(const TSaisie& ASaisie)
@@ -114,13 +117,13 @@ bool TListeEdition::Creer(const TSaisie& ASaisie)
         }
         textes << texte;
     }
-    const uint32_t numero = FMonde.Creer(FGenre, textes);
-    if (numero == 0) {
-        AlerterDejaDansListe();
+    const TStatutOu<uint32_t> cree = FMonde.Creer(FGenre, textes);
+    if (!cree) {
+        AlerterRefus(cree.Statut());
         return false;
     }
     FLignes = FMonde.Entrees(FGenre);
-    Selectionner(LigneDe(numero));
+    Selectionner(LigneDe(cree.Valeur()));
     return true;
 }
 
@@ -135,12 +138,8 @@ bool TListeEdition::Renommer(int ALigne, int AColonne, const QString& ATexte)
     }
     TypeEntreeEdition& ligne = FLignes[size_t(ALigne)];
     if (const TStatut renomme = FMonde.Renommer(FGenre, ligne.Numero, AColonne, texte); !renomme) {
-        // A refused rename is told, as every refusal of the screens is; without a reason of the
-        // service, the name is taken.
-        FMonde.Bip();
-        const QString raison = RaisonDonnee(renomme);
-        FMonde.Message(raison.isEmpty() ? Texte(u"SupConstNomDejaDansListe", u"Ce nom est déjà dans la liste.") : raison,
-                       QString());
+        // A refused rename is told, as every refusal of the screens is.
+        AlerterRefus(renomme);
         return false;
     }
     while (ligne.Textes.size() <= AColonne)

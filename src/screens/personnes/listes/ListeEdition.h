@@ -75,7 +75,8 @@ public:
 
 private:
     int LigneDe(uint32_t ANumero) const;
-    void AlerterDejaDansListe();
+    // A refused creation or rename: the service's reason, else that the name is taken.
+    void AlerterRefus(const TStatut& ARefus);
 
     IMondeListeEdition& FMonde;
     TypeGenreListeEdition FGenre;

@@ -1,7 +1,7 @@
 // The editable pick lists and the pickers of parents' references over a recording world: OK
-// without a row, a duplicate creation, the rows shown for 5 and 40 entries, a country's three
-// texts asked in turn, a refused rename told, a deletion asked first or refused, the picker's
-// chosen row and a deleted chosen entry.
+// without a row, a duplicate creation, a refused creation's reason, the rows shown for 5 and 40
+// entries, a country's three texts asked in turn, a refused rename told, a deletion asked first
+// or refused, the picker's chosen row and a deleted chosen entry.
 
 #include "platform/rtl/StatutException.h"
 #include "screens/personnes/listes/ChoixReference.h"
@@ -46,6 +46,37 @@ TEST(ListeEdition, ADuplicatePlaceBeepsTellsAndCreatesNothing)
     EXPECT_EQ(monde.Journal[1], QStringLiteral("Bip"));
     EXPECT_TRUE(monde.Journal[2].startsWith(QStringLiteral("Alerter:")));
     EXPECT_EQ(liste.Selection(), -1);
+}
+
+TEST(ListeEdition, ARefusedCreationTellsTheServicesReasonElseThatTheNameIsTaken)
+{
+    struct Cas
+    {
+        const char* Nom;
+        QString Raison;
+        QString Alerte;
+    };
+    const Cas cas[] = {
+        {"la raison du service", QStringLiteral("Droits insuffisants"), QStringLiteral("Alerter:Droits insuffisants")},
+        {"sans raison", MsgEchecSansRaison(), QStringLiteral("Alerter:Ce nom est déjà dans la liste.")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        test::MondeListeEditionEssai monde;
+        monde.Tables[G::EditionProfession] = {{5, {QStringLiteral("Boulanger")}}};
+        monde.RaisonCreation = c.Raison;
+        TListeEdition liste(monde, G::EditionProfession);
+        liste.Selectionner(0);
+        monde.Journal.clear();
+        EXPECT_FALSE(liste.Creer([](int, QString& t) {
+            t = QStringLiteral("Menuisier");
+            return true;
+        }));
+        EXPECT_EQ(monde.Journal,
+                  (std::vector<QString>{QStringLiteral("Creer:Menuisier"), QStringLiteral("Bip"), c.Alerte}));
+        EXPECT_EQ(liste.Lignes().size(), 1u);
+        EXPECT_EQ(liste.Selection(), 0) << "the chosen row stays";
+    }
 }
 
 TEST(ListeEdition, ANewEntryTakesItsPlaceInTheOrderAndIsChosen)

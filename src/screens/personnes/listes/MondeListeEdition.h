@@ -9,6 +9,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 #include "screens/hote/HoteEcran.h"
 
 #include <QString>
@@ -42,8 +43,9 @@ struct IMondeListeEdition : IHoteEcran
 {
     // The entries in the list's order.
     virtual std::vector<TypeEntreeEdition> Entrees(TypeGenreListeEdition AGenre) = 0;
-    // The new entry's number; 0 when the service refused (a name already in the list…).
-    virtual uint32_t Creer(TypeGenreListeEdition AGenre, const QStringList& ATextes) = 0;
+    // The new entry's number, or the service's refusal (MsgEchecSansRaison() when it gave no
+    // reason: the list then says the name is already in it).
+    virtual TStatutOu<uint32_t> Creer(TypeGenreListeEdition AGenre, const QStringList& ATextes) = 0;
     // Changes one column's text; success, or the service's refusal (MsgEchecSansRaison() when it
     // gave no reason: the list then says the name is already in it).
     virtual TStatut Renommer(TypeGenreListeEdition AGenre, uint32_t ANumero, int AColonne, const QString& ATexte) = 0;

@@ -12,6 +12,7 @@
 // Threads: one thread, the test's.
 
 #include "domain/referentiel/Calendrier.h"
+#include "platform/rtl/StatutException.h"
 #include "screens/parametres/calendriers/MondeCalendriers.h"
 #include "screens/testing/HoteEcranJournalEssai.h"
 #include "timetable/base/BaseXiOV.h"
@@ -65,15 +66,18 @@ public:
         c.EstParDefaut = false;
         return FBase.XiCalendrier()->CreerCS(c);
     }
-    bool ModifierLibelleCalendrier(uint32_t C, const QString& ALibelle) override
+    TStatut ModifierLibelleCalendrier(uint32_t C, const QString& ALibelle) override
     {
         Journal << QStringLiteral("Renommer %1").arg(ALibelle);
+        if (!Refus.isEmpty())
+            return TStatut::Echec(Refus);
+        // A name already used is refused without a reason, as the service does.
         if (FBase.XiCalendrier()->NumeroArticleDeLibelle(ALibelle) != 0)
-            return false;
+            return TStatut::Echec(MsgEchecSansRaison());
         TypeCalendrier c = FBase.XiCalendrier()->Get(C);
         c.Libelle = ALibelle;
         FBase.XiCalendrier()->ModifierCS(C, c);
-        return true;
+        return TStatut::Succes();
     }
     TStatut ModifierCalendrierParDefaut(uint32_t C) override
     {

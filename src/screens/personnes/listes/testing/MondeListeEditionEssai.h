@@ -3,6 +3,7 @@
 // call (the host's too, in one journal with the lists' own) and answers the questions as told
 // (ReponseConfirmation, Reponses of the host's fake).
 
+#include "platform/rtl/StatutException.h"
 #include "screens/personnes/listes/MondeListeEdition.h"
 #include "screens/testing/HoteEcranEssai.h"
 
@@ -16,6 +17,8 @@ struct MondeListeEditionEssai : THoteEcranEssai<IMondeListeEdition>
 {
     std::map<TypeGenreListeEdition, std::vector<TypeEntreeEdition>> Tables;
     std::vector<uint32_t> Utilises;
+    // Not empty: the service refuses every creation with this reason.
+    QString RaisonCreation;
     // The renamings the service refuses, with its reason.
     std::vector<uint32_t> RenommagesRefuses;
     QString RaisonRenommage = QStringLiteral("Refusé par le service");
@@ -33,12 +36,15 @@ struct MondeListeEditionEssai : THoteEcranEssai<IMondeListeEdition>
                   [](const TypeEntreeEdition& a, const TypeEntreeEdition& b) { return a.Textes.value(0) < b.Textes.value(0); });
         return lignes;
     }
-    uint32_t Creer(TypeGenreListeEdition AGenre, const QStringList& ATextes) override
+    TStatutOu<uint32_t> Creer(TypeGenreListeEdition AGenre, const QStringList& ATextes) override
     {
         Journal.push_back(QStringLiteral("Creer:") + ATextes.join(u'|'));
+        if (!RaisonCreation.isEmpty())
+            return TStatutOu<uint32_t>::Echec(RaisonCreation);
+        // A name already in the list is refused without a reason, as the services do.
         for (const TypeEntreeEdition& e : Tables[AGenre])
             if (e.Textes.value(0).compare(ATextes.value(0), Qt::CaseInsensitive) == 0)
-                return 0;
+                return TStatutOu<uint32_t>::Echec(MsgEchecSansRaison());
         Tables[AGenre].push_back({++Prochain, ATextes});
         return Prochain;
     }
