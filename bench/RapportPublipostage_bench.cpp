@@ -92,9 +92,12 @@ struct TMondeBench
         l.Document()->setPlainText(texte);
         auto flux = FairePossede<TFluxSerialisable>();
         l.EcrireCourrier(flux.get());
-        (void)CreerLettreType(b, QStringLiteral("convocation.cou"), flux.get(), TypeOrigineCreationLettreType::OCLT_Utilisateur,
-                              QStringLiteral("Convocation"), TypeCategorieMessage::CM_Divers, 46000.0, G::GIM_Enseignant,
-                              G::GIM_Enseignant, {}, Modele);
+        // A refused template leaves Modele 0, and the bench then stops with "no template": the
+        // service's reason is not needed to measure.
+        Modele = CreerLettreType(b, QStringLiteral("convocation.cou"), flux.get(), TypeOrigineCreationLettreType::OCLT_Utilisateur,
+                                 QStringLiteral("Convocation"), TypeCategorieMessage::CM_Divers, 46000.0, G::GIM_Enseignant,
+                                 G::GIM_Enseignant, {})
+                     .ValeurOu(0);
         Imprimante.AvecImprimante(300, QSize(2480, 3508), TRect{50, 50, 2430, 3458});
     }
     ~TMondeBench()

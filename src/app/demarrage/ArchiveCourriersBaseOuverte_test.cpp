@@ -63,11 +63,11 @@ uint32_t ArchiverLettreEleveArchive(TBaseXiOV& ABase, uint32_t AEleve, double AD
         return 0;
     const TypeEleve eleve = ABase.XiEleve()->Get(AEleve);
     const QString nom = eleve.Nom + QLatin1Char(' ') + eleve.Prenom;
-    uint32_t numero = 0;
-    const TStatut s = CreerLettreEnvoyee(ABase, TCourrierOV::GetNomFichierArchiveDeGenreDestinataire(G::GIM_Etudiant), &flux,
-                                         G::GIM_Etudiant, nom, AEleve, G::GIM_Etudiant, nom, QString(), AEleve,
-                                         TypeCategorieMessage::CM_Divers, ADate, QStringLiteral("Convocation"), 0, numero);
-    return s ? numero : 0;
+    const TStatutOu<uint32_t> cree =
+        CreerLettreEnvoyee(ABase, TCourrierOV::GetNomFichierArchiveDeGenreDestinataire(G::GIM_Etudiant), &flux, G::GIM_Etudiant,
+                           nom, AEleve, G::GIM_Etudiant, nom, QString(), AEleve, TypeCategorieMessage::CM_Divers, ADate,
+                           QStringLiteral("Convocation"), 0);
+    return cree.ValeurOu(0);
 }
 
 void ArchiveDesElevesSurLaBase(const QString& ASource)

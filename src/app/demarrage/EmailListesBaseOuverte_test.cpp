@@ -461,11 +461,13 @@ TEST_F(EmailListesBaseOuverte, LesModelesEmailPassentParLesRoutinesDuService)
         ASSERT_NE(parametres, nullptr);
         TMondeEmailProgramme monde(ABase, *parametres);
         const TypeCategorieModeleMail divers = TypeCategorieModeleMail::CMM_Divers;
-        uint32_t modele = 0, refuse = 0;
-        ASSERT_TRUE(monde.CreerModeleEmail(divers, QStringLiteral("Réunion"), modele));
+        const TStatutOu<uint32_t> cree = monde.CreerModeleEmail(divers, QStringLiteral("Réunion"));
+        ASSERT_TRUE(cree) << cree.Message().toStdString();
+        const uint32_t modele = cree.Valeur();
         ASSERT_NE(modele, 0u);
-        EXPECT_FALSE(monde.CreerModeleEmail(divers, QStringLiteral("Réunion"), refuse)) << "a label already used";
-        EXPECT_EQ(refuse, 0u);
+        const TStatutOu<uint32_t> refuse = monde.CreerModeleEmail(divers, QStringLiteral("Réunion"));
+        EXPECT_FALSE(refuse) << "a label already used";
+        EXPECT_FALSE(refuse.Message().isEmpty());
         const std::vector<uint32_t> divers1 = monde.ModelesEmail(divers);
         EXPECT_EQ(std::count(divers1.begin(), divers1.end(), modele), 1);
         const std::vector<uint32_t> cours = monde.ModelesEmail(TypeCategorieModeleMail::CMM_FicheCours);

@@ -90,9 +90,12 @@ TEST(PublipostageAbsencesBaseOuverte, LeBoutonCourrierDeLaListeDesAbsencesOuvreL
             lettre.Document()->setPlainText(QStringLiteral("Une absence a été relevée."));
             TFluxSerialisable flux;
             ASSERT_TRUE(lettre.EcrireCourrier(&flux));
-            ASSERT_TRUE(CreerLettreType(ABase, QStringLiteral("absence_essai.cou"), &flux, TypeOrigineCreationLettreType::OCLT_Utilisateur,
-                                        QStringLiteral("Absence d'essai"), TypeCategorieMessage::CM_Absence, 46000.0,
-                                        G::GIM_Etudiant, G::GIM_Etudiant, {}, modele));
+            const TStatutOu<uint32_t> cree = CreerLettreType(ABase, QStringLiteral("absence_essai.cou"), &flux,
+                                                             TypeOrigineCreationLettreType::OCLT_Utilisateur,
+                                                             QStringLiteral("Absence d'essai"), TypeCategorieMessage::CM_Absence,
+                                                             46000.0, G::GIM_Etudiant, G::GIM_Etudiant, {});
+            ASSERT_TRUE(cree) << cree.Message().toStdString();
+            modele = cree.Valeur();
         }
         ASSERT_TRUE(ModifierLettreTypeEleveAbsence(ABase, absence, modele));
         ASSERT_TRUE(ModifierLettreTypeResponsableAbsence(ABase, absence, 0));

@@ -140,11 +140,11 @@ TEST(PublipostageBaseOuverte, ImprimerEnPdfArchiveUneLettreParEnseignant)
                 lettre.Document()->setPlainText(QStringLiteral("Bonjour"));
                 auto flux = FairePossede<TFluxSerialisable>();
                 lettre.EcrireCourrier(flux.get());
-                uint32_t modele = 0;
-                ASSERT_TRUE(CreerLettreType(ABase, QStringLiteral("essai.cou"), flux.get(), TypeOrigineCreationLettreType::OCLT_Utilisateur,
-                                            QStringLiteral("Convocation d'essai"), TypeCategorieMessage::CM_Divers, 46000.0,
-                                            TypeGenreIndividuMessage::GIM_Enseignant, TypeGenreIndividuMessage::GIM_Enseignant,
-                                            {}, modele));
+                const TStatutOu<uint32_t> cree =
+                    CreerLettreType(ABase, QStringLiteral("essai.cou"), flux.get(), TypeOrigineCreationLettreType::OCLT_Utilisateur,
+                                    QStringLiteral("Convocation d'essai"), TypeCategorieMessage::CM_Divers, 46000.0,
+                                    TypeGenreIndividuMessage::GIM_Enseignant, TypeGenreIndividuMessage::GIM_Enseignant, {});
+                ASSERT_TRUE(cree) << cree.Message().toStdString();
             }
             avant = ABase.XiLettreEnvoyee()->NumerosArticlesGenreDestinataire(TypeGenreIndividuMessage::GIM_Enseignant).size();
             test::TPiloteBoites pilote;

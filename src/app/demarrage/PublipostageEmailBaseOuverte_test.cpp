@@ -128,10 +128,11 @@ TEST_F(PublipostageEmailBaseOuverte, SeulesLesLettresAccepteesParLeServeurSontAr
             lettre.Document()->setPlainText(QStringLiteral("Bonjour"));
             TFluxSerialisable flux;
             ASSERT_TRUE(lettre.EcrireCourrier(&flux));
-            uint32_t modele = 0;
-            ASSERT_TRUE(CreerLettreType(ABase, QStringLiteral("essai_mail.cou"), &flux, TypeOrigineCreationLettreType::OCLT_Utilisateur,
-                                        QStringLiteral("Convocation par mail"), TypeCategorieMessage::CM_Divers, 46000.0,
-                                        G::GIM_Enseignant, G::GIM_Enseignant, {}, modele));
+            const TStatutOu<uint32_t> cree = CreerLettreType(ABase, QStringLiteral("essai_mail.cou"), &flux,
+                                                             TypeOrigineCreationLettreType::OCLT_Utilisateur,
+                                                             QStringLiteral("Convocation par mail"), TypeCategorieMessage::CM_Divers,
+                                                             46000.0, G::GIM_Enseignant, G::GIM_Enseignant, {});
+            ASSERT_TRUE(cree) << cree.Message().toStdString();
         }
         const std::vector<uint32_t> avant = ABase.XiLettreEnvoyee()->NumerosArticlesGenreDestinataire(G::GIM_Enseignant);
 

@@ -117,10 +117,10 @@ TEST_F(SMSAbsencesBaseOuverte, LeBoutonSMSDeLaListeEnvoieEtCompteLeSMSDeLAbsence
         DonnerServiceEtablissement(ABase.ListeProxies())->ModifierNumeroRNE(etablissement, QStringLiteral("0751234A"));
         ASSERT_EQ(TEtablissement::StrNumeroRNE(ABase, etablissement), QStringLiteral("0751234A"));
         TMondeModelesMessagesProgramme modeles(ABase, *parametres);
-        uint32_t modele = 0;
-        ASSERT_TRUE(modeles.CreerSMSType(G::GIM_Etudiant, TypeCategorieMessage::CM_Absence, QStringLiteral("Absence du jour"), {},
-                                         modele)
-                        .EstSucces());
+        const TStatutOu<uint32_t> cree =
+            modeles.CreerSMSType(G::GIM_Etudiant, TypeCategorieMessage::CM_Absence, QStringLiteral("Absence du jour"), {});
+        ASSERT_TRUE(cree.EstSucces()) << cree.Message().toStdString();
+        const uint32_t modele = cree.Valeur();
         const QString texte = QStringLiteral("Une absence a été relevée aujourd'hui.");
         ASSERT_TRUE(modeles.ModifierTexteSMSType(modele, texte).EstSucces());
 

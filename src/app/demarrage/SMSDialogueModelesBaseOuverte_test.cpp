@@ -88,8 +88,9 @@ TEST(SMSDialogueModelesBaseOuverte, CreationEtRenommageAtteignentLaBase)
         TMondeModelesMessagesProgramme modeles(ABase, *parametres);
         TMondeSMSProgramme sms(ABase, *parametres, modeles);
         // Another teachers' template whose label the rename below takes.
-        uint32_t autre = 0;
-        ASSERT_TRUE(modeles.CreerSMSType(G::GIM_Enseignant, CM::CM_Divers, QStringLiteral("Conseil"), {}, autre).EstSucces());
+        const TStatutOu<uint32_t> conseil = modeles.CreerSMSType(G::GIM_Enseignant, CM::CM_Divers, QStringLiteral("Conseil"), {});
+        ASSERT_TRUE(conseil.EstSucces()) << conseil.Message().toStdString();
+        const uint32_t autre = conseil.Valeur();
 
         TPublipostageEnseignants merge;
         TFicheEditionEtEnvoiSMS fiche(sms);

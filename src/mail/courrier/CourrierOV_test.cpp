@@ -119,10 +119,12 @@ protected:
 
 TEST_F(CourrierOVBase, ModeleEtLettreEnvoyeeLusParNumero)
 {
-    uint32_t modele = 0;
-    ASSERT_TRUE(CreerLettreType(B(), QStringLiteral("convocation.cou"), Flux(QStringLiteral("Corps du modèle")).get(),
-                                TypeOrigineCreationLettreType::OCLT_Utilisateur, QStringLiteral("Convocation"),
-                                C::CM_Absence, 46000.0, G::GIM_Parent, G::GIM_Etudiant, {}, modele));
+    const TStatutOu<uint32_t> creeModele =
+        CreerLettreType(B(), QStringLiteral("convocation.cou"), Flux(QStringLiteral("Corps du modèle")).get(),
+                        TypeOrigineCreationLettreType::OCLT_Utilisateur, QStringLiteral("Convocation"), C::CM_Absence, 46000.0,
+                        G::GIM_Parent, G::GIM_Etudiant, {});
+    ASSERT_TRUE(creeModele) << creeModele.Message().toStdString();
+    const uint32_t modele = creeModele.Valeur();
     ASSERT_NE(modele, 0u);
     TCourrierOV l(Contexte());
     ASSERT_TRUE(l.LireCourrierDeLettreTypeNumero(modele));
@@ -132,12 +134,13 @@ TEST_F(CourrierOVBase, ModeleEtLettreEnvoyeeLusParNumero)
     EXPECT_EQ(l.GenreDestinataire(), G::GIM_Parent);
     EXPECT_TRUE(l.EnteteEtablissement());
 
-    uint32_t envoyee = 0;
     const QString archive = TCourrierOV::GetNomFichierArchiveDeGenreDestinataire(G::GIM_Etudiant);
-    ASSERT_TRUE(CreerLettreEnvoyee(B(), archive, Flux(QStringLiteral("Lettre envoyée")).get(), G::GIM_Etudiant,
-                                   QStringLiteral("Léa Bernard"), 1, G::GIM_Etudiant, QStringLiteral("Léa Bernard"),
-                                   QStringLiteral("6A"), 1, C::CM_Divers, 46001.0, QStringLiteral("Convocation"), modele,
-                                   envoyee));
+    const TStatutOu<uint32_t> creeEnvoyee =
+        CreerLettreEnvoyee(B(), archive, Flux(QStringLiteral("Lettre envoyée")).get(), G::GIM_Etudiant,
+                           QStringLiteral("Léa Bernard"), 1, G::GIM_Etudiant, QStringLiteral("Léa Bernard"), QStringLiteral("6A"), 1,
+                           C::CM_Divers, 46001.0, QStringLiteral("Convocation"), modele);
+    ASSERT_TRUE(creeEnvoyee) << creeEnvoyee.Message().toStdString();
+    const uint32_t envoyee = creeEnvoyee.Valeur();
     TCourrierOV a(Contexte());
     ASSERT_TRUE(a.LireLettreDeLettreEnvoyeeNumero(envoyee));
     EXPECT_EQ(TexteLettre(a), QStringLiteral("Lettre envoyée"));
@@ -164,13 +167,14 @@ TEST_F(CourrierOVBase, LettreDUnEtudiantPubliPostee)
     const uint32_t lea = B().XiEleve()->CreerCS(e);
     const QString nom = TRubriqueItem::GetBaliseAInsererSimple(Txt_(u"RubriqueCourrierOV_BaliseNomEle"));
     const QString prenom = TRubriqueItem::GetBaliseAInsererSimple(Txt_(u"RubriqueCourrierOV_BalisePrenomEle"));
-    uint32_t modele = 0;
-    ASSERT_TRUE(CreerLettreType(B(), QStringLiteral("bienvenue.cou"),
-                                Flux(QStringLiteral("Bonjour ") + prenom + u' ' + nom + QStringLiteral(", ") + prenom +
-                                     QStringLiteral(" !"))
-                                    .get(),
-                                TypeOrigineCreationLettreType::OCLT_Utilisateur, QStringLiteral("Bienvenue"), C::CM_Divers,
-                                46000.0, G::GIM_Etudiant, G::GIM_Etudiant, {}, modele));
+    const TStatutOu<uint32_t> cree =
+        CreerLettreType(B(), QStringLiteral("bienvenue.cou"),
+                        Flux(QStringLiteral("Bonjour ") + prenom + u' ' + nom + QStringLiteral(", ") + prenom + QStringLiteral(" !"))
+                            .get(),
+                        TypeOrigineCreationLettreType::OCLT_Utilisateur, QStringLiteral("Bienvenue"), C::CM_Divers, 46000.0,
+                        G::GIM_Etudiant, G::GIM_Etudiant, {});
+    ASSERT_TRUE(cree) << cree.Message().toStdString();
+    const uint32_t modele = cree.Valeur();
     TInfosEssai run(&B());
     TDestinataireEtudiant d(&run, lea);
     d.SetNumeroSupportType(modele);

@@ -7,15 +7,13 @@
 
 namespace orv {
 
-TStatut CreerLettreEnvoyee(TBaseXiOV& ABase, const QString& ANomFichier, TFluxSerialisable* AStreamFichier,
+TStatutOu<uint32_t> CreerLettreEnvoyee(TBaseXiOV& ABase, const QString& ANomFichier, TFluxSerialisable* AStreamFichier,
                            TypeGenreIndividuMessage AGenreDestinataire, const QString& ANomDestinataire,
                            uint32_t ANumeroDestinataire, TypeGenreIndividuMessage AGenreCible, const QString& ANomCible,
                            const QString& ANomClasseCible, uint32_t ANumeroCible, TypeCategorieMessage ACategorie,
-                           double ADateEnvoi, const QString& ALibelleLettreType, uint32_t ANumeroLettreType,
-                           uint32_t& ANumeroCree)
+                           double ADateEnvoi, const QString& ALibelleLettreType, uint32_t ANumeroLettreType)
 {
-    return enveloppes::Creer<IServiceLettreEnvoyeeOV>(ABase,
-        QStringLiteral("TXiLettreEnvoyee"), ANumeroCree, [&](IServiceLettreEnvoyeeOV& s, uint32_t& n) {
+    return enveloppes::Creer<IServiceLettreEnvoyeeOV>(ABase, [&](IServiceLettreEnvoyeeOV& s, uint32_t& n) {
             s.Creer(ANomFichier, AStreamFichier, AGenreDestinataire, ANomDestinataire, ANumeroDestinataire,
                     AGenreCible, ANomCible, ANomClasseCible, ANumeroCible, ACategorie, ADateEnvoi,
                     ALibelleLettreType, ANumeroLettreType, n);

@@ -8,22 +8,16 @@
 
 namespace orv {
 
-namespace {
-const QString KTableLettreType = QStringLiteral("TXiLettreType");
-} // namespace
-
-TStatut CreerLettreType(TBaseXiOV& ABase, const QString& ANomFichier, TFluxSerialisable* AStreamFichier,
+TStatutOu<uint32_t> CreerLettreType(TBaseXiOV& ABase, const QString& ANomFichier, TFluxSerialisable* AStreamFichier,
                         TypeOrigineCreationLettreType AOrigineCreation, const QString& ALibelle,
                         TypeCategorieMessage ACategorie, double ADateCreation,
                         TypeGenreIndividuMessage AGenreDestinataire, TypeGenreIndividuMessage AGenreCible,
-                        const TypeOptionsVisibiliteMessage& AOptionsVisibilite, uint32_t& ANumeroCree)
+                        const TypeOptionsVisibiliteMessage& AOptionsVisibilite)
 {
-    return enveloppes::Creer<IServiceLettreTypeOV>(ABase, KTableLettreType, ANumeroCree,
-                                                   [&](IServiceLettreTypeOV& s, uint32_t& n) {
-                                                       s.Creer(ANomFichier, AStreamFichier, AOrigineCreation, ALibelle,
-                                                               ACategorie, ADateCreation, AGenreDestinataire,
-                                                               AGenreCible, AOptionsVisibilite, n);
-                                                   });
+    return enveloppes::Creer<IServiceLettreTypeOV>(ABase, [&](IServiceLettreTypeOV& s, uint32_t& n) {
+        s.Creer(ANomFichier, AStreamFichier, AOrigineCreation, ALibelle, ACategorie, ADateCreation, AGenreDestinataire,
+                AGenreCible, AOptionsVisibilite, n);
+    });
 }
 
 TStatut SupprimerLettreType(TBaseXiOV& ABase, uint32_t ANumeroLettreType)

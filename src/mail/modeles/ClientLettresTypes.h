@@ -1,13 +1,14 @@
 #pragma once
 // The client routines of the letter-template service: each takes the service from the open
 // base's service list, makes its one call and answers a TStatut, success or failure with the
-// service's reason, which the screen that asked tells once. A created template becomes the
-// current article of TXiLettreType; an empty array calls nothing and succeeds.
+// service's reason, which the screen that asked tells once. A creation answers the new
+// template's number and leaves every table cursor where it was; an empty array calls nothing and
+// succeeds.
 //
-//   uint32_t n = 0;
-//   if (const TStatut s = CreerLettreType(nom, &flux, OCLT_Utilisateur, libelle, CM_Divers, date,
-//                                         GIM_Parent, GIM_Etudiant, {}, n); !s)
-//       monde.Alerter(s.Message(), titre);
+//   const TStatutOu<uint32_t> cree = CreerLettreType(base, nom, &flux, OCLT_Utilisateur, libelle, CM_Divers,
+//                                                    date, GIM_Parent, GIM_Etudiant, {});
+//   if (!cree)
+//       monde.Alerter(cree.Message(), titre);
 //
 // Threads: the user-interface thread.
 //
@@ -119,6 +120,7 @@
 #include "domain/messages/EnumerationsMessages.h"
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QString>
 
@@ -130,12 +132,12 @@ namespace orv {
 class TBaseXiOV;
 class TFluxSerialisable;
 
-// ANumeroCree is 0 on failure.
-[[nodiscard]] TStatut CreerLettreType(TBaseXiOV& ABase, const QString& ANomFichier, TFluxSerialisable* AStreamFichier,
-                                      TypeOrigineCreationLettreType AOrigineCreation, const QString& ALibelle,
-                                      TypeCategorieMessage ACategorie, double ADateCreation,
-                                      TypeGenreIndividuMessage AGenreDestinataire, TypeGenreIndividuMessage AGenreCible,
-                                      const TypeOptionsVisibiliteMessage& AOptionsVisibilite, uint32_t& ANumeroCree);
+// The new template's number, or the service's reason (a service giving no number is a failure).
+TStatutOu<uint32_t> CreerLettreType(TBaseXiOV& ABase, const QString& ANomFichier, TFluxSerialisable* AStreamFichier,
+                                    TypeOrigineCreationLettreType AOrigineCreation, const QString& ALibelle,
+                                    TypeCategorieMessage ACategorie, double ADateCreation,
+                                    TypeGenreIndividuMessage AGenreDestinataire, TypeGenreIndividuMessage AGenreCible,
+                                    const TypeOptionsVisibiliteMessage& AOptionsVisibilite);
 [[nodiscard]] TStatut SupprimerLettreType(TBaseXiOV& ABase, uint32_t ANumeroLettreType);
 [[nodiscard]] TStatut ModifierNomFichierLettreType(TBaseXiOV& ABase, uint32_t ANumeroLettreType, const QString& ANomFichier);
 [[nodiscard]] TStatut ModifierLettreTypeProposeeParDefaut(TBaseXiOV& ABase, uint32_t ANumeroLettreType, bool AProposeeParDefaut);

@@ -7,10 +7,9 @@
 
 namespace orv {
 
-TStatut CreerMailType(TBaseXiOV& ABase, TypeCategorieModeleMail ACategorie, const QString& ALibelle, uint32_t& ANumeroCree)
+TStatutOu<uint32_t> CreerMailType(TBaseXiOV& ABase, TypeCategorieModeleMail ACategorie, const QString& ALibelle)
 {
-    return enveloppes::Creer<IServiceMailTypeOV>(ABase,
-        QStringLiteral("TXiMailType"), ANumeroCree, [&](IServiceMailTypeOV& s, uint32_t& n) {
+    return enveloppes::Creer<IServiceMailTypeOV>(ABase, [&](IServiceMailTypeOV& s, uint32_t& n) {
             s.Creer(TypeOrigineCreationMailType::OCMT_Utilisateur, ACategorie, ALibelle, QString(), QString(),
                     TypeOptionsVisibiliteMessage(), n);
         });

@@ -6,15 +6,11 @@
 
 namespace orv {
 
-namespace {
-const QString KTableSMSType = QStringLiteral("TXiSMSType");
-} // namespace
-
-TStatut CreerSMSType(TBaseXiOV& ABase, TypeOrigineCreationSMSType AOrigineCreation, TypeGenreIndividuMessage AGenreDestinataire,
+TStatutOu<uint32_t> CreerSMSType(TBaseXiOV& ABase, TypeOrigineCreationSMSType AOrigineCreation, TypeGenreIndividuMessage AGenreDestinataire,
                      TypeCategorieMessage ACategorie, const QString& ALibelle, const QString& ATexte,
-                     const TypeOptionsVisibiliteMessage& AOptionsVisibilite, uint32_t& ANumeroCree)
+                     const TypeOptionsVisibiliteMessage& AOptionsVisibilite)
 {
-    return enveloppes::Creer<IServiceSMSTypeOV>(ABase, KTableSMSType, ANumeroCree, [&](IServiceSMSTypeOV& s, uint32_t& n) {
+    return enveloppes::Creer<IServiceSMSTypeOV>(ABase, [&](IServiceSMSTypeOV& s, uint32_t& n) {
         s.Creer(AOrigineCreation, AGenreDestinataire, ACategorie, ALibelle, ATexte, AOptionsVisibilite, n);
     });
 }

@@ -1,7 +1,7 @@
 // The client routines against the real letter, sent-letter and mail services, over the
 // reference base of the program's files read into memory and made the open base, its documents
-// in a temporary folder: what each routine answers, what becomes current, and that an empty
-// array calls nothing.
+// in a temporary folder: what each routine answers, that a creation leaves the cursors where they
+// were, and that an empty array calls nothing.
 
 #include "mail/modeles/ClientLettresEnvoyees.h"
 #include "mail/modeles/ClientLettresTypes.h"
@@ -11,6 +11,7 @@
 #include "core/objet/ObjetInterfacable.h"
 #include "data/acces/Enveloppes.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "data/reseau/ProxyServiceInvocable.h"
 #include "data/services/ServicesBase.h"
 #include "data/testing/BaseXiEssai.h"
 #include "domain/fichierexterne/ServiceFichierExterne.h"
@@ -19,7 +20,12 @@
 #include "domain/messages/MailType.h"
 #include "domain/messages/SMSType.h"
 #include "domain/testing/FichiersExternesEssai.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/StatutException.h"
+#include "services/messages/ServiceMailTypeOV.h"
 #include "services/messages/ServicesMessagesOV.h"
+#include "services/ressources/ServicesVoisins.h"
+#include "storage/messages/ServicesMessages.h"
 #include "storage/baseov/Module.h"
 #include "storage/testing/BaseOVNetEssai.h"
 #include "timetable/base/BaseXiOV.h"
@@ -29,6 +35,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+
+#include <functional>
 
 namespace orv {
 namespace {
@@ -42,6 +50,87 @@ public:
     bool GetSauverModifications() override { return true; }
     void SetSauverModifications(bool) override {}
 };
+
+// What the stand-in services of a creation answer: every creation raises with Raison when there
+// is one, else gives Numero (0: no number).
+class TCreationEssai : public TObjetInterfacable
+{
+public:
+    QString Raison;
+    uint32_t Numero = 0;
+
+protected:
+    void Repondre(uint32_t& ANumeroCree) const
+    {
+        if (!Raison.isEmpty())
+            throw EInvalidOperation(Raison);
+        ANumeroCree = Numero;
+    }
+};
+
+class TLettresTypesEssai : public TCreationEssai, public virtual IServiceLettreTypeOV
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceLettreTypeOV)
+    void Creer(const QString&, TFluxSerialisable*, TypeOrigineCreationLettreType, const QString&, TypeCategorieMessage, double,
+               TypeGenreIndividuMessage, TypeGenreIndividuMessage, const TypeOptionsVisibiliteMessage&, uint32_t& n) override
+    {
+        Repondre(n);
+    }
+};
+
+class TSMSTypesEssai : public TCreationEssai, public virtual IServiceSMSTypeOV
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceSMSTypeOV)
+    void Creer(TypeOrigineCreationSMSType, TypeGenreIndividuMessage, TypeCategorieMessage, const QString&, const QString&,
+               const TypeOptionsVisibiliteMessage&, uint32_t& n) override
+    {
+        Repondre(n);
+    }
+};
+
+class TLettresEnvoyeesEssai : public TCreationEssai, public virtual IServiceLettreEnvoyeeOV
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceLettreEnvoyeeOV)
+    void GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage, uint32_t) override {}
+    void Creer(const QString&, TFluxSerialisable*, TypeGenreIndividuMessage, const QString&, uint32_t, TypeGenreIndividuMessage,
+               const QString&, const QString&, uint32_t, TypeCategorieMessage, double, const QString&, uint32_t,
+               uint32_t& n) override
+    {
+        Repondre(n);
+    }
+};
+
+class TMailsTypesEssai : public TCreationEssai, public virtual IServiceMailTypeOV
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceMailTypeOV)
+    void ModifierLibelle(uint32_t, const QString&) override {}
+    void ModifierObjet(uint32_t, const QString&) override {}
+    void ModifierTexte(uint32_t, const QString&) override {}
+    void Supprimer(uint32_t) override {}
+    void Creer(TypeOrigineCreationMailType, TypeCategorieModeleMail, const QString&, const QString&, const QString&,
+               const TypeOptionsVisibiliteMessage&, uint32_t& n) override
+    {
+        Repondre(n);
+    }
+    void Modifier(uint32_t, TypeOrigineCreationMailType, TypeCategorieModeleMail, const QString&, const QString&,
+                  const QString&, const TypeOptionsVisibiliteMessage&) override
+    {
+    }
+};
+
+// Registers the stand-in under the GUID of I in a list of its own.
+template <class I, class S>
+void Enregistrer(TListeProxiesServicesInvocables& AListe, const IPtr<S>& AService)
+{
+    const IPtr<TProxyServiceLocal> p = CreerPartage<TProxyServiceLocal>();
+    p->SetService(I::IID);
+    p->SetServiceImpl(static_cast<I*>(AService.get()));
+    AListe.DefinirProxy(I::IID, p.get());
+}
 
 // Counts the calls of the array operations, over the real service.
 class ClientsModeles : public ::testing::Test
@@ -79,14 +168,14 @@ protected:
 
     uint32_t Modele(const QString& ANom, TStatut* AStatut = nullptr)
     {
-        uint32_t n = 0;
-        const TStatut s = CreerLettreType(B(), ANom, test::FluxDe(QByteArrayLiteral("{\\rtf1 lettre}")).get(),
-                                          TypeOrigineCreationLettreType::OCLT_Utilisateur, QStringLiteral("Modèle ") + ANom,
-                                          TypeCategorieMessage::CM_Absence, 46000.0, G::GIM_Parent, G::GIM_Etudiant, {}, n);
+        const TStatutOu<uint32_t> cree = CreerLettreType(B(), ANom, test::FluxDe(QByteArrayLiteral("{\\rtf1 lettre}")).get(),
+                                                         TypeOrigineCreationLettreType::OCLT_Utilisateur,
+                                                         QStringLiteral("Modèle ") + ANom, TypeCategorieMessage::CM_Absence,
+                                                         46000.0, G::GIM_Parent, G::GIM_Etudiant, {});
         if (AStatut) {
-            *AStatut = s;
+            *AStatut = cree.Statut();
         }
-        return n;
+        return cree.ValeurOu(0);
     }
 
     test::TGlobalesBaseOVEssai FGlobales;
@@ -98,13 +187,12 @@ protected:
     TListeProxiesServicesInvocables Liste;
 };
 
-TEST_F(ClientsModeles, UnModeleCreeDevientLArticleCourantEtSonDocumentSeRelit)
+TEST_F(ClientsModeles, UnModeleCreeSeRelitAvecSonDocument)
 {
     TStatut s;
     const uint32_t n = Modele(QStringLiteral("relance.rtf"), &s);
     ASSERT_TRUE(s) << s.Message().toStdString();
     ASSERT_NE(n, 0u);
-    EXPECT_EQ(enveloppes::NumeroCourant(B(), QStringLiteral("TXiLettreType")), n);
     EXPECT_EQ(B().XiLettreType()->Get(n).Libelle, QStringLiteral("Modèle relance.rtf"));
 
     Possede<TFluxSerialisable> flux;
@@ -125,6 +213,7 @@ TEST_F(ClientsModeles, UneCreationRefuseeLaisseLArticleCourantEtDonneLaRaisonDuS
 {
     const uint32_t courant = Modele(QStringLiteral("premier.rtf"));
     ASSERT_NE(courant, 0u);
+    ASSERT_TRUE(enveloppes::RendreCourant(B(), QStringLiteral("TXiLettreType"), courant));
     const int avant = static_cast<int>(B().XiLettreType()->NombreArticles());
     TStatut s;
     EXPECT_EQ(Modele(QString(), &s), 0u) << "a template without file name is refused";
@@ -150,14 +239,15 @@ TEST_F(ClientsModeles, LettresEnvoyeesEtTableauxVides)
 
     uint32_t e1 = 0, e2 = 0;
     for (uint32_t* e : {&e1, &e2}) {
-        const TStatut s = CreerLettreEnvoyee(B(), QStringLiteral("envoi%1.rtf").arg(e == &e1 ? 1 : 2),
-                                             test::FluxDe(QByteArrayLiteral("envoyée")).get(), G::GIM_Parent,
-                                             QStringLiteral("Dupont"), 0, G::GIM_Etudiant, QStringLiteral("Léa"),
-                                             QStringLiteral("6A"), 0, TypeCategorieMessage::CM_Absence, 46001.0,
-                                             QStringLiteral("Relevé"), 0, *e);
-        ASSERT_TRUE(s) << s.Message().toStdString();
+        const TStatutOu<uint32_t> cree = CreerLettreEnvoyee(B(), QStringLiteral("envoi%1.rtf").arg(e == &e1 ? 1 : 2),
+                                                            test::FluxDe(QByteArrayLiteral("envoyée")).get(), G::GIM_Parent,
+                                                            QStringLiteral("Dupont"), 0, G::GIM_Etudiant, QStringLiteral("Léa"),
+                                                            QStringLiteral("6A"), 0, TypeCategorieMessage::CM_Absence, 46001.0,
+                                                            QStringLiteral("Relevé"), 0);
+        ASSERT_TRUE(cree) << cree.Message().toStdString();
+        *e = cree.Valeur();
     }
-    EXPECT_EQ(enveloppes::NumeroCourant(B(), QStringLiteral("TXiLettreEnvoyee")), e2);
+    EXPECT_NE(e1, e2);
     Possede<TFluxSerialisable> flux;
     ASSERT_TRUE(RecupererStreamLettreEnvoyee(B(), e1, flux));
     EXPECT_EQ(flux->Donnees(), QByteArrayLiteral("envoyée"));
@@ -168,10 +258,9 @@ TEST_F(ClientsModeles, LettresEnvoyeesEtTableauxVides)
 
 TEST_F(ClientsModeles, ModelesDeCourriel)
 {
-    uint32_t n = 0;
-    const TStatut s = CreerMailType(B(), TypeCategorieModeleMail::CMM_FicheCours, QStringLiteral("Changement de salle"), n);
-    ASSERT_TRUE(s) << s.Message().toStdString();
-    EXPECT_EQ(enveloppes::NumeroCourant(B(), QStringLiteral("TXiMailType")), n);
+    const TStatutOu<uint32_t> cree = CreerMailType(B(), TypeCategorieModeleMail::CMM_FicheCours, QStringLiteral("Changement de salle"));
+    ASSERT_TRUE(cree) << cree.Message().toStdString();
+    const uint32_t n = cree.Valeur();
     const TypeMailType m = B().XiMailType()->Get(n);
     EXPECT_TRUE(m.Objet.isEmpty());
     EXPECT_TRUE(m.Texte.isEmpty());
@@ -189,13 +278,14 @@ TEST_F(ClientsModeles, ModelesDeSMS)
 {
     using CM = TypeCategorieMessage;
     using O = TypeOrigineCreationSMSType;
-    uint32_t a = 0, b = 0;
-    ASSERT_TRUE(CreerSMSType(B(), O::OCSMST_Utilisateur, G::GIM_Parent, CM::CM_Divers, QStringLiteral("Sortie"), QString(),
-                             {TypeOptionVisibiliteMessage::OVM_Etudiants}, a));
-    const TStatut s = CreerSMSType(B(), O::OCSMST_Utilisateur, G::GIM_Parent, CM::CM_Divers, QStringLiteral("Réunion"),
-                                   QStringLiteral("Réunion ce soir"), {}, b);
-    ASSERT_TRUE(s) << s.Message().toStdString();
-    EXPECT_EQ(enveloppes::NumeroCourant(B(), QStringLiteral("TXiSMSType")), b) << "the created template is current";
+    const TStatutOu<uint32_t> sa = CreerSMSType(B(), O::OCSMST_Utilisateur, G::GIM_Parent, CM::CM_Divers, QStringLiteral("Sortie"),
+                                                QString(), {TypeOptionVisibiliteMessage::OVM_Etudiants});
+    ASSERT_TRUE(sa) << sa.Message().toStdString();
+    const TStatutOu<uint32_t> sb = CreerSMSType(B(), O::OCSMST_Utilisateur, G::GIM_Parent, CM::CM_Divers, QStringLiteral("Réunion"),
+                                                QStringLiteral("Réunion ce soir"), {});
+    ASSERT_TRUE(sb) << sb.Message().toStdString();
+    const uint32_t a = sa.Valeur(), b = sb.Valeur();
+    EXPECT_NE(a, b);
 
     EXPECT_TRUE(ModifierTexteSMSType(B(), a, QStringLiteral("Sortie annulée")));
     EXPECT_TRUE(ModifierLibelleSMSType(B(), a, QStringLiteral("Sortie 2")));
@@ -217,6 +307,83 @@ TEST_F(ClientsModeles, ModelesDeSMS)
     TSetupBaseXi::SetListeProxies(&B(), nullptr);
     EXPECT_TRUE(ModifierProposeParDefautSMSTypes(B(), {}, true)) << "an empty array calls nothing";
     TSetupBaseXi::SetListeProxies(&B(), &Liste);
+}
+
+// Each creator answers the new article's number and leaves its table's cursor on the article it
+// was on; a refusal answers the service's reason, and a service that gives no number is a failure,
+// the cursor unmoved either way.
+TEST_F(ClientsModeles, ChaqueCreationRepondLeNumeroSansBougerLeCurseur)
+{
+    using CM = TypeCategorieMessage;
+    using TCreer = std::function<TStatutOu<uint32_t>(TBaseXiOV&, int)>;
+    using TEssai = std::function<IPtr<TCreationEssai>(TListeProxiesServicesInvocables&)>;
+    const auto essai = []<class I, class S>() -> TEssai {
+        return [](TListeProxiesServicesInvocables& AListe) {
+            const IPtr<S> s = CreerPartage<S>();
+            Enregistrer<I>(AListe, s);
+            return IPtr<TCreationEssai>(s.get());
+        };
+    };
+    const struct
+    {
+        const char* Nom;
+        QString Table;
+        TCreer Creer;
+        TEssai Essai;
+    } cas[] = {
+        {"modèle de lettre", QStringLiteral("TXiLettreType"),
+         [](TBaseXiOV& ABase, int i) {
+             return CreerLettreType(ABase, QStringLiteral("modele%1.rtf").arg(i), test::FluxDe(QByteArrayLiteral("{\\rtf1}")).get(),
+                                    TypeOrigineCreationLettreType::OCLT_Utilisateur, QStringLiteral("Modèle %1").arg(i),
+                                    CM::CM_Divers, 46000.0, G::GIM_Parent, G::GIM_Etudiant, {});
+         },
+         essai.operator()<IServiceLettreTypeOV, TLettresTypesEssai>()},
+        {"modèle de SMS", QStringLiteral("TXiSMSType"),
+         [](TBaseXiOV& ABase, int i) {
+             return CreerSMSType(ABase, TypeOrigineCreationSMSType::OCSMST_Utilisateur, G::GIM_Parent, CM::CM_Divers,
+                                 QStringLiteral("SMS %1").arg(i), QStringLiteral("Texte"), {});
+         },
+         essai.operator()<IServiceSMSTypeOV, TSMSTypesEssai>()},
+        {"lettre envoyée", QStringLiteral("TXiLettreEnvoyee"),
+         [](TBaseXiOV& ABase, int i) {
+             return CreerLettreEnvoyee(ABase, QStringLiteral("envoi%1.rtf").arg(i), test::FluxDe(QByteArrayLiteral("envoyée")).get(),
+                                       G::GIM_Parent, QStringLiteral("Dupont"), 0, G::GIM_Etudiant, QStringLiteral("Léa"),
+                                       QStringLiteral("6A"), 0, CM::CM_Divers, 46001.0, QStringLiteral("Relevé"), 0);
+         },
+         essai.operator()<IServiceLettreEnvoyeeOV, TLettresEnvoyeesEssai>()},
+        {"modèle de courriel", QStringLiteral("TXiMailType"),
+         [](TBaseXiOV& ABase, int i) {
+             return CreerMailType(ABase, TypeCategorieModeleMail::CMM_Divers, QStringLiteral("Courriel %1").arg(i));
+         },
+         essai.operator()<IServiceMailTypeOV, TMailsTypesEssai>()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const TStatutOu<uint32_t> premier = c.Creer(B(), 1);
+        ASSERT_TRUE(premier) << premier.Message().toStdString();
+        ASSERT_TRUE(enveloppes::RendreCourant(B(), c.Table, premier.Valeur()));
+        const TStatutOu<uint32_t> second = c.Creer(B(), 2);
+        ASSERT_TRUE(second) << second.Message().toStdString();
+        EXPECT_NE(second.Valeur(), premier.Valeur());
+        EXPECT_EQ(enveloppes::NumeroCourant(B(), c.Table), premier.Valeur()) << "the cursor stays where it was";
+
+        // The stand-in service in a list of its own, then the open base's list again.
+        TListeProxiesServicesInvocables autre;
+        const IPtr<TCreationEssai> service = c.Essai(autre);
+        TSetupBaseXi::SetListeProxies(&B(), &autre);
+        service->Raison = QStringLiteral("refusé par le service");
+        const TStatutOu<uint32_t> refus = c.Creer(B(), 3);
+        service->Raison.clear();
+        service->Numero = 0;
+        const TStatutOu<uint32_t> sansNumero = c.Creer(B(), 4);
+        TSetupBaseXi::SetListeProxies(&B(), &Liste);
+        EXPECT_FALSE(refus);
+        EXPECT_EQ(refus.Message(), QStringLiteral("refusé par le service"));
+        EXPECT_FALSE(sansNumero);
+        EXPECT_EQ(sansNumero.Message(), MsgEchecSansRaison());
+        EXPECT_EQ(enveloppes::NumeroCourant(B(), c.Table), premier.Valeur());
+        ASSERT_TRUE(enveloppes::RendreCourant(B(), c.Table, second.Valeur())) << "the answered article is in the table";
+    }
 }
 
 TEST(LibellesOrigines, TexteDeChaqueOrigine)

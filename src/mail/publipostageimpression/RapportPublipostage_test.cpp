@@ -145,12 +145,9 @@ protected:
         l.Document()->setPlainText(texte);
         auto flux = FairePossede<TFluxSerialisable>();
         l.EcrireCourrier(flux.get());
-        uint32_t modele = 0;
-        if (!CreerLettreType(B(), QStringLiteral("convocation.cou"), flux.get(), TypeOrigineCreationLettreType::OCLT_Utilisateur,
-                             QStringLiteral("Convocation"), C::CM_Divers, 46000.0, G::GIM_Enseignant, G::GIM_Enseignant, {},
-                             modele))
-            return 0;
-        return modele;
+        return CreerLettreType(B(), QStringLiteral("convocation.cou"), flux.get(), TypeOrigineCreationLettreType::OCLT_Utilisateur,
+                               QStringLiteral("Convocation"), C::CM_Divers, 46000.0, G::GIM_Enseignant, G::GIM_Enseignant, {})
+            .ValeurOu(0);
     }
 
     uint32_t Enseignant(const QString& ANom, const QString& AEmail)

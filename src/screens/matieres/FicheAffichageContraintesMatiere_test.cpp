@@ -1,7 +1,7 @@
 // The subject incompatibilities screen offscreen over a small base with a recording
 // incompatibility service: nothing selected, the question of a removal by what is selected, the
 // ignored self-constraint (hint and pixels), the pairs asked when adding, a subject given twice,
-// consultation, and the refusals named after the run.
+// consultation, the refusals named after the run, and the creation answering the new relation.
 
 #include "screens/matieres/FicheAffichageContraintesMatiere.h"
 
@@ -9,10 +9,13 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "data/acces/Enveloppes.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/matieres/SupAffContraintesMatiere.h"
 #include "screens/matieres/testing/MatieresEssai.h"
+#include "timetable/tables/RelationMatieres.h"
 
 #include <QAction>
 #include <QImage>
@@ -212,6 +215,28 @@ TEST_F(EcranContraintes, DeuxMatieresChoisiesPourTroisSelectionneesDemandentSixR
     // The list shows the stored pairs whose first subject is selected.
     EXPECT_EQ(Ecran().Table().Lignes().size(), 6u);
     EXPECT_TRUE(B.Monde.Alertes.isEmpty());
+}
+
+// The creation answers the new relation's number and leaves the relations' cursor on the row it
+// was on; a refusal answers the service's reason.
+TEST_F(EcranContraintes, LaCreationRepondLaRelationSansBougerLeCurseur)
+{
+    const QString table = QStringLiteral("TXiRelationMatieres");
+    TXiRelationMatieres* relations = B.Base->XiRelationMatieres();
+    Paire(Maths, Physique);
+    const uint32_t avant = relations->NumeroArticleDeMatiere1EtMatiere2(Maths, Physique);
+    ASSERT_TRUE(enveloppes::RendreCourant(*B.Base, table, avant));
+
+    const TStatutOu<uint32_t> cree = CreerIncompatibiliteMatieres(*B.Base, Maths, Histoire);
+    ASSERT_TRUE(cree) << cree.Message().toStdString();
+    EXPECT_EQ(cree.Valeur(), relations->NumeroArticleDeMatiere1EtMatiere2(Maths, Histoire));
+    EXPECT_EQ(enveloppes::NumeroCourant(*B.Base, table), avant);
+
+    B.Incompatibilites->Refusees.insert({Maths, Anglais});
+    const TStatutOu<uint32_t> refus = CreerIncompatibiliteMatieres(*B.Base, Maths, Anglais);
+    EXPECT_FALSE(refus);
+    EXPECT_EQ(refus.Message(), QStringLiteral("refus"));
+    EXPECT_EQ(enveloppes::NumeroCourant(*B.Base, table), avant);
 }
 
 TEST_F(EcranContraintes, AjoutAnnuleOuSansMatiereCouranteNeCreeRien)

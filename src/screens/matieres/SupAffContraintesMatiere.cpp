@@ -45,11 +45,9 @@ const TypeAffichageContrainte* TTableContraintesMatiere::Ligne(int32_t ARang) co
     return ARang >= 1 && ARang <= int32_t(FLignes.size()) ? &FLignes[size_t(ARang - 1)] : nullptr;
 }
 
-TStatut CreerIncompatibiliteMatieres(TBaseXiOV& ABase, uint32_t AMatiere1, uint32_t AMatiere2)
+TStatutOu<uint32_t> CreerIncompatibiliteMatieres(TBaseXiOV& ABase, uint32_t AMatiere1, uint32_t AMatiere2)
 {
-    uint32_t numero = 0;
     return enveloppes::Creer<IServiceIncompatibiliteMatieres>(ABase,
-        QStringLiteral("TXiRelationMatieres"), numero,
         [&](IServiceIncompatibiliteMatieres& s, uint32_t& n) { s.Creer(AMatiere1, AMatiere2, n); });
 }
 

@@ -5,11 +5,12 @@
 //
 //   TTableContraintesMatiere table;
 //   table.Remplir(base, {maths, physique}, valeurTri);        // each subject once
-//   if (!CreerIncompatibiliteMatieres(maths, histoire)) ...  // the service refused
+//   if (!CreerIncompatibiliteMatieres(base, maths, histoire)) ...  // the service refused
 //
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <cstdint>
 #include <functional>
@@ -49,9 +50,9 @@ private:
     std::vector<TypeAffichageContrainte> FLignes;
 };
 
-// The service's creation of the relation (subject 1, subject 2); the relation table's cursor is
-// put on the new relation. False when the service refused or the relation is not found.
-[[nodiscard]] TStatut CreerIncompatibiliteMatieres(TBaseXiOV& ABase, uint32_t AMatiere1, uint32_t AMatiere2);
+// The service's creation of the relation (subject 1, subject 2): the new relation's number, or the
+// service's reason (a service giving no number is a failure). No table cursor moves.
+TStatutOu<uint32_t> CreerIncompatibiliteMatieres(TBaseXiOV& ABase, uint32_t AMatiere1, uint32_t AMatiere2);
 // The service makes the two subjects compatible again; false when it refused.
 [[nodiscard]] TStatut RendreMatieresCompatibles(TBaseXiOV& ABase, uint32_t AMatiere1, uint32_t AMatiere2);
 // Whether the subject's daily maximum makes its constraint with itself ignored.

@@ -198,8 +198,8 @@ QByteArray TMondeModelesMessagesProgramme::ContenuFichierLettreType(uint32_t ANu
     return flux->Donnees();
 }
 
-TStatut TMondeModelesMessagesProgramme::CreerLettreType(const TypeLettreType& ALettre, const QString& ANomFichier,
-                                                        const QByteArray& AContenu, uint32_t& ANumero)
+TStatutOu<uint32_t> TMondeModelesMessagesProgramme::CreerLettreType(const TypeLettreType& ALettre, const QString& ANomFichier,
+                                                                    const QByteArray& AContenu)
 {
     using G = TypeGenreIndividuMessage;
     const G destinataire = EntierStockeEnEnum<G>(ALettre._GenreDestinataire);
@@ -212,7 +212,7 @@ TStatut TMondeModelesMessagesProgramme::CreerLettreType(const TypeLettreType& AL
     TFluxSerialisable flux;
     flux.SetDonnees(AContenu);
     return orv::CreerLettreType(FBase, ANomFichier, &flux, TypeOrigineCreationLettreType::OCLT_Utilisateur, ALettre.Libelle, categorie,
-                                Now().Valeur(), destinataire, cible, options, ANumero);
+                                Now().Valeur(), destinataire, cible, options);
 }
 
 std::vector<TypeLettreTypeARestaurer> TMondeModelesMessagesProgramme::LettresTypesARestaurer()

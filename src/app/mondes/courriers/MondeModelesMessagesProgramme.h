@@ -61,8 +61,8 @@ public:
     bool AbsenceRefereLettreType(uint32_t ANumero) override;
     TStatut SupprimerLettreType(uint32_t ANumero) override;
     QByteArray ContenuFichierLettreType(uint32_t ANumero) override;
-    TStatut CreerLettreType(const TypeLettreType& ALettre, const QString& ANomFichier, const QByteArray& AContenu,
-                            uint32_t& ANumero) override;
+    TStatutOu<uint32_t> CreerLettreType(const TypeLettreType& ALettre, const QString& ANomFichier,
+                                        const QByteArray& AContenu) override;
     // The folder the import dialog of template files starts in: the root folder of the base's
     // letter-template files, when it exists; empty otherwise.
     QString DossierImportLettres();
@@ -72,8 +72,8 @@ public:
     bool SMSTypeExiste(uint32_t ANumero) override;
     TypeSMSType SMSType(uint32_t ANumero) override;
     bool AbsenceRefereSMSType(uint32_t ANumero) override;
-    TStatut CreerSMSType(TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie, const QString& ALibelle,
-                         const TypeOptionsVisibiliteMessage& AOptions, uint32_t& ANumero) override;
+    TStatutOu<uint32_t> CreerSMSType(TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie, const QString& ALibelle,
+                                     const TypeOptionsVisibiliteMessage& AOptions) override;
     TStatut ModifierLibelleSMSType(uint32_t ANumero, const QString& ALibelle) override;
     TStatut ModifierTexteSMSType(uint32_t ANumero, const QString& ATexte) override;
     TStatut ModifierProposeParDefautSMSType(uint32_t ANumero, bool AParDefaut) override;

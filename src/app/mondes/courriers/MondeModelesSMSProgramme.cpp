@@ -55,12 +55,10 @@ bool TMondeModelesMessagesProgramme::AbsenceRefereSMSType(uint32_t ANumero)
     return FBase.XiAbsenceEleve() && FBase.XiAbsenceEleve()->AuMoinsUneAbsenceRefereLeSMSTypeNumero(ANumero);
 }
 
-TStatut TMondeModelesMessagesProgramme::CreerSMSType(TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie,
-                                                     const QString& ALibelle, const TypeOptionsVisibiliteMessage& AOptions,
-                                                     uint32_t& ANumero)
+TStatutOu<uint32_t> TMondeModelesMessagesProgramme::CreerSMSType(TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie,
+                                                                 const QString& ALibelle, const TypeOptionsVisibiliteMessage& AOptions)
 {
-    return orv::CreerSMSType(FBase, TypeOrigineCreationSMSType::OCSMST_Utilisateur, AGenre, ACategorie, ALibelle, QString(), AOptions,
-                             ANumero);
+    return orv::CreerSMSType(FBase, TypeOrigineCreationSMSType::OCSMST_Utilisateur, AGenre, ACategorie, ALibelle, QString(), AOptions);
 }
 
 TStatut TMondeModelesMessagesProgramme::ModifierLibelleSMSType(uint32_t ANumero, const QString& ALibelle)

@@ -220,10 +220,9 @@ std::optional<TModeleEmail> TMondeEmailProgramme::ModeleEmail(uint32_t ANumero)
     return TModeleEmail{m->Libelle, m->Objet, m->Texte};
 }
 
-TStatut TMondeEmailProgramme::CreerModeleEmail(TypeCategorieModeleMail ACategorie, const QString& ALibelle,
-                                               uint32_t& ANumeroCree)
+TStatutOu<uint32_t> TMondeEmailProgramme::CreerModeleEmail(TypeCategorieModeleMail ACategorie, const QString& ALibelle)
 {
-    return CreerMailType(FBase, ACategorie, ALibelle, ANumeroCree);
+    return CreerMailType(FBase, ACategorie, ALibelle);
 }
 
 TStatut TMondeEmailProgramme::SupprimerModeleEmail(uint32_t ANumero)

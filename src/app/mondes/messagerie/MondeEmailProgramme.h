@@ -48,7 +48,7 @@ public:
 
     std::vector<uint32_t> ModelesEmail(TypeCategorieModeleMail ACategorie) override;
     std::optional<TModeleEmail> ModeleEmail(uint32_t ANumero) override;
-    TStatut CreerModeleEmail(TypeCategorieModeleMail ACategorie, const QString& ALibelle, uint32_t& ANumeroCree) override;
+    TStatutOu<uint32_t> CreerModeleEmail(TypeCategorieModeleMail ACategorie, const QString& ALibelle) override;
     TStatut SupprimerModeleEmail(uint32_t ANumero) override;
     TStatut ModifierLibelleModeleEmail(uint32_t ANumero, const QString& ALibelle) override;
     TStatut ModifierObjetModeleEmail(uint32_t ANumero, const QString& AObjet) override;

@@ -262,11 +262,12 @@ TStatut TMondePublipostageProgramme::EnregistrerLettreEnvoyee(const TLettreEnvoy
     TFluxSerialisable flux;
     (void)flux.Write(ALettre.Flux.constData(), ALettre.Flux.size());
     (void)flux.Seek(0, TSeekOrigin::soBeginning);
-    uint32_t numero = 0;
+    // The letter is recorded for the archive; nothing after it needs its number.
     return CreerLettreEnvoyee(Base(), ALettre.NomFichier, &flux, ALettre.Genre, ALettre.NomDestinataire, ALettre.NumeroDestinataire,
                               ALettre.Genre, ALettre.NomDestinataire, QString(), ALettre.NumeroDestinataire,
                               ALettre.Categorie, TDateTime::DepuisQDateTime(QDateTime::currentDateTime()).Valeur(),
-                              ALettre.LibelleLettreType, ALettre.NumeroLettreType, numero);
+                              ALettre.LibelleLettreType, ALettre.NumeroLettreType)
+        .Statut();
 }
 
 TStatut TMondePublipostageProgramme::IncrementerCompteurLettresAbsence(uint32_t AAbsence)

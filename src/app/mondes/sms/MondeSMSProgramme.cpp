@@ -56,11 +56,10 @@ bool TMondeSMSProgramme::SMSTypeExiste(uint32_t ANumero) { return FModeles.SMSTy
 TypeSMSType TMondeSMSProgramme::SMSType(uint32_t ANumero) { return FModeles.SMSType(ANumero); }
 bool TMondeSMSProgramme::AbsenceRefereSMSType(uint32_t ANumero) { return FModeles.AbsenceRefereSMSType(ANumero); }
 
-TStatut TMondeSMSProgramme::CreerSMSType(TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie,
-                                         const QString& ALibelle, const TypeOptionsVisibiliteMessage& AOptions,
-                                         uint32_t& ANumero)
+TStatutOu<uint32_t> TMondeSMSProgramme::CreerSMSType(TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie,
+                                                     const QString& ALibelle, const TypeOptionsVisibiliteMessage& AOptions)
 {
-    return FModeles.CreerSMSType(AGenre, ACategorie, ALibelle, AOptions, ANumero);
+    return FModeles.CreerSMSType(AGenre, ACategorie, ALibelle, AOptions);
 }
 
 TStatut TMondeSMSProgramme::ModifierLibelleSMSType(uint32_t ANumero, const QString& ALibelle)

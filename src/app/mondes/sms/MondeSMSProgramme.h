@@ -39,8 +39,8 @@ public:
     bool SMSTypeExiste(uint32_t ANumero) override;
     TypeSMSType SMSType(uint32_t ANumero) override;
     bool AbsenceRefereSMSType(uint32_t ANumero) override;
-    TStatut CreerSMSType(TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie, const QString& ALibelle,
-                         const TypeOptionsVisibiliteMessage& AOptions, uint32_t& ANumero) override;
+    TStatutOu<uint32_t> CreerSMSType(TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie, const QString& ALibelle,
+                                     const TypeOptionsVisibiliteMessage& AOptions) override;
     TStatut ModifierLibelleSMSType(uint32_t ANumero, const QString& ALibelle) override;
     TStatut ModifierTexteSMSType(uint32_t ANumero, const QString& ATexte) override;
     TStatut ModifierProposeParDefautSMSType(uint32_t ANumero, bool AParDefaut) override;

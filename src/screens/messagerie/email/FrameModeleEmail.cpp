@@ -177,8 +177,15 @@ void TFrameModeleEmail::EditerLigne(int32_t ARow, TypeToucheDeValidation& ATouch
     texte = texte.trimmed();
     if (texte.isEmpty())
         return;
-    const TStatut statut = creation ? FMonde.CreerModeleEmail(FGenreModele, texte, numero)
-                              : FMonde.ModifierLibelleModeleEmail(numero, texte);
+    TStatut statut;
+    if (creation) {
+        TStatutOu<uint32_t> cree = FMonde.CreerModeleEmail(FGenreModele, texte);
+        if (cree)
+            numero = cree.Valeur();
+        statut = std::move(cree).Statut();
+    } else {
+        statut = FMonde.ModifierLibelleModeleEmail(numero, texte);
+    }
     if (!statut) {
         FMonde.Alerter(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
         return;

@@ -13,6 +13,7 @@
 #include "domain/messages/EnumerationsMessages.h"
 #include "mail/publipostage/ListeDestinataires.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QString>
 #include <QStringList>
@@ -85,8 +86,8 @@ public:
     // E-mail templates of a category, in table order, and their service routines.
     virtual std::vector<uint32_t> ModelesEmail(TypeCategorieModeleMail ACategorie) = 0;
     virtual std::optional<TModeleEmail> ModeleEmail(uint32_t ANumero) = 0;
-    virtual TStatut CreerModeleEmail(TypeCategorieModeleMail ACategorie, const QString& ALibelle,
-                                     uint32_t& ANumeroCree) = 0;
+    // The new template's number, or the service's reason.
+    virtual TStatutOu<uint32_t> CreerModeleEmail(TypeCategorieModeleMail ACategorie, const QString& ALibelle) = 0;
     virtual TStatut SupprimerModeleEmail(uint32_t ANumero) = 0;
     virtual TStatut ModifierLibelleModeleEmail(uint32_t ANumero, const QString& ALibelle) = 0;
     virtual TStatut ModifierObjetModeleEmail(uint32_t ANumero, const QString& AObjet) = 0;

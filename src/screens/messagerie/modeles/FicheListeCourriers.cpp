@@ -529,17 +529,20 @@ uint32_t TFicheListeCourriers::BtnDupliquerClick()
     if (!copie.SourceTrouvee)
         return 0;
     const QByteArray contenu = FMonde.ContenuFichierLettreType(source);
-    uint32_t numero = 0;
     TypeLettreType nouvelle = lettre;
     nouvelle.Libelle = copie.NomFichier.chopped(4).trimmed();
-    if (FMonde.NomFichierPris(copie.NomFichier) || contenu.isEmpty()
-        || !FMonde.CreerLettreType(nouvelle, copie.NomFichier, contenu, numero)) {
+    // A file name taken or a source without content is refused before the service is asked.
+    TStatutOu<uint32_t> cree = TStatutOu<uint32_t>::Echec(QString());
+    if (!FMonde.NomFichierPris(copie.NomFichier) && !contenu.isEmpty())
+        cree = FMonde.CreerLettreType(nouvelle, copie.NomFichier, contenu);
+    if (!cree) {
         FMonde.Bip();
         FMonde.Message(FMonde.NomFichierPris(copie.NomFichier) ? Txt_(u"SupConstLettreTypeDejaPresente")
                                                                : Txt_(u"SupConstLettreTypeErreurCreation"),
                        QString());
         return 0;
     }
+    const uint32_t numero = cree.Valeur();
     MontrerLettresTypes({numero});
     return numero;
 }

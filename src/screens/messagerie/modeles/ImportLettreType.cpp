@@ -51,8 +51,7 @@ bool RecupererFichierLettreType(IMondeModelesMessages& AMonde, const QString& AC
             return false;
         return AMonde.ReenregistrerFichierLettreType(existant, contenu).EstSucces();
     }
-    uint32_t numero = 0;
-    return AMonde.CreerLettreType(modele, nom, contenu, numero).EstSucces();
+    return AMonde.CreerLettreType(modele, nom, contenu).EstSucces();
 }
 
 uint32_t ImporterFichiersLettresTypes(IMondeModelesMessages& AMonde, const QStringList& AChemins)

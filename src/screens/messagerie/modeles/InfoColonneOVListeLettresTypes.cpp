@@ -188,15 +188,18 @@ uint32_t TInfoColonneOVListeLettresTypes::Creer(int32_t ACol, int32_t ARow, Type
     QByteArray contenu;
     if (!affichage->CreerContenuLettreVierge(lettre, Now().Valeur(), contenu))
         return 0;
-    uint32_t numero = 0;
-    if (FMonde.NomFichierPris(nomFichier) || !FMonde.CreerLettreType(lettre, nomFichier, contenu, numero)) {
+    // A file name taken is refused before the service is asked; the screen tells its own text.
+    TStatutOu<uint32_t> cree = TStatutOu<uint32_t>::Echec(QString());
+    if (!FMonde.NomFichierPris(nomFichier))
+        cree = FMonde.CreerLettreType(lettre, nomFichier, contenu);
+    if (!cree) {
         FMonde.Bip();
         FMonde.Message(FMonde.NomFichierPris(nomFichier) ? Txt_(u"SupConstLettreTypeDejaPresente")
                                                          : Txt_(u"SupConstLettreTypeErreurCreation"),
                        QString());
         return 0;
     }
-    return numero;
+    return cree.Valeur();
 }
 
 } // namespace orv

@@ -223,11 +223,12 @@ uint32_t TInfoColonneOVListeSMS::Creer(int32_t ACol, int32_t ARow, TypeToucheDeV
         Refuser();
         return 0;
     }
-    uint32_t numero = 0;
-    if (!FModeles.CreerSMSType(c.Genre, c.Categorie, texte, options, numero) || numero == 0) {
+    const TStatutOu<uint32_t> cree = FModeles.CreerSMSType(c.Genre, c.Categorie, texte, options);
+    if (!cree || cree.Valeur() == 0) {
         Refuser();
         return 0;
     }
+    const uint32_t numero = cree.Valeur();
     // The first template of its kind and category is proposed by default; a refusal leaves it
     // made, without the default, and is told.
     if (!avecDefaut)

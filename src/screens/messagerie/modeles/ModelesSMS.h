@@ -10,6 +10,7 @@
 #include "domain/messages/EnumerationsMessages.h"
 #include "domain/messages/SMSType.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QStringList>
 
@@ -37,9 +38,9 @@ struct IModelesSMS
     // A student's absence refers to the template.
     virtual bool AbsenceRefereSMSType(uint32_t ANumero) = 0;
 
-    // A user template with an empty text; ANumero takes its number.
-    virtual TStatut CreerSMSType(TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie, const QString& ALibelle,
-                                 const TypeOptionsVisibiliteMessage& AOptions, uint32_t& ANumero) = 0;
+    // A user template with an empty text: its number, or the service's reason.
+    virtual TStatutOu<uint32_t> CreerSMSType(TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie,
+                                             const QString& ALibelle, const TypeOptionsVisibiliteMessage& AOptions) = 0;
     virtual TStatut ModifierLibelleSMSType(uint32_t ANumero, const QString& ALibelle) = 0;
     virtual TStatut ModifierTexteSMSType(uint32_t ANumero, const QString& ATexte) = 0;
     virtual TStatut ModifierProposeParDefautSMSType(uint32_t ANumero, bool AParDefaut) = 0;

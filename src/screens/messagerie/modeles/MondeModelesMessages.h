@@ -13,6 +13,7 @@
 
 #include "mail/rubriques/RubriquesMessageOV.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/hote/HoteEcran.h"
 #include "screens/messagerie/modeles/CategoriesMessage.h"
@@ -101,8 +102,9 @@ struct IMondeModelesMessages : IHoteEcran, ILettresTypesAffichees, IModelesSMS
     // The category pick-list of a new template over these rows (a kind's title first, then its
     // categories); the chosen row, none when cancelled.
     virtual std::optional<size_t> ChoisirCategorie(const std::vector<TypeCategorieLettre>& ALignes) = 0;
-    virtual TStatut CreerLettreType(const TypeLettreType& ALettre, const QString& ANomFichier, const QByteArray& AContenu,
-                                    uint32_t& ANumero) = 0;
+    // The new template's number, or the service's reason.
+    virtual TStatutOu<uint32_t> CreerLettreType(const TypeLettreType& ALettre, const QString& ANomFichier,
+                                                const QByteArray& AContenu) = 0;
 };
 
 } // namespace orv

@@ -418,7 +418,9 @@ void TFicheEdition::EditerGenreEtablissement(int32_t ACol, int32_t ARow, TypeTou
         texte = texte.trimmed();
         if (!valide || texte.isEmpty())
             return;
-        const TStatut reussi = creation ? CreerGenreEtablissement(FMonde.Base(), texte) : ModifierLibelleGenreEtablissement(FMonde.Base(), genre, texte);
+        // The new kind's number is not needed: the list is refilled and selects from its own rows.
+        const TStatut reussi = creation ? CreerGenreEtablissement(FMonde.Base(), texte).Statut()
+                                        : ModifierLibelleGenreEtablissement(FMonde.Base(), genre, texte);
         if (reussi) {
             AContinuer = creation && ATouche != TypeToucheDeValidation::tvAucune;
             return;

@@ -10,12 +10,14 @@
 #include "screens/selection/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
 #include "screens/parametres/typologies/EditeursSelectionTypologies.h"
+#include "screens/parametres/typologies/GenresEtablissement.h"
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/DialoguesEssai.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "data/acces/Enveloppes.h"
 #include "data/basexi/BaseXi.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/testing/BaseXiEssai.h"
@@ -276,6 +278,26 @@ TEST_F(FicheEditionEssai, UnePonderationSeSaisitDansLaFenetreDuMonde)
     // Not validated: nothing changed, nothing told.
     EXPECT_EQ(F.Base->XiPonderation()->Get(troisDemis).Valeur, 54000u);
     EXPECT_TRUE(Dialogues.Textes.isEmpty());
+}
+
+// A kind created through the service answers its number and leaves the kinds' cursor on the row
+// it was on; a refusal (a label already in the list) answers the service's reason.
+TEST_F(FicheEditionEssai, UnGenreCreeRepondSonNumeroSansBougerLeCurseur)
+{
+    const QString table = QStringLiteral("TXiGenreEtablissement");
+    const uint32_t college = Genre(QStringLiteral("Collège"));
+    ASSERT_TRUE(enveloppes::RendreCourant(*F.Base, table, college));
+    const TStatutOu<uint32_t> cree = CreerGenreEtablissement(*F.Base, QStringLiteral("Lycée"));
+    ASSERT_TRUE(cree) << cree.Message().toStdString();
+    TypeGenreEtablissement g;
+    ASSERT_TRUE(Genres()->TryGet(cree.Valeur(), g));
+    EXPECT_EQ(g.Libelle.EnChaine(), QStringLiteral("Lycée"));
+    EXPECT_EQ(enveloppes::NumeroCourant(*F.Base, table), college);
+
+    const TStatutOu<uint32_t> refus = CreerGenreEtablissement(*F.Base, QStringLiteral("Lycée"));
+    EXPECT_FALSE(refus);
+    EXPECT_FALSE(refus.Message().isEmpty());
+    EXPECT_EQ(enveloppes::NumeroCourant(*F.Base, table), college);
 }
 
 TEST_F(FicheEditionEssai, UnGenreUtiliseNePeutPasPartir)

@@ -9,11 +9,9 @@
 
 namespace orv {
 
-TStatut CreerGenreEtablissement(TBaseXiOV& ABase, const QString& ALibelle)
+TStatutOu<uint32_t> CreerGenreEtablissement(TBaseXiOV& ABase, const QString& ALibelle)
 {
-    uint32_t numero = 0;
     return enveloppes::Creer<IServiceGenreEtablissement>(ABase,
-        QStringLiteral("TXiGenreEtablissement"), numero,
         [&](IServiceGenreEtablissement& s, uint32_t& n) { s.Creer(ALibelle, n); });
 }
 

@@ -6,6 +6,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QString>
 
@@ -18,8 +19,9 @@ class TBaseXiOV;
 // A kind's label holds at most this many characters (the table's capacity).
 inline constexpr int LongueurMaxLibelleGenreEtablissement = 25;
 
-// Creates the kind; the table is positioned on it.
-TStatut CreerGenreEtablissement(TBaseXiOV& ABase, const QString& ALibelle);
+// Creates the kind: its number, or the service's reason (a service giving no number is a
+// failure). No table cursor moves.
+TStatutOu<uint32_t> CreerGenreEtablissement(TBaseXiOV& ABase, const QString& ALibelle);
 TStatut ModifierLibelleGenreEtablissement(TBaseXiOV& ABase, uint32_t AGenre, const QString& ALibelle);
 TStatut SupprimerGenreEtablissement(TBaseXiOV& ABase, uint32_t AGenre);
 // The kind current in ABase's table.

@@ -58,15 +58,14 @@ public:
         const auto it = Modeles.find(ANumero);
         return it == Modeles.end() ? std::nullopt : std::optional<TModeleEmail>(it->second.second);
     }
-    TStatut CreerModeleEmail(TypeCategorieModeleMail ACategorie, const QString& ALibelle, uint32_t& ANumeroCree) override
+    TStatutOu<uint32_t> CreerModeleEmail(TypeCategorieModeleMail ACategorie, const QString& ALibelle) override
     {
-        ANumeroCree = 0;
         if (LibelleUtilise(ALibelle)) {
-            return TStatut::Echec(QStringLiteral("Libellé déjà utilisé"));
+            return TStatutOu<uint32_t>::Echec(QStringLiteral("Libellé déjà utilisé"));
         }
-        ANumeroCree = ++DernierNumero;
-        Modeles[ANumeroCree] = {ACategorie, TModeleEmail{ALibelle, {}, {}}};
-        return TStatut::Succes();
+        const uint32_t numero = ++DernierNumero;
+        Modeles[numero] = {ACategorie, TModeleEmail{ALibelle, {}, {}}};
+        return numero;
     }
     TStatut SupprimerModeleEmail(uint32_t ANumero) override
     {

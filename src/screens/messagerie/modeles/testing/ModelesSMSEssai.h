@@ -57,19 +57,19 @@ public:
     }
     bool AbsenceRefereSMSType(uint32_t ANumero) override { return AbsencesSMS.count(ANumero) != 0; }
 
-    TStatut CreerSMSType(TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie, const QString& ALibelle,
-                         const TypeOptionsVisibiliteMessage& AOptions, uint32_t& ANumero) override
+    TStatutOu<uint32_t> CreerSMSType(TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie, const QString& ALibelle,
+                                     const TypeOptionsVisibiliteMessage& AOptions) override
     {
         this->Journal << QStringLiteral("CreerSMS:") + ALibelle;
         if (!RefusSMS.isEmpty())
-            return TStatut::Echec(RefusSMS);
+            return TStatutOu<uint32_t>::Echec(RefusSMS);
         for (const auto& [n, s] : ModelesSMSEnMemoire)
             if (s._GenreDestinataire == int32_t(AGenre) && s.Libelle == ALibelle)
-                return TStatut::Echec(QStringLiteral("libellé pris"));
-        ANumero = SMS("", AGenre, ACategorie);
-        ModelesSMSEnMemoire[ANumero].Libelle = ALibelle;
-        ModelesSMSEnMemoire[ANumero]._OptionsVisibilite = TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(AOptions);
-        return TStatut::Succes();
+                return TStatutOu<uint32_t>::Echec(QStringLiteral("libellé pris"));
+        const uint32_t numero = SMS("", AGenre, ACategorie);
+        ModelesSMSEnMemoire[numero].Libelle = ALibelle;
+        ModelesSMSEnMemoire[numero]._OptionsVisibilite = TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(AOptions);
+        return numero;
     }
     TStatut ModifierLibelleSMSType(uint32_t ANumero, const QString& ALibelle) override
     {

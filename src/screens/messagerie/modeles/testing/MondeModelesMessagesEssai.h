@@ -170,19 +170,19 @@ public:
         const auto it = Contenus.find(ANumero);
         return it == Contenus.end() ? QByteArray() : it->second;
     }
-    TStatut CreerLettreType(const TypeLettreType& ALettre, const QString& ANomFichier, const QByteArray& AContenu,
-                            uint32_t& ANumero) override
+    TStatutOu<uint32_t> CreerLettreType(const TypeLettreType& ALettre, const QString& ANomFichier,
+                                        const QByteArray& AContenu) override
     {
         Journal << QStringLiteral("Creer:%1").arg(ANomFichier);
         if (!RefusService.isEmpty())
-            return TStatut::Echec(RefusService);
+            return TStatutOu<uint32_t>::Echec(RefusService);
         if (NomFichierPris(ANomFichier))
-            return TStatut::Echec(QStringLiteral("nom pris"));
-        ANumero = ++Dernier;
-        Lettres[ANumero] = ALettre;
-        Contenus[ANumero] = AContenu;
-        Fichiers[ANumero] = ANomFichier;
-        return TStatut::Succes();
+            return TStatutOu<uint32_t>::Echec(QStringLiteral("nom pris"));
+        const uint32_t numero = ++Dernier;
+        Lettres[numero] = ALettre;
+        Contenus[numero] = AContenu;
+        Fichiers[numero] = ANomFichier;
+        return numero;
     }
 
     std::map<uint32_t, TypeLettreType> Lettres;
