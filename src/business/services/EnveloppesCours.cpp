@@ -85,17 +85,17 @@ TStatutOu<uint32_t> CreerCoursAvecRessourcesViaService(TBaseXiOV& ABase, uint32_
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
-TStatut CreerRelationCoursViaService(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource,
-                                     const TypeDomaine& ADomaine)
+TStatutOu<uint32_t> CreerRelationCoursViaService(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                                 const TypeDomaine& ADomaine)
 {
     try {
         uint32_t cree = 0;
         enveloppes::ServiceDe<S>(ABase)->CreerRelationCours(ANumeroCours, ANumeroRessource, ADomaine, true, cree);
         if (cree == 0)
-            return TStatut::Echec(services::MsgEchecServiceSansRaison());
-        if (!ABase.XiRelationCours()->_Courant()->Acceder(cree))
-            return TStatut::Echec(acces::MsgCreeNonCourant());
-        return TStatut::Succes();
+            return TStatutOu<uint32_t>::Echec(services::MsgEchecServiceSansRaison());
+        if (!ABase.XiRelationCours()->Existe(cree))
+            return TStatutOu<uint32_t>::Echec(acces::MsgCreeIntrouvable());
+        return cree;
     } catch (...) {
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }

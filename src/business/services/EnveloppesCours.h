@@ -59,9 +59,9 @@ TStatutOu<uint32_t> CreerCoursViaService(TBaseXiOV& ABase, uint32_t ANumeroMatie
 TStatutOu<uint32_t> CreerCoursAvecRessourcesViaService(TBaseXiOV& ABase, uint32_t ANumeroMatiere, uint32_t ADuree,
                                                        const TTableauNumeros& ARessources, const TypeDomaine& ADomaine,
                                                        bool AEstVariable);
-// Success when the new relation could be made the current course relation of the base, else why
-// not; the service checks the protection of the resource.
-TStatut CreerRelationCoursViaService(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource,
+// The new relation's number, when the relation table holds it, else why not; no cursor moves. The
+// service checks the protection of the resource.
+TStatutOu<uint32_t> CreerRelationCoursViaService(TBaseXiOV& ABase, uint32_t ANumeroCours, uint32_t ANumeroRessource,
                                      const TypeDomaine& ADomaine);
 
 // ---- one course: the course that carries the change (the one the service gives back, else the

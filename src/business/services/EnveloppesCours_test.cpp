@@ -533,10 +533,14 @@ TEST_F(EnveloppesCours, CreationDUneRelationDeCours)
 {
     const uint32_t cours = FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, KSemaines12);
     const uint32_t ressource = FBase.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
-    FCours.Creation = [&] { return FBase.RelationCours(cours, ressource, KSemaines12); };
-    EXPECT_TRUE(CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12));
+    uint32_t faite = 0;
+    FCours.Creation = [&] { return faite = FBase.RelationCours(cours, ressource, KSemaines12); };
+    const uint32_t courante = FBase.Base->XiRelationCours()->_Courant()->Numero();
+    const TStatutOu<uint32_t> relation = CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12);
+    ASSERT_TRUE(relation) << relation.Message().toStdString();
+    EXPECT_EQ(relation.Valeur(), faite);
     EXPECT_EQ(FCours.Journal, QStringList{QStringLiteral("CreerRelationCours(%1,%2,s{1,2},vrai)").arg(cours).arg(ressource)});
-    EXPECT_NE(FBase.Base->XiRelationCours()->_Courant()->Numero(), 0u);
+    EXPECT_EQ(FBase.Base->XiRelationCours()->_Courant()->Numero(), courante) << "no cursor moves";
     FCours.Levee = TypeLevee::Exception;
     EXPECT_FALSE(CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12));
 }
@@ -560,7 +564,7 @@ TEST_F(EnveloppesCours, LesEnveloppesAvecStatutDisentPourquoiLeServiceRefuse)
         std::function<bool(TStatut*)> Reussit; // the call with the status given: its value is not a failure
     } enveloppes[] = {
         {"CreerRelationCours", nouvelleRelation,
-         [&](TStatut* s) { return Rendre(s, CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12)); }},
+         [&](TStatut* s) { return Rendre(s, CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12).Statut()); }},
         {"RendreNonPlacableTableau", nullptr,
          [this](TStatut* s) {
              Numeros d;
@@ -646,14 +650,14 @@ TEST_F(EnveloppesCours, LesEnveloppesAvecStatutDisentPourquoiLeServiceRefuse)
     EXPECT_EQ(modifies, 0u);
     EXPECT_TRUE(statut.EstSucces());
     EXPECT_TRUE(FCours.Journal.isEmpty());
-    // A relation made that the relation table does not hold: not made current, and said so.
+    // A relation number that the relation table does not hold: no number taken, and said so.
     FCours.Creation = [] { return 999u; };
-    statut = CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12);
+    statut = CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12).Statut();
     EXPECT_FALSE(statut);
-    EXPECT_EQ(statut.Message(), acces::MsgCreeNonCourant()) << "a relation made but not reached is no success";
-    // A service that answers no number without raising: a failure, not "made but not current".
+    EXPECT_EQ(statut.Message(), acces::MsgCreeIntrouvable()) << "a relation the table does not hold is no success";
+    // A service that answers no number without raising: a failure, not "made but not found".
     FCours.Creation = [] { return 0u; };
-    statut = CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12);
+    statut = CreerRelationCoursViaService(*FBase.Base, cours, ressource, KSemaines12).Statut();
     EXPECT_FALSE(statut);
     EXPECT_EQ(statut.Message(), services::MsgEchecServiceSansRaison());
 }
@@ -827,7 +831,7 @@ TEST_F(EnveloppesCours, SurUneSecondeBaseChaqueFamilleAppelleLeServiceDeCetteBas
         {"relation",
          [&](TBaseXiOV& b) {
              autre.Creation = [&] { return seconde.RelationCours(cours, ressource, KSemaines12); };
-             TStatut s = CreerRelationCoursViaService(b, cours, ressource, KSemaines12);
+             TStatut s = CreerRelationCoursViaService(b, cours, ressource, KSemaines12).Statut();
              autre.Creation = nullptr;
              return s;
          },

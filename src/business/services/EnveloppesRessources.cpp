@@ -31,28 +31,17 @@ using P = IServiceProfesseur;
 
 namespace {
 
-TGestionCourant_* CurseurLibellesClasses(TBaseXiOV& ABase)
+const TXi* TableLibellesClasses(TBaseXiOV& ABase)
 {
-    return ABase.XiLibelleClasse()->_Courant();
+    return ABase.XiLibelleClasse();
 }
-TGestionCourant_* CurseurLibellesSalles(TBaseXiOV& ABase)
+const TXi* TableLibellesSalles(TBaseXiOV& ABase)
 {
-    return ABase.XiLibelleSalle()->_Courant();
+    return ABase.XiLibelleSalle();
 }
 uint32_t RessourceCourante(TBaseXiOV& ABase)
 {
     return ABase.XiRessource()->_Courant()->Numero();
-}
-
-// Makes the new article the current article of the cursor's table; false when it cannot (the
-// article missing from the table, no open base).
-bool Positionner(TBaseXiOV& ABase, TGestionCourant_* (*ACurseur)(TBaseXiOV&), uint32_t ACree) noexcept
-{
-    try {
-        return ACree != 0 && ACurseur(ABase)->Acceder(ACree);
-    } catch (...) {
-        return false;
-    }
 }
 
 // Create: the operation's out number (Sortie), or what the look-up or the call raised, or that
@@ -72,17 +61,20 @@ TStatutOu<uint32_t> Creation(TBaseXiOV& ABase, A&&... AAppel) noexcept
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
-// Create a label: the new article becomes the current article of the cursor's table; a failure
-// says why (the service's reason, or a label made that could not be made current).
+// Create a label: its number, when the label table holds it; a failure says why (the service's
+// reason, or a number the table does not hold). No cursor moves.
 template <class... A>
-TStatut CreationPositionnee(TBaseXiOV& ABase, TGestionCourant_* (*ACurseur)(TBaseXiOV&), A&&... AAppel) noexcept
+TStatutOu<uint32_t> CreationDansTable(TBaseXiOV& ABase, const TXi* (*ATable)(TBaseXiOV&), A&&... AAppel) noexcept
 {
     TStatutOu<uint32_t> cree = Creation(ABase, std::forward<A>(AAppel)...);
     if (!cree)
-        return std::move(cree).Statut();
-    if (!Positionner(ABase, ACurseur, cree.Valeur()))
-        return TStatut::Echec(acces::MsgCreeNonCourant());
-    return TStatut::Succes();
+        return cree;
+    try {
+        if (ATable(ABase)->Existe(cree.Valeur()))
+            return cree;
+    } catch (...) {
+    }
+    return TStatutOu<uint32_t>::Echec(acces::MsgCreeIntrouvable());
 }
 
 // Call with the kind of refusal: as StatutAppel; a refusal raised for lack of rights answers that
@@ -200,8 +192,8 @@ TStatutOu<uint32_t> CreerProfesseurViaService(TBaseXiOV& ABase, const QString& c
 TStatutOu<uint32_t> CreerSalleViaService(TBaseXiOV& ABase, const QString& c, const QString& n, uint32_t e) { return Creation(ABase, &Sa::Creer, c, n, EffectifParDefaut(ABase, e, &IParametresUtilisateurRessources::EffectifSallesParDefaut), Sortie); }
 TStatutOu<uint32_t> CreerTDViaService(TBaseXiOV& ABase, const QString& c, const QString& n, uint32_t p, bool r, uint32_t e) { return Creation(ABase, &T::Creer, c, n, p, r, e, Sortie); }
 TStatutOu<uint32_t> DupliquerRessourceViaService(TBaseXiOV& ABase, uint32_t r, uint32_t p) { return Creation(ABase, &R::Dupliquer, r, p, Sortie); }
-TStatut AjouterLibelleClasseViaService(TBaseXiOV& ABase, uint32_t r, const QString& l) { return CreationPositionnee(ABase, CurseurLibellesClasses, &R::AjouterLibelleClasse, r, l, false, Sortie); }
-TStatut AjouterLibelleSalleViaService(TBaseXiOV& ABase, uint32_t r, const QString& l) { return CreationPositionnee(ABase, CurseurLibellesSalles, &Sa::AjouterLibelleSalle, r, l, false, Sortie); }
+TStatutOu<uint32_t> AjouterLibelleClasseViaService(TBaseXiOV& ABase, uint32_t r, const QString& l) { return CreationDansTable(ABase, TableLibellesClasses, &R::AjouterLibelleClasse, r, l, false, Sortie); }
+TStatutOu<uint32_t> AjouterLibelleSalleViaService(TBaseXiOV& ABase, uint32_t r, const QString& l) { return CreationDansTable(ABase, TableLibellesSalles, &Sa::AjouterLibelleSalle, r, l, false, Sortie); }
 TStatut CreerOptionsPourPartitionsViaService(TBaseXiOV& ABase, const QString& c, const QString& n, const TTableauNumeros& t, uint32_t e, TTableauNumeros& r) { return TableauCreation(ABase, t, r, &O::CreerPourTableauPartition, c, n, t, e, KContinuer, r); }
 TStatut CreerTDsPourPartitionsViaService(TBaseXiOV& ABase, const QString& c, const QString& n, const TTableauNumeros& t, bool l, uint32_t e, TTableauNumeros& r) { return TableauCreation(ABase, t, r, &T::CreerPourTableauPartition, c, n, t, l, e, KContinuer, r); }
 // clang-format on

@@ -5,9 +5,9 @@
 //
 //   create        a resource or its copy: a TStatutOu with the new resource's number, or the
 //                 service's reason; the resource cursor stays where it was. A class or room
-//                 label becomes the current label of its table (a label made but not made
-//                 current is a failure of its own); the parts made for partitions answer a
-//                 TStatut and their numbers
+//                 label answers its number the same way (a number its table does not hold is
+//                 a failure of its own); the parts made for partitions answer a TStatut and
+//                 their numbers
 //   call          a TStatut: success, or failure with the service's reason (what the look-up or
 //                 the call raised, or the result it answered that is an error)
 //   call with the kind of refusal   as call, answering a TStatutRefus: whether the refusal is
@@ -27,8 +27,7 @@
 //       monde.Alerter(s.Message(), titre);
 //
 // A current-resource form takes no resource number: it uses the current article of the resource
-// table of the base handed in. The class-link guards and the labels made current read and move
-// that base too.
+// table of the base handed in. The class-link guards read and move that base too.
 // Threads: the user-interface thread only.
 
 #include "business/services/ServiceCours.h"
@@ -82,9 +81,9 @@ TStatutOu<uint32_t> CreerTDViaService(TBaseXiOV& ABase, const QString& ACode, co
                                       bool ACreerRelationsTDs, uint32_t AEffectif);
 // The copy's number, as above.
 TStatutOu<uint32_t> DupliquerRessourceViaService(TBaseXiOV& ABase, uint32_t ANumeroRessource, uint32_t ANumeroPartition);
-// The new label made the current label of its table, or why not.
-TStatut AjouterLibelleClasseViaService(TBaseXiOV& ABase, uint32_t ANumeroRessource, const QString& ALibelle);
-TStatut AjouterLibelleSalleViaService(TBaseXiOV& ABase, uint32_t ANumeroRessource, const QString& ALibelle);
+// The new label's number, when its table holds it, or why not; no cursor moves.
+TStatutOu<uint32_t> AjouterLibelleClasseViaService(TBaseXiOV& ABase, uint32_t ANumeroRessource, const QString& ALibelle);
+TStatutOu<uint32_t> AjouterLibelleSalleViaService(TBaseXiOV& ABase, uint32_t ANumeroRessource, const QString& ALibelle);
 // ANumerosCrees is emptied first; an empty list calls nothing and succeeds; a failure carries
 // the first refusal of a partition.
 TStatut CreerOptionsPourPartitionsViaService(TBaseXiOV& ABase, const QString& ACode, const QString& ANom,

@@ -493,8 +493,8 @@ TEST_F(EnveloppesRessources, CreationRefuseeDitLaRaisonDuService)
             EXPECT_EQ(n.Message(), c.Raison);
             EXPECT_EQ(n.ValeurOu(0), 0u);
         }
-        for (const TStatut& s : {AjouterLibelleClasseViaService(*FBase.Base, 1, QStringLiteral("l")),
-                                 AjouterLibelleSalleViaService(*FBase.Base, 1, QStringLiteral("l"))})
+        for (const TStatutOu<uint32_t>& s : {AjouterLibelleClasseViaService(*FBase.Base, 1, QStringLiteral("l")),
+                                             AjouterLibelleSalleViaService(*FBase.Base, 1, QStringLiteral("l"))})
             EXPECT_EQ(s.Message(), c.Raison);
         Numeros crees{9};
         const TStatut options = CreerOptionsPourPartitionsViaService(*FBase.Base, QStringLiteral("c"), QStringLiteral("n"), {1}, 0, crees);
@@ -506,7 +506,7 @@ TEST_F(EnveloppesRessources, CreationRefuseeDitLaRaisonDuService)
 }
 
 // A service that answers no number made nothing: a failure that says so, not a number 0 taken
-// for a resource. A label the table does not hold cannot be made current: a failure of its own.
+// for a resource. A label number the table does not hold: a failure of its own.
 TEST_F(EnveloppesRessources, CreationSansNumeroOuLibelleNonCourantEstUnEchec)
 {
     PourTous([](TComportementServiceEssai& s) { s.NumeroCree = 0; });
@@ -518,9 +518,9 @@ TEST_F(EnveloppesRessources, CreationSansNumeroOuLibelleNonCourantEstUnEchec)
     }
 
     PourTous([](TComportementServiceEssai& s) { s.NumeroCree = 999; });
-    for (const TStatut& s : {AjouterLibelleClasseViaService(*FBase.Base, 1, QStringLiteral("l")),
-                             AjouterLibelleSalleViaService(*FBase.Base, 1, QStringLiteral("l"))})
-        EXPECT_EQ(s.Message(), acces::MsgCreeNonCourant());
+    for (const TStatutOu<uint32_t>& s : {AjouterLibelleClasseViaService(*FBase.Base, 1, QStringLiteral("l")),
+                                         AjouterLibelleSalleViaService(*FBase.Base, 1, QStringLiteral("l"))})
+        EXPECT_EQ(s.Message(), acces::MsgCreeIntrouvable());
 }
 
 // The parts made for partitions: the first refusal of a partition says why, not the account's

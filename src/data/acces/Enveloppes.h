@@ -14,9 +14,9 @@
 //   TStatut s = enveloppes::Tableau<IServiceEleve>(ABase, eleves, [&](IServiceEleve& e, TypeOptionOperationTableau o) {
 //       return e.ModifierSexeTableau(eleves, true, o); });
 //
-// A creation answers the new article's number and leaves every table cursor where it was; the
-// form that also makes it the current article of its table is for the callers that read it from
-// the cursor. An array operation is not called for an empty array.
+// A creation answers the new article's number and leaves every table cursor where it was: a
+// caller that wants the new article current makes it so (RendreCourant). An array operation is
+// not called for an empty array.
 
 #include "core/serialisation/Resultat.h"
 #include "core/serialisation/StatutResultat.h"
@@ -101,28 +101,6 @@ TStatutOu<uint32_t> Creer(TBaseXi& ABase, F&& AAppel) noexcept
             return TStatutOu<uint32_t>::Echec(MsgEchecSansRaison());
         return numero;
     } catch (...) {
-        return StatutDeException(std::current_exception(), MsgEchecSansRaison());
-    }
-}
-
-// Creation for the callers that read the new article from its table's cursor: as above, then the
-// new article becomes the current article of the table named ANomTable (no table name: nothing
-// is made current, and a service that gives no number is no failure). ANumero is 0 on failure;
-// an article made but not made current is a failure of its own.
-template <class I, class F>
-[[nodiscard]] TStatut Creer(TBaseXi& ABase, const QString& ANomTable, uint32_t& ANumero, F&& AAppel) noexcept
-{
-    ANumero = 0;
-    try {
-        const IPtr<I> service = ServiceDe<I>(ABase);
-        uint32_t numero = 0;
-        AAppel(*service, numero);
-        if (!ANomTable.isEmpty() && !RendreCourant(ABase, ANomTable, numero))
-            return TStatut::Echec(acces::MsgCreeNonCourant());
-        ANumero = numero;
-        return TStatut::Succes();
-    } catch (...) {
-        ANumero = 0;
         return StatutDeException(std::current_exception(), MsgEchecSansRaison());
     }
 }

@@ -10,6 +10,8 @@ inline QString MsgEchecCreationRelationRessourceMatiere()
     return QStringLiteral("Echec à la création de la relation ressource matière");
 }
 inline QString MsgAucuneBaseOuverte() { return QStringLiteral("Aucune base ouverte"); }
+// A service answered the number of an article its table does not hold.
+inline QString MsgCreeIntrouvable() { return QStringLiteral("L'article créé est introuvable."); }
 // An article was created but its table's cursor refused to make it the current article.
 inline QString MsgCreeNonCourant()
 {
