@@ -12,10 +12,5 @@ inline QString MsgEchecCreationRelationRessourceMatiere()
 inline QString MsgAucuneBaseOuverte() { return QStringLiteral("Aucune base ouverte"); }
 // A service answered the number of an article its table does not hold.
 inline QString MsgCreeIntrouvable() { return QStringLiteral("L'article créé est introuvable."); }
-// An article was created but its table's cursor refused to make it the current article.
-inline QString MsgCreeNonCourant()
-{
-    return QStringLiteral("L'article a été créé mais n'a pas pu devenir l'article courant.");
-}
 
 } // namespace orv::acces

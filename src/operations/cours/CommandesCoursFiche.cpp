@@ -167,8 +167,8 @@ TStatutOu<uint32_t> CreerCoursExtrait(TBaseXiOV& ABase, uint32_t AMatiere, uint3
     if (!cree)
         return cree.Statut();
     const uint32_t cours = cree.Valeur();
-    if (!ABase.XiCours()->_Courant()->Acceder(cours))
-        return TStatut::Echec(acces::MsgCreeNonCourant());
+    if (!ABase.XiCours()->Existe(cours))
+        return TStatut::Echec(acces::MsgCreeIntrouvable());
     TRelationParenteCours::ModifierEstExtraitFamilleCours(ABase, cours, true, false);
     return cours;
 }

@@ -33,8 +33,8 @@ bool ModifierProprietesPlacementFiche(TContexteOperationsCours& AContexte, bool 
 bool ModifierProprietesPlacementUnCours(TContexteOperationsCours& AContexte, uint32_t ACours,
                                         bool ASansConfirmation);
 
-// A course of the subject and duration with the resources on the weeks, made current and marked
-// extracted with its family: its number, or why it was not: the service's reason, or that the
+// A course of the subject and duration with the resources on the weeks, marked extracted with its
+// family (no cursor moves): its number, or why it was not: the service's reason, or that the
 // course made is not in the base's course table. The command tells the reason.
 TStatutOu<uint32_t> CreerCoursExtrait(TBaseXiOV& ABase, uint32_t AMatiere, uint32_t ADuree,
                                       const TListeCours& ARessources, const TypeDomaine& ADomaine);
