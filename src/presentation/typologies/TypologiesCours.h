@@ -70,6 +70,9 @@ public:
     {
     }
 
+    // The answer without the number, for a caller that tells refusals alone (named, since a copy
+    // into a TStatutRefus would have two ways to take it: as itself or as its TStatut).
+    const TStatutRefus& Refus() const { return *this; }
     // The new type's number; raises (EInvalidOperation, with the reason) for a refusal.
     uint32_t Valeur() const
     {

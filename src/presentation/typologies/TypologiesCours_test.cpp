@@ -122,10 +122,10 @@ TEST_F(TypologiesCoursEssai, LesEnveloppesEcriventDansLaBaseEtRefusentSansLever)
         bool Doublon;
     };
     const Refus refus[] = {
-        {"a new name already in the list", [&] { return CreerTypologieCours(*F.Base, QStringLiteral("td")); }, true},
+        {"a new name already in the list", [&] { return CreerTypologieCours(*F.Base, QStringLiteral("td")).Refus(); }, true},
         {"a rename to a name already in the list",
          [&] { return ModifierNomTypologieCours(*F.Base, cm, QStringLiteral("Td")); }, true},
-        {"an empty name", [&] { return CreerTypologieCours(*F.Base, QString()); }, false},
+        {"an empty name", [&] { return CreerTypologieCours(*F.Base, QString()).Refus(); }, false},
         {"the default type renamed", [&] { return ModifierNomTypologieCours(*F.Base, Defaut, QStringLiteral("Autre")); }, false},
         {"the default type renamed to a name already in the list",
          [&] { return ModifierNomTypologieCours(*F.Base, Defaut, QStringLiteral("TD")); }, false},
@@ -163,7 +163,7 @@ TEST_F(TypologiesCoursEssai, LesEnveloppesEcriventDansLaBaseEtRefusentSansLever)
     // Without a service, every wrapper answers a failure that says why.
     TSetupBaseXi::SetListeProxies(F.Base, nullptr);
     Numeros modifies{tp};
-    const TStatutRefus sansService = CreerTypologieCours(*F.Base, QStringLiteral("cm"));
+    const TStatutRefus sansService = CreerTypologieCours(*F.Base, QStringLiteral("cm")).Refus();
     for (const TStatut& s : {ModifierDureeTypologieCours(*F.Base, tp, 4), TStatut(sansService),
                              ModifierAppelObligatoireTypologiesCours(*F.Base, {tp}, A::aotcNon, modifies)}) {
         EXPECT_FALSE(s.EstSucces());

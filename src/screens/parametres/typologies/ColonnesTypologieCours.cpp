@@ -75,7 +75,7 @@ private:
         // The type was made just now: the cursor finds it.
         if (cree)
             (void)FContexte.Base().XiTypologieCours()->_Courant()->Acceder(cree.Valeur());
-        return cree;
+        return cree.Refus();
     }
 
     TypeColonneTypologie FGenre;
