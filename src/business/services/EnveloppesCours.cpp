@@ -5,7 +5,6 @@
 
 #include "business/relations/Compactage.h"
 #include "business/services/ModelesEnveloppes.h"
-#include "data/acces/Messages.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "timetable/base/BaseXiOV.h"
@@ -93,9 +92,7 @@ TStatutOu<uint32_t> CreerRelationCoursViaService(TBaseXiOV& ABase, uint32_t ANum
         enveloppes::ServiceDe<S>(ABase)->CreerRelationCours(ANumeroCours, ANumeroRessource, ADomaine, true, cree);
         if (cree == 0)
             return TStatutOu<uint32_t>::Echec(services::MsgEchecServiceSansRaison());
-        if (!ABase.XiRelationCours()->Existe(cree))
-            return TStatutOu<uint32_t>::Echec(acces::MsgCreeIntrouvable());
-        return cree;
+        return enveloppes::NumeroCreeDansTable(*ABase.XiRelationCours(), cree);
     } catch (...) {
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }

@@ -4,7 +4,6 @@
 #include "business/services/EnveloppesRessources.h"
 
 #include "business/services/ModelesEnveloppes.h"
-#include "data/acces/Messages.h"
 #include "data/acces/StatutRefus.h"
 #include "data/base/RefusDoublon.h"
 #include "runtime/application/ApplicationOV.h"
@@ -69,12 +68,7 @@ TStatutOu<uint32_t> CreationDansTable(TBaseXiOV& ABase, const TXi* (*ATable)(TBa
     TStatutOu<uint32_t> cree = Creation(ABase, std::forward<A>(AAppel)...);
     if (!cree)
         return cree;
-    try {
-        if (ATable(ABase)->Existe(cree.Valeur()))
-            return cree;
-    } catch (...) {
-    }
-    return TStatutOu<uint32_t>::Echec(acces::MsgCreeIntrouvable());
+    return enveloppes::NumeroCreeDansTable(*ATable(ABase), cree.Valeur());
 }
 
 // Call with the kind of refusal: as StatutAppel; a refusal raised for lack of rights answers that

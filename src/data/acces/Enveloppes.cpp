@@ -20,6 +20,13 @@ bool RendreCourant(TBaseXi& ABase, const QString& ANomTable, uint32_t ANumero)
     return curseur && curseur->Acceder(ANumero);
 }
 
+TStatutOu<uint32_t> NumeroCreeDansTable(const TXi& ATable, uint32_t ANumero)
+{
+    if (ANumero == 0 || !ATable.Existe(ANumero))
+        return TStatutOu<uint32_t>::Echec(acces::MsgCreeIntrouvable());
+    return ANumero;
+}
+
 uint32_t NumeroCourant(TBaseXi& ABase, const QString& ANomTable)
 {
     TXiClientServeur_* table = TableParClasse(ABase, ANomTable);

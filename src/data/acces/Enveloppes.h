@@ -66,6 +66,9 @@ inline bool ResultatAccepte(IResultat* AResultat)
 [[nodiscard]] bool RendreCourant(TBaseXi& ABase, const QString& ANomTable, uint32_t ANumero);
 // The current article of the base's table of that class (0 when none).
 uint32_t NumeroCourant(TBaseXi& ABase, const QString& ANomTable);
+// A creation's number checked in its table: ANumero when ATable holds that article, else the
+// failure MsgCreeIntrouvable() (0 included).
+TStatutOu<uint32_t> NumeroCreeDansTable(const TXi& ATable, uint32_t ANumero);
 
 // Change: AAppel(service) answers nothing or a result. A failure carries the service's reason:
 // the message of what the look-up or the call raised, else of the result that is an error (its

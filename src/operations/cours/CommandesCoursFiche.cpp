@@ -3,7 +3,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/relations/RelationParenteCoursRegles.h"
 #include "business/services/EnveloppesCours.h"
-#include "data/acces/Messages.h"
+#include "data/acces/Enveloppes.h"
 #include "data/xi/XiCourant.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
@@ -166,9 +166,9 @@ TStatutOu<uint32_t> CreerCoursExtrait(TBaseXiOV& ABase, uint32_t AMatiere, uint3
                                                                         false);
     if (!cree)
         return cree.Statut();
+    if (const TStatutOu<uint32_t> trouve = enveloppes::NumeroCreeDansTable(*ABase.XiCours(), cree.Valeur()); !trouve)
+        return trouve;
     const uint32_t cours = cree.Valeur();
-    if (!ABase.XiCours()->Existe(cours))
-        return TStatut::Echec(acces::MsgCreeIntrouvable());
     TRelationParenteCours::ModifierEstExtraitFamilleCours(ABase, cours, true, false);
     return cours;
 }

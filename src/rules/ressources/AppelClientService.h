@@ -21,6 +21,7 @@
 
 #include "core/serialisation/Resultat.h"
 #include "core/serialisation/StatutResultat.h"
+#include "data/acces/Enveloppes.h"
 #include "data/xi/Xi.h"
 #include "platform/rtl/StatutException.h"
 #include "platform/rtl/StatutOu.h"
@@ -30,9 +31,6 @@
 #include <vector>
 
 namespace orv {
-
-// "L'article créé est introuvable."
-QString MsgArticleCreeIntrouvable();
 
 template <class F> TStatut AppelerService(F&& AAppel)
 {
@@ -54,15 +52,13 @@ template <class T, class F> TStatut AppelerServiceTableau(const std::vector<T>& 
 
 // AAppel fills the number it is given: the number, or the failure with what the call raised;
 // a call that gives no number, or a number that names no article of ATable, is a failure with
-// MsgArticleCreeIntrouvable(). No cursor of ATable moves.
+// acces::MsgCreeIntrouvable(). No cursor of ATable moves.
 template <class F> TStatutOu<uint32_t> AppelerServiceCreation(const TXi& ATable, F&& AAppel) noexcept
 {
     try {
         uint32_t numero = 0;
         AAppel(numero);
-        if (numero == 0 || !ATable.Existe(numero))
-            return TStatutOu<uint32_t>::Echec(MsgArticleCreeIntrouvable());
-        return numero;
+        return enveloppes::NumeroCreeDansTable(ATable, numero);
     } catch (...) {
         return StatutDeException(std::current_exception(), MsgEchecSansRaison());
     }

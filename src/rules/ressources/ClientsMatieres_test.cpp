@@ -432,7 +432,7 @@ TEST_F(ClientsMatieres, LesCreateursRepondentLeNumeroCree)
 
         for (const uint32_t sansArticle : {0u, 9999u}) {
             *c.numeroCree = sansArticle;
-            EXPECT_EQ(c.creer().Message(), MsgArticleCreeIntrouvable()) << c.nom << " " << sansArticle;
+            EXPECT_EQ(c.creer().Message(), acces::MsgCreeIntrouvable()) << c.nom << " " << sansArticle;
         }
 
         c.journal->Echouer = true;

@@ -305,7 +305,7 @@ TEST_F(ElevesEnCommunRegles, LesClientsDuServiceEleve)
     Eleve->Resultat = nullptr;
     EXPECT_TRUE(RetirerElevesDesRessources(*F.Base, {}, {F.TD6AG1}));
     EXPECT_TRUE(RetirerElevesDesRessources(*F.Base, {Alice}, {F.TD6AG1}));
-    EXPECT_EQ(InsererEleveDansRessource(*F.Base, Alice, F.TD6AG1, TDateTime()).Message(), MsgArticleCreeIntrouvable())
+    EXPECT_EQ(InsererEleveDansRessource(*F.Base, Alice, F.TD6AG1, TDateTime()).Message(), acces::MsgCreeIntrouvable())
         << "no membership made";
     Eleve->J.Echouer = true;
     EXPECT_EQ(RetirerEleveDeRessource(*F.Base, Alice, F.TD6AG1, false).Message(), QStringLiteral("refusé"));
