@@ -49,17 +49,17 @@ TStatut AppelerParents(TBaseXiOV& ABase, F&& AAppel)
         return TStatut::Echec(e.Message());
     } catch (...) {
     }
-    return TStatut::Echec(QString());
+    return TStatut::Echec(MsgEchecSansRaison());
 }
 
 // A creation's number: the call's refusal, or the number the service gave (a service that gave
-// none refused without a reason).
+// none refused without a reason: MsgEchecSansRaison(), which the screens do not repeat).
 TStatutOu<uint32_t> NumeroCree(TStatut AStatut, uint32_t ANumero)
 {
     if (!AStatut)
         return AStatut;
     if (ANumero == 0)
-        return TStatut::Echec(QString());
+        return TStatut::Echec(MsgEchecSansRaison());
     return ANumero;
 }
 

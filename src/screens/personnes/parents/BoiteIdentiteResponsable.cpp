@@ -2,6 +2,7 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "platform/rtl/Possede.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/parents/CadreEditIdentiteResponsable.h"
@@ -63,8 +64,8 @@ void TBoiteIdentiteResponsable::BtnValiderClick()
         return;
     if (const TStatut s = Cadre->ValiderChangements(true); !s) {
         // The box stays open on what was typed; the user learns why.
-        FMonde.Message(s.Message().isEmpty() ? MsgEnregistrementRefuse()
-                                             : MsgEnregistrementRefuse() + u'\n' + s.Message(),
+        FMonde.Message(RaisonDonnee(s).isEmpty() ? MsgEnregistrementRefuse()
+                                                 : MsgEnregistrementRefuse() + u'\n' + RaisonDonnee(s),
                        MsgIdentiteParent(Cadre->Saisie().Relation.Niveau));
         return;
     }

@@ -6,6 +6,7 @@
 #include "controls/saisie/SXbsSkinScrollBox.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
+#include "platform/rtl/StatutException.h"
 #include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/parents/HandleMultiSelection.h"
 #include "screens/personnes/parents/MondeParents.h"
@@ -353,7 +354,7 @@ void TFicheAffichageInfosEleveResp::BtnEffacerResponsableClic(int AColonne)
     }
     ActualiserAffichageInfosEleveResp(false);
     if (!supprime)
-        Signaler(MsgRefusSuppression(), supprime.Message());
+        Signaler(MsgRefusSuppression(), RaisonDonnee(supprime));
 }
 
 void TFicheAffichageInfosEleveResp::CheckBoxMultiRespMouseUp(int ATag)
@@ -364,7 +365,7 @@ void TFicheAffichageInfosEleveResp::CheckBoxMultiRespMouseUp(int ATag)
     TSXSkinCheckBox* boite = ATag < 2 ? c.CheckBoxMultiRespSMS : c.CheckBoxMultiRespDestinataire;
     // The lists are kept until the next refresh: further clicks work on the same parents.
     if (const TStatut s = FHandleMultiSel->Appliquer(ATag, boite->State()); !s) {
-        Signaler(ATag < 2 ? MsgRefusSMS() : MsgRefusCourriers(), s.Message());
+        Signaler(ATag < 2 ? MsgRefusSMS() : MsgRefusCourriers(), RaisonDonnee(s));
         ActualiserAffichageInfosEleveResp(false);
     }
 }

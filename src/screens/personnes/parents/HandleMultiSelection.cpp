@@ -1,5 +1,6 @@
 #include "screens/personnes/parents/HandleMultiSelection.h"
 
+#include "platform/rtl/StatutException.h"
 #include "screens/personnes/parents/MondeParents.h"
 #include "timetable/tables/RelationEleveResponsable.h"
 #include "timetable/tables/Responsable.h"
@@ -66,7 +67,7 @@ TStatut THandleMultiSelection::Appliquer(int ATag, TCheckBoxState AVal)
     TStatut vrais = operation(FListes[size_t(ATag)][1], AVal != TCheckBoxState::cbUnchecked);
     TStatut faux = operation(FListes[size_t(ATag)][0], AVal == TCheckBoxState::cbChecked);
     // The first refusal that gave a reason tells it.
-    if (!vrais && (faux || !vrais.Message().isEmpty()))
+    if (!vrais && (faux || !RaisonDonnee(vrais).isEmpty()))
         return vrais;
     return faux;
 }

@@ -3,6 +3,7 @@
 #include "business/relations/AccesUtilisateur.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/CurseursPartages.h"
+#include "platform/rtl/StatutException.h"
 #include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/identite/TextesIdentite.h"
 #include "screens/personnes/panneaux/SXSkinPanelAdresseVisualisation.h"
@@ -296,7 +297,7 @@ void TSXSkinVisualisationResponsable::BtnAccepteSMSClick()
         return;
     // The consent is stored, then shown as the base holds it.
     if (const TStatut s = FMonde.ModifierSMSResponsables({relation.NumeroResponsable}, !FInfosResp.SMSAutorise); !s)
-        FMonde.Message(s.Message().isEmpty() ? MsgRefusSMS() : MsgRefusSMS() + u'\n' + s.Message(), MsgIdentite());
+        FMonde.Message(RaisonDonnee(s).isEmpty() ? MsgRefusSMS() : MsgRefusSMS() + u'\n' + RaisonDonnee(s), MsgIdentite());
     MettreAJour();
 }
 

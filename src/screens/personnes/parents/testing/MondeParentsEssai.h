@@ -13,6 +13,7 @@
 #include "domain/referentiel/Profession.h"
 #include "timetable/tables/RelationEleveResponsable.h"
 #include "timetable/tables/Responsable.h"
+#include "platform/rtl/StatutException.h"
 #include "timetable/tables/Situation.h"
 
 #include <QStringList>
@@ -223,7 +224,7 @@ struct MondeParentsEssaiSur : THoteEcranEssai<IMondeParents>
         if (TStatut s = Refuse(QStringLiteral("SupprimerRelation")); !s)
             return s;
         // An unknown tie is refused without a reason, as a service that raised nothing.
-        return T.Liens.DetruireArticle(ANumero) ? TStatut::Succes() : TStatut::Echec(QString());
+        return T.Liens.DetruireArticle(ANumero) ? TStatut::Succes() : TStatut::Echec(MsgEchecSansRaison());
     }
     TStatut SupprimerRelations(const std::vector<uint32_t>& ARelations) override
     {
