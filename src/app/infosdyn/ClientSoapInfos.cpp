@@ -55,11 +55,11 @@ QByteArray EnveloppeSoapInfos(const QString& AEspaceDeNoms, const QString& AOper
     return doc.toByteArray(-1);
 }
 
-TStatutOu<QString> LireEnveloppeSoapInfos(const QByteArray& AEnveloppe)
+TStatutOu<TEnveloppeSoapLue> LireEnveloppeSoapInfos(const QByteArray& AEnveloppe)
 {
     QDomDocument doc;
     if (!doc.setContent(AEnveloppe, true))
-        return TStatutOu<QString>::Echec(infosdyn::MsgEnveloppeInvalide());
+        return TStatutOu<TEnveloppeSoapLue>::Echec(infosdyn::MsgEnveloppeInvalide());
     const QDomElement racine = doc.documentElement();
     const QDomElement faute = ChercherElement(racine, QStringLiteral("Fault"));
     if (!faute.isNull()) {
@@ -67,15 +67,15 @@ TStatutOu<QString> LireEnveloppeSoapInfos(const QByteArray& AEnveloppe)
         QString raison = texte.isNull() ? faute.text() : texte.text();
         // A fault that says nothing has nothing to tell: no answer.
         if (raison.isEmpty())
-            return QString();
-        return TStatutOu<QString>::Echec(std::move(raison));
+            return TEnveloppeSoapLue{};
+        return TEnveloppeSoapLue{std::move(raison), true};
     }
     const QDomElement reponse = ChercherElement(racine, QStringLiteral("Reponse"));
     if (reponse.isNull())
-        return TStatutOu<QString>::Echec(infosdyn::MsgEnveloppeInvalide());
+        return TStatutOu<TEnveloppeSoapLue>::Echec(infosdyn::MsgEnveloppeInvalide());
     // The answer's object may nest a "Reponse" property inside the "Reponse" return value.
     const QDomElement interieur = ChercherElement(reponse, QStringLiteral("Reponse"));
-    return (interieur.isNull() ? reponse : interieur).text();
+    return TEnveloppeSoapLue{(interieur.isNull() ? reponse : interieur).text(), false};
 }
 
 TResultatSoap AppelerServiceInfos(const TReglagesServiceEditeur& AReglages, const QString& AAdresse,
@@ -128,23 +128,22 @@ TResultatSoap AppelerServiceInfos(const TReglagesServiceEditeur& AReglages, cons
         r.Erreur = infosdyn::MsgReponseTropGrande();
         return r;
     }
-    const TStatutOu<QString> lue = LireEnveloppeSoapInfos(corps);
-    const bool illisible = !lue && lue.Message() == infosdyn::MsgEnveloppeInvalide();
-    if (!lue && !illisible) {
+    const TStatutOu<TEnveloppeSoapLue> lue = LireEnveloppeSoapInfos(corps);
+    if (lue && lue.Valeur().Faute) {
         // A SOAP fault comes with an HTTP error status: its text says more than the status.
         r.FauteSoap = true;
-        r.Erreur = lue.Message();
+        r.Erreur = lue.Valeur().Texte;
         return r;
     }
     if (erreur != QNetworkReply::NoError) {
         r.Erreur = r.CodeHttp ? QStringLiteral("HTTP %1").arg(r.CodeHttp) : texteErreur;
         return r;
     }
-    if (illisible) {
+    if (!lue) {
         r.Erreur = lue.Message();
         return r;
     }
-    r.Reponse = lue.Valeur();
+    r.Reponse = lue.Valeur().Texte;
     r.Succes = !r.Reponse.isEmpty();
     return r;
 }

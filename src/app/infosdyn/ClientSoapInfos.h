@@ -30,10 +30,16 @@ struct TResultatSoap
 
 // The envelope of AOperation with ADemande as the request's text.
 QByteArray EnveloppeSoapInfos(const QString& AEspaceDeNoms, const QString& AOperation, const QString& ADemande);
-// The answer's text ("Reponse") of an envelope. A SOAP fault is a failure with the fault's text
-// (its "faultstring", else the whole fault's); a fault without any text reads as an empty answer.
-// An envelope that is neither (not XML, no answer) is the failure MsgEnveloppeInvalide().
-TStatutOu<QString> LireEnveloppeSoapInfos(const QByteArray& AEnveloppe);
+// What an envelope says: the answer's text ("Reponse"), or a SOAP fault's text (its
+// "faultstring", else the whole fault's); a fault without any text reads as an empty answer.
+struct TEnveloppeSoapLue
+{
+    QString Texte;
+    bool Faute = false;
+};
+// An envelope that is neither answer nor fault (not XML, no answer) is the failure
+// MsgEnveloppeInvalide().
+TStatutOu<TEnveloppeSoapLue> LireEnveloppeSoapInfos(const QByteArray& AEnveloppe);
 
 // AAdresse empty: the settings' address; neither: nothing is sent.
 TResultatSoap AppelerServiceInfos(const TReglagesServiceEditeur& AReglages, const QString& AAdresse,
