@@ -2,10 +2,13 @@
 // generic script into SQLite (Qt's QSQLITE driver), the MySQL script into a MariaDB server the
 // test starts on the loopback in a folder of its own, read back by the mariadb client. Every
 // table and parameter block then holds as many rows as the base has articles, and a subject's
-// label with "œ" and "€" reads back as it was.
+// label with "œ" and "€" and a room group's name longer than its column's usual 30 characters
+// read back as they were. The generic script is also run by the sqlite3 shell, which stops at
+// the first statement it refuses: a new database has no table to drop, and still no error.
 
 #include "exchange/scriptsql/ExportSQL.h"
 
+#include "domain/ressources/Ressource.h"
 #include "exchange/testing/ServeurMariaDBEssai.h"
 #include "storage/base/StructuresNet.h"
 #include "storage/baseov/Module.h"
@@ -18,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -34,6 +39,8 @@ using F = TypeFormatSpecifiqueSQL;
 
 const QString KLibelle = QStringLiteral("Cœur de métier 5 €");
 const QString KCode = QStringLiteral("CDM");
+// A room group named after its rooms, as planners name them: 35 characters.
+const QString KGroupeSalles = QStringLiteral("IV-108 | IV-107 | IV-104 | IV-208 B");
 
 class ChargementScriptSQL : public ::testing::Test
 {
@@ -48,6 +55,11 @@ protected:
         ASSERT_FALSE(FBase.Nouvelle());
         test::RemplirTablesRestantes(FBase, FBase.Remplir());
         (void)FBase.Services->Creer(KLibelle, KCode);
+        TypeRessource groupe;
+        FBase.BaseXi->XiRessource()->InitialiserRessource(groupe, TypeGenreRessource::Salle);
+        groupe.Nom = KGroupeSalles;
+        groupe.NombreSalles = 4;
+        FBase.BaseXi->XiRessource()->CreerCS(groupe);
     }
     void TearDown() override
     {
@@ -132,9 +144,7 @@ TEST_F(ChargementScriptSQL, LeScriptGeneriqueSeChargeDansSQLite)
                 inserts += requete.startsWith(QStringLiteral("INSERT")) ? 1 : 0;
                 continue;
             }
-            // A new database has none of the tables the script drops first.
-            if (!requete.startsWith(QStringLiteral("DROP TABLE ")))
-                ADD_FAILURE() << requete.toStdString() << "\n" << q.lastError().text().toStdString();
+            ADD_FAILURE() << requete.toStdString() << "\n" << q.lastError().text().toStdString();
         }
         EXPECT_GT(inserts, 100);
         for (const auto& [table, nombre] : attendues) {
@@ -145,6 +155,8 @@ TEST_F(ChargementScriptSQL, LeScriptGeneriqueSeChargeDansSQLite)
         QSqlQuery q(base);
         ASSERT_TRUE(q.exec(QStringLiteral("SELECT LIBELLE FROM ORV_MATIERE WHERE CODEMATIERE = '%1'").arg(KCode)) && q.next());
         EXPECT_EQ(q.value(0).toString(), KLibelle);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM ORV_RESSOURCE WHERE NOM = '%1'").arg(KGroupeSalles)) && q.next());
+        EXPECT_EQ(q.value(0).toInt(), 1);
         base.close();
     }
     QSqlDatabase::removeDatabase(connexion);
@@ -190,4 +202,37 @@ TEST_F(ChargementScriptSQL, LeScriptMySQLSeChargeDansMariaDB)
                                  {}, &sortie, &erreur))
         << erreur.toStdString();
     EXPECT_EQ(QString::fromUtf8(sortie).trimmed(), KLibelle);
+    ASSERT_TRUE(serveur.Executer({QStringLiteral("--batch"), QStringLiteral("--skip-column-names"), QStringLiteral("essai"),
+                                  QStringLiteral("-e"),
+                                  QStringLiteral("SELECT NOM FROM ORV_RESSOURCE WHERE NOM LIKE 'IV-108%'")},
+                                 {}, &sortie, &erreur))
+        << erreur.toStdString();
+    EXPECT_EQ(QString::fromUtf8(sortie).trimmed(), KGroupeSalles);
+}
+
+TEST_F(ChargementScriptSQL, LeShellSqlite3ExecuteLeScriptGeneriqueSansErreur)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString script = dossier.filePath(QStringLiteral("base.sql"));
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // The shell reads no byte-order mark.
+        f.write(Script(F::FSSQL_Aucun).mid(3));
+    }
+    QProcess shell;
+    shell.setStandardInputFile(script);
+    shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), dossier.filePath(QStringLiteral("essai.sqlite"))});
+    ASSERT_TRUE(shell.waitForStarted(10000)) << "sqlite3 (scripts/setup) : " << shell.errorString().toStdString();
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    EXPECT_TRUE(shell.readAllStandardError().isEmpty());
+
+    QProcess lecture;
+    lecture.start(QStringLiteral("sqlite3"),
+                  {dossier.filePath(QStringLiteral("essai.sqlite")),
+                   QStringLiteral("SELECT NOM FROM ORV_RESSOURCE WHERE NOM LIKE 'IV-108%'")});
+    ASSERT_TRUE(lecture.waitForFinished(10000));
+    EXPECT_EQ(QString::fromUtf8(lecture.readAllStandardOutput()).trimmed(), KGroupeSalles);
 }

@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <exception>
 
 namespace orv {
@@ -102,6 +103,7 @@ void TExportSQL::EcrireScript()
     // Owns the structures; the foreign keys of the later tables point into the earlier ones.
     TAssociationStringObject structures(true, false);
     CollecterStructures(structures);
+    ElargirColonnesTextes();
     EcrireStructure();
     EcrireContenu();
 }
@@ -194,7 +196,41 @@ void TExportSQL::EcrireContenu()
     EcrireTampon();
 }
 
+void TExportSQL::ElargirColonnesTextes()
+{
+    // A text column declared narrower than a value it holds would be refused by a server in
+    // strict mode (MySQL, MariaDB, PostgreSQL) or cut by another: the stored tables keep texts
+    // of any length, so each text column is declared at least as wide as its widest value.
+    const auto elargir = [](TStructureTableSQL& AStructure) {
+        for (int32_t i = 0; i < AStructure.NombreChamps(); ++i)
+            if (auto* texte = dynamic_cast<TStructureChampChaine*>(AStructure.GetChamp(i)))
+                texte->FTaille = std::max<int32_t>(texte->FTaille, int32_t(texte->FValeurChaine.size()));
+    };
+    for (const TTableScript& table : FTables)
+        if (AUneStructure(table.Structure))
+            ParcourirLignesTable(*table.NetXi, *table.Structure, elargir);
+    for (const TTableScript& bloc : FBlocs)
+        if (AUneStructure(bloc.Structure))
+            ParcourirLignesParametres(*bloc.Parametres, *bloc.Structure, elargir);
+}
+
 void TExportSQL::EcrireDonneesTable(TNetXi& ANetXi, TStructureTableSQL& AStructure)
+{
+    ParcourirLignesTable(ANetXi, AStructure,
+                         [this](TStructureTableSQL& AValeurs) { AjouterRequete(AValeurs.GetSQLDonnees()); });
+    AjouterLigne(KSeparateur);
+}
+
+void TExportSQL::EcrireDonneesParametres(IGestionStructureParam& ABloc, TStructureTableSQL& AStructure)
+{
+    ParcourirLignesParametres(ABloc, AStructure, [this](TStructureTableSQL& AValeurs) {
+        const QString sql = AValeurs.GetSQLDonnees();
+        if (!sql.isEmpty())
+            AjouterRequete(sql);
+    });
+}
+
+void TExportSQL::ParcourirLignesTable(TNetXi& ANetXi, TStructureTableSQL& AStructure, const TLigneScript& ALigne)
 {
     IPtr<IGestionStructure> gestion =
         Supports<IGestionStructure>(static_cast<IInterface*>(static_cast<IPersistanceXi*>(&ANetXi)));
@@ -209,17 +245,17 @@ void TExportSQL::EcrireDonneesTable(TNetXi& ANetXi, TStructureTableSQL& AStructu
             uint32_t ident = 0;
             ANetXi.SerialisationXiArticle(numero, ident, conteneur);
             gestion->GetValeursStructure(champs, conteneur->FAdresseValeur);
-            AjouterRequete(AStructure.GetSQLDonnees());
+            ALigne(AStructure);
         }
     } catch (...) {
         ANetXi.ViderConteneurNetArticle(conteneur);
         throw;
     }
     ANetXi.ViderConteneurNetArticle(conteneur);
-    AjouterLigne(KSeparateur);
 }
 
-void TExportSQL::EcrireDonneesParametres(IGestionStructureParam& ABloc, TStructureTableSQL& AStructure)
+void TExportSQL::ParcourirLignesParametres(IGestionStructureParam& ABloc, TStructureTableSQL& AStructure,
+                                           const TLigneScript& ALigne)
 {
     TDictionnaireStructureChamp champs;
     for (int32_t i = 0; i < AStructure.NombreChamps(); ++i)
@@ -227,9 +263,7 @@ void TExportSQL::EcrireDonneesParametres(IGestionStructureParam& ABloc, TStructu
     const int32_t n = ABloc.NombreEnregistrements();
     for (int32_t ligne = 1; ligne <= n; ++ligne) {
         ABloc.GetValeursStructure(champs, ligne);
-        const QString sql = AStructure.GetSQLDonnees();
-        if (!sql.isEmpty())
-            AjouterRequete(sql);
+        ALigne(AStructure);
     }
 }
 

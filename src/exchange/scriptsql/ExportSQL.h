@@ -15,6 +15,11 @@
 // beside it and put in place only once complete and on the disk, readable by its owner alone
 // (it holds the whole base): a failure half-way leaves the earlier script as it was.
 //
+// Every text column is declared at least as wide as its widest value, found by a first walk of
+// the rows before the structure is written: the stored tables keep texts of any length (a room
+// group named after its rooms runs past the 30 characters of a name column), and a server in
+// strict mode refuses a longer value than its column declares.
+//
 // The tables are walked in the base's order and their structures kept under the class name of
 // their in-memory table (parameter blocks: of the block), where the tables declared after them
 // find the structures their foreign keys name.
@@ -111,8 +116,15 @@ private:
     void CollecterStructures(TAssociationStringObject& AStructures);
     void EcrireStructure();
     void EcrireContenu();
+    // Every text column as wide as its widest value (a first walk of the rows).
+    void ElargirColonnesTextes();
     void EcrireDonneesTable(TNetXi& ANetXi, TStructureTableSQL& AStructure);
     void EcrireDonneesParametres(IGestionStructureParam& ABloc, TStructureTableSQL& AStructure);
+    // Each row of a table or block, its values set in the structure's columns.
+    using TLigneScript = std::function<void(TStructureTableSQL& AValeurs)>;
+    static void ParcourirLignesTable(TNetXi& ANetXi, TStructureTableSQL& AStructure, const TLigneScript& ALigne);
+    static void ParcourirLignesParametres(IGestionStructureParam& ABloc, TStructureTableSQL& AStructure,
+                                          const TLigneScript& ALigne);
 
     // The three kinds of lines; each counts as one whatever it holds.
     void AjouterRequete(const QString& ARequete);

@@ -73,7 +73,12 @@ QString TStructureTableSQL::SQLDropAlterFK() const
 
 QString TStructureTableSQL::SQLDrop() const
 {
-    return (EstMySQL() ? QStringLiteral("DROP TABLE IF EXISTS ") : QStringLiteral("DROP TABLE ")) + NomTable();
+    // SQLite, MySQL, PostgreSQL and SQL Server drop only what is there with IF EXISTS, so a script
+    // loads into an empty database without an error; Oracle's script goes on after its errors
+    // (WHENEVER SQLERROR CONTINUE) and knows no IF EXISTS.
+    return (FormatSQL() == TypeFormatSpecifiqueSQL::FSSQL_Oracle ? QStringLiteral("DROP TABLE ")
+                                                                   : QStringLiteral("DROP TABLE IF EXISTS ")) +
+           NomTable();
 }
 
 std::vector<bool> TStructureTableSQL::ColonnesEnTexteMySQL() const

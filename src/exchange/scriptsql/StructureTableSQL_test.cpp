@@ -129,7 +129,8 @@ TEST(StructureTableSQL, Generique)
 {
     Verifier(F::FSSQL_Aucun, CasCommuns());
     Verifier(F::FSSQL_Aucun, {
-        {"suppression", [](TTablesEssai& t) { return Structure(t.Cours, A::AS_Drop); }, "DROP TABLE ORV_COURS"},
+        {"suppression si elle existe", [](TTablesEssai& t) { return Structure(t.Cours, A::AS_Drop); },
+         "DROP TABLE IF EXISTS ORV_COURS"},
         {"création avec clé primaire et clé étrangère", [](TTablesEssai& t) { return Structure(t.Cours, A::AS_CreateTable); },
          "CREATE TABLE ORV_COURS (\r\n"
          "   IDENT INTEGER NOT NULL,\r\n"
