@@ -6,6 +6,7 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "display/menus/EcrMenus.h"
@@ -26,6 +27,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,53 @@ protected:
 private:
     QTemporaryDir FReglages;
 };
+
+// The same import as a user makes it: the separator and "Importer" clicked with the mouse at
+// their centres in the dialog the program shows.
+TEST_F(ImportTexteBaseOuverte, LesClicsDeLUtilisateurImportentLeFichier)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    const QString chemin = programme.Dossier.filePath(QStringLiteral("cours.txt"));
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(KTexte);
+    }
+    bool boutonAtteint = false;
+    size_t avant = 0, apres = 0;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        avant = ABase.XiCours()->NumerosArticles().size();
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        ASSERT_NE(app, nullptr);
+        AfficherListeCours(*app);
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        pilote.PuisChoisirFichier(chemin);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* fiche = dynamic_cast<TFicheNewImport*>(&ABoite);
+            if (!fiche)
+                return;
+            QTest::mouseClick(fiche->SelPointVirgule, Qt::LeftButton, {}, fiche->SelPointVirgule->rect().center());
+            QCoreApplication::processEvents();
+            TFrameImportSelectionChamps& frame = fiche->FrameChoixChamps();
+            frame.Associer(0, Champ(*fiche, "MAT_NOM"));
+            frame.Associer(1, Champ(*fiche, "SAL_NOM"));
+            QCoreApplication::processEvents();
+            const QPoint centre = fiche->BtnImporter->rect().center();
+            boutonAtteint = fiche->BtnImporter->isVisible() && fiche->BtnImporter->isEnabled() &&
+                            fiche->childAt(fiche->BtnImporter->mapTo(fiche, centre)) == fiche->BtnImporter;
+            QTest::mouseClick(fiche->BtnImporter, Qt::LeftButton, {}, centre);
+        });
+        app->FicheMenus()->Executer(TypeCommandeMenu::CmdImportASCIIClick, app->FicheMenus()->Item(u"CmdImportASCII"));
+        apres = ABase.XiCours()->NumerosArticles().size();
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    EXPECT_TRUE(boutonAtteint) << "Importer is hidden, disabled or covered where the user clicks it";
+    EXPECT_EQ(apres, avant + 2) << messages;
+    EXPECT_TRUE(programme.Messages.join(u'\n').contains(QStringLiteral("2 cours ont été ajoutés"))) << messages;
+}
 
 TEST_F(ImportTexteBaseOuverte, ImportASCIICreeLesCoursEtEcritLesTracesASonCote)
 {

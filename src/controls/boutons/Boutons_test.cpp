@@ -129,6 +129,48 @@ TEST_F(BoutonsSkin, ResultatModalSeulementPourUnBoutonQuiPrendLeFocus)
     }
 }
 
+// A click on a dialog the window manager has not activated yet is a click: the press comes
+// before the activation. A control that keeps the focus in an active window still stops it.
+TEST_F(BoutonsSkin, LeClicDUneFenetreInactiveCompteEtUneSaisieQuiRetientLeFocusLArrete)
+{
+    TFenetreEssai active;
+    Montrer(active);
+    TFenetreEssai dialogue;
+    auto* bouton = test::CreerEnfant<TSXbsSkinButton>(&dialogue);
+    bouton->move(10, 10);
+    auto* saisie = new QLineEdit(&dialogue);
+    saisie->move(10, 60);
+    int clics = 0;
+    bouton->OnClick = [&] { ++clics; };
+    dialogue.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogue));
+    active.activateWindow();
+    QApplication::setActiveWindow(&active);
+    ASSERT_FALSE(dialogue.isActiveWindow());
+    QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+    EXPECT_EQ(clics, 1) << "the click on the inactive window was dropped";
+
+    // Active now, the entry takes the focus back as soon as it loses it.
+    QApplication::setActiveWindow(&dialogue);
+    ASSERT_TRUE(dialogue.isActiveWindow());
+    saisie->setFocus();
+    struct TRetient : QObject
+    {
+        QLineEdit* Saisie;
+        explicit TRetient(QLineEdit* ASaisie) : Saisie(ASaisie) {}
+        bool eventFilter(QObject*, QEvent* AEvent) override
+        {
+            if (AEvent->type() == QEvent::FocusOut)
+                Saisie->setFocus();
+            return false;
+        }
+    } retient(saisie);
+    saisie->installEventFilter(&retient);
+    QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+    EXPECT_EQ(clics, 1) << "the entry kept the focus: no click";
+    saisie->removeEventFilter(&retient);
+}
+
 TEST_F(BoutonsSkin, ReleveHorsDuBoutonSansClic)
 {
     TFenetreEssai fenetre;

@@ -501,10 +501,13 @@ void TSXbsSkinButton::mousePressEvent(QMouseEvent* AEvent)
         QWidget::mousePressEvent(AEvent);
         return;
     }
-    // A click first gives the focus; a button that did not get it lets the click go.
+    // A click first gives the focus; a button whose focus another control of its window kept (an
+    // entry refusing to be left) lets the click go. In a window not yet active (the press reaches
+    // a dialog before the window manager activates it) the focus waits for the activation with
+    // the button as the window's focus widget: the click stands.
     if (FCanFocused && !hasFocus()) {
         setFocus(Qt::MouseFocusReason);
-        if (!hasFocus())
+        if (!hasFocus() && (isActiveWindow() || window()->focusWidget() != this))
             return;
     }
     FSourisEnfoncee = true;

@@ -14,12 +14,15 @@
 #include "exchange/ov/vues/ViewImportBaseOV.h"
 #include "exchange/ov/vues/ViewImportSimulationOV.h"
 #include "exchange/texte/ViewSourceImportTxt.h"
+#include "domain/matieres/Matiere.h"
+#include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QTest>
 
 namespace orv {
 namespace {
@@ -259,6 +262,32 @@ TEST_F(FicheNewImport, LooksAsItsReferencePicture)
     EXPECT_TRUE(test::ComparerAvecReference(frame.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("frame_import_selection_champs")));
     f->FermerFenetre();
+}
+
+// The user's path to an import: the file chosen, the columns paired, then a real mouse click on
+// "Importer" at its centre, in the dialog shown at its own size, runs the import: the file's two
+// subjects and two rooms are made (the test base has no course service, so its courses are refused).
+TEST_F(FicheNewImport, AClickOnImporterImportsTheFile)
+{
+    auto f = SurFichier();
+    f->CheckBoxFermerImport->SetChecked(false);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->RafraichirApercu(true);
+    f->FrameChoixChamps().Associer(0, Champ(*f, "MAT_NOM"));
+    f->FrameChoixChamps().Associer(1, Champ(*f, "SAL_NOM"));
+    QApplication::processEvents();
+    const size_t avant = B.Base->XiMatiere()->NumerosArticles().size();
+    Monde.Progressions.clear();
+    ASSERT_TRUE(f->BtnImporter->isVisible());
+    ASSERT_TRUE(f->BtnImporter->isEnabled());
+    const QPoint centre = f->BtnImporter->rect().center();
+    // Nothing covers the button where the user clicks it.
+    EXPECT_EQ(f->childAt(f->BtnImporter->mapTo(f.get(), centre)), f->BtnImporter);
+    QTest::mouseClick(f->BtnImporter, Qt::LeftButton, {}, centre);
+    QApplication::processEvents();
+    EXPECT_FALSE(Monde.Progressions.isEmpty()) << "the click did not reach the import";
+    EXPECT_EQ(B.Base->XiMatiere()->NumerosArticles().size(), avant + 2) << Monde.Messages.join(u'\n').toStdString();
 }
 
 } // namespace
