@@ -8,6 +8,8 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Possede.h"
 
+#include <QStringList>
+
 namespace orv {
 
 namespace {
@@ -17,6 +19,40 @@ QString EntreApostrophes(const QString& ATexte)
     QString t = ATexte;
     t.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+// A text literal whose line breaks survive the client that reads the script: a client reading
+// the script line by line takes a CR before a LF for the end of its own line, so a memo's CR LF
+// came back as LF. MySQL writes them as its escapes \r and \n (its backslashes doubled first);
+// the other dialects join the quoted pieces with the character functions (SQLite's char, Oracle's
+// CHR) by ||.
+QString LitteralTexte(const QString& ATexte, TypeFormatSpecifiqueSQL AFormat)
+{
+    if (AFormat == TypeFormatSpecifiqueSQL::FSSQL_MySQL) {
+        QString t = ATexte;
+        t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        t.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+        t.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+        return EntreApostrophes(t);
+    }
+    if (!ATexte.contains(QLatin1Char('\r')) && !ATexte.contains(QLatin1Char('\n')))
+        return EntreApostrophes(ATexte);
+    const QString fonction = AFormat == TypeFormatSpecifiqueSQL::FSSQL_Oracle ? QStringLiteral("CHR") : QStringLiteral("char");
+    QStringList morceaux;
+    QString courant;
+    for (const QChar c : ATexte) {
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+            courant += c;
+            continue;
+        }
+        if (!courant.isEmpty())
+            morceaux << EntreApostrophes(courant);
+        courant.clear();
+        morceaux << QStringLiteral("%1(%2)").arg(fonction).arg(c.unicode());
+    }
+    if (!courant.isEmpty())
+        morceaux << EntreApostrophes(courant);
+    return morceaux.join(QStringLiteral(" || "));
 }
 
 } // namespace
@@ -33,11 +69,7 @@ QString TStructureChampChaine::GetDeclaration() const
 
 QString TStructureChampChaine::GetValeur() const
 {
-    if (FFormatSQLST != TypeFormatSpecifiqueSQL::FSSQL_MySQL)
-        return EntreApostrophes(FValeurChaine);
-    QString t = FValeurChaine;
-    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    return EntreApostrophes(t);
+    return LitteralTexte(FValeurChaine, FFormatSQLST);
 }
 
 QString TStructureChampCardinal::GetDeclaration() const

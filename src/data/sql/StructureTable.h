@@ -14,7 +14,8 @@
 //   ident->GetValeur();        // "3"
 //
 // Texts are quoted with their single quotes doubled (and, for MySQL, their backslashes doubled
-// first). Floating-point values are written with a decimal point whatever the format settings:
+// first); their CR and LF are written so that a client reading the script line by line keeps them
+// (MySQL '\r' '\n', the others 'a' || char(13) || char(10) || 'b', Oracle with CHR). Floating-point values are written with a decimal point whatever the format settings:
 // the French comma would split a value in a list of values.
 
 #include "core/objet/Interface.h"

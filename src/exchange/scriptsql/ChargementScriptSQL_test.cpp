@@ -3,7 +3,7 @@
 // test starts on the loopback in a folder of its own, read back by the mariadb client. Every
 // table and parameter block then holds as many rows as the base has articles, and a subject's
 // label with "œ" and "€" and a room group's name longer than its column's usual 30 characters
-// read back as they were. The generic script is also run by the sqlite3 shell, which stops at
+// read back as they were, and so does a memo's CR LF. The generic script is also run by the sqlite3 shell, which stops at
 // the first statement it refuses: a new database has no table to drop, and still no error.
 
 #include "exchange/scriptsql/ExportSQL.h"
@@ -39,6 +39,9 @@ using F = TypeFormatSpecifiqueSQL;
 
 const QString KLibelle = QStringLiteral("Cœur de métier 5 €");
 const QString KCode = QStringLiteral("CDM");
+// A memo of two lines: a client reading the script line by line must keep its CR LF.
+const QString KMemo = QStringLiteral("Ligne 1\r\nLigne 2");
+const QString KCodeMemo = QStringLiteral("MEMO");
 // A room group named after its rooms, as planners name them: 35 characters.
 const QString KGroupeSalles = QStringLiteral("IV-108 | IV-107 | IV-104 | IV-208 B");
 
@@ -55,6 +58,7 @@ protected:
         ASSERT_FALSE(FBase.Nouvelle());
         test::RemplirTablesRestantes(FBase, FBase.Remplir());
         (void)FBase.Services->Creer(KLibelle, KCode);
+        (void)FBase.Services->Creer(KMemo, KCodeMemo);
         TypeRessource groupe;
         FBase.BaseXi->XiRessource()->InitialiserRessource(groupe, TypeGenreRessource::Salle);
         groupe.Nom = KGroupeSalles;
@@ -155,6 +159,8 @@ TEST_F(ChargementScriptSQL, LeScriptGeneriqueSeChargeDansSQLite)
         QSqlQuery q(base);
         ASSERT_TRUE(q.exec(QStringLiteral("SELECT LIBELLE FROM ORV_MATIERE WHERE CODEMATIERE = '%1'").arg(KCode)) && q.next());
         EXPECT_EQ(q.value(0).toString(), KLibelle);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT LIBELLE FROM ORV_MATIERE WHERE CODEMATIERE = '%1'").arg(KCodeMemo)) && q.next());
+        EXPECT_EQ(q.value(0).toString(), KMemo);
         ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM ORV_RESSOURCE WHERE NOM = '%1'").arg(KGroupeSalles)) && q.next());
         EXPECT_EQ(q.value(0).toInt(), 1);
         base.close();
@@ -208,6 +214,12 @@ TEST_F(ChargementScriptSQL, LeScriptMySQLSeChargeDansMariaDB)
                                  {}, &sortie, &erreur))
         << erreur.toStdString();
     EXPECT_EQ(QString::fromUtf8(sortie).trimmed(), KGroupeSalles);
+    ASSERT_TRUE(serveur.Executer({QStringLiteral("--batch"), QStringLiteral("--skip-column-names"), QStringLiteral("essai"),
+                                  QStringLiteral("-e"),
+                                  QStringLiteral("SELECT HEX(LIBELLE) FROM ORV_MATIERE WHERE CODEMATIERE = '%1'").arg(KCodeMemo)},
+                                 {}, &sortie, &erreur))
+        << erreur.toStdString();
+    EXPECT_EQ(QString::fromUtf8(sortie).trimmed(), QString::fromLatin1(KMemo.toUtf8().toHex().toUpper()));
 }
 
 TEST_F(ChargementScriptSQL, LeShellSqlite3ExecuteLeScriptGeneriqueSansErreur)
@@ -235,4 +247,12 @@ TEST_F(ChargementScriptSQL, LeShellSqlite3ExecuteLeScriptGeneriqueSansErreur)
                    QStringLiteral("SELECT NOM FROM ORV_RESSOURCE WHERE NOM LIKE 'IV-108%'")});
     ASSERT_TRUE(lecture.waitForFinished(10000));
     EXPECT_EQ(QString::fromUtf8(lecture.readAllStandardOutput()).trimmed(), KGroupeSalles);
+
+    QProcess memo;
+    memo.start(QStringLiteral("sqlite3"),
+               {dossier.filePath(QStringLiteral("essai.sqlite")),
+                QStringLiteral("SELECT hex(LIBELLE) FROM ORV_MATIERE WHERE CODEMATIERE = '%1'").arg(KCodeMemo)});
+    ASSERT_TRUE(memo.waitForFinished(10000));
+    EXPECT_EQ(QString::fromUtf8(memo.readAllStandardOutput()).trimmed(),
+              QString::fromLatin1(KMemo.toUtf8().toHex().toUpper()));
 }

@@ -156,6 +156,13 @@ TEST(StructureTableSQL, Generique)
          },
          "INSERT INTO ORV_COURS (IDENT, LIBELLE, IDENTMATIERE, DOMAINE, DATEMODIF) "
          "VALUES (7, '', NULL, '', '2011-09-05 08:30:00')"},
+        {"retours à la ligne par char(), joints par ||",
+         [](TTablesEssai& t) {
+             t.Ligne(QStringLiteral("a\r\nb\n"), TypeDomaine{}, Rentree());
+             return t.Cours.GetSQLDonnees();
+         },
+         "INSERT INTO ORV_COURS (IDENT, LIBELLE, IDENTMATIERE, DOMAINE, DATEMODIF) "
+         "VALUES (7, 'a' || char(13) || char(10) || 'b' || char(10), 3, '', '2011-09-05 08:30:00')"},
     });
 }
 
@@ -186,6 +193,13 @@ TEST(StructureTableSQL, MySQL)
          },
          "INSERT INTO ORV_COURS (IDENT, LIBELLE, IDENTMATIERE, DOMAINE, DATEMODIF) "
          "VALUES (7, 'l''été a\\\\b', 3, '01,02,36', '2011-09-05 08:30:00')"},
+        {"retours à la ligne en échappements",
+         [](TTablesEssai& t) {
+             t.Ligne(QStringLiteral("\r\na\\r"), TypeDomaine{}, Rentree());
+             return t.Cours.GetSQLDonnees();
+         },
+         "INSERT INTO ORV_COURS (IDENT, LIBELLE, IDENTMATIERE, DOMAINE, DATEMODIF) "
+         "VALUES (7, '\\r\\na\\\\r', 3, '', '2011-09-05 08:30:00')"},
     });
 }
 
@@ -210,6 +224,13 @@ TEST(StructureTableSQL, Oracle)
          },
          "INSERT INTO ORV_COURS (IDENT, LIBELLE, IDENTMATIERE, DOMAINE, DATEMODIF) "
          "VALUES (7, 'l''été', 3, '01,02,36', To_Date('2011-09-05 08:30:00', 'YYYY-MM-DD HH24:MI:SS'))"},
+        {"retours à la ligne par CHR()",
+         [](TTablesEssai& t) {
+             t.Ligne(QStringLiteral("l'a\r\nb"), TypeDomaine{}, Rentree());
+             return t.Cours.GetSQLDonnees();
+         },
+         "INSERT INTO ORV_COURS (IDENT, LIBELLE, IDENTMATIERE, DOMAINE, DATEMODIF) "
+         "VALUES (7, 'l''a' || CHR(13) || CHR(10) || 'b', 3, '', To_Date('2011-09-05 08:30:00', 'YYYY-MM-DD HH24:MI:SS'))"},
     });
 }
 
