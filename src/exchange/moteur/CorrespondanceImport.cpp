@@ -86,15 +86,17 @@ int32_t TCorrespondanceImport::BorneInferieure(const QString& ANom) const
 
 int32_t TCorrespondanceImport::Chercher(const QString& ANom) const
 {
-    if (!FIndexExactValide) {
+    if (!FIndexExactValide && ++FRecherchesDepuisChangement > static_cast<int64_t>(FListe.size())) {
         FIndexExact.clear();
         for (size_t i = 0; i < FListe.size(); ++i)
             FIndexExact.insert(FListe[i].Nom, static_cast<int32_t>(i));
         FIndexExactValide = true;
     }
-    const auto exact = FIndexExact.constFind(ANom);
-    if (exact != FIndexExact.constEnd())
-        return exact.value();
+    if (FIndexExactValide) {
+        const auto exact = FIndexExact.constFind(ANom);
+        if (exact != FIndexExact.constEnd())
+            return exact.value();
+    }
     const int32_t i = BorneInferieure(ANom);
     if (i < NbChampsSources() && AnsiCompareText(FListe[static_cast<size_t>(i)].Nom, ANom) == 0)
         return i;
@@ -109,6 +111,10 @@ void TCorrespondanceImport::VerifierNouvelleEntree(const QString& ANom) const
         throw EListError(QString::fromUtf8(MessagesMoteurImportExport::Doublons));
 }
 
-void TCorrespondanceImport::EntreesChangees() { FIndexExactValide = false; }
+void TCorrespondanceImport::EntreesChangees()
+{
+    FIndexExactValide = false;
+    FRecherchesDepuisChangement = 0;
+}
 
 } // namespace orv

@@ -57,8 +57,12 @@ private:
     // The names exactly as written, to their positions: the lookup of every imported value
     // skips the collation when the source names its column as the correspondence does (an
     // exact match is the one entry equal without regard to case).
+    // It is built again only once the entries have been looked up as many times as there are
+    // entries since they last changed: a correspondence being filled (one change per column)
+    // searches by collation alone, and a column added never costs a rebuild of the whole index.
     mutable QHash<QString, int32_t> FIndexExact;
     mutable bool FIndexExactValide = false;
+    mutable int64_t FRecherchesDepuisChangement = 0;
 };
 
 } // namespace orv

@@ -10,4 +10,8 @@ inline constexpr const char* EcritureFlux = "L'écriture de l'export a échoué 
 // The file of an export (its name).
 inline constexpr const char* EcritureFichier = "Le fichier \"%s\" n'a pas pu être écrit : %s";
 
+// A file with more columns than an import takes (its count, the bound).
+inline constexpr const char* TropDeColonnes =
+    "Le fichier compte %1 colonnes : un import en accepte au plus %2. Vérifiez le séparateur choisi.";
+
 } // namespace orv::MessagesTexteImportExport

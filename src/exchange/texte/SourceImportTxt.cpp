@@ -10,6 +10,8 @@
 
 #include <QVariant>
 
+#include <algorithm>
+
 namespace orv {
 
 TSourceImportTxt::TSourceImportTxt(TStream& AStream, QChar ASeparateurChamps, int32_t ANbLignesIgnorees,
@@ -126,18 +128,33 @@ void TSourceImportTxt::InitialiserCorrespondance(Possede<TCorrespondanceImport>&
     FReader->Rembobiner();
     FFinGuillemets.clear();
     FReader->GetNbLignes();
-    IgnorerLignes();
+    // The columns are those of the header line (the last line skipped) or of the widest line
+    // the preview shows, whichever has more: a line shorter than the others does not hide the
+    // columns after it.
+    qsizetype colonnes = 0;
+    for (int32_t i = 0; i < FNbLignesIgnorees && !FReader->Eof(); ++i) {
+        const QString ligne = LireLigneLogique();
+        if (i == FNbLignesIgnorees - 1)
+            colonnes = DecouperValeursSeparees(ligne, FSeparateurChamps).size();
+    }
     if (FReader->Eof())
         return;
-    const QStringList valeurs = LireLigneDecoupee();
-    if (valeurs.isEmpty())
+    const qsizetype premiere = LireLigneDecoupee().size();
+    if (premiere == 0)
         return;
+    colonnes = std::max(colonnes, premiere);
+    for (int32_t i = 1; i < LignesApercuColonnes && !FReader->Eof(); ++i)
+        colonnes = std::max(colonnes, LireLigneDecoupee().size());
+    if (colonnes > ColonnesMax)
+        throw EExceptionImportExport(QString::fromUtf8(MessagesTexteImportExport::TropDeColonnes)
+                                         .arg(colonnes)
+                                         .arg(ColonnesMax));
     if (ACorrespondance)
         ACorrespondance->Vider();
     else
         ACorrespondance = FairePossede<TCorrespondanceImport>(true);
     FChampSource.clear();
-    for (qsizetype k = 1; k <= valeurs.size(); ++k) {
+    for (qsizetype k = 1; k <= colonnes; ++k) {
         const QString nom = QString::number(k);
         FChampSource.append(nom);
         ACorrespondance->Associer(nom, nullptr);

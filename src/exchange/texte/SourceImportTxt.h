@@ -52,10 +52,15 @@ public:
     // The next line's values, each under its column; a short line gives empty values. Raises
     // EExceptionImportExport after the last line.
     void ImporterTuple(TCorrespondanceImport& ACorrespondance) override;
-    // The columns of the first line after the header, numbered and unbound (a correspondence with
-    // auto-correction is made when none is given); nothing changes when that line is empty or
-    // missing.
+    // The columns of the header line (the last skipped) or of the widest of the first
+    // LignesApercuColonnes lines after it, whichever has more, numbered and unbound (a
+    // correspondence with auto-correction is made when none is given); nothing changes when the
+    // first line after the header is empty or missing. More than ColonnesMax columns raise EExceptionImportExport with
+    // a French message (a wrong separator, or a line of separators, would freeze the mapping).
     void InitialiserCorrespondance(Possede<TCorrespondanceImport>& ACorrespondance) override;
+    static constexpr qsizetype ColonnesMax = 4096;
+    // The lines of the preview grid, whose widest gives the columns.
+    static constexpr int32_t LignesApercuColonnes = 10;
 
     int32_t GetNbLignes();
     // Rewinds and writes the skipped lines to AWriter (a file of rejected lines keeps the header).

@@ -124,11 +124,43 @@ TEST(SourceImportTxt, SkippedLinesThenNumberedUnboundColumns)
     ASSERT_EQ(lecture.Valeurs.size(), 2u);
     EXPECT_EQ(lecture.Valeurs[0], QStringList({"Dupont", "Lyon", "42", "D1"}));
     EXPECT_EQ(lecture.Valeurs[1], QStringList({"Martin", "", "", ""}));
-    // Values beyond the columns are left out.
-    const TLectureSource longue = LireSource("a;b\r\nc;d;e\r\n", QLatin1Char(';'));
-    ASSERT_EQ(longue.Valeurs.size(), 2u);
-    EXPECT_EQ(longue.Valeurs[1], QStringList({"c", "d"}));
-    EXPECT_EQ(longue.Lignes[1], QStringLiteral("c;d;e"));
+    // The widest line of the preview gives the columns: a third line with two more values than
+    // the first keeps them.
+    const TLectureSource longue = LireSource("a;b\r\nc;d\r\ne;f;g;h\r\n", QLatin1Char(';'));
+    ASSERT_EQ(longue.Valeurs.size(), 3u);
+    EXPECT_EQ(longue.Valeurs[0], QStringList({"a", "b", "", ""}));
+    EXPECT_EQ(longue.Valeurs[2], QStringList({"e", "f", "g", "h"}));
+    // And the header line, wider than the lines after it.
+    const TLectureSource entete = LireSource("Nom;Ville;Age\r\nDupont;Lyon\r\n", QLatin1Char(';'), 1);
+    ASSERT_EQ(entete.Valeurs.size(), 1u);
+    EXPECT_EQ(entete.Valeurs[0], QStringList({"Dupont", "Lyon", ""}));
+}
+
+// A line of separators (a wrong separator chosen, a broken file) would make a column of every
+// one: past 4,096 columns the source refuses with a message, at once; 4,096 are mapped.
+TEST(SourceImportTxt, MoreColumnsThanTheBoundAreRefusedWithAMessage)
+{
+    {
+        TMemoryStream flux(QByteArray(100000, ';') + "\r\na;b\r\n");
+        TOptionsFormatImportExport options;
+        TSourceImportTxt source(flux, QLatin1Char(';'), 0, options);
+        Possede<TCorrespondanceImport> correspondance;
+        try {
+            source.InitialiserCorrespondance(correspondance);
+            ADD_FAILURE() << "100,001 columns accepted";
+        } catch (const EExceptionImportExport& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("100001 colonnes"))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("4096"))) << e.Message().toStdString();
+        }
+        EXPECT_FALSE(correspondance);
+    }
+    TMemoryStream flux(QByteArray(TSourceImportTxt::ColonnesMax - 1, ';') + "\r\n");
+    TOptionsFormatImportExport options;
+    TSourceImportTxt source(flux, QLatin1Char(';'), 0, options);
+    Possede<TCorrespondanceImport> correspondance;
+    source.InitialiserCorrespondance(correspondance);
+    ASSERT_TRUE(correspondance);
+    EXPECT_EQ(correspondance->NbChampsSources(), TSourceImportTxt::ColonnesMax);
 }
 
 TEST(SourceImportTxt, AnEmptyOrMissingFirstLineLeavesTheCorrespondance)
