@@ -2,6 +2,7 @@
 
 #include "core/outils/LimitesLecture.h"
 #include "platform/system/FichierEntier.h"
+#include "platform/system/LectureFichierOrdinaire.h"
 
 #include <QDomElement>
 #include <QDomNamedNodeMap>
@@ -139,18 +140,12 @@ TStatut LireDocumentXML(const QByteArray& AOctets, QDomDocument& ADocument, QLis
 TStatut ChargerDocumentXML(const QString& AChemin, QDomDocument& ADocument, QList<int>* ALignesUtf8Invalides,
                            TErreurAnalyseXML* AErreurAnalyse)
 {
-    QFile fichier(AChemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return TStatut::Echec(fichier.errorString());
-    if (fichier.size() > TailleMaxDocumentXML)
-        return TStatut::Echec(QStringLiteral("Fichier de %1 octets, au-delà des %2 octets admis")
-                                  .arg(fichier.size())
-                                  .arg(TailleMaxDocumentXML));
-    // Read whole once its size is known: a read of the largest size would reserve it all.
-    const QByteArray octets = fichier.readAll();
-    if (octets.size() > TailleMaxDocumentXML)
-        return TStatut::Echec(QStringLiteral("Fichier de plus de %1 octets").arg(TailleMaxDocumentXML));
-    return LireDocumentXML(octets, ADocument, ALignesUtf8Invalides, AErreurAnalyse);
+    // A device or a pipe given for a document is refused at once, and nothing past the bound is
+    // read (a size of 0 for /dev/zero said nothing of what it gives).
+    TStatutOu<QByteArray> octets = LireFichierOrdinaire(AChemin, TailleMaxDocumentXML);
+    if (!octets)
+        return octets.Statut();
+    return LireDocumentXML(octets.Valeur(), ADocument, ALignesUtf8Invalides, AErreurAnalyse);
 }
 
 } // namespace orv

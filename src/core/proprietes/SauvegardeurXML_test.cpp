@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace orv;
 
 namespace {
@@ -284,6 +286,22 @@ TEST(SauvegardeurXML, DocumentsRefusesAvantDEtreConstruits)
     EXPECT_FALSE(tropGrand);
     EXPECT_TRUE(tropGrand.Message().contains("au-delà")) << tropGrand.Message().toStdString();
     EXPECT_FALSE(analyse.EstMalforme) << "a refusal before parsing is no syntax error";
+}
+
+// A device or a pipe given as a document is refused at once: /dev/zero reports a size of 0 and
+// never ends, a FIFO blocks an opening that waits for a writer.
+TEST(SauvegardeurXML, UnPeripheriqueOuUnTubeNEstPasUnDocument)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString tube = dir.filePath(QStringLiteral("tube.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    for (const QString& chemin : {QStringLiteral("/dev/zero"), tube}) {
+        QDomDocument doc;
+        const TStatut refus = ChargerDocumentXML(chemin, doc);
+        EXPECT_FALSE(refus) << chemin.toStdString();
+        EXPECT_TRUE(refus.Message().contains(QStringLiteral("pas un fichier ordinaire"))) << refus.Message().toStdString();
+    }
 }
 
 TEST(SauvegardeurXML, UnDocumentMalFormeDitOuEtPourquoi)
