@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+#include <limits>
+
 namespace orv {
 
 namespace {
@@ -165,7 +167,13 @@ int64_t OctetsEnregistrementsSectionVisibilite(uint32_t ANombre, uint32_t ATaill
     // A record of the common form is an ident (Cardinal) and a flag (Boolean) in the
     // formatter's encoding, whatever the record size written in front of it says.
     constexpr int64_t OctetsEnregistrementEncode = 4 + 1;
-    return int64_t(ANombre) * (ATaille == TailleEnregistrementVisibilite ? OctetsEnregistrementEncode : int64_t(ATaille));
+    const int64_t taille = ATaille == TailleEnregistrementVisibilite ? OctetsEnregistrementEncode : int64_t(ATaille);
+    // Both counts come from the file: their product may pass what 64 bits hold. Past any file's
+    // size it answers a length no stream has, small enough that a position added stays in range.
+    constexpr int64_t PlusQueToutFichier = std::numeric_limits<int64_t>::max() / 4;
+    if (taille != 0 && int64_t(ANombre) > PlusQueToutFichier / taille)
+        return PlusQueToutFichier;
+    return int64_t(ANombre) * taille;
 }
 
 bool SauterSectionVisibilite(IFormatter* AFormatter)

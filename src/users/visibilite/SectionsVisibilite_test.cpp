@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstring>
 
 namespace orv {
@@ -87,6 +89,12 @@ TEST_F(SectionsVisibiliteTest, SectionSansProprietaireSauteeParSesEnregistrement
     EXPECT_EQ(Lu.Preferences.Enregistrements(), V.Preferences.Enregistrements());
     EXPECT_EQ(OctetsEnregistrementsSectionVisibilite(3, 8), 15);
     EXPECT_EQ(OctetsEnregistrementsSectionVisibilite(3, 12), 36);
+    // Counts read from a damaged file: a length past any file, no overflow (the library is
+    // built with the undefined-behaviour sanitizer, which stops on one).
+    const int64_t enorme = OctetsEnregistrementsSectionVisibilite(0xFFFFFFFFu, 0xFFFFFFFFu);
+    EXPECT_GT(enorme, int64_t(1) << 40);
+    EXPECT_LE(enorme, std::numeric_limits<int64_t>::max() / 2);
+    EXPECT_EQ(OctetsEnregistrementsSectionVisibilite(0xFFFFFFFFu, 0), 0);
 }
 
 TEST_F(SectionsVisibiliteTest, TailleRefuseeSauteLaSectionEtLaSuivanteEstLueASaPlace)
