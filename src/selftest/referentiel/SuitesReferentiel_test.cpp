@@ -39,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLoggingCategory>
+
 #include <functional>
 
 using namespace orv;
@@ -158,13 +160,18 @@ QStringList& LignesDebogage()
     return lignes;
 }
 
-// At start-up the mail-template service's operations without a test go to the debugger's output.
+// At start-up the mail-template service's operations without a test go to the debugger's
+// output: a developer's category, silent by default, so the program's error output stays empty.
 TEST(DescripteursServicesReferentiel, AuDemarrageLesTestsManquantsDesMailsTypesVontALaSortieDeDebogage)
 {
     LignesDebogage().clear();
     const QtMessageHandler precedent = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext&, const QString& AMessage) { LignesDebogage() << AMessage; });
     SignalerTestsManquantsDemarrage();
+    EXPECT_TRUE(LignesDebogage().isEmpty()) << LignesDebogage().join('|').toStdString();
+    QLoggingCategory::setFilterRules(QStringLiteral("orv.tests.debogage.debug=true"));
+    SignalerTestsManquantsDemarrage();
+    QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(precedent);
     const QString prefixe = QStringLiteral("*** Test unitaire de service manquant -> IServiceMailTypeOV->");
     EXPECT_TRUE(LignesDebogage().contains(prefixe + QStringLiteral("ModifierLibelle"))) << LignesDebogage().join('|').toStdString();

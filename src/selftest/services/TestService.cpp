@@ -20,6 +20,7 @@
 #include "selftest/services/Messages.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -352,10 +353,15 @@ std::set<QString> TTestService::MethodesDeLaSuite(const TTest& ATest)
     return noms;
 }
 
+// The debugger's output: a developer's category, silent unless turned on
+// (QT_LOGGING_RULES="orv.tests.debogage.debug=true"), so that the program a user starts writes
+// none of the self-tests' notes on its error output.
+Q_LOGGING_CATEGORY(lcSortieDebogageTests, "orv.tests.debogage", QtInfoMsg)
+
 void TTestService::EnvoyerSortieDebogage(const QStringList& ALignes)
 {
     for (const QString& ligne : ALignes)
-        qDebug().noquote() << ligne;
+        qCDebug(lcSortieDebogageTests).noquote() << ligne;
 }
 
 void TTestService::CreerBaseVide(IParametrageCreationBase* AParametrage, bool AGererCache)
