@@ -1,6 +1,7 @@
 #include "app/demarrage/ExportateurScriptSQL.h"
 
 #include "app/fichiers/ExportsAutomatiques.h"
+#include "app/mondes/echanges/LieuxConfirmesProgramme.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/InformationApplication.h"
 #include "data/base/NetBase.h"
@@ -39,6 +40,7 @@ public:
         contexte.NetBase = net;
         contexte.Version = VersionComplete();
         contexte.Journaux = journaux.get();
+        contexte.LieuConfirme = LieuConfirmePourBase(net->GetNomBase());
         contexte.CreerPatience = [](const QString& ALibelle) { return CreerPatienceSkinnee(ALibelle, SXPOInfinie); };
         // Told in the journal by the run itself, success or failure.
         (void)ExecuterExportAutoSQL(base->ParametresTaches()->ExportAutoSQL(),

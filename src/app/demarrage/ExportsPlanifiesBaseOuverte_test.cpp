@@ -8,6 +8,8 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "app/mondes/echanges/LieuxConfirmesProgramme.h"
+
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
@@ -149,6 +151,10 @@ TEST_F(ExportsPlanifiesBaseOuverte, LExportALEnregistrementEtLImportALaFermeture
         i.Repertoire = enseignants;
         ABase.ParametresTaches()->SetImportAutoASCII(int32_t(TypeImportAsciiAutomatique::tiaEnseignant), i);
         format = EcrireFormatEnseignants(ABase, enseignants);
+        // Set in the base, the places run only once the user confirmed them on this machine (the
+        // dialogs confirm what they validate).
+        ASSERT_TRUE(ConfirmerLieuPourBase(ANet.GetNomBase(), sorties, QStringLiteral("EXPAUTO_CRS.txt")));
+        ASSERT_TRUE(ConfirmerLieuPourBase(ANet.GetNomBase(), depot, QStringLiteral("enseignants.txt")));
         ecritAvantEnregistrement = QFile::exists(exporte);
 
         enregistree = CreerGestionnaireFichier(QString(), &ANet)->EnregistrerLaBaseCourante();

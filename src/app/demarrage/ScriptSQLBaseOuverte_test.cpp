@@ -16,6 +16,9 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "core/objet/DictionnaireExtensions.h"
+#include "data/acces/ServicesOV.h"
+#include "platform/system/MagasinReglages.h"
+#include "services/referentiel/InterfacesParametres.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "exchange/scriptsql/FicheExportAutoSQL.h"
@@ -26,11 +29,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <optional>
 
 #include <gtest/gtest.h>
+#include <QTest>
 
 using namespace orv;
 
@@ -46,8 +51,17 @@ TFicheExportAutoSQL* DialogueOuvert()
 
 } // namespace
 
+// The user's settings (where the confirmed places are kept) in a folder of the test's own.
+struct TReglagesEssai
+{
+    QTemporaryDir Dossier;
+    TReglagesEssai() { TMagasinReglages::DefinirRacines(Dossier.filePath("machine"), Dossier.filePath("user")); }
+    ~TReglagesEssai() { TMagasinReglages::DefinirRacines(QString(), QString()); }
+};
+
 TEST(ScriptSQLBaseOuverte, LesReglagesDuDialogueEcriventLeScriptALEnregistrement)
 {
+    TReglagesEssai reglages;
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
     const QString dossier = programme.Dossier.filePath(QStringLiteral("sql"));
@@ -129,4 +143,75 @@ TEST(ScriptSQLBaseOuverte, LesReglagesDuDialogueEcriventLeScriptALEnregistrement
     EXPECT_TRUE(fermee);
     EXPECT_EQ(apresFermeture, apresEnregistrement);
     EXPECT_FALSE(QFile::exists(script));
+}
+
+// A base received from elsewhere whose automatic SQL export names a folder holding the user's
+// ".bashrc", and that name: saving it leaves the file as it was and the journal says why; the
+// base's own name for the script in that folder is not written either until the user validates
+// the export's settings in their dialog on this machine; then the script is written there.
+TEST(ScriptSQLBaseOuverte, UneBaseVenueDAilleursNEcritSonScriptQuApresLaConfirmation)
+{
+    TReglagesEssai reglages;
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    const QString dossier = programme.Dossier.filePath(QStringLiteral("maison"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    const QString profil = QDir(dossier).filePath(QStringLiteral(".bashrc"));
+    const QByteArray contenu = "alias ls='ls --color'\n";
+    {
+        QFile f(profil);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+    }
+    const QString script = QDir(dossier).filePath(QStringLiteral("_OV_SQL.sql"));
+    QStringList traces;
+    bool ecritAvant = true, ecritApres = false;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        const IPtr<IJournauxEvenements> journauxProgramme = DonnerExtension<IJournauxEvenements>();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+        std::optional<test::TJournauxInstallesEssai> enregistreur(std::in_place);
+        test::TJournauxInstallesEssai& journaux = *enregistreur;
+        const IPtr<IServiceParametresTaches> taches = DonnerServiceOV<IServiceParametresTaches>(ABase.ListeProxies());
+        ASSERT_TRUE(taches);
+        // The settings as the base brought them, written by nobody on this machine.
+        for (const QString& nom : {QStringLiteral(".bashrc"), QStringLiteral("_OV_SQL.sql")}) {
+            taches->ModifierParametresExportAutoSQL(dossier + QLatin1Char('/'), true, TypeFrequenceImportExport::FE_Enregistrement,
+                                                    TDateTime(), 0, TypeFormatSpecifiqueSQL::FSSQL_MySQL, nom);
+            ASSERT_TRUE(CreerGestionnaireFichier(QString(), &ANet)->EnregistrerLaBaseCourante());
+        }
+        traces = journaux->Traces.filter(QStringLiteral("SQL"));
+        ecritAvant = QFile::exists(script);
+
+        // The user validates the export's settings in its dialog, as they stand.
+        QTimer saisie;
+        saisie.setInterval(10);
+        QObject::connect(&saisie, &QTimer::timeout, [&] {
+            TFicheExportAutoSQL* f = DialogueOuvert();
+            if (!f)
+                return;
+            saisie.stop();
+            QTest::mouseClick(f->BtnValider, Qt::LeftButton, {}, f->BtnValider->rect().center());
+            if (f->isVisible())
+                f->BtnFermer->ButtonClick();
+        });
+        saisie.start();
+        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdExportAutoSQLClick);
+        saisie.stop();
+        ASSERT_TRUE(CreerGestionnaireFichier(QString(), &ANet)->EnregistrerLaBaseCourante());
+        ecritApres = QFile::exists(script);
+        enregistreur.reset();
+        if (journauxProgramme)
+            TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
+                                                               IPtr<IInterface>(journauxProgramme.get()));
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_TRUE(programme.BaseOuverte);
+    QFile f(profil);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), contenu);
+    ASSERT_EQ(traces.size(), 2) << traces.join(u'|').toStdString();
+    EXPECT_TRUE(traces[0].contains(QStringLiteral(".bashrc"))) << traces[0].toStdString();
+    EXPECT_TRUE(traces[1].contains(QStringLiteral("n'a pas été confirmé sur ce poste"))) << traces[1].toStdString();
+    EXPECT_FALSE(ecritAvant);
+    EXPECT_TRUE(ecritApres);
 }

@@ -3,7 +3,8 @@
 // the kinds' context over the open base, the base's task settings they read each slot from, the
 // journals each run and refusal is told to, the waiting box, the clock that dates an imported
 // file, the hooks that hand a kind what it exports or imports of the user's work, and the
-// refresh of the display after an import. Nothing is asked of the user.
+// refresh of the display after an import, and the places the user confirmed on this machine.
+// Nothing is asked of the user.
 //
 //   TContexteEchangesAutomatiques contexte;
 //   contexte.Types = TContexteTypesOV::DepuisBase(*base, false, false);
@@ -13,6 +14,7 @@
 
 #include "core/objet/IPtr.h"
 #include "exchange/ov/vues/ContexteTypesOV.h"
+#include "timetable/parametres/LieuTache.h"
 
 #include <QDateTime>
 #include <QString>
@@ -47,6 +49,10 @@ struct TContexteEchangesAutomatiques
     std::function<void(TImport& AImport)> PreparerImport;
     // The current display refreshed after each import run, success or failure; optional.
     std::function<void()> RafraichirAffichage;
+    // The places the user confirmed on this machine for the base's tasks: an export writes, an
+    // import reads and renames, only there; none: nothing runs (a base's settings come with the
+    // base, from wherever it comes).
+    TLieuConfirme LieuConfirme;
 
     QDateTime Instant() const { return Maintenant ? Maintenant() : QDateTime::currentDateTime(); }
 };

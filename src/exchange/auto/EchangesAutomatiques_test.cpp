@@ -92,6 +92,10 @@ protected:
                 salles->SetRecherche(&B.Extraction, B.Parametres);
         };
         Contexte.RafraichirAffichage = [this] { ++Rafraichissements; };
+        // The user confirmed the test's folders on this machine.
+        Contexte.LieuConfirme = [this](const QString& ADossier, const QString&) {
+            return ConfirmerTout && QDir::cleanPath(ADossier).startsWith(QDir::cleanPath(Dossier.path()));
+        };
     }
     void TearDown() override { OublierTypesOV(); }
 
@@ -160,6 +164,7 @@ protected:
     TParametresParametresTaches Taches;
     IPtr<TJournauxComplets> Journaux = CreerPartage<TJournauxComplets>();
     TContexteEchangesAutomatiques Contexte;
+    bool ConfirmerTout = true;
     int Rafraichissements = 0;
 };
 
@@ -359,3 +364,55 @@ TEST_F(EchangesAutomatiques, UnImportEchoueLaisseSonFichierMarqueEnEchec)
 }
 
 } // namespace
+
+namespace orv {
+namespace {
+
+// A base received from elsewhere names the test's folder and the name ".bashrc" for its export,
+// and a file to import there: until the user confirms the folder on this machine nothing is
+// written, read or renamed, and the journal says why; a hidden name is never written.
+TEST_F(EchangesAutomatiques, UneBaseVenueDAilleursNEcritNiNeRenommeHorsDUnLieuConfirme)
+{
+    const QByteArray profil = "alias ls='ls --color'\n";
+    Ecrire(Dossier.filePath(QStringLiteral(".bashrc")), profil);
+    TParametresExportAutoASCII p = Export(F::FE_Enregistrement);
+    p.NomFichier = QStringLiteral(".bashrc");
+    p.Extension.clear();
+    Taches.SetExportAutoASCII(int32_t(TypeExportAsciiAutomatique::teaCours), p);
+    EXPECT_FALSE(DeclencherExportAutomatique(TypeExportAsciiAutomatique::teaCours, F::FE_Enregistrement, false, Contexte));
+    ASSERT_FALSE(Journaux->Traces.isEmpty());
+    EXPECT_TRUE(Journaux->Traces.last().contains(QStringLiteral("n'est pas un simple nom de fichier")))
+        << Journaux->Traces.last().toStdString();
+
+    ConfirmerTout = false;
+    Taches.SetExportAutoASCII(int32_t(TypeExportAsciiAutomatique::teaCours), Export(F::FE_Enregistrement));
+    EXPECT_FALSE(DeclencherExportAutomatique(TypeExportAsciiAutomatique::teaCours, F::FE_Enregistrement, false, Contexte));
+    EXPECT_TRUE(Journaux->Traces.last().contains(QStringLiteral("n'a pas été confirmé sur ce poste")))
+        << Journaux->Traces.last().toStdString();
+    EXPECT_TRUE(ExportsEcrits().isEmpty());
+    EXPECT_EQ(QFile(Dossier.filePath(QStringLiteral(".bashrc"))).size(), profil.size());
+
+    ConfirmerTout = true;
+    EXPECT_TRUE(DeclencherExportAutomatique(TypeExportAsciiAutomatique::teaCours, F::FE_Enregistrement, false, Contexte));
+    EXPECT_EQ(ExportsEcrits(), QStringList{QStringLiteral("EXPAUTO_CRS.txt")});
+    Contexte.LieuConfirme = nullptr;
+    EXPECT_FALSE(DeclencherExportAutomatique(TypeExportAsciiAutomatique::teaCours, F::FE_Enregistrement, false, Contexte));
+
+    // An import from an unconfirmed place leaves its file as it is.
+    const QString fichier = Ecrire(Dossier.filePath(QStringLiteral("salles.txt")), QByteArrayLiteral("Salle;Capacité\r\nL101;30\r\n"));
+    FormatImportSalles(fichier);
+    TParametresImportAutoASCII i;
+    i.Actif = true;
+    i.Frequence = F::FE_Enregistrement;
+    i.Repertoire = fichier;
+    Taches.SetImportAutoASCII(int32_t(TypeImportAsciiAutomatique::tiaSalle), i);
+    const size_t avant = NombreRessources();
+    EXPECT_FALSE(DeclencherImportAutomatique(TypeImportAsciiAutomatique::tiaSalle, F::FE_Enregistrement, false, Contexte));
+    EXPECT_TRUE(QFileInfo::exists(fichier));
+    EXPECT_EQ(NombreRessources(), avant);
+    EXPECT_TRUE(Journaux->Traces.last().contains(QStringLiteral("n'a pas été confirmé sur ce poste")))
+        << Journaux->Traces.last().toStdString();
+}
+
+} // namespace
+} // namespace orv

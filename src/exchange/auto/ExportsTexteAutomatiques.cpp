@@ -146,6 +146,16 @@ bool DeclencherExportAutomatique(TypeExportAsciiAutomatique ASlot, TypeFrequence
         JournaliserRefus(AContexte, Sens::Export, QString::fromUtf16(RefusExportRepertoire));
         return false;
     }
+    // The place comes with the base: a plain name, in a place confirmed on this machine.
+    const QString nom = parametres.NomFichier + parametres.Extension;
+    if (!NomFichierTacheValide(nom)) {
+        JournaliserRefus(AContexte, Sens::Export, MsgNomFichierTacheInvalide(nom));
+        return false;
+    }
+    if (!LieuTacheConfirme(AContexte.LieuConfirme, parametres.Repertoire, nom)) {
+        JournaliserRefus(AContexte, Sens::Export, MsgLieuTacheNonConfirme(parametres.Repertoire, nom));
+        return false;
+    }
     return ExecuterExportAutomatique(ASlot, parametres, AContexte);
 }
 

@@ -168,6 +168,12 @@ bool DeclencherImportAutomatique(TypeImportAsciiAutomatique ASlot, TypeFrequence
         JournaliserRefus(AContexte, Sens::Import, QString::fromUtf16(RefusImportRepertoire));
         return false;
     }
+    // The file is read and renamed where it is: only in a place confirmed on this machine.
+    const QFileInfo lu(parametres.Repertoire);
+    if (!LieuTacheConfirme(AContexte.LieuConfirme, lu.absolutePath(), lu.fileName())) {
+        JournaliserRefus(AContexte, Sens::Import, MsgLieuTacheNonConfirme(lu.absolutePath(), lu.fileName()));
+        return false;
+    }
     const QDateTime instant = AContexte.Instant();
     const auto marque = [&](const TResourceString& AMarque) {
         return NomFichierImportMarque(parametres.Repertoire, LoadResString(AMarque), instant);

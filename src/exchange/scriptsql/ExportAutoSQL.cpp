@@ -9,7 +9,9 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/parametres/ParametresParametresTaches.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <exception>
@@ -31,19 +33,30 @@ void Journaliser(const TContexteExportAutoSQL& AContexte, const TStatut& AResult
                                         LoadResString(ScriptSQL_RS_TitreJournal), detail, 1);
 }
 
-// The settings' file name is a plain name in their folder, as the dialog makes it.
-bool NomFichierValide(const QString& ANom)
+// An existing file at the script's place is replaced only when it is itself a script of the
+// program: its byte-order mark, then the header's first comment.
+bool EstUnScriptSQL(const QString& AChemin)
 {
-    return !ANom.isEmpty() && !ANom.contains(QLatin1Char('/')) && !ANom.contains(QLatin1Char('\\')) &&
-           ANom != QLatin1String(".") && ANom != QLatin1String("..");
+    QFile f(AChemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    return f.read(16) == QByteArrayLiteral("\xEF\xBB\xBF/* Version : ");
 }
 
 TStatut Exporter(const TParametresExportAutoSQL& AParametres, const TContexteExportAutoSQL& AContexte)
 {
     if (AParametres.Repertoire.isEmpty() || !QFileInfo(AParametres.Repertoire).isDir())
         return TStatut::Echec(LoadResString(ScriptSQL_RS_RepertoireAbsent).arg(AParametres.Repertoire));
-    if (!NomFichierValide(AParametres.NomFichier))
+    if (!NomFichierTacheValide(AParametres.NomFichier))
         return TStatut::Echec(LoadResString(ScriptSQL_RS_NomFichierInvalide).arg(AParametres.NomFichier));
+    if (!LieuTacheConfirme(AContexte.LieuConfirme, AParametres.Repertoire, AParametres.NomFichier))
+        return TStatut::Echec(MsgLieuTacheNonConfirme(AParametres.Repertoire, AParametres.NomFichier));
+    const QString script = CheminScriptSQL(AParametres);
+    const QFileInfo existant(script);
+    if (existant.exists() && (!existant.isFile() || !EstUnScriptSQL(script)))
+        return TStatut::Echec(QStringLiteral("Le fichier « %1 » existe et n'est pas un script SQL de la base : il "
+                                             "n'est pas remplacé.")
+                                  .arg(QDir::toNativeSeparators(script)));
     if (!AContexte.NetBase)
         return TStatut::Echec(LoadResString(ScriptSQL_RS_AucuneBase));
     IPtr<IProgression> patience;
@@ -54,7 +67,7 @@ TStatut Exporter(const TParametresExportAutoSQL& AParametres, const TContexteExp
         patience->Afficher();
     TStatut resultat;
     try {
-        TExportSQL exportSQL(*AContexte.NetBase, CheminScriptSQL(AParametres), AParametres.Format, AContexte.Version);
+        TExportSQL exportSQL(*AContexte.NetBase, script, AParametres.Format, AContexte.Version);
         resultat = exportSQL.Executer();
     } catch (...) {
         if (patience)

@@ -9,12 +9,16 @@
 //   (void)ExecuterExportAutoSQL(taches->ExportAutoSQL(), TypeFrequenceImportExport::FE_Enregistrement, contexte);
 //
 // A folder that is not there is a failure, and nothing is written; a script that fails half-way
-// leaves the earlier one whole (see TExportSQL).
+// leaves the earlier one whole (see TExportSQL). The base carries its settings, and a base may
+// come from elsewhere: the script is written only to a place the user confirmed on this machine
+// (LieuConfirme), under a plain file name, and replaces only a file that is itself a script of
+// the program (it begins with the script's header); each refusal is journalled with its reason.
 //
 // Threads: the user-interface thread, inside the save or the closing of the base.
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Statut.h"
+#include "timetable/parametres/LieuTache.h"
 
 #include <QString>
 
@@ -39,6 +43,8 @@ struct TContexteExportAutoSQL
     std::function<IPtr<IProgression>(const QString& ALibelle)> CreerPatience;
     // Where each run that was due is told; none: told nowhere.
     IJournauxEvenements* Journaux = nullptr;
+    // The places the user confirmed on this machine; none: no script is written.
+    TLieuConfirme LieuConfirme;
 };
 
 // Success when the moment was not the settings' or the script was written; the reason of a

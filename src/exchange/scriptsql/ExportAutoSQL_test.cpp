@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace orv;
@@ -54,6 +55,10 @@ protected:
         FContexte.NetBase = FBase.Net.get();
         FContexte.Version = QStringLiteral("ORVANEL essai");
         FContexte.Journaux = FJournaux.get();
+        // The user confirmed the test's folder with the script's name on this machine.
+        FContexte.LieuConfirme = [this](const QString& ADossier, const QString& AFichier) {
+            return QDir::cleanPath(ADossier) == QDir::cleanPath(FDossier.path()) && Confirmes.contains(AFichier);
+        };
         FContexte.CreerPatience = [this](const QString& ALibelle) {
             Libelles << ALibelle;
             FPatience = CreerPartage<TPatienceEssai>();
@@ -83,6 +88,7 @@ protected:
     TContexteExportAutoSQL FContexte;
     IPtr<TPatienceEssai> FPatience;
     QStringList Libelles;
+    QStringList Confirmes{QStringLiteral("_OV_SQL.sql")};
 };
 
 QByteArray Lire(const QString& AChemin)
@@ -149,13 +155,59 @@ TEST_F(ExportAutoSQL, UnRepertoireDisparuJournaliseUnEchecEtNEcritRien)
 // A file name naming another folder is no plain name of the settings' folder.
 TEST_F(ExportAutoSQL, UnNomDeFichierHorsDuRepertoireEstRefuse)
 {
-    for (const char* nom : {"../_OV_SQL.sql", "sous/_OV_SQL.sql", ""}) {
+    for (const char* nom : {"../_OV_SQL.sql", "sous/_OV_SQL.sql", "", ".bashrc", " _OV_SQL.sql"}) {
         TParametresExportAutoSQL p = Actives(M::FE_Fermeture);
         p.NomFichier = QString::fromLatin1(nom);
         EXPECT_FALSE(ExecuterExportAutoSQL(p, M::FE_Fermeture, FContexte)) << nom;
     }
     EXPECT_TRUE(Fichiers().isEmpty());
-    EXPECT_EQ(FJournaux->Traces.size(), 3);
+    EXPECT_EQ(FJournaux->Traces.size(), 5);
+}
+
+// A base received from elsewhere names a folder holding the user's ".bashrc" as its script's
+// place: nothing is written there until the user confirms a place on this machine, and then
+// only a script of the program is ever replaced.
+TEST_F(ExportAutoSQL, UneBaseVenueDAilleursNEcritQuAUnLieuConfirme)
+{
+    const QByteArray profil = "alias ls='ls --color'\n";
+    const auto ecrire = [&](const QString& ANom, const QByteArray& AOctets) {
+        QFile f(FDossier.filePath(ANom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(AOctets);
+    };
+    ecrire(QStringLiteral(".bashrc"), profil);
+    ecrire(QStringLiteral("notes.sql"), "mes notes\n");
+    const struct
+    {
+        const char* Nom;
+        bool Confirme;
+        const char* Raison;
+    } cas[] = {
+        {".bashrc", true, "n'est pas valide"},
+        {"profil.sql", false, "n'a pas été confirmé sur ce poste"},
+        {"notes.sql", true, "n'est pas un script SQL"},
+    };
+    for (const auto& c : cas) {
+        TParametresExportAutoSQL p = Actives(M::FE_Enregistrement);
+        p.NomFichier = QString::fromLatin1(c.Nom);
+        Confirmes = c.Confirme ? QStringList{p.NomFichier} : QStringList{};
+        FJournaux->Traces.clear();
+        EXPECT_FALSE(ExecuterExportAutoSQL(p, M::FE_Enregistrement, FContexte)) << c.Nom;
+        ASSERT_EQ(FJournaux->Traces.size(), 1) << c.Nom;
+        EXPECT_TRUE(FJournaux->Traces[0].contains(QString::fromUtf8(c.Raison))) << FJournaux->Traces[0].toStdString();
+    }
+    EXPECT_EQ(Lire(FDossier.filePath(QStringLiteral(".bashrc"))), profil);
+    EXPECT_EQ(Lire(FDossier.filePath(QStringLiteral("notes.sql"))), QByteArray("mes notes\n"));
+    EXPECT_FALSE(QFileInfo::exists(FDossier.filePath(QStringLiteral("profil.sql"))));
+
+    // Confirmed, a script of its own kind is written, and written again over itself.
+    Confirmes = {QStringLiteral("_OV_SQL.sql")};
+    for (int fois = 0; fois < 2; ++fois)
+        EXPECT_TRUE(ExecuterExportAutoSQL(Actives(M::FE_Enregistrement), M::FE_Enregistrement, FContexte)) << fois;
+    EXPECT_TRUE(Lire(Script()).startsWith("\xEF\xBB\xBF/* Version : ORVANEL essai"));
+    // No confirmation handed in: nothing is confirmed.
+    FContexte.LieuConfirme = nullptr;
+    EXPECT_FALSE(ExecuterExportAutoSQL(Actives(M::FE_Enregistrement), M::FE_Enregistrement, FContexte));
 }
 
 TEST_F(ExportAutoSQL, UneTableQuiEchoueLaisseLAncienScriptEntier)

@@ -1,9 +1,12 @@
 #include "app/mondes/echanges/EchangesAutomatiquesProgramme.h"
 
+#include "app/mondes/echanges/LieuxConfirmesProgramme.h"
 #include "app/mondes/echanges/MondeImportProgramme.h"
 #include "controls/composants/DialogueFichiers.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/ServicesOV.h"
+#include "data/base/NetBase.h"
+#include "data/basexi/ListeNetBases.h"
 #include "exchange/auto/ContexteEchangesAutomatiques.h"
 #include "exchange/auto/ExportsTexteAutomatiques.h"
 #include "exchange/auto/ImportsTexteAutomatiques.h"
@@ -26,6 +29,13 @@ namespace orv {
 
 namespace {
 
+// The file of the base, under which the places its tasks may use are confirmed.
+QString NomFichierBase(const TBaseXiOV& ABase)
+{
+    const auto* net = NetBaseDeLaBaseEn<const TNetBase>(&ABase);
+    return net ? net->GetNomBase() : QString();
+}
+
 // Runs ATravail over the base's context; the import's kinds handed what the import dialog
 // hands them, through the same world, and the display refreshed after.
 template <class F>
@@ -38,6 +48,7 @@ bool AvecContexte(TBaseXiOV& ABase, bool AImport, F&& ATravail)
     contexte.Types = TContexteTypesOV::DepuisBase(ABase, false, false);
     contexte.Taches = ABase.ParametresTaches();
     contexte.Journaux = journaux.get();
+    contexte.LieuConfirme = LieuConfirmePourBase(NomFichierBase(ABase));
     contexte.CreerPatience = [](const QString& ALibelle) { return CreerPatienceSkinnee(ALibelle, SXPOPourcentageProgression); };
     std::optional<TMondeImportProgramme> monde;
     if (AImport) {
@@ -103,7 +114,8 @@ TStatut TMondeExportAutoProgramme::EnregistrerParametresExportAuto(TypeExportAsc
         const TParametresExportAutoASCII& p = AParametres;
         service->ModifierParametresExportASCII(ASlot, p.NomFormat, p.Repertoire, p.NomFichier, p.Extension, p.Actif,
                                                p.Frequence, p.Heure, p.Intervalle);
-        return TStatut::Succes();
+        // Validated here by the user: the place is this machine's to use for the base.
+        return ConfirmerLieuPourBase(NomFichierBase(FBase), p.Repertoire, p.NomFichier + p.Extension);
     });
 }
 
@@ -137,7 +149,10 @@ TStatut TMondeImportAutoProgramme::EnregistrerParametresImportAuto(TypeImportAsc
         const TParametresImportAutoASCII& p = AParametres;
         service->ModifierParametresImportASCII(ASlot, p.NomFormat, p.Repertoire, p.Actif, p.Frequence, p.Heure,
                                                p.Intervalle);
-        return TStatut::Succes();
+        // The file to import is named by its path: its folder and its name are confirmed.
+        const QFileInfo fichier(p.Repertoire);
+        return p.Repertoire.isEmpty() ? TStatut::Succes()
+                                      : ConfirmerLieuPourBase(NomFichierBase(FBase), fichier.absolutePath(), fichier.fileName());
     });
 }
 

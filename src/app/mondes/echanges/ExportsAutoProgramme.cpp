@@ -1,5 +1,7 @@
 #include "app/mondes/echanges/ExportsAutoProgramme.h"
 
+#include "app/mondes/echanges/LieuxConfirmesProgramme.h"
+
 #include "data/acces/ServicesOV.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/ListeNetBases.h"
@@ -51,6 +53,10 @@ std::optional<QString> EnregistrerSQL(const TBaseXiOV* ABase, const TParametresE
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     }
+    // Validated here by the user: the script's place is this machine's to use for the base.
+    const auto* net = NetBaseDeLaBaseEn<const TNetBase>(base);
+    if (TStatut s = ConfirmerLieuPourBase(net ? net->GetNomBase() : QString(), p.Repertoire, p.NomFichier); !s)
+        return s.Message();
     return std::nullopt;
 }
 
