@@ -462,6 +462,12 @@ TEST(GestionnaireSMSAdresses, PagesDeLaPasserelle)
               "&genre=2&hauteur=480&cLight=0x11223300&cLegere=0x44556600&cClaire=0x77889900&cMoyen1=0xaabbcc00"
               "&cMoyen2=0xddeeff00&cFoncee=0x01020300&cSombre=0xffffff00");
     EXPECT_EQ(v20.URLPourEtats("ORVANEL", "1", QDate(2024, 9, 1), QDate(2025, 7, 4), 2, 480, couleurs), QString());
+    EXPECT_TRUE(v30.ServeurDefini());
+    // No gateway named: no address at all (never "http://:80/...").
+    OptionsCommunProduits().SMS.NomServeur = QStringLiteral("  ");
+    EXPECT_FALSE(v30.ServeurDefini());
+    EXPECT_EQ(v30.URLPourFacture("0691234A"), QString());
+    EXPECT_EQ(v30.URLPourEtats("ORVANEL", "1", QDate(2024, 9, 1), QDate(2025, 7, 4), 2, 480, couleurs), QString());
     OptionsCommunProduits().SMS.VersionGestionnaireSMS = 25;
     try {
         (void)CreerGestionnaireSMS();
