@@ -26,12 +26,15 @@
 #include "screens/messagerie/sms/testing/NavigateurEssai.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QWebEngineView>
 
 #include <atomic>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +183,43 @@ TEST_F(FicheOVSMSEnvoyeEssai, ImageDeReference)
     Ouvrir();
     QApplication::processEvents();
     EXPECT_TRUE(test::ComparerAvecReference(Fiche->grab().toImage(), test::DossierReferencesEssai(), QStringLiteral("sms_envoyes")));
+}
+
+// Chromium ends the whole process when it starts as the superuser with its sandbox on: the view
+// starts no browser then and says why.
+TEST(VuePageSMS, SousLeSuperUtilisateurSansBacASableLaVueLeDit)
+{
+    struct Cas
+    {
+        bool Root;
+        const char* SansBacASable;
+        const char* Options;
+        bool Impossible;
+    };
+    for (const Cas& c : {Cas{true, "", "", true}, Cas{true, "1", "", false}, Cas{true, "", "--disable-gpu --no-sandbox", false},
+                         Cas{false, "", "", false}})
+        EXPECT_EQ(NavigateurImpossibleSansBacASable(c.Root, c.SansBacASable, c.Options), c.Impossible)
+            << c.Root << " " << c.SansBacASable << " " << c.Options;
+    if (::geteuid() != 0)
+        return;
+    // As CI runs: the sandbox asked for, the browser never started.
+    const QByteArray avant = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    const QByteArray options = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    QWidget parent;
+    auto* vue = new TVuePageSMS(&parent); // owned by its parent
+    vue->resize(400, 300);
+    vue->Charger(QStringLiteral("http://127.0.0.1:1/index"));
+    EXPECT_EQ(vue->Navigateur(), nullptr);
+    ASSERT_NE(vue->Avertissement(), nullptr);
+    EXPECT_TRUE(vue->Avertissement()->isVisibleTo(vue));
+    EXPECT_TRUE(vue->Avertissement()->text().contains(QStringLiteral("superutilisateur")));
+    EXPECT_EQ(vue->AdresseAffichee(), QStringLiteral("about:blank"));
+    if (!avant.isNull())
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", avant);
+    if (!options.isNull())
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", options);
 }
 
 // The gateway on the loopback: its pages answered, or 404 once the test says so; the requests of

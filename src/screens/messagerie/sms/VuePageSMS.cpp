@@ -1,11 +1,14 @@
 #include "screens/messagerie/sms/VuePageSMS.h"
 
+#include <QLabel>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <unistd.h>
 
 namespace orv {
 
@@ -24,7 +27,18 @@ bool MemeAdresse(const QUrl& AUne, const QUrl& AAutre)
            && AUne.path() == AAutre.path() && AUne.query(QUrl::FullyDecoded) == AAutre.query(QUrl::FullyDecoded);
 }
 
+bool SuperUtilisateur()
+{
+    return ::geteuid() == 0;
+}
+
 } // namespace
+
+bool NavigateurImpossibleSansBacASable(bool ASuperUtilisateur, const QByteArray& ASansBacASable,
+                                       const QByteArray& AOptionsChromium)
+{
+    return ASuperUtilisateur && ASansBacASable.isEmpty() && !AOptionsChromium.contains("--no-sandbox");
+}
 
 TVuePageSMS::TVuePageSMS(QWidget* AParent) : QWidget(AParent) {}
 
@@ -42,6 +56,24 @@ void TVuePageSMS::Charger(const QString& AAdresse)
     if (AAdresse.isEmpty()) {
         if (FNavigateur)
             FNavigateur->hide();
+        if (FAvertissement)
+            FAvertissement->hide();
+        return;
+    }
+    if (!FNavigateur
+        && NavigateurImpossibleSansBacASable(SuperUtilisateur(), qgetenv("QTWEBENGINE_DISABLE_SANDBOX"),
+                                             qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"))) {
+        if (!FAvertissement) {
+            FAvertissement = new QLabel(
+                QStringLiteral("La page ne peut pas être affichée : le navigateur intégré ne s'exécute pas sous le "
+                               "compte du superutilisateur (root)."),
+                this); // owned by the view
+            FAvertissement->setWordWrap(true);
+            FAvertissement->setAlignment(Qt::AlignCenter);
+        }
+        FAvertissement->setGeometry(0, 0, width(), height());
+        FAvertissement->show();
+        FEchec = true;
         return;
     }
     if (!FNavigateur) {
@@ -83,6 +115,8 @@ void TVuePageSMS::resizeEvent(QResizeEvent* AEvenement)
     QWidget::resizeEvent(AEvenement);
     if (FNavigateur)
         FNavigateur->setGeometry(rect());
+    if (FAvertissement)
+        FAvertissement->setGeometry(rect());
 }
 
 } // namespace orv

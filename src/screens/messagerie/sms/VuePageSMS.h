@@ -5,22 +5,30 @@
 // and no browser starts (no gateway is set). A navigation that fails (an HTTP error such as 404,
 // an unreachable gateway) shows "about:blank" and calls SurEchec once the event loop is back, so
 // that the screen's alert never runs inside the browser's own signal; a navigation superseded by
-// a newer address is no failure.
+// a newer address is no failure. Under the superuser with the browser's sandbox on, Chromium
+// would end the whole program at its start: the view says so and starts no browser.
 //
 //   vue->SurEchec = [this] { Monde.Message(texte, titre); };
 //   vue->Charger(adresse);                      // empty: the page hides
 //
 // Threads: the user-interface thread only.
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
+class QLabel;
 class QWebEngineLoadingInfo;
 class QWebEngineView;
 
 namespace orv {
+
+// The browser cannot start: the process runs as the superuser and its sandbox is on (neither
+// QTWEBENGINE_DISABLE_SANDBOX set nor "--no-sandbox" among QTWEBENGINE_CHROMIUM_FLAGS).
+bool NavigateurImpossibleSansBacASable(bool ASuperUtilisateur, const QByteArray& ASansBacASable,
+                                       const QByteArray& AOptionsChromium);
 
 class TVuePageSMS : public QWidget
 {
@@ -36,6 +44,8 @@ public:
     QString AdresseAffichee() const;
     // The browser, made with the first address (null before).
     QWebEngineView* Navigateur() const { return FNavigateur; }
+    // The notice shown in place of a browser that cannot start (null until then).
+    QLabel* Avertissement() const { return FAvertissement; }
 
     std::function<void()> SurEchec;
 
@@ -46,6 +56,7 @@ private:
     void ChargementChange(const QWebEngineLoadingInfo& AInfo);
 
     QWebEngineView* FNavigateur = nullptr;
+    QLabel* FAvertissement = nullptr;
     QString FAdresse;
     bool FEchec = false;
 };
