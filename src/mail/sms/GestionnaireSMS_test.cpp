@@ -529,6 +529,9 @@ TEST(RequetesSMS, MemesOctetsDansDeuxProcessusAttributsDansLOrdreDuProtocole)
         const QString sortie = dossier.filePath(QStringLiteral("requete%1_%2.xml").arg(AVersion).arg(AExecution));
         QProcess enfant;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // The child runs its one test whatever shard the parent runs.
+        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
         env.insert(QStringLiteral("ORV_REQUETE_SMS_VERSION"), QString::number(AVersion));
         env.insert(QStringLiteral("ORV_REQUETE_SMS_SORTIE"), sortie);
         enfant.setProcessEnvironment(env);

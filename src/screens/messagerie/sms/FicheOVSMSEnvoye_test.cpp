@@ -27,10 +27,8 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QUrl>
 #include <QUrlQuery>
-#include <QWebEngineView>
 
 #include <atomic>
 
@@ -274,15 +272,6 @@ protected:
         return false;
     }
 
-    // A navigation of the spy's browser ended with its page shown.
-    static bool PageChargee(const QSignalSpy& AEspion)
-    {
-        for (const QList<QVariant>& fin : AEspion)
-            if (fin.front().toBool())
-                return true;
-        return false;
-    }
-
     std::atomic<bool> Introuvable{false};
     test::TServeurHttpEssai FServeur;
 };
@@ -295,7 +284,7 @@ TEST_F(PasserelleSMSEnvoyesEssai, LaPageEstDemandeeAChaqueChangementEtUne404LaVi
     const int hauteur = Fiche->wbServeurSMS->height();
     EXPECT_TRUE(test::Attendre([&] { return PageDemandee(QStringLiteral("2026-09-03"), QStringLiteral("2027-07-15"), hauteur); }))
         << "the whole year, at the view's height " << hauteur;
-    EXPECT_EQ(Fiche->wbServeurSMS->Navigateur()->height(), hauteur) << "the browser fills the view";
+    EXPECT_EQ(Fiche->wbServeurSMS->HauteurNavigateur(), hauteur) << "the browser fills the view";
 
     // Another period: asked again.
     Fiche->ComboPeriode->setCurrentIndex(1);
@@ -303,11 +292,11 @@ TEST_F(PasserelleSMSEnvoyesEssai, LaPageEstDemandeeAChaqueChangementEtUne404LaVi
     EXPECT_TRUE(test::Attendre([&] { return PageDemandee(QStringLiteral("2026-09-03"), QStringLiteral("2026-09-30"), hauteur); }));
 
     // A taller frame: asked again with the view's new height, and the page loaded.
-    QSignalSpy chargee(Fiche->wbServeurSMS->Navigateur(), &QWebEngineView::loadFinished);
+    const int chargees = Fiche->wbServeurSMS->PagesChargees();
     Fiche->RedimensionnerCadre({}, {}, TRectangle{0, 0, 900, 600});
     EXPECT_EQ(Fiche->wbServeurSMS->height(), hauteur + 200);
     EXPECT_TRUE(test::Attendre([&] { return PageDemandee(QStringLiteral("2026-09-03"), QStringLiteral("2026-09-30"), hauteur + 200); }));
-    EXPECT_TRUE(test::Attendre([&] { return PageChargee(chargee); })) << "the gateway's page is shown";
+    EXPECT_TRUE(test::Attendre([&] { return Fiche->wbServeurSMS->PagesChargees() > chargees; })) << "the gateway's page is shown";
     EXPECT_TRUE(M.Messages.isEmpty());
     EXPECT_TRUE(Fiche->AdresseAffichee().startsWith(QStringLiteral("http://127.0.0.1:%1/index?").arg(FServeur.Port())))
         << Fiche->AdresseAffichee().toStdString();
@@ -318,7 +307,7 @@ TEST_F(PasserelleSMSEnvoyesEssai, LaPageEstDemandeeAChaqueChangementEtUne404LaVi
     EXPECT_TRUE(test::Attendre([&] { return !M.TitresMessages.isEmpty(); }));
     EXPECT_EQ(M.TitresMessages, QStringList{QStringLiteral("Erreur de communication avec le serveur de SMS")});
     EXPECT_EQ(Fiche->AdresseAffichee(), QStringLiteral("about:blank"));
-    EXPECT_TRUE(test::Attendre([&] { return Fiche->wbServeurSMS->Navigateur()->url() == QUrl(QStringLiteral("about:blank")); }));
+    EXPECT_TRUE(test::Attendre([&] { return Fiche->wbServeurSMS->AdresseNavigateur() == QStringLiteral("about:blank"); }));
     QTest::qWait(200);
     EXPECT_EQ(M.TitresMessages.size(), 1) << "the blank page is no failure";
 }
@@ -334,8 +323,9 @@ TEST_F(PasserelleSMSEnvoyesEssai, LaFenetreDesFacturesMontreLaPageEtUne404LaVide
         fiche.SetNumeroEtab(QStringLiteral("0751234A"));
         fiche.ChargerFacturesSMS();
         ASSERT_NE(fiche.wbFacturesSMS->Navigateur(), nullptr);
-        QSignalSpy chargee(fiche.wbFacturesSMS->Navigateur(), &QWebEngineView::loadFinished);
-        EXPECT_TRUE(test::Attendre([&] { return !chargee.isEmpty(); }));
+        EXPECT_TRUE(test::Attendre([&] {
+            return fiche.wbFacturesSMS->PagesChargees() > 0 || !M.TitresMessages.isEmpty();
+        }));
         const QList<QUrlQuery> factures = Pages(QStringLiteral("/requetes_entrantes/req_factures.php"));
         ASSERT_FALSE(factures.isEmpty());
         EXPECT_EQ(factures.back().queryItemValue(QStringLiteral("rne")), QStringLiteral("0751234A"));
@@ -344,7 +334,7 @@ TEST_F(PasserelleSMSEnvoyesEssai, LaFenetreDesFacturesMontreLaPageEtUne404LaVide
             EXPECT_EQ(M.TitresMessages, QStringList{QStringLiteral("Erreur de communication avec le serveur de factures SMS")});
             EXPECT_EQ(fiche.AdresseAffichee(), QStringLiteral("about:blank"));
         } else {
-            EXPECT_TRUE(PageChargee(chargee));
+            EXPECT_EQ(fiche.wbFacturesSMS->PagesChargees(), 1);
             EXPECT_TRUE(M.TitresMessages.isEmpty());
             EXPECT_EQ(fiche.AdresseAffichee(),
                       QStringLiteral("http://127.0.0.1:%1/requetes_entrantes/req_factures.php?rne=0751234A").arg(FServeur.Port()));

@@ -95,8 +95,14 @@ QString TVuePageSMS::AdresseAffichee() const
     return FEchec ? AdresseVide : FAdresse;
 }
 
+QString TVuePageSMS::AdresseNavigateur() const { return FNavigateur ? FNavigateur->url().toString() : QString(); }
+
+int TVuePageSMS::HauteurNavigateur() const { return FNavigateur ? FNavigateur->height() : 0; }
+
 void TVuePageSMS::ChargementChange(const QWebEngineLoadingInfo& AInfo)
 {
+    if (AInfo.status() == QWebEngineLoadingInfo::LoadSucceededStatus && !FEchec)
+        ++FPagesChargees;
     // A navigation cancelled by a newer one, a failure of an address since replaced or of the
     // blank page itself is none of the user's.
     if (AInfo.status() != QWebEngineLoadingInfo::LoadFailedStatus || AInfo.errorCode() == ErreurNavigationAbandonnee

@@ -46,6 +46,11 @@ public:
     QWebEngineView* Navigateur() const { return FNavigateur; }
     // The notice shown in place of a browser that cannot start (null until then).
     QLabel* Avertissement() const { return FAvertissement; }
+    // What the browser says: the address of its page (empty without a browser), its height, and
+    // how many of its navigations ended with their page shown.
+    QString AdresseNavigateur() const;
+    int HauteurNavigateur() const;
+    int PagesChargees() const { return FPagesChargees; }
 
     std::function<void()> SurEchec;
 
@@ -59,6 +64,7 @@ private:
     QLabel* FAvertissement = nullptr;
     QString FAdresse;
     bool FEchec = false;
+    int FPagesChargees = 0;
 };
 
 } // namespace orv

@@ -22,10 +22,13 @@ inline void PreparerNavigateurEssai()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-// The environment of a child process that runs the browser.
+// The environment of a child process that runs the browser (a test of this executable, run
+// whole: the parent's shard says nothing of it).
 inline QProcessEnvironment EnvironnementNavigateurEssai()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
     env.insert(QStringLiteral("ASAN_OPTIONS"),
