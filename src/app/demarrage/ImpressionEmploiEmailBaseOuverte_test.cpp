@@ -13,6 +13,8 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "core/objet/InformationApplication.h"
+#include "core/objet/TypeVersion.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -31,6 +33,7 @@
 #include "app/mondes/impression/GrilleCoursProgramme.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <QHostInfo>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -89,7 +92,13 @@ void EnvoyerEmploisDesEnseignants(const QString& ASource, int32_t ANouveauxEnsei
     TypeExtensionsDocument documentsRelus = 0;
     bool apercuRelu = false;
     TypeModeEmail modeRelu = TypeModeEmail::impImprimerDoubleMail;
+    // The application's name and four-part version, as the program registered them.
+    QString nomApplication, version;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        if (const IPtr<IInformationApplicationOV> information = DonnerInformationApplicationOV()) {
+            nomApplication = information->GetNomApplication();
+            version = information->GetVersion().EnChaine(false, 4, QString());
+        }
         for (int32_t i = 1; i <= ANouveauxEnseignants; ++i) {
             ASSERT_NE(CreerProfesseurViaService(ABase, QStringLiteral("PM%1").arg(i), QStringLiteral("MAIL%1").arg(i), QString(), 0).Valeur(), 0u);
         }
@@ -176,6 +185,15 @@ void EnvoyerEmploisDesEnseignants(const QString& ASource, int32_t ANouveauxEnsei
         destinataires << m.Pour.front();
         const QJsonObject lu = test::LireCourrierAvecPython(m.Contenu);
         ASSERT_TRUE(lu.value(QStringLiteral("erreur")).toString().isEmpty());
+        // Named as the program's other mails: the mailer with the version, the identifier with
+        // the application's name and the host.
+        ASSERT_FALSE(nomApplication.isEmpty());
+        ASSERT_FALSE(version.isEmpty());
+        EXPECT_EQ(lu.value(QStringLiteral("mailer")).toString(), nomApplication + QStringLiteral(" Version ") + version);
+        const QString identifiant = lu.value(QStringLiteral("identifiant")).toString();
+        EXPECT_TRUE(identifiant.endsWith(QLatin1Char('.') + QString(nomApplication).replace(QLatin1Char(' '), QLatin1Char('_'))
+                                         + QLatin1Char('@') + QHostInfo::localHostName() + QLatin1Char('>')))
+            << identifiant.toStdString();
         int32_t png = 0, mhtml = 0;
         for (const QJsonValue v : lu.value(QStringLiteral("parties")).toArray()) {
             const QJsonObject partie = v.toObject();

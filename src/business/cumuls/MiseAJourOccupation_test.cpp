@@ -2,6 +2,7 @@
 
 #include "business/cumuls/Module.h"
 #include "business/cumuls/ParametresOccupation.h"
+#include "business/cumuls/TauxOccupation.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/DialoguesEssai.h"
 #include "domain/cours/Cours.h"
@@ -11,9 +12,12 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -178,6 +182,46 @@ TEST_F(MiseAJourOccupationEssai, UnGroupeDeSallesRecoitSesPics)
     EXPECT_EQ(r.TauxOccupation1, 2);
     EXPECT_EQ(r.TauxOccupation2, 1);
     EXPECT_EQ(r.OccupationPondere1, 77) << "the weighted fields keep their values";
+}
+
+// What a room group's occupancy reads, in the lists and the exports (the rate, the volume and the
+// duration, over the year and over the weeks shown): the most of its rooms in use at once, "%2d",
+// whatever the kind; a single room reads its rate and times. A group of three rooms whose courses
+// never meet, as the rooms "Labo" of the school-size base, reads " 1" in every column.
+TEST_F(MiseAJourOccupationEssai, UnGroupeDeSallesSeLitEnSallesOccupeesALaFois)
+{
+    const uint32_t labo = F.Salle(QStringLiteral("Labo 00000"), 3);
+    for (int32_t k = 1; k <= 3; ++k)
+        F.Relier(labo, F.Salle(QStringLiteral("Labo 00000 - %1").arg(k)));
+    const uint32_t salle = F.Salle(QStringLiteral("Salle 00000"));
+    const TypeDomaine annee = test::TBaseEssaiVide::Semaines(1, 52);
+    ParametresOccupation(B()).FDomaineAffichage = test::TBaseEssaiVide::Semaines(1, 10);
+    // Two courses on the group at two places, one on the single room: one hour every week.
+    CoursDe(labo, P::CoursSimple, E::Pose, 0, 2, annee);
+    CoursDe(labo, P::CoursSimple, E::Pose, 4, 2, annee);
+    CoursDe(salle, P::CoursSimple, E::Pose, 0, 2, annee);
+    const auto textes = [&](uint32_t ARessource) {
+        Recalculer(ARessource);
+        const TypeRessource r = Lire(ARessource);
+        QStringList t;
+        for (const auto& [valeur, semaines] :
+             {std::pair{r.TauxOccupation1, DomainePlein}, std::pair{r.TauxOccupation2, ParametresOccupation(B()).FDomaineAffichage}})
+            for (const int32_t mode : {ModeTaux, ModeValeurSurDisponible, ModeTaux + 1})
+                t << FormaterValeurPonderee(B(), ARessource, valeur, semaines, QStringLiteral("h"), false, false, mode);
+        return t;
+    };
+    EXPECT_EQ(textes(labo), QStringList(6, QStringLiteral(" 1"))) << "one room of three at most";
+    const QStringList simple = textes(salle);
+    ASSERT_EQ(simple.size(), 6);
+    EXPECT_TRUE(simple[0].endsWith(QStringLiteral(" %"))) << simple[0].toStdString();
+    EXPECT_TRUE(simple[1].startsWith(QStringLiteral("52h00/"))) << simple[1].toStdString();
+    EXPECT_EQ(simple[2], QStringLiteral("52h00"));
+    EXPECT_EQ(simple[5], QStringLiteral("10h00"));
+    // A third course meeting the first: two rooms in use at once.
+    CoursDe(labo, P::CoursSimple, E::Pose, 1, 2, test::TBaseEssaiVide::Semaines(3, 3));
+    const QStringList deux = textes(labo);
+    EXPECT_EQ(deux.mid(0, 3), QStringList(3, QStringLiteral(" 2")));
+    EXPECT_EQ(deux.mid(3, 3), QStringList(3, QStringLiteral(" 2"))) << "week 3 is shown";
 }
 
 TEST_F(MiseAJourOccupationEssai, UnNumeroQuiNeDesigneRienEstRetireSansCalcul)

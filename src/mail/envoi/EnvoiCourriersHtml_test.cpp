@@ -15,6 +15,7 @@
 
 #include <QBuffer>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -171,6 +172,35 @@ TEST_F(EnvoiCourriersHtml, DeuxCourriersDUnLotPartagentLaDateEtDifferentParLeurN
     }
     EXPECT_EQ(dates[0], dates[1]);
     EXPECT_FALSE(dates[0].isEmpty());
+}
+
+// A quoted accented name, the sender's or a recipient's, reaches a reader as the name alone: the
+// encoded word stands in place of the quoted string, never inside it with its quotes.
+TEST_F(EnvoiCourriersHtml, UnNomAccentueEntreGuillemetsSeLitSansSesGuillemets)
+{
+    FDemande.Parametres.NomExpediteur = QStringLiteral("Vie scolaire Lycée");
+    TEnvoiCourriersHtml lot(QStringLiteral("Orvanel"), QStringLiteral("Orvanel Version 1.2.3.4"), FDemande);
+    TCourrierHtml* c = Ajouter(lot, QStringLiteral("a@lycee.fr"));
+    c->AjouterDestinataire(TCourrierHtml::FormerAdresseEMail(QStringLiteral("Hélène"), QStringLiteral("Noël"),
+                                                             QStringLiteral("h.noel@lycee.fr")),
+                           TD::EnCopie);
+    c->AjouterDestinataire(QStringLiteral("\"Dupont, Jean\" <j.dupont@lycee.fr>"), TD::EnCopie);
+    IPtr<IResultat> r = lot.EnvoyerTout();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->GetEstUneErreur()) << r->GetStrMessage().toStdString();
+    const auto recus = FServeur->Messages();
+    ASSERT_EQ(recus.size(), 1);
+    EXPECT_FALSE(recus[0].Contenu.contains("=22")) << recus[0].Contenu.left(600).toStdString();
+    const QJsonObject lu = test::LireCourrierAvecPython(recus[0].Contenu);
+    ASSERT_TRUE(lu.value("erreur").toString().isEmpty()) << lu.value("erreur").toString().toStdString();
+    const QJsonArray de = lu.value("de").toArray();
+    const QJsonArray cc = lu.value("cc").toArray();
+    ASSERT_EQ(de.size(), 1);
+    ASSERT_EQ(cc.size(), 2);
+    EXPECT_EQ(de[0].toArray(), (QJsonArray{QStringLiteral("Vie scolaire Lycée"), "vs@lycee.fr"}));
+    EXPECT_EQ(cc[0].toArray(), (QJsonArray{QStringLiteral("Hélène Noël"), "h.noel@lycee.fr"}));
+    EXPECT_EQ(cc[1].toArray(), (QJsonArray{QStringLiteral("Dupont, Jean"), "j.dupont@lycee.fr"}));
+    EXPECT_TRUE(lu.value("defauts").toArray().isEmpty()) << QJsonDocument(lu.value("defauts").toArray()).toJson().toStdString();
 }
 
 TEST_F(EnvoiCourriersHtml, UnServeurInjoignableDonneLErreurDeLaConnexion)

@@ -75,7 +75,7 @@ TEST(CourrierHtml, PageSeuleTexteDeReference)
         "\tcharset=\"us-ascii\"\r\n"
         "Content-Transfer-Encoding: 7bit\r\n"
         "From: \"Vie scolaire\" <vs@lycee.fr>\r\n"
-        "TO: =?utf-8?Q?=22H=C3=A9l=C3=A8ne=20Durand=22?= <h.durand@lycee.fr>\r\n"
+        "TO: =?utf-8?Q?H=C3=A9l=C3=A8ne=20Durand?= <h.durand@lycee.fr>\r\n"
         "Subject: =?utf-8?Q?R=C3=A9union?= des professeurs\r\n"
         "Date: Tue, 04 Jun 2024 14:05:09 +0200\r\n"
         "X-Mailer: Orvanel 1.0\r\n"
@@ -118,7 +118,7 @@ TEST(CourrierHtml, DestinatairesDirectsEtEnCopie)
     c.SetContenuHtml(QStringLiteral("<p>x</p>"));
     const QString texte = c.EntetesEtContenu(Parametres()).Valeur();
     EXPECT_TRUE(texte.contains(QStringLiteral("\r\nTO: a@lycee.fr,\r\n"
-                                              "\t=?utf-8?Q?=22=C3=89l=C3=A8ve=20B=22?= <b@lycee.fr>,\r\n"
+                                              "\t=?utf-8?Q?=C3=89l=C3=A8ve=20B?= <b@lycee.fr>,\r\n"
                                               "\tc@lycee.fr\r\n"
                                               "CC: d@lycee.fr\r\n"
                                               "Subject: ")))

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringView>
+
+#include <utility>
 
 namespace orv {
 
@@ -40,20 +43,123 @@ void EncoderOctets(const QByteArray& AOctets, QString& ASortie)
 
 struct TSegment
 {
-    qsizetype Debut = 0;
-    qsizetype Longueur = 0;
+    // The text written for the segment: the run itself, or a quoted name's content.
+    QString Texte;
     bool NonAscii = false;
     bool Guillemet = false;
+    // A character that structures an address list ("<", "@", ","...): never inside an encoded word.
+    bool Structure = false;
     bool Encode = false;
 };
 
 // What encoding the segment adds to the line's length.
-qsizetype Surcout(const QString& ALigne, const TSegment& ASegment)
+qsizetype Surcout(const TSegment& ASegment)
 {
     qsizetype n = 0;
-    for (const char o : ALigne.mid(ASegment.Debut, ASegment.Longueur).toUtf8())
+    for (const char o : ASegment.Texte.toUtf8())
         n += OctetLitteral(static_cast<unsigned char>(o)) ? 1 : 3;
-    return n - ASegment.Longueur;
+    return n - ASegment.Texte.size();
+}
+
+bool ContientNonAscii(QStringView ATexte)
+{
+    for (const QChar c : ATexte)
+        if (c.unicode() > 127)
+            return true;
+    return false;
+}
+
+// The specials of RFC 5322 that part the words of an address list.
+bool EstSpecialAdresse(QChar c)
+{
+    return QStringView(u"()<>@,;:\\\".[]").contains(c);
+}
+
+// Unstructured text (a subject): runs of blanks and of words; a run holding a double quote
+// is marked with the others when one of them needs encoding, the quotes being text there.
+QList<TSegment> SegmentsTexte(const QString& ALigne)
+{
+    QList<TSegment> segments;
+    for (qsizetype i = 0; i < ALigne.size();) {
+        const qsizetype debut = i;
+        const bool blanc = EstBlanc(ALigne[i]);
+        while (i < ALigne.size() && EstBlanc(ALigne[i]) == blanc)
+            ++i;
+        TSegment s;
+        s.Texte = ALigne.mid(debut, i - debut);
+        s.NonAscii = ContientNonAscii(s.Texte);
+        s.Guillemet = s.Texte.contains(QLatin1Char('"'));
+        s.Encode = s.NonAscii;
+        segments << s;
+    }
+    bool guillemetEncode = false;
+    for (const TSegment& s : segments)
+        guillemetEncode = guillemetEncode || (s.Encode && s.Guillemet);
+    if (guillemetEncode)
+        for (TSegment& s : segments)
+            s.Encode = s.Encode || s.Guillemet;
+    return segments;
+}
+
+// An address list: a quoted display name that needs encoding becomes one encoded word of its
+// content, its quotes dropped (an encoded word never stands inside a quoted string, RFC 2047 §5:
+// a reader would show the encoded quotes as part of the name); a quoted name in ASCII stays as
+// it is; elsewhere blanks, words and the specials are runs of their own, so an address is never
+// drawn into an encoded word.
+QList<TSegment> SegmentsAdresses(const QString& ALigne)
+{
+    QList<TSegment> segments;
+    const auto ajouter = [&segments](QString ATexte, bool AStructure) {
+        TSegment s;
+        s.NonAscii = ContientNonAscii(ATexte);
+        s.Structure = AStructure;
+        s.Encode = s.NonAscii && !AStructure;
+        s.Texte = std::move(ATexte);
+        segments << s;
+    };
+    for (qsizetype i = 0; i < ALigne.size();) {
+        const QChar c = ALigne[i];
+        if (c == QLatin1Char('"')) {
+            // The closing quote, past the characters a backslash quotes.
+            QString contenu;
+            qsizetype j = i + 1;
+            while (j < ALigne.size() && ALigne[j] != QLatin1Char('"')) {
+                if (ALigne[j] == QLatin1Char('\\') && j + 1 < ALigne.size())
+                    ++j;
+                contenu += ALigne[j];
+                ++j;
+            }
+            if (j < ALigne.size()) {
+                if (ContientNonAscii(contenu)) {
+                    TSegment s;
+                    s.Texte = contenu;
+                    s.NonAscii = true;
+                    s.Encode = true;
+                    segments << s;
+                } else {
+                    ajouter(ALigne.mid(i, j + 1 - i), true);
+                }
+                i = j + 1;
+                continue;
+            }
+            // A quote left open is a character like any other.
+            ajouter(QString(c), true);
+            ++i;
+            continue;
+        }
+        if (EstSpecialAdresse(c)) {
+            ajouter(QString(c), true);
+            ++i;
+            continue;
+        }
+        const qsizetype debut = i;
+        const bool blanc = EstBlanc(c);
+        while (i < ALigne.size() && EstBlanc(ALigne[i]) == blanc && ALigne[i] != QLatin1Char('"')
+               && (blanc || !EstSpecialAdresse(ALigne[i])))
+            ++i;
+        ajouter(ALigne.mid(debut, i - debut), false);
+    }
+    return segments;
 }
 
 // Writes the encoded form of the text into the encoded word under way, character by character,
@@ -103,38 +209,31 @@ QStringList PlierLigneEntete(const QString& ALigne)
     return lignes;
 }
 
-QString EncoderMotsEntete(const QString& ALigne)
+TypeLigneEntete TypeDeLigneEntete(const QString& ALigne, TypeLigneEntete APrecedent)
 {
-    QList<TSegment> segments;
-    bool aEncoder = false;
-    for (qsizetype i = 0; i < ALigne.size();) {
-        TSegment s;
-        s.Debut = i;
-        const bool blanc = EstBlanc(ALigne[i]);
-        while (i < ALigne.size() && EstBlanc(ALigne[i]) == blanc) {
-            if (ALigne[i].unicode() > 127)
-                s.NonAscii = true;
-            if (ALigne[i] == QLatin1Char('"'))
-                s.Guillemet = true;
-            ++i;
-        }
-        s.Longueur = i - s.Debut;
-        s.Encode = s.NonAscii;
-        aEncoder = aEncoder || s.NonAscii;
-        segments << s;
-    }
-    if (!aEncoder)
+    if (ALigne.isEmpty() || EstBlanc(ALigne.front()))
+        return APrecedent;
+    const qsizetype deuxPoints = ALigne.indexOf(QLatin1Char(':'));
+    if (deuxPoints <= 0)
+        return TypeLigneEntete::Texte;
+    static const QStringList adresses = {QStringLiteral("from"),      QStringLiteral("sender"),
+                                         QStringLiteral("reply-to"),  QStringLiteral("to"),
+                                         QStringLiteral("cc"),        QStringLiteral("bcc"),
+                                         QStringLiteral("resent-from"), QStringLiteral("resent-sender"),
+                                         QStringLiteral("resent-to"), QStringLiteral("resent-cc"),
+                                         QStringLiteral("resent-bcc")};
+    return adresses.contains(ALigne.left(deuxPoints).trimmed().toLower()) ? TypeLigneEntete::Adresses
+                                                                          : TypeLigneEntete::Texte;
+}
+
+QString EncoderMotsEntete(const QString& ALigne, TypeLigneEntete AType)
+{
+    if (!ContientNonAscii(ALigne))
         return ALigne;
+    QList<TSegment> segments = AType == TypeLigneEntete::Adresses ? SegmentsAdresses(ALigne) : SegmentsTexte(ALigne);
 
-    // A quoted name is encoded whole.
-    bool guillemetEncode = false;
-    for (const TSegment& s : segments)
-        guillemetEncode = guillemetEncode || (s.Encode && s.Guillemet);
-    if (guillemetEncode)
-        for (TSegment& s : segments)
-            s.Encode = s.Encode || s.Guillemet;
-
-    // Short gaps between two encoded segments are encoded with them.
+    // Short gaps between two encoded segments are encoded with them; a gap holding a special of
+    // an address list is never.
     qsizetype precedent = -1;
     const QList<TSegment> marques = segments;
     for (qsizetype j = 0; j < marques.size(); ++j) {
@@ -142,9 +241,12 @@ QString EncoderMotsEntete(const QString& ALigne)
             continue;
         if (precedent >= 0 && j > precedent + 1) {
             qsizetype cout = 0;
-            for (qsizetype k = precedent + 1; k < j; ++k)
-                cout += Surcout(ALigne, marques[k]);
-            if (cout < 12)
+            bool structure = false;
+            for (qsizetype k = precedent + 1; k < j; ++k) {
+                cout += Surcout(marques[k]);
+                structure = structure || marques[k].Structure;
+            }
+            if (cout < 12 && !structure)
                 for (qsizetype k = precedent + 1; k < j; ++k)
                     segments[k].Encode = true;
         }
@@ -156,20 +258,19 @@ QString EncoderMotsEntete(const QString& ALigne)
     bool ouvert = false;
     qsizetype longueurMot = 0;
     for (const TSegment& s : segments) {
-        const QStringView texte = QStringView(ALigne).mid(s.Debut, s.Longueur);
         if (s.Encode) {
             if (!ouvert) {
                 r += QLatin1String("=?utf-8?Q?");
                 ouvert = true;
                 longueurMot = KDebutMotEncode;
             }
-            AjouterAuMotEncode(texte, r, longueurMot);
+            AjouterAuMotEncode(s.Texte, r, longueurMot);
         } else {
             if (ouvert) {
                 r += QLatin1String("?=");
                 ouvert = false;
             }
-            r += texte;
+            r += s.Texte;
         }
     }
     if (ouvert)

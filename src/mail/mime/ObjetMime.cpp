@@ -15,10 +15,13 @@ namespace {
 
 constexpr qsizetype KOctetsParLigne = 57; // 76 characters of base64 (RFC 2045 alphabet, "=" fill)
 
-void EcrireEntete(QString& ASortie, const QString& AEntete)
+// AType: the kind of the header written before, which a continuation line goes on; it becomes
+// this header's.
+void EcrireEntete(QString& ASortie, const QString& AEntete, TypeLigneEntete& AType)
 {
+    AType = TypeDeLigneEntete(AEntete, AType);
     for (const QString& ligne : PlierLigneEntete(AEntete)) {
-        ASortie += EncoderMotsEntete(ligne);
+        ASortie += EncoderMotsEntete(ligne, AType);
         ASortie += QLatin1String("\r\n");
     }
 }
@@ -81,10 +84,11 @@ void TObjetMime::Ecrire(QString& ASortie, const QStringList& AEntetesSupplementa
     }
     if (AConteneur)
         ASortie += QLatin1String("MIME-Version: 1.0\r\n");
+    TypeLigneEntete type = TypeLigneEntete::Texte;
     for (const QString& e : FEntetes)
-        EcrireEntete(ASortie, e);
+        EcrireEntete(ASortie, e, type);
     for (const QString& e : AEntetesSupplementaires)
-        EcrireEntete(ASortie, e);
+        EcrireEntete(ASortie, e, type);
     if (!FSections.empty()) {
         if (AConteneur)
             ASortie += QLatin1String("\r\nThis is a multi-part message in MIME format.\r\n");

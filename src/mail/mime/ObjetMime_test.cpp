@@ -10,34 +10,65 @@ using namespace orv;
 
 TEST(EntetesMime, MotsEncodes)
 {
+    constexpr TypeLigneEntete T = TypeLigneEntete::Texte;
+    constexpr TypeLigneEntete A = TypeLigneEntete::Adresses;
     struct Cas
     {
+        TypeLigneEntete Type;
         const char* Avant;
         const char* Ecrit;
     };
     const Cas cas[] = {
-        {"Subject: Réunion demain", "Subject: =?utf-8?Q?R=C3=A9union?= demain"},
-        {"Subject: Été à Paris", "Subject: =?utf-8?Q?=C3=89t=C3=A9=20=C3=A0?= Paris"},
-        {"Subject: 2 = 1+1 ?", "Subject: 2 = 1+1 ?"},
-        // A quoted name is encoded whole, its quotes with it, never half.
-        {"From: \"Hélène Durand\" <h.durand@lycee.fr>",
-         "From: =?utf-8?Q?=22H=C3=A9l=C3=A8ne=20Durand=22?= <h.durand@lycee.fr>"},
-        {"From: \"Jean Hélène\" <j@l.fr>", "From: =?utf-8?Q?=22Jean=20H=C3=A9l=C3=A8ne=22?= <j@l.fr>"},
-        // A quoted name without accents stays as it is when the accents are elsewhere.
-        {"TO: \"Jean Dupont\" <j@l.fr> Été", "TO: \"Jean Dupont\" <j@l.fr> =?utf-8?Q?=C3=89t=C3=A9?="},
+        {T, "Subject: Réunion demain", "Subject: =?utf-8?Q?R=C3=A9union?= demain"},
+        {T, "Subject: Été à Paris", "Subject: =?utf-8?Q?=C3=89t=C3=A9=20=C3=A0?= Paris"},
+        {T, "Subject: 2 = 1+1 ?", "Subject: 2 = 1+1 ?"},
+        // In a subject the quotes are text: encoded with the accented words, never half.
+        {T, "Subject: Réunion \"spéciale\"", "Subject: =?utf-8?Q?R=C3=A9union=20=22sp=C3=A9ciale=22?="},
+        // A quoted display name that needs encoding is one encoded word of the name, its quotes
+        // dropped: an encoded word never stands inside a quoted string.
+        {A, "From: \"Hélène Durand\" <h.durand@lycee.fr>", "From: =?utf-8?Q?H=C3=A9l=C3=A8ne=20Durand?= <h.durand@lycee.fr>"},
+        {A, "From: \"Vie scolaire Lycée\" <vs@lycee.fr>", "From: =?utf-8?Q?Vie=20scolaire=20Lyc=C3=A9e?= <vs@lycee.fr>"},
+        // Whatever the gaps of the name cost: the name is one word.
+        {A, "TO: \"é a=b?c=d=e é\" <j@l.fr>,", "TO: =?utf-8?Q?=C3=A9=20a=3Db=3Fc=3Dd=3De=20=C3=A9?= <j@l.fr>,"},
+        // A quoted name in ASCII stays as it is; so does a backslash-quoted quote.
+        {A, "TO: \"Jean Dupont\" <j@l.fr>", "TO: \"Jean Dupont\" <j@l.fr>"},
+        {A, "\t\"Dupont, \\\"Jo\\\" Élise\" <e@l.fr>", "\t=?utf-8?Q?Dupont=2C=20=22Jo=22=20=C3=89lise?= <e@l.fr>"},
+        // An unquoted accented name: its words encoded, never the address beside them.
+        {A, "CC: Hélène<h@l.fr>", "CC: =?utf-8?Q?H=C3=A9l=C3=A8ne?=<h@l.fr>"},
+        {A, "CC: Élise Noël <e@l.fr>", "CC: =?utf-8?Q?=C3=89lise=20No=C3=ABl?= <e@l.fr>"},
         // The gap rule: a gap that encoding lengthens by less than 12 is encoded with its neighbours,
         // one of 12 or more is not.
-        {"Subject: é abc é", "Subject: =?utf-8?Q?=C3=A9=20abc=20=C3=A9?="},
-        {"Subject: é a=b?c=d=e é", "Subject: =?utf-8?Q?=C3=A9?= a=b?c=d=e =?utf-8?Q?=C3=A9?="},
-        {"Subject: é a=b?c é", "Subject: =?utf-8?Q?=C3=A9=20a=3Db=3Fc=20=C3=A9?="},
+        {T, "Subject: é abc é", "Subject: =?utf-8?Q?=C3=A9=20abc=20=C3=A9?="},
+        {T, "Subject: é a=b?c=d=e é", "Subject: =?utf-8?Q?=C3=A9?= a=b?c=d=e =?utf-8?Q?=C3=A9?="},
+        {T, "Subject: é a=b?c é", "Subject: =?utf-8?Q?=C3=A9=20a=3Db=3Fc=20=C3=A9?="},
         // Bytes kept as themselves: letters, digits and !*+-/; every other one as =XX.
-        {"X: é!*+-/_=?.", "X: =?utf-8?Q?=C3=A9!*+-/=5F=3D=3F=2E?="},
+        {T, "X: é!*+-/_=?.", "X: =?utf-8?Q?=C3=A9!*+-/=5F=3D=3F=2E?="},
         // A tab-led continuation line.
-        {"\tcharset=\"é\"", "\t=?utf-8?Q?charset=3D=22=C3=A9=22?="},
-        {"", ""},
+        {T, "\tcharset=\"é\"", "\t=?utf-8?Q?charset=3D=22=C3=A9=22?="},
+        {T, "", ""},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(EncoderMotsEntete(QString::fromUtf8(c.Avant)).toStdString(), c.Ecrit) << c.Avant;
+        EXPECT_EQ(EncoderMotsEntete(QString::fromUtf8(c.Avant), c.Type).toStdString(), c.Ecrit) << c.Avant;
+}
+
+TEST(EntetesMime, LesEntetesDAdressesParLeurNom)
+{
+    constexpr TypeLigneEntete T = TypeLigneEntete::Texte;
+    constexpr TypeLigneEntete A = TypeLigneEntete::Adresses;
+    struct Cas
+    {
+        const char* Ligne;
+        TypeLigneEntete Precedent;
+        TypeLigneEntete Type;
+    };
+    const Cas cas[] = {
+        {"From: a@b.fr", T, A},   {"Reply-To: a@b.fr", T, A}, {"TO: a@b.fr,", T, A},
+        {"cc: a@b.fr", T, A},     {"Subject: x", A, T},       {"X-Mailer: Orvanel", A, T},
+        {"\tb@c.fr,", A, A},      {"\tb@c.fr", T, T},         {" suite", A, A},
+        {"Content-Type: text/html;", A, T},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(TypeDeLigneEntete(QString::fromUtf8(c.Ligne), c.Precedent), c.Type) << c.Ligne;
 }
 
 TEST(EntetesMime, UnMotEncodeLongSePoursuitSurUneLigneDeSuite)

@@ -123,26 +123,22 @@ QString TGestionnaireSMS::TexteEnfantRacine(const QString& ANom) const
 
 void TGestionnaireSMS::CreerEntete(const TypeEnteteSMS& AEntete)
 {
+    FRequete = TElementRequeteSMS{QStringLiteral("QSMS"), {}, {}, {}};
+    FRequete.AjouterAttribut(QStringLiteral("VERSION"), FVersionQSMS);
+    FRequete.AjouterAttribut(QStringLiteral("CLIENT"), AEntete.NoClient);
+    FRequete.AjouterAttribut(QStringLiteral("ETABLISSEMENT"), AEntete.NoEtablissement);
+    FRequete.AjouterAttribut(QStringLiteral("PRODUIT"), AEntete.Produit);
+    FRequete.AjouterAttribut(QStringLiteral("VERSIONPRODUIT"), QString::number(AEntete.Version));
+    FRequete.AjouterAttribut(QStringLiteral("SOUSVERSION"), QString::number(AEntete.SousVersion));
+    FRequete.AjouterAttribut(QStringLiteral("RELEASE"), QString::number(AEntete.Release));
+    FRequete.AjouterAttribut(QStringLiteral("SOUSRELEASE"), QString::number(AEntete.SousRelease));
     FXMLDoc = QDomDocument();
-    FXMLDoc.appendChild(
-        FXMLDoc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"ISO-8859-1\"")));
-    QDomElement racine = FXMLDoc.createElement(QStringLiteral("QSMS"));
-    racine.setAttribute(QStringLiteral("VERSION"), FVersionQSMS);
-    racine.setAttribute(QStringLiteral("CLIENT"), AEntete.NoClient);
-    racine.setAttribute(QStringLiteral("ETABLISSEMENT"), AEntete.NoEtablissement);
-    racine.setAttribute(QStringLiteral("PRODUIT"), AEntete.Produit);
-    racine.setAttribute(QStringLiteral("VERSIONPRODUIT"), QString::number(AEntete.Version));
-    racine.setAttribute(QStringLiteral("SOUSVERSION"), QString::number(AEntete.SousVersion));
-    racine.setAttribute(QStringLiteral("RELEASE"), QString::number(AEntete.Release));
-    racine.setAttribute(QStringLiteral("SOUSRELEASE"), QString::number(AEntete.SousRelease));
-    FXMLDoc.appendChild(racine);
     FDocumentActif = true;
 }
 
 int32_t TGestionnaireSMS::AjouterSMSEnvoi(const TypeEnteteSMS& AEntete, TypeTabSMS& ATabSMS, int32_t APremier,
                                           int32_t ADernier)
 {
-    QDomElement racine = Racine();
     int32_t ajoutes = 0;
     for (int32_t i = APremier; i <= ADernier; ++i) {
         TypeSMS& sms = ATabSMS[i];
@@ -158,12 +154,11 @@ int32_t TGestionnaireSMS::AjouterSMSEnvoi(const TypeEnteteSMS& AEntete, TypeTabS
             sms.Erreur = refus;
             continue;
         }
-        QDomElement e = FXMLDoc.createElement(QStringLiteral("SMS"));
-        e.setAttribute(QStringLiteral("PNSMID"), sms.ID);
-        e.setAttribute(QStringLiteral("TEL"), sms.Telephone);
+        TElementRequeteSMS& e = FRequete.AjouterEnfant(QStringLiteral("SMS"));
+        e.AjouterAttribut(QStringLiteral("PNSMID"), sms.ID);
+        e.AjouterAttribut(QStringLiteral("TEL"), sms.Telephone);
         CompleterSMSEnvoi(e, AEntete, sms);
-        e.appendChild(FXMLDoc.createTextNode(sms.MessageSMS.left(KLongueurMaxSMS)));
-        racine.appendChild(e);
+        e.Texte = sms.MessageSMS.left(KLongueurMaxSMS);
         sms.CodeStatut = KStatutSMSTransmis;
         sms.Erreur.clear();
         ++ajoutes;
@@ -171,32 +166,29 @@ int32_t TGestionnaireSMS::AjouterSMSEnvoi(const TypeEnteteSMS& AEntete, TypeTabS
     return ajoutes;
 }
 
-void TGestionnaireSMS::CompleterSMSEnvoi(QDomElement&, const TypeEnteteSMS&, const TypeSMS&) {}
+void TGestionnaireSMS::CompleterSMSEnvoi(TElementRequeteSMS&, const TypeEnteteSMS&, const TypeSMS&) {}
 
 int32_t TGestionnaireSMS::AjouterSMSMaj(const TypeTabSMS& ATabSMS, int32_t APremier, int32_t ADernier)
 {
-    QDomElement maj = FXMLDoc.createElement(QStringLiteral("MAJ"));
+    TElementRequeteSMS& maj = FRequete.AjouterEnfant(QStringLiteral("MAJ"));
     int32_t demandes = 0;
     for (int32_t i = APremier; i <= ADernier; ++i) {
         const TypeSMS& sms = ATabSMS[i];
         if (sms.ID.isEmpty())
             continue;
-        QDomElement e = FXMLDoc.createElement(QStringLiteral("SMS"));
-        e.setAttribute(QStringLiteral("PNSMID"), sms.ID);
-        e.setAttribute(QStringLiteral("TEL"), sms.Telephone);
-        maj.appendChild(e);
+        TElementRequeteSMS& e = maj.AjouterEnfant(QStringLiteral("SMS"));
+        e.AjouterAttribut(QStringLiteral("PNSMID"), sms.ID);
+        e.AjouterAttribut(QStringLiteral("TEL"), sms.Telephone);
         ++demandes;
     }
-    Racine().appendChild(maj);
     return demandes;
 }
 
 void TGestionnaireSMS::AjouterMajGlobale(const QDate& ADebut, const QDate& AFin)
 {
-    QDomElement maj = FXMLDoc.createElement(QStringLiteral("MAJ_GLOBALE"));
-    maj.setAttribute(QStringLiteral("DATE_DEBUT"), ADebut.toString(KFormatDateMajGlobale));
-    maj.setAttribute(QStringLiteral("DATE_FIN"), AFin.toString(KFormatDateMajGlobale));
-    Racine().appendChild(maj);
+    TElementRequeteSMS& maj = FRequete.AjouterEnfant(QStringLiteral("MAJ_GLOBALE"));
+    maj.AjouterAttribut(QStringLiteral("DATE_DEBUT"), ADebut.toString(KFormatDateMajGlobale));
+    maj.AjouterAttribut(QStringLiteral("DATE_FIN"), AFin.toString(KFormatDateMajGlobale));
 }
 
 void TGestionnaireSMS::LireSMSReponse(TypeTabSMS& ATabSMS, int32_t& ANombreLu, int32_t AMaximum, int32_t& AIgnores)
@@ -260,10 +252,9 @@ bool TGestionnaireSMS::JugerReponse(TErreurSMS& AErreur, int32_t& AReponse)
     }
 }
 
-QByteArray TGestionnaireSMS::DocumentEnOctets() const
+QByteArray TGestionnaireSMS::ReponseEnOctets() const
 {
-    // ISO-8859-1 as declared: a character beyond it travels as a character reference, which
-    // only text and attribute values can hold (the names are ASCII).
+    // The reply as read, written back in ISO-8859-1 (characters beyond it as references).
     const QString texte = FXMLDoc.toString(1);
     QByteArray r;
     r.reserve(texte.size());
@@ -281,26 +272,27 @@ QByteArray TGestionnaireSMS::DocumentEnOctets() const
     return r;
 }
 
-void TGestionnaireSMS::Tracer(const QString& ANomFichier) const
+void TGestionnaireSMS::Tracer(const QString& ANomFichier, const QByteArray& AOctets) const
 {
     // A developer's trace: its failure changes nothing of the exchange.
-    (void)EnregistrerFichierEntier(QDir(QCoreApplication::applicationDirPath()).filePath(ANomFichier), DocumentEnOctets());
+    (void)EnregistrerFichierEntier(QDir(QCoreApplication::applicationDirPath()).filePath(ANomFichier), AOctets);
 }
 
 void TGestionnaireSMS::EnvoyerRequete(const QString& AChemin, const QString& ATraceRequete, const QString& ATraceReponse)
 {
     const TypeOptionsSMS& o = OptionsSMS();
+    const QByteArray requete = RequeteEnOctets();
     if (o.TracerEnvoi)
-        Tracer(ATraceRequete);
+        Tracer(ATraceRequete, requete);
     if (o.Envoyer) {
-        const QByteArray reponse = Poster(AChemin, KPrefixeCorps + FBrouilleur.Brouiller(DocumentEnOctets()));
+        const QByteArray reponse = Poster(AChemin, KPrefixeCorps + FBrouilleur.Brouiller(requete));
         if (reponse.size() < KPrefixeCorps.size() || !reponse.startsWith(KPrefixeCorps))
             throw EMauvaisFormat(MsgFormatFluxIncorrect());
         FXMLDoc = QDomDocument();
         FDocumentActif = bool(FXMLDoc.setContent(FBrouilleur.Debrouiller(reponse.mid(KPrefixeCorps.size()))));
     }
-    if (o.TracerReponse && FDocumentActif)
-        Tracer(ATraceReponse);
+    if (o.TracerReponse && FDocumentActif && !FXMLDoc.isNull())
+        Tracer(ATraceReponse, ReponseEnOctets());
 }
 
 QByteArray TGestionnaireSMS::Poster(const QString& AChemin, const QByteArray& ACorps)
@@ -463,8 +455,16 @@ bool TGestionnaireSMS::DateEcheance(const TypeEnteteSMS& AEntete, QString& ADate
     return LaReponseEstOK(AErreur);
 }
 
+bool TGestionnaireSMS::ServeurDefini() const
+{
+    const TypeOptionsSMS& o = OptionsSMS();
+    return !(FModeTest ? o.NomServeurTest : o.NomServeur).trimmed().isEmpty();
+}
+
 QString TGestionnaireSMS::URLPourFacture(const QString& ARNE) const
 {
+    if (!ServeurDefini())
+        return {};
     return Prefixe() + FRequeteFacturesSMS + QStringLiteral("?rne=")
            + QString::fromLatin1(QUrl::toPercentEncoding(ARNE));
 }
@@ -473,7 +473,7 @@ QString TGestionnaireSMS::URLPourEtats(const QString& AProduit, const QString& A
                                        const QDate& AFin, int32_t AGenre, int32_t AHauteur,
                                        const std::array<uint32_t, 7>& ACouleurs) const
 {
-    if (FRequeteEtatsSMS.isEmpty())
+    if (FRequeteEtatsSMS.isEmpty() || !ServeurDefini())
         return {};
     const auto encode = [](const QString& A) { return QString::fromLatin1(QUrl::toPercentEncoding(A)); };
     static const char* const noms[] = {"cLight", "cLegere", "cClaire", "cMoyen1", "cMoyen2", "cFoncee", "cSombre"};

@@ -22,7 +22,8 @@
 // Threads: the user-interface thread (or any thread with an event loop); one client, one caller.
 //
 // `mail/sms` is the client of the maker's SMS gateway (`TGestionnaireSMS`, protocols 2.0 and 3.0):
-// QtXml documents in ISO-8859-1 scrambled by a pair behind `IBrouilleurSMS` (the gateway's own
+// requests written in ISO-8859-1 with their attributes in the protocol's order (TElementRequeteSMS,
+// the same bytes from run to run), replies read as QtXml documents, scrambled by a pair behind `IBrouilleurSMS` (the gateway's own
 // constants are not known: docs/formats.md) and posted through `QNetworkAccessManager`, through the
 // system's proxy or the program's own (the developer option `UtiliserWinInet`), each post waiting
 // for its answer with the user's input held. Protocol data never follow the regional settings, a
@@ -31,6 +32,7 @@
 // Its options are the `SMS` section of `TypeOptionsCommunProduits` (`display/parametres`), read on
 // every use.
 
+#include "mail/sms/RequeteSMS.h"
 #include "mail/sms/TypesSMS.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
@@ -96,10 +98,12 @@ public:
     // The contract's end date as the gateway writes it. Failures to reach the gateway raise.
     bool DateEcheance(const TypeEnteteSMS& AEntete, QString& ADate, TErreurSMS& AErreur);
 
-    // The invoice page of an establishment number.
+    // A gateway's host is set (the test server's in test mode): without one no address is made.
+    bool ServeurDefini() const;
+    // The invoice page of an establishment number; empty without a gateway.
     QString URLPourFacture(const QString& ARNE) const;
-    // The statistics page (3.0 only; empty in 2.0); ACouleurs are the seven colours of the colour
-    // set (light, lighter, clear, medium 1, medium 2, dark, darker) as 0xRRGGBB.
+    // The statistics page (3.0 only; empty in 2.0 and without a gateway); ACouleurs are the seven
+    // colours of the colour set (light, lighter, clear, medium 1, medium 2, dark, darker) as 0xRRGGBB.
     QString URLPourEtats(const QString& AProduit, const QString& ANoClient, const QDate& ADebut, const QDate& AFin,
                          int32_t AGenre, int32_t AHauteur, const std::array<uint32_t, 7>& ACouleurs) const;
 
@@ -108,7 +112,10 @@ public:
 
     const QString& VersionQSMS() const { return FVersionQSMS; }
     bool ModeTest() const { return FModeTest; }
-    // The last request built, or the last reply once one was read.
+    // The last request built, and the bytes it is written in.
+    const TElementRequeteSMS& Requete() const { return FRequete; }
+    QByteArray RequeteEnOctets() const { return EcrireRequeteSMS(FRequete); }
+    // The last reply read (empty until one is), and whether one could be read.
     const QDomDocument& Document() const { return FXMLDoc; }
     bool DocumentActif() const { return FDocumentActif; }
     // "http://host:port" of the gateway (the test server in test mode); empty host when none is set.
@@ -117,14 +124,14 @@ public:
 protected:
     // Sets the version text and the paths.
     virtual void Initialiser();
-    // A new document whose root "QSMS" carries the header.
+    // A new request whose root "QSMS" carries the header (the reply read before is dropped).
     virtual void CreerEntete(const TypeEnteteSMS& AEntete);
     // One SMS element for each SMS of APremier to ADernier that has an identifier, a number and
     // a text; the others refused locally. The number of elements added.
     virtual int32_t AjouterSMSEnvoi(const TypeEnteteSMS& AEntete, TypeTabSMS& ATabSMS, int32_t APremier,
                                     int32_t ADernier);
-    // The extra attributes of one SMS element (3.0).
-    virtual void CompleterSMSEnvoi(QDomElement& ASMS, const TypeEnteteSMS& AEntete, const TypeSMS& AElement);
+    // The extra attributes of one SMS element (3.0), after TEL.
+    virtual void CompleterSMSEnvoi(TElementRequeteSMS& ASMS, const TypeEnteteSMS& AEntete, const TypeSMS& AElement);
     // The MAJ element with one SMS per SMS of APremier to ADernier that has an identifier; the
     // number of SMS asked.
     virtual int32_t AjouterSMSMaj(const TypeTabSMS& ATabSMS, int32_t APremier, int32_t ADernier);
@@ -133,14 +140,16 @@ protected:
     // further than the table); the others counted in AIgnores.
     virtual void LireSMSReponse(TypeTabSMS& ATabSMS, int32_t& ANombreLu, int32_t AMaximum, int32_t& AIgnores);
 
-    // The root's child of that name's text; empty when absent.
+    // The reply root's child of that name's text; empty when absent.
     QString TexteEnfantRacine(const QString& ANom) const;
     // The REPONSE and MESSAGE verdict, common to both versions; AReponse receives REPONSE as a
     // number (-1 when absent or not a number).
     bool JugerReponse(TErreurSMS& AErreur, int32_t& AReponse);
+    // The reply's root.
     QDomElement Racine() const;
 
     bool FModeTest;
+    TElementRequeteSMS FRequete;
     QDomDocument FXMLDoc;
     bool FDocumentActif = false;
     QString FVersionQSMS;
@@ -155,8 +164,8 @@ private:
     // Traces, posts (when Envoyer is on) and loads the reply; the trace files' names.
     void EnvoyerRequete(const QString& AChemin, const QString& ATraceRequete, const QString& ATraceReponse);
     QByteArray Poster(const QString& AChemin, const QByteArray& ACorps);
-    QByteArray DocumentEnOctets() const;
-    void Tracer(const QString& ANomFichier) const;
+    QByteArray ReponseEnOctets() const;
+    void Tracer(const QString& ANomFichier, const QByteArray& AOctets) const;
     void InitialiserClient();
 
     const IBrouilleurSMS& FBrouilleur;

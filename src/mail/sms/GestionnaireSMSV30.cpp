@@ -20,26 +20,26 @@ void TGestionnaireSMSV30::Initialiser()
 void TGestionnaireSMSV30::CreerEntete(const TypeEnteteSMS& AEntete)
 {
     TGestionnaireSMS::CreerEntete(AEntete);
-    QDomElement racine = Racine();
-    racine.setAttribute(QStringLiteral("IDENTUTILISATEUR"), QString::number(AEntete.IdentUtilConnecte));
-    racine.setAttribute(QStringLiteral("NOMUTILISATEUR"), AEntete.NomUtilConnecte);
-    racine.setAttribute(QStringLiteral("CATEGORIESMSTYPE"), AEntete.NomCategorieSMSType);
-    racine.setAttribute(QStringLiteral("IPLOCALE"), AEntete.IpLocale);
-    racine.setAttribute(QStringLiteral("NOMSMSTYPE"), AEntete.LibelleSMSType);
+    FRequete.AjouterAttribut(QStringLiteral("IDENTUTILISATEUR"), QString::number(AEntete.IdentUtilConnecte));
+    FRequete.AjouterAttribut(QStringLiteral("NOMUTILISATEUR"), AEntete.NomUtilConnecte);
+    FRequete.AjouterAttribut(QStringLiteral("CATEGORIESMSTYPE"), AEntete.NomCategorieSMSType);
+    FRequete.AjouterAttribut(QStringLiteral("IPLOCALE"), AEntete.IpLocale);
+    FRequete.AjouterAttribut(QStringLiteral("NOMSMSTYPE"), AEntete.LibelleSMSType);
 }
 
-void TGestionnaireSMSV30::CompleterSMSEnvoi(QDomElement& ASMS, const TypeEnteteSMS& AEntete, const TypeSMS& AElement)
+void TGestionnaireSMSV30::CompleterSMSEnvoi(TElementRequeteSMS& ASMS, const TypeEnteteSMS& AEntete,
+                                            const TypeSMS& AElement)
 {
-    ASMS.setAttribute(QStringLiteral("CODEGENREDESTINATAIRE"), QString::number(AElement.GenreRessourceInt));
-    ASMS.setAttribute(QStringLiteral("GENREDESTINATAIRE"), AElement.GenreRessourceStr);
+    ASMS.AjouterAttribut(QStringLiteral("CODEGENREDESTINATAIRE"), QString::number(AElement.GenreRessourceInt));
+    ASMS.AjouterAttribut(QStringLiteral("GENREDESTINATAIRE"), AElement.GenreRessourceStr);
     // The recipient's and the person's names are not sent.
-    ASMS.setAttribute(QStringLiteral("NOMDESTINATAIRE"), QString());
-    ASMS.setAttribute(QStringLiteral("CLASSECIBLE"), QString());
-    ASMS.setAttribute(QStringLiteral("NOMCIBLE"), QString());
+    ASMS.AjouterAttribut(QStringLiteral("NOMDESTINATAIRE"), QString());
+    ASMS.AjouterAttribut(QStringLiteral("CLASSECIBLE"), QString());
+    ASMS.AjouterAttribut(QStringLiteral("NOMCIBLE"), QString());
     if (AElement.LibelleSMSType != AEntete.LibelleSMSType)
-        ASMS.setAttribute(QStringLiteral("NOMMODELESMS"), AElement.LibelleSMSType);
+        ASMS.AjouterAttribut(QStringLiteral("NOMMODELESMS"), AElement.LibelleSMSType);
     if (AElement.NomCategorieSMSType != AEntete.NomCategorieSMSType)
-        ASMS.setAttribute(QStringLiteral("CATEGORIEMODELESMS"), AElement.NomCategorieSMSType);
+        ASMS.AjouterAttribut(QStringLiteral("CATEGORIEMODELESMS"), AElement.NomCategorieSMSType);
 }
 
 bool TGestionnaireSMSV30::LaReponseEstOK(TErreurSMS& AErreur)

@@ -20,7 +20,7 @@ public:
 protected:
     void Initialiser() override;
     void CreerEntete(const TypeEnteteSMS& AEntete) override;
-    void CompleterSMSEnvoi(QDomElement& ASMS, const TypeEnteteSMS& AEntete, const TypeSMS& AElement) override;
+    void CompleterSMSEnvoi(TElementRequeteSMS& ASMS, const TypeEnteteSMS& AEntete, const TypeSMS& AElement) override;
 };
 
 } // namespace orv

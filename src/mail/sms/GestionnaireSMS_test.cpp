@@ -12,6 +12,9 @@
 #include "platform/system/MagasinReglages.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QXmlStreamReader>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QLocale>
@@ -22,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <mutex>
 
 using namespace orv;
@@ -458,6 +462,12 @@ TEST(GestionnaireSMSAdresses, PagesDeLaPasserelle)
               "&genre=2&hauteur=480&cLight=0x11223300&cLegere=0x44556600&cClaire=0x77889900&cMoyen1=0xaabbcc00"
               "&cMoyen2=0xddeeff00&cFoncee=0x01020300&cSombre=0xffffff00");
     EXPECT_EQ(v20.URLPourEtats("ORVANEL", "1", QDate(2024, 9, 1), QDate(2025, 7, 4), 2, 480, couleurs), QString());
+    EXPECT_TRUE(v30.ServeurDefini());
+    // No gateway named: no address at all (never "http://:80/...").
+    OptionsCommunProduits().SMS.NomServeur = QStringLiteral("  ");
+    EXPECT_FALSE(v30.ServeurDefini());
+    EXPECT_EQ(v30.URLPourFacture("0691234A"), QString());
+    EXPECT_EQ(v30.URLPourEtats("ORVANEL", "1", QDate(2024, 9, 1), QDate(2025, 7, 4), 2, 480, couleurs), QString());
     OptionsCommunProduits().SMS.VersionGestionnaireSMS = 25;
     try {
         (void)CreerGestionnaireSMS();
@@ -466,6 +476,121 @@ TEST(GestionnaireSMSAdresses, PagesDeLaPasserelle)
         EXPECT_EQ(e.Message(), QStringLiteral("Version 25 du serveur de SMS inexistante"));
     }
     OptionsCommunProduits() = {};
+}
+
+// The requests of one job written by a process of their own (the test executable started again
+// on the test below): a sending and a global update, Envoyer off, so nothing leaves the process.
+TEST(RequeteSMSEnfant, DISABLED_Ecrire)
+{
+    OptionsCommunProduits() = {};
+    OptionsCommunProduits().SMS.Envoyer = false;
+    OptionsCommunProduits().SMS.VersionGestionnaireSMS = qEnvironmentVariableIntValue("ORV_REQUETE_SMS_VERSION");
+    TypeEnteteSMS entete;
+    entete.NoClient = QStringLiteral("12345");
+    entete.NoEtablissement = QStringLiteral("0691234A");
+    entete.Version = 7;
+    entete.SousVersion = 2;
+    entete.Release = 1;
+    entete.SousRelease = 4;
+    entete.IdentUtilConnecte = 3;
+    entete.NomUtilConnecte = QStringLiteral("Hélène & Cie");
+    entete.NomCategorieSMSType = QStringLiteral("Absences");
+    entete.LibelleSMSType = QStringLiteral("Retard");
+    entete.IpLocale = QStringLiteral("127.0.0.1");
+    const auto tab = std::make_unique<TypeTabSMS>();
+    for (int32_t i = 1; i <= 2; ++i) {
+        (*tab)[i].ID = QStringLiteral("ID%1").arg(i);
+        (*tab)[i].Telephone = QStringLiteral("060000000%1").arg(i);
+        (*tab)[i].MessageSMS = QStringLiteral("Message \"%1\" <é>").arg(i);
+        (*tab)[i].GenreRessourceInt = 3;
+        (*tab)[i].GenreRessourceStr = QStringLiteral("Parent");
+        (*tab)[i].LibelleSMSType = i == 1 ? entete.LibelleSMSType : QStringLiteral("Absence");
+        (*tab)[i].NomCategorieSMSType = i == 1 ? entete.NomCategorieSMSType : QStringLiteral("Divers");
+    }
+    Possede<TGestionnaireSMS> g = CreerGestionnaireSMS();
+    TErreurSMS erreur;
+    ASSERT_TRUE(g->EnvoyerSMS(entete, 2, *tab, erreur)) << erreur.Texte.toStdString();
+    QByteArray sortie = g->RequeteEnOctets() + "\n----\n";
+    int32_t nombre = 0;
+    ASSERT_TRUE(g->RecupererTousLesSMS(entete, nombre, *tab, QDate(2024, 9, 2), QDate(2025, 1, 31), erreur));
+    sortie += g->RequeteEnOctets();
+    QFile f(qEnvironmentVariable("ORV_REQUETE_SMS_SORTIE"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(sortie);
+    OptionsCommunProduits() = {};
+}
+
+// The same requests written by two processes: the same bytes, the attributes of each element in
+// the protocol's order (a DOM writes them in the order of a hash seeded anew in every process).
+TEST(RequetesSMS, MemesOctetsDansDeuxProcessusAttributsDansLOrdreDuProtocole)
+{
+    QTemporaryDir dossier;
+    const auto ecrire = [&](int32_t AVersion, int AExecution) {
+        const QString sortie = dossier.filePath(QStringLiteral("requete%1_%2.xml").arg(AVersion).arg(AExecution));
+        QProcess enfant;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // The child runs its one test whatever shard the parent runs.
+        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+        env.insert(QStringLiteral("ORV_REQUETE_SMS_VERSION"), QString::number(AVersion));
+        env.insert(QStringLiteral("ORV_REQUETE_SMS_SORTIE"), sortie);
+        enfant.setProcessEnvironment(env);
+        enfant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        enfant.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=RequeteSMSEnfant.DISABLED_Ecrire"),
+                                                               QStringLiteral("--gtest_also_run_disabled_tests")});
+        EXPECT_TRUE(enfant.waitForFinished(120000));
+        EXPECT_EQ(enfant.exitCode(), 0) << enfant.readAllStandardOutput().toStdString();
+        QFile f(sortie);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QStringList entete20 = {"VERSION", "CLIENT", "ETABLISSEMENT", "PRODUIT", "VERSIONPRODUIT", "SOUSVERSION", "RELEASE", "SOUSRELEASE"};
+    const QStringList entete30 = entete20 + QStringList{"IDENTUTILISATEUR", "NOMUTILISATEUR", "CATEGORIESMSTYPE", "IPLOCALE", "NOMSMSTYPE"};
+    const QStringList sms30 = {"PNSMID", "TEL", "CODEGENREDESTINATAIRE", "GENREDESTINATAIRE", "NOMDESTINATAIRE", "CLASSECIBLE", "NOMCIBLE"};
+    struct Cas
+    {
+        int32_t Version;
+        QStringList Racine;
+        // The attributes of each SMS element, in order; the second SMS names its own template.
+        QList<QStringList> SMS;
+    };
+    const Cas cas[] = {
+        {20, entete20, {{"PNSMID", "TEL"}, {"PNSMID", "TEL"}}},
+        {30, entete30, {sms30, sms30 + QStringList{"NOMMODELESMS", "CATEGORIEMODELESMS"}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Version);
+        const QByteArray premier = ecrire(c.Version, 1);
+        const QByteArray second = ecrire(c.Version, 2);
+        ASSERT_FALSE(premier.isEmpty());
+        EXPECT_EQ(premier, second);
+        const QByteArray envoi = premier.left(premier.indexOf("\n----\n"));
+        const QByteArray globale = premier.mid(premier.indexOf("\n----\n") + 6);
+        EXPECT_TRUE(envoi.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>")) << envoi.toStdString();
+        // Read in document order, as the gateway reads them; ISO-8859-1 as declared.
+        QXmlStreamReader lecteur(envoi);
+        QList<QStringList> sms;
+        QStringList racine, textes;
+        while (!lecteur.atEnd()) {
+            if (lecteur.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            QStringList noms;
+            for (const QXmlStreamAttribute& a : lecteur.attributes())
+                noms << a.name().toString();
+            if (lecteur.name() == u"QSMS") {
+                racine = noms;
+                EXPECT_EQ(lecteur.attributes().value(QStringLiteral("NOMUTILISATEUR")).toString(),
+                          c.Version == 30 ? QStringLiteral("Hélène & Cie") : QString());
+            } else if (lecteur.name() == u"SMS") {
+                sms << noms;
+                textes << lecteur.readElementText();
+            }
+        }
+        EXPECT_FALSE(lecteur.hasError()) << lecteur.errorString().toStdString();
+        EXPECT_EQ(racine, c.Racine);
+        EXPECT_EQ(sms, c.SMS);
+        EXPECT_EQ(textes, (QStringList{QStringLiteral("Message \"1\" <é>"), QStringLiteral("Message \"2\" <é>")}));
+        EXPECT_TRUE(globale.contains("<MAJ_GLOBALE DATE_DEBUT=\"02/09/2024\" DATE_FIN=\"31/01/2025\"/>")) << globale.toStdString();
+    }
 }
 
 TEST(BrouilleurSMS, LaPaireSeDefaitEtGardeLaLongueur)

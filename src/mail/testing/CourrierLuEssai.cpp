@@ -41,10 +41,13 @@ class Page(HTMLParser):
 
 m = email.message_from_bytes(sys.stdin.buffer.read(), policy=policy.default)
 def adresses(h):
-    # An encoded quoted name reads with its quotes: the name is given without them.
-    return [[a.display_name.strip('"'), a.addr_spec] for a in (h.addresses if h else [])]
+    # The names as a reader shows them: a name encoded with its quotes would read with them.
+    return [[a.display_name, a.addr_spec] for a in (h.addresses if h else [])]
 
+# As written (a reader's parse of the identifier would refuse one a test left empty).
+brut = {k.lower(): str(v) for k, v in m.raw_items()}
 r = {"sujet": str(m["subject"] or ""), "de": adresses(m["from"]), "a": adresses(m["to"]), "cc": adresses(m["cc"]),
+     "mailer": brut.get("x-mailer", ""), "identifiant": brut.get("message-id", ""),
      "type": m.get_content_type(), "defauts": [type(d).__name__ for d in m.defects], "parties": [], "html": None}
 for p in m.walk():
     r["defauts"] += [type(d).__name__ for d in p.defects]

@@ -8,7 +8,7 @@
 //   EXPECT_EQ(lu["sujet"].toString(), "Réunion");
 //
 // The answer: "sujet", "de", "a", "cc" (the headers decoded, each address as its name and its
-// address), "type" (the outermost media type),
+// address), "mailer" and "identifiant" (X-Mailer and Message-ID), "type" (the outermost media type),
 // "defauts" (what the reader found malformed), "parties" (each leaf: "type", "nom" (file name),
 // "cid", "disposition", "octets" (the decoded content in base64)) and "html" (the first page:
 // "titre", "texte", "img" (the sources), "alt", "spans"); "erreur" when Python could not run.

@@ -5,6 +5,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/serialisation/Erreur.h"
 #include "mail/envoi/EnvoiCourriersHtml.h"
+#include "mail/envoi/EnvoiCourriersHtmlOV.h"
 #include "mail/reglages/MagasinParametresSmtp.h"
 #include "mail/smtp/ClientSmtp.h"
 #include "platform/rtl/Exception.h"
@@ -12,7 +13,6 @@
 #include "screens/messagerie/reglages/DemandeParametresInternet.h"
 #include "screens/messagerie/reglages/Messages.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace orv {
@@ -39,8 +39,10 @@ IEnvoiCourrielsImp& TEcransMessagerie::EnvoiImpression()
 {
     if (!FEnvoiImpression) {
         FDemandeImpression = std::make_unique<TDemandeParametresInternet>(Fenetre());
-        FEnvoiImpression = std::make_unique<TEnvoiCourrielsImpression>(*FDemandeImpression, QStringLiteral("Orvanel"),
-                                                                        QCoreApplication::applicationName());
+        // Named as every batch of the program: the mailer reads the name and version, the message
+        // identifiers carry the name.
+        FEnvoiImpression = std::make_unique<TEnvoiCourrielsImpression>(
+            *FDemandeImpression, TEnvoiCourriersHtmlOV::NomApplication(), TEnvoiCourriersHtmlOV::NomProduitEtVersion());
     }
     return *FEnvoiImpression;
 }

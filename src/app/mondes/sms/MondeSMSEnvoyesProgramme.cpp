@@ -1,6 +1,5 @@
 #include "app/mondes/sms/MondeSMSEnvoyesProgramme.h"
 
-#include "app/information/OuvreurURL.h"
 #include "app/mondes/sms/ContexteEnvoiSMSProgramme.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "core/objet/DictionnaireExtensions.h"
@@ -14,7 +13,6 @@
 #include "screens/messagerie/sms/FicheFacturesSMS.h"
 #include "timetable/base/BaseXiOV.h"
 
-#include <QUrl>
 
 namespace orv {
 
@@ -69,6 +67,8 @@ std::array<uint32_t, 7> TMondeSMSEnvoyesProgramme::CouleursGroupeCourant()
     return catalogue.isEmpty() ? std::array<uint32_t, 7>{} : CouleursDe(catalogue.front());
 }
 
+bool TMondeSMSEnvoyesProgramme::PasserelleDefinie() { return CreerGestionnaireSMS()->ServeurDefini(); }
+
 QString TMondeSMSEnvoyesProgramme::URLPourEtats(const TDemandePageSMSEnvoyes& D)
 {
     const Possede<TGestionnaireSMS> client = CreerGestionnaireSMS();
@@ -86,8 +86,6 @@ QString TMondeSMSEnvoyesProgramme::NumeroEtablissementPrincipal()
     const TXiEtablissement* table = Base().XiEtablissement();
     return table ? TEtablissement::StrNumeroRNE(Base(), table->FNumeroEtablissementPrincipal) : QString();
 }
-
-bool TMondeSMSEnvoyesProgramme::OuvrirURL(const QString& AURL) { return OuvrirURLAutorisee(QUrl(AURL), SchemasWeb()); }
 
 void TMondeSMSEnvoyesProgramme::MontrerFacturesSMS(TFicheFacturesSMS& AFiche) { AFiche.Afficher(); }
 

@@ -43,10 +43,10 @@ public:
     QString NumeroClient() override;
     QString IdentifiantOngletCourant() override;
     std::array<uint32_t, 7> CouleursGroupeCourant() override;
+    bool PasserelleDefinie() override;
     QString URLPourEtats(const TDemandePageSMSEnvoyes& ADemande) override;
     QString URLPourFacture(const QString& ANumeroEtablissement) override;
     QString NumeroEtablissementPrincipal() override;
-    bool OuvrirURL(const QString& AURL) override;
     void MontrerFacturesSMS(TFicheFacturesSMS& AFiche) override;
 };
 

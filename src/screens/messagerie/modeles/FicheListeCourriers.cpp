@@ -302,18 +302,28 @@ void TFicheListeCourriers::RetaillerAffichage(const TypeInfoRetaillage* AInfo, Q
             [this](const QString& ANom, uint8_t AGenreTaille) { return FMonde.LargeurCatalogueColonne(ANom, AGenreTaille); },
             *AInfo, ARect);
     setGeometry(ARect);
-    const int32_t l = ARect.width();
+    Disposer();
+}
+
+void TFicheListeCourriers::Disposer()
+{
+    const int32_t l = width();
+    const int32_t h = height();
     FPanelTitre->setGeometry(0, 0, l, HauteurTitreListeCourriers);
     FTitre->setGeometry(0, 0, l, HauteurTitreListeCourriers);
     FCBLettreType->setGeometry(0, HauteurTitreListeCourriers, l, HauteurComboListeCourriers);
-    const int32_t boutons = 2 * (HauteurBoutonCourriers + EcartBoutonsCourriers);
-    FPanelBoutons->setGeometry(0, std::max(0, ARect.height() - boutons), l, boutons);
+    // Two buttons high with a selection to duplicate, one (the import) without: the list takes
+    // the room of the other.
+    const bool deux = FTableAffichage && !FTableAffichage->GetLettresTypesSelectionnees().empty();
+    const int32_t hauteurBouton = HauteurBoutonCourriers + EcartBoutonsCourriers;
+    const int32_t boutons = (deux ? 2 : 1) * hauteurBouton;
+    FPanelBoutons->setGeometry(0, std::max(0, h - boutons), l, boutons);
     const int32_t largeurBouton = std::max(0, l - 2 * EcartBoutonsCourriers);
+    FBtnDupliquer->setVisible(deux);
     FBtnDupliquer->setGeometry(EcartBoutonsCourriers, 0, largeurBouton, HauteurBoutonCourriers);
-    FBtnRecuperer->setGeometry(EcartBoutonsCourriers, HauteurBoutonCourriers + EcartBoutonsCourriers, largeurBouton,
-                               HauteurBoutonCourriers);
+    FBtnRecuperer->setGeometry(EcartBoutonsCourriers, deux ? hauteurBouton : 0, largeurBouton, HauteurBoutonCourriers);
     const int32_t haut = HauteurTitreListeCourriers + HauteurComboListeCourriers + EcartListeCourriers;
-    FListeCourriers->setGeometry(0, haut, l, std::max(0, ARect.height() - haut - boutons - EcartBoutonsCourriers));
+    FListeCourriers->setGeometry(0, haut, l, std::max(0, h - haut - boutons - EcartBoutonsCourriers));
 }
 
 TEMPLATE_ENSEMBLE<uint32_t> TFicheListeCourriers::GetSelection()
@@ -465,6 +475,7 @@ void TFicheListeCourriers::EvaluerBoutons()
     const bool droit = FMonde.DroitModeles() && !FMonde.Consultation();
     FBtnDupliquer->setEnabled(droit && FTableAffichage && !FTableAffichage->GetLettresTypesSelectionnees().empty());
     FBtnRecuperer->setEnabled(droit);
+    Disposer();
 }
 
 void TFicheListeCourriers::AfficherInfos()

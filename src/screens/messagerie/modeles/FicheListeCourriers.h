@@ -85,6 +85,7 @@ public:
     TSXbsSkinComboBox* ComboLettreType() const { return FCBLettreType; }
     TSXbsSkinButton* BoutonDupliquer() const { return FBtnDupliquer; }
     TSXbsSkinButton* BoutonRecuperer() const { return FBtnRecuperer; }
+    QWidget* PanelBoutons() const { return FPanelBoutons; }
     QLabel* Titre() const { return FTitre; }
 
 private:
@@ -96,7 +97,10 @@ private:
     void MontrerLettresTypes(const std::vector<uint32_t>& ANumeros);
     void MettreAJourSelection(bool APublier);
     void Publier();
+    // The buttons' state, and the panel's height that follows the selection (Disposer).
     void EvaluerBoutons();
+    // The controls laid out in the frame's size.
+    void Disposer();
     void AfficherInfos();
     int32_t RangDeLigne(int32_t ARow) const;
     IPtr<IAffichageListeOV> GardeVie();

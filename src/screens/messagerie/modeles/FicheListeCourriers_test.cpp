@@ -597,6 +597,49 @@ TEST_F(FicheListeCourriersEssai, LeMenuContextuelDupliqueEtSupprime)
     Fiche->Liste()->Liste()->EnEdition = false;
 }
 
+// The button panel is one button high (the import alone) while nothing is selected, two with a
+// selection to duplicate; the list takes the room the panel leaves.
+TEST_F(FicheListeCourriersEssai, LePanneauDesBoutonsSuitLaSelection)
+{
+    Ouvrir();
+    TypeInfoRetaillage info;
+    QRect r(0, 0, 360, 420);
+    Fiche->RetaillerAffichage(&info, r);
+    Fiche->show();
+    QApplication::processEvents();
+    const auto constater = [&](bool ADeux) {
+        QWidget* panneau = Fiche->PanelBoutons();
+        const int32_t bouton = Fiche->BoutonRecuperer()->height();
+        EXPECT_GE(panneau->height(), (ADeux ? 2 : 1) * bouton);
+        EXPECT_LT(panneau->height(), (ADeux ? 3 : 2) * bouton);
+        EXPECT_EQ(panneau->geometry().bottom(), r.height() - 1) << "at the bottom of the frame";
+        EXPECT_LT(Fiche->Liste()->geometry().bottom(), panneau->y()) << "the list ends above the panel";
+        EXPECT_EQ(Fiche->BoutonDupliquer()->isVisibleTo(Fiche), ADeux);
+        EXPECT_TRUE(Fiche->BoutonRecuperer()->isVisibleTo(Fiche));
+        EXPECT_TRUE(panneau->rect().contains(Fiche->BoutonRecuperer()->geometry())) << "the import is within the panel";
+        if (ADeux)
+            EXPECT_TRUE(panneau->rect().contains(Fiche->BoutonDupliquer()->geometry()));
+    };
+    ASSERT_TRUE(M.Selection.empty());
+    {
+        SCOPED_TRACE("nothing selected");
+        constater(false);
+    }
+    const int32_t listeSansSelection = Fiche->Liste()->height();
+    Selectionner({Avis});
+    {
+        SCOPED_TRACE("one template selected");
+        constater(true);
+    }
+    EXPECT_EQ(Fiche->Liste()->height(), listeSansSelection - Fiche->PanelBoutons()->height() / 2);
+    Selectionner({});
+    {
+        SCOPED_TRACE("selection cleared");
+        constater(false);
+    }
+    EXPECT_EQ(Fiche->Liste()->height(), listeSansSelection);
+}
+
 TEST_F(FicheListeCourriersEssai, ImageDeReference)
 {
     M.ParEleves = true;

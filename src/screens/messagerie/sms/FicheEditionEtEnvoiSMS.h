@@ -34,10 +34,9 @@
 // weeks, an absence in them), read through `IDonneesEnvoiSMS`. The page of SMS sent
 // (`TFicheOVSMSEnvoye`, registered by the family `CreerEcransSMS` of `app/mondes/sms` under the
 // class the three SMS archive displays name) and the invoice window (`TFicheFacturesSMS`) ask
-// `IMondeSMSEnvoyes`: the gateway's pages are shown in the user's browser, through the program's
-// `OuvrirURLAutorisee` (http and https only), never inside the program; the frame keeps the product
-// and period, shows the address it makes at each change and resize, and hands it to the browser
-// only when the user asks.
+// `IMondeSMSEnvoyes`: the gateway's pages are shown inside them, in an embedded browser (Qt
+// WebEngine, `TVuePageSMS`, the one class of the library that links it); the frame keeps the
+// product and period and loads the page again at each change and resize, with the view's height.
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "mail/donnees/DonneesPublipostage.h"

@@ -3,15 +3,16 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "platform/rtl/Possede.h"
 #include "screens/messagerie/sms/MondeSMSEnvoyes.h"
+#include "screens/messagerie/sms/VuePageSMS.h"
 
-#include <QLabel>
+#include <algorithm>
 
 namespace orv {
 
 namespace {
 
-constexpr int LargeurFactures = 560;
-constexpr int HauteurFactures = 160;
+constexpr int LargeurFactures = 800;
+constexpr int HauteurFactures = 560;
 constexpr int HauteurBoutonsFactures = 34;
 constexpr int LargeurBoutonFermer = 90;
 // The close button's gap to the right edge of its band.
@@ -24,11 +25,12 @@ TFicheFacturesSMS::TFicheFacturesSMS(IMondeSMSEnvoyes& AMonde, QWidget* AParent)
 {
     setObjectName(QStringLiteral("TFicheFacturesSMS"));
     SetResizeable(true);
-    LabelAdresse = new QLabel(Client());
-    LabelAdresse->setObjectName(QStringLiteral("wbFacturesSMS"));
-    LabelAdresse->setWordWrap(true);
-    LabelAdresse->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    LabelAdresse->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    wbFacturesSMS = new TVuePageSMS(Client()); // owned by the client zone
+    wbFacturesSMS->setObjectName(QStringLiteral("wbFacturesSMS"));
+    wbFacturesSMS->SurEchec = [this] {
+        FMonde.Message(QStringLiteral("La page des factures n'a pas pu être affichée."),
+                       QStringLiteral("Erreur de communication avec le serveur de factures SMS"));
+    };
     BtnFermer = FairePossede<TSXbsSkinButton>(Client()).release(); // owned by the client zone
     BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     BtnFermer->SetCaption(QStringLiteral("Fermer"));
@@ -40,23 +42,13 @@ TFicheFacturesSMS::TFicheFacturesSMS(IMondeSMSEnvoyes& AMonde, QWidget* AParent)
 void TFicheFacturesSMS::DisposerClient()
 {
     const QSize t = TailleClient();
-    LabelAdresse->setGeometry(8, 8, std::max(0, t.width() - 16), std::max(0, t.height() - HauteurBoutonsFactures - 12));
+    wbFacturesSMS->setGeometry(0, 0, t.width(), std::max(0, t.height() - HauteurBoutonsFactures));
     BtnFermer->setGeometry(t.width() - EcartBoutonFermer - LargeurBoutonFermer, t.height() - HauteurBoutonsFactures + 5,
                            LargeurBoutonFermer, HauteurBoutonsFactures - 10);
 }
 
-QString TFicheFacturesSMS::AdresseAffichee() const { return LabelAdresse->text(); }
+QString TFicheFacturesSMS::AdresseAffichee() const { return wbFacturesSMS->AdresseAffichee(); }
 
-void TFicheFacturesSMS::ChargerFacturesSMS()
-{
-    const QString url = FMonde.URLPourFacture(FNumeroEtab);
-    if (!FMonde.OuvrirURL(url)) {
-        LabelAdresse->setText(QStringLiteral("about:blank"));
-        FMonde.Message(QStringLiteral("La page des factures n'a pas pu être ouverte."),
-                       QStringLiteral("Erreur de communication avec le serveur de factures SMS"));
-        return;
-    }
-    LabelAdresse->setText(url);
-}
+void TFicheFacturesSMS::ChargerFacturesSMS() { wbFacturesSMS->Charger(FMonde.URLPourFacture(FNumeroEtab)); }
 
 } // namespace orv

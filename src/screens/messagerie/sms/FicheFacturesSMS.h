@@ -1,7 +1,7 @@
 #pragma once
-// TFicheFacturesSMS: the window of an establishment's detailed SMS invoices. The gateway serves
-// them as a web page: the window hands its address to the user's browser through the world's
-// opener and shows the address it opened (a refused opening shows "about:blank" and an alert).
+// TFicheFacturesSMS: the window of an establishment's detailed SMS invoices, a resizable window
+// showing the gateway's invoice page inside (TVuePageSMS); a navigation error shows
+// "about:blank" and the alert "Erreur de communication avec le serveur de factures SMS".
 //
 //   TFicheFacturesSMS fiche(monde);
 //   fiche.SetNumeroEtab(rne);
@@ -12,11 +12,10 @@
 
 #include "controls/formes/SXSkinFormArrondie.h"
 
-class QLabel;
-
 namespace orv {
 
 class TSXbsSkinButton;
+class TVuePageSMS;
 struct IMondeSMSEnvoyes;
 
 class TFicheFacturesSMS : public TSXSkinFormArrondie
@@ -27,12 +26,12 @@ public:
 
     const QString& NumeroEtab() const { return FNumeroEtab; }
     void SetNumeroEtab(const QString& ANumero) { FNumeroEtab = ANumero; }
-    // Opens the invoice page of the number in the browser.
+    // Loads the invoice page of the number.
     void ChargerFacturesSMS();
-    // The address last opened ("about:blank" after a failure).
+    // The address shown ("about:blank" after a failure, empty without a gateway).
     QString AdresseAffichee() const;
 
-    QLabel* LabelAdresse = nullptr;
+    TVuePageSMS* wbFacturesSMS = nullptr;
     TSXbsSkinButton* BtnFermer = nullptr;
 
 protected:

@@ -9,6 +9,7 @@
 #include "screens/messagerie/sms/FicheFacturesSMS.h"
 #include "screens/messagerie/sms/MondeSMSEnvoyes.h"
 #include "screens/messagerie/sms/PeriodesSMSEnvoyes.h"
+#include "screens/messagerie/sms/VuePageSMS.h"
 
 #include <QLabel>
 
@@ -29,8 +30,6 @@ constexpr int LargeurLabelTitre = 170;
 // The period panel's gap right of the product combo.
 constexpr int EcartPeriode = 20;
 constexpr int HauteurControle = 22;
-
-const QString AdresseVide = QStringLiteral("about:blank");
 
 } // namespace
 
@@ -58,16 +57,15 @@ TFicheOVSMSEnvoye::TFicheOVSMSEnvoye(QWidget* AProprietaire, IMondeSMSEnvoyes& A
 
     PanelDetail = new QWidget(PanelSMSEnvoyes);
     PanelDetail->setObjectName(QStringLiteral("PanelDetail"));
-    LabelAdresse = new QLabel(AdresseVide, PanelDetail);
-    LabelAdresse->setObjectName(QStringLiteral("wbServeurSMS"));
-    LabelAdresse->setWordWrap(true);
-    LabelAdresse->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LabelAdresse->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    BtnOuvrirPage = FairePossede<TSXbsSkinButton>(PanelDetail).release(); // owned by its panel
-    BtnOuvrirPage->setObjectName(QStringLiteral("BtnOuvrirPage"));
-    BtnOuvrirPage->SetCaption(QStringLiteral("Afficher dans le navigateur"));
-    BtnOuvrirPage->OnClick = [this] { BtnOuvrirPageClick(); };
-    BtnAfficherFactureSMS = FairePossede<TSXbsSkinButton>(PanelDetail).release(); // owned by its panel
+    wbServeurSMS = new TVuePageSMS(PanelDetail); // owned by its panel
+    wbServeurSMS->setObjectName(QStringLiteral("wbServeurSMS"));
+    wbServeurSMS->SurEchec = [this] {
+        FMonde.Message(QStringLiteral("La page du serveur de SMS n'a pas pu être affichée."),
+                       QStringLiteral("Erreur de communication avec le serveur de SMS"));
+    };
+    PanelBoutons = new QWidget(PanelDetail);
+    PanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
+    BtnAfficherFactureSMS = FairePossede<TSXbsSkinButton>(PanelBoutons).release(); // owned by its panel
     BtnAfficherFactureSMS->setObjectName(QStringLiteral("BtnAfficherFactureSMS"));
     BtnAfficherFactureSMS->SetCaption(Txt_(u"EcrListeArchiveSMSConsulterLesFactures"));
     BtnAfficherFactureSMS->OnClick = [this] { BtnAfficherFactureSMSClick(); };
@@ -142,16 +140,15 @@ void TFicheOVSMSEnvoye::Disposer()
     poser(SaisieDateFin, LargeurDate);
     PanelDetail->setGeometry(0, HauteurTitreSMSEnvoyes, l, std::max(0, h - HauteurTitreSMSEnvoyes));
     const int hd = PanelDetail->height();
-    LabelAdresse->setGeometry(8, 8, std::max(0, l - 16), std::max(0, hd - HauteurBoutonsSMSEnvoyes - 8));
-    BtnAfficherFactureSMS->setGeometry(std::max(0, l - LargeurBoutonFacture - 8), std::max(0, hd - HauteurBoutonsSMSEnvoyes + 5),
-                                       LargeurBoutonFacture, HauteurBoutonsSMSEnvoyes - 10);
-    BtnOuvrirPage->setGeometry(std::max(0, l - 2 * LargeurBoutonFacture - 16), BtnAfficherFactureSMS->y(),
-                               LargeurBoutonFacture, HauteurBoutonsSMSEnvoyes - 10);
+    wbServeurSMS->setGeometry(0, 0, l, std::max(0, hd - HauteurBoutonsSMSEnvoyes));
+    PanelBoutons->setGeometry(0, std::max(0, hd - HauteurBoutonsSMSEnvoyes), l, HauteurBoutonsSMSEnvoyes);
+    BtnAfficherFactureSMS->setGeometry(std::max(0, l - LargeurBoutonFacture - 8), 5, LargeurBoutonFacture,
+                                       HauteurBoutonsSMSEnvoyes - 10);
 }
 
 void TFicheOVSMSEnvoye::ActualiserCadre(bool) { ActualiserPage(); }
 
-QString TFicheOVSMSEnvoye::AdresseAffichee() const { return LabelAdresse->text(); }
+QString TFicheOVSMSEnvoye::AdresseAffichee() const { return wbServeurSMS->AdresseAffichee(); }
 
 QDate TFicheOVSMSEnvoye::DateDe(const TSXbsSkinDateEdit& AEdit) const { return AEdit.Date().VersQDate(); }
 
@@ -207,26 +204,22 @@ void TFicheOVSMSEnvoye::SaisieDateFinDateChange()
 
 void TFicheOVSMSEnvoye::ActualiserPage()
 {
+    // Without a gateway there is no page to ask, nor invoices.
+    const bool passerelle = FMonde.PasserelleDefinie();
+    BtnAfficherFactureSMS->setEnabled(passerelle);
+    if (!passerelle) {
+        wbServeurSMS->Charger(QString());
+        return;
+    }
     TDemandePageSMSEnvoyes demande;
     demande.Produit = ComboBoxProduit->currentIndex() == 0 ? FMonde.NomProduit() : QString();
     demande.NumeroClient = FMonde.NumeroClient();
     demande.Debut = DateDe(*SaisieDateDebut);
     demande.Fin = DateDe(*SaisieDateFin);
     demande.Genre = GenreDeOnglet(FMonde.IdentifiantOngletCourant());
-    demande.Hauteur = LabelAdresse->height();
+    demande.Hauteur = wbServeurSMS->height();
     demande.Couleurs = FMonde.CouleursGroupeCourant();
-    FAdresse = FMonde.URLPourEtats(demande);
-    LabelAdresse->setText(FAdresse.isEmpty() ? AdresseVide : FAdresse);
-    BtnOuvrirPage->setEnabled(!FAdresse.isEmpty());
-}
-
-void TFicheOVSMSEnvoye::BtnOuvrirPageClick()
-{
-    if (FAdresse.isEmpty() || !FMonde.OuvrirURL(FAdresse)) {
-        LabelAdresse->setText(AdresseVide);
-        FMonde.Message(QStringLiteral("La page du serveur de SMS n'a pas pu être ouverte."),
-                       QStringLiteral("Erreur de communication avec le serveur de SMS"));
-    }
+    wbServeurSMS->Charger(FMonde.URLPourEtats(demande));
 }
 
 void TFicheOVSMSEnvoye::BtnAfficherFactureSMSClick()

@@ -3,10 +3,10 @@
 // (teachers, students or parents). The gateway keeps that history and serves it as a web page
 // over a period, for this product or every product of the maker, in the colours of the current
 // work group: the frame keeps the product and the period (the whole year or one month, or two
-// dates) and shows the page's address, made again at each change and at each resize (the page
-// takes the height it is shown in); one button hands it to the user's browser through the
-// world's opener (at the user's request only: a resize or a new period opens no browser), the
-// other opens the invoice window (TFicheFacturesSMS).
+// dates) and shows the page inside (TVuePageSMS), loaded again at each change and at each resize
+// (the page takes the height of the view it is shown in); a navigation error shows "about:blank"
+// and the alert "Erreur de communication avec le serveur de SMS". Without a gateway set nothing
+// is loaded and the invoice button (TFicheFacturesSMS) is disabled.
 //
 //   TFicheOVSMSEnvoye::Enregistrer(registre, [&]() -> IMondeSMSEnvoyes* { return monde.get(); });
 //
@@ -29,6 +29,7 @@ class TRegistreClassesCadres;
 class TSXbsSkinButton;
 class TSXbsSkinComboBox;
 class TSXbsSkinDateEdit;
+class TVuePageSMS;
 struct IMondeSMSEnvoyes;
 
 class TFicheOVSMSEnvoye : public TImplFrameAffichageClientGraphique
@@ -54,12 +55,10 @@ public:
     void SaisieDateDebutDateChange();
     void SaisieDateFinDateChange();
     void BtnAfficherFactureSMSClick();
-    // The page's address made again for the product, period, tab and height.
+    // The page loaded again for the product, period, tab and the view's height.
     void ActualiserPage();
-    // The address handed to the browser; a refusal shows "about:blank" and the alert.
-    void BtnOuvrirPageClick();
 
-    // The address shown ("about:blank" without one or after a failure).
+    // The address shown ("about:blank" after a failure, empty without a gateway).
     QString AdresseAffichee() const;
     // The recipient kind of a tab's identifier: 100 teachers, 102 students, 101 parents, else 0.
     static int32_t GenreDeOnglet(const QString& AIdentifiant);
@@ -72,8 +71,7 @@ public:
     TSXbsSkinComboBox* ComboPeriode = nullptr;
     TSXbsSkinDateEdit* SaisieDateDebut = nullptr;
     TSXbsSkinDateEdit* SaisieDateFin = nullptr;
-    QLabel* LabelAdresse = nullptr;
-    TSXbsSkinButton* BtnOuvrirPage = nullptr;
+    TVuePageSMS* wbServeurSMS = nullptr;
     TSXbsSkinButton* BtnAfficherFactureSMS = nullptr;
 
 private:
@@ -88,8 +86,8 @@ private:
     QWidget* PanelSMSEnvoyes = nullptr;
     QWidget* PanelTitre = nullptr;
     QWidget* PanelDetail = nullptr;
+    QWidget* PanelBoutons = nullptr;
     Possede<TPeriodesSMSEnvoyes> FPeriodes;
-    QString FAdresse;
     bool FEnChargement = false;
 };
 

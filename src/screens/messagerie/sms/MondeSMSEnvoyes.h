@@ -1,10 +1,9 @@
 #pragma once
 // IMondeSMSEnvoyes: what the page of SMS sent and the invoice window ask of the program beside
 // the host: the school year's dates, the product's name and the installation's customer number,
-// the current tab, the colours of the current work group, the gateway's page addresses, the main
-// establishment's national number, and the opener that hands an address to the user's browser
-// (the pages are the gateway's, shown there rather than inside the program). The program answers
-// it over the open base (app/mondes/sms); tests with TMondeSMSEnvoyesEssai (testing/).
+// the current tab, the colours of the current work group, whether a gateway is set and its page
+// addresses (shown inside the screens), the main establishment's national number. The program
+// answers it over the open base (app/mondes/sms); tests with TMondeSMSEnvoyesEssai (testing/).
 //
 // Threads: the user-interface thread only.
 
@@ -46,14 +45,14 @@ struct IMondeSMSEnvoyes : IHoteEcran
     // The seven colours of the current work group's colour set (the default set without one).
     virtual std::array<uint32_t, 7> CouleursGroupeCourant() = 0;
 
-    // The gateway's pages.
+    // A gateway's host is set (the test server's in test mode).
+    virtual bool PasserelleDefinie() = 0;
+    // The gateway's pages; empty without a gateway.
     virtual QString URLPourEtats(const TDemandePageSMSEnvoyes& ADemande) = 0;
     virtual QString URLPourFacture(const QString& ANumeroEtablissement) = 0;
     // The main establishment's national number, as stored.
     virtual QString NumeroEtablissementPrincipal() = 0;
 
-    // The address handed to the user's browser; false when it was refused or could not open.
-    virtual bool OuvrirURL(const QString& AURL) = 0;
     // The invoice window shown modally.
     virtual void MontrerFacturesSMS(TFicheFacturesSMS& AFiche) = 0;
 };

@@ -1,17 +1,20 @@
 #pragma once
 // For tests: the world of the page of SMS sent over a year, a product and a customer number
-// set by the test, on a host fake; the addresses are made from the request's fields, and every
-// address handed to the opener is kept (Ouverts), refused when RefuserOuverture is set.
+// set by the test, on a host fake; the addresses are made by the function the test sets
+// (Adresses: empty without a gateway, Passerelle false), every request kept (Demandes).
 //
 //   test::TMondeSMSEnvoyesEssai M;
 //   M.Premiere = QDate(2026, 9, 3);
-//   fiche.BtnOuvrirPageClick();   // M.Ouverts.back() == the page's address
+//   M.Adresses = [](const TDemandePageSMSEnvoyes& D) { return ...; };
 
 #include "screens/messagerie/sms/FicheFacturesSMS.h"
 #include "screens/messagerie/sms/MondeSMSEnvoyes.h"
 #include "screens/testing/HoteEcranEssai.h"
 
 #include <QStringList>
+
+#include <functional>
+#include <vector>
 
 namespace orv::test {
 
@@ -24,22 +27,18 @@ public:
     QString NumeroClient() override { return Client; }
     QString IdentifiantOngletCourant() override { return Onglet; }
     std::array<uint32_t, 7> CouleursGroupeCourant() override { return Couleurs; }
+    bool PasserelleDefinie() override { return Passerelle; }
     QString URLPourEtats(const TDemandePageSMSEnvoyes& D) override
     {
         Demandes.push_back(D);
-        return QStringLiteral("http://passerelle/etats?produit=%1&client=%2&du=%3&au=%4&genre=%5&hauteur=%6")
-            .arg(D.Produit, D.NumeroClient, D.Debut.toString(Qt::ISODate), D.Fin.toString(Qt::ISODate))
-            .arg(D.Genre)
-            .arg(D.Hauteur);
+        return Passerelle && Adresses ? Adresses(D) : QString();
     }
-    QString URLPourFacture(const QString& ARNE) override { return QStringLiteral("http://passerelle/factures?rne=") + ARNE; }
-    QString NumeroEtablissementPrincipal() override { return RNE; }
-    bool OuvrirURL(const QString& AURL) override
+    QString URLPourFacture(const QString& ARNE) override
     {
-        Journal << QStringLiteral("Ouvrir ") + AURL;
-        Ouverts << AURL;
-        return !RefuserOuverture;
+        Journal << QStringLiteral("Factures de ") + ARNE;
+        return Passerelle && AdresseFactures ? AdresseFactures(ARNE) : QString();
     }
+    QString NumeroEtablissementPrincipal() override { return RNE; }
     void MontrerFacturesSMS(TFicheFacturesSMS& AFiche) override
     {
         Journal << QStringLiteral("Factures ") + AFiche.NumeroEtab();
@@ -53,9 +52,10 @@ public:
     QString Onglet = QStringLiteral("ETUDIANTS");
     std::array<uint32_t, 7> Couleurs{};
     QString RNE = QStringLiteral("0751234A");
-    bool RefuserOuverture = false;
+    bool Passerelle = true;
+    std::function<QString(const TDemandePageSMSEnvoyes&)> Adresses;
+    std::function<QString(const QString&)> AdresseFactures;
     std::vector<TDemandePageSMSEnvoyes> Demandes;
-    QStringList Ouverts;
     QStringList FacturesAffichees;
 };
 
