@@ -527,6 +527,7 @@ TEST_F(EcranLiens, UnClicSurLeCrayonVuOuvreLaSaisieDesLiens)
 
 TEST_F(EcranLiens, ImageDeReference)
 {
+    (void)PrendreGraphiquesAbsents();
     const QFont avant = QApplication::font();
     QFont police(QStringLiteral("DejaVu Sans"));
     police.setPointSize(8);
@@ -541,6 +542,7 @@ TEST_F(EcranLiens, ImageDeReference)
     QApplication::processEvents();
     const QImage image = Ecran().grab().toImage();
     QApplication::setFont(avant);
+    EXPECT_TRUE(PrendreGraphiquesAbsents().isEmpty()) << "a picture the screen draws is missing";
     // Each control's area on its own, and each cell of both lists: a pencil or a link picture
     // missing is most of its area.
     std::vector<QRect> zones = test::ZonesDesControles(Ecran());
