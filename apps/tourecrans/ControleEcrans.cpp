@@ -1,5 +1,6 @@
 #include "ControleEcrans.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -113,6 +114,8 @@ bool Montre(const QWidget& AWidget)
     return AWidget.isVisible() && AWidget.width() > 0 && AWidget.height() > 0;
 }
 
+constexpr int LargeurCelluleMin = 8;
+
 // The skinned lists of AParent that are shown.
 std::vector<TSXSkinListe*> ListesMontrees(QWidget& AParent)
 {
@@ -136,6 +139,20 @@ int32_t LignesDonnees(const TSXSkinListe& AListe)
 {
     const TOzMStringList& l = *AListe.Liste();
     return std::max(0, l.RowCount() - l.FixedRows());
+}
+
+// The picture buttons shown under AParent whose state cell is narrower than 8 pixels: a picture
+// that is no strip of six shows a sliver of itself (a 16 x 16 one, a bar 2 pixels wide).
+QStringList BoutonsImageEtroits(QWidget& AParent)
+{
+    QStringList etroits;
+    for (QWidget* enfant : AParent.findChildren<QWidget*>())
+        if (auto* bouton = dynamic_cast<TSXFlatBoutonImage*>(enfant);
+            bouton && Montre(*bouton) && !bouton->Strip().isNull() && bouton->LargeurCellule() < LargeurCelluleMin)
+            etroits << QStringLiteral("%1 (%2 px)")
+                           .arg(bouton->objectName().isEmpty() ? QStringLiteral("sans nom") : bouton->objectName())
+                           .arg(bouton->LargeurCellule());
+    return etroits;
 }
 
 } // namespace
@@ -199,6 +216,8 @@ void TControleEcrans::Inspecter(const QString& AAdresse, const TSXCompositionAff
         if (!internes.empty())
             Echecs << QStringLiteral("!! TITRE INTERNE %1 : %2")
                           .arg(AAdresse, QStringList(internes.begin(), internes.end()).join(QStringLiteral(", ")));
+        if (const QStringList etroits = BoutonsImageEtroits(*zone); !etroits.isEmpty())
+            Echecs << QStringLiteral("!! BOUTON IMAGE ÉTROIT %1 : %2").arg(AAdresse, etroits.join(QStringLiteral(", ")));
         const QStringList absents = PrendreGraphiquesAbsents();
         const auto provisoires = std::count(dessin.Images.begin(), dessin.Images.end(), QSize(2, 2));
         if (!absents.isEmpty())

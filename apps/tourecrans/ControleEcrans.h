@@ -5,7 +5,8 @@
 //   - the display frame is shown with a size ("!! AFFICHAGE CACHÉ");
 //   - no list draws the internal name of one of its columns as its title ("!! TITRE INTERNE");
 //   - no picture the screens asked for is missing from the program's resources, so that none
-//     draws the placeholder ("!! IMAGE ABSENTE").
+//     draws the placeholder ("!! IMAGE ABSENTE");
+//   - no picture button shows a state cell narrower than 8 pixels ("!! BOUTON IMAGE ÉTROIT").
 // Each failure is noted once per display and kind.
 //
 //   TControleEcrans inspection;

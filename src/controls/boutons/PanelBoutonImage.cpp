@@ -20,7 +20,7 @@ QWidget* CreerPanelBoutonImage(QWidget* AParent, const QString& ANom, const QIma
     auto* bouton = FairePossede<TSXFlatBoutonImage>(panel.get()).release(); // owned by the panel
     // The picture first: the strip sizes the button, the panel's cell then fixes it.
     if (!AImage.isNull())
-        bouton->SetGraphic(BandeDeSixCellules(AImage));
+        bouton->SetGraphic(AImage);
     bouton->setGeometry(1, 0, 15, 15);
     bouton->OnClick = std::move(AClic);
     panel->hide();

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace orv {
 
 namespace {
@@ -33,11 +35,13 @@ void TSXFlatBoutonImage::SetGraphic(const QImage& AImage)
         FBitmap = QImage();
         FBitmapEtat.reset();
     } else {
-        if (AImage.hasAlphaChannel() && FTransparent)
-            TSXPngImage::InitTransparentBitmap(AImage, FBitmap, FTransparentColor);
+        // A single picture serves every state: the one place where pictures become strips.
+        const QImage bande = BandeDeSixCellules(AImage);
+        if (bande.hasAlphaChannel() && FTransparent)
+            TSXPngImage::InitTransparentBitmap(bande, FBitmap, FTransparentColor);
         else
-            FBitmap = AImage.convertToFormat(QImage::Format_RGB32);
-        resize(FBitmap.width() / 6, FBitmap.height());
+            FBitmap = bande.convertToFormat(QImage::Format_RGB32);
+        resize(LargeurCellule(), FBitmap.height());
         FBitmapEtat.reset();
     }
     MettreAJourImageEtat();
@@ -59,6 +63,11 @@ void TSXFlatBoutonImage::Refresh()
     SetGraphic(strip);
 }
 
+int TSXFlatBoutonImage::LargeurCellule() const
+{
+    return FBitmap.width() / 6;
+}
+
 int TSXFlatBoutonImage::CelluleCourante() const
 {
     if (!isEnabled())
@@ -78,10 +87,16 @@ void TSXFlatBoutonImage::MettreAJourImageEtat()
         FBitmapEtat = QImage(width(), height(), QImage::Format_ARGB32);
     QImage& etat = *FBitmapEtat;
     const int cellule = CelluleCourante();
-    {
+    // A button laid out at no size has no state picture to draw on.
+    if (!etat.isNull()) {
+        // The cell is taken at its own width from the strip, whatever size the button was given:
+        // a wider button shows no part of the next cell, a narrower one cuts its own cell.
+        etat.fill(Qt::transparent);
+        const int largeur = std::min(LargeurCellule(), etat.width());
+        const int hauteur = std::min(FBitmap.height(), etat.height());
         QPainter peintre(&etat);
         peintre.setCompositionMode(QPainter::CompositionMode_Source);
-        peintre.drawImage(etat.rect(), FBitmap, QRect(cellule * etat.width(), 0, etat.width(), etat.height()));
+        peintre.drawImage(QPoint(0, 0), FBitmap, QRect(cellule * LargeurCellule(), 0, largeur, hauteur));
         peintre.setCompositionMode(QPainter::CompositionMode_SourceOver);
         if (!FCaption.isEmpty()) {
             TCanevas canevas(peintre);
@@ -274,9 +289,14 @@ void TSXFlatBoutonImage::changeEvent(QEvent* AEvent)
         MettreAJourImageEtat();
 }
 
+bool EstBandeDeSixCellules(const QImage& AImage)
+{
+    return !AImage.isNull() && AImage.width() >= 3 * AImage.height();
+}
+
 QImage BandeDeSixCellules(const QImage& AImage)
 {
-    if (AImage.isNull() || AImage.width() >= 6 * AImage.height())
+    if (AImage.isNull() || EstBandeDeSixCellules(AImage))
         return AImage;
     QImage bande(AImage.width() * 6, AImage.height(), AImage.format());
     bande.fill(Qt::transparent);

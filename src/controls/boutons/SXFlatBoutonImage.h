@@ -26,9 +26,10 @@ public:
     explicit TSXFlatBoutonImage(QWidget* AParent = nullptr);
     ~TSXFlatBoutonImage() override;
 
-    // The strip: the button takes its height and a sixth of its width (truncated). A PNG
-    // picture (with alpha) is laid on the transparent colour when Transparent is set. A null
-    // picture removes the strip: the button then paints nothing.
+    // The strip: the button takes its height and a sixth of its width (truncated). A single
+    // picture (EstBandeDeSixCellules false) is made the strip of six copies of itself, so that it
+    // shows whole in every state. A PNG picture (with alpha) is laid on the transparent colour
+    // when Transparent is set. A null picture removes the strip: the button then paints nothing.
     void SetGraphic(const QImage& AImage);
     // The strip from the program's PNG (or bitmap) resource of that name.
     void AffecterGlyphDepuisRessourcePng(const QString& ANom);
@@ -66,8 +67,9 @@ public:
     // Where the caption goes; without width or height, the whole button.
     QRect CaptionRect;
 
-    // The cell shown now (for the strip's state).
+    // The cell shown now (for the strip's state), and the width of a cell of the strip.
     int CelluleCourante() const;
+    int LargeurCellule() const;
     // The state picture as drawn: the cell with its caption (nothing without a strip).
     const std::optional<QImage>& ImageEtat() const { return FBitmapEtat; }
 
@@ -108,8 +110,11 @@ private:
     bool FModeImage = false;
 };
 
-// A picture of one cell as a strip of six, the cell serving every state; a picture already as
-// wide as six square cells is kept.
+// Whether a picture is a strip of six cells: at least three times as wide as high (cells at
+// least half as wide as high, such as the main window's 15 × 25 ones); a narrower picture is a
+// single one.
+bool EstBandeDeSixCellules(const QImage& AImage);
+// A single picture as a strip of six, the cell serving every state; a strip is kept.
 QImage BandeDeSixCellules(const QImage& AImage);
 
 } // namespace orv

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <utility>
+
 namespace orv {
 
 namespace {
@@ -72,6 +74,41 @@ TEST(FlatBoutonImage, TailleDepuisLaBande)
     bouton.SetGraphic(QImage());
     EXPECT_TRUE(bouton.Strip().isNull());
     EXPECT_FALSE(bouton.ImageEtat());
+}
+
+// A single picture is made the strip of six copies of itself: the button shows it whole in every
+// state (a bare 16 x 16 picture showed a sixth of it, a bar two pixels wide). A strip is kept,
+// narrow cells too (the main window's 15 x 25 ones), and a button laid out wider than its cell
+// shows no part of the next one.
+TEST(FlatBoutonImage, UneImageSeuleSertATousLesEtats)
+{
+    QImage seule(16, 16, QImage::Format_RGB32);
+    seule.fill(qRgb(200, 0, 0));
+    seule.setPixel(15, 15, qRgb(0, 200, 0));
+    QWidget parent;
+    auto* bouton = test::CreerEnfant<TSXFlatBoutonImage>(&parent);
+    bouton->SetGroupIndex(1);
+    bouton->SetGraphic(seule);
+    EXPECT_EQ(bouton->Strip().size(), QSize(96, 16));
+    EXPECT_EQ(bouton->size(), QSize(16, 16));
+    for (const auto& [bas, actif] : {std::pair{false, true}, std::pair{false, false}, std::pair{true, true}}) {
+        bouton->setEnabled(actif);
+        bouton->SetDown(bas);
+        ASSERT_TRUE(bouton->ImageEtat());
+        EXPECT_EQ(bouton->ImageEtat()->pixel(0, 0), qRgb(200, 0, 0)) << bouton->CelluleCourante();
+        EXPECT_EQ(bouton->ImageEtat()->pixel(15, 15), qRgb(0, 200, 0)) << bouton->CelluleCourante();
+    }
+    EXPECT_TRUE(EstBandeDeSixCellules(BandeSixCellules(15, 25)));
+    EXPECT_FALSE(EstBandeDeSixCellules(seule));
+    bouton->SetGraphic(BandeSixCellules(15, 25));
+    EXPECT_EQ(bouton->size(), QSize(15, 25));
+
+    auto* large = test::CreerEnfant<TSXFlatBoutonImage>(&parent);
+    large->setFixedSize(22, 22);
+    large->SetGraphic(seule);
+    ASSERT_TRUE(large->ImageEtat());
+    EXPECT_EQ(large->ImageEtat()->pixel(15, 15), qRgb(0, 200, 0));
+    EXPECT_EQ(qAlpha(large->ImageEtat()->pixel(18, 5)), 0) << "beside the cell, nothing of the next one";
 }
 
 TEST(FlatBoutonImage, CelluleSelonEtat)

@@ -6,15 +6,24 @@
 // reference is written instead, for review.
 //
 //   EXPECT_TRUE(test::ComparerAvecReference(boite.grab().toImage(), DossierReferences, "information"));
+//
+// Given areas (each control of a screen, ZonesDesControles, or each cell of a list), each area is
+// also compared on its own with the same proportion: a 16 x 16 icon missing from a 620 x 300
+// picture is 0.14 % of it, under the whole picture's margin, but most of its button's area.
+//
+//   EXPECT_TRUE(test::ComparerAvecReference(vue.grab().toImage(), Dossier, "vue", test::ZonesDesControles(vue)));
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QRect>
 #include <QString>
+#include <QWidget>
 
 #include <cstdlib>
+#include <vector>
 
 namespace orv::test {
 
@@ -51,8 +60,18 @@ inline QString DossierReferencesEssai()
     return qEnvironmentVariable("ORV_TEST_DATA") + QStringLiteral("/references");
 }
 
+// The areas of the widgets shown under ARacine (ARacine itself left out), in its coordinates.
+inline std::vector<QRect> ZonesDesControles(const QWidget& ARacine)
+{
+    std::vector<QRect> zones;
+    for (const QWidget* w : ARacine.findChildren<QWidget*>())
+        if (w->isVisibleTo(&ARacine) && w->width() > 0 && w->height() > 0)
+            zones.push_back(QRect(w->mapTo(&ARacine, QPoint(0, 0)), w->size()));
+    return zones;
+}
+
 inline ::testing::AssertionResult ComparerAvecReference(const QImage& AImage, const QString& ADossierReferences,
-                                                        const QString& ANom)
+                                                        const QString& ANom, const std::vector<QRect>& AZones = {})
 {
     const QString chemin = ADossierReferences + QLatin1Char('/') + ANom + QStringLiteral(".png");
     const QImage image = AImage.convertToFormat(QImage::Format_RGB32);
@@ -88,6 +107,21 @@ inline ::testing::AssertionResult ComparerAvecReference(const QImage& AImage, co
         echec(differences);
         return ::testing::AssertionFailure() << ANom.toStdString() << ": " << nombre << " pixels differ ("
                                              << proportion * 100 << " %), pictures in " << echecs.toStdString();
+    }
+    for (const QRect& z : AZones) {
+        const QRect zone = z.intersected(image.rect());
+        if (zone.isEmpty())
+            continue;
+        int dans = 0;
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x)
+                dans += differences.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+        if (double(dans) / double(zone.width() * zone.height()) > ProportionMaxPixelsDifferents) {
+            echec(differences);
+            return ::testing::AssertionFailure() << ANom.toStdString() << ": " << dans << " pixels differ in the area "
+                                                 << zone.width() << 'x' << zone.height() << " at (" << zone.x() << ", "
+                                                 << zone.y() << "), pictures in " << echecs.toStdString();
+        }
     }
     return ::testing::AssertionSuccess();
 }

@@ -5,7 +5,12 @@
 #include "runtime/application/Progression.h"
 #include "printing/emplois/ControlesFicheGrille.h"
 
+#include "controls/boutons/ImageSkin.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/images/GraphiqueRessource.h"
+#include "controls/skin/IGestionSkin.h"
+#include "controls/skin/JeuxCouleurs.h"
+#include "controls/skin/SXbsSkinData.h"
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/saisie/SansEvenement.h"
@@ -42,7 +47,9 @@
 
 #include <QComboBox>
 #include <QHideEvent>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -162,6 +169,17 @@ void TFicheImpressionOccupation::ConstruirePageContenu()
     lier(CBOccupation, impOccupation);
 }
 
+// The program's mark, drawn in the reference colours, recoloured to the skin's; its magenta is
+// transparent.
+QImage TFicheImpressionOccupation::ImageCurseurVerticalSkinnee()
+{
+    QImage image = ChargerGraphiqueRessource(TypeClasseGraphique::Bitmap, QStringLiteral("CURSEURVERTICAL"));
+    if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin())
+        if (TSXbsSkinData* skin = gestion->GetSkinDataParDefaut())
+            skin->ChangeCouleurBitmap(image, JeuxCouleursReference(), nullptr, false);
+    return AvecMagentaTransparent(image);
+}
+
 void TFicheImpressionOccupation::ConstruirePageDisposition()
 {
     GroupBoxDispoBlocs = GroupeFiche(Disposition, "GroupBoxDispoBlocs", QString(), GeometrieDispoBlocs);
@@ -183,6 +201,8 @@ void TFicheImpressionOccupation::ConstruirePageDisposition()
     };
     // The mark beside the chosen layout.
     PanelImgCurseurVertical = ControleFiche<TSXSkinPanel>(GroupBoxDispoBlocs, "PanelImgCurseurVertical", QRect(8, 24, 8, 12));
+    ImageCurseurVertical = ControleFiche<QLabel>(PanelImgCurseurVertical, "ImageCurseurVertical", QRect(0, 0, 8, 12));
+    ImageCurseurVertical->setPixmap(QPixmap::fromImage(ImageCurseurVerticalSkinnee()));
     PanelSeparation = ControleFiche<TSXSkinPanel>(GroupBoxDispoBlocs, "PanelSeparation", QRect(268, 16, 2, 88));
 
     LabelNombreParPage = ControleFiche<QLabel>(GroupBoxDispoBlocs, "LabelNombreParPage", QRect(280, 20, 170, 20));

@@ -22,6 +22,7 @@
 #include <memory>
 
 class QComboBox;
+class QImage;
 class QLabel;
 class QWidget;
 
@@ -80,6 +81,8 @@ public:
     TSXSkinCheckBox* CheckBoxMaximiserLigne = nullptr;
     TSXSkinPanel* PanelSeparation = nullptr;
     TSXSkinPanel* PanelImgCurseurVertical = nullptr;
+    // The mark "CURSEURVERTICAL" beside the layout chosen.
+    QLabel* ImageCurseurVertical = nullptr;
     TSXSkinGroupBox* GroupBoxAxes = nullptr;
     TSXSkinGroupBox* GroupBoxOrientation = nullptr;
     TSXSkinGroupBox* GroupBoxPlageAImprimer = nullptr;
@@ -88,6 +91,7 @@ public:
     TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
 
 private:
+    static QImage ImageCurseurVerticalSkinnee();
     void ConstruirePageContenu();
     void ConstruirePageDisposition();
     void Defauts();

@@ -11,6 +11,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/images/GraphiqueRessource.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
@@ -40,6 +41,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,32 @@ TEST_F(FicheImpressionOccupationEssai, LeModeGrilleOffreLesNombresDeGrillesQuiSe
     EXPECT_FALSE(fiche.CheckBoxSautPageChaqueRessource->isEnabled());
     EXPECT_TRUE(fiche.CheckBoxMaximiserLigne->isHidden());
     EXPECT_FALSE(fiche.CheckBoxRepeterMemeGrille->isHidden());
+}
+
+// The Disposition tab marks the layout chosen with the program's picture "CURSEURVERTICAL"
+// (not the placeholder of a missing one), beside the radio button the user clicked.
+TEST_F(FicheImpressionOccupationEssai, LaDispositionMarqueLaGrilleChoisieDeSonCurseur)
+{
+    (void)PrendreGraphiquesAbsents();
+    TFicheImpressionOccupation& fiche = Ouvrir();
+    EXPECT_TRUE(PrendreGraphiquesAbsents().isEmpty());
+    ASSERT_NE(fiche.ImageCurseurVertical, nullptr);
+    const QPixmap marque = fiche.ImageCurseurVertical->pixmap();
+    EXPECT_EQ(marque.size(), QSize(8, 12));
+    const QImage image = marque.toImage();
+    int opaques = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            opaques += qAlpha(image.pixel(x, y)) == 255 ? 1 : 0;
+    EXPECT_GT(opaques, 20) << "the mark is drawn, its background transparent";
+    EXPECT_LT(opaques, 8 * 12);
+    fiche.PageControl1->setCurrentIndex(fiche.PageControl1->indexOf(fiche.Disposition));
+    QApplication::processEvents();
+    EXPECT_TRUE(fiche.ImageCurseurVertical->isVisible());
+    EXPECT_EQ(fiche.PanelImgCurseurVertical->y(), fiche.RadioButtonGrilleParPeriode->y() + 4);
+    QTest::mouseClick(fiche.RadioButtonGrilleParSemaine, Qt::LeftButton, {}, QPoint(6, fiche.RadioButtonGrilleParSemaine->height() / 2));
+    ASSERT_TRUE(fiche.RadioButtonGrilleParSemaine->Checked());
+    EXPECT_EQ(fiche.PanelImgCurseurVertical->y(), fiche.RadioButtonGrilleParSemaine->y() + 4);
 }
 
 TEST_F(FicheImpressionOccupationEssai, LeModePlanningCompteLesSemainesEtNeDeplacePlusLesGroupes)

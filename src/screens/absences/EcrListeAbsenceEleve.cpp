@@ -147,7 +147,7 @@ TFicheListeAbsenceEleve::TFicheListeAbsenceEleve(QWidget* AProprietaire, IMondeL
 
     FBtnCumul = FListe->AjouterUnBouton(Qt::Vertical, 0);
     FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
-    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
+    FBtnCumul->SetGraphic(DonnerImageDepuisCache(QStringLiteral("CumulerListe")));
     FBtnCumul->SetGroupIndex(1);
     FBtnCumul->SetAllowAllUp(true);
     FBtnCumul->OnClick = [this] { BoutonCumulClick(); };

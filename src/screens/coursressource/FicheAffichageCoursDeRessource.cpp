@@ -340,7 +340,7 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
     FBtnParametres->setToolTip(Txt_(u"EcrAffCoursDeRessourcesParametreListeCours"));
     FBtnInverser = FairePossede<TSXFlatBoutonImage>(FPanelCoursRessource).release();
     FBtnInverser->setObjectName(QStringLiteral("BtnInverser"));
-    FBtnInverser->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("IntervertirColonne"))));
+    FBtnInverser->SetGraphic(DonnerImageDepuisCache(QStringLiteral("IntervertirColonne")));
     if (const QString modele = Txt_(u"EcrAffCoursDeRessourceInverserLesColonnes"); modele.contains(QLatin1String("%2")))
         FBtnInverser->setToolTip(modele.arg(Txt_(u"SupConstMatière2"),
                                             (FMonde.Onglet ? FMonde.Onglet() : QString()) == QLatin1String("PROFESSEURS")
@@ -350,7 +350,7 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
     FBtnInverser->OnClick = [this] { InverserColonnes(); };
     FBtnPopup = FairePossede<TSXFlatBoutonImage>(FPanelCoursRessource).release();
     FBtnPopup->setObjectName(QStringLiteral("BtnPopup"));
-    FBtnPopup->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("choixFamille"))));
+    FBtnPopup->SetGraphic(DonnerImageDepuisCache(QStringLiteral("choixFamille")));
     FBtnPopup->hide();
     FBtnPopup->OnClick = [this] { OuvrirMenuFamille(); };
 

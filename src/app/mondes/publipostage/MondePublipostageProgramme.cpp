@@ -330,8 +330,14 @@ bool TMondePublipostageProgramme::ResponsablesAffiches()
     const IPtr<IMoteurAffichage> moteur = DonnerExtension<IMoteurAffichage>();
     auto* composition = moteur ? dynamic_cast<TCompositionAffichage*>(moteur->GetCompositionAffichage()) : nullptr;
     QWidget* zone = composition ? composition->PanelZoneClientDyn() : nullptr;
-    const auto* fiche = zone ? zone->findChild<TFicheAffichageInfosEleve*>() : nullptr;
-    return fiche && fiche->EstAffichageResponsableActif();
+    if (!zone)
+        return false;
+    // By dynamic_cast: the record screen has no meta-object of its own, so a search of the
+    // children by its class would answer the first widget of the zone, whatever it is.
+    for (const QWidget* enfant : zone->findChildren<QWidget*>())
+        if (const auto* fiche = dynamic_cast<const TFicheAffichageInfosEleve*>(enfant))
+            return fiche->EstAffichageResponsableActif();
+    return false;
 }
 
 TypeDomaine TMondePublipostageProgramme::SemainesTravail() { return FParametres.DomaineAffichage(); }

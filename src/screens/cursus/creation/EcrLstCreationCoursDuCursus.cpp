@@ -142,6 +142,8 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* APar
     resize(LargeurFiche + 2 * BorderWidth(), HauteurFiche + 2 * BorderWidth() + (Titre() ? Titre()->height() + 4 : 0));
     FCocheVerte = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CocheVerte"));
     FCocheGrise = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CocheGrise"));
+    FCoursFixe = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CoursFixe"));
+    FCoursVariable = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CoursVariable"));
     // The skin's pencil, the program's picture of that name when the skin has none.
     QImage crayon;
     if (const IPtr<IGestionSkin> skin = DonnerGestionSkin())
@@ -552,7 +554,14 @@ void TFicheListeCreationCoursDuCursus::DessinerCellule(const QString& AColonne, 
     case 4: texte = TexteCellule(indice, AColonne); alignement = DT_LEFT; rouge = cours && l->NbSemaine == 0; break;
     case 5: if (cours) texte = QString::number(l->NbSeance); break;
     case 6: texte = HeuresMinutes(l->DureeSeance); break;
-    case 7: if (cours) { texte = l->SP == 1 ? QStringLiteral("V") : QStringLiteral("F"); alignement = DT_CENTER; } break;
+    case 7:
+        // The place's picture, fixed or variable, centred.
+        if (cours) {
+            const QImage& image = l->SP == 1 ? FCoursVariable : FCoursFixe;
+            if (!image.isNull())
+                c.DessinerImage(ARect.center().x() - image.width() / 2, ARect.center().y() - image.height() / 2, image);
+        }
+        return;
     case 8:
         if (cours) {
             texte = l->MB == MobiliteMobile ? QStringLiteral("M") : l->MB == MobiliteCumulable ? QStringLiteral("C") : QString();

@@ -122,6 +122,8 @@ private:
     std::vector<TSXFlatBoutonImage*> FCrayons;
     std::set<QString> FColonnesSansEdition;
     QImage FCocheVerte, FCocheGrise;
+    // The pictures of a fixed and of a variable place (column "7").
+    QImage FCoursFixe, FCoursVariable;
     int32_t FValeurEnEdition = 0;
     int32_t FResultatModal = 0;
     bool FEditionCellule = false;

@@ -9,6 +9,7 @@
 #include "business/testing/BaseEssaiCursus.h"
 #include "business/testing/ServicesEssai.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
@@ -284,7 +285,7 @@ TEST_F(FicheCreationCoursDuCursus, PinceauxDeDureeEtDeModeleAussiSurLesLignesNon
     EXPECT_EQ(Ligne(1).NumeroModeleCours, 7u);
 }
 
-// How the lines look: the heading across the row, the subject lines in bold with their total,
+// How the lines look (the place of each course line as its fixed or variable picture): the heading across the row, the subject lines in bold with their total,
 // existing hours, cursus hours and gap (red total when the gap is not 0), a grey subject line
 // over a checked and an unchecked course line, a course line without weeks (red period) and
 // the selected line.
@@ -321,9 +322,20 @@ TEST_F(FicheCreationCoursDuCursus, ImageDesLignes)
     Ligne(2).ExCours = 0;
     Fiche.ActualiserFicheSelection();
     Fiche.SelectionnerLignes({Cours[0]});
+    (void)PrendreGraphiquesAbsents();
     Fiche.show();
-    EXPECT_TRUE(test::ComparerAvecReference(Fiche.ListeCreationCoursDuCursus()->Liste()->viewport()->grab().toImage(),
-                                            test::DossierReferencesEssai(), QStringLiteral("lignes_creation_cours")));
+    // Each cell on its own: a check or a place picture missing is most of its cell; and none of
+    // the pictures the dialog draws is the placeholder of a missing one.
+    TOzMStringList& grille = *Fiche.ListeCreationCoursDuCursus()->Liste();
+    const QImage image = grille.viewport()->grab().toImage();
+    EXPECT_TRUE(PrendreGraphiquesAbsents().isEmpty());
+    std::vector<QRect> cellules;
+    for (int32_t r = 0; r < grille.RowCount(); ++r)
+        for (int32_t c = 0; c < grille.ColCount(); ++c)
+            if (const QRect cellule = grille.CellRect(c, r); !cellule.isEmpty())
+                cellules.push_back(cellule);
+    EXPECT_TRUE(test::ComparerAvecReference(image, test::DossierReferencesEssai(), QStringLiteral("lignes_creation_cours"),
+                                            cellules));
 }
 
 TEST(OuvertureCreationCoursDuCursus, RefusSansLigneDeMatiere)

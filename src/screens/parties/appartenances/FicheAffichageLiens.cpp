@@ -589,6 +589,10 @@ void TFicheAffichageLiens::resizeEvent(QResizeEvent* AEvent)
 void TFicheAffichageLiens::PlacerCrayon(TSXFlatBoutonImage& ACrayon, TSXSkinListe& AListe)
 {
     TOzMStringList* grille = AListe.Liste();
+    // The second title row is as high as the pencil's whole picture needs, 2 pixels in.
+    const int32_t hauteurTitre = std::max(grille->DefaultRowHeight(), KTailleImageLiens + 2 * KMargeCrayonLiens);
+    if (grille->RowCount() > 1 && grille->RowHeights(1) != hauteurTitre)
+        grille->SetRowHeights(1, hauteurTitre);
     // The link column "2" is shown second (position 1); the second title row is row 1.
     const QRect cellule = grille->CellRect(1, 1);
     if (cellule.isEmpty()) {
@@ -597,7 +601,7 @@ void TFicheAffichageLiens::PlacerCrayon(TSXFlatBoutonImage& ACrayon, TSXSkinList
     }
     const QPoint coin = grille->viewport()->mapTo(AListe.parentWidget(), cellule.topLeft());
     const int32_t largeur = std::min(KTailleImageLiens, cellule.width());
-    const int32_t hauteur = std::max(1, cellule.height() - KMargeCrayonLiens);
+    const int32_t hauteur = std::clamp(cellule.height() - KMargeCrayonLiens, 1, KTailleImageLiens);
     ACrayon.setGeometry(coin.x() + (cellule.width() - largeur) / 2, coin.y() + KMargeCrayonLiens, largeur, hauteur);
     ACrayon.raise();
 }

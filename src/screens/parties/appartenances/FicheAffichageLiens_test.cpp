@@ -2,13 +2,14 @@
 // part, the other promotions brought by a shared student, several additions with one refused, a
 // mandatory link that stays, a promotion selected without student management, the link entry
 // over every row, the settings left as they are or refused with their reason, a refused toggle
-// told with its reason, the pencils over the link columns' titles, and the screen compared with
-// its reference picture.
+// told with its reason, the pencils over the link columns' titles and a click on them where they
+// are seen, and the screen compared with its reference picture.
 
 #include "screens/parties/appartenances/FicheAffichageLiens.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -33,9 +34,11 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -465,8 +468,66 @@ TEST_F(EcranLiens, LesCrayonsSurLaSecondeLigneDeTitreDeLaColonneDesLiens)
     }
 }
 
+// Where the grabbed screen shows APicture whole (its magenta pixels standing for transparent,
+// every other pixel as in the picture): the centres of the places found, top to bottom.
+std::vector<QPoint> PlacesDeLImage(const QImage& AEcran, const QImage& APicture)
+{
+    const QImage ecran = AEcran.convertToFormat(QImage::Format_RGB32);
+    const QImage image = APicture.convertToFormat(QImage::Format_ARGB32);
+    std::vector<QPoint> points;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QRgb p = image.pixel(x, y); qAlpha(p) == 255 && (p & 0xFFFFFFu) != 0xFF00FFu)
+                points.push_back({x, y});
+    std::vector<QPoint> places;
+    if (points.empty())
+        return places;
+    for (int y = 0; y + image.height() <= ecran.height(); ++y)
+        for (int x = 0; x + image.width() <= ecran.width(); ++x) {
+            bool pareil = true;
+            for (const QPoint& p : points) {
+                const QRgb a = ecran.pixel(x + p.x(), y + p.y());
+                const QRgb b = image.pixel(p);
+                if (std::abs(qRed(a) - qRed(b)) > 8 || std::abs(qGreen(a) - qGreen(b)) > 8 || std::abs(qBlue(a) - qBlue(b)) > 8) {
+                    pareil = false;
+                    break;
+                }
+            }
+            if (pareil)
+                places.push_back(QPoint(x + image.width() / 2, y + image.height() / 2));
+        }
+    return places;
+}
+
+// The pencils are the screen's only way to the link entry: each shows its whole picture where
+// the screen is grabbed, and a mouse click there opens the link entry of its list (a pencil drawn
+// as a bar two pixels wide could not be found, nor aimed at).
+TEST_F(EcranLiens, UnClicSurLeCrayonVuOuvreLaSaisieDesLiens)
+{
+    const uint32_t alice = B.Eleve(QStringLiteral("Alice"));
+    for (const uint32_t r : {P6A, G1, B1, P6B})
+        B.Inscrire(alice, r);
+    Ecran().show();
+    Choisir(P6A, G1);
+    QApplication::processEvents();
+    const QImage crayon = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("crayon"));
+    ASSERT_GE(crayon.width(), 16) << "the pencil's picture, not the placeholder";
+    const std::vector<QPoint> places = PlacesDeLImage(Ecran().grab().toImage(), crayon);
+    ASSERT_EQ(places.size(), 2u) << "one pencil over each list's link column";
+    std::vector<int> listes;
+    Monde.Saisie = [&](TFicheSaisieLien& F) { listes.push_back(F.Tag()); };
+    for (const QPoint& place : places) {
+        QWidget* cible = Ecran().childAt(place);
+        ASSERT_NE(cible, nullptr);
+        QTest::mouseClick(cible, Qt::LeftButton, {}, cible->mapFrom(&Ecran(), place));
+    }
+    std::sort(listes.begin(), listes.end());
+    EXPECT_EQ(listes, (std::vector<int>{0, 1})) << "the parts' list, then the other promotions'";
+}
+
 TEST_F(EcranLiens, ImageDeReference)
 {
+    (void)PrendreGraphiquesAbsents();
     const QFont avant = QApplication::font();
     QFont police(QStringLiteral("DejaVu Sans"));
     police.setPointSize(8);
@@ -481,7 +542,18 @@ TEST_F(EcranLiens, ImageDeReference)
     QApplication::processEvents();
     const QImage image = Ecran().grab().toImage();
     QApplication::setFont(avant);
-    EXPECT_TRUE(test::ComparerAvecReference(image, test::DossierReferencesEssai(), QStringLiteral("liens_partie")));
+    EXPECT_TRUE(PrendreGraphiquesAbsents().isEmpty()) << "a picture the screen draws is missing";
+    // Each control's area on its own, and each cell of both lists: a pencil or a link picture
+    // missing is most of its area.
+    std::vector<QRect> zones = test::ZonesDesControles(Ecran());
+    for (TSXSkinListe* liste : {Ecran().ListeLiens, Ecran().ListePartiesAutresClasses}) {
+        TOzMStringList& grille = *liste->Liste();
+        for (int32_t r = 0; r < grille.RowCount(); ++r)
+            for (int32_t c = 0; c < grille.ColCount(); ++c)
+                if (const QRect cellule = grille.CellRect(c, r); !cellule.isEmpty())
+                    zones.push_back(QRect(grille.viewport()->mapTo(&Ecran(), cellule.topLeft()), cellule.size()));
+    }
+    EXPECT_TRUE(test::ComparerAvecReference(image, test::DossierReferencesEssai(), QStringLiteral("liens_partie"), zones));
 }
 
 } // namespace

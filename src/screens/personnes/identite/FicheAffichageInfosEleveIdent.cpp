@@ -3,6 +3,7 @@
 #include "business/relations/AccesUtilisateur.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/CurseursPartages.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "display/composition/SXCompositionAffichage.h"
@@ -121,6 +122,7 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* AProprie
     PanelAdresse->SetNbCaracteresPays(19);
     PanelAdresse->SetNbCaracteresProvince(2);
     PanelAdresse->SetAvecDepartement(false);
+    PanelAdresse->SetGraphiqueEnveloppe(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("BtnEnvoiCourrier")));
     PanelAdresse->SetHintEnveloppe(MsgEnvoyerCourrier());
     PanelAdresse->SurEditition = [this](TSXSkinPanelAdresseVisualisation&) { EditerIdentite(); };
     PanelAdresse->SurEnveloppeClic = [this](TSXSkinPanelAdresseVisualisation&) {
@@ -129,6 +131,7 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* AProprie
     PanelTelephone = CreerControleIdentite<TSXSkinPanelTelephonesVisualisation>(PanelGroupBoxIdentite, "PanelTelephone");
     PanelTelephone->SetGenreTelephones({TypeGenreTelephone::TGTFixe, TypeGenreTelephone::TGTPortable});
     PanelTelephone->SetGestionSMS(true);
+    PanelTelephone->SetSMSGraphique(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("BtnEnvoiSMS")));
     PanelTelephone->SetSMSHint(MsgEnvoyerSMS());
     PanelTelephone->SetMaskEditTelIndicatif(QStringLiteral("999;0; "));
     PanelTelephone->SetMaskEditTelNumero(QString());
@@ -138,6 +141,7 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* AProprie
     };
     PanelEmail = CreerControleIdentite<TSXSkinPanelEMail>(PanelGroupBoxIdentite, "PanelEmail");
     PanelEmail->SetAccepteEMail(false);
+    PanelEmail->SetGraphiqueEMail(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("BtnEnvoiEmail")));
     PanelEmail->SetHintBtnEMail(MsgEnvoyerEMail());
     PanelEmail->SurEditition = [this](TSXSkinPanelEMail&) { EditerIdentite(); };
     // The panel offers no sending (it accepts none); a request still writes to the list's
@@ -161,7 +165,6 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* AProprie
     auto points = [this](const char* ANom, const QString& AHint, int AY) {
         TSXFlatBoutonImage* b = CreerControleIdentite<TSXFlatBoutonImage>(GroupBoxIdentiteMultiSel, ANom);
         b->AffecterGlyphDepuisRessourcePng(QStringLiteral("Btn3Points"));
-        b->SetCaption(QStringLiteral("..."));
         b->setToolTip(AHint);
         b->setGeometry(KMargeEleve + KLargeurLabelMulti + 224, AY, KTailleBoutonEleve, KHauteurLigneEleve);
         return b;

@@ -73,7 +73,6 @@ TFicheAffichageInfosEleveIdentEdition::TFicheAffichageInfosEleveIdentEdition(IMo
     auto bouton = [&](const char* ANom, const QString& AHint) {
         TSXFlatBoutonImage* b = CreerControleIdentite<TSXFlatBoutonImage>(PanelEleveIdent, ANom);
         b->AffecterGlyphDepuisRessourcePng(QStringLiteral("Btn3Points"));
-        b->SetCaption(QStringLiteral("..."));
         b->setToolTip(AHint);
         b->setGeometry(xChamp + d.LargeurChamp + 4, y - d.Pas, d.LargeurBouton, d.HauteurLigne);
         return b;

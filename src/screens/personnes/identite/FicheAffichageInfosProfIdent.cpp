@@ -3,6 +3,7 @@
 #include "business/relations/AccesUtilisateur.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/images/GraphiqueRessource.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/listes/CurseursPartages.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
@@ -81,6 +82,7 @@ TFicheAffichageInfosProfIdent::TFicheAffichageInfosProfIdent(QWidget* AProprieta
     PanelAdresse->SetNbCaracteresVille(19);
     PanelAdresse->SetNbCaracteresPays(10);
     PanelAdresse->SetAvecDepartement(false);
+    PanelAdresse->SetGraphiqueEnveloppe(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("BtnEnvoiCourrier")));
     PanelAdresse->SetHintEnveloppe(MsgEnvoyerCourrier());
     PanelAdresse->SurEditition = [this](TSXSkinPanelAdresseVisualisation&) { EditerIdentite(); };
     PanelAdresse->SurEnveloppeClic = [this](TSXSkinPanelAdresseVisualisation&) {
@@ -89,6 +91,7 @@ TFicheAffichageInfosProfIdent::TFicheAffichageInfosProfIdent(QWidget* AProprieta
     PanelTelephone = CreerControleIdentite<TSXSkinPanelTelephonesVisualisation>(PanelGroupBoxIdentite, "PanelTelephone");
     PanelTelephone->SetGenreTelephones({TypeGenreTelephone::TGTFixe, TypeGenreTelephone::TGTPortable});
     PanelTelephone->SetGestionSMS(true);
+    PanelTelephone->SetSMSGraphique(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("BtnEnvoiSMS")));
     PanelTelephone->SetSMSHint(MsgEnvoyerSMS());
     PanelTelephone->SetMaskEditTelIndicatif(QStringLiteral("999;0; "));
     PanelTelephone->SetMaskEditTelNumero(QString());
@@ -98,6 +101,7 @@ TFicheAffichageInfosProfIdent::TFicheAffichageInfosProfIdent(QWidget* AProprieta
     };
     PanelEmail = CreerControleIdentite<TSXSkinPanelEMail>(PanelGroupBoxIdentite, "PanelEmail");
     PanelEmail->SetAccepteEMail(false);
+    PanelEmail->SetGraphiqueEMail(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("BtnEnvoiEmail")));
     PanelEmail->SetHintBtnEMail(MsgEnvoyerEMail());
     PanelEmail->SurEditition = [this](TSXSkinPanelEMail&) { EditerIdentite(); };
     // The panel offers no sending (it accepts none); a request still writes to the list's

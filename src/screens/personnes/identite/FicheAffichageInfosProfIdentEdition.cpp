@@ -73,7 +73,6 @@ TFicheAffichageInfosProfIdentEdition::TFicheAffichageInfosProfIdentEdition(IMond
     };
     auto bouton = [&](TSXFlatBoutonImage* ABouton, const QString& AHint) {
         ABouton->AffecterGlyphDepuisRessourcePng(QStringLiteral("Btn3Points"));
-        ABouton->SetCaption(QStringLiteral("..."));
         ABouton->setToolTip(AHint);
         ABouton->setGeometry(xChamp + d.LargeurChamp + 4, y - d.Pas, d.LargeurBouton, d.HauteurLigne);
     };

@@ -1,9 +1,12 @@
 // Reference pictures of the two identity views, one person shown with an address, telephones and
-// e-mail (the committed PNGs under references/). ORV_REFERENCES=ecrire writes them again.
+// e-mail (the committed PNGs under references/), each control's area compared on its own, so that
+// a missing 16 x 16 picture fails; no picture the views ask is missing from the resources the
+// program links. ORV_REFERENCES=ecrire writes them again.
 
 #include "screens/personnes/identite/FicheAffichageInfosEleveIdent.h"
 #include "screens/personnes/identite/FicheAffichageInfosProfIdent.h"
 
+#include "controls/images/GraphiqueRessource.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
@@ -33,11 +36,15 @@ TypeAdresse AdresseReference()
     AVue.resize(620, 300);
     AVue.show();
     QCoreApplication::processEvents();
-    return test::ComparerAvecReference(AVue.grab().toImage(), test::DossierReferencesEssai(), QString::fromLatin1(ANom));
+    if (const QStringList absentes = PrendreGraphiquesAbsents(); !absentes.isEmpty())
+        return ::testing::AssertionFailure() << "pictures missing: " << absentes.join(QStringLiteral(", ")).toStdString();
+    return test::ComparerAvecReference(AVue.grab().toImage(), test::DossierReferencesEssai(), QString::fromLatin1(ANom),
+                                       test::ZonesDesControles(AVue));
 }
 
 TEST(ReferencesIdentite, VueEnseignant)
 {
+    (void)PrendreGraphiquesAbsents();
     test::MondeIdentitePersonnesEssai monde;
     TypeRessource p;
     p.Nom = QStringLiteral("DURAND");
@@ -57,6 +64,7 @@ TEST(ReferencesIdentite, VueEnseignant)
 
 TEST(ReferencesIdentite, VueEtudiant)
 {
+    (void)PrendreGraphiquesAbsents();
     test::MondeIdentiteEleveEssai monde;
     TypeEleve e;
     e.Nom = QStringLiteral("MARTIN");
