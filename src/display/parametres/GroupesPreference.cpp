@@ -61,7 +61,7 @@ void TGroupesPreference::Init()
           {"PRFDONCOU", {"SupConstCours1", "Cours"}, "TFicheParametresListeCours", true}}},
         {"PRFPLN",
          {"SupConstPlannings1", "Plannings"},
-         {{"PRFPLNDIS", {"EcrConfigurationPlanning", "Disposition"}, "TFicheParametresGrilleDisposition", true},
+         {{"PRFPLNDIS", {"EcrConfigurationPlanning", "Grille"}, "TFicheParametresGrilleDisposition", true},
           {"PRFPLNCOC", {"EcrConfigurationContenuCours", "Contenu des cours"}, "TFicheParametresPlanningsContenuCours",
            true}}},
     };

@@ -157,7 +157,7 @@ TEST(ListeAffectationsRefus, ChaqueRefusDuServiceEstDitUneFoisAvecSaRaisonSousLe
              M.DateSaisie = TDateTime(45030);
              L.EditerDate(1, true);
          },
-         QStringLiteral("Les affectations n'ont pas pu être modifiées")},
+         QStringLiteral("Certains étudiants n'ont pas pu être affectés ou retirés.")},
         {"plusieurs dates",
          [](test::MondeScolariteEleveEssai& M, TFrameListeAffectationsPromosEtudiants& L) {
              M.RelationsRefusees = {1};
