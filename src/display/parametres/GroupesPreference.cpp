@@ -62,7 +62,7 @@ void TGroupesPreference::Init()
         {"PRFPLN",
          {"SupConstPlannings1", "Plannings"},
          {{"PRFPLNDIS", {"EcrConfigurationPlanning", "Grille"}, "TFicheParametresGrilleDisposition", true},
-          {"PRFPLNCOC", {"EcrConfigurationContenuCours", "Contenu des cours"}, "TFicheParametresPlanningsContenuCours",
+          {"PRFPLNCOC", {"EcrConfigurationContenuCours", "Cours"}, "TFicheParametresPlanningsContenuCours",
            true}}},
     };
     for (const TGroupeArbreParametres& g : groupes)

@@ -352,9 +352,8 @@ TEST_F(FicheimpServiceEssai, NomsDesPonderationsEnRouge)
         const auto pond = Imprimes(1, QStringLiteral("Pond1"));
         ASSERT_EQ(pond.size(), 1u);
         EXPECT_EQ(pond[0].Couleur, noms ? TColor(0x000000FF) : clBlack);
-        EXPECT_EQ(Imprimes(1, noms ? QStringLiteral("Afficher la pondération")
-                                   : QStringLiteral("Afficher l'écart de pondération")).size() +
-                      Imprimes(1, noms ? QStringLiteral("Pondération") : QStringLiteral("Écart pondéré")).size(),
+        EXPECT_EQ(Imprimes(1, noms ? QStringLiteral("Pondération") : QStringLiteral("Écart pondéré")).size() +
+                      Imprimes(1, noms ? QStringLiteral("Pond.") : QStringLiteral("Éc. p.")).size(),
                   1u);
         Fiche.reset();
     }

@@ -309,10 +309,10 @@ void TImprimableService::Titre(int32_t ALigne, TCanevasImp& ACanvas, const TRect
             }
             if (d.Numero == CSP::DureePonderee) {
                 const bool noms = FDonnees.Lecture->LibellesPonderation();
-                deuxLignes(titreAjuste(noms ? TxtOuDefaut(u"EcrAffServicesPond", QStringLiteral("Pondération"))
-                                            : TxtOuDefaut(u"EcrAffServicesEcartP", QStringLiteral("Écart pondéré")),
-                                       noms ? TxtOuDefaut(u"EcrAffServicesPonderation", QStringLiteral("Afficher la pondération"))
-                                            : TxtOuDefaut(u"EcrAffServicesEcartPond", QStringLiteral("Afficher l'écart de pondération"))));
+                deuxLignes(titreAjuste(noms ? TxtOuDefaut(u"EcrAffServicesPond", QStringLiteral("Pond."))
+                                            : TxtOuDefaut(u"EcrAffServicesEcartP", QStringLiteral("Éc. p.")),
+                                       noms ? TxtOuDefaut(u"EcrAffServicesPonderation", QStringLiteral("Pondération"))
+                                            : TxtOuDefaut(u"EcrAffServicesEcartPond", QStringLiteral("Écart pondéré"))));
                 return;
             }
             deuxLignes(c ? titreAjuste(c->TitreCourt, c->TitreLong) : m.NomColonne);

@@ -49,7 +49,7 @@ TFicheConfigurationPlanning::TFicheConfigurationPlanning(IParametresAffichagePla
     auto* panelCours = new QWidget(FTabCours);
     panelCours->setObjectName(QStringLiteral("PanelConfigurationPlanningCours"));
     FOngletConfigurationPlanning->addTab(FTabGrille, TxtOuDefaut(u"EcrConfigurationPlanning", QStringLiteral("Grille")));
-    FOngletConfigurationPlanning->addTab(FTabCours, TxtOuDefaut(u"EcrConfigurationContenuCours", QStringLiteral("Contenu des cours")));
+    FOngletConfigurationPlanning->addTab(FTabCours, TxtOuDefaut(u"EcrConfigurationContenuCours", QStringLiteral("Cours")));
     FChoixAffichageCoursAffichage = FairePossede<TFicheChoixAffichageCoursAffichage>(panelGrille, AParametres).release();
     panelGrille->resize(FChoixAffichageCoursAffichage->size());
     FChoixAffichageCoursOrdre = FairePossede<TFicheChoixAffichageCoursOrdre>(panelCours, AParametres, AInfos).release();
