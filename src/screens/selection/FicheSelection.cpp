@@ -552,11 +552,19 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, bool AAv
                                 options.ParamProtectionSelectionnable, options.ParamProtectionAffichable);
         };
         if (F->Reglages.Attente) {
-            // The box lets messages through: the list, whose rows are being rebuilt, shows none
-            // meanwhile rather than paint rows that are gone.
-            F->Liste->InitialiserNombreLignes(0, 1);
+            // The box lets messages through: the list, whose rows are being rebuilt, is not
+            // painted meanwhile, nor while the box's activation changes are delivered, which must
+            // not close the dialog; then the dialog shown (a change of sort) takes the activation
+            // back.
+            QWidget* controle = F->Liste->Controle();
+            struct TPeinture
+            {
+                QWidget* Controle;
+                ~TPeinture() { Controle->setUpdatesEnabled(true); }
+            } peinture{controle};
+            controle->setUpdatesEnabled(false);
             F->Reglages.Attente(TxtOuDefaut(u"EcrSelecSelectionEnCours", QStringLiteral("Sélection en cours...")), construire);
-            // The box took the activation: the dialog shown (a change of sort) takes it back.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             if (F->Fenetre.isVisible())
                 F->Fenetre.activateWindow();
         } else {
