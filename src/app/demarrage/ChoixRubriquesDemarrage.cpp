@@ -80,6 +80,10 @@ void TChoixRubriquesDemarrage::InstallerReglages(TFicheSelection& ADialogue)
         return f != nullptr && f->Base().ParametresConfiguration() != nullptr
             && f->Base().ParametresConfiguration()->FActivationCFA;
     };
+    // The rows are built behind the program's waiting box, which does not close the dialog.
+    r.Attente = [](const QString& ALegende, const std::function<void()>& ATravail) {
+        ExecuterAvecPatience2(ALegende, ATravail);
+    };
     ADialogue.DefinirReglages(r);
     ADialogue.DefinirSource(FSource.get());
     ADialogue.DefinirEntreeFiche(&FFiche->EntreeSelection());

@@ -61,8 +61,8 @@ void TGroupesPreference::Init()
           {"PRFDONCOU", {"SupConstCours1", "Cours"}, "TFicheParametresListeCours", true}}},
         {"PRFPLN",
          {"SupConstPlannings1", "Plannings"},
-         {{"PRFPLNDIS", {"EcrConfigurationPlanning", "Disposition"}, "TFicheParametresGrilleDisposition", true},
-          {"PRFPLNCOC", {"EcrConfigurationContenuCours", "Contenu des cours"}, "TFicheParametresPlanningsContenuCours",
+         {{"PRFPLNDIS", {"EcrConfigurationPlanning", "Grille"}, "TFicheParametresGrilleDisposition", true},
+          {"PRFPLNCOC", {"EcrConfigurationContenuCours", "Cours"}, "TFicheParametresPlanningsContenuCours",
            true}}},
     };
     for (const TGroupeArbreParametres& g : groupes)

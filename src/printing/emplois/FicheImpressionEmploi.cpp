@@ -210,7 +210,7 @@ void TFicheImpressionEmploi::ConstruirePageContenu()
         d = ACase.Checked() ? uint8_t(d | BitEnsembleImp(impIndisponibilite))
                             : uint8_t(d & ~BitEnsembleImp(impIndisponibilite));
     };
-    CheckBoxVoeux = CaseFiche(Contenu, "CheckBoxVoeux", TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Voeux")) + QStringLiteral(" (++)"),
+    CheckBoxVoeux = CaseFiche(Contenu, "CheckBoxVoeux", TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Vœux")) + QStringLiteral(" (++)"),
                          220, 10, 200);
     CheckBoxVoeux->OnClick = [this](TSXCustomCBRB& ACase) {
         auto& d = OptionsEmploi().RenduGrille.Disponibilites;

@@ -163,7 +163,7 @@ void TFicheImpressionOccupation::ConstruirePageContenu()
                                 8, 18, 280);
     lier(CheckBoxIndispo, impIndisponibilite);
     CheckBoxVoeux = CaseFiche(GroupBoxIndisponibilites, "CheckBoxVoeux",
-                              TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Voeux")) + QStringLiteral(" (++)"), 8, 38, 280);
+                              TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Vœux")) + QStringLiteral(" (++)"), 8, 38, 280);
     lier(CheckBoxVoeux, impVoeu);
     CBOccupation = CaseFiche(GroupBoxIndisponibilites, "CBOccupation", QString(), 8, 58, 280);
     lier(CBOccupation, impOccupation);

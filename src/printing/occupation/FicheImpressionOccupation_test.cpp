@@ -133,7 +133,7 @@ TEST_F(FicheImpressionOccupationEssai, ChaqueGenreCommenceParSesInformations)
         EXPECT_EQ(fiche.CheckBoxVoeux->Checked(), c.Voeux);
         EXPECT_EQ(fiche.CBOccupation->Checked(), c.Occupation);
         EXPECT_EQ(fiche.CheckBoxIndispo->Caption(), QStringLiteral("Indisponibilités (--)"));
-        EXPECT_EQ(fiche.CheckBoxVoeux->Caption(), QStringLiteral("Voeux (++)"));
+        EXPECT_EQ(fiche.CheckBoxVoeux->Caption(), QStringLiteral("Vœux (++)"));
         // The printer and PDF alone.
         TFrameImpGrilleCible& cible = *fiche.FrameCible();
         EXPECT_TRUE(cible.RBCibleImprimante->isVisibleTo(&cible));

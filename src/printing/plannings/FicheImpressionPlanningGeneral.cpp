@@ -119,7 +119,7 @@ QString TexteGenre(int AGenre)
 {
     switch (AGenre) {
     case 1:
-        return TxtOuDefaut(u"SupConstDiplomes2", QStringLiteral("Promotions"));
+        return TxtOuDefaut(u"SupConstDiplomes2", QStringLiteral("Diplômes"));
     case 2:
         return TxtOuDefaut(u"SupConstSalles1", QStringLiteral("Salles"));
     default:
@@ -229,7 +229,7 @@ void TFicheImpressionPlanningGeneral::ConstruirePageContenu()
         d = ACase.Checked() ? uint8_t(d | BitEnsembleImp(impIndisponibilite)) : uint8_t(d & ~BitEnsembleImp(impIndisponibilite));
     };
     CheckBoxVoeux = CaseFiche(GroupBoxIndisponibilites, "CheckBoxVoeux",
-                              TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Voeux")) + QStringLiteral(" (++)"), 130, 20, 120);
+                              TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Vœux")) + QStringLiteral(" (++)"), 130, 20, 120);
     CheckBoxVoeux->OnClick = [this](TSXCustomCBRB& ACase) {
         auto& d = OptionsPlanning().RenduGrille.Disponibilites;
         d = ACase.Checked() ? uint8_t(d | BitEnsembleImp(impVoeu)) : uint8_t(d & ~BitEnsembleImp(impVoeu));
@@ -316,7 +316,7 @@ void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()
                     TxtOuDefaut(u"EcrImpressionEmploiPlagesAImprimer", QStringLiteral("Plages à imprimer")),
                     QRect(4, 4, 546, 92));
     ControleFiche<QLabel>(GroupBoxPlageAImprimer, "LabelPlageDe", QRect(8, 20, 24, 20))
-        ->setText(TxtOuDefaut(u"SupConstDe1", QStringLiteral("de")));
+        ->setText(TxtOuDefaut(u"SupConstDe1", QStringLiteral("De")));
     ComboBoxHeureDebut = ControleFiche<QComboBox>(GroupBoxPlageAImprimer, "ComboBoxHeureDebut", QRect(34, 18, 70, 22));
     ControleFiche<QLabel>(GroupBoxPlageAImprimer, "LabelPLageA", QRect(110, 20, 16, 20))
         ->setText(TxtOuDefaut(u"SupConstà1", QStringLiteral("à")));

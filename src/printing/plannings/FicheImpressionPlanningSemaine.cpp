@@ -158,7 +158,7 @@ void TFicheImpressionPlanningSemaine::ConstruirePageContenu()
         d = ACase.Checked() ? uint8_t(d | BitEnsembleImp(impIndisponibilite)) : uint8_t(d & ~BitEnsembleImp(impIndisponibilite));
     };
     CheckBoxVoeux = CaseFiche(GroupBoxIndisponibilites, "CheckBoxVoeux",
-                              TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Voeux")) + QStringLiteral(" (++)"), 8, 38, 250);
+                              TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Vœux")) + QStringLiteral(" (++)"), 8, 38, 250);
     CheckBoxVoeux->OnClick = [this](TSXCustomCBRB& ACase) {
         auto& d = OptionsEmploi().RenduGrille.Disponibilites;
         d = ACase.Checked() ? uint8_t(d | BitEnsembleImp(impVoeu)) : uint8_t(d & ~BitEnsembleImp(impVoeu));

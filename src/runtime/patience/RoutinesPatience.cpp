@@ -100,6 +100,11 @@ void ExecuterAvecPatienceImp(const QString& AMessage, const TProcedurePatience& 
                                                                           AFaireSurInterruption, AAvecInterruption);
 }
 
+void ExecuterAvecPatienceProgression(const QString& AMessage, bool AAvecInterruption, const TTravailProgression& ATravail)
+{
+    ExecuterAvecPatienceImp(AMessage, [&] { ATravail(ProgressionCourante().get()); }, false, {}, AAvecInterruption);
+}
+
 void ExecuterAvecPatienceImp2(const QString& AMessage, bool AAvecJauge, bool AAvecInterruption,
                               const TEvenementInterruption& AFaireSurInterruption,
                               const TProcedurePatienceDonnee& AProc, void* AData)

@@ -6,6 +6,7 @@
 //
 //   ExecuterAvecCompteur("Import des élèves", [&] { importerSuivant(); }, lignes);
 
+#include "runtime/application/ProceduresAttente.h"
 #include "runtime/patience/PatienceSkinnee.h"
 
 #include <QString>
@@ -61,6 +62,10 @@ void ExecuterAvecPatience2Methode(const QString& AText, const TProcedurePatience
 // AProc runs ACompte times, the counter showing the passes left (ACompte down to 1).
 void ExecuterAvecCompteur(const QString& AText, const TProcedurePatience& AProc, uint32_t ACompte);
 void ExecuterAvecPatience(const QString& AText, IActionPatience& AAction);
+// A long computation behind the waiting box of ExecuterAvecPatienceImp captioned AMessage (with
+// its interrupt button when AAvecInterruption): the work is handed the box as its progression, to
+// report to and poll for an interruption (null when the box in place is no progression).
+void ExecuterAvecPatienceProgression(const QString& AMessage, bool AAvecInterruption, const TTravailProgression& ATravail);
 
 // The defaults, on the plain forms.
 TCrochetsPatience CrochetsPatienceParDefaut();

@@ -3,6 +3,7 @@
 #include "runtime/patience/PatienterImp.h"
 #include "runtime/patience/Patience2.h"
 #include "runtime/patience/RoutinesPatience.h"
+#include "runtime/patience/SXSkinPatience.h"
 
 #include "runtime/application/ProceduresAttente.h"
 #include "runtime/controles/ControlesProduit.h"
@@ -17,6 +18,7 @@
 #include <QProgressBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include <stdexcept>
 
@@ -180,6 +182,39 @@ TEST_F(RoutinesPatience, LInstallateurMetLaFenetreSkinneePartout)
     }, 3);
     EXPECT_EQ(appels, 4);
     EXPECT_FALSE(ProgressionCourante());
+}
+
+// A computation behind the skinned box is handed the box, captioned with its text: a click on its
+// interrupt button is what the computation's next poll reads; without the button asked for, the
+// box offers none.
+TEST_F(RoutinesPatience, LeCalculRecoitLaBoiteQuIlInterroge)
+{
+    TControlesProduit controles;
+    InstallerProceduresAttenteSkinnees(controles);
+    for (const bool interruptible : {true, false}) {
+        QString titre;
+        bool boutonVisible = false, interrompu = false;
+        IProgression* recue = nullptr;
+        ExecuterAvecPatienceProgression(QStringLiteral("Calcul des services en cours..."), interruptible,
+                                        [&](IProgression* AProgression) {
+                                            recue = AProgression;
+                                            auto* boite = FormeVisible<TSXSkinPatience>();
+                                            ASSERT_NE(boite, nullptr);
+                                            EXPECT_EQ(static_cast<IProgression*>(boite), AProgression);
+                                            titre = boite->Caption();
+                                            QWidget* bouton = boite->BoutonInterrompre();
+                                            boutonVisible = bouton && bouton->isVisible();
+                                            if (boutonVisible)
+                                                QTest::mouseClick(bouton, Qt::LeftButton);
+                                            interrompu = AProgression->Interruption();
+                                        });
+        ASSERT_NE(recue, nullptr);
+        EXPECT_EQ(titre, QStringLiteral("Calcul des services en cours..."));
+        EXPECT_EQ(boutonVisible, interruptible);
+        EXPECT_EQ(interrompu, interruptible);
+        EXPECT_EQ(FormeVisible<TSXSkinPatience>(), nullptr) << "hidden once the work ends";
+        EXPECT_FALSE(ProgressionCourante());
+    }
 }
 
 } // namespace

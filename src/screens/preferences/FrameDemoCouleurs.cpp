@@ -36,8 +36,8 @@ TFrameDemoCouleurs::TCelluleDemo TFrameDemoCouleurs::Cellule(int ALigne, int ACo
     const int derniere = NombreLignes - 1;
     if (ALigne == 0) {
         const QStringList titres = {TxtOuDefaut(u"SupConstMatière2", QStringLiteral("Matière")),
-                                    TxtOuDefaut(u"SupConstProfesseur1", QStringLiteral("Professeur")),
-                                    TxtOuDefaut(u"SupConstDiplome2", QStringLiteral("Diplôme")),
+                                    TxtOuDefaut(u"SupConstProfesseur1", QStringLiteral("Enseignant")),
+                                    TxtOuDefaut(u"SupConstDiplome2", QStringLiteral("Promotion")),
                                     TxtOuDefaut(u"SupConstDurée2", QStringLiteral("Durée"))};
         c.Texte = titres.value(AColonne);
         c.Fond = FJeu.CouleurClaire;

@@ -150,7 +150,7 @@ bool ChoisirSiteDansFicheSelection(TFicheSelection& AFiche, bool AAvecAucun, uin
         AFiche, TypeGenreSelection::SelectionSimple, 0, TxtOuDefaut(u"EcrEditionSites", QStringLiteral("Sites")),
         [catalogue, sites, premiereSite](int32_t ALigne) {
             if (ALigne < premiereSite)
-                return TxtOuDefaut(u"SupConstAucun1", QStringLiteral("Aucun"));
+                return TxtOuDefaut(u"SupConstAucun1", QStringLiteral("aucun"));
             const size_t i = size_t(ALigne - premiereSite);
             return i < sites.size() ? catalogue.Texte(sites[i]) : QString();
         });

@@ -20,6 +20,7 @@
 #include "rules/selection/XiSelection.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -546,8 +547,29 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, bool AAv
     } rattacher{F->Fenetre};
     if (AGenre != TypeGenreSelection::SelectionSimple) {
         const TypeSelectionDuGenre& salles = etat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)];
-        ConstruireSelection((*F->Ctx), salles.ListeFamille, salles.UniquementTouteFamille,
-                            options.ParamProtectionSelectionnable, options.ParamProtectionAffichable);
+        const auto construire = [&] {
+            ConstruireSelection((*F->Ctx), salles.ListeFamille, salles.UniquementTouteFamille,
+                                options.ParamProtectionSelectionnable, options.ParamProtectionAffichable);
+        };
+        if (F->Reglages.Attente) {
+            // The box lets messages through: the list, whose rows are being rebuilt, is not
+            // painted meanwhile, nor while the box's activation changes are delivered, which must
+            // not close the dialog; then the dialog shown (a change of sort) takes the activation
+            // back.
+            QWidget* controle = F->Liste->Controle();
+            struct TPeinture
+            {
+                QWidget* Controle;
+                ~TPeinture() { Controle->setUpdatesEnabled(true); }
+            } peinture{controle};
+            controle->setUpdatesEnabled(false);
+            F->Reglages.Attente(TxtOuDefaut(u"EcrSelecSelectionEnCours", QStringLiteral("Sélection en cours...")), construire);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (F->Fenetre.isVisible())
+                F->Fenetre.activateWindow();
+        } else {
+            construire();
+        }
     }
     F->OptionsAffichees = options;
 

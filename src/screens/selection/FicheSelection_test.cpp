@@ -18,7 +18,9 @@
 #include "rules/selection/XiSelection.h"
 #include "rules/testing/SourceSelectionEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "runtime/patience/SXSkinPatience.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +221,46 @@ TEST_F(FicheSelectionEcran, BoiteDAttenteEtFantomeNeLaFermentPas)
     });
     EXPECT_TRUE(toujoursVisible);
     EXPECT_EQ(r, mrCancel); // the test's own cancellation afterwards
+}
+
+// The rows are built behind the program's waiting box, at the opening and again on a change of
+// sort; the box takes the activation from the dialog shown, which stays open.
+TEST_F(FicheSelectionEcran, LesLignesSeConstruisentSousLaBoiteDAttente)
+{
+    Base.AjouterMatiere(QStringLiteral("algèbre"), QStringLiteral("ZAL"));
+    Base.AjouterMatiere(QStringLiteral("Biologie"), QStringLiteral("ABI"));
+    QStringList legendes;
+    std::vector<int32_t> lignesApres;
+    TReglagesFicheSelection reglages;
+    reglages.Attente = [&](const QString& ALegende, const std::function<void()>& ATravail) {
+        orv::TSXSkinPatience boite(nullptr, nullptr, SXPOInfinie, ALegende);
+        boite.Afficher();
+        legendes << (boite.isVisible() ? boite.Caption() : QString());
+        ATravail();
+        if (legendes.size() == 1)
+            lignesApres.push_back(Fiche->NombreLignesAffichees());
+        boite.Masquer();
+    };
+    Fiche->DefinirReglages(reglages);
+    Fiche->ReInitialiserSelection(G::SelectionMatieres, false, false, false, 0, true, false);
+    const QString legende = TxtOuDefaut(u"EcrSelecSelectionEnCours", QStringLiteral("Sélection en cours..."));
+    EXPECT_EQ(legendes, QStringList{legende});
+    EXPECT_EQ(lignesApres, std::vector<int32_t>{Fiche->NombreLignesAffichees()}) << "the rows are built under the box";
+    EXPECT_GT(Fiche->NombreLignesAffichees(), 0);
+
+    bool resteOuverte = false;
+    AfficherPuis(Fiche->NombreLignesAffichees(), false, [&] {
+        QWidget* tri = Fiche->Fenetre()->findChild<QWidget*>(QStringLiteral("PanelTri"));
+        ASSERT_NE(tri, nullptr);
+        QTest::mouseClick(tri, Qt::LeftButton, {}, QPoint(30, 5));
+        ASSERT_TRUE(Fiche->MenuTri()->isVisible());
+        Fiche->MenuTri()->actions().at(1)->trigger();
+        Fiche->MenuTri()->hide();
+        QCoreApplication::processEvents();
+        resteOuverte = Fiche->Fenetre()->isVisible() && Fiche->ModalResult() == mrNone;
+    });
+    EXPECT_EQ(legendes, (QStringList{legende, legende})) << "the change of sort builds the rows again under the box";
+    EXPECT_TRUE(resteOuverte);
 }
 
 TEST_F(FicheSelectionEcran, HauteurPlancherEtPlaceAuBordDroit)

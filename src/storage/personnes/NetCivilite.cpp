@@ -119,7 +119,7 @@ void TGestionnaireArticlesInitiauxCivilite::GererArticlesExemples(uint32_t ANomb
     if (ANombreArticlesInitiaux != 0)
         return;
     // The language files give the texts; the French ones when they do not.
-    const std::pair<const char*, const char*> exemples[] = {{"SupCivilite/DefautM", "M"},
+    const std::pair<const char*, const char*> exemples[] = {{"SupCivilite/DefautM", "M."},
                                                             {"SupCivilite/DefautMlle", "Mlle"},
                                                             {"SupCivilite/DefautMme", "Mme"}};
     for (const auto& [cle, defaut] : exemples) {

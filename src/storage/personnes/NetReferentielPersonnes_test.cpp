@@ -34,13 +34,13 @@ TypePays PaysLu(TBasePersonnesEssai& ABase, uint32_t ANumero)
 
 } // namespace
 
-// A new base receives the blank civility, then M, Mlle, Mme when the table was empty; a base
+// A new base receives the blank civility, then M., Mlle, Mme when the table was empty; a base
 // that held civilities only the blank one; searching only creates nothing.
 TEST(NetCivilite, LesCivilitesInitiales)
 {
     TBasePersonnesEssai neuve(VersionReferentiel(9, 0, 0));
     EXPECT_FALSE(neuve.GererArticlesInitiaux(&TXiCivilite::MetaClasse(), false));
-    EXPECT_EQ(NomsCivilites(neuve), (QStringList{QStringLiteral("1:"), QStringLiteral("2:M"), QStringLiteral("3:Mlle"),
+    EXPECT_EQ(NomsCivilites(neuve), (QStringList{QStringLiteral("1:"), QStringLiteral("2:M."), QStringLiteral("3:Mlle"),
                                                  QStringLiteral("4:Mme")}));
     EXPECT_EQ(neuve.BaseXi->Civilites->FNumeroArticleVide, neuve.BaseXi->Civilites->IdentEnNumero(1));
 

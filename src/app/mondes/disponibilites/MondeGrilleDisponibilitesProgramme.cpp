@@ -418,7 +418,7 @@ bool TMondeGrilleDisponibilitesProgramme::ConfigurerAffichage(bool APlanning)
     c.FGenreOngletCours = GenreRessourceExDeLaListe(GenreListeCourant());
     c.FAfficherLesCoursVertical =
         APlanning ? TypeParametreUtilisateurVertical::puv_Planning : TypeParametreUtilisateurVertical::puv_Ozm;
-    c.FTexteTranche = TxtOuDefaut(u"SupConstHeures", QStringLiteral("Heures"));
+    c.FTexteTranche = TxtOuDefaut(u"SupConstHeures", QStringLiteral("heures"));
     c.FTexteHoraire = TxtOuDefaut(u"SupConstSemaine", QStringLiteral("Semaine"));
     return TFicheConfigurationPlanning::Configurer(parametres, *infos, c);
 }

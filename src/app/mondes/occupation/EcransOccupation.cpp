@@ -16,6 +16,7 @@
 #include "rules/extraction/ArticlesCourantsGlobaux.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "runtime/patience/RoutinesPatience.h"
 #include "screens/listes/matieres/AffichageMatieres.h"
 #include "screens/occupation/calcul/ModeleOccupation.h"
 #include "screens/occupation/ecran/FicheAffichageOccupationMatiere.h"
@@ -137,7 +138,7 @@ TMondeOccupationDeBase::TMondeOccupationDeBase(TBaseXiOV& ABase, TParametresUtil
     TArticlesCourantsGlobaux* courants = FArticlesCourants.get();
     FMonde->SauverArticlesCourants = [courants] { courants->SauverArticlesCourantsGlobaux(); };
     FMonde->RestaurerArticlesCourants = [courants] { courants->RestaurerArticlesCourantsGlobaux(); };
-    FMondeMatiere = FairePossede<TMondeOccupationMatiere>(TMondeOccupationMatiere{*base, *parametres, {}, {}, {}, {}, {}, {}, {}, {}, {}});
+    FMondeMatiere = FairePossede<TMondeOccupationMatiere>(TMondeOccupationMatiere{*base, *parametres, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     FMondeMatiere->EstDeployee = [noms](uint32_t AClasse) { return noms->RessourceEstDeployee(AClasse, false); };
     // The subjects follow the user's subject order (his sort field of the subjects list).
     IParametresUtilisateurClient* client = FClient.get();
@@ -149,6 +150,9 @@ TMondeOccupationDeBase::TMondeOccupationDeBase(TBaseXiOV& ABase, TParametresUtil
     FMondeMatiere->DetailCours = ADetailCours;
     FMondeMatiere->SauverArticlesCourants = FMonde->SauverArticlesCourants;
     FMondeMatiere->RestaurerArticlesCourants = FMonde->RestaurerArticlesCourants;
+    FMondeMatiere->Attente = [](const QString& ALegende, const std::function<void()>& ATravail) {
+        ExecuterAvecPatienceProgression(ALegende, false, [&](IProgression*) { ATravail(); });
+    };
 }
 
 TMondeOccupationDeBase::~TMondeOccupationDeBase()

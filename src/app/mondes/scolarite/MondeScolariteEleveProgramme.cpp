@@ -314,7 +314,7 @@ QString TMondeScolariteEleveProgramme::RaisonParDefaut(uint32_t AEleve)
                            QStringLiteral("Vous n'avez pas les droits nécessaires pour modifier cette fiche."));
     TypeScolariteEleve s;
     if (!LireScolarite(AEleve, s))
-        return TxtOuDefaut(u"SupConstArticleNExistePlus", QStringLiteral("Cet élément n'existe plus"));
+        return TxtOuDefaut(u"SupConstArticleNExistePlus", QStringLiteral("L'article n'existe plus."));
     return QString();
 }
 

@@ -16,6 +16,8 @@
 #include "presentation/colonnes/InfosColonne.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
+#include "runtime/patience/RoutinesPatience.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/services/calcul/ModeleServices.h"
 #include "screens/services/calcul/OrdreColonnesServices.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
@@ -60,6 +62,12 @@ TMondeServicesDeBase::TMondeServicesDeBase(TBaseXiOV& ABase, TParametresUtilisat
         const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(*base);
         const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
         return !visibilites || visibilites->RessourceEstVisibleSelonFiltrageAvecClasse(ARessource);
+    };
+    // The computation runs behind the program's waiting box, whose interrupt button it polls.
+    FMonde->Attente = [](const TTravailProgression& ATravail) {
+        ExecuterAvecPatienceProgression(
+            TxtOuDefaut(u"SupConstCalcul_des_services_en_cours_...9", QStringLiteral("Calcul des services en cours...")),
+            true, ATravail);
     };
     FMonde->SignalerInterruption = [] {
         if (IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())

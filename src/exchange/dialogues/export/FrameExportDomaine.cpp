@@ -44,7 +44,7 @@ TFrameExportDomaine::TFrameExportDomaine(IMondeExport& AMonde, const TParametres
 {
     setObjectName(QStringLiteral("FrameExportDomaine"));
     const TDimensionsDomaine& d = DimensionsDomaine();
-    LabelDuDateDebut = new QLabel(TxtOuDefaut(u"SupConstDuDate", QStringLiteral("Du")), this);
+    LabelDuDateDebut = new QLabel(TxtOuDefaut(u"SupConstDuDate", QStringLiteral("du")), this);
     LabelDuDateDebut->setObjectName(QStringLiteral("LabelDuDateDebut"));
     LabelAuDateFin = new QLabel(TxtOuDefaut(u"SupConstAuDate", QStringLiteral("au")), this);
     LabelAuDateFin->setObjectName(QStringLiteral("LabelAuDateFin"));

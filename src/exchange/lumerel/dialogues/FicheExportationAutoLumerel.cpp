@@ -85,7 +85,7 @@ TFicheExportationAutoLumerel::TFicheExportationAutoLumerel(QWidget* AParent) : T
 
     LabelCommentaire = Libelle(client, "LabelCommentaire", d.Marge, 8, largeur,
                                TxtOuDefaut(u"EcrExportataionAutoLumerelComment",
-                                           QStringLiteral("Les fichiers de Lumerel sont exportés sans rien demander.")));
+                                           QStringLiteral("L'export vers LUMEREL se fait sans aucune question, au moment choisi.")));
     LabelCommentaire->setWordWrap(true);
     LabelCommentaire->setFixedHeight(34);
     CheckBoxActiver = FairePossede<TSXSkinCheckBox>(client).release();
@@ -113,7 +113,7 @@ TFicheExportationAutoLumerel::TFicheExportationAutoLumerel(QWidget* AParent) : T
                                        QStringLiteral("Les conserver dans la liste des groupes")),
                            2);
     RadioSupprimer = Radio(client, "RadioSupprimer", d.Retrait, 212, largeur - d.Retrait + d.Marge,
-                           TxtOuDefaut(u"EcrExportationAutoLumerelSupprimer", QStringLiteral("Les supprimer")), 2);
+                           TxtOuDefaut(u"EcrExportationAutoLumerelSupprimer", QStringLiteral("Les supprimer après l'export")), 2);
 
     // Where the files go: a folder, or the hosting number in hosted mode, at the same place.
     const int yDestination = 240;

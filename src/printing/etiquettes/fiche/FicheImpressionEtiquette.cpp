@@ -544,8 +544,8 @@ bool TFicheImpressionEtiquette::ImprimerEtiquettes(bool AApercu)
     const int32_t nombre =
         FDestinataires ? FDestinataires->ConstruireListeDestinataires(false, IDestinatairesEtiquettes::TFiltre::Selection) : 0;
     if (nombre < 1) {
-        FMonde.Alerte(TxtOuDefaut(u"SupImpressionImpressionImpossible", QStringLiteral("Impression impossible")),
-                      TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Aucune donnée à imprimer !")));
+        FMonde.Alerte(TxtOuDefaut(u"SupImpressionImpressionImpossible", QStringLiteral("Impression impossible !")),
+                      TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
         return false;
     }
     if (!AApercu && !FMonde.ConfirmerPlanches(QStringLiteral("Impression des étiquettes"),

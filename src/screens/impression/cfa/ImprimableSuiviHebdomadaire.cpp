@@ -47,7 +47,7 @@ QString TitreSuivi(CI AColonne)
     case CI::A2: return TxtOuDefaut(u"SupConstA22", QStringLiteral("A2"));
     case CI::Total2: return TxtOuDefaut(u"EcrQuotiteCFATotal2", QStringLiteral("Total 2"));
     case CI::Mois:
-    case CI::HeuresMois: return TxtOuDefaut(u"SupConstHc/m4", QStringLiteral("HC/m"));
+    case CI::HeuresMois: return TxtOuDefaut(u"SupConstHc/m4", QStringLiteral("HC/M"));
     }
     return {};
 }

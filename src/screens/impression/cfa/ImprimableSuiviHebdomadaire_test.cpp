@@ -143,13 +143,13 @@ TEST_F(ImprimableSuiviHebdomadaireEssai, UnDocumentParEnseignantAvecSesColonnes)
     const auto t1 = contient(premiere, QStringLiteral("40h00"));
     ASSERT_NE(t1, premiere.end());
     EXPECT_EQ(t1->Couleur, KRougeSuiviEssai);
-    EXPECT_EQ(contient(premiere, QStringLiteral("HC/m")), premiere.end());
+    EXPECT_EQ(contient(premiere, QStringLiteral("HC/M")), premiere.end());
     // Martin's pages show his title and the complementary-hours title.
     const auto martin = std::find_if(pages.begin(), pages.end(), [&](const std::vector<TOpTexte>& P) {
         return contient(P, QStringLiteral("Suivi par semaine de l'enseignant Martin")) != P.end();
     });
     ASSERT_NE(martin, pages.end());
-    EXPECT_NE(contient(*martin, QStringLiteral("HC/m")), martin->end());
+    EXPECT_NE(contient(*martin, QStringLiteral("HC/M")), martin->end());
     // One document per teacher, named after him.
     EXPECT_EQ(documents, (std::vector<QString>{QStringLiteral("Enseignant %1").arg(Dupont),
                                                QStringLiteral("Enseignant %1").arg(Martin)}));

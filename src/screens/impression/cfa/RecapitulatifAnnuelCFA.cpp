@@ -87,7 +87,7 @@ std::vector<TColonneFixeCFA<TypeImpressionRecapitulatif>> ColonnesRecapitulatifA
     const QString t1 = TxtOuDefaut(u"SupConstT12", QStringLiteral("T1"));
     const QString t3 = TxtOuDefaut(u"SupConstT32", QStringLiteral("T3"));
     std::vector<CR> c{
-        Colonne(220, &LR::StrNom, false, TxtOuDefaut(u"SupConstNomProf", QStringLiteral("Nom"))),
+        Colonne(220, &LR::StrNom, false, TxtOuDefaut(u"SupConstNomProf", QStringLiteral("Nom de l'enseignant"))),
         Colonne(220, &LR::StrPrenom, false, TxtOuDefaut(u"SupConstPrénom2", QStringLiteral("Prénom"))),
         Colonne(160, &LR::StrBAS_Total, true, TxtOuDefaut(u"SupConstTotal1", QStringLiteral("Total"))),
         Colonne(130, &LR::StrBAS_T1, true, t1),

@@ -79,7 +79,7 @@ ColonnesTempsNonUtilise(TypeAffichageRealiseSemaineConcernee ARealise, TypeGenre
     const QString a1 = TxtOuDefaut(u"SupConstA12", QStringLiteral("A1"));
     const QString a2 = TxtOuDefaut(u"SupConstA22", QStringLiteral("A2"));
     std::vector<CT> c{
-        Colonne(220, &LT::StrNom, false, TxtOuDefaut(u"SupConstNomProf", QStringLiteral("Nom"))),
+        Colonne(220, &LT::StrNom, false, TxtOuDefaut(u"SupConstNomProf", QStringLiteral("Nom de l'enseignant"))),
         Colonne(200, &LT::StrPrenom, false, TxtOuDefaut(u"SupConstPrénom2", QStringLiteral("Prénom"))),
         Colonne(130, &LT::StrCum_T1, true, t1),
         Colonne(130, &LT::StrCum_T2Real, true, TxtOuDefaut(u"SupConstT2_réal.6", QStringLiteral("T2 réal."))),

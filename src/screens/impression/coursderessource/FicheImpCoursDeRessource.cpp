@@ -218,7 +218,7 @@ void TFicheImpCoursDeRessource::ConstruireCumul(QWidget* AClient)
                                 TxtOuDefaut(u"SupImpCoursDeRessourceTriCumul", QStringLiteral("Cumul")), QRect(10, 18, 160, 18));
     RadioButtonTriChrono =
         Radio(ordre, "RadioButtonTriChrono",
-              TxtOuDefaut(u"SupImpCoursDeRessourceTriChronologique", QStringLiteral("Chronologique")), QRect(180, 18, 160, 18));
+              TxtOuDefaut(u"SupImpCoursDeRessourceTriChronologique", QStringLiteral("Ordre chronologique")), QRect(180, 18, 160, 18));
     RadioButtonTriCumul->OnClick = [this](TSXCustomCBRB& R) {
         if (R.Checked() && ImprimableCumul()) {
             ImprimableCumul()->OptionsCumul().TriListe = TypeGenreAffichageCoursDeRessource::CumulRessource;
@@ -268,7 +268,7 @@ void TFicheImpCoursDeRessource::ConstruireCumul(QWidget* AClient)
     CheckBoxCumulDate = Case(GroupBoxCumulTitre, "CheckBoxCumulDate", TxtOuDefaut(u"SupConstDates", QStringLiteral("Dates")),
                              QRect(10, 18, 160, 18));
     CheckBoxCumulNoSemaine = Case(GroupBoxCumulTitre, "CheckBoxCumulNoSemaine",
-                                  TxtOuDefaut(u"EcrImpCalendrierNoSemaine", QStringLiteral("N° de semaine")), QRect(180, 18, 170, 18));
+                                  TxtOuDefaut(u"EcrImpCalendrierNoSemaine", QStringLiteral("N° semaine")), QRect(180, 18, 170, 18));
 
     GroupBoxColonnes = Groupe(AClient, "GroupBoxColonnes",
                               EntreBlancs(TxtOuDefaut(u"SupImpressionColonnesOptionnelles", QStringLiteral("Colonnes à imprimer"))),
@@ -280,7 +280,7 @@ void TFicheImpCoursDeRessource::ConstruireCumul(QWidget* AClient)
     CheckBoxColPonderation = Case(GroupBoxColonnes, "CheckBoxColPonderation",
                                   TxtOuDefaut(u"SupConstPondération2", QStringLiteral("Pondération")), QRect(10, 38, 160, 18));
     CheckBoxColTotalOcc = Case(GroupBoxColonnes, "CheckBoxColTotalOcc",
-                               TxtOuDefaut(u"EcrParamCoursDeRessourceTotal", QStringLiteral("Total")), QRect(180, 38, 170, 18));
+                               TxtOuDefaut(u"EcrParamCoursDeRessourceTotal", QStringLiteral("Total (durée pondérée)")), QRect(180, 38, 170, 18));
     CheckBoxColApport = Case(GroupBoxColonnes, "CheckBoxColApport", TxtOuDefaut(u"SupConstApport1", QStringLiteral("Apport")),
                              QRect(10, 58, 160, 18));
     // In the contribution box's place.
@@ -292,7 +292,7 @@ void TFicheImpCoursDeRessource::ConstruireCumul(QWidget* AClient)
                                  QRect(0, 0, 360, 44));
     CheckBoxCumulDetailComposante =
         Case(GroupBoxCumulGroupe, "CheckBoxCumulDetailComposante",
-             TxtOuDefaut(u"EcrImpCoursDeRessourceDetailComposante", QStringLiteral("Détail des composantes")), QRect(10, 18, 340, 18));
+             TxtOuDefaut(u"EcrImpCoursDeRessourceDetailComposante", QStringLiteral("Détail des composantes des regroupements")), QRect(10, 18, 340, 18));
 
     // Each box copies its state into its option.
     const struct
@@ -336,7 +336,7 @@ void TFicheImpCoursDeRessource::ConstruireOZM(QWidget* AClient)
     FFrameDomaine = FairePossede<TFrameImpDomaine>(FMonde.Periode(), GroupBoxDomaineImpression).release(); // owned by its box
     FFrameDomaine->setObjectName(QStringLiteral("FrameDomaine"));
     FFrameDomaine->setGeometry(0, 30, LargeurFiche - 40, 35);
-    LabelDu = FairePossede<QLabel>(TxtOuDefaut(u"SupConstDu", QStringLiteral("Du")), GroupBoxDomaineImpression).release();
+    LabelDu = FairePossede<QLabel>(TxtOuDefaut(u"SupConstDu", QStringLiteral("du")), GroupBoxDomaineImpression).release();
     LabelDu->setGeometry(10, 68, 30, 18);
     ComboBoxJourDebutImpression = Controle<QComboBox>(GroupBoxDomaineImpression, "ComboBoxJourDebutImpression", QRect(40, 66, 200, 20));
     LabelAu = FairePossede<QLabel>(TxtOuDefaut(u"SupConstAu", QStringLiteral("au")), GroupBoxDomaineImpression).release();
@@ -382,7 +382,7 @@ void TFicheImpCoursDeRessource::ConstruireOZM(QWidget* AClient)
     CheckBoxOZMDate = Case(GroupBoxOZMTitreDomaineImpression, "CheckBoxOZMDate", TxtOuDefaut(u"SupConstDates", QStringLiteral("Dates")),
                            QRect(10, 18, 160, 18));
     CheckBoxOZMNoSemaine = Case(GroupBoxOZMTitreDomaineImpression, "CheckBoxOZMNoSemaine",
-                                TxtOuDefaut(u"EcrImpCalendrierNoSemaine", QStringLiteral("N° de semaine")), QRect(180, 18, 170, 18));
+                                TxtOuDefaut(u"EcrImpCalendrierNoSemaine", QStringLiteral("N° semaine")), QRect(180, 18, 170, 18));
     CheckBoxOZMDate->OnClick = [this](TSXCustomCBRB& C) {
         if (ImprimableOZM())
             ImprimableOZM()->OptionsOZM().AvecDate = C.Checked();
@@ -398,7 +398,7 @@ void TFicheImpCoursDeRessource::ConstruireOZM(QWidget* AClient)
                                QRect(0, 0, 360, 44));
     CheckBoxOZMDetailComposante =
         Case(GroupBoxOZMGroupe, "CheckBoxOZMDetailComposante",
-             TxtOuDefaut(u"EcrImpCoursDeRessourceDetailComposante", QStringLiteral("Détail des composantes")), QRect(10, 18, 340, 18));
+             TxtOuDefaut(u"EcrImpCoursDeRessourceDetailComposante", QStringLiteral("Détail des composantes des regroupements")), QRect(10, 18, 340, 18));
     if (enseignant) {
         // A teacher's groupings are listed at the foot of his pages.
         GroupBoxOZMGroupe->resize(GroupBoxOZMGroupe->width(), 62);
@@ -474,7 +474,7 @@ void TFicheImpCoursDeRessource::ConstruireCoursAImprimer(QWidget* AClient)
         Groupe(AClient, "GroupBoxCoursAImprimer",
                EntreBlancs(TxtOuDefaut(u"EcrImpCoursDeRessourceCoursAImprimer", QStringLiteral("Cours à imprimer"))),
                QRect(0, 0, 360, hauteur));
-    LabelTexteEtatsCours = FairePossede<QLabel>(TxtOuDefaut(u"EcrImpCoursListeEtatsCours", QStringLiteral("États des cours :")),
+    LabelTexteEtatsCours = FairePossede<QLabel>(TxtOuDefaut(u"EcrImpCoursListeEtatsCours", QStringLiteral("Etats des cours imprimés :")),
                                                 GroupBoxCoursAImprimer)
                                .release(); // owned by its box
     LabelTexteEtatsCours->setObjectName(QStringLiteral("LabelTexteEtatsCours"));

@@ -32,6 +32,8 @@
 #include "users/parametres/ParametresUtilisateurAffichageTri.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
+#include "runtime/traduction/TxtOuDefaut.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -739,7 +741,7 @@ protected:
     TFicheAffichageOccupationMatiere& Matieres()
     {
         if (!FMatieres) {
-            FMondeMatiere.emplace(TMondeOccupationMatiere{*F.Base, *Parametres, [this] { return Selection; }, {}, {}, {}, {}, {}, {}, {}, {}});
+            FMondeMatiere.emplace(TMondeOccupationMatiere{*F.Base, *Parametres, [this] { return Selection; }, {}, {}, {}, {}, {}, {}, {}, {}, {}});
             // Made without a Qt owner: the test frees it.
             FMatieres.reset(TImplFrameAffichage::Construire<TFicheAffichageOccupationMatiere>(nullptr, *FMondeMatiere));
             FMatieres->resize(900, 500);
@@ -774,6 +776,30 @@ TEST_F(OccupationMatiereEcranEssai, SansSelectionSeulLeMessageSeMontre)
     EXPECT_EQ(Matieres().ListeVolume()->Liste()->ColCount(), 4) << "one column a displayed week";
     EXPECT_FALSE(Matieres().PanelMois()->isHidden()) << "the month band over the weeks";
     EXPECT_EQ(Matieres().PanelMois()->LargeurBande(), 4 * 45);
+}
+
+// The computation runs inside the program's waiting box, captioned with its text; with nothing
+// selected there is nothing to compute and no box.
+TEST_F(OccupationMatiereEcranEssai, LeCalculSeFaitSousLaBoiteDAttente)
+{
+    QStringList legendes;
+    uint32_t lignesDansLaBoite = 0;
+    Matieres();
+    FMondeMatiere->Attente = [&](const QString& ALegende, const std::function<void()>& ATravail) {
+        legendes << ALegende;
+        ATravail();
+        lignesDansLaBoite = Matieres().NombreLignes();
+    };
+    Matieres().Actualiser();
+    EXPECT_TRUE(legendes.isEmpty());
+
+    Selection = {F.Base->RequetesRessources()->NumeroRelationRessources(F.Classe6A, F.Classe6A)};
+    Matieres().Actualiser();
+    EXPECT_EQ(legendes, QStringList{TxtOuDefaut(u"SupConstCalculDesOccupationMatiereEnCours",
+                                                QStringLiteral("Calcul des occupations par matière en cours..."))});
+    EXPECT_GT(lignesDansLaBoite, 0u) << "the rows are computed inside the box";
+    EXPECT_EQ(Matieres().NombreLignes(), lignesDansLaBoite);
+    EXPECT_FALSE(Matieres().PanelListes()->isHidden());
 }
 
 // The frame asks for the width of the main window's width class and leaves the rest to the

@@ -13,6 +13,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/occupation/ecran/FicheParametreOccupationMatiere.h"
 #include "screens/occupation/ecran/InfoColonneSemaines.h"
 #include "screens/occupation/ecran/PanelMois.h"
@@ -209,17 +210,25 @@ void TFicheAffichageOccupationMatiere::ActualiserCadre(bool)
     reglages.CompterCoursExtrait = FMonde.Parametres.OccupationMatiereCompterCoursExtrait();
     reglages.CompterJoursFeries = FMonde.Parametres.OccupationMatiereCompterJoursFeries();
     reglages.CompterCoursNonPlaces = FMonde.Parametres.OccupationMatiereCompterCoursNonPlaces();
-    FModele.Calculer({FMonde.Base, reglages, selection, FMonde.EstDeployee, FMonde.ValeurTriMatiere});
-    FRangs = FModele.ParRang();
-    for (TSXSkinListe* l : {FListeComple, FListeVolume}) {
-        l->SetFixedRows(2);
-        l->InitialiserNombreLignes(int32_t(FRangs.size()), 2);
-    }
-    for (TSXSkinListe* l : {FListeTotaux, FListeTotalGeneral}) {
-        l->SetFixedRows(0);
-        l->InitialiserNombreLignes(1, 0);
-    }
-    Disposer();
+    const auto travail = [&] {
+        FModele.Calculer({FMonde.Base, reglages, selection, FMonde.EstDeployee, FMonde.ValeurTriMatiere});
+        FRangs = FModele.ParRang();
+        for (TSXSkinListe* l : {FListeComple, FListeVolume}) {
+            l->SetFixedRows(2);
+            l->InitialiserNombreLignes(int32_t(FRangs.size()), 2);
+        }
+        for (TSXSkinListe* l : {FListeTotaux, FListeTotalGeneral}) {
+            l->SetFixedRows(0);
+            l->InitialiserNombreLignes(1, 0);
+        }
+        Disposer();
+    };
+    if (FMonde.Attente)
+        FMonde.Attente(TxtOuDefaut(u"SupConstCalculDesOccupationMatiereEnCours",
+                                   QStringLiteral("Calcul des occupations par matière en cours...")),
+                       travail);
+    else
+        travail();
     FPanelListes->show();
 }
 

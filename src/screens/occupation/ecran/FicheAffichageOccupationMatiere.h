@@ -61,6 +61,9 @@ struct TMondeOccupationMatiere
     // after; empty: nothing.
     std::function<void()> SauverArticlesCourants;
     std::function<void()> RestaurerArticlesCourants;
+    // Runs the computation behind the program's waiting box with that caption, which offers no
+    // interruption; empty: the computation runs plainly.
+    std::function<void(const QString& ALegende, const std::function<void()>& ATravail)> Attente;
 };
 
 class TFicheAffichageOccupationMatiere : public TImplFrameAffichageClientGraphique

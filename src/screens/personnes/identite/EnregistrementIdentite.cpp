@@ -86,7 +86,7 @@ QString TexteBilanIdentite(const TBilanIdentite& ABilan, TypePersonneIdentite AP
 {
     QStringList lignes;
     if (ABilan.PersonneDisparue)
-        lignes << TxtOuDefaut(u"SupConstArticleNExistePlus", QStringLiteral("Cet élément n'existe plus."));
+        lignes << TxtOuDefaut(u"SupConstArticleNExistePlus", QStringLiteral("L'article n'existe plus."));
     if (Contient(ABilan, TypeRefusIdentite::IdentiteExistante))
         lignes << (APersonne == TypePersonneIdentite::Eleve
                        ? TxtOuDefaut(u"EcrAffInfosEleveIdentEleveExisteDeja",

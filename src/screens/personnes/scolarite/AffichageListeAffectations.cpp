@@ -181,7 +181,7 @@ void TAffichageListeAffectations::AjouterOuRetirerTitre()
     const uint32_t titre = LigneTitre();
     if (horsPromotion && titre == 0) {
         T ligne;
-        ligne.Promotion = TxtOuDefaut(u"EcrAffLstPartiesHorsDiplome", QStringLiteral("Parties hors promotion"));
+        ligne.Promotion = TxtOuDefaut(u"EcrAffLstPartiesHorsDiplome", QStringLiteral("Hors promotion"));
         ligne.EstLigneTitreHorsPromotion = true;
         ligne.EstHorsPromotion = true;
         (void)CreerArticle(ligne);

@@ -44,7 +44,7 @@ protected:
         }
         return lignes;
     }
-    QString Titre() { return QStringLiteral("# Parties hors promotion"); }
+    QString Titre() { return QStringLiteral("# Hors promotion"); }
 
     test::MondeScolariteEleveEssai Monde;
     TAffichageListeAffectations Table{Monde};

@@ -130,7 +130,7 @@ void TFrameListeAffectationsPromosEtudiants::CreerMenu()
     FActionToutSelectionner->setText(TxtOuDefaut(u"SupConstToutSelectionner", QStringLiteral("Tout sélectionner")));
     QObject::connect(FActionToutSelectionner, &QAction::triggered, this, [this] { ToutSelectionner(); });
     FActionModifier = menu->AjouterMenuItem(1, 2);
-    FActionModifier->setText(TxtOuDefaut(u"EcrMenusModifierLaSelection", QStringLiteral("Modifier la sélection")));
+    FActionModifier->setText(TxtOuDefaut(u"EcrMenusModifierLaSelection", QStringLiteral("Modifier")));
     FMenuModifier = FairePossede<QMenu>();
     FActionDateEntree = FMenuModifier->addAction(MsgDateEntreeAffectation());
     QObject::connect(FActionDateEntree, &QAction::triggered, this, [this] { ModifierDatesSelection(true); });
@@ -138,7 +138,7 @@ void TFrameListeAffectationsPromosEtudiants::CreerMenu()
     QObject::connect(FActionDateSortie, &QAction::triggered, this, [this] { ModifierDatesSelection(false); });
     FActionModifier->setMenu(FMenuModifier.get());
     FActionSupprimer = menu->AjouterMenuItem(1, 3);
-    FActionSupprimer->setText(TxtOuDefaut(u"SupConstSupprimer_la_sélection4", QStringLiteral("Supprimer la sélection")));
+    FActionSupprimer->setText(TxtOuDefaut(u"SupConstSupprimer_la_sélection4", QStringLiteral("&Supprimer la sélection")));
     QObject::connect(FActionSupprimer, &QAction::triggered, this, [this] { ListeAffectationsSurSuppression(); });
     menu->OnBeforePopup = [this](TMenuContextuel*) { PreparerMenu(); };
 }

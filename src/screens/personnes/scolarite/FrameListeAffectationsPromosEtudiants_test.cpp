@@ -82,7 +82,7 @@ TEST_F(ListeAffectationsEdition, UneDateDeLAnneeVaAuServiceEtLaLigneSuit)
     Monde.RelationsRefusees = {1};
     Monde.DateSaisie = TDateTime(45030);
     Cadre().EditerDate(1, true);
-    EXPECT_EQ(Monde.Compter(QStringLiteral("Alerter:Les affectations")), 1);
+    EXPECT_EQ(Monde.Compter(QStringLiteral("Alerter:Certains étudiants")), 1);
     EXPECT_EQ(Ligne(1).Entree, TexteDateHistorique(TDateTime(45020)));
 }
 
@@ -91,7 +91,7 @@ TEST_F(ListeAffectationsEdition, UneRelationDisparueEstDiteEtSaLigneSEnVa)
     ASSERT_EQ(Cadre().TableAffichage().NombreLignes(), 4u);
     Monde.Relations.erase(3);
     Cadre().EditerDate(4, true);
-    EXPECT_EQ(Monde.Compter(QStringLiteral("Alerter:Cet élément n'existe plus")), 1);
+    EXPECT_EQ(Monde.Compter(QStringLiteral("Alerter:L'article n'existe plus.")), 1);
     EXPECT_EQ(Monde.Compter(QStringLiteral("SaisirDateCellule")), 0);
     // The row and the heading it stood under go.
     EXPECT_EQ(Cadre().TableAffichage().NombreLignes(), 2u);
@@ -157,7 +157,7 @@ TEST(ListeAffectationsRefus, ChaqueRefusDuServiceEstDitUneFoisAvecSaRaisonSousLe
              M.DateSaisie = TDateTime(45030);
              L.EditerDate(1, true);
          },
-         QStringLiteral("Les affectations n'ont pas pu être modifiées")},
+         QStringLiteral("Certains étudiants n'ont pas pu être affectés ou retirés.")},
         {"plusieurs dates",
          [](test::MondeScolariteEleveEssai& M, TFrameListeAffectationsPromosEtudiants& L) {
              M.RelationsRefusees = {1};

@@ -18,7 +18,7 @@ namespace {
 QString TitreColonneAffectation(const QString& ANom)
 {
     if (ANom == QLatin1String(KColPromotionAffectation))
-        return TxtOuDefaut(u"SupConstClasse", QStringLiteral("Promotion"));
+        return TxtOuDefaut(u"SupConstClasse", QStringLiteral("Classe"));
     if (ANom == QLatin1String(KColEntreeAffectation))
         return TxtOuDefaut(u"SupConstEntree", QStringLiteral("Entrée"));
     return TxtOuDefaut(u"SupConstSortie", QStringLiteral("Sortie"));
@@ -119,7 +119,7 @@ void TInfoColonneOVListeAffectations::EditerDate(uint32_t ARang, bool AEntree, i
     const uint32_t relation = L.NumeroRelationRessourceEleve;
     TypeAppartenanceEleve lue;
     if (!FMonde.LireRelation(relation, lue)) {
-        FMonde.Message(TxtOuDefaut(u"SupConstArticleNExistePlus", QStringLiteral("Cet élément n'existe plus")),
+        FMonde.Message(TxtOuDefaut(u"SupConstArticleNExistePlus", QStringLiteral("L'article n'existe plus.")),
                        QString());
     } else if (FMonde.Acces() != TypeAcces::Consultation && Editable) {
         const TDateTime ancienne = AEntree ? lue.DateEntree : lue.DateSortie;
@@ -129,7 +129,7 @@ void TInfoColonneOVListeAffectations::EditerDate(uint32_t ARang, bool AEntree, i
                 FMonde.Bip();
                 FMonde.Message(TexteDateHistorique(date) + QLatin1Char(' ')
                                               + TxtOuDefaut(u"SupAffEleveNEstPasDateValide",
-                                                            QStringLiteral("n'est pas une date valide")), QString());
+                                                            QStringLiteral("n'est pas une date valide.")), QString());
                 ATouche = TypeToucheDeValidation::tvAucune;
             } else if (date != ancienne) {
                 const TStatut ok = AEntree ? FMonde.ModifierDateEntree(relation, date)
@@ -137,7 +137,7 @@ void TInfoColonneOVListeAffectations::EditerDate(uint32_t ARang, bool AEntree, i
                 if (!ok) {
                     FMonde.Bip();
                     FMonde.Message(TexteAvecRaison(TxtOuDefaut(u"EcrSelectionPromoEtudiantsErreurAffectations",
-                                                               QStringLiteral("Les affectations n'ont pas pu être modifiées")),
+                                                               QStringLiteral("Certains étudiants n'ont pas pu être affectés ou retirés.")),
                                                    RaisonDonnee(ok)),
                                    TxtOuDefaut(u"SupEditeModificationImpossible", QStringLiteral("Modification impossible")));
                     ATouche = TypeToucheDeValidation::tvAucune;

@@ -30,7 +30,7 @@ QString MsgHintEditionModalite()
 QString MsgFermer() { return TxtOuDefaut(u"SupConstFermer", QStringLiteral("Fermer")); }
 QString MsgEnregistrementScolariteImpossible()
 {
-    return TxtOuDefaut(u"EcrAffInfosEleveIdentEleveExisteDeja", QStringLiteral("Modification impossible"));
+    return TxtOuDefaut(u"EcrAffInfosEleveIdentEleveExisteDeja", QStringLiteral("Un étudiant de même nom, prénom et date de naissance existe déjà."));
 }
 
 } // namespace orv::scolarite

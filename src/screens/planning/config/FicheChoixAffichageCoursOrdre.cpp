@@ -139,7 +139,7 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* AOwner, 
     FCocheVerte = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CocheVerte"));
     const std::array<QString, 5> libelles = {TxtOuDefaut(u"SupConstEnseignants1", QStringLiteral("Enseignants")),
                                              TxtOuDefaut(u"SupConstRegroupements1", QStringLiteral("Regroupements")),
-                                             TxtOuDefaut(u"SupConstDiplomes2", QStringLiteral("Promotions")),
+                                             TxtOuDefaut(u"SupConstDiplomes2", QStringLiteral("Diplômes")),
                                              TxtOuDefaut(u"SupConstSalles1", QStringLiteral("Salles")),
                                              TxtOuDefaut(u"EcrListeEleveConstEleves", QStringLiteral("Étudiants"))};
     FComboChoixRessource->InitClear();

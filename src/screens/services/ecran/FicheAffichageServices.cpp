@@ -794,7 +794,14 @@ bool TFicheAffichageServices::Recalculer()
         FListeServices->show();
         RafraichirListe();
     } else if (FMonde.Modele.DernierCalculInterrompu()) {
-        // Abandoned through the waiting box: the list stays hidden and the display says so.
+        // Abandoned through the waiting box: the rows made so far are dropped, so that neither the
+        // list nor the menus and prints that read the table meet a part of the services; the list
+        // stays hidden and the display says so.
+        FMonde.Modele.LibererTableServices();
+        FListeServices->DeselectionnerLignes();
+        FListeServices->InitialiserNombreLignes(0, 2, 1);
+        if (Genre() == G::ServiceProf)
+            FListeTotaux->InitialiserNombreLignes(0, 2, 1);
         if (FMonde.SignalerInterruption)
             FMonde.SignalerInterruption();
     } else if (FMonde.Modele.TableServices()) {

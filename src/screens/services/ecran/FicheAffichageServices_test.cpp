@@ -190,6 +190,9 @@ TEST_F(FicheAffichageServicesEssai, UnCalculInterrompuMarqueLAffichage)
     EXPECT_FALSE(Fiche->Recalculer());
     EXPECT_EQ(Interruptions, 1);
     EXPECT_TRUE(Fiche->ListeServices()->isHidden());
+    EXPECT_EQ(Lignes(), 0) << "no row of the abandoned computation";
+    EXPECT_EQ(Modele.TableServices(), nullptr);
+    EXPECT_EQ(Fiche->LigneDeRang(1), 0u);
 
     Monde.Attente = {};
     EXPECT_TRUE(Fiche->Recalculer());
