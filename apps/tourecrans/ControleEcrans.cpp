@@ -2,6 +2,7 @@
 
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/DessinEnregistreEssai.h"
 #include "display/arbre/CadreProvisoire.h"
@@ -15,6 +16,7 @@
 #include "timetable/tables/RelationRessources.h"
 #include "timetable/tables/Responsable.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
@@ -138,6 +140,24 @@ int32_t LignesDonnees(const TSXSkinListe& AListe)
     return std::max(0, l.RowCount() - l.FixedRows());
 }
 
+// The count labels under the shown lists of AParent whose text is cut: narrower than the text,
+// or reaching past the bottom panel that holds them.
+QStringList CompteursCoupes(QWidget& AParent)
+{
+    QStringList coupes;
+    for (TSXSkinListe* liste : ListesMontrees(AParent))
+        for (const TInfosLibelle* compteur : {&liste->LibelleSelection(), &liste->LibelleExtraction()}) {
+            const QLabel* l = compteur->Label();
+            if (!Montre(*l) || l->text().isEmpty())
+                continue;
+            const bool etroit = l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width();
+            const bool deborde = l->parentWidget() && l->geometry().right() >= l->parentWidget()->width();
+            if (etroit || deborde)
+                coupes << QStringLiteral("« %1 » (%2 px)").arg(l->text()).arg(l->width());
+        }
+    return coupes;
+}
+
 } // namespace
 
 TControleEcrans::TControleEcrans()
@@ -179,8 +199,19 @@ void TControleEcrans::Inspecter(const QString& AAdresse, const TSXCompositionAff
             }
     }
 
-    // The display frame (the list-only displays have none to show).
+    // The counters under the lists of the primary list and of the frame show their whole text.
     auto* cadre = dynamic_cast<QWidget*>(AComposition.AffichageCourant());
+    {
+        QStringList coupes;
+        for (QWidget* partie : {primaire, cadre})
+            if (partie && Montre(*partie))
+                coupes << CompteursCoupes(*partie);
+        coupes.removeDuplicates();
+        if (!coupes.isEmpty())
+            Echecs << QStringLiteral("!! COMPTEUR COUPÉ %1 : %2").arg(AAdresse, coupes.join(QStringLiteral(", ")));
+    }
+
+    // The display frame (the list-only displays have none to show).
     if (cadre && !dynamic_cast<TCadreProvisoire*>(cadre) && affichage->ClassAffichage != QLatin1String("TFicheAffichageNulle")
         && !Montre(*cadre))
         Echecs << QStringLiteral("!! AFFICHAGE CACHÉ %1 : %2 (%3)").arg(AAdresse, affichage->ClassAffichage, Taille(*cadre));

@@ -22,7 +22,9 @@ void TInfosLibelle::SetCaption(const QString& ATexte)
     if (ATexte == FLabel->text())
         return;
     FLabel->setText(ATexte);
-    if (FAutosize) {
+    // Without Autosize, a text the label's width would cut still widens it (it never narrows):
+    // a count is read whole.
+    if (FAutosize || LargeurTexte() > FLabel->width()) {
         FLabel->resize(LargeurTexte() + 10, FLabel->height());
         FListeMere->PanelBas()->DisposerBoutons();
     }
