@@ -302,10 +302,10 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, UnCoursCreePourUnEnseignantPrendSa
     EXPECT_EQ(Programme.Ecrans().MatierePourRessource(F.Durand), physique);
     EXPECT_EQ(Programme.Ecrans().MatierePourRessource(999999), 0u);
 
-    Parametres->SetConfirmerMessages(false);
+    // The program's screens with the fake confirmation, which answers yes.
     M.Services.Cours->Journal.clear();
     M.Services.Cours->Creation = [this] { return F.Cours(P::CoursSimple, E::APoser, 0, 2, DomainePlein); };
-    TContexteOperationsCours contexte = Programme.Contexte();
+    TContexteOperationsCours contexte{O.Parametres, O.Dialogues, Programme.Ecrans(), O.Tri, &O.Fiche, &O.Edition, &O.Cache};
     const TListeCours crees = CreerCoursParRessource(contexte, {F.Durand});
     ASSERT_EQ(crees.size(), 1u);
     ASSERT_EQ(M.Services.Cours->Journal.size(), 1);
