@@ -168,7 +168,7 @@ TEST(CreationCoursCursusBaseOuverte, CreerFaitLesCoursDuCursusRelusApresLaSauveg
         parent->resize(1000, 700);
         QPointer<TFicheAffichageApportMatiere> ecran = dynamic_cast<TFicheAffichageApportMatiere*>(
             TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheAffichageApportMatiere::NomClasse), parent.get()));
-        ASSERT_NE(ecran, nullptr);
+        ASSERT_NE(ecran.data(), nullptr);
         ecran->AfficherDansParent(parent.get());
         parent->show();
         ecran->resize(900, 500);
@@ -183,31 +183,6 @@ TEST(CreationCoursCursusBaseOuverte, CreerFaitLesCoursDuCursusRelusApresLaSauveg
             if (const TypeFicheCours* fiche = operations->FicheCours())
                 dansLaFiche = fiche->Cours;
         apres = CoursDeLaMatiere(ABase, matiere, type, cursus);
-        ecran->Retirer();
-        Possede<QWidget> fin(ecran.data());
-        selection.Vider();
-        selection.Ajouter(test::RelationDeRessourceEssai(ABase, promo));
-        auto parent = FairePossede<QWidget>();
-        parent->resize(1000, 700);
-        QPointer<TFicheAffichageApportMatiere> ecran = dynamic_cast<TFicheAffichageApportMatiere*>(
-            TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheAffichageApportMatiere::NomClasse), parent.get()));
-        ASSERT_NE(ecran, nullptr);
-        ecran->AfficherDansParent(parent.get());
-        parent->show();
-        ecran->resize(900, 500);
-        ecran->Actualiser();
-        const std::set<uint32_t> avant(ABase.XiCours()->NumerosArticles().begin(), ABase.XiCours()->NumerosArticles().end());
-        TCreationEssai parEcran;
-        parEcran.Programmer();
-        QTest::mouseClick(ecran->BtnCreationCours(), Qt::LeftButton, {}, ecran->BtnCreationCours()->rect().center());
-        parEcran.Vu = parEcran.Vu && ecran->BtnCreationCours()->isVisible();
-        for (uint32_t c : ABase.XiCours()->NumerosArticles())
-            if (!avant.contains(c))
-                nouveauxParEcran.push_back(c);
-        if (const TContexteOperationsCoursProgramme* operations = programme.Operations())
-            if (const TypeFicheCours* fiche = operations->FicheCours())
-                dansLaFiche = fiche->Cours;
-        vuParEcran = parEcran.Vu;
         ecran->Retirer();
         Possede<QWidget> fin(ecran.data());
         selection.Vider();
