@@ -28,6 +28,7 @@
 #include "screens/cursus/creation/EcrLstCreationCoursDuCursus.h"
 #include "screens/cursus/creation/LignesCreationCoursDuCursus.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
 
 #include <QApplication>
 #include <QFile>
@@ -128,6 +129,13 @@ TEST(CreationCoursCursusBaseOuverte, CreerFaitLesCoursDuCursusRelusApresLaSauveg
             r.Nom = QStringLiteral("Promotion du cursus");
             r.NombreSalles = 1;
             promo = ABase.XiRessource()->CreerCS(r);
+            // Its row in the classes list, which the list's selection names.
+            TypeRelationRessources rangee;
+            rangee.GenreRessource1 = rangee.GenreRessource2 = TypeGenreRessource::Classe;
+            rangee.NumeroRessource1 = rangee.NumeroRessource2 = promo;
+            rangee.NomRessource1 = rangee.NomRessource2 = r.Nom;
+            rangee.EstExtrait = rangee.EstVisualisable = true;
+            (void)ABase.XiRelationRessources()->CreerCS(rangee);
             t->Commit();
         }
         ASSERT_TRUE(matiere && type && promo);
@@ -171,6 +179,9 @@ TEST(CreationCoursCursusBaseOuverte, CreerFaitLesCoursDuCursusRelusApresLaSauveg
         ASSERT_NE(ecran.data(), nullptr);
         ecran->AfficherDansParent(parent.get());
         parent->show();
+        // A click gives the button the focus first: its window is the active one, as on screen.
+        parent->activateWindow();
+        (void)QTest::qWaitForWindowActive(parent.get());
         ecran->resize(900, 500);
         ecran->Actualiser();
         const std::vector<uint32_t> avant = ABase.XiCours()->NumerosArticles();
