@@ -153,7 +153,11 @@ QStringList CompteursCoupes(QWidget& AParent)
             const bool etroit = l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width();
             const bool deborde = l->parentWidget() && l->geometry().right() >= l->parentWidget()->width();
             if (etroit || deborde)
-                coupes << QStringLiteral("« %1 » (%2 px)").arg(l->text()).arg(l->width());
+                coupes << QStringLiteral("« %1 » (%2 px à %3 dans %4 px)")
+                              .arg(l->text())
+                              .arg(l->width())
+                              .arg(l->x())
+                              .arg(l->parentWidget() ? l->parentWidget()->width() : 0);
         }
     return coupes;
 }
