@@ -3,6 +3,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/DessinEnregistreEssai.h"
 #include "display/arbre/CadreProvisoire.h"
@@ -16,6 +17,7 @@
 #include "timetable/tables/RelationRessources.h"
 #include "timetable/tables/Responsable.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
@@ -155,6 +157,28 @@ QStringList BoutonsImageEtroits(QWidget& AParent)
     return etroits;
 }
 
+// The count labels under the shown lists of AParent whose text is cut: narrower than the text,
+// or reaching past the bottom panel that holds them.
+QStringList CompteursCoupes(QWidget& AParent)
+{
+    QStringList coupes;
+    for (TSXSkinListe* liste : ListesMontrees(AParent))
+        for (const TInfosLibelle* compteur : {&liste->LibelleSelection(), &liste->LibelleExtraction()}) {
+            const QLabel* l = compteur->Label();
+            if (!Montre(*l) || l->text().isEmpty())
+                continue;
+            const bool etroit = l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width();
+            const bool deborde = l->parentWidget() && l->geometry().right() >= l->parentWidget()->width();
+            if (etroit || deborde)
+                coupes << QStringLiteral("« %1 » (%2 px à %3 dans %4 px)")
+                              .arg(l->text())
+                              .arg(l->width())
+                              .arg(l->x())
+                              .arg(l->parentWidget() ? l->parentWidget()->width() : 0);
+        }
+    return coupes;
+}
+
 } // namespace
 
 TControleEcrans::TControleEcrans()
@@ -196,8 +220,19 @@ void TControleEcrans::Inspecter(const QString& AAdresse, const TSXCompositionAff
             }
     }
 
-    // The display frame (the list-only displays have none to show).
+    // The counters under the lists of the primary list and of the frame show their whole text.
     auto* cadre = dynamic_cast<QWidget*>(AComposition.AffichageCourant());
+    {
+        QStringList coupes;
+        for (QWidget* partie : {primaire, cadre})
+            if (partie && Montre(*partie))
+                coupes << CompteursCoupes(*partie);
+        coupes.removeDuplicates();
+        if (!coupes.isEmpty())
+            Echecs << QStringLiteral("!! COMPTEUR COUPÉ %1 : %2").arg(AAdresse, coupes.join(QStringLiteral(", ")));
+    }
+
+    // The display frame (the list-only displays have none to show).
     if (cadre && !dynamic_cast<TCadreProvisoire*>(cadre) && affichage->ClassAffichage != QLatin1String("TFicheAffichageNulle")
         && !Montre(*cadre))
         Echecs << QStringLiteral("!! AFFICHAGE CACHÉ %1 : %2 (%3)").arg(AAdresse, affichage->ClassAffichage, Taille(*cadre));

@@ -60,8 +60,13 @@ void TActionsClientsVisibilite::AjouterVisibilite(TypeElementVisibilite AGenre, 
         if (TVisibilites* v = net->Visibilites())
             (void)v->InitialiserVisibilite(*article, ANumero);
     } else if (const auto element = ElementVisible(AGenre)) {
-        if (TVisibiliteElements* t = TableVisibiliteElements(*net, *element))
+        if (TVisibiliteElements* t = TableVisibiliteElements(*net, *element)) {
             (void)t->InitialiserVisibilite(ANumero);
+            // A new student's flag the lists test follows its record at once, not at the next
+            // recomputation.
+            if (*element == TypeElementVisible::Eleve)
+                (void)t->SynchroniserEstVisualisable(ANumero, FiltrageDonneesActif());
+        }
     } else if (AGenre == TypeElementVisibilite::Module) {
         if (TVisibiliteModules* t = TableVisibiliteModules(*net))
             (void)t->CalculerVisibiliteModule(ANumero);

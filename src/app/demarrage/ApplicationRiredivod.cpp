@@ -182,6 +182,7 @@
 #include "editing/commandes/EditionRubriqueFiche.h"
 #include "editing/commandes/RetraitRessourcesFiche.h"
 #include "operations/fiche/FicheCours.h"
+#include "operations/cours/SelectionFicheCours.h"
 #include "operations/fiche/FichesBaseChargee.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
 #include "screens/listes/visibilite/VisualisationCours.h"
@@ -666,7 +667,14 @@ void TApplicationRiredivod::Initialize()
     FImpressionCursus = FairePossede<TImpressionCursus>(TRegistreFichesImpression::Programme(),
                                                         DonnerExtension<IDefinitionImpressionOV>(),
                                                         [&cursus] { return cursus.Monde(); });
-    auto& apports = FFamilles->Ajouter(CreerEcransApportMatiere(TRegistreClassesCadres::Programme(), *FFicheSelection));
+    auto& apports = FFamilles->Ajouter(
+        CreerEcransApportMatiere(TRegistreClassesCadres::Programme(), *FFicheSelection, [this](const std::vector<uint32_t>& ACours) {
+            // The courses made from a cursus become the course sheet's and the course list's selection.
+            if (TContexteOperationsCoursProgramme* operations = OperationsCours()) {
+                TContexteOperationsCours contexte = operations->Contexte();
+                SelectionnerCoursDansFicheCours(contexte, ACours, true, true);
+            }
+        }));
     FImpressionDiplomeCursus = FairePossede<TImpressionDiplomeCursus>(TRegistreFichesImpression::Programme(),
                                                                       DonnerExtension<IDefinitionImpressionOV>(),
                                                                       [&apports] { return apports.Monde(); });

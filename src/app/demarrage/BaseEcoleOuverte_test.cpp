@@ -16,6 +16,7 @@
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillevue/Bloc.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/DessinEnregistreEssai.h"
@@ -51,6 +52,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -171,6 +173,59 @@ TEST_F(BaseEcoleOuverte, LesListesPrimairesSeMontrentAvecLeursLignes)
         EXPECT_GT(vus[adresse].second, 0) << adresse.toStdString() << ": the primary list shows no row";
     }
     EXPECT_GT(vus[QStringLiteral("PLANNINGS.COURS.LISTE")].second, 1000) << "every course of the base";
+}
+
+// The counters under every list show their whole text at the display's width, the long ones of
+// the course, parents and promotion lists among them (a count of four figures, "x / y   (z)",
+// the promotions' figures).
+TEST_F(BaseEcoleOuverte, LesCompteursSousLesListesMontrentToutLeurTexte)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(Source));
+    const QStringList adresses{QStringLiteral("PLANNINGS.COURS.LISTE"),       QStringLiteral("ABSENCES.PARENTS.PARENTS"),
+                               QStringLiteral("PLANNINGS.CLASSES.LISTE"),     QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"),
+                               QStringLiteral("PLANNINGS.SALLES.LISTE"),      QStringLiteral("PLANNINGS.ETUDIANTS.LISTE"),
+                               QStringLiteral("PLANNINGS.MATIERES.LISTE"),    QStringLiteral("PLANNINGS.GROUPES.LISTE"),
+                               QStringLiteral("PLANNINGS.MODULESCURSUS.CURSUS")};
+    struct TCompteurVu
+    {
+        QString Texte;
+        int Largeur = 0, LargeurTexte = 0;
+        bool DansLePanneau = true;
+    };
+    std::map<QString, std::vector<TCompteurVu>> vus;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        for (const QString& adresse : adresses) {
+            TSXCompositionAffichage* composition = Afficher(programme, adresse);
+            ASSERT_NE(composition, nullptr);
+            for (auto* partie : {dynamic_cast<QWidget*>(composition->ListePrimaire()),
+                                 dynamic_cast<QWidget*>(composition->AffichageCourant())}) {
+                if (!Montre(partie))
+                    continue;
+                for (TSXSkinListe* liste : Listes(*partie)) {
+                    if (!Montre(liste))
+                        continue;
+                    liste->Liste()->viewport()->grab(); // the counters are written as the list paints
+                    for (const TInfosLibelle* c : {&liste->LibelleSelection(), &liste->LibelleExtraction()}) {
+                        const QLabel* l = c->Label();
+                        if (Montre(l) && !l->text().isEmpty())
+                            vus[adresse].push_back({l->text(), l->contentsRect().width(),
+                                                    l->fontMetrics().horizontalAdvance(l->text()),
+                                                    l->geometry().right() < l->parentWidget()->width()});
+                    }
+                }
+            }
+        }
+    });
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    for (const char* adresse : {"PLANNINGS.COURS.LISTE", "ABSENCES.PARENTS.PARENTS", "PLANNINGS.CLASSES.LISTE"})
+        EXPECT_FALSE(vus[QLatin1String(adresse)].empty()) << adresse << ": no counter shown";
+    for (const auto& [adresse, compteurs] : vus)
+        for (const TCompteurVu& c : compteurs) {
+            SCOPED_TRACE(adresse.toStdString() + " « " + c.Texte.toStdString() + " »");
+            EXPECT_GE(c.Largeur, c.LargeurTexte) << "the label is narrower than its text";
+            EXPECT_TRUE(c.DansLePanneau) << "the label reaches past the list's bottom panel";
+        }
 }
 
 // The screens that follow the selection of those lists show it: the components of a group

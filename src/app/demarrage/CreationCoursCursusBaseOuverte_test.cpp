@@ -1,11 +1,20 @@
 // The course creation from a cursus on a base the program opened: a promotion given a cursus
-// of 20 hours of a 2-hour course type through the services, the dialog opened for it, "Créer"
-// pressed, and the base read back after its save: the courses of the promotion are there with
-// their type and cursus.
+// of 20 hours of a 2-hour course type through the services, the dialog opened for it by the
+// program's subject-contribution screen, "Créer" pressed: the course made is loaded into the
+// course sheet, and the base read back after its save: the courses of the promotion are there
+// with their type and cursus.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SelectionProgrammeEssai.h"
 
-#include "app/mondes/creationcursus/MondeCreationCoursDuCursusProgramme.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
+#include "screens/cursus/apports/EcrAffApportMatiere.h"
+#include "users/parametres/InfosListes.h"
+
 #include "data/acces/ServicesCursus.h"
 #include "data/base/NetBaseTrans.h"
 #include "domain/cours/Cours.h"
@@ -19,13 +28,19 @@
 #include "screens/cursus/creation/EcrLstCreationCoursDuCursus.h"
 #include "screens/cursus/creation/LignesCreationCoursDuCursus.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QObject>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 using namespace orv;
 
@@ -93,8 +108,8 @@ TEST(CreationCoursCursusBaseOuverte, CreerFaitLesCoursDuCursusRelusApresLaSauveg
     const QString copie = programme.Dossier.filePath(QStringLiteral("relue.orv"));
     uint32_t matiere = 0, type = 0, cursus = 0;
     TCoursDuCursus apres;
-    std::vector<uint32_t> selectionnes;
-    int32_t resultat = 0;
+    std::vector<uint32_t> crees;
+    std::set<uint32_t> dansLaFiche;
     TCreationEssai creation;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         uint32_t promo = 0;
@@ -114,6 +129,13 @@ TEST(CreationCoursCursusBaseOuverte, CreerFaitLesCoursDuCursusRelusApresLaSauveg
             r.Nom = QStringLiteral("Promotion du cursus");
             r.NombreSalles = 1;
             promo = ABase.XiRessource()->CreerCS(r);
+            // Its row in the classes list, which the list's selection names.
+            TypeRelationRessources rangee;
+            rangee.GenreRessource1 = rangee.GenreRessource2 = TypeGenreRessource::Classe;
+            rangee.NumeroRessource1 = rangee.NumeroRessource2 = promo;
+            rangee.NomRessource1 = rangee.NomRessource2 = r.Nom;
+            rangee.EstExtrait = rangee.EstVisualisable = true;
+            (void)ABase.XiRelationRessources()->CreerCS(rangee);
             t->Commit();
         }
         ASSERT_TRUE(matiere && type && promo);
@@ -145,9 +167,36 @@ TEST(CreationCoursCursusBaseOuverte, CreerFaitLesCoursDuCursusRelusApresLaSauveg
         appel("PersonnaliserLeCursus", [&] { sSuivis->PersonnaliserLeCursus(lien, matiereCursus, type, true); });
         ASSERT_TRUE(cursus && matiereCursus && lien);
 
+        // The program's subject-contribution screen, the promotion selected in the classes list:
+        // its button opens the dialog; the courses made are loaded into the course sheet.
+        auto& selection = InfosListes()[size_t(TypeGenreListe::GL_Classe)].Selection;
+        selection.Vider();
+        selection.Ajouter(test::RelationDeRessourceEssai(ABase, promo));
+        auto parent = FairePossede<QWidget>();
+        parent->resize(1000, 700);
+        QPointer<TFicheAffichageApportMatiere> ecran = dynamic_cast<TFicheAffichageApportMatiere*>(
+            TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheAffichageApportMatiere::NomClasse), parent.get()));
+        ASSERT_NE(ecran.data(), nullptr);
+        ecran->AfficherDansParent(parent.get());
+        parent->show();
+        // A click gives the button the focus first: its window is the active one, as on screen.
+        parent->activateWindow();
+        (void)QTest::qWaitForWindowActive(parent.get());
+        ecran->resize(900, 500);
+        ecran->Actualiser();
+        const std::vector<uint32_t> avant = ABase.XiCours()->NumerosArticles();
         creation.Programmer();
-        resultat = OuvrirCreationCoursDuCursus(ABase, *programme.Selection(), promo, [&](const std::vector<uint32_t>& ACours) { selectionnes = ACours; });
+        QTest::mouseClick(ecran->BtnCreationCours(), Qt::LeftButton, {}, ecran->BtnCreationCours()->rect().center());
+        for (uint32_t c : ABase.XiCours()->NumerosArticles())
+            if (std::find(avant.begin(), avant.end(), c) == avant.end())
+                crees.push_back(c);
+        if (const TContexteOperationsCoursProgramme* operations = programme.Operations())
+            if (const TypeFicheCours* fiche = operations->FicheCours())
+                dansLaFiche = fiche->Cours;
         apres = CoursDeLaMatiere(ABase, matiere, type, cursus);
+        ecran->Retirer();
+        Possede<QWidget> fin(ecran.data());
+        selection.Vider();
         ASSERT_TRUE(QFile::copy(programme.Base, copie));
     });
     const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
@@ -156,11 +205,11 @@ TEST(CreationCoursCursusBaseOuverte, CreerFaitLesCoursDuCursusRelusApresLaSauveg
     EXPECT_TRUE(creation.Vu) << messages;
     EXPECT_EQ(creation.LignesDeCours, 1);
     EXPECT_EQ(creation.NbSeance, 10);
-    EXPECT_EQ(resultat, ResultatCreationCoursOk) << messages;
     EXPECT_EQ(apres.Nombre, 1) << messages;
     EXPECT_EQ(apres.AvecType, 1);
     EXPECT_EQ(apres.AvecCursus, 1);
-    EXPECT_EQ(selectionnes.size(), 1u);
+    ASSERT_EQ(crees.size(), 1u) << messages;
+    EXPECT_TRUE(dansLaFiche.contains(crees.front())) << "the created course is loaded into the course sheet";
 
     // The file as it stood after the creation: reading it replays the commands.
     QFile::setPermissions(copie, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

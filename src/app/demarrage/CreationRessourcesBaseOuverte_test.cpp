@@ -7,13 +7,17 @@
 
 #include "business/services/EnveloppesRessources.h"
 #include "data/acces/EnveloppesEleve.h"
+#include "data/acces/ServiceRessource.h"
+#include "data/acces/ServicesEleves.h"
 #include "data/xi/XiCourant.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/StatutOu.h"
 #include "screens/cursus/textes/RaccourcisServiceCursus.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessourceEleve.h"
 
 #include <gtest/gtest.h>
 
@@ -114,4 +118,39 @@ TEST(CreationRessourcesBaseOuverte, LeNumeroCreeEstReponduEtLeCurseurResteOuIlEt
     EXPECT_EQ(code, 0) << messages;
     ASSERT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(fautes.empty()) << testing::PrintToString(fautes);
+}
+
+// The resource service reaches the student service through the program's service list: a
+// promotion deleted takes its students' memberships with it, the students stay.
+TEST(CreationRessourcesBaseOuverte, UnePromotionSupprimeeRetireSesEtudiants)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool inscrit = false, retire = false, eleveGarde = false;
+    QString raison;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        const TStatutOu<uint32_t> promo = CreerClasseViaService(ABase, QStringLiteral("CRESUP"), QStringLiteral("Promotion supprimée"), 12);
+        const TStatutOu<uint32_t> eleve =
+            TEnveloppesEleve::Creer(ABase, QStringLiteral("Inscrit"), QStringLiteral("Paul"), TDateTime(36000), false);
+        ASSERT_TRUE(promo && eleve) << promo.Message().toStdString() << eleve.Message().toStdString();
+        const auto inscriptions = [&] {
+            return ABase.XiRelationRessourceEleve()->NumerosArticlesDeRessourceNumero(promo.Valeur()).size();
+        };
+        try {
+            uint32_t periode = 0;
+            DonnerServiceEleve(ABase.ListeProxies())->InsererDansLaRessource(eleve.Valeur(), promo.Valeur(), 0, periode);
+            inscrit = inscriptions() == 1;
+            DonnerServiceRessource(ABase.ListeProxies())->Supprimer(promo.Valeur());
+        } catch (const Exception& E) {
+            raison = E.Message();
+        }
+        retire = !ABase.XiRessource()->Existe(promo.Valeur()) && inscriptions() == 0;
+        eleveGarde = ABase.XiEleve()->Existe(eleve.Valeur());
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(raison.isEmpty()) << raison.toStdString();
+    EXPECT_TRUE(inscrit);
+    EXPECT_TRUE(retire) << "the promotion and its students' memberships are gone";
+    EXPECT_TRUE(eleveGarde);
 }

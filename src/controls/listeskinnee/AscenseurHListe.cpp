@@ -34,6 +34,10 @@ bool TSXAscenseurHListe::ContenuVisible() const
 void TSXAscenseurHListe::DisposerBoutons()
 {
     const int a = height() - 2;
+    // A label whose font now makes its text wider than itself grows (a count is never cut).
+    for (QLabel* l : {FLabelSelection, FLabelExtraction})
+        if (const int texte = l->fontMetrics().horizontalAdvance(l->text()); texte > l->width())
+            l->resize(texte + 10, l->height());
     int x = 1;
     if (!FLabelSelection->isHidden()) {
         FLabelSelection->setGeometry(1, 1, FLabelSelection->width(), a);

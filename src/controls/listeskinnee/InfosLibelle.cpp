@@ -19,10 +19,12 @@ QString TInfosLibelle::Caption() const
 
 void TInfosLibelle::SetCaption(const QString& ATexte)
 {
-    if (ATexte == FLabel->text())
-        return;
-    FLabel->setText(ATexte);
-    if (FAutosize) {
+    const bool change = ATexte != FLabel->text();
+    if (change)
+        FLabel->setText(ATexte);
+    // Without Autosize, a text the label's width would cut still widens it (it never narrows):
+    // a count is read whole, also after its font grew.
+    if ((FAutosize && change) || LargeurTexte() > FLabel->width()) {
         FLabel->resize(LargeurTexte() + 10, FLabel->height());
         FListeMere->PanelBas()->DisposerBoutons();
     }

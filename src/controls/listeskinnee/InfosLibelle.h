@@ -18,7 +18,9 @@ public:
 
     QLabel* Label() const { return FLabel; }
     QString Caption() const;
-    // With Autosize, the label then takes the text's width + 10 and the panel is laid out.
+    // With Autosize, the label then takes the text's width + 10 and the panel is laid out; without
+    // it, so does a text wider than the label (a count is never cut), while a shorter text keeps
+    // the label's width.
     void SetCaption(const QString& ATexte);
     bool Autosize() const { return FAutosize; }
     // True: the label takes the text's width (without the 10).

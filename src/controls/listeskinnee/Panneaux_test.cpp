@@ -169,6 +169,35 @@ TEST_F(Panneaux, LibellesAutomatiquesEtAutosize)
     EXPECT_EQ(Liste.LibelleSelection().Caption(), QStringLiteral("mien"));
 }
 
+// Without Autosize a count never shows cut: a text wider than its label widens it and the labels
+// after it move along; a shorter text leaves the width as it is.
+TEST_F(Panneaux, UnCompteurTropLargeElargitSonLibelle)
+{
+    TInfosLibelle& selection = Liste.LibelleSelection();
+    TInfosLibelle& extraction = Liste.LibelleExtraction();
+    selection.Automatique = extraction.Automatique = false;
+    const struct
+    {
+        const char* Cas;
+        TInfosLibelle& Libelle;
+        QString Texte;
+    } cas[] = {
+        {"a selection of three figures in the 20-pixel label", selection, QStringLiteral("844")},
+        {"the course list's extraction", extraction, QStringLiteral("1067 / 1106   (1106)")},
+        {"a promotion list's counts", extraction, QStringLiteral("0 - 0/60 - 0/40 - 0/300")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        c.Libelle.SetCaption(c.Texte);
+        const int texte = c.Libelle.Label()->fontMetrics().horizontalAdvance(c.Texte);
+        EXPECT_GE(c.Libelle.Width(), texte);
+        EXPECT_GE(extraction.Label()->x(), selection.Label()->geometry().right()) << "the labels do not overlap";
+    }
+    const int avant = extraction.Width();
+    extraction.SetCaption(QStringLiteral("1"));
+    EXPECT_EQ(extraction.Width(), avant) << "a shorter text keeps the width";
+}
+
 TEST_F(Panneaux, UneSeuleColonneDefileParPixels)
 {
     Liste.Liste()->SetFixedCols(0);

@@ -389,7 +389,7 @@ TEST_F(RegistreCadres, ClassesEnregistreesProvisoiresEtSansInterface)
 
 TEST_F(RegistreCadres, UneListeNonEnregistreeDonneUnCadreProvisoireQuiLaNomme)
 {
-    // Screens not built yet register neither their lists nor their frames: each part still
+    // Classes the registry does not hold (neither their lists nor their frames): each part still
     // shows a placeholder naming its class, where the composition lays lists and frames.
     TSXGroupesDeTravail racine;
     auto* groupe = CreerDans<TSXGroupeDeTravail>(racine, "G");

@@ -55,7 +55,7 @@ namespace orv {
 namespace {
 
 // The frames the display shows (primary list, display, secondary list), and those of them that
-// are the registry's placeholder: a screen not built yet, or a built one that could not be made.
+// are the registry's placeholder: a class the registry does not hold, or one that could not be made.
 void NoterCadresAffiches(const TSXCompositionAffichage& AComposition, TFicheTestsMoteurAffichage::TMesure& AMesure)
 {
     const TSXAffichage* affichage = AComposition.ObjetAffichage();

@@ -14,12 +14,14 @@
 // base and the solver's evaluation; `grid/planning`, `grid/zones`, `grid/absences` the variants;
 // `grid/vuestd`, `grid/blocs` and `grid/legende` the widgets. Decisions:
 //
-// - **What is not built yet is handed in.** The user's preferences (`IPreferencesGrilleCours`, none:
+// - **What lives above the grids is handed in.** The user's preferences (`IPreferencesGrilleCours`:
+//   the program's worlds hand `TPreferencesGrilleCoursUtilisateur` over the user's settings; none:
 //   the defaults of `TypePreferencesGrilleCours`), the hour-label service (`IServiceLibelleHeure`),
 //   the students' absence service (`IServiceAbsenceEleve`), the display names of a planning's rows
 //   (`INomsRessourcesGrille`) and the course sheet the legend explains (`IFicheLegendable`) are
 //   interfaces their owners register and the screens hand to the grids; the day-timetable shared
-//   object of the screens is stood in for by `grid/testing/GrilleCoursEssai.h`. Nothing here is
+//   object belongs to the screens, and the grids' tests stand it in by
+//   `grid/testing/GrilleCoursEssai.h`. Nothing here is
 //   process-wide: the legend window is held by a `TLegendeDiagnostic` the sheet owns, the commit of
 //   absences is a multicast event of the dated grids' shared object.
 //
@@ -58,7 +60,7 @@
 //   is not yet the class the expanded view (`controls/grillevue`) builds.
 //
 // - **The zone selector's test window** (`grid/fichetest`) is handed the shared day-timetable object
-//   (not built yet) and frees it after its grid.
+//   (the screens') and frees it after its grid.
 //
 // - A course's rows were found by walking the grid's rows and rows and linked resources told apart
 //   by walking the list (courses x rows); they are now searched in sorted sets. A course's diagnosis

@@ -85,6 +85,10 @@ public:
     virtual uint32_t UtilisateurConnecte() = 0;
     virtual QString LibelleRubrique(const TRubrique* ARubrique) = 0;
     virtual QString NomRessource(uint32_t ARessource) = 0;
+    // The calendar of a class, TD or option (0 for any other resource); the site of a room (0:
+    // none, or not a room).
+    virtual uint32_t CalendrierRessource(uint32_t ARessource) { (void)ARessource; return 0; }
+    virtual uint32_t SiteSalle(uint32_t ARessource) { (void)ARessource; return 0; }
 };
 
 // The collaborators of one opening of the form (none owned).
@@ -105,6 +109,12 @@ struct TContexteCreationCours
     // Binds the form's week editor to the user's calendars and the week hints (ALier), or unbinds
     // it before the form goes. None: the editor offers no calendar.
     std::function<void(QWidget& AEditeurSemaines, bool ALier)> LierCalendriers;
+    // The bound week editor shows that calendar when the user sees it (the calendar of the class,
+    // TD or option rubric selected). None: the editor keeps its calendar.
+    std::function<void(QWidget& AEditeurSemaines, uint32_t ACalendrier)> SuivreCalendrier;
+    // The calendar settings, returning once they are closed (the week editor's calendar button,
+    // after which the editor is bound again). None: the button is off.
+    std::function<void()> EditerCalendriers;
     // Sets the sheet the selection dialog's rows read (its entry, not owned) and answers the one it
     // replaces: the form lends its own while it shows and puts the other back at its close. None:
     // the dialog is not told.

@@ -6,6 +6,7 @@
 #include "domain/matieres/Ponderation.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/ressources/Ressource.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/DateTime.h"
@@ -183,5 +184,21 @@ QString TParametresCreationCoursBase::LibelleRubrique(const TRubrique* ARubrique
 }
 
 QString TParametresCreationCoursBase::NomRessource(uint32_t ARessource) { return Nom ? Nom(ARessource) : QString(); }
+
+uint32_t TParametresCreationCoursBase::CalendrierRessource(uint32_t ARessource)
+{
+    TypeRessource r;
+    if (!FBase.XiRessource()->TryGet(ARessource, r))
+        return 0;
+    const bool promotion = r.Genre == TypeGenreRessource::Classe || r.Genre == TypeGenreRessource::TD
+                        || r.Genre == TypeGenreRessource::Option;
+    return promotion ? r.NumeroCalendrier : 0;
+}
+
+uint32_t TParametresCreationCoursBase::SiteSalle(uint32_t ARessource)
+{
+    TypeRessource r;
+    return FBase.XiRessource()->TryGet(ARessource, r) && r.Genre == TypeGenreRessource::Salle ? r.NumeroSite : 0;
+}
 
 } // namespace orv

@@ -55,6 +55,8 @@ public:
     uint32_t UtilisateurConnecte() override;
     QString LibelleRubrique(const TRubrique* ARubrique) override;
     QString NomRessource(uint32_t ARessource) override;
+    uint32_t CalendrierRessource(uint32_t ARessource) override;
+    uint32_t SiteSalle(uint32_t ARessource) override;
 
 private:
     TBaseXiOV& FBase;

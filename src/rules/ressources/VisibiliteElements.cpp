@@ -191,6 +191,19 @@ void TVisibiliteElements::ModifierVisibiliteDuGroupe(const QString& ANomGroupe, 
     }
 }
 
+bool TVisibiliteElements::SynchroniserEstVisualisable(uint32_t ANumero, bool AFiltrage) const
+{
+    TypeEleve eleve;
+    if (FGenre != TypeElementVisible::Eleve || !FBase.XiEleve()->TryGet(ANumero, eleve))
+        return false;
+    const bool visualisable = !AFiltrage || EstVisible(ANumero);
+    if (eleve.EstVisualisable != visualisable) {
+        eleve.EstVisualisable = visualisable;
+        FBase.XiEleve()->ModifierArticle(ANumero, eleve);
+    }
+    return true;
+}
+
 bool TVisibiliteElements::SupprimerVisibilite(uint32_t ANumero)
 {
     return FTable.erase(Ident(ANumero)) > 0;

@@ -74,6 +74,11 @@ public:
     // False when the item or its record does not exist.
     bool EstVisible(uint32_t ANumero) const;
     bool EstVisibleSelonFiltrage(uint32_t ANumero) const;
+    // Students only: the student's EstVisualisable becomes its record's EstVisible when
+    // AFiltrage is set, else true, written back to the in-memory student table (no service
+    // call; nothing written when it does not change). False for another kind or a missing
+    // student.
+    bool SynchroniserEstVisualisable(uint32_t ANumero, bool AFiltrage) const;
     bool SelectionContient(const std::vector<uint32_t>& ANumeros, bool AVisible) const;
     // Whether an item of the base is hidden (subjects and cursus: never while their table holds
     // only its empty article).

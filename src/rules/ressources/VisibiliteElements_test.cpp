@@ -104,6 +104,34 @@ TEST_F(VisibiliteElements, FiltrageEtRegleDuProprietaire)
     EXPECT_FALSE(Eleves.ExisteVisibilite(Libre));
 }
 
+// A student's EstVisualisable follows its record under filtering and is true without it, written
+// to the student table; a subject has no such flag.
+TEST_F(VisibiliteElements, LeDrapeauVisualisableDeLEleveSuitSonEnregistrement)
+{
+    ASSERT_TRUE(Preferences.CreerPreference(TypeGenreAdministre::Grp, Profs, false));
+    Eleves.Reconstruire();
+    const struct
+    {
+        const char* Cas;
+        uint32_t Eleve;
+        bool Filtrage;
+        bool Attendu;
+    } cas[] = {
+        {"hidden by its owner's group, filtering on", DeDupont, true, false},
+        {"the same, filtering off", DeDupont, false, true},
+        {"visible, filtering on", Libre, true, true},
+        {"no record, filtering on", Base.Eleve(QStringLiteral("Sans fiche")), true, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        EXPECT_TRUE(Eleves.SynchroniserEstVisualisable(c.Eleve, c.Filtrage));
+        EXPECT_EQ(b().XiEleve()->Get(c.Eleve).EstVisualisable, c.Attendu);
+    }
+    EXPECT_FALSE(Eleves.SynchroniserEstVisualisable(999999, true)) << "a missing student";
+    const uint32_t maths = Matiere(QStringLiteral("Maths"), 0);
+    EXPECT_FALSE(Matieres.SynchroniserEstVisualisable(maths, true)) << "only students carry the flag";
+}
+
 TEST_F(VisibiliteElements, LaFormeStockeeSeRelitEtOublieLesElevesSupprimes)
 {
     Eleves.Reconstruire();

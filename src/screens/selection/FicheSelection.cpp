@@ -296,6 +296,7 @@ TFicheSelection::TFicheSelection(TEtatSelection& AEtat, std::function<TBaseXiOV*
         ChangerMode(AAction->data().toInt() == TagAnnuel);
     });
     F->LabelUniquement = new QLabel(dialogues::MsgUniquement(), F->PanelCheckBox);
+    F->LabelUniquement->setObjectName(QStringLiteral("LabelUniquement"));
     F->BtnTotalementLibre = new QRadioButton(dialogues::MsgLibreSurToutePeriode(), F->PanelCheckBox);
     F->BtnTotalementLibre->setObjectName(QStringLiteral("BtnTotalementLibre"));
     F->BtnPartiellementLibre = new QRadioButton(dialogues::MsgPartiellementLibre(), F->PanelCheckBox);
@@ -531,6 +532,19 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, bool AAv
     for (auto& [c, b] : F->Cases)
         b->setText(c->Libelle != nullptr ? Txt_(c->Libelle)
                                          : Txt_(feminin ? u"EcrSelecUniquementExtraites" : u"EcrSelecUniquementExtraits"));
+    // The heading of the "only" filters names what they keep; groups, classes and their parts
+    // have none, the other kinds keep the last one.
+    switch (AGenre) {
+    case TypeGenreSelection::SelectionMatieres: F->LabelUniquement->setText(Txt_(u"EcrSelecUniquementMatieres")); break;
+    case TypeGenreSelection::SelectionProfesseurs: F->LabelUniquement->setText(Txt_(u"EcrSelecUniquementProfesseurs")); break;
+    case TypeGenreSelection::SelectionSalles: F->LabelUniquement->setText(Txt_(u"EcrSelecUniquementSalles")); break;
+    case TypeGenreSelection::SelectionTypesPourCours: F->LabelUniquement->setText(Txt_(u"EcrSelecUniquementTypes")); break;
+    case TypeGenreSelection::SelectionGroupes:
+    case TypeGenreSelection::SelectionClasses:
+    case TypeGenreSelection::SelectionTD:
+    case TypeGenreSelection::SelectionOptions: F->LabelUniquement->clear(); break;
+    default: break;
+    }
     // For a sheet of two or more courses being edited, "free" means free for all of them or for
     // some of them.
     const bool plusieursCours = fiche != nullptr && fiche->AvecFiche() && mode == 0 && fiche->NombreCours() >= 2;

@@ -588,6 +588,42 @@ TEST_F(FicheSelectionEcran, ChaqueFiltreAfficheSonLibelleEtLesBoutonsLibresSuive
     EXPECT_EQ(texte("BtnTotalementLibre"), QStringLiteral("Libre sur la période"));
 }
 
+// The heading of the "only" filters names what the kind keeps; groups, classes and their parts
+// have none; another kind keeps the heading it had.
+TEST_F(FicheSelectionEcran, LeTitreDesFiltresUniquementSuitLeGenre)
+{
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({{QStringLiteral("EcrSelecUniquementMatieres"), QStringLiteral("Uniquement les matières :")},
+                                     {QStringLiteral("EcrSelecUniquementProfesseurs"), QStringLiteral("Uniquement les enseignants :")},
+                                     {QStringLiteral("EcrSelecUniquementSalles"), QStringLiteral("Uniquement les salles :")},
+                                     {QStringLiteral("EcrSelecUniquementTypes"), QStringLiteral("Uniquement les types :")}}));
+    const auto titre = [this] {
+        auto* l = qobject_cast<QLabel*>(Fiche->Filtre(QStringLiteral("LabelUniquement")));
+        return l != nullptr ? l->text() : QStringLiteral("<absent>");
+    };
+    const struct
+    {
+        G Genre;
+        const char* Attendu;
+    } cas[] = {
+        {G::SelectionSalles, "Uniquement les salles :"},
+        {G::SelectionComposantes, "Uniquement les salles :"},
+        {G::SelectionMatieres, "Uniquement les matières :"},
+        {G::SelectionProfesseurs, "Uniquement les enseignants :"},
+        {G::SelectionTypesPourCours, "Uniquement les types :"},
+        {G::SelectionGroupes, ""},
+        {G::SelectionClasses, ""},
+        {G::SelectionTD, ""},
+        {G::SelectionOptions, ""},
+        {G::SelectionSimple, ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(int(c.Genre));
+        Fiche->ReInitialiserSelection(c.Genre, false, false, true, 1, true, false);
+        EXPECT_EQ(titre(), QString::fromUtf8(c.Attendu));
+    }
+}
+
 // The civility and hour choices show no "Valider": a double click on a row chooses it and
 // validates; a single click only selects.
 TEST_F(FicheSelectionEcran, SansBoutonValiderLeDoubleClicSurUneLigneValide)

@@ -16,9 +16,9 @@
 // **The resource services** (`services/ressources`): `TServiceRessource` writes the operations
 // every kind of resource shares, by role in its files; `TServicePartition` the partitions;
 // `CreerServicesRessources` creates both over a base's service list. The services they call are
-// taken from the list at each call (`ServiceRecense`): one the list does not hold yet (teachers'
-// quotas, room labels, cursus, programmes, documents, students, letters and SMS, families) is a
-// step left out, so that the cascade of a deletion works now and grows with the services that land.
+// taken from the list at each call (`ServiceRecense`): the program's list holds them all (teachers'
+// quotas, room labels, cursus, programmes, documents, students, letters and SMS, families); one a
+// list does not hold (a test's, made of the services it needs) is a step left out.
 // The interfaces of those not declared elsewhere (the sent letters' and SMS') are declared in
 // `ServicesVoisins.h` with the operations called here (`IServiceRessourceCursus` is
 // `data/acces/ServicesCursus.h`'s); `IServiceEleve` gained `RetirerDeLaRessource` with a body that

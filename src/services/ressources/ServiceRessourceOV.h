@@ -13,8 +13,9 @@
 // labels and protections (SatellitesRessource.cpp), unavailabilities and wishes
 // (DisponibilitesRessource.cpp, over the interval algebra of TServiceDonnee).
 //
-// The services it calls are taken from the base's service list at each call; one that the list
-// does not hold (a kind of service this edition has not built yet) is a step left out.
+// The services it calls (students, cursus of resources, the kinds' own) are taken from the base's
+// service list at each call. The program's list holds them all; a list that does not hold one (a
+// test's, made of the services it needs) leaves that step out.
 // The verdict on a part link between two resources comes from course editing; until it is
 // handed in, the kinds and the existence of the two ends decide (VerdictLienPartieParDefaut).
 // Threads: the user-interface thread, one call at a time.

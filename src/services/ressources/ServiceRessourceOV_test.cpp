@@ -1,5 +1,6 @@
 // The resource service over a small timetable base with journalled transactions, its partition
-// service beside it and stand-ins for the services not built yet: creation with its satellites,
+// service beside it and recording stand-ins for the student and cursus services it calls:
+// creation with its satellites,
 // the uniqueness rule, connection identifiers and passwords, automatic TD, duplication, names
 // copied into relation rows, deletion with its cascade, part links, protections, partitions.
 

@@ -6,11 +6,13 @@
 
 namespace orv {
 
-Possede<TMondeDeBase<TMondeApportMatiereProgramme>> CreerEcransApportMatiere(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection)
+Possede<TMondeDeBase<TMondeApportMatiereProgramme>>
+CreerEcransApportMatiere(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection,
+                         std::function<void(const std::vector<uint32_t>&)> ASelectionCoursCrees)
 {
     return FairePossede<TEcransMonde<TMondeApportMatiereProgramme, TFicheAffichageApportMatiere>>(
-        ARegistre, [&ASelection](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeApportMatiereProgramme>(ABase, *AParametres, ASelection)
+        ARegistre, [&ASelection, ASelectionCoursCrees](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeApportMatiereProgramme>(ABase, *AParametres, ASelection, ASelectionCoursCrees)
                                : Possede<TMondeApportMatiereProgramme>();
         });
 }

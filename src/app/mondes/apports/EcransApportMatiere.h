@@ -12,13 +12,21 @@
 #include "app/mondes/ecrans/MondeDeBase.h"
 #include "platform/rtl/Possede.h"
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 namespace orv {
 
 class TMondeApportMatiereProgramme;
 class TFicheSelection;
 class TRegistreClassesCadres;
 
-// ARegistre and ASelection (the program's selection dialog, which the worlds open) outlive the family.
-Possede<TMondeDeBase<TMondeApportMatiereProgramme>> CreerEcransApportMatiere(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection);
+// ARegistre and ASelection (the program's selection dialog, which the worlds open) outlive the
+// family. ASelectionCoursCrees selects the courses a creation from a cursus made (the program
+// loads them into the course sheet).
+Possede<TMondeDeBase<TMondeApportMatiereProgramme>>
+CreerEcransApportMatiere(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection,
+                         std::function<void(const std::vector<uint32_t>&)> ASelectionCoursCrees = {});
 
 } // namespace orv

@@ -24,8 +24,10 @@
 
 namespace orv {
 
-TMondeApportMatiereProgramme::TMondeApportMatiereProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FFicheSelection(ASelection), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
+TMondeApportMatiereProgramme::TMondeApportMatiereProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection,
+                                                           std::function<void(const std::vector<uint32_t>&)> ASelectionCoursCrees)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FFicheSelection(ASelection),
+      FSelectionCoursCrees(std::move(ASelectionCoursCrees)), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
 {
     FContexte = FairePossede<TContexteCursus>(TContexteCursus{FBase, *FClient, {}});
 }
@@ -126,7 +128,7 @@ void TMondeApportMatiereProgramme::CreerCoursDuCursus(uint32_t ARessource, const
 {
     // The opener captions the dialog the same way, from the resource.
     (void)ATitre;
-    (void)OuvrirCreationCoursDuCursus(FBase, FFicheSelection, ARessource);
+    (void)OuvrirCreationCoursDuCursus(FBase, FFicheSelection, ARessource, FSelectionCoursCrees);
 }
 
 void TMondeApportMatiereProgramme::AfficherParametres()

@@ -13,7 +13,9 @@
 #include "platform/rtl/Possede.h"
 #include "screens/cursus/apports/MondeApportMatiere.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace orv {
 
@@ -26,8 +28,11 @@ class TFicheSelection;
 class TMondeApportMatiereProgramme : public THoteEcranProgramme<IMondeApportMatiere>
 {
 public:
-    // Both arguments outlive this object.
-    TMondeApportMatiereProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection);
+    // The base, settings and dialog outlive this object. ASelectionCoursCrees is handed the courses a
+    // creation from a cursus made, when the planner asked for them to be selected (none: they are
+    // not selected).
+    TMondeApportMatiereProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection,
+                                 std::function<void(const std::vector<uint32_t>&)> ASelectionCoursCrees = {});
     ~TMondeApportMatiereProgramme() override;
 
     // The connected user's settings (the print of the cursus of promotions reads them).
@@ -56,6 +61,7 @@ public:
 private:
     TBaseXiOV& FBase;
     TFicheSelection& FFicheSelection;
+    std::function<void(const std::vector<uint32_t>&)> FSelectionCoursCrees;
     TParametresUtilisateur& FParametres;
     Possede<IParametresUtilisateurClient> FClient;
     Possede<TContexteCursus> FContexte;

@@ -38,8 +38,10 @@
 #include "operations/cours/EtatsCoursMenus.h"
 #include "operations/cours/NombreSeancesCours.h"
 #include "operations/cours/SeancesPlacablesCours.h"
+#include "operations/cours/SelectionFicheCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "presentation/confirmations/EcrConfi.h"
+#include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
@@ -264,6 +266,51 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LesOperationsLisentLaBaseQuiLeurEs
         EXPECT_EQ(F.Base->XiRessource()->_Courant()->Numero(), ressourceOuverte);
     }
     EXPECT_EQ(autre->XiCours()->_Courant()->Numero(), cours) << "nor does the second base's current course move";
+}
+
+// Loading courses into the sheet empties the course list's family filter: what the list then
+// selects is those courses, no longer a choice by families.
+TEST_F(ContexteOperationsCoursProgrammeEssai, LaSelectionDansLaFicheVideLeFiltreParFamilleDeLaListeDesCours)
+{
+    TypeInfosListe& entree = InfosListes()[size_t(TypeGenreListe::GL_Cours)];
+    struct TRemise
+    {
+        TypeInfosListe& Entree;
+        ~TRemise() { Entree.SelectionParFamille = nullptr; }
+    } remise{entree};
+    entree.SelectionParFamille = CreerSelectionFamille();
+    entree.SelectionParFamille->AjouterUnArticleALaRubrique(7, F.MathsA);
+    ASSERT_FALSE(entree.SelectionParFamille->EstVide());
+    Montrer(F.MathsA);
+
+    TContexteOperationsCours contexte = Programme.Contexte();
+    SelectionnerCoursDansFicheCours(contexte, {F.MathsA}, true, false);
+    EXPECT_TRUE(entree.SelectionParFamille->EstVide());
+    EXPECT_TRUE(O.Fiche.Cours.contains(F.MathsA)) << "the courses are still loaded";
+
+    // No family selection (no user information loaded): nothing to empty, nothing fails.
+    entree.SelectionParFamille = nullptr;
+    SelectionnerCoursDansFicheCours(contexte, {F.MathsA}, true, false);
+}
+
+// A course created for a teacher of a resource list gets the teacher's first subject; a resource
+// that does not exist gives the course no subject.
+TEST_F(ContexteOperationsCoursProgrammeEssai, UnCoursCreePourUnEnseignantPrendSaMatiere)
+{
+    const uint32_t physique = F.Matiere(QStringLiteral("Physique"));
+    (void)F.RelationMatiere(F.Durand, physique, 0);
+    EXPECT_EQ(Programme.Ecrans().MatierePourRessource(F.Durand), physique);
+    EXPECT_EQ(Programme.Ecrans().MatierePourRessource(999999), 0u);
+
+    // The program's screens with the fake confirmation, which answers yes.
+    M.Services.Cours->Journal.clear();
+    M.Services.Cours->Creation = [this] { return F.Cours(P::CoursSimple, E::APoser, 0, 2, DomainePlein); };
+    TContexteOperationsCours contexte{O.Parametres, O.Dialogues, Programme.Ecrans(), O.Tri, &O.Fiche, &O.Edition, &O.Cache};
+    const TListeCours crees = CreerCoursParRessource(contexte, {F.Durand});
+    ASSERT_EQ(crees.size(), 1u);
+    ASSERT_EQ(M.Services.Cours->Journal.size(), 1);
+    EXPECT_TRUE(M.Services.Cours->Journal[0].startsWith(QStringLiteral("Creer(%1,").arg(physique)))
+        << M.Services.Cours->Journal[0].toStdString();
 }
 
 // The program's boxes: each kind of question reaches the message box with its buttons, and the

@@ -21,6 +21,8 @@
 #include "data/acces/ServicesOV.h"
 #include "domain/matieres/RegroupementCours.h"
 #include "platform/rtl/Exception.h"
+#include "domain/ressources/Ressource.h"
+#include "rules/ressources/ClientsMatieres.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <algorithm>
@@ -174,8 +176,12 @@ void TEcransOperationsCoursProgramme::DefinirSelectionListeCours(const std::set<
     FSelectionListeCours = ACours;
 }
 
-// The lists' family filter is not built yet.
-void TEcransOperationsCoursProgramme::ViderFiltreFamille() {}
+// The course list's family filter: a selection loaded into the sheet is no longer one by families.
+void TEcransOperationsCoursProgramme::ViderFiltreFamille()
+{
+    if (const IPtr<ISelectionFamille>& familles = InfosListes()[size_t(TypeGenreListe::GL_Cours)].SelectionParFamille)
+        familles->Vider();
+}
 void TEcransOperationsCoursProgramme::ActualiserExtractionApresSuppression(const QString& ATitrePatience)
 {
     if (FActualiserExtraction)
@@ -270,10 +276,14 @@ bool TEcransOperationsCoursProgramme::ChoisirActionEtat(const TypeSetModificatio
     return ChoisirModificationEtatCours(AActions, AAction);
 }
 
-// The resource lists that would offer a subject are not built yet: the course gets none.
-uint32_t TEcransOperationsCoursProgramme::MatierePourRessource(uint32_t)
+// A teacher's course gets the teacher's first subject, a room's the room-booking subject, any
+// other the subject to be specified (each found or created by the subject rules).
+uint32_t TEcransOperationsCoursProgramme::MatierePourRessource(uint32_t ARessource)
 {
-    return 0;
+    TBaseXiOV* base = Base();
+    if (base == nullptr || !base->XiRessource()->Existe(ARessource))
+        return 0;
+    return MatierePourCreationCours(*base, base->XiRessource()->GetRessourceEx(ARessource));
 }
 
 void TEcransOperationsCoursProgramme::DebuterPatience(const QString& ACaption, int32_t AMaximum)

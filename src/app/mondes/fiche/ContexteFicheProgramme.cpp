@@ -12,6 +12,7 @@
 #include "editing/semaines/CalendriersUtilisateurConnecte.h"
 #include "editing/semaines/EditionSemainesCours.h"
 #include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
+#include "screens/parametres/calendriers/FicheCalendrier.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransExtractionProgramme.h"
 #include "app/mondes/cours/EditionSemainesAfficheesProgramme.h"
@@ -187,7 +188,7 @@ bool TContexteFicheProgramme::CreerCours(const TypePreRemplissageCreation& APreR
     Possede<TCalendriersUtilisateurConnecte> calendriers;
     if (visibilites && utilisateur)
         calendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *utilisateur);
-    if (calendriers)
+    if (calendriers) {
         c.LierCalendriers = [base, &calendriers](QWidget& AEditeur, bool ALier) {
             auto& objet = static_cast<TSXSkinObjetDomaine&>(AEditeur);
             if (ALier)
@@ -195,6 +196,12 @@ bool TContexteFicheProgramme::CreerCours(const TypePreRemplissageCreation& APreR
             else
                 DelierCalendriersObjetDomaine(objet);
         };
+        c.SuivreCalendrier = [&calendriers](QWidget& AEditeur, uint32_t ACalendrier) {
+            (void)SuivreCalendrierObjetDomaine(static_cast<TSXSkinObjetDomaine&>(AEditeur), *calendriers, ACalendrier);
+        };
+        // The calendar button opens the calendars page.
+        c.EditerCalendriers = [] { AfficherParametresCalendrier(); };
+    }
     return OuvrirFicheCreationCours(c, FEtatCreation, APreRemplissage);
 }
 

@@ -4,16 +4,20 @@
 #include "screens/cours/creation/internal/FicheCreation.h"
 
 #include "business/rubriques/Rubrique.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/grillesimple/SXCustomGrille.h"
+#include "controls/listes/SaisieDynamique.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/MessageOzm.h"
 #include "operations/creation/EffectifsCreation.h"
 #include "operations/creation/RessourcesCreation.h"
 #include "operations/creation/SemainesCreation.h"
 #include "operations/fiche/FicheCours.h"
+#include "presentation/affichage/AffichageSites.h"
+#include "presentation/affichage/CouleursAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
@@ -37,6 +41,21 @@ TypeDomaine SaufSemainesFiche(const TypeDomaine& A, const TypeDomaine& B) { retu
 const char16_t* const TitresListesCreation[7] = {u"SupConstMatière2", u"SupConstEnseignants1", u"SupConstRegroupements1",
                                                   u"SupConstDiplomes2", u"SupConstTd2",        u"SupConstOptions1",
                                                   u"SupConstSalles1"};
+
+// The week editor's lines: the picture of each line's button and its selection colour
+// (0x00BBGGRR).
+const QString ImageLignePotentiel = QStringLiteral("BtnPeriodePotentiel");
+const QString ImageLigneCours = QStringLiteral("BtnPeriodeCours");
+const QString ImageLigneRessource = QStringLiteral("BtnPeriodeRessource");
+constexpr int32_t CouleurLignePotentiel = 0x00FFB693;
+constexpr int32_t CouleurLigneCours = 0x0090FB90;
+constexpr int32_t CouleurLigneRessource = 0x0085FAFC;
+
+void ColorerLigne(TSXSkinCustomDomaine& ALigne, const QString& AImage, int32_t ACouleur)
+{
+    ALigne.SetImageBoutonEdition(AImage);
+    ALigne.SetCouleurSelection(ACouleur);
+}
 
 // The grid's colours: background, unavailabilities, wishes, unavailable resources.
 const QColor CouleurGrilleCreation(255, 255, 255);
@@ -74,6 +93,8 @@ void TFicheCreation::ConstruireSemainesEtGrille(QWidget* AParent)
     };
     if (FContexte.LierCalendriers)
         FContexte.LierCalendriers(*DomaineCreation, true);
+    DomaineCreation->SurClickBoutonCalendrier2 = [this](TSXFlatBoutonImage&) { DomaineCreationSurClickBoutonCalendrier2(); };
+    DomaineCreation->SetBoutonCalendrier2Enabled(bool(FContexte.EditerCalendriers));
 
     PanelDisponibilites = FairePossede<QWidget>(AParent).release();
     auto* couche = FairePossede<QHBoxLayout>(PanelDisponibilites).release();
@@ -148,10 +169,13 @@ void TFicheCreation::MettreAJourDomaineCreation(bool ACoursMobile)
             cours.SetEditionValeur(true);
             cours.SetValeurEditable(true);
             DomaineCreation->DonnerDomaine(3).SetDomaineGrise(verrouillees);
+            ColorerLigne(potentiel, ImageLignePotentiel, CouleurLignePotentiel);
         } else {
             cours.SetEditionDomaine(true);
             cours.SetEditionValeur(false);
         }
+        ColorerLigne(cours, ImageLigneCours, CouleurLigneCours);
+        ColorerLigne(DomaineCreation->DonnerDomaine(lignes), ImageLigneRessource, CouleurLigneRessource);
     }
     DomaineCreation->DonnerDomaine(1).SetDomaineGrise(verrouillees);
     DomaineCreation->DonnerDomaine(2).SetDomaineGrise(verrouillees);
@@ -164,6 +188,9 @@ void TFicheCreation::MettreAJourDomaineCreation(bool ACoursMobile)
     if (const TRubrique* r = RubriqueSelection(); r && r->NumeroRessource() != 0) {
         rubrique.SetLibelle(p.NomRessource(r->NumeroRessource()) + QStringLiteral(" : "));
         rubrique.SetDomaine(r->DomaineRubrique() & Fiche().DomainePotentielFiche);
+        // A class, TD or option shows its weeks over its own calendar.
+        if (const uint32_t calendrier = p.CalendrierRessource(r->NumeroRessource()); calendrier != 0 && FContexte.SuivreCalendrier)
+            FContexte.SuivreCalendrier(*DomaineCreation, calendrier);
     } else {
         rubrique.SetLibelle(Txt_(u"SupConstRessource1"));
         rubrique.SetDomaine(DomaineVide);
@@ -250,6 +277,18 @@ void TFicheCreation::MettreAJourCouleurNombre(bool AAlerte)
     QFont police = ligne.FontValeur();
     ligne.SetFontValeur(police);
     ligne.PanelValeur().setStyleSheet(AAlerte ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
+}
+
+void TFicheCreation::DomaineCreationSurClickBoutonCalendrier2()
+{
+    // A click that ends an in-place input does only that.
+    if (TerminerSaisieDynamique(false) || !FContexte.EditerCalendriers)
+        return;
+    FContexte.EditerCalendriers();
+    // The calendars may have changed: the editor lists them again, on the calendar it showed
+    // when that one is still there.
+    if (FContexte.LierCalendriers)
+        FContexte.LierCalendriers(*DomaineCreation, true);
 }
 
 void TFicheCreation::DomaineCreationSurPreModificationDomaine(int32_t ALigne)
@@ -344,6 +383,20 @@ TypeExcedentsHebdomadaires TFicheCreation::Excedents() const
 }
 
 TypeDomaine TFicheCreation::SemainesLigne1() const { return DomaineCreation->DonnerDomaine(1).Domaine(); }
+
+std::optional<uint32_t> TFicheCreation::CouleurSiteSalle(uint32_t ASalle) const
+{
+    // The sites list is empty when sites are not shown for courses.
+    if (GetNumeroSiteCoursEnCreation() != 0)
+        return std::nullopt;
+    const uint32_t site = FContexte.Parametres->SiteSalle(ASalle);
+    if (site == 0)
+        return std::nullopt;
+    for (const TypeElementCreation& e : FContexte.Parametres->Sites())
+        if (e.Numero == site)
+            return e.Couleur;
+    return std::nullopt;
+}
 
 TypeOccupation& TFicheCreation::EnsemblePeint()
 {
@@ -505,12 +558,24 @@ std::vector<bool> TListeRubriquesCreation::Marques() const
     return marques;
 }
 
+std::vector<std::optional<uint32_t>> TListeRubriquesCreation::CouleursSites() const
+{
+    std::vector<std::optional<uint32_t>> couleurs{std::nullopt};
+    const TRubriqueDynArray rubriques = FFiche.FicheCreation().RubriquesDuGenre(TypeGenreRubrique(FNoListe - 1));
+    for (size_t i = 1; i < rubriques.size(); ++i)
+        couleurs.push_back(FNoListe == 7 && rubriques[i]->NumeroRessource() != 0
+                               ? FFiche.CouleurSiteSalle(rubriques[i]->NumeroRessource())
+                               : std::nullopt);
+    return couleurs;
+}
+
 void TListeRubriquesCreation::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), palette().base());
     const QStringList textes = Textes();
     const std::vector<bool> marques = Marques();
+    const std::vector<std::optional<uint32_t>> sites = CouleursSites();
     QFont police = font();
     police.setPointSize(8);
     for (int i = 0; i < textes.size(); ++i) {
@@ -528,6 +593,20 @@ void TListeRubriquesCreation::paintEvent(QPaintEvent*)
             p.drawText(QRect(texte.right(), ligne.top(), 12, HauteurLigne), Qt::AlignRight | Qt::AlignVCenter,
                        QStringLiteral("<"));
             p.setPen(palette().color(QPalette::Text));
+        }
+        if (size_t(i) < sites.size() && sites[size_t(i)]) {
+            const TypeDispositionTriangle d = DispositionSiteAvecTriangle(p.fontMetrics(), texte, true, true, textes[i]);
+            p.drawText(d.RectTexte, Qt::AlignLeft | Qt::AlignVCenter, textes[i]);
+            if (d.AvecTriangle) {
+                const QColor couleur = EnQColor(TColor(*sites[size_t(i)]));
+                p.setPen(couleur);
+                p.setBrush(couleur);
+                p.drawPolygon(d.Triangle);
+                p.setPen(Qt::white);
+                p.setBrush(Qt::NoBrush);
+                p.drawPolygon(d.Contour);
+            }
+            continue;
         }
         p.drawText(texte, Qt::AlignLeft | Qt::AlignVCenter, textes[i]);
     }

@@ -13,7 +13,9 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/grillesimple/SXCustomGrille.h"
+#include "controls/listes/SaisieDynamique.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/testing/BoitesModalesEssai.h"
@@ -44,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <utility>
 
 namespace orv {
@@ -95,6 +98,16 @@ public:
         return ARubrique ? QStringLiteral("R%1").arg(ARubrique->NumeroRessource()) : QString();
     }
     QString NomRessource(uint32_t ARessource) override { return QStringLiteral("R%1").arg(ARessource); }
+    uint32_t CalendrierRessource(uint32_t ARessource) override
+    {
+        const auto it = Calendriers.find(ARessource);
+        return it == Calendriers.end() ? 0 : it->second;
+    }
+    uint32_t SiteSalle(uint32_t ARessource) override
+    {
+        const auto it = SitesSalles.find(ARessource);
+        return it == SitesSalles.end() ? 0 : it->second;
+    }
 
     TypeDomaine Traitement = TBaseEssaiVide::Semaines(1, 20), Verrouillage;
     TypeModeleCours Modele;
@@ -102,6 +115,7 @@ public:
     std::vector<TypeElementCreation> ListePonderations{{1, QStringLiteral("1")}, {2, QStringLiteral("1/2")}};
     std::vector<TypeElementCreation> ListeSites;
     QStringList PagesOuvertes;
+    std::map<uint32_t, uint32_t> Calendriers, SitesSalles;
     // What the settings window changes before it closes.
     std::function<void()> AutrePage;
 };
@@ -460,6 +474,113 @@ TEST_F(FicheCreationEssai, HeadCountsAndTheMarkOfARoomTooSmall)
     f->DefinirEffectifSaisi(30);
     EXPECT_EQ(f->ListesCreation[6]->Marques(), (std::vector<bool>{false, false}));
     EXPECT_EQ(f->PanelEffectif->text(), QStringLiteral("30"));
+}
+
+// The week editor's lines: a mobile course's potential, course and resource lines, a fixed
+// course's course and resource lines, each with its button picture and selection colour.
+TEST_F(FicheCreationEssai, TheWeekLinesShowTheirPicturesAndColours)
+{
+    const Possede<TFicheCreation> f = Former();
+    const struct
+    {
+        bool Mobile;
+        std::vector<std::pair<QString, int32_t>> Lignes;
+    } cas[] = {
+        {true,
+         {{QStringLiteral("BtnPeriodePotentiel"), 0x00FFB693},
+          {QStringLiteral("BtnPeriodeCours"), 0x0090FB90},
+          {QStringLiteral("BtnPeriodeRessource"), 0x0085FAFC}}},
+        {false, {{QStringLiteral("BtnPeriodeCours"), 0x0090FB90}, {QStringLiteral("BtnPeriodeRessource"), 0x0085FAFC}}},
+        {true,
+         {{QStringLiteral("BtnPeriodePotentiel"), 0x00FFB693},
+          {QStringLiteral("BtnPeriodeCours"), 0x0090FB90},
+          {QStringLiteral("BtnPeriodeRessource"), 0x0085FAFC}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Mobile ? "mobile" : "fixed");
+        f->MettreAJourDomaineCreation(c.Mobile);
+        ASSERT_EQ(f->DomaineCreation->NombreDomaines(), int(c.Lignes.size()));
+        for (size_t i = 0; i < c.Lignes.size(); ++i) {
+            const TSXSkinCustomDomaine& ligne = f->DomaineCreation->DonnerDomaine(int32_t(i) + 1);
+            EXPECT_EQ(ligne.NomImageBoutonEdition(), c.Lignes[i].first) << "line " << i + 1;
+            EXPECT_EQ(ligne.CouleurSelection(), c.Lignes[i].second) << "line " << i + 1;
+        }
+    }
+}
+
+// Selecting a class rubric shows its calendar in the week editor; a teacher's leaves it.
+TEST_F(FicheCreationEssai, AClassRubricSelectedShowsItsCalendar)
+{
+    std::vector<uint32_t> suivis;
+    Contexte.SuivreCalendrier = [&](QWidget&, uint32_t ACalendrier) { suivis.push_back(ACalendrier); };
+    Parametres.Calendriers = {{F.Classe6A, 4}};
+    const Possede<TFicheCreation> f = Former();
+    Inserer(F.Durand, GR::RubProfesseur);
+    Inserer(F.Classe6A, GR::RubClasse);
+    f->ActualiserFicheCoursPourCreation();
+    const int h = TListeRubriquesCreation::HauteurLigne;
+    QTest::mouseClick(f->ListesCreation[1], Qt::LeftButton, Qt::NoModifier, QPoint(5, h + h / 2));
+    EXPECT_TRUE(suivis.empty()) << "a teacher has no calendar of its own";
+    QTest::mouseClick(f->ListesCreation[3], Qt::LeftButton, Qt::NoModifier, QPoint(5, h + h / 2));
+    EXPECT_EQ(suivis, std::vector<uint32_t>{4});
+}
+
+// The calendar button opens the calendar settings, then binds the editor again; a click that ends
+// an in-place input does only that; without the settings the button is off.
+TEST_F(FicheCreationEssai, TheCalendarButtonOpensTheCalendarSettings)
+{
+    {
+        const Possede<TFicheCreation> f = Former();
+        EXPECT_FALSE(f->DomaineCreation->BoutonCalendrier2Enabled());
+    }
+    int editions = 0, liaisons = 0;
+    Contexte.EditerCalendriers = [&] { ++editions; };
+    Contexte.LierCalendriers = [&](QWidget&, bool ALier) { liaisons += ALier ? 1 : 0; };
+    const Possede<TFicheCreation> f = Former();
+    ASSERT_TRUE(f->DomaineCreation->BoutonCalendrier2Enabled());
+    f->show();
+    TSXFlatBoutonImage& bouton = f->DomaineCreation->BoutonCalendrier2();
+    const int liaisonsAvant = liaisons;
+    QTest::mouseClick(&bouton, Qt::LeftButton, Qt::NoModifier, bouton.rect().center());
+    EXPECT_EQ(editions, 1);
+    EXPECT_EQ(liaisons, liaisonsAvant + 1) << "the editor lists the calendars again";
+
+    struct TRemise
+    {
+        ~TRemise() { DefinirSaisieDynamiqueEnCours({}); IndicateursSaisieDynamique() = 0; }
+    } remise;
+    DefinirSaisieDynamiqueEnCours([] { return true; });
+    QTest::mouseClick(&bouton, Qt::LeftButton, Qt::NoModifier, bouton.rect().center());
+    EXPECT_EQ(editions, 1) << "the click ended the input only";
+}
+
+// While sites are shown for courses and the course has none, a room's line shows its site's
+// triangle in the site's colour; a room without site, or no sites shown, shows its name alone.
+TEST_F(FicheCreationEssai, ARoomLineShowsItsSitesTriangle)
+{
+    TypeElementCreation nord(5, QStringLiteral("Nord"));
+    nord.Couleur = 0x000000FF; // red
+    Parametres.ListeSites = {nord};
+    Parametres.SitesSalles = {{F.Salle101, 5}};
+    const Possede<TFicheCreation> f = Former();
+    Inserer(F.Salle101, GR::RubSalle);
+    Inserer(F.Salle102, GR::RubSalle);
+    TListeRubriquesCreation& salles = *f->ListesCreation[6];
+    salles.resize(200, 4 * TListeRubriquesCreation::HauteurLigne);
+    const std::vector<std::optional<uint32_t>> couleurs = salles.CouleursSites();
+    ASSERT_EQ(couleurs.size(), 3u);
+    EXPECT_FALSE(couleurs[0]) << "the heading";
+    EXPECT_EQ(couleurs[1], std::optional<uint32_t>(0x000000FFu));
+    EXPECT_FALSE(couleurs[2]) << "a room without site";
+    const QImage image = salles.grab().toImage();
+    int rouges = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            rouges += image.pixelColor(x, y) == QColor(255, 0, 0) ? 1 : 0;
+    EXPECT_GT(rouges, 0) << "the triangle is drawn in the site's colour";
+
+    Parametres.ListeSites.clear();
+    EXPECT_FALSE(salles.CouleursSites()[1]) << "sites not shown for courses";
 }
 
 TEST_F(FicheCreationEssai, AGridDragClearsFromAPaintedCellAndRestoresWhatItLeaves)

@@ -45,8 +45,8 @@
 //   placement-properties dialog, the course-template choice, the waiting box and the selection of
 //   the created courses). The program's answer is `TMondeCreationCoursDuCursusProgramme`;
 //   `OuvrirCreationCoursDuCursus(ressource, selection)` opens the dialog over the open base. The
-//   subject-contribution screen, which will call it, is not built yet; the caller hands the
-//   selection of the created courses (the course sheet's, through its operations context).
+//   subject-contribution screen's world calls it with the selection the program hands it: the
+//   created courses loaded into the course sheet through its operations context.
 //
 // - **Course-template choice** (`SupSelectionModeleCours`): a content of the shared selection box,
 //   "none" first, then the templates the user copy may apply, those hidden by the data filtering

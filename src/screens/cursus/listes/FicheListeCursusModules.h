@@ -41,15 +41,16 @@
 // - **An input that goes on line after line** keeps the table's frozen order until the list ends its
 //   input (`SurTerminerEdition` ends the edit mode), not only until the last cell's procedure.
 //
-// - **Deletion**: the list's delete key acts while the cursus display is current (the detail frame
-//   is not built yet: the world answers by the current display); the menus' deletion of the
+// - **Deletion**: the list's delete key acts while the cursus display, with its detail frame beside
+//   the list, is current (`DetailExiste`: the world answers by the current display); the menus' deletion of the
 //   selection (`IEcransSuppressionSelection::SupprimerCursus`) calls `SupprimerCursusSelectionnes`,
 //   the confirmed deletion of the shared GL_Cursus selection
 //   (`rules/ressources/SuppressionCursus.h`).
 //
-// - Not built yet: the dialog that files cursus under sub-families, the owner dialog and the list
-//   customisation dialog (the world answers "not confirmed" / does nothing), the cursus detail
-//   frame.
+// - **The cells' dialogs are the program's**: the family column opens the family chooser over the
+//   published selection (`ChoisirSousFamilles`), the owner column the owner dialog
+//   (`ChoisirProprietaire`), the key button the list customisation dialog
+//   (`PersonnaliserColonnes`).
 //
 // - The screen tour asks for `TFicheListeCursus` and turns the modules and cursus on in its copy
 //   (`--modules-cursus`), which the reference base has off.

@@ -44,8 +44,8 @@
 //   lies on the unfold zone, the refresh of the display, the cursus dialog, the part rename, the
 //   class service's creation); `DefinitionsColonnesListeClasse` says which columns the list makes
 //   from the base's configuration. A refused part rename beeps and says why; the part keeps its
-//   name. The promotion list screen that makes these columns is not built yet, so the columns are
-//   reached from the tests and the bench only.
+//   name. The promotion list screen (`TFicheListeClasse`, `screens/listes/classes/ecran`) makes
+//   these columns from `DefinitionsColonnesListeClasse` and hands them its world.
 //
 // - The Release figures are still to be taken.
 

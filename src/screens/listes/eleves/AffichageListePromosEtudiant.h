@@ -51,8 +51,8 @@
 //   single TD optionally without those of a sibling TD. Those no target can take and those the
 //   student service refuses are counted in one message ("SupAffEleveAffectationImpossible"); the
 //   others stay assigned and are selected in the student list. Its world is `IMondeSelecEtudiant`
-//   (`TMondeSelecEtudiantBase` over the open base). The student list's creation row, which opens it,
-//   is not built yet.
+//   (`TMondeSelecEtudiantBase` over the open base). The creation row of the student list of chosen
+//   promotions opens it (`IMondeFicheListeEtudiants::ChoisirDateEtAffecter`).
 //
 // The student selection list and the students of promotions:
 // Two student lists that follow the promotion or group list beside them, on the student list's

@@ -59,7 +59,9 @@
 //   teacher's diplomas, subjects with their colours, occupancy texts in the user's display kind
 //   (value over available time, rate or duration alone), the visible flag. The password column is
 //   always masked. A resource's pending figures are brought up to date before its row is made or
-//   completed. The apprenticeship totals stay empty (their services are not built yet).
+//   completed. The teacher table leaves the apprenticeship totals of the period (T1, T2, T3)
+//   empty: the teacher list's columns ask them of their world (`TextesPeriodeCFA`), which
+//   computes the teacher's apprenticeship figures over the display weeks.
 //
 // - **The user's choices** come through the context: `TRubriquesDeployeesParametres` keeps the
 //   unfolded rubrics in the user's settings (marking them modified), and

@@ -600,7 +600,12 @@ void TFicheListeSallesTauxOccupation::Disposer()
     FBtnParam->setGeometry(l - Disposition.HauteurTitre, 3, Disposition.HauteurTitre - 6, Disposition.HauteurTitre - 6);
     FPanelListes->setGeometry(0, Disposition.HauteurTitre, l, std::max(0, h - Disposition.HauteurTitre));
     const int32_t hp = FPanelListes->height();
-    const int32_t gauche = FListeNoms->LargeurTotale() + 1;
+    // The names list is at least as wide as its counters, which it shows whole.
+    int32_t compteurs = TSXSkinListe::Dimensions().LargeurPanelDroite + 2;
+    for (const TInfosLibelle* c : {&FListeNoms->LibelleSelection(), &FListeNoms->LibelleExtraction()})
+        if (c->Visible())
+            compteurs += c->Width() + 2;
+    const int32_t gauche = std::max(FListeNoms->LargeurTotale() + 1, compteurs);
     const int32_t hauteurTotaux = FListeTotaux->HauteurTotaleTheorique(1);
     const int32_t haut = std::max(0, hp - hauteurTotaux - 6);
     FListeNoms->setGeometry(0, 6, gauche, std::max(0, haut - 6));

@@ -307,9 +307,13 @@ void TFicheListeSallesTauxOccupation::MettreAJourCompteur()
     } else if (genre == TypeGenreListe::GL_Professeur || genre == TypeGenreListe::GL_Salle) {
         texte = paire(genre == TypeGenreListe::GL_Salle ? G::Salle : G::Professeur, QStringLiteral(" / "));
     }
+    const int largeur = FListeNoms->LibelleExtraction().Width();
     FListeNoms->LibelleExtraction().SetCaption(texte);
     if (QLabel* l = FListeNoms->LibelleExtraction().Label())
         l->setToolTip(hint);
+    // A counter grown wider widens the names list.
+    if (FListeNoms->LibelleExtraction().Width() != largeur)
+        Disposer();
 }
 
 } // namespace orv

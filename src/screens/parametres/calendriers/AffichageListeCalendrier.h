@@ -39,7 +39,9 @@
 // - The detailed calendar prints through the print catalogue's entry ("SPECIAL", "CALENDRIER",
 //   `CheminImpressionCalendrierDetaille`): the program's world asks the catalogue, and while no
 //   dialog is registered for that path the page says the print is not in this version. The owner
-//   dialog of the lists is not built yet: the owner column and menu change nothing.
+//   column (a click on its cell) and the menu's "change the owner" ask the world
+//   (`IMondeCalendriers::ModifierProprietaires`), whose program answer opens the lists' owner
+//   dialog over the calendars and hands the choice to the calendar service.
 
 #include "data/lignes/AffichageLignes.h"
 

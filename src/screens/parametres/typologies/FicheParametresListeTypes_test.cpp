@@ -509,6 +509,14 @@ TEST_F(SaisirAppelObligatoireEssai, ValiderAnnulerEtAucuneLigne)
     // No row: "Valider" is disabled and a double click elsewhere leaves the dialog open.
     TFicheSelecAppelObligTypeCours fiche;
     fiche.show();
+    QCoreApplication::processEvents();
+    // The three rows show whole inside the list.
+    const TOzMStringList& liste = *fiche.ListeSelection->Liste();
+    for (int32_t ligne = 0; ligne < 3; ++ligne) {
+        const QRect cellule = liste.CellRect(0, ligne);
+        EXPECT_FALSE(cellule.isEmpty()) << "row " << ligne;
+        EXPECT_LE(cellule.bottom(), liste.viewport()->height() - 1) << "row " << ligne << " is cut";
+    }
     fiche.SelectionnerValeur(A::aotcOui);
     EXPECT_TRUE(fiche.BoutonValider->isEnabled());
     fiche.ListeSelection->DeselectionnerLignes();

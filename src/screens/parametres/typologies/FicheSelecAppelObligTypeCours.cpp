@@ -2,6 +2,7 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXInfoColonneSkinnee.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
@@ -67,6 +68,10 @@ TFicheSelecAppelObligTypeCours::TFicheSelecAppelObligTypeCours(QWidget* AParent)
     ListeSelection->SetScrollBars(TScrollStyle::ssVertical);
     ListeSelection->AjouterColonne(FairePossede<TColonneAppelObligatoire>());
     ListeSelection->InitialiserNombreLignes(3, 0);
+    // A choice among three values counts nothing: without the counters the bottom panel goes, and
+    // the three rows fit in the list.
+    ListeSelection->LibelleSelection().SetVisible(false);
+    ListeSelection->LibelleExtraction().SetVisible(false);
     ListeSelection->SurSelection = [this](TSXSkinListe*) { ListeSelectionSurSelection(); };
     ListeSelection->OnDblClick = [this](TSXSkinListe*) { ListeSelectionDblClick(); };
 

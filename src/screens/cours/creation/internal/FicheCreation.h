@@ -17,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -93,6 +94,8 @@ public:
     void MettreAJourSelonLeContexte();
     void DomaineCreationSurPreModificationDomaine(int32_t ALigne);
     void DomaineCreationSurModificationDomaine(int32_t ALigne);
+    // The calendar button: the calendar settings, then the editor bound again.
+    void DomaineCreationSurClickBoutonCalendrier2();
     void ReinitialiserEtatSemaines();
 
     // ---- grid
@@ -112,6 +115,8 @@ public:
     QString LibelleRubrique(const TRubrique* ARubrique) const;
     TypeExcedentsHebdomadaires Excedents() const;
     TypeDomaine SemainesLigne1() const;
+    // The colour of the site of the room, when its line shows it (see CouleursSites).
+    std::optional<uint32_t> CouleurSiteSalle(uint32_t ASalle) const;
 
     // ---- state
     uint32_t FNoProprietaire = 0;
@@ -201,6 +206,10 @@ public:
     // The texts shown (the heading first) and whether each line has the room mark.
     QStringList Textes() const;
     std::vector<bool> Marques() const;
+    // The colour (0x00BBGGRR) of the site triangle drawn before each line's caption, none where
+    // there is none: the rooms of their sites, while sites are shown for courses and the course
+    // has none chosen.
+    std::vector<std::optional<uint32_t>> CouleursSites() const;
 
 protected:
     void paintEvent(QPaintEvent* AEvenement) override;
