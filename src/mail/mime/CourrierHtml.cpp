@@ -4,6 +4,7 @@
 #include "mail/mime/EntitesHtml.h"
 #include "mail/mime/Messages.h"
 #include "mail/mime/TypesMedia.h"
+#include "mail/reglages/AdresseSmtp.h"
 #include "mail/reglages/ParametresSmtp.h"
 #include "platform/rtl/Exception.h"
 
@@ -24,17 +25,78 @@ bool AdresseSure(QStringView AAdresse)
     return true;
 }
 
+// A recipient's text with its address in the form the server takes (its domain in ASCII); the
+// text as it is when the address cannot be read (the envelope refuses it first).
+QString AvecAdresseSmtp(const QString& ADestinataire)
+{
+    const TStatutOu<QString> adresse = AdresseEnveloppe(ADestinataire);
+    if (!adresse)
+        return ADestinataire;
+    const qsizetype debut = ADestinataire.indexOf(QLatin1Char('<'));
+    return debut < 0 ? adresse.Valeur() : ADestinataire.left(debut + 1) + adresse.Valeur() + QLatin1Char('>');
+}
+
 // The header lines of one kind of recipients: one line alone, or the first ended by a comma, the
 // middle ones led by a tab and ended by a comma, the last led by a tab.
 void AjouterLignesDestinataires(QStringList& AEntetes, const QString& ANom, const QStringList& ADestinataires)
 {
     for (qsizetype i = 0; i < ADestinataires.size(); ++i) {
         QString ligne = i == 0 ? ANom + QStringLiteral(": ") : QStringLiteral("\t");
-        ligne += ADestinataires[i];
+        ligne += AvecAdresseSmtp(ADestinataires[i]);
         if (i + 1 < ADestinataires.size())
             ligne += QLatin1Char(',');
         AEntetes << ligne;
     }
+}
+
+// Lines of HTML at most this long: a server refuses a line of more than 998 octets (RFC 5322
+// §2.1.1), and the part is written 7bit. The text is ASCII (entities for the rest), so a
+// character is an octet.
+constexpr qsizetype KLongueurMaxLigneHtml = 990;
+
+// Each line longer than the bound broken at its last blank within it (the blank becomes the line
+// break: the same white space to HTML), else between two tags, else after a tag's end, else cut.
+QString CouperLignesHtml(const QString& AHtml)
+{
+    if (AHtml.size() <= KLongueurMaxLigneHtml)
+        return AHtml;
+    QString r;
+    r.reserve(AHtml.size() + AHtml.size() / KLongueurMaxLigneHtml * 2 + 2);
+    qsizetype debutLigne = 0;
+    qsizetype i = 0;
+    while (i < AHtml.size()) {
+        const QChar c = AHtml[i];
+        if (c == QLatin1Char('\n')) {
+            r += QStringView(AHtml).mid(debutLigne, i - debutLigne + 1);
+            debutLigne = ++i;
+            continue;
+        }
+        if (i - debutLigne < KLongueurMaxLigneHtml) {
+            ++i;
+            continue;
+        }
+        const QStringView ligne = QStringView(AHtml).mid(debutLigne, KLongueurMaxLigneHtml);
+        qsizetype coupe = ligne.lastIndexOf(QLatin1Char(' '));
+        qsizetype reprise = coupe + 1; // the blank is replaced by the break
+        if (coupe <= 0) {
+            coupe = ligne.lastIndexOf(QStringLiteral("><"));
+            if (coupe > 0)
+                reprise = ++coupe;
+        }
+        if (coupe <= 0) {
+            coupe = ligne.lastIndexOf(QLatin1Char('>'));
+            if (coupe > 0)
+                reprise = ++coupe;
+        }
+        if (coupe <= 0)
+            coupe = reprise = KLongueurMaxLigneHtml;
+        r += ligne.left(coupe);
+        r += QStringLiteral("\r\n");
+        debutLigne += reprise;
+        i = debutLigne;
+    }
+    r += QStringView(AHtml).mid(debutLigne);
+    return r;
 }
 
 } // namespace
@@ -61,7 +123,7 @@ TStatutOu<QString> AdresseEnveloppe(const QString& ADestinataire)
     }
     if (!sure)
         return TStatutOu<QString>::Echec(MsgAdresseInvalide(ADestinataire));
-    return adresse;
+    return AdresseSmtp(adresse);
 }
 
 TCourrierHtml::TCourrierHtml(const QString& ASeparateur)
@@ -101,9 +163,10 @@ TStatutOu<QString> TCourrierHtml::EntetesEtContenu(const TypeParametresSmtp& APa
         return std::move(destinataires).Statut();
     QStringList entetes;
     entetes << QStringLiteral("From: ")
-                   + FormerAdresseEMail(QString(), AParametres.NomExpediteur, AParametres.AdresseExpediteur);
+                   + FormerAdresseEMail(QString(), AParametres.NomExpediteur,
+                                        AdresseEnveloppe(AParametres.AdresseExpediteur).Valeur());
     if (!AParametres.AdresseReponse.isEmpty())
-        entetes << QStringLiteral("Reply-To: ") + AParametres.AdresseReponse;
+        entetes << QStringLiteral("Reply-To: ") + AvecAdresseSmtp(AParametres.AdresseReponse);
     AjouterLignesDestinataires(entetes, QStringLiteral("TO"), Destinataires(TypeDestinataire::Direct));
     AjouterLignesDestinataires(entetes, QStringLiteral("CC"), Destinataires(TypeDestinataire::EnCopie));
     entetes << QStringLiteral("Subject: ") + FTitre;
@@ -154,7 +217,7 @@ QString TCourrierHtml::ContenuHtml() const
 
 void TCourrierHtml::SetContenuHtml(const QString& AHtml)
 {
-    FSectionHtml->SetContenu(EncoderEnAsciiHtml(AHtml));
+    FSectionHtml->SetContenu(CouperLignesHtml(EncoderEnAsciiHtml(AHtml)));
 }
 
 QString TCourrierHtml::FormerAdresseEMail(const QString& APrenom, const QString& ANom, const QString& AEmail)

@@ -1,5 +1,7 @@
 #include "mail/smtp/ClientSmtp.h"
 
+#include "mail/reglages/AdresseSmtp.h"
+
 #include "core/serialisation/Erreur.h"
 #include "core/trace/Trace.h"
 #include "mail/smtp/Messages.h"
@@ -368,8 +370,7 @@ IPtr<IErreur> TClientSmtp::EnvoyerMessage(const QString& ADonnees, const QString
         if (IPtr<IErreur> e = EnvoyerCommande(QStringLiteral("RSET"), QString(), &reponse))
             return e;
     }
-    if (IPtr<IErreur> e = EnvoyerCommande(QStringLiteral("MAIL FROM: <%1>").arg(FParametres.AdresseExpediteur),
-                                          QStringLiteral("250")))
+    if (IPtr<IErreur> e = EnvoyerCommande(QStringLiteral("MAIL FROM: <%1>").arg(FExpediteurSmtp), QStringLiteral("250")))
         return e;
     for (const QString& d : ADestinataires)
         if (IPtr<IErreur> e = EnvoyerCommande(QStringLiteral("RCPT TO: <%1>").arg(d), QStringLiteral("250")))
@@ -381,16 +382,22 @@ IPtr<IErreur> TClientSmtp::EnvoyerMessage(const QString& ADonnees, const QString
 
 IPtr<IErreur> TClientSmtp::Envoyer(const QString& ADonnees, const QStringList& ADestinataires)
 {
-    // An address that could add a command fails the message before anything is sent.
-    for (const QString& a : QStringList{FParametres.AdresseExpediteur} + ADestinataires)
-        if (!AdresseSure(a)) {
-            IPtr<IErreur> e = Erreur(MsgAdresseSmtpInvalide(a));
+    // An address that could add a command fails the message before anything is sent; the others
+    // go in the form the server takes (a domain in ASCII), never with a character replaced.
+    QStringList destinataires;
+    for (const QString& a : QStringList{FParametres.AdresseExpediteur} + ADestinataires) {
+        TStatutOu<QString> smtp = AdresseSure(a) ? AdresseSmtp(a) : TStatutOu<QString>(TStatut::Echec(MsgAdresseSmtpInvalide(a)));
+        if (!smtp) {
+            IPtr<IErreur> e = Erreur(smtp.Statut().Message());
             Tracer(QStringLiteral("Exception : ") + e->GetStrMessage());
             return e;
         }
+        destinataires << std::move(smtp).Valeur();
+    }
+    FExpediteurSmtp = destinataires.takeFirst();
     QStringList gardes;
     const bool interne = AdresseInterne(FParametres.AdresseExpediteur);
-    for (const QString& d : ADestinataires)
+    for (const QString& d : destinataires)
         if (!interne || AdresseInterne(d) || !FConfirmation
             || FConfirmation(TitreConfirmationEnvoiInterne(), MsgConfirmationEnvoiInterne(d)))
             gardes << d;
@@ -426,9 +433,12 @@ void TClientSmtp::FinSessionSmtp()
 
 IPtr<IErreur> TClientSmtp::Tester()
 {
+    const TStatutOu<QString> expediteur = AdresseSmtp(FParametres.AdresseExpediteur);
+    if (!expediteur)
+        return Erreur(expediteur.Statut().Message());
     IPtr<IErreur> e = DebutSessionSmtp();
     if (!e) {
-        e = EnvoyerCommande(QStringLiteral("MAIL FROM: <%1>").arg(FParametres.AdresseExpediteur), QStringLiteral("250"));
+        e = EnvoyerCommande(QStringLiteral("MAIL FROM: <%1>").arg(expediteur.Valeur()), QStringLiteral("250"));
         if (e)
             Tracer(QStringLiteral("Exception : ") + e->GetStrMessage());
     }

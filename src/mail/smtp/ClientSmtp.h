@@ -115,6 +115,8 @@ private:
     QString NomHoteLocal() const;
 
     TypeParametresSmtp FParametres;
+    // The sender in the form the server takes, set by Envoyer before the message goes.
+    QString FExpediteurSmtp;
     TCustomTraceur* FTraceur;
     TConfirmationEnvoiInterne FConfirmation;
     Possede<QTcpSocket> FSocket;

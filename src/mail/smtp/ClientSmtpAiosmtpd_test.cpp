@@ -216,3 +216,57 @@ TEST_F(ClientSmtpReel, UnServeurQueLeSystemeNeConnaitPas)
     EXPECT_FALSE(TexteTrace(traceur).contains(QStringLiteral("AUTH")));
     client.FinSessionSmtp();
 }
+
+// A merged paragraph of 100 KB on one line: the server refuses a line over 998 octets, so the
+// HTML part's lines are broken at blanks; the mail goes through and its reader finds the
+// paragraph whole. A domain in another script goes in its ASCII form; a NUL in an address and a
+// local part with accents are refused before anything is sent.
+TEST_F(ClientSmtpReel, UnParagrapheDe100KoEtLesAdressesQueLeServeurPrend)
+{
+    Demarrer(TServeurAiosmtpdEssai::TypeMode::Clair);
+    TypeParametresSmtp p = Parametres();
+    p.IgnorerStartTls = true;
+    QString paragraphe;
+    for (int i = 0; paragraphe.size() < 100 * 1024; ++i)
+        paragraphe += QStringLiteral("mot%1 élève ").arg(i);
+    paragraphe = paragraphe.trimmed();
+    TCourrierHtml courrier(QStringLiteral("Separateur-essai"));
+    courrier.SetTitre(QStringLiteral("Long"));
+    courrier.SetNomMailer(QStringLiteral("Orvanel"));
+    courrier.SetIdentifiant(QStringLiteral("2@orvanel"));
+    courrier.SetDateRfc822(TCourrierHtml::GetDateRfc822());
+    courrier.AjouterDestinataire(QStringLiteral("helene@lycée.fr"), TD::Direct);
+    courrier.SetContenuHtml(TCourrierHtml::DebutHTML(courrier.Titre()) + QStringLiteral("<p>") + paragraphe +
+                            QStringLiteral("</p>") + TCourrierHtml::FinHTML());
+    const TStatutOu<QString> s = courrier.EntetesEtContenu(p);
+    ASSERT_TRUE(s) << s.Message().toStdString();
+    for (const QString& ligne : s.Valeur().split(QStringLiteral("\r\n")))
+        ASSERT_LE(ligne.toLatin1().size(), 998);
+    const TStatutOu<QStringList> enveloppe = courrier.AdressesDestinataires();
+    ASSERT_TRUE(enveloppe) << enveloppe.Message().toStdString();
+    EXPECT_EQ(enveloppe.Valeur(), QStringList{QStringLiteral("helene@xn--lyce-dpa.fr")});
+
+    TCustomTraceur traceur;
+    TClientSmtp client(p, &traceur, OptionsTLS());
+    IPtr<IErreur> e = client.DebutSessionSmtp();
+    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+    e = client.Envoyer(s.Valeur(), enveloppe.Valeur());
+    ASSERT_FALSE(e) << e->GetStrMessage().toStdString() << "\n" << TexteTrace(traceur).toStdString();
+    // Refused before a command: a NUL, accents before "@".
+    for (const QString& mauvaise : {QStringLiteral("a") + QChar(0) + QStringLiteral("b@lycee.fr"), QStringLiteral("hélène@lycée.fr")}) {
+        IPtr<IErreur> refus = client.Envoyer(s.Valeur(), {mauvaise});
+        ASSERT_TRUE(refus);
+        EXPECT_FALSE(refus->GetStrMessage().contains(QLatin1Char('?'))) << refus->GetStrMessage().toStdString();
+    }
+    client.FinSessionSmtp();
+
+    const QList<test::TMessageAiosmtpd> recus = FServeur->Messages();
+    ASSERT_EQ(recus.size(), 1);
+    EXPECT_EQ(recus[0].Pour, QStringList{"helene@xn--lyce-dpa.fr"});
+    const QJsonObject lu = test::LireCourrierAvecPython(recus[0].Contenu);
+    ASSERT_TRUE(lu.value("erreur").toString().isEmpty()) << lu.value("erreur").toString().toStdString();
+    // The reader's text holds the paragraph with line breaks where blanks were: white space alike.
+    QString texte = lu["html"].toObject()["texte"].toString();
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    EXPECT_TRUE(texte.contains(paragraphe)) << texte.left(200).toStdString();
+}

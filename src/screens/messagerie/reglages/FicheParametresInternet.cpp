@@ -1,5 +1,7 @@
 #include "screens/messagerie/reglages/FicheParametresInternet.h"
 
+#include "mail/reglages/AdresseSmtp.h"
+
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
@@ -218,6 +220,15 @@ bool TFicheParametresInternet::Verifier()
         return refuser(EditName, MsgNomExpediteurManquant());
     if (EditEmail->text().trimmed().isEmpty())
         return refuser(EditEmail, MsgAdresseExpediteurManquante());
+    // The addresses follow the rule the messages are written with: what cannot be sent is not kept.
+    for (TSXbsSkinEdit* edit : {EditEmail, EditReplyTo, EditAdresseDesCopies}) {
+        if (edit->text().trimmed().isEmpty())
+            continue;
+        if (const TStatutOu<QString> adresse = AdresseSmtp(edit->text()); !adresse)
+            return refuser(edit, adresse.Statut().Message());
+    }
+    if (ContientCaractereDeControle(EditName->text()))
+        return refuser(EditName, QStringLiteral("Le nom de l'expéditeur contient un caractère de contrôle."));
     if (CBConserverUneCopie->Checked() && EditAdresseDesCopies->text().trimmed().isEmpty())
         return refuser(EditAdresseDesCopies, MsgAdresseCopiesManquante());
     return FrameServeur->VerifierParametres();

@@ -200,6 +200,15 @@ TEST_F(FicheParametresInternet, ValiderVerifieChaqueChampDansLOrdre)
         {"authentification sans compte",
          [](TFicheParametresInternet& F) { F.FrameServeur->CheckBoxRequiertAuthentification->SetChecked(true); },
          "Vous devez spécifier un identifiant pour la connexion au serveur de messagerie."},
+        {"adresse sans @", [](TFicheParametresInternet& F) { F.EditEmail->setText("vie scolaire"); },
+         "L'adresse électronique « vie scolaire » contient un caractère interdit (blanc, retour à la ligne, "
+         "caractère de contrôle ou chevron)."},
+        {"réponse accentuée avant @", [](TFicheParametresInternet& F) { F.EditReplyTo->setText("hélène@lycée.fr"); },
+         "L'adresse électronique « hélène@lycée.fr » a des lettres accentuées ou hors de l'alphabet latin avant « @ » : "
+         "le serveur de messagerie ne les accepte pas."},
+        {"serveur avec un blanc", [](TFicheParametresInternet& F) { F.FrameServeur->EditSmtp->setText("smtp lycee"); },
+         "Le nom du serveur SMTP « smtp lycee » n'est pas un nom de machine ni une adresse (blanc, « @ », « / » ou "
+         "caractère de contrôle)."},
         {"tout est là", [](TFicheParametresInternet&) {}, QString()},
     };
     for (const TCas& c : cas) {

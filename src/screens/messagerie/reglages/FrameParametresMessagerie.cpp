@@ -1,5 +1,7 @@
 #include "screens/messagerie/reglages/FrameParametresMessagerie.h"
 
+#include "mail/reglages/AdresseSmtp.h"
+
 #include "controls/boutons/SXbsSkinSlider.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
@@ -140,6 +142,13 @@ bool TFrameParametresMessagerie::VerifierParametres()
     if (EditSmtp->text().trimmed().isEmpty()) {
         EditSmtp->setFocus();
         AlerterReglage(MsgServeurManquant());
+        return false;
+    }
+    if (!NomServeurSmtpValide(EditSmtp->text().trimmed())) {
+        EditSmtp->setFocus();
+        AlerterReglage(QStringLiteral("Le nom du serveur SMTP « %1 » n'est pas un nom de machine ni une adresse "
+                                      "(blanc, « @ », « / » ou caractère de contrôle).")
+                           .arg(EditSmtp->text().trimmed()));
         return false;
     }
     bool ok = false;
