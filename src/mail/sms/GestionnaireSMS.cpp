@@ -13,6 +13,7 @@
 #include <QDomElement>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <QTimer>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
@@ -295,6 +296,39 @@ void TGestionnaireSMS::EnvoyerRequete(const QString& AChemin, const QString& ATr
         Tracer(ATraceReponse, ReponseEnOctets());
 }
 
+namespace {
+
+// The failure of an exchange in French: Qt's own texts are English.
+QString TexteErreurReseauSMS(const QNetworkReply& AReponse)
+{
+    switch (AReponse.error()) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("le serveur de SMS refuse la connexion");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("le serveur de SMS a fermé la connexion");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("le serveur de SMS est introuvable");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("la connexion chiffrée au serveur de SMS a échoué");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return QStringLiteral("le proxy ne relaie pas la connexion au serveur de SMS");
+    case QNetworkReply::ContentNotFoundError:
+        return QStringLiteral("la page demandée au serveur de SMS n'existe pas");
+    default:
+        break;
+    }
+    const int statut = AReponse.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (statut != 0)
+        return QStringLiteral("le serveur de SMS répond par l'erreur HTTP %1").arg(statut);
+    return QStringLiteral("échange impossible avec le serveur de SMS (code %1)").arg(int(AReponse.error()));
+}
+
+} // namespace
+
 QByteArray TGestionnaireSMS::Poster(const QString& AChemin, const QByteArray& ACorps)
 {
     const TypeOptionsSMS& o = OptionsSMS();
@@ -320,16 +354,32 @@ QByteArray TGestionnaireSMS::Poster(const QString& AChemin, const QByteArray& AC
     requete.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     requete.setTransferTimeout(FLimites.DelaiReponse);
     Possede<QNetworkReply> reponse(FHttp->post(requete, ACorps));
+    // One deadline for the whole exchange (the transfer timeout bounds only a silence), and a
+    // bound on what is read.
+    bool tropGrande = false;
+    QObject::connect(reponse.get(), &QNetworkReply::downloadProgress, reponse.get(),
+                     [&tropGrande, &reponse, this](qint64 ARecus, qint64 ATotal) {
+                         if (ARecus > FLimites.TailleMaxReponse || ATotal > FLimites.TailleMaxReponse) {
+                             tropGrande = true;
+                             reponse->abort();
+                         }
+                     });
     if (!reponse->isFinished()) {
         QEventLoop boucle;
         QObject::connect(reponse.get(), &QNetworkReply::finished, &boucle, &QEventLoop::quit);
+        QTimer echeance;
+        echeance.setSingleShot(true);
+        QObject::connect(&echeance, &QTimer::timeout, reponse.get(), [&reponse] { reponse->abort(); });
+        echeance.start(FLimites.DelaiReponse);
         // The user's clicks wait for the gateway; the screens still repaint.
         boucle.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    if (tropGrande || (reponse->error() == QNetworkReply::NoError && reponse->bytesAvailable() > FLimites.TailleMaxReponse))
+        throw Exception(MsgErreurCommunication(MsgReponseIllisible(FLimites.TailleMaxReponse)));
     if (reponse->error() != QNetworkReply::NoError) {
         const bool delai = reponse->error() == QNetworkReply::OperationCanceledError
                            || reponse->error() == QNetworkReply::TimeoutError;
-        throw Exception(MsgErreurCommunication(delai ? MsgDelaiDepasse() : reponse->errorString()));
+        throw Exception(MsgErreurCommunication(delai ? MsgDelaiDepasse() : TexteErreurReseauSMS(*reponse)));
     }
     return reponse->readAll();
 }

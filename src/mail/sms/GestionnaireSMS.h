@@ -70,8 +70,12 @@ struct TLimitesSMS
     // SMS of one sending post, and of one status request.
     int32_t SMSParEnvoi = 100;
     int32_t SMSParMaj = 50;
-    // The longest wait for one reply of the gateway, in milliseconds.
+    // The longest wait for one reply of the gateway, in milliseconds: for the whole exchange (a
+    // gateway that drips a byte at a time is stopped there), and for a silence.
     int32_t DelaiReponse = 60000;
+    // The largest reply read, in bytes: a gateway's reply is a few kilobytes; past this it is
+    // unreadable and the exchange stops.
+    int64_t TailleMaxReponse = 4 * 1024 * 1024;
 };
 
 class TGestionnaireSMS

@@ -19,7 +19,10 @@
 #include <QDomElement>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -604,6 +607,83 @@ TEST(BrouilleurSMS, LaPaireSeDefaitEtGardeLaLongueur)
     EXPECT_NE(brouille, octets);
     EXPECT_EQ(b.Debrouiller(brouille), octets);
     EXPECT_EQ(b.Brouiller(QByteArray()), QByteArray());
+}
+
+
+// A gateway on the loopback that answers a post with the header it is told, then drips its body
+// one byte at a time (ADelai ms apart), or all at once when ADelai is 0.
+class TPasserelleLente
+{
+public:
+    TPasserelleLente(QByteArray AEntete, QByteArray ACorps, int ADelai)
+        : FEntete(std::move(AEntete)), FCorps(std::move(ACorps)), FDelai(ADelai)
+    {
+        QObject::connect(&FServeur, &QTcpServer::newConnection, &FServeur, [this] {
+            QTcpSocket* s = FServeur.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                FRecu += s->readAll();
+                if (FEnvoi || !FRecu.contains("\r\n\r\n"))
+                    return;
+                FEnvoi = true;
+                s->write(FEntete);
+                if (FDelai == 0) {
+                    s->write(FCorps);
+                    return;
+                }
+                auto* goutte = new QTimer(s);
+                QObject::connect(goutte, &QTimer::timeout, s, [this, s] {
+                    if (FPosition < FCorps.size())
+                        s->write(FCorps.mid(FPosition++, 1));
+                });
+                goutte->start(FDelai);
+            });
+        });
+    }
+    bool Demarrer() { return FServeur.listen(QHostAddress::LocalHost); }
+    uint16_t Port() const { return FServeur.serverPort(); }
+
+private:
+    QTcpServer FServeur;
+    QByteArray FEntete, FCorps, FRecu;
+    int FDelai;
+    bool FEnvoi = false;
+    qsizetype FPosition = 0;
+};
+
+// A gateway that drips its reply a byte at a time is stopped at the exchange's deadline, and one
+// whose reply passes the bound is unreadable: each send ends with its French reason.
+TEST_P(GestionnaireSMS, UnePasserelleQuiGoutteOuDebordeArreteLEnvoiAvecSaRaison)
+{
+    struct TCas
+    {
+        const char* Nom;
+        QByteArray Entete;
+        QByteArray Corps;
+        int Delai;
+        const char* Raison;
+    } cas[] = {
+        {"une goutte toutes les 100 ms", "HTTP/1.1 200 OK\r\nContent-Length: 10000\r\n\r\n", QByteArray(10000, 'x'), 100,
+         "n'a pas répondu à temps"},
+        {"2 Mo d'un coup", "HTTP/1.1 200 OK\r\nContent-Length: 2000000\r\n\r\n", QByteArray(2000000, 'x'), 0,
+         "réponse illisible"},
+    };
+    TLimitesSMS limites;
+    limites.DelaiReponse = 1500;
+    limites.TailleMaxReponse = 64 * 1024;
+    for (const TCas& c : cas) {
+        TPasserelleLente passerelle(c.Entete, c.Corps, c.Delai);
+        ASSERT_TRUE(passerelle.Demarrer()) << c.Nom;
+        Viser(passerelle.Port(), GetParam());
+        auto tab = std::make_unique<TypeTabSMS>();
+        Remplir(*tab, 2);
+        TErreurSMS erreur;
+        QElapsedTimer chrono;
+        chrono.start();
+        EXPECT_FALSE(CreerGestionnaireSMS(nullptr, limites)->EnvoyerSMS(TypeEnteteSMS{}, 2, *tab, erreur)) << c.Nom;
+        EXPECT_TRUE(erreur.Texte.contains(QString::fromUtf8(c.Raison))) << c.Nom << ": " << erreur.Texte.toStdString();
+        // Not hung: far from the 1,000 s the drip would take.
+        EXPECT_LT(chrono.elapsed(), 30000) << c.Nom;
+    }
 }
 
 } // namespace

@@ -87,6 +87,10 @@ inline QString MsgErreurCommunication(const QString& ADetail)
     return QStringLiteral("Erreur de communication (%1)").arg(ADetail);
 }
 inline QString MsgDelaiDepasse() { return QStringLiteral("le serveur de SMS n'a pas répondu à temps"); }
+inline QString MsgReponseIllisible(int64_t ATailleMax)
+{
+    return QStringLiteral("réponse illisible du serveur de SMS : plus de %1 octets").arg(ATailleMax);
+}
 
 // ---- SMS jobs
 inline QString MsgSMSTropLong()
