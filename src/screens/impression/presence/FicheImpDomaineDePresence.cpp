@@ -132,7 +132,8 @@ void TFicheImpDomaineDePresence::Construire()
     }
     QRVCLImprimante1->AffectationPanelInsertion(TypePanelInsertion::PanelSurChoixDonnees, GBChoixImpression, TAlign::alClient);
     QRVCLImprimante1->AffectationOptions(GroupColorBox, TAlign::alTop);
-    QRVCLImprimante1->AffectationOptions2(GroupBoxContenuDetaille, TAlign::alTop);
+    // The calendar's layout in the colours' place: each print shows its own.
+    QRVCLImprimante1->AffectationOptions(GroupBoxContenuDetaille, TAlign::alTop);
 }
 
 void TFicheImpDomaineDePresence::ChargerBranches() const
