@@ -36,6 +36,10 @@ namespace {
 
 const TDimensionsImprimanteListe DimPanneau;
 
+// The height a control handed to an insertion panel asked for: its own when it was handed (one
+// filling the panel is then stretched to the panel's).
+const char* const ProprieteHauteurConfiee = "orvHauteurConfiee";
+
 QString AvecDeuxPoints(const QString& ATexte)
 {
     return ATexte + QStringLiteral(" :");
@@ -985,14 +989,6 @@ TSXSkinPanel* TSXSkinImprimanteListeDesign::PanelInsertion(TypePanelInsertion AP
     return nullptr;
 }
 
-namespace {
-
-// The height a control handed to an insertion panel asked for: its own when it was handed (one
-// filling the panel is then stretched to the panel's).
-const char* const ProprieteHauteurConfiee = "orvHauteurConfiee";
-
-} // namespace
-
 int TSXSkinImprimanteListeDesign::HauteurContenu(const TSXSkinPanel* APanel) const
 {
     int empiles = 0;
@@ -1073,12 +1069,15 @@ void TSXSkinImprimanteListeDesign::Confier(QWidget* AControl, int AOnglet, std::
 {
     auto it = std::find_if(FControlesConfies.begin(), FControlesConfies.end(),
                            [AControl](const TControleConfie& C) { return C.Controle == AControl; });
+    const QVariant confiee = AControl->property(ProprieteHauteurConfiee);
+    const int hauteur = confiee.isValid() ? confiee.toInt() : AControl->height();
     if (it == FControlesConfies.end()) {
-        FControlesConfies.push_back({AControl, AOnglet, APanel});
+        FControlesConfies.push_back({AControl, AOnglet, APanel, hauteur});
         AControl->installEventFilter(this);
     } else {
         it->Onglet = AOnglet;
         it->Panel = APanel;
+        it->Hauteur = hauteur;
     }
     // Those gone meanwhile are forgotten.
     std::erase_if(FControlesConfies, [](const TControleConfie& C) { return C.Controle.isNull(); });

@@ -115,6 +115,8 @@ public:
         QPointer<QWidget> Controle;
         int Onglet = -1;
         std::optional<TypePanelInsertion> Panel;
+        // Its height when it was handed: what it needs of an insertion panel it fills.
+        int Hauteur = 0;
     };
     const std::vector<TControleConfie>& ControlesConfies() const { return FControlesConfies; }
 
