@@ -8,6 +8,12 @@
 // follow the active tab, and forwards the transfer control's events to the dialog or to the
 // column manager; the binding to a report's options and targets is its subclass's.
 //
+// What a dialog hands the panel shows without more: the tabs Options and Autres options are shown
+// while their page holds a control the dialog has not hidden, and an insertion panel is at least
+// as high as its controls (a dialog may still ask more with SetHauteurPanel). The buttons never
+// cover one another: the print-settings button takes what the strip leaves at the left of
+// Fermer, its caption shortened when it must be.
+//
 //   panneau.SetBoutonsVisible(TousLesBoutons);
 //   panneau.SetTailleFontMin(5);
 //   panneau.SetTailleFontMax(20);
