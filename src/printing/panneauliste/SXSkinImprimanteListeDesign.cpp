@@ -989,7 +989,7 @@ TSXSkinPanel* TSXSkinImprimanteListeDesign::PanelInsertion(TypePanelInsertion AP
     return nullptr;
 }
 
-int TSXSkinImprimanteListeDesign::HauteurContenu(const TSXSkinPanel* APanel) const
+int TSXSkinImprimanteListeDesign::HauteurContenu(const TSXSkinPanel* APanel, bool AAvecRemplissants) const
 {
     int empiles = 0;
     int remplissant = 0;
@@ -1008,7 +1008,8 @@ int TSXSkinImprimanteListeDesign::HauteurContenu(const TSXSkinPanel* APanel) con
         case TAlign::alClient:
         case TAlign::alLeft:
         case TAlign::alRight:
-            remplissant = std::max(remplissant, hauteur);
+            if (AAvecRemplissants)
+                remplissant = std::max(remplissant, hauteur);
             break;
         default:
             libres = std::max(libres, w->y() + w->height());
@@ -1023,7 +1024,8 @@ int TSXSkinImprimanteListeDesign::HauteurPanel(TypePanelInsertion APanel) const
     const TSXSkinPanel* p = PanelInsertion(APanel);
     if (!p)
         return 0;
-    return std::max(FHauteursInsertion[size_t(APanel)], HauteurContenu(p));
+    const int fixee = FHauteursInsertion[size_t(APanel)];
+    return std::max(fixee, HauteurContenu(p, fixee == 0));
 }
 
 void TSXSkinImprimanteListeDesign::SetHauteurPanel(TypePanelInsertion APanel, int AHauteur)
@@ -1069,15 +1071,12 @@ void TSXSkinImprimanteListeDesign::Confier(QWidget* AControl, int AOnglet, std::
 {
     auto it = std::find_if(FControlesConfies.begin(), FControlesConfies.end(),
                            [AControl](const TControleConfie& C) { return C.Controle == AControl; });
-    const QVariant confiee = AControl->property(ProprieteHauteurConfiee);
-    const int hauteur = confiee.isValid() ? confiee.toInt() : AControl->height();
     if (it == FControlesConfies.end()) {
-        FControlesConfies.push_back({AControl, AOnglet, APanel, hauteur});
+        FControlesConfies.push_back({AControl, AOnglet, APanel});
         AControl->installEventFilter(this);
     } else {
         it->Onglet = AOnglet;
         it->Panel = APanel;
-        it->Hauteur = hauteur;
     }
     // Those gone meanwhile are forgotten.
     std::erase_if(FControlesConfies, [](const TControleConfie& C) { return C.Controle.isNull(); });

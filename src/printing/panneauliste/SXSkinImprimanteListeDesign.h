@@ -121,8 +121,6 @@ public:
         QPointer<QWidget> Controle;
         int Onglet = -1;
         std::optional<TypePanelInsertion> Panel;
-        // Its height when it was handed: what it needs of an insertion panel it fills.
-        int Hauteur = 0;
     };
     const std::vector<TControleConfie>& ControlesConfies() const { return FControlesConfies; }
 
@@ -167,7 +165,9 @@ public:
     void SetOptions_Affichage(bool AValeur);
     bool Options2_Affichage() const;
     void SetOptions2_Affichage(bool AValeur);
-    // The height set, or the height of the panel's controls when they need more.
+    // The height set, or the height of the panel's controls when they need more. A control
+    // filling the panel needs the height it was handed with unless a height is set: the dialog
+    // then sizes the panel for it.
     int HauteurPanel(TypePanelInsertion APanel) const;
     void SetHauteurPanel(TypePanelInsertion APanel, int AHauteur);
     // Accepted only when 0 < value < 40; the minimum never goes above the maximum, the maximum
@@ -341,8 +341,9 @@ private:
     void Affecter(TSXSkinPanelAvecScroll* APage, QWidget* AControl, TAlign APosition);
     void Confier(QWidget* AControl, int AOnglet, std::optional<TypePanelInsertion> APanel);
     TSXSkinPanel* PanelInsertion(TypePanelInsertion APanel) const;
-    // The height the controls in the panel need (those the dialog has not hidden).
-    int HauteurContenu(const TSXSkinPanel* APanel) const;
+    // The height the controls in the panel need (those the dialog has not hidden); those filling
+    // it count with their height when handed only when AAvecRemplissants.
+    int HauteurContenu(const TSXSkinPanel* APanel, bool AAvecRemplissants) const;
     // Whether the page holds a control not hidden, the one following the tabs aside.
     bool PageRemplie(const TSXSkinPanelAvecScroll* APage) const;
     void ActualiserOnglets();

@@ -313,18 +313,28 @@ TEST_F(PanneauImpression, UnPanneauDInsertionPrendLaHauteurDeSesControles)
     EXPECT_EQ(Panneau->PanelSousOnglet->height(), 64);
     EXPECT_EQ(Panneau->PanelSousOnglet->geometry().bottom() + 5 + 1, Panneau->Boutons->y());
     EXPECT_EQ(Panneau->PageControlePpy->geometry().bottom() + 5 + 1, Panneau->PanelSousOnglet->y());
-    // A height set above the control's stands; one below it gives way.
+    // A height set sizes the panel for the control filling it (the dialog sized its content);
+    // none set any more, the control's own height is back.
     Panneau->SetHauteurPanel(TypePanelInsertion::PanelSurChoixDonnees, 70);
     EXPECT_EQ(Panneau->PanelSurChoixDonnees->height(), 70);
-    Panneau->SetHauteurPanel(TypePanelInsertion::PanelSurChoixDonnees, 10);
+    EXPECT_EQ(choix.height(), 70);
+    Panneau->SetHauteurPanel(TypePanelInsertion::PanelSurChoixDonnees, 0);
     EXPECT_EQ(Panneau->PanelSurChoixDonnees->height(), 44);
     // Hidden by the dialog, it takes no room.
     choix.hide();
-    EXPECT_EQ(Panneau->PanelSurChoixDonnees->height(), 10);
-    Panneau->SetHauteurPanel(TypePanelInsertion::PanelSurChoixDonnees, 0);
+    EXPECT_EQ(Panneau->PanelSurChoixDonnees->height(), 0);
     EXPECT_EQ(Panneau->RessAImprimerGBox->y(), 0);
-    choix.setParent(&Hote);
-    sousOnglets.setParent(&Hote);
+    // Controls at the top keep their heights: a height set below theirs gives way.
+    QLabel haut1(QStringLiteral("un"), &Hote), haut2(QStringLiteral("deux"), &Hote);
+    haut1.resize(100, 20);
+    haut2.resize(100, 25);
+    Panneau->SetHauteurPanel(TypePanelInsertion::PanelSousChoixDonnees, 10);
+    Panneau->AffectationPanelInsertion(TypePanelInsertion::PanelSousChoixDonnees, &haut1, TAlign::alTop);
+    Panneau->AffectationPanelInsertion(TypePanelInsertion::PanelSousChoixDonnees, &haut2, TAlign::alTop);
+    EXPECT_EQ(Panneau->PanelSousChoixDonnees->height(), 45);
+    EXPECT_EQ(haut2.y(), 20);
+    for (QLabel* l : {&choix, &sousOnglets, &haut1, &haut2})
+        l->setParent(&Hote);
 }
 
 TEST_F(PanneauImpression, LesQuatreBoutonsNeSeCouvrentPasALaLargeurDuDialogue)
