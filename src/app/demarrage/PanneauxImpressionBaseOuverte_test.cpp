@@ -324,6 +324,7 @@ TEST(PanneauxImpressionBaseOuverte, DebutsDesCoursUneRessourceParPageAuClic)
         // Three named teachers selected in the teachers' list.
         DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
         TypeInfosListe& professeurs = SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)];
+        const TEMPLATE_ENSEMBLE<uint32_t> avant = professeurs.Selection;
         professeurs.Selection.Vider();
         {
             IPtr<ITransactionBase> transaction = ANet.CreerTransaction(false);
@@ -340,6 +341,7 @@ TEST(PanneauxImpressionBaseOuverte, DebutsDesCoursUneRessourceParPageAuClic)
         (void)test::AfficherListeProgrammeEssai<QWidget>(QStringLiteral("ETATS.PROFESSEURS.DEBUTCOURS"));
         parPage = imprimer(true);
         suivies = imprimer(false);
+        professeurs.Selection = avant;
     });
     ASSERT_TRUE(programme.BaseOuverte);
     ASSERT_EQ(parPage.Ressources, KEnseignants);
@@ -399,6 +401,7 @@ TEST(PanneauxImpressionBaseOuverte, UnEnseignantDecocheNEstPlusDansLAvisDAbsence
         ASSERT_EQ(cours.size(), 2u) << "the school base has placed courses of two teachers";
         DefinirGenreListeCourant(TypeGenreListe::GL_Cours);
         auto& selection = InfosListes()[size_t(TypeGenreListe::GL_Cours)].Selection;
+        const auto avant = selection;
         selection.Vider();
         for (const uint32_t n : cours)
             selection.Ajouter(n);
@@ -428,6 +431,7 @@ TEST(PanneauxImpressionBaseOuverte, UnEnseignantDecocheNEstPlusDansLAvisDAbsence
             QTimer::singleShot(0, fiche, [fiche] { Cliquer(*fiche->QRVCLImprimante1->BoutonPrint); });
         });
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImprimerSpClick);
+        selection = avant;
     });
     ASSERT_TRUE(programme.BaseOuverte);
     ASSERT_TRUE(vue) << programme.Messages.join(u'|').toStdString();
