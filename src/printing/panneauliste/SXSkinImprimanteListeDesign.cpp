@@ -36,8 +36,8 @@ namespace {
 
 const TDimensionsImprimanteListe DimPanneau;
 
-// The height a control handed to an insertion panel asked for: its own when it was handed (one
-// filling the panel is then stretched to the panel's).
+// The height a control filling an insertion panel asked for: its own when it was handed (it is
+// then stretched to the panel's).
 const char* const ProprieteHauteurConfiee = "orvHauteurConfiee";
 
 QString AvecDeuxPoints(const QString& ATexte)
@@ -644,11 +644,6 @@ void TSXSkinImprimanteListeDesign::Retailler()
         TSXSkinPanel* p = PanelInsertion(i);
         p->resize(p->width(), HauteurPanel(i));
     }
-    const auto realigner = [this] {
-        // A panel not shown yet gets its resize event later: its controls are placed now.
-        for (TSXSkinPanel* p : {PanelSurChoixDonnees, PanelSousChoixDonnees, PanelSousChoixCible, PanelSousOnglet})
-            p->Realigner();
-    };
 
     // Top to bottom; the buttons and the panel under the tabs from the bottom up.
     int bas = Cadre->height();
@@ -705,7 +700,9 @@ void TSXSkinImprimanteListeDesign::Retailler()
     OzmSelection->setGeometry(PanelSelection->rect());
 
     PlacerBoutons();
-    realigner();
+    // A panel not shown yet gets its resize event later: its controls are placed now.
+    for (TSXSkinPanel* p : {PanelSurChoixDonnees, PanelSousChoixDonnees, PanelSousChoixCible, PanelSousOnglet})
+        p->Realigner();
     PageMiseEnPage->Realigner();
     PageContenu->Realigner();
     FEnRetaillage = false;
