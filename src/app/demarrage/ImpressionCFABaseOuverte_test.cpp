@@ -93,7 +93,8 @@ TEST(ImpressionCFABaseOuverte, RecapitulatifEtBaseStatutaireEnPdfAvecLesChiffres
                 ASSERT_TRUE(dossier.isValid());
                 const test::TBilanImpressionListe bilan =
                     cas.Adresse.endsWith(QStringLiteral("CFARECAPANNUEL"))
-                        ? test::ImprimerListeEnPdf<TFicheImpEnseignantRecapitulatifAnnuel>(programme, dossier.path())
+                        ? test::ImprimerListeEnPdf<TFicheImpEnseignantRecapitulatifAnnuel>(
+                              programme, dossier.path(), test::MettreEnPaysage<TFicheImpEnseignantRecapitulatifAnnuel>)
                         : test::ImprimerListeEnPdf<TFicheImpEnseignantBaseAnnuStat>(programme, dossier.path());
                 EXPECT_TRUE(bilan.Vue) << "\"Imprimer\" opens the print dialog";
                 EXPECT_GT(bilan.Tout, 0u);

@@ -137,7 +137,9 @@ TEST(ImpressionCalendriersBaseOuverte, LesCalendriersParPeriodeEtParJourEnPdf)
         ASSERT_FALSE(bilan.Texte.isEmpty()) << bilan.Messages.join(u'|').toStdString();
         for (const QString& nom : bilan.Calendriers)
             EXPECT_TRUE(bilan.Texte.contains(nom.left(8))) << nom.toStdString() << "\n" << bilan.Texte.toStdString();
-        EXPECT_TRUE(bilan.Texte.contains(QStringLiteral("Janvier"))) << bilan.Texte.toStdString();
+        // The months head the calendar (a month too long for its column within the page's margins
+        // is shortened: February is whole in both layouts).
+        EXPECT_TRUE(bilan.Texte.contains(QStringLiteral("Février"))) << bilan.Texte.toStdString();
         if (c.UnePageChacun)
             EXPECT_EQ(bilan.Texte.count(QLatin1Char('\f')), bilan.Calendriers.size());
         else {

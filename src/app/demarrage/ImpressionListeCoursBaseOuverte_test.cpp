@@ -65,7 +65,7 @@ TImpressionCoursProgramme ImprimerCours(const QString& ASource, const QString& A
         auto* liste = test::AfficherListeProgrammeEssai<TListe>(AAdresse);
         EXPECT_NE(liste, nullptr) << "the display shows the list";
         if (liste)
-            r.Bilan = test::ImprimerListeEnPdf<TFiche>(programme, dossier.path());
+            r.Bilan = test::ImprimerListeEnPdf<TFiche>(programme, dossier.path(), test::MettreEnPaysage<TFiche>);
     });
     EXPECT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
     if (r.Bilan.Fichiers.size() == 1)

@@ -94,9 +94,11 @@ TEST(ImpressionProgrammeBaseOuverte, ImprimerLesProgrammesEnPdfSurLesDeuxBases)
             impression.Texte = test::TexteDuPdf(QDir(dossier.path()).filePath(impression.Bilan.Fichiers.first()));
         test::VerifierImpressionListe(impression, programme, QStringLiteral("Impression des programmes des cours"),
                                       QStringLiteral("Programmes des cours"));
-        // pdftotext joins "fi" into its ligature and drops the blanks of narrow cells.
+        // pdftotext joins "fi" into its ligature and drops the blanks of narrow cells; a title
+        // wrapped in its cell reads on two lines.
         QString texte = impression.Texte;
         texte.replace(QChar(0xFB01), QStringLiteral("fi"));
+        texte = texte.simplified();
         for (const QString& attendu :
              {professeur, QStringLiteral("Programme imprimé"), QStringLiteral("Introduction imprimée"),
               QStringLiteral("Exercices imprimés"), QStringLiteral("Programme vide imprimé"),

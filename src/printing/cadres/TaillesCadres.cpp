@@ -4,6 +4,7 @@
 #include "controls/cases/SXCustomCBRB.h"
 
 #include <QFontMetrics>
+#include <QString>
 #include <QWidget>
 
 #include <algorithm>
@@ -32,6 +33,23 @@ void TaillerControles(QWidget* ARacine)
             b->setMinimumSize(b->fontMetrics().horizontalAdvance(b->Caption()) * 5 / 4 + MargeBouton, HauteurBouton);
         }
     }
+}
+
+void PlacerBoutonAGauche(TSXbsSkinButton& ABouton, const QString& ALibelle, int AGauche, int ADroite)
+{
+    ABouton.SetCharteGraphique(false);
+    if (ABouton.Caption() != ALibelle)
+        ABouton.SetCaption(ALibelle);
+    const int place = std::max(0, ADroite - AGauche);
+    const int voulue = ABouton.LargeurDuBouton();
+    if (voulue <= place) {
+        ABouton.setToolTip(QString());
+        ABouton.setGeometry(AGauche, ABouton.y(), voulue, ABouton.height());
+        return;
+    }
+    ABouton.SetCaption(ABouton.fontMetrics().elidedText(ALibelle, Qt::ElideRight, std::max(0, place - MargeBouton * 2)));
+    ABouton.setToolTip(ALibelle);
+    ABouton.setGeometry(AGauche, ABouton.y(), place, ABouton.height());
 }
 
 } // namespace orv

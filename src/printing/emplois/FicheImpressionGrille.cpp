@@ -11,6 +11,7 @@
 #include "printing/apercu/LancerApercu.h"
 #include "printing/cibles/DialoguesCibleImposes.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
+#include "printing/cadres/TaillesCadres.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/cadres/FrameImpGrillePage.h"
 #include "printing/cadres/SXSkinImpressionPrevi.h"
@@ -39,6 +40,8 @@
 #include <QHideEvent>
 #include <QSize>
 #include <QShowEvent>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -130,7 +133,14 @@ TFicheImpressionGrille::TFicheImpressionGrille(IMondeImpressionEmploi& AMonde, T
     ButtonFormatImp = bouton("ButtonFormatImp", QRect(8, yBoutons, 300, 26), u"SupConstFormatImpression",
                              "Gestion des paramètres d'impression", [this] { ButtonFormatImpClick(); });
     ButtonFormatImp->hide();
+    FLibelleFormatImp = ButtonFormatImp->Caption();
+    PlacerBoutonFormat();
     resize(d.Largeur + 2 * BorderWidth(), d.Hauteur + height() - client->height());
+}
+
+void TFicheImpressionGrille::PlacerBoutonFormat()
+{
+    PlacerBoutonAGauche(*ButtonFormatImp, FLibelleFormatImp, 8, ButtonImprimer->x() - 8);
 }
 
 TFicheImpressionGrille::~TFicheImpressionGrille()
@@ -187,6 +197,8 @@ void TFicheImpressionGrille::showEvent(QShowEvent* AEvenement)
         FPrepare = true;
         Preparer();
     }
+    // The skin's font is the button's now.
+    PlacerBoutonFormat();
 }
 
 void TFicheImpressionGrille::hideEvent(QHideEvent* AEvenement)

@@ -19,6 +19,7 @@
 #include "users/base/DroitsFonctionnels.h"
 
 #include <QRect>
+#include <QString>
 
 #include <array>
 
@@ -193,6 +194,11 @@ protected:
     int32_t FSheetActive = 0;
     bool FPrepare = false;
     bool FEnLancement = false;
+
+private:
+    // The print-settings button at the left of the button row, clear of Imprimer.
+    void PlacerBoutonFormat();
+    QString FLibelleFormatImp;
 };
 
 } // namespace orv

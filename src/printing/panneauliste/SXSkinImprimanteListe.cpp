@@ -17,6 +17,7 @@
 #include "printing/options/OptionsRapport.h"
 #include "printing/panneauliste/Messages.h"
 #include "printing/panneauliste/SXSkinListeParametrable.h"
+#include "printing/plateforme/Imprimantes.h"
 
 #include <QLabel>
 
@@ -107,6 +108,7 @@ void TSXSkinImprimanteListe::Loaded()
     TSXSkinImprimanteListeDesign::Loaded();
     FClickOk = true;
     CaptionBoutonImprimer();
+    Retailler();
 }
 
 // ---- Report and targets ----
@@ -167,6 +169,13 @@ TCibleRapportMailImprimante* TSXSkinImprimanteListe::GetCibleMail() const
 TCibleRapportPDF* TSXSkinImprimanteListe::GetCiblePDF() const
 {
     return dynamic_cast<TCibleRapportPDF*>(FCibles->GetCible(TC::impCiblePDF));
+}
+
+bool TSXSkinImprimanteListe::ImprimanteInstallee() const
+{
+    if (Imprimantes)
+        return Imprimantes->ImprimanteParDefaut().has_value();
+    return !NomImprimanteCourante || !NomImprimanteCourante().isEmpty();
 }
 
 bool TSXSkinImprimanteListe::ImpressionPossible() const
@@ -280,6 +289,10 @@ void TSXSkinImprimanteListe::Actualiser()
         ChkBoxSelection->SetChecked(true);
         break;
     }
+    // No printer installed: the dialog opens on the PDF target, whose page the columns are
+    // measured on (the printer would give a page of nothing).
+    if (FCibleImpression == TC::impCibleImprimante && !ImprimanteInstallee() && GetCiblePDF())
+        FCibleImpression = TC::impCiblePDF;
     RelierRadiosCibles(false);
     RBSortieImprimante->SetChecked(FCibleImpression == TC::impCibleImprimante);
     RBSortieEmail->SetChecked(FCibleImpression == TC::impCibleMail);

@@ -67,6 +67,9 @@ public:
     void Actualiser();
     // False when the panel holds no target at all: nothing may be printed.
     bool ImpressionPossible() const;
+    // Whether the machine has a printer (the printers handed in; without them, the current
+    // printer's name).
+    bool ImprimanteInstallee() const;
 
     // The data choice.
     TypeChoixDonneesImp ChoixDonnees() const { return FChoixDonnees; }

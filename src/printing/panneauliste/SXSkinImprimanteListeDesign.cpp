@@ -36,6 +36,10 @@ namespace {
 
 const TDimensionsImprimanteListe DimPanneau;
 
+// The height a control filling an insertion panel asked for: its own when it was handed (it is
+// then stretched to the panel's).
+const char* const ProprieteHauteurConfiee = "orvHauteurConfiee";
+
 QString AvecDeuxPoints(const QString& ATexte)
 {
     return ATexte + QStringLiteral(" :");
@@ -123,6 +127,9 @@ TSXSkinImprimanteListeDesign::TSXSkinImprimanteListeDesign(QWidget* AParent) : T
     for (QWidget* w : {static_cast<QWidget*>(PageMiseEnPage->GetPanelConteneur()), static_cast<QWidget*>(BoxContenu),
                        static_cast<QWidget*>(PanelSortieImpression), static_cast<QWidget*>(RessAImprimerGBox)})
         w->installEventFilter(this);
+    // A control leaving a page or an insertion panel may leave a tab empty or a panel lower.
+    for (QWidget* w : ReceveursConfies())
+        w->installEventFilter(this);
     SetAffichageUnDocumentParRessource(false);
     SetAffichagePDFUnDocumentParRessource(false);
     SetAffichageEmailApercuDansLeCorpsDuMail(true);
@@ -138,6 +145,11 @@ TSXSkinImprimanteListeDesign::~TSXSkinImprimanteListeDesign()
     for (QWidget* w : {static_cast<QWidget*>(PageMiseEnPage->GetPanelConteneur()), static_cast<QWidget*>(BoxContenu),
                        static_cast<QWidget*>(PanelSortieImpression), static_cast<QWidget*>(RessAImprimerGBox)})
         w->removeEventFilter(this);
+    for (QWidget* w : ReceveursConfies())
+        w->removeEventFilter(this);
+    for (const TControleConfie& c : FControlesConfies)
+        if (c.Controle)
+            c.Controle->removeEventFilter(this);
     // A columns panel following the tabs is the form's: it leaves before the pages go.
     if (FControlSurPanelVisible && parentWidget()) {
         FControlSurPanelVisible->hide();
@@ -281,8 +293,8 @@ void TSXSkinImprimanteListeDesign::ConstruireOnglets()
     onglet(TabAutresOptions, PageOptions2, QStringLiteral("Autres options"));
     onglet(TabParametreEmail, PageParametreEmail, QStringLiteral("Paramètres e-mail"));
     PageControlePpy->setTabVisible(1, FContenu_Aff);
-    PageControlePpy->setTabVisible(2, FContenu_Option);
-    PageControlePpy->setTabVisible(3, FContenu_Option2);
+    PageControlePpy->setTabVisible(2, false);
+    PageControlePpy->setTabVisible(3, false);
     // The e-mail target shows its tab.
     PageControlePpy->setTabVisible(4, false);
     ConstruireMiseEnPage();
@@ -390,10 +402,8 @@ void TSXSkinImprimanteListeDesign::ConstruireBoutons()
         if (QWidget* fenetre = window(); fenetre && fenetre->isModal())
             fenetre->close();
     };
-    BoutonFormatImpression = BoutonTexte(Boutons, QStringLiteral("Gestion des paramètres d'impression"));
-    BoutonFormatImpression->resize(BoutonFormatImpression->fontMetrics().horizontalAdvance(QStringLiteral(
-                                       "Gestion des paramètres d'impression")) + 24,
-                                   DimPanneau.HauteurBoutons);
+    BoutonFormatImpression = BoutonTexte(Boutons, QString());
+    LibellerFormatImpression(QStringLiteral("Gestion des paramètres d'impression"));
     SetBoutonsVisible(FBoutonsVisible);
 }
 
@@ -557,7 +567,7 @@ void TSXSkinImprimanteListeDesign::DefinirLibelles()
     BoxContenu->SetCaption(EntreBlancs(rs(SXSkinImprimanteListeDesign_RS_PersonnalisationColonnes)));
     BoutonPreview->SetCaption(rs(ChainesImpressionVCL_RS_Apercu));
     BoutonQuitter->SetCaption(rs(ChainesImpressionVCL_RS_Fermer));
-    BoutonFormatImpression->SetCaption(rs(ChainesImpressionVCL_RS_GestionFormatImpression));
+    LibellerFormatImpression(rs(ChainesImpressionVCL_RS_GestionFormatImpression));
 }
 
 void TSXSkinImprimanteListeDesign::InitialiserSkin(TSXbsSkinData* ASkinData)
@@ -589,9 +599,33 @@ void TSXSkinImprimanteListeDesign::resizeEvent(QResizeEvent* AEvenement)
 
 bool TSXSkinImprimanteListeDesign::eventFilter(QObject* AObjet, QEvent* AEvenement)
 {
-    // The pages get their width once the tabs are laid out: the areas in them follow.
-    if (AEvenement->type() == QEvent::Resize)
+    switch (AEvenement->type()) {
+    case QEvent::Resize:
+        // The pages get their width once the tabs are laid out: the areas in them follow.
+        // A control handed to an insertion panel may grow: the panel follows.
         Retailler();
+        break;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        // A dialog showing or hiding one of its controls: the page lays out what it shows, the
+        // tab shows while it holds something, the insertion panel takes the height it needs.
+        if (auto* w = qobject_cast<QWidget*>(AObjet)) {
+            if (auto* conteneur = dynamic_cast<TOzMCustomPanel*>(w->parentWidget()))
+                conteneur->Realigner();
+            for (TSXSkinPanelAvecScroll* page : {PageMiseEnPage, PageContenu, PageOptions, PageOptions2, PageParametreEmail})
+                if (w->parentWidget() == page->GetPanelConteneur())
+                    page->Realigner();
+        }
+        ActualiserOnglets();
+        Retailler();
+        break;
+    case QEvent::ChildRemoved:
+        ActualiserOnglets();
+        Retailler();
+        break;
+    default:
+        break;
+    }
     return TSXCustomSkinPanel::eventFilter(AObjet, AEvenement);
 }
 
@@ -603,6 +637,13 @@ void TSXSkinImprimanteListeDesign::Retailler()
     const int m = DimPanneau.MargeCadre;
     Cadre->setGeometry(m, 0, std::max(0, width() - 2 * m), std::max(0, height() - m));
     const int l = Cadre->width();
+
+    // The insertion panels as high as set, or as their controls need.
+    for (TypePanelInsertion i : {TypePanelInsertion::PanelSurChoixDonnees, TypePanelInsertion::PanelSousChoixDonnees,
+                                 TypePanelInsertion::PanelSousChoixCible, TypePanelInsertion::PanelSousOnglet}) {
+        TSXSkinPanel* p = PanelInsertion(i);
+        p->resize(p->width(), HauteurPanel(i));
+    }
 
     // Top to bottom; the buttons and the panel under the tabs from the bottom up.
     int bas = Cadre->height();
@@ -658,8 +699,21 @@ void TSXSkinImprimanteListeDesign::Retailler()
     PanelSelection->setGeometry(contenu.left() + 6, contenu.top(), std::max(0, contenu.width() - 12), contenu.height());
     OzmSelection->setGeometry(PanelSelection->rect());
 
-    // The buttons from the right: Imprimer, then Aperçu and Fermer to its left.
-    int x = l;
+    PlacerBoutons();
+    // A panel not shown yet gets its resize event later: its controls are placed now.
+    for (TSXSkinPanel* p : {PanelSurChoixDonnees, PanelSousChoixDonnees, PanelSousChoixCible, PanelSousOnglet})
+        p->Realigner();
+    PageMiseEnPage->Realigner();
+    PageContenu->Realigner();
+    FEnRetaillage = false;
+}
+
+void TSXSkinImprimanteListeDesign::PlacerBoutons()
+{
+    // From the right: Imprimer, then Aperçu and Fermer to its left. The print-settings button
+    // takes what is left at the left, its caption shortened (whole in its hint) when the strip is
+    // too narrow for it: no button ever covers another.
+    int x = Boutons->width();
     for (TSXbsSkinButton* b : {BoutonPrint, BoutonPreview, BoutonQuitter}) {
         if (b->isHidden())
             continue;
@@ -667,10 +721,27 @@ void TSXSkinImprimanteListeDesign::Retailler()
         b->move(x, 0);
         x -= 2;
     }
-    BoutonFormatImpression->move(2, 0);
-    PageMiseEnPage->Realigner();
-    PageContenu->Realigner();
-    FEnRetaillage = false;
+    const int place = std::max(0, x - 2 - 2);
+    TSXbsSkinButton& format = *BoutonFormatImpression;
+    if (format.Caption() != FLibelleFormatImpression)
+        format.SetCaption(FLibelleFormatImpression);
+    // Its own width for the whole caption in its current font (the skin's, once applied).
+    const int voulue = format.CharteGraphique() ? format.LargeurDuBouton() : FLargeurFormatImpression;
+    if (voulue <= place) {
+        format.setToolTip(QString());
+        format.setGeometry(2, 0, voulue, DimPanneau.HauteurBoutons);
+        return;
+    }
+    format.SetCaption(format.fontMetrics().elidedText(FLibelleFormatImpression, Qt::ElideRight, std::max(0, place - 24)));
+    format.setToolTip(FLibelleFormatImpression);
+    format.setGeometry(2, 0, place, DimPanneau.HauteurBoutons);
+}
+
+void TSXSkinImprimanteListeDesign::LibellerFormatImpression(const QString& ALibelle)
+{
+    FLibelleFormatImpression = ALibelle;
+    BoutonFormatImpression->SetCaption(ALibelle);
+    FLargeurFormatImpression = BoutonFormatImpression->fontMetrics().horizontalAdvance(ALibelle) + 24;
 }
 
 void TSXSkinImprimanteListeDesign::ActualiserMiseEnPage()
@@ -849,16 +920,55 @@ void TSXSkinImprimanteListeDesign::SetContenu_Affichage(bool AValeur)
     BoxContenu->setVisible(AValeur);
 }
 
+bool TSXSkinImprimanteListeDesign::Options_Affichage() const
+{
+    return FContenu_Option || PageRemplie(PageOptions);
+}
+
 void TSXSkinImprimanteListeDesign::SetOptions_Affichage(bool AValeur)
 {
     FContenu_Option = AValeur;
-    PageControlePpy->setTabVisible(2, AValeur);
+    ActualiserOnglets();
+}
+
+bool TSXSkinImprimanteListeDesign::Options2_Affichage() const
+{
+    return FContenu_Option2 || PageRemplie(PageOptions2);
 }
 
 void TSXSkinImprimanteListeDesign::SetOptions2_Affichage(bool AValeur)
 {
     FContenu_Option2 = AValeur;
-    PageControlePpy->setTabVisible(3, AValeur);
+    ActualiserOnglets();
+}
+
+bool TSXSkinImprimanteListeDesign::PageRemplie(const TSXSkinPanelAvecScroll* APage) const
+{
+    if (!APage)
+        return false;
+    for (QObject* o : APage->GetPanelConteneur()->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w != FControlSurPanelVisible && !w->isHidden())
+            return true;
+    }
+    return false;
+}
+
+void TSXSkinImprimanteListeDesign::ActualiserOnglets()
+{
+    // Hiding the current tab moves the control following the tabs, which comes back here.
+    if (FEnActualisationOnglets || !PageControlePpy)
+        return;
+    FEnActualisationOnglets = true;
+    PageControlePpy->setTabVisible(2, Options_Affichage());
+    PageControlePpy->setTabVisible(3, Options2_Affichage());
+    FEnActualisationOnglets = false;
+}
+
+std::vector<QWidget*> TSXSkinImprimanteListeDesign::ReceveursConfies() const
+{
+    return {PageOptions->GetPanelConteneur(), PageOptions2->GetPanelConteneur(), PanelSurChoixDonnees,
+            PanelSousChoixDonnees, PanelSousChoixCible, PanelSousOnglet};
 }
 
 TSXSkinPanel* TSXSkinImprimanteListeDesign::PanelInsertion(TypePanelInsertion APanel) const
@@ -876,18 +986,51 @@ TSXSkinPanel* TSXSkinImprimanteListeDesign::PanelInsertion(TypePanelInsertion AP
     return nullptr;
 }
 
+int TSXSkinImprimanteListeDesign::HauteurContenu(const TSXSkinPanel* APanel, bool AAvecRemplissants) const
+{
+    int empiles = 0;
+    int remplissant = 0;
+    int libres = 0;
+    for (QObject* o : APanel->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w->isHidden())
+            continue;
+        const QVariant confiee = w->property(ProprieteHauteurConfiee);
+        const int hauteur = confiee.isValid() ? confiee.toInt() : w->height();
+        switch (AlignementDe(*w)) {
+        case TAlign::alTop:
+        case TAlign::alBottom:
+            empiles += w->height();
+            break;
+        case TAlign::alClient:
+        case TAlign::alLeft:
+        case TAlign::alRight:
+            if (AAvecRemplissants)
+                remplissant = std::max(remplissant, hauteur);
+            break;
+        default:
+            libres = std::max(libres, w->y() + w->height());
+            break;
+        }
+    }
+    return std::max(empiles + remplissant, libres);
+}
+
 int TSXSkinImprimanteListeDesign::HauteurPanel(TypePanelInsertion APanel) const
 {
     const TSXSkinPanel* p = PanelInsertion(APanel);
-    return p ? p->height() : 0;
+    if (!p)
+        return 0;
+    const int fixee = FHauteursInsertion[size_t(APanel)];
+    return std::max(fixee, HauteurContenu(p, fixee == 0));
 }
 
 void TSXSkinImprimanteListeDesign::SetHauteurPanel(TypePanelInsertion APanel, int AHauteur)
 {
-    if (TSXSkinPanel* p = PanelInsertion(APanel)) {
-        p->resize(p->width(), std::max(0, AHauteur));
-        Retailler();
-    }
+    if (!PanelInsertion(APanel))
+        return;
+    FHauteursInsertion[size_t(APanel)] = std::max(0, AHauteur);
+    Retailler();
 }
 
 void TSXSkinImprimanteListeDesign::SetTailleFontMin(int32_t AValeur)
@@ -921,29 +1064,56 @@ void TSXSkinImprimanteListeDesign::Affecter(TSXSkinPanelAvecScroll* APage, QWidg
     APage->Realigner();
 }
 
+void TSXSkinImprimanteListeDesign::Confier(QWidget* AControl, int AOnglet, std::optional<TypePanelInsertion> APanel)
+{
+    auto it = std::find_if(FControlesConfies.begin(), FControlesConfies.end(),
+                           [AControl](const TControleConfie& C) { return C.Controle == AControl; });
+    if (it == FControlesConfies.end()) {
+        FControlesConfies.push_back({AControl, AOnglet, APanel});
+        AControl->installEventFilter(this);
+    } else {
+        it->Onglet = AOnglet;
+        it->Panel = APanel;
+    }
+    // Those gone meanwhile are forgotten.
+    std::erase_if(FControlesConfies, [](const TControleConfie& C) { return C.Controle.isNull(); });
+    ActualiserOnglets();
+    Retailler();
+}
+
 void TSXSkinImprimanteListeDesign::AffectationPremierePage(QWidget* AControl, TAlign APosition)
 {
     Affecter(PageMiseEnPage, AControl, APosition);
+    if (AControl)
+        Confier(AControl, 0, std::nullopt);
 }
 
 void TSXSkinImprimanteListeDesign::AffectationContenu(QWidget* AControl, TAlign APosition)
 {
     Affecter(PageContenu, AControl, APosition);
+    if (AControl)
+        Confier(AControl, 1, std::nullopt);
 }
 
 void TSXSkinImprimanteListeDesign::AffectationOptions(QWidget* AControl, TAlign APosition)
 {
     Affecter(PageOptions, AControl, APosition);
+    if (AControl)
+        Confier(AControl, 2, std::nullopt);
 }
 
 void TSXSkinImprimanteListeDesign::AffectationOptions2(QWidget* AControl, TAlign APosition)
 {
     Affecter(PageOptions2, AControl, APosition);
+    if (AControl)
+        Confier(AControl, 3, std::nullopt);
 }
 
 void TSXSkinImprimanteListeDesign::AffectationParametreEmail(QWidget* AControl, TAlign APosition)
 {
     Affecter(PageParametreEmail, AControl, APosition);
+    if (AControl)
+        Confier(AControl, 4, std::nullopt);
 }
 
 void TSXSkinImprimanteListeDesign::AffectationPanelInsertion(TypePanelInsertion APanelInsertion, QWidget* AControl,
@@ -953,12 +1123,17 @@ void TSXSkinImprimanteListeDesign::AffectationPanelInsertion(TypePanelInsertion 
         return;
     TSXSkinPanel* p = PanelInsertion(APanelInsertion);
     if (p) {
+        // The height it was made with is what it needs, even when it fills the panel.
+        if (!AControl->property(ProprieteHauteurConfiee).isValid())
+            AControl->setProperty(ProprieteHauteurConfiee, AControl->height());
         AControl->setParent(p);
         AControl->show();
     }
     DefinirAlignement(*AControl, APosition);
-    if (p)
+    if (p) {
         p->Realigner();
+        Confier(AControl, -1, APanelInsertion);
+    }
 }
 
 void TSXSkinImprimanteListeDesign::AffectationOngletVisible(QWidget* AControl)

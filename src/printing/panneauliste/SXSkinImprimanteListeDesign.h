@@ -8,6 +8,12 @@
 // follow the active tab, and forwards the transfer control's events to the dialog or to the
 // column manager; the binding to a report's options and targets is its subclass's.
 //
+// What a dialog hands the panel shows without more: the tabs Options and Autres options are shown
+// while their page holds a control the dialog has not hidden, and an insertion panel is at least
+// as high as its controls (a dialog may still ask more with SetHauteurPanel). The buttons never
+// cover one another: the print-settings button takes what the strip leaves at the left of
+// Fermer, its caption shortened when it must be.
+//
 //   panneau.SetBoutonsVisible(TousLesBoutons);
 //   panneau.SetTailleFontMin(5);
 //   panneau.SetTailleFontMax(20);
@@ -23,10 +29,13 @@
 #include "core/objet/IPtr.h"
 #include "printing/panneauliste/IGestionnaireColonnes.h"
 
+#include <QPointer>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QLabel;
 
@@ -103,6 +112,18 @@ public:
     // The control follows the active tab (nullptr: none does any more).
     void AffectationOngletVisible(QWidget* AControl);
 
+    // A control a dialog handed to a tab's page (Onglet: the tab's index) or to an insertion
+    // panel (Panel). The panel shows what it was handed: the tabs Options and Autres options are
+    // shown while their page holds a control the dialog has not hidden, and an insertion panel is
+    // at least as high as the controls in it.
+    struct TControleConfie
+    {
+        QPointer<QWidget> Controle;
+        int Onglet = -1;
+        std::optional<TypePanelInsertion> Panel;
+    };
+    const std::vector<TControleConfie>& ControlesConfies() const { return FControlesConfies; }
+
     void SetGestionnaireColonnes(IPtr<IGestionnaireColonnes> AGestionnaire);
     const IPtr<IGestionnaireColonnes>& GestionnaireColonnes() const { return FGestionnaireColonnes; }
     TSXSkinListeParametrable* ListeParametrable() const { return FSXListeParametrable; }
@@ -139,10 +160,14 @@ public:
     void SetAffichageEmailApercuDansLeCorpsDuMail(bool AValeur);
     bool Contenu_Affichage() const { return FContenu_Aff; }
     void SetContenu_Affichage(bool AValeur);
-    bool Options_Affichage() const { return FContenu_Option; }
+    // Shown when set, or while the page holds a control the dialog handed it.
+    bool Options_Affichage() const;
     void SetOptions_Affichage(bool AValeur);
-    bool Options2_Affichage() const { return FContenu_Option2; }
+    bool Options2_Affichage() const;
     void SetOptions2_Affichage(bool AValeur);
+    // The height set, or the height of the panel's controls when they need more. A control
+    // filling the panel needs the height it was handed with unless a height is set: the dialog
+    // then sizes the panel for it.
     int HauteurPanel(TypePanelInsertion APanel) const;
     void SetHauteurPanel(TypePanelInsertion APanel, int AHauteur);
     // Accepted only when 0 < value < 40; the minimum never goes above the maximum, the maximum
@@ -314,7 +339,19 @@ private:
     void ActualiserMiseEnPage();
     void PlacerDansOnglet(int AOnglet);
     void Affecter(TSXSkinPanelAvecScroll* APage, QWidget* AControl, TAlign APosition);
+    void Confier(QWidget* AControl, int AOnglet, std::optional<TypePanelInsertion> APanel);
     TSXSkinPanel* PanelInsertion(TypePanelInsertion APanel) const;
+    // The height the controls in the panel need (those the dialog has not hidden); those filling
+    // it count with their height when handed only when AAvecRemplissants.
+    int HauteurContenu(const TSXSkinPanel* APanel, bool AAvecRemplissants) const;
+    // Whether the page holds a control not hidden, the one following the tabs aside.
+    bool PageRemplie(const TSXSkinPanelAvecScroll* APage) const;
+    void ActualiserOnglets();
+    // The pages and insertion panels the dialogs' controls are handed to.
+    std::vector<QWidget*> ReceveursConfies() const;
+    void PlacerBoutons();
+    // The print-settings button's caption and the width it takes when the strip has room.
+    void LibellerFormatImpression(const QString& ALibelle);
 
     IPtr<IGestionnaireColonnes> FGestionnaireColonnes;
     TSXSkinListeParametrable* FSXListeParametrable = nullptr;
@@ -336,6 +373,11 @@ private:
     bool FAffichageUnDocumentParRessource = false;
     bool FAffichageEmailApercuDansLeCorpsDuMail = true;
     int FHauteursInsertion[4] = {0, 0, 0, 0};
+    std::vector<TControleConfie> FControlesConfies;
+    bool FEnActualisationOnglets = false;
+    // The print-settings button's whole caption (shown shortened when the strip is narrow).
+    QString FLibelleFormatImpression;
+    int FLargeurFormatImpression = 0;
     bool FAvecChoixCible = true;
     bool FAvecOnglets = true;
     bool FAvecEntete = true;

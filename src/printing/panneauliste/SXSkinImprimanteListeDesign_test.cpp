@@ -249,6 +249,124 @@ TEST_F(PanneauImpression, LesPanneauxDInsertionSEmpilentDansLOrdre)
     insere.setParent(&Hote);
 }
 
+TEST_F(PanneauImpression, UnOngletDOptionsSeMontreDesQuUnDialogueLuiConfieUnControle)
+{
+    Panneau->FinChargement();
+    struct TCas
+    {
+        const char* Nom;
+        int Onglet;
+        void (TSXSkinImprimanteListeDesign::*Affecter)(QWidget*, TAlign);
+        bool (TSXSkinImprimanteListeDesign::*Affiche)() const;
+    };
+    const TCas cas[] = {
+        {"Options", 2, &TSXSkinImprimanteListeDesign::AffectationOptions, &TSXSkinImprimanteListeDesign::Options_Affichage},
+        {"Autres options", 3, &TSXSkinImprimanteListeDesign::AffectationOptions2, &TSXSkinImprimanteListeDesign::Options2_Affichage},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        EXPECT_FALSE(Panneau->PageControlePpy->isTabVisible(c.Onglet)) << "an empty tab stays hidden";
+        QLabel confie(QStringLiteral("à moi"), &Hote);
+        confie.resize(200, 40);
+        (Panneau->*c.Affecter)(&confie, TAlign::alTop);
+        EXPECT_TRUE(Panneau->PageControlePpy->isTabVisible(c.Onglet)) << "no call to show the tab is needed";
+        EXPECT_TRUE((Panneau->*c.Affiche)());
+        ASSERT_FALSE(Panneau->ControlesConfies().empty());
+        EXPECT_EQ(Panneau->ControlesConfies().back().Controle, &confie);
+        EXPECT_EQ(Panneau->ControlesConfies().back().Onglet, c.Onglet);
+        // The dialog hides it: nothing left to show; shown again, the tab comes back.
+        confie.hide();
+        EXPECT_FALSE(Panneau->PageControlePpy->isTabVisible(c.Onglet));
+        confie.show();
+        EXPECT_TRUE(Panneau->PageControlePpy->isTabVisible(c.Onglet));
+        // Taken back by the dialog: the tab goes.
+        confie.setParent(&Hote);
+        EXPECT_FALSE(Panneau->PageControlePpy->isTabVisible(c.Onglet));
+    }
+    // The control following the tabs fills no tab by itself.
+    QLabel suiveur(QStringLiteral("colonnes"), &Hote);
+    Panneau->AffectationOngletVisible(&suiveur);
+    Panneau->SetOptions_Affichage(true);
+    Panneau->PageControlePpy->setCurrentIndex(2);
+    ASSERT_EQ(suiveur.parentWidget(), Panneau->PageOptions->GetPanelConteneur());
+    EXPECT_FALSE(Panneau->PageControlePpy->isTabVisible(3));
+    Panneau->SetOptions_Affichage(false);
+    EXPECT_FALSE(Panneau->PageControlePpy->isTabVisible(2));
+    Panneau->AffectationOngletVisible(nullptr);
+    suiveur.setParent(&Hote);
+}
+
+TEST_F(PanneauImpression, UnPanneauDInsertionPrendLaHauteurDeSesControles)
+{
+    Panneau->FinChargement();
+    QLabel choix(QStringLiteral("Choisissez votre impression"), &Hote);
+    choix.resize(300, 44);
+    QLabel sousOnglets(QStringLiteral("Période"), &Hote);
+    sousOnglets.resize(300, 64);
+    // No height set: each panel takes its control's, the control filling it.
+    Panneau->AffectationPanelInsertion(TypePanelInsertion::PanelSurChoixDonnees, &choix, TAlign::alClient);
+    Panneau->AffectationPanelInsertion(TypePanelInsertion::PanelSousOnglet, &sousOnglets, TAlign::alClient);
+    EXPECT_EQ(Panneau->HauteurPanel(TypePanelInsertion::PanelSurChoixDonnees), 44);
+    EXPECT_EQ(Panneau->PanelSurChoixDonnees->height(), 44);
+    EXPECT_EQ(choix.geometry(), Panneau->PanelSurChoixDonnees->rect());
+    EXPECT_EQ(Panneau->RessAImprimerGBox->y(), 44 + 3);
+    EXPECT_EQ(Panneau->PanelSousOnglet->height(), 64);
+    EXPECT_EQ(Panneau->PanelSousOnglet->geometry().bottom() + 5 + 1, Panneau->Boutons->y());
+    EXPECT_EQ(Panneau->PageControlePpy->geometry().bottom() + 5 + 1, Panneau->PanelSousOnglet->y());
+    // A height set sizes the panel for the control filling it (the dialog sized its content);
+    // none set any more, the control's own height is back.
+    Panneau->SetHauteurPanel(TypePanelInsertion::PanelSurChoixDonnees, 70);
+    EXPECT_EQ(Panneau->PanelSurChoixDonnees->height(), 70);
+    EXPECT_EQ(choix.height(), 70);
+    Panneau->SetHauteurPanel(TypePanelInsertion::PanelSurChoixDonnees, 0);
+    EXPECT_EQ(Panneau->PanelSurChoixDonnees->height(), 44);
+    // Hidden by the dialog, it takes no room.
+    choix.hide();
+    EXPECT_EQ(Panneau->PanelSurChoixDonnees->height(), 0);
+    EXPECT_EQ(Panneau->RessAImprimerGBox->y(), 0);
+    // Controls at the top keep their heights: a height set below theirs gives way.
+    QLabel haut1(QStringLiteral("un"), &Hote), haut2(QStringLiteral("deux"), &Hote);
+    haut1.resize(100, 20);
+    haut2.resize(100, 25);
+    Panneau->SetHauteurPanel(TypePanelInsertion::PanelSousChoixDonnees, 10);
+    Panneau->AffectationPanelInsertion(TypePanelInsertion::PanelSousChoixDonnees, &haut1, TAlign::alTop);
+    Panneau->AffectationPanelInsertion(TypePanelInsertion::PanelSousChoixDonnees, &haut2, TAlign::alTop);
+    EXPECT_EQ(Panneau->PanelSousChoixDonnees->height(), 45);
+    EXPECT_EQ(haut2.y(), 20);
+    for (QLabel* l : {&choix, &sousOnglets, &haut1, &haut2})
+        l->setParent(&Hote);
+}
+
+TEST_F(PanneauImpression, LesQuatreBoutonsNeSeCouvrentPasALaLargeurDuDialogue)
+{
+    Panneau->SetBoutonsVisible(TousLesBoutons);
+    Panneau->FinChargement();
+    // The panel of a 555-pixel dialog, of a wider one and of a very narrow one.
+    Hote.show();
+    for (const int largeur : {545, 300, 660}) {
+        SCOPED_TRACE(largeur);
+        Panneau->setGeometry(0, 0, largeur, 620);
+        QApplication::processEvents();
+        const std::vector<TSXbsSkinButton*> boutons{Panneau->BoutonFormatImpression, Panneau->BoutonQuitter,
+                                                    Panneau->BoutonPreview, Panneau->BoutonPrint};
+        for (size_t i = 0; i < boutons.size(); ++i) {
+            EXPECT_GE(boutons[i]->x(), 0);
+            EXPECT_LE(boutons[i]->geometry().right(), Panneau->Boutons->width() - 1);
+            for (size_t j = i + 1; j < boutons.size(); ++j)
+                EXPECT_FALSE(boutons[i]->geometry().intersects(boutons[j]->geometry()))
+                    << boutons[i]->Caption().toStdString() << " / " << boutons[j]->Caption().toStdString();
+        }
+        // Shortened, the whole caption is in the hint.
+        const QString entier = QStringLiteral("Gestion des paramètres d'impression");
+        if (largeur == 300) {
+            EXPECT_NE(Panneau->BoutonFormatImpression->Caption(), entier);
+            EXPECT_EQ(Panneau->BoutonFormatImpression->toolTip(), entier);
+        }
+    }
+    EXPECT_EQ(Panneau->BoutonFormatImpression->Caption(), QStringLiteral("Gestion des paramètres d'impression"))
+        << "the room back, the whole caption is back";
+}
+
 TEST_F(PanneauImpression, LesEvenementsDuTransfertVontAuDialogueSinonAuGestionnaire)
 {
     TSXSkinTransfert& t = *Panneau->OzmSelection;

@@ -13,6 +13,7 @@
 #include "app/testing/AffichageProgrammeEssai.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
 #include "controls/testing/BoitesModalesEssai.h"
@@ -61,9 +62,11 @@ struct TBilanImpressionListe
     QStringList Fichiers;
 };
 
-// "Imprimer" on the list on show; the dialog of class TFiche prints every row to PDF into ADossier.
+// "Imprimer" on the list on show; the dialog of class TFiche prints every row to PDF into ADossier,
+// after AAvant when given (the user's choices in the dialog).
 template <class TFiche>
-TBilanImpressionListe ImprimerListeEnPdf(TProgrammeSurBaseEssai& AProgramme, const QString& ADossier)
+TBilanImpressionListe ImprimerListeEnPdf(TProgrammeSurBaseEssai& AProgramme, const QString& ADossier,
+                                         const std::function<void(TFiche&)>& AAvant = {})
 {
     TBilanImpressionListe bilan;
     TPiloteBoites pilote;
@@ -90,12 +93,22 @@ TBilanImpressionListe ImprimerListeEnPdf(TProgrammeSurBaseEssai& AProgramme, con
         }
         pdf->OptionsPDF().Repertoire = ADossier;
         pdf->OptionsPDF().ConfirmationRepertoire = false;
+        if (AAvant)
+            AAvant(*fiche);
         QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
     });
     AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
     bilan.Fermee = fiche.isNull() || !fiche->isVisible();
     bilan.Fichiers = QDir(ADossier).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     return bilan;
+}
+
+// The dialog's page turned landscape, as its "Paysage" button does: a list of many columns
+// within the page's margins.
+template <class TFiche>
+void MettreEnPaysage(TFiche& AFiche)
+{
+    AFiche.QRVCLImprimante1->Paysage->SetChecked(true);
 }
 
 // "Imprimer" on the display on show; the dialog of class TFiche prints the selected rows (or the

@@ -16,6 +16,7 @@
 #include "printing/formats/FicheFormatImpression.h"
 #include "platform/rtl/Possede.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
+#include "printing/cadres/TaillesCadres.h"
 #include "printing/cadres/SXSkinImpressionPrevi.h"
 #include "printing/communs/TableRessourcesImp.h"
 #include "printing/etiquettes/ImpressionEtiquettes.h"
@@ -250,6 +251,9 @@ void TFicheImpressionEtiquette::showEvent(QShowEvent* AEvenement)
     TSXSkinFormImpression::showEvent(AEvenement);
     if (!FPrepare)
         Preparer();
+    // In the skin's font, clear of Valider.
+    PlacerBoutonAGauche(*ButtonFormatImp, TxtOuDefaut(u"SupConstFormatImpression", QStringLiteral("Gestion des paramètres d'impression")),
+                        8, ButtonValider->x() - 8);
 }
 
 void TFicheImpressionEtiquette::closeEvent(QCloseEvent* AEvenement)

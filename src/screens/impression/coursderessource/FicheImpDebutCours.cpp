@@ -83,7 +83,7 @@ void TFicheImpDebutCours::Construire()
             CheckBoxUneRessourceParPageClick();
     };
     QRVCLImprimante1->AffectationOptions(GroupColorBox, TAlign::alTop);
-    QRVCLImprimante1->AffectationPanelInsertion(TypePanelInsertion::PanelSousChoixCible, GroupBoxDisposition, TAlign::alTop);
+    QRVCLImprimante1->AffectationPremierePage(GroupBoxDisposition, TAlign::alTop);
 }
 
 Possede<TRapportListeOV> TFicheImpDebutCours::CreerRapport(TServicesRapportListe AServices)

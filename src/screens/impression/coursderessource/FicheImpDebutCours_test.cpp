@@ -11,6 +11,10 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
+#include "controls/saisie/SXbsSkinMaskEdit.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/PolicesEssai.h"
 #include "printing/testing/ServicesImpressionListeEssai.h"
@@ -140,6 +144,43 @@ TEST_F(FicheImpDebutCoursEssai, RetablirRendLaCouleurSombreDuSkin)
     fiche.BtnRetablirCouleur->OnClick();
     EXPECT_EQ(TFicheImpDebutCours::CouleurPanneau(*fiche.pnlCouleurPresence), sombre);
     EXPECT_EQ(fiche.Imprimable()->OptionsDebutCours().FCouleurPresence, sombre);
+}
+
+TEST_F(FicheImpDebutCoursEssai, SansImprimanteLOrganisateurMesureLaPageDuPdf)
+{
+    // What the column organiser shows: the printed zone, the margins, the columns' widths.
+    struct TVue
+    {
+        TypeCibleRapport Cible;
+        QString Zone;
+        QStringList Marges;
+        std::vector<int32_t> Largeurs;
+    };
+    const auto vue = [this] {
+        TFicheImpDebutCours& fiche = Ouvrir();
+        TVue v{fiche.QRVCLImprimante1->CibleImpression(), fiche.SXSkinListeParametrable->TexteZoneImprimee(), {}, {}};
+        for (TSXbsSkinMaskEdit* e : {fiche.QRVCLImprimante1->EHaut, fiche.QRVCLImprimante1->EBas, fiche.QRVCLImprimante1->EGauche,
+                                     fiche.QRVCLImprimante1->EDroite})
+            v.Marges << e->text();
+        for (int32_t p = 1; p <= fiche.SXSkinListeParametrable->NbColVisibleListe(); ++p)
+            v.Largeurs.push_back(fiche.SXSkinListeParametrable->LargeurPixelsColonneAffichee(p));
+        Fermer();
+        Reglages.Vider();
+        return v;
+    };
+    const TVue avecImprimante = vue();
+    EXPECT_EQ(avecImprimante.Cible, TypeCibleRapport::impCibleImprimante);
+    Monde->ImprimanteEssai.Imprimante.reset();
+    const TVue sansImprimante = vue();
+    EXPECT_EQ(sansImprimante.Cible, TypeCibleRapport::impCiblePDF) << "no printer: the dialog opens on the PDF target";
+    EXPECT_NE(sansImprimante.Zone, QStringLiteral("Zone imprimée : 0 mm"));
+    // The PDF's A4 page, as the printer's A4 sheet gives it.
+    EXPECT_EQ(sansImprimante.Zone, avecImprimante.Zone);
+    EXPECT_EQ(sansImprimante.Marges, avecImprimante.Marges);
+    EXPECT_EQ(sansImprimante.Largeurs, avecImprimante.Largeurs);
+    ASSERT_FALSE(sansImprimante.Largeurs.empty());
+    for (const int32_t l : sansImprimante.Largeurs)
+        EXPECT_GT(l, 20) << "a column at its width, not a few pixels wide";
 }
 
 TEST(GestionnaireColonnesDebutCours, ColonneDElementSelonLeGenre)

@@ -132,7 +132,10 @@ void TFicheImpDomaineDePresence::Construire()
     }
     QRVCLImprimante1->AffectationPanelInsertion(TypePanelInsertion::PanelSurChoixDonnees, GBChoixImpression, TAlign::alClient);
     QRVCLImprimante1->AffectationOptions(GroupColorBox, TAlign::alTop);
-    QRVCLImprimante1->AffectationOptions2(GroupBoxContenuDetaille, TAlign::alTop);
+    // The calendar's layout at the top-left of the same tab, in the colours' place: each print
+    // shows its own.
+    QRVCLImprimante1->AffectationOptions(GroupBoxContenuDetaille, TAlign::alNone);
+    GroupBoxContenuDetaille->move(0, 0);
 }
 
 void TFicheImpDomaineDePresence::ChargerBranches() const
