@@ -3,6 +3,7 @@
 //   - the primary list frame and its lists are shown with a size, and the list has rows when
 //     the open base holds what it lists ("!! LISTE PRIMAIRE CACHÉE", "!! LISTE PRIMAIRE VIDE");
 //   - the display frame is shown with a size ("!! AFFICHAGE CACHÉ");
+//   - a list screen that shows the eye of the user's data filter shows it ("!! OEIL ABSENT");
 //   - no list draws the internal name of one of its columns as its title ("!! TITRE INTERNE");
 //   - no picture the screens asked for is missing from the program's resources, so that none
 //     draws the placeholder ("!! IMAGE ABSENTE").

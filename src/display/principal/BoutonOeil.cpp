@@ -63,6 +63,8 @@ void TBoutonOeil::Placer()
     FBtnOeil = FListe->AjouterUnBouton(Qt::Horizontal, 0);
     if (!FBtnOeil)
         return;
+    // Named so that the screen tour and the tests find the eye among the list's buttons.
+    FBtnOeil->setObjectName(QStringLiteral("BtnOeil"));
     const bool actif = FParametresUtilisateur && FParametresUtilisateur->FiltrageDonneesActif();
     if (actif) {
         FBtnOeil->SetGraphic(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("OeilPourScroll")));

@@ -5,6 +5,8 @@
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "display/moteur/RafraichirAffichage.h"
+#include "display/parametres/OuvertureFenetresParametres.h"
+#include "display/principal/BoutonOeil.h"
 #include "platform/rtl/Exception.h"
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -80,6 +82,17 @@ void DefinirFamilleCumulListe(TParametresUtilisateur* AParametres, TypeGenreFami
 uint32_t RangFamilleListe(const TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre)
 {
     return AParametres ? AParametres->GetRangFamilleCourante(AGenre) : 0;
+}
+
+void CreerBoutonOeilListe(TParametresUtilisateur* AParametres, Possede<TBoutonOeil>& AOeil, TSXSkinListe& AListe,
+                          int32_t AAffichage)
+{
+    AOeil.reset();
+    if (!AParametres)
+        return;
+    AOeil = FairePossede<TBoutonOeil>(&AListe, AParametres, AAffichage, [] {
+        OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE"));
+    });
 }
 
 } // namespace orv::hote
