@@ -30,7 +30,8 @@
 
 using namespace orv;
 
-namespace {
+// A namespace of its own: the program's tests are compiled in batches of several files.
+namespace oeillistes {
 
 // The main window at the size of the tests' screen, showing the display at that address as a
 // click on its button does; the composition that shows it.
@@ -109,7 +110,9 @@ protected:
     QString Source;
 };
 
-} // namespace
+} // namespace oeillistes
+
+using oeillistes::OeilListesBaseOuverte;
 
 TEST_F(OeilListesBaseOuverte, ChaqueListeMontreLOeilDuFiltrageEtOuvreLesPreferences)
 {
@@ -121,7 +124,7 @@ TEST_F(OeilListesBaseOuverte, ChaqueListeMontreLOeilDuFiltrageEtOuvreLesPreferen
                                QStringLiteral("PLANNINGS.CLASSES.LISTE"),   QStringLiteral("PLANNINGS.GROUPES.LISTE"),
                                QStringLiteral("PLANNINGS.MATIERES.LISTE"),  QStringLiteral("PLANNINGS.MODULESCURSUS.CURSUS"),
                                QStringLiteral("PLANNINGS.MODULESCURSUS.MODULES")};
-    std::map<QString, TOeilVu> vus;
+    std::map<QString, oeillistes::TOeilVu> vus;
     bool filtreAuDepart = true;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
@@ -130,11 +133,11 @@ TEST_F(OeilListesBaseOuverte, ChaqueListeMontreLOeilDuFiltrageEtOuvreLesPreferen
         const IPtr<IMoteurAffichageParametresPref> moteurPreferences = DonnerMoteurAffichageParametresPref();
         ASSERT_TRUE(moteurPreferences);
         for (const QString& adresse : adresses) {
-            TOeilVu& vu = vus[adresse];
-            TSXCompositionAffichage* composition = Afficher(programme, adresse);
+            oeillistes::TOeilVu& vu = vus[adresse];
+            TSXCompositionAffichage* composition = oeillistes::Afficher(programme, adresse);
             ASSERT_NE(composition, nullptr) << adresse.toStdString();
             TSXSkinListe* liste = nullptr;
-            TSXFlatBoutonImage* oeil = Oeil(*composition, &liste);
+            TSXFlatBoutonImage* oeil = oeillistes::Oeil(*composition, &liste);
             if (!oeil || !liste)
                 continue;
             vu.Present = true;
@@ -147,13 +150,13 @@ TEST_F(OeilListesBaseOuverte, ChaqueListeMontreLOeilDuFiltrageEtOuvreLesPreferen
             // The filter turned on, then off: the eye put again after each change.
             parametres->SetFiltrageDonneesActif(true);
             QCoreApplication::processEvents();
-            if (TSXFlatBoutonImage* o = Oeil(*composition)) {
+            if (TSXFlatBoutonImage* o = oeillistes::Oeil(*composition)) {
                 vu.HintActif = o->toolTip();
                 vu.ImageActive = o->Strip();
             }
             parametres->SetFiltrageDonneesActif(false);
             QCoreApplication::processEvents();
-            oeil = Oeil(*composition);
+            oeil = oeillistes::Oeil(*composition);
             if (!oeil)
                 continue;
             vu.HintRetour = oeil->toolTip();
@@ -166,7 +169,7 @@ TEST_F(OeilListesBaseOuverte, ChaqueListeMontreLOeilDuFiltrageEtOuvreLesPreferen
             QTimer minuterie;
             minuterie.setInterval(20);
             QObject::connect(&minuterie, &QTimer::timeout, [&] {
-                TFichePreference* f = PreferencesOuvertes();
+                TFichePreference* f = oeillistes::PreferencesOuvertes();
                 if (!f)
                     return;
                 for (int i = 0; i < 4; ++i)
@@ -179,7 +182,7 @@ TEST_F(OeilListesBaseOuverte, ChaqueListeMontreLOeilDuFiltrageEtOuvreLesPreferen
             QTest::mouseClick(oeil, Qt::LeftButton, {}, centre);
             QCoreApplication::processEvents();
             minuterie.stop();
-            if (TFichePreference* f = PreferencesOuvertes())
+            if (TFichePreference* f = oeillistes::PreferencesOuvertes())
                 f->BtnFermer1()->ButtonClick();
         }
     });
@@ -189,7 +192,7 @@ TEST_F(OeilListesBaseOuverte, ChaqueListeMontreLOeilDuFiltrageEtOuvreLesPreferen
     ASSERT_FALSE(hintActif.isEmpty());
     for (const QString& adresse : adresses) {
         SCOPED_TRACE(adresse.toStdString());
-        const TOeilVu& vu = vus[adresse];
+        const oeillistes::TOeilVu& vu = vus[adresse];
         ASSERT_TRUE(vu.Present) << "no eye on the list";
         EXPECT_TRUE(vu.EnBas) << "the eye is not in the list's bottom bar";
         EXPECT_TRUE(vu.HintInactif.isEmpty()) << "filter off: no hint";
