@@ -3,6 +3,7 @@
 // chooses it: the eye stands in the list's bottom bar, its picture and hint follow the data filter
 // ("FiltrageDonnees") as it is turned on and off, and a click on it opens the display preferences.
 
+#include "app/demarrage/LangueProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "business/testing/BaseEcoleEssai.h"
@@ -12,6 +13,7 @@
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
+#include "runtime/traduction/ChangementDeLangue.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/planning/preferences/FichePreference.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 using namespace orv;
 
@@ -105,9 +108,16 @@ protected:
         Source = test::CheminBaseEcole();
         ASSERT_FALSE(Source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
         ASSERT_TRUE(QFile::exists(Source)) << Source.toStdString() << ": build orv_base_ecole_fichier";
+        // The French module, whose hint the eye shows, is loaded for the whole process: the
+        // next tests find the texts they expect only when it is unloaded again.
+        test::ReinitialiserLangueProgrammeEssai();
+        Module = qEnvironmentVariable("ORV_DOSSIER_MODULE_FRANCAIS");
+        ASSERT_FALSE(Module.isEmpty()) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     }
+    void TearDown() override { test::ReinitialiserLangueProgrammeEssai(); }
 
     QString Source;
+    QString Module;
 };
 
 } // namespace oeillistes
@@ -118,6 +128,10 @@ TEST_F(OeilListesBaseOuverte, ChaqueListeMontreLOeilDuFiltrageEtOuvreLesPreferen
 {
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(Source));
+    TChangementDeLangue::DefinirDossierProgramme(Module);
+    programme.Environnement.ChargerLangue = [] {
+        (void)TChangementDeLangue::ChargerModuleDeRessources(std::optional<QLocale>(QLocale(QLocale::French)));
+    };
     // The course, room, teacher, student, promotion, group, subject, cursus and module lists.
     const QStringList adresses{QStringLiteral("PLANNINGS.COURS.LISTE"),     QStringLiteral("PLANNINGS.SALLES.LISTE"),
                                QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"), QStringLiteral("PLANNINGS.ETUDIANTS.LISTE"),
@@ -126,10 +140,12 @@ TEST_F(OeilListesBaseOuverte, ChaqueListeMontreLOeilDuFiltrageEtOuvreLesPreferen
                                QStringLiteral("PLANNINGS.MODULESCURSUS.MODULES")};
     std::map<QString, oeillistes::TOeilVu> vus;
     bool filtreAuDepart = true;
+    QString hintActif;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
         filtreAuDepart = parametres->FiltrageDonneesActif();
+        hintActif = Txt_(u"SupConstReductionContenuListesActive");
         const IPtr<IMoteurAffichageParametresPref> moteurPreferences = DonnerMoteurAffichageParametresPref();
         ASSERT_TRUE(moteurPreferences);
         for (const QString& adresse : adresses) {
@@ -188,8 +204,7 @@ TEST_F(OeilListesBaseOuverte, ChaqueListeMontreLOeilDuFiltrageEtOuvreLesPreferen
     });
     ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(filtreAuDepart) << "the guest starts with the data filter off";
-    const QString hintActif = Txt_(u"SupConstReductionContenuListesActive");
-    ASSERT_FALSE(hintActif.isEmpty());
+    ASSERT_FALSE(hintActif.isEmpty()) << "the hint of the filter on, in French";
     for (const QString& adresse : adresses) {
         SCOPED_TRACE(adresse.toStdString());
         const oeillistes::TOeilVu& vu = vus[adresse];

@@ -1,6 +1,7 @@
 #include "app/mondes/hote/HoteEcranProgramme.h"
 
 #include "business/relations/AccesUtilisateur.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
