@@ -92,6 +92,8 @@ struct TOeilVu
     bool Present = false;
     // In the bottom bar of its list: below the list's rows, within its width.
     bool EnBas = false;
+    // The button's width, and that of the picture each of its states shows.
+    int32_t Largeur = 0, LargeurImage = 0;
     QString HintInactif, HintActif, HintRetour;
     QImage ImageInactive, ImageActive, ImageRetour;
     // The widget under the eye's centre in its window is the eye.
@@ -162,6 +164,8 @@ TEST_F(OeilListesBaseOuverte, ChaqueListeMontreLOeilDuFiltrageEtOuvreLesPreferen
                        && rect.right() < liste->width();
             vu.HintInactif = oeil->toolTip();
             vu.ImageInactive = oeil->Strip();
+            vu.Largeur = oeil->width();
+            vu.LargeurImage = oeil->Strip().width() / 6;
 
             // The filter turned on, then off: the eye put again after each change.
             parametres->SetFiltrageDonneesActif(true);
@@ -210,6 +214,9 @@ TEST_F(OeilListesBaseOuverte, ChaqueListeMontreLOeilDuFiltrageEtOuvreLesPreferen
         const oeillistes::TOeilVu& vu = vus[adresse];
         ASSERT_TRUE(vu.Present) << "no eye on the list";
         EXPECT_TRUE(vu.EnBas) << "the eye is not in the list's bottom bar";
+        // Each state shows the whole eye (16 pixels), not a sixth of it.
+        EXPECT_GE(vu.LargeurImage, 16);
+        EXPECT_EQ(vu.Largeur, vu.LargeurImage);
         EXPECT_TRUE(vu.HintInactif.isEmpty()) << "filter off: no hint";
         EXPECT_EQ(vu.HintActif, hintActif) << "filter on";
         EXPECT_TRUE(vu.HintRetour.isEmpty()) << "filter off again";

@@ -67,7 +67,8 @@ void TBoutonOeil::Placer()
     FBtnOeil->setObjectName(QStringLiteral("BtnOeil"));
     const bool actif = FParametresUtilisateur && FParametresUtilisateur->FiltrageDonneesActif();
     if (actif) {
-        FBtnOeil->SetGraphic(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("OeilPourScroll")));
+        // Both eyes are single pictures: each state of the button shows the whole picture.
+        FBtnOeil->SetGraphic(BandeDeSixCellules(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("OeilPourScroll"))));
         FBtnOeil->setToolTip(Txt_(u"SupConstReductionContenuListesActive"));
     } else {
         QImage image;
@@ -75,7 +76,7 @@ void TBoutonOeil::Placer()
             image = skin->ChargerImageSkinnee(QStringLiteral("OeilPourScrollInactif"), FAffichage, false);
         if (image.isNull())
             image = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("OeilPourScrollInactif"));
-        FBtnOeil->SetGraphic(image);
+        FBtnOeil->SetGraphic(BandeDeSixCellules(image));
         FBtnOeil->setToolTip(QString());
     }
     FBtnOeil->setAttribute(Qt::WA_AlwaysShowToolTips);

@@ -86,14 +86,15 @@ uint32_t RangFamilleListe(const TParametresUtilisateur* AParametres, TypeGenreFa
 }
 
 void CreerBoutonOeilListe(TParametresUtilisateur* AParametres, Possede<TBoutonOeil>& AOeil, TSXSkinListe& AListe,
-                          int32_t AAffichage)
+                          int32_t AAffichage, std::function<void()> ASurFiltrageModifie)
 {
     AOeil.reset();
     if (!AParametres)
         return;
-    AOeil = FairePossede<TBoutonOeil>(&AListe, AParametres, AAffichage, [] {
-        OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE"));
-    });
+    AOeil = FairePossede<TBoutonOeil>(
+        &AListe, AParametres, AAffichage,
+        [] { OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE")); },
+        std::move(ASurFiltrageModifie));
 }
 
 } // namespace orv::hote

@@ -125,8 +125,10 @@ uint32_t FamilleCumulListe(const TParametresUtilisateur* AParametres, TypeGenreF
 void DefinirFamilleCumulListe(TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre, uint32_t AIdent);
 uint32_t RangFamilleListe(const TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre);
 // The eye over the user's settings, which opens the display preferences; none without them.
+// Every eye of the program is made here (the worlds whose screens ask otherwise call it too);
+// ASurFiltrageModifie runs once it followed a change of the filter.
 void CreerBoutonOeilListe(TParametresUtilisateur* AParametres, Possede<TBoutonOeil>& AOeil, TSXSkinListe& AListe,
-                          int32_t AAffichage);
+                          int32_t AAffichage, std::function<void()> ASurFiltrageModifie = {});
 } // namespace hote
 
 namespace hote {
