@@ -117,6 +117,22 @@ bool Montre(const QWidget& AWidget)
 }
 
 constexpr int LargeurCelluleMin = 8;
+// The list screens that show the eye of the user's data filter in their list's bottom bar: a
+// frame of one of these classes shown without it fails ("!! OEIL ABSENT").
+const QStringList ListesAvecOeil{
+    QStringLiteral("TFicheListeCours2"),    QStringLiteral("TFicheListeCoursAppelOblig"),
+    QStringLiteral("TFicheListeSalle"),     QStringLiteral("TFicheListeProfesseur"),
+    QStringLiteral("TFicheListeEtudiants"), QStringLiteral("TFicheListeClasse"),
+    QStringLiteral("TFicheListeGroupe"),    QStringLiteral("TFichelisteMatiere"),
+    QStringLiteral("TFicheListeCursus"),    QStringLiteral("TFicheListeModules"),
+    QStringLiteral("TFicheListeSallesTauxOccupation")};
+
+// Whether AFrame shows the eye (the button TBoutonOeil names "BtnOeil").
+bool MontreOeil(QWidget& AFrame)
+{
+    const QList<QWidget*> enfants = AFrame.findChildren<QWidget*>(QStringLiteral("BtnOeil"));
+    return std::any_of(enfants.begin(), enfants.end(), [](QWidget* W) { return Montre(*W); });
+}
 
 // The skinned lists of AParent that are shown.
 std::vector<TSXSkinListe*> ListesMontrees(QWidget& AParent)
@@ -219,6 +235,15 @@ void TControleEcrans::Inspecter(const QString& AAdresse, const TSXCompositionAff
                                   .arg(nombre);
             }
     }
+
+    // The eye of the lists that show one, on the primary list and the display frame alike.
+    for (QWidget* ecran : {primaire, dynamic_cast<QWidget*>(AComposition.AffichageCourant())})
+        if (ecran && Montre(*ecran) && !dynamic_cast<TCadreProvisoire*>(ecran)) {
+            const QString classe = ecran == primaire ? affichage->ClassListePrimaire : affichage->ClassAffichage;
+            if (ListesAvecOeil.contains(classe) && !MontreOeil(*ecran))
+                Echecs << QStringLiteral("!! OEIL ABSENT %1 : %2 ne montre pas l'œil du filtrage des données")
+                              .arg(AAdresse, classe);
+        }
 
     // The counters under the lists of the primary list and of the frame show their whole text.
     auto* cadre = dynamic_cast<QWidget*>(AComposition.AffichageCourant());

@@ -4,6 +4,7 @@
 //     the open base holds what it lists ("!! LISTE PRIMAIRE CACHÉE", "!! LISTE PRIMAIRE VIDE");
 //   - the display frame is shown with a size ("!! AFFICHAGE CACHÉ");
 //   - no count label under a list cuts its text ("!! COMPTEUR COUPÉ");
+//   - a list screen that shows the eye of the user's data filter shows it ("!! OEIL ABSENT");
 //   - no list draws the internal name of one of its columns as its title ("!! TITRE INTERNE");
 //   - no picture the screens asked for is missing from the program's resources, so that none
 //     draws the placeholder ("!! IMAGE ABSENTE");

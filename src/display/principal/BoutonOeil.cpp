@@ -63,9 +63,12 @@ void TBoutonOeil::Placer()
     FBtnOeil = FListe->AjouterUnBouton(Qt::Horizontal, 0);
     if (!FBtnOeil)
         return;
+    // Named so that the screen tour and the tests find the eye among the list's buttons.
+    FBtnOeil->setObjectName(QStringLiteral("BtnOeil"));
     const bool actif = FParametresUtilisateur && FParametresUtilisateur->FiltrageDonneesActif();
     if (actif) {
-        FBtnOeil->SetGraphic(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("OeilPourScroll")));
+        // Both eyes are single pictures: each state of the button shows the whole picture.
+        FBtnOeil->SetGraphic(BandeDeSixCellules(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("OeilPourScroll"))));
         FBtnOeil->setToolTip(Txt_(u"SupConstReductionContenuListesActive"));
     } else {
         QImage image;
@@ -73,7 +76,7 @@ void TBoutonOeil::Placer()
             image = skin->ChargerImageSkinnee(QStringLiteral("OeilPourScrollInactif"), FAffichage, false);
         if (image.isNull())
             image = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("OeilPourScrollInactif"));
-        FBtnOeil->SetGraphic(image);
+        FBtnOeil->SetGraphic(BandeDeSixCellules(image));
         FBtnOeil->setToolTip(QString());
     }
     FBtnOeil->setAttribute(Qt::WA_AlwaysShowToolTips);

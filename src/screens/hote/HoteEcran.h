@@ -2,8 +2,8 @@
 // IHoteEcran: what every screen asks of the program whatever it shows: the open base, the
 // session's access to it, the beep, the alert and confirmation boxes, the in-place input over a
 // list cell, the refresh of the current display and the user's settings of each kind of list
-// (its display by cumulation, the family it cumulates by, the rank of its current family). A
-// screen's world (IMonde...) derives from it
+// (its display by cumulation, the family it cumulates by, the rank of its current family) and the
+// eye a list shows of the user's data filter. A screen's world (IMonde...) derives from it
 // and declares only what its own screen needs, so that each service is declared once here,
 // answered once by the program (THoteEcranProgramme, app/mondes/hote) and once by the tests'
 // fake (THoteEcranEssai, screens/testing).
@@ -16,6 +16,7 @@
 // Threads: the user-interface thread only.
 
 #include "business/relations/AccesUtilisateur.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -24,7 +25,9 @@
 namespace orv {
 
 class TBaseXiOV;
+class TBoutonOeil;
 class TOzMCustomAbstractList;
+class TSXSkinListe;
 enum class TypeGenreFamilles : uint8_t;
 enum class TypeToucheDeValidation : uint8_t;
 
@@ -67,6 +70,13 @@ struct IHoteEcran
     virtual void DefinirFamilleCumulListe(TypeGenreFamilles AGenre, uint32_t AIdent) = 0;
     // The rank of the list's current family.
     virtual uint32_t RangFamilleListe(TypeGenreFamilles AGenre) = 0;
+
+    // The eye of a list screen, put in AOeil: in the list's bottom bar, it shows whether the
+    // user's data filter ("FiltrageDonnees") is on, follows its changes, and opens the display
+    // preferences when clicked; AAffichage is the display kind whose colours the greyed eye takes.
+    // Every list screen asks here, so that the eye is made in one place. By default (a world
+    // without the user's settings, the tests' fakes) AOeil is left empty: no eye.
+    virtual void CreerBoutonOeilListe(Possede<TBoutonOeil>& /*AOeil*/, TSXSkinListe& /*AListe*/, int32_t /*AAffichage*/) {}
 };
 
 // A list's world reads its kind's settings from the host under the list's own names:

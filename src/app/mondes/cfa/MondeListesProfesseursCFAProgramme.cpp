@@ -16,7 +16,6 @@
 #include "data/utilisateurs/ServicesClient.h"
 #include "data/selection/ListeSelection.h"
 #include "display/moteur/RafraichirAffichage.h"
-#include "display/parametres/OuvertureFenetresParametres.h"
 #include "display/principal/BoutonOeil.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/referentiel/Civilite.h"
@@ -397,9 +396,9 @@ void TMondeListesProfesseursCFAProgramme::Trier()
 
 Possede<TBoutonOeil> TMondeListesProfesseursCFAProgramme::CreerBoutonOeil(TSXSkinListe& AListe)
 {
-    return FairePossede<TBoutonOeil>(&AListe, &FParametres, 1, [] {
-        OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE"));
-    });
+    Possede<TBoutonOeil> oeil;
+    hote::CreerBoutonOeilListe(&FParametres, oeil, AListe, 1);
+    return oeil;
 }
 
 TCatalogueColonnes* TMondeListesProfesseursCFAProgramme::Catalogue()

@@ -6,7 +6,6 @@
 #include "core/serialisation/Resultat.h"
 #include "core/serialisation/StatutResultat.h"
 #include "data/basexi/ListeNetBases.h"
-#include "display/parametres/OuvertureFenetresParametres.h"
 #include "display/principal/BoutonOeil.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/moteur/RafraichirAffichage.h"
@@ -56,10 +55,9 @@ TVisibilites* TMondeFamillesProgramme::Visibilites()
 Possede<TBoutonOeil> TMondeFamillesProgramme::CreerBoutonOeil(TSXSkinListe& AListe,
                                                               std::function<void()> ASurFiltrageModifie)
 {
-    return FairePossede<TBoutonOeil>(
-        &AListe, &FParametres, 1,
-        [] { OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE")); },
-        std::move(ASurFiltrageModifie));
+    Possede<TBoutonOeil> oeil;
+    hote::CreerBoutonOeilListe(&FParametres, oeil, AListe, 1, std::move(ASurFiltrageModifie));
+    return oeil;
 }
 
 TypeGenreFamilles TMondeFamillesProgramme::GenreNouvellesFamilles()

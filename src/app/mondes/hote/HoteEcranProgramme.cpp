@@ -1,10 +1,13 @@
 #include "app/mondes/hote/HoteEcranProgramme.h"
 
 #include "business/relations/AccesUtilisateur.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "display/moteur/RafraichirAffichage.h"
+#include "display/parametres/OuvertureFenetresParametres.h"
+#include "display/principal/BoutonOeil.h"
 #include "platform/rtl/Exception.h"
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -80,6 +83,18 @@ void DefinirFamilleCumulListe(TParametresUtilisateur* AParametres, TypeGenreFami
 uint32_t RangFamilleListe(const TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre)
 {
     return AParametres ? AParametres->GetRangFamilleCourante(AGenre) : 0;
+}
+
+void CreerBoutonOeilListe(TParametresUtilisateur* AParametres, Possede<TBoutonOeil>& AOeil, TSXSkinListe& AListe,
+                          int32_t AAffichage, std::function<void()> ASurFiltrageModifie)
+{
+    AOeil.reset();
+    if (!AParametres)
+        return;
+    AOeil = FairePossede<TBoutonOeil>(
+        &AListe, AParametres, AAffichage,
+        [] { OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE")); },
+        std::move(ASurFiltrageModifie));
 }
 
 } // namespace orv::hote

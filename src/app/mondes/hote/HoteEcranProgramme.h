@@ -124,6 +124,11 @@ void DefinirCumulListe(TParametresUtilisateur* AParametres, TypeGenreFamilles AG
 uint32_t FamilleCumulListe(const TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre);
 void DefinirFamilleCumulListe(TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre, uint32_t AIdent);
 uint32_t RangFamilleListe(const TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre);
+// The eye over the user's settings, which opens the display preferences; none without them.
+// Every eye of the program is made here (the worlds whose screens ask otherwise call it too);
+// ASurFiltrageModifie runs once it followed a change of the filter.
+void CreerBoutonOeilListe(TParametresUtilisateur* AParametres, Possede<TBoutonOeil>& AOeil, TSXSkinListe& AListe,
+                          int32_t AAffichage, std::function<void()> ASurFiltrageModifie = {});
 } // namespace hote
 
 namespace hote {
@@ -170,6 +175,10 @@ public:
         hote::DefinirFamilleCumulListe(FHoteParametres, AGenre, AIdent);
     }
     uint32_t RangFamilleListe(TypeGenreFamilles AGenre) override { return hote::RangFamilleListe(FHoteParametres, AGenre); }
+    void CreerBoutonOeilListe(Possede<TBoutonOeil>& AOeil, TSXSkinListe& AListe, int32_t AAffichage) override
+    {
+        hote::CreerBoutonOeilListe(FHoteParametres, AOeil, AListe, AAffichage);
+    }
 
 protected:
     // Both outlive the world.

@@ -4,7 +4,11 @@
 #include "app/mondes/hote/HoteEcranProgramme.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "core/trace/Publisher.h"
+#include "display/principal/BoutonOeil.h"
 #include "controls/testing/MessagesEssai.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Exception.h"
@@ -149,6 +153,40 @@ TEST_F(HoteEcranProgramme, AListsSettingsAreTheUsersOfItsKindAndNoneWithoutThem)
     EXPECT_FALSE(sans.CumulListe(TypeGenreFamilles::GF_Classes));
     EXPECT_EQ(sans.FamilleCumulListe(TypeGenreFamilles::GF_Classes), 0u);
     EXPECT_FALSE(FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Classes));
+}
+
+// The eye a list asks of its host stands in the list's bottom bar and follows the user's data
+// filter; a world made without the user's settings makes none.
+TEST_F(HoteEcranProgramme, AListsEyeFollowsTheUsersDataFilterAndNoneWithoutTheSettings)
+{
+    TPublisher publisher;
+    FParametres.Publisher = &publisher;
+    TSXSkinListe liste;
+    liste.resize(300, 200);
+    {
+        Possede<TBoutonOeil> oeil;
+        IHoteEcran& hote = FMonde;
+        hote.CreerBoutonOeilListe(oeil, liste, 0);
+        ASSERT_NE(oeil, nullptr);
+        ASSERT_NE(oeil->Bouton(), nullptr);
+        EXPECT_EQ(oeil->Bouton()->objectName(), QStringLiteral("BtnOeil"));
+        EXPECT_EQ(liste.findChildren<TSXFlatBoutonImage*>().count(oeil->Bouton()), 1);
+        const QImage inactive = oeil->Bouton()->Strip();
+        FParametres.SetFiltrageDonneesActif(true);
+        ASSERT_NE(oeil->Bouton(), nullptr);
+        EXPECT_NE(oeil->Bouton()->Strip(), inactive);
+        FParametres.SetFiltrageDonneesActif(false);
+        EXPECT_EQ(oeil->Bouton()->Strip(), inactive);
+    }
+    // Gone with its owner: the list keeps no eye.
+    for (TSXFlatBoutonImage* b : liste.findChildren<TSXFlatBoutonImage*>())
+        EXPECT_NE(b->objectName(), QStringLiteral("BtnOeil"));
+
+    TMondeHoteEssaiProgramme sans(*FBase.Base);
+    Possede<TBoutonOeil> aucun;
+    sans.CreerBoutonOeilListe(aucun, liste, 0);
+    EXPECT_EQ(aucun, nullptr);
+    FParametres.Publisher = nullptr;
 }
 
 TEST_F(HoteEcranProgramme, AWorldExtendedByAWiderOneIsAnsweredOnceThroughEither)

@@ -1,13 +1,13 @@
 #include "app/mondes/occupation/EcransOccupation.h"
 
 #include "app/mondes/ecrans/EcransMonde.h"
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "business/partitions/PartitionRegles.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/composition/CompositionAffichage.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/moteur/RafraichirAffichage.h"
-#include "display/parametres/OuvertureFenetresParametres.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "display/principal/BoutonOeil.h"
 #include "platform/rtl/Possede.h"
@@ -123,9 +123,9 @@ TMondeOccupationDeBase::TMondeOccupationDeBase(TBaseXiOV& ABase, TParametresUtil
     };
     FMonde->RafraichirAffichage = [] { RafraichirAffichageCourant(false, true); };
     FMonde->CreerBoutonOeil = [parametres](TSXSkinListe& AListe) {
-        return FairePossede<TBoutonOeil>(&AListe, parametres, 1, [] {
-            OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE"));
-        });
+        Possede<TBoutonOeil> oeil;
+        hote::CreerBoutonOeilListe(parametres, oeil, AListe, 1);
+        return oeil;
     };
     FMonde->ColonneNom = [base](TypeGenreListe AGenre) { return ColonneNomDuCatalogue(*base, AGenre); };
     // An interrupted computation marks the display: it is torn down and says how to build it again.

@@ -4,6 +4,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/socle/CacheImages.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "display/principal/BoutonOeil.h"
 #include "display/composition/CompositionListe.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "controls/listes/OzMStringList.h"
@@ -125,6 +126,7 @@ TFicheListeCours2::TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& A
                                              [this] { BtnFamilleClick(); });
     FPanelBtnFamille->hide();
 
+    FMonde.CreerBoutonOeilListe(FBoutonOeil, *FListeCours, 0);
     FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
     FBtnCumul = FListeCours->AjouterUnBouton(Qt::Vertical, 0);
     FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
@@ -203,6 +205,8 @@ TFicheListeCours2::~TFicheListeCours2()
     FTimerInfosExport->stop();
     if (FBoiteInfosExport)
         FMonde.MasquerBoiteInfosExport();
+    // The eye takes its button out of the list: it goes first.
+    FBoutonOeil.reset();
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     FMonde.Operations().Ecrans.MasquerFicheCours();
     // The columns reach the table: they go with the list first.

@@ -36,6 +36,7 @@ namespace orv {
 
 class TAffichageListeCours;
 class TBaseXiOV;
+class TBoutonOeil;
 class TInfoColonneOVListeCours;
 class TRegistreClassesCadres;
 class TSXFlatBoutonImage;
@@ -119,6 +120,8 @@ public:
 
     TAffichageListeCours* TableAffichage() const { return FTableAffichage.get(); }
     TSXFlatBoutonImage* BoutonCumul() const { return FBtnCumul; }
+    // The eye of the user's data filter (none when the host makes none).
+    TBoutonOeil* BoutonOeil() const { return FBoutonOeil.get(); }
     bool SurAffichageCumulRubriques() const { return FSurAffichageCumulRubriques; }
     TypeEnumereListe ListeAffichageCours() const { return FListeAffichageCours; }
     uint8_t DrapeauxRetriCours() const { return FDrapeauxRetriCours; }
@@ -151,6 +154,7 @@ private:
     QComboBox* FCBOrdonnerRubriques = nullptr;
     QWidget* FPanelBtnFamille = nullptr;
     TSXFlatBoutonImage* FBtnCumul = nullptr;
+    Possede<TBoutonOeil> FBoutonOeil;
     TypeEnumereListe FListeAffichageCours = TypeEnumereListe::ListeAffichageCours;
     bool FSurAffichageCumulRubriques = false;
     std::vector<uint32_t> FTabFamilles;

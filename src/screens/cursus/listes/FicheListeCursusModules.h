@@ -90,6 +90,7 @@ class QWidget;
 
 namespace orv {
 
+class TBoutonOeil;
 class TSXbsSkinComboBox;
 class TSXFlatBoutonImage;
 class TSXSkinListe;
@@ -162,6 +163,8 @@ public:
     // The column shown at that place (from 0); null where none is.
     typename TGenre::TColonne* ColonneAffichee(int32_t ACol) const;
     TSXFlatBoutonImage* BoutonCumul() const { return FBtnCumul; }
+    // The eye of the user's data filter (none when the host makes none).
+    TBoutonOeil* BoutonOeil() const { return FBoutonOeil.get(); }
     TSXbsSkinComboBox* ComboRubriques() const { return FCBOrdonnerRubriques; }
     QLabel* Titre() const { return FTitre; }
     bool SurAffichageCumulRubriques() const { return FSurAffichageCumulRubriques; }
@@ -192,6 +195,7 @@ private:
     QWidget* FPanelBtnFamille = nullptr;
     TSXFlatBoutonImage* FBtnFamille = nullptr;
     TSXFlatBoutonImage* FBtnCumul = nullptr;
+    Possede<TBoutonOeil> FBoutonOeil;
     bool FSurAffichageCumulRubriques = false;
     bool FSurRafraichissement = false;
     // The table asked that the last hint show even when its text fits.

@@ -17,6 +17,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/CacheImages.h"
+#include "display/principal/BoutonOeil.h"
 #include "display/composition/CompositionListe.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "presentation/colonnes/TitresColonnes.h"
@@ -104,6 +105,7 @@ TFicheListeCursusModules<TGenre>::TFicheListeCursusModules(QWidget* AProprietair
     FBtnFamille->OnClick = [this] { BtnFamilleClick(); };
     FPanelBtnFamille->hide();
 
+    FMonde.CreerBoutonOeilListe(FBoutonOeil, *FListe, 0);
     FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
     FBtnCumul = FListe->AjouterUnBouton(Qt::Vertical, 0);
     FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
@@ -170,6 +172,8 @@ TFicheListeCursusModules<TGenre>::TFicheListeCursusModules(QWidget* AProprietair
 template <class TGenre>
 TFicheListeCursusModules<TGenre>::~TFicheListeCursusModules()
 {
+    // The eye takes its button out of the list: it goes first.
+    FBoutonOeil.reset();
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     // The columns reach the table: they go with the list first.
     Possede<TSXSkinListe> liste(std::exchange(FListe, nullptr));

@@ -11,7 +11,8 @@
 // occupancy panels of the title cells, the row table built from the world's settings, the
 // selection published in the kind's entry of SelectionsDesListes (the base's current resource
 // moved, the rest of the current display refreshed outside the presence display), the creation
-// row and in-place editing offered by the rights, sorting, folding headings, the column widths
+// row and in-place editing offered by the rights, the eye of the user's data filter in the list's
+// bottom bar (made by the host, IHoteEcran::CreerBoutonOeilListe), sorting, folding headings, the column widths
 // and order reported to the catalogue, the drop of dragged rows on a timetable grid, the weeks
 // strip's hints of the presence display, the components' button, and deletion asked once.
 //
@@ -43,6 +44,7 @@ class QWidget;
 namespace orv {
 
 class TBaseXiOV;
+class TBoutonOeil;
 class TSXFlatBoutonImage;
 class TSXSkinListe;
 struct TContexteListesRessources;
@@ -115,6 +117,9 @@ struct TGenreListeRessource
     // A selection handed in is set by its relations themselves, not by their resources (a
     // resource may stand on several rows).
     static constexpr bool SelectionParRelationsExactes = false;
+    // The list shows the eye of the user's data filter, in the colours of that display kind.
+    static constexpr bool AvecOeil = true;
+    static constexpr int32_t AffichageOeil = 0;
     // The groups of the program's general items that end the list's context menu.
     static QList<uint32_t> GroupesMenuGeneral() { return {1, 3, 9, 34, 40}; }
     // The title cells of the occupation columns carry their choice's panel (the column records
@@ -264,6 +269,8 @@ public:
 
     TTable* TableAffichage() const { return FTableAffichage.get(); }
     TSXFlatBoutonImage* BoutonCumul() const { return FBtnCumul; }
+    // The eye (none for a kind without it, or when the host makes none).
+    TBoutonOeil* BoutonOeil() const { return FBoutonOeil.get(); }
     QComboBox* ComboFamilles() const { return FCBOrdonnerRubriques; }
     QString Titre() const;
     bool SurAffichageDomaineDePresence() const { return FSurAffichageDomaineDePresence; }
@@ -359,6 +366,7 @@ private:
     QWidget* FPanelBtnOccupationAnnuelle = nullptr;
     QWidget* FPanelBtnOccupationPeriode = nullptr;
     TSXFlatBoutonImage* FBtnCumul = nullptr;
+    Possede<TBoutonOeil> FBoutonOeil;
     bool FSurAffichageCumulRubriques = false;
     std::vector<uint32_t> FTabFamilles;
     bool FSurAffichageDomaineDePresence = false;

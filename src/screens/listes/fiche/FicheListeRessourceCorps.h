@@ -13,6 +13,7 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/CacheImages.h"
+#include "display/principal/BoutonOeil.h"
 #include "domain/ressources/Ressource.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/cellules/TitreColonneLargeur.h"
@@ -163,6 +164,8 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
 
     DefinirGenreListeCourant(TGenre::Genre);
     FSurAffichageDomaineDePresence = TGenre::AvecPresence && TGenre::IdentifiantAffichage(FMonde, 2) == QLatin1String("PRESENCE");
+    if constexpr (TGenre::AvecOeil)
+        FMonde.CreerBoutonOeilListe(FBoutonOeil, *FListe, TGenre::AffichageOeil);
     if constexpr (TGenre::AvecFamilles) {
         FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
         FBtnCumul = FListe->AjouterUnBouton(Qt::Vertical, 0);
@@ -232,6 +235,8 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
 template <class TGenre>
 TFicheListeRessource<TGenre>::~TFicheListeRessource()
 {
+    // The eye takes its button out of the list: it goes first.
+    FBoutonOeil.reset();
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     TGenre::DefinirListe(FMonde, static_cast<TSXSkinListe*>(nullptr));
     // The columns reach the table: they go with the list first.

@@ -84,6 +84,8 @@ struct TGenreListeParent : TGenreListeRessource
     static constexpr TypeDroitListeParents DroitCreation = TypeDroitListeParents::Aucun;
     static constexpr TypeDroitListeParents DroitSuppression = TypeDroitListeParents::Aucun;
     static constexpr bool AvecLigneCreation = false;
+    // The parents list shows no eye of the data filter.
+    static constexpr bool AvecOeil = false;
     static constexpr bool AvecFamilles = false;
     static constexpr bool AvecOccupation = false;
     static constexpr bool AvecPresence = false;
