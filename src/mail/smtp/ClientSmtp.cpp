@@ -1,15 +1,15 @@
 #include "mail/smtp/ClientSmtp.h"
 
-#include "mail/reglages/AdresseSmtp.h"
-
 #include "core/serialisation/Erreur.h"
 #include "core/trace/Trace.h"
+#include "mail/reglages/AdresseSmtp.h"
 #include "mail/smtp/Messages.h"
 #include "mail/smtp/ReponseSmtp.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QStringDecoder>
 #include <QHostInfo>
 #include <QTcpSocket>
 #include <QTimer>
@@ -43,13 +43,45 @@ QByteArray EnAscii(const QString& ATexte)
     return r;
 }
 
+// A server's reply as its text: UTF-8 when it is (servers answer in their own language, "refusé"),
+// else Latin-1; a control character other than the line ends and tab shows as "?".
 QString DepuisAscii(const QByteArray& AOctets)
 {
-    QString r(AOctets.size(), Qt::Uninitialized);
-    QChar* d = r.data();
-    for (const char o : AOctets)
-        *d++ = static_cast<unsigned char>(o) < 128 ? QLatin1Char(o) : QLatin1Char('?');
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString r = utf8.decode(AOctets);
+    if (utf8.hasError())
+        r = QString::fromLatin1(AOctets);
+    for (QChar& c : r)
+        if ((c.unicode() < 0x20 && c != QLatin1Char('\r') && c != QLatin1Char('\n') && c != QLatin1Char('\t'))
+            || c.unicode() == 0x7F)
+            c = QLatin1Char('?');
     return r;
+}
+
+// A socket's failure in French: Qt's own texts are English.
+QString TexteErreurSocket(const QTcpSocket& ASocket)
+{
+    switch (ASocket.error()) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return QStringLiteral("le serveur de messagerie refuse la connexion");
+    case QAbstractSocket::RemoteHostClosedError:
+        return QStringLiteral("le serveur de messagerie a fermé la connexion");
+    case QAbstractSocket::HostNotFoundError:
+        return QStringLiteral("le serveur de messagerie est introuvable");
+    case QAbstractSocket::SocketTimeoutError:
+        return QStringLiteral("le serveur de messagerie ne répond pas");
+    case QAbstractSocket::NetworkError:
+        return QStringLiteral("le réseau est injoignable");
+    case QAbstractSocket::ProxyConnectionRefusedError:
+    case QAbstractSocket::ProxyConnectionClosedError:
+    case QAbstractSocket::ProxyNotFoundError:
+    case QAbstractSocket::ProxyConnectionTimeoutError:
+    case QAbstractSocket::ProxyAuthenticationRequiredError:
+    case QAbstractSocket::ProxyProtocolError:
+        return QStringLiteral("le proxy ne relaie pas la connexion au serveur de messagerie");
+    default:
+        return QStringLiteral("échange impossible avec le serveur de messagerie");
+    }
 }
 
 QString SansFinDeLigne(QString ATexte)
@@ -121,7 +153,7 @@ void TClientSmtp::SurErreurSocket()
 {
     if (!FErreursSocket.isEmpty())
         FErreursSocket += QStringLiteral("\r\n");
-    FErreursSocket += MsgErreurSocket(int(FSocket->error()), FSocket->errorString());
+    FErreursSocket += MsgErreurSocket(int(FSocket->error()), TexteErreurSocket(*FSocket));
     if (FBoucle)
         FBoucle->quit();
 }
@@ -163,7 +195,7 @@ IPtr<IErreur> TClientSmtp::Attendre(const QElapsedTimer& ADebut, const std::func
 IPtr<IErreur> TClientSmtp::Ecrire(const QByteArray& AOctets)
 {
     if (FSocket->write(AOctets) != AOctets.size())
-        return Erreur(MsgErreurSocket(int(FSocket->error()), FSocket->errorString()));
+        return Erreur(MsgErreurSocket(int(FSocket->error()), TexteErreurSocket(*FSocket)));
     return {};
 }
 

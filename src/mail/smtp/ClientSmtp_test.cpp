@@ -401,3 +401,36 @@ TEST(ClientSmtp, AccueilRefuseEtServeurAbsent)
     EXPECT_TRUE(e->GetStrMessage().startsWith(QStringLiteral("Erreur socket asynchrone "))) << e->GetStrMessage().toStdString();
     EXPECT_FALSE(e->GetEstAnnulation());
 }
+
+// A server answering in UTF-8 ("refusée") is read as it wrote, not "refus??"; a closed port is
+// told in French.
+TEST(ClientSmtp, LaReponseDuServeurEnUtf8EtLesErreursDeSocketEnFrancais)
+{
+    TServeurSmtpEssai serveur([](TConnexionSmtpEssai& c) {
+        c.Envoyer("220 mx.lycee.fr ESMTP\r\n");
+        c.Dialoguer([](const QByteArray& l) -> QByteArray {
+            if (l.startsWith("RCPT"))
+                return QStringLiteral("550 5.1.1 Adresse refusée\r\n").toUtf8();
+            return TConnexionSmtpEssai::ReponsesOrdinaires()(l);
+        });
+    });
+    ASSERT_TRUE(serveur.Demarrer());
+    TClientSmtp client(Parametres(serveur));
+    ASSERT_FALSE(client.DebutSessionSmtp());
+    IPtr<IErreur> e = client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr")});
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->GetStrMessage().endsWith(QStringLiteral("550 5.1.1 Adresse refusée"))) << e->GetStrMessage().toStdString();
+    client.FinSessionSmtp();
+
+    TypeParametresSmtp p = Parametres(serveur);
+    {
+        TServeurSmtpEssai libre({});
+        ASSERT_TRUE(libre.Demarrer());
+        p.PortIpServeur = libre.Port();
+    }
+    TClientSmtp absent(p);
+    e = absent.DebutSessionSmtp();
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->GetStrMessage().contains(QStringLiteral("le serveur de messagerie refuse la connexion")))
+        << e->GetStrMessage().toStdString();
+}
