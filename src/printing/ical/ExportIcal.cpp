@@ -322,7 +322,11 @@ QString TExportIcalOV::NomFichierGenere(uint32_t ANumeroRessourcePrincipale, con
     for (QChar& c : s)
         if (c.category() == QChar::Other_Control)
             c = QLatin1Char(' ');
-    s = CouperAuxOctets(s.trimmed(), TFichierEntier::OctetsMaxNom - QFile::encodeName(KExtensionIcal).size());
+    // No hidden file (".bashrc.ics") nor name that begins with a blank: the leading dots and blanks go.
+    qsizetype debut = 0;
+    while (debut < s.size() && (s.at(debut) == QLatin1Char('.') || s.at(debut).isSpace()))
+        ++debut;
+    s = CouperAuxOctets(s.mid(debut).trimmed(), TFichierEntier::OctetsMaxNom - QFile::encodeName(KExtensionIcal).size());
     if (s.isEmpty())
         s = QStringLiteral("Calendrier");
     return s + KExtensionIcal;

@@ -404,7 +404,8 @@ TEST_F(ExportIcalEssai, NomsDeFichiers)
 // The file names of one export are each used once: identifiers that differ only by a character
 // a file name cannot hold ("Ab/cd", "Abcd", "Ab:cd") give three files, not one overwritten
 // twice; a 300-character name is cut to the file system's 255 bytes and the calendars after it
-// are written; pasted control characters are blanked.
+// are written; pasted control characters are blanked; leading dots and blanks go (no hidden
+// file), and a name of dots alone is "Calendrier".
 TEST_F(ExportIcalEssai, NomsUniquesCoupesEtSansCaracteresDeControle)
 {
     const auto enseignant = [&](const char* ANom, const QString& AIdentifiant) {
@@ -418,14 +419,16 @@ TEST_F(ExportIcalEssai, NomsUniquesCoupesEtSansCaracteresDeControle)
     const std::vector<uint32_t> ressources = {
         enseignant("A", QStringLiteral("Ab/cd")), enseignant("B", QStringLiteral("Abcd")),
         enseignant("C", QStringLiteral("Ab:cd")), enseignant("L", long300),
-        enseignant("T", QStringLiteral("Tab\tet\nligne")), enseignant("U", long300)};
+        enseignant("T", QStringLiteral("Tab\tet\nligne")), enseignant("U", long300),
+        enseignant("P", QStringLiteral(". .profil")), enseignant("V", QStringLiteral("..."))};
     auto e = Export(test::TBaseEssaiVide::Semaines(1, 10), false);
     ASSERT_TRUE(e->GenererICALTableauRessource(ressources, 0, true, false));
     EXPECT_TRUE(e->EchecsEcriture().isEmpty()) << e->EchecsEcriture().join(u'\n').toStdString();
     const QString coupe = QString(125, QChar(0xE9));
     QStringList attendus = {QStringLiteral("Abcd.ics"), QStringLiteral("Abcd_2.ics"), QStringLiteral("Abcd_3.ics"),
                             coupe + QStringLiteral(".ics"), QString(124, QChar(0xE9)) + QStringLiteral("_2.ics"),
-                            QStringLiteral("Tab et ligne.ics")};
+                            QStringLiteral("Tab et ligne.ics"), QStringLiteral("profil.ics"),
+                            QStringLiteral("Calendrier.ics")};
     attendus.sort();
     EXPECT_EQ(Fichiers(), attendus);
     for (const QString& f : Fichiers())
