@@ -14,8 +14,8 @@
 // written into a hidden folder, flushed, and moved into place). The cost of the checks is printed
 // at the end; it should stay under 5 %.
 //
-// The archive of the reference base (src/storage/baseov/testdata/base_courante.orv, found from
-// the working folder or named by ORV_BASE_REFERENCE) and of a base of 10,000 courses goes through
+// The archive of the reference base (src/storage/baseov/testdata/base_courante.orv of the sources
+// the bench was built from, or named by ORV_BASE_REFERENCE) and of a base of 10,000 courses goes through
 // the whole-file writer (platform/system/FichierEntier.h), which checks every write, the last
 // bytes of its buffer and the flush. The writer's share is measured apart: the same archive's
 // bytes written whole by the writer and by QSaveFile, the writer the archives used before (which
@@ -289,14 +289,10 @@ struct TBaseArchivee
 
 QByteArray OctetsBaseReference()
 {
+    // The environment's choice first, else the base of the sources the bench was built from.
     QString chemin = qEnvironmentVariable("ORV_BASE_REFERENCE");
-    for (QDir d = QDir::current(); chemin.isEmpty(); ) {
-        const QString essai = d.filePath(QStringLiteral("src/storage/baseov/testdata/base_courante.orv"));
-        if (QFileInfo::exists(essai))
-            chemin = essai;
-        else if (!d.cdUp())
-            break;
-    }
+    if (chemin.isEmpty())
+        chemin = QStringLiteral(ORV_BASE_REFERENCE_BANC);
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

@@ -31,6 +31,8 @@ struct TBasePartiesBanc
 {
     explicit TBasePartiesBanc(uint32_t ANombre)
     {
+        // The parts' world reads the base it is handed.
+        Monde.BaseOuverte = B.Base;
         for (uint32_t i = 0; i < ANombre; ++i) {
             const uint32_t promotion = B.Ressource(TypeGenreRessource::Classe, QStringLiteral("P%1").arg(i));
             for (uint32_t p = 0; p < 3; ++p) {
