@@ -290,7 +290,7 @@ void TFicheApercuImp::RestaurerPlacement()
         principale = principale->parentWidget()->window();
     if (principale == this)
         principale = nullptr;
-    const QRect zone = principale ? principale->frameGeometry() : (ecran ? ecran->availableGeometry() : QRect(0, 0, 1280, 1024));
+    const QSize zone = principale ? principale->size() : (ecran ? ecran->availableGeometry().size() : QSize(1280, 1024));
     if (principale) {
         contexte.AvecFormePrincipale = true;
         contexte.FormePrincipale = Rectangle(principale->frameGeometry());
