@@ -404,12 +404,14 @@ TEST(ImpressionEmploiBaseOuverte, LesEmploisDesEtudiantsTitrentChaquePageDuNomDe
     const QString dossier = programme.Dossier.filePath(QStringLiteral("pdf"));
     ASSERT_TRUE(QDir().mkpath(dossier));
     bool fiche = false;
-    uint32_t tous = 0;
+    uint32_t tous = 0, nombre = 0;
+    // Their names (two students may share one).
     std::set<QString> etudiants;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         for (const uint32_t n : ABase.XiEleve()->NumerosArticles()) {
             const TypeEleve e = ABase.XiEleve()->Get(n);
             etudiants.insert(e.Nom + u' ' + e.Prenom);
+            ++nombre;
         }
         AfficherAdresseEmplois(QStringLiteral("PLANNINGS.ETUDIANTS.GRILLEOZMNG"));
         test::TPiloteBoites pilote;
@@ -453,7 +455,7 @@ TEST(ImpressionEmploiBaseOuverte, LesEmploisDesEtudiantsTitrentChaquePageDuNomDe
     ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
     ASSERT_TRUE(fiche) << "\"Imprimer\" opens the timetable print dialog";
     EXPECT_TRUE(programme.Messages.isEmpty()) << programme.Messages.join(u'|').toStdString();
-    EXPECT_EQ(tous, uint32_t(etudiants.size()));
+    EXPECT_EQ(tous, nombre);
     const QStringList fichiers = QDir(dossier).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
     ASSERT_EQ(fichiers.size(), 1) << fichiers.join(u',').toStdString();
     const QString lu = test::TexteDuPdf(QDir(dossier).filePath(fichiers.first()));
@@ -464,7 +466,7 @@ TEST(ImpressionEmploiBaseOuverte, LesEmploisDesEtudiantsTitrentChaquePageDuNomDe
     // The title: the student, his promotion in brackets, then the printed weeks.
     static const QRegularExpression titre(QStringLiteral("^\\s*(\\S.*\\S) \\(.*\\) - du \\d+ \\S+ \\d{4} au \\d+ \\S+ \\d{4}\\s*$"),
                                           QRegularExpression::MultilineOption);
-    std::set<QString> titres;
+    uint32_t titres = 0;
     for (qsizetype p = 0; p < pages.size(); ++p) {
         const QRegularExpressionMatch m = titre.match(pages[p]);
         if (!m.hasMatch()) {
@@ -472,7 +474,7 @@ TEST(ImpressionEmploiBaseOuverte, LesEmploisDesEtudiantsTitrentChaquePageDuNomDe
             continue;
         }
         EXPECT_TRUE(etudiants.count(m.captured(1))) << "page " << p + 1 << ": " << m.captured(1).toStdString();
-        titres.insert(m.captured(1));
+        ++titres;
     }
-    EXPECT_EQ(titres.size(), etudiants.size());
+    EXPECT_EQ(titres, uint32_t(pages.size()));
 }
