@@ -27,6 +27,8 @@
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/emplois/FicheImpressionEmploi.h"
+#include "printing/apercu/FicheApercuImp.h"
+#include "printing/cadres/FrameImpGrilleDisposition.h"
 #include "printing/formats/FicheFormatImpression.h"
 #include "printing/listes/DefinitionImpressionClientOV.h"
 #include "printing/testing/CibleEnregistreuse.h"
@@ -477,4 +479,64 @@ TEST(ImpressionEmploiBaseOuverte, LesEmploisDesEtudiantsTitrentChaquePageDuNomDe
         ++titres;
     }
     EXPECT_EQ(titres, uint32_t(pages.size()));
+}
+
+// The preview opened from the teachers' timetable dialog takes its size from the main window,
+// not from the dialog: landscape chosen in the dialog, 0.85 of a 1280 x 1024 main window, its
+// height held to 739.
+TEST(ImpressionEmploiBaseOuverte, LApercuDesEmploisDesEnseignantsSeDimensionneSurLaFenetrePrincipale)
+{
+    const QString source = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    test::ReinitialiserLangueProgrammeEssai();
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(source));
+    InstallerCatalogueEmplois(programme);
+    bool fiche = false, apercu = false;
+    QSize taille;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        TEcranPrincipalRiredivod* principal = programme.Application->EcranPrincipal();
+        ASSERT_TRUE(principal);
+        principal->showNormal();
+        principal->setGeometry(0, 0, 1280, 1024);
+        QApplication::processEvents();
+        ASSERT_EQ(principal->size(), QSize(1280, 1024));
+        AfficherAdresseEmplois(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"));
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(120000);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* emplois = dynamic_cast<TFicheImpressionEmploi*>(&ABoite);
+            fiche = emplois != nullptr;
+            if (!emplois) {
+                ABoite.close();
+                return;
+            }
+            // The PDF target: a machine without printer previews too.
+            TSXSkinRadioButton* pdf = emplois->FrameCible()->RBCiblePDF;
+            QTest::mouseClick(pdf, Qt::LeftButton, {}, QPoint(8, pdf->height() / 2));
+            TSXSkinRadioButton* paysage = emplois->FrameDisposition()->RBPaysage;
+            if (paysage && paysage->isVisible())
+                QTest::mouseClick(paysage, Qt::LeftButton, {}, QPoint(8, paysage->height() / 2));
+            test::TPiloteBoites vue;
+            vue.DefinirDelaiEchap(120000);
+            std::function<void(QWidget&)> mesurer = [&](QWidget& AFenetre) {
+                if (auto* p = dynamic_cast<TFicheApercuImp*>(&AFenetre)) {
+                    apercu = true;
+                    taille = p->size();
+                    p->Fermer();
+                    return;
+                }
+                vue.Puis(mesurer);
+            };
+            vue.Puis(mesurer);
+            QTest::mouseClick(emplois->ButtonApercu, Qt::LeftButton);
+            ABoite.close();
+        });
+        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
+    });
+    test::ReinitialiserLangueProgrammeEssai();
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    ASSERT_TRUE(fiche);
+    ASSERT_TRUE(apercu) << "the preview button opens the preview: " << programme.Messages.join(u'|').toStdString();
+    EXPECT_EQ(taille, QSize(1088, 739));
 }
