@@ -47,11 +47,12 @@ void TFicheimpService::AvantPreparation()
 
 void TFicheimpService::ApresPreparation()
 {
+    // No data choice: the report prints what the display shows.
+    QRVCLImprimante1->SetAvecChoixDonnees(false);
     TCatalogueColonnes* catalogue = FMonde.Catalogue();
     if (!catalogue || FGestionnaire)
         return;
-    // The column selector over the report's print list; no data choice: the report prints what
-    // the display shows.
+    // The column selector over the report's print list.
     const ILectureServices* lecture = FMonde.Lecture();
     const bool feries = lecture && lecture->JoursFeriesComptes();
     FTris = FairePossede<TTrisImpression>();
@@ -71,7 +72,6 @@ void TFicheimpService::ApresPreparation()
         break;
     }
     FGestionnaire->Initialiser();
-    QRVCLImprimante1->SetAvecChoixDonnees(false);
     QRVCLImprimante1->SetContenu_Affichage(true);
     QRVCLImprimante1->SetGestionnaireColonnes(FGestionnaire);
     FGestionnaire->DefinirContenuColonnes({});
