@@ -116,8 +116,12 @@ QString NomRessource(TBaseXiOV& ABase, uint32_t ARessource)
 // resource for the course grid.
 TypeGenreRessourceGrille GenreGrille(TypeGenreListe AListe, TypeGenreRessourceGrilleImp AGenre)
 {
-    const TypeGenreRessourceGrille genre = TConvertisseurGenreImp::GenreListeToGenreRessourceGrille(AListe);
-    return genre != TypeGenreRessourceGrille::RG_Aucun ? genre : TConvertisseurGenreImp::GenreImpToGenreRessourceGrille(AGenre);
+    TypeGenreRessourceGrille genre = TConvertisseurGenreImp::GenreListeToGenreRessourceGrille(AListe);
+    if (genre == TypeGenreRessourceGrille::RG_Aucun)
+        genre = AGenre == TypeGenreRessourceGrilleImp::EleveImp
+                    ? TConvertisseurGenreImp::GenreListeToGenreRessourceGrille(TypeGenreListe::GL_Eleve)
+                    : TConvertisseurGenreImp::GenreImpToGenreRessourceGrille(AGenre);
+    return genre;
 }
 
 QString TitreFenetre(TypeGenreListe AGenre, bool AHTML)
