@@ -13,6 +13,9 @@
 #include "display/menus/EcrMenus.h"
 #include "domain/ressources/Ressource.h"
 #include "printing/etiquettes/fiche/FicheImpressionEtiquette.h"
+#include "screens/messagerie/email/FrameChoixDestinataires.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinRadioButton.h"
 #include "printing/testing/ServeurCupsEssai.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "timetable/base/BaseXiOV.h"
@@ -20,6 +23,9 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +105,62 @@ TEST_F(EtiquettesPublipostageBaseOuverte, LeBoutonEtiquettesImprimeUneEtiquetteP
         for (const QString& nom : noms)
             EXPECT_TRUE(texte.contains(nom, Qt::CaseInsensitive)) << nom.toStdString() << " in " << texte.toStdString();
     }
+}
+
+// With nothing selected in the teachers' list, the dialog offers the run's choice of recipients;
+// "Tout" clicked there prints one label per teacher the list holds, each name read back.
+TEST_F(EtiquettesPublipostageBaseOuverte, SansSelectionToutImprimeUneEtiquetteParEnseignantExtrait)
+{
+    const QString ecole = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(ecole.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    test::TServeurCupsEssai cups;
+    ASSERT_TRUE(cups.Demarrer()) << cups.Erreur().toStdString();
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    test::InstallerCatalogueImpressionListe(programme);
+    ASSERT_TRUE(programme.Preparer(ecole));
+    QStringList noms;
+    bool cadre = false, selectionInactive = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        noms = test::ListerRessourcesDuGenre(ANet, ABase, TypeGenreRessource::Professeur);
+        ASSERT_NE(test::AfficherListeProgrammeEssai<TFicheListeProfesseur>(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE")),
+                  nullptr);
+        DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
+        TypeInfosListe& infos = SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)];
+        infos.Selection.Vider();
+        infos.NoElementSelectionne = 0;
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(60000);
+        pilote.PuisBoite<TFicheImpressionEtiquette>([&](TFicheImpressionEtiquette& AFiche) {
+            auto* choix = AFiche.PanelDestinataires ? dynamic_cast<TFrameChoixDestinataires*>(AFiche.PanelDestinataires) : nullptr;
+            cadre = choix && choix->isVisible();
+            if (!cadre) {
+                AFiche.ButtonAnnulerClick();
+                return;
+            }
+            selectionInactive = !choix->RadioButtonSelection->isEnabled();
+            QTest::mouseClick(choix->RadioButtonTout, Qt::LeftButton, {}, QPoint(8, choix->RadioButtonTout->height() / 2));
+            QTest::mouseClick(AFiche.ButtonValider, Qt::LeftButton);
+            if (AFiche.isVisible())
+                AFiche.ButtonAnnulerClick();
+        });
+        programme.Messages.clear();
+        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::BtnEtiquetteClick);
+    });
+    const std::string messages = programme.Messages.join(u'|').toStdString();
+    ASSERT_TRUE(programme.BaseOuverte) << messages;
+    ASSERT_TRUE(cadre) << "the dialog shows the choice of recipients: " << messages;
+    EXPECT_TRUE(selectionInactive) << "nothing selected, nobody to take from the selection";
+    ASSERT_FALSE(noms.isEmpty());
+    const QStringList fichiers = cups.AttendreFichiers(1);
+    ASSERT_EQ(fichiers.size(), 1) << cups.Journal().toStdString() << messages;
+    const QString texte = TexteEtiquettesPdf(fichiers[0]);
+    // Each teacher's name on as many labels as teachers bear it.
+    std::map<QString, int> attendus;
+    for (const QString& nom : noms)
+        ++attendus[nom.trimmed().toUpper()];
+    const QString lu = texte.toUpper();
+    for (const auto& [nom, nombre] : attendus)
+        EXPECT_GE(lu.count(nom), nombre) << nom.toStdString();
 }
 
 } // namespace

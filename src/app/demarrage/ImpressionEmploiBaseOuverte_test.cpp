@@ -22,10 +22,13 @@
 #include "display/parcours/ContexteTestsAffichage.h"
 #include "display/parcours/FicheTestsMoteurAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
+#include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/emplois/FicheImpressionEmploi.h"
+#include "printing/apercu/FicheApercuImp.h"
+#include "printing/cadres/FrameImpGrilleDisposition.h"
 #include "printing/formats/FicheFormatImpression.h"
 #include "printing/listes/DefinitionImpressionClientOV.h"
 #include "printing/testing/CibleEnregistreuse.h"
@@ -44,6 +47,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <functional>
 #include <set>
@@ -384,4 +388,155 @@ TEST(ImpressionEmploiBaseOuverte, LesTestsDesAffichagesImprimentLEmploiDuTempsEn
         const QString lu = test::TexteDuPdf(pdf);
         EXPECT_TRUE(titre.match(lu).hasMatch()) << lu.left(400).toStdString();
     }
+}
+
+// The students' timetables of the school-size base to one PDF, as a user asks for them: "Tout"
+// and the PDF target clicked in the dialog, then "Imprimer". Every page is titled with its
+// student's name and promotion before the printed weeks, never with a teacher's civility and
+// name left blank.
+TEST(ImpressionEmploiBaseOuverte, LesEmploisDesEtudiantsTitrentChaquePageDuNomDeLEtudiant)
+{
+    const QString source = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    test::ReinitialiserLangueProgrammeEssai();
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(source));
+    InstallerCatalogueEmplois(programme);
+    ASSERT_TRUE(ChargerFrancais(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    const QString dossier = programme.Dossier.filePath(QStringLiteral("pdf"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    bool fiche = false;
+    uint32_t tous = 0, nombre = 0;
+    // Their names (two students may share one).
+    std::set<QString> etudiants;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        for (const uint32_t n : ABase.XiEleve()->NumerosArticles()) {
+            const TypeEleve e = ABase.XiEleve()->Get(n);
+            etudiants.insert(e.Nom + u' ' + e.Prenom);
+            ++nombre;
+        }
+        AfficherAdresseEmplois(QStringLiteral("PLANNINGS.ETUDIANTS.GRILLEOZMNG"));
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(600000);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* emplois = dynamic_cast<TFicheImpressionEmploi*>(&ABoite);
+            fiche = emplois != nullptr;
+            if (!emplois) {
+                ABoite.close();
+                return;
+            }
+            const auto cliquer = [](QWidget* AControle) {
+                ASSERT_TRUE(AControle && AControle->isVisible());
+                QTest::mouseClick(AControle, Qt::LeftButton, {}, QPoint(8, AControle->height() / 2));
+            };
+            TFrameImpGrilleChoixDonnees& choix = *emplois->FrameChoixDonnees();
+            cliquer(choix.RadioButtonTout);
+            tous = choix.Decompte().GetDecompteChoix(TypeChoixDonneesImp::impTout).Total();
+            cliquer(emplois->FrameCible()->RBCiblePDF);
+            if (emplois->FrameCible()->CBUnDocParRessource->Checked())
+                cliquer(emplois->FrameCible()->CBUnDocParRessource);
+            test::TPiloteBoites enregistrement;
+            enregistrement.DefinirDelaiEchap(600000);
+            std::function<void(QWidget&)> repondre = [&](QWidget& ADialogue) {
+                enregistrement.Puis(repondre);
+                auto* fichiers = qobject_cast<QFileDialog*>(&ADialogue);
+                auto* nom = fichiers ? fichiers->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (!nom)
+                    return;
+                nom->setText(QDir(dossier).filePath(QStringLiteral("Etudiants")));
+                static_cast<QDialog*>(fichiers)->accept();
+            };
+            enregistrement.Puis(repondre);
+            QTest::mouseClick(emplois->ButtonImprimer, Qt::LeftButton);
+            if (emplois->isVisible())
+                ABoite.close();
+        });
+        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
+    });
+    test::ReinitialiserLangueProgrammeEssai();
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    ASSERT_TRUE(fiche) << "\"Imprimer\" opens the timetable print dialog";
+    EXPECT_TRUE(programme.Messages.isEmpty()) << programme.Messages.join(u'|').toStdString();
+    EXPECT_EQ(tous, nombre);
+    const QStringList fichiers = QDir(dossier).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(fichiers.size(), 1) << fichiers.join(u',').toStdString();
+    const QString lu = test::TexteDuPdf(QDir(dossier).filePath(fichiers.first()));
+    QStringList pages = lu.split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    EXPECT_GE(uint32_t(pages.size()), tous);
+    // The title: the student, his promotion in brackets, then the printed weeks.
+    static const QRegularExpression titre(QStringLiteral("^\\s*(\\S.*\\S) \\(.*\\) - du \\d+ \\S+ \\d{4} au \\d+ \\S+ \\d{4}\\s*$"),
+                                          QRegularExpression::MultilineOption);
+    uint32_t titres = 0;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const QRegularExpressionMatch m = titre.match(pages[p]);
+        if (!m.hasMatch()) {
+            ADD_FAILURE() << "page " << p + 1 << ": " << pages[p].left(300).toStdString();
+            continue;
+        }
+        EXPECT_TRUE(etudiants.count(m.captured(1))) << "page " << p + 1 << ": " << m.captured(1).toStdString();
+        ++titres;
+    }
+    EXPECT_EQ(titres, uint32_t(pages.size()));
+}
+
+// The preview opened from the teachers' timetable dialog takes its size from the main window,
+// not from the dialog: landscape chosen in the dialog, 0.85 of a 1280 x 1024 main window, its
+// height held to 739.
+TEST(ImpressionEmploiBaseOuverte, LApercuDesEmploisDesEnseignantsSeDimensionneSurLaFenetrePrincipale)
+{
+    const QString source = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    test::ReinitialiserLangueProgrammeEssai();
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(source));
+    InstallerCatalogueEmplois(programme);
+    bool fiche = false, apercu = false;
+    QSize taille;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        TEcranPrincipalRiredivod* principal = programme.Application->EcranPrincipal();
+        ASSERT_TRUE(principal);
+        principal->showNormal();
+        principal->setGeometry(0, 0, 1280, 1024);
+        QApplication::processEvents();
+        ASSERT_EQ(principal->size(), QSize(1280, 1024));
+        AfficherAdresseEmplois(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"));
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(120000);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* emplois = dynamic_cast<TFicheImpressionEmploi*>(&ABoite);
+            fiche = emplois != nullptr;
+            if (!emplois) {
+                ABoite.close();
+                return;
+            }
+            // The PDF target: a machine without printer previews too.
+            TSXSkinRadioButton* pdf = emplois->FrameCible()->RBCiblePDF;
+            QTest::mouseClick(pdf, Qt::LeftButton, {}, QPoint(8, pdf->height() / 2));
+            TSXSkinRadioButton* paysage = emplois->FrameDisposition()->RBPaysage;
+            if (paysage && paysage->isVisible())
+                QTest::mouseClick(paysage, Qt::LeftButton, {}, QPoint(8, paysage->height() / 2));
+            test::TPiloteBoites vue;
+            vue.DefinirDelaiEchap(120000);
+            std::function<void(QWidget&)> mesurer = [&](QWidget& AFenetre) {
+                if (auto* p = dynamic_cast<TFicheApercuImp*>(&AFenetre)) {
+                    apercu = true;
+                    taille = p->size();
+                    p->Fermer();
+                    return;
+                }
+                vue.Puis(mesurer);
+            };
+            vue.Puis(mesurer);
+            QTest::mouseClick(emplois->ButtonApercu, Qt::LeftButton);
+            ABoite.close();
+        });
+        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
+    });
+    test::ReinitialiserLangueProgrammeEssai();
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    ASSERT_TRUE(fiche);
+    ASSERT_TRUE(apercu) << "the preview button opens the preview: " << programme.Messages.join(u'|').toStdString();
+    EXPECT_EQ(taille, QSize(1088, 739));
 }

@@ -25,6 +25,8 @@
 #include "printing/listes/DefinitionImpressionClientOV.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "data/stockagexi/TransactionBase.h"
 #include "printing/rapport/RapportOV.h"
 #include "screens/pagesweb/FicheHTML.h"
 #include "screens/pagesweb/FicheRepertoireDestination.h"
@@ -39,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -210,4 +213,93 @@ TEST(PagesWebBaseOuverte, PublierPuisSuperviser)
     EXPECT_TRUE(cible) << "the publication target alone";
     EXPECT_GT(lignes, 0u) << programme.Messages.join(u'|').toStdString();
     EXPECT_TRUE(QFileInfo::exists(racine));
+}
+
+// "Uniquement celles dont l'emploi du temps a été modifié depuis la dernière génération", ticked
+// in the publication dialog by a click, after one teacher's timetable changed: only that
+// teacher's page is written again, the others are left alone.
+TEST(PagesWebBaseOuverte, SeulesLesPagesDesEmploisModifiesSontRepubliees)
+{
+    const QString source = test::CheminBaseEcole();
+    ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set";
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(source));
+    programme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
+        return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>(TContexteDefinitionImpression{}).get());
+    }});
+    const QString racine = programme.Dossier.filePath(QStringLiteral("site/index.htm"));
+    const QString dossier = TRepertoirePublication(racine).RepertoireGenre(TypeGenreRessource::Professeur);
+    QStringList premieres, secondes;
+    bool caseVue = false, caseCochee = false;
+    uint32_t numeroModifie = 0;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_TRUE(parametres);
+        TMondePagesWebProgramme monde(ABase, *parametres);
+        ASSERT_TRUE(monde.ModifierFichierRacineHTML(racine));
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        ASSERT_TRUE(moteur);
+        (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"), false);
+        QCoreApplication::sendPostedEvents();
+        // One publication through the dialog; ACocher: the box wanted ticked.
+        const auto publier = [&](bool ACocher) {
+            test::TPiloteBoites pilote;
+            pilote.DefinirDelaiEchap(120000);
+            pilote.Puis([&](QWidget& ABoite) {
+                auto* fiche = dynamic_cast<TFicheImpressionEmploi*>(&ABoite);
+                if (!fiche) {
+                    ABoite.close();
+                    return;
+                }
+                TSXSkinCheckBox* modifiees = fiche->CheckBoxImpressionOZMModifie;
+                caseVue = modifiees && modifiees->isVisible();
+                if (caseVue && modifiees->Checked() != ACocher)
+                    QTest::mouseClick(modifiees, Qt::LeftButton, {}, QPoint(8, modifiees->height() / 2));
+                caseCochee = caseVue && modifiees->Checked();
+                QTest::mouseClick(fiche->ButtonImprimer, Qt::LeftButton);
+                if (fiche->isVisible())
+                    ABoite.close();
+            });
+            programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdPublicationHTMLClick);
+        };
+        // A teacher's timetable is published as its data (".xml") and its picture.
+        const auto pages = [&] { return QDir(dossier).entryList({QStringLiteral("*.xml"), QStringLiteral("*.png")}, QDir::Files, QDir::Name); };
+        publier(false);
+        premieres = pages();
+        // Every teacher's page removed, then one teacher's timetable changed.
+        for (const QString& p : premieres)
+            QFile::remove(QDir(dossier).filePath(p));
+        // The teacher of the first page ("E", his number on ten digits, then the weeks).
+        ASSERT_FALSE(premieres.isEmpty());
+        const uint32_t numero = premieres.first().mid(1, 10).toUInt();
+        uint32_t professeur = 0;
+        for (auto it = ABase.XiRessource()->Numeros(); it.Suivant();) {
+            const TypeRessource p = ABase.XiRessource()->Get(it.Courant());
+            if (p.Genre == TypeGenreRessource::Professeur && (it.Courant() == numero || p.Ident == numero))
+                professeur = it.Courant();
+        }
+        ASSERT_NE(professeur, 0u) << premieres.first().toStdString();
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            TypeRessource r = ABase.XiRessource()->Get(professeur);
+            r.DomaineModifie = TypeDomaine(TypeDomaine::BitsIntervalle(1, 52));
+            ABase.XiRessource()->ModifierCS(professeur, r);
+            t->Commit();
+        }
+        numeroModifie = numero;
+        publier(true);
+        secondes = pages();
+    });
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(caseVue) << "the publication dialog shows the box";
+    EXPECT_TRUE(caseCochee) << "a click ticks it";
+    EXPECT_GT(premieres.size(), 1) << "the first publication writes every teacher's page";
+    // The changed teacher's data and picture alone.
+    ASSERT_EQ(secondes.size(), 2) << secondes.join(u',').toStdString();
+    EXPECT_EQ(QFileInfo(secondes[0]).completeBaseName(), QFileInfo(secondes[1]).completeBaseName());
+    // Written again under their first names: the changed teacher's own.
+    for (const QString& f : secondes) {
+        EXPECT_TRUE(premieres.contains(f)) << f.toStdString();
+        EXPECT_EQ(f.mid(1, 10).toUInt(), numeroModifie) << f.toStdString();
+    }
 }

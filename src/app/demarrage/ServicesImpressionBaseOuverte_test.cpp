@@ -18,8 +18,18 @@
 #include "screens/services/ecran/EcranServicesCourant.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
 
+#include "controls/listes/OzMStringList.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "controls/mobilier/SXbsSkinPageControl.h"
+
 #include <QDir>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -135,4 +145,97 @@ TEST(ServicesImpressionBaseOuverte, ImprimerLesServicesEnPdfDansLOrdreDeLAfficha
             });
             EXPECT_TRUE(verifie);
         }
+}
+
+// The type column taken out of the teachers' report by clicks in its column selector ("Contenu"
+// tab, the type among the printed columns, "<<"): printed before, the PDF then has no type
+// column, and after the program is closed and started again on the same settings, neither has
+// the next one.
+TEST(ServicesImpressionBaseOuverte, LeTypeRetireDesServicesDesEnseignantsLeResteApresUnRedemarrage)
+{
+    const QString ecole = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(ecole.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(ecole));
+    test::InstallerCatalogueImpressionListe(programme);
+    static const QRegularExpression type(QStringLiteral("\\bType\\b"));
+    // One run of the program: the teachers' services shown, their report printed to PDF, the
+    // type column first removed in its selector when ARetirer. The PDF's text.
+    const auto executer = [&](bool ARetirer, bool& ARetiree) {
+        QString texte;
+        QTemporaryDir dossier;
+        (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV&) {
+            auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(&ANet);
+            auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+            ASSERT_NE(app, nullptr);
+            TEcranPrincipalRiredivod* principal = app->EcranPrincipal();
+            const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+            ASSERT_TRUE(principal && moteur);
+            principal->resize(1280, 1024);
+            principal->show();
+            (void)moteur->PermuterSurAdresse(QStringLiteral("ETATS.PROFESSEURS.SERVICE"), true);
+            QCoreApplication::processEvents();
+            TFicheAffichageServices* services = AffichageServicesCourant();
+            ASSERT_TRUE(services && services->AffichageMontre());
+            services->ClicNiveau(2);
+            QCoreApplication::processEvents();
+            test::TPiloteBoites pilote;
+            pilote.DefinirDelaiEchap(60000);
+            pilote.Puis([&](QWidget& ABoite) {
+                auto* fiche = dynamic_cast<TFicheimpServiceEnseignant*>(&ABoite);
+                if (!fiche) {
+                    ABoite.close();
+                    return;
+                }
+                TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
+                if (ARetirer) {
+                    QTabWidget* onglets = panneau.PageControlePpy;
+                    QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(1).center());
+                    QApplication::processEvents();
+                    TSXSkinTransfert& t = *panneau.OzmSelection;
+                    TOzMStringList& imprimees = *t.FenetreDestination()->Liste();
+                    // The type's row among the printed columns (the user's catalogue entry).
+                    uint32_t numero = 0;
+                    if (TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr)
+                        for (const uint32_t n : catalogue->NumerosParNom(TypeEnumereListe::ListeImpressionServiceProf))
+                            if (catalogue->Table().Get(n).NomColonne == QLatin1String("ColTypeSP"))
+                                numero = n;
+                    const int32_t i = t.ListeDeDestination.IndiceDe(numero);
+                    if (numero != 0 && i >= 0) {
+                        const int32_t ligne = i + imprimees.FixedRows();
+                        if (!imprimees.CellRect(0, ligne).isValid())
+                            imprimees.SetTopRow(ligne);
+                        QApplication::processEvents();
+                        QTest::mouseClick(imprimees.viewport(), Qt::LeftButton, {}, imprimees.CellRect(0, ligne).center());
+                        QTest::mouseClick(t.BtnEnlever(), Qt::LeftButton);
+                        QApplication::processEvents();
+                        ARetiree = t.ListeDeDestination.IndiceDe(numero) < 0;
+                    }
+                }
+                panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
+                TCibleRapportPDF* pdf = panneau.GetCiblePDF();
+                ASSERT_TRUE(pdf);
+                pdf->OptionsPDF().Repertoire = dossier.path();
+                pdf->OptionsPDF().ConfirmationRepertoire = false;
+                pdf->OptionsPDF().OuvertureDossier = false;
+                QTimer::singleShot(0, fiche, [fiche] { QTest::mouseClick(fiche->QRVCLImprimante1->BoutonPrint, Qt::LeftButton); });
+            });
+            programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
+            const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+            ASSERT_EQ(fichiers.size(), 1) << programme.Messages.join(u'|').toStdString();
+            texte = test::TexteDuPdf(QDir(dossier.path()).filePath(fichiers.first()));
+        });
+        return texte;
+    };
+    bool retiree = false, inutile = false;
+    const QString avant = executer(false, inutile);
+    EXPECT_TRUE(avant.contains(type)) << "the display shows the type: the report prints it\n" << avant.left(2000).toStdString();
+    const QString premier = executer(true, retiree);
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(retiree) << "the type is among the printed columns and leaves them";
+    EXPECT_FALSE(premier.isEmpty());
+    EXPECT_FALSE(premier.contains(type)) << premier.left(2000).toStdString();
+    const QString second = executer(false, inutile);
+    EXPECT_FALSE(second.isEmpty());
+    EXPECT_FALSE(second.contains(type)) << second.left(2000).toStdString();
 }

@@ -11,6 +11,7 @@
 #include "domain/cursus/RessourceCursus.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/eleves/Eleve.h"
+#include "domain/parametres/NomFichierComplet.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/LienParente.h"
@@ -358,6 +359,12 @@ QByteArray ImageBaseEcole(TContenuBaseEcole* AContenu, QString& AErreur)
         AErreur = MessageErreurComplet(e.get(), QStringLiteral(" / "));
         return {};
     }
+    // No publication root of its own: the reading filled in the default one, an absolute path
+    // under this writer's folder. Left empty, a base (or a copy of it) publishes under the
+    // program's folder that opens it, with its own file's name.
+    if (TParametresConfiguration* configuration = relue.BaseXi->ParametresConfiguration();
+        configuration && configuration->FNomFichierCompletHTML)
+        configuration->FNomFichierCompletHTML->FNomComplet.clear();
     const QByteArray image = relue.Image();
     if (relue.Erreurs) {
         AErreur = MessageErreurComplet(relue.Erreurs.get(), QStringLiteral(" / "));

@@ -31,6 +31,9 @@ TEST(BaseEcoleEssai, TientUneEcoleEtSeRefaitAlIdentique)
     EXPECT_GT(contenu.DemandesReservation, 0u);
     EXPECT_EQ(contenu.Calendriers, 2u);
     EXPECT_LT(image.size(), 8 * 1024 * 1024);
+    // No absolute publication root of the writer's folder: a copy publishes under its own
+    // name, beside the program that opens it.
+    EXPECT_FALSE(image.contains("Dossier_HTML"));
 
     QString autre;
     // Compared whole, not printed: the images are large.

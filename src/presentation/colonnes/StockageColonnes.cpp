@@ -44,7 +44,8 @@ public:
 // One stored entry over the catalogue.
 void Fusionner(TCatalogueColonnes& ACatalogue, TypeInfosColonne AStocke, bool ALargeursImpressionParDefaut)
 {
-    if (EstListeService(AStocke.Liste))
+    // A family column of the services is made again at run time from the families.
+    if (EstListeService(AStocke.Liste) && AStocke.NumeroFamille != 0)
         return;
     if (ALargeursImpressionParDefaut)
         AStocke.Taille[size_t(TypeGenreResolution::TailleImp)] =

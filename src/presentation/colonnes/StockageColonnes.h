@@ -13,7 +13,8 @@
 // A stored entry updates the catalogued column of its kind and name (shown or not, rank when
 // not 0, widths); the titles stay those of the current language and a mandatory column stays
 // shown. A column the catalogue lacks is added only when it belongs to its kind's column set;
-// entries of the service lists are ignored (their family columns are made at run time).
+// the family columns of the service lists are ignored (they are made at run time from the
+// families), their other columns read as any.
 //
 // Threads: the user-interface thread only.
 

@@ -283,10 +283,14 @@ void TFicheApercuImp::RestaurerPlacement()
         contexte.Ecran = Rectangle(ecran->geometry());
         contexte.Bureau = Rectangle(ecran->availableGeometry());
     }
+    // The main window is the top of the chain of owners: the preview belongs to a print dialog,
+    // which is a window of its own belonging to the main window.
     const QWidget* principale = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+    while (principale && principale->parentWidget())
+        principale = principale->parentWidget()->window();
     if (principale == this)
         principale = nullptr;
-    const QRect zone = principale ? principale->frameGeometry() : (ecran ? ecran->availableGeometry() : QRect(0, 0, 1280, 1024));
+    const QSize zone = principale ? principale->size() : (ecran ? ecran->availableGeometry().size() : QSize(1280, 1024));
     if (principale) {
         contexte.AvecFormePrincipale = true;
         contexte.FormePrincipale = Rectangle(principale->frameGeometry());

@@ -453,6 +453,37 @@ TEST_F(FicheApercuImpEssai, PlacementParOrientation)
     EXPECT_LE(g.height(), 739);
 }
 
+// Opened from a print dialog, the preview takes its size from the main window that owns the
+// dialog, not from the dialog: 0.85 of a 1280 x 1024 main window for a landscape report, its
+// height held to 739.
+TEST_F(FicheApercuImpEssai, TailleDepuisLaFenetrePrincipaleParDelaLeDialogue)
+{
+    Rapport(2);
+    QWidget principale;
+    principale.setGeometry(0, 0, 1280, 1024);
+    principale.show();
+    QWidget dialogue(&principale, Qt::Dialog);
+    dialogue.setGeometry(300, 200, 555, 428);
+    dialogue.show();
+    QApplication::processEvents();
+    struct TCas
+    {
+        TPrinterOrientation Orientation;
+        QSize Taille;
+    };
+    // Portrait: min(0.95 x 1024, 889) high, min(0.95 x 1280, 839) wide.
+    const TCas cas[] = {{TPrinterOrientation::poLandscape, QSize(1088, 739)}, {TPrinterOrientation::poPortrait, QSize(839, 889)}};
+    for (const TCas& c : cas) {
+        Documents.Rapport.Options().Orientation = c.Orientation;
+        Fiche = FairePossede<TFicheApercuImp>(&dialogue);
+        Fiche->SetRapport(&Documents.Rapport);
+        Fiche->SetCibleApercu(C::impCibleImprimante);
+        Fiche->Preparer();
+        EXPECT_EQ(Fiche->size(), c.Taille);
+        Fiche.reset();
+    }
+}
+
 // The road of the print dialogs, on two teachers of the fixture base: the report rendered for
 // the PDF target, shown, generated from the preview, and its pages released.
 class ApercuEmploisEssai : public FicheApercuImpEssai

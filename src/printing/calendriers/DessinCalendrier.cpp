@@ -130,6 +130,20 @@ void TDessinCalendrier::Titre(const TRect& ARect, const QString& ATexte) const
     FBande.ImprimerCellule(FCanvas, ARect, ATexte, DT_CENTER | DT_VCENTER, 13, KArgent, fsBold, clBlack, true);
 }
 
+// The month's title cell: the long name when it fits as the cell writes it (bold, a margin of
+// an "i" on each side), else the short one, so that a narrow column reads "Oct." rather than a
+// long name cut to "Octobr.".
+void TDessinCalendrier::TitreMois(const TRect& ARect, int AMois) const
+{
+    const TFontStyles style = FCanvas.Police.Style;
+    FCanvas.Police.Style = fsBold;
+    QString nom = NomMoisCalendrier(AMois, true);
+    if (FCanvas.TextWidth(nom) > ARect.Largeur() - 2 * FCanvas.TextWidth(QStringLiteral("i")))
+        nom = NomMoisCalendrier(AMois, false);
+    FCanvas.Police.Style = style;
+    Titre(ARect, nom);
+}
+
 void TDessinCalendrier::Legende(const TRect& ARect, int32_t AHauteurLigne)
 {
     if (FAvecLegende && NombreLignesLegende() > 0)
@@ -154,10 +168,7 @@ void TDessinCalendrier::DessinerCalendrierParJourAnnuel(const TRect& ARect, bool
         int annee = 0, mois = 0;
         FAnnee.Mois(rang, annee, mois);
         const int32_t x = ARect.Left + int32_t(rang) * l;
-        QString nom = NomMoisCalendrier(mois, true);
-        if (FCanvas.TextWidth(nom) > l)
-            nom = NomMoisCalendrier(mois, false);
-        Titre(Cellule(x, ARect.Top, l, h), nom);
+        TitreMois(Cellule(x, ARect.Top, l, h), mois);
         TPoliceReduite reduite(FCanvas);
         for (int jour = 1; jour <= DaysInAMonth(annee, mois); ++jour) {
             const TDateTime date = EncodeDate(annee, mois, jour);
@@ -288,7 +299,7 @@ void TDessinCalendrier::DessinerMois(const TRect& ARect, uint32_t ARang)
     FAnnee.Mois(ARang, annee, mois);
     const int32_t lignes = FAvecNumeroSemaine ? 9 : 8;
     const int32_t unite = ARect.Hauteur() / lignes;
-    Titre(TRect{ARect.Left, ARect.Top, ARect.Right, ARect.Top + unite}, NomMoisCalendrier(mois, true));
+    TitreMois(TRect{ARect.Left, ARect.Top, ARect.Right, ARect.Top + unite}, mois);
     const TDateTime lundi = LundiAvant(EncodeDate(annee, mois, 1));
     int32_t y = ARect.Top + unite;
     if (FAvecNumeroSemaine) {
@@ -354,7 +365,7 @@ void TDessinCalendrier::ImprimerDetailMoisParSemaineMois(const TRect& ARect, uin
     FAnnee.Mois(ARang, annee, mois);
     const int32_t lignes = FAvecNumeroSemaine ? 9 : 8;
     const int32_t titre = ARect.Hauteur() / lignes;
-    Titre(TRect{ARect.Left, ARect.Top, ARect.Right, ARect.Top + titre}, NomMoisCalendrier(mois, true));
+    TitreMois(TRect{ARect.Left, ARect.Top, ARect.Right, ARect.Top + titre}, mois);
     const TDateTime premier = EncodeDate(annee, mois, 1);
     const int jours = DaysInAMonth(annee, mois);
     const int32_t semaines = (JourSemaine(premier) - 1 + jours + 6) / 7;

@@ -78,6 +78,7 @@ private:
     void DessinerJoursMois(const TRect& ARect, uint32_t ARang, TDateTime ALundi);
     void ImprimerDetailMoisParSemaineMois(const TRect& ARect, uint32_t ARang);
     void Titre(const TRect& ARect, const QString& ATexte) const;
+    void TitreMois(const TRect& ARect, int AMois) const;
 };
 
 // The long (or short) name of a month, first letter in capitals.

@@ -211,6 +211,58 @@ TEST_F(DessinCalendrier, TreiziemeMoisAuxJoursDeLAnneeSuivante)
     EXPECT_EQ(d.Jours[0].Texte, QStringLiteral("L"));
 }
 
+// Whatever the page's width, a month is headed by its long name or, when that does not fit, by
+// its short name ("Oct.", "Nov.", "Déc."), never by a long name cut short ("Octobr.").
+TEST_F(DessinCalendrier, LesMoisTitresParLeurNomLongOuCourtJamaisCoupe)
+{
+    QStringList longs, courts;
+    for (int m = 1; m <= 12; ++m) {
+        longs << NomMoisCalendrier(m, true);
+        courts << NomMoisCalendrier(m, false);
+    }
+    const auto titres = [&] {
+        QStringList t;
+        for (const auto& op : FPage->Operations())
+            if (const auto* texte = std::get_if<TOpTexte>(&op); texte && (texte->Style & fsBold))
+                t << texte->Texte;
+        return t;
+    };
+    struct TCas
+    {
+        const char* Nom;
+        std::function<void(TDessinEnregistreur&, const TRect&)> Dessiner;
+    };
+    const TCas cas[] = {
+        {"par jour, annuel", [](TDessinEnregistreur& D, const TRect& R) { D.DessinerCalendrierParJourAnnuel(R, false, false, false); }},
+        {"par jour, un tableau par mois", [](TDessinEnregistreur& D, const TRect& R) { D.DessinerCalendrier(R, false, false); }},
+        {"par semaine, un tableau par mois",
+         [](TDessinEnregistreur& D, const TRect& R) { D.DessinerCalendrierParSemaineMois(R, false, false); }},
+    };
+    bool courtVu = false, longVu = false;
+    for (const TCas& c : cas)
+        for (int32_t largeur = 1500; largeur <= 7000; largeur += 100) {
+            SCOPED_TRACE(std::string(c.Nom) + ", " + std::to_string(largeur));
+            FPage = FairePossede<TPageEnregistree>(QSize(4960, 7016), 600);
+            FCanevas = FairePossede<TCanevasImp>(*FPage);
+            FCanevas->Police.SetTaille(8);
+            TDessinEnregistreur d(Bande(), Annee, ToutesLesSemaines(), false, *FCanevas);
+            c.Dessiner(d, TRect{0, 0, largeur, 6000});
+            for (const QString& t : titres()) {
+                if (longs.contains(t))
+                    longVu = true;
+                else if (courts.contains(t))
+                    courtVu = true;
+                else if (t.endsWith(QLatin1Char('.')))
+                    // Cut: only when even the short name does not fit.
+                    for (int m = 0; m < 12; ++m)
+                        if (t.size() > 1 && longs[m].startsWith(t.chopped(1)))
+                            EXPECT_LE(t.size(), courts[m].size()) << t.toStdString();
+            }
+        }
+    EXPECT_TRUE(courtVu);
+    EXPECT_TRUE(longVu);
+}
+
 TEST_F(DessinCalendrier, JourDeCinqPeriodesEnTroisFoisDeux)
 {
     TPeriodesCalendrier periodes;

@@ -98,4 +98,16 @@ TypeGenreRessourceGrille TConvertisseurGenreImp::GenreImpToGenreRessourceGrille(
     }
 }
 
+TypeGenreRessourceGrille TConvertisseurGenreImp::GenreListeToGenreRessourceGrille(TypeGenreListe AGenre)
+{
+    using RG = TypeGenreRessourceGrille;
+    static const std::pair<GL, RG> genres[] = {{GL::GL_Professeur, RG::RG_Professeur}, {GL::GL_Classe, RG::RG_Classe},
+                                               {GL::GL_Eleve, RG::RG_Eleve},           {GL::GL_Groupe, RG::RG_Groupe},
+                                               {GL::GL_Salle, RG::RG_Salle}};
+    for (const auto& [liste, grille] : genres)
+        if (liste == AGenre)
+            return grille;
+    return RG::RG_Aucun;
+}
+
 } // namespace orv

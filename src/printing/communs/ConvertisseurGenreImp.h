@@ -39,6 +39,10 @@ public:
     static TypeGenreListe IdOngletToGenreListe(const QString& AIdOnglet);
     static TypeGenreRessourceGrilleImp GenreDestinataireCourrierToGenreImp(TypeGenreIndividuMessage AGenre);
     static TypeGenreRessourceGrille GenreImpToGenreRessourceGrille(TypeGenreRessourceGrilleImp AGenre);
+    // The genre of the grids a resource list prints, by which its page titles are made: the
+    // students' own (their name, not a teacher's civility and name); RG_Aucun for a list of
+    // no resource (courses, booking requests: their grid's resource tells it).
+    static TypeGenreRessourceGrille GenreListeToGenreRessourceGrille(TypeGenreListe AGenre);
 };
 
 } // namespace orv

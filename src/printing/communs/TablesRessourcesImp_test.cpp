@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -133,6 +134,13 @@ TEST(ConvertisseurGenreImp, Correspondances)
     EXPECT_EQ(C::GenreDestinataireCourrierToGenreImp(TypeGenreIndividuMessage::GIM_Enseignant), GI::ProfesseurImp);
     EXPECT_EQ(C::GenreImpToGenreRessourceGrille(GI::OptionImp), TypeGenreRessourceGrille::RG_TD);
     EXPECT_EQ(C::GenreImpToGenreRessourceGrille(GI::EleveImp), TypeGenreRessourceGrille::RG_Professeur);
+    // The page titles of a list's timetables: students titled as students.
+    using RG = TypeGenreRessourceGrille;
+    const std::pair<GL, RG> listes[] = {{GL::GL_Eleve, RG::RG_Eleve},   {GL::GL_Professeur, RG::RG_Professeur},
+                                        {GL::GL_Classe, RG::RG_Classe}, {GL::GL_Groupe, RG::RG_Groupe},
+                                        {GL::GL_Salle, RG::RG_Salle},   {GL::GL_Cours, RG::RG_Aucun}};
+    for (const auto& [liste, grille] : listes)
+        EXPECT_EQ(C::GenreListeToGenreRessourceGrille(liste), grille) << int(liste);
 }
 
 namespace {

@@ -111,10 +111,17 @@ QString NomRessource(TBaseXiOV& ABase, uint32_t ARessource)
     return r.Nom;
 }
 
-// The resource genre of the grids a print genre prints.
-TypeGenreRessourceGrille GenreGrille(TypeGenreRessourceGrilleImp AGenre)
+// The resource genre of the grids printed, which chooses the page title's tags: the list's
+// own for a resource list (students' pages titled with the student), the genre of the grid's
+// resource for the course grid.
+TypeGenreRessourceGrille GenreGrille(TypeGenreListe AListe, TypeGenreRessourceGrilleImp AGenre)
 {
-    return TConvertisseurGenreImp::GenreImpToGenreRessourceGrille(AGenre);
+    TypeGenreRessourceGrille genre = TConvertisseurGenreImp::GenreListeToGenreRessourceGrille(AListe);
+    if (genre == TypeGenreRessourceGrille::RG_Aucun)
+        genre = AGenre == TypeGenreRessourceGrilleImp::EleveImp
+                    ? TConvertisseurGenreImp::GenreListeToGenreRessourceGrille(TypeGenreListe::GL_Eleve)
+                    : TConvertisseurGenreImp::GenreImpToGenreRessourceGrille(AGenre);
+    return genre;
 }
 
 QString TitreFenetre(TypeGenreListe AGenre, bool AHTML)
@@ -180,6 +187,14 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(IMondeImpressionEmploi& AMonde, T
     PanelNomRessourceCoursCourant =
         ControleFiche<QLabel>(GroupBoxChoixDonnees, "PanelNomRessourceCoursCourant", QRect(10, 24, 730, 24));
     PanelNomRessourceCoursCourant->hide();
+    // Beside the data choice: publish again only the timetables changed since the last run.
+    CheckBoxImpressionOZMModifie = CaseFiche(
+        GroupBoxChoixDonnees, "CheckBoxImpressionOZMModifie",
+        QStringLiteral("Uniquement celles dont l'emploi du temps a été modifié depuis la dernière impression"), 300, 22, 444);
+    CheckBoxImpressionOZMModifie->hide();
+    CheckBoxImpressionOZMModifie->OnClick = [this](TSXCustomCBRB& ACase) {
+        OptionsEmploi().GenererEmploisModifies = ACase.Checked();
+    };
     // A course grid prints the resource it shows; nothing when it shows none.
     const bool grilleCours = EstGrilleCours();
     if (grilleCours) {
@@ -517,6 +532,9 @@ void TFicheImpressionEmploi::ConstruirePagePresentation()
 void TFicheImpressionEmploi::Preparer()
 {
     FEstPublicationHTML = ChaineDansIdentifiants(QStringLiteral("PUBLIHTML"));
+    if (FEstPublicationHTML)
+        CheckBoxImpressionOZMModifie->SetCaption(
+            QStringLiteral("Uniquement celles dont l'emploi du temps a été modifié depuis la dernière génération"));
     // From the classes' display, the students chosen in its selection list are printed, with the
     // students' settings.
     if (FGenreListe == TypeGenreListe::GL_Classe && !FEstPublicationHTML && FMonde.AvecEtudiantsSelectionnes()) {
@@ -667,7 +685,7 @@ void TFicheImpressionEmploi::InitialiserCadres()
     FRapport->SetCibleRapport(FCibles->GetCible(CibleCourante()), CibleCourante());
     // The title offers the tags of the display printed: the catalogue names it after its tab.
     FFramePage->Init(*FRapport, Visualisation1, FEstPublicationHTML, [this] { ActualiserVisualisation(); },
-                     GenreGrille(FGenreImp), Identifiants().value(1));
+                     GenreGrille(FGenreListe, FGenreImp), Identifiants().value(1));
     FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
                             [this](QWidget*) { ActualiserVisualisation(); }, TPlagesGrilleImp::DeLaBase(FBase));
     PreterPanneau(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
@@ -731,6 +749,8 @@ void TFicheImpressionEmploi::CocherDepuisOptions()
     CocherCaseSansClic(*CheckBoxSemaineSansCours, FEtat.QueSemainesUtiles);
     CocherCaseSansClic(*CheckBoxJoursSansCours, FEtat.QueDatesUtiles);
     CocherCaseSansClic(*CBIgnorerCalendrierVide, o.IgnorerCalendrierVide);
+    CocherCaseSansClic(*CheckBoxImpressionOZMModifie, o.GenererEmploisModifies);
+    CheckBoxImpressionOZMModifie->setVisible(FEstPublicationHTML);
     CocherCaseSansClic(*CheckBoxLibSemaineEnNumero, o.AvecLibelleSemaineEnNumero);
     CocherCaseSansClic(*CheckBoxCalendrierBasPage, o.AvecPeriodesCalendrierEnBasPage);
     CocherRadioSansClic(*RBOrdGrilleSemaineParRessource, !o.OrdonnerParDomaine);

@@ -98,6 +98,7 @@ public:
     TSXSkinGroupBox* OptionsRegroupement = nullptr;
     TSXSkinCheckBox* CheckBoxListeComposant = nullptr;
     TSXSkinCheckBox* CBIgnorerCalendrierVide = nullptr;
+    TSXSkinCheckBox* CheckBoxImpressionOZMModifie = nullptr;
     TSXSkinGroupBox* GroupBoxInformationsCours = nullptr;
     TSXSkinTreeControl* VCLTreeControl1 = nullptr;
 

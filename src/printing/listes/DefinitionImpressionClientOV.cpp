@@ -1,6 +1,7 @@
 #include "printing/listes/DefinitionImpressionClientOV.h"
 
 #include "core/proprietes/Proprietes.h"
+#include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "printing/dialogues/SXSkinFormImpression.h"
@@ -9,6 +10,8 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <QApplication>
 
 #include <utility>
 #include <vector>
@@ -28,6 +31,18 @@ TContexteDefinitionImpression ContexteProgramme(TContexteDefinitionImpression AC
     // settings are at hand, and the grid's key is the one of grids.
     if (!AContexte.SaisieIndispoEnPlanning)
         AContexte.SaisieIndispoEnPlanning = [] { return false; };
+    // The dialogs belong to the active window, or to the main window when none is active (the
+    // program's window not the system's active one): a dialog's preview measures itself on the
+    // main window at the top of its owners.
+    if (!AContexte.Fenetre)
+        AContexte.Fenetre = [] {
+            if (QWidget* active = QApplication::activeWindow())
+                return active;
+            const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+            TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
+            QWidget* zone = composition ? composition->PanelZoneClientDyn() : nullptr;
+            return zone ? zone->window() : nullptr;
+        };
     return AContexte;
 }
 

@@ -298,7 +298,11 @@ void TCiblePublicationHTMLEmploi::AppliquerParametresEmploi(TypeParametresEmploi
     }
     TRapport& rapport = Rapport();
     const TypeGenreRessourceGrilleImp genreImp = DonnerRessourcesGrilles(rapport).GenreImp();
-    grille->OptionsTitre.Init(TConvertisseurGenreImp::GenreImpToGenreRessourceGrille(genreImp), QStringLiteral("GRILLEOZMNG"));
+    // A student's page is titled by the student, not as a teacher's.
+    grille->OptionsTitre.Init(genreImp == TypeGenreRessourceGrilleImp::EleveImp
+                                  ? TConvertisseurGenreImp::GenreListeToGenreRessourceGrille(TypeGenreListe::GL_Eleve)
+                                  : TConvertisseurGenreImp::GenreImpToGenreRessourceGrille(genreImp),
+                              QStringLiteral("GRILLEOZMNG"));
     rapport.SetOptions(Possede<TOptionsRapport>(AParametres.OptionsRapport));
     AParametres.OptionsRapport = nullptr;
     DonnerImprimableEmploi(rapport).SetOptions(Possede<TOptionsImprimable>(grille));

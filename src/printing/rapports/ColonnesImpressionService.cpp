@@ -348,7 +348,8 @@ void PreparerColonnesServiceEnseignant(TColonnesServiceImp& AImpression, const T
             SuivreJoursFeries(c, feries);
         } else {
             c.Autorisee = true;
-            if (n >= CSP::Famille && n <= CSP::DureeEnseignee) {
+            // The type stays as the user's column choice left it: he may remove it.
+            if (n >= CSP::Famille && n <= CSP::DureeEnseignee && n != CSP::Type) {
                 c.Visible = true;
                 c.Supprimable = false;
             }
@@ -399,7 +400,8 @@ void PreparerColonnesServiceDiplome(TColonnesServiceImp& AImpression, const TCol
             SuivreJoursFeries(c, feries);
         } else {
             c.Autorisee = true;
-            if (EstColonneDeTete(n)) {
+            // The type stays as the user's column choice left it: he may remove it.
+            if (EstColonneDeTete(n) && n != CSP::Type) {
                 c.Visible = true;
                 c.Supprimable = false;
             }

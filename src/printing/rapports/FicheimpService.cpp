@@ -1,9 +1,15 @@
 #include "printing/rapports/FicheimpService.h"
 
+#include "printing/listes/TrisImpression.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/rapports/CatalogueColonnesService.h"
+#include "printing/rapports/GestionnaireColonnesService.h"
 #include "printing/rapports/LectureServices.h"
 #include "printing/rapports/MondeImpressionServices.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
+
+#include <QCloseEvent>
 
 namespace orv {
 
@@ -17,12 +23,73 @@ TFicheimpService::TFicheimpService(IMondeImpressionServices& AMonde, TypeRapport
     TerminerPanneau();
 }
 
-TFicheimpService::~TFicheimpService() = default;
+TFicheimpService::~TFicheimpService()
+{
+    DetacherGestionnaire();
+}
+
+void TFicheimpService::LireCatalogue()
+{
+    if (TCatalogueColonnes* catalogue = FMonde.Catalogue())
+        LireColonnesService(*catalogue, FRapport, FMonde.ColonnesImpression());
+}
 
 void TFicheimpService::AvantPreparation()
 {
+    // The user's column choice first, then the display's: the preparation forces what the
+    // display decides and keeps the rest; the result goes back to the catalogue.
+    LireCatalogue();
     if (const ILectureServices* lecture = FMonde.Lecture())
         PreparerColonnes(FMonde.ColonnesImpression(), FMonde.ColonnesAffichage(), *lecture);
+    if (TCatalogueColonnes* catalogue = FMonde.Catalogue())
+        EcrireColonnesService(*catalogue, FRapport, FMonde.ColonnesImpression());
+}
+
+void TFicheimpService::ApresPreparation()
+{
+    // No data choice: the report prints what the display shows.
+    QRVCLImprimante1->SetAvecChoixDonnees(false);
+    TCatalogueColonnes* catalogue = FMonde.Catalogue();
+    if (!catalogue || FGestionnaire)
+        return;
+    // The column selector over the report's print list.
+    const ILectureServices* lecture = FMonde.Lecture();
+    const bool feries = lecture && lecture->JoursFeriesComptes();
+    FTris = FairePossede<TTrisImpression>();
+    TSXSkinTransfert* selection = QRVCLImprimante1->OzmSelection;
+    switch (FRapport) {
+    case TypeRapportService::Diplome:
+        FGestionnaire = CreerPartage<TGestionnaireColonnesServiceDiplome>(*catalogue, *FTris, selection, feries);
+        break;
+    case TypeRapportService::Matiere:
+        FGestionnaire = CreerPartage<TGestionnaireColonnesServiceMatiere>(*catalogue, *FTris, selection, feries);
+        break;
+    case TypeRapportService::Salle:
+        FGestionnaire = CreerPartage<TGestionnaireColonnesServiceSalle>(*catalogue, *FTris, selection, feries);
+        break;
+    case TypeRapportService::Enseignant:
+        FGestionnaire = CreerPartage<TGestionnaireColonnesServiceEnseignant>(*catalogue, *FTris, selection, feries);
+        break;
+    }
+    FGestionnaire->Initialiser();
+    QRVCLImprimante1->SetContenu_Affichage(true);
+    QRVCLImprimante1->SetGestionnaireColonnes(FGestionnaire);
+    FGestionnaire->DefinirContenuColonnes({});
+}
+
+void TFicheimpService::DetacherGestionnaire()
+{
+    if (!FGestionnaire)
+        return;
+    if (QRVCLImprimante1)
+        QRVCLImprimante1->SetGestionnaireColonnes({});
+    FGestionnaire.reset();
+}
+
+void TFicheimpService::closeEvent(QCloseEvent* AEvenement)
+{
+    TFicheImpRapportLignes::closeEvent(AEvenement);
+    DetacherGestionnaire();
 }
 
 void TFicheimpService::RemplirLignes(TTableImpressionService& ATable)
@@ -30,6 +97,8 @@ void TFicheimpService::RemplirLignes(TTableImpressionService& ATable)
     const ILectureServices* lecture = FMonde.Lecture();
     if (!lecture)
         return;
+    // The columns as the user left them in the selector.
+    LireCatalogue();
     const TColonnesServiceImp& colonnes = FMonde.ColonnesImpression();
     const int32_t bande = TailleBandeService(FRapport);
     FMobiles = FairePossede<TColonnesMobilesService>(

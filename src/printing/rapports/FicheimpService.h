@@ -13,14 +13,19 @@
 //
 // Threads: the user-interface thread only.
 
+#include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 #include "printing/rapports/FicheImpRapport.h"
 #include "printing/rapports/ImprimableService.h"
 #include "printing/rapports/LignesService.h"
 
+class QCloseEvent;
+
 namespace orv {
 
 class IMondeImpressionServices;
+class TGestionnaireColonnesService;
+class TTrisImpression;
 
 class TFicheimpService : public TFicheImpRapportLignes<TImprimableService, TTableImpressionService>
 {
@@ -49,12 +54,22 @@ protected:
     void RemplirLignes(TTableImpressionService& ATable) override;
     void AvantPreparation() override;
     bool AvecDecompte() const override { return false; }
+    void ApresPreparation() override;
     void ApresImpression() override;
+    void closeEvent(QCloseEvent* AEvenement) override;
 
 private:
+    // The print list of the catalogue, when the world keeps one, into the world's.
+    void LireCatalogue();
+    void DetacherGestionnaire();
+
     IMondeImpressionServices& FMonde;
     TypeRapportService FRapport;
     Possede<TColonnesMobilesService> FMobiles;
+    // The column selector's manager, from the preparation to the closing; the print lists of
+    // the services have no sort, their sorts stay the dialog's.
+    Possede<TTrisImpression> FTris;
+    IPtr<TGestionnaireColonnesService> FGestionnaire;
 };
 
 // The key position (2 or 3) whose resources are of that kind in the display's level order; 0

@@ -28,6 +28,18 @@
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/selection/SXSkinTransfert.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/mobilier/SXbsSkinPageControl.h"
+#include "business/relations/AccesUtilisateur.h"
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/Stream.h"
+#include "platform/rtl/Encodage.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "printing/listes/InfosColonneImp.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +47,10 @@
 #include <QDate>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <variant>
 
@@ -78,6 +93,7 @@ public:
     const ILectureServices* Lecture() override { return &LectureEssai; }
     TColonnesAffichageService ColonnesAffichage() override { return Affichage; }
     TColonnesServiceImp& ColonnesImpression() override { return Impression; }
+    TCatalogueColonnes* Catalogue() override { return CatalogueEssai; }
     TypeFamilleServiceProf FamilleServiceProf() override { return Famille; }
     TJeuxCouleurs Couleurs() override { return Jeu; }
     TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
@@ -102,6 +118,8 @@ public:
     test::TLectureServicesEssai LectureEssai;
     TColonnesAffichageService Affichage;
     TColonnesServiceImp Impression;
+    // The user's column catalogue (none: no column choice).
+    TCatalogueColonnes* CatalogueEssai = nullptr;
     TypeFamilleServiceProf Famille = TypeFamilleServiceProf::AvecFamilleMatiere;
     TJeuxCouleurs Jeu;
     test::TImprimanteEssai ImprimanteEssai;
@@ -516,5 +534,110 @@ TEST_F(FicheimpServiceEssai, SansBandesLesColonnesClesElargies)
 }
 
 } // namespace
+
+} // namespace orv
+
+namespace orv {
+
+namespace {
+
+QByteArray CatalogueEcrit(const TCatalogueColonnes& ACatalogue)
+{
+    TMemoryStream flux;
+    TBinaryFormatter f(TEncodage::UTF8(), true, &flux, false);
+    EXPECT_TRUE(EcrireInfosColonnes(ACatalogue, &f, nullptr));
+    return flux.Donnees();
+}
+
+bool CatalogueRelu(TCatalogueColonnes& ACatalogue, const QByteArray& AOctets)
+{
+    TMemoryStream flux(AOctets);
+    TBinaryFormatter f(TEncodage::UTF8(), true, &flux, false);
+    return LireInfosColonnes(ACatalogue, &f).EstSucces();
+}
+
+bool Visible(TCatalogueColonnes& ACatalogue, const char* ANom)
+{
+    return ACatalogue.ChercherInfosColonneVisible(TypeEnumereListe::ListeImpressionServiceProf, QString::fromLatin1(ANom));
+}
+
+} // namespace
+
+// The teachers' report's columns chosen as a user chooses them: the "Contenu" tab clicked, the
+// type column clicked among the printed ones and "<<" clicked. The PDF then has no type column,
+// a key column refuses to go, and the choice, kept in the user's column catalogue, holds after
+// the catalogue is written to the settings file and read back at the next start.
+TEST_F(FicheimpServiceEssai, LeTypeRetireDuChoixDesColonnesNeSImprimePlusApresUnRedemarrage)
+{
+    TCatalogueColonnes catalogue;
+    catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+    M.CatalogueEssai = &catalogue;
+    Enseignant(QStringLiteral("Durand"), 2);
+    QTemporaryDir dossier;
+    static const QRegularExpression type(QStringLiteral("\\bType\\b"));
+    const auto imprimer = [&](TFicheimpService& AFiche, const QString& ANom) {
+        const QString chemin = dossier.filePath(ANom);
+        EXPECT_TRUE(AFiche.ImprimerVersPdf(chemin));
+        return test::TexteDuPdf(chemin);
+    };
+
+    {
+        TFicheimpService& d = Ouvrir();
+        EXPECT_FALSE(d.QRVCLImprimante1->AvecChoixDonnees()) << "the report prints what the display shows";
+        const QString avant = imprimer(d, QStringLiteral("avant.pdf"));
+        EXPECT_TRUE(avant.contains(type)) << avant.toStdString();
+        Fiche.reset();
+    }
+    // A PDF written closes the dialog: opened again for the choice.
+    TFicheimpService& f = Ouvrir();
+    QTabWidget* onglets = f.QRVCLImprimante1->PageControlePpy;
+    ASSERT_TRUE(onglets->isTabVisible(1)) << "the column choice is offered";
+    QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(1).center());
+    QApplication::processEvents();
+    TSXSkinTransfert& t = *f.QRVCLImprimante1->OzmSelection;
+    ASSERT_TRUE(t.isVisible());
+    TOzMStringList& imprimees = *t.FenetreDestination()->Liste();
+    const auto retirer = [&](const char* ANom) {
+        uint32_t numero = 0;
+        for (const uint32_t n : catalogue.NumerosParNom(TypeEnumereListe::ListeImpressionServiceProf))
+            if (catalogue.Table().Get(n).NomColonne == QLatin1String(ANom))
+                numero = n;
+        const int32_t i = t.ListeDeDestination.IndiceDe(numero);
+        ASSERT_GE(i, 0) << ANom;
+        // Scrolled to it as the user scrolls the list, then clicked.
+        const int32_t ligne = i + imprimees.FixedRows();
+        if (!imprimees.CellRect(0, ligne).isValid())
+            imprimees.SetTopRow(ligne);
+        QApplication::processEvents();
+        const QRect cellule = imprimees.CellRect(0, ligne);
+        ASSERT_TRUE(cellule.isValid());
+        QTest::mouseClick(imprimees.viewport(), Qt::LeftButton, {}, cellule.center());
+        QTest::mouseClick(t.BtnEnlever(), Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    ASSERT_TRUE(Visible(catalogue, "ColTypeSP"));
+    retirer("ColTypeSP");
+    EXPECT_FALSE(Visible(catalogue, "ColTypeSP"));
+    retirer("ColProfesseurSP");
+    EXPECT_TRUE(Visible(catalogue, "ColProfesseurSP")) << "a key column stays printed";
+    const QString apres = imprimer(f, QStringLiteral("apres.pdf"));
+    EXPECT_FALSE(apres.contains(type)) << apres.toStdString();
+    EXPECT_TRUE(apres.contains(QStringLiteral("Durand")));
+    f.close();
+    Fiche.reset();
+
+    // The next start: the settings file read into the program's new catalogue and print list.
+    const QByteArray octets = CatalogueEcrit(catalogue);
+    TCatalogueColonnes relu;
+    relu.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+    ASSERT_TRUE(CatalogueRelu(relu, octets));
+    M.CatalogueEssai = &relu;
+    M.Impression = ColonnesServiceParDefaut(TypeRapportService::Enseignant);
+    EXPECT_FALSE(Visible(relu, "ColTypeSP"));
+    TFicheimpService& g = Ouvrir();
+    const QString relance = imprimer(g, QStringLiteral("relance.pdf"));
+    EXPECT_FALSE(relance.contains(type)) << relance.toStdString();
+    EXPECT_TRUE(relance.contains(QStringLiteral("Durand")));
+}
 
 } // namespace orv

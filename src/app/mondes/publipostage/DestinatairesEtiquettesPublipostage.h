@@ -12,6 +12,11 @@
 #include "domain/messages/EnumerationsMessages.h"
 #include "printing/etiquettes/fiche/MondeImpressionEtiquette.h"
 
+#include <QString>
+
+#include <functional>
+#include <utility>
+
 namespace orv {
 
 class TInfosPublipostage;
@@ -19,19 +24,33 @@ class TInfosPublipostage;
 // A recipient kind of the mail merges as the label print names it.
 TypeGenreRessourceGrilleImp GenreImpressionPublipostage(TypeGenreIndividuMessage AGenre);
 
+class TFrameChoixDestinatairesEtiquette;
+
 class TDestinatairesEtiquettesPublipostage final : public IDestinatairesEtiquettes
 {
 public:
-    // The run outlives this object.
-    explicit TDestinatairesEtiquettesPublipostage(TInfosPublipostage& AInfos) : FInfos(AInfos) {}
+    // The run outlives this object. AIdentifiantAffichage: the current display's identifier at
+    // a level (0 tab group, 1 tab, 2 display), which tells the staff displays of promotions and
+    // rooms apart.
+    TDestinatairesEtiquettesPublipostage(TInfosPublipostage& AInfos, std::function<QString(int32_t)> AIdentifiantAffichage = {})
+        : FInfos(AInfos), FIdentifiantAffichage(std::move(AIdentifiantAffichage))
+    {
+    }
 
     int32_t NombreAffichagesSource() const override;
     int32_t NombreFiltres() const override;
     int32_t ConstruireListeDestinataires(bool ASurSelection, TFiltre AFiltre) override;
     TypeRessourceImp Personne(int32_t ARang) const override;
+    // The label frame of the run's recipients, in the mode of its list's genre.
+    QWidget* CreerChoixDestinataires(QWidget* AParent) override;
+    int32_t HauteurChoixDestinataires() const override;
+    bool ChoixSurSelection() const override;
+    TFiltre ChoixFiltre() const override;
 
 private:
     TInfosPublipostage& FInfos;
+    std::function<QString(int32_t)> FIdentifiantAffichage;
+    TFrameChoixDestinatairesEtiquette* FCadre = nullptr;
 };
 
 } // namespace orv

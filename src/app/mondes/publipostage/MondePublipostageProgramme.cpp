@@ -411,7 +411,7 @@ bool TMondePublipostageProgramme::OuvrirImpressionEtiquettes(TInfosPublipostage&
 {
     // The label dialog prints the run's recipients: the run goes in as the dialog's data.
     IDefinitionImpressionOV* catalogue = Catalogue();
-    TDestinatairesEtiquettesPublipostage destinataires(AInfos);
+    TDestinatairesEtiquettesPublipostage destinataires(AInfos, [this](int32_t ANiveau) { return IdentifiantAffichage(ANiveau); });
     return catalogue && catalogue->Imprimer({QStringLiteral("SPECIAL"), QStringLiteral("ETIQUETTE")}, &destinataires);
 }
 

@@ -10,7 +10,11 @@
 #include "printing/rapports/FicheimpServiceEnseignant.h"
 #include "printing/rapports/FicheimpServiceMatiere.h"
 #include "printing/rapports/FicheimpServiceSalle.h"
+#include "printing/rapports/CatalogueColonnesService.h"
 #include "printing/rapports/MondeImpressionServices.h"
+#include "data/basexi/ListeNetBases.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "screens/services/calcul/ModeleServices.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -73,10 +77,13 @@ public:
         if (!FAffichage)
             return false;
         FLecture = FairePossede<TLectureServicesAffichage>(*FAffichage);
-        // The print list offers no column choice of its own here: the durations print as the
-        // display shows them, and the family columns with them.
+        // The user's column choice, kept in his column catalogue, then the display's: the
+        // durations print as the display shows them, and the family columns with them.
         const TColonnesAffichageService affichage = ColonnesAffichage();
         TColonnesServiceImp& impression = ColonnesImpression();
+        TCatalogueColonnes* catalogue = Catalogue();
+        if (catalogue)
+            LireColonnesService(*catalogue, ARapport, impression);
         switch (ARapport) {
         case TypeRapportService::Diplome: PreparerColonnesServiceDiplome(impression, affichage, *FLecture); break;
         case TypeRapportService::Matiere: PreparerColonnesServiceMatiere(impression, affichage, *FLecture); break;
@@ -94,6 +101,8 @@ public:
                     return A.Visible && A.Nom.compare(c.Nom, Qt::CaseInsensitive) == 0;
                 });
         }
+        if (catalogue)
+            EcrireColonnesService(*catalogue, ARapport, impression);
         return true;
     }
 
@@ -116,6 +125,12 @@ public:
         return colonnes;
     }
     TColonnesServiceImp& ColonnesImpression() override { return FImpressions[size_t(FRapport)]; }
+    // The catalogue of the user's settings file of the printed base.
+    TCatalogueColonnes* Catalogue() override
+    {
+        auto* net = FAffichage ? NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(&FAffichage->Monde().Base) : nullptr;
+        return net ? CatalogueColonnes(*net) : nullptr;
+    }
     TypeFamilleServiceProf FamilleServiceProf() override
     {
         return FAffichage ? FAffichage->Monde().Parametres.FamilleServiceProf() : TypeFamilleServiceProf::SansFamille;

@@ -317,6 +317,8 @@ TEST_F(FicheImpCalendrierEssai, ParPeriodeEtParJourEnPdf)
         TypeChoixDonneesImp Donnees;
         int Pages;
         QStringList Textes;
+        // Texts the page must not hold.
+        QStringList Absents;
         // The reference picture of the first page (none: not compared).
         QString Reference;
     };
@@ -325,10 +327,14 @@ TEST_F(FicheImpCalendrierEssai, ParPeriodeEtParJourEnPdf)
          TypeChoixDonneesImp::impExtraction, 1,
          {QStringLiteral("Lycée"), QStringLiteral("BTS"), QStringLiteral("Trimestr"), QStringLiteral("Stage"),
           QStringLiteral("Sept")},
+         {},
          QStringLiteral("calendriers-par-periode")},
         {"par jour, la sélection: une page chacun dans son ordre", &TFicheImpCalendrier::RadioButtonParJourAnnuel,
          TypeChoixDonneesImp::impSelection, 2, {QStringLiteral("BTS 2027 - 2028"), QStringLiteral("Stage :"), QStringLiteral("Lycée 2027 - 2028"),
           QStringLiteral("Trimestre 1 :")},
+         // A month whose long name does not fit its column is headed by its short name, never by
+         // a cut long one.
+         {QStringLiteral("Octobr."), QStringLiteral("Novem."), QStringLiteral("Décem."), QStringLiteral("Septem.")},
          QStringLiteral("calendrier-par-jour")},
     };
     // The whole year shown: every month printed.
@@ -358,6 +364,8 @@ TEST_F(FicheImpCalendrierEssai, ParPeriodeEtParJourEnPdf)
                 position = ici;
             }
         }
+        for (const QString& t : c.Absents)
+            EXPECT_FALSE(texte.contains(t)) << t.toStdString() << "\n" << texte.toStdString();
         if (!c.Reference.isEmpty()) {
             QTemporaryDir images;
             EXPECT_TRUE(test::ComparerAvecReference(PremierePage(pdfs[0], images.path()), test::DossierReferencesEssai(), c.Reference));

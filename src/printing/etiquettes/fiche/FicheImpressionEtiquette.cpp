@@ -289,11 +289,22 @@ void TFicheImpressionEtiquette::Preparer()
     // The settings mode keeps no print buttons; the direct mode prints and closes.
     int hauteur = HauteurFiche;
     if (FAvecImpressionDirecte) {
-        // The printer above the pages; the rest moves down by it.
-        PanelContainer->setGeometry(8, 4, LargeurFiche - 16, HauteurContainer);
+        // The choice of recipients, when the run offers one, then the printer, above the pages;
+        // the rest moves down by them.
+        QWidget* choix = FDestinataires ? FDestinataires->CreerChoixDestinataires(PanelContainer) : nullptr;
+        const int hautChoix = choix ? std::max(0, FDestinataires->HauteurChoixDestinataires()) : 0;
+        if (choix) {
+            PanelDestinataires = choix;
+            PanelDestinataires->setObjectName(QStringLiteral("PanelDestinataires"));
+            PanelDestinataires->setGeometry(0, 0, LargeurFiche - 16, hautChoix);
+            PanelDestinataires->show();
+        }
+        const int hautImprimante = choix ? hautChoix + 6 : 0;
+        const int hautContainer = hautImprimante + HauteurContainer;
+        PanelContainer->setGeometry(8, 4, LargeurFiche - 16, hautContainer);
         PanelContainer->show();
         GroupBoxImprimante = Groupe(PanelContainer, "GroupBoxImprimante", EntreBlancs(QStringLiteral("Imprimante :")),
-                                    QRect(0, 0, LargeurFiche - 16, HauteurContainer - 4));
+                                    QRect(0, hautImprimante, LargeurFiche - 16, HauteurContainer - 4));
         GroupBoxImprimante->show();
         FrameImprimante = FairePossede<TFrameImpGrilleCible>(GroupBoxImprimante).release(); // owned by its group
         FrameImprimante->setGeometry(4, 16, LargeurFiche - 24, HauteurContainer - 24);
@@ -306,8 +317,8 @@ void TFicheImpressionEtiquette::Preparer()
         FrameImprimante->show();
         for (QWidget* w : std::initializer_list<QWidget*>{PageControl, PanelApercuPlanche, ButtonFormatImp, ButtonValider,
                                                           ButtonApercu, ButtonAnnuler})
-            w->move(w->x(), w->y() + HauteurContainer);
-        hauteur += HauteurContainer;
+            w->move(w->x(), w->y() + hautContainer);
+        hauteur += hautContainer;
     }
     if (!FAvecImpressionDirecte) {
         ButtonApercu->hide();
@@ -545,8 +556,10 @@ void TFicheImpressionEtiquette::ButtonValiderClick(bool AApercu)
 
 bool TFicheImpressionEtiquette::ImprimerEtiquettes(bool AApercu)
 {
-    const int32_t nombre =
-        FDestinataires ? FDestinataires->ConstruireListeDestinataires(false, IDestinatairesEtiquettes::TFiltre::Selection) : 0;
+    // The recipients the user chose in the frame; the display's list selection without one.
+    const bool surSelection = PanelDestinataires && FDestinataires->ChoixSurSelection();
+    const auto filtre = PanelDestinataires ? FDestinataires->ChoixFiltre() : IDestinatairesEtiquettes::TFiltre::Selection;
+    const int32_t nombre = FDestinataires ? FDestinataires->ConstruireListeDestinataires(surSelection, filtre) : 0;
     if (nombre < 1) {
         FMonde.Alerte(TxtOuDefaut(u"SupImpressionImpressionImpossible", QStringLiteral("Impression impossible !")),
                       TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));

@@ -64,6 +64,8 @@ public:
 
     TSXSkinPanel* PanelContainer = nullptr;
     // The printer, in the direct printing mode only.
+    // The run's choice of recipients (direct printing mode, when it offers one); null otherwise.
+    QWidget* PanelDestinataires = nullptr;
     TSXSkinGroupBox* GroupBoxImprimante = nullptr;
     TFrameImpGrilleCible* FrameImprimante = nullptr;
     TSXbsSkinPageControl* PageControl = nullptr;

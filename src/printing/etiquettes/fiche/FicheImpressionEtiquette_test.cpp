@@ -31,6 +31,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <utility>
+#include <vector>
+
 namespace orv {
 
 namespace {
@@ -73,17 +76,37 @@ public:
     explicit TDestinatairesEssai(test::TBaseEssaiVide& ABase) : FBase(ABase) {}
     int32_t NombreAffichagesSource() const override { return 1; }
     int32_t NombreFiltres() const override { return 1; }
-    int32_t ConstruireListeDestinataires(bool, TFiltre) override { return int32_t(Noms.size()); }
+    int32_t ConstruireListeDestinataires(bool ASurSelection, TFiltre AFiltre) override
+    {
+        Demandes.push_back({ASurSelection, AFiltre});
+        return int32_t(Noms.size());
+    }
     TypeRessourceImp Personne(int32_t ARang) const override
     {
         return {FEleves.at(size_t(ARang)), TypeGenreRessourceGrilleImp::EleveImp};
     }
+    // A choice frame of HauteurChoix pixels when AvecChoix, whose answer is Choix.
+    QWidget* CreerChoixDestinataires(QWidget* AParent) override
+    {
+        if (!AvecChoix)
+            return nullptr;
+        Cadre = new QWidget(AParent);
+        return Cadre;
+    }
+    int32_t HauteurChoixDestinataires() const override { return HauteurChoix; }
+    bool ChoixSurSelection() const override { return Choix.first; }
+    TFiltre ChoixFiltre() const override { return Choix.second; }
     void Ajouter(const QString& ANom)
     {
         Noms << ANom;
         FEleves.push_back(FBase.Eleve(ANom));
     }
     QStringList Noms;
+    bool AvecChoix = false;
+    int32_t HauteurChoix = 90;
+    std::pair<bool, TFiltre> Choix{false, TFiltre::Selection};
+    QWidget* Cadre = nullptr;
+    std::vector<std::pair<bool, TFiltre>> Demandes;
 
 private:
     test::TBaseEssaiVide& FBase;
@@ -233,6 +256,35 @@ TEST_F(FicheImpressionEtiquetteEssai, LImpressionDirecteRefuseAucunDestinataireE
     EXPECT_EQ(Monde.FImprimante.Travaux[0].Feuilles.size(), 1u) << "24 labels on one 3 × 8 sheet";
     EXPECT_TRUE(f.DeroulementOK());
     EXPECT_FALSE(f.isVisible());
+    // Without a choice frame, the display's list selection every time.
+    for (const auto& d : destinataires.Demandes)
+        EXPECT_EQ(d, std::make_pair(false, IDestinatairesEtiquettes::TFiltre::Selection));
+}
+
+// A run that offers a choice of recipients: its frame at the top of the dialog, the printer 6
+// pixels under it and the pages under both; the labels are built from the choice made in it.
+TEST_F(FicheImpressionEtiquetteEssai, LeCadreDesDestinatairesEstPlaceEtSonChoixSuivi)
+{
+    using F = IDestinatairesEtiquettes::TFiltre;
+    TDestinatairesEssai destinataires(Monde.BaseEssai);
+    destinataires.AvecChoix = true;
+    destinataires.Ajouter(QStringLiteral("Martin"));
+    TFicheImpressionEtiquette& f = Ouvrir(&destinataires);
+    ASSERT_NE(destinataires.Cadre, nullptr);
+    ASSERT_EQ(f.PanelDestinataires, destinataires.Cadre);
+    EXPECT_TRUE(f.PanelDestinataires->isVisible());
+    EXPECT_EQ(f.PanelDestinataires->height(), destinataires.HauteurChoix);
+    EXPECT_EQ(f.GroupBoxImprimante->y(), f.PanelDestinataires->geometry().bottom() + 1 + 6);
+    EXPECT_GT(f.PageControl->mapTo(&f, QPoint(0, 0)).y(), f.GroupBoxImprimante->mapTo(&f, QPoint(0, f.GroupBoxImprimante->height())).y());
+    const std::pair<bool, F> choix[] = {{false, F::Extraction}, {false, F::Tous}, {true, F::Selection}};
+    for (const auto& c : choix) {
+        destinataires.Choix = c;
+        destinataires.Demandes.clear();
+        Monde.Reponse = false;
+        f.ButtonValiderClick(false);
+        ASSERT_EQ(destinataires.Demandes.size(), 1u);
+        EXPECT_EQ(destinataires.Demandes[0], c);
+    }
 }
 
 // On a real print server: a sheet of 24 addresses printed on the queue, read back with the

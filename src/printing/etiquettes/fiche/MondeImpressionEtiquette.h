@@ -16,6 +16,8 @@
 
 #include <cstdint>
 
+class QWidget;
+
 namespace orv {
 
 class IImprimanteCourante;
@@ -30,9 +32,18 @@ public:
     // The displays the mail merge takes its recipients from, and the filters its first one offers.
     virtual int32_t NombreAffichagesSource() const = 0;
     virtual int32_t NombreFiltres() const = 0;
-    // The number of recipients built.
+    // The number of recipients built. ASurSelection: from the display's own selection (the
+    // students selected beside a promotion, say) instead of its list.
     virtual int32_t ConstruireListeDestinataires(bool ASurSelection, TFiltre AFiltre) = 0;
     virtual TypeRessourceImp Personne(int32_t ARang) const = 0;
+
+    // The user's choice of recipients, made in the run's own frame, which the dialog places:
+    // null when there is nothing to choose (one display offering one filter). The frame
+    // belongs to AParent. Its height less what it does not need; the choice made in it.
+    virtual QWidget* CreerChoixDestinataires(QWidget* AParent) = 0;
+    virtual int32_t HauteurChoixDestinataires() const = 0;
+    virtual bool ChoixSurSelection() const = 0;
+    virtual TFiltre ChoixFiltre() const = 0;
 };
 
 class IMondeImpressionEtiquette

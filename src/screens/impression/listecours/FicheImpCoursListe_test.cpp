@@ -37,7 +37,10 @@
 #include <QApplication>
 #include <QLabel>
 
+#include <algorithm>
+#include <functional>
 #include <variant>
+#include <vector>
 
 namespace orv {
 
@@ -73,6 +76,8 @@ struct FicheImpCoursListeEssai : ::testing::Test
         QApplication::processEvents();
         Fiche->RapportListe()->Options().AvecDate = false;
         Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
+            if (Remplacer && Fiche->Table())
+                Remplacer(const_cast<TTableImpressionCours&>(*Fiche->Table()));
             Lignes.clear();
             if (const TTableImpressionCours* t = Fiche->Table())
                 for (int32_t r = 1; r <= t->Nombre(); ++r)
@@ -80,6 +85,7 @@ struct FicheImpCoursListeEssai : ::testing::Test
             ARapport.GenererPages();
             Textes.clear();
             Images = 0;
+            Polygones.clear();
             if (ARapport.NumeroDernierePage() >= 1)
                 PremierePage = test::ImagePage(*ARapport.GetPage(1), QSize(4961, 7016));
             for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
@@ -88,6 +94,8 @@ struct FicheImpCoursListeEssai : ::testing::Test
                         Textes.push_back(*t);
                     if (std::holds_alternative<TOpImage>(op))
                         ++Images;
+                    if (const auto* p = std::get_if<TOpPolygone>(&op))
+                        Polygones.push_back(*p);
                 }
             ARapport.LibererPages();
             return false;
@@ -122,7 +130,11 @@ struct FicheImpCoursListeEssai : ::testing::Test
     std::vector<TypeImpressionCours> Lignes;
     std::vector<TOpTexte> Textes;
     int32_t Images = 0;
+    std::vector<TOpPolygone> Polygones;
     QImage PremierePage;
+    // When set, the run's rows are rewritten before the pages are made (the rows a test wants
+    // drawn, whatever the base holds).
+    std::function<void(TTableImpressionCours&)> Remplacer;
 };
 
 } // namespace
@@ -265,6 +277,80 @@ TEST_F(FicheImpCoursListeEssai, ImageDUnePageAvecUneFamille)
     ASSERT_FALSE(PremierePage.isNull());
     EXPECT_TRUE(test::ComparerAvecReference(PremierePage.copy(0, 0, PremierePage.width(), PremierePage.height() / 4),
                                             test::DossierReferencesEssai(), QStringLiteral("page-liste-des-cours")));
+}
+
+// Three courses drawn as a person reads them: a course coloured by its site (a triangle of the
+// site's colour), a parent whose children share one site (the site in italics), a course
+// protected against the user (the red point before its owner), under the colour column's palette
+// picture. In black and white: no triangle, no picture, "(R)" before the owner.
+TEST_F(FicheImpCoursListeEssai, SiteEtAccesProtegeEtPaletteSurUnePageDeTroisCours)
+{
+    ColonnesCoursImprimees(Monde.Catalogue, TypeEnumereListe::ListeImpressionCours,
+                           {{C::ColCoursCouleur, 120}, {C::ColCoursMatiere, 400}, {C::ColCoursSite, 400},
+                            {C::ColCoursProprietaire, 400}});
+    Monde.Selection = {Monde.f.B.MathsA, Monde.f.B.FrancaisB, Monde.f.B.Impose};
+    Monde.DroitsColonnesEssai.AfficherSites = true;
+    constexpr uint32_t vert = 0x0000A000, bleu = 0x00C06000;
+    const auto cours = [](F AFamille, const char* AMatiere, const char* ASite, uint32_t ACouleurSite, const char* AProprietaire) {
+        TypeImpressionCours l;
+        l.Marqueur = M::LIGNE_COURS;
+        l.Cours = AFamille;
+        l.StrMatiere = QString::fromUtf8(AMatiere);
+        l.StrNomSite = QString::fromUtf8(ASite);
+        l.CouleurSite = ACouleurSite;
+        l.BCouleurSite = ACouleurSite != CouleurBlancheCours;
+        l.StrProprietaire = QString::fromUtf8(AProprietaire);
+        l.TabColFondCouleur.fill(CouleurBlancheCours);
+        l.TabColFontCouleur.fill(CouleurNoireCours);
+        l.TabColFondCouleur[size_t(C::ColCoursCouleur)] = 0x0099CCFF;
+        return l;
+    };
+    std::vector<TypeImpressionCours> lignes{cours(F::Simple, "Mathématiques", "Nord", vert, "Durand"),
+                                            cours(F::Pere, "Sport", "Stade", bleu, "Durand"),
+                                            cours(F::Simple, "Chimie", "Sud", CouleurBlancheCours, "Martin")};
+    lignes[1].BSitePereUniforme = true;
+    lignes[2].BAccesProtege = true;
+    lignes[2].BImpSigneAccesProtege = true;
+    Remplacer = [&](TTableImpressionCours& ATable) {
+        for (int32_t r = 1; r <= ATable.Nombre(); ++r) {
+            TypeImpressionCours& l = ATable.Modifiable(r);
+            const uint32_t numero = l.NumeroLigne;
+            l = size_t(r) <= lignes.size() ? lignes[size_t(r - 1)] : TypeImpressionCours{};
+            l.NumeroLigne = numero;
+        }
+    };
+    Ouvrir();
+    Apercu(TDC::impSelection);
+    ASSERT_GE(Lignes.size(), 3u);
+    const auto triangles = [this](uint32_t ACouleur) {
+        return std::count_if(Polygones.begin(), Polygones.end(), [&](const TOpPolygone& P) {
+            return P.Points.size() == 3 && P.Pinceau.Couleur == TColor(ACouleur);
+        });
+    };
+    EXPECT_EQ(triangles(vert), 1);
+    EXPECT_EQ(triangles(bleu), 1);
+    EXPECT_EQ(Polygones.size(), 2u) << "no triangle for a site without colour";
+    const auto style = [this](const QString& ATexte) {
+        const auto it = std::find_if(Textes.begin(), Textes.end(), [&](const TOpTexte& T) { return T.Texte == ATexte; });
+        return it == Textes.end() ? -1 : int(it->Style);
+    };
+    EXPECT_EQ(style(QStringLiteral("Stade")) & fsItalic, fsItalic);
+    ASSERT_GE(style(QStringLiteral("Nord")), 0);
+    EXPECT_EQ(style(QStringLiteral("Nord")) & fsItalic, 0);
+    // The palette over the colour column and the red point before the protected course's owner.
+    EXPECT_EQ(Images, 2);
+    EXPECT_EQ(NombreTextes(QStringLiteral("Martin")), 1);
+    EXPECT_EQ(NombreTextes(QStringLiteral("(R)")), 0);
+    ASSERT_FALSE(PremierePage.isNull());
+    EXPECT_TRUE(test::ComparerAvecReference(PremierePage.copy(0, 0, PremierePage.width(), PremierePage.height() / 6),
+                                            test::DossierReferencesEssai(), QStringLiteral("page-cours-sites-acces-palette")));
+
+    Apercu(TDC::impSelection, true);
+    EXPECT_TRUE(Polygones.empty());
+    EXPECT_EQ(Images, 0);
+    EXPECT_EQ(NombreTextes(QStringLiteral("(R)")), 1);
+    EXPECT_EQ(NombreTextes(QStringLiteral("Martin")), 1);
+    EXPECT_EQ(style(QStringLiteral("Stade")) & fsItalic, fsItalic);
 }
 
 // The user interrupts while the rows are built: no page, the waiting box gone, the rows freed,

@@ -4,6 +4,7 @@
 #include "controls/socle/Skin.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/dessin/DessinImp.h"
+#include "printing/dessin/FontSauvegarde.h"
 #include "printing/listes/InfosColonneImp.h"
 #include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/plateforme/CanevasImp.h"
@@ -12,6 +13,7 @@
 #include "screens/impression/listecours/CellulesColonnesCours.h"
 
 #include <QImage>
+#include <QPolygon>
 
 #include <algorithm>
 
@@ -29,6 +31,26 @@ constexpr uint8_t KCadreCours = 15;
 constexpr double KCarreImageCours = 0.875;
 // A child course's texts start this far right, in millimetres.
 constexpr double KRetraitFilsMM = 5.0;
+// The zone at the left of a cell for a colour square or the protected-access mark, and the
+// colour square's side, in millimetres.
+constexpr double KZoneMarqueMM = 5.0;
+constexpr double KCarreCouleurMM = 1.5;
+
+int32_t Pixels(const TCanevasImp& ACanvas, double AMillimetres)
+{
+    return int32_t(ACanvas.PixelsParPouce() * AMillimetres / 25.4);
+}
+
+// A picture of the skin drawn in a square of side ACote standing at the left of the cell,
+// centred on its height.
+void ImageCarreeAGauche(TCanevasImp& ACanvas, const TRect& ACellule, int32_t ACote, const QString& AImage, TColor AFond)
+{
+    const int32_t cote = std::min(ACote, ACellule.Bottom - ACellule.Top);
+    const int32_t haut = ACellule.Top + (ACellule.Bottom - ACellule.Top - cote) / 2;
+    const TRect carre{ACellule.Left, haut, ACellule.Left + cote, haut + cote};
+    const QImage& image = DonnerImageDepuisCache(AImage);
+    TDessinImp::DessinerImageSurCanvas(ACanvas, TDessinImp::ReductionCarre(carre, KCarreImageCours), &image, false, AFond);
+}
 
 uint32_t FormatCellule(TypeAlignementCelluleCours AAlignement)
 {
@@ -115,6 +137,17 @@ void TImprimableCoursListe::ImprimerTitreColonneCours(TCanevasImp& ACanvas, cons
     TypeInfosColonne infos;
     QString libelle;
     AffecterFont(ACanvas, clBlack, fsBold);
+    // The colour column is titled by the palette picture, left out in black and white.
+    if (colonne == C::ColCoursCouleur) {
+        AffecterFond(ACanvas, ARect, KFondTitreCours, true);
+        if (!EstNoirEtBlanc()) {
+            const QImage& image = DonnerImageDepuisCache(QStringLiteral("PaletteDesCouleurs"));
+            TDessinImp::DessinerImageSurCanvas(ACanvas, TDessinImp::ReductionCarre(ARect, KCarreImageCours), &image, false,
+                                               KFondTitreCours);
+        }
+        AffecterCadre(ACanvas, ARect, KCadreCours, clBlack);
+        return;
+    }
     if (colonne == C::ColCoursFamille && !FNomFamille.isEmpty()) {
         libelle = FNomFamille;
     } else if (TInfosColonneImp::GetByNom(FCatalogue, TypeEnumereListe::ListeImpressionCours,
@@ -144,7 +177,10 @@ void TImprimableCoursListe::ImprimerLigneCours(int32_t ALigne, TCanevasImp& ACan
     }
     const TypeCelluleCours cellule = CelluleColonneCours(ARow, colonne, noirEtBlanc);
     const bool dessinee = ValeurDessinee(ARow, colonne, FOptions.AvecRedondance);
-    AffecterFond(ACanvas, rect, TColor(ARow.TabColFondCouleur[i]), true);
+    // The site column stays white: its marker says the site's colour.
+    const TColor fond = colonne == C::ColCoursSite ? KBlancCours : TColor(ARow.TabColFondCouleur[i]);
+    AffecterFond(ACanvas, rect, fond, true);
+    const bool fils = ARow.Cours == TypeFamilleLigneCours::Fils || ARow.Cours == TypeFamilleLigneCours::DernierFils;
     if (dessinee && !cellule.Image.isEmpty()) {
         if (!noirEtBlanc) {
             const QImage& image = DonnerImageDepuisCache(cellule.Image);
@@ -153,19 +189,55 @@ void TImprimableCoursListe::ImprimerLigneCours(int32_t ALigne, TCanevasImp& ACan
         }
     } else if (dessinee) {
         TRect texte = rect;
+        QString chaine = cellule.Texte;
         if (cellule.Retrait)
-            texte.Left += int32_t(ACanvas.PixelsParPouce() * KRetraitFilsMM / 25.4);
+            texte.Left += Pixels(ACanvas, KRetraitFilsMM);
         const int32_t hauteur = ARect.Bottom - ARect.Top;
-        // The colour squares of the course type and of the subject, before their names.
+        const int32_t zone = Pixels(ACanvas, KZoneMarqueMM);
+        // The colour squares of the course type and of the subject, before their names: a small
+        // square centred in a zone at the left of the cell.
         const uint32_t carre = colonne == C::ColCoursTypologie ? ARow.CouleurCarreTypo
                                : colonne == C::ColCoursMatiere  ? ARow.CouleurCarreMatiere
                                                                 : CouleurBlancheCours;
         if (!noirEtBlanc && carre != CouleurBlancheCours && !cellule.Texte.isEmpty()) {
-            const TRect boite{texte.Left + hauteur / 5, texte.Top + hauteur / 5, texte.Left + hauteur * 4 / 5,
-                              texte.Top + hauteur * 4 / 5};
+            const int32_t cote = std::max(1, Pixels(ACanvas, KCarreCouleurMM));
+            const int32_t gauche = texte.Left + (zone - cote) / 2;
+            const int32_t haut = texte.Top + (hauteur - cote) / 2;
+            const TRect boite{gauche, haut, gauche + cote, haut + cote};
             AffecterFond(ACanvas, boite, TColor(carre), false);
             AffecterCadre(ACanvas, boite, KCadreCours, clBlack);
-            texte.Left += hauteur;
+            texte.Left += zone;
+        }
+        // The protected-access mark at the left of the owner, the owner after it: the red or
+        // green point in colour, "(R)" or "(V)" in black and white.
+        if (colonne == C::ColCoursProprietaire && ARow.BAccesProtege && !fils) {
+            const TRect marque{texte.Left, rect.Top, texte.Left + zone, rect.Bottom};
+            if (noirEtBlanc) {
+                AffecterFont(ACanvas, clBlack, 0);
+                AffecterChaine(ACanvas, marque, MarqueAccesProtegeNoirEtBlanc(ARow), DT_LEFT | DT_VCENTER, false, {});
+            } else {
+                ImageCarreeAGauche(ACanvas, marque, zone,
+                                   ARow.BImpSigneAccesProtege ? QStringLiteral("PointRougeEnRelief")
+                                                              : QStringLiteral("PointVertEnRelief"),
+                                   fond);
+            }
+            texte.Left += zone;
+            chaine = ARow.StrProprietaire;
+        }
+        // The site's colour: a small triangle at the right of the cell.
+        if (colonne == C::ColCoursSite && !noirEtBlanc && ARow.BCouleurSite && !ARow.StrNomSite.isEmpty()) {
+            const TRect triangle{rect.Right - hauteur * 4 / 5, rect.Top + hauteur / 5, rect.Right - hauteur / 5,
+                                 rect.Bottom - hauteur / 5};
+            if (triangle.Right > triangle.Left && triangle.Bottom > triangle.Top) {
+                TSauvegardeOutilCanevas<TStylo> stylo(ACanvas.Stylo);
+                TPinceauSauvegarde pinceau(ACanvas.Pinceau);
+                ACanvas.Stylo.Couleur = clBlack;
+                ACanvas.Pinceau.Couleur = TColor(ARow.CouleurSite);
+                ACanvas.Pinceau.Style = TBrushStyle::bsSolid;
+                ACanvas.Polygon(QPolygon({QPoint(triangle.Left, triangle.Bottom), QPoint(triangle.Right, triangle.Bottom),
+                                          QPoint((triangle.Left + triangle.Right) / 2, triangle.Top)}));
+                texte.Right = triangle.Left;
+            }
         }
         // The capacity sign before a room too small.
         if (colonne == C::ColCoursSalle && ARow.Marqueur == M::LIGNE_COURS &&
@@ -176,17 +248,14 @@ void TImprimableCoursListe::ImprimerLigneCours(int32_t ALigne, TCanevasImp& ACan
             texte.Left += ACanvas.TextWidth(signe) + ACanvas.TextWidth(QStringLiteral("i"));
         }
         // The site of an incoherent course in red.
+        // The site of an incoherent course in red, the uniform site of a parent in italics.
         const TColor couleur = colonne == C::ColCoursSite && !ARow.BSiteCoherent ? KRougeCours
                                                                                  : TColor(ARow.TabColFontCouleur[i]);
-        AffecterFont(ACanvas, couleur, TFontStyles(ARow.TabColFontStyle[i]));
-        AffecterChaine(ACanvas, texte, cellule.Texte, FormatCellule(cellule.Alignement), true, QStringLiteral("."));
-    }
-    // The protected-access mark before the owner, in red for a course protected against the user.
-    if (dessinee && colonne == C::ColCoursProprietaire && ARow.BAccesProtege && !noirEtBlanc &&
-        ARow.Cours != TypeFamilleLigneCours::Fils && ARow.Cours != TypeFamilleLigneCours::DernierFils) {
-        const int32_t cote = (rect.Bottom - rect.Top) / 3;
-        const TRect marque{rect.Right - cote - 2, rect.Top + 2, rect.Right - 2, rect.Top + 2 + cote};
-        AffecterFond(ACanvas, marque, ARow.BImpSigneAccesProtege ? KRougeCours : TColor(0x0000A000), false);
+        auto style = TFontStyles(ARow.TabColFontStyle[i]);
+        if (colonne == C::ColCoursSite && ARow.BSitePereUniforme)
+            style = TFontStyles(style | fsItalic);
+        AffecterFont(ACanvas, couleur, style);
+        AffecterChaine(ACanvas, texte, chaine, FormatCellule(cellule.Alignement), true, QStringLiteral("."));
     }
     AffecterCadre(ACanvas, rect, KCadreCours, clBlack);
 }

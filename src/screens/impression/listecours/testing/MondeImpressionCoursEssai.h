@@ -38,7 +38,7 @@ public:
     const TContexteAffichageListeCours& ContexteCours() override { return *f.Contexte; }
     TReglagesListeCoursImp Reglages() override { return {}; }
     std::vector<uint32_t> CoursSelectionnes() override { return Selection; }
-    TypeDroitsColonnesCoursListe DroitsColonnes() override { return {}; }
+    TypeDroitsColonnesCoursListe DroitsColonnes() override { return DroitsColonnesEssai; }
     TDecompteCoursImp DecompteCours() override { return {uint32_t(Selection.size()), 12, 12, Total}; }
     TCatalogueColonnes& Colonnes() override { return Catalogue; }
     TTrisImpression& Tris() override { return TrisImp; }
@@ -58,6 +58,8 @@ public:
     test::TDialoguesCibleEssai DialoguesEssai;
     TOptionsImpressionCommunOV Communes;
     TypeDroitsFonctionnels DroitsEssai;
+    // None by default: the site, teacher, apprenticeship and booking columns are not offered.
+    TypeDroitsColonnesCoursListe DroitsColonnesEssai;
 };
 
 // Only these columns printed, in this order, each that many tenths of a millimetre wide.
