@@ -90,11 +90,12 @@ public:
         return true;
     }
 
-    // Runs the program on ABase with the guest connected; APendant runs once the loop turns, on
-    // the opened base (BaseOuverte false when it did not open). The program's exit code.
+    // Runs the program on ABase with the user of login Login connected (the guest unless told);
+    // APendant runs once the loop turns, on the opened base (BaseOuverte false when it did not
+    // open). The program's exit code.
     int32_t Executer(const QString& ABase, const std::function<void(TNetBaseTrans&, TBaseXiOV&)>& APendant)
     {
-        TCmdLine::DefinirArguments({QStringLiteral("orvanel"), ABase, QStringLiteral("-u"), QStringLiteral("INV"),
+        TCmdLine::DefinirArguments({QStringLiteral("orvanel"), ABase, QStringLiteral("-u"), Login,
                                     QStringLiteral("-autologin")});
         Possede<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(Environnement);
         TApplicationRiredivod* app = cree.get();
@@ -142,6 +143,9 @@ public:
     QString Base;
     QStringList Messages;
     TEnvironnementDemarrage Environnement;
+    // The login Executer connects: "INV", the guest, or "ZIR", the supervisor (both without
+    // password in a new users file).
+    QString Login = QStringLiteral("INV");
     bool BaseOuverte = false;
 
 private:
