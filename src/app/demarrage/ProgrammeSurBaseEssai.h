@@ -95,8 +95,9 @@ public:
     // open). The program's exit code.
     int32_t Executer(const QString& ABase, const std::function<void(TNetBaseTrans&, TBaseXiOV&)>& APendant)
     {
-        TCmdLine::DefinirArguments({QStringLiteral("orvanel"), ABase, QStringLiteral("-u"), Login,
-                                    QStringLiteral("-autologin")});
+        TCmdLine::DefinirArguments(QStringList{QStringLiteral("orvanel"), ABase, QStringLiteral("-u"), Login,
+                                               QStringLiteral("-autologin")} +
+                                   Arguments);
         Possede<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(Environnement);
         TApplicationRiredivod* app = cree.get();
         Application = app;
@@ -146,6 +147,8 @@ public:
     // The login Executer connects: "INV", the guest, or "ZIR", the supervisor (both without
     // password in a new users file).
     QString Login = QStringLiteral("INV");
+    // Further options of the command line Executer gives the program ("-UnitTests", "services"…).
+    QStringList Arguments;
     bool BaseOuverte = false;
 
 private:
