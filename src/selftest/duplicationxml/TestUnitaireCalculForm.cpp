@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -259,10 +260,28 @@ void TTestUnitaireCalculForm::TestUnitImporterXMLdansnouvelleBase1Click()
     QString base = AvecExtension(fichier, FGenerateur->GetExt());
     if (!FichierBase(base, QFileInfo(fichier).absolutePath()))
         return;
-    QFile f(fichier);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Impossible d'ouvrir %1 : %2").arg(fichier, f.errorString()));
-    (void)ImporterXMLDansNouvelleBase(f, base, *FGenerateur);
+    // A document that cannot be read or written into the new base is told, and the base it was
+    // going into goes: closed, and its file removed, never left half written.
+    const QFileInfo avant(base);
+    const bool existait = avant.exists();
+    const QDateTime ecritAvant = existait ? avant.lastModified() : QDateTime();
+    TDynErreurAbs erreurs;
+    try {
+        QFile f(fichier);
+        if (!f.open(QIODevice::ReadOnly))
+            throw EFOpenError(QStringLiteral("Impossible d'ouvrir %1 : %2").arg(fichier, f.errorString()));
+        if (!ImporterXMLDansNouvelleBase(f, base, *FGenerateur, &erreurs))
+            throw EFCreateError(QStringLiteral("Impossible de créer la base %1").arg(base));
+    } catch (const std::exception& ex) {
+        (void)FGenerateur->FermerBase();
+        if (!existait || QFileInfo(base).lastModified() != ecritAvant)
+            QFile::remove(base);
+        Avertir(NomClasseException(ex) + QStringLiteral(" :\n") + QString::fromUtf8(ex.what()));
+        return;
+    }
+    // What the new base could not take from the document, one line each.
+    for (const TypeErreurAbs& e : erreurs)
+        FMemo->appendPlainText(LigneErreur(e, QStringLiteral(" : ")));
     SetBaseOpenClose(true);
 }
 
