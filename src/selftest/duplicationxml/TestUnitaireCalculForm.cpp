@@ -88,7 +88,14 @@ TTestUnitaireCalculForm::TTestUnitaireCalculForm(TEnvironnementDuplicationXML AE
     const auto commande = [this](QMenu* AMenu, const QString& ATexte, const char* ANom, H AHandler) {
         QAction* a = AMenu->addAction(ATexte);
         a->setObjectName(QLatin1String(ANom));
-        connect(a, &QAction::triggered, this, [this, AHandler] { (this->*AHandler)(); });
+        // A command that fails tells it in a box: no exception leaves the window for the event loop.
+        connect(a, &QAction::triggered, this, [this, AHandler] {
+            try {
+                (this->*AHandler)();
+            } catch (const std::exception& e) {
+                Avertir(NomClasseException(e) + QStringLiteral(" :\n") + QString::fromUtf8(e.what()));
+            }
+        });
     };
     QMenu* io = FMenu->addMenu(QStringLiteral("Import/Export XML"));
     commande(io, QStringLiteral("Importer XML"), "TestUnitImporterXML1Click", &TTestUnitaireCalculForm::TestUnitImporterXML1Click);
