@@ -415,8 +415,10 @@ bool TApplicationRiredivod::ChangeModeExclusif(bool AOn, TypeActionExclusive, bo
 bool TApplicationRiredivod::IsModeExclusifInfo(TypeInfoModeExclusif AInfo)
 {
     switch (AInfo) {
+    // One user works alone on the base: nothing waits for the others to leave it, and the tests
+    // that run in exclusive mode elsewhere run here with the others.
     case TypeInfoModeExclusif::IME_PassageModeExclusifSupporte:
-        return true;
+        return false;
     case TypeInfoModeExclusif::IME_ExclusifOn:
         return FModeExclusif;
     // A single workstation accepts every change of mode (ChangeModeExclusif above).

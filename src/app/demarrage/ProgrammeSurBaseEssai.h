@@ -90,12 +90,14 @@ public:
         return true;
     }
 
-    // Runs the program on ABase with the guest connected; APendant runs once the loop turns, on
-    // the opened base (BaseOuverte false when it did not open). The program's exit code.
+    // Runs the program on ABase with the user of login Login connected (the guest unless told);
+    // APendant runs once the loop turns, on the opened base (BaseOuverte false when it did not
+    // open). The program's exit code.
     int32_t Executer(const QString& ABase, const std::function<void(TNetBaseTrans&, TBaseXiOV&)>& APendant)
     {
-        TCmdLine::DefinirArguments({QStringLiteral("orvanel"), ABase, QStringLiteral("-u"), QStringLiteral("INV"),
-                                    QStringLiteral("-autologin")});
+        TCmdLine::DefinirArguments(QStringList{QStringLiteral("orvanel"), ABase, QStringLiteral("-u"), Login,
+                                               QStringLiteral("-autologin")} +
+                                   Arguments);
         Possede<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(Environnement);
         TApplicationRiredivod* app = cree.get();
         Application = app;
@@ -142,6 +144,11 @@ public:
     QString Base;
     QStringList Messages;
     TEnvironnementDemarrage Environnement;
+    // The login Executer connects: "INV", the guest, or "ZIR", the supervisor (both without
+    // password in a new users file).
+    QString Login = QStringLiteral("INV");
+    // Further options of the command line Executer gives the program ("-UnitTests", "services"…).
+    QStringList Arguments;
     bool BaseOuverte = false;
 
 private:

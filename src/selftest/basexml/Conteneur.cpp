@@ -6,6 +6,8 @@
 #include "selftest/basexml/InfoBaseXML.h"
 #include "selftest/basexml/Messages.h"
 
+#include "core/serialisation/Resultat.h"
+
 #include <typeinfo>
 
 namespace orv {
@@ -205,6 +207,42 @@ std::unique_ptr<TConteneur> TGenerateurConteneur::GenererConteneur(uint32_t ANum
             s->SetParametre(FParametres[i], FValeur[i]);
     }
     return primaire;
+}
+
+namespace {
+
+// The message of a result and of the results it carries, one after the other.
+QString MessagesResultat(IResultat* AResultat)
+{
+    if (!AResultat)
+        return QString();
+    QString texte = AResultat->GetStrMessage();
+    for (const IPtr<IResultat>& f : AResultat->Fils())
+        if (const QString sous = MessagesResultat(f.get()); !sous.isEmpty())
+            texte += QStringLiteral(" : ") + sous;
+    return texte;
+}
+
+} // namespace
+
+bool TConteneur::EcrireOuNoterRefus(const QString& AType, const QString& AEtape, const std::function<void()>& AEcrire)
+{
+    try {
+        AEcrire();
+        return true;
+    } catch (const EConteneurBase&) {
+        throw;
+    } catch (EResultat& e) {
+        const IPtr<IResultat> resultat = e.GetResultat();
+        FCorrespondant->AjouterErreur(AType, FNum,
+                                      MessagesBaseXML::MsgErreurEcriture(AEtape, QString::fromLatin1(e.NomClasse()),
+                                                                         resultat ? MessagesResultat(resultat.get())
+                                                                                  : e.Message()));
+    } catch (const Exception& e) {
+        FCorrespondant->AjouterErreur(
+            AType, FNum, MessagesBaseXML::MsgErreurEcriture(AEtape, QString::fromLatin1(e.NomClasse()), e.Message()));
+    }
+    return false;
 }
 
 } // namespace orv

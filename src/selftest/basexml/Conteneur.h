@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -136,6 +137,15 @@ public:
     void SetTypeRessource(const QString& AType) { FTypeRessource = AType; }
 
 protected:
+    // One service call of the writing into a base: a refusal of the service (the base cannot
+    // rebuild an article of the source exactly, such as a link between tutorial groups of two
+    // classes, which needs the students a test base does not hold, or a change on a course of no
+    // week) is recorded in the correspondence's error list under AType and the container's number,
+    // "Erreur " + AEtape + " " + the exception's class + "-" + its message and those of the
+    // results it carries, and the writing goes on. False when it was refused. A container that
+    // cannot be written at all (EConteneurBase) still raises.
+    bool EcrireOuNoterRefus(const QString& AType, const QString& AEtape, const std::function<void()>& AEcrire);
+
     uint32_t FNum;
     TCorrespondance* FCorrespondant;
     std::vector<std::unique_ptr<TConteneur>> FConteneur;

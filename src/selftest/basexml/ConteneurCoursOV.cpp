@@ -60,6 +60,11 @@ QString MessageException(const std::exception& AE)
 
 } // namespace
 
+bool TConteneurCoursOV::Etape(const QString& AEtape, const std::function<void()>& AEcrire)
+{
+    return EcrireOuNoterRefus(GenresBaseXML::Cours(), AEtape, AEcrire);
+}
+
 bool TConteneurCoursOV::EstRessourceCorrecte(uint32_t AIBase, uint32_t ANumero, uint32_t APere)
 {
     if (APere != 0)
@@ -188,11 +193,21 @@ uint32_t TConteneurCoursOV::EcritureBase(uint32_t AIBase, uint32_t, const QStrin
             if (const uint32_t b = NumeroEcritDansBase(GenresBaseXML::Cours(), f, FNum))
                 enfants.push_back(b);
         uint32_t n = 0;
-        service->RegrouperCoursSimpleDansCoursPere(enfants, EstFractionnable(FTypeVariabilite), EstMobile(FTypeVariabilite),
-                                                   EstCumulable(FTypeVariabilite), n);
+        (void)Etape(QStringLiteral("Regroupement Cours"), [&] {
+            service->RegrouperCoursSimpleDansCoursPere(enfants, EstFractionnable(FTypeVariabilite),
+                                                       EstMobile(FTypeVariabilite), EstCumulable(FTypeVariabilite), n);
+        });
         TypeCours c;
         if (base.XiCours()->TryGet(n, c) && c.NumeroMatiere != matiere)
-            (void)service->ModifierMatiereTableauPere({n}, matiere, KAnnulerSiErreur);
+            (void)Etape(QStringLiteral("Matiere Cours"),
+                        [&] { (void)service->ModifierMatiereTableauPere({n}, matiere, KAnnulerSiErreur); });
+        // A family whose children are alike is compacted into one course as it is grouped: a
+        // child whose course went is that course now, for its relations written later.
+        if (n != 0)
+            for (uint32_t f : fils)
+                if (auto* enfant = dynamic_cast<TConteneurCoursOV*>(FCorrespondant->GetConteneur(GenresBaseXML::Cours(), f));
+                    enfant && !base.XiCours()->Existe(enfant->FRes))
+                    enfant->FRes = n;
         FRes = n;
         return n;
     }
@@ -226,55 +241,59 @@ uint32_t TConteneurCoursOV::EcritureBase(uint32_t AIBase, uint32_t, const QStrin
     TypeCours c;
     TTableauNumeros dest;
     if (base.XiCours()->TryGet(n, c)) {
-        if (typologie != 0 && typologie != c.NumeroTypologie) {
-            (void)service->ModifierTypologieTableau({n}, typologie, FDomaine, dest, KAnnulerSiErreur);
+        if (typologie != 0 && typologie != c.NumeroTypologie && Etape(QStringLiteral("Typologie Cours"), [&] {
+                (void)service->ModifierTypologieTableau({n}, typologie, FDomaine, dest, KAnnulerSiErreur);
+            }))
             PrendrePremier(dest, n);
-        }
-        if (ponderation != 0 && ponderation != c.NumeroPonderation) {
-            dest.clear();
-            (void)service->ModifierPonderationTableau({n}, ponderation, FDomaine, dest, KAnnulerSiErreur);
+        dest.clear();
+        if (ponderation != 0 && ponderation != c.NumeroPonderation && Etape(QStringLiteral("Ponderation Cours"), [&] {
+                (void)service->ModifierPonderationTableau({n}, ponderation, FDomaine, dest, KAnnulerSiErreur);
+            }))
             PrendrePremier(dest, n);
-        }
     }
     if (base.XiCours()->TryGet(n, c)) {
         TypeMemoCours memo;
         const bool aUnMemo = c.NumeroMemo != 0 && base.XiMemoCOurs()->TryGet(c.NumeroMemo, memo);
-        if (!(aUnMemo ? memo.Texte == FMemo : FMemo.isEmpty())) {
-            dest.clear();
-            (void)service->ModifierMemoTableau({n}, FMemo, FDomaine, dest, KAnnulerSiErreur);
+        dest.clear();
+        if (!(aUnMemo ? memo.Texte == FMemo : FMemo.isEmpty()) && Etape(QStringLiteral("Memo Cours"), [&] {
+                (void)service->ModifierMemoTableau({n}, FMemo, FDomaine, dest, KAnnulerSiErreur);
+            }))
             PrendrePremier(dest, n);
-        }
     }
     if (FPonderationT2 != FPonderation) {
         const uint32_t t2 = NumeroEcritDansBase(GenresBaseXML::Ponderation(), FPonderationT2, FNum);
-        if (base.XiCours()->TryGet(n, c) && t2 != c.NumeroPonderationT2) {
-            dest.clear();
-            (void)service->ModifierPonderationT2Tableau({n}, t2, FDomaine, dest, KAnnulerSiErreur);
+        dest.clear();
+        if (base.XiCours()->TryGet(n, c) && t2 != c.NumeroPonderationT2 && Etape(QStringLiteral("Ponderation2 Cours"), [&] {
+                (void)service->ModifierPonderationT2Tableau({n}, t2, FDomaine, dest, KAnnulerSiErreur);
+            }))
             PrendrePremier(dest, n);
-        }
     }
     if (FTypePlacement == TypePlacementAbs::Abs_Place || FTypePlacement == TypePlacementAbs::Abs_Verouille) {
         if (base.XiCours()->TryGet(n, c)) {
             const bool place = c.Etat == TypeEtatCours::Pose || c.Etat == TypeEtatCours::Impose;
             if (!place || c.Place != FPlace) {
                 uint32_t nouveau = 0, horsPlacement = 0;
-                service->ModifierPlaceSurDomaine(n, nouveau, horsPlacement, FPlace, TypeEtatCours::Pose, FDomaineCours, true,
-                                                 true, true, TypeEnsembleEtatCours{}, FDomaine, false);
+                (void)Etape(QStringLiteral("Placement Cours"), [&] {
+                    service->ModifierPlaceSurDomaine(n, nouveau, horsPlacement, FPlace, TypeEtatCours::Pose, FDomaineCours,
+                                                     true, true, true, TypeEnsembleEtatCours{}, FDomaine, false);
+                });
                 if (nouveau != 0)
                     n = nouveau;
             }
         }
         if (FTypePlacement == TypePlacementAbs::Abs_Verouille && base.XiCours()->TryGet(n, c) &&
             c.Etat != TypeEtatCours::Impose)
-            (void)service->VerrouillerTableau({n}, KAnnulerSiErreur);
+            (void)Etape(QStringLiteral("Verrouillage Cours"),
+                        [&] { (void)service->VerrouillerTableau({n}, KAnnulerSiErreur); });
     }
-    if (FTypePlacement == TypePlacementAbs::Abs_Implacable) {
-        dest.clear();
-        (void)service->RendreNonPlacableTableau({n}, dest, KAnnulerSiErreur);
+    dest.clear();
+    if (FTypePlacement == TypePlacementAbs::Abs_Implacable && Etape(QStringLiteral("Implacable Cours"), [&] {
+            (void)service->RendreNonPlacableTableau({n}, dest, KAnnulerSiErreur);
+        }))
         PrendrePremier(dest, n);
-    }
     if (FEffectif != 0)
-        (void)service->ModifierEffectifTableau({n}, FEffectif, KAnnulerSiErreur);
+        (void)Etape(QStringLiteral("Effectif Cours"),
+                    [&] { (void)service->ModifierEffectifTableau({n}, FEffectif, KAnnulerSiErreur); });
     FRes = n;
     return n;
 }
@@ -292,16 +311,16 @@ void TConteneurCoursOV::EcritureRelationsBase(uint32_t AIBase, const QString& AP
     TTableauNumeros dest;
     if (FTypePlacement == TypePlacementAbs::Abs_Verouille) {
         if (c.Etat == TypeEtatCours::Pose)
-            (void)service->VerrouillerTableau({FRes}, KAnnulerSiErreur);
+            (void)Etape(QStringLiteral("Verrouillage Cours"),
+                        [&] { (void)service->VerrouillerTableau({FRes}, KAnnulerSiErreur); });
         else if (c.Etat != TypeEtatCours::Impose)
             FCorrespondant->AjouterErreur(GenresBaseXML::Cours(), FNum,
                                           QString::fromUtf8(MessagesBaseXML::ErreurVerrouillageNonPlace));
     }
     if (FTypePlacement != TypePlacementAbs::Abs_Implacable && base.XiCours()->TryGet(FRes, c) &&
-        c.Etat == TypeEtatCours::NonPlacable) {
-        (void)service->RendrePlacableTableau({FRes}, dest, KAnnulerSiErreur);
+        c.Etat == TypeEtatCours::NonPlacable &&
+        Etape(QStringLiteral("Placable Cours"), [&] { (void)service->RendrePlacableTableau({FRes}, dest, KAnnulerSiErreur); }))
         PrendrePremier(dest, FRes);
-    }
     TXiRelationCours* relations = base.XiRelationCours();
     const std::vector<uint32_t> articles = relations->NumerosArticlesDeCoursNumero(FRes);
     if (articles.size() == FTabRess.size())
@@ -317,8 +336,10 @@ void TConteneurCoursOV::EcritureRelationsBase(uint32_t AIBase, const QString& AP
         if (b == 0 || std::find(presentes.begin(), presentes.end(), b) != presentes.end())
             continue;
         dest.clear();
-        (void)service->RemplacerRessourcesPourTableau({FRes}, dest, 0, {b}, DomainePlein, false, KAnnulerSiErreur);
-        PrendrePremier(dest, FRes);
+        if (Etape(QStringLiteral("Ressource Cours"), [&] {
+                (void)service->RemplacerRessourcesPourTableau({FRes}, dest, 0, {b}, DomainePlein, false, KAnnulerSiErreur);
+            }))
+            PrendrePremier(dest, FRes);
         presentes.push_back(b);
     }
 }

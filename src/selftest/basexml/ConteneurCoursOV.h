@@ -5,7 +5,8 @@
 // course service: a parent by regrouping its children once they are written, any other course
 // with its resources, then its course type, weighting, memo, second weighting, place, lock,
 // placeability and head-count. A creation the service refuses is recorded under "Cours", and
-// the course is not written.
+// the course is not written; a later step it refuses (a change of type on a course of no week)
+// is recorded under "Cours" too, and the course is written without it.
 
 #include "selftest/basexml/ConteneurCours.h"
 
@@ -23,6 +24,10 @@ public:
     static bool EstRessourceCorrecte(uint32_t AIBase, uint32_t ANumero, uint32_t APere);
     // The potential weeks.
     TypeDomaine DomaineEvalCours() const override { return FDomaine; }
+
+private:
+    // A later step of the writing, its refusal recorded under "Cours"; false when refused.
+    bool Etape(const QString& AEtape, const std::function<void()>& AEcrire);
 };
 
 } // namespace orv

@@ -67,12 +67,15 @@ void TConteneurGroupeOptionTD::EcritureRelationsBase(uint32_t AIBase, const QStr
         ressources->ModifierMaxHeuresHebdo(FRes, FMaxHeuresHebdo);
     if (!HasPartition())
         return;
+    // A link the base refuses (two tutorial groups of two classes are linked only through the
+    // students they share, which a test base does not hold) is recorded; the others are made.
     const auto lier = [&](const QString& AGenre, const EnsembleCardinal& ALies) {
         for (uint32_t n : ALies)
-            if (const uint32_t lie = NumeroEcritDansBase(AGenre, n, FNum)) {
-                uint32_t cree = 0;
-                ressources->AjouterLien(FRes, lie, false, cree);
-            }
+            if (const uint32_t lie = NumeroEcritDansBase(AGenre, n, FNum))
+                (void)EcrireOuNoterRefus(TypeRessource(), QStringLiteral("Lien %1 %2").arg(AGenre).arg(n), [&] {
+                    uint32_t cree = 0;
+                    ressources->AjouterLien(FRes, lie, false, cree);
+                });
     };
     lier(GenresBaseXML::Option(), FRelOpt);
     lier(GenresBaseXML::TD(), FRelTd);

@@ -35,6 +35,12 @@ inline QString MsgErreurCreationCours(const QString& AClasse, const QString& AMe
     return QStringLiteral("Erreur Creation Cours %1-%2").arg(AClasse, AMessage);
 }
 inline constexpr const char* ErreurVerrouillageNonPlace = "Erreur Verrouillage Cours non place";
+// A later step of the writing of an article into a base that the service refused: the step, the
+// exception's class and message.
+inline QString MsgErreurEcriture(const QString& AEtape, const QString& AClasse, const QString& AMessage)
+{
+    return QStringLiteral("Erreur %1 %2-%3").arg(AEtape, AClasse, AMessage);
+}
 inline constexpr const char* CoursNonCree = "Cours non crée";
 
 // Values of attributes that do not read.

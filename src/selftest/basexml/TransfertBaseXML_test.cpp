@@ -23,7 +23,9 @@
 #include "business/services/ServiceCours.h"
 #include "business/services/ServicesRessources.h"
 #include "data/acces/ServicesOV.h"
+#include "domain/cours/Cours.h"
 #include "domain/matieres/Ponderation.h"
+#include "domain/ressources/LiensPartie.h"
 #include "selftest/basexml/BaseOVDeRang.h"
 #include "selftest/basexml/CorrespondanceBaseXML.h"
 #include "selftest/basexml/DocumentBaseXML.h"
@@ -435,6 +437,37 @@ TEST(TransfertBaseXML, LesCasLimitesDeLEcritureDansUneBase)
             {"une création refusée est notée", "<Cours id=\"1\" duree=\"1\" matiere=\"0\"/>", GenresBaseXML::Cours(),
              [](TBaseXiOV&, uint32_t AEcrit, const std::vector<uint32_t>&) { EXPECT_EQ(AEcrit, 0u); },
              {QStringLiteral("Cours 1 Erreur Creation Cours "), QStringLiteral("Cours 1 Cours non crée")}},
+            // Two TDs of two classes are linked in a base only through students they share, which
+            // a test base does not hold: each refused link is recorded, the TDs are written.
+            {"un lien refusé entre TD de deux classes est noté",
+             "<Classe id=\"1\" nom=\"Classe lien A\"/><Classe id=\"2\" nom=\"Classe lien B\"/>"
+             "<Partition id=\"1\" classe=\"1\" nom=\"Groupes\"/><Partition id=\"2\" classe=\"2\" nom=\"Groupes\"/>"
+             "<TD id=\"1\" nom=\"Classe lien A TD1\" partition=\"1\" lientd=\"2\"/>"
+             "<TD id=\"2\" nom=\"Classe lien B TD1\" partition=\"2\" lientd=\"1\"/>",
+             GenresBaseXML::TD(),
+             [](TBaseXiOV& B, uint32_t ATd, const std::vector<uint32_t>&) {
+                 ASSERT_NE(ATd, 0u);
+                 EXPECT_TRUE(B.XiLiensPartie()->NumerosArticlesDeRessource1Numero(ATd).empty());
+                 EXPECT_TRUE(B.XiLiensPartie()->NumerosArticlesDeRessource2Numero(ATd).empty());
+             },
+             {QStringLiteral("TD 1 Erreur Lien TD 2 EResultat-On ne peut pas créer de PointeurLiensPartie"),
+              QStringLiteral("TD 2 Erreur Lien TD 1 EResultat-On ne peut pas créer de PointeurLiensPartie")}},
+            // A course of no week takes no change by weeks: its type and its teacher (a relation
+            // holds weeks) are recorded as refused, the course is written.
+            {"un cours sans semaine est écrit sans son type",
+             "<Professeur id=\"1\" nom=\"Sans semaine\" prenom=\"Essai\"/>"
+             "<Matiere id=\"1\" couleur=\"0\" libelle=\"Matiere sans semaine\" nom=\"SANSSEM\"/>"
+             "<Typologie id=\"1\" nom=\"Cours magistral d'essai\" couleur=\"0\"/>"
+             "<Cours id=\"1\" domaine=\"[]\" duree=\"4\" matiere=\"1\" typologie=\"1\"><Professeur ref=\"1\"/></Cours>",
+             GenresBaseXML::Cours(),
+             [](TBaseXiOV& B, uint32_t AEcrit, const std::vector<uint32_t>&) {
+                 TypeCours c;
+                 ASSERT_TRUE(B.XiCours()->TryGet(AEcrit, c));
+                 EXPECT_TRUE(c.DomainePotentiel.EstVide());
+             },
+             {QStringLiteral("Cours 1 Erreur Typologie Cours EResultat-Erreur(s) lors de la modification d'un tableau "
+                             "d'articles : Modification impossible"),
+              QStringLiteral("Cours 1 Erreur Ressource Cours EResultat-")}},
         };
         cas.push_back({"une matière que la base a déjà est reprise", texteVide.constData(), GenresBaseXML::Matiere(),
                        [vide](TBaseXiOV& B, uint32_t AEcrit, const std::vector<uint32_t>&) {

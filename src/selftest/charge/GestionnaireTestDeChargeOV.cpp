@@ -1,7 +1,6 @@
 #include "selftest/charge/GestionnaireTestDeChargeOV.h"
 
 #include "data/basexi/ListeNetBases.h"
-#include "runtime/application/ApplicationCommuneSarvex.h"
 #include "selftest/charge/TacheTestsCharge.h"
 #include "users/parametres/EtatSession.h"
 
@@ -19,14 +18,10 @@ bool TGestionnaireTestDeChargeOV::BaseChargee(uint32_t)
 
 bool TGestionnaireTestDeChargeOV::GetCurModeDeTest(TypeModeTestDeCharge& AModeTestDeCharge)
 {
-    // The program switches to exclusive mode: while the base is in it (between the load tests
-    // that enter and leave it), a user who may modify runs the exclusive list.
-    if (ModeAcces() != ModeAccesModification)
-        AModeTestDeCharge = TypeModeTestDeCharge::eMTDC_EnConsultation;
-    else if (FModeExclusif.Info && FModeExclusif.Info(TypeInfoModeExclusif::IME_ExclusifOn))
-        AModeTestDeCharge = TypeModeTestDeCharge::eMTDC_EnExclusif;
-    else
-        AModeTestDeCharge = TypeModeTestDeCharge::eMTDC_EnModification;
+    // A single workstation never runs the exclusive list: the tests of exclusive mode and the
+    // placement between them sit in the modification list, so a pass goes on there after them.
+    AModeTestDeCharge = ModeAcces() == ModeAccesModification ? TypeModeTestDeCharge::eMTDC_EnModification
+                                                              : TypeModeTestDeCharge::eMTDC_EnConsultation;
     return true;
 }
 

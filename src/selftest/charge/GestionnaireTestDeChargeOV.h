@@ -1,8 +1,9 @@
 #pragma once
 // TGestionnaireTestDeChargeOV: what the load tests and their window ask of the single-workstation
 // edition. It has no automatic background task nor automatic disconnection to suspend, allows
-// every base, answers the modification list for a user who may modify the base (the exclusive
-// list while the program has the base in exclusive mode) and the consultation list otherwise,
+// every base, answers the modification list for a user who may modify the base and the
+// consultation list otherwise (never the exclusive list: one user works alone on the base, and the
+// exclusive-mode tests run from the modification list),
 // tells whether the current base is loaded, and gives the window an hourly task of its own.
 //
 //   IPtr<IGestionnaireTestsCharge> g(CreerPartage<TGestionnaireTestDeChargeOV>().get());
@@ -12,7 +13,6 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/ObjetInterfacable.h"
-#include "selftest/charge/EnvironnementModeExclusif.h"
 #include "selftest/charge/TypeTestsCharge.h"
 
 namespace orv {
@@ -21,11 +21,6 @@ class TGestionnaireTestDeChargeOV : public TObjetInterfacable, public virtual IG
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IGestionnaireTestsCharge)
-    explicit TGestionnaireTestDeChargeOV(TEnvironnementModeExclusif AModeExclusif = EnvironnementModeExclusifApplication())
-        : FModeExclusif(std::move(AModeExclusif))
-    {
-    }
-
     void MettreEnAttenteTachesAuto(bool) override {}
     void GestionDeconnexionAutomatique(bool) override {}
     // Whether the current base is loaded; the number is not used in this edition.
@@ -33,9 +28,6 @@ public:
     bool BaseAutorisee() override { return true; }
     bool GetCurModeDeTest(TypeModeTestDeCharge& AModeTestDeCharge) override;
     Possede<TTacheTestsCharge> CreateTacheTestsCharge(ITesteurDeCharge* AITesteurDeCharge) override;
-
-private:
-    TEnvironnementModeExclusif FModeExclusif;
 };
 
 } // namespace orv

@@ -96,6 +96,12 @@ void TTestDeChargeModificationDemandeReservationCrees::RunExecElementaire(uint32
     } else {
         (void)service->ModifierEtatDemandeTableau({ANumero}, TypeEtatDemandeReservation::tdrDemandeRefusee, 0, true,
                                                   problemes, false, KContinuerSiErreur);
+        // A refused request lets go of its course, which stays in the base: the course the
+        // creation made for the request goes with the refusal, or nothing would delete it and the
+        // subject, class, teacher and room it holds could not be deleted either.
+        if (cours != 0 && base.XiCours()->Existe(cours) && base.XiDemandeReservation()->Get(ANumero).NumeroCours == 0 &&
+            base.XiDemandeReservation()->NumerosArticlesDeCoursNumero(cours).empty())
+            SupprimerCoursDeCharge(base, cours);
         AResumeContenu = QStringLiteral("Refus de cours");
     }
 }

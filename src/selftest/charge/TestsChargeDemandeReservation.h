@@ -1,8 +1,9 @@
 #pragma once
 // The load tests of the booking requests: creation of requests of a teacher for one week, with a
 // class and a room the load tests created (ten times the window's count), their decision
-// (validated, the course then deleted, when it was placed; refused otherwise), and their
-// deletion with their course, through the booking-request service of the open base.
+// (validated, the course then deleted, when it was placed; refused otherwise, the course the
+// refusal lets go of deleted), and their deletion with their course, through the booking-request
+// service of the open base.
 // Threads: the user-interface thread only.
 
 #include "selftest/charge/TestsChargeStd.h"

@@ -41,7 +41,9 @@ TEnvironnementCalculCharge EnvironnementCalculChargeProgramme()
         for (uint32_t n : extraits)
             TRelationParenteCours::ModifierEstExtraitFamilleCours(BaseTestsCharge(), n, false, false);
         for (uint32_t n : ACours)
-            TRelationParenteCours::ModifierEstExtraitFamilleCours(BaseTestsCharge(), n, true, false);
+            if (table->Existe(n))
+                TRelationParenteCours::ModifierEstExtraitFamilleCours(BaseTestsCharge(), n, true, false);
+        return extraits;
     };
     e.LancerPlacement = [](const IPtr<IProgressionCalculCours>& AProgression, const TypeDomaine& ADomaine,
                            const std::vector<uint32_t>& ACours) {
@@ -87,8 +89,14 @@ TypeCptrTestDeCharge TTestDeChargeLancerCalculSimpleExclusifOV::LancerCalcul()
             if (const uint32_t numero = table->IdentEnNumero(ident); numero != 0)
                 cours.push_back(numero);
     }
-    FCalcul.DefinirCoursExtraits(cours);
-    FCalcul.LancerPlacement(IPtr<IProgressionCalculCours>(this), DomainePlein, cours);
+    const std::vector<uint32_t> avant = FCalcul.DefinirCoursExtraits(cours);
+    try {
+        FCalcul.LancerPlacement(IPtr<IProgressionCalculCours>(this), DomainePlein, cours);
+    } catch (...) {
+        (void)FCalcul.DefinirCoursExtraits(avant);
+        throw;
+    }
+    (void)FCalcul.DefinirCoursExtraits(avant);
     return TypeCptrTestDeCharge::eCTDC_Ok;
 }
 

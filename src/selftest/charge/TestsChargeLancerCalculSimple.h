@@ -2,7 +2,8 @@
 // The load test that places automatically the courses the course creation test made, under
 // exclusive mode where the program switches to it: the created courses become exactly the
 // extracted ones and the automatic placement runs over all weeks with the test as its progress,
-// which the window's stop button interrupts. It is made switched off.
+// which the window's stop button interrupts; the courses extracted before are extracted again
+// afterwards. It is made switched off.
 // Threads: the user-interface thread only.
 
 #include "selftest/charge/TestsChargeModeExclusif.h"
@@ -44,7 +45,9 @@ public:
 // the automatic placement, which tidies only those courses; tests hand in their own.
 struct TEnvironnementCalculCharge
 {
-    std::function<void(const std::vector<uint32_t>& ACours)> DefinirCoursExtraits;
+    // Makes ACours exactly the extracted courses; the courses extracted before, which the run
+    // extracts again once the placement is over.
+    std::function<std::vector<uint32_t>(const std::vector<uint32_t>& ACours)> DefinirCoursExtraits;
     // ACours: the courses extracted, which the run may tidy afterwards.
     std::function<void(const IPtr<IProgressionCalculCours>& AProgression, const TypeDomaine& ADomaine,
                        const std::vector<uint32_t>& ACours)>
@@ -62,7 +65,8 @@ public:
         TEnvironnementCalculCharge ACalcul = EnvironnementCalculChargeProgramme());
     QString NomClasse() const override { return QStringLiteral("TTestDeChargeLancerCalculSimpleExclusifOV"); }
     // The created courses still in the table (an identity no longer there is left out, not taken
-    // as course 0), extracted and placed; a failure of the placement raises.
+    // as course 0), extracted and placed; a failure of the placement raises. The planner's own
+    // extraction is given back afterwards, whatever the placement gave.
     TypeCptrTestDeCharge LancerCalcul() override;
 
 private:

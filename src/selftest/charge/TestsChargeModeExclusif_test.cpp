@@ -182,13 +182,18 @@ TEST_F(TestsChargeModeExclusif, QuitterLeModeExclusif)
 }
 
 // The placement over the courses of the course creation test: the identities no longer in the
-// table are left out, the stop request reaches the placement through Interruption.
+// table are left out, the stop request reaches the placement through Interruption, and the
+// courses extracted before are extracted again afterwards, also when the placement fails.
 TEST_F(TestsChargeModeExclusif, LePlacementRecoitLesCoursCreesEtLArret)
 {
     std::vector<std::vector<uint32_t>> extraits;
     std::vector<bool> interrompu;
     TEnvironnementCalculCharge calcul;
-    calcul.DefinirCoursExtraits = [&](const std::vector<uint32_t>& ACours) { extraits.push_back(ACours); };
+    // The planner had courses 7 and 9 extracted.
+    calcul.DefinirCoursExtraits = [&](const std::vector<uint32_t>& ACours) {
+        extraits.push_back(ACours);
+        return std::vector<uint32_t>{7, 9};
+    };
     calcul.LancerPlacement = [&](const IPtr<IProgressionCalculCours>& AProgression, const TypeDomaine& ADomaine,
                                  const std::vector<uint32_t>&) {
         EXPECT_EQ(ADomaine, DomainePlein);
@@ -204,8 +209,8 @@ TEST_F(TestsChargeModeExclusif, LePlacementRecoitLesCoursCreesEtLArret)
     t->RunExec(InitExclusif);
     EXPECT_TRUE(t->RunExec(ExecExclusif)) << t->GetCptrDetails().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(t->GetCptr(), V::eCTDC_Ok);
-    ASSERT_EQ(extraits.size(), 1u);
-    EXPECT_TRUE(extraits[0].empty());
+    // The planner's extraction comes back after the placement.
+    EXPECT_EQ(extraits, (std::vector<std::vector<uint32_t>>{{}, {7, 9}}));
     Testeur.Arret = true;
     t->RunExec(InitExclusif);
     t->RunExec(ExecExclusif);
@@ -221,6 +226,9 @@ TEST_F(TestsChargeModeExclusif, LePlacementRecoitLesCoursCreesEtLArret)
     EXPECT_FALSE(echec->RunExec(ExecExclusif));
     EXPECT_EQ(echec->GetCptr(), V::eCTDC_Nok);
     EXPECT_EQ(echec->GetCptrDetails(), QStringList{QStringLiteral("??ERR : Exception placement impossible")});
+    // Also after a failed placement.
+    ASSERT_FALSE(extraits.empty());
+    EXPECT_EQ(extraits.back(), (std::vector<uint32_t>{7, 9}));
 }
 
 } // namespace

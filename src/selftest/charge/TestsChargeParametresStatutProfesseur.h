@@ -1,8 +1,10 @@
 #pragma once
 // The load test of the teacher-status thresholds: each pass writes random values into the seven
-// thresholds of the open base through their service. It is not a run over articles: it keeps no
-// verdict or timing (its counter stays ready, so it runs again at every pass) and shows no
-// message boxes of its own.
+// thresholds of the open base through their service, then the base's own values again (the pass
+// leaves the base's settings as it found them). It is not a run over articles, but it ends
+// with a verdict as every test does: Ok when the service took the seven values, failed with the
+// refusal's message (or "??ERR : Exception " and the exception's) otherwise. The message boxes
+// shown meanwhile are answered and logged.
 // Threads: the user-interface thread only.
 
 #include "selftest/charge/TestsChargeStd.h"
@@ -15,7 +17,8 @@ public:
     TTestDeChargeModificationParamStatutProfesseur(ITesteurDeCharge* ATesteur, IGestionnaireTestsCharge* AGestionnaire)
         : TTestDeChargeModification(ATesteur, AGestionnaire, QStringLiteral("parametres statut professeur")) {}
     QString NomClasse() const override { return QStringLiteral("TTestDeChargeModificationParamStatutProfesseur"); }
-    // eRETDC_Init does nothing; eRETDC_Exec writes the thresholds. True in both cases.
+    // eRETDC_Init resets the test; eRETDC_Exec writes the thresholds and gives the verdict. True
+    // unless the run failed.
     bool RunExec(TypeRunExecTestDeCharge ATypeRunExecTestDeCharge) override;
 };
 

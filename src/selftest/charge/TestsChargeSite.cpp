@@ -55,13 +55,29 @@ void TTestDeChargeModificationSitesCrees::RunExecElementaire(uint32_t ANumero, Q
     const uint32_t nombreSites = std::max<uint32_t>(1, base.XiSite()->NombreArticles());
     const uint32_t siteA = Random(nombreSites) + 1;
     const uint32_t siteB = Random(nombreSites) + 1;
-    if (const uint32_t trajet = base.XiTrajetSite()->NumeroArticleDeSiteAEtSiteB(siteA, siteB); trajet != 0)
+    // The travel and the site-wide settings may be the planner's own: each is given its value back
+    // once the service took the test's, so that the pass leaves the base as it found it.
+    if (const uint32_t trajet = base.XiTrajetSite()->NumeroArticleDeSiteAEtSiteB(siteA, siteB); trajet != 0) {
+        const int32_t duree = int32_t(base.XiTrajetSite()->Get(trajet).DureeTrajet);
         service->ModifierDureeTrajet(trajet, KDureeTrajet);
+        service->ModifierDureeTrajet(trajet, duree);
+    }
+    const TParametresSite& p = *base.ParametresSite();
+    const TypeGenreActivation activation = p.GenreActivation();
+    const bool pauseActive = p.FPauseActivation[KPause - 1];
+    const uint32_t placePause = p.FPausePosition[KPause - 1];
+    const uint32_t changementsProf = p.MaxChangementsProf();
+    const uint32_t changementsEleves = p.MaxChangementsEleves();
     service->ModifierActivation(uint8_t(TypeGenreActivation::SurPauses));
     service->ModifierActivationPause(KPause, true);
     service->ModifierPositionPause(KPause, KPlacePause);
     service->ModifierMaxChangementsProf(KMaxChangementsProf);
     service->ModifierMaxChangementsEleves(KMaxChangementsEleves);
+    service->ModifierMaxChangementsEleves(changementsEleves);
+    service->ModifierMaxChangementsProf(changementsProf);
+    service->ModifierPositionPause(KPause, placePause);
+    service->ModifierActivationPause(KPause, pauseActive);
+    service->ModifierActivation(uint8_t(activation));
 }
 
 void TTestDeChargeSuppressionSitesCrees::GetInformations(TXiClientServeur_*& AXi, QString& AClassNameCreation)

@@ -1,7 +1,7 @@
 #pragma once
 // The load tests of the sites: creation of random names (at most 20), their change of name and
-// colour with a travel time and the site-wide settings, and their deletion, through the site
-// service of the open base.
+// colour with a travel time and the site-wide settings (both given their values back after), and
+// their deletion, through the site service of the open base.
 // Threads: the user-interface thread only.
 
 #include "selftest/charge/TestsChargeStd.h"

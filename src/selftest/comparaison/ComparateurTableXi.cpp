@@ -11,6 +11,8 @@
 #include "selftest/comparaison/TranslateurReference.h"
 #include "values/types/InfosChamps.h"
 
+#include <QSet>
+
 #include <cstring>
 #include <exception>
 
@@ -199,8 +201,20 @@ void TComparateurTableXi::InitialiserChampsAAfficher(TXiClientServeur_* ASource,
 
 void TComparateurTableXi::AfficherTousLesChamps(TXiClientServeur_* ASource)
 {
-    if (const TInfosChamps* infos = TSetupXiCS::GetInfosChamps(ASource))
-        FChampsAAfficher = infos->GetListeChamps();
+    // A field that has its own text (a week set) is shown by it, once: its inner fields would
+    // only repeat it, and have no text of their own. A record or an array without a text of its
+    // own is shown by its inner fields.
+    const TInfosChamps* infos = TSetupXiCS::GetInfosChamps(ASource);
+    if (!infos)
+        return;
+    const QList<TInfoChamp*> champs = infos->GetListeChamps();
+    QSet<const TInfoChamp*> parents;
+    for (const TInfoChamp* champ : champs)
+        if (champ->FParent)
+            parents.insert(champ->FParent);
+    for (TInfoChamp* champ : champs)
+        if (!champ->Parent_Has_Repr() && (champ->FStringRepr || !parents.contains(champ)))
+            FChampsAAfficher.append(champ);
 }
 
 IPtr<IErreur> TComparateurTableXi::ComparerNombreArticles(TXiClientServeur_* ASource, TXiClientServeur_* ADest) const

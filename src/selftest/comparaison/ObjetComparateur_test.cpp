@@ -10,6 +10,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/matieres/Matiere.h"
+#include "domain/referentiel/Calendrier.h"
 #include "runtime/application/Progression.h"
 #include "selftest/comparaison/ComparateursTables.h"
 #include "selftest/comparaison/CopieRenumeroteeEssai.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
 
 using namespace orv;
 
@@ -165,6 +167,34 @@ TEST_F(ComparaisonBasesEssai, LesChampsLaissesDeCoteNeDifferentJamais)
     }
     EXPECT_EQ(Comparer().toStdString(), "");
     EXPECT_TRUE(Rapports().isEmpty());
+}
+
+// A week set has its own text: the report shows it once, by that text, and none of its inner
+// fields (which have no text of their own).
+TEST_F(ComparaisonBasesEssai, UnEnsembleDeSemainesSeMontreUneFoisParSonTexte)
+{
+    TXiCalendrier* calendriers = Copie->XiCalendrier();
+    ASSERT_GT(calendriers->NombreArticles(), 0u);
+    const uint32_t n = calendriers->NumerosArticles().front();
+    TypeCalendrier c = calendriers->Get(n);
+    TypeDomaine& periode = c.Calendrier[0];
+    // Week 30 in or out.
+    periode.FValeur ^= uint64_t(1) << 30;
+    ASSERT_TRUE(calendriers->ModifierArticle(n, c));
+
+    EXPECT_EQ(Comparer().toStdString(), "Debut comparaison des Tables\r\nTable [TXiCalendrier]");
+    const QString rapport = LireRapport(Dossier.filePath(QStringLiteral("TXiCalendrier.txt")));
+    ASSERT_FALSE(rapport.isEmpty());
+    EXPECT_FALSE(rapport.contains(QStringLiteral("<Invalide"))) << rapport.toStdString();
+    EXPECT_FALSE(rapport.contains(QStringLiteral("].FSemaines"))) << rapport.toStdString();
+    const QStringList lignes = rapport.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lignes.size(), 2) << rapport.toStdString();
+    // Each week set once in the article's text, by its weeks; the array that holds them has no
+    // text of its own and is not shown.
+    for (const char* periode : {"P1", "P2", "P3", "P4", "P5"})
+        EXPECT_EQ(lignes[1].count(QStringLiteral("Calendrier[%1] : [").arg(QLatin1String(periode))), 1)
+            << periode << lignes[1].toStdString();
+    EXPECT_FALSE(lignes[1].contains(QStringLiteral("Calendrier : "))) << lignes[1].toStdString();
 }
 
 TEST(ComparaisonBasesTables, DeuxBasesDeNombresDeTablesDifferentsNeDonnentQueCetteErreur)

@@ -175,6 +175,53 @@ TEST(TestUnitaireCalculForm, ImporterFenetreJointLesLignesSansSeparateur)
     EXPECT_EQ(generateur->Ecritures, 1);
 }
 
+// A command whose document does not open or does not read tells it in the window's box; no
+// exception leaves the command for the event loop.
+TEST(TestUnitaireCalculForm, UneCommandeQuiEchoueLeDitDansUneBoite)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString illisible = dossier.filePath(QStringLiteral("illisible.xml"));
+    {
+        QFile f(illisible);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<InfoOV><InfoBase");
+    }
+    QStringList avertissements;
+    TEnvironnementDuplicationXML e;
+    QString choisi;
+    e.ChoisirFichier = [&](QString& AFichier, const QString&, const QString&, const QString&, const QString&) {
+        AFichier = choisi;
+        return true;
+    };
+    e.ChoisirFichierSauvegarde = [&](QString& AFichier, const QString&, const QString&, const QString&, const QString&) {
+        AFichier = dossier.filePath(QStringLiteral("sortie.xml"));
+        return true;
+    };
+    e.Avertir = [&](const QString& AMessage) { avertissements << AMessage; };
+    TTestUnitaireCalculForm f(e);
+    f.SetGenerateurCorrespondance(std::make_unique<TGenerateurEssai>());
+    f.SetBaseOpenClose(true);
+    const struct
+    {
+        const char* Commande;
+        QString Fichier;
+        const char* Debut;
+    } cas[] = {
+        {"TestUnitImporterXML1Click", dossier.filePath(QStringLiteral("absent.xml")), "EFOpenError :\nImpossible d'ouvrir "},
+        {"TestUnitImporterXML1Click", illisible, ""},
+        {"TestUnitAnonymiserXML1Click", dossier.filePath(QStringLiteral("absent.xml")), "EFOpenError :\nImpossible d'ouvrir "},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Commande);
+        avertissements.clear();
+        choisi = c.Fichier;
+        EXPECT_NO_THROW(f.Commande(QLatin1String(c.Commande))->trigger());
+        ASSERT_EQ(avertissements.size(), 1);
+        EXPECT_TRUE(avertissements.front().startsWith(QLatin1String(c.Debut))) << avertissements.front().toStdString();
+    }
+}
+
 TEST(TestUnitaireCalculForm, LesCommandesQuiFontUneBaseFermentLaBaseOuverteEtLAnnulationNeFaitRien)
 {
     int demandes = 0;

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,7 +88,14 @@ TTestUnitaireCalculForm::TTestUnitaireCalculForm(TEnvironnementDuplicationXML AE
     const auto commande = [this](QMenu* AMenu, const QString& ATexte, const char* ANom, H AHandler) {
         QAction* a = AMenu->addAction(ATexte);
         a->setObjectName(QLatin1String(ANom));
-        connect(a, &QAction::triggered, this, [this, AHandler] { (this->*AHandler)(); });
+        // A command that fails tells it in a box: no exception leaves the window for the event loop.
+        connect(a, &QAction::triggered, this, [this, AHandler] {
+            try {
+                (this->*AHandler)();
+            } catch (const std::exception& e) {
+                Avertir(NomClasseException(e) + QStringLiteral(" :\n") + QString::fromUtf8(e.what()));
+            }
+        });
     };
     QMenu* io = FMenu->addMenu(QStringLiteral("Import/Export XML"));
     commande(io, QStringLiteral("Importer XML"), "TestUnitImporterXML1Click", &TTestUnitaireCalculForm::TestUnitImporterXML1Click);
@@ -259,10 +267,28 @@ void TTestUnitaireCalculForm::TestUnitImporterXMLdansnouvelleBase1Click()
     QString base = AvecExtension(fichier, FGenerateur->GetExt());
     if (!FichierBase(base, QFileInfo(fichier).absolutePath()))
         return;
-    QFile f(fichier);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Impossible d'ouvrir %1 : %2").arg(fichier, f.errorString()));
-    (void)ImporterXMLDansNouvelleBase(f, base, *FGenerateur);
+    // A document that cannot be read or written into the new base is told, and the base it was
+    // going into goes: closed, and its file removed, never left half written.
+    const QFileInfo avant(base);
+    const bool existait = avant.exists();
+    const QDateTime ecritAvant = existait ? avant.lastModified() : QDateTime();
+    TDynErreurAbs erreurs;
+    try {
+        QFile f(fichier);
+        if (!f.open(QIODevice::ReadOnly))
+            throw EFOpenError(QStringLiteral("Impossible d'ouvrir %1 : %2").arg(fichier, f.errorString()));
+        if (!ImporterXMLDansNouvelleBase(f, base, *FGenerateur, &erreurs))
+            throw EFCreateError(QStringLiteral("Impossible de créer la base %1").arg(base));
+    } catch (const std::exception& ex) {
+        (void)FGenerateur->FermerBase();
+        if (!existait || QFileInfo(base).lastModified() != ecritAvant)
+            QFile::remove(base);
+        Avertir(NomClasseException(ex) + QStringLiteral(" :\n") + QString::fromUtf8(ex.what()));
+        return;
+    }
+    // What the new base could not take from the document, one line each.
+    for (const TypeErreurAbs& e : erreurs)
+        FMemo->appendPlainText(LigneErreur(e, QStringLiteral(" : ")));
     SetBaseOpenClose(true);
 }
 

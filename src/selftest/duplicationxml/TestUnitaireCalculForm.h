@@ -80,6 +80,9 @@ public:
 
     void TestUnitImporterXML1Click();
     void TestUnitExporterXML1Click();
+    // A document that does not read or that a service refuses outright is told in a box, and the
+    // base it was going into is closed and its file removed; what the new base could not take
+    // (the errors the writing recorded) is listed in the memo.
     void TestUnitImporterXMLdansnouvelleBase1Click();
     void TestUnitCreerAutomatiquementXMLsurBases1Click();
     void TestUnitFermer1Click();

@@ -30,6 +30,8 @@
 #include "selftest/duplicationxml/TestUnitaireCalculForm.h"
 #include "selftest/regressionsxml/RoutinesBaseXML.h"
 #include "selftest/options/SXFicParametrageSarvex.h"
+#include "domain/cours/Cours.h"
+#include "timetable/base/BaseXiOV.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,12 +40,15 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace orv;
 
@@ -389,4 +394,111 @@ TEST_F(AutotestProgramme, DuplicationXMLExporteLaSelectionEtCreeLesDocumentsDesB
     EXPECT_EQ(titresCreation.size(), 2) << titresCreation.join(QLatin1Char('|')).toStdString();
     const QByteArray document = LireFichier(QDir(sorties).filePath(QStringLiteral("autre_base.xml")));
     EXPECT_TRUE(document.contains("<Cours ")) << document.left(400).toStdString();
+}
+
+// On the program, for the reference base and the base of school size: "Creer Automatiquement
+// XML sur Bases ..." writes the base's XML test base (partitions of classes with their TDs and
+// options, mobile courses with their children), and "Importer XML dans nouvelle Base" makes a new
+// base of it without a message, which stays open with the document's courses (what the base
+// cannot take, such as links between TDs of two classes without a student in common, is listed in
+// the window).
+TEST_F(AutotestProgramme, LesBasesXMLDesBasesEcritesSImportentDansDeNouvellesBases)
+{
+    // The base of school size the build writes (apps/baseecole).
+    const QString ecole = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(ecole.isEmpty()) << "ORV_BASE_ECOLE";
+    const QString sorties = Programme.Dossier.filePath(QStringLiteral("documents"));
+    ASSERT_TRUE(QDir().mkpath(sorties));
+    for (const QString& source : {Programme.Base, ecole}) {
+        const QString nom = QFileInfo(source).completeBaseName();
+        const QString copie = Programme.Dossier.filePath(nom + QStringLiteral("_copie.orv"));
+        ASSERT_TRUE(QFile::copy(source, copie)) << nom.toStdString();
+        QFile::setPermissions(copie, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QString document = QDir(sorties).filePath(nom + QStringLiteral("_copie.xml"));
+        const QString nouvelle = Programme.Dossier.filePath(nom + QStringLiteral("_importee.orv"));
+        int coursDocument = -1;
+        uint32_t coursImportes = 0;
+        bool ouverte = false;
+        Programme.Messages.clear();
+        const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+            QAction* item = ItemMenuPrincipal(QStringLiteral("TestUnitDumpXML1"));
+            ASSERT_NE(item, nullptr);
+            item->trigger();
+            QPointer<TTestUnitaireCalculForm> f = TTestUnitaireCalculForm::Instance();
+            ASSERT_FALSE(f.isNull());
+            {
+                TReponsesDuplicationXML reponses({copie, sorties});
+                f->Commande(QStringLiteral("TestUnitCreerAutomatiquementXMLsurBases1Click"))->trigger();
+            }
+            const TStatutOu<QDomDocument> lu = LireDocumentBaseXML(LireFichier(document));
+            ASSERT_TRUE(lu) << lu.Message().toStdString();
+            // The courses of the document's first level: a child course is written with its parent.
+            coursDocument = 0;
+            for (QDomElement e = lu.Valeur().documentElement().firstChildElement(QStringLiteral("Cours")); !e.isNull();
+                 e = e.nextSiblingElement(QStringLiteral("Cours")))
+                ++coursDocument;
+            {
+                TReponsesDuplicationXML reponses({document, nouvelle});
+                f->Commande(QStringLiteral("TestUnitImporterXMLdansnouvelleBase1Click"))->trigger();
+            }
+            ouverte = f->BaseOpen() && EstNetBaseChargee(0);
+            if (auto* base = dynamic_cast<TBaseXiOV*>(DonnerListeNetBases().GetBaseXi(0)))
+                coursImportes = base->XiCours()->NombreArticles();
+            f->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        EXPECT_EQ(code, 0) << nom.toStdString();
+        EXPECT_TRUE(Programme.Messages.isEmpty()) << nom.toStdString() << ": "
+                                                  << Programme.Messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_GT(coursDocument, 0) << nom.toStdString();
+        EXPECT_TRUE(ouverte) << nom.toStdString();
+        EXPECT_TRUE(QFile::exists(nouvelle)) << nom.toStdString();
+        EXPECT_GE(coursImportes, uint32_t(std::max(coursDocument, 0))) << nom.toStdString();
+    }
+}
+
+// On the program, "Importer XML dans nouvelle Base" of a document whose course does not read (a
+// duration that is no number) once the new base is made: the failure is told in a box, the new
+// base's file is removed, and the program goes on (the window's next command runs, the loop ends
+// normally).
+TEST_F(AutotestProgramme, UnDocumentQuiEchoueEstDitSansLaisserDeBase)
+{
+    const QString document = Programme.Dossier.filePath(QStringLiteral("casse.xml"));
+    {
+        QFile f(document);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<InfoOV>\n"
+                "  <InfoBase joursouvres=\"1..5\" placesparheure=\"2\" heuresparjour=\"10\" premieredate=\"31/08/2026\" "
+                "dernieredate=\"30/08/2027\"/>\n"
+                "  <Matiere id=\"1\" couleur=\"8421504\" libelle=\"Mathématiques\" nom=\"MATH\"/>\n"
+                "  <Cours id=\"1\" duree=\"vingt\" matiere=\"1\"/>\n</InfoOV>\n");
+    }
+    const QString nouvelle = Programme.Dossier.filePath(QStringLiteral("casse.orv"));
+    bool ouverte = true;
+    bool fenetreApres = false;
+    QStringList messagesImport;
+    const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        QAction* item = ItemMenuPrincipal(QStringLiteral("TestUnitDumpXML1"));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        QPointer<TTestUnitaireCalculForm> f = TTestUnitaireCalculForm::Instance();
+        ASSERT_FALSE(f.isNull());
+        {
+            TReponsesDuplicationXML reponses({document, nouvelle});
+            f->Commande(QStringLiteral("TestUnitImporterXMLdansnouvelleBase1Click"))->trigger();
+        }
+        messagesImport = Programme.Messages;
+        ouverte = f->BaseOpen();
+        // The program goes on: the window answers its next command.
+        f->Commande(QStringLiteral("TestUnitFermer1Click"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fenetreApres = f.isNull();
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(messagesImport.size(), 1) << messagesImport.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messagesImport.front().contains(QStringLiteral("'vingt' n'est pas une valeur entière valide")))
+        << messagesImport.front().toStdString();
+    EXPECT_FALSE(QFile::exists(nouvelle));
+    EXPECT_FALSE(ouverte);
+    EXPECT_TRUE(fenetreApres);
 }

@@ -1,45 +1,29 @@
 // "Tests de charge" in the running program, on a copy of the reference base: the command opens
-// the single load-test window with the edition's tests in their lists; a second use shows the
-// same window again instead of making another; a one-shot pass runs every test well and leaves
-// the base's tables as they were.
+// the single load-test window with the edition's tests, all of them in the modification list; a
+// second use shows the same window again instead of making another; a one-shot pass of every
+// test, the window's count, the booking requests and the placement of the created courses
+// included, run by the supervisor, gives every test the verdict Ok and leaves every article of
+// every table as it was.
 
 #include "selftest/programme/OutilsAutotestProgramme.h"
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
-#include "domain/cours/Cours.h"
-#include "domain/cursus/Cursus.h"
-#include "domain/cursus/Programme.h"
-#include "domain/documents/DocumentJoint.h"
-#include "domain/eleves/Eleve.h"
-#include "domain/matieres/Famille.h"
-#include "domain/matieres/JourFerie.h"
-#include "domain/matieres/Matiere.h"
-#include "domain/matieres/Ponderation.h"
-#include "domain/matieres/RegroupementCours.h"
-#include "domain/matieres/TypologieCours.h"
-#include "domain/referentiel/Calendrier.h"
-#include "domain/referentiel/Civilite.h"
-#include "domain/referentiel/Lieu.h"
-#include "domain/referentiel/ModaliteAdmission.h"
-#include "domain/referentiel/Pays.h"
-#include "domain/referentiel/Site.h"
-#include "domain/referentiel/StatutProfesseur.h"
-#include "domain/ressources/Partition.h"
-#include "domain/ressources/Ressource.h"
+#include "data/xi/Xi.h"
+#include "data/xi/XiClientServeur.h"
+#include "domain/parametres/ParametresStatutProfesseur.h"
 #include "runtime/application/ApplicationCommuneSarvex.h"
 #include "selftest/charge/EnvironnementModeExclusif.h"
 #include "selftest/charge/FicheTestsCharge.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/tables/RelationMatieres.h"
-#include "timetable/tables/SousFamille.h"
+#include "timetable/parametres/ParametresSite.h"
+#include "values/types/InfosChamps.h"
 
 #include <QAction>
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
-#include <vector>
 
 using namespace orv;
 
@@ -51,6 +35,38 @@ QAction* ItemMenu(const QString& ANom)
         if (QAction* a = w->findChild<QAction*>(ANom))
             return a;
     return nullptr;
+}
+
+// Every article of every table of the base as one line: the table, the article's number and its
+// fields' texts.
+QStringList ImageTables(TBaseXiOV& ABase)
+{
+    QStringList lignes;
+    for (int32_t i = 0; i < ABase.NombreTables(); ++i) {
+        TXiClientServeur_* table = ABase.Table(i);
+        const TInfosChamps* infos = TSetupXiCS::GetInfosChamps(table);
+        TBufferTemporaireXi article(table);
+        for (const uint32_t n : table->NumerosArticles())
+            if (table->TryGet_Untyped(n, article.get()))
+                lignes << table->ClassTypeXiCS().Nom() + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
+                              (infos ? infos->StrContenu(article.get(), true).join(QLatin1Char('|')) : QString());
+    }
+    return lignes;
+}
+
+// The settings the load tests write through their services: the sites' and the teacher-status
+// thresholds.
+QStringList ImageParametres(TBaseXiOV& ABase)
+{
+    const TParametresSite& s = *ABase.ParametresSite();
+    const TParametresStatutProfesseur& t = *ABase.ParametresStatutProfesseur();
+    QStringList valeurs;
+    for (const int64_t v : {int64_t(s.GenreActivation()), int64_t(s.Pause2Activation()), int64_t(s.Pause2Position()),
+                            int64_t(s.MaxChangementsProf()), int64_t(s.MaxChangementsEleves()), int64_t(t.NbMoisParDefaut()),
+                            int64_t(t.T3MinParDefaut()), int64_t(t.CycleT1()), int64_t(t.SeuilHSS()), int64_t(t.MaxHSS()),
+                            int64_t(t.SeuilHSA()), int64_t(t.MaxHSA())})
+        valeurs << QString::number(v);
+    return valeurs;
 }
 
 class TestsChargeProgramme : public ::testing::Test
@@ -79,8 +95,7 @@ TEST_F(TestsChargeProgramme, LaCommandeOuvreLaFenetreUniqueAvecSesTests)
         TFicheTestsCharge* fiche = TFicheTestsCharge::Instance();
         ASSERT_NE(fiche, nullptr);
         montree = fiche->isVisible();
-        nombreTests = fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnModification).Count() +
-                      fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnExclusif).Count();
+        nombreTests = fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnModification).Count();
         nombreExclusifs = fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnExclusif).Count();
         fiche->BoutonAnnulerClick();
         item->trigger();
@@ -91,83 +106,69 @@ TEST_F(TestsChargeProgramme, LaCommandeOuvreLaFenetreUniqueAvecSesTests)
     EXPECT_TRUE(montree);
     EXPECT_TRUE(memeFenetre);
     EXPECT_EQ(nombreTests, 91);
-    // The program switches to exclusive mode: the placement and the leaving run from that list.
-    EXPECT_EQ(nombreExclusifs, 2);
+    // A single workstation runs no exclusive list: the placement and the leaving of exclusive
+    // mode run from the modification list, between the modifications and the suppressions.
+    EXPECT_EQ(nombreExclusifs, 0);
     EXPECT_FALSE(Programme.Messages.contains(QStringLiteral("Cette commande n'est pas disponible sur ce système.")));
 }
 
 TEST_F(TestsChargeProgramme, UnePasseUniqueReussitChaqueTestEtRendLaBaseCommeAvant)
 {
+    // The supervisor administers the booking profile: he decides and deletes the requests.
+    Programme.Login = QStringLiteral("ZIR");
     QStringList echecs;
-    // The article counts of the tables the tests fill and empty.
-    const auto compter = [](TBaseXiOV& ABase) {
-        return std::vector<uint32_t>{ABase.XiCivilite()->NombreArticles(), ABase.XiModaliteAdmission()->NombreArticles(),
-                                     ABase.XiPays()->NombreArticles(), ABase.XiLieu()->NombreArticles(),
-                                     ABase.XiPonderation()->NombreArticles(),
-                                     ABase.XiTypologieCours()->NombreArticles(), ABase.XiSite()->NombreArticles(),
-                                     ABase.XiRessource()->NombreArticles(), ABase.XiPartition()->NombreArticles(),
-                                     ABase.XiEleve()->NombreArticles(), ABase.XiStatutProfesseur()->NombreArticles(),
-                                     ABase.XiMatiere()->NombreArticles(), ABase.XiRelationMatieres()->NombreArticles(),
-                                     ABase.XiRegroupementCours()->NombreArticles(), ABase.XiCursus()->NombreArticles(),
-                                     ABase.XiModule()->NombreArticles(), ABase.XiCalendrier()->NombreArticles(),
-                                     ABase.XiFamille()->NombreArticles(), ABase.XiSousFamille()->NombreArticles(),
-                                     ABase.XiProgramme()->NombreArticles(),
-                                     ABase.XiProgrammeContenu()->NombreArticles(),
-                                     ABase.XiCours()->NombreArticles(), ABase.XiDocumentJoint()->NombreArticles(),
-                                     ABase.XiJourFerie()->NombreArticles()};
-    };
-    std::vector<uint32_t> avant, apres;
+    QStringList avant, apres, parametresAvant, parametresApres;
     int32_t passes = 0;
     const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
-        avant = compter(ABase);
+        avant = ImageTables(ABase);
+        parametresAvant = ImageParametres(ABase);
         QAction* item = ItemMenu(QStringLiteral("CmdTestsCharge"));
         ASSERT_NE(item, nullptr);
         item->trigger();
         TFicheTestsCharge* fiche = TFicheTestsCharge::Instance();
         ASSERT_NE(fiche, nullptr);
         fiche->ComboBoxPeriodicite->ChangeIndex(0);
-        fiche->ComboBoxNbreEntitesACreerParDefaut->ChangeIndex(1);
-        ASSERT_EQ(fiche->GetNbreEntitesACreerParDefaut(), 5);
-        // The connected user of the reference base administers no booking profile: the request
-        // service rightly refuses him deciding and deleting requests, so those tests stay off.
-        for (const char* nom : {"TTestDeChargeCreationDemandeReservation", "TTestDeChargeModificationDemandeReservationCrees",
-                                "TTestDeChargeSuppressionDemandeReservationCrees"}) {
-            const IPtr<ITestDeCharge> demande = fiche->GetTest(QString::fromLatin1(nom));
-            ASSERT_TRUE(demande) << nom;
-            demande->SetOn(false);
-        }
+        fiche->ComboBoxNbreEntitesACreerParDefaut->ChangeIndex(2);
+        ASSERT_EQ(fiche->GetNbreEntitesACreerParDefaut(), 10);
         // The exclusive-mode and placement tests, made off, run too: the created courses are placed.
         for (const char* nom : {"TTestDeChargePassageModeExclusif", "TTestDeChargeLancerCalculSimpleExclusifOV",
                                 "TTestDeChargeQuitterModeExclusif"}) {
             const IPtr<ITestDeCharge> exclusif = fiche->GetTest(QString::fromLatin1(nom));
             ASSERT_TRUE(exclusif) << nom;
             EXPECT_EQ(exclusif->GetCptr(), TypeCptrTestDeCharge::eCTDC_Off) << nom;
+            EXPECT_EQ(exclusif->GetMode(), TypeModeTestDeCharge::eMTDC_EnModification) << nom;
             exclusif->SetOn(true);
         }
         fiche->BoutonValiderClick();
         EXPECT_FALSE(fiche->RunEnCours());
-        for (const TypeModeTestDeCharge mode : {TypeModeTestDeCharge::eMTDC_EnModification, TypeModeTestDeCharge::eMTDC_EnExclusif}) {
-            const TListeITestDeCharge& tests = fiche->ListeTests(mode);
-            for (int32_t i = 0; i < tests.Count(); ++i) {
-                ITestDeCharge* t = tests.Test(i);
-                if (!t->GetOn())
-                    continue;
-                ++passes;
-                // The teacher-status thresholds test keeps no verdict: it stays ready.
-                const bool seuils = t->GetDescriptif() == QStringLiteral("Modification ");
-                if (t->GetCptr() != (seuils ? TypeCptrTestDeCharge::eCTDC_Pret : TypeCptrTestDeCharge::eCTDC_Ok))
-                    echecs << t->GetDescriptif() + QStringLiteral(" : ") + t->GetCptrDetails().join(QLatin1Char('|'));
-            }
+        const TListeITestDeCharge& tests = fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnModification);
+        for (int32_t i = 0; i < tests.Count(); ++i) {
+            ITestDeCharge* t = tests.Test(i);
+            EXPECT_TRUE(t->GetOn()) << t->GetDescriptif().toStdString();
+            ++passes;
+            if (t->GetCptr() != TypeCptrTestDeCharge::eCTDC_Ok)
+                echecs << QStringLiteral("%1 %2 (%3) : ").arg(i).arg(t->GetDescriptif()).arg(int(t->GetCptr())) +
+                              t->GetCptrDetails().join(QLatin1Char('|')).left(2000);
         }
         // The pass leaves the program out of exclusive mode.
         EXPECT_FALSE(EnvironnementModeExclusifApplication().Info(TypeInfoModeExclusif::IME_ExclusifOn));
-        apres = compter(ABase);
+        apres = ImageTables(ABase);
+        parametresApres = ImageParametres(ABase);
         TFicheTestsCharge::DetruireModeless();
     });
     EXPECT_EQ(code, 0);
-    EXPECT_GT(passes, 0);
+    EXPECT_EQ(passes, 91);
     EXPECT_TRUE(echecs.isEmpty()) << echecs.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(apres, avant);
+    ASSERT_FALSE(avant.isEmpty());
+    QStringList changes;
+    for (const QString& l : avant)
+        if (!apres.contains(l))
+            changes << QStringLiteral("- ") + l;
+    for (const QString& l : apres)
+        if (!avant.contains(l))
+            changes << QStringLiteral("+ ") + l;
+    EXPECT_TRUE(changes.isEmpty()) << changes.mid(0, 40).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(parametresApres, parametresAvant);
 }
 
 } // namespace

@@ -15,10 +15,15 @@
 #include "selftest/lanceur/GUITestRunnerSarvex.h"
 #include "selftest/services/FicheConfigurationTestService.h"
 #include "selftest/services/TestService.h"
+#include "selftest/services/TestServiceOV.h"
 #include "timetable/base/BaseXiOV.h"
+#include "users/base/AccesBaseUtilisateurs.h"
+#include "users/base/XiGroupeUtilisateurs.h"
+#include "users/base/XiUtilisateur.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QTimer>
@@ -52,6 +57,41 @@ class TCasProgramme : public TTestService
     }
     void TesterEchouer() { Check(false, QStringLiteral("échec voulu")); }
 };
+
+// Tests that make the modifying user and his groups in the program's users base; the second
+// fails once it has.
+class TCasModifiantsProgramme : public TTestServiceOV
+{
+    ORV_TESTS_PUBLIES(TCasModifiantsProgramme, TesterModifiant, TesterModifiantPuisEchouer)
+    void TesterModifiant()
+    {
+        Check(CreerUtilisateurModifiant() != 0 && CreerGroupeUtilisateursModifiant() != 0,
+              QStringLiteral("copies du modifiant"));
+        Check(DonnerTableUtilisateurs()->NumeroDeNom(QStringLiteral("Modifiant (tests unitaires)")) != 0,
+              QStringLiteral("modifiant dans la base des utilisateurs"));
+        Vus() << QStringLiteral("modifiant");
+    }
+    void TesterModifiantPuisEchouer()
+    {
+        (void)CreerUtilisateurModifiant();
+        (void)CreerGroupeUtilisateursModifiant();
+        Vus() << QStringLiteral("modifiant puis échec");
+        Check(false, QStringLiteral("échec voulu"));
+    }
+};
+
+// The users and the groups of the program's users base, by name.
+QStringList NomsUtilisateursEtGroupes()
+{
+    QStringList noms;
+    if (TXiUtilisateur* utilisateurs = DonnerTableUtilisateurs())
+        for (const uint32_t n : utilisateurs->NumerosArticles())
+            noms << utilisateurs->Get(n).NomUtilisateur;
+    if (TXiGroupeUtilisateurs* groupes = DonnerTableGroupesUtilisateurs())
+        for (const uint32_t n : groupes->NumerosArticles())
+            noms << groupes->Get(n).Nom;
+    return noms;
+}
 
 QAction* ItemMenuProgramme(const QString& ANom)
 {
@@ -129,6 +169,31 @@ TEST_F(TestsServicesProgramme, SansUtilisateurLeRapportXMLEstEcritEtLesEchecsFon
     EXPECT_EQ(noms, (QStringList{"TestsServicesProgramme_test.TCasProgramme.TesterCreer",
                                  "TestsServicesProgramme_test.TCasProgramme.TesterEchouer"}));
     EXPECT_EQ(LireOctets(Programme.Base), Originale) << "the user's base is left as it was on disk";
+}
+
+// "-UnitTests services": the unattended run writes its report and closes the program; the tests
+// that made the modifying user and his groups in the program's users base, the failed one too,
+// leave the users file with the users and groups it held before, which the next start reads.
+TEST_F(TestsServicesProgramme, LaCampagneSansSurveillanceRendLeFichierDesUtilisateursCommeAvant)
+{
+    Fournisseur->AjouterSuite([] { return Possede<TTest>(TTestSuite::DeClasse<TCasModifiantsProgramme>()); });
+    QStringList avant, apres;
+    ASSERT_EQ(Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) { avant = NomsUtilisateursEtGroupes(); }), 0);
+    ASSERT_TRUE(Programme.BaseOuverte);
+    ASSERT_FALSE(avant.isEmpty());
+    const QString dossier = Programme.Dossier.filePath(QStringLiteral("rapports"));
+    QDir().mkpath(dossier);
+    Programme.Arguments = {QStringLiteral("-UnitTests"), QStringLiteral("services"), QStringLiteral("-OutputPathTestXML"),
+                           dossier};
+    const int32_t code = Programme.Executer(Programme.Base, [](TNetBaseTrans&, TBaseXiOV&) {});
+    Programme.Arguments.clear();
+    // The failure of each suite.
+    EXPECT_EQ(code, 2) << Programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Vus().filter(QStringLiteral("modifiant")), (QStringList{"modifiant", "modifiant puis échec"}));
+    EXPECT_TRUE(QFile::exists(QDir(dossier).filePath(QStringLiteral("TestServicesInvocables.XML"))));
+    ASSERT_EQ(Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) { apres = NomsUtilisateursEtGroupes(); }), 0);
+    EXPECT_EQ(apres.join(QLatin1Char('|')).toStdString(), avant.join(QLatin1Char('|')).toStdString());
+    EXPECT_FALSE(apres.contains(QStringLiteral("Modifiant (tests unitaires)")));
 }
 
 TEST_F(TestsServicesProgramme, LaCommandeOuvreLaConfigurationPuisLeLanceur)

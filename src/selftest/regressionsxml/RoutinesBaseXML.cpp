@@ -140,7 +140,8 @@ void ExporterSelectionXML(const QString& AType, const EnsembleCardinal& AEns, QI
     c->EcrireXML(sortie.Racine);
 }
 
-bool ImporterXMLDansNouvelleBase(QIODevice& AEntree, const QString& ANouvelleBase, TGenerateurCorrespondance& AGenerateur)
+bool ImporterXMLDansNouvelleBase(QIODevice& AEntree, const QString& ANouvelleBase, TGenerateurCorrespondance& AGenerateur,
+                                 TDynErreurAbs* AErreurs)
 {
     std::unique_ptr<TInfoBaseXML> i = AGenerateur.GenererInfoBase();
     const QDomDocument entree = LireEntree(AEntree);
@@ -150,7 +151,9 @@ bool ImporterXMLDansNouvelleBase(QIODevice& AEntree, const QString& ANouvelleBas
     if (!i->CreerBase(AGenerateur.IBase(), ANouvelleBase))
         return false;
     c->LireXML(Racine(entree, AGenerateur));
-    (void)c->EcrireBase(AGenerateur.IBase(), QString());
+    const TDynErreurAbs erreurs = c->EcrireBase(AGenerateur.IBase(), QString());
+    if (AErreurs)
+        *AErreurs = erreurs;
     return true;
 }
 

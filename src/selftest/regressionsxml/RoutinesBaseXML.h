@@ -36,7 +36,12 @@ QString LigneErreur(const TypeErreurAbs& AErreur, const QString& ASeparateur);
 void DupliquerSelection(const QString& AType, const EnsembleCardinal& AEns, TGenerateurCorrespondance& AGenerateur);
 void ExporterSelectionXML(const QString& AType, const EnsembleCardinal& AEns, QIODevice& ASortie, bool AChoixParDialogue,
                           TGenerateurCorrespondance& AGenerateur);
-bool ImporterXMLDansNouvelleBase(QIODevice& AEntree, const QString& ANouvelleBase, TGenerateurCorrespondance& AGenerateur);
+// The document written into a new base ANouvelleBase made from its base information, which stays
+// open; false when that base could not be made. AErreurs, when given, receives what the base
+// could not take (the errors the writing recorded). A document that does not read, or a service
+// that refuses a creation outright, raises.
+bool ImporterXMLDansNouvelleBase(QIODevice& AEntree, const QString& ANouvelleBase, TGenerateurCorrespondance& AGenerateur,
+                                 TDynErreurAbs* AErreurs = nullptr);
 // True when the rebuilt base raised a container exception: the failure XML is in ASortie.
 bool ReduireEchecXML(QIODevice& AEntree, const QString& ANouvelleBase, QIODevice& ASortie, bool AAleatoire,
                      TGenerateurCorrespondance& AGenerateur);

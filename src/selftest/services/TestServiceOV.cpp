@@ -84,8 +84,10 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 #include <set>
+#include <utility>
 
 namespace orv {
 
@@ -121,8 +123,38 @@ void TTestServiceOV::SetUp()
 
 void TTestServiceOV::TearDown()
 {
-    TTestService::TearDown();
+    std::exception_ptr echec;
+    try {
+        TTestService::TearDown();
+    } catch (...) {
+        echec = std::current_exception();
+    }
     FBaseXiOV = nullptr;
+    // Also after a failed test or check: the users file is the program's, not the test's.
+    try {
+        RetirerUtilisateursCrees();
+    } catch (...) {
+        if (!echec)
+            echec = std::current_exception();
+    }
+    if (echec)
+        std::rethrow_exception(echec);
+}
+
+void TTestServiceOV::RetirerUtilisateursCrees()
+{
+    const std::vector<uint32_t> utilisateurs = std::exchange(FUtilisateursCrees, {});
+    const std::vector<uint32_t> groupes = std::exchange(FGroupesCrees, {});
+    TBaseXiUtilisateursOV* base = DonnerBaseUtilisateurs();
+    if (!base || (utilisateurs.empty() && groupes.empty()))
+        return;
+    // A user goes with his assignments; then the groups, which no assignment holds any more.
+    for (uint32_t n : utilisateurs)
+        if (DonnerTableUtilisateurs()->Existe(n))
+            DonnerServiceUtilisateur(base->ListeProxies())->Supprimer(n);
+    for (uint32_t n : groupes)
+        if (DonnerTableGroupesUtilisateurs()->Existe(n))
+            DonnerServiceGroupeUtilisateurs(base->ListeProxies())->Supprimer(n);
 }
 
 TBaseXiOV& TTestServiceOV::Base() const
@@ -813,10 +845,13 @@ uint32_t TTestServiceOV::GroupeModifiant(const QString& ANom, bool& ACree)
     TBaseXiUtilisateursOV& utilisateurs = BaseUtilisateursOuverte();
     uint32_t groupe = DonnerTableGroupesUtilisateurs()->NumeroDeNom(ANom);
     ACree = groupe == 0;
-    if (ACree)
+    if (ACree) {
         DonnerServiceGroupeUtilisateurs(utilisateurs.ListeProxies())
             ->Creer(ANom, TypeGenreAutorisation::GA_Modif,
                     EnsembleDroitsEnTableau(DonnerEnsembleDroitsParDefaut(TypeGenreAutorisation::GA_Modif)), groupe);
+        if (groupe != 0)
+            FGroupesCrees.push_back(groupe);
+    }
     return groupe;
 }
 
@@ -836,6 +871,8 @@ uint32_t TTestServiceOV::CreerUtilisateurModifiant()
         login.Affecter(NomUtilisateurModifiant);
         DonnerServiceUtilisateur(utilisateurs.ListeProxies())
             ->Creer(NomUtilisateurModifiant, login, TypeGenreUtilisateur::GU_Standard, utilisateur);
+        if (utilisateur != 0)
+            FUtilisateursCrees.push_back(utilisateur);
     }
     bool groupeCree = false;
     const uint32_t groupe = GroupeModifiant(NomGroupeModifiant1, groupeCree);

@@ -24,6 +24,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <vector>
 
 namespace orv {
 
@@ -124,7 +125,9 @@ public:
 
     // The user "Modifiant (tests unitaires)" of the open users base, in a group allowed to modify
     // under the current server profile, both made the first time only; then the test base's copies
-    // are brought in line with the users base. The number of the base's copy of that user.
+    // are brought in line with the users base. The number of the base's copy of that user. What
+    // the test made in the users base is deleted again by TearDown, also after a failure: the
+    // users file and the bases opened later keep none of it.
     uint32_t CreerUtilisateurModifiant();
     // The same for the group "Groupe modifiant 2 (tests unitaires)" alone: its copy's number.
     uint32_t CreerGroupeUtilisateursModifiant();
@@ -144,10 +147,16 @@ private:
     // A bitmap of random size with a random word written at (10, 10), in the bitmap file format.
     static QByteArray ImageAleatoire();
     uint32_t CreerCoursParAssociation(const TypeDomaine& ADomaine, bool AEstVariable);
-    // The users-base group of that name allowed to modify, made when absent.
-    static uint32_t GroupeModifiant(const QString& ANom, bool& ACree);
+    // The users-base group of that name allowed to modify, made (and remembered) when absent.
+    uint32_t GroupeModifiant(const QString& ANom, bool& ACree);
     void SynchroniserCopiesUtilisateurs();
+    // Deletes the users, then the groups, this test made in the users base.
+    void RetirerUtilisateursCrees();
     TBaseXiOV& Base() const;
+
+    // Numbers in the users base of what this test made there.
+    std::vector<uint32_t> FUtilisateursCrees;
+    std::vector<uint32_t> FGroupesCrees;
 };
 
 } // namespace orv

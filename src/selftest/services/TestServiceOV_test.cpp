@@ -242,9 +242,23 @@ class TCasModifiants : public TTestServiceOV
     }
 };
 
-// Twice in a run, the modifying user and his group are made once in the users base, assigned
-// once, and the second call gives the same copy.
-TEST(TestServiceOV, LUtilisateurModifiantEstCreeUneSeuleFois)
+// A test that makes the modifying user and his groups, then fails.
+class TCasModifiantsEchec : public TTestServiceOV
+{
+    ORV_TESTS_PUBLIES(TCasModifiantsEchec, TesterModifiantsPuisEchec)
+
+    void TesterModifiantsPuisEchec()
+    {
+        (void)CreerUtilisateurModifiant();
+        (void)CreerGroupeUtilisateursModifiant();
+        Check(false, QStringLiteral("échec voulu"));
+    }
+};
+
+// Twice in a test, the modifying user and his group are made once in the users base, assigned
+// once, and the second call gives the same copy; after the test, passed or failed, the users base
+// holds the users and groups it held before, and the ones it already had are not touched.
+TEST(TestServiceOV, LUtilisateurModifiantEstCreeUneSeuleFoisPuisRetire)
 {
     test::TEnvironnementTestServiceEssai environnement;
     ASSERT_TRUE(environnement.Valide());
@@ -254,21 +268,56 @@ TEST(TestServiceOV, LUtilisateurModifiantEstCreeUneSeuleFois)
                                                           IPtr<IGestionUtilisateurConnecte>(utilisateurs.Connecte.get()));
     const IPtr<test::TCreationsUtilisateursEssai> creations = test::EnregistrerCreationsUtilisateurs(utilisateurs);
     TTestService::InitialiserGlobal(false, false, false, true, true);
+    auto* groupes = utilisateurs.Base->FXiGroupeUtilisateurs;
+    const auto noms = [&] {
+        QStringList n;
+        for (const uint32_t u : utilisateurs.Utilisateurs()->NumerosArticles())
+            n << utilisateurs.Utilisateurs()->Get(u).NomUtilisateur;
+        for (const uint32_t g : groupes->NumerosArticles())
+            n << groupes->Get(g).Nom;
+        n << QString::number(utilisateurs.Base->FXiAffectationUtilisateur->NombreArticles());
+        return n;
+    };
+    const QStringList avant = noms();
+    const struct
+    {
+        const char* Nom;
+        std::function<Possede<TTestSuite>()> Suite;
+        int Echecs;
+    } cas[] = {
+        {"réussi", [] { return TTestSuite::DeClasse<TCasModifiants>(); }, 0},
+        {"échoué", [] { return TTestSuite::DeClasse<TCasModifiantsEchec>(); }, 1},
+    };
+    for (const auto& c : cas) {
+        const int creationsAvant = creations->CreationsUtilisateur;
+        const int appelsAvant = int(utilisateurs.Services->Appels.size());
+        Possede<TTestSuite> suite = c.Suite();
+        auto r = FairePossede<TTestResult>();
+        r->Run(*suite);
+        EXPECT_EQ(r->RunCount(), 1) << c.Nom;
+        EXPECT_EQ(int(r->Failures().size()), c.Echecs) << c.Nom;
+        for (const auto& f : r->Errors())
+            ADD_FAILURE() << c.Nom << " " << f->FailedTest().GetName().toStdString() << " "
+                          << f->ThrownExceptionMessage().toStdString();
+        EXPECT_EQ(creations->CreationsUtilisateur - creationsAvant, 1) << c.Nom;
+        const QStringList appels = utilisateurs.Services->Appels.mid(appelsAvant);
+        EXPECT_EQ(appels.count(QStringLiteral("Creer Groupe modifiant 1 (tests unitaires)")), 1) << c.Nom;
+        EXPECT_EQ(appels.count(QStringLiteral("Creer Groupe modifiant 2 (tests unitaires)")), 1) << c.Nom;
+        EXPECT_EQ(noms(), avant) << c.Nom;
+    }
+    EXPECT_EQ(creations->SuppressionsUtilisateur, 2);
+    EXPECT_EQ(creations->Affectations, 2);
+    // A modifying user the users base already held is the planner's: the test uses it and leaves it.
+    TypeUtilisateur u;
+    u.NomUtilisateur = QStringLiteral("Modifiant (tests unitaires)");
+    u.LoginUtilisateur.Affecter(u.NomUtilisateur);
+    (void)utilisateurs.CreerUtilisateur(u);
+    const QStringList avecModifiant = noms();
     Possede<TTestSuite> suite = TTestSuite::DeClasse<TCasModifiants>();
     auto r = FairePossede<TTestResult>();
     r->Run(*suite);
-    EXPECT_EQ(r->RunCount(), 1);
-    for (const auto& f : r->Failures())
-        ADD_FAILURE() << f->FailedTest().GetName().toStdString() << " " << f->ThrownExceptionMessage().toStdString();
-    for (const auto& f : r->Errors())
-        ADD_FAILURE() << f->FailedTest().GetName().toStdString() << " " << f->ThrownExceptionMessage().toStdString();
-    EXPECT_EQ(creations->CreationsUtilisateur, 1);
-    EXPECT_EQ(creations->Affectations, 1);
-    auto* groupes = utilisateurs.Base->FXiGroupeUtilisateurs;
-    EXPECT_NE(groupes->NumeroDeNom(QStringLiteral("Groupe modifiant 1 (tests unitaires)")), 0u);
-    EXPECT_NE(groupes->NumeroDeNom(QStringLiteral("Groupe modifiant 2 (tests unitaires)")), 0u);
-    EXPECT_EQ(utilisateurs.Services->Appels.count(QStringLiteral("Creer Groupe modifiant 1 (tests unitaires)")), 1);
-    EXPECT_EQ(utilisateurs.Services->Appels.count(QStringLiteral("Creer Groupe modifiant 2 (tests unitaires)")), 1);
+    EXPECT_EQ(noms(), avecModifiant);
+    EXPECT_EQ(creations->SuppressionsUtilisateur, 2);
 }
 
 TEST(TestServiceOV, LesPositionsEtLesCreationsSurLaBaseDeTest)

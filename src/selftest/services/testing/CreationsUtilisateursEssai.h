@@ -1,7 +1,8 @@
 #pragma once
-// For tests only: the users-base services of creating a user and assigning him, applied to the
-// tables of a test's users base and counted, registered in its service list; what the creation
-// of the modifying user of the service tests (TTestServiceOV::CreerUtilisateurModifiant) calls.
+// For tests only: the users-base services of creating, assigning and deleting a user, applied to
+// the tables of a test's users base and counted, registered in its service list; what the
+// creation of the modifying user of the service tests (TTestServiceOV::CreerUtilisateurModifiant)
+// and his removal after the test call.
 //
 //   test::TEnvironnementUtilisateursEssai utilisateurs;
 //   IPtr<test::TCreationsUtilisateursEssai> creations = test::EnregistrerCreationsUtilisateurs(utilisateurs);
@@ -13,8 +14,8 @@
 
 namespace orv::test {
 
-// The users-base services of creating a user and assigning him, applied to the tables of the
-// test's users base; the calls are counted.
+// The users-base services of creating, assigning and deleting a user, applied to the tables of
+// the test's users base; the calls are counted.
 class TCreationsUtilisateursEssai : public TObjetInterfacable,
                                     public virtual IServiceUtilisateur,
                                     public virtual IServiceAffectationUtilisateur
@@ -26,7 +27,15 @@ public:
     }
     ORV_INTERFACES(TObjetInterfacable, IServiceUtilisateur, IServiceAffectationUtilisateur)
 
-    void Supprimer(uint32_t) override {}
+    // The user and his assignments.
+    void Supprimer(uint32_t ANumeroUtilisateur) override
+    {
+        ++SuppressionsUtilisateur;
+        TBaseXiUtilisateursOV& base = *FEnvironnement.Base;
+        for (uint32_t a : base.FXiAffectationUtilisateur->NumerosArticlesDUtilisateurNumero(ANumeroUtilisateur))
+            base.FXiAffectationUtilisateur->DetruireCS(a);
+        base.FXiUtilisateur->DetruireCS(ANumeroUtilisateur);
+    }
     void Creer(const QString& ANom, const TypeLoginCrypte& ALogin, TypeGenreUtilisateur AGenre, uint32_t& ANumeroCree) override
     {
         ++CreationsUtilisateur;
@@ -43,6 +52,7 @@ public:
     }
 
     int CreationsUtilisateur = 0;
+    int SuppressionsUtilisateur = 0;
     int Affectations = 0;
 
 private:
