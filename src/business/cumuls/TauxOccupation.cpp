@@ -340,7 +340,13 @@ int32_t VolumeCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine)
 
 int32_t VolumeRessourceSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRessource)
 {
-    TSansJoursFeries sansFeries(ParametresOccupation(ABase));
+    return VolumeRessourceSemaine(ABase, ParametresOccupation(ABase), ASemaine, ANumeroRessource);
+}
+
+int32_t VolumeRessourceSemaine(TBaseXiOV& ABase, TParametresOccupation& AParametres, uint32_t ASemaine,
+                               uint32_t ANumeroRessource)
+{
+    TSansJoursFeries sansFeries(AParametres);
     TypeRessource r;
     if (!ABase.XiRessource()->TryGet(ANumeroRessource, r))
         return 0;
@@ -352,14 +358,14 @@ int32_t VolumeRessourceSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANu
         TGardeCurseur garde{curseur};
         if (!curseur->Acceder(ANumeroRessource))
             return 0;
-        return int32_t(OccupationMaxHorsPlaces(ABase, semaine, ParametresOccupation(ABase).FDisponibiliteTauxOccupationSalle));
+        return int32_t(OccupationMaxHorsPlaces(ABase, semaine, AParametres.FDisponibiliteTauxOccupationSalle));
     }
     TGardeCurseur garde{ABase.XiCours()->_Courant()};
     int32_t total = 0;
     for (uint32_t cours :
          ListerCoursDeRessourceSurDomaine(ABase, ANumeroRessource, false, false, false, 0, false, semaine))
         if (ABase.XiCours()->_Courant()->Acceder(cours))
-            total += VolumeCoursCourant(ABase, semaine);
+            total += VolumeCoursCourantSurDomaine(ABase, AParametres, semaine, AParametres.FOccupationCompterCoursNonPlaces, true);
     return total;
 }
 

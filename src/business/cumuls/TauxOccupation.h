@@ -52,6 +52,10 @@ int32_t VolumeCoursCourant(TBaseXiOV& ABase, const TypeDomaine& ADomaine);
 // group in use at once at a place of the week not left out (OccupationMaxHorsPlaces); public
 // holidays are not counted for the time of the call, whatever the user's setting.
 int32_t VolumeRessourceSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRessource);
+// The same under the occupancy settings the caller holds (a computation over every resource and
+// week reads them once); they are lent for the call (public holidays set aside, then put back).
+int32_t VolumeRessourceSemaine(TBaseXiOV& ABase, TParametresOccupation& AParametres, uint32_t ASemaine,
+                               uint32_t ANumeroRessource);
 QString TexteVolumeRessourceSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ANumeroRessource);
 
 // Modes of FormaterValeurPonderee.

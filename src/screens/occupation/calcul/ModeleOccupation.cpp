@@ -61,7 +61,8 @@ class TModeleOccupation::TCalcul
 {
 public:
     TCalcul(TModeleOccupation& AModele, const TContexteOccupation& AContexte, IProgression* AProgression)
-        : M(AModele), X(AContexte), B(AModele.FBase), FProgression(AProgression), R(AContexte.Reglages)
+        : M(AModele), X(AContexte), B(AModele.FBase), FProgression(AProgression), R(AContexte.Reglages),
+          FParametres(ParametresOccupation(AModele.FBase))
     {
     }
 
@@ -100,7 +101,7 @@ public:
             if (EstGroupeDeSalles(ressource)) {
                 int32_t plus = 0;
                 PourChaqueSemaineDe(R.Domaine, [&](uint32_t s) {
-                    ligne.TauxOccupation[s] = VolumeRessourceSemaine(B, s, r);
+                    ligne.TauxOccupation[s] = VolumeRessourceSemaine(B, FParametres, s, r);
                     plus = std::max(plus, ligne.TauxOccupation[s]);
                 });
                 ligne.Total = plus;
@@ -189,11 +190,14 @@ private:
         if (groupe) {
             // A room group counts once, over the whole period: its rooms in use at once.
             PourChaqueSemaineDe(R.Domaine,
-                                [&](uint32_t s) { ligne.TauxOccupation[s] += VolumeRessourceSemaine(B, s, r); });
+                                [&](uint32_t s) { ligne.TauxOccupation[s] += VolumeRessourceSemaine(B, FParametres, s, r); });
         } else {
             const TypeDomaine semaines = R.Domaine & relation & ACours.DomainePotentiel;
             PourChaqueSemaineDe(semaines,
-                                [&](uint32_t s) { ligne.TauxOccupation[s] += VolumeCoursCourant(B, UneSemaine(s)); });
+                                [&](uint32_t s) {
+                                    ligne.TauxOccupation[s] += VolumeCoursCourantSurDomaine(
+                                        B, FParametres, UneSemaine(s), FParametres.FOccupationCompterCoursNonPlaces, true);
+                                });
         }
         ligne.NumerosCours.insert(cours);
         return false;
@@ -237,6 +241,9 @@ private:
     TBaseXiOV& B;
     IProgression* FProgression;
     const TReglagesOccupation& R;
+    // The base's occupancy settings, found once for the computation (a look-up in the base's
+    // objects at each course, resource and week was a third of its time).
+    TParametresOccupation& FParametres;
     std::set<uint32_t> FListe;
 };
 
