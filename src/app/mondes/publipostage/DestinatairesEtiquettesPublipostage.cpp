@@ -3,6 +3,7 @@
 #include "mail/donnees/InfosPublipostageOV.h"
 #include "mail/publipostage/Destinataire.h"
 #include "mail/publipostage/InfosPublipostage.h"
+#include "platform/rtl/Possede.h"
 #include "screens/messagerie/email/FrameChoixDestinataires.h"
 
 namespace orv {
@@ -69,7 +70,7 @@ QWidget* TDestinatairesEtiquettesPublipostage::CreerChoixDestinataires(QWidget* 
     case TypeGenreListe::GL_AbsenceEleve: mode = Mode::eModeAbsenceEleve; break;
     default: break;
     }
-    FCadre = new TFrameChoixDestinatairesEtiquette(AParent);
+    FCadre = FairePossede<TFrameChoixDestinatairesEtiquette>(AParent).release();
     FCadre->setObjectName(QStringLiteral("FrameChoixDestinataire"));
     FCadre->SetMode(mode);
     // Labels go to every recipient, with an e-mail address or not.

@@ -25,7 +25,7 @@ TFicheFacturesSMS::TFicheFacturesSMS(IMondeSMSEnvoyes& AMonde, QWidget* AParent)
 {
     setObjectName(QStringLiteral("TFicheFacturesSMS"));
     SetResizeable(true);
-    wbFacturesSMS = new TVuePageSMS(Client()); // owned by the client zone
+    wbFacturesSMS = FairePossede<TVuePageSMS>(Client()).release(); // owned by the client zone
     wbFacturesSMS->setObjectName(QStringLiteral("wbFacturesSMS"));
     wbFacturesSMS->SurEchec = [this] {
         FMonde.Message(QStringLiteral("La page des factures n'a pas pu être affichée."),

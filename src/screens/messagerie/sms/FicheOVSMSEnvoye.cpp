@@ -5,6 +5,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/messagerie/sms/FicheFacturesSMS.h"
 #include "screens/messagerie/sms/MondeSMSEnvoyes.h"
@@ -57,7 +58,7 @@ TFicheOVSMSEnvoye::TFicheOVSMSEnvoye(QWidget* AProprietaire, IMondeSMSEnvoyes& A
 
     PanelDetail = new QWidget(PanelSMSEnvoyes);
     PanelDetail->setObjectName(QStringLiteral("PanelDetail"));
-    wbServeurSMS = new TVuePageSMS(PanelDetail); // owned by its panel
+    wbServeurSMS = FairePossede<TVuePageSMS>(PanelDetail).release(); // owned by its panel
     wbServeurSMS->setObjectName(QStringLiteral("wbServeurSMS"));
     wbServeurSMS->SurEchec = [this] {
         FMonde.Message(QStringLiteral("La page du serveur de SMS n'a pas pu être affichée."),

@@ -206,7 +206,7 @@ TEST(VuePageSMS, SousLeSuperUtilisateurSansBacASableLaVueLeDit)
     qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
     qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     QWidget parent;
-    auto* vue = new TVuePageSMS(&parent); // owned by its parent
+    auto* vue = FairePossede<TVuePageSMS>(&parent).release(); // owned by its parent
     vue->resize(400, 300);
     vue->Charger(QStringLiteral("http://127.0.0.1:1/index"));
     EXPECT_EQ(vue->Navigateur(), nullptr);
