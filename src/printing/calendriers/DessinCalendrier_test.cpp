@@ -252,11 +252,14 @@ TEST_F(DessinCalendrier, LesMoisTitresParLeurNomLongOuCourtJamaisCoupe)
                     longVu = true;
                 else if (courts.contains(t))
                     courtVu = true;
-                else if (t.endsWith(QLatin1Char('.')))
+                else if (t.endsWith(QLatin1Char('.'))) {
                     // Cut: only when even the short name does not fit.
-                    for (int m = 0; m < 12; ++m)
-                        if (t.size() > 1 && longs[m].startsWith(t.chopped(1)))
+                    for (int m = 0; m < 12; ++m) {
+                        if (t.size() > 1 && longs[m].startsWith(t.chopped(1))) {
                             EXPECT_LE(t.size(), courts[m].size()) << t.toStdString();
+                        }
+                    }
+                }
             }
         }
     EXPECT_TRUE(courtVu);
