@@ -181,9 +181,11 @@ void VerifierDialogue(const QString& ACle, QWidget& AFiche)
             EXPECT_TRUE(controle->isVisible());
             EXPECT_GT(controle->height(), 0);
             // Its insertion panel as high as it needs: what it shows is within it.
-            for (QObject* o : controle->children())
-                if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden() && !w->isWindow())
+            for (QObject* o : controle->children()) {
+                if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden() && !w->isWindow()) {
                     EXPECT_LE(w->geometry().bottom(), controle->height() - 1) << w->objectName().toStdString();
+                }
+            }
         }
     }
     if (panneau->PageControlePpy->isTabVisible(0))

@@ -191,9 +191,9 @@ TEST_F(ComparaisonBasesEssai, UnEnsembleDeSemainesSeMontreUneFoisParSonTexte)
     ASSERT_EQ(lignes.size(), 2) << rapport.toStdString();
     // Each week set once in the article's text, by its weeks; the array that holds them has no
     // text of its own and is not shown.
-    for (const char* periode : {"P1", "P2", "P3", "P4", "P5"})
-        EXPECT_EQ(lignes[1].count(QStringLiteral("Calendrier[%1] : [").arg(QLatin1String(periode))), 1)
-            << periode << lignes[1].toStdString();
+    for (const char* nom : {"P1", "P2", "P3", "P4", "P5"})
+        EXPECT_EQ(lignes[1].count(QStringLiteral("Calendrier[%1] : [").arg(QLatin1String(nom))), 1)
+            << nom << lignes[1].toStdString();
     EXPECT_FALSE(lignes[1].contains(QStringLiteral("Calendrier : "))) << lignes[1].toStdString();
 }
 

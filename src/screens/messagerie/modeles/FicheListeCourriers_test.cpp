@@ -617,8 +617,9 @@ TEST_F(FicheListeCourriersEssai, LePanneauDesBoutonsSuitLaSelection)
         EXPECT_EQ(Fiche->BoutonDupliquer()->isVisibleTo(Fiche), ADeux);
         EXPECT_TRUE(Fiche->BoutonRecuperer()->isVisibleTo(Fiche));
         EXPECT_TRUE(panneau->rect().contains(Fiche->BoutonRecuperer()->geometry())) << "the import is within the panel";
-        if (ADeux)
+        if (ADeux) {
             EXPECT_TRUE(panneau->rect().contains(Fiche->BoutonDupliquer()->geometry()));
+        }
     };
     ASSERT_TRUE(M.Selection.empty());
     {
