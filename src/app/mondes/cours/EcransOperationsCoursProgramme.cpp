@@ -277,7 +277,7 @@ bool TEcransOperationsCoursProgramme::ChoisirActionEtat(const TypeSetModificatio
 }
 
 // A teacher's course gets the teacher's first subject, a room's the room-booking subject, any
-// other the subject to be specified (each found or created by the subject rules).
+// other the subject "Matière à preciser" (each found or created by the subject rules).
 uint32_t TEcransOperationsCoursProgramme::MatierePourRessource(uint32_t ARessource)
 {
     TBaseXiOV* base = Base();
