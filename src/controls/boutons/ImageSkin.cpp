@@ -1,6 +1,10 @@
 #include "controls/boutons/ImageSkin.h"
 
+#include "controls/images/GraphiqueRessource.h"
 #include "controls/skin/EnregistrementSkin.h"
+#include "controls/skin/IGestionSkin.h"
+#include "controls/skin/JeuxCouleurs.h"
+#include "controls/skin/SXbsSkinData.h"
 
 #include <QPainter>
 #include <QRect>
@@ -88,6 +92,15 @@ QImage AvecMagentaTransparent(const QImage& AImage)
                 ligne[x] = 0;
     }
     return image;
+}
+
+QImage ImageProgrammeSkinnee(const QString& ANom)
+{
+    QImage image = ChargerGraphiqueRessource(TypeClasseGraphique::Bitmap, ANom);
+    if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin())
+        if (TSXbsSkinData* skin = gestion->GetSkinDataParDefaut())
+            skin->ChangeCouleurBitmap(image, JeuxCouleursReference(), nullptr, false);
+    return AvecMagentaTransparent(image);
 }
 
 } // namespace orv

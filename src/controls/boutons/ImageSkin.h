@@ -5,6 +5,7 @@
 #include <QImage>
 
 class QPoint;
+class QString;
 class QRect;
 class QSize;
 
@@ -23,5 +24,8 @@ QImage ConstruireImageSkin(const QImage& ASource, const QRect& AEtat, const TEnr
 QSize TailleSelonSkin(const TEnregistrementSkin& AEnregistrement, const QSize& ATaille);
 // Magenta pixels made transparent, to lay the picture over what lies under the control.
 QImage AvecMagentaTransparent(const QImage& AImage);
+// A picture of the program's resources drawn in the reference colours, recoloured to the default
+// skin's, its magenta transparent: a mark or pictogram a dialog lays beside its controls.
+QImage ImageProgrammeSkinnee(const QString& ANom);
 
 } // namespace orv

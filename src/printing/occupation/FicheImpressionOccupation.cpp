@@ -7,10 +7,6 @@
 
 #include "controls/boutons/ImageSkin.h"
 #include "controls/boutons/SXbsSkinButton.h"
-#include "controls/images/GraphiqueRessource.h"
-#include "controls/skin/IGestionSkin.h"
-#include "controls/skin/JeuxCouleurs.h"
-#include "controls/skin/SXbsSkinData.h"
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/saisie/SansEvenement.h"
@@ -173,11 +169,7 @@ void TFicheImpressionOccupation::ConstruirePageContenu()
 // transparent.
 QImage TFicheImpressionOccupation::ImageCurseurVerticalSkinnee()
 {
-    QImage image = ChargerGraphiqueRessource(TypeClasseGraphique::Bitmap, QStringLiteral("CURSEURVERTICAL"));
-    if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin())
-        if (TSXbsSkinData* skin = gestion->GetSkinDataParDefaut())
-            skin->ChangeCouleurBitmap(image, JeuxCouleursReference(), nullptr, false);
-    return AvecMagentaTransparent(image);
+    return ImageProgrammeSkinnee(QStringLiteral("CURSEURVERTICAL"));
 }
 
 void TFicheImpressionOccupation::ConstruirePageDisposition()

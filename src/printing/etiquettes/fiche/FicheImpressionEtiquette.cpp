@@ -1,5 +1,6 @@
 #include "printing/etiquettes/fiche/FicheImpressionEtiquette.h"
 
+#include "controls/boutons/ImageSkin.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
@@ -29,6 +30,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QPixmap>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -120,11 +122,18 @@ void TFicheImpressionEtiquette::Construire()
             OrientationClick(false);
     };
 
-    GroupBoxOrdre = Groupe(planche, "GroupBoxOrdre", EntreBlancs(QStringLiteral("Ordre")), QRect(174, 4, 228, 44));
+    GroupBoxOrdre = Groupe(planche, "GroupBoxOrdre", EntreBlancs(QStringLiteral("Ordre")), QRect(174, 4, 272, 44));
     RadioButtonOrdreHB = Controle<TSXSkinRadioButton>(GroupBoxOrdre, "RadioButtonOrdreHB", QRect(8, 18, 104, 20));
     RadioButtonOrdreHB->SetCaption(QStringLiteral("De haut en bas"));
-    RadioButtonOrdreGD = Controle<TSXSkinRadioButton>(GroupBoxOrdre, "RadioButtonOrdreGD", QRect(112, 18, 114, 20));
+    // Each order's picture after its caption: the path through the labels of a sheet.
+    ImageOrdreHB = FairePossede<QLabel>(GroupBoxOrdre).release();
+    ImageOrdreHB->setObjectName(QStringLiteral("ImageOrdreHB"));
+    ImageOrdreHB->setGeometry(112, 20, 16, 16);
+    RadioButtonOrdreGD = Controle<TSXSkinRadioButton>(GroupBoxOrdre, "RadioButtonOrdreGD", QRect(134, 18, 114, 20));
     RadioButtonOrdreGD->SetCaption(QStringLiteral("De gauche à droite"));
+    ImageOrdreGD = FairePossede<QLabel>(GroupBoxOrdre).release();
+    ImageOrdreGD->setObjectName(QStringLiteral("ImageOrdreGD"));
+    ImageOrdreGD->setGeometry(250, 20, 16, 16);
     RadioButtonOrdreHB->OnClick = [this](TSXCustomCBRB& R) {
         if (R.Checked() && FImpEtiquettes)
             FImpEtiquettes->OptionsEtiquette().OrdreParcours = TypeOrdreParcoursEtiquette::opHautEnBas;
@@ -270,6 +279,8 @@ void TFicheImpressionEtiquette::Preparer()
 {
     FPrepare = true;
     SetCaption(QStringLiteral("Impression des étiquettes"));
+    ImageOrdreGD->setPixmap(QPixmap::fromImage(ImageProgrammeSkinnee(QStringLiteral("GaucheDroite"))));
+    ImageOrdreHB->setPixmap(QPixmap::fromImage(ImageProgrammeSkinnee(QStringLiteral("BasHaut"))));
     FEstAnnulation = false;
     FDestinataires = dynamic_cast<IDestinatairesEtiquettes*>(ObjetGenerique());
     FAvecImpressionDirecte = ObjetGenerique() != nullptr;

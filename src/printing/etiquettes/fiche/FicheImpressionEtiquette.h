@@ -75,6 +75,9 @@ public:
     TSXSkinGroupBox* GroupBoxOrdre = nullptr;
     TSXSkinRadioButton* RadioButtonOrdreHB = nullptr;
     TSXSkinRadioButton* RadioButtonOrdreGD = nullptr;
+    // "BasHaut" and "GaucheDroite", each after its order's caption.
+    QLabel* ImageOrdreHB = nullptr;
+    QLabel* ImageOrdreGD = nullptr;
     TSXSkinGroupBox* GroupBoxDisposition = nullptr;
     TSXbsSkinEdit* EditEtiquettesParLigne = nullptr;
     TSXbsSkinEdit* EditEtiquettesParColonne = nullptr;

@@ -25,6 +25,8 @@
 #include "printing/testing/PolicesEssai.h"
 
 #include <gtest/gtest.h>
+#include <QTest>
+#include <QPixmap>
 
 #include <QApplication>
 #include <QLabel>
@@ -227,6 +229,37 @@ TEST_F(FicheImpressionEtiquetteEssai, ImageDeReferenceDesReglages)
     TFicheImpressionEtiquette& f = Ouvrir();
     QApplication::processEvents();
     EXPECT_TRUE(test::ComparerAvecReference(f.grab().toImage(), test::DossierReferencesEssai(), QStringLiteral("reglages-etiquettes")));
+}
+
+// Each order of filling shows its picture after its caption, whole ("BasHaut" after "De haut en
+// bas", "GaucheDroite" after "De gauche à droite"), and a click on the caption's radio chooses it.
+TEST_F(FicheImpressionEtiquetteEssai, ChaqueOrdreMontreSonImageApresSaLegende)
+{
+    TFicheImpressionEtiquette& f = Ouvrir();
+    QApplication::processEvents();
+    const struct
+    {
+        QLabel* Image;
+        TSXSkinRadioButton* Radio;
+        const char* Nom;
+    } ordres[] = {{f.ImageOrdreHB, f.RadioButtonOrdreHB, "BasHaut"}, {f.ImageOrdreGD, f.RadioButtonOrdreGD, "GaucheDroite"}};
+    for (const auto& o : ordres) {
+        ASSERT_TRUE(o.Image) << o.Nom;
+        EXPECT_TRUE(o.Image->isVisible()) << o.Nom;
+        const QPixmap image = o.Image->pixmap();
+        EXPECT_EQ(image.size(), QSize(16, 16)) << o.Nom << " (2 x 2: the placeholder of a missing picture)";
+        EXPECT_EQ(o.Image->size(), QSize(16, 16)) << o.Nom;
+        EXPECT_GE(o.Image->x(), o.Radio->x() + o.Radio->fontMetrics().horizontalAdvance(o.Radio->Caption())) << o.Nom;
+        EXPECT_TRUE(o.Image->parentWidget()->rect().contains(o.Image->geometry())) << o.Nom;
+        EXPECT_FALSE(o.Image->geometry().intersects(f.RadioButtonOrdreGD == o.Radio ? f.RadioButtonOrdreHB->geometry()
+                                                                                  : f.RadioButtonOrdreGD->geometry()))
+            << o.Nom;
+    }
+    QTest::mouseClick(f.RadioButtonOrdreGD, Qt::LeftButton, {}, f.RadioButtonOrdreGD->rect().center());
+    EXPECT_TRUE(f.RadioButtonOrdreGD->Checked());
+    QTest::mouseClick(f.RadioButtonOrdreHB, Qt::LeftButton, {}, f.RadioButtonOrdreHB->rect().center());
+    EXPECT_TRUE(f.RadioButtonOrdreHB->Checked());
+    EXPECT_FALSE(f.RadioButtonOrdreGD->Checked());
 }
 
 TEST_F(FicheImpressionEtiquetteEssai, LImpressionDirecteRefuseAucunDestinataireEtImprimeUnePlanche)
