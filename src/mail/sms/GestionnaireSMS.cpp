@@ -1,5 +1,7 @@
 #include "mail/sms/GestionnaireSMS.h"
 
+#include "mail/sms/RequeteSMS.h"
+
 #include "display/parametres/OptionsCommunProduits.h"
 #include "mail/reglages/MagasinParametresSmtp.h"
 #include "mail/sms/BrouilleurSMS.h"
@@ -256,21 +258,7 @@ bool TGestionnaireSMS::JugerReponse(TErreurSMS& AErreur, int32_t& AReponse)
 QByteArray TGestionnaireSMS::ReponseEnOctets() const
 {
     // The reply as read, written back in ISO-8859-1 (characters beyond it as references).
-    const QString texte = FXMLDoc.toString(1);
-    QByteArray r;
-    r.reserve(texte.size());
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const char32_t c = texte[i].isHighSurrogate() && i + 1 < texte.size()
-                               ? QChar::surrogateToUcs4(texte[i], texte[i + 1])
-                               : char32_t(texte[i].unicode());
-        if (c > 0xFFFF)
-            ++i;
-        if (c < 256)
-            r += char(c);
-        else
-            r += "&#" + QByteArray::number(uint32_t(c)) + ';';
-    }
-    return r;
+    return EnLatin1AvecReferences(FXMLDoc.toString(1));
 }
 
 void TGestionnaireSMS::Tracer(const QString& ANomFichier, const QByteArray& AOctets) const

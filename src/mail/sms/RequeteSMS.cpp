@@ -18,9 +18,11 @@ void EcrireElement(QXmlStreamWriter& AEcrivain, const TElementRequeteSMS& AEleme
     AEcrivain.writeEndElement();
 }
 
+} // namespace
+
 // ISO-8859-1 as declared: a character beyond it travels as a character reference, which only
 // text and attribute values can hold (the names are ASCII).
-QByteArray EnLatin1(const QString& ATexte)
+QByteArray EnLatin1AvecReferences(const QString& ATexte)
 {
     QByteArray r;
     r.reserve(ATexte.size());
@@ -38,8 +40,6 @@ QByteArray EnLatin1(const QString& ATexte)
     return r;
 }
 
-} // namespace
-
 TElementRequeteSMS& TElementRequeteSMS::AjouterEnfant(const QString& ANom)
 {
     Enfants.append(TElementRequeteSMS{ANom, {}, {}, {}});
@@ -55,7 +55,7 @@ QByteArray EcrireRequeteSMS(const TElementRequeteSMS& ARacine)
     ecrivain.setAutoFormattingIndent(1);
     EcrireElement(ecrivain, ARacine);
     ecrivain.writeEndDocument();
-    return EnLatin1(texte);
+    return EnLatin1AvecReferences(texte);
 }
 
 } // namespace orv

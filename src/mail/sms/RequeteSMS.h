@@ -35,4 +35,8 @@ struct TElementRequeteSMS
 // children indented by one space; a character beyond ISO-8859-1 travels as a character reference.
 QByteArray EcrireRequeteSMS(const TElementRequeteSMS& ARacine);
 
+// A text in ISO-8859-1, a character beyond it as a character reference ("&#8364;"), as the
+// gateway's documents declare; only text and attribute values may hold references.
+QByteArray EnLatin1AvecReferences(const QString& ATexte);
+
 } // namespace orv
