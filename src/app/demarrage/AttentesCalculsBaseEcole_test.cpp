@@ -5,6 +5,7 @@
 // services row of the abandoned run is left to show, print or select.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/AffichageProgrammeEssai.h"
 
 #include "business/testing/BaseEcoleEssai.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -84,17 +85,11 @@ private:
     QString FInterrompre;
 };
 
+// The display at that address in the program's main window.
 TSXCompositionAffichage* Afficher(test::TProgrammeSurBaseEssai& AProgramme, const QString& AAdresse)
 {
-    TEcranPrincipalRiredivod* principal = AProgramme.Application ? AProgramme.Application->EcranPrincipal() : nullptr;
-    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
-    if (!principal || !moteur)
-        return nullptr;
-    principal->resize(1280, 1024);
-    principal->show();
-    (void)moteur->PermuterSurAdresse(AAdresse, true);
-    QCoreApplication::processEvents();
-    return moteur->GetCompositionAffichage();
+    return test::MontrerAdresseProgrammeEssai(AProgramme.Application ? AProgramme.Application->EcranPrincipal() : nullptr,
+                                              AAdresse);
 }
 
 int32_t Lignes(const TSXSkinListe* AListe)

@@ -9,6 +9,7 @@
 #include "app/testing/DessinFeuilleAppelEssai.h"
 #include "app/demarrage/LangueProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/AffichageProgrammeEssai.h"
 
 #include "business/testing/BaseEcoleEssai.h"
 #include "controls/calendrier/SXbsSkinDateEdit.h"
@@ -66,20 +67,11 @@ using namespace orv;
 
 namespace {
 
-// The main window at the size of the tests' screen, showing the display at that address as a
-// click on its button does; the composition that shows it.
+// The display at that address in the program's main window.
 TSXCompositionAffichage* Afficher(test::TProgrammeSurBaseEssai& AProgramme, const QString& AAdresse)
 {
-    TEcranPrincipalRiredivod* principal = AProgramme.Application ? AProgramme.Application->EcranPrincipal() : nullptr;
-    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
-    if (!principal || !moteur)
-        return nullptr;
-    principal->resize(1280, 1024);
-    principal->show();
-    (void)moteur->PermuterSurAdresse(AAdresse, true);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    return moteur->GetCompositionAffichage();
+    return test::MontrerAdresseProgrammeEssai(AProgramme.Application ? AProgramme.Application->EcranPrincipal() : nullptr,
+                                              AAdresse);
 }
 
 bool Montre(const QWidget* AWidget)

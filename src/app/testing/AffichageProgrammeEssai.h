@@ -4,12 +4,14 @@
 // screen's class (null when the display shows no such list).
 //
 //   auto* liste = test::AfficherListeProgrammeEssai<TFicheListeProfesseur>(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"));
+//   TSXCompositionAffichage* c = test::MontrerAdresseProgrammeEssai(app->EcranPrincipal(), adresse);
 
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <QWidget>
 
 namespace orv::test {
 
@@ -31,6 +33,22 @@ TListe* AfficherListeProgrammeEssai(const QString& AAdresse)
     QCoreApplication::sendPostedEvents();
     TSXCompositionAffichage* composition = moteur->GetCompositionAffichage();
     return composition ? dynamic_cast<TListe*>(composition->ListePrimaire()) : nullptr;
+}
+
+// The main window at the size of the tests' screen, shown, moved to the display at that address
+// as a click on its button does; the composition that shows it (null without a window or an
+// engine).
+inline TSXCompositionAffichage* MontrerAdresseProgrammeEssai(QWidget* AFenetrePrincipale, const QString& AAdresse)
+{
+    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    if (!AFenetrePrincipale || !moteur)
+        return nullptr;
+    AFenetrePrincipale->resize(1280, 1024);
+    AFenetrePrincipale->show();
+    (void)moteur->PermuterSurAdresse(AAdresse, true);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return moteur->GetCompositionAffichage();
 }
 
 } // namespace orv::test
