@@ -2,6 +2,7 @@
 
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
+#include "platform/rtl/Locale.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesAdministre.h"
@@ -65,9 +66,9 @@ void TAffichageGestionConflitsBase::Trier()
     // The header of a group (empty user name) comes before its users.
     std::stable_sort(FLignes.begin(), FLignes.end(),
                      [](const TypeAffichageGestionConflitsBase& A, const TypeAffichageGestionConflitsBase& B) {
-                         if (const int c = QString::localeAwareCompare(A.NomGroupe, B.NomGroupe); c != 0)
+                         if (const int c = AnsiCompareStr(A.NomGroupe, B.NomGroupe); c != 0)
                              return c < 0;
-                         return QString::localeAwareCompare(A.NomUtilisateur, B.NomUtilisateur) < 0;
+                         return AnsiCompareStr(A.NomUtilisateur, B.NomUtilisateur) < 0;
                      });
     FTrie = true;
 }

@@ -16,11 +16,11 @@
 #include "controls/socle/Canevas.h"
 #include "controls/socle/Couleurs.h"
 #include "controls/socle/DessinTexte.h"
+#include "platform/rtl/Locale.h"
 #include "platform/rtl/Possede.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCollator>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -641,8 +641,6 @@ void TSXSelec::ConfigurerParseurDefaut(bool AAvecTri, int32_t ANbLignesAIgnorer,
 
 int32_t TSXSelec::ParseurParDefaut(const QString& AChaine)
 {
-    QCollator collation;
-    collation.setCaseSensitivity(Qt::CaseInsensitive);
     QFont police = font();
     for (int32_t r = std::max(0, FParseurIgnorePremieresLignes); r < FNbChoix; ++r) {
         int32_t brosse = 0;
@@ -650,9 +648,9 @@ int32_t TSXSelec::ParseurParDefaut(const QString& AChaine)
         uint32_t format = 0;
         const QString texte = GetTexte(FParseurSurColonne, r, false, police, brosse, rect, format, -1).trimmed();
         if (FParseurParDefautAvecTri) {
-            if (collation.compare(texte, AChaine) >= 0)
+            if (CompareTextFr(texte, AChaine) >= 0)
                 return r;
-        } else if (collation.compare(texte.left(AChaine.size()), AChaine) == 0) {
+        } else if (CompareTextFr(texte.left(AChaine.size()), AChaine) == 0) {
             return r;
         }
     }

@@ -11,6 +11,7 @@
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/MulticastEvent.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Locale.h"
 #include "platform/rtl/Possede.h"
 
 #include <QFile>
@@ -64,7 +65,7 @@ TGestionSkin::TGestionSkin(const QString& ANomFichierSkin, TMulticastEventsManag
     FListeCouleurs = CatalogueJeuxCouleurs();
     std::stable_sort(FListeCouleurs.begin(), FListeCouleurs.end(),
                      [](const TJeuxCouleurs& AGauche, const TJeuxCouleurs& ADroite) {
-                         return AGauche.Nom.localeAwareCompare(ADroite.Nom) < 0;
+                         return AnsiCompareStr(AGauche.Nom, ADroite.Nom) < 0;
                      });
     VerifierFichierSkin();
 }

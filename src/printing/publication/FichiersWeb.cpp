@@ -2,12 +2,12 @@
 
 #include "printing/publication/FichiersWeb.h"
 
+#include "platform/rtl/Locale.h"
 #include "printing/publication/NomsFichiersWeb.h"
 #include "printing/publication/RepertoirePublication.h"
 
 #include "domain/enums/Enumerations.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 
@@ -68,12 +68,10 @@ uint32_t Parcourir(const TRepertoirePublication& ARepertoire, TypeGenreRessource
 
 std::vector<const TypeFichierWeb*> TTableFichiersWeb::ParGenre_NomHTML() const
 {
-    QCollator collation;
-    collation.setCaseSensitivity(Qt::CaseInsensitive);
-    return Trier(FArticles, [&](const TypeFichierWeb& A, const TypeFichierWeb& B) {
+    return Trier(FArticles, [](const TypeFichierWeb& A, const TypeFichierWeb& B) {
         if (A.Genre != B.Genre)
             return A.Genre < B.Genre;
-        return collation.compare(A.NomHTML, B.NomHTML) < 0;
+        return CompareTextFr(A.NomHTML, B.NomHTML) < 0;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
+#include "platform/rtl/Locale.h"
 #include "platform/rtl/Possede.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ void TListeProfAbsent::Actualiser(const TypeDomaine& APeriode,
         const TLigne& b = FLignes[B];
         if (a.EstInvisible != b.EstInvisible)
             return !a.EstInvisible;
-        return QString::localeAwareCompare(a.Enseignant.Nom, b.Enseignant.Nom) < 0;
+        return AnsiCompareStr(a.Enseignant.Nom, b.Enseignant.Nom) < 0;
     });
     Disposer();
 }

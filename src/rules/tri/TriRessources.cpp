@@ -1,6 +1,7 @@
 #include "rules/tri/TriRessources.h"
 
 #include "domain/ressources/Partition.h"
+#include "platform/rtl/Locale.h"
 #include "rules/tri/ClesTriRessources.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesSalles.h"
@@ -8,7 +9,6 @@
 #include "timetable/tables/RelationRessourcePartition.h"
 #include "timetable/tables/RelationRessources.h"
 
-#include <QCollator>
 
 #include <algorithm>
 #include <map>
@@ -55,9 +55,7 @@ QStringList LibellesLongsTries(TBaseXiOV& ABase, std::initializer_list<TypeGenre
             if (const QString t = ALibelleLong(n); !t.isEmpty() && !l.contains(t))
                 l << t;
     }
-    QCollator collation{QLocale(QLocale::French)};
-    collation.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(l.begin(), l.end(), collation);
+    std::sort(l.begin(), l.end(), [](const QString& A, const QString& B) { return CompareTextFr(A, B) < 0; });
     return l;
 }
 

@@ -6,6 +6,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "domain/temps/SemaineEtPlace.h"
 #include "operations/textes/StrCours.h"
+#include "platform/rtl/Locale.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/impression/absences/SeanceFeuillePresence.h"
 #include "screens/impression/absences/TextesFeuillePresence.h"
@@ -21,7 +22,6 @@
 #include "users/parametres/ChampsTri.h"
 #include "values/temps/MethodesDomaine.h"
 
-#include <QCollator>
 
 #include <algorithm>
 #include <set>
@@ -59,12 +59,10 @@ std::vector<uint32_t> TContenuFeuillesPresenceBase::ElevesDeSeance(const TSeance
         if (vus.insert(n).second && FBase.XiEleve()->TryGet(n, e))
             eleves.push_back({e.Nom, e.Prenom, n});
     }
-    QCollator ordre{QLocale(QLocale::French)};
-    ordre.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(eleves.begin(), eleves.end(), [&ordre](const TEleveTrie& A, const TEleveTrie& B) {
-        if (const int c = ordre.compare(A.Nom, B.Nom); c != 0)
+    std::stable_sort(eleves.begin(), eleves.end(), [](const TEleveTrie& A, const TEleveTrie& B) {
+        if (const int c = CompareTextFr(A.Nom, B.Nom); c != 0)
             return c < 0;
-        if (const int c = ordre.compare(A.Prenom, B.Prenom); c != 0)
+        if (const int c = CompareTextFr(A.Prenom, B.Prenom); c != 0)
             return c < 0;
         return A.Numero < B.Numero;
     });

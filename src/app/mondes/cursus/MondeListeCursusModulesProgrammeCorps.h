@@ -9,6 +9,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/basexi/ListeNetBases.h"
 #include "domain/matieres/Famille.h"
+#include "platform/rtl/Locale.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ClasseEcranColonnes.h"
@@ -107,7 +108,7 @@ std::vector<TFamilleListeCursusModules> TMondeListeCursusModulesProgramme<TProgr
             familles.push_back({n, f.Ident, f.Nom});
     }
     std::stable_sort(familles.begin(), familles.end(), [](const TFamilleListeCursusModules& A, const TFamilleListeCursusModules& B) {
-        return QString::localeAwareCompare(A.Nom, B.Nom) < 0;
+        return AnsiCompareStr(A.Nom, B.Nom) < 0;
     });
     return familles;
 }

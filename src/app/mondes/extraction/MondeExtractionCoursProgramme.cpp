@@ -14,6 +14,7 @@
 #include "domain/referentiel/Site.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Locale.h"
 #include "presentation/affichage/CouleursAffichage.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "rules/fiche/ChoixRubriqueFiche.h"
@@ -22,7 +23,6 @@
 #include "timetable/parametres/RequetesParametresTemps.h"
 #include "timetable/tables/SousFamille.h"
 
-#include <QCollator>
 
 #include <algorithm>
 
@@ -33,10 +33,8 @@ namespace {
 // The lists read in name order, as the user looks for a name.
 void TrierParLibelle(std::vector<TElementExtraction>& AListe)
 {
-    QCollator c;
-    c.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(AListe.begin(), AListe.end(),
-                     [&c](const TElementExtraction& A, const TElementExtraction& B) { return c.compare(A.Libelle, B.Libelle) < 0; });
+                     [](const TElementExtraction& A, const TElementExtraction& B) { return CompareTextFr(A.Libelle, B.Libelle) < 0; });
 }
 
 QString NomMatiere(const TypeMatiere& AMatiere)

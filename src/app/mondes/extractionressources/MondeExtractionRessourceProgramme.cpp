@@ -11,6 +11,7 @@
 #include "domain/referentiel/Site.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Locale.h"
 #include "platform/rtl/Possede.h"
 #include "rules/extraction/ContexteExtraction.h"
 #include "rules/extraction/ExtractionRessources.h"
@@ -23,7 +24,6 @@
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/parametres/InfosListes.h"
 
-#include <QCollator>
 
 #include <algorithm>
 
@@ -137,10 +137,8 @@ std::vector<uint32_t> TMondeExtractionRessourceProgramme::FamillesDuGenre() cons
         if (C.Base.XiFamille()->TryGet(n, f) && f.Genres.Contient(genre))
             familles.emplace_back(f.Nom, n);
     }
-    QCollator ordre;
-    ordre.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(familles.begin(), familles.end(),
-                     [&ordre](const auto& A, const auto& B) { return ordre.compare(A.first, B.first) < 0; });
+                     [](const auto& A, const auto& B) { return CompareTextFr(A.first, B.first) < 0; });
     std::vector<uint32_t> r;
     for (const auto& f : familles)
         r.push_back(f.second);
@@ -201,8 +199,6 @@ std::vector<TFamilleRubriques> TMondeExtractionRessourceProgramme::Familles() co
 {
     std::vector<TFamilleRubriques> r;
     const std::vector<uint32_t> sousFamilles = C.Base.XiSousFamille()->NumerosArticles();
-    QCollator ordre;
-    ordre.setCaseSensitivity(Qt::CaseInsensitive);
     for (uint32_t n : FamillesDuGenre()) {
         TypeFamille f;
         if (!C.Base.XiFamille()->TryGet(n, f))
@@ -214,8 +210,8 @@ std::vector<TFamilleRubriques> TMondeExtractionRessourceProgramme::Familles() co
                 famille.SousFamilles.push_back({s, sf.Nom, {}});
         }
         std::stable_sort(famille.SousFamilles.begin(), famille.SousFamilles.end(),
-                         [&ordre](const TElementExtraction& A, const TElementExtraction& B) {
-                             return ordre.compare(A.Libelle, B.Libelle) < 0;
+                         [](const TElementExtraction& A, const TElementExtraction& B) {
+                             return CompareTextFr(A.Libelle, B.Libelle) < 0;
                          });
         if (!famille.SousFamilles.empty())
             r.push_back(std::move(famille));
@@ -226,10 +222,8 @@ std::vector<TFamilleRubriques> TMondeExtractionRessourceProgramme::Familles() co
 std::vector<TCopieExtraction> TMondeExtractionRessourceProgramme::CopiesUtilisateurs() const
 {
     std::vector<TCopieExtraction> copies = FCours->CopiesUtilisateurs();
-    QCollator ordre;
-    ordre.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(copies.begin(), copies.end(),
-                     [&ordre](const TCopieExtraction& A, const TCopieExtraction& B) { return ordre.compare(A.Nom, B.Nom) < 0; });
+                     [](const TCopieExtraction& A, const TCopieExtraction& B) { return CompareTextFr(A.Nom, B.Nom) < 0; });
     return copies;
 }
 

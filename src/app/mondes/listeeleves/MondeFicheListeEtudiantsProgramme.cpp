@@ -17,6 +17,7 @@
 #include "domain/matieres/Famille.h"
 #include "domain/publication/PublicationSurInternet.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Locale.h"
 #include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -114,7 +115,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeFicheListeEtudiantsProgramme::Re
         r.emplace_back(n, nom);
     }
     std::stable_sort(r.begin(), r.end(),
-                     [](const auto& A, const auto& B) { return QString::localeAwareCompare(A.second, B.second) < 0; });
+                     [](const auto& A, const auto& B) { return AnsiCompareStr(A.second, B.second) < 0; });
     return r;
 }
 

@@ -17,6 +17,7 @@
 #include "display/principal/FicheGlobales.h"
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
+#include "platform/rtl/Locale.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/ClasseEcranColonnes.h"
@@ -137,7 +138,7 @@ std::vector<TFamilleMatiereListe> TMondeListeMatieresProgramme::FamillesMatieres
             familles.push_back({n, f.Ident, f.Nom});
     }
     std::stable_sort(familles.begin(), familles.end(), [](const TFamilleMatiereListe& A, const TFamilleMatiereListe& B) {
-        return QString::localeAwareCompare(A.Nom, B.Nom) < 0;
+        return AnsiCompareStr(A.Nom, B.Nom) < 0;
     });
     return familles;
 }

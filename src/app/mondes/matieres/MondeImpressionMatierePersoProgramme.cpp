@@ -7,6 +7,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Locale.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "printing/communs/DecompteRessourcesImp.h"
 #include "printing/communs/ListeImp.h"
@@ -18,7 +19,6 @@
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
-#include <QCollator>
 
 #include <algorithm>
 #include <utility>
@@ -50,11 +50,9 @@ TMondeImpressionMatierePersoProgramme::TMondeImpressionMatierePersoProgramme(
             if (b.XiMatiere()->TryGet(n, m) && !(m.Libelle.trimmed().isEmpty() && m.CodeMatiere.trimmed().isEmpty()))
                 matieres.emplace_back(n, m);
         }
-        QCollator ordre;
-        ordre.setCaseSensitivity(Qt::CaseInsensitive);
-        std::stable_sort(matieres.begin(), matieres.end(), [&ordre](const auto& A, const auto& B) {
-            const int c = ordre.compare(A.second.Libelle, B.second.Libelle);
-            return c != 0 ? c < 0 : ordre.compare(A.second.CodeMatiere, B.second.CodeMatiere) < 0;
+        std::stable_sort(matieres.begin(), matieres.end(), [](const auto& A, const auto& B) {
+            const int c = CompareTextFr(A.second.Libelle, B.second.Libelle);
+            return c != 0 ? c < 0 : CompareTextFr(A.second.CodeMatiere, B.second.CodeMatiere) < 0;
         });
         std::vector<uint32_t> r;
         for (const auto& m : matieres)

@@ -23,6 +23,7 @@
 #include "mail/publipostage/absences/ClientAbsences.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Locale.h"
 #include "printing/apercu/LancerApercu.h"
 #include "printing/cibleemail/DialogueEmailImp.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
@@ -111,7 +112,7 @@ std::vector<TModeleCourrierPublipostage> TMondePublipostageProgramme::ModelesCou
     for (size_t i = 0; i < ordre.size(); ++i)
         ordre[i] = i;
     std::stable_sort(ordre.begin(), ordre.end(), [&modeles](size_t A, size_t B) {
-        return QString::localeAwareCompare(modeles[A].Titre, modeles[B].Titre) < 0;
+        return AnsiCompareStr(modeles[A].Titre, modeles[B].Titre) < 0;
     });
     for (size_t rang = 0; rang < ordre.size(); ++rang)
         modeles[ordre[rang]].Rang = uint32_t(rang + 1);

@@ -10,6 +10,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/CacheImages.h"
 #include "domain/matieres/Famille.h"
+#include "platform/rtl/Locale.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -506,7 +507,7 @@ void TFicheCoursNonPlaces::RemplirComboRubriques()
     for (uint32_t f : familles.NumerosArticlesDuGenre(TypeGenreFamilles::GF_Cours))
         parNom.emplace_back(familles.Get(f).Nom, f);
     std::stable_sort(parNom.begin(), parNom.end(), [](const auto& A, const auto& B) {
-        return QString::localeAwareCompare(A.first, B.first) < 0;
+        return AnsiCompareStr(A.first, B.first) < 0;
     });
     const QSignalBlocker silence(FCBOrdonnerRubriques);
     FCBOrdonnerRubriques->clear();

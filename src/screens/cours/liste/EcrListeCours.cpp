@@ -18,6 +18,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Famille.h"
 #include "operations/cours/SelectionFicheCours.h"
+#include "platform/rtl/Locale.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -414,7 +415,7 @@ void TFicheListeCours2::RemplirComboRubriques()
     for (uint32_t f : familles.NumerosArticlesDuGenre(TypeGenreFamilles::GF_Cours))
         parNom.emplace_back(familles.Get(f).Nom, f);
     std::stable_sort(parNom.begin(), parNom.end(), [](const auto& A, const auto& B) {
-        return QString::localeAwareCompare(A.first, B.first) < 0;
+        return AnsiCompareStr(A.first, B.first) < 0;
     });
     const QSignalBlocker silence(FCBOrdonnerRubriques);
     FCBOrdonnerRubriques->clear();

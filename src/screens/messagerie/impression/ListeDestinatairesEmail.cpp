@@ -1,6 +1,7 @@
 #include "screens/messagerie/impression/ListeDestinatairesEmail.h"
 
 #include "mail/reglages/TableEmailDestinataires.h"
+#include "platform/rtl/Locale.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ namespace {
 
 int Comparer(const QString& A, const QString& B)
 {
-    return QString::localeAwareCompare(A.toLower(), B.toLower());
+    return CompareTextFr(A, B);
 }
 
 } // namespace
