@@ -179,8 +179,8 @@ TEST(TestsChargeEntites, UnePasseFaitEtDefaitChaqueEntiteParLesServices)
     m.B.XiCalendrier()->CreerCS(calendrier);
     m.Testeur.NbreEntites = 3;
     EnregistrerTestsDeCharge(&m.Testeur, nullptr);
-    // The connected user of a test base administers no booking profile: the request service
-    // refuses him deciding and deleting requests.
+    // The connected user of a test base administers no booking profile: the request creation
+    // makes none for him, ending failed (see the test of it below).
     for (const char* nom : {"TTestDeChargeCreationDemandeReservation", "TTestDeChargeModificationDemandeReservationCrees",
                             "TTestDeChargeSuppressionDemandeReservationCrees"})
         m.Testeur.GetTest(QString::fromLatin1(nom))->SetOn(false);
