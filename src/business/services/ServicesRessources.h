@@ -160,6 +160,11 @@ struct IServiceProfesseur : virtual IServiceRessource
                                                                 uint32_t ANumeroDiplome,
                                                                 TypeOptionOperationTableau AOption) = 0;
     virtual void SupprimerDiplomePreferentiel(uint32_t ANumeroDiplome) = 0;
+    // As Creer, also when another teacher holds that name, first name and code: the homonym an
+    // import makes for a line that names several teachers at once. Creer refuses that duplicate
+    // ("Cet article existe déjà"), being the check of what a user types.
+    virtual void CreerHomonyme(const QString& ACode, const QString& ANom, const QString& APrenom,
+                               int32_t AApportAnnuel, uint32_t& ANumeroCree) = 0;
 };
 
 inline IPtr<IServiceClasse> DonnerServiceClasse(const TListeProxiesServicesInvocables* AListe)

@@ -812,6 +812,11 @@ public:
     {
         (void)Repondre(test::Appel("Creer", ACode, ANom, APrenom, AApportAnnuel).Sortie(ANumeroCree));
     }
+    void CreerHomonyme(const QString& ACode, const QString& ANom, const QString& APrenom, int32_t AApportAnnuel,
+                       uint32_t& ANumeroCree) override
+    {
+        (void)Repondre(test::Appel("CreerHomonyme", ACode, ANom, APrenom, AApportAnnuel).Sortie(ANumeroCree));
+    }
     void AjouterQuotites(uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) override
     {
         (void)Repondre(test::Appel("AjouterQuotites", ANumeroProfesseur).Sortie(ANumeroCree));

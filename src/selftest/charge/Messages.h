@@ -13,6 +13,11 @@ inline constexpr const char* NonTrouve = "!!WARN: %1 non trouvé Ident=%2";
 inline constexpr const char* NonSupprime = "!!ERR: %1 non supprimé Ident=%2";
 inline constexpr const char* Exception = "??ERR : Exception ";
 inline constexpr const char* Etc = " etc...";
+// Why the booking-request creation makes nothing: only an administrator of the server profile
+// deletes requests.
+inline constexpr const char* DemandesNonSupprimables =
+    "??ERR : Seul un administrateur du profil de réservation peut supprimer les demandes de réservation : "
+    "aucune demande n'est créée pour l'utilisateur connecté";
 inline constexpr const char* MessageOzm = "!!! MESSAGE OZM :";
 inline constexpr const char* MessageOzmAvecDelai = "!!! MESSAGE OZM AVEC DELAI :";
 

@@ -12,9 +12,11 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Random.h"
 #include "selftest/charge/BaseTestsCharge.h"
+#include "selftest/charge/Messages.h"
 #include "selftest/charge/OperationTableauCharge.h"
 #include "selftest/charge/TestsChargeCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "values/temps/Domaine.h"
 
 #include <algorithm>
@@ -41,6 +43,14 @@ uint32_t NumeroTireDeListe(const TListeIdentsTraites& AIdents, const TXiClientSe
 int32_t TTestDeChargeCreationDemandeReservation::GetNbreEntitesACreer()
 {
     return KFacteurDemandes * TTestDeChargeCreationStd::GetNbreEntitesACreer();
+}
+
+QString TTestDeChargeCreationDemandeReservation::RaisonRefusCreation()
+{
+    const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
+    if (droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant()))
+        return {};
+    return QString::fromUtf8(MessagesCharge::DemandesNonSupprimables);
 }
 
 void TTestDeChargeCreationDemandeReservation::RunExecElementaire(uint32_t& AIdent, QString& AResumeContenu)

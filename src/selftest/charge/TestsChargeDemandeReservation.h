@@ -3,7 +3,8 @@
 // class and a room the load tests created (ten times the window's count), their decision
 // (validated, the course then deleted, when it was placed; refused otherwise, the course the
 // refusal lets go of deleted), and their deletion with their course, through the booking-request
-// service of the open base.
+// service of the open base. Only an administrator of the server profile deletes requests: for any
+// other user the creation makes none, and says so, rather than leave them in the base.
 // Threads: the user-interface thread only.
 
 #include "selftest/charge/TestsChargeStd.h"
@@ -22,6 +23,9 @@ public:
 protected:
     // An iteration fails with a range error when a list it draws from is empty.
     void RunExecElementaire(uint32_t& AIdent, QString& AResumeContenu) override;
+    // Refused unless the connected user administers the current server profile (the users base
+    // tells; none open: nobody does).
+    QString RaisonRefusCreation() override;
 };
 
 class TTestDeChargeModificationDemandeReservationCrees : public TTestDeChargeModificationStd

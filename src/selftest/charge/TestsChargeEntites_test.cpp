@@ -37,6 +37,7 @@
 #include "selftest/charge/TestsChargeCivilite.h"
 #include "selftest/charge/TestsChargeClasse.h"
 #include "selftest/charge/TestsChargeCours.h"
+#include "selftest/charge/TestsChargeDemandeReservation.h"
 #include "selftest/charge/TestsChargeEleve.h"
 #include "selftest/charge/TestsChargeEssai.h"
 #include "selftest/charge/TestsChargeIncompatibiliteMatieres.h"
@@ -45,12 +46,15 @@
 #include "selftest/charge/TestsChargeOption.h"
 #include "selftest/charge/TestsChargeProfesseur.h"
 #include "selftest/charge/TestsChargeRessource.h"
+#include "selftest/charge/TestsChargeSalle.h"
 #include "selftest/charge/TestsChargeSite.h"
 #include "selftest/charge/TestsChargeSousFamille.h"
 #include "selftest/charge/TestsChargeTD.h"
 #include "services/testing/ServicesVoisinsEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/testing/DroitsUtilisateursEssai.h"
 #include "domain/cours/RelationCours.h"
+#include "domain/reservations/DemandeReservation.h"
 #include "timetable/tables/RelationMatieres.h"
 #include "timetable/tables/RelationRessourceEleve.h"
 #include "timetable/tables/RelationRessources.h"
@@ -63,6 +67,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <initializer_list>
 #include <set>
 #include <vector>
@@ -174,8 +179,8 @@ TEST(TestsChargeEntites, UnePasseFaitEtDefaitChaqueEntiteParLesServices)
     m.B.XiCalendrier()->CreerCS(calendrier);
     m.Testeur.NbreEntites = 3;
     EnregistrerTestsDeCharge(&m.Testeur, nullptr);
-    // The connected user of a test base administers no booking profile: the request service
-    // refuses him deciding and deleting requests.
+    // The connected user of a test base administers no booking profile: the request creation
+    // makes none for him, ending failed (see the test of it below).
     for (const char* nom : {"TTestDeChargeCreationDemandeReservation", "TTestDeChargeModificationDemandeReservationCrees",
                             "TTestDeChargeSuppressionDemandeReservationCrees"})
         m.Testeur.GetTest(QString::fromLatin1(nom))->SetOn(false);
@@ -259,6 +264,53 @@ TEST(TestsChargeEntites, UnePasseFaitEtDefaitChaqueEntiteParLesServices)
     EXPECT_EQ(passes, 85);
     EXPECT_TRUE(echecs.isEmpty()) << echecs.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(compter(m.B), avantPasse);
+}
+
+// Only an administrator of the server profile deletes booking requests: for anyone else the
+// request creation makes none (neither request nor the course it would hold), writes why and ends
+// as a creation that made nothing; for the administrator it creates them.
+TEST(TestsChargeEntites, LesDemandesNeSontCreeesQuePourQuiPeutLesSupprimer)
+{
+    const QString raison = QString::fromUtf8(
+        "??ERR : Seul un administrateur du profil de réservation peut supprimer les demandes de réservation : "
+        "aucune demande n'est créée pour l'utilisateur connecté");
+    const struct
+    {
+        const char* Nom;
+        bool UsersOuverte;
+        bool Administrateur;
+        TypeCptrTestDeCharge Cptr;
+        uint32_t Demandes;
+    } cas[] = {
+        {"sans base des utilisateurs", false, false, TypeCptrTestDeCharge::eCTDC_Nok, 0},
+        {"un utilisateur qui n'administre pas le profil", true, false, TypeCptrTestDeCharge::eCTDC_Nok, 0},
+        {"l'administrateur du profil", true, true, TypeCptrTestDeCharge::eCTDC_Ok, 20},
+    };
+    for (const auto& c : cas) {
+        // The base resets the process's registries: the users base's rights come after it.
+        TMondeRelations m;
+        std::optional<test::TDroitsUtilisateursEssai> droits;
+        if (c.UsersOuverte) {
+            droits.emplace();
+            (*droits)->ConnecteAdministrateur = c.Administrateur;
+        }
+        m.Testeur.NbreEntites = 2;
+        for (const IPtr<ITestDeCharge>& t : {m.Test<TTestDeChargeCreationProfesseurs>(), m.Test<TTestDeChargeCreationMatieres>(),
+                                             m.Test<TTestDeChargeCreationClasses>(), m.Test<TTestDeChargeCreationSalles>()})
+            ASSERT_EQ(TMondeRelations::Executer(t), TypeCptrTestDeCharge::eCTDC_Ok) << c.Nom;
+        const uint32_t demandes = m.B.XiDemandeReservation()->NombreArticles();
+        const uint32_t cours = m.B.XiCours()->NombreArticles();
+        const IPtr<ITestDeCharge> creation = m.Test<TTestDeChargeCreationDemandeReservation>();
+        EXPECT_EQ(TMondeRelations::Executer(creation), c.Cptr) << c.Nom << " " << creation->GetCptrDetails().join(u'|').toStdString();
+        EXPECT_EQ(m.B.XiDemandeReservation()->NombreArticles() - demandes, c.Demandes) << c.Nom;
+        EXPECT_EQ(creation->GetCptrDetails().contains(raison), !c.Administrateur) << c.Nom;
+        if (c.Administrateur)
+            continue;
+        EXPECT_EQ(creation->GetCptrDetails(), (QStringList{raison, QStringLiteral("??ERR : Pas de demande reservation créé")}))
+            << c.Nom;
+        EXPECT_EQ(m.B.XiCours()->NombreArticles(), cours) << c.Nom;
+        EXPECT_TRUE(creation->GetListeDesTraites().isEmpty()) << c.Nom;
+    }
 }
 
 TEST(TestsChargeEntites, SansPartitionOptionsEtTDEchouentAChaqueIteration)

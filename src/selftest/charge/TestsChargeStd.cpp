@@ -89,7 +89,12 @@ bool TTestDeChargeCreationStd::RunExec(TypeRunExecTestDeCharge ATypeRunExecTestD
         return true;
     TCapture capture(*this);
     const int32_t cible = GetNbreEntitesACreer();
-    const int32_t n = cible - int32_t(FListeIdentTraites.size());
+    int32_t n = cible - int32_t(FListeIdentTraites.size());
+    if (n > 0)
+        if (const QString raison = RaisonRefusCreation(); !raison.isEmpty()) {
+            AjouterDetail(raison);
+            n = 0;
+        }
     for (int32_t i = 0; i < n; ++i) {
         // Every iteration starts from identity 0: an elementary creation that returns without
         // creating then leaves 0, which later runs report as not found.

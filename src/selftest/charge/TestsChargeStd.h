@@ -8,6 +8,9 @@
 //     failed.
 // A failing article never stops a run: a service's refusal (EResultat) is written word for word,
 // any other exception as "??ERR : Exception " and its message, and the run goes on.
+// A creation whose articles the connected user could not delete again creates none: its reason
+// is written, and the verdict is that of a creation that made nothing, so that a pass never
+// leaves behind what its suppressions cannot take away.
 
 #include "selftest/charge/TestDeCharge.h"
 
@@ -39,6 +42,9 @@ public:
 protected:
     // Creates one article: its identity and a summary of its content (starting empty).
     virtual void RunExecElementaire(uint32_t& AIdent, QString& AResumeContenu) = 0;
+    // Why the connected user may not run this creation (he could not delete what it makes), as
+    // its detail line; empty when he may, as by default.
+    virtual QString RaisonRefusCreation() { return {}; }
 };
 
 class TTestDeChargeModification : public TTestDeCharge

@@ -3,7 +3,8 @@
 // second use shows the same window again instead of making another; a one-shot pass of every
 // test, the window's count, the booking requests and the placement of the created courses
 // included, run by the supervisor, gives every test the verdict Ok and leaves every article of
-// every table as it was.
+// every table as it was; the guest's pass makes no booking request (he could not delete it), says
+// why, and leaves the base as it was too.
 
 #include "selftest/programme/OutilsAutotestProgramme.h"
 
@@ -21,6 +22,8 @@
 
 #include <QAction>
 #include <QApplication>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -112,16 +115,27 @@ TEST_F(TestsChargeProgramme, LaCommandeOuvreLaFenetreUniqueAvecSesTests)
     EXPECT_FALSE(Programme.Messages.contains(QStringLiteral("Cette commande n'est pas disponible sur ce système.")));
 }
 
-TEST_F(TestsChargeProgramme, UnePasseUniqueReussitChaqueTestEtRendLaBaseCommeAvant)
+// What one pass of every test leaves: each test's counter and detail lines by its description,
+// the articles of the tables that changed, and the settings before and after.
+struct TBilanPasse
 {
-    // The supervisor administers the booking profile: he decides and deletes the requests.
-    Programme.Login = QStringLiteral("ZIR");
-    QStringList echecs;
-    QStringList avant, apres, parametresAvant, parametresApres;
-    int32_t passes = 0;
-    const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+    int32_t Passes = 0;
+    QStringList Echecs;
+    QStringList Changes;
+    QStringList ParametresAvant, ParametresApres;
+};
+
+// A one-shot pass of every test, the window's count at 10, the exclusive-mode and placement
+// tests switched on, by the program's connected user; the base's tables read before and after.
+// AAttendu: the tests expected to end otherwise than Ok, by class name, with a line their details
+// must hold.
+TBilanPasse Passer(test::TProgrammeSurBaseEssai& AProgramme, const std::map<QString, QString>& AAttendu = {})
+{
+    TBilanPasse bilan;
+    QStringList avant, apres;
+    const int32_t code = AProgramme.Executer(AProgramme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         avant = ImageTables(ABase);
-        parametresAvant = ImageParametres(ABase);
+        bilan.ParametresAvant = ImageParametres(ABase);
         QAction* item = ItemMenu(QStringLiteral("CmdTestsCharge"));
         ASSERT_NE(item, nullptr);
         item->trigger();
@@ -139,36 +153,71 @@ TEST_F(TestsChargeProgramme, UnePasseUniqueReussitChaqueTestEtRendLaBaseCommeAva
             EXPECT_EQ(exclusif->GetMode(), TypeModeTestDeCharge::eMTDC_EnModification) << nom;
             exclusif->SetOn(true);
         }
+        std::map<ITestDeCharge*, QString> attendus;
+        for (const auto& [nom, ligne] : AAttendu) {
+            const IPtr<ITestDeCharge> t = fiche->GetTest(nom);
+            ASSERT_TRUE(t) << nom.toStdString();
+            attendus[t.get()] = ligne;
+        }
         fiche->BoutonValiderClick();
         EXPECT_FALSE(fiche->RunEnCours());
         const TListeITestDeCharge& tests = fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnModification);
         for (int32_t i = 0; i < tests.Count(); ++i) {
             ITestDeCharge* t = tests.Test(i);
             EXPECT_TRUE(t->GetOn()) << t->GetDescriptif().toStdString();
-            ++passes;
-            if (t->GetCptr() != TypeCptrTestDeCharge::eCTDC_Ok)
-                echecs << QStringLiteral("%1 %2 (%3) : ").arg(i).arg(t->GetDescriptif()).arg(int(t->GetCptr())) +
-                              t->GetCptrDetails().join(QLatin1Char('|')).left(2000);
+            ++bilan.Passes;
+            const auto attendu = attendus.find(t);
+            const bool ok = attendu == attendus.end() ? t->GetCptr() == TypeCptrTestDeCharge::eCTDC_Ok
+                                                      : t->GetCptr() != TypeCptrTestDeCharge::eCTDC_Ok &&
+                                                            t->GetCptrDetails().contains(attendu->second);
+            if (!ok)
+                bilan.Echecs << QStringLiteral("%1 %2 (%3) : ").arg(i).arg(t->GetDescriptif()).arg(int(t->GetCptr())) +
+                                    t->GetCptrDetails().join(QLatin1Char('|')).left(2000);
         }
         // The pass leaves the program out of exclusive mode.
         EXPECT_FALSE(EnvironnementModeExclusifApplication().Info(TypeInfoModeExclusif::IME_ExclusifOn));
         apres = ImageTables(ABase);
-        parametresApres = ImageParametres(ABase);
+        bilan.ParametresApres = ImageParametres(ABase);
         TFicheTestsCharge::DetruireModeless();
     });
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(passes, 91);
-    EXPECT_TRUE(echecs.isEmpty()) << echecs.join(QLatin1Char('\n')).toStdString();
-    ASSERT_FALSE(avant.isEmpty());
-    QStringList changes;
+    EXPECT_FALSE(avant.isEmpty());
     for (const QString& l : avant)
         if (!apres.contains(l))
-            changes << QStringLiteral("- ") + l;
+            bilan.Changes << QStringLiteral("- ") + l;
     for (const QString& l : apres)
         if (!avant.contains(l))
-            changes << QStringLiteral("+ ") + l;
-    EXPECT_TRUE(changes.isEmpty()) << changes.mid(0, 40).join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(parametresApres, parametresAvant);
+            bilan.Changes << QStringLiteral("+ ") + l;
+    return bilan;
+}
+
+TEST_F(TestsChargeProgramme, UnePasseUniqueReussitChaqueTestEtRendLaBaseCommeAvant)
+{
+    // The supervisor administers the booking profile: he decides and deletes the requests.
+    Programme.Login = QStringLiteral("ZIR");
+    const TBilanPasse bilan = Passer(Programme);
+    EXPECT_EQ(bilan.Passes, 91);
+    EXPECT_TRUE(bilan.Echecs.isEmpty()) << bilan.Echecs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(bilan.Changes.isEmpty()) << bilan.Changes.mid(0, 40).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(bilan.ParametresApres, bilan.ParametresAvant);
+}
+
+// The guest may create booking requests but not delete them: the request creation makes none and
+// says why, its modification and suppression find nothing to do, every other test ends Ok, and
+// the base is left as it was (no request, nor the rooms, classes, teachers and subjects a request
+// would hold).
+TEST_F(TestsChargeProgramme, LaPasseDeLInviteNeCreeAucuneDemandeEtRendLaBaseCommeAvant)
+{
+    ASSERT_EQ(Programme.Login, QStringLiteral("INV"));
+    const TBilanPasse bilan =
+        Passer(Programme, {{QStringLiteral("TTestDeChargeCreationDemandeReservation"),
+                            QString::fromUtf8("??ERR : Seul un administrateur du profil de réservation peut supprimer "
+                                              "les demandes de réservation : aucune demande n'est créée pour "
+                                              "l'utilisateur connecté")}});
+    EXPECT_EQ(bilan.Passes, 91);
+    EXPECT_TRUE(bilan.Echecs.isEmpty()) << bilan.Echecs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(bilan.Changes.isEmpty()) << bilan.Changes.mid(0, 40).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(bilan.ParametresApres, bilan.ParametresAvant);
 }
 
 } // namespace

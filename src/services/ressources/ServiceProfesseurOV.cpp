@@ -89,6 +89,13 @@ void TServiceProfesseur::Creer(const QString& ACode, const QString& ANom, const 
                    ANumeroCree);
 }
 
+void TServiceProfesseur::CreerHomonyme(const QString& ACode, const QString& ANom, const QString& APrenom,
+                                       int32_t AApportAnnuel, uint32_t& ANumeroCree)
+{
+    CreerRessourceSelonDoublon(TypeDoublonRessource::Homonyme, uint8_t(TypeGenreRessource::Professeur), ACode, ANom,
+                               APrenom, 0, true, 0, false, AApportAnnuel, ANumeroCree);
+}
+
 IPtr<IResultat> TServiceProfesseur::AffecterMatieresEnseigneesPourTableau(const TTableauNumeros& ATableauProfesseurs,
                                                                           TypeOptionOperationTableau AOption)
 {

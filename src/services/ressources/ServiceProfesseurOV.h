@@ -43,6 +43,8 @@ public:
 
     void Creer(const QString& ACode, const QString& ANom, const QString& APrenom, int32_t AApportAnnuel,
                uint32_t& ANumeroCree) override;
+    void CreerHomonyme(const QString& ACode, const QString& ANom, const QString& APrenom, int32_t AApportAnnuel,
+                       uint32_t& ANumeroCree) override;
     void AjouterQuotites(uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) override;
     IPtr<IResultat> AffecterMatieresEnseigneesPourTableau(const TTableauNumeros& ATableauProfesseurs,
                                                           TypeOptionOperationTableau AOption) override;

@@ -20,6 +20,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Exception.h"
+#include "services/base/ResultatsBaseOV.h"
 #include "services/ressources/ServicesRessourcesOV.h"
 #include "services/testing/ServicesVoisinsEssai.h"
 #include "timetable/base/BaseXiOV.h"
@@ -420,6 +421,40 @@ TEST_F(ServiceProfesseur, LesSetteursRefusentUneRessourceQuiNEstPasUnProfesseur)
     EXPECT_FALSE(Refus([&] { Profs->ModifierPrenom(a, QStringLiteral("Paul")); }).isEmpty());
     Profs->ModifierPrenom(a, QStringLiteral("Pierre"));
     EXPECT_EQ(R(a).Prenom, QStringLiteral("Pierre"));
+}
+
+// What a user types may not repeat a teacher's name, first name and code; the import's homonym
+// may, and is a teacher made as any other (its quotas, its own login), while the rest of the
+// creation's checks hold.
+TEST_F(ServiceProfesseur, UnHomonymeSeCreeAupresDeLEnseignantQuiPorteSaCle)
+{
+    const auto nombre = [&](const QString& ANom) {
+        int n = 0;
+        for (const uint32_t r : B.XiRessource()->NumerosArticlesDeGenre(G::Professeur, false, false))
+            n += R(r).Nom == ANom ? 1 : 0;
+        return n;
+    };
+    uint32_t premier = 0;
+    Profs->Creer(QString(), QStringLiteral("ZZSONDE"), QString(), 0, premier);
+    ASSERT_NE(premier, 0u);
+    uint32_t refuse = 0;
+    EXPECT_EQ(Refus([&] { Profs->Creer(QString(), QStringLiteral("zzsonde "), QString(), 0, refuse); }),
+              CreerPartage<TResultatBaseCleDejaTenue>()->GetStrMessage());
+    EXPECT_EQ(nombre(QStringLiteral("ZZSONDE")), 1);
+
+    uint32_t homonyme = 0;
+    Profs->CreerHomonyme(QString(), QStringLiteral("ZZSONDE"), QString(), 0, homonyme);
+    ASSERT_NE(homonyme, 0u);
+    EXPECT_NE(homonyme, premier);
+    EXPECT_EQ(nombre(QStringLiteral("ZZSONDE")), 2);
+    EXPECT_EQ(R(homonyme).Genre, G::Professeur);
+    EXPECT_NE(R(homonyme).IdentifiantConnexion, R(premier).IdentifiantConnexion);
+    EXPECT_EQ(Semaines(homonyme).size(), Semaines(premier).size());
+
+    uint32_t sansNom = 0;
+    EXPECT_EQ(Refus([&] { Profs->CreerHomonyme(QString(), QStringLiteral("  "), QString(), 0, sansNom); }),
+              CreerPartage<TResultatBaseNomObligatoire>()->GetStrMessage());
+    EXPECT_EQ(sansNom, 0u);
 }
 
 TEST_F(ServiceProfesseur, LesClassesPreferentiellesEtLaSuppressionDeLaClasse)

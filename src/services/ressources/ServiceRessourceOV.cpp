@@ -120,6 +120,16 @@ void TServiceRessource::CreerRessource(uint8_t AGenreRessource, const QString& A
                                        uint32_t AEffectif, bool AEstArticleVide, int32_t AApportAnnuel,
                                        uint32_t& ANumeroCree)
 {
+    CreerRessourceSelonDoublon(TypeDoublonRessource::Refuse, AGenreRessource, ACode, ANom, APrenom, ANumeroPartition,
+                               ACreerRelationsTDs, AEffectif, AEstArticleVide, AApportAnnuel, ANumeroCree);
+}
+
+void TServiceRessource::CreerRessourceSelonDoublon(TypeDoublonRessource ADoublon, uint8_t AGenreRessource,
+                                                   const QString& ACode, const QString& ANom, const QString& APrenom,
+                                                   uint32_t ANumeroPartition, bool ACreerRelationsTDs,
+                                                   uint32_t AEffectif, bool AEstArticleVide, int32_t AApportAnnuel,
+                                                   uint32_t& ANumeroCree)
+{
     const auto genre = TypeGenreRessource(AGenreRessource);
     TXiRessource* ressources = FBaseXiOV->XiRessource();
     // Trimmed, a pasted tab or line break blanked; a teacher, room, class or group the user
@@ -133,7 +143,7 @@ void TServiceRessource::CreerRessource(uint8_t AGenreRessource, const QString& A
             Refuser<TResultatBaseNomObligatoire>();
         if (partie && ANumeroPartition == 0 && (!ACode.isEmpty() || !nom.isEmpty()))
             Refuser<TResultatBaseCreationImpossible>();
-        if (DetenteurCle(genre, nom, prenom, ACode, ANumeroPartition) != 0)
+        if (ADoublon == TypeDoublonRessource::Refuse && DetenteurCle(genre, nom, prenom, ACode, ANumeroPartition) != 0)
             Refuser<TResultatBaseCleDejaTenue>();
 
         uint32_t classe = 0;

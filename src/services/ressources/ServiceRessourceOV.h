@@ -34,6 +34,11 @@ namespace orv {
 enum class TypeGenreRessource : uint8_t;
 struct TypeAdministre;
 
+// What a creation does when another resource of its genre holds its name, first name and code
+// (in its partition): refused, the check of what a user types; or created beside it, the homonym
+// an import makes.
+enum class TypeDoublonRessource : uint8_t { Refuse, Homonyme };
+
 // 0 acceptable; 1 wrong kinds; 2 affiliation incompatibility; 3 incompatible timetables; 4 the
 // same resource or a missing one.
 using TypeVerdictLienPartie = std::function<uint8_t(uint32_t, uint32_t)>;
@@ -199,6 +204,12 @@ public:
 protected:
     // Registers IServiceRessource unless a service of a kind registered it already.
     void DefinirProxies() override;
+
+    // CreerRessource, the duplicate of a key refused or let through as ADoublon says.
+    void CreerRessourceSelonDoublon(TypeDoublonRessource ADoublon, uint8_t AGenreRessource, const QString& ACode,
+                                    const QString& ANom, const QString& APrenom, uint32_t ANumeroPartition,
+                                    bool ACreerRelationsTDs, uint32_t AEffectif, bool AEstArticleVide,
+                                    int32_t AApportAnnuel, uint32_t& ANumeroCree);
 
     // The resource of the same genre, name, first name and code in the same partition (0 for
     // none), other than AHormis.

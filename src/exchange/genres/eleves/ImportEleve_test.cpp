@@ -211,6 +211,29 @@ TEST_F(ImportEleve, UneLigneSurLaBase)
          {},
          {{cles_rapport::EleveHomonyme, {1, 0}}},
          [](P& M) { EXPECT_EQ(Eleves(M), (QStringList{u"Durand"_qs, u"Durand Paul"_qs, u"Durand Zoé"_qs})); }},
+        // Students of one name and first name differ by their birth dates (the table's key).
+        {"le nom seul, deux homonymes sans prénom : un troisième créé, homonyme",
+         [](P& M) {
+             M.Eleve(u"Durand"_qs, QString(), M.Jour(10));
+             M.Eleve(u"Durand"_qs, QString(), M.Jour(20));
+         },
+         {"NOM"},
+         {{"Durand"}},
+         1,
+         {},
+         {{cles_rapport::EleveHomonyme, {1, 0}}},
+         [](P& M) { EXPECT_EQ(Eleves(M), (QStringList{u"Durand"_qs, u"Durand"_qs, u"Durand"_qs})); }},
+        {"le nom seul, un homonyme déjà sans prénom ni date : refusée, pas en silence",
+         [](P& M) {
+             M.Eleve(u"Durand"_qs, QString());
+             M.Eleve(u"Durand"_qs, QString(), M.Jour(20));
+         },
+         {"NOM"},
+         {{"Durand"}},
+         0,
+         {CodeImportEleveRefuse, 32},
+         {},
+         [](P& M) { EXPECT_EQ(Eleves(M), (QStringList{u"Durand"_qs, u"Durand"_qs})); }},
         {"nom et prénom, seul l'homonyme au prénom vide : il reçoit le prénom",
          [](P& M) { M.Eleve(u"Durand"_qs, QString()); },
          {"NOM", "PRENOM"},

@@ -4,6 +4,7 @@
 
 #include "exchange/genres/enseignants/ImportProfesseur.h"
 
+#include "business/testing/ServicesEssai.h"
 #include "data/acces/EnveloppesPersonnes.h"
 #include "data/testing/ServiceRessourceEssai.h"
 #include "domain/matieres/Matiere.h"
@@ -174,6 +175,57 @@ TEST_F(ImportProfesseur, UneLigneSurLaBase)
         EXPECT_EQ(compte ? compte->NbCreation() : 0, c.Creations);
         EXPECT_EQ(compte ? compte->NbModification() : 0, c.Modifications);
         EXPECT_EQ(ProfesseursDeLaBase(B).join(u"\n"_qs).toStdString(), c.Professeurs.join(u"\n"_qs).toStdString());
+    }
+}
+
+// Two teachers "ZZSONDE" without first name nor code, then a line of that name alone: a third
+// is created and counted a homonym, not a teacher; when the teacher service still refuses the
+// homonym (here for the user's rights), the line is refused with the service's reason.
+TEST_F(ImportProfesseur, LeNomSeulDeDeuxHomonymesCreeUnTroisiemeOuDitPourquoiNon)
+{
+    const struct
+    {
+        const char* Nom;
+        bool Refus;
+        std::vector<TypeCodeValidationImportExport> Codes;
+        int32_t Homonymes;
+        size_t Sondes;
+    } cas[] = {
+        {"le service cree l'homonyme", false, {}, 1, 3},
+        {"le service refuse l'homonyme", true, {CodeImportEnseignantRefuse, 32}, 0, 2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        test::TBaseImportOVEssai B;
+        TypeRessource sonde;
+        B.Base->XiRessource()->InitialiserRessource(sonde, TG::Professeur);
+        sonde.Nom = u"ZZSONDE"_qs;
+        B.Base->XiRessource()->CreerCS(sonde);
+        B.Base->XiRessource()->CreerCS(sonde);
+        if (c.Refus) {
+            const IPtr<test::TServiceProfesseurEssai> refus = CreerPartage<test::TServiceProfesseurEssai>();
+            refus->Levee = test::TypeLevee::RefusDroits;
+            test::EnregistrerService<IServiceProfesseur>(B.Liste, refus);
+        }
+        Possede<TImportProfesseur> imp = Creer<TImportProfesseur>();
+        imp->SetXiBase(B.Base);
+        imp->SetRecherche(&B.Extraction, B.Parametres);
+        TCorrespondanceImport correspondance(true);
+        correspondance.Associer(u"NOM"_qs, imp->ChercherChampParNomRef(u"NOM"_qs));
+        test::TSourceImportScriptee source({u"NOM"_qs}, {{u"ZZSONDE"_qs}});
+        test::TRapportErreursEssai rapport;
+        EXPECT_EQ(imp->LancerImport(source, correspondance, rapport.Handler()), c.Codes.empty() ? 1 : 0);
+        EXPECT_EQ(rapport.Codes(), c.Codes);
+        if (c.Refus) {
+            ASSERT_FALSE(rapport.Reports.empty());
+            EXPECT_EQ(rapport.Reports[0].Message, u"Droits insuffisants"_qs);
+        }
+        const TEntitePourRapport* homonymes = imp->EntiteRapport(cles_rapport::ProfHomonyme);
+        EXPECT_EQ(homonymes ? homonymes->NbCreation() : 0, c.Homonymes);
+        const TEntitePourRapport* professeurs = imp->EntiteRapport(cles_rapport::Professeur);
+        EXPECT_EQ(professeurs ? professeurs->NbCreation() : 0, 0);
+        const QStringList base = ProfesseursDeLaBase(B);
+        EXPECT_EQ(size_t(base.count(u"ZZSONDE"_qs)), c.Sondes) << base.join(u"|"_qs).toStdString();
     }
 }
 

@@ -149,14 +149,29 @@ TEST(RechercheCreationImport, CasDeRecherche)
          },
          [](TEtatRecherche& E) { return Enseignant(TrouverOuCreerEnseignant(E.C(), S("Martin"), {}, {}, 0)); }, "+",
          true, "ProfHomonyme"},
-        // The resource service refuses a teacher whose name, first name and code another holds.
+        // The homonym is made past the resource service's refusal of a key another holds (the
+        // check of what a user types): the same name alone, name and first name, name and code.
         {"deux homonymes sans prenom ni code, le nom seul",
          [](TEtatRecherche& E) {
-             E.Professeur(S("Martin"));
-             E.Professeur(S("Martin"));
+             E.Professeur(S("ZZSONDE"));
+             E.Professeur(S("ZZSONDE"));
          },
-         [](TEtatRecherche& E) { return Enseignant(TrouverOuCreerEnseignant(E.C(), S("Martin"), {}, {}, 0)); }, "",
-         false, "", "Cet article existe déjà"},
+         [](TEtatRecherche& E) { return Enseignant(TrouverOuCreerEnseignant(E.C(), S("ZZSONDE"), {}, {}, 0)); }, "+",
+         true, "ProfHomonyme"},
+        {"deux homonymes de meme prenom sans code, nom et prenom",
+         [](TEtatRecherche& E) {
+             E.Professeur(S("Martin"), S("Luc"));
+             E.Professeur(S("Martin"), S("Luc"));
+         },
+         [](TEtatRecherche& E) { return Enseignant(TrouverOuCreerEnseignant(E.C(), S("Martin"), {}, S("Luc"), 0)); },
+         "+", true, "ProfHomonyme"},
+        {"deux homonymes de meme code sans prenom, nom et code",
+         [](TEtatRecherche& E) {
+             E.Professeur(S("Blanc"), {}, S("BL1"));
+             E.Professeur(S("Blanc"), {}, S("BL1"));
+         },
+         [](TEtatRecherche& E) { return Enseignant(TrouverOuCreerEnseignant(E.C(), S("Blanc"), S("BL1"), {}, 0)); },
+         "+", true, "ProfHomonyme"},
         {"un seul de ce nom, le nom seul", [](TEtatRecherche& E) { E.Articles["Martin"] = E.Professeur(S("Martin"), S("Luc")); },
          [](TEtatRecherche& E) { return Enseignant(TrouverOuCreerEnseignant(E.C(), S("martin"), {}, {}, 0)); },
          "Martin", false, ""},
@@ -482,6 +497,38 @@ TEST_F(RechercheCreation, TheSameTextTwiceCreatesOnceAndWhatIsCreatedIsExtracted
 
     EXPECT_EQ(B.Extraction.Ressources, std::vector<uint32_t>{p1.Numero});
     EXPECT_EQ(B.Extraction.Matieres, std::vector<uint32_t>{m.Numero});
+}
+
+// Two teachers "ZZSONDE" without first name nor code, then a line of that name alone: a third
+// teacher of that name beside them, a homonym, extracted; a second such line makes a fourth.
+TEST_F(RechercheCreation, ANameAloneBesideTwoNamesakesCreatesAThirdHomonym)
+{
+    const auto sondes = [&] {
+        std::vector<uint32_t> n;
+        for (const uint32_t r : B.Base->XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Professeur, false, false))
+            if (B.Base->XiRessource()->Get(r).Nom == QLatin1String("ZZSONDE"))
+                n.push_back(r);
+        return n;
+    };
+    TypeRessource r;
+    B.Base->XiRessource()->InitialiserRessource(r, TypeGenreRessource::Professeur);
+    r.Nom = QStringLiteral("ZZSONDE");
+    const uint32_t premier = B.Base->XiRessource()->CreerCS(r);
+    const uint32_t second = B.Base->XiRessource()->CreerCS(r);
+    const TypeReponseEnseignant p = TrouverOuCreerEnseignant(C(), QStringLiteral("ZZSONDE"), {}, {}, 0);
+    ASSERT_TRUE(p.Statut) << p.Statut.Message().toStdString();
+    EXPECT_TRUE(p.Cree);
+    EXPECT_TRUE(p.Homonyme);
+    EXPECT_EQ(p.CleRapport, QStringLiteral("ProfHomonyme"));
+    EXPECT_NE(p.Numero, premier);
+    EXPECT_NE(p.Numero, second);
+    ASSERT_EQ(sondes().size(), 3u);
+    const TypeRessource troisieme = B.Base->XiRessource()->Get(p.Numero);
+    EXPECT_TRUE(troisieme.Prenom.isEmpty());
+    EXPECT_TRUE(troisieme.Code.isEmpty());
+    EXPECT_EQ(B.Extraction.Ressources, std::vector<uint32_t>{p.Numero});
+    EXPECT_TRUE(TrouverOuCreerEnseignant(C(), QStringLiteral("ZZSONDE"), {}, {}, 0).Homonyme);
+    EXPECT_EQ(sondes().size(), 4u);
 }
 
 TEST_F(RechercheCreation, CreationsLeaveWhatTheLineSays)

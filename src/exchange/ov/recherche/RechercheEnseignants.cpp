@@ -51,7 +51,13 @@ TypeReponseEnseignant CreerEnseignant(const TContexteRechercheImport& AContexte,
     static_cast<TypeReponseRecherche&>(reponse) = recherche::CreerParService(
         AHomonyme ? cles_rapport::ProfHomonyme : cles_rapport::Professeur,
         [&](uint32_t& ANumero) {
-            DonnerServiceProfesseur(AContexte.Base.ListeProxies())->Creer(ACode, ANom, APrenom, AApportAnnuel, ANumero);
+            // A homonym is wanted beside the teachers of that name: the service's refusal of a
+            // duplicate key, the check of what a user types, would make none.
+            IPtr<IServiceProfesseur> service = DonnerServiceProfesseur(AContexte.Base.ListeProxies());
+            if (AHomonyme)
+                service->CreerHomonyme(ACode, ANom, APrenom, AApportAnnuel, ANumero);
+            else
+                service->Creer(ACode, ANom, APrenom, AApportAnnuel, ANumero);
         },
         [] { return uint32_t(0); });
     reponse.Homonyme = reponse.Cree && AHomonyme;
