@@ -18,6 +18,7 @@
 #include "timetable/tables/RelationRessources.h"
 
 #include <QBuffer>
+#include <QByteArray>
 #include <QScopeGuard>
 
 #include <set>
@@ -123,23 +124,30 @@ void TCibleMailImprimanteOV::AjouterImagesPages(TGestionnaireEmailRessource& AGe
     rapport.GenererPages();
     rapport.ValiderGenerationPage();
     std::set<uint32_t> vues;
+    // After the guard: the threads are done with the pages before they are freed.
+    TFabriqueImagesPages fabrique(FLimitesImages);
     for (int32_t page = 1; page <= rapport.NumeroDernierePage(); ++page) {
         uint32_t ressource = 0;
         TypeGenreRessourceGrilleImp genre{};
         if (!RessourceDePage(page, ressource, genre))
             continue;
         const bool premiere = vues.insert(ressource).second;
-        QBuffer flux;
-        flux.open(QIODevice::WriteOnly);
-        rapport.AffecterPageDansStreamImage(uint32_t(page), flux, AVersionImprimable);
         const QString base = NomFichierRessource(ressource, genre) + u'_' + QString::number(page);
+        TFabriqueImagesPages::TReception recevoir;
         if (AVersionImprimable)
-            AGestionnaire.AjouterImagesDeRessource(ressource, std::nullopt, flux.data(), base + QStringLiteral(".mhtml"),
-                                                   QString(), QStringLiteral(".mhtml"));
+            recevoir = [&AGestionnaire, ressource, nom = base + QStringLiteral(".mhtml")](QByteArray APng) {
+                AGestionnaire.AjouterImagesDeRessource(ressource, std::nullopt, APng, nom, QString(), QStringLiteral(".mhtml"));
+            };
         else
-            AGestionnaire.AjouterImagesDeRessource(ressource, flux.data(), std::nullopt, base + QStringLiteral(".png"),
-                                                   LegendePage(page, ressource, premiere), QStringLiteral(".png"));
+            recevoir = [&AGestionnaire, ressource, nom = base + QStringLiteral(".png"),
+                        legende = LegendePage(page, ressource, premiere)](QByteArray APng) {
+                AGestionnaire.AjouterImagesDeRessource(ressource, APng, std::nullopt, nom, legende, QStringLiteral(".png"));
+            };
+        // The interruption is looked at while the threads draw; no step is counted.
+        rapport.Progresser(0);
+        fabrique.Ajouter(rapport.GetPage(page), rapport.TailleImagePage(uint32_t(page)), std::move(recevoir));
     }
+    fabrique.Terminer();
 }
 
 bool TCibleMailImprimanteOV::AjouterPiecesJointesPDF(TGestionnaireEmailRessource& AGestionnaire)

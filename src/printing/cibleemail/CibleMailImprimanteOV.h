@@ -14,6 +14,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "printing/cibleemail/FabriqueImagesPages.h"
 #include "printing/cibles/CibleRapportMailImprimante.h"
 #include "timetable/parametres/ParametresParametresTaches.h"
 
@@ -45,6 +46,9 @@ public:
     // The address book the other addresses are looked up in (address → name); empty until set.
     void SetCarnetAdresses(std::map<QString, QString> ACarnet) { FCarnet = std::move(ACarnet); }
     const std::map<QString, QString>& CarnetAdresses() const { return FCarnet; }
+    // The threads the page pictures are made on, and how many pages ahead; one per core until set.
+    void SetLimitesImagesPages(const TypeLimitesImagesPages& ALimites) { FLimitesImages = ALimites; }
+    const TypeLimitesImagesPages& LimitesImagesPages() const { return FLimitesImages; }
 
     // The name the documents of a resource are made from: its display name (a student's name),
     // without characters beyond ASCII nor ?*,"~/\<>:|, spaces made "_"; empty for other kinds.
@@ -60,7 +64,9 @@ public:
     // One PDF document per resource; true when one was added.
     virtual bool AjouterPiecesJointesPDF(TGestionnaireEmailRessource& AGestionnaire);
     // Generates the pages on the screen target and gives each resource the images of its pages,
-    // for the body or for the printable version.
+    // for the body or for the printable version, in page order. The pictures are drawn and
+    // encoded on the threads of the limits; everything else (the base, the report, the captions)
+    // is read on the calling thread. The user's interruption is looked at between two pages.
     virtual void AjouterImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable);
     // The entries of the printed resources about to be mailed (ranks, student numbers) with their
     // resource numbers and genres; none here.
@@ -85,6 +91,7 @@ private:
     const IImprimantes& FImprimantes;
     IDialoguesCible& FDialogues;
     std::map<QString, QString> FCarnet;
+    TypeLimitesImagesPages FLimitesImages;
 };
 
 } // namespace orv

@@ -1,0 +1,80 @@
+#pragma once
+// TFabriqueImagesPages: the PNG pictures of a report's recorded pages, drawn and encoded on a
+// pool of threads and handed back in the order the pages were given, on the thread that gave
+// them. Encoding a page costs far more than recording it and the pages are independent, so a
+// mailing of many pages runs on every core; at most Avance() pages are in the threads' hands or
+// waiting to be handed back, which bounds the memory the pictures take (each a few megabytes
+// while drawn). The pages are only read: they must stay unchanged until Terminer, or the
+// destructor, which waits for the threads.
+//
+//   TFabriqueImagesPages fabrique(TypeLimitesImagesPages{.NombreFils = 8});
+//   for (int32_t n = 1; n <= rapport.NumeroDernierePage(); ++n)
+//       fabrique.Ajouter(rapport.GetPage(n), rapport.TailleImagePage(uint32_t(n)),
+//                        [&](QByteArray APng) { images.push_back(std::move(APng)); });
+//   fabrique.Terminer();                 // every picture handed back, in page order
+//
+// A failure to encode a page is raised by the Ajouter or Terminer that hands it back; the pages
+// after it are dropped.
+//
+// Threads: one calling thread (the user interface's); the pictures are made on the pool's.
+
+#include <QByteArray>
+#include <QSize>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+
+class QThreadPool;
+
+namespace orv {
+
+class TPageEnregistree;
+
+// How many threads make the page pictures and how far ahead of the one handed back.
+struct TypeLimitesImagesPages
+{
+    // Threads drawing and encoding; 0: one per core of the machine.
+    int32_t NombreFils = 0;
+    // Pages given out and not yet handed back, at most; 0: twice the threads (the threads are
+    // never idle while the calling thread takes a picture back).
+    int32_t PagesDAvance = 0;
+
+    int32_t Fils() const;
+    int32_t Avance() const;
+};
+
+class TFabriqueImagesPages
+{
+public:
+    using TReception = std::function<void(QByteArray)>;
+
+    explicit TFabriqueImagesPages(const TypeLimitesImagesPages& ALimites = {});
+    // Waits for the pictures under way; those not handed back are dropped.
+    ~TFabriqueImagesPages();
+    TFabriqueImagesPages(const TFabriqueImagesPages&) = delete;
+    TFabriqueImagesPages& operator=(const TFabriqueImagesPages&) = delete;
+
+    // Gives the page out, drawn on a white picture of ATaille; ARecevoir gets its PNG (empty for
+    // no page) once the pages given before it have been handed back. With Avance() pages out, the
+    // oldest is waited for and handed back first.
+    void Ajouter(const TPageEnregistree* APage, QSize ATaille, TReception ARecevoir);
+    // Hands back every page given out, in order.
+    void Terminer();
+
+private:
+    void RendreLaPlusAncienne();
+
+    struct TEnCours
+    {
+        std::future<QByteArray> Png;
+        TReception Recevoir;
+    };
+    int32_t FAvance;
+    std::unique_ptr<QThreadPool> FFils;
+    std::deque<TEnCours> FEnCours;
+};
+
+} // namespace orv
