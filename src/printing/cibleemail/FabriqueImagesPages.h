@@ -1,7 +1,8 @@
 #pragma once
 // TFabriqueImagesPages: the PNG pictures of a report's recorded pages, drawn and encoded on a
 // pool of threads and handed back in the order the pages were given, on the thread that gave
-// them. Encoding a page costs far more than recording it and the pages are independent, so a
+// them, by threads of its own (std::thread: the hand-over is seen by ThreadSanitizer, which
+// does not see into Qt's pool). Encoding a page costs far more than recording it and the pages are independent, so a
 // mailing of many pages runs on every core; at most Avance() pages are in the threads' hands or
 // waiting to be handed back, which bounds the memory the pictures take (each a few megabytes
 // while drawn). The pages are only read: they must stay unchanged until Terminer, or the
@@ -21,13 +22,15 @@
 #include <QByteArray>
 #include <QSize>
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
-#include <future>
 #include <memory>
-
-class QThreadPool;
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace orv {
 
@@ -65,16 +68,31 @@ public:
     void Terminer();
 
 private:
-    void RendreLaPlusAncienne();
-
-    struct TEnCours
+    // A page given out: its picture once a thread made it, or the failure.
+    struct TTravail
     {
-        std::future<QByteArray> Png;
+        const TPageEnregistree* Page = nullptr;
+        QSize Taille;
         TReception Recevoir;
+        QByteArray Png;
+        std::exception_ptr Erreur;
+        bool Fait = false;
     };
+
+    void RendreLePlusAncien();
+    void Travailler();
+
+    int32_t FNombreFils;
     int32_t FAvance;
-    std::unique_ptr<QThreadPool> FFils;
-    std::deque<TEnCours> FEnCours;
+    // The pages given out, oldest first: the calling thread's alone.
+    std::deque<std::shared_ptr<TTravail>> FDonnes;
+    // Under FVerrou: the pages no thread has taken yet, the stop, and each page's result.
+    std::mutex FVerrou;
+    std::condition_variable FATravailler;
+    std::condition_variable FFait;
+    std::deque<std::shared_ptr<TTravail>> FAFaire;
+    bool FArret = false;
+    std::vector<std::thread> FFils;
 };
 
 } // namespace orv
