@@ -20,7 +20,7 @@ int32_t TypeLimitesImagesPages::Avance() const
 }
 
 TFabriqueImagesPages::TFabriqueImagesPages(const TypeLimitesImagesPages& ALimites)
-    : FNombreFils(ALimites.Fils()), FAvance(ALimites.Avance())
+    : FNombreFils(ALimites.Fils()), FAvance(ALimites.Avance()), FPartage(std::make_shared<TPartage>())
 {
 }
 
@@ -29,11 +29,11 @@ TFabriqueImagesPages::~TFabriqueImagesPages()
     // The pages no thread took are not drawn; those being drawn are waited for, since they read
     // pages their owner frees after this.
     {
-        const std::lock_guard<std::mutex> verrou(FVerrou);
-        FArret = true;
-        FAFaire.clear();
+        const std::lock_guard<std::mutex> verrou(FPartage->Verrou);
+        FPartage->Arret = true;
+        FPartage->AFaire.clear();
     }
-    FATravailler.notify_all();
+    FPartage->ATravailler.notify_all();
     for (std::thread& f : FFils)
         f.join();
 }
@@ -45,18 +45,17 @@ void TFabriqueImagesPages::Ajouter(const TPageEnregistree* APage, QSize ATaille,
     auto travail = std::make_shared<TTravail>();
     travail->Page = APage;
     travail->Taille = ATaille;
-    travail->Recevoir = std::move(ARecevoir);
-    FDonnes.push_back(travail);
+    FDonnes.push_back({travail, std::move(ARecevoir)});
     {
-        const std::lock_guard<std::mutex> verrou(FVerrou);
-        FAFaire.push_back(std::move(travail));
+        const std::lock_guard<std::mutex> verrou(FPartage->Verrou);
+        FPartage->AFaire.push_back(std::move(travail));
     }
     // A thread more while there are fewer than pages out: a short mailing starts only those it
     // uses.
     if (int32_t(FFils.size()) < std::min(FNombreFils, int32_t(FDonnes.size())))
-        FFils.emplace_back([this] { Travailler(); });
+        FFils.emplace_back([partage = FPartage] { Travailler(partage); });
     else
-        FATravailler.notify_one();
+        FPartage->ATravailler.notify_one();
 }
 
 void TFabriqueImagesPages::Terminer()
@@ -67,30 +66,32 @@ void TFabriqueImagesPages::Terminer()
 
 void TFabriqueImagesPages::RendreLePlusAncien()
 {
-    const std::shared_ptr<TTravail> travail = std::move(FDonnes.front());
+    const TDonne donne = std::move(FDonnes.front());
     FDonnes.pop_front();
+    TTravail& travail = *donne.Travail;
     {
-        std::unique_lock<std::mutex> verrou(FVerrou);
-        FFait.wait(verrou, [&] { return travail->Fait; });
+        std::unique_lock<std::mutex> verrou(FPartage->Verrou);
+        FPartage->Fait.wait(verrou, [&] { return travail.Fait.load(std::memory_order_acquire); });
     }
     // A page whose encoding failed raises here; the pages after it are dropped with the threads.
-    if (travail->Erreur)
-        std::rethrow_exception(travail->Erreur);
-    if (travail->Recevoir)
-        travail->Recevoir(std::move(travail->Png));
+    if (travail.Erreur)
+        std::rethrow_exception(travail.Erreur);
+    if (donne.Recevoir)
+        donne.Recevoir(std::move(travail.Png));
 }
 
-void TFabriqueImagesPages::Travailler()
+void TFabriqueImagesPages::Travailler(const std::shared_ptr<TPartage>& APartage)
 {
+    TPartage& p = *APartage;
     for (;;) {
         std::shared_ptr<TTravail> travail;
         {
-            std::unique_lock<std::mutex> verrou(FVerrou);
-            FATravailler.wait(verrou, [&] { return FArret || !FAFaire.empty(); });
-            if (FArret)
+            std::unique_lock<std::mutex> verrou(p.Verrou);
+            p.ATravailler.wait(verrou, [&] { return p.Arret || !p.AFaire.empty(); });
+            if (p.Arret)
                 return;
-            travail = std::move(FAFaire.front());
-            FAFaire.pop_front();
+            travail = std::move(p.AFaire.front());
+            p.AFaire.pop_front();
         }
         QByteArray png;
         std::exception_ptr erreur;
@@ -103,12 +104,15 @@ void TFabriqueImagesPages::Travailler()
             erreur = std::current_exception();
         }
         {
-            const std::lock_guard<std::mutex> verrou(FVerrou);
-            travail->Png = std::move(png);
-            travail->Erreur = erreur;
-            travail->Fait = true;
+            const std::lock_guard<std::mutex> verrou(p.Verrou);
+            TTravail* t = travail.get();
+            t->Png = std::move(png);
+            t->Erreur = erreur;
+            // The calling thread holds the page until it sees it done: it frees it.
+            travail.reset();
+            t->Fait.store(true, std::memory_order_release);
         }
-        FFait.notify_all();
+        p.Fait.notify_all();
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QByteArray>
 #include <QSize>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -68,30 +69,42 @@ public:
     void Terminer();
 
 private:
-    // A page given out: its picture once a thread made it, or the failure.
+    // A page given out: its picture once a thread made it, or the failure. The thread lets go
+    // of it before telling it done, so that it is always freed on the calling thread.
     struct TTravail
     {
         const TPageEnregistree* Page = nullptr;
         QSize Taille;
-        TReception Recevoir;
         QByteArray Png;
         std::exception_ptr Erreur;
-        bool Fait = false;
+        // Set once the picture or the failure is stored (released with them).
+        std::atomic<bool> Fait = false;
+    };
+    struct TDonne
+    {
+        std::shared_ptr<TTravail> Travail;
+        TReception Recevoir;
+    };
+
+    // What the calling thread and the threads share, under Verrou: the pages no thread has taken
+    // yet, the stop, and each page's result. On the heap, held by every thread.
+    struct TPartage
+    {
+        std::mutex Verrou;
+        std::condition_variable ATravailler;
+        std::condition_variable Fait;
+        std::deque<std::shared_ptr<TTravail>> AFaire;
+        bool Arret = false;
     };
 
     void RendreLePlusAncien();
-    void Travailler();
+    static void Travailler(const std::shared_ptr<TPartage>& APartage);
 
     int32_t FNombreFils;
     int32_t FAvance;
     // The pages given out, oldest first: the calling thread's alone.
-    std::deque<std::shared_ptr<TTravail>> FDonnes;
-    // Under FVerrou: the pages no thread has taken yet, the stop, and each page's result.
-    std::mutex FVerrou;
-    std::condition_variable FATravailler;
-    std::condition_variable FFait;
-    std::deque<std::shared_ptr<TTravail>> FAFaire;
-    bool FArret = false;
+    std::deque<TDonne> FDonnes;
+    std::shared_ptr<TPartage> FPartage;
     std::vector<std::thread> FFils;
 };
 
