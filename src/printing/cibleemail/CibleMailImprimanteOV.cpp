@@ -106,6 +106,14 @@ bool TCibleMailImprimanteOV::EtapeAutorisee(int32_t) const
 
 void TCibleMailImprimanteOV::AjouterImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable)
 {
+    TFabriqueImagesPages fabrique(FLimitesImages);
+    AjouterImagesPages(AGestionnaire, AVersionImprimable, fabrique);
+    fabrique.Terminer();
+}
+
+void TCibleMailImprimanteOV::AjouterImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable,
+                                                TFabriqueImagesPages& AFabrique)
+{
     TRapport& rapport = Rapport();
     TCibleRapport* cible = rapport.CibleRapport();
     const TypeCibleRapport type = rapport.GetTypeCibleRapport();
@@ -124,8 +132,6 @@ void TCibleMailImprimanteOV::AjouterImagesPages(TGestionnaireEmailRessource& AGe
     rapport.GenererPages();
     rapport.ValiderGenerationPage();
     std::set<uint32_t> vues;
-    // After the guard: the threads are done with the pages before they are freed.
-    TFabriqueImagesPages fabrique(FLimitesImages);
     for (int32_t page = 1; page <= rapport.NumeroDernierePage(); ++page) {
         uint32_t ressource = 0;
         TypeGenreRessourceGrilleImp genre{};
@@ -145,12 +151,11 @@ void TCibleMailImprimanteOV::AjouterImagesPages(TGestionnaireEmailRessource& AGe
             };
         // The interruption is looked at while the threads draw; no step is counted.
         rapport.Progresser(0);
-        fabrique.Ajouter(rapport.GetPage(page), rapport.TailleImagePage(uint32_t(page)), std::move(recevoir));
+        AFabrique.Ajouter(rapport.GetPage(page), rapport.TailleImagePage(uint32_t(page)), std::move(recevoir));
     }
-    fabrique.Terminer();
 }
 
-bool TCibleMailImprimanteOV::AjouterPiecesJointesPDF(TGestionnaireEmailRessource& AGestionnaire)
+bool TCibleMailImprimanteOV::AjouterPiecesJointesPDF(TGestionnaireEmailRessource& AGestionnaire, TFabriqueImagesPages& AFabrique)
 {
     TRapport& rapport = Rapport();
     TCibleRapport* cible = rapport.CibleRapport();
@@ -188,9 +193,10 @@ bool TCibleMailImprimanteOV::AjouterPiecesJointesPDF(TGestionnaireEmailRessource
         QBuffer flux;
         flux.open(QIODevice::WriteOnly);
         if (pdf.GenererUnDocumentPDF(document, &flux)) {
-            AGestionnaire.AjouterPieceJointeDeRessource(ressource, flux.data(),
-                                                        NomFichierRessource(ressource, genre) + QStringLiteral(".pdf"),
-                                                        QStringLiteral(".pdf"));
+            AFabrique.AjouterFait(flux.data(), [&AGestionnaire, ressource,
+                                                nom = NomFichierRessource(ressource, genre) + QStringLiteral(".pdf")](QByteArray APdf) {
+                AGestionnaire.AjouterPieceJointeDeRessource(ressource, APdf, nom, QStringLiteral(".pdf"));
+            });
             ajoute = true;
         }
     }
@@ -201,16 +207,19 @@ bool TCibleMailImprimanteOV::PreparerDocuments(TGestionnaireEmailRessource& AGes
 {
     const TOptionsEmailOV& options = OptionsEmailOV();
     bool prepare = false;
+    TFabriqueImagesPages fabrique(FLimitesImages);
     if (options.ApercuDansEditeur && EtapeAutorisee(0)) {
-        AjouterImagesPages(AGestionnaire, false);
+        AjouterImagesPages(AGestionnaire, false, fabrique);
         prepare = true;
     }
     if ((options.Documents & impTypeMHTML) && EtapeAutorisee(1)) {
-        AjouterImagesPages(AGestionnaire, true);
+        AjouterImagesPages(AGestionnaire, true, fabrique);
         prepare = true;
     }
     if (options.Documents & impTypePDF)
-        prepare |= AjouterPiecesJointesPDF(AGestionnaire);
+        prepare |= AjouterPiecesJointesPDF(AGestionnaire, fabrique);
+    // The calendars are handed to the manager directly: everything before them first.
+    fabrique.Terminer();
     if (options.Documents & impTypeICAL)
         prepare |= AjouterPiecesJointesICal(AGestionnaire);
     return prepare;

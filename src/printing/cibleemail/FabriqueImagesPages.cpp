@@ -43,7 +43,8 @@ void TFabriqueImagesPages::Ajouter(const TPageEnregistree* APage, QSize ATaille,
     while (!FDonnes.empty() && int32_t(FDonnes.size()) >= FAvance)
         RendreLePlusAncien();
     auto travail = std::make_shared<TTravail>();
-    travail->Page = APage;
+    if (APage)
+        travail->Page = std::make_unique<const TPageEnregistree>(*APage);
     travail->Taille = ATaille;
     FDonnes.push_back({travail, std::move(ARecevoir)});
     {
@@ -56,6 +57,15 @@ void TFabriqueImagesPages::Ajouter(const TPageEnregistree* APage, QSize ATaille,
         FFils.emplace_back([partage = FPartage] { Travailler(partage); });
     else
         FPartage->ATravailler.notify_one();
+}
+
+void TFabriqueImagesPages::AjouterFait(QByteArray AOctets, TReception ARecevoir)
+{
+    // Never given to a thread: done already, behind the pages given before it.
+    auto travail = std::make_shared<TTravail>();
+    travail->Png = std::move(AOctets);
+    travail->Fait.store(true, std::memory_order_relaxed);
+    FDonnes.push_back({std::move(travail), std::move(ARecevoir)});
 }
 
 void TFabriqueImagesPages::Terminer()

@@ -5,14 +5,18 @@
 // does not see into Qt's pool). Encoding a page costs far more than recording it and the pages are independent, so a
 // mailing of many pages runs on every core; at most Avance() pages are in the threads' hands or
 // waiting to be handed back, which bounds the memory the pictures take (each a few megabytes
-// while drawn). The pages are only read: they must stay unchanged until Terminer, or the
-// destructor, which waits for the threads.
+// while drawn). Each page is copied when given (a recording costs little to copy beside its
+// encoding), so that its report may free or remake its pages while the threads draw: the
+// layout of the next pages goes on meanwhile. Documents made on the calling thread (a PDF) can
+// be queued among the pages, so that everything is handed back in the order it was given.
 //
 //   TFabriqueImagesPages fabrique(TypeLimitesImagesPages{.NombreFils = 8});
 //   for (int32_t n = 1; n <= rapport.NumeroDernierePage(); ++n)
 //       fabrique.Ajouter(rapport.GetPage(n), rapport.TailleImagePage(uint32_t(n)),
 //                        [&](QByteArray APng) { images.push_back(std::move(APng)); });
-//   fabrique.Terminer();                 // every picture handed back, in page order
+//   rapport.LibererPages();              // the threads draw their copies
+//   fabrique.AjouterFait(pdf, [&](QByteArray APdf) { pieces.push_back(std::move(APdf)); });
+//   fabrique.Terminer();                 // every picture handed back in page order, then the PDF
 //
 // A failure to encode a page is raised by the Ajouter or Terminer that hands it back; the pages
 // after it are dropped.
@@ -61,10 +65,12 @@ public:
     TFabriqueImagesPages(const TFabriqueImagesPages&) = delete;
     TFabriqueImagesPages& operator=(const TFabriqueImagesPages&) = delete;
 
-    // Gives the page out, drawn on a white picture of ATaille; ARecevoir gets its PNG (empty for
-    // no page) once the pages given before it have been handed back. With Avance() pages out, the
-    // oldest is waited for and handed back first.
+    // Gives a copy of the page out, drawn on a white picture of ATaille; ARecevoir gets its PNG
+    // (empty for no page) once the pages given before it have been handed back. With Avance()
+    // pages out, the oldest is waited for and handed back first.
     void Ajouter(const TPageEnregistree* APage, QSize ATaille, TReception ARecevoir);
+    // Queues bytes already made: ARecevoir gets them once everything given before is handed back.
+    void AjouterFait(QByteArray AOctets, TReception ARecevoir);
     // Hands back every page given out, in order.
     void Terminer();
 
@@ -73,7 +79,7 @@ private:
     // of it before telling it done, so that it is always freed on the calling thread.
     struct TTravail
     {
-        const TPageEnregistree* Page = nullptr;
+        std::unique_ptr<const TPageEnregistree> Page;
         QSize Taille;
         QByteArray Png;
         std::exception_ptr Erreur;

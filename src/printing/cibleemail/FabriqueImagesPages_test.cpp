@@ -1,7 +1,8 @@
 // The page pictures made on several threads: handed back in the order the pages were given,
-// byte for byte the pictures of one thread, never more pages out than the bound; a picture that
-// cannot be written fails where it is handed back and drops the pages after it; a fabric left
-// without finishing waits for its threads before the pages are freed.
+// byte for byte the pictures of one thread, never more pages out than the bound, documents made
+// already handed back in their turn, the pages free to go once given; a picture that cannot be
+// written fails where it is handed back and drops the pages after it; a fabric left without
+// finishing hands nothing more back and ends its threads.
 #include "printing/cibleemail/FabriqueImagesPages.h"
 
 #include "platform/rtl/Exception.h"
@@ -125,20 +126,41 @@ TEST_F(FabriqueImagesPagesEssai, PageSansImageEtEchecDEcriture)
     EXPECT_EQ(vides, (std::vector<bool>{false, true}));
 }
 
-TEST_F(FabriqueImagesPagesEssai, AbandonneeElleAttendSesFilsAvantQueLesPagesNeSoientLiberees)
+TEST_F(FabriqueImagesPagesEssai, PagesLibereesDesQueDonneesEtDocumentsFaitsASonTour)
 {
-    // Many pages out, the fabric dropped without finishing (as when the user interrupts), then
-    // the pages freed: a thread still drawing would read freed memory (the sanitizers' builds
-    // stop there).
-    int32_t recus = 0;
-    for (int32_t essai = 0; essai < 3; ++essai) {
-        auto pages = PagesFabriqueEssai(24);
-        {
-            TFabriqueImagesPages fabrique(TypeLimitesImagesPages{6, 24});
-            for (const auto& p : pages)
-                fabrique.Ajouter(p.get(), Taille, [&](QByteArray) { ++recus; });
+    // The report frees its pages (or lays out the next ones over them) right after giving them:
+    // the threads draw their own copies. A document made on the calling thread comes back after
+    // the pages given before it and before those given after.
+    std::vector<QByteArray> attendus;
+    std::vector<QByteArray> recus;
+    TFabriqueImagesPages fabrique(TypeLimitesImagesPages{4, 6});
+    for (int32_t lot = 0; lot < 2; ++lot) {
+        auto pages = PagesFabriqueEssai(5);
+        for (const auto& p : pages) {
+            attendus.push_back(PngSurUnFil(*p, Taille));
+            fabrique.Ajouter(p.get(), Taille, [&](QByteArray APng) { recus.push_back(std::move(APng)); });
         }
         pages.clear();
+        const QByteArray pdf = QByteArray("%PDF-1.4 lot ") + QByteArray::number(lot);
+        attendus.push_back(pdf);
+        fabrique.AjouterFait(pdf, [&](QByteArray AOctets) { recus.push_back(std::move(AOctets)); });
+    }
+    fabrique.Terminer();
+    ASSERT_EQ(recus.size(), attendus.size());
+    for (size_t i = 0; i < recus.size(); ++i)
+        EXPECT_TRUE(recus[i] == attendus[i]) << "rang " << i;
+}
+
+TEST_F(FabriqueImagesPagesEssai, AbandonneeElleNeRendPlusRienEtFinitSesFils)
+{
+    // Many pages out, the fabric dropped without finishing (as when the user interrupts): nothing
+    // more is handed back (the manager it would hand to may be gone), and its threads end.
+    int32_t recus = 0;
+    for (int32_t essai = 0; essai < 3; ++essai) {
+        const auto pages = PagesFabriqueEssai(24);
+        TFabriqueImagesPages fabrique(TypeLimitesImagesPages{6, 24});
+        for (const auto& p : pages)
+            fabrique.Ajouter(p.get(), Taille, [&](QByteArray) { ++recus; });
     }
     EXPECT_EQ(recus, 0);
 }
