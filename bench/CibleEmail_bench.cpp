@@ -4,7 +4,8 @@
 // and encoded on 8 threads, and the mails sent as one batch by the program's sender to a real
 // SMTP server on the loopback (aiosmtpd).
 //
-// Reported: mails a second and time per teacher of the whole mailing (flat with the count: each
+// Reported: mails a second and time per teacher of the whole mailing, the CPU time of all the
+// process's threads per teacher beside the calling thread's (flat with the count: each
 // teacher's pages and mail are made without walking the others), the process's peak memory after
 // the run and its growth per teacher (the pictures being drawn are bounded by the pages made
 // ahead; the encoded pictures of the batch are kept until it is sent), and the share of the
@@ -56,6 +57,14 @@ public:
         return true;
     }
 };
+
+// The CPU time of every thread of the process so far, in seconds.
+double SecondesProcesseur()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
 
 double PicMemoireMo()
 {
@@ -131,12 +140,14 @@ void BM_MailingEmplois(benchmark::State& AState)
 
     const double picAvant = PicMemoireMo();
     double picApres = picAvant;
-    double secondesImages = 0, secondesTotal = 0;
+    double secondesImages = 0, secondesTotal = 0, secondesProcesseur = 0;
     for (auto _ : AState) {
         QElapsedTimer chrono;
+        const double processeur = SecondesProcesseur();
         chrono.start();
         const bool envoye = mail.Lancer();
         secondesTotal += double(chrono.nsecsElapsed()) / 1e9;
+        secondesProcesseur += SecondesProcesseur() - processeur;
         if (!envoye || mail.NombreCourriersEnvoyes() != nombre || serveur.Messages().size() != nombre) {
             for (const test::TMessageEnregistre& m : messages.Messages)
                 std::fprintf(stderr, "%s\n", qPrintable(m.Message));
@@ -168,6 +179,9 @@ void BM_MailingEmplois(benchmark::State& AState)
     const double n = double(AState.iterations()) * nombre;
     AState.counters["courriels_par_s"] = benchmark::Counter(n / secondesTotal);
     AState.counters["ms_par_prof"] = benchmark::Counter(secondesTotal * 1000.0 / n);
+    // All threads together (the server's process apart): what the mailing costs whatever the
+    // machine's load, against the calling thread's share (the CPU column).
+    AState.counters["ms_cpu_par_prof"] = benchmark::Counter(secondesProcesseur * 1000.0 / n);
     AState.counters["pic_Mo"] = benchmark::Counter(picApres);
     AState.counters["Ko_pic_par_prof"] = benchmark::Counter((picApres - picAvant) * 1024.0 / nombre);
     AState.counters["part_images"] = benchmark::Counter(secondesImages / secondesTotal);
