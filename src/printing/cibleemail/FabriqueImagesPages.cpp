@@ -16,7 +16,7 @@ int32_t TypeLimitesImagesPages::Fils() const
 
 int32_t TypeLimitesImagesPages::Avance() const
 {
-    return PagesDAvance > 0 ? PagesDAvance : 2 * Fils();
+    return PagesDAvance > 0 ? PagesDAvance : 8 * Fils();
 }
 
 TFabriqueImagesPages::TFabriqueImagesPages(const TypeLimitesImagesPages& ALimites)

@@ -46,8 +46,9 @@ struct TypeLimitesImagesPages
 {
     // Threads drawing and encoding; 0: one per core of the machine.
     int32_t NombreFils = 0;
-    // Pages given out and not yet handed back, at most; 0: twice the threads (the threads are
-    // never idle while the calling thread takes a picture back).
+    // Pages given out and not yet handed back, at most; 0: eight times the threads, so that the
+    // threads still have pages to draw while the calling thread lays out the next step (a page
+    // out holds its recording and, once drawn, its PNG: some hundred kilobytes).
     int32_t PagesDAvance = 0;
 
     int32_t Fils() const;
