@@ -12,7 +12,8 @@
 //   mail.SetCarnetAdresses(carnet);
 //   mail.SetOptionsImprimante(cibleImprimante.OptionsImprimante());
 //
-// Threads: the user-interface thread only.
+// Threads: the user-interface thread; the page pictures alone are drawn and encoded on the
+// threads of a TFabriqueImagesPages, from copies of the pages.
 
 #include "printing/cibleemail/FabriqueImagesPages.h"
 #include "printing/cibles/CibleRapportMailImprimante.h"
