@@ -1,13 +1,16 @@
-// The timetable e-mail target over a printout of 100 and 500 teachers, three pages each (one
+// The timetable e-mail target over a printout of 200 and 800 teachers, three pages each (one
 // grid a week over three weeks), every teacher with an address: the pages turned into body
-// images, the printable MHTML version and one PDF document per teacher, and the mails sent as
-// one batch by the program's sender to a real SMTP server on the loopback (aiosmtpd).
+// images, the printable MHTML version and one PDF document per teacher, the page pictures drawn
+// and encoded on 8 threads, and the mails sent as one batch by the program's sender to a real
+// SMTP server on the loopback (aiosmtpd).
 //
-// Reported: time per teacher of the whole mailing (flat with the count: each teacher's pages and
-// mail are made without walking the others), the process's peak memory after the run and its
-// growth per teacher (the documents of a teacher are dropped once its mail is built, so the
-// peak should not grow with the count), and two shares of the mailing: the page images (laid out
-// on the screen target and encoded) and their PNG encoding alone.
+// Reported: mails a second and time per teacher of the whole mailing, the CPU time of all the
+// process's threads per teacher beside the calling thread's (flat with the count: each
+// teacher's pages and mail are made without walking the others), the process's peak memory after
+// the run and its growth per teacher (the pictures being drawn are bounded by the pages made
+// ahead; the encoded pictures of the batch are kept until it is sent), and the share of the
+// mailing spent making the page images (laid out on the screen target, drawn and encoded on the
+// threads).
 
 #include "app/mondes/messagerie/EnvoiCourrielsImpression.h"
 #include "controls/testing/MessagesEssai.h"
@@ -31,11 +34,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -56,6 +57,14 @@ public:
         return true;
     }
 };
+
+// The CPU time of every thread of the process so far, in seconds.
+double SecondesProcesseur()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
 
 double PicMemoireMo()
 {
@@ -127,15 +136,18 @@ void BM_MailingEmplois(benchmark::State& AState)
     options.ApercuDansEditeur = true;
     options.Documents = impTypeMHTML | impTypePDF;
     e.Rapport.SetCibleRapport(&mail, TypeCibleRapport::impCibleMail);
+    mail.SetLimitesImagesPages(TypeLimitesImagesPages{.NombreFils = 8});
 
     const double picAvant = PicMemoireMo();
     double picApres = picAvant;
-    double secondesImages = 0, secondesEncodage = 0, secondesTotal = 0;
+    double secondesImages = 0, secondesTotal = 0, secondesProcesseur = 0;
     for (auto _ : AState) {
         QElapsedTimer chrono;
+        const double processeur = SecondesProcesseur();
         chrono.start();
         const bool envoye = mail.Lancer();
         secondesTotal += double(chrono.nsecsElapsed()) / 1e9;
+        secondesProcesseur += SecondesProcesseur() - processeur;
         if (!envoye || mail.NombreCourriersEnvoyes() != nombre || serveur.Messages().size() != nombre) {
             for (const test::TMessageEnregistre& m : messages.Messages)
                 std::fprintf(stderr, "%s\n", qPrintable(m.Message));
@@ -152,23 +164,12 @@ void BM_MailingEmplois(benchmark::State& AState)
         }
         AState.PauseTiming();
         picApres = PicMemoireMo();
-        // The same images alone, then their PNG encoding alone from the decoded pictures.
+        // The same images alone, made as the mailing makes them.
         TGestionnaireEmailRessource images(*b.F.Base, options, TypeGenreRessourceGrilleImp::ProfesseurImp, mail.CarnetAdresses());
         chrono.restart();
         mail.AjouterImagesPages(images, false);
         mail.AjouterImagesPages(images, true);
         secondesImages += double(chrono.nsecsElapsed()) / 1e9;
-        // One picture at a time: the pictures decoded together would raise the peak measured.
-        for (const uint32_t r : images.Ressources())
-            for (const TListeStream::TElement& el : images.DocumentsDe(r)->Elements()) {
-                const QImage image = QImage::fromData(el.FluxImage ? *el.FluxImage : *el.FluxImageImprimable, "PNG");
-                QBuffer flux;
-                flux.open(QIODevice::WriteOnly);
-                chrono.restart();
-                image.save(&flux, "PNG");
-                secondesEncodage += double(chrono.nsecsElapsed()) / 1e9;
-                benchmark::DoNotOptimize(flux.data().size());
-            }
         // The sink's files are dropped: the disk holds one run at a time.
         for (const QString& f : QDir(dossier.path()).entryList(QDir::Files))
             if (f.endsWith(QStringLiteral(".eml")) || f.endsWith(QStringLiteral(".json")))
@@ -176,15 +177,18 @@ void BM_MailingEmplois(benchmark::State& AState)
         AState.ResumeTiming();
     }
     const double n = double(AState.iterations()) * nombre;
+    AState.counters["courriels_par_s"] = benchmark::Counter(n / secondesTotal);
     AState.counters["ms_par_prof"] = benchmark::Counter(secondesTotal * 1000.0 / n);
+    // All threads together (the server's process apart): what the mailing costs whatever the
+    // machine's load, against the calling thread's share (the CPU column).
+    AState.counters["ms_cpu_par_prof"] = benchmark::Counter(secondesProcesseur * 1000.0 / n);
     AState.counters["pic_Mo"] = benchmark::Counter(picApres);
     AState.counters["Ko_pic_par_prof"] = benchmark::Counter((picApres - picAvant) * 1024.0 / nombre);
     AState.counters["part_images"] = benchmark::Counter(secondesImages / secondesTotal);
-    AState.counters["part_encodage"] = benchmark::Counter(secondesEncodage / secondesTotal);
     AState.SetItemsProcessed(AState.iterations() * nombre);
     AState.SetLabel(QStringLiteral("%1 pages").arg(3 * nombre).toStdString());
 }
-BENCHMARK(BM_MailingEmplois)->Arg(100)->Arg(500)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_MailingEmplois)->Arg(200)->Arg(800)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 
@@ -192,6 +196,6 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    // x5 teachers: at most x6 in time (flat per teacher).
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_MailingEmplois", 6, 5}});
+    // x4 teachers: at most x5 in time (flat per teacher).
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_MailingEmplois", 5, 4}});
 }

@@ -18,6 +18,7 @@
 #include "timetable/tables/RelationRessources.h"
 
 #include <QBuffer>
+#include <QByteArray>
 #include <QScopeGuard>
 
 #include <set>
@@ -105,6 +106,14 @@ bool TCibleMailImprimanteOV::EtapeAutorisee(int32_t) const
 
 void TCibleMailImprimanteOV::AjouterImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable)
 {
+    TFabriqueImagesPages fabrique(FLimitesImages);
+    AjouterImagesPages(AGestionnaire, AVersionImprimable, fabrique);
+    fabrique.Terminer();
+}
+
+void TCibleMailImprimanteOV::AjouterImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable,
+                                                TFabriqueImagesPages& AFabrique)
+{
     TRapport& rapport = Rapport();
     TCibleRapport* cible = rapport.CibleRapport();
     const TypeCibleRapport type = rapport.GetTypeCibleRapport();
@@ -129,20 +138,24 @@ void TCibleMailImprimanteOV::AjouterImagesPages(TGestionnaireEmailRessource& AGe
         if (!RessourceDePage(page, ressource, genre))
             continue;
         const bool premiere = vues.insert(ressource).second;
-        QBuffer flux;
-        flux.open(QIODevice::WriteOnly);
-        rapport.AffecterPageDansStreamImage(uint32_t(page), flux, AVersionImprimable);
         const QString base = NomFichierRessource(ressource, genre) + u'_' + QString::number(page);
+        TFabriqueImagesPages::TReception recevoir;
         if (AVersionImprimable)
-            AGestionnaire.AjouterImagesDeRessource(ressource, std::nullopt, flux.data(), base + QStringLiteral(".mhtml"),
-                                                   QString(), QStringLiteral(".mhtml"));
+            recevoir = [&AGestionnaire, ressource, nom = base + QStringLiteral(".mhtml")](QByteArray APng) {
+                AGestionnaire.AjouterImagesDeRessource(ressource, std::nullopt, APng, nom, QString(), QStringLiteral(".mhtml"));
+            };
         else
-            AGestionnaire.AjouterImagesDeRessource(ressource, flux.data(), std::nullopt, base + QStringLiteral(".png"),
-                                                   LegendePage(page, ressource, premiere), QStringLiteral(".png"));
+            recevoir = [&AGestionnaire, ressource, nom = base + QStringLiteral(".png"),
+                        legende = LegendePage(page, ressource, premiere)](QByteArray APng) {
+                AGestionnaire.AjouterImagesDeRessource(ressource, APng, std::nullopt, nom, legende, QStringLiteral(".png"));
+            };
+        // The interruption is looked at while the threads draw; no step is counted.
+        rapport.Progresser(0);
+        AFabrique.Ajouter(rapport.GetPage(page), rapport.TailleImagePage(uint32_t(page)), std::move(recevoir));
     }
 }
 
-bool TCibleMailImprimanteOV::AjouterPiecesJointesPDF(TGestionnaireEmailRessource& AGestionnaire)
+bool TCibleMailImprimanteOV::AjouterPiecesJointesPDF(TGestionnaireEmailRessource& AGestionnaire, TFabriqueImagesPages& AFabrique)
 {
     TRapport& rapport = Rapport();
     TCibleRapport* cible = rapport.CibleRapport();
@@ -180,9 +193,10 @@ bool TCibleMailImprimanteOV::AjouterPiecesJointesPDF(TGestionnaireEmailRessource
         QBuffer flux;
         flux.open(QIODevice::WriteOnly);
         if (pdf.GenererUnDocumentPDF(document, &flux)) {
-            AGestionnaire.AjouterPieceJointeDeRessource(ressource, flux.data(),
-                                                        NomFichierRessource(ressource, genre) + QStringLiteral(".pdf"),
-                                                        QStringLiteral(".pdf"));
+            AFabrique.AjouterFait(flux.data(), [&AGestionnaire, ressource,
+                                                nom = NomFichierRessource(ressource, genre) + QStringLiteral(".pdf")](QByteArray APdf) {
+                AGestionnaire.AjouterPieceJointeDeRessource(ressource, APdf, nom, QStringLiteral(".pdf"));
+            });
             ajoute = true;
         }
     }
@@ -193,16 +207,19 @@ bool TCibleMailImprimanteOV::PreparerDocuments(TGestionnaireEmailRessource& AGes
 {
     const TOptionsEmailOV& options = OptionsEmailOV();
     bool prepare = false;
+    TFabriqueImagesPages fabrique(FLimitesImages);
     if (options.ApercuDansEditeur && EtapeAutorisee(0)) {
-        AjouterImagesPages(AGestionnaire, false);
+        AjouterImagesPages(AGestionnaire, false, fabrique);
         prepare = true;
     }
     if ((options.Documents & impTypeMHTML) && EtapeAutorisee(1)) {
-        AjouterImagesPages(AGestionnaire, true);
+        AjouterImagesPages(AGestionnaire, true, fabrique);
         prepare = true;
     }
     if (options.Documents & impTypePDF)
-        prepare |= AjouterPiecesJointesPDF(AGestionnaire);
+        prepare |= AjouterPiecesJointesPDF(AGestionnaire, fabrique);
+    // The calendars are handed to the manager directly: everything before them first.
+    fabrique.Terminer();
     if (options.Documents & impTypeICAL)
         prepare |= AjouterPiecesJointesICal(AGestionnaire);
     return prepare;

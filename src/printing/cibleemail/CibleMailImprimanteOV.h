@@ -12,8 +12,10 @@
 //   mail.SetCarnetAdresses(carnet);
 //   mail.SetOptionsImprimante(cibleImprimante.OptionsImprimante());
 //
-// Threads: the user-interface thread only.
+// Threads: the user-interface thread; the page pictures alone are drawn and encoded on the
+// threads of a TFabriqueImagesPages, from copies of the pages.
 
+#include "printing/cibleemail/FabriqueImagesPages.h"
 #include "printing/cibles/CibleRapportMailImprimante.h"
 #include "timetable/parametres/ParametresParametresTaches.h"
 
@@ -45,6 +47,9 @@ public:
     // The address book the other addresses are looked up in (address → name); empty until set.
     void SetCarnetAdresses(std::map<QString, QString> ACarnet) { FCarnet = std::move(ACarnet); }
     const std::map<QString, QString>& CarnetAdresses() const { return FCarnet; }
+    // The threads the page pictures are made on, and how many pages ahead; one per core until set.
+    void SetLimitesImagesPages(const TypeLimitesImagesPages& ALimites) { FLimitesImages = ALimites; }
+    const TypeLimitesImagesPages& LimitesImagesPages() const { return FLimitesImages; }
 
     // The name the documents of a resource are made from: its display name (a student's name),
     // without characters beyond ASCII nor ?*,"~/\<>:|, spaces made "_"; empty for other kinds.
@@ -57,15 +62,24 @@ public:
     virtual TypeGenreRessourceGrilleImp GenreImp() const = 0;
     // Whether a preparation step may run (0 body images, 1 printable images, 2 PDF); all here.
     virtual bool EtapeAutorisee(int32_t AEtape) const;
-    // One PDF document per resource; true when one was added.
-    virtual bool AjouterPiecesJointesPDF(TGestionnaireEmailRessource& AGestionnaire);
+    // One PDF document per resource, handed to the manager through the fabric, behind the page
+    // pictures given to it before; true when one was made.
+    virtual bool AjouterPiecesJointesPDF(TGestionnaireEmailRessource& AGestionnaire, TFabriqueImagesPages& AFabrique);
     // Generates the pages on the screen target and gives each resource the images of its pages,
-    // for the body or for the printable version.
-    virtual void AjouterImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable);
+    // for the body or for the printable version, in page order. The pictures are drawn and
+    // encoded by the fabric's threads, and handed to the manager as the fabric hands them back:
+    // the report's pages may be freed and the next ones laid out meanwhile. Everything else (the
+    // base, the report, the captions) is read on the calling thread. The user's interruption is
+    // looked at between two pages.
+    virtual void AjouterImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable,
+                                    TFabriqueImagesPages& AFabrique);
+    // The same on a fabric of the target's limits, every picture handed over on return.
+    void AjouterImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable);
     // The entries of the printed resources about to be mailed (ranks, student numbers) with their
     // resource numbers and genres; none here.
     virtual std::vector<std::pair<uint32_t, uint32_t>> EntreesEtRessources() const { return {}; }
-    // Every document the options ask for; true when something was prepared.
+    // Every document the options ask for, on one fabric: the pictures of a step are still being
+    // encoded while the next step is laid out. True when something was prepared.
     bool PreparerDocuments(TGestionnaireEmailRessource& AGestionnaire);
 
     // "L'envoi d'e-mails n'est pas encore disponible dans cette version d'Orvanel."
@@ -85,6 +99,7 @@ private:
     const IImprimantes& FImprimantes;
     IDialoguesCible& FDialogues;
     std::map<QString, QString> FCarnet;
+    TypeLimitesImagesPages FLimitesImages;
 };
 
 } // namespace orv

@@ -110,10 +110,11 @@ TypeGenreRessourceGrilleImp TCibleMailImprimanteOVEmploi::GenreImp() const
     return DonnerGenreImp(Rapport());
 }
 
-void TCibleMailImprimanteOVEmploi::AjouterImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable)
+void TCibleMailImprimanteOVEmploi::AjouterImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable,
+                                                      TFabriqueImagesPages& AFabrique)
 {
     if (AVersionImprimable) {
-        TCibleMailImprimanteOV::AjouterImagesPages(AGestionnaire, AVersionImprimable);
+        TCibleMailImprimanteOV::AjouterImagesPages(AGestionnaire, AVersionImprimable, AFabrique);
         return;
     }
     // The body shows one grid a page, its footnotes in the mail's HTML.
@@ -139,7 +140,7 @@ void TCibleMailImprimanteOVEmploi::AjouterImagesPages(TGestionnaireEmailRessourc
     emploi.NbGrillesMaxParPage = 1;
     options.NbRepetitionsPourMassicotage = 1;
     FRenvoisParRessource.clear();
-    TCibleMailImprimanteOV::AjouterImagesPages(AGestionnaire, AVersionImprimable);
+    TCibleMailImprimanteOV::AjouterImagesPages(AGestionnaire, AVersionImprimable, AFabrique);
 }
 
 void TCibleMailImprimanteOVEmploi::LancerApercu()

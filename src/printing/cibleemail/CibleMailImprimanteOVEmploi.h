@@ -38,7 +38,9 @@ public:
     QString LegendePage(int32_t ANumeroPage, uint32_t ARessource, bool APremierePageRessource) override;
     bool RessourceDePage(int32_t ANumeroPage, uint32_t& ARessource, TypeGenreRessourceGrilleImp& AGenre) override;
     TypeGenreRessourceGrilleImp GenreImp() const override;
-    void AjouterImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable) override;
+    using TCibleMailImprimanteOV::AjouterImagesPages;
+    void AjouterImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable,
+                            TFabriqueImagesPages& AFabrique) override;
 
     std::vector<std::pair<uint32_t, uint32_t>> EntreesEtRessources() const override;
 

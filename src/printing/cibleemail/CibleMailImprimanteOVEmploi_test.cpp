@@ -18,8 +18,10 @@
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
+#include "printing/testing/ProgressionEssai.h"
 #include "printing/testing/RapportGrillesEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "printing/dessin/ExceptionsImpression.h"
 #include "timetable/parametres/LibelleHeure.h"
 
 #include <QFile>
@@ -454,6 +456,95 @@ TEST_F(CibleMailEmploiEssai, ReglagesAnnulesNiEnvoiNiImpression)
     Envoi.AnnulerEnvoi = true;
     EXPECT_FALSE(m.Cible.Lancer());
     EXPECT_TRUE(Imprimante.Travaux.empty());
+}
+
+// The mailing of several teachers made on one thread and on several: the same mails, page
+// pictures byte for byte, each under its own teacher and in page order.
+TEST_F(CibleMailEmploiEssai, MemesCourrielsSurUnFilQueSurPlusieurs)
+{
+    Adresse(F.Martin, QStringLiteral("martin@lycee.fr"));
+    std::vector<uint32_t> profs{F.Durand, F.Martin};
+    for (int32_t i = 0; i < 4; ++i) {
+        const uint32_t prof = F.RessourceListee(TypeGenreRessource::Professeur, QStringLiteral("Prof%1").arg(i));
+        Adresse(prof, QStringLiteral("prof%1@lycee.fr").arg(i));
+        F.CoursDe(F.Maths, TypeEtatCours::Pose, uint32_t(2 + 3 * i), 2, test::TRemplissageBaseEssai::Semaines(1, 3), {prof});
+        profs.push_back(prof);
+    }
+    std::vector<uint32_t> rangs;
+    for (const uint32_t prof : profs)
+        rangs.push_back(F.Rang(prof));
+    const auto envoyer = [&](const TypeLimitesImagesPages& ALimites) {
+        test::TEnvoiCourrielsEnregistreur envoi;
+        TMail m(*this, G::ProfesseurImp, rangs, &envoi);
+        m.Cible.SetLimitesImagesPages(ALimites);
+        m.Options().Mode = M::impMail;
+        m.Options().ApercuDansEditeur = true;
+        m.Options().Documents = impTypeMHTML;
+        EXPECT_TRUE(m.Cible.Lancer());
+        return envoi.Recus;
+    };
+    const std::vector<TCourrielImp> unFil = envoyer(TypeLimitesImagesPages{1, 1});
+    ASSERT_EQ(unFil.size(), profs.size());
+    // The teachers' timetables differ: a picture handed to another teacher would show.
+    EXPECT_NE(unFil[0].ImagesCorps.at(0).Png, unFil[2].ImagesCorps.at(0).Png);
+    EXPECT_NE(unFil[2].ImagesCorps.at(0).Png, unFil[3].ImagesCorps.at(0).Png);
+    for (const TypeLimitesImagesPages limites : {TypeLimitesImagesPages{4, 2}, TypeLimitesImagesPages{8, 0}, TypeLimitesImagesPages{}}) {
+        const std::vector<TCourrielImp> plusieurs = envoyer(limites);
+        const std::string nom = std::to_string(limites.NombreFils) + " fils";
+        ASSERT_EQ(plusieurs.size(), unFil.size()) << nom;
+        for (size_t c = 0; c < unFil.size(); ++c) {
+            const TCourrielImp& a = unFil[c];
+            const TCourrielImp& b = plusieurs[c];
+            EXPECT_EQ(a.NumeroRessource, b.NumeroRessource) << nom;
+            EXPECT_EQ(a.Sujet, b.Sujet) << nom;
+            EXPECT_EQ(a.NomVersionImprimable, b.NomVersionImprimable) << nom;
+            ASSERT_EQ(a.Destinataires.size(), b.Destinataires.size()) << nom;
+            EXPECT_EQ(a.Destinataires[0].Adresse, b.Destinataires[0].Adresse) << nom;
+            for (const auto& [ia, ib] : {std::pair{&a.ImagesCorps, &b.ImagesCorps}, std::pair{&a.ImagesImprimables, &b.ImagesImprimables}}) {
+                ASSERT_EQ(ia->size(), ib->size()) << nom;
+                EXPECT_FALSE(ia->empty()) << nom;
+                for (size_t i = 0; i < ia->size(); ++i) {
+                    EXPECT_EQ((*ia)[i].Identifiant, (*ib)[i].Identifiant) << nom;
+                    EXPECT_EQ((*ia)[i].Legende, (*ib)[i].Legende) << nom;
+                    EXPECT_TRUE((*ia)[i].Png == (*ib)[i].Png) << nom << ", " << (*ia)[i].Identifiant.toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(CibleMailEmploiEssai, InterrompuPendantLesImagesRienNEstEnvoye)
+{
+    Adresse(F.Martin, QStringLiteral("martin@lycee.fr"));
+    TMail m(*this, G::ProfesseurImp, {F.Rang(F.Durand), F.Rang(F.Martin)}, &Envoi);
+    m.Cible.SetLimitesImagesPages(TypeLimitesImagesPages{4, 2});
+    m.Options().Mode = M::impImprimerDoubleMail;
+    m.Options().ApercuDansEditeur = true;
+    m.Options().Documents = impTypeMHTML;
+    IPtr<test::TProgressionEssai> progression = CreerPartage<test::TProgressionEssai>();
+    // The user interrupts once the pictures of the mails' bodies are being handed over: a step
+    // that moves nothing under the body pictures' title.
+    uint32_t valeur = 0;
+    progression->EnProgressant = [&] {
+        if (progression->Titre.contains(QStringLiteral("pour e-mail")) && progression->Valeur == valeur &&
+            progression->InterruptionApres < 0)
+            progression->InterruptionApres = progression->Pas;
+        valeur = progression->Valeur;
+    };
+    m.E.Rapport.SetProgression(IPtr<IProgression>(progression.get()));
+    const int32_t grilles = m.E.Emploi.OptionsEmploi().NbGrillesMaxParPage;
+    EXPECT_THROW(m.Cible.Lancer(), EExceptionImpressionInterruption);
+    EXPECT_GE(progression->InterruptionApres, 0);
+    // Nothing sent nor printed, the body's settings put back, the report's pages freed.
+    EXPECT_TRUE(Envoi.Recus.empty());
+    EXPECT_TRUE(Imprimante.Travaux.empty());
+    EXPECT_EQ(m.E.Emploi.OptionsEmploi().NbGrillesMaxParPage, grilles);
+    EXPECT_EQ(m.E.Rapport.NumeroDernierePage(), 0);
+    // Asked again without interruption, the mailing goes through.
+    progression->EnProgressant = nullptr;
+    progression->InterruptionApres = -1;
+    EXPECT_TRUE(m.Cible.Lancer());
+    EXPECT_EQ(Envoi.Recus.size(), 2u);
 }
 
 } // namespace

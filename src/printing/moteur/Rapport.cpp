@@ -267,16 +267,28 @@ void TRapport::AffecterPageDansStreamImage(uint32_t ANumeroPage, QIODevice& AFlu
     const TPageEnregistree* page = ANumeroPage <= uint32_t(NumeroDernierePage()) ? GetPage(int32_t(ANumeroPage)) : nullptr;
     if (!page)
         return;
+    EcrireImagePage(*page, TailleImagePage(ANumeroPage), AFluxImage);
+}
+
+QSize TRapport::TailleImagePage(uint32_t ANumeroPage) const
+{
+    const TPageEnregistree* page = ANumeroPage <= uint32_t(NumeroDernierePage()) ? GetPage(int32_t(ANumeroPage)) : nullptr;
+    if (!page)
+        return {};
     const TConvertisseurUnitesImp& c = DonnerConvertisseurCourant();
-    const QSize taille(std::max(1, c.PixelsEnPixelsEcranX(page->Taille().width())),
-                       std::max(1, c.PixelsEnPixelsEcranY(page->Taille().height())));
-    QImage image(taille, QImage::Format_RGB32);
+    return QSize(std::max(1, c.PixelsEnPixelsEcranX(page->Taille().width())),
+                 std::max(1, c.PixelsEnPixelsEcranY(page->Taille().height())));
+}
+
+void TRapport::EcrireImagePage(const TPageEnregistree& APage, QSize ATaille, QIODevice& AFluxImage)
+{
+    QImage image(ATaille, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter peintre(&image);
-        peintre.scale(double(taille.width()) / std::max(1, page->Taille().width()),
-                      double(taille.height()) / std::max(1, page->Taille().height()));
-        page->Rejouer(peintre, 1.0);
+        peintre.scale(double(ATaille.width()) / std::max(1, APage.Taille().width()),
+                      double(ATaille.height()) / std::max(1, APage.Taille().height()));
+        APage.Rejouer(peintre, 1.0);
     }
     QImageWriter ecrivain(&AFluxImage, "png");
     if (!ecrivain.write(image))

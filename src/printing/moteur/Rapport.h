@@ -192,6 +192,13 @@ public:
     // Page N as a PNG picture at the screen's resolution; nothing for a page that does not
     // exist. AVersionImprimable does not change the picture.
     void AffecterPageDansStreamImage(uint32_t ANumeroPage, QIODevice& AFluxImage, bool AVersionImprimable) const;
+    // The size of page N's picture at the screen's resolution; empty for a page that does not
+    // exist. Reads the generation's converter: the generating thread only.
+    QSize TailleImagePage(uint32_t ANumeroPage) const;
+    // The page drawn on a white picture of ATaille and written as PNG. It reads the page alone
+    // (no report, no shared cache): several pages may be drawn so on several threads at once,
+    // while nobody changes them.
+    static void EcrireImagePage(const TPageEnregistree& APage, QSize ATaille, QIODevice& AFluxImage);
 
     // Opens a page (finishing the current one unless APremierePage), in the current printable's
     // orientation; pages after the first are started at once.

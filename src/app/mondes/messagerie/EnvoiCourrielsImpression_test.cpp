@@ -1,7 +1,9 @@
 // The printouts' mails sent by the program's sender to a real SMTP server started on the
 // loopback (aiosmtpd): the pages as body images, the printable MHTML version and the PDF read
 // back by Python's mail reader; an address a header cannot carry fails its own mail, not the
-// batch; cancelled settings send nothing.
+// batch; cancelled settings send nothing. The timetables of several teachers mailed by the
+// e-mail target with its page pictures made on one thread and on several: the same messages
+// received, byte for byte but for their date and batch stamp, and a refused mail told the same.
 
 #include "app/mondes/messagerie/EnvoiCourrielsImpression.h"
 
@@ -9,10 +11,24 @@
 #include "mail/envoi/DemandeParametresSmtp.h"
 #include "mail/testing/CourrierLuEssai.h"
 #include "mail/testing/ServeurAiosmtpdEssai.h"
+#include "domain/ressources/Ressource.h"
+#include "printing/cibleemail/CibleMailImprimanteOVEmploi.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
+#include "printing/communs/OptionsImprimableEmploi.h"
+#include "printing/grillesimprimees/ImprimableEmploi.h"
+#include "printing/moteur/Rapport.h"
+#include "printing/options/OptionsCible.h"
+#include "printing/testing/BaseGrillesEssai.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimanteEssai.h"
+#include "printing/testing/PolicesEssai.h"
+#include "printing/testing/RapportGrillesEssai.h"
+#include "timetable/base/BaseXiOV.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -148,6 +164,114 @@ TEST_F(EnvoiCourrielsImpressionEssai, ReglagesAnnulesRienNEstEnvoye)
     EXPECT_EQ(Envoi.Envoyer({CourrierEnvoiImpressionEssai(QStringLiteral("durand@lycee.fr"))}), std::nullopt);
     EXPECT_TRUE(Serveur->Messages().isEmpty());
     EXPECT_TRUE(Messages.Messages.isEmpty());
+}
+
+// A received message without what changes from one batch to the next: its date, and the time
+// stamp its boundaries and its identifier are made from.
+QByteArray SansDateNiHorodatage(const QByteArray& AContenu)
+{
+    QString texte = QString::fromLatin1(AContenu);
+    texte.remove(QRegularExpression(QStringLiteral("^Date: [^\r\n]*\r?\n"), QRegularExpression::MultilineOption));
+    texte.replace(QRegularExpression(QStringLiteral("NouvelleSection\\d{14}")), QStringLiteral("NouvelleSection#"));
+    texte.replace(QRegularExpression(QStringLiteral("^Message-ID: <\\d{14}"), QRegularExpression::MultilineOption),
+                  QStringLiteral("Message-ID: <#"));
+    return texte.toLatin1();
+}
+
+TEST_F(EnvoiCourrielsImpressionEssai, EmploisDuTempsLesMemesMessagesSurUnFilQueSurPlusieurs)
+{
+    ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+    // A server of its own, which refuses one teacher's address.
+    QTemporaryDir dossier;
+    test::TServeurAiosmtpdEssai::TOptions options;
+    options.AdressesRefusees = {QStringLiteral("prof2@lycee.fr")};
+    test::TServeurAiosmtpdEssai serveur(options);
+    QString erreur;
+    ASSERT_TRUE(serveur.Demarrer(dossier.path(), &erreur)) << erreur.toStdString();
+    Demande.Parametres.PortIpServeur = serveur.Port();
+
+    test::TBaseGrillesEssai f;
+    std::vector<uint32_t> profs;
+    for (int32_t i = 0; i < 5; ++i) {
+        const uint32_t prof = f.RessourceListee(TypeGenreRessource::Professeur, QStringLiteral("Prof%1").arg(i));
+        TypeRessource r = f.Base->XiRessource()->Get(prof);
+        r.Email = QStringLiteral("prof%1@lycee.fr").arg(i);
+        f.Base->XiRessource()->ModifierCS(prof, r);
+        f.CoursDe(f.Maths, TypeEtatCours::Pose, uint32_t(1 + 3 * i), 2, test::TRemplissageBaseEssai::Semaines(1, 3), {prof});
+        profs.push_back(prof);
+    }
+    std::vector<uint32_t> rangs;
+    for (const uint32_t prof : profs)
+        rangs.push_back(f.Rang(prof));
+    test::TImprimanteEssai imprimante;
+    imprimante.AvecImprimante(300, QSize(2480, 3508), TRect{50, 50, 2430, 3458});
+    test::TDialoguesCibleEssai dialogues;
+
+    struct TEnvoi
+    {
+        std::vector<QByteArray> Messages;
+        QStringList Pour;
+        QStringList Resultat;
+    };
+    const auto envoyer = [&](const TypeLimitesImagesPages& ALimites) {
+        Messages.Messages.clear();
+        const qsizetype avant = serveur.Messages().size();
+        test::TRapportEmploiEssai e(*f.Base, TypeGenreRessourceGrilleImp::ProfesseurImp, rangs);
+        e.Emploi.OptionsEmploi().GrilleAImprimer = TOptionsImprimableEmploi::TypeGrilleImprimer::impUneGrilleParSemaine;
+        e.Emploi.OptionsEmploi().SetDomaineActif(test::TRemplissageBaseEssai::Semaines(1, 3));
+        TOptionsCibleImprimante optionsImprimante(imprimante);
+        TCibleMailImprimanteOVEmploi mail(e.Rapport, imprimante, *f.Base, &Envoi, imprimante, dialogues);
+        mail.SetOptionsImprimante(optionsImprimante);
+        mail.SetLimitesImagesPages(ALimites);
+        TOptionsEmailOV& o = mail.OptionsEmailOV();
+        o.SetDestinataires(BitDestinataire(impDestProfesseur));
+        o.Mode = TypeModeEmail::impMail;
+        o.ApercuDansEditeur = true;
+        // No PDF: it is made on the calling thread as before, and ciphered under a fresh key at
+        // each generation, so no two of its texts are alike.
+        o.Documents = impTypeMHTML;
+        e.Rapport.SetCibleRapport(&mail, TypeCibleRapport::impCibleMail);
+        EXPECT_TRUE(mail.Lancer());
+        TEnvoi r;
+        const QList<test::TMessageAiosmtpd> recus = serveur.Messages();
+        for (qsizetype i = avant; i < recus.size(); ++i) {
+            r.Messages.push_back(SansDateNiHorodatage(recus[i].Contenu));
+            r.Pour << recus[i].Pour;
+        }
+        for (const test::TMessageEnregistre& m : Messages.Messages)
+            r.Resultat << m.Message;
+        return r;
+    };
+    const TEnvoi unFil = envoyer(TypeLimitesImagesPages{1, 1});
+    // The refused teacher's mail fails alone, and the batch's result says so once.
+    EXPECT_EQ(unFil.Pour, (QStringList{QStringLiteral("prof0@lycee.fr"), QStringLiteral("prof1@lycee.fr"),
+                                       QStringLiteral("prof3@lycee.fr"), QStringLiteral("prof4@lycee.fr")}));
+    ASSERT_EQ(unFil.Resultat.size(), 1);
+    EXPECT_TRUE(unFil.Resultat[0].contains(QStringLiteral("n'a pas pu être envoyé"))) << unFil.Resultat[0].toStdString();
+    ASSERT_EQ(unFil.Messages.size(), 4u);
+    const QJsonObject lu = test::LireCourrierAvecPython(unFil.Messages[0]);
+    int32_t png = 0;
+    for (const QJsonValue v : lu[QStringLiteral("parties")].toArray())
+        png += v.toObject()[QStringLiteral("type")].toString() == QStringLiteral("image/png");
+    // Three weeks, a grid a page, in the body; the printable version is one part more.
+    EXPECT_EQ(png, 3);
+    for (const TypeLimitesImagesPages limites : {TypeLimitesImagesPages{4, 2}, TypeLimitesImagesPages{8, 0}}) {
+        const TEnvoi plusieurs = envoyer(limites);
+        const std::string nom = std::to_string(limites.NombreFils) + " fils";
+        EXPECT_EQ(plusieurs.Pour, unFil.Pour) << nom;
+        EXPECT_EQ(plusieurs.Resultat, unFil.Resultat) << nom;
+        ASSERT_EQ(plusieurs.Messages.size(), unFil.Messages.size()) << nom;
+        for (size_t i = 0; i < unFil.Messages.size(); ++i) {
+            // The first line that differs, to read.
+            const QList<QByteArray> a = unFil.Messages[i].split('\n'), b = plusieurs.Messages[i].split('\n');
+            qsizetype l = 0;
+            while (l < a.size() && l < b.size() && a[l] == b[l])
+                ++l;
+            EXPECT_TRUE(plusieurs.Messages[i] == unFil.Messages[i])
+                << nom << ", message " << i << ", line " << l << ": " << a.value(l).left(120).toStdString() << " / "
+                << b.value(l).left(120).toStdString();
+        }
+    }
 }
 
 } // namespace
