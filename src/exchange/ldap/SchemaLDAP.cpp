@@ -9,7 +9,7 @@ namespace orv {
 
 namespace {
 
-// Superior chains are short; a schema that loops is cut here.
+// Superior types are a short chain; a chain that loops is cut here.
 constexpr int32_t KProfondeurMax = 32;
 
 QStringList ListeC(char** ANoms)
@@ -18,11 +18,6 @@ QStringList ListeC(char** ANoms)
     for (char** p = ANoms; p && *p; ++p)
         noms.append(QString::fromUtf8(*p));
     return noms;
-}
-
-bool ContientSansCasse(const QStringList& ANoms, const QString& ANom)
-{
-    return ANoms.contains(ANom, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -106,27 +101,35 @@ void TSchemaLDAP::AjouterDefinitionAttribut(const QByteArray& ADefinition)
 
 bool TSchemaLDAP::ClasseConnue(const QString& AClasse) const { return FClasses.contains(AClasse.toLower()); }
 
-void TSchemaLDAP::AjouterAttributsDe(const QString& AClasse, bool AObligatoires, QStringList& ANoms,
-                                     int32_t AProfondeur) const
+void TSchemaLDAP::AjouterAttributsDe(const QString& AClasse, bool AObligatoires, TNomsAttributs& ANoms,
+                                     QSet<QString>& AVues) const
 {
-    if (AProfondeur > KProfondeurMax)
+    // Each class once in a walk: a schema whose superiors loop, or name one class many times
+    // over, is walked in time proportional to its classes, not to the paths between them.
+    const QString cle = AClasse.toLower();
+    if (AVues.contains(cle))
         return;
-    const auto it = FClasses.constFind(AClasse.toLower());
+    AVues.insert(cle);
+    const auto it = FClasses.constFind(cle);
     if (it == FClasses.constEnd())
         return;
     for (const QString& nom : AObligatoires ? it->Obligatoires : it->Facultatifs)
-        if (!ContientSansCasse(ANoms, nom))
-            ANoms.append(nom);
+        if (!ANoms.Vus.contains(nom.toLower())) {
+            ANoms.Vus.insert(nom.toLower());
+            ANoms.Liste.append(nom);
+        }
     for (const QString& sup : it->Superieures)
-        AjouterAttributsDe(sup, AObligatoires, ANoms, AProfondeur + 1);
+        AjouterAttributsDe(sup, AObligatoires, ANoms, AVues);
 }
 
 QStringList TSchemaLDAP::AttributsDeClasse(const QString& AClasse) const
 {
-    QStringList noms;
-    AjouterAttributsDe(AClasse, true, noms, 0);
-    AjouterAttributsDe(AClasse, false, noms, 0);
-    return noms;
+    TNomsAttributs noms;
+    QSet<QString> vues;
+    AjouterAttributsDe(AClasse, true, noms, vues);
+    vues.clear();
+    AjouterAttributsDe(AClasse, false, noms, vues);
+    return noms.Liste;
 }
 
 TypeSyntaxeLDAP TSchemaLDAP::Syntaxe(const QString& AAttribut) const
