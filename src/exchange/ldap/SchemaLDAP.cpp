@@ -9,8 +9,24 @@ namespace orv {
 
 namespace {
 
+// The parser's liberties for what directories publish (quoted OIDs, names for OIDs, fields out of
+// order), without slapd's OID macros: a subschema entry holds none, and their parsing leaks the
+// quoted token after an unreadable OID ("SYNTAX 1.3.'e'") at every such definition.
+constexpr unsigned KSouplesseSchema = LDAP_SCHEMA_ALLOW_ALL & ~LDAP_SCHEMA_ALLOW_OID_MACRO;
+
 // Superior types are a short chain; a chain that loops is cut here.
 constexpr int32_t KProfondeurMax = 32;
+
+// OpenLDAP's schema parser steps over the terminating NUL of a definition that ends inside a
+// length ("SYNTAX 1.3.6.1.4.1.1466.115.121.1.15{") and reads the bytes after it: a definition a
+// server sent is handed over followed by zero bytes of our own.
+QByteArray DefinitionTerminee(const QByteArray& ADefinition)
+{
+    constexpr qsizetype KZerosApres = 8;
+    QByteArray d = ADefinition;
+    d.append(KZerosApres, '\0');
+    return d;
+}
 
 QStringList ListeC(char** ANoms)
 {
@@ -68,7 +84,8 @@ void TSchemaLDAP::AjouterDefinitionClasse(const QByteArray& ADefinition)
 {
     int code = 0;
     const char* fin = nullptr;
-    LDAPObjectClass* c = ldap_str2objectclass(ADefinition.constData(), &code, &fin, LDAP_SCHEMA_ALLOW_ALL);
+    const QByteArray definition = DefinitionTerminee(ADefinition);
+    LDAPObjectClass* c = ldap_str2objectclass(definition.constData(), &code, &fin, KSouplesseSchema);
     if (!c)
         return;
     TClasse classe;
@@ -86,7 +103,8 @@ void TSchemaLDAP::AjouterDefinitionAttribut(const QByteArray& ADefinition)
 {
     int code = 0;
     const char* fin = nullptr;
-    LDAPAttributeType* a = ldap_str2attributetype(ADefinition.constData(), &code, &fin, LDAP_SCHEMA_ALLOW_ALL);
+    const QByteArray definition = DefinitionTerminee(ADefinition);
+    LDAPAttributeType* a = ldap_str2attributetype(definition.constData(), &code, &fin, KSouplesseSchema);
     if (!a)
         return;
     TAttribut attribut;

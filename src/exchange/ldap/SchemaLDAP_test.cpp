@@ -7,6 +7,11 @@
 
 #include <QElapsedTimer>
 
+#include <cstring>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace orv {
 namespace {
 
@@ -46,13 +51,40 @@ TEST(SchemaLDAP, SuperieuresEnBoucleEtRamifieesLuesAussitot)
     EXPECT_LT(chrono.elapsed(), 1000);
 }
 
+// A definition cut inside a length makes OpenLDAP's parser read past the definition's terminating
+// NUL. The definition lies here at the very end of a readable page, a page that cannot be read
+// after it: reading on from there would stop the test.
+TEST(SchemaLDAP, UneDefinitionCoupeeDansUneLongueurNeFaitRienLireAuDela)
+{
+    const long page = sysconf(_SC_PAGESIZE);
+    void* zone = mmap(nullptr, size_t(2 * page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(zone, MAP_FAILED);
+    ASSERT_EQ(mprotect(static_cast<char*>(zone) + page, size_t(page), PROT_NONE), 0);
+    TSchemaLDAP schema;
+    for (const QByteArray& texte : {QByteArray("( 1.2.3 NAME 'coupe' SYNTAX 1.3.6.1.4.1.1466.115.121.1.27{"),
+                                    QByteArray("( 1.2.4 NAME 'coupe2' SYNTAX 1.3.6.1.4.1.1466.115.121.1.27{12"),
+                                    QByteArray("( 1.2.5 NAME 'classe' SUP top MUST cn")}) {
+        char* debut = static_cast<char*>(zone) + page - (texte.size() + 1);
+        std::memcpy(debut, texte.constData(), size_t(texte.size()) + 1);
+        const QByteArray definition = QByteArray::fromRawData(debut, texte.size());
+        schema.AjouterDefinitionAttribut(definition);
+        schema.AjouterDefinitionClasse(definition);
+    }
+    EXPECT_EQ(schema.Syntaxe(QStringLiteral("coupe")), TypeSyntaxeLDAP::Texte);
+    EXPECT_FALSE(schema.ClasseConnue(QStringLiteral("classe")));
+    munmap(zone, size_t(2 * page));
+}
+
 TEST(SchemaLDAP, SyntaxeDeLAttributOuDeSonSuperieur)
 {
     const TSchemaLDAP schema = Schema({"( 2.5.4.41 NAME 'name' SYNTAX 1.3.6.1.4.1.1466.115.121.1.27{10} )",
                                        "( 2.5.4.4 NAME ( 'sn' 'surname' ) SUP name )",
                                        "( 1.1 NAME 'age' SYNTAX 1.3.6.1.4.1.1466.115.121.1.27 )",
                                        "( 1.2 NAME 'boucle' SUP boucle )", "( 1.3 NAME 'actif' SYNTAX 1.3.6.1.4.1.1466.115.121.1.7 )",
-                                       "( 1.4 NAME 'naissance' SUP age SYNTAX 1.3.6.1.4.1.1466.115.121.1.24 )", "( pas une définition"},
+                                       "( 1.4 NAME 'naissance' SUP age SYNTAX 1.3.6.1.4.1.1466.115.121.1.24 )", "( pas une définition",
+                                       // Refused, and nothing of it kept (the parser leaked its
+                                       // quoted token while it took OID macros).
+                                       "( 1.5 NAME 'macro' SYNTAX 1.3.'e' )", "( 1.6 NAME 'macro2' SUP 1.3.'e' )"},
                                       {});
     EXPECT_EQ(schema.Syntaxe(QStringLiteral("Surname")), TypeSyntaxeLDAP::Entier);
     EXPECT_EQ(schema.Syntaxe(QStringLiteral("age")), TypeSyntaxeLDAP::Entier);
@@ -60,6 +92,7 @@ TEST(SchemaLDAP, SyntaxeDeLAttributOuDeSonSuperieur)
     EXPECT_EQ(schema.Syntaxe(QStringLiteral("naissance")), TypeSyntaxeLDAP::Date);
     EXPECT_EQ(schema.Syntaxe(QStringLiteral("boucle")), TypeSyntaxeLDAP::Texte);
     EXPECT_EQ(schema.Syntaxe(QStringLiteral("inconnu")), TypeSyntaxeLDAP::Texte);
+    EXPECT_EQ(schema.Syntaxe(QStringLiteral("macro")), TypeSyntaxeLDAP::Texte);
 }
 
 } // namespace
