@@ -14,7 +14,7 @@ namespace {
 // quoted token after an unreadable OID ("SYNTAX 1.3.'e'") at every such definition.
 constexpr unsigned KSouplesseSchema = LDAP_SCHEMA_ALLOW_ALL & ~LDAP_SCHEMA_ALLOW_OID_MACRO;
 
-// Superior types are a short chain; a chain that loops is cut here.
+// Superior types and classes are short chains: a longer one is cut here.
 constexpr int32_t KProfondeurMax = 32;
 
 // OpenLDAP's schema parser steps over the terminating NUL of a definition that ends inside a
@@ -120,8 +120,10 @@ void TSchemaLDAP::AjouterDefinitionAttribut(const QByteArray& ADefinition)
 bool TSchemaLDAP::ClasseConnue(const QString& AClasse) const { return FClasses.contains(AClasse.toLower()); }
 
 void TSchemaLDAP::AjouterAttributsDe(const QString& AClasse, bool AObligatoires, TNomsAttributs& ANoms,
-                                     QSet<QString>& AVues) const
+                                     QSet<QString>& AVues, int32_t AProfondeur) const
 {
+    if (AProfondeur > KProfondeurMax)
+        return;
     // Each class once in a walk: a schema whose superiors loop, or name one class many times
     // over, is walked in time proportional to its classes, not to the paths between them.
     const QString cle = AClasse.toLower();
@@ -137,16 +139,16 @@ void TSchemaLDAP::AjouterAttributsDe(const QString& AClasse, bool AObligatoires,
             ANoms.Liste.append(nom);
         }
     for (const QString& sup : it->Superieures)
-        AjouterAttributsDe(sup, AObligatoires, ANoms, AVues);
+        AjouterAttributsDe(sup, AObligatoires, ANoms, AVues, AProfondeur + 1);
 }
 
 QStringList TSchemaLDAP::AttributsDeClasse(const QString& AClasse) const
 {
     TNomsAttributs noms;
     QSet<QString> vues;
-    AjouterAttributsDe(AClasse, true, noms, vues);
+    AjouterAttributsDe(AClasse, true, noms, vues, 0);
     vues.clear();
-    AjouterAttributsDe(AClasse, false, noms, vues);
+    AjouterAttributsDe(AClasse, false, noms, vues, 0);
     return noms.Liste;
 }
 

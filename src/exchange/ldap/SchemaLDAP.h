@@ -63,9 +63,10 @@ private:
         QStringList Liste;
         QSet<QString> Vus;
     };
-    // The class's attributes of one kind, then its superiors', each class visited once (AVues).
-    void AjouterAttributsDe(const QString& AClasse, bool AObligatoires, TNomsAttributs& ANoms,
-                            QSet<QString>& AVues) const;
+    // The class's attributes of one kind, then its superiors', each class visited once (AVues)
+    // and no deeper than a short chain.
+    void AjouterAttributsDe(const QString& AClasse, bool AObligatoires, TNomsAttributs& ANoms, QSet<QString>& AVues,
+                            int32_t AProfondeur) const;
 
     // Keyed by the lower-case name.
     QHash<QString, TClasse> FClasses;
