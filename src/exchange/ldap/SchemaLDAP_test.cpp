@@ -54,6 +54,19 @@ TEST(SchemaLDAP, SuperieuresEnBoucleEtRamifieesLuesAussitot)
 // A definition cut inside a length makes OpenLDAP's parser read past the definition's terminating
 // NUL. The definition lies here at the very end of a readable page, a page that cannot be read
 // after it: reading on from there would stop the test.
+// A chain of 100,000 classes, each the superior of the one before: its walk stops at a short
+// depth instead of recursing once a class.
+TEST(SchemaLDAP, UneChaineDeClassesSansFinEstCoupee)
+{
+    TSchemaLDAP schema;
+    for (int i = 0; i < 100000; ++i)
+        schema.AjouterDefinitionClasse(QStringLiteral("( 9.%1 NAME 'c%1' SUP c%2 MUST a%1 )").arg(i).arg(i + 1).toUtf8());
+    const QStringList attributs = schema.AttributsDeClasse(QStringLiteral("c0"));
+    ASSERT_FALSE(attributs.isEmpty());
+    EXPECT_EQ(attributs.first(), QStringLiteral("a0"));
+    EXPECT_LT(attributs.size(), 100);
+}
+
 TEST(SchemaLDAP, UneDefinitionCoupeeDansUneLongueurNeFaitRienLireAuDela)
 {
     const long page = sysconf(_SC_PAGESIZE);
