@@ -46,6 +46,17 @@ void VerifierAttributsLDAPFuzz(const QStringList& AAttributs)
 
 } // namespace
 
+// OpenLDAP's schema parser (libldap 2.5) leaks the name of an extension that no quoted value
+// follows ("( 1.2 NAME 'a' X-ORIGIN )", or "( 9X-.2 ... )" read as the OID "9" and the extension
+// "X-.2"): a few bytes per such malformed definition, inside the library, which no caller can
+// free. Its allocator's leaks are left out of this harness's report (the library is not built
+// with frame pointers, so the parser's own frames are not seen). The OID macros, whose parsing
+// leaked too, are not asked for (SchemaLDAP.cpp).
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:ber_memalloc_x\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static int argc = 1;
