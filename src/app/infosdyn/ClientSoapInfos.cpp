@@ -1,6 +1,7 @@
 #include "app/infosdyn/ClientSoapInfos.h"
 
 #include "app/infosdyn/Messages.h"
+#include "core/outils/LimitesLecture.h"
 
 #include <QDomDocument>
 #include <QEventLoop>
@@ -57,8 +58,10 @@ QByteArray EnveloppeSoapInfos(const QString& AEspaceDeNoms, const QString& AOper
 
 TStatutOu<TEnveloppeSoapLue> LireEnveloppeSoapInfos(const QByteArray& AEnveloppe)
 {
+    // An envelope is a few levels deep: a deeper one is refused before a document object is
+    // built from it (building, searching and freeing one recurse once a level).
     QDomDocument doc;
-    if (!doc.setContent(AEnveloppe, true))
+    if (!VerifierProfondeurXML(AEnveloppe, ProfondeurMaxDocumentXML) || !doc.setContent(AEnveloppe, true))
         return TStatutOu<TEnveloppeSoapLue>::Echec(infosdyn::MsgEnveloppeInvalide());
     const QDomElement racine = doc.documentElement();
     const QDomElement faute = ChercherElement(racine, QStringLiteral("Fault"));

@@ -37,8 +37,8 @@ struct TEnveloppeSoapLue
     QString Texte;
     bool Faute = false;
 };
-// An envelope that is neither answer nor fault (not XML, no answer) is the failure
-// MsgEnveloppeInvalide().
+// An envelope that is neither answer nor fault (not XML, no answer, deeper than
+// ProfondeurMaxDocumentXML) is the failure MsgEnveloppeInvalide().
 TStatutOu<TEnveloppeSoapLue> LireEnveloppeSoapInfos(const QByteArray& AEnveloppe);
 
 // AAdresse empty: the settings' address; neither: nothing is sent.

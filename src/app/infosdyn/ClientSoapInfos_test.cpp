@@ -18,12 +18,14 @@ QByteArray Enveloppe(const char* ACorps)
 
 // What a call answers for each envelope the service sends back: the answer; a SOAP fault's text,
 // also under an HTTP error status; the status for an unreadable error answer; "unreadable" for an
-// unreadable success; and nothing to tell for a fault that says nothing.
+// unreadable success, a document nested deep enough to exhaust the stack included; and nothing to
+// tell for a fault that says nothing.
 TEST(ClientSoapInfos, UnAppelRepondLaReponseOuLaRaisonDeSonEchec)
 {
     TServeurSoapEssai serveur;
     ASSERT_TRUE(serveur.Demarrer());
     const QString illisible = infosdyn::MsgEnveloppeInvalide();
+    const QByteArray profond = QByteArray("<Reponse>").repeated(100000) + QByteArray("</Reponse>").repeated(100000);
     const struct
     {
         const char* Nom;
@@ -42,6 +44,7 @@ TEST(ClientSoapInfos, UnAppelRepondLaReponseOuLaRaisonDeSonEchec)
         {"not XML under HTTP 500", {500, "pas du XML"}, {}, QStringLiteral("HTTP 500"), false},
         {"not XML", {200, "pas du XML"}, {}, illisible, false},
         {"no answer", {200, Enveloppe("<Autre/>")}, {}, illisible, false},
+        {"answer nested 100,000 levels deep", {200, Enveloppe(profond.constData())}, {}, illisible, false},
     };
     TReglagesServiceEditeur reglages;
     reglages.Adresse = serveur.Adresse();

@@ -9,8 +9,24 @@ namespace orv {
 
 namespace {
 
-// Superior chains are short; a schema that loops is cut here.
+// The parser's liberties for what directories publish (quoted OIDs, names for OIDs, fields out of
+// order), without slapd's OID macros: a subschema entry holds none, and their parsing leaks the
+// quoted token after an unreadable OID ("SYNTAX 1.3.'e'") at every such definition.
+constexpr unsigned KSouplesseSchema = LDAP_SCHEMA_ALLOW_ALL & ~LDAP_SCHEMA_ALLOW_OID_MACRO;
+
+// Superior types and classes are short chains: a longer one is cut here.
 constexpr int32_t KProfondeurMax = 32;
+
+// OpenLDAP's schema parser steps over the terminating NUL of a definition that ends inside a
+// length ("SYNTAX 1.3.6.1.4.1.1466.115.121.1.15{") and reads the bytes after it: a definition a
+// server sent is handed over followed by zero bytes of our own.
+QByteArray DefinitionTerminee(const QByteArray& ADefinition)
+{
+    constexpr qsizetype KZerosApres = 8;
+    QByteArray d = ADefinition;
+    d.append(KZerosApres, '\0');
+    return d;
+}
 
 QStringList ListeC(char** ANoms)
 {
@@ -18,11 +34,6 @@ QStringList ListeC(char** ANoms)
     for (char** p = ANoms; p && *p; ++p)
         noms.append(QString::fromUtf8(*p));
     return noms;
-}
-
-bool ContientSansCasse(const QStringList& ANoms, const QString& ANom)
-{
-    return ANoms.contains(ANom, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -73,7 +84,8 @@ void TSchemaLDAP::AjouterDefinitionClasse(const QByteArray& ADefinition)
 {
     int code = 0;
     const char* fin = nullptr;
-    LDAPObjectClass* c = ldap_str2objectclass(ADefinition.constData(), &code, &fin, LDAP_SCHEMA_ALLOW_ALL);
+    const QByteArray definition = DefinitionTerminee(ADefinition);
+    LDAPObjectClass* c = ldap_str2objectclass(definition.constData(), &code, &fin, KSouplesseSchema);
     if (!c)
         return;
     TClasse classe;
@@ -91,7 +103,8 @@ void TSchemaLDAP::AjouterDefinitionAttribut(const QByteArray& ADefinition)
 {
     int code = 0;
     const char* fin = nullptr;
-    LDAPAttributeType* a = ldap_str2attributetype(ADefinition.constData(), &code, &fin, LDAP_SCHEMA_ALLOW_ALL);
+    const QByteArray definition = DefinitionTerminee(ADefinition);
+    LDAPAttributeType* a = ldap_str2attributetype(definition.constData(), &code, &fin, KSouplesseSchema);
     if (!a)
         return;
     TAttribut attribut;
@@ -106,27 +119,37 @@ void TSchemaLDAP::AjouterDefinitionAttribut(const QByteArray& ADefinition)
 
 bool TSchemaLDAP::ClasseConnue(const QString& AClasse) const { return FClasses.contains(AClasse.toLower()); }
 
-void TSchemaLDAP::AjouterAttributsDe(const QString& AClasse, bool AObligatoires, QStringList& ANoms,
-                                     int32_t AProfondeur) const
+void TSchemaLDAP::AjouterAttributsDe(const QString& AClasse, bool AObligatoires, TNomsAttributs& ANoms,
+                                     QSet<QString>& AVues, int32_t AProfondeur) const
 {
     if (AProfondeur > KProfondeurMax)
         return;
-    const auto it = FClasses.constFind(AClasse.toLower());
+    // Each class once in a walk: a schema whose superiors loop, or name one class many times
+    // over, is walked in time proportional to its classes, not to the paths between them.
+    const QString cle = AClasse.toLower();
+    if (AVues.contains(cle))
+        return;
+    AVues.insert(cle);
+    const auto it = FClasses.constFind(cle);
     if (it == FClasses.constEnd())
         return;
     for (const QString& nom : AObligatoires ? it->Obligatoires : it->Facultatifs)
-        if (!ContientSansCasse(ANoms, nom))
-            ANoms.append(nom);
+        if (!ANoms.Vus.contains(nom.toLower())) {
+            ANoms.Vus.insert(nom.toLower());
+            ANoms.Liste.append(nom);
+        }
     for (const QString& sup : it->Superieures)
-        AjouterAttributsDe(sup, AObligatoires, ANoms, AProfondeur + 1);
+        AjouterAttributsDe(sup, AObligatoires, ANoms, AVues, AProfondeur + 1);
 }
 
 QStringList TSchemaLDAP::AttributsDeClasse(const QString& AClasse) const
 {
-    QStringList noms;
-    AjouterAttributsDe(AClasse, true, noms, 0);
-    AjouterAttributsDe(AClasse, false, noms, 0);
-    return noms;
+    TNomsAttributs noms;
+    QSet<QString> vues;
+    AjouterAttributsDe(AClasse, true, noms, vues, 0);
+    vues.clear();
+    AjouterAttributsDe(AClasse, false, noms, vues, 0);
+    return noms.Liste;
 }
 
 TypeSyntaxeLDAP TSchemaLDAP::Syntaxe(const QString& AAttribut) const

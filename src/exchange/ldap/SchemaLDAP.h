@@ -12,6 +12,7 @@
 //   schema.Syntaxe("mail");                        // TypeSyntaxeLDAP::Texte
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -56,7 +57,16 @@ private:
         QString Superieur;
         QString Syntaxe;
     };
-    void AjouterAttributsDe(const QString& AClasse, bool AObligatoires, QStringList& ANoms, int32_t AProfondeur) const;
+    // The attributes gathered, in order, and their lower-case names.
+    struct TNomsAttributs
+    {
+        QStringList Liste;
+        QSet<QString> Vus;
+    };
+    // The class's attributes of one kind, then its superiors', each class visited once (AVues)
+    // and no deeper than a short chain.
+    void AjouterAttributsDe(const QString& AClasse, bool AObligatoires, TNomsAttributs& ANoms, QSet<QString>& AVues,
+                            int32_t AProfondeur) const;
 
     // Keyed by the lower-case name.
     QHash<QString, TClasse> FClasses;

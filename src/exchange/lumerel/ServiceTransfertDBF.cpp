@@ -27,21 +27,11 @@ const QString KEspaceDonnees =
     QStringLiteral("http://schemas.datacontract.org/2004/07/Sarvex.Hosting.DbfFileUploader.Business.Dto");
 const QString KPortType = QStringLiteral("IDbfFileUploaderWcfService/");
 
-// What an answer's envelope holds: the text of each element by its local name (the first of
-// that name), or the fault.
-struct TLecture
-{
-    bool Valide = false;
-    bool Faute = false;
-    QString TypeFaute;
-    QString TexteFaute;
-    QString MessageDetail;
-    QHash<QString, QString> Valeurs;
-};
+} // namespace
 
-TLecture LireEnveloppe(const QByteArray& AEnveloppe)
+TEnveloppeTransfertLue LireEnveloppeTransfert(const QByteArray& AEnveloppe)
 {
-    TLecture l;
+    TEnveloppeTransfertLue l;
     QXmlStreamReader x(AEnveloppe);
     QList<QString> pile;
     QString texte;
@@ -89,6 +79,8 @@ TLecture LireEnveloppe(const QByteArray& AEnveloppe)
     return l;
 }
 
+namespace {
+
 TEchecTransfert EchecTransport(const QString& AMessage)
 {
     TEchecTransfert e;
@@ -118,7 +110,7 @@ QByteArray Enveloppe(const QString& AOperation, const std::function<void(QXmlStr
 
 // One POST of AEnveloppe for AOperation; ALecture receives the answer's content.
 TAppelTransfert Poster(const TReglagesTransfertLumerel& AReglages, const TIdentifiantsTransfert& AIdentifiants,
-                       const QString& AOperation, const QByteArray& AEnveloppe, TLecture& ALecture)
+                       const QString& AOperation, const QByteArray& AEnveloppe, TEnveloppeTransfertLue& ALecture)
 {
     TAppelTransfert r;
     const QUrl url(AReglages.Adresse);
@@ -158,7 +150,7 @@ TAppelTransfert Poster(const TReglagesTransfertLumerel& AReglages, const TIdenti
     const QString texteErreur = reponse->errorString();
     reponse->deleteLater();
 
-    ALecture = LireEnveloppe(corps);
+    ALecture = LireEnveloppeTransfert(corps);
     if (ALecture.Valide && ALecture.Faute) {
         // A fault comes with status 500: its type and text say more than the status.
         TEchecTransfert e;
@@ -194,7 +186,7 @@ TAppelTransfert AppelerEcho(const TReglagesTransfertLumerel& AReglages, const TI
                             const QString& AValeur)
 {
     const QString operation = QStringLiteral("Echo");
-    TLecture l;
+    TEnveloppeTransfertLue l;
     TAppelTransfert r = Poster(AReglages, AIdentifiants, operation,
                                Enveloppe(operation, [&](QXmlStreamWriter& w) {
                                    w.writeTextElement(KEspaceOperations, QStringLiteral("value"), AValeur);
@@ -209,7 +201,7 @@ TAppelTransfert AppelerUpload(const TReglagesTransfertLumerel& AReglages, const 
                               const TEnvoiFichier& AEnvoi)
 {
     const QString operation = QStringLiteral("Upload");
-    TLecture l;
+    TEnveloppeTransfertLue l;
     return Poster(AReglages, AIdentifiants, operation,
                   Enveloppe(operation,
                             [&](QXmlStreamWriter& w) {
@@ -243,7 +235,7 @@ TAppelTransfert AppelerCheminsDifferents(const TReglagesTransfertLumerel& ARegla
                                          const QString& ACheminBaseDeTravail)
 {
     const QString operation = QStringLiteral("WorkingAndCurrentServerDataBaseFullPathAreTheyDifferent");
-    TLecture l;
+    TEnveloppeTransfertLue l;
     TAppelTransfert r = Poster(AReglages, AIdentifiants, operation,
                                Enveloppe(operation, [&](QXmlStreamWriter& w) {
                                    w.writeTextElement(KEspaceOperations, QStringLiteral("workingDataBaseFullPath"),

@@ -13,6 +13,7 @@
 // Threads: any thread; each call uses its own network manager.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -71,6 +72,20 @@ struct TIdentifiantsTransfert
     QString UserName;
     QString Password;
 };
+
+// What an answer's envelope holds: the text of each element of the body by its local name (the
+// first of that name), or the fault with its type (the first element under "detail"), its
+// "faultstring" and the detail's "Message". Valide: a SOAP body was read and the XML is whole.
+struct TEnveloppeTransfertLue
+{
+    bool Valide = false;
+    bool Faute = false;
+    QString TypeFaute;
+    QString TexteFaute;
+    QString MessageDetail;
+    QHash<QString, QString> Valeurs;
+};
+TEnveloppeTransfertLue LireEnveloppeTransfert(const QByteArray& AEnveloppe);
 
 // "Basic " and the base64 of the upper-cased "name:password" in the ANSI code page.
 QByteArray EnteteAuthentification(const TIdentifiantsTransfert& AIdentifiants);

@@ -2,6 +2,7 @@
 
 #include "mail/sms/RequeteSMS.h"
 
+#include "core/outils/LimitesLecture.h"
 #include "display/parametres/OptionsCommunProduits.h"
 #include "mail/reglages/MagasinParametresSmtp.h"
 #include "mail/sms/BrouilleurSMS.h"
@@ -255,6 +256,21 @@ bool TGestionnaireSMS::JugerReponse(TErreurSMS& AErreur, int32_t& AReponse)
     }
 }
 
+void TGestionnaireSMS::LireReponse(const QByteArray& AReponse)
+{
+    if (AReponse.size() < KPrefixeCorps.size() || !AReponse.startsWith(KPrefixeCorps))
+        throw EMauvaisFormat(MsgFormatFluxIncorrect());
+    FXMLDoc = QDomDocument();
+    // A reply is three levels deep: a deeper one is refused before a document object is built
+    // from it (building and freeing one take time and stack in proportion to its depth).
+    const QByteArray document = FBrouilleur.Debrouiller(AReponse.mid(KPrefixeCorps.size()));
+    FDocumentActif = VerifierProfondeurXML(document, ProfondeurMaxDocumentXML) && FXMLDoc.setContent(document);
+    // A failed parse may leave the elements read before the fault in the document: a reply cut
+    // short, or followed by garbage, must not give its first SMS as if it had been answered.
+    if (!FDocumentActif)
+        FXMLDoc = QDomDocument();
+}
+
 QByteArray TGestionnaireSMS::ReponseEnOctets() const
 {
     // The reply as read, written back in ISO-8859-1 (characters beyond it as references).
@@ -274,11 +290,7 @@ void TGestionnaireSMS::EnvoyerRequete(const QString& AChemin, const QString& ATr
     if (o.TracerEnvoi)
         Tracer(ATraceRequete, requete);
     if (o.Envoyer) {
-        const QByteArray reponse = Poster(AChemin, KPrefixeCorps + FBrouilleur.Brouiller(requete));
-        if (reponse.size() < KPrefixeCorps.size() || !reponse.startsWith(KPrefixeCorps))
-            throw EMauvaisFormat(MsgFormatFluxIncorrect());
-        FXMLDoc = QDomDocument();
-        FDocumentActif = bool(FXMLDoc.setContent(FBrouilleur.Debrouiller(reponse.mid(KPrefixeCorps.size()))));
+        LireReponse(Poster(AChemin, KPrefixeCorps + FBrouilleur.Brouiller(requete)));
     }
     if (o.TracerReponse && FDocumentActif && !FXMLDoc.isNull())
         Tracer(ATraceReponse, ReponseEnOctets());

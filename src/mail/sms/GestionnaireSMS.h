@@ -111,6 +111,10 @@ public:
     QString URLPourEtats(const QString& AProduit, const QString& ANoClient, const QDate& ADebut, const QDate& AFin,
                          int32_t AGenre, int32_t AHauteur, const std::array<uint32_t, 7>& ACouleurs) const;
 
+    // The gateway's answer as posted back ("xml=" and the scrambled document) made the reply
+    // document; an answer without that prefix raises EMauvaisFormat, a document that does not
+    // parse, or lies deeper than ProfondeurMaxDocumentXML, leaves no reply (DocumentActif false).
+    void LireReponse(const QByteArray& AReponse);
     // Judges the reply the document holds.
     virtual bool LaReponseEstOK(TErreurSMS& AErreur) = 0;
 

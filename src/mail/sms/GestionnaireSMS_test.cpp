@@ -244,6 +244,12 @@ TEST_P(GestionnaireSMS, LesReponsesMalFormeesOuRefuseesSontDites)
          Repondre(QStringLiteral("<?xml version=\"1.0\"?><QSMS VERSION=\"%1\"><MESSAGE>x</MESSAGE></QSMS>").arg(Version())),
          QStringLiteral("Veuillez contacter SARVEX"), 0},
         {"pas du XML", Repondre(QStringLiteral("<QSMS")), QStringLiteral("Le serveur de SMS ne répond pas."), 0},
+        // A reply nested 100,000 levels deep once held the client for minutes while its document
+        // was built: it is refused before.
+        {"imbriquée sur 100 000 niveaux",
+         Repondre(QStringLiteral("<QSMS VERSION=\"%1\"><REPONSE>0</REPONSE>%2%3</QSMS>")
+                      .arg(Version(), QStringLiteral("<a>").repeated(100000), QStringLiteral("</a>").repeated(100000))),
+         QStringLiteral("Le serveur de SMS ne répond pas."), 0},
     };
     for (const TCas& c : cas) {
         passerelle.DefinirBrut(c.Brut);
@@ -276,6 +282,30 @@ TEST_P(GestionnaireSMS, LesReponsesMalFormeesOuRefuseesSontDites)
     EXPECT_EQ(erreur.Titre, QStringLiteral("Mise à jour impossible"));
     EXPECT_EQ(erreur.Code, KCodeErreurCommunicationSMS);
     EXPECT_EQ(nombre, 0);
+}
+
+// A status reply that is no whole document (cut short, or followed by garbage) gives none of the
+// SMS its first part held: the parser keeps what it read before the fault, and they were once
+// written into the table as the gateway's answer.
+TEST_P(GestionnaireSMS, UneReponseIllisibleNeDonneAucunSMS)
+{
+    TPasserelleSMSEssai passerelle([](const QDomDocument&) { return QString(); });
+    ASSERT_TRUE(passerelle.Demarrer());
+    Viser(passerelle.Port(), GetParam());
+    const QString sms = QStringLiteral("<SMS PNSMID=\"ID1\" TEL=\"0600000001\" STATUT=\"2\" COUT=\"0.07\">reçu</SMS>");
+    const QString entiere = ReponseSimple(Version(), "0", {}, sms);
+    for (const QString& reponse : {entiere.left(entiere.indexOf(QStringLiteral("</QSMS>"))), entiere + QStringLiteral("<QSMS>")}) {
+        passerelle.DefinirBrut(Repondre(reponse));
+        auto tab = std::make_unique<TypeTabSMS>();
+        Remplir(*tab, 1);
+        int32_t nombre = 1;
+        TErreurSMS erreur;
+        EXPECT_FALSE(CreerGestionnaireSMS()->RecupererListeDeSMS(TypeEnteteSMS{}, nombre, *tab, erreur));
+        EXPECT_TRUE(erreur.Texte.startsWith(QStringLiteral("Le serveur de SMS ne répond pas.\r\n"))) << erreur.Texte.toStdString();
+        EXPECT_EQ(nombre, 0);
+        EXPECT_EQ((*tab)[1].CodeStatut, 0);
+        EXPECT_EQ((*tab)[1].MessageSMS, QStringLiteral("Message 1"));
+    }
 }
 
 TEST_P(GestionnaireSMS, MiseAJourParDemandesDeCinquanteSansDeborder)

@@ -225,10 +225,16 @@ uint32_t TCorrespondanceBaseXML::AjouterRessource(const QString& AType, uint32_t
     const int t = IndiceType(AType);
     if (t < 0)
         return 0;
+    // A document's references name resources by their id: two resources of one kind under one id
+    // would send every reference to the later one, and the document written would reference a
+    // resource it does not hold.
+    const uint32_t id = FAction == TypeAction::LectureXML && ANode ? FGenerateurs[size_t(t)]->PremierePasseXML(*ANode) : 0;
+    if (FAction == TypeAction::LectureXML && ANode && FMapInfoLectureXML[size_t(t)].CleEstPresente(id))
+        throw EConvertError(MessagesBaseXML::MsgIdentifiantEnDouble(AType, id));
     const uint32_t n = CreerRessource(AType);
     if (FAction == TypeAction::LectureXML) {
         if (ANode)
-            FMapInfoLectureXML[size_t(t)].SetValeur(FGenerateurs[size_t(t)]->PremierePasseXML(*ANode), n);
+            FMapInfoLectureXML[size_t(t)].SetValeur(id, n);
     } else {
         FMapInfoLectureBase[size_t(t)].SetValeur(ANumero, n);
         Conteneur(t, n)->LireDepuisBase(FIBase, ANumero);

@@ -258,6 +258,27 @@ TEST_F(Correspondance, DeuxNiveauxDeviennentPereEtFilsUnTroisiemeNon)
                              "</Noeud><Noeud id=\"3\"><Diagnostic/></Noeud><Lien desorg=\"0\"/>"));
 }
 
+// Two resources of one kind under one id, at one level or father and son, are refused: the
+// references to that id went to the later one, and the document written named a resource it did
+// not hold. One id in two kinds is no double.
+TEST_F(Correspondance, UnIdentifiantEnDoubleDansUnGenreEstRefuse)
+{
+    for (const char* texte : {"<Noeud id=\"1\" nom=\"a\"/><Noeud id=\"1\" nom=\"b\"/>",
+                              "<Noeud id=\"1\" nom=\"p\"><Noeud id=\"1\" nom=\"f\"/></Noeud>"}) {
+        auto c = Creer();
+        try {
+            c->LireXML(Lire(QString::fromUtf8(texte)));
+            ADD_FAILURE() << texte << " was read";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Élément \"Noeud\" : l'identifiant 1 figure deux fois dans le document"));
+        }
+    }
+    auto c = Creer();
+    c->LireXML(Lire(QStringLiteral("<Noeud id=\"1\" nom=\"a\"/><Feuille id=\"1\" nom=\"b\"/>")));
+    EXPECT_EQ(c->NombreConteneurs(KNoeud), 1u);
+    EXPECT_EQ(c->NombreConteneurs(KFeuille), 1u);
+}
+
 TEST_F(Correspondance, UneRessourceEstEcriteALaPremiereDemandeEtUneSeuleFois)
 {
     auto c = Creer();

@@ -2,6 +2,8 @@
 
 #include "selftest/basexml/DocumentBaseXML.h"
 
+#include "core/outils/LimitesLecture.h"
+
 #include <QBuffer>
 #include <QDomElement>
 #include <QDomNamedNodeMap>
@@ -85,6 +87,10 @@ QByteArray EcrireDocumentBaseXML(const QDomDocument& ADocument)
 
 TStatutOu<QDomDocument> LireDocumentBaseXML(const QByteArray& AOctets)
 {
+    // A test base is a few levels deep: a deeper document is refused before a document object
+    // is built from it (building, reading and freeing one take time and stack by its depth).
+    if (TStatut profondeur = VerifierProfondeurXML(AOctets, ProfondeurMaxDocumentXML); !profondeur)
+        return profondeur;
     QDomDocument document;
     QString message;
     int ligne = 0;

@@ -19,7 +19,7 @@ namespace orv {
 QDomDocument CreerDocumentBaseXML(const QString& ARacine);
 QByteArray EcrireDocumentBaseXML(const QDomDocument& ADocument);
 // The document the bytes hold; a failure with the parser's reason, line and column when they are
-// no XML document.
+// no XML document, or with the depth when an element lies deeper than ProfondeurMaxDocumentXML.
 TStatutOu<QDomDocument> LireDocumentBaseXML(const QByteArray& AOctets);
 
 } // namespace orv

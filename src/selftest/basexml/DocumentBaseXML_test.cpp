@@ -6,7 +6,8 @@ namespace orv {
 namespace {
 
 // Bytes that are no XML document answer the parser's reason with where it stopped; a document
-// answers its root.
+// answers its root. A document received may be hostile: one nested 100,000 levels deep (its
+// object took over a minute to build and free) is refused before it is built.
 TEST(DocumentBaseXML, LaLectureRepondLeDocumentOuLaRaisonEtLEndroit)
 {
     const struct
@@ -20,6 +21,9 @@ TEST(DocumentBaseXML, LaLectureRepondLeDocumentOuLaRaisonEtLEndroit)
         {"unclosed element", "<InfoOV>\n  <InfoBase>\n</InfoOV>", {}, QStringLiteral("(ligne 3, colonne")},
         {"text only", "pas du XML", {}, QStringLiteral("(ligne 1, colonne")},
         {"nothing", {}, {}, QStringLiteral("(ligne")},
+        {"100,000 levels deep",
+         "<InfoOV>" + QByteArray("<Cours id=\"1\">").repeated(100000) + QByteArray("</Cours>").repeated(100000) + "</InfoOV>",
+         {}, QStringLiteral("trop profond")},
     };
     for (const auto& c : cas) {
         const TStatutOu<QDomDocument> lu = LireDocumentBaseXML(c.Octets);

@@ -16,6 +16,11 @@ namespace {
 // leaves APosition on. Items are numbers or ranges "a..b" separated by ","; a range whose end is
 // below its start adds nothing; characters other than digits, "," and ".." are ignored. An
 // empty item, an open range and a number past 32 bits raise, naming ATexte.
+// A set of a test base holds places, days, weeks or resource numbers: none of a real base holds
+// this many values. A range such as "0..4294967295", twelve characters of a document received, is
+// refused instead of being expanded to four billion values.
+constexpr uint64_t KValeursMaxEnsemble = uint64_t(1) << 16;
+
 void LireListe(const QString& ATexte, qsizetype& APosition, const QString& AFins, EnsembleCardinal& AEnsemble)
 {
     uint64_t courant = 0;
@@ -34,11 +39,16 @@ void LireListe(const QString& ATexte, qsizetype& APosition, const QString& AFins
         if (!chiffres)
             refuser();
         const uint32_t n = static_cast<uint32_t>(courant);
-        if (!intervalle)
+        if (!intervalle) {
             AEnsemble.Ajouter(n);
-        else
+        } else {
+            if (n >= debut && uint64_t(n) - debut + 1 > KValeursMaxEnsemble - uint64_t(AEnsemble.Count()))
+                refuser();
             for (uint64_t v = debut; v <= n; ++v)
                 AEnsemble.Ajouter(static_cast<uint32_t>(v));
+        }
+        if (uint64_t(AEnsemble.Count()) > KValeursMaxEnsemble)
+            refuser();
         courant = 0;
         chiffres = false;
         intervalle = false;

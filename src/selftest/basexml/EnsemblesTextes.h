@@ -9,7 +9,8 @@
 //   Rot13("Abc-xyz")                                == "Nop-klm"
 //
 // Reading refuses what the writer never produces (an empty item as in "1,2,", a range left open
-// as in "3..", a number past 32 bits) with EConvertError naming the text.
+// as in "3..", a number past 32 bits) and a set of more than 65,536 values (no real base's set
+// holds so many; "0..4294967295" would expand to four billion) with EConvertError naming the text.
 
 #include "values/conteneurs/EnsembleCardinal.h"
 #include "values/conteneurs/MappingCardinalCardinal.h"

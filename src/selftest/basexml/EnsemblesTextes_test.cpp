@@ -115,7 +115,10 @@ TEST_F(TextesEnsembles, ChaqueRoutineDonneSonTexte)
 
 TEST_F(TextesEnsembles, LesTextesQueLEcrivainNeProduitJamaisSontRefuses)
 {
-    const char* const refuses[] = {"1,2,", "3..", "4294967296", ",1", "..3", "1..2..3", "1,,2"};
+    // The ranges that would expand past 65,536 values: a document of a few bytes once held the
+    // reading for minutes and gigabytes.
+    const char* const refuses[] = {"1,2,", "3..", "4294967296", ",1", "..3", "1..2..3", "1,,2", "0..4294967295",
+                                   "1..65537", "0..40000,50000..80000"};
     for (const char* texte : refuses) {
         try {
             (void)TexteVersEnsemble(QString::fromUtf8(texte));
@@ -127,6 +130,9 @@ TEST_F(TextesEnsembles, LesTextesQueLEcrivainNeProduitJamaisSontRefuses)
     TEnsemblesCardinal e;
     EXPECT_THROW(TexteVersEnsembles(QStringLiteral("(0..1; 2,)"), e), EConvertError);
     EXPECT_EQ(EnsembleVersTexte(TexteVersEnsemble(QStringLiteral("4294967295"))), QStringLiteral("4294967295"));
+    EXPECT_EQ(TexteVersEnsemble(QStringLiteral("1..65536")).Count(), 65536);
+    EXPECT_EQ(EnsembleVersTexte(TexteVersEnsemble(QStringLiteral("4294901760..4294967295"))),
+              QStringLiteral("4294901760..4294967295"));
 }
 
 TEST_F(TextesEnsembles, UnMelangeGraineSeRejoue)

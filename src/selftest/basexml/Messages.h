@@ -62,6 +62,11 @@ inline QString MsgEnsembleInvalide(const QString& ATexte)
 {
     return QStringLiteral("'%1' n'est pas un ensemble de numéros valide").arg(ATexte);
 }
+// Two resources of one kind under one id.
+inline QString MsgIdentifiantEnDouble(const QString& AElement, uint32_t AId)
+{
+    return QStringLiteral("Élément \"%1\" : l'identifiant %2 figure deux fois dans le document").arg(AElement).arg(AId);
+}
 // An element of the base information whose number is outside its bounds.
 inline QString MsgNumeroHorsBornes(const QString& AElement, const QString& AAttribut, const QString& ATexte)
 {
