@@ -18,6 +18,7 @@
 #include "domain/cursus/Programme.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
+#include "platform/system/MagasinReglages.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/application/JournauxEvenements.h"
 #include "timetable/base/BaseXiOV.h"
@@ -162,6 +163,8 @@ bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage)
 {
     if (FEchecOuverture || !FNetBase)
         return false;
+    // An opening writes its settings (the recent bases, the base's own choices) once, at its end.
+    TMagasinReglages::TLot reglages;
     bool lue = false;
     try {
         PreparerLecture();
