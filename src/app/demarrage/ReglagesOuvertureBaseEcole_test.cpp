@@ -108,8 +108,20 @@ TEST_F(ReglagesOuvertureBaseEcole, UnEnregistrementVideChaqueFichierUneFois)
     });
     ASSERT_EQ(code, 0) << programme.Messages.join(u'|').toStdString();
     EXPECT_TRUE(enregistree) << programme.Messages.join(u'|').toStdString();
-    QStringList vidages;
-    for (auto it = fichiers.Vidages.cbegin(); it != fichiers.Vidages.cend(); ++it)
+    QStringList ecrits, vidages;
+    int dossier = 0;
+    const QString nomDossier = QFileInfo(QFileInfo(programme.Base).absolutePath()).fileName();
+    for (auto it = fichiers.Vidages.cbegin(); it != fichiers.Vidages.cend(); ++it) {
         vidages << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
-    EXPECT_EQ(vidages.join(u' ').toStdString(), "");
+        if (it.key() == nomDossier) {
+            dossier = it.value();
+            continue;
+        }
+        // The temporary a file is written in is named after it: ".base_ecole.orv.{…}.tmp".
+        ecrits << it.key().section(u'.', 1, 2);
+        EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+    }
+    ecrits.sort();
+    EXPECT_EQ(ecrits, (QStringList{"base_ecole.orv", "base_ecole_ancien.orv"})) << vidages.join(u' ').toStdString();
+    EXPECT_LE(dossier, ecrits.size()) << vidages.join(u' ').toStdString();
 }
