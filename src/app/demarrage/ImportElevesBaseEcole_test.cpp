@@ -147,6 +147,7 @@ TEST_F(ImportElevesBaseEcole, MilleElevesEnUnCommitAvecLeMemeRapport)
     ASSERT_TRUE(programme.BaseOuverte);
     ASSERT_TRUE(run.Echec.isEmpty()) << run.Echec.toStdString();
     EXPECT_EQ(run.Acceptees, KLignes - 2);
+    RecordProperty("vidages", std::to_string(vidages));
     EXPECT_LE(vidages, 3) << "flushes of the base file during the import";
     EXPECT_GE(vidages, 1) << "the import never reached the disk";
     EXPECT_EQ(run.Rapport.split(QStringLiteral("\r\n")),
