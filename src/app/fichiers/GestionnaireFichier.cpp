@@ -245,6 +245,9 @@ bool TGestionnaireFichier::EnregistrerLaBaseCourante()
 {
     if (!FNetBase)
         return false;
+    // The settings a save writes (the recent bases, the automatic exports' last runs) once, at
+    // its end.
+    TMagasinReglages::TLot reglages;
     try {
         FNomFichier = FNetBase->GetNomBase();
         PreparerEnregistrement();
