@@ -61,7 +61,6 @@ TEST_F(ReglagesOuvertureBaseEcole, UneOuvertureEcritLesReglagesDeLaMachineAuPlus
         EXPECT_LE(ouverture, permises) << "rewrites of the machine settings by the opening " << permises;
         // What the opening wrote is there: the base heads the recent bases.
         QSettings relu(TMagasinReglages::Fichier(machine), QSettings::IniFormat);
-        const QStringList groupes = relu.childGroups();
         bool nommee = false;
         for (const QString& cle : relu.allKeys())
             if (cle.endsWith(QStringLiteral("Session/Base 1")))

@@ -241,8 +241,9 @@ TEST_F(MagasinReglages, UneEcritureQuiNeChangeRienLaisseLeFichier)
         ASSERT_TRUE(c.Ecrire()) << c.Quoi;
         attendues += c.Ecritures;
         EXPECT_EQ(Ecritures(machine), attendues) << c.Quoi;
-        if (attendues == avant)
+        if (attendues == avant) {
             EXPECT_EQ(Contenu(TMagasinReglages::Fichier(machine)), ecrit) << c.Quoi;
+        }
     }
     QVariant v;
     ASSERT_TRUE(TMagasinReglages::Lire(machine, KCle, "Base 1", v));
