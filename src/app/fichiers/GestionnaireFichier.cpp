@@ -163,7 +163,8 @@ bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage)
 {
     if (FEchecOuverture || !FNetBase)
         return false;
-    // An opening writes its settings (the recent bases, the base's own choices) once, at its end.
+    // The settings an opening writes (the recent bases among them) reach their files once, at its
+    // end.
     TMagasinReglages::TLot reglages;
     bool lue = false;
     try {
@@ -245,8 +246,7 @@ bool TGestionnaireFichier::EnregistrerLaBaseCourante()
 {
     if (!FNetBase)
         return false;
-    // The settings a save writes (the recent bases, the automatic exports' last runs) once, at
-    // its end.
+    // Likewise the settings a save writes.
     TMagasinReglages::TLot reglages;
     try {
         FNomFichier = FNetBase->GetNomBase();
